@@ -5,12 +5,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "common/core/test_host_settings.h"
+#include "common/core/text_receivers.h"
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/file_dialogs/topical_list_window.h"
 #include "common/platform/widgets/text_control.h"
@@ -285,6 +287,150 @@ TEST_F(TopicalRecentTest, TheFileManagersBarHasItsTenRowsAndThePreviewSavesToAny
     EXPECT_FALSE(w.isVisible());
   }
   setListFileChooser({});
+}
+
+// The file manager's topical list (mode 0) on one file, preview on, shown
+// and active so that clicks and keys take the program's own way.
+class TopicalShelverPreviewTest : public TopicalRecentTest {
+ protected:
+  void SetUp() override {
+    TopicalRecentTest::SetUp();
+    const QString list = writeFile("lists/work.lst", "small.txt\r\n" + path("texts").toUtf8() + "/\r\n");
+    host().setSetting("TopicalList.Path", list);
+    host().setSetting("TopicalList.Preview", 1);
+  }
+  static void showActive(frmTopicalList &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.activateWindow();
+    QApplication::processEvents();
+  }
+  static void clickRow(frmTopicalList &w, int row) {
+    const QRect at = w.ListView1->visualItemRect(w.ListView1->topLevelItem(row));
+    QTest::mouseClick(w.ListView1->viewport(), Qt::LeftButton, {}, at.center());
+  }
+};
+
+TEST_F(TopicalShelverPreviewTest, ClickingTheEditedRowAgainAsksBeforeItsFileIsLoadedOverTheEdits) {
+  frmTopicalList w;
+  showActive(w);
+  clickRow(w, 0);
+  ASSERT_EQ(w.TXTextControl1->text(), "ab");
+  w.TXTextControl1->setSelStart(0);
+  w.TXTextControl1->setSelText("edited ");
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::Yes);
+  clickRow(w, 0);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("File contents altered. Return to editing to save text?"));
+  EXPECT_EQ(w.TXTextControl1->text(), "edited ab");
+  EXPECT_TRUE(w.TXTextControl1->dataChanged());
+  // A cursor key that leaves the row where it is asks as well.
+  prompts().queueAnswer(mb::Yes);
+  w.ListView1->setFocus();
+  QTest::keyClick(w.ListView1, Qt::Key_Home);
+  EXPECT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(w.TXTextControl1->text(), "edited ab");
+  // No lets the file come back.
+  prompts().queueAnswer(mb::No);
+  clickRow(w, 0);
+  EXPECT_EQ(w.TXTextControl1->text(), "ab");
+  EXPECT_FALSE(w.TXTextControl1->dataChanged());
+  prompts().messages.clear();
+  w.reject();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(TopicalShelverPreviewTest, TheStorageAreaCalledFromThePreviewInsertsIntoThePreviewNotTheNote) {
+  frmTopicalList w;
+  showActive(w);
+  clickRow(w, 0);
+  w.rtfTextNote->setText("my note");
+  w.rtfTextNote->setDataChanged(false);
+  int calls = 0;
+  host().answers.insert("storage area", [&] {
+    ++calls;
+    insertIntoReceiver(host().value("ClipInsertTarget").toInt(), QByteArray(), "stored ");
+  });
+  w.TXTextControl1->setFocus();
+  w.TXTextControl1->setSelStart(0);
+  QTest::keyClick(w.TXTextControl1->editor(), Qt::Key_Y, Qt::ControlModifier);
+  ASSERT_EQ(calls, 1);
+  EXPECT_EQ(w.TXTextControl1->text(), "stored ab");
+  EXPECT_EQ(w.rtfTextNote->text(), "my note");
+  // The button the same way.
+  w.TXTextControl1->setSelStart(0);
+  w.cmdTXCumClip->click();
+  ASSERT_EQ(calls, 2);
+  EXPECT_EQ(w.TXTextControl1->text(), "stored stored ab");
+  EXPECT_EQ(w.rtfTextNote->text(), "my note");
+  // Outside the call the preview receives nothing.
+  host().answers.remove("storage area");
+  EXPECT_FALSE(insertIntoReceiver(56, QByteArray(), "late "));
+  prompts().queueAnswer(mb::No);
+  w.reject();
+}
+
+TEST_F(TopicalShelverPreviewTest, CtrlAltSInThePreviewAndListTogglesThroughTheNote) {
+  frmTopicalList w;
+  showActive(w);
+  clickRow(w, 0);
+  w.TXTextControl1->setFocus();
+  bool reachedNote = false;
+  for (int i = 0; i < 4 && !reachedNote; ++i) {
+    QWidget *focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    reachedNote = w.rtfTextNote->editor()->hasFocus();
+  }
+  EXPECT_TRUE(reachedNote) << "the focus cycle without the note is not the toggle";
+  w.reject();
+}
+
+TEST_F(TopicalRecentTest, CtrlAltSInTheRecentListIsRefusedLikeItsMenu) {
+  int boxes = -1;
+  run([&](frmTopicalList &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    prompts().messages.clear();
+    w.ListView1->setFocus();
+    QTest::keyClick(w.ListView1, Qt::Key_X, Qt::AltModifier);
+    boxes = int(prompts().messages.size());
+    if (boxes == 1) {
+      EXPECT_EQ(prompts().messages[0].text, "Option not available with \"Recent Files\".");
+    }
+    w.reject();
+  });
+  EXPECT_EQ(boxes, 1);
+}
+
+TEST_F(TopicalShelverPreviewTest, TheRecentFilesOpenedBesideTheTopicalListLeaveItsNoteTheStorageAreasTarget) {
+  frmTopicalList list;
+  showActive(list);
+  list.rtfTextNote->setText("note");
+  run([](frmTopicalList &recent) { recent.reject(); });
+  ASSERT_TRUE(insertIntoReceiver(55, QByteArray(), "stored "));
+  EXPECT_TRUE(list.rtfTextNote->text().contains("stored ")) << list.rtfTextNote->text().toStdString();
+  list.reject();
+}
+
+TEST_F(TopicalShelverPreviewTest, AHeaderClickIsRefusedInTheFileManagersListAndPassedOverElsewhere) {
+  for (const int form : {1, 0}) {
+    Host::current().setValue("TopicalShelverForm", form);
+    frmTopicalList w;
+    showActive(w);
+    prompts().messages.clear();
+    QHeaderView *header = w.ListView1->header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
+    if (form == 1) {
+      ASSERT_EQ(prompts().messages.size(), 1);
+      EXPECT_EQ(prompts().messages[0].text, "Option not available with \"Topical List\".");
+    } else {
+      EXPECT_TRUE(prompts().messages.isEmpty()) << "the other programs' lists say nothing";
+    }
+    w.reject();
+  }
 }
 
 }  // namespace

@@ -87,6 +87,9 @@ QString lastFindString() {
 }
 // The topical list's caller code; the storage area inserts into its note.
 constexpr int kTopicalNoteCode = 55;
+// The preview's own code, so that what a window called from the preview
+// inserts lands there and not in the note.
+constexpr int kTopicalPreviewCode = 56;
 
 const QString kListPathRole = QStringLiteral("TopicalList.Path");
 const QString kPlaceRole = QStringLiteral("TopicalList");
@@ -168,7 +171,10 @@ const char *const kPdfViewer = "C:\\Drive_G\\Varnholt\\Folio_Lens\\Folio_Lens.ex
 }  // namespace
 
 frmTopicalList::~frmTopicalList() {
-  unregisterTextReceiver(kTopicalNoteCode);
+  // A recent-files window, which may be open beside the topical list,
+  // never took the note's code from it.
+  if (recentMode_ == 0) unregisterTextReceiver(kTopicalNoteCode);
+  unregisterTextReceiver(kTopicalPreviewCode);
   --openTopicalLists();
 }
 
@@ -203,8 +209,6 @@ frmTopicalList::frmTopicalList(QWidget *parent) : QDialog(parent) {
   rtfTextNote = new TextControl(this);
   rtfTextNote->setObjectName(QStringLiteral("rtfTextNote"));
   rtfTextNote->editor()->installEventFilter(this);
-  // The storage area inserts into the note.
-  registerTextReceiver(kTopicalNoteCode, [this] { return TextReceiver{rtfTextNote, {}}; });
   TXButtonBar2 = objectNamed(new TextButtonBar(this), "TXButtonBar2");
   TXButtonBar2->setTextControl(rtfTextNote);
   TXRuler2 = objectNamed(new TextRuler(this), "TXRuler2");
@@ -310,6 +314,8 @@ frmTopicalList::frmTopicalList(QWidget *parent) : QDialog(parent) {
     ListView1->setFocus();
     return;
   }
+  // The storage area inserts into the note.
+  registerTextReceiver(kTopicalNoteCode, [this] { return TextReceiver{rtfTextNote, {}}; });
   listPath_ = host.keptValue(kListPathRole).toString();
   // Without a list of the user's choosing the list still has a file, so
   // that what is added to it is there at the next opening.
@@ -964,7 +970,12 @@ void frmTopicalList::CleanUpRecentList() {
 }
 
 void frmTopicalList::HeaderClicked(int column) {
-  if (recentMode_ == 0) return RecentFilesOnly();
+  // Only the file manager's topical list answers a header click in its
+  // own mode; the other programs' lists take no notice of it.
+  if (recentMode_ == 0) {
+    if (shelverForm()) RecentFilesOnly();
+    return;
+  }
   if (entries_.size() < 2) return;
   sortColumn_ = std::clamp(column, 0, 3);
   sortDescending_ = !sortDescending_;
@@ -1899,7 +1910,8 @@ void frmTopicalList::ListView1_Click() {
 bool frmTopicalList::previewMayGo(int row) {
   // Whatever takes the preview's place (another file, a heading, a
   // message, the close) asks before the changes go.
-  if (!TXTextControl1->dataChanged() || shownEntry_ < 0 || shownEntry_ == row) return true;
+  // The shown row itself too: loading it again would drop the edits.
+  if (!TXTextControl1->dataChanged() || shownEntry_ < 0) return true;
   const QString shownName = shownEntry_ < entries_.size() ? entries_[shownEntry_].name : QString();
   const int answer = msgBox(QStringLiteral("File contents altered. Return to editing to save text?\r\n\r\n\"") +
                                 shownName + QStringLiteral("\"\r\n\r\nN.B.: \"NO\" will mean changes are lost."),
@@ -1982,11 +1994,16 @@ void frmTopicalList::NoteSelectionToStorage() {
 
 void frmTopicalList::SendPreviewToStorage() {
   Host &host = Host::current();
-  host.setValue(QStringLiteral("CallerCode"), kTopicalNoteCode);
-  host.setValue(QStringLiteral("ClipInsertTarget"), kTopicalNoteCode);
+  // The file manager's preview is the target only while the storage area
+  // is open; the word processor's list takes the text back into its note.
+  const int target = shelverForm() ? kTopicalPreviewCode : kTopicalNoteCode;
+  if (shelverForm()) registerTextReceiver(kTopicalPreviewCode, [this] { return TextReceiver{TXTextControl1, {}}; });
+  host.setValue(QStringLiteral("CallerCode"), target);
+  host.setValue(QStringLiteral("ClipInsertTarget"), target);
   host.setValue(QStringLiteral("ClipDepositText"),
                 TXTextControl1->selLength() > 0 ? QString::fromLatin1(TXTextControl1->rtfSelText()) : QString());
   host.showStorageArea();
+  unregisterTextReceiver(kTopicalPreviewCode);
   host.setValue(QStringLiteral("CallerCode"), 0);
 }
 
@@ -2154,6 +2171,7 @@ bool frmTopicalList::shelverListKey(int key, int shift) {
   const int shiftKey = shift::Shift, ctrl = shift::Ctrl, alt = shift::Alt;
   Host &host = Host::current();
   QWidget *main = host.mainWindow();
+  if ((key == 'S' && shift == ctrl + alt) || (key == 'X' && shift == alt)) return ToggleListAndNote(), true;
   if (commonPaneKey(key, shift) || entryKey(key, shift)) return true;
   switch (key) {
     case vk::F1:
@@ -2246,6 +2264,8 @@ bool frmTopicalList::previewKey(int key, int shift) {
   if (textToolForm() && key == 'Y' && shift == ctrl) return SendPreviewSelectionToClip(), true;
   if (shelverForm() && key == 'Y' && shift == ctrl) return SendPreviewToStorage(), true;
   if (shelverForm() && key == vk::F5 && shift == ctrl + alt) return OpenWebmail(), true;
+  if (shelverForm() && ((key == 'S' && shift == ctrl + alt) || (key == 'X' && shift == alt)))
+    return ToggleListAndNote(), true;
   if (commonPaneKey(key, shift)) return true;
   const auto snippet = [&](int n) {
     t.setSelText(host.setting(QStringLiteral("TextSnippet%1").arg(n)).toString() + QStringLiteral("\r\n"));
