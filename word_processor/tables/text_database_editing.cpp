@@ -156,13 +156,8 @@ void frmTxtDb::DesignNewDatabase() {
   if (labels.isEmpty()) return grid()->setFocus();
   QList<QStringList> rows{QStringList()};
   const TableFile t = newTableFile(labels, rows);
-  emptySlotGrid(CurrentSlot);
-  TableSlot &s = slot();
+  TableSlot &s = emptySlotFor(t);
   s.path.clear();
-  s.backColour = t.header.backColour;
-  s.fontName = t.header.fontName;
-  s.fontSize = t.header.fontSize;
-  s.rowHeight = t.header.rowHeight;
   filling_ = true;
   TableGridOptions options;
   options.allowSorting = chkAllowSorting->isChecked();

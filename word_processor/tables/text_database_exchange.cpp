@@ -86,14 +86,9 @@ QString frmTxtDb::TabbedTextIntoSlot(const QString &text) {
   // The table's columns and look; its rows go into the grid straight from
   // the parse, without a copy of every cell on the way.
   const TableFile t = newTableFile(names, {});
-  emptySlotGrid(CurrentSlot);
-  TableSlot &s = slot();
+  TableSlot &s = emptySlotFor(t);
   // Untitled: the table gets its file only through Save as.
   s.path.clear();
-  s.backColour = t.header.backColour;
-  s.fontName = t.header.fontName;
-  s.fontSize = t.header.fontSize;
-  s.rowHeight = t.header.rowHeight;
   Grid *g = grid();
   filling_ = true;
   g->hide();

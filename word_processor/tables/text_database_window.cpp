@@ -528,6 +528,18 @@ void frmTxtDb::emptySlotGrid(int number) {
   filling_ = false;
 }
 
+// The current slot emptied and given the look a table carries (colour,
+// font, row height), before its rows go in.
+TableSlot &frmTxtDb::emptySlotFor(const TableFile &table) {
+  emptySlotGrid(CurrentSlot);
+  TableSlot &s = slot();
+  s.backColour = table.header.backColour;
+  s.fontName = table.header.fontName;
+  s.fontSize = table.header.fontSize;
+  s.rowHeight = table.header.rowHeight;
+  return s;
+}
+
 void frmTxtDb::CloseDatabase() {
   if (AskSaveChangedTable() == 0) return;
   TxtDbWaitCursor wait;
@@ -596,12 +608,7 @@ bool frmTxtDb::ReadTableData() {
     return false;
   }
   const TableFile &t = read.table;
-  emptySlotGrid(CurrentSlot);
-  TableSlot &s = slot();
-  s.backColour = t.header.backColour;
-  s.fontName = t.header.fontName;
-  s.fontSize = t.header.fontSize;
-  s.rowHeight = t.header.rowHeight;
+  TableSlot &s = emptySlotFor(t);
   Grid *g = grid();
   filling_ = true;
   g->hide();

@@ -163,6 +163,7 @@ class frmTxtDb : public QMainWindow {
   void buildMenus();
   void buildToolPanel();
   void emptySlotGrid(int slot);
+  TableSlot &emptySlotFor(const TableFile &table);
   void applyGridLook(Grid *g);
   void markAltered(int slot);
   void wireGrid(Grid *g, int slot);
