@@ -142,6 +142,32 @@ TEST_F(DocumentStructureTest, ClosingWithoutAJumpPutsTheCaretBack) {
   }
 }
 
+// The text hides its selection without the focus; the heading the tree
+// selects there must still be seen while the tree has the focus, and the
+// text hides it again once the window is gone.
+TEST_F(DocumentStructureTest, TheBrowsedHeadingIsDrawnInTheFocusedColoursWhileTheTreeHasTheFocus) {
+  const QString text = S + "1First\r\n" + S + "1Second";
+  const auto inactive = [&] { return source_.editor()->palette().color(QPalette::Inactive, QPalette::Highlight); };
+  const auto active = [&] { return source_.editor()->palette().color(QPalette::Active, QPalette::Highlight); };
+  const auto base = [&] { return source_.editor()->palette().color(QPalette::Active, QPalette::Base); };
+  for (const bool dark : {false, true}) {
+    source_.setDarkSelection(dark);
+    source_.setHideSelection(true);
+    ASSERT_EQ(inactive(), base());
+    run(text, 0, [&](frmDocStruct &w) {
+      QTest::keyClick(w.treeEntries, Qt::Key_Down);
+      EXPECT_EQ(source_.selText(), "Second");
+      EXPECT_FALSE(source_.editor()->hasFocus());
+      EXPECT_EQ(inactive(), active()) << dark;
+    });
+    EXPECT_FALSE(source_.selectionShownWhileInactive());
+    // The switch is off again: a text that hides its selection without
+    // the focus hides it.
+    source_.setHideSelection(true);
+    EXPECT_EQ(inactive(), base()) << dark;
+  }
+}
+
 TEST_F(DocumentStructureTest, OpeningAdvancesTheStoredLevelAndWrapsAfterTheDeepest) {
   const QString text = S + "1A\r\n" + S + "2B\r\n" + S + "3C\r\nbody";
   QList<int> levels;

@@ -180,6 +180,11 @@ frmDocStruct::frmDocStruct(TextControl &source, QWidget *opener, int editorKind,
   else if (opener_)
     move(opener_->frameGeometry().topRight() - QPoint(width(), 0));
 
+  // Browsing selects each heading in the text while the focus stays in
+  // the tree; a text that hides its selection without the focus would
+  // show nothing.
+  sourceSelectionWasShown_ = source_.selectionShownWhileInactive();
+  source_.setSelectionShownWhileInactive(true);
   DialogText = source_.text();
   StructureCaretPos = source_.selStart() + 1;
   Outset = source_.selStart();
@@ -507,6 +512,8 @@ bool frmDocStruct::eventFilter(QObject *watched, QEvent *event) {
   }
   return QDialog::eventFilter(watched, event);
 }
+
+frmDocStruct::~frmDocStruct() { source_.setSelectionShownWhileInactive(sourceSelectionWasShown_); }
 
 bool frmDocStruct::event(QEvent *e) {
   if (e->type() == QEvent::WindowActivate) {

@@ -50,6 +50,7 @@ class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
  public:
   // editorKind 0 the rich-text editor, 1 the plain/rich text window.
   frmDocStruct(TextControl &source, QWidget *opener, int editorKind, QWidget *parent = nullptr);
+  ~frmDocStruct() override;
   static void showModal(frmDocStruct &window) { runModal(window); }
 
   QTreeWidget *treeEntries;
@@ -110,6 +111,7 @@ class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
   int expansionLevel() const;
   void setExpansionLevel(int level);
   TextControl &source_;
+  bool sourceSelectionWasShown_ = false;
   QPointer<QWidget> opener_;
   int editorKind_;
   QIcon images_[4];

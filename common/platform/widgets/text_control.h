@@ -203,6 +203,12 @@ class TextControl : public QWidget {
   void setDarkPageBackground(bool dark);
   bool hideSelection() const;
   void setHideSelection(bool on);
+  // While a window browses this text (a structure tree, a list of its
+  // places) the focus is in that window, yet the user must see what is
+  // selected here: the selection keeps its focused colours until switched
+  // off again, whatever hideSelection and darkSelection say.
+  bool selectionShownWhileInactive() const;
+  void setSelectionShownWhileInactive(bool on);
   // The selection in black, blue-grey when the text has no focus, rather
   // than in the desktop's highlight colours.
   bool darkSelection() const;

@@ -658,6 +658,13 @@ void TextControl::setHideSelection(bool on) {
   applySelectionColours();
 }
 
+bool TextControl::selectionShownWhileInactive() const { return d->selectionShownWhileInactive; }
+
+void TextControl::setSelectionShownWhileInactive(bool on) {
+  d->selectionShownWhileInactive = on;
+  applySelectionColours();
+}
+
 void TextControl::applySelectionColours() {
   QPalette palette = d->editor->palette();
   const QPalette system = QApplication::palette(d->editor);
@@ -666,11 +673,12 @@ void TextControl::applySelectionColours() {
       d->darkSelection ? QColor(Qt::white) : system.color(QPalette::Active, QPalette::HighlightedText);
   palette.setColor(QPalette::Active, QPalette::Highlight, active);
   palette.setColor(QPalette::Active, QPalette::HighlightedText, activeText);
-  const bool hidden = d->hideSelection && !d->editor->hasFocus();
+  const bool shown = d->selectionShownWhileInactive;
+  const bool hidden = !shown && d->hideSelection && !d->editor->hasFocus();
   palette.setColor(QPalette::Inactive, QPalette::Highlight,
-                   hidden ? palette.color(QPalette::Active, QPalette::Base)
-                   : d->darkSelection ? QColor(0x70, 0x80, 0x90)
-                                      : active);
+                   hidden                     ? palette.color(QPalette::Active, QPalette::Base)
+                   : d->darkSelection && !shown ? QColor(0x70, 0x80, 0x90)
+                                                : active);
   palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                    hidden ? palette.color(QPalette::Active, QPalette::Text) : activeText);
   d->editor->setPalette(palette);

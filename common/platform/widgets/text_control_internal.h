@@ -62,6 +62,7 @@ struct TextControl::State {
   bool printColors = true;
   bool controlChars = false;
   bool hideSelection = true;
+  bool selectionShownWhileInactive = false;
   bool darkPageBackground = false;
   bool darkSelection = false;
   int loadSave[6] = {0, 0, 0, 0, 0, 0};
