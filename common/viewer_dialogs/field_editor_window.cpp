@@ -770,6 +770,12 @@ void frmViewEditField::entryKeyDown(TextControl &box, int &vkCode, int &shiftSum
     host.DialogResult = 0;
     host.showClipboardViewer();
     altered = true;
+  } else if (entry && is('Y', Ctrl) && !markerTools_ &&
+             Host::current().value(QStringLiteral("FieldEntryToStorage"), 0).toInt() == 2) {
+    // The file manager's cumulative clipboard takes the selection as rich
+    // text and gives nothing back into the box.
+    showStorageAreaFor(-1, box);
+    box.setFocus();
   } else if (entry && is('Y', Ctrl) &&
              Host::current().value(QStringLiteral("FieldEntryToStorage"), 0).toInt() == 1) {
     Host &host = Host::current();

@@ -12,6 +12,7 @@
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/storage_area.h"
 #include "common/text_windows/footnote_manager.h"
 #include "common/viewer_dialogs/field_contents_window.h"
 #include "common/viewer_dialogs/field_editor_window.h"
@@ -165,6 +166,43 @@ TEST_F(EditorAnnotationsTest, AHyperlinkFieldKeepsItsLinkWhenSavedAndReopened) {
     EXPECT_FALSE(w.isAltered());
   });
   EXPECT_EQ(fields, QStringList{QStringLiteral("text|1|") + link});
+}
+
+// Ctrl+Y in the field window's single-field box hands its selection to
+// the cumulative clipboard as rich text; nothing comes back into the box.
+TEST_F(EditorAnnotationsTest, CtrlYInTheSingleFieldBoxHandsItsSelectionToTheCumulativeClipboard) {
+  startShelver();
+  QString handed;
+  int target = 0, opened = 0;
+  frmClipTmp::setRunner([&](frmClipTmp &) {
+    ++opened;
+    handed = Host::current().value(QStringLiteral("ClipDepositText")).toString();
+    target = Host::current().value(QStringLiteral("ClipInsertTarget")).toInt();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.editor()->setFocus();
+    t.setSelStart(6);
+    t.setSelLength(4);
+    QString boxAfter;
+    frmViewEditField::setRunner([&](frmViewEditField &f) {
+      showActive(f);
+      f.txtFieldEntry->setText(QStringLiteral("harbour master's log"));
+      f.txtFieldEntry->setSelStart(8);
+      f.txtFieldEntry->setSelLength(6);
+      press(f.txtFieldEntry->editor(), Qt::Key_Y, Qt::ControlModifier);
+      boxAfter = f.txtFieldEntry->text();
+    });
+    press(t.editor(), Qt::Key_F1, Qt::ShiftModifier | Qt::AltModifier);
+    backTo(w);
+    EXPECT_EQ(boxAfter, QStringLiteral("harbour master's log"));
+  });
+  frmClipTmp::setRunner({});
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(target, -1);
+  EXPECT_TRUE(handed.startsWith(QStringLiteral("{\\rtf"))) << handed.toStdString();
+  EXPECT_TRUE(handed.contains(QStringLiteral("master"))) << handed.toStdString();
+  EXPECT_FALSE(handed.contains(QStringLiteral("harbour"))) << handed.toStdString();
 }
 
 // In the editor a click on a link field shows its label and link; a

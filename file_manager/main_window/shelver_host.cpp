@@ -280,6 +280,9 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   setValue(QStringLiteral("ColoursCompact"), 1);
   setValue(QStringLiteral("TopicalShelverForm"), 1);
   setValue(QStringLiteral("StorageAreaFileManagerForm"), 1);
+  // Ctrl+Y in the field editor's single-field box hands its selection to
+  // the cumulative clipboard as rich text.
+  setValue(QStringLiteral("FieldEntryToStorage"), 2);
   // The picker's name window: the ending cycle of the editor that saves,
   // the font reset to 12 outside 6 to 24, and its own measures.
   EnterFileNameForm nameForm;
