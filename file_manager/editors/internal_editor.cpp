@@ -32,6 +32,8 @@
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/editors/conversion_window.h"
 #include "file_manager/editors/editor_annotations.h"
+#include "file_manager/editors/editor_companions.h"
+#include "file_manager/editors/editor_keys.h"
 #include "file_manager/editors/structure_command.h"
 #include "file_manager/main_window/program_groups_window.h"
 #include "file_manager/main_window/shelver_window.h"
@@ -279,17 +281,14 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   item(insert, QStringLiteral("Insert c&omment    ( Ctrl-Alt-C )"), QStringLiteral("Ctrl+Alt+C"), [&w] { InsertCommentCommand(w); });
   installEditorAnnotations(w);
   item(insert, QStringLiteral("Insert &date"), QStringLiteral("Ctrl+D"), [&w] { w.InsertDate(); });
-  notYet(insert, QStringLiteral("&Style elements    ( Ctrl-3 )"));
+  item(insert, QStringLiteral("&Style elements    ( Ctrl-3 )"), QString(), [&w] { ShowShapesAndSymbols(w); });
   notYet(insert, QStringLiteral("C&haracter from table"), QStringLiteral("Shift+F6"));
-  notYet(insert, QStringLiteral("&Unicode table"), QStringLiteral("Ctrl+U"));
+  item(insert, QStringLiteral("&Unicode table"), QStringLiteral("Ctrl+U"), [&w] { ShowUnicodeTableFor(w); });
   notYet(insert, QStringLiteral("Strings for key &combinations"));
   item(insert, QStringLiteral("Insert te&xt box    ( Ctrl-Shift-B )"), QString(), [&w] { w.insertTextBox(); });
-  item(insert, QStringLiteral("&Word list"), QStringLiteral("Ctrl+K"), [&w] { w.WordListCommand(); });
-  notYet(insert, QStringLiteral("Sma&ll strings    ( Ctrl-9 )"));
-  item(insert, QStringLiteral("&Topical notes    ( Ctrl-Backspace )"), QString(), [focus] {
-    Host::current().showTopicalNotes();
-    focus();
-  });
+  item(insert, QStringLiteral("&Word list"), QStringLiteral("Ctrl+K"), [&w] { WordListFromEditor(w); });
+  item(insert, QStringLiteral("Sma&ll strings    ( Ctrl-9 )"), QString(), [&w] { ShowSmallStringsFor(w); });
+  item(insert, QStringLiteral("&Topical notes    ( Ctrl-Backspace )"), QString(), [&w] { ShowTopicalNotesFor(w); });
 
   QMenu *structure = bar->addMenu(QStringLiteral("&Structure"));
   notYet(structure, QStringLiteral("&Enter ToC marker    ( Ctrl-6 )"));
@@ -326,14 +325,18 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   item(view, QStringLiteral("&Formatting"), QStringLiteral("Ctrl+F3"), [t] { t->setControlChars(!t->controlChars()); });
   item(view, QStringLiteral("View &mode    ( Alt-F3 )"), QString(), [&w] { w.ToggleViewMode(); });
   notYet(view, QStringLiteral("Left &offset"), QStringLiteral("Ctrl+Shift+F5"));
-  item(view, QStringLiteral("Move to &left    ( Ctrl-Alt-L )"), QStringLiteral("Ctrl+Alt+L"),
+  // Ctrl+Alt+L is the key table's tag pair.
+  item(view, QStringLiteral("Move to &left    ( Ctrl-Alt-L )"), QString(),
        [&w, &main] { DockFormLeftOfMain(&main, &w, 1); });
   item(view, QStringLiteral("Move to &right    ( Ctrl-Alt-R )"), QStringLiteral("Ctrl+Alt+R"),
        [&w, &main] { DockFormRightOfMain(&main, &w, 1); });
 
   QMenu *misc = bar->addMenu(QStringLiteral("&Misc"));
   notYet(misc, QStringLiteral("Export text to &Word    ( Ctrl-Alt-W )"));
-  notYet(misc, QStringLiteral("Spell chec&ker"), QStringLiteral("Ctrl+Shift+F7"));
+  item(misc, QStringLiteral("Spell chec&ker"), QStringLiteral("Ctrl+Shift+F7"), [&w, focus] {
+    runTextWindowTool(QStringLiteral("SpellCheck"), w);
+    focus();
+  });
   item(misc, QStringLiteral("Load &scratchpad"), QStringLiteral("Ctrl+J"), [] { RunTextEditor(); });
   item(misc, QStringLiteral("Load &your program"), QStringLiteral("F9"), [&w, &main, focus] {
     frmProgramGroups::showFrom(main, &w);
@@ -345,8 +348,9 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   // The second small explorer opens on no folder.
   QAction *bareExplorer = misc->addAction(QStringLiteral("&Small Explorer"));
   QObject::connect(bareExplorer, &QAction::triggered, &w, [] { RunSmallExplorerOnFolder(QString()); });
-  notYet(misc, QStringLiteral("&Calculator    ( Ctrl-Shift-5 )"));
-  item(misc, QStringLiteral("Ca&lendar    ( Alt-F9 )"), QStringLiteral("Alt+F9"), [&w, focus] {
+  item(misc, QStringLiteral("&Calculator    ( Ctrl-Shift-5 )"), QString(), [&w] { CalculatorFromEditor(w); });
+  // Alt+F9 is the key table's date insertion.
+  item(misc, QStringLiteral("Ca&lendar    ( Alt-F9 )"), QString(), [&w, focus] {
     // A look at the calendar: nothing goes into the text.
     frmDateType::showModal(&w);
     focus();
@@ -402,6 +406,8 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   w.picToolbar->layout()->addWidget(stepper->label);
   // First and last file by key, as the buttons.
   auto *first = new QAction(&w), *last = new QAction(&w);
+  first->setObjectName(QStringLiteral("FirstFile"));
+  last->setObjectName(QStringLiteral("LastFile"));
   first->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+PgUp")));
   last->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+PgDown")));
   for (QAction *a : {first, last}) {
@@ -412,6 +418,7 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   QObject::connect(last, &QAction::triggered, &w, [stepper] { stepper->step(2); });
   // Ctrl+F12 saves and keeps a backup copy beside the file.
   auto *backupSave = new QAction(&w);
+  backupSave->setObjectName(QStringLiteral("SaveWithBackup"));
   backupSave->setShortcut(QKeySequence(QStringLiteral("Ctrl+F12")));
   backupSave->setShortcutContext(Qt::WindowShortcut);
   w.addAction(backupSave);
@@ -420,6 +427,7 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
     saveTextWithPage(*w.ThisTextCtrl, backupPathOf(w.FilePath), TextFormatFromExtension(w.FilePath, 0));
     stepper->saved();
   });
+  installEditorKeys(w, main);
   // The file's place shows once the window has loaded it.
   QMetaObject::invokeMethod(
       stepper,

@@ -285,7 +285,8 @@ TEST_F(InternalEditorTest, TheFileManagersWindowsOpenFromTheEditorsMenusAndKeys)
     prompts().messages.clear();
     QTest::keyClick(&w, Qt::Key_F3);
     QTest::keyClick(&w, Qt::Key_F2);
-    QTest::keyClick(&w, Qt::Key_F9, Qt::AltModifier);
+    // Alt+F9 is the text's key (the date from the date window).
+    QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_F9, Qt::AltModifier);
     EXPECT_EQ(settingsShown, 1);
     EXPECT_EQ(listerShown, 1);
     EXPECT_EQ(calendarShown, 1);

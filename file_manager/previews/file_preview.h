@@ -224,9 +224,6 @@ bool SavePreviewTextOver(TextControl &text, const QString &path, int format, con
 void installPreviewCommands(frmFileManager &main);
 // The preview's list: a drag out of it hands over the marked files.
 QListWidget *makePreviewList(frmFilePreview &preview, QWidget *parent);
-// "Reset all formatting along with default font?": the whole text takes the
-// font; Yes also black on white without character styles.  Marks it altered.
-void ResetTextFormatting(TextControl &text, const QString &fontName, double fontSize);
 // The curly quote typed for a straight one after the text before the caret.
 QChar smartQuoteFor(QChar typed, const QString &before);
 

@@ -66,6 +66,7 @@
 #include "file_manager/main_window/work_lists_commands.h"
 #include "file_manager/previews/wallpaper_database.h"
 #include "file_manager/previews/file_preview.h"
+#include "file_manager/core/text_reset.h"
 #include "file_manager/previews/preview_dialogs.h"
 #include "file_manager/previews/preview_programs.h"
 
@@ -1078,29 +1079,6 @@ void frmFilePreview::ChooseTextColours() {
     if (target == 0 || target == 2) t.setTextBkColor(h.value(QStringLiteral("LastBackColour")).toLongLong());
   }
   t.setFocus();
-}
-
-void ResetTextFormatting(TextControl &t, const QString &fontName, double fontSize) {
-  const int answer = msgBox(QStringLiteral("Reset all formatting along with default font?"),
-                            mb::YesNoCancel | mb::Question);
-  if (answer == mb::Cancel) return;
-  const int start = t.selStart(), length = t.selLength();
-  t.selectAll();
-  if (!fontName.isEmpty()) t.setFontName(fontName);
-  if (fontSize > 0) t.setFontSize(fontSize);
-  if (answer == mb::Yes) {
-    t.setForeColor(0);
-    t.setTextBkColor(-1);
-    t.setFontBold(0);
-    t.setFontItalic(0);
-    t.setFontUnderline(0);
-    t.setFontStrikethru(0);
-    t.setSmallCaps(0);
-    t.setBaseLine(0);
-  }
-  t.setSelStart(start);
-  t.setSelLength(length);
-  t.setDataChanged(true);
 }
 
 // --- Keys ---

@@ -6,6 +6,8 @@
 #include <QStringEncoder>
 #include <hunspell.hxx>
 
+#include "common/platform/system/suite_paths.h"
+
 namespace vh {
 
 struct SpellChecker::Impl {
@@ -38,8 +40,14 @@ bool SpellChecker::open(const QString &language, const QString &folder, QString 
   d->speller.reset();
   d->known.clear();
   QStringList folders;
-  if (!folder.isEmpty()) folders << folder;
-  else folders << QStringLiteral("/usr/share/hunspell") << QStringLiteral("/usr/share/myspell/dicts");
+  if (!folder.isEmpty()) {
+    folders << folder;
+  } else {
+    // A dictionary laid beside the program wins over the system's, as the
+    // lexicons of the program folder did.
+    if (const QString own = programFolder(); !own.isEmpty()) folders << own;
+    folders << QStringLiteral("/usr/share/hunspell") << QStringLiteral("/usr/share/myspell/dicts");
+  }
   for (const QString &f : folders) {
     const QString aff = f + QLatin1Char('/') + language + QStringLiteral(".aff");
     const QString dic = f + QLatin1Char('/') + language + QStringLiteral(".dic");

@@ -20,7 +20,7 @@ class SpellChecker {
   SpellChecker &operator=(const SpellChecker &) = delete;
 
   // Opens "<folder>/<language>.aff" and ".dic"; an empty folder looks in
-  // the system's dictionary folders.  False with *error naming the missing
+  // the program folder, then in the system's dictionary folders.  False with *error naming the missing
   // file and the package that brings it.
   bool open(const QString &language, const QString &folder, QString *error = nullptr);
   bool isOpen() const;

@@ -1,7 +1,10 @@
 #include "common/platform/system/spell_checker.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "common/platform/system/suite_paths.h"
 
 namespace vh {
 namespace {
@@ -35,6 +38,33 @@ TEST(SpellChecker, TheWordsOfATextTheDictionaryDoesNotKnow) {
   SpellChecker british;
   ASSERT_TRUE(british.open(QStringLiteral("en_GB"), QString(), &error)) << error.toStdString();
   EXPECT_TRUE(british.check(QStringLiteral("colour")));
+}
+
+TEST(SpellChecker, ADictionaryBesideTheProgramIsTakenBeforeTheSystems) {
+  QTemporaryDir folder;
+  auto write = [&](const char *name, const QByteArray &bytes) {
+    QFile f(folder.filePath(QLatin1String(name)));
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+  };
+  // Two words only: "receive" of the system's dictionary is unknown here.
+  ASSERT_TRUE(write("en_US.aff", "SET UTF-8\n"));
+  ASSERT_TRUE(write("en_US.dic", "2\nharbour\nquay\n"));
+  setProgramFolderOverride(folder.path());
+  SpellChecker checker;
+  QString error;
+  const bool opened = checker.open(QStringLiteral("en_US"), QString(), &error);
+  setProgramFolderOverride(QString());
+  ASSERT_TRUE(opened) << error.toStdString();
+  EXPECT_TRUE(checker.check(QStringLiteral("harbour")));
+  EXPECT_FALSE(checker.check(QStringLiteral("receive")));
+  // Without it the search names every folder it looked in.
+  QTemporaryDir empty;
+  setProgramFolderOverride(empty.path());
+  SpellChecker none;
+  const bool british = none.open(QStringLiteral("xx_YY"), QString(), &error);
+  setProgramFolderOverride(QString());
+  EXPECT_FALSE(british);
+  EXPECT_TRUE(error.contains(empty.path())) << error.toStdString();
 }
 
 TEST(SpellChecker, AMissingDictionaryNamesItsPackage) {

@@ -1,0 +1,17 @@
+#pragma once
+// The reset of a text's formatting that the file manager's text windows
+// (the preview's text and the internal editor) share.
+
+#include <QString>
+
+namespace vh {
+class TextControl;
+}
+
+namespace vh::shelver {
+
+// "Reset all formatting along with default font?": the whole text takes the
+// font; Yes also black on white without character styles.  Marks it altered.
+void ResetTextFormatting(TextControl &text, const QString &fontName, double fontSize);
+
+}  // namespace vh::shelver

@@ -1,0 +1,73 @@
+#include "file_manager/editors/editor_companions.h"
+
+#include <QTextEdit>
+
+#include "common/core/host.h"
+#include "common/format_dialogs/calculation_window.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/shapes_symbols_window.h"
+
+namespace vh::shelver {
+namespace {
+
+// The selection's first characters that the word list is handed.
+inline constexpr int kWordListSelectionLimit = 128;
+// The small strings' code for the internal editor as their target.
+inline constexpr int kSmallStringsEditorTarget = 28;
+
+void focusText(frm_RTF_HTM &w) { w.ThisTextCtrl->editor()->setFocus(); }
+
+QVariant textTarget(frm_RTF_HTM &w) { return QVariant::fromValue<QObject *>(w.ThisTextCtrl); }
+
+}  // namespace
+
+void ShowTopicalNotesFor(frm_RTF_HTM &w) {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("TopicalNotesSource"), textTarget(w));
+  host.setValue(QStringLiteral("TopicalNotesAltered"), 0);
+  host.showTopicalNotes();
+  host.setValue(QStringLiteral("TopicalNotesSource"), QVariant());
+  if (host.value(QStringLiteral("TopicalNotesAltered"), 0).toInt() == 1) w.TextAltered = true;
+  focusText(w);
+}
+
+void WordListFromEditor(frm_RTF_HTM &w) {
+  if (WordListIntoText(*w.ThisTextCtrl, kWordListSelectionLimit)) w.TextAltered = true;
+  focusText(w);
+}
+
+void ShowSmallStringsFor(frm_RTF_HTM &w) {
+  Host &host = Host::current();
+  host.DialogResult = kSmallStringsEditorTarget;
+  host.setValue(QStringLiteral("SmallStringsTarget"), textTarget(w));
+  host.setValue(QStringLiteral("TargetFontSize"), w.ThisTextCtrl->fontSize());
+  host.showSmallStrings();
+  host.setValue(QStringLiteral("SmallStringsTarget"), QVariant());
+  host.DialogResult = 0;
+  focusText(w);
+}
+
+void CalculatorFromEditor(frm_RTF_HTM &w) {
+  if (CalculateSelection(*w.ThisTextCtrl, &w)) w.TextAltered = true;
+  focusText(w);
+}
+
+void ShowShapesAndSymbols(frm_RTF_HTM &w) {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("SymbolInsertTarget"), textTarget(w));
+  frmElements::showModal(&w);
+  host.setValue(QStringLiteral("SymbolInsertTarget"), QVariant());
+  focusText(w);
+}
+
+void ShowUnicodeTableFor(frm_RTF_HTM &w) {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("SymbolTableTarget"), textTarget(w));
+  host.setValue(QStringLiteral("TargetFontSize"), w.ThisTextCtrl->fontSize());
+  host.showUnicodeTable();
+  host.setValue(QStringLiteral("SymbolTableTarget"), QVariant());
+  focusText(w);
+}
+
+}  // namespace vh::shelver
