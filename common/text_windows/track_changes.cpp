@@ -276,6 +276,16 @@ frmTrackChanges::frmTrackChanges(TrackChangesForm form, QWidget *parent) : QDial
   item(misc, QStringLiteral("Windows Explorer"), QStringLiteral("Ctrl+Shift+F9"), run(form_.windowsExplorer));
   // The box's own keys; Ctrl+Shift+W counts as the menu's Ctrl+W does.
   installTrackedTextKeys(*this, *t, form_.keyStrings, form_.pageViewBackground);
+  if (form_.tocMarker) {
+    auto *marker = new QAction(this);
+    marker->setShortcut(QKeySequence(QStringLiteral("Ctrl+6")));
+    marker->setShortcutContext(Qt::WindowShortcut);
+    addAction(marker);
+    connect(marker, &QAction::triggered, this, [this] {
+      form_.tocMarker(*TXTextControl1, this);
+      TXTextControl1->setFocus();
+    });
+  }
   if (form_.wordReport) {
     auto *words = new QAction(this);
     words->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+W")));

@@ -52,6 +52,9 @@ struct TrackChangesForm {
   // Whom a change without author of `text` is shown as ("" for nobody).
   std::function<QString(const TextControl &text)> fallbackAuthor;
   std::function<void()> fileProperties, textEditor, smallExplorer, windowsExplorer;
+  // Ctrl+6 in the box: the program's table-of-contents marker (none: the
+  // key does nothing here).
+  std::function<void(TextControl &box, QWidget *window)> tocMarker;
   QString textEditorCaption = QStringLiteral("Text &scratchpad");
   QString textEditorKey = QStringLiteral("Ctrl+J");
   QString findKey = QStringLiteral("Ctrl+E");  // "" for none

@@ -150,7 +150,7 @@ TEST_F(EditorTrackChangesTest, TheChangeAtTheCaretIsOfferedAndNoneOutsideEveryCh
     t->setSelStart(1);
     AcceptRejectChange(w);
     EXPECT_EQ(asked, 0);
-    t->setSelStart(10);  // inside "old", the second of three
+    t->setSelStart(13);  // inside "old", the second of three
     AcceptRejectChange(w);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(type, QStringLiteral("Accept this DELETION ?"));

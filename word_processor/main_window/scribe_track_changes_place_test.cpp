@@ -65,14 +65,15 @@ TEST_F(ScribeTrackChangesPlaceTest, TheTrackChangesWindowsOpenWhereTheyWereAndKe
   EXPECT_EQ(s.number(958), seen.width);
   s.set(956, 900);
   s.set(957, 800);
-  s.set(958, 6000);
-  s.set(959, 3600);
+  // The question keeps at least 6200 x 3800 twips.
+  s.set(958, 6600);
+  s.set(959, 4000);
   t->setSelStart(3);
   main->RunDocumentCommand(QStringLiteral("AcceptRejectChange"));
   EXPECT_NEAR(seen.left, 900, pixel);
   EXPECT_NEAR(seen.top, 800, pixel);
-  EXPECT_NEAR(seen.width, 6000, pixel);
-  EXPECT_NEAR(seen.height, 3600, pixel);
+  EXPECT_NEAR(seen.width, 6600, pixel);
+  EXPECT_NEAR(seen.height, 4000, pixel);
   EXPECT_EQ(t->trackChangeCount(), 1) << "Cancel leaves the change";
 
   // The review window: left, top, width, height (lines 700 to 703).

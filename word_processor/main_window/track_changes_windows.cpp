@@ -9,6 +9,7 @@
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/track_changes.h"
 #include "word_processor/lists_and_settings/document_properties_window.h"
+#include "word_processor/structure/toc_marker_windows.h"
 
 namespace vh::scribe {
 
@@ -87,6 +88,7 @@ TrackChangesForm scribeTrackChangesForm(QWidget *parent) {
     if (!folder.isEmpty()) OpenSmallExplorer(folder);
   };
   f.windowsExplorer = [parent] { ExploreFolder(QDir::currentPath(), parent); };
+  f.tocMarker = [](TextControl &box, QWidget *window) { EnterTocMarker(box, window); };
   f.keyStrings = keyStrings();
   f.pageViewBackground = G().settings.number(line::DarkPageBackground) == 1;
   return f;
