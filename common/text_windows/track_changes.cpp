@@ -14,12 +14,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/text_helpers.h"
 #include "common/file_dialogs/file_pick.h"
+#include "common/platform/documents/rtf_revisions.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -83,6 +86,22 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, c
   b->setAutoDefault(false);
   b->setFocusPolicy(Qt::NoFocus);
   return b;
+}
+
+// The listing's own lines in the box's plain look: written after a
+// change's text, they would otherwise take its change mark.
+void writePlain(TextControl &box, const QString &text) {
+  QTextEdit *e = box.editor();
+  const int from = e->textCursor().position();
+  box.setSelText(text);
+  const int to = e->textCursor().position();
+  if (to <= from) return;
+  QTextCursor c(e->document());
+  c.setPosition(to);
+  const QTextCharFormat plain = rtf::withoutRevision(c.charFormat());
+  c.setPosition(from);
+  c.setPosition(to, QTextCursor::KeepAnchor);
+  c.setCharFormat(plain);
 }
 
 }  // namespace
@@ -373,7 +392,7 @@ void frmTrackChanges::listChange(const TrackedText &text, int id, int filter) {
   const QString type = kind == 1 ? QStringLiteral("INSERTION") : QStringLiteral("DELETION ");
   const bool shown = (kind == 1 && (filter == 1 || filter == 3)) || (kind == 2 && (filter == 2 || filter == 3));
   if (shown) {
-    TXTextControl1->setSelText(QStringLiteral("\n\n=> ") + type + QStringLiteral("  ( ") + author +
+    writePlain(*TXTextControl1, QStringLiteral("\n\n=> ") + type + QStringLiteral("  ( ") + author +
                                QStringLiteral(",  ") + trackChangeTimeText(t.trackChangeTime(id)) +
                                QStringLiteral(" )\n\n"));
     TXTextControl1->setRtfSelText(t.rtfSelText());
@@ -404,9 +423,9 @@ void frmTrackChanges::ListChanges() {
     if (t.trackChangeNext(0) == 0) continue;
     // Listing selects each change: the text gets its caret back after.
     const int caret = t.selStart(), length = t.selLength();
-    TXTextControl1->setSelText(QStringLiteral("\n\n") + changesSeparator() + QStringLiteral("\r\nFILE: ") + text.caption);
+    writePlain(*TXTextControl1, QStringLiteral("\n\n") + changesSeparator() + QStringLiteral("\r\nFILE: ") + text.caption);
     const QString users = trackChangeUsers(t);
-    if (!users.isEmpty()) TXTextControl1->setSelText(QStringLiteral("\nDocument users: ") + users + QStringLiteral("\n\n"));
+    if (!users.isEmpty()) writePlain(*TXTextControl1, QStringLiteral("\nDocument users: ") + users + QStringLiteral("\n\n"));
     lastListed_ = -1;
     for (int id = t.trackChangeNext(0); id != 0 && !stop_; id = t.trackChangeNext(id)) {
       QApplication::processEvents();

@@ -118,6 +118,8 @@ TEST_F(TrackChangesWindow, ListingTakesTheKindsAskedForAndGivesEachTextItsCaretB
     frmTrackChanges::setRunner([&](frmTrackChanges &w) {
       w.cmdShowChanges->click();
       listed = w.TXTextControl1->text();
+      // Each listed change keeps its mark; the listing's own lines have none.
+      EXPECT_EQ(w.TXTextControl1->trackChangeCount(), c.entries);
       EXPECT_TRUE(w.textAltered());
       w.cmdReviewing->click();  // the altered box asks first
     });

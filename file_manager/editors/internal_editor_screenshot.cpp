@@ -104,7 +104,7 @@ TEST_F(EditorPictures, TheTrackedChangesWindows) {
   inEditor("changes.rtf", [&](frm_RTF_HTM &w) {
     w.resize(1000, 640);
     w.ThisTextCtrl->setSelStart(0);
-    frmTrackChanges::setRunner([](frmTrackChanges &t) {
+    frmTrackChanges::setRunner([this](frmTrackChanges &t) {
       t.resize(900, 600);
       t.show();
       t.cmdShowChanges->click();
