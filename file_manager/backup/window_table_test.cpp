@@ -25,6 +25,7 @@
 #include "file_manager/editors/footnote_window.h"
 #include "file_manager/editors/internal_editor.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/track_changes.h"
 #include "file_manager/lists/list_commands.h"
 #include "file_manager/lists/sets_of_files_window.h"
 #include "file_manager/main_window/date_filter_window.h"
@@ -212,6 +213,36 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
            });
            QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_F7, Qt::ControlModifier);
            frmDocStruct::setRunner({});
+           w.ThisTextCtrl->setDataChanged(false);
+           w.TextAltered = false;
+           w.close();
+         });
+         vh::test::runCaptionedCommand(&main, QStringLiteral("&New file via edit"));
+         frm_RTF_HTM::setRunner({});
+       }},
+      {QStringLiteral("track changes"),
+       [&main] {
+         frm_RTF_HTM::setRunner([](frm_RTF_HTM &w) {
+           w.show();
+           QApplication::setActiveWindow(&w);
+           QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+           w.close();
+         });
+         vh::test::runCaptionedCommand(&main, QStringLiteral("&New file via edit"));
+         frm_RTF_HTM::setRunner({});
+       }},
+      {QStringLiteral("review changes"),
+       [&main] {
+         frm_RTF_HTM::setRunner([](frm_RTF_HTM &w) {
+           w.show();
+           QApplication::setActiveWindow(&w);
+           w.ThisTextCtrl->setTrackChangesEnabled(true);
+           w.ThisTextCtrl->editor()->setFocus();
+           QTest::keyClicks(w.ThisTextCtrl->editor(), QStringLiteral("Dear friend"));
+           w.ThisTextCtrl->setSelStart(0);
+           frmTrackChanges::setRunner([](frmTrackChanges &t) { t.cmdReviewing->click(); });
+           QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+           frmTrackChanges::setRunner({});
            w.ThisTextCtrl->setDataChanged(false);
            w.TextAltered = false;
            w.close();

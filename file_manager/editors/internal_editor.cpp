@@ -34,6 +34,7 @@
 #include "file_manager/editors/editor_annotations.h"
 #include "file_manager/editors/editor_companions.h"
 #include "file_manager/editors/editor_keys.h"
+#include "file_manager/editors/editor_track_changes.h"
 #include "file_manager/editors/structure_command.h"
 #include "file_manager/main_window/program_groups_window.h"
 #include "file_manager/main_window/shelver_window.h"
@@ -270,7 +271,7 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   notYet(edit, QStringLiteral("&Indent    ( Ctrl-Shift-2 )"));
   item(edit, QStringLiteral("&Set tabs"), QStringLiteral("Ctrl+T"), [&w] { w.TabsDialog(); });
   notYet(edit, QStringLiteral("&Quick strip line ends    ( Ctrl-Alt-U )"));
-  notYet(edit, QStringLiteral("Track / Revi&ew changes    ( Ctrl-Shift-E )"));
+  item(edit, QStringLiteral("Track / Revi&ew changes    ( Ctrl-Shift-E )"), QStringLiteral("Ctrl+Shift+E"), [&w, &main] { TrackChangesCommand(w, main); });
 
   QMenu *insert = bar->addMenu(QStringLiteral("&Insert"));
   item(insert, QStringLiteral("&Bullets and numbering"), QStringLiteral("Ctrl+F5"), [&w] { w.BulletsAndNumbering(); });
@@ -396,13 +397,14 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   button("cmdPrint", QStringLiteral("Print"), [&w] { w.printText(); });
   button("cmdExplorer", QStringLiteral("Explorer"), explorer);
   button("cmdScanner", QStringLiteral("Small Explorer"), smallExplorer);
-  button("cmdTrackChanges", QStringLiteral("Track changes"), notYetButton);
+  QPushButton *trackChanges = button("cmdTrackChanges", QStringLiteral("Track changes"), [] {});
   button("cmdFirstFile", QStringLiteral("|<"), [stepper] { stepper->step(-2); });
   button("cmdPreviousFile", QStringLiteral("<"), [stepper] { stepper->step(-1); });
   button("cmdNextFile", QStringLiteral(">"), [stepper] { stepper->step(1); });
   button("cmdLastFile", QStringLiteral(">|"), [stepper] { stepper->step(2); });
   w.keepCommandButtons(buttons);
   colourEditorButtons(w, buttons);
+  installEditorTrackChanges(w, main, *trackChanges);
   w.picToolbar->layout()->addWidget(stepper->label);
   // First and last file by key, as the buttons.
   auto *first = new QAction(&w), *last = new QAction(&w);

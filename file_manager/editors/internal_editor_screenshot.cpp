@@ -1,13 +1,17 @@
 // The pictures of VH_Shelver's editor the documentation shows: a letter
 // open in the editor from the file list, its document structure window
 // beside it, the comment and footnote windows over it, and the conversion
-// window over the selected files.
+// window over the selected files; the tracked-changes window with its
+// listing, and the review window.
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
 
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/document_structure_window.h"
+#include "common/text_windows/review_changes.h"
+#include "common/text_windows/track_changes.h"
 #include "common/testing/screenshot.h"
 #include "file_manager/editors/comment_manager.h"
 #include "file_manager/editors/conversion_window.h"
@@ -26,6 +30,10 @@ class EditorPictures : public EditorFixture {
                         "\\par\\fs24 Dear friend,\\par The boats came in late tonight, and the quay smelled of tar and "
                         "rain. I have kept the notes you asked for in the topical notes, and the list of the books "
                         "is in the folder beside this letter.\\par}"));
+    ASSERT_TRUE(writeTo(root + "/changes.rtf",
+                        "{\\rtf1\\ansi{\\*\\revtbl {Unknown;}{Kim Lee;}}\\fs24 The boats came in "
+                        "{\\revised\\revauth1\\revdttm132346458 late tonight} and the quay smelled of "
+                        "{\\deleted\\revauthdel1\\revdttmdel132346458 fish and }tar.\\par}"));
     // A text with ToC markers: chapters, sections and a few deeper ones.
     ASSERT_TRUE(writeTo(root + "/outline.rtf",
                         "{\\rtf1\\ansi \\'a71The harbour\\par Notes on the quay.\\par \\'a72Boats at the quay\\par "
@@ -89,6 +97,33 @@ TEST_F(EditorPictures, TheEditorAndTheConversionWindow) {
   run("Con&vert file type    ( Ctrl-Shift-V )");
   frmConvert::setRunner({});
   frmConversionType::setRunner({});
+}
+
+TEST_F(EditorPictures, TheTrackedChangesWindows) {
+  startShelver();
+  inEditor("changes.rtf", [&](frm_RTF_HTM &w) {
+    w.resize(1000, 640);
+    w.ThisTextCtrl->setSelStart(0);
+    frmTrackChanges::setRunner([this](frmTrackChanges &t) {
+      t.resize(900, 600);
+      t.show();
+      t.cmdShowChanges->click();
+      QApplication::processEvents();
+      vh::test::keepPicture(t, QStringLiteral("track-changes-window.png"));
+      t.TXTextControl1->setDataChanged(false);
+      prompts().queueAnswer(mb::No);
+      t.cmdReviewing->click();
+    });
+    frmReviewTrackedChanges::setRunner([](frmReviewTrackedChanges &r) {
+      r.show();
+      QApplication::processEvents();
+      vh::test::keepPicture(r, QStringLiteral("review-changes-window.png"));
+      r.cmdClose->click();
+    });
+    QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    frmTrackChanges::setRunner({});
+    frmReviewTrackedChanges::setRunner({});
+  });
 }
 
 }  // namespace

@@ -7,7 +7,14 @@
 
 namespace vh::scribe {
 
-bool TrackChangesOn() { return G().settings.number(line::TrackChanges) == 1; }
+namespace {
+bool settingOn() { return G().settings.number(line::TrackChanges) == 1; }
+}  // namespace
+
+bool TrackChangesOn() {
+  const DocumentWindowBase *w = ActiveDocument();
+  return w && w->TXTextControl1 ? w->TXTextControl1->isTrackChangesEnabled() : settingOn();
+}
 
 QString RemarkAuthorName() {
   const QString user = G().settings.text(line::UserName).trimmed();
@@ -17,13 +24,19 @@ QString RemarkAuthorName() {
 void ApplyTrackChangesState(TextControl *text) {
   if (!text) return;
   text->setRevisionAuthor(RemarkAuthorName());
-  text->setTrackChangesEnabled(TrackChangesOn());
+  text->setTrackChangesEnabled(settingOn());
+}
+
+void SetTextTracking(TextControl &text, bool on) {
+  G().settings.set(line::TrackChanges, on ? 1 : 0);
+  text.setRevisionAuthor(RemarkAuthorName());
+  text.setTrackChangesEnabled(on);
 }
 
 void ToggleTrackChanges() {
   const bool on = !TrackChangesOn();
-  G().settings.set(line::TrackChanges, on ? 1 : 0);
-  if (DocumentWindowBase *w = ActiveDocument()) ApplyTrackChangesState(w->TXTextControl1);
+  if (DocumentWindowBase *w = ActiveDocument(); w && w->TXTextControl1) SetTextTracking(*w->TXTextControl1, on);
+  else G().settings.set(line::TrackChanges, on ? 1 : 0);
   msgBox(QStringLiteral("\"Track changes\" turned: \r\n\r\n\t") + (on ? QStringLiteral("ON") : QStringLiteral("OFF")),
          mb::OkOnly | mb::Information);
   FocusActiveText();

@@ -286,8 +286,10 @@ void DocumentWindow::Form_Activate() {
     }
     if (DocumentSlot *s = SlotOf(this)) s->Altered = 0;
     FirstActivation = 0;
+    // A text takes the switch once; then it records changes on its own.
+    ApplyTrackChangesState(TXTextControl1);
   }
-  ApplyTrackChangesState(TXTextControl1);
+  TXTextControl1->setRevisionAuthor(RemarkAuthorName());
   ShowCurrentFileName(caption());
 }
 

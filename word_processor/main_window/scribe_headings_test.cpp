@@ -61,6 +61,7 @@ class ScribeHeadingsTest : public test::ScribeTest {
     frmShowFieldContents::setRunner({});
     frmTrackChanges::setRunner({});
     frmAskInsertDelete::setRunner({});
+    frmReviewTrackedChanges::setRunner({});
     frmGotoPage::setRunner({});
     setFontDialog(nullptr);
     setColourDialog(nullptr);
@@ -447,18 +448,17 @@ TEST_F(ScribeHeadingsTest, TrackedChangesAreRecordedThenAcceptedAndRejectedInThe
   ASSERT_EQ(t->trackChangeCount(), 2);
   // The review: the insertion accepted, the deletion rejected.
   QStringList kinds;
-  frmAskInsertDelete::setRunner([&](frmAskInsertDelete &w) {
-    kinds << w.lblKind->text();
-    EXPECT_TRUE(w.lblAuthor->text().startsWith(QStringLiteral("Ada")));
-    if (kinds.size() == 1) {
-      EXPECT_EQ(w.txtChange->toPlainText(), QStringLiteral("new "));
-      w.cmdAccept->click();
-    } else {
-      EXPECT_EQ(w.txtChange->toPlainText(), QStringLiteral("two"));
-      w.cmdReject->click();
-    }
+  frmReviewTrackedChanges::setRunner([&](frmReviewTrackedChanges &w) {
+    kinds << w.lblChangeType->text();
+    EXPECT_EQ(w.lblReviewer->text(), QStringLiteral("Ada"));
+    EXPECT_TRUE(w.txChange->text().startsWith(QStringLiteral("new "))) << w.txChange->text().toStdString();
+    w.cmdAccept->click();
+    kinds << w.lblChangeType->text();
+    EXPECT_TRUE(w.txChange->text().startsWith(QStringLiteral("two"))) << w.txChange->text().toStdString();
+    w.cmdReject->click();
   });
-  frmTrackChanges::setRunner([](frmTrackChanges &w) { w.cmdReview->click(); });
+  frmTrackChanges::setRunner([](frmTrackChanges &w) { w.cmdReviewing->click(); });
+  t->setSelStart(0);
   key(t, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(kinds, QStringList({QStringLiteral("INSERTION"), QStringLiteral("DELETION")}));
   EXPECT_EQ(t->text(), QStringLiteral("one new two"));
@@ -467,13 +467,13 @@ TEST_F(ScribeHeadingsTest, TrackedChangesAreRecordedThenAcceptedAndRejectedInThe
   // Reject all takes a new insertion away again.
   t->setSelStart(0);
   key(t, Qt::Key_X);
-  frmTrackChanges::setRunner([](frmTrackChanges &w) { w.cmdRejectAll->click(); });
+  frmTrackChanges::setRunner([](frmTrackChanges &w) { w.findChild<QAction *>(QStringLiteral("&Reject all"))->trigger(); });
   prompts().clear();
   prompts().queueAnswer(mb::Yes);
   key(t, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Reject all changes ?"));
   EXPECT_EQ(t->text(), QStringLiteral("one new two"));
-  frmTrackChanges::setRunner([](frmTrackChanges &w) { w.cmdReview->click(); });
+  frmTrackChanges::setRunner([](frmTrackChanges &w) { w.cmdReviewing->click(); });
   prompts().clear();
   key(t, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
   ASSERT_EQ(prompts().messages.size(), 1);
@@ -516,9 +516,9 @@ TEST_F(ScribeHeadingsTest, TheChangeAtTheCaretIsTakenFromTheContextMenuAndASaved
   // Reject gives "two" back.
   QString kind, text;
   frmAskInsertDelete::setRunner([&](frmAskInsertDelete &w) {
-    kind = w.lblKind->text();
-    text = w.txtChange->toPlainText();
-    w.cmdReject->click();
+    kind = w.lblType->text();
+    text = w.TXTextControl1->text();
+    w.cmdNo->click();
   });
   t->setSelStart(5);
   QTest::mouseClick(t->editor()->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
@@ -529,8 +529,10 @@ TEST_F(ScribeHeadingsTest, TheChangeAtTheCaretIsTakenFromTheContextMenuAndASaved
   QAction *change = active()->findChild<QAction *>(QStringLiteral("popup_2_AcceptRejectChange"));
   ASSERT_TRUE(change);
   change->trigger();
-  EXPECT_EQ(kind, QStringLiteral("DELETION"));
-  EXPECT_EQ(text, QStringLiteral("two"));
+  EXPECT_EQ(kind, QStringLiteral("Accept this DELETION ?"));
+  // The deleted words as they read unmarked, counted.
+  EXPECT_TRUE(text.startsWith(QStringLiteral("Words: 1   -   Characters: 3     ( change type: DELETION )"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("two")));
   ASSERT_EQ(t->trackChangeCount(), 1);
   t->setSelStart(4);
   t->setSelLength(3);
@@ -543,12 +545,12 @@ TEST_F(ScribeHeadingsTest, TheChangeAtTheCaretIsTakenFromTheContextMenuAndASaved
   EXPECT_TRUE(kind.isEmpty());
   // Accepting the insertion from its end.
   frmAskInsertDelete::setRunner([&](frmAskInsertDelete &w) {
-    kind = w.lblKind->text();
-    w.cmdAccept->click();
+    kind = w.lblType->text();
+    w.cmdYes->click();
   });
   t->setSelStart(12);
   change->trigger();
-  EXPECT_EQ(kind, QStringLiteral("INSERTION"));
+  EXPECT_EQ(kind, QStringLiteral("Accept this INSERTION ?"));
   EXPECT_EQ(t->trackChangeCount(), 0);
   EXPECT_EQ(t->text(), QStringLiteral("one two big three"));
   // The review from the same menu says when there is nothing to review.

@@ -19,6 +19,7 @@ class ScribeTrackChangesPlaceTest : public test::ScribeTest {
   void TearDown() override {
     frmTrackChanges::setRunner({});
     frmAskInsertDelete::setRunner({});
+    frmReviewTrackedChanges::setRunner({});
     ScribeTest::TearDown();
   }
 };
@@ -37,7 +38,7 @@ TEST_F(ScribeTrackChangesPlaceTest, TheTrackChangesWindowsOpenWhereTheyWereAndKe
   frmTrackChanges::setRunner([&](frmTrackChanges &w) {
     seen = placementOf(&w);
     w.move(w.x() + 20, w.y());
-    w.cmdCancel->click();
+    w.cmdExit->click();
   });
   QTest::keyClick(t->editor(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
   // To the pixel: places are kept in twips, shown in whole pixels.
@@ -56,22 +57,40 @@ TEST_F(ScribeTrackChangesPlaceTest, TheTrackChangesWindowsOpenWhereTheyWereAndKe
   ASSERT_EQ(t->trackChangeCount(), 1);
   frmAskInsertDelete::setRunner([&](frmAskInsertDelete &w) {
     seen = placementOf(&w);
-    w.cmdSkip->click();
+    w.cmdCancel->click();
   });
-  frmTrackChanges::setRunner([](frmTrackChanges &w) { w.cmdReview->click(); });
-  QTest::keyClick(t->editor(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+  t->setSelStart(3);
+  main->RunDocumentCommand(QStringLiteral("AcceptRejectChange"));
   EXPECT_GT(seen.width, 0);
   EXPECT_EQ(s.number(958), seen.width);
   s.set(956, 900);
   s.set(957, 800);
-  s.set(958, 6000);
-  s.set(959, 3600);
-  frmTrackChanges::setRunner([](frmTrackChanges &w) { w.cmdReview->click(); });
-  QTest::keyClick(t->editor(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+  // The question keeps at least 6200 x 3800 twips.
+  s.set(958, 6600);
+  s.set(959, 4000);
+  t->setSelStart(3);
+  main->RunDocumentCommand(QStringLiteral("AcceptRejectChange"));
   EXPECT_NEAR(seen.left, 900, pixel);
   EXPECT_NEAR(seen.top, 800, pixel);
-  EXPECT_NEAR(seen.width, 6000, pixel);
-  EXPECT_NEAR(seen.height, 3600, pixel);
+  EXPECT_NEAR(seen.width, 6600, pixel);
+  EXPECT_NEAR(seen.height, 4000, pixel);
+  EXPECT_EQ(t->trackChangeCount(), 1) << "Cancel leaves the change";
+
+  // The review window: left, top, width, height (lines 700 to 703).
+  s.set(700, 1000);
+  s.set(701, 900);
+  s.set(702, 8400);
+  s.set(703, 4200);
+  frmReviewTrackedChanges::setRunner([&](frmReviewTrackedChanges &w) {
+    seen = placementOf(&w);
+    w.cmdClose->click();
+  });
+  frmTrackChanges::setRunner([](frmTrackChanges &w) { w.cmdReviewing->click(); });
+  QTest::keyClick(t->editor(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_NEAR(seen.left, 1000, pixel);
+  EXPECT_NEAR(seen.top, 900, pixel);
+  EXPECT_NEAR(seen.width, 8400, pixel);
+  EXPECT_NEAR(seen.height, 4200, pixel);
 }
 
 }  // namespace

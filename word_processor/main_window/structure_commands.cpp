@@ -27,6 +27,7 @@
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_revisions.h"
 #include "common/format_dialogs/calculation_window.h"
 #include "common/text_windows/html_codes.h"
 #include "common/text_windows/locate_window.h"
@@ -50,6 +51,7 @@
 #include "word_processor/main_window/document_window.h"
 #include "word_processor/main_window/point_of_exit.h"
 #include "word_processor/main_window/goto_page_window.h"
+#include "word_processor/main_window/scribe_main_window.h"
 #include "word_processor/main_window/track_changes_windows.h"
 #include "word_processor/structure/section_scan.h"
 #include "word_processor/structure/spell_check_window.h"
@@ -406,14 +408,10 @@ void DocumentWindow::AcceptOrRejectAll(bool accept) {
   TextControl *t = TXTextControl1;
   if (msgBox((accept ? QStringLiteral("Accept") : QStringLiteral("Reject")) + QStringLiteral(" all changes ?"),
              mb::YesNo | mb::Question) == mb::Yes) {
-    // Until none is left, or one cannot be taken (the same is reported again).
-    for (int count = t->trackChangeCount(); count > 0; ) {
-      if (!t->trackChangeAccept(1, accept)) break;
-      const int left = t->trackChangeCount();
-      if (left >= count) break;
-      count = left;
-    }
+    // A change the text will not take is passed, and the user told.
+    const ResolvedChanges done = resolveAllChanges(*t, accept, RefusedChange::GoOnPast);
     markTextAltered();
+    tellRefusedChanges(done, accept, RefusedChange::GoOnPast);
   }
   t->setFocus();
 }
@@ -425,47 +423,39 @@ void DocumentWindow::ReviewTrackedChanges() {
     t->setFocus();
     return;
   }
-  for (int id = 1; id <= t->trackChangeCount();) {
-    const int status = askAboutChange(id);
-    if (status == 1 || status == 0) {
-      // The change went from the list: the same number is the next one.
-    } else if (status == 2) {
-      ++id;
-    } else {
-      break;
-    }
-  }
+  frmReviewTrackedChanges::showModal(*t, scribeReviewChangesForm(*this), window());
   t->setSelLength(0);
   t->setFocus();
 }
 
-// Selects the change `id` and shows it in the change window; Accept and
-// Reject take it.  Gives the window's status.
+// Selects the change `id` and asks about it; YES accepts it, NO rejects
+// it, Cancel leaves it.  Gives the answer.
 int DocumentWindow::askAboutChange(int id) {
   TextControl *t = TXTextControl1;
-  const int start = t->trackChangeStart(id), length = t->trackChangeLength(id);
-  t->setSelStart(start);
-  t->setSelLength(length);
-  ScrollToCharPosition(t, start, 0);
+  selectTrackChange(*t, id);
+  ScrollToCharPosition(t, t->selStart(), 0);
+  const QString kind = trackChangeKindText(t->trackChangeKind(id));
   SetDialogStatus(-1);
-  frmAskInsertDelete::showModal(t->trackChangeKind(id) == 1 ? QStringLiteral("INSERTION") : QStringLiteral("DELETION"),
-                                t->text().mid(start, length), t->trackChangeAuthor(id), t->trackChangeTime(id), window());
-  const int status = DialogStatus();
-  if (status == 1 || status == 0) {
-    t->trackChangeAccept(id, status == 1);
+  const int answer = frmAskInsertDelete::ask(kind, t->rtfSelText(), trackChangeShownAuthor(*t, id, scribeFallbackAuthor(*t)),
+                                             trackChangeTimeText(t->trackChangeTime(id)), scribeAskInsertDeleteForm(),
+                                             window());
+  SetDialogStatus(answer);
+  if (answer == 1 || answer == 0) {
+    t->trackChangeAccept(id, answer == 1);
     markTextAltered();
   }
-  return status;
+  return answer;
 }
 
 // Shows the change `id` for acceptance or rejection when it holds the
 // position; true when it did.
 bool DocumentWindow::selectTrackedChange(int id, int position) {
   TextControl *t = TXTextControl1;
-  const int start = t->trackChangeStart(id), length = t->trackChangeLength(id);
-  if (start < 0 || position < start || position > start + length) return false;
+  const int start = t->trackChangeStart(id), end = trackChangeEnd(*t, id);
+  if (start < 0 || position < start || position > end) return false;
   askAboutChange(id);
   t->setSelStart(std::min(start, t->textLength()));
+  t->setSelLength(0);
   t->setFocus();
   return true;
 }
@@ -473,10 +463,7 @@ bool DocumentWindow::selectTrackedChange(int id, int position) {
 // The change at the caret, from the text's context menu.
 void DocumentWindow::AcceptRejectChange() {
   TextControl *t = TXTextControl1;
-  const int position = t->selStart();
-  for (int id = t->trackChangeNext(0); id != 0; id = t->trackChangeNext(id)) {
-    if (selectTrackedChange(id, position)) break;
-  }
+  if (const int id = changeHolding(*t, t->selStart())) selectTrackedChange(id, t->selStart());
   t->setFocus();
 }
 
@@ -769,9 +756,10 @@ void DocumentWindow::addStructureCommands() {
   // Ctrl+Alt+Enter: the graphics file named on the caret's line.
   c[QStringLiteral("OpenGraphicsFileAtLine")] = [t] { OpenGraphicsFileAtLine(t->text(), t->selStart()); };
   c[QStringLiteral("mnuEdit_TrackChanges_Clack")] = [this, t] {
-    frmTrackChanges::showModal(window());
-    const int status = DialogStatus();
-    ApplyTrackChangesState(t);
+    SetDialogStatus(-1);
+    const int status = frmTrackChanges::showModal(scribeTrackChangesForm(window()), window());
+    SetDialogStatus(status);
+    if (auto *frame = dynamic_cast<ScribeMainWindow *>(G().frame)) frame->ColourTrackChangesButton();
     if (status == 88 || status == -88) AcceptOrRejectAll(status == 88);
     else if (status == 99) ReviewTrackedChanges();
     SetDialogStatus(0);

@@ -1,138 +1,116 @@
 #include "word_processor/main_window/track_changes_windows.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QDir>
 
-#include "common/core/control_helpers.h"
-#include "common/core/window_placement.h"
+#include "common/core/launcher.h"
+#include "common/platform/widgets/text_control.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/launch_by_type.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/track_changes.h"
+#include "word_processor/lists_and_settings/document_properties_window.h"
+#include "word_processor/structure/toc_marker_windows.h"
 
 namespace vh::scribe {
 
 namespace {
-// Lines of the two windows' places: top, left, width, height of the
-// tracked-changes window; left, top, width, height of the change window.
-constexpr int kTrackTop = 950, kTrackLeft = 951, kTrackWidth = 952, kTrackHeight = 953;
-constexpr int kAskLeft = 956, kAskTop = 957, kAskWidth = 958, kAskHeight = 959;
 
-// A window never placed (no size kept) opens at its designed size.
-void restorePlace(QWidget *w, int left, int top, int width, int height) {
-  const ScribeSettings &s = G().settings;
-  const TwipsRect saved{int(s.number(left)), int(s.number(top)), int(s.number(width)), int(s.number(height))};
-  if (saved.width > 0 && saved.height > 0) restoreWindowPlacement(w, saved, G().frame ? G().frame->frameWidget() : nullptr);
-}
+// The lines of a window's place, in the order the window keeps them.
+struct PlaceLines {
+  int left, top, width, height;
+};
+constexpr PlaceLines kTrackChangesPlace{951, 950, 952, 953};
+constexpr PlaceLines kReviewPlace{700, 701, 702, 703};
+constexpr PlaceLines kAskPlace{956, 957, 958, 959};
+constexpr int kTypeFilterLine = 955, kExamineAllLine = 960, kInfoPathLine = 954;
+constexpr int kKeyStringLines[] = {267, 268, 269};
 
 // The lines are 16-bit: a place past 32,767 twips cannot be kept, so the
 // window keeps the one it had.
-void keepPlace(const QWidget *w, int left, int top, int width, int height) {
-  const TwipsRect r = placementOf(w);
-  for (const int v : {r.left, r.top, r.width, r.height})
-    if (v < -32768 || v > 32767) return;
-  ScribeSettings &s = G().settings;
-  s.set(left, r.left);
-  s.set(top, r.top);
-  s.set(width, r.width);
-  s.set(height, r.height);
+KeptPlace keptPlace(PlaceLines lines) {
+  return {[lines] {
+            const ScribeSettings &s = G().settings;
+            return TwipsRect{int(s.number(lines.left)), int(s.number(lines.top)), int(s.number(lines.width)),
+                             int(s.number(lines.height))};
+          },
+          [lines](const TwipsRect &r) {
+            for (const int v : {r.left, r.top, r.width, r.height})
+              if (v < -32768 || v > 32767) return;
+            ScribeSettings &s = G().settings;
+            s.set(lines.left, r.left);
+            s.set(lines.top, r.top);
+            s.set(lines.width, r.width);
+            s.set(lines.height, r.height);
+          }};
 }
 
-QPushButton *namedButton(QWidget *parent, const char *name, const QString &caption) {
-  auto *b = new QPushButton(caption, parent);
-  b->setObjectName(QLatin1String(name));
-  return b;
+QStringList keyStrings() {
+  QStringList texts;
+  for (const int line : kKeyStringLines) texts << G().settings.text(line);
+  return texts;
 }
+
 }  // namespace
 
-frmTrackChanges::frmTrackChanges(QWidget *parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("frmTrackChanges"));
-  setWindowTitle(QStringLiteral("Track changes"));
-  lblState = new QLabel(this);
-  lblState->setObjectName(QStringLiteral("lblState"));
-  cmdAcceptAll = namedButton(this, "cmdAcceptAll", QStringLiteral("&Accept all changes"));
-  cmdRejectAll = namedButton(this, "cmdRejectAll", QStringLiteral("&Reject all changes"));
-  cmdReview = namedButton(this, "cmdReview", QStringLiteral("Re&view changes"));
-  mnuToggle = namedButton(this, "mnuToggle", QStringLiteral("&Tracking on / off"));
-  cmdCancel = namedButton(this, "cmdCancel", QStringLiteral("&Cancel"));
-  auto *layout = new QVBoxLayout(this);
-  layout->addWidget(lblState);
-  for (QPushButton *b : {cmdAcceptAll, cmdRejectAll, cmdReview, mnuToggle, cmdCancel}) layout->addWidget(b);
-  auto close = [this](int status) {
-    return [this, status] {
-      SetDialogStatus(status);
-      accept();
-    };
+QString scribeFallbackAuthor(const TextControl &text) {
+  for (int slot = 1; slot <= G().DocumentSlots.size(); ++slot)
+    if (DocumentWindowBase *w = DocumentInSlot(slot); w && w->TXTextControl1 == &text)
+      if (const DocumentSlot *s = SlotOf(w)) return s->Author;
+  return QString();
+}
+
+TrackChangesForm scribeTrackChangesForm(QWidget *parent) {
+  TrackChangesForm f;
+  f.place = keptPlace(kTrackChangesPlace);
+  f.typeFilter = [] { return int(G().settings.number(kTypeFilterLine)); };
+  f.setTypeFilter = [](int v) { G().settings.set(kTypeFilterLine, v); };
+  f.examineAll = [] { return G().settings.number(kExamineAllLine) == 1; };
+  f.setExamineAll = [](bool on) { G().settings.set(kExamineAllLine, on ? 1 : 0); };
+  f.infoPath = [] {
+    const QString kept = G().settings.text(kInfoPathLine);
+    return kept.isEmpty() ? QDir(G().programFolder).filePath(QStringLiteral("TrackChangesInfoFile.rtf")) : kept;
   };
-  connect(cmdAcceptAll, &QPushButton::clicked, this, close(88));
-  connect(cmdRejectAll, &QPushButton::clicked, this, close(-88));
-  connect(cmdReview, &QPushButton::clicked, this, close(99));
-  connect(cmdCancel, &QPushButton::clicked, this, close(0));
-  connect(mnuToggle, &QPushButton::clicked, this, [this] {
-    G().settings.set(line::TrackChanges, TrackChangesOn() ? 0 : 1);
-    showState();
-  });
-  showState();
-  ApplyWindowStyle(this);
-}
-
-void frmTrackChanges::showState() {
-  lblState->setText(QStringLiteral("Tracking of changes: ") + (TrackChangesOn() ? QStringLiteral("ON") : QStringLiteral("OFF")));
-}
-
-void frmTrackChanges::showModal(QWidget *parent) {
-  SetDialogStatus(0);
-  frmTrackChanges window(parent);
-  restorePlace(&window, kTrackLeft, kTrackTop, kTrackWidth, kTrackHeight);
-  runModal(window);
-  keepPlace(&window, kTrackLeft, kTrackTop, kTrackWidth, kTrackHeight);
-}
-
-frmAskInsertDelete::frmAskInsertDelete(const QString &kind, const QString &text, const QString &author,
-                                       const QDateTime &time, QWidget *parent)
-    : QDialog(parent) {
-  setObjectName(QStringLiteral("frmAskInsertDelete"));
-  setWindowTitle(QStringLiteral("Tracked change"));
-  lblKind = new QLabel(kind, this);
-  lblKind->setObjectName(QStringLiteral("lblKind"));
-  lblAuthor = new QLabel(author + QStringLiteral("   ") + time.toString(QStringLiteral("d MMM yyyy, hh:mm")), this);
-  lblAuthor->setObjectName(QStringLiteral("lblAuthor"));
-  txtChange = new QPlainTextEdit(text, this);
-  txtChange->setObjectName(QStringLiteral("txtChange"));
-  txtChange->setReadOnly(true);
-  cmdAccept = namedButton(this, "cmdAccept", QStringLiteral("&Accept"));
-  cmdReject = namedButton(this, "cmdReject", QStringLiteral("&Reject"));
-  cmdSkip = namedButton(this, "cmdSkip", QStringLiteral("&Leave"));
-  cmdStop = namedButton(this, "cmdStop", QStringLiteral("&Stop"));
-  auto *buttons = new QHBoxLayout;
-  for (QPushButton *b : {cmdAccept, cmdReject, cmdSkip, cmdStop}) buttons->addWidget(b);
-  auto *layout = new QVBoxLayout(this);
-  layout->addWidget(lblKind);
-  layout->addWidget(lblAuthor);
-  layout->addWidget(txtChange, 1);
-  layout->addLayout(buttons);
-  auto close = [this](int status) {
-    return [this, status] {
-      SetDialogStatus(status);
-      accept();
-    };
+  f.setInfoPath = [](const QString &path) { G().settings.set(kInfoPathLine, path); };
+  f.texts = [] {
+    QList<TrackedText> texts;
+    const DocumentWindowBase *active = ActiveDocument();
+    for (int slot = 1; slot <= G().DocumentSlots.size(); ++slot)
+      if (DocumentWindowBase *w = DocumentInSlot(slot))
+        texts.append({w->caption(), w->TXTextControl1, w == active});
+    return texts;
   };
-  connect(cmdAccept, &QPushButton::clicked, this, close(1));
-  connect(cmdReject, &QPushButton::clicked, this, close(0));
-  connect(cmdSkip, &QPushButton::clicked, this, close(2));
-  connect(cmdStop, &QPushButton::clicked, this, close(-1));
-  resize(420, 240);
-  ApplyWindowStyle(this);
+  f.setTracking = [](TextControl &text, bool on) { SetTextTracking(text, on); };
+  f.fallbackAuthor = scribeFallbackAuthor;
+  f.fileProperties = [parent] { ShowScribeDocumentProperties(parent); };
+  f.textEditor = [] { RunTextEditor(); };
+  f.smallExplorer = [] {
+    const QString folder = FolderOfActiveText();
+    if (!folder.isEmpty()) OpenSmallExplorer(folder);
+  };
+  f.windowsExplorer = [parent] { ExploreFolder(QDir::currentPath(), parent); };
+  f.tocMarker = [](TextControl &box, QWidget *window) { EnterTocMarker(box, window); };
+  f.keyStrings = keyStrings();
+  f.pageViewBackground = G().settings.number(line::DarkPageBackground) == 1;
+  return f;
 }
 
-void frmAskInsertDelete::showModal(const QString &kind, const QString &text, const QString &author,
-                                   const QDateTime &time, QWidget *parent) {
-  SetDialogStatus(-1);
-  frmAskInsertDelete window(kind, text, author, time, parent);
-  restorePlace(&window, kAskLeft, kAskTop, kAskWidth, kAskHeight);
-  runModal(window);
-  keepPlace(&window, kAskLeft, kAskTop, kAskWidth, kAskHeight);
+ReviewChangesForm scribeReviewChangesForm(DocumentWindowBase &document) {
+  ReviewChangesForm f;
+  f.place = keptPlace(kReviewPlace);
+  f.fallbackAuthor = scribeFallbackAuthor(*document.TXTextControl1);
+  f.markAltered = [w = &document] {
+    if (DocumentSlot *s = SlotOf(w)) s->Altered = -1;
+  };
+  f.onRefusal = RefusedChange::GoOnPast;
+  return f;
+}
+
+AskInsertDeleteForm scribeAskInsertDeleteForm() {
+  AskInsertDeleteForm f;
+  f.place = keptPlace(kAskPlace);
+  f.keyStrings = keyStrings();
+  f.pageViewBackground = G().settings.number(line::DarkPageBackground) == 1;
+  return f;
 }
 
 }  // namespace vh::scribe

@@ -1,42 +1,20 @@
 #pragma once
-// frmTrackChanges, the tracked-changes window (accept all, reject all,
-// review, tracking on or off), and frmAskInsertDelete, which shows one
-// change and asks to accept or reject it.
+// VH_Scribe's forms of the shared tracked-change windows: where they keep
+// their places, the settings of the listing, the loaded documents, and
+// the commands that start other programs.
 
-#include <QDateTime>
-#include <QDialog>
-
-#include "common/platform/system/modal_driver.h"
-
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
+#include "common/text_windows/review_changes.h"
+#include "common/text_windows/track_changes.h"
 
 namespace vh::scribe {
 
-// DialogStatus 88 accept all, -88 reject all, 99 review, 0 nothing.
-class frmTrackChanges : public QDialog, public ModalDriver<frmTrackChanges> {
- public:
-  explicit frmTrackChanges(QWidget *parent = nullptr);
-  static void showModal(QWidget *parent = nullptr);
-  QLabel *lblState = nullptr;
-  QPushButton *cmdAcceptAll = nullptr, *cmdRejectAll = nullptr, *cmdReview = nullptr, *mnuToggle = nullptr,
-              *cmdCancel = nullptr;
+class DocumentWindowBase;
 
- private:
-  void showState();
-};
-
-// DialogStatus 1 accept, 0 reject, 2 leave the change as it is, -1 stop.
-class frmAskInsertDelete : public QDialog, public ModalDriver<frmAskInsertDelete> {
- public:
-  frmAskInsertDelete(const QString &kind, const QString &text, const QString &author, const QDateTime &time,
-                     QWidget *parent = nullptr);
-  static void showModal(const QString &kind, const QString &text, const QString &author, const QDateTime &time,
-                        QWidget *parent = nullptr);
-  QLabel *lblKind = nullptr, *lblAuthor = nullptr;
-  QPlainTextEdit *txtChange = nullptr;
-  QPushButton *cmdAccept = nullptr, *cmdReject = nullptr, *cmdSkip = nullptr, *cmdStop = nullptr;
-};
+TrackChangesForm scribeTrackChangesForm(QWidget *parent);
+ReviewChangesForm scribeReviewChangesForm(DocumentWindowBase &document);
+AskInsertDeleteForm scribeAskInsertDeleteForm();
+// Whom a change without author is shown as: the document's author, else
+// nobody (the windows then say "Unidentified").
+QString scribeFallbackAuthor(const TextControl &text);
 
 }  // namespace vh::scribe

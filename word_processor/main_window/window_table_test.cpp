@@ -10,6 +10,7 @@
 #include "common/testing/layout_check.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/main_window/toc_chooser.h"
+#include "word_processor/main_window/track_changes_windows.h"
 
 namespace vh::scribe::test {
 namespace {
@@ -93,6 +94,21 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
          command("mnuView_PagesInText")();
        }},
       {QStringLiteral("held positions"), command("mnuView_HoldPosition")},
+      {QStringLiteral("track changes"), command("mnuEdit_TrackChanges")},
+      {QStringLiteral("review changes"), [this, command] {
+         TextControl *t = active()->TXTextControl1;
+         t->setTrackChangesEnabled(true);
+         t->setSelStart(0);
+         QTest::keyClicks(t->editor(), QStringLiteral("My "));
+         t->setSelStart(0);
+         frmTrackChanges::setRunner([](frmTrackChanges &w) { w.cmdReviewing->click(); });
+         command("mnuEdit_TrackChanges")();
+         frmTrackChanges::setRunner({});
+       }},
+      {QStringLiteral("tracked change question"), [this] {
+         active()->TXTextControl1->setSelStart(1);
+         main->RunDocumentCommand(QStringLiteral("AcceptRejectChange"));
+       }},
       {QStringLiteral("auto replace"), command("mnuEdit_AutoReplace")},
       {QStringLiteral("auto correction"), command("mnuFormat_AutoCorrect")},
       {QStringLiteral("coloured text finder"), [this] {

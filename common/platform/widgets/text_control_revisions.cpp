@@ -9,6 +9,7 @@
 #include "common/platform/documents/rtf_revisions.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_internal.h"
+#include "common/platform/widgets/text_control_revisions.h"
 
 namespace vh {
 
@@ -229,7 +230,7 @@ int TextControl::trackChangeAtInputPos() const {
 bool TextControl::trackChangeAccept(int id, bool accept) {
   const QList<Run> runs = runsOf(document());
   const Run *r = runAt(runs, id);
-  if (!r) return false;
+  if (!r || d->editor->isReadOnly()) return false;
   const bool remove = (r->kind == 1) != accept;
   if (remove) {
     QTextCursor c(document());
@@ -240,6 +241,20 @@ bool TextControl::trackChangeAccept(int id, bool accept) {
     restoreRange(document(), r->from, r->to);
   }
   return true;
+}
+
+int trackChangeEnd(const TextControl &text, int id) {
+  const int start = text.trackChangeStart(id);
+  return start < 0 ? -1 : start + text.trackChangeLength(id);
+}
+
+QString trackChangeUsers(const TextControl &text) {
+  QStringList users;
+  for (int id = text.trackChangeNext(0); id != 0; id = text.trackChangeNext(id)) {
+    const QString author = text.trackChangeAuthor(id);
+    if (!author.isEmpty() && !users.contains(author)) users << author;
+  }
+  return users.join(QStringLiteral(", "));
 }
 
 }  // namespace vh

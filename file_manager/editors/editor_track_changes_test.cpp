@@ -1,0 +1,164 @@
+// Tracked changes in VH_Shelver's editor, from its tool button and its
+// "Track / Revi&ew changes" command (Ctrl+Shift+E).
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+
+#include "common/core/control_helpers.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/review_changes.h"
+#include "common/text_windows/track_changes.h"
+#include "file_manager/editors/editor_track_changes.h"
+#include "file_manager/editors/test_editor_fixture.h"
+
+namespace vh::shelver {
+namespace {
+
+// "One new two old three more": three changes, two insertions by Kim Lee
+// and a deletion.
+const QByteArray kChanges =
+    "{\\rtf1\\ansi{\\*\\revtbl {Unknown;}{Kim Lee;}}"
+    "One {\\revised\\revauth1\\revdttm132346458 new} two {\\deleted\\revauthdel0\\revdttmdel-941395366 old} three "
+    "{\\revised\\revauth1\\revdttm132346458 more}\\par}";
+
+class EditorTrackChangesTest : public EditorFixture {
+ protected:
+  void makeFiles() override {
+    EditorFixture::makeFiles();
+    ASSERT_TRUE(writeTo(root + "/changes.rtf", kChanges));
+  }
+  void TearDown() override {
+    frmTrackChanges::setRunner({});
+    frmReviewTrackedChanges::setRunner({});
+    frmAskInsertDelete::setRunner({});
+    EditorFixture::TearDown();
+  }
+  static void trackKey(frm_RTF_HTM &w) { QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier); }
+};
+
+TEST_F(EditorTrackChangesTest, TheToolButtonSwitchesRecordingAndShowsItInItsColour) {
+  startShelver();
+  window->settings.set(761, 1);
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl *t = w.ThisTextCtrl;
+    auto *button = w.findChild<QPushButton *>(QStringLiteral("cmdTrackChanges"));
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(t->isTrackChangesEnabled()) << "the kept state applies as the window loads";
+    prompts().messages.clear();
+    button->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("\"Track changes\" turned: \r\n\r\n\tOFF"));
+    EXPECT_FALSE(t->isTrackChangesEnabled());
+    EXPECT_EQ(window->settings.number(761), 0);
+    EXPECT_EQ(button->palette().color(QPalette::Button), colourFromValue(16777215));
+    button->click();
+    EXPECT_EQ(prompts().messages[1].text, QStringLiteral("\"Track changes\" turned: \r\n\r\n\tON"));
+    EXPECT_EQ(button->palette().color(QPalette::Button), colourFromValue(14801150));
+    // Typed text is kept as an insertion now.
+    t->setSelStart(0);
+    t->editor()->setFocus();
+    QTest::keyClicks(t->editor(), QStringLiteral("Z"));
+    EXPECT_EQ(t->trackChangeCount(), 1);
+  });
+}
+
+TEST_F(EditorTrackChangesTest, TheWindowFromCtrlShiftERejectsAllAcceptsAllAndStartsTheReview) {
+  startShelver();
+  inEditor("changes.rtf", [&](frm_RTF_HTM &w) {
+    TextControl *t = w.ThisTextCtrl;
+    ASSERT_EQ(t->trackChangeCount(), 3);
+    // The window lists the text's changes and hands back reject all.
+    QString listed;
+    frmTrackChanges::setRunner([&](frmTrackChanges &tw) {
+      EXPECT_EQ(tw.lbltrackChanges->text(), QStringLiteral("NO"));
+      EXPECT_FALSE(tw.chkExamineAllTexts->isVisibleTo(&tw));
+      tw.cmdShowChanges->click();
+      listed = tw.TXTextControl1->text();
+      tw.TXTextControl1->setDataChanged(false);
+      prompts().queueAnswer(mb::No);  // the box is not saved
+      tw.findChild<QAction *>(QStringLiteral("&Reject all"))->trigger();
+    });
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::No);
+    trackKey(w);
+    EXPECT_EQ(listed.count(QStringLiteral("=> ")), 3);
+    EXPECT_TRUE(listed.contains(QStringLiteral("Document users: Kim Lee")));
+    ASSERT_EQ(prompts().messages.size(), 2);
+    EXPECT_EQ(prompts().messages[1].text, QStringLiteral("Reject all changes ?"));
+    EXPECT_EQ(t->trackChangeCount(), 3) << "No changes nothing";
+    EXPECT_EQ(Host::current().DialogResult, 0);
+    // Reject all, Yes: the text as before the changes.
+    frmTrackChanges::setRunner([&](frmTrackChanges &tw) { tw.findChild<QAction *>(QStringLiteral("&Reject all"))->trigger(); });
+    prompts().queueAnswer(mb::Yes);
+    trackKey(w);
+    EXPECT_EQ(t->trackChangeCount(), 0);
+    EXPECT_EQ(t->text().trimmed().simplified(), QStringLiteral("One two old three"));
+    EXPECT_TRUE(w.TextAltered);
+    // No change left: the review says so.
+    prompts().messages.clear();
+    frmTrackChanges::setRunner([&](frmTrackChanges &tw) { tw.cmdReviewing->click(); });
+    trackKey(w);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("The document does not contain any tracked changes."));
+  });
+}
+
+TEST_F(EditorTrackChangesTest, TheReviewWalksFromTheCaretAndAcceptAllStopsAtAChangeTheTextRefuses) {
+  startShelver();
+  inEditor("changes.rtf", [&](frm_RTF_HTM &w) {
+    TextControl *t = w.ThisTextCtrl;
+    t->setSelStart(9);  // in "two": the first change from here is "old"
+    QStringList seen;
+    frmReviewTrackedChanges::setRunner([&](frmReviewTrackedChanges &r) {
+      seen << r.lblChangeType->text();
+      r.cmdAccept->click();
+      seen << r.lblChangeType->text();
+      r.cmdClose->click();
+    });
+    frmTrackChanges::setRunner([&](frmTrackChanges &tw) { tw.findChild<QAction *>(QStringLiteral("Re&view changes"))->trigger(); });
+    trackKey(w);
+    EXPECT_EQ(seen, QStringList({QStringLiteral("DELETION"), QStringLiteral("INSERTION")}));
+    EXPECT_EQ(t->trackChangeCount(), 2);
+    EXPECT_TRUE(w.TextAltered);
+    // A text that takes no change: accept all stops at once and says so.
+    t->editor()->setReadOnly(true);
+    frmTrackChanges::setRunner([&](frmTrackChanges &tw) { tw.findChild<QAction *>(QStringLiteral("&Accept all"))->trigger(); });
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::Yes);
+    trackKey(w);
+    ASSERT_EQ(prompts().messages.size(), 2);
+    EXPECT_TRUE(prompts().messages[1].text.startsWith(QStringLiteral("A tracked change could not be accepted")));
+    EXPECT_EQ(t->trackChangeCount(), 2);
+    t->editor()->setReadOnly(false);
+  });
+}
+
+TEST_F(EditorTrackChangesTest, TheChangeAtTheCaretIsOfferedAndNoneOutsideEveryChange) {
+  startShelver();
+  inEditor("changes.rtf", [&](frm_RTF_HTM &w) {
+    TextControl *t = w.ThisTextCtrl;
+    int asked = 0;
+    QString type;
+    frmAskInsertDelete::setRunner([&](frmAskInsertDelete &a) {
+      ++asked;
+      type = a.lblType->text();
+      a.cmdNo->click();
+    });
+    t->setSelStart(1);
+    AcceptRejectChange(w);
+    EXPECT_EQ(asked, 0);
+    t->setSelStart(13);  // inside "old", the second of three
+    AcceptRejectChange(w);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(type, QStringLiteral("Accept this DELETION ?"));
+    EXPECT_EQ(t->trackChangeCount(), 2);
+    EXPECT_EQ(t->selLength(), 0) << "nothing stays selected";
+    EXPECT_TRUE(t->text().contains(QStringLiteral("old")));
+  });
+}
+
+}  // namespace
+}  // namespace vh::shelver
