@@ -322,6 +322,7 @@ std::optional<long> frmSetForegroundColour::askColour(long start) {
 
 void frmSetForegroundColour::finish(int result) {
   Host::current().DialogResult = result;
+  finishing_ = true;
   close();
 }
 
@@ -577,6 +578,7 @@ void frmSetForegroundColour::closeEvent(QCloseEvent *event) {
   host.keepValue(QStringLiteral("AltGMarkerAfter"), txtAltG_MarkerAfterSymbol->text());
   host.keepValue(QStringLiteral("AltYStrikethru"), chkAltY_Strikethru->isChecked() ? 1 : 0);
   host.keepValue(QStringLiteral("ColourListIndex"), std::max(0, lstColourOptions->currentRow()));
+  if (compact && !finishing_) host.DialogResult = -1;
   if (compact) {
     host.keepValue(QStringLiteral("AltYMarkerSymbols"), txtAltY_Marker->text());
     keepColourValue("CustomTextColour", CustomTextColour);

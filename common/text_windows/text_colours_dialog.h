@@ -105,6 +105,9 @@ class frmSetForegroundColour : public QDialog, public ModalDriver<frmSetForegrou
   std::optional<long> askColour(long start);
   void showColours();
   void finish(int result);
+  // Set while a button closes the window with its result: any other close
+  // (the title bar's close box) gives up, whatever a colour dialog left.
+  bool finishing_ = false;
 };
 
 }  // namespace vh
