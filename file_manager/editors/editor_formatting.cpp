@@ -42,7 +42,8 @@ QString exitMarkerText() {
 }
 
 // The settings lines of the key strings, the left offset and the place of
-// its window, where the program has not bound them already.
+// its window, and the colour window's markers and custom colours, where
+// the program has not bound them already.
 void bindFormattingSettings() {
   Host &host = Host::current();
   const std::pair<const char *, int> lines[] = {
@@ -51,7 +52,9 @@ void bindFormattingSettings() {
       {"ReturnFontName1", 656},   {"ReturnFontSize1", 657},   {"ReturnFontName2", 658},
       {"ReturnFontSize2", 659},   {"ReturnFontName3", 660},   {"ReturnFontSize3", 661},
       {"ReturnText1", 662},       {"ReturnText2", 663},       {"ReturnText3", 664},
-      {"EditorLeftOffset", 181},  {"PositionText.Top", 707},  {"PositionText.Left", 708}};
+      {"EditorLeftOffset", 181},  {"PositionText.Top", 707},  {"PositionText.Left", 708},
+      {"FootnoteMarkerLeft", 548}, {"FootnoteMarkerRight", 549}, {"CustomTextColour", 550},
+      {"CustomBackColour", 551}};
   for (const auto &[role, line] : lines)
     if (!host.hasSetting(QLatin1String(role))) host.bindSetting(QLatin1String(role), line);
 }
@@ -157,7 +160,7 @@ void InsertPointOfExit(frm_RTF_HTM &w) {
   const long fore = t.foreColor(), back = t.textBkColor();
   t.setForeColor(colourValue(QApplication::palette().color(QPalette::Base)));
   t.setTextBkColor(kExitMarkerBack);
-  t.setSelText(exitMarkerLine(exitMarkerText(), QDateTime::currentDateTime()));
+  t.setSelText(text_editor::exitMarkerLine(exitMarkerText(), QDateTime::currentDateTime()));
   t.setForeColor(fore < 0 ? 0 : fore);
   t.setTextBkColor(back);
   t.setSelText(kCrLf + kCrLf);

@@ -206,7 +206,9 @@ TEST_F(EditorFormattingTest, TextColoursApplyTheChoiceAndTheCloseBoxGivesUp) {
   setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(0, 0, 255)); });
   inEditor("a.rtf", [&](frm_RTF_HTM &w) {
     show(w, "Red words", 0, 3);
-    frmSetForegroundColour::setRunner([](frmSetForegroundColour &d) {
+    frmSetForegroundColour::setRunner([&](frmSetForegroundColour &d) {
+      ASSERT_TRUE(d.txtEndnoteCharLeft && d.txtEndnoteCharRight);
+      d.txtEndnoteCharLeft->setText("[");
       d.lstColourOptions->setCurrentRow(1);
       d.cmdApply->click();
     });
@@ -227,6 +229,8 @@ TEST_F(EditorFormattingTest, TextColoursApplyTheChoiceAndTheCloseBoxGivesUp) {
   frmSetForegroundColour::setRunner({});
   EXPECT_EQ(applied, 0x0000FF);
   EXPECT_NE(afterCloseBox, 0xFF0000);
+  // The footnote markers are kept in their settings line.
+  EXPECT_EQ(Host::current().setting("FootnoteMarkerLeft").toString(), "[");
 }
 
 TEST_F(EditorFormattingTest, SpacingFromItsMenuSetsTheParagraphsSpaces) {
