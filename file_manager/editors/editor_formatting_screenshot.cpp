@@ -45,6 +45,9 @@ TEST_F(FormattingPictures, PositionTextAndTheWordCount) {
       vh::test::keepPicture(d, QStringLiteral("shelver-editor-word-count.png"));
       d.cmdClose->click();
     });
+    // The editor is the active window again once the position window has gone.
+    QApplication::setActiveWindow(&w);
+    w.ThisTextCtrl->editor()->setFocus();
     QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
     frmSetLeftOffset::setRunner({});
     frmWordsSoFar::setRunner({});
