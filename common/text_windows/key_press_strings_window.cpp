@@ -27,8 +27,10 @@ frmCtrlRet::frmCtrlRet(QWidget *parent) : QDialog(parent) {
   static const char *labels[3] = {"Ctrl-Shift+Return", "Alt+Return", "Alt-Shift+Return"};
   static const char *fontNames[3] = {"cmdFontSizeCSR", "cmdFontSizeAR", "cmdFontSizeASR"};
   static const char *colourNames[3] = {"cmdForeCSR", "cmdForeAR", "cmdForeASR"};
+  static const char *backNames[3] = {"cmdBackCSR", "cmdBackAR", "cmdBackASR"};
   auto *grid = new QGridLayout(this);
   Host &h = Host::current();
+  const bool backgrounds = h.hasSetting(QStringLiteral("ReturnBackColour1"));
   for (int n = 0; n < 3; ++n) {
     grid->addWidget(new QLabel(QLatin1String(labels[n]), this), n, 0);
     txtText[n] = objectNamed(new QLineEdit(h.setting(role("ReturnText", n)).toString(), this), ("txtText" + std::to_string(n + 1)).c_str());
@@ -41,12 +43,18 @@ frmCtrlRet::frmCtrlRet(QWidget *parent) : QDialog(parent) {
     grid->addWidget(cmdFore[n], n, 3);
     connect(cmdFontSize[n], &QPushButton::clicked, this, [this, n] { ChooseFont(n); });
     connect(cmdFore[n], &QPushButton::clicked, this, [this, n] { ChooseColour(n); });
+    if (backgrounds) {
+      cmdBack[n] = objectNamed(new QPushButton(QStringLiteral("Background"), this), backNames[n]);
+      cmdBack[n]->setAutoDefault(false);
+      grid->addWidget(cmdBack[n], n, 4);
+      connect(cmdBack[n], &QPushButton::clicked, this, [this, n] { ChooseBackColour(n); });
+    }
     showStyle(n);
   }
   grid->addWidget(new QLabel(QStringLiteral("N.B.: Only use ASCII characters in strings."), this), 3, 0, 1, 3);
   cmdOK = objectNamed(new QPushButton(QStringLiteral("&Ok"), this), "cmdOK");
   cmdOK->setDefault(true);
-  grid->addWidget(cmdOK, 3, 3);
+  grid->addWidget(cmdOK, 3, backgrounds ? 4 : 3);
   connect(cmdOK, &QPushButton::clicked, this, &frmCtrlRet::Ok);
   ApplyUserFontToControls(this, 0);
   for (int n = 0; n < 3; ++n) showStyle(n);
@@ -68,6 +76,11 @@ void frmCtrlRet::showStyle(int n) {
   txtText[n]->setFont(font);
   QPalette p = txtText[n]->palette();
   p.setColor(QPalette::Text, colourFromValue(long(h.setting(role("ReturnColour", n), 0).toLongLong())));
+  if (cmdBack[n]) {
+    // 0, the value of a line never written, is the box's own background.
+    const qint64 back = h.setting(role("ReturnBackColour", n), 0).toLongLong();
+    p.setColor(QPalette::Base, back > 0 ? colourFromValue(long(back)) : palette().color(QPalette::Base));
+  }
   txtText[n]->setPalette(p);
 }
 
@@ -81,12 +94,16 @@ void frmCtrlRet::ChooseFont(int n) {
   showStyle(n);
 }
 
-void frmCtrlRet::ChooseColour(int n) {
+void frmCtrlRet::ChooseColour(int n) { chooseRowColour("ReturnColour", n); }
+
+void frmCtrlRet::ChooseBackColour(int n) { chooseRowColour("ReturnBackColour", n); }
+
+void frmCtrlRet::chooseRowColour(const char *roleName, int n) {
   Host &h = Host::current();
-  const long chosen = PickColour(this, true, long(h.setting(role("ReturnColour", n), 0).toLongLong()));
+  const long chosen = PickColour(this, true, long(h.setting(role(roleName, n), 0).toLongLong()));
   // Black is a colour like any other; only a cancel changes nothing.
   if (chosen < 0) return;
-  h.setSetting(role("ReturnColour", n), qint64(chosen));
+  h.setSetting(role(roleName, n), qint64(chosen));
   showStyle(n);
 }
 

@@ -3,8 +3,10 @@
 // processor types for Ctrl-Shift+Return, Alt+Return and Alt-Shift+Return,
 // each with its font and text colour.  Settings roles "ReturnText1" to
 // "ReturnText3", "ReturnFontName1".., "ReturnFontSize1".. (points) and
-// "ReturnColour1".. (Windows colour values).  A font or colour is kept as
-// soon as it is chosen; the texts only through "&Ok".
+// "ReturnColour1".. (Windows colour values); a program that keeps a
+// background for each string too binds "ReturnBackColour1".. and the rows
+// get their background buttons.  A font or colour is kept as soon as it is
+// chosen; the texts only through "&Ok".
 
 #include <QDialog>
 
@@ -22,15 +24,19 @@ class frmCtrlRet : public QDialog, public ModalDriver<frmCtrlRet> {
 
   QLineEdit *txtText[3];
   QPushButton *cmdFontSize[3], *cmdFore[3], *cmdOK;
+  // Only where the program keeps backgrounds (otherwise null).
+  QPushButton *cmdBack[3] = {nullptr, nullptr, nullptr};
 
   // The font and colour dialogs of string n (0 to 2).
   void ChooseFont(int n);
   void ChooseColour(int n);
+  void ChooseBackColour(int n);
   // Keeps the three texts and closes.
   void Ok();
 
  private:
   void showStyle(int n);
+  void chooseRowColour(const char *roleName, int n);
 };
 
 }  // namespace vh

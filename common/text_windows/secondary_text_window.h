@@ -257,6 +257,10 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   void ToggleSmallCaps();
   void PlainCharacterFormatting();
   void ToggleViewMode();
+  // The room left of the text in normal view, in twips (the left offset
+  // of VH_Shelver's editor); the text takes the rest of the width.
+  int textLeftOffset() const;
+  void setTextLeftOffset(int twips);
   void ShiftParagraphIndent(int shift);
   void InsertReturnText(int which);  // 1, 2 or 3
   void TransposeCharacters();

@@ -324,6 +324,10 @@ void frm_RTF_HTM::ToggleViewMode() {
   }
 }
 
+int frm_RTF_HTM::textLeftOffset() const { return pixelsToTwips(textMargin_->minimumWidth()); }
+
+void frm_RTF_HTM::setTextLeftOffset(int twips) { textMargin_->setFixedWidth(twipsToPixels(std::max(0, twips))); }
+
 void frm_RTF_HTM::ShiftParagraphIndent(int shift) {
   const double tabPixels = ThisTextCtrl->document()->defaultTextOption().tabStopDistance();
   int step = pixelsToTwips(int(tabPixels));

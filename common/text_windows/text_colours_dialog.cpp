@@ -282,6 +282,15 @@ frmSetForegroundColour::frmSetForegroundColour(QWidget *parent) : QDialog(parent
     g1->addLayout(column, 0, 3, 6, 1);
   }
 
+  if (compact && host.hasSetting(QStringLiteral("FootnoteMarkerLeft"))) {
+    g4->addWidget(new QLabel(QStringLiteral("Footnote markers"), hotkeys), 11, 0);
+    txtEndnoteCharLeft = objectNamed(new QLineEdit(hotkeys), "txtEndnoteCharLeft");
+    txtEndnoteCharRight = objectNamed(new QLineEdit(hotkeys), "txtEndnoteCharRight");
+    txtEndnoteCharLeft->setText(host.keptValue(QStringLiteral("FootnoteMarkerLeft")).toString());
+    txtEndnoteCharRight->setText(host.keptValue(QStringLiteral("FootnoteMarkerRight")).toString());
+    g4->addWidget(txtEndnoteCharLeft, 11, 1);
+    g4->addWidget(txtEndnoteCharRight, 11, 2);
+  }
   ApplyUserFontToControls(this, 0);
   const TwipsRect place = keptWindowPlacement(kColoursPlace);
   if (place.width > 0) restoreWindowPlacement(this, TwipsRect{place.left, place.top, 0, 0}, host.mainWindow());
@@ -322,6 +331,7 @@ std::optional<long> frmSetForegroundColour::askColour(long start) {
 
 void frmSetForegroundColour::finish(int result) {
   Host::current().DialogResult = result;
+  finishing_ = true;
   close();
 }
 
@@ -577,6 +587,11 @@ void frmSetForegroundColour::closeEvent(QCloseEvent *event) {
   host.keepValue(QStringLiteral("AltGMarkerAfter"), txtAltG_MarkerAfterSymbol->text());
   host.keepValue(QStringLiteral("AltYStrikethru"), chkAltY_Strikethru->isChecked() ? 1 : 0);
   host.keepValue(QStringLiteral("ColourListIndex"), std::max(0, lstColourOptions->currentRow()));
+  if (compact && !finishing_) host.DialogResult = -1;
+  if (txtEndnoteCharLeft) {
+    host.keepValue(QStringLiteral("FootnoteMarkerLeft"), txtEndnoteCharLeft->text());
+    host.keepValue(QStringLiteral("FootnoteMarkerRight"), txtEndnoteCharRight->text());
+  }
   if (compact) {
     host.keepValue(QStringLiteral("AltYMarkerSymbols"), txtAltY_Marker->text());
     keepColourValue("CustomTextColour", CustomTextColour);

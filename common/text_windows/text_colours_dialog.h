@@ -86,6 +86,9 @@ class frmSetForegroundColour : public QDialog, public ModalDriver<frmSetForegrou
   // The compact form's marker text of the Alt-Y marking (kept
   // "AltYMarkerSymbols") and its thirteen fixed samples.
   QLineEdit *txtAltY_Marker = nullptr;
+  // The compact form's footnote-marker characters, where the program keeps
+  // them ("FootnoteMarkerLeft", "FootnoteMarkerRight" bound).
+  QLineEdit *txtEndnoteCharLeft = nullptr, *txtEndnoteCharRight = nullptr;
   QList<QLabel *> lblSamples;
   // The compact form's two custom colours, shown on the samples under
   // "&Foreground" and "Backgroun&d" (kept "CustomTextColour",
@@ -105,6 +108,9 @@ class frmSetForegroundColour : public QDialog, public ModalDriver<frmSetForegrou
   std::optional<long> askColour(long start);
   void showColours();
   void finish(int result);
+  // Set while a button closes the window with its result: any other close
+  // (the title bar's close box) gives up, whatever a colour dialog left.
+  bool finishing_ = false;
 };
 
 }  // namespace vh

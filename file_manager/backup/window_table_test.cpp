@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -61,6 +62,23 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
   frmFileManager &main = shelver.main;
   auto menu = [&main](const char *caption) {
     return [&main, caption] { vh::test::runCaptionedCommand(&main, QLatin1String(caption)); };
+  };
+  // A window of the editor, opened by the editor's own key over a new text.
+  auto inEditor = [&main](int key, Qt::KeyboardModifiers mods) {
+    return [&main, key, mods] {
+      frm_RTF_HTM::setRunner([key, mods](frm_RTF_HTM &w) {
+        w.show();
+        QApplication::setActiveWindow(&w);
+        w.ThisTextCtrl->setText(QStringLiteral("Dear friend, the boats came in late."));
+        w.ThisTextCtrl->editor()->setFocus();
+        QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key(key), mods);
+        w.ThisTextCtrl->setDataChanged(false);
+        w.TextAltered = false;
+        w.close();
+      });
+      vh::test::runCaptionedCommand(&main, QStringLiteral("&New file via edit"));
+      frm_RTF_HTM::setRunner({});
+    };
   };
   EXPECT_TRUE(vh::test::windowsShowWhole({
       {QStringLiteral("main window"), {}, false, &main},
@@ -245,6 +263,20 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
            frmTrackChanges::setRunner({});
            w.ThisTextCtrl->setDataChanged(false);
            w.TextAltered = false;
+           w.close();
+         });
+         vh::test::runCaptionedCommand(&main, QStringLiteral("&New file via edit"));
+         frm_RTF_HTM::setRunner({});
+       }},
+      {QStringLiteral("text colours"), inEditor(Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier)},
+      {QStringLiteral("paragraph spacing"), inEditor(Qt::Key_4, Qt::ControlModifier | Qt::ShiftModifier)},
+      {QStringLiteral("position text"), inEditor(Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier)},
+      {QStringLiteral("editor word count"), inEditor(Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier)},
+      {QStringLiteral("strings for key presses"),
+       [&main] {
+         frm_RTF_HTM::setRunner([](frm_RTF_HTM &w) {
+           w.show();
+           w.findChild<QAction *>(QStringLiteral("Strings for key &combinations"))->trigger();
            w.close();
          });
          vh::test::runCaptionedCommand(&main, QStringLiteral("&New file via edit"));

@@ -35,6 +35,7 @@
 #include "file_manager/editors/editor_companions.h"
 #include "file_manager/editors/editor_keys.h"
 #include "file_manager/editors/editor_track_changes.h"
+#include "file_manager/editors/editor_formatting.h"
 #include "file_manager/editors/structure_command.h"
 #include "file_manager/main_window/program_groups_window.h"
 #include "file_manager/main_window/shelver_window.h"
@@ -170,7 +171,7 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   };
   TextControl *t = w.ThisTextCtrl;
   auto focus = [t] { t->editor()->setFocus(); };
-  auto tool = [&w](const char *name) { return [&w, name] { runTextWindowTool(QString::fromLatin1(name), w); }; };
+  [[maybe_unused]] auto tool = [&w](const char *name) { return [&w, name] { runTextWindowTool(QString::fromLatin1(name), w); }; };
   w.saveAsProposal = [t] { return fileNameFromSelection(t->selText()); };
   auto save = [&w, stepper] {
     if (w.Save()) stepper->saved();
@@ -264,35 +265,36 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
     w.TextAltered = true;
   });
   item(edit, QStringLiteral("A&ll fonts    ( Ctrl-0 )"), QString(), [&w] { w.FontDialog(); });
-  item(edit, QStringLiteral("Cer&tain fonts    ( Ctrl-1 )"), QString(), tool("QuickFont"));
+  item(edit, QStringLiteral("Cer&tain fonts    ( Ctrl-1 )"), QStringLiteral("Ctrl+1"), [&w] { w.FontsCommand(); });
   item(edit, QStringLiteral("Paragrap&h    ( Ctrl-4 )"), QString(), [&w] { w.ParagraphFormatting(); });
-  notYet(edit, QStringLiteral("Spaci&ng    ( Ctrl-Shift-4 )"));
+  item(edit, QStringLiteral("Spaci&ng    ( Ctrl-Shift-4 )"), QStringLiteral("Ctrl+Shift+4"), [&w] { ShowParagraphSpacing(w); });
   item(edit, QStringLiteral("Ali&gn    ( Ctrl-2 )"), QString(), [&w] { w.AlignAndIndent(); });
   notYet(edit, QStringLiteral("&Indent    ( Ctrl-Shift-2 )"));
   item(edit, QStringLiteral("&Set tabs"), QStringLiteral("Ctrl+T"), [&w] { w.TabsDialog(); });
-  notYet(edit, QStringLiteral("&Quick strip line ends    ( Ctrl-Alt-U )"));
+  item(edit, QStringLiteral("&Quick strip line ends    ( Ctrl-Alt-U )"), QStringLiteral("Ctrl+Alt+U"), [&w] { QuickStripLineEnds(w); });
   item(edit, QStringLiteral("Track / Revi&ew changes    ( Ctrl-Shift-E )"), QStringLiteral("Ctrl+Shift+E"), [&w, &main] { TrackChangesCommand(w, main); });
 
   QMenu *insert = bar->addMenu(QStringLiteral("&Insert"));
   item(insert, QStringLiteral("&Bullets and numbering"), QStringLiteral("Ctrl+F5"), [&w] { w.BulletsAndNumbering(); });
   notYet(insert, QStringLiteral("&Make table    ( Ctrl-Shift-3 )"));
-  item(insert, QStringLiteral("&Format table    ( Ctrl-8 )"), QString(), [&w] { w.TableFormat(); });
-  notYet(insert, QStringLiteral("Insert &image    ( Ctrl-Alt-I )"));
+  item(insert, QStringLiteral("&Format table    ( Ctrl-8 )"), QStringLiteral("Ctrl+8"), [&w] { w.TableFormat(); });
+  item(insert, QStringLiteral("Insert &image    ( Ctrl-Alt-I )"), QStringLiteral("Ctrl+Alt+I"), [&w] { InsertImageAtCaret(w); });
   item(insert, QStringLiteral("Insert foot&note    ( Ctrl-Alt-F )"), QStringLiteral("Ctrl+Alt+F"), [&w] { InsertFootnoteCommand(w); });
   item(insert, QStringLiteral("Insert c&omment    ( Ctrl-Alt-C )"), QStringLiteral("Ctrl+Alt+C"), [&w] { InsertCommentCommand(w); });
   installEditorAnnotations(w);
+  installEditorFormatting(w);
   item(insert, QStringLiteral("Insert &date"), QStringLiteral("Ctrl+D"), [&w] { w.InsertDate(); });
   item(insert, QStringLiteral("&Style elements    ( Ctrl-3 )"), QString(), [&w] { ShowShapesAndSymbols(w); });
   notYet(insert, QStringLiteral("C&haracter from table"), QStringLiteral("Shift+F6"));
   item(insert, QStringLiteral("&Unicode table"), QStringLiteral("Ctrl+U"), [&w] { ShowUnicodeTableFor(w); });
-  notYet(insert, QStringLiteral("Strings for key &combinations"));
+  item(insert, QStringLiteral("Strings for key &combinations"), QString(), [&w] { ShowKeyStrings(w); });
   item(insert, QStringLiteral("Insert te&xt box    ( Ctrl-Shift-B )"), QString(), [&w] { w.insertTextBox(); });
   item(insert, QStringLiteral("&Word list"), QStringLiteral("Ctrl+K"), [&w] { WordListFromEditor(w); });
   item(insert, QStringLiteral("Sma&ll strings    ( Ctrl-9 )"), QString(), [&w] { ShowSmallStringsFor(w); });
   item(insert, QStringLiteral("&Topical notes    ( Ctrl-Backspace )"), QString(), [&w] { ShowTopicalNotesFor(w); });
 
   QMenu *structure = bar->addMenu(QStringLiteral("&Structure"));
-  notYet(structure, QStringLiteral("&Enter ToC marker    ( Ctrl-6 )"));
+  item(structure, QStringLiteral("&Enter ToC marker    ( Ctrl-6 )"), QStringLiteral("Ctrl+6"), [&w] { EnterToCMarker(w, false); });
   item(structure, QStringLiteral("&Structure"), QStringLiteral("Ctrl+F7"), [&w] { ShowEditorStructure(w); });
   item(structure, QStringLiteral("&Page settings    ( Ctrl-7 )"), QString(), [&w] { w.PageSetup(); });
   item(structure, QStringLiteral("C&umulative clipboard"), QStringLiteral("Ctrl+Y"), [&w] { w.CumulativeClipboard(); });
@@ -301,7 +303,7 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
     Host::current().setValue(QStringLiteral("CallerCode"), 1);
     w.CopyPaste();
   });
-  notYet(structure, QStringLiteral("&Text colours    ( Ctrl-Shift-1 )"));
+  item(structure, QStringLiteral("&Text colours    ( Ctrl-Shift-1 )"), QStringLiteral("Ctrl+Shift+1"), [&w] { ChooseTextColours(w); });
   item(structure, QStringLiteral("Set button co&lour"), QString(), [&w, focus] {
     const qint64 current = editorButtonColour();
     const long chosen = PickColour(&w, true, current == -1 ? colourValue(255, 255, 255) : long(current));
@@ -316,7 +318,7 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   item(structure, QStringLiteral("Ente&r field    ( Alt-Shift-F1 )"), QString(), [&w] { w.InsertField(); });
   item(structure, QStringLiteral("View/&edit field    ( Alt-Shift-F2 )"), QString(), [&w] { w.EditThisField(); });
   item(structure, QStringLiteral("List &all fields    ( Ctrl-Insert )"), QString(), [&w] { w.ListAllFields(); });
-  notYet(structure, QStringLiteral("Count &words in text    ( Ctrl-Shift-W )"));
+  item(structure, QStringLiteral("Count &words in text    ( Ctrl-Shift-W )"), QStringLiteral("Ctrl+Shift+W"), [&w] { CountWordsInText(w); });
 
   QMenu *view = bar->addMenu(QStringLiteral("&View"));
   item(view, QStringLiteral("Zoom &in    ( Ctrl+NumPlus )"), QString(), [&w] { w.DoThisZoomIn(); });
@@ -325,7 +327,7 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   item(view, QStringLiteral("&Centre on screen"), QStringLiteral("Ctrl+Shift+F2"), [&w] { w.CentreOnScreen(); });
   item(view, QStringLiteral("&Formatting"), QStringLiteral("Ctrl+F3"), [t] { t->setControlChars(!t->controlChars()); });
   item(view, QStringLiteral("View &mode    ( Alt-F3 )"), QString(), [&w] { w.ToggleViewMode(); });
-  notYet(view, QStringLiteral("Left &offset"), QStringLiteral("Ctrl+Shift+F5"));
+  item(view, QStringLiteral("Left &offset"), QStringLiteral("Ctrl+Shift+F5"), [&w] { ShowLeftOffset(w); });
   // Ctrl+Alt+L is the key table's tag pair.
   item(view, QStringLiteral("Move to &left    ( Ctrl-Alt-L )"), QString(),
        [&w, &main] { DockFormLeftOfMain(&main, &w, 1); });
@@ -343,8 +345,8 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
     frmProgramGroups::showFrom(main, &w);
     focus();
   });
-  // Ctrl+F1 stays with the small explorer while the exit marker is not built.
-  item(misc, QStringLiteral("&Small Explorer"), QStringLiteral("Ctrl+F1"), smallExplorer);
+  // Ctrl+F1 belongs to the Point of Exit marker below.
+  item(misc, QStringLiteral("&Small Explorer"), QString(), smallExplorer);
   item(misc, QStringLiteral("Windows E&xplorer"), QStringLiteral("Ctrl+Shift+F9"), explorer);
   // The second small explorer opens on no folder.
   QAction *bareExplorer = misc->addAction(QStringLiteral("&Small Explorer"));
@@ -357,8 +359,9 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
     focus();
   });
   notYet(misc, QStringLiteral("&Quotation marks    ( Ctrl-Shift-Q )"));
-  notYet(misc, QStringLiteral("Insert \"Point of Exit\" &marker"));
-  notYet(misc, QStringLiteral("Find \"&Point of Exit\" marker"), QStringLiteral("Ctrl+Shift+F11"));
+  item(misc, QStringLiteral("Insert \"Point of Exit\" &marker"), QStringLiteral("Ctrl+F1"), [&w] { InsertPointOfExit(w); });
+  item(misc, QStringLiteral("Find \"&Point of Exit\" marker"), QStringLiteral("Ctrl+Shift+F11"), [&w] { FindPointOfExit(w); })
+      ->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+F11")), QKeySequence(QStringLiteral("Ctrl+Shift+F1"))});
   item(misc, QStringLiteral("Load URL in text selection    ( Alt-U )"), QStringLiteral("Alt+U"), [t, focus] {
     FollowLinkInText(*t, 0);
     focus();

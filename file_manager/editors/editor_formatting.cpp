@@ -1,0 +1,283 @@
+#include "file_manager/editors/editor_formatting.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QPalette>
+#include <algorithm>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/file_dialogs/file_pick.h"
+#include "common/format_dialogs/text_editor_window.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/document_structure_window.h"
+#include "common/text_windows/key_press_strings_window.h"
+#include "common/text_windows/paragraph_dialogs.h"
+#include "common/text_windows/position_text_window.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/word_count_box.h"
+#include "file_manager/main_window/toc_marker_window.h"
+
+namespace vh::shelver {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+// The grey of a ToC marker, and the Point of Exit marker's background.
+constexpr long kMarkerGrey = colourValue(192, 192, 192);
+constexpr long kExitMarkerBack = colourValue(192, 64, 0);
+// The text keeps at least this much of the window's width beside the
+// left offset.
+constexpr int kLeastTextWidthTwips = 1440;
+
+void focusText(frm_RTF_HTM &w) { w.ThisTextCtrl->editor()->setFocus(); }
+
+QString exitMarkerText() {
+  const QString kept = Host::current().value(QStringLiteral("ExitMarkerText")).toString();
+  return kept.isEmpty() ? QString::fromLatin1(kStopMarkerText) : kept;
+}
+
+// The settings lines of the key strings, the left offset and the place of
+// its window, and the colour window's markers and custom colours, where
+// the program has not bound them already.
+void bindFormattingSettings() {
+  Host &host = Host::current();
+  const std::pair<const char *, int> lines[] = {
+      {"ReturnColour1", 650},     {"ReturnBackColour1", 651}, {"ReturnColour2", 652},
+      {"ReturnBackColour2", 653}, {"ReturnColour3", 654},     {"ReturnBackColour3", 655},
+      {"ReturnFontName1", 656},   {"ReturnFontSize1", 657},   {"ReturnFontName2", 658},
+      {"ReturnFontSize2", 659},   {"ReturnFontName3", 660},   {"ReturnFontSize3", 661},
+      {"ReturnText1", 662},       {"ReturnText2", 663},       {"ReturnText3", 664},
+      {"EditorLeftOffset", 181},  {"PositionText.Top", 707},  {"PositionText.Left", 708},
+      {"FootnoteMarkerLeft", 548}, {"FootnoteMarkerRight", 549}, {"CustomTextColour", 550},
+      {"CustomBackColour", 551}};
+  for (const auto &[role, line] : lines)
+    if (!host.hasSetting(QLatin1String(role))) host.bindSetting(QLatin1String(role), line);
+}
+
+int largestLeftOffset(const frm_RTF_HTM &w) {
+  return std::max(0, pixelsToTwips(w.contentsRect().width()) - kLeastTextWidthTwips);
+}
+
+}  // namespace
+
+QList<std::pair<int, int>> lineEndRanges(const QString &text, int start, int length) {
+  QList<std::pair<int, int>> ranges;
+  const int end = std::min<int>(int(text.size()), start + length);
+  for (int i = std::max(0, start); i < end; ++i) {
+    const char16_t u = text[i].unicode();
+    if (u == u'\r' && i + 1 < end && text[i + 1] == QLatin1Char('\n')) {
+      ranges.append({i, 2});
+      ++i;
+    } else if (u == u'\r' || u == u'\n' || u == 0x2028 || u == 0x2029) {
+      ranges.append({i, 1});
+    }
+  }
+  return ranges;
+}
+
+QList<std::pair<int, int>> verticalTabRanges(const QString &text, int from) {
+  QList<std::pair<int, int>> ranges;
+  for (qsizetype i = std::max(0, from); i < text.size(); ++i)
+    if (text[i] == QChar(0x0B)) ranges.append({int(i), 1});
+  return ranges;
+}
+
+QString verticalTabsReport(int count) {
+  return QString::number(count) + QStringLiteral(" vertical tabs converted to new line characters.") + kCrLf + kCrLf +
+         QStringLiteral("( these tabs occur in Internet files and need to be removed. )") + QLatin1Char('\t');
+}
+
+int pointOfExitPosition(const QString &text, const QString &marker) {
+  return marker.isEmpty() ? -1 : int(text.indexOf(marker));
+}
+
+WordCountSource wordCountSource(const QString &text, int caret, const QString &selection) {
+  if (selection.size() >= 2) return {selection, selection.size(), QStringLiteral("selected text")};
+  return {text.left(caret + 1) + kCrLf, caret, QStringLiteral("text so far")};
+}
+
+void ChooseTextColours(frm_RTF_HTM &w) {
+  Host &host = Host::current();
+  host.DialogResult = -1;
+  host.showTextColoursDialog();
+  if (host.DialogResult >= 0) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setForeColor(long(host.value(QStringLiteral("TextForeColour"), 0).toLongLong()));
+    t.setTextBkColor(long(host.value(QStringLiteral("TextBackColour"), 0xFFFFFF).toLongLong()));
+    w.TextAltered = true;
+  }
+  focusText(w);
+}
+
+void QuickStripLineEnds(frm_RTF_HTM &w) {
+  TextControl &t = *w.ThisTextCtrl;
+  t.setControlChars(true);
+  if (t.selLength() < 2) {
+    msgBox(QStringLiteral("Line ends to spaces only possible with selected text."), mb::OkOnly | mb::Information,
+           QString(), &w);
+    return;
+  }
+  const int start = t.selStart(), length = t.selLength();
+  const QList<std::pair<int, int>> ranges = lineEndRanges(t.text(), start, length);
+  t.setSelLength(0);
+  if (ranges.isEmpty()) return;
+  t.replaceRanges(ranges, QStringLiteral(" "));
+  w.TextAltered = true;
+}
+
+void RemoveVerticalTabs(frm_RTF_HTM &w) {
+  TextControl &t = *w.ThisTextCtrl;
+  const int caret = t.selStart();
+  const QList<std::pair<int, int>> ranges = verticalTabRanges(t.text(), caret);
+  if (!ranges.isEmpty()) {
+    t.replaceRanges(ranges, QStringLiteral("\n"));
+    w.TextAltered = true;
+  }
+  t.setSelStart(caret);
+  msgBox(verticalTabsReport(int(ranges.size())), mb::OkOnly | mb::Information, QString(), &w);
+  focusText(w);
+}
+
+void CountWordsInText(frm_RTF_HTM &w) {
+  TextControl &t = *w.ThisTextCtrl;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const WordCountSource source = wordCountSource(t.text(), t.selStart(), t.selLength() >= 2 ? t.selText() : QString());
+  const QString report = wordCountReport(countWordsInText(source.text), source.characters, source.label);
+  QApplication::restoreOverrideCursor();
+  Host::current().setValue(QStringLiteral("DialogText"), report);
+  frmWordsSoFar::showModal(&w);
+  focusText(w);
+}
+
+void InsertPointOfExit(frm_RTF_HTM &w) {
+  TextControl &t = *w.ThisTextCtrl;
+  t.setSelText(kCrLf);
+  const long fore = t.foreColor(), back = t.textBkColor();
+  t.setForeColor(colourValue(QApplication::palette().color(QPalette::Base)));
+  t.setTextBkColor(kExitMarkerBack);
+  t.setSelText(text_editor::exitMarkerLine(exitMarkerText(), QDateTime::currentDateTime()));
+  t.setForeColor(fore < 0 ? 0 : fore);
+  t.setTextBkColor(back);
+  t.setSelText(kCrLf + kCrLf);
+  w.TextAltered = true;
+  focusText(w);
+}
+
+void FindPointOfExit(frm_RTF_HTM &w) {
+  TextControl &t = *w.ThisTextCtrl;
+  const int at = pointOfExitPosition(t.text(), exitMarkerText());
+  if (at < 0) WarnNoStopMarker();
+  else t.setSelStart(at);
+  focusText(w);
+}
+
+void EnterToCMarker(frm_RTF_HTM &w, bool marker2) {
+  Host &host = Host::current();
+  TextControl &t = *w.ThisTextCtrl;
+  const double size = t.fontSize();
+  const int bold = t.fontBold(), italic = t.fontItalic();
+  const long colour = t.foreColor();
+  const int p = t.selStart();
+  const QVariant useMarker2Before = host.keptValue(QStringLiteral("TocUseMarker2"));
+  if (marker2) host.keepValue(QStringLiteral("TocUseMarker2"), 1);
+  host.setValue(QStringLiteral("TocMarkerLevel"), QString());
+  frmEnterToC::showModal(&w);
+  const QString level = host.value(QStringLiteral("TocMarkerLevel")).toString();
+  const bool second = host.keptValue(QStringLiteral("TocUseMarker2"), 0).toInt() == 1;
+  if (marker2) host.keepValue(QStringLiteral("TocUseMarker2"), useMarker2Before);
+  if (level.size() == 1) {
+    const QString marker = (second ? structureMarker2() : structureMarker1()) + level;
+    t.setSelLength(0);
+    t.setFontSize(6);
+    t.setSelText(marker);
+    t.setSelStart(p);
+    t.setSelLength(int(marker.size()));
+    t.setForeColor(kMarkerGrey);
+    t.setFontItalic(0);
+    t.setFontBold(0);
+    t.setSelStart(p + int(marker.size()));
+    w.TextAltered = true;
+  } else {
+    t.setSelStart(p);
+  }
+  // Typing goes on in the look the text had.
+  t.setFontSize(size);
+  t.setFontBold(bold);
+  t.setFontItalic(italic);
+  t.setForeColor(colour < 0 ? 0 : colour);
+  focusText(w);
+}
+
+void InsertImageAtCaret(frm_RTF_HTM &w) {
+  TextWindowPick pick;
+  pick.pattern = QStringLiteral("*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico");
+  pick.title = QStringLiteral("Insert image into text file");
+  const std::optional<QString> chosen = pickTextWindowFile(pick);
+  if (!chosen || chosen->isEmpty() || !QFileInfo(*chosen).isFile()) return focusText(w);
+  TextControl &t = *w.ThisTextCtrl;
+  QString problem = QStringLiteral("the picture cannot be read");
+  // The control's own message would not name the file: it is said here.
+  const QMetaObject::Connection said =
+      QObject::connect(&t, &TextControl::Error, &w, [&problem](int, const QString &description) {
+        if (!description.isEmpty()) problem = description;
+      });
+  const bool inserted = t.objectInsertAsChar(*chosen);
+  QObject::disconnect(said);
+  if (inserted) w.TextAltered = true;
+  else
+    msgBox(QStringLiteral("Cannot Insert image: ") + *chosen + QStringLiteral(". Error ") + problem +
+               QStringLiteral("."),
+           mb::OkOnly | mb::Exclamation, QString(), &w);
+  focusText(w);
+}
+
+void ShowParagraphSpacing(frm_RTF_HTM &w) {
+  const int before = w.ThisTextCtrl->indentT(), after = w.ThisTextCtrl->indentB();
+  const int lines = w.ThisTextCtrl->lineSpacing();
+  frmParaSpacing::showModal(w.ThisTextCtrl, &w);
+  if (w.ThisTextCtrl->indentT() != before || w.ThisTextCtrl->indentB() != after ||
+      w.ThisTextCtrl->lineSpacing() != lines)
+    w.TextAltered = true;
+  focusText(w);
+}
+
+void ShowLeftOffset(frm_RTF_HTM &w) {
+  // The offset is the room left of the text in normal view.
+  if (w.ThisTextCtrl->viewMode() != TextControl::NormalView) w.ToggleViewMode();
+  frmSetLeftOffset::showModal({[&w] { return w.textLeftOffset(); }, [&w] { return largestLeftOffset(w); },
+                               [&w](int twips) { w.setTextLeftOffset(twips); }},
+                              &w);
+  focusText(w);
+}
+
+void ShowKeyStrings(frm_RTF_HTM &w) {
+  frmCtrlRet::showModal(&w);
+  focusText(w);
+}
+
+void installEditorFormatting(frm_RTF_HTM &w) {
+  bindFormattingSettings();
+  // 0 is also the value of a line never written: the window's own margin stays.
+  const int kept = Host::current().setting(QStringLiteral("EditorLeftOffset"), 0).toInt();
+  if (kept > 0) w.setTextLeftOffset(kept);
+  auto key = [&w](const char *sequence, auto &&run) {
+    auto *a = new QAction(&w);
+    a->setShortcut(QKeySequence(QLatin1String(sequence)));
+    a->setShortcutContext(Qt::WindowShortcut);
+    w.addAction(a);
+    QObject::connect(a, &QAction::triggered, &w, run);
+  };
+  key("Ctrl+Shift+L", [&w] {
+    w.ToggleSmallCaps();
+    w.TextAltered = true;
+  });
+  key("Ctrl+Alt+J", [&w] { RemoveVerticalTabs(w); });
+  key("Ctrl+Alt+6", [&w] { EnterToCMarker(w, true); });
+}
+
+}  // namespace vh::shelver

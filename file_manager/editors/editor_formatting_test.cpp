@@ -1,0 +1,355 @@
+// VH_Shelver's editor: its formatting and text commands and their small
+// windows, each reached through the editor's own menu item or key.
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/key_press_strings_window.h"
+#include "common/text_windows/paragraph_dialogs.h"
+#include "common/text_windows/position_text_window.h"
+#include "common/text_windows/text_colours_dialog.h"
+#include "common/text_windows/word_count_box.h"
+#include "file_manager/editors/editor_formatting.h"
+#include "file_manager/editors/test_editor_fixture.h"
+#include "file_manager/main_window/toc_marker_window.h"
+
+namespace vh::shelver {
+namespace {
+
+class EditorFormattingTest : public EditorFixture {
+ protected:
+  void TearDown() override {
+    setColourDialog(nullptr);
+    EditorFixture::TearDown();
+  }
+  // The text as the editor shows it, for a menu item or key to work on.
+  static void show(frm_RTF_HTM &w, const QString &text, int start = 0, int length = 0) {
+    QApplication::setActiveWindow(&w);
+    w.ThisTextCtrl->setText(text);
+    w.ThisTextCtrl->setSelStart(start);
+    w.ThisTextCtrl->setSelLength(length);
+    w.ThisTextCtrl->editor()->setFocus();
+  }
+  static void press(frm_RTF_HTM &w, int key, Qt::KeyboardModifiers mods) {
+    QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key(key), mods);
+    QApplication::processEvents();
+  }
+  static void run(frm_RTF_HTM &w, const QString &caption) {
+    QAction *a = actionNamed(w, caption);
+    ASSERT_TRUE(a) << qPrintable(caption);
+    a->trigger();
+    QApplication::processEvents();
+  }
+};
+
+TEST(EditorFormattingRules, ALineEndIsOneRangeWhateverItsForm) {
+  struct Case {
+    const char *text;
+    int start, length;
+    QList<std::pair<int, int>> ranges;
+  } cases[] = {
+      {"one\r\ntwo", 0, 8, {{3, 2}}},
+      {"one\ntwo\rthree", 0, 13, {{3, 1}, {7, 1}}},
+      {"a\r\n\r\nb", 0, 6, {{1, 2}, {3, 2}}},
+      // Only the line ends of the selection; a CR LF cut by its end is a CR alone.
+      {"a\r\nb\r\nc", 0, 5, {{1, 2}, {4, 1}}},
+      {"no ends", 0, 7, {}},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(lineEndRanges(QString::fromLatin1(c.text), c.start, c.length), c.ranges) << c.text;
+}
+
+TEST(EditorFormattingRules, WordsAreRunsBetweenSeparatorsAndZeroShowsNoDigit) {
+  EXPECT_EQ(countWordsInText(QStringLiteral("one two  three")), 3);
+  EXPECT_EQ(countWordsInText(QStringLiteral("  \t\r\n")), 0);
+  EXPECT_EQ(countWordsInText(QStringLiteral("end")), 1);
+  EXPECT_EQ(countWordsInText(QStringLiteral("a\fb\u2029c")), 3);
+  EXPECT_EQ(groupedCount(0), QString());
+  EXPECT_EQ(groupedCount(999), "999");
+  EXPECT_EQ(groupedCount(1234567), "1,234,567");
+  EXPECT_EQ(wordCountReport(3, 14, "selected text"),
+            "\r\n  Words in selected text: 3\r\n\r\n  Chars. in selected text: 14");
+  const WordCountSource sofar = wordCountSource(QStringLiteral("alpha beta gamma"), 7, QString());
+  EXPECT_EQ(sofar.text, "alpha be\r\n");
+  EXPECT_EQ(sofar.characters, 7);
+  EXPECT_EQ(sofar.label, "text so far");
+}
+
+TEST(EditorFormattingRules, TheLeftOffsetStaysWhereTheTextShows) {
+  EXPECT_EQ(steppedLeftOffset(600, 0, 3000), 300);
+  EXPECT_EQ(steppedLeftOffset(200, 0, 3000), 0);
+  EXPECT_EQ(steppedLeftOffset(2900, 1, 3000), 3000);
+  EXPECT_EQ(steppedLeftOffset(600, -1, 3000), 600);
+  EXPECT_EQ(steppedLeftOffset(600, 1, -5), 0);
+}
+
+TEST_F(EditorFormattingTest, QuickStripMakesEachParagraphEndOneBlank) {
+  startShelver();
+  QString stripped, afterOne;
+  qsizetype saidBefore = 0;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, "one\r\ntwo\r\nthree", 0, 14);
+    press(w, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
+    stripped = w.ThisTextCtrl->text();
+    EXPECT_TRUE(w.isAltered());
+    saidBefore = prompts().messages.size();
+    show(w, "one\r\ntwo", 2, 1);
+    run(w, "&Quick strip line ends    ( Ctrl-Alt-U )");
+    afterOne = w.ThisTextCtrl->text();
+  });
+  EXPECT_EQ(stripped, "one two three");
+  ASSERT_EQ(prompts().messages.size(), saidBefore + 1);
+  EXPECT_EQ(prompts().messages.last().text, "Line ends to spaces only possible with selected text.");
+  EXPECT_EQ(afterOne, "one\r\ntwo");
+}
+
+TEST_F(EditorFormattingTest, CtrlAltJTurnsTheVerticalTabsAfterTheCaretIntoLineEnds) {
+  startShelver();
+  QString text;
+  int caret = -1;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, QString::fromLatin1("a\x0b" "b\x0b" "c\x0b" "d\x0b" "e"), 2);
+    press(w, Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
+    text = w.ThisTextCtrl->text();
+    caret = w.ThisTextCtrl->selStart();
+  });
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("3 vertical tabs converted to new line characters."))
+      << qPrintable(prompts().messages.last().text);
+  EXPECT_EQ(text.count(QChar(0x0B)), 1);
+  EXPECT_EQ(caret, 2);
+}
+
+TEST_F(EditorFormattingTest, CountWordsShowsTheSelectionsWordsAndCharacters) {
+  startShelver();
+  QString shown, caption;
+  frmWordsSoFar::setRunner([&](frmWordsSoFar &box) {
+    box.show();
+    shown = box.Text1->toPlainText();
+    caption = box.windowTitle();
+    QTest::keyClick(box.cmdClose, Qt::Key_Escape);
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, "one two  three and more", 0, 14);
+    press(w, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+  });
+  frmWordsSoFar::setRunner({});
+  EXPECT_EQ(shown, "\n  Words in selected text: 3\n\n  Chars. in selected text: 14");
+  EXPECT_TRUE(caption.isEmpty());
+}
+
+TEST_F(EditorFormattingTest, ThePointOfExitMarkerIsTypedAndFoundByItsKeys) {
+  startShelver();
+  QString text;
+  int found = -1, left = -1;
+  qsizetype said = 0;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, "Some text", 4);
+    said = prompts().messages.size();
+    press(w, Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
+    left = w.ThisTextCtrl->selStart();
+    press(w, Qt::Key_F1, Qt::ControlModifier);
+    text = w.ThisTextCtrl->text();
+    w.ThisTextCtrl->setSelStart(0);
+    press(w, Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
+    found = w.ThisTextCtrl->selStart();
+  });
+  ASSERT_EQ(prompts().messages.size(), said + 1);
+  EXPECT_EQ(prompts().messages[int(said)].text, "No find for \"Editing stopped here\" marker");
+  EXPECT_EQ(left, 4);
+  EXPECT_TRUE(text.startsWith("Some\r\n[ Editing stopped here --- ")) << qPrintable(text);
+  EXPECT_TRUE(text.contains(" ]\r\n\r\n text"));
+  EXPECT_EQ(found, 6);
+}
+
+TEST_F(EditorFormattingTest, TheTocMarkerIsSmallAndGreyAndTypingGoesOnInTheOldLook) {
+  startShelver();
+  QString text;
+  double markerSize = 0, sizeAfter = 0;
+  long markerColour = -2;
+  int caret = -1;
+  frmEnterToC::setRunner([](frmEnterToC &d) {
+    d.lstLevel->setCurrentRow(1);
+    d.EnterMarker();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, "Head", 0);
+    w.ThisTextCtrl->setFontSize(12);
+    press(w, Qt::Key_6, Qt::ControlModifier);
+    text = w.ThisTextCtrl->text();
+    caret = w.ThisTextCtrl->selStart();
+    sizeAfter = w.ThisTextCtrl->fontSize();
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelLength(2);
+    markerSize = w.ThisTextCtrl->fontSize();
+    markerColour = w.ThisTextCtrl->foreColor();
+  });
+  frmEnterToC::setRunner({});
+  EXPECT_EQ(text, QStringLiteral("\u00A72Head"));
+  EXPECT_EQ(caret, 2);
+  EXPECT_EQ(markerSize, 6);
+  EXPECT_EQ(markerColour, 0xC0C0C0);
+  EXPECT_EQ(sizeAfter, 12);
+}
+
+TEST_F(EditorFormattingTest, TextColoursApplyTheChoiceAndTheCloseBoxGivesUp) {
+  startShelver();
+  long applied = -2, afterCloseBox = -2;
+  setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(0, 0, 255)); });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, "Red words", 0, 3);
+    frmSetForegroundColour::setRunner([&](frmSetForegroundColour &d) {
+      ASSERT_TRUE(d.txtEndnoteCharLeft && d.txtEndnoteCharRight);
+      d.txtEndnoteCharLeft->setText("[");
+      d.lstColourOptions->setCurrentRow(1);
+      d.cmdApply->click();
+    });
+    press(w, Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);
+    applied = w.ThisTextCtrl->foreColor();
+    w.ThisTextCtrl->setSelStart(4);
+    w.ThisTextCtrl->setSelLength(5);
+    frmSetForegroundColour::setRunner([](frmSetForegroundColour &d) {
+      d.show();
+      d.cmdBackground->click();
+      // The title bar's close box.
+      QCloseEvent close;
+      QApplication::sendEvent(&d, &close);
+    });
+    run(w, "&Text colours    ( Ctrl-Shift-1 )");
+    afterCloseBox = w.ThisTextCtrl->textBkColor();
+  });
+  frmSetForegroundColour::setRunner({});
+  EXPECT_EQ(applied, 0x0000FF);
+  EXPECT_NE(afterCloseBox, 0xFF0000);
+  // The footnote markers are kept in their settings line.
+  EXPECT_EQ(Host::current().setting("FootnoteMarkerLeft").toString(), "[");
+}
+
+TEST_F(EditorFormattingTest, SpacingFromItsMenuSetsTheParagraphsSpaces) {
+  startShelver();
+  int before = -1, after = -1;
+  frmParaSpacing::setRunner([](frmParaSpacing &d) {
+    d.lstSpacingTop->setCurrentRow(2);
+    d.lstSpacingBottom->setCurrentRow(4);
+    d.cmdOk->click();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, "A paragraph", 3);
+    run(w, "Spaci&ng    ( Ctrl-Shift-4 )");
+    before = w.ThisTextCtrl->indentT();
+    after = w.ThisTextCtrl->indentB();
+    EXPECT_TRUE(w.isAltered());
+  });
+  frmParaSpacing::setRunner({});
+  EXPECT_EQ(before, 50);
+  EXPECT_EQ(after, 100);
+}
+
+TEST_F(EditorFormattingTest, TheLeftOffsetMovesInStepsStaysInTheWindowAndCancelRestoresIt) {
+  startShelver();
+  int opened = -1, afterSteps = -1, afterCancel = -1, largest = -1, afterAccept = -1;
+  QString caption;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, "Text", 0);
+    opened = w.textLeftOffset();
+    frmSetLeftOffset::setRunner([&](frmSetLeftOffset &d) {
+      caption = d.windowTitle();
+      d.cmdMoveRight->click();
+      d.mnuright->trigger();
+      afterSteps = w.textLeftOffset();
+      for (int i = 0; i < 10; ++i) d.cmdMoveLeft->click();
+      EXPECT_EQ(w.textLeftOffset(), 0);
+      d.cmdCancel->click();
+      afterCancel = w.textLeftOffset();
+    });
+    press(w, Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);
+    frmSetLeftOffset::setRunner([&](frmSetLeftOffset &d) {
+      for (int i = 0; i < 200; ++i) d.cmdMoveRight->click();
+      largest = d.offset();
+      d.cmdAccept->click();
+    });
+    run(w, "Left &offset");
+    afterAccept = w.textLeftOffset();
+    EXPECT_LT(largest, pixelsToTwips(w.width()));
+  });
+  frmSetLeftOffset::setRunner({});
+  EXPECT_EQ(caption, "Position text");
+  EXPECT_EQ(afterSteps, opened + 600);
+  EXPECT_EQ(afterCancel, opened);
+  EXPECT_GT(largest, 0);
+  EXPECT_EQ(afterAccept, largest);
+  EXPECT_EQ(Host::current().setting("EditorLeftOffset").toInt(), largest);
+}
+
+TEST_F(EditorFormattingTest, KeyStringsKeepTheirBackgroundsAndTextsOnlyThroughOk) {
+  startShelver();
+  setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(0, 128, 0)); });
+  bool hasBackButtons = false;
+  frmCtrlRet::setRunner([&](frmCtrlRet &d) {
+    hasBackButtons = d.cmdBack[0] && d.cmdBack[2];
+    if (!hasBackButtons) return;
+    d.cmdBack[1]->click();
+    d.txtText[0]->setText("typed, not kept");
+    d.close();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, "Text", 0);
+    run(w, "Strings for key &combinations");
+  });
+  frmCtrlRet::setRunner({});
+  ASSERT_TRUE(hasBackButtons);
+  EXPECT_EQ(Host::current().setting("ReturnBackColour2").toLongLong(), 0x008000);
+  EXPECT_NE(Host::current().setting("ReturnText1").toString(), "typed, not kept");
+}
+
+TEST_F(EditorFormattingTest, AnImageThatCannotBeReadNamesTheChosenFile) {
+  startShelver();
+  const QString broken = root + "/broken.png";
+  ASSERT_TRUE(writeTo(broken, "not a picture"));
+  setTextWindowPicker([&](const TextWindowPick &pick) {
+    EXPECT_EQ(pick.title, "Insert image into text file");
+    return std::optional<QString>(broken);
+  });
+  QString text;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, "Text", 0);
+    press(w, Qt::Key_I, Qt::ControlModifier | Qt::AltModifier);
+    text = w.ThisTextCtrl->text();
+  });
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("Cannot Insert image: " + broken + ". Error "))
+      << qPrintable(prompts().messages.last().text);
+  EXPECT_EQ(text, "Text");
+}
+
+TEST_F(EditorFormattingTest, CtrlShiftLTogglesSmallCapitalsWithTheWordLowered) {
+  startShelver();
+  int first = -1, second = -1;
+  QString word;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, "Harbour town", 0, 7);
+    press(w, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelLength(7);
+    first = w.ThisTextCtrl->smallCaps();
+    press(w, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelLength(7);
+    second = w.ThisTextCtrl->smallCaps();
+    word = w.ThisTextCtrl->selText();
+  });
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 0);
+  EXPECT_EQ(word, "harbour");
+}
+
+}  // namespace
+}  // namespace vh::shelver
