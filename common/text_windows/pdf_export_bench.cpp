@@ -25,7 +25,7 @@ QByteArray generatedRtf() {
   QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Liberation Serif;}}\\f0\\fs24 ";
   const char *words[] = {"harbour", "quay", "boats", "evening", "tide", "market", "letters", "ferry", "bridge", "town"};
   unsigned seed = 7;
-  for (int paragraph = 0; paragraph < 3000; ++paragraph) {
+  for (int paragraph = 0; paragraph < 3500; ++paragraph) {
     for (int w = 0; w < 45; ++w) {
       seed = seed * 1103515245u + 12345u;
       const char *word = words[(seed >> 16) % 10];
