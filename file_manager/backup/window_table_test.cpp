@@ -11,6 +11,8 @@
 #include "common/core/host.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/document_structure_window.h"
+#include "common/text_windows/output_options.h"
+#include "common/text_windows/word_export.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
 #include "file_manager/core/ext_prog_window.h"
@@ -315,6 +317,26 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
          text->setText(QStringLiteral("Dear friend,"));
          auto *w = new frmFootnoteManage(text, QStringLiteral("A letter from the harbour.txt"), &main);
          w->Form_Activate();
+         w->setAttribute(Qt::WA_DeleteOnClose);
+         w->show();
+       }},
+      {QStringLiteral("output options"),
+       [&main, this] {
+         OutputOptionsForm form;
+         form.caption = path(QStringLiteral("texts/A letter from the harbour.txt"));
+         auto *w = new frmPrintExport(form, &main);
+         w->setAttribute(Qt::WA_DeleteOnClose);
+         w->show();
+       }},
+      {QStringLiteral("PDF settings"),
+       [&main] {
+         auto *w = new frmPDFOptions(nullptr, &main);
+         w->setAttribute(Qt::WA_DeleteOnClose);
+         w->show();
+       }},
+      {QStringLiteral("export to word processor"),
+       [&main, this] {
+         auto *w = new frmExportToWord(path(QStringLiteral("texts/A letter from the harbour.txt")), &main);
          w->setAttribute(Qt::WA_DeleteOnClose);
          w->show();
        }},

@@ -36,6 +36,7 @@
 #include "file_manager/editors/editor_keys.h"
 #include "file_manager/editors/editor_track_changes.h"
 #include "file_manager/editors/editor_formatting.h"
+#include "file_manager/editors/editor_output.h"
 #include "file_manager/editors/structure_command.h"
 #include "file_manager/main_window/program_groups_window.h"
 #include "file_manager/main_window/shelver_window.h"
@@ -149,6 +150,7 @@ class EditorStepper : public QObject {
 void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   w.setObjectName(QStringLiteral("frm_RTF_HTM"));
   bindEditorSettings();
+  bindEditorOutputSettings();
   w.setMinimumSize(twipsToPixels(8460), twipsToPixels(4000));
   w.directSaveAdvice = QStringLiteral("Please use \"Save as\" function (press F10).");
   auto *bar = new QMenuBar(&w);
@@ -206,7 +208,7 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   w.mnuSave = item(file, QStringLiteral("Sa&ve    ( Ctrl-F12 )"), QStringLiteral("Ctrl+S"), save);
   w.mnuSaveAs = item(file, QStringLiteral("Save &as    ( Ctrl-Shift-S; F10 )"), QStringLiteral("F10"), saveAs);
   w.mnuSaveAs->setShortcuts({QKeySequence(QStringLiteral("F10")), QKeySequence(QStringLiteral("Ctrl+Shift+S"))});
-  notYet(file, QStringLiteral("Save text to draft    ( Ctrl-Shift-D )"));
+  item(file, QStringLiteral("Save text to draft    ( Ctrl-Shift-D )"), QStringLiteral("Ctrl+Shift+D"), [&w] { EditorDrafts(w); });
   item(file, QStringLiteral("&Recent files"), QStringLiteral("F5"), recentFiles);
   QAction *next = item(file, QStringLiteral("&Next file"), QStringLiteral("F4"), [stepper] { stepper->step(1); });
   next->setShortcuts({QKeySequence(QStringLiteral("F4")), QKeySequence(QStringLiteral("Ctrl+PgDown"))});
@@ -219,8 +221,8 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
     focus();
   });
   item(file, QStringLiteral("&Find text    ( Ctrl-Alt-F4 )"), QString(), [&main] { RunTextFinder(main.dirList); });
-  item(file, QStringLiteral("Print"), QStringLiteral("Ctrl+P"), [&w] { w.printText(); });
-  notYet(file, QStringLiteral("Page si&ze   ( Ctrl-5 )"));
+  item(file, QStringLiteral("Print"), QStringLiteral("Ctrl+P"), [&w] { EditorPrint(w); });
+  item(file, QStringLiteral("Page si&ze   ( Ctrl-5 )"), QStringLiteral("Ctrl+5"), [&w] { EditorPageSize(w); });
   item(file, QStringLiteral("Se&ttings"), QStringLiteral("F3"), [focus] {
     Host::current().showUserSettings();
     focus();
@@ -335,7 +337,7 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
        [&w, &main] { DockFormRightOfMain(&main, &w, 1); });
 
   QMenu *misc = bar->addMenu(QStringLiteral("&Misc"));
-  notYet(misc, QStringLiteral("Export text to &Word    ( Ctrl-Alt-W )"));
+  item(misc, QStringLiteral("Export text to &Word    ( Ctrl-Alt-W )"), QStringLiteral("Ctrl+Alt+W"), [&w] { EditorExportToWord(w); });
   item(misc, QStringLiteral("Spell chec&ker"), QStringLiteral("Ctrl+Shift+F7"), [&w, focus] {
     runTextWindowTool(QStringLiteral("SpellCheck"), w);
     focus();
@@ -397,7 +399,7 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   button("cmdTree", QStringLiteral("Structure"), [&w] { ShowEditorStructure(w); });
   button("cmdListFields", QStringLiteral("Fields"), [&w] { w.ListAllFields(); });
   button("cmdViewMode", QStringLiteral("View mode"), [&w] { w.ToggleViewMode(); });
-  button("cmdPrint", QStringLiteral("Print"), [&w] { w.printText(); });
+  button("cmdPrint", QStringLiteral("Print"), [&w] { EditorPrint(w); });
   button("cmdExplorer", QStringLiteral("Explorer"), explorer);
   button("cmdScanner", QStringLiteral("Small Explorer"), smallExplorer);
   QPushButton *trackChanges = button("cmdTrackChanges", QStringLiteral("Track changes"), [] {});

@@ -17,7 +17,7 @@
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/launch_by_type.h"
-#include "word_processor/core/pdf_encryption.h"
+#include "common/text_windows/output_options.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/system_separators.h"
 
@@ -175,42 +175,13 @@ QString fillHeaderCodes(const QString &text, const QString &fileName, const QStr
 void setPrintDialogRunner(PrintDialogRunner r) { runner() = std::move(r); }
 void setPdfNameChooser(PdfNameChooser chooser) { nameChooser() = std::move(chooser); }
 
-QString PdfUserPassword(const TextControl *control) {
-  return control ? control->property("vhPdfUserPassword").toString() : QString();
-}
-
-void SetPdfUserPassword(TextControl *control, const QString &password) {
-  if (control) control->setProperty("vhPdfUserPassword", password.isEmpty() ? QVariant() : QVariant(password));
-}
-
 bool WritePdf(DocumentWindowBase *window, const QString &path, QString *error) {
   if (!window || !window->TXTextControl1) return false;
   TextControl *t = window->TXTextControl1;
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  bool drawn = false;
-  {
-    QPdfWriter writer(&buffer);
-    writer.setTitle(QFileInfo(path).completeBaseName());
-    t->setPrintColors(G().settings.number(kPrintColoursLine) == 1);
-    t->setPagePartsFormatted(true);
-    // Laying out the pages is the costly part: once for both.
-    const int pages = t->currentPages();
-    drawn = t->printPages(writer, 1, pages, codeFiller(window->caption(), pages));
-  }
-  buffer.close();
-  if (!drawn) {
-    if (error) *error = QStringLiteral("The pages could not be drawn.");
-    return false;
-  }
-  if (const QString password = PdfUserPassword(t); !password.isEmpty()) {
-    // Encrypted in memory: no unprotected copy ever reaches the disk.
-    std::optional<QByteArray> protectedPdf = EncryptPdf(bytes, password, error);
-    if (!protectedPdf) return false;
-    bytes = std::move(*protectedPdf);
-  }
-  return writeWholeFile(path, bytes, error);
+  // Laying out the pages is the costly part: once for both.
+  const int pages = t->currentPages();
+  return WriteTextPdf(*t, path, codeFiller(window->caption(), pages), G().settings.number(kPrintColoursLine) == 1,
+                      error);
 }
 
 void PrintText(DocumentWindowBase *window) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/output_options.h"
 
 class QPrinter;
 
@@ -53,10 +54,10 @@ TextControl::PageTextFill PageTextFillFor(DocumentWindowBase *window);
 // Asks for a PDF name and writes the text there; the PDF window opens the
 // file only after a good write.
 bool ExportToPdf(DocumentWindowBase *window);  // true when written
-// The password a PDF of the text demands to be opened, kept in memory on
-// the text control only (never in a file); "" for none.
-QString PdfUserPassword(const TextControl *control);
-void SetPdfUserPassword(TextControl *control, const QString &password);
+// The password a PDF of the text demands to be opened: the shared text
+// windows' (output_options.h).
+using vh::PdfUserPassword;
+using vh::SetPdfUserPassword;
 // Writes the text as PDF through the printout's pages, encrypted when the
 // text control holds a password; false with the reason when the file could
 // not be written whole.

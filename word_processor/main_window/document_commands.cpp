@@ -1147,7 +1147,7 @@ void DocumentWindow::addEditingCommands() {
   c[QStringLiteral("MenuMisc_MainCommands_Clack")] = [] { RunMainCommand(); };
   c[QStringLiteral("mnuFile_Print_Clack")] = [this] {
     // The output options come first: they print, export instead, or close.
-    const int chosen = frmPrintExport::showModal(this, this);
+    const int chosen = ShowOutputOptions(this, this);
     if (chosen == 0 || chosen == 77) return;
     if (TXTextControl1->viewMode() != TextControl::PageView) ToggleViewMode();
     PrintText(this);

@@ -7,10 +7,10 @@
 #include <QString>
 #include <optional>
 
-namespace vh::scribe {
+namespace vh {
 
 // The PDF encrypted (AES-256) with the user password and a random owner
 // password; nullopt with the reason when the PDF could not be read back.
 std::optional<QByteArray> EncryptPdf(const QByteArray &pdf, const QString &userPassword, QString *error = nullptr);
 
-}  // namespace vh::scribe
+}  // namespace vh

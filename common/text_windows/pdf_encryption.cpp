@@ -1,4 +1,4 @@
-#include "word_processor/core/pdf_encryption.h"
+#include "common/text_windows/pdf_encryption.h"
 
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
@@ -6,7 +6,7 @@
 
 #include <QRandomGenerator>
 
-namespace vh::scribe {
+namespace vh {
 
 std::optional<QByteArray> EncryptPdf(const QByteArray &pdf, const QString &userPassword, QString *error) {
   try {
@@ -31,4 +31,4 @@ std::optional<QByteArray> EncryptPdf(const QByteArray &pdf, const QString &userP
   }
 }
 
-}  // namespace vh::scribe
+}  // namespace vh

@@ -1,0 +1,214 @@
+// The markup of the word-processor export: guillemets to footnotes, tag
+// pairs to formatting, unbalanced markup kept as it is, the ToC markers.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "common/core/host.h"
+#include "common/platform/documents/rtf_codec.h"
+#include "common/platform/documents/rtf_formats.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
+#include "common/text_windows/markup_export.h"
+#include "common/text_windows/word_export.h"
+
+namespace vh {
+namespace {
+
+// A note shown as "[text]" so the cases can be read as text.
+int bracketNote(QTextDocument &doc, int from, int to) {
+  QTextCursor c(&doc);
+  c.setPosition(to - 1);
+  c.setPosition(to, QTextCursor::KeepAnchor);
+  c.insertText(QStringLiteral("]"));
+  c.setPosition(from);
+  c.setPosition(from + 1, QTextCursor::KeepAnchor);
+  c.insertText(QStringLiteral("["));
+  return to;
+}
+
+struct Case {
+  const char *in;
+  bool removeMarkers;
+  const char *out;
+  int footnotes, formatted, headings;
+};
+
+TEST(MarkupExport, GuillemetsTagsAndMarkersAsTheTableSays) {
+  const Case cases[] = {
+      {"plain text, no markup", false, "plain text, no markup", 0, 0, 0},
+      {"a \xC2\xAB" "note\xC2\xBB b", false, "a [note] b", 1, 0, 0},
+      {"\xC2\xAB" "1\xC2\xBB \xC2\xAB" "2\xC2\xBB \xC2\xAB" "3\xC2\xBB", false, "[1] [2] [3]", 3, 0, 0},
+      {"<I>x</I> <B>y</B> <U>z</U> <SUP>2</SUP><SUB>3</SUB>", false, "x y z 23", 0, 5, 0},
+      {"<H1>big</H1> <H4>bigger</H4>", false, "big bigger", 0, 0, 2},
+      // Unbalanced markup stays, every character of it.
+      {"<I>open only", false, "<I>open only", 0, 0, 0},
+      {"closing only</B> and \xC2\xBB", false, "closing only</B> and \xC2\xBB", 0, 0, 0},
+      {"\xC2\xAB" "never closed", false, "\xC2\xAB" "never closed", 0, 0, 0},
+      // Lower-case tags are no markup.
+      {"<i>x</i>", false, "<i>x</i>", 0, 0, 0},
+      {"\xC2\xA7" "1Heading # a", true, "Heading a", 0, 0, 0},
+      {"\xC2\xA7" "1Heading", false, "\xC2\xA7" "1Heading", 0, 0, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.in);
+    QTextDocument doc;
+    doc.setPlainText(QString::fromUtf8(c.in));
+    WordMarkupOptions options;
+    options.removeTocMarkers = c.removeMarkers;
+    const MarkupCounts counts =
+        convertMarkup(doc, options, [&doc](int from, int to) { return bracketNote(doc, from, to); });
+    EXPECT_EQ(doc.toPlainText(), QString::fromUtf8(c.out));
+    EXPECT_EQ(counts.footnotes, c.footnotes);
+    EXPECT_EQ(counts.formatted, c.formatted);
+    EXPECT_EQ(counts.headings, c.headings);
+  }
+}
+
+TEST(MarkupExport, FormattingReachesExactlyTheTextBetweenTheTags) {
+  QTextDocument doc;
+  QFont font = doc.defaultFont();
+  font.setPointSize(10);
+  doc.setDefaultFont(font);
+  doc.setPlainText(QStringLiteral("a<I>b</I>c<H2>d</H2>"));
+  convertMarkup(doc, {}, {});
+  ASSERT_EQ(doc.toPlainText(), QStringLiteral("abcd"));
+  auto formatOf = [&doc](int position) {
+    QTextCursor c(&doc);
+    c.setPosition(position + 1);
+    return c.charFormat();
+  };
+  EXPECT_FALSE(formatOf(0).fontItalic());
+  EXPECT_TRUE(formatOf(1).fontItalic());
+  EXPECT_FALSE(formatOf(2).fontItalic());
+  EXPECT_EQ(formatOf(3).fontPointSize(), 14.0);
+}
+
+TEST(MarkupExport, ARefusedFootnoteIsKeptAndThePassEnds) {
+  QTextDocument doc;
+  doc.setPlainText(QStringLiteral("x «a» y «b»"));
+  int asked = 0;
+  const MarkupCounts counts = convertMarkup(doc, {}, [&asked](int, int) {
+    ++asked;
+    return -1;
+  });
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(counts.footnotesRefused, 2);
+  EXPECT_EQ(doc.toPlainText(), QStringLiteral("x «a» y «b»"));
+}
+
+class WordExportTest : public ::testing::Test {
+ protected:
+  void TearDown() override { setWordProcessorRunner({}); }
+  QTemporaryDir dir;
+};
+
+TEST_F(WordExportTest, TheCopyGetsFootnotesAndFormattingAndTheTextStaysAsItWas) {
+  TextControl text;
+  text.setText(QStringLiteral("One «first <I>note</I>» two «second» three «third» <B>end</B>"));
+  text.setSelStart(4);
+  text.setSelLength(3);
+  const QString before = text.text();
+  QStringList calls;
+  WordProcessorRunner fake;
+  fake.locate = [] { return QStringLiteral("/usr/bin/soffice"); };
+  fake.convert = [&calls](const QString &, const QString &rtf, const QString &docx, QString *) {
+    calls << QStringLiteral("convert ") + QFileInfo(rtf).fileName() + QLatin1Char(' ') + QFileInfo(docx).fileName();
+    QFile f(docx);
+    return f.open(QIODevice::WriteOnly) && f.write("PK") == 2;
+  };
+  fake.open = [&calls](const QString &, const QString &docx) {
+    calls << QStringLiteral("open ") + QFileInfo(docx).fileName();
+    return true;
+  };
+  setWordProcessorRunner(fake);
+  const WordExportResult r = ExportTextToWordProcessor(text, QStringLiteral("/x/notes.rtf"), false, dir.path());
+  EXPECT_TRUE(r.written);
+  EXPECT_TRUE(r.converted);
+  EXPECT_TRUE(r.opened);
+  EXPECT_TRUE(r.message.isEmpty()) << r.message.toStdString();
+  EXPECT_EQ(calls, QStringList({"convert notes.rtf notes.docx", "open notes.docx"}));
+  // The edited text: unchanged, its selection too.
+  EXPECT_EQ(text.text(), before);
+  EXPECT_EQ(text.selStart(), 4);
+  EXPECT_EQ(text.selLength(), 3);
+
+  TextControl back;
+  ASSERT_TRUE(back.load(r.rtfPath, 5));
+  EXPECT_EQ(back.footnoteText(1).trimmed(), QStringLiteral("first note"));
+  EXPECT_EQ(back.footnoteText(2).trimmed(), QStringLiteral("second"));
+  EXPECT_EQ(back.footnoteText(3).trimmed(), QStringLiteral("third"));
+  EXPECT_EQ(back.footnoteNext(3), 0);
+  const QString body = back.text();
+  EXPECT_FALSE(body.contains(QStringLiteral("«")));
+  EXPECT_FALSE(body.contains(QStringLiteral("<B>")));
+  EXPECT_FALSE(body.contains(QStringLiteral("<I>")));
+  // "note" in the first footnote is italic, "end" bold.
+  const QTextDocument *doc = back.document();
+  const QTextCursor note = doc->find(QStringLiteral("note"));
+  ASSERT_FALSE(note.isNull());
+  EXPECT_TRUE(note.charFormat().fontItalic());
+  const QTextCursor end = doc->find(QStringLiteral("end"));
+  ASSERT_FALSE(end.isNull());
+  EXPECT_EQ(end.charFormat().fontWeight(), QFont::Bold);
+}
+
+TEST_F(WordExportTest, WithoutLibreOfficeTheRtfIsWrittenAndItsPathSaid) {
+  TextControl text;
+  text.setText(QStringLiteral("A «note» here"));
+  WordProcessorRunner fake;
+  fake.locate = [] { return QString(); };
+  bool converted = false;
+  fake.convert = [&converted](const QString &, const QString &, const QString &, QString *) {
+    converted = true;
+    return true;
+  };
+  setWordProcessorRunner(fake);
+  const WordExportResult r = ExportTextToWordProcessor(text, QStringLiteral("a.txt"), false, dir.path());
+  EXPECT_TRUE(r.written);
+  EXPECT_FALSE(r.converted);
+  EXPECT_FALSE(converted);
+  EXPECT_TRUE(QFileInfo(r.rtfPath).isFile());
+  EXPECT_TRUE(r.message.contains(QStringLiteral("No word processor was found")));
+  EXPECT_TRUE(r.message.contains(r.rtfPath));
+}
+
+TEST_F(WordExportTest, AFailedConversionKeepsTheRtfAndSaysWhy) {
+  TextControl text;
+  text.setText(QStringLiteral("text"));
+  WordProcessorRunner fake;
+  fake.locate = [] { return QStringLiteral("soffice"); };
+  fake.convert = [](const QString &, const QString &, const QString &, QString *error) {
+    *error = QStringLiteral("source file could not be loaded");
+    return false;
+  };
+  bool opened = false;
+  fake.open = [&opened](const QString &, const QString &) { return opened = true; };
+  setWordProcessorRunner(fake);
+  const WordExportResult r = ExportTextToWordProcessor(text, QStringLiteral("t.rtf"), false, dir.path());
+  EXPECT_FALSE(r.converted);
+  EXPECT_FALSE(opened);
+  EXPECT_TRUE(r.message.contains(QStringLiteral("source file could not be loaded")));
+  EXPECT_TRUE(r.message.contains(r.rtfPath));
+}
+
+TEST_F(WordExportTest, AFolderThatCannotBeMadeIsSaidAndNothingIsConverted) {
+  // A folder below a regular file can never be made, not even as root.
+  QFile blocker(dir.filePath(QStringLiteral("file")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  TextControl text;
+  text.setText(QStringLiteral("text"));
+  const WordExportResult r =
+      ExportTextToWordProcessor(text, QStringLiteral("t.rtf"), false, dir.filePath(QStringLiteral("file/below")));
+  EXPECT_FALSE(r.written);
+  EXPECT_FALSE(r.message.isEmpty());
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,0 +1,234 @@
+#include "common/text_windows/word_export.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/markup_export.h"
+#include "common/text_windows/secondary_text_window.h"
+
+namespace vh {
+
+namespace {
+
+WordProcessorRunner &runnerSlot() {
+  static WordProcessorRunner runner;
+  return runner;
+}
+
+QString systemSoffice() { return QStandardPaths::findExecutable(QStringLiteral("soffice")); }
+
+bool systemConvert(const QString &program, const QString &rtfPath, const QString &docxPath, QString *error) {
+  QProcess p;
+  // Arguments as a list: no file name is ever read by a shell.
+  p.start(program, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("docx"),
+                    QStringLiteral("--outdir"), QFileInfo(docxPath).absolutePath(), rtfPath});
+  if (!p.waitForStarted(30000)) {
+    if (error) *error = p.errorString();
+    return false;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  while (!p.waitForFinished(100)) {
+    if (p.state() == QProcess::NotRunning) break;
+    QApplication::processEvents();
+  }
+  QApplication::restoreOverrideCursor();
+  if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || !QFileInfo(docxPath).isFile()) {
+    if (error) *error = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
+    return false;
+  }
+  return true;
+}
+
+bool systemOpen(const QString &program, const QString &docxPath) {
+  return QProcess::startDetached(program, {QStringLiteral("--writer"), docxPath});
+}
+
+// Makes the footnotes in the copy: the text between the guillemets, with
+// its look, becomes the note's.
+int makeNote(TextControl &copy, int from, int to) {
+  auto select = [&copy](int start, int end) {
+    copy.setSelStart(start);
+    copy.setSelLength(end - start);
+  };
+  select(from, to);
+  const QByteArray markup = copy.rtfSelText();
+  select(from + 1, to - 1);
+  const QByteArray note = to - 1 > from + 1 ? copy.rtfSelText() : QByteArray("{\\rtf1 }");
+  select(from, to);
+  copy.setSelText(QString());
+  const int before = copy.document()->characterCount();
+  if (!copy.footnoteInsert(note)) {
+    // Back as it was: nothing of the text is lost.
+    select(from, from);
+    copy.setRtfSelText(markup);
+    return -1;
+  }
+  return from + copy.document()->characterCount() - before;
+}
+
+}  // namespace
+
+void setWordProcessorRunner(WordProcessorRunner runner) { runnerSlot() = std::move(runner); }
+
+WordExportResult ExportTextToWordProcessor(TextControl &text, const QString &name, bool removeTocMarkers,
+                                           const QString &folder) {
+  WordExportResult r;
+  QString dir = folder;
+  if (dir.isEmpty()) dir = QDir(QDir::tempPath()).filePath(QStringLiteral("Varnholt export"));
+  if (!QDir().mkpath(dir)) {
+    r.message = QStringLiteral("The folder for the exported document cannot be made:\r\n\r\n") + dir;
+    return r;
+  }
+  QString stem = QFileInfo(name).completeBaseName();
+  if (stem.isEmpty()) stem = QStringLiteral("Untitled");
+  r.rtfPath = QDir(dir).filePath(stem + QStringLiteral(".rtf"));
+  r.docxPath = QDir(dir).filePath(stem + QStringLiteral(".docx"));
+
+  // The copy: the whole text with its look and its page; the edited text
+  // keeps its caret and selection.
+  const int start = text.selStart(), length = text.selLength();
+  text.setSelLength(0);
+  const QByteArray whole = text.rtfSelText();
+  text.setSelStart(start);
+  text.setSelLength(length);
+  TextControl copy;
+  copy.setRtfSelText(whole);
+  copy.setPageWidth(text.pageWidth());
+  copy.setPageHeight(text.pageHeight());
+  copy.setPageMarginL(text.pageMarginL());
+  copy.setPageMarginT(text.pageMarginT());
+  copy.setPageMarginR(text.pageMarginR());
+  copy.setPageMarginB(text.pageMarginB());
+  WordMarkupOptions options;
+  options.removeTocMarkers = removeTocMarkers;
+  const Host &host = Host::current();
+  options.tocMarker1 = host.keptValue(QStringLiteral("TocMarkerText"), QStringLiteral("§")).toString();
+  options.tocMarker2 = host.keptValue(QStringLiteral("TocMarkerText2"), QStringLiteral("#")).toString();
+  const MarkupCounts counts =
+      convertMarkup(*copy.document(), options, [&copy](int from, int to) { return makeNote(copy, from, to); });
+
+  if (!saveTextWithPage(copy, r.rtfPath, 5)) {
+    r.message = QStringLiteral("The text could not be exported: the file was not written.\r\n\r\n") + r.rtfPath;
+    return r;
+  }
+  r.written = true;
+  const QString refused =
+      counts.footnotesRefused > 0
+          ? QStringLiteral("\r\n\r\n") + QString::number(counts.footnotesRefused) +
+                QStringLiteral(" text(s) between guillemets could not become footnotes and were left as they are.")
+          : QString();
+
+  const WordProcessorRunner &runner = runnerSlot();
+  const QString program = runner.locate ? runner.locate() : systemSoffice();
+  if (program.isEmpty()) {
+    r.message = QStringLiteral("No word processor was found (LibreOffice, package \"libreoffice-writer\"), so no "
+                               "word-processor document was made.\r\n\r\nThe text with its footnotes and "
+                               "formatting was written as RTF:\r\n\r\n") +
+                r.rtfPath + refused;
+    return r;
+  }
+  QFile::remove(r.docxPath);
+  QString error;
+  const bool converted =
+      runner.convert ? runner.convert(program, r.rtfPath, r.docxPath, &error) : systemConvert(program, r.rtfPath, r.docxPath, &error);
+  if (!converted) {
+    r.message = QStringLiteral("The word processor could not convert the text") +
+                (error.isEmpty() ? QString() : QStringLiteral(" (") + error + QLatin1Char(')')) +
+                QStringLiteral(".\r\n\r\nThe text with its footnotes and formatting was written as RTF:\r\n\r\n") +
+                r.rtfPath + refused;
+    return r;
+  }
+  r.converted = true;
+  r.opened = runner.open ? runner.open(program, r.docxPath) : systemOpen(program, r.docxPath);
+  if (!r.opened)
+    r.message = QStringLiteral("The word processor could not be started. The document was written:\r\n\r\n") +
+                r.docxPath + refused;
+  else if (!refused.isEmpty())
+    r.message = refused.mid(4);
+  return r;
+}
+
+frmExportToWord::frmExportToWord(const QString &filePath, QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmExportToWord"));
+  setWindowTitle(QStringLiteral("Export to word processor"));
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(QStringLiteral("Export this file to MS Word?"), this));
+  auto *frame = new QGroupBox(this);
+  auto *grid = new QGridLayout(frame);
+  txtFileName = new QLineEdit(frame);
+  txtFileName->setObjectName(QStringLiteral("txtFileName"));
+  txtFileName->setReadOnly(true);
+  txtFileFolder = new QLineEdit(frame);
+  txtFileFolder->setObjectName(QStringLiteral("txtFileFolder"));
+  txtFileFolder->setReadOnly(true);
+  grid->addWidget(new QLabel(QStringLiteral("File"), frame), 0, 0);
+  grid->addWidget(txtFileName, 0, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Folder"), frame), 1, 0);
+  grid->addWidget(txtFileFolder, 1, 1);
+  layout->addWidget(frame);
+  chkRemoveToCMarkers = new QCheckBox(QStringLiteral("&Remove ToC markers first?"), this);
+  chkRemoveToCMarkers->setObjectName(QStringLiteral("chkRemoveToCMarkers"));
+  layout->addWidget(chkRemoveToCMarkers);
+  auto *row = new QHBoxLayout;
+  cmdProceed = new QPushButton(QStringLiteral("&Proceed"), this);
+  cmdProceed->setObjectName(QStringLiteral("cmdProceed"));
+  cmdProceed->setDefault(true);
+  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+  row->addStretch();
+  row->addWidget(cmdProceed);
+  row->addWidget(cmdCancel);
+  layout->addLayout(row);
+
+  const QFileInfo info(filePath);
+  txtFileName->setText(info.fileName());
+  txtFileFolder->setText(info.path() == QLatin1String(".") ? QString() : QDir::toNativeSeparators(info.path()));
+  Host &host = Host::current();
+  chkRemoveToCMarkers->setChecked(host.keptValue(QStringLiteral("RemoveTocMarkersFirst"), 0).toInt() == 1);
+  connect(chkRemoveToCMarkers, &QCheckBox::clicked, this,
+          [](bool on) { Host::current().keepValue(QStringLiteral("RemoveTocMarkersFirst"), on ? 1 : 0); });
+  connect(cmdProceed, &QPushButton::clicked, this, [this] {
+    DialogResult = 1;
+    accept();
+  });
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  host.DialogResult = 0;
+  ApplyWindowStyle(this);
+  resize(std::max(width(), 480), sizeHint().height());
+}
+
+int frmExportToWord::showModal(const QString &filePath, QWidget *parent) {
+  frmExportToWord w(filePath, parent);
+  runModal(w);
+  Host::current().DialogResult = w.DialogResult;
+  return w.DialogResult;
+}
+
+void ExportToWordCommand(TextControl &text, const QString &filePath, QWidget *parent) {
+  if (frmExportToWord::showModal(filePath, parent) != 1) return;
+  const bool removeMarkers = Host::current().keptValue(QStringLiteral("RemoveTocMarkersFirst"), 0).toInt() == 1;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const WordExportResult r = ExportTextToWordProcessor(text, filePath, removeMarkers);
+  QApplication::restoreOverrideCursor();
+  if (!r.message.isEmpty())
+    msgBox(r.message, (r.converted ? mb::Information : mb::Exclamation) | mb::OkOnly, QString(), parent);
+}
+
+}  // namespace vh

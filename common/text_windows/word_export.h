@@ -1,0 +1,70 @@
+#pragma once
+// The export of a text to a word-processor document: a copy of the text
+// gets its markup turned into footnotes and formatting (markup_export.h),
+// is written as RTF by the suite's codec and converted to DOCX by
+// LibreOffice (soffice --headless --convert-to docx), and the document
+// opens in LibreOffice Writer.  The text itself, its caret and the
+// clipboard are left alone.  Without LibreOffice the RTF is still written
+// and the message says where.
+//
+// frmExportToWord, "Export to word processor": the confirmation with the
+// file's name and folder and "&Remove ToC markers first?" (kept value
+// "RemoveTocMarkersFirst").
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+#include "common/platform/system/modal_driver.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+namespace vh {
+
+class TextControl;
+
+// What runs LibreOffice.  A test puts a fake in place; empty members are
+// the system's (soffice found on PATH).
+struct WordProcessorRunner {
+  // The soffice program; "" when none is installed.
+  std::function<QString()> locate;
+  // Converts the RTF into a DOCX beside it; false with the reason.
+  std::function<bool(const QString &program, const QString &rtfPath, const QString &docxPath, QString *error)>
+      convert;
+  // Opens the document in the word processor; false when it could not start.
+  std::function<bool(const QString &program, const QString &docxPath)> open;
+};
+void setWordProcessorRunner(WordProcessorRunner runner);  // {} restores the system's
+
+struct WordExportResult {
+  bool written = false;  // the RTF copy was written
+  bool converted = false;
+  bool opened = false;
+  QString rtfPath, docxPath;
+  QString message;  // what the user is told ("" after a plain success)
+};
+
+// Exports the whole text of `text`; `name` gives the documents' name (the
+// edited file's), `folder` where they go ("" the system's temporary
+// folder, below "Varnholt export").
+WordExportResult ExportTextToWordProcessor(TextControl &text, const QString &name, bool removeTocMarkers,
+                                           const QString &folder = QString());
+
+class frmExportToWord : public QDialog, public ModalDriver<frmExportToWord> {
+ public:
+  frmExportToWord(const QString &filePath, QWidget *parent = nullptr);
+  // DialogResult: 1 "&Proceed", 0 otherwise.
+  static int showModal(const QString &filePath, QWidget *parent = nullptr);
+  QLineEdit *txtFileName, *txtFileFolder;
+  QCheckBox *chkRemoveToCMarkers;
+  QPushButton *cmdProceed, *cmdCancel;
+  int DialogResult = 0;
+};
+
+// The command: the confirmation, then the export and its message; the
+// text's own selection and the clipboard are untouched.
+void ExportToWordCommand(TextControl &text, const QString &filePath, QWidget *parent);
+
+}  // namespace vh

@@ -1,0 +1,279 @@
+// VH_Shelver's editor from the main window: "Print" and its output options
+// (export to PDF with a password, print, preview, page setup), "Page si&ze",
+// "Save text to draft" and "Export text to &Word", each reached through the
+// editor's own menu or key.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/file_dialogs/drafts_window.h"
+#include "common/format_dialogs/print_preview_window.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/output_options.h"
+#include "common/text_windows/page_dialog.h"
+#include "common/text_windows/text_window_print.h"
+#include "common/text_windows/word_export.h"
+#include "file_manager/editors/test_editor_fixture.h"
+
+namespace vh::shelver {
+namespace {
+
+class EditorOutputTest : public EditorFixture {
+ protected:
+  void TearDown() override {
+    frmPrintExport::setRunner({});
+    frmPDFOptions::setRunner({});
+    frmPrintPreview::setRunner({});
+    frmPageDlg::setRunner({});
+    frmDrafts::setRunner({});
+    frmExportToWord::setRunner({});
+    setPrintDialogRunner({});
+    setWordProcessorRunner({});
+    EditorFixture::TearDown();
+  }
+  void pickReturns(const QString &chosen) {
+    setTextWindowPicker([chosen](const TextWindowPick &pick) -> std::optional<QString> {
+      if (chosen.isEmpty()) return std::nullopt;
+      EXPECT_EQ(pick.title, QStringLiteral("Export document"));
+      EXPECT_EQ(pick.pattern, QStringLiteral("*.pdf"));
+      return chosen;
+    });
+  }
+  static void press(QWidget *w, Qt::Key key, Qt::KeyboardModifiers mods) {
+    QTest::keyClick(w, key, mods);
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(EditorOutputTest, CtrlPExportsAPdfThatDemandsItsPasswordAndLeavesPageView) {
+  startShelver();
+  const QString pdf = path("out/a.pdf");
+  QDir().mkpath(path("out"));
+  pickReturns(pdf);
+  int optionsShown = 0;
+  frmPrintExport::setRunner([&](frmPrintExport &o) {
+    ++optionsShown;
+    EXPECT_EQ(o.windowTitle(), QStringLiteral("Output options"));
+    EXPECT_EQ(o.txtFileName->text(), QStringLiteral("a.rtf"));
+    o.cmdExportToPDF->click();
+  });
+  frmPDFOptions::setRunner([](frmPDFOptions &p) {
+    p.chkUserPassword->click();
+    p.txtUserPassword->setText(QStringLiteral("s3cret"));
+    p.cmdOK->click();
+  });
+  int result = -5;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->editor()->setFocus();
+    ASSERT_EQ(w.ThisTextCtrl->viewMode(), TextControl::NormalView);
+    press(w.ThisTextCtrl->editor(), Qt::Key_P, Qt::ControlModifier);
+    result = Host::current().DialogResult;
+    EXPECT_EQ(w.ThisTextCtrl->viewMode(), TextControl::PageView);
+  });
+  EXPECT_EQ(optionsShown, 1);
+  EXPECT_EQ(result, 77);
+  const QByteArray bytes = readFrom(pdf);
+  ASSERT_TRUE(bytes.startsWith("%PDF")) << bytes.left(20).toStdString();
+  // Encrypted: the text is not in the file in the clear.
+  EXPECT_TRUE(bytes.contains("/Encrypt"));
+  EXPECT_FALSE(bytes.contains("First text"));
+}
+
+TEST_F(EditorOutputTest, CancelledPdfSettingsWriteNothingAndTheNameQuestionGivenUpToo) {
+  startShelver();
+  const QString pdf = path("b.pdf");
+  pickReturns(pdf);
+  frmPrintExport::setRunner([](frmPrintExport &o) { o.cmdExportToPDF->click(); });
+  frmPDFOptions::setRunner([](frmPDFOptions &p) { p.cmdCancel->click(); });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) { w.findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click(); });
+  EXPECT_FALSE(QFileInfo::exists(pdf));
+  EXPECT_EQ(Host::current().DialogResult, 77);
+  pickReturns(QString());
+  bool asked = false;
+  frmPDFOptions::setRunner([&asked](frmPDFOptions &) { asked = true; });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) { actionNamed(w, QStringLiteral("Print"))->trigger(); });
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(Host::current().DialogResult, 77);
+}
+
+TEST_F(EditorOutputTest, AnEmptyPasswordIsRefusedWithTheWarning) {
+  startShelver();
+  pickReturns(path("c.pdf"));
+  frmPrintExport::setRunner([](frmPrintExport &o) { o.cmdExportToPDF->click(); });
+  frmPDFOptions::setRunner([](frmPDFOptions &p) {
+    p.chkUserPassword->click();
+    p.cmdOK->click();
+    EXPECT_FALSE(p.isHidden() && p.result() == QDialog::Accepted);
+    p.cmdCancel->click();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) { actionNamed(w, QStringLiteral("Print"))->trigger(); });
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.first().text,
+            QStringLiteral("Password field is empty. Please enter something or deselect the password option."));
+  EXPECT_FALSE(QFileInfo::exists(path("c.pdf")));
+}
+
+TEST_F(EditorOutputTest, PrintInTheOutputOptionsPrintsThroughThePrintDialog) {
+  startShelver();
+  const QString file = path("printed.pdf");
+  int pagesOffered = 0;
+  setPrintDialogRunner([&](QPrinter &printer, int pages, PrintRange &range) {
+    pagesOffered = pages;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    range = {1, pages, 1};
+    return true;
+  });
+  frmPrintExport::setRunner([](frmPrintExport &o) { o.cmdPrint->click(); });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) { actionNamed(w, QStringLiteral("Print"))->trigger(); });
+  EXPECT_EQ(pagesOffered, 1);
+  EXPECT_TRUE(readFrom(file).startsWith("%PDF"));
+  // A cancel in the print dialog prints nothing.
+  QFile::remove(file);
+  setPrintDialogRunner([](QPrinter &, int, PrintRange &) { return false; });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) { actionNamed(w, QStringLiteral("Print"))->trigger(); });
+  EXPECT_FALSE(QFileInfo::exists(file));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(EditorOutputTest, PreviewAndPageSetupOfTheOutputOptionsWorkOnTheEditorsText) {
+  startShelver();
+  int previewPages = 0;
+  QString previewTitle;
+  frmPrintPreview::setRunner([&](frmPrintPreview &p) {
+    previewPages = p.pageCount();
+    previewTitle = p.windowTitle();
+  });
+  int widthBefore = 0, widthAfter = 0;
+  frmPageDlg::setRunner([&](frmPageDlg &d) {
+    for (int i = 0; i < 3; ++i) d.cmdWider->click();
+    d.btnCancel->click();
+  });
+  frmPrintExport::setRunner([](frmPrintExport &o) {
+    o.cmdPrintPreview->click();
+    o.cmdPageSetup->click();
+    o.cmdCancel->click();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    widthBefore = w.ThisTextCtrl->pageWidth();
+    actionNamed(w, QStringLiteral("Print"))->trigger();
+    widthAfter = w.ThisTextCtrl->pageWidth();
+  });
+  EXPECT_EQ(previewPages, 1);
+  EXPECT_EQ(previewTitle, QStringLiteral("Print Preview"));
+  EXPECT_EQ(widthAfter - widthBefore, 1701);
+  EXPECT_EQ(Host::current().DialogResult, 0);
+}
+
+TEST_F(EditorOutputTest, CtrlFiveShowsThePageDialogOnTheEditorsPage) {
+  startShelver();
+  QString shownWidth;
+  frmPageDlg::setRunner([&](frmPageDlg &d) {
+    shownWidth = d.txtPaperWidth->text();
+    d.txtLeftMargin->setText(QStringLiteral("2.00"));
+    d.btnOK->click();
+  });
+  int margin = 0;
+  bool altered = false;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setPageWidth(11906);
+    w.ThisTextCtrl->editor()->setFocus();
+    press(w.ThisTextCtrl->editor(), Qt::Key_5, Qt::ControlModifier);
+    margin = w.ThisTextCtrl->pageMarginL();
+    altered = w.TextAltered;
+  });
+  EXPECT_FALSE(shownWidth.isEmpty());
+  EXPECT_TRUE(margin == 2880 || margin == 1134) << margin;
+  EXPECT_TRUE(altered);
+}
+
+TEST_F(EditorOutputTest, CtrlShiftDSavesTheEditorsTextAsADraftOnceAnOpening) {
+  startShelver();
+  const QString drafts = path("drafts");
+  QDir().mkpath(drafts);
+  frmDrafts::setRunner([](frmDrafts &d) {
+    d.cmdSaveDraft->click();
+    d.cmdSaveDraft->click();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    // The drafts folder is the file manager's setting line, bound by now.
+    Host::current().keepValue(QStringLiteral("BackupFolder"), drafts);
+    w.ThisTextCtrl->editor()->setFocus();
+    press(w.ThisTextCtrl->editor(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+  });
+  const QStringList saved = QDir(drafts).entryList(QDir::Files);
+  ASSERT_EQ(saved.size(), 1) << saved.join(' ').toStdString();
+  EXPECT_TRUE(readFrom(drafts + QLatin1Char('/') + saved.first()).contains("First text"));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Draft has already been saved."));
+}
+
+TEST_F(EditorOutputTest, CtrlAltWExportsToTheWordProcessorAndLeavesTextAndClipboardAlone) {
+  ASSERT_TRUE(writeTo(root + "/m.rtf", "{\\rtf1\\ansi Body \\'ab a <I>note</I>\\'bb <B>bold</B>\\par}"));
+  startShelver();
+  QApplication::clipboard()->setText(QStringLiteral("kept"));
+  QStringList calls;
+  WordProcessorRunner fake;
+  fake.locate = [] { return QStringLiteral("/usr/bin/soffice"); };
+  QByteArray rtf;
+  fake.convert = [&](const QString &, const QString &rtfPath, const QString &docx, QString *) {
+    rtf = readFrom(rtfPath);
+    calls << QStringLiteral("convert");
+    QFile f(docx);
+    return f.open(QIODevice::WriteOnly) && f.write("PK") == 2;
+  };
+  fake.open = [&calls](const QString &, const QString &docx) {
+    calls << QStringLiteral("open ") + QFileInfo(docx).fileName();
+    return true;
+  };
+  setWordProcessorRunner(fake);
+  QString shownName;
+  frmExportToWord::setRunner([&](frmExportToWord &d) {
+    shownName = d.txtFileName->text();
+    d.cmdProceed->click();
+  });
+  QString textAfter;
+  int caretAfter = -1;
+  inEditor("m.rtf", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(2);
+    w.ThisTextCtrl->setSelLength(0);
+    w.ThisTextCtrl->editor()->setFocus();
+    press(w.ThisTextCtrl->editor(), Qt::Key_W, Qt::ControlModifier | Qt::AltModifier);
+    textAfter = w.ThisTextCtrl->text();
+    caretAfter = w.ThisTextCtrl->selStart();
+  });
+  EXPECT_EQ(shownName, QStringLiteral("m.rtf"));
+  EXPECT_EQ(calls, QStringList({"convert", "open m.docx"}));
+  EXPECT_TRUE(rtf.contains("\\footnote")) << rtf.toStdString();
+  EXPECT_FALSE(rtf.contains("<B>"));
+  EXPECT_TRUE(textAfter.contains(QStringLiteral("<I>note</I>")));
+  EXPECT_EQ(caretAfter, 2);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(EditorOutputTest, WithoutAWordProcessorTheExportSaysWhereTheRtfIs) {
+  startShelver();
+  WordProcessorRunner fake;
+  fake.locate = [] { return QString(); };
+  setWordProcessorRunner(fake);
+  frmExportToWord::setRunner([](frmExportToWord &d) { d.cmdProceed->click(); });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) { actionNamed(w, QStringLiteral("Export text to &Word    ( Ctrl-Alt-W )"))->trigger(); });
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages.first().text.contains(QStringLiteral("No word processor was found")));
+  EXPECT_TRUE(prompts().messages.first().text.contains(QStringLiteral("a.rtf")));
+  // Cancel in the confirmation exports nothing and says nothing.
+  prompts().clear();
+  frmExportToWord::setRunner([](frmExportToWord &d) { d.cmdCancel->click(); });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) { actionNamed(w, QStringLiteral("Export text to &Word    ( Ctrl-Alt-W )"))->trigger(); });
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+}  // namespace
+}  // namespace vh::shelver
