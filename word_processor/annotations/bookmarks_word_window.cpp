@@ -237,7 +237,7 @@ frmWordBookmarks::frmWordBookmarks(TextControl *document, const QString &suggest
     b->setObjectName(QLatin1String(name));
     b->setAutoDefault(false);
     connect(b, &QPushButton::clicked, this, std::move(run));
-    buttons->addWidget(b, column / 8, column % 8);
+    buttons->addWidget(b, column / 5, column % 5);
     ++column;
     return b;
   };

@@ -12,6 +12,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/text_windows/held_word_list.h"
+#include "word_processor/editing_aids/find_window.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/text_stores/topical_notes.h"
 
@@ -95,12 +96,12 @@ TEST_F(ScribeNotesKeysTest, SwapChangesNothingAtTheEndsAndCaseKeepsEachCharacter
 }
 
 TEST_F(ScribeNotesKeysTest, TheMarkerGoesInInItsFormatAndTypingGoesOnInTheFormerOne) {
+  TextControl *t = openNotes(QString());
+  ASSERT_TRUE(t);
   G().settings.set(267, QStringLiteral("[mark]"));
   G().settings.set(881, 255);  // red
   G().settings.set(887, QStringLiteral("Courier New"));
   G().settings.set(888, 8);
-  TextControl *t = openNotes(QString());
-  ASSERT_TRUE(t);
   t->setFontSize(12);
   t->setForeColor(0);
   key(t, Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
@@ -127,9 +128,9 @@ TEST_F(ScribeNotesKeysTest, TheWordListTakesTheSelectedLinesTrimmed) {
   t->setSelLength(t->textLength());
   frmQuickClip::loaded()->action(QStringLiteral("cmdWordList"))->trigger();  // Ctrl+K
   EXPECT_EQ(shown, 1);
-  const QString pending = Host::current().value(QStringLiteral("HeldWordListText")).toString();
-  EXPECT_TRUE(pending.contains(QStringLiteral("first line\r"))) << pending.toStdString();
-  EXPECT_TRUE(pending.contains(QStringLiteral("second\r")));
+  const QStringList &held = findState().WordList.entries;
+  EXPECT_TRUE(held.contains(QStringLiteral("first line"))) << held.join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(held.contains(QStringLiteral("second")));
   // The menu's tools are there, not the not-available text.
   vh::test::PromptRecorder::current().clear();
   t->setSelLength(0);
