@@ -337,6 +337,19 @@ frmWordBookmarks *frmWordBookmarks::showFor(TextControl *document, const QString
   return w;
 }
 
+void frmWordBookmarks::showModalFor(TextControl *document, QWidget *parent) {
+  if (frmWordBookmarks *open = openBookmarksWindow()) {
+    open->close();
+    if (openBookmarksWindow()) return;  // it stays for its altered name box
+  }
+  frmWordBookmarks w(document, QString(), parent);
+  w.setAttribute(Qt::WA_DeleteOnClose, false);
+  w.setModal(true);
+  openBookmarksWindow() = &w;
+  runModal(w);
+  if (openBookmarksWindow() == &w) openBookmarksWindow() = nullptr;
+}
+
 void frmWordBookmarks::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
   if (!firstActivation_) return;

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "common/platform/system/modal_driver.h"
 #include "common/platform/widgets/text_control.h"
 
 class QCheckBox;
@@ -54,7 +55,7 @@ struct BookmarkRow {
 // ticked row; without, name LF LF for every row.
 QString bookmarkListText(const QList<BookmarkRow> &rows, bool onlyTicked);
 
-class frmWordBookmarks : public QDialog {
+class frmWordBookmarks : public QDialog, public ModalDriver<frmWordBookmarks> {
   Q_OBJECT
  public:
   frmWordBookmarks(TextControl *document, const QString &suggestedName, QWidget *parent = nullptr);
@@ -62,6 +63,8 @@ class frmWordBookmarks : public QDialog {
   // Opens (or raises) the window on the document, the suggested name in
   // its name box.
   static frmWordBookmarks *showFor(TextControl *document, const QString &suggestedName, QWidget *parent);
+  // Modally, as the table of contents opens it.
+  static void showModalFor(TextControl *document, QWidget *parent);
   static frmWordBookmarks *current();
   TextControl *document() const { return doc_; }
 

@@ -20,6 +20,8 @@
 #include "word_processor/annotations/bookmarks_word_window.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/main_window/test_scribe.h"
+#include "word_processor/main_window/toc_chooser.h"
+#include "word_processor/structure/table_of_contents_window.h"
 
 namespace vh::scribe {
 namespace {
@@ -67,6 +69,9 @@ class ScribeBookmarksTest : public test::ScribeTest {
  protected:
   void TearDown() override {
     frmTXHyperlink::setRunner({});
+    frmWordBookmarks::setRunner({});
+    frmToC_Word::setRunner({});
+    if (frmTableOfContents *c = frmTableOfContents::current()) delete c;
     if (frmWordBookmarks *w = frmWordBookmarks::current()) {
       w->nameAltered = false;
       w->close();
@@ -314,6 +319,31 @@ TEST_F(ScribeBookmarksTest, ACancelledModeQuestionLeavesTheTextAsItWas) {
   EXPECT_EQ(mode, 0);
   EXPECT_EQ(doc()->fieldNext(0), 0);
   EXPECT_TRUE(doc()->targets().isEmpty());
+}
+
+TEST_F(ScribeBookmarksTest, TheTableOfContentsOpensTheBookmarksOfTheTextModally) {
+  start(writeFile(QStringLiteral("a.txt"), "\u00a71Harbour\r\nBoats.\r\n"));
+  main->show();
+  ASSERT_NE(doc()->targetInsert(QStringLiteral("boats"), 2), 0);
+  frmToC_Word::setRunner([](frmToC_Word &c) { c.cmdScribeToC->click(); });
+  QTest::keyClick(doc()->editor(), Qt::Key_F12, Qt::AltModifier | Qt::ShiftModifier);
+  frmToC_Word::setRunner({});
+  frmTableOfContents *contents = frmTableOfContents::current();
+  ASSERT_TRUE(contents);
+  int rows = -1;
+  bool modal = false;
+  frmWordBookmarks::setRunner([&](frmWordBookmarks &w) {
+    modal = w.isModal();
+    w.FillList(false);
+    rows = w.igBookmarks->rowCount();
+    EXPECT_EQ(w.document(), doc());
+  });
+  prompts().clear();
+  contents->findChild<QPushButton *>(QStringLiteral("cmdBookmarks"))->click();
+  EXPECT_TRUE(modal);
+  EXPECT_EQ(rows, 1);
+  for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains(QStringLiteral("not available")));
+  EXPECT_FALSE(frmWordBookmarks::current());
 }
 
 }  // namespace
