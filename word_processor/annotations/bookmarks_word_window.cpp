@@ -710,7 +710,10 @@ void frmWordBookmarks::closeEvent(QCloseEvent *event) {
     return;
   }
   if (openBookmarksWindow() == this) openBookmarksWindow() = nullptr;
-  QDialog::closeEvent(event);
+  event->accept();
 }
+
+// Esc closes as the close box does: the settings kept, an altered name box asked about.
+void frmWordBookmarks::reject() { close(); }
 
 }  // namespace vh::scribe

@@ -101,6 +101,7 @@ class frmWordBookmarks : public QDialog, public ModalDriver<frmWordBookmarks> {
  protected:
   void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
+  void reject() override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:

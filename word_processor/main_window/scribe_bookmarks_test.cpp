@@ -213,6 +213,13 @@ TEST_F(ScribeBookmarksTest, TheNameBoxKeysAndTheAlteredBoxQuestion) {
   w->close();
   EXPECT_EQ(frmWordBookmarks::current(), w);
   EXPECT_TRUE(w->isVisible());
+  // Esc asks the same question.
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  QTest::keyClick(w->igBookmarks, Qt::Key_Escape);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Contents of text box altered.")));
+  EXPECT_TRUE(w->isVisible());
 }
 
 TEST_F(ScribeBookmarksTest, TheHyperlinksItemInsertsAndChangesLinkFieldsAndNamesTargets) {
