@@ -62,6 +62,7 @@
 #include "common/file_dialogs/name_entry_windows.h"
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/annotations/anchor_target_window.h"
+#include "word_processor/annotations/bookmarks_word_window.h"
 #include "word_processor/annotations/row_height_window.h"
 #include "word_processor/lists_and_settings/recent_files_command.h"
 #include "word_processor/lists_and_settings/topical_list_command.h"
@@ -529,6 +530,10 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   installFieldListWindow(*this, FieldListForm::Scribe);
   // Its row heights through the word processor's own dialog, which tries
   // each height on the list's grid.
+  setSharedWindow(QStringLiteral("WordBookmarks"), [] {
+    if (DocumentWindowBase *d = ActiveDocument())
+      frmWordBookmarks::showModalFor(d->TXTextControl1, ActiveModalOr(Host::current().mainWindow()));
+  });
   setSharedWindow(QStringLiteral("RowHeight"), [] {
     QWidget *owner = ActiveModalOr(Host::current().mainWindow());
     auto *grid = owner ? owner->findChild<QTableView *>(QStringLiteral("igFields")) : nullptr;

@@ -377,6 +377,7 @@ void ScribeMainWindow::buildMenus() {
     else tileDocuments(state == 1 ? Qt::Vertical : Qt::Horizontal);
   };
   addAnnotationHandlers();
+  addBookmarkHandlers();
 
   QMenuBar *bar = menuBar();
   for (const MenuDef &menuDef : mainMenus()) {

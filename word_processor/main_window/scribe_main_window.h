@@ -177,6 +177,8 @@ class ScribeMainWindow : public QMainWindow, public Frame {
   bool sideBarKey(QObject *watched, QKeyEvent *event);
   // The main window's own handlers of the annotation items (annotation_commands.cpp).
   void addAnnotationHandlers();
+  // The bookmarks window and the hyperlinks dialog (bookmark_commands.cpp).
+  void addBookmarkHandlers();
  public:
   // The track-changes button in the colour of the setting.
   void ColourTrackChangesButton();

@@ -143,6 +143,10 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("anchors and targets"), command("mnuView_AnchorTarget")},
       {QStringLiteral("anchor target"), [] { Host::current().showSharedWindow(QStringLiteral("AnchorTargetWindow")); }},
       {QStringLiteral("row height"), [] { Host::current().showSharedWindow(QStringLiteral("RowHeight")); }},
+      {QStringLiteral("word-compatible bookmarks"), [this] {
+         QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_F11, Qt::ControlModifier | Qt::AltModifier);
+       }},
+      {QStringLiteral("hyperlinks"), command("mnuInsert_TXHyperlink")},
       {QStringLiteral("field editor"), [this] { active()->run(QStringLiteral("mnuView_InsertField_Clack")); }},
       {QStringLiteral("help window"), [this, command] {
          G().settings.set(line::HelpTextFile, QStringLiteral(VH_PROJECT_DIR "/word_processor/VH_Scribe_Help.rtf"));

@@ -307,7 +307,7 @@ frmTableOfContents::frmTableOfContents(QWidget *parent) : QDialog(parent) {
     TXTextControl1->setTableGridlines(on);
     G().settings.set(line::TocGridLines, on ? 1 : 0);
   });
-  connect(cmdBookmarks, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
+  connect(cmdBookmarks, &QPushButton::clicked, this, [] { Host::current().showSharedWindow(QStringLiteral("WordBookmarks")); });
   connect(chkInsertBookmark, &QCheckBox::toggled, this, [](bool on) { G().settings.set(line::InsertTocBookmarks, on ? 1 : 0); });
   connect(chkUsePageIncrement, &QCheckBox::toggled, this, [](bool on) { G().settings.set(line::UsePageIncrement, on ? 1 : 0); });
   connect(txtPageNoIncrement, &QLineEdit::textChanged, this, [](const QString &t) { G().settings.set(line::PageIncrement, t); });

@@ -129,7 +129,6 @@ frmQuickClip::frmQuickClip(int code, QWidget *parent) : QDialog(parent), opening
       if (isVisible()) TXTextControl1->setFocus();
     });
   };
-  const auto na = [] { ShowOptionUnavailable(); };
   QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("mnuFile"));
   add(file, "cmdOpen", QStringLiteral("&Open file"), {QStringLiteral("Ctrl+O")}, [this] { cmdOpen_Click(); });
@@ -171,8 +170,8 @@ frmQuickClip::frmQuickClip(int code, QWidget *parent) : QDialog(parent), opening
   add(edit, "mnuSelectAll", QStringLiteral("Select &all"), {QStringLiteral("Ctrl+A")}, [this] { TXTextControl1->selectAll(); });
   add(edit, "mnuAllFonts", QStringLiteral("All &fonts    ( Ctrl-0 )"), {QStringLiteral("Ctrl+0")},
       [this] { FontDialog::run(*TXTextControl1, this); });
-  add(edit, "cmdFonts", QStringLiteral("&Quick font    ( Ctrl-1 )"), {}, na);
-  add(edit, "mnuColours", QStringLiteral("Set text co&lours    ( Ctrl-Shift-1 )"), {}, na);
+  add(edit, "cmdFonts", QStringLiteral("&Quick font    ( Ctrl-1 )"), {}, [this] { QuickFont(); });
+  add(edit, "mnuColours", QStringLiteral("Set text co&lours    ( Ctrl-Shift-1 )"), {}, [this] { SetTextColours(); });
   add(edit, "mnuHTML", QStringLiteral("&Get HTML code"), {QStringLiteral("Shift+F5"), QStringLiteral("Alt+Shift+F10")},
       [this] { WrapInHtmlCode(*TXTextControl1, this); });
   add(edit, "mnuConvertHTML", QStringLiteral("Convert &HTML codes"), {QStringLiteral("Ctrl+Shift+F5")},
@@ -182,7 +181,7 @@ frmQuickClip::frmQuickClip(int code, QWidget *parent) : QDialog(parent), opening
   add(edit, "mnuSmallStrings", QStringLiteral("&Small strings    ( Ctrl-9 )"), {QStringLiteral("Ctrl+9")},
       [this] { InsertSmallString(); });
   add(edit, "cmdDate", QStringLiteral("&Date string"), {QStringLiteral("Ctrl+D")}, [this] { InsertDateString(); });
-  add(edit, "cmdWordList", QStringLiteral("&Word list"), {QStringLiteral("Ctrl+K")}, na);
+  add(edit, "cmdWordList", QStringLiteral("&Word list"), {QStringLiteral("Ctrl+K")}, [this] { WordList(); });
   add(edit, "mnuTable", QStringLiteral("&Table"), {QStringLiteral("Ctrl+T")}, [this] { InsertTableDialog::run(*TXTextControl1, this); });
 
   QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
@@ -241,6 +240,10 @@ frmQuickClip::frmQuickClip(int code, QWidget *parent) : QDialog(parent), opening
   rtfTempText = new TextControl(this);
   rtfTempText->setObjectName(QStringLiteral("rtfTempText"));
   rtfTempText->hide();
+  connect(TXTextControl1, &TextControl::KeyDown, this, [this](int &key, int &shift) { NotesKeyDown(key, shift); });
+  connect(TXTextControl1, &TextControl::FieldEntered, this, [this](int id) { ShowFieldTip(id); });
+  connect(TXTextControl1, &TextControl::FieldLeft, this, [this](int) { TXTextControl1->editor()->setToolTip(QString()); });
+  connect(TXTextControl1, &TextControl::FieldClicked, this, [this](int id) { FieldClicked(id); });
 
   // The auxiliary files panel, shown over the text by "&Options for list".
   Frame1 = new QFrame(this);

@@ -89,6 +89,24 @@ class frmQuickClip : public QDialog, public ModalDriver<frmQuickClip> {
   void ViewPaste();            // "&View/paste"
   int adjustState() const { return adjustState_; }
 
+  // The notes text's editing keys and tools (topical_notes_keys.cpp).
+  // KeyDown eats a key it handles (key 0).
+  void NotesKeyDown(int &key, int &shift);
+  // Marker n (1 to 3) at the caret in its colour, font and size; typing
+  // goes on in the caret's format on a new line.
+  void InsertMarkerText(int marker);
+  // 0 "//", 1 "[]", 2 "{}", 3 the curly double quotes, only with nothing
+  // selected, the caret between the two halves.
+  void EnterBrackets(int which);
+  void DoSmallCaps();
+  void ResetCharacterFormat();  // Ctrl+Shift+Home
+  void QuickFont();             // "&Quick font    ( Ctrl-1 )"
+  void SetTextColours();        // "Set text co&lours    ( Ctrl-Shift-1 )"
+  void WordList();              // "&Word list"
+  // The field under the mouse and a click on a link field.
+  void ShowFieldTip(int fieldId);
+  void FieldClicked(int fieldId);
+
   QAction *action(const QString &name) const;
   QString notesPath() const;
   QString ownFile() const { return ownFile_; }
@@ -116,6 +134,7 @@ class frmQuickClip : public QDialog, public ModalDriver<frmQuickClip> {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  void markNotesAltered();
   void applyViewMode(int mode);
   void applyBackground(long colour);
   void placeAuxPanel();

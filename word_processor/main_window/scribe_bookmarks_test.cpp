@@ -1,0 +1,357 @@
+// Named targets and link fields in VH_Scribe: the bookmarks window opened by
+// its key from a text, the hyperlinks dialog from its menu item, both
+// written into the text's rich text and read back.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
+#include "word_processor/annotations/bookmarks_hyperlink_dialog.h"
+#include "word_processor/annotations/bookmarks_word_window.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/main_window/test_scribe.h"
+#include "word_processor/main_window/toc_chooser.h"
+#include "word_processor/structure/table_of_contents_window.h"
+
+namespace vh::scribe {
+namespace {
+
+TEST(BookmarkNames, LineFeedsAreStoredAsPilcrowsAndReadBack) {
+  struct Case {
+    QString typed, stored;
+  } cases[] = {
+      {QStringLiteral("plain"), QStringLiteral("plain")},
+      {QStringLiteral("two\nlines"), QStringLiteral("two\u00B6lines")},
+      {QStringLiteral("crlf\r\nend"), QStringLiteral("crlf\u00B6end")},
+      {QStringLiteral("\n"), QStringLiteral("\u00B6")},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(bookmarkNameToStored(c.typed), c.stored) << c.typed.toStdString();
+    QString back = c.typed;
+    back.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    EXPECT_EQ(bookmarkNameFromStored(c.stored), back);
+  }
+}
+
+TEST(BookmarkNames, TheTemplateFiltersWithoutRegardToCase) {
+  EXPECT_TRUE(bookmarkNameListed(QStringLiteral("Figure 1"), true, QStringLiteral("fig")));
+  EXPECT_TRUE(bookmarkNameListed(QStringLiteral("a FIG b"), true, QStringLiteral("fig")));
+  EXPECT_FALSE(bookmarkNameListed(QStringLiteral("Table 1"), true, QStringLiteral("fig")));
+  // A ticked box with no template lists nothing; unticked lists all.
+  EXPECT_FALSE(bookmarkNameListed(QStringLiteral("Figure 1"), true, QString()));
+  EXPECT_TRUE(bookmarkNameListed(QStringLiteral("Table 1"), false, QStringLiteral("fig")));
+}
+
+TEST(BookmarkNames, RemovingMarkupTakesEveryTagAndLeavesTheRest) {
+  EXPECT_EQ(withoutMarkupTags(QStringLiteral("<B><I>x</I></B>")), QStringLiteral("x"));
+  EXPECT_EQ(withoutMarkupTags(QStringLiteral("a<U>b</U><S></S>c")), QStringLiteral("abc"));
+  // Lower-case and other tags are text.
+  EXPECT_EQ(withoutMarkupTags(QStringLiteral("<b>x<H1>")), QStringLiteral("<b>x<H1>"));
+}
+
+TEST(BookmarkNames, TheCopiedListNumbersOnlyTickedRows) {
+  const QList<BookmarkRow> rows = {{7, QStringLiteral("one"), 1, true}, {12, QStringLiteral("two"), 5, false}};
+  EXPECT_EQ(bookmarkListText(rows, true), QStringLiteral("007 :\none\n\n"));
+  EXPECT_EQ(bookmarkListText(rows, false), QStringLiteral("one\n\ntwo\n\n"));
+}
+
+class ScribeBookmarksTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmTXHyperlink::setRunner({});
+    frmWordBookmarks::setRunner({});
+    frmToC_Word::setRunner({});
+    if (frmTableOfContents *c = frmTableOfContents::current()) delete c;
+    if (frmWordBookmarks *w = frmWordBookmarks::current()) {
+      w->nameAltered = false;
+      w->close();
+    }
+    ScribeTest::TearDown();
+  }
+  static vh::test::PromptRecorder &prompts() { return vh::test::PromptRecorder::current(); }
+  TextControl *doc() const { return active()->TXTextControl1; }
+  // The bookmarks window by its key in the text (Ctrl+Alt+F11).
+  frmWordBookmarks *openBookmarks() {
+    QTest::keyClick(doc()->editor(), Qt::Key_F11, Qt::ControlModifier | Qt::AltModifier);
+    return frmWordBookmarks::current();
+  }
+  static void trigger(frmWordBookmarks *w, const char *name) {
+    QAction *a = w->findChild<QAction *>(QLatin1String(name));
+    ASSERT_TRUE(a) << name;
+    a->trigger();
+  }
+  void typeName(frmWordBookmarks *w, const QString &name) {
+    w->txtBookmark->setText(name);
+    w->txtBookmark->setSelStart(int(name.size()));
+  }
+};
+
+TEST_F(ScribeBookmarksTest, TheKeyOpensTheWindowWhichInsertsRenamesAndGoesToBookmarks) {
+  start(writeFile(QStringLiteral("a.txt"), "The harbour at dawn.\r\nBoats come in.\r\n"));
+  main->show();
+  doc()->setSelStart(4);
+  doc()->setSelLength(7);  // "harbour", the name proposed
+  frmWordBookmarks *w = openBookmarks();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Word-compatible bookmarks"));
+  EXPECT_EQ(w->txtBookmark->text(), QStringLiteral("harbour"));
+  doc()->setSelStart(4);
+  trigger(w, "mnuNewBookmark");  // F8
+  ASSERT_EQ(doc()->targets().size(), 1);
+  EXPECT_EQ(doc()->targets()[0].name, QStringLiteral("harbour"));
+  EXPECT_EQ(doc()->targets()[0].position, 4);
+  ASSERT_EQ(w->igBookmarks->rowCount(), 1);
+  EXPECT_EQ(w->igBookmarks->item(0, 2)->text(), QStringLiteral("5"));  // counted from 1
+  EXPECT_EQ(w->lblNoOfBkMarks->text(), QStringLiteral("1"));
+
+  // A rename leaves the clipboard as it was.
+  QApplication::clipboard()->setText(QStringLiteral("the user's clipboard"));
+  typeName(w, QStringLiteral("port\nat dawn"));
+  w->txtBookmark->setFocus();
+  QTest::keyClick(w->txtBookmark->editor(), Qt::Key_F12);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("the user's clipboard"));
+  EXPECT_EQ(doc()->targets()[0].name, QStringLiteral("port\u00B6at dawn"));
+  EXPECT_EQ(w->igBookmarks->item(0, 0)->text(), QStringLiteral("port\nat dawn"));
+  EXPECT_FALSE(w->nameAltered);
+
+  // Goto puts the document's caret on the bookmark.
+  doc()->setSelStart(20);
+  w->igBookmarks->setCurrentCell(0, 0);
+  trigger(w, "mnuGoto");
+  EXPECT_EQ(doc()->selStart(), 4);
+
+  // The bookmark is a Word bookmark in the saved rich text.
+  const QByteArray rtf = doc()->rtfSelText();
+  EXPECT_TRUE(rtf.contains("bkmkstart")) << rtf.toStdString();
+  TextControl back;
+  back.setRtfSelText(rtf);
+  ASSERT_EQ(back.targets().size(), 1);
+  EXPECT_EQ(back.targets()[0].name, QStringLiteral("port\u00B6at dawn"));
+}
+
+TEST_F(ScribeBookmarksTest, BadNamesAreRefusedWithAMessageAndNothingChanges) {
+  start(writeFile(QStringLiteral("a.txt"), "Some text to mark.\r\n"));
+  main->show();
+  frmWordBookmarks *w = openBookmarks();
+  ASSERT_TRUE(w);
+  doc()->setSelStart(2);
+  typeName(w, QStringLiteral("a \u00B6 b"));
+  prompts().clear();
+  trigger(w, "mnuNewBookmark");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("cannot hold")));
+  EXPECT_TRUE(doc()->targets().isEmpty());
+  // A name in use, or a place with no character, is the insertion error.
+  doc()->targetInsert(QStringLiteral("taken"), 0);
+  typeName(w, QStringLiteral("taken"));
+  prompts().clear();
+  trigger(w, "mnuNewBookmark");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Error inserting bookmark."));
+  EXPECT_EQ(doc()->targets().size(), 1);
+}
+
+TEST_F(ScribeBookmarksTest, TickedRowsAreDeletedTogetherAndTheTemplateFilters) {
+  start(writeFile(QStringLiteral("a.txt"), "abcdefghijklmnop\r\n"));
+  main->show();
+  const QStringList names = {QStringLiteral("Fig 1"), QStringLiteral("one"), QStringLiteral("two"),
+                             QStringLiteral("FIG 2"), QStringLiteral("three"), QStringLiteral("four")};
+  for (int i = 0; i < names.size(); ++i) ASSERT_NE(doc()->targetInsert(names[i], i * 2), 0);
+  frmWordBookmarks *w = openBookmarks();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->igBookmarks->rowCount(), 6);
+  w->igBookmarks->item(1, 0)->setCheckState(Qt::Checked);
+  w->igBookmarks->item(4, 0)->setCheckState(Qt::Checked);
+  prompts().queueAnswer(mb::Yes);
+  trigger(w, "mnuDeleteTicked");
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Delete [ 2 ] selected bookmarks in text?"));
+  EXPECT_EQ(w->igBookmarks->rowCount(), 4);
+  EXPECT_EQ(doc()->targetFind(QStringLiteral("one")), 0);
+  EXPECT_EQ(doc()->targetFind(QStringLiteral("three")), 0);
+  EXPECT_EQ(SlotOf(active())->Altered, -1);
+
+  w->txtTemplate->setText(QStringLiteral("fig"));
+  w->chkUseTemplate->click();
+  trigger(w, "mnuReload");
+  ASSERT_EQ(w->igBookmarks->rowCount(), 2);
+  EXPECT_EQ(w->igBookmarks->item(1, 0)->text(), QStringLiteral("FIG 2"));
+  EXPECT_EQ(G().settings.number(1225), 1);
+}
+
+TEST_F(ScribeBookmarksTest, TheNameBoxKeysAndTheAlteredBoxQuestion) {
+  start(writeFile(QStringLiteral("a.txt"), "Text.\r\n"));
+  main->show();
+  frmWordBookmarks *w = openBookmarks();
+  ASSERT_TRUE(w);
+  typeName(w, QStringLiteral("<B><I>x</I></B>"));
+  w->txtBookmark->selectAll();
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w->txtBookmark->editor(), Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(w->txtBookmark->text(), QStringLiteral("x"));
+  // Alt+S at either end changes nothing; inside it swaps.
+  typeName(w, QStringLiteral("ab"));
+  w->txtBookmark->setSelStart(0);
+  QTest::keyClick(w->txtBookmark->editor(), Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(w->txtBookmark->text(), QStringLiteral("ab"));
+  w->txtBookmark->setSelStart(1);
+  QTest::keyClick(w->txtBookmark->editor(), Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(w->txtBookmark->text(), QStringLiteral("ba"));
+  // An altered name box answered No keeps the window.
+  w->nameAltered = true;
+  prompts().queueAnswer(mb::No);
+  w->close();
+  EXPECT_EQ(frmWordBookmarks::current(), w);
+  EXPECT_TRUE(w->isVisible());
+  // Esc asks the same question.
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  QTest::keyClick(w->igBookmarks, Qt::Key_Escape);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Contents of text box altered.")));
+  EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(ScribeBookmarksTest, TheHyperlinksItemInsertsAndChangesLinkFieldsAndNamesTargets) {
+  start(writeFile(QStringLiteral("a.txt"), "See the harbour chapter.\r\n"));
+  main->show();
+  ASSERT_NE(doc()->targetInsert(QStringLiteral("harbour"), 8), 0);
+  QAction *item = main->action(QStringLiteral("mnuInsert_TXHyperlink"));
+  ASSERT_TRUE(item);
+  bool shown = false;
+  // Link mode: a link to the target at the text's end.
+  doc()->setSelStart(24);
+  prompts().queueAnswer(mb::Yes);
+  frmTXHyperlink::setRunner([&](frmTXHyperlink &d) {
+    shown = true;
+    EXPECT_EQ(d.mode(), 1);
+    EXPECT_FALSE(d.cmdAccept->isVisibleTo(&d));
+    ASSERT_EQ(d.lstTargets->count(), 1);
+    EXPECT_FALSE(d.cmdProceed->isEnabled());
+    d.txtLinkedText->setText(QStringLiteral(" (there)"));
+    EXPECT_FALSE(d.cmdProceed->isEnabled());
+    d.lstTargets->setCurrentRow(0);
+    EXPECT_EQ(d.txtLinkedTarget->text(), QStringLiteral("#harbour"));
+    d.cmdProceed->click();
+  });
+  item->trigger();
+  ASSERT_TRUE(shown);
+  const int link = doc()->fieldNext(0);
+  ASSERT_NE(link, 0);
+  doc()->setFieldCurrent(link);
+  EXPECT_EQ(doc()->fieldType(), 2);
+  EXPECT_EQ(doc()->fieldTypeData(), QStringLiteral("harbour"));
+  EXPECT_EQ(doc()->fieldText(), QStringLiteral(" (there)"));
+  EXPECT_EQ(SlotOf(active())->Altered, -1);
+
+  // With the caret in the link the dialog shows it; Proceed changes it and inserts nothing.
+  doc()->setSelStart(doc()->fieldStart() + 2);
+  shown = false;
+  prompts().queueAnswer(mb::Yes);
+  frmTXHyperlink::setRunner([&](frmTXHyperlink &d) {
+    shown = true;
+    EXPECT_EQ(d.txtLinkedTarget->text(), QStringLiteral("#harbour"));
+    d.txtLinkedTarget->setText(QStringLiteral("https://example.org/boats"));
+    d.cmdProceed->click();
+  });
+  item->trigger();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(doc()->fieldNext(link), 0);
+  doc()->setFieldCurrent(link);
+  EXPECT_EQ(doc()->fieldType(), 1);
+  EXPECT_EQ(doc()->fieldTypeData(), QStringLiteral("https://example.org/boats"));
+  // The link is a HYPERLINK field of the rich text and reads back as one.
+  const QByteArray rtf = doc()->rtfSelText();
+  EXPECT_TRUE(rtf.contains("HYPERLINK \"https://example.org/boats\"")) << rtf.toStdString();
+  TextControl back;
+  back.setRtfSelText(rtf);
+  back.setFieldCurrent(back.fieldNext(0));
+  EXPECT_EQ(back.fieldType(), 1);
+  EXPECT_EQ(back.fieldTypeData(), QStringLiteral("https://example.org/boats"));
+
+  // A link to a target that does not exist gets no target.
+  doc()->setSelStart(0);
+  prompts().queueAnswer(mb::Yes);
+  frmTXHyperlink::setRunner([&](frmTXHyperlink &d) {
+    d.txtLinkedText->setText(QStringLiteral("x"));
+    d.txtLinkedTarget->setText(QStringLiteral("#nowhere"));
+    d.cmdProceed->click();
+  });
+  item->trigger();
+  const int lost = doc()->fieldNext(0);
+  ASSERT_NE(lost, link);
+  doc()->setFieldCurrent(lost);
+  EXPECT_EQ(doc()->fieldType(), 2);
+  EXPECT_TRUE(doc()->fieldTypeData().isEmpty());
+
+  // Target mode: a new target at the caret, then the same one renamed.
+  doc()->setSelStart(14);
+  for (const QString &name : {QStringLiteral("boats"), QStringLiteral("ships")}) {
+    prompts().queueAnswer(mb::No);
+    frmTXHyperlink::setRunner([&](frmTXHyperlink &d) {
+      EXPECT_EQ(d.windowTitle(), QStringLiteral("Target name"));
+      EXPECT_EQ(d.txtTarget->text(), name == QLatin1String("ships") ? QStringLiteral("boats") : QString());
+      d.txtTarget->setText(name);
+      d.cmdAccept->click();
+    });
+    item->trigger();
+  }
+  EXPECT_EQ(doc()->targetFind(QStringLiteral("boats")), 0);
+  const int ships = doc()->targetFind(QStringLiteral("ships"));
+  ASSERT_NE(ships, 0);
+  EXPECT_EQ(doc()->targetPosition(ships), 14);
+  EXPECT_EQ(doc()->targets().size(), 2);
+}
+
+TEST_F(ScribeBookmarksTest, ACancelledModeQuestionLeavesTheTextAsItWas) {
+  start(writeFile(QStringLiteral("a.txt"), "Text.\r\n"));
+  main->show();
+  prompts().queueAnswer(mb::Cancel);
+  int mode = -1;
+  frmTXHyperlink::setRunner([&](frmTXHyperlink &d) {
+    mode = d.mode();
+    d.reject();
+  });
+  main->action(QStringLiteral("mnuInsert_TXHyperlink"))->trigger();
+  EXPECT_EQ(mode, 0);
+  EXPECT_EQ(doc()->fieldNext(0), 0);
+  EXPECT_TRUE(doc()->targets().isEmpty());
+}
+
+TEST_F(ScribeBookmarksTest, TheTableOfContentsOpensTheBookmarksOfTheTextModally) {
+  start(writeFile(QStringLiteral("a.txt"), "\u00a71Harbour\r\nBoats.\r\n"));
+  main->show();
+  ASSERT_NE(doc()->targetInsert(QStringLiteral("boats"), 2), 0);
+  frmToC_Word::setRunner([](frmToC_Word &c) { c.cmdScribeToC->click(); });
+  QTest::keyClick(doc()->editor(), Qt::Key_F12, Qt::AltModifier | Qt::ShiftModifier);
+  frmToC_Word::setRunner({});
+  frmTableOfContents *contents = frmTableOfContents::current();
+  ASSERT_TRUE(contents);
+  int rows = -1;
+  bool modal = false;
+  frmWordBookmarks::setRunner([&](frmWordBookmarks &w) {
+    modal = w.isModal();
+    w.FillList(false);
+    rows = w.igBookmarks->rowCount();
+    EXPECT_EQ(w.document(), doc());
+  });
+  prompts().clear();
+  contents->findChild<QPushButton *>(QStringLiteral("cmdBookmarks"))->click();
+  EXPECT_TRUE(modal);
+  EXPECT_EQ(rows, 1);
+  for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains(QStringLiteral("not available")));
+  EXPECT_FALSE(frmWordBookmarks::current());
+}
+
+}  // namespace
+}  // namespace vh::scribe
