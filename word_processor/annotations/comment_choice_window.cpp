@@ -95,6 +95,7 @@ frmCommentChoice::frmCommentChoice(QWidget *parent) : QDialog(parent) {
   upper->setObjectName(QStringLiteral("Frame2"));
   auto *upperLayout = new QVBoxLayout(upper);
   auto *tools = new QHBoxLayout;
+  auto *tools2 = new QHBoxLayout;
   auto button = [this](QBoxLayout *row, const char *name, const QString &caption, std::function<void()> f) {
     auto *b = new QPushButton(caption, this);
     b->setObjectName(QLatin1String(name));
@@ -113,17 +114,19 @@ frmCommentChoice::frmCommentChoice(QWidget *parent) : QDialog(parent) {
     box->selectAll();
     box->setFocus();
   });
-  cmdCopyToClip = button(tools, "cmdCopyToClip", QStringLiteral("Copy"), [box] { box->copy(); });
-  cmdClip = button(tools, "cmdClip", QStringLiteral("Clip"), [&t] { t.cumulativeClip(); });
-  cmdWordList = button(tools, "cmdWordList", QStringLiteral("Words"), [&t] { t.wordList(); });
-  cmdSymbols = button(tools, "cmdSymbols", QStringLiteral("ASCII"), [&t] { t.asciiTable(); });
-  cmdUnicode = button(tools, "cmdUnicode", QStringLiteral("Unicode"), [&t] { t.symbolTables(); });
+  cmdCopyToClip = button(tools2, "cmdCopyToClip", QStringLiteral("Copy"), [box] { box->copy(); });
+  cmdClip = button(tools2, "cmdClip", QStringLiteral("Clip"), [&t] { t.cumulativeClip(); });
+  cmdWordList = button(tools2, "cmdWordList", QStringLiteral("Words"), [&t] { t.wordList(); });
+  cmdSymbols = button(tools2, "cmdSymbols", QStringLiteral("ASCII"), [&t] { t.asciiTable(); });
+  cmdUnicode = button(tools2, "cmdUnicode", QStringLiteral("Unicode"), [&t] { t.symbolTables(); });
   cmdBold = button(tools, "cmdBold", QStringLiteral("B"), [&t] { t.formatTags(1); });
   cmdItalic = button(tools, "cmdItalic", QStringLiteral("I"), [&t] { t.formatTags(0); });
   cmdUnderline = button(tools, "cmdUnderline", QStringLiteral("U"), [&t] { t.formatTags(2); });
   cmdStrikethru = button(tools, "cmdStrikethru", QStringLiteral("S"), [&t] { t.formatTags(3); });
   tools->addStretch();
+  tools2->addStretch();
   upperLayout->addLayout(tools);
+  upperLayout->addLayout(tools2);
   upperLayout->addWidget(txtFootNote, 1);
   auto *copyRow = new QHBoxLayout;
   cmdCopyAndClose = button(copyRow, "cmdCopyAndClose",
@@ -167,8 +170,8 @@ frmCommentChoice::frmCommentChoice(QWidget *parent) : QDialog(parent) {
   tools_->keepKeysFirst(this, [this](int &key, int &shift) { boxKeyDown(key, shift); });
 
   const ScribeSettings &s = G().settings;
-  setMinimumWidth(7335 / 15);
-  resize(7335 / 15, 6000 / 15);
+  setMinimumWidth(std::max({7335 / 15, lower->sizeHint().width() + 24, upper->sizeHint().width() + 24}));
+  resize(minimumWidth(), 6600 / 15);
   if (s.number(kChooserLeftLine) > 0 || s.number(kChooserTopLine) > 0) move(int(s.number(kChooserLeftLine)) / 15, int(s.number(kChooserTopLine)) / 15);
   int &c = CommentChoice();
   if (c < 0 || c > 3) c = 0;

@@ -7,6 +7,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QHBoxLayout>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -104,6 +107,37 @@ void frmCommentFile::addEditingCommands() {
   item(format, "mnuPageSetup", "&Page setup    ( Ctrl-7 )", "", [this, box] { PageSetupDialog::run(*box, this); });
   item(format, "mnuBackColour", "&Background colour", "", [this] { BackgroundColour(); });
   item(format, "mnuCentre", "Centre scree&n", "Ctrl+Shift+F2", [this] { CentreFormOnMain(this, 1); });
+
+  // The picture buttons run the menu's commands.
+  auto *strip = new QWidget(this);
+  strip->setObjectName(QStringLiteral("Picture1"));
+  auto *row = new QHBoxLayout(strip);
+  row->setContentsMargins(0, 0, 0, 0);
+  static const struct {
+    const char *name, *caption, *action;
+  } kButtons[] = {
+      {"cmdOpen", "Open", "mnuOpen"},           {"cmdFileSave", "Save", "mnuSaveText"},
+      {"cmdDirectSave", "Direct", "mnuDirectSave"}, {"cmdFileInfo", "Info", "mnuFileInfo"},
+      {"cmdFind", "Find", "mnuFind"},           {"cmdReplace", "Replace", "mnuReplace"},
+      {"cmdFonts", "Font", "mnuQuickFont"},     {"cmdAlign", "Align", "mnuAlign"},
+      {"cmdDate", "Date", "mnuDate"},           {"cmdWordList", "Words", "mnuWordList"},
+      {"cmdSymbol", "ASCII", "mnuAscii"},       {"cmdUnicode", "Unicode", "mnuUnicode"},
+      {"cmdCentreOnScreen", "Centre", "mnuCentre"}, {"cmdGoto", "Goto", "mnuGoto"},
+      {"cmdGotoDelete", "Delete", "mnuGotoDelete"}, {"cmdExitProg", "Exit", "mnuExit"},
+  };
+  for (const auto &b : kButtons) {
+    auto *button = new QToolButton(strip);
+    button->setObjectName(QLatin1String(b.name));
+    button->setText(QLatin1String(b.caption));
+    QAction *a = action(QLatin1String(b.action));
+    if (a) button->setToolTip(QString(a->text()).remove(QLatin1Char('&')));
+    connect(button, &QToolButton::clicked, this, [this, name = QLatin1String(b.action)] {
+      if (QAction *a = action(name)) a->trigger();
+    });
+    row->addWidget(button);
+  }
+  row->addStretch();
+  if (auto *outer = qobject_cast<QVBoxLayout *>(layout())) outer->insertWidget(0, strip);
 
   lblLeftMargin = new QLabel(this);
   lblLeftMargin->setObjectName(QStringLiteral("lblLeftMargin"));

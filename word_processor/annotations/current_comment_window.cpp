@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,13 +58,16 @@ frmCurrentComment::frmCurrentComment(TextControl *document, int number, QWidget 
   auto *layout = new QVBoxLayout(this);
   auto *strip = new QFrame(this);
   strip->setObjectName(QStringLiteral("Picture1"));
-  auto *buttons = new QHBoxLayout(strip);
+  auto *buttons = new QGridLayout(strip);
   buttons->setContentsMargins(0, 0, 0, 0);
-  auto button = [this, buttons](const char *name, const QString &caption, std::function<void()> f) {
+  int placed = 0;
+  auto button = [this, buttons, &placed](const char *name, const QString &caption, std::function<void()> f) {
     auto *b = new QPushButton(caption, this);
     b->setObjectName(QLatin1String(name));
     b->setAutoDefault(false);
-    buttons->addWidget(b);
+    // Two rows of ten.
+    buttons->addWidget(b, placed / 10, placed % 10);
+    ++placed;
     connect(b, &QPushButton::clicked, this, std::move(f));
     return b;
   };
@@ -106,7 +110,6 @@ frmCurrentComment::frmCurrentComment(TextControl *document, int number, QWidget 
            this);
   });
   cmdClose = button("cmdClose", QStringLiteral("E&xit"), [this] { close(); });
-  buttons->addStretch();
   layout->addWidget(strip);
   auto *info = new QHBoxLayout;
   txtCommentNumber = new QLineEdit(this);
@@ -149,8 +152,8 @@ frmCurrentComment::frmCurrentComment(TextControl *document, int number, QWidget 
   txtCurrentComment->setSelLength(0);
 
   const ScribeSettings &s = G().settings;
-  setMinimumWidth(6870 / 15);
-  resize(std::max(6870, int(s.number(kSingleWidthLine))) / 15, std::max(3600, int(s.number(kSingleHeightLine))) / 15);
+  setMinimumWidth(std::max(6870 / 15, strip->sizeHint().width() + 24));
+  resize(std::max(minimumWidth(), int(s.number(kSingleWidthLine)) / 15), std::max(3600, int(s.number(kSingleHeightLine))) / 15);
   if (s.number(kSingleLeftLine) > 0 || s.number(kSingleTopLine) > 0) move(int(s.number(kSingleLeftLine)) / 15, int(s.number(kSingleTopLine)) / 15);
   if (s.number(kSingleZoomLine) > 30) txtCurrentComment->setZoomFactor(int(s.number(kSingleZoomLine)));
   ApplyWindowStyle(this);
@@ -200,7 +203,8 @@ void frmCurrentComment::follow(TextControl *document, QWidget *parent) {
   });
   connect(document, &TextControl::CommentLeft, document, [doc] {
     if (frmCurrentComment *w = openSingleComment(); w && w->document() == doc) w->close();
-    annotationValues().CurrentCommentNumber = 0;
+    // The comments window walks the text's comments by the same number.
+    if (!frmCommentInline::current()) annotationValues().CurrentCommentNumber = 0;
   });
 }
 

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -340,9 +341,10 @@ TEST_F(ScribeCommentWindowsTest, TheCommentFileOpensAnotherFileAfterItsQuestionA
   });
   prompts().clear();
   prompts().queueAnswer(mb::No);
-  QAction *open = w->action(QStringLiteral("mnuOpen"));
+  ASSERT_TRUE(w->action(QStringLiteral("mnuOpen")));
+  auto *open = w->findChild<QToolButton *>(QStringLiteral("cmdOpen"));
   ASSERT_TRUE(open);
-  open->trigger();
+  open->click();
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Save current text before loading new one."));
   EXPECT_EQ(box->text(), QStringLiteral("the other comments"));
