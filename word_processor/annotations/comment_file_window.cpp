@@ -18,6 +18,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "word_processor/annotations/comment_box_tools.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
@@ -187,10 +188,21 @@ frmCommentFile::frmCommentFile(QWidget *parent) : QDialog(parent) {
     if ((button & 1) && shift == 4) GotoCommentInText();
   });
 
+  addEditingCommands();
+  {
+    // The strip in the text's colour beside it.
+    auto *row = new QHBoxLayout;
+    layout->removeWidget(TXTextControl1);
+    row->addWidget(lblLeftMargin);
+    row->addWidget(TXTextControl1, 1);
+    layout->addLayout(row, 1);
+  }
   const ScribeSettings &s = G().settings;
   resize(std::max(640, int(s.number(kWidthLine) / 15)), std::max(480, int(s.number(kHeightLine) / 15)));
   if (s.number(kLeftLine) > 0 || s.number(kTopLine) > 0) move(int(s.number(kLeftLine) / 15), int(s.number(kTopLine) / 15));
 }
+
+frmCommentFile::~frmCommentFile() = default;
 
 frmCommentFile *frmCommentFile::loaded() { return openCommentFileWindow(); }
 
@@ -367,7 +379,8 @@ void frmCommentFile::GotoAndDeleteComment() {
 
 bool frmCommentFile::SaveCommentFileDirect() {
   const QString path = G().settings.text(kPathLine).trimmed().isEmpty() ? windowTitle() : G().settings.text(kPathLine);
-  if (path.trimmed().isEmpty()) return false;
+  // Without a name the text would be lost at closing: a name is asked.
+  if (path.trimmed().isEmpty()) return SaveText();
   // A file that was not read is not written over: a name is asked.
   if (!readWhole_ && QFileInfo(path).isFile()) return SaveText();
   // Written whole or not at all; a failed save keeps the altered mark.

@@ -12,6 +12,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <memory>
 
 #include "common/platform/system/modal_driver.h"
 #include "word_processor/annotations/comment_file.h"
@@ -25,6 +26,8 @@ class TextControl;
 }
 
 namespace vh::scribe {
+
+class CommentBoxTools;
 
 // What the document window hands over before it shows the window.
 struct CommentFileRequest {
@@ -47,6 +50,7 @@ class frmCommentFile : public QDialog, public ModalDriver<frmCommentFile> {
   Q_OBJECT
  public:
   explicit frmCommentFile(QWidget *parent = nullptr);
+  ~frmCommentFile() override;
   // Modal in mode 1, else modeless; an open window is closed instead.
   static void showFor(const CommentFileRequest &request, QWidget *parent);
   static frmCommentFile *loaded();
@@ -56,10 +60,26 @@ class frmCommentFile : public QDialog, public ModalDriver<frmCommentFile> {
   void GotoAndDeleteComment();   // "Goto and &delete" Ctrl+F12
   bool SaveCommentFileDirect();  // "&Direct save " F8
   bool SaveText();               // "&Save text" Ctrl+S
+  // "&Open file" Ctrl+O: the altered text saved or asked about first; a
+  // file that cannot be read leaves the window's text as it is.
+  bool OpenFile();
+  void QuickFont();              // "&Quick font" Ctrl+1
+  // With nothing selected "//", "[]", "{}" or the curly double quotes
+  // (0 to 3), the caret between them.
+  void EnterBrackets(int pair);
+  void DoSmallCaps();
+  void PlainCharacterFormat();   // Ctrl+Shift+Home
+  // Ctrl+Shift+Enter, Alt+Enter, Alt+Shift+Enter (0 to 2): the string in
+  // its own colour, font and size, then a line break in the caret's format.
+  void KeyPressString(int which);
+  void ToggleViewMode();         // Alt+F3
+  void BackgroundColour();
+  // The box's keys; true when the key was one of them.
+  bool boxKey(int key, int shift);
   QAction *action(const QString &name) const;
 
   TextControl *TXTextControl1 = nullptr;
-  QLabel *lblBeginChar = nullptr, *lblEndChar = nullptr, *lblColour = nullptr;
+  QLabel *lblBeginChar = nullptr, *lblEndChar = nullptr, *lblColour = nullptr, *lblLeftMargin = nullptr;
   QMenuBar *menuBar = nullptr;
   CommentFileRequest request;
   bool firstActivation = true;
@@ -70,6 +90,9 @@ class frmCommentFile : public QDialog, public ModalDriver<frmCommentFile> {
   void keyPressEvent(QKeyEvent *event) override;
 
  private:
+  void addEditingCommands();  // comment_file_commands.cpp
+  void applyBackColour();
+  std::unique_ptr<CommentBoxTools> tools_;
   ControlCommentText commentText() const;
   QString markerAtCaret() const;
   long textBack_ = -1, textFore_ = 0;

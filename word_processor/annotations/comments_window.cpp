@@ -31,6 +31,7 @@
 #include "common/text_windows/storage_area_text.h"
 #include "common/core/text_receivers.h"
 #include "word_processor/annotations/annotation_tools.h"
+#include "word_processor/annotations/comment_box_tools.h"
 #include "word_processor/core/anchor_renumber.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
@@ -91,7 +92,6 @@ frmCommentInline::frmCommentInline(TextControl *document, QWidget *parent) : QDi
   auto *layout = new QVBoxLayout(this);
   menuBar = new QMenuBar(this);
   layout->setMenuBar(menuBar);
-  auto na = [] { ShowOptionUnavailable(); };
   auto box = [this](std::function<void()> f) {
     return [this, f] {
       txComments->setFocus();
@@ -143,7 +143,7 @@ frmCommentInline::frmCommentInline(TextControl *document, QWidget *parent) : QDi
     h.DialogResult = 0;
     txComments->setFocus();
   });
-  windowMenuCommand(this, edit, "mnuAscii", QStringLiteral("&Ascii table"), QStringLiteral("Ctrl+F6"), na);
+  windowMenuCommand(this, edit, "mnuAscii", QStringLiteral("&Ascii table"), QStringLiteral("Ctrl+F6"), [this] { tools_->asciiTable(); });
   windowMenuCommand(this, edit, "mnuUnicode", QStringLiteral("&Unicode table"), QStringLiteral("Ctrl+U"), [this] {
     ShowSymbolTables();
   });
@@ -240,6 +240,7 @@ frmCommentInline::frmCommentInline(TextControl *document, QWidget *parent) : QDi
   TXTextControl1->setObjectName(QStringLiteral("TXTextControl1"));
   TXTextControl1->hide();
 
+  tools_ = std::make_unique<CommentBoxTools>(txComments, kCommentBoxCallerCode, this);
   AttachSmartQuotes(txComments);
   // The small strings window writes its entry into the comment box.
   SetSmallStringsTarget(kCommentBoxCallerCode, [this](const QString &fontName, const QString &text) {
@@ -293,45 +294,17 @@ frmCommentInline::~frmCommentInline() {
 }
 
 void frmCommentInline::CopyPaste() {
-  showClipboardViewerFor(kCommentBoxCallerCode);
-  txComments->setFocus();
+  tools_->viewAndPaste();
 }
 
 void frmCommentInline::ShowSymbolTables() {
   // With the comment box's caller code the tables' own small strings
   // option writes into the box as well.
-  int &code = G().InsertCallerCode;
-  const int before = code;
-  code = kCommentBoxCallerCode;
-  frmSymbolTables::showModal(txComments, 0, this);
-  code = before;
-  txComments->setFocus();
+  tools_->symbolTables();
 }
 
 void frmCommentInline::WordList() {
-  int &code = G().InsertCallerCode;
-  const int before = code;
-  code = kCommentBoxCallerCode;
-  HeldWordListHooks hooks;
-  hooks.mainWindow = Host::current().mainWindow();
-  hooks.chooseFile = [this](const QString &title, const QString &proposed, bool save) {
-    return PickFileFromTree(this, title, QStringLiteral("*.*"), proposed, save);
-  };
-  // The program's one word list, shared with the find window.
-  HeldWordListState &state = findState().WordList;
-  if (txComments->selLength() > 0) {
-    // The selected lines join the list, which then shows them.
-    // A line ends at a line feed or after 1,024 characters.
-    for (const QString &line : txComments->selText().split(QLatin1Char('\n')))
-      for (qsizetype at = 0; at < line.size(); at += 1024)
-        state.waitingLines += line.mid(at, 1024).trimmed() + QLatin1Char('\r');
-    frmHoldWordList::pickEntry(state, std::move(hooks), this);
-  } else {
-    const QString word = frmHoldWordList::pickEntry(state, std::move(hooks), this);
-    if (!word.isEmpty()) txComments->setSelText(word);
-  }
-  code = before;
-  txComments->setFocus();
+  tools_->wordList();
 }
 
 void frmCommentInline::FindInBox() {
@@ -340,17 +313,11 @@ void frmCommentInline::FindInBox() {
 }
 
 void frmCommentInline::MoreSymbols() {
-  SymbolDialog::run(*txComments, this);
-  txComments->setFocus();
+  tools_->moreSymbols();
 }
 
 void frmCommentInline::ShowSmallStrings() {
-  int &code = G().InsertCallerCode;
-  const int before = code;
-  code = kCommentBoxCallerCode;
-  frmSmallStrings::showModal(this);
-  code = before;
-  txComments->setFocus();
+  tools_->smallStrings();
 }
 
 frmCommentInline *frmCommentInline::current() { return instance(); }
@@ -607,14 +574,7 @@ void frmCommentInline::RemoveFormatTags() {
 }
 
 void frmCommentInline::SwapCharsAtCaret() {
-  const int caret = txComments->selStart();
-  const QString text = txComments->text();
-  if (caret <= 0 || caret >= text.size()) return;
-  txComments->setSelStart(caret - 1);
-  txComments->setSelLength(2);
-  txComments->setSelText(QString(text.at(caret)) + text.at(caret - 1));
-  txComments->setSelStart(caret);
-  txComments->setFocus();
+  tools_->swap();
 }
 
 void frmCommentInline::ZoomCommentBox(int step) { txComments->setZoomFactor(std::clamp(txComments->zoomFactor() + step, 10, 500)); }

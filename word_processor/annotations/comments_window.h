@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <memory>
 
 #include "common/platform/widgets/text_control.h"
 
@@ -23,6 +24,8 @@ class TextControl;
 }
 
 namespace vh::scribe {
+
+class CommentBoxTools;
 
 // The comment box's contents for a comment: its text, then each reply's
 // text after a blank line and its author line.  ownLength is the length
@@ -95,6 +98,7 @@ class frmCommentInline : public QDialog {
   QPointer<TextControl> doc_;
   bool firstActivation_ = true;
   bool filling_ = false;
+  std::unique_ptr<CommentBoxTools> tools_;
   QString replies_;  // the reply lines the box shows after the comment's text
 };
 

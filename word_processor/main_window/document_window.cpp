@@ -1,4 +1,5 @@
 #include "word_processor/main_window/document_window.h"
+#include "word_processor/annotations/current_comment_window.h"
 
 #include "word_processor/lists_and_settings/document_properties_window.h"
 #include "common/file_dialogs/quick_copy_window.h"
@@ -232,6 +233,8 @@ DocumentWindow::DocumentWindow(QWidget *parent) : DocumentWindowBase(parent) {
   });
   connect(TXTextControl1, &TextControl::FieldEntered, this, [this](int id) { FieldTooltip(id); });
   connect(TXTextControl1, &TextControl::FieldLeft, this, [this](int) { TXTextControl1->editor()->setToolTip(QString()); });
+  // A click into a Word comment shows it alone, to be edited and written back.
+  frmCurrentComment::follow(TXTextControl1, G().frame ? G().frame->frameWidget() : nullptr);
 }
 
 QMdiSubWindow *DocumentWindow::subWindow() const { return qobject_cast<QMdiSubWindow *>(parentWidget()); }

@@ -1,12 +1,17 @@
-// The pictures of the word processor's topical notes beside a text and of
-// its comment file at a marker's entry.
+// The pictures of the word processor's topical notes beside a text, of
+// its comment file at a marker's entry and of one Word comment shown by a
+// click into it.
 
 #include <QApplication>
+#include <QDateTime>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
 
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/screenshot.h"
 #include "word_processor/annotations/comment_file_window.h"
+#include "word_processor/annotations/current_comment_window.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/text_stores/topical_notes.h"
 
@@ -65,6 +70,27 @@ TEST_F(ScribeNotesPicture, TheTopicalNotesAndTheCommentFile) {
   t->setSelStart(int(t->text().indexOf(QStringLiteral(" Nets"))));
   t->setSelLength(0);
   QTest::keyClick(t->editor(), Qt::Key_N, Qt::ShiftModifier | Qt::AltModifier);
+}
+
+TEST_F(ScribeNotesPicture, OneWordCommentShownByAClick) {
+  start(writeFile(QStringLiteral("harbour.txt"), "The boats came in at dawn. Nets were mended on the quay.\r\n"));
+  main->resize(1280, 720);
+  main->show();
+  TextControl *t = active()->TXTextControl1;
+  t->setSelStart(int(t->text().indexOf(QStringLiteral("quay"))));
+  t->setSelLength(4);
+  t->commentInsert(QStringLiteral("Which quay? The old one was rebuilt in 1911."), QStringLiteral("Anna Berg"),
+                   QStringLiteral("AB"), QDateTime(QDate(2026, 3, 4), QTime(9, 5)));
+  auto *e = qobject_cast<QTextEdit *>(t->editor());
+  QTextCursor c(e->document());
+  c.setPosition(int(t->text().indexOf(QStringLiteral("quay"))) + 2);
+  QTest::mouseClick(e->viewport(), Qt::LeftButton, {}, e->cursorRect(c).center());
+  QApplication::processEvents();
+  if (frmCurrentComment *w = frmCurrentComment::current()) {
+    QApplication::processEvents();
+    vh::test::keepPicture(*w, QStringLiteral("vh_scribe-single-comment.png"));
+    w->close();
+  }
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDateTime>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTest>
 
 #include "common/platform/widgets/text_control.h"
@@ -87,6 +90,19 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("appearance"), command("mnuAppearance")},
       {QStringLiteral("settings"), command("mnuMisc_Parameters")},
       {QStringLiteral("comment choice"), command("mnuView_CommentFile")},
+      {QStringLiteral("single comment"), [this] {
+         TextControl *t = active()->TXTextControl1;
+         if (t->commentCount() == 0) {
+           t->setSelStart(0);
+           t->setSelLength(4);
+           t->commentInsert(QStringLiteral("A note"), QStringLiteral("Anna"), QStringLiteral("AN"), QDateTime::currentDateTime());
+         }
+         t->setSelStart(2);
+         t->setSelLength(0);
+         auto *e = qobject_cast<QTextEdit *>(t->editor());
+         QTest::mouseClick(e->viewport(), Qt::LeftButton, {}, e->cursorRect().center());
+         QApplication::processEvents();
+       }},
       {QStringLiteral("fields list"), command("mnuView_ListAllFields")},
       {QStringLiteral("structure chooser"), [this, command] { G().settings.set(1066, 1); command("mnuMerge_GenStruct")(); }},
       {QStringLiteral("go to page"), [this, command] {

@@ -1,0 +1,357 @@
+// The single Word comment shown by a click into it, the comment chooser's
+// compose box and the comment file window's files and keys, each reached
+// from VH_Scribe's own mouse, menu and keys.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include "common/file_dialogs/file_dialog.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
+#include "word_processor/annotations/annotation_tools.h"
+#include "word_processor/annotations/comment_choice_window.h"
+#include "word_processor/annotations/comment_file_window.h"
+#include "word_processor/annotations/comments_window.h"
+#include "word_processor/annotations/current_comment_window.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/file_load.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+using vh::test::PromptRecorder;
+
+class ScribeCommentWindowsTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    if (frmCurrentComment *w = frmCurrentComment::current()) {
+      w->Changed = false;
+      delete w;
+    }
+    if (frmCommentFile *w = frmCommentFile::loaded()) {
+      w->TXTextControl1->setDataChanged(false);
+      w->close();
+    }
+    if (frmCommentInline *w = frmCommentInline::current()) {
+      w->Changed = false;
+      delete w;
+    }
+    frmCommentChoice::setRunner({});
+    frmMyGetFile::setRunner({});
+    annotationValues() = AnnotationValues();
+    ScribeTest::TearDown();
+  }
+  static PromptRecorder &prompts() { return PromptRecorder::current(); }
+  // A text whose word "two" carries a Word comment.
+  TextControl *startWithComment(const QString &note) {
+    start(writeFile(QStringLiteral("a.txt"), "one two three"));
+    if (!active()) return nullptr;
+    main->show();
+    TextControl *t = active()->TXTextControl1;
+    t->setSelStart(4);
+    t->setSelLength(3);
+    t->commentInsert(note, QStringLiteral("Anna"), QStringLiteral("AN"), QDateTime(QDate(2026, 3, 4), QTime(9, 5)));
+    t->setSelStart(0);
+    t->setSelLength(0);
+    return t;
+  }
+  static void clickAt(TextControl *t, int position) {
+    auto *e = qobject_cast<QTextEdit *>(t->editor());
+    QTextCursor c(e->document());
+    c.setPosition(position);
+    QTest::mouseClick(e->viewport(), Qt::LeftButton, {}, e->cursorRect(c).center());
+    QApplication::processEvents();
+  }
+  // A place inside the text's first comment.
+  static int inComment(TextControl *t) { return t->commentStart(1); }
+  static void key(TextControl *t, Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(t->editor(), k, m); }
+  // The window in front, so that its own keys reach it.
+  static bool inFront(QWidget *w) {
+    w->activateWindow();
+    return QTest::qWaitForWindowActive(w);
+  }
+};
+
+TEST_F(ScribeCommentWindowsTest, AClickIntoACommentShowsItAndTheWriteBackGoesToItsOwnText) {
+  TextControl *a = startWithComment(QStringLiteral("Old note"));
+  ASSERT_TRUE(a);
+  clickAt(a, inComment(a));
+  frmCurrentComment *w = frmCurrentComment::current();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("MS Word-compatible comment"));
+  EXPECT_EQ(w->txtCurrentComment->text(), QStringLiteral("Old note"));
+  EXPECT_EQ(w->txtCommentNumber->text(), QStringLiteral("Comment No. 1"));
+  EXPECT_EQ(w->txtCommentTime->text(), QStringLiteral("Created: 4 March 2026 09:05"));
+  EXPECT_EQ(w->lblCommentUser->text(), QStringLiteral("User: Anna"));
+  EXPECT_EQ(annotationValues().CurrentCommentNumber, 1);
+  EXPECT_FALSE(w->Changed);
+  const int slotA = active()->Tag;
+
+  // Another text becomes active meanwhile: the comment still goes back to
+  // the text it came from.
+  LoadTextFiles(writeFile(QStringLiteral("b.txt"), "other text"));
+  ASSERT_NE(active()->Tag, slotA);
+  TextControl *b = active()->TXTextControl1;
+  ASSERT_EQ(frmCurrentComment::current(), w);
+  w->cmdFootnote->click();
+  EXPECT_EQ(w->txtCurrentComment->text(), QStringLiteral("Footnote No. 1\n\nOld note"));
+  EXPECT_TRUE(w->Changed);
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(inFront(w));
+  key(w->txtCurrentComment, Qt::Key_F12);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Comment saved. Close window?"));
+  EXPECT_EQ(a->commentText(1), QStringLiteral("Footnote No. 1\n\nOld note").replace(QLatin1Char('\n'), QStringLiteral("\r\n")))
+      << a->commentText(1).toStdString();
+  EXPECT_EQ(b->commentCount(), 0);
+  EXPECT_EQ(G().DocumentSlots[slotA - 1].Altered, -1);
+  EXPECT_FALSE(w->Changed);
+
+  // An edit and Esc: Cancel keeps the window, No closes it unwritten.
+  const QString written = a->commentText(1);
+  w->txtCurrentComment->setSelStart(0);
+  w->txtCurrentComment->setSelText(QStringLiteral("x"));
+  prompts().clear();
+  prompts().queueAnswer(mb::Cancel);
+  key(w->txtCurrentComment, Qt::Key_Escape);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Write back altered comment to text?"));
+  ASSERT_EQ(frmCurrentComment::current(), w);
+  EXPECT_TRUE(w->isVisible());
+  prompts().queueAnswer(mb::No);
+  key(w->txtCurrentComment, Qt::Key_Escape);
+  EXPECT_FALSE(frmCurrentComment::current());
+  EXPECT_EQ(a->commentText(1), written);
+}
+
+TEST_F(ScribeCommentWindowsTest, TheSingleCommentClosesWithItsTextAndWhenTheCaretLeavesTheComment) {
+  TextControl *a = startWithComment(QStringLiteral("Note"));
+  ASSERT_TRUE(a);
+  clickAt(a, inComment(a));
+  ASSERT_TRUE(frmCurrentComment::current());
+  // Typing only is no click: the caret leaving the comment closes it.
+  a->setSelStart(12);
+  QApplication::processEvents();
+  EXPECT_FALSE(frmCurrentComment::current());
+  EXPECT_EQ(annotationValues().CurrentCommentNumber, 0);
+  a->setSelStart(5);
+  QApplication::processEvents();
+  EXPECT_FALSE(frmCurrentComment::current()) << "the caret walking in opens nothing";
+
+  clickAt(a, inComment(a));
+  frmCurrentComment *w = frmCurrentComment::current();
+  ASSERT_TRUE(w);
+  w->txtCurrentComment->setSelText(QStringLiteral("unsaved "));
+  prompts().clear();
+  // The text goes: nothing is left to write to, and nothing asks.
+  active()->unloadQuietly();
+  QApplication::processEvents();
+  EXPECT_FALSE(frmCurrentComment::current());
+  for (const auto &m : prompts().messages) EXPECT_NE(m.text, QStringLiteral("Write back altered comment to text?"));
+}
+
+TEST_F(ScribeCommentWindowsTest, TheChooserAsksAboutComposedTextHoweverItCameAndCopiesItOnRequest) {
+  TextControl *t = startWithComment(QStringLiteral("Note"));
+  ASSERT_TRUE(t);
+  QApplication::clipboard()->setText(QStringLiteral("before"));
+  int finished = 0;
+  // Typed text and Close: asked; Cancel keeps the window, Yes copies and
+  // shows the clipboard.
+  frmCommentChoice::setRunner([&](frmCommentChoice &w) {
+    QObject::connect(&w, &QDialog::finished, &w, [&finished] { ++finished; });
+    w.txtFootNote->setFocus();
+    QTest::keyClicks(w.txtFootNote->editor(), QStringLiteral("draft"));
+    EXPECT_FALSE(w.inserted);
+    prompts().clear();
+    prompts().queueAnswer(mb::Cancel);
+    w.cmdCancel->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Copy text to clipboard to access later?"));
+    EXPECT_EQ(finished, 0);
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(w.txtFootNote->editor(), Qt::Key_Escape);
+    EXPECT_EQ(finished, 1);
+  });
+  const int viewerBefore = clipboardViewerShown;
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_CommentFile")));
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("draft"));
+  EXPECT_EQ(clipboardViewerShown, viewerBefore + 1);
+  EXPECT_EQ(t->commentCount(), 1);
+
+  // Proceed with text: Cancel stays, No proceeds and leaves the clipboard.
+  QApplication::clipboard()->setText(QStringLiteral("before"));
+  CommentChoice() = 5;
+  frmCommentChoice::setRunner([&](frmCommentChoice &w) {
+    EXPECT_TRUE(w.optChoice[0]->isChecked()) << "a stored choice out of range checks the first";
+    w.txtFootNote->setSelText(QStringLiteral("draft"));
+    w.optChoice[1]->setChecked(true);
+    prompts().clear();
+    prompts().queueAnswer(mb::Cancel);
+    w.cmdOK->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Put entered text in Windows clipboard to retrieve into new comment?"));
+    EXPECT_EQ(DialogStatus(), 0);
+    prompts().queueAnswer(mb::No);
+    w.cmdOK->click();
+    EXPECT_EQ(DialogStatus(), 1);
+    EXPECT_EQ(prompts().messages.size(), 2) << "a declined text is not asked about again";
+  });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_CommentFile")));
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+  EXPECT_EQ(CommentChoice(), 1);
+  // The second option: the list of the text's Word comments.
+  ASSERT_TRUE(frmCommentInline::current());
+  frmCommentInline::current()->Changed = false;
+  frmCommentInline::current()->close();
+
+  // The copy-and-close button: on the clipboard, no question.
+  frmCommentChoice::setRunner([&](frmCommentChoice &w) {
+    w.txtFootNote->setSelText(QStringLiteral("for the comment"));
+    w.optChoice[0]->setChecked(true);
+    prompts().clear();
+    w.cmdCopyAndClose->click();
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    EXPECT_EQ(DialogStatus(), 1);
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_CommentFile")));
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("for the comment"));
+}
+
+TEST_F(ScribeCommentWindowsTest, TheChooserBoxTakesTagsAndSwapsFromItsKeys) {
+  TextControl *t = startWithComment(QStringLiteral("Note"));
+  ASSERT_TRUE(t);
+  frmCommentChoice::setRunner([&](frmCommentChoice &w) {
+    TextControl *box = w.txtFootNote;
+    box->setSelText(QStringLiteral("ab"));
+    box->setSelStart(0);
+    box->setSelLength(2);
+    key(box, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("<B>ab</B>"));
+    // A swap at either end changes nothing; inside it swaps.
+    box->setSelStart(0);
+    box->setSelLength(0);
+    key(box, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("<B>ab</B>"));
+    box->setSelStart(4);
+    key(box, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("<B>ba</B>"));
+    box->selectAll();
+    key(box, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("ba"));
+    box->setText(QString());
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_CommentFile")));
+}
+
+TEST_F(ScribeCommentWindowsTest, TheCommentFileAsksANameForAnAutosaveAndKeepsItsWindowWhenTheSaveFails) {
+  TextControl *t = startWithComment(QStringLiteral("Note"));
+  ASSERT_TRUE(t);
+  const QString blocker = writeFile(QStringLiteral("blocker"), "a file, not a folder");
+  G().settings.set(972, QString(blocker + QStringLiteral("/comments.rtf")));
+  G().settings.set(971, 1);
+  QTest::keyClick(t->editor(), Qt::Key_L, Qt::ShiftModifier | Qt::AltModifier);
+  frmCommentFile *w = frmCommentFile::loaded();
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(w->isVisible());
+  w->TXTextControl1->setSelStart(w->TXTextControl1->textLength());
+  w->TXTextControl1->setSelText(QStringLiteral("kept words"));
+  ASSERT_TRUE(w->TXTextControl1->dataChanged());
+  // The file cannot be written: the window and its altered text stay.
+  w->close();
+  ASSERT_EQ(frmCommentFile::loaded(), w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(w->TXTextControl1->dataChanged());
+  EXPECT_FALSE(QFileInfo::exists(blocker + QStringLiteral("/comments.rtf")));
+
+  // Without a name of the file the save asks one, and writes it there.
+  G().settings.set(972, QString());
+  w->setWindowTitle(QString());
+  const QString target = path(QStringLiteral("named.rtf"));
+  int asked = 0;
+  frmMyGetFile::setRunner([&](frmMyGetFile &) {
+    ++asked;
+    EXPECT_EQ(Host::current().FileDialogSaveMode, 1);
+    Host::current().ChosenFile = target;
+    Host::current().DialogResult = 1;
+  });
+  w->close();
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(frmCommentFile::loaded());
+  ASSERT_TRUE(QFileInfo(target).isFile());
+  EXPECT_EQ(G().settings.text(972), target);
+}
+
+TEST_F(ScribeCommentWindowsTest, TheCommentFileOpensAnotherFileAfterItsQuestionAndTakesItsKeys) {
+  TextControl *t = startWithComment(QStringLiteral("Note"));
+  ASSERT_TRUE(t);
+  G().settings.set(972, path(QStringLiteral("first.rtf")));
+  G().settings.set(971, 0);
+  const QString other = writeFile(QStringLiteral("other.txt"), "the other comments");
+  QTest::keyClick(t->editor(), Qt::Key_L, Qt::ShiftModifier | Qt::AltModifier);
+  frmCommentFile *w = frmCommentFile::loaded();
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(inFront(w));
+  TextControl *box = w->TXTextControl1;
+
+  // Brackets only without a selection; case keys keep each character's
+  // bold or plain look.
+  box->setText(QString());
+  key(box, Qt::Key_8, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(box->text(), QStringLiteral("[]"));
+  EXPECT_EQ(box->selStart(), 1);
+  box->setText(QStringLiteral("ab"));
+  box->setSelStart(0);
+  box->setSelLength(1);
+  box->setFontBold(1);
+  box->selectAll();
+  key(box, Qt::Key_A, Qt::AltModifier);
+  EXPECT_EQ(box->text(), QStringLiteral("ab"));
+  key(box, Qt::Key_Right, Qt::AltModifier);
+  EXPECT_EQ(box->text(), QStringLiteral("AB"));
+  box->setSelStart(0);
+  box->setSelLength(1);
+  EXPECT_EQ(box->fontBold(), 1);
+  box->setSelStart(1);
+  box->setSelLength(1);
+  EXPECT_EQ(box->fontBold(), 0);
+  ASSERT_TRUE(box->dataChanged());
+
+  // Open file with the text altered: asked; No loads the other file.
+  frmMyGetFile::setRunner([&](frmMyGetFile &) {
+    EXPECT_EQ(Host::current().FileDialogSaveMode, 0);
+    Host::current().ChosenFile = other;
+    Host::current().DialogResult = 1;
+  });
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(w->action(QStringLiteral("mnuOpen")));
+  auto *open = w->findChild<QToolButton *>(QStringLiteral("cmdOpen"));
+  ASSERT_TRUE(open);
+  open->click();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Save current text before loading new one."));
+  EXPECT_EQ(box->text(), QStringLiteral("the other comments"));
+  EXPECT_FALSE(box->dataChanged());
+  EXPECT_EQ(w->windowTitle(), other);
+  EXPECT_EQ(G().settings.text(972), other);
+}
+
+}  // namespace
+}  // namespace vh::scribe
