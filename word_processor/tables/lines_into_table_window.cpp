@@ -317,8 +317,13 @@ void frmLinesIntoTable::fillLists() {
   selectValue(cboBorderWidth, setting(line::TableBorderWidth));
   for (int i = 100; i <= 500; i += 100) cboCellWidth->addItem(QString::number(i));
   for (int i = 600; i <= 7600; i += 200) cboCellWidth->addItem(QString::number(i));
+  // A choice never made (0, as the settings file starts) opens on a width
+  // a cell's text fits in rather than on the narrowest.
   const long choice = setting(line::TableCellWidthChoice);
-  cboCellWidth->setCurrentIndex(choice >= 0 && choice < cboCellWidth->count() ? int(choice) : 0);
+  if (choice <= 0 || choice >= cboCellWidth->count())
+    selectValue(cboCellWidth, 1800);
+  else
+    cboCellWidth->setCurrentIndex(int(choice));
   for (int i : {40, 60, 80, 100, 120, 160, 200}) cboAutoSpacingValue->addItem(QString::number(i));
   selectValue(cboAutoSpacingValue, setting(line::TableAutoSpacing));
   chkFillUpMode->setChecked(setting(lines::FillVertically) == 1);

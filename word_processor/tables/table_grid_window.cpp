@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QResizeEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStyle>
@@ -696,6 +697,11 @@ bool frmTextToListview::ownKey(QWidget *focus, QKeyCombination key) {
 }
 
 void frmTextToListview::reject() { close(); }
+
+void frmTextToListview::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  fitColumns();
+}
 
 void frmTextToListview::closeEvent(QCloseEvent *event) {
   if (msgBox(QStringLiteral("Exit this level?\r\n\r\nData is NOT automatically saved."),

@@ -77,6 +77,7 @@ class frmTextToListview : public QDialog, public ModalDriver<frmTextToListview> 
  protected:
   void closeEvent(QCloseEvent *event) override;
   void reject() override;
+  void resizeEvent(QResizeEvent *event) override;
 
  private:
   bool ownKey(QWidget *focus, QKeyCombination key);
