@@ -769,11 +769,8 @@ void DocumentWindow::addEditingCommands() {
   c[QStringLiteral("mnuFormat_TablePosition_Clack")] = [this] { mnuFormat_TablePosition_Clack(this); };
   c[QStringLiteral("mnuFormat_TableToTextDb_Clack")] = [this] { TableToTextDatabase(this); };
   c[QStringLiteral("mnuFormat_TableToText_Clack")] = [this] { mnuFormat_TableToText_Clack(); };
-  c[QStringLiteral("mnuFormat_SelTextToTable_Clack")] = [t] {
-    if (t->selText().isEmpty())
-      info(QStringLiteral("No text selected. However, you can now enter text or copy tabbed text to generate a table."));
-    ShowOptionUnavailable();
-  };
+  c[QStringLiteral("mnuFormat_SelTextToTable_Clack")] = [this] { mnuFormat_SelTextToTable_Clack(this); };
+  c[QStringLiteral("mnuFormat_TableToListView_Clack")] = [this] { mnuFormat_TableToListView_Clack(this); };
   c[QStringLiteral("mnuView_TableGridLines_Clack")] = [t] {
     t->setTableGridlines(!t->tableGridlines());
     G().settings.set(line::TableGridLines, t->tableGridlines() ? 1 : 0);

@@ -566,11 +566,11 @@ TEST_F(ScribeTablesTest, RowsColumnsAndTheWholeTableGoAfterAsking) {
   EXPECT_EQ(text()->text(), QStringLiteral("x"));
 }
 
-TEST_F(ScribeTablesTest, TheConvertersOfLaterWindowsAreNotAvailable) {
+TEST_F(ScribeTablesTest, TheConverterToTheTextDatabaseIsNotAvailable) {
   startWithText();
   text()->setSelStart(1);
   makeTable(2, 2);
-  for (const char *command : {"mnuTableToGrid", "mnuTableToDb"}) {
+  for (const char *command : {"mnuTableToDb"}) {
     prompts().clear();
     alterTable([&](frmTablePosition &d) { d.action(QLatin1String(command))->trigger(); });
     ASSERT_EQ(prompts().messages.size(), 1) << command;

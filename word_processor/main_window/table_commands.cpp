@@ -8,7 +8,9 @@
 #include "word_processor/main_window/document_window.h"
 #include "word_processor/tables/alter_table_dialog.h"
 #include "word_processor/tables/create_table_dialog.h"
+#include "word_processor/tables/lines_into_table_window.h"
 #include "word_processor/tables/table_convert_params.h"
+#include "word_processor/tables/table_grid_window.h"
 #include "word_processor/tables/text_database_window.h"
 
 #include <QApplication>
@@ -42,15 +44,13 @@ void mnuFormat_TablePosition_Clack(DocumentWindow *window) {
   SetDialogStatus(0);
   frmTablePosition::showModal();
   switch (DialogStatus()) {
-    // The table's converters (to text, to the grid editor, to the text
-    // database) are not part of this program.
     case 10:
       SetDialogStatus(0);
       ConvertTablesToText(window);
       break;
     case 20:
       SetDialogStatus(0);
-      ShowOptionUnavailable();
+      mnuFormat_TableToListView_Clack(window);
       break;
     case 30:
       SetDialogStatus(0);
@@ -76,6 +76,29 @@ void TableToTextDatabase(DocumentWindow *window) {
   }
   // The text database window's taking over of a document's table.
   ShowOptionUnavailable();
+}
+
+void mnuFormat_SelTextToTable_Clack(DocumentWindow *window) {
+  if (!window) return;
+  TextControl *text = window->TXTextControl1;
+  QByteArray input;
+  if (text->selLength() > 0) {
+    input = text->rtfSelText();
+  } else {
+    msgBox(QStringLiteral("No text selected. However, you can now enter text or copy tabbed text to generate a table."),
+           mb::OkOnly | mb::Information);
+  }
+  frmLinesIntoTable::showWindow(input, window->window());
+}
+
+void mnuFormat_TableToListView_Clack(DocumentWindow *window) {
+  if (!window) return;
+  TextControl *text = window->TXTextControl1;
+  const int table = text->tableAtInputPos();
+  currentTable().control = text;
+  currentTable().table = table == 0 ? -1 : table;
+  frmTextToListview::showModal(table == 0 ? nullptr : text, table == 0 ? -1 : table, window->window());
+  FocusActiveText();
 }
 
 void ConvertTablesToText(DocumentWindow *window) {

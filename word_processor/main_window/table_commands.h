@@ -19,4 +19,10 @@ void ConvertTablesToText(DocumentWindow *window);
 // "Table to text database": only from a table, and only while the text
 // database window is not open.
 void TableToTextDatabase(DocumentWindow *window);
+// "Selected text to table": the text-to-table window on the selection (an
+// empty input, after saying so, without one).
+void mnuFormat_SelTextToTable_Clack(DocumentWindow *window);
+// "Table to grid": the grid editor on the table at the caret, or empty
+// without a source table when the caret is in none.
+void mnuFormat_TableToListView_Clack(DocumentWindow *window);
 }  // namespace vh::scribe

@@ -164,6 +164,8 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
        }},
       {QStringLiteral("hyperlinks"), command("mnuInsert_TXHyperlink")},
       {QStringLiteral("field editor"), [this] { active()->run(QStringLiteral("mnuView_InsertField_Clack")); }},
+      {QStringLiteral("text to table"), command("mnuFormat_SelTextToTable")},
+      {QStringLiteral("table grid editor"), command("mnuFormat_TableToListView")},
       {QStringLiteral("help window"), [this, command] {
          G().settings.set(line::HelpTextFile, QStringLiteral(VH_PROJECT_DIR "/word_processor/VH_Scribe_Help.rtf"));
          command("mnuMisc_Text")();

@@ -34,6 +34,7 @@
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/core/table_reference.h"
 #include "word_processor/tables/alter_columns_dialog.h"
+#include "word_processor/tables/table_colour_label.h"
 #include "word_processor/tables/table_settings.h"
 
 namespace vh::scribe {
@@ -398,19 +399,9 @@ void frmTablePosition::caretToFirstCell() {
   }
 }
 
-void frmTablePosition::showColour(QLabel *label, long colour) {
-  QPalette p = label->palette();
-  p.setColor(QPalette::Window, resolveColourValue(colour).value_or(QColor(Qt::black)));
-  label->setPalette(p);
-  label->setProperty("vh.colour", qlonglong(colour));
-}
+void frmTablePosition::showColour(QLabel *label, long colour) { showTableColour(label, colour); }
 
-void frmTablePosition::chooseColour(int settingLine, QLabel *label) {
-  long colour = settingValue(settingLine);
-  ChooseColourSetting(this, true, colour);
-  G().settings.set(settingLine, qlonglong(colour));
-  showColour(label, colour);
-}
+void frmTablePosition::chooseColour(int settingLine, QLabel *label) { chooseTableColour(this, settingLine, label); }
 
 void frmTablePosition::AlignTable(int mode) {
   TextControl *t = control();

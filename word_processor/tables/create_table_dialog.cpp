@@ -28,6 +28,7 @@
 #include "common/text_windows/new_table_rule.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/table_reference.h"
+#include "word_processor/tables/table_colour_label.h"
 #include "word_processor/tables/table_settings.h"
 
 namespace vh::scribe {
@@ -220,19 +221,9 @@ void frmTableDlg::showModal(QWidget *parent) {
   runModal(window);
 }
 
-void frmTableDlg::showColour(QLabel *label, long colour) {
-  QPalette p = label->palette();
-  p.setColor(QPalette::Window, resolveColourValue(colour).value_or(QColor(Qt::black)));
-  label->setPalette(p);
-  label->setProperty("vh.colour", qlonglong(colour));
-}
+void frmTableDlg::showColour(QLabel *label, long colour) { showTableColour(label, colour); }
 
-void frmTableDlg::chooseColour(int settingLine, QLabel *label) {
-  long colour = setting(settingLine);
-  ChooseColourSetting(this, true, colour);
-  G().settings.set(settingLine, qlonglong(colour));
-  showColour(label, colour);
-}
+void frmTableDlg::chooseColour(int settingLine, QLabel *label) { chooseTableColour(this, settingLine, label); }
 
 void frmTableDlg::CleanUp() {
   for (QToolButton *box : pic_array) paintBox(box, kUnpicked);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -19,6 +20,7 @@ frmTableConvertParams::frmTableConvertParams(QWidget *parent) : QDialog(parent) 
   chkTabOrNewLine = objectNamed(new QCheckBox(QStringLiteral("Separate columns with a Tab ?"), this), "chkTabOrNewLine");
   chkTabOrNewLine->setChecked(G().settings.number(kTabBetweenColumnsLine) == 1);
   layout->addWidget(chkTabOrNewLine);
+  layout->addWidget(new QLabel(QStringLiteral("Otherwise NewLine character is used"), this));
   auto *buttons = new QHBoxLayout;
   cmdAllTables = objectNamed(new QPushButton(QStringLiteral("&All tables to text"), this), "cmdAllTables");
   cmdCurrentTable = objectNamed(new QPushButton(QStringLiteral("&Only the current table"), this), "cmdCurrentTable");

@@ -33,6 +33,7 @@
 class QTextDocument;
 class QTextEdit;
 class QTextCharFormat;
+class QTextCursor;
 class QTextBlockFormat;
 class QFont;
 class QKeyEvent;
@@ -289,6 +290,10 @@ class TextControl : public QWidget {
   // move left.  The last column removes the table.
   bool tableDeleteColumn();
   bool tableDelete(int table);
+  // Text into many cells of a table at once, as one step to undo: `fill`
+  // gets a cursor at the start of each cell, row by row (merged cells
+  // once), and may insert there.  False when there is no such table.
+  bool tableFillCells(int table, const std::function<void(int row, int column, QTextCursor &at)> &fill);
   // Lines drawn along the cells of tables where they have no border; a
   // view setting, not part of the text.
   bool tableGridlines() const;

@@ -387,6 +387,22 @@ bool TextControl::tableAttrDialog() { return TableFormatDialog::run(*this, this)
 // listener of its changes) learns of the changes once, at the end.  A run
 // changes formats only, so the positions the control gives stay true
 // while it lasts.
+bool TextControl::tableFillCells(int table, const std::function<void(int row, int column, QTextCursor &at)> &fill) {
+  QTextTable *t = tableOfControl(*this, table);
+  if (!t || d->editor->isReadOnly()) return false;
+  QTextCursor edit(document());
+  edit.beginEditBlock();
+  for (int r = 0; r < t->rows(); ++r)
+    for (int c = 0; c < t->columns(); ++c) {
+      const QTextTableCell cell = t->cellAt(r, c);
+      if (cell.row() != r || cell.column() != c) continue;
+      QTextCursor at = cell.firstCursorPosition();
+      fill(r + 1, c + 1, at);
+    }
+  edit.endEditBlock();
+  return true;
+}
+
 void TextControl::beginTableUpdate() {
   const int depth = property(kBatchDepthName).toInt();
   setProperty(kBatchDepthName, depth + 1);
