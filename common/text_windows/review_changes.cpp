@@ -57,6 +57,12 @@ void selectTrackChange(TextControl &text, int id) {
 
 ResolvedChanges resolveAllChanges(TextControl &text, bool accept, RefusedChange onRefusal) {
   ResolvedChanges done;
+  // A text that takes every change takes them in one walk; only one that
+  // refuses goes change by change, so that what it refuses is counted.
+  if (const int all = trackChangeResolveAll(text, accept); all >= 0) {
+    done.taken = all;
+    return done;
+  }
   // Changes are numbered in text order, so those refused stay in front:
   // the next one to take is the first after the last refused.
   int lastRefused = 0;

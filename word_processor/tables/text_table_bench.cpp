@@ -1,21 +1,32 @@
-// 20,000 lines of 5 tab-separated fields made into a table: the text file
-// loaded and its lines poured into a new table of 20,000 x 5 cells, each
-// cell taking its stretch of text; beside LibreOffice doing the same
-// through its UNO interface (python3-uno, one office started before the
-// rounds and reached over a pipe): the text file loaded, its tabs made
-// paragraph ends and the paragraphs turned into a table by convertToTable,
-// in interleaved rounds.
+// Two jobs of the word processor beside LibreOffice doing the same through
+// its UNO interface (python3-uno, one office started before the rounds and
+// reached over a pipe), in interleaved rounds:
+//   - 20,000 lines of 5 tab-separated fields made into a table: the text
+//     file loaded and its lines poured into a new table of 20,000 x 5
+//     cells, each cell taking its stretch of text; LibreOffice loads the
+//     text file, makes its tabs paragraph ends and turns the paragraphs
+//     into a table by convertToTable;
+//   - a 5 MB RTF file holding 10,000 tracked changes (insertions and
+//     deletions, as our codec writes them) loaded and every change
+//     accepted at once, as "&Accept all" does; LibreOffice loads the same
+//     file and runs its "Accept All" command.  Both sides check that the
+//     file held the changes and that none is left.
 // Arguments: the number of rounds (at least 5, default 5) and the number
 // of lines (default 20,000).
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFile>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/platform/documents/rtf_revisions.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/review_changes.h"
 #include "common/testing/bench_office.h"
 #include "common/testing/bench_rounds.h"
 #include "word_processor/tables/lines_into_table_window.h"
@@ -40,7 +51,48 @@ QString writeSource(const QString &folder, int lines) {
   return path;
 }
 
-const char *kUnoScript = R"(doc = desktop.loadComponentFromURL(uno.systemPathToFileUrl(sys.argv[2]), "_blank", 0, (prop("Hidden", True), prop("FilterName", "Text")))
+constexpr int kRtf = 5;
+constexpr int kChanges = 10000;
+
+// About 5 MB in `kChanges` paragraphs, each with one tracked change in
+// it, insertions and deletions by turns, written as RTF by our codec.
+QString writeTrackedRtf(const QString &folder) {
+  QString text;
+  text.reserve(5'200'000);
+  const QString sentence = QStringLiteral("The harbour master wrote the names of the ships in his ledger. ");
+  for (int p = 0; p < kChanges; ++p) {
+    for (int i = 0; i < 8; ++i) text += sentence;
+    text += QStringLiteral("\r\n");
+  }
+  vh::TextControl control;
+  control.setText(text);
+  QTextDocument *doc = control.document();
+  const QDateTime when(QDate(2026, 12, 1), QTime(9, 30));
+  QTextCursor c(doc);
+  c.beginEditBlock();
+  int i = 0;
+  for (QTextBlock b = doc->begin(); b.isValid() && i < kChanges; b = b.next(), ++i) {
+    c.setPosition(b.position() + 4);
+    c.setPosition(b.position() + 10, QTextCursor::KeepAnchor);
+    const auto kind = i % 2 ? vh::rtf::RevisionDeleted : vh::rtf::RevisionInserted;
+    c.mergeCharFormat(vh::rtf::revisionMarking(kind, i % 3 ? QStringLiteral("Ada") : QStringLiteral("Ben"), when,
+                                               c.charFormat()));
+  }
+  c.endEditBlock();
+  const QString path = folder + QStringLiteral("/tracked.rtf");
+  if (control.trackChangeCount() != kChanges || !control.save(path, kRtf)) std::exit(6);
+  return path;
+}
+
+const char *kUnoScript = R"(if sys.argv[2] == "accept":
+    doc = desktop.loadComponentFromURL(uno.systemPathToFileUrl(sys.argv[3]), "_blank", 0, (prop("Hidden", True),))
+    before = doc.getRedlines().getCount()
+    helper = ctx.ServiceManager.createInstanceWithContext("com.sun.star.frame.DispatchHelper", ctx)
+    helper.executeDispatch(doc.getCurrentController().getFrame(), ".uno:AcceptAllTrackedChanges", "", 0, ())
+    print(before, doc.getRedlines().getCount())
+    doc.close(True)
+    sys.exit(0)
+doc = desktop.loadComponentFromURL(uno.systemPathToFileUrl(sys.argv[2]), "_blank", 0, (prop("Hidden", True), prop("FilterName", "Text")))
 rd = doc.createReplaceDescriptor()
 rd.SearchString = "\\t"; rd.ReplaceString = "\\n"; rd.SearchRegularExpression = True
 doc.replaceAll(rd)
@@ -68,6 +120,7 @@ int main(int argc, char *argv[]) {
   const int lines = std::max(1, argc > 2 ? std::atoi(argv[2]) : 20000);
   QTemporaryDir dir;
   const QString source = writeSource(dir.path(), lines);
+  const QString tracked = writeTrackedRtf(dir.path());
 
   vh::bench::OfficePeer office;
   if (!office.start(dir, QStringLiteral("text_table"), kUnoScript)) return 2;
@@ -80,6 +133,16 @@ int main(int argc, char *argv[]) {
     }
   };
   runOffice();  // the office's first document makes its profile
+  auto runOfficeAccept = [&] {
+    QByteArray errors;
+    const QList<QByteArray> counts = office.run({QStringLiteral("accept"), tracked}, &errors).split(' ');
+    if (counts.size() != 2 || counts[0].toInt() < kChanges / 2 || counts[1].toInt() != 0) {
+      std::fprintf(stderr, "LibreOffice did not accept the changes (%s): %s\n", counts.join(' ').constData(),
+                   errors.constData());
+      std::exit(3);
+    }
+  };
+  runOfficeAccept();
 
   vh::bench::Rounds bench;
   const QString ours = QStringLiteral("VH_Scribe load + text to table");
@@ -96,9 +159,23 @@ int main(int argc, char *argv[]) {
     }
   });
   bench.add(peer, runOffice);
+  const QString oursAccept = QStringLiteral("VH_Scribe load RTF + accept all");
+  const QString peerAccept = QStringLiteral("LibreOffice (UNO) load RTF + Accept All");
+  bench.add(oursAccept, [&] {
+    vh::TextControl text;
+    if (!text.load(tracked, kRtf) || text.trackChangeCount() != kChanges) std::exit(7);
+    const vh::ResolvedChanges done = vh::resolveAllChanges(text, true, vh::RefusedChange::GoOnPast);
+    if (done.taken != kChanges || text.trackChangeCount() != 0) {
+      std::fprintf(stderr, "VH_Scribe accepted %d of %d changes\n", done.taken, kChanges);
+      std::exit(8);
+    }
+  });
+  bench.add(peerAccept, runOfficeAccept);
   bench.run(rounds);
   bench.printTimes();
   bench.printRatio(ours, peer);
+  bench.printRatio(oursAccept, peerAccept);
   std::printf("ratio text_table_bench %.3f\n", bench.ratio(ours, peer));
+  std::printf("ratio accept_all_bench %.3f\n", bench.ratio(oursAccept, peerAccept));
   return 0;
 }

@@ -250,11 +250,33 @@ int trackChangeEnd(const TextControl &text, int id) {
 
 QString trackChangeUsers(const TextControl &text) {
   QStringList users;
-  for (int id = text.trackChangeNext(0); id != 0; id = text.trackChangeNext(id)) {
-    const QString author = text.trackChangeAuthor(id);
-    if (!author.isEmpty() && !users.contains(author)) users << author;
+  for (const Run &r : runsOf(text.document())) {
+    if (!r.author.isEmpty() && !users.contains(r.author)) users << r.author;
   }
   return users.join(QStringLiteral(", "));
+}
+
+int trackChangeResolveAll(TextControl &text, bool accept) {
+  if (text.editor()->isReadOnly()) return -1;
+  QTextDocument *doc = text.document();
+  const QList<Run> runs = runsOf(doc);
+  if (runs.isEmpty()) return 0;
+  QTextCursor c(doc);
+  c.beginEditBlock();
+  // From the last change to the first, so that what is removed never
+  // moves the changes still to come.
+  for (qsizetype i = runs.size() - 1; i >= 0; --i) {
+    const Run &r = runs[i];
+    if ((r.kind == 1) != accept) {
+      c.setPosition(r.from);
+      c.setPosition(r.to, QTextCursor::KeepAnchor);
+      c.removeSelectedText();
+    } else {
+      restoreRange(doc, r.from, r.to);
+    }
+  }
+  c.endEditBlock();
+  return int(runs.size());
 }
 
 }  // namespace vh

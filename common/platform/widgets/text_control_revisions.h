@@ -15,5 +15,9 @@ int trackChangeEnd(const TextControl &text, int id);
 // The authors of the text's changes, each once, in text order, ", "
 // between them ("" when no change has one).
 QString trackChangeUsers(const TextControl &text);
+// Every change of the text accepted (or rejected) at once, in one undo
+// step: the number taken, or -1 when the text takes none (read-only).
+// One walk over the text, where change-by-change calls walk it each time.
+int trackChangeResolveAll(TextControl &text, bool accept);
 
 }  // namespace vh

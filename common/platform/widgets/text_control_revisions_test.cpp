@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_revisions.h"
 
 namespace vh {
 namespace {
@@ -80,6 +81,41 @@ TEST(TrackedChanges, AcceptedDeletionsAndRejectedInsertionsGoAndTypingOverASelec
   QTest::keyClick(t.editor(), Qt::Key_Delete);
   EXPECT_EQ(t.text(), QStringLiteral("car"));
   EXPECT_EQ(t.trackChangeCount(), 0);
+}
+
+// All changes at once, as accept-all and reject-all take them: each kind
+// goes or stays as one by one would, the authors are named once, one undo
+// brings every change back, and a read-only text takes none.
+TEST(TrackedChanges, AllChangesAreTakenAtOnceInOneUndoStep) {
+  struct Case {
+    bool accept;
+    const char *left;
+  } cases[] = {{true, "one big three four"}, {false, "one two three"}};
+  for (const Case &k : cases) {
+    TextControl t;
+    t.setText(QStringLiteral("one two three"));
+    t.setTrackChangesEnabled(true);
+    t.setRevisionAuthor(QStringLiteral("Ada"));
+    t.setSelStart(4);
+    t.setSelLength(3);
+    type(t, QStringLiteral("big"));  // "two" deleted, "big" inserted after it
+    t.setRevisionAuthor(QStringLiteral("Ben"));
+    t.setSelStart(t.textLength());
+    type(t, QStringLiteral(" four"));
+    ASSERT_EQ(t.trackChangeCount(), 3);
+    EXPECT_EQ(trackChangeUsers(t), QStringLiteral("Ada, Ben"));
+    const QString marked = t.text();
+    EXPECT_EQ(trackChangeResolveAll(t, k.accept), 3) << k.accept;
+    EXPECT_EQ(t.text(), QString::fromLatin1(k.left)) << k.accept;
+    EXPECT_EQ(t.trackChangeCount(), 0) << k.accept;
+    t.undo();
+    EXPECT_EQ(t.text(), marked) << k.accept;
+    EXPECT_EQ(t.trackChangeCount(), 3) << k.accept;
+    t.editor()->setReadOnly(true);
+    EXPECT_EQ(trackChangeResolveAll(t, k.accept), -1);
+    EXPECT_EQ(t.text(), marked);
+    EXPECT_EQ(t.trackChangeCount(), 3);
+  }
 }
 
 TEST(TrackedChanges, CutPasteOverASelectionAndTheProgramsOwnReplacementsAreTracked) {
