@@ -7,6 +7,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/shapes_symbols_window.h"
+#include "common/text_windows/text_windows_host.h"
 
 namespace vh::shelver {
 namespace {
@@ -16,7 +17,7 @@ inline constexpr int kWordListSelectionLimit = 128;
 // The small strings' code for the internal editor as their target.
 inline constexpr int kSmallStringsEditorTarget = 28;
 
-void focusText(frm_RTF_HTM &w) { w.ThisTextCtrl->editor()->setFocus(); }
+void focusCompanionText(frm_RTF_HTM &w) { w.ThisTextCtrl->editor()->setFocus(); }
 
 QVariant textTarget(frm_RTF_HTM &w) { return QVariant::fromValue<QObject *>(w.ThisTextCtrl); }
 
@@ -29,12 +30,12 @@ void ShowTopicalNotesFor(frm_RTF_HTM &w) {
   host.showTopicalNotes();
   host.setValue(QStringLiteral("TopicalNotesSource"), QVariant());
   if (host.value(QStringLiteral("TopicalNotesAltered"), 0).toInt() == 1) w.TextAltered = true;
-  focusText(w);
+  focusCompanionText(w);
 }
 
 void WordListFromEditor(frm_RTF_HTM &w) {
   if (WordListIntoText(*w.ThisTextCtrl, kWordListSelectionLimit)) w.TextAltered = true;
-  focusText(w);
+  focusCompanionText(w);
 }
 
 void ShowSmallStringsFor(frm_RTF_HTM &w) {
@@ -45,12 +46,12 @@ void ShowSmallStringsFor(frm_RTF_HTM &w) {
   host.showSmallStrings();
   host.setValue(QStringLiteral("SmallStringsTarget"), QVariant());
   host.DialogResult = 0;
-  focusText(w);
+  focusCompanionText(w);
 }
 
 void CalculatorFromEditor(frm_RTF_HTM &w) {
   if (CalculateSelection(*w.ThisTextCtrl, &w)) w.TextAltered = true;
-  focusText(w);
+  focusCompanionText(w);
 }
 
 void ShowShapesAndSymbols(frm_RTF_HTM &w) {
@@ -58,7 +59,7 @@ void ShowShapesAndSymbols(frm_RTF_HTM &w) {
   host.setValue(QStringLiteral("SymbolInsertTarget"), textTarget(w));
   frmElements::showModal(&w);
   host.setValue(QStringLiteral("SymbolInsertTarget"), QVariant());
-  focusText(w);
+  focusCompanionText(w);
 }
 
 void ShowUnicodeTableFor(frm_RTF_HTM &w) {
@@ -67,7 +68,17 @@ void ShowUnicodeTableFor(frm_RTF_HTM &w) {
   host.setValue(QStringLiteral("TargetFontSize"), w.ThisTextCtrl->fontSize());
   host.showUnicodeTable();
   host.setValue(QStringLiteral("SymbolTableTarget"), QVariant());
-  focusText(w);
+  focusCompanionText(w);
+}
+
+void ShowCharacterTableFor(frm_RTF_HTM &w) {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("SymbolInsertTarget"), textTarget(w));
+  host.setValue(QStringLiteral("ChosenSymbol"), QString());
+  showSharedCharacterTable(&w);
+  host.setValue(QStringLiteral("SymbolInsertTarget"), QVariant());
+  if (!host.value(QStringLiteral("ChosenSymbol")).toString().isEmpty()) w.TextAltered = true;
+  focusCompanionText(w);
 }
 
 }  // namespace vh::shelver

@@ -2,7 +2,8 @@
 // The companion windows of VH_Shelver's internal editor: what the editor
 // hands each of them before it is shown and what it does with the result
 // (the topical notes, the word list, the small strings, the calculator,
-// the shapes and symbols, the Unicode symbol tables).  Each ends with the
+// the shapes and symbols, the Unicode symbol tables, the character
+// table).  Each ends with the
 // text focused.
 
 namespace vh {
@@ -28,5 +29,8 @@ void CalculatorFromEditor(frm_RTF_HTM &w);
 void ShowShapesAndSymbols(frm_RTF_HTM &w);
 // The Unicode symbol tables into the editor's text.
 void ShowUnicodeTableFor(frm_RTF_HTM &w);
+// The character table into the editor's text; a character taken marks it
+// altered.
+void ShowCharacterTableFor(frm_RTF_HTM &w);
 
 }  // namespace vh::shelver

@@ -20,6 +20,7 @@
 #include "common/core/window_placement.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/document_structure_window.h"
 #include "common/text_windows/html_codes.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "file_manager/core/file_dispatch.h"
@@ -277,8 +278,8 @@ void EditorKeys::build() {
   own[QStringLiteral("SmallCaps")] = [&w] { w.ToggleSmallCaps(); };
   own[QStringLiteral("PlainFormatting")] = [&w] { w.PlainCharacterFormatting(); };
   own[QStringLiteral("SelectSection")] = [&t] {
-    const auto [start, length] =
-        sectionAtCaret(t.text(), t.selStart(), Host::current().keptValue(QStringLiteral("DocStruct.Marker1"), QStringLiteral("\u00A7")).toString());
+    // Marker 1 as the structure window and the marker commands keep it.
+    const auto [start, length] = sectionAtCaret(t.text(), t.selStart(), structureMarker1());
     t.setSelStart(start);
     t.setSelLength(length);
   };
@@ -346,8 +347,8 @@ const std::vector<EditorKey> &editorKeyTable() {
       {vk::Subtract, Ctrl, "Zoom &out    ( Ctrl+NumMinus )"},
       {vk::Add, Ctrl, "Zoom &in    ( Ctrl+NumPlus )"},
       {vk::F12, Ctrl, "SaveWithBackup"},
-      // The small explorer keeps Ctrl+F1 while the exit marker has no key.
-      {vk::F1, Ctrl, "&Small Explorer"},
+      // Ctrl+F1 is the exit marker's; the small explorer keeps its menu item.
+      {vk::F1, Ctrl, "Insert \"Point of Exit\" &marker"},
       {vk::F3, Ctrl, "&Formatting"},
       {vk::F7, Ctrl, "&Structure"},
       {'D', Ctrl, "Insert &date"},
@@ -502,7 +503,10 @@ KeyString keyStringOf(const ShelverSettings &settings, int which) {
   KeyString s;
   s.text = settings.text(l.text);
   s.fore = long(settings.number(l.fore));
-  s.back = long(settings.number(l.back));
+  // 0, the value of a line never written, is no background of its own, as
+  // the key-strings window shows it: never a black one under black text.
+  const long back = long(settings.number(l.back));
+  s.back = back > 0 ? back : -1;
   s.fontName = settings.text(l.font);
   s.fontSize = double(settings.number(l.size));
   return s;

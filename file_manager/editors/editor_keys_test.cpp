@@ -10,10 +10,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
 
 #include "common/core/click_options.h"
+#include "common/core/host.h"
 #include "common/format_dialogs/calculation_window.h"
 #include "common/format_dialogs/spell_check_windows.h"
 #include "common/platform/system/keys.h"
@@ -21,6 +23,7 @@
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/text_windows/held_word_list.h"
+#include "common/text_windows/character_table.h"
 #include "common/text_windows/html_codes.h"
 #include "common/text_windows/shapes_symbols_window.h"
 #include "file_manager/core/shelver_settings.h"
@@ -150,8 +153,11 @@ TEST_F(EditorKeysTest, EveryKeyOfTheTableReachesItsCommandInTheRunningEditor) {
     setEditorCommandObserver({});
   });
   EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
-  EXPECT_GT(sent, 80);
+  // Most keys reach the table through the text; the rest are menu items'
+  // own keys, more of them as more items have their windows.
+  EXPECT_GT(sent, 70);
   EXPECT_GT(byMenuKey, 15);
+  EXPECT_GT(sent + byMenuKey, 100);
 }
 
 TEST_F(EditorKeysTest, TheRightButtonsTextMenuRunsTheChosenItemAndNothingWhenDismissed) {
@@ -372,6 +378,77 @@ TEST_F(EditorKeysTest, CtrlShift6SelectsTheSectionAtTheCaret) {
     selected = t.selText();
   });
   EXPECT_EQ(selected, QStringLiteral("\u00A71Harbour\r\nquay\r\n"));
+}
+
+TEST_F(EditorKeysTest, CtrlShift6TakesTheMarkerTheUserSet) {
+  startShelver();
+  Host::current().keepValue(QStringLiteral("TocMarkerText"), QStringLiteral("%"));
+  QString selected;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setText(QStringLiteral("intro\r\n%1Harbour \u00A7 quay\r\n%1Town"));
+    t.setSelStart(20);
+    activate(w);
+    press(w, '6', Ctrl | Shift);
+    selected = t.selText();
+  });
+  Host::current().keepValue(QStringLiteral("TocMarkerText"), QVariant());
+  EXPECT_EQ(selected, QStringLiteral("%1Harbour \u00A7 quay\r\n"));
+}
+
+TEST_F(EditorKeysTest, AKeyStringWithoutABackgroundOfItsOwnGetsNone) {
+  startShelver();
+  // The text set, its colour and background lines never written.
+  window->settings.set(663, QStringLiteral("Seen"));
+  long back = 0;
+  QString typed;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setText("abc");
+    t.setSelStart(3);
+    activate(w);
+    press(w, vk::Enter, Alt);
+    typed = t.text();
+    t.setSelStart(3);
+    t.setSelLength(4);
+    back = t.textBkColor();
+  });
+  EXPECT_EQ(typed, "abcSeen\r\n");
+  EXPECT_EQ(back, -1) << "a black background would hide the black string";
+}
+
+TEST_F(EditorKeysTest, TheCharacterTableGoesIntoTheEditorsTextFromItsKeys) {
+  startShelver();
+  QStringList after;
+  QList<bool> altered;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    frmASCIIBox::setRunner([](frmASCIIBox &box) {
+      box.Grid1->setCurrentCell(14, 2);  // 32 + 142: the registered sign
+      box.pick();
+      box.cmdClose->click();
+    });
+    for (const auto &[key, shift] : {std::pair{vk::F6, Ctrl}, std::pair{int('T'), Ctrl | Shift}, std::pair{vk::F6, Shift}}) {
+      t.setText("ab");
+      t.setSelStart(1);
+      w.clearAltered();
+      activate(w);
+      press(w, key, shift);
+      after << t.text();
+      altered << w.isAltered();
+    }
+    // Closed without a pick: nothing typed, nothing altered.
+    frmASCIIBox::setRunner([](frmASCIIBox &box) { box.cmdClose->click(); });
+    t.setText("ab");
+    w.clearAltered();
+    press(w, vk::F6, Ctrl);
+    after << t.text();
+    altered << w.isAltered();
+    frmASCIIBox::setRunner({});
+  });
+  const QString registered = QString::fromUtf8("a\u00AEb");
+  EXPECT_EQ(after, QStringList({registered, registered, registered, "ab"}));
+  EXPECT_EQ(altered, QList<bool>({true, true, true, false}));
 }
 
 // A dictionary of a few words in the program folder, which the checker

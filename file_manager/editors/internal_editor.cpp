@@ -287,7 +287,7 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   installEditorFormatting(w);
   item(insert, QStringLiteral("Insert &date"), QStringLiteral("Ctrl+D"), [&w] { w.InsertDate(); });
   item(insert, QStringLiteral("&Style elements    ( Ctrl-3 )"), QString(), [&w] { ShowShapesAndSymbols(w); });
-  notYet(insert, QStringLiteral("C&haracter from table"), QStringLiteral("Shift+F6"));
+  item(insert, QStringLiteral("C&haracter from table"), QStringLiteral("Shift+F6"), [&w] { ShowCharacterTableFor(w); });
   item(insert, QStringLiteral("&Unicode table"), QStringLiteral("Ctrl+U"), [&w] { ShowUnicodeTableFor(w); });
   item(insert, QStringLiteral("Strings for key &combinations"), QString(), [&w] { ShowKeyStrings(w); });
   item(insert, QStringLiteral("Insert te&xt box    ( Ctrl-Shift-B )"), QString(), [&w] { w.insertTextBox(); });
