@@ -1,8 +1,8 @@
 #include "file_manager/editors/editor_formatting.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QFileInfo>
 #include <QPalette>
 #include <algorithm>
@@ -20,6 +20,7 @@
 #include "common/text_windows/position_text_window.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/word_count_box.h"
+#include "file_manager/editors/editor_keys.h"
 #include "file_manager/main_window/toc_marker_window.h"
 
 namespace vh::shelver {
@@ -34,7 +35,7 @@ constexpr long kExitMarkerBack = colourValue(192, 64, 0);
 // left offset.
 constexpr int kLeastTextWidthTwips = 1440;
 
-void focusText(frm_RTF_HTM &w) { w.ThisTextCtrl->editor()->setFocus(); }
+void focusEditorText(frm_RTF_HTM &w) { w.ThisTextCtrl->editor()->setFocus(); }
 
 QString exitMarkerText() {
   const QString kept = Host::current().value(QStringLiteral("ExitMarkerText")).toString();
@@ -54,14 +55,42 @@ void bindFormattingSettings() {
       {"ReturnText1", 662},       {"ReturnText2", 663},       {"ReturnText3", 664},
       {"EditorLeftOffset", 181},  {"PositionText.Top", 707},  {"PositionText.Left", 708},
       {"FootnoteMarkerLeft", 548}, {"FootnoteMarkerRight", 549}, {"CustomTextColour", 550},
-      {"CustomBackColour", 551}};
+      {"CustomBackColour", 551},  {"QuickFont.UseThisColour", 648}, {"QuickFont.NoStyleChange", 649}};
   for (const auto &[role, line] : lines)
     if (!host.hasSetting(QLatin1String(role))) host.bindSetting(QLatin1String(role), line);
 }
 
+}  // namespace
+
 int largestLeftOffset(const frm_RTF_HTM &w) {
   return std::max(0, pixelsToTwips(w.contentsRect().width()) - kLeastTextWidthTwips);
 }
+
+namespace {
+
+// The kept offset is shown only as far as the window's width lets the
+// text show: a line written for a wider window, or by hand, never pushes
+// the text out of sight.  The kept value itself stays for a wider window.
+class LeftOffsetInWindow : public QObject {
+ public:
+  explicit LeftOffsetInWindow(frm_RTF_HTM &w) : QObject(&w), w_(w) {}
+  void apply() {
+    const int kept = Host::current().setting(QStringLiteral("EditorLeftOffset"), 0).toInt();
+    const int largest = largestLeftOffset(w_);
+    // 0 is also the value of a line never written: the window's own margin stays.
+    if (kept > 0) w_.setTextLeftOffset(std::min(kept, largest));
+    else if (w_.textLeftOffset() > largest) w_.setTextLeftOffset(largest);
+  }
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == &w_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) apply();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  frm_RTF_HTM &w_;
+};
 
 }  // namespace
 
@@ -111,7 +140,19 @@ void ChooseTextColours(frm_RTF_HTM &w) {
     t.setTextBkColor(long(host.value(QStringLiteral("TextBackColour"), 0xFFFFFF).toLongLong()));
     w.TextAltered = true;
   }
-  focusText(w);
+  focusEditorText(w);
+}
+
+void QuickFontCommand(frm_RTF_HTM &w) {
+  // The window's two choices live in the settings file between runs.
+  Host &host = Host::current();
+  const std::pair<const char *, const char *> kept[] = {{"UseThisColour", "QuickFont.UseThisColour"},
+                                                        {"NoStyleChange", "QuickFont.NoStyleChange"}};
+  for (const auto &[value, role] : kept)
+    host.setValue(QLatin1String(value), host.setting(QLatin1String(role), 0).toInt() == 1 ? 1 : 0);
+  w.FontsCommand();
+  for (const auto &[value, role] : kept)
+    host.setSetting(QLatin1String(role), host.value(QLatin1String(value), 0).toInt() == 1 ? 1 : 0);
 }
 
 void QuickStripLineEnds(frm_RTF_HTM &w) {
@@ -140,7 +181,7 @@ void RemoveVerticalTabs(frm_RTF_HTM &w) {
   }
   t.setSelStart(caret);
   msgBox(verticalTabsReport(int(ranges.size())), mb::OkOnly | mb::Information, QString(), &w);
-  focusText(w);
+  focusEditorText(w);
 }
 
 void CountWordsInText(frm_RTF_HTM &w) {
@@ -151,7 +192,7 @@ void CountWordsInText(frm_RTF_HTM &w) {
   QApplication::restoreOverrideCursor();
   Host::current().setValue(QStringLiteral("DialogText"), report);
   frmWordsSoFar::showModal(&w);
-  focusText(w);
+  focusEditorText(w);
 }
 
 void InsertPointOfExit(frm_RTF_HTM &w) {
@@ -165,7 +206,7 @@ void InsertPointOfExit(frm_RTF_HTM &w) {
   t.setTextBkColor(back);
   t.setSelText(kCrLf + kCrLf);
   w.TextAltered = true;
-  focusText(w);
+  focusEditorText(w);
 }
 
 void FindPointOfExit(frm_RTF_HTM &w) {
@@ -173,7 +214,7 @@ void FindPointOfExit(frm_RTF_HTM &w) {
   const int at = pointOfExitPosition(t.text(), exitMarkerText());
   if (at < 0) WarnNoStopMarker();
   else t.setSelStart(at);
-  focusText(w);
+  focusEditorText(w);
 }
 
 void EnterToCMarker(frm_RTF_HTM &w, bool marker2) {
@@ -183,13 +224,12 @@ void EnterToCMarker(frm_RTF_HTM &w, bool marker2) {
   const int bold = t.fontBold(), italic = t.fontItalic();
   const long colour = t.foreColor();
   const int p = t.selStart();
-  const QVariant useMarker2Before = host.keptValue(QStringLiteral("TocUseMarker2"));
   if (marker2) host.keepValue(QStringLiteral("TocUseMarker2"), 1);
   host.setValue(QStringLiteral("TocMarkerLevel"), QString());
   frmEnterToC::showModal(&w);
   const QString level = host.value(QStringLiteral("TocMarkerLevel")).toString();
   const bool second = host.keptValue(QStringLiteral("TocUseMarker2"), 0).toInt() == 1;
-  if (marker2) host.keepValue(QStringLiteral("TocUseMarker2"), useMarker2Before);
+  if (marker2) host.keepValue(QStringLiteral("TocUseMarker2"), 0);
   if (level.size() == 1) {
     const QString marker = (second ? structureMarker2() : structureMarker1()) + level;
     t.setSelLength(0);
@@ -210,7 +250,7 @@ void EnterToCMarker(frm_RTF_HTM &w, bool marker2) {
   t.setFontBold(bold);
   t.setFontItalic(italic);
   t.setForeColor(colour < 0 ? 0 : colour);
-  focusText(w);
+  focusEditorText(w);
 }
 
 void InsertImageAtCaret(frm_RTF_HTM &w) {
@@ -218,7 +258,7 @@ void InsertImageAtCaret(frm_RTF_HTM &w) {
   pick.pattern = QStringLiteral("*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico");
   pick.title = QStringLiteral("Insert image into text file");
   const std::optional<QString> chosen = pickTextWindowFile(pick);
-  if (!chosen || chosen->isEmpty() || !QFileInfo(*chosen).isFile()) return focusText(w);
+  if (!chosen || chosen->isEmpty() || !QFileInfo(*chosen).isFile()) return focusEditorText(w);
   TextControl &t = *w.ThisTextCtrl;
   QString problem = QStringLiteral("the picture cannot be read");
   // The control's own message would not name the file: it is said here.
@@ -233,7 +273,7 @@ void InsertImageAtCaret(frm_RTF_HTM &w) {
     msgBox(QStringLiteral("Cannot Insert image: ") + *chosen + QStringLiteral(". Error ") + problem +
                QStringLiteral("."),
            mb::OkOnly | mb::Exclamation, QString(), &w);
-  focusText(w);
+  focusEditorText(w);
 }
 
 void ShowParagraphSpacing(frm_RTF_HTM &w) {
@@ -243,7 +283,7 @@ void ShowParagraphSpacing(frm_RTF_HTM &w) {
   if (w.ThisTextCtrl->indentT() != before || w.ThisTextCtrl->indentB() != after ||
       w.ThisTextCtrl->lineSpacing() != lines)
     w.TextAltered = true;
-  focusText(w);
+  focusEditorText(w);
 }
 
 void ShowLeftOffset(frm_RTF_HTM &w) {
@@ -252,32 +292,22 @@ void ShowLeftOffset(frm_RTF_HTM &w) {
   frmSetLeftOffset::showModal({[&w] { return w.textLeftOffset(); }, [&w] { return largestLeftOffset(w); },
                                [&w](int twips) { w.setTextLeftOffset(twips); }},
                               &w);
-  focusText(w);
+  focusEditorText(w);
 }
 
 void ShowKeyStrings(frm_RTF_HTM &w) {
   frmCtrlRet::showModal(&w);
-  focusText(w);
+  focusEditorText(w);
 }
 
 void installEditorFormatting(frm_RTF_HTM &w) {
   bindFormattingSettings();
-  // 0 is also the value of a line never written: the window's own margin stays.
-  const int kept = Host::current().setting(QStringLiteral("EditorLeftOffset"), 0).toInt();
-  if (kept > 0) w.setTextLeftOffset(kept);
-  auto key = [&w](const char *sequence, auto &&run) {
-    auto *a = new QAction(&w);
-    a->setShortcut(QKeySequence(QLatin1String(sequence)));
-    a->setShortcutContext(Qt::WindowShortcut);
-    w.addAction(a);
-    QObject::connect(a, &QAction::triggered, &w, run);
-  };
-  key("Ctrl+Shift+L", [&w] {
-    w.ToggleSmallCaps();
-    w.TextAltered = true;
-  });
-  key("Ctrl+Alt+J", [&w] { RemoveVerticalTabs(w); });
-  key("Ctrl+Alt+6", [&w] { EnterToCMarker(w, true); });
+  auto *offset = new LeftOffsetInWindow(w);
+  w.installEventFilter(offset);
+  offset->apply();
+  // The key table's commands that no menu item carries.
+  setEditorCommand(QStringLiteral("RemoveVerticalTabs"), [](frm_RTF_HTM &e) { RemoveVerticalTabs(e); });
+  setEditorCommand(QStringLiteral("EnterToCMarker2"), [](frm_RTF_HTM &e) { EnterToCMarker(e, true); });
 }
 
 }  // namespace vh::shelver
