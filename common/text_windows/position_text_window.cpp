@@ -1,6 +1,5 @@
 #include "common/text_windows/position_text_window.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -94,13 +93,13 @@ void frmSetLeftOffset::Cancel() {
   close();
 }
 
-void frmSetLeftOffset::closeEvent(QCloseEvent *event) {
+void frmSetLeftOffset::done(int result) {
   Host &host = Host::current();
   const QScreen *s = screen();
   const QPoint origin = s ? s->geometry().topLeft() : QPoint();
   host.setSetting(kTopRole, pixelsToTwips(y() - origin.y()));
   host.setSetting(kLeftRole, pixelsToTwips(x() - origin.x()));
-  QDialog::closeEvent(event);
+  QDialog::done(result);
 }
 
 }  // namespace vh

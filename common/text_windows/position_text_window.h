@@ -45,7 +45,8 @@ class frmSetLeftOffset : public QDialog, public ModalDriver<frmSetLeftOffset> {
   void Cancel();
 
  protected:
-  void closeEvent(QCloseEvent *event) override;
+  // Every way out (the buttons, the close box, Esc) keeps the window's place.
+  void done(int result) override;
 
  private:
   LeftOffsetTarget target_;

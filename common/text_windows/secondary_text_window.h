@@ -266,7 +266,9 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   void TransposeCharacters();
   void FontsCommand();
   // "&Align and indent" (Ctrl+F2) and Ctrl+Shift+2.
-  void AlignAndIndent();
+  // frmIndent on this text: in align mode, or in indent mode with
+  // `indentMode` 1 (the mode is reset to align afterwards).
+  void AlignAndIndent(int indentMode = 0);
   void ColoursCommand();
   // The colour dialog on the text's background: a colour chosen (black
   // and a cancel change nothing) is kept and shown at once.

@@ -364,12 +364,13 @@ void frm_RTF_HTM::TransposeCharacters() {
   focusText();
 }
 
-void frm_RTF_HTM::AlignAndIndent() {
+void frm_RTF_HTM::AlignAndIndent(int indentMode) {
   Host &host = Host::current();
-  host.setValue(QStringLiteral("IndentMode"), 0);
+  host.setValue(QStringLiteral("IndentMode"), indentMode);
   host.setValue(QStringLiteral("AlignIndentTarget"), QVariant::fromValue<QObject *>(ThisTextCtrl));
   host.showAlignIndentDialog();
   host.setValue(QStringLiteral("AlignIndentTarget"), QVariant());
+  host.setValue(QStringLiteral("IndentMode"), 0);
   SetRulerUnits();
   TextAltered = TextAltered || ThisTextCtrl->dataChanged();
   focusText();

@@ -44,7 +44,9 @@ void paint(QLabel *label, long fore, long back) {
 }
 }  // namespace
 
-ColourPair colourListPair(int position, bool compact) {
+ColourPair colourListPair(int position, bool compact, bool fileManagerForm) {
+  // The file manager's form has the darker grey.
+  if (compact && fileManagerForm && position == 4) return {0x808080, kPaperWhite};
   switch (position) {
     case 0: return {0xFF0000, kPaperWhite};
     case 1: return {0x0000FF, kPaperWhite};
@@ -77,6 +79,7 @@ std::optional<long> typedColourNumber(const QString &text) {
 frmSetForegroundColour::frmSetForegroundColour(QWidget *parent) : QDialog(parent) {
   Host &host = Host::current();
   compact = host.value(QStringLiteral("ColoursCompact"), 0).toInt() == 1;
+  fileManagerForm = compact && host.value(QStringLiteral("ColoursFileManagerForm"), 0).toInt() == 1;
   setObjectName(QStringLiteral("frmSetForegroundColour"));
   setWindowTitle(compact ? QStringLiteral("Colours for selected text") : QStringLiteral("Set colours"));
   TextForeColour = long(host.value(QStringLiteral("TextForeColour"), 0).toLongLong());
@@ -107,6 +110,7 @@ frmSetForegroundColour::frmSetForegroundColour(QWidget *parent) : QDialog(parent
   auto *g1 = new QGridLayout(selected);
   lstColourOptions = objectNamed(new QListWidget(selected), "lstColourOptions");
   for (const char *e : kEntries) lstColourOptions->addItem(QLatin1String(e));
+  if (fileManagerForm) lstColourOptions->item(11)->setText(QStringLiteral(" Grey"));
   g1->addWidget(lstColourOptions, 0, 0, 6, 1);
   connect(lstColourOptions, &QListWidget::itemDoubleClicked, this, [this] { cmdApply_Click(); });
   cmdApply = button(selected, g1, "cmdApply", QStringLiteral("&Apply"), 0, 1, [this] { cmdApply_Click(); });
@@ -234,7 +238,8 @@ frmSetForegroundColour::frmSetForegroundColour(QWidget *parent) : QDialog(parent
                                        txtAltG_MarkerSymbol, txtAltG_MarkerAfterSymbol, cmdAltGLeft, cmdAltGRight,
                                        btnColourFore, btnColourBack, btnColourFore2, btnColourBack2, btnColourFore3,
                                        btnColourBack3, btnColourFore4, btnColourBack4})
-      w->hide();
+      if (!fileManagerForm || (w != cmdOtherFore && w != cmdOtherBack && w != lblOtherFore && w != lblOtherBack))
+        w->hide();
     for (QLabel *l : hotkeys->findChildren<QLabel *>())
       if (l != lblAltY && l != lblAltG) l->hide();
     hotkeys->setTitle(QString());
@@ -264,8 +269,9 @@ frmSetForegroundColour::frmSetForegroundColour(QWidget *parent) : QDialog(parent
       const char *caption;
       long fore, back;
     };
+    const long brown = fileManagerForm ? 0x404080 : 0x0040C0, grey = fileManagerForm ? 0x808080 : 0xC0C0C0;
     const Sample samples[] = {{"Blue", 0xFF0000, -1},  {"Red", 0x0000FF, -1},      {"Green", 0x00C000, -1},
-                              {"Brown", 0x0040C0, -1}, {"Grey", 0xC0C0C0, -1},     {"Faded", 0xE0E0E0, -1},
+                              {"Brown", brown, -1},    {"Grey", grey, -1},         {"Faded", 0xE0E0E0, -1},
                               {"Black", 0x000000, -1}, {"Black", 0x000000, 0x80FFFF}, {"White", 0xFFFFFF, 0x0040C0},
                               {"White", 0xFFFFFF, 0xFF8080}, {"White", 0xFFFFFF, 0x00C000},
                               {"Black", 0x000000, 0xC0C0C0}, {"Black", 0x000000, 0x80C0FF}};
@@ -343,7 +349,7 @@ void frmSetForegroundColour::cmdApply_Click() {
       host.value(QStringLiteral("ColoursNoRowNoChoice"), 0).toInt() == 1)
     return finish(-1);
   if (!customColours) {
-    const ColourPair p = colourListPair(std::max(0, lstColourOptions->currentRow()), compact);
+    const ColourPair p = colourListPair(std::max(0, lstColourOptions->currentRow()), compact, fileManagerForm);
     TextForeColour = p.fore;
     TextBackColour = p.back;
   }
@@ -382,7 +388,9 @@ void frmSetForegroundColour::cmdForeground_Click() {
     // The compact variant's "&Foreground": the text colour, the window stays.
     if (const auto c = askColour(TextForeColour)) {
       TextForeColour = CustomTextColour = *c;
-      customColours = true;
+      // In the file manager's form only "Other fore" and "Other back" make
+      // "&Apply" keep their choice over the list's.
+      if (!fileManagerForm) customColours = true;
       paint(lblForeground, -1, TextForeColour);
       Host::current().setValue(QStringLiteral("TextForeColour"), qlonglong(TextForeColour));
       Host::current().DialogResult = 1;
@@ -401,7 +409,7 @@ void frmSetForegroundColour::cmdBackground_Click() {
     // "Backgroun&d": the background colour, the window stays.
     if (const auto c = askColour(TextBackColour)) {
       TextBackColour = CustomBackColour = *c;
-      customColours = true;
+      if (!fileManagerForm) customColours = true;
       paint(lblBackground, -1, TextBackColour);
       Host::current().setValue(QStringLiteral("TextBackColour"), qlonglong(TextBackColour));
       Host::current().DialogResult = 1;

@@ -3,8 +3,9 @@
 // text: it leaves its choice in host values and DialogResult, and the
 // window that opened it applies them.  The compact variant ("Colours for
 // selected text", host value "ColoursCompact" 1) has the list, "&Apply",
-// "&Close", "Other fore", "Other back", "&Foreground" and "Dark background
-// for page view".
+// "&Close", "&Foreground" and "Dark background for page view"; the file
+// manager's form of it (host value "ColoursFileManagerForm" 1) also "Other
+// fore" and "Other back", whose choice alone "&Apply" keeps over the list's.
 //
 // Host values: DialogResult (-1 nothing chosen, 1 a choice), "ColourApplyMode"
 // (1 list, custom or cream; 2 default background; 3 both defaults; 4 default
@@ -35,7 +36,7 @@ struct ColourPair {
   long back = 0xFFFFFF;
 };
 // The pair of a position of the colour list (0 to 12).
-ColourPair colourListPair(int position, bool compact);
+ColourPair colourListPair(int position, bool compact, bool fileManagerForm = false);
 // A typed colour number: 0 to 0xFFFFFF in decimal; nullopt for anything
 // else (no digits, a sign, more than a colour holds).
 std::optional<long> typedColourNumber(const QString &text);
@@ -66,6 +67,7 @@ class frmSetForegroundColour : public QDialog, public ModalDriver<frmSetForegrou
   void chooseColour_Click(ChooserTarget target);
 
   bool compact = false;
+  bool fileManagerForm = false;
   bool customColours = false;
   QListWidget *lstColourOptions = nullptr;
   QPushButton *cmdApply = nullptr, *cmdCancel = nullptr, *cmdOtherFore = nullptr, *cmdOtherBack = nullptr,

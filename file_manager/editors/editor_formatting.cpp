@@ -1,8 +1,8 @@
 #include "file_manager/editors/editor_formatting.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QFileInfo>
 #include <QPalette>
 #include <algorithm>
@@ -20,6 +20,7 @@
 #include "common/text_windows/position_text_window.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/word_count_box.h"
+#include "file_manager/editors/editor_keys.h"
 #include "file_manager/main_window/toc_marker_window.h"
 
 namespace vh::shelver {
@@ -54,14 +55,42 @@ void bindFormattingSettings() {
       {"ReturnText1", 662},       {"ReturnText2", 663},       {"ReturnText3", 664},
       {"EditorLeftOffset", 181},  {"PositionText.Top", 707},  {"PositionText.Left", 708},
       {"FootnoteMarkerLeft", 548}, {"FootnoteMarkerRight", 549}, {"CustomTextColour", 550},
-      {"CustomBackColour", 551}};
+      {"CustomBackColour", 551},  {"QuickFont.UseThisColour", 648}, {"QuickFont.NoStyleChange", 649}};
   for (const auto &[role, line] : lines)
     if (!host.hasSetting(QLatin1String(role))) host.bindSetting(QLatin1String(role), line);
 }
 
+}  // namespace
+
 int largestLeftOffset(const frm_RTF_HTM &w) {
   return std::max(0, pixelsToTwips(w.contentsRect().width()) - kLeastTextWidthTwips);
 }
+
+namespace {
+
+// The kept offset is shown only as far as the window's width lets the
+// text show: a line written for a wider window, or by hand, never pushes
+// the text out of sight.  The kept value itself stays for a wider window.
+class LeftOffsetInWindow : public QObject {
+ public:
+  explicit LeftOffsetInWindow(frm_RTF_HTM &w) : QObject(&w), w_(w) {}
+  void apply() {
+    const int kept = Host::current().setting(QStringLiteral("EditorLeftOffset"), 0).toInt();
+    const int largest = largestLeftOffset(w_);
+    // 0 is also the value of a line never written: the window's own margin stays.
+    if (kept > 0) w_.setTextLeftOffset(std::min(kept, largest));
+    else if (w_.textLeftOffset() > largest) w_.setTextLeftOffset(largest);
+  }
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == &w_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) apply();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  frm_RTF_HTM &w_;
+};
 
 }  // namespace
 
@@ -112,6 +141,18 @@ void ChooseTextColours(frm_RTF_HTM &w) {
     w.TextAltered = true;
   }
   focusEditorText(w);
+}
+
+void QuickFontCommand(frm_RTF_HTM &w) {
+  // The window's two choices live in the settings file between runs.
+  Host &host = Host::current();
+  const std::pair<const char *, const char *> kept[] = {{"UseThisColour", "QuickFont.UseThisColour"},
+                                                        {"NoStyleChange", "QuickFont.NoStyleChange"}};
+  for (const auto &[value, role] : kept)
+    host.setValue(QLatin1String(value), host.setting(QLatin1String(role), 0).toInt() == 1 ? 1 : 0);
+  w.FontsCommand();
+  for (const auto &[value, role] : kept)
+    host.setSetting(QLatin1String(role), host.value(QLatin1String(value), 0).toInt() == 1 ? 1 : 0);
 }
 
 void QuickStripLineEnds(frm_RTF_HTM &w) {
@@ -183,13 +224,12 @@ void EnterToCMarker(frm_RTF_HTM &w, bool marker2) {
   const int bold = t.fontBold(), italic = t.fontItalic();
   const long colour = t.foreColor();
   const int p = t.selStart();
-  const QVariant useMarker2Before = host.keptValue(QStringLiteral("TocUseMarker2"));
   if (marker2) host.keepValue(QStringLiteral("TocUseMarker2"), 1);
   host.setValue(QStringLiteral("TocMarkerLevel"), QString());
   frmEnterToC::showModal(&w);
   const QString level = host.value(QStringLiteral("TocMarkerLevel")).toString();
   const bool second = host.keptValue(QStringLiteral("TocUseMarker2"), 0).toInt() == 1;
-  if (marker2) host.keepValue(QStringLiteral("TocUseMarker2"), useMarker2Before);
+  if (marker2) host.keepValue(QStringLiteral("TocUseMarker2"), 0);
   if (level.size() == 1) {
     const QString marker = (second ? structureMarker2() : structureMarker1()) + level;
     t.setSelLength(0);
@@ -262,22 +302,12 @@ void ShowKeyStrings(frm_RTF_HTM &w) {
 
 void installEditorFormatting(frm_RTF_HTM &w) {
   bindFormattingSettings();
-  // 0 is also the value of a line never written: the window's own margin stays.
-  const int kept = Host::current().setting(QStringLiteral("EditorLeftOffset"), 0).toInt();
-  if (kept > 0) w.setTextLeftOffset(kept);
-  auto key = [&w](const char *sequence, auto &&run) {
-    auto *a = new QAction(&w);
-    a->setShortcut(QKeySequence(QLatin1String(sequence)));
-    a->setShortcutContext(Qt::WindowShortcut);
-    w.addAction(a);
-    QObject::connect(a, &QAction::triggered, &w, run);
-  };
-  key("Ctrl+Shift+L", [&w] {
-    w.ToggleSmallCaps();
-    w.TextAltered = true;
-  });
-  key("Ctrl+Alt+J", [&w] { RemoveVerticalTabs(w); });
-  key("Ctrl+Alt+6", [&w] { EnterToCMarker(w, true); });
+  auto *offset = new LeftOffsetInWindow(w);
+  w.installEventFilter(offset);
+  offset->apply();
+  // The key table's commands that no menu item carries.
+  setEditorCommand(QStringLiteral("RemoveVerticalTabs"), [](frm_RTF_HTM &e) { RemoveVerticalTabs(e); });
+  setEditorCommand(QStringLiteral("EnterToCMarker2"), [](frm_RTF_HTM &e) { EnterToCMarker(e, true); });
 }
 
 }  // namespace vh::shelver

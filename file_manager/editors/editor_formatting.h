@@ -38,6 +38,8 @@ struct WordCountSource {
 WordCountSource wordCountSource(const QString &text, int caret, const QString &selection);
 
 // The commands (each leaves the focus in the text).
+// The quick font window with its two choices kept in the settings file.
+void QuickFontCommand(frm_RTF_HTM &w);
 void ChooseTextColours(frm_RTF_HTM &w);
 void QuickStripLineEnds(frm_RTF_HTM &w);
 void RemoveVerticalTabs(frm_RTF_HTM &w);
@@ -49,10 +51,13 @@ void EnterToCMarker(frm_RTF_HTM &w, bool marker2);
 void InsertImageAtCaret(frm_RTF_HTM &w);
 void ShowParagraphSpacing(frm_RTF_HTM &w);
 void ShowLeftOffset(frm_RTF_HTM &w);
+// The largest left offset (twips) at which the text still shows.
+int largestLeftOffset(const frm_RTF_HTM &w);
 void ShowKeyStrings(frm_RTF_HTM &w);
-// Binds the settings these commands keep, shows the kept left offset and
-// gives the editor the keys of these commands that no menu item carries
-// (small capitals, vertical tabs, the second ToC marker).
+// Binds the settings these commands keep, shows the kept left offset (as
+// far as the window lets the text show) and provides the key table's
+// commands that no menu item carries (vertical tabs, the second ToC
+// marker).
 void installEditorFormatting(frm_RTF_HTM &w);
 
 }  // namespace vh::shelver

@@ -10,6 +10,8 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/format_dialogs/align_indent_dialog.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/key_press_strings_window.h"
@@ -18,6 +20,7 @@
 #include "common/text_windows/text_colours_dialog.h"
 #include "common/text_windows/word_count_box.h"
 #include "file_manager/editors/editor_formatting.h"
+#include "file_manager/editors/editor_keys.h"
 #include "file_manager/editors/test_editor_fixture.h"
 #include "file_manager/main_window/toc_marker_window.h"
 
@@ -349,6 +352,175 @@ TEST_F(EditorFormattingTest, CtrlShiftLTogglesSmallCapitalsWithTheWordLowered) {
   EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 0);
   EXPECT_EQ(word, "harbour");
+}
+
+TEST_F(EditorFormattingTest, CtrlAltSixTypesTheSecondMarkerAndLeavesItsChoiceOff) {
+  startShelver();
+  Host::current().keepValue(QStringLiteral("TocUseMarker2"), 1);
+  QString text;
+  frmEnterToC::setRunner([](frmEnterToC &d) {
+    d.lstLevel->setCurrentRow(2);
+    d.EnterMarker();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, "Head", 0);
+    press(w, Qt::Key_6, Qt::ControlModifier | Qt::AltModifier);
+    text = w.ThisTextCtrl->text();
+  });
+  frmEnterToC::setRunner({});
+  EXPECT_EQ(text, QStringLiteral("#3Head"));
+  EXPECT_EQ(Host::current().keptValue(QStringLiteral("TocUseMarker2"), -1).toInt(), 0);
+}
+
+TEST_F(EditorFormattingTest, TheKeysWithoutMenuItemsRunOnlyTheKeyTablesCommands) {
+  startShelver();
+  QStringList carried;
+  bool resolve = false;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    for (const char *key : {"Ctrl+Alt+J", "Ctrl+Alt+6", "Ctrl+Shift+L"})
+      for (QAction *a : w.findChildren<QAction *>())
+        if (a->shortcuts().contains(QKeySequence(QLatin1String(key)))) carried << QLatin1String(key);
+    resolve = editorCommandResolves(w, QStringLiteral("RemoveVerticalTabs")) &&
+              editorCommandResolves(w, QStringLiteral("EnterToCMarker2"));
+  });
+  EXPECT_TRUE(carried.isEmpty()) << qPrintable(carried.join(", "));
+  EXPECT_TRUE(resolve);
+}
+
+TEST_F(EditorFormattingTest, IndentFromItsMenuAndCtrlShiftTwoOpensTheWindowInIndentMode) {
+  startShelver();
+  QList<bool> indentButtonOn, listOn;
+  QList<int> modeWhileOpen;
+  frmIndent::setRunner([&](frmIndent &d) {
+    indentButtonOn << d.cmdIndent->isEnabled();
+    listOn << d.lstClient->isEnabled();
+    modeWhileOpen << Host::current().value(QStringLiteral("IndentMode")).toInt();
+  });
+  bool focused = false;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, "A paragraph", 2);
+    run(w, "&Indent    ( Ctrl-Shift-2 )");
+    EXPECT_EQ(Host::current().value(QStringLiteral("IndentMode")).toInt(), 0);
+    press(w, Qt::Key_2, Qt::ControlModifier | Qt::ShiftModifier);
+    focused = w.ThisTextCtrl->editor()->hasFocus();
+    // "Ali&gn" still opens it in align mode.
+    run(w, "Ali&gn    ( Ctrl-2 )");
+  });
+  frmIndent::setRunner({});
+  ASSERT_EQ(indentButtonOn.size(), 3) << "Ctrl+Shift+2 did not open the window";
+  EXPECT_EQ(indentButtonOn, (QList<bool>{true, true, false}));
+  EXPECT_EQ(listOn, (QList<bool>{false, false, true}));
+  EXPECT_EQ(modeWhileOpen, (QList<int>{1, 1, 0}));
+  EXPECT_TRUE(focused);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << qPrintable(prompts().messages.last().text);
+}
+
+TEST_F(EditorFormattingTest, AKeptLeftOffsetBeyondTheWindowStillShowsTheText) {
+  startShelver();
+  Host &host = Host::current();
+  host.bindSetting(QStringLiteral("EditorLeftOffset"), 181);
+  host.setSetting(QStringLiteral("EditorLeftOffset"), 60000);
+  int shown = -1, widthTwips = 0;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    shown = w.textLeftOffset();
+    widthTwips = pixelsToTwips(w.contentsRect().width());
+  });
+  EXPECT_GT(shown, 0);
+  EXPECT_LE(shown, widthTwips - 1440);
+  // The kept line stays for a wider window.
+  EXPECT_EQ(window->settings.number(181), 60000);
+}
+
+TEST_F(EditorFormattingTest, TheQuickFontWindowsTwoChoicesAreKeptInTheSettingsFile) {
+  startShelver();
+  QList<bool> shownUseColour, shownNoChange;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &d) {
+    shownUseColour << d.chkUseThisColour->isChecked();
+    shownNoChange << d.chkNoChange->isChecked();
+    d.chkUseThisColour->setChecked(!d.chkUseThisColour->isChecked());
+    d.chkNoChange->setChecked(true);
+    d.reject();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, "Some text", 0, 4);
+    press(w, Qt::Key_1, Qt::ControlModifier);
+  });
+  const qint64 useColour = window->settings.number(648), noChange = window->settings.number(649);
+  // A new run reads them from the lines.
+  Host::current().setValue(QStringLiteral("UseThisColour"), 0);
+  Host::current().setValue(QStringLiteral("NoStyleChange"), 0);
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, "Some text", 0, 4);
+    run(w, "Cer&tain fonts    ( Ctrl-1 )");
+  });
+  frmQuickNameSize::setRunner({});
+  EXPECT_EQ(useColour, 1);
+  EXPECT_EQ(noChange, 1);
+  ASSERT_EQ(shownUseColour.size(), 2);
+  EXPECT_EQ(shownUseColour, (QList<bool>{false, true}));
+  EXPECT_EQ(shownNoChange, (QList<bool>{false, true}));
+}
+
+TEST_F(EditorFormattingTest, TheColourWindowsOtherForeIsKeptByApplyAndTheListHasTheDarkerGrey) {
+  startShelver();
+  setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(0, 128, 0)); });
+  bool otherShown = false;
+  QString entry11;
+  long fore = -2, foreAfterForeground = -2, greyFore = -2;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, "Green words", 0, 5);
+    frmSetForegroundColour::setRunner([&](frmSetForegroundColour &d) {
+      d.show();
+      otherShown = d.cmdOtherFore->isVisible() && d.cmdOtherBack->isVisible();
+      entry11 = d.lstColourOptions->item(11)->text();
+      d.lstColourOptions->setCurrentRow(1);
+      d.cmdOtherFore->click();
+      d.cmdApply->click();
+    });
+    press(w, Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);
+    fore = w.ThisTextCtrl->foreColor();
+    // "&Foreground" sets the custom colour: "&Apply" then takes the list's.
+    frmSetForegroundColour::setRunner([&](frmSetForegroundColour &d) {
+      d.lstColourOptions->setCurrentRow(1);
+      d.cmdForeground->click();
+      d.cmdApply->click();
+    });
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelLength(5);
+    run(w, "&Text colours    ( Ctrl-Shift-1 )");
+    foreAfterForeground = w.ThisTextCtrl->foreColor();
+    frmSetForegroundColour::setRunner([&](frmSetForegroundColour &d) {
+      d.lstColourOptions->setCurrentRow(4);
+      d.cmdApply->click();
+    });
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelLength(5);
+    run(w, "&Text colours    ( Ctrl-Shift-1 )");
+    greyFore = w.ThisTextCtrl->foreColor();
+  });
+  frmSetForegroundColour::setRunner({});
+  EXPECT_TRUE(otherShown);
+  EXPECT_EQ(entry11, " Grey");
+  EXPECT_EQ(fore, colourValue(0, 128, 0));
+  EXPECT_EQ(foreAfterForeground, 0x0000FF);
+  EXPECT_EQ(greyFore, 0x808080);
+}
+
+TEST_F(EditorFormattingTest, EscInPositionTextKeepsTheWindowsPlace) {
+  startShelver();
+  Host &host = Host::current();
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, "Text", 0);
+    frmSetLeftOffset::setRunner([](frmSetLeftOffset &d) {
+      d.show();
+      d.move(d.x() + 40, d.y() + 30);
+      QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    press(w, Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);
+  });
+  frmSetLeftOffset::setRunner({});
+  EXPECT_GT(host.setting(QStringLiteral("PositionText.Top"), 0).toInt(), 0);
+  EXPECT_GT(host.setting(QStringLiteral("PositionText.Left"), 0).toInt(), 0);
 }
 
 }  // namespace

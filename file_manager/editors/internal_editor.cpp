@@ -267,11 +267,11 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
     w.TextAltered = true;
   });
   item(edit, QStringLiteral("A&ll fonts    ( Ctrl-0 )"), QString(), [&w] { w.FontDialog(); });
-  item(edit, QStringLiteral("Cer&tain fonts    ( Ctrl-1 )"), QStringLiteral("Ctrl+1"), [&w] { w.FontsCommand(); });
+  item(edit, QStringLiteral("Cer&tain fonts    ( Ctrl-1 )"), QStringLiteral("Ctrl+1"), [&w] { QuickFontCommand(w); });
   item(edit, QStringLiteral("Paragrap&h    ( Ctrl-4 )"), QString(), [&w] { w.ParagraphFormatting(); });
   item(edit, QStringLiteral("Spaci&ng    ( Ctrl-Shift-4 )"), QStringLiteral("Ctrl+Shift+4"), [&w] { ShowParagraphSpacing(w); });
   item(edit, QStringLiteral("Ali&gn    ( Ctrl-2 )"), QString(), [&w] { w.AlignAndIndent(); });
-  notYet(edit, QStringLiteral("&Indent    ( Ctrl-Shift-2 )"));
+  item(edit, QStringLiteral("&Indent    ( Ctrl-Shift-2 )"), QString(), [&w] { w.AlignAndIndent(1); });
   item(edit, QStringLiteral("&Set tabs"), QStringLiteral("Ctrl+T"), [&w] { w.TabsDialog(); });
   item(edit, QStringLiteral("&Quick strip line ends    ( Ctrl-Alt-U )"), QStringLiteral("Ctrl+Alt+U"), [&w] { QuickStripLineEnds(w); });
   item(edit, QStringLiteral("Track / Revi&ew changes    ( Ctrl-Shift-E )"), QStringLiteral("Ctrl+Shift+E"), [&w, &main] { TrackChangesCommand(w, main); });

@@ -278,6 +278,7 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
                                        [this](const QString &path) { setValue(QStringLiteral("MainFullPath"), path); });
   // The program carries the compact colours dialog.
   setValue(QStringLiteral("ColoursCompact"), 1);
+  setValue(QStringLiteral("ColoursFileManagerForm"), 1);
   setValue(QStringLiteral("TopicalShelverForm"), 1);
   setValue(QStringLiteral("StorageAreaFileManagerForm"), 1);
   // Ctrl+Y in the field editor's single-field box hands its selection to

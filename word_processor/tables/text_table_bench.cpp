@@ -11,8 +11,9 @@
 //     accepted at once, as "&Accept all" does; LibreOffice loads the same
 //     file and runs its "Accept All" command.  Both sides check that the
 //     file held the changes and that none is left.
-// Arguments: the number of rounds (at least 5, default 5) and the number
-// of lines (default 20,000).
+// Arguments: the number of rounds (at least 5, default 5), the number of
+// lines (default 20,000) and the number of tracked changes (default
+// 10,000).
 
 #include <QApplication>
 #include <QDateTime>
@@ -52,7 +53,7 @@ QString writeSource(const QString &folder, int lines) {
 }
 
 constexpr int kRtf = 5;
-constexpr int kChanges = 10000;
+int kChanges = 10000;
 
 // About 5 MB in `kChanges` paragraphs, each with one tracked change in
 // it, insertions and deletions by turns, written as RTF by our codec.
@@ -60,8 +61,9 @@ QString writeTrackedRtf(const QString &folder) {
   QString text;
   text.reserve(5'200'000);
   const QString sentence = QStringLiteral("The harbour master wrote the names of the ships in his ledger. ");
+  const qsizetype sentences = std::max<qsizetype>(1, 5'000'000 / kChanges / sentence.size());
   for (int p = 0; p < kChanges; ++p) {
-    for (int i = 0; i < 8; ++i) text += sentence;
+    for (qsizetype i = 0; i < sentences; ++i) text += sentence;
     text += QStringLiteral("\r\n");
   }
   vh::TextControl control;
@@ -118,6 +120,7 @@ int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
   const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
   const int lines = std::max(1, argc > 2 ? std::atoi(argv[2]) : 20000);
+  kChanges = std::max(2, argc > 3 ? std::atoi(argv[3]) : kChanges);
   QTemporaryDir dir;
   const QString source = writeSource(dir.path(), lines);
   const QString tracked = writeTrackedRtf(dir.path());
