@@ -160,10 +160,12 @@ void frmTXHyperlink::EnterLinkMode() {
   txtTarget->setEnabled(false);
   lblTarget->setEnabled(false);
   if (work_) {
-    fieldAtOpening_ = work_->fieldAtInputPos();
-    if (fieldAtOpening_) {
-      work_->setFieldCurrent(fieldAtOpening_);
-      if (work_->fieldType() == 1 || work_->fieldType() == 2) {
+    // Only a link field is changed in place: any other field at the caret
+    // (an anchor, a comment number, an entry) keeps its kind and data.
+    if (const int id = work_->fieldAtInputPos()) {
+      work_->setFieldCurrent(id);
+      if (work_->fieldCurrent() == id && (work_->fieldType() == 1 || work_->fieldType() == 2)) {
+        fieldAtOpening_ = id;
         txtLinkedText->setText(work_->fieldText());
         txtLinkedTarget->setText(linkFieldTarget(*work_));
       }
@@ -259,11 +261,13 @@ void frmTXHyperlink::Accept() {
   if (!work_ || txtTarget->text().isEmpty()) return;
   TextControl &t = *work_;
   const QString name = txtTarget->text();
-  if (RefuseBookmarkName(name, this)) return;
   const int caret = t.selStart();
   int here = 0;
   for (const TextControl::TargetEntry &e : t.targets())
     if (e.position == caret) here = e.id;
+  // The name the target already has is accepted as it is, a stored line
+  // feed ("¶") and all; a new name holding one would not read back as typed.
+  if (!(here && t.targetName(here) == name) && RefuseBookmarkName(name, this)) return;
   const bool done = here ? (t.targetName(here) == name || t.setTargetName(here, name)) : t.targetInsert(name) != 0;
   if (!done) {
     msgBox(here || GetTargetID(t, name) ? QStringLiteral("Another target of the text has this name:\r\n\r\n\"") + name +

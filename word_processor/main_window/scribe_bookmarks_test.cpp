@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
@@ -311,6 +312,107 @@ TEST_F(ScribeBookmarksTest, TheHyperlinksItemInsertsAndChangesLinkFieldsAndNames
   ASSERT_NE(ships, 0);
   EXPECT_EQ(doc()->targetPosition(ships), 14);
   EXPECT_EQ(doc()->targets().size(), 2);
+}
+
+TEST_F(ScribeBookmarksTest, OnlyALinkFieldIsChangedInPlaceAlsoAfterTheTextWasSavedAndReadAgain) {
+  start(writeFile(QStringLiteral("a.txt"), "See the harbour chapter and the note.\r\n"));
+  main->show();
+  ASSERT_NE(doc()->targetInsert(QStringLiteral("harbour"), 8), 0);
+  QAction *item = main->action(QStringLiteral("mnuInsert_TXHyperlink"));
+  ASSERT_TRUE(item);
+  // A field of another kind (an anchor) at the caret is not a link to change.
+  doc()->setSelStart(32);
+  const int anchor = doc()->fieldInsert(QStringLiteral("[1]"));
+  ASSERT_NE(anchor, 0);
+  doc()->setFieldCurrent(anchor);
+  doc()->setFieldData(QStringLiteral("AX-001"));
+  doc()->setSelStart(doc()->fieldStart() + 1);
+  prompts().queueAnswer(mb::Yes);
+  bool shown = false;
+  frmTXHyperlink::setRunner([&](frmTXHyperlink &d) {
+    shown = true;
+    EXPECT_TRUE(d.txtLinkedText->text().isEmpty());
+    EXPECT_TRUE(d.txtLinkedTarget->text().isEmpty());
+    d.txtLinkedText->setText(QStringLiteral("there"));
+    d.txtLinkedTarget->setText(QStringLiteral("#harbour"));
+    d.cmdProceed->click();
+    EXPECT_NE(d.result(), QDialog::Accepted);  // refused: the caret is inside a field
+    d.reject();
+  });
+  item->trigger();
+  ASSERT_TRUE(shown);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.contains(QStringLiteral("existing field")));
+  doc()->setFieldCurrent(anchor);
+  EXPECT_EQ(doc()->fieldType(), 0);
+  EXPECT_EQ(doc()->fieldData(), QStringLiteral("AX-001"));
+  EXPECT_EQ(doc()->fieldNext(anchor), 0);
+
+  // A link to a target, saved as rich text and read again, is the same field.
+  doc()->setSelStart(24);
+  prompts().queueAnswer(mb::Yes);
+  frmTXHyperlink::setRunner([&](frmTXHyperlink &d) {
+    d.txtLinkedText->setText(QStringLiteral(" (there)"));
+    d.txtLinkedTarget->setText(QStringLiteral("#harbour"));
+    d.cmdProceed->click();
+  });
+  item->trigger();
+  const QString file = path(QStringLiteral("linked.rtf"));
+  ASSERT_TRUE(doc()->save(file, TextFormatFromExtension(file)));
+  ASSERT_TRUE(doc()->load(file, TextFormatFromExtension(file)));
+  int link = 0;
+  for (int f = doc()->fieldNext(0); f; f = doc()->fieldNext(f)) {
+    doc()->setFieldCurrent(f);
+    if (doc()->fieldText() == QStringLiteral(" (there)")) link = f;
+  }
+  ASSERT_NE(link, 0);
+  doc()->setFieldCurrent(link);
+  EXPECT_EQ(doc()->fieldType(), 2);
+  EXPECT_EQ(doc()->fieldData(), QStringLiteral("harbour"));
+  EXPECT_EQ(doc()->fieldTypeData(), QStringLiteral("harbour"));
+  const auto fieldCount = [this] {
+    int n = 0;
+    for (int f = doc()->fieldNext(0); f; f = doc()->fieldNext(f)) ++n;
+    return n;
+  };
+  const int fields = fieldCount();
+  doc()->setSelStart(doc()->fieldStart() + 2);
+  prompts().queueAnswer(mb::Yes);
+  shown = false;
+  frmTXHyperlink::setRunner([&](frmTXHyperlink &d) {
+    shown = true;
+    EXPECT_EQ(d.txtLinkedTarget->text(), QStringLiteral("#harbour"));
+    d.txtLinkedText->setText(QStringLiteral(" (the harbour)"));
+    d.cmdProceed->click();
+  });
+  item->trigger();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(fieldCount(), fields);
+  doc()->setFieldCurrent(link);
+  EXPECT_EQ(doc()->fieldText(), QStringLiteral(" (the harbour)"));
+  EXPECT_EQ(doc()->fieldType(), 2);
+}
+
+TEST_F(ScribeBookmarksTest, ATargetsOwnNameWithALineBreakIsAcceptedUnchanged) {
+  start(writeFile(QStringLiteral("a.txt"), "Harbour at dawn.\r\n"));
+  main->show();
+  const QString stored = QStringLiteral("two\u00B6lines");
+  const int id = doc()->targetInsert(stored, 3);
+  ASSERT_NE(id, 0);
+  doc()->setSelStart(3);
+  prompts().queueAnswer(mb::No);
+  bool closed = false;
+  frmTXHyperlink::setRunner([&](frmTXHyperlink &d) {
+    EXPECT_EQ(d.txtTarget->text(), stored);
+    d.cmdAccept->click();
+    closed = d.result() == QDialog::Accepted;
+    if (!closed) d.reject();
+  });
+  main->action(QStringLiteral("mnuInsert_TXHyperlink"))->trigger();
+  EXPECT_TRUE(closed);
+  EXPECT_TRUE(prompts().messages.isEmpty() || !prompts().messages.last().text.contains(QStringLiteral("cannot hold")));
+  EXPECT_EQ(doc()->targetName(id), stored);
+  EXPECT_EQ(doc()->targets().size(), 1);
 }
 
 TEST_F(ScribeBookmarksTest, ACancelledModeQuestionLeavesTheTextAsItWas) {

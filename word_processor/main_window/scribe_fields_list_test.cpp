@@ -40,7 +40,7 @@ class ScribeFieldsListTest : public ScribeTest {
     frmShowFieldContents::setRunner({});
     ScribeTest::TearDown();
   }
-  static PromptRecorder &prompts() { return PromptRecorder::current(); }
+  static vh::test::PromptRecorder &prompts() { return vh::test::PromptRecorder::current(); }
   static QString lastText() { return prompts().messages.isEmpty() ? QString() : prompts().messages.last().text; }
   // A field over `label` at the end of the text, on a line of its own:
   // a text field with `data`, or a link to it.

@@ -9,6 +9,7 @@
 #include <QTextDocument>
 
 #include "common/core/host.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/text_windows/held_word_list.h"
@@ -23,6 +24,7 @@ class ScribeNotesKeysTest : public test::ScribeTest {
  protected:
   void TearDown() override {
     frmHoldWordList::setRunner({});
+    frmQuickNameSize::setRunner({});
     if (frmQuickClip *w = frmQuickClip::loaded()) {
       w->TXTextControl1->setDataChanged(false);
       w->close();
@@ -93,6 +95,43 @@ TEST_F(ScribeNotesKeysTest, SwapChangesNothingAtTheEndsAndCaseKeepsEachCharacter
   key(t, Qt::Key_Left, Qt::AltModifier);
   EXPECT_EQ(t->text(), QStringLiteral("ba cd"));
   EXPECT_TRUE(boldAt(t, 4));
+}
+
+TEST_F(ScribeNotesKeysTest, TheQuickFontsCaseChoicesKeepEachCharactersColour) {
+  // "cd" red; each case choice of the quick font window (Ctrl+1) on
+  // "ab cd" leaves "ab" black and "cd" red.
+  struct Case {
+    int choice;
+    QString expected;
+  };
+  TextControl *t = openNotes(QString());
+  ASSERT_TRUE(t);
+  for (const Case &c : {Case{2, QStringLiteral("> AB CD")}, Case{3, QStringLiteral("> ab cd")},
+                        Case{4, QStringLiteral("> Ab Cd")}}) {
+    t->setText(QStringLiteral("> ab cd"));
+    t->setSelStart(5);
+    t->setSelLength(2);
+    t->setForeColor(0x0000FF);
+    t->setSelStart(2);
+    t->setSelLength(5);
+    bool shown = false;
+    frmQuickNameSize::setRunner([&](frmQuickNameSize &d) {
+      shown = true;
+      d.lstAttr->setCurrentRow(c.choice);
+      d.ApplyQuickFontChoice();
+    });
+    key(t, Qt::Key_1, Qt::ControlModifier);
+    ASSERT_TRUE(shown) << c.choice;
+    EXPECT_EQ(t->text(), c.expected) << c.choice;
+    const auto colourAt = [t](int position) {
+      QTextCursor cursor(t->document());
+      cursor.setPosition(position + 1);
+      return cursor.charFormat().foreground().color();
+    };
+    EXPECT_EQ(colourAt(2), colourAt(3)) << c.choice;
+    EXPECT_NE(colourAt(2), colourAt(5)) << c.choice;
+    EXPECT_EQ(colourAt(5), colourAt(6)) << c.choice;
+  }
 }
 
 TEST_F(ScribeNotesKeysTest, TheMarkerGoesInInItsFormatAndTypingGoesOnInTheFormerOne) {

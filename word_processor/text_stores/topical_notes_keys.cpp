@@ -137,11 +137,15 @@ void frmQuickClip::QuickFont() {
       if (const QString name = h.value(QStringLiteral("QuickFontName")).toString(); !name.isEmpty()) t.setFontName(name);
       if (const double size = h.value(QStringLiteral("QuickFontSize")).toDouble(); size > 0) t.setFontSize(size);
       ResetCharacterFormat();
-    } else if (choice == 2 || choice == 3) {
+    } else if (choice == 2 || choice == 3 || choice == 4) {
       // The case keeps each character's format.
       h.setValue(QStringLiteral("QuickFontAttrIndex"), 0);
       ApplyQuickFontChoice(t);
-      ReplaceSelectionCharacters(t, [choice](const QString &s) { return choice == 2 ? s.toUpper() : s.toLower(); });
+      const int start = t.selStart();
+      const QString before = start > 0 ? t.text().mid(start - 1, 1) : QString();
+      ReplaceSelectionCharacters(t, [choice, before](const QString &s) {
+        return choice == 2 ? s.toUpper() : choice == 3 ? s.toLower() : TitleCaseText(s, before);
+      });
     } else if (choice == 5) {
       h.setValue(QStringLiteral("QuickFontAttrIndex"), 0);
       ApplyQuickFontChoice(t);

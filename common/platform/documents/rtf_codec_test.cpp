@@ -1231,6 +1231,42 @@ TEST(RtfWrite, LinkFieldsKeepTheirTargets)
     }
 }
 
+// A link field to a named target of the text (kind 2, the target's name as
+// its data) is written as HYPERLINK \l with the control's mark and read back
+// as a field of the same kind with the name as data and kind's data; an
+// address that merely begins with "#" stays a link field of kind 1.
+TEST(RtfWrite, LinkFieldsToNamedTargetsReadBackAsTheSameKind)
+{
+    struct Case { int kind; QString target; int kindBack; QString dataBack, kindDataBack; };
+    const Case cases[] = {
+        {2, "harbour", 2, "harbour", "harbour"},
+        {2, "say \"hi\"", 2, "say \"hi\"", "say \"hi\""},
+        {1, "#top", 1, "", "#top"},
+    };
+    for (const Case &c : cases) {
+        QTextDocument doc;
+        QTextCursor cursor(&doc);
+        cursor.insertText("see ");
+        QTextCharFormat f;
+        f.setProperty(kFieldIdProperty, newFieldId());
+        f.setProperty(kFieldTypeProperty, c.kind);
+        f.setProperty(kFieldDataProperty, c.kind == 2 ? c.target : QString());
+        f.setProperty(kFieldTypeDataProperty, c.target);
+        cursor.insertText("there", f);
+        const QByteArray rtf = write(doc);
+        EXPECT_TRUE(rtf.contains("{\\*\\vhlinkfield}")) << rtf.toStdString();
+        QTextDocument back;
+        readInto(back, rtf);
+        ASSERT_EQ(back.toPlainText(), "see there") << rtf.toStdString();
+        const QTextCharFormat read = formatAt(back, 5);
+        EXPECT_FALSE(read.isAnchor()) << rtf.toStdString();
+        EXPECT_EQ(read.intProperty(kFieldTypeProperty), c.kindBack) << rtf.toStdString();
+        EXPECT_EQ(read.stringProperty(kFieldDataProperty), c.dataBack) << rtf.toStdString();
+        EXPECT_EQ(read.stringProperty(kFieldTypeDataProperty), c.kindDataBack) << rtf.toStdString();
+        EXPECT_EQ(write(back), rtf);
+    }
+}
+
 // The mark makes a field a link field only on a HYPERLINK instruction and
 // only where it opens a group of the instruction.
 TEST(RtfRead, LinkFieldMarkOnlyOnAHyperlinkInstruction)

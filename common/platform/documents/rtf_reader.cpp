@@ -193,6 +193,9 @@ struct Field {
     // own, read back as a field of kind 1 whose data is the target (an
     // unmarked HYPERLINK stays a plain link).
     bool linkField = false;
+    // A marked link to a named target of this text (HYPERLINK \l): a
+    // field of kind 2 whose data and kind's data are the target's name.
+    bool localLink = false;
     QString target;
 };
 
@@ -1214,6 +1217,10 @@ bool Reader::destination(Word word)
                 if (st_.chr.href >= 0)
                     field.target = hrefs_[size_t(st_.chr.href)];
                 field.target.replace(QLatin1String("%22"), QLatin1String("\""));
+                field.localLink = field.target.startsWith(QLatin1Char('#')) &&
+                                  field.instruction.section(QLatin1Char('"'), 0, 0).contains(QLatin1String("\\l"));
+                if (field.localLink)
+                    field.target.remove(0, 1);
                 st_.chr.href = -1;
             }
             // Any other field keeps its instruction as its data.
@@ -2011,8 +2018,8 @@ QTextCharFormat Reader::makeCharFormat(const CharState &s) const
             field.id = newFieldId();
         f.setProperty(kFieldIdProperty, field.id);
         if (field.linkField) {
-            f.setProperty(kFieldTypeProperty, 1);
-            f.setProperty(kFieldDataProperty, QString());
+            f.setProperty(kFieldTypeProperty, field.localLink ? 2 : 1);
+            f.setProperty(kFieldDataProperty, field.localLink ? field.target : QString());
             f.setProperty(kFieldTypeDataProperty, field.target);
         } else {
             f.setProperty(kFieldTypeProperty, 0);

@@ -532,9 +532,9 @@ void Writer::block(const QTextBlock &b, bool inTable, bool last)
         const int fieldType = textField ? f.intProperty(kFieldTypeProperty) : 0;
         if (textField && !inField && (fieldType == 1 || fieldType == 2)) {
             // A link to a named target of this text (the field's data names
-            // it), or a link field, whose target is its kind's data.  The
-            // link field's instruction carries the control's mark, so that
-            // it reads back as a field and not as a plain link.
+            // it), or a link field, whose target is its kind's data.  Both
+            // instructions carry the control's mark, so that they read back
+            // as fields of their kind and not as plain links.
             QString target = f.stringProperty(fieldType == 2 ? kFieldDataProperty : kFieldTypeDataProperty);
             target.replace(QLatin1Char('"'), QLatin1String("%22"));
             for (QChar &c : target)
@@ -542,7 +542,7 @@ void Writer::block(const QTextBlock &b, bool inTable, bool last)
                     c = QLatin1Char(' ');
             put(fieldType == 2 ? "{\\field{\\*\\fldinst{HYPERLINK \\\\l \"" : "{\\field{\\*\\fldinst{HYPERLINK \"");
             text(target);
-            put(fieldType == 2 ? "\"}}{\\fldrslt{" : "\"}{\\*\\vhlinkfield}}{\\fldrslt{");
+            put("\"}{\\*\\vhlinkfield}}{\\fldrslt{");
             inField = true;
             openHref = href;
         } else if (textField && !inField) {
