@@ -49,6 +49,8 @@ void EnterToCMarker(frm_RTF_HTM &w, bool marker2);
 void InsertImageAtCaret(frm_RTF_HTM &w);
 void ShowParagraphSpacing(frm_RTF_HTM &w);
 void ShowLeftOffset(frm_RTF_HTM &w);
+// The largest left offset (twips) at which the text still shows.
+int largestLeftOffset(const frm_RTF_HTM &w);
 void ShowKeyStrings(frm_RTF_HTM &w);
 // Binds the settings these commands keep, shows the kept left offset and
 // gives the editor the keys of these commands that no menu item carries
