@@ -174,15 +174,22 @@ void frmDrafts::FirstActivation() {
 }
 
 QString nextDraftPath(const QString &folder, const QDate &day, const QString &datePattern) {
-  // Past 99 the numbers go on (100, 101, ...): a draft of the day is never
-  // written over another.
-  for (int n = 1;; ++n) {
+  // A draft of the day is never written over another: with every number
+  // taken the day is full.
+  for (int n = 1; n <= kDraftsADay; ++n) {
     const QString path =
         QDir(folder).filePath(QStringLiteral("Draft_(") + day.toString(datePattern) +
                               QStringLiteral(")_") + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) +
                               QStringLiteral(".rtf"));
     if (!QFileInfo::exists(path)) return path;
   }
+  return QString();
+}
+
+QString draftDayFullMessage() {
+  return QStringLiteral("The drafts of today are full: all %1 numbers are taken.\r\n\r\n"
+                        "No draft was saved. Delete a draft of today or choose another folder for drafts.")
+      .arg(kDraftsADay);
 }
 
 void frmDrafts::ProposeDraftName() {
@@ -205,6 +212,10 @@ void frmDrafts::SaveDraft() {
   }
   if (!HaveFolder()) return;
   ProposeDraftName();
+  if (DraftPath.isEmpty()) {
+    msgBox(draftDayFullMessage(), mb::OkOnly | mb::Exclamation);
+    return;
+  }
   const std::optional<TextReceiver> active = textReceiver(0);
   // No text: there is nothing to save, and nothing is said.
   if (DraftPath.isEmpty() || !active || !active->text) return;
@@ -252,21 +263,22 @@ bool frmDrafts::eventFilter(QObject *watched, QEvent *event) {
       DeleteDraft();
       return true;
     }
-    if (form_.textTool && textToolKey(*key)) return true;
+    if (form_.textTool && explorerKey(*key, false, Host::current().activeDocumentFolder())) return true;
+    if (!form_.explorerFolder.isEmpty() && explorerKey(*key, true, form_.explorerFolder)) return true;
   }
   return QDialog::eventFilter(watched, event);
 }
 
-bool frmDrafts::textToolKey(const QKeyEvent &key) {
-  const Qt::KeyboardModifiers mods = key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-  // Shift+Ctrl, or with more modifiers.
+bool frmDrafts::explorerKey(const QKeyEvent &key, bool altToo, const QString &folder) {
+  const Qt::KeyboardModifiers mods = key.modifiers();
+  // Shift+Ctrl, or with more modifiers; for some programs Alt alone too.
   const bool shiftCtrl = (mods & Qt::ShiftModifier) && (mods & Qt::ControlModifier);
-  if (shiftCtrl && (key.key() == Qt::Key_F9 || key.key() == Qt::Key_X)) {
-    const QString folder = Host::current().activeDocumentFolder();
+  const bool held = shiftCtrl || (altToo && (mods & Qt::AltModifier));
+  if (held && (key.key() == Qt::Key_F9 || key.key() == Qt::Key_X)) {
     ExploreFolder(folder.isEmpty() ? QDir::currentPath() : folder, this);
     return true;
   }
-  if (shiftCtrl && key.key() == Qt::Key_D) {
+  if (held && key.key() == Qt::Key_D) {
     ToggleDesktop();
     return true;
   }

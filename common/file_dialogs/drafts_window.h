@@ -22,18 +22,27 @@ namespace vh {
 
 class TextControl;
 
+inline constexpr int kDraftsADay = 100;
+
 // The next draft's path in `folder`: "Draft_(" + the day in `datePattern`
-// + ")_nn.rtf" with the first number from 01 that is free (past 99: 100,
-// 101, ...).
+// + ")_nn.rtf" with the first number from 01 to 100 that is free; "" when
+// the day is full.
 QString nextDraftPath(const QString &folder, const QDate &day,
                       const QString &datePattern = QStringLiteral("yyyy-MM-dd"));
+// What "&Save draft" says when the day's numbers are all taken.
+QString draftDayFullMessage();
 
 // The text tool's form: its drafts are dated month first
 // ("Draft_(mm-dd-yyyy)_nn.rtf"), "&File scanner" starts the suite's file
 // scanner on the backup folder, and in the list F9 or X with Shift+Ctrl
 // open the active text's folder and D with Shift+Ctrl shows the desktop.
 struct DraftsForm {
+  explicit DraftsForm(bool textToolForm = false) : textTool(textToolForm) {}
   bool textTool = false;
+  // Where the program's explorer keys of the list go: when set, X or F9
+  // held with Shift+Ctrl, or with Alt, open this folder and D held so shows
+  // the desktop.
+  QString explorerFolder;
 };
 
 class frmDrafts : public QDialog, public ModalDriver<frmDrafts> {
@@ -89,7 +98,7 @@ class frmDrafts : public QDialog, public ModalDriver<frmDrafts> {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
-  bool textToolKey(const QKeyEvent &key);
+  bool explorerKey(const QKeyEvent &key, bool altToo, const QString &folder);
   DraftsForm form_;
   bool exitMode_ = false;
   bool leaving_ = false;

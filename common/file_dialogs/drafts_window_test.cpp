@@ -34,14 +34,20 @@ TEST(DraftRules, TheNextDraftTakesTheFirstFreeNumberOfTheDay) {
   EXPECT_EQ(QFileInfo(nextDraftPath(dir.path(), day)).fileName(), "Draft_(2026-12-18)_03.rtf");
 }
 
-TEST(DraftRules, PastNinetyNineTheNumbersGoOnAndNoDraftIsWrittenOver) {
+TEST(DraftRules, TheHundredthIsTheDaysLastDraftAndNoDraftIsWrittenOver) {
   QTemporaryDir dir;
   const QDate day(2026, 12, 18);
-  for (int n = 1; n <= 100; ++n) {
+  for (int n = 1; n <= 99; ++n) {
     QFile f(QDir(dir.path()).filePath(QStringLiteral("Draft_(2026-12-18)_%1.rtf").arg(n, 2, 10, QLatin1Char('0'))));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   }
-  EXPECT_EQ(QFileInfo(nextDraftPath(dir.path(), day)).fileName(), "Draft_(2026-12-18)_101.rtf");
+  EXPECT_EQ(QFileInfo(nextDraftPath(dir.path(), day)).fileName(), "Draft_(2026-12-18)_100.rtf");
+  QFile last(QDir(dir.path()).filePath("Draft_(2026-12-18)_100.rtf"));
+  ASSERT_TRUE(last.open(QIODevice::WriteOnly));
+  last.close();
+  // Every number taken: the day is full, no name to write over.
+  EXPECT_EQ(nextDraftPath(dir.path(), day), QString());
+  EXPECT_EQ(QFileInfo(nextDraftPath(dir.path(), day.addDays(1))).fileName(), "Draft_(2026-12-19)_01.rtf");
 }
 
 // Opens files as the program does: noted.

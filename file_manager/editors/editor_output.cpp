@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <cmath>
 
 #include "common/core/host.h"
 #include "common/core/text_receivers.h"
@@ -11,13 +13,17 @@
 #include "common/format_dialogs/print_preview_window.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/output_options.h"
 #include "common/text_windows/page_dialog.h"
+#include "common/text_windows/position_text_window.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/text_window_print.h"
 #include "common/text_windows/word_export.h"
 #include "file_manager/core/file_dispatch.h"
+#include "file_manager/editors/editor_formatting.h"
+#include "file_manager/editors/editor_keys.h"
 
 namespace vh::shelver {
 
@@ -102,8 +108,7 @@ void EditorPageSize(frm_RTF_HTM &w, QWidget *owner) {
   context.measurementUnit = host.keptValue(QStringLiteral("MeasureUnit"), 1).toInt() == 2 ? 2 : 1;
   context.unitChanged = [](int unit) { Host::current().keepValue(QStringLiteral("MeasureUnit"), unit); };
   context.markAltered = [&w] { w.TextAltered = true; };
-  // Moving the text's left edge is the position-text window's.
-  context.shiftText = [](int) { TellOptionNotAvailable(); };
+  context.shiftText = [&w](int direction) { StepTextLeftEdge(w, direction); };
   context.pickFile = [](QWidget *, const QString &title, const QString &pattern, const QString &start, bool save) {
     TextWindowPick pick;
     pick.save = save;
@@ -141,10 +146,12 @@ void EditorPrint(frm_RTF_HTM &w) {
   w.ThisTextCtrl->editor()->setFocus();
 }
 
-void EditorDrafts(frm_RTF_HTM &w) {
+void EditorDrafts(frm_RTF_HTM &w, const QString &mainFolder) {
   // The drafts window saves the active text: the editor's, while it is open.
   registerTextReceiver(0, [&w] { return TextReceiver{w.ThisTextCtrl, {}}; });
-  frmDrafts::showModal(&w);
+  DraftsForm form;
+  form.explorerFolder = mainFolder;
+  frmDrafts::showModal(form, &w);
   unregisterTextReceiver(0);
   w.ThisTextCtrl->editor()->setFocus();
 }
@@ -152,6 +159,66 @@ void EditorDrafts(frm_RTF_HTM &w) {
 void EditorExportToWord(frm_RTF_HTM &w) {
   ExportToWordCommand(*w.ThisTextCtrl, w.FilePath, &w);
   w.ThisTextCtrl->editor()->setFocus();
+}
+
+namespace {
+
+const char *const kOpeningZoomProperty = "OpeningZoom";
+const QString kViewOffsetRole = QStringLiteral("EditorLeftOffset");
+
+int viewMeasureUnit() { return Host::current().keptValue(QStringLiteral("MeasureUnit"), 1).toInt() == 2 ? 2 : 1; }
+
+int roundedToHundredth(int twips, int unit) { return pageTextToTwips(pageTwipsText(twips, unit), unit); }
+
+// The offset shown, and kept for the next opening.
+void showAndKeepOffset(frm_RTF_HTM &w, int twips) {
+  const int offset = std::clamp(twips, 0, largestLeftOffset(w));
+  w.setTextLeftOffset(offset);
+  Host::current().setSetting(kViewOffsetRole, offset);
+}
+
+void focusViewText(frm_RTF_HTM &w) { w.ThisTextCtrl->editor()->setFocus(); }
+
+}  // namespace
+
+int centredTextOffset(int pageWidth, int leftMargin, int rightMargin, int innerWidth, int zoom, int unit) {
+  const int textWidth =
+      roundedToHundredth(pageWidth, unit) - roundedToHundredth(leftMargin, unit) - roundedToHundredth(rightMargin, unit);
+  const double offset = std::lround((innerWidth - textWidth) / 2.0);
+  if (zoom > 100) return int(std::lround(offset - offset / 100.0 * (zoom - 100) / 1.25));
+  if (zoom < 100) return int(std::lround(offset + offset / 100.0 * (100 - zoom) / 1.25));
+  return int(offset);
+}
+
+void CentreTextInWindow(frm_RTF_HTM &w) {
+  TextControl &t = *w.ThisTextCtrl;
+  if (t.viewMode() != TextControl::NormalView) return;
+  showAndKeepOffset(w, centredTextOffset(t.pageWidth(), t.pageMarginL(), t.pageMarginR(),
+                                       pixelsToTwips(w.contentsRect().width()), t.zoomFactor(), viewMeasureUnit()));
+  focusViewText(w);
+}
+
+void RestoreOpeningZoom(frm_RTF_HTM &w) {
+  QApplication::processEvents();
+  focusViewText(w);
+  const int opening = w.property(kOpeningZoomProperty).toInt();
+  if (opening > 0 && w.ThisTextCtrl->zoomFactor() != opening) {
+    w.ThisTextCtrl->setZoomFactor(opening);
+    Host::current().keepValue(QStringLiteral("LastZoom"), opening);
+  }
+}
+
+void StepTextLeftEdge(frm_RTF_HTM &w, int direction) {
+  showAndKeepOffset(w, steppedLeftOffset(w.textLeftOffset(), direction, largestLeftOffset(w)));
+}
+
+void installEditorView(frm_RTF_HTM &w) {
+  // The window is being built: the zoom it opens with is the one kept at
+  // the last closing, which its loading applies next (none kept: 100 %).
+  const int kept = Host::current().keptValue(QStringLiteral("LastZoom"), 100).toInt();
+  w.setProperty(kOpeningZoomProperty, kept > 0 ? kept : 100);
+  setEditorCommand(QStringLiteral("RestoreOpeningZoom"), [](frm_RTF_HTM &e) { RestoreOpeningZoom(e); });
+  setEditorCommand(QStringLiteral("CentreTextInWindow"), [](frm_RTF_HTM &e) { CentreTextInWindow(e); });
 }
 
 }  // namespace vh::shelver

@@ -4,7 +4,13 @@
 // another format by the name's extension), "Page si&ze" (the page dialog
 // bound to the editor's text), "Save text to draft" (the drafts window on
 // the editor's text) and "Export text to &Word" (a word-processor
-// document through LibreOffice).
+// document through LibreOffice).  Also where the editor shows its text:
+// the text column centred in the window, the zoom the editor opened with,
+// and the text's left edge moved by the page dialog's "Left edge" buttons;
+// the keys Alt+Z and Shift+Alt+F9 of the editor's key table reach the
+// first two by name.
+
+#include <QString>
 
 class QWidget;
 
@@ -28,9 +34,30 @@ void EditorPrint(frm_RTF_HTM &w);
 bool EditorExportFile(frm_RTF_HTM &w, QWidget *owner);
 // "Page si&ze": the page dialog on the editor's text.
 void EditorPageSize(frm_RTF_HTM &w, QWidget *owner = nullptr);
-// "Save text to draft": the drafts window saves the editor's text.
-void EditorDrafts(frm_RTF_HTM &w);
+// "Save text to draft": the drafts window saves the editor's text; its
+// explorer keys open `mainFolder`, the main window's folder.
+void EditorDrafts(frm_RTF_HTM &w, const QString &mainFolder = QString());
 // "Export text to &Word": the confirmation, then the export.
 void EditorExportToWord(frm_RTF_HTM &w);
+
+// The left offset (twips) that centres a page's text column of
+// `pageWidth` less both margins in a window `innerWidth` wide, at `zoom`
+// per cent.  Page width and margins count as rounded to a hundredth of
+// `unit` (1 inches, 2 centimetres), as the page dialog shows them; the
+// zoom shifts the offset by 1/1.25 of a per cent per per cent.  May be
+// below 0 when the column is wider than the window.
+int centredTextOffset(int pageWidth, int leftMargin, int rightMargin, int innerWidth, int zoom, int unit);
+
+// In normal view: the text column centred, the offset kept (kept from 0
+// to where the text still shows); in page view nothing happens.
+void CentreTextInWindow(frm_RTF_HTM &w);
+// The zoom the editor opened with, when the zoom differs now.
+void RestoreOpeningZoom(frm_RTF_HTM &w);
+// One step of the text's left edge (direction 0 left, 1 right), kept from
+// 0 to where the text still shows, and kept as the left offset.
+void StepTextLeftEdge(frm_RTF_HTM &w, int direction);
+
+// Remembers the opening zoom of `w` and provides the named key commands.
+void installEditorView(frm_RTF_HTM &w);
 
 }  // namespace vh::shelver

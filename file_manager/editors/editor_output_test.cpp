@@ -1,24 +1,30 @@
 // VH_Shelver's editor from the main window: "Print" and its output options
 // (export to PDF with a password, print, preview, page setup), "Page si&ze",
-// "Save text to draft" and "Export text to &Word", each reached through the
-// editor's own menu or key.
+// "Save text to draft" and "Export text to &Word", Alt+Z back to the
+// opening zoom, Shift+Alt+F9 and "&Centre on screen" centring the text,
+// the page dialog's "Left edge" buttons and a full day of drafts, each
+// reached through the editor's own menu or key.
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 
+#include "common/core/host.h"
 #include "common/file_dialogs/drafts_window.h"
 #include "common/format_dialogs/print_preview_window.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/output_options.h"
 #include "common/text_windows/page_dialog.h"
 #include "common/text_windows/text_window_print.h"
 #include "common/text_windows/word_export.h"
+#include "file_manager/editors/editor_output.h"
 #include "file_manager/editors/test_editor_fixture.h"
 
 namespace vh::shelver {
@@ -273,6 +279,186 @@ TEST_F(EditorOutputTest, WithoutAWordProcessorTheExportSaysWhereTheRtfIs) {
   frmExportToWord::setRunner([](frmExportToWord &d) { d.cmdCancel->click(); });
   inEditor("a.rtf", [&](frm_RTF_HTM &w) { actionNamed(w, QStringLiteral("Export text to &Word    ( Ctrl-Alt-W )"))->trigger(); });
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST(CentredTextOffset, CentresTheTextColumnAndFollowsTheZoom) {
+  struct Case {
+    int page, left, right, inner, zoom, unit, offset;
+  } cases[] = {
+      {12240, 1440, 1440, 15000, 100, 1, 2820},   // (15000 - 9360) / 2
+      {12240, 1440, 1440, 15000, 125, 1, 2256},   // 2820 - 28.2 * 25 / 1.25
+      {12240, 1440, 1440, 15000, 75, 1, 3384},    // 2820 + 28.2 * 25 / 1.25
+      {12240, 1440, 1440, 9360, 100, 1, 0},       // the column fills the window
+      {12240, 1440, 1440, 6000, 100, 1, -1680},   // wider than the window
+      {11906, 1134, 1134, 15000, 100, 2, 2681},   // 21.00 - 2.00 - 2.00 cm = 9639 twips
+      {11907, 1133, 1135, 15000, 100, 2, 2681},   // each rounded to a hundredth of a cm
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(centredTextOffset(c.page, c.left, c.right, c.inner, c.zoom, c.unit), c.offset)
+        << c.page << " " << c.inner << " " << c.zoom;
+}
+
+class EditorViewTest : public EditorFixture {
+ protected:
+  void TearDown() override {
+    frmPageDlg::setRunner({});
+    frmDrafts::setRunner({});
+    EditorFixture::TearDown();
+  }
+  static void press(frm_RTF_HTM &w, Qt::Key key, Qt::KeyboardModifiers mods) {
+    w.ThisTextCtrl->editor()->setFocus();
+    QTest::keyClick(w.ThisTextCtrl->editor(), key, mods);
+    QApplication::processEvents();
+  }
+  static int keptOffset() { return Host::current().setting(QStringLiteral("EditorLeftOffset"), -1).toInt(); }
+  // A Letter page with inch margins: the text column is 9360 twips wide.
+  static void letterPage(frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setPageWidth(12240);
+    w.ThisTextCtrl->setPageMarginL(1440);
+    w.ThisTextCtrl->setPageMarginR(1440);
+  }
+};
+
+TEST_F(EditorViewTest, AltZReturnsToTheZoomTheEditorOpenedWith) {
+  startShelver();
+  Host::current().keepValue(QStringLiteral("LastZoom"), 75);
+  int opened = 0, zoomed = 0, back = 0, again = 0;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    opened = w.ThisTextCtrl->zoomFactor();
+    actionNamed(w, QStringLiteral("Zoom &in    ( Ctrl+NumPlus )"))->trigger();
+    actionNamed(w, QStringLiteral("Zoom &in    ( Ctrl+NumPlus )"))->trigger();
+    zoomed = w.ThisTextCtrl->zoomFactor();
+    press(w, Qt::Key_Z, Qt::AltModifier);
+    back = w.ThisTextCtrl->zoomFactor();
+    press(w, Qt::Key_Z, Qt::AltModifier);  // already there: stays
+    again = w.ThisTextCtrl->zoomFactor();
+  });
+  EXPECT_EQ(opened, 75);
+  EXPECT_EQ(zoomed, 90);
+  EXPECT_EQ(back, 75);
+  EXPECT_EQ(again, 75);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(EditorViewTest, ShiftAltF9CentresTheTextInNormalViewOnlyAndTheOffsetIsKept) {
+  startShelver();
+  int centred = -1, zoomedOffset = -1, inPageView = -1, shown = -1;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    ASSERT_EQ(w.ThisTextCtrl->viewMode(), TextControl::NormalView);
+    letterPage(w);
+    // 1000 pixels are 15000 twips.
+    const int inner = pixelsToTwips(w.contentsRect().width());
+    press(w, Qt::Key_F9, Qt::ShiftModifier | Qt::AltModifier);
+    centred = keptOffset();
+    shown = w.textLeftOffset();
+    EXPECT_EQ(centred, centredTextOffset(12240, 1440, 1440, inner, 100, 1));
+    w.ThisTextCtrl->setZoomFactor(125);
+    press(w, Qt::Key_F9, Qt::ShiftModifier | Qt::AltModifier);
+    zoomedOffset = keptOffset();
+    EXPECT_EQ(zoomedOffset, centredTextOffset(12240, 1440, 1440, inner, 125, 1));
+    w.ToggleViewMode();
+    Host::current().setSetting(QStringLiteral("EditorLeftOffset"), 77);
+    press(w, Qt::Key_F9, Qt::ShiftModifier | Qt::AltModifier);
+    inPageView = keptOffset();
+  });
+  EXPECT_GT(centred, 0);
+  EXPECT_NEAR(shown, centred, kTwipsPerPixel);
+  EXPECT_LT(zoomedOffset, centred);
+  EXPECT_EQ(inPageView, 77);  // page view: nothing happens
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(EditorViewTest, CentreOnScreenCentresTheTextColumnToo) {
+  startShelver();
+  int offset = -1, expected = -2;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    letterPage(w);
+    w.setTextLeftOffset(0);
+    actionNamed(w, QStringLiteral("&Centre on screen"))->trigger();
+    QApplication::processEvents();
+    expected = std::clamp(centredTextOffset(12240, 1440, 1440, pixelsToTwips(w.contentsRect().width()), 100, 1), 0,
+                          pixelsToTwips(w.contentsRect().width()));
+    offset = keptOffset();
+  });
+  EXPECT_EQ(offset, expected);
+}
+
+TEST_F(EditorViewTest, LeftEdgeButtonsOfThePageDialogMoveTheTextWithinTheWindow) {
+  startShelver();
+  QList<int> offsets;
+  int largest = 0;
+  frmPageDlg::setRunner([&](frmPageDlg &d) {
+    auto *w = static_cast<frm_RTF_HTM *>(d.parentWidget());
+    w->setTextLeftOffset(600);
+    d.cmdLeftMarginWiden->click();
+    offsets << w->textLeftOffset() << keptOffset();
+    d.cmdLeftMarginNarrow->click();
+    d.cmdLeftMarginNarrow->click();
+    d.cmdLeftMarginNarrow->click();  // 600 - 900: stops at the window's edge
+    offsets << w->textLeftOffset() << keptOffset();
+    for (int i = 0; i < 100; ++i) d.cmdLeftMarginWiden->click();  // never past where the text shows
+    offsets << keptOffset();
+    largest = pixelsToTwips(w->contentsRect().width());
+    d.btnCancel->click();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) { press(w, Qt::Key_5, Qt::ControlModifier); });
+  ASSERT_EQ(offsets.size(), 5);
+  EXPECT_EQ(offsets[0], 900);
+  EXPECT_EQ(offsets[1], 900);
+  EXPECT_EQ(offsets[2], 0);
+  EXPECT_EQ(offsets[3], 0);
+  EXPECT_GT(offsets[4], 900);
+  EXPECT_LT(offsets[4], largest);
+  EXPECT_TRUE(prompts().messages.isEmpty());  // no "not available"
+}
+
+TEST_F(EditorViewTest, ADayFullOfDraftsSaysSoAndWritesOverNone) {
+  startShelver();
+  const QString drafts = path("drafts");
+  QDir().mkpath(drafts);
+  const QString day = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+  for (int n = 1; n <= kDraftsADay; ++n)
+    ASSERT_TRUE(writeTo(QStringLiteral("%1/Draft_(%2)_%3.rtf").arg(drafts, day).arg(n, 2, 10, QLatin1Char('0')),
+                        "kept draft"));
+  bool saved = true;
+  frmDrafts::setRunner([&](frmDrafts &d) {
+    d.cmdSaveDraft->click();
+    saved = d.DraftSaved;
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    Host::current().keepValue(QStringLiteral("BackupFolder"), drafts);
+    press(w, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+  });
+  EXPECT_FALSE(saved);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, draftDayFullMessage());
+  const QStringList names = QDir(drafts).entryList(QDir::Files);
+  EXPECT_EQ(names.size(), kDraftsADay);
+  for (const QString &name : names) EXPECT_EQ(readFrom(drafts + QLatin1Char('/') + name), "kept draft") << name.toStdString();
+}
+
+TEST_F(EditorViewTest, ExplorerKeysOfTheDraftListOpenTheMainWindowsFolder) {
+  startShelver();
+  const QString drafts = path("drafts");
+  ASSERT_TRUE(writeTo(drafts + "/Draft_(2026-12-01)_01.rtf", "{\\rtf1 old\\par}"));
+  int keysSent = 0;
+  frmDrafts::setRunner([&](frmDrafts &d) {
+    d.show();
+    QApplication::processEvents();
+    d.File1->setFocus();
+    QTest::keyClick(d.File1, Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(d.File1, Qt::Key_F9, Qt::AltModifier | Qt::ShiftModifier);
+    QTest::keyClick(d.File1, Qt::Key_F9, Qt::ControlModifier);  // Ctrl alone: no explorer
+    keysSent = 3;
+    d.close();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    Host::current().keepValue(QStringLiteral("BackupFolder"), drafts);
+    press(w, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+  });
+  EXPECT_EQ(keysSent, 3);
+  ASSERT_EQ(opened.size(), 2) << opened.size();
+  for (const QUrl &u : opened) EXPECT_EQ(QDir(u.toLocalFile()).canonicalPath(), QDir(root).canonicalPath());
 }
 
 }  // namespace

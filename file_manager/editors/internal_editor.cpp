@@ -151,6 +151,7 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   w.setObjectName(QStringLiteral("frm_RTF_HTM"));
   bindEditorSettings();
   bindEditorOutputSettings();
+  installEditorView(w);
   w.setMinimumSize(twipsToPixels(8460), twipsToPixels(4000));
   w.directSaveAdvice = QStringLiteral("Please use \"Save as\" function (press F10).");
   auto *bar = new QMenuBar(&w);
@@ -208,7 +209,9 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   w.mnuSave = item(file, QStringLiteral("Sa&ve    ( Ctrl-F12 )"), QStringLiteral("Ctrl+S"), save);
   w.mnuSaveAs = item(file, QStringLiteral("Save &as    ( Ctrl-Shift-S; F10 )"), QStringLiteral("F10"), saveAs);
   w.mnuSaveAs->setShortcuts({QKeySequence(QStringLiteral("F10")), QKeySequence(QStringLiteral("Ctrl+Shift+S"))});
-  item(file, QStringLiteral("Save text to draft    ( Ctrl-Shift-D )"), QStringLiteral("Ctrl+Shift+D"), [&w] { EditorDrafts(w); });
+  item(file, QStringLiteral("Save text to draft    ( Ctrl-Shift-D )"), QStringLiteral("Ctrl+Shift+D"), [&w, &main] {
+    EditorDrafts(w, main.txtFullPath ? main.txtFullPath->text() : main.dirList);
+  });
   item(file, QStringLiteral("&Recent files"), QStringLiteral("F5"), recentFiles);
   QAction *next = item(file, QStringLiteral("&Next file"), QStringLiteral("F4"), [stepper] { stepper->step(1); });
   next->setShortcuts({QKeySequence(QStringLiteral("F4")), QKeySequence(QStringLiteral("Ctrl+PgDown"))});
@@ -326,7 +329,10 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   item(view, QStringLiteral("Zoom &in    ( Ctrl+NumPlus )"), QString(), [&w] { w.DoThisZoomIn(); });
   item(view, QStringLiteral("Zoom &out    ( Ctrl+NumMinus )"), QString(), [&w] { w.DoThisZoomOut(); });
   notYet(view, QStringLiteral("Text &buffers"), QStringLiteral("Alt+Backspace"));
-  item(view, QStringLiteral("&Centre on screen"), QStringLiteral("Ctrl+Shift+F2"), [&w] { w.CentreOnScreen(); });
+  item(view, QStringLiteral("&Centre on screen"), QStringLiteral("Ctrl+Shift+F2"), [&w] {
+    w.CentreOnScreen();
+    CentreTextInWindow(w);
+  });
   item(view, QStringLiteral("&Formatting"), QStringLiteral("Ctrl+F3"), [t] { t->setControlChars(!t->controlChars()); });
   item(view, QStringLiteral("View &mode    ( Alt-F3 )"), QString(), [&w] { w.ToggleViewMode(); });
   item(view, QStringLiteral("Left &offset"), QStringLiteral("Ctrl+Shift+F5"), [&w] { ShowLeftOffset(w); });
