@@ -195,7 +195,7 @@ TEST_F(EditorKeysTest, AKeyOfAnotherWindowNotBuiltYetSaysSo) {
   inEditor("a.rtf", [&](frm_RTF_HTM &w) {
     activate(w);
     prompts().clear();
-    press(w, vk::F6, Ctrl);  // "C&haracter from table"
+    press(w, '3', Ctrl | Shift);  // "&Make table"
     ASSERT_EQ(prompts().messages.size(), 1);
     EXPECT_TRUE(prompts().messages[0].text.contains("not available")) << prompts().messages[0].text.toStdString();
   });
