@@ -188,7 +188,7 @@ bool frmCommentFile::OpenFile() {
         !SaveText())
       return false;
   }
-  const QString chosen = ChooseFileInDialog(0, false, G().settings.text(kFilePathLine));
+  const QString chosen = chooseFile(false, G().settings.text(kFilePathLine));
   if (chosen.isEmpty()) return false;
   // A file that cannot be read whole is not taken: the text in the window
   // stays, and nothing is written over the other file later.

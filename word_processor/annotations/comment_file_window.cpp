@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/host.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -185,7 +186,18 @@ frmCommentFile::frmCommentFile(QWidget *parent) : QDialog(parent) {
   textFore_ = TXTextControl1->foreColor();
   // Alt and the left button on an entry: to its marker in the document.
   connect(TXTextControl1, &TextControl::MouseUp, this, [this](int button, int shift, int, int) {
+    if ((button & 1) && shift == 0) TXTextControl1->editor()->setToolTip(QString());
     if ((button & 1) && shift == 4) GotoCommentInText();
+  });
+  // A field under the mouse names itself.
+  connect(TXTextControl1, &TextControl::FieldEntered, this, [this](int id) {
+    TextControl *t = TXTextControl1;
+    const int saved = t->fieldCurrent();
+    t->setFieldCurrent(id);
+    QString shown = t->fieldText();
+    shown.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    t->editor()->setToolTip(QStringLiteral("Field No. ") + QString::number(id) + QStringLiteral(": ") + shown);
+    t->setFieldCurrent(saved);
   });
 
   addEditingCommands();
@@ -229,6 +241,17 @@ void frmCommentFile::showFor(const CommentFileRequest &request, QWidget *parent)
     w->activateWindow();
     w->TXTextControl1->setFocus();
   }
+}
+
+void frmCommentFile::showForBrowsing(QWidget *parent) {
+  if (frmCommentFile *open = openCommentFileWindow()) {
+    open->raise();
+    open->activateWindow();
+    open->TXTextControl1->setFocus();
+    return;
+  }
+  commentFileRequest() = CommentFileRequest();
+  showFor(commentFileRequest(), parent);
 }
 
 QAction *frmCommentFile::action(const QString &name) const { return findChild<QAction *>(name); }
@@ -378,7 +401,8 @@ void frmCommentFile::GotoAndDeleteComment() {
 }
 
 bool frmCommentFile::SaveCommentFileDirect() {
-  const QString path = G().settings.text(kPathLine).trimmed().isEmpty() ? windowTitle() : G().settings.text(kPathLine);
+  const QString set = G().settings.text(kPathLine).trimmed();
+  const QString path = set.isEmpty() ? windowTitle() : set;
   // Without a name the text would be lost at closing: a name is asked.
   if (path.trimmed().isEmpty()) return SaveText();
   // A file that was not read is not written over: a name is asked.
@@ -390,8 +414,16 @@ bool frmCommentFile::SaveCommentFileDirect() {
   return true;
 }
 
+QString frmCommentFile::chooseFile(bool save, const QString &proposed) {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("FileDialogTitle"), QStringLiteral("Save text to disk"));
+  const QString chosen = ChooseFileInDialog(0, save, proposed);
+  h.setValue(QStringLiteral("FileDialogTitle"), QString());
+  return chosen;
+}
+
 bool frmCommentFile::SaveText() {
-  const QString chosen = ChooseFileInDialog(0, true, windowTitle());
+  const QString chosen = chooseFile(true, windowTitle());
   if (chosen.isEmpty()) return false;
   G().settings.set(kPathLine, chosen);
   setWindowTitle(chosen);

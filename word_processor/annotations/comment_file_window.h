@@ -54,6 +54,10 @@ class frmCommentFile : public QDialog, public ModalDriver<frmCommentFile> {
   // Modal in mode 1, else modeless; an open window is closed instead.
   static void showFor(const CommentFileRequest &request, QWidget *parent);
   static frmCommentFile *loaded();
+  // The comment chooser's custom editor: a browsing request of its own (the
+  // last marker's request would enter that marker's entry again); an open
+  // window comes to the front instead.
+  static void showForBrowsing(QWidget *parent);
 
   void FirstActivation();
   void GotoCommentInText();      // "&Goto comment in text" F12
@@ -92,6 +96,8 @@ class frmCommentFile : public QDialog, public ModalDriver<frmCommentFile> {
  private:
   void addEditingCommands();  // comment_file_commands.cpp
   void applyBackColour();
+  // The file picker under "Save text to disk", for saving or opening.
+  static QString chooseFile(bool save, const QString &proposed);
   std::unique_ptr<CommentBoxTools> tools_;
   ControlCommentText commentText() const;
   QString markerAtCaret() const;

@@ -137,7 +137,10 @@ frmCurrentComment::frmCurrentComment(TextControl *document, int number, QWidget 
   });
 
   if (doc_) {
-    txtCurrentComment->setText(doc_->commentText(number_));
+    shownText_ = doc_->commentText(number_);
+    shownUser_ = doc_->commentUserName(number_);
+    shownTime_ = doc_->commentCreationTime(number_);
+    txtCurrentComment->setText(shownText_);
     txtCommentNumber->setText(QStringLiteral("Comment No. ") + QString::number(number_));
     txtCommentTime->setText(QStringLiteral("Created: ") +
                             QLocale(QLocale::English).toString(doc_->commentCreationTime(number_), QStringLiteral("d MMMM yyyy hh:mm")));
@@ -208,6 +211,26 @@ void frmCurrentComment::follow(TextControl *document, QWidget *parent) {
   });
 }
 
+bool frmCurrentComment::closeForText(TextControl *document) {
+  frmCurrentComment *w = openSingleComment();
+  if (!w || (document && w->document() != document)) return true;
+  w->close();
+  return !openSingleComment();
+}
+
+int frmCurrentComment::locateComment() const {
+  if (!doc_) return 0;
+  const auto same = [this](int n) {
+    return doc_->commentText(n) == shownText_ && doc_->commentUserName(n) == shownUser_ &&
+           doc_->commentCreationTime(n) == shownTime_;
+  };
+  const int count = doc_->commentCount();
+  if (number_ >= 1 && number_ <= count && same(number_)) return number_;
+  for (int n = 1; n <= count; ++n)
+    if (same(n)) return n;
+  return 0;
+}
+
 void frmCurrentComment::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
   if (!activated_) {
@@ -224,17 +247,25 @@ void frmCurrentComment::InsertAtStart(const QString &line) {
   txtCurrentComment->setFocus();
 }
 
-void frmCurrentComment::WriteBack(bool askToClose) {
-  if (!doc_ || number_ <= 0) return;
-  // Only the text the window was opened on, whichever text is active now.
-  if (doc_->commentText(number_) != txtCurrentComment->text()) {
-    doc_->setCommentText(number_, txtCurrentComment->text());
-    markCommentTextAltered(doc_);
+bool frmCurrentComment::WriteBack(bool askToClose) {
+  // Only the text the window was opened on, whichever text is active now,
+  // and only the comment shown, whatever number it has come to.
+  const int number = locateComment();
+  const QString text = txtCurrentComment->text();
+  if (number == 0 || (doc_->commentText(number) != text && !doc_->setCommentText(number, text))) {
+    msgBox(QStringLiteral("Comment no longer found in text. Not written back."), mb::OkOnly | mb::Exclamation,
+           QString(), this);
+    return false;
   }
+  if (shownText_ != doc_->commentText(number)) markCommentTextAltered(doc_);
+  if (number != number_) txtCommentNumber->setText(QStringLiteral("Comment No. ") + QString::number(number));
+  number_ = number;
+  shownText_ = doc_->commentText(number);
   Changed = false;
   if (askToClose &&
       msgBox(QStringLiteral("Comment saved. Close window?"), mb::YesNo | mb::Question, QString(), this) == mb::Yes)
     close();
+  return true;
 }
 
 void frmCurrentComment::reject() { close(); }
@@ -282,7 +313,10 @@ void frmCurrentComment::closeEvent(QCloseEvent *event) {
       event->ignore();
       return;
     }
-    if (answer == mb::Yes) WriteBack(false);
+    if (answer == mb::Yes && !WriteBack(false)) {
+      event->ignore();
+      return;
+    }
   }
   ScribeSettings &s = G().settings;
   s.set(kSingleTopLine, y() * 15);

@@ -5,6 +5,7 @@
 // to the text it was opened on: it writes only there, and it closes when
 // the caret leaves the comment or the text goes.
 
+#include <QDateTime>
 #include <QDialog>
 #include <QPointer>
 #include <memory>
@@ -30,6 +31,10 @@ class frmCurrentComment : public QDialog {
   // closed first; nullptr when the open one stayed (its question).
   static frmCurrentComment *showFor(TextControl *document, int number, QWidget *parent = nullptr);
   static frmCurrentComment *current();
+  // Before `document` goes (or, with nullptr, the program): the open
+  // window of that text asks about its altered comment and closes; false
+  // when it stayed (Cancel, or a write-back that failed).
+  static bool closeForText(TextControl *document);
   // A text's comment events open and close the window: a click into a
   // comment with nothing selected opens it, leaving the comment closes it.
   static void follow(TextControl *document, QWidget *parent);
@@ -47,8 +52,9 @@ class frmCurrentComment : public QDialog {
   TextControl *document() const { return doc_; }
   int number() const { return number_; }
 
-  // "&Write back": the box becomes the comment's text in its own text.
-  void WriteBack(bool askToClose = true);
+  // "&Write back": the box becomes the comment's text in its own text;
+  // false (the box kept, and said so) when the comment is no longer there.
+  bool WriteBack(bool askToClose = true);
   // Puts the line at the start of the box.
   void InsertAtStart(const QString &line);
 
@@ -59,8 +65,15 @@ class frmCurrentComment : public QDialog {
 
  private:
   void boxKeyDown(int &key, int &shift);
+  // The comment's present number: the text's comments may have been
+  // renumbered meanwhile; 0 when it is gone.
+  int locateComment() const;
   QPointer<TextControl> doc_;
   int number_ = 0;
+  // What the comment held when it was shown or last written, to know it
+  // again by.
+  QString shownText_, shownUser_;
+  QDateTime shownTime_;
   bool activated_ = false;
   bool filling_ = true;
   std::unique_ptr<CommentBoxTools> tools_;

@@ -417,6 +417,11 @@ void DocumentWindow::Timer1_Timer() { AdvanceBackupMinute(); }
 bool DocumentWindow::QueryUnload() {
   Global &g = G();
   if (g.RedundantCopy == 1 || quiet_) return true;
+  // A comment altered in its own window goes back first, or is kept.
+  if (!frmCurrentComment::closeForText(TXTextControl1)) {
+    g.ExitInProgress = 0;
+    return false;
+  }
   DocumentSlot *slot = SlotOf(this);
   if (slot && slot->Altered != 0 && !caption().trimmed().isEmpty() && !TXTextControl1->text().trimmed().isEmpty()) {
     Host &h = Host::current();

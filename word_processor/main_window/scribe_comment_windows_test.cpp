@@ -353,5 +353,154 @@ TEST_F(ScribeCommentWindowsTest, TheCommentFileOpensAnotherFileAfterItsQuestionA
   EXPECT_EQ(G().settings.text(972), other);
 }
 
+TEST_F(ScribeCommentWindowsTest, AnAlteredSingleCommentIsAskedAboutBeforeItsTextOrTheProgramGoes) {
+  TextControl *a = startWithComment(QStringLiteral("Note"));
+  ASSERT_TRUE(a);
+  clickAt(a, inComment(a));
+  frmCurrentComment *w = frmCurrentComment::current();
+  ASSERT_TRUE(w);
+  w->txtCurrentComment->setSelStart(0);
+  w->txtCurrentComment->setSelText(QStringLiteral("kept "));
+  ASSERT_TRUE(w->Changed);
+  // Closing the text: Cancel keeps the window and the text.
+  prompts().clear();
+  prompts().queueAnswer(mb::Cancel);
+  answerSaveQuestion(closedecision::NoSave);
+  active()->subWindow()->close();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Write back altered comment to text?"));
+  EXPECT_EQ(openWindows(), 1);
+  ASSERT_EQ(frmCurrentComment::current(), w);
+  // The program's exit asks the same; Yes writes the comment back, and the
+  // text, altered by it, is then asked about (Cancel keeps it).
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  answerSaveQuestion(closedecision::Cancel);
+  EXPECT_FALSE(main->close());
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Write back altered comment to text?"));
+  EXPECT_FALSE(frmCurrentComment::current());
+  EXPECT_EQ(a->commentText(1), QStringLiteral("kept Note"));
+  EXPECT_EQ(G().DocumentSlots[active()->Tag - 1].Altered, -1);
+  EXPECT_EQ(openWindows(), 1);
+}
+
+TEST_F(ScribeCommentWindowsTest, TheSingleCommentWritesToItsOwnCommentAfterARenumberingAndRefusesAGoneOne) {
+  TextControl *a = startWithComment(QStringLiteral("Second"));
+  ASSERT_TRUE(a);
+  a->setSelStart(0);
+  a->setSelLength(3);
+  a->commentInsert(QStringLiteral("First"), QStringLiteral("Bo"), QStringLiteral("BO"), QDateTime(QDate(2026, 1, 2), QTime(8, 0)));
+  a->setSelStart(0);
+  a->setSelLength(0);
+  ASSERT_EQ(a->commentCount(), 2);
+  ASSERT_EQ(a->commentText(2), QStringLiteral("Second"));
+  clickAt(a, a->commentStart(2));
+  frmCurrentComment *w = frmCurrentComment::current();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->number(), 2);
+  // The comment before it goes meanwhile: the one shown is now number 1.
+  ASSERT_TRUE(a->commentDelete(1));
+  ASSERT_EQ(a->commentText(1), QStringLiteral("Second"));
+  w->txtCurrentComment->setText(QStringLiteral("Second, edited"));
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  w->cmdWriteBack->click();
+  EXPECT_EQ(a->commentCount(), 1);
+  EXPECT_EQ(a->commentText(1), QStringLiteral("Second, edited"));
+  EXPECT_EQ(w->txtCommentNumber->text(), QStringLiteral("Comment No. 1"));
+  // Gone altogether: said, nothing written, the box and its mark kept.
+  ASSERT_TRUE(a->commentDelete(1));
+  w->txtCurrentComment->setText(QStringLiteral("orphan"));
+  ASSERT_TRUE(w->Changed);
+  prompts().clear();
+  w->cmdWriteBack->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Comment no longer found in text. Not written back."));
+  EXPECT_TRUE(w->Changed);
+  EXPECT_EQ(frmCurrentComment::current(), w);
+  EXPECT_EQ(a->commentCount(), 0);
+}
+
+TEST_F(ScribeCommentWindowsTest, TheCustomEditorOfTheChooserBrowsesAndNeverEntersTheLastMarkerAgain) {
+  TextControl *t = startWithComment(QStringLiteral("Note"));
+  ASSERT_TRUE(t);
+  G().settings.set(972, path(QStringLiteral("comments.rtf")));
+  G().settings.set(967, QStringLiteral("{"));
+  G().settings.set(968, QStringLiteral("}"));
+  // A new marker, its entry entered and saved.
+  frmCommentFile::setRunner([](frmCommentFile &w) {
+    EXPECT_TRUE(w.SaveCommentFileDirect());
+    w.close();
+  });
+  t->setSelStart(t->textLength());
+  QTest::keyClick(t->editor(), Qt::Key_N, Qt::ShiftModifier | Qt::AltModifier);
+  frmCommentFile::setRunner({});
+  ASSERT_TRUE(t->text().endsWith(QStringLiteral("{1}")));
+  const QByteArray saved = readFile(QStringLiteral("comments.rtf"));
+  ASSERT_FALSE(saved.isEmpty());
+  frmCommentChoice::setRunner([](frmCommentChoice &w) {
+    w.optChoice[2]->setChecked(true);
+    w.cmdOK->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_CommentFile")));
+  frmCommentFile *w = frmCommentFile::loaded();
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(w->TXTextControl1->dataChanged()) << "no second entry for the last marker";
+  EXPECT_EQ(w->TXTextControl1->text().count(QStringLiteral("{1}")), 1);
+  // Chosen again while it is open: it stays open.
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_CommentFile")));
+  EXPECT_EQ(frmCommentFile::loaded(), w);
+  EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(ScribeCommentWindowsTest, AnAlteredCommentFileIsAskedAboutWhenTheProgramExits) {
+  TextControl *t = startWithComment(QStringLiteral("Note"));
+  ASSERT_TRUE(t);
+  G().settings.set(972, path(QStringLiteral("comments.rtf")));
+  G().settings.set(971, 0);
+  QTest::keyClick(t->editor(), Qt::Key_L, Qt::ShiftModifier | Qt::AltModifier);
+  frmCommentFile *w = frmCommentFile::loaded();
+  ASSERT_TRUE(w);
+  w->TXTextControl1->setSelText(QStringLiteral("unsaved words"));
+  ASSERT_TRUE(w->TXTextControl1->dataChanged());
+  prompts().clear();
+  prompts().queueAnswer(mb::Cancel);
+  EXPECT_FALSE(main->close());
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Save altered text before unloading ?"));
+  ASSERT_EQ(frmCommentFile::loaded(), w);
+  EXPECT_TRUE(w->TXTextControl1->text().contains(QStringLiteral("unsaved words")));
+  EXPECT_EQ(openWindows(), 1);
+  // With autosave the exit writes it.
+  G().settings.set(971, 1);
+  answerSaveQuestion(closedecision::NoSave);
+  prompts().clear();
+  EXPECT_TRUE(main->close());
+  EXPECT_TRUE(readFile(QStringLiteral("comments.rtf")).contains("unsaved words"));
+}
+
+TEST_F(ScribeCommentWindowsTest, AFieldInTheCommentFileNamesItselfAndAPlainClickClearsTheName) {
+  TextControl *t = startWithComment(QStringLiteral("Note"));
+  ASSERT_TRUE(t);
+  G().settings.set(972, path(QStringLiteral("comments.rtf")));
+  QTest::keyClick(t->editor(), Qt::Key_L, Qt::ShiftModifier | Qt::AltModifier);
+  frmCommentFile *w = frmCommentFile::loaded();
+  ASSERT_TRUE(w);
+  TextControl *box = w->TXTextControl1;
+  box->setText(QStringLiteral("see "));
+  box->setSelStart(4);
+  const int id = box->fieldInsert(QStringLiteral("a link"));
+  ASSERT_NE(id, 0);
+  box->setSelStart(0);
+  box->setSelStart(6);
+  QApplication::processEvents();
+  EXPECT_EQ(box->editor()->toolTip(), QStringLiteral("Field No. ") + QString::number(id) + QStringLiteral(": a link"));
+  clickAt(box, 1);
+  EXPECT_TRUE(box->editor()->toolTip().isEmpty());
+  box->setDataChanged(false);
+}
+
 }  // namespace
 }  // namespace vh::scribe

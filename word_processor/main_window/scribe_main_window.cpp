@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include "common/text_windows/clip_boxes_window.h"
+#include "word_processor/annotations/comment_file_window.h"
 #include "word_processor/annotations/row_height_window.h"
 #include "word_processor/structure/reference_manager_window.h"
 #include "word_processor/main_window/scribe_main_window.h"
@@ -864,6 +865,11 @@ bool ScribeMainWindow::exitProgram() {
   // The text database window asks about its altered tables, and keeps
   // its tables for the next start, before the texts go.
   if (frmTxtDb *db = frmTxtDb::instance(); db && !db->close()) {
+    g.ExitInProgress = 0;
+    return false;
+  }
+  // The comment file beside the texts is saved or asked about too.
+  if (frmCommentFile *comments = frmCommentFile::loaded(); comments && !comments->close()) {
     g.ExitInProgress = 0;
     return false;
   }

@@ -801,7 +801,7 @@ void DocumentWindow::addStructureCommands() {
       if (choice == 0) run(QStringLiteral("InsertNewComment"));
       else if (choice == 1) runAny(QStringLiteral("cmdBrowseComments"));
       else if (choice == 3) runKeyCommand(QStringLiteral("mnuView_CollectComments_Clack"));
-      else if (choice == 2) frmCommentFile::showFor(commentFileRequest(), window());
+      else if (choice == 2) frmCommentFile::showForBrowsing(window());
     }
     FocusActiveText();
   };
