@@ -256,6 +256,10 @@ void frmFormattedStrings::InsertBoxIntoText(int n) {
   box->selectAll();
   const QByteArray rtf = box->rtfSelText();
   const QString plain = box->text();
+  if (form_.keepWholeBoxSelected && length == 0) {
+    insertIntoReceiver(0, rtf, plain);
+    return;
+  }
   box->setSelStart(start);
   box->setSelLength(length);
   insertIntoReceiver(0, rtf, plain);

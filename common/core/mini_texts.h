@@ -39,6 +39,9 @@ void setMiniTextsPicker(MiniTextsPicker picker);  // empty restores the desktop'
 // a box that is selected (the whole box when nothing is).
 struct MiniTextsForm {
   bool insertSelectedPart = false;
+  // The file manager selects the whole of a box without a selection and
+  // leaves it selected after it went in.
+  bool keepWholeBoxSelected = false;
   // The window is never made smaller than 6468 x 7080 twips.
   bool keepMinimumSize = false;
 };

@@ -34,7 +34,7 @@ bool insertIntoReceiver(int code, const QByteArray &rtf, const QString &plain) {
   if (r->plainOnly || rtf.isEmpty()) {
     t.setSelText(plain);
   } else {
-    t.setSelLength(0);
+    if (!r->replaceSelection) t.setSelLength(0);
     t.setRtfSelText(rtf);
   }
   t.setDataChanged(true);

@@ -19,6 +19,7 @@ struct TextReceiver {
   QPointer<TextControl> text;
   std::function<void()> markAltered;  // the window's own altered mark, if any
   bool plainOnly = false;             // takes the plain text over its selection
+  bool replaceSelection = false;      // the rich text goes in over its selection too
 };
 
 using TextReceiverLookup = std::function<TextReceiver()>;

@@ -274,6 +274,8 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("paragraph spacing"), inEditor(Qt::Key_4, Qt::ControlModifier | Qt::ShiftModifier)},
       {QStringLiteral("position text"), inEditor(Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier)},
       {QStringLiteral("editor word count"), inEditor(Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier)},
+      {QStringLiteral("small strings"), inEditor(Qt::Key_9, Qt::ControlModifier)},
+      {QStringLiteral("mini texts"), inEditor(Qt::Key_Backspace, Qt::AltModifier)},
       {QStringLiteral("strings for key presses"),
        [&main] {
          frm_RTF_HTM::setRunner([](frm_RTF_HTM &w) {

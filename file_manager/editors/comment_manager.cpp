@@ -32,6 +32,13 @@ namespace {
 // The code under which the tool windows opened here write into the box.
 constexpr int kCommentCallerCode = 78;
 
+// The small strings know the comment box by its code while they are open.
+void showSmallStringsForComment() {
+  Host &h = Host::current();
+  h.DialogResult = kCommentCallerCode;
+  h.showSmallStrings();
+  h.DialogResult = 0;
+}
 
 void bindCommentSettings() {
   Host &host = Host::current();
@@ -130,7 +137,7 @@ frmCommentManage::frmCommentManage(TextControl *editor, QWidget *parent) : QDial
     txtComment->setFocus();
   };
   auto smallStrings = [this] {
-    Host::current().showSmallStrings();
+    showSmallStringsForComment();
     txtComment->setFocus();
   };
   auto tag = [this](int code) { return [this, code] { AssignHTMLCode(code, txtComment); }; };
@@ -374,7 +381,7 @@ void frmCommentManage::keyDown(int &key, int &shift) {
   else if (is(vk::F5, Ctrl | Alt)) OpenWebmail();
   else if (is('D', Ctrl | Alt)) ToggleDesktop();
   else if (is('X', Ctrl | Alt)) ExploreFolder(mainFolder());
-  else if (is('9', Ctrl)) Host::current().showSmallStrings();
+  else if (is('9', Ctrl)) showSmallStringsForComment();
   else if (is('V', Ctrl | Alt)) showClipboardViewerFor(kCommentCallerCode);
   else if (is('Y', Ctrl | Alt)) SymbolDialog::run(*txtComment, this);
   else if (is(vk::F6, Shift)) {

@@ -37,6 +37,7 @@
 #include "file_manager/editors/editor_track_changes.h"
 #include "file_manager/editors/editor_formatting.h"
 #include "file_manager/editors/editor_output.h"
+#include "file_manager/editors/editor_text_stores.h"
 #include "file_manager/editors/structure_command.h"
 #include "file_manager/main_window/program_groups_window.h"
 #include "file_manager/main_window/shelver_window.h"
@@ -328,7 +329,7 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   QMenu *view = bar->addMenu(QStringLiteral("&View"));
   item(view, QStringLiteral("Zoom &in    ( Ctrl+NumPlus )"), QString(), [&w] { w.DoThisZoomIn(); });
   item(view, QStringLiteral("Zoom &out    ( Ctrl+NumMinus )"), QString(), [&w] { w.DoThisZoomOut(); });
-  notYet(view, QStringLiteral("Text &buffers"), QStringLiteral("Alt+Backspace"));
+  item(view, QStringLiteral("Text &buffers"), QStringLiteral("Alt+Backspace"), [&w] { ShowMiniTextsFor(w); });
   item(view, QStringLiteral("&Centre on screen"), QStringLiteral("Ctrl+Shift+F2"), [&w] {
     w.CentreOnScreen();
     CentreTextInWindow(w);
@@ -392,7 +393,6 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
     buttons << b;
     return b;
   };
-  auto notYetButton = [](/*no window yet*/) { TellOptionNotAvailable(); };
   button("cmdExitProg", QStringLiteral("Exit"), [&w] { w.close(); });
   button("cmdCentreOnScreen", QStringLiteral("[ ]"), [&w] { w.CentreOnScreen(); });
   button("cmdFileNewButton", QStringLiteral("New"), newText);
@@ -400,7 +400,7 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   button("cmdFileSaveButton", QStringLiteral("Save"), save);
   button("cmdSaveAs", QStringLiteral("Save as"), saveAs);
   button("cmdFileInfo", QStringLiteral("Info"), [&w] { w.InfoOnFile(); });
-  button("cmdTextBuffers", QStringLiteral("Buffers"), notYetButton);
+  button("cmdTextBuffers", QStringLiteral("Buffers"), [&w] { ShowMiniTextsFor(w); });
   button("cmdFind", QStringLiteral("Find"), findText);
   button("cmdTree", QStringLiteral("Structure"), [&w] { ShowEditorStructure(w); });
   button("cmdListFields", QStringLiteral("Fields"), [&w] { w.ListAllFields(); });

@@ -1,5 +1,6 @@
 #include "file_manager/main_window/program_list_commands.h"
 #include "file_manager/main_window/shelver_host.h"
+#include "file_manager/main_window/shelver_small_strings.h"
 
 #include "common/file_dialogs/file_pick.h"
 #include "common/file_dialogs/name_entry_windows.h"
@@ -139,6 +140,13 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
       };
     });
   }
+  // The mini texts' place (twips) and folder.
+  bindSetting(QStringLiteral("MiniTextsPlacement.Top"), 191);
+  bindSetting(QStringLiteral("MiniTextsPlacement.Left"), 192);
+  bindSetting(QStringLiteral("MiniTextsPlacement.Width"), 193);
+  bindSetting(QStringLiteral("MiniTextsPlacement.Height"), 194);
+  bindSetting(QStringLiteral("MiniTextsFolder"), 195);
+  bindSmallStringsSettings(*this);
   // The find window of the text windows in the program's form.
   setProgramFindDialogForm([](FindDialogForm &form) { form.wordListNote = true; });
   // The five office programs of "&Location of  MS Office files".
@@ -508,6 +516,10 @@ void ShelverHost::showWordList() {
   setSetting(QStringLiteral("WordList.Height"), state.height);
   if (!state.fontName.isEmpty()) setSetting(QStringLiteral("WordList.FontName"), state.fontName);
   if (state.fontSize > 0) setSetting(QStringLiteral("WordList.FontSize"), int(state.fontSize));
+}
+
+void ShelverHost::showSmallStrings() {
+  frmSmallStrings::showModal(ShelverSmallStringsForm(window_), ActiveModalOr(&window_));
 }
 
 }  // namespace vh::shelver

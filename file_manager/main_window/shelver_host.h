@@ -53,6 +53,10 @@ class ShelverHost : public vh::TextWindowsHost {
   // taken from the settings at the run's first opening and kept there
   // after each.
   void showWordList() override;
+  // The small strings in the file manager's form, into the text the
+  // opener named ("DialogResult" 28 with "SmallStringsTarget", 78, or the
+  // notes' and cumulative clipboard's "CallerCode").
+  void showSmallStrings() override;
 
  private:
   frmFileManager &window_;
