@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
@@ -292,8 +293,8 @@ void frmFootnoteManage::addEditingAids() {
   windowMenuCommand(this, misc, "mnuTextEditor", QStringLiteral("Text &editor"), QString(), [] { RunTextEditor(); });
   windowMenuCommand(this, misc, "mnuDesktop", QStringLiteral("&Desktop    ( Ctrl-Alt-D )"), QString(), [] { ToggleDesktop(); });
 
-  // The tool buttons, in a row under the window's own.
-  auto *tools = new QHBoxLayout;
+  // The tool buttons, in a column beside the boxes.
+  auto *tools = new QVBoxLayout;
   const auto tool = [this, tools](const char *name, const char *caption, const char *tip, std::function<void()> f) {
     auto *b = new QPushButton(QLatin1String(caption), this);
     b->setObjectName(QLatin1String(name));
@@ -318,7 +319,14 @@ void frmFootnoteManage::addEditingAids() {
   cmdUnicode = tool("cmdUnicode", "Unicode", "Unicode symbols", [this] { UnicodeTables(); });
   tools->addStretch(1);
   letButtonsNarrowToCaptions(findChildren<QPushButton *>());
-  if (auto *box = qobject_cast<QBoxLayout *>(layout())) box->insertLayout(1, tools);
+  if (auto *box = qobject_cast<QBoxLayout *>(layout())) {
+    const int at = box->indexOf(imgSplitH);
+    box->removeWidget(imgSplitH);
+    auto *beside = new QHBoxLayout;
+    beside->addWidget(imgSplitH, 1);
+    beside->addLayout(tools);
+    box->insertLayout(at, beside, 1);
+  }
 }
 
 void frmFootnoteManage::DirectoryLister() {
