@@ -112,13 +112,16 @@ bool insertMarkerFile(TextControl &text, const QString &path, QString *reason) {
     case MarkerFileKind::Picture: {
       const ImageHeader header = readImageHeader(path);
       if (!header.readable) return fail(header.error.isEmpty() ? QStringLiteral("not a readable picture") : header.error);
-      text.setAlignment(3);
       QString error;
       const QMetaObject::Connection c =
           QObject::connect(&text, &TextControl::Error, &text, [&error](int, const QString &message) { error = message; });
       const bool ok = text.objectInsertAsChar(path);
       QObject::disconnect(c);
-      return ok ? true : fail(error.isEmpty() ? QStringLiteral("not a readable picture") : error);
+      if (!ok) return fail(error.isEmpty() ? QStringLiteral("not a readable picture") : error);
+      // Centred only once it stands there: a picture that does not go in
+      // leaves its line's paragraph as it was.
+      text.setAlignment(3);
+      return true;
     }
   }
   return fail(QString());

@@ -408,6 +408,12 @@ void frmComments::LoadList() {
     if (answer == mb::Yes) ListView1->clear();
   }
   QFile file(path);
+  if (file.size() > kLargestMarkerFile) {
+    // Not a list this window could show; a part of it would pass for the whole.
+    msgBox(QStringLiteral("The list file is too large to load (above 64 MB):\r\n\r\n") + QDir::toNativeSeparators(path),
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
   if (!file.open(QIODevice::ReadOnly)) {
     ReportFileError(path, false, file.errorString(), true);
     return;

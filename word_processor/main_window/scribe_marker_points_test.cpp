@@ -7,12 +7,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include "common/core/tree_file_picker.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
@@ -39,6 +41,7 @@ class ScribeMarkerPointsTest : public test::ScribeTest {
     frmGraphicsSettings::setRunner({});
     frmFootnoteManage::setRunner({});
     frmASCIIBox::setRunner({});
+    frmGetFileFromTree::setRunner({});
     setOfficeProgramLookup(nullptr);
     annotationValues() = AnnotationValues();
     ScribeTest::TearDown();
@@ -132,6 +135,41 @@ TEST_F(ScribeMarkerPointsTest, AWordFileWithoutTheOfficeProgramStaysNamedAndTheT
   trigger(*list, "mnuInsertFiles");
   EXPECT_EQ(PromptRecorder::current().messages.back().text, QStringLiteral("0 files inserted at marker points in text."));
   EXPECT_EQ(text()->text(), before);
+}
+
+TEST_F(ScribeMarkerPointsTest, AListFileIsLoadedWholeOrNotAtAll) {
+  start(writeFile(QStringLiteral("t.txt"), "##one\r\nEnd\r\n"));
+  useMarkers();
+  frmComments *list = openList();
+  ASSERT_TRUE(list);
+  QString chosen;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.SetTreePath(folder());
+    p.txtFileName->setText(chosen);
+    p.Accept();
+  });
+  // A list file beyond what the window loads: nothing of it is taken.
+  chosen = QStringLiteral("huge.lst");
+  {
+    QFile huge(folder() + QStringLiteral("/huge.lst"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write("two\r\n0\r\n");
+    ASSERT_TRUE(huge.resize(kLargestMarkerFile + 1));
+  }
+  prompts().clear();
+  prompts().queueAnswer(mb::No);  // keep the listed item
+  trigger(*list, "mnuLoadList");
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("The list file is too large to load")));
+  EXPECT_EQ(list->items().size(), 1);
+  // A list of ordinary size is added to the list.
+  writeFile(QStringLiteral("small.lst"), "; saved\r\ntwo\r\n0\r\n");
+  chosen = QStringLiteral("small.lst");
+  prompts().queueAnswer(mb::No);
+  trigger(*list, "mnuLoadList");
+  ASSERT_EQ(list->items().size(), 2);
+  EXPECT_EQ(list->items()[1].text, QStringLiteral("two"));
+  list->close();
 }
 
 TEST_F(ScribeMarkerPointsTest, TheListActsOnlyOnTheTextItWasMadeFrom) {

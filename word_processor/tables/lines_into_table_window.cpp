@@ -44,6 +44,7 @@
 #include "word_processor/core/table_reference.h"
 #include "word_processor/tables/alter_table_dialog.h"
 #include "word_processor/tables/table_colour_label.h"
+#include "word_processor/tables/table_convert_params.h"
 #include "word_processor/tables/table_grid_window.h"
 #include "word_processor/tables/table_settings.h"
 #include "word_processor/tables/table_text_cutting.h"
@@ -664,11 +665,12 @@ void frmLinesIntoTable::AlterTable() {
   frmTablePosition::showModal();
   const int status = DialogStatus();
   SetDialogStatus(0);
-  // The alter-table dialog's converters act on the output's table here:
-  // the grid editor does; the document's own converters do not apply.
-  if (status == 20) {
+  // The alter-table dialog's converters act on the output's table here.
+  if (status == 10) {
+    ConvertTablesToText(*out, this);
+  } else if (status == 20) {
     frmTextToListview::showModal(out, out->tableAtInputPos(), this);
-  } else if (status == 10 || status == 30) {
+  } else if (status == 30) {
     ShowOptionUnavailable();
   }
   out->editor()->setFocus();
