@@ -120,7 +120,7 @@ bool insertMarkerFile(TextControl &text, const QString &path, QString *reason) {
       if (!ok) return fail(error.isEmpty() ? QStringLiteral("not a readable picture") : error);
       // Centred only once it stands there: a picture that does not go in
       // leaves its line's paragraph as it was.
-      text.setAlignment(3);
+      text.setAlignment(TextControl::AlignCentre);
       return true;
     }
   }

@@ -120,6 +120,23 @@ class MarkerInsertion : public ::testing::Test {
   QString rtfA, rtfB, txt, broken, png;
 };
 
+TEST_F(MarkerInsertion, APictureStandsCentredOnItsOwnLineAndTheOtherLinesKeepTheirAlignment) {
+  TextControl text;
+  text.setText(QStringLiteral("Top\r\n##e.png\r\nEnd"));
+  const MarkerInsertOutcome out = insertMarkerFiles(text, QStringLiteral("##"), jobsFor(text, {png}), false);
+  ASSERT_EQ(out.inserted, QStringList({png}));
+  const QString now = text.text();
+  EXPECT_FALSE(now.contains(QStringLiteral("##")));
+  const auto alignmentAt = [&](int position) {
+    text.setSelStart(position);
+    text.setSelLength(0);
+    return text.alignment();
+  };
+  EXPECT_EQ(alignmentAt(0), int(TextControl::AlignLeft));
+  EXPECT_EQ(alignmentAt(int(now.indexOf(QStringLiteral("Top"))) + 5), int(TextControl::AlignCentre));
+  EXPECT_EQ(alignmentAt(int(now.indexOf(QStringLiteral("End")))), int(TextControl::AlignLeft));
+}
+
 TEST_F(MarkerInsertion, EachLineGivesWayToItsFileWhateverTheFilesLengths) {
   TextControl text;
   text.setText(QStringLiteral("Top\r\n##a.rtf\r\nMiddle\r\n##b.rtf\r\nEnd"));

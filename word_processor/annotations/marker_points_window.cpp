@@ -166,7 +166,11 @@ frmComments::frmComments(TextControl *document, Hooks hooks, QWidget *parent)
   ListView1->setAllColumnsShowFocus(true);
   ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListView1->setHeaderLabels({QStringLiteral("Comment/Joker string"), QStringLiteral("Offset")});
-  ListView1->setStyleSheet(QStringLiteral("QTreeWidget::item { border-bottom: 1px solid palette(mid); }"));
+  // Grid lines under the rows; an item rule of its own drops the selection's
+  // colours, so the selected row names them again (else its text is unseen).
+  ListView1->setStyleSheet(QStringLiteral("QTreeWidget::item { border-bottom: 1px solid palette(mid); }"
+                                          "QTreeWidget::item:selected { background: palette(highlight); "
+                                          "color: palette(highlighted-text); }"));
   ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(ListView1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint &at) { mnuPopUp->popup(ListView1->viewport()->mapToGlobal(at)); });
