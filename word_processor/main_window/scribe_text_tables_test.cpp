@@ -185,6 +185,24 @@ TEST_F(ScribeTextTablesTest, TooManyCellsCancelAndEmptyLoseNothing) {
   EXPECT_EQ(frmLinesIntoTable::instance(), w);
 }
 
+TEST_F(ScribeTextTablesTest, TheSettingsFrameShowsWholeInAWindowOfTheFirstSize) {
+  startWith(QStringLiteral("a\tb\r\n"));
+  text()->selectAll();
+  frmLinesIntoTable *w = openTextToTable();
+  ASSERT_NE(w, nullptr);
+  w->show();
+  QApplication::processEvents();
+  QTest::keyClick(w->TXTextControl0->editor(), Qt::Key_F12);
+  QApplication::processEvents();
+  ASSERT_TRUE(w->fraSettings->isVisible());
+  // Its last buttons stand inside the window, where they can be clicked.
+  const QRect inside = w->centralWidget()->rect();
+  for (QWidget *b : {static_cast<QWidget *>(w->cmdCloseSettings), static_cast<QWidget *>(w->cmdCancel)}) {
+    const QRect at(b->mapTo(w->centralWidget(), QPoint(0, 0)), b->size());
+    EXPECT_TRUE(inside.contains(at)) << b->objectName().toStdString();
+  }
+}
+
 TEST_F(ScribeTextTablesTest, TheOutputIsSavedWholeAndItsRowsDeletedOnAsking) {
   startWith(QStringLiteral("a\tb\r\nc\td\r\n"));
   text()->selectAll();
