@@ -4,6 +4,7 @@
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 
+#include <QTreeWidget>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QAbstractSpinBox>
@@ -376,6 +377,12 @@ void ApplyMenuFont(QMenu *menu) {
 
 void ClearFontStyleFlags() {
   Host::current().setValue(QStringLiteral("FontStyleFlags"), QVariantList(kFontStyleFlagCount, 0));
+}
+
+bool SetItemCheckState(QTreeWidget *list, int index, bool checked) {
+  if (!list || index < 1 || index > list->topLevelItemCount()) return false;
+  list->topLevelItem(index - 1)->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+  return true;
 }
 
 bool SetItemState(QAbstractItemView *list, int index, int state, int stateMask) {

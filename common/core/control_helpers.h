@@ -13,6 +13,7 @@
 #include <optional>
 
 class QAbstractItemView;
+class QTreeWidget;
 class QAction;
 class QComboBox;
 class QMenu;
@@ -139,6 +140,9 @@ inline constexpr int kItemSelected = 2;
 // Sets the states in stateMask of item index (-1 = every item) to those in
 // state; false when the list has no such item.
 bool SetItemState(QAbstractItemView *list, int index, int state, int stateMask);
+// Ticks or unticks the check box of item index (1-based) of a report
+// list; false when the list has no such item.
+bool SetItemCheckState(QTreeWidget *list, int index, bool checked);
 // The width of the combo box's drop-down list, in pixels; true when the
 // list takes it.
 bool SetComboDropWidth(QComboBox *combo, int width);

@@ -369,6 +369,23 @@ TEST(ClearFontStyleFlags, SetsAllSixToZero) {
   Host::install(nullptr);
 }
 
+TEST(SetItemCheckState, TicksAndUnticksByOneBasedIndex) {
+  QTreeWidget list;
+  for (const char *name : {"a", "b", "c"}) new QTreeWidgetItem(&list, QStringList{QLatin1String(name)});
+  const auto states = [&] {
+    QList<int> out;
+    for (int i = 0; i < list.topLevelItemCount(); ++i) out << int(list.topLevelItem(i)->checkState(0));
+    return out;
+  };
+  for (int i = 1; i <= 3; ++i) EXPECT_TRUE(SetItemCheckState(&list, i, true));
+  EXPECT_EQ(states(), (QList<int>{Qt::Checked, Qt::Checked, Qt::Checked}));
+  EXPECT_TRUE(SetItemCheckState(&list, 2, false));
+  EXPECT_EQ(states(), (QList<int>{Qt::Checked, Qt::Unchecked, Qt::Checked}));
+  for (int bad : {0, 4, -1}) EXPECT_FALSE(SetItemCheckState(&list, bad, true)) << bad;
+  EXPECT_FALSE(SetItemCheckState(nullptr, 1, true));
+  EXPECT_EQ(states(), (QList<int>{Qt::Checked, Qt::Unchecked, Qt::Checked}));
+}
+
 TEST(SetItemState, SelectsAndFocusesOneOrEveryItem) {
   QListWidget list;
   list.setSelectionMode(QAbstractItemView::ExtendedSelection);

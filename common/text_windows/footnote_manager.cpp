@@ -147,7 +147,9 @@ frmFootnoteManage::frmFootnoteManage(TextControl *document, QWidget *parent) : Q
   auto *lowerLayout = new QHBoxLayout(lower);
   List1 = new QListWidget(lower);
   List1->setObjectName(QStringLiteral("List1"));
-  List1->setMaximumWidth(120);
+  // Wide and high enough to read a column of footnote numbers.
+  List1->setMinimumSize(150, 100);
+  List1->setMaximumWidth(160);
   lowerLayout->addWidget(List1);
   TXAllFootnotes = new TextControl(lower);
   TXAllFootnotes->setObjectName(QStringLiteral("TXAllFootnotes"));

@@ -101,13 +101,6 @@ bool IsItemChecked(QTreeWidget *list, int index) {
   return !state.isValid() || state.toInt() != Qt::Unchecked;
 }
 
-bool SetItemCheckState(QTreeWidget *list, int index, bool checked) {
-  QTreeWidgetItem *item = row(list, index - 1);
-  if (!item) return false;
-  item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
-  return true;
-}
-
 void SetColumnWidth(QTreeWidget *list, int column, int width) {
   if (!list || column < 1 || column > list->columnCount()) return;
   if (width == kAutoSize || width == kAutoSizeUseHeader) {

@@ -11,6 +11,8 @@
 #include <QString>
 #include <optional>
 
+#include "common/core/control_helpers.h"
+
 class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -33,7 +35,7 @@ bool EnsureItemVisible(QTreeWidget *list, int index);  // zero-based
 int GetTopIndex(QTreeWidget *list);
 // 1-based; a row without a check box counts as checked.
 bool IsItemChecked(QTreeWidget *list, int index);
-bool SetItemCheckState(QTreeWidget *list, int index, bool checked);
+using vh::SetItemCheckState;
 // 1-based column; width in pixels, or -1 (fit the contents) or -2 (fit
 // contents and header).
 inline constexpr int kAutoSize = -1, kAutoSizeUseHeader = -2;

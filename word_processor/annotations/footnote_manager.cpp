@@ -3,13 +3,26 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/launcher.h"
+#include "common/core/date_stamp_window.h"
+#include "common/core/text_helpers.h"
+#include "common/platform/widgets/text_control_dialogs.h"
+#include "common/format_dialogs/symbol_transcription_window.h"
+#include "common/text_windows/character_table.h"
+#include "common/text_windows/clock_window.h"
+#include "common/text_windows/held_word_list.h"
+#include "common/text_windows/text_format_helpers.h"
+#include "word_processor/editing_aids/find_window.h"
+#include "word_processor/file_choosers/scribe_picker.h"
 #include "common/core/host.h"
 #include "common/core/text_receivers.h"
 #include "common/platform/system/keys.h"
@@ -45,24 +58,7 @@ frmFootnoteManage::frmFootnoteManage(TextControl *document, QWidget *parent) : v
   recover->setShortcutContext(Qt::WindowShortcut);
   connect(recover, &QAction::triggered, this, [this] { RecoverPreviousFootnote(); });
   mnuFile->insertAction(mnuSetFontZoom, recover);
-  // The editing aids of the two boxes are not built.
-  for (const char *caption : {"&Find string", "&Replace strings", "F&ont    ( Ctrl-1 )", "Select &all", "&Copy", "C&ut",
-                              "&Paste", "Enter &date", "&Word list", "ASCII s&ymbols", "U&nicode",
-                              "&Paragraph    ( Ctrl-4 )", "&Numbering", "&Bold    ( Ctrl-Shift-B )",
-                              "&Italic    ( Ctrl-Shift-I )", "&Underline    ( Ctrl-Shift-U )",
-                              "&Strikethru    ( Ctrl-Shift-X )", "&Clear formatting    ( Ctrl-0 )", "&Directory lister",
-                              "&Browser", "&Explorer", "&Small Explorer", "Text &editor", "&Desktop    ( Ctrl-Alt-D )"})
-    connect(mnuEdit->addAction(QLatin1String(caption)), &QAction::triggered, this, [] { ShowOptionUnavailable(); });
-  windowMenuCommand(this, mnuEdit, "mnuSmallStrings", QStringLiteral("&Small strings    ( Ctrl-9 )"), QString(),
-                    [this] { ShowSmallStrings(); });
-  // The storage area takes the new footnote's selection and inserts back
-  // into it; the clipboard viewer retrieves into the box last typed in.
-  windowMenuCommand(this, mnuEdit, "mnuCumulative", QStringLiteral("Cumulative c&lip"), QString(), [this] {
-    showStorageAreaFor(kNewFootnoteCallerCode, *TXNewFootnote);
-    TXNewFootnote->setFocus();
-  });
-  windowMenuCommand(this, mnuEdit, "mnuViewAndPaste", QStringLiteral("&View and paste    ( Ctrl-Alt-V )"), QString(),
-                    [this] { ViewAndPaste(); });
+  addEditingAids();
   cmdOpen->setToolTip(QStringLiteral("Open footnote from disk"));
   cmdSaveAs->setToolTip(QStringLiteral("Save footnote to disk"));
 
@@ -75,24 +71,11 @@ frmFootnoteManage::frmFootnoteManage(TextControl *document, QWidget *parent) : v
     if (!fontName.isEmpty()) TXNewFootnote->setFontName(fontName);
     TXNewFootnote->setSelText(text);
   });
-  connect(TXNewFootnote, &TextControl::KeyDown, this, [this](int &key, int &shift) {
-    if (key == '9' && shift == shift::Ctrl) {
-      key = 0;
-      ShowSmallStrings();
-    }
-  });
   registerTextReceiver(kNewFootnoteCallerCode, [this] { return TextReceiver{TXNewFootnote, {}}; });
   registerTextReceiver(kAllFootnotesViewerMode, [this] { return TextReceiver{TXAllFootnotes, {}}; });
-  for (TextControl *box : {TXNewFootnote, TXAllFootnotes}) {
-    connect(box, &TextControl::KeyDown, this, [this, box](int &key, int &shift) {
-      if (key == 'V' && shift == (shift::Ctrl | shift::Alt)) {
-        key = 0;
-        lastBox_ = box;
-        ViewAndPaste();
-      }
-    });
-    box->editor()->installEventFilter(this);
-  }
+  connect(TXNewFootnote, &TextControl::KeyDown, this, [this](int &key, int &shift) { newFootnoteKeyDown(key, shift); });
+  connect(TXAllFootnotes, &TextControl::KeyDown, this, [this](int &key, int &shift) { allFootnotesKeyDown(key, shift); });
+  for (TextControl *box : {TXNewFootnote, TXAllFootnotes}) box->editor()->installEventFilter(this);
 
   connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
     if (Loading || !doc_) return;
@@ -230,6 +213,287 @@ bool frmFootnoteManage::eventFilter(QObject *watched, QEvent *event) {
     if (watched == TXAllFootnotes->editor()) lastBox_ = TXAllFootnotes;
   }
   return vh::frmFootnoteManage::eventFilter(watched, event);
+}
+
+void frmFootnoteManage::addEditingAids() {
+  // Copy, cut, paste and select all act on the box last typed in, so the
+  // all-footnotes box keeps its own Ctrl+A and clipboard keys.
+  const auto focused = [this] { return lastBox_ ? lastBox_ : TXNewFootnote; };
+  const auto onNew = [this](std::function<void(TextControl &)> f) {
+    return [this, f = std::move(f)] {
+      TXNewFootnote->setFocus();
+      f(*TXNewFootnote);
+      TXNewFootnote->setFocus();
+    };
+  };
+  QMenu *edit = mnuEdit;
+  windowMenuCommand(this, edit, "mnuFind", QStringLiteral("&Find string"), QStringLiteral("Ctrl+F"),
+                    onNew([this](TextControl &box) { FindReplaceDialog::runFind(box, this); }));
+  windowMenuCommand(this, edit, "mnuReplace", QStringLiteral("&Replace strings"), QStringLiteral("Ctrl+R"),
+                    onNew([this](TextControl &box) { FindReplaceDialog::run(box, this); }));
+  windowMenuCommand(this, edit, "mnuFont", QStringLiteral("F&ont    ( Ctrl-1 )"), QString(),
+                    onNew([this](TextControl &box) { FontDialog::run(box, this); }));
+  windowMenuCommand(this, edit, "mnuSelectAll", QStringLiteral("Select &all"), QStringLiteral("Ctrl+A"), [focused] {
+    focused()->setFocus();
+    focused()->selectAll();
+  });
+  windowMenuCommand(this, edit, "mnuCopy", QStringLiteral("&Copy"), QStringLiteral("Ctrl+C"), [focused] {
+    focused()->setFocus();
+    focused()->copy();
+  });
+  windowMenuCommand(this, edit, "mnuCut", QStringLiteral("C&ut"), QStringLiteral("Ctrl+X"), [focused] {
+    focused()->setFocus();
+    focused()->cut();
+  });
+  windowMenuCommand(this, edit, "mnuPaste", QStringLiteral("&Paste"), QStringLiteral("Ctrl+V"), [focused] {
+    focused()->setFocus();
+    focused()->paste();
+  });
+  windowMenuCommand(this, edit, "mnuCumulative", QStringLiteral("Cumulative c&lip"), QStringLiteral("Ctrl+Y"),
+                    [this] { CumulativeClip(); });
+  windowMenuCommand(this, edit, "mnuViewAndPaste", QStringLiteral("&View and paste    ( Ctrl-Alt-V )"), QString(), [this] {
+    lastBox_ = TXNewFootnote;
+    ViewAndPaste();
+  });
+  windowMenuCommand(this, edit, "mnuDate", QStringLiteral("Enter &date"), QStringLiteral("Ctrl+D"), [this] { EnterDate(); });
+  windowMenuCommand(this, edit, "mnuWordList", QStringLiteral("&Word list"), QStringLiteral("Ctrl+K"), [this] { WordList(); });
+  windowMenuCommand(this, edit, "mnuSmallStrings", QStringLiteral("&Small strings    ( Ctrl-9 )"), QString(),
+                    [this] { ShowSmallStrings(); });
+  windowMenuCommand(this, edit, "mnuAscii", QStringLiteral("ASCII s&ymbols"), QStringLiteral("Shift+F6"), [this] { AsciiSymbols(); });
+  windowMenuCommand(this, edit, "mnuUnicode", QStringLiteral("U&nicode"), QStringLiteral("Ctrl+U"), [this] { UnicodeTables(); });
+
+  QMenu *format = menuBar->addMenu(QStringLiteral("F&ormat"));
+  windowMenuCommand(this, format, "mnuParagraph", QStringLiteral("&Paragraph    ( Ctrl-4 )"), QString(),
+                    onNew([this](TextControl &box) { ParagraphDialog::run(box, this); }));
+  windowMenuCommand(this, format, "mnuNumbering", QStringLiteral("&Numbering"), QStringLiteral("Ctrl+F5"),
+                    onNew([this](TextControl &box) { BulletsNumberingDialog::run(box, this); }));
+  windowMenuCommand(this, format, "mnuBold", QStringLiteral("&Bold    ( Ctrl-Shift-B )"), QString(),
+                    onNew([](TextControl &box) { box.setFontBold(box.fontBold() == 1 ? 0 : 1); }));
+  windowMenuCommand(this, format, "mnuItalic", QStringLiteral("&Italic    ( Ctrl-Shift-I )"), QString(),
+                    onNew([](TextControl &box) { box.setFontItalic(box.fontItalic() == 1 ? 0 : 1); }));
+  windowMenuCommand(this, format, "mnuUnderline", QStringLiteral("&Underline    ( Ctrl-Shift-U )"), QString(),
+                    onNew([](TextControl &box) { box.setFontUnderline(box.fontUnderline() == 1 ? 0 : 1); }));
+  windowMenuCommand(this, format, "mnuStrikethru", QStringLiteral("&Strikethru    ( Ctrl-Shift-X )"), QString(),
+                    onNew([](TextControl &box) { box.setFontStrikethru(box.fontStrikethru() == 1 ? 0 : 1); }));
+  windowMenuCommand(this, format, "mnuClearFormatting", QStringLiteral("&Clear formatting    ( Ctrl-0 )"), QString(),
+                    onNew([](TextControl &box) {
+                      box.setFontItalic(0);
+                      box.setFontUnderline(0);
+                      box.setFontBold(0);
+                      box.setFontStrikethru(0);
+                    }));
+
+  QMenu *misc = menuBar->addMenu(QStringLiteral("&Miscellaneous"));
+  // "Text &editor" has no key: Ctrl+E is the recovery of the last footnote.
+  windowMenuCommand(this, misc, "mnuDirLister", QStringLiteral("&Directory lister"), QStringLiteral("F2"), [] { DirectoryLister(); });
+  windowMenuCommand(this, misc, "mnuBrowser", QStringLiteral("&Browser"), QStringLiteral("Ctrl+B"), [] { RunBrowserProgram(); });
+  windowMenuCommand(this, misc, "mnuExplorer", QStringLiteral("&Explorer"), QStringLiteral("Ctrl+Shift+F9"), [] { ExploreTextFolder(); });
+  windowMenuCommand(this, misc, "mnuSmallExplorer", QStringLiteral("&Small Explorer"), QStringLiteral("Ctrl+F1"),
+                    [] { SmallExplorerOnTextFolder(); });
+  windowMenuCommand(this, misc, "mnuTextEditor", QStringLiteral("Text &editor"), QString(), [] { RunTextEditor(); });
+  windowMenuCommand(this, misc, "mnuDesktop", QStringLiteral("&Desktop    ( Ctrl-Alt-D )"), QString(), [] { ToggleDesktop(); });
+
+  // The tool buttons, in a column beside the boxes.
+  auto *tools = new QVBoxLayout;
+  const auto tool = [this, tools](const char *name, const char *caption, const char *tip, std::function<void()> f) {
+    auto *b = new QPushButton(QLatin1String(caption), this);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(QLatin1String(tip));
+    b->setAutoDefault(false);
+    tools->addWidget(b);
+    connect(b, &QPushButton::clicked, this, std::move(f));
+    return b;
+  };
+  cmdDirLister = tool("cmdDirLister", "Folder", "Directory lister", [] { DirectoryLister(); });
+  cmdYourBrowser = tool("cmdYourBrowser", "Browser", "Load your browser", [] { RunBrowserProgram(); });
+  cmdExplorer = tool("cmdExplorer", "Explorer", "Windows Explorer", [] { ExploreTextFolder(); });
+  cmdFileScanner = tool("cmdFileScanner", "Small Explorer", "Small Explorer", [] { SmallExplorerOnTextFolder(); });
+  cmdDesktop = tool("cmdDesktop", "Desktop", "Windows desktop", [] { ToggleDesktop(); });
+  cmdASCII = tool("cmdASCII", "ASCII", "Ascii symbols", [this] { AsciiSymbols(); });
+  cmdCumulativeClip = tool("cmdCumulativeClip", "Clip", "Cumulative clipboard", [this] { CumulativeClip(); });
+  cmdwordList = tool("cmdwordList", "Words", "Open word list", [this] { WordList(); });
+  cmdViewAndPaste = tool("cmdViewAndPaste", "Paste", "View and paste from clipboard", [this] {
+    lastBox_ = TXNewFootnote;
+    ViewAndPaste();
+  });
+  cmdUnicode = tool("cmdUnicode", "Unicode", "Unicode symbols", [this] { UnicodeTables(); });
+  tools->addStretch(1);
+  letButtonsNarrowToCaptions(findChildren<QPushButton *>());
+  if (auto *box = qobject_cast<QBoxLayout *>(layout())) {
+    const int at = box->indexOf(imgSplitH);
+    box->removeWidget(imgSplitH);
+    auto *beside = new QHBoxLayout;
+    beside->addWidget(imgSplitH, 1);
+    beside->addLayout(tools);
+    box->insertLayout(at, beside, 1);
+  }
+}
+
+void frmFootnoteManage::DirectoryLister() {
+  if (ActiveDocument()) ShowDirectoryLister(1, FolderOfActiveText());
+}
+
+void frmFootnoteManage::RunBrowserProgram() { RunSuiteProgram(G().settings.text(line::BrowserProgram)); }
+
+void frmFootnoteManage::ExploreTextFolder() {
+  if (ActiveDocument()) ExploreFolder(FolderOfActiveText());
+}
+
+void frmFootnoteManage::SmallExplorerOnTextFolder() {
+  if (ActiveDocument()) Host::current().runSmallExplorer(FolderOfActiveText());
+}
+
+void frmFootnoteManage::InsertBracketPair(int kind) {
+  TextControl &box = *TXNewFootnote;
+  if (box.selLength() > 0) return;
+  static const char16_t *const pairs[] = {u"//", u"[]", u"{}", u"\u201C\u201D"};
+  if (kind < 0 || kind > 3) return;
+  box.setFontItalic(0);
+  box.setFontUnderline(0);
+  box.setFontBold(0);
+  box.setSelText(QString::fromUtf16(pairs[kind]));
+  box.setSelStart(box.selStart() - 1);
+  box.setSelLength(0);
+  box.setFocus();
+}
+
+void frmFootnoteManage::ChangeCase(TextControl &box, bool upper) {
+  if (box.selLength() == 0) return;
+  const int start = box.selStart(), length = box.selLength();
+  // Each character keeps its own format.
+  if (!ReplaceSelectionCharacters(box, [upper](const QString &t) { return upper ? t.toUpper() : t.toLower(); })) {
+    box.setSelStart(start);
+    box.setSelLength(length);
+  }
+}
+
+void frmFootnoteManage::WordList() {
+  TextControl &box = *TXNewFootnote;
+  G().InsertCallerCode = kNewFootnoteCallerCode;
+  HeldWordListHooks hooks;
+  hooks.mainWindow = Host::current().mainWindow();
+  hooks.chooseFile = [this](const QString &title, const QString &proposed, bool save) {
+    return PickFileFromTree(this, title, QStringLiteral("*.*"), proposed, save);
+  };
+  HeldWordListState &state = findState().WordList;
+  if (box.selLength() > 0) {
+    // Each selected line joins the list (a long line in parts of 1,024
+    // characters), which then shows them.
+    for (const QString &line : box.selText().split(QLatin1Char('\n'))) {
+      if (line.isEmpty()) state.waitingLines += QLatin1Char('\r');
+      for (qsizetype at = 0; at < line.size(); at += 1024) state.waitingLines += line.mid(at, 1024).trimmed() + QLatin1Char('\r');
+    }
+    frmHoldWordList::pickEntry(state, std::move(hooks), this);
+  } else {
+    const QString word = frmHoldWordList::pickEntry(state, std::move(hooks), this);
+    if (!word.isEmpty()) box.setSelText(word);
+  }
+  box.setFocus();
+}
+
+void frmFootnoteManage::AsciiSymbols() {
+  const QString c = frmASCIIBox::ask({}, this);
+  // Nothing chosen leaves the selection as it was.
+  if (!c.isEmpty()) TXNewFootnote->setSelText(c);
+  TXNewFootnote->setFocus();
+}
+
+void frmFootnoteManage::UnicodeTables() {
+  G().InsertCallerCode = kNewFootnoteCallerCode;
+  frmSymbolTables::showModal(TXNewFootnote, 0, this);
+  G().InsertCallerCode = kNewFootnoteCallerCode;
+  TXNewFootnote->setFocus();
+}
+
+void frmFootnoteManage::CumulativeClip() {
+  showStorageAreaFor(kNewFootnoteCallerCode, *TXNewFootnote);
+  TXNewFootnote->setFocus();
+}
+
+void frmFootnoteManage::EnterDate() {
+  Host &h = Host::current();
+  h.DialogResult = 0;
+  frmDateType::showModal(this);
+  if (h.DialogResult == 1) TXNewFootnote->setSelText(h.value(QStringLiteral("DateStampText")).toString());
+  h.DialogResult = 0;
+  TXNewFootnote->setFocus();
+}
+
+void frmFootnoteManage::newFootnoteKeyDown(int &key, int &shift) {
+  using namespace shift;
+  TextControl &box = *TXNewFootnote;
+  const auto is = [&](int k, int s) { return key == k && shift == s; };
+  const int raise = int(G().settings.number(line::SuperscriptOffset));
+  bool taken = true;
+  if (is(vk::Tab, 0)) box.setSelText(QStringLiteral("\t"));
+  else if (is(vk::F2, 0)) DirectoryLister();
+  else if (is('4', Ctrl) || is('2', Ctrl)) ParagraphDialog::run(box, this);
+  else if (is('A', Alt)) InsertBracketPair(3);
+  else if (is('K', Ctrl)) WordList();
+  else if (is('X', Ctrl | Shift)) box.setFontStrikethru(box.fontStrikethru() == 1 ? 0 : 1);
+  else if (is('T', Ctrl)) TabsDialog::run(box, this);
+  else if (is(vk::F3, Ctrl)) box.setControlChars(!box.controlChars());
+  else if (is(vk::F5, Ctrl)) BulletsNumberingDialog::run(box, this);
+  else if (is('3', Ctrl) || is('Y', Ctrl | Alt)) SymbolDialog::run(box, this);
+  else if (is('S', Ctrl) || is(vk::F10, 0)) SaveFootnote();
+  else if (is('O', Ctrl)) OpenFootnote();
+  else if (is('0', Ctrl) || is('1', Ctrl)) FontDialog::run(box, this);
+  else if (is('7', Ctrl | Shift)) InsertBracketPair(0);
+  else if (is('8', Ctrl | Shift)) InsertBracketPair(1);
+  else if (is('9', Ctrl | Shift)) InsertBracketPair(2);
+  else if (is('S', Alt)) SwapCharactersAtCaret(box);
+  else if (is('B', Ctrl | Shift)) box.setFontBold(box.fontBold() == 1 ? 0 : 1);
+  else if (is('I', Ctrl | Shift)) box.setFontItalic(box.fontItalic() == 1 ? 0 : 1);
+  else if (is('U', Ctrl | Shift)) box.setFontUnderline(box.fontUnderline() == 1 ? 0 : 1);
+  else if (is(vk::Up, Alt)) box.setBaseLine(raise);
+  else if (is(vk::Down, Alt)) box.setBaseLine(-raise);
+  else if (is(vk::Right, Alt)) ChangeCase(box, true);
+  else if (is(vk::Left, Alt)) ChangeCase(box, false);
+  else if (is(vk::Home, Ctrl | Shift)) SetPlainCharacters(box);
+  else if (is('Y', Alt)) {
+  } else if (is('V', Ctrl | Alt)) {
+    lastBox_ = TXNewFootnote;
+    ViewAndPaste();
+  } else if (is(vk::F5, Ctrl | Alt)) OpenWebmail();
+  else if (is('D', Ctrl | Alt)) ToggleDesktop();
+  else if (is('X', Ctrl | Alt) || is(vk::F9, Ctrl | Shift)) ExploreTextFolder();
+  else if (is('B', Alt)) RunBrowserProgram();
+  else if (key == vk::F11 && shift != 0) frmShowTimer::showModal(this);
+  else if (is('9', Ctrl)) ShowSmallStrings();
+  else if (is(vk::F1, Ctrl | Shift)) SmallExplorerOnTextFolder();
+  else if (is('U', Alt)) FollowLinkInText(box, 0);
+  else if (is('U', Ctrl)) UnicodeTables();
+  else if (is('Y', Ctrl)) CumulativeClip();
+  else if (is(vk::F6, Shift)) AsciiSymbols();
+  else if (is('F', Ctrl)) FindReplaceDialog::runFind(box, this);
+  else if (is('R', Ctrl)) FindReplaceDialog::run(box, this);
+  else if (is('A', Ctrl)) box.selectAll();
+  else if (is('C', Ctrl)) box.copy();
+  else if (is('X', Ctrl) || is(vk::Delete, Shift)) box.cut();
+  else if (is('V', Ctrl)) box.paste();
+  else taken = false;
+  if (taken) key = 0;
+}
+
+void frmFootnoteManage::allFootnotesKeyDown(int &key, int &shift) {
+  using namespace shift;
+  TextControl &box = *TXAllFootnotes;
+  const auto is = [&](int k, int s) { return key == k && shift == s; };
+  bool taken = true;
+  if (is(vk::Tab, 0)) box.setSelText(QStringLiteral("\t"));
+  else if (is('A', Ctrl)) box.selectAll();
+  else if (is(vk::F3, Ctrl)) box.setControlChars(!box.controlChars());
+  else if (is('Y', Ctrl | Alt)) SymbolDialog::run(box, this);
+  else if (is('S', Alt)) SwapCharactersAtCaret(box);
+  else if (is('B', Ctrl | Shift)) box.setFontBold(box.fontBold() == 1 ? 0 : 1);
+  else if (is('I', Ctrl | Shift)) box.setFontItalic(box.fontItalic() == 1 ? 0 : 1);
+  else if (is('U', Ctrl | Shift)) box.setFontUnderline(box.fontUnderline() == 1 ? 0 : 1);
+  else if (is('V', Ctrl | Alt)) {
+    lastBox_ = TXAllFootnotes;
+    ViewAndPaste();
+  } else if (is(vk::F2, 0)) DirectoryLister();
+  else taken = false;
+  if (taken) key = 0;
 }
 
 }  // namespace vh::scribe

@@ -8,6 +8,8 @@
 #include "common/platform/system/modal_driver.h"
 #include "common/text_windows/footnote_manager.h"
 
+class QPushButton;
+
 namespace vh::scribe {
 
 using vh::AppendFootnoteToFile;
@@ -26,6 +28,26 @@ class frmFootnoteManage : public vh::frmFootnoteManage, public ModalDriver<frmFo
   // The clipboard viewer, retrieving into the box last typed in.
   void ViewAndPaste();
 
+  QPushButton *cmdDirLister, *cmdYourBrowser, *cmdExplorer, *cmdFileScanner, *cmdDesktop, *cmdASCII, *cmdCumulativeClip,
+      *cmdwordList, *cmdViewAndPaste, *cmdUnicode;
+  // The boxes' keys, as their key-down handlers get them.
+  void newFootnoteKeyDown(int &key, int &shift);
+  void allFootnotesKeyDown(int &key, int &shift);
+  // Kinds 0 "//", 1 "[]", 2 "{}", 3 the typographic double quotes; only
+  // with nothing selected, the caret then between the two.
+  void InsertBracketPair(int kind);
+  void WordList();
+  void AsciiSymbols();
+  void UnicodeTables();
+  void CumulativeClip();
+  void EnterDate();
+  static void ChangeCase(TextControl &box, bool upper);
+  // On the active text's folder.
+  static void DirectoryLister();
+  static void ExploreTextFolder();
+  static void SmallExplorerOnTextFolder();
+  static void RunBrowserProgram();
+
  protected:
   void handOver(int action, int number, const QByteArray &rtf) override;
   void handOverNothing() override;
@@ -38,6 +60,7 @@ class frmFootnoteManage : public vh::frmFootnoteManage, public ModalDriver<frmFo
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  void addEditingAids();
   TextControl *lastBox_ = nullptr;
   bool splitterPlaced_ = false;
 };

@@ -239,6 +239,7 @@ class DocumentWindow : public DocumentWindowBase {
   void addMarkerCommands();
   void addKeywordCommands();
   void addSharedFormatCommands();
+  void addMarkerPointCommands();
   // A named command of a context menu: the document's, else the main
   // window's menu command of that name.
   void RunContextMenuCommand(const QString &command);

@@ -28,6 +28,7 @@
 #include "common/text_windows/key_press_strings_window.h"
 #include "common/text_windows/parameters_window.h"
 #include "word_processor/main_window/command_panels.h"
+#include "word_processor/annotations/marker_points_window.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {
@@ -224,14 +225,19 @@ TEST_F(ScribeSettingsWindowTest, ItsCommandsOpenTheProgramsWindowsOrSayTheyAreNo
   ASSERT_TRUE(startWith("text"));
   bool keyStrings = false;
   frmCtrlRet::setRunner([&](frmCtrlRet &) { keyStrings = true; });
+  bool graphics = false;
+  frmGraphicsSettings::setRunner([&](frmGraphicsSettings &) { graphics = true; });
   frmParameters::setRunner([](frmParameters &w) {
     trigger(w, "mnuKeyCombinations");
     trigger(w, "mnuGraphics");
+    trigger(w, "mnuOfficeFiles");
     trigger(w, "mnuFileInterface");
     w.cmdExit->click();
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
+  frmGraphicsSettings::setRunner({});
   EXPECT_TRUE(keyStrings);
+  EXPECT_TRUE(graphics);
   ASSERT_EQ(prompts.messages.size(), 2);
   EXPECT_EQ(prompts.messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
   EXPECT_NE(prompts.messages[1].text, prompts.messages[0].text) << "the program's own file interface question";

@@ -25,11 +25,14 @@
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
+#include "common/text_windows/show_text_window.h"
+#include "common/text_windows/text_viewer_window.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/table_reference.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/tables/alter_table_dialog.h"
 #include "word_processor/tables/lines_into_table_window.h"
+#include "word_processor/tables/table_convert_params.h"
 #include "word_processor/tables/table_grid_window.h"
 #include "word_processor/tables/table_settings.h"
 
@@ -182,6 +185,24 @@ TEST_F(ScribeTextTablesTest, TooManyCellsCancelAndEmptyLoseNothing) {
   EXPECT_EQ(frmLinesIntoTable::instance(), w);
 }
 
+TEST_F(ScribeTextTablesTest, TheSettingsFrameShowsWholeInAWindowOfTheFirstSize) {
+  startWith(QStringLiteral("a\tb\r\n"));
+  text()->selectAll();
+  frmLinesIntoTable *w = openTextToTable();
+  ASSERT_NE(w, nullptr);
+  w->show();
+  QApplication::processEvents();
+  QTest::keyClick(w->TXTextControl0->editor(), Qt::Key_F12);
+  QApplication::processEvents();
+  ASSERT_TRUE(w->fraSettings->isVisible());
+  // Its last buttons stand inside the window, where they can be clicked.
+  const QRect inside = w->centralWidget()->rect();
+  for (QWidget *b : {static_cast<QWidget *>(w->cmdCloseSettings), static_cast<QWidget *>(w->cmdCancel)}) {
+    const QRect at(b->mapTo(w->centralWidget(), QPoint(0, 0)), b->size());
+    EXPECT_TRUE(inside.contains(at)) << b->objectName().toStdString();
+  }
+}
+
 TEST_F(ScribeTextTablesTest, TheOutputIsSavedWholeAndItsRowsDeletedOnAsking) {
   startWith(QStringLiteral("a\tb\r\nc\td\r\n"));
   text()->selectAll();
@@ -285,6 +306,81 @@ TEST_F(ScribeTextTablesTest, OutsideATableTheGridEditorHasNoSourceAndTheAlterDia
   frmTablePosition::setRunner([](frmTablePosition &d) { d.action(QStringLiteral("mnuTableToGrid"))->trigger(); });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_TablePosition")));
   EXPECT_EQ(shown, (Rows{{"p", "q"}}));
+}
+
+TEST_F(ScribeTextTablesTest, WritingTheGridBackLeavesTheCellsItDidNotChangeAsTheyWere) {
+  startWith(QStringLiteral("x"));
+  const int id = documentTable({{"bold", "b"}, {"c", "d"}});
+  const auto selectCell = [&](int r, int c) {
+    text()->setSelStart(text()->tableCellStart(id, r, c) - 1);
+    text()->setSelLength(int(text()->tableCellText(id, r, c).size()));
+  };
+  selectCell(1, 1);
+  text()->setFontBold(1);
+  frmTextToListview::setRunner([&](frmTextToListview &g) {
+    g.ListView1->setCurRow(2);
+    g.lstColumns->setCurrentRow(1);
+    g.txtCell->setText(QStringLiteral("changed"));
+    g.cmdEditCell->click();
+    prompts().queueAnswer(mb::No);  // all rows
+    g.findChild<QAction *>(QStringLiteral("mnuWriteBack"))->trigger();
+    prompts().queueAnswer(mb::Yes);
+    g.close();
+  });
+  QTest::keyClick(text()->editor(), Qt::Key_F8, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(tableCells(text(), id), (Rows{{"bold", "b"}, {"c", "changed"}}));
+  selectCell(1, 1);
+  EXPECT_EQ(text()->fontBold(), 1);
+}
+
+TEST_F(ScribeTextTablesTest, SavingTickedRowsWhenNoneIsTickedLeavesTheFileAlone) {
+  startWith(QStringLiteral("x"));
+  documentTable({{"a", "b"}});
+  const QString path = writeFile(QStringLiteral("kept.tbl"), QByteArray("old,file\r\n"));
+  frmTextToListview::setRunner([&](frmTextToListview &g) {
+    g.findChild<QAction *>(QStringLiteral("mnuDeselectAll"))->trigger();
+    answerFileDialog(path);
+    prompts().queueAnswer(mb::Yes);  // ticked rows only
+    g.findChild<QAction *>(QStringLiteral("mnuSave"))->trigger();
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("No rows to save (no row is ticked). Nothing was written."));
+    prompts().queueAnswer(mb::Yes);
+    g.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_TableToListView")));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("old,file\r\n"));
+}
+
+TEST_F(ScribeTextTablesTest, TheOutputsAlterTableDialogTurnsItsTableIntoText) {
+  startWith(QStringLiteral("a\tb\r\nc\td\r\n"));
+  text()->selectAll();
+  frmLinesIntoTable *w = openTextToTable();
+  ASSERT_NE(w, nullptr);
+  w->mnuProceed->trigger();
+  w->cmdCloseSettings->click();
+  const int id = w->newestTable();
+  ASSERT_GT(id, 0);
+  QString shown;
+  frmTableConvertParams::setRunner([](frmTableConvertParams &d) {
+    d.chkTabOrNewLine->setChecked(true);
+    d.cmdCurrentTable->click();
+  });
+  text_viewer::frmShowText::setRunner([&shown](text_viewer::frmShowText &v) {
+    v.show();
+    QApplication::processEvents();
+    shown = v.TXTextControl1->editor()->toPlainText();
+    v.close();
+  });
+  frmTablePosition::setRunner([](frmTablePosition &d) { d.action(QStringLiteral("mnuTableToText"))->trigger(); });
+  // Ctrl+Shift+T in the output pane, its caret in the new table.
+  w->TXTextControl1->setSelStart(w->TXTextControl1->tableCellStart(id, 1, 1) - 1);
+  QTest::keyClick(w->TXTextControl1->editor(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+  frmTableConvertParams::setRunner({});
+  frmShowText::setRunner({});
+  text_viewer::frmShowText::setRunner({});
+  EXPECT_EQ(shown, QStringLiteral("a\tb\nc\td\n"));
+  EXPECT_EQ(tableCells(w->TXTextControl1, id), (Rows{{"a", "b"}, {"c", "d"}}));
 }
 
 }  // namespace

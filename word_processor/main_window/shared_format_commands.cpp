@@ -27,6 +27,7 @@
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/text_windows_host.h"
+#include "word_processor/annotations/marker_points_window.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/core/scribe_messages.h"
@@ -130,6 +131,10 @@ void ShowScribeSettings() {
     }
     if (command == QLatin1String("HandlingQuotes")) {
       ConvertQuotesInActiveText(ActiveModalOr(main));
+      return true;
+    }
+    if (command == QLatin1String("GraphicsSettings")) {
+      frmGraphicsSettings::showModal(ActiveModalOr(main));
       return true;
     }
     if (command == QLatin1String("MacroSettings")) {

@@ -11,6 +11,7 @@
 
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/layout_check.h"
+#include "word_processor/annotations/marker_points_window.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/main_window/toc_chooser.h"
 #include "word_processor/main_window/track_changes_windows.h"
@@ -166,6 +167,11 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("field editor"), [this] { active()->run(QStringLiteral("mnuView_InsertField_Clack")); }},
       {QStringLiteral("text to table"), command("mnuFormat_SelTextToTable")},
       {QStringLiteral("table grid editor"), command("mnuFormat_TableToListView")},
+      {QStringLiteral("marker-point list"), [this] {
+         QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_G, Qt::ControlModifier | Qt::AltModifier);
+       }},
+      {QStringLiteral("graphics settings"), [this] { frmGraphicsSettings::showModal(main.get()); }},
+      {QStringLiteral("footnote manager"), command("mnuFootnotes")},
       {QStringLiteral("help window"), [this, command] {
          G().settings.set(line::HelpTextFile, QStringLiteral(VH_PROJECT_DIR "/word_processor/VH_Scribe_Help.rtf"));
          command("mnuMisc_Text")();

@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QResizeEvent>
 #include <QSplitter>
 #include <QStyle>
@@ -44,6 +45,7 @@
 #include "word_processor/core/table_reference.h"
 #include "word_processor/tables/alter_table_dialog.h"
 #include "word_processor/tables/table_colour_label.h"
+#include "word_processor/tables/table_convert_params.h"
 #include "word_processor/tables/table_grid_window.h"
 #include "word_processor/tables/table_settings.h"
 #include "word_processor/tables/table_text_cutting.h"
@@ -417,8 +419,20 @@ void frmLinesIntoTable::AnalyseInput() {
 void frmLinesIntoTable::placeSettings() {
   fraSettings->adjustSize();
   QWidget *area = centralWidget();
-  fraSettings->move(std::max(0, (area->width() - fraSettings->width()) / 2),
-                    std::max(0, (area->height() - fraSettings->height()) / 2));
+  // A window too small for the frame grows (within the screen) so that its
+  // buttons, "C&ontinue" and "Cance&l" among them, are not cut off.
+  const int wider = std::max(0, fraSettings->width() - area->width()),
+            taller = std::max(0, fraSettings->height() - area->height());
+  int areaWidth = area->width(), areaHeight = area->height();
+  if (wider > 0 || taller > 0) {
+    QSize wanted = size() + QSize(wider, taller);
+    if (const QScreen *screen = this->screen()) wanted = wanted.boundedTo(screen->availableGeometry().size());
+    areaWidth += wanted.width() - width();
+    areaHeight += wanted.height() - height();
+    resize(wanted);
+    FitFormIntoWorkArea(Host::current().mainWindow(), this);
+  }
+  fraSettings->move(std::max(0, (areaWidth - fraSettings->width()) / 2), std::max(0, (areaHeight - fraSettings->height()) / 2));
 }
 
 void frmLinesIntoTable::ShowSettings() {
@@ -664,11 +678,12 @@ void frmLinesIntoTable::AlterTable() {
   frmTablePosition::showModal();
   const int status = DialogStatus();
   SetDialogStatus(0);
-  // The alter-table dialog's converters act on the output's table here:
-  // the grid editor does; the document's own converters do not apply.
-  if (status == 20) {
+  // The alter-table dialog's converters act on the output's table here.
+  if (status == 10) {
+    ConvertTablesToText(*out, this);
+  } else if (status == 20) {
     frmTextToListview::showModal(out, out->tableAtInputPos(), this);
-  } else if (status == 10 || status == 30) {
+  } else if (status == 30) {
     ShowOptionUnavailable();
   }
   out->editor()->setFocus();

@@ -11,6 +11,10 @@
 class QCheckBox;
 class QPushButton;
 
+namespace vh {
+class TextControl;
+}
+
 namespace vh::scribe {
 
 class frmTableConvertParams : public QDialog, public ModalDriver<frmTableConvertParams> {
@@ -24,5 +28,9 @@ class frmTableConvertParams : public QDialog, public ModalDriver<frmTableConvert
  private:
   void finish(int status);
 };
+
+// Asks this dialog, then shows the text of the chosen tables of `text` (all,
+// or the one at its caret) in the text viewer; the tables stay as they are.
+void ConvertTablesToText(TextControl &text, QWidget *owner);
 
 }  // namespace vh::scribe

@@ -370,6 +370,11 @@ void frmTextToListview::SaveTableFile() {
   const int answer = msgBox(QStringLiteral("Save grid rows to table text file?") + kRowsChoice,
                             mb::YesNoCancel | mb::DefaultButton2 | mb::Question);
   if (answer == mb::Cancel) return;
+  if (rowsText(answer == mb::Yes).isEmpty()) {
+    // Nothing to write: the chosen file stays as it is.
+    msgBox(QStringLiteral("No rows to save (no row is ticked). Nothing was written."), mb::OkOnly | mb::Information);
+    return;
+  }
   QString error;
   if (!writeWholeFile(path, encodeFileLine(rowsText(answer == mb::Yes)), &error))
     msgBox(QStringLiteral("The table text file was not saved:\r\n\r\n") + QDir::toNativeSeparators(path) +
@@ -446,15 +451,23 @@ void frmTextToListview::WriteBack() {
   if (chosen.size() > t->tableRows(table_))
     said << QStringLiteral("The grid's rows beyond %1 were not written.").arg(t->tableRows(table_));
   const int columns = std::min(gridColumns, t->tableColumns(table_));
+  // A cell takes plain text when written, so only a cell whose text the
+  // grid changes is written: the others keep their format.
+  bool changed = !said.isEmpty();
+  const auto write = [t, this, &changed](int r, int c, const QString &cell) {
+    if (t->tableCellText(table_, r, c) == cell) return;
+    t->setTableCellText(table_, r, c, cell);
+    changed = true;
+  };
   int target = 1;
   for (const QStringList &row : chosen) {
     if (target > t->tableRows(table_)) break;
-    for (int c = 1; c <= columns; ++c) t->setTableCellText(table_, target, c, row.value(c - 1));
+    for (int c = 1; c <= columns; ++c) write(target, c, row.value(c - 1));
     ++target;
   }
   for (int r = target; r <= t->tableRows(table_); ++r)
-    for (int c = 1; c <= columns; ++c) t->setTableCellText(table_, r, c, QString());
-  if (DocumentWindowBase *doc = ActiveDocument(); doc && doc->TXTextControl1 == t) MarkActiveTextAltered();
+    for (int c = 1; c <= columns; ++c) write(r, c, QString());
+  if (DocumentWindowBase *doc = ActiveDocument(); changed && doc && doc->TXTextControl1 == t) MarkActiveTextAltered();
   if (!said.isEmpty()) msgBox(said.join(QStringLiteral("\r\n")), mb::OkOnly | mb::Information);
 }
 
