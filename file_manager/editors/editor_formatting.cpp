@@ -34,7 +34,7 @@ constexpr long kExitMarkerBack = colourValue(192, 64, 0);
 // left offset.
 constexpr int kLeastTextWidthTwips = 1440;
 
-void focusText(frm_RTF_HTM &w) { w.ThisTextCtrl->editor()->setFocus(); }
+void focusEditorText(frm_RTF_HTM &w) { w.ThisTextCtrl->editor()->setFocus(); }
 
 QString exitMarkerText() {
   const QString kept = Host::current().value(QStringLiteral("ExitMarkerText")).toString();
@@ -111,7 +111,7 @@ void ChooseTextColours(frm_RTF_HTM &w) {
     t.setTextBkColor(long(host.value(QStringLiteral("TextBackColour"), 0xFFFFFF).toLongLong()));
     w.TextAltered = true;
   }
-  focusText(w);
+  focusEditorText(w);
 }
 
 void QuickStripLineEnds(frm_RTF_HTM &w) {
@@ -140,7 +140,7 @@ void RemoveVerticalTabs(frm_RTF_HTM &w) {
   }
   t.setSelStart(caret);
   msgBox(verticalTabsReport(int(ranges.size())), mb::OkOnly | mb::Information, QString(), &w);
-  focusText(w);
+  focusEditorText(w);
 }
 
 void CountWordsInText(frm_RTF_HTM &w) {
@@ -151,7 +151,7 @@ void CountWordsInText(frm_RTF_HTM &w) {
   QApplication::restoreOverrideCursor();
   Host::current().setValue(QStringLiteral("DialogText"), report);
   frmWordsSoFar::showModal(&w);
-  focusText(w);
+  focusEditorText(w);
 }
 
 void InsertPointOfExit(frm_RTF_HTM &w) {
@@ -165,7 +165,7 @@ void InsertPointOfExit(frm_RTF_HTM &w) {
   t.setTextBkColor(back);
   t.setSelText(kCrLf + kCrLf);
   w.TextAltered = true;
-  focusText(w);
+  focusEditorText(w);
 }
 
 void FindPointOfExit(frm_RTF_HTM &w) {
@@ -173,7 +173,7 @@ void FindPointOfExit(frm_RTF_HTM &w) {
   const int at = pointOfExitPosition(t.text(), exitMarkerText());
   if (at < 0) WarnNoStopMarker();
   else t.setSelStart(at);
-  focusText(w);
+  focusEditorText(w);
 }
 
 void EnterToCMarker(frm_RTF_HTM &w, bool marker2) {
@@ -210,7 +210,7 @@ void EnterToCMarker(frm_RTF_HTM &w, bool marker2) {
   t.setFontBold(bold);
   t.setFontItalic(italic);
   t.setForeColor(colour < 0 ? 0 : colour);
-  focusText(w);
+  focusEditorText(w);
 }
 
 void InsertImageAtCaret(frm_RTF_HTM &w) {
@@ -218,7 +218,7 @@ void InsertImageAtCaret(frm_RTF_HTM &w) {
   pick.pattern = QStringLiteral("*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico");
   pick.title = QStringLiteral("Insert image into text file");
   const std::optional<QString> chosen = pickTextWindowFile(pick);
-  if (!chosen || chosen->isEmpty() || !QFileInfo(*chosen).isFile()) return focusText(w);
+  if (!chosen || chosen->isEmpty() || !QFileInfo(*chosen).isFile()) return focusEditorText(w);
   TextControl &t = *w.ThisTextCtrl;
   QString problem = QStringLiteral("the picture cannot be read");
   // The control's own message would not name the file: it is said here.
@@ -233,7 +233,7 @@ void InsertImageAtCaret(frm_RTF_HTM &w) {
     msgBox(QStringLiteral("Cannot Insert image: ") + *chosen + QStringLiteral(". Error ") + problem +
                QStringLiteral("."),
            mb::OkOnly | mb::Exclamation, QString(), &w);
-  focusText(w);
+  focusEditorText(w);
 }
 
 void ShowParagraphSpacing(frm_RTF_HTM &w) {
@@ -243,7 +243,7 @@ void ShowParagraphSpacing(frm_RTF_HTM &w) {
   if (w.ThisTextCtrl->indentT() != before || w.ThisTextCtrl->indentB() != after ||
       w.ThisTextCtrl->lineSpacing() != lines)
     w.TextAltered = true;
-  focusText(w);
+  focusEditorText(w);
 }
 
 void ShowLeftOffset(frm_RTF_HTM &w) {
@@ -252,12 +252,12 @@ void ShowLeftOffset(frm_RTF_HTM &w) {
   frmSetLeftOffset::showModal({[&w] { return w.textLeftOffset(); }, [&w] { return largestLeftOffset(w); },
                                [&w](int twips) { w.setTextLeftOffset(twips); }},
                               &w);
-  focusText(w);
+  focusEditorText(w);
 }
 
 void ShowKeyStrings(frm_RTF_HTM &w) {
   frmCtrlRet::showModal(&w);
-  focusText(w);
+  focusEditorText(w);
 }
 
 void installEditorFormatting(frm_RTF_HTM &w) {

@@ -50,7 +50,7 @@ QString &trackChangesInfoPath() {
 
 QString editorAuthor() { return qEnvironmentVariable("USER"); }
 
-void focusText(frm_RTF_HTM &w) { w.ThisTextCtrl->setFocus(); }
+void focusTrackedText(frm_RTF_HTM &w) { w.ThisTextCtrl->setFocus(); }
 
 }  // namespace
 
@@ -68,7 +68,7 @@ void ShowTrackChanges(frm_RTF_HTM &w) {
     t->setTrackChangesEnabled(true);
     if (b) paintWidgetBackground(b, kTrackingOnColour);
   }
-  focusText(w);
+  focusTrackedText(w);
 }
 
 void ToggleTrackChanges(frm_RTF_HTM &w) {
@@ -79,7 +79,7 @@ void ToggleTrackChanges(frm_RTF_HTM &w) {
   ShowTrackChanges(w);
   msgBox(QStringLiteral("\"Track changes\" turned: \r\n\r\n\t") + (on ? QStringLiteral("ON") : QStringLiteral("OFF")),
          mb::OkOnly | mb::Information);
-  focusText(w);
+  focusTrackedText(w);
 }
 
 void AcceptOrRejectAllChanges(frm_RTF_HTM &w, bool accept) {
@@ -93,7 +93,7 @@ void AcceptOrRejectAllChanges(frm_RTF_HTM &w, bool accept) {
     }
     tellRefusedChanges(done, accept, RefusedChange::Stop);
   }
-  focusText(w);
+  focusTrackedText(w);
 }
 
 void ReviewTrackedChanges(frm_RTF_HTM &w) {
@@ -101,7 +101,7 @@ void ReviewTrackedChanges(frm_RTF_HTM &w) {
   frmFileManager *main = mainOf(w);
   if (t->trackChangeCount() == 0 || !main) {
     msgBox(QStringLiteral("The document does not contain any tracked changes."), mb::OkOnly | mb::Information);
-    focusText(w);
+    focusTrackedText(w);
     return;
   }
   ReviewChangesForm form;
@@ -113,7 +113,7 @@ void ReviewTrackedChanges(frm_RTF_HTM &w) {
   form.onRefusal = RefusedChange::Stop;
   frmReviewTrackedChanges::showModal(*t, form, &w);
   t->setSelLength(0);
-  focusText(w);
+  focusTrackedText(w);
 }
 
 void AcceptRejectChange(frm_RTF_HTM &w) {
@@ -133,7 +133,7 @@ void AcceptRejectChange(frm_RTF_HTM &w) {
     t->setSelStart(std::min(position, t->textLength()));
     t->setSelLength(0);
   }
-  focusText(w);
+  focusTrackedText(w);
 }
 
 void TrackChangesCommand(frm_RTF_HTM &w, frmFileManager &main) {
@@ -168,7 +168,7 @@ void TrackChangesCommand(frm_RTF_HTM &w, frmFileManager &main) {
   if (result == 88 || result == -88) AcceptOrRejectAllChanges(w, result == 88);
   else if (result == 99) ReviewTrackedChanges(w);
   host.DialogResult = 0;
-  focusText(w);
+  focusTrackedText(w);
 }
 
 void installEditorTrackChanges(frm_RTF_HTM &w, frmFileManager &main, QPushButton &toolButton) {

@@ -32,6 +32,7 @@ namespace vh::scribe {
 namespace {
 
 using test::ScribeTest;
+using vh::test::PromptRecorder;
 
 class ScribeFieldsListTest : public ScribeTest {
  protected:
