@@ -45,9 +45,13 @@ int firstChangeFrom(const TextControl &text, int position) {
 }
 
 int changeHolding(const TextControl &text, int position) {
-  for (int id = text.trackChangeNext(0); id != 0; id = text.trackChangeNext(id))
-    if (position >= text.trackChangeStart(id) && position <= trackChangeEnd(text, id)) return id;
-  return 0;
+  int endingHere = 0;
+  for (int id = text.trackChangeNext(0); id != 0; id = text.trackChangeNext(id)) {
+    const int end = trackChangeEnd(text, id);
+    if (position >= text.trackChangeStart(id) && position < end) return id;
+    if (position == end && endingHere == 0) endingHere = id;
+  }
+  return endingHere;
 }
 
 void selectTrackChange(TextControl &text, int id) {
@@ -123,10 +127,12 @@ void keepPlace(const QWidget &w, const KeptPlace &place) {
 
 }  // namespace
 
-void installTrackedTextKeys(QWidget &window, TextControl &box, const QStringList &keyStrings, bool pageViewBackground) {
+void installTrackedTextKeys(QWidget &window, TextControl &box, const QStringList &keyStrings, bool pageViewBackground,
+                            const QList<QKeySequence> &taken) {
   TextControl *t = &box;
   QWidget *w = &window;
-  auto key = [w, t](const QString &sequence, std::function<void()> run) {
+  auto key = [w, t, &taken](const QString &sequence, std::function<void()> run) {
+    if (taken.contains(QKeySequence(sequence))) return;
     auto *a = new QAction(w);
     a->setShortcut(QKeySequence(sequence));
     a->setShortcutContext(Qt::WindowShortcut);

@@ -10,6 +10,8 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QKeySequence>
+#include <QList>
 #include <QStringList>
 #include <functional>
 
@@ -32,6 +34,9 @@ QString trackChangeTimeText(const QDateTime &time);
 // The first change that starts at `position` or later; 0 for none.
 int firstChangeFrom(const TextControl &text, int position);
 // The change that holds `position` (its start up to its end), 0 for none.
+// A change that starts there goes before one that ends there: typing over
+// a selection leaves a deletion followed by an insertion, and the caret at
+// the insertion's start means the insertion.
 int changeHolding(const TextControl &text, int position);
 // Selects change `id` in its text.
 void selectTrackChange(TextControl &text, int id);
@@ -121,8 +126,9 @@ QString changeCountLine(const QString &text, const QString &kind);
 // The keys of a text box in the tracked-change windows: Tab types a tab,
 // the key strings, the control's own find, replace, font, paragraph,
 // page-setup, table and bullets dialogs, select all, control characters
-// and the view mode.
+// and the view mode.  Keys in `taken` are the window's own (its menu
+// declares them): two window keys on one sequence would both go dead.
 void installTrackedTextKeys(QWidget &window, TextControl &box, const QStringList &keyStrings,
-                            bool pageViewBackground);
+                            bool pageViewBackground, const QList<QKeySequence> &taken = {});
 
 }  // namespace vh

@@ -293,8 +293,12 @@ frmTrackChanges::frmTrackChanges(TrackChangesForm form, QWidget *parent) : QDial
   item(misc, form_.textEditorCaption, form_.textEditorKey, run(form_.textEditor));
   item(misc, QStringLiteral("&Small Explorer"), QStringLiteral("F9"), run(form_.smallExplorer));
   item(misc, QStringLiteral("Windows Explorer"), QStringLiteral("Ctrl+Shift+F9"), run(form_.windowsExplorer));
-  // The box's own keys; Ctrl+Shift+W counts as the menu's Ctrl+W does.
-  installTrackedTextKeys(*this, *t, form_.keyStrings, form_.pageViewBackground);
+  // The box's own keys, less those its menu items already have (Ctrl+R);
+  // Ctrl+Shift+W counts as the menu's Ctrl+W does.
+  QList<QKeySequence> menuKeys;
+  for (const QAction *a : menuBar->findChildren<QAction *>())
+    if (!a->shortcut().isEmpty()) menuKeys << a->shortcut();
+  installTrackedTextKeys(*this, *t, form_.keyStrings, form_.pageViewBackground, menuKeys);
   if (form_.tocMarker) {
     auto *marker = new QAction(this);
     marker->setShortcut(QKeySequence(QStringLiteral("Ctrl+6")));

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
 #include "common/core/control_helpers.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/review_changes.h"
 #include "common/text_windows/track_changes.h"
 #include "file_manager/editors/editor_track_changes.h"
@@ -34,6 +36,7 @@ class EditorTrackChangesTest : public EditorFixture {
     frmTrackChanges::setRunner({});
     frmReviewTrackedChanges::setRunner({});
     frmAskInsertDelete::setRunner({});
+    FindReplaceDialog::setRunner({});
     EditorFixture::TearDown();
   }
   static void trackKey(frm_RTF_HTM &w) { QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier); }
@@ -157,6 +160,26 @@ TEST_F(EditorTrackChangesTest, TheChangeAtTheCaretIsOfferedAndNoneOutsideEveryCh
     EXPECT_EQ(t->trackChangeCount(), 2);
     EXPECT_EQ(t->selLength(), 0) << "nothing stays selected";
     EXPECT_TRUE(t->text().contains(QStringLiteral("old")));
+  });
+}
+
+TEST_F(EditorTrackChangesTest, TheWindowsReplaceKeyOpensTheReplaceDialog) {
+  startShelver();
+  inEditor("changes.rtf", [&](frm_RTF_HTM &w) {
+    QStringList opened;
+    FindReplaceDialog::setRunner([&](FindReplaceDialog &d) {
+      opened << (d.txtReplace->isVisibleTo(&d) ? QStringLiteral("replace") : QStringLiteral("find"));
+    });
+    frmTrackChanges::setRunner([&](frmTrackChanges &tw) {
+      tw.show();
+      QApplication::setActiveWindow(&tw);
+      tw.TXTextControl1->setFocus();
+      QTest::keyClick(tw.TXTextControl1->editor(), Qt::Key_R, Qt::ControlModifier);
+      QTest::keyClick(tw.TXTextControl1->editor(), Qt::Key_F, Qt::ControlModifier);
+      tw.cmdExit->click();
+    });
+    trackKey(w);
+    EXPECT_EQ(opened, QStringList({QStringLiteral("replace"), QStringLiteral("find")}));
   });
 }
 

@@ -10,6 +10,8 @@
 #include <QTest>
 
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/review_changes.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/main_window/track_changes_windows.h"
@@ -26,6 +28,8 @@ class ScribeTrackChangesTest : public test::ScribeTest {
   void TearDown() override {
     frmTrackChanges::setRunner({});
     frmReviewTrackedChanges::setRunner({});
+    frmAskInsertDelete::setRunner({});
+    FindReplaceDialog::setRunner({});
     ScribeTest::TearDown();
   }
   void trackKey() {
@@ -93,10 +97,63 @@ TEST_F(ScribeTrackChangesTest, AcceptAllGoesOnPastAChangeTheTextRefusesAndSaysSo
   t->setSelStart(0);
   frmReviewTrackedChanges::setRunner([](frmReviewTrackedChanges &w) { w.cmdAcceptAll->click(); });
   frmTrackChanges::setRunner([](frmTrackChanges &w) { w.cmdReviewing->click(); });
+  G().ChangedSinceBackup = false;
   trackKey();
+  EXPECT_TRUE(G().ChangedSinceBackup) << "the review marks the document as its own edits do";
   EXPECT_EQ(t->trackChangeCount(), 0);
   EXPECT_EQ(t->text().trimmed().simplified(), QStringLiteral("One new two three"));
   EXPECT_EQ(SlotOf(active())->Altered, -1);
+}
+
+TEST_F(ScribeTrackChangesTest, TheWindowsFindAndReplaceKeysEachOpenTheirDialog) {
+  start(writeFile(QStringLiteral("a.rtf"), kChanges));
+  ASSERT_TRUE(active());
+  QStringList opened;
+  FindReplaceDialog::setRunner([&](FindReplaceDialog &d) {
+    opened << (d.txtReplace->isVisibleTo(&d) ? QStringLiteral("replace") : QStringLiteral("find"));
+  });
+  frmTrackChanges::setRunner([&](frmTrackChanges &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.TXTextControl1->setFocus();
+    // The menu's Ctrl+R and the box's own are one key, not two that cancel out.
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_R, Qt::ControlModifier}, {Qt::Key_F, Qt::ControlModifier}, {Qt::Key_E, Qt::ControlModifier}};
+    for (const auto &[key, mods] : keys) QTest::keyClick(w.TXTextControl1->editor(), key, mods);
+    w.cmdExit->click();
+  });
+  trackKey();
+  EXPECT_EQ(opened, QStringList({QStringLiteral("replace"), QStringLiteral("find"), QStringLiteral("find")}));
+}
+
+TEST_F(ScribeTrackChangesTest, TheQuestionAtTheCaretOffersTheChangeThatStartsThere) {
+  start(writeFile(QStringLiteral("a.txt"), "one two three"));
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  t->setTrackChangesEnabled(true);
+  // Typing over "two" keeps it as a deletion followed by the insertion "2".
+  t->setSelStart(4);
+  t->setSelLength(3);
+  t->editor()->setFocus();
+  QTest::keyClicks(t->editor(), QStringLiteral("2"));
+  ASSERT_EQ(t->trackChangeCount(), 2);
+  ASSERT_EQ(t->trackChangeKind(1), 2);
+  const int insertion = t->trackChangeStart(2);
+  QStringList asked;
+  frmAskInsertDelete::setRunner([&](frmAskInsertDelete &w) {
+    asked << w.lblType->text();
+    w.cmdCancel->click();
+  });
+  // Caret at the insertion's start, right after the deletion; inside the
+  // deletion; at the insertion's end; in no change.
+  for (const int at : {insertion, insertion - 1, insertion + 1, 1}) {
+    t->setSelStart(at);
+    t->setSelLength(0);
+    main->RunDocumentCommand(QStringLiteral("AcceptRejectChange"));
+  }
+  EXPECT_EQ(asked, QStringList({QStringLiteral("Accept this INSERTION ?"), QStringLiteral("Accept this DELETION ?"),
+                                QStringLiteral("Accept this INSERTION ?")}));
+  EXPECT_EQ(t->trackChangeCount(), 2) << "Cancel leaves both";
 }
 
 }  // namespace

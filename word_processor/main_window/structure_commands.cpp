@@ -423,7 +423,10 @@ void DocumentWindow::ReviewTrackedChanges() {
     t->setFocus();
     return;
   }
-  frmReviewTrackedChanges::showModal(*t, scribeReviewChangesForm(*this), window());
+  // Each answer marks the document as the window's own edits do.
+  ReviewChangesForm form = scribeReviewChangesForm(*this);
+  form.markAltered = [this] { markTextAltered(); };
+  frmReviewTrackedChanges::showModal(*t, std::move(form), window());
   t->setSelLength(0);
   t->setFocus();
 }

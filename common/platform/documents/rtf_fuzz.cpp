@@ -13,6 +13,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "common/platform/documents/rtf_annotations.h"
 #include "common/platform/documents/rtf_codec.h"
@@ -155,6 +158,43 @@ QStringList revisions(const QTextDocument &doc)
 }
 
 }  // namespace
+
+// Tracked changes as other word processors write them, and as they come
+// broken: authors past the table or negative, times out of range, no
+// table at all, changes across paragraphs and in table cells, groups left
+// open.  They start the corpus so the revision paths are reached at once.
+const char *const kRevisionSamples[] = {
+    "{\\rtf1\\ansi{\\*\\revtbl {Unknown;}{Kim Lee;}}A {\\revised\\revauth1\\revdttm132346458 new} word "
+    "{\\deleted\\revauthdel0\\revdttmdel-941395366 old} end\\par}",
+    "{\\rtf1{\\*\\revtbl{Unknown;}}{\\revised\\revauth99\\revdttm1 past the table}{\\deleted\\revauthdel-3 minus}\\par}",
+    "{\\rtf1{\\revised\\revauth1\\revdttm2147483647 no table}{\\deleted\\revdttmdel-2147483648 x}}",
+    "{\\rtf1{\\*\\revtbl{Unknown;}{Ann;}{Bo}{\\revised\\revauth2 open group\\par more",
+    "{\\rtf1{\\*\\revtbl{Unknown;}{Ann;}}{\\deleted\\revauthdel1 one\\par two\\par}three"
+    "{\\revised\\revauth1 \\deleted in both}\\par}",
+    "{\\rtf1{\\*\\revtbl{Unknown;}{Ann;}}\\trowd\\cellx1000\\cellx2000\\intbl{\\revised\\revauth1 a}\\cell"
+    "{\\deleted\\revauthdel1 b}\\cell\\row\\pard after\\par}",
+};
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    // The first directory named on the command line is the corpus.
+    for (int i = 1; i < *argc; ++i) {
+        const char *arg = (*argv)[i];
+        std::error_code error;
+        if (arg[0] == '-' || !std::filesystem::is_directory(arg, error))
+            continue;
+        int n = 0;
+        for (const char *sample : kRevisionSamples) {
+            const std::filesystem::path file =
+                std::filesystem::path(arg) / ("revision-sample-" + std::to_string(++n) + ".rtf");
+            if (std::filesystem::exists(file, error))
+                continue;
+            std::ofstream(file, std::ios::binary).write(sample, std::streamsize(std::strlen(sample)));
+        }
+        break;
+    }
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
