@@ -18,6 +18,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/small_strings.h"
 #include "common/text_windows/storage_area.h"
 #include "common/text_windows/storage_notice.h"
 #include "common/text_windows/topical_notes_window.h"
@@ -358,15 +359,17 @@ TEST_F(ShelverTopicalNotesTest, TheNotesKeysReachTheirCommands) {
     q.lstAttr->setCurrentRow(2);
     q.cmdApply_Click();
   });
-  QStringList said;
+  int smallStringsShown = 0;
+  frmSmallStrings::setRunner([&](frmSmallStrings &s) {
+    ++smallStringsShown;
+    s.close();
+  });
   frmStoreSelectedText::setRunner([&](frmStoreSelectedText &w) {
     QWidget *text = w.RichTextBox1->editor();
     QTest::keyClick(text, Qt::Key_H, Qt::ControlModifier);
     w.findChild<QAction *>(QStringLiteral("mnuHelp"))->trigger();
-    prompts().clear();
-    // Ctrl+9: the small strings (not in VH_Shelver yet: said so).
+    // Ctrl+9: the small strings, for the notes' text.
     QTest::keyClick(text, Qt::Key_9, Qt::ControlModifier);
-    said = messages();
     // Ctrl+Shift+Home: plain black on white, no small capitals.
     w.RichTextBox1->selectAll();
     w.RichTextBox1->setForeColor(0x0000FF);
@@ -392,10 +395,10 @@ TEST_F(ShelverTopicalNotesTest, TheNotesKeysReachTheirCommands) {
   Host::current().setValue(QStringLiteral("TopicalNotesModal"), 0);
   frmBriefHelp::setRunner({});
   frmQuickNameSize::setRunner({});
+  frmSmallStrings::setRunner({});
   EXPECT_EQ(upper, "QUIET");
   EXPECT_EQ(briefHelpShown, 2) << "Ctrl+H and Help";
-  ASSERT_FALSE(said.isEmpty());
-  EXPECT_EQ(said.last(), "This minor option in not available in the Varnholt suite.");
+  EXPECT_EQ(smallStringsShown, 1) << "Ctrl+9";
   EXPECT_EQ(fore, 0x000000);
   EXPECT_EQ(smallCaps, 0);
   EXPECT_EQ(restored.height(), placed.height());
