@@ -1706,14 +1706,16 @@ void frmTopicalList::applyPreviewShown() {
 
 void frmTopicalList::restoreSplitters(bool reset) {
   Host &h = Host::current();
-  // The note's divider: its top in pixels from the list's top.
-  const int heightRoom = imgSplitH->height();
+  // The note's divider: its top in pixels from the list's top.  The room
+  // leaves out the handle, or the splitter shares the overshoot between the
+  // panes and the divider creeps at every opening.
+  const int heightRoom = imgSplitH->height() - imgSplitH->handleWidth();
   int top = h.setting(kSplitHRole, 0).toInt();
   if (reset || top < kSplitterMargin || top > heightRoom - kSplitterMargin) top = heightRoom / 2;
   if (heightRoom > 2 * kSplitterMargin) imgSplitH->setSizes({top, std::max(heightRoom - top, 1)});
   // The preview's divider: its offset from the command bar.
   if (PreviewFrame->isVisible()) {
-    const int widthRoom = imgSplitV->width();
+    const int widthRoom = imgSplitV->width() - imgSplitV->handleWidth();
     int offset = h.setting(kSplitVRole, 0).toInt();
     if (reset || offset < kSplitterMargin) offset = reset ? widthRoom / 2 : std::max(kSplitterMargin, widthRoom / 2);
     offset = std::clamp(offset, kSplitterMargin, std::max(kSplitterMargin, widthRoom - kSplitterMargin));

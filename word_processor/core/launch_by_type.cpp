@@ -65,7 +65,9 @@ void RunPdfViewer(const QString &path) {
 bool RunTextFinder(const QString &folder) { return RunSuiteProgram(kTextFinder, folder, QStringLiteral("IsDir")); }
 bool RunFileFinder(const QString &folder) { return RunSuiteProgram(kFileFinder, folder, QStringLiteral("IsDir")); }
 bool RunFileManager(const QString &folder) { return RunSuiteProgram(kFileManager, folder, QStringLiteral("IsDir")); }
-void RunSmallExplorer(const QString &) { ShowOptionUnavailable(); }
+// The program's host starts it (its launcher names it where it is not
+// installed), so every command reaching it does the same.
+void RunSmallExplorer(const QString &folder) { Host::current().runSmallExplorer(folder); }
 void OpenSmallExplorer(const QString &folder) { RunSmallExplorer(folder); }
 void RunImageViewer(const QString &) { ShowOptionUnavailable(); }
 void RunUnavailableProgram(const QString &) { ShowOptionUnavailable(); }

@@ -18,7 +18,8 @@ void setPdfViewer(std::function<void(const QString &path)> viewer);
 bool RunTextFinder(const QString &folder);
 bool RunFileFinder(const QString &folder);
 bool RunFileManager(const QString &folder);
-// The small explorer and the image viewer are not part of this suite.
+// The small explorer through the program's host; the image viewer is not
+// part of this suite.
 void RunSmallExplorer(const QString &folder);
 void OpenSmallExplorer(const QString &folder);
 void RunImageViewer(const QString &path);

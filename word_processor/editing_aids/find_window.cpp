@@ -29,7 +29,10 @@
 #include "word_processor/editing_aids/insert_break.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
+#include "common/format_dialogs/quick_font_window.h"
+#include "common/text_windows/character_table.h"
 #include "common/text_windows/special_codes_dialog.h"
+#include "word_processor/core/anchor_renumber.h"
 #include "word_processor/editing_aids/find_replace_strings.h"
 #include "word_processor/file_choosers/scribe_picker.h"
 #include "word_processor/editing_aids/unicode_convert.h"
@@ -40,7 +43,8 @@ namespace {
 namespace findline {
 constexpr int LastFind = 246, LastReplace = 247, IgnoreCase = 106, AllTexts = 374, SectionOn = 680, EndMarker = 681,
               WithBlock = 453, UseFont = 688, FontName = 683, FontSize = 684, Attribute = 685, Place = 111,
-              Top = 248, Left = 249, Width = 999, Height = 617, SelectText = 1068, SectionOperation = 682;
+              Top = 248, Left = 249, Width = 999, Height = 617, SelectText = 1068, SectionOperation = 682,
+              ForeColour = 686, BackColour = 687, ForeColourCopy = 342, BackColourCopy = 343;
 }
 constexpr int kDisabledGrey = 14737632;  // light grey, a Windows colour value
 }  // namespace
@@ -90,7 +94,6 @@ frmFindForm::frmFindForm(int replaceMode, const QString &preset, QWidget *parent
   auto *grid = new QGridLayout(this);
   auto *bar = new QMenuBar(this);
   grid->setMenuBar(bar);
-  auto na = [] { ShowOptionUnavailable(); };
   auto menuItem = [&](const char *name, const QString &caption, std::function<void()> handler) {
     QAction *a = bar->addAction(caption);
     a->setObjectName(QLatin1String(name));
@@ -106,7 +109,8 @@ frmFindForm::frmFindForm(int replaceMode, const QString &preset, QWidget *parent
       msgBox(QStringLiteral("Go to Find or Replace line.\r\n\r\nPress Ctrl-I/Shift-F6 for to insert character."),
              mb::OkOnly | mb::Information);
     else
-      ShowOptionUnavailable();
+      // Finding only: the one box in use takes the character.
+      PickCharacterInto(txtFind);
   });
   menuItem("mnuWordList", QStringLiteral("&Wordlist"), [this] { PickFromWordList(lastBox_); });
   menuItem("mnuStrings", QStringLiteral("&Strings"), [this] { OpenStrings(); });
@@ -170,7 +174,7 @@ frmFindForm::frmFindForm(int replaceMode, const QString &preset, QWidget *parent
   grid->addWidget(txtFontSize, 5, 1);
   grid->addWidget(txtFontAttr, 5, 2);
   grid->addWidget(lblColour, 5, 3);
-  cmdFontSizeAttr = button("cmdFontSizeAttr", QStringLiteral("Fon&t"), na);
+  cmdFontSizeAttr = button("cmdFontSizeAttr", QStringLiteral("Fon&t"), [this] { ChooseReplacementFont(); });
   grid->addWidget(cmdFontSizeAttr, 5, 4);
   UserHistory = objectNamed(new QListWidget(this), "UserHistory");
   grid->addWidget(UserHistory, 6, 0, 4, 4);
@@ -255,13 +259,12 @@ frmFindForm::frmFindForm(int replaceMode, const QString &preset, QWidget *parent
   }
   if (chkAllTexts->isChecked()) cmdGotoOutset->setEnabled(false);
   st.SectionOperation = int(s.number(findline::SectionOperation));
+  // The text colour of the settings file; a background only where one was
+  // chosen (0 would paint every replacement black).
+  st.TextColour = long(s.number(findline::ForeColour));
+  if (const long back = long(s.number(findline::BackColour)); back > 0) st.BackColour = back;
   lblColour->setAutoFillBackground(true);
-  {
-    QPalette colours = lblColour->palette();
-    colours.setColor(QPalette::WindowText, colourFromValue(st.TextColour));
-    if (st.BackColour >= 0) colours.setColor(QPalette::Window, colourFromValue(st.BackColour));
-    lblColour->setPalette(colours);
-  }
+  showReplacementColours();
   if (replaceMode == 1) cmdFindNext->setEnabled(false);
   else cmdFindNext->setEnabled(!txtFind->text().isEmpty());
   fraReplaced->hide();
@@ -421,7 +424,13 @@ void frmFindForm::prepareEngine() {
     lblWasReplaced->setText(QString::number(Engine.unattendedCount));
     lblConfirmedReplace->setText(QString::number(Engine.confirmedCount));
   };
-  e.scrollIntoView = [](TextControl &t) { t.editor()->ensureCursorVisible(); };
+  // A find the user looks at stands a quarter of the window below the top;
+  // an unattended run paints nothing meanwhile and only keeps the caret in
+  // view.
+  e.scrollIntoView = [this](TextControl &t) {
+    if (Engine.noConfirm == 1) t.editor()->ensureCursorVisible();
+    else ScrollToCharPosition(&t, t.selStart(), 0);
+  };
 }
 
 void frmFindForm::setRunning(bool running) {
@@ -609,7 +618,7 @@ void frmFindForm::ReplaceAll() {
   setRunning(false);
   fraReplaced->hide();
   if (Engine.sections) {
-    msgBox(QStringLiteral("Section operation executed  [  ") + QString::number(sections) + QStringLiteral(" ]  times"),
+    msgBox(QStringLiteral("Section operation executed  [ ") + QString::number(sections) + QStringLiteral(" ]  times"),
            mb::OkOnly | mb::Information, QString(), this);
     if (sections > 0 && (Engine.sectionOperation == 0 || Engine.sectionOperation == 1)) ShowClipboardContents();
   } else {
@@ -739,6 +748,59 @@ void frmFindForm::PickFromWordList(QLineEdit *box) {
   box->setFocus();
 }
 
+void frmFindForm::showReplacementColours() {
+  const FindState &st = findState();
+  QPalette colours = lblColour->palette();
+  colours.setColor(QPalette::WindowText, colourFromValue(st.TextColour));
+  if (st.BackColour >= 0) colours.setColor(QPalette::Window, colourFromValue(st.BackColour));
+  lblColour->setPalette(colours);
+}
+
+int replacementAttribute(const std::array<int, 7> &flags, int caseEntry) {
+  // The first style ticked, in this order; a case choice goes over it.
+  static const int codes[6] = {2, 3, 4, 9, 7, 8};
+  int attribute = 0;
+  for (int i = 0; i < 6; ++i)
+    if (flags[size_t(i)] != 0) {
+      attribute = codes[i];
+      break;
+    }
+  if (caseEntry == 2) attribute = 5;
+  if (caseEntry == 3) attribute = 6;
+  return attribute;
+}
+
+void frmFindForm::ChooseReplacementFont() {
+  ScribeSettings &s = G().settings;
+  FindState &st = findState();
+  std::array<int, 7> flags{};
+  const int size = int(s.number(findline::FontSize));
+  const QuickFontChoice choice =
+      frmQuickNameSize::ask(s.text(findline::FontName), size > 0 ? QString::number(size) : QString(), flags, this);
+  // The dialog's style boxes start empty at its next opening, whoever opens it.
+  Host::current().setValue(QStringLiteral("FontStyleFlags"), QVariantList{0, 0, 0, 0, 0, 0});
+  if (!choice.accepted) return;
+  s.set(findline::FontName, choice.fontName);
+  s.set(findline::FontSize, choice.size > 0 ? choice.size : 0);
+  const int attribute = replacementAttribute(flags, choice.fromFontDialog ? 0 : choice.styleCode);
+  s.set(findline::Attribute, attribute);
+  if (choice.useColour) {
+    st.TextColour = choice.colour;
+    s.set(findline::ForeColour, qlonglong(choice.colour));
+    s.set(findline::ForeColourCopy, qlonglong(choice.colour));
+    showReplacementColours();
+  }
+  txtFontName->setText(choice.fontName);
+  txtFontSize->setText(choice.size > 0 ? QString::number(choice.size) : QString());
+  txtFontAttr->setText(fontAttributeName(attribute));
+}
+
+void frmFindForm::PickCharacterInto(QLineEdit *box) {
+  const QString chosen = frmASCIIBox::ask({}, this);
+  box->setFocus();
+  if (!chosen.isEmpty() && box->isEnabled()) box->insert(chosen);
+}
+
 void frmFindForm::WordListToBoxes() {
   const QString word = PickWordFromList(this);
   if (word.isEmpty()) return;
@@ -794,7 +856,7 @@ bool frmFindForm::eventFilter(QObject *watched, QEvent *event) {
   }
   if (k.key == vk::F3 && !marker) return ToggleCase(), true;
   if (k.key == vk::F6 && k.shift == 0 && !marker) return ToggleAllTexts(), true;
-  if ((k.key == 'I' && k.shift == 2) || (k.key == vk::F6 && k.shift == 1)) return ShowOptionUnavailable(), true;
+  if ((k.key == 'I' && k.shift == 2) || (k.key == vk::F6 && k.shift == 1)) return PickCharacterInto(box), true;
   if (k.key == vk::F2 && k.shift == 3 && !marker) return CentreFormOnMain(this, 0), true;
   return QDialog::eventFilter(watched, event);
 }

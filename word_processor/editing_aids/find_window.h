@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <array>
 
 #include "common/platform/system/modal_driver.h"
 #include "common/text_windows/held_word_list.h"
@@ -40,6 +41,11 @@ QString fontAttributeName(int code);
 // The window's place beside the main window (0 centred, 1 top right, 2
 // bottom right, 3 bottom left, 4 top left), as the top-left corner.
 QPoint findWindowPlace(const QRect &main, const QSize &window, int place);
+// The replacement attribute of the quick font window's answer: the first
+// style box ticked (bold 2, italic 3, underline 4, strike-through 9,
+// superscript 7, subscript 8, none 0), unless its case entry (2 upper, 3
+// lower) says 5 or 6.
+int replacementAttribute(const std::array<int, 7> &flags, int caseEntry);
 
 // What lives between openings of the window.
 struct FindState {
@@ -123,6 +129,12 @@ class frmFindForm : public QDialog, public ModalDriver<frmFindForm> {
   void SetDirection(bool upward);
   // A word of the word list in place of the box's selection.
   void PickFromWordList(QLineEdit *box);
+  // Ctrl+I, Shift+F6: a character of the character table in place of the
+  // box's selection.
+  void PickCharacterInto(QLineEdit *box);
+  // "Fon&t": the replacement font, size, attribute and text colour from the
+  // quick font window, kept in the settings file.
+  void ChooseReplacementFont();
   // "W&ord list": the chosen word into the Find or the Replace box, as the
   // user answers.
   void WordListToBoxes();
@@ -145,6 +157,7 @@ class frmFindForm : public QDialog, public ModalDriver<frmFindForm> {
   bool firstFind_ = true;
   bool allInstances_ = false;
   void prepareEngine();
+  void showReplacementColours();
   void setRunning(bool running);
   bool runReplace(TextControl &t);
   void finishClosing();

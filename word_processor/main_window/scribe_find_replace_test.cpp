@@ -5,13 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/character_table.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/editing_aids/find_window.h"
@@ -29,6 +34,8 @@ class ScribeFindReplaceTest : public test::ScribeTest {
     frmFindForm::setRunner({});
     frmSectionOption::setRunner({});
     frmUnicodeConvert::setRunner({});
+    frmQuickNameSize::setRunner({});
+    frmASCIIBox::setRunner({});
     findState() = FindState();
     ScribeTest::TearDown();
   }
@@ -118,7 +125,7 @@ TEST_F(ScribeFindReplaceTest, SectionsBetweenMarkersAreDeletedWithOneChoice) {
   EXPECT_EQ(text()->text(), QStringLiteral("ace"));
   ASSERT_GE(prompts().messages.size(), 2);
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Do this operation for all instances?\r\n"));
-  EXPECT_EQ(prompts().messages[1].text, QStringLiteral("Section operation executed  [  2 ]  times"));
+  EXPECT_EQ(prompts().messages[1].text, QStringLiteral("Section operation executed  [ 2 ]  times"));
 }
 
 TEST_F(ScribeFindReplaceTest, ReplaceAsksPerFindAndCancelKeepsWhatWasDone) {
@@ -358,6 +365,91 @@ TEST_F(ScribeFindReplaceTest, TheSectionOperationIsKeptInTheSettingsFile) {
   main->runCommand(QStringLiteral("mnuEdit_ExtendedReplace"));
   EXPECT_EQ(text()->text(), QStringLiteral("a{b}c"));  // copied, not cut
   EXPECT_EQ(G().settings.number(682), 0);
+}
+
+TEST_F(ScribeFindReplaceTest, TheFontButtonChoosesTheFormatThatUseThisFontGivesTheReplacements) {
+  start();
+  openText("t.txt", QStringLiteral("one Two three"));
+  int asked = 0;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
+    ++asked;
+    q.chkStyle[1]->setChecked(true);  // italic
+    q.lstSize->setCurrentItem(q.lstSize->findItems(QStringLiteral("14"), Qt::MatchExactly).value(0));
+    q.lstAttr->setCurrentRow(3);  // "Lowercase" goes over the style
+    q.cmdApply_Click();
+  });
+  frmFindForm::setRunner([&](frmFindForm &f) {
+    f.cmdFontSizeAttr->click();
+    EXPECT_EQ(f.txtFontSize->text(), QStringLiteral("14"));
+    EXPECT_EQ(f.txtFontAttr->text(), QStringLiteral("Lowercase"));
+    f.txtFind->setText(QStringLiteral("Two"));
+    f.txtReplace->setText(QStringLiteral("BIG"));
+    f.chkUseFontForReplace->setChecked(true);
+    prompts().queueAnswer(mb::Yes);
+    f.cmdReplaceAll->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_ExtendedReplace")));
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(text()->text(), QStringLiteral("one big three"));
+  text()->setSelStart(5);
+  EXPECT_EQ(text()->fontSize(), 14);
+  text()->setSelStart(1);
+  EXPECT_NE(text()->fontSize(), 14) << "only the replacement takes the format";
+  // Kept in the settings file for the next opening.
+  EXPECT_EQ(G().settings.number(684), 14);
+  EXPECT_EQ(G().settings.number(685), 6);
+  frmFindForm::setRunner([&](frmFindForm &f) {
+    EXPECT_EQ(f.txtFontAttr->text(), QStringLiteral("Lowercase"));
+    f.close();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_ExtendedSearch"));
+}
+
+TEST(FindReplacementAttribute, FirstTickedStyleUnlessACaseIsChosen) {
+  const struct {
+    std::array<int, 7> flags;
+    int caseEntry, attribute;
+  } cases[] = {
+      {{0, 0, 0, 0, 0, 0, 0}, 0, 0}, {{1, 1, 0, 0, 0, 0, 0}, 0, 2}, {{0, 1, 1, 0, 0, 0, 0}, 0, 3},
+      {{0, 0, 1, 0, 0, 0, 0}, 0, 4}, {{0, 0, 0, 1, 1, 0, 0}, 0, 9}, {{0, 0, 0, 0, 1, 1, 0}, 0, 7},
+      {{0, 0, 0, 0, 0, 1, 0}, 0, 8}, {{1, 0, 0, 0, 0, 0, 0}, 2, 5}, {{0, 0, 0, 0, 0, 1, 0}, 3, 6},
+      {{0, 1, 0, 0, 0, 0, 0}, 1, 3},
+  };
+  for (const auto &c : cases) EXPECT_EQ(replacementAttribute(c.flags, c.caseEntry), c.attribute) << c.caseEntry;
+}
+
+TEST_F(ScribeFindReplaceTest, CtrlIAndShiftF6PutACharacterOfTheTableIntoEitherBox) {
+  start();
+  openText("t.txt", QStringLiteral("x"));
+  QStringList picks = {QStringLiteral("\u00e9"), QStringLiteral("\u00a7"), QStringLiteral("\u00b6")};
+  int tables = 0;
+  frmASCIIBox::setRunner([&](frmASCIIBox &t) { t.ChosenCharacter = picks.value(tables++); });
+  frmFindForm::setRunner([&](frmFindForm &f) {
+    f.txtFind->setText(QStringLiteral("ab"));
+    f.txtFind->setSelection(1, 1);
+    QTest::keyClick(f.txtFind, Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(f.txtFind->text(), QStringLiteral("a\u00e9"));
+    f.txtReplace->setText(QString());
+    QTest::keyClick(f.txtReplace, Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_EQ(f.txtReplace->text(), QStringLiteral("\u00a7"));
+    // In this mode the menu only says where the keys work.
+    prompts().clear();
+    f.findChild<QAction *>(QStringLiteral("mnuChars"))->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Go to Find or Replace line.")));
+    f.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_ExtendedReplace")));
+  // Finding only: the menu opens the table for the find box.
+  frmFindForm::setRunner([&](frmFindForm &f) {
+    f.txtFind->setText(QString());
+    f.findChild<QAction *>(QStringLiteral("mnuChars"))->trigger();
+    EXPECT_EQ(f.txtFind->text(), QStringLiteral("\u00b6"));
+    f.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_ExtendedSearch")));
+  EXPECT_EQ(tables, 3);
+  for (const MessageRequest &m : prompts().messages) EXPECT_FALSE(m.text.contains(QStringLiteral("not available")));
 }
 
 }  // namespace

@@ -557,3 +557,129 @@ TEST_F(ScribeListsTest, TopicalListReachesTheClockWallpaperAndYourProgram) {
 
 }  // namespace
 }  // namespace vh::scribe::test
+
+#include <QApplication>
+#include <QMenu>
+#include <QSplitter>
+#include <QToolButton>
+
+#include "word_processor/core/scribe_globals.h"
+
+namespace vh::scribe::test {
+namespace {
+
+// The topical list from the main window's F12 command: its buttons, its
+// pop-up menu, the keys of the list and the command bar, and its dividers
+// kept in the settings file.
+TEST_F(ScribeListsTest, TheTopicalListsButtonsPopUpKeysAndDividersWorkInTheProgram) {
+  start();
+  for (const char *name : {"a.txt", "b.txt", "c.txt"}) writeFile(QStringLiteral("texts/") + QLatin1String(name), "text");
+  const QByteArray folder = path("texts").toUtf8() + "/";
+  writeFile("work.lst", "a.txt\r\n" + folder + "\r\nb.txt\r\n" + folder + "\r\nc.txt\r\n" + folder + "\r\n");
+  Host::current().setSetting("TopicalList.Path", path("work.lst"));
+  Host::current().setSetting("TopicalList.Preview", 1);
+  auto &said = vh::test::PromptRecorder::current().messages;
+  int clocks = 0;
+  frmShowTimer::setRunner([&](frmShowTimer &) { ++clocks; });
+  QList<int> dividers;
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    w.resize(1200, 800);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    // Every command button is there and shown in this program's form.
+    const QList<QToolButton *> buttons = {
+        w.cmdLoad,       w.cmdSave,      w.cmdExit,      w.cmdUpArrow,     w.cmdDownArrow,      w.cmdInternalEdit,
+        w.cmdExternalEdit, w.cmdViewFile, w.cmdFileFolder, w.cmdExplorer,  w.cmdCalendar,       w.cmdYourProgram,
+        w.cmdFindFile,   w.cmdClock,     w.cmdInfo,      w.cmdWebsites,    w.cmdCentreOnScreen, w.cmdResetSplitter};
+    for (QToolButton *b : buttons) {
+      ASSERT_NE(b, nullptr);
+      EXPECT_TRUE(b->isVisibleTo(&w)) << b->objectName().toStdString();
+    }
+    // The arrows move the selected entry down and back up.
+    w.selectRow(0);
+    w.cmdDownArrow->click();
+    ASSERT_EQ(w.entries().size(), 3);
+    EXPECT_EQ(w.entries()[1].name, QStringLiteral("a.txt"));
+    EXPECT_EQ(w.selectedRow(), 1);
+    w.cmdUpArrow->click();
+    EXPECT_EQ(w.entries()[0].name, QStringLiteral("a.txt"));
+    // The clock button.
+    w.cmdClock->click();
+    EXPECT_EQ(clocks, 1);
+    // The right button released over the list opens its menu.
+    const QPoint at = w.ListView1->visualItemRect(w.ListView1->topLevelItem(0)).center();
+    QTest::mouseRelease(w.ListView1->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    EXPECT_TRUE(w.mnuPopupMenu->isVisible());
+    QStringList entries;
+    for (QAction *a : w.mnuPopupMenu->actions())
+      if (!a->isSeparator()) entries << a->text();
+    EXPECT_EQ(entries, (QStringList{"Internal edit", "External edit", "View file", "Get list", "Save list", "Remove item",
+                                    "Remove all", "Word", "Excel", "Powerpoint", "Exit this level"}));
+    w.mnuPopupMenu->hide();
+    // The focus cycle: list, preview, command bar, list.
+    const auto focusIn = [](QWidget *pane) {
+      QWidget *f = QApplication::focusWidget();
+      return f && (f == pane || pane->isAncestorOf(f));
+    };
+    w.ListView1->setFocus();
+    QTest::keyClick(w.ListView1, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(focusIn(w.TXTextControl1));
+    w.ListView1->setFocus();
+    QTest::keyClick(w.ListView1, Qt::Key_X, Qt::AltModifier);
+    EXPECT_TRUE(focusIn(w.iGridListBar));
+    // The bar's own keys move the window beside the main window (or say
+    // that the screen has no room for it there).
+    said.clear();
+    QTest::keyClick(w.iGridListBar, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+    const int leftX = w.x();
+    QTest::keyClick(w.iGridListBar, Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(w.x() != leftX || !said.isEmpty());
+    EXPECT_TRUE(focusIn(w.iGridListBar));
+    QTest::keyClick(w.iGridListBar, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(focusIn(w.ListView1));
+    // Keys of the list that start programs: each is started or named as
+    // missing, none says it is not available.
+    said.clear();
+    QTest::keyClick(w.ListView1, Qt::Key_F1, Qt::ShiftModifier);
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said.last().text.contains(QStringLiteral("SmallExplorer"))) << said.last().text.toStdString();
+    QTest::keyClick(w.ListView1, Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(said.size(), 2);
+    QTest::keyClick(w.ListView1, Qt::Key_F1, Qt::ControlModifier);  // "&Small Explorer"
+    EXPECT_EQ(said.size(), 3);
+    QTest::keyClick(w.ListView1, Qt::Key_B, Qt::AltModifier);  // the browser
+    QTest::keyClick(w.ListView1, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(w.ListView1, Qt::Key_J, Qt::ControlModifier);  // the text editor
+    EXPECT_EQ(said.size(), 6);
+    for (const MessageRequest &m : said) EXPECT_FALSE(m.text.contains(QStringLiteral("not available")));
+    QTest::keyClick(w.ListView1, Qt::Key_F11, Qt::ControlModifier);
+    QTest::keyClick(w.ListView1, Qt::Key_F11, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(clocks, 3);
+    // The dividers where the user left them.
+    const int height = w.imgSplitH->height(), width = w.imgSplitV->width();
+    w.imgSplitH->setSizes({120, height - 120});
+    w.imgSplitV->setSizes({300, width - 300});
+    dividers = {w.imgSplitH->sizes()[0], w.imgSplitV->sizes()[0]};
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  ASSERT_EQ(dividers.size(), 2);
+  EXPECT_EQ(G().settings.number(1244), dividers[0]);
+  EXPECT_EQ(G().settings.number(588), dividers[1]);
+  // Opened again, the window puts them back there.
+  QList<int> again;
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    w.resize(1200, 800);
+    w.show();
+    again = {w.imgSplitH->sizes()[0], w.imgSplitV->sizes()[0]};
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  frmShowTimer::setRunner({});
+  EXPECT_EQ(again, dividers);
+  // The moved entries were written back in their order.
+  EXPECT_TRUE(readFile("work.lst").startsWith("a.txt\r\n"));
+}
+
+}  // namespace
+}  // namespace vh::scribe::test
