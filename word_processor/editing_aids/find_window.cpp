@@ -461,7 +461,12 @@ void frmFindForm::FindNext() {
     st.EndedWithFind = false;
   }
   const bool allTexts = chkAllTexts->isChecked();
-  if (allTexts) SetDirection(false), st.FindUpward = 0;
+  if (allTexts) {
+    // Through all texts the search runs down, and the arrow says so.
+    Image1->setVisible(true);
+    Image2->setVisible(false);
+    st.FindUpward = 0;
+  }
   DocumentWindowBase *current = DocumentInSlot(st.CurrentSlot);
   if (!current) current = ActiveDocument();
   if (!current) return;

@@ -215,8 +215,12 @@ TEST_F(ScribeFindReplaceTest, AllTextsWalksThroughEveryOpenTextAndGivesTheFirstI
   frmFindForm::setRunner([&](frmFindForm &f) {
     f.show();
     f.txtFind->setText(QStringLiteral("needle"));
+    f.Image1->click();  // upward, which all texts turn round
+    ASSERT_TRUE(f.Image2->isVisibleTo(&f));
     if (!f.chkAllTexts->isChecked()) f.ToggleAllTexts();
     f.cmdFindNext->click();
+    EXPECT_TRUE(f.Image1->isVisibleTo(&f));
+    EXPECT_FALSE(f.Image2->isVisibleTo(&f));
     EXPECT_EQ(findState().CurrentSlot, 2);
     EXPECT_EQ(DocumentInSlot(2)->TXTextControl1->selStart(), 4);
     EXPECT_EQ(DocumentInSlot(2)->TXTextControl1->selLength(), 6);
