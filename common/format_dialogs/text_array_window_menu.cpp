@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -131,6 +132,11 @@ void frmListBox::buildCommandMenu() {
       column->insertWidget(at++, b);
     }
     break;
+  }
+  // No find box: the list starts at the top.
+  if (auto *grid = qobject_cast<QGridLayout *>(layout())) {
+    grid->removeWidget(lstItems);
+    grid->addWidget(lstItems, 0, 0, 6, 1);
   }
   lstItems->setMinimumSize(360, 260);
   txtAddToList->installEventFilter(this);
