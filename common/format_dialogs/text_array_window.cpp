@@ -170,7 +170,7 @@ void frmListBox::readFile() {
   readFrom_.clear();
   comments_.clear();
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > kTextArrayFileLimit) {
+  if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > kTextArrayFileLimit) {
     if (QFileInfo::exists(path)) unread_ = QFileInfo(path).absoluteFilePath();
     // A list never saved yet has no file to miss.
     if (!(edition_.commandMenu && path.isEmpty())) msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly);
