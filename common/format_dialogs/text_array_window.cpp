@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -36,6 +37,8 @@ int &keptIndex() {
 }
 
 }  // namespace
+
+int &frmListBox::lastIndex() { return keptIndex(); }
 
 QStringList readTextArrayLines(const QByteArray &bytes) {
   QString text = fromAnsi(bytes);
@@ -77,6 +80,15 @@ std::optional<QByteArray> textArrayBytes(const QStringList &entries) {
 
 frmListBox::frmListBox(QWidget *parent, TextArrayEdition edition) : QDialog(parent), edition_(std::move(edition)) {
   setObjectName(QStringLiteral("frmListBox"));
+  if (edition_.commandMenu) {
+    edition_.sorted = false;
+    edition_.findBox = false;
+    edition_.pickSeveral = true;
+    edition_.entryKeys = true;
+    edition_.askSaveBeforeClosing = false;
+    edition_.askBeforeDiscard = false;
+    if (edition_.addLabel.isEmpty()) edition_.addLabel = QStringLiteral(" Item to add to list ");
+  }
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   auto *grid = new QGridLayout(this);
   auto *findLabel = new QLabel(QStringLiteral("&Item to find in list"), this);
@@ -139,6 +151,7 @@ frmListBox::frmListBox(QWidget *parent, TextArrayEdition edition) : QDialog(pare
     const QFont font(edition_.fontName, edition_.fontSize);
     for (QWidget *w : std::initializer_list<QWidget *>{txtFindInList, txtAddToList, lstItems}) w->setFont(font);
   }
+  if (edition_.commandMenu) buildCommandMenu();
   if (edition_.restorePlace) edition_.restorePlace(this);
   readFile();
 }
@@ -152,14 +165,15 @@ QString frmListBox::filePath() const {
 
 void frmListBox::readFile() {
   const QString path = filePath();
-  setWindowTitle(QStringLiteral("File ") + path);
+  setWindowTitle(QStringLiteral("File ") + (edition_.commandMenu ? QFileInfo(path).fileName() : path));
   unread_.clear();
   readFrom_.clear();
   comments_.clear();
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > kTextArrayFileLimit) {
+  if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > kTextArrayFileLimit) {
     if (QFileInfo::exists(path)) unread_ = QFileInfo(path).absoluteFilePath();
-    msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly);
+    // A list never saved yet has no file to miss.
+    if (!(edition_.commandMenu && path.isEmpty())) msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly);
     showCount();
     return;
   }
@@ -181,6 +195,7 @@ void frmListBox::readFile() {
   if (lstItems->count() > 0) lstItems->setCurrentRow(0);
   const int kept = keptIndex();
   if (kept > 0 && kept < lstItems->count()) {
+    if (edition_.commandMenu) lstItems->clearSelection();
     lstItems->setCurrentRow(kept);
     if (edition_.findBox) {
       txtFindInList->setText(lstItems->item(kept)->text());
@@ -191,12 +206,22 @@ void frmListBox::readFile() {
 
 void frmListBox::NewFile() {
   if (!edition_.chooseNewFile) return;
+  // Another file in its place would lose the changes: they are saved first
+  // or let go by the user's choice.
+  if (edition_.commandMenu && altered_) {
+    const int answer = msgBox(QStringLiteral("Save altered list before opening another file?\r\n\r\n") + filePath() +
+                                  QStringLiteral("\r\n"),
+                              mb::YesNoCancel | mb::Question, QString(), this);
+    if (answer == mb::Cancel) return;
+    if (answer == mb::Yes && !SaveToDisk()) return;
+  }
   const QString current = QDir::currentPath();
   const bool chosen = edition_.chooseNewFile();
   QDir::setCurrent(current);
   if (!chosen) return;
   lstItems->clear();
   readFile();
+  altered_ = false;
 }
 
 QStringList frmListBox::entries() const {
@@ -223,6 +248,7 @@ void frmListBox::findTyped(const QString &text) {
 
 void frmListBox::Add() {
   const QString text = txtAddToList->text();
+  if (edition_.commandMenu && text.isEmpty()) return;
   if (const QString problem = textArrayEntryProblem(text); !problem.isEmpty()) {
     msgBox(problem, mb::OkOnly | mb::Exclamation);
     txtAddToList->setFocus();
@@ -231,7 +257,13 @@ void frmListBox::Add() {
   lstItems->addItem(text);
   altered_ = true;
   txtAddToList->clear();
-  txtAddToList->setFocus();
+  if (edition_.commandMenu) {
+    lstItems->clearSelection();
+    lstItems->setCurrentRow(lstItems->count() - 1);
+    lstItems->setFocus();
+  } else {
+    txtAddToList->setFocus();
+  }
   showCount();
 }
 
@@ -248,6 +280,7 @@ void frmListBox::Remove() {
 }
 
 void frmListBox::Choose() {
+  if (edition_.commandMenu) return CopyToText();
   if (edition_.pickSeveral) {
     QString text;
     for (int i = 0; i < lstItems->count(); ++i)
@@ -266,18 +299,26 @@ void frmListBox::Choose() {
 }
 
 bool frmListBox::SaveToDisk() {
-  Host &host = Host::current();
   const QString current = filePath();
-  FileDialogRequest r;
-  r.kind = FileDialogRequest::Save;
-  r.title = QStringLiteral("Save text array to disk");
-  r.fileName = current;
-  r.initialFolder = QFileInfo(current).absolutePath();
-  r.filters = dialogFilters(QStringLiteral("Text array files (*.tar)|*.tar|All files (*.*)|*.*"));
-  const std::optional<QString> chosen = RunFileDialog(r);
+  std::optional<QString> chosen;
+  if (edition_.chooseSaveFile) {
+    chosen = edition_.chooseSaveFile(current);
+  } else {
+    FileDialogRequest r;
+    r.kind = FileDialogRequest::Save;
+    r.title = QStringLiteral("Save text array to disk");
+    r.fileName = current;
+    r.initialFolder = QFileInfo(current).absolutePath();
+    r.filters = dialogFilters(QStringLiteral("Text array files (*.tar)|*.tar|All files (*.*)|*.*"));
+    chosen = RunFileDialog(r);
+  }
   if (!chosen || chosen->isEmpty()) return false;
-  if (!unread_.isEmpty() && QFileInfo(*chosen).absoluteFilePath() == unread_) {
-    msgBox(QStringLiteral("This file could not be read, so the list is not saved over it:\r\n\r\n") + *chosen,
+  return WriteListFile(*chosen);
+}
+
+bool frmListBox::WriteListFile(const QString &path) {
+  if (!unread_.isEmpty() && QFileInfo(path).absoluteFilePath() == unread_) {
+    msgBox(QStringLiteral("This file could not be read, so the list is not saved over it:\r\n\r\n") + path,
            mb::OkOnly | mb::Exclamation);
     return false;
   }
@@ -286,9 +327,9 @@ bool frmListBox::SaveToDisk() {
     msgBox(QStringLiteral("An entry cannot be kept in a text array file; nothing was written."), mb::OkOnly | mb::Exclamation);
     return false;
   }
-  host.setSetting(kRole, *chosen);
+  Host::current().setSetting(kRole, path);
   QByteArray whole = *bytes;
-  if (!comments_.isEmpty() && QFileInfo(*chosen).absoluteFilePath() == readFrom_) {
+  if (!comments_.isEmpty() && QFileInfo(path).absoluteFilePath() == readFrom_) {
     QByteArray head;
     for (const QString &c : comments_) head += toAnsi(c) + "\r\n";
     whole.prepend(head);
@@ -298,18 +339,27 @@ bool frmListBox::SaveToDisk() {
   {
     // The notice names the file while it is written.
     const std::unique_ptr<frmSaving> notice(
-        frmSaving::showNotice(QStringLiteral("\r\n") + *chosen + QStringLiteral("\r\n"), this));
-    written = writeWholeFile(*chosen, whole, &error);
+        frmSaving::showNotice(QStringLiteral("\r\n") + path + QStringLiteral("\r\n"), this));
+    written = writeWholeFile(path, whole, &error);
   }
   if (!written) {
-    ReportFailedSave(*chosen, error);
+    ReportFailedSave(path, error);
     return false;
   }
   altered_ = false;
+  if (edition_.commandMenu) setWindowTitle(QStringLiteral("File ") + QFileInfo(path).fileName());
   return true;
 }
 
 void frmListBox::done(int result) {
+  if (edition_.commandMenu) {
+    if (!commandMenuClosing()) return;
+    if (edition_.keepPlace) edition_.keepPlace(this);
+    QDialog::done(result);
+    // Beside the text the window goes with its closing, whichever way.
+    if (testAttribute(Qt::WA_DeleteOnClose)) deleteLater();
+    return;
+  }
   // An altered list is saved or let go before the window closes.
   while (edition_.askSaveBeforeClosing && altered_ &&
          msgBox(QStringLiteral("Save altered list before exiting?\r\n\r\n") + filePath() + QStringLiteral("\r\n"),
@@ -331,6 +381,8 @@ void frmListBox::done(int result) {
 }
 
 bool frmListBox::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress && edition_.commandMenu)
+    return commandMenuKey(watched, static_cast<QKeyEvent *>(event)) || QDialog::eventFilter(watched, event);
   if (event->type() == QEvent::KeyPress && edition_.entryKeys) {
     const auto *key = static_cast<QKeyEvent *>(event);
     const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
@@ -358,6 +410,34 @@ bool frmListBox::eventFilter(QObject *watched, QEvent *event) {
     }
   }
   return QDialog::eventFilter(watched, event);
+}
+
+namespace {
+QPointer<frmListBox> &textArrayModeless() {
+  static QPointer<frmListBox> window;
+  return window;
+}
+}  // namespace
+
+frmListBox *frmListBox::modelessWindow() { return textArrayModeless(); }
+
+frmListBox *frmListBox::open(QWidget *parent, TextArrayEdition edition, bool modal) {
+  if (QPointer<frmListBox> &open = textArrayModeless(); open) {
+    open->raise();
+    open->activateWindow();
+    return open;
+  }
+  if (modal) {
+    frmListBox window(parent ? parent : Host::current().mainWindow(), std::move(edition));
+    runModal(window);
+    return nullptr;
+  }
+  auto *window = new frmListBox(parent ? parent : Host::current().mainWindow(), std::move(edition));
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  textArrayModeless() = window;
+  window->show();
+  window->activateWindow();
+  return window;
 }
 
 TextArrayChoice frmListBox::choose(QWidget *parent, TextArrayEdition edition) {

@@ -15,9 +15,11 @@
 
 #include "common/platform/system/modal_driver.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenuBar;
 class QPushButton;
 
 namespace vh {
@@ -71,6 +73,26 @@ struct TextArrayEdition {
   QString relativeTo;
   // "&New file": chooses another file into the setting; true when one was chosen.
   std::function<bool()> chooseNewFile;
+
+  // The word processor's form: a menu bar of every command beside their
+  // buttons, the entries in file order, several picked at once, the file's
+  // name in the caption.  "Copy to text" puts the picked entries at the
+  // text's caret and the window stays; the list can be summed, sorted,
+  // reordered and edited; each activation from the main window takes the
+  // text's selection in.  Opening another file and closing ask before an
+  // altered list goes, unless it is saved on closing automatically.
+  bool commandMenu = false;
+  // The entries into the text at its caret, its selection kept; false when
+  // no text is open.
+  std::function<bool(const QString &text)> copyToText;
+  std::function<QString()> documentSelection;
+  // The switch for saving the list on closing without a question.
+  std::function<bool()> autoSave;
+  std::function<void(bool on)> keepAutoSave;
+  // The name to save under ("" none chosen); empty: the suite's dialog.
+  std::function<QString(const QString &proposed)> chooseSaveFile;
+  // The program's tools; an empty one does nothing.
+  std::function<void()> clipboardViewer, textEditor, smallExplorer, explorer, browser, webmail, toggleDesktop;
 };
 
 class frmListBox : public QDialog, public ModalDriver<frmListBox> {
@@ -78,6 +100,10 @@ class frmListBox : public QDialog, public ModalDriver<frmListBox> {
  public:
   explicit frmListBox(QWidget *parent = nullptr, TextArrayEdition edition = {});
   static TextArrayChoice choose(QWidget *parent = nullptr, TextArrayEdition edition = {});
+  // Modal (as choose) or beside the text: one such window at a time, the
+  // one open brought to the front.  The modeless window, else nullptr.
+  static frmListBox *open(QWidget *parent, TextArrayEdition edition, bool modal);
+  static frmListBox *modelessWindow();
 
   QLineEdit *txtFindInList = nullptr, *txtAddToList = nullptr;
   QListWidget *lstItems = nullptr;
@@ -92,12 +118,50 @@ class frmListBox : public QDialog, public ModalDriver<frmListBox> {
   void Choose();
   bool SaveToDisk();
   void NewFile();
+  bool altered() const { return altered_; }
+
+  // The word processor's form (text_array_window_menu.cpp).
+  QMenuBar *menuBar = nullptr;
+  QAction *mnuInfo = nullptr, *mnuAutoSave = nullptr, *mnuOpen = nullptr, *mnuSave = nullptr, *mnuExit = nullptr,
+          *mnuCopy = nullptr, *mnuCalc = nullptr, *mnuSort = nullptr, *mnuEditItem = nullptr, *mnuAddItem = nullptr,
+          *mnuToClipboard = nullptr, *mnuSelectAll = nullptr, *mnuDelete = nullptr, *mnuMoveUp = nullptr,
+          *mnuMoveDown = nullptr, *mnuTextEditor = nullptr, *mnuSmallExplorer = nullptr, *mnuExplorer = nullptr;
+  QPushButton *cmdInfo = nullptr, *cmdAutoSave = nullptr, *cmdCalc = nullptr, *cmdToClipboard = nullptr,
+              *cmdSelectAll = nullptr;
+  void Info();
+  void AskAutoSave();
+  void CopyToText();
+  void CalcSum();
+  void SortList();
+  void EditItem();
+  void DeleteSelected();
+  void CopySelectionToClipboard(int mode);
+  void SelectAllItems();
+  // One place up (-1) or down (1), the selection with it.
+  void MoveItem(int step);
+  void OpenTextEditor();
+  // The text's selection: one line into the entry field, several (after
+  // the question) appended as entries.
+  void TakeDocumentSelection();
+  // Writes the list to the file, whole; false (after saying why) when it
+  // could not, the list still altered.
+  bool WriteListFile(const QString &path);
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
   void done(int result) override;
 
  private:
+  // The list's current index at the last copy, kept for the run.
+  static int &lastIndex();
+  void buildCommandMenu();
+  bool commandMenuKey(QObject *watched, const class QKeyEvent *key);
+  bool commandMenuClosing();
+  QStringList selectedTexts() const;
+  // Activations count only when the main window (or nothing of this
+  // program) had the keyboard before: not when a question of this
+  // window's own closes.
+  bool firstActivation_ = true, cameFromMain_ = false;
   void showCount();
   void readFile();
   QString filePath() const;

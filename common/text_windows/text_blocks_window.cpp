@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -30,6 +31,12 @@ namespace {
 const QString kBlocksPattern = QStringLiteral("*.lst;*.cfl;*.txt;*.asc");
 const QString kBlockLineEnd = QStringLiteral("\r\n");
 constexpr int kBlocksMinWidth = 6040, kBlocksMinHeight = 6000;
+// A line the reader takes for a block's end: "]]" at the start of the
+// block or after any line feed (the reader breaks lines at each).
+const QRegularExpression &textBlockClosingLine() {
+  static const QRegularExpression re(QStringLiteral("(^|\\n)\\]\\]"));
+  return re;
+}
 }  // namespace
 
 QStringList parseTextBlocks(const QString &fileText) {
@@ -60,15 +67,28 @@ QStringList parseTextBlocks(const QString &fileText) {
   return blocks;
 }
 
+QString keptTextBlock(const QString &block) {
+  if (block.isEmpty()) return block;
+  QString kept = block;
+  if (!kept.endsWith(kBlockLineEnd)) kept += kBlockLineEnd;
+  kept.replace(textBlockClosingLine(), QStringLiteral("\\1 ]]"));
+  return kept;
+}
+
+int textBlockClosingLines(const QString &block) { return int(block.count(textBlockClosingLine())); }
+
 QString textBlocksFileText(const QStringList &blocks) {
   QString out;
-  for (const QString &block : blocks) {
-    out += QStringLiteral("[[") + kBlockLineEnd + block;
-    // An empty block stays empty: a file read and written again is unchanged.
-    if (!block.isEmpty() && !block.endsWith(kBlockLineEnd)) out += kBlockLineEnd;
-    out += QStringLiteral("]]") + kBlockLineEnd;
-  }
+  for (const QString &block : blocks)
+    out += QStringLiteral("[[") + kBlockLineEnd + keptTextBlock(block) + QStringLiteral("]]") + kBlockLineEnd;
   return out;
+}
+
+std::optional<QByteArray> textBlocksFileBytes(const QStringList &blocks) {
+  const QString text = textBlocksFileText(blocks);
+  QByteArray bytes = encodeFileLine(text);
+  if (decodeFileLine(bytes) != text) return std::nullopt;
+  return bytes;
 }
 
 QString joinSelectedBlocks(const QStringList &blocks, const QList<int> &selectedRows) {
@@ -228,20 +248,48 @@ bool frmTextBlocks::ReadFile(const QString &path, bool firstRead) {
     if (!firstRead) ShowCannotLocate(found);
     return false;
   }
-  for (const QString &block : parseTextBlocks(decodeFileLine(f.readAll()))) addBlock(block);
+  if (f.size() > kTextBlocksFileLimit) {
+    msgBox(QStringLiteral("This file is too large to be a list of text blocks; nothing of it was read:\r\n\r\n") +
+               QDir::toNativeSeparators(found),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
+  }
+  const QStringList read = parseTextBlocks(decodeFileLine(f.readAll()));
+  for (const QString &block : read) addBlock(block);
+  // Blocks read in beside those listed are not yet in any one file.
+  if (!firstRead && !read.isEmpty() && igTextBlocks->count() > read.size()) Altered = true;
   showCaption();
   return true;
 }
 
 bool frmTextBlocks::WriteFile() {
   const QString &path = options_.settings.file;
+  const QStringList all = blocks();
+  const std::optional<QByteArray> bytes = textBlocksFileBytes(all);
+  if (!bytes) {
+    msgBox(QStringLiteral("The text blocks hold characters the file cannot keep as they are; nothing was written:\r\n\r\n") +
+               QDir::toNativeSeparators(path),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
+  }
+  int closing = 0;
+  for (const QString &block : all) closing += textBlockClosingLines(block);
   QString error;
   // Whole or not at all: the old file stays until the new one is complete.
-  if (!writeWholeFile(path, encodeFileLine(textBlocksFileText(blocks())), &error)) {
+  if (!writeWholeFile(path, *bytes, &error)) {
     ReportSaveDeleteFailure(path, false, error);
     return false;
   }
+  // The rows show what the file now holds, so the next save is the same.
+  for (int row = 1; row <= igTextBlocks->count(); ++row)
+    if (textBlockClosingLines(blockText(row)) > 0) setBlockText(row, keptTextBlock(blockText(row)));
+  Altered = false;
   showCaption();
+  if (closing > 0)
+    msgBox(QStringLiteral("%1 line(s) of the text blocks began with \"]]\", which ends a block when the file is read. "
+                          "They were saved with a blank in front.")
+               .arg(closing),
+           mb::OkOnly | mb::Information, QString(), this);
   return true;
 }
 
@@ -254,7 +302,10 @@ void frmTextBlocks::Open() {
                                   .arg(igTextBlocks->count()),
                               mb::YesNoCancel | mb::Question | mb::DefaultButton2, QString(), this);
     if (answer == mb::Cancel) return;
-    if (answer == mb::Yes) igTextBlocks->clear();
+    if (answer == mb::Yes) {
+      igTextBlocks->clear();
+      Altered = false;
+    }
   }
   if (!ReadFile(path, false)) showCaption();
 }
@@ -280,7 +331,8 @@ void frmTextBlocks::AutoSave() {
 
 void frmTextBlocks::Insert() {
   const QString text = joinSelectedBlocks(blocks(), selectedRows());
-  if (options_.insert) options_.insert(text);
+  // With no row chosen the text's selection stays as it is.
+  if (options_.insert && !selectedRows().isEmpty()) options_.insert(text);
   accept();
 }
 
@@ -294,6 +346,7 @@ void frmTextBlocks::EditEntry() {
 
 void frmTextBlocks::AddEntry() {
   addBlock(QString());
+  Altered = true;
   igTextBlocks->clearSelection();
   igTextBlocks->setCurrentRow(igTextBlocks->count() - 1);
   showCaption();
@@ -311,6 +364,7 @@ void frmTextBlocks::DeleteEntries() {
              QString(), this) != mb::Yes)
     return;
   for (qsizetype i = rows.size() - 1; i >= 0; --i) delete igTextBlocks->takeItem(rows[i] - 1);
+  Altered = true;
   if (igTextBlocks->count() > 0) {
     igTextBlocks->clearSelection();
     igTextBlocks->setCurrentRow(0);
@@ -358,6 +412,18 @@ void frmTextBlocks::done(int result) {
   options_.settings.place = placementOf(this);
   // An automatic save that fails keeps the window, so the blocks are not lost.
   if (options_.settings.autoSave && !options_.settings.file.isEmpty() && igTextBlocks->count() > 0 && !WriteFile()) return;
+  if (options_.askBeforeClosingAltered && Altered && igTextBlocks->count() > 0) {
+    const int answer = msgBox(QStringLiteral("Save the altered text blocks before closing?\r\n\r\n") +
+                                  (options_.settings.file.isEmpty() ? QStringLiteral("(not yet saved!)")
+                                                                    : QDir::toNativeSeparators(options_.settings.file)),
+                              mb::YesNoCancel | mb::Question, QString(), this);
+    if (answer == mb::Cancel) return;
+    // A save not made (no name chosen, the file not written) keeps the window.
+    if (answer == mb::Yes) {
+      Save();
+      if (Altered) return;
+    }
+  }
   if (options_.store) options_.store(options_.settings);
   QDialog::done(result);
 }
@@ -409,6 +475,7 @@ void frmTextBlockEdit::WriteBack() {
     QString text = txtThisBlock->toPlainText();
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     blocks_.setBlockText(row_, text);
+    blocks_.Altered = true;
     Altered = false;
   }
   accept();

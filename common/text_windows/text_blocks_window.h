@@ -4,9 +4,11 @@
 // caller's text; frmTextBlockEdit writes or changes one block.  Each
 // program hands in its own settings, the insert and the file question.
 
+#include <QByteArray>
 #include <QDialog>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "common/core/window_placement.h"
 #include "common/platform/system/modal_driver.h"
@@ -25,10 +27,20 @@ namespace vh {
 // "]]", its lines each ended by CR LF; text outside is not a block.  A
 // block left open at the end of the file is kept.
 QStringList parseTextBlocks(const QString &fileText);
-// The file for these blocks: "[[", the block (a CR LF added when it does
-// not end with one; an empty block adds nothing), "]]", every line ended
-// by CR LF.
+// A block as the file keeps it: a line beginning "]]" would end the block
+// early when read back, so it gets a blank in front; a block that does not
+// end with CR LF gets one (an empty block stays empty).
+QString keptTextBlock(const QString &block);
+// How many lines of the block begin "]]".
+int textBlockClosingLines(const QString &block);
+// The file for these blocks: "[[", each block as kept, "]]", every line
+// ended by CR LF.
 QString textBlocksFileText(const QStringList &blocks);
+// The file's bytes; nullopt when the encoding could not read them back as
+// they are (the file is then never written).
+std::optional<QByteArray> textBlocksFileBytes(const QStringList &blocks);
+// A larger file is not read: no list of blocks grows so large.
+inline constexpr qint64 kTextBlocksFileLimit = 16 << 20;
 // The selected blocks joined in row order, nothing between them.
 QString joinSelectedBlocks(const QStringList &blocks, const QList<int> &selectedRows);
 
@@ -49,6 +61,9 @@ struct TextBlocksOptions {
   std::function<void(const QString &)> insert;
   // The file question: "" when cancelled.
   std::function<QString(const QString &title, const QString &pattern, const QString &proposed, bool save)> askFile;
+  // Blocks written, added, deleted or read in since the last save ask
+  // before the window closes when they are not saved automatically.
+  bool askBeforeClosingAltered = false;
 };
 
 class frmTextBlocks : public QDialog, public ModalDriver<frmTextBlocks> {
@@ -66,6 +81,8 @@ class frmTextBlocks : public QDialog, public ModalDriver<frmTextBlocks> {
 
   QStringList blocks() const;
   const TextBlocksSettings &settings() const { return options_.settings; }
+  // The user's changes to the collection since it was read or saved.
+  bool Altered = false;
   void setBlockText(int row, const QString &text);  // row from 1
   QString blockText(int row) const;
 

@@ -96,6 +96,13 @@ inline constexpr int AttrFontName = 1034, AttrKind = 1035, AttrFontSize = 1036, 
                      AttrReplaceWithNumber = 1038, AttrLeftFlank = 1039, AttrRightFlank = 1040,
                      AttrHighlightColour = 1041, AttrHighlightBackground = 1042, AttrJustCollect = 1043,
                      AttrAddNumbering = 1044;
+// The text array and the text blocks with their block editor.
+inline constexpr int TextArrayFile = 18, TextArrayAutoSave = 849, TextArrayLeft = 366, TextArrayTop = 367,
+                     TextArrayWidth = 368, TextArrayHeight = 369;
+inline constexpr int TextBlocksRowHeight = 1228, TextBlocksRow = 1229, TextBlocksFile = 1230, TextBlocksTop = 1231,
+                     TextBlocksLeft = 1232, TextBlocksWidth = 1233, TextBlocksHeight = 1234, TextBlocksAutoSave = 1235,
+                     TextBlockEditTop = 359, TextBlockEditLeft = 401, TextBlockEditWidth = 402,
+                     TextBlockEditHeight = 403;
 inline constexpr int CurrentFilesList = 534, CurrentFilesWidth = 1060, CurrentFilesLeft = 1061, CurrentFilesTop = 1062;
 }  // namespace line
 

@@ -81,6 +81,7 @@ void bindScribeSettings(Host &h) {
     int line;
   } roles[] = {
       {"DefaultFolder", line::DefaultFolder},
+      {"TextArrayFile", line::TextArrayFile},
       // The marker and its size that the storage area enters with Ctrl+6:
       // the marker dialog's.
       {"TocMarkerChar", line::TocMarker},

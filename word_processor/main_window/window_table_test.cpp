@@ -49,6 +49,10 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("words per section"), command("mnuStr_SectionsWords")},
       {QStringLiteral("sections in text"), command("mnuInsert_ShowDivisions")},
       {QStringLiteral("text blocks"), command("mnuStr_TextSections")},
+      {QStringLiteral("text array"), command("mnuMacro_TxtArr")},
+      {QStringLiteral("text blocks file"), [this] {
+         QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_K, Qt::AltModifier | Qt::ShiftModifier);
+       }},
       {QStringLiteral("remove markers, collect comments"), command("mnuMerge_CleanText")},
       {QStringLiteral("word counts"), [this] {
          QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
