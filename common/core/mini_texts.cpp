@@ -9,12 +9,14 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -31,7 +33,7 @@
 namespace vh {
 
 namespace {
-constexpr int kMiniTextBoxes = 12, kMiniTextReceiver = 1000;
+constexpr int kMiniTextBoxes = 12, kMiniTextReceiver = 1000, kMiniTextMarginTwips = 240;
 
 MiniTextsPicker &miniTextsPicker() {
   static MiniTextsPicker p;
@@ -69,6 +71,10 @@ frmFormattedStrings::frmFormattedStrings(const QString &prefix, const MiniTextsF
   for (int n = 1; n <= kMiniTextBoxes; ++n) {
     auto *box = new TextControl(page);
     box->setObjectName(QStringLiteral("rtfBox_%1").arg(n, 2, 10, QLatin1Char('0')));
+    box->setPageMarginL(kMiniTextMarginTwips);
+    box->setPageMarginT(kMiniTextMarginTwips);
+    box->setPageMarginR(kMiniTextMarginTwips);
+    box->setPageMarginB(kMiniTextMarginTwips);
     auto *load = new QToolButton(page);
     load->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
     load->setToolTip(QStringLiteral("Insert box contents into text"));
@@ -100,6 +106,7 @@ frmFormattedStrings::frmFormattedStrings(const QString &prefix, const MiniTextsF
   stack_ = new QStackedWidget(this);
   stack_->addWidget(page);
   stack_->addWidget(TXTextControl1);
+  ApplyMenuFont(menuBar);
   auto *layout = new QVBoxLayout(this);
   layout->setMenuBar(menuBar);
   layout->addWidget(stack_, 1);
@@ -141,6 +148,28 @@ void frmFormattedStrings::showModal(const QString &prefix, const MiniTextsForm &
   runModal(w);
 }
 
+namespace {
+QPointer<frmFormattedStrings> &miniTextsModeless() {
+  static QPointer<frmFormattedStrings> w;
+  return w;
+}
+}  // namespace
+
+frmFormattedStrings *frmFormattedStrings::openModeless() { return miniTextsModeless(); }
+
+frmFormattedStrings *frmFormattedStrings::showModeless(const QString &prefix, const MiniTextsForm &form, QWidget *parent) {
+  if (frmFormattedStrings *w = miniTextsModeless()) {
+    w->raise();
+    w->activateWindow();
+    return w;
+  }
+  auto *w = new frmFormattedStrings(prefix, form, parent);
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  miniTextsModeless() = w;
+  w->show();
+  return w;
+}
+
 // Every change of a box or the pane counts, typed, pasted or formatted.
 void frmFormattedStrings::watch(TextControl *text) {
   connect(text->document(), &QTextDocument::contentsChanged, this, [this] {
@@ -160,16 +189,35 @@ bool frmFormattedStrings::loadBox(int n, const QString &path, int format, QStrin
   QString heard;
   const QMetaObject::Connection hearing =
       connect(box, &TextControl::Error, box, [&heard](int, const QString &description) { heard = description; });
+  // A small text has small margins; a file that keeps its own page brings
+  // it along.
+  const int margins[4] = {box->pageMarginL(), box->pageMarginT(), box->pageMarginR(), box->pageMarginB()};
+  for (auto set : {&TextControl::setPageMarginL, &TextControl::setPageMarginT, &TextControl::setPageMarginR,
+                   &TextControl::setPageMarginB})
+    (box->*set)(kMiniTextMarginTwips);
   const bool ok = box->load(path, format);
   disconnect(hearing);
   if (problem) *problem = heard;
-  if (ok) watch(box);
-  return ok;
+  if (!ok) {
+    // A box whose file was not read keeps its page as well as its text.
+    box->setPageMarginL(margins[0]);
+    box->setPageMarginT(margins[1]);
+    box->setPageMarginR(margins[2]);
+    box->setPageMarginB(margins[3]);
+    return false;
+  }
+  using Setter = void (TextControl::*)(int);
+  const Setter page[6] = {&TextControl::setPageWidth,   &TextControl::setPageHeight, &TextControl::setPageMarginL,
+                          &TextControl::setPageMarginT, &TextControl::setPageMarginR, &TextControl::setPageMarginB};
+  for (int i = 0; i < 6; ++i)
+    if (box->loadSaveAttribute(i) > 0) (box->*page[i])(box->loadSaveAttribute(i));
+  watch(box);
+  return true;
 }
 
 void frmFormattedStrings::LoadStoredBoxes() {
   loading_ = true;
-  QStringList notRead;
+  QStringList notRead, missing;
   for (int n = 1; n <= kMiniTextBoxes; ++n) {
     TextControl *box = boxes.at(n - 1);
     const QString file = boxFile(n);
@@ -178,6 +226,7 @@ void frmFormattedStrings::LoadStoredBoxes() {
     if (!QFileInfo(file).isFile()) {
       box->setText(QString());
       unread_.remove(n);
+      missing << QDir::toNativeSeparators(file);
       continue;
     }
     QString problem;
@@ -194,6 +243,7 @@ void frmFormattedStrings::LoadStoredBoxes() {
   }
   loading_ = false;
   setCaption();
+  if (form_.reportMissingBoxFiles && !missing.isEmpty()) ShowCannotLocate(missing.join(kCrLf));
   if (!notRead.isEmpty())
     msgBox(QStringLiteral("These mini-text files could not be read whole:") + kCrLf + kCrLf + notRead.join(kCrLf) +
                kCrLf + kCrLf + QStringLiteral("\"Save all\" asks before it writes over them."),
@@ -246,23 +296,35 @@ bool frmFormattedStrings::LoadBoxFromFile(int n, const QString &path) {
   return true;
 }
 
+void frmFormattedStrings::insertIntoDocument(const QByteArray &rtf, const QString &plain) {
+  if (form_.replaceDocumentSelection) {
+    if (std::optional<TextReceiver> document = textReceiver(0)) {
+      document->replaceSelection = true;
+      const ScopedTextReceiver over(0, [r = *document] { return r; });
+      insertIntoReceiver(0, rtf, plain);
+      return;
+    }
+  }
+  insertIntoReceiver(0, rtf, plain);
+}
+
 void frmFormattedStrings::InsertBoxIntoText(int n) {
   TextControl *box = boxes.at(n - 1);
   const int start = box->selStart(), length = box->selLength();
   if (form_.insertSelectedPart && length > 0) {
-    insertIntoReceiver(0, box->rtfSelText(), box->selText());
+    insertIntoDocument(box->rtfSelText(), box->selText());
     return;
   }
   box->selectAll();
   const QByteArray rtf = box->rtfSelText();
   const QString plain = box->text();
   if (form_.keepWholeBoxSelected && length == 0) {
-    insertIntoReceiver(0, rtf, plain);
+    insertIntoDocument(rtf, plain);
     return;
   }
   box->setSelStart(start);
   box->setSelLength(length);
-  insertIntoReceiver(0, rtf, plain);
+  insertIntoDocument(rtf, plain);
 }
 
 void frmFormattedStrings::PasteIntoBox(int n) {
@@ -343,6 +405,10 @@ bool frmFormattedStrings::SaveAll() {
     QString reason;
     const QMetaObject::Connection hearing =
         connect(box, &TextControl::Error, box, [&reason](int, const QString &description) { reason = description; });
+    // The box's page travels with its file.
+    const int page[6] = {box->pageWidth(),   box->pageHeight(),  box->pageMarginL(),
+                         box->pageMarginT(), box->pageMarginR(), box->pageMarginB()};
+    for (int i = 0; i < 6; ++i) box->setLoadSaveAttribute(i, page[i]);
     const bool saved = box->save(file, textformat::Rtf);
     disconnect(hearing);
     if (!saved) {

@@ -44,6 +44,13 @@ struct MiniTextsForm {
   bool keepWholeBoxSelected = false;
   // The window is never made smaller than 6468 x 7080 twips.
   bool keepMinimumSize = false;
+  // The file manager names the box files that are missing when the boxes
+  // load (one cannot-locate box for all); the others leave those boxes
+  // empty without a word.
+  bool reportMissingBoxFiles = false;
+  // A box goes in over the document's selection (the word processor, the
+  // file manager's editor), not in front of it.
+  bool replaceDocumentSelection = false;
 };
 
 class frmFormattedStrings : public QDialog, public ModalDriver<frmFormattedStrings> {
@@ -53,6 +60,11 @@ class frmFormattedStrings : public QDialog, public ModalDriver<frmFormattedStrin
   ~frmFormattedStrings() override;
   static void showModal(const QString &prefix, QWidget *parent = nullptr);
   static void showModal(const QString &prefix, const MiniTextsForm &form, QWidget *parent = nullptr);
+  // Beside the text, without waiting: the window already open comes to the
+  // front (it keeps its own prefix and form).
+  static frmFormattedStrings *showModeless(const QString &prefix, const MiniTextsForm &form, QWidget *parent = nullptr);
+  // The window shown without waiting, if any.
+  static frmFormattedStrings *openModeless();
 
   QString boxFile(int n) const;  // 1..12
   void LoadStoredBoxes();
@@ -60,7 +72,9 @@ class frmFormattedStrings : public QDialog, public ModalDriver<frmFormattedStrin
   // One file into box n in the format its name ends in; a missing file
   // is named in the cannot-locate box, one that cannot be read (no text,
   // a Word file without LibreOffice) in a box of its own, and the box
-  // keeps its text.  False then.
+  // keeps its text.  False then.  The box's page margins are 240 twips
+  // unless the file gives its page (width, height, margins), which the box
+  // then takes; "&Save all" writes each box's page with it.
   bool LoadBoxFromFile(int n, const QString &path);
   void InsertBoxIntoText(int n);
   void PasteIntoBox(int n);
@@ -92,6 +106,7 @@ class frmFormattedStrings : public QDialog, public ModalDriver<frmFormattedStrin
   void watch(TextControl *text);
   bool keyInText(TextControl *text, int box, QKeyEvent *key);
   bool loadBox(int n, const QString &path, int format, QString *problem);
+  void insertIntoDocument(const QByteArray &rtf, const QString &plain);
   QSet<int> unread_;
   QString folder_;
   QString prefix_;

@@ -1,6 +1,7 @@
 #include "common/core/mini_texts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -247,6 +248,137 @@ TEST_F(MiniTextsTest, AMissingFolderWithNoOtherFormFallsBackToTheProgramFolder) 
   host.setValue("MiniTextsFolder", path("nowhere/texts"));
   frmFormattedStrings w("VH_Workbench");
   EXPECT_EQ(w.windowTitle(), "Folder: " + programFolder());
+}
+
+// With no folder set, the program folder is found before the boxes load:
+// its files are in the boxes at the first opening, and "Save all" writes
+// there.
+TEST_F(MiniTextsTest, AnEmptyFolderSettingLoadsAndSavesTheProgramFoldersBoxesAtTheFirstOpening) {
+  {
+    TextControl t;
+    t.setText("stored four");
+    ASSERT_TRUE(t.save(path("VH_Scribe_Text_04.rtf"), textformat::Rtf));
+  }
+  host.setValue("MiniTextsFolder", QString());
+  frmFormattedStrings w("VH_Scribe");
+  EXPECT_EQ(w.boxes[3]->text(), "stored four");
+  w.boxes[3]->setText("edited four");
+  ASSERT_TRUE(w.SaveAll());
+  EXPECT_EQ(boxText(path("VH_Scribe_Text_04.rtf")), "edited four");
+}
+
+// The file manager names the missing box files, in one box; the others
+// leave those boxes empty without a word.
+TEST_F(MiniTextsTest, MissingBoxFilesAreNamedOnlyWhereTheProgramSaysSo) {
+  {
+    TextControl t;
+    t.setText("one");
+    ASSERT_TRUE(t.save(path("VH_Shelver_Text_01.rtf"), textformat::Rtf));
+  }
+  frmFormattedStrings quiet("VH_Shelver");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  MiniTextsForm form;
+  form.reportMissingBoxFiles = true;
+  frmFormattedStrings w("VH_Shelver", form);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  const QString said = prompts().messages[0].text;
+  EXPECT_TRUE(said.contains("Cannot locate the following program/file:")) << said.toStdString();
+  EXPECT_FALSE(said.contains("VH_Shelver_Text_01.rtf"));
+  for (int n = 2; n <= 12; ++n)
+    EXPECT_TRUE(said.contains(QStringLiteral("VH_Shelver_Text_%1.rtf").arg(n, 2, 10, QLatin1Char('0')))) << n;
+  EXPECT_EQ(w.boxes[0]->text(), "one");
+}
+
+// A box keeps its page through "Save all" and the next load; a file
+// without a page of its own leaves the box's margins at 240 twips.
+TEST_F(MiniTextsTest, ABoxKeepsItsPageThroughASaveAndALoadAndMarginsAre240TwipsOtherwise) {
+  {
+    QFile f(path("VH_Scribe_Text_02.rtf"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\\rtf1\\ansi no page\\par}");
+  }
+  {
+    frmFormattedStrings w("VH_Scribe");
+    TextControl &box = *w.boxes[0];
+    EXPECT_EQ(box.pageMarginL(), 240);
+    EXPECT_EQ(box.pageMarginB(), 240);
+    EXPECT_EQ(w.boxes[1]->pageMarginT(), 240);
+    EXPECT_EQ(w.boxes[1]->pageMarginR(), 240);
+    box.setText("paged");
+    box.setPageWidth(8000);
+    box.setPageHeight(9000);
+    box.setPageMarginL(300);
+    box.setPageMarginT(400);
+    box.setPageMarginR(500);
+    box.setPageMarginB(600);
+    ASSERT_TRUE(w.SaveAll());
+  }
+  frmFormattedStrings again("VH_Scribe");
+  const TextControl &box = *again.boxes[0];
+  EXPECT_EQ(box.text(), "paged");
+  EXPECT_EQ(QList<int>({box.pageWidth(), box.pageHeight(), box.pageMarginL(), box.pageMarginT(), box.pageMarginR(),
+                        box.pageMarginB()}),
+            QList<int>({8000, 9000, 300, 400, 500, 600}));
+}
+
+// The word processor's form: a box goes in over the document's selection,
+// only its selected part when it has one, the whole box (left selected)
+// when not.
+TEST_F(MiniTextsTest, TheWordProcessorsFormReplacesTheDocumentsSelection) {
+  MiniTextsForm form;
+  form.insertSelectedPart = true;
+  form.keepWholeBoxSelected = true;
+  form.replaceDocumentSelection = true;
+  frmFormattedStrings w("VH_Scribe", form);
+  w.boxes[0]->setText("one two");
+  document.setText("[old]");
+  document.setSelStart(1);
+  document.setSelLength(3);
+  w.boxes[0]->setSelStart(3);
+  w.boxes[0]->setSelLength(0);
+  w.InsertBoxIntoText(1);
+  EXPECT_EQ(document.text(), "[one two]");
+  EXPECT_EQ(w.boxes[0]->selLength(), w.boxes[0]->textLength());
+  w.boxes[0]->setSelStart(4);
+  w.boxes[0]->setSelLength(3);
+  document.setSelStart(0);
+  document.setSelLength(1);
+  w.InsertBoxIntoText(1);
+  EXPECT_EQ(document.text(), "twoone two]");
+  EXPECT_EQ(w.boxes[0]->selText(), "two");
+  // The document's receiver is the program's again.
+  const std::optional<TextReceiver> r = textReceiver(0);
+  ASSERT_TRUE(r);
+  EXPECT_FALSE(r->replaceSelection);
+}
+
+// A receiver put in place while a window is open gives way to the one
+// registered before it; with none before, the code receives nothing.
+TEST(ScopedTextReceiverTest, TheReceiverRegisteredBeforeIsBackAfterwards) {
+  TextControl first, second;
+  {
+    const ScopedTextReceiver only(77, [&] { return TextReceiver{&second, {}}; });
+    EXPECT_EQ(textReceiver(77)->text.data(), &second);
+  }
+  EXPECT_FALSE(textReceiver(77));
+  registerTextReceiver(77, [&] { return TextReceiver{&first, {}}; });
+  {
+    const ScopedTextReceiver over(77, [&] { return TextReceiver{&second, {}}; });
+    EXPECT_EQ(textReceiver(77)->text.data(), &second);
+  }
+  EXPECT_EQ(textReceiver(77)->text.data(), &first);
+  unregisterTextReceiver(77);
+}
+
+// Beside the text the window is one: asking again brings it forward.
+TEST_F(MiniTextsTest, TheWindowBesideTheTextIsOpenedOnce) {
+  frmFormattedStrings *w = frmFormattedStrings::showModeless("VH_Scribe", MiniTextsForm{});
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(frmFormattedStrings::showModeless("VH_Scribe", MiniTextsForm{}), w);
+  EXPECT_EQ(frmFormattedStrings::openModeless(), w);
+  delete w;
+  EXPECT_EQ(frmFormattedStrings::openModeless(), nullptr);
 }
 
 }  // namespace

@@ -18,6 +18,17 @@ void registerTextReceiver(int code, TextReceiverLookup lookup) { receivers().ins
 
 void unregisterTextReceiver(int code) { receivers().remove(code); }
 
+ScopedTextReceiver::ScopedTextReceiver(int code, TextReceiverLookup lookup) : code_(code) {
+  const auto it = receivers().constFind(code);
+  if (it != receivers().constEnd()) before_ = *it;
+  registerTextReceiver(code, std::move(lookup));
+}
+
+ScopedTextReceiver::~ScopedTextReceiver() {
+  if (before_) registerTextReceiver(code_, *before_);
+  else unregisterTextReceiver(code_);
+}
+
 std::optional<TextReceiver> textReceiver(int code) {
   const auto it = receivers().constFind(code);
   if (it == receivers().constEnd() || !*it) return std::nullopt;

@@ -27,6 +27,21 @@ void registerTextReceiver(int code, TextReceiverLookup lookup);
 void unregisterTextReceiver(int code);
 std::optional<TextReceiver> textReceiver(int code);
 
+// A window that receives under a code only while it has another window
+// open (a modal list it inserts from): the receiver registered before,
+// another window's, is back when this one goes.
+class ScopedTextReceiver {
+ public:
+  ScopedTextReceiver(int code, TextReceiverLookup lookup);
+  ~ScopedTextReceiver();
+  ScopedTextReceiver(const ScopedTextReceiver &) = delete;
+  ScopedTextReceiver &operator=(const ScopedTextReceiver &) = delete;
+
+ private:
+  int code_;
+  std::optional<TextReceiverLookup> before_;
+};
+
 // Inserts at the receiver's caret over its selection (rich text unless it
 // takes plain text only, or rtf is empty), after keeping its caret in
 // "InsertStartPos".  False when no text receives under that code.

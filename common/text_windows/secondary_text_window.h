@@ -405,6 +405,9 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   bool actOnDecision(int decision);
   bool mayClose();
   void focusText();
+  // The small strings go into this window's text, whichever plain or rich
+  // text window registered last.
+  void showSmallStringsForThisText();
   void textError(int number, const QString &description);
   void setCommandButtonsVisible(bool visible);
   void applyTextColours();

@@ -18,6 +18,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
+#include "common/core/text_receivers.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/keys.h"
@@ -190,7 +191,7 @@ void frm_RTF_HTM::buildMenus() {
   item(edit, QStringLiteral("S&mall strings    ( Ctrl-9 )"), QKeySequence(), [this] {
     Host::current().setValue(QStringLiteral("TargetFontSize"), ThisTextCtrl->fontSize());
     Host::current().setValue(QStringLiteral("CallerCode"), 1);
-    Host::current().showSmallStrings();
+    showSmallStringsForThisText();
     focusText();
   });
   QAction *paragraph =
@@ -247,6 +248,11 @@ void frm_RTF_HTM::buildMenus() {
 }
 
 // --- Commands -------------------------------------------------------------
+
+void frm_RTF_HTM::showSmallStringsForThisText() {
+  const ScopedTextReceiver thisText(1, [this] { return TextReceiver{ThisTextCtrl, [this] { TextAltered = true; }}; });
+  Host::current().showSmallStrings();
+}
 
 void frm_RTF_HTM::DoThisZoomIn() {
   const int zoom = zoomStepIn(ThisTextCtrl->zoomFactor());
@@ -692,7 +698,7 @@ void frm_RTF_HTM::textKeyDown(int &vkCode, int &shiftSum) {
   } else if (is('9', Ctrl)) {
     host.setValue(QStringLiteral("TargetFontSize"), t.fontSize());
     host.setValue(QStringLiteral("CallerCode"), 1);
-    host.showSmallStrings();
+    showSmallStringsForThisText();
     focusText();
   } else if (is('1', Ctrl)) {
     FontsCommand();

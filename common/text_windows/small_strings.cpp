@@ -257,19 +257,19 @@ void frmSmallStrings::showCaption() {
                  QStringLiteral(" items ]"));
 }
 
-void frmSmallStrings::readFile(const QString &file) {
+bool frmSmallStrings::readFile(const QString &file) {
   const QFileInfo info(file);
   if (info.size() > kMaxSmallStringsBytes) {
     msgBox(QStringLiteral("This file is too large to be a list of small strings:\r\n\r\n") + file,
            mb::OkOnly | mb::Exclamation);
-    return;
+    return false;
   }
   QTextDocument doc;
   const IoResult r = loadTextDocument(file, form_.formatOf ? form_.formatOf(file) : TextFormatFromExtension(file, 0), &doc);
   if (!r.ok) {
     msgBox(QStringLiteral("Cannot read this list of small strings:\r\n\r\n") + file + QStringLiteral("\r\n\r\n") + r.error,
            mb::OkOnly | mb::Exclamation);
-    return;
+    return false;
   }
   if (!r.warning.isEmpty()) msgBox(r.warning, mb::OkOnly | mb::Exclamation);
   const QStringList list = SmallStringsFromText(doc.toRawText());
@@ -282,6 +282,7 @@ void frmSmallStrings::readFile(const QString &file) {
     if (!list[i].isEmpty()) iGrid1->setCellValue(i + 1, 1, list[i]);
   iGrid1->EndUpdate();
   Altered = 0;
+  return true;
 }
 
 bool frmSmallStrings::writeFile(const QString &file, QString *error) {
@@ -309,6 +310,10 @@ void frmSmallStrings::LoadStringsFile() {
   }
   if (QFileInfo(path_).isFile()) readFile(path_);
   else if (form_.reportMissing) form_.reportMissing(path_);
+  showLoadedList();
+}
+
+void frmSmallStrings::showLoadedList() {
   showCaption();
   const QString font = this->font();
   TXTextControl1->setText(QString());
@@ -344,7 +349,12 @@ void frmSmallStrings::DeliverString(int mode) {
     QDir::setCurrent(folder);
     return;
   }
-  if (mode == 1 && form_.deliver) form_.deliver(font(), entry(iGrid1->CurRow()));
+  if (mode == 1 && form_.deliver && !form_.deliver(font(), entry(iGrid1->CurRow()))) {
+    // An entry that went nowhere is said, never dropped in silence.
+    msgBox(QStringLiteral("No text receives the small string: the window that opened this list has no text to "
+                          "insert it into."),
+           mb::OkOnly | mb::Exclamation);
+  }
   storePlace();
   closed_ = true;
   done(mode == 1 ? QDialog::Accepted : QDialog::Rejected);
@@ -395,10 +405,17 @@ void frmSmallStrings::Open() {
   const QString folder = QDir::currentPath();
   if (AskSaveAlteredList() == 1) {
     const QString name = form_.chooseFile ? form_.chooseFile(this, path_, false) : QString();
+    // The list shown and the file it is saved to change only when the
+    // chosen file was read: a later save must never put the list shown
+    // over a file that was not read.
     if (!name.isEmpty()) {
-      path_ = name;
-      if (form_.keepStringsFile) form_.keepStringsFile(path_);
-      LoadStringsFile();
+      if (!QFileInfo(name).isFile()) {
+        if (form_.reportMissing) form_.reportMissing(name);
+      } else if (readFile(name)) {
+        path_ = name;
+        if (form_.keepStringsFile) form_.keepStringsFile(path_);
+        showLoadedList();
+      }
     }
   }
   QDir::setCurrent(folder);

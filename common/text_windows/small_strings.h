@@ -131,7 +131,9 @@ class frmSmallStrings : public QDialog, public ModalDriver<frmSmallStrings> {
   void resizeEvent(QResizeEvent *event) override;
 
  private:
-  void readFile(const QString &file);
+  // False (said) when the file was not read: the grid keeps its rows.
+  bool readFile(const QString &file);
+  void showLoadedList();
   bool writeFile(const QString &file, QString *error);
   void showCaption();
   QString entry(int row) const;

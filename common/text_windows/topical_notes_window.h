@@ -101,6 +101,9 @@ class frmStoreSelectedText : public QDialog, public ModalDriver<frmStoreSelected
   void mnuViewAndPaste_Click();
   void mnuASCIIChart_Click();
   void mnuWordList_Click();
+  // The small strings insert into the notes (caller code -8), never into
+  // a text another window named before.
+  void mnuSmallStrings_Click();
   void SendSelectionToWordList();
   void InsertFromWordList();
   void EnterBrackets(int pair);

@@ -122,7 +122,7 @@ void frmStoreSelectedText::buildFileManagerForm() {
   });
   item(insert, "mnuMoreSymbols", QStringLiteral("More s&ymbols"), QStringLiteral("Ctrl+Y"),
        [this, &t] { SymbolDialog::run(t, this); });
-  item(insert, "mnuSmallStrings", QStringLiteral("Small strings    ( Ctrl-9 )"), QString(), [&h] { h.showSmallStrings(); });
+  item(insert, "mnuSmallStrings", QStringLiteral("Small strings    ( Ctrl-9 )"), QString(), [this] { mnuSmallStrings_Click(); });
   item(insert, "mnuDate", QStringLiteral("&Date string"), QStringLiteral("Ctrl+D"), [this] { mnuDate_Click(); });
   item(insert, "mnuWordList", QStringLiteral("&Word list"), QStringLiteral("Ctrl+K"), [this] { mnuWordList_Click(); });
   item(insert, "mnuTable", QStringLiteral("&Table"), QStringLiteral("F3"), [this, &t] { TableFormatDialog::run(t, this); });
@@ -425,7 +425,7 @@ bool frmStoreSelectedText::handleFileManagerKey(QKeyEvent *key) {
   }
   if (altShift && k == Qt::Key_G) return RestoreWindowPlaces(), true;
   if (ctrlShift && k == Qt::Key_A) return AppendToFile(), true;
-  if (ctrl && k == Qt::Key_9) return h.showSmallStrings(), true;
+  if (ctrl && k == Qt::Key_9) return mnuSmallStrings_Click(), true;
   if (alt && k == Qt::Key_F9) {
     // The calendar for a look only: nothing goes into the notes.
     h.DialogResult = 0;
@@ -476,6 +476,13 @@ bool frmStoreSelectedText::handleFileManagerKey(QKeyEvent *key) {
   // The keys the text tool's form shares (brackets, styles, case, the
   // clipboard view, Alt+U and the like).
   return handleKey(key);
+}
+
+void frmStoreSelectedText::mnuSmallStrings_Click() {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("CallerCode"), kTopicalNotesCallerCode);
+  h.showSmallStrings();
+  RichTextBox1->setFocus();
 }
 
 }  // namespace vh

@@ -148,11 +148,10 @@ void EditorPrint(frm_RTF_HTM &w) {
 
 void EditorDrafts(frm_RTF_HTM &w, const QString &mainFolder) {
   // The drafts window saves the active text: the editor's, while it is open.
-  registerTextReceiver(0, [&w] { return TextReceiver{w.ThisTextCtrl, {}}; });
+  const ScopedTextReceiver editorText(0, [&w] { return TextReceiver{w.ThisTextCtrl, {}}; });
   DraftsForm form;
   form.explorerFolder = mainFolder;
   frmDrafts::showModal(form, &w);
-  unregisterTextReceiver(0);
   w.ThisTextCtrl->editor()->setFocus();
 }
 

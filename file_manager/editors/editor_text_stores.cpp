@@ -12,8 +12,9 @@ namespace vh::shelver {
 
 void ShowMiniTextsFor(frm_RTF_HTM &w) {
   // The boxes go into the editor's text, whatever else is open, and an
-  // insertion marks the text altered.
-  registerTextReceiver(0, [&w] {
+  // insertion marks the text altered; the active document another window
+  // registered receives again afterwards.
+  const ScopedTextReceiver editorText(0, [&w] {
     TextReceiver r{w.ThisTextCtrl, [&w] { w.TextAltered = true; }};
     r.replaceSelection = true;
     return r;
@@ -22,8 +23,8 @@ void ShowMiniTextsFor(frm_RTF_HTM &w) {
   MiniTextsForm form;
   form.insertSelectedPart = true;
   form.keepWholeBoxSelected = true;
+  form.reportMissingBoxFiles = true;
   frmFormattedStrings::showModal(QStringLiteral("VH_Shelver"), form, &w);
-  unregisterTextReceiver(0);
   w.ThisTextCtrl->editor()->setFocus();
 }
 

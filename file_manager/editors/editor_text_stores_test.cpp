@@ -10,12 +10,16 @@
 
 #include "common/core/host.h"
 #include "common/core/mini_texts.h"
+#include "common/core/text_receivers.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/small_strings.h"
+#include "common/text_windows/storage_area.h"
+#include "common/text_windows/topical_notes_window.h"
+#include "file_manager/editors/comment_manager.h"
 #include "file_manager/editors/test_editor_fixture.h"
 
 namespace vh::shelver {
@@ -26,6 +30,8 @@ class EditorTextStoresTest : public EditorFixture {
   void TearDown() override {
     frmSmallStrings::setRunner({});
     frmFormattedStrings::setRunner({});
+    frmStoreSelectedText::setRunner({});
+    frmClipTmp::setRunner({});
     EditorFixture::TearDown();
   }
   static void show(frm_RTF_HTM &w, const QString &text, int caret) {
@@ -191,6 +197,252 @@ TEST_F(EditorTextStoresTest, TextBuffersInsertsAWholeBoxOverTheSelectionAndLeave
   EXPECT_TRUE(altered);
   EXPECT_GT(boxLength, 0);
   EXPECT_EQ(boxSelection, boxLength);
+}
+
+// A list file that cannot be read (one only saved, never opened; one too
+// large to be a list; one missing) leaves the list shown, the file it is
+// saved to and the setting as they were: a save proposes the list's own
+// file, never the one that was not read.
+TEST_F(EditorTextStoresTest, AListFileThatCannotBeReadChangesNeitherTheListNorItsFile) {
+  startShelver();
+  useList("list.txt", "alpha\r\nbeta\r\n");
+  ASSERT_TRUE(writeTo(root + "/strings.pdf", "%PDF-1.4 not a list"));
+  {
+    QFile big(root + "/huge.txt");
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(qint64(17) * 1024 * 1024));
+  }
+  const QString kept = root + "/list.txt";
+  for (const QString &bad : QStringList{root + "/strings.pdf", root + "/huge.txt", root + "/none/gone.txt"}) {
+    QString proposed;
+    setTextWindowPicker([&](const TextWindowPick &pick) -> std::optional<QString> {
+      if (pick.save) {
+        proposed = pick.proposed;
+        return std::nullopt;
+      }
+      return bad;
+    });
+    QStringList entries;
+    QString caption;
+    qsizetype before = 0, after = 0;
+    inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+      frmSmallStrings::setRunner([&](frmSmallStrings &s) {
+        s.show();
+        before = prompts().messages.size();
+        trigger(s, "mnuOpen");
+        after = prompts().messages.size();
+        entries = s.entries();
+        caption = s.windowTitle();
+        trigger(s, "mnuSave");
+        trigger(s, "mnuExit");
+      });
+      show(w, "x", 0);
+      QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_9, Qt::ControlModifier);
+    });
+    EXPECT_EQ(after, before + 1) << "the file not read is said: " << qPrintable(bad);
+    EXPECT_EQ(entries, QStringList({"alpha", "beta"})) << qPrintable(bad);
+    EXPECT_EQ(caption, "list.txt   [ 2 items ]") << qPrintable(bad);
+    EXPECT_EQ(proposed, kept) << qPrintable(bad);
+    EXPECT_EQ(Host::current().setting(QStringLiteral("SmallStrings.File")).toString(), kept) << qPrintable(bad);
+  }
+  EXPECT_EQ(readFrom(root + "/strings.pdf"), "%PDF-1.4 not a list");
+}
+
+// The row chosen is the row the list opens on the next time.
+TEST_F(EditorTextStoresTest, TheRowLastChosenIsReselectedAtTheNextOpening) {
+  startShelver();
+  useList("list.txt", "alpha\r\nbeta\r\ngamma\r\n");
+  int openedOn = -1;
+  QString editBox;
+  int opening = 0;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    frmSmallStrings::setRunner([&](frmSmallStrings &s) {
+      if (++opening == 1) {
+        s.iGrid1->setCurRow(3);
+        trigger(s, "mnuExit");
+        return;
+      }
+      openedOn = s.iGrid1->CurRow();
+      editBox = s.TXTextControl1->text();
+      trigger(s, "mnuExit");
+    });
+    show(w, "x", 0);
+    QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_9, Qt::ControlModifier);
+    QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_9, Qt::ControlModifier);
+  });
+  EXPECT_EQ(opening, 2);
+  EXPECT_EQ(openedOn, 3);
+  EXPECT_EQ(editBox, "gamma");
+}
+
+// The notes take the entry from their own Ctrl+9 and menu item, whatever
+// caller code the cumulative clipboard or another window left behind.
+TEST_F(EditorTextStoresTest, TheNotesInsertTheEntryThoughAnotherWindowLeftItsCallerCode) {
+  startShelver();
+  useList("list.txt", "alpha\r\nbeta\r\n");
+  QStringList notes;
+  frmSmallStrings::setRunner([&](frmSmallStrings &s) {
+    s.iGrid1->setCurRow(2);
+    s.iGrid1->view()->setFocus();
+    QTest::keyClick(s.iGrid1->view(), Qt::Key_Return);
+  });
+  frmStoreSelectedText::setRunner([&](frmStoreSelectedText &w) {
+    w.show();
+    for (int way = 0; way < 2; ++way) {
+      Host::current().setValue(QStringLiteral("CallerCode"), way == 0 ? 46 : 1);
+      w.RichTextBox1->setText(QStringLiteral("[]"));
+      w.RichTextBox1->setSelStart(1);
+      if (way == 0) QTest::keyClick(w.RichTextBox1->editor(), Qt::Key_9, Qt::ControlModifier);
+      else w.findChild<QAction *>(QStringLiteral("mnuSmallStrings"))->trigger();
+      notes << w.RichTextBox1->text();
+    }
+    w.RichTextBox1->setText(QString());
+    prompts().queueAnswer(mb::No);
+    w.close();
+  });
+  Host::current().setValue(QStringLiteral("TopicalNotesModal"), 1);
+  Host::current().showTopicalNotes();
+  Host::current().setValue(QStringLiteral("TopicalNotesModal"), 0);
+  frmStoreSelectedText::setRunner({});
+  EXPECT_EQ(notes, QStringList({"[beta]", "[beta]"}));
+}
+
+// Enter in the grid while the cumulative clipboard opened the window puts
+// the row's string into the clipboard's text in the strings font; F12
+// ("&Copy to dictionary") takes the entry as Enter does.
+TEST_F(EditorTextStoresTest, TheCumulativeClipboardTakesTheEntryInTheStringsFontByEnterAndByF12) {
+  startShelver();
+  useList("list.txt", "alpha\r\nbeta\r\n");
+  Host::current().setSetting(QStringLiteral("SmallStrings.Font"), QStringLiteral("Liberation Mono"));
+  QStringList clips;
+  QString font;
+  int way = 0;
+  frmSmallStrings::setRunner([&](frmSmallStrings &s) {
+    s.iGrid1->setCurRow(1);
+    s.iGrid1->view()->setFocus();
+    if (way == 0) QTest::keyClick(s.iGrid1->view(), Qt::Key_Return);
+    else trigger(s, "mnuCopyToDictionary");
+  });
+  frmClipTmp::setRunner([&](frmClipTmp &w) {
+    w.FirstActivation();
+    for (way = 0; way < 2; ++way) {
+      w.TXTempClip->setText(QStringLiteral("<>"));
+      w.TXTempClip->setSelStart(1);
+      QAction *item = w.action(QStringLiteral("Small strings"));
+      ASSERT_TRUE(item);
+      item->trigger();
+      clips << w.TXTempClip->text();
+      w.TXTempClip->setSelStart(2);
+      w.TXTempClip->setSelLength(1);
+      font = w.TXTempClip->fontName();
+    }
+    w.TXTempClip->setText(QString());
+    w.close();
+  });
+  run("C&umulative clipboard");
+  frmClipTmp::setRunner({});
+  EXPECT_EQ(clips, QStringList({"<alpha>", "<alpha>"}));
+  EXPECT_EQ(font, "Liberation Mono");
+}
+
+// The comment window's Ctrl+9 puts the entry into its comment box, even
+// though the cumulative clipboard left its caller code behind.
+TEST_F(EditorTextStoresTest, TheCommentWindowTakesTheEntryIntoItsBox) {
+  startShelver();
+  useList("list.txt", "alpha\r\nbeta\r\n");
+  frmSmallStrings::setRunner([&](frmSmallStrings &s) {
+    s.iGrid1->setCurRow(2);
+    s.iGrid1->view()->setFocus();
+    QTest::keyClick(s.iGrid1->view(), Qt::Key_Return);
+  });
+  QString comment;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    Host::current().setValue(QStringLiteral("CallerCode"), 46);
+    frmCommentManage::setRunner([&](frmCommentManage &c) {
+      c.show();
+      QApplication::processEvents();
+      c.txtComment->setText(QStringLiteral("[]"));
+      c.txtComment->setSelStart(1);
+      c.txtComment->editor()->setFocus();
+      QTest::keyClick(c.txtComment->editor(), Qt::Key_9, Qt::ControlModifier);
+      comment = c.txtComment->text();
+      c.DialogResult = 0;
+      c.txtComment->setText(QString());
+      c.hide();
+    });
+    show(w, "First", 0);
+    w.ThisTextCtrl->setSelLength(5);
+    QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    QApplication::processEvents();
+    frmCommentManage::setRunner({});
+  });
+  EXPECT_EQ(comment, "[beta]");
+}
+
+// The plain or rich text window (the main window's "View file" without the
+// editor's commands) takes the entry into its own text, by Ctrl+9 and by
+// its menu item; with nothing to receive it the entry is not dropped in
+// silence.
+TEST_F(EditorTextStoresTest, ThePlainOrRichTextWindowTakesTheEntryAndNoReceiverIsSaid) {
+  start({root});
+  useList("list.txt", "alpha\r\nbeta\r\n");
+  frmSmallStrings::setRunner([&](frmSmallStrings &s) {
+    s.iGrid1->setCurRow(2);
+    s.iGrid1->view()->setFocus();
+    QTest::keyClick(s.iGrid1->view(), Qt::Key_Return);
+  });
+  QStringList texts;
+  bool altered = false;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, "ab", 1);
+    w.TextAltered = false;
+    QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_9, Qt::ControlModifier);
+    texts << w.ThisTextCtrl->text();
+    altered = w.TextAltered;
+    show(w, "ab", 2);
+    QAction *item = actionNamed(w, QStringLiteral("S&mall strings    ( Ctrl-9 )"));
+    ASSERT_TRUE(item);
+    item->trigger();
+    texts << w.ThisTextCtrl->text();
+  });
+  EXPECT_EQ(texts, QStringList({"abetab", "abbeta"}));
+  EXPECT_TRUE(altered);
+  // No text receives: said.
+  const qsizetype said = prompts().messages.size();
+  Host::current().DialogResult = 0;
+  Host::current().setValue(QStringLiteral("CallerCode"), 0);
+  Host::current().showSmallStrings();
+  ASSERT_EQ(prompts().messages.size(), said + 1);
+  EXPECT_TRUE(prompts().messages.last().text.contains("No text receives the small string"));
+}
+
+// Mini texts: a missing box file is named (one box for all of them), and
+// the active document another window registered receives again once the
+// window has closed.
+TEST_F(EditorTextStoresTest, MiniTextsNameMissingBoxFilesAndGiveTheActiveDocumentBack) {
+  ASSERT_TRUE(writeTo(root + "/mini/VH_Shelver_Text_01.rtf", "{\\rtf1\\ansi Boxed\\par}"));
+  startShelver();
+  Host::current().keepValue(QStringLiteral("MiniTextsFolder"), QString(root + "/mini"));
+  TextControl other;
+  registerTextReceiver(0, [&] { return TextReceiver{&other, {}}; });
+  qsizetype said = 0;
+  QString missingBox;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    frmFormattedStrings::setRunner([&](frmFormattedStrings &m) { m.imgLoad[0]->click(); });
+    show(w, "x", 0);
+    said = prompts().messages.size();
+    QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_Backspace, Qt::AltModifier);
+  });
+  ASSERT_GE(prompts().messages.size(), said + 1);
+  missingBox = prompts().messages.value(int(said)).text;
+  EXPECT_TRUE(missingBox.contains("Cannot locate")) << qPrintable(missingBox);
+  EXPECT_TRUE(missingBox.contains("VH_Shelver_Text_02.rtf")) << qPrintable(missingBox);
+  EXPECT_TRUE(missingBox.contains("VH_Shelver_Text_12.rtf")) << qPrintable(missingBox);
+  EXPECT_FALSE(missingBox.contains("VH_Shelver_Text_01.rtf")) << qPrintable(missingBox);
+  const std::optional<TextReceiver> back = textReceiver(0);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->text.data(), &other);
+  unregisterTextReceiver(0);
 }
 
 }  // namespace

@@ -25,10 +25,11 @@ namespace vh::shelver {
 
 namespace {
 
-constexpr int kStorageAreaCallerCode = 46;
+constexpr int kStorageAreaCallerCode = 46, kPlainRichTextCallerCode = 1;
 
 const QString kFile = QStringLiteral("SmallStrings.File"), kFont = QStringLiteral("SmallStrings.Font"),
-              kFontTwin = QStringLiteral("SmallStrings.FontTwin"), kPlace = QStringLiteral("SmallStrings");
+              kFontTwin = QStringLiteral("SmallStrings.FontTwin"), kPlace = QStringLiteral("SmallStrings"),
+              kLastRow = QStringLiteral("SmallStrings.LastRow");
 
 // The text an entry goes into, and the mark its window keeps.
 std::optional<TextReceiver> receivingText() {
@@ -42,7 +43,10 @@ std::optional<TextReceiver> receivingText() {
   // a caller code another window may have left behind.
   if (h.DialogResult == kSmallStringsForComment) return textReceiver(kSmallStringsForComment);
   const int caller = h.value(QStringLiteral("CallerCode"), 0).toInt();
-  if (caller == kTopicalNotesCallerCode || caller == kStorageAreaCallerCode) return textReceiver(caller);
+  // 1: the plain or rich text window that opened the list receives as it
+  // does from the clipboard view.
+  if (caller == kTopicalNotesCallerCode || caller == kStorageAreaCallerCode || caller == kPlainRichTextCallerCode)
+    return textReceiver(caller);
   return std::nullopt;
 }
 
@@ -72,10 +76,12 @@ SmallStringsForm ShelverSmallStringsForm(frmFileManager &main) {
     Host::current().keepValue(kFont, name);
     Host::current().keepValue(kFontTwin, name);
   };
-  form.placement = [] {
+  form.placement = [&main] {
     TwipsRect place = keptWindowPlacement(kPlace);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-      const QRect g = screen->geometry();
+    // The screen the main window is on, less its task bars.
+    const QScreen *screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+      const QRect g = screen->availableGeometry();
       place = SmallStringsPlaceOnScreen(place, TwipsRect{pixelsToTwips(g.left()), pixelsToTwips(g.top()),
                                                          pixelsToTwips(g.width()), pixelsToTwips(g.height())});
     }
@@ -88,6 +94,9 @@ SmallStringsForm ShelverSmallStringsForm(frmFileManager &main) {
     h.keepValue(kPlace + QStringLiteral(".Width"), place.width);
     h.keepValue(kPlace + QStringLiteral(".Height"), place.height);
   };
+  // The row last chosen is reselected at the next opening in this session.
+  form.lastRow = [] { return Host::current().value(kLastRow, 0).toInt(); };
+  form.keepLastRow = [](int row) { Host::current().setValue(kLastRow, row); };
   form.programFolder = programFolder();
   form.mainWindow = &main;
   form.formatOf = [](const QString &path) { return TextFormatFromExtension(path, 0); };

@@ -34,8 +34,10 @@ struct WordExportCounts {
   int footnotes = 0, tagPairs = 0, headings = 0, markers = 0;
 };
 
-// Turns the markup of the document into formatting, in place.  A tag
-// without its partner and text outside tags and notes stay as they are.
+// Turns the markup of the document into formatting, in place: the shared
+// conversion (common/text_windows/markup_export.h) in the word
+// processor's form.  A tag without its partner and text outside tags and
+// notes stay as they are.
 WordExportCounts ConvertMarkupForExport(QTextDocument &document, const WordExportOptions &options);
 
 // The place of the export's RTF copy: a folder of its own in the temporary

@@ -80,6 +80,7 @@
 #include "word_processor/structure/sections_words_window.h"
 #include "word_processor/structure/sections_in_text_window.h"
 #include "word_processor/structure/text_blocks_collect_window.h"
+#include "word_processor/text_stores/mini_texts.h"
 #include "word_processor/text_stores/small_strings.h"
 
 namespace vh::scribe {
@@ -735,8 +736,11 @@ void DocumentWindow::addEditingCommands() {
     focus();
   };
   c[QStringLiteral("mnuInsert_FormattedString_Clack")] = [this, focus] {
-    frmFormattedStrings::showModal(QStringLiteral("VH_Scribe"), window());
-    focus();
+    // From an open panel it comes modal, as the panels' windows do;
+    // otherwise beside the text, which the user goes on writing.
+    const bool modal = G().ModalPanelOpen == 1;
+    ShowScribeMiniTexts(window(), modal);
+    if (modal) focus();
   };
   c[QStringLiteral("mnuInsert_Break_Clack")] = [this, t] { frmInsertBreak::showModal(t, window()); };
   c[QStringLiteral("mnuInsert_FromSymbolTables_Clack")] = [this, t] { frmSymbolTables::showModal(t, 0, window()); };

@@ -41,6 +41,7 @@
 #include "word_processor/editing_aids/conversion_dialogs.h"
 #include "word_processor/main_window/thumbnails_window.h"
 #include "word_processor/structure/sections_in_text_window.h"
+#include "word_processor/text_stores/mini_texts.h"
 
 namespace vh::scribe {
 
@@ -899,7 +900,7 @@ void DocumentWindow::PasteCommand() {
     case 3: runKeyCommand(QStringLiteral("mnuEdit_ViewClipboard_Clack")); break;
     case 4: frmWinClips::showModalWindow(window()); break;
     case 5: runKeyCommand(QStringLiteral("ShowBlockBuffers")); break;
-    case 6: runKeyCommand(QStringLiteral("mnuInsert_FormattedString_Clack")); break;
+    case 6: ShowScribeMiniTexts(window(), true); FocusActiveText(); break;
     case 7: runKeyCommand(QStringLiteral("mnuInsert_QuickCopy_Clack")); break;
     case 8: runKeyCommand(QStringLiteral("ShowUndoBuffers")); break;
     case 9: runKeyCommand(QStringLiteral("mnuQuickUndelete_Clack")); FocusActiveText(); break;

@@ -143,17 +143,16 @@ TEST_F(ScribeStorageAreaTest, AMiniTextTakesTheClipboardAndGoesIntoTheText) {
     w.Retrieve();
   });
   QString box;
-  bool shown = false;
-  frmFormattedStrings::setRunner([&](frmFormattedStrings &w) {
-    shown = true;
-    w.PasteIntoBox(4);  // Ctrl+click on box 4
-    box = w.boxes[3]->text();
-    w.InsertBoxIntoText(4);  // its flash button
-    prompts().queueAnswer(mb::No);
-    w.close();
-  });
-  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_FormattedString")));  // Alt+Backspace
-  EXPECT_TRUE(shown);
+  // Alt+Backspace: the window comes beside the text.
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_FormattedString")));
+  frmFormattedStrings *w = frmFormattedStrings::openModeless();
+  ASSERT_NE(w, nullptr);
+  w->PasteIntoBox(4);  // Ctrl+click on box 4
+  box = w->boxes[3]->text();
+  w->InsertBoxIntoText(4);  // its flash button
+  prompts().queueAnswer(mb::No);
+  w->close();
+  QApplication::processEvents();
   EXPECT_EQ(box, "from the clipboard ");
   EXPECT_TRUE(t->text().startsWith("from the clipboard end")) << t->text().toStdString();
 }
@@ -176,11 +175,12 @@ TEST_F(ScribeStorageAreaTest, TheDateFormsAndTheMiniTextsFolderAreKeptInTheSetti
   setMiniTextsPicker([this](const MiniTextsPick &p) -> std::optional<QString> {
     return p.folder ? std::optional<QString>(path("boxes")) : std::nullopt;
   });
-  frmFormattedStrings::setRunner([](frmFormattedStrings &w) {
-    w.ChooseFolder();  // "&Folder"
-    w.close();
-  });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_FormattedString")));  // Alt+Backspace
+  frmFormattedStrings *w = frmFormattedStrings::openModeless();
+  ASSERT_NE(w, nullptr);
+  w->ChooseFolder();  // "&Folder"
+  w->close();
+  QApplication::processEvents();
   setMiniTextsPicker(nullptr);
   EXPECT_EQ(G().settings.text(423), path("boxes"));
 }

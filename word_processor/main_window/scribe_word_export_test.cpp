@@ -74,7 +74,7 @@ TEST(WordExportConversion, NotesTagsAndMarkersOnACopy) {
       {"a \u00ab<H1>n</H1>\u00bb", false, false, "a ", {"<H1>n</H1>"}},
       {"<B>across\nlines</B> and <I>it</I>", false, false, "across\nlines and it", {}},
       // A tag without its partner stays; text outside tags is kept.
-      {"<B>no end and </I> alone", false, false, "no end and  alone", {}},
+      {"<B>no end and </I> alone", false, false, "<B>no end and </I> alone", {}},
       {"\u00a71Intro\n#2Sub and #hash and \u00a7x", true, false, "Intro\nSub and #hash and \u00a7x", {}},
       {"\u00a71Intro\n#2Sub", false, false, "\u00a71Intro\n#2Sub", {}},
       {"an open \u00abnote never closed", false, false, "an open \u00abnote never closed", {}},
