@@ -68,6 +68,8 @@ frmUndoBuffs::frmUndoBuffs(BlockBufferState &buffers, TwipsRect *place, QWidget 
     if (place_->height > 5900) at.height = place_->height;
   }
   applyPlacement(this, at);
+  // Never so narrow that the menu is cut off.
+  if (width() < bar->sizeHint().width()) resize(bar->sizeHint().width(), height());
   if (main_) FitFormIntoWorkArea(main_, this);
   layoutBoxes();
   ApplyUserFontToControls(this, 0);
@@ -101,6 +103,7 @@ void frmUndoBuffs::mnuClear_Click() {
 void frmUndoBuffs::layoutBoxes() {
   if (isMinimized()) return;
   const int top = bar_ ? bar_->sizeHint().height() : 0;
+  if (bar_) bar_->setGeometry(0, 0, width(), top);
   const int innerHeight = height() - top;
   const int boxHeight = std::max(20, int(std::lround((innerHeight - twipsToPixels(320)) / 4.0)));
   const int gap = twipsToPixels(60);
