@@ -1,12 +1,25 @@
 #include "common/core/quick_undelete.h"
 
+#include <QBoxLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextList>
+#include <QTextTable>
 
 #include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
 #include "common/core/text_receivers.h"
+#include "common/core/window_commands.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -25,6 +38,68 @@ void captureSingleDeletion(QuickUndeleteStore &store, const QString &text, int c
   store.runOpen = true;
 }
 
+namespace {
+
+// A character whose key removes nothing: the marks at a frame's or a
+// table's edges.
+bool undeleteFrameMark(QChar c) { return c == QChar(0xfdd0) || c == QChar(0xfdd1); }
+
+// Whether two positions lie in the same table cell (or both outside tables).
+bool undeleteSameCell(const QTextDocument *doc, int a, int b) {
+  QTextCursor first(const_cast<QTextDocument *>(doc)), second(const_cast<QTextDocument *>(doc));
+  first.setPosition(a);
+  second.setPosition(b);
+  const QTextTable *table = first.currentTable();
+  if (table != second.currentTable()) return false;
+  if (!table) return true;
+  return table->cellAt(a) == table->cellAt(b);
+}
+
+}  // namespace
+
+QString singleDeletionPiece(const TextControl &text, bool backspace) {
+  const QTextEdit *editor = text.editor();
+  const QTextCursor cursor = editor->textCursor();
+  if (cursor.hasSelection() || editor->isReadOnly()) return QString();
+  const QTextDocument *doc = text.document();
+  const int at = cursor.position();
+  int from = at, to = at;
+  if (backspace) {
+    if (at <= 0) return QString();
+    // At a paragraph's start Backspace takes a list's bullet or one step of
+    // indent away before it joins paragraphs.
+    if (cursor.atBlockStart() && (cursor.currentList() || cursor.blockFormat().indent() > 0)) return QString();
+    from = at - 1;
+    if (from > 0 && doc->characterAt(from).isLowSurrogate() && doc->characterAt(from - 1).isHighSurrogate()) --from;
+  } else {
+    if (at >= doc->characterCount() - 1) return QString();
+    QTextCursor next(cursor);
+    next.movePosition(QTextCursor::NextCharacter);
+    to = std::max(next.position(), at + 1);
+  }
+  QString piece;
+  for (int i = from; i < to; ++i) {
+    const QChar c = doc->characterAt(i);
+    if (undeleteFrameMark(c)) return QString();
+    if (c == QChar::ParagraphSeparator) {
+      if (!undeleteSameCell(doc, i, i + 1)) return QString();
+      piece += QStringLiteral("\r\n");
+    } else if (c == QChar::LineSeparator) {
+      piece += QLatin1Char('\n');
+    } else {
+      piece += c;
+    }
+  }
+  return piece;
+}
+
+void captureSingleDeletion(QuickUndeleteStore &store, const TextControl &text, bool backspace) {
+  const QString piece = singleDeletionPiece(text, backspace);
+  if (backspace) store.backspaceRun.prepend(piece);
+  else store.text.append(piece);
+  store.runOpen = true;
+}
+
 void CloseUndeleteEntry(QuickUndeleteStore &store) {
   if (!store.runOpen) return;
   store.text += store.backspaceRun + QStringLiteral("\r\n");
@@ -37,18 +112,22 @@ QString undeleteInsertion(const QString &selected) {
 }
 
 frmQuickUndelete::frmQuickUndelete(std::function<void()> undoBuffers, QWidget *parent, bool editorForm)
-    : QDialog(parent), undoBuffers_(std::move(undoBuffers)), editorForm_(editorForm) {
+    : frmQuickUndelete(std::move(undoBuffers), parent, QuickUndeleteForm{editorForm, false, nullptr, {}}) {}
+
+frmQuickUndelete::frmQuickUndelete(std::function<void()> undoBuffers, QWidget *parent, QuickUndeleteForm form)
+    : QDialog(parent), undoBuffers_(std::move(undoBuffers)), form_(std::move(form)) {
   setObjectName(QStringLiteral("frmQuickUndelete"));
-  setWindowTitle(QStringLiteral("F12 = Insert selected text"));
+  setWindowTitle(form_.wordProcessor ? QStringLiteral("Quick undelete") : QStringLiteral("F12 = Insert selected text"));
   auto *grid = new QGridLayout(this);
   RichTextBox1 = new TextControl(this);
   RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
-  grid->addWidget(RichTextBox1, 0, 0, 1, 5);
+  const int buttonRow = form_.wordProcessor ? 0 : 1;
+  if (!form_.wordProcessor) grid->addWidget(RichTextBox1, 0, 0, 1, 5);
   auto button = [&](const char *name, const QString &caption, int column, std::function<void()> run) {
     auto *b = new QPushButton(caption, this);
     b->setObjectName(QLatin1String(name));
     b->setAutoDefault(false);
-    grid->addWidget(b, 1, column);
+    grid->addWidget(b, buttonRow, column);
     connect(b, &QPushButton::clicked, this, std::move(run));
     return b;
   };
@@ -57,10 +136,16 @@ frmQuickUndelete::frmQuickUndelete(std::function<void()> undoBuffers, QWidget *p
   cmdClear = button("cmdClear", QStringLiteral("&Clear"), 2, [this] { cmdClear_Click(); });
   cmdHelp = button("cmdHelp", QStringLiteral("&Help"), 3, [this] { cmdHelp_Click(); });
   cmdExit = button("cmdExit", QStringLiteral("E&xit"), 4, [this] { close(); });
-  if (editorForm_) {
+  if (form_.htmlEditor) {
     cmdInsert->setText(QStringLiteral("&Insert selection"));
     cmdClear->setText(QStringLiteral("&Clear text"));
     cmdHelp->hide();
+  }
+  if (form_.wordProcessor) {
+    buildWordProcessorForm();
+    grid->setMenuBar(menuBar);
+    grid->addWidget(Frame1, 1, 0, 1, 5);
+    grid->setRowStretch(1, 1);
   }
   RichTextBox1->editor()->installEventFilter(this);
   ApplyWindowStyle(this);
@@ -69,6 +154,12 @@ frmQuickUndelete::frmQuickUndelete(std::function<void()> undoBuffers, QWidget *p
   // than the box and its buttons need.
   setMinimumSize(twipsToPixels(2660), twipsToPixels(3000));
   resize(std::max(minimumSizeHint().width(), 420), 360);
+  if (form_.wordProcessor && form_.place) {
+    // The kept size, where one was kept.
+    const int width = form_.place->width > 0 ? twipsToPixels(form_.place->width) : this->width();
+    const int height = form_.place->height > 0 ? twipsToPixels(form_.place->height) : this->height();
+    resize(std::max(width, minimumWidth()), std::max(height, minimumHeight()));
+  }
   if (QWidget *main = parent ? parent->window() : nullptr) {
     const QRect m = main->frameGeometry();
     move(m.right() - width() - twipsToPixels(280), m.top() + twipsToPixels(320));
@@ -80,15 +171,105 @@ frmQuickUndelete::frmQuickUndelete(std::function<void()> undoBuffers, QWidget *p
   RichTextBox1->setText(quickUndeleteStore().text);
 }
 
+void frmQuickUndelete::buildWordProcessorForm() {
+  menuBar = new QMenuBar(this);
+  menuBar->setObjectName(QStringLiteral("OfficeMenu1"));
+  QList<QAction *> commands;
+  auto menu = [this](const char *name, const QString &caption) {
+    QMenu *m = menuBar->addMenu(caption);
+    m->setObjectName(QLatin1String(name));
+    return m;
+  };
+  QMenu *file = menu("mnuFile", QStringLiteral("&File"));
+  addNamedCommand(this, menuBar, file, "mnuBuffers", QStringLiteral("Undo buffers"), QStringLiteral("F11"),
+                  [this] { cmdUndoBuffers_Click(); }, commands);
+  addNamedCommand(this, menuBar, file, "mnuExit", QStringLiteral("E&xit"), QString(), [this] { close(); }, commands);
+  QMenu *edit = menu("mnuEdit", QStringLiteral("&Edit"));
+  addNamedCommand(this, menuBar, edit, "mnuCopy", QStringLiteral("&Copy to text"), QStringLiteral("F12"),
+                  [this] { cmdInsert_Click(); }, commands);
+  addNamedCommand(this, menuBar, edit, "mnuClear", QStringLiteral("C&lear list"), QStringLiteral("Ctrl+L"),
+                  [this] { cmdClear_Click(); }, commands);
+  QMenu *misc = menu("mnuMisc", QStringLiteral("&Misc"));
+  addNamedCommand(this, menuBar, misc, "mnuHelp", QStringLiteral("&Help"), QStringLiteral("F1"),
+                  [this] { cmdHelp_Click(); }, commands);
+  addNamedCommand(this, menuBar, misc, "mnuScratchpad", QStringLiteral("Text &editor"), QStringLiteral("Ctrl+E"),
+                  [] { RunTextEditor(QString()); }, commands);
+  addNamedCommand(this, menuBar, misc, "mnuSmall", QStringLiteral("&Small explorer"), QStringLiteral("Ctrl+Shift+F1"),
+                  [this] {
+                    if (const std::optional<QString> folder = activeFolder()) RunSmallExplorer(*folder);
+                  },
+                  commands);
+  addNamedCommand(this, menuBar, misc, "mnuExplorer", QStringLiteral("&Windows Explorer"),
+                  QStringLiteral("Ctrl+Shift+F9"),
+                  [this] {
+                    if (const std::optional<QString> folder = activeFolder()) ExploreFolder(*folder, this);
+                  },
+                  commands);
+  ApplyMenuFont(menuBar);
+
+  Frame1 = new QGroupBox(this);
+  Frame1->setObjectName(QStringLiteral("Frame1"));
+  auto *inside = new QHBoxLayout(Frame1);
+  inside->setContentsMargins(twipsToPixels(60), twipsToPixels(60), twipsToPixels(60), twipsToPixels(60));
+  inside->setSpacing(0);
+  lblLeftMargin = new QLabel(Frame1);
+  lblLeftMargin->setObjectName(QStringLiteral("lblLeftMargin"));
+  // As high as the list beside it, whatever the window's size.
+  lblLeftMargin->setFixedWidth(twipsToPixels(120));
+  lblLeftMargin->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+  lblLeftMargin->setAutoFillBackground(true);
+  RichTextBox1->setParent(Frame1);
+  inside->addWidget(lblLeftMargin);
+  inside->addWidget(RichTextBox1, 1);
+}
+
+std::optional<QString> frmQuickUndelete::activeFolder() const {
+  if (form_.activeFolder) return form_.activeFolder();
+  return Host::current().folderOfActiveText();
+}
+
+bool frmQuickUndelete::wordProcessorKey(int key, Qt::KeyboardModifiers modifiers) {
+  const Qt::KeyboardModifiers mods = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+  QWidget *main = parentWidget() ? parentWidget()->window() : Host::current().mainWindow();
+  if (DockFormByKey(main, this, key, mods)) return true;
+  if (key == Qt::Key_B && (mods & (Qt::ControlModifier | Qt::AltModifier))) {
+    RunSuiteProgram(Host::current().keptValue(QStringLiteral("BrowserProgram")).toString());
+    return true;
+  }
+  if (mods != ctrlAlt) return false;
+  switch (key) {
+    case Qt::Key_F5: OpenWebmail(); return true;
+    case Qt::Key_D: ToggleDesktop(); return true;
+    case Qt::Key_X:
+      if (const std::optional<QString> folder = activeFolder()) ExploreFolder(*folder, this);
+      return true;
+    default: return false;
+  }
+}
+
+void frmQuickUndelete::done(int result) {
+  if (form_.wordProcessor && form_.place) {
+    form_.place->width = pixelsToTwips(width());
+    form_.place->height = pixelsToTwips(height());
+  }
+  QDialog::done(result);
+}
+
 void frmQuickUndelete::showModal(std::function<void()> undoBuffers, QWidget *parent, bool editorForm) {
   frmQuickUndelete w(std::move(undoBuffers), parent, editorForm);
+  runModal(w);
+}
+
+void frmQuickUndelete::showModal(std::function<void()> undoBuffers, QWidget *parent, const QuickUndeleteForm &form) {
+  frmQuickUndelete w(std::move(undoBuffers), parent, form);
   runModal(w);
 }
 
 void frmQuickUndelete::cmdInsert_Click() {
   const QString selected = RichTextBox1->selText();
   if (selected.isEmpty()) {
-    if (!editorForm_) msgBox(QStringLiteral("No text selected for insertion."), mb::OkOnly | mb::Exclamation);
+    if (!form_.htmlEditor) msgBox(QStringLiteral("No text selected for insertion."), mb::OkOnly | mb::Exclamation);
     return;
   }
   if (const std::optional<TextReceiver> document = textReceiver(0); document && document->text) {
@@ -130,11 +311,15 @@ bool frmQuickUndelete::eventFilter(QObject *watched, QEvent *event) {
       close();
       return true;
     }
+    if (form_.wordProcessor) {
+      if (wordProcessorKey(key->key(), key->modifiers())) return true;
+      return QDialog::eventFilter(watched, event);
+    }
     // Beside the main window, as the undo buffers go.
-    if (!editorForm_ && DockFormByKey(parentWidget() ? parentWidget()->window() : nullptr, this, key->key(),
-                                      key->modifiers()))
+    if (!form_.htmlEditor && DockFormByKey(parentWidget() ? parentWidget()->window() : nullptr, this, key->key(),
+                                           key->modifiers()))
       return true;
-    if (!editorForm_ && key->key() == Qt::Key_F2 &&
+    if (!form_.htmlEditor && key->key() == Qt::Key_F2 &&
         (key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) ==
             (Qt::ControlModifier | Qt::ShiftModifier)) {
       CentreFormOnMain(this, 0);

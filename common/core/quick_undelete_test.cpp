@@ -1,6 +1,9 @@
 #include "common/core/quick_undelete.h"
 
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -12,6 +15,47 @@
 
 namespace vh {
 namespace {
+
+// What the key is about to take from a text control, checked against what
+// the control then really removes.
+TEST(QuickUndeleteRules, APieceIsWhatTheKeyThenTakesFromTheText) {
+  struct Case {
+    const char *name;
+    const char *html;  // the text; "|" marks the caret
+    bool backspace;
+    QString piece;
+  };
+  const Case cases[] = {
+      {"a letter before", "<p>ab|c</p>", true, "b"},
+      {"a letter after", "<p>ab|c</p>", false, "c"},
+      {"a paragraph end before", "<p>ab</p><p>|cd</p>", true, "\r\n"},
+      {"a paragraph end after", "<p>ab|</p><p>cd</p>", false, "\r\n"},
+      {"a line break", "<p>ab<br>|cd</p>", true, "\n"},
+      {"a character outside the Basic Multilingual Plane", "<p>a\U0001F600|b</p>", true, "\U0001F600"},
+      {"the text's start", "<p>|ab</p>", true, ""},
+      {"the text's end", "<p>ab|</p>", false, ""},
+      {"a list's bullet", "<ul><li>x</li><li>|y</li></ul>", true, ""},
+      {"a table cell's end", "<table><tr><td>a|</td><td>b</td></tr></table>", false, ""},
+      {"a table cell's start", "<table><tr><td>a</td><td>|b</td></tr></table>", true, ""},
+  };
+  for (const Case &c : cases) {
+    TextControl t;
+    t.editor()->setHtml(QString::fromUtf8(c.html));
+    // The caret goes where "|" stood.
+    QTextCursor bar = t.document()->find(QStringLiteral("|"));
+    ASSERT_FALSE(bar.isNull()) << c.name;
+    bar.removeSelectedText();
+    t.editor()->setTextCursor(bar);
+    const QString piece = singleDeletionPiece(t, c.backspace);
+    EXPECT_EQ(piece, c.piece) << c.name;
+    // The control takes as many of its own positions as the piece names.
+    const int before = t.textLength();
+    QTest::keyClick(t.editor(), c.backspace ? Qt::Key_Backspace : Qt::Key_Delete);
+    const int taken = before - t.textLength();
+    const int pieceLength = piece == "\r\n" ? 2 : (piece.isEmpty() ? 0 : 1);
+    EXPECT_EQ(taken, pieceLength) << c.name;
+  }
+}
 
 TEST(QuickUndeleteRules, EachRunOfSingleDeletionsBecomesOneLine) {
   struct Press {

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "common/platform/system/modal_driver.h"
+#include "common/text_windows/block_buffer_state.h"
 
 class QLabel;
 class QMenuBar;
@@ -23,10 +24,6 @@ namespace vh {
 
 class TextControl;
 
-struct BlockBufferState {
-  std::array<QByteArray, 4> text;  // the rich text of each buffer
-  int next = 0;                    // the buffer the next store fills (0 = buffer 1)
-};
 BlockBufferState &blockBuffers();
 // The text "Block &1" .. "&4" copy into: the active document's, or nullptr.
 void setBlockBufferDocument(std::function<TextControl *()> document);

@@ -17,8 +17,12 @@
 
 namespace vh {
 
-frmUndoBuffs::frmUndoBuffs(BlockBufferState &buffers, TwipsRect *place, QWidget *parent)
-    : QDialog(parent), buffers_(buffers), place_(place), main_(parent ? parent : Host::current().mainWindow()) {
+frmUndoBuffs::frmUndoBuffs(BlockBufferState &buffers, TwipsRect *place, QWidget *parent, UndoBuffersForm form)
+    : QDialog(parent),
+      buffers_(buffers),
+      place_(place),
+      main_(parent ? parent : Host::current().mainWindow()),
+      form_(form) {
   setObjectName(QStringLiteral("frmUndoBuffs"));
   setWindowTitle(QStringLiteral("Undo buffers, click on text box to retrieve"));
   setSizeGripEnabled(true);
@@ -31,13 +35,18 @@ frmUndoBuffs::frmUndoBuffs(BlockBufferState &buffers, TwipsRect *place, QWidget 
                     QStringLiteral("Block &%1").arg(i + 1), QString(), [this, i] { Choose(i + 1); }, commands);
   addNamedCommand(this, bar, nullptr, "mnuClear", QStringLiteral("&Clear"), QString(), [this] { mnuClear_Click(); },
                   commands);
+  if (form_.wordProcessor)
+    addNamedCommand(this, bar, nullptr, "mnuCentre", QStringLiteral("Centre scree&n"), QString(),
+                    [this] { CentreFormOnMain(this, 1); }, commands);
   ApplyMenuFont(bar);
+  const bool darkSelection = Host::current().keptValue(QStringLiteral("DarkSelectionHighlight"), 0).toInt() == 1;
   for (int i = 0; i < 4; ++i) {
     lblTextBox[size_t(i)] = new QLabel(QString::number(i + 1), this);
     lblTextBox[size_t(i)]->setObjectName(QStringLiteral("lblTextBox%1").arg(i + 1));
     lblTextBox[size_t(i)]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     TextControl *box = new TextControl(this);
     box->setObjectName(QStringLiteral("cmdTextBox%1").arg(i + 1));
+    box->setDarkSelection(darkSelection);
     const QByteArray &rtf = buffers_.text[size_t(i)];
     if (!rtf.isEmpty()) box->setRtfSelText(rtf);
     box->setSelStart(0);
@@ -59,14 +68,17 @@ frmUndoBuffs::frmUndoBuffs(BlockBufferState &buffers, TwipsRect *place, QWidget 
     if (place_->height > 5900) at.height = place_->height;
   }
   applyPlacement(this, at);
+  // Never so narrow that the menu is cut off.
+  if (width() < bar->sizeHint().width()) resize(bar->sizeHint().width(), height());
   if (main_) FitFormIntoWorkArea(main_, this);
   layoutBoxes();
   ApplyUserFontToControls(this, 0);
-  SetWindowsColours(this);
+  if (form_.wordProcessor) ApplyWindowStyle(this);
+  else SetWindowsColours(this);
 }
 
-int frmUndoBuffs::choose(BlockBufferState &buffers, TwipsRect *place, QWidget *parent) {
-  frmUndoBuffs w(buffers, place, parent);
+int frmUndoBuffs::choose(BlockBufferState &buffers, TwipsRect *place, QWidget *parent, UndoBuffersForm form) {
+  frmUndoBuffs w(buffers, place, parent, form);
   runModal(w);
   return w.chosen;
 }
@@ -91,6 +103,7 @@ void frmUndoBuffs::mnuClear_Click() {
 void frmUndoBuffs::layoutBoxes() {
   if (isMinimized()) return;
   const int top = bar_ ? bar_->sizeHint().height() : 0;
+  if (bar_) bar_->setGeometry(0, 0, width(), top);
   const int innerHeight = height() - top;
   const int boxHeight = std::max(20, int(std::lround((innerHeight - twipsToPixels(320)) / 4.0)));
   const int gap = twipsToPixels(60);
@@ -116,7 +129,7 @@ bool frmUndoBuffs::eventFilter(QObject *watched, QEvent *event) {
       return true;
     }
     if (DockFormByKey(main_, this, key->key(), key->modifiers())) return true;
-    if (key->key() == Qt::Key_F2 && (key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) ==
+    if (!form_.wordProcessor && key->key() == Qt::Key_F2 && (key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) ==
                                         (Qt::ControlModifier | Qt::ShiftModifier)) {
       CentreFormOnMain(this, 0);
       return true;

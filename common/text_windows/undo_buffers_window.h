@@ -18,14 +18,21 @@ namespace vh {
 
 class TextControl;
 
+// Where a program's form of the window differs: the word processor's has
+// "Centre scree&n" on its menu and the program's window style; the text
+// tool's its colours and Ctrl+Shift+F2 centring the window.
+struct UndoBuffersForm {
+  bool wordProcessor = false;
+};
+
 class frmUndoBuffs : public QDialog, public ModalDriver<frmUndoBuffs> {
  public:
   // `place` the window place the program keeps for it (twips; a width or
   // height of 0 for none): the window starts there and leaves its place in
   // it when it closes.
-  frmUndoBuffs(BlockBufferState &buffers, TwipsRect *place, QWidget *parent = nullptr);
+  frmUndoBuffs(BlockBufferState &buffers, TwipsRect *place, QWidget *parent = nullptr, UndoBuffersForm form = {});
   // The slot chosen, 1 to 4; 0 for none.
-  static int choose(BlockBufferState &buffers, TwipsRect *place, QWidget *parent = nullptr);
+  static int choose(BlockBufferState &buffers, TwipsRect *place, QWidget *parent = nullptr, UndoBuffersForm form = {});
 
   std::array<TextControl *, 4> cmdTextBox{};
   std::array<QLabel *, 4> lblTextBox{};
@@ -45,6 +52,7 @@ class frmUndoBuffs : public QDialog, public ModalDriver<frmUndoBuffs> {
   TwipsRect *place_;
   QWidget *main_;
   QWidget *bar_ = nullptr;
+  UndoBuffersForm form_;
 };
 
 }  // namespace vh

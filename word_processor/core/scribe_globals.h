@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "common/text_windows/block_buffer_state.h"
 #include "word_processor/core/held_positions.h"
 #include "word_processor/core/recent_list.h"
 #include "word_processor/core/scribe_settings.h"
@@ -131,11 +132,10 @@ struct Global {
   int InsertCallerCode = 0;
 
   // Keys (the quick undelete is the shared store of common/core): the
-  // escape flag long loops poll, the four undo buffers (rich text) and
-  // their rotating index.
+  // escape flag long loops poll, and the four undo blocks (rich text) with
+  // the block the next deleted selection fills.
   int EscapeFlag = 0;
-  QByteArray UndoBuffers[4];
-  int UndoBufferIndex = 0;
+  BlockBufferState UndoBlocks;
   // The step (twips) Tab indents by where a paragraph has no tab stop.
   int IndentStep = 567;
   // 1 while the Searches, Buffers or Clipboards panel is open: the windows

@@ -82,6 +82,7 @@
 #include "word_processor/structure/text_blocks_collect_window.h"
 #include "word_processor/text_stores/mini_texts.h"
 #include "word_processor/text_stores/small_strings.h"
+#include "word_processor/text_stores/undo_buffers.h"
 
 namespace vh::scribe {
 
@@ -385,12 +386,20 @@ void DocumentWindow::runKeyCommand(const QString &name) {
 
 void DocumentWindow::KeyDown(int &key, int &shift) {
   if (key == vk::Escape) TXTextControl1->setFocus();
+  TextControl *t = TXTextControl1;
+  // Quick undelete: what Backspace and Delete take with nothing selected;
+  // any other key, whatever it then runs, ends the run as one line.
+  QuickUndeleteStore &undelete = quickUndeleteStore();
+  if (t->selLength() == 0 && shift == 0 && (key == vk::Backspace || key == vk::Delete)) {
+    captureSingleDeletion(undelete, *t, key == vk::Backspace);
+  } else if (undelete.runOpen && key != vk::Backspace && key != vk::Delete) {
+    CloseUndeleteEntry(undelete);
+  }
   if (const KeyRow *row = findKeyRow(documentFirstKeys(), key, shift)) {
     key = 0;
     runKeyCommand(QLatin1String(row->command));
     return;
   }
-  TextControl *t = TXTextControl1;
   if (key == vk::Tab && (shift == 0 || shift == 1 || shift == 6)) {
     if (t->selLength() == 0 && shift != 6) {
       t->setSelText(QStringLiteral("\t"));
@@ -411,14 +420,7 @@ void DocumentWindow::KeyDown(int &key, int &shift) {
     runKeyCommand(QStringLiteral("mnuQuickUndelete_Clack"));
     return;
   }
-  // Quick undelete: what Backspace and Delete take with nothing selected.
   Global &g = G();
-  QuickUndeleteStore &undelete = quickUndeleteStore();
-  if (t->selLength() == 0 && shift == 0 && (key == vk::Backspace || key == vk::Delete)) {
-    captureSingleDeletion(undelete, t->text(), t->selStart(), key == vk::Backspace);
-  } else if (undelete.runOpen && key != vk::Backspace && key != vk::Delete) {
-    CloseUndeleteEntry(undelete);
-  }
   if (key == 'G' && (shift == 2 || shift == 3)) {
     const int direction = shift == 2 ? 1 : 0;
     key = 0;
@@ -435,8 +437,9 @@ void DocumentWindow::KeyDown(int &key, int &shift) {
     if (t->selLength() > 0) {
       for (const int id : textFieldsInSelection()) NoteAnchorChange(QStringLiteral("Cut / Deleted"), id);
       ShowAnchorNotice();
-      g.UndoBuffers[g.UndoBufferIndex] = t->rtfSelText();
-      g.UndoBufferIndex = (g.UndoBufferIndex + 1) % 4;
+      // The selection goes to the undo blocks only when this key deletes
+      // it: a key the table below takes for a command leaves it in place.
+      if (shift == 0 || !findKeyRow(documentKeyTable(), key, shift)) StoreUndoBlock(*t);
     }
     // Without a modifier the control deletes; with one the key table below
     // may still name it (Alt+Shift+Backspace, the thumbnails).
@@ -731,10 +734,7 @@ void DocumentWindow::addEditingCommands() {
     h.DialogResult = 0;
     focus();
   };
-  c[QStringLiteral("mnuQuickUndelete_Clack")] = [this, focus] {
-    frmQuickUndelete::showModal({}, window());
-    focus();
-  };
+  c[QStringLiteral("mnuQuickUndelete_Clack")] = [this] { ShowQuickUndelete(window()); };
   c[QStringLiteral("mnuInsert_FormattedString_Clack")] = [this, focus] {
     // From an open panel it comes modal, as the panels' windows do;
     // otherwise beside the text, which the user goes on writing.

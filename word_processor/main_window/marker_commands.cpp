@@ -42,6 +42,7 @@
 #include "word_processor/main_window/thumbnails_window.h"
 #include "word_processor/structure/sections_in_text_window.h"
 #include "word_processor/text_stores/mini_texts.h"
+#include "word_processor/text_stores/undo_buffers.h"
 
 namespace vh::scribe {
 
@@ -963,18 +964,8 @@ void DocumentWindow::addMarkerCommands() {
   c[QStringLiteral("mnuEdit_Search_Clack")] = [this] { SearchCommand(); };
   c[QStringLiteral("mnuEdit_Paste_Clack")] = [this] { PasteCommand(); };
   // The undo buffers and the block buffers are shared windows; the undo
-  // buffer chosen there replaces the selection.
-  c[QStringLiteral("ShowUndoBuffers")] = [this] {
-    Host &host = Host::current();
-    host.setValue(QStringLiteral("UndoBufferChoice"), 0);
-    if (!host.showSharedWindow(QStringLiteral("UndoBuffers"))) {
-      ShowOptionUnavailable();
-    } else if (const int k = host.value(QStringLiteral("UndoBufferChoice")).toInt(); k >= 1 && k <= 4) {
-      TXTextControl1->setRtfSelText(G().UndoBuffers[k - 1]);
-      markTextAltered();
-    }
-    FocusActiveText();
-  };
+  // block chosen there replaces the selection.
+  c[QStringLiteral("ShowUndoBuffers")] = [this] { ShowUndoBuffers(window()); };
   c[QStringLiteral("mnuUndoBuff_Clack")] = c[QStringLiteral("ShowUndoBuffers")];
   c[QStringLiteral("ShowBlockBuffers")] = [] {
     if (!Host::current().showSharedWindow(QStringLiteral("BlockBuffers"))) ShowOptionUnavailable();

@@ -31,7 +31,7 @@ class ScribeFieldsLinksTest : public ScribeTest {
     setProgramStarter({});
     ScribeTest::TearDown();
   }
-  static PromptRecorder &prompts() { return PromptRecorder::current(); }
+  static vh::test::PromptRecorder &prompts() { return vh::test::PromptRecorder::current(); }
   // A link field over `label` at the end of the text.
   static int addLink(TextControl *t, const QString &label, const QString &link) {
     t->setSelStart(t->textLength());

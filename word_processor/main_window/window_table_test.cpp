@@ -176,6 +176,8 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
        }},
       {QStringLiteral("graphics settings"), [this] { frmGraphicsSettings::showModal(main.get()); }},
       {QStringLiteral("footnote manager"), command("mnuFootnotes")},
+      {QStringLiteral("undo buffers"), command("mnuUndoBuff")},
+      {QStringLiteral("quick undelete"), command("mnuQuickUndelete")},
       {QStringLiteral("help window"), [this, command] {
          G().settings.set(line::HelpTextFile, QStringLiteral(VH_PROJECT_DIR "/word_processor/VH_Scribe_Help.rtf"));
          command("mnuMisc_Text")();
