@@ -85,7 +85,7 @@ TEST_F(ShelverFieldListTest, RowHeightFromTheListsMenuKeepsTheHeightAndBuildsThe
     for (const Case &c : cases) {
       frmRowHeight::setRunner([&](frmRowHeight &d) {
         ++dialogs;
-        d.txtRowHeight->setValue(c.typed);
+        d.List1->setEditText(QString::number(c.typed));
         d.chkUseAutoRowHeight->setChecked(false);
         (c.proceed ? d.cmdProceed : d.cmdCancel)->click();
       });
