@@ -76,9 +76,9 @@ TEST_F(ShelverFieldListTest, RowHeightFromTheListsMenuKeepsTheHeightAndBuildsThe
   struct Case {
     bool proceed;
     int typed;
-    int keptAfter;  // 0: nothing kept
+    int keptAfter;  // line 639; its default, 24, while nothing was kept
   };
-  const QList<Case> cases = {{false, 55, 0}, {true, 40, 40}};
+  const QList<Case> cases = {{false, 55, 24}, {true, 40, 40}};
   int rowHeight = -1, dialogs = 0;
   inTextWindow([&](frm_RTF_HTM &w) {
     insertTextField(w, QStringLiteral("boats"));
