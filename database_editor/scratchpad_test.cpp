@@ -245,19 +245,19 @@ TEST_F(ScratchpadTest, MakeTableInsertsTheChosenRowsAndColumnsAtTheCaretAndCance
   frmMakeTable::setRunner([&](frmMakeTable &w) {
     EXPECT_EQ(w.windowTitle(), "Make table");
     for (int i = 0; i < w.lstRows->count(); ++i) rows << w.lstRows->item(i)->text();
-    for (int i = 0; i < w.lstColumns->count(); ++i) columns << w.lstColumns->item(i)->text();
+    for (int i = 0; i < w.lstCols->count(); ++i) columns << w.lstCols->item(i)->text();
     firstRows = w.lstRows->currentRow();
-    firstColumns = w.lstColumns->currentRow();
+    firstColumns = w.lstCols->currentRow();
     w.lstRows->setCurrentRow(2);
-    w.lstColumns->setCurrentRow(3);
+    w.lstCols->setCurrentRow(3);
     w.cmdOk->click();
   });
   pad->action("mnuFormat_MakeTable")->trigger();
   ASSERT_EQ(rows.size(), 24);
   EXPECT_EQ(rows.first(), "  1");
-  EXPECT_EQ(rows.last(), " 24");
+  EXPECT_EQ(rows.last(), "  24");
   ASSERT_EQ(columns.size(), 16);
-  EXPECT_EQ(columns.last(), " 16");
+  EXPECT_EQ(columns.last(), "  16");
   EXPECT_EQ(firstRows, 0);
   EXPECT_EQ(firstColumns, 0);
   TextControl *t = pad->TXTextControl1;

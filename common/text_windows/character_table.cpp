@@ -142,6 +142,11 @@ frmASCIIBox::frmASCIIBox(CharacterTableOptions options, QWidget *parent)
   } else {
     restoreWindowPlacement(this, saved, Host::current().mainWindow());
   }
+  // The cell chosen last: this run's, else the one a program keeps.
+  if (gTableRow < 0 && Host::current().hasSetting(QStringLiteral("CharTableCell.Row"))) {
+    gTableRow = Host::current().setting(QStringLiteral("CharTableCell.Row"), -1).toInt();
+    gTableColumn = Host::current().setting(QStringLiteral("CharTableCell.Column"), -1).toInt();
+  }
   if (gTableRow >= 0 && gTableColumn >= 0) Grid1->setCurrentCell(gTableRow, gTableColumn);
   ApplyWindowStyle(this);
   ApplyUserFontToControls(this, 0);
@@ -169,6 +174,8 @@ void frmASCIIBox::pick() {
   ChosenCharacter = cell->text();
   gTableRow = Grid1->currentRow();
   gTableColumn = Grid1->currentColumn();
+  Host::current().setSetting(QStringLiteral("CharTableCell.Row"), gTableRow);
+  Host::current().setSetting(QStringLiteral("CharTableCell.Column"), gTableColumn);
   if (options_.insertInFont)
     options_.insertInFont(ChosenCharacter, cboFont ? cboFont->currentText() : QString());
   else if (options_.insert)

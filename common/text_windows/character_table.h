@@ -5,7 +5,9 @@
 // "&Insert", a double click or Enter hands the character to the window's
 // insertion routine and the window stays open, so the last pick counts.
 // Settings roles "CharTableFont" (the default font, Arial when empty) and
-// "CharTableWindow" (.Left, .Top, .Width, .Height, twips).
+// "CharTableWindow" (.Left, .Top, .Width, .Height, twips); the cell chosen
+// last is kept for the run, and in "CharTableCell.Row" and ".Column" where a
+// program binds them.
 
 #include <QDialog>
 #include <functional>

@@ -22,9 +22,25 @@ constexpr const char *kPairNames[kHtmlTagPairs] = {"Italics",   "Bold",      "Un
                                                    "Superscript", "Subscript", "Heading 1", "Heading 2",
                                                    "Heading 3", "Heading 4"};
 static_assert(kHtmlTagPairs == kMarkupKinds);
+
+// The nine pairs of the file manager's form (no strike-through), by the
+// index of the ten pairs each stands for.
+constexpr int kNinePairs[kHtmlNinePairs] = {0, 1, 2, 4, 5, 6, 7, 8, 9};
+
+bool ninePairsForm() { return Host::current().value(QStringLiteral("HtmlCodesNinePairs")).toInt() == 1; }
 }  // namespace
 
 std::pair<QString, QString> htmlTagPair(int index) { return {markupOpeningCode(index), markupClosingCode(index)}; }
+
+std::pair<QString, QString> htmlNinePairsTagPair(int index) {
+  if (index < 0 || index >= kHtmlNinePairs) return {};
+  return htmlTagPair(kNinePairs[index]);
+}
+
+std::pair<QString, QString> chosenHtmlTagPair() {
+  const int index = Host::current().value(QStringLiteral("HtmlCodeIndex"), -1).toInt();
+  return ninePairsForm() ? htmlNinePairsTagPair(index) : htmlTagPair(index);
+}
 
 frmHTMLCodes::frmHTMLCodes(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmHTMLCodes"));
@@ -52,6 +68,12 @@ frmHTMLCodes::frmHTMLCodes(QWidget *parent) : QDialog(parent) {
   connect(cmdConvert, &QPushButton::clicked, this, &frmHTMLCodes::Convert);
   Host &host = Host::current();
   const bool programForm = host.value(QStringLiteral("HtmlCodesForm")).toInt() == 1;
+  if (!programForm && ninePairsForm()) {
+    lstClient->clear();
+    for (int k : kNinePairs) lstClient->addItem(QStringLiteral("  ") + QLatin1String(kPairNames[k]));
+    const int last = host.value(QStringLiteral("HtmlCodesLastIndex"), 0).toInt();
+    lstClient->setCurrentRow(last >= 0 && last < kHtmlNinePairs ? last : 0);
+  }
   if (programForm) {
     setWindowTitle(QString());
     lstClient->setFont(QFont(QStringLiteral("Calibri"), 12));
@@ -149,6 +171,7 @@ void frmHTMLCodes::Cancel() {
 void frmHTMLCodes::keepIndex() {
   Host &h = Host::current();
   h.setValue(QStringLiteral("HtmlCodeIndex"), lstClient->currentRow());
+  if (ninePairsForm() && lstClient->currentRow() >= 0) h.setValue(QStringLiteral("HtmlCodesLastIndex"), lstClient->currentRow());
   if (chkHTMLHeaderBold) {
     if (lstClient->currentRow() >= 0) h.setSetting(QStringLiteral("HtmlCodes.Kind"), lstClient->currentRow());
     h.setSetting(QStringLiteral("HtmlCodes.Left"), pixelsToTwips(x()));
@@ -183,7 +206,7 @@ bool wrapAfterChooser(TextControl &text, QWidget *parent, const MarkupOptions *c
   host.setValue(QStringLiteral("HtmlCodeIndex"), -1);
   if (convertOptions) frmHTMLCodes::showModal(parent, &text, *convertOptions);
   else frmHTMLCodes::showModal(parent);
-  const auto [open, close] = htmlTagPair(host.value(QStringLiteral("HtmlCodeIndex"), -1).toInt());
+  const auto [open, close] = chosenHtmlTagPair();
   const int start = text.selStart(), length = text.selLength();
   const bool wrap = host.DialogResult == 1 && length > 0 && !open.isEmpty();
   if (wrap) {
@@ -206,7 +229,7 @@ bool WrapPlainInHtmlCode(QPlainTextEdit &text, QWidget *parent) {
   host.DialogResult = 0;
   host.setValue(QStringLiteral("HtmlCodeIndex"), -1);
   frmHTMLCodes::showModal(parent);
-  const auto [open, close] = htmlTagPair(host.value(QStringLiteral("HtmlCodeIndex"), -1).toInt());
+  const auto [open, close] = chosenHtmlTagPair();
   QTextCursor c = text.textCursor();
   const bool wrap = host.DialogResult == 1 && c.hasSelection() && !open.isEmpty();
   if (wrap) {

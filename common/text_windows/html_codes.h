@@ -1,7 +1,8 @@
 #pragma once
 // frmHTMLCodes, the tag chooser: one of ten HTML tag pairs (italics, bold,
-// underline, strike-through, superscript, subscript, headings 1 to 4) to
-// wrap a text's selection in.  Host values: DialogResult 1 when a pair was
+// underline, strike-through, superscript, subscript, headings 1 to 4; nine
+// without strike-through in VH_Shelver's form, below) to wrap a text's
+// selection in.  Host values: DialogResult 1 when a pair was
 // chosen, 0 when cancelled (the close box leaves it as it was);
 // "HtmlCodeIndex" the pair selected when the window closed, -1 for none.
 // A program that sets host value "HtmlCodesForm" 1 gets its own form: the
@@ -31,6 +32,13 @@ class TextControl;
 inline constexpr int kHtmlTagPairs = 10;
 // The opening and closing tag of pair `index` (0..9); empty for another.
 std::pair<QString, QString> htmlTagPair(int index);
+// A program that sets host value "HtmlCodesNinePairs" 1 (VH_Shelver) lists
+// nine pairs, "  Italics" to "  Heading 4" without strike-through, and
+// opens on the one chosen last; its index 0..8 names the tags here.
+inline constexpr int kHtmlNinePairs = 9;
+std::pair<QString, QString> htmlNinePairsTagPair(int index);
+// The pair "HtmlCodeIndex" names in the form the chooser was shown in.
+std::pair<QString, QString> chosenHtmlTagPair();
 
 class frmHTMLCodes : public QDialog, public ModalDriver<frmHTMLCodes> {
  public:

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "common/core/control_helpers.h"
 #include "common/platform/widgets/text_control.h"
 
 namespace vh {
@@ -15,9 +16,8 @@ namespace {
 
 QListWidget *countList(int last, QWidget *parent) {
   auto *list = new QListWidget(parent);
-  // The counts stand right-aligned in a two-place field, as the lists
-  // always showed them.
-  for (int n = 1; n <= last; ++n) list->addItem(QStringLiteral("%1").arg(n, 3));
+  // Two blanks before each count, as the lists always showed them.
+  for (int n = 1; n <= last; ++n) list->addItem(QStringLiteral("  ") + QString::number(n));
   list->setCurrentRow(0);
   return list;
 }
@@ -32,8 +32,8 @@ frmMakeTable::frmMakeTable(TextControl &target, QWidget *parent) : QDialog(paren
   setModal(true);
   lstRows = countList(24, this);
   lstRows->setObjectName(QStringLiteral("lstRows"));
-  lstColumns = countList(16, this);
-  lstColumns->setObjectName(QStringLiteral("lstColumns"));
+  lstCols = countList(16, this);
+  lstCols->setObjectName(QStringLiteral("lstCols"));
   cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
   cmdOk->setObjectName(QStringLiteral("cmdOk"));
   cmdOk->setDefault(true);
@@ -44,7 +44,7 @@ frmMakeTable::frmMakeTable(TextControl &target, QWidget *parent) : QDialog(paren
   grid->addWidget(new QLabel(QStringLiteral("Rows"), this), 0, 0);
   grid->addWidget(new QLabel(QStringLiteral("Columns"), this), 0, 1);
   grid->addWidget(lstRows, 1, 0);
-  grid->addWidget(lstColumns, 1, 1);
+  grid->addWidget(lstCols, 1, 1);
   auto *buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(cmdOk);
@@ -56,11 +56,13 @@ frmMakeTable::frmMakeTable(TextControl &target, QWidget *parent) : QDialog(paren
   connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
   // A double click on a count takes the choice as "&Ok" does.
   connect(lstRows, &QListWidget::itemDoubleClicked, this, [this] { makeTable(); });
-  connect(lstColumns, &QListWidget::itemDoubleClicked, this, [this] { makeTable(); });
+  connect(lstCols, &QListWidget::itemDoubleClicked, this, [this] { makeTable(); });
+  ApplyWindowStyle(this);
+  ApplyUserFontToControls(this, 0);
 }
 
 void frmMakeTable::makeTable() {
-  inserted = target_.tableInsert(chosenCount(lstRows), chosenCount(lstColumns));
+  inserted = target_.tableInsert(chosenCount(lstRows), chosenCount(lstCols));
   accept();
 }
 

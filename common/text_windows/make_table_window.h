@@ -1,6 +1,6 @@
 #pragma once
-// frmMakeTable "Make table": a table of the chosen rows and columns at the
-// caret of the calling window's text.
+// frmMakeTable "Make table": a table of the chosen rows ("  1" to "  24")
+// and columns ("  1" to "  16") at the caret of the calling window's text.
 
 #include <QDialog>
 
@@ -19,7 +19,7 @@ class frmMakeTable : public QDialog, public ModalDriver<frmMakeTable> {
   // The inserted table's identifier, 0 when cancelled or refused.
   static int showModal(TextControl &target, QWidget *parent = nullptr);
 
-  QListWidget *lstRows, *lstColumns;
+  QListWidget *lstRows, *lstCols;
   QPushButton *cmdOk, *cmdCancel;
   int inserted = 0;
 

@@ -306,11 +306,16 @@ frmFramesDlg::frmFramesDlg(TextControl *target, QWidget *parent, std::function<v
   connect(cmdOK, &QPushButton::clicked, this, &frmFramesDlg::Apply);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(cmdInsertTextFrame, &QPushButton::clicked, this, [this] {
-    if (!insertTextFrame_) {
+    if (insertTextFrame_) {
+      insertTextFrame_(target_);
+    } else if (target_ && Host::current().value(QStringLiteral("FramesInsertTextFrame")).toInt() == 1) {
+      // The program's editors take the text frame of fixed measures at the
+      // caret, whichever window opened the dialog.
+      target_->textFrameInsert(TextControl::TextFrameSpec{});
+    } else {
       ShowOptionNotAvailable();
       return;
     }
-    insertTextFrame_(target_);
     accept();
   });
   ApplyUserFontToControls(this, 0);

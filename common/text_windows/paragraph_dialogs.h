@@ -15,7 +15,10 @@
 // frmFramesDlg, "Paragraph frames": the lines around the paragraphs at the
 // selection (which sides, tab lines, single or double, connected), the
 // line width (1 to 12 pt) and the distance to the text (0 to 24 pt);
-// "&OK" sets them.
+// "&OK" sets them.  "&Text frame" runs what the opener hands in; without
+// that, a program that sets host value "FramesInsertTextFrame" 1 gets the
+// text frame of TextControl::TextFrameSpec's fixed measures at the caret
+// (VH_Shelver); any other is told it is not available.
 //
 // Both keep their top and left (roles "ParaSpacing.Top", ".Left",
 // "Frames.Top", ".Left", twips) and stay inside the work area.

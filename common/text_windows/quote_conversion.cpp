@@ -27,6 +27,76 @@ int replaceQuotes(TextControl *box, int from, int to, QuoteConversion kind) {
   return int(replacements.size());
 }
 
+namespace {
+
+// The typographic quotes, by their Windows-1252 codes 132, 145 to 148.
+constexpr char16_t kQuoteLowDouble = 0x201E, kQuoteLeftSingle = 0x2018, kQuoteRightSingle = 0x2019,
+                   kQuoteLeftDouble = 0x201C, kQuoteRightDouble = 0x201D;
+
+// Whether a quote at `at` opens: at the start, or after one of `openers`.
+bool quoteOpensAt(const QString &text, qsizetype at, const QString &openers) {
+  return at == 0 || openers.contains(text.at(at - 1));
+}
+
+}  // namespace
+
+SmartQuoteConversion convertPlainToSmartQuotes(const QString &source, int caret, bool removeFirst,
+                                               bool doubleToSingle) {
+  SmartQuoteConversion run;
+  QString text = source;
+  const qsizetype e = std::clamp<qsizetype>(caret, 0, text.size());
+  if (removeFirst)
+    for (const char16_t typographic : {kQuoteLowDouble, kQuoteLeftDouble, kQuoteRightDouble})
+      for (qsizetype i = e; i < text.size(); ++i)
+        if (text.at(i) == QChar(typographic)) text[i] = QLatin1Char('"');
+  // The doubles first, then the apostrophes (which look at the doubles'
+  // results, a plain double before one being an opener).
+  for (qsizetype i = e; i < text.size(); ++i)
+    if (text.at(i) == QLatin1Char('"')) {
+      text[i] = QChar(quoteOpensAt(text, i, QStringLiteral(" (['\t\n\f\r")) ? kQuoteLeftDouble : kQuoteRightDouble);
+      ++run.count;
+    }
+  for (qsizetype i = e; i < text.size(); ++i)
+    if (text.at(i) == QLatin1Char('\'')) {
+      text[i] = QChar(quoteOpensAt(text, i, QStringLiteral(" ([\"\t\n\f\r")) ? kQuoteLeftSingle : kQuoteRightSingle);
+      ++run.count;
+    }
+  run.allDoubles = !text.mid(e).contains(QLatin1Char('"'));
+  run.allSingles = !text.mid(e).contains(QLatin1Char('\''));
+  if (doubleToSingle) {
+    for (qsizetype i = e; i < text.size(); ++i)
+      if (text.at(i) == QChar(kQuoteLeftDouble)) {
+        text[i] = QChar(kQuoteLeftSingle);
+        ++run.singleCount;
+      }
+    for (qsizetype i = e; i < text.size(); ++i)
+      if (text.at(i) == QChar(kQuoteRightDouble)) {
+        text[i] = QChar(kQuoteRightSingle);
+        ++run.singleCount;
+      }
+  }
+  run.text = text;
+  return run;
+}
+
+QString quoteConversionReport(const SmartQuoteConversion &run, bool doubleToSingle) {
+  const int shown = run.count == 0 && doubleToSingle ? run.singleCount : run.count;
+  return QString::number(shown) + QStringLiteral(" replacements made\r\n\r\n") +
+         QStringLiteral("Quotes removed from text :\r\n\r\n") + QStringLiteral("All singles  \t") +
+         (run.allSingles ? QStringLiteral("Yes") : QStringLiteral("No")) + QStringLiteral("\r\nAll doubles\t") +
+         (run.allDoubles ? QStringLiteral("Yes") : QStringLiteral("No")) + QStringLiteral("\r\n");
+}
+
+void applyQuoteConversion(TextControl &text, const QString &before, const SmartQuoteConversion &run, int caret) {
+  // One character at a time, so each keeps its format.
+  for (qsizetype i = std::max(0, caret); i < before.size() && i < run.text.size(); ++i)
+    if (before.at(i) != run.text.at(i)) {
+      text.setSelStart(int(i));
+      text.setSelLength(1);
+      text.setSelText(QString(run.text.at(i)));
+    }
+}
+
 frmConvertQuotes::frmConvertQuotes(const QuoteDialogOptions &options, QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmConvertQuotes"));
   setWindowTitle(QStringLiteral("Quotes"));

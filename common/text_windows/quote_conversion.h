@@ -23,6 +23,27 @@ class TextControl;
 // selection stays.  The number replaced.
 int replaceQuotes(TextControl *box, int from, int to, QuoteConversion kind);
 
+// The plain-to-smart conversion from a caret on, as the editors' smart
+// quotes windows run it: the plain double quotes first, then the
+// apostrophes, each opening at the text's start or after a blank, "(",
+// "[", the other plain quote, a tab, LF, FF or CR; then, where asked, the
+// typographic doubles made single.  Text before the caret is never
+// touched.
+struct SmartQuoteConversion {
+  QString text;         // the whole text after the conversion
+  int count = 0;        // plain quotes made typographic
+  int singleCount = 0;  // typographic doubles made single (with that option)
+  bool allDoubles = true, allSingles = true;  // no plain quote left from the caret on
+};
+SmartQuoteConversion convertPlainToSmartQuotes(const QString &text, int caret, bool removeFirst,
+                                               bool doubleToSingle);
+// The report after a conversion: the count (that of the doubles made single
+// when no plain quote was replaced) and whether plain quotes are left.
+QString quoteConversionReport(const SmartQuoteConversion &run, bool doubleToSingle);
+// The characters that differ between `before` and the conversion's text,
+// from `caret` on, replaced one at a time so that each keeps its format.
+void applyQuoteConversion(TextControl &text, const QString &before, const SmartQuoteConversion &run, int caret);
+
 struct QuoteDialogOptions {
   // The program's smart-quotes-while-typing setting.
   std::function<bool()> smartTyping;

@@ -1,6 +1,6 @@
 // The pictures of the editor's small formatting windows the documentation
-// shows: the position of the text and the word count, each opened by the
-// editor's own key over a letter.
+// shows: the position of the text, the word count and the smart quotes,
+// each opened by the editor's own key over a letter.
 
 #include <QApplication>
 #include <QTest>
@@ -9,6 +9,7 @@
 #include "common/testing/screenshot.h"
 #include "common/text_windows/position_text_window.h"
 #include "common/text_windows/word_count_box.h"
+#include "file_manager/editors/smart_quotes_window.h"
 #include "file_manager/editors/test_editor_fixture.h"
 
 namespace vh::shelver {
@@ -51,6 +52,22 @@ TEST_F(FormattingPictures, PositionTextAndTheWordCount) {
     QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
     frmSetLeftOffset::setRunner({});
     frmWordsSoFar::setRunner({});
+  });
+}
+
+TEST_F(FormattingPictures, TheSmartQuotesWindow) {
+  startShelver();
+  inEditor("harbour.rtf", [&](frm_RTF_HTM &w) {
+    QApplication::setActiveWindow(&w);
+    w.ThisTextCtrl->editor()->setFocus();
+    frmParameters::setRunner([](frmParameters &d) {
+      d.show();
+      QApplication::processEvents();
+      vh::test::keepPicture(d, QStringLiteral("shelver-smart-quotes.png"));
+      d.cmdOk->click();
+    });
+    QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);
+    frmParameters::setRunner({});
   });
 }
 

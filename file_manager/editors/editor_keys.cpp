@@ -298,7 +298,7 @@ void EditorKeys::build() {
     h.DialogResult = 0;
     h.setValue(QStringLiteral("HtmlCodeIndex"), -1);
     frmHTMLCodes::showModal(&w);
-    const auto [open, close] = htmlTagPair(h.value(QStringLiteral("HtmlCodeIndex"), -1).toInt());
+    const auto [open, close] = chosenHtmlTagPair();
     if (h.DialogResult == 1 && !open.isEmpty()) {
       TypeTagPair(t, open, close);
       w.TextAltered = true;

@@ -25,6 +25,7 @@
 #include "common/text_windows/held_word_list.h"
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/html_codes.h"
+#include "common/text_windows/make_table_window.h"
 #include "common/text_windows/shapes_symbols_window.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/editors/editor_keys.h"
@@ -190,15 +191,21 @@ TEST_F(EditorKeysTest, TheRightButtonsTextMenuRunsTheChosenItemAndNothingWhenDis
   EXPECT_EQ(afterDismiss, "");
 }
 
-TEST_F(EditorKeysTest, AKeyOfAnotherWindowNotBuiltYetSaysSo) {
+TEST_F(EditorKeysTest, TheMakeTableKeyOpensTheTableWindowAndNotTheNotAvailableText) {
   startShelver();
+  int opened = 0;
+  frmMakeTable::setRunner([&](frmMakeTable &m) {
+    ++opened;
+    m.cmdCancel->click();
+  });
   inEditor("a.rtf", [&](frm_RTF_HTM &w) {
     activate(w);
     prompts().clear();
     press(w, '3', Ctrl | Shift);  // "&Make table"
-    ASSERT_EQ(prompts().messages.size(), 1);
-    EXPECT_TRUE(prompts().messages[0].text.contains("not available")) << prompts().messages[0].text.toStdString();
+    EXPECT_TRUE(prompts().messages.isEmpty());
   });
+  frmMakeTable::setRunner({});
+  EXPECT_EQ(opened, 1);
 }
 
 TEST_F(EditorKeysTest, BracketsTabsAndKeyStringsTypedByKey) {
@@ -272,7 +279,8 @@ TEST_F(EditorKeysTest, CtrlAltLPutsTheChosenTagPairAroundTheSelectionOrTheCaret)
   const Case cases[] = {
       {4, 4, 1, "one <B>word</B> two", 7},  // the caret behind "<B>"
       {4, 0, 0, "one <I></I>word two", 7},  // between the tags
-      {0, 3, 4, "<SUP>one</SUP> word two", 5},  // the chooser lists strike-through at 3
+      {0, 3, 3, "<SUP>one</SUP> word two", 5},  // nine pairs, no strike-through: 3 is Superscript
+      {0, 3, 8, "<H4>one</H4> word two", 4},    // the last of the nine
   };
   inEditor("a.rtf", [&](frm_RTF_HTM &w) {
     TextControl &t = *w.ThisTextCtrl;

@@ -26,6 +26,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/find_string_dialog.h"
+#include "common/text_windows/make_table_window.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "file_manager/core/shelver_settings.h"
@@ -38,6 +39,7 @@
 #include "file_manager/editors/editor_formatting.h"
 #include "file_manager/editors/editor_output.h"
 #include "file_manager/editors/editor_text_stores.h"
+#include "file_manager/editors/smart_quotes_window.h"
 #include "file_manager/editors/structure_command.h"
 #include "file_manager/main_window/program_groups_window.h"
 #include "file_manager/main_window/shelver_window.h"
@@ -170,7 +172,7 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
     return a;
   };
   // The commands whose windows are not built yet say so.
-  auto notYet = [&item](QMenu *menu, const QString &caption, const QString &key = QString()) {
+  [[maybe_unused]] auto notYet = [&item](QMenu *menu, const QString &caption, const QString &key = QString()) {
     return item(menu, caption, key, [] { TellOptionNotAvailable(); });
   };
   TextControl *t = w.ThisTextCtrl;
@@ -282,7 +284,10 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
 
   QMenu *insert = bar->addMenu(QStringLiteral("&Insert"));
   item(insert, QStringLiteral("&Bullets and numbering"), QStringLiteral("Ctrl+F5"), [&w] { w.BulletsAndNumbering(); });
-  notYet(insert, QStringLiteral("&Make table    ( Ctrl-Shift-3 )"));
+  item(insert, QStringLiteral("&Make table    ( Ctrl-Shift-3 )"), QString(), [&w, t, focus] {
+    frmMakeTable::showModal(*t, &w);
+    focus();
+  });
   item(insert, QStringLiteral("&Format table    ( Ctrl-8 )"), QStringLiteral("Ctrl+8"), [&w] { w.TableFormat(); });
   item(insert, QStringLiteral("Insert &image    ( Ctrl-Alt-I )"), QStringLiteral("Ctrl+Alt+I"), [&w] { InsertImageAtCaret(w); });
   item(insert, QStringLiteral("Insert foot&note    ( Ctrl-Alt-F )"), QStringLiteral("Ctrl+Alt+F"), [&w] { InsertFootnoteCommand(w); });
@@ -367,7 +372,10 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
     frmDateType::showModal(&w);
     focus();
   });
-  notYet(misc, QStringLiteral("&Quotation marks    ( Ctrl-Shift-Q )"));
+  item(misc, QStringLiteral("&Quotation marks    ( Ctrl-Shift-Q )"), QString(), [&w, focus] {
+    frmParameters::showModal(w);
+    focus();
+  });
   item(misc, QStringLiteral("Insert \"Point of Exit\" &marker"), QStringLiteral("Ctrl+F1"), [&w] { InsertPointOfExit(w); });
   item(misc, QStringLiteral("Find \"&Point of Exit\" marker"), QStringLiteral("Ctrl+Shift+F11"), [&w] { FindPointOfExit(w); })
       ->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+F11")), QKeySequence(QStringLiteral("Ctrl+Shift+F1"))});

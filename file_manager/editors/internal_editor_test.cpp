@@ -27,7 +27,9 @@
 #include "common/text_windows/held_word_list.h"
 #include "common/text_windows/document_structure_window.h"
 #include "common/viewer_dialogs/recent_files_window.h"
+#include "common/text_windows/make_table_window.h"
 #include "file_manager/editors/footnote_window.h"
+#include "file_manager/editors/smart_quotes_window.h"
 #include "file_manager/editors/test_editor_fixture.h"
 #include "file_manager/main_window/toc_marker_window.h"
 #include "file_manager/main_window/settings_window.h"
@@ -217,14 +219,26 @@ TEST_F(InternalEditorTest, APathInQuotesOpensTheFileAndANewTextIsUntitled) {
   editor->close();
 }
 
-TEST_F(InternalEditorTest, CommandsOfWindowsNotBuiltSaySo) {
+TEST_F(InternalEditorTest, TheTableAndQuoteItemsOpenTheirWindowsInEveryEditor) {
   startShelver();
   frm_RTF_HTM w;  // built as every editor of the program
   ASSERT_NE(actionNamed(w, "Sa&ve    ( Ctrl-F12 )"), nullptr);
+  QStringList opened;
+  frmMakeTable::setRunner([&](frmMakeTable &m) {
+    opened << m.objectName();
+    m.cmdCancel->click();
+  });
+  frmParameters::setRunner([&](frmParameters &p) {
+    opened << p.objectName();
+    p.cmdOk->click();
+  });
   prompts().messages.clear();
   actionNamed(w, "&Make table    ( Ctrl-Shift-3 )")->trigger();
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages.first().text, optionNotAvailableText());
+  actionNamed(w, "&Quotation marks    ( Ctrl-Shift-Q )")->trigger();
+  frmMakeTable::setRunner({});
+  frmParameters::setRunner({});
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(opened, QStringList({"frmMakeTable", "frmParameters"}));
 }
 
 TEST_F(InternalEditorTest, SaveAsOffersTheSelectedWordsAsTheName) {

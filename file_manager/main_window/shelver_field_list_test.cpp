@@ -76,16 +76,16 @@ TEST_F(ShelverFieldListTest, RowHeightFromTheListsMenuKeepsTheHeightAndBuildsThe
   struct Case {
     bool proceed;
     int typed;
-    int keptAfter;  // 0: nothing kept
+    int keptAfter;  // line 639; its default, 24, while nothing was kept
   };
-  const QList<Case> cases = {{false, 55, 0}, {true, 40, 40}};
+  const QList<Case> cases = {{false, 55, 24}, {true, 40, 40}};
   int rowHeight = -1, dialogs = 0;
   inTextWindow([&](frm_RTF_HTM &w) {
     insertTextField(w, QStringLiteral("boats"));
     for (const Case &c : cases) {
       frmRowHeight::setRunner([&](frmRowHeight &d) {
         ++dialogs;
-        d.txtRowHeight->setValue(c.typed);
+        d.List1->setEditText(QString::number(c.typed));
         d.chkUseAutoRowHeight->setChecked(false);
         (c.proceed ? d.cmdProceed : d.cmdCancel)->click();
       });

@@ -1,5 +1,6 @@
 #include "file_manager/main_window/program_list_commands.h"
 #include "file_manager/main_window/shelver_host.h"
+#include "file_manager/main_window/editor_insert_settings.h"
 #include "file_manager/main_window/shelver_small_strings.h"
 
 #include "common/file_dialogs/file_pick.h"
@@ -289,6 +290,7 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   setValue(QStringLiteral("ColoursFileManagerForm"), 1);
   setValue(QStringLiteral("TopicalShelverForm"), 1);
   setValue(QStringLiteral("StorageAreaFileManagerForm"), 1);
+  bindEditorInsertTools(*this);
   // Ctrl+Y in the field editor's single-field box hands its selection to
   // the cumulative clipboard as rich text.
   setValue(QStringLiteral("FieldEntryToStorage"), 2);

@@ -21,64 +21,12 @@ namespace vh::pagewright {
 
 namespace {
 
-// The typographic quotes, by their Windows-1252 codes 132, 145 to 148.
-constexpr char16_t kLowDouble = 0x201E, kLeftSingle = 0x2018, kRightSingle = 0x2019, kLeftDouble = 0x201C,
-                   kRightDouble = 0x201D;
-
-// Whether a quote at `at` opens: at the start, or after one of `openers`.
-bool opensQuote(const QString &text, qsizetype at, const QString &openers) {
-  return at == 0 || openers.contains(text.at(at - 1));
-}
-
 QString yesNo(qint64 value) { return value == 1 ? QStringLiteral("YES") : QStringLiteral("NO"); }
 
 }  // namespace
 
-SmartQuoteConversion convertPlainToSmartQuotes(const QString &source, int caret, bool removeFirst,
-                                               bool doubleToSingle) {
-  SmartQuoteConversion run;
-  QString text = source;
-  const qsizetype e = std::clamp<qsizetype>(caret, 0, text.size());
-  if (removeFirst)
-    for (const char16_t typographic : {kLowDouble, kLeftDouble, kRightDouble})
-      for (qsizetype i = e; i < text.size(); ++i)
-        if (text.at(i) == QChar(typographic)) text[i] = QLatin1Char('"');
-  // The doubles first, then the apostrophes (which look at the doubles'
-  // results, a plain double before one being an opener).
-  for (qsizetype i = e; i < text.size(); ++i)
-    if (text.at(i) == QLatin1Char('"')) {
-      text[i] = QChar(opensQuote(text, i, QStringLiteral(" (['\t\n\f\r")) ? kLeftDouble : kRightDouble);
-      ++run.count;
-    }
-  for (qsizetype i = e; i < text.size(); ++i)
-    if (text.at(i) == QLatin1Char('\'')) {
-      text[i] = QChar(opensQuote(text, i, QStringLiteral(" ([\"\t\n\f\r")) ? kLeftSingle : kRightSingle);
-      ++run.count;
-    }
-  run.allDoubles = !text.mid(e).contains(QLatin1Char('"'));
-  run.allSingles = !text.mid(e).contains(QLatin1Char('\''));
-  if (doubleToSingle) {
-    for (qsizetype i = e; i < text.size(); ++i)
-      if (text.at(i) == QChar(kLeftDouble)) {
-        text[i] = QChar(kLeftSingle);
-        ++run.singleCount;
-      }
-    for (qsizetype i = e; i < text.size(); ++i)
-      if (text.at(i) == QChar(kRightDouble)) {
-        text[i] = QChar(kRightSingle);
-        ++run.singleCount;
-      }
-  }
-  run.text = text;
-  return run;
-}
-
 QString smartQuoteReport(const SmartQuoteConversion &run, bool doubleToSingle) {
-  const int shown = run.count == 0 && doubleToSingle ? run.singleCount : run.count;
-  return QLatin1Char(' ') + QString::number(shown) + QStringLiteral(" replacements made\r\n\r\n") +
-         QStringLiteral("Quotes removed from text :\r\n\r\n") + QStringLiteral("All singles  \t") +
-         (run.allSingles ? QStringLiteral("Yes") : QStringLiteral("No")) + QStringLiteral("\r\nAll doubles\t") +
-         (run.allDoubles ? QStringLiteral("Yes") : QStringLiteral("No")) + QStringLiteral("\r\n");
+  return QLatin1Char(' ') + quoteConversionReport(run, doubleToSingle);
 }
 
 frmSettings::frmSettings(Pagewright &g, QWidget *parent) : QDialog(parent), g_(g) {
@@ -227,13 +175,7 @@ void frmSettings::ConvertPlainToSmartQuotes() {
     caret = pad->selStart();
     const QString before = pad->text();
     run = convertPlainToSmartQuotes(before, caret, RemoveFirst == 1, DoubleToSingle == 1);
-    // One character at a time, so each keeps its format.
-    for (qsizetype i = caret; i < before.size() && i < run.text.size(); ++i)
-      if (before.at(i) != run.text.at(i)) {
-        pad->setSelStart(int(i));
-        pad->setSelLength(1);
-        pad->setSelText(QString(run.text.at(i)));
-      }
+    applyQuoteConversion(*pad, before, run, caret);
   }
   QApplication::beep();
   msgBox(smartQuoteReport(run, DoubleToSingle == 1), mb::OkOnly | mb::Information, QString(), this);

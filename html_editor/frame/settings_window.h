@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "common/platform/system/modal_driver.h"
+#include "common/text_windows/quote_conversion.h"
 
 class QCheckBox;
 class QPushButton;
@@ -15,18 +16,8 @@ namespace vh::pagewright {
 
 class Pagewright;
 
-// The plain-to-smart conversion from a caret on: the text after it, what
-// was replaced and whether plain quotes are left.  Text before the caret
-// is never touched.
-struct SmartQuoteConversion {
-  QString text;
-  int count = 0;        // plain quotes made typographic
-  int singleCount = 0;  // typographic doubles made single (with that option)
-  bool allDoubles = true, allSingles = true;
-};
-SmartQuoteConversion convertPlainToSmartQuotes(const QString &text, int caret, bool removeFirst,
-                                               bool doubleToSingle);
-// The report shown after a conversion.
+// The report shown after a conversion (the conversion itself is the
+// editors' common one, convertPlainToSmartQuotes).
 QString smartQuoteReport(const SmartQuoteConversion &run, bool doubleToSingle);
 
 class frmSettings : public QDialog, public ModalDriver<frmSettings> {

@@ -154,6 +154,22 @@ class TextControl : public QWidget {
   void setFrameLineWidth(int twips);
   int frameDistance() const;
   void setFrameDistance(int twips);
+  // A text frame: a box of its own size in the text's flow, with its
+  // distances to the text around it (twips) and its border style (0 none,
+  // else a single line; 3, the editors' frame, a line in the text colour).
+  // Defined in text_control_frames.cpp.
+  struct TextFrameSpec {
+    int distanceLeft = 100, distanceTop = 100, distanceRight = 100, distanceBottom = 100;
+    int style = 3;
+    int width = 3000, height = 6000;  // twips
+    int position = -1;                // the caret when negative
+  };
+  // The frame inserted, the caret in it; false where none can be made
+  // (a read-only text, a size under 1 twip).  The frame's object carries
+  // the property "vh.textFrame" true, so walks over the text find it.
+  bool textFrameInsert(const TextFrameSpec &spec);
+  // The number of text frames in the text.
+  int textFrameCount() const;
   // Exact line spacing in twips (0 while the spacing is a percentage);
   // setting 0 or less gives single spacing.
   int lineSpacingT() const;
