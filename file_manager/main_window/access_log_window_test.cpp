@@ -24,11 +24,6 @@
 namespace vh::shelver {
 namespace {
 
-QByteArray fileBytes(const QString &path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 class AccessLogViewerTest : public ShelverFixture {
  protected:
   void TearDown() override {
@@ -121,7 +116,7 @@ TEST_F(AccessLogViewerTest, TheLogIsSortedEditedAndSavedThroughItsOwnWindowAndWr
     // without a time keeps its path.
     pickerAnswers(path("saved.log"));
     QTest::keyClick(w.AllFiles, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(fileBytes(path("saved.log")), (folder + "Jan3.rtf | 2024.01.05 08.00\r\n" + folder +
+    EXPECT_EQ(readFile("saved.log"), (folder + "Jan3.rtf | 2024.01.05 08.00\r\n" + folder +
                                              "old.txt | 2024.01.03 12.00\r\n" + folder + "Jan1.txt\r\n")
                                                 .toUtf8());
     EXPECT_EQ(w.windowTitle(), "Log file:  " + path("saved.log"));
@@ -131,13 +126,13 @@ TEST_F(AccessLogViewerTest, TheLogIsSortedEditedAndSavedThroughItsOwnWindowAndWr
   });
   EXPECT_EQ(window->settings.text(line::AccessLogFile), path("saved.log"));
   EXPECT_EQ(window->accessLog.entries.size(), 3);
-  const QByteArray saved = fileBytes(path("saved.log"));
-  const QByteArray original = fileBytes(path("access.log"));
+  const QByteArray saved = readFile("saved.log");
+  const QByteArray original = readFile("access.log");
   window->close();
   // The program's end writes the log as the window left it, under its
   // new name; the old file stays as it was.
-  EXPECT_EQ(fileBytes(path("saved.log")), saved);
-  EXPECT_EQ(fileBytes(path("access.log")), original);
+  EXPECT_EQ(readFile("saved.log"), saved);
+  EXPECT_EQ(readFile("access.log"), original);
   EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 }
 
@@ -257,13 +252,13 @@ TEST_F(AccessLogViewerTest, AnotherLogIsLoadedAndATypedNameIsWhereTheLogGoesAtTh
   });
   EXPECT_EQ(window->settings.text(line::AccessLogFile), path("new.log"));
   window->close();
-  EXPECT_EQ(fileBytes(path("new.log")), (root + "/Jan4.txt | 2024.02.01 10.00\r\n").toUtf8());
-  EXPECT_EQ(fileBytes(path("other.log")), (root + "/Jan4.txt | 2024.02.01 10.00\r\n").toUtf8());
+  EXPECT_EQ(readFile("new.log"), (root + "/Jan4.txt | 2024.02.01 10.00\r\n").toUtf8());
+  EXPECT_EQ(readFile("other.log"), (root + "/Jan4.txt | 2024.02.01 10.00\r\n").toUtf8());
 }
 
 TEST_F(AccessLogViewerTest, AFailedSaveIsToldAndTheLogStaysWhereItWas) {
   startWithLog();
-  const QByteArray original = fileBytes(path("access.log"));
+  const QByteArray original = readFile("access.log");
   showLog([&](frmViewLogFile &w) {
     pickerAnswers(path("full.log"));
     {
@@ -284,7 +279,7 @@ TEST_F(AccessLogViewerTest, AFailedSaveIsToldAndTheLogStaysWhereItWas) {
     w.cmdClose->click();
   });
   EXPECT_EQ(window->settings.text(line::AccessLogFile), path("access.log"));
-  EXPECT_EQ(fileBytes(path("access.log")), original);
+  EXPECT_EQ(readFile("access.log"), original);
 }
 
 TEST_F(AccessLogViewerTest, ALogThatCouldNotBeReadIsNotReplacedByTheEmptyListOfTheWindow) {
