@@ -87,14 +87,22 @@ bool readTemplateList(const QString &path, QList<TemplateEntry> &entries, QStrin
   return true;
 }
 
-bool writeTemplateList(const QString &path, const QList<TemplateEntry> &entries, QString *error) {
+QString templateListProblem(const QList<TemplateEntry> &entries) {
   for (const TemplateEntry &e : entries) {
     // A path that would read as a comment or be skipped shifts the pairs too.
     const QString problem = e.isDivider() ? QString() : templateDescriptionProblem(e.description);
-    if (!problem.isEmpty() || e.path.startsWith(QLatin1Char(';')) || (e.path.isEmpty() && &e != &entries.last())) {
-      if (error) *error = problem.isEmpty() ? QStringLiteral("The path of \"") + e.description + QStringLiteral("\" cannot be written.") : problem;
-      return false;
-    }
+    if (!problem.isEmpty()) return problem;
+    if (e.path.startsWith(QLatin1Char(';')) || e.path.contains(QLatin1Char('\n')) || e.path.contains(QLatin1Char('\r')) ||
+        (e.path.isEmpty() && &e != &entries.last()))
+      return QStringLiteral("The path of \"") + e.description + QStringLiteral("\" cannot be written.");
+  }
+  return QString();
+}
+
+bool writeTemplateList(const QString &path, const QList<TemplateEntry> &entries, QString *error) {
+  if (const QString problem = templateListProblem(entries); !problem.isEmpty()) {
+    if (error) *error = problem;
+    return false;
   }
   return writeListFile(path, templateListLines(entries, path), error);
 }

@@ -36,6 +36,11 @@ QString templateDescriptionOf(const QString &path);
 // every later entry.
 QString templateDescriptionProblem(const QString &description);
 
+// Why a list of entries cannot be written so that it reads back as the
+// same entries ("" when it can): a description or path that would read
+// as a comment or be skipped shifts every later pair.
+QString templateListProblem(const QList<TemplateEntry> &entries);
+
 // Where a template of a list lies: a path without a drive or root (as a
 // list shipped with a program holds) is taken in the list file's folder.
 QString templateFilePath(const QString &entryPath, const QString &listPath);

@@ -83,6 +83,28 @@ TEST(TemplateListRules, AnAddedFileAlwaysGetsADescriptionThatReadsBack) {
   EXPECT_FALSE(templateDescriptionProblem("").isEmpty());
 }
 
+TEST(TemplateListRules, AListThatWouldNotReadBackAsItsPairsIsRefusedBeforeWriting) {
+  const struct {
+    QList<TemplateEntry> entries;
+    bool writable;
+  } cases[] = {
+      {{{"Letter", "/t/l.rtf"}, {templateDivider(), templateDivider()}}, true},
+      {{{"Letter", "/t/l.rtf"}, {"Memo", ""}}, true},  // a last description without a path
+      {{{"Letter", ""}, {"Memo", "/t/m.rtf"}}, false},
+      {{{";Letter", "/t/l.rtf"}}, false},
+      {{{"Letter", ";/t/l.rtf"}}, false},
+      {{{"Letter", "/t/a\nb.rtf"}}, false},
+      {{{"", "/t/l.rtf"}}, false},
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(templateListProblem(c.entries).isEmpty(), c.writable) << c.entries.first().description.toStdString();
+    if (!c.writable) continue;
+    const QList<TemplateEntry> back = templateEntriesFromLines(templateListLines(c.entries, "x"));
+    ASSERT_EQ(back.size(), c.entries.size());
+    for (qsizetype i = 0; i < back.size(); ++i) EXPECT_EQ(back[i].path, c.entries[i].path);
+  }
+}
+
 class TemplatesWindowTest : public test::ProgramFolderTest {
  protected:
   void SetUp() override {

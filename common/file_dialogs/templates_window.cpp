@@ -85,7 +85,31 @@ frmTemplates::frmTemplates(QWidget *parent, TemplatesForm form) : QDialog(parent
   }
   ListAltered = 0;
   ApplyWindowStyle(this);
+  if (form_.fileManager && menuBar) ApplyMenuFont(menuBar);
+  if (form_.buttonColour > 0) {
+    paintWidgetBackground(this, long(form_.buttonColour));
+    for (QPushButton *b : findChildren<QPushButton *>()) paintWidgetBackground(b, long(form_.buttonColour));
+  }
   lstDescription->setFocus();
+}
+
+std::optional<QString> frmTemplates::pick(const QString &title, const QString &pattern, const QString &proposed, bool save) {
+  if (form_.pickFile) {
+    const QString chosen = form_.pickFile(title, pattern, proposed, save);
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen;
+  }
+  return pickTextWindowFile({save, pattern, title, proposed, QString()});
+}
+
+void frmTemplates::OpenWithProgram() {
+  const int row = lstDescription->currentRow();
+  if (row < 0 || row >= entries.size() || entries[row].isDivider()) return;
+  const QString path = resolvedPath(row);
+  if (path.isEmpty()) return;
+  // The program gets the path as one argument of its own: no blank or
+  // quote in it changes what runs.
+  if (OpenFileWithChosenProgram(path) && form_.openedWithProgram) form_.openedWithProgram(path);
 }
 
 void frmTemplates::buildButtons() {
@@ -162,8 +186,13 @@ void frmTemplates::buildMenus() {
     return a;
   };
   QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
-  item(file, QStringLiteral("&Load selected file"), QStringLiteral("Ctrl+L"), [this] { Choose(0); });
-  item(file, QStringLiteral("Insert file into &text"), QStringLiteral("Ctrl+T"), [this] { Choose(1); });
+  if (form_.fileManager) {
+    item(file, QStringLiteral("Au&to load file"), QStringLiteral("Ctrl+T"), [this] { Choose(0); });
+    item(file, QStringLiteral("Se&lect program for file"), QStringLiteral("Ctrl+L"), [this] { OpenWithProgram(); });
+  } else {
+    item(file, QStringLiteral("&Load selected file"), QStringLiteral("Ctrl+L"), [this] { Choose(0); });
+    item(file, QStringLiteral("Insert file into &text"), QStringLiteral("Ctrl+T"), [this] { Choose(1); });
+  }
   item(file, QStringLiteral("&Information on file"), QStringLiteral("Ctrl+I"), [this] { FileInfo(); });
   file->addSeparator();
   item(file, QStringLiteral("&Open template list"), QStringLiteral("Ctrl+O"), [this] { OpenTemplateList(); });
@@ -181,15 +210,28 @@ void frmTemplates::buildMenus() {
   item(view, QStringLiteral("Dividin&g line"), QStringLiteral("Ctrl+G"), [this] { AddDivider(); });
 
   auto *buttons = new QHBoxLayout;
-  const struct {
+  struct ButtonRow {
     const char *caption;
     const char *menu;
-  } kButtons[] = {{"Load", "Load selected file"}, {"Insert", "Insert file into text"}, {"Info", "Information on file"},
-                  {"Open list", "Open template list"}, {"Save list", "Save template list"},
-                  {"View", "View selected file"}, {"Add", "Add file to list"}, {"Delete", "Delete file from list"},
-                  {"Up", "Item up"}, {"Down", "Item down"}, {"Divider", "Dividing line"}, {"Exit", "Close window"}};
-  for (const auto &b : kButtons) {
+    const char *name;
+  };
+  const QList<ButtonRow> kButtons =
+      form_.fileManager
+          ? QList<ButtonRow>{{"Load", "Auto load file", "cmdInsertFile"}, {"Program", "Select program for file", "cmdLoadFile"},
+                             {"View", "View selected file", "cmdView"}, {"Open list", "Open template list", "cmdFileOpen"},
+                             {"Info", "Information on file", "cmdFileInfo"}, {"Add", "Add file to list", "cmdAddFile"},
+                             {"Save list", "Save template list", "cmdFileSave"}, {"Delete", "Delete file from list", "cmdDelete"},
+                             {"Divider", "Dividing line", "cmdDivider"}, {"Up", "Item up", "cmdUp"},
+                             {"Down", "Item down", "cmdDown"}, {"Exit", "Close window", "cmdExitProg"}}
+          : QList<ButtonRow>{{"Load", "Load selected file", ""}, {"Insert", "Insert file into text", ""},
+                             {"Info", "Information on file", ""}, {"Open list", "Open template list", ""},
+                             {"Save list", "Save template list", ""}, {"View", "View selected file", ""},
+                             {"Add", "Add file to list", ""}, {"Delete", "Delete file from list", ""},
+                             {"Up", "Item up", ""}, {"Down", "Item down", ""}, {"Divider", "Dividing line", ""},
+                             {"Exit", "Close window", ""}};
+  for (const ButtonRow &b : kButtons) {
     auto *button = new QPushButton(QString::fromLatin1(b.caption), this);
+    button->setObjectName(QLatin1String(b.name));
     button->setAutoDefault(false);
     const QString menu = QString::fromLatin1(b.menu);
     connect(button, &QPushButton::clicked, this, [this, menu] {
@@ -301,7 +343,8 @@ void frmTemplates::AddFile() {
     r.filters = dialogFilters(QStringLiteral("RTF Format (*.rtf)|*.rtf|All files (*.*)|*.*"));
     chosen = RunFileDialog(r);
   } else {
-    chosen = pickTextWindowFile({false, QStringLiteral("*.*"), QStringLiteral("Select text template"), QString(), QString()});
+    chosen = pick(QStringLiteral("Select text template"), form_.fileManager ? QStringLiteral("*.tpl") : QStringLiteral("*.*"),
+                  QString(), false);
   }
   if (!chosen || !QFileInfo::exists(*chosen)) return;
   entries.append({templateDescriptionOf(*chosen), *chosen});
@@ -362,6 +405,10 @@ void frmTemplates::ViewFile() {
   }
   const QString path = resolvedPath(row);
   if (path.isEmpty()) return;
+  if (form_.viewFile) {
+    form_.viewFile(path);
+    return;
+  }
   Host &host = Host::current();
   host.SelectedFileName = path;
   host.setValue(QStringLiteral("TextWindowFile"), path);
@@ -395,7 +442,9 @@ void frmTemplates::OpenTemplateList() {
   }
   const std::optional<QString> chosen =
       form_.chooseList ? form_.chooseList()
-                       : pickTextWindowFile({false, QStringLiteral("*.*"), QStringLiteral("Open template list"), QString(), QString()});
+      : form_.fileManager
+          ? pick(QStringLiteral("Select list of templates"), QStringLiteral("*.lst;*.txt;*.asc"), QString(), false)
+          : pick(QStringLiteral("Open template list"), QStringLiteral("*.*"), QString(), false);
   if (!chosen || chosen->isEmpty()) return;
   const QString before = templateListPath();
   Host::current().keepValue(QStringLiteral("TemplateListPath"), *chosen);
@@ -422,8 +471,9 @@ bool frmTemplates::SaveTemplateList() {
     r.filters = dialogFilters(QStringLiteral("Template list files (*.lst)|*.lst|All files (*.*)|*.*"));
     chosen = RunFileDialog(r);
   } else {
-    chosen = pickTextWindowFile({true, QStringLiteral("*.lst;*.cfl;*.txt;*.asc"), QStringLiteral("Save template list to disk"),
-                                 templateListPath(), QString()});
+    chosen = pick(QStringLiteral("Save template list to disk"),
+                  form_.fileManager ? QStringLiteral("*.lst;*.txt;*.asc") : QStringLiteral("*.lst;*.cfl;*.txt;*.asc"),
+                  templateListPath(), true);
   }
   if (!chosen) return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -455,7 +505,7 @@ bool frmTemplates::eventFilter(QObject *watched, QEvent *event) {
     const auto mods = k->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
     if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
       if (form_.buttons && mods == Qt::ControlModifier) CloseTemplateList(0);
-      else Choose(mods == Qt::ControlModifier ? 1 : 0);
+      else Choose(mods == Qt::ControlModifier && !form_.fileManager ? 1 : 0);
       return true;
     }
     if (k->key() == Qt::Key_Escape) return CloseTemplateList(0), true;

@@ -33,6 +33,29 @@ struct TemplatesForm {
   // "&Get template list": the program's own choice of a list file; nothing
   // when the user chose none.  Without one the suite's file dialog asks.
   std::function<std::optional<QString>()> chooseList;
+
+  // The file manager's form: a launcher of templates.  Its File menu has
+  // "Au&to load file" (Ctrl+T, as Enter and Ctrl+Enter: the template
+  // chosen) and "Se&lect program for file" (Ctrl+L: the template started
+  // with a program of the open-with window, as one argument of its own);
+  // its buttons are named (cmdInsertFile, cmdLoadFile, cmdView,
+  // cmdFileOpen, cmdFileInfo, cmdAddFile, cmdFileSave, cmdExitProg,
+  // cmdDelete, cmdDivider, cmdUp, cmdDown); templates are "*.tpl" files
+  // ("Select text template"), lists "*.lst;*.txt;*.asc" ("Select list of
+  // templates"); the menus take the user's menu font.
+  bool fileManager = false;
+  // Asks for a file (title, pattern, the path proposed, save mode): the
+  // path, "" when given up.  Without it the suite's file dialog asks.
+  std::function<QString(const QString &title, const QString &pattern, const QString &proposed, bool save)> pickFile;
+  // "Vie&w selected file" on a template that exists (without it the
+  // program's text window shows it).
+  std::function<void(const QString &path)> viewFile;
+  // Told each template that a program chosen in the open-with window was
+  // started on.
+  std::function<void(const QString &path)> openedWithProgram;
+  // The colour of the window and its buttons (Windows colour value); -1
+  // keeps the style's.
+  qint64 buttonColour = -1;
 };
 
 class frmTemplates : public QDialog, public ModalDriver<frmTemplates> {
@@ -52,6 +75,9 @@ class frmTemplates : public QDialog, public ModalDriver<frmTemplates> {
   void ViewFile();
   void FileInfo();
   void OpenTemplateList();
+  // "Se&lect program for file": the open-with window on the selected
+  // template (nothing on the divider).
+  void OpenWithProgram();
   // False when the list is still unsaved (cancelled or the write failed).
   bool SaveTemplateList();
   QAction *action(const QString &caption) const;
@@ -80,6 +106,7 @@ class frmTemplates : public QDialog, public ModalDriver<frmTemplates> {
   bool askSaveAltered();
   void buildMenus();
   void buildButtons();
+  std::optional<QString> pick(const QString &title, const QString &pattern, const QString &proposed, bool save);
   TemplatesForm form_;
   bool filling_ = false;
   bool closing_ = false;

@@ -152,6 +152,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
          menu("File information")();
        }},
       {QStringLiteral("log of opened files"), menu("View lo&g file")},
+      {QStringLiteral("file templates"), menu("Load file tem&plate    ( Alt-F8 )")},
       {QStringLiteral("main commands"), menu("&Main commands as list   ( Alt-M )")},
       {QStringLiteral("clipboard append"),
        [&main, menu] {

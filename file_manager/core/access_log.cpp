@@ -12,14 +12,25 @@
 
 namespace vh::shelver {
 
-QString accessLogEntry(const QString &path, const QDateTime &when) {
-  return path + kAccessLogSeparator + when.toString(QStringLiteral("yyyy.MM.dd HH.mm"));
+QString accessLogTime(const QDateTime &when) { return when.toString(QStringLiteral("yyyy.MM.dd HH.mm")); }
+
+QString accessLogEntry(const QString &path, const QDateTime &when) { return joinAccessLogEntry(path, accessLogTime(when)); }
+
+AccessLogParts splitAccessLogEntry(const QString &entry) {
+  const QString t = entry.trimmed();
+  const qsizetype at = t.lastIndexOf(kAccessLogSeparator);
+  if (at >= 0) return {t.left(at).trimmed(), t.mid(at + kAccessLogSeparator.size()).trimmed()};
+  // The writer trims each entry, so a time whose path is empty comes back
+  // as "| time".
+  if (t.startsWith(QStringLiteral("| "))) return {QString(), t.mid(2).trimmed()};
+  return {t, QString()};
 }
 
-QString accessLogPath(const QString &entry) {
-  const qsizetype at = entry.indexOf(kAccessLogSeparator);
-  return at < 0 ? QString() : entry.left(at);
+QString joinAccessLogEntry(const QString &path, const QString &time) {
+  return time.isEmpty() ? path : path + kAccessLogSeparator + time;
 }
+
+QString accessLogPath(const QString &entry) { return splitAccessLogEntry(entry).path; }
 
 void AccessLog::parse(const QByteArray &bytes) {
   entries.clear();
@@ -81,9 +92,23 @@ bool ReadAccessLog(AccessLog &log, QString &setting, bool starting) {
     return false;
   }
   QFile file(native);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  log.parse(file.readAll());
-  return true;
+  QString problem;
+  if (file.size() > kAccessLogMaxBytes)
+    problem = QStringLiteral("The file is larger than ") + QString::number(kAccessLogMaxBytes / (1024 * 1024)) +
+              QStringLiteral(" MB: it is no log of opened files and is left as it is.");
+  else if (!file.open(QIODevice::ReadOnly))
+    problem = file.errorString();
+  if (problem.isEmpty()) {
+    QByteArray bytes = file.readAll();
+    if (file.error() == QFileDevice::NoError) {
+      log.parse(bytes);
+      return true;
+    }
+    problem = file.errorString();
+  }
+  msgBox(QStringLiteral("Cannot read this file :") + QStringLiteral("\r\n\r\n") + native + QStringLiteral("\r\n\r\n") + problem,
+         mb::OkOnly | mb::Exclamation, QStringLiteral("Log of files previously accessed"));
+  return false;
 }
 
 bool SaveAccessLog(const AccessLog &log, const QString &setting) {

@@ -14,9 +14,28 @@ inline const QString kAccessLogSeparator = QStringLiteral(" | ");
 
 // "path | 2025.02.17 09.05".
 QString accessLogEntry(const QString &path, const QDateTime &when);
-// The path part of an entry: its text before the first " | "; an entry
-// without one has none (empty).
+// The time part of an entry: "2025.02.17 09.05".
+QString accessLogTime(const QDateTime &when);
+
+// An entry's path and time: the texts before and after its last " | ",
+// each trimmed (a file name may hold " | ", a time never does).  An entry
+// without " | " is a path without a time, one beginning "| " a time
+// without a path, so no line of a log is ever read as nothing.
+struct AccessLogParts {
+  QString path;
+  QString time;
+  friend bool operator==(const AccessLogParts &, const AccessLogParts &) = default;
+};
+AccessLogParts splitAccessLogEntry(const QString &entry);
+// The entry that reads back as these parts: path + " | " + time, or the
+// path alone when there is no time.
+QString joinAccessLogEntry(const QString &path, const QString &time);
+// The path part of an entry (splitAccessLogEntry).
 QString accessLogPath(const QString &entry);
+
+// A log file above this size is no log of opened files: it is not read,
+// and so never written over.
+inline constexpr qint64 kAccessLogMaxBytes = 64 * 1024 * 1024;
 
 class AccessLog {
  public:
@@ -28,9 +47,8 @@ class AccessLog {
   // entry as it stands.
   void parse(const QByteArray &bytes);
   // Records an access of the path: the entry with that path (exactly,
-  // letter case counts) takes the new time where it stands, else a new
-  // entry goes last.  A line without " | " is passed over, never the end
-  // of the search.  False (nothing recorded) when recording is off, the
+  // letter case counts; a line without a time counts by its path) takes
+  // the new time where it stands, else a new entry goes last.  False (nothing recorded) when recording is off, the
   // log was not read, or the path is empty or holds a line break, which
   // would split it into two lines of the file.
   bool record(const QString &path, const QDateTime &when, bool onlyUpdateTicked);
@@ -46,7 +64,10 @@ QString locateAccessLog(const QString &setting);
 
 // Reads the log file at start (quietly when it is missing while the
 // window is starting, else the cannot-locate box titled "Log of files
-// previously accessed"); the located path replaces the setting.
+// previously accessed"); the located path replaces the setting.  A file
+// that cannot be read, or one above kAccessLogMaxBytes, is said in a box
+// (also at start: a log that is there but not read is never written) and
+// leaves the log as it was.
 bool ReadAccessLog(AccessLog &log, QString &setting, bool starting);
 // Writes the log whole or not at all; a failure is told in the file-error
 // box and the old file stays.

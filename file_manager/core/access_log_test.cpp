@@ -25,7 +25,34 @@ QByteArray logBytes(const QString &path) {
 TEST(AccessLog, AnEntryIsThePathTheSeparatorAndThePointedDateAndTime) {
   EXPECT_EQ(accessLogEntry("D:\\Texts\\letter.rtf", kMorning), "D:\\Texts\\letter.rtf | 2025.02.17 09.05");
   EXPECT_EQ(accessLogPath("D:\\Texts\\letter.rtf | 2025.02.17 09.05"), "D:\\Texts\\letter.rtf");
-  EXPECT_EQ(accessLogPath("a foreign line"), "");
+  // A line without the separator names a file all the same: its path is
+  // the whole line, so it is never shown or written back empty.
+  EXPECT_EQ(accessLogPath("a foreign line"), "a foreign line");
+}
+
+TEST(AccessLog, AnEntrySplitsAtItsLastSeparatorAndJoinsBackToTheSameParts) {
+  struct Case {
+    const char *entry, *path, *time;
+  };
+  const Case cases[] = {
+      {"/t/a.txt | 2024.01.01 10.00", "/t/a.txt", "2024.01.01 10.00"},
+      {"  /t/a.txt   |   2024.01.01 10.00  ", "/t/a.txt", "2024.01.01 10.00"},
+      {"/t/a | b.txt | 2024.01.01 10.00", "/t/a | b.txt", "2024.01.01 10.00"},
+      {"/t/no time.txt", "/t/no time.txt", ""},
+      {"/t/a bar.txt |", "/t/a bar.txt |", ""},
+      {" | 2024.01.01 10.00", "", "2024.01.01 10.00"},
+      {"| 2024.01.01 10.00", "", "2024.01.01 10.00"},
+      {"|", "|", ""},
+      {"", "", ""},
+  };
+  for (const Case &c : cases) {
+    const AccessLogParts parts = splitAccessLogEntry(QString::fromUtf8(c.entry));
+    EXPECT_EQ(parts.path, QString::fromUtf8(c.path)) << c.entry;
+    EXPECT_EQ(parts.time, QString::fromUtf8(c.time)) << c.entry;
+    // Written as the writer writes (trimmed), read back as the same parts.
+    EXPECT_EQ(splitAccessLogEntry(joinAccessLogEntry(parts.path, parts.time).trimmed()), parts) << c.entry;
+  }
+  EXPECT_EQ(joinAccessLogEntry("/t/a.txt", ""), "/t/a.txt");
 }
 
 TEST(AccessLog, RecordingFollowsTheTable) {
@@ -48,6 +75,8 @@ TEST(AccessLog, RecordingFollowsTheTable) {
        {"c:/a.txt | 2024.01.01 10.00", "C:/a.txt" + t}},
       {"a line without the separator does not end the search", {"foreign line", "/a.txt | 2024.01.01 10.00"}, 2, true,
        "/a.txt", true, {"foreign line", "/a.txt" + t}},
+      {"a path logged without a time takes one", {"/a.txt", "/b.txt | 2024.01.01 10.00"}, 2, true, "/a.txt", true,
+       {"/a.txt" + t, "/b.txt | 2024.01.01 10.00"}},
       {"not ticked records nothing", {}, 0, false, "/a.txt", false, {}},
       {"a log not read records nothing", {}, -1, true, "/a.txt", false, {}},
       {"a line break in the path is not logged", {}, 0, true, "/a\r\n/b.txt", false, {}},
@@ -116,6 +145,27 @@ TEST_F(AccessLogFileTest, AFailedSaveKeepsTheOldFileWhole) {
   AccessLog back;
   back.parse(logBytes(path));
   EXPECT_EQ(back.entries, log.entries);
+}
+
+TEST_F(AccessLogFileTest, ALogTooLargeToBeALogIsToldAndNotRead) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("huge.log");
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  // Sparse: no disk is filled.
+  ASSERT_TRUE(f.resize(kAccessLogMaxBytes + 1));
+  f.close();
+  prompts().messages.clear();
+  AccessLog log;
+  log.entries = {"/kept.txt | 2024.01.01 10.00"};
+  QString setting = path;
+  EXPECT_FALSE(ReadAccessLog(log, setting, true));
+  EXPECT_EQ(log.entries, QStringList{"/kept.txt | 2024.01.01 10.00"});
+  EXPECT_EQ(log.count, -1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot read this file :"));
+  EXPECT_TRUE(prompts().messages[0].text.contains("huge.log"));
+  prompts().messages.clear();
 }
 
 TEST_F(AccessLogFileTest, AFolderWhereTheLogShouldBeIsNotWrittenOver) {

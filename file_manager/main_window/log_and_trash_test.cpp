@@ -49,15 +49,16 @@ TEST_F(AccessLogWindowTest, AnOpenedFileIsLoggedOnceShownInTheLogWindowAndWritte
   int shown = 0;
   frmViewLogFile::setRunner([&](frmViewLogFile &w) {
     ++shown;
-    EXPECT_EQ(w.windowTitle(), "Viewing log file");
-    ASSERT_EQ(w.lstLog->count(), 2);
+    EXPECT_EQ(w.windowTitle(), "Log file:  " + path("access.log"));
+    ASSERT_EQ(w.AllFiles->topLevelItemCount(), 2);
     EXPECT_TRUE(w.chkOnlyUpdateFileInLogList->isChecked());
-    EXPECT_EQ(w.txtLogFile->text(), path("access.log"));
-    w.lstLog->setCurrentRow(1);
+    EXPECT_EQ(w.txtLogFileName->text(), path("access.log"));
+    // Sorted by name: "a line ..." before "Jan1.txt".
+    w.AllFiles->setCurrentItem(w.AllFiles->topLevelItem(1));
     viewed.clear();
-    w.cmdView->click();
+    w.cmdViewFile->click();
     EXPECT_EQ(viewed, QStringList{root + "/Jan1.txt"});
-    w.cmdExit->click();
+    w.cmdClose->click();
   });
   // The menu entry, its key and the tool-bar button are one command.
   QTest::keyClick(window.get(), Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier);
@@ -79,8 +80,8 @@ TEST_F(AccessLogWindowTest, WithoutTheOnlyUpdateTickNothingIsLoggedAndTheLogWind
   run("&View file    ( SpaceBar )");
   EXPECT_TRUE(window->accessLog.entries.isEmpty());
   frmViewLogFile::setRunner([&](frmViewLogFile &w) {
-    w.chkOnlyUpdateFileInLogList->setChecked(true);
-    w.cmdExit->click();
+    w.chkOnlyUpdateFileInLogList->click();
+    w.cmdClose->click();
   });
   run("View lo&g file");
   frmViewLogFile::setRunner({});

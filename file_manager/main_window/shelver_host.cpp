@@ -218,6 +218,12 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("SymbolTables.Left"), 553);
   bindSetting(QStringLiteral("SymbolTables.Width"), 554);
   bindSetting(QStringLiteral("SymbolTables.Height"), 555);
+  // The templates window: its list and its place.
+  bindSetting(QStringLiteral("TemplateListPath"), 50);
+  bindSetting(QStringLiteral("TemplatesPlacement.Top"), 529);
+  bindSetting(QStringLiteral("TemplatesPlacement.Left"), 530);
+  bindSetting(QStringLiteral("TemplatesPlacement.Width"), 531);
+  bindSetting(QStringLiteral("TemplatesPlacement.Height"), 532);
   bindSetting(QStringLiteral("MenuFont.Name"), line::MenuFontName);
   bindSetting(QStringLiteral("ShowToolBar"), line::ToolBar);
   bindSetting(QStringLiteral("ShowDockstrip"), line::DockstripShown);

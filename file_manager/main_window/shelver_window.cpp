@@ -4,6 +4,7 @@
 #include "common/core/click_options.h"
 #include "file_manager/main_window/recycle_bin_window.h"
 #include "file_manager/main_window/access_log_window.h"
+#include "file_manager/main_window/shelver_templates.h"
 #include "file_manager/main_window/dir_info_window.h"
 #include "file_manager/main_window/file_list_windows.h"
 #include "file_manager/main_window/settings_window.h"
@@ -1863,7 +1864,7 @@ void frmFileManager::mnuEdit_Template_Click() {
   Host &host = Host::current();
   host.setValue(QStringLiteral("ChosenTemplatePath"), QString());
   host.setValue(QStringLiteral("TemplateInsertFlag"), 0);
-  frmTemplates::showModal(this);
+  frmTemplates::showModal(this, shelverTemplatesForm(*this));
   QString path = host.value(QStringLiteral("ChosenTemplatePath")).toString();
   if (path.isEmpty()) return;
   if (!QFileInfo(path).isFile()) {
@@ -1974,7 +1975,7 @@ void frmFileManager::mnuFile_DirInfo_Click() {
   frmDirectoryInfo::showModal(*this);
 }
 
-void frmFileManager::ShowAccessLog() { frmViewLogFile::showModal(accessLog, settings, this); }
+void frmFileManager::ShowAccessLog() { frmViewLogFile::showModal(*this); }
 
 // The topical list stands beside the main window, which keeps working.
 void frmFileManager::ShowTopicalList() {
