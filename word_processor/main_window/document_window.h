@@ -240,6 +240,7 @@ class DocumentWindow : public DocumentWindowBase {
   void addKeywordCommands();
   void addSharedFormatCommands();
   void addMarkerPointCommands();
+  void addObjectCommands();
   // A named command of a context menu: the document's, else the main
   // window's menu command of that name.
   void RunContextMenuCommand(const QString &command);
