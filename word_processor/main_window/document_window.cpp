@@ -221,6 +221,7 @@ DocumentWindow::DocumentWindow(QWidget *parent) : DocumentWindowBase(parent) {
   addSharedFormatCommands();
   addMarkerPointCommands();
   addTextArrayBlockCommands();
+  addObjectCommands();
   if (documentCommandNames().isEmpty())
     for (auto it = commands_.cbegin(); it != commands_.cend(); ++it) documentCommandNames().insert(it.key());
   connect(TXTextControl1, &TextControl::KeyDown, this, [this](int &key, int &shift) { KeyDown(key, shift); });

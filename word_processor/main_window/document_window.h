@@ -241,6 +241,7 @@ class DocumentWindow : public DocumentWindowBase {
   void addSharedFormatCommands();
   void addMarkerPointCommands();
   void addTextArrayBlockCommands();
+  void addObjectCommands();
   // A named command of a context menu: the document's, else the main
   // window's menu command of that name.
   void RunContextMenuCommand(const QString &command);

@@ -367,7 +367,7 @@ TEST_F(ScribeAnnotationsTest, CommentsWindowClosesWithItsTextAndLaterItemsSaySo)
   active()->unloadQuietly();
   for (int round = 0; round < 3; ++round) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(frmCommentInline::current());
-  for (const char *name : {"mnuEdit_FormFields", "mnuInsert_ImagesObjects"}) {
+  for (const char *name : {"mnuFormat_InternalStylesheet"}) {
     PromptRecorder::current().clear();
     ASSERT_TRUE(main->runCommand(QLatin1String(name)));
     ASSERT_FALSE(PromptRecorder::current().messages.isEmpty()) << name;

@@ -178,6 +178,9 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("footnote manager"), command("mnuFootnotes")},
       {QStringLiteral("undo buffers"), command("mnuUndoBuff")},
       {QStringLiteral("quick undelete"), command("mnuQuickUndelete")},
+      {QStringLiteral("images and objects"), command("mnuInsert_ImagesObjects")},
+      {QStringLiteral("form fields"), command("mnuEdit_FormFields")},
+      {QStringLiteral("e-mail hyperlink list"), command("mnuInsert_Hyperlink")},
       {QStringLiteral("help window"), [this, command] {
          G().settings.set(line::HelpTextFile, QStringLiteral(VH_PROJECT_DIR "/word_processor/VH_Scribe_Help.rtf"));
          command("mnuMisc_Text")();

@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the readers of the lists VH_Scribe keeps beside
-// its texts: the text array and the text blocks.  Whatever a list's writer
+// its texts: the text array, the text blocks and the e-mail hyperlink list.  Whatever a list's writer
 // accepts reads back as the same items.
 
 #include <QByteArray>
@@ -11,6 +11,7 @@
 #include "common/format_dialogs/text_array_window.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/text_windows/text_blocks_window.h"
+#include "word_processor/text_stores/email_link_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
@@ -39,6 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     for (const QString &b : reread)
       if (vh::textBlockClosingLines(b) != 0) abort();
     if (vh::textBlocksFileBytes(reread) != written) abort();
+  }
+
+  // The hyperlink list: the links read are written and read back equal.
+  {
+    const auto links = vh::scribe::readEmailHyperlinks(bytes);
+    if (vh::scribe::readEmailHyperlinks(vh::scribe::writeEmailHyperlinks(links, QStringLiteral("/f.lst"))) != links)
+      abort();
   }
   return 0;
 }

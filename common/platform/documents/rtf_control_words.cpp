@@ -18,6 +18,7 @@ constexpr NamedWord kWords[] = {
     {"header", Word::header}, {"headerl", Word::headerl}, {"headerr", Word::headerr}, {"headerf", Word::headerf},
     {"footer", Word::footer}, {"footerl", Word::footerl}, {"footerr", Word::footerr}, {"footerf", Word::footerf},
     {"info", Word::info}, {"revtbl", Word::revtbl}, {"vhlinkfield", Word::vhlinkfield},
+    {"formfield", Word::formfield}, {"vhsignature", Word::vhsignature},
 
     {"stylesheet", Word::stylesheet},
     {"listtable", Word::listtable}, {"listoverridetable", Word::listoverridetable},

@@ -14,6 +14,8 @@ enum class Word : uint8_t {
     footnote, header, headerl, headerr, headerf, footer, footerl, footerr, footerf, info, revtbl,
     // the text control's mark on a link field's instruction, read only there
     vhlinkfield,
+    // a form field's data in its instruction; the text control's signature field
+    formfield, vhsignature,
     // destinations whose groups are skipped whole
     stylesheet, listtable, listoverridetable, rsidtbl, filetbl, themedata,
     colorschememapping, latentstyles, datastore, xmlnstbl, nonshppict, picprop, objdata, objclass, generator,

@@ -21,6 +21,7 @@
 
 #include "common/platform/system/ansi.h"
 #include "common/platform/documents/rtf_control_words.h"
+#include "common/platform/documents/rtf_form_fields.h"
 #include "common/platform/documents/rtf_formats.h"
 #include "common/platform/documents/rtf_hidden_text.h"
 #include "common/platform/documents/rtf_revisions.h"
@@ -197,6 +198,8 @@ struct Field {
     // field of kind 2 whose data and kind's data are the target's name.
     bool localLink = false;
     QString target;
+    // The {\*\formfield} group of a form field's instruction, as it came.
+    QByteArray formfield;
 };
 
 struct Note {
@@ -407,6 +410,8 @@ private:
     bool wordOpensGroup_ = false;          // the word being read is its group's first
     void keepRaw(const QByteArray &rtf);
     void keepRawGroup();
+    QByteArray takeGroup();
+    void keepSignatureField(const QByteArray &group);
     bool keepPointTarget();
     // The name of a bookmark of no extent, owed to the next character.
     QString pendingTarget_;
@@ -600,6 +605,31 @@ void Reader::keepRawGroup()
     if (first && closed && outer == Dest::Text && st_.dest == Dest::Text && !failed_ && !raw.contains('\0') &&
         !raw.contains("\\bin"))
         keepRaw(raw);
+}
+
+// The group whose first word is being read, from its '{' to its '}',
+// skipped; empty when it is cut off by the file's end.
+QByteArray Reader::takeGroup()
+{
+    const char *from = groupOpenedAt_;
+    const bool first = wordOpensGroup_ && from && from < p_ && *from == '{' && stack_.size() > 1;
+    const size_t depth = stack_.size();
+    skipRestOfGroup();
+    return first && stack_.size() < depth ? QByteArray(from, p_ - from) : QByteArray();
+}
+
+void Reader::keepSignatureField(const QByteArray &group)
+{
+    QString name;
+    int width = 0, height = 0;
+    if (!readSignatureFieldGroup(group, &name, &width, &height))
+        return;
+    flushBytes();
+    startRun();
+    flushText();
+    keepSignatureFieldsDrawn(cursor_.document());
+    cursor_.insertText(QString(QChar::ObjectReplacementCharacter), signatureFieldFormat(name, width, height));
+    contentInBlock_ = true;
 }
 
 void Reader::keepRaw(const QByteArray &rtf)
@@ -1203,6 +1233,19 @@ bool Reader::destination(Word word)
             !fields_[size_t(st_.field)].resultBegun)
             fields_[size_t(st_.field)].linkField = true;
         skipRestOfGroup();
+        return true;
+    case Word::formfield:
+        if (st_.dest == Dest::FieldInstruction && st_.field >= 0 && !fields_[size_t(st_.field)].resultBegun)
+            fields_[size_t(st_.field)].formfield = takeGroup();
+        else
+            skipRestOfGroup();
+        return true;
+    case Word::vhsignature:
+        if (st_.dest != Dest::Text) {
+            skipRestOfGroup();
+            return true;
+        }
+        keepSignatureField(takeGroup());
         return true;
     case Word::fldrslt:
         flushBytes();
@@ -2021,6 +2064,10 @@ QTextCharFormat Reader::makeCharFormat(const CharState &s) const
             f.setProperty(kFieldTypeProperty, field.localLink ? 2 : 1);
             f.setProperty(kFieldDataProperty, field.localLink ? field.target : QString());
             f.setProperty(kFieldTypeDataProperty, field.target);
+        } else if (const FormField form = formFieldFromRtf(field.instruction, field.formfield, QString());
+                   form.type) {
+            f.setProperty(kFieldTypeProperty, form.type);
+            f.setProperty(kFieldDataProperty, formFieldData(form));
         } else {
             f.setProperty(kFieldTypeProperty, 0);
             f.setProperty(kFieldDataProperty, field.instruction);

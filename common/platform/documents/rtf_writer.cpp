@@ -16,6 +16,7 @@
 
 #include "common/platform/system/ansi.h"
 #include "common/platform/documents/rtf_annotations.h"
+#include "common/platform/documents/rtf_form_fields.h"
 #include "common/platform/documents/rtf_formats.h"
 #include "common/platform/documents/rtf_revisions.h"
 #include "common/platform/documents/rtf_tables.h"
@@ -545,7 +546,13 @@ void Writer::block(const QTextBlock &b, bool inTable, bool last)
             put("\"}{\\*\\vhlinkfield}}{\\fldrslt{");
             inField = true;
             openHref = href;
-        } else if (textField && !inField) {
+        } else if (textField && !inField && isFormFieldType(fieldType)) {
+            put("{\\field{\\*\\fldinst{");
+            put(formFieldInstruction(formFieldFromData(fieldType, f.stringProperty(kFieldDataProperty))));
+            put("}}{\\fldrslt{");
+            inField = true;
+            openHref = href;
+} else if (textField && !inField) {
             put("{\\field{\\*\\fldinst ");
             // An instruction is one line: breaks and control characters would not read back.
             QString data = f.stringProperty(kFieldDataProperty);
@@ -585,6 +592,11 @@ void Writer::block(const QTextBlock &b, bool inTable, bool last)
             const QTextImageFormat imageFormat = f.toImageFormat();
             for (int i = 0; i < fragment.length(); ++i)
                 image(imageFormat);
+            continue;
+        }
+        if (f.objectType() == kSignatureFieldObject) {
+            for (int i = 0; i < fragment.length(); ++i)
+                put(signatureFieldGroup(f));
             continue;
         }
         if (f.hasProperty(kRawRtfProperty)) {

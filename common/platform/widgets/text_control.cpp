@@ -552,26 +552,6 @@ int TextControl::find(const QString &needle, int start, int options) {
   return position;
 }
 
-bool TextControl::objectInsertAsChar(const QString &imagePath, int position) {
-  const QImage image(imagePath);
-  if (image.isNull()) {
-    report(textioerror::CannotRead,
-           QStringLiteral("The image \"%1\" could not be read (error %2)").arg(imagePath).arg(textioerror::CannotRead, 0, 16));
-    return false;
-  }
-  const QUrl name(QStringLiteral("vh-image:%1/%2").arg(++d->imageCount).arg(QUrl::toPercentEncoding(imagePath)));
-  document()->addResource(QTextDocument::ImageResource, name, image);
-  QTextImageFormat format;
-  format.setName(name.toString());
-  format.setWidth(image.width());
-  format.setHeight(image.height());
-  QTextCursor cursor = d->editor->textCursor();
-  if (position >= 0) cursor.setPosition(d->positions.toQt(position));
-  cursor.insertImage(format);
-  d->editor->setTextCursor(cursor);
-  return true;
-}
-
 // ---- Keys ---------------------------------------------------------------
 
 // Key down first, then the typed character, each able to swallow the key;

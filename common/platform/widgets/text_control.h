@@ -342,6 +342,39 @@ class TextControl : public QWidget {
   // An image file as one character at the position (the caret when
   // negative); false and Error when it cannot be read.
   bool objectInsertAsChar(const QString &imagePath, int position = -1);
+  // Objects of the text (text_control_objects.cpp): pictures (at the caret
+  // or fixed at a place), text frames and signature fields, chosen by the
+  // component's search flags summed: 4 pictures, 91 pictures and other
+  // objects, 32 text frames, 1024 signature fields.  An object's number
+  // (from 1) is its place among all objects in text order and holds until
+  // the text changes; so do the names given to them.
+  enum ObjectKinds { ObjectPictures = 4, ObjectPicturesAndObjects = 91, ObjectTextFrames = 32, ObjectSignatureFields = 1024 };
+  int objectNext(int after, int kinds) const;  // 0 after the last (and for kinds 0)
+  int objectCurrent() const;
+  void setObjectCurrent(int number);
+  QString objectNameOf(int number) const;
+  void setObjectNameOf(int number, const QString &name);
+  int objectByName(const QString &name) const;  // 0 when no object has it
+  int objectPosition(int number) const;         // -1 when there is no such object
+  // The caret before the object, the object in view; the text is unchanged.
+  bool objectGoto(int number);
+  // Deletes the objects in one step to undo; how many were deleted.
+  int objectsDelete(const QList<int> &numbers);
+  // A signature field: a named empty frame of the size (twips) at the
+  // position (the caret when negative); its object number.  While drawing
+  // is on, the next drag of the left mouse button over the text puts one
+  // where it began, as large as the drag, and ends the drawing; Esc ends
+  // it too.
+  int signatureFieldInsert(const QString &name, int widthTwips, int heightTwips, int position = -1);
+  void setSignatureFieldDrawing(bool on);
+  bool signatureFieldDrawing() const;
+  // Form fields (text_control_form_fields.cpp): kinds 14 check box, 15
+  // drop-down list (also the combo box), 16 text field, 17 date field, at
+  // the caret; the field's identifier, 0 when the caret is in a field.
+  // formFieldEdit() shows the control's small editor of the current form
+  // field (text, state, items, date); true when it changed the field.
+  int formFieldInsert(int type);
+  bool formFieldEdit();
 
   // Load and save by format code (textformat::).  A load fills
   // loadSaveAttribute() with the file's page (0 where it has none); a save

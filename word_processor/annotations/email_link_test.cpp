@@ -1,0 +1,98 @@
+// The e-mail hyperlink window: the link on the clipboard escaped, the list
+// never written over a file it could not read, rows moved and put in.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "common/platform/documents/rtf_codec.h"
+#include "common/platform/widgets/grid.h"
+#include "common/testing/program_folder_fixture.h"
+#include "common/testing/prompt_recorder.h"
+#include "word_processor/annotations/email_link.h"
+#include "word_processor/core/scribe_globals.h"
+
+namespace vh::scribe {
+namespace {
+
+class EmailLinkTest : public vh::test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    ResetGlobal(folder());
+  }
+  void TearDown() override {
+    frmHyperlink::setRunner({});
+    ProgramFolderTest::TearDown();
+  }
+  static QByteArray contents(const QString &file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+  }
+};
+
+TEST(EmailLinkHtml, AddressAndTextAreEscaped) {
+  EXPECT_EQ(emailLinkHtml(QStringLiteral("https://e.example/?q=\"a\"&b=<c>"), QStringLiteral("Tom & \"Jerry\" <x>")),
+            QStringLiteral("<A HREF=\"https://e.example/?q=&quot;a&quot;&amp;b=&lt;c&gt;\">Tom &amp; &quot;Jerry&quot; "
+                           "&lt;x&gt;</A>"));
+  // The rich text is one link with the text shown.
+  std::unique_ptr<QMimeData> data(emailLinkMimeData(QStringLiteral("https://e.example/\"q\""), QStringLiteral("T {1}")));
+  QTextDocument doc;
+  ASSERT_TRUE(rtf::read(data->data(QStringLiteral("text/rtf")), &doc).ok);
+  EXPECT_EQ(doc.toPlainText(), QStringLiteral("T {1}"));
+  QTextCursor c(&doc);
+  c.setPosition(1);
+  // A quote in a link is written as its URL code.
+  EXPECT_EQ(c.charFormat().anchorHref(), QStringLiteral("https://e.example/%22q%22"));
+  EXPECT_EQ(data->text(), QStringLiteral("T {1}"));
+}
+
+TEST_F(EmailLinkTest, AListThatCouldNotBeReadIsNotWrittenOver) {
+  const QByteArray binary("a\r\n\0\x01\x02 not a list", 18);
+  const QString list = writeFile(QStringLiteral("bin.lst"), binary);
+  G().settings.set(1130, list);
+  frmHyperlink w;
+  EXPECT_EQ(w.iGridHyperlink->RowCount(), 0);
+  ASSERT_FALSE(vh::test::PromptRecorder::current().messages.isEmpty());
+  w.txtAddress->setText(QStringLiteral("https://new.example/"));
+  w.mnuPutInList_Click();
+  w.reject();
+  EXPECT_EQ(contents(list), binary);
+}
+
+TEST_F(EmailLinkTest, RowsMoveAndAValueThatWouldReadAsACommentIsRefused) {
+  const QString list = writeFile(QStringLiteral("l.lst"), "a\r\nA\r\n;\r\nb\r\nB\r\n;\r\n");
+  G().settings.set(1130, list);
+  frmHyperlink w;
+  ASSERT_EQ(w.iGridHyperlink->RowCount(), 2);
+  w.iGridHyperlink->setCurCell(1, 1);
+  w.MoveUp();  // the first row stays
+  EXPECT_EQ(w.iGridHyperlink->CellText(1, 1), QStringLiteral("a"));
+  w.MoveDown();
+  EXPECT_EQ(w.iGridHyperlink->CellText(2, 1), QStringLiteral("a"));
+  EXPECT_EQ(w.iGridHyperlink->CurRow(), 2);
+  w.MoveDown();  // the last row stays
+  EXPECT_EQ(w.iGridHyperlink->CellText(2, 1), QStringLiteral("a"));
+  w.txtAddress->setText(QStringLiteral(";x"));
+  w.mnuPutInList_Click();
+  EXPECT_EQ(w.iGridHyperlink->RowCount(), 2);
+  // Delete asks first.
+  vh::test::PromptRecorder::current().queueAnswer(mb::Yes);
+  w.mnuDeleteItem_Click();
+  EXPECT_EQ(w.iGridHyperlink->RowCount(), 1);
+  EXPECT_EQ(vh::test::PromptRecorder::current().messages.back().text,
+            QStringLiteral("Remove this item from list?\r\n\r\na\r\nA"));
+  w.reject();
+  EXPECT_EQ(contents(list), QByteArray("b\r\nB\r\n;\r\n; End of file: ") + list.toUtf8() + "\r\n;\r\n");
+  EXPECT_EQ(DialogStatus(), 0);
+}
+
+}  // namespace
+}  // namespace vh::scribe

@@ -1,0 +1,267 @@
+// The objects of a text from VH_Scribe's own keys: the images and objects
+// window with a picture inserted, listed, visited and deleted; form fields
+// inserted and edited through the form fields dialog; an e-mail link made
+// in the hyperlink list window and pasted into the text.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "common/core/launcher.h"
+#include "common/core/tree_file_picker.h"
+#include "common/platform/documents/rtf_form_fields.h"
+#include "common/platform/widgets/grid.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_form_fields.h"
+#include "word_processor/annotations/email_link.h"
+#include "word_processor/annotations/form_fields_window.h"
+#include "word_processor/annotations/images_objects_window.h"
+#include "word_processor/core/scribe_globals.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+using vh::test::PromptRecorder;
+
+class ScribeObjectsTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmImagesObjects::setRunner({});
+    frmFormFields::setRunner({});
+    FormFieldEditor::setRunner({});
+    frmHyperlink::setRunner({});
+    frmGetFileFromTree::setRunner({});
+    setProgramStarter({});
+    ScribeTest::TearDown();
+  }
+  TextControl *doc() const { return active()->TXTextControl1; }
+  void key(Qt::Key k, Qt::KeyboardModifiers m) { QTest::keyClick(doc()->editor(), k, m); }
+  QString picture() {
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString file = path(QStringLiteral("red.png"));
+    image.save(file);
+    return file;
+  }
+};
+
+TEST_F(ScribeObjectsTest, APictureIsInsertedListedVisitedAndDeletedFromTheImagesWindow) {
+  start(writeFile(QStringLiteral("t.rtf"), "{\\rtf1 abc def\\par}"));
+  main->show();
+  ASSERT_TRUE(active());
+  doc()->setSelStart(4);
+  // Shift+Backspace, "Image at caret position", the picture from the tree picker.
+  const QString file = picture();
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    EXPECT_EQ(p.windowTitle(), QStringLiteral("Select image to insert"));
+    p.SetTreePath(folder());
+    p.txtFileName->setText(QStringLiteral("red.png"));
+    p.Accept();
+  });
+  frmImagesObjects::setRunner([](frmImagesObjects &w) {
+    EXPECT_EQ(w.Frame1->title(), QStringLiteral(" [ No. of images/objects in text:  0  ] "));
+    EXPECT_TRUE(w.chkImages->isChecked());
+    w.cmdImageAtCaret->click();
+  });
+  key(Qt::Key_Backspace, Qt::ShiftModifier);
+  ASSERT_EQ(doc()->objectNext(0, TextControl::ObjectPictures), 1);
+  EXPECT_EQ(doc()->objectPosition(1), 4);
+  const QString withPicture = doc()->text();
+
+  // Listed and visited: the caret goes to the picture, nothing is deleted.
+  frmImagesObjects::setRunner([&](frmImagesObjects &w) {
+    ASSERT_EQ(w.lstObjects->count(), 1);
+    EXPECT_EQ(w.lstObjects->item(0)->text(), QStringLiteral("Image 1"));
+    EXPECT_EQ(w.Frame1->title(), QStringLiteral(" [ No. of images/objects in text:  1  ] "));
+    doc()->setSelStart(0);
+    w.lstObjects->setCurrentRow(0);
+    w.cmdGoto->click();
+    EXPECT_EQ(doc()->selStart(), 4);
+    EXPECT_EQ(doc()->text(), withPicture);
+    // Deleted after the question, relisted empty.
+    w.lstObjects->item(0)->setSelected(true);
+    PromptRecorder::current().queueAnswer(mb::Yes);
+    w.cmdDelete->click();
+    ASSERT_FALSE(PromptRecorder::current().messages.isEmpty());
+    EXPECT_EQ(PromptRecorder::current().messages.back().text,
+              QStringLiteral("Delete 1 images/objects from current text?\r\n\r\nTip: To restore items, close "
+                             "window and use Ctrl-Z in text."));
+    EXPECT_EQ(w.lstObjects->count(), 0);
+    w.cmdExit->click();
+  });
+  key(Qt::Key_Backspace, Qt::ShiftModifier);
+  EXPECT_EQ(doc()->objectNext(0, TextControl::ObjectPicturesAndObjects), 0);
+  EXPECT_EQ(doc()->text(), QStringLiteral("abc def"));
+  // One undo brings the picture back.
+  doc()->undo();
+  EXPECT_EQ(doc()->objectNext(0, TextControl::ObjectPictures), 1);
+  EXPECT_EQ(DialogStatus(), 0);
+}
+
+TEST_F(ScribeObjectsTest, EscapeInTheListInsertsNothingAndTheSignatureChoiceStartsDrawing) {
+  start(writeFile(QStringLiteral("t.rtf"), "{\\rtf1 abc\\par}"));
+  main->show();
+  int pickerShown = 0;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) { ++pickerShown, p.Cancel(); });
+  frmImagesObjects::setRunner([](frmImagesObjects &w) { QTest::keyClick(w.lstObjects, Qt::Key_Escape); });
+  key(Qt::Key_Backspace, Qt::ShiftModifier);
+  EXPECT_EQ(DialogStatus(), 1);
+  EXPECT_EQ(pickerShown, 0);
+  EXPECT_EQ(doc()->text(), QStringLiteral("abc"));
+
+  frmImagesObjects::setRunner([](frmImagesObjects &w) { w.cmdSignature->click(); });
+  key(Qt::Key_Backspace, Qt::ShiftModifier);
+  EXPECT_EQ(DialogStatus(), 33);
+  EXPECT_TRUE(PromptRecorder::current().messages.back().text.startsWith(
+      QStringLiteral("When the window closes, drag the mouse while holding the left button down")));
+  ASSERT_TRUE(doc()->signatureFieldDrawing());
+  // The drag over the text makes the field, named, and ends the drawing.
+  QWidget *view = doc()->editor()->viewport();
+  QTest::mousePress(view, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseMove(view, QPoint(125, 50));
+  QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(125, 50));
+  EXPECT_FALSE(doc()->signatureFieldDrawing());
+  ASSERT_EQ(doc()->objectNext(0, TextControl::ObjectSignatureFields), 1);
+  EXPECT_EQ(doc()->objectNext(0, TextControl::ObjectPictures), 0);
+  // Listed by its own search option.
+  frmImagesObjects::setRunner([](frmImagesObjects &w) {
+    EXPECT_EQ(w.lstObjects->count(), 0);
+    w.chkImages->setChecked(false);
+    w.chkSignatures->setChecked(true);
+    EXPECT_EQ(w.ImageSearchFlags(), 1024);
+    w.cmdList->click();
+    EXPECT_EQ(w.lstObjects->count(), 1);
+    w.cmdExit->click();
+  });
+  key(Qt::Key_Backspace, Qt::ShiftModifier);
+}
+
+TEST_F(ScribeObjectsTest, FormFieldsAreInsertedAndEditedFromTheFormFieldsDialog) {
+  start(writeFile(QStringLiteral("t.rtf"), "{\\rtf1 Name: \\par}"));
+  main->show();
+  doc()->setSelStart(6);
+  frmFormFields::setRunner([](frmFormFields &w) {
+    EXPECT_TRUE(w.optFormField[0]->isChecked());
+    EXPECT_TRUE(w.cmdProceed->isEnabled());
+    EXPECT_TRUE(w.cmdEditField->isEnabled());
+    EXPECT_TRUE(w.lblCurrentField->text().isEmpty());
+    w.optFormField[1]->setChecked(true);
+    w.cmdProceed->click();
+  });
+  key(Qt::Key_F12, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(DialogStatus(), 1);
+  const int id = doc()->fieldNext(0);
+  ASSERT_GT(id, 0);
+  doc()->setFieldCurrent(id);
+  EXPECT_EQ(doc()->fieldType(), rtf::kFormCheckBox);
+  EXPECT_EQ(doc()->fieldText(), QStringLiteral("\u2610"));
+  EXPECT_TRUE(doc()->dataChanged());
+
+  // On the check box: its kind shown, only Edit allowed, which opens the
+  // control's editor.
+  doc()->setSelStart(7);
+  frmFormFields::setRunner([](frmFormFields &w) {
+    EXPECT_EQ(w.lblCurrentType->text(), QStringLiteral("check box"));
+    EXPECT_FALSE(w.cmdProceed->isEnabled());
+    EXPECT_TRUE(w.cmdEditField->isEnabled());
+    w.cmdEditField->click();
+  });
+  FormFieldEditor::setRunner([](FormFieldEditor &e) {
+    EXPECT_EQ(e.txtName->text(), QStringLiteral("Check1"));
+    e.chkChecked->setChecked(true);
+    e.accept();
+  });
+  key(Qt::Key_F12, Qt::ControlModifier | Qt::AltModifier);
+  doc()->setFieldCurrent(id);
+  EXPECT_EQ(doc()->fieldText(), QStringLiteral("\u2612"));
+  EXPECT_TRUE(rtf::formFieldFromData(rtf::kFormCheckBox, doc()->fieldData()).checked);
+
+  // Saved and read again, the field is still a checked box.
+  const QString saved = path(QStringLiteral("saved.rtf"));
+  ASSERT_TRUE(doc()->save(saved, textformat::Rtf));
+  TextControl again;
+  ASSERT_TRUE(again.load(saved, textformat::Rtf));
+  again.setFieldCurrent(again.fieldNext(0));
+  EXPECT_EQ(again.fieldType(), rtf::kFormCheckBox);
+  EXPECT_TRUE(rtf::formFieldFromData(rtf::kFormCheckBox, again.fieldData()).checked);
+
+  // Exit changes nothing.
+  const QString before = doc()->text();
+  doc()->setSelStart(0);
+  frmFormFields::setRunner([](frmFormFields &w) { w.cmdCancel->click(); });
+  key(Qt::Key_F12, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(DialogStatus(), 0);
+  EXPECT_EQ(doc()->text(), before);
+}
+
+TEST_F(ScribeObjectsTest, AnEmailLinkIsMadeFromTheListAndPastedAtTheCaret) {
+  const QString list = writeFile(QStringLiteral("links.lst"),
+                                 "https://a.example/\r\nFirst\r\n;\r\n; a comment\r\nhttps://b.example/?q=\"x\"\r\n"
+                                 "B <two>\r\n;\r\n");
+  start(writeFile(QStringLiteral("t.rtf"), "{\\rtf1 See \\par}"));
+  G().settings.set(1130, list);
+  main->show();
+  doc()->setSelStart(4);
+  frmHyperlink::setRunner([](frmHyperlink &w) {
+    ASSERT_EQ(w.iGridHyperlink->RowCount(), 2);
+    EXPECT_EQ(w.txtAddress->text(), QStringLiteral("https://a.example/"));
+    w.iGridHyperlink->setCurCell(2, 1);
+    w.findChild<QAction *>(QStringLiteral("mnuGetFromList"))->trigger();
+    EXPECT_EQ(w.txtLinkText->text(), QStringLiteral("B <two>"));
+    w.findChild<QAction *>(QStringLiteral("mnuAccept"))->trigger();
+  });
+  key(Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(DialogStatus(), 1);
+  const QMimeData *clip = QApplication::clipboard()->mimeData();
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->html(), QStringLiteral("<A HREF=\"https://b.example/?q=&quot;x&quot;\">B &lt;two&gt;</A>"));
+  EXPECT_TRUE(clip->hasFormat(QStringLiteral("text/rtf")));
+  EXPECT_EQ(doc()->text(), QStringLiteral("See B <two>"));
+  QTextCursor at(doc()->document());
+  at.setPosition(6);
+  EXPECT_EQ(at.charFormat().anchorHref(), QStringLiteral("https://b.example/?q=%22x%22"));
+  // The close wrote the list back in the writer's form.
+  QFile f(list);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("https://a.example/\r\nFirst\r\n;\r\nhttps://b.example/?q=\"x\"\r\nB <two>\r\n;\r\n"
+                                    "; End of file: ") + list.toUtf8() + "\r\n;\r\n");
+}
+
+TEST_F(ScribeObjectsTest, TheBrowserGetsTheAddressAsOneArgument) {
+  start(writeFile(QStringLiteral("t.rtf"), "{\\rtf1 x\\par}"));
+  const QString browser = writeFile(QStringLiteral("browser"), "");
+  G().settings.set(638, browser);
+  G().settings.set(1130, writeFile(QStringLiteral("l.lst"), "https://e.example/a b\"c\r\nE\r\n;\r\n"));
+  QList<ProgramStart> starts;
+  setProgramStarter([&](const ProgramStart &s) {
+    starts << s;
+    return true;
+  });
+  main->show();
+  frmHyperlink::setRunner([](frmHyperlink &w) {
+    w.iGridHyperlink->setCurCell(1, 1);
+    w.findChild<QAction *>(QStringLiteral("mnuLoadItem"))->trigger();
+    w.reject();
+  });
+  key(Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_EQ(starts.size(), 1);
+  EXPECT_EQ(starts[0].arguments, QStringList{QStringLiteral("https://e.example/a b\"c")});
+  EXPECT_EQ(DialogStatus(), 0);
+}
+
+}  // namespace
+}  // namespace vh::scribe
