@@ -52,6 +52,8 @@ frmSetsOfLists::frmSetsOfLists(frmFileManager &main, QWidget *parent) : QDialog(
   lvSetsOfLists->setFont(QFont(QStringLiteral("Calibri"), 11));
   lvSetsOfLists->header()->setStretchLastSection(false);
   lvSetsOfLists->installEventFilter(this);
+  // The columns follow the grid's own width, known once it is laid out.
+  lvSetsOfLists->viewport()->installEventFilter(this);
   connect(lvSetsOfLists, &QTreeWidget::itemDoubleClicked, this, [this] { Select(); });
 
   auto button = [this](const char *name, const QString &caption) {
@@ -305,6 +307,7 @@ void frmSetsOfLists::SaveGroup() {
 }
 
 bool frmSetsOfLists::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == lvSetsOfLists->viewport() && event->type() == QEvent::Resize) setColumnWidths();
   if (watched == lvSetsOfLists && event->type() == QEvent::KeyPress) {
     const auto *key = static_cast<QKeyEvent *>(event);
     if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
