@@ -167,6 +167,16 @@ TEST_F(SmallListDialogsTest, TheSetsOfListsOfFEightReadAddDeleteAndHandBackAList
     EXPECT_FALSE(w.altered());
   });
   EXPECT_EQ(Host::current().keptValue("CurrentFiles.Path").toString(), path("lists/Home.cfl"));
+  // The bar's "Lists of Files" opens the same window.
+  frmSetsOfLists::setRunner([&](frmSetsOfLists &w) {
+    ++shown;
+    w.cmdCancel->click();
+  });
+  inCurrentFiles(shelver.main, [](frmYourPrograms &w) {
+    w.iGridListBar->setCurrentRow(0);
+    QTest::keyClick(w.iGridListBar, Qt::Key_Return);
+  });
+  EXPECT_EQ(shown, 2);
   // Written whole at closing, every line ended.
   EXPECT_EQ(readFile("lists/Group.cfl"),
             (path("lists/Work.cfl") + "\r\n" + path("lists/Home.cfl") + "\r\n" + path("lists/Extra.cfl") + "\r\n").toUtf8());
