@@ -347,9 +347,21 @@ void frmYourPrograms::buildShelverMenus(QMenuBar *bar) {
   mnuLoadList = add(file, "mnuLoadList", QStringLiteral("L&oad list"), K(Qt::CTRL | Qt::Key_O), &frmYourPrograms::LoadList);
   mnuSaveList = add(file, "mnuSaveList", QStringLiteral("&Save list"), K(Qt::CTRL | Qt::Key_S), &frmYourPrograms::SaveList);
   mnuInfoOnList = add(file, "mnuInfoOnList", QStringLiteral("&Info on list"), K(Qt::CTRL | Qt::Key_I), &frmYourPrograms::InfoOnList);
-  // The sets of lists have no window in this installation yet.
-  add(file, "mnuGroupList", QStringLiteral("&Lists of current files"), K(Qt::Key_F8),
-      [] { Host::current().showOptionUnavailable(); });
+  add(file, "mnuGroupList", QStringLiteral("&Lists of current files"), K(Qt::Key_F8), [this] {
+    Host &h = Host::current();
+    h.DialogResult = 0;
+    h.setValue(QStringLiteral("SetsOfListsChosen"), QString());
+    if (!h.showSharedWindow(QStringLiteral("SetsOfLists"))) return h.showOptionUnavailable();
+    const QString chosen = h.value(QStringLiteral("SetsOfListsChosen")).toString();
+    const bool selected = h.DialogResult == 1;
+    h.DialogResult = 0;
+    if (!selected || chosen.isEmpty()) return;
+    // The list shown is not dropped unasked for the one chosen.
+    if (!askToSave(QStringLiteral("Save this list of files before loading a new one?"))) return;
+    listPath_ = chosen;
+    h.keepValue(kPathRole, listPath_);
+    ReadFileList();
+  });
   add(file, "mnuNotes", QStringLiteral("Load &Notes utility    ( Alt-F1 )"), K(), [] {
     Host &h = Host::current();
     h.setValue(QStringLiteral("TopicalNotesModal"), 1);
@@ -773,8 +785,16 @@ void frmYourPrograms::LoadCurrentFile() {
       return;
     }
     if (!QFileInfo(path).isFile()) return;
-    // Asked first: the program comes from the open-with window.
-    if (chkAskBeforeLoad->isChecked()) return ChooseProgram();
+    // Asked first: the program's own question where it has one, else the
+    // open-with window.
+    if (chkAskBeforeLoad->isChecked()) {
+      Host &h = Host::current();
+      h.setValue(QStringLiteral("AskLoadFile"), path);
+      const bool asked = h.showSharedWindow(QStringLiteral("AskLoad"));
+      h.DialogResult = 0;
+      if (!asked) ChooseProgram();
+      return;
+    }
     Host::current().setValue(QStringLiteral("CurrentFileChosen"), path);
     accept();
     return;

@@ -9,6 +9,11 @@
 // "CurrentFilesGotoFolder".  The window hands the file to open back in the host value
 // "CurrentFileChosen" ("" for none).  The list file is the setting of role
 // "CurrentFiles.Path"; empty means "Varnholt.lst" in the program folder.
+// The file manager's form asks the program's shared windows by name:
+// "SetsOfLists" for "&Lists of current files" (DialogResult 1 and the list
+// in "SetsOfListsChosen" make it the window's list), and "AskLoad" with
+// "AskLoadFile" before a file is loaded with "Ask before loading file with
+// program" ticked (the open-with window where the program has none).
 
 #include <QByteArray>
 #include <QDialog>

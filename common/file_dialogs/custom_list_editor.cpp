@@ -29,6 +29,7 @@
 namespace vh {
 
 frmCustomList::frmCustomList(Options options, QWidget *parent) : QDialog(parent), options_(std::move(options)) {
+  openedIn_ = QDir::currentPath();
   setObjectName(QStringLiteral("frmCustomList"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
   auto *layout = new QVBoxLayout(this);
@@ -339,6 +340,7 @@ void frmCustomList::done(int r) {
     if (!mayClose()) return;
     closing_ = true;
   }
+  QDir::setCurrent(openedIn_);
   QDialog::done(r);
 }
 
@@ -350,6 +352,7 @@ void frmCustomList::closeEvent(QCloseEvent *event) {
     }
     closing_ = true;
   }
+  QDir::setCurrent(openedIn_);
   QDialog::closeEvent(event);
 }
 

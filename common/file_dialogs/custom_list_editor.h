@@ -88,6 +88,8 @@ class frmCustomList : public QDialog, public ModalDriver<frmCustomList> {
   bool closing_ = false;
   // The list file held no list: writing over it is asked first.
   bool damaged_ = false;
+  // The current folder when the editor opened, current again when it closes.
+  QString openedIn_;
 };
 
 }  // namespace vh

@@ -18,6 +18,7 @@
 #include "common/core/launcher.h"
 #include "common/file_dialogs/custom_list_editor.h"
 #include "common/file_dialogs/file_information_window.h"
+#include "common/file_dialogs/list_file_chooser.h"
 #include "common/file_dialogs/program_locations_window.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/suite_paths.h"
@@ -62,8 +63,19 @@ void BuildSuitePanelCommands(frmCustomPrograms &panel, QVBoxLayout *area, Custom
     };
   };
   const auto load = [p] { p->StartSelectedProgram(); };
-  const auto editList = thenBack([p] {
-    frmCustomList::showModal(frmCustomList::Options{}, p);
+  const auto editList = thenBack([p, fileManager] {
+    frmCustomList::Options options;
+    // The file manager asks for the list among its list and text files.
+    if (fileManager)
+      options.chooseListFile = [](bool save, const QString &current, QWidget *window) {
+        const QString kept = QDir::currentPath();
+        const QString chosen =
+            chooseListFile(window, save ? QStringLiteral("Save a list of files") : QStringLiteral("Load a list of files"),
+                           QStringLiteral("*.lst;*.txt;*.asc"), current, save);
+        QDir::setCurrent(kept);
+        return chosen;
+      };
+    frmCustomList::showModal(std::move(options), p);
     p->ReadAndFill();
   });
   const auto listInfo = thenBack([p] {

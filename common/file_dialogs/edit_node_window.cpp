@@ -6,12 +6,15 @@
 #include <QFont>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/core/text_helpers.h"
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/core/tree_file_picker.h"
 #include "common/core/window_placement.h"
@@ -49,10 +52,23 @@ frmEditNode::frmEditNode(const EditNodeEntry &entry, QWidget *parent) : QDialog(
   connect(GetProgram_Button, &QPushButton::clicked, this, &frmEditNode::GetFile);
   // Enter in either box accepts what stands there.
   for (QLineEdit *box : {txtEditFile, txtEditFolder}) connect(box, &QLineEdit::returnPressed, cmdAccept, &QPushButton::click);
+  if (Host::current().value(QStringLiteral("EditNodeFolderKeys"), 0).toInt() == 1) txtEditFolder->installEventFilter(this);
   ApplyUserFontToControls(this, 0);
   ApplyWindowStyle(this);
   resize(std::max(560, sizeHint().width()), sizeHint().height());
   CentreFormOnScreen(this, parent);
+}
+
+bool frmEditNode::eventFilter(QObject *watched, QEvent *event) {
+  if (watched != txtEditFolder || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  const auto *key = static_cast<QKeyEvent *>(event);
+  const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+  if (key->key() != Qt::Key_U || !(mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier)))
+    return QDialog::eventFilter(watched, event);
+  // The box's own Ctrl+U (delete the line) never runs here.
+  QString text = txtEditFolder->text();
+  txtEditFolder->setText(UnderscoreAndTitleCase(text, mods == Qt::ControlModifier ? 0 : 1));
+  return true;
 }
 
 QHBoxLayout *frmEditNode::addButtons(QBoxLayout *layout) {

@@ -3,7 +3,11 @@
 // "&Reject".  The dataset maker edits a node's label in it, the file
 // deleter a list entry's path.  As the entry editor ("Edit item content")
 // it edits a file name and its folder, which "&Get file" takes from the
-// tree file picker; the topical list edits its entries so.
+// tree file picker; the topical list edits its entries so.  Where the
+// program sets the host value "EditNodeFolderKeys" to 1 (the file
+// manager), Ctrl+U in the folder box makes its text a file name, trimmed
+// and every blank "_", and Ctrl+Shift+U the same with the words in
+// capitals (UnderscoreAndTitleCase modes 0 and 1).
 
 #include <QDialog>
 #include <QString>
@@ -46,6 +50,9 @@ class frmEditNode : public QDialog, public ModalDriver<frmEditNode> {
   QPushButton *GetProgram_Button = nullptr;
   QPushButton *cmdAccept, *cmdReject;
   bool accepted = false;
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   QHBoxLayout *addButtons(QBoxLayout *layout);

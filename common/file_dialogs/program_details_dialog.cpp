@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
@@ -99,6 +100,8 @@ frmGetFullInfo::frmGetFullInfo(CustomProgramList &list, int row, Options options
     accept();
   });
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  ApplyUserFontToControls(this, 0);
+  ApplyWindowStyle(this);
   resize(std::max(sizeHint().width(), twipsToPixels(9060)), sizeHint().height());
 }
 

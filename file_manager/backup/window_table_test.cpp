@@ -29,7 +29,12 @@
 #include "file_manager/editors/internal_editor.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/track_changes.h"
+#include "common/file_dialogs/custom_list_editor.h"
+#include "common/file_dialogs/edit_node_window.h"
+#include "common/file_dialogs/program_details_dialog.h"
+#include "file_manager/lists/grid_colours_window.h"
 #include "file_manager/lists/list_commands.h"
+#include "file_manager/lists/sets_of_lists_window.h"
 #include "file_manager/lists/sets_of_files_window.h"
 #include "file_manager/main_window/date_filter_window.h"
 #include "file_manager/main_window/folder_op_windows.h"
@@ -195,6 +200,28 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("sound play list"), menu("&Play list of sound files   ( Ctrl-Alt-P )")},
       {QStringLiteral("file list"), menu("&Quick copy file names    ( Ctrl+Shift-F )")},
       {QStringLiteral("sets of files"), menu("Show sets of files    ( Alt-F5 )")},
+      {QStringLiteral("sets of lists"),
+       [&main, this] {
+         writeFile(QStringLiteral("texts/Work.cfl"), QByteArray());
+         writeFile(QStringLiteral("texts/Group.cfl"), (path(QStringLiteral("texts/Work.cfl")) + QStringLiteral("\r\n")).toUtf8());
+         main.settings.set(sets_of_lists_line::GroupPath, path(QStringLiteral("texts/Group.cfl")));
+         Host::current().showSharedWindow(QStringLiteral("SetsOfLists"));
+       }},
+      {QStringLiteral("load with program"),
+       [this] {
+         Host::current().setValue(QStringLiteral("AskLoadFile"), path(QStringLiteral("texts/A letter from the harbour.txt")));
+         Host::current().showSharedWindow(QStringLiteral("AskLoad"));
+       }},
+      {QStringLiteral("grid colours"), [&main] { frmColoursForGrid::ask(main.settings, &main); }},
+      {QStringLiteral("custom program list"), [&main] { frmCustomList::showModal({}, &main); }},
+      {QStringLiteral("program details"),
+       [&main] {
+         CustomProgramList list;
+         frmGetFullInfo details(list, 0, {}, &main);
+         frmGetFullInfo::showModal(details);
+       }},
+      {QStringLiteral("entry editor"),
+       [&main, this] { frmEditNode::editEntry({QStringLiteral("A letter from the harbour.txt"), path(QStringLiteral("texts/"))}, &main); }},
       {QStringLiteral("folder operation notice"),
        [&main, this] {
          auto *w = new frmFolderOpNotify(QStringLiteral(">  COPY  <"), path(QStringLiteral("texts")),

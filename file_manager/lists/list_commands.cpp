@@ -1,9 +1,14 @@
 #include "file_manager/lists/list_commands.h"
 
+#include <QApplication>
 #include <QFileInfo>
 
+#include "common/core/control_helpers.h"
+
 #include "common/core/host.h"
+#include "file_manager/lists/ask_load_window.h"
 #include "file_manager/lists/file_list_window.h"
+#include "file_manager/lists/sets_of_lists_window.h"
 #include "file_manager/lists/sets_of_files_window.h"
 #include "file_manager/core/program_choice_window.h"
 #include "file_manager/core/shelver_settings.h"
@@ -28,6 +33,14 @@ void installFileListCommands(frmFileManager &main) {
     frmSetsOfFiles *w = frmSetsOfFiles::showFrom(*m);
     if (!w->chooseProgram) w->chooseProgram = [w] { return ChooseProgramFromList(w); };
     if (open && !wanted.isEmpty() && wanted != w->SetsOfFilesPath && QFileInfo(wanted).isFile()) w->OpenSetsFile(wanted);
+  });
+  // The current-files window's "&Lists of current files" and its question
+  // before a file is loaded with a program, by the host's shared windows.
+  main.commands.provide(QString::fromLatin1(kSetsOfListsCommand),
+                        [m] { frmSetsOfLists::showModal(*m, ActiveModalOr(QApplication::activeWindow())); });
+  main.commands.provide(QString::fromLatin1(kAskLoadCommand), [m] {
+    frmAskLoad::askAndLoad(*m, Host::current().value(QStringLiteral("AskLoadFile")).toString(),
+                           ActiveModalOr(QApplication::activeWindow()));
   });
 }
 

@@ -10,6 +10,10 @@ class frmFileManager;
 
 inline constexpr char kQuickCopyNamesCommand[] = "&Quick copy file names    ( Ctrl+Shift-F )";
 inline constexpr char kSetsOfFilesCommand[] = "Show sets of files    ( Alt-F5 )";
+// The sets of lists and the question before loading a file with a program,
+// which the current-files window asks for through the host.
+inline constexpr char kSetsOfListsCommand[] = "ShowSetsOfLists";
+inline constexpr char kAskLoadCommand[] = "AskLoadCurrentFile";
 
 void installFileListCommands(frmFileManager &main);
 

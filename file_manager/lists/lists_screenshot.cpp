@@ -1,6 +1,8 @@
 // The pictures of VH_Shelver's list windows the documentation shows: the
 // file-list window (Ctrl+Shift+F) with a heading and three texts of a
-// corpus, one of them gone, and the sets of files (Alt+F5) with two sets.
+// corpus, one of them gone, the sets of files (Alt+F5) with two sets, the
+// group of lists of the current files with three lists, the load window
+// and the grid colours.
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,9 +11,12 @@
 
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/screenshot.h"
+#include "file_manager/lists/ask_load_window.h"
 #include "file_manager/lists/file_list_window.h"
+#include "file_manager/lists/grid_colours_window.h"
 #include "file_manager/lists/list_commands.h"
 #include "file_manager/lists/sets_of_files_window.h"
+#include "file_manager/lists/sets_of_lists_window.h"
 #include "file_manager/main_window/test_shelver_main.h"
 
 namespace vh::shelver {
@@ -67,6 +72,47 @@ TEST_F(ListsPicture, PictureOfTheSetsOfFilesWindow) {
   QApplication::processEvents();
   vh::test::keepPicture(*w, QStringLiteral("shelver-sets-of-files.png"));
   w->close();
+}
+
+TEST_F(ListsPicture, PictureOfTheSetsOfListsWindow) {
+  writeCorpus();
+  const QString t = path(QStringLiteral("texts/"));
+  writeFile(QStringLiteral("lists/Harbour letters.cfl"), (t + "A letter from the harbour.txt\r\n").toUtf8());
+  writeFile(QStringLiteral("lists/Tides.cfl"), (t + "Notes on the tides.txt\r\n").toUtf8());
+  writeFile(QStringLiteral("lists/Group.cfl"), (path(QStringLiteral("lists/Harbour letters.cfl")) + "\r\n" +
+                                                path(QStringLiteral("lists/Tides.cfl")) + "\r\n" +
+                                                path(QStringLiteral("lists/Evenings.cfl")) + "\r\n")
+                                                   .toUtf8());
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  shelver.main.settings.set(sets_of_lists_line::GroupPath, path(QStringLiteral("lists/Group.cfl")));
+  frmSetsOfLists w(shelver.main, &shelver.main);
+  w.show();
+  w.setCurrentRow(1);
+  QApplication::processEvents();
+  vh::test::keepPicture(w, QStringLiteral("shelver-sets-of-lists.png"));
+  w.close();
+}
+
+TEST_F(ListsPicture, PictureOfTheLoadWithProgramWindow) {
+  writeCorpus();
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  shelver.main.settings.set(ask_load_line::Program, QStringLiteral("/usr/bin/libreoffice"));
+  frmAskLoad w(shelver.main, path(QStringLiteral("texts/A letter from the harbour.txt")), &shelver.main);
+  w.show();
+  QApplication::processEvents();
+  vh::test::keepPicture(w, QStringLiteral("shelver-load-with-program.png"));
+  w.close();
+}
+
+TEST_F(ListsPicture, PictureOfTheGridColoursWindow) {
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  shelver.main.settings.set(grid_colours_line::Even, 0xF0FFFF);
+  shelver.main.settings.set(grid_colours_line::Odd, 0xE6F0FA);
+  frmColoursForGrid w(shelver.main.settings, &shelver.main);
+  w.show();
+  QApplication::processEvents();
+  vh::test::keepPicture(w, QStringLiteral("shelver-grid-colours.png"));
+  w.close();
 }
 
 }  // namespace

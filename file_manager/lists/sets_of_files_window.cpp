@@ -29,6 +29,7 @@
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/lists/file_list.h"
+#include "file_manager/lists/grid_colours_window.h"
 #include "file_manager/main_window/shelver_picker.h"
 #include "file_manager/main_window/shelver_window.h"
 
@@ -218,7 +219,9 @@ void frmSetsOfFiles::buildCommands() {
   command(edit, QStringLiteral("&Clear grid"), K(Qt::CTRL | Qt::Key_G), nullptr, {}, [this] { ClearGrid(); });
   command(misc, QStringLiteral("Set b&utton colour"), {}, nullptr, {}, [this] { SetButtonColour(); });
   command(misc, QStringLiteral("&Colours for grid"), K(Qt::Key_F2), "cmdColours", QStringLiteral("Set colours for grid"),
-          [] { ShowOptionNotAvailable(); });
+          [this] {
+            if (frmColoursForGrid::ask(main_.settings, this)) SetUpGrid(0);
+          });
   command(misc, QStringLiteral("Font for grid"), K(Qt::CTRL | Qt::Key_F2), "cmdFont", QStringLiteral("Set font for grid"),
           [this] { FontForGrid(); });
   toolStrip->setToolButtonStyle(Qt::ToolButtonIconOnly);

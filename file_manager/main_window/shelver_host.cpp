@@ -295,6 +295,9 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   setValue(QStringLiteral("ColoursCompact"), 1);
   setValue(QStringLiteral("ColoursFileManagerForm"), 1);
   setValue(QStringLiteral("TopicalShelverForm"), 1);
+  // The topical list's entry editor takes Ctrl+U and Ctrl+Shift+U in its
+  // folder box.
+  setValue(QStringLiteral("EditNodeFolderKeys"), 1);
   setValue(QStringLiteral("StorageAreaFileManagerForm"), 1);
   bindEditorInsertTools(*this);
   // Ctrl+Y in the field editor's single-field box hands its selection to
@@ -332,6 +335,8 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
     sets->show();
   });
   setSharedWindow(QStringLiteral("RestoreMainWindowRect"), [this] { window_.RestoreMainWindowRect(); });
+  setSharedWindow(QStringLiteral("SetsOfLists"), [this] { window_.commands.run(QStringLiteral("ShowSetsOfLists")); });
+  setSharedWindow(QStringLiteral("AskLoad"), [this] { window_.commands.run(QStringLiteral("AskLoadCurrentFile")); });
   setSharedWindow(QStringLiteral("CurrentFilesPreview"),
                   [this] { window_.commands.run(QStringLiteral("PreviewCurrentFilesEntries")); });
   setSharedWindow(QStringLiteral("ExtensionProgram"), [this] {

@@ -372,10 +372,14 @@ TEST_F(ShelverListsTest, TheCurrentFilesBarAndButtonsRunTheirCommands) {
     for (int i = 0; i < w.iGridListBar->count(); ++i) rows << w.iGridListBar->item(i)->text();
     EXPECT_EQ(rows, (QStringList{"Lists of Files", "Preview Files", "Small Explorer", "Browse Files", "Your Browser",
                                  "Load Seeker", "Load Hunter", "Windows Explorer", "Show Desktop", "Exit this level"}));
-    // "Lists of Files" is a later window: the suite's text.
+    // "Lists of Files" runs "&Lists of current files": the sets of lists of
+    // the lists library, which this test's program does not carry, so the
+    // command says it is not available (the lists library's own test opens
+    // them from the same bar row).
     w.iGridListBar->setCurrentRow(0);
     QTest::keyClick(w.iGridListBar, Qt::Key_Return);
-    EXPECT_EQ(messages(), QStringList{"This minor option in not available in the Varnholt suite."});
+    EXPECT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().value(0).contains("not available")) << messages().value(0).toStdString();
     prompts().messages.clear();
     // The web interface asks for its page, from the menu as from its key.
     prompts().queueInput(std::nullopt);
