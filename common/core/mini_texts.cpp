@@ -47,6 +47,14 @@ std::optional<QString> pickForMiniTexts(const MiniTextsPick &pick, QWidget *pare
   if (chosen.isEmpty()) return std::nullopt;
   return chosen;
 }
+// The folder is a setting other windows change too (VH_Scribe's clip
+// boxes share its line): a bound line is read afresh each time, a host
+// value stands in only where the program binds none.
+QString miniTextsFolderSetting() {
+  const Host &h = Host::current();
+  const QString role = QStringLiteral("MiniTextsFolder");
+  return (h.hasSetting(role) ? h.setting(role) : h.value(role)).toString();
+}
 }  // namespace
 
 void setMiniTextsPicker(MiniTextsPicker picker) { miniTextsPicker() = std::move(picker); }
@@ -80,7 +88,8 @@ frmFormattedStrings::frmFormattedStrings(const QString &prefix, const MiniTextsF
     load->setToolTip(QStringLiteral("Insert box contents into text"));
     auto *get = new QToolButton(page);
     get->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-    get->setToolTip(QStringLiteral("Load file from disk into box"));
+    get->setToolTip(form_.getImagesOpenClipboardView ? QStringLiteral("Paste from the clipboard view into box")
+                                                     : QStringLiteral("Load file from disk into box"));
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(load);
     buttons->addWidget(get);
@@ -89,7 +98,10 @@ frmFormattedStrings::frmFormattedStrings(const QString &prefix, const MiniTextsF
     grid->addWidget(box, row, column * 2);
     grid->addLayout(buttons, row, column * 2 + 1);
     connect(load, &QToolButton::clicked, this, [this, n] { InsertBoxIntoText(n); });
-    connect(get, &QToolButton::clicked, this, [this, n] { AskFileForBox(n); });
+    connect(get, &QToolButton::clicked, this, [this, n] {
+      if (form_.getImagesOpenClipboardView) PasteIntoBox(n);
+      else AskFileForBox(n);
+    });
     box->editor()->viewport()->installEventFilter(this);
     box->editor()->installEventFilter(this);
     boxes << box;
@@ -122,7 +134,7 @@ frmFormattedStrings::frmFormattedStrings(const QString &prefix, const MiniTextsF
     if (place.height <= 7079) host.keepValue(QStringLiteral("MiniTextsPlacement.Height"), place.height = 7080);
     restoreWindowPlacement(this, place, host.mainWindow());
   }
-  folder_ = host.keptValue(QStringLiteral("MiniTextsFolder")).toString();
+  folder_ = miniTextsFolderSetting();
   // A folder missing here may be kept in its other drive-folder form (its
   // mirror on another drive, or the drive it mirrors).
   if (!folder_.isEmpty() && !QFileInfo(folder_).isDir()) {
@@ -243,7 +255,11 @@ void frmFormattedStrings::LoadStoredBoxes() {
   }
   loading_ = false;
   setCaption();
-  if (form_.reportMissingBoxFiles && !missing.isEmpty()) ShowCannotLocate(missing.join(kCrLf));
+  // A folder that holds none of the files is a new one (a fresh install,
+  // a folder just chosen): its boxes start empty without a word.  Files
+  // missing from a set that is there were the user's and are named.
+  if (form_.reportMissingBoxFiles && !missing.isEmpty() && missing.size() < kMiniTextBoxes)
+    ShowCannotLocate(missing.join(kCrLf));
   if (!notRead.isEmpty())
     msgBox(QStringLiteral("These mini-text files could not be read whole:") + kCrLf + kCrLf + notRead.join(kCrLf) +
                kCrLf + kCrLf + QStringLiteral("\"Save all\" asks before it writes over them."),

@@ -45,9 +45,13 @@ struct MiniTextsForm {
   // The window is never made smaller than 6468 x 7080 twips.
   bool keepMinimumSize = false;
   // The file manager names the box files that are missing when the boxes
-  // load (one cannot-locate box for all); the others leave those boxes
-  // empty without a word.
+  // load (one cannot-locate box for all), unless the folder holds none of
+  // them (nothing saved there yet); the others leave those boxes empty
+  // without a word.
   bool reportMissingBoxFiles = false;
+  // The file manager's get images fill their box from the clipboard view
+  // (as Ctrl+click does everywhere), not from a file.
+  bool getImagesOpenClipboardView = false;
   // A box goes in over the document's selection (the word processor, the
   // file manager's editor), not in front of it.
   bool replaceDocumentSelection = false;

@@ -289,6 +289,25 @@ TEST_F(MiniTextsTest, MissingBoxFilesAreNamedOnlyWhereTheProgramSaysSo) {
   EXPECT_EQ(w.boxes[0]->text(), "one");
 }
 
+// A folder holding none of the box files (a fresh install) is new: its
+// boxes start empty without a word, also where missing files are named;
+// once "Save all" wrote the set, a file gone from it is named.
+TEST_F(MiniTextsTest, AFolderWithNoneOfTheBoxFilesSaysNothingUntilPartOfTheSetIsGone) {
+  MiniTextsForm form;
+  form.reportMissingBoxFiles = true;
+  {
+    frmFormattedStrings fresh("VH_File", form);
+    EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+    fresh.boxes[6]->setText("seven");
+    ASSERT_TRUE(fresh.SaveAll());
+  }
+  ASSERT_TRUE(QFile::remove(path("VH_File_Text_07.rtf")));
+  frmFormattedStrings again("VH_File", form);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("VH_File_Text_07.rtf"));
+  EXPECT_FALSE(prompts().messages[0].text.contains("VH_File_Text_06.rtf"));
+}
+
 // A box keeps its page through "Save all" and the next load; a file
 // without a page of its own leaves the box's margins at 240 twips.
 TEST_F(MiniTextsTest, ABoxKeepsItsPageThroughASaveAndALoadAndMarginsAre240TwipsOtherwise) {

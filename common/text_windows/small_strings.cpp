@@ -206,11 +206,6 @@ frmSmallStrings::frmSmallStrings(SmallStringsForm form, QWidget *parent) : QDial
   iGrid1->view()->horizontalHeader()->setFont(header);
   iGrid1->EndUpdate();
   LoadStringsFile();
-  const int lastRow = form_.lastRow ? form_.lastRow() : 0;
-  if (lastRow > 0 && lastRow <= iGrid1->RowCount()) {
-    iGrid1->setCurRow(lastRow);
-    iGrid1->EnsureVisibleRow(lastRow);
-  }
   Altered = 0;
 }
 
@@ -310,10 +305,10 @@ void frmSmallStrings::LoadStringsFile() {
   }
   if (QFileInfo(path_).isFile()) readFile(path_);
   else if (form_.reportMissing) form_.reportMissing(path_);
-  showLoadedList();
+  showLoadedList(form_.lastRow ? form_.lastRow() : 0);
 }
 
-void frmSmallStrings::showLoadedList() {
+void frmSmallStrings::showLoadedList(int row) {
   showCaption();
   const QString font = this->font();
   TXTextControl1->setText(QString());
@@ -323,9 +318,14 @@ void frmSmallStrings::showLoadedList() {
     g.setFamily(font);
     iGrid1->setFont(g);
   }
-  const int lastRow = form_.lastRow ? form_.lastRow() : 0;
-  TXTextControl1->setSelText(entry(lastRow));
-  if (iGrid1->RowCount() > 0) iGrid1->setCurRow(1);
+  // The edit box holds the entry of the row the cursor is on: "Accept
+  // text line" writes the box back into that row, never over another.
+  if (row < 1 || row > iGrid1->RowCount()) row = iGrid1->RowCount() > 0 ? 1 : 0;
+  if (row > 0) {
+    iGrid1->setCurRow(row);
+    iGrid1->EnsureVisibleRow(row);
+  }
+  TXTextControl1->setSelText(entry(row));
   iGrid1->setFocus();
 }
 
@@ -414,7 +414,7 @@ void frmSmallStrings::Open() {
       } else if (readFile(name)) {
         path_ = name;
         if (form_.keepStringsFile) form_.keepStringsFile(path_);
-        showLoadedList();
+        showLoadedList(1);
       }
     }
   }

@@ -133,7 +133,9 @@ class frmSmallStrings : public QDialog, public ModalDriver<frmSmallStrings> {
  private:
   // False (said) when the file was not read: the grid keeps its rows.
   bool readFile(const QString &file);
-  void showLoadedList();
+  // Caption, font, and the cursor on the row (from 1; out of range: row
+  // 1) whose entry the edit box shows.
+  void showLoadedList(int row);
   bool writeFile(const QString &file, QString *error);
   void showCaption();
   QString entry(int row) const;

@@ -24,7 +24,9 @@ void ShowMiniTextsFor(frm_RTF_HTM &w) {
   form.insertSelectedPart = true;
   form.keepWholeBoxSelected = true;
   form.reportMissingBoxFiles = true;
-  frmFormattedStrings::showModal(QStringLiteral("VH_Shelver"), form, &w);
+  form.getImagesOpenClipboardView = true;
+  // The file manager's box files are VH_File_Text_01.rtf .. _12.rtf.
+  frmFormattedStrings::showModal(QStringLiteral("VH_File"), form, &w);
   w.ThisTextCtrl->editor()->setFocus();
 }
 

@@ -2,6 +2,8 @@
 // by the editor's own key, menu item or button.
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -16,6 +18,7 @@
 #include "common/platform/documents/text_format.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/small_strings.h"
 #include "common/text_windows/storage_area.h"
 #include "common/text_windows/topical_notes_window.h"
@@ -161,7 +164,7 @@ TEST(SmallStringsPlacement, APlaceNearOrBeyondTheScreensEdgeOpens360TwipsIn) {
 }
 
 TEST_F(EditorTextStoresTest, TextBuffersInsertsAWholeBoxOverTheSelectionAndLeavesTheBoxSelected) {
-  ASSERT_TRUE(writeTo(root + "/mini/VH_Shelver_Text_01.rtf", "{\\rtf1\\ansi Boxed\\par}"));
+  ASSERT_TRUE(writeTo(root + "/mini/VH_File_Text_01.rtf", "{\\rtf1\\ansi Boxed\\par}"));
   startShelver();
   Host::current().keepValue(QStringLiteral("MiniTextsFolder"), QString(root + "/mini"));
   QString text;
@@ -420,7 +423,7 @@ TEST_F(EditorTextStoresTest, ThePlainOrRichTextWindowTakesTheEntryAndNoReceiverI
 // the active document another window registered receives again once the
 // window has closed.
 TEST_F(EditorTextStoresTest, MiniTextsNameMissingBoxFilesAndGiveTheActiveDocumentBack) {
-  ASSERT_TRUE(writeTo(root + "/mini/VH_Shelver_Text_01.rtf", "{\\rtf1\\ansi Boxed\\par}"));
+  ASSERT_TRUE(writeTo(root + "/mini/VH_File_Text_01.rtf", "{\\rtf1\\ansi Boxed\\par}"));
   startShelver();
   Host::current().keepValue(QStringLiteral("MiniTextsFolder"), QString(root + "/mini"));
   TextControl other;
@@ -436,13 +439,85 @@ TEST_F(EditorTextStoresTest, MiniTextsNameMissingBoxFilesAndGiveTheActiveDocumen
   ASSERT_GE(prompts().messages.size(), said + 1);
   missingBox = prompts().messages.value(int(said)).text;
   EXPECT_TRUE(missingBox.contains("Cannot locate")) << qPrintable(missingBox);
-  EXPECT_TRUE(missingBox.contains("VH_Shelver_Text_02.rtf")) << qPrintable(missingBox);
-  EXPECT_TRUE(missingBox.contains("VH_Shelver_Text_12.rtf")) << qPrintable(missingBox);
-  EXPECT_FALSE(missingBox.contains("VH_Shelver_Text_01.rtf")) << qPrintable(missingBox);
+  EXPECT_TRUE(missingBox.contains("VH_File_Text_02.rtf")) << qPrintable(missingBox);
+  EXPECT_TRUE(missingBox.contains("VH_File_Text_12.rtf")) << qPrintable(missingBox);
+  EXPECT_FALSE(missingBox.contains("VH_File_Text_01.rtf")) << qPrintable(missingBox);
   const std::optional<TextReceiver> back = textReceiver(0);
   ASSERT_TRUE(back);
   EXPECT_EQ(back->text.data(), &other);
   unregisterTextReceiver(0);
+}
+
+// After "&Open file" the cursor and the edit box are on the same row of
+// the new list, so "Accept text line" writes the box back where it came
+// from and no entry is copied over another.
+TEST_F(EditorTextStoresTest, AListOpenedShowsTheEntryOfTheCurrentRowAndAcceptChangesNoOtherRow) {
+  startShelver();
+  useList("list.txt", "alpha\r\nbeta\r\ngamma\r\n");
+  ASSERT_TRUE(writeTo(root + "/other.txt", "one\r\ntwo\r\nthree\r\n"));
+  setTextWindowPicker([&](const TextWindowPick &pick) -> std::optional<QString> {
+    if (pick.save) return std::nullopt;
+    return QString(root + "/other.txt");
+  });
+  int opening = 0, row = -1;
+  QString editBox;
+  QStringList entries;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    frmSmallStrings::setRunner([&](frmSmallStrings &s) {
+      if (++opening == 1) {
+        s.iGrid1->setCurRow(3);
+        trigger(s, "mnuExit");
+        return;
+      }
+      trigger(s, "mnuOpen");
+      row = s.iGrid1->CurRow();
+      editBox = s.TXTextControl1->text();
+      s.TXTextControl1->editor()->setFocus();
+      QTest::keyClick(s.TXTextControl1->editor(), Qt::Key_L, Qt::ControlModifier);
+      entries = s.entries();
+      s.Altered = 0;
+      trigger(s, "mnuExit");
+    });
+    show(w, "x", 0);
+    QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_9, Qt::ControlModifier);
+    QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_9, Qt::ControlModifier);
+  });
+  ASSERT_EQ(opening, 2);
+  EXPECT_EQ(row, 1);
+  EXPECT_EQ(editBox, "one");
+  EXPECT_EQ(entries, QStringList({"one", "two", "three"}));
+}
+
+// A folder with none of the box files (a fresh install) opens its empty
+// boxes without a word; the get image of a box fills it from the
+// clipboard view, and the box files carry the file manager's name.
+TEST_F(EditorTextStoresTest, MiniTextsOfANewFolderSayNothingAndTheGetImageOpensTheClipboardView) {
+  ASSERT_TRUE(QDir().mkpath(root + "/fresh"));
+  startShelver();
+  Host::current().keepValue(QStringLiteral("MiniTextsFolder"), QString(root + "/fresh"));
+  int target = -1;
+  QString tip, saved;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    frmFormattedStrings::setRunner([&](frmFormattedStrings &m) {
+      ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &) {
+        target = Host::current().value(QStringLiteral("MiniTextTarget")).toInt();
+      });
+      tip = m.imgGet[2]->toolTip();
+      m.imgGet[2]->click();
+      ClipboardViewerWindow::setRunner({});
+      m.boxes[0]->setText(QStringLiteral("kept"));
+      ASSERT_TRUE(m.SaveAll());
+      saved = m.boxFile(1);
+    });
+    show(w, "x", 0);
+    const qsizetype said = prompts().messages.size();
+    QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_EQ(prompts().messages.size(), said) << qPrintable(prompts().messages.value(int(said)).text);
+  });
+  EXPECT_EQ(target, 3);
+  EXPECT_EQ(tip, "Paste from the clipboard view into box");
+  EXPECT_EQ(QFileInfo(saved).fileName(), "VH_File_Text_01.rtf");
+  EXPECT_TRUE(QFileInfo(root + "/fresh/VH_File_Text_12.rtf").isFile());
 }
 
 }  // namespace

@@ -43,6 +43,7 @@
 #include "common/core/launcher.h"
 #include "common/core/load_list_window.h"
 #include "common/core/loaded_files_panel.h"
+#include "common/core/mini_texts.h"
 #include "common/core/single_instance.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/list_file.h"
@@ -870,6 +871,11 @@ bool ScribeMainWindow::exitProgram() {
   }
   // The comment file beside the texts is saved or asked about too.
   if (frmCommentFile *comments = frmCommentFile::loaded(); comments && !comments->close()) {
+    g.ExitInProgress = 0;
+    return false;
+  }
+  // The mini texts open beside the text ask about their altered boxes.
+  if (frmFormattedStrings *mini = frmFormattedStrings::openModeless(); mini && !mini->close()) {
     g.ExitInProgress = 0;
     return false;
   }

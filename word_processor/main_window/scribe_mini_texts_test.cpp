@@ -9,11 +9,15 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "common/core/file_helpers.h"
 #include "common/core/mini_texts.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
+#include "common/text_windows/clip_boxes_window.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/main_window/test_scribe.h"
 
@@ -24,6 +28,7 @@ using test::ScribeTest;
 
 class ScribeMiniTextsTest : public ScribeTest {
  protected:
+  static vh::test::PromptRecorder &prompts() { return vh::test::PromptRecorder::current(); }
   void TearDown() override {
     frmFormattedStrings::setRunner(nullptr);
     if (frmFormattedStrings *w = frmFormattedStrings::openModeless()) delete w;
@@ -117,6 +122,63 @@ TEST_F(ScribeMiniTextsTest, FromAnOpenPanelTheWindowComesModal) {
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_FormattedString")));
   EXPECT_TRUE(modal);
   EXPECT_EQ(frmFormattedStrings::openModeless(), nullptr);
+}
+
+// The window beside the text asks about its altered boxes when the program
+// closes: Cancel keeps the program and the boxes, Yes writes them.
+TEST_F(ScribeMiniTextsTest, ClosingTheProgramAsksAboutAlteredBoxesOfTheWindowBesideTheText) {
+  ASSERT_TRUE(QDir(folder()).mkdir("store"));
+  start(writeFile("text.txt", "x"));
+  main->show();
+  G().settings.set(423, path("store"));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_FormattedString")));
+  frmFormattedStrings *w = frmFormattedStrings::openModeless();
+  ASSERT_NE(w, nullptr);
+  w->boxes[4]->setText("typed, not saved");
+  ASSERT_EQ(w->TextsAltered, 1);
+  prompts().clear();
+  prompts().queueAnswer(mb::Cancel);
+  EXPECT_FALSE(main->close());
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The contents of the Mini Texts have been altered."));
+  ASSERT_EQ(frmFormattedStrings::openModeless(), w);
+  EXPECT_EQ(w->boxes[4]->text(), "typed, not saved");
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  EXPECT_TRUE(main->close());
+  EXPECT_EQ(plainOf(path("store/VH_Scribe_Text_05.rtf")), "typed, not saved");
+}
+
+// The folder is the one line the clip boxes share: a folder chosen in the
+// clip boxes is the one the mini texts show next, even after "&Folder" was
+// used in the mini texts in the same run.
+TEST_F(ScribeMiniTextsTest, AFolderChosenInTheClipBoxesIsTheOneTheMiniTextsOpenOnNext) {
+  ASSERT_TRUE(QDir(folder()).mkdir("first"));
+  ASSERT_TRUE(QDir(folder()).mkdir("second"));
+  writeBox(path("second/VH_Scribe_Text_01.rtf"), "from the second");
+  start(writeFile("text.txt", "x"));
+  main->show();
+  setMiniTextsPicker([&](const MiniTextsPick &) -> std::optional<QString> { return path("first"); });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_FormattedString")));
+  frmFormattedStrings *w = frmFormattedStrings::openModeless();
+  ASSERT_NE(w, nullptr);
+  w->ChooseFolder();
+  EXPECT_EQ(w->windowTitle(), "Folder: " + path("first"));
+  w->close();
+  QApplication::processEvents();
+  setMiniTextsPicker({});
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return path("second"); });
+  {
+    frmWinClips clips(main.get());
+    clips.mnuFolder_Click();
+  }
+  setFileDialogHook({});
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_FormattedString")));
+  w = frmFormattedStrings::openModeless();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), "Folder: " + path("second"));
+  EXPECT_EQ(w->boxes[0]->text(), "from the second");
+  w->close();
 }
 
 }  // namespace
