@@ -68,11 +68,13 @@ void DocumentWindow::RunGeneralMenuCode(int code) {
 
 void DocumentWindow::MouseDown(int button, int shift) {
   TextControl *t = TXTextControl1;
-  if (t->fieldAtInputPos() != 0) return;
   // A plain left click places the caret (and lets a link through).
   if (button == 1 && shift == 0) return;
-  if (shift == 3) return;
+  // Any other press ends a run of deletions, in a field too, so the next
+  // Delete or Backspace starts a line of its own.
   CloseUndeleteEntry();
+  if (t->fieldAtInputPos() != 0) return;
+  if (shift == 3) return;
   if (shift == 4) {
     // The comment-file entry at the caret.
     ShowOptionUnavailable();

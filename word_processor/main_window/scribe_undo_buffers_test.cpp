@@ -205,6 +205,36 @@ TEST_F(ScribeUndoBuffersTest, EachRunOfDeletionsGivesOneLine) {
   }
 }
 
+TEST_F(ScribeUndoBuffersTest, EveryPressButAPlainClickEndsTheRunInAFieldToo) {
+  TextControl *t = startWith("abc def");
+  ASSERT_TRUE(t);
+  quickUndeleteStore() = QuickUndeleteStore();
+  QWidget *view = t->editor()->viewport();
+  // A plain click places the caret and leaves the run open.
+  t->setSelStart(7);
+  key(t, Qt::Key_Backspace);
+  QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+  EXPECT_TRUE(quickUndeleteStore().runOpen);
+  t->setSelStart(6);
+  key(t, Qt::Key_Backspace);
+  // Ctrl+Shift and a click: the run is one line, the next Backspace a new one.
+  QTest::mouseClick(view, Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier, QPoint(4, 4));
+  EXPECT_FALSE(quickUndeleteStore().runOpen);
+  EXPECT_EQ(quickUndeleteStore().text, QStringLiteral("ef\r\n"));
+
+  // With the caret in a field a Shift+click ends the run as well.
+  t->setSelStart(t->textLength());
+  key(t, Qt::Key_Backspace);
+  ASSERT_TRUE(quickUndeleteStore().runOpen);
+  t->setSelStart(1);
+  ASSERT_NE(t->fieldInsert(QStringLiteral("[9]")), 0);
+  t->setSelStart(3);
+  ASSERT_NE(t->fieldAtInputPos(), 0);
+  QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, QPoint(4, 4));
+  EXPECT_FALSE(quickUndeleteStore().runOpen);
+  EXPECT_EQ(quickUndeleteStore().text, QStringLiteral("ef\r\nd\r\n"));
+}
+
 TEST_F(ScribeUndoBuffersTest, TheQuickUndeleteWindowInsertsALineWithoutItsBreakAndSaysWhenNothingIsSelected) {
   TextControl *t = startWith("one two\r\nrest");
   ASSERT_TRUE(t);
