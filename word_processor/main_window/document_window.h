@@ -240,6 +240,8 @@ class DocumentWindow : public DocumentWindowBase {
   void addKeywordCommands();
   void addSharedFormatCommands();
   void addMarkerPointCommands();
+  // Inserting a file, appending to one, the bucket file (file_insert_commands.cpp).
+  void addFileInsertCommands();
   // A named command of a context menu: the document's, else the main
   // window's menu command of that name.
   void RunContextMenuCommand(const QString &command);

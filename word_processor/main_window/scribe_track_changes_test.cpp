@@ -12,6 +12,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/review_changes.h"
+#include "word_processor/core/document_table.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/main_window/track_changes_windows.h"
