@@ -14,6 +14,7 @@
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/core/scribe_globals.h"
+#include "word_processor/core/scribe_messages.h"
 
 namespace vh::scribe {
 
@@ -231,6 +232,7 @@ void AppendToFile(DocumentWindowBase *window, const std::function<void()> &close
     length = text->selLength();
     placeAppendedText(scratch, text->rtfSelText(), answer == mb::Yes ? AppendPlace::Start : AppendPlace::End);
     written = writeAppendTarget(scratch, target, &error);
+    if (written) PauseSeconds(0.5);
     if (whole) text->setSelStart(0);
   }
   QDir::setCurrent(kept);
