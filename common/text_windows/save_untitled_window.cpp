@@ -84,12 +84,17 @@ int frmSaveUntitled::ask(QString &bucketFile, SaveUntitledHooks hooks, QWidget *
 
 void frmSaveUntitled::GetBucketFile() {
   const QString kept = QDir::currentPath();
-  QString folder;
-  const CommonDialogResult r =
-      ShowWindowsFileDialog(QStringLiteral("*.rtf;*.doc;*.docx"), QStringLiteral("Get a Bucket File"), bucketFile(),
-                            folder, 0);
+  QString chosen;
+  if (hooks_.chooseFile) {
+    chosen = hooks_.chooseFile(bucketFile());
+  } else {
+    QString folder;
+    chosen = ShowWindowsFileDialog(QStringLiteral("*.rtf;*.doc;*.docx"), QStringLiteral("Get a Bucket File"),
+                                   bucketFile(), folder, 0)
+                 .file;
+  }
   QDir::setCurrent(kept);
-  if (!r.file.isEmpty() && QFileInfo::exists(r.file)) txtBucketFile->setText(r.file);
+  if (!chosen.isEmpty() && QFileInfo::exists(chosen)) txtBucketFile->setText(chosen);
 }
 
 void frmSaveUntitled::ViewBucketFile() {
@@ -104,7 +109,9 @@ void frmSaveUntitled::ViewBucketFile() {
 
 void frmSaveUntitled::BucketFileFolder() {
   const QString path = bucketFile();
-  ExploreFolder(path.left(path.lastIndexOf(QLatin1Char('/')) + 1), this);
+  const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
+  if (hooks_.exploreFolder) hooks_.exploreFolder(folder);
+  else ExploreFolder(folder, this);
 }
 
 QString createBucketFile(const QString &path, const QString &question, QWidget *parent) {

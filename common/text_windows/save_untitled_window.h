@@ -25,9 +25,13 @@ inline constexpr int Exit = -1, Bucket = 0, Custom = 1, NoSave = 2;
 QString bucketSeparator();
 
 // What the window reaches outside itself: the program's text editor for
-// "Vie&w bucket file".
+// "Vie&w bucket file"; the program's own question for a bucket file and
+// its own explorer of the bucket file's folder, where it has them (else
+// the system's file dialog and the desktop's file manager).
 struct SaveUntitledHooks {
   std::function<void(const QString &path)> viewFile;
+  std::function<QString(const QString &current)> chooseFile;
+  std::function<void(const QString &folder)> exploreFolder;
 };
 
 class frmSaveUntitled : public QDialog, public ModalDriver<frmSaveUntitled> {

@@ -161,7 +161,7 @@ DocumentWindowBase *LoadFileIntoNewWindow(const QString &path, int &format) {
   if (pick(3) > 0) tx->setPageMarginT(pick(3));
   if (pick(4) > 0) tx->setPageMarginR(pick(4));
   if (pick(5) > 0) tx->setPageMarginB(pick(5));
-  if (const int gap = settingTwips(line::DefaultHeaderGap); gap > 0) tx->setHeaderFooterPosition(1, gap);
+  if (const int gap = settingTwips(line::HeaderDistance); gap > 0) tx->setHeaderFooterPosition(1, gap);
   s.Title = tx->documentInfo(6);
   s.Subject = tx->documentInfo(45);
   s.Author = tx->documentInfo(41);
@@ -273,7 +273,7 @@ DocumentWindowBase *NewUntitledDocument() {
   apply(line::DefaultMarginBottom, [tx](int t) { tx->setPageMarginB(t); });
   apply(line::DefaultPaperWidth, [tx](int t) { tx->setPageWidth(t); });
   apply(line::DefaultPaperHeight, [tx](int t) { tx->setPageHeight(t); });
-  apply(line::DefaultHeaderGap, [tx](int t) { tx->setHeaderFooterPosition(1, t); });
+  apply(line::HeaderDistance, [tx](int t) { tx->setHeaderFooterPosition(1, t); });
   if (set.number(line::PaperWidth) > 0 && set.real(line::DefaultPaperWidth) <= 0) tx->setPageWidth(int(set.number(line::PaperWidth)));
   if (set.number(line::PaperHeight) > 0 && set.real(line::DefaultPaperHeight) <= 0) tx->setPageHeight(int(set.number(line::PaperHeight)));
   QApplication::processEvents();

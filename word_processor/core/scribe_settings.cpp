@@ -54,7 +54,7 @@ const LineDeclaration kLines[kSettingsLines] = {
     {Int16, nullptr, "footer alignment"},
     {Int32, nullptr, "reserved"},
     {Int16, nullptr, "outline entry font size"},
-    {Int32, "-1", "structure window colour"},
+    {Int32, nullptr, "reserved"},
     {Int32, nullptr, "field contents window geometry"},
     {Int32, nullptr, "field contents window geometry"},
     {Int32, nullptr, "field contents window geometry"},

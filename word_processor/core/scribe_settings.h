@@ -62,6 +62,8 @@ inline constexpr int DefaultPaperHeight = 994, HideCommentColouring = 1006, View
                      DefaultHeaderGap = 1009, SideBarWidth = 1011, ButtonColours = 1014, Windows10Style = 1019;
 inline constexpr int UseGeneralBackupFolder = 1053, BackupAsRtf = 1103, AlwaysSaveBackup = 1133;
 inline constexpr int TableGridLines = 1222;
+// The file that collects untitled texts when they are saved.
+inline constexpr int BucketFile = 1245;
 // The lists and file choosers.
 inline constexpr int RecentHeight = 319, RecentWidth = 320, RecentGridColour = 606, RecentFontName = 607,
                      RecentFontSize = 608;

@@ -222,6 +222,7 @@ DocumentWindow::DocumentWindow(QWidget *parent) : DocumentWindowBase(parent) {
   addMarkerPointCommands();
   addTextArrayBlockCommands();
   addObjectCommands();
+  addFileInsertCommands();
   if (documentCommandNames().isEmpty())
     for (auto it = commands_.cbegin(); it != commands_.cend(); ++it) documentCommandNames().insert(it.key());
   connect(TXTextControl1, &TextControl::KeyDown, this, [this](int &key, int &shift) { KeyDown(key, shift); });
@@ -566,9 +567,7 @@ void DocumentWindow::addCommands() {
   };
   c[QStringLiteral("mnuFile_Save_Clack")] = [this] {
     if (caption().contains(kUntitledBase)) {
-      // The bucket file is not part of this build: an untitled text is
-      // saved under a name of its own.
-      saveAsCommand();
+      run(QStringLiteral("AppendToBucketFile"));
       return;
     }
     SaveActiveText();

@@ -242,6 +242,8 @@ class DocumentWindow : public DocumentWindowBase {
   void addMarkerPointCommands();
   void addTextArrayBlockCommands();
   void addObjectCommands();
+  // Inserting a file, appending to one, the bucket file (file_insert_commands.cpp).
+  void addFileInsertCommands();
   // A named command of a context menu: the document's, else the main
   // window's menu command of that name.
   void RunContextMenuCommand(const QString &command);

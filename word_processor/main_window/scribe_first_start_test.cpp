@@ -138,12 +138,15 @@ TEST_F(ScribeFirstStartTest, AFileThatIsNotWhatItsNameSaysIsRefusedAndNeverWritt
     EXPECT_FALSE(entry.contains(QStringLiteral("letter.rtf")) || entry.contains(QStringLiteral("handed.rtf")));
 }
 
-TEST_F(ScribeFirstStartTest, PageDefaultsOfTheSettingsAreRoundedToTwipsAndTakeTheHeaderGap) {
+TEST_F(ScribeFirstStartTest, PageDefaultsOfTheSettingsAreRoundedToTwipsAndTakeTheHeaderDistance) {
+  // The header distance of the running header is the one texts take; the
+  // page dialog's stored default gap is only that dialog's.
   writeSettings({{line::Centimetres, QStringLiteral("1")},
                  {line::DefaultMarginLeft, QStringLiteral("2.5")},
                  {line::DefaultMarginTop, QStringLiteral("1.5")},
                  {line::DefaultPaperWidth, QStringLiteral("21")},
-                 {line::DefaultHeaderGap, QStringLiteral("1.25")}});
+                 {line::HeaderDistance, QStringLiteral("1.25")},
+                 {line::DefaultHeaderGap, QStringLiteral("3")}});
   start(writeFile(QStringLiteral("plain.txt"), "text\r\n"));
   ASSERT_NE(active(), nullptr);
   TextControl *loaded = active()->TXTextControl1;

@@ -320,6 +320,18 @@ void bindScribeSettings(Host &h) {
       {"FileDialogLastFolder", 223},
       {"FileDialogSplitterLeft", 228},
       {"FileDialogLastPattern", 229},
+      // Its place (top, left, height, width), the list's font, its check
+      // boxes (kept twice, 1118 and 1168), "HTML files" and the one more
+      // ending opened by type.
+      {"FileDialog.Top", 224},
+      {"FileDialog.Left", 225},
+      {"FileDialog.Height", 226},
+      {"FileDialog.Width", 227},
+      {"FileListFontSize", line::FileDialogFontSize},
+      {"FileListFontName", line::FileDialogFontName},
+      {"FileListCheckBoxes", 1118},
+      {"ShowHtmlFiles", 1236},
+      {"OwnExtension", 150},
       {"PdfProgram", 350},
       {"CopyMove.Left", 351},
       {"CopyMove.Top", 352},

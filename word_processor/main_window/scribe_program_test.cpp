@@ -310,6 +310,8 @@ TEST_F(ScribeTest, SaveOfAnUntitledTextAsksForANameAndOneFileIsNeverOpenedTwice)
   });
   main->runCommand(QStringLiteral("mnuFile_Save"));
   setFileDialogHook({});
+  // The bucket file was offered first; "Save text to custom file" asked the name.
+  EXPECT_EQ(saveUntitledShown, 1);
   EXPECT_EQ(w->caption(), target);
   EXPECT_TRUE(QFileInfo(target).isFile());
   // The same file under another name of it is refused.

@@ -194,7 +194,7 @@ TEST_F(ScribeStructurePaneKeysTest, FullRowButtonColourClipboardCentreAndResizeF
     viewerCode = Host::current().DialogResult;
     ++viewers;
   });
-  G().settings.set(34, 0);  // as a settings file from before keeps it: no colour
+  G().settings.set(line::TopicalButtonColour, 0);  // a new settings file: no colour
   openStructure([&](frmDocStruct &w) {
     EXPECT_NE(w.cmdRefresh->palette().color(QPalette::Button), QColor(0, 0, 0));
     const auto fullRow = [&w] {
@@ -209,7 +209,10 @@ TEST_F(ScribeStructurePaneKeysTest, FullRowButtonColourClipboardCentreAndResizeF
     EXPECT_EQ(G().settings.number(532), 1);
     // "Button colo&ur": the window and its buttons, the exit button apart.
     trigger(w, "mnuButtonColour");
-    EXPECT_EQ(G().settings.number(34), colourValue(QColor(0x20, 0x60, 0x20)));
+    // The button colour the structure window shares with the topical list;
+    // line 34 is reserved and keeps what was read.
+    EXPECT_EQ(G().settings.number(line::TopicalButtonColour), colourValue(QColor(0x20, 0x60, 0x20)));
+    EXPECT_EQ(G().settings.number(34), 0);
     EXPECT_EQ(w.cmdRefresh->palette().color(QPalette::Button), QColor(0x20, 0x60, 0x20));
     EXPECT_EQ(w.Picture1->palette().color(QPalette::Window), QColor(0x20, 0x60, 0x20));
     EXPECT_EQ(w.cmdCloseWindow->palette().color(QPalette::Button), colourFromValue(0xF7FFFF));

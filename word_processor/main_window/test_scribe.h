@@ -2,6 +2,8 @@
 // A VH_Scribe main window with its host in a fresh program folder, for the
 // tests that drive the program through its own menus.
 
+#include <QPushButton>
+#include <QRadioButton>
 #include <memory>
 
 #include "common/core/control_helpers.h"
@@ -12,6 +14,7 @@
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/exit_confirmation.h"
+#include "common/text_windows/save_untitled_window.h"
 #include "common/text_windows/storage_area.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/lists_and_settings/saving_options_window.h"
@@ -43,6 +46,13 @@ class ScribeTest : public vh::test::ProgramFolderTest {
     // The saving options that follow a failed save close again unless a
     // test drives them.
     frmSavingOptions::setRunner([this](frmSavingOptions &) { ++savingOptionsShown; });
+    // Saving an untitled text offers the bucket file first; unless a test
+    // drives that window, the text is saved under a name of its own.
+    frmSaveUntitled::setRunner([this](frmSaveUntitled &w) {
+      ++saveUntitledShown;
+      w.optSaveText[untitledsave::Custom]->click();
+      w.cmdSave->click();
+    });
   }
   void TearDown() override {
     G().RedundantCopy = 1;  // nothing asks while the windows go
@@ -55,6 +65,7 @@ class ScribeTest : public vh::test::ProgramFolderTest {
     ClipboardViewerWindow::setRunner({});
     frmClipTmp::setRunner({});
     frmSavingOptions::setRunner({});
+    frmSaveUntitled::setRunner({});
     setWaitSecondsHook({});
     ProgramFolderTest::TearDown();
   }
@@ -86,6 +97,7 @@ class ScribeTest : public vh::test::ProgramFolderTest {
   int loadListShown = 0;
   int clipboardViewerShown = 0;
   int savingOptionsShown = 0;
+  int saveUntitledShown = 0;
   QList<float> waits;  // the program's pauses, in seconds
 };
 

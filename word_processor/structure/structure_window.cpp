@@ -62,8 +62,9 @@ constexpr int kPaneShownLine = 992, kPaneSplitLine = 936, kPaneColourLine = 58, 
               kPaneFontSizeLine = 168;
 // The caller code of the tool windows that write into the pane.
 constexpr int kPaneCallerCode = 42;
-// "&Highlight full row", and the window colour of "Button colo&ur" (-1 none).
-constexpr int kFullRowLine = 532, kWindowColourLine = 34;
+// "&Highlight full row", and the window colour of "Button colo&ur" (0 or -1
+// none), which the topical list's buttons share.
+constexpr int kFullRowLine = 532, kWindowColourLine = line::TopicalButtonColour;
 
 QString thousands(int n) { return n == 0 ? QString() : QLocale(QLocale::English).toString(n); }
 
@@ -761,8 +762,7 @@ void frmDocStruct::ChooseButtonColour() {
 void frmDocStruct::ApplyButtonColours() {
   const ScribeSettings &s = G().settings;
   const long colour = long(s.number(kWindowColourLine));
-  // -1 is no colour; so is 0, which a settings file written before the
-  // line held this colour keeps there.
+  // -1 is no colour; so is 0, the value of a new settings file.
   if (colour <= 0 || s.number(line::Windows10Style) == 1 || s.number(line::ButtonColours) != 1) return;
   auto paint = [](QWidget *w, QPalette::ColorRole role, long value) {
     QPalette p = w->palette();

@@ -137,7 +137,7 @@ class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
   // "&Highlight full row" (line 532): the selection spans the tree's row.
   void ApplyFullRow();
   void ToggleFullRow();
-  // "Button colo&ur": the window colour (line 34, -1 none) on the window,
+  // "Button colo&ur": the window colour (shared with the topical list) on the window,
   // its button strip and its buttons, when buttons are shown in colour.
   void ChooseButtonColour();
   void ApplyButtonColours();

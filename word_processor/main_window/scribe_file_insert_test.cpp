@@ -1,0 +1,351 @@
+// A file inserted at the caret (Shift+F5, Insert "&Text file"), the text
+// appended to another file (Ctrl+Shift+A, File "Appen&d to file") and the
+// bucket file that collects untitled texts (Save of an untitled text),
+// each from the program's own keys and menus.
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QDir>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/core/file_helpers.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/name_entry_windows.h"
+#include "common/platform/system/message_box.h"
+#include "common/text_windows/save_untitled_window.h"
+#include "word_processor/core/file_insert.h"
+#include "word_processor/core/file_load.h"
+#include "word_processor/core/file_save.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe::test {
+namespace {
+
+class ScribeFileInsertTest : public ScribeTest {
+ protected:
+  void SetUp() override {
+    ScribeTest::SetUp();
+    setFileDialogHook([this](const FileDialogRequest &r) -> std::optional<QString> {
+      ++dialogs;
+      lastTitle = r.title;
+      if (answer.isEmpty()) return std::nullopt;
+      return answer;
+    });
+  }
+  void TearDown() override {
+    setFileDialogHook({});
+    frmSaveUntitled::setRunner({});
+    frmCreateNewFile::setRunner({});
+    frmMyGetFile::setRunner({});
+    ScribeTest::TearDown();
+  }
+  // A text typed into a new window, the system's file dialog in use.
+  TextControl *newText(const QString &text) {
+    start();
+    G().settings.set(line::StandardFileDialog, 1);
+    EXPECT_TRUE(main->runCommand(QStringLiteral("mnuFile_New")));
+    TextControl *t = active()->TXTextControl1;
+    t->setText(text);
+    return t;
+  }
+  static void keyOn(TextControl *t, Qt::Key k, Qt::KeyboardModifiers m) { QTest::keyClick(t->editor(), k, m); }
+  static QByteArray separator() { return QByteArray("+-").repeated(32) + "+"; }
+  QString plainOf(const QString &file) {
+    TextControl back;
+    EXPECT_TRUE(back.load(file, TextFormatFromExtension(file)));
+    return back.text();
+  }
+  QString answer;
+  QString lastTitle;
+  int dialogs = 0;
+};
+
+TEST_F(ScribeFileInsertTest, ShiftF5InsertsAPlainFileAtTheCaretAndTheMenuARichOneWithItsFormatting) {
+  TextControl *t = newText(QStringLiteral("ab"));
+  t->setSelStart(1);
+  answer = writeFile(QStringLiteral("middle.txt"), "XY");
+  keyOn(t, Qt::Key_F5, Qt::ShiftModifier);
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(t->text(), QStringLiteral("aXYb"));
+  EXPECT_TRUE(t->dataChanged());
+  answer = writeFile(QStringLiteral("bold.rtf"), "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 plain \\b strong\\b0\\par}");
+  t->setSelStart(0);
+  QAction *menu = main->findChild<QAction *>(QStringLiteral("mnuInsert_Text"));
+  ASSERT_TRUE(menu);
+  menu->trigger();
+  EXPECT_TRUE(t->text().startsWith(QStringLiteral("plain strong"))) << t->text().toStdString();
+  t->setSelStart(int(QStringLiteral("plain s").size()));
+  EXPECT_EQ(t->fontBold(), 1);
+  t->setSelStart(2);
+  EXPECT_EQ(t->fontBold(), 0);
+}
+
+TEST_F(ScribeFileInsertTest, AFileThatCannotBeImportedIsSaidAndChangesNothing) {
+  TextControl *t = newText(QStringLiteral("kept"));
+  const QByteArray binary("\x00\x01\x02zip\x00", 7);
+  for (const QString &file : {writeFile(QStringLiteral("data.bin"), binary), path(QStringLiteral("missing.txt"))}) {
+    answer = file;
+    prompts().clear();
+    keyOn(t, Qt::Key_F5, Qt::ShiftModifier);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Can't import file: ") + file);
+    EXPECT_EQ(t->text(), QStringLiteral("kept"));
+  }
+  // A cancelled dialog does nothing.
+  answer.clear();
+  prompts().clear();
+  keyOn(t, Qt::Key_F5, Qt::ShiftModifier);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(ScribeFileInsertTest, CtrlShiftAAppendsTheWholeTextAtTheEndAndTheSelectionAtTheStart) {
+  TextControl *t = newText(QStringLiteral("fresh words"));
+  const QString target = writeFile(QStringLiteral("log.txt"), "older\r\n");
+  answer = target;
+  prompts().queueAnswer(mb::No);  // at the end
+  prompts().queueAnswer(mb::No);  // keep the text open
+  keyOn(t, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text,
+            QStringLiteral("Append text to start of this file (otherwise to end) ?\r\n\r\n") + target);
+  EXPECT_EQ(prompts().messages[1].text,
+            QStringLiteral("Appended text to following file. Unload text now ?\r\n\r\n") + target);
+  EXPECT_EQ(lastTitle, QStringLiteral("Append text to file"));
+  EXPECT_EQ(readFile(QStringLiteral("log.txt")),
+            QByteArray(QByteArray("older\r\n\r\n\r\n") + separator() + "\r\n\r\nfresh words\r\n\r\n"))
+      << readFile(QStringLiteral("log.txt")).toPercentEncoding().constData();
+  // The whole text was appended and no selection is left.
+  EXPECT_EQ(t->selLength(), 0);
+  // A selection goes to the start, between two separator lines, and stays
+  // selected.
+  t->setSelStart(6);
+  t->setSelLength(5);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::No);
+  QAction *menu = main->findChild<QAction *>(QStringLiteral("mnuFile_Append"));
+  ASSERT_TRUE(menu);
+  menu->trigger();
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Append selection to start")));
+  const QString back = plainOf(target);
+  EXPECT_TRUE(back.startsWith(QStringLiteral("\r\n") + QString::fromLatin1(separator()) +
+                              QStringLiteral("\r\n\r\nwords\r\n\r\n") + QString::fromLatin1(separator())))
+      << back.toStdString();
+  EXPECT_TRUE(back.contains(QStringLiteral("older")));
+  EXPECT_EQ(t->selStart(), 6);
+  EXPECT_EQ(t->selLength(), 5);
+}
+
+TEST_F(ScribeFileInsertTest, AnRtfTargetKeepsItsTextAndTakesTheAppendedOneAsRichText) {
+  TextControl *t = newText(QString());
+  t->setText(QStringLiteral("bold words"));
+  t->selectAll();
+  t->setFontBold(1);
+  t->setSelStart(0);
+  const QString target = writeFile(QStringLiteral("book.rtf"), "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 chapter one\\par}");
+  answer = target;
+  prompts().queueAnswer(mb::No);
+  prompts().queueAnswer(mb::Yes);  // unload: the text was never saved, the save question follows
+  answerSaveQuestion(closedecision::NoSave);
+  keyOn(t, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+  QApplication::processEvents();
+  EXPECT_TRUE(readFile(QStringLiteral("book.rtf")).startsWith("{\\rtf"));
+  TextControl back;
+  ASSERT_TRUE(back.load(target, textformat::Rtf));
+  const QString text = back.text();
+  ASSERT_GE(text.indexOf(QStringLiteral("bold words")), 0) << text.toStdString();
+  EXPECT_LT(text.indexOf(QStringLiteral("chapter one")), text.indexOf(QStringLiteral("bold words")));
+  back.setSelStart(text.indexOf(QStringLiteral("bold words")) + 1);
+  EXPECT_EQ(back.fontBold(), 1);
+  EXPECT_EQ(openWindows(), 0);
+}
+
+TEST_F(ScribeFileInsertTest, AppendingNeverRewritesAFileItCouldNotReadNorTheTextsOwnFile) {
+  TextControl *t = newText(QStringLiteral("new text"));
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {"data.txt", QByteArray("\x00\x01\x02zip\x00", 7)},           // binary under a text name
+      {"fake.rtf", QByteArray("PK\x03\x04 not rich text at all", 26)},  // no rich text inside
+  };
+  for (const Case &c : cases) {
+    answer = writeFile(QString::fromLatin1(c.name), c.bytes);
+    prompts().clear();
+    keyOn(t, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(prompts().messages.size(), 1) << c.name;
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(
+        QStringLiteral("Cannot read the following file whole, so nothing was appended to it:")))
+        << prompts().messages[0].text.toStdString();
+    EXPECT_EQ(readFile(QString::fromLatin1(c.name)), c.bytes) << c.name;
+  }
+  // The text's own file, by name.
+  ASSERT_TRUE(SaveDocument(path(QStringLiteral("own.txt"))));
+  answer = path(QStringLiteral("own.txt"));
+  const QByteArray own = readFile(QStringLiteral("own.txt"));
+  prompts().clear();
+  keyOn(t, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, appendToSelfWarning(QStringLiteral("own.txt"), QStringLiteral("own.txt")));
+  EXPECT_EQ(prompts().messages[0].icon, mb::Exclamation);
+  EXPECT_EQ(readFile(QStringLiteral("own.txt")), own);
+  // A file open in another window is left to that window.
+  const QString other = writeFile(QStringLiteral("other.txt"), "open elsewhere\r\n");
+  LoadTextFiles(other);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_New")));
+  active()->TXTextControl1->setText(QStringLiteral("third"));
+  answer = other;
+  prompts().clear();
+  keyOn(active()->TXTextControl1, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("open in another window")));
+  EXPECT_EQ(readFile(QStringLiteral("other.txt")), QByteArray("open elsewhere\r\n"));
+}
+
+TEST_F(ScribeFileInsertTest, AFailedAppendIsSaidAndTheTargetStaysAsItWas) {
+  TextControl *t = newText(QStringLiteral("words"));
+  // A file under a regular file cannot be made: the write fails.
+  writeFile(QStringLiteral("plain"), "a file\r\n");
+  answer = path(QStringLiteral("plain/below.txt"));
+  prompts().queueAnswer(mb::No);
+  keyOn(t, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(prompts().messages.size(), 2) << prompts().messages.back().text.toStdString();
+  EXPECT_FALSE(prompts().messages[1].text.contains(QStringLiteral("Appended")));
+  EXPECT_FALSE(QFileInfo::exists(answer));
+  EXPECT_EQ(readFile(QStringLiteral("plain")), QByteArray("a file\r\n"));
+}
+
+TEST_F(ScribeFileInsertTest, TheSuitesDialogNamesTheAppendTarget) {
+  start();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_New")));
+  TextControl *t = active()->TXTextControl1;
+  t->setText(QStringLiteral("via the dialog"));
+  const QString target = writeFile(QStringLiteral("target.txt"), "");
+  QDir::setCurrent(folder());
+  int shown = 0, saveMode = -1;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    ++shown;
+    saveMode = Host::current().FileDialogSaveMode;
+    d.show();
+    d.txtFileName->setText(QStringLiteral("target.txt"));
+    d.cmdRetrieve->click();
+    if (d.isVisible()) d.Cancel();
+  });
+  prompts().queueAnswer(mb::No);
+  prompts().queueAnswer(mb::No);
+  keyOn(t, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(saveMode, 2);
+  EXPECT_EQ(readFile(QStringLiteral("target.txt")),
+            QByteArray(QByteArray("\r\n\r\n") + separator() + "\r\n\r\nvia the dialog\r\n\r\n"))
+      << readFile(QStringLiteral("target.txt")).toPercentEncoding().constData();
+  (void)target;
+}
+
+class ScribeBucketTest : public ScribeFileInsertTest {
+ protected:
+  void SetUp() override {
+    ScribeFileInsertTest::SetUp();
+    frmSaveUntitled::setRunner([this](frmSaveUntitled &w) {
+      ++untitledShown;
+      shownBucket = w.txtBucketFile->text();
+      if (!typedBucket.isEmpty()) w.txtBucketFile->setText(typedBucket);
+      if (choice == untitledsave::Exit) {
+        w.cmdExit->click();
+        return;
+      }
+      w.optSaveText[choice]->click();
+      w.cmdSave->click();
+    });
+  }
+  void saveUntitled() { ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Save"))); }
+  int untitledShown = 0;
+  int choice = untitledsave::Bucket;
+  QString shownBucket, typedBucket;
+};
+
+TEST_F(ScribeBucketTest, TwoUntitledTextsStandInTheBucketFileNewestFirst) {
+  const QString bucket = writeFile(QStringLiteral("bucket.txt"), "");
+  TextControl *t = newText(QStringLiteral("first"));
+  G().settings.set(line::BucketFile, bucket);
+  saveUntitled();
+  EXPECT_EQ(untitledShown, 1);
+  EXPECT_EQ(shownBucket, bucket);
+  // The window stays, untitled and altered.
+  EXPECT_TRUE(active()->caption().contains(kUntitledBase));
+  EXPECT_EQ(active()->TXTextControl1, t);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_New")));
+  active()->TXTextControl1->setText(QStringLiteral("second"));
+  saveUntitled();
+  EXPECT_EQ(readFile(QStringLiteral("bucket.txt")),
+            QByteArray(QByteArray("second\r\n") + separator() + "\r\n\r\nfirst\r\n" + separator() + "\r\n\r\n"));
+}
+
+TEST_F(ScribeBucketTest, AMissingBucketFileIsOfferedForCreationAndATypedPathIsKept) {
+  newText(QStringLiteral("collected"));
+  typedBucket = path(QStringLiteral("new_bucket.rtf"));
+  int creations = 0;
+  frmCreateNewFile::setRunner([&](frmCreateNewFile &w) {
+    ++creations;
+    EXPECT_EQ(w.txtNewFile->text(), QStringLiteral("new_bucket.rtf"));
+    w.Proceed();
+  });
+  prompts().queueAnswer(mb::Yes);  // create it
+  saveUntitled();
+  EXPECT_EQ(creations, 1);
+  ASSERT_GE(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This Bucket File does not exist:\r\n\r\n\"") + typedBucket +
+                                            QStringLiteral("\"\r\n\r\nSelect \"Yes\" to create it."));
+  EXPECT_TRUE(prompts().messages[1].text.startsWith(QStringLiteral("File created:")));
+  EXPECT_TRUE(plainOf(typedBucket).startsWith(QStringLiteral("collected")));
+  // The path is kept in its settings line, written at exit and read back
+  // into the window the next time.
+  ASSERT_TRUE(G().settings.write(path(kSettingsFileName)));
+  ScribeSettings again(folder());
+  again.read(path(kSettingsFileName));
+  EXPECT_EQ(again.text(line::BucketFile), typedBucket);
+  G().settings.set(line::BucketFile, QString());
+  G().settings.read(path(kSettingsFileName));
+  typedBucket.clear();
+  choice = untitledsave::Exit;
+  saveUntitled();
+  EXPECT_EQ(shownBucket, path(QStringLiteral("new_bucket.rtf")));
+}
+
+TEST_F(ScribeBucketTest, OtherChoicesSaveAsOrKeepTheTextAndAnUnreadableBucketIsLeftAlone) {
+  newText(QStringLiteral("mine"));
+  // "Do not save" and Exit do nothing.
+  for (int c : {untitledsave::NoSave, untitledsave::Exit}) {
+    choice = c;
+    prompts().clear();
+    saveUntitled();
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    EXPECT_TRUE(active()->caption().contains(kUntitledBase));
+  }
+  // A custom file: Save as.
+  choice = untitledsave::Custom;
+  answer = path(QStringLiteral("custom.txt"));
+  saveUntitled();
+  EXPECT_EQ(active()->caption(), path(QStringLiteral("custom.txt")));
+  EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("custom.txt"))));
+  // A binary bucket file is never written over.
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_New")));
+  active()->TXTextControl1->setText(QStringLiteral("more"));
+  const QByteArray binary("\x00\x01\x02zip\x00", 7);
+  G().settings.set(line::BucketFile, writeFile(QStringLiteral("bucket.dat"), binary));
+  choice = untitledsave::Bucket;
+  prompts().clear();
+  saveUntitled();
+  EXPECT_EQ(readFile(QStringLiteral("bucket.dat")), binary);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("stays open")));
+  EXPECT_TRUE(active()->TXTextControl1->dataChanged());
+}
+
+}  // namespace
+}  // namespace vh::scribe::test
