@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include "common/text_windows/clip_boxes_window.h"
+#include "common/format_dialogs/text_array_window.h"
 #include "word_processor/annotations/comment_file_window.h"
 #include "word_processor/annotations/row_height_window.h"
 #include "word_processor/structure/reference_manager_window.h"
@@ -870,6 +871,11 @@ bool ScribeMainWindow::exitProgram() {
   }
   // The comment file beside the texts is saved or asked about too.
   if (frmCommentFile *comments = frmCommentFile::loaded(); comments && !comments->close()) {
+    g.ExitInProgress = 0;
+    return false;
+  }
+  // So is the text array beside them (its automatic save or its question).
+  if (frmListBox *array = frmListBox::modelessWindow(); array && !array->close()) {
     g.ExitInProgress = 0;
     return false;
   }
