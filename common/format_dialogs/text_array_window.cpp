@@ -381,6 +381,12 @@ void frmListBox::done(int result) {
 }
 
 bool frmListBox::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::ShortcutOverride && edition_.commandMenu &&
+      commandMenuKey(watched, static_cast<QKeyEvent *>(event), false)) {
+    // Delivered as a key press, which runs the window's own command.
+    event->accept();
+    return true;
+  }
   if (event->type() == QEvent::KeyPress && edition_.commandMenu)
     return commandMenuKey(watched, static_cast<QKeyEvent *>(event)) || QDialog::eventFilter(watched, event);
   if (event->type() == QEvent::KeyPress && edition_.entryKeys) {

@@ -155,7 +155,12 @@ class frmListBox : public QDialog, public ModalDriver<frmListBox> {
   // The list's current index at the last copy, kept for the run.
   static int &lastIndex();
   void buildCommandMenu();
-  bool commandMenuKey(QObject *watched, const class QKeyEvent *key);
+  // The keys of the list and the entry field, run (or, without `run`, only
+  // recognised).  They go before the line edit's editing keys and before the
+  // main window's keys for the whole program, which would otherwise take
+  // them or make them ambiguous (Ctrl+U there is the symbol tables).
+  bool commandMenuKey(QObject *watched, const class QKeyEvent *key, bool run = true);
+  QAction *ownMenuAction(const class QKeyEvent *key) const;
   bool commandMenuClosing();
   QStringList selectedTexts() const;
   // Activations count only when the main window (or nothing of this

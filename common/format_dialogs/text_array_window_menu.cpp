@@ -333,56 +333,47 @@ bool frmListBox::commandMenuClosing() {
   return !altered_;
 }
 
-bool frmListBox::commandMenuKey(QObject *watched, const QKeyEvent *key) {
+QAction *frmListBox::ownMenuAction(const QKeyEvent *key) const {
+  const QKeySequence pressed(key->keyCombination());
+  for (QAction *a : actions())
+    if (!a->shortcut().isEmpty() && a->shortcut() == pressed && a->isEnabled()) return a;
+  return nullptr;
+}
+
+bool frmListBox::commandMenuKey(QObject *watched, const QKeyEvent *key, bool run) {
   const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
   const int k = key->key();
   const bool inList = watched == lstItems, inEntry = watched == txtAddToList;
   if (!inList && !inEntry) return false;
+  // Without `run` only whether the key is the window's own.
+  auto handled = [run](const std::function<void()> &action) {
+    if (run && action) action();
+    return true;
+  };
   const auto ctrlAlt = Qt::ControlModifier | Qt::AltModifier, ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
-  if (k == Qt::Key_Escape && mods == Qt::NoModifier) {
-    reject();
-    return true;
-  }
-  if (k == Qt::Key_X && mods == ctrlAlt) {
-    if (edition_.explorer) edition_.explorer();
-    return true;
-  }
-  if (k == Qt::Key_B && mods == Qt::AltModifier) {
-    if (edition_.browser) edition_.browser();
-    return true;
-  }
-  if (k == Qt::Key_F5 && mods == ctrlAlt) {
-    if (edition_.webmail) edition_.webmail();
-    return true;
-  }
-  if (k == Qt::Key_F2 && mods == ctrlShift) {
-    CentreFormOnMain(this, 0);
-    return true;
-  }
+  if (k == Qt::Key_Escape && mods == Qt::NoModifier) return handled([this] { reject(); });
+  if (k == Qt::Key_X && mods == ctrlAlt) return handled(edition_.explorer);
+  if (k == Qt::Key_B && mods == Qt::AltModifier) return handled(edition_.browser);
+  if (k == Qt::Key_F5 && mods == ctrlAlt) return handled(edition_.webmail);
+  if (k == Qt::Key_F2 && mods == ctrlShift) return handled([this] { CentreFormOnMain(this, 0); });
+  if (QAction *own = ownMenuAction(key)) return handled([own] { own->trigger(); });
   if (inEntry) {
-    if ((k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Insert) && mods == Qt::NoModifier) {
-      Add();
-      return true;
-    }
-    if (k == Qt::Key_D && mods == ctrlAlt) {
-      if (edition_.toggleDesktop) edition_.toggleDesktop();
-      return true;
-    }
+    if ((k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Insert) && mods == Qt::NoModifier)
+      return handled([this] { Add(); });
+    if (k == Qt::Key_D && mods == ctrlAlt) return handled(edition_.toggleDesktop);
     return false;
   }
-  if (k == Qt::Key_Insert && mods == Qt::NoModifier) {
-    Add();
-    return true;
-  }
+  if (k == Qt::Key_Insert && mods == Qt::NoModifier) return handled([this] { Add(); });
   // U and D move with every modifier but none, Shift alone and Ctrl alone
   // (Ctrl+U is the sum, Ctrl+D nothing).
   if ((k == Qt::Key_U || k == Qt::Key_D) && mods != Qt::NoModifier && mods != Qt::ShiftModifier &&
-      mods != Qt::ControlModifier) {
-    MoveItem(k == Qt::Key_U ? -1 : 1);
-    return true;
-  }
+      mods != Qt::ControlModifier)
+    return handled([this, k] { MoveItem(k == Qt::Key_U ? -1 : 1); });
   if (k == Qt::Key_Return || k == Qt::Key_Enter) return false;
-  return DockFormByKey(Host::current().mainWindow(), this, k, mods);
+  if ((k == Qt::Key_L || k == Qt::Key_R) &&
+      (mods == Qt::ControlModifier || mods == ctrlAlt || mods == ctrlShift))
+    return handled([this, k, mods] { DockFormByKey(Host::current().mainWindow(), this, k, mods); });
+  return false;
 }
 
 }  // namespace vh

@@ -123,6 +123,7 @@ frmTextBlocks::frmTextBlocks(TextBlocksOptions options, QWidget *parent) : QDial
   mnuSelectAll = item(QStringLiteral("Select a&ll"), QKeySequence(Qt::CTRL | Qt::Key_A), &frmTextBlocks::SelectAll);
   mnuClip = item(QStringLiteral("&To clipboard"), QKeySequence(Qt::Key_F8), &frmTextBlocks::ToClipboard);
   ApplyMenuFont(bar);
+  if (options_.windowStyle) ApplyWindowStyle(this);
 
   igTextBlocks = new QListWidget(this);
   igTextBlocks->setObjectName(QStringLiteral("igTextBlocks"));
@@ -245,10 +246,12 @@ bool frmTextBlocks::ReadFile(const QString &path, bool firstRead) {
   options_.settings.file = found;
   QFile f(found);
   if (!f.open(QIODevice::ReadOnly)) {
+    unread_ << QFileInfo(found).absoluteFilePath();
     if (!firstRead) ShowCannotLocate(found);
     return false;
   }
   if (f.size() > kTextBlocksFileLimit) {
+    unread_ << QFileInfo(found).absoluteFilePath();
     msgBox(QStringLiteral("This file is too large to be a list of text blocks; nothing of it was read:\r\n\r\n") +
                QDir::toNativeSeparators(found),
            mb::OkOnly | mb::Exclamation, QString(), this);
@@ -264,6 +267,12 @@ bool frmTextBlocks::ReadFile(const QString &path, bool firstRead) {
 
 bool frmTextBlocks::WriteFile() {
   const QString &path = options_.settings.file;
+  if (unread_.contains(QFileInfo(path).absoluteFilePath())) {
+    msgBox(QStringLiteral("This file could not be read, so the text blocks are not saved over it:\r\n\r\n") +
+               QDir::toNativeSeparators(path),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
+  }
   const QStringList all = blocks();
   const std::optional<QByteArray> bytes = textBlocksFileBytes(all);
   if (!bytes) {
@@ -411,8 +420,11 @@ void frmTextBlocks::done(int result) {
   options_.settings.row = igTextBlocks->currentRow() + 1;
   options_.settings.place = placementOf(this);
   // An automatic save that fails keeps the window, so the blocks are not lost.
-  if (options_.settings.autoSave && !options_.settings.file.isEmpty() && igTextBlocks->count() > 0 && !WriteFile()) return;
-  if (options_.askBeforeClosingAltered && Altered && igTextBlocks->count() > 0) {
+  // Every block deleted is saved as well: the file is then empty.
+  const bool anything = igTextBlocks->count() > 0 || Altered;
+  if (options_.settings.autoSave && !options_.settings.file.isEmpty() && anything && !WriteFile()) return;
+  // Blocks all deleted from no file leave nothing to keep.
+  if (options_.askBeforeClosingAltered && Altered && (igTextBlocks->count() > 0 || !options_.settings.file.isEmpty())) {
     const int answer = msgBox(QStringLiteral("Save the altered text blocks before closing?\r\n\r\n") +
                                   (options_.settings.file.isEmpty() ? QStringLiteral("(not yet saved!)")
                                                                     : QDir::toNativeSeparators(options_.settings.file)),
@@ -420,7 +432,10 @@ void frmTextBlocks::done(int result) {
     if (answer == mb::Cancel) return;
     // A save not made (no name chosen, the file not written) keeps the window.
     if (answer == mb::Yes) {
-      Save();
+      // Save keeps no empty list; the file the blocks were deleted from is
+      // emptied in place.
+      if (igTextBlocks->count() > 0) Save();
+      else WriteFile();
       if (Altered) return;
     }
   }

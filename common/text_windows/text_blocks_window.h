@@ -64,6 +64,8 @@ struct TextBlocksOptions {
   // Blocks written, added, deleted or read in since the last save ask
   // before the window closes when they are not saved automatically.
   bool askBeforeClosingAltered = false;
+  // The window in the colours of the program's appearance options.
+  bool windowStyle = false;
 };
 
 class frmTextBlocks : public QDialog, public ModalDriver<frmTextBlocks> {
@@ -109,6 +111,8 @@ class frmTextBlocks : public QDialog, public ModalDriver<frmTextBlocks> {
   void showCaption();
   QList<int> selectedRows() const;
   TextBlocksOptions options_;
+  // Files that are there but could not be read: never written over.
+  QStringList unread_;
 };
 
 class frmTextBlockEdit : public QDialog, public ModalDriver<frmTextBlockEdit> {

@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include "common/text_windows/clip_boxes_window.h"
+#include "common/format_dialogs/text_array_window.h"
 #include "word_processor/annotations/comment_file_window.h"
 #include "word_processor/annotations/row_height_window.h"
 #include "word_processor/structure/reference_manager_window.h"
@@ -876,6 +877,11 @@ bool ScribeMainWindow::exitProgram() {
   }
   // The mini texts open beside the text ask about their altered boxes.
   if (frmFormattedStrings *mini = frmFormattedStrings::openModeless(); mini && !mini->close()) {
+    g.ExitInProgress = 0;
+    return false;
+  }
+  // The text array beside them closes first too (its automatic save or its question).
+  if (frmListBox *array = frmListBox::modelessWindow(); array && !array->close()) {
     g.ExitInProgress = 0;
     return false;
   }

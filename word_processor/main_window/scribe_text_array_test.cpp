@@ -240,5 +240,89 @@ TEST_F(ScribeTextArrayTest, DeleteAsksAndTheSelectionOfTheTextJoinsTheList) {
   EXPECT_EQ(w->lstItems->currentRow(), 5);
 }
 
+TEST_F(ScribeTextArrayTest, LeavingTheProgramAsksForTheAlteredListOrSavesItAutomatically) {
+  startWithArray("one\r\n");
+  frmListBox *w = openByKey();
+  ASSERT_TRUE(w);
+  w->txtAddToList->setText(QStringLiteral("two"));
+  w->mnuAddItem->trigger();
+  // Yes, then no name chosen: the list stays, and so does the program.
+  frmGetFileFromTree::setRunner([](frmGetFileFromTree &p) { p.Cancel(); });
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  EXPECT_FALSE(main->close());
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages[0].text,
+            QStringLiteral("Save altered list before exiting?\r\n\r\n") + path(QStringLiteral("phrases.tar")) + QStringLiteral("\r\n"));
+  ASSERT_EQ(frmListBox::modelessWindow(), w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(readFile(QStringLiteral("phrases.tar")), QByteArray("one\r\n"));
+  // Saved on closing without a question, the program goes, the window's
+  // place kept.
+  G().settings.set(line::TextArrayAutoSave, 1);
+  G().settings.set(line::TextArrayWidth, 0);
+  prompts().clear();
+  EXPECT_TRUE(main->close());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(readFile(QStringLiteral("phrases.tar")), QByteArray("one\r\ntwo\r\n"));
+  EXPECT_GT(G().settings.number(line::TextArrayWidth), 0);
+}
+
+TEST_F(ScribeTextArrayTest, TheWindowsKeysGoBeforeTheLineEditsAndTheMainWindows) {
+  // The main window's keys for the whole program include Ctrl+U, Ctrl+L,
+  // F12 and F5: in the list and its entry field they are the window's own.
+  startWithArray("a\r\nb\r\n7\r\n");
+  frmListBox *w = openByKey();
+  ASSERT_TRUE(w);
+  w->txtAddToList->setFocus();
+  w->lstItems->clearSelection();
+  QTest::keyClick(w->txtAddToList, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(w->lstItems->selectedItems().size(), 3) << "Ctrl+A selects the list, not the field";
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  QTest::keyClick(w->txtAddToList, Qt::Key_Delete, Qt::ShiftModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Delete 3 from text array?"));
+  QTest::keyClick(w->txtAddToList, Qt::Key_U, Qt::ControlModifier);
+  EXPECT_EQ(w->txtAddToList->text(), QStringLiteral("7")) << "Ctrl+U is the sum";
+  EXPECT_EQ(w->entries().size(), 3);
+  w->lstItems->setFocus();
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w->lstItems, Qt::Key_L, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QLatin1String("Auto save text array on exit?")));
+  EXPECT_EQ(G().settings.number(line::TextArrayAutoSave), 1);
+  w->lstItems->clearSelection();
+  w->lstItems->setCurrentRow(1);
+  QTest::keyClick(w->lstItems, Qt::Key_F12);
+  EXPECT_EQ(text(), QStringLiteral("abbc")) << "F12 copies to the text";
+  EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(ScribeTextArrayTest, EachActivationFromTheTextTakesItsSelectionIn) {
+  startWithArray("a\r\n");
+  auto *text = active()->TXTextControl1;
+  text->setText(QStringLiteral("first\r\nsecond"));
+  text->setSelStart(0);
+  text->setSelLength(int(text->text().size()));
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  frmListBox *w = openByKey();
+  ASSERT_TRUE(w);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Text selection contains 2 lines.\r\n\r\nInsert these into array?"));
+  EXPECT_EQ(w->entries(), (QStringList{QStringLiteral("a"), QStringLiteral("first"), QStringLiteral("second")}));
+  // Back in the text one word is chosen; going to the list takes it in.
+  main->activateWindow();
+  QApplication::processEvents();
+  text->setSelStart(0);
+  text->setSelLength(5);
+  w->activateWindow();
+  QApplication::processEvents();
+  EXPECT_EQ(w->txtAddToList->text(), QStringLiteral("first"));
+  EXPECT_EQ(w->entries().size(), 3);
+}
+
 }  // namespace
 }  // namespace vh::scribe::test

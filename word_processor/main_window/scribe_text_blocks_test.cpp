@@ -169,6 +169,69 @@ TEST_F(ScribeTextBlocksTest, AFailedWriteKeepsTheOldFileAndTheBlocksAltered) {
   EXPECT_EQ(readFile(QStringLiteral("blocks.lst")), QByteArray("[[\r\none\r\n]]\r\n[[\r\ntwo\r\n]]\r\n"));
 }
 
+TEST_F(ScribeTextBlocksTest, AFileThatCouldNotBeReadIsNeverWrittenOver) {
+  // Larger than any list of blocks: nothing of it is read.
+  const QByteArray big(qsizetype(kTextBlocksFileLimit) + 1, 'x');
+  startWithBlocks(big);
+  G().settings.set(line::TextBlocksAutoSave, 1);
+  frmTextBlockEdit::setRunner([](frmTextBlockEdit &e) {
+    e.txtThisBlock->setPlainText(QStringLiteral("new"));
+    e.cmdProceed->click();
+  });
+  openBlocks([&](frmTextBlocks &w) {
+    w.show();
+    EXPECT_EQ(w.igTextBlocks->count(), 0);
+    w.mnuEntry->trigger();  // Ctrl+F5
+    prompts().clear();
+    w.mnuExit->trigger();
+    EXPECT_TRUE(w.isVisible()) << "the automatic save is refused and the window stays";
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.last().text.startsWith(QLatin1String("This file could not be read")));
+    // Under another name the blocks are saved and the window closes.
+    pickerAnswers(QStringLiteral("other.lst"));
+    w.mnuSave->trigger();  // Ctrl+S
+    w.mnuExit->trigger();
+    EXPECT_FALSE(w.isVisible());
+  });
+  EXPECT_EQ(readFile(QStringLiteral("blocks.lst")), big);
+  EXPECT_EQ(readFile(QStringLiteral("other.lst")), QByteArray("[[\r\nnew\r\n]]\r\n"));
+}
+
+TEST_F(ScribeTextBlocksTest, DeletingEveryBlockEmptiesTheFileOnClosing) {
+  const QByteArray two = "[[\r\none\r\n]]\r\n[[\r\ntwo\r\n]]\r\n";
+  auto deleteAll = [this](frmTextBlocks &w) {
+    w.mnuSelectAll->trigger();  // Ctrl+A
+    prompts().queueAnswer(mb::Yes);
+    w.mnuDelete->trigger();  // Shift+Del
+    EXPECT_EQ(w.igTextBlocks->count(), 0);
+  };
+  startWithBlocks(two);
+  G().settings.set(line::TextBlocksAutoSave, 1);
+  openBlocks([&](frmTextBlocks &w) {
+    w.show();
+    deleteAll(w);
+    prompts().clear();
+    w.mnuExit->trigger();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(prompts().messages.isEmpty());
+  });
+  EXPECT_EQ(readFile(QStringLiteral("blocks.lst")), QByteArray());
+  // Not saved automatically: the question, and Yes empties the file.
+  writeFile(QStringLiteral("blocks.lst"), two);
+  G().settings.set(line::TextBlocksAutoSave, 0);
+  openBlocks([&](frmTextBlocks &w) {
+    w.show();
+    deleteAll(w);
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    w.mnuExit->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QLatin1String("Save the altered text blocks before closing?")));
+    EXPECT_FALSE(w.isVisible());
+  });
+  EXPECT_EQ(readFile(QStringLiteral("blocks.lst")), QByteArray());
+}
+
 struct KeptBlockCase {
   QString block, kept;
   int closing;

@@ -30,6 +30,7 @@ TextArrayEdition ScribeTextArrayEdition() {
     const TwipsRect place{int(s.number(line::TextArrayLeft)), int(s.number(line::TextArrayTop)),
                           int(s.number(line::TextArrayWidth)), int(s.number(line::TextArrayHeight))};
     if (place.width > 0 && place.height > 0) restoreWindowPlacement(w, place, Host::current().mainWindow());
+    ApplyUserFontToControls(w, 0);
     ApplyWindowStyle(w);
   };
   e.keepPlace = [](QWidget *w) {

@@ -48,6 +48,7 @@ TextBlocksOptions ScribeTextBlocksOptions() {
     return PickFileFromTree(QApplication::activeWindow(), title, pattern, proposed, save);
   };
   options.askBeforeClosingAltered = true;
+  options.windowStyle = true;
   return options;
 }
 
