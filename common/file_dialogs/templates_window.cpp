@@ -249,6 +249,7 @@ void frmTemplates::buildMenus() {
   layout->addLayout(buttons);
   resize(760, 460);
 
+  txtDescription->installEventFilter(this);
   connect(txtDescription, &QLineEdit::textEdited, this, [this](const QString &text) {
     const int row = lstDescription->currentRow();
     if (row < 0 || row >= entries.size() || entries[row].isDivider() || text.isEmpty()) return;
@@ -330,7 +331,10 @@ void frmTemplates::CloseTemplateList(int mode) {
   const int row = lstDescription->currentRow();
   if (mode == 1 && row >= 0 && row < entries.size() && !entries[row].isDivider()) {
     Host::current().setValue(QStringLiteral("TemplateListIndex"), row);
-    Host::current().setValue(QStringLiteral("ChosenTemplatePath"), entries[row].path);
+    // An entry without a folder lies beside its list, as the window's own
+    // view and information take it: the opener gets the path it can open.
+    Host::current().setValue(QStringLiteral("ChosenTemplatePath"),
+                             templateFilePath(entries[row].path, templateListPath()));
   }
   done(QDialog::Accepted);
 }
@@ -499,6 +503,16 @@ bool frmTemplates::eventFilter(QObject *watched, QEvent *event) {
       CopyTextToList();
       return true;
     }
+  }
+  // The menu's shortcuts act in the whole window, ahead of the box's own
+  // editing keys (Ctrl+A would select its text, Shift+Del cut it).
+  if (menuBar && watched == txtDescription && event->type() == QEvent::ShortcutOverride) {
+    const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
+    for (QAction *a : menuBar->findChildren<QAction *>())
+      if (!a->shortcut().isEmpty() && a->shortcut() == pressed) {
+        event->ignore();
+        return true;
+      }
   }
   if (watched == lstDescription && event->type() == QEvent::KeyPress) {
     auto *k = static_cast<QKeyEvent *>(event);

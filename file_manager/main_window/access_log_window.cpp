@@ -154,9 +154,11 @@ frmViewLogFile::frmViewLogFile(frmFileManager &main, QWidget *parent) : QDialog(
   connect(chkOnlyUpdateFileInLogList, &QCheckBox::clicked, this,
           [this](bool on) { main_.settings.set(line::LogOnlyUpdate, on ? 1 : 0); });
   // The box shows the log path from the start; what the user types there
-  // afterwards is the path the log is written under.
+  // afterwards is the path the log is written under.  A box emptied names
+  // no file: the log keeps the path it has, or the program's end would
+  // drop it unwritten.
   connect(txtLogFileName, &QLineEdit::textChanged, this, [this](const QString &text) {
-    if (!firstActivation_) main_.settings.set(line::AccessLogFile, text.trimmed());
+    if (!firstActivation_ && !text.trimmed().isEmpty()) main_.settings.set(line::AccessLogFile, text.trimmed());
   });
 
   ApplyWindowStyle(this);
@@ -247,8 +249,9 @@ void frmViewLogFile::TakeListIntoLog() {
     log.entries << joinAccessLogEntry(row->text(Path) + row->text(Name), row->text(LastAccessed));
   }
   // A log that could not be read stays one that is not written at the
-  // end: it would be replaced by the list shown here.
-  if (log.count >= 0) log.count = int(log.entries.size());
+  // end: it would be replaced by the list shown here.  Where no file lies
+  // yet there is nothing to replace, and the list begins the log.
+  if (log.count >= 0 || !QFileInfo::exists(nativeListPath(logPath()))) log.count = int(log.entries.size());
   QApplication::restoreOverrideCursor();
 }
 

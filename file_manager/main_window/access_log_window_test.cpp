@@ -298,5 +298,36 @@ TEST_F(AccessLogViewerTest, ALogThatCouldNotBeReadIsNotReplacedByTheEmptyListOfT
   EXPECT_TRUE(QFileInfo(path("access.log")).isDir());
 }
 
+TEST_F(AccessLogViewerTest, ANewLogIsBegunWhereNoFileLiesAndAnEmptiedBoxKeepsTheLogPath) {
+  // A first start: the log of the settings is not there yet.
+  ShelverSettings s;
+  s.set(line::LogOnlyUpdate, 1);
+  s.set(line::AccessLogFile, path("first.log"));
+  start({root}, s.serialize());
+  EXPECT_EQ(window->accessLog.count, -1);
+  showLog([&](frmViewLogFile &w) {
+    // The help's advice: a new log by a new name in the box.
+    w.txtLogFileName->selectAll();
+    QTest::keyClicks(w.txtLogFileName, path("begun.log"));
+    w.cmdClose->click();
+  });
+  EXPECT_EQ(window->settings.text(line::AccessLogFile), path("begun.log"));
+  EXPECT_EQ(window->accessLog.count, 0);
+  // An emptied box names no file: the log keeps its path.
+  QApplication::setActiveWindow(window.get());
+  showLog([&](frmViewLogFile &w) {
+    w.txtLogFileName->selectAll();
+    QTest::keyClick(w.txtLogFileName, Qt::Key_Delete);
+    QTest::keyClicks(w.txtLogFileName, "  ");
+    EXPECT_EQ(window->settings.text(line::AccessLogFile), path("begun.log"));
+    QTest::keyClick(w.AllFiles, Qt::Key_Escape);
+  });
+  EXPECT_EQ(window->settings.text(line::AccessLogFile), path("begun.log"));
+  window->close();
+  EXPECT_TRUE(QFileInfo(path("begun.log")).isFile());
+  EXPECT_FALSE(QFileInfo::exists(path("first.log")));
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+}
+
 }  // namespace
 }  // namespace vh::shelver

@@ -137,6 +137,44 @@ TEST_F(ShelverTemplatesTest, AutoLoadFileChoosesTheTemplate) {
   EXPECT_EQ(viewed.size(), 2);
 }
 
+TEST_F(ShelverTemplatesTest, AnEntryWithoutAFolderIsChosenBesideItsList) {
+  // A list that names its templates without a folder, as one shipped
+  // beside the program does.
+  const QString other = writeFile("texts/Shipped.lst", QByteArray(";\r\nLetter\r\nletter.tpl\r\n;\r\n"));
+  ShelverSettings s;
+  s.set(50, other);
+  start({root}, s.serialize());
+  showTemplates([&](frmTemplates &w) {
+    select(w, "Letter");
+    QTest::keyClick(w.lstDescription, Qt::Key_Return);
+  });
+  EXPECT_EQ(viewed, QStringList{root + "/letter.tpl"});
+  showTemplates([&](frmTemplates &w) { QTest::keyClick(&w, Qt::Key_T, Qt::ControlModifier); });
+  EXPECT_EQ(viewed, (QStringList{root + "/letter.tpl", root + "/letter.tpl"}));
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+}
+
+TEST_F(ShelverTemplatesTest, TheMenuKeysActWhileTheDescriptionBoxHasTheFocus) {
+  start({root});
+  pickerAnswers(QString());
+  showTemplates([&](frmTemplates &w) {
+    select(w, "Memo with a blank");
+    w.txtDescription->setFocus();
+    // Ctrl+A adds a file, not selects the box's text.
+    QTest::keyClick(w.txtDescription, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(pickerTitles, QStringList{"Select text template *.tpl"});
+    // Shift+Del deletes the entry (after its question), not cuts the text.
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(w.txtDescription, Qt::Key_Delete, Qt::ShiftModifier);
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].startsWith("Remove the following item?"));
+    EXPECT_EQ(w.entries.size(), 4);
+    EXPECT_EQ(w.ListAltered, 1);
+    w.ListAltered = 0;
+    QTest::keyClick(w.txtDescription, Qt::Key_Q, Qt::ControlModifier);
+  });
+}
+
 TEST_F(ShelverTemplatesTest, ATemplateStartsWithAChosenProgramAsOneArgumentAndIsRecordedAsOpened) {
   startLogging();
   QList<ProgramStart> starts;
