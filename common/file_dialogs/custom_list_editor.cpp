@@ -209,15 +209,18 @@ void frmCustomList::GetProgram() {
   o.cannotLocate = options_.cannotLocate;
   // The dialog starts from the row's program and folder, so a change of the
   // folder alone comes back as well.
+  const CustomProgramEntry before = list.rows[size_t(CurrentRow)];
   frmGetFullInfo dialog(list, CurrentRow, o, this);
   frmGetFullInfo::showModal(dialog);
-  // The toggle of "(x86)" may have changed the row's path itself.
-  {
-    const QSignalBlocker b(txtProgramName[size_t(CurrentRow)]);
-    txtProgramName[size_t(CurrentRow)]->setText(list.rows[size_t(CurrentRow)].path);
-  }
-  if (dialog.resultPath.isEmpty()) return;
   CustomProgramEntry &row = list.rows[size_t(CurrentRow)];
+  // Only "&Ok" hands the details back: a dialog given up leaves the row as
+  // it was, also when its "(x86)" toggle changed the row's path meanwhile.
+  if (dialog.accepted != 1 || dialog.resultPath.isEmpty()) {
+    row = before;
+    const QSignalBlocker b(txtProgramName[size_t(CurrentRow)]);
+    txtProgramName[size_t(CurrentRow)]->setText(row.path);
+    return;
+  }
   row.path = dialog.resultPath;
   row.folder = dialog.resultFolder;
   QLineEdit *box = txtProgramName[size_t(CurrentRow)];

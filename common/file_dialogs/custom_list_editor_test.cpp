@@ -189,7 +189,7 @@ TEST_F(CustomListEditorTest, TheProgramDialogFillsTheRowsProgramAndFolder) {
     answers.push_back(path("bin/tool"));
     d.ChangeFile();
     d.GetDirectory();
-    d.cmdCancel->click();
+    d.cmdOk->click();
   });
   w.GetProgram();
   EXPECT_EQ(dialogs.last(), "Select program no.: 1");
@@ -197,6 +197,45 @@ TEST_F(CustomListEditorTest, TheProgramDialogFillsTheRowsProgramAndFolder) {
   EXPECT_EQ(w.list.rows[1].folder, path("bin"));
   EXPECT_EQ(w.txtProgramName[1]->text(), path("bin/tool"));
   EXPECT_EQ(w.ListChanged, 1);
+}
+
+TEST_F(CustomListEditorTest, TheProgramDialogGivenUpLeavesTheRowAsItWas) {
+  frmCustomList w({});
+  w.focusRow(1);
+  const CustomProgramEntry before = w.list.rows[1];
+  // A changed program, a folder from it and the "(x86)" toggle, then
+  // "&Cancel"; then the same with the close box.
+  for (const bool closeBox : {false, true}) {
+    frmGetFullInfo::setRunner([&](frmGetFullInfo &d) {
+      answers.push_back(path("bin/tool"));
+      d.ChangeFile();
+      d.GetDirectory();
+      d.Togglex86();
+      if (closeBox)
+        d.reject();
+      else
+        d.cmdCancel->click();
+    });
+    w.GetProgram();
+    EXPECT_EQ(w.list.rows[1].path, before.path) << closeBox;
+    EXPECT_EQ(w.list.rows[1].folder, before.folder) << closeBox;
+    EXPECT_EQ(w.txtProgramName[1]->text(), before.path) << closeBox;
+    EXPECT_EQ(w.ListChanged, 0) << closeBox;
+  }
+}
+
+TEST_F(CustomListEditorTest, TheX86ToggleKeepsTheFolderShown) {
+  CustomProgramList list;
+  list.rows[0] = {"Old", "C:\\Program Files\\Tool\\tool.exe", "C:\\w"};
+  frmGetFullInfo d(list, 0, {});
+  d.EmptyLine();
+  d.Togglex86();
+  EXPECT_EQ(d.lblFolder->text(), "");
+  EXPECT_EQ(d.resultFolder, "") << "what is shown is what Ok hands back";
+  d.GetDirectory();
+  d.Togglex86();
+  EXPECT_EQ(d.resultFolder, d.lblFolder->text());
+  EXPECT_EQ(d.resultFolder, "C:\\Program Files (x86)\\Tool");
 }
 
 TEST_F(CustomListEditorTest, TheX86ToggleChangesTheRowsPath) {

@@ -136,7 +136,7 @@ void frmGetFullInfo::Togglex86() {
     entry.path.insert(std::min<qsizetype>(16, entry.path.size()), mark);
   lblFile->setText(entry.path);
   resultPath = entry.path;
-  resultFolder = entry.folder;
+  // The folder shown stays the one handed back, also one changed before.
 }
 
 void frmGetFullInfo::EmptyLine() {

@@ -101,8 +101,10 @@ void frmColoursForGrid::ChooseEven() { choose(grid_colours_line::Even); }
 void frmColoursForGrid::ChooseOdd() { choose(grid_colours_line::Odd); }
 
 void frmColoursForGrid::done(int r) {
-  // Every way out but "&Apply" leaves the colours as they were.
-  if (Host::current().DialogResult != 1) {
+  // Every way out but "&Apply" (the one that accepts) leaves the colours as
+  // they were, whatever a window opened meanwhile left in DialogResult.
+  if (r != QDialog::Accepted) {
+    Host::current().DialogResult = 0;
     settings_.set(grid_colours_line::Even, openedEven_);
     settings_.set(grid_colours_line::Odd, openedOdd_);
     settings_.set(grid_colours_line::Same, openedSame_);

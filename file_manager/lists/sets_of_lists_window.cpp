@@ -189,11 +189,19 @@ bool frmSetsOfLists::WriteGroup() {
   return true;
 }
 
+bool frmSetsOfLists::mayDropUnfiledGroup() {
+  if (!altered_ || rows_.isEmpty()) return true;
+  return msgBox(QStringLiteral("The group of lists has no group file yet, so it was not saved.") + kGroupCrLf + kGroupCrLf +
+                    QStringLiteral("Close all the same and lose the changes?"),
+                mb::YesNo | mb::Question | mb::DefaultButton2) == mb::Yes;
+}
+
 bool frmSetsOfLists::settleGroupForClosing() {
   const QString path = groupPath();
-  // Nothing to write to; and a group file that could not be read is left
-  // as it is, unless the grid holds rows of the user's that would be lost.
-  if (path.trimmed().isEmpty()) return true;
+  // Nothing to write to: rows the user added are not dropped unasked.  A
+  // group file that could not be read is left as it is, unless the grid
+  // holds rows of the user's that would be lost.
+  if (path.trimmed().isEmpty()) return mayDropUnfiledGroup();
   if (isListFileWithheld(path) && !altered_) return true;
   if (WriteGroup()) return true;
   return msgBox(QStringLiteral("The group of lists was not saved.") + kGroupCrLf + kGroupCrLf +
@@ -205,6 +213,12 @@ void frmSetsOfLists::done(int r) {
   if (!closing_) {
     if (!settleGroupForClosing()) return;
     closing_ = true;
+  }
+  // A "&Select" that stayed in the window (its group not settled) hands
+  // nothing back when the window is left another way later.
+  if (r != QDialog::Accepted) {
+    chosen_.clear();
+    Host::current().DialogResult = 0;
   }
   QApplication::restoreOverrideCursor();
   QDialog::done(r);
@@ -287,7 +301,7 @@ void frmSetsOfLists::GetGroup() {
   // The group shown is written as closing would write it before another
   // takes its place; one that cannot be written keeps the window on it.
   const QString before = groupPath();
-  if (altered_ && !before.trimmed().isEmpty() && !WriteGroup()) return;
+  if (altered_ && (before.trimmed().isEmpty() ? !mayDropUnfiledGroup() : !WriteGroup())) return;
   main_.settings.set(sets_of_lists_line::GroupPath, chosen);
   if (!ReadGroup()) main_.settings.set(sets_of_lists_line::GroupPath, before);
 }

@@ -69,6 +69,8 @@ class frmSetsOfLists : public QDialog, public ModalDriver<frmSetsOfLists> {
   // What closing does with the group: written, or kept when the user
   // agrees to leave it unwritten.  False keeps the window open.
   bool settleGroupForClosing();
+  // Rows added while the group has no file: whether the user lets them go.
+  bool mayDropUnfiledGroup();
   frmFileManager &main_;
   QList<GroupListRow> rows_;
   QString chosen_;

@@ -255,6 +255,88 @@ TEST_F(SmallListDialogsTest, GetGroupKeepsTheGridWhenTheChosenGroupCannotBeReadA
   EXPECT_EQ(readFile("lists/Group.cfl"), (path("lists/Work.cfl") + "\r\n").toUtf8());
 }
 
+TEST_F(SmallListDialogsTest, RowsAddedToAGroupWithoutAFileAreNeverDroppedUnasked) {
+  writeFile("lists/Work.cfl", "");
+  writeFile("lists/Home.cfl", "");
+  writeFile("lists/Other.cfl", (path("lists/Home.cfl") + "\r\n").toUtf8());
+  test::StartedShelver shelver({path("texts")}, [](frmFileManager &m) { installFileListCommands(m); });
+  shelver.main.settings.set(sets_of_lists_line::GroupPath, QString());
+  const QString question =
+      "The group of lists has no group file yet, so it was not saved.\r\n\r\nClose all the same and lose the changes?";
+  int closedAfter = 0;
+  frmSetsOfLists::setRunner([&](frmSetsOfLists &w) {
+    pickerAnswers(path("lists/Work.cfl"));
+    w.cmdAdd->click();
+    ASSERT_EQ(w.rows().size(), 1);
+    // Esc and "E&xit" ask; No keeps the window and its row.
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(w.lvSetsOfLists, Qt::Key_Escape);
+    EXPECT_EQ(messages(), QStringList{question});
+    EXPECT_EQ(w.rows().size(), 1);
+    // "&Get group" asks the same before another group takes its place.
+    prompts().queueAnswer(mb::No);
+    pickerAnswers(path("lists/Other.cfl"));
+    w.cmdGetGroupList->click();
+    EXPECT_EQ(messages().count(question), 2);
+    ASSERT_EQ(w.rows().size(), 1);
+    EXPECT_EQ(w.rows()[0].name, "Work.cfl");
+    // "Sa&ve group" gives it a file; then closing writes it without a word.
+    pickerAnswers(path("lists/Group.cfl"));
+    w.cmdSaveGroupList->click();
+    EXPECT_EQ(w.groupPath(), path("lists/Group.cfl"));
+    prompts().messages.clear();
+    w.cmdCancel->click();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+    closedAfter = 1;
+  });
+  inCurrentFiles(shelver.main, [](frmYourPrograms &w) { groupListCommand(w)->trigger(); });
+  EXPECT_EQ(closedAfter, 1);
+  EXPECT_EQ(readFile("lists/Group.cfl"), (path("lists/Work.cfl") + "\r\n").toUtf8());
+  // Yes lets the rows go: nothing is written anywhere.
+  shelver.main.settings.set(sets_of_lists_line::GroupPath, QString());
+  frmSetsOfLists::setRunner([&](frmSetsOfLists &w) {
+    pickerAnswers(path("lists/Home.cfl"));
+    w.cmdAdd->click();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdCancel->click();
+    EXPECT_EQ(w.result(), QDialog::Rejected);
+  });
+  inCurrentFiles(shelver.main, [](frmYourPrograms &w) { groupListCommand(w)->trigger(); });
+  EXPECT_EQ(messages().count(question), 1);
+  EXPECT_EQ(readFile("lists/Group.cfl"), (path("lists/Work.cfl") + "\r\n").toUtf8());
+}
+
+TEST_F(SmallListDialogsTest, ASelectThatStayedInTheWindowHandsNothingBackWhenItIsLeftWithExit) {
+  writeFile("lists/Work.cfl", (path("texts/Harbour.txt") + "\r\n").toUtf8());
+  writeFile("lists/Home.cfl", (path("texts/Tides.txt") + "\r\n").toUtf8());
+  const QByteArray binary("\x00\x01lists\x00", 8);
+  writeFile("lists/Binary.cfl", binary);
+  test::StartedShelver shelver({path("texts")}, [](frmFileManager &m) { installFileListCommands(m); });
+  shelver.main.settings.set(sets_of_lists_line::GroupPath, path("lists/Binary.cfl"));
+  Host::current().setSetting("CurrentFiles.Path", path("lists/Work.cfl"));
+  frmSetsOfLists::setRunner([&](frmSetsOfLists &w) {
+    pickerAnswers(path("lists/Home.cfl"));
+    w.cmdAdd->click();
+    // The group cannot be written over its unread file (said), and No to
+    // closing without it stays in the window.
+    prompts().queueAnswer(mb::Ok);
+    prompts().queueAnswer(mb::No);
+    w.cmdSelect->click();
+    EXPECT_EQ(messages().count("The group of lists was not saved.\r\n\r\nClose all the same and lose the changes?"), 1);
+    prompts().queueAnswer(mb::Ok);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdCancel->click();
+    EXPECT_EQ(messages().count("The group of lists was not saved.\r\n\r\nClose all the same and lose the changes?"), 2);
+  });
+  inCurrentFiles(shelver.main, [&](frmYourPrograms &w) {
+    groupListCommand(w)->trigger();
+    EXPECT_EQ(w.listPath(), path("lists/Work.cfl"));
+    EXPECT_EQ(w.places()[0], path("texts/Harbour.txt"));
+  });
+  EXPECT_EQ(readFile("lists/Binary.cfl"), binary);
+}
+
 TEST_F(SmallListDialogsTest, WithAskBeforeLoadingTheFileGoesToTheProgramShownAndCancelStartsNothing) {
   writeFile("programs/viewer", "#!/bin/sh\n");
   writeFile("programs/editor", "#!/bin/sh\n");
