@@ -22,6 +22,7 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/documents/rtf_control_words.h"
 #include "common/platform/documents/rtf_formats.h"
+#include "common/platform/documents/rtf_frames.h"
 #include "common/platform/documents/rtf_hidden_text.h"
 #include "common/platform/documents/rtf_revisions.h"
 #include "common/platform/documents/rtf_tables.h"
@@ -139,6 +140,7 @@ struct ParaState {
     int frameWidth = 0;  // twips, 0 for none given
     int frameSpace = 0;
     int borderSide = 0;  // the side(s) the border words that follow describe
+    TextFrameWords textFrame;
     Qt::Alignment alignment = Qt::AlignLeft;
     std::vector<TabStop> tabs;
     QTextOption::TabType nextTabType = QTextOption::LeftTab;
@@ -148,7 +150,8 @@ struct ParaState {
         return left == o.left && right == o.right && firstLine == o.firstLine && before == o.before &&
                after == o.after && lineSpacing == o.lineSpacing && lineMultiple == o.lineMultiple &&
                pageBreakBefore == o.pageBreakBefore && frameLine == o.frameLine && frameWidth == o.frameWidth &&
-               frameSpace == o.frameSpace && alignment == o.alignment && tabs == o.tabs;
+               frameSpace == o.frameSpace && alignment == o.alignment && tabs == o.tabs &&
+               textFrame == o.textFrame;
     }
 };
 
@@ -160,6 +163,7 @@ struct ParaStateHash {
         h = h * 31 + size_t(p.after) * 7 + size_t(p.lineSpacing);
         h = h * 31 + (size_t(p.lineMultiple) | size_t(p.pageBreakBefore) << 1 | size_t(p.alignment) << 2);
         h = h * 31 + size_t(p.frameLine) * 7 + size_t(p.frameWidth) * 3 + size_t(p.frameSpace);
+        h = h * 31 + size_t(p.textFrame.width) * 7 + size_t(p.textFrame.height);
         for (const TabStop &t : p.tabs)
             h = h * 31 + size_t(t.twips) * 4 + size_t(t.type);
         return h;
@@ -534,6 +538,7 @@ ReadResult Reader::run(const QByteArray &rtf)
         applyBlockFormat();
     for (const QPointer<QTextTable> &table : tablesMade_)
         applyTableGeometry(table);
+    gatherTextFrames(*cursor_.document());
     return result_;
 }
 
@@ -1424,7 +1429,7 @@ bool Reader::paragraphWord(Word w, bool has, int v)
             p.tabs.push_back({std::clamp(v, 0, kMaxTwips), p.nextTabType});
         p.nextTabType = QTextOption::LeftTab;
         return true;
-    default: return false;
+    default: return readTextFrameWord(w, v, p.textFrame);
     }
 }
 
@@ -2087,6 +2092,7 @@ const QTextBlockFormat &Reader::blockFormat(const ParaState &p)
         if (p.frameWidth > 0) f.setProperty(kFrameWidthProperty, p.frameWidth);
         if (p.frameSpace > 0) f.setProperty(kFrameSpaceProperty, p.frameSpace);
     }
+    markTextFrameBlock(f, p.inTable ? TextFrameWords() : p.textFrame);
     return blockFormats_.emplace(p, f).first->second;
 }
 
