@@ -103,6 +103,14 @@ void gatherTextFrames(QTextDocument &doc) {
     // The frame is made round the blocks, which leaves an empty block on
     // either side of it; these go again, the blocks there keeping their
     // formats, so the text reads as it was written.
+    // The last block's end is the start of a table or frame right after
+    // it, or its parent's end: a plain block goes between, so the new
+    // frame ends before them.
+    if (const QTextBlock last = doc.findBlock(it->end); !inParent(last.next(), it->parent)) {
+      QTextCursor gap(last);
+      gap.movePosition(QTextCursor::EndOfBlock);
+      gap.insertBlock(QTextBlockFormat(), last.charFormat());
+    }
     const QTextBlock before = doc.findBlock(it->start).previous(), after = doc.findBlock(it->end).next();
     const bool joinBefore = inParent(before, it->parent), joinAfter = inParent(after, it->parent);
     const QTextBlockFormat beforeFormat = before.blockFormat(), afterFormat = after.blockFormat();

@@ -120,15 +120,20 @@ TEST(RtfTextFrames, WordsFrameParagraphsAreOneFrameAndOtherFramesStayApart) {
 }
 
 TEST(RtfTextFrames, FrameWordsInATableCellLeaveTheTextInTheCell) {
-  const QByteArray rtf = "{\\rtf1\\ansi\\trowd\\cellx2000\\pard\\intbl\\absw1000 cell\\cell\\row\\pard after\\par}";
-  QTextDocument doc;
-  ASSERT_TRUE(read(rtf, &doc).ok);
-  EXPECT_TRUE(textFramesOf(doc).empty());
-  QTextTable *table = nullptr;
-  for (QTextFrame *f : doc.rootFrame()->childFrames())
-    if (auto *t = qobject_cast<QTextTable *>(f)) table = t;
-  ASSERT_NE(table, nullptr);
-  EXPECT_EQ(table->cellAt(0, 0).firstCursorPosition().block().text(), QStringLiteral("cell"));
+  // With \intbl, and without it in a row that is open.
+  for (const char *cellWords : {"\\pard\\intbl\\absw1000 cell\\cell", "\\absw1000 cell\\cell"}) {
+    SCOPED_TRACE(cellWords);
+    const QByteArray rtf = QByteArray("{\\rtf1\\ansi\\absw1000 framed\\par\\pard\\trowd\\cellx2000") + cellWords +
+                           "\\row\\pard\\absw1000 framed\\par\\pard after\\par}";
+    QTextDocument doc;
+    ASSERT_TRUE(read(rtf, &doc).ok);
+    EXPECT_EQ(textFramesOf(doc).size(), 2u);
+    QTextTable *table = nullptr;
+    for (QTextFrame *f : doc.rootFrame()->childFrames())
+      if (auto *t = qobject_cast<QTextTable *>(f)) table = t;
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->cellAt(0, 0).firstCursorPosition().block().text(), QStringLiteral("cell"));
+  }
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ struct ParaState {
                after == o.after && lineSpacing == o.lineSpacing && lineMultiple == o.lineMultiple &&
                pageBreakBefore == o.pageBreakBefore && frameLine == o.frameLine && frameWidth == o.frameWidth &&
                frameSpace == o.frameSpace && alignment == o.alignment && tabs == o.tabs &&
-               textFrame == o.textFrame;
+               textFrame == o.textFrame && (textFrame.width == 0 || inTable == o.inTable);
     }
 };
 
@@ -538,7 +538,6 @@ ReadResult Reader::run(const QByteArray &rtf)
         applyBlockFormat();
     for (const QPointer<QTextTable> &table : tablesMade_)
         applyTableGeometry(table);
-    gatherTextFrames(*cursor_.document());
     return result_;
 }
 
@@ -2116,6 +2115,8 @@ ReadResult read(const QByteArray &rtf, QTextDocument *into)
     Reader reader(cursor, true);
     ReadResult result = reader.run(rtf);
     cursor.endEditBlock();
+    // Once the text is in and laid out as blocks, tables and frames.
+    gatherTextFrames(*into);
     into->setUndoRedoEnabled(undo);
     setDocumentInfo(*into, result.info);
     return result;
@@ -2129,6 +2130,7 @@ ReadResult insert(const QByteArray &rtf, QTextCursor &at)
     Reader reader(at, false);
     ReadResult result = reader.run(rtf);
     at.endEditBlock();
+    gatherTextFrames(*at.document());
     return result;
 }
 
