@@ -85,6 +85,12 @@ void frmRowHeight::showEvent(QShowEvent *event) {
 }
 
 bool frmRowHeight::eventFilter(QObject *watched, QEvent *event) {
+  // The box's list opens as a popup, which a click closes: a double click
+  // in the box itself confirms the height shown, as one in the list would.
+  if (watched == List1->lineEdit() && event->type() == QEvent::MouseButtonDblClick) {
+    cmdProceed_Click();
+    return true;
+  }
   if ((watched == List1 || watched == List1->lineEdit()) && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -1,6 +1,7 @@
 #pragma once
 // frmRowHeight: the height of the field list's rows.  The box List1 offers
-// the usual heights and takes a typed one; "&Proceed", or Enter in the box,
+// the usual heights and takes a typed one; "&Proceed", Enter or a double
+// click in the box,
 // keeps it in "FieldList.RowHeight" (a whole number, rounded) and sets
 // DialogResult 1; "&Cancel" and Escape set 0 and keep nothing.  A text that
 // is not a positive number of 1 to 32767 is refused with a message, the

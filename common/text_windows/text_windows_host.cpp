@@ -45,7 +45,11 @@ void showSharedCharacterTable(QWidget *parent) {
     target = focus;
   }
   CharacterTableOptions options;
-  if (auto *t = qobject_cast<TextControl *>(target.data())) options.targetFont = t->fontName();
+  // An opener that sets host value "CharTableKeptFontOnly" 1 has the table
+  // open in its kept default font (else Arial), whatever the text's font.
+  if (auto *t = qobject_cast<TextControl *>(target.data());
+      t && h.value(QStringLiteral("CharTableKeptFontOnly"), 0).toInt() != 1)
+    options.targetFont = t->fontName();
   options.insert = [&h, target](const QString &character) {
     if (target) insertPlainCharacter(target, character);
     h.setValue(QStringLiteral("ChosenSymbol"), QString(h.value(QStringLiteral("ChosenSymbol")).toString() + character));

@@ -75,7 +75,10 @@ void ShowCharacterTableFor(frm_RTF_HTM &w) {
   Host &host = Host::current();
   host.setValue(QStringLiteral("SymbolInsertTarget"), textTarget(w));
   host.setValue(QStringLiteral("ChosenSymbol"), QString());
+  // The editor's table opens in the kept default font, not the text's.
+  host.setValue(QStringLiteral("CharTableKeptFontOnly"), 1);
   showSharedCharacterTable(&w);
+  host.setValue(QStringLiteral("CharTableKeptFontOnly"), QVariant());
   host.setValue(QStringLiteral("SymbolInsertTarget"), QVariant());
   if (!host.value(QStringLiteral("ChosenSymbol")).toString().isEmpty()) w.TextAltered = true;
   focusCompanionText(w);

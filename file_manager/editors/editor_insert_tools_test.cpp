@@ -6,10 +6,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextFrame>
 
 #include "common/core/host.h"
 #include "common/format_dialogs/align_indent_dialog.h"
@@ -131,6 +135,38 @@ TEST_F(EditorInsertToolsTest, TheFramesDialogsTextFrameGoesInAtTheCaretFromTheAl
   EXPECT_TRUE(prompts().messages.isEmpty()) << qPrintable(prompts().messages.last().text);
 }
 
+TEST_F(EditorInsertToolsTest, ATextFrameSavedAsRtfIsThereWithItsSizeWhenTheFileIsOpenedAgain) {
+  startShelver();
+  bool saved = false;
+  int reopened = -1;
+  QString text;
+  qreal width = 0, height = 0;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, QStringLiteral("before after"), 7);
+    frmIndent::setRunner([](frmIndent &indent) { indent.cmdFrames->click(); });
+    frmFramesDlg::setRunner([](frmFramesDlg &f) { f.cmdInsertTextFrame->click(); });
+    press(w, Qt::Key_2, Qt::ControlModifier);  // "Ali&gn", "Frames", "&Text frame"
+    QTest::keyClicks(w.ThisTextCtrl->editor(), QStringLiteral("boxed"));
+    prompts().messages.clear();
+    press(w, Qt::Key_S, Qt::ControlModifier);  // "Sa&ve"
+    saved = !w.isAltered();
+    for (const auto &m : prompts().messages) ADD_FAILURE() << m.text.toStdString();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    reopened = w.ThisTextCtrl->textFrameCount();
+    text = w.ThisTextCtrl->text();
+    for (QTextFrame *f : w.ThisTextCtrl->editor()->document()->rootFrame()->childFrames()) {
+      width = f->frameFormat().width().rawValue();
+      height = f->frameFormat().height().rawValue();
+    }
+  });
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(reopened, 1);
+  EXPECT_TRUE(text.contains(QStringLiteral("boxed"))) << qPrintable(text);
+  EXPECT_DOUBLE_EQ(width, 200);   // 3000 twips
+  EXPECT_DOUBLE_EQ(height, 400);  // 6000 twips
+}
+
 TEST_F(EditorInsertToolsTest, TheCharacterTableInsertsWindows1252CharactersInTheChosenFont) {
   startShelver();
   struct Case {
@@ -174,6 +210,28 @@ TEST_F(EditorInsertToolsTest, TheCharacterTableInsertsWindows1252CharactersInThe
   EXPECT_EQ(lastCell, QString(QChar(0x00FF)));
   EXPECT_TRUE(altered);
   EXPECT_EQ(fontAfter, chosenFont);
+}
+
+TEST_F(EditorInsertToolsTest, ShiftF6OpensTheTableInTheKeptFontElseArialNotInTheTextsFont) {
+  startShelver();
+  QStringList shown;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, QStringLiteral("ab"), 1);
+    w.ThisTextCtrl->setSelLength(1);
+    w.ThisTextCtrl->setFontName(QStringLiteral("DejaVu Sans Mono"));
+    w.ThisTextCtrl->setSelLength(0);
+    frmASCIIBox::setRunner([&](frmASCIIBox &box) {
+      shown << box.Grid1->font().family();
+      box.cmdClose->click();
+    });
+    for (const char *kept : {"", "Liberation Serif"}) {
+      Host::current().keepValue(QStringLiteral("CharTableFont"), QString::fromLatin1(kept));
+      press(w, Qt::Key_F6, Qt::ShiftModifier);  // "C&haracter from table"
+    }
+  });
+  ASSERT_EQ(shown.size(), 2);
+  EXPECT_EQ(shown[0], QStringLiteral("Arial"));
+  EXPECT_EQ(shown[1], QStringLiteral("Liberation Serif"));
 }
 
 TEST_F(EditorInsertToolsTest, CtrlAltLOffersNinePairsAndOpensOnTheOneChosenLast) {
@@ -270,6 +328,40 @@ TEST_F(EditorInsertToolsTest, CtrlShiftQConvertsTheQuotesAfterAQuestionAndKeepsT
   EXPECT_EQ(said[0], "Convert quotes now ?");
   EXPECT_TRUE(said[2].startsWith("3 replacements made\r\n")) << qPrintable(said[2]);
   EXPECT_EQ(window->settings.number(186), 1);
+}
+
+TEST_F(EditorInsertToolsTest, ADoubleClickInTheRowHeightBoxConfirmsTheHeightShown) {
+  startShelver();
+  Host &host = Host::current();
+  window->settings.set(639, 30);
+  bool closed = false;
+  frmRowHeight::setRunner([&](frmRowHeight &d) {
+    d.show();
+    d.List1->setCurrentIndex(3);  // 24
+    QTest::mouseDClick(d.List1->lineEdit(), Qt::LeftButton);
+    closed = !d.isVisible();
+  });
+  ASSERT_TRUE(host.showSharedWindow(QStringLiteral("RowHeight")));
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(host.DialogResult, 1);
+  EXPECT_EQ(window->settings.number(639), 24);
+}
+
+TEST_F(EditorInsertToolsTest, TheTypingTickOfTheSmartQuotesWindowMakesTypedQuotesTypographic) {
+  startShelver();
+  window->settings.set(186, 0);
+  QString typed;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, QString());
+    frmParameters::setRunner([](frmParameters &p) {
+      p.chkQuotes->setChecked(true);
+      p.cmdOk->click();
+    });
+    press(w, Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);  // "&Quotation marks"
+    QTest::keyClicks(w.ThisTextCtrl->editor(), QStringLiteral("say \"it's\""));
+    typed = w.ThisTextCtrl->text();
+  });
+  EXPECT_EQ(typed, typographic("say {it]s}"));
 }
 
 TEST(RowHeightRules, OnlyAPositiveNumberIsAHeight) {

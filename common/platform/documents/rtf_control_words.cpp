@@ -52,6 +52,8 @@ constexpr NamedWord kWords[] = {
     {"qj", Word::qj}, {"li", Word::li}, {"ri", Word::ri}, {"fi", Word::fi}, {"sb", Word::sb}, {"sa", Word::sa},
     {"sl", Word::sl}, {"slmult", Word::slmult}, {"pagebb", Word::pagebb}, {"tqr", Word::tqr}, {"tqc", Word::tqc},
     {"tqdec", Word::tqdec}, {"tx", Word::tx}, {"tb", Word::tb},
+    {"absw", Word::absw}, {"absh", Word::absh}, {"dxfrtext", Word::dxfrtext}, {"dfrmtxtx", Word::dfrmtxtx},
+    {"dfrmtxty", Word::dfrmtxty},
 
     {"par", Word::par}, {"sect", Word::sect}, {"sbkpage", Word::sbkpage}, {"sbknone", Word::sbknone}, {"line", Word::line}, {"page", Word::page}, {"tab", Word::tab},
     {"cell", Word::cell}, {"nestcell", Word::nestcell}, {"row", Word::row}, {"nestrow", Word::nestrow},

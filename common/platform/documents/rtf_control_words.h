@@ -32,6 +32,8 @@ enum class Word : uint8_t {
     revised, deleted, revauth, revauthdel, revdttm, revdttmdel,
     // paragraphs
     pard, intbl, ql, qc, qr, qj, li, ri, fi, sb, sa, sl, slmult, pagebb, tqr, tqc, tqdec, tx, tb,
+    // the frame a paragraph stands in
+    absw, absh, dxfrtext, dfrmtxtx, dfrmtxty,
     // structure and special characters
     par, sect, sbkpage, sbknone, line, page, tab, cell, nestcell, row, nestrow, trowd, cellx, emdash, endash, emspace, enspace,
     bullet, lquote, rquote, ldblquote, rdblquote, chftn, ftnalt,

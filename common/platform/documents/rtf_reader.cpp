@@ -23,6 +23,7 @@
 #include "common/platform/documents/rtf_control_words.h"
 #include "common/platform/documents/rtf_form_fields.h"
 #include "common/platform/documents/rtf_formats.h"
+#include "common/platform/documents/rtf_frames.h"
 #include "common/platform/documents/rtf_hidden_text.h"
 #include "common/platform/documents/rtf_revisions.h"
 #include "common/platform/documents/rtf_tables.h"
@@ -140,6 +141,7 @@ struct ParaState {
     int frameWidth = 0;  // twips, 0 for none given
     int frameSpace = 0;
     int borderSide = 0;  // the side(s) the border words that follow describe
+    TextFrameWords textFrame;
     Qt::Alignment alignment = Qt::AlignLeft;
     std::vector<TabStop> tabs;
     QTextOption::TabType nextTabType = QTextOption::LeftTab;
@@ -149,7 +151,8 @@ struct ParaState {
         return left == o.left && right == o.right && firstLine == o.firstLine && before == o.before &&
                after == o.after && lineSpacing == o.lineSpacing && lineMultiple == o.lineMultiple &&
                pageBreakBefore == o.pageBreakBefore && frameLine == o.frameLine && frameWidth == o.frameWidth &&
-               frameSpace == o.frameSpace && alignment == o.alignment && tabs == o.tabs;
+               frameSpace == o.frameSpace && alignment == o.alignment && tabs == o.tabs &&
+               textFrame == o.textFrame && (textFrame.width == 0 || inTable == o.inTable);
     }
 };
 
@@ -161,6 +164,7 @@ struct ParaStateHash {
         h = h * 31 + size_t(p.after) * 7 + size_t(p.lineSpacing);
         h = h * 31 + (size_t(p.lineMultiple) | size_t(p.pageBreakBefore) << 1 | size_t(p.alignment) << 2);
         h = h * 31 + size_t(p.frameLine) * 7 + size_t(p.frameWidth) * 3 + size_t(p.frameSpace);
+        h = h * 31 + size_t(p.textFrame.width) * 7 + size_t(p.textFrame.height);
         for (const TabStop &t : p.tabs)
             h = h * 31 + size_t(t.twips) * 4 + size_t(t.type);
         return h;
@@ -1467,7 +1471,7 @@ bool Reader::paragraphWord(Word w, bool has, int v)
             p.tabs.push_back({std::clamp(v, 0, kMaxTwips), p.nextTabType});
         p.nextTabType = QTextOption::LeftTab;
         return true;
-    default: return false;
+    default: return readTextFrameWord(w, v, p.textFrame);
     }
 }
 
@@ -2134,6 +2138,7 @@ const QTextBlockFormat &Reader::blockFormat(const ParaState &p)
         if (p.frameWidth > 0) f.setProperty(kFrameWidthProperty, p.frameWidth);
         if (p.frameSpace > 0) f.setProperty(kFrameSpaceProperty, p.frameSpace);
     }
+    markTextFrameBlock(f, p.inTable ? TextFrameWords() : p.textFrame);
     return blockFormats_.emplace(p, f).first->second;
 }
 
@@ -2157,6 +2162,8 @@ ReadResult read(const QByteArray &rtf, QTextDocument *into)
     Reader reader(cursor, true);
     ReadResult result = reader.run(rtf);
     cursor.endEditBlock();
+    // Once the text is in and laid out as blocks, tables and frames.
+    gatherTextFrames(*into);
     into->setUndoRedoEnabled(undo);
     setDocumentInfo(*into, result.info);
     return result;
@@ -2170,6 +2177,7 @@ ReadResult insert(const QByteArray &rtf, QTextCursor &at)
     Reader reader(at, false);
     ReadResult result = reader.run(rtf);
     at.endEditBlock();
+    gatherTextFrames(*at.document());
     return result;
 }
 

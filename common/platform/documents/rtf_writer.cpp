@@ -20,6 +20,7 @@
 #include "common/platform/documents/rtf_formats.h"
 #include "common/platform/documents/rtf_revisions.h"
 #include "common/platform/documents/rtf_tables.h"
+#include "common/platform/documents/rtf_frames.h"
 
 namespace vh::rtf {
 
@@ -63,6 +64,7 @@ private:
     // hyphen or space after it would continue; a space ends it then.
     bool delimit_ = false;
     bool inNote_ = false;
+    const QTextFrame *textFrame_ = nullptr;  // the text frame whose paragraphs are being written
     // Where the last run of text ended (after its closing brace), with its
     // opening brace and format words and whether a space was owed before
     // that brace: a run written right after it in the same words goes on
@@ -204,7 +206,11 @@ void Writer::frame(const QTextFrame *f, bool inTable)
         if (QTextFrame *child = it.currentFrame()) {
             if (auto *t = qobject_cast<QTextTable *>(child); t && !inTable)
                 table(t);
-            else
+            else if (!inTable && !textFrame_ && isTextFrame(child)) {
+                textFrame_ = child;
+                frame(child, false);
+                textFrame_ = nullptr;
+            } else
                 frame(child, inTable);  // frames and nested tables keep their text
         } else {
             block(it.currentBlock(), inTable, false);
@@ -301,6 +307,8 @@ void Writer::paragraphFormat(const QTextBlockFormat &f, bool inTable)
         for (const auto &[bit, name] : sides)
             if (line & bit) word(QByteArray(name) + rest);
     }
+    if (textFrame_ && !inTable)
+        word(textFrameParagraphWords(*textFrame_, f));
     const QList<QTextOption::Tab> tabs = f.tabPositions();
     for (const QTextOption::Tab &tab : tabs) {
         if (tab.type == QTextOption::RightTab)

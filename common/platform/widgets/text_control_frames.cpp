@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "common/platform/documents/rtf_formats.h"
+#include "common/platform/documents/rtf_frames.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_internal.h"
 
@@ -18,14 +19,12 @@ namespace vh {
 
 namespace {
 
-constexpr char kTextFrameName[] = "vh.textFrame";
-
 qreal textFramePixels(int twips) { return qreal(std::max(0, twips)) / rtf::kTwipsPerPixel; }
 
 int countTextFrames(const QTextFrame *frame) {
   int n = 0;
   for (const QTextFrame *child : frame->childFrames())
-    n += (child->property(kTextFrameName).toBool() ? 1 : 0) + countTextFrames(child);
+    n += (child->property(rtf::kTextFrameObjectProperty).toBool() ? 1 : 0) + countTextFrames(child);
   return n;
 }
 
@@ -56,7 +55,7 @@ bool TextControl::textFrameInsert(const TextFrameSpec &spec) {
   QTextFrame *frame = c.insertFrame(format);
   c.endEditBlock();
   if (!frame) return false;
-  frame->setProperty(kTextFrameName, true);
+  frame->setProperty(rtf::kTextFrameObjectProperty, true);
   d->editor->setTextCursor(c);
   return true;
 }
