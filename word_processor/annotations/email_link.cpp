@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTableView>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -243,8 +244,23 @@ void frmHyperlink::ReadList() {
   setLinks(readEmailHyperlinks(bytes));
 }
 
+void frmHyperlink::finishCellEdit() {
+  // A menu item does not take the focus from a cell being edited, so its
+  // editor is asked for the text before the rows are used.
+  QTableView *view = iGridHyperlink->view();
+  if (!view) return;
+  const auto editors = view->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+  for (QWidget *editor : editors) {
+    QAbstractItemDelegate *delegate = view->itemDelegateForIndex(view->indexAt(editor->geometry().center()));
+    if (!delegate) delegate = view->itemDelegate();
+    Q_EMIT delegate->commitData(editor);
+    Q_EMIT delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+  }
+}
+
 bool frmHyperlink::WriteList() {
   if (path_.isEmpty() || !listRead_) return false;
+  finishCellEdit();
   const QList<EmailHyperlink> rows = links();
   for (const EmailHyperlink &l : rows)
     if (const QString problem = emailHyperlinkProblem(l); !problem.isEmpty()) {
@@ -263,6 +279,7 @@ bool frmHyperlink::WriteList() {
 }
 
 void frmHyperlink::mnuDeleteItem_Click() {
+  finishCellEdit();
   const int row = iGridHyperlink->CurRow();
   if (row < 1 || row > iGridHyperlink->RowCount()) return;
   if (msgBox(QStringLiteral("Remove this item from list?\r\n\r\n") + iGridHyperlink->CellText(row, 1) +
@@ -284,6 +301,7 @@ void frmHyperlink::mnuPutInList_Click() {
 }
 
 void frmHyperlink::mnuGetFromList_Click() {
+  finishCellEdit();
   const int row = iGridHyperlink->CurRow();
   if (row < 1 || row > iGridHyperlink->RowCount()) return;
   txtAddress->setText(iGridHyperlink->CellText(row, 1));
@@ -291,6 +309,7 @@ void frmHyperlink::mnuGetFromList_Click() {
 }
 
 void frmHyperlink::mnuLoadItem_Click() {
+  finishCellEdit();
   const int row = iGridHyperlink->CurRow();
   if (row < 1 || row > iGridHyperlink->RowCount()) return;
   const QString address = iGridHyperlink->CellText(row, 1).trimmed();
@@ -327,6 +346,7 @@ void frmHyperlink::mnuSaveList_Click() {
 }
 
 void frmHyperlink::MoveDown() {
+  finishCellEdit();
   const int row = iGridHyperlink->CurRow();
   if (row < 1 || row >= iGridHyperlink->RowCount()) return;
   iGridHyperlink->SwapRows(row, row + 1);
@@ -334,6 +354,7 @@ void frmHyperlink::MoveDown() {
 }
 
 void frmHyperlink::MoveUp() {
+  finishCellEdit();
   const int row = iGridHyperlink->CurRow();
   if (row <= 1 || row > iGridHyperlink->RowCount()) return;
   iGridHyperlink->SwapRows(row, row - 1);
@@ -357,7 +378,16 @@ void frmHyperlink::mnuAccept_Click() {
 void frmHyperlink::done(int result) {
   if (!closing_) {
     closing_ = true;
-    WriteList();
+    // A list that could not be written is not given up unasked: the user
+    // may stay and mend the row or save the list elsewhere.
+    if (!path_.isEmpty() && listRead_ && !WriteList() &&
+        msgBox(QStringLiteral("The list of hyperlinks is not saved:\r\n") + QDir::toNativeSeparators(path_) +
+                   QStringLiteral("\r\n\r\nClose the window all the same?"),
+               mb::YesNo + mb::Question) != mb::Yes) {
+      closing_ = false;
+      SetDialogStatus(0);
+      return;
+    }
     G().settings.set(kEmailTop, pixelsToTwips(y()));
     G().settings.set(kEmailLeft, pixelsToTwips(x()));
     G().settings.set(kEmailWidth, pixelsToTwips(width()));

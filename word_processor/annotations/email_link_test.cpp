@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QTableView>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -92,6 +93,54 @@ TEST_F(EmailLinkTest, RowsMoveAndAValueThatWouldReadAsACommentIsRefused) {
   w.reject();
   EXPECT_EQ(contents(list), QByteArray("b\r\nB\r\n;\r\n; End of file: ") + list.toUtf8() + "\r\n;\r\n");
   EXPECT_EQ(DialogStatus(), 0);
+}
+
+TEST_F(EmailLinkTest, ACellBeingEditedIsWrittenWhenAMenuItemClosesTheWindow) {
+  const QString list = writeFile(QStringLiteral("e.lst"), "a\r\nA\r\n;\r\n");
+  G().settings.set(1130, list);
+  frmHyperlink w;
+  w.show();
+  QTableView *view = w.iGridHyperlink->view();
+  const QModelIndex cell = view->model()->index(0, 1);
+  view->setCurrentIndex(cell);
+  view->edit(cell);
+  auto *editor = view->viewport()->findChild<QLineEdit *>();
+  ASSERT_TRUE(editor);
+  editor->setText(QStringLiteral("Typed"));
+  w.menuBar->findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(contents(list), QByteArray("a\r\nTyped\r\n;\r\n; End of file: ") + list.toUtf8() + "\r\n;\r\n");
+}
+
+TEST_F(EmailLinkTest, AListThatCannotBeWrittenKeepsTheWindowOpenUnlessTheUserLetsItGo) {
+  const QByteArray old("a\r\nA\r\n;\r\n");
+  const QString list = writeFile(QStringLiteral("f.lst"), old);
+  G().settings.set(1130, list);
+  frmHyperlink w;
+  w.show();
+  // A label typed into the grid that the list cannot hold.
+  w.iGridHyperlink->setCellValue(1, 2, QStringLiteral(";not a label"));
+  auto &recorder = vh::test::PromptRecorder::current();
+  recorder.queueAnswer(mb::Ok);
+  recorder.queueAnswer(mb::No);
+  w.reject();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_TRUE(recorder.messages.back().text.startsWith(QStringLiteral("The list of hyperlinks is not saved:")));
+  EXPECT_EQ(contents(list), old);
+  // Mended, it closes and is written.
+  w.iGridHyperlink->setCellValue(1, 2, QStringLiteral("B"));
+  w.reject();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(contents(list), QByteArray("a\r\nB\r\n;\r\n; End of file: ") + list.toUtf8() + "\r\n;\r\n");
+  // Let go, it closes without writing.
+  frmHyperlink again;
+  again.show();
+  again.iGridHyperlink->setCellValue(1, 2, QStringLiteral(";x"));
+  recorder.queueAnswer(mb::Ok);
+  recorder.queueAnswer(mb::Yes);
+  again.reject();
+  EXPECT_FALSE(again.isVisible());
+  EXPECT_EQ(contents(list), QByteArray("a\r\nB\r\n;\r\n; End of file: ") + list.toUtf8() + "\r\n;\r\n");
 }
 
 }  // namespace

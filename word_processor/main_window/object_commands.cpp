@@ -20,6 +20,8 @@
 namespace vh::scribe {
 
 void DocumentWindow::addObjectCommands() {
+  // The signature fields of the text are named anew with the right button.
+  TXTextControl1->setSignatureFieldEditing(true);
   commands_[QStringLiteral("mnuInsert_ImagesObjects_Clack")] = [this] {
     if (!AnyTextLoaded()) return;
     int &kind = frmImagesObjects::ImageInsertKind();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -129,6 +130,15 @@ TEST_F(ScribeObjectsTest, EscapeInTheListInsertsNothingAndTheSignatureChoiceStar
   EXPECT_TRUE(PromptRecorder::current().messages.back().text.startsWith(
       QStringLiteral("When the window closes, drag the mouse while holding the left button down")));
   ASSERT_TRUE(doc()->signatureFieldDrawing());
+  // Esc in the text gives the drawing up; the choice starts it again.
+  QTest::keyClick(doc()->editor(), Qt::Key_Escape);
+  EXPECT_FALSE(doc()->signatureFieldDrawing());
+  EXPECT_EQ(doc()->text(), QStringLiteral("abc"));
+  frmImagesObjects::setRunner(
+      [](frmImagesObjects &w) { w.menuBar->findChild<QAction *>(QStringLiteral("mnuSignature"))->trigger(); });
+  key(Qt::Key_Backspace, Qt::ShiftModifier);
+  EXPECT_EQ(DialogStatus(), 33);
+  ASSERT_TRUE(doc()->signatureFieldDrawing());
   // The drag over the text makes the field, named, and ends the drawing.
   QWidget *view = doc()->editor()->viewport();
   QTest::mousePress(view, Qt::LeftButton, {}, QPoint(5, 5));
@@ -137,6 +147,31 @@ TEST_F(ScribeObjectsTest, EscapeInTheListInsertsNothingAndTheSignatureChoiceStar
   EXPECT_FALSE(doc()->signatureFieldDrawing());
   ASSERT_EQ(doc()->objectNext(0, TextControl::ObjectSignatureFields), 1);
   EXPECT_EQ(doc()->objectNext(0, TextControl::ObjectPictures), 0);
+  // The right button on the field asks for its name, as the message said.
+  int at = -1;
+  QTextCursor field(doc()->document());
+  for (int p = 1; p < doc()->document()->characterCount() && at < 0; ++p) {
+    field.setPosition(p);
+    if (field.charFormat().objectType() == rtf::kSignatureFieldObject) at = p - 1;
+  }
+  ASSERT_GE(at, 0);
+  field.setPosition(at);
+  const QRect place = doc()->editor()->cursorRect(field);
+  auto &recorder = PromptRecorder::current();
+  recorder.queueInput(QStringLiteral("Signer"));
+  doc()->setDataChanged(false);
+  QTest::mouseClick(view, Qt::RightButton, {}, QPoint(place.x() + 4, place.bottom() - 3));
+  ASSERT_EQ(recorder.inputs.size(), 1);
+  EXPECT_EQ(recorder.inputs.back().prompt, QStringLiteral("Name of the signature field:"));
+  EXPECT_EQ(recorder.inputs.back().defaultText, QStringLiteral("Signature 1"));
+  field.setPosition(at + 1);
+  EXPECT_EQ(field.charFormat().stringProperty(rtf::kSignatureNameProperty), QStringLiteral("Signer"));
+  EXPECT_TRUE(doc()->dataChanged());
+  // Elsewhere in the text the right button asks nothing.
+  field.movePosition(QTextCursor::End);
+  QTest::mouseClick(view, Qt::RightButton, {}, doc()->editor()->cursorRect(field).center() + QPoint(20, 0));
+  EXPECT_EQ(recorder.inputs.size(), 1);
+  if (QWidget *menu = QApplication::activePopupWidget()) menu->close();
   // Listed by its own search option.
   frmImagesObjects::setRunner([](frmImagesObjects &w) {
     EXPECT_EQ(w.lstObjects->count(), 0);

@@ -27,6 +27,15 @@ void insertFormField(QTextDocument &doc, const FormField &field) {
   c.insertText(QStringLiteral(" after"), QTextCharFormat());
 }
 
+// A form field of the kind with its name and text, the rest unset.
+FormField formFieldOfKind(int type, const QString &name = {}, const QString &text = {}) {
+  FormField f;
+  f.type = type;
+  f.name = name;
+  f.text = text;
+  return f;
+}
+
 // The first form field of a document and its shown text.
 std::pair<FormField, QString> firstFormField(const QTextDocument &doc) {
   for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
@@ -36,17 +45,17 @@ std::pair<FormField, QString> firstFormField(const QTextDocument &doc) {
         return {formFieldFromData(f.intProperty(kFieldTypeProperty), f.stringProperty(kFieldDataProperty)),
                 it.fragment().text()};
     }
-  return {FormField{0}, QString()};
+  return {formFieldOfKind(0), QString()};
 }
 
 TEST(RtfFormFields, EveryKindIsWrittenAndReadBackTheSame) {
-  FormField box{kFormCheckBox, QStringLiteral("Check1")};
+  FormField box = formFieldOfKind(kFormCheckBox, QStringLiteral("Check1"));
   box.checked = true;
-  FormField list{kFormDropDown, QStringLiteral("Drop {1}")};
+  FormField list = formFieldOfKind(kFormDropDown, QStringLiteral("Drop {1}"));
   list.items = {QStringLiteral("one"), QStringLiteral("tw\u00f6"), QStringLiteral("th\\ree")};
   list.selected = 1;
-  FormField text{kFormText, QStringLiteral("Text1"), QStringLiteral("typed")};
-  FormField date{kFormDate, QStringLiteral("Date1"), QStringLiteral("21.12.2026")};
+  FormField text = formFieldOfKind(kFormText, QStringLiteral("Text1"), QStringLiteral("typed"));
+  FormField date = formFieldOfKind(kFormDate, QStringLiteral("Date1"), QStringLiteral("21.12.2026"));
   date.dateFormat = QStringLiteral("dd.MM.yyyy");
   for (const FormField &field : {box, list, text, date}) {
     QTextDocument doc;
@@ -66,12 +75,12 @@ TEST(RtfFormFields, WordsGroupsAreRead) {
     QByteArray rtf;
     FormField expected;
   };
-  FormField box{kFormCheckBox, QStringLiteral("Check9")};
+  FormField box = formFieldOfKind(kFormCheckBox, QStringLiteral("Check9"));
   box.checked = true;
-  FormField list{kFormDropDown, QStringLiteral("Drop1")};
+  FormField list = formFieldOfKind(kFormDropDown, QStringLiteral("Drop1"));
   list.items = {QStringLiteral("a"), QStringLiteral("b")};
   list.selected = 1;
-  FormField text{kFormText, QStringLiteral("Text1"), QStringLiteral("default")};
+  FormField text = formFieldOfKind(kFormText, QStringLiteral("Text1"), QStringLiteral("default"));
   const QList<Case> cases = {
       // \ffres25: the default state holds.
       {"{\\rtf1 {\\field{\\*\\fldinst {FORMCHECKBOX {\\*\\formfield{\\fftype1\\ffres25\\fftypetxt0\\ffhps20"

@@ -368,6 +368,12 @@ class TextControl : public QWidget {
   int signatureFieldInsert(const QString &name, int widthTwips, int heightTwips, int position = -1);
   void setSignatureFieldDrawing(bool on);
   bool signatureFieldDrawing() const;
+  // With editing on, the right mouse button on a signature field asks for
+  // its name instead of reaching the control's own mouse handling.
+  // signatureFieldEdit asks for the name of the field at the position:
+  // false when there is none there or the name stays.
+  void setSignatureFieldEditing(bool on);
+  bool signatureFieldEdit(int position);
   // Form fields (text_control_form_fields.cpp): kinds 14 check box, 15
   // drop-down list (also the combo box), 16 text field, 17 date field, at
   // the caret; the field's identifier, 0 when the caret is in a field.

@@ -2,7 +2,11 @@
 // signature fields of the text, going to them and deleting them, and the
 // insertion of pictures and signature fields.
 
+#include <QAbstractTextDocumentLayout>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSet>
@@ -14,10 +18,12 @@
 #include <QTextTable>
 #include <QUrl>
 #include <algorithm>
+#include <functional>
 
 #include "common/platform/documents/image_file.h"
 #include "common/platform/documents/rtf_form_fields.h"
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_internal.h"
 
@@ -70,12 +76,18 @@ class ObjectWalkState : public QObject {
     watched_ = doc;
     names.clear();
     current = 0;
+    objectsKnown = false;
     connection_ = connect(doc, &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
+      objectsKnown = false;
       if (removed || added) names.clear();
     });
   }
   QHash<int, QString> names;
   int current = 0;
+  // The objects as last walked: a listing asks for each one in turn, and
+  // walking the whole text for every one would be slow with hundreds.
+  QList<TextObject> objects;
+  bool objectsKnown = false;
 
  private:
   QTextDocument *watched_ = nullptr;
@@ -90,12 +102,23 @@ ObjectWalkState &walkState(const TextControl *control) {
   return *state;
 }
 
+const QList<TextObject> &knownObjects(const TextControl *control) {
+  ObjectWalkState &state = walkState(control);
+  if (!state.objectsKnown) {
+    state.objects = textObjects(control->document());
+    state.objectsKnown = true;
+  }
+  return state.objects;
+}
+
 // The drag that draws a signature field over the text's viewport.
 class SignatureDrawing : public QObject {
  public:
   SignatureDrawing(TextControl *control, QWidget *viewport) : QObject(control), control_(control), viewport_(viewport) {
     setObjectName(QStringLiteral("vhSignatureDrawing"));
     viewport->installEventFilter(this);
+    // Keys go to the editor, not to its viewport: Esc is watched there.
+    if (QWidget *editor = viewport->parentWidget()) editor->installEventFilter(this);
     viewport->setCursor(Qt::CrossCursor);
   }
   ~SignatureDrawing() override {
@@ -126,6 +149,11 @@ class SignatureDrawing : public QObject {
         finish(drawn);
         return true;
       }
+      case QEvent::ShortcutOverride:
+        // Esc ends the drawing before any shortcut of the window sees it.
+        if (static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape) return false;
+        event->accept();
+        return true;
       case QEvent::KeyPress:
         if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
           control_->setSignatureFieldDrawing(false);
@@ -163,11 +191,56 @@ class SignatureDrawing : public QObject {
   QPoint start_;
 };
 
+// Whether the character at the (Qt) position is a signature field.
+bool signatureFieldAt(const QTextDocument *doc, int qtPosition) {
+  if (qtPosition < 0 || qtPosition + 1 >= doc->characterCount()) return false;
+  QTextCursor c(const_cast<QTextDocument *>(doc));
+  c.setPosition(qtPosition + 1);
+  return c.charFormat().objectType() == rtf::kSignatureFieldObject;
+}
+
+// The right button on a signature field opens its editing; elsewhere the
+// click goes on to the control as ever.
+class SignatureEditing : public QObject {
+ public:
+  SignatureEditing(TextControl *control, QTextEdit *editor, std::function<void(int)> edit)
+      : QObject(control), control_(control), editor_(editor), edit_(std::move(edit)) {
+    setObjectName(QStringLiteral("vhSignatureEditing"));
+    editor->viewport()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    // The menu the right button would bring up is not shown over a field.
+    if (event->type() == QEvent::ContextMenu)
+      return fieldUnder(static_cast<QContextMenuEvent *>(event)->pos()) >= 0;
+    if (event->type() != QEvent::MouseButtonPress) return false;
+    auto *m = static_cast<QMouseEvent *>(event);
+    if (m->button() != Qt::RightButton) return false;
+    const int at = fieldUnder(m->position());
+    if (at < 0) return false;
+    edit_(at);
+    return true;
+  }
+
+ private:
+  int fieldUnder(QPointF inView) const {
+    const QPointF inText =
+        inView + QPointF(editor_->horizontalScrollBar()->value(), editor_->verticalScrollBar()->value());
+    const int at = control_->document()->documentLayout()->hitTest(inText, Qt::ExactHit);
+    return signatureFieldAt(control_->document(), at) ? at : -1;
+  }
+
+  TextControl *control_;
+  QTextEdit *editor_;
+  std::function<void(int)> edit_;
+};
+
 }  // namespace
 
 int TextControl::objectNext(int after, int kinds) const {
   if (kinds == 0) return 0;
-  const QList<TextObject> all = textObjects(document());
+  const QList<TextObject> &all = knownObjects(this);
   for (int n = std::max(after, 0); n < all.size(); ++n)
     if (objectKindWanted(all[n].kind, kinds)) return n + 1;
   return 0;
@@ -178,7 +251,7 @@ void TextControl::setObjectCurrent(int number) { walkState(this).current = numbe
 
 QString TextControl::objectNameOf(int number) const { return walkState(this).names.value(number); }
 void TextControl::setObjectNameOf(int number, const QString &name) {
-  if (number > 0 && number <= textObjects(document()).size()) walkState(this).names.insert(number, name);
+  if (number > 0 && number <= knownObjects(this).size()) walkState(this).names.insert(number, name);
 }
 
 int TextControl::objectByName(const QString &name) const {
@@ -291,6 +364,34 @@ void TextControl::setSignatureFieldDrawing(bool on) {
 
 bool TextControl::signatureFieldDrawing() const {
   return findChild<QObject *>(QStringLiteral("vhSignatureDrawing"), Qt::FindDirectChildrenOnly) != nullptr;
+}
+
+}  // namespace vh
+
+namespace vh {
+
+void TextControl::setSignatureFieldEditing(bool on) {
+  auto *editing = findChild<QObject *>(QStringLiteral("vhSignatureEditing"), Qt::FindDirectChildrenOnly);
+  if (on && !editing)
+    new SignatureEditing(this, d->editor, [this](int at) { signatureFieldEdit(d->positions.toControl(at)); });
+  if (!on && editing) delete editing;
+}
+
+bool TextControl::signatureFieldEdit(int position) {
+  const int at = d->positions.toQt(position);
+  if (!signatureFieldAt(document(), at)) return false;
+  QTextCursor cursor(document());
+  cursor.setPosition(at);
+  cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
+  const QString old = cursor.charFormat().stringProperty(rtf::kSignatureNameProperty);
+  const std::optional<QString> answer =
+      inputBox(QStringLiteral("Name of the signature field:"), QStringLiteral("Signature field"), old, this);
+  if (!answer || answer->trimmed().isEmpty() || answer->trimmed() == old) return false;
+  QTextCharFormat renamed;
+  renamed.setProperty(rtf::kSignatureNameProperty, answer->trimmed());
+  cursor.mergeCharFormat(renamed);
+  setDataChanged(true);
+  return true;
 }
 
 }  // namespace vh

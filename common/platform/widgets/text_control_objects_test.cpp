@@ -42,6 +42,25 @@ class TextControlObjects : public ::testing::Test {
   QString png;
 };
 
+TEST_F(TextControlObjects, FiveHundredObjectsAreWalkedAndTheWalkFollowsEveryChange) {
+  TextControl c;
+  c.setText(QStringLiteral("x"));
+  for (int i = 0; i < 500; ++i) c.signatureFieldInsert(QStringLiteral("S%1").arg(i), 600, 300, i);
+  const QList<int> all = walk(c, TextControl::ObjectSignatureFields);
+  ASSERT_EQ(all.size(), 500);
+  EXPECT_EQ(all.back(), 500);
+  // A picture typed in before them renumbers the walk at once.
+  ASSERT_TRUE(c.objectInsertAsChar(png, 0));
+  EXPECT_EQ(walk(c, TextControl::ObjectPictures), QList<int>{1});
+  EXPECT_EQ(walk(c, TextControl::ObjectSignatureFields).front(), 2);
+  // The numbers are those of now: the picture and 499 fields go.
+  EXPECT_EQ(c.objectsDelete(all), 500);
+  EXPECT_EQ(walk(c, TextControl::ObjectSignatureFields).size(), 1);
+  EXPECT_EQ(walk(c, TextControl::ObjectPictures), QList<int>{});
+  c.document()->undo();
+  EXPECT_EQ(walk(c, 4 + 1024).size(), 501);
+}
+
 TEST_F(TextControlObjects, TheWalkGivesEachKindInTextOrder) {
   TextControl c;
   c.setText(QStringLiteral("abcdef"));
