@@ -319,7 +319,8 @@ frmTrackChanges::frmTrackChanges(TrackChangesForm form, QWidget *parent) : QDial
   for (auto [b, key] : {std::pair{cmdToggle, 0}, {cmdShowChanges, 1}, {cmdReviewing, 2}, {cmdFind, 3}, {cmdOpen, 4},
                         {cmdSave, 5}, {cmdInfo, 6}, {cmdExplorer, 7}, {cmdScanner, 8}, {cmdExit, 9},
                         {cmdRemoveMarking, 10}, {cmdWords, 11}}) {
-    connect(b, &QPushButton::clicked, this, [this, key, find, run] {
+    // key = key: clang before 16 refuses to capture a structured binding.
+    connect(b, &QPushButton::clicked, this, [this, key = key, find, run] {
       switch (key) {
         case 0: ToggleState(); break;
         case 1: ListChanges(); break;
