@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "common/core/host.h"
 #include "common/file_dialogs/file_dialog_contract.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
@@ -126,6 +128,16 @@ QString readWholeForAppend(TextControl &scratch, const QString &path) {
   const int format = TextFormatFromExtension(path);
   if (!fileInsertIsRich(format) || format == textformat::Rtf || format == textformat::Html) {
     if (fileTextKind(path) == TextFileKind::Binary) return QStringLiteral("It holds binary data, not text.");
+  }
+  if (!fileInsertIsRich(format)) {
+    // The whole target is written back after the appended text, so a plain
+    // text whose bytes do not survive a decode and encode (stray bytes, a
+    // broken UTF-16 pair) would come back changed around the new text.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("It cannot be read.");
+    const QByteArray bytes = file.readAll();
+    if (!plainTextReadsBackExactly(bytes, decodePlainText(bytes)))
+      return QStringLiteral("Its characters would not be written back exactly as they are.");
   }
   FileInsertErrors errors(scratch);
   SetLoadSaveAttributes(&scratch, format);

@@ -173,6 +173,8 @@ TEST_F(ScribeFileInsertTest, AppendingNeverRewritesAFileItCouldNotReadNorTheText
   const Case cases[] = {
       {"data.txt", QByteArray("\x00\x01\x02zip\x00", 7)},           // binary under a text name
       {"fake.rtf", QByteArray("PK\x03\x04 not rich text at all", 26)},  // no rich text inside
+      // UTF-16 with a lone surrogate: it decodes, but would not encode back.
+      {"damaged.txt", QByteArray("\xFF\xFE" "a\x00\x00\xDC" "b\x00", 8)},
   };
   for (const Case &c : cases) {
     answer = writeFile(QString::fromLatin1(c.name), c.bytes);
@@ -183,6 +185,10 @@ TEST_F(ScribeFileInsertTest, AppendingNeverRewritesAFileItCouldNotReadNorTheText
         QStringLiteral("Cannot read the following file whole, so nothing was appended to it:")))
         << prompts().messages[0].text.toStdString();
     EXPECT_EQ(readFile(QString::fromLatin1(c.name)), c.bytes) << c.name;
+    if (QByteArray(c.name) == "damaged.txt") {
+      EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("would not be written back exactly")))
+          << prompts().messages[0].text.toStdString();
+    }
   }
   // The text's own file, by name.
   ASSERT_TRUE(SaveDocument(path(QStringLiteral("own.txt"))));
