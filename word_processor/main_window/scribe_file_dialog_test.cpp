@@ -89,6 +89,14 @@ class ScribeFileDialogTest : public ScribeTest {
     a->trigger();
   }
   static void key(frmMyGetFile &d, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    // The dialog's shortcuts act only while it is the active window; a
+    // window shown and closed by an earlier command may hand the activation
+    // on late (a busy machine), as a user would click the dialog again.
+    QCoreApplication::processEvents();
+    if (QApplication::activeWindow() != &d) {
+      d.activateWindow();
+      QApplication::setActiveWindow(&d);
+    }
     d.ListView1->setFocus();
     QTest::keyClick(d.ListView1, k, mods);
   }
