@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTreeView>
@@ -164,6 +165,21 @@ TEST(TreeExpansion, TheBranchMarkOpensAndClosesWithoutChoosingTheRow) {
   EXPECT_EQ(clicks, 1);
   QApplication::sendEvent(v.ours.viewport(), &press);
   EXPECT_FALSE(v.ours.isExpanded(book));
+}
+
+// The rows take the height of the tree's font (the settings window sets it).
+TEST(TreeExpansion, RowsFollowTheFont) {
+  TwoViews v;
+  v.ours.expandToDepth(3);
+  QApplication::processEvents();
+  const int before = v.ours.visualRect(v.ours.model()->index(1, 0)).height();
+  QFont big = v.ours.font();
+  big.setPointSize(big.pointSize() * 3);
+  v.ours.setFont(big);
+  QApplication::processEvents();
+  const QRect row = v.ours.visualRect(v.ours.model()->index(1, 0));
+  EXPECT_GT(row.height(), before * 2);
+  EXPECT_GE(row.height(), QFontMetrics(big).height());
 }
 
 TEST(TreeExpansion, AnEmptyTreeAndThePlaceholderAreLeftAlone) {
