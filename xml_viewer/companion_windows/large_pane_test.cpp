@@ -131,6 +131,49 @@ TEST_F(LargePane, NodeClicksSelectWhatTheDocumentPaneSelects) {
   }
 }
 
+// Opened from the File menu and then entirely, the tree shows every
+// element in document order; a click on a row's name selects that element
+// in either pane, whatever the line ends, and the row's branch mark and
+// the arrow keys close and open the rows below it.
+TEST_F(LargePane, TheWholeTreeShowsEveryElementAndAClickedRowSelectsItInThePane) {
+  const QByteArray lf = "<?xml version=\"1.0\"?>\n<list>\n  <item n=\"1\">caf\xC3\xA9</item>\n  <item><b>two</b>\n  </item>\n</list>\n";
+  const QByteArray crlf = QByteArray(lf).replace("\n", "\r\n");
+  // The pane's own line ends: CR LF.
+  const auto inPane = [](QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n').replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+  };
+  for (const QByteArray &text : {kXml, lf, crlf}) {
+    for (const bool large : {false, true}) {
+      SCOPED_TRACE(std::string(text.left(40)) + (large ? " large" : " document"));
+      writeData(QStringLiteral("a.xml"), text);
+      open(QStringLiteral("a.xml"), large);
+      ASSERT_EQ(w().paneIsLarge(), large);
+      fromMenu("mnuOpenTreeEntirely");
+      const NodeTable &t = *w().treeModel->table();
+      ElementTreeView &view = *w().tvTreeView;
+      ASSERT_EQ(view.shownRowCount(), t.count());
+      for (int row = 0; row < t.count(); ++row) {
+        const QModelIndex node = view.nodeIndexAtRow(row);
+        EXPECT_EQ(w().treeModel->nodeOf(node), row);  // document order
+        const QModelIndex at = view.model()->index(row, 0);
+        view.scrollTo(at);
+        const QRect r = view.visualRect(at);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(r.left() + t.level(row) * view.indentation() + 4, r.center().y()));
+        EXPECT_EQ(view.currentNodeIndex(), node);
+        EXPECT_EQ(large ? w().largeView->selText() : w().XML_contents->selText(), inPane(nodeSection(w().file(), row))) << row;
+      }
+      const QRect top = view.visualRect(view.model()->index(0, 0));
+      QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(top.left() + view.indentation() / 2, top.center().y()));
+      EXPECT_EQ(view.shownRowCount(), 1);
+      view.setCurrentNodeIndex(w().treeModel->index(0, 0));
+      QTest::keyClick(&view, Qt::Key_Right);
+      // Opened again, the nodes below show as they were left: all open.
+      EXPECT_EQ(view.shownRowCount(), t.count());
+      EXPECT_TRUE(view.isExpanded(w().treeModel->index(0, 0)));
+    }
+  }
+}
+
 TEST_F(LargePane, CaretKeysMoveAsInTheDocumentPane) {
   writeData(QStringLiteral("a.xml"), kXml);
   // Each key, then the selection start and length it leaves.

@@ -220,7 +220,7 @@ TEST_F(TagscopeWindow, LevelCommandsAndTreeKeysOpenAndCloseWholeLevels) {
   trigger("mnuOpenTreeEntirely");
   EXPECT_EQ(w().ExpansionLevel, 3);
   EXPECT_TRUE(w().tvTreeView->isExpanded(node(QStringLiteral(":0:1"))));
-  EXPECT_EQ(w().tvTreeView->currentIndex(), root);
+  EXPECT_EQ(w().tvTreeView->currentNodeIndex(), root);
 }
 
 TEST_F(TagscopeWindow, ANodeClosedOrOpenedByHandFollowsTheLevelAgain) {
@@ -238,11 +238,11 @@ TEST_F(TagscopeWindow, ANodeClosedOrOpenedByHandFollowsTheLevelAgain) {
   keyInTree(Qt::Key_L, Qt::AltModifier);
   ASSERT_EQ(w().ExpansionLevel, 1);
   w().tvTreeView->expand(book);
-  w().tvTreeView->setCurrentIndex(book);
+  w().tvTreeView->setCurrentNodeIndex(book);
   trigger("mnuView_CloseTree");  // level 1 again: the opened node closes and the first is current
   EXPECT_FALSE(w().tvTreeView->isExpanded(book));
   EXPECT_TRUE(w().tvTreeView->isExpanded(root));
-  EXPECT_EQ(w().tvTreeView->currentIndex(), root);
+  EXPECT_EQ(w().tvTreeView->currentNodeIndex(), root);
   openCatalog();  // another file lays its tree out afresh
   trigger("mnuOpenTreeEntirely");
   EXPECT_TRUE(w().tvTreeView->isExpanded(node(QStringLiteral(":0:1"))));

@@ -39,7 +39,7 @@ class XmlFind : public TagscopeTest {
     frmFindTextInTree::setRunner(nullptr);
     TagscopeTest::TearDown();
   }
-  int selectedNode() { return w().treeModel->nodeOf(w().tvTreeView->currentIndex()); }
+  int selectedNode() { return w().treeModel->nodeOf(w().tvTreeView->currentNodeIndex()); }
 };
 
 TEST_F(XmlFind, FindInThePaneGoesDownAsksToRestartAndKeepsTheChangedFlag) {

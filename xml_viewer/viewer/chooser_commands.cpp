@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QTreeView>
 
 #include "common/core/folder_tree.h"
 #include <algorithm>

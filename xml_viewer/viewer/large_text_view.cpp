@@ -27,7 +27,6 @@ LargeTextView::LargeTextView(QWidget *parent) : QAbstractScrollArea(parent) {
   viewport()->setAutoFillBackground(false);
   setAttribute(Qt::WA_InputMethodEnabled, false);
   lineStart_.push_back(0);
-  paneStart_.push_back(0);
 }
 
 LargeTextView::~LargeTextView() = default;
@@ -54,7 +53,6 @@ void LargeTextView::setText(const QString &text) {
   lineStart_.clear();
   paneStart_.clear();
   lineStart_.push_back(0);
-  paneStart_.push_back(0);
   const char16_t *p = reinterpret_cast<const char16_t *>(text_.constData());
   const int n = int(text_.size());
   int lone = 0;  // lone line ends so far: each counts one more as a position
@@ -65,10 +63,10 @@ void LargeTextView::setText(const QString &text) {
   const bool anyCr = view.contains(u'\r');
   for (qsizetype i = anyCr ? -1 : view.indexOf(u'\n'); i >= 0; i = view.indexOf(u'\n', i + 1)) {
     longest_ = std::max(longest_, int(i) - lineStart_.back());
-    ++lone;
     lineStart_.push_back(int(i) + 1);
-    paneStart_.push_back(int(i) + 1 + lone);
   }
+  loneStep_ = 1;
+  if (anyCr) paneStart_.push_back(0);
   for (int i = 0; anyCr && i < n; ++i) {
     const char16_t c = p[i];
     if (c != u'\n' && c != u'\r') continue;
@@ -78,6 +76,12 @@ void LargeTextView::setText(const QString &text) {
     lineStart_.push_back(i + 1);
     paneStart_.push_back(i + 1 + lone);
   }
+  // Line ends all of one kind need no column of their own.
+  if (anyCr && (lone == 0 || lone == lineCount() - 1)) {
+    loneStep_ = lone == 0 ? 0 : 1;
+    paneStart_.clear();
+  }
+  paneStart_.shrink_to_fit();
   longest_ = std::max(longest_, n - lineStart_.back());
   anchor_ = caret_ = 0;
   wantedColumn_ = -1;
@@ -104,19 +108,24 @@ int LargeTextView::lineEnd(int line) const {
 
 int LargeTextView::toControl(int offset) const {
   const int line = lineOf(offset);
-  return paneStart_[size_t(line)] + std::min(offset, lineEnd(line)) - lineStart_[size_t(line)];
+  return paneStart(line) + std::min(offset, lineEnd(line)) - lineStart_[size_t(line)];
 }
 
 int LargeTextView::toOffset(int position) const {
   position = std::clamp(position, 0, length());
-  const auto it = std::upper_bound(paneStart_.begin(), paneStart_.end(), position);
-  const int line = std::max(0, int(it - paneStart_.begin()) - 1);
-  return lineStart_[size_t(line)] + std::min(position - paneStart_[size_t(line)], lineLength(line));
+  // The last line starting at or before the position.
+  int low = 0, high = lineCount() - 1;
+  while (low < high) {
+    const int mid = low + (high - low + 1) / 2;
+    if (paneStart(mid) <= position) low = mid;
+    else high = mid - 1;
+  }
+  return lineStart_[size_t(low)] + std::min(position - paneStart(low), lineLength(low));
 }
 
 int LargeTextView::length() const {
   const int last = lineCount() - 1;
-  return paneStart_[size_t(last)] + lineLength(last);
+  return paneStart(last) + lineLength(last);
 }
 
 int LargeTextView::selStart() const { return toControl(std::min(anchor_, caret_)); }
@@ -171,7 +180,7 @@ void LargeTextView::selectAll() {
 
 int LargeTextView::toDocument(int offset) const {
   const int line = lineOf(offset);
-  return paneStart_[size_t(line)] - line + offset - lineStart_[size_t(line)];
+  return paneStart(line) - line + offset - lineStart_[size_t(line)];
 }
 
 int LargeTextView::documentAnchor() const { return toDocument(anchor_); }

@@ -100,7 +100,13 @@ class LargeTextView : public QAbstractScrollArea {
 
   QString text_;
   std::vector<int> lineStart_;   // text offset of each line
-  std::vector<int> paneStart_;   // control position of each line
+  // The control position of each line; kept only for mixed line ends,
+  // else each line end counts loneStep_ more than its characters.
+  std::vector<int> paneStart_;
+  int loneStep_ = 1;
+  int paneStart(int line) const {
+    return paneStart_.empty() ? lineStart_[size_t(line)] + loneStep_ * line : paneStart_[size_t(line)];
+  }
   int anchor_ = 0, caret_ = 0;   // text offsets
   int wantedColumn_ = -1;        // kept over up and down moves
   bool tags_ = false;

@@ -262,6 +262,14 @@ NodeTable NodeTable::parseWith(QXmlStreamReader &reader, const QString &text) {
 void NodeTable::linkChildren() {
   // The columns grew by doubling; what they hold is kept, not the room.
   for (auto *v : {&nameId_, &parent_, &level_, &start_, &end_}) v->shrink_to_fit();
+  if (!nameId_.empty() && names_.size() <= 65536) {
+    nameId16_.assign(nameId_.begin(), nameId_.end());
+    std::vector<int>().swap(nameId_);
+  }
+  if (!level_.empty() && maxLevel_ <= 255) {
+    level8_.assign(level_.begin(), level_.end());
+    std::vector<int>().swap(level_);
+  }
   // Children side by side, so the n-th child of any node is one look-up.
   // Counted into the next node's slot, summed, then each slot serves as
   // its node's cursor and is moved back one place when all are filled.
@@ -318,13 +326,13 @@ bool NodeTable::exportText(QString &out, qsizetype maxChars) const {
   out.clear();
   qsizetype size = 0;
   for (int i = 0; i < count(); ++i) {
-    size += level_[size_t(i)] - 1 + names_.at(nameId_[size_t(i)]).size() + 2;
+    size += level(i) - 1 + names_.at(nameId(i)).size() + 2;
     if (size > maxChars) return false;
   }
   out.reserve(size);
   for (int i = 0; i < count(); ++i) {
-    out.append(QString(level_[size_t(i)] - 1, QLatin1Char('\t')));
-    out.append(names_.at(nameId_[size_t(i)]));
+    out.append(QString(level(i) - 1, QLatin1Char('\t')));
+    out.append(names_.at(nameId(i)));
     out.append(QLatin1String("\r\n"));
   }
   return true;
@@ -334,6 +342,7 @@ qint64 NodeTable::memoryBytes() const {
   qint64 bytes = 0;
   for (const auto *v : {&nameId_, &parent_, &childStart_, &children_, &level_, &start_, &end_})
     bytes += qint64(v->capacity() * sizeof(int));
+  bytes += qint64(nameId16_.capacity() * sizeof(quint16) + level8_.capacity());
   for (const QString &s : names_) bytes += s.capacity() * 2 + 32;
   return bytes;
 }

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <QByteArray>
+#include <QtGlobal>
 #include <optional>
 #include <vector>
 
@@ -49,8 +50,8 @@ class NodeTable {
   const ParseError &error() const { return error_; }
 
   // Node 0 is the document's root element (when count() > 0).
-  QString name(int node) const { return names_.at(nameId_[size_t(node)]); }
-  int nameId(int node) const { return nameId_[size_t(node)]; }
+  QString name(int node) const { return names_.at(nameId(node)); }
+  int nameId(int node) const { return nameId16_.empty() ? nameId_[size_t(node)] : nameId16_[size_t(node)]; }
   const QStringList &names() const { return names_; }
   int parent(int node) const { return parent_[size_t(node)]; }  // -1 for the root
   int childCount(int node) const { return childStart_[size_t(node) + 1] - childStart_[size_t(node)]; }
@@ -59,7 +60,7 @@ class NodeTable {
   // The node's 0-based position among its parent's children.
   int position(int node) const;
   // Level: the root 1, its children 2, ...
-  int level(int node) const { return level_[size_t(node)]; }
+  int level(int node) const { return level8_.empty() ? level_[size_t(node)] : level8_[size_t(node)]; }
   int maxLevel() const { return maxLevel_; }
   // Source text from "<" of the start tag to after the end tag's ">".
   qint64 start(int node) const { return start_[size_t(node)]; }
@@ -96,6 +97,11 @@ class NodeTable {
   // up to children_[childStart_[i + 1]].
   std::vector<int> childStart_, children_;
   std::vector<int> level_;
+  // Once read, the two columns go narrow where every value fits (a
+  // corpus has a few hundred names and a few levels): the wide one is
+  // then empty.
+  std::vector<quint16> nameId16_;
+  std::vector<quint8> level8_;
   std::vector<int> start_, end_;  // the text is refused beyond int range before parsing
   int maxLevel_ = 0;
   ParseError error_;

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QTreeView>
 
 #include "common/core/launcher.h"
 #include "common/file_dialogs/file_dialog.h"

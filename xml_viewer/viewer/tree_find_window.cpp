@@ -6,12 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 #include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
-#include "xml_viewer/viewer/element_tree_model.h"
+#include "xml_viewer/viewer/element_tree_view.h"
 #include "xml_viewer/viewer/node_table.h"
 
 namespace vh::xml {
@@ -28,7 +27,7 @@ int findNodeAfter(const NodeTable &table, int after, const QString &text) {
   return -1;
 }
 
-frmFindTextInTree::frmFindTextInTree(QTreeView *tree, ElementTreeModel *model, const QString &lastString,
+frmFindTextInTree::frmFindTextInTree(ElementTreeView *tree, ElementTreeModel *model, const QString &lastString,
                                      QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       TreeFindString(lastString), tree_(tree), model_(model) {
@@ -88,14 +87,13 @@ void frmFindTextInTree::showModal(frmFindTextInTree &window) { runModal(window);
 void frmFindTextInTree::selectNode(int node) {
   const QModelIndex index = model_->indexOf(node);
   if (!index.isValid()) return;
-  tree_->setCurrentIndex(index);
-  tree_->scrollTo(index);
+  tree_->setCurrentNodeIndex(index);
 }
 
 void frmFindTextInTree::Search() {
   const QString text = txtStrToFind->text();
   if (text.isEmpty() || !model_->table()) return;
-  const QModelIndex current = tree_->currentIndex();
+  const QModelIndex current = tree_->currentNodeIndex();
   const int after = current.isValid() ? model_->nodeOf(current) : -1;
   const int found = findNodeAfter(*model_->table(), after, text);
   if (found < 0) {

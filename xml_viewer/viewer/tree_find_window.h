@@ -11,11 +11,11 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTreeView;
 
 namespace vh::xml {
 
 class ElementTreeModel;
+class ElementTreeView;
 class NodeTable;
 
 // The first node after `after` (-1: from the first node) whose name holds
@@ -24,7 +24,7 @@ int findNodeAfter(const NodeTable &table, int after, const QString &text);
 
 class frmFindTextInTree : public QDialog, public ModalDriver<frmFindTextInTree> {
  public:
-  frmFindTextInTree(QTreeView *tree, ElementTreeModel *model, const QString &lastString, QWidget *parent = nullptr);
+  frmFindTextInTree(ElementTreeView *tree, ElementTreeModel *model, const QString &lastString, QWidget *parent = nullptr);
   static void showModal(frmFindTextInTree &window);
 
   QLabel *Label1;
@@ -42,7 +42,7 @@ class frmFindTextInTree : public QDialog, public ModalDriver<frmFindTextInTree> 
 
  private:
   void selectNode(int node);
-  QTreeView *tree_;
+  ElementTreeView *tree_;
   ElementTreeModel *model_;
 };
 

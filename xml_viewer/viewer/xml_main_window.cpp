@@ -28,7 +28,6 @@
 #include <QTextEdit>
 #include <QTime>
 #include <QTimer>
-#include <QTreeView>
 #include <vector>
 
 #include "common/core/control_helpers.h"
@@ -398,24 +397,20 @@ void frmXML::buildPanes() {
   central->setObjectName(QStringLiteral("frmXMLClient"));
   setCentralWidget(central);
   treeModel = new ElementTreeModel(this);
-  tvTreeView = new QTreeView(central);
+  tvTreeView = new ElementTreeView(treeModel, central);
   tvTreeView->setObjectName(QStringLiteral("tvTreeView"));
-  tvTreeView->setModel(treeModel);
-  tvTreeView->setHeaderHidden(true);
-  tvTreeView->setUniformRowHeights(true);
   tvTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tvTreeView->installEventFilter(this);
   tvTreeView->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(tvTreeView, &QTreeView::customContextMenuRequested, this, [this] { popup(mnuPopupMenu1); });
-  connect(tvTreeView, &QTreeView::clicked, this, &frmXML::NodeClick);
-  // The view lays a tree out in time that grows with the square of its
-  // nesting, so a level it already shows is not laid out again (opening the
-  // tree entirely and then exporting it waited twice on a deep file).
+  connect(tvTreeView, &QWidget::customContextMenuRequested, this, [this] { popup(mnuPopupMenu1); });
+  connect(tvTreeView, &ElementTreeView::nodeClicked, this, &frmXML::NodeClick);
+  // A level the tree already shows is not laid out again (opening the tree
+  // entirely and then exporting it would wait twice on a large file).
   const auto shapeChanged = [this] {
     if (!applyingExpansionLevel_) shownExpansionLevel_ = 0;
   };
-  connect(tvTreeView, &QTreeView::expanded, this, shapeChanged);
-  connect(tvTreeView, &QTreeView::collapsed, this, shapeChanged);
+  connect(tvTreeView, &ElementTreeView::expanded, this, shapeChanged);
+  connect(tvTreeView, &ElementTreeView::collapsed, this, shapeChanged);
   connect(treeModel, &QAbstractItemModel::modelReset, this, [this] { shownExpansionLevel_ = 0; });
   imgSplitter = new QFrame(central);
   imgSplitter->setObjectName(QStringLiteral("imgSplitter"));
@@ -646,7 +641,7 @@ bool frmXML::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::KeyRelease) {
       static const int moves[] = {vk::Up, vk::Down, vk::PageUp, vk::PageDown, vk::Home, vk::End, vk::Left, vk::Right};
       if (code.shift == 0 && std::find(std::begin(moves), std::end(moves), code.key) != std::end(moves))
-        NodeClick(tvTreeView->currentIndex());
+        NodeClick(tvTreeView->currentNodeIndex());
     }
   }
   return QMainWindow::eventFilter(watched, event);
@@ -690,46 +685,18 @@ void frmXML::SetTVBackColour(long colour) {
   tvTreeView->setPalette(p);
 }
 
-void expandTreeToDepth(QTreeView *view, int depth) {
-  // QTreeView::expandToDepth lays each node out into the middle of the
-  // rows it already has, which takes time that grows with the square of
-  // the nodes (minutes for a large corpus).  With a layout pending the view
-  // only notes what is open and lays the whole tree out once, in order.
-  QAbstractItemModel *model = view->model();
-  if (!model || depth < 0) return;
-  view->setRootIndex(view->rootIndex());
-  std::vector<std::pair<QModelIndex, int>> pending{{view->rootIndex(), -1}};
-  while (!pending.empty()) {
-    const auto [parent, level] = pending.back();
-    pending.pop_back();
-    const int rows = model->rowCount(parent);
-    for (int row = 0; row < rows; ++row) {
-      const QModelIndex child = model->index(row, 0, parent);
-      if (level + 1 > depth || !model->hasChildren(child)) continue;
-      view->expand(child);
-      pending.push_back({child, level + 1});
-    }
-  }
-}
-
 void frmXML::ExpandTreeToLevel() {
   const int maxLevel = treeModel->maxLevel();
   if (ExpansionLevel > maxLevel) ExpansionLevel = maxLevel;
   if (ExpansionLevel <= 0) ExpansionLevel = 1;
   if (ExpansionLevel != shownExpansionLevel_) {
     applyingExpansionLevel_ = true;
-    tvTreeView->setUpdatesEnabled(false);
-    tvTreeView->collapseAll();
-    if (treeModel->rowCount() > 0) expandTreeToDepth(tvTreeView, ExpansionLevel - 1);
-    tvTreeView->setUpdatesEnabled(true);
+    tvTreeView->expandToDepth(ExpansionLevel - 1);
     applyingExpansionLevel_ = false;
     shownExpansionLevel_ = ExpansionLevel;
   }
   const QModelIndex first = treeModel->index(0, 0);
-  if (first.isValid()) {
-    tvTreeView->setCurrentIndex(first);
-    tvTreeView->scrollTo(first);
-  }
+  if (first.isValid()) tvTreeView->setCurrentNodeIndex(first);
 }
 
 void frmXML::OpenTreeOneLevel() {
@@ -961,7 +928,7 @@ void frmXML::BuildElementTree() {
   treeModel->setTable(file_.table);
   const QModelIndex first = treeModel->index(0, 0);
   if (first.isValid()) {
-    tvTreeView->setCurrentIndex(first);
+    tvTreeView->setCurrentNodeIndex(first);
     tvTreeView->expand(first);
   }
   ShowTextUnaltered();

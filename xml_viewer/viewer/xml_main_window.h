@@ -14,6 +14,7 @@
 
 #include "common/platform/system/positional_settings.h"
 #include "xml_viewer/viewer/element_tree_model.h"
+#include "xml_viewer/viewer/element_tree_view.h"
 #include "xml_viewer/viewer/xml_file.h"
 
 class QAction;
@@ -24,7 +25,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTimer;
-class QTreeView;
 
 namespace vh {
 class Grid;
@@ -36,11 +36,6 @@ class TextControl;
 namespace vh::xml {
 
 inline const QString kNewFileName = QStringLiteral("New_File.xml");
-
-// Opens every node of the view's tree down to `depth` (0: the top nodes'
-// children show) as QTreeView::expandToDepth does, in time that grows with
-// the nodes, not their square; the view must have no node open.
-void expandTreeToDepth(QTreeView *view, int depth);
 
 // The splitter's place: within 40 pixels of either edge it is moved in.
 int clampSplitter(int position, int clientWidth);
@@ -145,7 +140,7 @@ class frmXML : public QMainWindow {
   QList<QPushButton *> toolButtons;
   QLabel *lblListBar = nullptr;
   Grid *iGrid1 = nullptr;
-  QTreeView *tvTreeView = nullptr;
+  ElementTreeView *tvTreeView = nullptr;
   ElementTreeModel *treeModel = nullptr;
   QFrame *imgSplitter = nullptr;
   QTabWidget *tsTabStrip = nullptr;

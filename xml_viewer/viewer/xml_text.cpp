@@ -224,30 +224,41 @@ std::optional<QByteArray> encodeXml(const QString &paneText, const XmlFileFormat
   return out;
 }
 
-PanePositions::PanePositions(const QString &text) {
-  const qsizetype n = text.size();
-  // Without a CR every line end is a lone LF, found by Qt's vectorised
+PanePositions::PanePositions(const QString &text) : text_(text) {
+  const qsizetype n = text_.size();
+  loneBefore_.reserve(size_t(n / kBlock + 2));
+  int lone = 0;
+  const QStringView view(text_);
+  // Without a CR every line end is a lone LF, counted by Qt's vectorised
   // search rather than a look at every character.
-  const QStringView view(text);
-  if (!view.contains(u'\r')) {
-    for (qsizetype i = view.indexOf(u'\n'); i >= 0; i = view.indexOf(u'\n', i + 1)) loneEnds_.push_back(int(i));
-    return;
-  }
-  for (qsizetype i = 0; i < n; ++i) {
-    const char16_t c = text.at(i).unicode();
-    if (c == u'\r') {
-      if (i + 1 < n && text.at(i + 1) == u'\n')
-        ++i;
-      else
-        loneEnds_.push_back(int(i));
-    } else if (c == u'\n') {
-      loneEnds_.push_back(int(i));
+  const bool anyCr = view.contains(u'\r');
+  for (qsizetype block = 0; block < n; block += kBlock) {
+    loneBefore_.push_back(lone);
+    const qsizetype end = std::min(n, block + kBlock);
+    if (!anyCr) {
+      lone += int(view.sliced(block, end - block).count(u'\n'));
+      continue;
     }
+    for (qsizetype i = block; i < end; ++i)
+      if (loneEndAt(i)) ++lone;
   }
+  loneBefore_.push_back(lone);  // at the end: all of them
+}
+
+bool PanePositions::loneEndAt(qsizetype i) const {
+  const char16_t c = text_.at(i).unicode();
+  if (c == u'\r') return i + 1 >= text_.size() || text_.at(i + 1) != u'\n';
+  return c == u'\n' && (i == 0 || text_.at(i - 1) != u'\r');
 }
 
 qint64 PanePositions::toPane(qint64 offset) const {
-  return offset + (std::lower_bound(loneEnds_.begin(), loneEnds_.end(), offset) - loneEnds_.begin());
+  const qint64 at = std::clamp<qint64>(offset, 0, text_.size());
+  if (loneBefore_.empty()) return offset;
+  const qsizetype block = qsizetype(at) / kBlock;
+  qint64 lone = loneBefore_[size_t(block)];
+  for (qsizetype i = block * kBlock; i < at; ++i)
+    if (loneEndAt(i)) ++lone;
+  return offset + lone;
 }
 
 }  // namespace vh::xml

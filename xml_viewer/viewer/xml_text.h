@@ -52,7 +52,9 @@ std::optional<DecodedXml> decodeUtf8Stream(QIODevice &device);
 std::optional<QByteArray> encodeXml(const QString &text, const XmlFileFormat &format, QString *error = nullptr);
 
 // Offsets in the decoded text -> positions in the text control, where
-// every line end counts two (CR LF).
+// every line end counts two (CR LF).  The text is shared, not copied; the
+// lone line ends are counted once a block, and within the block when asked
+// (a count a line would cost as much as a table row for every line).
 class PanePositions {
  public:
   PanePositions() = default;
@@ -60,7 +62,12 @@ class PanePositions {
   qint64 toPane(qint64 offset) const;
 
  private:
-  std::vector<int> loneEnds_;  // offsets of line ends of one character
+  static constexpr qsizetype kBlock = 4096;
+  // A line end of one character at i: a CR without an LF after it, an LF
+  // without a CR before it.
+  bool loneEndAt(qsizetype i) const;
+  QString text_;
+  std::vector<int> loneBefore_;  // lone ends before each block's start, and all of them
 };
 
 }  // namespace vh::xml
