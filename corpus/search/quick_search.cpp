@@ -187,7 +187,6 @@ QString QuickReturn::rightContext() const {
 }
 
 QuickReturns::QuickReturns(const QList<QuickReturn> &rows) {
-  entries_.reserve(rows.size());
   for (const QuickReturn &row : rows)
     append(row);
 }
@@ -200,8 +199,8 @@ qint32 QuickReturns::findIndex(const QString &find) {
   return internedIndex(finds_, findIndex_, find);
 }
 
-qint32 QuickReturns::sourceIndex(const QString &fileName, const QString &nodeLabel) {
-  return internedIndex(sources_, sourceIndex_, std::pair<QString, QString>{fileName, nodeLabel});
+qint32 QuickReturns::sourceIndex(const QString &fileName, const QString &nodeLabel, int node) {
+  return internedIndex(sources_, sourceIndex_, Source{fileName, nodeLabel, node});
 }
 
 void QuickSearchStrings::append(const QString &find) {
@@ -217,125 +216,195 @@ QStringList QuickSearchStrings::toList() const {
 }
 
 namespace {
-constexpr qsizetype kLongestPackedText = (qsizetype(1) << 30) - 1;
+constexpr int kTextBlockBits = 20;
+constexpr qint64 kTextBlock = qint64(1) << kTextBlockBits;  // a text block's most bytes
+constexpr qint64 kLongestPackedText = 0xFFFF;             // longer row texts are kept whole
+constexpr qint64 kLargestPart = 0xFFFE;  // a 16-bit part; 0xFFFF stands for -1
+
+bool fitsPart(qint64 v) { return v >= -1 && v <= kLargestPart; }
+quint16 packedPart(qint64 v) { return v < 0 ? quint16(0xFFFF) : quint16(v); }
+qint32 unpackedPart(quint16 v) { return v == 0xFFFF ? -1 : qint32(v); }
+}  // namespace
+
+bool QuickReturns::fitsRecord(const QuickReturn &row) {
+  return row.position >= -1 && row.position < qint64(0xFFFFFFFF) && row.findInText >= 0 &&
+         row.findInText <= qint64(0xFFFFFFFF) && row.length >= 0 && row.length <= kLargestPart &&
+         fitsPart(row.findFieldStart) && row.findFieldLength >= 0 && row.findFieldLength <= kLargestPart &&
+         fitsPart(row.tailStart) && row.text.size() * 3 + 16 <= kLongestPackedText &&
+         std::none_of(row.text.cbegin(), row.text.cend(), [](QChar c) { return c.isSurrogate(); });
 }
 
-void QuickReturns::storeText(Entry &e, const QString &text) {
-  // UTF-8 cannot carry a lone surrogate, and a record counts no more than
-  // a gigabyte; such a text keeps its own string.
-  const bool surrogates = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSurrogate(); });
-  if (surrogates || text.size() * 3 + 32 > kLongestPackedText) {
-    e.wide = 1;
-    e.textAt = wide_.size();
-    wide_ << text;
-    return;
-  }
-  e.textAt = text_.size();
-  text_ += text.toUtf8();
-  e.textSize = quint32(text_.size() - e.textAt) & kLongestPackedText;
+quint64 QuickReturns::storeBytes(QByteArrayView bytes, QByteArrayView before) {
+  const qsizetype n = before.size() + bytes.size();
+  if (text_.isEmpty() || text_.constLast().size() + n > kTextBlock)
+    text_ << QByteArray();
+  QByteArray &block = text_.last();
+  const quint64 at = (quint64(text_.size() - 1) << kTextBlockBits) | quint64(block.size());
+  block.append(before);
+  block.append(bytes);
+  return at;
+}
+
+QByteArrayView QuickReturns::storedBytes(const Entry &e) const {
+  return QByteArrayView(text_[qsizetype(e.textAt >> kTextBlockBits)])
+      .sliced(qsizetype(e.textAt & quint64(kTextBlock - 1)), qsizetype(e.textSize));
+}
+
+void QuickReturns::appendWhole(QuickReturn row) {
+  Entry e;
+  e.whole = 1;
+  e.textAt = quint64(whole_.size());
+  e.find = findIndex(row.find);
+  e.source = sourceIndex(row.fileName, row.nodeLabel, row.node);
+  whole_ << std::move(row);
+  entries_.push_back(e);
 }
 
 void QuickReturns::append(const QuickReturn &row) {
+  if (!fitsRecord(row)) {
+    appendWhole(row);
+    return;
+  }
   Entry e;
-  e.position = row.position;
-  e.findInText = row.findInText;
-  e.node = row.node;
-  e.length = row.length;
-  e.findFieldStart = row.findFieldStart;
-  e.findFieldLength = row.findFieldLength;
-  e.tailStart = row.tailStart;
+  e.position = quint32(row.position + 1);
+  e.findInText = quint32(row.findInText);
+  e.length = quint16(row.length);
+  e.findFieldStart = packedPart(row.findFieldStart);
+  e.findFieldLength = quint16(row.findFieldLength);
+  e.tailStart = packedPart(row.tailStart);
   e.find = findIndex(row.find);
-  e.source = sourceIndex(row.fileName, row.nodeLabel);
-  storeText(e, row.text);
-  entries_.append(e);
+  e.source = sourceIndex(row.fileName, row.nodeLabel, row.node);
+  const QByteArray bytes = row.text.toUtf8();
+  e.textAt = storeBytes(bytes);
+  e.textSize = quint64(bytes.size());
+  entries_.push_back(e);
 }
 
 void QuickReturns::appendFound(int node, qint64 position, int length, const QString &find, qint64 findInText,
                                const QString &context, qint32 lead, qint32 findFieldLength, const QString &fileName,
                                const QString &nodeLabel) {
+  QuickReturn row;
+  row.node = node;
+  row.position = position;
+  row.find = find;
+  row.length = length;
+  row.findInText = findInText;
+  row.findFieldStart = lead;
+  row.findFieldLength = findFieldLength;
+  row.tailStart = qint32(context.size());
+  row.text = context;
+  if (!fitsRecord(row)) {
+    row.fileName = fileName;
+    row.nodeLabel = nodeLabel;
+    row.text += quickRowTail(fileName, node, findInText, position, nodeLabel);
+    appendWhole(std::move(row));
+    return;
+  }
   Entry e;
-  e.position = position;
-  e.findInText = findInText;
-  e.node = node;
-  e.length = length;
-  e.findFieldStart = lead;
-  e.findFieldLength = findFieldLength;
-  e.tailStart = qint32(context.size());
+  e.position = quint32(position + 1);
+  e.findInText = quint32(findInText);
+  e.length = quint16(length);
+  e.findFieldStart = packedPart(lead);
+  e.findFieldLength = quint16(findFieldLength);
+  e.tailStart = packedPart(row.tailStart);
   e.find = findIndex(find);
-  e.source = sourceIndex(fileName, nodeLabel);
+  e.source = sourceIndex(fileName, nodeLabel, node);
   e.madeTail = 1;
-  storeText(e, context);
-  entries_.append(e);
+  const QByteArray bytes = context.toUtf8();
+  e.textAt = storeBytes(bytes);
+  e.textSize = quint64(bytes.size());
+  entries_.push_back(e);
 }
 
 void QuickReturns::appendCounted(const QString &find, qint64 findInText) {
-  Entry e;
-  e.findInText = findInText;
-  e.find = findIndex(find);
-  e.source = sourceIndex(QString(), QString());
-  entries_.append(e);
+  QuickReturn row;
+  row.find = find;
+  row.findInText = findInText;
+  append(row);
 }
 
 void QuickReturns::appendAll(const QuickReturns &other, qint64 numberFrom) {
   QList<qint32> finds, sources;
   for (const QString &f : other.finds_)
     finds << findIndex(f);
-  for (const auto &s : other.sources_)
-    sources << sourceIndex(s.first, s.second);
-  const qint64 textBase = text_.size();
-  const qint64 wideBase = wide_.size();
-  if (numberFrom <= 0)
-    text_ += other.text_;
-  for (Entry e : other.entries_) {
-    e.find = finds[e.find];
-    e.source = sources[e.source];
+  for (const Source &s : other.sources_)
+    sources << sourceIndex(s.fileName, s.nodeLabel, s.node);
+  for (qsizetype i = 0; i < other.size(); ++i) {
+    Entry e = other.entries_[size_t(i)];
+    if (e.whole && numberFrom <= 0) {
+      appendWhole(other.whole_[qsizetype(e.textAt)]);
+      continue;
+    }
+    QByteArray number;
     if (numberFrom > 0) {
       // The number goes before the row's text, as the list shows it.
-      const QByteArray number = QByteArray::number(numberFrom++) + ")  ";
-      e.findFieldStart += qint32(number.size());
-      e.tailStart += qint32(number.size());
-      if (e.wide) {
-        const qint64 from = e.textAt;
-        e.textAt = wide_.size();
-        wide_ << QString::fromLatin1(number) + other.wide_[from];
-      } else {
-        const qint64 from = e.textAt;
-        e.textAt = text_.size();
-        text_ += number;
-        text_.append(other.text_.constData() + from, e.textSize);
-        e.textSize = (e.textSize + quint32(number.size())) & kLongestPackedText;
+      number = QByteArray::number(numberFrom++) + ")  ";
+      const qint64 shift = number.size();
+      const bool fits = !e.whole && qint64(e.textSize) + shift <= kLongestPackedText &&
+                        (e.findFieldStart == kNone || e.findFieldStart + shift <= kLargestPart) &&
+                        (e.tailStart == kNone || e.tailStart + shift <= kLargestPart);
+      if (!fits) {
+        QuickReturn row = other.at(i);
+        row.text = QString::fromLatin1(number) + row.text;
+        if (row.findFieldStart >= 0)
+          row.findFieldStart += qint32(shift);
+        if (row.tailStart >= 0)
+          row.tailStart += qint32(shift);
+        appendWhole(std::move(row));
+        continue;
       }
-    } else {
-      e.textAt += e.wide ? wideBase : textBase;
+      if (e.findFieldStart != kNone)
+        e.findFieldStart = quint16(e.findFieldStart + shift);
+      if (e.tailStart != kNone)
+        e.tailStart = quint16(e.tailStart + shift);
     }
-    entries_.append(e);
+    const QByteArrayView bytes = other.storedBytes(e);
+    e.textAt = storeBytes(bytes, number);
+    e.textSize = quint64(bytes.size() + number.size());
+    e.find = finds[e.find];
+    e.source = sources[e.source];
+    entries_.push_back(e);
   }
-  if (numberFrom <= 0)
-    wide_ += other.wide_;
+}
+
+int QuickReturns::nodeAt(qsizetype i) const {
+  const Entry &e = entries_[size_t(i)];
+  return e.whole ? whole_[qsizetype(e.textAt)].node : sources_[e.source].node;
+}
+
+const QString &QuickReturns::findAt(qsizetype i) const {
+  return finds_[entries_[size_t(i)].find];
 }
 
 QuickReturn QuickReturns::at(qsizetype i) const {
-  const Entry &e = entries_[i];
+  const Entry &e = entries_[size_t(i)];
+  if (e.whole)
+    return whole_[qsizetype(e.textAt)];
+  const Source &source = sources_[e.source];
   QuickReturn r;
-  r.node = e.node;
-  r.position = e.position;
+  r.node = source.node;
+  r.position = qint64(e.position) - 1;
   r.find = finds_[e.find];
   r.length = e.length;
   r.findInText = e.findInText;
-  r.fileName = sources_[e.source].first;
-  r.nodeLabel = sources_[e.source].second;
-  r.findFieldStart = e.findFieldStart;
+  r.fileName = source.fileName;
+  r.nodeLabel = source.nodeLabel;
+  r.findFieldStart = unpackedPart(e.findFieldStart);
   r.findFieldLength = e.findFieldLength;
-  r.tailStart = e.tailStart;
+  r.tailStart = unpackedPart(e.tailStart);
   r.text = textAt(i);
   return r;
 }
 
 QString QuickReturns::textAt(qsizetype i) const {
-  const Entry &e = entries_[i];
-  QString text = e.wide ? wide_[e.textAt] : QString::fromUtf8(text_.constData() + e.textAt, e.textSize);
-  if (e.madeTail)
-    text += quickRowTail(sources_[e.source].first, e.node, e.findInText, e.position, sources_[e.source].second);
+  const Entry &e = entries_[size_t(i)];
+  if (e.whole)
+    return whole_[qsizetype(e.textAt)].text;
+  QString text = QString::fromUtf8(storedBytes(e));
+  if (e.madeTail) {
+    const Source &source = sources_[e.source];
+    text += quickRowTail(source.fileName, source.node, e.findInText, qint64(e.position) - 1, source.nodeLabel);
+  }
   return text;
 }
 

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
@@ -106,19 +107,22 @@ Q_DECLARE_TYPEINFO(vh::corpus::QuickReturn, Q_RELOCATABLE_TYPE);
 
 namespace vh::corpus {
 
-// Rows kept by the thousand: a fixed record each, every row's text in one
-// UTF-8 block, finds, file names and labels kept once, and the tail of a
-// row the run made ("   (file [node:n] :  pos) - label") made again when
-// the row is read.  A row reads back exactly as it was appended or made;
-// a removed row's text stays in the block until the store is cleared.
+// Rows kept by the thousand: a fixed record of 32 bytes each, every row's
+// text in one UTF-8 block, finds and each text's file name, label and node
+// kept once, and the tail of a row the run made ("   (file [node:n] :
+// pos) - label") made again when the row is read.  A row whose figures
+// do not fit the record (a position past 4 GB, a part past 65,534
+// characters, a text UTF-8 cannot carry) is kept whole beside the records.
+// A row reads back exactly as it was appended or made; a removed row's
+// text stays in the block until the store is cleared.
 class QuickReturns {
  public:
   QuickReturns() = default;
   QuickReturns(const QList<QuickReturn> &rows);  // NOLINT: rows pass as either
   QuickReturns(std::initializer_list<QuickReturn> rows) : QuickReturns(QList<QuickReturn>(rows)) {}
 
-  qsizetype size() const { return entries_.size(); }
-  bool isEmpty() const { return entries_.isEmpty(); }
+  qsizetype size() const { return qsizetype(entries_.size()); }
+  bool isEmpty() const { return entries_.empty(); }
   void clear();
   QuickReturn at(qsizetype i) const;
   QuickReturn operator[](qsizetype i) const { return at(i); }
@@ -127,15 +131,15 @@ class QuickReturns {
   QuickReturn last() const { return at(size() - 1); }
   // The parts one needs without making the whole row.
   QString textAt(qsizetype i) const;
-  int nodeAt(qsizetype i) const { return entries_[i].node; }
-  const QString &findAt(qsizetype i) const { return finds_[entries_[i].find]; }
+  int nodeAt(qsizetype i) const;
+  const QString &findAt(qsizetype i) const;
 
   void append(const QuickReturn &row);
   QuickReturns &operator<<(const QuickReturn &row) {
     append(row);
     return *this;
   }
-  void removeAt(qsizetype i) { entries_.removeAt(i); }
+  void removeAt(qsizetype i) { entries_.erase(entries_.begin() + i); }
   QList<QuickReturn> toList() const;
 
   // A row of a run: its context as the list shows it (the find at lead,
@@ -173,32 +177,50 @@ class QuickReturns {
   const_iterator end() const { return {this, size()}; }
 
  private:
+  // What a run keeps of a return; the text's node comes with its source.
   struct Entry {
-    qint64 position = -1;
-    qint64 findInText = 0;
-    qint64 textAt = 0;     // in text_, or in wide_ when wide
-    qint32 node = 0;
-    qint32 length = 0;
-    qint32 findFieldStart = -1;
-    qint32 findFieldLength = 0;
-    qint32 tailStart = -1;  // -1 with a made tail: at the text's end
-    qint32 find = 0;
+    quint64 textAt : 40 = 0;  // block and place in text_, or the row's index in whole_
+    quint64 textSize : 22 = 0;
+    quint64 madeTail : 1 = 0;  // the tail is made from the source when read
+    quint64 whole : 1 = 0;
+    quint32 position = 0;     // the position + 1: 0 stands for none (-1)
+    quint32 findInText = 0;
     qint32 source = 0;
-    quint32 textSize : 30 = 0;
-    quint32 madeTail : 1 = 0;
-    quint32 wide : 1 = 0;   // a text UTF-8 cannot hold (a lone surrogate), or a huge one
+    qint32 find = 0;
+    quint16 length = 0;
+    quint16 findFieldStart = kNone;  // kNone: -1
+    quint16 findFieldLength = 0;
+    quint16 tailStart = kNone;       // kNone: -1, or at the text's end with a made tail
   };
+  static_assert(sizeof(Entry) == 32);
+  struct Source {
+    QString fileName;
+    QString nodeLabel;
+    qint32 node = 0;
+    bool operator==(const Source &o) const {
+      return node == o.node && fileName == o.fileName && nodeLabel == o.nodeLabel;
+    }
+    friend size_t qHash(const Source &s, size_t seed = 0) { return qHashMulti(seed, s.fileName, s.nodeLabel, s.node); }
+  };
+  static constexpr quint16 kNone = 0xFFFF;
   qint32 findIndex(const QString &find);
-  qint32 sourceIndex(const QString &fileName, const QString &nodeLabel);
-  void storeText(Entry &e, const QString &text);
+  qint32 sourceIndex(const QString &fileName, const QString &nodeLabel, int node);
+  // False when the row's figures do not fit a record.
+  static bool fitsRecord(const QuickReturn &row);
+  void appendWhole(QuickReturn row);
+  // Puts bytes at the end of the texts; where they lie.
+  quint64 storeBytes(QByteArrayView bytes, QByteArrayView before = {});
+  QByteArrayView storedBytes(const Entry &e) const;
 
-  QList<Entry> entries_;
-  QByteArray text_;
-  QStringList wide_;
+  // The records in small blocks and the texts in blocks of at most 1 MiB,
+  // so that a growing run never copies what it holds.
+  std::deque<Entry> entries_;
+  QList<QByteArray> text_;
+  QList<QuickReturn> whole_;
   QStringList finds_;
-  QList<std::pair<QString, QString>> sources_;  // file name, node label
+  QList<Source> sources_;
   QHash<QString, qint32> findIndex_;
-  QHash<std::pair<QString, QString>, qint32> sourceIndex_;
+  QHash<Source, qint32> sourceIndex_;
 };
 
 // The string of every find, in order, each distinct one kept once.

@@ -507,6 +507,37 @@ TEST(QuickReturnsStore, EveryRowReadsBackAsItWasPut) {
       {"accented letters", parseQuickRow(QStringLiteral(u"caf\u00e9 [\u00e9t\u00e9] na\u00efve") + tail, "[", "]")},
       {"a lone surrogate", parseQuickRow(QStringLiteral("bad ") + QChar(0xD800) + QStringLiteral(" [x] end"), "[", "]")},
       {"an empty row", QuickReturn()},
+      {"a position past 4 GB", [] {
+         QuickReturn r;
+         r.text = QStringLiteral("far [out]");
+         r.node = 2;
+         r.position = qint64(5) << 30;
+         r.find = QStringLiteral("out");
+         r.length = 3;
+         r.findInText = qint64(6) << 30;
+         r.findFieldStart = 4;
+         r.findFieldLength = 5;
+         return r;
+       }()},
+      {"parts past 65,534 characters", [&tail] {
+         QuickReturn r;
+         r.text = QString(70000, u'x') + QStringLiteral("[y]") + tail;
+         r.node = 7;
+         r.position = 70000;
+         r.find = QStringLiteral("y");
+         r.length = 1;
+         r.findFieldStart = 70000;
+         r.findFieldLength = 3;
+         r.tailStart = 70003;
+         r.fileName = QStringLiteral("a.txt");
+         r.nodeLabel = QStringLiteral("Label");
+         return r;
+       }()},
+      {"the same file under another node", [&tail] {
+         QuickReturn r = parseQuickRow(QStringLiteral("before [cat] after") + tail, "[", "]");
+         r.node = 8;
+         return r;
+       }()},
   };
   QuickReturns store;
   for (const Case &c : cases)
@@ -553,6 +584,41 @@ TEST(QuickReturnsStore, AMadeRowIsNumberedOnWhenAddedToTheRun) {
   EXPECT_EQ(run.at(3).fileName, QStringLiteral("b.txt"));
   EXPECT_EQ(run.at(3).nodeLabel, QStringLiteral("Beta"));
   EXPECT_EQ(run.findAt(3), QStringLiteral("cat"));
+}
+
+// A row of a run whose figures pass what a compact record holds (a huge
+// text, wide flanks) still reads back whole, numbered or not.
+TEST(QuickReturnsStore, AMadeRowPastTheRecordsLimitsReadsBackWhole) {
+  const QString wide = QString(40000, u'a') + QStringLiteral("[cat]") + QString(40000, u'b');
+  QuickReturns text;
+  text.appendFound(5, qint64(5) << 30, 3, QStringLiteral("cat"), 1, QStringLiteral("the [cat] sat"), 4, 5,
+                   QStringLiteral("c.txt"), QStringLiteral("Gamma"));
+  text.appendFound(5, 40000, 3, QStringLiteral("cat"), 2, wide, 40000, 5, QStringLiteral("c.txt"),
+                   QStringLiteral("Gamma"));
+  text.appendFound(5, 90000, 3, QStringLiteral("cat"), 3, QStringLiteral("[cat]"), 0, 5, QStringLiteral("c.txt"),
+                   QStringLiteral("Gamma"));
+  QuickReturns run;
+  run.appendAll(text, 65530);
+  run.appendAll(text);
+  ASSERT_EQ(run.size(), 6);
+  const QString farTail = QStringLiteral("   (c.txt [5:1] :  5368709120) - Gamma");
+  EXPECT_EQ(run.at(0).text, QString(QStringLiteral("65530)  the [cat] sat") + farTail));
+  EXPECT_EQ(run.at(0).position, qint64(5) << 30);
+  EXPECT_EQ(run.at(0).findField(), QStringLiteral("[cat]"));
+  EXPECT_EQ(run.at(1).text,
+            QString(QStringLiteral("65531)  ") + wide + QStringLiteral("   (c.txt [5:2] :  40000) - Gamma")));
+  EXPECT_EQ(run.at(1).findFieldStart, 40008);
+  EXPECT_EQ(run.at(1).tailStart, 80013);
+  EXPECT_EQ(run.at(1).rightContext(), QString(40000, u'b'));
+  EXPECT_EQ(run.at(2).leftContext(), QStringLiteral("65532)  "));
+  EXPECT_EQ(run.at(3).text, QString(QStringLiteral("the [cat] sat") + farTail));
+  EXPECT_EQ(run.at(4).findField(), QStringLiteral("[cat]"));
+  EXPECT_EQ(run.at(4).leftContext(), QString(40000, u'a'));
+  for (qsizetype i = 0; i < run.size(); ++i) {
+    EXPECT_EQ(run.nodeAt(i), 5);
+    EXPECT_EQ(run.findAt(i), QStringLiteral("cat"));
+    EXPECT_EQ(run.textAt(i), run.at(i).text);
+  }
 }
 
 }  // namespace
