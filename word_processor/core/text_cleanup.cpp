@@ -6,6 +6,8 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <algorithm>
+#include <thread>
+#include <vector>
 
 namespace vh::scribe::cleanup {
 
@@ -201,26 +203,83 @@ MarkerResult tocMarkers(const QString &text, qsizetype from, qsizetype to, const
   return r;
 }
 
-QString sortLines(const QString &selection, bool caseSensitive, bool ascending) {
-  return sortedLineList(selection, caseSensitive, ascending).join(kParagraphEnd);
+namespace {
+
+// A line of the selection, seen in place.  With letter case counting, the
+// first four code units packed into `key` decide most comparisons without
+// reading the line itself, which for a long list lies anywhere in memory.
+struct SortLine {
+  quint64 key = 0;
+  QStringView text;
+};
+
+quint64 leadingUnits(QStringView line) {
+  quint64 key = 0;
+  for (qsizetype i = 0; i < 4; ++i) key = (key << 16) | (i < line.size() ? line[i].unicode() : 0u);
+  return key;
 }
 
-QStringList sortedLineList(const QString &selection, bool caseSensitive, bool ascending) {
-  QStringList lines;
+// The selection's lines in order: split at paragraph ends and soft breaks,
+// blank lines dropped, stable for equal lines.
+std::vector<SortLine> sortedLineViews(const QString &selection, bool caseSensitive, bool ascending) {
+  std::vector<SortLine> lines;
+  const QChar *data = selection.constData();
+  const qsizetype size = selection.size();
   qsizetype start = 0;
-  for (qsizetype i = 0; i <= selection.size(); ++i) {
-    if (i == selection.size() || selection[i] == kParagraphEnd || selection[i] == kSoftBreak) {
-      const QStringView line = QStringView(selection).mid(start, i - start);
-      if (!line.trimmed().isEmpty()) lines.append(line.toString());
+  for (qsizetype i = 0; i <= size; ++i) {
+    if (i == size || data[i] == kParagraphEnd || data[i] == kSoftBreak) {
+      const QStringView line(data + start, i - start);
+      if (!line.trimmed().isEmpty()) lines.push_back({caseSensitive ? leadingUnits(line) : 0, line});
       start = i + 1;
     }
   }
-  const Qt::CaseSensitivity cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
-  std::stable_sort(lines.begin(), lines.end(), [cs, ascending](const QString &a, const QString &b) {
-    const int c = QString::compare(a, b, cs);
+  // Code unit order, as QString::compare has it; the key is the same order
+  // over the first four units, a shorter line coming first.
+  auto before = [caseSensitive, ascending](const SortLine &a, const SortLine &b) {
+    if (caseSensitive) {
+      if (a.key != b.key) return ascending ? a.key < b.key : b.key < a.key;
+      const int c = a.text.compare(b.text, Qt::CaseSensitive);
+      return ascending ? c < 0 : c > 0;
+    }
+    const int c = a.text.compare(b.text, Qt::CaseInsensitive);
     return ascending ? c < 0 : c > 0;
-  });
+  };
+  // A long list is sorted in two halves side by side, then merged; both
+  // steps keep equal lines in their order.
+  constexpr size_t kHalvesFrom = 20'000;
+  if (lines.size() < kHalvesFrom) {
+    std::stable_sort(lines.begin(), lines.end(), before);
+    return lines;
+  }
+  const auto middle = lines.begin() + std::ptrdiff_t(lines.size() / 2);
+  std::thread first([&] { std::stable_sort(lines.begin(), middle, before); });
+  std::stable_sort(middle, lines.end(), before);
+  first.join();
+  std::inplace_merge(lines.begin(), middle, lines.end(), before);
   return lines;
+}
+
+}  // namespace
+
+QString sortLines(const QString &selection, bool caseSensitive, bool ascending) {
+  const std::vector<SortLine> lines = sortedLineViews(selection, caseSensitive, ascending);
+  qsizetype size = 0;
+  for (const SortLine &line : lines) size += line.text.size() + 1;
+  QString joined;
+  joined.reserve(size);
+  for (size_t k = 0; k < lines.size(); ++k) {
+    if (k > 0) joined += kParagraphEnd;
+    joined += lines[k].text;
+  }
+  return joined;
+}
+
+QStringList sortedLineList(const QString &selection, bool caseSensitive, bool ascending) {
+  const std::vector<SortLine> lines = sortedLineViews(selection, caseSensitive, ascending);
+  QStringList list;
+  list.reserve(qsizetype(lines.size()));
+  for (const SortLine &line : lines) list.append(line.text.toString());
+  return list;
 }
 
 qsizetype paragraphStartBefore(const QString &text, qsizetype caret) {

@@ -56,6 +56,34 @@ TEST(TextCleanup, SortedLinesDropBlanksAndKeepEquals) {
   EXPECT_EQ(sortLines(para({"b", "A", "c"}), false, false), para({"c", "b", "A"}));
 }
 
+// A list long enough to be sorted in two halves and merged, with lines
+// that share their first four units, lines that are a prefix of others,
+// letters that differ only in case and characters beyond the BMP: the
+// order is QString::compare's, and lines that compare equal ("a" and "A"
+// without case) keep the order they had.
+TEST(TextCleanup, ALongListSortsAsQStringCompareHasItAndKeepsEqualLinesInOrder) {
+  static const char *stems[] = {"line", "line 1", "line 10", "Line 1", "lin", "l", "LINE", "line\u00e9", "\u00e9t\u00e9",
+                                "\U0001F600 smile", "\U0001F600", "a", "A", "ab", "Ab", "zebra", "Zebra"};
+  QStringList lines;
+  for (int i = 0; i < 30'000; ++i) {
+    const QString stem = QString::fromUtf8(stems[(i * 7) % std::size(stems)]);
+    lines.append(i % 3 == 0 ? stem : stem + QString::number((i * 7919) % 997));
+  }
+  const QString selection = lines.join(P);
+  for (const bool caseSensitive : {true, false}) {
+    for (const bool ascending : {true, false}) {
+      QStringList expected = lines;
+      const Qt::CaseSensitivity cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+      std::stable_sort(expected.begin(), expected.end(), [&](const QString &a, const QString &b) {
+        const int c = QString::compare(a, b, cs);
+        return ascending ? c < 0 : c > 0;
+      });
+      EXPECT_EQ(sortedLineList(selection, caseSensitive, ascending), expected) << caseSensitive << ascending;
+      EXPECT_EQ(sortLines(selection, caseSensitive, ascending), expected.join(P)) << caseSensitive << ascending;
+    }
+  }
+}
+
 TEST(TextCleanup, LineEndsStopAtAParagraphEnd) {
   const QString text = QStringLiteral("one") + P + QStringLiteral("two") + P + P + QStringLiteral("three and more text");
   const QList<Edit> edits = lineEndsToEnd(text, 0, true, false);
