@@ -436,10 +436,9 @@ bool endsLinesWithLineFeedsOnly(const QByteArray &bytes) {
 }
 
 void setDocumentPlainText(QTextDocument *document, const QString &text) {
-  QString lines = text;
-  lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  lines.replace(u'\r', u'\n');
-  document->setPlainText(lines);
+  // Qt itself ends a paragraph at CR LF, a lone CR and a lone LF; the text
+  // goes in without a copy.
+  document->setPlainText(text);
 }
 
 QString documentPlainText(const QTextDocument &document) {

@@ -272,12 +272,19 @@ void TextControl::adoptDocument(QTextDocument *document) {
   // The editor deletes a document of its own when it takes another.
   QPointer<QTextDocument> old = d->editor->document();
   if (d->changeConnection) disconnect(d->changeConnection);
+  bool relayout = true;
   if (old != document) {
     document->setDefaultFont(old->defaultFont());
     document->setDefaultTextOption(old->defaultTextOption());
+    // The editor lays the text out once, lazily and for the zoom: without
+    // a page size the layout made here lays out nothing, and the editor
+    // gives it the page size.
+    document->setPageSize(QSizeF(0, 0));
+    document->documentLayout()->setPaintDevice(&d->zoomDevice);
     // Before the editor lays the text out.
     setWrapForRuns(holdsLongUnbreakableRun(*document));
     d->editor->setDocument(document);
+    relayout = document->documentLayout()->paintDevice() != &d->zoomDevice;
     if (old && old->parent() == this) delete old;
   }
   document->documentLayout()->setPaintDevice(&d->zoomDevice);
@@ -301,6 +308,7 @@ void TextControl::adoptDocument(QTextDocument *document) {
   });
   if (!d->viewImagePath.isEmpty()) document->setBaseUrl(QUrl::fromLocalFile(d->viewImagePath + QLatin1Char('/')));
   document->setModified(false);
+  d->laidOutForView = !relayout;
   applyView();
   hookAnnotations();
 }
@@ -332,9 +340,8 @@ void TextControl::setViewImagePath(const QString &folder) {
 QString TextControl::text() const { return d->positions.text(); }
 
 void TextControl::setText(const QString &text) {
-  QString paragraphs = controlTextToQt(text);
-  paragraphs.replace(QChar(0x2029), u'\n');
-  document()->setPlainText(paragraphs);
+  // A text of CR LF paragraphs goes in as it is, without a copy.
+  document()->setPlainText(holdsLoneLineFeed(text) ? controlTextToQt(text) : text);
 }
 
 void TextControl::setTextAtStart(const QString &text) {

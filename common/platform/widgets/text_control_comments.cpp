@@ -28,6 +28,9 @@ QList<CommentPlace> scanComments(const QTextDocument *doc) {
   QList<CommentPlace> comments;
   CommentPlace pending;
   QList<QPair<QString, int>> starts, ends;
+  // Looked for on every change: a text that never held a comment's parts
+  // is not walked.
+  if (!mayHoldFormatProperty(*doc, rtf::kRawRtfProperty)) return comments;
   for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       const QTextFragment fr = it.fragment();

@@ -4,8 +4,12 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextCursor>
+#include <QTextFrame>
 #include <QTextList>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/platform/documents/rtf_formats.h"
 #include "common/platform/widgets/text_control.h"
@@ -384,18 +388,40 @@ void TextControl::setFrameDistance(int twips) {
   d->editor->viewport()->update();
 }
 
+bool mayHoldFormatProperty(const QTextDocument &document, int property) {
+  const QList<QTextFormat> formats = document.allFormats();
+  return std::any_of(formats.cbegin(), formats.cend(), [property](const QTextFormat &f) { return f.hasProperty(property); });
+}
+
+namespace {
+// The frame (a table, say) a paragraph sits in, as a direct part of the
+// main text; null for a paragraph of the main text itself.
+QTextFrame *outerFrameOf(const QTextBlock &block) {
+  QTextFrame *root = block.document()->rootFrame();
+  QTextFrame *frame = QTextCursor(block).currentFrame();
+  if (!frame || frame == root) return nullptr;
+  while (frame->parentFrame() && frame->parentFrame() != root) frame = frame->parentFrame();
+  return frame;
+}
+}  // namespace
+
+// Only the paragraphs in view are looked at: a paint of a long text would
+// otherwise visit every paragraph.
 void TextControl::paintFrameLines(QWidget *viewport) const {
-  QAbstractTextDocumentLayout *layout = document()->documentLayout();
+  QTextDocument *doc = document();
+  if (!mayHoldFormatProperty(*doc, rtf::kFrameLineProperty)) return;
+  QAbstractTextDocumentLayout *layout = doc->documentLayout();
   const qreal scale = d->zoomDevice.zoom / 100.0;
   const int top = d->editor->verticalScrollBar()->value();
   const int bottom = top + viewport->height();
   std::optional<QPainter> painter;
-  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+  // Whether the paragraph lies below the view.
+  const auto paint = [&](const QTextBlock &b) {
+    const QRectF box = layout->blockBoundingRect(b);
+    if (box.top() > bottom) return true;
     const QTextBlockFormat f = b.blockFormat();
     const int line = f.intProperty(rtf::kFrameLineProperty);
-    if (!(line & rtf::kFrameSides)) continue;
-    const QRectF box = layout->blockBoundingRect(b);
-    if (box.bottom() < top || box.top() > bottom) continue;
+    if (!(line & rtf::kFrameSides) || box.bottom() < top) return false;
     if (!painter) {
       painter.emplace(viewport);
       painter->translate(-d->editor->horizontalScrollBar()->value(), -top);
@@ -419,7 +445,24 @@ void TextControl::paintFrameLines(QWidget *viewport) const {
     if (line & rtf::kFrameBottom) twice({left, down}, {right, down}, {0, gap});
     if (line & rtf::kFrameLeft) twice({left, up}, {left, down}, {-gap, 0});
     if (line & rtf::kFrameRight) twice({right, up}, {right, down}, {gap, 0});
+    return false;
+  };
+  // The main text's paragraphs stand one below the other; a table's cells
+  // stand side by side, so a frame is walked whole once it is reached.
+  QTextBlock first = doc->findBlock(std::max(0, layout->hitTest(QPointF(0, top), Qt::FuzzyHit)));
+  if (QTextFrame *frame = first.isValid() ? outerFrameOf(first) : nullptr) first = doc->findBlock(frame->firstPosition());
+  if (!first.isValid()) first = doc->begin();
+  // A frame before the first paragraph may still reach into the view.
+  for (QTextFrame *frame : doc->rootFrame()->childFrames()) {
+    if (frame->firstPosition() >= first.position()) break;
+    const QRectF box = layout->frameBoundingRect(frame);
+    if (box.bottom() < top || box.top() > bottom) continue;
+    for (QTextBlock b = doc->findBlock(frame->firstPosition()); b.isValid() && b.position() <= frame->lastPosition();
+         b = b.next())
+      paint(b);
   }
+  for (QTextBlock b = first; b.isValid(); b = b.next())
+    if (paint(b) && !outerFrameOf(b)) break;
 }
 
 int TextControl::lineSpacingT() const {
@@ -617,21 +660,28 @@ void TextControl::setViewMode(int mode) {
 }
 
 // Page view wraps at the page's text width, as the page would, at the zoom.
+// A new zoom or view lays the text out again; a document the editor has
+// just laid out for the view needs no second layout.
 void TextControl::applyView() {
+  const bool relayout = !std::exchange(d->laidOutForView, false);
   QTextDocument *doc = document();
   QTextOption option = doc->defaultTextOption();
   QTextOption::Flags flags = option.flags() & ~(QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators);
   if (d->controlChars) flags |= QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators;
-  option.setFlags(flags);
-  doc->setDefaultTextOption(option);
+  // A new text option lays the whole text out again.
+  if (relayout || flags != option.flags()) {
+    option.setFlags(flags);
+    doc->setDefaultTextOption(option);
+  }
   if (d->viewMode == PageView) {
     const int textWidth = std::max(1, d->page.paperWidth - d->page.marginLeft - d->page.marginRight);
+    const int width = twipsToPixels(textWidth) * d->zoomDevice.zoom / 100;
     d->editor->setLineWrapMode(QTextEdit::FixedPixelWidth);
-    d->editor->setLineWrapColumnOrWidth(twipsToPixels(textWidth) * d->zoomDevice.zoom / 100);
+    if (relayout || d->editor->lineWrapColumnOrWidth() != width) d->editor->setLineWrapColumnOrWidth(width);
   } else {
     d->editor->setLineWrapMode(QTextEdit::WidgetWidth);
   }
-  doc->markContentsDirty(0, doc->characterCount());
+  if (relayout) doc->markContentsDirty(0, doc->characterCount());
   applySelectionColours();
   d->editor->viewport()->update();
   Q_EMIT ViewChanged();

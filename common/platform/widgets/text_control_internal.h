@@ -56,6 +56,9 @@ struct TextControl::State {
   ZoomDevice zoomDevice;
   rtf::PageSetup page;
   int viewMode = NormalView;
+  // The editor has just laid the document out for the view as it stands,
+  // so the next applyView need not lay it out again.
+  bool laidOutForView = false;
   // The text's own long runs made it wrap anywhere (not the program).
   bool wrapsAnywhereForRuns = false;
   int tabCurrent = 1;  // the tab stop the tab members work on
@@ -92,5 +95,10 @@ inline const QString kRtfMimeAlt = QStringLiteral("application/rtf");
 // The text without its headers and footers (text_control_print.cpp): a plain
 // file has no page parts, so they must not land in its body.
 std::unique_ptr<QTextDocument> withoutPageParts(const QTextDocument &document);
+
+// Whether any format the document has held carries the property.  Qt keeps
+// every format a document ever used, so a false answer is certain, and it
+// costs a look at the few formats rather than a walk over every block.
+bool mayHoldFormatProperty(const QTextDocument &document, int property);
 
 }  // namespace vh

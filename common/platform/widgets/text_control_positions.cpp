@@ -20,20 +20,28 @@ void appendBlockText(QString &out, QStringView text) {
 }  // namespace
 
 QString controlTextToQt(const QString &text) {
-  QString out;
-  out.reserve(text.size());
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar ch = text.at(i);
+  // Written in place: a large text would otherwise grow a character at a time.
+  QString out(text.size(), Qt::Uninitialized);
+  QChar *to = out.data();
+  const QChar *from = text.constData(), *end = from + text.size();
+  while (from < end) {
+    const QChar ch = *from++;
     if (ch == u'\r') {
-      out.append(kParagraphSeparator);
-      if (i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
-    } else if (ch == u'\n') {
-      out.append(kLineSeparator);
+      *to++ = kParagraphSeparator;
+      if (from < end && *from == u'\n') ++from;
     } else {
-      out.append(ch);
+      *to++ = ch == u'\n' ? kLineSeparator : ch;
     }
   }
+  out.truncate(to - out.constData());
   return out;
+}
+
+bool holdsLoneLineFeed(const QString &text) {
+  const qsizetype size = text.size();
+  for (qsizetype at = text.indexOf(u'\n'); at >= 0; at = at + 1 < size ? text.indexOf(u'\n', at + 1) : -1)
+    if (at == 0 || text.at(at - 1) != u'\r') return true;
+  return false;
 }
 
 TextPositions::TextPositions(QTextDocument *document, QObject *parent) : QObject(parent) {

@@ -32,6 +32,10 @@ namespace vh {
 // break) from the control's text: CR LF and a lone CR end a paragraph, a
 // lone LF is a line break.
 QString controlTextToQt(const QString &text);
+// Whether the text holds a lone LF (one not after a CR): Qt itself ends a
+// paragraph at CR LF, a lone CR and U+2029, so only such a text needs
+// controlTextToQt before it goes into a document whole.
+bool holdsLoneLineFeed(const QString &text);
 
 class TextPositions : public QObject {
  public:

@@ -23,6 +23,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextTable>
+#include <QScrollBar>
 
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/keys.h"
@@ -891,6 +892,106 @@ TEST(TextControl, APlainTextLoadedInStepsIsTheTextALoadMakes) {
                                             [&](qint64, qint64) { return ++steps < 2; }));
   EXPECT_EQ(steps, 2);
   EXPECT_EQ(stepped.text(), loaded.text());
+}
+
+// CR LF and a lone CR end a paragraph, a lone LF breaks the line inside
+// one; the text comes back with CR LF between paragraphs.
+TEST(TextControl, SetTextMakesParagraphsAndLineBreaksByLineEnd) {
+  struct Case {
+    QString in;
+    int paragraphs;
+    QString out;
+  };
+  const Case cases[] = {
+      {QStringLiteral("a\r\nb\nc\rd"), 3, QStringLiteral("a\r\nb\nc\r\nd")},
+      {QStringLiteral("one\ntwo"), 1, QStringLiteral("one\ntwo")},
+      {QStringLiteral("x\r"), 2, QStringLiteral("x\r\n")},
+      {QStringLiteral("\n\r\n"), 2, QStringLiteral("\n\r\n")},
+      {QStringLiteral("p") + QChar(0x2029) + QStringLiteral("q"), 2, QStringLiteral("p\r\nq")},
+      {QStringLiteral("\r\r\n") + kEmoji, 3, QStringLiteral("\r\n\r\n") + kEmoji},
+  };
+  for (const Case &c : cases) {
+    TextControl control;
+    control.setText(c.in);
+    EXPECT_EQ(control.document()->blockCount(), c.paragraphs) << qPrintable(c.in);
+    EXPECT_EQ(control.text(), c.out) << qPrintable(c.in);
+    EXPECT_EQ(control.textLength(), c.out.size() - (c.out.contains(kEmoji) ? 1 : 0)) << qPrintable(c.in);
+  }
+}
+
+// A loaded file is laid out for the zoom and the view set before it, and
+// the view's change is announced as before.
+TEST(TextControl, AFileLoadedIntoAZoomedViewIsLaidOutForIt) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("lines.txt"));
+  ASSERT_TRUE(writeAll(path, "one\r\ntwo\tand\r\nthree\r\n"));
+  TextControl normal;
+  normal.resize(500, 400);
+  ASSERT_TRUE(normal.load(path, textformat::Plain));
+  TextControl zoomed;
+  zoomed.resize(500, 400);
+  zoomed.setZoomFactor(200);
+  zoomed.setControlChars(true);
+  int viewChanges = 0;
+  QObject::connect(&zoomed, &TextControl::ViewChanged, [&] { ++viewChanges; });
+  ASSERT_TRUE(zoomed.load(path, textformat::Plain));
+  EXPECT_GE(viewChanges, 1);
+  EXPECT_EQ(zoomed.zoomFactor(), 200);
+  EXPECT_TRUE(zoomed.document()->defaultTextOption().flags() & QTextOption::ShowTabsAndSpaces);
+  EXPECT_GT(zoomed.document()->documentLayout()->documentSize().height(),
+            normal.document()->documentLayout()->documentSize().height() * 1.6);
+  const QTextBlock first = zoomed.document()->firstBlock();
+  EXPECT_GT(zoomed.document()->documentLayout()->blockBoundingRect(first).height(),
+            normal.document()->documentLayout()->blockBoundingRect(normal.document()->firstBlock()).height() * 1.6);
+}
+
+// Frame lines are drawn on the paragraphs in view: one far down the text
+// once it is scrolled to, and one in a table cell beside a taller cell,
+// with the view's top inside the table.
+TEST(TextControl, FrameLinesShowOnParagraphsScrolledToAndInTableCells) {
+  const auto viewOf = [](TextControl &c) {
+    QApplication::processEvents();
+    return c.editor()->viewport()->grab().toImage();
+  };
+  QString text;
+  for (int i = 0; i < 300; ++i) text += QStringLiteral("line %1\r\n").arg(i);
+  TextControl control;
+  control.resize(400, 200);
+  control.show();
+  control.setText(text);
+  const int at = int(text.indexOf(QStringLiteral("line 250")));
+  control.setSelStart(at + 2);
+  const QTextBlock block = control.document()->findBlockByNumber(250);
+  const QRectF box = control.document()->documentLayout()->blockBoundingRect(block);
+  control.editor()->verticalScrollBar()->setValue(int(box.top()) - 40);
+  const QImage plain = viewOf(control);
+  control.setFrameStyle(TextControl::FrameLineSingle);
+  EXPECT_NE(viewOf(control), plain) << "no line below the paragraph in view";
+  control.setFrameStyle(TextControl::FrameNone);
+  EXPECT_EQ(viewOf(control), plain);
+
+  // A table after the text: a tall first cell, a short second one.
+  TextControl table;
+  table.resize(400, 200);
+  table.show();
+  table.setText(text);
+  QTextCursor cursor(table.document());
+  cursor.movePosition(QTextCursor::End);
+  QTextTable *t = cursor.insertTable(1, 2);
+  QTextCursor tall = t->cellAt(0, 0).firstCursorPosition();
+  for (int i = 0; i < 40; ++i) tall.insertText(QStringLiteral("cell line %1\n").arg(i));
+  t->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("beside"));
+  QApplication::processEvents();
+  table.editor()->setTextCursor(t->cellAt(0, 1).firstCursorPosition());
+  const int top = int(table.document()->documentLayout()->frameBoundingRect(t).top()) + 2;
+  table.editor()->verticalScrollBar()->setValue(top);
+  const QImage before = viewOf(table);
+  table.setFrameStyle(TextControl::FrameLineSingle);
+  table.editor()->verticalScrollBar()->setValue(top);
+  EXPECT_NE(viewOf(table), before) << "no line below the paragraph of the second cell";
+  table.setFrameStyle(TextControl::FrameNone);
+  table.editor()->verticalScrollBar()->setValue(top);
+  EXPECT_EQ(viewOf(table), before);
 }
 
 }  // namespace
