@@ -40,6 +40,23 @@ QString folderPrefix(const QString &folder) {
 
 enum class Look { Found, Vanished, TooLong };
 
+// The name in the file system's encoding, into a buffer the caller keeps:
+// ASCII names, most of them, are their own bytes in every encoding, and
+// need no conversion and no new buffer each.
+void encodeNameInto(const QString &name, QByteArray &out) {
+  const qsizetype n = name.size();
+  out.resize(n);
+  char *bytes = out.data();
+  const QChar *chars = name.constData();
+  for (qsizetype i = 0; i < n; ++i) {
+    if (chars[i].unicode() >= 0x80) {
+      out = QFile::encodeName(name);
+      return;
+    }
+    bytes[i] = char(chars[i].unicode());
+  }
+}
+
 // One open folder for the size and date look-ups of its files, so each
 // look-up resolves the name alone.
 class FolderHandle {
@@ -122,6 +139,7 @@ FileSearchOutcome FileSearch::run(const Deliver &deliver, const std::function<vo
   FileSearchOutcome outcome;
   const NameMatcher matcher(request_.templates, request_.fragment, request_.caseSensitive);
   QList<FoundFile> batch;
+  batch.reserve(kBatchRows);
   QSet<QString> unicodeSeen;
   auto addUnicode = [&](const QString &path) {
     if (!unicodeSeen.contains(path)) {
@@ -134,6 +152,7 @@ FileSearchOutcome FileSearch::run(const Deliver &deliver, const std::function<vo
   auto flush = [&] {
     if (batch.isEmpty()) return;
     deliver(std::exchange(batch, {}));
+    batch.reserve(kBatchRows);
     sinceDelivery.restart();
   };
 
@@ -164,9 +183,10 @@ FileSearchOutcome FileSearch::run(const Deliver &deliver, const std::function<vo
     const qsizetype prefixBytes = QFile::encodeName(prefix).size();
     const bool folderHeld = ansiCanHold(prefix);
     const FolderHandle handle(folder.path);
+    QByteArray encoded;
     for (const qsizetype i : chosen) {
       const QString &name = folder.files[i].name;
-      const QByteArray encoded = QFile::encodeName(name);
+      encodeNameInto(name, encoded);
       // The prefix ends in a separator, so the path's bytes are its
       // parts' bytes.
       if (prefixBytes + encoded.size() >= kPathLimit) {
