@@ -6,8 +6,12 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "common/core/dispatcher.h"
 #include "common/platform/system/local_time.h"
@@ -20,7 +24,40 @@ QString groupedSize(qint64 size) {
   return digitsInThousands(size);
 }
 
+namespace {
+
+// The text of the last minute a row's date fell in.  The files of a folder
+// often share their minute (copied or unpacked together), and a minute's
+// moments share their text as long as the offset from UTC stays the same
+// within it, which the offsets at its first and last second tell; it serves
+// while localTimeFields would not read the zone again (the same second of
+// the clock, the same TZ).
+struct LastMinute {
+  qint64 from = 1, to = 0;  // its moments, in seconds since the epoch
+  long offset = 0;
+  bool offsetChecked = false;
+  qint64 clockSecond = 0;
+  std::optional<std::string> zone;
+  QString text;
+};
+
+}  // namespace
+
 QString rowDateText(qint64 secondsSinceEpoch) {
+  thread_local LastMinute last;
+  const qint64 clockSecond =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  const char *zone = std::getenv("TZ");
+  const bool sameZone = last.zone.has_value() == (zone != nullptr) && (!zone || *last.zone == zone);
+  if (sameZone && clockSecond == last.clockSecond && secondsSinceEpoch >= last.from && secondsSinceEpoch <= last.to) {
+    if (!last.offsetChecked) {
+      std::tm first{}, end{};
+      last.offsetChecked = localTimeFields(last.from, &first) && localTimeFields(last.to, &end) &&
+                           first.tm_gmtoff == last.offset && end.tm_gmtoff == last.offset;
+      if (!last.offsetChecked) last.to = last.from - 1;
+    }
+    if (last.offsetChecked) return last.text;
+  }
   // Written by hand from the local fields: Qt's local time reads the zone
   // file again for every row.
   std::tm local{};
@@ -40,7 +77,14 @@ QString rowDateText(qint64 secondsSinceEpoch) {
     }
     if (i == 4) text[at++] = QLatin1Char(':');
   }
-  return QString(text, at);
+  last.from = secondsSinceEpoch - std::min(local.tm_sec, 59);
+  last.to = last.from + 59;
+  last.offset = local.tm_gmtoff;
+  last.offsetChecked = false;
+  last.clockSecond = clockSecond;
+  if (!sameZone) last.zone = zone ? std::optional<std::string>(zone) : std::nullopt;
+  last.text = QString(text, at);
+  return last.text;
 }
 
 QIcon kindIcon(int kind) {

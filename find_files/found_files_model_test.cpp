@@ -37,6 +37,35 @@ TEST(FoundFilesModel, DatesInLocalTimeAsQtGivesThem) {
   EXPECT_EQ(rowDateText(1616893200), QDateTime::fromSecsSinceEpoch(1616893200).toString(QStringLiteral("yyyy.MM.dd  HH:mm")));
 }
 
+// Every second around minute ends and offset changes (summer time, a
+// quarter-hour change of zone, a half-hour summer time) reads as Qt gives
+// it, row after row, as a list shows a folder of files of one minute.
+TEST(FoundFilesModel, DatesOfNeighbouringSecondsAcrossMinutesAndOffsetChanges) {
+  const QByteArray before = qgetenv("TZ");
+  const bool hadZone = qEnvironmentVariableIsSet("TZ");
+  const struct {
+    const char *zone;
+    qint64 change;
+  } cases[] = {{"Europe/Berlin", 1711846800}, {"Europe/Berlin", 1729990800}, {"Asia/Kathmandu", 504901800},
+               {"Australia/Lord_Howe", 1712415600}, {"UTC", 1700000000}};
+  for (const auto &c : cases) {
+    qputenv("TZ", c.zone);
+    for (qint64 t = c.change - 130; t <= c.change + 130; ++t)
+      ASSERT_EQ(rowDateText(t), QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("yyyy.MM.dd  HH:mm")))
+          << c.zone << " " << t;
+    // Back and forth within a minute, and the same moment again in another zone.
+    for (const qint64 t : {c.change + 59, c.change + 1, c.change + 58, c.change - 1, c.change + 59})
+      EXPECT_EQ(rowDateText(t), QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("yyyy.MM.dd  HH:mm")))
+          << c.zone << " " << t;
+  }
+  qputenv("TZ", "Asia/Kolkata");
+  EXPECT_EQ(rowDateText(1700000000), "2023.11.15  03:43");
+  qputenv("TZ", "UTC");
+  EXPECT_EQ(rowDateText(1700000000), "2023.11.14  22:13");
+  if (hadZone) qputenv("TZ", before);
+  else qunsetenv("TZ");
+}
+
 TEST(FoundFilesModel, RowsShowTheirColumnsKeysAndKinds) {
   FoundFilesModel m;
   const qint64 when = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 30)).toSecsSinceEpoch();
