@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -115,6 +117,12 @@ bool NameMatcher::firstPass(const QString &name) const {
   return !fragmentPatterns_.isEmpty() && matchesPatterns(name, fragmentPatterns_);
 }
 
+bool NameMatcher::firstPassTakesAll() const {
+  return std::any_of(fragmentPatterns_.cbegin(), fragmentPatterns_.cend(), [](const QString &p) {
+    return p == QLatin1String("*") || p == QLatin1String("*.*");
+  });
+}
+
 bool NameMatcher::secondPass(const QString &name) const {
   if (!matchesPatterns(name, templates_)) return false;
   return everyName_ || name.contains(fragment_, case_);
@@ -161,6 +169,13 @@ FileSearchOutcome FileSearch::run(const Deliver &deliver, const std::function<vo
   options.filesOrder = FilesOrder::AfterSubfolders;
   options.stop = &stop_;
   options.stopVisitsAncestors = true;
+  // When every name is a find, the walk looks up each file's size and date
+  // while it has the folder open, and the folder need not be opened again.
+  const bool everyFile = matcher.firstPassTakesAll();
+  if (everyFile) {
+    options.fileDetails = true;
+    options.secondsOnly = true;
+  }
   const FolderWalkResult walked = walkFolderTree(request_.startFolder, options, [&](const WalkedFolder &folder) {
     if (folderEntered) folderEntered(folder.path);
     // Both passes over the names in memory; the second skips the names the
@@ -182,7 +197,8 @@ FileSearchOutcome FileSearch::run(const Deliver &deliver, const std::function<vo
     const QString prefix = folderPrefix(folder.path);
     const qsizetype prefixBytes = QFile::encodeName(prefix).size();
     const bool folderHeld = ansiCanHold(prefix);
-    const FolderHandle handle(folder.path);
+    std::optional<FolderHandle> handle;
+    if (!everyFile) handle.emplace(folder.path);
     QByteArray encoded;
     for (const qsizetype i : chosen) {
       const QString &name = folder.files[i].name;
@@ -194,10 +210,17 @@ FileSearchOutcome FileSearch::run(const Deliver &deliver, const std::function<vo
         continue;
       }
       FoundFile row;
-      switch (handle.look(name, encoded, row.size, row.modified)) {
-        case Look::Vanished: continue;
-        case Look::TooLong: outcome.longNames << prefix + name; continue;
-        case Look::Found: break;
+      if (handle) {
+        switch (handle->look(name, encoded, row.size, row.modified)) {
+          case Look::Vanished: continue;
+          case Look::TooLong: outcome.longNames << prefix + name; continue;
+          case Look::Found: break;
+        }
+      } else {
+        // The walk's look-up: a file gone before it has no size.
+        if (folder.files[i].size < 0) continue;
+        row.size = folder.files[i].size;
+        row.modified = folder.files[i].modifiedSeconds;
       }
       if (!passesDateFilter(request_, row.modified)) continue;
       if (!folderHeld || !ansiCanHold(name)) {
