@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -184,14 +185,20 @@ FileSearchOutcome FileSearch::run(const Deliver &deliver, const std::function<vo
     // pass's.)
     const qsizetype count = folder.files.size();
     std::vector<qsizetype> chosen;
-    std::vector<bool> firstPass(size_t(count), false);
-    for (qsizetype i = 0; i < count; ++i)
-      if (matcher.firstPass(folder.files[i].name)) {
-        chosen.push_back(i);
-        firstPass[size_t(i)] = true;
-      }
-    for (qsizetype i = 0; i < count; ++i)
-      if (!firstPass[size_t(i)] && matcher.secondPass(folder.files[i].name)) chosen.push_back(i);
+    if (everyFile) {
+      // The first pass takes them all, in name order.
+      chosen.resize(size_t(count));
+      std::iota(chosen.begin(), chosen.end(), qsizetype(0));
+    } else {
+      std::vector<bool> firstPass(size_t(count), false);
+      for (qsizetype i = 0; i < count; ++i)
+        if (matcher.firstPass(folder.files[i].name)) {
+          chosen.push_back(i);
+          firstPass[size_t(i)] = true;
+        }
+      for (qsizetype i = 0; i < count; ++i)
+        if (!firstPass[size_t(i)] && matcher.secondPass(folder.files[i].name)) chosen.push_back(i);
+    }
     if (chosen.empty()) return true;
 
     const QString prefix = folderPrefix(folder.path);
