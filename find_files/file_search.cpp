@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
+#include <numeric>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -39,6 +42,23 @@ QString folderPrefix(const QString &folder) {
 }
 
 enum class Look { Found, Vanished, TooLong };
+
+// The name in the file system's encoding, into a buffer the caller keeps:
+// ASCII names, most of them, are their own bytes in every encoding, and
+// need no conversion and no new buffer each.
+void encodeNameInto(const QString &name, QByteArray &out) {
+  const qsizetype n = name.size();
+  out.resize(n);
+  char *bytes = out.data();
+  const QChar *chars = name.constData();
+  for (qsizetype i = 0; i < n; ++i) {
+    if (chars[i].unicode() >= 0x80) {
+      out = QFile::encodeName(name);
+      return;
+    }
+    bytes[i] = char(chars[i].unicode());
+  }
+}
 
 // One open folder for the size and date look-ups of its files, so each
 // look-up resolves the name alone.
@@ -98,6 +118,12 @@ bool NameMatcher::firstPass(const QString &name) const {
   return !fragmentPatterns_.isEmpty() && matchesPatterns(name, fragmentPatterns_);
 }
 
+bool NameMatcher::firstPassTakesAll() const {
+  return std::any_of(fragmentPatterns_.cbegin(), fragmentPatterns_.cend(), [](const QString &p) {
+    return p == QLatin1String("*") || p == QLatin1String("*.*");
+  });
+}
+
 bool NameMatcher::secondPass(const QString &name) const {
   if (!matchesPatterns(name, templates_)) return false;
   return everyName_ || name.contains(fragment_, case_);
@@ -122,6 +148,7 @@ FileSearchOutcome FileSearch::run(const Deliver &deliver, const std::function<vo
   FileSearchOutcome outcome;
   const NameMatcher matcher(request_.templates, request_.fragment, request_.caseSensitive);
   QList<FoundFile> batch;
+  batch.reserve(kBatchRows);
   QSet<QString> unicodeSeen;
   auto addUnicode = [&](const QString &path) {
     if (!unicodeSeen.contains(path)) {
@@ -134,6 +161,7 @@ FileSearchOutcome FileSearch::run(const Deliver &deliver, const std::function<vo
   auto flush = [&] {
     if (batch.isEmpty()) return;
     deliver(std::exchange(batch, {}));
+    batch.reserve(kBatchRows);
     sinceDelivery.restart();
   };
 
@@ -142,6 +170,13 @@ FileSearchOutcome FileSearch::run(const Deliver &deliver, const std::function<vo
   options.filesOrder = FilesOrder::AfterSubfolders;
   options.stop = &stop_;
   options.stopVisitsAncestors = true;
+  // When every name is a find, the walk looks up each file's size and date
+  // while it has the folder open, and the folder need not be opened again.
+  const bool everyFile = matcher.firstPassTakesAll();
+  if (everyFile) {
+    options.fileDetails = true;
+    options.secondsOnly = true;
+  }
   const FolderWalkResult walked = walkFolderTree(request_.startFolder, options, [&](const WalkedFolder &folder) {
     if (folderEntered) folderEntered(folder.path);
     // Both passes over the names in memory; the second skips the names the
@@ -150,23 +185,31 @@ FileSearchOutcome FileSearch::run(const Deliver &deliver, const std::function<vo
     // pass's.)
     const qsizetype count = folder.files.size();
     std::vector<qsizetype> chosen;
-    std::vector<bool> firstPass(size_t(count), false);
-    for (qsizetype i = 0; i < count; ++i)
-      if (matcher.firstPass(folder.files[i].name)) {
-        chosen.push_back(i);
-        firstPass[size_t(i)] = true;
-      }
-    for (qsizetype i = 0; i < count; ++i)
-      if (!firstPass[size_t(i)] && matcher.secondPass(folder.files[i].name)) chosen.push_back(i);
+    if (everyFile) {
+      // The first pass takes them all, in name order.
+      chosen.resize(size_t(count));
+      std::iota(chosen.begin(), chosen.end(), qsizetype(0));
+    } else {
+      std::vector<bool> firstPass(size_t(count), false);
+      for (qsizetype i = 0; i < count; ++i)
+        if (matcher.firstPass(folder.files[i].name)) {
+          chosen.push_back(i);
+          firstPass[size_t(i)] = true;
+        }
+      for (qsizetype i = 0; i < count; ++i)
+        if (!firstPass[size_t(i)] && matcher.secondPass(folder.files[i].name)) chosen.push_back(i);
+    }
     if (chosen.empty()) return true;
 
     const QString prefix = folderPrefix(folder.path);
     const qsizetype prefixBytes = QFile::encodeName(prefix).size();
     const bool folderHeld = ansiCanHold(prefix);
-    const FolderHandle handle(folder.path);
+    std::optional<FolderHandle> handle;
+    if (!everyFile) handle.emplace(folder.path);
+    QByteArray encoded;
     for (const qsizetype i : chosen) {
       const QString &name = folder.files[i].name;
-      const QByteArray encoded = QFile::encodeName(name);
+      encodeNameInto(name, encoded);
       // The prefix ends in a separator, so the path's bytes are its
       // parts' bytes.
       if (prefixBytes + encoded.size() >= kPathLimit) {
@@ -174,10 +217,17 @@ FileSearchOutcome FileSearch::run(const Deliver &deliver, const std::function<vo
         continue;
       }
       FoundFile row;
-      switch (handle.look(name, encoded, row.size, row.modified)) {
-        case Look::Vanished: continue;
-        case Look::TooLong: outcome.longNames << prefix + name; continue;
-        case Look::Found: break;
+      if (handle) {
+        switch (handle->look(name, encoded, row.size, row.modified)) {
+          case Look::Vanished: continue;
+          case Look::TooLong: outcome.longNames << prefix + name; continue;
+          case Look::Found: break;
+        }
+      } else {
+        // The walk's look-up: a file gone before it has no size.
+        if (folder.files[i].size < 0) continue;
+        row.size = folder.files[i].size;
+        row.modified = folder.files[i].modifiedSeconds;
       }
       if (!passesDateFilter(request_, row.modified)) continue;
       if (!folderHeld || !ansiCanHold(name)) {

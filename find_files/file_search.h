@@ -44,6 +44,9 @@ class NameMatcher {
   NameMatcher(const QString &templates, const QString &fragment, bool caseSensitive);
   bool firstPass(const QString &name) const;
   bool secondPass(const QString &name) const;
+  // The first pass takes every name ("*" or "*.*" among the fragment's
+  // patterns).
+  bool firstPassTakesAll() const;
 
  private:
   QStringList templates_;

@@ -135,6 +135,35 @@ TEST_F(FileSearchTest, EveryFileOnceWithTheAllNamesFragment) {
                                     "readme.txt"}));
 }
 
+// A search that takes every name reads sizes and dates in the walk, the
+// others per find: both give the same rows, a link as the file it points
+// to, a broken link as no find.
+TEST_F(FileSearchTest, EveryNameAndAPatternGiveTheSameSizesAndDates) {
+  ASSERT_TRUE(QFile::link(root + "/A/notes.txt", root + "/A/link notes.txt"));
+  ASSERT_TRUE(QFile::link(root + "/A/nothing", root + "/A/gone notes.txt"));
+  const QDateTime older(QDate(2001, 2, 3), QTime(4, 5));
+  ASSERT_TRUE(test::makeFile(root + "/B/c notes.txt", 777, older));
+  const auto rowsOf = [&](const char *fragment) {
+    FileSearchRequest r;
+    r.templates = "*.pdf";
+    r.fragment = fragment;
+    QList<FoundFile> rows;
+    search(r, nullptr, &rows);
+    QStringList out;
+    for (const FoundFile &f : rows)
+      if (f.name.contains("notes")) out << QStringLiteral("%1%2 %3 %4").arg(f.folder, f.name).arg(f.size).arg(f.modified);
+    return out;
+  };
+  const QStringList every = rowsOf("*.*");
+  EXPECT_EQ(every, rowsOf("*notes*"));
+  const QString t = QString::number(when.toSecsSinceEpoch());
+  EXPECT_EQ(every, QStringList({root + "/B/b notes.txt 0 " + t,
+                                root + "/B/c notes.txt 777 " + QString::number(older.toSecsSinceEpoch()),
+                                root + "/A/a notes.pdf 20 " + t, root + "/A/link notes.txt 1234 " + t,
+                                root + "/A/notes.txt 1234 " + t, root + "/A/old notes.txt 20 " + t,
+                                root + "/notes 1 " + t}));
+}
+
 TEST_F(FileSearchTest, DateFilterDropsFilesAndTheCountCountsRowsOnly) {
   ASSERT_TRUE(test::makeFile(root + "/A/new notes.txt", 3, QDateTime(QDate(2025, 1, 2), QTime(9, 0))));
   FileSearchRequest r;

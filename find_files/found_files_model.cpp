@@ -6,8 +6,12 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "common/core/dispatcher.h"
 #include "common/platform/system/local_time.h"
@@ -20,7 +24,40 @@ QString groupedSize(qint64 size) {
   return digitsInThousands(size);
 }
 
+namespace {
+
+// The text of the last minute a row's date fell in.  The files of a folder
+// often share their minute (copied or unpacked together), and a minute's
+// moments share their text as long as the offset from UTC stays the same
+// within it, which the offsets at its first and last second tell; it serves
+// while localTimeFields would not read the zone again (the same second of
+// the clock, the same TZ).
+struct LastMinute {
+  qint64 from = 1, to = 0;  // its moments, in seconds since the epoch
+  long offset = 0;
+  bool offsetChecked = false;
+  qint64 clockSecond = 0;
+  std::optional<std::string> zone;
+  QString text;
+};
+
+}  // namespace
+
 QString rowDateText(qint64 secondsSinceEpoch) {
+  thread_local LastMinute last;
+  const qint64 clockSecond =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  const char *zone = std::getenv("TZ");
+  const bool sameZone = last.zone.has_value() == (zone != nullptr) && (!zone || *last.zone == zone);
+  if (sameZone && clockSecond == last.clockSecond && secondsSinceEpoch >= last.from && secondsSinceEpoch <= last.to) {
+    if (!last.offsetChecked) {
+      std::tm first{}, end{};
+      last.offsetChecked = localTimeFields(last.from, &first) && localTimeFields(last.to, &end) &&
+                           first.tm_gmtoff == last.offset && end.tm_gmtoff == last.offset;
+      if (!last.offsetChecked) last.to = last.from - 1;
+    }
+    if (last.offsetChecked) return last.text;
+  }
   // Written by hand from the local fields: Qt's local time reads the zone
   // file again for every row.
   std::tm local{};
@@ -40,7 +77,14 @@ QString rowDateText(qint64 secondsSinceEpoch) {
     }
     if (i == 4) text[at++] = QLatin1Char(':');
   }
-  return QString(text, at);
+  last.from = secondsSinceEpoch - std::min(local.tm_sec, 59);
+  last.to = last.from + 59;
+  last.offset = local.tm_gmtoff;
+  last.offsetChecked = false;
+  last.clockSecond = clockSecond;
+  if (!sameZone) last.zone = zone ? std::optional<std::string>(zone) : std::nullopt;
+  last.text = QString(text, at);
+  return last.text;
 }
 
 QIcon kindIcon(int kind) {
@@ -88,10 +132,20 @@ QString FoundFilesModel::text(int row, int column) const {
   switch (column) {
     case NameColumn: return r.name;
     case FolderColumn: return r.folder;
-    case SizeColumn: return r.textual ? r.sizeText : r.size < 0 ? QString() : groupedSize(r.size);
-    case DateColumn: return r.textual ? r.dateText : r.size < 0 ? QString() : rowDateText(r.modified);
+    case SizeColumn: return r.textual ? sizeText(r) : r.size < 0 ? QString() : groupedSize(r.size);
+    case DateColumn: return r.textual ? dateText(r) : r.size < 0 ? QString() : rowDateText(r.modified);
     default: return QString();
   }
+}
+
+const QString &FoundFilesModel::sizeText(const Row &r) const {
+  static const QString none;
+  return r.written < 0 ? none : writtenTexts_[size_t(r.written)].size;
+}
+
+const QString &FoundFilesModel::dateText(const Row &r) const {
+  static const QString none;
+  return r.written < 0 ? none : writtenTexts_[size_t(r.written)].date;
 }
 
 QString FoundFilesModel::key(int row) const {
@@ -106,7 +160,7 @@ int FoundFilesModel::kind(int row) const {
   const Row &r = at(row);
   if (r.kind == 0) {
     const qsizetype dot = r.name.lastIndexOf(QLatin1Char('.'));
-    r.kind = dot < 0 ? 1 : FileKindFromExtension(r.name.mid(dot)).code;
+    r.kind = qint16(dot < 0 ? 1 : FileKindFromExtension(r.name.mid(dot)).code);
   }
   return r.kind;
 }
@@ -156,18 +210,23 @@ void FoundFilesModel::appendStored(Row &&row) {
   rows_.push_back(std::move(row));
 }
 
-void FoundFilesModel::appendRows(const QList<FoundFile> &files) {
+void FoundFilesModel::appendRows(const QList<FoundFile> &files) { appendRows(QList<FoundFile>(files)); }
+
+void FoundFilesModel::appendRows(QList<FoundFile> &&files) {
   if (files.isEmpty()) return;
   const int first = int(order_.size());
   beginInsertRows(QModelIndex(), first, first + int(files.size()) - 1);
-  for (const FoundFile &f : files) {
+  // The vectors grow by their own doubling: a reserve per batch would make
+  // every batch move all rows before it.
+  for (FoundFile &f : files) {
     Row r;
-    r.name = f.name;
-    r.folder = f.folder;
+    r.name = std::move(f.name);
+    r.folder = std::move(f.folder);
     r.size = std::max<qint64>(f.size, 0);
     r.modified = f.modified;
     appendStored(std::move(r));
   }
+  files.clear();
   endInsertRows();
   if (sorting_) placeNewRows(first);
 }
@@ -193,8 +252,10 @@ void FoundFilesModel::appendListRows(const QList<ListRow> &rows) {
     r.folder = l.folder;
     r.size = 0;
     r.textual = true;
-    r.sizeText = l.size;
-    r.dateText = l.date;
+    if (!l.size.isEmpty() || !l.date.isEmpty()) {
+      r.written = int(writtenTexts_.size());
+      writtenTexts_.push_back({l.size, l.date});
+    }
     appendStored(std::move(r));
   }
   endInsertRows();
@@ -216,6 +277,10 @@ void FoundFilesModel::clear() {
   beginResetModel();
   rows_.clear();
   order_.clear();
+  writtenTexts_.clear();
+  folded_.clear();
+  foldedColumn_ = -1;
+  dateKeys_.clear();
   endResetModel();
 }
 
@@ -250,49 +315,69 @@ qint64 dateKeyFromText(const QString &text) {
   return key;
 }
 
-qint64 FoundFilesModel::dateKey(const Row &r) const {
-  if (r.dateKey != kNoKey) return r.dateKey;
+void FoundFilesModel::prepareSortKeys() const {
+  if (sortColumn_ == NameColumn || sortColumn_ == FolderColumn) {
+    if (foldedColumn_ != sortColumn_) {
+      folded_.clear();
+      foldedColumn_ = sortColumn_;
+    }
+    folded_.resize(rows_.size());
+  } else if (sortColumn_ == DateColumn) {
+    dateKeys_.resize(rows_.size(), kNoKey);
+  }
+}
+
+void FoundFilesModel::forgetSortKeys(int stored) const {
+  if (size_t(stored) < folded_.size()) folded_[size_t(stored)].clear();
+  if (size_t(stored) < dateKeys_.size()) dateKeys_[size_t(stored)] = kNoKey;
+}
+
+qint64 FoundFilesModel::dateKey(int stored) const {
+  qint64 &key = dateKeys_[size_t(stored)];
+  if (key != kNoKey) return key;
+  const Row &r = rows_[size_t(stored)];
   if (r.textual) {
-    r.dateKey = dateKeyFromText(r.dateText);
+    key = dateKeyFromText(dateText(r));
   } else if (r.size < 0) {
-    r.dateKey = -1;
+    key = -1;
   } else {
     std::tm local{};
     if (localTimeFields(r.modified, &local)) {
-      r.dateKey = ((((qint64(local.tm_year) + 1900) * 100 + local.tm_mon + 1) * 100 + local.tm_mday) * 100 +
-                   local.tm_hour) * 100 + local.tm_min;
+      key = ((((qint64(local.tm_year) + 1900) * 100 + local.tm_mon + 1) * 100 + local.tm_mday) * 100 +
+             local.tm_hour) * 100 + local.tm_min;
     } else {
-      r.dateKey = dateKeyFromText(rowDateText(r.modified));
+      key = dateKeyFromText(rowDateText(r.modified));
     }
   }
-  return r.dateKey;
+  return key;
 }
 
-const QString &FoundFilesModel::folded(const Row &r, int column) const {
-  if (r.foldedColumn != column) {
-    r.foldedText = (column == FolderColumn ? r.folder : r.name).toCaseFolded();
-    r.foldedColumn = column;
+const QString &FoundFilesModel::folded(int stored) const {
+  QString &text = folded_[size_t(stored)];
+  if (text.isEmpty()) {
+    const Row &r = rows_[size_t(stored)];
+    text = (foldedColumn_ == FolderColumn ? r.folder : r.name).toCaseFolded();
   }
-  return r.foldedText;
+  return text;
 }
 
-int FoundFilesModel::compareRows(const Row &a, const Row &b) const {
+int FoundFilesModel::compareRows(int a, int b) const {
   switch (sortColumn_) {
-    case FolderColumn: return QString::compare(folded(a, FolderColumn), folded(b, FolderColumn));
     case SizeColumn: {
-      const qint64 x = a.textual ? sizeFromText(a.sizeText) : std::max<qint64>(a.size, 0);
-      const qint64 y = b.textual ? sizeFromText(b.sizeText) : std::max<qint64>(b.size, 0);
-      return x < y ? -1 : x > y ? 1 : 0;
+      const Row &x = rows_[size_t(a)], &y = rows_[size_t(b)];
+      const qint64 p = x.textual ? sizeFromText(sizeText(x)) : std::max<qint64>(x.size, 0);
+      const qint64 q = y.textual ? sizeFromText(sizeText(y)) : std::max<qint64>(y.size, 0);
+      return p < q ? -1 : p > q ? 1 : 0;
     }
     case DateColumn: {
       const qint64 x = dateKey(a), y = dateKey(b);
       return x < y ? -1 : x > y ? 1 : 0;
     }
-    default: return QString::compare(folded(a, NameColumn), folded(b, NameColumn));
+    default: return QString::compare(folded(a), folded(b));
   }
 }
 
-bool FoundFilesModel::before(const Row &a, const Row &b) const {
+bool FoundFilesModel::before(int a, int b) const {
   const int c = compareRows(a, b);
   return sortOrder_ == 1 ? c > 0 : c < 0;
 }
@@ -306,9 +391,11 @@ bool FoundFilesModel::sortByColumn(int column) {
   sorting_ = true;
   sortColumn_ = column;
   sortOrder_ = sortOrder_ == 0 ? 1 : 0;
+  prepareSortKeys();
   std::vector<int> order(order_.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
-  std::stable_sort(order.begin(), order.end(), [this](int x, int y) { return before(at(x), at(y)); });
+  std::stable_sort(order.begin(), order.end(),
+                   [this](int x, int y) { return before(storedIndex(x), storedIndex(y)); });
   applyOrder(order);
   return true;
 }
@@ -316,9 +403,11 @@ bool FoundFilesModel::sortByColumn(int column) {
 void FoundFilesModel::placeNewRows(int first) {
   const int n = int(order_.size());
   if (first >= n) return;
+  prepareSortKeys();
   std::vector<int> fresh(size_t(n - first));
   for (int i = first; i < n; ++i) fresh[size_t(i - first)] = i;
-  std::stable_sort(fresh.begin(), fresh.end(), [this](int x, int y) { return before(at(x), at(y)); });
+  std::stable_sort(fresh.begin(), fresh.end(),
+                   [this](int x, int y) { return before(storedIndex(x), storedIndex(y)); });
   // Each new row goes after the rows it does not come before: a search
   // over them, not a comparison with every row, so that a list of many
   // thousand rows takes new rows at little cost.  The new rows are in
@@ -328,12 +417,12 @@ void FoundFilesModel::placeNewRows(int first) {
   order.reserve(size_t(n));
   int from = 0;
   for (const int f : fresh) {
-    const Row &row = at(f);
+    const int row = storedIndex(f);
     int lo = from, hi = first;
     for (int step = 1;; step *= 2) {
       const int probe = from + step - 1;
       if (probe >= first) break;
-      if (before(row, at(probe))) {
+      if (before(row, storedIndex(probe))) {
         hi = probe;
         break;
       }
@@ -342,7 +431,7 @@ void FoundFilesModel::placeNewRows(int first) {
     }
     while (lo < hi) {
       const int mid = lo + (hi - lo) / 2;
-      if (before(row, at(mid))) hi = mid;
+      if (before(row, storedIndex(mid))) hi = mid;
       else lo = mid + 1;
     }
     for (; from < lo; ++from) order.push_back(from);
@@ -378,6 +467,8 @@ void FoundFilesModel::removeListRow(int row) {
   const int stored = order_[size_t(row)];
   order_.erase(order_.begin() + row);
   rows_.erase(rows_.begin() + stored);
+  if (size_t(stored) < folded_.size()) folded_.erase(folded_.begin() + stored);
+  if (size_t(stored) < dateKeys_.size()) dateKeys_.erase(dateKeys_.begin() + stored);
   for (int &o : order_)
     if (o > stored) --o;
   endRemoveRows();
@@ -408,11 +499,9 @@ void FoundFilesModel::markRemoved(int row) {
   r.size = -1;
   r.modified = 0;
   r.textual = true;
-  r.sizeText.clear();
-  r.dateText.clear();
-  r.dateKey = kNoKey;
-  r.foldedColumn = -1;
+  r.written = -1;
   r.kind = 1;
+  forgetSortKeys(storedIndex(row));
   Q_EMIT dataChanged(index(row, 0), index(row, ColumnCount - 1));
 }
 
@@ -434,14 +523,14 @@ void FoundFilesModel::setName(int row, const QString &name) {
   if (!valid(row)) return;
   at(row).name = name;
   at(row).kind = 0;
-  at(row).foldedColumn = -1;
+  forgetSortKeys(storedIndex(row));
   Q_EMIT dataChanged(index(row, NameColumn), index(row, NameColumn));
 }
 
 void FoundFilesModel::setModified(int row, qint64 secondsSinceEpoch) {
   if (!valid(row) || at(row).size < 0) return;
   at(row).modified = secondsSinceEpoch;
-  at(row).dateKey = kNoKey;
+  forgetSortKeys(storedIndex(row));
   Q_EMIT dataChanged(index(row, DateColumn), index(row, DateColumn));
 }
 

@@ -51,8 +51,10 @@ class FoundFilesModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-  // Rows added after the last one.
+  // Rows added after the last one; the second form takes the texts over
+  // instead of sharing them.
   void appendRows(const QList<FoundFile> &files);
+  void appendRows(QList<FoundFile> &&files);
   // A row that only carries a text in its name column ("No find for: ...").
   void appendTextRow(const QString &text);
   // Rows given as texts (a list read back from a file); each gets the
@@ -105,32 +107,42 @@ class FoundFilesModel : public QAbstractTableModel {
   void setModified(int row, qint64 secondsSinceEpoch);
 
  private:
+  // A search of 200,000 files keeps one of these per file, so it holds
+  // what every row needs and no more: the texts of rows read from a list
+  // file and the keys a sort makes live beside the rows.
   struct Row {
     QString name;
     QString folder;
     qint64 size = -1;  // -1: a text row without size and date
     qint64 modified = 0;
     int key = 0;
-    mutable int kind = 0;  // 0 until first needed
+    // A row read from a list file keeps its size and date as written: the
+    // index of its two texts in writtenTexts_, -1 for two empty ones.
+    int written = -1;
+    mutable qint16 kind = 0;  // 0 until first needed
     bool ticked = false;
-    // A row read from a list file keeps its size and date as written.
     bool textual = false;
-    QString sizeText, dateText;
-    mutable qint64 dateKey = kNoKey;  // computed when first sorted by date
-    // The name or the folder in case-folded form, made when first sorted
-    // by that column, so that comparisons need not fold each character
-    // each time.
-    mutable QString foldedText;
-    mutable int foldedColumn = -1;
+  };
+  struct WrittenTexts {
+    QString size, date;
   };
   static constexpr qint64 kNoKey = std::numeric_limits<qint64>::min();
   Row &at(int row) { return rows_[size_t(order_[size_t(row)])]; }
   const Row &at(int row) const { return rows_[size_t(order_[size_t(row)])]; }
   bool valid(int row) const { return row >= 0 && row < int(order_.size()); }
-  int compareRows(const Row &a, const Row &b) const;
-  bool before(const Row &a, const Row &b) const;
-  qint64 dateKey(const Row &r) const;
-  const QString &folded(const Row &r, int column) const;
+  // Rows by their places in rows_.
+  int compareRows(int a, int b) const;
+  bool before(int a, int b) const;
+  const QString &sizeText(const Row &r) const;
+  const QString &dateText(const Row &r) const;
+  qint64 dateKey(int stored) const;
+  const QString &folded(int stored) const;
+  // Makes room for the sort keys of every row, so that a comparison never
+  // moves the keys another comparison holds.
+  void prepareSortKeys() const;
+  // The row at this place in rows_ changed or left.
+  void forgetSortKeys(int stored) const;
+  int storedIndex(int row) const { return order_[size_t(row)]; }
   // Rows appended at `first` and after, placed by the sort among the rows
   // before them.
   void placeNewRows(int first);
@@ -143,6 +155,14 @@ class FoundFilesModel : public QAbstractTableModel {
   // place, so a sort moves numbers, not rows.
   std::vector<Row> rows_;
   std::vector<int> order_;
+  std::vector<WrittenTexts> writtenTexts_;
+  // Made when first sorted by a column, per place in rows_: the name or the
+  // folder in case-folded form (of foldedColumn_), so that comparisons need
+  // not fold each character each time, and the date as yyyymmddhhmm in
+  // local time.  An empty text or kNoKey is not made yet.
+  mutable std::vector<QString> folded_;
+  mutable int foldedColumn_ = -1;
+  mutable std::vector<qint64> dateKeys_;
   int sortColumn_ = 0;
   int sortOrder_ = 0;
   bool sorting_ = false;

@@ -37,6 +37,35 @@ TEST(FoundFilesModel, DatesInLocalTimeAsQtGivesThem) {
   EXPECT_EQ(rowDateText(1616893200), QDateTime::fromSecsSinceEpoch(1616893200).toString(QStringLiteral("yyyy.MM.dd  HH:mm")));
 }
 
+// Every second around minute ends and offset changes (summer time, a
+// quarter-hour change of zone, a half-hour summer time) reads as Qt gives
+// it, row after row, as a list shows a folder of files of one minute.
+TEST(FoundFilesModel, DatesOfNeighbouringSecondsAcrossMinutesAndOffsetChanges) {
+  const QByteArray before = qgetenv("TZ");
+  const bool hadZone = qEnvironmentVariableIsSet("TZ");
+  const struct {
+    const char *zone;
+    qint64 change;
+  } cases[] = {{"Europe/Berlin", 1711846800}, {"Europe/Berlin", 1729990800}, {"Asia/Kathmandu", 504901800},
+               {"Australia/Lord_Howe", 1712415600}, {"UTC", 1700000000}};
+  for (const auto &c : cases) {
+    qputenv("TZ", c.zone);
+    for (qint64 t = c.change - 130; t <= c.change + 130; ++t)
+      ASSERT_EQ(rowDateText(t), QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("yyyy.MM.dd  HH:mm")))
+          << c.zone << " " << t;
+    // Back and forth within a minute, and the same moment again in another zone.
+    for (const qint64 t : {c.change + 59, c.change + 1, c.change + 58, c.change - 1, c.change + 59})
+      EXPECT_EQ(rowDateText(t), QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("yyyy.MM.dd  HH:mm")))
+          << c.zone << " " << t;
+  }
+  qputenv("TZ", "Asia/Kolkata");
+  EXPECT_EQ(rowDateText(1700000000), "2023.11.15  03:43");
+  qputenv("TZ", "UTC");
+  EXPECT_EQ(rowDateText(1700000000), "2023.11.14  22:13");
+  if (hadZone) qputenv("TZ", before);
+  else qunsetenv("TZ");
+}
+
 TEST(FoundFilesModel, RowsShowTheirColumnsKeysAndKinds) {
   FoundFilesModel m;
   const qint64 when = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 30)).toSecsSinceEpoch();
@@ -213,6 +242,58 @@ TEST(FoundFilesModel, TextsOfSizesAndDatesAsNumbers) {
     EXPECT_EQ(dateKeyFromText(QString::fromLatin1(odd)), std::numeric_limits<qint64>::max()) << odd;
 }
 
+
+// Rows handed over whole keep their texts; the keys a sort makes beside the
+// rows follow a rename, a new date, a removed row and a change of column,
+// as a sort of fresh rows with the same texts would order them.
+TEST(FoundFilesModelSort, RowsTakenOverAndSortKeysFollowChangesInPlace) {
+  const qint64 early = at(2020, 1, 1, 9, 0), middle = at(2021, 6, 1, 9, 0), late = at(2022, 12, 1, 9, 0);
+  QList<FoundFile> found = {{"Beta.txt", "/b/", 20, middle}, {"alpha.txt", "/c/", 3000, late},
+                            {"Gamma.txt", "/a/", 100, early}};
+  const QList<FoundFile> copy = found;
+  FoundFilesModel m, shared;
+  m.appendRows(std::move(found));
+  shared.appendRows(copy);
+  EXPECT_TRUE(found.isEmpty());
+  ASSERT_EQ(m.rowCount(), 3);
+  for (int r = 0; r < 3; ++r) EXPECT_EQ(m.listRow(r), shared.listRow(r)) << r;
+  EXPECT_EQ(m.listRow(1), ListRow({"alpha.txt", "/c/", "3,000", rowDateText(late)}));
+
+  m.setSortOrder(1);
+  m.sortByColumn(FoundFilesModel::NameColumn);  // ascending
+  EXPECT_EQ(names(m), QStringList({"alpha.txt", "Beta.txt", "Gamma.txt"}));
+  m.setName(0, "zeta.txt");
+  m.sortByColumn(FoundFilesModel::NameColumn);  // descending
+  EXPECT_EQ(names(m), QStringList({"zeta.txt", "Gamma.txt", "Beta.txt"})) << "the new name sorts";
+
+  m.sortByColumn(FoundFilesModel::DateColumn);  // ascending
+  EXPECT_EQ(names(m), QStringList({"Gamma.txt", "Beta.txt", "zeta.txt"}));
+  m.setModified(0, late + 86400);
+  m.setSortOrder(1);
+  m.sortByColumn(FoundFilesModel::DateColumn);
+  EXPECT_EQ(names(m), QStringList({"Beta.txt", "zeta.txt", "Gamma.txt"})) << "the new date sorts";
+
+  m.markRemoved(2);
+  m.setSortOrder(1);
+  m.sortByColumn(FoundFilesModel::DateColumn);
+  EXPECT_EQ(names(m), QStringList({"- - -", "Beta.txt", "zeta.txt"})) << "a removed row has no date";
+  EXPECT_EQ(m.listRow(0), ListRow({"- - -", "", "", ""}));
+
+  m.removeListRow(1);
+  m.appendListRows({{"delta.txt", "/0/", "7", "2019.01.01  00:00"}});
+  m.setSortOrder(1);
+  m.sortByColumn(FoundFilesModel::NameColumn);
+  EXPECT_EQ(names(m), QStringList({"- - -", "delta.txt", "zeta.txt"})) << "the rows after a removed one";
+  m.setSortOrder(1);
+  m.sortByColumn(FoundFilesModel::FolderColumn);
+  EXPECT_EQ(names(m), QStringList({"- - -", "delta.txt", "zeta.txt"})) << "folders, the list row's too";
+  m.setSortOrder(1);
+  m.sortByColumn(FoundFilesModel::SizeColumn);
+  EXPECT_EQ(names(m), QStringList({"- - -", "delta.txt", "zeta.txt"}));
+  EXPECT_EQ(m.listRow(1), ListRow({"delta.txt", "/0/", "7", "2019.01.01  00:00"}));
+  m.sortByColumn(FoundFilesModel::NameColumn);  // descending after the size's ascending
+  EXPECT_EQ(names(m), QStringList({"zeta.txt", "delta.txt", "- - -"}));
+}
 
 // Batches of many sizes placed one after another give what one stable
 // sort of all the rows gives, for every column and both orders.

@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -56,21 +57,30 @@ int searchAndWrite(const QString &root, const QString &templates, const QString 
   request.fragment = fragment;
   FileSearch search(request);
   const FileSearchOutcome out = search.run([&](QList<FoundFile> &&rows) {
-    model.appendRows(rows);
+    model.appendRows(std::move(rows));
     if (sorted && !model.sorting()) model.sortByColumn(FoundFilesModel::NameColumn);
   });
   QFile stdOut;
   if (!stdOut.open(stdout, QIODevice::WriteOnly)) return 1;
+  // The texts go into one buffer as UTF-8, without a byte array of their
+  // own each.
+  QStringEncoder utf8(QStringEncoder::Utf8);
   QByteArray buffer;
+  buffer.reserve(1 << 17);
+  const auto put = [&](const QString &text) {
+    const qsizetype at = buffer.size();
+    buffer.resize(at + utf8.requiredSpace(text.size()));
+    buffer.resize(utf8.appendToBuffer(buffer.data() + at, text) - buffer.constData());
+  };
   for (int row = 0; row < model.rowCount(); ++row) {
     for (int column = 0; column < FoundFilesModel::ColumnCount; ++column) {
       if (column) buffer += ' ';
-      buffer += model.text(row, column).toUtf8();
+      put(model.text(row, column));
     }
     buffer += '\n';
     if (buffer.size() > (1 << 16)) {
       stdOut.write(buffer);
-      buffer.clear();
+      buffer.resize(0);
     }
   }
   stdOut.write(buffer);

@@ -107,9 +107,9 @@ void frmHunter::cmdHunter_Click() {
         [this](QList<FoundFile> &&rows) {
           QMetaObject::invokeMethod(
               this,
-              [this, rows = std::move(rows)] {
-                found_->appendRows(rows);
+              [this, rows = std::move(rows)]() mutable {
                 filesFound_ += rows.size();
+                found_->appendRows(std::move(rows));
                 lblCount->setText(countText(filesFound_));
               },
               Qt::QueuedConnection);
