@@ -1,8 +1,19 @@
 #include "file_manager/backup/name_length.h"
 
 #include <QDir>
+#include <QFile>
 #include <algorithm>
+#include <cstring>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <new>
+#include <thread>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/core/folder_walk.h"
 #include "common/platform/system/vb_format.h"
@@ -37,14 +48,87 @@ NameLengthEntry nameLengthEntry(const QString &path) {
   return e;
 }
 
+namespace {
+
+// The branch size of the caption is summed beside the walk: a look at each
+// file's size costs about as much as the listing itself, and the list needs
+// only the names.  The walk hands each folder's files over as it lists
+// them; the total is complete once finish() returns.  A stop ends the sum
+// as it ends the walk, so Esc is not kept waiting for sizes still to come.
+class BranchSizeSum {
+ public:
+  explicit BranchSizeSum(const std::atomic<bool> *stop) : stop_(stop), worker_([this] { run(); }) {}
+  ~BranchSizeSum() { finish(); }
+
+  void add(const QString &folder, const QList<WalkedFile> &files) {
+    if (files.isEmpty()) return;
+    const std::lock_guard<std::mutex> g(lock_);
+    pending_.emplace_back(folder, files);
+    arrived_.notify_one();
+  }
+
+  qint64 finish() {
+    if (worker_.joinable()) {
+      {
+        const std::lock_guard<std::mutex> g(lock_);
+        closed_ = true;
+        arrived_.notify_one();
+      }
+      worker_.join();
+    }
+    return bytes_;
+  }
+
+ private:
+  bool stopped() const { return stop_ && stop_->load(std::memory_order_relaxed); }
+
+  void run() {
+    for (;;) {
+      std::deque<std::pair<QString, QList<WalkedFile>>> taken;
+      {
+        std::unique_lock<std::mutex> g(lock_);
+        arrived_.wait(g, [this] { return closed_ || !pending_.empty(); });
+        if (pending_.empty()) return;
+        taken.swap(pending_);
+      }
+      for (const auto &[folder, files] : taken)
+        if (!stopped()) sum(folder, files);
+    }
+  }
+
+  // A file's size as the walk would have read it: through a link to what
+  // it points to; a file gone meanwhile adds nothing.
+  void sum(const QString &folder, const QList<WalkedFile> &files) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    for (const WalkedFile &file : files) {
+      if (stopped()) break;
+      struct stat st {};
+      if (::fstatat(fd, QFile::encodeName(file.name).constData(), &st, 0) == 0 && st.st_size > 0)
+        bytes_ += qint64(st.st_size);
+    }
+    ::close(fd);
+  }
+
+  const std::atomic<bool> *stop_;
+  std::mutex lock_;
+  std::condition_variable arrived_;
+  std::deque<std::pair<QString, QList<WalkedFile>>> pending_;
+  bool closed_ = false;
+  qint64 bytes_ = 0;  // written by the worker only, read after it ended
+  std::thread worker_;
+};
+
+}  // namespace
+
 NameLengthScan scanNameLengths(const QString &top, const QString &templates, const std::atomic<bool> *stop,
                                const std::function<void(QList<NameLengthEntry> &&, const NameLengthProgress &)> &batch,
                                int batchSize) {
   NameLengthScan scan;
   FolderWalkOptions options;
   options.templates = templates.trimmed().isEmpty() ? QStringLiteral("*.*") : templates;
-  options.fileDetails = true;
-  options.secondsOnly = true;
+  // Names only: the sizes are summed beside the walk.
+  options.fileDetails = false;
   // The list is sorted by length afterwards: the walk need not sort.
   options.unordered = true;
   options.stop = stop;
@@ -58,9 +142,11 @@ NameLengthScan scanNameLengths(const QString &top, const QString &templates, con
     pending.reserve(batchSize);
   };
   FolderWalkResult result;
+  BranchSizeSum sizes(stop);
   try {
     result = walkFolderTree(top, options, [&](const WalkedFolder &folder) {
       ++scan.folders;
+      sizes.add(folder.path, folder.files);
       QString prefix = folder.path;
       if (!prefix.endsWith(QLatin1Char('/'))) prefix += QLatin1Char('/');
       const int prefixLength = pathCharacters(prefix);
@@ -70,7 +156,6 @@ NameLengthScan scanNameLengths(const QString &top, const QString &templates, con
         e.length = prefixLength + pathCharacters(file.name);
         pending.append(std::move(e));
         ++scan.files;
-        if (file.size > 0) scan.bytes += file.size;
       }
       progress.folder = folder.path;
       progress.folders = scan.folders;
@@ -86,6 +171,7 @@ NameLengthScan scanNameLengths(const QString &top, const QString &templates, con
     progress.folders = scan.folders;
     handOver();
   }
+  scan.bytes = sizes.finish();
   scan.unreadableFolders = result.unreadableFolders;
   scan.unreadableFolders.removeDuplicates();
   scan.unreadableNames = result.unreadableNames;
@@ -93,15 +179,41 @@ NameLengthScan scanNameLengths(const QString &top, const QString &templates, con
   return scan;
 }
 
+namespace {
+
+// How many characters every path of the lists begins with alike, at most
+// `limit`, the paths compared with `first`.
+qsizetype sharedStart(const QString &first, qsizetype limit, const QList<NameLengthEntry> &entries) {
+  for (const NameLengthEntry &e : entries) {
+    limit = std::min(limit, e.path.size());
+    const QChar *a = first.constData(), *b = e.path.constData();
+    if (std::memcmp(a, b, size_t(limit) * sizeof(QChar)) == 0) continue;
+    limit = std::mismatch(a, a + limit, b).first - a;
+    if (limit == 0) break;
+  }
+  return limit;
+}
+
+}  // namespace
+
 void mergeNameLengths(QList<NameLengthEntry> &sorted, QList<NameLengthEntry> batch) {
-  std::sort(batch.begin(), batch.end(), nameLengthLess);
+  if (batch.isEmpty()) return;
+  // The paths of one branch all begin with the branch itself, most of each
+  // path: the order is the same when the comparison starts after it.
+  const QString first = batch.first().path;
+  const qsizetype skip = sharedStart(first, sharedStart(first, first.size(), batch), sorted);
+  const auto less = [skip](const NameLengthEntry &a, const NameLengthEntry &b) {
+    if (a.length != b.length) return a.length < b.length;
+    return QStringView(a.path).mid(skip) < QStringView(b.path).mid(skip);
+  };
+  std::sort(batch.begin(), batch.end(), less);
   if (sorted.isEmpty()) {
     sorted = std::move(batch);
     return;
   }
   const qsizetype middle = sorted.size();
   sorted.append(std::move(batch));
-  std::inplace_merge(sorted.begin(), sorted.begin() + middle, sorted.end(), nameLengthLess);
+  std::inplace_merge(sorted.begin(), sorted.begin() + middle, sorted.end(), less);
 }
 
 QString nameLengthCaption(const QString &top, const NameLengthScan &scan, const QString &templates) {

@@ -39,6 +39,28 @@ TEST(NameLengthEntries, TheListRunsByLengthSoAThousandCharactersComeLast) {
   EXPECT_EQ(pathCharacters(QStringLiteral("/a/\U0001F600.txt")), 8);
 }
 
+TEST(NameLengthEntries, BatchesOfOneBranchMergeInTheOrderOfLengthThenWholePath) {
+  // Paths alike in their beginning, some only in a later folder, some of
+  // equal length with a letter outside the basic plane.
+  const QString top = QStringLiteral("/data/Corpus/");
+  const QList<QStringList> batches = {
+      {top + "b/x.txt", top + "a/y.txt", top + "a/x.txt"},
+      {top + "ab/x.tx", top + "a/\U0001F600.txt", top + "a/z.txt", top + "a/xx.txt"},
+      {QStringLiteral("/data/Corpu/a/x.txt"), top + "a/a.txt", top + "b/a.txt"},
+  };
+  QList<NameLengthEntry> merged, all;
+  for (const QStringList &paths : batches) {
+    QList<NameLengthEntry> batch;
+    for (const QString &p : paths) batch << nameLengthEntry(p);
+    all << batch;
+    mergeNameLengths(merged, batch);
+    QList<NameLengthEntry> expected = all;
+    std::stable_sort(expected.begin(), expected.end(), nameLengthLess);
+    ASSERT_EQ(merged.size(), expected.size());
+    for (qsizetype i = 0; i < merged.size(); ++i) EXPECT_EQ(merged[i].path, expected[i].path) << i;
+  }
+}
+
 class NameLengthScanTest : public vh::test::ProgramFolderTest {};
 
 TEST_F(NameLengthScanTest, ALinkLoopEndsNamesThatAreNoTextAreNamedAndStopEndsAtOnce) {
@@ -83,6 +105,27 @@ TEST_F(NameLengthScanTest, ALinkLoopEndsNamesThatAreNoTextAreNamedAndStopEndsAtO
   EXPECT_EQ(stopped.files, 0);
   // The fixture's folder is removed by name, which this one has none of.
   ::unlink(odd.constData());
+}
+
+TEST_F(NameLengthScanTest, TheBranchSizeSumsEveryListedFileALinkByWhatItPointsTo) {
+  // Many folders, so the sizes are still being summed while the walk goes on.
+  qint64 expected = 0;
+  for (int i = 0; i < 60; ++i) {
+    writeFile(QStringLiteral("top/f%1/a.txt").arg(i), QByteArray(i + 1, 'a'));
+    writeFile(QStringLiteral("top/f%1/empty.txt").arg(i), QByteArray());
+    expected += i + 1;
+  }
+  writeFile(QStringLiteral("top/left out.doc"), QByteArray(1000, 'x'));
+  const QString top = path(QStringLiteral("top"));
+  ASSERT_EQ(::symlink((top + "/f9/a.txt").toUtf8().constData(), (top + "/link.txt").toUtf8().constData()), 0);
+  expected += 10;
+  qint64 listed = 0;
+  const NameLengthScan scan = scanNameLengths(top, QStringLiteral("*.txt"), nullptr,
+                                              [&](QList<NameLengthEntry> &&b, const NameLengthProgress &) { listed += b.size(); }, 1);
+  EXPECT_EQ(scan.files, 121);
+  EXPECT_EQ(listed, 121);
+  EXPECT_EQ(scan.bytes, expected);
+  EXPECT_EQ(scan.folders, 61);
 }
 
 class NameLengthWindowTest : public BackupWindowTest {
