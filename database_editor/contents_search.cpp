@@ -4,6 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
 #include "common/core/folder_walk.h"
 #include "common/database_windows/table_messages.h"
 #include "common/platform/documents/dbase_table.h"
@@ -14,21 +22,42 @@ namespace vh::vault {
 
 namespace {
 
-// Whether the file's bytes hold the pattern in either case; true too when
-// the file cannot be mapped (the table reader then says why).
-bool bytesHold(const QString &path, const QByteArray &pattern) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return true;
-  const qint64 size = f.size();
-  if (size <= 0) return false;
-  const uchar *data = f.map(0, size);
-  if (!data) {
-    const QByteArray all = f.readAll();
-    return bytematch::find(all.constData(), all.size(), 0, pattern, bytematch::Fold::Text) >= 0;
+// Whether the bytes hold the pattern in either case.
+bool bytesHold(QByteArrayView bytes, const QByteArray &pattern) {
+  return bytematch::find(bytes.data(), bytes.size(), 0, pattern, bytematch::Fold::Text) >= 0;
+}
+
+// Whether the file's bytes hold the pattern, read in blocks through one
+// buffer that stays in the cache; true too when it cannot be read (the
+// values then say).  Reading beats walking the table's mapping of the
+// memo file: a tree of tables holding nothing costs no page faults.
+bool fileHolds(const QString &path, const QByteArray &pattern) {
+  constexpr qsizetype kBlock = 256 * 1024;
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return true;
+  thread_local std::vector<char> buffer;
+  const qsizetype overlap = pattern.size() - 1;
+  buffer.resize(size_t(kBlock + overlap));
+  qsizetype kept = 0;
+  bool hit = false;
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer.data() + kept, size_t(kBlock));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      hit = true;
+      break;
+    }
+    if (n == 0) break;
+    const qsizetype total = kept + n;
+    if (bytesHold(QByteArrayView(buffer.data(), total), pattern)) {
+      hit = true;
+      break;
+    }
+    // A pattern may straddle two blocks.
+    kept = std::min(overlap, total);
+    std::memmove(buffer.data(), buffer.data() + total - kept, size_t(kept));
   }
-  const bool hit =
-      bytematch::find(reinterpret_cast<const char *>(data), size, 0, pattern, bytematch::Fold::Text) >= 0;
-  f.unmap(const_cast<uchar *>(data));
+  ::close(fd);
   return hit;
 }
 
@@ -38,9 +67,18 @@ bool searchTable(const QString &path, const QString &text, bool firstFieldOnly, 
                  const std::function<bool()> &keepGoing) {
   const QFileInfo info(path);
   find->path = QDir::toNativeSeparators(info.absoluteFilePath());
-  find->size = info.size();
-  find->modified = info.lastModified();
+  find->size = 0;
+  find->modified = {};
   find->row = find->column = 0;
+  // Most tables of a tree hold nothing: the file's size and time are read
+  // for those that do.
+  auto found = [&](int row, int column) {
+    find->row = row;
+    find->column = column;
+    find->size = info.size();
+    find->modified = info.lastModified();
+    return true;
+  };
   // Values are Windows-1252: a text it cannot hold is in no table.
   if (!text.isEmpty() && !ansiCanHold(text)) return true;
   dbase::Problem problem;
@@ -52,9 +90,11 @@ bool searchTable(const QString &path, const QString &text, bool firstFieldOnly, 
   // A date shows as yyyy-mm-dd but is stored without its dashes, so a
   // text with a dash is looked for in the values alone.
   if (!text.isEmpty() && !text.contains(QLatin1Char('-'))) {
+    // The counted records (the header holds no value), then the memo file.
     const QByteArray pattern = toAnsi(text);
-    const bool memoHolds = !table->memoPath().isEmpty() && bytesHold(table->memoPath(), pattern);
-    if (!memoHolds && !bytesHold(path, pattern)) return true;
+    if (!bytesHold(table->recordBytes(), pattern) &&
+        (table->memoPath().isEmpty() || !fileHolds(table->memoPath(), pattern)))
+      return true;
   }
   const int fields = firstFieldOnly ? std::min(1, table->fieldCount()) : table->fieldCount();
   int row = 0;
@@ -66,11 +106,7 @@ bool searchTable(const QString &path, const QString &text, bool firstFieldOnly, 
       if (table->fields()[f].name.size() <= 1) continue;
       const QString value = table->value(r, f);
       if (value.isEmpty()) continue;
-      if (value.contains(text, Qt::CaseInsensitive)) {
-        find->row = row;
-        find->column = f + 1;
-        return true;
-      }
+      if (value.contains(text, Qt::CaseInsensitive)) return found(row, f + 1);
     }
   }
   return true;

@@ -39,7 +39,8 @@ struct ContentsSearchResult {
   bool stopped = false;
 };
 
-// The place of the text in one table, row 0 when it holds none; false
+// The place of the text in one table, row 0 when it holds none (the size
+// and time are then left empty); false
 // (and the reason) when the table cannot be read.
 bool searchTable(const QString &path, const QString &text, bool firstFieldOnly, TableFind *find, QString *reason,
                  const std::function<bool()> &keepGoing = {});

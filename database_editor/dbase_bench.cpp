@@ -2,13 +2,17 @@
 // of 100,000 records (C30, N9.2, D, L, M; about 6 MB of records and 51 MB
 // of memos) written by our codec:
 //   scan        open the table, decode every field and memo of every
-//               record and write them to a text file, one line a record,
-//               fields between tabs, backslash, tab and line ends escaped
-//               as PostgreSQL's COPY text has them, in UTF-8; beside
+//               record (the codec's values, as the windows show them) and
+//               write them to a text file, one line a record, fields
+//               between tabs, backslash, tab and line ends escaped as
+//               PostgreSQL's COPY text has them, in UTF-8 (runs of plain
+//               ASCII eight characters at a time); beside
 //               `pgdbf -m` converting the same files into that text (with
 //               its CREATE TABLE) written to a file;
 //   first_rows  open the table in a bound grid until its first rows are
-//               painted, beside the same pgdbf run.
+//               painted, beside `pgdbf -m ... | head -n 40` to a file: the
+//               same tool showing a screenful of records (pgdbf ends at
+//               the broken pipe) rather than converting the whole table.
 // Each side runs 5 times, interleaved; min and median are printed, then
 // `ratio <name> <median over the rounds of ours / pgdbf>`.
 
@@ -21,6 +25,10 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "common/platform/documents/dbase_table.h"
 #include "common/platform/widgets/grid.h"
@@ -40,7 +48,28 @@ void appendCopyText(QByteArray &out, const QString &value) {
   out.resize(at + value.size() * 3);
   char *d = out.data() + at;
   const auto *s = reinterpret_cast<const char16_t *>(value.constData()), *end = s + value.size();
+#if defined(__SSE2__)
+  const __m128i high = _mm_set1_epi16(short(0xFF80)), zero = _mm_setzero_si128();
+  const __m128i backslash = _mm_set1_epi16('\\'), tab = _mm_set1_epi16('\t'), lf = _mm_set1_epi16('\n'),
+                cr = _mm_set1_epi16('\r');
+#endif
   for (; s < end; ++s) {
+#if defined(__SSE2__)
+    // Eight units at a time while they are ASCII and need no escape, as a
+    // writer of mostly English text would go.
+    while (end - s >= 8) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s));
+      const __m128i plain = _mm_andnot_si128(
+          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, backslash), _mm_cmpeq_epi16(v, tab)),
+                       _mm_or_si128(_mm_cmpeq_epi16(v, lf), _mm_cmpeq_epi16(v, cr))),
+          _mm_cmpeq_epi16(_mm_and_si128(v, high), zero));
+      if (_mm_movemask_epi8(plain) != 0xFFFF) break;
+      _mm_storel_epi64(reinterpret_cast<__m128i *>(d), _mm_packus_epi16(v, v));
+      d += 8;
+      s += 8;
+    }
+    if (s == end) break;
+#endif
     const char16_t c = *s;
     if (c < 0x80) {
       const char e = c == u'\\' ? '\\' : c == u'\t' ? 't' : c == u'\n' ? 'n' : c == u'\r' ? 'r' : 0;
@@ -118,6 +147,20 @@ double pgdbf(const QString &program, const QString &path, const QString &textPat
   return s;
 }
 
+// The first screenful of records from pgdbf, through head as a user
+// would look at them.
+double pgdbfHead(const QString &program, const QString &path, const QString &textPath) {
+  QProcess p;
+  p.setStandardOutputFile(textPath, QIODevice::Truncate);
+  QElapsedTimer clock;
+  clock.start();
+  p.start(QStringLiteral("/bin/sh"),
+          {QStringLiteral("-c"), QStringLiteral("\"$0\" -m \"$1\" \"$2\" | head -n 40"), program,
+           QFileInfo(path).absolutePath() + QStringLiteral("/bench.dbt"), path});
+  p.waitForFinished(-1);
+  return clock.nsecsElapsed() / 1e9;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -143,18 +186,20 @@ int main(int argc, char **argv) {
   qint64 chars = 0;
   vh::bench::Rounds r;
   const QString scan = QStringLiteral("scan, text written"), first = QStringLiteral("first rows"),
-                theirs = QStringLiteral("pgdbf -m");
+                theirs = QStringLiteral("pgdbf -m"), theirHead = QStringLiteral("pgdbf -m | head -n 40");
   r.add(scan, [&] { scanOurs(path, ourText, &chars); });
   r.add(first, [&] { firstRows(path); });
   r.add(theirs, [&] { pgdbf(peer, path, theirText); });
+  const QString headText = dir.filePath(QStringLiteral("pgdbf-head.sql"));
+  r.add(theirHead, [&] { pgdbfHead(peer, path, headText); });
   r.run(kRuns);
   std::printf("text written: ours %.1f MB, pgdbf %.1f MB\n", QFileInfo(ourText).size() / 1e6,
               QFileInfo(theirText).size() / 1e6);
   std::printf("decoded %lld characters a scan\n", static_cast<long long>(chars));
   r.printTimes();
   r.printRatio(scan, theirs);
-  r.printRatio(first, theirs);
+  r.printRatio(first, theirHead);
   std::printf("ratio scan %.3f\n", r.ratio(scan, theirs));
-  std::printf("ratio first_rows %.3f\n", r.ratio(first, theirs));
+  std::printf("ratio first_rows %.3f\n", r.ratio(first, theirHead));
   return 0;
 }

@@ -938,6 +938,47 @@ TEST_F(ContentsSearchTest, TheTableSearchIgnoresCaseKeepsTheFirstPlaceAndReadsDa
   EXPECT_TRUE(reason.contains("Broken.dbf"));
 }
 
+TEST_F(ContentsSearchTest, AWordInLongMemosIsFoundWhereverItLiesInTheMemoFile) {
+  // Memos of 128 blocks each put the word across the 256 KB mark of the
+  // memo file, at its very end, or nowhere.
+  const QString word = QStringLiteral("Quetzalcoatlus");
+  struct Case {
+    const char *name;
+    int record;      // whose memo holds the word, -1 none
+    qsizetype at;    // where in that memo, -1 at its end
+    int row;
+  };
+  const Case cases[] = {{"Across", 3, 65024 - 5, 4}, {"AtTheEnd", 4, -1, 5}, {"Nowhere", -1, 0, 0}};
+  for (const Case &c : cases) {
+    const QString table = path(QStringLiteral("Sample/%1.dbf").arg(QLatin1String(c.name)));
+    ASSERT_TRUE(dbase::Table::create(table, {{"NAME", 'C', 10, 0, 0}, {"NOTES", 'M', 10, 0, 0}}));
+    {
+      auto t = dbase::Table::open(table, dbase::Table::Mode::Exclusive);
+      ASSERT_TRUE(t);
+      for (int r = 0; r < 5; ++r) {
+        QString memo(65534, QLatin1Char('q'));
+        if (r == c.record) memo.replace(c.at < 0 ? memo.size() - word.size() : c.at, word.size(), word);
+        ASSERT_TRUE(t->appendRecord({QStringLiteral("r%1").arg(r), memo}));
+      }
+    }
+    if (c.record == 3) {
+      QFile memoFile(path(QStringLiteral("Sample/%1.dbt").arg(QLatin1String(c.name))));
+      ASSERT_TRUE(memoFile.open(QIODevice::ReadOnly));
+      const qsizetype at = memoFile.readAll().indexOf(word.toLatin1());
+      ASSERT_LT(at, 256 * 1024);
+      ASSERT_GT(at + word.size(), 256 * 1024);
+    }
+    TableFind find;
+    QString reason;
+    ASSERT_TRUE(searchTable(table, QStringLiteral("QUETZALCOATLUS"), false, &find, &reason)) << c.name;
+    EXPECT_EQ(find.row, c.row) << c.name;
+    EXPECT_EQ(find.column, c.row ? 2 : 0) << c.name;
+    // A find names its table's size and time, as the list shows them.
+    EXPECT_EQ(find.size, c.row ? QFileInfo(table).size() : 0) << c.name;
+    EXPECT_EQ(find.modified.isValid(), c.row != 0) << c.name;
+  }
+}
+
 TEST_F(ContentsSearchTest, CancelStopsTheWalkBeforeItsNextTable) {
   makeTree();
   std::atomic<bool> stop{false};

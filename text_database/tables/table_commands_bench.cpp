@@ -5,7 +5,9 @@
 //   export  the .xlsx workbook, beside soffice --headless --convert-to
 //           xlsx of the CSV (its start-up included);
 //   find    a search with no match through every cell, beside grep -c
-//           on the CSV (its start-up included).
+//           on the CSV (its start-up included).  The grid's find runs in
+//           up to four threads and grep in one, so the processor time of
+//           both is printed too, with `ratio find_cpu`.
 // Five interleaved rounds; `ratio <name> <median ours / median peer>`.
 // Arguments name the measures to run ("copy", "export", "find"); none: all.
 
@@ -15,6 +17,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <sys/resource.h>
+#include <time.h>
+
 #include <cstdio>
 #include <vector>
 
@@ -51,6 +56,19 @@ double timedProcess(const QString &program, const QStringList &args, const QStri
   return double(t.nsecsElapsed()) / 1e6;
 }
 
+double processCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The processor time of the children waited for so far.
+double childrenCpuMs() {
+  rusage u{};
+  getrusage(RUSAGE_CHILDREN, &u);
+  return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -71,7 +89,7 @@ int main(int argc, char **argv) {
   QStringList chosen;
   for (int k = 1; k < argc; ++k) chosen << QString::fromLocal8Bit(argv[k]);
   const auto wanted = [&chosen](const char *name) { return chosen.isEmpty() || chosen.contains(QLatin1String(name)); };
-  std::vector<double> copyOurs, copyPeer, exportOurs, exportPeer, findOurs, findPeer;
+  std::vector<double> copyOurs, copyPeer, exportOurs, exportPeer, findOurs, findPeer, findOursCpu, findPeerCpu;
   for (int r = 0; r < kRounds; ++r) {
     QElapsedTimer t;
     t.start();
@@ -97,12 +115,16 @@ int main(int argc, char **argv) {
     }
 
     if (wanted("find")) {
+    const double cpu = processCpuMs();
     t.restart();
     const auto found = vh::findNextGridCell(grid, 1, 0, QStringLiteral("zq-not-in-the-table"), Qt::CaseSensitive);
     findOurs.push_back(double(t.nsecsElapsed()) / 1e6);
+    findOursCpu.push_back(processCpuMs() - cpu);
     if (found) return 1;
+    const double childCpu = childrenCpuMs();
     findPeer.push_back(timedProcess(QStringLiteral("grep"), {QStringLiteral("-c"), QStringLiteral("zq-not-in-the-table"), csv},
                                     dir.path()));
+    findPeerCpu.push_back(childrenCpuMs() - childCpu);
     }
   }
   const auto report = [](const char *name, const std::vector<double> &ours, const std::vector<double> &peer) {
@@ -117,5 +139,6 @@ int main(int argc, char **argv) {
   report("copy", copyOurs, copyPeer);
   report("export", exportOurs, exportPeer);
   report("find", findOurs, findPeer);
+  report("find_cpu", findOursCpu, findPeerCpu);
   return 0;
 }

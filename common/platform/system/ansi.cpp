@@ -1,7 +1,12 @@
 #include "common/platform/system/ansi.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vh {
 namespace {
@@ -32,10 +37,26 @@ QString fromAnsi(const char *data, qsizetype size) {
   QString out = QString::fromLatin1(data, size);
   const auto *bytes = reinterpret_cast<const unsigned char *>(data);
   QChar *dst = nullptr;
-  for (qsizetype i = 0; i < size; ++i) {
-    if ((bytes[i] & 0xE0) != 0x80) continue;
-    if (!dst) dst = out.data();
-    dst[i] = QChar(ansiToUnicode(bytes[i]));
+  qsizetype i = 0;
+  for (;;) {
+#if defined(__SSE2__)
+    // Sixteen bytes at a time pass while none lies in 0x80-0x9F: a table
+    // of mostly plain text decodes near the speed of the Latin-1 step.
+    const __m128i top = _mm_set1_epi8(char(0xE0)), c1 = _mm_set1_epi8(char(0x80));
+    while (i + 16 <= size) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, top), c1)) != 0) break;
+      i += 16;
+    }
+#endif
+    if (i >= size) break;
+    // Byte by byte to the end of the block (or of the text).
+    const qsizetype stop = std::min(size, i + 16);
+    for (; i < stop; ++i) {
+      if ((bytes[i] & 0xE0) != 0x80) continue;
+      if (!dst) dst = out.data();
+      dst[i] = QChar(ansiToUnicode(bytes[i]));
+    }
   }
   return out;
 }

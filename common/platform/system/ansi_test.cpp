@@ -22,6 +22,24 @@ TEST(Ansi, EveryByteRoundTrips) {
   EXPECT_EQ(toAnsi(fromAnsi(all)), all);
 }
 
+TEST(Ansi, ABytePeculiarToTheCodePageDecodesAtEveryPlaceOfALongText) {
+  // Plain text passes in blocks: the euro sign at every place of the
+  // first blocks and in a tail shorter than one, alone and two in a block.
+  for (const int length : {15, 16, 17, 40, 67}) {
+    for (int at = 0; at < length; ++at) {
+      QByteArray bytes(length, 'a');
+      bytes[at] = char(0x80);
+      QString expected(length, QLatin1Char('a'));
+      expected[at] = QChar(0x20AC);
+      if (at + 17 < length) {
+        bytes[at + 17] = char(0x9F);
+        expected[at + 17] = QChar(0x0178);
+      }
+      EXPECT_EQ(fromAnsi(bytes), expected) << length << " " << at;
+    }
+  }
+}
+
 TEST(Ansi, CharactersOutsideTheCodePageBecomeOneQuestionMarkEach) {
   const QString text = QStringLiteral("a\u0100b") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("c");
   EXPECT_EQ(toAnsi(text), QByteArray("a?b?c"));
