@@ -96,6 +96,31 @@ TEST_F(FolderTreeTest, ExpandButtonsFollowWhatEachFolderHoldsAndAMountedDriveSho
   }
 }
 
+// A drive mounted deeper down shows its label at its own level only; the
+// folders above it keep their names.
+TEST_F(FolderTreeTest, ADriveMountedDeeperShowsItsLabelOnlyWhereItIsMounted) {
+  Drive c;
+  c.letter = 'C';
+  c.root = root_.path();
+  c.label = "Work";
+  Drive e;
+  e.letter = 'E';
+  e.root = QDir(root_.path()).filePath("alpha/deep");
+  e.label = "Stick";
+  setDriveTableOverride({c, e});
+  FolderTree tree;
+  tree.FillDriveTree();
+  QTreeWidgetItem *top = tree.topLevelItem(0);
+  top->setExpanded(true);
+  EXPECT_EQ(childTexts(top), (QStringList{"alpha", "beta", "gamma"}));
+  QTreeWidgetItem *alpha = top->child(0);
+  alpha->setExpanded(true);
+  ASSERT_EQ(alpha->childCount(), 1);
+  EXPECT_NE(alpha->child(0)->text(0), "deep");
+  EXPECT_TRUE(alpha->child(0)->text(0).contains("Stick")) << alpha->child(0)->text(0).toStdString();
+  EXPECT_EQ(FolderTree::keyOf(alpha->child(0)), e.root);
+}
+
 // A tree started at one folder: one root node, opened at once, its
 // subfolders in name order, expand buttons only where there is more below
 // (a folder holding only dot folders has none); no folder, no tree.
