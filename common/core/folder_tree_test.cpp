@@ -15,10 +15,7 @@ class FolderTreeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const char *p : {"alpha/deep/deeper", "beta", ".dot/inner", "gamma/.only_hidden"}) QDir(root_.path()).mkpath(p);
-    Drive c;
-    c.letter = 'C';
-    c.root = root_.path();
-    c.label = "Work";
+    const Drive c = workDrive();
     Drive d;
     d.letter = 'D';
     d.root = "/nonexistent-mount";
@@ -27,6 +24,14 @@ class FolderTreeTest : public ::testing::Test {
     setDriveTableOverride({c, d});
   }
   void TearDown() override { clearDriveTableOverride(); }
+  // The fixed drive the tests' folders are on.
+  Drive workDrive() const {
+    Drive c;
+    c.letter = 'C';
+    c.root = root_.path();
+    c.label = "Work";
+    return c;
+  }
   QStringList childTexts(QTreeWidgetItem *item) {
     QStringList t;
     for (int i = 0; i < item->childCount(); ++i) t.append(item->child(i)->text(0));
@@ -99,10 +104,7 @@ TEST_F(FolderTreeTest, ExpandButtonsFollowWhatEachFolderHoldsAndAMountedDriveSho
 // A drive mounted deeper down shows its label at its own level only; the
 // folders above it keep their names.
 TEST_F(FolderTreeTest, ADriveMountedDeeperShowsItsLabelOnlyWhereItIsMounted) {
-  Drive c;
-  c.letter = 'C';
-  c.root = root_.path();
-  c.label = "Work";
+  const Drive c = workDrive();
   Drive e;
   e.letter = 'E';
   e.root = QDir(root_.path()).filePath("alpha/deep");
