@@ -1,8 +1,13 @@
 // The browser's file chooser filling its list from a folder of 100,000
 // files (or --files N) with types, sizes and dates, sorted by size,
-// beside `ls -l --sort=size` on the same folder.  Every contestant runs
-// once per round, the rounds interleave them, and the ratio is the median
-// of the ratios within the rounds (common/testing/bench_rounds.h).
+// beside `find DIR -maxdepth 1 -type f -printf '%s %t %f\n' | sort -n`
+// writing the same facts (size, date, name), sorted by size, to a file:
+// one status call a file on both sides.  `ls -l --sort=size` (written to a
+// file too) is printed beside them for reference only: it also reads two
+// extended attributes of every file, which the chooser does not.  Every
+// contestant runs once per round, the rounds interleave them, and the
+// ratio is the median of the ratios within the rounds
+// (common/testing/bench_rounds.h).
 // Usage: roamer_chooser_bench [--rounds N] [--files N]
 // Goal: ratio chooser_listing at most 1.
 
@@ -19,10 +24,9 @@
 #include "common/file_dialogs/file_dialog.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "web_browser/roamer_chooser.h"
-
-using vh::bench::runQuietly;
 
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -67,16 +71,28 @@ int main(int argc, char **argv) {
 
   vh::bench::Rounds r;
   const QString ours = QStringLiteral("chooser_listing");
+  const QString find = QStringLiteral("find -printf '%s %t %f\\n' | sort -n");
   const QString ls = QStringLiteral("ls -l --sort=size");
+  const QString written = root.filePath(QStringLiteral("listing.txt"));
   r.add(ours, [&] {
     dialog.clearLastListedPath();
     dialog.ListFiles();
   });
-  r.add(ls, [&] { runQuietly(QStringLiteral("ls"), {QStringLiteral("-l"), QStringLiteral("--sort=size"), folder}); });
+  r.add(find, [&] {
+    vh::bench::runProcess(QStringLiteral("sh"),
+                          {QStringLiteral("-c"),
+                           QStringLiteral("find \"$1\" -maxdepth 1 -type f -printf '%s %t %f\\n' | sort -n"),
+                           QStringLiteral("sh"), folder},
+                          written);
+  });
+  r.add(ls, [&] {
+    vh::bench::runProcess(QStringLiteral("ls"), {QStringLiteral("-l"), QStringLiteral("--sort=size"), folder}, written);
+  });
   r.run(rounds);
   r.printTimes();
+  r.printRatio(ours, find);
   r.printRatio(ours, ls);
-  std::printf("ratio chooser_listing %.2f\n", r.ratio(ours, ls));
+  std::printf("ratio chooser_listing %.2f\n", r.ratio(ours, find));
   vh::setPromptInterceptor(nullptr);
   vh::Host::install(nullptr);
   return 0;

@@ -15,10 +15,7 @@ class FolderTreeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const char *p : {"alpha/deep/deeper", "beta", ".dot/inner", "gamma/.only_hidden"}) QDir(root_.path()).mkpath(p);
-    Drive c;
-    c.letter = 'C';
-    c.root = root_.path();
-    c.label = "Work";
+    const Drive c = workDrive();
     Drive d;
     d.letter = 'D';
     d.root = "/nonexistent-mount";
@@ -27,6 +24,14 @@ class FolderTreeTest : public ::testing::Test {
     setDriveTableOverride({c, d});
   }
   void TearDown() override { clearDriveTableOverride(); }
+  // The fixed drive the tests' folders are on.
+  Drive workDrive() const {
+    Drive c;
+    c.letter = 'C';
+    c.root = root_.path();
+    c.label = "Work";
+    return c;
+  }
   QStringList childTexts(QTreeWidgetItem *item) {
     QStringList t;
     for (int i = 0; i < item->childCount(); ++i) t.append(item->child(i)->text(0));
@@ -94,6 +99,28 @@ TEST_F(FolderTreeTest, ExpandButtonsFollowWhatEachFolderHoldsAndAMountedDriveSho
     EXPECT_TRUE(childTexts(top).contains("Stick")) << childTexts(top).join(',').toStdString();
     EXPECT_EQ(FolderTree::keyOf(top->child(int(childTexts(top).indexOf("Stick")))), root.filePath("beta"));
   }
+}
+
+// A drive mounted deeper down shows its label at its own level only; the
+// folders above it keep their names.
+TEST_F(FolderTreeTest, ADriveMountedDeeperShowsItsLabelOnlyWhereItIsMounted) {
+  const Drive c = workDrive();
+  Drive e;
+  e.letter = 'E';
+  e.root = QDir(root_.path()).filePath("alpha/deep");
+  e.label = "Stick";
+  setDriveTableOverride({c, e});
+  FolderTree tree;
+  tree.FillDriveTree();
+  QTreeWidgetItem *top = tree.topLevelItem(0);
+  top->setExpanded(true);
+  EXPECT_EQ(childTexts(top), (QStringList{"alpha", "beta", "gamma"}));
+  QTreeWidgetItem *alpha = top->child(0);
+  alpha->setExpanded(true);
+  ASSERT_EQ(alpha->childCount(), 1);
+  EXPECT_NE(alpha->child(0)->text(0), "deep");
+  EXPECT_TRUE(alpha->child(0)->text(0).contains("Stick")) << alpha->child(0)->text(0).toStdString();
+  EXPECT_EQ(FolderTree::keyOf(alpha->child(0)), e.root);
 }
 
 // A tree started at one folder: one root node, opened at once, its

@@ -63,6 +63,68 @@ int listerSortColumn(int shownColumn) {
   return shownColumn == 1 ? ColSize : shownColumn == 2 ? ColModified : ColName;
 }
 
+// A row of the lister.  Its size and date texts, its picture and its tip
+// are made when the list first asks for them (for the rows it paints),
+// not for every file of a long listing up front; a value set on the item
+// itself still comes first.
+class ListerItem : public QTreeWidgetItem {
+ public:
+  ListerItem(const FileRow &row, const QString &folder, bool individualIcons, bool zeroSizeShown)
+      : row_(row), folder_(folder), individualIcons_(individualIcons), zeroSizeShown_(zeroSizeShown) {
+    setText(0, row.name);
+  }
+
+  QVariant data(int column, int role) const override {
+    QVariant own = QTreeWidgetItem::data(column, role);
+    if (own.isValid()) return own;
+    switch (role) {
+      case Qt::DisplayRole:
+      case Qt::EditRole:
+        if (column == 1) return sizeText();
+        if (column == 2) return dateText();
+        break;
+      case Qt::DecorationRole:
+        if (column == 0) {
+          if (!iconMade_) {
+            icon_ = fileRowIcon(row_, folder_, individualIcons_);
+            iconMade_ = true;
+          }
+          return icon_;
+        }
+        break;
+      case Qt::TextAlignmentRole:
+        if (column == 1) return int(Qt::AlignRight | Qt::AlignVCenter);
+        break;
+      case Qt::ToolTipRole:
+        if (column == 0 && row_.unicodeName) return QStringLiteral("Unicode name");
+        break;
+      default: break;
+    }
+    return own;
+  }
+
+ private:
+  QString sizeText() const {
+    return row_.size == 0 && zeroSizeShown_ ? QStringLiteral("0") : listSizeText(row_.size);
+  }
+  const QString &dateText() const {
+    if (!dateMade_) {
+      date_ = row_.modified.isValid() ? formatDateTime(localDateTime(row_.modified), kListerDateFormat) : QString();
+      dateMade_ = true;
+    }
+    return date_;
+  }
+
+  FileRow row_;
+  QString folder_;
+  bool individualIcons_;
+  bool zeroSizeShown_;
+  mutable QString date_;
+  mutable QIcon icon_;
+  mutable bool dateMade_ = false;
+  mutable bool iconMade_ = false;
+};
+
 }  // namespace
 
 bool isNonTextFile(const QString &path) {
@@ -340,15 +402,8 @@ void frmGetFileFromTree::fillListerRows() {
   sortRows(rows_, {listerSortColumn(sortColumn()), sortDescending()});
   QList<QTreeWidgetItem *> items;
   items.reserve(rows_.size());
-  for (const FileRow &row : std::as_const(rows_)) {
-    auto *item = new QTreeWidgetItem(
-        {row.name, row.size == 0 && options_.zeroSizeShown ? QStringLiteral("0") : listSizeText(row.size),
-         row.modified.isValid() ? formatDateTime(localDateTime(row.modified), kListerDateFormat) : QString()});
-    item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-    item->setIcon(0, fileRowIcon(row, currentFolder_, individualIcons_));
-    if (row.unicodeName) item->setToolTip(0, QStringLiteral("Unicode name"));
-    items.push_back(item);
-  }
+  for (const FileRow &row : std::as_const(rows_))
+    items.push_back(new ListerItem(row, currentFolder_, individualIcons_, options_.zeroSizeShown));
   ListView1->addTopLevelItems(items);
   ListView1->header()->setSortIndicatorShown(true);
   ListView1->header()->setSortIndicator(sortColumn(), sortDescending() ? Qt::DescendingOrder : Qt::AscendingOrder);

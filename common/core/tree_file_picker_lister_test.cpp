@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QFile>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -303,6 +304,48 @@ TEST_F(ListerTest, ClosingStopsTheListingFirst) {
   show();
   EXPECT_TRUE(messageTexts().isEmpty());
   EXPECT_EQ(host().DialogResult, 0);
+}
+
+// The rows' size and date texts, pictures and tips are made as the list
+// asks for them; what the list shows of each row is what it always was.
+TEST_F(ListerTest, RowsShowTheirSizeDateIconAndTipAsTheListAsks) {
+  QDir(folder()).mkpath("shown");
+  const QDateTime when = QDateTime::currentDateTime().addDays(-3);
+  for (const auto &[name, size] : {std::pair<QString, qint64>{"a.txt", 0}, {"b.rtf", 1234567},
+                                   {QStringLiteral("\u03b3\u03b4.txt"), 12}}) {
+    QFile file(path(QStringLiteral("shown/") + name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(size));
+    file.setFileTime(when, QFileDevice::FileModificationTime);
+  }
+  host().keepValue("PickerFolder", path("shown"));
+  request(0, "*.*");
+  drive = [this](frmGetFileFromTree &w) {
+    ASSERT_EQ(listed(w), (QStringList{"a.txt", "b.rtf", QStringLiteral("\u03b3\u03b4.txt")}));
+    const QAbstractItemModel *m = w.ListView1->model();
+    const QString date = formatDateTime(QFileInfo(path("shown/b.rtf")).lastModified(), "mm/dd/yyyy  hh:mm");
+    struct Row {
+      QString size;
+      bool tip;
+    };
+    const Row rows[] = {{"", false}, {"1,234,567", false}, {"12", true}};
+    for (int r = 0; r < 3; ++r) {
+      SCOPED_TRACE(r);
+      EXPECT_EQ(m->data(m->index(r, 1)).toString(), rows[r].size);
+      EXPECT_EQ(m->data(m->index(r, 2)).toString(), date);
+      EXPECT_EQ(m->data(m->index(r, 1), Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+      EXPECT_FALSE(m->data(m->index(r, 0), Qt::TextAlignmentRole).isValid());
+      EXPECT_FALSE(qvariant_cast<QIcon>(m->data(m->index(r, 0), Qt::DecorationRole)).isNull());
+      EXPECT_FALSE(m->data(m->index(r, 1), Qt::DecorationRole).isValid());
+      EXPECT_EQ(m->data(m->index(r, 0), Qt::ToolTipRole).toString(), rows[r].tip ? "Unicode name" : "");
+      EXPECT_EQ(w.ListView1->topLevelItem(r)->text(2), date);  // asked twice, the same text
+    }
+    // A text put on a row itself is the one shown.
+    w.ListView1->topLevelItem(1)->setText(1, "x");
+    EXPECT_EQ(m->data(m->index(1, 1)).toString(), "x");
+    w.Cancel();
+  };
+  show();
 }
 
 TEST_F(ListerTest, SortingBySizeAndDateGoesByNumberAndTime) {

@@ -1,14 +1,16 @@
-// The clean-ups over a text of about 10 MB loaded in a document (100,000
-// non-breaking spaces, 20,000 commented lines, runs of empty lines): the
-// spaces made normal, the commented lines removed and the empty lines
-// thinned, in one undo step, each round on a document of its own loaded
-// before the rounds; and 200,000 lines sorted.  Beside GNU sed making
-// the same edits on the file and GNU sort sorting the lines, in
-// interleaved rounds.  Arguments: the number of rounds (at least 5).
+// The clean-ups over a text of about 10 MB (100,000 non-breaking spaces,
+// 20,000 commented lines, runs of empty lines) as VH_Scribe's clean-up
+// command runs them: in the document of a shown text control that opened
+// the file (a paragraph a line), the spaces made normal, the commented
+// lines removed and the empty lines thinned in one undo step, so every
+// change is laid out and followed by the control as it is in the program;
+// each round on a control of its own, opened before the rounds.  And
+// 200,000 lines sorted.  Beside GNU sed making the same edits on the file
+// and GNU sort sorting the lines, in interleaved rounds.  Arguments: the
+// number of rounds (at least 5).
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -19,6 +21,8 @@
 #include <memory>
 #include <vector>
 
+#include "common/platform/documents/text_document_io.h"
+#include "common/platform/widgets/text_control.h"
 #include "common/testing/bench_rounds.h"
 #include "word_processor/core/text_cleanup.h"
 
@@ -69,7 +73,8 @@ void runTool(const QString &program, const QStringList &args, const QString &out
 }  // namespace
 
 int main(int argc, char *argv[]) {
-  QGuiApplication app(argc, argv);
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
   const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
   QTemporaryDir dir;
   const QString text = makeText();
@@ -81,10 +86,13 @@ int main(int argc, char *argv[]) {
   writeFile(toSort, lines.join(QLatin1Char('\n')).toUtf8() + '\n');
   const QString selection = lines.join(kParagraphEnd);
 
-  std::vector<std::unique_ptr<QTextDocument>> docs;
+  std::vector<std::unique_ptr<vh::TextControl>> boxes;
   for (int r = 0; r < rounds; ++r) {
-    docs.push_back(std::make_unique<QTextDocument>());
-    docs.back()->setPlainText(text);
+    boxes.push_back(std::make_unique<vh::TextControl>());
+    boxes.back()->resize(1000, 700);
+    boxes.back()->show();
+    if (!boxes.back()->load(source, vh::textformat::Plain)) std::exit(3);
+    QCoreApplication::processEvents();
   }
   size_t round = 0;
   const QString out = dir.filePath(QStringLiteral("out.txt"));
@@ -94,7 +102,7 @@ int main(int argc, char *argv[]) {
   const QString sortOurs = QStringLiteral("line sort"), sortPeer = QStringLiteral("GNU sort");
   qsizetype left = 0;
   bench.add(clean, [&] {
-    QTextDocument &doc = *docs[round++ % docs.size()];
+    QTextDocument &doc = *boxes[round++ % boxes.size()]->document();
     QTextCursor undo(&doc);
     undo.beginEditBlock();
     applyToDocument(doc, replaceEvery(workingText(doc), kNonBreakingSpace, QLatin1Char(' ')));
@@ -105,6 +113,7 @@ int main(int argc, char *argv[]) {
       applyToDocument(doc, emptyLinePass(t, 0, t.size()));
     }
     undo.endEditBlock();
+    QCoreApplication::processEvents();
     left = doc.characterCount();
   });
   bench.add(sed, [&] {

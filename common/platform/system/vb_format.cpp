@@ -100,8 +100,31 @@ const char *const kWeekdays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "
 
 QString twoDigits(int v) { return QString::number(v).rightJustified(2, QLatin1Char('0')); }
 
+// A list formats a date for every row it shows: the usual values go in as
+// characters, without a string made for each.
+void appendTwoDigits(QString &out, int v) {
+  if (v < 0 || v > 99) {
+    out += twoDigits(v);
+    return;
+  }
+  out += QChar(u'0' + v / 10);
+  out += QChar(u'0' + v % 10);
+}
+
+void appendNumber(QString &out, int v) {
+  if (v >= 0 && v < 10) out += QChar(u'0' + v);
+  else if (v >= 10 && v < 100) appendTwoDigits(out, v);
+  else out += QString::number(v);
+}
+
+QChar lowerLetter(QChar c) {
+  if (c.unicode() < 128) return c.unicode() >= u'A' && c.unicode() <= u'Z' ? QChar(c.unicode() + 32) : c;
+  return c.toLower();
+}
+
 // The length of the AM/PM token at i, or 0.
 qsizetype amPmToken(const QString &pattern, qsizetype i) {
+  if (lowerLetter(pattern[i]) != QLatin1Char('a')) return 0;
   for (const char *token : {"am/pm", "ampm", "a/p"}) {
     const QLatin1String t(token);
     if (QStringView(pattern).mid(i).startsWith(t, Qt::CaseInsensitive)) return t.size();
@@ -160,11 +183,14 @@ QString formatDateTime(const QDateTime &when, const QString &pattern) {
   if (!when.isValid()) return QString();
   const QDate date = when.date();
   const QTime time = when.time();
+  int year = 0, month = 0, day = 0;
+  date.getDate(&year, &month, &day);
   bool twelveHour = false;
   for (qsizetype i = 0; i < pattern.size() && !twelveHour; ++i) twelveHour = amPmToken(pattern, i) > 0;
   const int hour = twelveHour ? (time.hour() % 12 == 0 ? 12 : time.hour() % 12) : time.hour();
 
   QString out;
+  out.reserve(pattern.size() + 16);
   bool afterHour = false;  // the last token was an hour: m and mm are minutes
   qsizetype i = 0;
   while (i < pattern.size()) {
@@ -183,49 +209,57 @@ QString formatDateTime(const QDateTime &when, const QString &pattern) {
       i += len;
       continue;
     }
-    const QChar c = pattern[i].toLower();
+    const QChar c = lowerLetter(pattern[i]);
     qsizetype run = 1;
-    while (i + run < pattern.size() && pattern[i + run].toLower() == c) ++run;
+    while (i + run < pattern.size() && lowerLetter(pattern[i + run]) == c) ++run;
     bool hourToken = false;
     switch (c.unicode()) {
       case 'd':
         run = qMin<qsizetype>(run, 4);
-        if (run == 1) out += QString::number(date.day());
-        else if (run == 2) out += twoDigits(date.day());
+        if (run == 1) appendNumber(out, day);
+        else if (run == 2) appendTwoDigits(out, day);
         else if (run == 3) out += QLatin1String(kWeekdays[date.dayOfWeek() - 1]).left(3);
         else out += QLatin1String(kWeekdays[date.dayOfWeek() - 1]);
         break;
       case 'm':
         run = qMin<qsizetype>(run, 4);
         if (run <= 2) {
-          const int v = afterHour ? time.minute() : date.month();
-          out += run == 1 ? QString::number(v) : twoDigits(v);
+          const int v = afterHour ? time.minute() : month;
+          if (run == 1) appendNumber(out, v);
+          else appendTwoDigits(out, v);
         } else {
-          const QLatin1String month(kMonths[date.month() - 1]);
-          out += run == 3 ? month.left(3) : month;
+          const QLatin1String name(kMonths[month - 1]);
+          out += run == 3 ? name.left(3) : name;
         }
         break;
       case 'y':
         if (run >= 4) {
           run = 4;
-          out += QString::number(date.year()).rightJustified(4, QLatin1Char('0'));
+          if (year >= 1000 && year <= 9999) {
+            appendTwoDigits(out, year / 100);
+            appendTwoDigits(out, year % 100);
+          } else {
+            out += QString::number(year).rightJustified(4, QLatin1Char('0'));
+          }
         } else if (run >= 2) {
           run = 2;
-          out += twoDigits(date.year() % 100);
+          appendTwoDigits(out, year % 100);
         } else {
           out += QString::number(date.dayOfYear());
         }
         break;
       case 'h':
         run = qMin<qsizetype>(run, 2);
-        out += run == 1 ? QString::number(hour) : twoDigits(hour);
+        if (run == 1) appendNumber(out, hour);
+        else appendTwoDigits(out, hour);
         hourToken = true;
         break;
       case 'n':
       case 's': {
         run = qMin<qsizetype>(run, 2);
         const int v = c == QLatin1Char('n') ? time.minute() : time.second();
-        out += run == 1 ? QString::number(v) : twoDigits(v);
+        if (run == 1) appendNumber(out, v);
+        else appendTwoDigits(out, v);
         break;
       }
       default:

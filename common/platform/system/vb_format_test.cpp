@@ -128,6 +128,9 @@ TEST(VbFormat, DatesAndTimes) {
   for (const Case &c : cases)
     EXPECT_EQ(formatDateTime(c.when, QString::fromLatin1(c.pattern)), QString::fromLatin1(c.text)) << c.pattern;
 
+  // Years outside four digits and two-digit values given as numbers.
+  EXPECT_EQ(formatDate(QDate(812, 11, 25), QStringLiteral("yyyy d/m yy")), QStringLiteral("0812 25/11 12"));
+  EXPECT_EQ(formatDate(QDate(12345, 1, 2), QStringLiteral("yyyy")), QStringLiteral("12345"));
   EXPECT_EQ(formatDate(QDate(2024, 12, 1), QStringLiteral("dd-mmm-yyyy hh:mm")), QStringLiteral("01-Dec-2024 00:00"));
   EXPECT_EQ(formatTime(QTime(18, 5), QStringLiteral("hh:mm AMPM")), QStringLiteral("06:05 PM"));
   EXPECT_EQ(formatDateTime(QDateTime(), QStringLiteral("dd.mm.yy")), QString());
