@@ -1,6 +1,7 @@
 // VH_Seeker's tools beside the command-line tools that do the same, on the
-// texts seeker_bench lays out (24,000 texts, about 530 MB; run it first, or
-// name another folder of texts).  Each side is a fresh process; 5 rounds,
+// texts seeker_bench lays out (24,000 texts, about 530 MB, made in
+// /tmp/vh_seeker_bench when they are not there yet; or name another folder
+// of texts).  Each side is a fresh process; 5 rounds,
 // interleaved, from the page cache:
 //   - locate "corp*s" with its context beside `rg -j1 -o --no-ignore
 //     'corp[^[:space:]]*s'` (goal <= 1.0);
@@ -24,10 +25,12 @@
 #include "find_text/file_find.h"
 #include "find_text/list_replace.h"
 #include "find_text/locate_files.h"
+#include "find_text/search/bench_texts.h"
 
 namespace {
 
 using namespace vh::seeker;
+using vh::seeker::bench::buildTree;
 
 constexpr int kRounds = 5;
 const QStringList kPairWords = {"the", "of", "and", "to", "in", "is", "was", "that", "for", "it",
@@ -80,8 +83,14 @@ int main(int argc, char **argv) {
   if (argc == 3 && QByteArray(argv[1]) == "--files") return findSmallFiles(QString::fromLocal8Bit(argv[2]));
   QCoreApplication app(argc, argv);
   const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/vh_seeker_bench");
+  // The default folder is made when missing; a folder named must hold texts
+  // laid out as these are.
+  if (argc == 1 && !buildTree(root)) {
+    std::fprintf(stderr, "cannot build the texts in %s\n", qPrintable(root));
+    return 1;
+  }
   if (!QFile::exists(QDir(root).filePath(QStringLiteral("complete")))) {
-    std::fprintf(stderr, "no texts in %s: run seeker_bench first, or name a folder of texts\n", qPrintable(root));
+    std::fprintf(stderr, "no texts in %s: name a folder laid out by seeker_bench\n", qPrintable(root));
     return 2;
   }
   for (const char *tool : {"rg", "sed", "find"})
