@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -164,6 +165,19 @@ TEST_F(LargePane, TheWholeTreeShowsEveryElementAndAClickedRowSelectsItInThePane)
       }
       const QRect top = view.visualRect(view.model()->index(0, 0));
       QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(top.left() + view.indentation() / 2, top.center().y()));
+      EXPECT_EQ(view.shownRowCount(), 1);
+      // A double click on the mark, as the window system hands it over
+      // (press, release, double click, release), opens the tree once: the
+      // press toggles, the double click does not again.
+      const QPoint mark(top.left() + view.indentation() / 2, top.center().y());
+      for (const QEvent::Type type :
+           {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, mark, view.viewport()->mapToGlobal(mark), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &event);
+      }
+      EXPECT_EQ(view.shownRowCount(), t.count());
+      QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, mark);
       EXPECT_EQ(view.shownRowCount(), 1);
       view.setCurrentNodeIndex(w().treeModel->index(0, 0));
       QTest::keyClick(&view, Qt::Key_Right);

@@ -324,11 +324,10 @@ void ElementTreeView::mouseReleaseEvent(QMouseEvent *event) {
 }
 
 void ElementTreeView::mouseDoubleClickEvent(QMouseEvent *event) {
+  // Each of the two presses on a mark has toggled it already; the double
+  // click itself leaves the node as they left it, as in a tree view.
   const QPoint point = event->position().toPoint();
-  if (event->button() == Qt::LeftButton && onBranchMark(point)) {
-    toggleRow(indexAt(point).row());
-    return;
-  }
+  if (event->button() == Qt::LeftButton && onBranchMark(point)) return;
   const QModelIndex at = indexAt(point);
   QListView::mouseDoubleClickEvent(event);
   if (event->button() == Qt::LeftButton && at.isValid() && at.row() < int(rows_.size())) toggleRow(at.row());

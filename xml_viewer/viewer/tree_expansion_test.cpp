@@ -167,6 +167,50 @@ TEST(TreeExpansion, TheBranchMarkOpensAndClosesWithoutChoosingTheRow) {
   EXPECT_FALSE(v.ours.isExpanded(book));
 }
 
+// A double click as the window system hands it to a widget: press,
+// release, the double click in place of the second press, release.
+void doubleClick(QAbstractItemView &view, QPoint at) {
+  const QPoint global = view.viewport()->mapToGlobal(at);
+  for (const QEvent::Type type :
+       {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, at, global, Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &event);
+  }
+}
+
+// A double click on a node's mark or on its name leaves it open or closed
+// as Qt's tree view does, and tells as many clicks.
+TEST(TreeExpansion, ADoubleClickOnTheMarkOrTheNameTogglesAsQtsTreeViewDoes) {
+  for (const bool onMark : {true, false}) {
+    TwoViews v;
+    v.theirs.expand(v.node(":0"));
+    v.ours.expand(v.node(":0"));
+    QApplication::processEvents();
+    const QModelIndex book = v.node(":0:1");
+    int theirClicks = 0, ourClicks = 0;
+    QObject::connect(&v.theirs, &QAbstractItemView::clicked, [&](const QModelIndex &) { ++theirClicks; });
+    QObject::connect(&v.ours, &ElementTreeView::nodeClicked, [&](const QModelIndex &) { ++ourClicks; });
+    const int indent = v.ours.indentation();
+    const QRect theirRow = v.theirs.visualRect(book);
+    const QRect ourRow = v.ours.visualRect(v.ours.model()->index(v.ours.rowOfNode(book), 0));
+    ASSERT_EQ(v.theirs.indentation(), indent);
+    // Qt's row starts after the indent of its level; ours at the left edge.
+    const QPoint theirs = onMark ? QPoint(theirRow.left() - indent / 2, theirRow.center().y())
+                                 : QPoint(theirRow.left() + indent, theirRow.center().y());
+    const QPoint ours = onMark ? QPoint(ourRow.left() + indent + indent / 2, ourRow.center().y())
+                               : QPoint(ourRow.left() + 3 * indent, ourRow.center().y());
+    for (int round = 0; round < 2; ++round) {
+      doubleClick(v.theirs, theirs);
+      doubleClick(v.ours, ours);
+      QApplication::processEvents();
+      EXPECT_EQ(v.ours.isExpanded(book), v.theirs.isExpanded(book)) << onMark << round;
+      EXPECT_EQ(shownRows(v.ours), shownRows(v.theirs)) << onMark << round;
+      EXPECT_EQ(ourClicks, theirClicks) << onMark << round;
+    }
+  }
+}
+
 // The rows take the height of the tree's font (the settings window sets it).
 TEST(TreeExpansion, RowsFollowTheFont) {
   TwoViews v;
