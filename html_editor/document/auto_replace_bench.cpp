@@ -1,13 +1,12 @@
 // The automatic replacements without questions over a generated HTML page
 // of about 5 MB with 200 pairs (about 50,000 replacements): read the page
-// into a source box, run the pairs as the window does (one undo step),
-// colour the source once and write the text; beside `sed -f` with the same
+// into a source box, run the pairs as the window does (one undo step, the
+// result put in coloured) and write the text; beside `sed -f` with the same
 // 200 pairs as escaped s///g commands over the same file, in interleaved
 // rounds.  Arguments: the number of rounds (at least 5, default 5).
 
 #include <QApplication>
 #include <QFile>
-#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -94,16 +93,13 @@ int main(int argc, char *argv[]) {
     if (!in.open(QIODevice::ReadOnly)) std::exit(4);
     vh::TextControl box;
     box.setText(QString::fromLatin1(in.readAll()));
-    const qsizetype count = vh::pagewright::ReplacePairsInOneStep(box, pairs);
+    // A page of HTML in the normal colours: the names of its tags in
+    // capitals, as the window colours it.
+    const qsizetype count =
+        vh::pagewright::ReplacePairsInOneStep(box, pairs, vh::pagewright::SourceColours{true, false});
     if (count != expected) {
       std::fprintf(stderr, "VH_Pagewright replaced %lld, not %lld\n", qlonglong(count), qlonglong(expected));
       std::exit(5);
-    }
-    {
-      const QSignalBlocker block(&box);
-      const vh::pagewright::ColouredText coloured =
-          vh::pagewright::colourHtmlSource(vh::pagewright::rawText(*box.document()), true);
-      vh::pagewright::applyColouredTextJoined(*box.document(), coloured, false);
     }
     QFile out(dir.filePath(QStringLiteral("ours.htm")));
     if (!out.open(QIODevice::WriteOnly) || out.write(box.text().toLatin1()) < 0) std::exit(5);

@@ -21,6 +21,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/item_grid_lines.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/auto_replace_list.h"
 #include "html_editor/document/colour_code.h"
 #include "html_editor/document/doc_form.h"
@@ -45,15 +46,20 @@ TextControl *autoSourceBox(Pagewright &g) {
 
 }  // namespace
 
-qsizetype ReplacePairsInOneStep(TextControl &box, const QList<ReplacementPair> &pairs) {
+qsizetype ReplacePairsInOneStep(TextControl &box, const QList<ReplacementPair> &pairs,
+                                const std::optional<SourceColours> &colours) {
   qsizetype count = 0;
   const QString result = replacePairs(box.text(), pairs, 0, Qt::CaseSensitive, &count);
   if (count == 0) return 0;
-  {
-    // The caret stays at the start while the result goes in: carried to
-    // the end with it, its move back would lay the whole page out to
-    // repaint it there.
-    const LayoutPause pause(box.document());
+  // The caret stays at the start while the result goes in: carried to the
+  // end with it, its move back would lay the whole page out to repaint it
+  // there.
+  const LayoutPause pause(box.document());
+  if (colours && !box.isTrackChangesEnabled()) {
+    // Put in plain and then coloured, the page would be built twice.
+    const ColouredText coloured = colourHtmlSource(controlTextToQt(result), colours->capitals);
+    box.keepCaretAtStartWhile([&] { replaceWithColouredText(*box.document(), coloured, colours->grey); });
+  } else {
     box.keepCaretAtStartWhile([&] { box.replaceRanges({{0, box.textLength()}}, result); });
   }
   return count;
@@ -233,11 +239,14 @@ void frmAutoReplace::Proceed() {
     box->hide();
     cmdExit->setText(QStringLiteral("&Stop"));
     QApplication::processEvents();
-    count = ReplacePairsInOneStep(*box, pairs);
+    DocumentWindowBase *w = g_.activeDocument();
+    const std::optional<SourceColours> colours =
+        w && !box->isTrackChangesEnabled() ? ColorCode::ColoursAfterEdit(*w, g_) : std::nullopt;
+    count = ReplacePairsInOneStep(*box, pairs, colours);
     if (count > 0) {
       box->setDataChanged(true);
       g_.ShowDocumentAltered();
-      if (DocumentWindowBase *w = g_.activeDocument()) ColorCode::RecolourAfterEdit(*w, g_);
+      if (w && !colours) ColorCode::RecolourAfterEdit(*w, g_);
     }
     lblCounter->setText(QString::number(count));
     box->show();

@@ -9,7 +9,10 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 #include "common/platform/system/modal_driver.h"
+#include "html_editor/frame/html_colour.h"
 
 class QCheckBox;
 class QLabel;
@@ -27,8 +30,12 @@ class Pagewright;
 
 // The run without questions: the pairs over the box's text alone, the
 // result put in as one undo step with the caret at the start; the number
-// of strings replaced.  The caller colours the text again.
-qsizetype ReplacePairsInOneStep(TextControl &box, const QList<ReplacementPair> &pairs);
+// of strings replaced.  Without colours the caller colours the text again;
+// with them the result goes in coloured, in the same step, so that the
+// page is built once (not with tracked changes, where each replacement is
+// an edit of its own and the caller colours afterwards).
+qsizetype ReplacePairsInOneStep(TextControl &box, const QList<ReplacementPair> &pairs,
+                                const std::optional<SourceColours> &colours = std::nullopt);
 
 class frmAutoReplace : public QDialog, public ModalDriver<frmAutoReplace> {
  public:

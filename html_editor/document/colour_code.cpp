@@ -49,6 +49,13 @@ void RecolourDocument(DocumentWindowBase &window, Pagewright &g) { recolour(wind
 
 void RecolourAfterEdit(DocumentWindowBase &window, Pagewright &g) { recolour(window, g, true); }
 
+std::optional<SourceColours> ColoursAfterEdit(DocumentWindowBase &window, Pagewright &g) {
+  if (g.ViewMode != view::Source || g.settings.number(line::SyntaxColouringOn) == 0 ||
+      g.settings.number(line::UseMarkupColouring) == 0)
+    return std::nullopt;
+  return SourceColours{capitalisesTags(window.Caption()), g.GreyColouring == 1};
+}
+
 void InsertColouredHtml(DocumentWindowBase &window, Pagewright &g, const QString &text, int lineBreakFlag) {
   QTextEdit *editor = window.rtfText->editor();
   QTextCursor cursor = editor->textCursor();

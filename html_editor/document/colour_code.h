@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include "html_editor/frame/html_colour.h"
 
 namespace vh::pagewright {
@@ -23,6 +25,10 @@ void RecolourDocument(DocumentWindowBase &window, Pagewright &g);
 // The same after an edit the user may undo in one step (a replacement
 // run): the colours join that edit, and the undo stack stays.
 void RecolourAfterEdit(DocumentWindowBase &window, Pagewright &g);
+// How RecolourAfterEdit would colour the window's source now, or nothing
+// where it would leave it alone: an edit may put its text in coloured
+// (ReplacePairsInOneStep) instead of having it coloured afterwards.
+std::optional<SourceColours> ColoursAfterEdit(DocumentWindowBase &window, Pagewright &g);
 // A piece of HTML coloured at the caret; lineBreakFlag -1 puts a line end
 // before it.  Typing goes on in the automatic colour.
 void InsertColouredHtml(DocumentWindowBase &window, Pagewright &g, const QString &text, int lineBreakFlag);

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTreeWidget>
@@ -573,6 +574,53 @@ TEST(PagewrightAutoReplaceRun, PutsTheResultInAsOneUndoStepWithTheCaretAtTheStar
   pairs = {{QStringLiteral("q"), QStringLiteral("r")}};
   EXPECT_EQ(ReplacePairsInOneStep(box, pairs), 0);
   EXPECT_FALSE(box.document()->isUndoAvailable());
+}
+
+// Each character's format and the text, paragraph by paragraph.
+QStringList formatsOf(const QTextDocument &doc) {
+  QStringList out;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    QString line = b.text() + QLatin1Char('|');
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      for (int i = 0; i < f.length(); ++i)
+        line += f.charFormat().hasProperty(QTextFormat::ForegroundBrush)
+                    ? f.charFormat().foreground().color().name() + QLatin1Char(' ')
+                    : QStringLiteral("auto ");
+    }
+    out << line;
+  }
+  return out;
+}
+
+TEST(PagewrightAutoReplaceRun, PutInColouredItIsThePageTheColouringGivesInOneUndoStep) {
+  // Tags across paragraphs, a lone LF (a line break), an entity, a quoted
+  // value, a comment and a character outside the Basic Multilingual Plane.
+  const QString page = QStringLiteral("<p\r\nclass=\"a\">a &amp;\nb \U0001F600 a<!-- a -->\r\n\r\n<td>a</td>\r\n");
+  QList<vh::ReplacementPair> pairs;
+  pairs.append({QStringLiteral("a"), QStringLiteral("<b>x</b>")});
+  pairs.append({QStringLiteral("p\r\n"), QStringLiteral("p ")});
+  for (const bool grey : {false, true})
+    for (const bool capitals : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "grey " << grey << ", capitals " << capitals);
+      // The run coloured afterwards, as before, is the yardstick.
+      TextControl plain;
+      plain.setText(page);
+      ASSERT_EQ(ReplacePairsInOneStep(plain, pairs), 8);
+      applyColouredTextJoined(*plain.document(), colourHtmlSource(rawText(*plain.document()), capitals), grey);
+
+      TextControl box;
+      box.setText(page);
+      box.setSelStart(5);
+      EXPECT_EQ(ReplacePairsInOneStep(box, pairs, SourceColours{capitals, grey}), 8);
+      EXPECT_EQ(box.text(), plain.text());
+      EXPECT_EQ(formatsOf(*box.document()), formatsOf(*plain.document()));
+      EXPECT_EQ(box.selStart(), 0);
+      EXPECT_EQ(box.selLength(), 0);
+      box.document()->undo();
+      EXPECT_EQ(box.text(), page);
+      EXPECT_FALSE(box.document()->isUndoAvailable());
+    }
 }
 
 TEST_F(PagewrightFindTest, AStopThatNoInstanceSawIsReportedAtTheEnd) {

@@ -240,6 +240,49 @@ void applyColouredText(QTextDocument &document, const ColouredText &coloured, bo
   document.setUndoRedoEnabled(undo);
 }
 
+namespace {
+
+// The text in whole in the plain colour, and the other runs formatted in
+// it.  Where each insertion is an undo step's item, this builds the page
+// faster than a run at a time: the plain runs, about half of them, cost
+// nothing more, and one insertion makes the paragraphs.
+void insertPlainThenColourRuns(QTextCursor &cursor, const ColouredText &coloured, bool grey) {
+  const QTextCharFormat formats[] = {formatOfColour(0, grey), formatOfColour(1, grey), formatOfColour(2, grey),
+                                     formatOfColour(3, grey)};
+  const int from = cursor.position();
+  cursor.insertText(coloured.text, formats[hc::Plain]);
+  for (const ColourRun &run : coloured.runs) {
+    if ((run.colour & 3) == hc::Plain) continue;
+    cursor.setPosition(from + run.start);
+    cursor.setPosition(from + run.start + run.length, QTextCursor::KeepAnchor);
+    cursor.setCharFormat(formats[run.colour & 3]);
+  }
+  cursor.clearSelection();
+}
+
+// The whole text replaced by the runs in one edit, joined to the one before
+// or not.  Laid out at the edit's end, the whole page would be laid out at
+// once; without a page size nothing is, and afterwards it is laid out in
+// steps, as after a load.
+void replaceAllWithRuns(QTextDocument &document, const ColouredText &coloured, bool grey, bool join) {
+  const QSizeF page = document.pageSize();
+  document.setPageSize(QSizeF(0, 0));
+  QTextCursor cursor(&document);
+  if (join)
+    cursor.joinPreviousEditBlock();
+  else
+    cursor.beginEditBlock();
+  cursor.select(QTextCursor::Document);
+  cursor.removeSelectedText();
+  cursor.setBlockCharFormat(QTextCharFormat());
+  cursor.setCharFormat(QTextCharFormat());
+  insertPlainThenColourRuns(cursor, coloured, grey);
+  cursor.endEditBlock();
+  document.setPageSize(page);
+}
+
+}  // namespace
+
 void applyColouredTextJoined(QTextDocument &document, const ColouredText &coloured, bool grey) {
   // Switching undo off to colour would empty the undo stack, and with it
   // the edit just made.
@@ -247,20 +290,11 @@ void applyColouredTextJoined(QTextDocument &document, const ColouredText &colour
     applyColouredText(document, coloured, grey);
     return;
   }
-  // Laid out at the edit's end, the whole page would be laid out at once;
-  // without a page size nothing is, and afterwards it is laid out in
-  // steps, as after a load.
-  const QSizeF page = document.pageSize();
-  document.setPageSize(QSizeF(0, 0));
-  QTextCursor cursor(&document);
-  cursor.joinPreviousEditBlock();
-  cursor.select(QTextCursor::Document);
-  cursor.removeSelectedText();
-  cursor.setBlockCharFormat(QTextCharFormat());
-  cursor.setCharFormat(QTextCharFormat());
-  insertColouredRuns(cursor, coloured, grey);
-  cursor.endEditBlock();
-  document.setPageSize(page);
+  replaceAllWithRuns(document, coloured, grey, true);
+}
+
+void replaceWithColouredText(QTextDocument &document, const ColouredText &coloured, bool grey) {
+  replaceAllWithRuns(document, coloured, grey, false);
 }
 
 QByteArray colourHtmlAsRtf(const QString &text, const QString &fontName, int fontSize, bool colouring) {

@@ -68,6 +68,13 @@ ColouredText colourHtmlSource(const QString &text, bool capitals);
 // A piece of HTML on its way in, by the piece's rules (no capitals).
 ColouredText colourHtmlPiece(const QString &text);
 
+// How a window's source is coloured: tag names in capitals (HTML pages),
+// the grey colours or the normal ones.
+struct SourceColours {
+  bool capitals = false;
+  bool grey = false;
+};
+
 // The runs as character formats at the cursor, in the normal or grey colours.
 void insertColouredRuns(QTextCursor &cursor, const ColouredText &coloured, bool grey);
 // Coloured text in place of the document's content; not undoable.
@@ -77,6 +84,9 @@ void applyColouredText(QTextDocument &document, const ColouredText &coloured, bo
 // replacement run and its colouring are one step).  With nothing to undo
 // it is applyColouredText.
 void applyColouredTextJoined(QTextDocument &document, const ColouredText &coloured, bool grey);
+// The document's text replaced by the coloured text as one undoable edit of
+// its own (a replacement run coloured as it goes in, the text built once).
+void replaceWithColouredText(QTextDocument &document, const ColouredText &coloured, bool grey);
 // The document's characters as the pass reads them: paragraphs separated
 // by U+2029, every other character as it stands.
 QString rawText(const QTextDocument &document);

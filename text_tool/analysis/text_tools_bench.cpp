@@ -1,18 +1,21 @@
 // The text tools over 20 MB of English text (the GCIDE dictionary of
-// dict-gcide), each beside a python3 peer doing the same job:
+// dict-gcide), each beside the fastest tool a user would run for the job:
 //   - statistics: ours counts words, sentences and the distinct words as
 //     the statistics window does (yielding to a time budget as the window
-//     lets its input run); python3 counts the words with
-//     collections.Counter;
+//     lets its input run); mawk counts the words and the distinct words,
+//     case ignored, in one pass (it was python3's collections.Counter);
 //   - tagging: ours writes a tag behind every whole-word occurrence of
 //     1,000 forms, case ignored, as automatic tagging does without
-//     questions; python3 does it with one re.sub over one alternation;
+//     questions; perl does it with one substitution over one alternation
+//     of the forms, which it makes a trie (python3's re.sub over the same
+//     alternation takes about 18 times perl's time, and flattered ours);
 //   - spell check: ours finds every unknown word of the text in turn with
 //     the check session over the live text, British English, as
 //     "Spe&ll checker" does with nobody at the window (yielding to a time
 //     budget); `hunspell -l -d en_GB` lists the words it does not know.
-// Every side is timed from reading the file on.  5 rounds, interleaved.
-// Usage: text_tools_bench; needs dict-gcide, python3, hunspell and
+// Every side is timed from reading the file on and writes its result to a
+// file.  5 rounds, interleaved.
+// Usage: text_tools_bench; needs dict-gcide, mawk, perl, hunspell and
 // hunspell-en-gb (./vh bench installs them).
 
 #include <QCoreApplication>
@@ -37,20 +40,17 @@ constexpr int kRounds = 5;
 constexpr qsizetype kTextBytes = 20 * 1024 * 1024;
 constexpr int kForms = 1000;
 
-const char *const kPythonCount =
-    "import sys, collections\n"
-    "t = open(sys.argv[1], encoding='utf-8', errors='replace').read()\n"
-    "c = collections.Counter(w.lower() for w in t.split())\n"
-    "open(sys.argv[2], 'w').write('%d %d\\n' % (sum(c.values()), len(c)))\n";
+const char *const kMawkCount =
+    "{ for (i = 1; i <= NF; i++) { n++; c[tolower($i)]++ } }\n"
+    "END { d = 0; for (w in c) d++; print n, d }\n";
 
-const char *const kPythonTag =
-    "import sys, re\n"
-    "t = open(sys.argv[1], encoding='utf-8', errors='replace').read()\n"
-    "pairs = open(sys.argv[2], encoding='utf-8').read().split('\\n')\n"
-    "tags = {pairs[i + 1].lower(): pairs[i] for i in range(0, len(pairs) - 1, 2)}\n"
-    "rx = re.compile(r'(?<![^.,;:!?\\s])(' + '|'.join(re.escape(f) for f in tags) + r')(?![^.,;:!?\\s])', re.I)\n"
-    "out = rx.sub(lambda m: m.group(0) + tags[m.group(0).lower()], t)\n"
-    "open(sys.argv[3], 'w', encoding='utf-8').write(out)\n";
+const char *const kPerlTag =
+    "open(my $l, '<:encoding(UTF-8)', $ARGV[1]) or die; my %tags;\n"
+    "while (my $t = <$l>) { chomp $t; my $f = <$l>; last unless defined $f; chomp $f; $tags{lc $f} = $t; }\n"
+    "my $rx = join('|', map { quotemeta } keys %tags); $rx = qr/(?<![^.,;:!?\\s])($rx)(?![^.,;:!?\\s])/i;\n"
+    "local $/; open(my $in, '<:encoding(UTF-8)', $ARGV[0]) or die; my $t = <$in>;\n"
+    "$t =~ s/$rx/$1$tags{lc $1}/g;\n"
+    "open(my $o, '>:encoding(UTF-8)', $ARGV[2]) or die; print $o $t; close $o or die;\n";
 
 QString readText(const QString &file) {
   QFile f(file);
@@ -93,8 +93,8 @@ int main(int argc, char **argv) {
 
   qint64 words = 0, distinct = 0, tagged = 0;
   vh::bench::Rounds r;
-  const QString stats = QStringLiteral("statistics with distinct words"), counter = QStringLiteral("python3 Counter"),
-                tagging = QStringLiteral("tagging from 1,000 forms"), resub = QStringLiteral("python3 re.sub");
+  const QString stats = QStringLiteral("statistics with distinct words"), counter = QStringLiteral("mawk word counts"),
+                tagging = QStringLiteral("tagging from 1,000 forms"), resub = QStringLiteral("perl s///gi, one alternation");
   r.add(stats, [&] {
     vh::WordScanOptions o;
     o.sentenceDelimiters = QStringLiteral(".?!");
@@ -113,7 +113,7 @@ int main(int argc, char **argv) {
     distinct = qint64(s.unique.size());
   });
   r.add(counter, [&] {
-    vh::bench::runProcess(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(kPythonCount), file, theirs});
+    vh::bench::runProcess(QStringLiteral("mawk"), {QString::fromLatin1(kMawkCount), file}, theirs);
   });
   r.add(tagging, [&] {
     PairRunOptions o;
@@ -124,7 +124,7 @@ int main(int argc, char **argv) {
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(out.toUtf8());
   });
   r.add(resub, [&] {
-    vh::bench::runProcess(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(kPythonTag), file, list, theirs});
+    vh::bench::runProcess(QStringLiteral("perl"), {QStringLiteral("-e"), QString::fromLatin1(kPerlTag), file, list, theirs});
   });
   SpellRoundResult spelling;
   const QString spell = QStringLiteral("spell check"), hunspell = QStringLiteral("hunspell -l");

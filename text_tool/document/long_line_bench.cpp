@@ -25,6 +25,7 @@
 #include "text_tool/document/doc_form.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench_host.h"
+#include "text_tool/frame/workbench_settings.h"
 #include "text_tool/document/workbench_bench_support.h"
 
 namespace {
@@ -85,6 +86,8 @@ int main(int argc, char **argv) {
 
   vh::setProgramFolderOverride(root);
   frmMDIParent frame;
+  // The settings file an installation lays beside the program.
+  if (!frame.GLOBAL.settings.lines().writeFile(WorkbenchSettings::defaultPath())) return 1;
   WorkbenchHost host(frame);
   vh::Host::install(&host);
   installDocumentWindows(frame.GLOBAL);

@@ -1,9 +1,16 @@
 // VH_Workbench's auto-replace run beside its peer, 5 rounds, interleaved:
-// the window's run of 1,000 pairs, in turn, over 20 MB of text in a
-// rich-text control, beside python3's re.sub with the 1,000 strings to find
-// in one alternation over the same file.  The control gets the text anew,
-// untimed, before each round.
-// Usage: workbench_auto_replace_bench [megabytes]; needs python3.
+// the window's run of 1,000 pairs, in turn, over 20 MB of text.  Ours reads
+// the file, puts its text into a rich-text control as the open does (its
+// lines end in CR LF: a paragraph a line), runs the pairs as the window
+// does without questions and writes the control's text to a file.  The
+// peer is perl, the fastest tool a user would run for it (sed -f with
+// 1,000 commands takes about 20 s of processor a megabyte, python3's
+// re.sub over one alternation about 90 s for the 20 MB), with the 1,000
+// strings to find in one alternation over the same file, read and written
+// whole.  The pairs find lower-case words and insert them in capitals, so
+// that replacing in turn and at once give the same text; the two outputs
+// are compared.
+// Usage: workbench_auto_replace_bench [megabytes]; needs perl.
 
 #include <QApplication>
 #include <QFile>
@@ -22,9 +29,9 @@ int main(int argc, char **argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const qsizetype megabytes = argc > 1 ? QByteArray(argv[1]).toLongLong() : 20;
-  const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-  if (python.isEmpty()) {
-    std::fprintf(stderr, "python3 is not installed\n");
+  const QString perl = QStandardPaths::findExecutable(QStringLiteral("perl"));
+  if (perl.isEmpty()) {
+    std::fprintf(stderr, "perl is not installed\n");
     return 1;
   }
   // Words of four to nine letters; the text is 20,000 of them at random.
@@ -49,7 +56,8 @@ int main(int argc, char **argv) {
   }
   QTemporaryDir dir;
   const QString source = dir.filePath(QStringLiteral("text.txt")), list = dir.filePath(QStringLiteral("pairs.txt")),
-                script = dir.filePath(QStringLiteral("replace.py"));
+                script = dir.filePath(QStringLiteral("replace.pl")),
+                ourOut = dir.filePath(QStringLiteral("ours.txt")), peerOut = dir.filePath(QStringLiteral("perl.txt"));
   const auto write = [](const QString &path, const QByteArray &bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
@@ -58,35 +66,42 @@ int main(int argc, char **argv) {
   for (const vh::ReplacementPair &p : pairs) listBytes += p.find.toLatin1() + '\t' + p.insert.toLatin1() + '\n';
   if (!write(source, text.toLatin1()) || !write(list, listBytes) ||
       !write(script,
-             "import re, sys\n"
-             "pairs = dict(l.rstrip('\\n').split('\\t') for l in open(sys.argv[2], encoding='latin-1'))\n"
-             "text = open(sys.argv[1], encoding='latin-1', newline='').read()\n"
-             "rx = re.compile('|'.join(re.escape(k) for k in pairs))\n"
-             "out = rx.sub(lambda m: pairs[m.group(0)], text)\n"
-             "open(sys.argv[3], 'w', encoding='latin-1', newline='').write(out)\n")) {
+             // perl makes a trie of an alternation of plain strings.
+             "my %pairs;\n"
+             "open(my $l, '<:raw', $ARGV[1]) or die; while (<$l>) { chomp; my ($f, $i) = split /\\t/; $pairs{$f} = $i; }\n"
+             "my $rx = join('|', map { quotemeta } keys %pairs); $rx = qr/$rx/;\n"
+             "local $/; open(my $in, '<:raw', $ARGV[0]) or die; my $text = <$in>;\n"
+             "$text =~ s/($rx)/$pairs{$1}/g;\n"
+             "open(my $out, '>:raw', $ARGV[2]) or die; print $out $text; close $out or die;\n")) {
     std::fprintf(stderr, "cannot write the files in %s\n", qPrintable(dir.path()));
     return 1;
   }
   vh::bench::Rounds r;
-  const QString ours = QStringLiteral("the window's run, 1,000 pairs over %1 MB").arg(megabytes),
-                peer = QStringLiteral("python3 re.sub, one alternation");
+  const QString ours = QStringLiteral("read, the window's run of 1,000 pairs over %1 MB, write").arg(megabytes),
+                peer = QStringLiteral("perl, one alternation, read + write");
   qsizetype replaced = 0;
-  vh::TextControl box;
-  r.add(
-      ours, [&] { replaced = vh::ReplaceInDocument(box, pairs, Qt::CaseSensitive); },
-      [&] {
-        box.setText(text);
-        box.setSelStart(0);
-      });
-  r.add(peer, [&] {
-    vh::bench::runQuietly(python, {script, source, list, dir.filePath(QStringLiteral("out.txt"))});
+  r.add(ours, [&] {
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) std::exit(4);
+    vh::TextControl box;
+    box.setText(QString::fromLatin1(in.readAll()));
+    box.setSelStart(0);
+    replaced = vh::ReplaceInDocument(box, pairs, Qt::CaseSensitive);
+    QFile out(ourOut);
+    if (!out.open(QIODevice::WriteOnly) || out.write(box.text().toLatin1()) < 0) std::exit(5);
   });
+  r.add(peer, [&] { vh::bench::runQuietly(perl, {script, source, list, peerOut}); });
   r.run(5);
   std::printf("text: %lld characters, %lld strings replaced a round\n", static_cast<long long>(text.size()),
               static_cast<long long>(replaced));
+  const auto bytesOf = [](const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  if (bytesOf(ourOut) != bytesOf(peerOut)) std::printf("warning: the two outputs differ\n");
   r.printTimes();
   r.printRatio(ours, peer);
-  std::printf("ratio auto_replace_1000_pairs_%lldmb_vs_python_re_sub %.2f\n", static_cast<long long>(megabytes),
+  std::printf("ratio auto_replace_1000_pairs_%lldmb_vs_perl %.2f\n", static_cast<long long>(megabytes),
               r.ratio(ours, peer));
   return 0;
 }
