@@ -124,7 +124,7 @@ int FolderTree::shownPicture(const QTreeWidgetItem *item, bool selected) {
 // pictures, and the tree asks at every node it shows or expands: each pair
 // is made once a run, for the style in use.
 void FolderTree::refreshIcon(QTreeWidgetItem *item) {
-  static QHash<QString, QIcon> made;
+  static QHash<quint64, QIcon> made;
   static const QStyle *madeFor = nullptr;
   if (madeFor != QApplication::style()) {
     made.clear();
@@ -138,7 +138,10 @@ void FolderTree::refreshIcon(QTreeWidgetItem *item) {
   const int overlay = OverlayIndexOfMask(item->data(0, OverlayRole).toInt());
   const int normalPicture = shownPicture(item, false);
   const int selectedPicture = shownPicture(item, true);
-  QIcon &icon = made[QStringLiteral("%1/%2/%3/%4").arg(normalPicture).arg(selectedPicture).arg(shell).arg(overlay)];
+  // One number for the four: a folder of thousands of nodes asks for each.
+  const quint64 key = (quint64(quint16(normalPicture)) << 48) | (quint64(quint16(selectedPicture)) << 32) |
+                      (quint64(quint8(overlay)) << 24) | quint64(quint32(shell) & 0xffffffu);
+  QIcon &icon = made[key];
   if (icon.isNull()) {
     auto iconOf = [shell, overlay](int number) {
       return IconWithOverlay(number == Folder && shell > 0 ? systemImageList().at(shell) : picture(number), overlay);
@@ -235,7 +238,12 @@ void FolderTree::expandNode(QTreeWidgetItem *item) {
   // shares the plain folder's name rule, picture and attributes, taken
   // from the listing itself rather than asked for again each.
   QSet<QString> driveRoots;
-  for (const Drive &d : driveTable()) driveRoots.insert(d.root);
+  // A subfolder's clean path is the folder's clean path, a slash and its
+  // name: no drive mounted below the folder, no subfolder to look up.
+  const QString folderClean = QDir::cleanPath(QDir(parentKey).absolutePath());
+  const QString below = folderClean.endsWith(QLatin1Char('/')) ? folderClean : folderClean + QLatin1Char('/');
+  for (const Drive &d : driveTable())
+    if (d.root.startsWith(below)) driveRoots.insert(d.root);
   int folderIcon = -1;
   const QFileInfoList subfolders =
       QDir(parentKey).entryInfoList(folderFilter(showHidden_), QDir::Name | QDir::IgnoreCase);
@@ -244,7 +252,7 @@ void FolderTree::expandNode(QTreeWidgetItem *item) {
     const QString path = AddTrailingBackslash(parentKey) + name;
     QString shown = name;
     int icon = folderIcon;
-    if (driveRoots.contains(QDir::cleanPath(info.absoluteFilePath()))) {
+    if (!driveRoots.isEmpty() && driveRoots.contains(QDir::cleanPath(info.absoluteFilePath()))) {
       ShellFileInfo shell;
       GetShellFileInfo(path, shgfi::DisplayName | shgfi::SysIconIndex, shell);
       if (!shell.displayName.isEmpty()) shown = shell.displayName;
