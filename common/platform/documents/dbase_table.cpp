@@ -209,6 +209,10 @@ bool Table::mapFiles(Problem *problem) {
       setProblem(problem, Error::NoAccess, QString::fromLocal8Bit(strerror(errno)));
       return false;
     }
+    // A shared mapping shows what was written since, so a file of the same
+    // size keeps its mapping: opening a table with a memo file maps the
+    // table once, not again when the memo file is mapped.
+    if (map && st.st_size == size) return true;
     if (map) munmap(map, size_t(size));
     map = nullptr;
     base = nullptr;
