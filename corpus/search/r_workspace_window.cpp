@@ -122,7 +122,13 @@ QToolButton *frmRworkspace::button(const QString &name) const { return findChild
 
 void frmRworkspace::loadScript(const QString &path) {
   QFile file(path);
-  RScriptText->setText(file.open(QIODevice::ReadOnly) ? fromAnsi(file.readAll()) : QString());
+  QString text = file.open(QIODevice::ReadOnly) ? fromAnsi(file.readAll()) : QString();
+  // A lone LF is a line break inside one paragraph, and one paragraph of a
+  // long script is laid out at a cost in the square of its length: the
+  // lines of an LF-only script go in as paragraphs.  The save writes every
+  // line end as CR LF either way.
+  if (text.contains(u'\n') && !text.contains(u'\r')) text.replace(u'\n', u'\r');
+  RScriptText->setText(text);
 }
 
 void frmRworkspace::renewCaption() { setWindowTitle(QStringLiteral("R workspace; file: ") + scriptFile_); }

@@ -128,5 +128,24 @@ TEST_F(RWorkspaceTest, OpenReplacesTheTextAndCtrlYViewsTheStorageArea) {
   w.close();
 }
 
+// A script whose lines end in LF alone opens with a paragraph a line (a
+// line break inside one paragraph would lay a long script out for ever), and
+// its save writes CR LF line ends, as it always has.
+TEST_F(RWorkspaceTest, OpenPutsTheLinesOfAnLfOnlyScriptInAsParagraphs) {
+  QFile f(path("lf.R"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("x <- 1\ny <- 2\n\nplot(x, y)");
+  f.close();
+  frmRworkspace w(window->settings, QString());
+  w.show();
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{path("lf.R")}; });
+  w.button("cmdOpenFile")->click();
+  EXPECT_EQ(w.RScriptText->document()->blockCount(), 4);
+  EXPECT_EQ(w.RScriptText->text(), QStringLiteral("x <- 1\r\ny <- 2\r\n\r\nplot(x, y)"));
+  w.menuAction("mnuSave")->trigger();
+  EXPECT_EQ(read(path("lf.R")), QStringLiteral("x <- 1\r\ny <- 2\r\n\r\nplot(x, y)"));
+  w.close();
+}
+
 }  // namespace
 }  // namespace vh::corpus

@@ -4,6 +4,7 @@
 #include <QTextCursor>
 
 #include <QTextBlock>
+#include <utility>
 #include <QTextDocument>
 
 #include "common/platform/documents/rtf_formats.h"
@@ -133,7 +134,46 @@ void TextControl::Editor::focusInEvent(QFocusEvent *event) {
   owner_->applySelectionColours();
 }
 
+// Putting a caret in makes Qt work out where it stands on screen, and so
+// lay out all the text before it.  After a change over a long text the
+// layout catches up in steps after the change; a caret beyond the part laid
+// out so far goes in while the layout forgets the page (Qt then asks for no
+// place), and the view is brought to it when it is painted, that is, only
+// once someone can see it.
+void TextControl::Editor::placeCursor(int anchor, int position) {
+  QTextDocument *doc = document();
+  const QSizeF page = doc->pageSize();
+  // Moving a cursor into a paragraph not laid out yet lays it out (Qt
+  // wants the caret's place across the line), and with it all before it.
+  const auto laidOut = [doc](int at) {
+    const QTextBlock block = doc->findBlock(at);
+    return !block.isValid() || !block.isVisible() || !block.layout() || block.layout()->lineCount() > 0;
+  };
+  const auto place = [&] {
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(anchor);
+    if (position != anchor) cursor.setPosition(position, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+  };
+  // Qt repaints the old selection as well as the new one.
+  const QTextCursor old = textCursor();
+  if (page.isNull() ||
+      (laidOut(anchor) && laidOut(position) && laidOut(old.anchor()) && laidOut(old.position()))) {
+    place();
+    return;
+  }
+  const int across = horizontalScrollBar()->value(), down = verticalScrollBar()->value();
+  doc->setPageSize(QSizeF(0, 0));
+  place();
+  doc->setPageSize(page);
+  horizontalScrollBar()->setValue(across);
+  verticalScrollBar()->setValue(down);
+  caretSightPending_ = true;
+  viewport()->update();
+}
+
 void TextControl::Editor::paintEvent(QPaintEvent *event) {
+  if (std::exchange(caretSightPending_, false)) ensureCursorVisible();
   QTextEdit::paintEvent(event);
   owner_->paintTableGridlines(viewport());
   owner_->paintFrameLines(viewport());
@@ -363,9 +403,8 @@ int TextControl::textLength() const { return d->positions.length(); }
 int TextControl::selStart() const { return d->positions.toControl(d->editor->textCursor().selectionStart()); }
 
 void TextControl::setSelStart(int position) {
-  QTextCursor cursor = d->editor->textCursor();
-  cursor.setPosition(d->positions.toQt(position));
-  d->editor->setTextCursor(cursor);
+  const int at = d->positions.toQt(position);
+  d->editor->placeCursor(at, at);
 }
 
 int TextControl::selLength() const {
@@ -376,11 +415,8 @@ int TextControl::selLength() const {
 // A selection end in the middle of a CR LF takes in the whole paragraph end.
 void TextControl::setSelLength(int length) {
   const int start = selStart();
-  QTextCursor cursor = d->editor->textCursor();
-  cursor.setPosition(d->positions.toQt(start));
   const int end = length == -1 ? textLength() : start + std::max(0, length);
-  cursor.setPosition(d->positions.toQt(end, TextPositions::Round::Up), QTextCursor::KeepAnchor);
-  d->editor->setTextCursor(cursor);
+  d->editor->placeCursor(d->positions.toQt(start), d->positions.toQt(end, TextPositions::Round::Up));
 }
 
 QString TextControl::selText() const {

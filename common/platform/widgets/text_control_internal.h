@@ -31,6 +31,10 @@ class ZoomDevice : public QPaintDevice {
 class TextControl::Editor : public QTextEdit {
  public:
   explicit Editor(TextControl *owner);
+  // Selects from anchor to position (Qt positions) as setTextCursor does,
+  // without laying out the text up to them when the layout has not got
+  // there yet.
+  void placeCursor(int anchor, int position);
 
  protected:
   void keyPressEvent(QKeyEvent *event) override;
@@ -47,6 +51,8 @@ class TextControl::Editor : public QTextEdit {
 
  private:
   TextControl *owner_;
+  // A caret placed beyond the layout is brought into sight at the next paint.
+  bool caretSightPending_ = false;
 };
 
 struct TextControl::State {

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
+
 #include "common/platform/widgets/text_control.h"
 
 namespace vh {
@@ -70,6 +76,39 @@ TEST(TextReplaceRanges, ALongTextChangedAllOverGivesTheSameTextAndCaret) {
   EXPECT_EQ(t.selStart(), ranges.back().first + int(ranges.size() - 1) * 2 + 5);
   EXPECT_EQ(t.document()->pageSize(), page);
   // Undone in one step.
+  t.undo();
+  EXPECT_EQ(t.text(), plain);
+}
+
+// A macro's replace-all puts the caret after the last replacement once the
+// edit is done.  In a long text that caret is not laid out to at once: the
+// view comes to it when it is painted, and the edit is still one step.
+TEST(TextReplaceRanges, TheCaretAfterALongChangeIsShownWhenPainted) {
+  QString text;
+  for (int i = 0; i < 6000; ++i) text += QStringLiteral("the line %1 of the text and the end\r\n").arg(i);
+  TextControl t;
+  t.resize(400, 300);
+  t.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+  t.setText(text);
+  t.setSelStart(0);
+  const QString plain = t.text();
+  QList<std::pair<int, int>> ranges;
+  for (qsizetype at = plain.indexOf(QStringLiteral("line")); at >= 0; at = plain.indexOf(QStringLiteral("line"), at + 4))
+    ranges.append({int(at), 4});
+  t.replaceRanges(ranges, QStringLiteral("row"));
+  const int end = t.selStart();
+  EXPECT_EQ(end, ranges.back().first - int(ranges.size() - 1) + 3);
+  t.setSelStart(end);
+  EXPECT_EQ(t.selStart(), end);
+  const QTextBlock last = t.document()->lastBlock().previous();
+  EXPECT_EQ(last.layout()->lineCount(), 0) << "the text was laid out up to the caret at once";
+  QTextEdit *editor = t.editor();
+  EXPECT_EQ(editor->verticalScrollBar()->value(), 0);
+  editor->viewport()->repaint();
+  EXPECT_GT(editor->verticalScrollBar()->value(), 0);
+  EXPECT_TRUE(editor->viewport()->rect().intersects(editor->cursorRect()));
+  EXPECT_EQ(t.selStart(), end);
   t.undo();
   EXPECT_EQ(t.text(), plain);
 }
