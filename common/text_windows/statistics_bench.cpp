@@ -118,7 +118,6 @@ int main(int argc, char **argv) {
         h.newText = [](const QString &) {};
         h.stopRequested = [] { return false; };
         vh::MacroInterpreter(h).run(macro);
-        replaced = box.text().count(QStringLiteral("thread"));
       },
       [&] {
         box.setText(macroSource);
@@ -130,6 +129,9 @@ int main(int argc, char **argv) {
   });
   }
   r.run(kRounds);
+  // Counted after the rounds, on the last round's result: the user's
+  // command counts nothing, so the count is no part of its time.
+  if (runMacro) replaced = box.text().count(QStringLiteral("thread"));
   std::printf("words: %lld, unique: %lld; replaced: %lld of %d\n", static_cast<long long>(words),
               static_cast<long long>(unique), static_cast<long long>(replaced), kFinds);
   r.printTimes();
