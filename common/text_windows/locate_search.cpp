@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFontDialog>
+#include <QSet>
 #include <algorithm>
 
 #include "common/core/control_helpers.h"
@@ -399,9 +400,16 @@ void LocateSearch::removeFind(int row) {
 }
 
 QStringList LocateSearch::uniqueRows() const {
+  // A set of the rows seen: looking each up in the list made so far took
+  // minutes for a hundred thousand finds.
   QStringList rows;
-  for (const LocateFind &find : finds)
-    if (!rows.contains(find.row, Qt::CaseSensitive)) rows.append(find.row);
+  QSet<QString> seen;
+  seen.reserve(finds.size());
+  for (const LocateFind &find : finds) {
+    const auto before = seen.size();
+    seen.insert(find.row);
+    if (seen.size() != before) rows.append(find.row);
+  }
   return rows;
 }
 

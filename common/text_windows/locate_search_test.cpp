@@ -215,6 +215,8 @@ TEST_F(LocateSearchTest, ExistingListQuestionAndListCommands) {
   search.RunLocateSearch("ab");
   EXPECT_EQ(search.finds.size(), 4);
   EXPECT_EQ(search.uniqueRows().size(), 2);
+  // Each row once, in the order of its first find.
+  EXPECT_EQ(search.uniqueRows(), (QStringList{search.finds[0].row, search.finds[1].row}));
   search.removeFind(0);
   ASSERT_TRUE(search.gotoFind(0));
   EXPECT_EQ(doc(slot).selStart(), 3);
