@@ -244,23 +244,11 @@ void frmHyperlink::ReadList() {
   setLinks(readEmailHyperlinks(bytes));
 }
 
-void frmHyperlink::finishCellEdit() {
-  // A menu item does not take the focus from a cell being edited, so its
-  // editor is asked for the text before the rows are used.
-  QTableView *view = iGridHyperlink->view();
-  if (!view) return;
-  const auto editors = view->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-  for (QWidget *editor : editors) {
-    QAbstractItemDelegate *delegate = view->itemDelegateForIndex(view->indexAt(editor->geometry().center()));
-    if (!delegate) delegate = view->itemDelegate();
-    Q_EMIT delegate->commitData(editor);
-    Q_EMIT delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
-  }
-}
-
 bool frmHyperlink::WriteList() {
   if (path_.isEmpty() || !listRead_) return false;
-  finishCellEdit();
+  // A menu item does not take the focus from a cell being edited, so its
+  // editor is asked for the text before the rows are used.
+  iGridHyperlink->FinishEdit();
   const QList<EmailHyperlink> rows = links();
   for (const EmailHyperlink &l : rows)
     if (const QString problem = emailHyperlinkProblem(l); !problem.isEmpty()) {
@@ -279,7 +267,7 @@ bool frmHyperlink::WriteList() {
 }
 
 void frmHyperlink::mnuDeleteItem_Click() {
-  finishCellEdit();
+  iGridHyperlink->FinishEdit();
   const int row = iGridHyperlink->CurRow();
   if (row < 1 || row > iGridHyperlink->RowCount()) return;
   if (msgBox(QStringLiteral("Remove this item from list?\r\n\r\n") + iGridHyperlink->CellText(row, 1) +
@@ -301,7 +289,7 @@ void frmHyperlink::mnuPutInList_Click() {
 }
 
 void frmHyperlink::mnuGetFromList_Click() {
-  finishCellEdit();
+  iGridHyperlink->FinishEdit();
   const int row = iGridHyperlink->CurRow();
   if (row < 1 || row > iGridHyperlink->RowCount()) return;
   txtAddress->setText(iGridHyperlink->CellText(row, 1));
@@ -309,7 +297,7 @@ void frmHyperlink::mnuGetFromList_Click() {
 }
 
 void frmHyperlink::mnuLoadItem_Click() {
-  finishCellEdit();
+  iGridHyperlink->FinishEdit();
   const int row = iGridHyperlink->CurRow();
   if (row < 1 || row > iGridHyperlink->RowCount()) return;
   const QString address = iGridHyperlink->CellText(row, 1).trimmed();
@@ -346,7 +334,7 @@ void frmHyperlink::mnuSaveList_Click() {
 }
 
 void frmHyperlink::MoveDown() {
-  finishCellEdit();
+  iGridHyperlink->FinishEdit();
   const int row = iGridHyperlink->CurRow();
   if (row < 1 || row >= iGridHyperlink->RowCount()) return;
   iGridHyperlink->SwapRows(row, row + 1);
@@ -354,7 +342,7 @@ void frmHyperlink::MoveDown() {
 }
 
 void frmHyperlink::MoveUp() {
-  finishCellEdit();
+  iGridHyperlink->FinishEdit();
   const int row = iGridHyperlink->CurRow();
   if (row <= 1 || row > iGridHyperlink->RowCount()) return;
   iGridHyperlink->SwapRows(row, row - 1);

@@ -62,7 +62,6 @@ class frmHyperlink : public QDialog, public ModalDriver<frmHyperlink> {
 
  private:
   void fitColumns();
-  void finishCellEdit();
   void setLinks(const QList<EmailHyperlink> &links);
   QString path_;
   // The list shown is the file's (or there was no file): only then may

@@ -982,10 +982,12 @@ bool Grid::EditPending() const { return d->bound && d->bound->editRow() >= 0; }
 
 void Grid::EditCurrentCellSelected() { static_cast<GridTableView *>(d->view)->editSelectingAll(); }
 
+void Grid::FinishEdit() { static_cast<GridTableView *>(d->view)->finishEditing(); }
+
 bool Grid::CommitRow() {
   if (!d->bound) return true;
   // An editor still open hands its text over first.
-  static_cast<GridTableView *>(d->view)->finishEditing();
+  FinishEdit();
   return d->bound->commitRow();
 }
 

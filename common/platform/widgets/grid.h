@@ -239,6 +239,9 @@ class Grid : public QWidget {
   // Bound mode: opens the current cell's editor with its whole text
   // selected, so what is typed next replaces it.
   void EditCurrentCellSelected();
+  // Any mode: hands the text of an open cell editor to the grid and closes
+  // the editor (a menu command does not take the focus from it).
+  void FinishEdit();
   bool CommitRow();
   void CancelRow();
 
