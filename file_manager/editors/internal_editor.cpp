@@ -171,10 +171,6 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
     QObject::connect(a, &QAction::triggered, &w, run);
     return a;
   };
-  // The commands whose windows are not built yet say so.
-  [[maybe_unused]] auto notYet = [&item](QMenu *menu, const QString &caption, const QString &key = QString()) {
-    return item(menu, caption, key, [] { TellOptionNotAvailable(); });
-  };
   TextControl *t = w.ThisTextCtrl;
   auto focus = [t] { t->editor()->setFocus(); };
   [[maybe_unused]] auto tool = [&w](const char *name) { return [&w, name] { runTextWindowTool(QString::fromLatin1(name), w); }; };

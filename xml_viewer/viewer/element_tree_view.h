@@ -81,7 +81,6 @@ class ElementTreeView : public QListView {
   void closeNode(int node);
   bool onBranchMark(const QPoint &point) const;
   void toggleRow(int row);
-  void refreshWidth();
 
   ElementTreeModel *tree_;
   Rows *rowsModel_;
