@@ -292,7 +292,7 @@ TEST_F(MiniTextsTest, MissingBoxFilesAreNamedOnlyWhereTheProgramSaysSo) {
 // A folder holding none of the box files (a fresh install) is new: its
 // boxes start empty without a word, also where missing files are named;
 // once "Save all" wrote the set, a file gone from it is named.
-TEST_F(MiniTextsTest, AFolderWithNoneOfTheBoxFilesSaysNothingUntilPartOfTheSetIsGone) {
+TEST_F(MiniTextsTest, AFolderWithNoneOfTheBoxFilesSaysNothingUntilSomeOfTheSetIsGone) {
   MiniTextsForm form;
   form.reportMissingBoxFiles = true;
   {
