@@ -258,6 +258,8 @@ bool frmTextBlocks::ReadFile(const QString &path, bool firstRead) {
     return false;
   }
   const QStringList read = parseTextBlocks(decodeFileLine(f.readAll()));
+  // Read whole now, so a save may go over it again.
+  unread_.removeAll(QFileInfo(found).absoluteFilePath());
   for (const QString &block : read) addBlock(block);
   // Blocks read in beside those listed are not yet in any one file.
   if (!firstRead && !read.isEmpty() && igTextBlocks->count() > read.size()) Altered = true;

@@ -119,6 +119,41 @@ TEST_F(WorkbenchTextBlocksTest, AFailedAutomaticSaveKeepsTheWindowOpen) {
   EXPECT_EQ(readFile(file), QByteArray("[[\r\none\r\n]]\r\n"));
 }
 
+TEST_F(WorkbenchTextBlocksTest, AFileReadWholeAfterAFailedReadMayBeSavedOverAgain) {
+  const QString file = writeFile("blocks.lst", "[[\r\none\r\n]]\r\n");
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.resize(kTextBlocksFileLimit + 1));
+  }
+  frame->GLOBAL.settings.set(line::TextBlocksFile, file);
+  start();
+  openEach({writeFile("a.txt", "text")});
+  QStringList said;
+  frmTextBlocks::setRunner([&](frmTextBlocks &w) {
+    said = messageTexts();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("[[\r\none\r\n]]\r\n");
+    f.close();
+    pickerAnswers(file);
+    w.mnuOpen->trigger();
+    ASSERT_EQ(w.blocks(), QStringList{"one\r\n"});
+    w.mnuEntry->trigger();
+    w.mnuSave->trigger();
+    w.mnuExit->trigger();
+  });
+  frmTextBlockEdit::setRunner([&](frmTextBlockEdit &e) {
+    e.txtThisBlock->setPlainText("two");
+    e.cmdProceed->click();
+  });
+  QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_K, Qt::ShiftModifier | Qt::AltModifier);
+  QApplication::processEvents();
+  ASSERT_FALSE(said.isEmpty());
+  EXPECT_TRUE(said.first().startsWith("This file is too large to be a list of text blocks")) << said.first().toStdString();
+  EXPECT_EQ(readFile(file), QByteArray("[[\r\none\r\n]]\r\n[[\r\ntwo\r\n]]\r\n"));
+  for (const QString &m : messageTexts()) EXPECT_FALSE(m.contains("could not be read")) << m.toStdString();
+}
+
 struct BlocksCase {
   const char *file;
   QStringList blocks;
