@@ -10,6 +10,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QCursor>
@@ -41,6 +42,13 @@
 #include "common/platform/system/units.h"
 
 namespace vh {
+
+QAction *actionForKey(const QList<QAction *> &actions, const QKeyEvent *key, bool enabledOnly) {
+  const QKeySequence pressed(key->keyCombination());
+  for (QAction *a : actions)
+    if (!a->shortcut().isEmpty() && a->shortcut() == pressed && (!enabledOnly || a->isEnabled())) return a;
+  return nullptr;
+}
 namespace {
 
 std::optional<QColor> realColourDialog(QWidget *owner, const QColor &initial, bool fullOpen) {

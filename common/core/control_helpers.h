@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QFont>
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <functional>
 #include <optional>
@@ -15,6 +16,7 @@
 class QAbstractItemView;
 class QTreeWidget;
 class QAction;
+class QKeyEvent;
 class QComboBox;
 class QMenu;
 class QMenuBar;
@@ -28,6 +30,11 @@ namespace vh {
 class Grid;
 
 class TextControl;
+
+// The action among `actions` whose shortcut is the key pressed (only an
+// enabled one when asked), else null: a window's own menu keys taken ahead
+// of a box's editing keys.
+QAction *actionForKey(const QList<QAction *> &actions, const QKeyEvent *key, bool enabledOnly);
 
 // The colour dialog.  Colours are Windows colour values; 0 = none given
 // (the dialog opens on black); -1 when cancelled.

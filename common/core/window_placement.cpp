@@ -406,12 +406,21 @@ void keepWindowPlacement(const QWidget *form, const QString &prefix) {
   host.keepValue(prefix + QLatin1String(".Height"), place.height);
 }
 
-bool DockFormByKey(QWidget *mainForm, QWidget *form, int key, Qt::KeyboardModifiers modifiers) {
-  if (key != Qt::Key_L && key != Qt::Key_R) return false;
+namespace {
+// 1 docks beside the main window's frame, 0 over its edge, -1 not a docking key.
+int dockMode(int key, Qt::KeyboardModifiers modifiers) {
+  if (key != Qt::Key_L && key != Qt::Key_R) return -1;
   const Qt::KeyboardModifiers mods = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-  int mode = -1;
-  if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::AltModifier)) mode = 1;
-  if (mods == (Qt::ControlModifier | Qt::ShiftModifier)) mode = 0;
+  if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::AltModifier)) return 1;
+  if (mods == (Qt::ControlModifier | Qt::ShiftModifier)) return 0;
+  return -1;
+}
+}  // namespace
+
+bool isDockFormKey(int key, Qt::KeyboardModifiers modifiers) { return dockMode(key, modifiers) >= 0; }
+
+bool DockFormByKey(QWidget *mainForm, QWidget *form, int key, Qt::KeyboardModifiers modifiers) {
+  const int mode = dockMode(key, modifiers);
   if (mode < 0 || !mainForm) return false;
   if (key == Qt::Key_L) DockFormLeftOfMain(mainForm, form, mode);
   else DockFormRightOfMain(mainForm, form, mode);

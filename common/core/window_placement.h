@@ -106,6 +106,8 @@ void DockFormRightOfMain(QWidget *mainForm, QWidget *form, int mode);
 // window filling the room (mode 1), Ctrl+Shift+L keeping the width (mode
 // 0), the same with R on the right.  True when the key was one of them.
 bool DockFormByKey(QWidget *mainForm, QWidget *form, int key, Qt::KeyboardModifiers modifiers);
+// Whether DockFormByKey would take the key, given a main window.
+bool isDockFormKey(int key, Qt::KeyboardModifiers modifiers);
 
 // The load and unload pattern of every window: four settings by role,
 // rolePrefix + ".Left", ".Top", ".Width", ".Height", in twips, 0 when never

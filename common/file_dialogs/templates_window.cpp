@@ -507,12 +507,10 @@ bool frmTemplates::eventFilter(QObject *watched, QEvent *event) {
   // The menu's shortcuts act in the whole window, ahead of the box's own
   // editing keys (Ctrl+A would select its text, Shift+Del cut it).
   if (menuBar && watched == txtDescription && event->type() == QEvent::ShortcutOverride) {
-    const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
-    for (QAction *a : menuBar->findChildren<QAction *>())
-      if (!a->shortcut().isEmpty() && a->shortcut() == pressed) {
-        event->ignore();
-        return true;
-      }
+    if (actionForKey(menuBar->findChildren<QAction *>(), static_cast<QKeyEvent *>(event), false)) {
+      event->ignore();
+      return true;
+    }
   }
   if (watched == lstDescription && event->type() == QEvent::KeyPress) {
     auto *k = static_cast<QKeyEvent *>(event);

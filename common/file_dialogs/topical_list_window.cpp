@@ -2503,11 +2503,10 @@ bool frmTopicalList::eventFilter(QObject *watched, QEvent *event) {
       event->accept();
       return true;
     }
-    for (QAction *a : findChildren<QAction *>())
-      if (!a->shortcut().isEmpty() && a->shortcut() == pressed && a->isEnabled()) {
-        event->ignore();
-        return true;
-      }
+    if (actionForKey(findChildren<QAction *>(), k, true)) {
+      event->ignore();
+      return true;
+    }
   }
   if (watched == ListView1->viewport() && event->type() == QEvent::MouseButtonRelease) {
     auto *m = static_cast<QMouseEvent *>(event);

@@ -333,12 +333,7 @@ bool frmListBox::commandMenuClosing() {
   return !altered_;
 }
 
-QAction *frmListBox::ownMenuAction(const QKeyEvent *key) const {
-  const QKeySequence pressed(key->keyCombination());
-  for (QAction *a : actions())
-    if (!a->shortcut().isEmpty() && a->shortcut() == pressed && a->isEnabled()) return a;
-  return nullptr;
-}
+QAction *frmListBox::ownMenuAction(const QKeyEvent *key) const { return actionForKey(actions(), key, true); }
 
 bool frmListBox::commandMenuKey(QObject *watched, const QKeyEvent *key, bool run) {
   const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
@@ -370,8 +365,7 @@ bool frmListBox::commandMenuKey(QObject *watched, const QKeyEvent *key, bool run
       mods != Qt::ControlModifier)
     return handled([this, k] { MoveItem(k == Qt::Key_U ? -1 : 1); });
   if (k == Qt::Key_Return || k == Qt::Key_Enter) return false;
-  if ((k == Qt::Key_L || k == Qt::Key_R) &&
-      (mods == Qt::ControlModifier || mods == ctrlAlt || mods == ctrlShift))
+  if (isDockFormKey(k, mods) && Host::current().mainWindow())
     return handled([this, k, mods] { DockFormByKey(Host::current().mainWindow(), this, k, mods); });
   return false;
 }

@@ -13,15 +13,23 @@
 
 namespace vh {
 
+namespace {
+
+// One character at a time, so each keeps its format.
+void replaceEach(TextControl &box, const QList<QuoteReplacement> &replacements) {
+  for (const QuoteReplacement &r : replacements) {
+    box.setSelStart(r.offset);
+    box.setSelLength(1);
+    box.setSelText(QString(r.to));
+  }
+}
+
+}  // namespace
+
 int replaceQuotes(TextControl *box, int from, int to, QuoteConversion kind) {
   const int keepStart = box->selStart(), keepLength = box->selLength();
   const QList<QuoteReplacement> replacements = quoteReplacements(box->text(), from, to, kind);
-  // One character at a time, so each keeps its format.
-  for (const QuoteReplacement &r : replacements) {
-    box->setSelStart(r.offset);
-    box->setSelLength(1);
-    box->setSelText(QString(r.to));
-  }
+  replaceEach(*box, replacements);
   box->setSelStart(keepStart);
   box->setSelLength(keepLength);
   return int(replacements.size());
@@ -64,16 +72,10 @@ SmartQuoteConversion convertPlainToSmartQuotes(const QString &source, int caret,
   run.allDoubles = !text.mid(e).contains(QLatin1Char('"'));
   run.allSingles = !text.mid(e).contains(QLatin1Char('\''));
   if (doubleToSingle) {
-    for (qsizetype i = e; i < text.size(); ++i)
-      if (text.at(i) == QChar(kQuoteLeftDouble)) {
-        text[i] = QChar(kQuoteLeftSingle);
-        ++run.singleCount;
-      }
-    for (qsizetype i = e; i < text.size(); ++i)
-      if (text.at(i) == QChar(kQuoteRightDouble)) {
-        text[i] = QChar(kQuoteRightSingle);
-        ++run.singleCount;
-      }
+    const QList<QuoteReplacement> singles =
+        quoteReplacements(text, int(e), int(text.size()), QuoteConversion::DoubleToSingle);
+    for (const QuoteReplacement &r : singles) text[r.offset] = r.to;
+    run.singleCount = int(singles.size());
   }
   run.text = text;
   return run;
@@ -88,13 +90,10 @@ QString quoteConversionReport(const SmartQuoteConversion &run, bool doubleToSing
 }
 
 void applyQuoteConversion(TextControl &text, const QString &before, const SmartQuoteConversion &run, int caret) {
-  // One character at a time, so each keeps its format.
+  QList<QuoteReplacement> changed;
   for (qsizetype i = std::max(0, caret); i < before.size() && i < run.text.size(); ++i)
-    if (before.at(i) != run.text.at(i)) {
-      text.setSelStart(int(i));
-      text.setSelLength(1);
-      text.setSelText(QString(run.text.at(i)));
-    }
+    if (before.at(i) != run.text.at(i)) changed.append({int(i), run.text.at(i)});
+  replaceEach(text, changed);
 }
 
 frmConvertQuotes::frmConvertQuotes(const QuoteDialogOptions &options, QWidget *parent) : QDialog(parent) {

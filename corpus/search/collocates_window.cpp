@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/core/control_helpers.h"
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
@@ -287,9 +288,7 @@ void frmCollocates::popupMenu() {
 bool frmCollocates::eventFilter(QObject *watched, QEvent *event) {
   // Ctrl+A ticks the rows: the grid's own select-all must not take it.
   if (watched == CollocatesListView && event->type() == QEvent::ShortcutOverride) {
-    const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
-    for (QAction *a : menuBar_->findChildren<QAction *>())
-      if (!a->shortcut().isEmpty() && a->shortcut() == pressed) return true;
+    if (actionForKey(menuBar_->findChildren<QAction *>(), static_cast<QKeyEvent *>(event), false)) return true;
   }
   return QDialog::eventFilter(watched, event);
 }

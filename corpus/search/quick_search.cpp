@@ -260,11 +260,8 @@ void QuickReturns::appendWhole(QuickReturn row) {
   entries_.push_back(e);
 }
 
-void QuickReturns::append(const QuickReturn &row) {
-  if (!fitsRecord(row)) {
-    appendWhole(row);
-    return;
-  }
+void QuickReturns::appendRecord(const QuickReturn &row, const QString &fileName, const QString &nodeLabel,
+                                bool madeTail) {
   Entry e;
   e.position = quint32(row.position + 1);
   e.findInText = quint32(row.findInText);
@@ -273,11 +270,20 @@ void QuickReturns::append(const QuickReturn &row) {
   e.findFieldLength = quint16(row.findFieldLength);
   e.tailStart = packedPart(row.tailStart);
   e.find = findIndex(row.find);
-  e.source = sourceIndex(row.fileName, row.nodeLabel, row.node);
+  e.source = sourceIndex(fileName, nodeLabel, row.node);
+  e.madeTail = madeTail ? 1 : 0;
   const QByteArray bytes = row.text.toUtf8();
   e.textAt = storeBytes(bytes);
   e.textSize = quint64(bytes.size());
   entries_.push_back(e);
+}
+
+void QuickReturns::append(const QuickReturn &row) {
+  if (!fitsRecord(row)) {
+    appendWhole(row);
+    return;
+  }
+  appendRecord(row, row.fileName, row.nodeLabel, false);
 }
 
 void QuickReturns::appendFound(int node, qint64 position, int length, const QString &find, qint64 findInText,
@@ -300,20 +306,7 @@ void QuickReturns::appendFound(int node, qint64 position, int length, const QStr
     appendWhole(std::move(row));
     return;
   }
-  Entry e;
-  e.position = quint32(position + 1);
-  e.findInText = quint32(findInText);
-  e.length = quint16(length);
-  e.findFieldStart = packedPart(lead);
-  e.findFieldLength = quint16(findFieldLength);
-  e.tailStart = packedPart(row.tailStart);
-  e.find = findIndex(find);
-  e.source = sourceIndex(fileName, nodeLabel, node);
-  e.madeTail = 1;
-  const QByteArray bytes = context.toUtf8();
-  e.textAt = storeBytes(bytes);
-  e.textSize = quint64(bytes.size());
-  entries_.push_back(e);
+  appendRecord(row, fileName, nodeLabel, true);
 }
 
 void QuickReturns::appendCounted(const QString &find, qint64 findInText) {

@@ -208,6 +208,8 @@ class QuickReturns {
   // False when the row's figures do not fit a record.
   static bool fitsRecord(const QuickReturn &row);
   void appendWhole(QuickReturn row);
+  // A row that fits, as a record and its text.
+  void appendRecord(const QuickReturn &row, const QString &fileName, const QString &nodeLabel, bool madeTail);
   // Puts bytes at the end of the texts; where they lie.
   quint64 storeBytes(QByteArrayView bytes, QByteArrayView before = {});
   QByteArrayView storedBytes(const Entry &e) const;

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/ansi.h"
@@ -216,9 +217,7 @@ void frmRworkspace::reject() {
 
 bool frmRworkspace::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::ShortcutOverride) {
-    const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
-    for (QAction *a : menuBar_->findChildren<QAction *>())
-      if (!a->shortcut().isEmpty() && a->shortcut() == pressed) return true;
+    if (actionForKey(menuBar_->findChildren<QAction *>(), static_cast<QKeyEvent *>(event), false)) return true;
   }
   return QDialog::eventFilter(watched, event);
 }

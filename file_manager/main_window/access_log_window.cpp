@@ -224,7 +224,6 @@ void frmViewLogFile::FillList() {
     auto *row = new AccessLogRow;
     const qsizetype nameAt = accessLogNameStart(parts.path);
     const QString name = parts.path.mid(nameAt);
-    row->setData(Name, Qt::UserRole, QString(QStringLiteral("K_") + QString::number(i + 1)));
     row->setText(Name, name);
     row->setText(Path, parts.path.left(nameAt));
     row->setText(LastAccessed, parts.time);
@@ -323,14 +322,9 @@ bool frmViewLogFile::SaveToDisk() {
   const QString chosen =
       pickShelverFile(main_, QStringLiteral("Name of log file to save"), QStringLiteral("*.log"), logPath(), true);
   if (chosen.isEmpty()) return false;
-  const QString before = logPath();
   TakeListIntoLog();
-  if (!SaveAccessLog(main_.accessLog, chosen)) {
-    // Not written: the log stays where it was, the failure said.
-    main_.settings.set(line::AccessLogFile, before);
-    txtLogFileName->setText(before);
-    return false;
-  }
+  // Not written: the log stays where it was, the failure said.
+  if (!SaveAccessLog(main_.accessLog, chosen)) return false;
   main_.settings.set(line::AccessLogFile, chosen);
   txtLogFileName->setText(chosen);
   // A log that exists now takes the files opened from here on.

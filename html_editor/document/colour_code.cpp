@@ -15,35 +15,41 @@ namespace vh::pagewright::ColorCode {
 
 namespace {
 
-void colourSource(DocumentWindowBase &window, Pagewright &g, bool joined) {
-  if (g.settings.number(line::UseMarkupColouring) == 0) return;
+void colourSource(DocumentWindowBase &window, const SourceColours &colours, bool joined) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   TextControl *box = window.rtfText;
   const bool changed = box->dataChanged();
   {
     // The pass rewrites the box; that is no change of the user's.
     const QSignalBlocker block(box);
-    const ColouredText coloured = colourHtmlSource(rawText(*box->document()), capitalisesTags(window.Caption()));
+    const ColouredText coloured = colourHtmlSource(rawText(*box->document()), colours.capitals);
     if (joined)
-      applyColouredTextJoined(*box->document(), coloured, g.GreyColouring == 1);
+      applyColouredTextJoined(*box->document(), coloured, colours.grey);
     else
-      applyColouredText(*box->document(), coloured, g.GreyColouring == 1);
+      applyColouredText(*box->document(), coloured, colours.grey);
   }
   box->setDataChanged(changed);
   QApplication::restoreOverrideCursor();
+}
+
+SourceColours coloursOf(DocumentWindowBase &window, const Pagewright &g) {
+  return SourceColours{capitalisesTags(window.Caption()), g.GreyColouring == 1};
 }
 
 void recolour(DocumentWindowBase &window, Pagewright &g, bool joined) {
   if (g.ViewMode != view::Source || g.settings.number(line::SyntaxColouringOn) == 0) return;
   TextControl *box = window.rtfText;
   const int caret = box->selStart();
-  colourSource(window, g, joined);
+  if (const std::optional<SourceColours> colours = ColoursAfterEdit(window, g)) colourSource(window, *colours, joined);
   box->setSelStart(std::min(caret, box->textLength()));
 }
 
 }  // namespace
 
-void ColourSourceRtf(DocumentWindowBase &window, Pagewright &g) { colourSource(window, g, false); }
+void ColourSourceRtf(DocumentWindowBase &window, Pagewright &g) {
+  if (g.settings.number(line::UseMarkupColouring) == 0) return;
+  colourSource(window, coloursOf(window, g), false);
+}
 
 void RecolourDocument(DocumentWindowBase &window, Pagewright &g) { recolour(window, g, false); }
 
@@ -53,7 +59,7 @@ std::optional<SourceColours> ColoursAfterEdit(DocumentWindowBase &window, Pagewr
   if (g.ViewMode != view::Source || g.settings.number(line::SyntaxColouringOn) == 0 ||
       g.settings.number(line::UseMarkupColouring) == 0)
     return std::nullopt;
-  return SourceColours{capitalisesTags(window.Caption()), g.GreyColouring == 1};
+  return coloursOf(window, g);
 }
 
 void InsertColouredHtml(DocumentWindowBase &window, Pagewright &g, const QString &text, int lineBreakFlag) {

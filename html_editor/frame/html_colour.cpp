@@ -4,6 +4,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <array>
 
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/documents/text_document_io.h"
@@ -202,11 +203,15 @@ QTextCharFormat formatOfColour(int colour, bool grey) {
   if (value >= 0) f.setForeground(QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF)));
   return f;
 }
+
+// The four colours' formats, by a run's colour.
+std::array<QTextCharFormat, 4> formatsOfColours(bool grey) {
+  return {formatOfColour(0, grey), formatOfColour(1, grey), formatOfColour(2, grey), formatOfColour(3, grey)};
+}
 }  // namespace
 
 void insertColouredRuns(QTextCursor &cursor, const ColouredText &coloured, bool grey) {
-  const QTextCharFormat formats[] = {formatOfColour(0, grey), formatOfColour(1, grey), formatOfColour(2, grey),
-                                     formatOfColour(3, grey)};
+  const std::array<QTextCharFormat, 4> formats = formatsOfColours(grey);
   // The runs are views into the text: no copy of each.  A run ends or
   // begins at a tag's, entity's or quote's mark, never inside a CR LF, so
   // the paragraphs are those of the text put in whole.
@@ -247,8 +252,7 @@ namespace {
 // faster than a run at a time: the plain runs, about half of them, cost
 // nothing more, and one insertion makes the paragraphs.
 void insertPlainThenColourRuns(QTextCursor &cursor, const ColouredText &coloured, bool grey) {
-  const QTextCharFormat formats[] = {formatOfColour(0, grey), formatOfColour(1, grey), formatOfColour(2, grey),
-                                     formatOfColour(3, grey)};
+  const std::array<QTextCharFormat, 4> formats = formatsOfColours(grey);
   const int from = cursor.position();
   cursor.insertText(coloured.text, formats[hc::Plain]);
   for (const ColourRun &run : coloured.runs) {

@@ -126,16 +126,17 @@ QString readWholeForAppend(TextControl &scratch, const QString &path) {
   // A file made for the purpose is empty, and a new name makes a new file.
   if (!info.exists() || info.size() == 0) return QString();
   const int format = TextFormatFromExtension(path);
-  if (!fileInsertIsRich(format) || format == textformat::Rtf || format == textformat::Html) {
-    if (fileTextKind(path) == TextFileKind::Binary) return QStringLiteral("It holds binary data, not text.");
-  }
-  if (!fileInsertIsRich(format)) {
+  const QString binary = QStringLiteral("It holds binary data, not text.");
+  if (format == textformat::Rtf || format == textformat::Html) {
+    if (fileTextKind(path) == TextFileKind::Binary) return binary;
+  } else if (!fileInsertIsRich(format)) {
     // The whole target is written back after the appended text, so a plain
     // text whose bytes do not survive a decode and encode (stray bytes, a
     // broken UTF-16 pair) would come back changed around the new text.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("It cannot be read.");
     const QByteArray bytes = file.readAll();
+    if (textFileKind(bytes.left(64 * 1024)) == TextFileKind::Binary) return binary;
     if (!plainTextReadsBackExactly(bytes, decodePlainText(bytes)))
       return QStringLiteral("Its characters would not be written back exactly as they are.");
   }
@@ -204,15 +205,14 @@ void AppendToFile(DocumentWindowBase *window, const std::function<void()> &close
     text->setFocus();
   };
   if (h.DialogResult == 0) return back();
-  const QString nameValue = fileNamePart(h.ChosenFile.isEmpty() ? h.value(QStringLiteral("FileDialogSaveName")).toString()
-                                                                : h.ChosenFile);
+  QString target =
+      h.ChosenFile.isEmpty() ? h.value(QStringLiteral("FileDialogSaveName")).toString() : h.ChosenFile;
+  const QString nameValue = fileNamePart(target);
   if (nameValue.isEmpty()) return back();
   if (nameValue == fileNamePart(caption)) {
     WarnAppendToSelf(fileNamePart(caption), nameValue);
     return back();
   }
-  QString target = h.ChosenFile;
-  if (target.isEmpty()) target = h.value(QStringLiteral("FileDialogSaveName")).toString();
   if (!QFileInfo(target).isAbsolute()) target = QDir(kept).absoluteFilePath(target);
   // A file open in another window would be written behind that window's
   // back, which then saves its own version over the appended one.

@@ -1095,13 +1095,11 @@ bool frmCollectRefs::eventFilter(QObject *watched, QEvent *event) {
     }
     if (widget && widget->window() == this) {
       auto *k = static_cast<QKeyEvent *>(event);
-      const QKeySequence pressed(k->modifiers() | k->key());
-      for (QAction *a : actions())
-        if (a->isEnabled() && a->shortcut() == pressed) {
-          event->accept();
-          if (event->type() == QEvent::KeyPress) a->trigger();
-          return true;
-        }
+      if (QAction *a = actionForKey(actions(), k, true)) {
+        event->accept();
+        if (event->type() == QEvent::KeyPress) a->trigger();
+        return true;
+      }
     }
   }
   if (event->type() == QEvent::FocusIn)

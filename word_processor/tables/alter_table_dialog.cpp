@@ -362,13 +362,11 @@ frmTablePosition::frmTablePosition(QWidget *parent) : QDialog(parent) {
 bool frmTablePosition::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::ShortcutOverride) {
     auto *key = static_cast<QKeyEvent *>(event);
-    const QKeySequence pressed(key->keyCombination());
-    for (QAction *a : actions_)
-      if (a->shortcut() == pressed) {
-        // Not taken by the box: the menu's shortcut runs.
-        event->ignore();
-        return true;
-      }
+    if (actionForKey(actions_, key, false)) {
+      // Not taken by the box: the menu's shortcut runs.
+      event->ignore();
+      return true;
+    }
   }
   return QDialog::eventFilter(watched, event);
 }
