@@ -278,16 +278,23 @@ void CopyFolders::setSource(const QString &folder) { hold(source_, folder); }
 void CopyFolders::setTarget(const QString &folder) { hold(target_, folder); }
 
 WholeCopyResult copyWholeFile(const CopyFolders &folders, const QString &name, bool targetAbsent) {
+  return copyWholeFile(folders, name, name, targetAbsent);
+}
+
+WholeCopyResult copyWholeFile(const CopyFolders &folders, const QString &name, const QString &targetName,
+                              bool targetAbsent) {
   const CopyFolders::Held &s = folders.source(), &t = folders.target();
   if (s.fd < 0 || t.fd < 0) {
-    const auto joined = [&name](const QString &folder) {
-      return folder.endsWith(QLatin1Char('/')) ? QString(folder + name) : QString(folder + QLatin1Char('/') + name);
+    const auto joined = [](const QString &folder, const QString &file) {
+      return folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? QString(folder + file)
+                                                                    : QString(folder + QLatin1Char('/') + file);
     };
-    return copyWholeFile(joined(s.path), joined(t.path));
+    return copyWholeFile(joined(s.path, name), joined(t.path, targetName));
   }
-  const QByteArray encoded = QFile::encodeName(name);
-  return copyAt({s.fd, encoded}, {t.fd, encoded}, {t.fd, QByteArrayLiteral(".")},
-                [&name] { return QFile::encodeName(temporaryName(name)); }, targetAbsent);
+  const QByteArray encoded = QFile::encodeName(targetName);
+  return copyAt({s.fd, &name == &targetName ? encoded : QFile::encodeName(name)}, {t.fd, encoded},
+                {t.fd, QByteArrayLiteral(".")}, [&targetName] { return QFile::encodeName(temporaryName(targetName)); },
+                targetAbsent);
 }
 
 QString copyTooSmallText(const QString &source, qint64 sourceSize, const QString &target, qint64 targetSize) {

@@ -55,6 +55,9 @@ class CopyFolders {
 // look it has already taken): it spares one more look, and where it proves
 // wrong the copy still takes the existing file's place whole.
 WholeCopyResult copyWholeFile(const CopyFolders &folders, const QString &name, bool targetAbsent = false);
+// The same with a name of its own for the copy.
+WholeCopyResult copyWholeFile(const CopyFolders &folders, const QString &name, const QString &targetName,
+                              bool targetAbsent);
 
 // The error box of a copy shorter than its source, with both sizes.
 QString copyTooSmallText(const QString &source, qint64 sourceSize, const QString &target, qint64 targetSize);
