@@ -4,10 +4,15 @@
 // changed; the peers are `cp -a` and `cp -au` of the same tree, and for
 // the update also `rsync -a`, which finds nothing to do by sizes and
 // times as the update does.  Every side copies the same files and writes
-// them whole; only ours also writes its log.  The sides
-// run in turns within each round (each round starting with the other one),
-// the targets are emptied between rounds outside the timing, and each ratio
-// is the median of the ratios within the rounds.  Each side's processor
+// them whole; only ours also writes its log.  Both copy into the same
+// target folder, emptied and the disk synced before each side's copy
+// (outside the timing), so that each meets the file system as the other
+// does: a target emptied once for both at the start of a round left one
+// side's new files among thousands of just-freed inodes, which ext4 steps
+// over one by one, and that cost went to whichever side it fell on.  Each
+// side's update follows its own copy.  The sides run in turns within each
+// round (each round starting with the other one), and each ratio is the
+// median of the ratios within the rounds.  Each side's processor
 // time (ours in this process, the peers' as reaped children; user and
 // system together) is printed beside its wall time: most of either is the
 // kernel's copying, and the disk's spread shows in the wall times only.
@@ -63,8 +68,8 @@ int main(int argc, char **argv) {
   const auto [rounds, files, megabytes] = vh::bench::treeBenchArgs(app.arguments());
 
   QTemporaryDir root;
-  const QString c = root.path() + "/c", d = root.path() + "/d", peer = root.path() + "/p";
-  vh::bench::setBenchDrives({{QChar('C'), c}, {QChar('D'), d}, {QChar('P'), peer}});
+  const QString c = root.path() + "/c", d = root.path() + "/d";
+  vh::bench::setBenchDrives({{QChar('C'), c}, {QChar('D'), d}});
   const qint64 total = vh::bench::writeTextTree(c, files, megabytes);
   std::printf("%d files, %.0f MB in %s\n", files, double(total) / 1048576.0, qPrintable(c));
 
@@ -85,28 +90,39 @@ int main(int argc, char **argv) {
     if (update && r.filesFound != 0) std::printf("update copied %d files\n", r.filesFound);
   };
   auto cp = [&](bool update) {
-    runOrSay(QStringLiteral("cp"), {update ? QStringLiteral("-au") : QStringLiteral("-a"), c + "/Corpus", peer + "/"});
+    runOrSay(QStringLiteral("cp"), {update ? QStringLiteral("-au") : QStringLiteral("-a"), c + "/Corpus", d + "/"});
   };
-  auto rsync = [&] { runOrSay(QStringLiteral("rsync"), {QStringLiteral("-a"), c + "/Corpus", peer + "/"}); };
+  auto rsync = [&] { runOrSay(QStringLiteral("rsync"), {QStringLiteral("-a"), c + "/Corpus", d + "/"}); };
 
   std::vector<double> oursFull, cpFull, oursUpdate, cpUpdate, rsyncUpdate;
   std::vector<double> oursFullCpu, cpFullCpu, oursUpdateCpu, cpUpdateCpu, rsyncUpdateCpu;
-  for (int r = 0; r < rounds; ++r) {
+  const auto emptyTarget = [&] {
     QDir(d + "/Corpus").removeRecursively();
-    QDir(peer + "/Corpus").removeRecursively();
     runOrSay(QStringLiteral("sync"), {});
+  };
+  for (int r = 0; r < rounds; ++r) {
+    const auto ours = [&] {
+      emptyTarget();
+      oursFull.push_back(timed([&] { backup(false); }, oursFullCpu));
+      oursUpdate.push_back(timed([&] { backup(true); }, oursUpdateCpu));
+    };
+    const auto peers = [&] {
+      emptyTarget();
+      cpFull.push_back(timed([&] { cp(false); }, cpFullCpu));
+      if (r % 2 == 0) {
+        cpUpdate.push_back(timed([&] { cp(true); }, cpUpdateCpu));
+        rsyncUpdate.push_back(timed([&] { rsync(); }, rsyncUpdateCpu));
+      } else {
+        rsyncUpdate.push_back(timed([&] { rsync(); }, rsyncUpdateCpu));
+        cpUpdate.push_back(timed([&] { cp(true); }, cpUpdateCpu));
+      }
+    };
     if (r % 2 == 0) {
-      oursFull.push_back(timed([&] { backup(false); }, oursFullCpu));
-      cpFull.push_back(timed([&] { cp(false); }, cpFullCpu));
-      oursUpdate.push_back(timed([&] { backup(true); }, oursUpdateCpu));
-      cpUpdate.push_back(timed([&] { cp(true); }, cpUpdateCpu));
-      rsyncUpdate.push_back(timed([&] { rsync(); }, rsyncUpdateCpu));
+      ours();
+      peers();
     } else {
-      cpFull.push_back(timed([&] { cp(false); }, cpFullCpu));
-      oursFull.push_back(timed([&] { backup(false); }, oursFullCpu));
-      rsyncUpdate.push_back(timed([&] { rsync(); }, rsyncUpdateCpu));
-      cpUpdate.push_back(timed([&] { cp(true); }, cpUpdateCpu));
-      oursUpdate.push_back(timed([&] { backup(true); }, oursUpdateCpu));
+      peers();
+      ours();
     }
   }
   auto show = [](const char *name, const std::vector<double> &ms, const std::vector<double> &cpu) {
