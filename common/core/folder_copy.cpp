@@ -167,10 +167,18 @@ FolderCopyOutcome copyFolderTree(const QString &source, const QString &target, F
       if ((mode & open) != open) closedLater.append({madeName, mode});
       ++out.foldersMade;
     }
+    // Each file is found by its name in the two folders held open, not
+    // along its whole path at every step of its copy; a folder made just
+    // now holds none of them yet.
+    CopyFolders copyFolders;
+    if (!folder.files.isEmpty()) {
+      copyFolders.setSource(folder.path);
+      copyFolders.setTarget(made);
+    }
     for (const WalkedFile &file : folder.files) {
       const QString path = folder.path + QLatin1Char('/') + file.name;
       if (callbacks.reached) callbacks.reached(path);
-      const WholeCopyResult copied = copyWholeFile(path, made + QLatin1Char('/') + file.name);
+      const WholeCopyResult copied = copyWholeFile(copyFolders, file.name, madeNow);
       if (copied.ok)
         ++out.filesCopied;
       else

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <atomic>
+#include <functional>
 #include <cerrno>
 #include <cstring>
 
@@ -32,10 +33,8 @@ qint64 processId() {
 // (a long name in a script of several bytes a character) is cut to its
 // beginning and told apart from other names alike in it by a hash of the
 // whole name.
-QString temporaryBeside(const QString &target) {
-  const QFileInfo info(target);
+QString temporaryName(QString stem) {
   const QString suffix = QStringLiteral(".vhcopy-%1").arg(processId());
-  QString stem = info.fileName();
   if (QFile::encodeName(QLatin1Char('.') + stem + suffix).size() > 250) {
     const QString hash = QString::fromLatin1(
         QCryptographicHash::hash(QFile::encodeName(stem), QCryptographicHash::Sha1).toHex().left(16));
@@ -43,7 +42,12 @@ QString temporaryBeside(const QString &target) {
       stem.chop(stem.size() > 1 && stem.at(stem.size() - 1).isLowSurrogate() ? 2 : 1);
     stem += QLatin1Char('~') + hash;
   }
-  return info.absolutePath() + QLatin1Char('/') + QLatin1Char('.') + stem + suffix;
+  return QLatin1Char('.') + stem + suffix;
+}
+
+QString temporaryBeside(const QString &target) {
+  const QFileInfo info(target);
+  return info.absolutePath() + QLatin1Char('/') + temporaryName(info.fileName());
 }
 
 // Files made without a name are given one through /proc/self/fd.
@@ -52,17 +56,24 @@ bool unnamedFilesLinkable() {
   return linkable;
 }
 
+// A name as the calls of the copy take it: looked up in the folder `dir`
+// (AT_FDCWD: the name is a path of its own).
+struct Place {
+  int dir = AT_FDCWD;
+  QByteArray name;
+};
+
 // Gives the unnamed file `fd` the name `to`: straight from the descriptor
 // where the process may (it needs the right to search every folder), which
 // spares the look-up of /proc/self/fd/N, else through that path.
-int linkUnnamed(int fd, const char *to) {
+int linkUnnamed(int fd, const Place &to) {
   static std::atomic<bool> direct{true};
   if (direct.load(std::memory_order_relaxed)) {
-    if (::linkat(fd, "", AT_FDCWD, to, AT_EMPTY_PATH) == 0) return 0;
+    if (::linkat(fd, "", to.dir, to.name.constData(), AT_EMPTY_PATH) == 0) return 0;
     if (errno != ENOENT && errno != EPERM) return -1;
   }
   const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-  const int rc = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, to, AT_SYMLINK_FOLLOW);
+  const int rc = ::linkat(AT_FDCWD, self.constData(), to.dir, to.name.constData(), AT_SYMLINK_FOLLOW);
   // The path linked where the descriptor could not: the right is missing.
   if (rc == 0) direct.store(false, std::memory_order_relaxed);
   return rc;
@@ -79,53 +90,67 @@ bool sameTime(const struct stat &a, const struct stat &b) {
   return a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_size == b.st_size;
 }
 
-}  // namespace
+const QString &noRegularFileText() {
+  static const QString text = QStringLiteral("This is no regular file (a device, pipe or socket).");
+  return text;
+}
 
-WholeCopyResult copyWholeFile(const QString &source, const QString &target) {
+// The copy itself.  `folder` is the target's folder, where an unnamed file
+// is made; `temporaryOf` gives the name of a temporary beside the target.
+WholeCopyResult copyAt(const Place &from, const Place &to, const Place &folder,
+                       const std::function<QByteArray()> &temporaryOf, bool targetAbsent) {
   WholeCopyResult r;
-  const QByteArray from = QFile::encodeName(source);
-  const QByteArray to = QFile::encodeName(target);
   // Made only where a named temporary is needed (a link, an existing target).
-  QByteArray temporary;
-  auto temporaryName = [&]() -> const QByteArray & {
-    if (temporary.isEmpty()) temporary = QFile::encodeName(temporaryBeside(target));
+  Place temporary{to.dir, {}};
+  auto temporaryName = [&]() -> const Place & {
+    if (temporary.name.isEmpty()) temporary.name = temporaryOf();
     return temporary;
   };
+  auto failWith = [&r](int code) {
+    r.vanished = code == ENOENT;
+    r.error = systemError(code);
+    return r;
+  };
+  // The source is opened first and asked what it is after: one look-up of
+  // its name where a look and then an open would take two.  A link is not
+  // followed; a pipe does not hold the open up.
   struct stat before {};
-  if (::lstat(from.constData(), &before) != 0) {
-    r.vanished = errno == ENOENT;
-    r.error = systemError(errno);
+  const int in = ::openat(from.dir, from.name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+  if (in < 0) {
+    const int opening = errno;
+    if (::fstatat(from.dir, from.name.constData(), &before, AT_SYMLINK_NOFOLLOW) != 0) return failWith(errno);
+    if (!S_ISLNK(before.st_mode)) {
+      if (!S_ISREG(before.st_mode)) {
+        r.error = noRegularFileText();
+        return r;
+      }
+      return failWith(opening);
+    }
+  } else if (::fstat(in, &before) != 0) {
+    const int code = errno;
+    ::close(in);
+    return failWith(code);
+  } else if (!S_ISREG(before.st_mode)) {
+    ::close(in);
+    r.error = noRegularFileText();
     return r;
   }
   r.sourceSize = qint64(before.st_size);
 
-  if (S_ISLNK(before.st_mode)) {
+  if (in < 0) {
     QByteArray link(qsizetype(before.st_size) + 1, '\0');
-    const ssize_t n = ::readlink(from.constData(), link.data(), size_t(link.size()));
-    if (n < 0) {
-      r.error = systemError(errno);
-      return r;
-    }
+    const ssize_t n = ::readlinkat(from.dir, from.name.constData(), link.data(), size_t(link.size()));
+    if (n < 0) return failWith(errno);
     link.truncate(qsizetype(n));
-    ::unlink(temporaryName().constData());
-    if (::symlink(link.constData(), temporary.constData()) != 0) {
+    ::unlinkat(to.dir, temporaryName().name.constData(), 0);
+    if (::symlinkat(link.constData(), temporary.dir, temporary.name.constData()) != 0) {
       r.error = systemError(errno);
       return r;
     }
     const struct timespec times[2] = {before.st_atim, before.st_mtim};
-    ::utimensat(AT_FDCWD, temporary.constData(), times, AT_SYMLINK_NOFOLLOW);
+    ::utimensat(temporary.dir, temporary.name.constData(), times, AT_SYMLINK_NOFOLLOW);
     r.copiedSize = r.sourceSize;
   } else {
-    if (!S_ISREG(before.st_mode)) {
-      r.error = QStringLiteral("This is no regular file (a device, pipe or socket).");
-      return r;
-    }
-    const int in = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) {
-      r.vanished = errno == ENOENT;
-      r.error = systemError(errno);
-      return r;
-    }
     // A new target is copied into a file without a name in its folder,
     // which gets the target's name only once it is complete: one entry is
     // made in the folder and none renamed, and nothing half-written ever
@@ -134,11 +159,14 @@ WholeCopyResult copyWholeFile(const QString &source, const QString &target) {
     int out = -1;
     bool unnamed = false;
     struct stat existing {};
-    if (unnamedFilesLinkable() && ::lstat(to.constData(), &existing) != 0 && errno == ENOENT) {
-      out = ::open(folderOf(to).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, before.st_mode & 07777);
+    if (unnamedFilesLinkable() &&
+        (targetAbsent || (::fstatat(to.dir, to.name.constData(), &existing, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT))) {
+      out = ::openat(folder.dir, folder.name.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, before.st_mode & 07777);
       unnamed = out >= 0;
     }
-    if (out < 0) out = ::open(temporaryName().constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, before.st_mode & 07777);
+    if (out < 0)
+      out = ::openat(temporary.dir, temporaryName().name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+                     before.st_mode & 07777);
     if (out < 0) {
       r.error = systemError(errno);
       ::close(in);
@@ -148,7 +176,7 @@ WholeCopyResult copyWholeFile(const QString &source, const QString &target) {
       r.error = why;
       ::close(in);
       ::close(out);
-      if (!unnamed) ::unlink(temporary.constData());
+      if (!unnamed) ::unlinkat(temporary.dir, temporary.name.constData(), 0);
       return r;
     };
     qint64 copied = 0;
@@ -194,11 +222,11 @@ WholeCopyResult copyWholeFile(const QString &source, const QString &target) {
     const struct timespec times[2] = {before.st_atim, before.st_mtim};
     if (::futimens(out, times) != 0) return fail(systemError(errno));
     if (unnamed) {
-      if (linkUnnamed(out, to.constData()) == 0) {
+      if (linkUnnamed(out, to) == 0) {
         ::close(in);
         if (::close(out) != 0) {
           r.error = systemError(errno);
-          ::unlink(to.constData());
+          ::unlinkat(to.dir, to.name.constData(), 0);
           return r;
         }
         r.ok = true;
@@ -206,23 +234,67 @@ WholeCopyResult copyWholeFile(const QString &source, const QString &target) {
       }
       // The target came into being meanwhile: the copy takes its place as
       // it would take an existing one's.
-      if (errno != EEXIST || linkUnnamed(out, temporaryName().constData()) != 0) return fail(systemError(errno));
+      if (errno != EEXIST || linkUnnamed(out, temporaryName()) != 0) return fail(systemError(errno));
       unnamed = false;
     }
     ::close(in);
     if (::close(out) != 0) {
       r.error = systemError(errno);
-      ::unlink(temporary.constData());
+      ::unlinkat(temporary.dir, temporary.name.constData(), 0);
       return r;
     }
   }
-  if (::rename(temporary.constData(), to.constData()) != 0) {
+  if (::renameat(temporary.dir, temporary.name.constData(), to.dir, to.name.constData()) != 0) {
     r.error = systemError(errno);
-    ::unlink(temporary.constData());
+    ::unlinkat(temporary.dir, temporary.name.constData(), 0);
     return r;
   }
   r.ok = true;
   return r;
+}
+
+}  // namespace
+
+WholeCopyResult copyWholeFile(const QString &source, const QString &target) {
+  const Place to{AT_FDCWD, QFile::encodeName(target)};
+  return copyAt({AT_FDCWD, QFile::encodeName(source)}, to, {AT_FDCWD, folderOf(to.name)},
+                [&target] { return QFile::encodeName(temporaryBeside(target)); }, false);
+}
+
+CopyFolders::~CopyFolders() {
+  if (source_.fd >= 0) ::close(source_.fd);
+  if (target_.fd >= 0) ::close(target_.fd);
+}
+
+void CopyFolders::hold(Held &held, const QString &folder) {
+  if (held.fd >= 0 && held.path == folder) return;
+  if (held.fd >= 0) ::close(held.fd);
+  held.path = folder;
+  held.encoded = QFile::encodeName(folder);
+  held.fd = ::open(held.encoded.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+void CopyFolders::setSource(const QString &folder) { hold(source_, folder); }
+void CopyFolders::setTarget(const QString &folder) { hold(target_, folder); }
+
+WholeCopyResult copyWholeFile(const CopyFolders &folders, const QString &name, bool targetAbsent) {
+  return copyWholeFile(folders, name, name, targetAbsent);
+}
+
+WholeCopyResult copyWholeFile(const CopyFolders &folders, const QString &name, const QString &targetName,
+                              bool targetAbsent) {
+  const CopyFolders::Held &s = folders.source(), &t = folders.target();
+  if (s.fd < 0 || t.fd < 0) {
+    const auto joined = [](const QString &folder, const QString &file) {
+      return folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? QString(folder + file)
+                                                                    : QString(folder + QLatin1Char('/') + file);
+    };
+    return copyWholeFile(joined(s.path, name), joined(t.path, targetName));
+  }
+  const QByteArray encoded = QFile::encodeName(targetName);
+  return copyAt({s.fd, &name == &targetName ? encoded : QFile::encodeName(name)}, {t.fd, encoded},
+                {t.fd, QByteArrayLiteral(".")}, [&targetName] { return QFile::encodeName(temporaryName(targetName)); },
+                targetAbsent);
 }
 
 QString copyTooSmallText(const QString &source, qint64 sourceSize, const QString &target, qint64 targetSize) {

@@ -21,6 +21,44 @@ struct WholeCopyResult {
 
 WholeCopyResult copyWholeFile(const QString &source, const QString &target);
 
+// A source and a target folder held open over many copies between them:
+// each file's name is then looked up in its folder alone, not along its
+// whole path again for every step of the copy.  A folder that cannot be
+// opened is gone through by its path as copyWholeFile above does.
+class CopyFolders {
+ public:
+  CopyFolders() = default;
+  ~CopyFolders();
+  CopyFolders(const CopyFolders &) = delete;
+  CopyFolders &operator=(const CopyFolders &) = delete;
+
+  // Each keeps the folder open until another one is set.
+  void setSource(const QString &folder);
+  void setTarget(const QString &folder);
+
+  struct Held {
+    QString path;
+    QByteArray encoded;
+    int fd = -1;
+  };
+  const Held &source() const { return source_; }
+  const Held &target() const { return target_; }
+
+ private:
+  static void hold(Held &held, const QString &folder);
+  Held source_, target_;
+};
+
+// The file `name` of the source folder copied to the same name in the
+// target folder, as copyWholeFile does it.  `targetAbsent` tells that the
+// caller knows the target has no such file (a folder it has just made, a
+// look it has already taken): it spares one more look, and where it proves
+// wrong the copy still takes the existing file's place whole.
+WholeCopyResult copyWholeFile(const CopyFolders &folders, const QString &name, bool targetAbsent = false);
+// The same with a name of its own for the copy.
+WholeCopyResult copyWholeFile(const CopyFolders &folders, const QString &name, const QString &targetName,
+                              bool targetAbsent);
+
 // The error box of a copy shorter than its source, with both sizes.
 QString copyTooSmallText(const QString &source, qint64 sourceSize, const QString &target, qint64 targetSize);
 void ReportCopyTooSmall(const QString &source, qint64 sourceSize, const QString &target, qint64 targetSize);

@@ -4,10 +4,18 @@
 // changed; the peers are `cp -a` and `cp -au` of the same tree, and for
 // the update also `rsync -a`, which finds nothing to do by sizes and
 // times as the update does.  Every side copies the same files and writes
-// them whole; only ours also writes its log.  The sides
-// run in turns within each round (each round starting with the other one),
-// the targets are emptied between rounds outside the timing, and each ratio
-// is the median of the ratios within the rounds.
+// them whole; only ours also writes its log.  Both copy into the same
+// target folder, emptied and the disk synced before each side's copy
+// (outside the timing), so that each meets the file system as the other
+// does: a target emptied once for both at the start of a round left one
+// side's new files among thousands of just-freed inodes, which ext4 steps
+// over one by one, and that cost went to whichever side it fell on.  Each
+// side's update follows its own copy.  The sides run in turns within each
+// round (each round starting with the other one), and each ratio is the
+// median of the ratios within the rounds.  Each side's processor
+// time (ours in this process, the peers' as reaped children; user and
+// system together) is printed beside its wall time: most of either is the
+// kernel's copying, and the disk's spread shows in the wall times only.
 // Usage: backup_bench [--rounds N] [--files N] [--megabytes N]
 
 #include <QApplication>
@@ -28,11 +36,15 @@
 
 namespace {
 
-double timed(const std::function<void()> &work) {
+// Wall time in ms; the processor time of the same run goes to `cpu`.
+double timed(const std::function<void()> &work, std::vector<double> &cpu) {
   QElapsedTimer t;
+  const double cpuBefore = vh::bench::cpuMs();
   t.start();
   work();
-  return double(t.nsecsElapsed()) / 1e6;
+  const double wall = double(t.nsecsElapsed()) / 1e6;
+  cpu.push_back(vh::bench::cpuMs() - cpuBefore);
+  return wall;
 }
 
 // A peer that did not run gives no ratio: the bench ends rather than print
@@ -56,8 +68,8 @@ int main(int argc, char **argv) {
   const auto [rounds, files, megabytes] = vh::bench::treeBenchArgs(app.arguments());
 
   QTemporaryDir root;
-  const QString c = root.path() + "/c", d = root.path() + "/d", peer = root.path() + "/p";
-  vh::bench::setBenchDrives({{QChar('C'), c}, {QChar('D'), d}, {QChar('P'), peer}});
+  const QString c = root.path() + "/c", d = root.path() + "/d";
+  vh::bench::setBenchDrives({{QChar('C'), c}, {QChar('D'), d}});
   const qint64 total = vh::bench::writeTextTree(c, files, megabytes);
   std::printf("%d files, %.0f MB in %s\n", files, double(total) / 1048576.0, qPrintable(c));
 
@@ -78,39 +90,52 @@ int main(int argc, char **argv) {
     if (update && r.filesFound != 0) std::printf("update copied %d files\n", r.filesFound);
   };
   auto cp = [&](bool update) {
-    runOrSay(QStringLiteral("cp"), {update ? QStringLiteral("-au") : QStringLiteral("-a"), c + "/Corpus", peer + "/"});
+    runOrSay(QStringLiteral("cp"), {update ? QStringLiteral("-au") : QStringLiteral("-a"), c + "/Corpus", d + "/"});
   };
-  auto rsync = [&] { runOrSay(QStringLiteral("rsync"), {QStringLiteral("-a"), c + "/Corpus", peer + "/"}); };
+  auto rsync = [&] { runOrSay(QStringLiteral("rsync"), {QStringLiteral("-a"), c + "/Corpus", d + "/"}); };
 
   std::vector<double> oursFull, cpFull, oursUpdate, cpUpdate, rsyncUpdate;
-  for (int r = 0; r < rounds; ++r) {
+  std::vector<double> oursFullCpu, cpFullCpu, oursUpdateCpu, cpUpdateCpu, rsyncUpdateCpu;
+  const auto emptyTarget = [&] {
     QDir(d + "/Corpus").removeRecursively();
-    QDir(peer + "/Corpus").removeRecursively();
     runOrSay(QStringLiteral("sync"), {});
+  };
+  for (int r = 0; r < rounds; ++r) {
+    const auto ours = [&] {
+      emptyTarget();
+      oursFull.push_back(timed([&] { backup(false); }, oursFullCpu));
+      oursUpdate.push_back(timed([&] { backup(true); }, oursUpdateCpu));
+    };
+    const auto peers = [&] {
+      emptyTarget();
+      cpFull.push_back(timed([&] { cp(false); }, cpFullCpu));
+      if (r % 2 == 0) {
+        cpUpdate.push_back(timed([&] { cp(true); }, cpUpdateCpu));
+        rsyncUpdate.push_back(timed([&] { rsync(); }, rsyncUpdateCpu));
+      } else {
+        rsyncUpdate.push_back(timed([&] { rsync(); }, rsyncUpdateCpu));
+        cpUpdate.push_back(timed([&] { cp(true); }, cpUpdateCpu));
+      }
+    };
     if (r % 2 == 0) {
-      oursFull.push_back(timed([&] { backup(false); }));
-      cpFull.push_back(timed([&] { cp(false); }));
-      oursUpdate.push_back(timed([&] { backup(true); }));
-      cpUpdate.push_back(timed([&] { cp(true); }));
-      rsyncUpdate.push_back(timed([&] { rsync(); }));
+      ours();
+      peers();
     } else {
-      cpFull.push_back(timed([&] { cp(false); }));
-      oursFull.push_back(timed([&] { backup(false); }));
-      rsyncUpdate.push_back(timed([&] { rsync(); }));
-      cpUpdate.push_back(timed([&] { cp(true); }));
-      oursUpdate.push_back(timed([&] { backup(true); }));
+      peers();
+      ours();
     }
   }
-  auto show = [](const char *name, const std::vector<double> &ms) {
-    std::printf("  %-34s min %9.1f ms   median %9.1f ms\n", name, *std::min_element(ms.begin(), ms.end()),
-                vh::bench::median(ms));
+  auto show = [](const char *name, const std::vector<double> &ms, const std::vector<double> &cpu) {
+    std::printf("  %-34s min %9.1f ms   median %9.1f ms   processor min %9.1f ms   median %9.1f ms\n", name,
+                *std::min_element(ms.begin(), ms.end()), vh::bench::median(ms), *std::min_element(cpu.begin(), cpu.end()),
+                vh::bench::median(cpu));
   };
   std::printf("%d rounds, interleaved:\n", rounds);
-  show("backup with log", oursFull);
-  show("cp -a", cpFull);
-  show("only update files, nothing changed", oursUpdate);
-  show("cp -au, nothing changed", cpUpdate);
-  show("rsync -a, nothing changed", rsyncUpdate);
+  show("backup with log", oursFull, oursFullCpu);
+  show("cp -a", cpFull, cpFullCpu);
+  show("only update files, nothing changed", oursUpdate, oursUpdateCpu);
+  show("cp -au, nothing changed", cpUpdate, cpUpdateCpu);
+  show("rsync -a, nothing changed", rsyncUpdate, rsyncUpdateCpu);
   auto ratios = [](const std::vector<double> &a, const std::vector<double> &b) {
     std::vector<double> out;
     for (size_t i = 0; i < a.size(); ++i) out.push_back(a[i] / b[i]);
@@ -125,6 +150,9 @@ int main(int argc, char **argv) {
               *std::min_element(update.begin(), update.end()), vh::bench::median(update));
   std::printf("  update / rsync -a                  min %6.2f   median %6.2f\n",
               *std::min_element(updateRsync.begin(), updateRsync.end()), vh::bench::median(updateRsync));
+  const std::vector<double> fullCpu = ratios(oursFullCpu, cpFullCpu);
+  std::printf("  backup / cp -a, processor time     min %6.2f   median %6.2f\n",
+              *std::min_element(fullCpu.begin(), fullCpu.end()), vh::bench::median(fullCpu));
   std::printf("goal: each at most 1.0\n");
   std::printf("ratio backup/cp-a %.2f\n", vh::bench::median(full));
   std::printf("ratio update/cp-au %.2f\n", vh::bench::median(update));

@@ -501,6 +501,9 @@ struct BackupRun::Impl {
     int count = 0;
     bool endTarget = false;
     QString madeFolder;
+    // The folders copied between stay open: each file is then found by its
+    // name in them, not along its whole path at every step of its copy.
+    CopyFolders copyFolders;
     if (pass == 0) {
       decided.assign(size_t(folders.size()), {});
       targetFacts.assign(size_t(folders.size()), {});
@@ -623,7 +626,9 @@ struct BackupRun::Impl {
             }
           }
           madeFolder = targetFolder;
-          const WholeCopyResult copied = copyWholeFile(source, target);
+          copyFolders.setSource(folder.path);
+          copyFolders.setTarget(targetFolder);
+          const WholeCopyResult copied = copyWholeFile(copyFolders, f.name, !before.exists);
           if (copied.vanished) {
             if (msgBox(QStringLiteral("Cannot find this file:\r\n\r\n") + source +
                            QStringLiteral("\r\n\r\nContinue with backup anyway?"),

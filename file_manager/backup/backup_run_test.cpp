@@ -351,6 +351,85 @@ TEST_F(BackupRunTest, ANewTargetIsNamedWholeWithOrWithoutTheRightToSearchEveryFo
   EXPECT_FALSE(QFileInfo::exists(d + "/gone"));
 }
 
+// The copy between two held-open folders gives what the copy by paths
+// gives, whether the caller's word that the target is absent is right or
+// wrong, and without the right to name a file from its descriptor.
+TEST_F(BackupRunTest, ACopyBetweenHeldFoldersEndsAsTheCopyByPathDoes) {
+  struct Case {
+    bool targetThere, saidAbsent;
+  };
+  int i = 0;
+  for (const Case &k : {Case{false, true}, Case{false, false}, Case{true, true}, Case{true, false}}) {
+    const QString folder = d + QStringLiteral("/held%1").arg(++i);
+    QDir().mkpath(folder);
+    if (k.targetThere) {
+      ASSERT_TRUE(test::makeBackupFile(folder + "/report.txt", "stale and longer", jan1));
+    }
+    CopyFolders folders;
+    folders.setSource(c + "/Data");
+    folders.setTarget(folder);
+    const WholeCopyResult r = copyWholeFile(folders, "report.txt", k.saidAbsent);
+    EXPECT_TRUE(r.ok) << i << ' ' << r.error.toStdString();
+    EXPECT_EQ(r.copiedSize, 11) << i;
+    EXPECT_EQ(test::readBackupFile(folder + "/report.txt"), "report text") << i;
+    EXPECT_EQ(QFileInfo(folder + "/report.txt").lastModified(), jan2) << i;
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList({"report.txt"})) << i;
+  }
+
+  ASSERT_EQ(::symlink("report.txt", qPrintable(c + "/Data/alias.txt")), 0);
+  ASSERT_EQ(::mkfifo(qPrintable(c + "/Data/pipe"), 0600), 0);
+  const QString held = d + "/held";
+  QDir().mkpath(held);
+  CopyFolders folders;
+  folders.setSource(c + "/Data");
+  folders.setTarget(held);
+  // A link is copied as the link, never the file it points to.
+  EXPECT_TRUE(copyWholeFile(folders, "alias.txt", true).ok);
+  EXPECT_EQ(QFileInfo(held + "/alias.txt").symLinkTarget(), held + "/report.txt");
+  // A pipe is refused, not waited on.
+  WholeCopyResult r = copyWholeFile(folders, "pipe", true);
+  EXPECT_FALSE(r.ok);
+  EXPECT_FALSE(r.vanished);
+  EXPECT_EQ(r.error, "This is no regular file (a device, pipe or socket).");
+  r = copyWholeFile(folders, "gone.txt", true);
+  EXPECT_FALSE(r.ok);
+  EXPECT_TRUE(r.vanished);
+  EXPECT_EQ(QDir(held).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList({"alias.txt"}));
+
+  // Named through /proc where the descriptor may not be linked straight.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_linkat, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[4])),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, AT_EMPTY_PATH, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOENT),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog program{static_cast<unsigned short>(sizeof filter / sizeof filter[0]), filter};
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) ::_exit(2);
+    ::_exit(copyWholeFile(folders, "old.txt", true).ok ? 0 : 1);
+  }
+  int status = -1;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(test::readBackupFile(held + "/old.txt"), "from last year");
+  EXPECT_EQ(QFileInfo(held + "/old.txt").lastModified(), dec31);
+
+  // A target folder that cannot be opened (it lies below a file) makes
+  // nothing anywhere.
+  CopyFolders blocked;
+  blocked.setSource(c + "/Data");
+  blocked.setTarget(c + "/Data/report.txt/below");
+  r = copyWholeFile(blocked, "old.txt", true);
+  EXPECT_FALSE(r.ok);
+  EXPECT_FALSE(r.error.isEmpty());
+  EXPECT_EQ(test::readBackupFile(c + "/Data/report.txt"), "report text");
+}
+
 TEST_F(BackupRunTest, LinksStayLinksAndSpecialFilesAreNamed) {
   ASSERT_EQ(::symlink("report.txt", qPrintable(c + "/Data/alias.txt")), 0);
   ASSERT_EQ(::symlink(qPrintable(c), qPrintable(c + "/Data/Sub/loop")), 0);

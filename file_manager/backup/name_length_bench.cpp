@@ -1,11 +1,16 @@
 // VH_Shelver's check for over-long names beside the shell's way of getting
 // the same list: a tree of 200,000 files in 4,400 folders is walked and
-// every file listed with the length of its full path, shortest first.
+// every file listed with the length of its full path, shortest first,
+// and the branch's size summed for the window's caption.
 // Ours fills the window's list model batch by batch as the window does
-// (the walk on its own thread, the batches merged in sorted order on this
-// one); the peer is `find -type f -printf '%p\n' | awk '{print length($0),
-// $0}' | sort -n`, its output thrown away.  The sides take turns within
-// each round; the ratio is the median of the rounds' ratios.
+// (the walk on its own thread, the sizes summed beside it, the batches
+// merged in sorted order on this one); the peer gets the same fields, a
+// size and a path a file, from `find -type f -printf '%s %p\n'`, and awk
+// sums the sizes and prints each path's length and the path for `sort -n`,
+// its output thrown away.  (Until the sizes were asked of find too, the
+// peer left out the look at every file that the caption's size needs.)
+// The sides take turns within each round; the ratio is the median of the
+// rounds' ratios.
 // Usage: name_length_bench [--rounds N] [--files N] [--folders N]
 
 #include <QCoreApplication>
@@ -94,7 +99,10 @@ int main(int argc, char **argv) {
     walker.join();
     if (model.rowCount() != files) std::printf("name-length check listed %d files\n", model.rowCount());
   });
-  const QString pipeline = QStringLiteral("find '%1' -type f -printf '%p\\n' | awk '{print length($0), $0}' | sort -n").arg(top);
+  const QString pipeline =
+      QStringLiteral("find '%1' -type f -printf '%s %p\\n' | awk '{ s += $1; p = substr($0, index($0, \" \") + 1); "
+                     "print length(p), p } END { print s > \"/dev/stderr\" }' | sort -n")
+          .arg(top);
   r.add(QStringLiteral("find | awk | sort -n"),
         [&] { vh::bench::runQuietly(QStringLiteral("bash"), {QStringLiteral("-c"), pipeline}); });
   r.run(rounds);

@@ -372,6 +372,10 @@ void frmFilesPending::CopyCheckedEntries(int mode) {
   bool overwriteAll = false, skipAll = false;
   int copied = 0;
   QStringList passedOver, failed;
+  // The folders copied between stay open while the rows share them: each
+  // file is then found by its name, not along its whole path again.
+  CopyFolders folders;
+  folders.setTarget(targetFolder);
   for (int row : rows) {
     const QTreeWidgetItem *it = ListView1->topLevelItem(row);
     const QString source = pendingFolderForm(it->text(2)) + it->text(0);
@@ -413,7 +417,8 @@ void frmFilesPending::CopyCheckedEntries(int mode) {
         continue;
       }
     }
-    const WholeCopyResult r = copyWholeFile(source, target);
+    folders.setSource(pendingFolderForm(it->text(2)));
+    const WholeCopyResult r = copyWholeFile(folders, it->text(0), it->text(1), !targetThere);
     if (r.ok) {
       ++copied;
     } else if (r.vanished) {
