@@ -171,6 +171,22 @@ QString findRowText(const QString &text, int position, int length, int leftChars
   return row;
 }
 
+QString LocateRow::text() const {
+  if (!source_) return kept_;
+  return findRowText(source_->text, position_, length_, source_->leftChars, source_->rightChars, source_->caption);
+}
+
+QString LocateRow::sourcePiece(int position, int length) const {
+  return source_ ? source_->text.mid(position, length) : QString();
+}
+
+QVariant LocateRow::value() const {
+  if (!source_) return kept_;
+  static const bool converts = QMetaType::registerConverter<LocateRow, QString>(&LocateRow::text);
+  Q_UNUSED(converts);
+  return QVariant::fromValue(*this);
+}
+
 void addToHistory(QStringList &history, const QString &locateString) {
   if (history.size() > 23 || history.contains(locateString, Qt::CaseSensitive)) return;
   const auto at = std::upper_bound(history.begin(), history.end(), locateString, [](const QString &a, const QString &b) {
@@ -246,7 +262,11 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
   }
   const int caret = startDocument->selStart();
   const int selected = startDocument->selLength();
-  startDocument->setSelStart(caret);
+  // A collecting search gives the selection back as it was, so it is left
+  // alone unless a find is selected on the way: each move lays out the
+  // place in the control and may scroll it.
+  if (!collect) startDocument->setSelStart(caret);
+  bool selectionMoved = false;
   // With a find selected the next one begins after its start; with only a
   // caret, a find right at the caret counts (position 0 included).
   int locatePos = selected > 0 ? (options.resumeAfterSelection ? caret + selected : caret + 1) : caret;
@@ -260,7 +280,6 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
   bool foundNext = false;
   int slot = startSlot;
   const int slots = docs_.slotCount();
-  QString lastFindText;
   while (true) {
     QPointer<TextControl> doc = docs_.document(slot);
     if (doc) {
@@ -275,6 +294,12 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
       // shows as "?").
       const QString contextText = text.size() == textLength ? text : fromAnsi(strings_.TextBytes);
       const QString caption = docs_.caption(slot);
+      const int leftChars = options.FlankingChars + options.contextLeftExtra;
+      const int rightChars = options.FlankingChars + options.contextRightExtra;
+      // Made at the first find; the finds' rows share it.
+      std::shared_ptr<const LocateRowSource> rowSource;
+      const qsizetype firstFindOfText = finds.size();
+      qsizetype rowChars = 0;
       while (locatePos < textLength) {
         // A stop can only have come while the message loop ran.
         if (doYield() && stopRequested()) stop_ = true;
@@ -320,8 +345,9 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
         if (!collect || options.HighlightFinds || text.size() != textLength) {
           doc->setSelStart(position);
           doc->setSelLength(length);
+          selectionMoved = true;
         }
-        LocateFind find{QString(), slot, position, length, QString()};
+        LocateFind find{LocateRow(), slot, position, length, QString()};
         if (options.HighlightFinds && docs_.highlightFind(slot, options.LocateHighlightFore, options.LocateHighlightBack)) {
           // Shown by the program over the text.
         } else if (options.HighlightFinds) {
@@ -339,20 +365,24 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
           if (doc != active) docs_.activate(slot);
           break;
         }
-        find.row = findRowText(contextText, position, length, options.FlankingChars + options.contextLeftExtra,
-                               options.FlankingChars + options.contextRightExtra, caption);
-        // The selection's text, taken from the copy when its positions are
-        // the control's (asking the control each time costs a block copy).
-        if (text.size() == textLength) {
-          // Finds of one word mostly have the same text: they share it.
-          const QStringView seen = QStringView(text).mid(position, length);
-          if (seen != lastFindText) lastFindText = seen.toString();
-          find.text = lastFindText;
-        } else {
-          find.text = doc->selText();
-        }
+        if (!rowSource)
+          rowSource = std::make_shared<const LocateRowSource>(LocateRowSource{contextText, caption, leftChars, rightChars});
+        find.row = LocateRow(rowSource, position, length);
+        rowChars += std::max(0, leftChars) + length + std::max(0, rightChars) + 24;
+        // Where the positions are the text's, the find's text is read from
+        // the row's source when asked (reading it here would touch the
+        // text at every find, apart from the bytes the match just read);
+        // else it is the selection's.
+        if (text.size() != textLength) find.keptText = doc->selText();
         finds.append(find);
       }
+      // Rows that together are shorter than the text are made now: a few
+      // finds should not keep a large text alive once it has been edited.
+      if (rowSource && rowChars < contextText.size())
+        for (qsizetype i = firstFindOfText; i < finds.size(); ++i) {
+          if (finds[i].keptText.isNull()) finds[i].keptText = finds[i].text();
+          finds[i].row = LocateRow(finds[i].row.text());
+        }
     }
     ++textsSearched;
     if (stop_ || foundNext || options.SearchAllTexts != 1 || slots <= 0) break;
@@ -367,7 +397,7 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
 
   if (accepted == 0) ReportNoMoreMatches(locateString, options.IgnoreCase, strings_.WholeWord, textsSearched);
   addToHistory(history, locateString);
-  if (collect && startDocument) {
+  if (collect && selectionMoved && startDocument) {
     startDocument->setSelStart(caret);
     startDocument->setSelLength(selected);
   }
@@ -406,9 +436,10 @@ QStringList LocateSearch::uniqueRows() const {
   QSet<QString> seen;
   seen.reserve(finds.size());
   for (const LocateFind &find : finds) {
+    const QString row = find.row.text();
     const auto before = seen.size();
-    seen.insert(find.row);
-    if (seen.size() != before) rows.append(find.row);
+    seen.insert(row);
+    if (seen.size() != before) rows.append(row);
   }
   return rows;
 }

@@ -8,7 +8,9 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "common/platform/widgets/text_control.h"
@@ -103,18 +105,60 @@ struct LocateOptions {
   int contextRightExtra = 0;
 };
 
+// What the rows of one document's finds are made from: its text as the
+// search read it (an edit since changes no row), its caption and the
+// context's two widths.
+struct LocateRowSource {
+  QString text;
+  QString caption;
+  int leftChars = 0;
+  int rightChars = 0;
+};
+
+// A find's grid row.  A collecting search may find a hundred thousand
+// times, of which the list shows a screenful: such a row's text is made
+// when something reads it (the list showing it, a copy, the kept rows, a
+// sort).  A row given as text (the rows of the window's last showing) is
+// kept as it is.
+class LocateRow {
+ public:
+  LocateRow() = default;
+  explicit LocateRow(QString text) : kept_(std::move(text)) {}
+  LocateRow(std::shared_ptr<const LocateRowSource> source, int position, int length)
+      : source_(std::move(source)), position_(position), length_(length) {}
+
+  QString text() const;
+  // The source text's characters there; null for a row given as text.
+  QString sourcePiece(int position, int length) const;
+  // The row for a grid cell: wherever the grid reads the cell's text (to
+  // paint, copy, search or sort it), it reads text().
+  QVariant value() const;
+
+ private:
+  std::shared_ptr<const LocateRowSource> source_;
+  QString kept_;
+  int position_ = 0;
+  int length_ = 0;
+};
+
 // One collected find: a grid row and its three companion entries.
 struct LocateFind {
-  QString row;
+  LocateRow row;
   int slot = 0;
   int position = 0;
   int length = 0;  // in positions
-  QString text;  // the find as it reads in the document
+  // The find as it reads in the document where the row's source cannot
+  // give it (its positions are not the text's, or the row was given as
+  // text); null otherwise.
+  QString keptText;
   // The find's own colours before it was highlighted (-1: none of its own,
   // or mixed), so taking the highlight off gives them back.
   bool highlighted = false;
   long ownFore = -1;
   long ownBack = -1;
+
+  // The find as it reads in the document (the text control's selection).
+  QString text() const { return keptText.isNull() ? row.sourcePiece(position, length) : keptText; }
 };
 
 // 0 no wildcards (or "*" inside), 42 leading "*", 63 leading "?".
@@ -215,3 +259,5 @@ class LocateSearch {
 };
 
 }  // namespace vh
+
+Q_DECLARE_METATYPE(vh::LocateRow)

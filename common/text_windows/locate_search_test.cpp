@@ -67,7 +67,7 @@ TEST_F(LocateSearchTest, CollectsWithContextAndEveryWildcardMode) {
     search.options.PunctuationChars = ",";
     search.RunLocateSearch(c.pattern);
     QStringList rows;
-    for (const LocateFind &f : search.finds) rows << f.row;
+    for (const LocateFind &f : search.finds) rows << f.row.text();
     EXPECT_EQ(rows, c.rows) << c.pattern.toStdString() << " in " << c.text.toStdString();
     EXPECT_EQ(doc(slot).selStart(), 0);  // the caret goes back after collecting
   }
@@ -216,7 +216,7 @@ TEST_F(LocateSearchTest, ExistingListQuestionAndListCommands) {
   EXPECT_EQ(search.finds.size(), 4);
   EXPECT_EQ(search.uniqueRows().size(), 2);
   // Each row once, in the order of its first find.
-  EXPECT_EQ(search.uniqueRows(), (QStringList{search.finds[0].row, search.finds[1].row}));
+  EXPECT_EQ(search.uniqueRows(), (QStringList{search.finds[0].row.text(), search.finds[1].row.text()}));
   search.removeFind(0);
   ASSERT_TRUE(search.gotoFind(0));
   EXPECT_EQ(doc(slot).selStart(), 3);
@@ -296,7 +296,7 @@ TEST_F(LocateSearchTest, ASecondSearchSeesTheTextAsEditedSinceAndEachFindKeepsIt
   search.options.IgnoreCase = 1;
   search.RunLocateSearch("wren");
   QStringList texts;
-  for (const LocateFind &f : search.finds) texts << f.text;
+  for (const LocateFind &f : search.finds) texts << f.text();
   EXPECT_EQ(texts, (QStringList{"Wren", "wren", "WREN"}));
   // The same text again, then an edited one: the bytes searched follow it.
   search.finds.clear();
@@ -308,7 +308,7 @@ TEST_F(LocateSearchTest, ASecondSearchSeesTheTextAsEditedSinceAndEachFindKeepsIt
   search.RunLocateSearch("wren");
   ASSERT_EQ(search.finds.size(), 1);
   EXPECT_EQ(search.finds[0].position, 2);
-  EXPECT_EQ(search.finds[0].text, "wren");
+  EXPECT_EQ(search.finds[0].text(), "wren");
 }
 
 }  // namespace

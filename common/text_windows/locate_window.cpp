@@ -320,7 +320,7 @@ void LocateWindow::loadState() {
   const QStringList strings = crEntries(host.value(kStrings).toString());
   search_.finds.clear();
   for (qsizetype i = 0; i < rows.size() && i < slots.size() && i < positions.size() && i < strings.size(); ++i) {
-    LocateFind find{rows[i], slots[i].toInt(), positions[i].toInt(), static_cast<int>(strings[i].size()), strings[i]};
+    LocateFind find{LocateRow(rows[i]), slots[i].toInt(), positions[i].toInt(), static_cast<int>(strings[i].size()), strings[i]};
     search_.finds.append(find);
   }
   search_.history = crEntries(host.value(kHistory).toString());
@@ -354,10 +354,10 @@ void LocateWindow::saveState() {
   host.setSetting(kString, LocString->text());
   QStringList rows, slots, positions, strings;
   for (const LocateFind &find : search_.finds) {
-    rows << find.row;
+    rows << find.row.text();
     slots << QString::number(find.slot);
     positions << QString::number(find.position);
-    strings << find.text;
+    strings << find.text();
   }
   host.setValue(kRows, crList(rows));
   host.setValue(kTexts, crList(slots));
@@ -447,7 +447,7 @@ void LocateWindow::showFinds() {
   igFinds->Clear();
   for (const LocateFind &find : search_.finds) {
     const int row = igFinds->AddRow();
-    igFinds->setCellValue(row, 1, find.row);
+    igFinds->setCellValue(row, 1, find.row.value());
     igFinds->setCellAlignV(row, 1, grid::AlignVCenter);
     igFinds->setCellIndent(row, 1, kFindIndent);
   }

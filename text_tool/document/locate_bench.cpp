@@ -7,8 +7,9 @@
 //     `soffice --headless --convert-to html` of the file (goal <= 1.0).
 // The locate runs yield to the message loop on their time budget as they
 // do for the user.
-// Usage: locate_bench [folder]; needs ripgrep and LibreOffice (./vh bench
-// installs them).
+// Usage: locate_bench [folder [megabytes]]; megabytes is each text's size
+// (5 by default; the ratio lines keep their names at other sizes).  Needs
+// ripgrep and LibreOffice (./vh bench installs them).
 
 #include <QApplication>
 #include <QCheckBox>
@@ -46,7 +47,6 @@ using namespace vh::workbench;
 using vh::workbench::bench::FailOnPrompt;
 
 constexpr int kRounds = 5;
-constexpr qsizetype kTextBytes = 5 * 1024 * 1024;
 
 // The texts' words, with words ending in "ing" among them.
 QList<QByteArray> vocabulary() {
@@ -92,6 +92,12 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "ripgrep and LibreOffice are needed; ./vh bench installs them\n");
     return 2;
   }
+  const double megabytes = argc > 2 ? QByteArray(argv[2]).toDouble() : 5.0;
+  if (!(megabytes > 0)) {
+    std::fprintf(stderr, "usage: locate_bench [folder [megabytes]]\n");
+    return 2;
+  }
+  const auto textBytes = qsizetype(megabytes * 1024 * 1024);
   const QString root =
       argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::temp().filePath(QStringLiteral("vh_locate_bench"));
   QDir(root).removeRecursively();
@@ -99,10 +105,10 @@ int main(int argc, char **argv) {
   QStringList texts;
   for (unsigned i = 0; i < 4; ++i) {
     texts << QStringLiteral("%1/text%2.txt").arg(root).arg(i);
-    if (!bench::writeFile(texts.back(), bench::plainText(kTextBytes, 21 + i, vocabulary()))) return 1;
+    if (!bench::writeFile(texts.back(), bench::plainText(textBytes, 21 + i, vocabulary()))) return 1;
   }
   const QString rich = root + QStringLiteral("/rich.rtf");
-  if (!bench::writeFile(rich, bench::richText(kTextBytes))) return 1;
+  if (!bench::writeFile(rich, bench::richText(textBytes))) return 1;
 
   vh::setProgramFolderOverride(root);
   frmMDIParent frame;
@@ -201,7 +207,7 @@ int main(int argc, char **argv) {
   r.run(kRounds);
 
   std::printf("texts: 4 of %lld bytes; finds: locate %lld / rg %lld for the word, %lld / %lld for *ing; HTML %lld characters\n",
-              static_cast<long long>(kTextBytes), static_cast<long long>(oursWord), static_cast<long long>(rgWord),
+              static_cast<long long>(textBytes), static_cast<long long>(oursWord), static_cast<long long>(rgWord),
               static_cast<long long>(oursIng), static_cast<long long>(rgIng), static_cast<long long>(htmlChars));
   if (oursWord != rgWord) std::printf("warning: the word's finds differ\n");
   r.printTimes();

@@ -26,12 +26,14 @@
 #include "common/format_dialogs/calculation_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/core/control_helpers.h"
+#include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/viewer_dialogs/field_contents_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/html_codes.h"
 #include "common/text_windows/held_word_list.h"
+#include "common/platform/widgets/grid.h"
 #include "common/text_windows/locate_window.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/editing_aids/custom_font_palette.h"
@@ -917,6 +919,39 @@ TEST_F(ScribeHeadingsTest, AltLShowsTheLocateWindowAndAltNFindsItsStringAgain) {
   G().settings.set(106, 1);
   key(t, Qt::Key_N, Qt::AltModifier);
   EXPECT_EQ(t->selStart(), 23);
+}
+
+TEST_F(ScribeHeadingsTest, ALocateListsRowsOfTheTextAsSearchedThoughItIsEditedAfterwards) {
+  QByteArray content;
+  for (int i = 0; i < 200; ++i) content += "line " + QByteArray::number(i) + " two\r\n";
+  TextControl *t = startWith(content.constData());
+  ASSERT_TRUE(t);
+  const QString searched = t->text();
+  key(t, Qt::Key_L, Qt::AltModifier);
+  auto *w = main->findChild<LocateWindow *>();
+  ASSERT_TRUE(w);
+  w->search().yield = [] {};
+  w->Check3->setChecked(true);  // collect all finds
+  w->LocString->setText(QStringLiteral("two"));
+  t->setSelStart(0);
+  w->runLocate();
+  ASSERT_EQ(w->igFinds->RowCount(), 200);
+  t->selectAll();
+  t->setSelText(QStringLiteral("nothing here"));
+  // Every row: 64 characters either side, line ends as blanks, the file
+  // name and the place, as the text read when it was searched.
+  int row = 0;
+  for (qsizetype at = searched.indexOf(QStringLiteral("two")); at >= 0; at = searched.indexOf(QStringLiteral("two"), at + 1)) {
+    ++row;
+    const qsizetype from = std::max<qsizetype>(0, at - 64);
+    QString expected = searched.mid(from, at - from) + u'\u00ab' + QStringLiteral("two") + u'\u00bb' + searched.mid(at + 3, 64);
+    expected.replace(u'\r', u' ').replace(u'\n', u' ');
+    expected += QStringLiteral("   (a.txt : ") + QString::number(at) + u')';
+    ASSERT_EQ(w->igFinds->CellText(row, 1), expected) << row;
+  }
+  EXPECT_EQ(row, 200);
+  w->close();
+  EXPECT_EQ(Host::current().value(QStringLiteral("LocateFindStrings")).toString(), QStringLiteral("two\r").repeated(200));
 }
 
 TEST_F(ScribeHeadingsTest, CtrlShift5TotalsTheSelectedNumbersAndPutsTheResultAfterThem) {

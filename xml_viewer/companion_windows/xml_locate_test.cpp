@@ -2,9 +2,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -20,6 +22,7 @@
 #include "common/platform/system/units.h"
 
 #include "common/platform/widgets/grid.h"
+#include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/locate_window.h"
 #include "xml_viewer/companion_windows/test_tagscope.h"
 #include "xml_viewer/viewer/tagscope_settings.h"
@@ -357,6 +360,96 @@ TEST_F(XmlLocate, DeletingTheLastFindShowsZero) {
   pressDelete();  // an empty grid: nothing changes
   EXPECT_EQ(l->lblFinds->text(), u"0");
   l->close();
+}
+
+// A find's row as the list shows it, from the text that was searched: the
+// viewer's locator takes one character fewer than the flanking number
+// before a find and two more after it, line ends read as blanks.
+QString rowOf(const QString &text, int position, int length, const QString &file) {
+  const int from = std::max(0, position - 63);
+  QString left = text.mid(from, position - from), right = text.mid(position + length, 66);
+  for (QString *side : {&left, &right}) side->replace(u'\r', u' ').replace(u'\n', u' ');
+  return left + u'\u00ab' + text.mid(position, length) + u'\u00bb' + right + QStringLiteral("   (") + file +
+         QStringLiteral(" : ") + QString::number(position) + u')';
+}
+
+QAction *locateCommand(LocateWindow &l, const QString &caption) {
+  for (QAction *a : l.menuActions)
+    if (a->text() == caption) return a;
+  return nullptr;
+}
+
+TEST_F(XmlLocate, EveryRowReadsAsTheSearchedTextHadItWhereverTheListGivesItOut) {
+  struct Case {
+    const char *name;
+    QString text;
+    int finds;
+  };
+  QString many, few;
+  for (int i = 0; i < 400; ++i) many += QStringLiteral("<w n=\"%1\">Wren</w>\r\n").arg(i, 3, 10, QLatin1Char('0'));
+  few = QStringLiteral("<p>wren") + QString(3000, u'x') + QStringLiteral("WREN</p>\n<p>") + QString(2000, u'y') +
+        QStringLiteral("</p>");
+  const QList<Case> cases = {{"many finds in a short text", many, 400}, {"a few finds in a long text", few, 2}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    QGuiApplication::clipboard()->clear();
+    w().XML_contents->setText(c.text);
+    const QString searched = w().XML_contents->text();
+    w().XML_contents->setSelStart(0);
+    trigger("mnuEdit_Locate");  // F9
+    LocateWindow *l = w().locateWindow();
+    ASSERT_NE(l, nullptr);
+    l->Check1->setChecked(false);
+    l->Check3->setChecked(true);
+    l->LocString->setText(QStringLiteral("wren"));
+    l->runLocate();
+    ASSERT_EQ(l->igFinds->RowCount(), c.finds);
+    QStringList expected;
+    for (qsizetype at = searched.indexOf(QStringLiteral("wren"), 0, Qt::CaseInsensitive); at >= 0;
+         at = searched.indexOf(QStringLiteral("wren"), at + 1, Qt::CaseInsensitive))
+      expected << rowOf(searched, int(at), 4, QStringLiteral("birds.xml"));
+    ASSERT_EQ(expected.size(), c.finds);
+    // The pane edited after the search: the rows stay those of the text
+    // searched, in the grid, on the clipboard, in the unique items and in
+    // the rows the next showing of the window gets back.
+    w().XML_contents->setText(QStringLiteral("<birds>none</birds>"));
+    QStringList shown;
+    for (int r = 1; r <= l->igFinds->RowCount(); ++r) shown << l->igFinds->CellText(r, 1);
+    EXPECT_EQ(shown, expected);
+    locateCommand(*l, QStringLiteral("&Select &all"))->trigger();
+    int viewerShown = 0;
+    ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &) { ++viewerShown; });
+    locateCommand(*l, QStringLiteral("Copy selected &rows"))->trigger();  // F9 in the window
+    ClipboardViewerWindow::setRunner({});
+    EXPECT_EQ(viewerShown, 1);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    locateCommand(*l, QStringLiteral("Toggle &unique items"))->trigger();
+    QStringList unique;
+    for (int i = 0; i < l->lstUnique->count(); ++i) unique << l->lstUnique->item(i)->text();
+    EXPECT_EQ(unique, expected);
+    locateCommand(*l, QStringLiteral("Toggle &unique items"))->trigger();
+    QPointer<LocateWindow> closed = l;
+    l->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(closed.isNull());
+    trigger("mnuEdit_Locate");
+    l = w().locateWindow();
+    ASSERT_NE(l, nullptr);
+    shown.clear();
+    for (int r = 1; r <= l->igFinds->RowCount(); ++r) shown << l->igFinds->CellText(r, 1);
+    EXPECT_EQ(shown, expected);
+    // Goto text still reaches each find by its place.
+    l->igFinds->setCurRow(c.finds);
+    w().XML_contents->setText(searched);
+    l->gotoText();
+    EXPECT_EQ(w().XML_contents->selStart(), int(searched.lastIndexOf(QStringLiteral("wren"), -1, Qt::CaseInsensitive)));
+    EXPECT_EQ(w().XML_contents->selText().toLower(), u"wren");
+    prompts().queueAnswer(mb::Yes);
+    locateCommand(*l, QStringLiteral("Clear &list of finds"))->trigger();
+    EXPECT_EQ(l->igFinds->RowCount(), 0);
+    l->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 }  // namespace
