@@ -304,10 +304,27 @@ void sortBranchFolders(QList<BranchFolder> &folders) {
   QList<std::pair<QStringList, qsizetype>> keys;
   keys.reserve(folders.size());
   for (qsizetype i = 0; i < folders.size(); ++i) keys.append({pathSections(folders[i].path), i});
-  std::sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) {
+  // Folder names are mostly plain ASCII, which folds as A to Z do: such
+  // pairs are compared without Unicode's case tables, in the same order.
+  const auto ignoringCase = [](const QString &x, const QString &y) {
+    const qsizetype n = std::min(x.size(), y.size());
+    for (qsizetype i = 0; i < n; ++i) {
+      char16_t p = x[i].unicode(), q = y[i].unicode();
+      if (p >= 0x80 || q >= 0x80) return QString::compare(x, y, Qt::CaseInsensitive);
+      if (p >= u'A' && p <= u'Z') p += 32;
+      if (q >= u'A' && q <= u'Z') q += 32;
+      if (p != q) return p < q ? -1 : 1;
+    }
+    for (qsizetype i = n; i < x.size(); ++i)
+      if (x[i].unicode() >= 0x80) return QString::compare(x, y, Qt::CaseInsensitive);
+    for (qsizetype i = n; i < y.size(); ++i)
+      if (y[i].unicode() >= 0x80) return QString::compare(x, y, Qt::CaseInsensitive);
+    return x.size() == y.size() ? 0 : x.size() < y.size() ? -1 : 1;
+  };
+  std::sort(keys.begin(), keys.end(), [&ignoringCase](const auto &a, const auto &b) {
     const QStringList &ca = a.first, &cb = b.first;
     for (qsizetype i = 0; i < ca.size() && i < cb.size(); ++i) {
-      const int c = QString::compare(ca[i], cb[i], Qt::CaseInsensitive);
+      const int c = ignoringCase(ca[i], cb[i]);
       if (c != 0) return c < 0;
       const int exact = QString::compare(ca[i], cb[i]);
       if (exact != 0) return exact < 0;

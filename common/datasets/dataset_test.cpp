@@ -307,6 +307,28 @@ TEST(EditableDataset, CommentBlockAndNamesAsWritten) {
   EXPECT_EQ(e.danglingLines, 1);
 }
 
+// Names in any case and beyond ASCII sort as Qt compares them ignoring case,
+// the exact comparison breaking ties, section by section.
+TEST(BranchDataset, FoldersSortByNameIgnoringCaseThenExactly) {
+  const QStringList names = {"b", "B", "a", "\u00c9t\u00e9", "\u00e9t\u00e9", "e", "E", "_x", "[y", "Zed", "zed",
+                             "\u00df", "ss", "a b", "a-b", "ab", "A", "\u0130", "i"};
+  QList<BranchFolder> folders;
+  for (const QString &n : names) folders << BranchFolder{"/c/" + n, {}};
+  folders << BranchFolder{"/c/b/a", {}} << BranchFolder{"/c/B/a", {}} << BranchFolder{"/c", {}};
+  sortBranchFolders(folders);
+  const auto before = [](const QString &x, const QString &y) {
+    const QStringList a = x.split('/', Qt::SkipEmptyParts), b = y.split('/', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < a.size() && i < b.size(); ++i) {
+      if (const int c = QString::compare(a[i], b[i], Qt::CaseInsensitive)) return c < 0;
+      if (const int c = QString::compare(a[i], b[i])) return c < 0;
+    }
+    return a.size() < b.size();
+  };
+  for (qsizetype i = 1; i < folders.size(); ++i)
+    EXPECT_TRUE(before(folders[i - 1].path, folders[i].path))
+        << folders[i - 1].path.toStdString() << " before " << folders[i].path.toStdString();
+}
+
 // The editable form reads the same header and nodes as the reader, in any
 // arrangement of comments, blank lines and line ends.
 TEST(EditableDataset, ReadsWhatTheReaderReads) {
