@@ -3,7 +3,10 @@
 // Both sides find the dividing string, scan the body for citations and the
 // reference section for its entries (the same finds, cut out and
 // normalised the same way), make the citations unique and compare the two
-// lists; both must agree on the counts.  Ours does what the command does
+// lists; both must agree on the counts (at 5 MB 2,027 citations and 2,029
+// entries of 2,000 authors: the generated names holding "fc", such as
+// "Kafc", are read as "fc" citations and entries too, as the checks read
+// "fc" anywhere in any case).  Ours does what the command does
 // after its questions besides: each find of the body is marked in a text
 // control holding the text (as the checker's pane is) and the superfluous
 // entries are marked after the comparison.  (grep finding the years, the
