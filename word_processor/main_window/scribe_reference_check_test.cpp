@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QAbstractTextDocumentLayout>
 #include <QTest>
 #include <QTextBlock>
@@ -117,6 +118,29 @@ TEST_F(ScribeReferenceCheckTest, AllChecksInOneGoFillTheFourListsAndSumUp) {
   EXPECT_EQ(d->pageSize(), pageBefore);
   EXPECT_GT(d->documentLayout()->blockBoundingRect(d->lastBlock()).height(), 0);
   EXPECT_GT(d->documentLayout()->blockBoundingRect(d->findBlock(extra->text(1).toInt())).height(), 0);
+}
+
+TEST_F(ScribeReferenceCheckTest, MarkingALongTextKeepsItsViewInPlace) {
+  TextControl pane;
+  pane.resize(600, 400);
+  QString text;
+  for (int i = 0; i < 3000; ++i) text += QStringLiteral("Line %1 of a long text (Alder 2003).\r\n").arg(i);
+  pane.setTextAtStart(text);
+  pane.show();
+  QScrollBar *bar = pane.editor()->verticalScrollBar();
+  QTextDocument *d = pane.document();
+  d->documentLayout()->blockBoundingRect(d->lastBlock());
+  QApplication::processEvents();
+  bar->setValue(bar->maximum() / 2);
+  const int top = bar->value();
+  ASSERT_GT(top, 0);
+  QList<std::pair<int, int>> finds;
+  for (int i = 0; i < 3000; ++i) finds.append({int(text.indexOf(QStringLiteral("Alder"), i * 37)), 10});
+  MarkStretches(pane, finds, -1, 0x00FFFF);
+  EXPECT_EQ(bar->value(), top);
+  pane.setSelStart(finds[1500].first);
+  pane.setSelLength(3);
+  EXPECT_EQ(pane.textBkColor(), 0x00FFFF);
 }
 
 TEST_F(ScribeReferenceCheckTest, FootnotesGoInAtTheDividingPositionOnce) {
