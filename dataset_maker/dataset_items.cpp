@@ -124,12 +124,14 @@ QString datasetBytesFault(const QByteArray &bytes) {
 }
 
 LoadedDataset ReadDatasetBytes(const QByteArray &bytes) {
-  const EditableDataset e = parseEditableDataset(bytes);
+  EditableDataset e = parseEditableDataset(bytes);
   LoadedDataset out;
   for (const QString &l : e.comment) out.comment += l + QStringLiteral("\r\n");
-  out.header = e.header;
+  out.header = std::move(e.header);
   out.danglingLines = e.danglingLines;
-  for (const DatasetWriteNode &n : e.nodes) out.items << DatasetItem{n.labelLine, n.fileName, n.extra};
+  out.items.reserve(e.nodes.size());
+  for (DatasetWriteNode &n : e.nodes)
+    out.items << DatasetItem{std::move(n.labelLine), std::move(n.fileName), std::move(n.extra)};
   return out;
 }
 

@@ -1,9 +1,15 @@
 // The dataset maker against its peers on a generated branch of 2,500
 // folders over six levels holding 50,000 files, 40,000 of them *.txt:
-// (a) the branch dataset made with the template "*.txt" (walk, dataset
-// text, write) against `find <root> -type f -name '*.txt'`, warm cache;
+// (a) the branch dataset made with the template "*.txt": the walk, the
+// dataset text and its writing, whole or not at all (a temporary file in
+// the same folder, synced, then renamed over the dataset), beside find
+// listing the same folders and files into a file written the same way:
+// `find <root> ( -type d -o -type f -name '*.txt' ) > tmp && sync tmp &&
+// mv tmp <list>` (one line per folder and file, the dataset's items),
+// warm cache;
 // (b) the dataset opened into the item list against python3 reading it
 // into nodes.  Each side runs at least five times, interleaved.
+// GROWER_BENCH_PARTS=1 prints the times of the parts of (a) and (b) first.
 //
 //   ./vh bench grower_bench [RUNS]
 
@@ -97,7 +103,16 @@ int main(int argc, char *argv[]) {
     std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(out), qPrintable(error));
     return 1;
   }
-  const int found = int(runPeer(QStringLiteral("find"), {root, "-type", "f", "-name", "*.txt"}).count('\n'));
+  const QString list = tmp.filePath(QStringLiteral("branch.list"));
+  // The list is written whole or not at all, as the dataset is.
+  const QStringList findArgs = {QStringLiteral("-c"),
+                                QStringLiteral("find \"$1\" \\( -type d -o -type f -name '*.txt' \\) > \"$2.tmp\" && "
+                                               "sync \"$2.tmp\" && mv \"$2.tmp\" \"$2\""),
+                                QStringLiteral("sh"), root, list};
+  runPeer(QStringLiteral("sh"), findArgs);
+  QFile listed(list);
+  listed.open(QIODevice::ReadOnly);
+  const int found = int(listed.readAll().count('\n'));
   QFile written(out);
   written.open(QIODevice::ReadOnly);
   const LoadedDataset loaded = ReadDatasetBytes(written.readAll());
@@ -105,9 +120,9 @@ int main(int argc, char *argv[]) {
   for (const DatasetItem &i : loaded.items)
     if (i.file1 != QLatin1String(kPlaceholder)) ++files;
   const int pyNodes = runPeer(python3(), {script, out}).trimmed().toInt();
-  std::printf("find: %d files; dataset: %d files in %d items; python3: %d nodes\n", found, files,
+  std::printf("find: %d folders and files; dataset: %d files in %d items; python3: %d nodes\n", found, files,
               int(loaded.items.size()), pyNodes);
-  if (found != files || pyNodes != loaded.items.size()) {
+  if (found != loaded.items.size() || pyNodes != loaded.items.size()) {
     std::fprintf(stderr, "the sides disagree\n");
     return 1;
   }
@@ -120,19 +135,28 @@ int main(int argc, char *argv[]) {
       const qint64 walk = t.nsecsElapsed();
       const QByteArray bytes = vh::branchDataset(root, c.folders, tmp.path());
       const qint64 text = t.nsecsElapsed();
-      const qint64 ser = t.nsecsElapsed();
       vh::writeDatasetFile(out, bytes);
       const qint64 all = t.nsecsElapsed();
-      std::printf("walk %.1f  dataset text %.1f  (-) %.1f  write %.1f ms\n", walk / 1e6, (text - walk) / 1e6,
-                  (ser - text) / 1e6, (all - ser) / 1e6);
+      QFile f(out);
+      f.open(QIODevice::ReadOnly);
+      const QByteArray read = f.readAll();
+      const qint64 readDone = t.nsecsElapsed();
+      LoadedDataset d = ReadDatasetBytes(read);
+      const qint64 parsed = t.nsecsElapsed();
+      ItemListModel model;
+      model.setItems(d.items);
+      const qint64 listed = t.nsecsElapsed();
+      std::printf("walk %.1f  dataset text %.1f  write %.1f ms; read %.1f  parse %.1f  item list %.1f ms\n",
+                  walk / 1e6, (text - walk) / 1e6, (all - text) / 1e6, (readDone - all) / 1e6,
+                  (parsed - readDone) / 1e6, (listed - parsed) / 1e6);
     }
   }
   vh::bench::Rounds make;
   make.add(QStringLiteral("branch dataset"), [&] { WriteBranchDataset(root, QStringLiteral("*.txt"), out); });
-  make.add(QStringLiteral("find"), [&] { runPeer(QStringLiteral("find"), {root, "-type", "f", "-name", "*.txt"}); });
+  make.add(QStringLiteral("find, listed into a file"), [&] { runPeer(QStringLiteral("sh"), findArgs); });
   make.run(runs);
   make.printTimes();
-  make.printRatio(QStringLiteral("branch dataset"), QStringLiteral("find"));
+  make.printRatio(QStringLiteral("branch dataset"), QStringLiteral("find, listed into a file"));
 
   vh::bench::Rounds open;
   open.add(QStringLiteral("open into item list"), [&] {
@@ -146,7 +170,7 @@ int main(int argc, char *argv[]) {
   open.printTimes();
   open.printRatio(QStringLiteral("open into item list"), QStringLiteral("python3"));
 
-  std::printf("ratio branch_dataset_vs_find %.3f\n", make.ratio(QStringLiteral("branch dataset"), QStringLiteral("find")));
+  std::printf("ratio branch_dataset_vs_find %.3f\n", make.ratio(QStringLiteral("branch dataset"), QStringLiteral("find, listed into a file")));
   std::printf("ratio open_vs_python3 %.3f\n", open.ratio(QStringLiteral("open into item list"), QStringLiteral("python3")));
   return 0;
 }

@@ -1,6 +1,9 @@
 // A 40-megapixel photo opened in VH_Grower's image window and fitted to
-// it (F12), beside djpeg decoding the same file at one eighth of its size,
-// side by side in one run (7 rounds, interleaved).
+// it (F12), side by side in one run (7 rounds, interleaved), beside djpeg
+// decoding the same file at one quarter of its size.  Both decode at one
+// quarter, 1936 x 1291: the smallest of libjpeg's scales that still fills
+// the window's 1,200 x 800 without enlarging (one eighth, 968 x 645, would
+// not); ours then scales that to the window and shows it.
 //
 //   ./vh bench image_window_bench [file.jpg]
 
@@ -67,13 +70,13 @@ int main(int argc, char *argv[]) {
   };
   auto peer = [&] {
     QProcess p;
-    p.start(djpeg, {QStringLiteral("-scale"), QStringLiteral("1/8"), QStringLiteral("-outfile"), QStringLiteral("/dev/null"), file});
+    p.start(djpeg, {QStringLiteral("-scale"), QStringLiteral("1/4"), QStringLiteral("-outfile"), QStringLiteral("/dev/null"), file});
     p.waitForFinished(-1);
   };
   open();  // warms the file cache for both
   vh::bench::Rounds rounds;
   const QString mine = QStringLiteral("image window, opened and fitted");
-  const QString theirs = QStringLiteral("djpeg -scale 1/8 -outfile /dev/null");
+  const QString theirs = QStringLiteral("djpeg -scale 1/4 -outfile /dev/null");
   rounds.add(mine, open);
   rounds.add(theirs, peer);
   rounds.run(7);

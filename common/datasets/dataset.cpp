@@ -3,7 +3,6 @@
 #include <QDir>
 #include <algorithm>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -224,26 +223,38 @@ DatasetDocument makerDataset(const QStringList &comment, const QStringList &head
 }
 
 EditableDataset parseEditableDataset(const QByteArray &bytes) {
+  // The lines read as parseDataset reads them with ";" for comments, in one
+  // pass: opening the dataset maker's item list of a large branch is
+  // mostly this, and splitting the text twice and copying each node from
+  // the reader's record cost more than the reading.
   EditableDataset out;
-  const QStringList lines = splitListLines(bytes);
-  for (const QString &l : lines) {
-    if (!l.startsWith(QLatin1Char(';'))) break;
-    out.comment << l.mid(1).remove(QRegularExpression(QStringLiteral("^ +")));
-  }
-  const DatasetContent content = parseDataset(bytes, QStringLiteral(";"), QString());
-  out.header = content.header;
-  for (const NodeRecord &r : content.nodes)
-    out.nodes << DatasetWriteNode{{}, r.LabelLine.chopped(2), r.FileName, r.Extra};
-  // The reader drops a node whose lines run out; count what was left over.
-  qsizetype headerSeen = 0, nodeLines = 0;
-  for (const QString &l : lines) {
-    if (l.startsWith(QLatin1Char(';'))) continue;
-    if (headerSeen < kHeaderLines) {
-      ++headerSeen;
-      continue;
+  bool opening = true;  // still in the comments before anything else
+  qsizetype nodeLines = 0;
+  QString fields[2];
+  forEachListLine(bytes, [&](QByteArrayView raw) {
+    QString line = decodeFileLine(raw.toByteArray());
+    const bool comment = line.startsWith(QLatin1Char(';'));
+    if (opening && comment) {
+      qsizetype blanks = 1;
+      while (blanks < line.size() && line[blanks] == QLatin1Char(' ')) ++blanks;
+      out.comment << line.mid(blanks);
+      return true;
     }
-    if (!l.isEmpty()) ++nodeLines;
-  }
+    opening = false;
+    if (comment) return true;
+    if (out.header.size() < kHeaderLines) {
+      out.header << std::move(line);
+      return true;
+    }
+    if (line.isEmpty()) return true;
+    const qsizetype field = nodeLines++ % 3;
+    if (field < 2) {
+      fields[field] = std::move(line);
+      return true;
+    }
+    out.nodes << DatasetWriteNode{{}, std::move(fields[0]), std::move(fields[1]), std::move(line)};
+    return true;
+  });
   out.danglingLines = int(nodeLines % 3);
   return out;
 }
@@ -293,10 +304,27 @@ void sortBranchFolders(QList<BranchFolder> &folders) {
   QList<std::pair<QStringList, qsizetype>> keys;
   keys.reserve(folders.size());
   for (qsizetype i = 0; i < folders.size(); ++i) keys.append({pathSections(folders[i].path), i});
-  std::sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) {
+  // Folder names are mostly plain ASCII, which folds as A to Z do: such
+  // pairs are compared without Unicode's case tables, in the same order.
+  const auto ignoringCase = [](const QString &x, const QString &y) {
+    const qsizetype n = std::min(x.size(), y.size());
+    for (qsizetype i = 0; i < n; ++i) {
+      char16_t p = x[i].unicode(), q = y[i].unicode();
+      if (p >= 0x80 || q >= 0x80) return QString::compare(x, y, Qt::CaseInsensitive);
+      if (p >= u'A' && p <= u'Z') p += 32;
+      if (q >= u'A' && q <= u'Z') q += 32;
+      if (p != q) return p < q ? -1 : 1;
+    }
+    for (qsizetype i = n; i < x.size(); ++i)
+      if (x[i].unicode() >= 0x80) return QString::compare(x, y, Qt::CaseInsensitive);
+    for (qsizetype i = n; i < y.size(); ++i)
+      if (y[i].unicode() >= 0x80) return QString::compare(x, y, Qt::CaseInsensitive);
+    return x.size() == y.size() ? 0 : x.size() < y.size() ? -1 : 1;
+  };
+  std::sort(keys.begin(), keys.end(), [&ignoringCase](const auto &a, const auto &b) {
     const QStringList &ca = a.first, &cb = b.first;
     for (qsizetype i = 0; i < ca.size() && i < cb.size(); ++i) {
-      const int c = QString::compare(ca[i], cb[i], Qt::CaseInsensitive);
+      const int c = ignoringCase(ca[i], cb[i]);
       if (c != 0) return c < 0;
       const int exact = QString::compare(ca[i], cb[i]);
       if (exact != 0) return exact < 0;

@@ -307,5 +307,59 @@ TEST(EditableDataset, CommentBlockAndNamesAsWritten) {
   EXPECT_EQ(e.danglingLines, 1);
 }
 
+// Names in any case and beyond ASCII sort as Qt compares them ignoring case,
+// the exact comparison breaking ties, section by section.
+TEST(BranchDataset, FoldersSortByNameIgnoringCaseThenExactly) {
+  const QStringList names = {"b", "B", "a", "\u00c9t\u00e9", "\u00e9t\u00e9", "e", "E", "_x", "[y", "Zed", "zed",
+                             "\u00df", "ss", "a b", "a-b", "ab", "A", "\u0130", "i"};
+  QList<BranchFolder> folders;
+  for (const QString &n : names) folders << BranchFolder{"/c/" + n, {}};
+  folders << BranchFolder{"/c/b/a", {}} << BranchFolder{"/c/B/a", {}} << BranchFolder{"/c", {}};
+  sortBranchFolders(folders);
+  const auto before = [](const QString &x, const QString &y) {
+    const QStringList a = x.split('/', Qt::SkipEmptyParts), b = y.split('/', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < a.size() && i < b.size(); ++i) {
+      if (const int c = QString::compare(a[i], b[i], Qt::CaseInsensitive)) return c < 0;
+      if (const int c = QString::compare(a[i], b[i])) return c < 0;
+    }
+    return a.size() < b.size();
+  };
+  for (qsizetype i = 1; i < folders.size(); ++i)
+    EXPECT_TRUE(before(folders[i - 1].path, folders[i].path))
+        << folders[i - 1].path.toStdString() << " before " << folders[i].path.toStdString();
+}
+
+// The editable form reads the same header and nodes as the reader, in any
+// arrangement of comments, blank lines and line ends.
+TEST(EditableDataset, ReadsWhatTheReaderReads) {
+  const QByteArray header = QByteArray("h\r\n").repeated(5) + "\r\n" + QByteArray("g\r\n").repeated(5);
+  const QByteArray cases[] = {
+      QByteArray(),
+      ";only a comment\r\n",
+      header,
+      ";  c\r\n;\r\n" + header + "Root\r\nDUMMY.RTF\r\n***\r\n    a.txt\r\na.txt\r\n***\r\n",
+      header + "\r\nRoot\r\n\r\n; between\r\nDUMMY.RTF\r\n\r\n***\r\n    b\r\n",
+      "h\rh\nh\r\n; c\r\n" + QByteArray("h\n").repeated(8) + "Root\rx.txt\n***\r\n    \xc3\xa9t\xc3\xa9\r\ny\r\n***\r\n",
+      header + "Root\r\nDUMMY.RTF\r\n***\r\n    a\r\na.txt\r\n",
+      "; c\r\n  ; not a comment\r\n" + header + "Root\r\nDUMMY.RTF\r\n;***\r\n***",
+  };
+  for (const QByteArray &bytes : cases) {
+    SCOPED_TRACE(bytes.constData());
+    const EditableDataset e = parseEditableDataset(bytes);
+    const DatasetContent c = parseDataset(bytes, ";", QString());
+    EXPECT_EQ(e.header, c.header);
+    ASSERT_EQ(e.nodes.size(), c.nodes.size());
+    for (qsizetype i = 0; i < c.nodes.size(); ++i) {
+      EXPECT_EQ(e.nodes[i].labelLine + "\r\n", c.nodes[i].LabelLine);
+      EXPECT_EQ(e.nodes[i].fileName, c.nodes[i].FileName);
+      EXPECT_EQ(e.nodes[i].extra, c.nodes[i].Extra);
+    }
+  }
+  EXPECT_EQ(parseEditableDataset(cases[4]).danglingLines, 1);
+  EXPECT_EQ(parseEditableDataset(cases[6]).danglingLines, 2);
+  EXPECT_EQ(parseEditableDataset(cases[3]).comment, QStringList({"c", ""}));
+  EXPECT_EQ(parseEditableDataset(cases[5]).nodes.value(1).labelLine, "    \u00e9t\u00e9");
+}
+
 }  // namespace
 }  // namespace vh

@@ -86,34 +86,56 @@ void scanMarkupOnePass(const QString &source, const MarkupSink &sink) {
 int scanMarkupPairByPair(const QString &source, int firstKind, int lastKind, const std::function<int(int, int)> &ask,
                          const MarkupSink &sink, bool *stopped) {
   const Codes &c = codes();
+  // Each kind reads the text as the kinds before it left it.  Within a
+  // kind the search only moves on: everything behind it is done with and
+  // the rest is that text unchanged, so a place in the text as it stands is
+  // the place in that text less what was removed before it, and the codes
+  // come out in one copy after the kind, not one shift of the whole rest of
+  // the text for each code.
   QString text = source;
   int count = 0;
   if (stopped) *stopped = false;
   for (int k = std::max(0, firstKind); k <= std::min(lastKind, kMarkupKinds - 1); ++k) {
     const QString &open = c.open[k], &close = c.close[k];
-    qsizetype from = 0;
+    std::vector<std::pair<qsizetype, qsizetype>> gone;  // removed codes: where in `text`, how long
+    qsizetype from = 0;  // in `text`
+    qsizetype removed = 0;
+    bool stop = false;
     for (;;) {
       const qsizetype d = text.indexOf(open, from);
       if (d < 0) break;
       const qsizetype q = text.indexOf(close, d + open.size());
       if (q < 0) break;
-      const int answer = ask ? ask(int(d), int(q - d)) : 1;
+      const int at = int(d - removed), closeAt = int(q - removed);
+      const int answer = ask ? ask(at, closeAt - at) : 1;
       if (answer < 0) {
-        if (stopped) *stopped = true;
-        return count;
+        stop = true;
+        break;
       }
-      if (answer == 0) {
-        from = q + close.size();
-        continue;
-      }
-      sink({MarkupStep::Format, int(d), int(q - d), k});
-      sink({MarkupStep::RemoveClosing, int(q), int(close.size()), k});
-      text.remove(q, close.size());
-      sink({MarkupStep::RemoveOpening, int(d), int(open.size()), k});
-      text.remove(d, open.size());
+      from = q + close.size();
+      if (answer == 0) continue;
+      sink({MarkupStep::Format, at, closeAt - at, k});
+      sink({MarkupStep::RemoveClosing, closeAt, int(close.size()), k});
+      sink({MarkupStep::RemoveOpening, at, int(open.size()), k});
+      gone.push_back({d, open.size()});
+      gone.push_back({q, close.size()});
+      removed += open.size() + close.size();
       ++count;
-      from = q - open.size();
     }
+    if (stop) {
+      if (stopped) *stopped = true;
+      return count;
+    }
+    if (gone.empty()) continue;
+    QString next;
+    next.reserve(text.size() - removed);
+    qsizetype kept = 0;
+    for (const auto &[where, length] : gone) {
+      next += QStringView(text).mid(kept, where - kept);
+      kept = where + length;
+    }
+    next += QStringView(text).mid(kept);
+    text = std::move(next);
   }
   return count;
 }

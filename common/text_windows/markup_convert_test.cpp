@@ -46,6 +46,67 @@ TEST(MarkupScan, CodesGoAndTheTextBetweenThemStays) {
   }
 }
 
+// The pair-by-pair scan as plainly as it can be put: each instance taken
+// out of a copy of the text before the next is looked for.
+QList<MarkupStep> pairByPairByRemoving(const QString &source, const std::function<int(int, int)> &ask) {
+  QList<MarkupStep> steps;
+  QString text = source;
+  for (int k = 0; k < kMarkupKinds; ++k) {
+    const QString open = markupOpeningCode(k), close = markupClosingCode(k);
+    qsizetype from = 0;
+    for (;;) {
+      const qsizetype d = text.indexOf(open, from);
+      const qsizetype q = d < 0 ? -1 : text.indexOf(close, d + open.size());
+      if (q < 0) break;
+      const int answer = ask(int(d), int(q - d));
+      if (answer < 0) return steps;
+      if (answer == 0) {
+        from = q + close.size();
+        continue;
+      }
+      steps.append({MarkupStep::Format, int(d), int(q - d), k});
+      steps.append({MarkupStep::RemoveClosing, int(q), int(close.size()), k});
+      text.remove(q, close.size());
+      steps.append({MarkupStep::RemoveOpening, int(d), int(open.size()), k});
+      text.remove(d, open.size());
+      from = q - open.size();
+    }
+  }
+  return steps;
+}
+
+TEST(MarkupScan, PairByPairStepsAreThoseOfRemovingEachPairInTurn) {
+  const char *texts[] = {
+      "<B>a</B> <B>b</B><B></B>c</B>",
+      "<B><B>x</B></B> <I>i<B>b</I>j</B>",
+      "<<B>x</B>B>y</B> <B>x<</B>B>z</B>",
+      "<H1>t</H1>\n<H2><I>u</I></H2><SUP>1</SUP><SUB>2</SUB><S>s</S><U>u</U>",
+      "</I><I>open <I>twice</I></I> end",
+      "<SUP><SUB>a</SUP></SUB> <B>",
+  };
+  // Every instance taken; every other one left; the run stopped at the third.
+  const std::function<int(int, int)> answers[] = {
+      [](int, int) { return 1; },
+      [n = 0](int, int) mutable { return ++n % 2; },
+      [n = 0](int, int) mutable { return ++n == 3 ? -1 : 1; },
+  };
+  for (const char *t : texts)
+    for (const std::function<int(int, int)> &answer : answers) {
+      const QString text = QString::fromUtf8(t);
+      std::function<int(int, int)> mine = answer, theirs = answer;
+      QList<MarkupStep> steps;
+      scanMarkupPairByPair(text, 0, kMarkupKinds - 1, mine, [&steps](const MarkupStep &s) { steps.append(s); });
+      const QList<MarkupStep> expected = pairByPairByRemoving(text, theirs);
+      ASSERT_EQ(steps.size(), expected.size()) << t;
+      for (qsizetype i = 0; i < steps.size(); ++i) {
+        EXPECT_EQ(steps[i].what, expected[i].what) << t << " step " << i;
+        EXPECT_EQ(steps[i].position, expected[i].position) << t << " step " << i;
+        EXPECT_EQ(steps[i].length, expected[i].length) << t << " step " << i;
+        EXPECT_EQ(steps[i].kind, expected[i].kind) << t << " step " << i;
+      }
+    }
+}
+
 TEST(MarkupScan, AClosingCodeFormatsFromTheMostRecentOpeningCode) {
   // a, b, c with <B> before a, <I> before b, </I> after b, </B> after c.
   QList<MarkupStep> formats;

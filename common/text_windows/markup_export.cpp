@@ -216,6 +216,11 @@ MarkupCounts convertMarkup(QTextDocument &doc, const WordMarkupOptions &options,
       {4, [](QTextCharFormat &f) { f.setVerticalAlignment(QTextCharFormat::AlignSuperScript); }},
       {5, [](QTextCharFormat &f) { f.setVerticalAlignment(QTextCharFormat::AlignSubScript); }},
   };
+  // One edit block for the pairs: a cursor placed outside one measures
+  // its place on the laid-out line, which lays out every paragraph a pair
+  // is in once per pair.
+  QTextCursor edit(&doc);
+  edit.beginEditBlock();
   for (const auto &[kind, set] : styles)
     if (kind != 3 || options.strikeThrough)
       counts.formatted += convertKind(
@@ -246,6 +251,7 @@ MarkupCounts convertMarkup(QTextDocument &doc, const WordMarkupOptions &options,
           range.mergeCharFormat(f);
         });
   }
+  edit.endEditBlock();
   return counts;
 }
 

@@ -1,7 +1,10 @@
 // Generated 8,000 x 6,000 JPEG and PNG pictures opened in VH_Pagewright's
 // picture window fitted to 1,600 x 1,000, beside djpeg -scale 1/4 (JPEG)
 // and ImageMagick's convert -resize 1600x1000 (PNG) on the same files, in
-// one run with the rounds interleaved (5 rounds).
+// one run with the rounds interleaved: 15 rounds of the JPEG pair (a job
+// of under 100 ms, where five rounds gave a median of start-up noise), then
+// 5 of the PNG pair.  Both JPEG sides decode at one quarter, 2000 x 1500;
+// ours then scales that to the 1333 x 1000 shown.
 //
 //   ./vh bench picture_window_bench
 
@@ -92,7 +95,7 @@ int main(int argc, char *argv[]) {
   // Warms the file cache for every side.
   open(jpeg)();
   open(png)();
-  vh::bench::Rounds rounds;
+  vh::bench::Rounds rounds, pngRounds;
   const QString mineJpeg = QStringLiteral("picture window, JPEG opened and fitted");
   const QString mineHpng = QStringLiteral("picture window, PNG opened and fitted");
   const QString theirJpeg = QStringLiteral("djpeg -scale 1/4 -outfile /dev/null");
@@ -100,15 +103,17 @@ int main(int argc, char *argv[]) {
   rounds.add(mineJpeg, open(jpeg));
   rounds.add(theirJpeg, run(djpeg, {QStringLiteral("-scale"), QStringLiteral("1/4"), QStringLiteral("-outfile"),
                                     QStringLiteral("/dev/null"), jpeg}));
-  rounds.add(mineHpng, open(png));
-  rounds.add(theirPng, run(convert, {png, QStringLiteral("-resize"), QStringLiteral("1600x1000"), QStringLiteral("null:")}));
-  rounds.run(5);
+  pngRounds.add(mineHpng, open(png));
+  pngRounds.add(theirPng, run(convert, {png, QStringLiteral("-resize"), QStringLiteral("1600x1000"), QStringLiteral("null:")}));
+  rounds.run(15);
   rounds.printTimes();
   rounds.printRatio(mineJpeg, theirJpeg);
-  rounds.printRatio(mineHpng, theirPng);
+  pngRounds.run(5);
+  pngRounds.printTimes();
+  pngRounds.printRatio(mineHpng, theirPng);
   std::printf("fitted pictures shown: %d\n", shown);
   std::printf("ratio picture_window_jpeg_vs_djpeg %.3f\n", rounds.ratio(mineJpeg, theirJpeg));
-  std::printf("ratio picture_window_png_vs_convert %.3f\n", rounds.ratio(mineHpng, theirPng));
+  std::printf("ratio picture_window_png_vs_convert %.3f\n", pngRounds.ratio(mineHpng, theirPng));
   vh::pagewright::frmViewImage::setRunner({});
   vh::Host::current().setMainWindow(nullptr);
   return 0;

@@ -7,6 +7,7 @@
 // (at least 5).
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -15,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/documents/text_format.h"
@@ -87,6 +89,38 @@ int main(int argc, char *argv[]) {
     if (c.footnotes != 500 || c.tagPairs + c.headings != 5000) std::exit(6);
     if (!vh::saveTextDocument(converted, vh::textformat::Rtf, doc, {}).ok) std::exit(7);
   };
+  if (qEnvironmentVariableIsSet("WORD_EXPORT_BENCH_PARTS")) {
+    for (int i = 0; i < 3; ++i) {
+      QElapsedTimer t;
+      t.start();
+      QTextDocument doc;
+      if (!vh::loadTextDocument(source, vh::textformat::Rtf, &doc).ok) return 5;
+      const qint64 loaded = t.nsecsElapsed();
+      std::unique_ptr<QTextDocument> copy(doc.clone());
+      const qint64 cloned = t.nsecsElapsed();
+      vh::scribe::WordExportOptions o;
+      o.removeTocMarkers = true;
+      vh::scribe::ConvertMarkupForExport(*copy, o);
+      const qint64 converted_ = t.nsecsElapsed();
+      if (!vh::saveTextDocument(converted, vh::textformat::Rtf, *copy, {}).ok) return 7;
+      const qint64 saved = t.nsecsElapsed();
+      std::printf("load %.1f  clone %.1f  convert %.1f  save %.1f ms\n", loaded / 1e6, (cloned - loaded) / 1e6,
+                  (converted_ - cloned) / 1e6, (saved - converted_) / 1e6);
+    }
+    return 0;
+  }
+  // WORD_EXPORT_BENCH_KEEP=<folder>: the source and the converted RTF are
+  // left there to compare, and no rounds are run.
+  if (const QString keep = qEnvironmentVariable("WORD_EXPORT_BENCH_KEEP"); !keep.isEmpty()) {
+    conversion();
+    QDir().mkpath(keep);
+    QFile::remove(keep + QStringLiteral("/source.rtf"));
+    QFile::remove(keep + QStringLiteral("/converted.rtf"));
+    return QFile::copy(source, keep + QStringLiteral("/source.rtf")) &&
+                   QFile::copy(converted, keep + QStringLiteral("/converted.rtf"))
+               ? 0
+               : 10;
+  }
   vh::bench::Rounds bench;
   bench.add(ours, [&] {
     conversion();

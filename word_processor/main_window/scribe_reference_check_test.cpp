@@ -13,7 +13,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -83,6 +87,7 @@ TEST_F(ScribeReferenceCheckTest, AllChecksInOneGoFillTheFourListsAndSumUp) {
   frmVeryShortText::setRunner([&](frmVeryShortText &s) { summary = s.txtVeryShortString->text(); });
   PromptRecorder::current().clear();
   PromptRecorder::current().queueAnswer(mb::Yes);  // the cursor is between body and references
+  const QSizeF pageBefore = w->rtfText->document()->pageSize();
   QTest::keyClick(w, Qt::Key_F11, Qt::ControlModifier);
   EXPECT_EQ(texts(w->lvRefsInText), (QStringList{"Alder 2003", "Birch and Cedar 2004a", "Elm 1999"}));
   EXPECT_EQ(texts(w->lvReferenceItems), (QStringList{"Alder J 2003", "Birch K and L Cedar 2004a", "Dogwood M 2001"}));
@@ -107,6 +112,35 @@ TEST_F(ScribeReferenceCheckTest, AllChecksInOneGoFillTheFourListsAndSumUp) {
   w->rtfText->setSelLength(3);
   EXPECT_EQ(w->rtfText->textBkColor(), 0x0000FF);
   EXPECT_EQ(w->rtfText->foreColor(), 0xFFFFFF);
+  // The marks leave the pane's page as it was, and its text is laid out
+  // again to its end when that is asked for.
+  QTextDocument *d = w->rtfText->document();
+  EXPECT_EQ(d->pageSize(), pageBefore);
+  EXPECT_GT(d->documentLayout()->blockBoundingRect(d->lastBlock()).height(), 0);
+  EXPECT_GT(d->documentLayout()->blockBoundingRect(d->findBlock(extra->text(1).toInt())).height(), 0);
+}
+
+TEST_F(ScribeReferenceCheckTest, MarkingALongTextKeepsItsViewInPlace) {
+  TextControl pane;
+  pane.resize(600, 400);
+  QString text;
+  for (int i = 0; i < 3000; ++i) text += QStringLiteral("Line %1 of a long text (Alder 2003).\r\n").arg(i);
+  pane.setTextAtStart(text);
+  pane.show();
+  QScrollBar *bar = pane.editor()->verticalScrollBar();
+  QTextDocument *d = pane.document();
+  d->documentLayout()->blockBoundingRect(d->lastBlock());
+  QApplication::processEvents();
+  bar->setValue(bar->maximum() / 2);
+  const int top = bar->value();
+  ASSERT_GT(top, 0);
+  QList<std::pair<int, int>> finds;
+  for (int i = 0; i < 3000; ++i) finds.append({int(text.indexOf(QStringLiteral("Alder"), i * 37)), 10});
+  MarkStretches(pane, finds, -1, 0x00FFFF);
+  EXPECT_EQ(bar->value(), top);
+  pane.setSelStart(finds[1500].first);
+  pane.setSelLength(3);
+  EXPECT_EQ(pane.textBkColor(), 0x00FFFF);
 }
 
 TEST_F(ScribeReferenceCheckTest, FootnotesGoInAtTheDividingPositionOnce) {

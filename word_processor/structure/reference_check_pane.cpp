@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QKeyEvent>
 #include <QMenu>
@@ -29,6 +30,18 @@
 #include "word_processor/structure/reference_check_window.h"
 
 namespace vh::scribe {
+
+void MarkStretches(TextControl &text, const QList<std::pair<int, int>> &stretches, long fore, long back) {
+  if (stretches.isEmpty()) return;
+  // Without a page the document's layout only forgets the paragraphs that
+  // change; given its page back, it lays the whole text out from the start
+  // in steps between events, the visible part first when it is painted.
+  QTextDocument *document = text.document();
+  const QSizeF page = document->pageSize();
+  document->setPageSize(QSizeF(0, 0));
+  text.colourRanges(stretches, fore, back);
+  document->setPageSize(page);
+}
 
 namespace {
 constexpr int kRcCallerCode = 47, kRcUnicodeCallerCode = 25;

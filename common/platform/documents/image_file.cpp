@@ -162,7 +162,7 @@ ImageHeader readImageHeader(const QString &path) {
   return h;
 }
 
-std::optional<QImage> decodeImage(const QString &path, QSize within, QString *error) {
+std::optional<QImage> decodeImage(const QString &path, QSize within, QString *error, Qt::AspectRatioMode aspect) {
   QImageReader reader(path);
   prepareReader(reader);
   const QSize own = reader.size();
@@ -171,7 +171,7 @@ std::optional<QImage> decodeImage(const QString &path, QSize within, QString *er
     return std::nullopt;
   }
   if (within.isValid() && own.isValid() && (own.width() > within.width() || own.height() > within.height())) {
-    QSize scaled = own.scaled(within, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    QSize scaled = own.scaled(within, aspect).expandedTo(QSize(1, 1));
     if (reader.format() == "jpeg")
       if (auto image = decodeJpegScaled(path, own, scaled)) return image;
     reader.setScaledSize(scaled);

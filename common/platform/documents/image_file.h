@@ -31,8 +31,10 @@ struct ImageHeader {
 ImageHeader readImageHeader(const QString &path);
 
 // Decodes the picture; with a valid `within` smaller than the picture, at
-// that size (aspect kept).  nullopt with the reason on failure.
-std::optional<QImage> decodeImage(const QString &path, QSize within = QSize(), QString *error = nullptr);
+// that size (aspect kept, or with IgnoreAspectRatio at exactly that size).
+// nullopt with the reason on failure.
+std::optional<QImage> decodeImage(const QString &path, QSize within = QSize(), QString *error = nullptr,
+                                  Qt::AspectRatioMode aspect = Qt::KeepAspectRatio);
 
 QString imageTooLargeText(const QString &path, const QSize &size);
 

@@ -103,6 +103,20 @@ TEST_F(ImageFileTest, ALargePictureIsDecodedAtTheSizeItIsShown) {
   EXPECT_EQ(decodeImage(path("big.jpg"))->size(), QSize(800, 600));
 }
 
+TEST_F(ImageFileTest, AStretchedPictureIsDecodedAtExactlyTheSizeAsked) {
+  ASSERT_TRUE(sample(800, 600).save(path("wide.jpg"), "JPEG"));
+  ASSERT_TRUE(sample(800, 600).convertToFormat(QImage::Format_Grayscale8).save(path("grey.jpg"), "JPEG"));
+  ASSERT_TRUE(sample(800, 600).save(path("wide.png"), "PNG"));
+  for (const char *name : {"wide.jpg", "grey.jpg", "wide.png"}) {
+    const std::optional<QImage> stretched =
+        decodeImage(path(QString::fromLatin1(name)), QSize(300, 100), nullptr, Qt::IgnoreAspectRatio);
+    ASSERT_TRUE(stretched) << name;
+    EXPECT_EQ(stretched->size(), QSize(300, 100)) << name;
+  }
+  // Wider than the picture and less high: stretched one way, shrunk the other.
+  EXPECT_EQ(decodeImage(path("wide.jpg"), QSize(900, 100), nullptr, Qt::IgnoreAspectRatio)->size(), QSize(900, 100));
+}
+
 // The reduced decode must show what Qt's own reader shows at that size:
 // the same picture, the same size, colours within a few levels.
 TEST_F(ImageFileTest, AReducedJpegShowsWhatTheFullReaderShows) {

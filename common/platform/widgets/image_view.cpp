@@ -178,7 +178,9 @@ QImage ImageView::shownPicture() {
   if (cache_.size() == drawn) return cache_;
   if (!full_.isNull()) {
     cache_ = full_.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  } else if (auto image = decodeImage(path_, drawn, &error_)) {
+  } else if (auto image = decodeImage(path_, drawn, &error_, Qt::IgnoreAspectRatio)) {
+    // Straight at the size drawn, stretched or not: one scaling, not a
+    // second one from the aspect-kept size.
     cache_ = image->size() == drawn ? *image : image->scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
   return cache_;
