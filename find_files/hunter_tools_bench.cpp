@@ -13,6 +13,8 @@
 //     many folders into one, through the copy window's run (whole copies
 //     with their times kept), beside cp --preserve=timestamps with the same
 //     files; both sides empty the target first.
+// Our sides are this program started again, built on VH_Hunter's library
+// and loading at its start what VH_Hunter loads.
 // Goal: ratio <= 1.0 for each.  Usage: hunter_tools_bench [folder]; needs
 // python3, find, cp and sh.
 

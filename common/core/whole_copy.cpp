@@ -126,15 +126,15 @@ WholeCopyResult copyWholeFile(const QString &source, const QString &target) {
       r.error = systemError(errno);
       return r;
     }
-    // A new target is copied into a file without a name in its folder,
+    // The copy is made in a file without a name in the target's folder,
     // which gets the target's name only once it is complete: one entry is
     // made in the folder and none renamed, and nothing half-written ever
-    // shows.  An existing target is replaced by a whole copy made beside
-    // it under a temporary name.
+    // shows.  Whether a target is there already is not asked first (a look-up
+    // of its path for every file): the naming tells, and an existing target
+    // is then replaced by the whole copy, named beside it first.
     int out = -1;
     bool unnamed = false;
-    struct stat existing {};
-    if (unnamedFilesLinkable() && ::lstat(to.constData(), &existing) != 0 && errno == ENOENT) {
+    if (unnamedFilesLinkable()) {
       out = ::open(folderOf(to).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, before.st_mode & 07777);
       unnamed = out >= 0;
     }
@@ -204,9 +204,12 @@ WholeCopyResult copyWholeFile(const QString &source, const QString &target) {
         r.ok = true;
         return r;
       }
-      // The target came into being meanwhile: the copy takes its place as
-      // it would take an existing one's.
-      if (errno != EEXIST || linkUnnamed(out, temporaryName().constData()) != 0) return fail(systemError(errno));
+      // An existing target: the copy takes its name beside it and then
+      // its place.  (A temporary of an earlier copy that stopped half-way
+      // is put aside first.)
+      if (errno != EEXIST) return fail(systemError(errno));
+      ::unlink(temporaryName().constData());
+      if (linkUnnamed(out, temporary.constData()) != 0) return fail(systemError(errno));
       unnamed = false;
     }
     ::close(in);
