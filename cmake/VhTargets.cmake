@@ -88,20 +88,6 @@ function(_vh_automoc_if_needed t)
   set_target_properties(${t} PROPERTIES AUTOMOC ${needed})
 endfunction()
 
-# An executable names Qt's three base libraries before any other shared
-# library, so that the dynamic loader, which looks each symbol up in the
-# libraries in the order they are named, finds the Qt symbols (most of
-# every program's and library's relocations) at the first places it looks,
-# not after the dozens of libraries a program links before them.  The
-# loader's start-up work of VH_Hunter fell by about a third so.
-# (Named as link options, which come before the link line's objects:
-# CMake would move libraries named among the others behind every library
-# that builds on them.)
-function(_vh_qt_libraries_first t)
-  target_link_options(${t} PRIVATE
-    $<TARGET_LINKER_FILE:Qt6::Widgets> $<TARGET_LINKER_FILE:Qt6::Gui> $<TARGET_LINKER_FILE:Qt6::Core>)
-endfunction()
-
 function(vh_setup_target t)
   target_compile_options(${t} PRIVATE ${VH_WARNINGS})
   target_include_directories(${t} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -159,7 +145,6 @@ endfunction()
 # suite lie, in the build's tests folder.
 function(_vh_test_binary t)
   vh_setup_target(${t})
-  _vh_qt_libraries_first(${t})
   target_compile_options(${t} PRIVATE ${VH_TEST_OPTIONS})
   vh_pch_for_tests(${t})
   target_link_libraries(${t} PRIVATE vh_testing)
@@ -198,7 +183,6 @@ function(vh_library name)
     get_filename_component(pn ${p} NAME_WE)
     add_executable(${pn} ${p})
     vh_setup_target(${pn})
-    _vh_qt_libraries_first(${pn})
     vh_pch(${pn})
     target_link_libraries(${pn} PRIVATE ${name})
     set_target_properties(${pn} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
@@ -266,7 +250,6 @@ function(vh_library name)
     get_filename_component(bn ${b} NAME_WE)
     add_executable(${bn} EXCLUDE_FROM_ALL ${b})
     vh_setup_target(${bn})
-    _vh_qt_libraries_first(${bn})
     vh_pch(${bn})
     target_link_libraries(${bn} PRIVATE ${name})
     set_target_properties(${bn} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
@@ -311,7 +294,6 @@ function(vh_program name)
   cmake_parse_arguments(A "" "FOLDER" "DEPS;SETTINGS_DEPS" ${ARGN})
   add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
   vh_setup_target(${name})
-  _vh_qt_libraries_first(${name})
   vh_pch(${name})
   _vh_existing(deps ${A_DEPS})
   target_link_libraries(${name} PRIVATE ${deps})
@@ -325,7 +307,6 @@ function(vh_program name)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/default_settings.cpp)
     add_executable(${name}_default_settings ${CMAKE_CURRENT_SOURCE_DIR}/default_settings.cpp)
     vh_setup_target(${name}_default_settings)
-    _vh_qt_libraries_first(${name}_default_settings)
     vh_pch(${name}_default_settings)
     if(A_SETTINGS_DEPS)
       _vh_existing(settings_deps ${A_SETTINGS_DEPS})

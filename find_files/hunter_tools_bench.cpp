@@ -94,7 +94,8 @@ QStringList notesFinds(const QString &root) {
 
 // Our copy side: the run of the copy window on files of many folders.
 int copy(const QString &listFile, const QString &target) {
-  QDir(target).removeRecursively();
+  // Emptied as the peer's rm -rf empties its target.
+  vh::bench::removeTree(target);
   if (!QDir().mkpath(target)) return 1;
   QFile list(listFile);
   if (!list.open(QIODevice::ReadOnly)) return 1;
