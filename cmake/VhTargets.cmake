@@ -44,7 +44,7 @@ function(_vh_glob_sources out_lib out_tests out_benches out_fuzz out_probes out_
       list(APPEND probes ${f})
     elseif(n MATCHES "_screenshot\\.cpp$")
       list(APPEND screenshots ${f})
-    elseif(n STREQUAL "main.cpp" OR n STREQUAL "default_settings.cpp")
+    elseif(n STREQUAL "main.cpp" OR n STREQUAL "default_settings.cpp" OR n MATCHES "_plugin\\.cpp$")
     else()
       list(APPEND lib ${f})
     endif()
@@ -267,6 +267,20 @@ function(vh_library name)
       set_target_properties(${fn} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
     endforeach()
   endif()
+endfunction()
+
+# vh_module(<name> <source> DEPS <targets...>)
+# A module the programs load while they run (QLibrary), not at their start:
+# the folder's <file>_plugin.cpp, laid out as <build>/suite/lib/<name>.so.
+# It links only DEPS (Qt modules), never the suite's static libraries, so
+# that it holds no second copy of their code and state; what it needs of
+# them it is handed when called.
+function(vh_module name source)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  add_library(${name} MODULE ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+  vh_setup_target(${name})
+  target_link_libraries(${name} PRIVATE ${A_DEPS})
+  set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${VH_SUITE_DIR}/lib)
 endfunction()
 
 # vh_program(<name> FOLDER <relative program folder> DEPS <targets...>

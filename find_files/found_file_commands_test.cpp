@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -30,6 +32,7 @@
 #include "common/file_dialogs/file_date_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/quick_view/local_page_loader.h"
 #include "common/quick_view/quick_view_box.h"
 #include "common/testing/program_folder_fixture.h"
 #include "find_files/folder_file_views.h"
@@ -671,6 +674,53 @@ TEST_F(FoundFileCommandsTest, TheQuickViewPaneShowsTheCurrentFindAndAsksBeforeAn
   EXPECT_FALSE(w.QuickViewFrame->isVisible());
   w.RunListBarEntry(1);
   EXPECT_TRUE(w.QuickViewFrame->isVisible());
+}
+
+}  // namespace
+}  // namespace vh::hunter
+
+namespace vh::hunter {
+namespace {
+
+// The box's page view comes from a module loaded with the first page; a
+// module that cannot be loaded is told and leaves the box's other views.
+TEST_F(FoundFileCommandsTest, AFoundPageIsShownInTheQuickViewPaneOnceItsModuleIsLoadedAndAMissingModuleIsTold) {
+  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  QFile page(root + "/A/page notes.htm");
+  ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+  page.write("<html><head><title>static</title></head><body>notes<script>document.title='script'</script></body></html>");
+  page.close();
+  frmHunter w;
+  start(w);
+  QTest::keyClick(w.ListView1, Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_TRUE(w.QuickViewFrame->isVisible());
+  const auto show = [&](const QString &relative) {
+    w.ListView1->setCurrentIndex(w.foundFiles().index(rowOf(w, relative), 0));
+    w.ShowCurrentTextFile();
+  };
+
+  // A module path below a regular file: no module can be there.
+  setLocalPageModuleForTests(root + "/A/notes.txt/vh_local_page.so");
+  show("A/page notes.htm");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This page cannot be shown here:\r\n\r\n" + root + "/A/page notes.htm\r\n\r\n"))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(w.QuickViewFrame->WebBrowser1, nullptr);
+  show("A/notes.txt");
+  EXPECT_TRUE(w.QuickViewFrame->showsText());
+
+  // The suite's module: the page, with no script run.
+  prompts().clear();
+  setLocalPageModuleForTests(QString());
+  show("A/page notes.htm");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  QWidget *shown = w.QuickViewFrame->views->currentWidget();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->objectName(), "WebBrowser1");
+  EXPECT_TRUE(shown->inherits("QWebEngineView"));
+  QSignalSpy finished(shown, SIGNAL(loadFinished(bool)));
+  ASSERT_TRUE(finished.wait(10000));
+  EXPECT_EQ(shown->property("title").toString(), "static") << "no script runs in the box";
 }
 
 }  // namespace

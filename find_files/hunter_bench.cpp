@@ -14,8 +14,10 @@
 // path, the plainest listing with size and date a user would ask find
 // for).  The same two searches run once more with the list sorted by name
 // from its first rows on, as after a header click, so that every later
-// batch is placed by the sort.  Goals: "*.*" at most 0.5 x find, a name
-// fragment at most 1.0 x, sorted or not.
+// batch is placed by the sort.  Our side is built on the program's own
+// library and loads at its start what VH_Hunter loads (the page engine
+// only with the QuickView box's first page, so in neither).  Goals: "*.*"
+// at most 0.5 x find, a name fragment at most 1.0 x, sorted or not.
 // Usage: hunter_bench [folder]; needs find (findutils).
 
 #include <QCoreApplication>

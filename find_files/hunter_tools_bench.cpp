@@ -13,6 +13,8 @@
 //     many folders into one, through the copy window's run (whole copies
 //     with their times kept), beside cp --preserve=timestamps with the same
 //     files; both sides empty the target first.
+// Our sides are this program started again, built on VH_Hunter's library
+// and loading at its start what VH_Hunter loads.
 // Goal: ratio <= 1.0 for each.  Usage: hunter_tools_bench [folder]; needs
 // python3, find, cp and sh.
 
@@ -92,7 +94,8 @@ QStringList notesFinds(const QString &root) {
 
 // Our copy side: the run of the copy window on files of many folders.
 int copy(const QString &listFile, const QString &target) {
-  QDir(target).removeRecursively();
+  // Emptied as the peer's rm -rf empties its target.
+  vh::bench::removeTree(target);
   if (!QDir().mkpath(target)) return 1;
   QFile list(listFile);
   if (!list.open(QIODevice::ReadOnly)) return 1;

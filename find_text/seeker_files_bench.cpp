@@ -73,7 +73,8 @@ int branch(const QString &root) {
 }
 
 int copy(const QString &root, const QString &target) {
-  QDir(target).removeRecursively();
+  // Emptied as the peer's rm -rf empties its target.
+  vh::bench::removeTree(target);
   if (!QDir().mkpath(target)) return 1;
   vh::CopyMoveJob job;
   job.mode = 1;

@@ -4,7 +4,6 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/program_start.h"
 #include "common/platform/system/suite_paths.h"
-#include "common/web_view/web_engine_start.h"
 #include "common/text_windows/input_box.h"
 #include "text_tool/document/doc_form.h"
 #include "text_tool/frame/main_window.h"
@@ -13,7 +12,7 @@
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
-  vh::prepareWebEngine();  // the tile view's large view shows pages
+  vh::prepareForWebPages();  // the tile view's large view shows pages
   QApplication app(argc, argv);
   vh::setInputPresenter([](const vh::InputRequest &request, QWidget *parent) {
     return vh::presentInputBox(request, parent);

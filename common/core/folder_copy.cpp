@@ -178,7 +178,7 @@ FolderCopyOutcome copyFolderTree(const QString &source, const QString &target, F
     for (const WalkedFile &file : folder.files) {
       const QString path = folder.path + QLatin1Char('/') + file.name;
       if (callbacks.reached) callbacks.reached(path);
-      const WholeCopyResult copied = copyWholeFile(copyFolders, file.name, madeNow);
+      const WholeCopyResult copied = copyWholeFile(copyFolders, file.name);
       if (copied.ok)
         ++out.filesCopied;
       else

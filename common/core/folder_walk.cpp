@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "common/platform/system/wildcard.h"
 
@@ -39,6 +41,52 @@ bool folderListLess(const QString &a, const QString &b) {
 }
 
 namespace {
+
+// The first eight characters of a name folded as folderListLess folds
+// ASCII, one byte each from the top (a shorter name padded with zeros,
+// which no name holds), or nothing when one of them is not ASCII.  Two
+// names with keys that differ are ordered by them as folderListLess orders
+// them; only names alike in their first eight characters are compared
+// whole.  A large folder sorts in a fraction of the time.
+std::optional<quint64> foldedPrefixKey(const QString &name) {
+  quint64 key = 0;
+  const qsizetype n = std::min<qsizetype>(name.size(), 8);
+  for (qsizetype i = 0; i < 8; ++i) {
+    quint64 c = 0;
+    if (i < n) {
+      const char16_t u = name[i].unicode();
+      if (u >= 128) return std::nullopt;
+      c = u >= u'A' && u <= u'Z' ? u + 32 : u;
+    }
+    key = (key << 8) | c;
+  }
+  return key;
+}
+
+// Sorts `items` in folderListLess order of their names.
+template <typename T, typename NameOf>
+void sortInFolderListOrder(QList<T> &items, NameOf nameOf) {
+  if (items.size() < 2) return;
+  struct Keyed {
+    quint64 key;
+    bool keyed;
+    qsizetype at;
+  };
+  std::vector<Keyed> order;
+  order.reserve(size_t(items.size()));
+  for (qsizetype i = 0; i < items.size(); ++i) {
+    const std::optional<quint64> key = foldedPrefixKey(nameOf(items.at(i)));
+    order.push_back({key.value_or(0), key.has_value(), i});
+  }
+  std::sort(order.begin(), order.end(), [&](const Keyed &a, const Keyed &b) {
+    if (a.keyed && b.keyed && a.key != b.key) return a.key < b.key;
+    return folderListLess(nameOf(items.at(a.at)), nameOf(items.at(b.at)));
+  });
+  QList<T> sorted;
+  sorted.reserve(items.size());
+  for (const Keyed &k : order) sorted.push_back(std::move(items[k.at]));
+  items = std::move(sorted);
+}
 
 QString childPath(const QString &folder, const QString &name) {
   if (folder.endsWith(QLatin1Char('/'))) return folder + name;
@@ -90,11 +138,10 @@ class Walker {
     ++result_.foldersVisited;
 
     if (!options_.unordered) {
-      std::sort(listing.subfolders.begin(), listing.subfolders.end(), folderListLess);
+      sortInFolderListOrder(listing.subfolders, [](const QString &name) -> const QString & { return name; });
       if (options_.subfolderOrder == SubfolderOrder::NameDescending)
         std::reverse(listing.subfolders.begin(), listing.subfolders.end());
-      std::sort(listing.files.begin(), listing.files.end(),
-                [](const WalkedFile &a, const WalkedFile &b) { return folderListLess(a.name, b.name); });
+      sortInFolderListOrder(listing.files, [](const WalkedFile &f) -> const QString & { return f.name; });
     }
 
     WalkedFolder visited;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <atomic>
 
 #include <fcntl.h>
@@ -53,6 +54,44 @@ TEST(FolderListLess, CaseIgnoredFirstThenByCase) {
     const QString a = QString::fromUtf16(c.a), b = QString::fromUtf16(c.b);
     EXPECT_EQ(folderListLess(a, b), c.less) << a.toStdString() << " < " << b.toStdString();
   }
+}
+
+// A folder's names come in folderListLess order, names alike in their
+// first characters, a name that begins another, case, letters outside
+// ASCII and marks between the capitals and the small letters among them.
+TEST_F(FolderWalkTest, AFoldersNamesComeInTheFolderListOrderHoweverAlikeTheyBegin) {
+  const QStringList names = {
+      "ReadMe.txt", "README.txt", "readme.txt", "readme.tx", "readme", "Read",  "read_me.txt", "read[me].txt",
+      "readmeA",    "readmea",    "readmeB",    "file0001.txt", "file00010.txt", "file0002.txt", "file001",
+      "File0001.TXT", u8"résumé.txt", u8"RÉSUMÉ.txt", u8"readmé.txt", u8"été",
+      "12345678", "1234567", "123456789", "Zebra", "_zebra", "zebra", "a", "B", "~tilde"};
+  const QString flat = path(QStringLiteral("flat"));
+  for (const QString &n : names) {
+    writeFile(QStringLiteral("flat/") + n, "x");
+    ASSERT_TRUE(QDir().mkpath(flat + QStringLiteral("/sub/") + n));
+  }
+  QStringList expected = names;
+  std::sort(expected.begin(), expected.end(), folderListLess);
+  FolderWalkOptions o;
+  QStringList files, folders;
+  walkFolderTree(flat, o, [&](const WalkedFolder &f) {
+    if (f.path == flat) {
+      for (const WalkedFile &file : f.files) files << file.name;
+    } else if (f.depth == 2) {
+      folders << QFileInfo(f.path).fileName();
+    }
+    return true;
+  });
+  EXPECT_EQ(files, expected);
+  EXPECT_EQ(folders, expected);
+  o.subfolderOrder = SubfolderOrder::NameDescending;
+  folders.clear();
+  walkFolderTree(flat, o, [&](const WalkedFolder &f) {
+    if (f.depth == 2) folders << QFileInfo(f.path).fileName();
+    return true;
+  });
+  std::reverse(expected.begin(), expected.end());
+  EXPECT_EQ(folders, expected);
 }
 
 TEST_F(FolderWalkTest, OrdersFoldersAndFilesAsTheCallerAsks) {

@@ -98,7 +98,7 @@ const QString &noRegularFileText() {
 // The copy itself.  `folder` is the target's folder, where an unnamed file
 // is made; `temporaryOf` gives the name of a temporary beside the target.
 WholeCopyResult copyAt(const Place &from, const Place &to, const Place &folder,
-                       const std::function<QByteArray()> &temporaryOf, bool targetAbsent) {
+                       const std::function<QByteArray()> &temporaryOf) {
   WholeCopyResult r;
   // Made only where a named temporary is needed (a link, an existing target).
   Place temporary{to.dir, {}};
@@ -151,16 +151,15 @@ WholeCopyResult copyAt(const Place &from, const Place &to, const Place &folder,
     ::utimensat(temporary.dir, temporary.name.constData(), times, AT_SYMLINK_NOFOLLOW);
     r.copiedSize = r.sourceSize;
   } else {
-    // A new target is copied into a file without a name in its folder,
+    // The copy is made in a file without a name in the target's folder,
     // which gets the target's name only once it is complete: one entry is
     // made in the folder and none renamed, and nothing half-written ever
-    // shows.  An existing target is replaced by a whole copy made beside
-    // it under a temporary name.
+    // shows.  Whether a target is there already is not asked first (a look-up
+    // of its path for every file): the naming tells, and an existing target
+    // is then replaced by the whole copy, named beside it first.
     int out = -1;
     bool unnamed = false;
-    struct stat existing {};
-    if (unnamedFilesLinkable() &&
-        (targetAbsent || (::fstatat(to.dir, to.name.constData(), &existing, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT))) {
+    if (unnamedFilesLinkable()) {
       out = ::openat(folder.dir, folder.name.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, before.st_mode & 07777);
       unnamed = out >= 0;
     }
@@ -232,9 +231,12 @@ WholeCopyResult copyAt(const Place &from, const Place &to, const Place &folder,
         r.ok = true;
         return r;
       }
-      // The target came into being meanwhile: the copy takes its place as
-      // it would take an existing one's.
-      if (errno != EEXIST || linkUnnamed(out, temporaryName()) != 0) return fail(systemError(errno));
+      // An existing target: the copy takes its name beside it and then
+      // its place.  (A temporary of an earlier copy that stopped half-way
+      // is put aside first.)
+      if (errno != EEXIST) return fail(systemError(errno));
+      ::unlinkat(to.dir, temporaryName().name.constData(), 0);
+      if (linkUnnamed(out, temporary) != 0) return fail(systemError(errno));
       unnamed = false;
     }
     ::close(in);
@@ -258,7 +260,7 @@ WholeCopyResult copyAt(const Place &from, const Place &to, const Place &folder,
 WholeCopyResult copyWholeFile(const QString &source, const QString &target) {
   const Place to{AT_FDCWD, QFile::encodeName(target)};
   return copyAt({AT_FDCWD, QFile::encodeName(source)}, to, {AT_FDCWD, folderOf(to.name)},
-                [&target] { return QFile::encodeName(temporaryBeside(target)); }, false);
+                [&target] { return QFile::encodeName(temporaryBeside(target)); });
 }
 
 CopyFolders::~CopyFolders() {
@@ -277,12 +279,11 @@ void CopyFolders::hold(Held &held, const QString &folder) {
 void CopyFolders::setSource(const QString &folder) { hold(source_, folder); }
 void CopyFolders::setTarget(const QString &folder) { hold(target_, folder); }
 
-WholeCopyResult copyWholeFile(const CopyFolders &folders, const QString &name, bool targetAbsent) {
-  return copyWholeFile(folders, name, name, targetAbsent);
+WholeCopyResult copyWholeFile(const CopyFolders &folders, const QString &name) {
+  return copyWholeFile(folders, name, name);
 }
 
-WholeCopyResult copyWholeFile(const CopyFolders &folders, const QString &name, const QString &targetName,
-                              bool targetAbsent) {
+WholeCopyResult copyWholeFile(const CopyFolders &folders, const QString &name, const QString &targetName) {
   const CopyFolders::Held &s = folders.source(), &t = folders.target();
   if (s.fd < 0 || t.fd < 0) {
     const auto joined = [](const QString &folder, const QString &file) {
@@ -293,8 +294,7 @@ WholeCopyResult copyWholeFile(const CopyFolders &folders, const QString &name, c
   }
   const QByteArray encoded = QFile::encodeName(targetName);
   return copyAt({s.fd, &name == &targetName ? encoded : QFile::encodeName(name)}, {t.fd, encoded},
-                {t.fd, QByteArrayLiteral(".")}, [&targetName] { return QFile::encodeName(temporaryName(targetName)); },
-                targetAbsent);
+                {t.fd, QByteArrayLiteral(".")}, [&targetName] { return QFile::encodeName(temporaryName(targetName)); });
 }
 
 QString copyTooSmallText(const QString &source, qint64 sourceSize, const QString &target, qint64 targetSize) {

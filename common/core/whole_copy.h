@@ -50,14 +50,10 @@ class CopyFolders {
 };
 
 // The file `name` of the source folder copied to the same name in the
-// target folder, as copyWholeFile does it.  `targetAbsent` tells that the
-// caller knows the target has no such file (a folder it has just made, a
-// look it has already taken): it spares one more look, and where it proves
-// wrong the copy still takes the existing file's place whole.
-WholeCopyResult copyWholeFile(const CopyFolders &folders, const QString &name, bool targetAbsent = false);
+// target folder, as copyWholeFile does it.
+WholeCopyResult copyWholeFile(const CopyFolders &folders, const QString &name);
 // The same with a name of its own for the copy.
-WholeCopyResult copyWholeFile(const CopyFolders &folders, const QString &name, const QString &targetName,
-                              bool targetAbsent);
+WholeCopyResult copyWholeFile(const CopyFolders &folders, const QString &name, const QString &targetName);
 
 // The error box of a copy shorter than its source, with both sizes.
 QString copyTooSmallText(const QString &source, qint64 sourceSize, const QString &target, qint64 targetSize);

@@ -13,10 +13,6 @@
 #include <QUrl>
 #include <QPdfView>
 #include <QResizeEvent>
-#include <QWebEngineProfile>
-#include <QWebEngineSettings>
-#include <QWebEngineUrlRequestInterceptor>
-#include <QWebEnginePage>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -33,8 +29,8 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/quick_view/local_page_loader.h"
 #include "common/text_windows/clipboard_viewer.h"
-#include "common/web_view/page_view.h"
 #include "common/core/name_endings.h"
 
 namespace vh {
@@ -44,15 +40,6 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
 QString nameOf(const QString &path) { return QFileInfo(path).fileName(); }
-
-// Every request of the box's pages passes here.
-class LocalOnlyFilter : public QWebEngineUrlRequestInterceptor {
- public:
-  using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
-  void interceptRequest(QWebEngineUrlRequestInfo &info) override {
-    if (!quickViewAllowsUrl(info.requestUrl())) info.block(true);
-  }
-};
 
 }  // namespace
 
@@ -272,7 +259,7 @@ bool QuickViewBox::showsText() const { return views->currentWidget() == textPage
 void QuickViewBox::clear() {
   ImageKit1->clear();
   if (pdfDocument) pdfDocument->close();
-  if (WebBrowser1) WebBrowser1->setUrl(QUrl(QStringLiteral("about:blank")));
+  if (WebBrowser1) loadLocalPage(WebBrowser1, QUrl(QStringLiteral("about:blank")));
   TXTextControl1->setText(QString());
   views->setCurrentWidget(textPage);
   setChanged(false);
@@ -352,23 +339,28 @@ void QuickViewBox::applyViewMode() {
   lblleftMargin->setPalette(p);
 }
 
+// A QWebEngineView is a QWidget at the same address; its header is the
+// page module's alone.
+QWidget *QuickViewBox::pageWidget() const { return reinterpret_cast<QWidget *>(WebBrowser1); }
+
 void QuickViewBox::showPage(const QString &path) {
   if (!WebBrowser1) {
     // A profile of the box's own: no script runs, nothing is fetched from a
-    // network, nothing is kept on disk.
-    auto *profile = new QWebEngineProfile(this);
-    profile->setUrlRequestInterceptor(new LocalOnlyFilter(profile));
-    QWebEngineSettings *settings = profile->settings();
-    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
-    WebBrowser1 = new PageView(views);
-    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-    WebBrowser1->setPage(new QWebEnginePage(profile, WebBrowser1));
-    views->addWidget(WebBrowser1);
+    // network, nothing is kept on disk.  The engine is loaded only now.
+    QString why;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WebBrowser1 = makeLocalPageView(views, this, &quickViewAllowsUrl, &why);
+    QApplication::restoreOverrideCursor();
+    if (!WebBrowser1) {
+      msgBox(QStringLiteral("This page cannot be shown here:") + kCrLf + kCrLf + path + kCrLf + kCrLf + why,
+             mb::OkOnly | mb::Critical);
+      return;
+    }
+    pageWidget()->setObjectName(QStringLiteral("WebBrowser1"));
+    views->addWidget(pageWidget());
   }
-  views->setCurrentWidget(WebBrowser1);
-  WebBrowser1->load(QUrl::fromLocalFile(path));
+  views->setCurrentWidget(pageWidget());
+  loadLocalPage(WebBrowser1, QUrl::fromLocalFile(path));
 }
 
 void QuickViewBox::showPdf(const QString &path) {

@@ -19,12 +19,12 @@ class QPdfDocument;
 class QPdfView;
 class QUrl;
 class QPushButton;
+class QWebEngineView;
 class QStackedWidget;
 
 namespace vh {
 
 class ImageView;
-class PageView;
 class TextButtonBar;
 class TextControl;
 class TextRuler;
@@ -91,8 +91,10 @@ class QuickViewBox : public QFrame {
   // enough to hold it whole (else it is the box's tooltip alone).
   QLabel *lblCaption;
   ImageView *ImageKit1;
-  // Made when the first page or PDF is shown: most runs never need them.
-  PageView *WebBrowser1 = nullptr;
+  // Made when the first page or PDF is shown: most runs never need them
+  // (the page view from a module loaded then, local_page_loader.h).
+  QWebEngineView *WebBrowser1 = nullptr;
+  QWidget *pageWidget() const;
   QPdfView *PDFViewer1 = nullptr;
   QPdfDocument *pdfDocument = nullptr;
   QStackedWidget *views;

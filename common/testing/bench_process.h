@@ -11,7 +11,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -60,5 +62,30 @@ inline ProcessRun runProcess(const QString &program, const QStringList &argument
   if (!r.ok) std::fprintf(stderr, "%s failed (status %d)\n", args.front().constData(), status);
   return r;
 }
+
+// Removes a folder and everything below it as `rm -rf` does: one unlink a
+// name, no file information read (a benchmark side that empties its target
+// as its peer's shell does).  False when something stays.
+inline bool removeTree(int parent, const char *name) {
+  if (::unlinkat(parent, name, 0) == 0 || errno == ENOENT) return true;
+  if (errno != EISDIR && errno != EPERM) return false;
+  const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  DIR *dir = ::fdopendir(fd);
+  if (!dir) {
+    ::close(fd);
+    return false;
+  }
+  bool all = true;
+  while (const dirent *e = ::readdir(dir)) {
+    const char *n = e->d_name;
+    if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0'))) continue;
+    if (!removeTree(::dirfd(dir), n)) all = false;
+  }
+  ::closedir(dir);
+  return ::unlinkat(parent, name, AT_REMOVEDIR) == 0 && all;
+}
+
+inline bool removeTree(const QString &path) { return removeTree(AT_FDCWD, path.toLocal8Bit().constData()); }
 
 }  // namespace vh::bench

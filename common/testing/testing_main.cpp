@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "common/platform/system/program_start.h"
 #include "common/testing/prompt_recorder.h"
 
 namespace {
@@ -42,6 +43,9 @@ class PromptRecorderInstaller : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char **argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // As a program that shows pages prepares the page engine: a window that
+  // loads it only with its first page finds it ready.
+  vh::prepareForWebPages();
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new PromptRecorderInstaller);

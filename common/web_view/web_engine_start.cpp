@@ -1,15 +1,10 @@
 #include "common/web_view/web_engine_start.h"
 
-#include <QCoreApplication>
-#include <unistd.h>
+#include "common/platform/system/program_start.h"
 
 namespace vh {
 
-void prepareWebEngine() {
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  if (::getuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-}
+void prepareWebEngine() { prepareForWebPages(); }
 
 QStringList originalArguments(int argc, char **argv) {
   QStringList arguments;

@@ -628,7 +628,7 @@ struct BackupRun::Impl {
           madeFolder = targetFolder;
           copyFolders.setSource(folder.path);
           copyFolders.setTarget(targetFolder);
-          const WholeCopyResult copied = copyWholeFile(copyFolders, f.name, !before.exists);
+          const WholeCopyResult copied = copyWholeFile(copyFolders, f.name);
           if (copied.vanished) {
             if (msgBox(QStringLiteral("Cannot find this file:\r\n\r\n") + source +
                            QStringLiteral("\r\n\r\nContinue with backup anyway?"),

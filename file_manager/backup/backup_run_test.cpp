@@ -352,23 +352,20 @@ TEST_F(BackupRunTest, ANewTargetIsNamedWholeWithOrWithoutTheRightToSearchEveryFo
 }
 
 // The copy between two held-open folders gives what the copy by paths
-// gives, whether the caller's word that the target is absent is right or
-// wrong, and without the right to name a file from its descriptor.
+// gives, over an existing target or none, and without the right to name a
+// file from its descriptor.
 TEST_F(BackupRunTest, ACopyBetweenHeldFoldersEndsAsTheCopyByPathDoes) {
-  struct Case {
-    bool targetThere, saidAbsent;
-  };
   int i = 0;
-  for (const Case &k : {Case{false, true}, Case{false, false}, Case{true, true}, Case{true, false}}) {
+  for (const bool targetThere : {false, true}) {
     const QString folder = d + QStringLiteral("/held%1").arg(++i);
     QDir().mkpath(folder);
-    if (k.targetThere) {
+    if (targetThere) {
       ASSERT_TRUE(test::makeBackupFile(folder + "/report.txt", "stale and longer", jan1));
     }
     CopyFolders folders;
     folders.setSource(c + "/Data");
     folders.setTarget(folder);
-    const WholeCopyResult r = copyWholeFile(folders, "report.txt", k.saidAbsent);
+    const WholeCopyResult r = copyWholeFile(folders, "report.txt");
     EXPECT_TRUE(r.ok) << i << ' ' << r.error.toStdString();
     EXPECT_EQ(r.copiedSize, 11) << i;
     EXPECT_EQ(test::readBackupFile(folder + "/report.txt"), "report text") << i;
@@ -384,14 +381,14 @@ TEST_F(BackupRunTest, ACopyBetweenHeldFoldersEndsAsTheCopyByPathDoes) {
   folders.setSource(c + "/Data");
   folders.setTarget(held);
   // A link is copied as the link, never the file it points to.
-  EXPECT_TRUE(copyWholeFile(folders, "alias.txt", true).ok);
+  EXPECT_TRUE(copyWholeFile(folders, "alias.txt").ok);
   EXPECT_EQ(QFileInfo(held + "/alias.txt").symLinkTarget(), held + "/report.txt");
   // A pipe is refused, not waited on.
-  WholeCopyResult r = copyWholeFile(folders, "pipe", true);
+  WholeCopyResult r = copyWholeFile(folders, "pipe");
   EXPECT_FALSE(r.ok);
   EXPECT_FALSE(r.vanished);
   EXPECT_EQ(r.error, "This is no regular file (a device, pipe or socket).");
-  r = copyWholeFile(folders, "gone.txt", true);
+  r = copyWholeFile(folders, "gone.txt");
   EXPECT_FALSE(r.ok);
   EXPECT_TRUE(r.vanished);
   EXPECT_EQ(QDir(held).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList({"alias.txt"}));
@@ -410,7 +407,7 @@ TEST_F(BackupRunTest, ACopyBetweenHeldFoldersEndsAsTheCopyByPathDoes) {
     };
     sock_fprog program{static_cast<unsigned short>(sizeof filter / sizeof filter[0]), filter};
     if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) ::_exit(2);
-    ::_exit(copyWholeFile(folders, "old.txt", true).ok ? 0 : 1);
+    ::_exit(copyWholeFile(folders, "old.txt").ok ? 0 : 1);
   }
   int status = -1;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -424,7 +421,7 @@ TEST_F(BackupRunTest, ACopyBetweenHeldFoldersEndsAsTheCopyByPathDoes) {
   CopyFolders blocked;
   blocked.setSource(c + "/Data");
   blocked.setTarget(c + "/Data/report.txt/below");
-  r = copyWholeFile(blocked, "old.txt", true);
+  r = copyWholeFile(blocked, "old.txt");
   EXPECT_FALSE(r.ok);
   EXPECT_FALSE(r.error.isEmpty());
   EXPECT_EQ(test::readBackupFile(c + "/Data/report.txt"), "report text");

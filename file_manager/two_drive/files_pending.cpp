@@ -418,7 +418,7 @@ void frmFilesPending::CopyCheckedEntries(int mode) {
       }
     }
     folders.setSource(pendingFolderForm(it->text(2)));
-    const WholeCopyResult r = copyWholeFile(folders, it->text(0), it->text(1), !targetThere);
+    const WholeCopyResult r = copyWholeFile(folders, it->text(0), it->text(1));
     if (r.ok) {
       ++copied;
     } else if (r.vanished) {

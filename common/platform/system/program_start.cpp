@@ -1,6 +1,9 @@
 #include "common/platform/system/program_start.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
+
+#include <unistd.h>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -11,6 +14,12 @@ namespace vh {
 void preferX11Platform() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+void prepareForWebPages() {
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  if (::getuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
 void keepFreedMemoryForReuse() {

@@ -16,4 +16,10 @@ void preferX11Platform();
 // still mapped apart; more than 256 MB free at the heap's top go back.
 void keepFreedMemoryForReuse();
 
+// What Qt WebEngine needs before the QApplication exists, also in a program
+// that loads the engine only when it shows its first page: one OpenGL
+// context shared by the page views, and, for user id 0, Chromium's sandbox
+// off (it refuses to start as root in it; a value the user set stays).
+void prepareForWebPages();
+
 }  // namespace vh
