@@ -118,18 +118,30 @@ namespace {
 // Which pairs' strings occur in a piece, found in one scan of it for all
 // the pairs: a pair that finds nothing in a piece leaves it as it is, so
 // its own search of the piece can be left out.  Each string is keyed by a
-// hash of its first units (up to kKeyUnits); only case-sensitive strings.
+// hash of its first units (up to kKeyUnits).  Without regard to case the
+// piece and the strings are compared folded a unit at a time, as the
+// matcher folds them; a string holding a surrogate (folded by the matcher
+// as one character with its partner) is taken to occur everywhere.
 class PairsInPiece {
  public:
-  explicit PairsInPiece(const QList<ReplacementPair> &pairs) : pairs_(pairs), starts_(kBuckets + 1, 0) {
+  PairsInPiece(const QList<ReplacementPair> &pairs, Qt::CaseSensitivity cs)
+      : fold_(cs != Qt::CaseSensitive), keys_(pairs.size()), starts_(kBuckets + 1, 0) {
     QList<std::pair<int, int>> keyed;  // bucket, pair
     for (int i = 0; i < pairs.size(); ++i) {
-      const QString &find = pairs[i].find;
-      if (find.isEmpty()) continue;
-      const int units = int(std::min<qsizetype>(find.size(), kKeyUnits));
-      first_[find[0].unicode() >> 6] |= quint64(1) << (find[0].unicode() & 63);
+      QString key = pairs[i].find;
+      if (key.isEmpty()) continue;
+      if (fold_) {
+        if (std::any_of(key.cbegin(), key.cend(), [](QChar c) { return c.isSurrogate(); })) {
+          everywhere_.append(i);
+          continue;
+        }
+        for (QChar &c : key) c = c.toCaseFolded();
+      }
+      const int units = int(std::min<qsizetype>(key.size(), kKeyUnits));
+      first_[key[0].unicode() >> 6] |= quint64(1) << (key[0].unicode() & 63);
       lengths_ |= 1u << units;
-      keyed.append({bucket(QStringView(find).first(units)), i});
+      keyed.append({bucket(QStringView(key).first(units)), i});
+      keys_[i] = key;
     }
     std::sort(keyed.begin(), keyed.end());
     for (const auto &[b, i] : keyed) ++starts_[b + 1];
@@ -139,11 +151,17 @@ class PairsInPiece {
 
   // Marks in `present` each pair whose string occurs in `piece`; false
   // when none does.
-  bool scan(QStringView piece, std::vector<char> &present) const {
+  bool scan(QStringView piece, std::vector<char> &present) {
     std::fill(present.begin(), present.end(), 0);
-    bool any = false;
+    bool any = !everywhere_.isEmpty();
+    for (const int i : everywhere_) present[size_t(i)] = 1;
     const qsizetype n = piece.size();
     const char16_t *t = piece.utf16();
+    if (fold_) {
+      folded_.resize(size_t(n));
+      for (qsizetype at = 0; at < n; ++at) folded_[size_t(at)] = QChar(t[at]).toCaseFolded().unicode();
+      t = folded_.data();
+    }
     for (qsizetype at = 0; at < n; ++at) {
       const char16_t c = t[at];
       if (!(first_[c >> 6] >> (c & 63) & 1)) continue;
@@ -155,9 +173,9 @@ class PairsInPiece {
         const int b = int((h ^ quint32(units) * 0x9E3779B1u) % kBuckets);
         for (int k = starts_[b]; k < starts_[b + 1]; ++k) {
           const int i = pairsByBucket_[k];
-          const QString &find = pairs_[i].find;
-          if (present[i] || find.size() > n - at) continue;
-          if (piece.sliced(at, find.size()) == find) present[i] = 1, any = true;
+          const QString &key = keys_[i];
+          if (present[size_t(i)] || key.size() > n - at) continue;
+          if (QStringView(t + at, key.size()) == key) present[size_t(i)] = 1, any = true;
         }
       }
     }
@@ -172,73 +190,105 @@ class PairsInPiece {
     for (const QChar c : key) h = h * 31 + c.unicode();
     return int((h ^ quint32(key.size()) * 0x9E3779B1u) % kBuckets);
   }
-  const QList<ReplacementPair> &pairs_;
+  const bool fold_;
+  QList<QString> keys_;       // the strings to find, folded when case is ignored
+  QList<int> everywhere_;     // pairs taken to occur in every piece
+  std::vector<char16_t> folded_;
   quint64 first_[1024] = {};  // the first units of the strings
   quint32 lengths_ = 0;       // the key lengths in use
   QList<int> starts_, pairsByBucket_;
 };
 
+// The pieces of [from, to) (`to` behind a line break or the text's end).
+QList<std::pair<qsizetype, qsizetype>> piecesBetween(const QString &text, qsizetype from, qsizetype to,
+                                                     qsizetype size) {
+  QList<std::pair<qsizetype, qsizetype>> pieces = replacementPieces(text, from, size);
+  while (!pieces.isEmpty() && pieces.last().first >= to) pieces.removeLast();
+  if (!pieces.isEmpty()) pieces.last().second = std::min(pieces.last().second, to);
+  return pieces;
+}
+
 }  // namespace
+
+bool runPairsByPieces(const QString &text, qsizetype from, const QList<ReplacementPair> &pairs,
+                      Qt::CaseSensitivity cs, bool backward, const PairFinds &finds, const PieceDone &done) {
+  from = std::clamp<qsizetype>(from, 0, text.size());
+  const auto runPair = [&](QString &piece, qsizetype start, int i) {
+    const ReplacementPair &p = pairs[i];
+    const QList<qsizetype> at = replacementFinds(piece, p.find, 0, cs);
+    if (at.isEmpty()) return;
+    finds(start, i, at);
+    piece = replacedAt(piece, at, p.find.size(), p.insert);
+  };
+  const auto plain = [&](const QList<std::pair<qsizetype, qsizetype>> &pieces) {
+    for (qsizetype k = 0; k < pieces.size(); ++k) {
+      const auto [start, end] = pieces[backward ? pieces.size() - 1 - k : k];
+      QString piece = text.mid(start, end - start);
+      for (int i = 0; i < pairs.size(); ++i) runPair(piece, start, i);
+      if (!done(start, end, &piece)) return false;
+    }
+    return true;
+  };
+  // Small pieces, each searched once for all the pairs and again only
+  // after a pair changed it; a piece that needs more than a few such scans
+  // goes on the plain way.  Once a quarter of the pieces do, the pairs
+  // change most of the text, and the rest of it goes the plain way in
+  // large pieces.
+  constexpr int kMostScans = 8;
+  qsizetype count = 0, heavy = 0;
+  PairsInPiece inPiece(pairs, cs);
+  std::vector<char> present(size_t(pairs.size()), 0);
+  const QList<std::pair<qsizetype, qsizetype>> pieces = replacementPieces(text, from, 256);
+  for (qsizetype k = 0; k < pieces.size(); ++k) {
+    const auto [start, end] = pieces[backward ? pieces.size() - 1 - k : k];
+    const QStringView view = QStringView(text).sliced(start, end - start);
+    ++count;
+    if (!inPiece.scan(view, present)) {
+      if (!done(start, end, nullptr)) return false;
+      continue;
+    }
+    QString piece = view.toString();
+    int scans = 1;
+    for (int i = 0; i < pairs.size(); ++i) {
+      if (scans > kMostScans) {
+        runPair(piece, start, i);
+      } else if (present[size_t(i)]) {
+        runPair(piece, start, i);
+        ++scans;
+        if (!inPiece.scan(piece, present)) break;
+      }
+    }
+    if (!done(start, end, &piece)) return false;
+    if (scans > kMostScans && ++heavy * 4 > count && count >= 16)
+      return plain(backward ? piecesBetween(text, from, start, 32768) : replacementPieces(text, end));
+  }
+  return true;
+}
 
 QString replacePairs(const QString &text, const QList<ReplacementPair> &pairs, qsizetype from,
                      Qt::CaseSensitivity cs, qsizetype *count) {
   qsizetype replaced = 0;
-  const auto runPair = [&](QString &piece, const ReplacementPair &p) {
-    const QList<qsizetype> finds = replacementFinds(piece, p.find, 0, cs);
-    replaced += finds.size();
-    piece = replacedAt(piece, finds, p.find.size(), p.insert);
-  };
-  const auto run = [&](QString piece) {
-    for (const ReplacementPair &p : pairs) runPair(piece, p);
-    return piece;
-  };
   from = std::clamp<qsizetype>(from, 0, text.size());
   QString out;
   if (!runsByPieces(pairs)) {
-    out = text.left(from) + run(text.mid(from));
-  } else if (cs != Qt::CaseSensitive) {
-    out.reserve(text.size());
-    out.append(QStringView(text).left(from));
-    for (const auto &[start, end] : replacementPieces(text, from)) out.append(run(text.mid(start, end - start)));
-  } else {
-    // Small pieces, each searched once for all the pairs and again only
-    // after a pair changed it; a piece that needs more than a few such
-    // scans goes on the plain way.  Once a quarter of the pieces do, the
-    // pairs change most of the text, and the rest of it goes the plain way
-    // in large pieces.
-    constexpr int kMostScans = 8;
-    qsizetype pieces = 0, heavy = 0;
-    const PairsInPiece inPiece(pairs);
-    std::vector<char> present(size_t(pairs.size()), 0);
-    out.reserve(text.size());
-    out.append(QStringView(text).left(from));
-    qsizetype plainFrom = text.size();
-    for (const auto &[start, end] : replacementPieces(text, from, 256)) {
-      const QStringView view = QStringView(text).sliced(start, end - start);
-      if (!inPiece.scan(view, present)) {
-        out.append(view);
-        ++pieces;
-        continue;
-      }
-      QString piece = view.toString();
-      int scans = 1;
-      for (qsizetype i = 0; i < pairs.size(); ++i) {
-        if (scans > kMostScans) {
-          runPair(piece, pairs[i]);
-        } else if (present[size_t(i)]) {
-          runPair(piece, pairs[i]);
-          ++scans;
-          if (!inPiece.scan(piece, present)) break;
-        }
-      }
-      out.append(piece);
-      ++pieces;
-      if (scans > kMostScans && ++heavy * 4 > pieces && pieces >= 16) {
-        plainFrom = end;
-        break;
-      }
+    out = text.mid(from);
+    for (const ReplacementPair &p : pairs) {
+      const QList<qsizetype> finds = replacementFinds(out, p.find, 0, cs);
+      replaced += finds.size();
+      out = replacedAt(out, finds, p.find.size(), p.insert);
     }
-    for (const auto &[start, end] : replacementPieces(text, plainFrom)) out.append(run(text.mid(start, end - start)));
+    out.prepend(QStringView(text).left(from));
+  } else {
+    out.reserve(text.size());
+    out.append(QStringView(text).left(from));
+    runPairsByPieces(
+        text, from, pairs, cs, false,
+        [&](qsizetype, int, const QList<qsizetype> &finds) { replaced += finds.size(); },
+        [&](qsizetype start, qsizetype end, const QString *piece) {
+          if (piece) out.append(*piece);
+          else out.append(QStringView(text).sliced(start, end - start));
+          return true;
+        });
   }
   if (count) *count = replaced;
   return out;
