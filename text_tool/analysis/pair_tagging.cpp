@@ -1,5 +1,10 @@
 #include "text_tool/analysis/pair_tagging.h"
 
+#include <QHash>
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "common/platform/system/list_file.h"
 
 namespace vh::workbench {
@@ -206,7 +211,105 @@ PairRunResult runTagPairs(const QList<TagPair> &pairs, const QList<int> &rows, c
   return result;
 }
 
+namespace {
+
+// The run over a text in memory in one pass over its words, for a run of
+// whole words whose forms and outputs hold no boundary: a form is then
+// found only as a whole word (a longest run without boundaries), and a tag
+// or normal form put in stays part of its word, so what the forms in turn
+// make of a word depends on that word alone.  Each word goes down the
+// forms in list order: a form equal to the word as the forms before left
+// it changes it, and the search goes on from the next form.  Nullopt where
+// the list is not of that kind, or where the text could pass the length
+// bound on the way (the run form by form then says where it stops).
+std::optional<QString> tagWordsInOnePass(const QString &text, const QList<TagPair> &pairs,
+                                         const PairRunOptions &options, qint64 *count) {
+  if (!options.wordsOnly) return std::nullopt;
+  std::vector<quint64> boundary(1024, 0);
+  for (const QChar c : options.boundaries) boundary[c.unicode() >> 6] |= quint64(1) << (c.unicode() & 63);
+  const auto isBoundaryUnit = [&boundary](char16_t c) { return boundary[c >> 6] >> (c & 63) & 1; };
+  const auto holdsBoundary = [&](const QString &s) {
+    return std::any_of(s.cbegin(), s.cend(), [&](QChar c) { return isBoundaryUnit(c.unicode()); });
+  };
+  const auto key = [&options](const QString &s) { return options.heedCase ? s : foldedText(s); };
+  // Each form's place in the run, by the form as compared.
+  QHash<QString, QList<int>> places;
+  QList<const QString *> outputs;
+  QStringList outputKeys;
+  quint64 lengths = 0;  // the lengths of the forms, the longest ones in the top bit
+  for (const TagPair &pair : pairs) {
+    if (holdsBoundary(pair.tag)) return std::nullopt;
+    const QString outputKey = key(pair.tag);
+    for (const QString &form : splitTagForms(pair.forms, options.trimBothEnds)) {
+      if (holdsBoundary(form)) return std::nullopt;
+      places[key(form)].append(int(outputs.size()));
+      outputs.append(&pair.tag);
+      outputKeys.append(outputKey);
+      lengths |= quint64(1) << std::min<qsizetype>(form.size(), 63);
+    }
+  }
+  QString out;
+  qint64 found = 0;
+  qsizetype grown = 0;  // all that is put in: the most the text can grow by
+  qsizetype kept = 0;   // the text before this place is in `out`
+  QString word, compared;
+  const char16_t *t = reinterpret_cast<const char16_t *>(text.utf16());
+  const qsizetype size = text.size();
+  for (qsizetype at = 0; at < size;) {
+    if (isBoundaryUnit(t[at])) {
+      ++at;
+      continue;
+    }
+    qsizetype end = at;
+    while (end < size && !isBoundaryUnit(t[end])) ++end;
+    const qsizetype length = end - at;
+    if (!(lengths >> std::min<qsizetype>(length, 63) & 1)) {
+      at = end;
+      continue;
+    }
+    compared.resize(length);
+    char16_t *c = reinterpret_cast<char16_t *>(compared.data());
+    for (qsizetype i = 0; i < length; ++i)
+      c[i] = options.heedCase ? t[at + i] : QChar(t[at + i]).toCaseFolded().unicode();
+    bool changed = false;
+    for (int next = 0;;) {
+      const auto place = places.constFind(compared);
+      if (place == places.cend()) break;
+      const auto step = std::lower_bound(place->cbegin(), place->cend(), next);
+      if (step == place->cend()) break;
+      const QString &output = *outputs[*step];
+      if (!changed) word = QStringView(t + at, length).toString();
+      changed = true;
+      grown += output.size();
+      ++found;
+      if (options.normalise) {
+        word = output;
+        compared = outputKeys[*step];
+      } else {
+        word += output;
+        compared += outputKeys[*step];
+      }
+      next = *step + 1;
+    }
+    if (changed) {
+      if (out.isEmpty()) out.reserve(size + size / 8);
+      out.append(QStringView(t + kept, at - kept));
+      out.append(word);
+      kept = end;
+    }
+    at = end;
+  }
+  if (size + grown > options.maxLength) return std::nullopt;
+  if (kept == 0) out = text;
+  else out.append(QStringView(t + kept, size - kept));
+  if (count) *count = found;
+  return out;
+}
+
+}  // namespace
+
 QString tagPairsInText(QString text, const QList<TagPair> &pairs, const PairRunOptions &options, qint64 *count) {
+  if (std::optional<QString> words = tagWordsInOnePass(text, pairs, options, count)) return *std::move(words);
   // The folded copy changes with the text, so it is folded once.
   QString folded = options.heedCase ? QString() : foldedText(text);
   qint64 n = 0;
