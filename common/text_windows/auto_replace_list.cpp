@@ -117,11 +117,13 @@ namespace {
 
 // Which pairs' strings occur in a piece, found in one scan of it for all
 // the pairs: a pair that finds nothing in a piece leaves it as it is, so
-// its own search of the piece can be left out.  Each string is keyed by a
-// hash of its first units (up to kKeyUnits).  Without regard to case the
-// piece and the strings are compared folded a unit at a time, as the
-// matcher folds them; a string holding a surrogate (folded by the matcher
-// as one character with its partner) is taken to occur everywhere.
+// its own search of the piece can be left out.  A table of bits keyed by
+// the first few units lets most places go at a glance; the strings whose
+// first units are set there are keyed by a hash of their first units (up
+// to kKeyUnits).  Without regard to case the piece and the strings are
+// compared folded a unit at a time, as the matcher folds them; a string
+// holding a surrogate (folded by the matcher as one character with its
+// partner) is taken to occur everywhere.
 class PairsInPiece {
  public:
   PairsInPiece(const QList<ReplacementPair> &pairs, Qt::CaseSensitivity cs)
@@ -138,10 +140,17 @@ class PairsInPiece {
         for (QChar &c : key) c = c.toCaseFolded();
       }
       const int units = int(std::min<qsizetype>(key.size(), kKeyUnits));
-      first_[key[0].unicode() >> 6] |= quint64(1) << (key[0].unicode() & 63);
       lengths_ |= 1u << units;
+      longest_ = std::max(longest_, key.size());
+      shortest_ = std::min(shortest_, units);
       keyed.append({bucket(QStringView(key).first(units)), i});
       keys_[i] = key;
+    }
+    glance_ = std::min(shortest_, kGlanceUnits);
+    bits_.assign(kBits / 64, 0);
+    for (const auto &[b, i] : keyed) {
+      const quint32 g = glanceOf(reinterpret_cast<const char16_t *>(keys_[i].utf16()));
+      bits_[g >> 6] |= quint64(1) << (g & 63);
     }
     std::sort(keyed.begin(), keyed.end());
     for (const auto &[b, i] : keyed) ++starts_[b + 1];
@@ -149,24 +158,31 @@ class PairsInPiece {
     for (const auto &[b, i] : keyed) pairsByBucket_.append(i);
   }
 
-  // Marks in `present` each pair whose string occurs in `piece`; false
-  // when none does.
-  bool scan(QStringView piece, std::vector<char> &present) {
-    std::fill(present.begin(), present.end(), 0);
-    bool any = !everywhere_.isEmpty();
-    for (const int i : everywhere_) present[size_t(i)] = 1;
+  // The longest string to find.
+  qsizetype longest() const { return longest_; }
+
+  // Marks in `present` each pair whose string occurs in `piece` starting
+  // in [from, to); true when it marked one.  Marks already set stay.
+  bool scan(QStringView piece, qsizetype from, qsizetype to, std::vector<char> &present) {
+    bool any = false;
+    for (const int i : everywhere_) any = any || !present[size_t(i)], present[size_t(i)] = 1;
     const qsizetype n = piece.size();
+    from = std::max<qsizetype>(from, 0);
+    to = std::min(to, n - glance_ + 1);
+    if (from >= to || keys_.isEmpty() || pairsByBucket_.isEmpty()) return any;
     const char16_t *t = piece.utf16();
     if (fold_) {
-      folded_.resize(size_t(n));
-      for (qsizetype at = 0; at < n; ++at) folded_[size_t(at)] = QChar(t[at]).toCaseFolded().unicode();
+      // Folded from `from` on as far as a string starting before `to` reaches.
+      const qsizetype reach = std::min(n, to + longest_);
+      folded_.resize(size_t(reach));
+      for (qsizetype at = from; at < reach; ++at) folded_[size_t(at)] = QChar(t[at]).toCaseFolded().unicode();
       t = folded_.data();
     }
-    for (qsizetype at = 0; at < n; ++at) {
-      const char16_t c = t[at];
-      if (!(first_[c >> 6] >> (c & 63) & 1)) continue;
+    for (qsizetype at = from; at < to; ++at) {
+      const quint32 g = glanceOf(t + at);
+      if (!(bits_[g >> 6] >> (g & 63) & 1)) continue;
       quint32 h = 0;
-      const int most = int(std::min<qsizetype>(kKeyUnits, n - at));
+      const int most = int(std::min({qsizetype(kKeyUnits), longest_, n - at}));
       for (int units = 1; units <= most; ++units) {
         h = h * 31 + t[at + units - 1];
         if (!(lengths_ >> units & 1)) continue;
@@ -185,82 +201,65 @@ class PairsInPiece {
  private:
   static constexpr int kKeyUnits = 8;
   static constexpr int kBuckets = 4093;
+  static constexpr int kGlanceUnits = 4;
+  static constexpr quint32 kBits = quint32(1) << 20;
   static int bucket(QStringView key) {
     quint32 h = 0;
     for (const QChar c : key) h = h * 31 + c.unicode();
     return int((h ^ quint32(key.size()) * 0x9E3779B1u) % kBuckets);
   }
+  // The bit of the first `glance_` units at `t`.
+  quint32 glanceOf(const char16_t *t) const {
+    quint32 h = 0;
+    for (int u = 0; u < glance_; ++u) h = (h ^ t[u]) * 0x01000193u;
+    return (h * 0x9E3779B1u) >> 12;
+  }
   const bool fold_;
-  QList<QString> keys_;       // the strings to find, folded when case is ignored
-  QList<int> everywhere_;     // pairs taken to occur in every piece
+  QList<QString> keys_;    // the strings to find, folded when case is ignored
+  QList<int> everywhere_;  // pairs taken to occur in every piece
   std::vector<char16_t> folded_;
-  quint64 first_[1024] = {};  // the first units of the strings
-  quint32 lengths_ = 0;       // the key lengths in use
+  std::vector<quint64> bits_;  // the glances of the strings
+  quint32 lengths_ = 0;        // the key lengths in use
+  qsizetype longest_ = 0;
+  int shortest_ = kKeyUnits, glance_ = 1;
   QList<int> starts_, pairsByBucket_;
 };
-
-// The pieces of [from, to) (`to` behind a line break or the text's end).
-QList<std::pair<qsizetype, qsizetype>> piecesBetween(const QString &text, qsizetype from, qsizetype to,
-                                                     qsizetype size) {
-  QList<std::pair<qsizetype, qsizetype>> pieces = replacementPieces(text, from, size);
-  while (!pieces.isEmpty() && pieces.last().first >= to) pieces.removeLast();
-  if (!pieces.isEmpty()) pieces.last().second = std::min(pieces.last().second, to);
-  return pieces;
-}
 
 }  // namespace
 
 bool runPairsByPieces(const QString &text, qsizetype from, const QList<ReplacementPair> &pairs,
                       Qt::CaseSensitivity cs, bool backward, const PairFinds &finds, const PieceDone &done) {
   from = std::clamp<qsizetype>(from, 0, text.size());
-  const auto runPair = [&](QString &piece, qsizetype start, int i) {
-    const ReplacementPair &p = pairs[i];
-    const QList<qsizetype> at = replacementFinds(piece, p.find, 0, cs);
-    if (at.isEmpty()) return;
-    finds(start, i, at);
-    piece = replacedAt(piece, at, p.find.size(), p.insert);
-  };
-  const auto plain = [&](const QList<std::pair<qsizetype, qsizetype>> &pieces) {
-    for (qsizetype k = 0; k < pieces.size(); ++k) {
-      const auto [start, end] = pieces[backward ? pieces.size() - 1 - k : k];
-      QString piece = text.mid(start, end - start);
-      for (int i = 0; i < pairs.size(); ++i) runPair(piece, start, i);
-      if (!done(start, end, &piece)) return false;
-    }
-    return true;
-  };
-  // Small pieces, each searched once for all the pairs and again only
-  // after a pair changed it; a piece that needs more than a few such scans
-  // goes on the plain way.  Once a quarter of the pieces do, the pairs
-  // change most of the text, and the rest of it goes the plain way in
-  // large pieces.
-  constexpr int kMostScans = 8;
-  qsizetype count = 0, heavy = 0;
   PairsInPiece inPiece(pairs, cs);
   std::vector<char> present(size_t(pairs.size()), 0);
+  const qsizetype reach = inPiece.longest();
   const QList<std::pair<qsizetype, qsizetype>> pieces = replacementPieces(text, from, 256);
   for (qsizetype k = 0; k < pieces.size(); ++k) {
     const auto [start, end] = pieces[backward ? pieces.size() - 1 - k : k];
     const QStringView view = QStringView(text).sliced(start, end - start);
-    ++count;
-    if (!inPiece.scan(view, present)) {
+    std::fill(present.begin(), present.end(), 0);
+    if (!inPiece.scan(view, 0, view.size(), present)) {
       if (!done(start, end, nullptr)) return false;
       continue;
     }
+    // Each pair that occurs, in turn.  What a pair puts in can make a
+    // string of a later pair occur only where it overlaps or meets the
+    // places changed, so only those are scanned again.
     QString piece = view.toString();
-    int scans = 1;
     for (int i = 0; i < pairs.size(); ++i) {
-      if (scans > kMostScans) {
-        runPair(piece, start, i);
-      } else if (present[size_t(i)]) {
-        runPair(piece, start, i);
-        ++scans;
-        if (!inPiece.scan(piece, present)) break;
+      if (!present[size_t(i)]) continue;
+      const ReplacementPair &p = pairs[i];
+      const QList<qsizetype> at = replacementFinds(piece, p.find, 0, cs);
+      if (at.isEmpty()) continue;
+      finds(start, i, at);
+      piece = replacedAt(piece, at, p.find.size(), p.insert);
+      const qsizetype grows = p.insert.size() - p.find.size();
+      for (qsizetype f = 0; f < at.size(); ++f) {
+        const qsizetype put = at[f] + f * grows;
+        inPiece.scan(piece, put - reach + 1, put + std::max<qsizetype>(p.insert.size(), 1), present);
       }
     }
     if (!done(start, end, &piece)) return false;
-    if (scans > kMostScans && ++heavy * 4 > count && count >= 16)
-      return plain(backward ? piecesBetween(text, from, start, 32768) : replacementPieces(text, end));
   }
   return true;
 }
