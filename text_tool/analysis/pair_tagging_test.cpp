@@ -223,8 +223,10 @@ TEST(PairTagging, TheRunInMemoryGivesThePlaceByPlaceRunsTextCountAndStop) {
 }
 
 // A long text and many forms: every word compared with every form, the
-// tags in list order behind each word.
-TEST(PairTagging, ManyFormsOverALongTextTagAsFormByForm) {
+// tags in list order behind each word, whether the run puts in a form's
+// places at once or one at a time, and on a subset of the rows in an order
+// of their own (one of them twice).
+TEST(PairTagging, ManyFormsOverALongTextTagAsPlaceByPlace) {
   QStringList words;
   for (int i = 0; i < 400; ++i) words << QStringLiteral("w%1").arg(i * 7 % 113) + (i % 3 ? "" : "x");
   QString text;
@@ -235,24 +237,40 @@ TEST(PairTagging, ManyFormsOverALongTextTagAsFormByForm) {
     list += "_t" + QByteArray::number(i % 40) + "\r\n" + "w" + QByteArray::number(i) + ";w" + QByteArray::number(i % 40) +
             "x_t" + QByteArray::number(i % 40) + "\r\n";
   const QList<TagPair> pairs = tagPairsFromBytes(list);
-  PairRunOptions o;
-  o.wordsOnly = true;
-  o.boundaries = QStringLiteral(" .");
-  QString byForms = text;
-  qint64 want = 0;
-  PairRunHooks hooks;
-  hooks.text = [&byForms] { return byForms; };
-  hooks.put = [&byForms](qsizetype at, qsizetype n, const QString &with) { byForms.replace(at, n, with); };
-  hooks.putMany = [&byForms](const QList<std::pair<qsizetype, qsizetype>> &ranges, const QString &with) {
-    for (qsizetype i = ranges.size() - 1; i >= 0; --i) byForms.replace(ranges[i].first, ranges[i].second, with);
-  };
-  QList<int> rows;
-  for (int i = 0; i < pairs.size(); ++i) rows << i;
-  want = runTagPairs(pairs, rows, o, hooks).count;
-  qint64 count = 0;
-  EXPECT_EQ(tagPairsInText(text, pairs, o, &count), byForms);
-  EXPECT_EQ(count, want);
-  EXPECT_GT(want, 3000);
+  QList<int> all, some;
+  for (int i = 0; i < pairs.size(); ++i) all << i;
+  for (int i = pairs.size() - 1; i >= 0; i -= 3) some << i;
+  some << 7 << 7 << -1 << 9999;
+  for (const bool normalise : {false, true}) {
+    PairRunOptions o;
+    o.wordsOnly = true;
+    o.normalise = normalise;
+    o.boundaries = QStringLiteral(" .");
+    for (const QList<int> &rows : {all, some}) {
+      const auto run = [&](bool atOnce, QString &live) {
+        PairRunHooks hooks;
+        hooks.text = [&live] { return live; };
+        hooks.put = [&live](qsizetype at, qsizetype n, const QString &with) { live.replace(at, n, with); };
+        if (atOnce)
+          hooks.putMany = [&live](const QList<std::pair<qsizetype, qsizetype>> &ranges, const QString &with) {
+            for (qsizetype i = ranges.size() - 1; i >= 0; --i) live.replace(ranges[i].first, ranges[i].second, with);
+          };
+        else
+          hooks.confirm = [](qsizetype, const QString &, const QString &) { return PairAnswer::Yes; };
+        return runTagPairs(pairs, rows, o, hooks).count;
+      };
+      QString one = text, many = text;
+      const qint64 want = run(false, one);
+      EXPECT_EQ(run(true, many), want) << normalise << rows.size();
+      EXPECT_EQ(many, one) << normalise << rows.size();
+      EXPECT_GT(want, 1000) << normalise << rows.size();
+      if (rows == all) {
+        qint64 count = 0;
+        EXPECT_EQ(tagPairsInText(text, pairs, o, &count), one) << normalise;
+        EXPECT_EQ(count, want) << normalise;
+      }
+    }
+  }
 }
 
 }  // namespace
