@@ -117,19 +117,40 @@ namespace {
 
 // Which pairs' strings occur in a piece, found in one scan of it for all
 // the pairs: a pair that finds nothing in a piece leaves it as it is, so
-// its own search of the piece can be left out.  Each string is keyed by a
-// hash of its first units (up to kKeyUnits); only case-sensitive strings.
+// its own search of the piece can be left out.  A table of bits keyed by
+// the first few units lets most places go at a glance; the strings whose
+// first units are set there are keyed by a hash of their first units (up
+// to kKeyUnits).  Without regard to case the piece and the strings are
+// compared folded a unit at a time, as the matcher folds them; a string
+// holding a surrogate (folded by the matcher as one character with its
+// partner) is taken to occur everywhere.
 class PairsInPiece {
  public:
-  explicit PairsInPiece(const QList<ReplacementPair> &pairs) : pairs_(pairs), starts_(kBuckets + 1, 0) {
+  PairsInPiece(const QList<ReplacementPair> &pairs, Qt::CaseSensitivity cs)
+      : fold_(cs != Qt::CaseSensitive), keys_(pairs.size()), starts_(kBuckets + 1, 0) {
     QList<std::pair<int, int>> keyed;  // bucket, pair
     for (int i = 0; i < pairs.size(); ++i) {
-      const QString &find = pairs[i].find;
-      if (find.isEmpty()) continue;
-      const int units = int(std::min<qsizetype>(find.size(), kKeyUnits));
-      first_[find[0].unicode() >> 6] |= quint64(1) << (find[0].unicode() & 63);
+      QString key = pairs[i].find;
+      if (key.isEmpty()) continue;
+      if (fold_) {
+        if (std::any_of(key.cbegin(), key.cend(), [](QChar c) { return c.isSurrogate(); })) {
+          everywhere_.append(i);
+          continue;
+        }
+        for (QChar &c : key) c = c.toCaseFolded();
+      }
+      const int units = int(std::min<qsizetype>(key.size(), kKeyUnits));
       lengths_ |= 1u << units;
-      keyed.append({bucket(QStringView(find).first(units)), i});
+      longest_ = std::max(longest_, key.size());
+      shortest_ = std::min(shortest_, units);
+      keyed.append({bucket(QStringView(key).first(units)), i});
+      keys_[i] = key;
+    }
+    glance_ = std::min(shortest_, kGlanceUnits);
+    bits_.assign(kBits / 64, 0);
+    for (const auto &[b, i] : keyed) {
+      const quint32 g = glanceOf(reinterpret_cast<const char16_t *>(keys_[i].utf16()));
+      bits_[g >> 6] |= quint64(1) << (g & 63);
     }
     std::sort(keyed.begin(), keyed.end());
     for (const auto &[b, i] : keyed) ++starts_[b + 1];
@@ -137,27 +158,40 @@ class PairsInPiece {
     for (const auto &[b, i] : keyed) pairsByBucket_.append(i);
   }
 
-  // Marks in `present` each pair whose string occurs in `piece`; false
-  // when none does.
-  bool scan(QStringView piece, std::vector<char> &present) const {
-    std::fill(present.begin(), present.end(), 0);
+  // The longest string to find.
+  qsizetype longest() const { return longest_; }
+
+  // Marks in `present` each pair whose string occurs in `piece` starting
+  // in [from, to); true when it marked one.  Marks already set stay.
+  bool scan(QStringView piece, qsizetype from, qsizetype to, std::vector<char> &present) {
     bool any = false;
+    for (const int i : everywhere_) any = any || !present[size_t(i)], present[size_t(i)] = 1;
     const qsizetype n = piece.size();
+    from = std::max<qsizetype>(from, 0);
+    to = std::min(to, n - glance_ + 1);
+    if (from >= to || keys_.isEmpty() || pairsByBucket_.isEmpty()) return any;
     const char16_t *t = piece.utf16();
-    for (qsizetype at = 0; at < n; ++at) {
-      const char16_t c = t[at];
-      if (!(first_[c >> 6] >> (c & 63) & 1)) continue;
+    if (fold_) {
+      // Folded from `from` on as far as a string starting before `to` reaches.
+      const qsizetype reach = std::min(n, to + longest_);
+      folded_.resize(size_t(reach));
+      for (qsizetype at = from; at < reach; ++at) folded_[size_t(at)] = QChar(t[at]).toCaseFolded().unicode();
+      t = folded_.data();
+    }
+    for (qsizetype at = from; at < to; ++at) {
+      const quint32 g = glanceOf(t + at);
+      if (!(bits_[g >> 6] >> (g & 63) & 1)) continue;
       quint32 h = 0;
-      const int most = int(std::min<qsizetype>(kKeyUnits, n - at));
+      const int most = int(std::min({qsizetype(kKeyUnits), longest_, n - at}));
       for (int units = 1; units <= most; ++units) {
         h = h * 31 + t[at + units - 1];
         if (!(lengths_ >> units & 1)) continue;
         const int b = int((h ^ quint32(units) * 0x9E3779B1u) % kBuckets);
         for (int k = starts_[b]; k < starts_[b + 1]; ++k) {
           const int i = pairsByBucket_[k];
-          const QString &find = pairs_[i].find;
-          if (present[i] || find.size() > n - at) continue;
-          if (piece.sliced(at, find.size()) == find) present[i] = 1, any = true;
+          const QString &key = keys_[i];
+          if (present[size_t(i)] || key.size() > n - at) continue;
+          if (QStringView(t + at, key.size()) == key) present[size_t(i)] = 1, any = true;
         }
       }
     }
@@ -167,78 +201,93 @@ class PairsInPiece {
  private:
   static constexpr int kKeyUnits = 8;
   static constexpr int kBuckets = 4093;
+  static constexpr int kGlanceUnits = 4;
+  static constexpr quint32 kBits = quint32(1) << 20;
   static int bucket(QStringView key) {
     quint32 h = 0;
     for (const QChar c : key) h = h * 31 + c.unicode();
     return int((h ^ quint32(key.size()) * 0x9E3779B1u) % kBuckets);
   }
-  const QList<ReplacementPair> &pairs_;
-  quint64 first_[1024] = {};  // the first units of the strings
-  quint32 lengths_ = 0;       // the key lengths in use
+  // The bit of the first `glance_` units at `t`.
+  quint32 glanceOf(const char16_t *t) const {
+    quint32 h = 0;
+    for (int u = 0; u < glance_; ++u) h = (h ^ t[u]) * 0x01000193u;
+    return (h * 0x9E3779B1u) >> 12;
+  }
+  const bool fold_;
+  QList<QString> keys_;    // the strings to find, folded when case is ignored
+  QList<int> everywhere_;  // pairs taken to occur in every piece
+  std::vector<char16_t> folded_;
+  std::vector<quint64> bits_;  // the glances of the strings
+  quint32 lengths_ = 0;        // the key lengths in use
+  qsizetype longest_ = 0;
+  int shortest_ = kKeyUnits, glance_ = 1;
   QList<int> starts_, pairsByBucket_;
 };
 
 }  // namespace
 
+bool runPairsByPieces(const QString &text, qsizetype from, const QList<ReplacementPair> &pairs,
+                      Qt::CaseSensitivity cs, bool backward, const PairFinds &finds, const PieceDone &done) {
+  from = std::clamp<qsizetype>(from, 0, text.size());
+  PairsInPiece inPiece(pairs, cs);
+  std::vector<char> present(size_t(pairs.size()), 0);
+  const qsizetype reach = inPiece.longest();
+  const QList<std::pair<qsizetype, qsizetype>> pieces = replacementPieces(text, from, 256);
+  for (qsizetype k = 0; k < pieces.size(); ++k) {
+    const auto [start, end] = pieces[backward ? pieces.size() - 1 - k : k];
+    const QStringView view = QStringView(text).sliced(start, end - start);
+    std::fill(present.begin(), present.end(), 0);
+    if (!inPiece.scan(view, 0, view.size(), present)) {
+      if (!done(start, end, nullptr)) return false;
+      continue;
+    }
+    // Each pair that occurs, in turn.  What a pair puts in can make a
+    // string of a later pair occur only where it overlaps or meets the
+    // places changed, so only those are scanned again.
+    QString piece = view.toString();
+    for (int i = 0; i < pairs.size(); ++i) {
+      if (!present[size_t(i)]) continue;
+      const ReplacementPair &p = pairs[i];
+      const QList<qsizetype> at = replacementFinds(piece, p.find, 0, cs);
+      if (at.isEmpty()) continue;
+      finds(start, i, at);
+      piece = replacedAt(piece, at, p.find.size(), p.insert);
+      const qsizetype grows = p.insert.size() - p.find.size();
+      for (qsizetype f = 0; f < at.size(); ++f) {
+        const qsizetype put = at[f] + f * grows;
+        inPiece.scan(piece, put - reach + 1, put + std::max<qsizetype>(p.insert.size(), 1), present);
+      }
+    }
+    if (!done(start, end, &piece)) return false;
+  }
+  return true;
+}
+
 QString replacePairs(const QString &text, const QList<ReplacementPair> &pairs, qsizetype from,
                      Qt::CaseSensitivity cs, qsizetype *count) {
   qsizetype replaced = 0;
-  const auto runPair = [&](QString &piece, const ReplacementPair &p) {
-    const QList<qsizetype> finds = replacementFinds(piece, p.find, 0, cs);
-    replaced += finds.size();
-    piece = replacedAt(piece, finds, p.find.size(), p.insert);
-  };
-  const auto run = [&](QString piece) {
-    for (const ReplacementPair &p : pairs) runPair(piece, p);
-    return piece;
-  };
   from = std::clamp<qsizetype>(from, 0, text.size());
   QString out;
   if (!runsByPieces(pairs)) {
-    out = text.left(from) + run(text.mid(from));
-  } else if (cs != Qt::CaseSensitive) {
-    out.reserve(text.size());
-    out.append(QStringView(text).left(from));
-    for (const auto &[start, end] : replacementPieces(text, from)) out.append(run(text.mid(start, end - start)));
-  } else {
-    // Small pieces, each searched once for all the pairs and again only
-    // after a pair changed it; a piece that needs more than a few such
-    // scans goes on the plain way.  Once a quarter of the pieces do, the
-    // pairs change most of the text, and the rest of it goes the plain way
-    // in large pieces.
-    constexpr int kMostScans = 8;
-    qsizetype pieces = 0, heavy = 0;
-    const PairsInPiece inPiece(pairs);
-    std::vector<char> present(size_t(pairs.size()), 0);
-    out.reserve(text.size());
-    out.append(QStringView(text).left(from));
-    qsizetype plainFrom = text.size();
-    for (const auto &[start, end] : replacementPieces(text, from, 256)) {
-      const QStringView view = QStringView(text).sliced(start, end - start);
-      if (!inPiece.scan(view, present)) {
-        out.append(view);
-        ++pieces;
-        continue;
-      }
-      QString piece = view.toString();
-      int scans = 1;
-      for (qsizetype i = 0; i < pairs.size(); ++i) {
-        if (scans > kMostScans) {
-          runPair(piece, pairs[i]);
-        } else if (present[size_t(i)]) {
-          runPair(piece, pairs[i]);
-          ++scans;
-          if (!inPiece.scan(piece, present)) break;
-        }
-      }
-      out.append(piece);
-      ++pieces;
-      if (scans > kMostScans && ++heavy * 4 > pieces && pieces >= 16) {
-        plainFrom = end;
-        break;
-      }
+    out = text.mid(from);
+    for (const ReplacementPair &p : pairs) {
+      const QList<qsizetype> finds = replacementFinds(out, p.find, 0, cs);
+      replaced += finds.size();
+      out = replacedAt(out, finds, p.find.size(), p.insert);
     }
-    for (const auto &[start, end] : replacementPieces(text, plainFrom)) out.append(run(text.mid(start, end - start)));
+    out.prepend(QStringView(text).left(from));
+  } else {
+    out.reserve(text.size());
+    out.append(QStringView(text).left(from));
+    runPairsByPieces(
+        text, from, pairs, cs, false,
+        [&](qsizetype, int, const QList<qsizetype> &finds) { replaced += finds.size(); },
+        [&](qsizetype start, qsizetype end, const QString *piece) {
+          if (piece) out.append(*piece);
+          else out.append(QStringView(text).sliced(start, end - start));
+          return true;
+        });
   }
   if (count) *count = replaced;
   return out;

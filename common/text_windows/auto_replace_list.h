@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -53,6 +54,20 @@ bool isReplacementBreak(QChar c);
 QList<std::pair<qsizetype, qsizetype>> replacementPieces(const QString &text, qsizetype from, qsizetype size = 32768);
 // Whether a string to find can be run piece by piece (it holds no line break).
 bool runsByPieces(const QList<ReplacementPair> &pairs);
+// Where a pair finds its string in a piece: `pieceStart` where the piece
+// stands in the text, `pair` the pair's index, `finds` places in the piece
+// as the pairs before this one left it, ascending.
+using PairFinds = std::function<void(qsizetype pieceStart, int pair, const QList<qsizetype> &finds)>;
+// After each piece [start, end): `piece` the piece as the pairs left it,
+// null when none of them changed it.  False stops the run.
+using PieceDone = std::function<bool(qsizetype start, qsizetype end, const QString *piece)>;
+// The run without questions of pairs that run by pieces, over `text` from
+// `from` on: each pair in turn over each piece (from the last piece to the
+// first when `backward`, so that the places before a piece stay true while
+// it is changed).  One scan of a piece tells which pairs occur in it; the
+// others are not searched for.  False when `done` stopped it.
+bool runPairsByPieces(const QString &text, qsizetype from, const QList<ReplacementPair> &pairs,
+                      Qt::CaseSensitivity cs, bool backward, const PairFinds &finds, const PieceDone &done);
 // The auto-replace run without questions: each pair in turn over the text
 // the pairs before it left, from `from` on; *count, when given, is the
 // number of strings replaced.

@@ -11,11 +11,12 @@ using AutoReplaceListTest = test::HostedTest<>;
 using Pairs = QList<ReplacementPair>;
 
 // Each pair in turn over the whole text, as the run is defined.
-QString pairsOneAfterAnother(const QString &text, const Pairs &pairs, qsizetype from, qsizetype *count) {
+QString pairsOneAfterAnother(const QString &text, const Pairs &pairs, qsizetype from, qsizetype *count,
+                             Qt::CaseSensitivity cs = Qt::CaseSensitive) {
   QString out = text.mid(from);
   *count = 0;
   for (const ReplacementPair &p : pairs) {
-    const QList<qsizetype> finds = replacementFinds(out, p.find, 0, Qt::CaseSensitive);
+    const QList<qsizetype> finds = replacementFinds(out, p.find, 0, cs);
     *count += finds.size();
     out = replacedAt(out, finds, p.find.size(), p.insert);
   }
@@ -63,6 +64,41 @@ TEST(ReplacePairs, GivesWhatEachPairInTurnOverTheWholeTextGives) {
     const QString expected = pairsOneAfterAnother(c.text, c.pairs, c.from, &want);
     EXPECT_EQ(replacePairs(c.text, c.pairs, c.from, Qt::CaseSensitive, &got), expected) << c.text.left(80).toStdString();
     EXPECT_EQ(got, want) << c.text.left(80).toStdString();
+  }
+}
+
+// Without regard to case the one scan of a piece compares folded text:
+// what it lets pass must be what the matcher finds, for letters whose
+// folding is not a simple lower case too.
+TEST(ReplacePairs, WithoutRegardToCaseGivesWhatEachPairInTurnGives) {
+  const QString deseret = QStringLiteral("\U00010400\U00010428");  // a capital and its small letter
+  Pairs overlapping = {{"BCD", "x"}, {"abc", "Y"}, {"cdE", "z"}, {"yX", "w"}, {"XZ", "v"}};
+  Pairs folding = {{"STRASSE", "road"}, {"\u00DF", "ss"}, {"\u03A3\u039F\u03A6", "sophia"}, {"\u03C3", "s"},
+                   {"\u0130", "I"}, {"\u212A", "k"}, {"\u00B5", "micro"}};
+  Pairs surrogates = {{deseret.left(2), "d"}, {"d\U00010428", "e"}, {"E", "f"}};
+  Pairs many;  // more strings than the first units tell apart
+  for (int i = 0; i < 300; ++i) many.append({QStringLiteral("Wq%1").arg(i), QStringLiteral("<%1>").arg(i % 7)});
+  many.append({QStringLiteral("<3>wQ1"), QStringLiteral("!")});
+  struct Case {
+    QString text;
+    Pairs pairs;
+  } cases[] = {
+      {QStringLiteral("ABCDE abcde aBcDe\r\nbcde ABC\r\n").repeated(40), overlapping},
+      {QStringLiteral("Stra\u00DFe STRASSE stra\u00DFe \u03C3\u03BF\u03C6 \u03A3\u03BF\u03C2 \u0130i \u212A k K \u00B5 \u039C\r\n")
+           .repeated(30),
+       folding},
+      {QString(deseret + QStringLiteral(" \U00010428\U00010400 d\U00010400 \r\n")).repeated(30), surrogates},
+      {QStringLiteral("wq1 WQ12 wq299 Wq3wq1 wq30wq\r\n").repeated(50), many},
+  };
+  for (const Case &c : cases) {
+    for (const qsizetype from : {qsizetype(0), qsizetype(7)}) {
+      qsizetype want = 0, got = -1;
+      const QString expected = pairsOneAfterAnother(c.text, c.pairs, from, &want, Qt::CaseInsensitive);
+      EXPECT_EQ(replacePairs(c.text, c.pairs, from, Qt::CaseInsensitive, &got), expected)
+          << c.text.left(40).toStdString();
+      EXPECT_EQ(got, want) << c.text.left(40).toStdString();
+      EXPECT_GT(want, 0);
+    }
   }
 }
 

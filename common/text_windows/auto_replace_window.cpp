@@ -343,21 +343,26 @@ qsizetype ReplaceInDocument(TextControl &box, const QList<ReplacementPair> &pair
   }
   // Piece by piece from the end, so that the places before each piece stay
   // true; in each piece every pair in turn, as over the whole text (no find
-  // holds a line break).
-  const QList<std::pair<qsizetype, qsizetype>> pieces = replacementPieces(raw, from);
-  for (qsizetype p = pieces.size() - 1; p >= 0; --p) {
-    if (stop(pieces.size() - 1 - p, pieces.size())) return finish();
-    const auto [start, end] = pieces[p];
-    QString piece = raw.mid(start, end - start);
-    for (const ReplacementPair &pair : pairs) {
-      const QList<qsizetype> finds = replacementFinds(piece, pair.find, 0, cs);
-      if (finds.isEmpty()) continue;
-      for (auto at = finds.crbegin(); at != finds.crend(); ++at)
-        replaceRange(box, cursor, int(start + *at), int(pair.find.size()), pair.insert, false);
-      piece = replacedAt(piece, finds, pair.find.size(), pair.insert);
-      count += finds.size();
-    }
-  }
+  // holds a line break).  The progress in steps of about 32,768 characters.
+  constexpr qsizetype kStep = 32768;
+  const qsizetype steps = (raw.size() - std::min<qsizetype>(from, raw.size()) + kStep - 1) / kStep;
+  qsizetype shown = -1;
+  const qsizetype end = raw.size();
+  if (steps > 0 && stop(0, steps)) return finish();
+  runPairsByPieces(
+      raw, from, pairs, cs, true,
+      [&](qsizetype pieceStart, int pair, const QList<qsizetype> &finds) {
+        const ReplacementPair &p = pairs[pair];
+        for (auto at = finds.crbegin(); at != finds.crend(); ++at)
+          replaceRange(box, cursor, int(pieceStart + *at), int(p.find.size()), p.insert, false);
+        count += finds.size();
+      },
+      [&](qsizetype start, qsizetype, const QString *) {
+        const qsizetype done = (end - start) / kStep;
+        if (done == shown || done >= steps) return true;
+        shown = done;
+        return !stop(done, steps);
+      });
   return finish();
 }
 

@@ -1,5 +1,11 @@
 #include "text_tool/analysis/pair_tagging.h"
 
+#include <QHash>
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "common/platform/system/list_file.h"
 
 namespace vh::workbench {
@@ -121,6 +127,159 @@ QList<std::pair<qsizetype, qsizetype>> formRanges(const QString &text, const QSt
   return ranges;
 }
 
+namespace {
+
+// A form of a run, in the order the run takes the forms, and what goes
+// in for it.
+struct RunForm {
+  QString form;
+  const QString *output;
+  bool startsRow;  // the first form of its row
+};
+
+QList<RunForm> runForms(const QList<TagPair> &pairs, const QList<int> &rows, const PairRunOptions &options) {
+  QList<RunForm> forms;
+  for (const int row : rows) {
+    if (row < 0 || row >= pairs.size()) continue;
+    bool first = true;
+    for (const QString &form : splitTagForms(pairs[row].forms, options.trimBothEnds)) {
+      forms.append({form, &pairs[row].tag, first});
+      first = false;
+    }
+  }
+  return forms;
+}
+
+// A change of the one pass: the word at [start, start + length) of the
+// text as it was read, and the form (its place in the run) that changes
+// it as the forms before left it.
+struct WordStep {
+  qsizetype start, length;
+  int form;
+};
+
+// The run in one pass over the words, for a run of whole words whose
+// forms and outputs hold no boundary: a form is then found only as a
+// whole word (a longest run without boundaries), and a tag or normal form
+// put in stays part of its word, so what the forms in turn make of a word
+// depends on that word alone.  Each word goes down the forms in the run's
+// order: a form equal to the word as the forms before left it changes it,
+// and the search goes on from the next form.  The changes word by word,
+// and in each word in the run's order; nullopt where the run is not of
+// that kind.
+std::optional<std::vector<WordStep>> wordSteps(const QString &text, const QList<RunForm> &forms,
+                                               const PairRunOptions &options) {
+  if (!options.wordsOnly) return std::nullopt;
+  std::vector<quint64> boundary(1024, 0);
+  for (const QChar c : options.boundaries) boundary[c.unicode() >> 6] |= quint64(1) << (c.unicode() & 63);
+  const auto isBoundaryUnit = [&boundary](char16_t c) { return boundary[c >> 6] >> (c & 63) & 1; };
+  const auto holdsBoundary = [&](const QString &s) {
+    return std::any_of(s.cbegin(), s.cend(), [&](QChar c) { return isBoundaryUnit(c.unicode()); });
+  };
+  const auto key = [&options](const QString &s) { return options.heedCase ? s : foldedText(s); };
+  // Each form's places in the run, by the form as compared.
+  QHash<QString, QList<int>> places;
+  QStringList outputKeys;
+  quint64 lengths = 0;  // the lengths of the forms, the longest ones in the top bit
+  for (int f = 0; f < forms.size(); ++f) {
+    if (holdsBoundary(forms[f].form) || holdsBoundary(*forms[f].output)) return std::nullopt;
+    places[key(forms[f].form)].append(f);
+    outputKeys.append(key(*forms[f].output));
+    lengths |= quint64(1) << std::min<qsizetype>(forms[f].form.size(), 63);
+  }
+  std::vector<WordStep> steps;
+  QString compared;
+  const char16_t *t = reinterpret_cast<const char16_t *>(text.utf16());
+  const qsizetype size = text.size();
+  for (qsizetype at = 0; at < size;) {
+    if (isBoundaryUnit(t[at])) {
+      ++at;
+      continue;
+    }
+    qsizetype end = at;
+    while (end < size && !isBoundaryUnit(t[end])) ++end;
+    const qsizetype length = end - at;
+    if (!(lengths >> std::min<qsizetype>(length, 63) & 1)) {
+      at = end;
+      continue;
+    }
+    compared.resize(length);
+    char16_t *c = reinterpret_cast<char16_t *>(compared.data());
+    for (qsizetype i = 0; i < length; ++i)
+      c[i] = options.heedCase ? t[at + i] : QChar(t[at + i]).toCaseFolded().unicode();
+    for (int next = 0;;) {
+      const auto place = places.constFind(compared);
+      if (place == places.cend()) break;
+      const auto step = std::lower_bound(place->cbegin(), place->cend(), next);
+      if (step == place->cend()) break;
+      steps.push_back({at, length, *step});
+      if (options.normalise) compared = outputKeys[*step];
+      else compared += outputKeys[*step];
+      next = *step + 1;
+    }
+    at = end;
+  }
+  return steps;
+}
+
+// The changes of the one pass form by form, as the run form by form puts
+// them in: for each form the ranges (start, length) it goes over, in the
+// text as the forms before it left it, ascending.  `put` false stops.
+bool replayByForms(const std::vector<WordStep> &steps, int forms, const QList<RunForm> &run, bool normalise,
+                   const std::function<bool(int form, const QList<std::pair<qsizetype, qsizetype>> &ranges)> &put) {
+  // The words that change, numbered in the text's order, and how much each
+  // has grown so far, summed in a Fenwick tree.
+  std::vector<int> wordOf(steps.size());
+  std::vector<qsizetype> startOf, lengthOf;
+  for (size_t k = 0; k < steps.size(); ++k) {
+    if (k == 0 || steps[k].start != steps[k - 1].start) {
+      startOf.push_back(steps[k].start);
+      lengthOf.push_back(steps[k].length);
+    }
+    wordOf[k] = int(startOf.size()) - 1;
+  }
+  std::vector<qsizetype> grown(startOf.size() + 1, 0);
+  const auto grow = [&grown](int word, qsizetype by) {
+    for (size_t i = size_t(word) + 1; i < grown.size(); i += i & (~i + 1)) grown[i] += by;
+  };
+  const auto grownBefore = [&grown](int word) {
+    qsizetype sum = 0;
+    for (size_t i = size_t(word); i > 0; i -= i & (~i + 1)) sum += grown[i];
+    return sum;
+  };
+  // The steps by form, each form's in the text's order.
+  std::vector<int> first(size_t(forms) + 1, 0), byForm(steps.size());
+  for (const WordStep &s : steps) ++first[size_t(s.form) + 1];
+  for (int f = 0; f < forms; ++f) first[size_t(f) + 1] += first[size_t(f)];
+  {
+    std::vector<int> fill(first.begin(), first.end() - 1);
+    for (size_t k = 0; k < steps.size(); ++k) byForm[size_t(fill[size_t(steps[k].form)]++)] = int(k);
+  }
+  QList<std::pair<qsizetype, qsizetype>> ranges;
+  for (int f = 0; f < forms; ++f) {
+    ranges.clear();
+    const qsizetype output = run[f].output->size();
+    // The places in the text as it is before the form, then what it puts
+    // in.
+    for (int k = first[size_t(f)]; k < first[size_t(f) + 1]; ++k) {
+      const int w = wordOf[size_t(byForm[size_t(k)])];
+      const qsizetype at = startOf[size_t(w)] + grownBefore(w);
+      if (normalise) ranges.append({at, lengthOf[size_t(w)]});
+      else ranges.append({at + lengthOf[size_t(w)], 0});
+    }
+    for (int k = first[size_t(f)]; k < first[size_t(f) + 1]; ++k) {
+      const int w = wordOf[size_t(byForm[size_t(k)])];
+      const qsizetype by = normalise ? output - lengthOf[size_t(w)] : output;
+      grow(w, by);
+      lengthOf[size_t(w)] += by;
+    }
+    if (!put(f, ranges)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 PairRunResult runTagPairs(const QList<TagPair> &pairs, const QList<int> &rows, const PairRunOptions &options,
                           const PairRunHooks &hooks) {
   PairRunResult result;
@@ -132,6 +291,33 @@ PairRunResult runTagPairs(const QList<TagPair> &pairs, const QList<int> &rows, c
     return false;
   };
   const Qt::CaseSensitivity cs = options.heedCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+  if (!hooks.confirm && hooks.putMany) {
+    // Without questions, a run of whole words goes once over the words,
+    // and puts in what each form finds as the run form by form would.
+    const QList<RunForm> forms = runForms(pairs, rows, options);
+    const QString text = hooks.text();
+    if (const std::optional<std::vector<WordStep>> steps = wordSteps(text, forms, options)) {
+      qsizetype length = text.size();
+      replayByForms(*steps, int(forms.size()), forms, options.normalise,
+                    [&](int f, const QList<std::pair<qsizetype, qsizetype>> &ranges) {
+                      if ((forms[f].startsRow && stop()) || stop()) return false;
+                      if (ranges.isEmpty()) return true;
+                      const QString &with = *forms[f].output;
+                      qsizetype removed = 0;
+                      for (const auto &r : ranges) removed += r.second;
+                      if (length - removed + qsizetype(ranges.size()) * with.size() > options.maxLength) {
+                        result.tooLong = true;
+                        return false;
+                      }
+                      hooks.putMany(ranges, with);
+                      length += qsizetype(ranges.size()) * with.size() - removed;
+                      result.count += ranges.size();
+                      if (hooks.counted) hooks.counted(result.count);
+                      return true;
+                    });
+      return result;
+    }
+  }
   for (int row : rows) {
     if (row < 0 || row >= pairs.size()) continue;
     if (stop()) return result;
@@ -207,6 +393,36 @@ PairRunResult runTagPairs(const QList<TagPair> &pairs, const QList<int> &rows, c
 }
 
 QString tagPairsInText(QString text, const QList<TagPair> &pairs, const PairRunOptions &options, qint64 *count) {
+  QList<int> rows;
+  for (int i = 0; i < pairs.size(); ++i) rows << i;
+  const QList<RunForm> forms = runForms(pairs, rows, options);
+  if (const std::optional<std::vector<WordStep>> steps = wordSteps(text, forms, options)) {
+    // All that is put in, the most the text can grow by on the way: past
+    // the length bound the run form by form says where it stops.
+    qsizetype grown = 0;
+    for (const WordStep &s : *steps) grown += forms[s.form].output->size();
+    if (text.size() + grown <= options.maxLength) {
+      if (count) *count = qint64(steps->size());
+      if (steps->empty()) return text;
+      QString out;
+      out.reserve(text.size() + grown);
+      qsizetype kept = 0;  // the text before this place is in `out`
+      for (size_t k = 0; k < steps->size();) {
+        const WordStep &w = (*steps)[k];
+        out.append(QStringView(text).sliced(kept, w.start - kept));
+        const qsizetype wordAt = out.size();
+        out.append(QStringView(text).sliced(w.start, w.length));
+        for (; k < steps->size() && (*steps)[k].start == w.start; ++k) {
+          const QString &output = *forms[(*steps)[k].form].output;
+          if (options.normalise) out.resize(wordAt);
+          out.append(output);
+        }
+        kept = w.start + w.length;
+      }
+      out.append(QStringView(text).sliced(kept));
+      return out;
+    }
+  }
   // The folded copy changes with the text, so it is folded once.
   QString folded = options.heedCase ? QString() : foldedText(text);
   qint64 n = 0;

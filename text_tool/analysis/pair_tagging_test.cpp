@@ -169,5 +169,109 @@ TEST(PairTagging, OnePassAFormGivesWhatThePlaceByPlaceRunGives) {
   }
 }
 
+// The run over a text in memory against the run one place at a time (each
+// place answered Yes), over lists whose forms overlap, nest in one another
+// or in the words that tags made, differ in case only, repeat, or hold a
+// boundary; with tags holding boundaries, empty tags and normal forms, and
+// a length bound the run reaches half-way.
+TEST(PairTagging, TheRunInMemoryGivesThePlaceByPlaceRunsTextCountAndStop) {
+  struct Case {
+    const char *text, *list;
+    bool normalise, wordsOnly, heedCase;
+    qsizetype maxLength;
+  } cases[] = {
+      // A tag makes a word a later form is; an earlier form never meets it.
+      {"cat cats Cat. CAT,scat", "_N\r\ncat\r\n_S\r\ncat_n;cats\r\n_A\r\nat\r\n_T\r\ncat_N_S\r\n", false, true, false, 1 << 20},
+      {"cat cats Cat. CAT,scat", "_N\r\ncat\r\n_S\r\ncat_n;cats\r\n", false, true, true, 1 << 20},
+      // The same form twice, and an empty tag.
+      {"dog Dog dogs", "_1\r\ndog\r\n\r\ndog_1\r\n_2\r\ndog_1;DOG\r\n", false, true, false, 1 << 20},
+      // Case folding beyond lower case: sharp s, final sigma, Kelvin sign.
+      {"Stra\xC3\x9F" "e STRASSE \xCE\xA3\xCE\xBF\xCF\x82 \xE2\x84\xAA k",
+       "_G\r\nstra\xC3\x9F" "e;\xCF\x83\xCE\xBF\xCF\x83\r\n_K\r\nk\r\n", false, true, false, 1 << 20},
+      // Normal forms that later forms find again, one of them empty.
+      {"colour Color colours hue", "color\r\ncolour\r\ntint\r\ncolor;hue\r\n\r\ncolours\r\n", true, true, false, 1 << 20},
+      {"a b a,b", "b\r\na\r\nc\r\nb\r\n\r\nc\r\n", true, true, true, 1 << 20},
+      // A form holding a boundary, a tag holding one: the run by forms.
+      {"new york new", "_C\r\nnew york\r\n_W\r\nnew\r\n", false, true, false, 1 << 20},
+      {"cat cat", "_N x\r\ncat\r\n_X\r\nx\r\n", false, true, false, 1 << 20},
+      // Not words only: forms inside words and tags.
+      {"tomato tom", "_P\r\ntom;om\r\n_Q\r\no_p\r\n", false, false, false, 1 << 20},
+      // The length bound: the first forms fit, a later one would pass it.
+      {"a a a a a", "_xx\r\na\r\n_yy\r\na_xx\r\n_zzzzzzzz\r\na_xx_yy\r\n", false, true, false, 40},
+      {"a a a a a", "_xx\r\na\r\n_yy\r\na_xx\r\n", false, true, false, 40},
+  };
+  for (const Case &c : cases) {
+    PairRunOptions o;
+    o.normalise = c.normalise;
+    o.wordsOnly = c.wordsOnly;
+    o.heedCase = c.heedCase;
+    o.maxLength = c.maxLength;
+    o.boundaries = QStringLiteral(" ,.");
+    const QList<TagPair> pairs = tagPairsFromBytes(QByteArray(c.list));
+    QString one = QString::fromUtf8(c.text);
+    PairRunHooks hooks;
+    hooks.text = [&one] { return one; };
+    hooks.put = [&one](qsizetype at, qsizetype n, const QString &with) { one.replace(at, n, with); };
+    hooks.confirm = [](qsizetype, const QString &, const QString &) { return PairAnswer::Yes; };
+    QList<int> rows;
+    for (int i = 0; i < pairs.size(); ++i) rows << i;
+    const PairRunResult r = runTagPairs(pairs, rows, o, hooks);
+    qint64 count = -1;
+    EXPECT_EQ(tagPairsInText(QString::fromUtf8(c.text), pairs, o, &count), one) << c.text << " / " << c.list;
+    EXPECT_EQ(count, r.count) << c.text << " / " << c.list;
+  }
+}
+
+// A long text and many forms: every word compared with every form, the
+// tags in list order behind each word, whether the run puts in a form's
+// places at once or one at a time, and on a subset of the rows in an order
+// of their own (one of them twice).
+TEST(PairTagging, ManyFormsOverALongTextTagAsPlaceByPlace) {
+  QStringList words;
+  for (int i = 0; i < 400; ++i) words << QStringLiteral("w%1").arg(i * 7 % 113) + (i % 3 ? "" : "x");
+  QString text;
+  for (int i = 0; i < 6000; ++i) text += words[i * 31 % words.size()] + (i % 9 ? QStringLiteral(" ") : QStringLiteral(". "));
+  text = text.toUpper().left(9000) + text.mid(9000);
+  QByteArray list;
+  for (int i = 0; i < 150; ++i)
+    list += "_t" + QByteArray::number(i % 40) + "\r\n" + "w" + QByteArray::number(i) + ";w" + QByteArray::number(i % 40) +
+            "x_t" + QByteArray::number(i % 40) + "\r\n";
+  const QList<TagPair> pairs = tagPairsFromBytes(list);
+  QList<int> all, some;
+  for (int i = 0; i < pairs.size(); ++i) all << i;
+  for (int i = pairs.size() - 1; i >= 0; i -= 3) some << i;
+  some << 7 << 7 << -1 << 9999;
+  for (const bool normalise : {false, true}) {
+    PairRunOptions o;
+    o.wordsOnly = true;
+    o.normalise = normalise;
+    o.boundaries = QStringLiteral(" .");
+    for (const QList<int> &rows : {all, some}) {
+      const auto run = [&](bool atOnce, QString &live) {
+        PairRunHooks hooks;
+        hooks.text = [&live] { return live; };
+        hooks.put = [&live](qsizetype at, qsizetype n, const QString &with) { live.replace(at, n, with); };
+        if (atOnce)
+          hooks.putMany = [&live](const QList<std::pair<qsizetype, qsizetype>> &ranges, const QString &with) {
+            for (qsizetype i = ranges.size() - 1; i >= 0; --i) live.replace(ranges[i].first, ranges[i].second, with);
+          };
+        else
+          hooks.confirm = [](qsizetype, const QString &, const QString &) { return PairAnswer::Yes; };
+        return runTagPairs(pairs, rows, o, hooks).count;
+      };
+      QString one = text, many = text;
+      const qint64 want = run(false, one);
+      EXPECT_EQ(run(true, many), want) << normalise << rows.size();
+      EXPECT_EQ(many, one) << normalise << rows.size();
+      EXPECT_GT(want, 1000) << normalise << rows.size();
+      if (rows == all) {
+        qint64 count = 0;
+        EXPECT_EQ(tagPairsInText(text, pairs, o, &count), one) << normalise;
+        EXPECT_EQ(count, want) << normalise;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vh::workbench

@@ -8,7 +8,10 @@
 //     1,000 forms, case ignored, as automatic tagging does without
 //     questions; perl does it with one substitution over one alternation
 //     of the forms, which it makes a trie (python3's re.sub over the same
-//     alternation takes about 18 times perl's time, and flattered ours);
+//     alternation takes about 18 times perl's time, and flattered ours),
+//     the text decoded and the words bounded as ours does; no tag here
+//     holds a boundary or makes a word another form is, so one pass and
+//     the forms in turn tag alike, and the two tagged texts are compared;
 //   - spell check: ours finds every unknown word of the text in turn with
 //     the check session over the live text, British English, as
 //     "Spe&ll checker" does with nobody at the window (yielding to a time
@@ -44,11 +47,17 @@ const char *const kMawkCount =
     "{ for (i = 1; i <= NF; i++) { n++; c[tolower($i)]++ } }\n"
     "END { d = 0; for (w in c) d++; print n, d }\n";
 
+// The text decoded as ours decodes it (a byte that is not UTF-8 becomes
+// U+FFFD, where perl's :encoding layer writes "\x92" for it), and the
+// boundaries ours are given, not \s (which holds more, the vertical tab
+// and no-break space among them).
 const char *const kPerlTag =
+    "use Encode;\n"
     "open(my $l, '<:encoding(UTF-8)', $ARGV[1]) or die; my %tags;\n"
     "while (my $t = <$l>) { chomp $t; my $f = <$l>; last unless defined $f; chomp $f; $tags{lc $f} = $t; }\n"
-    "my $rx = join('|', map { quotemeta } keys %tags); $rx = qr/(?<![^.,;:!?\\s])($rx)(?![^.,;:!?\\s])/i;\n"
-    "local $/; open(my $in, '<:encoding(UTF-8)', $ARGV[0]) or die; my $t = <$in>;\n"
+    "my $rx = join('|', map { quotemeta } keys %tags);\n"
+    "$rx = qr/(?<![^.,;:!?\\t\\n\\f\\r ])($rx)(?![^.,;:!?\\t\\n\\f\\r ])/i;\n"
+    "local $/; open(my $in, '<:raw', $ARGV[0]) or die; my $t = decode('UTF-8', <$in>);\n"
     "$t =~ s/$rx/$1$tags{lc $1}/g;\n"
     "open(my $o, '>:encoding(UTF-8)', $ARGV[2]) or die; print $o $t; close $o or die;\n";
 
@@ -89,7 +98,8 @@ int main(int argc, char **argv) {
     for (const TagPair &p : pairs) b += p.tag.toUtf8() + '\n' + p.forms.toUtf8() + '\n';
     out.write(b);
   }
-  const QString ours = dir.filePath(QStringLiteral("ours.txt")), theirs = dir.filePath(QStringLiteral("theirs.txt"));
+  const QString ours = dir.filePath(QStringLiteral("ours.txt")), theirs = dir.filePath(QStringLiteral("theirs.txt")),
+                perlTags = dir.filePath(QStringLiteral("perl_tags.txt"));
 
   qint64 words = 0, distinct = 0, tagged = 0;
   vh::bench::Rounds r;
@@ -124,7 +134,7 @@ int main(int argc, char **argv) {
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(out.toUtf8());
   });
   r.add(resub, [&] {
-    vh::bench::runProcess(QStringLiteral("perl"), {QStringLiteral("-e"), QString::fromLatin1(kPerlTag), file, list, theirs});
+    vh::bench::runProcess(QStringLiteral("perl"), {QStringLiteral("-e"), QString::fromLatin1(kPerlTag), file, list, perlTags});
   });
   SpellRoundResult spelling;
   const QString spell = QStringLiteral("spell check"), hunspell = QStringLiteral("hunspell -l");
@@ -146,6 +156,20 @@ int main(int argc, char **argv) {
   std::printf("statistics: %lld words, %lld distinct; tagging: %lld tags from %lld forms\n",
               static_cast<long long>(words), static_cast<long long>(distinct), static_cast<long long>(tagged),
               static_cast<long long>(pairs.size()));
+  {
+    const auto bytesOf = [](const QString &path) {
+      QFile f(path);
+      return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray a = bytesOf(ours), b = bytesOf(perlTags);
+    qsizetype at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+    if (a != b)
+      std::printf("warning: the tagged texts differ (%lld and %lld bytes) from byte %lld: ours \"%s\", perl \"%s\"\n",
+                  static_cast<long long>(a.size()), static_cast<long long>(b.size()), static_cast<long long>(at),
+                  a.mid(std::max<qsizetype>(at - 30, 0), 60).toPercentEncoding(" .,;_").constData(),
+                  b.mid(std::max<qsizetype>(at - 30, 0), 60).toPercentEncoding(" .,;_").constData());
+  }
   if (!spelling.ok) return 2;
   std::printf("spell check: %lld characters, %lld words, %lld unknown words\n",
               static_cast<long long>(spelling.characters), static_cast<long long>(spelling.words),

@@ -14,6 +14,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "common/platform/system/ansi.h"
+#include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/auto_replace_list.h"
 #include "common/text_windows/auto_replace_window.h"
@@ -88,6 +90,49 @@ TEST_F(WorkbenchAutoReplaceTest, CtrlAltRReplacesTheSelectedPairsFromTheCaretAnd
   EXPECT_TRUE(said.contains(QStringLiteral("5 strings replaced.")));
   EXPECT_EQ(box->selStart(), 0);  // "E&xit" puts the caret at the start
   EXPECT_NE(frame->GLOBAL.DocSlots[active()->Tag].Altered, 0);
+}
+
+// Pairs whose finds overlap and meet what the pairs before them put in,
+// case ignored, over a text of many pieces: the run gives what each pair
+// in turn over the whole text from the caret gives.
+TEST_F(WorkbenchAutoReplaceTest, OverlappingPairsWithoutRegardToCaseGiveEachPairInTurnsResult) {
+  const QList<ReplacementPair> pairs = {{"BCD", "x"},           {"abc", "Y"},    {"cdE", "z"},
+                                        {"yX", "w"},            {"\u00DF", "SS"}, {"strasse", "road"},
+                                        {"\u00FF", "y"},        {"Ro", "R"}};
+  QByteArray listFile;
+  for (const ReplacementPair &p : pairs) listFile += p.find.toUtf8() + "\r\n" + p.insert.toUtf8() + "\r\n";
+  frame->GLOBAL.settings.set(line::AutoReplaceListFile, writeFile("ar.lst", toAnsi(QString::fromUtf8(listFile))));
+  start();
+  QString text;
+  for (int i = 0; i < 400; ++i)
+    text += i % 5 ? QStringLiteral("ABCDE abcde aBcDe bcde ABC Stra\u00DFe STRASSE \u0178\u00FF\r\n")
+                  : QStringLiteral("no finds here\r\n");
+  openEach({writeFile("a.txt", toAnsi(text))});
+  TextControl *box = active()->rtfRichTextBox1;
+  const QString before = box->document()->toRawText();
+  box->setSelStart(9);
+  QString want = before.mid(9);
+  qsizetype count = 0;
+  for (const ReplacementPair &p : pairs) {
+    const QList<qsizetype> finds = replacementFinds(want, p.find, 0, Qt::CaseInsensitive);
+    count += finds.size();
+    want = replacedAt(want, finds, p.find.size(), p.insert);
+  }
+  want.prepend(before.left(9));
+  frmAutoReplace::setRunner([&](frmAutoReplace &w) {
+    w.SelectAll();
+    w.chkCaseSensitive->setChecked(false);
+    w.cmdOk->click();
+    w.cmdExit->click();
+  });
+  prompts().queueAnswer(mb::Yes);  // "Auto replace 8 forms in this text ?"
+  prompts().queueAnswer(mb::Ok);   // the count
+  prompts().queueAnswer(mb::No);   // "Return to outset position ?"
+  key(Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_GT(count, 2000);
+  EXPECT_EQ(box->document()->toRawText(), want);
+  EXPECT_TRUE(messageTexts().contains(formatCount(double(count), QStringLiteral("###,###,###")) +
+                                      QStringLiteral(" strings replaced.")));
 }
 
 TEST_F(WorkbenchAutoReplaceTest, TheEditMenuItemAsksAtEachFindWithConfirmationAndSavesTheListWhole) {

@@ -156,6 +156,39 @@ TEST_F(TextToolsTest, AutomaticTaggingFromTheToolsMenu) {
   EXPECT_EQ(box()->selStart(), 0);
 }
 
+// Without questions the run of whole words goes once over the words; it
+// tags as answering Yes at every place does: a tag that makes a word a
+// later form is tagged again, an earlier form never meets it, case aside.
+TEST_F(TextToolsTest, TaggingWordsWithoutQuestionsTagsAsYesAtEveryPlace) {
+  QByteArray words;
+  for (int i = 0; i < 40; ++i) words += i % 7 ? "Cat cats. dog_nn CAT, dogs cat\r\n" : "Dog and cat_nn\r\n";
+  frame->GLOBAL.settings.set(line::AutoTagListFile,
+                             writeFile("lists/tags.lst", "_NN\r\ncat; dog\r\n_S\r\ncat_nn;cats;dog_nn\r\n_P\r\ndogs\r\n"));
+  frame->GLOBAL.settings.set(line::AutoTagWordsOnly, 1);
+  QStringList tagged;
+  QList<int> counts;
+  for (const bool confirm : {false, true}) {
+    openText(confirm ? "texts/asked.txt" : "texts/unasked.txt", words);
+    frame->GLOBAL.settings.set(line::AutoTagConfirm, confirm ? 1 : 0);
+    frmAutoTag::setRunner([&](frmAutoTag &w) {
+      EXPECT_EQ(w.chkConfirm->isChecked(), confirm);
+      prompts().queueAnswer(mb::Yes);  // "Autotag text using  3  forms ?"
+      if (confirm)
+        for (int i = 0; i < counts.value(0); ++i) prompts().queueAnswer(mb::Yes);  // "Tag this form ?"
+      w.cmdProceed->click();
+      w.cmdExit->click();
+    });
+    prompts().messages.clear();
+    ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Tagging2")));
+    tagged << text();
+    const QString said = prompts().messages.last().text;
+    counts << said.left(said.indexOf(u' ')).toInt();
+  }
+  EXPECT_EQ(tagged[0], tagged[1]);
+  EXPECT_EQ(counts[0], counts[1]);
+  EXPECT_TRUE(tagged[0].startsWith(QStringLiteral("Dog_NN_S and cat_nn_S\r\nCat_NN_S cats_S. dog_nn_S CAT_NN_S, dogs_P cat_NN_S\r\n"))) << tagged[0].left(120).toStdString();
+}
+
 TEST_F(TextToolsTest, TaggingAsksForEachCaseAndCancelClosesTheWindow) {
   openText("texts/ask.txt", "cat cat cat");
   frame->GLOBAL.settings.set(line::AutoTagListFile, writeFile("lists/tags.lst", "_N\r\ncat\r\n"));
