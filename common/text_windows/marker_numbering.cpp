@@ -1,6 +1,7 @@
 #include "common/text_windows/marker_numbering.h"
 
 #include <QRegularExpression>
+#include <QStringMatcher>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -297,9 +298,11 @@ ClipRun numberedRun(qsizetype from, qint64 start, const ClipQuestion &ask, const
 ClipRun markersToClips(const QString &text, qsizetype from, const QString &marker, const QString &clip, qint64 start,
                        const ClipQuestion &ask, const std::function<bool()> &keepGoing) {
   if (marker.isEmpty() || clip.isEmpty()) return {};
+  // One matcher for the run: it folds the marker's case once, not per find.
+  const QStringMatcher markerFind(marker, Qt::CaseInsensitive);
   return numberedRun(
       from, start, ask, keepGoing,
-      [&](qsizetype p) { return std::pair(text.indexOf(marker, p, Qt::CaseInsensitive), marker.size()); },
+      [&](qsizetype p) { return std::pair(markerFind.indexIn(text, p), marker.size()); },
       [&](qint64 counter) { return expandTextClip(clip, counter); });
 }
 
@@ -307,11 +310,12 @@ ClipRun delimitedToClips(const QString &text, qsizetype from, const QString &lef
                          const QString &clip, qint64 start, bool retain, const ClipQuestion &ask,
                          const std::function<bool()> &keepGoing) {
   if (left.isEmpty() || right.isEmpty()) return {};
+  const QStringMatcher leftFind(left, Qt::CaseInsensitive), rightFind(right, Qt::CaseInsensitive);
   return numberedRun(
       from, start, ask, keepGoing,
       [&](qsizetype p) {
-        const qsizetype at = text.indexOf(left, p, Qt::CaseInsensitive);
-        const qsizetype q = at < 0 ? -1 : text.indexOf(right, at + left.size(), Qt::CaseInsensitive);
+        const qsizetype at = leftFind.indexIn(text, p);
+        const qsizetype q = at < 0 ? -1 : rightFind.indexIn(text, at + left.size());
         return q < 0 ? std::pair<qsizetype, qsizetype>(-1, 0) : std::pair(at, q + right.size() - at);
       },
       [&](qint64 counter) {
