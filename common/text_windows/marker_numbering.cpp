@@ -295,11 +295,51 @@ ClipRun numberedRun(qsizetype from, qint64 start, const ClipQuestion &ask, const
 
 }  // namespace
 
+namespace {
+
+// Finds without regard to case, each the first at or after a place.  A
+// marker holding an ASCII punctuation mark or digit, which no other
+// character folds to, is found by scanning for that character alone and
+// checking the marker around each one; the others through a matcher that
+// folds the marker once.
+class CaselessFind {
+ public:
+  explicit CaselessFind(const QString &what) : what_(what), matcher_(what, Qt::CaseInsensitive) {
+    for (int pass = 0; pass < 2 && anchor_ < 0; ++pass)
+      for (qsizetype i = 0; i < what.size(); ++i) {
+        const char16_t c = what[i].unicode();
+        const bool digit = c >= u'0' && c <= u'9';
+        const bool punctuation = c > 0x20 && c < 0x7F && !digit && !(c >= u'a' && c <= u'z') && !(c >= u'A' && c <= u'Z');
+        if (pass == 0 ? punctuation : digit) {
+          anchor_ = i;
+          break;
+        }
+      }
+  }
+  qsizetype indexIn(const QString &text, qsizetype from) const {
+    if (anchor_ < 0) return matcher_.indexIn(text, from);
+    const QChar mark = what_[anchor_];
+    const QStringView view(text);
+    for (qsizetype p = view.indexOf(mark, std::max<qsizetype>(0, from) + anchor_); p >= 0; p = view.indexOf(mark, p + 1)) {
+      const qsizetype start = p - anchor_;
+      if (start + what_.size() > view.size()) return -1;
+      if (view.mid(start, what_.size()).compare(what_, Qt::CaseInsensitive) == 0) return start;
+    }
+    return -1;
+  }
+
+ private:
+  QString what_;
+  QStringMatcher matcher_;
+  qsizetype anchor_ = -1;
+};
+
+}  // namespace
+
 ClipRun markersToClips(const QString &text, qsizetype from, const QString &marker, const QString &clip, qint64 start,
                        const ClipQuestion &ask, const std::function<bool()> &keepGoing) {
   if (marker.isEmpty() || clip.isEmpty()) return {};
-  // One matcher for the run: it folds the marker's case once, not per find.
-  const QStringMatcher markerFind(marker, Qt::CaseInsensitive);
+  const CaselessFind markerFind(marker);
   return numberedRun(
       from, start, ask, keepGoing,
       [&](qsizetype p) { return std::pair(markerFind.indexIn(text, p), marker.size()); },
@@ -310,7 +350,7 @@ ClipRun delimitedToClips(const QString &text, qsizetype from, const QString &lef
                          const QString &clip, qint64 start, bool retain, const ClipQuestion &ask,
                          const std::function<bool()> &keepGoing) {
   if (left.isEmpty() || right.isEmpty()) return {};
-  const QStringMatcher leftFind(left, Qt::CaseInsensitive), rightFind(right, Qt::CaseInsensitive);
+  const CaselessFind leftFind(left), rightFind(right);
   return numberedRun(
       from, start, ask, keepGoing,
       [&](qsizetype p) {

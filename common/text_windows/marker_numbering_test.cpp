@@ -53,6 +53,13 @@ TEST(MarkerNumbering, FindsWithoutRegardToCaseAreTheOnesOfIndexOf) {
       {QStringLiteral("\U00010400x \U00010428X \U00010400"), QStringLiteral("\U00010428x")},
       {QStringLiteral("\u00c9t\u00e9 \u00e9T\u00c9"), QStringLiteral("\u00e9t\u00e9")},
       {QStringLiteral("nothing here"), QStringLiteral("absent")},
+      // Marks and digits are looked for alone and the marker checked around them.
+      {QStringLiteral("???? ?"), QStringLiteral("??")},
+      {QStringLiteral("\u212a? k? K? k"), QStringLiteral("k?")},
+      {QStringLiteral("?x x? X?"), QStringLiteral("x?")},
+      {QStringLiteral("a1b A1B a1"), QStringLiteral("A1b")},
+      {QStringLiteral("<\u00c9>< <\u00e9> <e>"), QStringLiteral("<\u00e9>")},
+      {QStringLiteral("?"), QStringLiteral("T ??")},
   };
   for (const auto &c : cases) {
     QList<qsizetype> expected;
