@@ -117,7 +117,7 @@ ParagraphSortOutcome sortParagraphRange(QTextDocument &doc, ParagraphRange range
   // paragraph is a plain one.
   const bool framesInside = !doc.rootFrame()->childFrames().isEmpty();
   int asked = 0;
-  paragraphs.reserve(size_t(doc.findBlock(range.to).blockNumber() - doc.findBlock(range.from).blockNumber() + 1));
+  paragraphs.reserve(size_t(std::max(0, doc.findBlock(range.to).blockNumber() - doc.findBlock(range.from).blockNumber() + 1)));
   for (QTextBlock b = doc.findBlock(range.from); b.isValid() && b.position() < range.to; b = b.next()) {
     if (keepGoing && ++asked % 512 == 0 && !keepGoing()) return ParagraphSortOutcome::Stopped;
     const int start = std::max(range.from, b.position());
