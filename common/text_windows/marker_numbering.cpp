@@ -1,6 +1,7 @@
 #include "common/text_windows/marker_numbering.h"
 
 #include <QRegularExpression>
+#include <QStringMatcher>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -294,12 +295,54 @@ ClipRun numberedRun(qsizetype from, qint64 start, const ClipQuestion &ask, const
 
 }  // namespace
 
+namespace {
+
+// Finds without regard to case, each the first at or after a place.  A
+// marker holding an ASCII punctuation mark or digit, which no other
+// character folds to, is found by scanning for that character alone and
+// checking the marker around each one; the others through a matcher that
+// folds the marker once.
+class CaselessFind {
+ public:
+  explicit CaselessFind(const QString &what) : what_(what), matcher_(what, Qt::CaseInsensitive) {
+    for (int pass = 0; pass < 2 && anchor_ < 0; ++pass)
+      for (qsizetype i = 0; i < what.size(); ++i) {
+        const char16_t c = what[i].unicode();
+        const bool digit = c >= u'0' && c <= u'9';
+        const bool punctuation = c > 0x20 && c < 0x7F && !digit && !(c >= u'a' && c <= u'z') && !(c >= u'A' && c <= u'Z');
+        if (pass == 0 ? punctuation : digit) {
+          anchor_ = i;
+          break;
+        }
+      }
+  }
+  qsizetype indexIn(const QString &text, qsizetype from) const {
+    if (anchor_ < 0) return matcher_.indexIn(text, from);
+    const QChar mark = what_[anchor_];
+    const QStringView view(text);
+    for (qsizetype p = view.indexOf(mark, std::max<qsizetype>(0, from) + anchor_); p >= 0; p = view.indexOf(mark, p + 1)) {
+      const qsizetype start = p - anchor_;
+      if (start + what_.size() > view.size()) return -1;
+      if (view.mid(start, what_.size()).compare(what_, Qt::CaseInsensitive) == 0) return start;
+    }
+    return -1;
+  }
+
+ private:
+  QString what_;
+  QStringMatcher matcher_;
+  qsizetype anchor_ = -1;
+};
+
+}  // namespace
+
 ClipRun markersToClips(const QString &text, qsizetype from, const QString &marker, const QString &clip, qint64 start,
                        const ClipQuestion &ask, const std::function<bool()> &keepGoing) {
   if (marker.isEmpty() || clip.isEmpty()) return {};
+  const CaselessFind markerFind(marker);
   return numberedRun(
       from, start, ask, keepGoing,
-      [&](qsizetype p) { return std::pair(text.indexOf(marker, p, Qt::CaseInsensitive), marker.size()); },
+      [&](qsizetype p) { return std::pair(markerFind.indexIn(text, p), marker.size()); },
       [&](qint64 counter) { return expandTextClip(clip, counter); });
 }
 
@@ -307,11 +350,12 @@ ClipRun delimitedToClips(const QString &text, qsizetype from, const QString &lef
                          const QString &clip, qint64 start, bool retain, const ClipQuestion &ask,
                          const std::function<bool()> &keepGoing) {
   if (left.isEmpty() || right.isEmpty()) return {};
+  const CaselessFind leftFind(left), rightFind(right);
   return numberedRun(
       from, start, ask, keepGoing,
       [&](qsizetype p) {
-        const qsizetype at = text.indexOf(left, p, Qt::CaseInsensitive);
-        const qsizetype q = at < 0 ? -1 : text.indexOf(right, at + left.size(), Qt::CaseInsensitive);
+        const qsizetype at = leftFind.indexIn(text, p);
+        const qsizetype q = at < 0 ? -1 : rightFind.indexIn(text, at + left.size());
         return q < 0 ? std::pair<qsizetype, qsizetype>(-1, 0) : std::pair(at, q + right.size() - at);
       },
       [&](qint64 counter) {

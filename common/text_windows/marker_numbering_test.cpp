@@ -6,6 +6,7 @@
 
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/replace_sections_window.h"
 
 namespace vh {
 namespace {
@@ -35,6 +36,42 @@ QString numbered(const QString &text, const MarkerNumberingOptions &o, int caret
   const MarkerRunResult r = numberMarkers(box, o, {}, {});
   if (result) *result = r;
   return box.text();
+}
+
+// The runs find without regard to case as QString::indexOf does, letters
+// beyond ASCII and beyond the first plane included; each search goes on
+// behind the find before.
+TEST(MarkerNumbering, FindsWithoutRegardToCaseAreTheOnesOfIndexOf) {
+  const struct {
+    QString text, find;
+  } cases[] = {
+      {QStringLiteral("T ?? t ?? x T ?"), QStringLiteral("T ??")},
+      {QStringLiteral("aaaa aAa"), QStringLiteral("aa")},
+      {QStringLiteral("\u03a3\u03c3\u03c2 \u03a3"), QStringLiteral("\u03c3")},
+      {QStringLiteral("Stra\u00dfe STRASSE stra\u00dfe"), QStringLiteral("STRA\u00dfE")},
+      {QStringLiteral("\u0130stanbul \u0131stanbul istanbul"), QStringLiteral("istanbul")},
+      {QStringLiteral("\U00010400x \U00010428X \U00010400"), QStringLiteral("\U00010428x")},
+      {QStringLiteral("\u00c9t\u00e9 \u00e9T\u00c9"), QStringLiteral("\u00e9t\u00e9")},
+      {QStringLiteral("nothing here"), QStringLiteral("absent")},
+      // Marks and digits are looked for alone and the marker checked around them.
+      {QStringLiteral("???? ?"), QStringLiteral("??")},
+      {QStringLiteral("\u212a? k? K? k"), QStringLiteral("k?")},
+      {QStringLiteral("?x x? X?"), QStringLiteral("x?")},
+      {QStringLiteral("a1b A1B a1"), QStringLiteral("A1b")},
+      {QStringLiteral("<\u00c9>< <\u00e9> <e>"), QStringLiteral("<\u00e9>")},
+      {QStringLiteral("?"), QStringLiteral("T ??")},
+  };
+  for (const auto &c : cases) {
+    QList<qsizetype> expected;
+    for (qsizetype at = c.text.indexOf(c.find, 0, Qt::CaseInsensitive); at >= 0;
+         at = c.text.indexOf(c.find, at + c.find.size(), Qt::CaseInsensitive))
+      expected << at;
+    EXPECT_EQ(sectionFinds(c.text, c.find), expected) << qPrintable(c.text);
+    const ClipRun run = markersToClips(c.text, 0, c.find, QStringLiteral("#"), 1);
+    QList<qsizetype> clips;
+    for (const ClipEdit &e : run.edits) clips << e.at;
+    EXPECT_EQ(clips, expected) << qPrintable(c.text);
+  }
 }
 
 TEST(MarkerNumbering, MarkersAndDelimitedStretchesBecomeTheClip) {

@@ -50,6 +50,23 @@ bool asciiLower(const QString &key, QByteArray *out) {
   return true;
 }
 
+// The first eight bytes of an ASCII key, zero-padded, as one number that
+// orders as memcmp does; equal numbers leave the order to the whole keys.
+quint64 keyPrefix(const QByteArray &asciiKey) {
+  quint64 prefix = 0;
+  const qsizetype n = std::min<qsizetype>(8, asciiKey.size());
+  for (qsizetype i = 0; i < 8; ++i) prefix = prefix << 8 | (i < n ? quint8(asciiKey[i]) : 0u);
+  return prefix;
+}
+
+// What the sort moves and compares: small, so that the comparisons stay in
+// the cache; the paragraph is looked up only where the prefixes tie.
+struct SortEntry {
+  quint64 prefix;
+  int index;
+  bool ascii;
+};
+
 int compareKeys(const Paragraph &a, const Paragraph &b) {
   if (a.ascii && b.ascii) {
     const qsizetype n = std::min(a.asciiKey.size(), b.asciiKey.size());
@@ -100,6 +117,7 @@ ParagraphSortOutcome sortParagraphRange(QTextDocument &doc, ParagraphRange range
   // paragraph is a plain one.
   const bool framesInside = !doc.rootFrame()->childFrames().isEmpty();
   int asked = 0;
+  paragraphs.reserve(size_t(std::max(0, doc.findBlock(range.to).blockNumber() - doc.findBlock(range.from).blockNumber() + 1)));
   for (QTextBlock b = doc.findBlock(range.from); b.isValid() && b.position() < range.to; b = b.next()) {
     if (keepGoing && ++asked % 512 == 0 && !keepGoing()) return ParagraphSortOutcome::Stopped;
     const int start = std::max(range.from, b.position());
@@ -117,7 +135,9 @@ ParagraphSortOutcome sortParagraphRange(QTextDocument &doc, ParagraphRange range
         const QTextFragment f = it.fragment();
         const int s = std::max(start, f.position()), e = std::min(stop, f.position() + f.length());
         if (e <= s) continue;
-        if (s == f.position() && e == f.position() + f.length()) p.pieces.push_back({f.text(), f.charFormat()});
+        // A paragraph of one run shares the text already read.
+        if (s == start && e == stop) p.pieces.push_back({text, f.charFormat()});
+        else if (s == f.position() && e == f.position() + f.length()) p.pieces.push_back({f.text(), f.charFormat()});
         else p.pieces.push_back({f.text().mid(s - f.position(), e - s), f.charFormat()});
       }
     } else {
@@ -135,12 +155,20 @@ ParagraphSortOutcome sortParagraphRange(QTextDocument &doc, ParagraphRange range
   if (longRun && !keepGoing()) return ParagraphSortOutcome::Stopped;
   // The order is sorted, not the paragraphs: moving them is dearer than
   // comparing.
-  std::vector<int> order(paragraphs.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
-  std::stable_sort(order.begin(), order.end(), [&paragraphs, descending](int a, int b) {
-    const int c = compareKeys(paragraphs[size_t(a)], paragraphs[size_t(b)]);
+  std::vector<SortEntry> entries(paragraphs.size());
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const Paragraph &p = paragraphs[i];
+    entries[i] = {p.ascii ? keyPrefix(p.asciiKey) : 0, int(i), p.ascii};
+  }
+  std::stable_sort(entries.begin(), entries.end(), [&paragraphs, descending](const SortEntry &a, const SortEntry &b) {
+    const int c = a.ascii && b.ascii && a.prefix != b.prefix
+                      ? (a.prefix < b.prefix ? -1 : 1)
+                      : compareKeys(paragraphs[size_t(a.index)], paragraphs[size_t(b.index)]);
     return descending ? c > 0 : c < 0;
   });
+  std::vector<int> order(entries.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = entries[i].index;
+  entries = {};
   if (longRun && !keepGoing()) return ParagraphSortOutcome::Stopped;
 
   // The first paragraph takes over the paragraph format where the range

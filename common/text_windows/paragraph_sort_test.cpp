@@ -67,7 +67,11 @@ TEST(ParagraphSort, TheOrderIsTheCaseBlindComparisonsAndEqualOnesKeepTheirs) {
                           QStringLiteral("a["), QStringLiteral("\u00e9t\u00e9"), QStringLiteral("\u00c9T\u00c9"),
                           QStringLiteral("apple"), QStringLiteral("ab"), QStringLiteral("a"), QStringLiteral("Zeta"),
                           QStringLiteral("~x"), QStringLiteral("`y"), QStringLiteral("APPLE"), QStringLiteral("\u00dfa"),
-                          QStringLiteral("ssa"), QStringLiteral("1 item"), QStringLiteral("10 items")};
+                          QStringLiteral("ssa"), QStringLiteral("1 item"), QStringLiteral("10 items"),
+                          // Alike in the first eight characters, or shorter than that.
+                          QStringLiteral("abcdefgh2"), QStringLiteral("ABCDEFGH1"), QStringLiteral("abcdefgh"),
+                          QStringLiteral("abcdefg"), QStringLiteral("AbcdefgH"), QStringLiteral("abcdefgh\u00e9"),
+                          QStringLiteral("abcdefghA"), QStringLiteral("abcdefgh\u0001"), QStringLiteral("abcdefg\u00e9")};
   QStringList expected = lines;
   std::stable_sort(expected.begin(), expected.end(),
                    [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });

@@ -69,8 +69,9 @@ SectionRunResult replaceSections(TextControl &target, const QString &find, const
 QList<qsizetype> sectionFinds(const QString &text, const QString &find, const std::function<bool()> &stop) {
   QList<qsizetype> finds;
   if (find.isEmpty()) return finds;
-  for (qsizetype at = text.indexOf(find, 0, Qt::CaseInsensitive); at >= 0;
-       at = text.indexOf(find, at + find.size(), Qt::CaseInsensitive)) {
+  // One matcher for the run: it folds the find's case once, not per find.
+  const QStringMatcher matcher(find, Qt::CaseInsensitive);
+  for (qsizetype at = matcher.indexIn(text, 0); at >= 0; at = matcher.indexIn(text, at + find.size())) {
     if (stop && (finds.size() & 0x3FF) == 0 && stop()) break;
     finds << at;
   }

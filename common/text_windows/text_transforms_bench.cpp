@@ -1,11 +1,16 @@
 // Two text transformations of the editors beside the system's tools, in
 // interleaved rounds, on a text of about 5 MB: 20,000 markers "T ??" turned
-// into numbered text clips "Table #" without questions, beside mawk
-// ('while(sub(/T \?\?/,"Table " ++n))'); the initials of words raised to
-// upper case with the small words left alone (the word processor's letters),
-// beside GNU sed ('s/(^|[[:space:]])([a-z])/\1\u\2/g').  Each side reads its
-// input and writes its result.  Argument: the number of rounds (at least 5,
-// default 5).
+// into numbered text clips "Table #" without questions, beside perl
+// ('s/T \?\?/"Table ".++$n/ge', the markers are all upper case, so its
+// case-sensitive find meets what our find without regard to case meets);
+// the initials of words raised to upper case with the small words left
+// alone (the word processor's letters), beside GNU sed
+// ('s/(^|[[:space:]])([a-z])/\1\u\2/g').  Each side reads its input and
+// writes its result; the clips' outputs are compared.  mawk's
+// 'while(sub(/T \?\?/,"Table " ++n))' was the clips' peer before: it grows
+// with the square of the text (4 s at 1.6 MB, minutes at 5 MB), so the
+// benchmark never ended.  Arguments: the number of rounds (at least 5,
+// default 5) and the text's size in MB (default 5; markers in proportion).
 
 #include <QCoreApplication>
 #include <QFile>
@@ -22,8 +27,8 @@
 
 namespace {
 
-constexpr qsizetype kTextBytes = 5 * 1024 * 1024;
-constexpr int kMarkers = 20000;
+qsizetype gTextBytes = 5 * 1024 * 1024;
+int gMarkers = 20000;
 
 QByteArray readAll(const QString &path) {
   QFile f(path);
@@ -51,14 +56,14 @@ void runTool(const QString &program, const QStringList &args, const QString &out
 QByteArray makeText() {
   const char *small[] = {"the", "of", "and", "in", "to", "a", "for", "with", "on", "by"};
   QByteArray text;
-  text.reserve(kTextBytes + 128);
+  text.reserve(gTextBytes + 128);
   quint32 seed = 12345;
   auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xFFFFFF; };
-  const qsizetype markerEvery = kTextBytes / kMarkers;
+  const qsizetype markerEvery = gTextBytes / gMarkers;
   qsizetype nextMarker = markerEvery / 2, line = 0;
   int markers = 0;
-  while (text.size() < kTextBytes) {
-    if (markers < kMarkers && text.size() >= nextMarker) {
+  while (text.size() < gTextBytes) {
+    if (markers < gMarkers && text.size() >= nextMarker) {
       text += "T ?? ";
       ++markers;
       nextMarker += markerEvery;
@@ -83,18 +88,24 @@ QByteArray makeText() {
 int main(int argc, char *argv[]) {
   QCoreApplication app(argc, argv);
   const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
+  if (argc > 2) {
+    const double megabytes = std::atof(argv[2]);
+    if (megabytes <= 0) return 1;
+    gTextBytes = qsizetype(megabytes * 1024 * 1024);
+    gMarkers = std::max(1, int(megabytes * 4000));
+  }
   QTemporaryDir dir;
   const QString textFile = dir.filePath(QStringLiteral("text.txt"));
   const QByteArray made = makeText();
   writeAll(textFile, made);
-  if (made.count("T ??") != kMarkers) {
+  if (made.count("T ??") != gMarkers) {
     std::fprintf(stderr, "the text holds %lld markers\n", qlonglong(made.count("T ??")));
     return 5;
   }
 
   vh::bench::Rounds bench;
   const QString oursClips = QStringLiteral("markers to numbered clips");
-  const QString peerClips = QStringLiteral("mawk sub loop");
+  const QString peerClips = QStringLiteral("perl s///ge");
   const QString oursCase = QStringLiteral("initials to upper case, small words skipped");
   const QString peerCase = QStringLiteral("sed -E initials");
   qsizetype clipped = 0, raised = 0;
@@ -105,8 +116,8 @@ int main(int argc, char *argv[]) {
     writeAll(dir.filePath(QStringLiteral("ours_clips.txt")), vh::withClipEdits(text, run.edits).toUtf8());
   });
   bench.add(peerClips, [&] {
-    runTool(QStringLiteral("mawk"), {QStringLiteral("{while(sub(/T \\?\\?/,\"Table \" ++n));print}"), textFile},
-            dir.filePath(QStringLiteral("mawk_out.txt")));
+    runTool(QStringLiteral("perl"), {QStringLiteral("-pe"), QStringLiteral("s/T \\?\\?/\"Table \".++$n/ge"), textFile},
+            dir.filePath(QStringLiteral("perl_out.txt")));
   });
   bench.add(oursCase, [&] {
     QString text = QString::fromUtf8(readAll(textFile));
@@ -123,11 +134,13 @@ int main(int argc, char *argv[]) {
             dir.filePath(QStringLiteral("sed_out.txt")));
   });
   bench.run(rounds);
-  const QByteArray mawkOut = readAll(dir.filePath(QStringLiteral("mawk_out.txt")));
-  if (clipped != kMarkers || raised == 0 || mawkOut.count("Table ") < kMarkers) {
+  const QByteArray perlOut = readAll(dir.filePath(QStringLiteral("perl_out.txt")));
+  if (clipped != gMarkers || raised == 0 || perlOut.count("Table ") < gMarkers) {
     std::fprintf(stderr, "clips %lld, initials %lld\n", qlonglong(clipped), qlonglong(raised));
     return 5;
   }
+  if (perlOut != readAll(dir.filePath(QStringLiteral("ours_clips.txt"))))
+    std::fprintf(stderr, "warning: the clips' output differs from perl's\n");
   bench.printTimes();
   bench.printRatio(oursClips, peerClips);
   bench.printRatio(oursCase, peerCase);

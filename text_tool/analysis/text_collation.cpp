@@ -37,34 +37,75 @@ struct Lines {
   bool formatSeen = false;
 };
 
+// Whether every character of the document shares one format, and which.
+void readFormat(const QTextDocument &document, bool frameFree, Lines &out) {
+  // Only one character format was ever made for it: every run has that one.
+  if (frameFree) {
+    const QList<QTextFormat> formats = document.allFormats();
+    qsizetype charFormats = 0;
+    QTextCharFormat only;
+    for (const QTextFormat &f : formats)
+      if (f.isCharFormat()) {
+        ++charFormats;
+        only = f.toCharFormat();
+      }
+    if (charFormats == 1) {
+      out.formatSeen = document.characterCount() > document.blockCount();
+      if (out.formatSeen) out.format = only;
+      return;
+    }
+  }
+  // Runs of the same format index have the same format; only a different
+  // index needs the formats compared.
+  int index = -1;
+  for (QTextBlock b = document.firstBlock(); b.isValid(); b = b.next())
+    for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      if (!out.formatSeen) {
+        out.format = f.charFormat();
+        out.formatSeen = true;
+        index = f.charFormatIndex();
+      } else if (f.charFormatIndex() != index && f.charFormat() != out.format) {
+        out.oneFormat = false;
+        return;
+      }
+    }
+}
+
 Lines readLines(const QTextDocument &document, bool forCollation) {
   Lines out;
   if (document.isEmpty()) return out;
-  for (QTextBlock b = document.firstBlock(); b.isValid(); b = b.next()) {
-    const QString text = b.text();
-    const int at = b.position();
-    if (forCollation && out.oneFormat)
-      for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
-        const QTextCharFormat f = it.fragment().charFormat();
-        if (!out.formatSeen) {
-          out.format = f;
-          out.formatSeen = true;
-        } else if (f != out.format) {
-          out.oneFormat = false;
-          break;
-        }
-      }
-    if (!text.contains(kLineBreak)) {
-      out.spans.append({at, at + int(text.size())});
-      if (forCollation) out.texts.append(text);
-      continue;
-    }
-    int start = 0;
-    for (int i = 0; i <= text.size(); ++i) {
-      if (i < text.size() && text[i] != kLineBreak) continue;
-      out.spans.append({at + start, at + i});
-      if (forCollation) out.texts.append(text.mid(start, i - start));
+  const bool frameFree = document.rootFrame()->childFrames().isEmpty();
+  if (forCollation) readFormat(document, frameFree, out);
+  if (frameFree) {
+    // Without tables and frames the raw text has a character for each
+    // position, a paragraph end between paragraphs: one pass reads it all.
+    const QString raw = document.toRawText();
+    const QChar *chars = raw.constData();
+    const qsizetype size = raw.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= size; ++i) {
+      if (i < size && chars[i] != kLineBreak && chars[i] != QChar::ParagraphSeparator) continue;
+      out.spans.append({int(start), int(i)});
+      if (forCollation) out.texts.append(raw.mid(start, i - start));
       start = i + 1;
+    }
+  } else {
+    for (QTextBlock b = document.firstBlock(); b.isValid(); b = b.next()) {
+      const QString text = b.text();
+      const int at = b.position();
+      if (!text.contains(kLineBreak)) {
+        out.spans.append({at, at + int(text.size())});
+        if (forCollation) out.texts.append(text);
+        continue;
+      }
+      int start = 0;
+      for (int i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != kLineBreak) continue;
+        out.spans.append({at + start, at + i});
+        if (forCollation) out.texts.append(text.mid(start, i - start));
+        start = i + 1;
+      }
     }
   }
   // The empty paragraph that a final line end leaves is no line.

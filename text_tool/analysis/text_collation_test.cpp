@@ -109,6 +109,28 @@ TEST(TextCollation, TextsOfOneFormatAndOfManyGiveTheSameText) {
   }
 }
 
+// A text without tables is read in one pass, one with a table paragraph by
+// paragraph: lines broken inside a paragraph are lines either way.
+TEST(TextCollation, LinesReadTheSameWithAndWithoutATable) {
+  QTextDocument plain, withTable, two, fromPlain, fromTable;
+  for (QTextDocument *d : {&plain, &withTable})
+    QTextCursor(d).insertText(QStringLiteral("one\u2028two\u2029\u2029three\u2029"));
+  setDocumentPlainText(&two, QStringLiteral("one\r\nTWO\r\n\r\nthree\r\nfour"));
+  QTextCursor end(&withTable);
+  end.movePosition(QTextCursor::End);
+  end.insertTable(1, 1);
+  const QList<std::pair<int, int>> plainLines = documentLines(plain), tableLines = documentLines(withTable);
+  ASSERT_EQ(plainLines.size(), 4);
+  ASSERT_GE(tableLines.size(), plainLines.size());
+  for (int i = 0; i < plainLines.size() - 1; ++i) EXPECT_EQ(tableLines[i], plainLines[i]) << i;
+  EXPECT_EQ(plainLines[1], std::make_pair(4, 7));
+  const CollationResult a = collateTexts(plain, two, fromPlain, {});
+  collateTexts(withTable, two, fromTable, {});
+  EXPECT_EQ(a.differing, 2);
+  EXPECT_TRUE(documentPlainText(fromPlain).startsWith(QStringLiteral("one\r\none\r\n!!!\r\ntwo\r\nTWO\r\n\r\n\r\nthree")));
+  EXPECT_TRUE(documentPlainText(fromTable).startsWith(QStringLiteral("one\r\none\r\n!!!\r\ntwo\r\nTWO\r\n\r\n\r\nthree")));
+}
+
 QString converted(const QString &text, int caret, QChar left, QChar right, int *count = nullptr) {
   TextControl box;
   box.setText(text);

@@ -3,8 +3,9 @@
 // `soffice --headless --convert-to` of the same files (same format in and
 // out), 5 times each, interleaved, in one run.  Then the status line after
 // a key on the 20 MB text, once it is laid out (goal: under 20 ms).
-// Usage: workbench_bench [folder]; needs LibreOffice (./vh bench installs
-// libreoffice-writer-nogui).
+// Usage: workbench_bench [folder [text MB [RTF MB]]] (20 and 5 unless
+// given; the ratio lines name the sizes measured); needs LibreOffice
+// (./vh bench installs libreoffice-writer-nogui).
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "common/core/host.h"
@@ -106,7 +108,10 @@ int main(int argc, char **argv) {
   QDir().mkpath(root + QStringLiteral("/lo"));
   const QString text = root + QStringLiteral("/text.txt");
   const QString rich = root + QStringLiteral("/rich.rtf");
-  if (!writeFile(text, plainText(20 * 1024 * 1024)) || !writeFile(rich, richText(5 * 1024 * 1024))) return 1;
+  const double textMb = argc > 2 ? std::atof(argv[2]) : 20, rtfMb = argc > 3 ? std::atof(argv[3]) : 5;
+  if (textMb <= 0 || rtfMb <= 0) return 1;
+  if (!writeFile(text, plainText(qsizetype(textMb * 1024 * 1024))) || !writeFile(rich, richText(qsizetype(rtfMb * 1024 * 1024))))
+    return 1;
   const QString program = QStandardPaths::findExecutable(QStringLiteral("soffice"));
   if (program.isEmpty()) {
     std::fprintf(stderr, "soffice (LibreOffice) is not installed; ./vh bench installs it\n");
@@ -130,8 +135,8 @@ int main(int argc, char **argv) {
   // LibreOffice makes its profile on its first start; that start is not measured.
   soffice(program, profile, rich, QStringLiteral("rtf"), root + QStringLiteral("/lo"));
 
-  Series oursText{"VH_Workbench 20 MB text", {}}, loText{"soffice 20 MB text", {}};
-  Series oursRtf{"VH_Workbench 5 MB RTF", {}}, loRtf{"soffice 5 MB RTF", {}};
+  Series oursText{"VH_Workbench text", {}}, loText{"soffice text", {}};
+  Series oursRtf{"VH_Workbench RTF", {}}, loRtf{"soffice RTF", {}};
   for (int round = 0; round < kRounds; ++round) {
     oursText.ms.push_back(openAndSave(frame, text, root + QStringLiteral("/saved.txt")));
     loText.ms.push_back(soffice(program, profile, text, QStringLiteral("txt"), root + QStringLiteral("/lo")));
@@ -139,7 +144,7 @@ int main(int argc, char **argv) {
     loRtf.ms.push_back(soffice(program, profile, rich, QStringLiteral("rtf"), root + QStringLiteral("/lo")));
   }
 
-  // The status line after a key, with the 20 MB text laid out.
+  // The status line after a key, with the text laid out.
   frame.GLOBAL.FileToOpen = text;
   frame.GLOBAL.LoadTextFiles(0);
   auto *w = qobject_cast<mdiDocForm *>(frame.GLOBAL.activeDocument());
@@ -169,9 +174,10 @@ int main(int argc, char **argv) {
 
   for (const Series *s : {&oursText, &loText, &oursRtf, &loRtf, &status, &key})
     std::printf("%-28s min %9.1f ms   median %9.1f ms\n", s->name, s->min(), s->median());
-  std::printf("layout of the 20 MB text in the background: %.0f ms\n", layoutMs);
-  std::printf("ratio open_save_20mb_text_vs_soffice %.2f\n", oursText.median() / loText.median());
-  std::printf("ratio open_save_5mb_rtf_vs_soffice %.2f\n", oursRtf.median() / loRtf.median());
+  std::printf("text %g MB, RTF %g MB; layout of the text in the background: %.0f ms\n", textMb, rtfMb, layoutMs);
+  const QByteArray textSize = QByteArray::number(textMb), rtfSize = QByteArray::number(rtfMb);
+  std::printf("ratio open_save_%smb_text_vs_soffice %.2f\n", textSize.constData(), oursText.median() / loText.median());
+  std::printf("ratio open_save_%smb_rtf_vs_soffice %.2f\n", rtfSize.constData(), oursRtf.median() / loRtf.median());
   std::printf("ratio status_line_vs_20ms %.3f\n", status.median() / 20.0);
   vh::Host::install(nullptr);
   QDir(root).removeRecursively();

@@ -17,6 +17,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QUrl>
 #include <memory>
 #include <vector>
@@ -442,6 +443,27 @@ void setDocumentPlainText(QTextDocument *document, const QString &text) {
 }
 
 QString documentPlainText(const QTextDocument &document) {
+  if (document.rootFrame()->childFrames().isEmpty()) {
+    // Without tables and frames the raw text is the paragraphs with one
+    // paragraph end between each two: written out in one pass.
+    const QString raw = document.toRawText();
+    const QChar *from = raw.constData(), *end = from + raw.size();
+    qsizetype breaks = 0;
+    for (const QChar *c = from; c < end; ++c)
+      if (*c == QChar::ParagraphSeparator || *c == QChar::LineSeparator) ++breaks;
+    if (breaks == 0) return raw;
+    QString out(raw.size() + breaks, Qt::Uninitialized);
+    QChar *to = out.data();
+    for (const QChar *c = from; c < end; ++c) {
+      if (*c == QChar::ParagraphSeparator || *c == QChar::LineSeparator) {
+        *to++ = u'\r';
+        *to++ = u'\n';
+      } else {
+        *to++ = *c;
+      }
+    }
+    return out;
+  }
   QString out;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     if (block != document.begin()) out += QStringLiteral("\r\n");

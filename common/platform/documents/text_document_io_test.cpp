@@ -204,6 +204,33 @@ TEST(TextDocumentIo, LineEndsOfEveryKindStartParagraphsAndAreWrittenAsCrLf) {
   EXPECT_EQ(documentPlainText(doc), QStringLiteral("x\r\na\r\nb\r\nc\r\nd"));
 }
 
+// A text with no table reads in one pass, one with a table paragraph by
+// paragraph: the paragraphs and line breaks come out the same either way.
+TEST(TextDocumentIo, PlainTextReadsTheSameWithAndWithoutATable) {
+  const struct {
+    QString in, out;
+  } cases[] = {
+      {QString(), QString()},
+      {QStringLiteral("one"), QStringLiteral("one")},
+      {QStringLiteral("a\r\n\r\nb\r\n"), QStringLiteral("a\r\n\r\nb\r\n")},
+      {QStringLiteral("line\u2028break\r\nnext"), QStringLiteral("line\r\nbreak\r\nnext")},
+      {QStringLiteral("\U0001F600 \uFFFC end"), QStringLiteral("\U0001F600 \uFFFC end")},
+  };
+  for (const auto &c : cases) {
+    QTextDocument plain, withTable;
+    QTextCursor(&plain).insertText(c.in);
+    QTextCursor(&withTable).insertText(c.in);
+    EXPECT_EQ(documentPlainText(plain), c.out) << qPrintable(c.in);
+    QTextCursor end(&withTable);
+    end.movePosition(QTextCursor::End);
+    end.insertTable(1, 2);
+    end.insertText(QStringLiteral("cell"));
+    const QString read = documentPlainText(withTable);
+    EXPECT_TRUE(read.startsWith(c.out)) << qPrintable(read);
+    EXPECT_TRUE(read.contains(QStringLiteral("cell"))) << qPrintable(read);
+  }
+}
+
 TEST(TextDocumentIo, HtmlKeepsTextAndFormat) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("t.htm"));
