@@ -2,9 +2,9 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <limits>
 
 namespace vh {
 
@@ -12,6 +12,13 @@ namespace {
 
 constexpr QChar kParagraphSeparator(0x2029);
 constexpr QChar kLineSeparator(0x2028);
+
+// The Qt positions of the pairs that start before `limit` in a text that
+// starts at Qt position `start`.
+void findPairs(QStringView text, int start, int limit, std::vector<int> &out) {
+  for (qsizetype i = 0; i + 1 < text.size() && start + i < limit; ++i)
+    if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate()) out.push_back(start + int(i++));
+}
 
 QChar *copyBlockText(QChar *to, QStringView text) {
   for (QChar ch : text) *to++ = ch == kLineSeparator ? QChar(u'\n') : ch;
@@ -93,24 +100,21 @@ void TextPositions::scanRange(int from, int to) const {
   const auto first = std::lower_bound(pairs_.begin(), pairs_.end(), from);
   const auto last = std::lower_bound(first, pairs_.end(), to);
   const auto at = pairs_.erase(first, last);
-  QTextCursor cursor(document_);
-  cursor.setPosition(from);
-  // One further character, for the second half of a pair that starts at
-  // the range's last position.
-  cursor.setPosition(std::min(to + 1, lastQtPosition()), QTextCursor::KeepAnchor);
-  const QString chars = cursor.selectedText();  // one character a position
+  // Read a paragraph at a time: a pair never spans a paragraph end, and a
+  // long changed stretch is not copied whole.
   std::vector<int> found;
-  for (qsizetype i = 0; i + 1 < chars.size() && from + i < to; ++i)
-    if (chars.at(i).isHighSurrogate() && chars.at(i + 1).isLowSurrogate()) found.push_back(from + int(i++));
+  QTextBlock block = document_->findBlock(from);
+  for (int start = block.position(); block.isValid() && start < to; start += block.length(), block = block.next()) {
+    const int skip = std::max(0, from - start);
+    findPairs(QStringView(block.text()).mid(skip), start + skip, to, found);
+  }
   pairs_.insert(at, found.begin(), found.end());
 }
 
 void TextPositions::ensureScanned() const {
   if (scannedCount_ >= 0 || !document_) return;
   pairs_.clear();
-  const QString raw = document_->toRawText();
-  for (qsizetype i = 0; i + 1 < raw.size(); ++i)
-    if (raw.at(i).isHighSurrogate() && raw.at(i + 1).isLowSurrogate()) pairs_.push_back(int(i++));
+  findPairs(document_->toRawText(), 0, std::numeric_limits<int>::max(), pairs_);
   scannedCount_ = document_->characterCount();
 }
 
@@ -196,11 +200,6 @@ QString TextPositions::text() const {
   return text_;
 }
 
-// The pairs of a block's text, at Qt positions from `start`.
-void TextPositions::notePairs(QStringView text, int start) const {
-  for (qsizetype i = 0; i + 1 < text.size(); ++i)
-    if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate()) pairs_.push_back(start + int(i++));
-}
 
 QString TextPositions::text(int qtFrom, int qtTo) const {
   if (!document_) return QString();
@@ -220,7 +219,7 @@ QString TextPositions::text(int qtFrom, int qtTo) const {
   int start = first.position();
   for (QTextBlock block = first; block.isValid() && start <= to; start += block.length(), block = block.next()) {
     const QString blockText = block.text();
-    if (scan) notePairs(blockText, start);
+    if (scan) findPairs(blockText, start, std::numeric_limits<int>::max(), pairs_);
     const int textEnd = start + int(blockText.size());
     const int segmentStart = std::max(from, start);
     const int segmentEnd = std::min(to, textEnd);

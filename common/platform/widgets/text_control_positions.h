@@ -72,7 +72,6 @@ class TextPositions : public QObject {
   void contentsChanged(int from, int removed, int added);
   void ensureScanned() const;
   void scanRange(int from, int to) const;
-  void notePairs(QStringView text, int start) const;
   int lastQtPosition() const;
 
   QPointer<QTextDocument> document_;
