@@ -147,9 +147,10 @@ int applyToDocument(QTextDocument &document, const QList<Edit> &edits) {
     if (e.replacement.isEmpty()) {
       c.removeSelectedText();
     } else {
-      // The replacement takes the format of the first character replaced.
-      at.setPosition(int(e.start + 1));
-      c.insertText(e.replacement, at.charFormat());
+      // The replacement takes the format of the first character replaced,
+      // which the selection's own end gives where it is one character.
+      if (e.length != 1) at.setPosition(int(e.start + 1));
+      c.insertText(e.replacement, (e.length == 1 ? c : at).charFormat());
     }
     ++made;
   }
