@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QStringMatcher>
 #include <cmath>
 #include <memory>
 
@@ -211,8 +212,10 @@ void MacroInterpreter::replaceWith(const QString &with) {
     QList<std::pair<int, int>> ranges{{t->selStart(), t->selLength()}};
     qsizetype from = qsizetype(t->selStart()) + t->selLength(), lastLook = from;
     bool stop = false;
+    // One matcher for every find: each indexOf would make its tables anew.
+    const QStringMatcher matcher(search_, Qt::CaseInsensitive);
     while (!stop) {
-      const qsizetype at = s.indexOf(search_, from, Qt::CaseInsensitive);
+      const qsizetype at = matcher.indexIn(s, from);
       // The stop request is looked at every few thousand characters
       // scanned, not at every character or every find.
       const qsizetype reached = at < 0 ? s.size() : at;

@@ -56,13 +56,82 @@ QString workingText(const QTextDocument &document) {
   return text;
 }
 
+namespace {
+
+// Whether a replacement would end a paragraph or a frame where it goes in.
+bool breaksParagraph(const QString &text) {
+  return std::any_of(text.begin(), text.end(), [](QChar ch) {
+    return ch == kParagraphEnd || ch == u'\r' || ch == u'\n' || ch == QChar(0xFDD0) || ch == QChar(0xFDD1);
+  });
+}
+
+// The first of the edits up to `last` that, with every one between, lies
+// in the text of one paragraph over characters of one format (no object):
+// their replacements and the text between them can go in as one, which
+// leaves every character and format as the edits one by one would.  Each
+// edit replaces at least one character and puts in no paragraph end.
+qsizetype firstOfOneRun(const QTextDocument &document, const QList<Edit> &edits, qsizetype last) {
+  const auto mergeable = [](const Edit &e) { return e.length > 0 && !breaksParagraph(e.replacement); };
+  const Edit &e = edits[last];
+  if (last == 0 || !mergeable(e) || !mergeable(edits[last - 1])) return last;
+  const QTextBlock block = document.findBlock(int(e.start));
+  const qsizetype textStart = block.position(), textEnd = textStart + block.length() - 1;
+  if (e.start + e.length > textEnd || edits[last - 1].start < textStart) return last;
+  // The stretch of one format around the last edit's start.
+  qsizetype runStart = -1, runEnd = -1;
+  QTextFragment runFirst;
+  for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+    const QTextFragment f = it.fragment();
+    const qsizetype from = f.position(), to = from + f.length();
+    if (runStart >= 0 && (f.charFormatIndex() != runFirst.charFormatIndex() || from != runEnd)) {
+      if (runEnd > e.start) break;
+      runStart = -1;
+    }
+    if (runStart < 0) {
+      runStart = from;
+      runFirst = f;
+    }
+    runEnd = to;
+  }
+  if (runStart < 0 || runStart > e.start || runEnd < e.start + e.length) return last;
+  if (runFirst.charFormat().objectType() != QTextFormat::NoObject) return last;
+  qsizetype first = last;
+  while (first > 0 && edits[first - 1].start >= runStart && mergeable(edits[first - 1])) --first;
+  return first;
+}
+
+}  // namespace
+
 int applyToDocument(QTextDocument &document, const QList<Edit> &edits) {
   int made = 0;
   const bool framed = !document.rootFrame()->childFrames().isEmpty();
-  QTextCursor c(&document);
+  QTextCursor c(&document), at(&document);
   for (qsizetype k = edits.size() - 1; k >= 0; --k) {
     const Edit &e = edits[k];
     if (e.start < 0 || e.start + e.length > document.characterCount() - 1) continue;
+    // Neighbours in one paragraph and format go in as one replacement: a
+    // change in the document costs about as much whatever its length.
+    const qsizetype first = firstOfOneRun(document, edits, k);
+    if (first < k) {
+      const QTextBlock block = document.findBlock(int(e.start));
+      const QString text = block.text();
+      const qsizetype base = block.position(), from = edits[first].start;
+      QString replacement;
+      qsizetype done = from;
+      for (qsizetype i = first; i <= k; ++i) {
+        replacement += QStringView(text).mid(done - base, edits[i].start - done);
+        replacement += edits[i].replacement;
+        done = edits[i].start + edits[i].length;
+      }
+      at.setPosition(int(from + 1));
+      c.setPosition(int(from));
+      c.setPosition(int(done), QTextCursor::KeepAnchor);
+      if (replacement.isEmpty()) c.removeSelectedText();
+      else c.insertText(replacement, at.charFormat());
+      made += int(k - first + 1);
+      k = first;
+      continue;
+    }
     if (framed) {
       // A change over a cell or frame bound would break the table.
       bool fixed = false;
@@ -78,11 +147,10 @@ int applyToDocument(QTextDocument &document, const QList<Edit> &edits) {
     if (e.replacement.isEmpty()) {
       c.removeSelectedText();
     } else {
-      // The replacement takes the format of the first character replaced.
-      QTextCursor at(&document);
-      at.setPosition(int(e.start + 1));
-      const QTextCharFormat format = at.charFormat();
-      c.insertText(e.replacement, format);
+      // The replacement takes the format of the first character replaced,
+      // which the selection's own end gives where it is one character.
+      if (e.length != 1) at.setPosition(int(e.start + 1));
+      c.insertText(e.replacement, (e.length == 1 ? c : at).charFormat());
     }
     ++made;
   }

@@ -1,8 +1,11 @@
 #include "word_processor/core/text_cleanup.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextTable>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace vh::scribe::cleanup {
@@ -123,6 +126,96 @@ TEST(TextCleanup, ACommentedLineBeforeATableEndsWhereTheTableBegins) {
   EXPECT_FALSE(doc.toPlainText().contains(QStringLiteral("gone")));
   EXPECT_EQ(doc.rootFrame()->childFrames().size(), 1);
   EXPECT_TRUE(doc.toPlainText().contains(QStringLiteral("two")));
+}
+
+// A formatted document: bold and italic runs, a hyperlink, a picture, a
+// soft line break and a table.
+void fillFormatted(QTextDocument &doc) {
+  QTextCursor c(&doc);
+  QTextCharFormat bold, italic, link;
+  bold.setFontWeight(QFont::Bold);
+  italic.setFontItalic(true);
+  link.setAnchor(true);
+  link.setAnchorHref(QStringLiteral("https://example.org/"));
+  c.insertText(QStringLiteral("a plain start, "));
+  c.insertText(QStringLiteral("a bold stretch a"), bold);
+  c.insertText(QStringLiteral(" and plain again\u2028after a break a"), QTextCharFormat());
+  c.insertBlock();
+  c.insertText(QStringLiteral("italic a a a"), italic);
+  c.insertText(QStringLiteral(" a link a "), link);
+  QTextImageFormat picture;
+  picture.setName(QStringLiteral("picture.png"));
+  c.insertImage(picture);
+  c.insertImage(picture);
+  c.insertText(QStringLiteral(" a last a"), QTextCharFormat());
+  c.insertBlock();
+  QTextTable *table = c.insertTable(1, 2);
+  table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("cell a a"));
+  table->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("a cell"));
+  c.movePosition(QTextCursor::End);
+  c.insertText(QStringLiteral("after the table a a"));
+}
+
+// Each character with its format, and each paragraph's format.
+QList<std::pair<QString, QTextFormat>> characters(const QTextDocument &doc) {
+  QList<std::pair<QString, QTextFormat>> out;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    out.append({QStringLiteral("<p>"), b.blockFormat()});
+    for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it)
+      for (QChar ch : it.fragment().text()) out.append({QString(ch), it.fragment().charFormat()});
+  }
+  return out;
+}
+
+// Edits of all kinds go in together where they can: the document ends as
+// it would with the edits made one at a time, every character keeping its
+// format, the table whole, and the change undone in one step.
+TEST(TextCleanup, EditsMadeTogetherLeaveTheDocumentAsOneAtATimeDoes) {
+  const QChar picture = QChar::ObjectReplacementCharacter;
+  struct Case {
+    const char *name;
+    std::function<QList<Edit>(const QString &)> edits;
+  } cases[] = {
+      {"every a longer", [](const QString &t) {
+         QList<Edit> e;
+         for (qsizetype i = t.indexOf(u'a'); i >= 0; i = t.indexOf(u'a', i + 1)) e.append({i, 1, QStringLiteral("AA")});
+         return e;
+       }},
+      {"spaces out, paragraph ends to spaces",
+       [](const QString &t) {
+         QList<Edit> e;
+         for (qsizetype i = 0; i < t.size(); ++i)
+           if (t[i] == u' ' || t[i] == P) e.append({i, 1, t[i] == P ? QStringLiteral(" ") : QString()});
+         return e;
+       }},
+      {"two characters at a time, pictures and new paragraphs",
+       [picture](const QString &t) {
+         QList<Edit> e;
+         for (qsizetype i = 0; i + 1 < t.size(); i += 3)
+           e.append({i, 2, t[i] == picture ? QStringLiteral("[pic]") : i % 4 == 1 ? QString(P) : QStringLiteral("-")});
+         return e;
+       }},
+  };
+  for (const Case &c : cases) {
+    QTextDocument together, alone;
+    fillFormatted(together);
+    fillFormatted(alone);
+    const QList<Edit> edits = c.edits(workingText(together));
+    ASSERT_FALSE(edits.isEmpty());
+    const auto before = characters(together);
+    QTextCursor undo(&together);
+    undo.beginEditBlock();
+    const int made = applyToDocument(together, edits);
+    undo.endEditBlock();
+    int madeAlone = 0;
+    for (qsizetype k = edits.size() - 1; k >= 0; --k) madeAlone += applyToDocument(alone, {edits[k]});
+    EXPECT_EQ(made, madeAlone) << c.name;
+    EXPECT_EQ(together.toRawText(), alone.toRawText()) << c.name;
+    EXPECT_TRUE(characters(together) == characters(alone)) << c.name;
+    EXPECT_EQ(together.rootFrame()->childFrames().size(), 1) << c.name;
+    together.undo();
+    EXPECT_TRUE(characters(together) == before) << c.name;
+  }
 }
 
 }  // namespace

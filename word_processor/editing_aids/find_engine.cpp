@@ -147,8 +147,12 @@ bool FindEngine::FindString(const QString &findText, const QString &replaceText,
   if (oneEdit) {
     t.editor()->viewport()->setUpdatesEnabled(false);
     edit.beginEditBlock();
-    // Without a page size the text is not laid out after each change.
-    t.document()->setPageSize(QSizeF());
+    // Without a page size the text is not laid out after each change nor
+    // to the caret after each find.  The size must be null, not invalid:
+    // Qt lays a document with an invalid page size out unwrapped, and the
+    // caret's place is asked after each replacement, which made the run
+    // grow with the square of the replacements.
+    t.document()->setPageSize(QSizeF(0, 0));
   }
   for (;;) {
     pause();

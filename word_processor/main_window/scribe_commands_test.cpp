@@ -502,6 +502,38 @@ TEST_F(ScribeCommandsTest, CleanUpsOverATableLeaveItWhole) {
   EXPECT_EQ(c.currentTable()->columns(), 2);
 }
 
+// Special spaces made normal keep each character's format, several in one
+// paragraph and run as well as across runs, in one undo step.
+TEST_F(ScribeCommandsTest, NonBreakingSpacesMadeNormalKeepTheirRunsFormats) {
+  start(writeFile(QStringLiteral("s.rtf"), "{\\rtf1\\ansi a\\~b\\~c {\\b d\\~e\\~f}\\~g\\~h\\par {\\i i\\~j}\\par}"));
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  const QString before = t->text();
+  ASSERT_EQ(before.count(QChar(0x00A0)), 7) << before.toStdString();
+  t->setSelStart(0);
+  frmCleanText::setRunner([](frmCleanText &w) {
+    w.chkNonBreaking->setChecked(true);
+    w.cmdProceed_Click();
+  });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("[ 7 ] non-breaking spaces"))) << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(t->text().startsWith(QStringLiteral("a b c d e f g h\r\ni j"))) << t->text().toStdString();
+  const QString raw = t->document()->toRawText();
+  for (qsizetype i = 0; i + 1 < raw.size(); ++i) {
+    if (raw[i] == QChar(0x2029)) continue;  // a paragraph's format, not a character's
+    QTextCursor c(t->document());
+    c.setPosition(int(i) + 1);
+    const bool bold = i >= raw.indexOf(u'd') && i <= raw.indexOf(u'f');
+    const bool italic = i >= raw.indexOf(u'i') && i <= raw.indexOf(u'j');
+    EXPECT_EQ(c.charFormat().fontWeight() == QFont::Bold, bold) << "at " << i;
+    EXPECT_EQ(c.charFormat().fontItalic(), italic) << "at " << i;
+  }
+  t->undo();
+  EXPECT_EQ(t->text(), before);
+}
+
 // A selection that reaches into a table is not sorted: the table stays
 // whole and the text as it was.
 TEST_F(ScribeCommandsTest, ASortOverATableIsRefusedAndLeavesItWhole) {

@@ -468,6 +468,11 @@ void TextControl::replaceRanges(const QList<std::pair<int, int>> &ranges, const 
   const QSizeF page = doc->pageSize();
   const bool lazy = !page.isNull() && qt.back() - qt.front() >= kLazyLayoutSpan;
   if (lazy) doc->setPageSize(QSizeF(0, 0));
+  // Qt reports the whole stretch from the first range to the last as
+  // changed; reading it back for surrogate pairs would cost as much as a
+  // copy of it.
+  if (std::none_of(inserted.begin(), inserted.end(), [](QChar ch) { return ch.isSurrogate(); }))
+    d->positions.expectReplacement(qt, int(inserted.size()));
   QTextCursor cursor(doc);
   cursor.beginEditBlock();
   for (size_t i = qt.size(); i >= 2; i -= 2) {
@@ -476,6 +481,7 @@ void TextControl::replaceRanges(const QList<std::pair<int, int>> &ranges, const 
     cursor.insertText(inserted);
   }
   cursor.endEditBlock();
+  d->positions.endExpectedReplacement();
   qint64 grow = 0;
   for (const auto &[start, length] : ranges) grow += text.size() - length;
   const auto &[lastStart, lastLength] = ranges.back();

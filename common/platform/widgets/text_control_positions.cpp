@@ -2,9 +2,9 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <limits>
 
 namespace vh {
 
@@ -13,8 +13,16 @@ namespace {
 constexpr QChar kParagraphSeparator(0x2029);
 constexpr QChar kLineSeparator(0x2028);
 
-void appendBlockText(QString &out, QStringView text) {
-  for (QChar ch : text) out.append(ch == kLineSeparator ? QChar(u'\n') : ch);
+// The Qt positions of the pairs that start before `limit` in a text that
+// starts at Qt position `start`.
+void findPairs(QStringView text, int start, int limit, std::vector<int> &out) {
+  for (qsizetype i = 0; i + 1 < text.size() && start + i < limit; ++i)
+    if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate()) out.push_back(start + int(i++));
+}
+
+QChar *copyBlockText(QChar *to, QStringView text) {
+  for (QChar ch : text) *to++ = ch == kLineSeparator ? QChar(u'\n') : ch;
+  return to;
 }
 
 }  // namespace
@@ -66,6 +74,13 @@ int TextPositions::lastQtPosition() const { return document_ ? document_->charac
 // one range; when the counts do not add up, the next query rescans.
 void TextPositions::contentsChanged(int from, int removed, int added) {
   textValid_ = false;
+  if (expected_) {
+    const bool holds = scannedCount_ >= 0 && expected_->characterCount == document_->characterCount();
+    if (holds) pairs_ = std::move(expected_->pairs);
+    scannedCount_ = holds ? document_->characterCount() : -1;
+    expected_.reset();
+    return;
+  }
   if (scannedCount_ < 0) return;
   if (scannedCount_ + added - removed != document_->characterCount()) {
     scannedCount_ = -1;
@@ -85,24 +100,21 @@ void TextPositions::scanRange(int from, int to) const {
   const auto first = std::lower_bound(pairs_.begin(), pairs_.end(), from);
   const auto last = std::lower_bound(first, pairs_.end(), to);
   const auto at = pairs_.erase(first, last);
-  QTextCursor cursor(document_);
-  cursor.setPosition(from);
-  // One further character, for the second half of a pair that starts at
-  // the range's last position.
-  cursor.setPosition(std::min(to + 1, lastQtPosition()), QTextCursor::KeepAnchor);
-  const QString chars = cursor.selectedText();  // one character a position
+  // Read a paragraph at a time: a pair never spans a paragraph end, and a
+  // long changed stretch is not copied whole.
   std::vector<int> found;
-  for (qsizetype i = 0; i + 1 < chars.size() && from + i < to; ++i)
-    if (chars.at(i).isHighSurrogate() && chars.at(i + 1).isLowSurrogate()) found.push_back(from + int(i++));
+  QTextBlock block = document_->findBlock(from);
+  for (int start = block.position(); block.isValid() && start < to; start += block.length(), block = block.next()) {
+    const int skip = std::max(0, from - start);
+    findPairs(QStringView(block.text()).mid(skip), start + skip, to, found);
+  }
   pairs_.insert(at, found.begin(), found.end());
 }
 
 void TextPositions::ensureScanned() const {
   if (scannedCount_ >= 0 || !document_) return;
   pairs_.clear();
-  const QString raw = document_->toRawText();
-  for (qsizetype i = 0; i + 1 < raw.size(); ++i)
-    if (raw.at(i).isHighSurrogate() && raw.at(i + 1).isLowSurrogate()) pairs_.push_back(int(i++));
+  findPairs(document_->toRawText(), 0, std::numeric_limits<int>::max(), pairs_);
   scannedCount_ = document_->characterCount();
 }
 
@@ -150,25 +162,29 @@ std::vector<int> TextPositions::toQtAscending(const std::vector<int> &controlPos
   // Without pairs a paragraph numbered n starting at Qt position p starts
   // at control position p + n: its text, then its CR LF (the CR is the
   // Qt separator, the LF has no Qt position of its own).
+  // Paragraph starts are counted along from their lengths: a block's own
+  // position is a search of its own.
   const int end = lastQtPosition();
   QTextBlock block = document_->begin();
-  int number = 0;
+  QTextBlock next = block.next();
+  int number = 0, start = 0;
   for (int c : controlPositions) {
     if (c <= 0) {
       out.push_back(0);
       continue;
     }
-    while (block.isValid() && block.next().isValid() && block.next().position() + number + 1 <= c) {
-      block = block.next();
+    while (next.isValid() && start + block.length() + number + 1 <= c) {
+      start += block.length();
+      block = next;
+      next = block.next();
       ++number;
     }
-    const int start = block.position();
     const int textLength = block.length() - 1;
     const int offset = c - (start + number);
     int qt;
     if (offset <= textLength) qt = start + offset;
-    else if (round == Round::Down || !block.next().isValid()) qt = start + textLength;
-    else qt = block.next().position();
+    else if (round == Round::Down || !next.isValid()) qt = start + textLength;
+    else qt = start + block.length();
     out.push_back(std::min(qt, end));
   }
   return out;
@@ -184,23 +200,70 @@ QString TextPositions::text() const {
   return text_;
 }
 
+
 QString TextPositions::text(int qtFrom, int qtTo) const {
-  QString out;
-  if (!document_) return out;
+  if (!document_) return QString();
   const int from = std::clamp(std::min(qtFrom, qtTo), 0, lastQtPosition());
   const int to = std::clamp(std::max(qtFrom, qtTo), 0, lastQtPosition());
-  for (QTextBlock block = document_->findBlock(from); block.isValid() && block.position() <= to;
-       block = block.next()) {
-    const int start = block.position();
+  const QTextBlock first = document_->findBlock(from);
+  // Written in place: a long text grown a character at a time spends most
+  // of its time growing.  Each paragraph end is one Qt position and two
+  // characters here.
+  QString out(qsizetype(to - from) + document_->findBlock(to).blockNumber() - first.blockNumber() + 1,
+              Qt::Uninitialized);
+  QChar *at = out.data();
+  // The whole text read for itself also gives the pairs, where they are
+  // not known, without a second copy of it.
+  const bool scan = scannedCount_ < 0 && from == 0 && to == lastQtPosition();
+  if (scan) pairs_.clear();
+  int start = first.position();
+  for (QTextBlock block = first; block.isValid() && start <= to; start += block.length(), block = block.next()) {
     const QString blockText = block.text();
+    if (scan) findPairs(blockText, start, std::numeric_limits<int>::max(), pairs_);
     const int textEnd = start + int(blockText.size());
     const int segmentStart = std::max(from, start);
     const int segmentEnd = std::min(to, textEnd);
     if (segmentEnd > segmentStart)
-      appendBlockText(out, QStringView(blockText).mid(segmentStart - start, segmentEnd - segmentStart));
-    if (to > textEnd && block.next().isValid()) out.append(QStringLiteral("\r\n"));
+      at = copyBlockText(at, QStringView(blockText).mid(segmentStart - start, segmentEnd - segmentStart));
+    if (to > textEnd && block.next().isValid()) {
+      *at++ = u'\r';
+      *at++ = u'\n';
+    }
   }
+  out.truncate(at - out.constData());
+  if (scan) scannedCount_ = document_->characterCount();
   return out;
+}
+
+void TextPositions::expectReplacement(const std::vector<int> &qtEnds, int insertedLength) {
+  expected_.reset();
+  // Text without surrogates put in place of each range keeps every pair
+  // outside the ranges and makes none; a removal alone could join two
+  // lone halves, so it is read back.
+  if (!document_ || insertedLength <= 0 || qtEnds.size() % 2 != 0) return;
+  ensureScanned();
+  Expected e;
+  e.characterCount = scannedCount_;
+  for (size_t r = 0; r < qtEnds.size(); r += 2) e.characterCount += insertedLength - (qtEnds[r + 1] - qtEnds[r]);
+  e.pairs.reserve(pairs_.size());
+  size_t r = 0;
+  int shift = 0;
+  for (int p : pairs_) {
+    while (r < qtEnds.size() && qtEnds[r + 1] <= p) {
+      shift += insertedLength - (qtEnds[r + 1] - qtEnds[r]);
+      r += 2;
+    }
+    // Kept when neither half lies in the next range.
+    if (r >= qtEnds.size() || p + 2 <= qtEnds[r]) e.pairs.push_back(p + shift);
+  }
+  expected_ = std::move(e);
+}
+
+void TextPositions::endExpectedReplacement() {
+  // Not reported yet (an edit block around the change is still open):
+  // other edits may come with it, so the pairs are read again when asked.
+  if (expected_) scannedCount_ = -1;
+  expected_.reset();
 }
 
 }  // namespace vh

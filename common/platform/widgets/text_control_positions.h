@@ -22,6 +22,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <optional>
 #include <vector>
 
 class QTextDocument;
@@ -59,6 +60,14 @@ class TextPositions : public QObject {
   QString text() const;
   QString text(int qtFrom, int qtTo) const;
 
+  // Before one change that puts `insertedLength` characters, none of them
+  // a surrogate, in place of each Qt range [qtEnds[2i], qtEnds[2i + 1])
+  // (ascending, apart): the pairs afterwards follow from the ranges, so
+  // the changed stretch is not read back.  endExpectedReplacement() after
+  // the change.
+  void expectReplacement(const std::vector<int> &qtEnds, int insertedLength);
+  void endExpectedReplacement();
+
  private:
   void contentsChanged(int from, int removed, int added);
   void ensureScanned() const;
@@ -73,6 +82,13 @@ class TextPositions : public QObject {
   mutable int scannedCount_ = -1;
   mutable QString text_;
   mutable bool textValid_ = false;
+  // The pairs and character count a change announced by expectReplacement
+  // leaves.
+  struct Expected {
+    std::vector<int> pairs;
+    int characterCount = 0;
+  };
+  std::optional<Expected> expected_;
 };
 
 }  // namespace vh

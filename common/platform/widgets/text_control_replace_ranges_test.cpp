@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTextLayout>
 
@@ -111,6 +112,56 @@ TEST(TextReplaceRanges, TheCaretAfterALongChangeIsShownWhenPainted) {
   EXPECT_EQ(t.selStart(), end);
   t.undo();
   EXPECT_EQ(t.text(), plain);
+}
+
+// After a change the positions count a character outside the BMP as one,
+// as they do in the same text put in anew: where a range takes in or cuts
+// a pair, where a removal joins two lone halves, and where the change is
+// part of a larger edit.
+TEST(TextReplaceRanges, PositionsAfterAChangeAreThoseOfTheSameTextPutInAnew) {
+  const QString pair = QString::fromUtf16(u"\U0001F600");
+  const QString high(QChar(0xD83D)), low(QChar(0xDE00));
+  struct Case {
+    QString text;
+    QList<std::pair<int, int>> ranges;
+    QString with;
+    bool outerEdit;
+  } cases[] = {
+      {QStringLiteral("a") + pair + QStringLiteral("b") + pair + QStringLiteral("c"), {{0, 1}, {4, 1}}, QStringLiteral("xy"), false},
+      // The range is the pair itself, and one ends at a pair.
+      {QStringLiteral("a") + pair + QStringLiteral("b") + pair + QStringLiteral("c"), {{1, 1}, {2, 1}}, QStringLiteral("z"), false},
+      {pair + QStringLiteral("\r\n") + pair + QStringLiteral("\r\nend"), {{2, 2}, {5, 2}}, QStringLiteral(" "), false},
+      // Lone halves on either side of what goes: joined by a removal, kept
+      // apart by a replacement.
+      {high + QStringLiteral("x") + low + QStringLiteral(" ") + pair, {{1, 1}}, QString(), false},
+      {high + QStringLiteral("x") + low + QStringLiteral(" ") + pair, {{1, 1}}, QStringLiteral("y"), false},
+      {QStringLiteral("a") + pair + QStringLiteral("b") + pair + QStringLiteral("c"), {{0, 1}, {4, 1}}, QStringLiteral("xy"), true},
+  };
+  for (const Case &c : cases) {
+    TextControl t;
+    t.setText(c.text);
+    t.setSelStart(0);
+    ASSERT_GT(t.textLength(), 0);  // the positions are known before the change
+    QTextCursor outer(t.document());
+    if (c.outerEdit) outer.beginEditBlock();
+    t.replaceRanges(c.ranges, c.with);
+    if (c.outerEdit) {
+      outer.movePosition(QTextCursor::End);
+      outer.insertText(pair);
+      outer.endEditBlock();
+    }
+    TextControl fresh;
+    fresh.setText(t.text());
+    ASSERT_EQ(t.textLength(), fresh.textLength()) << t.text().toStdString();
+    for (int p = 0; p <= fresh.textLength(); ++p) {
+      t.setSelStart(p);
+      fresh.setSelStart(p);
+      EXPECT_EQ(t.selStart(), fresh.selStart()) << t.text().toStdString() << " at " << p;
+      t.setSelLength(1);
+      fresh.setSelLength(1);
+      EXPECT_EQ(t.selText(), fresh.selText()) << t.text().toStdString() << " at " << p;
+    }
+  }
 }
 
 }  // namespace
