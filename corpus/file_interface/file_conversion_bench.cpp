@@ -8,8 +8,9 @@
 //     as HTML and saves it as plain text, letting the message loop run
 //     between files as the window does; the peer is one
 //     `soffice --headless --convert-to txt` run over the same files.
-// Each part prints its times and a `ratio` line (ours / peer; goal 1.0 or
-// less).  A part whose peer is not installed says so and is left out.
+// Each part prints its times and a `ratio xml_to_text` or `ratio
+// html_to_text` line (ours / peer; goal 1.0 or less; the lines had no name
+// before).  A part whose peer is not installed says so and is left out.
 // Usage: file_conversion_bench [--rounds N] [--xml-mb N] [--html-files N] [--html-kb N]
 
 #include <QCoreApplication>
@@ -96,7 +97,7 @@ int main(int argc, char **argv) {
     std::printf("XML file of %d MB:\n", xmlMb);
     r.printTimes();
     r.printRatio(ours, peer);
-    std::printf("ratio %.2f\n\n", r.ratio(ours, peer));
+    std::printf("ratio xml_to_text %.2f\n\n", r.ratio(ours, peer));
   }
 
   const QString soffice = vh::officeProgram();
@@ -131,6 +132,6 @@ int main(int argc, char **argv) {
   std::printf("%d HTML files of %d KB:\n", htmlFiles, htmlKb);
   r.printTimes();
   r.printRatio(ours, peer);
-  std::printf("ratio %.2f\n", r.ratio(ours, peer));
+  std::printf("ratio html_to_text %.2f\n", r.ratio(ours, peer));
   return 0;
 }

@@ -94,6 +94,29 @@ struct Grid::Private {
   }
 };
 
+// A long text on one line shows as much as the cell holds and "...": the
+// style lays the whole text out to find that much (a memo of thousands of
+// characters in every row), so it is given only a beginning already wider
+// than the cell, which it cuts at the same place.
+void grid::shortenLongCellText(QStyleOptionViewItem *option) {
+  const int width = option->rect.width();
+  if (option->features.testFlag(QStyleOptionViewItem::WrapText) || option->textElideMode != Qt::ElideRight ||
+      option->text.size() <= width / 2 + 32)
+    return;
+  const QFontMetrics metrics(option->font);
+  for (qsizetype take = width / 2 + 32; take < option->text.size(); take *= 2) {
+    if (option->text.at(take - 1).isHighSurrogate()) ++take;
+    const QStringView head = QStringView(option->text).left(take);
+    // Lines of their own are laid out one under another: left whole.
+    for (QChar c : head)
+      if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) return;
+    if (metrics.horizontalAdvance(head.toString()) > width) {
+      option->text.truncate(take);
+      return;
+    }
+  }
+}
+
 namespace {
 
 QRect treeButtonRect(const QRect &cell, int level, int levelIndent, int size) {
@@ -205,6 +228,7 @@ class GridDelegate : public QStyledItemDelegate {
       option->displayAlignment = Qt::AlignHCenter | Qt::AlignTop;
       option->features |= QStyleOptionViewItem::WrapText;
     }
+    grid::shortenLongCellText(option);
     const auto *model = qobject_cast<const GridModel *>(index.model());
     if (!model) return;
     const int image = model->style(index.row(), index.column()).icon;
@@ -710,15 +734,17 @@ void Grid::SetRecordSource(GridRecordSource *source) {
     return;
   }
   d->bound = new GridBoundModel(source, this);
+  // The rows' height is set before the rows come: set after, it is given
+  // to every row of the table once more.
+  QHeaderView *rows = d->view->verticalHeader();
+  rows->setDefaultSectionSize(d->model->defaultRowHeight());
   d->view->setModel(d->bound);
   d->view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);
   d->view->setSelectionMode(QAbstractItemView::ExtendedSelection);
   // The record selectors: a click selects the whole row, the row in edit
   // carries its mark.
-  QHeaderView *rows = d->view->verticalHeader();
   rows->show();
-  rows->setDefaultSectionSize(d->model->defaultRowHeight());
   rows->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 4);
   connect(d->bound, &GridBoundModel::afterColUpdate, this, [this](int, int field) { Q_EMIT AfterColUpdate(field); });
   connect(d->view->selectionModel(), &QItemSelectionModel::currentChanged, this, &Grid::boundCurrentChanged);

@@ -21,6 +21,7 @@
 #include <QWidget>
 #include <functional>
 
+class QStyleOptionViewItem;
 class QTableView;
 
 namespace vh {
@@ -36,6 +37,10 @@ inline constexpr int AlignTop = 0, AlignVCenter = 1, AlignBottom = 2;
 inline constexpr int LinesNone = 0, LinesHorizontal = 1, LinesVertical = 2, LinesBoth = 3;
 // Mouse button codes of MouseDown/MouseUp, added together.
 inline constexpr int LeftButton = 1, RightButton = 2, MiddleButton = 4;
+// What a cell's text is painted from: a long text on one line (cut at the
+// right with "...") is given only a beginning already wider than the cell,
+// which the style cuts at the same place without laying out the rest.
+void shortenLongCellText(QStyleOptionViewItem *option);
 }  // namespace grid
 
 class Grid;
