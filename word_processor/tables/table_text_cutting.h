@@ -40,7 +40,8 @@ struct TableTextShape {
 TableTextShape analyseTableText(const QString &text);
 
 // The cells of a table made from the text, row by row, every row holding
-// `columns` spans (empty spans for the cells a line lacks).
+// `columns` spans (empty spans for the cells a line lacks).  A cut too wide
+// for a table is only told, not cut down: a row may hold more.
 struct TableCut {
   int columns = 0;
   QList<QList<TextSpan>> rows;

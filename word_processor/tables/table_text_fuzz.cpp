@@ -29,7 +29,7 @@ void checkCuts(const QString &text, int columns) {
   if (h.rows.size() != lines.size()) abort();
   for (qsizetype r = 0; r < lines.size(); ++r) {
     const QList<TextSpan> &row = h.rows[r];
-    if (row.size() != h.columns) abort();
+    if (h.tooWide() ? row.size() < h.columns : row.size() != h.columns) abort();
     QStringList cells;
     int used = 0;
     for (const TextSpan &s : row) {

@@ -3,26 +3,16 @@
 #include <QBrush>
 #include <QIcon>
 #include <algorithm>
-#include <atomic>
-#include <limits>
 #include <numeric>
 #include <thread>
 
 #include "common/platform/system/units.h"
-#include "common/platform/widgets/grid_search_copy.h"
 
 namespace vh {
 
 namespace {
 
 const GridCellStyle kPlainStyle;
-
-// Cells a block of the search copy holds: large enough that the matcher
-// runs long between cells, small enough that a find near the current cell
-// copies little.
-constexpr int kBlockCells = 16384;
-// Below this many cells to search one thread does it all.
-constexpr qint64 kPartCells = 200000;
 
 Qt::Alignment alignmentOf(const GridCellStyle &s) {
   Qt::Alignment a;
@@ -116,7 +106,6 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &value, int rol
   if (role != Qt::EditRole || !editable_) return false;
   auto &slot = columns_[size_t(c)].values[size_t(r)];
   slot = editedValue(slot, value.toString());
-  textChanged(r);
   cellChanged(r, c);
   Q_EMIT committed(r, c);
   return true;
@@ -206,7 +195,6 @@ void GridModel::resizeColumnStorage(Column &column) const {
 void GridModel::clear(bool removeColumns) {
   const bool quiet = updating();
   if (!quiet) beginResetModel();
-  textsMoved();
   rows_ = 0;
   pendingRemovals_.clear();
   heights_.clear();
@@ -232,7 +220,6 @@ void GridModel::loadRows(int count, const std::function<const QStringList &(int)
   count = std::max(0, count);
   const bool quiet = updating();
   if (!quiet) beginResetModel();
-  textsMoved();
   pendingRemovals_.clear();
   rows_ = count;
   for (Column &c : columns_) {
@@ -269,7 +256,6 @@ void GridModel::setRowCount(int count) {
     else beginRemoveRows(QModelIndex(), count, old - 1);
   }
   rows_ = count;
-  textsMoved();
   for (Column &c : columns_) resizeColumnStorage(c);
   heights_.resize(size_t(count), defaultRowHeight_);
   visible_.resize(size_t(count), 1);
@@ -299,7 +285,6 @@ int GridModel::addColumn(const QString &key, const QString &headerText, int widt
   c.width = width >= 0 ? width : defaultColumnWidth_;
   resizeColumnStorage(c);
   columns_.push_back(std::move(c));
-  textsMoved();
   if (quiet) {
     structureChanging();
   } else {
@@ -314,7 +299,6 @@ void GridModel::removeColumn(int col) {
   const bool quiet = updating();
   if (!quiet) beginRemoveColumns(QModelIndex(), col, col);
   columns_.erase(columns_.begin() + col);
-  textsMoved();
   if (quiet) {
     structureChanging();
   } else {
@@ -330,7 +314,6 @@ int GridModel::addRow() {
 
 void GridModel::removeRow(int row) {
   if (!validRow(row)) return;  // also settles pending removals at or above it
-  textsMoved();
   const bool quiet = updating();
   if (quiet) {
     pendingRemovals_.push_back(row);
@@ -398,7 +381,6 @@ QVariant GridModel::value(int row, int col) const {
 void GridModel::setValue(int row, int col, const QVariant &value) {
   if (!validCell(row, col)) return;
   columns_[size_t(col)].values[size_t(row)] = value;
-  textChanged(row);
   cellChanged(row, col);
 }
 
@@ -421,15 +403,6 @@ void GridModel::cellChanged(int row, int col) {
   const QModelIndex i = index(row, col);
   Q_EMIT dataChanged(i, i);
 }
-
-void GridModel::textChanged(int row) {
-  if (!searchCopy_) return;
-  const size_t block = size_t(row / searchCopy_->blockRows);
-  for (auto &blocks : searchCopy_->blocks)
-    if (block < blocks.size()) blocks[block].made = false;
-}
-
-void GridModel::textsMoved() { searchCopy_.reset(); }
 
 void GridModel::setEditable(bool editable) { editable_ = editable; }
 
@@ -486,7 +459,6 @@ void GridModel::sortByColumn(int col, bool ascending) {
     permute(c.values);
     permute(c.styles);
   }
-  textsMoved();
   permute(heights_);
   permute(visible_);
 
@@ -504,156 +476,50 @@ void GridModel::sortByColumn(int col, bool ascending) {
   Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-namespace {
-
-// One cell's test, reading a text in place rather than copying it: the
-// text's first character is looked for first (a fast scan), the rest only
-// where it stands.
-qsizetype findInText(QStringView hay, QStringView needle, Qt::CaseSensitivity cs) {
-  const QChar lead = needle.front();
-  for (qsizetype from = hay.indexOf(lead, 0, cs); from >= 0 && from + needle.size() <= hay.size();
-       from = hay.indexOf(lead, from + 1, cs))
-    if (hay.sliced(from, needle.size()).compare(needle, cs) == 0) return from;
-  return -1;
-}
-
-
-}  // namespace
-
-qsizetype GridModel::findInCell(int row, int col, const QString &text, Qt::CaseSensitivity cs) const {
-  const QVariant &v = columns_[size_t(col)].values[size_t(row)];
-  if (v.typeId() == QMetaType::QString) return findInText(*static_cast<const QString *>(v.constData()), text, cs);
-  return v.isValid() ? findInText(v.toString(), text, cs) : -1;
-}
-
-std::optional<GridModel::TextFind> GridModel::findCellByCell(int row, int col, const QString &text,
-                                                             Qt::CaseSensitivity cs) const {
-  const int columns = cols();
-  if (row >= 0 && row < rows_)
-    for (int c = std::max(col + 1, 0); c < columns; ++c)
-      if (const qsizetype p = findInCell(row, c, text, cs); p >= 0) return TextFind{row, c, p};
-  for (int r = std::max(row + 1, 0); r < rows_; ++r)
-    for (int c = 0; c < columns; ++c)
-      if (const qsizetype p = findInCell(r, c, text, cs); p >= 0) return TextFind{r, c, p};
-  return std::nullopt;
-}
-
-bool GridModel::makeSearchBlock(GridSearchBlock &b, int fromRow, bool folded) const {
-  const int columns = cols(), blockRows = searchCopy_->blockRows;
-  const int toRow = std::min(rows_, fromRow + blockRows);
-  // Room for cells of 16 units; a longer text makes more as it comes.
-  qsizetype room = qsizetype(toRow - fromRow) * columns * gridsearch::cellRoom(16);
-  b.bytes.resize(room);
-  b.ends.resize(size_t(toRow - fromRow) * size_t(columns));
-  char *d = b.bytes.data();
-  quint32 *end = b.ends.data();
-  for (int r = fromRow; r < toRow; ++r)
-    for (int c = 0; c < columns; ++c) {
-      // Each text lies in a block of its own: asking for one a few rows
-      // ahead lets the memory work while this one is copied.
-      if (r + 4 < toRow) {
-        const QVariant &ahead = columns_[size_t(c)].values[size_t(r + 4)];
-        if (ahead.typeId() == QMetaType::QString)
-          __builtin_prefetch(static_cast<const QString *>(ahead.constData())->constData());
-      }
-      const QVariant &v = columns_[size_t(c)].values[size_t(r)];
-      const QString other = v.typeId() == QMetaType::QString ? QString() : textOf(v);
-      const QString &t = v.typeId() == QMetaType::QString ? *static_cast<const QString *>(v.constData()) : other;
-      const qsizetype at = d - b.bytes.constData();
-      if (room - at < gridsearch::cellRoom(t.size())) {
-        room = std::max(room * 2, at + gridsearch::cellRoom(t.size()));
-        if (room > qsizetype(std::numeric_limits<quint32>::max() / 2)) return false;
-        b.bytes.resize(room);
-        d = b.bytes.data() + at;
-      }
-      d = gridsearch::putCell(d, t, folded);
-      *end++ = quint32(d - b.bytes.constData());
-    }
-  b.bytes.resize(d - b.bytes.constData());
-  b.made = true;
-  return true;
-}
-
-GridSearchCopy &GridModel::searchCopy() const {
-  if (!searchCopy_) {
-    searchCopy_ = std::make_unique<GridSearchCopy>();
-    searchCopy_->blockRows = std::max(1, kBlockCells / std::max(1, cols()));
-  }
-  return *searchCopy_;
-}
-
 std::optional<GridModel::TextFind> GridModel::findText(int row, int col, const QString &text,
                                                        Qt::CaseSensitivity cs) const {
   if (text.isEmpty() || cols() == 0) return std::nullopt;
   compact();
-  const bool folded = cs == Qt::CaseInsensitive;
-  QByteArray needle;
-  if (!gridsearch::searchBytes(text, folded, needle)) return findCellByCell(row, col, text, cs);
   const int columns = cols();
-  // The first cell searched, counted in reading order.
-  qint64 first = row < 0 ? 0 : qint64(row) * columns + std::max(col + 1, 0);
-  if (row >= 0 && col + 1 >= columns) first = qint64(row + 1) * columns;
-  const qint64 cells = qint64(rows_) * columns;
-  if (first >= cells) return std::nullopt;
-
-  const int blockRows = searchCopy().blockRows;
-  std::vector<GridSearchBlock> &blocks = searchCopy_->blocks[folded ? 1 : 0];
-  blocks.resize(size_t((rows_ + blockRows - 1) / blockRows));
-
-
-  // The first cell from `cell` on, in blocks [fromBlock, toBlock); `stop`
-  // says when an earlier part has found, so this one need not go on.
-  const auto searchBlocks = [&](int fromBlock, int toBlock, qint64 cell,
-                                const std::function<bool()> &stop) -> std::optional<TextFind> {
-    for (int k = fromBlock; k < toBlock; ++k) {
-      if (stop && stop()) return std::nullopt;
-      GridSearchBlock &b = blocks[size_t(k)];
-      const qint64 blockCell = qint64(k) * blockRows * columns;
-      if (!b.made && !makeSearchBlock(b, k * blockRows, folded)) {
-        const qint64 from = std::max(cell, blockCell), to = std::min(cells, blockCell + qint64(blockRows) * columns);
-        for (qint64 i = from; i < to; ++i)
-          if (const qsizetype pos = findInCell(int(i / columns), int(i % columns), text, cs); pos >= 0)
-            return TextFind{int(i / columns), int(i % columns), pos};
-        continue;
-      }
-      const size_t startCell = cell > blockCell ? size_t(cell - blockCell) : 0;
-      const char *base = b.bytes.constData(), *end = base + b.bytes.size();
-      const char *p = base + (startCell == 0 ? 0 : b.ends[startCell - 1]);
-      while (const char *hit = gridsearch::findBytes(p, end, needle)) {
-        const size_t at = size_t(std::upper_bound(b.ends.begin(), b.ends.end(), quint32(hit - base)) - b.ends.begin());
-        const qint64 found = blockCell + qint64(at);
-        const int r = int(found / columns), c = int(found % columns);
-        // The copy's find is that of a cell by cell search, which also says
-        // where in the cell the text begins.
-        if (const qsizetype pos = findInCell(r, c, text, cs); pos >= 0) return TextFind{r, c, pos};
-        p = base + b.ends[at];
-      }
-    }
+  // One cell's test, reading a text in place rather than copying it: the
+  // text's first character is looked for first (a fast scan), the rest only
+  // where it stands.
+  const QChar lead = text.front();
+  const QStringView needle(text);
+  const auto inText = [&](QStringView hay) -> qsizetype {
+    for (qsizetype from = hay.indexOf(lead, 0, cs); from >= 0 && from + needle.size() <= hay.size();
+         from = hay.indexOf(lead, from + 1, cs))
+      if (hay.sliced(from, needle.size()).compare(needle, cs) == 0) return from;
+    return -1;
+  };
+  const auto at = [&](int r, int c) -> qsizetype {
+    const QVariant &v = columns_[size_t(c)].values[size_t(r)];
+    if (v.typeId() == QMetaType::QString) return inText(*static_cast<const QString *>(v.constData()));
+    return v.isValid() ? inText(v.toString()) : -1;
+  };
+  // The rest of the starting row.
+  if (row >= 0 && row < rows_)
+    for (int c = std::max(col + 1, 0); c < columns; ++c)
+      if (const qsizetype p = at(row, c); p >= 0) return TextFind{row, c, p};
+  const int first = std::max(row + 1, 0);
+  if (first >= rows_) return std::nullopt;
+  const auto searchRows = [&](int from, int to) -> std::optional<TextFind> {
+    for (int r = from; r < to; ++r)
+      for (int c = 0; c < columns; ++c)
+        if (const qsizetype p = at(r, c); p >= 0) return TextFind{r, c, p};
     return std::nullopt;
   };
-
-  const int firstBlock = int(first / columns / blockRows), lastBlock = int(blocks.size());
-  const int parts = cells - first < kPartCells || lastBlock - firstBlock < 2
-                        ? 1
-                        : int(std::min<unsigned>(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1u, 4u),
-                                                 unsigned(lastBlock - firstBlock)));
-  if (parts == 1) return searchBlocks(firstBlock, lastBlock, first, {});
-  // Each part finds its own first cell; the earliest part's is the one, and
-  // a part stops once an earlier one has found.
+  const qint64 cells = qint64(rows_ - first) * columns;
+  const int parts = cells < 200000 ? 1 : int(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1u, 4u));
+  if (parts == 1) return searchRows(first, rows_);
+  // Each part finds its own first hit; the earliest part's hit is the one.
   std::vector<std::optional<TextFind>> found(static_cast<size_t>(parts));
-  std::atomic<int> earliest{parts};
   std::vector<std::thread> workers;
-  const int span = (lastBlock - firstBlock + parts - 1) / parts;
+  const int span = (rows_ - first + parts - 1) / parts;
   for (int k = 0; k < parts; ++k) {
-    const int from = firstBlock + k * span, to = std::min(lastBlock, from + span);
+    const int from = first + k * span, to = std::min(rows_, from + span);
     if (from >= to) break;
-    workers.emplace_back([&, k, from, to] {
-      found[size_t(k)] = searchBlocks(from, to, first, [&earliest, k] { return earliest.load() < k; });
-      if (!found[size_t(k)]) return;
-      int seen = earliest.load();
-      while (k < seen && !earliest.compare_exchange_weak(seen, k)) {
-      }
-    });
+    workers.emplace_back([&, k, from, to] { found[size_t(k)] = searchRows(from, to); });
   }
   for (std::thread &w : workers) w.join();
   for (const std::optional<TextFind> &f : found)
@@ -668,8 +534,6 @@ void GridModel::swapRows(int a, int b) {
     std::swap(c.values[size_t(a)], c.values[size_t(b)]);
     std::swap(c.styles[size_t(a)], c.styles[size_t(b)]);
   }
-  textChanged(a);
-  textChanged(b);
   const bool layout = heights_[size_t(a)] != heights_[size_t(b)] || visible_[size_t(a)] != visible_[size_t(b)];
   std::swap(heights_[size_t(a)], heights_[size_t(b)]);
   std::swap(visible_[size_t(a)], visible_[size_t(b)]);

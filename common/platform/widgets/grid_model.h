@@ -19,9 +19,6 @@
 
 namespace vh {
 
-struct GridSearchBlock;
-struct GridSearchCopy;
-
 struct GridCellStyle {
   int icon = 0;  // 1-based into the image list, 0 none
   int checkState = 0;
@@ -122,10 +119,8 @@ class GridModel : public QAbstractTableModel {
   void swapRows(int a, int b);
   // The first cell after (row, col), in reading order (the rest of the row,
   // then the rows below from their first column), whose text holds `text`:
-  // its row, column and where the text begins; nullopt for none.  The
-  // search runs over a copy of the texts made as it goes and kept for the
-  // next one (grid_search_copy.h); a large table is searched in parts side
-  // by side.
+  // its row, column and where the text begins; nullopt for none.  A large
+  // table is searched in parts side by side.
   struct TextFind {
     int row = 0;
     int col = 0;
@@ -158,13 +153,6 @@ class GridModel : public QAbstractTableModel {
   void compact() const;
   void cellChanged(int row, int col);
   void structureChanging();
-  // The search copy of the row's block is out of date; all of it.
-  void textChanged(int row);
-  void textsMoved();
-  GridSearchCopy &searchCopy() const;
-  bool makeSearchBlock(GridSearchBlock &block, int fromRow, bool folded) const;
-  std::optional<TextFind> findCellByCell(int row, int col, const QString &text, Qt::CaseSensitivity cs) const;
-  qsizetype findInCell(int row, int col, const QString &text, Qt::CaseSensitivity cs) const;
 
   std::vector<Column> columns_;
   int rows_ = 0;
@@ -179,8 +167,6 @@ class GridModel : public QAbstractTableModel {
   // each at once costs a pass over every later row.  Rows above the last
   // one removed keep their places, so only reaching past it settles them.
   std::vector<int> pendingRemovals_;
-
-  mutable std::unique_ptr<GridSearchCopy> searchCopy_;
 
   int updateDepth_ = 0;
   bool structureDirty_ = false;
