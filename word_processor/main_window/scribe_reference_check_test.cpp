@@ -136,7 +136,7 @@ TEST_F(ScribeReferenceCheckTest, MarkingALongTextKeepsItsViewInPlace) {
   ASSERT_GT(top, 0);
   QList<std::pair<int, int>> finds;
   for (int i = 0; i < 3000; ++i) finds.append({int(text.indexOf(QStringLiteral("Alder"), i * 37)), 10});
-  MarkStretches(pane, finds, -1, 0x00FFFF);
+  pane.colourRanges(finds, -1, 0x00FFFF);
   EXPECT_EQ(bar->value(), top);
   pane.setSelStart(finds[1500].first);
   pane.setSelLength(3);

@@ -327,13 +327,13 @@ int main(int argc, char *argv[]) {
       finds.append({int(start), int(length)});
     };
     const CitationScanResult body = CollectItems(text, {ScanMode::Body, 6, 0, dividing}, hooks);
-    MarkStretches(pane, finds, -1, 0x00FFFF);
+    pane.colourRanges(finds, -1, 0x00FFFF);
     const CitationScanResult refs =
         CollectItems(text, {ScanMode::References, 6, dividing, text.size() - dividing}, {});
     const ComparisonResult c = CompareReferenceLists(body.items, refs.items);
     QList<std::pair<int, int>> superfluous;
     for (int row : c.colouredEntries) superfluous.append({int(refs.items[row].start), int(refs.items[row].length)});
-    MarkStretches(pane, superfluous, 0xFFFFFF, 0x0000FF);
+    pane.colourRanges(superfluous, 0xFFFFFF, 0x0000FF);
     return QStringLiteral("%1 %2 %3 %4")
         .arg(body.items.size())
         .arg(refs.items.size())
@@ -381,7 +381,7 @@ int main(int argc, char *argv[]) {
       };
       const CitationScanResult body = CollectItems(text, {ScanMode::Body, 6, 0, dividing}, hooks);
       const qint64 b = t.nsecsElapsed();
-      MarkStretches(pane, finds, -1, 0x00FFFF);
+      pane.colourRanges(finds, -1, 0x00FFFF);
       const qint64 c = t.nsecsElapsed();
       const CitationScanResult refs = CollectItems(text, {ScanMode::References, 6, dividing, text.size() - dividing}, {});
       const qint64 d = t.nsecsElapsed();
@@ -389,7 +389,7 @@ int main(int argc, char *argv[]) {
       const qint64 e = t.nsecsElapsed();
       QList<std::pair<int, int>> superfluous;
       for (int row : cmp.colouredEntries) superfluous.append({int(refs.items[row].start), int(refs.items[row].length)});
-      MarkStretches(pane, superfluous, 0xFFFFFF, 0x0000FF);
+      pane.colourRanges(superfluous, 0xFFFFFF, 0x0000FF);
       const qint64 f = t.nsecsElapsed();
       laidOut();
       const qint64 g = t.nsecsElapsed();

@@ -31,18 +31,6 @@
 
 namespace vh::scribe {
 
-void MarkStretches(TextControl &text, const QList<std::pair<int, int>> &stretches, long fore, long back) {
-  if (stretches.isEmpty()) return;
-  // Without a page the document's layout only forgets the paragraphs that
-  // change; given its page back, it lays the whole text out from the start
-  // in steps between events, the visible part first when it is painted.
-  QTextDocument *document = text.document();
-  const QSizeF page = document->pageSize();
-  document->setPageSize(QSizeF(0, 0));
-  text.colourRanges(stretches, fore, back);
-  document->setPageSize(page);
-}
-
 namespace {
 constexpr int kRcCallerCode = 47, kRcUnicodeCallerCode = 25;
 }

@@ -890,7 +890,7 @@ void frmCollectRefs::CollectItemsNow(ScanMode mode) {
   Scanning = 0;
   qint64 reach = 0;
   for (const ReferenceItem &item : r.items) reach = std::max(reach, item.start + item.length);
-  MarkStretches(*rtfText, finds, refsColours().first, refsColours().second);
+  rtfText->colourRanges(finds, refsColours().first, refsColours().second);
   if (follow && document_ && lastStart >= 0) {
     document_->setSelStart(int(lastStart));
     document_->setSelLength(int(lastLength));
@@ -902,7 +902,7 @@ void frmCollectRefs::CollectItemsNow(ScanMode mode) {
     marked.append({int(item.start), int(item.length)});
   }
   if (inDocument && document_) {
-    MarkStretches(*document_, marked, refsColours().first, refsColours().second);
+    document_->colourRanges(marked, refsColours().first, refsColours().second);
     DocumentHighlighted = 1;
   }
   ShowCount(k);
@@ -949,9 +949,9 @@ void frmCollectRefs::CompareReferenceLists() {
   const bool highlight = setting(kHighlight) == 1 && !r.colouredEntries.isEmpty() && DocumentMatchesPane(reach);
   QList<std::pair<int, int>> superfluous;
   for (int row : r.colouredEntries) superfluous.append({int(entries[row].start), int(entries[row].length)});
-  MarkStretches(*rtfText, superfluous, superfluousColours().first, superfluousColours().second);
+  rtfText->colourRanges(superfluous, superfluousColours().first, superfluousColours().second);
   if (highlight && document_ && !superfluous.isEmpty()) {
-    MarkStretches(*document_, superfluous, superfluousColours().first, superfluousColours().second);
+    document_->colourRanges(superfluous, superfluousColours().first, superfluousColours().second);
     DocumentHighlighted = 1;
   }
   QList<std::pair<qint64, qint64>> rescued;

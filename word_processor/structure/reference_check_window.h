@@ -45,12 +45,6 @@ ReferenceCheckState &RefsState();
 // as far as its apply choice allows.  False when nothing was chosen.
 bool ChooseTextColours(const std::function<void(long)> &setFore, const std::function<void(long)> &setBack);
 
-// The finds of a scan marked in a text together.  The paragraphs they are
-// in are laid out again afterwards, bit by bit as the program idles (as
-// after a text is opened), not before this returns: marks all over a long
-// text would otherwise lay out all of it at once, which costs more than the
-// scan.
-void MarkStretches(TextControl &text, const QList<std::pair<int, int>> &stretches, long fore, long back);
 
 class frmCollectRefs;
 

@@ -103,13 +103,14 @@ void grid::shortenLongCellText(QStyleOptionViewItem *option) {
   if (option->features.testFlag(QStyleOptionViewItem::WrapText) || option->textElideMode != Qt::ElideRight ||
       option->text.size() <= width / 2 + 32)
     return;
+  // Lines of their own are laid out one under another, in a row tall
+  // enough shown below the first: such a text is left whole.
+  for (QChar c : std::as_const(option->text))
+    if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) return;
   const QFontMetrics metrics(option->font);
   for (qsizetype take = width / 2 + 32; take < option->text.size(); take *= 2) {
     if (option->text.at(take - 1).isHighSurrogate()) ++take;
     const QStringView head = QStringView(option->text).left(take);
-    // Lines of their own are laid out one under another: left whole.
-    for (QChar c : head)
-      if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) return;
     if (metrics.horizontalAdvance(head.toString()) > width) {
       option->text.truncate(take);
       return;

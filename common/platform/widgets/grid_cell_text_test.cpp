@@ -66,6 +66,12 @@ TEST(GridCellText, ALongTextPaintsAsTheWholeTextDoes) {
   option.text = QStringLiteral("short");
   grid::shortenLongCellText(&option);
   EXPECT_EQ(option.text, "short");
+  // A line break far beyond the shown beginning: the lines after it show
+  // in a row tall enough, so nothing is cut.
+  const QString twoLines = QStringLiteral("x").repeated(3000) + QStringLiteral("\n") + QStringLiteral("y").repeated(3000);
+  option.text = twoLines;
+  grid::shortenLongCellText(&option);
+  EXPECT_EQ(option.text, twoLines);
   option.features = QStyleOptionViewItem::WrapText;
   option.text = QStringLiteral("x").repeated(5000);
   grid::shortenLongCellText(&option);

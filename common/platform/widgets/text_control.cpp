@@ -432,10 +432,6 @@ void TextControl::setSelText(const QString &text) {
   if (from >= 0) markInsertion(from, cursor.position());
 }
 
-namespace {
-// Qt positions from which a change of many ranges is laid out in steps.
-constexpr int kLazyLayoutSpan = 1 << 16;
-}  // namespace
 
 void TextControl::replaceRanges(const QList<std::pair<int, int>> &ranges, const QString &text) {
   if (ranges.isEmpty()) return;

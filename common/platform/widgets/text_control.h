@@ -121,7 +121,9 @@ class TextControl : public QWidget {
   // Text colour and background of many ranges (start, length) at once, as
   // one edit laid out once, the caret and selection left where they are:
   // marking thousands of finds one selection at a time lays the text out
-  // to each.  A negative colour leaves that one as it is.
+  // to each; over a long stretch the changed paragraphs are laid out again
+  // in steps afterwards, as after an open.  A negative colour leaves that
+  // one as it is.
   void colourRanges(const QList<std::pair<int, int>> &ranges, long fore, long back);
 
   // Paragraph format.

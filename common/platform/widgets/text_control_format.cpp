@@ -99,7 +99,18 @@ void TextControl::colourRanges(const QList<std::pair<int, int>> &ranges, long fo
   qt.reserve(ranges.size());
   for (const auto &[start, length] : ranges)
     if (length > 0) qt.append({d->positions.toQt(start), d->positions.toQt(start + length, TextPositions::Round::Up)});
-  QTextCursor cursor(document());
+  if (qt.isEmpty()) return;
+  QTextDocument *doc = document();
+  int first = qt.front().first, last = qt.front().second;
+  for (const auto &[from, to] : qt) {
+    first = std::min(first, from);
+    last = std::max(last, to);
+  }
+  // Marks all over a long text would otherwise have it laid out at once.
+  const QSizeF page = doc->pageSize();
+  const bool lazy = !page.isNull() && last - first >= kLazyLayoutSpan;
+  if (lazy) doc->setPageSize(QSizeF(0, 0));
+  QTextCursor cursor(doc);
   cursor.beginEditBlock();
   for (const auto &[from, to] : qt) {
     cursor.setPosition(from);
@@ -107,6 +118,7 @@ void TextControl::colourRanges(const QList<std::pair<int, int>> &ranges, long fo
     cursor.mergeCharFormat(format);
   }
   cursor.endEditBlock();
+  if (lazy) doc->setPageSize(page);
 }
 
 void TextControl::changeCharFormat(const std::function<void(QTextCharFormat &)> &change) {

@@ -16,6 +16,12 @@
 
 namespace vh {
 
+// Qt positions from which a change of many ranges is laid out in steps:
+// without a page the document's layout only forgets the paragraphs that
+// change; given its page back, it lays the text out from the start in
+// steps between events, the visible part first when it is painted.
+inline constexpr int kLazyLayoutSpan = 1 << 16;
+
 // Zoom without touching the text's own sizes: the document is laid out for
 // a device whose resolution is the zoom's share of 96 dpi, so fonts grow
 // and shrink while the formats stay as they are.
