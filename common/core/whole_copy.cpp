@@ -272,8 +272,7 @@ void CopyFolders::hold(Held &held, const QString &folder) {
   if (held.fd >= 0 && held.path == folder) return;
   if (held.fd >= 0) ::close(held.fd);
   held.path = folder;
-  held.encoded = QFile::encodeName(folder);
-  held.fd = ::open(held.encoded.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  held.fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
 void CopyFolders::setSource(const QString &folder) { hold(source_, folder); }
@@ -292,8 +291,7 @@ WholeCopyResult copyWholeFile(const CopyFolders &folders, const QString &name, c
     };
     return copyWholeFile(joined(s.path, name), joined(t.path, targetName));
   }
-  const QByteArray encoded = QFile::encodeName(targetName);
-  return copyAt({s.fd, &name == &targetName ? encoded : QFile::encodeName(name)}, {t.fd, encoded},
+  return copyAt({s.fd, QFile::encodeName(name)}, {t.fd, QFile::encodeName(targetName)},
                 {t.fd, QByteArrayLiteral(".")}, [&targetName] { return QFile::encodeName(temporaryName(targetName)); });
 }
 

@@ -38,7 +38,6 @@ class CopyFolders {
 
   struct Held {
     QString path;
-    QByteArray encoded;
     int fd = -1;
   };
   const Held &source() const { return source_; }
