@@ -1,16 +1,22 @@
 // The export of a marked-up text to a word-processor document: a generated
 // RTF of about 300 pages with 5,000 tag pairs and 500 notes in guillemets
 // read, its markup converted, written as RTF and made a DOCX by
-// LibreOffice, beside LibreOffice making a DOCX of the same RTF alone, in
-// interleaved rounds.  The conversion alone (read, convert, write) is
-// measured beside LibreOffice as well.  Arguments: the number of rounds
-// (at least 5).
+// LibreOffice.  The peer doing the same job is pandoc making a DOCX of the
+// same text written in its own markup (the same words, the same 5,000
+// formatted runs - bold, italic, underline, struck, raised, lowered and
+// "Heading 2" spans - and the same 500 notes as footnotes), as a user
+// would convert a marked-up text to Word.  LibreOffice making a DOCX of the
+// unconverted RTF (no footnotes, no formatting: less work than either) is
+// timed beside as well, without a ratio, and the conversion alone (read,
+// convert, write) against it.  Interleaved rounds; argument: the number of
+// rounds (at least 5).
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -25,7 +31,18 @@
 
 namespace {
 
-QString makeText() {
+// As pandoc's markdown writes the same runs; a note is a footnote.
+QString pandocRun(const QString &tag, const QString &word) {
+  if (tag == QLatin1String("B")) return QStringLiteral("**") + word + QStringLiteral("**");
+  if (tag == QLatin1String("I")) return QLatin1Char('*') + word + QLatin1Char('*');
+  if (tag == QLatin1String("U")) return QLatin1Char('[') + word + QStringLiteral("]{.underline}");
+  if (tag == QLatin1String("S")) return QStringLiteral("~~") + word + QStringLiteral("~~");
+  if (tag == QLatin1String("SUP")) return QLatin1Char('^') + word + QLatin1Char('^');
+  if (tag == QLatin1String("SUB")) return QLatin1Char('~') + word + QLatin1Char('~');
+  return QLatin1Char('[') + word + QStringLiteral("]{custom-style=\"Heading 2\"}");
+}
+
+QString makeText(bool forPandoc = false) {
   static const char *words[] = {"lorem", "ipsum", "dolor", "sit", "amet", "corpus", "text", "word", "line"};
   static const char *tags[] = {"B", "I", "U", "S", "SUP", "SUB", "H2"};
   QString text;
@@ -36,17 +53,19 @@ QString makeText() {
       const QString word = QLatin1String(words[(paragraph + w) % 9]);
       if (pairs < 5000 && w % 12 == 3) {
         const QString tag = QLatin1String(tags[pairs % 7]);
-        text += QLatin1Char('<') + tag + QLatin1Char('>') + word + QStringLiteral("</") + tag + QLatin1Char('>');
+        text += forPandoc ? pandocRun(tag, word)
+                          : QString(QLatin1Char('<') + tag + QLatin1Char('>') + word + QStringLiteral("</") + tag + QLatin1Char('>'));
         ++pairs;
       } else if (notes < 500 && w == 30 && paragraph % 3 == 0) {
-        text += QStringLiteral("\u00aba note on ") + word + QStringLiteral("\u00bb");
+        text += forPandoc ? QString(QStringLiteral("^[a note on ") + word + QLatin1Char(']'))
+                          : QString(QStringLiteral("\u00aba note on ") + word + QStringLiteral("\u00bb"));
         ++notes;
       } else {
         text += word;
       }
       text += QLatin1Char(' ');
     }
-    text += QStringLiteral("\n");
+    text += QLatin1String(forPandoc ? "\n\n" : "\n");
   }
   return text;
 }
@@ -68,7 +87,17 @@ int main(int argc, char *argv[]) {
     std::fprintf(stderr, "LibreOffice (soffice) is not installed\n");
     return 3;
   }
+  const QString pandoc = QStandardPaths::findExecutable(QStringLiteral("pandoc"));
+  if (pandoc.isEmpty()) {
+    std::fprintf(stderr, "pandoc is not installed\n");
+    return 3;
+  }
   QTemporaryDir dir;
+  const QString markdown = dir.filePath(QStringLiteral("source.md"));
+  {
+    QFile f(markdown);
+    if (!f.open(QIODevice::WriteOnly) || f.write(makeText(true).toUtf8()) < 0 || !f.flush()) return 4;
+  }
   const QString source = dir.filePath(QStringLiteral("source.rtf"));
   {
     QTextDocument doc;
@@ -76,7 +105,8 @@ int main(int argc, char *argv[]) {
     if (!vh::saveTextDocument(source, vh::textformat::Rtf, doc, {}).ok) return 4;
   }
   const QString ours = QStringLiteral("export to DOCX"), convert = QStringLiteral("conversion to RTF"),
-                peer = QStringLiteral("soffice --convert-to docx");
+                office_ = QStringLiteral("soffice --convert-to docx"),
+                peer = QStringLiteral("pandoc -t docx");
   QDir().mkpath(dir.filePath(QStringLiteral("ours")));
   QDir().mkpath(dir.filePath(QStringLiteral("peer")));
   const QString converted = dir.filePath(QStringLiteral("ours/source.rtf"));
@@ -127,14 +157,20 @@ int main(int argc, char *argv[]) {
     if (!officeToDocx(office, converted, dir.filePath(QStringLiteral("ours")))) std::exit(8);
   });
   bench.add(convert, conversion);
-  bench.add(peer, [&] {
+  bench.add(office_, [&] {
     if (!officeToDocx(office, source, dir.filePath(QStringLiteral("peer")))) std::exit(9);
+  });
+  bench.add(peer, [&] {
+    QProcess p;
+    p.start(pandoc, {QStringLiteral("-f"), QStringLiteral("markdown"), QStringLiteral("-t"), QStringLiteral("docx"),
+                     QStringLiteral("-o"), dir.filePath(QStringLiteral("peer/source.docx")), markdown});
+    if (!p.waitForFinished(600000) || p.exitCode() != 0) std::exit(11);
   });
   bench.run(rounds);
   bench.printTimes();
   bench.printRatio(ours, peer);
-  bench.printRatio(convert, peer);
+  bench.printRatio(convert, office_);
   std::printf("ratio word_export_bench %.3f\n", bench.ratio(ours, peer));
-  std::printf("ratio word_export_conversion_bench %.3f\n", bench.ratio(convert, peer));
+  std::printf("ratio word_export_conversion_bench %.3f\n", bench.ratio(convert, office_));
   return 0;
 }
