@@ -16,8 +16,23 @@ constexpr QChar kLineSeparator(0x2028);
 // The Qt positions of the pairs that start before `limit` in a text that
 // starts at Qt position `start`.
 void findPairs(QStringView text, int start, int limit, std::vector<int> &out) {
-  for (qsizetype i = 0; i + 1 < text.size() && start + i < limit; ++i)
-    if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate()) out.push_back(start + int(i++));
+  // Most texts hold no surrogate at all: a stretch is first looked at as a
+  // whole (a loop the compiler turns into wide compares), and only a
+  // stretch holding one is read unit by unit.
+  constexpr qsizetype kStretch = 256;
+  const char16_t *units = text.utf16();
+  const qsizetype size = std::min<qsizetype>(text.size(), qsizetype(limit) - start);
+  for (qsizetype from = 0; from < size; from += kStretch) {
+    const qsizetype to = std::min(size, from + kStretch);
+    unsigned any = 0;
+    for (qsizetype i = from; i < to; ++i) any |= unsigned((units[i] & 0xF800u) == 0xD800u);
+    if (!any) continue;
+    // A low half is never a high one, so a pair across two stretches is
+    // found from the first.
+    for (qsizetype i = from; i < to; ++i)
+      if (QChar::isHighSurrogate(units[i]) && i + 1 < text.size() && QChar::isLowSurrogate(units[i + 1]))
+        out.push_back(start + int(i));
+  }
 }
 
 QChar *copyBlockText(QChar *to, QStringView text) {
