@@ -176,8 +176,10 @@ void MacroInterpreter::find(const QString &what, bool all) {
   if (!t) return;
   search_ = what;
   replaceAll_ = all;
-  t->setSelLength(0);
+  // The text is read before the selection moves: read whole, it also gives
+  // the control what the selection's positions need, in the same pass.
   const qsizetype at = findFrom(what, searchStart_);
+  t->setSelLength(0);
   if (at < 0) {
     lastFindFailed_ = true;
     noMoreFinds(what, QStringLiteral("finds"), finds_);

@@ -6,6 +6,7 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <algorithm>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -70,10 +71,18 @@ bool breaksParagraph(const QString &text) {
 // their replacements and the text between them can go in as one, which
 // leaves every character and format as the edits one by one would.  Each
 // edit replaces at least one character and puts in no paragraph end.
-qsizetype firstOfOneRun(const QTextDocument &document, const QList<Edit> &edits, qsizetype last) {
+qsizetype firstOfOneRun(const QTextDocument &document, const QList<Edit> &edits, qsizetype last, QStringView text) {
   const auto mergeable = [](const Edit &e) { return e.length > 0 && !breaksParagraph(e.replacement); };
   const Edit &e = edits[last];
   if (last == 0 || !mergeable(e) || !mergeable(edits[last - 1])) return last;
+  // With the text at hand a paragraph end between the two, or in the
+  // last, tells without asking the document for the paragraph.
+  if (!text.isEmpty()) {
+    const qsizetype from = edits[last - 1].start, to = e.start + e.length;
+    if (from < 0 || to > text.size()) return last;
+    for (QChar ch : text.mid(from, to - from))
+      if (ch == kParagraphEnd || ch == kFixedBreak || ch == QChar(0xFDD0) || ch == QChar(0xFDD1)) return last;
+  }
   const QTextBlock block = document.findBlock(int(e.start));
   const qsizetype textStart = block.position(), textEnd = textStart + block.length() - 1;
   if (e.start + e.length > textEnd || edits[last - 1].start < textStart) return last;
@@ -102,7 +111,7 @@ qsizetype firstOfOneRun(const QTextDocument &document, const QList<Edit> &edits,
 
 }  // namespace
 
-int applyToDocument(QTextDocument &document, const QList<Edit> &edits) {
+int applyToDocument(QTextDocument &document, const QList<Edit> &edits, QStringView text) {
   int made = 0;
   const bool framed = !document.rootFrame()->childFrames().isEmpty();
   QTextCursor c(&document), at(&document);
@@ -111,7 +120,7 @@ int applyToDocument(QTextDocument &document, const QList<Edit> &edits) {
     if (e.start < 0 || e.start + e.length > document.characterCount() - 1) continue;
     // Neighbours in one paragraph and format go in as one replacement: a
     // change in the document costs about as much whatever its length.
-    const qsizetype first = firstOfOneRun(document, edits, k);
+    const qsizetype first = firstOfOneRun(document, edits, k, text);
     if (first < k) {
       const QTextBlock block = document.findBlock(int(e.start));
       const QString text = block.text();
@@ -143,7 +152,8 @@ int applyToDocument(QTextDocument &document, const QList<Edit> &edits) {
     }
     c.setPosition(int(e.start));
     c.setPosition(int(e.start + e.length), QTextCursor::KeepAnchor);
-    if (c.hasComplexSelection()) continue;
+    // Only a table makes a selection complex.
+    if (framed && c.hasComplexSelection()) continue;
     if (e.replacement.isEmpty()) {
       c.removeSelectedText();
     } else {
@@ -154,6 +164,48 @@ int applyToDocument(QTextDocument &document, const QList<Edit> &edits) {
     }
     ++made;
   }
+  return made;
+}
+
+const QString &WorkingText::text() {
+  if (!known_) {
+    text_ = workingText(document_);
+    known_ = true;
+  }
+  return text_;
+}
+
+int WorkingText::apply(const QList<Edit> &edits) {
+  if (edits.isEmpty()) return 0;
+  const bool carried = known_;
+  // The working text and the document differ in length by a constant:
+  // what the document keeps after its last paragraph.
+  const qsizetype offset = known_ ? text_.size() - document_.characterCount() : 0;
+  const int made = applyToDocument(document_, edits, carried ? QStringView(text_) : QStringView());
+  known_ = false;
+  if (!carried || made != edits.size()) return made;
+  for (const Edit &e : edits)
+    if (breaksParagraph(e.replacement)) return made;
+  qsizetype size = text_.size();
+  for (const Edit &e : edits) size += e.replacement.size() - e.length;
+  if (size - document_.characterCount() != offset) return made;
+  if (std::all_of(edits.begin(), edits.end(), [](const Edit &e) { return e.replacement.size() <= e.length; })) {
+    // Nothing grows: the text is moved up in place, without a copy.
+    QChar *data = text_.data();
+    qsizetype write = 0, read = 0;
+    for (const Edit &e : edits) {
+      if (write != read) std::memmove(data + write, data + read, size_t(e.start - read) * sizeof(QChar));
+      write += e.start - read;
+      std::copy(e.replacement.begin(), e.replacement.end(), data + write);
+      write += e.replacement.size();
+      read = e.start + e.length;
+    }
+    if (write != read) std::memmove(data + write, data + read, size_t(text_.size() - read) * sizeof(QChar));
+    text_.truncate(size);
+  } else {
+    text_ = applyEdits(text_, edits);
+  }
+  known_ = true;
   return made;
 }
 

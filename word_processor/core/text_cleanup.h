@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <functional>
 
 class QTextDocument;
@@ -40,7 +41,27 @@ QString workingText(const QTextDocument &document);
 // Makes the edits in the document, last first, keeping each replaced
 // character's format; an edit at a fixed break is skipped.  Returns the
 // number of edits made.  The caller groups them into one undo step.
-int applyToDocument(QTextDocument &document, const QList<Edit> &edits);
+// `text`, where given, is the working text the edits were found in.
+int applyToDocument(QTextDocument &document, const QList<Edit> &edits, QStringView text = {});
+
+// The working text of a document the clean-ups change pass after pass:
+// read once, then carried over each pass's edits where they tell the
+// whole change (every edit made, none putting in a paragraph or frame
+// mark Qt reads its own way), else read again when next asked.  A
+// change made to the document otherwise is announced with forget().
+class WorkingText {
+ public:
+  explicit WorkingText(QTextDocument &document) : document_(document) {}
+  const QString &text();
+  // applyToDocument, the text following.
+  int apply(const QList<Edit> &edits);
+  void forget() { known_ = false; }
+
+ private:
+  QTextDocument &document_;
+  QString text_;
+  bool known_ = false;
+};
 
 // Every `from` character of the text becomes `to`.
 QList<Edit> replaceEvery(const QString &text, QChar from, QChar to);

@@ -105,13 +105,10 @@ int main(int argc, char *argv[]) {
     QTextDocument &doc = *boxes[round++ % boxes.size()]->document();
     QTextCursor undo(&doc);
     undo.beginEditBlock();
-    applyToDocument(doc, replaceEvery(workingText(doc), kNonBreakingSpace, QLatin1Char(' ')));
-    QString t = workingText(doc);
-    applyToDocument(doc, commentedLines(t, 0, t.size(), QStringLiteral(";")).edits);
-    for (int pass = 0; pass < 2; ++pass) {
-      t = workingText(doc);
-      applyToDocument(doc, emptyLinePass(t, 0, t.size()));
-    }
+    WorkingText working(doc);
+    working.apply(replaceEvery(working.text(), kNonBreakingSpace, QLatin1Char(' ')));
+    working.apply(commentedLines(working.text(), 0, working.text().size(), QStringLiteral(";")).edits);
+    for (int pass = 0; pass < 2; ++pass) working.apply(emptyLinePass(working.text(), 0, working.text().size()));
     undo.endEditBlock();
     QCoreApplication::processEvents();
     left = doc.characterCount();

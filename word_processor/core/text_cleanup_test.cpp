@@ -197,10 +197,12 @@ TEST(TextCleanup, EditsMadeTogetherLeaveTheDocumentAsOneAtATimeDoes) {
        }},
   };
   for (const Case &c : cases) {
-    QTextDocument together, alone;
+    QTextDocument together, alone, withText;
     fillFormatted(together);
     fillFormatted(alone);
-    const QList<Edit> edits = c.edits(workingText(together));
+    fillFormatted(withText);
+    const QString text = workingText(together);
+    const QList<Edit> edits = c.edits(text);
     ASSERT_FALSE(edits.isEmpty());
     const auto before = characters(together);
     QTextCursor undo(&together);
@@ -209,12 +211,62 @@ TEST(TextCleanup, EditsMadeTogetherLeaveTheDocumentAsOneAtATimeDoes) {
     undo.endEditBlock();
     int madeAlone = 0;
     for (qsizetype k = edits.size() - 1; k >= 0; --k) madeAlone += applyToDocument(alone, {edits[k]});
+    // Given the text the edits were found in, the same edits go together.
+    EXPECT_EQ(applyToDocument(withText, edits, text), made) << c.name;
+    EXPECT_TRUE(characters(withText) == characters(alone)) << c.name;
     EXPECT_EQ(made, madeAlone) << c.name;
     EXPECT_EQ(together.toRawText(), alone.toRawText()) << c.name;
     EXPECT_TRUE(characters(together) == characters(alone)) << c.name;
     EXPECT_EQ(together.rootFrame()->childFrames().size(), 1) << c.name;
     together.undo();
     EXPECT_TRUE(characters(together) == before) << c.name;
+  }
+}
+
+// Pass after pass the carried text stays the document's working text:
+// where edits leave the text the same length, make it shorter or longer,
+// put in paragraph ends, or are skipped at a table's cells; and the
+// passes in one edit block undo in one step.
+TEST(TextCleanup, TheCarriedTextFollowsEveryPass) {
+  const std::function<QList<Edit>(const QString &)> passes[] = {
+      [](const QString &t) { return replaceEvery(t, u'a', QLatin1Char('b')); },
+      [](const QString &t) {
+        QList<Edit> e;
+        for (qsizetype i = t.indexOf(u' '); i >= 0; i = t.indexOf(u' ', i + 1)) e.append({i, 1, QString()});
+        return e;
+      },
+      [](const QString &t) { return replaceEvery(t, u'b', QLatin1Char('c')); },
+      [](const QString &t) {
+        QList<Edit> e;
+        for (qsizetype i = t.indexOf(u'c'); i >= 0; i = t.indexOf(u'c', i + 1)) e.append({i, 1, QStringLiteral("dd")});
+        return e;
+      },
+      [](const QString &t) { return replaceEvery(t.left(t.size() - 1), kParagraphEnd, QLatin1Char(' ')); },
+      [](const QString &t) { return replaceEvery(t, kSoftBreak, kParagraphEnd); },
+      [](const QString &t) { return emptyLinePass(t, 0, t.size()); },
+      [](const QString &t) { return commentedLines(t, 0, t.size(), QStringLiteral("dd")).edits; },
+  };
+  for (const bool formatted : {true, false}) {
+    SCOPED_TRACE(formatted ? "formatted, with a table" : "plain");
+    QTextDocument doc;
+    if (formatted) fillFormatted(doc);
+    else QTextCursor(&doc).insertText(QStringLiteral("a line a\u2029\u2029\u2029a b\u2028c a\u2029last a"));
+    doc.clearUndoRedoStacks();
+    const auto before = characters(doc);
+    WorkingText working(doc);
+    QTextCursor undo(&doc);
+    undo.beginEditBlock();
+    int step = 0;
+    for (const auto &pass : passes) {
+      working.apply(pass(working.text()));
+      EXPECT_EQ(working.text(), workingText(doc)) << "after pass " << step;
+      ++step;
+    }
+    undo.endEditBlock();
+    EXPECT_FALSE(characters(doc) == before);
+    doc.undo();
+    EXPECT_TRUE(characters(doc) == before);
+    EXPECT_FALSE(doc.isUndoAvailable());
   }
 }
 

@@ -181,7 +181,9 @@ void DocumentWindow::CleanTextNow() {
   qsizetype to = sel.hasSelection() ? sel.selectionEnd() : doc.characterCount() - 1;
   QTextCursor undo(&doc);
   undo.beginEditBlock();
-  auto pass = [&doc](const QList<cleanup::Edit> &edits) { return cleanup::applyToDocument(doc, edits); };
+  // Each pass reads the text as the one before left it.
+  cleanup::WorkingText working(doc);
+  auto pass = [&working](const QList<cleanup::Edit> &edits) { return working.apply(edits); };
   auto finish = [&] {
     undo.endEditBlock();
     QApplication::restoreOverrideCursor();
@@ -190,8 +192,7 @@ void DocumentWindow::CleanTextNow() {
   };
   if (r.emptyLines) {
     for (int round = 0; round < 2; ++round) {
-      const QString text = cleanup::workingText(doc);
-      const QList<cleanup::Edit> edits = cleanup::emptyLinePass(text, from, to);
+      const QList<cleanup::Edit> edits = cleanup::emptyLinePass(working.text(), from, to);
       to -= pass(edits);
     }
     QTextCursor c = cursorOf(t);
@@ -201,19 +202,19 @@ void DocumentWindow::CleanTextNow() {
     return;
   }
   if (r.nonBreakingSpaces) {
-    const int n = pass(cleanup::replaceEvery(cleanup::workingText(doc), cleanup::kNonBreakingSpace, QLatin1Char(' ')));
+    const int n = pass(cleanup::replaceEvery(working.text(), cleanup::kNonBreakingSpace, QLatin1Char(' ')));
     info(QStringLiteral("[ %1 ] non-breaking spaces converted to normal spaces.\r\n\r\n"
                         "( these types of spaces occur in Internet files. )").arg(n));
   }
   if (r.lineEnds == 1 || r.lineEnds == 2) {
-    const int n = pass(cleanup::replaceEvery(cleanup::workingText(doc), cleanup::kSoftBreak,
+    const int n = pass(cleanup::replaceEvery(working.text(), cleanup::kSoftBreak,
                                              r.lineEnds == 1 ? cleanup::kParagraphEnd : QChar(QLatin1Char(' '))));
     info(QStringLiteral("[ %1 ] vertical tabs converted to%2\r\n\r\n( these tabs occur in Internet files and need to be removed. )")
              .arg(n)
              .arg(r.lineEnds == 1 ? QStringLiteral(" new line chars.") : QStringLiteral(" spaces.")));
   }
   if (r.lineEnds == 3) {
-    const QString text = cleanup::workingText(doc);
+    const QString &text = working.text();
     // The text's last paragraph end is the document's own and stays.
     QList<cleanup::Edit> edits = cleanup::replaceEvery(text.left(text.size() - 1), cleanup::kParagraphEnd, QLatin1Char(' '));
     const int n = pass(edits);
@@ -246,10 +247,12 @@ void DocumentWindow::CleanTextNow() {
                      const QString &question) {
     removedSoFar = 0;
     const cleanup::Confirm ask = question.isEmpty() ? cleanup::Confirm{} : confirmer(question);
-    const cleanup::MarkerResult m = find(cleanup::workingText(doc), ask);
+    const cleanup::MarkerResult m = find(working.text(), ask);
     qsizetype removed = 0;
     for (const cleanup::Edit &e : m.edits) removed += e.length;
+    // Asked removals were made as they were answered.
     if (!ask) pass(m.edits);
+    else working.forget();
     to -= removed;
     return !m.cancelled;
   };

@@ -534,6 +534,33 @@ TEST_F(ScribeCommandsTest, NonBreakingSpacesMadeNormalKeepTheirRunsFormats) {
   EXPECT_EQ(t->text(), before);
 }
 
+// Several clean-ups in one command: each reads the text as the one before
+// left it, the formats stay, and one undo gives the text back.
+TEST_F(ScribeCommandsTest, CleanUpsOneAfterAnotherEachFindTheTextTheLastLeft) {
+  start(writeFile(QStringLiteral("c.rtf"),
+                  "{\\rtf1\\ansi a\\~b {\\b c\\~d}\\par ;x\\~y\\par {\\i e\\~;f}\\par ;\\~z\\par last\\par}"));
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  const QString before = t->text();
+  t->setSelStart(0);
+  frmCleanText::setRunner([](frmCleanText &w) {
+    w.chkNonBreaking->setChecked(true);
+    w.txtCommentMarker->setText(QStringLiteral(";"));
+    w.chkCommentedLines->setChecked(true);
+    w.cmdProceed_Click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
+  EXPECT_TRUE(t->text().startsWith(QStringLiteral("a b c d\r\ne last"))) << t->text().toStdString();
+  const QString raw = t->document()->toRawText();
+  QTextCursor c(t->document());
+  c.setPosition(int(raw.indexOf(u'd')) + 1);
+  EXPECT_EQ(c.charFormat().fontWeight(), QFont::Bold);
+  c.setPosition(int(raw.indexOf(u'e')) + 2);
+  EXPECT_TRUE(c.charFormat().fontItalic());
+  t->undo();
+  EXPECT_EQ(t->text(), before);
+}
+
 // A selection that reaches into a table is not sorted: the table stays
 // whole and the text as it was.
 TEST_F(ScribeCommandsTest, ASortOverATableIsRefusedAndLeavesItWhole) {

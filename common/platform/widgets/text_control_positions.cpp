@@ -4,7 +4,12 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
+#include <cstring>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vh {
 
@@ -15,14 +20,43 @@ constexpr QChar kLineSeparator(0x2028);
 
 // The Qt positions of the pairs that start before `limit` in a text that
 // starts at Qt position `start`.
+// Whether any of the units is a surrogate half.
+bool holdsSurrogate(const char16_t *units, qsizetype size) {
+  qsizetype i = 0;
+#if defined(__SSE2__)
+  const __m128i mask = _mm_set1_epi16(short(0xF800)), half = _mm_set1_epi16(short(0xD800));
+  for (; i + 8 <= size; i += 8) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, mask), half)) != 0) return true;
+  }
+#endif
+  for (; i < size; ++i)
+    if ((units[i] & 0xF800u) == 0xD800u) return true;
+  return false;
+}
+
 void findPairs(QStringView text, int start, int limit, std::vector<int> &out) {
-  for (qsizetype i = 0; i + 1 < text.size() && start + i < limit; ++i)
-    if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate()) out.push_back(start + int(i++));
+  // Most texts hold no surrogate at all: a stretch is first looked at as a
+  // whole, and only a stretch holding one is read unit by unit.
+  constexpr qsizetype kStretch = 256;
+  const char16_t *units = text.utf16();
+  const qsizetype size = std::min<qsizetype>(text.size(), qsizetype(limit) - start);
+  for (qsizetype from = 0; from < size; from += kStretch) {
+    const qsizetype to = std::min(size, from + kStretch);
+    if (!holdsSurrogate(units + from, to - from)) continue;
+    // A low half is never a high one, so a pair across two stretches is
+    // found from the first.
+    for (qsizetype i = from; i < to; ++i)
+      if (QChar::isHighSurrogate(units[i]) && i + 1 < text.size() && QChar::isLowSurrogate(units[i + 1]))
+        out.push_back(start + int(i));
+  }
 }
 
 QChar *copyBlockText(QChar *to, QStringView text) {
-  for (QChar ch : text) *to++ = ch == kLineSeparator ? QChar(u'\n') : ch;
-  return to;
+  // Copied whole, then the line breaks (found by Qt's wide search) mended.
+  std::memcpy(to, text.data(), size_t(text.size()) * sizeof(QChar));
+  for (qsizetype at = text.indexOf(kLineSeparator); at >= 0; at = text.indexOf(kLineSeparator, at + 1)) to[at] = u'\n';
+  return to + text.size();
 }
 
 }  // namespace

@@ -67,6 +67,40 @@ TEST(TextPositions, EveryQtPositionMatchesTheSearchBuffer) {
   }
 }
 
+// A long text is looked at a stretch of units at a time: a pair at either
+// edge of a stretch or across two, and a lone half beside a stretch's
+// edge, count as they do in a short text, whether the text or a position
+// is asked first.
+TEST(TextPositions, PairsAtTheEdgesOfLongStretches) {
+  const QChar loneHigh(0xD83D), loneLow(0xDE00);
+  for (const int at : {0, 1, 254, 255, 256, 257, 511, 767, 1022}) {
+    for (const bool textFirst : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "pair at " << at << (textFirst ? ", text first" : ", position first"));
+      QString paragraph(1100, QLatin1Char('a'));
+      paragraph.replace(at, 2, kSurrogatePair);
+      // Lone halves at other edges: a high one ending a stretch before an
+      // ordinary unit, a low one starting a stretch (after the pair where
+      // that ends at 1023).
+      const int loneHighAt = at < 512 ? 767 : 255;
+      paragraph[loneHighAt] = loneHigh;
+      paragraph[1024] = loneLow;
+      QTextDocument doc;
+      QTextCursor(&doc).insertText(paragraph + QStringLiteral("\u2029") + paragraph);
+      TextPositions positions(&doc);
+      QString text;
+      if (textFirst) text = positions.text();
+      const int length = positions.length();
+      if (!textFirst) text = positions.text();
+      EXPECT_EQ(text, paragraph + QStringLiteral("\r\n") + paragraph);
+      EXPECT_EQ(length, toAnsi(text).size());
+      for (const int qt : {at, at + 2, loneHighAt, loneHighAt + 1, 1024, 1025, 1101 + at, 1101 + at + 2, 2201}) {
+        EXPECT_EQ(positions.toControl(qt), toAnsi(positions.text(0, qt)).size()) << qt;
+        EXPECT_EQ(positions.toQt(positions.toControl(qt)), qt) << qt;
+      }
+    }
+  }
+}
+
 TEST(TextPositions, MiddleOfAParagraphEndRoundsAsAsked) {
   QTextDocument doc;
   QTextCursor(&doc).insertText(QStringLiteral("ab\u2029cd"));
