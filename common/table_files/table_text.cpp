@@ -53,7 +53,7 @@ QString rowsAsText(const Grid &grid, bool tickedOnly, const QList<int> &columnFl
     if (tickedOnly && !rowTicked(grid, r)) continue;
     for (int k = 1; k <= cols; ++k) {
       if (columnFlags.value(k - 1) != 1) continue;
-      out += grid.CellText(r, k);
+      grid.AppendCellText(r, k, out);
       out += k < cols ? delimiter : kTableTextCrLf;
     }
     out += out.endsWith(kTableTextCrLf) ? kTableTextCrLf : kTableTextCrLf + kTableTextCrLf;

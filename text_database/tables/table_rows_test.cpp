@@ -698,6 +698,49 @@ TEST_F(TableRowsTest, TheFindBoxFindsExactlyFromTheCurrentCellOn) {
   EXPECT_EQ(messageTexts(), QStringList{"No (further) find for :\t\r\n\r\n\"ABC\"\t"});
 }
 
+// The texts as the table was opened: the find box finds the first cell
+// holding the text in reading order, never a text made of two cells.
+TEST_F(TableRowsTest, TheFindBoxFindsTheOpenedTextsAndNeverAcrossTwoCells) {
+  openCopy();
+  Grid &g = grid();
+  ASSERT_GE(g.ColCount(), 2);
+  TableWindow *t = active();
+  const auto firstHolding = [&g](const QString &text) -> std::pair<int, int> {
+    for (int r = 1; r <= g.RowCount(); ++r)
+      for (int c = 1; c <= g.ColCount(); ++c)
+        if ((r > 1 || c > 1) && g.CellText(r, c).contains(text)) return {r, c};
+    return {0, 0};
+  };
+  // A text of a cell further down, and one made of the end of a cell and
+  // the beginning of the next.
+  QString inCell, acrossCells;
+  for (int r = 2; r <= g.RowCount() && (inCell.isEmpty() || acrossCells.isEmpty()); ++r)
+    for (int c = 1; c < g.ColCount(); ++c) {
+      const QString here = g.CellText(r, c), next = g.CellText(r, c + 1);
+      if (inCell.isEmpty() && here.size() >= 3) inCell = here.right(3);
+      if (acrossCells.isEmpty() && here.size() >= 2 && next.size() >= 2) {
+        const QString joined = here.right(2) + next.left(2);
+        if (firstHolding(joined).first == 0) acrossCells = joined;
+      }
+    }
+  ASSERT_FALSE(inCell.isEmpty());
+  ASSERT_FALSE(acrossCells.isEmpty());
+  const auto [row, col] = firstHolding(inCell);
+  g.setCurRow(1);
+  g.setCurCol(1);
+  t->txtFindString->setText(inCell);
+  QTest::keyClick(t->txtFindString, Qt::Key_Return);
+  EXPECT_EQ(g.CurRow(), row);
+  EXPECT_EQ(g.CurCol(), col);
+  EXPECT_TRUE(messageTexts().isEmpty());
+  g.setCurRow(1);
+  g.setCurCol(1);
+  t->txtFindString->setText(acrossCells);
+  QTest::keyClick(t->txtFindString, Qt::Key_Return);
+  EXPECT_EQ(g.CurRow(), 1);
+  EXPECT_EQ(messageTexts(), QStringList{"No (further) find for :\t\r\n\r\n\"" + acrossCells + "\"\t"});
+}
+
 TEST_F(TableRowsTest, TheHighlightGoesWithTheCurrentCellAfterAMoveOrAFind) {
   TableWindow *t = openCopy();
   Grid &g = grid();

@@ -534,6 +534,7 @@ void Grid::EnsureVisibleRow(int row) {
 QVariant Grid::CellValue(int row, int col) const { return d->model->value(row - 1, col - 1); }
 void Grid::setCellValue(int row, int col, const QVariant &value) { d->model->setValue(row - 1, col - 1, value); }
 QString Grid::CellText(int row, int col) const { return d->model->text(row - 1, col - 1); }
+void Grid::AppendCellText(int row, int col, QString &out) const { d->model->appendText(row - 1, col - 1, out); }
 
 int Grid::CellIcon(int row, int col) const { return d->model->style(row - 1, col - 1).icon; }
 void Grid::setCellIcon(int row, int col, int image) {

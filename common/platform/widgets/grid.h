@@ -126,6 +126,8 @@ class Grid : public QWidget {
   QVariant CellValue(int row, int col) const;
   void setCellValue(int row, int col, const QVariant &value);
   QString CellText(int row, int col) const;  // as shown
+  // The cell's text put at the end of `out`, without a copy of its own.
+  void AppendCellText(int row, int col, QString &out) const;
   int CellIcon(int row, int col) const;
   void setCellIcon(int row, int col, int image);
   int CellCheckState(int row, int col) const;  // 0 clear, 1 ticked, 2 indeterminate

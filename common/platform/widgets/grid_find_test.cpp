@@ -73,16 +73,26 @@ const QStringList kNeedles = {
 };
 
 // A grid of `rows` x `cols` whose cells run through the texts above; a few
-// cells hold numbers.
-void fillMixed(GridModel &m, int rows, int cols) {
+// cells hold numbers.  Set cell by cell, or loaded as a table is opened
+// (the numbers then as their texts; every third row one text short).
+enum class Fill { CellByCell, Loaded };
+void fillMixed(GridModel &m, int rows, int cols, Fill fill = Fill::CellByCell) {
   addColumns(m, cols);
+  const auto cell = [](int r, int c) -> QVariant {
+    const int k = (r * 7 + c * 3) % (int(kCells.size()) + 2);
+    if (k < kCells.size()) return kCells[k];
+    return k == int(kCells.size()) ? QVariant(4242) : QVariant(0.5);
+  };
+  if (fill == Fill::Loaded) {
+    std::vector<QStringList> texts(static_cast<size_t>(rows));
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < cols - (r % 3 == 2 ? 1 : 0); ++c) texts[size_t(r)].push_back(cell(r, c).toString());
+    m.loadRows(rows, [&texts](int r) -> const QStringList & { return texts[size_t(r)]; });
+    return;
+  }
   m.setRowCount(rows);
   for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c) {
-      const int k = (r * 7 + c * 3) % (int(kCells.size()) + 2);
-      if (k < kCells.size()) m.setValue(r, c, kCells[k]);
-      else m.setValue(r, c, k == int(kCells.size()) ? QVariant(4242) : QVariant(0.5));
-    }
+    for (int c = 0; c < cols; ++c) m.setValue(r, c, cell(r, c));
 }
 
 void expectEveryFindAsCellByCell(const GridModel &m, int rowStep, int colStep) {
@@ -99,6 +109,60 @@ TEST(GridFind, EveryTextFindsTheCellReadingCellByCellFinds) {
   GridModel m;
   fillMixed(m, 23, 4);
   expectEveryFindAsCellByCell(m, 1, 1);
+}
+
+TEST(GridFind, ALoadedTableFindsWhatReadingCellByCellFinds) {
+  GridModel m;
+  fillMixed(m, 23, 4, Fill::Loaded);
+  expectEveryFindAsCellByCell(m, 1, 1);
+}
+
+// A loaded table gives out its texts as they were loaded: a row short of
+// texts leaves its last cells empty, texts past the last column are left
+// out, and a cell's own value, once given, takes the place of its text.
+TEST(GridFind, ALoadedTableReadsBackAsLoaded) {
+  GridModel m;
+  addColumns(m, 3);
+  const std::vector<QStringList> rows = {
+      {QStringLiteral("harbour"), QString(), QStringLiteral("ferry")},
+      {QStringLiteral("tide")},
+      {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("past the end")},
+      {},
+  };
+  m.loadRows(int(rows.size()), [&rows](int r) -> const QStringList & { return rows[size_t(r)]; });
+  ASSERT_EQ(m.rows(), 4);
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 3; ++c) {
+      const QString want = c < rows[size_t(r)].size() ? rows[size_t(r)][c] : QString();
+      EXPECT_EQ(m.text(r, c), want) << r << "," << c;
+      EXPECT_EQ(m.value(r, c).isValid(), !want.isEmpty()) << r << "," << c;
+      if (!want.isEmpty()) {
+        EXPECT_EQ(m.value(r, c).typeId(), QMetaType::QString) << r << "," << c;
+      }
+    }
+  EXPECT_FALSE(m.findText(-1, -1, QStringLiteral("past"), Qt::CaseSensitive).has_value());
+  EXPECT_FALSE(m.findText(-1, -1, QStringLiteral("bc"), Qt::CaseSensitive).has_value());  // never across cells
+  EXPECT_FALSE(m.findText(-1, -1, QStringLiteral("ferrytide"), Qt::CaseSensitive).has_value());
+  m.setValue(0, 0, QVariant());
+  EXPECT_EQ(m.text(0, 0), QString());
+  EXPECT_FALSE(m.value(0, 0).isValid());
+  EXPECT_FALSE(m.findText(-1, -1, QStringLiteral("harbour"), Qt::CaseSensitive).has_value());
+  m.setValue(1, 2, 42);
+  EXPECT_EQ(m.value(1, 2), QVariant(42));
+  m.setEditable(true);
+  m.setData(m.index(2, 1), QStringLiteral("harbour typed"), Qt::EditRole);
+  EXPECT_EQ(m.text(2, 1), QStringLiteral("harbour typed"));
+  const auto f = m.findText(-1, -1, QStringLiteral("harbour"), Qt::CaseSensitive);
+  ASSERT_TRUE(f.has_value());
+  EXPECT_EQ(f->row, 2);
+  EXPECT_EQ(f->col, 1);
+  // A copy of the table puts each cell's text after what it has so far.
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 3; ++c) {
+      QString out = QStringLiteral("so far|");
+      m.appendText(r, c, out);
+      EXPECT_EQ(out, QStringLiteral("so far|") + m.text(r, c)) << r << "," << c;
+    }
 }
 
 TEST(GridFind, TheCaseRulesAccentsAndWholeCells) {
@@ -153,16 +217,18 @@ TEST(GridFind, TheCaseRulesAccentsAndWholeCells) {
 // A large grid is searched in parts side by side; the finds are those of a
 // small one.
 TEST(GridFind, ALargeGridFindsWhatReadingCellByCellFinds) {
-  GridModel m;
-  fillMixed(m, 30011, 7);
-  expectEveryFindAsCellByCell(m, 9997, 4);
+  for (Fill fill : {Fill::CellByCell, Fill::Loaded}) {
+    GridModel m;
+    fillMixed(m, 30011, 7, fill);
+    expectEveryFindAsCellByCell(m, 9997, 4);
+  }
 }
 
 // Whatever changed the cells since the last find, the next find sees the
 // cells as they are.
-TEST(GridFind, AFindSeesEveryChangeSinceTheLastOne) {
+void expectEveryChangeSeen(Fill fill) {
   GridModel m;
-  fillMixed(m, 3000, 5);
+  fillMixed(m, 3000, 5, fill);
   const QString needle = QStringLiteral("zq-needle");
   const auto check = [&](const char *after) {
     for (Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive})
@@ -177,6 +243,11 @@ TEST(GridFind, AFindSeesEveryChangeSinceTheLastOne) {
   check("a cell set above");
   m.setValue(10, 4, QVariant());
   check("a cell emptied");
+  for (int r = 0; r < 40; ++r)
+    if (m.text(r, 0).contains(QStringLiteral("arbour"))) m.setValue(r, 0, QVariant());
+  check("cells with a find emptied");
+  m.setValue(20, 0, 4242);
+  check("a number set");
   m.setEditable(true);
   m.setData(m.index(1200, 3), QStringLiteral("zq-needle typed"), Qt::EditRole);
   check("a cell typed");
@@ -209,6 +280,9 @@ TEST(GridFind, AFindSeesEveryChangeSinceTheLastOne) {
   m.setValue(3, 3, QStringLiteral("zq-needle"));
   check("refilled");
 }
+
+TEST(GridFind, AFindSeesEveryChangeSinceTheLastOne) { expectEveryChangeSeen(Fill::CellByCell); }
+TEST(GridFind, AFindInALoadedTableSeesEveryChangeSinceTheLastOne) { expectEveryChangeSeen(Fill::Loaded); }
 
 }  // namespace
 }  // namespace vh

@@ -104,8 +104,7 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &value, int rol
     return true;
   }
   if (role != Qt::EditRole || !editable_) return false;
-  auto &slot = columns_[size_t(c)].values[size_t(r)];
-  slot = editedValue(slot, value.toString());
+  putOwnValue(r, c, editedValue(this->value(r, c), value.toString()));
   cellChanged(r, c);
   Q_EMIT committed(r, c);
   return true;
@@ -147,11 +146,12 @@ void GridModel::compact() const {
     v.resize(to);
   };
   for (Column &c : self->columns_) {
-    squeeze(c.values);
+    if (!c.values.empty()) squeeze(c.values);
     squeeze(c.styles);
   }
   squeeze(self->heights_);
   squeeze(self->visible_);
+  squeeze(self->loadedRow_);
   self->pendingRemovals_.clear();
 }
 
@@ -188,8 +188,37 @@ bool GridModel::publish() {
 void GridModel::structureChanging() { structureDirty_ = true; }
 
 void GridModel::resizeColumnStorage(Column &column) const {
-  column.values.resize(size_t(rows_));
+  if (!column.values.empty()) column.values.resize(size_t(rows_));
   column.styles.resize(size_t(rows_));
+}
+
+const QVariant *GridModel::ownValue(int row, int col) const {
+  const Column &c = columns_[size_t(col)];
+  if (c.values.empty()) return nullptr;
+  const QVariant &v = c.values[size_t(row)];
+  return v.isValid() ? &v : nullptr;
+}
+
+QVariant &GridModel::ownSlot(int row, int col) {
+  Column &c = columns_[size_t(col)];
+  if (c.values.empty()) c.values.resize(c.styles.size());  // as many as stored, removals pending too
+  return c.values[size_t(row)];
+}
+
+const GridModel::Stretch *GridModel::loadedStretch(int row, int col) const {
+  const Column &c = columns_[size_t(col)];
+  if (c.loaded < 0) return nullptr;
+  const int loadedRow = loadedRow_[size_t(row)];
+  if (loadedRow < 0) return nullptr;
+  return &loadedCells_[size_t(loadedRow) * size_t(loadedColumns_) + size_t(c.loaded)];
+}
+
+void GridModel::putOwnValue(int row, int col, const QVariant &value) {
+  const Column &c = columns_[size_t(col)];
+  // The loaded text stays where it is, with no length: nothing reads it again.
+  if (c.loaded >= 0 && loadedRow_[size_t(row)] >= 0)
+    loadedCells_[size_t(loadedRow_[size_t(row)]) * size_t(loadedColumns_) + size_t(c.loaded)].size = 0;
+  if (value.isValid() || !c.values.empty()) ownSlot(row, col) = value;
 }
 
 void GridModel::clear(bool removeColumns) {
@@ -199,12 +228,17 @@ void GridModel::clear(bool removeColumns) {
   pendingRemovals_.clear();
   heights_.clear();
   visible_.clear();
+  loadedText_ = QString();
+  loadedCells_ = {};
+  loadedColumns_ = 0;
+  loadedRow_.clear();
   if (removeColumns) {
     columns_.clear();
   } else {
     for (Column &c : columns_) {
-      c.values.clear();
+      c.values = {};
       c.styles.clear();
+      c.loaded = -1;
     }
   }
   if (quiet) {
@@ -222,19 +256,44 @@ void GridModel::loadRows(int count, const std::function<const QStringList &(int)
   if (!quiet) beginResetModel();
   pendingRemovals_.clear();
   rows_ = count;
-  for (Column &c : columns_) {
-    c.values.assign(size_t(count), QVariant());
-    c.styles.clear();
-    c.styles.resize(size_t(count));
+  const int n = cols();
+  for (int c = 0; c < n; ++c) {
+    Column &column = columns_[size_t(c)];
+    column.values = {};
+    column.styles.clear();
+    column.styles.resize(size_t(count));
+    column.loaded = c;
   }
   heights_.assign(size_t(count), defaultRowHeight_);
   visible_.assign(size_t(count), 1);
-  const int n = cols();
+  // The texts one after another in one text, measured first so it is
+  // allocated once.
+  qsizetype total = 0;
   for (int r = 0; r < count; ++r) {
     const QStringList &texts = row(r);
     const int given = std::min(int(texts.size()), n);
-    for (int c = 0; c < given; ++c)
-      if (!texts[c].isEmpty()) columns_[size_t(c)].values[size_t(r)] = texts[c];
+    for (int c = 0; c < given; ++c) total += texts[c].size();
+  }
+  loadedText_ = QString();
+  loadedText_.resize(total);
+  loadedCells_.assign(size_t(count) * size_t(n), Stretch{});
+  loadedColumns_ = n;
+  loadedRow_.resize(size_t(count));
+  std::iota(loadedRow_.begin(), loadedRow_.end(), 0);
+  QChar *to = loadedText_.data();
+  qsizetype at = 0;
+  Stretch *cell = loadedCells_.data();
+  for (int r = 0; r < count; ++r) {
+    const QStringList &texts = row(r);
+    const int given = std::min(int(texts.size()), n);
+    for (int c = 0; c < n; ++c, ++cell) {
+      cell->at = at;
+      if (c >= given) continue;
+      const QString &t = texts[c];
+      std::copy_n(t.constData(), t.size(), to + at);
+      cell->size = t.size();
+      at += t.size();
+    }
   }
   if (quiet) {
     structureChanging();
@@ -259,6 +318,7 @@ void GridModel::setRowCount(int count) {
   for (Column &c : columns_) resizeColumnStorage(c);
   heights_.resize(size_t(count), defaultRowHeight_);
   visible_.resize(size_t(count), 1);
+  loadedRow_.resize(size_t(count), -1);
   if (quiet) {
     structureChanging();
     return;
@@ -323,11 +383,12 @@ void GridModel::removeRow(int row) {
   }
   beginRemoveRows(QModelIndex(), row, row);
   for (Column &c : columns_) {
-    c.values.erase(c.values.begin() + row);
+    if (!c.values.empty()) c.values.erase(c.values.begin() + row);
     c.styles.erase(c.styles.begin() + row);
   }
   heights_.erase(heights_.begin() + row);
   visible_.erase(visible_.begin() + row);
+  loadedRow_.erase(loadedRow_.begin() + row);
   --rows_;
   publishedRows_ = rows_;
   endRemoveRows();
@@ -375,18 +436,34 @@ int GridModel::uniformRowHeight() const {
 }
 
 QVariant GridModel::value(int row, int col) const {
-  return validCell(row, col) ? columns_[size_t(col)].values[size_t(row)] : QVariant();
+  if (!validCell(row, col)) return QVariant();
+  if (const QVariant *own = ownValue(row, col)) return *own;
+  const Stretch *s = loadedStretch(row, col);
+  return s && s->size > 0 ? QVariant(QString(loadedText_.constData() + s->at, s->size)) : QVariant();
 }
 
 void GridModel::setValue(int row, int col, const QVariant &value) {
   if (!validCell(row, col)) return;
-  columns_[size_t(col)].values[size_t(row)] = value;
+  putOwnValue(row, col, value);
   cellChanged(row, col);
 }
 
 QString GridModel::text(int row, int col) const {
-  // Read in place: saving a large table asks for every cell's text.
-  return validCell(row, col) ? textOf(columns_[size_t(col)].values[size_t(row)]) : QString();
+  if (!validCell(row, col)) return QString();
+  if (const QVariant *own = ownValue(row, col)) return textOf(*own);
+  const Stretch *s = loadedStretch(row, col);
+  return s && s->size > 0 ? QString(loadedText_.constData() + s->at, s->size) : QString();
+}
+
+void GridModel::appendText(int row, int col, QString &out) const {
+  if (!validCell(row, col)) return;
+  if (const QVariant *own = ownValue(row, col)) {
+    if (own->typeId() == QMetaType::QString) out += *static_cast<const QString *>(own->constData());
+    else out += textOf(*own);
+    return;
+  }
+  if (const Stretch *s = loadedStretch(row, col); s && s->size > 0)
+    out += QStringView(loadedText_).sliced(s->at, s->size);
 }
 
 const GridCellStyle &GridModel::style(int row, int col) const {
@@ -409,7 +486,6 @@ void GridModel::setEditable(bool editable) { editable_ = editable; }
 void GridModel::sortByColumn(int col, bool ascending) {
   if (!validCol(col) || rows_ < 2) return;
   compact();
-  const Column &key = columns_[size_t(col)];
 
   // Keys are taken out once: comparing variants 256,000 times log n times
   // costs far more than the copies.
@@ -419,7 +495,7 @@ void GridModel::sortByColumn(int col, bool ascending) {
   std::vector<double> numbers(n);
   std::vector<QString> texts(n), folded(n);
   for (size_t r = 0; r < n; ++r) {
-    const QVariant &v = key.values[r];
+    const QVariant v = value(int(r), col);
     if (isNumber(v)) {
       kinds[r] = Number;
       numbers[r] = v.toDouble();
@@ -456,11 +532,12 @@ void GridModel::sortByColumn(int col, bool ascending) {
     v = std::move(out);
   };
   for (Column &c : columns_) {
-    permute(c.values);
+    if (!c.values.empty()) permute(c.values);
     permute(c.styles);
   }
   permute(heights_);
   permute(visible_);
+  permute(loadedRow_);
 
   if (quiet) {
     structureChanging();
@@ -476,14 +553,46 @@ void GridModel::sortByColumn(int col, bool ascending) {
   Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-std::optional<GridModel::TextFind> GridModel::findText(int row, int col, const QString &text,
-                                                       Qt::CaseSensitivity cs) const {
-  if (text.isEmpty() || cols() == 0) return std::nullopt;
-  compact();
-  const int columns = cols();
-  // One cell's test, reading a text in place rather than copying it: the
-  // text's first character is looked for first (a fast scan), the rest only
-  // where it stands.
+bool GridModel::rowHasOwnValue(int row, const FindColumns &columns) const {
+  for (int c : columns.withValues)
+    if (columns_[size_t(c)].values[size_t(row)].isValid()) return true;
+  return false;
+}
+
+std::optional<GridModel::TextFind> GridModel::findInLoaded(int row, int count, int fromCol, const QString &text,
+                                                          Qt::CaseSensitivity cs, const FindColumns &columns) const {
+  if (loadedColumns_ == 0) return std::nullopt;
+  // The loaded texts of rows loaded one after another are read as one
+  // run; a hit counts where it lies wholly inside one cell that still shows
+  // its loaded text.  The text's first character is looked for first (a
+  // fast scan), the rest only where it stands.
+  const QChar lead = text.front();
+  const QStringView needle(text);
+  const qsizetype n = needle.size();
+  const size_t width = size_t(loadedColumns_), total = size_t(count) * width;
+  const Stretch *cells = loadedCells_.data() + size_t(loadedRow_[size_t(row)]) * width;
+  const qsizetype end = cells[total - 1].at + cells[total - 1].size;
+  const QStringView run = QStringView(loadedText_).first(end);
+  size_t k = 0;
+  for (qsizetype p = run.indexOf(lead, cells[0].at, cs); p >= 0 && p + n <= end; p = run.indexOf(lead, p + 1, cs)) {
+    while (k < total && cells[k].at + cells[k].size <= p) ++k;
+    if (k == total) break;
+    const Stretch &cell = cells[k];
+    if (cell.at > p || p + n > cell.at + cell.size) continue;
+    const int c = columns.ofLoaded[k % width];
+    const int r = row + int(k / width);
+    if (c < 0 || (r == row && c < fromCol)) continue;  // a column removed since, or before the start
+    if (run.sliced(p, n).compare(needle, cs) == 0) return TextFind{r, c, p - cell.at};
+  }
+  return std::nullopt;
+}
+
+std::optional<GridModel::TextFind> GridModel::findInRow(int row, int fromCol, const QString &text,
+                                                       Qt::CaseSensitivity cs, const FindColumns &columns) const {
+  if (fromCol >= cols()) return std::nullopt;
+  std::optional<TextFind> found;
+  if (loadedRow_[size_t(row)] >= 0) found = findInLoaded(row, 1, fromCol, text, cs, columns);
+  // Cells given values of their own, before the hit in the loaded texts.
   const QChar lead = text.front();
   const QStringView needle(text);
   const auto inText = [&](QStringView hay) -> qsizetype {
@@ -492,24 +601,53 @@ std::optional<GridModel::TextFind> GridModel::findText(int row, int col, const Q
       if (hay.sliced(from, needle.size()).compare(needle, cs) == 0) return from;
     return -1;
   };
-  const auto at = [&](int r, int c) -> qsizetype {
-    const QVariant &v = columns_[size_t(c)].values[size_t(r)];
-    if (v.typeId() == QMetaType::QString) return inText(*static_cast<const QString *>(v.constData()));
-    return v.isValid() ? inText(v.toString()) : -1;
-  };
+  for (int c : columns.withValues) {
+    if (c < fromCol) continue;
+    if (found && c >= found->col) break;
+    const QVariant &v = columns_[size_t(c)].values[size_t(row)];
+    if (!v.isValid()) continue;
+    const qsizetype p = v.typeId() == QMetaType::QString ? inText(*static_cast<const QString *>(v.constData()))
+                                                         : inText(v.toString());
+    if (p >= 0) return TextFind{row, c, p};
+  }
+  return found;
+}
+
+std::optional<GridModel::TextFind> GridModel::findInRows(int from, int to, const QString &text,
+                                                        Qt::CaseSensitivity cs, const FindColumns &columns) const {
+  for (int r = from; r < to;) {
+    if (loadedRow_[size_t(r)] < 0 || rowHasOwnValue(r, columns)) {
+      if (auto f = findInRow(r, 0, text, cs, columns)) return f;
+      ++r;
+      continue;
+    }
+    // Rows still as they were loaded, in their order: one run of text.
+    int e = r + 1;
+    while (e < to && loadedRow_[size_t(e)] == loadedRow_[size_t(e - 1)] + 1 && !rowHasOwnValue(e, columns)) ++e;
+    if (auto f = findInLoaded(r, e - r, 0, text, cs, columns)) return f;
+    r = e;
+  }
+  return std::nullopt;
+}
+
+std::optional<GridModel::TextFind> GridModel::findText(int row, int col, const QString &text,
+                                                       Qt::CaseSensitivity cs) const {
+  if (text.isEmpty() || cols() == 0) return std::nullopt;
+  compact();
+  FindColumns columns;
+  columns.ofLoaded.assign(size_t(loadedColumns_), -1);
+  for (int c = 0; c < cols(); ++c) {
+    const Column &column = columns_[size_t(c)];
+    if (column.loaded >= 0) columns.ofLoaded[size_t(column.loaded)] = c;
+    if (!column.values.empty()) columns.withValues.push_back(c);
+  }
   // The rest of the starting row.
   if (row >= 0 && row < rows_)
-    for (int c = std::max(col + 1, 0); c < columns; ++c)
-      if (const qsizetype p = at(row, c); p >= 0) return TextFind{row, c, p};
+    if (auto f = findInRow(row, std::max(col + 1, 0), text, cs, columns)) return f;
   const int first = std::max(row + 1, 0);
   if (first >= rows_) return std::nullopt;
-  const auto searchRows = [&](int from, int to) -> std::optional<TextFind> {
-    for (int r = from; r < to; ++r)
-      for (int c = 0; c < columns; ++c)
-        if (const qsizetype p = at(r, c); p >= 0) return TextFind{r, c, p};
-    return std::nullopt;
-  };
-  const qint64 cells = qint64(rows_ - first) * columns;
+  const auto searchRows = [&](int from, int to) { return findInRows(from, to, text, cs, columns); };
+  const qint64 cells = qint64(rows_ - first) * cols();
   const int parts = cells < 200000 ? 1 : int(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1u, 4u));
   if (parts == 1) return searchRows(first, rows_);
   // Each part finds its own first hit; the earliest part's hit is the one.
@@ -531,9 +669,10 @@ void GridModel::swapRows(int a, int b) {
   if (a == b || !validRow(a) || !validRow(b)) return;
   compact();
   for (Column &c : columns_) {
-    std::swap(c.values[size_t(a)], c.values[size_t(b)]);
+    if (!c.values.empty()) std::swap(c.values[size_t(a)], c.values[size_t(b)]);
     std::swap(c.styles[size_t(a)], c.styles[size_t(b)]);
   }
+  std::swap(loadedRow_[size_t(a)], loadedRow_[size_t(b)]);
   const bool layout = heights_[size_t(a)] != heights_[size_t(b)] || visible_[size_t(a)] != visible_[size_t(b)];
   std::swap(heights_[size_t(a)], heights_[size_t(b)]);
   std::swap(visible_[size_t(a)], visible_[size_t(b)]);

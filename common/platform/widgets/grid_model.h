@@ -1,7 +1,10 @@
 #pragma once
-// The storage behind vh::Grid: one flat vector per column for the values and
-// one for the rarely used per-cell looks, one vector each for row heights and
-// row visibility.  Indices here are 0-based; Grid converts.
+// The storage behind vh::Grid: the texts a table was loaded with in one
+// text, row after row (a cell is a stretch of it); one flat vector per column
+// for the values given to cells one by one (left empty until a cell of the
+// column gets one) and one for the rarely used per-cell looks, one vector
+// each for row heights and row visibility.  Indices here are 0-based; Grid
+// converts.
 //
 // Between beginUpdate() and endUpdate() the model tells its views nothing:
 // the counts they see stay frozen and the whole change is published once at
@@ -97,6 +100,8 @@ class GridModel : public QAbstractTableModel {
   QVariant value(int row, int col) const;
   void setValue(int row, int col, const QVariant &value);
   QString text(int row, int col) const;
+  // text() put at the end of `out`, without a copy of its own.
+  void appendText(int row, int col, QString &out) const;
   // The cell's own look; a default one when it has none.
   const GridCellStyle &style(int row, int col) const;
   // Changes the look of a cell and tells the views.
@@ -145,17 +150,50 @@ class GridModel : public QAbstractTableModel {
     QString key;
     QString header;
     int width = 0;
+    // A cell's own value; none at all while no cell of the column has one.
+    // A cell without one shows its loaded text, if any.
     std::vector<QVariant> values;
     std::vector<std::unique_ptr<GridCellStyle>> styles;
+    int loaded = -1;  // the column's place in the loaded rows, -1 none
+  };
+  // A cell's stretch of loadedText_; a cell given a value of its own
+  // afterwards keeps its place with no length.
+  struct Stretch {
+    qsizetype at = 0;
+    qsizetype size = 0;
   };
 
   void resizeColumnStorage(Column &column) const;
+  const QVariant *ownValue(int row, int col) const;
+  QVariant &ownSlot(int row, int col);
+  const Stretch *loadedStretch(int row, int col) const;
+  // The cell's value from now on, in place of its loaded text.
+  void putOwnValue(int row, int col, const QVariant &value);
+  // What a find needs to know of the columns, worked out once a find.
+  struct FindColumns {
+    std::vector<int> ofLoaded;  // where each loaded column stands now, -1 removed
+    std::vector<int> withValues;  // columns some cell of which has a value of its own
+  };
+  bool rowHasOwnValue(int row, const FindColumns &columns) const;
+  std::optional<TextFind> findInLoaded(int row, int count, int fromCol, const QString &text, Qt::CaseSensitivity cs,
+                                       const FindColumns &columns) const;
+  std::optional<TextFind> findInRow(int row, int fromCol, const QString &text, Qt::CaseSensitivity cs,
+                                    const FindColumns &columns) const;
+  std::optional<TextFind> findInRows(int from, int to, const QString &text, Qt::CaseSensitivity cs,
+                                     const FindColumns &columns) const;
   void compact() const;
   void cellChanged(int row, int col);
   void structureChanging();
 
   std::vector<Column> columns_;
   int rows_ = 0;
+  // The texts of the rows loadRows took, each row's cells one after
+  // another, so a find reads a row as one run of text instead of asking
+  // every cell; loadedColumns_ stretches a row.
+  QString loadedText_;
+  std::vector<Stretch> loadedCells_;
+  int loadedColumns_ = 0;
+  std::vector<int> loadedRow_;  // per row: its row in loadedCells_, -1 none
   std::vector<int> heights_;
   std::vector<char> visible_;
   int defaultRowHeight_ = 20;

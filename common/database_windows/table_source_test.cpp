@@ -1,0 +1,46 @@
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <algorithm>
+
+#include <vector>
+
+#include "common/database_windows/table_source.h"
+#include "common/platform/documents/dbase_table.h"
+
+namespace vh {
+namespace {
+
+// The records a table shows are those not marked deleted, in file order,
+// whichever records carry the mark: none, the first, the last, runs, all.
+TEST(TableSource, ShowsTheRecordsNotMarkedDeletedInFileOrder) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::vector<std::vector<quint32>> deletions = {
+      {}, {0}, {11}, {0, 1, 2}, {3, 5, 6, 10}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
+  int k = 0;
+  for (const std::vector<quint32> &deleted : deletions) {
+    const QString path = dir.filePath(QStringLiteral("t%1.dbf").arg(k++));
+    ASSERT_TRUE(dbase::Table::create(path, {{QStringLiteral("NAME"), 'C', 12, 0, 0}, {QStringLiteral("N"), 'N', 4, 0, 0}}));
+    {
+      auto t = dbase::Table::open(path, dbase::Table::Mode::Exclusive);
+      ASSERT_TRUE(t);
+      for (int r = 0; r < 12; ++r)
+        ASSERT_TRUE(t->appendRecord({QStringLiteral("*row %1").arg(r), QString::number(r)}));
+      for (quint32 r : deleted) ASSERT_TRUE(t->setDeleted(r, true));
+    }
+    TableSource source(dbase::Table::open(path, dbase::Table::Mode::ReadOnly));
+    std::vector<quint32> want;
+    for (quint32 r = 0; r < 12; ++r)
+      if (std::find(deleted.begin(), deleted.end(), r) == deleted.end()) want.push_back(r);
+    ASSERT_EQ(source.rowCount(), int(want.size())) << path.toStdString();
+    for (int row = 0; row < source.rowCount(); ++row) {
+      EXPECT_EQ(source.bookmark(row), qint64(want[size_t(row)]));
+      EXPECT_EQ(source.rowOfBookmark(qint64(want[size_t(row)])), row);
+      EXPECT_EQ(source.text(row, 1), QString::number(want[size_t(row)]));
+    }
+    for (quint32 r : deleted) EXPECT_EQ(source.rowOfBookmark(qint64(r)), -1);
+  }
+}
+
+}  // namespace
+}  // namespace vh
