@@ -1,12 +1,12 @@
 #include "common/text_windows/marker_numbering.h"
 
 #include <QRegularExpression>
-#include <QStringMatcher>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/caseless_find.h"
 
 namespace vh {
 
@@ -292,47 +292,6 @@ ClipRun numberedRun(qsizetype from, qint64 start, const ClipQuestion &ask, const
   }
   return run;
 }
-
-}  // namespace
-
-namespace {
-
-// Finds without regard to case, each the first at or after a place.  A
-// marker holding an ASCII punctuation mark or digit, which no other
-// character folds to, is found by scanning for that character alone and
-// checking the marker around each one; the others through a matcher that
-// folds the marker once.
-class CaselessFind {
- public:
-  explicit CaselessFind(const QString &what) : what_(what), matcher_(what, Qt::CaseInsensitive) {
-    for (int pass = 0; pass < 2 && anchor_ < 0; ++pass)
-      for (qsizetype i = 0; i < what.size(); ++i) {
-        const char16_t c = what[i].unicode();
-        const bool digit = c >= u'0' && c <= u'9';
-        const bool punctuation = c > 0x20 && c < 0x7F && !digit && !(c >= u'a' && c <= u'z') && !(c >= u'A' && c <= u'Z');
-        if (pass == 0 ? punctuation : digit) {
-          anchor_ = i;
-          break;
-        }
-      }
-  }
-  qsizetype indexIn(const QString &text, qsizetype from) const {
-    if (anchor_ < 0) return matcher_.indexIn(text, from);
-    const QChar mark = what_[anchor_];
-    const QStringView view(text);
-    for (qsizetype p = view.indexOf(mark, std::max<qsizetype>(0, from) + anchor_); p >= 0; p = view.indexOf(mark, p + 1)) {
-      const qsizetype start = p - anchor_;
-      if (start + what_.size() > view.size()) return -1;
-      if (view.mid(start, what_.size()).compare(what_, Qt::CaseInsensitive) == 0) return start;
-    }
-    return -1;
-  }
-
- private:
-  QString what_;
-  QStringMatcher matcher_;
-  qsizetype anchor_ = -1;
-};
 
 }  // namespace
 

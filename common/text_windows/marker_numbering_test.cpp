@@ -60,6 +60,18 @@ TEST(MarkerNumbering, FindsWithoutRegardToCaseAreTheOnesOfIndexOf) {
       {QStringLiteral("a1b A1B a1"), QStringLiteral("A1b")},
       {QStringLiteral("<\u00c9>< <\u00e9> <e>"), QStringLiteral("<\u00e9>")},
       {QStringLiteral("?"), QStringLiteral("T ??")},
+      // Letters found through the characters that fold as theirs do.
+      {QStringLiteral("the THE tHe The-X th thE"), QStringLiteral("the")},
+      {QStringLiteral("\u212aelvin kelvin KELVIN"), QStringLiteral("Kelvin")},
+      {QStringLiteral("\u017ft st ST \u017fT"), QStringLiteral("ST")},
+      {QStringLiteral("aaaaa"), QStringLiteral("AAA")},
+      // Lone halves of pairs and whole pairs around the finds.
+      {QString(QChar(0xD801)) + QStringLiteral("x ") + QChar(0xDC28) + QStringLiteral("X \U00010428x x"),
+       QStringLiteral("x")},
+      {QStringLiteral("ab") + QChar(0xD801), QStringLiteral("B") + QChar(0xD801)},
+      {QStringLiteral("end tHE"), QStringLiteral("the")},
+      {QStringLiteral("th"), QStringLiteral("the")},
+      {QStringLiteral("\u00e9\u00c9 \u00c9\u00e9"), QStringLiteral("\u00c9\u00c9")},
   };
   for (const auto &c : cases) {
     QList<qsizetype> expected;

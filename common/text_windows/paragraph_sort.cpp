@@ -90,7 +90,20 @@ bool oneFormat(const std::vector<Paragraph> &paragraphs) {
   return true;
 }
 
-bool blank(const QString &text) {
+// Whether every paragraph and every character of the document share one
+// paragraph format and one character format: only one of each was ever
+// made for it.
+bool oneFormatThroughout(const QTextDocument &doc) {
+  int charFormats = 0, blockFormats = 0;
+  for (const QTextFormat &f : doc.allFormats()) {
+    if (f.isCharFormat()) ++charFormats;
+    else if (f.isBlockFormat()) ++blockFormats;
+    else if (!f.isFrameFormat()) return false;
+  }
+  return charFormats == 1 && blockFormats == 1;
+}
+
+bool blank(QStringView text) {
   for (QChar c : text)
     if (!c.isSpace()) return false;
   return true;
@@ -118,7 +131,34 @@ ParagraphSortOutcome sortParagraphRange(QTextDocument &doc, ParagraphRange range
   const bool framesInside = !doc.rootFrame()->childFrames().isEmpty();
   int asked = 0;
   paragraphs.reserve(size_t(std::max(0, doc.findBlock(range.to).blockNumber() - doc.findBlock(range.from).blockNumber() + 1)));
-  for (QTextBlock b = doc.findBlock(range.from); b.isValid() && b.position() < range.to; b = b.next()) {
+  const bool fromRawText = !framesInside && oneFormatThroughout(doc);
+  if (fromRawText) {
+    // Every paragraph is one run in the one format: the paragraphs are
+    // read from the raw text, where every position has its character.
+    const QString raw = doc.toRawText();
+    const QTextBlock first = doc.findBlock(range.from);
+    const QTextBlockFormat blockFormat = first.blockFormat();
+    const QTextCharFormat charFormat = first.charFormat();
+    const qsizetype to = std::min<qsizetype>(range.to, raw.size());
+    for (qsizetype start = std::max(0, first.position()); start < to;) {
+      if (keepGoing && ++asked % 512 == 0 && !keepGoing()) return ParagraphSortOutcome::Stopped;
+      qsizetype stop = raw.indexOf(QChar(QChar::ParagraphSeparator), start);
+      if (stop < 0) stop = raw.size();
+      const qsizetype from = std::max<qsizetype>(range.from, start), end = std::min(to, stop);
+      start = stop + 1;
+      if (end <= from) continue;
+      const QStringView text = QStringView(raw).mid(from, end - from);
+      if (blank(text)) continue;
+      Paragraph p;
+      p.key = text.size() > 80 ? text.left(80).toString() + QStringLiteral("...") : text.toString();
+      p.ascii = asciiLower(p.key, &p.asciiKey);
+      p.blockFormat = blockFormat;
+      p.charFormat = charFormat;
+      p.pieces.push_back({text.size() > 80 ? text.toString() : p.key, charFormat});
+      paragraphs.push_back(std::move(p));
+    }
+  }
+  for (QTextBlock b = doc.findBlock(range.from); !fromRawText && b.isValid() && b.position() < range.to; b = b.next()) {
     if (keepGoing && ++asked % 512 == 0 && !keepGoing()) return ParagraphSortOutcome::Stopped;
     const int start = std::max(range.from, b.position());
     const int stop = std::min(range.to, b.position() + b.length() - 1);

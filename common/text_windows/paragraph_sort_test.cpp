@@ -1,5 +1,6 @@
 #include "common/text_windows/paragraph_sort.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <algorithm>
 #include <QTextBlock>
@@ -83,6 +84,49 @@ TEST(ParagraphSort, TheOrderIsTheCaseBlindComparisonsAndEqualOnesKeepTheirs) {
     ASSERT_TRUE(sortParagraphsInPlace(c, false));
     EXPECT_EQ(blocks(doc), expected) << rich;
     EXPECT_EQ(doc.lastBlock().begin().fragment().charFormat().font().bold(), rich);
+  }
+}
+
+// A text in one format throughout is read from its raw text; a text with
+// a second format somewhere is read paragraph by paragraph: the same
+// paragraphs sort the same way either way.
+TEST(ParagraphSort, APlainTextSortsAsTheSameTextWithAFormattedParagraphBehindIt) {
+  const QString longOne = QStringLiteral("m").repeated(79) + QStringLiteral("b tail"),
+                longTwo = QStringLiteral("m").repeated(79) + QStringLiteral("a end");
+  const struct {
+    QString text;
+    int from, to;
+  } cases[] = {
+      {QStringLiteral("zeta\nAlpha\n\n   \nbeta\ngamma"), 0, 0},
+      {QStringLiteral("top\nzeta one\nalpha two\nbottom"), 4, 18},
+      {QStringLiteral("head\nbeta\nalpha\ntail"), 1, 16},
+      {QStringLiteral("one") + QChar(QChar::LineSeparator) + QStringLiteral("two\nana\n\U00010428x\n\u00e9t\u00e9"), 0, 0},
+      {longOne + QStringLiteral("\n") + longTwo + QStringLiteral("\nm"), 0, 0},
+      {QStringLiteral("b\na\nc"), 0, 4},
+  };
+  for (const auto &t : cases) {
+    QTextDocument plain, marked;
+    plain.setPlainText(t.text);
+    const QStringList before = blocks(plain);
+    marked.setPlainText(t.text + QStringLiteral("\nX"));
+    QTextCursor bold(&marked);
+    bold.movePosition(QTextCursor::End);
+    bold.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+    QTextCharFormat f;
+    f.setFontWeight(QFont::Bold);
+    bold.mergeCharFormat(f);
+    const int to = t.from == t.to ? plain.characterCount() - 1 : t.to;
+    for (QTextDocument *doc : {&plain, &marked}) {
+      QTextCursor c(doc);
+      c.setPosition(t.from);
+      c.setPosition(to, QTextCursor::KeepAnchor);
+      EXPECT_TRUE(sortParagraphsInPlace(c, false)) << qPrintable(t.text);
+    }
+    QStringList expected = blocks(marked);
+    ASSERT_EQ(expected.takeLast(), QStringLiteral("X"));
+    EXPECT_EQ(blocks(plain), expected) << qPrintable(t.text);
+    plain.undo();
+    EXPECT_EQ(blocks(plain), before);
   }
 }
 

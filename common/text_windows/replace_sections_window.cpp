@@ -23,6 +23,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/caseless_find.h"
 
 namespace vh {
 
@@ -69,8 +70,8 @@ SectionRunResult replaceSections(TextControl &target, const QString &find, const
 QList<qsizetype> sectionFinds(const QString &text, const QString &find, const std::function<bool()> &stop) {
   QList<qsizetype> finds;
   if (find.isEmpty()) return finds;
-  // One matcher for the run: it folds the find's case once, not per find.
-  const QStringMatcher matcher(find, Qt::CaseInsensitive);
+  // One finder for the run: it folds the find's case once, not per find.
+  const CaselessFind matcher(find);
   for (qsizetype at = matcher.indexIn(text, 0); at >= 0; at = matcher.indexIn(text, at + find.size())) {
     if (stop && (finds.size() & 0x3FF) == 0 && stop()) break;
     finds << at;

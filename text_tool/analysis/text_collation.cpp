@@ -31,6 +31,10 @@ void insertLine(QTextCursor &out, const QTextDocument &from, std::pair<int, int>
 // paragraphs; a count of the lines reads no texts and no formats.
 struct Lines {
   QList<std::pair<int, int>> spans;
+  // The texts: views into the raw text where the document has no frames
+  // (its positions are the raw text's), else each line's own.
+  QString raw;
+  bool fromRaw = false;
   QStringList texts;
   bool oneFormat = true;
   QTextCharFormat format;  // that format, when there is a character
@@ -80,14 +84,14 @@ Lines readLines(const QTextDocument &document, bool forCollation) {
   if (frameFree) {
     // Without tables and frames the raw text has a character for each
     // position, a paragraph end between paragraphs: one pass reads it all.
-    const QString raw = document.toRawText();
-    const QChar *chars = raw.constData();
-    const qsizetype size = raw.size();
+    out.raw = document.toRawText();
+    out.fromRaw = true;
+    const QChar *chars = out.raw.constData();
+    const qsizetype size = out.raw.size();
     qsizetype start = 0;
     for (qsizetype i = 0; i <= size; ++i) {
       if (i < size && chars[i] != kLineBreak && chars[i] != QChar::ParagraphSeparator) continue;
       out.spans.append({int(start), int(i)});
-      if (forCollation) out.texts.append(raw.mid(start, i - start));
       start = i + 1;
     }
   } else {
@@ -112,12 +116,17 @@ Lines readLines(const QTextDocument &document, bool forCollation) {
   if (out.spans.size() > 0 && out.spans.back().first == out.spans.back().second &&
       document.lastBlock().text().isEmpty() && document.characterCount() > 1) {
     out.spans.removeLast();
-    if (forCollation) out.texts.removeLast();
+    if (forCollation && !out.fromRaw) out.texts.removeLast();
   }
   return out;
 }
 
-QString lineText(const Lines &lines, int i) { return i < lines.texts.size() ? lines.texts[i] : QString(); }
+QStringView lineText(const Lines &lines, qsizetype i) {
+  if (i >= lines.spans.size()) return {};
+  if (!lines.fromRaw) return lines.texts[i];
+  const auto &[start, end] = lines.spans[i];
+  return QStringView(lines.raw).mid(start, end - start);
+}
 
 }  // namespace
 
@@ -140,23 +149,30 @@ CollationResult collateTexts(const QTextDocument &one, const QTextDocument &two,
   if (!options.highlight && oneFormat) {
     // Texts of one format: the same sets, written into the output at once.
     QString text;
+    // Room for both texts and the marks and line ends between their lines.
+    text.reserve(linesOne.raw.size() + linesTwo.raw.size() + 2 * qsizetype(sets) + 64);
     const QChar end(QChar::ParagraphSeparator);
     bool first = true;
-    auto line = [&](const QString &s) {
+    auto line = [&](QStringView s) {
       if (!first) text += end;
       first = false;
       text += s;
     };
     for (int i = 0; i < sets; ++i) {
-      const QString &x = i < a.size() ? linesOne.texts[i] : QString(), &y = i < b.size() ? linesTwo.texts[i] : QString();
+      const QStringView x = lineText(linesOne, i), y = lineText(linesTwo, i);
       if (i >= a.size() || i >= b.size() || x != y) {
         line(QStringLiteral("!!!"));
         ++result.differing;
       }
-      const QString number = QString::number(i + 1) + QStringLiteral(": ");
-      line(options.numbering ? QStringLiteral("A") + number + x : x);
-      line(options.numbering ? QStringLiteral("B") + number + y : y);
-      if (options.emptyLine) line(QString());
+      if (options.numbering) {
+        const QString number = QString::number(i + 1) + QStringLiteral(": ");
+        line(QString(QStringLiteral("A") + number).append(x));
+        line(QString(QStringLiteral("B") + number).append(y));
+      } else {
+        line(x);
+        line(y);
+      }
+      if (options.emptyLine) line(QStringView());
       ++result.sets;
       if (keepGoing && !keepGoing(result.sets)) {
         result.stopped = result.sets < sets;

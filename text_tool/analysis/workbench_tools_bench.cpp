@@ -6,7 +6,8 @@
 //   - collation: two texts of 100,000 lines read, collated line by line
 //     into a new text as "&Collate texts" does (no numbering, no empty
 //     lines; differing sets marked) and written out; `paste -d '\n'`
-//     interleaves the two files;
+//     interleaves the two files.  The two inputs and the new text stay
+//     open afterwards, as in the program: they are closed untimed;
 //   - section replacement: over 20 MB, every "the", case ignored, becomes
 //     "THE-X" in the working copy of "&Replace sections" without
 //     confirmation, and the copy's text is written out; `sed
@@ -125,9 +126,10 @@ int main(int argc, char **argv) {
     writeText(ours, vh::documentPlainText(doc));
   });
   r.add(sortPeer, [&] { vh::bench::runProcess(QStringLiteral("sort"), {QStringLiteral("-f"), sortInput}, theirs); });
-  // The two inputs stand for texts open in the program, which stay open
-  // after the collation: they are closed before the next round, untimed.
-  std::unique_ptr<QTextDocument> inputOne, inputTwo;
+  // The two inputs and the new text stand for texts open in the program,
+  // which stay open after the collation: they are closed before the next
+  // round, untimed.
+  std::unique_ptr<QTextDocument> inputOne, inputTwo, collated;
   r.add(
       collateOurs,
       [&] {
@@ -135,17 +137,18 @@ int main(int argc, char **argv) {
         inputTwo = std::make_unique<QTextDocument>();
         vh::setDocumentPlainText(inputOne.get(), readText(one));
         vh::setDocumentPlainText(inputTwo.get(), readText(two));
-        QTextDocument out;
+        collated = std::make_unique<QTextDocument>();
         QElapsedTimer budget;
         const std::function<bool()> yield = yieldingBudget(budget);
-        const CollationResult result = collateTexts(*inputOne, *inputTwo, out, {}, [&](int) { return yield(); });
+        const CollationResult result = collateTexts(*inputOne, *inputTwo, *collated, {}, [&](int) { return yield(); });
         sets = result.sets;
         differing = result.differing;
-        writeText(ours, vh::documentPlainText(out));
+        writeText(ours, vh::documentPlainText(*collated));
       },
       [&] {
         inputOne.reset();
         inputTwo.reset();
+        collated.reset();
       });
   r.add(collatePeer, [&] {
     vh::bench::runProcess(QStringLiteral("paste"), {QStringLiteral("-d"), QStringLiteral("\n"), one, two}, theirs);

@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -228,10 +229,40 @@ int TextPositions::length() const { return toControl(lastQtPosition()); }
 
 QString TextPositions::text() const {
   if (!textValid_) {
-    text_ = document_ ? text(0, lastQtPosition()) : QString();
+    text_ = !document_                                     ? QString()
+            : document_->rootFrame()->childFrames().isEmpty() ? wholeFrameFreeText()
+                                                              : text(0, lastQtPosition());
     textValid_ = true;
   }
   return text_;
+}
+
+QString TextPositions::wholeFrameFreeText() const {
+  // Without tables and frames every paragraph but the last ends with a
+  // paragraph separator of its own in the raw text: the whole text is one
+  // pass over it, not a copy of each paragraph's text.
+  const QString raw = document_->toRawText();
+  const QChar *from = raw.constData(), *end = from + raw.size();
+  const qsizetype paragraphEnds = raw.count(kParagraphSeparator);
+  QString out(raw.size() + paragraphEnds, Qt::Uninitialized);
+  QChar *at = out.data();
+  const bool scan = scannedCount_ < 0;
+  if (scan) pairs_.clear();
+  for (const QChar *c = from; c < end; ++c) {
+    const QChar ch = *c;
+    if (ch == kParagraphSeparator) {
+      *at++ = u'\r';
+      *at++ = u'\n';
+    } else {
+      *at++ = ch == kLineSeparator ? QChar(u'\n') : ch;
+      if (scan && ch.isHighSurrogate() && c + 1 < end && c[1].isLowSurrogate()) {
+        pairs_.push_back(int(c - from));
+        *at++ = *++c;
+      }
+    }
+  }
+  if (scan) scannedCount_ = document_->characterCount();
+  return out;
 }
 
 

@@ -73,6 +73,7 @@ class TextPositions : public QObject {
   void ensureScanned() const;
   void scanRange(int from, int to) const;
   int lastQtPosition() const;
+  QString wholeFrameFreeText() const;
 
   QPointer<QTextDocument> document_;
   QMetaObject::Connection connection_;

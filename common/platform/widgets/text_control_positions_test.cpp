@@ -101,6 +101,36 @@ TEST(TextPositions, PairsAtTheEdgesOfLongStretches) {
   }
 }
 
+// The whole text, read at once where the document holds no table, is the
+// one read paragraph by paragraph, and the pairs it finds on the way map
+// positions as a scan of its own does.
+TEST(TextPositions, TheWholeTextIsTheOneReadParagraphByParagraph) {
+  const QString halfPair(QChar(0xD83D));
+  const QString texts[] = {
+      QString(),
+      QStringLiteral("a\r\nb\r\n\r\nc"),
+      controlTextToQt(QStringLiteral("line\nbreaks\n\nonly\r\nand one end\r\n")),
+      kSurrogatePair + QStringLiteral("x\u2029") + kSurrogatePair + kSurrogatePair + QStringLiteral("\u2028") + kSurrogatePair,
+      QStringLiteral("lone ") + halfPair + QStringLiteral("\u2029") + QChar(0xDE00) + QStringLiteral(" half\u2029") + halfPair,
+      QStringLiteral("\u2029\u2029\u2028\u2029"),
+  };
+  for (const QString &t : texts) {
+    QTextDocument doc;
+    QTextCursor(&doc).insertText(t);
+    TextPositions whole(&doc), walked(&doc);
+    const QString read = whole.text();
+    EXPECT_EQ(read, walked.text(0, doc.characterCount() - 1)) << qPrintable(t);
+    TextPositions fresh(&doc);
+    for (int qt = 0; qt < doc.characterCount(); ++qt) EXPECT_EQ(whole.toControl(qt), fresh.toControl(qt)) << qt;
+  }
+  // A table's cells are read paragraph by paragraph.
+  QTextDocument doc;
+  QTextCursor c(&doc);
+  tableOfTwoByTwo(c);
+  TextPositions positions(&doc);
+  EXPECT_EQ(positions.text(), positions.text(0, doc.characterCount() - 1));
+}
+
 TEST(TextPositions, MiddleOfAParagraphEndRoundsAsAsked) {
   QTextDocument doc;
   QTextCursor(&doc).insertText(QStringLiteral("ab\u2029cd"));
