@@ -45,8 +45,9 @@ enum class Look { Found, Vanished, TooLong };
 
 // The name in the file system's encoding, into a buffer the caller keeps:
 // ASCII names, most of them, are their own bytes in every encoding, and
-// need no conversion and no new buffer each.
-void encodeNameInto(const QString &name, QByteArray &out) {
+// need no conversion and no new buffer each.  True for such a name (which
+// Windows-1252 holds too).
+bool encodeNameInto(const QString &name, QByteArray &out) {
   const qsizetype n = name.size();
   out.resize(n);
   char *bytes = out.data();
@@ -54,10 +55,11 @@ void encodeNameInto(const QString &name, QByteArray &out) {
   for (qsizetype i = 0; i < n; ++i) {
     if (chars[i].unicode() >= 0x80) {
       out = QFile::encodeName(name);
-      return;
+      return false;
     }
     bytes[i] = char(chars[i].unicode());
   }
+  return true;
 }
 
 // One open folder for the size and date look-ups of its files, so each
@@ -160,8 +162,11 @@ FileSearchOutcome FileSearch::run(const Deliver &deliver, const std::function<vo
   sinceDelivery.start();
   auto flush = [&] {
     if (batch.isEmpty()) return;
-    deliver(std::exchange(batch, {}));
-    batch.reserve(kBatchRows);
+    // A receiver that only moves the rows out leaves the list's room to
+    // the next batch; one that takes the list leaves it empty.
+    deliver(std::move(batch));
+    batch.clear();
+    if (batch.capacity() < kBatchRows) batch.reserve(kBatchRows);
     sinceDelivery.restart();
   };
 
@@ -209,7 +214,7 @@ FileSearchOutcome FileSearch::run(const Deliver &deliver, const std::function<vo
     QByteArray encoded;
     for (const qsizetype i : chosen) {
       const QString &name = folder.files[i].name;
-      encodeNameInto(name, encoded);
+      const bool ascii = encodeNameInto(name, encoded);
       // The prefix ends in a separator, so the path's bytes are its
       // parts' bytes.
       if (prefixBytes + encoded.size() >= kPathLimit) {
@@ -230,7 +235,7 @@ FileSearchOutcome FileSearch::run(const Deliver &deliver, const std::function<vo
         row.modified = folder.files[i].modifiedSeconds;
       }
       if (!passesDateFilter(request_, row.modified)) continue;
-      if (!folderHeld || !ansiCanHold(name)) {
+      if (!folderHeld || (!ascii && !ansiCanHold(name))) {
         addUnicode(prefix + name);
         continue;
       }

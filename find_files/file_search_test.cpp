@@ -314,5 +314,34 @@ TEST_F(FileSearchTest, RowsComeInBatchesInTheirOrder) {
   EXPECT_GE(batches, 1);
 }
 
+// The batches reach a receiver the same whether it takes each list away,
+// moves the rows out of it or only reads it: the room the walk keeps for
+// the next batch never holds rows handed over before.
+TEST_F(FileSearchTest, EveryKindOfReceiverGetsEachRowOnce) {
+  constexpr int kFiles = 2 * FileSearch::kBatchRows + 5;
+  for (int i = 0; i < kFiles; ++i)
+    ASSERT_TRUE(test::makeFile(root + QString("/C/f%1.txt").arg(i, 5, 10, QChar('0')), i % 7, when));
+  FileSearchRequest r;
+  r.startFolder = root + "/C";
+  r.fragment = "*.*";
+  QStringList expected;
+  for (int i = 0; i < kFiles; ++i) expected << QString("f%1.txt %2").arg(i, 5, 10, QChar('0')).arg(i % 7);
+  enum class Receiver { Takes, MovesOut, Reads };
+  for (const Receiver how : {Receiver::Takes, Receiver::MovesOut, Receiver::Reads}) {
+    FileSearch s(r);
+    QStringList seen;
+    s.run([&](QList<FoundFile> &&batch) {
+      QList<FoundFile> taken;
+      if (how == Receiver::Takes) taken = std::move(batch);
+      if (how == Receiver::MovesOut) {
+        for (FoundFile &f : batch) taken.push_back(std::move(f));
+        batch.clear();
+      }
+      for (const FoundFile &f : how == Receiver::Reads ? batch : taken) seen << f.name + " " + QString::number(f.size);
+    });
+    EXPECT_EQ(seen, expected) << int(how);
+  }
+}
+
 }  // namespace
 }  // namespace vh::hunter

@@ -41,14 +41,31 @@ struct LastMinute {
   QString text;
 };
 
+// SteadyZone scopes open on this thread, and whether the zone was read
+// since the first of them began.
+thread_local int steadyScopes = 0;
+thread_local bool steadyZoneRead = false;
+
 }  // namespace
+
+SteadyZone::SteadyZone() { ++steadyScopes; }
+
+SteadyZone::~SteadyZone() {
+  if (--steadyScopes == 0) steadyZoneRead = false;
+}
 
 QString rowDateText(qint64 secondsSinceEpoch) {
   thread_local LastMinute last;
+  // Within a steady pass the clock second and the zone stay those of its
+  // first text.
+  const bool steady = steadyScopes > 0 && steadyZoneRead;
   const qint64 clockSecond =
-      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
-  const char *zone = std::getenv("TZ");
-  const bool sameZone = last.zone.has_value() == (zone != nullptr) && (!zone || *last.zone == zone);
+      steady ? last.clockSecond
+             : std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch())
+                   .count();
+  const char *zone = steady ? nullptr : std::getenv("TZ");
+  const bool sameZone = steady || (last.zone.has_value() == (zone != nullptr) && (!zone || *last.zone == zone));
+  if (steadyScopes > 0) steadyZoneRead = true;
   if (sameZone && clockSecond == last.clockSecond && secondsSinceEpoch >= last.from && secondsSinceEpoch <= last.to) {
     if (!last.offsetChecked) {
       std::tm first{}, end{};
@@ -216,8 +233,9 @@ void FoundFilesModel::appendRows(QList<FoundFile> &&files) {
   if (files.isEmpty()) return;
   const int first = int(order_.size());
   beginInsertRows(QModelIndex(), first, first + int(files.size()) - 1);
-  // The vectors grow by their own doubling: a reserve per batch would make
-  // every batch move all rows before it.
+  // The rows go into blocks that never move; the row order grows by its
+  // own doubling (a reserve per batch would make every batch move all
+  // numbers before it).
   for (FoundFile &f : files) {
     Row r;
     r.name = std::move(f.name);
@@ -267,6 +285,7 @@ ListRow FoundFilesModel::listRow(int row) const {
 }
 
 QList<ListRow> FoundFilesModel::listRows() const {
+  const SteadyZone zone;
   QList<ListRow> out;
   out.reserve(qsizetype(order_.size()));
   for (int r = 0; r < int(order_.size()); ++r) out.push_back(listRow(r));
@@ -466,7 +485,7 @@ void FoundFilesModel::removeListRow(int row) {
   beginRemoveRows(QModelIndex(), row, row);
   const int stored = order_[size_t(row)];
   order_.erase(order_.begin() + row);
-  rows_.erase(rows_.begin() + stored);
+  rows_.erase(size_t(stored));
   if (size_t(stored) < folded_.size()) folded_.erase(folded_.begin() + stored);
   if (size_t(stored) < dateKeys_.size()) dateKeys_.erase(dateKeys_.begin() + stored);
   for (int &o : order_)
@@ -506,7 +525,7 @@ void FoundFilesModel::markRemoved(int row) {
 }
 
 void FoundFilesModel::untickAll() {
-  for (Row &r : rows_) r.ticked = false;
+  rows_.forEach([](Row &r) { r.ticked = false; });
   if (tickBoxes_ && !order_.empty())
     Q_EMIT dataChanged(index(0, 0), index(int(order_.size()) - 1, 0), {Qt::CheckStateRole});
 }

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "find_files/file_search.h"
@@ -20,6 +21,17 @@ namespace vh::hunter {
 QString groupedSize(qint64 size);
 // "yyyy.mm.dd  hh:mm" (two blanks) in local time.
 QString rowDateText(qint64 secondsSinceEpoch);
+// While one of these lives on a thread, the date texts made there take
+// the zone as it was at their first text: a pass over every row of a long
+// list (a list written out, a copy of all rows) asks for TZ and the clock
+// once rather than once a row.  Nothing in such a pass changes the zone.
+class SteadyZone {
+ public:
+  SteadyZone();
+  ~SteadyZone();
+  SteadyZone(const SteadyZone &) = delete;
+  SteadyZone &operator=(const SteadyZone &) = delete;
+};
 // A row as four texts, the way a list file carries it.
 struct ListRow {
   QString name, folder, size, date;
@@ -35,6 +47,43 @@ qint64 dateKeyFromText(const QString &text);
 
 // The small icon of a file kind (`FileKindFromExtension`), one per kind.
 QIcon kindIcon(int kind);
+
+// Rows kept in blocks that never move once made: a list that grows to
+// 200,000 rows copies none of them as it grows and touches each page of
+// its memory once, where a vector's doubling moves every row made before
+// into new pages again and again.
+template <typename T>
+class RowBlocks {
+ public:
+  static constexpr size_t kBits = 12;
+  static constexpr size_t kBlock = size_t(1) << kBits;
+
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  T &operator[](size_t i) { return blocks_[i >> kBits][i & (kBlock - 1)]; }
+  const T &operator[](size_t i) const { return blocks_[i >> kBits][i & (kBlock - 1)]; }
+  void push_back(T &&value) {
+    if ((size_ >> kBits) == blocks_.size()) blocks_.push_back(std::make_unique<T[]>(kBlock));
+    (*this)[size_++] = std::move(value);
+  }
+  // The rows after i move up one place, as a vector's erase moves them.
+  void erase(size_t i) {
+    for (size_t j = i; j + 1 < size_; ++j) (*this)[j] = std::move((*this)[j + 1]);
+    (*this)[--size_] = T();
+  }
+  void clear() {
+    blocks_.clear();
+    size_ = 0;
+  }
+  template <typename F>
+  void forEach(F f) {
+    for (size_t i = 0; i < size_; ++i) f((*this)[i]);
+  }
+
+ private:
+  std::vector<std::unique_ptr<T[]>> blocks_;
+  size_t size_ = 0;
+};
 
 class FoundFilesModel : public QAbstractTableModel {
   Q_OBJECT
@@ -153,7 +202,7 @@ class FoundFilesModel : public QAbstractTableModel {
 
   // The rows in the order they came; order_ gives the row shown at each
   // place, so a sort moves numbers, not rows.
-  std::vector<Row> rows_;
+  RowBlocks<Row> rows_;
   std::vector<int> order_;
   std::vector<WrittenTexts> writtenTexts_;
   // Made when first sorted by a column, per place in rows_: the name or the

@@ -4,6 +4,7 @@
 #include <QPersistentModelIndex>
 #include <limits>
 #include <random>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace vh::hunter {
@@ -60,6 +61,42 @@ TEST(FoundFilesModel, DatesOfNeighbouringSecondsAcrossMinutesAndOffsetChanges) {
   }
   qputenv("TZ", "Asia/Kolkata");
   EXPECT_EQ(rowDateText(1700000000), "2023.11.15  03:43");
+  qputenv("TZ", "UTC");
+  EXPECT_EQ(rowDateText(1700000000), "2023.11.14  22:13");
+  if (hadZone) qputenv("TZ", before);
+  else qunsetenv("TZ");
+}
+
+// A pass over every row in one zone gives the texts rows give one by one;
+// once the pass (and a pass within it) has ended, a change of zone shows
+// at the next row again.
+TEST(FoundFilesModel, DatesOfASteadyPassAreThoseOfSingleRows) {
+  const QByteArray before = qgetenv("TZ");
+  const bool hadZone = qEnvironmentVariableIsSet("TZ");
+  const qint64 times[] = {0, 59, 60, 1616893200, 1616893259, 1616893260, 1711846799, 1711846800, 1711846860,
+                          1711846800, 2147483647, -1, 4102444800LL};
+  for (const char *zone : {"Europe/Berlin", "Asia/Kathmandu", "UTC"}) {
+    qputenv("TZ", zone);
+    QStringList single, steady;
+    for (const qint64 t : times) single << rowDateText(t);
+    {
+      const SteadyZone pass;
+      for (const qint64 t : times) {
+        const SteadyZone inner;
+        steady << rowDateText(t);
+      }
+      for (const qint64 t : times) steady << rowDateText(t);
+    }
+    EXPECT_EQ(steady, single + single) << zone;
+    for (const qint64 t : times)
+      EXPECT_EQ(rowDateText(t), QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("yyyy.MM.dd  HH:mm")))
+          << zone << " " << t;
+  }
+  qputenv("TZ", "Asia/Kolkata");
+  {
+    const SteadyZone pass;
+    EXPECT_EQ(rowDateText(1700000000), "2023.11.15  03:43");
+  }
   qputenv("TZ", "UTC");
   EXPECT_EQ(rowDateText(1700000000), "2023.11.14  22:13");
   if (hadZone) qputenv("TZ", before);
@@ -231,6 +268,39 @@ TEST(FoundFilesModel, ARemovedListRowLeavesTheOthersInOrder) {
   m.appendRows({{"b2", "/", 1, 0}});
   EXPECT_EQ(names(m), QStringList({"a", "b2", "c"}));
   EXPECT_EQ(m.key(1), "K_4");
+}
+
+// A list longer than a block of rows: rows removed in the first block, at
+// a block's edge and in the last leave the others in order with their
+// keys; ticks, a sort and a clear reach every block.
+TEST(FoundFilesModel, ManyRowsAcrossBlocksStayInOrder) {
+  constexpr int kRows = 3 * 4096 + 7;
+  FoundFilesModel m;
+  QList<FoundFile> batch;
+  for (int i = 0; i < kRows; ++i) {
+    batch.push_back({QString("f%1").arg(i, 5, 10, QChar('0')), "/d/", i + 1, 0});
+    if (batch.size() == 1000 || i + 1 == kRows) m.appendRows(std::exchange(batch, {}));
+  }
+  ASSERT_EQ(m.rowCount(), kRows);
+  for (const int row : {kRows - 1, 4096, 4095, 10}) m.removeListRow(row);
+  ASSERT_EQ(m.rowCount(), kRows - 4);
+  QStringList expected;
+  for (int i = 0; i < kRows; ++i)
+    if (i != 10 && i != 4095 && i != 4096 && i != kRows - 1) expected << QString("f%1").arg(i, 5, 10, QChar('0'));
+  EXPECT_EQ(names(m), expected);
+  EXPECT_EQ(m.text(4094, 2), groupedSize(4098));
+  EXPECT_EQ(m.key(4094), "K_4098");
+  EXPECT_EQ(m.text(4095, 0), "f04098");
+  m.setTickBoxes(true);
+  for (const int row : {0, 5000, kRows - 5}) m.setTicked(row, true);
+  m.untickAll();
+  for (int row = 0; row < m.rowCount(); ++row) ASSERT_FALSE(m.isTicked(row)) << row;
+  m.setSortOrder(0);
+  m.sortByColumn(FoundFilesModel::NameColumn);
+  EXPECT_EQ(m.text(0, 0), QString("f%1").arg(kRows - 2, 5, 10, QChar('0')));
+  m.clear();
+  m.appendRows({{"again", "/", 1, 0}});
+  EXPECT_EQ(names(m), QStringList({"again"}));
 }
 
 TEST(FoundFilesModel, TextsOfSizesAndDatesAsNumbers) {

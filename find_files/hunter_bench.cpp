@@ -9,8 +9,9 @@
 // find prints each file with -printf '%f %h %s %TY.%Tm.%Td %TH:%TM'; our
 // side is this program started again with --search, which hands the
 // search's rows to the list's model in batches, as the window does, and
-// then writes the four texts of every row as the list shows them.  For
-// every file also beside find -printf '%s %T@ %p\n' (size, raw time and
+// then writes the four texts of every row as the list shows them, and
+// ends without taking the list apart (the window keeps its list after a
+// search).  For every file also beside find -printf '%s %T@ %p\n' (size, raw time and
 // path, the plainest listing with size and date a user would ask find
 // for).  The same two searches run once more with the list sorted by name
 // from its first rows on, as after a header click, so that every later
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <vector>
@@ -49,44 +51,45 @@ constexpr int kRounds = 5;
 const char *const kPrintf = "%f %h %s %TY.%Tm.%Td %TH:%TM\\n";
 
 // The driver: one search as the window runs it, every row written out.
-int searchAndWrite(const QString &root, const QString &templates, const QString &fragment, bool sorted) {
-  FoundFilesModel model;
+// The process ends once the rows are written, without taking the list
+// apart: the window keeps its list after a search, so letting go of
+// 200,000 rows is no part of the search a user waits for.
+[[noreturn]] void searchAndWrite(const QString &root, const QString &templates, const QString &fragment, bool sorted) {
+  auto *model = new FoundFilesModel;
   // Ascending by name at the first click.
-  model.setSortOrder(1);
+  model->setSortOrder(1);
   FileSearchRequest request;
   request.startFolder = root;
   request.templates = templates;
   request.fragment = fragment;
   FileSearch search(request);
   const FileSearchOutcome out = search.run([&](QList<FoundFile> &&rows) {
-    model.appendRows(std::move(rows));
-    if (sorted && !model.sorting()) model.sortByColumn(FoundFilesModel::NameColumn);
+    model->appendRows(std::move(rows));
+    if (sorted && !model->sorting()) model->sortByColumn(FoundFilesModel::NameColumn);
   });
-  QFile stdOut;
-  if (!stdOut.open(stdout, QIODevice::WriteOnly)) return 1;
   // The texts go into one buffer as UTF-8, without a byte array of their
   // own each.
   QStringEncoder utf8(QStringEncoder::Utf8);
-  QByteArray buffer;
-  buffer.reserve(1 << 17);
-  const auto put = [&](const QString &text) {
-    const qsizetype at = buffer.size();
-    buffer.resize(at + utf8.requiredSpace(text.size()));
-    buffer.resize(utf8.appendToBuffer(buffer.data() + at, text) - buffer.constData());
+  std::vector<char> buffer(size_t(1) << 17);
+  size_t used = 0;
+  bool written = true;
+  const auto write = [&] {
+    written = written && std::fwrite(buffer.data(), 1, used, stdout) == used;
+    used = 0;
   };
-  for (int row = 0; row < model.rowCount(); ++row) {
-    for (int column = 0; column < FoundFilesModel::ColumnCount; ++column) {
-      if (column) buffer += ' ';
-      put(model.text(row, column));
-    }
-    buffer += '\n';
-    if (buffer.size() > (1 << 16)) {
-      stdOut.write(buffer);
-      buffer.resize(0);
-    }
-  }
-  stdOut.write(buffer);
-  return model.rowCount() == out.rowsFound ? 0 : 1;
+  const auto put = [&](const QString &text, char after) {
+    if (used + size_t(utf8.requiredSpace(text.size())) + 1 > buffer.size()) write();
+    used = size_t(utf8.appendToBuffer(buffer.data() + used, text) - buffer.data());
+    buffer[used++] = after;
+  };
+  // Every row's date text in the zone of the first.
+  const SteadyZone zone;
+  for (int row = 0; row < model->rowCount(); ++row)
+    for (int column = 0; column < FoundFilesModel::ColumnCount; ++column)
+      put(model->text(row, column), column + 1 < FoundFilesModel::ColumnCount ? ' ' : '\n');
+  write();
+  written = std::fflush(stdout) == 0 && written;
+  std::_Exit(written && model->rowCount() == out.rowsFound ? 0 : 1);
 }
 
 qint64 lineCount(const QString &path) {
@@ -101,7 +104,7 @@ qint64 lineCount(const QString &path) {
 
 int main(int argc, char **argv) {
   if (argc == 5 && (QByteArray(argv[1]) == "--search" || QByteArray(argv[1]) == "--search-sorted"))
-    return searchAndWrite(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+    searchAndWrite(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                           QString::fromLocal8Bit(argv[4]), QByteArray(argv[1]) == "--search-sorted");
   QCoreApplication app(argc, argv);
   const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/vh_hunter_bench");

@@ -7,6 +7,10 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <cmath>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -75,6 +79,41 @@ StarMatch findWordEndingWith(const QString &text, qsizetype from, const QString 
 }
 
 }  // namespace
+
+qsizetype findCaseForCase(QStringView text, qsizetype from, QStringView needle) {
+  const qsizetype n = text.size(), m = needle.size();
+  if (from < 0) from = 0;
+  if (from > n) return -1;
+  if (m == 0) return from;
+  if (m > n - from) return -1;
+  const char16_t *t = text.utf16();
+  const char16_t *p = needle.utf16();
+  const qsizetype lastStart = n - m;
+  const char16_t first = p[0], last = p[m - 1];
+  const auto standsAt = [&](qsizetype at) {
+    return std::memcmp(t + at + 1, p + 1, size_t(m - 1) * sizeof(char16_t)) == 0;
+  };
+  qsizetype i = from;
+#if defined(__SSE2__)
+  // Eight places at a time are tested for the needle's first and last
+  // character; only where both stand is the rest compared.  A word of a
+  // few letters is found at many times the speed of a skip table.
+  const __m128i firstChars = _mm_set1_epi16(short(first)), lastChars = _mm_set1_epi16(short(last));
+  for (; i + 8 <= lastStart + 1; i += 8) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(t + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(t + i + m - 1));
+    auto mask = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi16(a, firstChars), _mm_cmpeq_epi16(b, lastChars))));
+    while (mask) {
+      const int bit = __builtin_ctz(mask);
+      if (standsAt(i + bit / 2)) return i + bit / 2;
+      mask &= ~(3u << bit);
+    }
+  }
+#endif
+  for (; i <= lastStart; ++i)
+    if (t[i] == first && t[i + m - 1] == last && standsAt(i)) return i;
+  return -1;
+}
 
 QString locateRowText(const QString &text, int offset, int length, const QString &found, int context,
                       const QString &fileName) {
@@ -505,6 +544,7 @@ void frmLocate::RunLocate() {
   if (collect) cmdLocate->setText(QStringLiteral("Esc = Stop"));
   QElapsedTimer sinceYield;
   sinceYield.start();
+  unsigned attempts = 0;
   for (int slot = startSlot; !done;) {
     DocumentWindow *w = wb_.windowOfSlot(slot);
     if (w && wb_.DocSlots[slot].Free == 0) {
@@ -515,8 +555,10 @@ void frmLocate::RunLocate() {
       int source = -1;  // the text as searched, kept for the rows once one is found
       qsizetype at = slot == startSlot ? box->selStart() : 0;
       while (at < text.size()) {
-        // The window stays responsive, and Escape can stop the run.
-        if (sinceYield.elapsed() >= yieldEveryMs) {
+        // The window stays responsive, and Escape can stop the run; the
+        // clock is read every few finds, as a find takes far less time
+        // than a reading of it.
+        if ((++attempts & 15) == 0 && sinceYield.elapsed() >= yieldEveryMs) {
           QApplication::processEvents();
           sinceYield.restart();
         }
@@ -535,7 +577,7 @@ void frmLocate::RunLocate() {
           start = m.start;
           length = m.length;
         } else {
-          start = text.indexOf(pattern, at, ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive);
+          start = ignoreCase ? text.indexOf(pattern, at, Qt::CaseInsensitive) : findCaseForCase(text, at, pattern);
           length = pattern.size();
         }
         if (start < 0) break;

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <array>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include "common/core/window_placement.h"
@@ -71,6 +73,75 @@ TEST_F(WorkbenchLocateTest, CtrlLLocatesTheFirstFindOrCollectsThemAll) {
     w->cmdLocate->click();
     ASSERT_EQ(prompts().messages.size(), 1) << bad;
   }
+  w->close();
+}
+
+// The case-for-case find gives the places QString::indexOf gives: needles
+// of one to twenty characters at the text's start and end, across every
+// place of an eight-character step, overlapping themselves, with halves of
+// surrogate pairs, and from starts before, inside and past the text.
+TEST(FindCaseForCase, FindsWhatIndexOfFinds) {
+  const QString cases[][2] = {
+      {"", "a"},           {"a", "a"},          {"a", "b"},          {"ab", "ab"},
+      {"aaaaaaaaaaaaaaaaaaaa", "aa"},           {"abcabcabcabcabcabcabc", "cab"},
+      {"xxxxxxxxxxxxxxxKorpus", "Korpus"},      {"Korpusxxxxxxxxxxxxxxx", "Korpus"},
+      {"xxxxxxxKorpusxxxxxxxKorpus", "Korpus"}, {"KorpuKorpus korpus KORPUS", "Korpus"},
+      {QString::fromUtf16(u"a\U0001F600b\U0001F600c"), QString::fromUtf16(u"\U0001F600")},
+      {QString::fromUtf16(u"a\U0001F600b\U0001F601c"), QString::fromUtf16(u"\xD83D")},
+      {"the same the same the same", "the same the same the same"},
+      {"short", "longer than the text"}};
+  for (const auto &[text, needle] : cases)
+    for (qsizetype from = -2; from <= text.size() + 1; ++from)
+      EXPECT_EQ(findCaseForCase(text, from, needle), text.indexOf(needle, std::max<qsizetype>(from, 0)))
+          << text.toStdString() << " / " << needle.toStdString() << " from " << from;
+  EXPECT_EQ(findCaseForCase(QStringLiteral("abc"), 1, QString()), 1);
+  EXPECT_EQ(findCaseForCase(QStringLiteral("abc"), 3, QString()), 3);
+  EXPECT_EQ(findCaseForCase(QStringLiteral("abc"), 4, QString()), -1);
+  // Every find of a word in a long text of few letters, one after another.
+  QString text;
+  std::uint32_t seed = 7;
+  for (int i = 0; i < 20000; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    text += QChar(u"abKs "[(seed >> 16) % 5]);
+  }
+  for (const QString &needle : {QStringLiteral("Ks"), QStringLiteral("a"), QStringLiteral("bKsa"), QStringLiteral("K a")})
+    for (qsizetype at = 0, ours = 0;; at = ours + 1) {
+      ours = findCaseForCase(text, at, needle);
+      ASSERT_EQ(ours, text.indexOf(needle, at)) << needle.toStdString() << " from " << at;
+      if (ours < 0) break;
+    }
+}
+
+// A case-sensitive collecting run from Ctrl+L lists each find of the word
+// in every text, case for case, at the place indexOf gives it: at a text's
+// start and end and in a long line, not the word in other cases.
+TEST_F(WorkbenchLocateTest, ACaseSensitiveRunCollectsEachFindCaseForCase) {
+  const QByteArray first = "Korpus korpus xKorpusx\r\n" + QByteArray(37, 'y') + "Korpus" + QByteArray(41, 'z') + "KORPUS Korpus";
+  const QByteArray second = "Korpu Korpus";
+  start();
+  openEach({writeFile("a.txt", first), writeFile("b.txt", second)});
+  ASSERT_TRUE(trigger("MenuEdit_Locate"));
+  frmLocate *w = window();
+  ASSERT_NE(w, nullptr);
+  w->Check1->setChecked(true);
+  w->Check2->setChecked(true);
+  w->Check3->setChecked(true);
+  w->Check4->setChecked(false);
+  w->LocString->setText(QStringLiteral("Korpus"));
+  box()->setSelStart(0);
+  QTest::keyClick(w->LocString, Qt::Key_F12);
+  QStringList ends;
+  for (int row = 0; row < w->lstFinds->count(); ++row) ends << w->lstFinds->rowText(row).section(QLatin1Char('('), -1);
+  // The run starts in the active text and goes round the others.
+  const bool startsInFirst = active()->Caption().endsWith(QStringLiteral("a.txt"));
+  const std::pair<QString, QString> a{QString::fromLatin1(first), QStringLiteral("a.txt")},
+      b{QString::fromLatin1(second), QStringLiteral("b.txt")};
+  QStringList expected;
+  for (const auto &[text, name] : startsInFirst ? std::array{a, b} : std::array{b, a})
+    for (qsizetype at = text.indexOf(QStringLiteral("Korpus")); at >= 0; at = text.indexOf(QStringLiteral("Korpus"), at + 1))
+      expected << QStringLiteral("%1 : %2)").arg(name).arg(at);
+  EXPECT_EQ(ends, expected);
+  EXPECT_EQ(w->lstFinds->count(), 5);
   w->close();
 }
 
