@@ -295,7 +295,8 @@ QString autoRenameCandidate(const QString &targetPath, int n) {
   const QString number = QString::number(n);
   // The last dot of the name, never one of its folder's.
   const qsizetype dot = targetPath.lastIndexOf(QLatin1Char('.'));
-  if (dot < 0 || dot < targetPath.lastIndexOf(QLatin1Char('/'))) return targetPath + QLatin1Char('[') + number + QLatin1Char(']');
+  if (dot < 0 || dot < targetPath.lastIndexOf(QLatin1Char('/')))
+    return targetPath + QLatin1Char('[') + number + QLatin1Char(']');
   return targetPath.left(dot) + QStringLiteral("_[") + number + QLatin1Char(']') + targetPath.mid(dot);
 }
 
