@@ -291,8 +291,12 @@ WholeCopyResult copyWholeFile(const CopyFolders &folders, const QString &name, c
     };
     return copyWholeFile(joined(s.path, name), joined(t.path, targetName));
   }
-  return copyAt({s.fd, QFile::encodeName(name)}, {t.fd, QFile::encodeName(targetName)},
-                {t.fd, QByteArrayLiteral(".")}, [&targetName] { return QFile::encodeName(temporaryName(targetName)); });
+  return copyWholeFileAt(s.fd, name, t.fd, targetName);
+}
+
+WholeCopyResult copyWholeFileAt(int sourceDir, const QString &name, int targetDir, const QString &targetName) {
+  return copyAt({sourceDir, QFile::encodeName(name)}, {targetDir, QFile::encodeName(targetName)},
+                {targetDir, QByteArrayLiteral(".")}, [&targetName] { return QFile::encodeName(temporaryName(targetName)); });
 }
 
 QString copyTooSmallText(const QString &source, qint64 sourceSize, const QString &target, qint64 targetSize) {

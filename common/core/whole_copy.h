@@ -54,6 +54,11 @@ WholeCopyResult copyWholeFile(const CopyFolders &folders, const QString &name);
 // The same with a name of its own for the copy.
 WholeCopyResult copyWholeFile(const CopyFolders &folders, const QString &name, const QString &targetName);
 
+// The file `name` of the open folder `sourceDir` copied to `targetName` in
+// the open folder `targetDir` (descriptors the caller keeps open, O_PATH
+// ones too), as copyWholeFile does it.
+WholeCopyResult copyWholeFileAt(int sourceDir, const QString &name, int targetDir, const QString &targetName);
+
 // The error box of a copy shorter than its source, with both sizes.
 QString copyTooSmallText(const QString &source, qint64 sourceSize, const QString &target, qint64 targetSize);
 void ReportCopyTooSmall(const QString &source, qint64 sourceSize, const QString &target, qint64 targetSize);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <QList>
 #include <QMap>
 #include <QSet>
+#include <algorithm>
 #include <cerrno>
 #include <atomic>
 #include <chrono>
@@ -62,6 +64,8 @@ class OpenFolder {
   }
   OpenFolder(const OpenFolder &) = delete;
   OpenFolder &operator=(const OpenFolder &) = delete;
+  // The folder, to look names up in (-1: it could not be opened).
+  int fd() const { return fd_; }
   FileFacts facts(const QString &name) const {
     struct stat st {};
     const int rc = fd_ >= 0 ? ::fstatat(fd_, QFile::encodeName(name).constData(), &st, 0)
@@ -90,6 +94,10 @@ class CopyWorkers {
     QString entry, source, target;
     bool move = false;
     bool stamp = false;
+    // Where both folders are held open, the copy looks the names up in
+    // them alone; otherwise it goes by the paths above.
+    std::shared_ptr<const OpenFolder> from, to;
+    QString fromName, toName;
   };
   struct Done {
     int index = 0;
@@ -185,7 +193,10 @@ class CopyWorkers {
       d.index = task.index;
       d.entry = task.entry;
       d.source = task.source;
-      const WholeCopyResult copied = copyWholeFile(task.source, task.target);
+      const WholeCopyResult copied =
+          task.from && task.to && task.from->fd() >= 0 && task.to->fd() >= 0
+              ? copyWholeFileAt(task.from->fd(), task.fromName, task.to->fd(), task.toName)
+              : copyWholeFile(task.source, task.target);
       d.ok = copied.ok;
       // "Today's date" is the time of the copy, set as the file's time:
       // not a byte is written, and an empty file gets it too.
@@ -225,6 +236,16 @@ class CopyWorkers {
 // Enough threads to keep the disk busy with small files, few enough to
 // leave the machine to others.
 constexpr int kCopyThreads = 4;
+
+// No more copies at once than processors the run may use: the copies into
+// one folder take turns at its lock, and threads beyond the processors
+// only wait for it, spinning, where the run's own thread would decide.
+int copyThreads() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  const int processors = ::sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : kCopyThreads;
+  return std::clamp(processors, 1, kCopyThreads);
+}
 
 QString canonicalOrClean(const QString &path) {
   const QString canonical = QFileInfo(path).canonicalFilePath();
@@ -272,8 +293,10 @@ qint64 spaceNeeded(qint64 sourceLength, bool targetExists, qint64 targetLength) 
 
 QString autoRenameCandidate(const QString &targetPath, int n) {
   const QString number = QString::number(n);
+  // The last dot of the name, never one of its folder's.
   const qsizetype dot = targetPath.lastIndexOf(QLatin1Char('.'));
-  if (dot < 0) return targetPath + QLatin1Char('[') + number + QLatin1Char(']');
+  if (dot < 0 || dot < targetPath.lastIndexOf(QLatin1Char('/')))
+    return targetPath + QLatin1Char('[') + number + QLatin1Char(']');
   return targetPath.left(dot) + QStringLiteral("_[") + number + QLatin1Char(']') + targetPath.mid(dot);
 }
 
@@ -304,9 +327,10 @@ CopyMoveOutcome runEntries(const CopyMoveJob &job, const QList<RunEntry> &entrie
   out.freeSpace = job.freeSpace;
   bool overwriteAll = false, skipAllExisting = false;
   QMap<int, QString> notWritten, sourcesKept, renamed, writtenSources;
-  CopyWorkers workers(kCopyThreads);
-  const OpenFolder targetFolder(job.targetFolder);
-  std::unique_ptr<OpenFolder> sourceFolder;
+  CopyWorkers workers(copyThreads());
+  // Shared with the copies under way, which may outlast a change of folder.
+  const auto targetFolder = std::make_shared<const OpenFolder>(job.targetFolder);
+  std::shared_ptr<const OpenFolder> sourceFolder;
   QString sourceFolderPath;
   for (int i = 0; i < entries.size(); ++i) {
     const RunEntry &e = entries.at(i);
@@ -324,7 +348,7 @@ CopyMoveOutcome runEntries(const CopyMoveJob &job, const QList<RunEntry> &entrie
     if (entry.trimmed().isEmpty()) continue;
     if (cb.reached) cb.reached(e.index);
     if (!sourceFolder || sourceFolderPath != e.folder) {
-      sourceFolder = std::make_unique<OpenFolder>(e.folder);
+      sourceFolder = std::make_shared<const OpenFolder>(e.folder);
       sourceFolderPath = e.folder;
     }
     const QString source = copyMovePath(e.folder, entry);
@@ -342,7 +366,7 @@ CopyMoveOutcome runEntries(const CopyMoveJob &job, const QList<RunEntry> &entrie
       out.stopped = true;
       break;
     }
-    FileFacts tgt = targetFolder.facts(name);
+    FileFacts tgt = targetFolder->facts(name);
     if (tgt.exists && !tgt.regular) {
       notWritten.insert(i, entry + QStringLiteral(": the target is a folder or no ordinary file"));
       continue;
@@ -430,7 +454,16 @@ CopyMoveOutcome runEntries(const CopyMoveJob &job, const QList<RunEntry> &entrie
     }
     out.freeSpace -= needed;
     if (cb.taken) cb.taken(source);
-    workers.add({i, entry, source, target, job.mode == 2, job.stampNow});
+    CopyWorkers::Task task{i, entry, source, target, job.mode == 2, job.stampNow, {}, {}, {}, {}};
+    // A target of another name (renamed, or typed at the question) goes by
+    // its path.
+    if (target == copyMovePath(job.targetFolder, name)) {
+      task.from = sourceFolder;
+      task.to = targetFolder;
+      task.fromName = entry;
+      task.toName = name;
+    }
+    workers.add(std::move(task));
   }
   if (out.stopped) workers.dropQueued();
   if (!workers.drain(cb.keepGoing)) out.stopped = true;

@@ -96,9 +96,10 @@ CopyMoveOutcome runCopyMove(const CopyMoveJob &job, const CopyMoveCallbacks &cal
 CopyMoveOutcome runCopyMoveOfPaths(const CopyMoveJob &job, const QStringList &paths, const CopyMoveCallbacks &callbacks);
 
 // The name an existing target takes instead: "report.txt" gives
-// "report_[1].txt", then "report_[2].txt"; a path without any "." gives
-// "README[1]".  The first candidate of 1 to 256 that names nothing is
-// taken (the run's own rule: 256 tries, then the file is left).
+// "report_[1].txt", then "report_[2].txt"; a name without any "." gives
+// "README[1]" (a dot of its folder does not count).  The first candidate
+// of 1 to 256 that names nothing is taken (the run's own rule: 256 tries,
+// then the file is left).
 QString autoRenameCandidate(const QString &targetPath, int n);
 
 // The source and target of an entry: folder + "/" + name, without a

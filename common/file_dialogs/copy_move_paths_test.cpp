@@ -1,8 +1,10 @@
 // Copies of files from several folders: one run a folder, a folder that is
 // the target itself left and named, the count only of copies made.
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "common/file_dialogs/copy_move.h"
@@ -71,6 +73,58 @@ TEST_F(CopyMovePaths, TwoFilesOfOneNameFromTwoFoldersNeverOverwriteEachOther) {
   EXPECT_EQ(QFile(path("t/x_[1].txt")).size(), 6);
   // Each file by its place among the paths; the target's own is not reached.
   EXPECT_EQ(reached, QList<int>({0, 2}));
+}
+
+// Files of folder after folder, many of each, so that copies of one
+// folder are still under way when the run has gone on to the next; old
+// targets are replaced whole and keep nothing of what they held.
+TEST_F(CopyMovePaths, FilesOfFolderAfterFolderAreCopiedWholeOverOldTargetsWithTheirTimes) {
+  const QDateTime old(QDate(2019, 3, 4), QTime(5, 6, 0));
+  QStringList paths;
+  for (const char *folder : {"a", "b", "c"})
+    for (int i = 0; i < 40; ++i) {
+      const QString name = QStringLiteral("%1/%2%3.txt").arg(QLatin1String(folder)).arg(QLatin1String(folder)).arg(i);
+      paths << writeFile(name, QByteArray(1000 + i * 97, folder[0]));
+      QFile f(paths.last());
+      ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+      ASSERT_TRUE(f.setFileTime(old.addSecs(i * 60), QFileDevice::FileModificationTime));
+    }
+  // Old targets, longer and shorter than their new copies.
+  writeFile("t/a3.txt", QByteArray(90000, 'o'));
+  writeFile("t/b7.txt", "old");
+  CopyMoveJob job;
+  job.targetFolder = path("t");
+  job.totalSpace = job.freeSpace = qint64(1) << 40;
+  CopyMoveCallbacks cb;
+  cb.ask = [](const QString &, QString &) { return OverwriteChoice::YesToAll; };
+  const CopyMoveOutcome o = runCopyMoveOfPaths(job, paths, cb);
+  EXPECT_EQ(o.written, 120);
+  EXPECT_TRUE(o.notWritten.isEmpty()) << o.notWritten.join(QLatin1Char('\n')).toStdString();
+  for (const QString &p : paths) {
+    const QString copy = path("t/") + QFileInfo(p).fileName();
+    QFile a(p), b(copy);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << copy.toStdString();
+    EXPECT_EQ(a.readAll(), b.readAll()) << copy.toStdString();
+    EXPECT_EQ(QFileInfo(copy).lastModified(), QFileInfo(p).lastModified()) << copy.toStdString();
+  }
+  EXPECT_EQ(QDir(path("t")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(), 120);
+}
+
+// A target folder that cannot be opened (it would lie below a file, which
+// no one can make) writes nothing and names every file it left.
+TEST_F(CopyMovePaths, ATargetFolderBelowAFileWritesNothingAndNamesEachFile) {
+  const QString blocker = writeFile("plain", "a file");
+  CopyMoveJob job;
+  job.targetFolder = blocker + QStringLiteral("/below");
+  job.totalSpace = job.freeSpace = qint64(1) << 40;
+  const CopyMoveOutcome o = runCopyMoveOfPaths(job, {writeFile("a/x.txt", "x"), writeFile("b/y.txt", "y")}, {});
+  EXPECT_EQ(o.written, 0);
+  ASSERT_EQ(o.notWritten.size(), 2);
+  EXPECT_TRUE(o.notWritten[0].startsWith("x.txt: ")) << o.notWritten[0].toStdString();
+  EXPECT_TRUE(o.notWritten[1].startsWith("y.txt: ")) << o.notWritten[1].toStdString();
+  QFile f(blocker);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), "a file");
 }
 
 }  // namespace

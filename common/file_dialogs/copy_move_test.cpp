@@ -346,6 +346,10 @@ TEST(CopyMoveRules, AutoRenameCandidatesPutTheNumberBeforeTheLastDot) {
       {"/d/a.tar.gz", 12, "/d/a.tar_[12].gz"},
       {"/d/README", 1, "/d/README[1]"},
       {"/d/.profile", 3, "/d/_[3].profile"},
+      // A dot of the folder is no ending of the name: the candidate stays
+      // in the target folder.
+      {"/d/v1.2/README", 1, "/d/v1.2/README[1]"},
+      {"/d.old/a.b/notes", 4, "/d.old/a.b/notes[4]"},
   };
   for (const auto &c : cases)
     EXPECT_EQ(autoRenameCandidate(QString::fromLatin1(c.target), c.n), QString::fromLatin1(c.candidate)) << c.target;
