@@ -544,7 +544,13 @@ void frmGetFileFromTree::ListFolder(const QString &folder) {
   const QStringList names = listMatchingFiles(currentFolder_, txtSearchSpec->currentText());
   QList<QTreeWidgetItem *> items;
   items.reserve(names.size());
-  for (const QString &name : names) items.push_back(new QTreeWidgetItem({name}));
+  // An item a name, its text set straight: a list of texts made and freed
+  // per item cost as much as the item.
+  for (const QString &name : names) {
+    auto *item = new QTreeWidgetItem;
+    item->setText(0, name);
+    items.push_back(item);
+  }
   ListView1->addTopLevelItems(items);
   lblFileCount->setText(formatNumber(double(items.size()), QStringLiteral("###,###,###")));
   // The plain list starts at its first entry and the name box follows it.
