@@ -748,9 +748,7 @@ TEST_F(HunterListsTest, TheCloneAndThePickerOpenAFileWithTheProgramForItsType) {
   ASSERT_TRUE(c);
   frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
     p.SetTreePath(root + "/A");
-    const QList<QTreeWidgetItem *> pictures = p.ListView1->findItems("pic.png", Qt::MatchExactly);
-    ASSERT_EQ(pictures.size(), 1);
-    p.ListView1->setCurrentItem(pictures[0]);
+    ASSERT_TRUE(p.selectName("pic.png"));
     QTest::keyClick(p.ListView1, Qt::Key_Space);
     p.cmdCancel->click();
   });
@@ -776,9 +774,7 @@ TEST_F(HunterListsTest, AddProgramAndBrowseChooseInTheProgramsPicker) {
     titles << p.windowTitle();
     reread = reread || p.cmdReread != nullptr;
     p.SetTreePath(path("bin"));
-    const QList<QTreeWidgetItem *> found = p.ListView1->findItems("other", Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1);
-    p.ListView1->setCurrentItem(found[0]);
+    ASSERT_TRUE(p.selectName("other"));
     QTest::keyClick(p.ListView1, Qt::Key_Return);  // Enter in the files accepts
   });
   QStringList programs;

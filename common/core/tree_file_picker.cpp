@@ -1,5 +1,6 @@
 #include "common/core/tree_file_picker.h"
 
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStyle>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -65,6 +67,34 @@ QString pickerFolderOf(const QString &path) {
 }
 
 }  // namespace
+
+// The plain list's names, as the folder walk handed them over: one string
+// a name and no item, so listing and leaving a folder of many thousand
+// files costs little more than finding the names.
+class PickerNames : public QAbstractListModel {
+ public:
+  using QAbstractListModel::QAbstractListModel;
+  const QStringList &names() const { return names_; }
+  void setNames(QStringList names) {
+    beginResetModel();
+    names_ = std::move(names);
+    endResetModel();
+  }
+  int rowCount(const QModelIndex &parent = QModelIndex()) const override {
+    return parent.isValid() ? 0 : int(names_.size());
+  }
+  QVariant data(const QModelIndex &index, int role) const override {
+    if (!index.isValid() || index.row() >= names_.size()) return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole) return names_.at(index.row());
+    return {};
+  }
+  Qt::ItemFlags flags(const QModelIndex &index) const override {
+    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren : Qt::NoItemFlags;
+  }
+
+ private:
+  QStringList names_;
+};
 
 QString joinFolder(const QString &folder, const QString &name) {
   if (folder.isEmpty()) return name;
@@ -239,16 +269,24 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
   auto *rightBox = new QVBoxLayout(right);
   rightBox->setContentsMargins(0, 0, 0, 0);
   txtFullPath = objectNamed(new QLineEdit(right), "txtFullPath");
-  ListView1 = objectNamed(new QTreeWidget(right), "ListView1");
+  if (options_.detailedList || options_.directoryLister) {
+    ListItems = objectNamed(new QTreeWidget(right), "ListView1");
+    ListView1 = ListItems;
+  } else {
+    ListView1 = objectNamed(new QTreeView(right), "ListView1");
+    names_ = new PickerNames(ListView1);
+    ListView1->setModel(names_);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  }
   ListView1->setRootIsDecorated(false);
   ListView1->setUniformRowHeights(true);
   ListView1->setAllColumnsShowFocus(true);
   if (options_.detailedList) {
-    ListView1->setColumnCount(3);
-    ListView1->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Size"), QStringLiteral("mm/dd/yyyy")});
+    ListItems->setColumnCount(3);
+    ListItems->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Size"), QStringLiteral("mm/dd/yyyy")});
     ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
   } else {
-    ListView1->setColumnCount(1);
+    if (ListItems) ListItems->setColumnCount(1);
     ListView1->setHeaderHidden(true);
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
   }
@@ -298,9 +336,13 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
     w->installEventFilter(this);
   ListView1->viewport()->installEventFilter(this);
 
-  connect(ListView1, &QTreeWidget::itemClicked, this, [this] { File1_Click(); });
-  connect(ListView1, &QTreeWidget::currentItemChanged, this, [this] { File1_Click(); });
-  connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] {
+  connect(ListView1, &QAbstractItemView::clicked, this, [this] { File1_Click(); });
+  // A change of the current entry while the list's signals are blocked
+  // (a listing placing its first entry) leaves the name box as it is.
+  connect(ListView1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+    if (!ListView1->signalsBlocked()) File1_Click();
+  });
+  connect(ListView1, &QAbstractItemView::doubleClicked, this, [this] {
     File1_Click();
     // The lister's double click only names the file when saving.
     if (options_.directoryLister && saveMode_) return;
@@ -485,24 +527,48 @@ QString pickOneFile(QWidget *owner, const TreePickerOptions &options, const QStr
 }
 
 QStringList frmGetFileFromTree::listedNames() const {
+  if (names_) return names_->names();
   QStringList out;
-  for (int i = 0; i < ListView1->topLevelItemCount(); ++i) out << ListView1->topLevelItem(i)->text(0);
+  for (int i = 0; i < ListItems->topLevelItemCount(); ++i) out << ListItems->topLevelItem(i)->text(0);
   return out;
 }
 
+int frmGetFileFromTree::listedCount() const { return ListView1->model()->rowCount(); }
+
+QString frmGetFileFromTree::listedName(int row) const {
+  return ListView1->model()->index(row, 0).data().toString();
+}
+
 bool frmGetFileFromTree::selectName(const QString &name) {
-  const QList<QTreeWidgetItem *> found = ListView1->findItems(name, Qt::MatchExactly, 0);
+  if (names_) {
+    const int row = int(names_->names().indexOf(name));
+    if (row < 0) return false;
+    selectRow(row);
+    return true;
+  }
+  const QList<QTreeWidgetItem *> found = ListItems->findItems(name, Qt::MatchExactly, 0);
   if (found.isEmpty()) return false;
-  ListView1->setCurrentItem(found.first());
+  ListItems->setCurrentItem(found.first());
   return true;
 }
 
 void frmGetFileFromTree::selectRow(int row) {
-  if (QTreeWidgetItem *item = ListView1->topLevelItem(row)) ListView1->setCurrentItem(item);
+  if (row < 0 || row >= listedCount()) return;
+  if (ListItems) {
+    ListItems->setCurrentItem(ListItems->topLevelItem(row));
+    return;
+  }
+  ListView1->setCurrentIndex(names_->index(row));
+}
+
+int frmGetFileFromTree::currentRow() const {
+  const QModelIndex current = ListView1->currentIndex();
+  return current.isValid() ? current.row() : -1;
 }
 
 QString frmGetFileFromTree::currentName() const {
-  return ListView1->currentItem() ? ListView1->currentItem()->text(0) : QString();
+  const int row = currentRow();
+  return row < 0 ? QString() : listedName(row);
 }
 
 void frmGetFileFromTree::SetTreePath(const QString &folder) {
@@ -540,22 +606,17 @@ void frmGetFileFromTree::ListFolder(const QString &folder) {
     return;
   }
   if (!folder.isEmpty()) currentFolder_ = folder;
-  ListView1->clear();
-  const QStringList names = listMatchingFiles(currentFolder_, txtSearchSpec->currentText());
-  QList<QTreeWidgetItem *> items;
-  items.reserve(names.size());
-  for (const QString &name : names) items.push_back(new QTreeWidgetItem({name}));
-  ListView1->addTopLevelItems(items);
-  lblFileCount->setText(formatNumber(double(items.size()), QStringLiteral("###,###,###")));
+  names_->setNames(listMatchingFiles(currentFolder_, txtSearchSpec->currentText()));
+  lblFileCount->setText(formatNumber(double(listedCount()), QStringLiteral("###,###,###")));
   // The plain list starts at its first entry and the name box follows it.
-  if (!items.isEmpty()) ListView1->setCurrentItem(items.first());
+  selectRow(0);
   File1_Click();
 }
 
 void frmGetFileFromTree::File1_Click() {
   txtFullPath->setText(currentFolder_);
-  if (ListView1->currentItem()) {
-    txtFileName->setText(withPdfEnding(ListView1->currentItem()->text(0)));
+  if (currentRow() >= 0) {
+    txtFileName->setText(withPdfEnding(currentName()));
   } else if (!options_.detailedList) {
     txtFileName->clear();
   }
@@ -567,7 +628,7 @@ QString frmGetFileFromTree::withPdfEnding(const QString &name) const {
 }
 
 QString frmGetFileFromTree::selectedPath() const {
-  return ListView1->currentItem() ? joinFolder(currentFolder_, ListView1->currentItem()->text(0)) : QString();
+  return currentRow() >= 0 ? joinFolder(currentFolder_, currentName()) : QString();
 }
 
 void frmGetFileFromTree::Accept() {
@@ -594,11 +655,11 @@ void frmGetFileFromTree::Accept() {
   if (!overwriteAgreed(path)) return;
   QStringList chosen;
   if (!saveMode_) {
-    const QList<QTreeWidgetItem *> selected = ListView1->selectedItems();
+    const QList<QTreeWidgetItem *> selected = ListItems ? ListItems->selectedItems() : QList<QTreeWidgetItem *>();
     if (selected.size() >= 2) {
       // In list order, whatever order they were picked in.
-      for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *item = ListView1->topLevelItem(i);
+      for (int i = 0; i < ListItems->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = ListItems->topLevelItem(i);
         if (item->isSelected()) chosen << joinFolder(currentFolder_, item->text(0));
       }
     }
@@ -722,7 +783,7 @@ void frmGetFileFromTree::FileInfo() {
 }
 
 void frmGetFileFromTree::RenameFile() {
-  if (ListView1->topLevelItemCount() == 0 || !ListView1->currentItem()) return;
+  if (currentRow() < 0) return;
   Host &h = Host::current();
   h.setValue(QStringLiteral("RenameFolder"), txtFullPath->text());
   h.setValue(QStringLiteral("RenameOldName"), currentName());
@@ -760,7 +821,7 @@ void frmGetFileFromTree::CycleFocus() {
   switch (cycleState_) {
     case 0:
       ListView1->setFocus();
-      if (!ListView1->currentItem()) selectRow(0);
+      if (currentRow() < 0) selectRow(0);
       cycleState_ = 1;
       break;
     case 1:
@@ -787,7 +848,7 @@ void frmGetFileFromTree::FindInPickerList() {
   if (!text || text->isEmpty()) return;
   h.setValue(QStringLiteral("ListSearchText"), *text);
   const QStringList entries = listedNames();
-  int start = ListView1->indexOfTopLevelItem(ListView1->currentItem()) + 1;
+  int start = currentRow() + 1;
   for (;;) {
     const int found = findInList(entries, *text, start);
     if (found >= 0) {

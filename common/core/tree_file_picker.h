@@ -69,6 +69,7 @@ class QProgressBar;
 class QPushButton;
 class QShowEvent;
 class QSplitter;
+class QTreeView;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
@@ -76,6 +77,7 @@ class QWidget;
 namespace vh {
 
 class FolderTree;
+class PickerNames;
 
 // A folder and a name joined with exactly one "/" (a root keeps its own).
 QString joinFolder(const QString &folder, const QString &name);
@@ -289,7 +291,12 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
   FolderTree *TreeView1;
   QSplitter *imgSplitV;
   QLineEdit *txtFullPath, *txtFileName;
-  QTreeWidget *ListView1;
+  // The file list.  The report (name, size and date) and the lister's
+  // list are a tree widget of items, ListItems; the plain list of names is
+  // a view over the names alone (ListItems null), as a folder of many
+  // thousand files needs no item a name.
+  QTreeView *ListView1;
+  QTreeWidget *ListItems = nullptr;
   // The folders that "&Todays folders" with the folder shown gathered
   // while the window is open, in the order added, each once; handed to
   // today's folders at every opening.
@@ -304,6 +311,9 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
   bool selectName(const QString &name);
   void selectRow(int row);
   QString currentName() const;
+  // The current entry's row, -1 for none; how many entries are listed.
+  int currentRow() const;
+  int listedCount() const;
 
   // Shows the folder in the tree and lists its files.
   void SetTreePath(const QString &folder);
@@ -422,7 +432,9 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
   QString savedUnder(const QString &path) const;
   QString selectedPath() const;
   QString withPdfEnding(const QString &name) const;
+  QString listedName(int row) const;
   TreePickerOptions options_;
+  PickerNames *names_ = nullptr;  // the plain list's names
   QString currentFolder_;
   QString folderToShow_;
   QString requestedPattern_;

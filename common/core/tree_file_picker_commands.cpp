@@ -143,7 +143,7 @@ void frmGetFileFromTree::iconListFolder(const QString &folder) {
   // listed last.
   const QFileInfo info(currentFolder_);
   if (info.isDir() && info.isReadable()) QDir::setCurrent(currentFolder_);
-  ListView1->clear();
+  ListItems->clear();
   ListingRequest request;
   request.folder = currentFolder_;
   request.pattern = txtSearchSpec->currentText();
@@ -153,12 +153,12 @@ void frmGetFileFromTree::iconListFolder(const QString &folder) {
   rows_ = std::move(result.rows);
   fillListerRows();
   lblFileCount->setText(formatNumber(double(rows_.size()), QStringLiteral("###,###,###")));
-  if (ListView1->topLevelItemCount() > 0) {
+  if (ListItems->topLevelItemCount() > 0) {
     // The first file is the current one; the name box keeps what it holds
     // until the user picks a file.
     const QSignalBlocker quiet(ListView1);
-    ListView1->setCurrentItem(ListView1->topLevelItem(0));
-    ListView1->topLevelItem(0)->setSelected(true);
+    ListItems->setCurrentItem(ListItems->topLevelItem(0));
+    ListItems->topLevelItem(0)->setSelected(true);
   }
   // A name the code page cannot hold: the Unicode names are shown, where
   // the program carries that window, once a folder while the picker is
@@ -177,8 +177,14 @@ void frmGetFileFromTree::iconListFolder(const QString &folder) {
 
 QStringList frmGetFileFromTree::markedNames() const {
   QStringList names;
-  for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
-    if (ListView1->topLevelItem(i)->isSelected()) names << ListView1->topLevelItem(i)->text(0);
+  if (!ListItems) {
+    // The plain list's one selection mark is its current name's.
+    if (currentRow() >= 0 && ListView1->selectionModel()->isRowSelected(currentRow(), QModelIndex()))
+      names << currentName();
+    return names;
+  }
+  for (int i = 0; i < ListItems->topLevelItemCount(); ++i)
+    if (ListItems->topLevelItem(i)->isSelected()) names << ListItems->topLevelItem(i)->text(0);
   return names;
 }
 
@@ -234,7 +240,7 @@ void frmGetFileFromTree::DeleteFile() {
     ListView1->setFocus();
     return;
   }
-  const int row = ListView1->indexOfTopLevelItem(ListView1->currentItem());
+  const int row = currentRow();
   for (const QString &name : marked) {
     const QString path = joinFolder(currentFolder_, name);
     // A name that has gone meanwhile is passed over; a failed move is
@@ -243,7 +249,7 @@ void frmGetFileFromTree::DeleteFile() {
   }
   ListView1->clearSelection();
   RefreshFileList();
-  if (ListView1->topLevelItemCount()) selectRow(std::clamp(row, 0, ListView1->topLevelItemCount() - 1));
+  if (listedCount()) selectRow(std::clamp(row, 0, listedCount() - 1));
   ListView1->setFocus();
 }
 
@@ -252,11 +258,11 @@ void frmGetFileFromTree::deleteCurrentFile() {
   if (path.isEmpty()) return;
   if (msgBox(QStringLiteral("Delete this file ?\r\n\r\n") + path, mb::YesNo | mb::Question | mb::DefaultButton2,
              QString(), this) == mb::Yes) {
-    const int row = ListView1->indexOfTopLevelItem(ListView1->currentItem());
+    const int row = currentRow();
     // A failed move is reported; nothing is deleted for good instead.
     DeleteToRecycleBin(path, 0, -1);
     ListFolder(currentFolder_);
-    if (ListView1->topLevelItemCount()) selectRow(std::min(row, ListView1->topLevelItemCount() - 1));
+    if (listedCount()) selectRow(std::min(row, listedCount() - 1));
   }
   ListView1->setFocus();
 }

@@ -62,7 +62,7 @@ class IconListPickerTest : public test::ProgramFolderTest {
   QAction *menuItem(const char *name) { return picker->menuBar->findChild<QAction *>(QLatin1String(name)); }
   void mark(const QStringList &names) {
     picker->ListView1->clearSelection();
-    for (const QString &n : names) picker->ListView1->findItems(n, Qt::MatchExactly).first()->setSelected(true);
+    for (const QString &n : names) picker->ListItems->findItems(n, Qt::MatchExactly).first()->setSelected(true);
   }
   std::unique_ptr<test::ScopedRecordingHost> settings;
   std::unique_ptr<frmGetFileFromTree> picker;
@@ -128,10 +128,10 @@ TEST_F(IconListPickerTest, TheIconListCarriesItsMenusAndThirteenButtons) {
   EXPECT_LE(w.minimumSize().width(), 1280);
   EXPECT_LE(w.minimumSize().height(), 720);
   // The first file is current after a listing; the count stands beside.
-  ASSERT_NE(w.ListView1->currentItem(), nullptr);
-  EXPECT_EQ(w.ListView1->indexOfTopLevelItem(w.ListView1->currentItem()), 0);
+  ASSERT_NE(w.ListItems->currentItem(), nullptr);
+  EXPECT_EQ(w.ListItems->indexOfTopLevelItem(w.ListItems->currentItem()), 0);
   EXPECT_EQ(w.lblFileCount->text(), "4");
-  EXPECT_FALSE(w.ListView1->topLevelItem(0)->icon(0).isNull());
+  EXPECT_FALSE(w.ListItems->topLevelItem(0)->icon(0).isNull());
 }
 
 TEST_F(IconListPickerTest, DeleteAsksForTheMarkedFilesAndMovesThemToTheTrash) {

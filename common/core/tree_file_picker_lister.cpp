@@ -330,7 +330,7 @@ void frmGetFileFromTree::listerListFolder(const QString &folder) {
   listing_ = true;
   stopRequested_ = false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  ListView1->clear();
+  ListItems->clear();
   rows_.clear();
   bool yielding = false;
   ListingRequest request;
@@ -345,7 +345,7 @@ void frmGetFileFromTree::listerListFolder(const QString &folder) {
       ProgressBar1->show();
       cmdEscape->show();
       cmdEscape->setFocus();
-      ListView1->hide();
+      ListItems->hide();
     }
     // Stop and the progress get their turn every few names: often enough
     // for Stop to answer at once, seldom enough not to slow the listing.
@@ -357,7 +357,7 @@ void frmGetFileFromTree::listerListFolder(const QString &folder) {
   });
   rows_ = std::move(result.rows);
   fillListerRows();
-  ListView1->show();
+  ListItems->show();
   QApplication::restoreOverrideCursor();
   listing_ = false;
   if (pendingClose_ >= 0) {
@@ -367,7 +367,7 @@ void frmGetFileFromTree::listerListFolder(const QString &folder) {
     done(r);
     return;
   }
-  ListView1->setFocus();
+  ListItems->setFocus();
   if (result.unreadable && unreadableSaid_ != currentFolder_) {
     // Said once for the folder; it is listed empty.
     unreadableSaid_ = currentFolder_;
@@ -378,12 +378,12 @@ void frmGetFileFromTree::listerListFolder(const QString &folder) {
     msgBox(listingStoppedText(int(rows_.size()), result.entryCount), mb::OkOnly | mb::Exclamation, QString(), this);
   else if (yielding)
     ProgressBar1->setValue(ProgressBar1->maximum());
-  if (ListView1->topLevelItemCount() > 0) {
+  if (ListItems->topLevelItemCount() > 0) {
     // Selected, not taken: the name line keeps what it holds until the
     // user picks an entry.
     const QSignalBlocker quiet(ListView1);
-    ListView1->setCurrentItem(ListView1->topLevelItem(0));
-    ListView1->topLevelItem(0)->setSelected(true);
+    ListItems->setCurrentItem(ListItems->topLevelItem(0));
+    ListItems->topLevelItem(0)->setSelected(true);
   }
   ProgressBar1->hide();
   cmdEscape->hide();
@@ -404,35 +404,35 @@ void frmGetFileFromTree::fillListerRows() {
   items.reserve(rows_.size());
   for (const FileRow &row : std::as_const(rows_))
     items.push_back(new ListerItem(row, currentFolder_, individualIcons_, options_.zeroSizeShown));
-  ListView1->addTopLevelItems(items);
-  ListView1->header()->setSortIndicatorShown(true);
-  ListView1->header()->setSortIndicator(sortColumn(), sortDescending() ? Qt::DescendingOrder : Qt::AscendingOrder);
+  ListItems->addTopLevelItems(items);
+  ListItems->header()->setSortIndicatorShown(true);
+  ListItems->header()->setSortIndicator(sortColumn(), sortDescending() ? Qt::DescendingOrder : Qt::AscendingOrder);
   setListerColumnWidths();
 }
 
 void frmGetFileFromTree::setListerColumnWidths() {
   // Name 27/48 of the list, size a tenth, date a fifth.
-  const int w = ListView1->viewport()->width();
-  ListView1->setColumnWidth(0, w / 48 * 27);
+  const int w = ListItems->viewport()->width();
+  ListItems->setColumnWidth(0, w / 48 * 27);
   // The size column holds at least a size of a gigabyte and more.
-  ListView1->setColumnWidth(1, std::max(w / 10, ListView1->fontMetrics().horizontalAdvance(QStringLiteral("0,000,000,000 "))));
-  ListView1->setColumnWidth(2, w / 5);
+  ListItems->setColumnWidth(1, std::max(w / 10, ListItems->fontMetrics().horizontalAdvance(QStringLiteral("0,000,000,000 "))));
+  ListItems->setColumnWidth(2, w / 5);
 }
 
 void frmGetFileFromTree::SortByColumn(int column) {
-  if (listing_ || ListView1->topLevelItemCount() < 2) return;
+  if (listing_ || !ListItems || ListItems->topLevelItemCount() < 2) return;
   Host &h = Host::current();
   h.keepValue(iconList() ? kFileListSortColumn : kListSortColumn, std::clamp(column, 0, 2));
   h.keepValue(iconList() ? kFileListSortDescending : kListSortDescending, !sortDescending());
   QSet<QString> selected;
-  for (QTreeWidgetItem *item : ListView1->selectedItems()) selected.insert(item->text(0));
+  for (QTreeWidgetItem *item : ListItems->selectedItems()) selected.insert(item->text(0));
   const QString current = currentName();
-  ListView1->clear();
+  ListItems->clear();
   fillListerRows();
   const QSignalBlocker quiet(ListView1);
-  for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
-    QTreeWidgetItem *item = ListView1->topLevelItem(i);
-    if (item->text(0) == current) ListView1->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
+  for (int i = 0; i < ListItems->topLevelItemCount(); ++i) {
+    QTreeWidgetItem *item = ListItems->topLevelItem(i);
+    if (item->text(0) == current) ListItems->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
     item->setSelected(selected.contains(item->text(0)));
   }
 }
@@ -515,8 +515,8 @@ void frmGetFileFromTree::listerProceed() {
   QStringList chosen;
   if (!saveMode_) {
     if (QFileInfo(folder).isDir()) QDir::setCurrent(folder);
-    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
-      QTreeWidgetItem *item = ListView1->topLevelItem(i);
+    for (int i = 0; i < ListItems->topLevelItemCount(); ++i) {
+      QTreeWidgetItem *item = ListItems->topLevelItem(i);
       if (!item->isSelected() || item->text(0).trimmed().isEmpty()) continue;
       const QString file = joinFolder(folder, item->text(0));
       if (options_.foreignFilesToTheirProgram && isNonTextFile(file)) {
@@ -550,7 +550,8 @@ void frmGetFileFromTree::listerProceed() {
 // --- Window commands ---
 
 void frmGetFileFromTree::SelectAllFiles() {
-  for (int i = 0; i < ListView1->topLevelItemCount(); ++i) ListView1->topLevelItem(i)->setSelected(true);
+  if (!ListItems) return;  // the plain list holds one selected name at most
+  for (int i = 0; i < ListItems->topLevelItemCount(); ++i) ListItems->topLevelItem(i)->setSelected(true);
 }
 
 void frmGetFileFromTree::CentreOnScreen() {
@@ -594,7 +595,7 @@ void frmGetFileFromTree::DirectoryInfo() {
     if (row.size > 0) bytes += double(row.size);
   msgBox(directoryInfoText(currentFolder_, txtSearchSpec->currentText(), int(rows_.size()), bytes),
          mb::OkOnly | mb::Information, QString(), this);
-  ListView1->setFocus();
+  ListItems->setFocus();
 }
 
 void frmGetFileFromTree::EnterFileName() {
@@ -636,14 +637,14 @@ void frmGetFileFromTree::ShowClock() { Host::current().showClock(); }
 void frmGetFileFromTree::RunSmallExplorerHere() { Host::current().runSmallExplorer(currentFolder_); }
 
 void frmGetFileFromTree::FindInFileList() {
-  const int found = vh::FindInFileList(listedNames(), ListView1->indexOfTopLevelItem(ListView1->currentItem()), this);
+  const int found = vh::FindInFileList(listedNames(), currentRow(), this);
   if (found < 0) return;
   // The match is selected and shown in the visible list.
   ListView1->clearSelection();
-  QTreeWidgetItem *item = ListView1->topLevelItem(found);
-  ListView1->setCurrentItem(item);
-  item->setSelected(true);
-  ListView1->scrollToItem(item);
+  selectRow(found);
+  const QModelIndex match = ListView1->model()->index(found, 0);
+  ListView1->selectionModel()->select(match, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  ListView1->scrollTo(match);
   ListView1->setFocus();
   File1_Click();
 }
@@ -714,7 +715,7 @@ bool frmGetFileFromTree::listerKey(QObject *watched, QKeyEvent *event) {
     }
     if (k.key == 'X' && k.shift == ctrlAlt) {
       GoToTodaysFolder(true);
-      ListView1->setFocus();
+      ListItems->setFocus();
       return true;
     }
     if (k.key == vk::F2 && k.shift == 0) return RenameFolder(), true;

@@ -81,7 +81,7 @@ class ListerTest : public test::ProgramFolderTest {
   static QStringList listed(const frmGetFileFromTree &w) { return w.listedNames(); }
   static QStringList column(const frmGetFileFromTree &w, int c) {
     QStringList out;
-    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i) out << w.ListView1->topLevelItem(i)->text(c);
+    for (int i = 0; i < w.ListItems->topLevelItemCount(); ++i) out << w.ListItems->topLevelItem(i)->text(c);
     return out;
   }
   QStringList messageTexts() const {
@@ -102,7 +102,7 @@ TEST_F(ListerTest, OpenModeHandsBackThreeSelectedFilesInListOrder) {
     EXPECT_EQ(listed(w), (QStringList{"a.tbx", "b.tbx", "c.tbx", "d.tbx"}));
     // Picked out of order; handed back in the order of the list.
     w.ListView1->clearSelection();
-    for (int row : {3, 0, 2}) w.ListView1->topLevelItem(row)->setSelected(true);
+    for (int row : {3, 0, 2}) w.ListItems->topLevelItem(row)->setSelected(true);
     w.txtFileName->setText("b.tbx");
     w.findChild<QAction *>("mnuAccept")->trigger();
   };
@@ -338,10 +338,10 @@ TEST_F(ListerTest, RowsShowTheirSizeDateIconAndTipAsTheListAsks) {
       EXPECT_FALSE(qvariant_cast<QIcon>(m->data(m->index(r, 0), Qt::DecorationRole)).isNull());
       EXPECT_FALSE(m->data(m->index(r, 1), Qt::DecorationRole).isValid());
       EXPECT_EQ(m->data(m->index(r, 0), Qt::ToolTipRole).toString(), rows[r].tip ? "Unicode name" : "");
-      EXPECT_EQ(w.ListView1->topLevelItem(r)->text(2), date);  // asked twice, the same text
+      EXPECT_EQ(w.ListItems->topLevelItem(r)->text(2), date);  // asked twice, the same text
     }
     // A text put on a row itself is the one shown.
-    w.ListView1->topLevelItem(1)->setText(1, "x");
+    w.ListItems->topLevelItem(1)->setText(1, "x");
     EXPECT_EQ(m->data(m->index(1, 1)).toString(), "x");
     w.Cancel();
   };
@@ -370,13 +370,13 @@ TEST_F(ListerTest, SortingBySizeAndDateGoesByNumberAndTime) {
     EXPECT_EQ(column(w, 1), (QStringList{"1,073,741,825", "2,000", "10"}));
     const QDateTime when = QFileInfo(path("sizes/mid.txt")).lastModified();
     EXPECT_EQ(column(w, 2)[1], formatDateTime(when, "mm/dd/yyyy  hh:mm"));
-    w.ListView1->topLevelItem(1)->setSelected(true);
+    w.ListItems->topLevelItem(1)->setSelected(true);
     // Each click on a heading turns the order round.
     Q_EMIT w.ListView1->header()->sectionClicked(1);
     EXPECT_EQ(listed(w), (QStringList{"huge.bin", "mid.txt", "small.txt"}));
     Q_EMIT w.ListView1->header()->sectionClicked(1);
     EXPECT_EQ(listed(w), (QStringList{"small.txt", "mid.txt", "huge.bin"}));
-    EXPECT_TRUE(w.ListView1->topLevelItem(1)->isSelected());  // mid.txt kept its selection
+    EXPECT_TRUE(w.ListItems->topLevelItem(1)->isSelected());  // mid.txt kept its selection
     Q_EMIT w.ListView1->header()->sectionClicked(2);
     EXPECT_EQ(listed(w), (QStringList{"small.txt", "huge.bin", "mid.txt"}));  // the order turned: newest first
     EXPECT_EQ(w.sortColumn(), 2);
@@ -445,7 +445,7 @@ TEST_F(ListerTest, AFileOfAnotherProgramGoesToItsProgram) {
     w.ListView1->clearSelection();
     for (const QString &name : {QString("a.tbx"), QString("report.pdf")}) {
       w.selectName(name);
-      w.ListView1->currentItem()->setSelected(true);
+      w.ListItems->currentItem()->setSelected(true);
     }
     w.cmdOk->click();
   };
@@ -473,7 +473,7 @@ TEST_F(ListerTest, FindFileInListSelectsTheMatchInTheVisibleList) {
     w.selectRow(0);
     QTest::keyClick(w.ListView1, Qt::Key_S, Qt::AltModifier);
     EXPECT_EQ(w.currentName(), "b.tbx");  // from the entry after the selected one
-    EXPECT_EQ(w.ListView1->selectedItems().size(), 1);
+    EXPECT_EQ(w.ListItems->selectedItems().size(), 1);
     EXPECT_EQ(w.txtFileName->text(), "b.tbx");
     QTest::keyClick(w.ListView1, Qt::Key_S, Qt::AltModifier);
     EXPECT_EQ(w.currentName(), "c.tbx");

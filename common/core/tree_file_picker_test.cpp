@@ -50,7 +50,7 @@ class TreePickerTest : public test::ProgramFolderTest {
   }
   static QStringList listed(const frmGetFileFromTree &w) {
     QStringList names;
-    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i) names << w.ListView1->topLevelItem(i)->text(0);
+    for (int i = 0; i < w.ListItems->topLevelItemCount(); ++i) names << w.ListItems->topLevelItem(i)->text(0);
     return names;
   }
   std::unique_ptr<test::ScopedSettingsHost> settings;
@@ -66,8 +66,8 @@ TEST_F(TreePickerTest, OpenModeHandsBackEverySelectedFileInListOrder) {
     EXPECT_EQ(listed(w), (QStringList{"a.tbx", "b.tbx", "c.TBX"}));  // the pattern ignores case
     EXPECT_EQ(w.lblFileCount->text(), "3");
     EXPECT_TRUE(w.txtFileName->text().isEmpty() || w.txtFileName->text() == "a.tbx");
-    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(2), 0, QItemSelectionModel::Select);
-    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0), 0, QItemSelectionModel::Select);
+    w.ListItems->setCurrentItem(w.ListItems->topLevelItem(2), 0, QItemSelectionModel::Select);
+    w.ListItems->setCurrentItem(w.ListItems->topLevelItem(0), 0, QItemSelectionModel::Select);
     w.cmdOk->click();
   };
   frmGetFileFromTree::showModal();

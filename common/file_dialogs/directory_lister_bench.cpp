@@ -167,7 +167,7 @@ int main(int argc, char **argv) {
     stopper.stop();
     vh::setPromptInterceptor(nullptr);
     std::printf("lister: Stop answered in %.2f ms (%d rows read)\n", double(sinceStop.nsecsElapsed()) / 1e6,
-                plainLister.ListView1->topLevelItemCount());
+                plainLister.listedCount());
   }
 
   for (bool icons : {false, true}) {

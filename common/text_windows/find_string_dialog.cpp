@@ -19,6 +19,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/line_text_view.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/program_form.h"
@@ -57,6 +58,18 @@ FindTarget findTargetOfBox(Box *box) {
 
 FindTarget findTargetOf(QPlainTextEdit *box) { return findTargetOfBox(box); }
 FindTarget findTargetOf(QTextEdit *box) { return findTargetOfBox(box); }
+
+FindTarget findTargetOf(LineTextView *view) {
+  FindTarget t;
+  t.text = [view] { return view->controlText(); };
+  t.selStart = [view] { return view->selStart(); };
+  t.selLength = [view] { return view->selLength(); };
+  t.select = [view](int start, int length) {
+    view->setSelStart(start);
+    view->setSelLength(length);
+  };
+  return t;
+}
 
 FindTarget findTargetOf(TextControl *text, std::function<void(int)> scroll) {
   FindTarget t;

@@ -21,6 +21,7 @@ class QRadioButton;
 
 namespace vh {
 
+class LineTextView;
 class TextControl;
 
 // A text the dialog searches: its characters, its selection, and how a
@@ -33,6 +34,8 @@ struct FindTarget {
 };
 FindTarget findTargetOf(QPlainTextEdit *box);
 FindTarget findTargetOf(QTextEdit *box);
+// A long read-only text: positions as the view gives them (a line end two).
+FindTarget findTargetOf(LineTextView *view);
 // `scroll` puts a find in view the window's own way; none: the control's.
 FindTarget findTargetOf(TextControl *text, std::function<void(int position)> scroll = {});
 

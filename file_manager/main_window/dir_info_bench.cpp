@@ -6,18 +6,22 @@
 // report has no use for and leaves out the ending.  Every contestant
 // runs once per round, the rounds interleave them, and the ratio is the
 // median of the ratios within the rounds (common/testing/bench_rounds.h).
+// Ours is the whole report as the window builds it: the rows' texts read
+// from the list, the report's text, and the box taking it and drawing its
+// first screen (the box lays out only the lines it shows).
 // Goal: the report no slower than `ls -l`.
 // Usage: dir_info_bench [--rounds N]
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QPlainTextEdit>
+#include <QLayout>
 #include <QTemporaryDir>
 #include <cstdio>
 
 #include "common/core/directory_lister.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/platform/widgets/line_text_view.h"
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "file_manager/core/shelver_settings.h"
@@ -67,8 +71,12 @@ int main(int argc, char **argv) {
   const QString ls = QStringLiteral("ls -l");
   r.add(report, [&] {
     vh::shelver::frmDirectoryInfo w(window);
+    w.resize(900, 600);
     w.BuildReport();
-    if (w.RTFFileList->document()->isEmpty()) std::printf("empty report\n");
+    if (w.RTFFileList->text().isEmpty()) std::printf("empty report\n");
+    // The first screen as the window shows it.
+    w.layout()->activate();
+    (void)w.RTFFileList->grab();
   });
   // The report's parts apart: the rows' texts from the list, the text, the box.
   const QString rowsOnly = QStringLiteral("rows' texts through the model");
@@ -94,16 +102,8 @@ int main(int argc, char **argv) {
       vh::shelver::DirInfoFacts facts;
       boxText = vh::shelver::directoryInfoReport(rows, facts);
     }
-    QPlainTextEdit box;
-    box.setLineWrapMode(QPlainTextEdit::NoWrap);
-    box.setPlainText(boxText);
-  });
-  const QString boxNoUndo = QStringLiteral("report box without undo");
-  r.add(boxNoUndo, [&] {
-    QPlainTextEdit box;
-    box.setLineWrapMode(QPlainTextEdit::NoWrap);
-    box.setUndoRedoEnabled(false);
-    box.document()->setPlainText(boxText);
+    vh::LineTextView box;
+    box.setText(boxText);
   });
   const QString written = root.filePath(QStringLiteral("listing.txt"));
   r.add(ls, [&] { vh::bench::runProcess(QStringLiteral("ls"), {QStringLiteral("-l"), folder}, written); });

@@ -1,5 +1,6 @@
 #include "file_manager/main_window/dir_info_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
@@ -9,10 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QPlainTextDocumentLayout>
 #include <QStorageInfo>
-#include <QTextDocument>
 #include <QVBoxLayout>
 #include <QGroupBox>
 #include <QComboBox>
@@ -22,6 +20,7 @@
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/line_text_view.h"
 #include "common/text_windows/find_string_dialog.h"
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/core/shelver_settings.h"
@@ -109,16 +108,18 @@ frmDirectoryInfo::frmDirectoryInfo(frmFileManager &main) : QDialog(&main), main_
   bar->addAction(QStringLiteral("&Find string"), this, &frmDirectoryInfo::FindString);
   auto *frame = new QGroupBox(this);
   auto *inner = new QVBoxLayout(frame);
-  RTFFileList = new QPlainTextEdit(frame);
+  RTFFileList = new LineTextView(frame);
   RTFFileList->setObjectName(QStringLiteral("RTFFileList"));
-  RTFFileList->setReadOnly(true);
-  RTFFileList->setLineWrapMode(QPlainTextEdit::NoWrap);
-  // A report is never edited: keeping an undo copy of 100,000 lines would
-  // cost a quarter of the time it takes to show them.
-  RTFFileList->setUndoRedoEnabled(false);
   QFont mono(QStringLiteral("Monospace"));
   mono.setStyleHint(QFont::TypeWriter);
   RTFFileList->setFont(mono);
+  // The read-only box's own menu: copy and select all.
+  auto *copy = new QAction(QStringLiteral("&Copy"), RTFFileList);
+  connect(copy, &QAction::triggered, RTFFileList, &LineTextView::copy);
+  auto *all = new QAction(QStringLiteral("Select &All"), RTFFileList);
+  connect(all, &QAction::triggered, RTFFileList, &LineTextView::selectAll);
+  RTFFileList->addActions({copy, all});
+  RTFFileList->setContextMenuPolicy(Qt::ActionsContextMenu);
   RTFFileList->installEventFilter(this);
   inner->addWidget(RTFFileList);
   layout->addWidget(frame);
@@ -170,22 +171,9 @@ void frmDirectoryInfo::BuildReport() {
 }
 
 void frmDirectoryInfo::ShowReport(const QString &text) {
-  // The report is filled into a document of its own before the box sees it:
-  // without a layout and a view attached, its 200,000 lines go in without
-  // the box's notice of every line and without the box passing over the
-  // whole text again to set its format, which took most of the time.
-  QTextDocument *shown = RTFFileList->document();
-  // The box drops only documents it made itself.
-  const bool ours = shown->parent() == RTFFileList;
-  auto *report = new QTextDocument(RTFFileList);
-  report->setUndoRedoEnabled(false);
-  report->setDefaultFont(shown->defaultFont());
-  report->setDocumentMargin(shown->documentMargin());
-  report->setPlainText(text);
-  report->setModified(false);
-  report->setDocumentLayout(new QPlainTextDocumentLayout(report));
-  RTFFileList->setDocument(report);
-  if (ours) delete shown;
+  // The box keeps the text and a start a line, and lays out only the lines
+  // it shows: a document of 200,000 lines took most of the window's time.
+  RTFFileList->setText(text);
 }
 
 void frmDirectoryInfo::FindString() { frmFindString::showFor(findTargetOf(RTFFileList), this); }

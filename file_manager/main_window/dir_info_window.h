@@ -2,7 +2,9 @@
 // frmDirectoryInfo "Information on current directory" (Ctrl+Shift+I): a
 // plain-text report on the listed folder, its counts and sizes, the
 // drive's space, and one aligned line per file, first the selected files
-// and then all of them.
+// and then all of them.  The report box lays out only the lines it shows
+// (a folder of 100,000 files gives a report of 200,000 lines); it selects,
+// copies (Ctrl+C, its context menu) and finds (Ctrl+F, "&Find string").
 
 #include <QDateTime>
 #include <QDialog>
@@ -11,7 +13,9 @@
 
 #include "common/platform/system/modal_driver.h"
 
-class QPlainTextEdit;
+namespace vh {
+class LineTextView;
+}
 
 namespace vh::shelver {
 
@@ -38,7 +42,7 @@ class frmDirectoryInfo : public QDialog, public ModalDriver<frmDirectoryInfo> {
   void BuildReport();
   void FindString();
 
-  QPlainTextEdit *RTFFileList = nullptr;
+  LineTextView *RTFFileList = nullptr;
 
  protected:
   void done(int result) override;

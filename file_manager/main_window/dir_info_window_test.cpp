@@ -1,8 +1,12 @@
 #include "file_manager/main_window/dir_info_window.h"
 
-#include <QPlainTextEdit>
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
 #include <QTest>
 #include <QTextDocument>
+
+#include "common/platform/widgets/line_text_view.h"
 
 #include "common/text_windows/find_string_dialog.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
@@ -54,7 +58,7 @@ TEST_F(DirInfoTest, CtrlShiftIInTheListReportsTheListedFolderAndCtrlFFindsInIt) 
   frmDirectoryInfo::setRunner([&](frmDirectoryInfo &w) {
     ++shown;
     EXPECT_EQ(w.windowTitle(), "Information on current directory");
-    const QStringList lines = reportLines(w.RTFFileList->toPlainText().replace("\n", "\r\n"));
+    const QStringList lines = reportLines(w.RTFFileList->text());
     EXPECT_EQ(lines.value(1), " Current folder: " + window->txtFullPath->text());
     EXPECT_EQ(lines.value(3), " No. of files:   6");
     EXPECT_EQ(lines.value(4), " Files selected: 2");
@@ -84,19 +88,80 @@ TEST_F(DirInfoTest, TheBoxShowsTheReportInItsOwnFontAndABuildAgainReplacesIt) {
   window->selectNames({"Jan1.txt"});
   frmDirectoryInfo w(*window);
   const QFont font = w.RTFFileList->font();
+  EXPECT_EQ(font.styleHint(), QFont::TypeWriter);
   for (int build = 0; build < 2; ++build) {
     w.BuildReport();
-    const QStringList lines = reportLines(w.RTFFileList->toPlainText().replace("\n", "\r\n"));
+    const QStringList lines = reportLines(w.RTFFileList->text());
     EXPECT_EQ(lines.value(3), " No. of files:   6");
     EXPECT_EQ(lines.value(4), " Files selected: 1");
     EXPECT_EQ(lines.count(" Files in folder:"), 1);
-    EXPECT_EQ(w.RTFFileList->document()->defaultFont().family(), font.family());
-    EXPECT_FALSE(w.RTFFileList->document()->isModified());
-    EXPECT_FALSE(w.RTFFileList->document()->isUndoAvailable());
-    EXPECT_EQ(w.RTFFileList->textCursor().position(), 0);
-    EXPECT_TRUE(w.RTFFileList->isReadOnly());
+    EXPECT_EQ(w.RTFFileList->lineCount(), lines.size());
+    EXPECT_EQ(w.RTFFileList->font().family(), font.family());
+    EXPECT_EQ(w.RTFFileList->selStart(), 0);
+    EXPECT_EQ(w.RTFFileList->selLength(), 0);
+    // Typing changes nothing: the report is read only.
+    const QString before = w.RTFFileList->text();
+    QTest::keyClick(w.RTFFileList, Qt::Key_X);
+    QTest::keyClick(w.RTFFileList, Qt::Key_Delete);
+    EXPECT_EQ(w.RTFFileList->text(), before);
   }
-  EXPECT_EQ(w.RTFFileList->findChildren<QTextDocument *>(Qt::FindDirectChildrenOnly).size(), 1);
+  // No document a line is built for the report.
+  EXPECT_TRUE(w.findChildren<QTextDocument *>().isEmpty());
+}
+
+TEST_F(DirInfoTest, FindStringSelectsInTheReportAndTheBoxCopiesTheSelection) {
+  start({root});
+  window->selectNames({"Jan3.rtf"});
+  int finds = 0;
+  frmFindString::setRunner([&](frmFindString &f) {
+    ++finds;
+    f.cboFindString->setEditText("jan3.RTF");
+    f.optDown->setChecked(true);
+    f.chkCase->setChecked(false);
+    f.cmdFind_Click();
+    f.accept();
+  });
+  frmDirectoryInfo::setRunner([&](frmDirectoryInfo &w) {
+    w.show();
+    QApplication::processEvents();
+    const QString text = w.RTFFileList->text();
+    // From the menu, ignoring case: the first "Jan3.rtf", in the selected
+    // files' block.
+    for (QAction *a : w.findChildren<QAction *>())
+      if (a->text() == "&Find string") a->trigger();
+    const int first = int(text.indexOf(" Jan3.rtf")) + 1;
+    EXPECT_EQ(w.RTFFileList->selStart(), first);
+    EXPECT_EQ(w.RTFFileList->selLength(), 8);
+    EXPECT_EQ(w.RTFFileList->selText(), "Jan3.rtf");
+    // Ctrl+F in the box: on from there, the same file among all files.
+    QTest::keyClick(w.RTFFileList, Qt::Key_F, Qt::ControlModifier);
+    const int second = int(text.indexOf(" Jan3.rtf", first)) + 1;
+    EXPECT_GT(second, first);
+    EXPECT_EQ(w.RTFFileList->selStart(), second);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(w.RTFFileList, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "Jan3.rtf");
+    // Shift+End and Shift+Right twice take the rest of the line, its end
+    // and the next line's first character; the menu's Copy gives the line
+    // end as CR LF.
+    QTest::keyClick(w.RTFFileList, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClick(w.RTFFileList, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(w.RTFFileList, Qt::Key_Right, Qt::ShiftModifier);
+    const int lineEnd = int(text.indexOf("\r\n", second));
+    for (QAction *a : w.RTFFileList->actions())
+      if (a->text() == "&Copy") a->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), text.mid(second, lineEnd + 3 - second));
+    for (QAction *a : w.RTFFileList->actions())
+      if (a->text() == "Select &All") a->trigger();
+    EXPECT_EQ(w.RTFFileList->selText(), text);
+    w.accept();
+  });
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+  QApplication::processEvents();
+  frmDirectoryInfo::setRunner({});
+  frmFindString::setRunner({});
+  EXPECT_EQ(finds, 2);
 }
 
 }  // namespace

@@ -126,8 +126,8 @@ void viewPickedFile(frmFileManager &main, const QString &path) {
 
 QStringList selectedNames(const frmGetFileFromTree &picker) {
   QStringList names;
-  for (int i = 0; i < picker.ListView1->topLevelItemCount(); ++i)
-    if (picker.ListView1->topLevelItem(i)->isSelected()) names << picker.ListView1->topLevelItem(i)->text(0);
+  for (int i = 0; i < picker.ListItems->topLevelItemCount(); ++i)
+    if (picker.ListItems->topLevelItem(i)->isSelected()) names << picker.ListItems->topLevelItem(i)->text(0);
   return names;
 }
 
@@ -279,7 +279,7 @@ TreePickerOptions shelverPickerOptions(frmFileManager &main) {
       {QStringLiteral("&File"), "mnuRefresh", QStringLiteral("&Refresh"), QStringLiteral("Ctrl+F9"),
        [](P &p) { p.RefreshTreeAndList(); }},
       {QStringLiteral("&File"), "mnuFileCalls", QStringLiteral("&Select files in text box"),
-       QStringLiteral("Ctrl+Shift+F3"), [](P &p) { frmFileCalls::selectNamedFiles(p.ListView1, &p); }},
+       QStringLiteral("Ctrl+Shift+F3"), [](P &p) { frmFileCalls::selectNamedFiles(p.ListItems, &p); }},
       {QStringLiteral("&File"), "mnuExit", QStringLiteral("E&xit"), QStringLiteral("Ctrl+Q"), [](P &p) { p.Cancel(); }},
       {QStringLiteral("&Edit"), "mnuShortcuts", QStringLiteral("S&hortcuts"), QStringLiteral("F5"), notAvailable},
       {QStringLiteral("&Edit"), "mnuView", QStringLiteral("&View file"), QString(), [](P &p) { p.ViewFile(); }},

@@ -349,7 +349,7 @@ TEST_F(ShelverPickerTest, SelectFilesInTextBoxSelectsTheClipboardsNamesInTheList
   EXPECT_EQ(lines, 2);
   EXPECT_EQ(frame, "  2 file names from Windows clipboard  ");
   QStringList selected;
-  for (QTreeWidgetItem *item : p->ListView1->selectedItems()) selected << item->text(0);
+  for (QTreeWidgetItem *item : p->ListItems->selectedItems()) selected << item->text(0);
   EXPECT_EQ(selected, QStringList{"alpha.txt"});
   EXPECT_EQ(messages().value(messages().size() - 1), "1 files selected in directory listing.");
   // An empty box is said.
@@ -367,7 +367,7 @@ TEST_F(ShelverPickerTest, KeysAndMenuEntriesOfThePicker) {
   ASSERT_NE(p, nullptr);
   // An empty file shows its size.
   ASSERT_TRUE(p->selectName("empty.txt"));
-  EXPECT_EQ(p->ListView1->currentItem()->text(1), "0");
+  EXPECT_EQ(p->ListItems->currentItem()->text(1), "0");
   // "S&hortcuts" (F5) and Ctrl+Shift+Q answer the not-available text.
   menuEntry(*p, "mnuShortcuts")->trigger();
   p->ListView1->setFocus();

@@ -368,7 +368,7 @@ TEST_F(EditWindowTest, AFileOfFiftyMegabytesIsShownOnlyAfterTheQuestion) {
   frm_RTF_HTM::setRunner([&windows](frm_RTF_HTM &) { ++windows; });
   Host::current().keepValue("PickerFolder", path("big"));
   chooser = [this](frmGetFileFromTree &w) {
-    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.ListItems->setCurrentItem(w.ListItems->topLevelItem(0));
     prompts().queueAnswer(mb::No);
     QTest::keyClick(w.ListView1, Qt::Key_Space);
     w.Cancel();

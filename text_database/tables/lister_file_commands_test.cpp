@@ -57,11 +57,11 @@ class ListerFileCommandsTest : public CabinetTest {
   }
   static void selectNames(frmGetFileFromTree &w, const QStringList &names) {
     w.ListView1->clearSelection();
-    for (int row = 0; row < w.ListView1->topLevelItemCount(); ++row) {
-      QTreeWidgetItem *item = w.ListView1->topLevelItem(row);
+    for (int row = 0; row < w.ListItems->topLevelItemCount(); ++row) {
+      QTreeWidgetItem *item = w.ListItems->topLevelItem(row);
       if (names.contains(item->text(0))) {
         item->setSelected(true);
-        w.ListView1->setCurrentItem(item, 0, QItemSelectionModel::Select);
+        w.ListItems->setCurrentItem(item, 0, QItemSelectionModel::Select);
       }
     }
   }

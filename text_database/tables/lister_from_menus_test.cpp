@@ -64,7 +64,7 @@ TEST_F(ListerFromMenusTest, OpenWithThreeSelectedTables) {
   chooser = [](frmGetFileFromTree &w) {
     EXPECT_EQ(w.listedNames(), (QStringList{"a.tbx", "b.tbx", "c.tbx", "d.tbx"}));
     w.ListView1->clearSelection();
-    for (int row : {1, 3, 0}) w.ListView1->topLevelItem(row)->setSelected(true);
+    for (int row : {1, 3, 0}) w.ListItems->topLevelItem(row)->setSelected(true);
     w.txtFileName->setText("b.tbx");
     w.cmdOk->click();
   };
@@ -148,7 +148,7 @@ TEST_F(ListerFromMenusTest, ARecentFileLoadedInTheListerIsTheChoice) {
   chooser = [&](frmGetFileFromTree &w) {
     showActive(w);
     w.SetTreePath(path("t"));
-    for (int row = 0; row < w.ListView1->topLevelItemCount(); ++row) w.ListView1->topLevelItem(row)->setSelected(true);
+    for (int row = 0; row < w.ListItems->topLevelItemCount(); ++row) w.ListItems->topLevelItem(row)->setSelected(true);
     QTest::keyClick(w.ListView1, Qt::Key_F5);
     chosenPaths = Host::current().value("ChosenPaths").toStringList();
   };
@@ -253,7 +253,7 @@ TEST_F(ListerFromMenusTest, DirectoryInfoAndTheRightMouseButton) {
     w.txtSearchSpec->setCurrentText("*.*");
     w.ReadFolderAnew();
     showActive(w);
-    QTest::mouseClick(w.ListView1->viewport(), Qt::RightButton, {}, centreOf(w.ListView1, w.ListView1->topLevelItem(0)));
+    QTest::mouseClick(w.ListItems->viewport(), Qt::RightButton, {}, centreOf(w.ListItems, w.ListItems->topLevelItem(0)));
     w.Cancel();
   };
   // The right button shows the suite's file information on the file.
@@ -286,12 +286,12 @@ TEST_F(ListerFromMenusTest, TheFileCommandsReachTheirWindows) {
   });
   chooser = [&](frmGetFileFromTree &w) {
     w.ListView1->clearSelection();
-    w.ListView1->topLevelItem(0)->setSelected(true);
-    w.ListView1->topLevelItem(2)->setSelected(true);
+    w.ListItems->topLevelItem(0)->setSelected(true);
+    w.ListItems->topLevelItem(2)->setSelected(true);
     QTest::keyClick(w.ListView1, Qt::Key_C, Qt::ControlModifier);
     QTest::keyClick(w.ListView1, Qt::Key_X, Qt::ControlModifier);
     w.ListView1->clearSelection();
-    w.ListView1->topLevelItem(1)->setSelected(true);
+    w.ListItems->topLevelItem(1)->setSelected(true);
     prompts().queueAnswer(mb::Yes);
     QTest::keyClick(w.ListView1, Qt::Key_Delete);
     EXPECT_EQ(w.listedNames(), (QStringList{"a.txt", "c.txt"}));
@@ -426,8 +426,8 @@ TEST_F(ListerFromMenusTest, IconsComeFromTheDesktopTheme) {
   QHash<QString, QRgb> centres;
   QImage rtf;
   chooser = [&](frmGetFileFromTree &w) {
-    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i) {
-      const QTreeWidgetItem *item = w.ListView1->topLevelItem(i);
+    for (int i = 0; i < w.ListItems->topLevelItemCount(); ++i) {
+      const QTreeWidgetItem *item = w.ListItems->topLevelItem(i);
       centres.insert(item->text(0), item->icon(0).pixmap(16, 16).toImage().pixel(8, 8));
       if (item->text(0) == "notes.rtf") rtf = item->icon(0).pixmap(16, 16).toImage();
     }

@@ -187,7 +187,7 @@ TEST_F(ListerProgramsTest, FileInfoShowsFourFieldsAndPutsThemInTheClipboard) {
     stayedOpen = w.result() == 0;
   });
   listerOn(path("info"), [](frmGetFileFromTree &w) {
-    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.ListItems->setCurrentItem(w.ListItems->topLevelItem(0));
     w.findChild<QAction *>("mnuInfo")->trigger();
   });
   EXPECT_EQ(captions, (QStringList{"File name", "File path", "File size", "Archived"}));

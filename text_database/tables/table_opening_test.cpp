@@ -203,7 +203,7 @@ TEST_F(CabinetTest, APdfChosenToOpenGoesToItsProgram) {
     w.ListView1->clearSelection();
     for (const char *name : {"a.tbx", "report.pdf"}) {
       w.selectName(name);
-      w.ListView1->currentItem()->setSelected(true);
+      w.ListItems->currentItem()->setSelected(true);
     }
     w.Accept();
   };

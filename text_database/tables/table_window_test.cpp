@@ -427,7 +427,7 @@ TEST_F(CabinetTest, SeveralTablesFromTheChooser) {
   const QString a = copyOfSample("a.tbx"), b = copyOfSample("b.tbx"), c = copyOfSample("c.tbx");
   start();
   chooser = [](frmGetFileFromTree &w) {
-    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i) w.ListView1->topLevelItem(i)->setSelected(true);
+    for (int i = 0; i < w.ListItems->topLevelItemCount(); ++i) w.ListItems->topLevelItem(i)->setSelected(true);
     w.txtFileName->setText("a.tbx");
     w.Accept();
   };

@@ -239,7 +239,7 @@ TEST_F(TaggingWindowsTest, TheListFilePickerCarriesItsFileCommandsAndKeepsItsPla
     for (QAction *a : p.menuBar->actions()) menus << a->text();
     ASSERT_TRUE(p.selectName(QStringLiteral("one.lst")));
     p.ListView1->clearSelection();
-    p.ListView1->currentItem()->setSelected(true);
+    p.ListItems->currentItem()->setSelected(true);
     QTest::keyClick(p.ListView1, Qt::Key_C, Qt::ControlModifier);
     p.resize(820, 560);
     p.Cancel();

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QTreeWidget>
 
 #include "common/core/control_helpers.h"
 #include "common/core/dispatcher.h"
@@ -56,8 +55,7 @@ bool pickerKey(frmGetFileFromTree &picker, QObject *watched, QKeyEvent *event) {
   if (watched == picker.ListView1) {
     if (k.key == vk::Insert && k.shift == 0) return picker.RefreshPicker(), true;
     if (k.key == 'S' && k.shift == shift::Alt) {
-      const int found = FindInFileList(picker.listedNames(),
-                                       picker.ListView1->indexOfTopLevelItem(picker.ListView1->currentItem()), &picker);
+      const int found = FindInFileList(picker.listedNames(), picker.currentRow(), &picker);
       if (found >= 0) picker.selectRow(found);
       picker.ListView1->setFocus();
       return true;

@@ -1,12 +1,14 @@
 #include "word_processor/file_choosers/scribe_picker.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include "common/core/find_string_in_list.h"
@@ -283,6 +285,55 @@ TEST_F(ScribePickerTest, MenuKeysOfTheWordProcessor) {
     item(p, "&Proceed")->trigger();
   });
   EXPECT_EQ(PickFileFromTree(nullptr, "", "*.*", path("texts/a.rtf"), false), path("texts/a.rtf"));
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+TEST_F(ScribePickerTest, ThePlainListShowsTheNamesAndTheNameBoxFollowsKeysClicksAndThePattern) {
+  writeFile("texts/b.rtf", "x");
+  writeFile("texts/A.rtf", "x");
+  writeFile("texts/c.txt", "x");
+  QDir(folder()).mkpath("empty");
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.show();
+    QApplication::processEvents();
+    // Names only: no item a name.
+    EXPECT_EQ(p.ListItems, nullptr);
+    EXPECT_EQ(p.listedNames(), (QStringList{"A.rtf", "b.rtf", "c.txt"}));
+    EXPECT_EQ(p.lblFileCount->text(), "3");
+    EXPECT_EQ(p.currentRow(), 0);
+    EXPECT_EQ(p.txtFileName->text(), "A.rtf");
+    p.ListView1->setFocus();
+    QTest::keyClick(p.ListView1, Qt::Key_Down);
+    EXPECT_EQ(p.currentName(), "b.rtf");
+    EXPECT_EQ(p.txtFileName->text(), "b.rtf");
+    QTest::keyClick(p.ListView1, Qt::Key_End);
+    EXPECT_EQ(p.txtFileName->text(), "c.txt");
+    // The pattern lists anew from the first entry.
+    p.txtSearchSpec->setCurrentText("*.rtf");
+    EXPECT_EQ(p.listedNames(), (QStringList{"A.rtf", "b.rtf"}));
+    EXPECT_EQ(p.lblFileCount->text(), "2");
+    EXPECT_EQ(p.txtFileName->text(), "A.rtf");
+    // A folder without files: nothing current, the name box empty.
+    p.SetTreePath(path("empty"));
+    EXPECT_TRUE(p.listedNames().isEmpty());
+    EXPECT_EQ(p.currentRow(), -1);
+    EXPECT_EQ(p.txtFileName->text(), "");
+    EXPECT_FALSE(p.selectName("A.rtf"));
+    p.SetTreePath(path("texts"));
+    EXPECT_EQ(p.listedNames(), (QStringList{"A.rtf", "b.rtf"}));
+    // A click takes the name, a double click chooses it.
+    const QRect second = p.ListView1->visualRect(p.ListView1->model()->index(1, 0));
+    ASSERT_TRUE(second.isValid());
+    QTest::mouseClick(p.ListView1->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(p.txtFileName->text(), "b.rtf");
+    QTest::mouseDClick(p.ListView1->viewport(), Qt::LeftButton, {}, second.center());
+  });
+  EXPECT_EQ(PickFileFromTree(nullptr, "", "*.*", path("texts/x"), false), path("texts/b.rtf"));
 }
 
 }  // namespace

@@ -83,6 +83,10 @@ int main(int argc, char **argv) {
                            QStringLiteral("-printf"), QStringLiteral("%f\n")},
                           names);
   });
+  // Ours apart: the folder walk that finds and sorts the names, without
+  // the list.
+  const QString walk = QStringLiteral("folder walk only *.*");
+  r.add(walk, [&] { listed = int(vh::listMatchingFiles(folder, QStringLiteral("*.*")).size()); });
   r.run(rounds);
   r.printTimes();
   r.printRatio(all, ls);
