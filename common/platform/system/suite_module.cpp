@@ -6,6 +6,8 @@
 #include <QLibrary>
 #include <QStringList>
 
+#include "common/platform/system/suite_paths.h"
+
 namespace vh {
 
 namespace {
@@ -22,20 +24,24 @@ QHash<QString, QLibrary *> &loaded() {
   return libraries;
 }
 
-// The programs lie in folders of their own beside "lib"; the build's tests
-// and tools beside the laid-out suite.
+// "lib" lies in the suite's root, beside the programs' folders, which may
+// be nested ("VH_Shelver/ToneCue"); the build's tests and tools lie beside
+// the laid-out suite.
 QStringList placesOf(const QString &name) {
   if (const auto it = placesForTests().constFind(name); it != placesForTests().cend()) return {*it};
-  const QString programs = QCoreApplication::applicationDirPath();
-  const QString file = name + QStringLiteral(".so");
-  return {programs + QStringLiteral("/../lib/") + file, programs + QStringLiteral("/../suite/lib/") + file};
+  const QString program = QCoreApplication::applicationDirPath();
+  const QString file = QStringLiteral("/lib/") + name + QStringLiteral(".so");
+  QStringList places = {suiteRoot() + file, program + QStringLiteral("/..") + file,
+                        program + QStringLiteral("/../..") + file, program + QStringLiteral("/../suite") + file};
+  for (QString &p : places) p = QFileInfo(p).absoluteFilePath();
+  places.removeDuplicates();
+  return places;
 }
 
 QLibrary *load(const QString &name, QString *why) {
   if (QLibrary *library = loaded().value(name)) return library;
   QStringList tried;
-  for (const QString &place : placesOf(name)) {
-    const QString path = QFileInfo(place).absoluteFilePath();
+  for (const QString &path : placesOf(name)) {
     if (!QFileInfo(path).isFile()) {
       tried << path;
       continue;
