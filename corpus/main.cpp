@@ -3,7 +3,6 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/program_start.h"
 #include "common/platform/system/suite_paths.h"
-#include "common/web_view/web_engine_start.h"
 #include "corpus/browser/corpus_browser.h"
 #include "corpus/file_interface/custom_function.h"
 #include "corpus/file_interface/database_wiring.h"
@@ -32,7 +31,7 @@
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
-  vh::prepareWebEngine();
+  vh::prepareForWebPages();  // the browser window loads the page engine when it opens
   QApplication app(argc, argv);
   vh::corpus::installProgramInputBox();
   vh::corpus::installProgramSmallWindows();

@@ -6,13 +6,12 @@
 #include "common/platform/system/program_start.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/text_windows/input_box.h"
-#include "common/web_view/web_engine_start.h"
 #include "database_editor/vault_frame.h"
 #include "database_editor/vault_host.h"
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
-  vh::prepareWebEngine();  // the file dialog shows HTML files in the program's browser
+  vh::prepareForWebPages();  // the file dialog shows HTML files in the program's browser
   QApplication app(argc, argv);
   vh::setInputPresenter([](const vh::InputRequest &request, QWidget *parent) {
     return vh::presentInputBox(request, parent);

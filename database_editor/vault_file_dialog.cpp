@@ -27,7 +27,7 @@
 #include "common/text_windows/stamp_format_chooser.h"
 #include "common/database_windows/table_viewer.h"
 #include "common/platform/documents/text_document_io.h"
-#include "common/web_view/browser_window.h"
+#include "common/browser_window/browser_window.h"
 #include "database_editor/contents_search_window.h"
 #include "database_editor/font_choice.h"
 #include "database_editor/directory_info_window.h"

@@ -49,8 +49,8 @@
 #include <QResizeEvent>
 #include "common/platform/system/units.h"
 #include "common/core/rename_window.h"
-#include "common/web_view/browser_window.h"
-#include "common/web_view/web_engine_start.h"
+#include "common/browser_window/browser_window.h"
+#include "common/platform/system/program_start.h"
 
 namespace vh::vault::test {
 namespace {
@@ -601,7 +601,7 @@ TEST_F(VaultFileDialogTest, ViewFileOnAnEmptyListStartsTheTextToolWithoutAFile) 
 // the browser's "&Open" asks for another HTML file and shows it, and the
 // dialog's folder stays the one it listed.
 TEST_F(VaultFileDialogTest, ViewFileShowsAnHtmlFileInTheInternalBrowser) {
-  prepareWebEngine();
+  prepareForWebPages();
   startIn(path("Sample"));
   writeFile("Sample/Index.HTML", "<html><body><p>birds</p></body></html>");
   writeFile("other.htm", "<html><body><p>other</p></body></html>");

@@ -1,16 +1,13 @@
 #include "find_text/consistency_check.h"
 
-#include <QAudioDecoder>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QTimer>
-#include <QUrl>
 
 #include "common/core/folder_walk.h"
 #include "common/platform/system/vb_format.h"
+#include "common/sound_window/sound_module.h"
 
 namespace vh::seeker {
 
@@ -54,34 +51,15 @@ QString wavCut(const QString &path) {
 }
 
 MediaCheck decodeSound(const QString &path) {
-  QAudioDecoder decoder;
-  if (!decoder.isSupported()) {
+  const sound_module::Decoding d = sound_module::decodeSoundFile(path);
+  if (d.noDecoder) {
     MediaCheck c;
     c.noDecoder = true;
-    c.reason = QStringLiteral("no sound decoder on this system");
+    c.reason = d.error;
     return c;
   }
-  decoder.setSource(QUrl::fromLocalFile(path));
-  QEventLoop loop;
-  qint64 frames = 0;
-  QString error;
-  QObject::connect(&decoder, &QAudioDecoder::bufferReady, &loop, [&] { frames += decoder.read().frameCount(); });
-  QObject::connect(&decoder, &QAudioDecoder::finished, &loop, &QEventLoop::quit);
-  QObject::connect(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), &loop,
-                   [&](QAudioDecoder::Error) {
-                     error = decoder.errorString().isEmpty() ? QStringLiteral("cannot be decoded") : decoder.errorString();
-                     loop.quit();
-                   });
-  // A decoder that hangs on a damaged file must not hang the check.
-  QTimer::singleShot(60000, &loop, [&] {
-    error = QStringLiteral("decoding did not finish");
-    loop.quit();
-  });
-  decoder.start();
-  loop.exec();
-  decoder.stop();
-  if (!error.isEmpty()) return failed(error);
-  if (frames == 0) return failed(QStringLiteral("no sound in it"));
+  if (!d.error.isEmpty()) return failed(d.error);
+  if (d.frames == 0) return failed(QStringLiteral("no sound in it"));
   return MediaCheck{};
 }
 

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImage>
 
+#include "common/platform/system/suite_module.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh::seeker {
@@ -75,6 +76,7 @@ TEST_F(ConsistencyCheckTest, TheSystemsDecoderFailsADamagedSoundOrSaysItHasNone)
   writeFile("s/noise.mp3", QByteArray(4096, '\x11'));
   const MediaCheck good = checkSound(path("s/good.wav"));
   const MediaCheck noise = checkSound(path("s/noise.mp3"));
+  EXPECT_FALSE(good.reason.contains("cannot be loaded")) << qPrintable(good.reason);
   if (good.noDecoder) {
     // Without a decoder nothing is reported as checked, either way.
     EXPECT_TRUE(noise.noDecoder);
@@ -82,6 +84,23 @@ TEST_F(ConsistencyCheckTest, TheSystemsDecoderFailsADamagedSoundOrSaysItHasNone)
     EXPECT_TRUE(good.ok) << qPrintable(good.reason);
     EXPECT_FALSE(noise.ok && !noise.noDecoder);
   }
+}
+
+TEST_F(ConsistencyCheckTest, SoundsAreNotCheckedWhenTheDecoderModuleCannotBeLoadedAndPicturesStillAre) {
+  writeFile("s/good.wav", wavBytes(8000));
+  writeFile("s/cut.jpg", pictureBytes("JPG").left(200));
+  // A module path below a regular file: no module can be there.
+  const QString module = path("s/good.wav") + "/vh_sound_output.so";
+  setSuiteModuleForTests("vh_sound_output", module);
+  ConsistencyRequest r;
+  r.startFolder = path("s");
+  r.templates = "*.wav;*.jpg";
+  const ConsistencyOutcome o = runConsistencyCheck(r, nullptr);
+  setSuiteModuleForTests("vh_sound_output", QString());
+  EXPECT_EQ(o.notChecked, QStringList({path("s/good.wav") + "   (the sound decoder cannot be loaded: The module "
+                                                            "vh_sound_output.so is missing: " + module + ")"}));
+  EXPECT_EQ(o.filesChecked, 1);
+  EXPECT_EQ(o.failed, QStringList({path("s/cut.jpg")}));
 }
 
 TEST_F(ConsistencyCheckTest, TheLogNamesFailuresTotalsAndAStop) {

@@ -8,11 +8,10 @@
 #include "common/text_windows/input_box.h"
 #include "find_text/seeker_host.h"
 #include "find_text/seeker_main_window.h"
-#include "common/web_view/web_engine_start.h"
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
-  vh::prepareWebEngine();
+  vh::prepareForWebPages();  // the internal browser loads the page engine when it opens
   const QStringList arguments = vh::originalArguments(argc, argv);
   int appArgc = 1;
   char *appArgv[] = {argv[0], nullptr};

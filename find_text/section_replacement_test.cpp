@@ -1,5 +1,7 @@
 #include "find_text/search/section_replacement.h"
 
+#include "find_text/search/search_text.h"
+
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh::seeker {
@@ -38,6 +40,39 @@ TEST_F(SectionReplacementTest, ReplacesOnlyTheSectionsAndKeepsTheFilesForm) {
     const SectionResult r = replaceSectionsInFile(file, c.section, c.replacement);
     EXPECT_EQ(r.replacements, c.count) << c.what;
     EXPECT_EQ(r.written, c.count > 0) << c.what;
+    EXPECT_EQ(readFile(file), c.after) << c.what;
+  }
+}
+
+TEST_F(SectionReplacementTest, PassesAfterAReplacementSeeTheLineEndsItLeft) {
+  // The list replace's passes over one loaded file, its replacements taken
+  // as typed: a pass that leaves a lone line end makes the next pass read
+  // it as a line end, one that puts in whole CR LFs leaves them as they are.
+  struct Case {
+    const char *what;
+    QByteArray before;
+    QString first, firstBy, second, secondBy;
+    QByteArray after;
+    int count;
+  };
+  const Case cases[] = {
+      {"lone LF put in", "axb\r\nc", "x", "\n", "a\r\nb", "Q", "Q\r\nc", 2},
+      {"lone CR put in", "axb", "x", "\r", "a\r\nb", "Q", "Q", 2},
+      {"CR LF put in", "axb\r\nc", "x", "\r\n", "a\r\nb\r\nc", "Q", "Q", 2},
+      {"LF put in, then a plain pass", "axb\r\nc", "x", "\n", "c", "d", "a\nb\r\nd", 2},
+      {"nothing put in first", "ab\r\nc", "x", "\n", "b\r\nc", "Q", "aQ", 1},
+  };
+  int n = 0;
+  for (const Case &c : cases) {
+    const QString file = writeFile(QStringLiteral("p%1.txt").arg(n++), c.before);
+    ReplaceOptions options;
+    options.ownLineEnds = true;
+    TextFileEdit edit;
+    ASSERT_TRUE(edit.load(file)) << c.what;
+    edit.replace(controlTextOfPlain(c.first), c.firstBy, {}, options);
+    edit.replace(controlTextOfPlain(c.second), c.secondBy, {}, options);
+    EXPECT_EQ(edit.replacements(), c.count) << c.what;
+    ASSERT_TRUE(edit.save()) << c.what;
     EXPECT_EQ(readFile(file), c.after) << c.what;
   }
 }

@@ -27,7 +27,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
-#include "common/web_view/browser_window.h"
+#include "common/browser_window/browser_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"

@@ -8,6 +8,7 @@
 
 #include "common/core/dispatcher.h"
 #include "common/core/launcher.h"
+#include "common/platform/system/suite_module.h"
 #include "common/sound_window/sound_window.h"
 #include "common/sound_window/test_sound_backend.h"
 #include "common/testing/program_folder_fixture.h"
@@ -70,6 +71,31 @@ TEST_F(SeekerRoutinesTest, SoundsPlayInTheSoundWindowAndAMissingOneIsNamed) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, "The following sound file cannot be accessed :\r\n\r\ngone.mp3");
   setSoundBackendFactory(nullptr);
+  QApplication::processEvents();
+}
+
+TEST_F(SeekerRoutinesTest, ASoundWhosePlayerModuleCannotBeLoadedIsRefusedWithTheReasonAndTheProgramGoesOn) {
+  setSoundBackendFactory(nullptr);
+  const QString sound = writeFile("tune.wav", QByteArray("RIFF") + QByteArray(40, '\0'));
+  // A module path below a regular file: no module can be there.
+  const QString module = sound + "/vh_sound_output.so";
+  setSuiteModuleForTests("vh_sound_output", module);
+  EXPECT_FALSE(ViewFileByType(sound, 0, "x", settings));
+  frmToneCue *player = nullptr;
+  for (QWidget *w : QApplication::topLevelWidgets()) {
+    if (auto *p = qobject_cast<frmToneCue *>(w); p && p->isVisible()) player = p;
+  }
+  ASSERT_NE(player, nullptr);
+  for (int i = 0; i < 20 && prompts().messages.isEmpty(); ++i) QApplication::processEvents();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This sound file cannot be played:\r\n\r\n" + sound +
+                                            "\r\n\r\nThe sound player cannot be loaded: The module "
+                                            "vh_sound_output.so is missing: " + module);
+  player->close();
+  setSuiteModuleForTests("vh_sound_output", QString());
+  // Other files still open in their windows.
+  EXPECT_TRUE(ViewFileByType(path("notes.txt"), 0, "x", settings));
+  EXPECT_EQ(shown, QStringList({path("notes.txt") + "@0+0"}));
   QApplication::processEvents();
 }
 

@@ -25,7 +25,6 @@
 #include <QTableWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QWebEngineView>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -65,9 +64,9 @@
 #include "find_text/seeker_routines.h"
 #include "find_text/show_text_window.h"
 #include "find_text/image_viewer_window.h"
-#include "common/web_view/browser_window.h"
-#include "common/web_view/page_view.h"
-#include "common/web_view/web_engine_start.h"
+#include "common/browser_window/browser_window.h"
+#include "common/platform/system/program_start.h"
+#include "common/platform/system/suite_module.h"
 
 namespace vh::seeker {
 namespace {
@@ -920,7 +919,7 @@ class PageServer {
 
 // Waits for the view's next load to end; true when it succeeded.
 bool nextLoad(frmBrowser &b, const std::function<void()> &start) {
-  QSignalSpy spy(b.WebBrowser1, &QWebEngineView::loadFinished);
+  QSignalSpy spy(b.WebBrowser1, SIGNAL(loadFinished(bool)));
   start();
   if (spy.isEmpty() && !spy.wait(15000)) return false;
   return spy.first().first().toBool();
@@ -928,7 +927,7 @@ bool nextLoad(frmBrowser &b, const std::function<void()> &start) {
 
 TEST_F(SeekerToolsTest, HtmlShownAsHtmlOpensTheInternalBrowserWhichGoesHomeAndKeepsItsStatusBar) {
   qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-  prepareWebEngine();
+  prepareForWebPages();
   writeFile("corpus/page.htm", "<html><head><title>Harbour page</title></head><body>harbour</body></html>");
   writeFile("corpus/more/other.htm", "<html><head><title>Other page</title></head></html>");
   writeSettings({{line::FileTemplates, "*.htm"}, {line::HtmlAsHtml, "1"}});
@@ -954,7 +953,7 @@ TEST_F(SeekerToolsTest, HtmlShownAsHtmlOpensTheInternalBrowserWhichGoesHomeAndKe
     }
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&b));
     EXPECT_TRUE(nextLoad(b, [] {}));
-    titles << b.WebBrowser1->title();
+    titles << b.WebBrowser1->property("title").toString();
     statusAtFirst = b.StatusBar1->isVisibleTo(&b);
     ASSERT_NE(b.btnStatusBar, nullptr);
     EXPECT_EQ(b.btnStatusBar->toolTip(), "Toggle status bar");
@@ -971,11 +970,11 @@ TEST_F(SeekerToolsTest, HtmlShownAsHtmlOpensTheInternalBrowserWhichGoesHomeAndKe
     QAction *load = b.menuBar->findChild<QAction *>("mnuLoad");
     ASSERT_NE(load, nullptr);
     EXPECT_TRUE(nextLoad(b, [load] { load->trigger(); }));
-    titles << b.WebBrowser1->title();
+    titles << b.WebBrowser1->property("title").toString();
     statuses << b.StatusBar1->currentMessage();
     // Home is the page the window opened with.
     EXPECT_TRUE(nextLoad(b, [&b] { b.btnHome->click(); }));
-    titles << b.WebBrowser1->title();
+    titles << b.WebBrowser1->property("title").toString();
     boxes << b.txtAddress->currentText();
     // "&Open" loads a file chosen on disk.
     setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
@@ -986,7 +985,7 @@ TEST_F(SeekerToolsTest, HtmlShownAsHtmlOpensTheInternalBrowserWhichGoesHomeAndKe
     ASSERT_NE(open, nullptr);
     EXPECT_TRUE(nextLoad(b, [open] { open->trigger(); }));
     setFileDialogHook({});
-    titles << b.WebBrowser1->title();
+    titles << b.WebBrowser1->property("title").toString();
     boxes << b.txtAddress->currentText();
     // A page that cannot be had is never reported done.
     b.txtAddress->setEditText(QStringLiteral("http://127.0.0.1:1/nothing.htm"));
@@ -1660,6 +1659,38 @@ TEST_F(PlainWindowTools, AlignAndIndentKeysSetTheSelectedParagraphsAndCancelRest
   EXPECT_EQ(afterBullet, (ParagraphIndents{0, 0, 1440, true, 0}));
   EXPECT_EQ(saved, "one\r\ntwo\r\nthree");
   for (const auto &m : prompts().messages) EXPECT_NE(m.text, kNotAvailable);
+}
+
+TEST_F(SeekerToolsTest, AnInternalBrowserWhosePageModuleCannotBeLoadedSaysWhyAndTheProgramGoesOn) {
+  writeFile("corpus/page.htm", "<html><head><title>Harbour page</title></head><body>harbour</body></html>");
+  writeSettings({{line::FileTemplates, "*.htm"}, {line::HtmlAsHtml, "1"}});
+  // A module path below a regular file: no module can be there.
+  const QString module = path("corpus/page.htm") + "/vh_browser_page.so";
+  setSuiteModuleForTests("vh_browser_page", module);
+  frmSeeker w;
+  start(w, path("corpus"));
+  w.selectFolder(path("corpus"));
+  ASSERT_EQ(w.filList->count(), 1);
+  w.filList->setCurrentRow(0);
+  QStringList textWindow;
+  setTextWindowRunner([&](const QString &p, qint64, qint64) { textWindow << p; });
+  int opened = 0;
+  frmBrowser::setRunner([&](frmBrowser &b) {
+    ++opened;
+    b.close();
+  });
+  press(w, Qt::Key_F6);
+  setSuiteModuleForTests("vh_browser_page", QString());
+  EXPECT_EQ(opened, 0);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "The internet browser cannot be opened:\r\n\r\nThe module vh_browser_page.so is missing: " + module);
+  // The page's text still follows in the rich text window.
+  EXPECT_EQ(textWindow, QStringList({path("corpus/page.htm")}));
+  // With the module back the window opens on the page.
+  press(w, Qt::Key_F6);
+  EXPECT_EQ(opened, 1);
+  frmBrowser::setRunner({});
 }
 
 // Comment lines of a loaded word list are said, not silently dropped, and a

@@ -1,20 +1,19 @@
 #include "common/sound_window/sound_window.h"
 
 #include <QAction>
-#include <QAudioOutput>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QMenuBar>
 #include <QSlider>
 #include <QStyle>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -22,57 +21,62 @@
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/suite_module.h"
+#include "common/sound_window/sound_module.h"
 
 namespace vh {
 
 namespace {
 
-class MultimediaBackend : public SoundPlayerBackend {
+// The player of the sound module; where the module cannot be loaded, every
+// file is refused with the module's file and the reason, as the player
+// refuses a file it cannot play.
+class ModuleBackend : public SoundPlayerBackend {
  public:
-  explicit MultimediaBackend(QObject *parent) : SoundPlayerBackend(parent), player_(this), output_(this) {
-    player_.setAudioOutput(&output_);
-    connect(&player_, &QMediaPlayer::playbackStateChanged, this, &SoundPlayerBackend::playStateChanged);
-    connect(&player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-      if (status == QMediaPlayer::EndOfMedia) {
-        ended_ = true;
-        Q_EMIT playStateChanged();
-      }
-    });
-    connect(&player_, &QMediaPlayer::durationChanged, this, &SoundPlayerBackend::durationChanged);
-    connect(&player_, &QMediaPlayer::positionChanged, this, &SoundPlayerBackend::positionChanged);
-    connect(&player_, &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error, const QString &text) { Q_EMIT errorOccurred(text); });
+  explicit ModuleBackend(QObject *parent) : SoundPlayerBackend(parent) {
+    QString why;
+    const auto make = suiteModuleFunctionAs<sound_module::MakePlayer>(QString::fromLatin1(sound_module::kModule),
+                                                                      sound_module::kMakePlayer, &why);
+    if (!make) {
+      missing_ = QStringLiteral("The sound player cannot be loaded: ") + why;
+      return;
+    }
+    sound_module::Events events;
+    events.stateChanged = [this] { Q_EMIT playStateChanged(); };
+    events.durationChanged = [this] { Q_EMIT durationChanged(); };
+    events.positionChanged = [this] { Q_EMIT positionChanged(); };
+    events.error = [this](const QString &text) { Q_EMIT errorOccurred(text); };
+    player_.reset(make(events));
   }
   void setUrl(const QString &path) override {
-    ended_ = false;
-    player_.setSource(QUrl::fromLocalFile(path));
+    if (player_) player_->setFile(path);
   }
   void play() override {
-    ended_ = false;
-    player_.play();
+    if (player_)
+      player_->play();
+    else
+      // Told once the window is listening, as the player's own errors are.
+      QMetaObject::invokeMethod(this, [this] { Q_EMIT errorOccurred(missing_); }, Qt::QueuedConnection);
   }
-  void pause() override { player_.pause(); }
+  void pause() override {
+    if (player_) player_->pause();
+  }
   void close() override {
-    player_.stop();
-    player_.setSource(QUrl());
+    if (player_) player_->stop();
   }
-  void setLoop(bool on) override { player_.setLoops(on ? QMediaPlayer::Infinite : QMediaPlayer::Once); }
-  int playState() const override {
-    if (ended_) return Ended;
-    switch (player_.playbackState()) {
-      case QMediaPlayer::PlayingState: return Playing;
-      case QMediaPlayer::PausedState: return Paused;
-      default: return Other;
-    }
+  void setLoop(bool on) override {
+    if (player_) player_->setLoop(on);
   }
-  qint64 durationMs() const override { return player_.duration(); }
-  qint64 positionMs() const override { return player_.position(); }
-  void setPositionMs(qint64 ms) override { player_.setPosition(ms); }
+  int playState() const override { return player_ ? player_->state() : Other; }
+  qint64 durationMs() const override { return player_ ? player_->durationMs() : 0; }
+  qint64 positionMs() const override { return player_ ? player_->positionMs() : 0; }
+  void setPositionMs(qint64 ms) override {
+    if (player_) player_->setPositionMs(ms);
+  }
 
  private:
-  QMediaPlayer player_;
-  QAudioOutput output_;
-  bool ended_ = false;
+  std::unique_ptr<sound_module::Player> player_;
+  QString missing_;
 };
 
 SoundBackendFactory &factorySlot() {
@@ -86,8 +90,24 @@ void setSoundBackendFactory(SoundBackendFactory factory) { factorySlot() = std::
 
 SoundPlayerBackend *makeSoundBackend(QObject *parent) {
   if (factorySlot()) return factorySlot()(parent);
-  return new MultimediaBackend(parent);
+  return new ModuleBackend(parent);
 }
+
+namespace sound_module {
+
+Decoding decodeSoundFile(const QString &path) {
+  Decoding d;
+  QString why;
+  if (const auto decode = suiteModuleFunctionAs<Decode>(QString::fromLatin1(kModule), kDecode, &why)) {
+    decode(path, &d);
+    return d;
+  }
+  d.noDecoder = true;
+  d.error = QStringLiteral("the sound decoder cannot be loaded: ") + why;
+  return d;
+}
+
+}  // namespace sound_module
 
 QString durationText(qint64 ms) {
   const qint64 seconds = std::max<qint64>(0, (ms + 500) / 1000);

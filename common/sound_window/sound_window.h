@@ -14,8 +14,9 @@
 // and the window closes.  The sound player program has "E&xit", "&Open
 // file", "&Width" and "&Play mode" and lays itself out.
 //
-// The player is Qt Multimedia behind a small interface, which tests
-// replace with one that needs no sound device.
+// The player is Qt Multimedia, from the module vh_sound_output
+// (sound_module.h) loaded with the first sound, behind a small interface
+// which tests replace with one that needs no sound device.
 
 #include <QMainWindow>
 #include <QString>
@@ -53,7 +54,7 @@ class SoundPlayerBackend : public QObject {
 };
 
 using SoundBackendFactory = std::function<SoundPlayerBackend *(QObject *parent)>;
-void setSoundBackendFactory(SoundBackendFactory factory);  // empty restores Qt Multimedia
+void setSoundBackendFactory(SoundBackendFactory factory);  // empty restores the module's player
 SoundPlayerBackend *makeSoundBackend(QObject *parent);
 
 // "03:25", or "1:02:03" from an hour on, as the player's duration text.

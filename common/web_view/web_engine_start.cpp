@@ -6,10 +6,4 @@ namespace vh {
 
 void prepareWebEngine() { prepareForWebPages(); }
 
-QStringList originalArguments(int argc, char **argv) {
-  QStringList arguments;
-  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  return arguments;
-}
-
 }  // namespace vh

@@ -4,7 +4,7 @@
 #include <QPointer>
 
 #include "common/core/window_placement.h"
-#include "common/web_view/browser_window.h"
+#include "common/browser_window/browser_window.h"
 #include "corpus/frame/corpus_file_dialog.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/corpus_settings.h"

@@ -4,13 +4,10 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
-#include <QWebEngineLoadingInfo>
-#include <QWebEnginePage>
 
 #include "common/testing/layout_check.h"
-#include "common/web_view/browser_window.h"
-#include "common/web_view/page_view.h"
-#include "common/web_view/web_engine_start.h"
+#include "common/browser_window/browser_window.h"
+#include "common/platform/system/program_start.h"
 #include "corpus/browser/corpus_browser.h"
 #include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/main_window_commands.h"
@@ -24,7 +21,7 @@ class CorpusBrowserTest : public CorpusMainWindowTest {
   void SetUp() override {
     CorpusMainWindowTest::SetUp();
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    prepareWebEngine();
+    prepareForWebPages();
   }
   void TearDown() override {
     frmBrowser::setRunner({});
@@ -34,7 +31,7 @@ class CorpusBrowserTest : public CorpusMainWindowTest {
   }
   // Waits for the view's load to end; true when it succeeded.
   static bool loaded(frmBrowser &b) {
-    QSignalSpy spy(b.WebBrowser1, &QWebEngineView::loadFinished);
+    QSignalSpy spy(b.WebBrowser1, SIGNAL(loadFinished(bool)));
     if (spy.isEmpty() && !spy.wait(10000)) return false;
     return spy.first().first().toBool();
   }
@@ -62,11 +59,11 @@ TEST_F(CorpusBrowserTest, ContextHelpOpensTheHelpPageAndAFailedPageIsSaidInTheSt
   frmBrowser::setRunner([&](frmBrowser &b) {
     b.show();
     firstLoaded = loaded(b);
-    title = b.WebBrowser1->title();
+    title = b.WebBrowser1->property("title").toString();
     home = b.txtAddress->currentText();
     // A page that is not there is said, not left blank.
     b.txtAddress->setEditText(path("gone.htm"));
-    QSignalSpy done(b.WebBrowser1, &QWebEngineView::loadFinished);
+    QSignalSpy done(b.WebBrowser1, SIGNAL(loadFinished(bool)));
     b.btnGo->click();
     ASSERT_TRUE(done.wait(10000));
     status = b.StatusBar1->currentMessage();
@@ -141,13 +138,13 @@ TEST_F(CorpusBrowserTest, AWebPageFromThisMachineIsShownAndAGoneServerIsSaid) {
     b.show();
     loaded(b);
     b.txtAddress->setEditText(address);
-    QSignalSpy done(b.WebBrowser1, &QWebEngineView::loadFinished);
+    QSignalSpy done(b.WebBrowser1, SIGNAL(loadFinished(bool)));
     b.btnGo->click();
     ASSERT_TRUE(done.wait(10000));
     shown = done.first().first().toBool();
-    title = b.WebBrowser1->title();
+    title = b.WebBrowser1->property("title").toString();
     server.reset();
-    QSignalSpy again(b.WebBrowser1, &QWebEngineView::loadFinished);
+    QSignalSpy again(b.WebBrowser1, SIGNAL(loadFinished(bool)));
     b.txtAddress->setEditText(address);
     b.btnGo->click();
     ASSERT_TRUE(again.wait(10000));
@@ -170,7 +167,7 @@ TEST_F(CorpusBrowserTest, TheHyperlinksHelpOpensAtItsAnchor) {
   frmBrowser::setRunner([&](frmBrowser &b) {
     b.show();
     EXPECT_TRUE(loaded(b));
-    url = b.WebBrowser1->url().toString();
+    url = b.WebBrowser1->property("url").toUrl().toString();
     for (QSize size : {test::kLargeScreenWindow, test::kSmallScreenWindow}) problems << test::layoutProblemsAt(&b, size);
     b.close();
   });

@@ -3,9 +3,11 @@
 #include <QFile>
 #include <cctype>
 #include <QFileInfo>
+#include <QStringMatcher>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/platform/documents/text_document_io.h"
@@ -40,8 +42,11 @@ Decisions decide(const QString &control, const QString &section, const QString &
   QString shown;          // the text before `copied` as it now stands
   qsizetype copied = 0;   // control index up to which `shown` is made
   qsizetype from = 0;
+  // One skip table for the whole text: QString::indexOf hashes every
+  // character for a section of up to five.
+  const QStringMatcher matcher(section, sensitivity);
   for (;;) {
-    const qsizetype at = control.indexOf(section, from, sensitivity);
+    const qsizetype at = matcher.indexIn(control, from);
     if (at < 0) break;
     from = at + section.size();
     if (!accept(at, section.size())) continue;
@@ -123,6 +128,13 @@ ControlMap mapControl(const QString &text) {
 struct TextFileEdit::Plain {
   QString text;
   TextEncoding encoding = TextEncoding::Ansi;
+  // Whether `text` is its own control text, known once asked until a
+  // replacement may have changed it.
+  std::optional<bool> ownControl;
+  bool isOwnControl() {
+    if (!ownControl) ownControl = isOwnControlText(text);
+    return *ownControl;
+  }
 };
 
 struct TextFileEdit::Rich {
@@ -207,7 +219,7 @@ bool TextFileEdit::load(const QString &path) {
   // What could not be read exactly would be written back changed.
   if (!plainTextReadsBackExactly(bytes, decoded))
     return fail(QStringLiteral("its text cannot be read without loss"));
-  plain_ = std::make_unique<Plain>(Plain{std::move(decoded.text), decoded.encoding});
+  plain_ = std::make_unique<Plain>(Plain{std::move(decoded.text), decoded.encoding, std::nullopt});
   return true;
 }
 
@@ -226,7 +238,7 @@ TextFileEdit::Pass TextFileEdit::replace(const QString &section, const QString &
                                          const SectionConfirmation &confirm, const ReplaceOptions &options) {
   Pass pass;
   if (section.isEmpty() || (!plain_ && !rich_)) return pass;
-  if (plain_ && isOwnControlText(plain_->text) && !section.startsWith(QLatin1Char('\n')) &&
+  if (plain_ && plain_->isOwnControl() && !section.startsWith(QLatin1Char('\n')) &&
       !section.endsWith(QLatin1Char('\r'))) {
     // The text is its own control text (CR LF line ends or none): the
     // occurrences are its own places, without a map of every character.
@@ -249,6 +261,11 @@ TextFileEdit::Pass TextFileEdit::replace(const QString &section, const QString &
     }
     out += QStringView(text).mid(copied);
     text = std::move(out);
+    // The section neither began nor ended inside a CR LF, so the text stays
+    // its own control text when the inserted text is and leaves no CR or
+    // LF alone at its ends.
+    if (!isOwnControlText(inserted) || inserted.startsWith(QLatin1Char('\n')) || inserted.endsWith(QLatin1Char('\r')))
+      plain_->ownControl.reset();
     replacements_ += pass.replacements;
     return pass;
   }
@@ -282,6 +299,7 @@ TextFileEdit::Pass TextFileEdit::replace(const QString &section, const QString &
     }
     out += QStringView(text).mid(copied);
     plain_->text = std::move(out);
+    plain_->ownControl.reset();
     replacements_ += pass.replacements;
     return pass;
   }

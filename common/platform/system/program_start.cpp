@@ -22,6 +22,12 @@ void prepareForWebPages() {
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
+QStringList originalArguments(int argc, char **argv) {
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
 void keepFreedMemoryForReuse() {
 #if defined(__GLIBC__)
   mallopt(M_MMAP_THRESHOLD, 512 * 1024 * 1024);

@@ -1,6 +1,8 @@
 #pragma once
 // What every program does before it creates its QApplication.
 
+#include <QStringList>
+
 namespace vh {
 
 // Wayland ignores where a program places its windows, and the programs
@@ -21,5 +23,11 @@ void keepFreedMemoryForReuse();
 // context shared by the page views, and, for user id 0, Chromium's sandbox
 // off (it refuses to start as root in it; a value the user set stays).
 void prepareForWebPages();
+
+// The command line after the program's name, as given.  Qt hands every
+// switch after "--webEngineArgs" to Chromium, so a program that shows pages
+// gives its QApplication only its own name and reads its arguments from
+// here.
+QStringList originalArguments(int argc, char **argv);
 
 }  // namespace vh

@@ -1,43 +1,30 @@
-#include "common/web_view/browser_window.h"
+#include "common/browser_window/browser_window.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWebEngineHistory>
-#include <QWebEngineLoadingInfo>
-#include <QWebEnginePage>
 
+#include "common/browser_window/browser_page_module.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/suite_module.h"
 #include "common/platform/system/units.h"
-#include "common/web_view/page_view.h"
 
 namespace vh {
 
 namespace {
 
-// Sends mail addresses to the desktop's mail program; every other link
-// stays in the view.
-class BrowserPage : public QWebEnginePage {
- public:
-  using QWebEnginePage::QWebEnginePage;
-
- protected:
-  bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override {
-    if (url.scheme() == QLatin1String("mailto")) {
-      QDesktopServices::openUrl(url);
-      return false;
-    }
-    return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
-  }
-};
+browser_page::Make pageMaker(QString *why) {
+  return suiteModuleFunctionAs<browser_page::Make>(QString::fromLatin1(browser_page::kModule), browser_page::kMake, why);
+}
 
 }  // namespace
 
@@ -99,8 +86,18 @@ frmBrowser::frmBrowser(BrowserState &state, const QString &page, int anchor, QWi
     bar->addWidget(b);
   bar->addWidget(txtAddress, 1);
   bar->addWidget(btnGo);
-  WebBrowser1 = objectNamed(new PageView(this), "WebBrowser1");
-  WebBrowser1->setPage(new BrowserPage(WebBrowser1));
+  QString why;
+  if (const browser_page::Make make = pageMaker(&why)) {
+    WebBrowser1 = make(this, [this](browser_page::Loading status, const QUrl &url, const QString &error) {
+      showLoading(int(status), url, error);
+    });
+  } else {
+    auto *reason = new QLabel(QStringLiteral("The page viewer cannot be loaded: ") + why, this);
+    reason->setWordWrap(true);
+    reason->setAlignment(Qt::AlignCenter);
+    WebBrowser1 = reason;
+  }
+  WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
   StatusBar1 = objectNamed(new QStatusBar(this), "StatusBar1");
   auto *layout = new QVBoxLayout(this);
   layout->setMenuBar(menuBar);
@@ -116,20 +113,12 @@ frmBrowser::frmBrowser(BrowserState &state, const QString &page, int anchor, QWi
   connect(cmdCentreOnScreen, &QToolButton::clicked, this, &frmBrowser::CentreOnScreen);
   connect(btnLoadFile, &QToolButton::clicked, this, &frmBrowser::LoadLocalFile);
   connect(btnHome, &QToolButton::clicked, this, &frmBrowser::Home);
-  connect(btnBack, &QToolButton::clicked, WebBrowser1, &QWebEngineView::back);
-  connect(btnForward, &QToolButton::clicked, WebBrowser1, &QWebEngineView::forward);
-  connect(btnRefresh, &QToolButton::clicked, WebBrowser1, &QWebEngineView::reload);
-  connect(btnStop, &QToolButton::clicked, WebBrowser1, &QWebEngineView::stop);
+  // The view's own slots, by name: the window links no part of the engine.
+  for (const auto &[button, slot] : {std::pair{btnBack, "back"}, std::pair{btnForward, "forward"},
+                                     std::pair{btnRefresh, "reload"}, std::pair{btnStop, "stop"}})
+    connect(button, &QToolButton::clicked, WebBrowser1, [this, slot = slot] { QMetaObject::invokeMethod(WebBrowser1, slot); });
   connect(btnGo, &QToolButton::clicked, this, &frmBrowser::GoToAddress);
   connect(txtAddress->lineEdit(), &QLineEdit::returnPressed, this, &frmBrowser::GoToAddress);
-  connect(WebBrowser1->page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
-    if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
-      StatusBar1->showMessage(QStringLiteral("The page could not be shown: ") + info.url().toString() +
-                              QStringLiteral(" (") + info.errorString() + QLatin1Char(')'));
-    else if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
-      StatusBar1->showMessage(info.url().toString());
-  });
-
   if (state_.finderForm) setUpFinderForm();
 
   if (!page.isEmpty()) {
@@ -169,20 +158,26 @@ void frmBrowser::setUpFinderForm() {
   QPalette pale = txtAddress->palette();
   pale.setColor(QPalette::Base, QColor(255, 255, 225));
   txtAddress->setPalette(pale);
-  // The loading state in place of the addresses the other form shows.
-  disconnect(WebBrowser1->page(), &QWebEnginePage::loadingChanged, this, nullptr);
-  // Only a page that came whole is done; a failed or stopped load says so.
-  connect(WebBrowser1->page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
-    switch (info.status()) {
-      case QWebEngineLoadingInfo::LoadStartedStatus: StatusBar1->showMessage(QStringLiteral(" Loading page ...")); break;
-      case QWebEngineLoadingInfo::LoadSucceededStatus: StatusBar1->showMessage(QStringLiteral(" Done.")); break;
-      case QWebEngineLoadingInfo::LoadStoppedStatus: StatusBar1->showMessage(QStringLiteral(" Loading stopped.")); break;
-      case QWebEngineLoadingInfo::LoadFailedStatus:
-        StatusBar1->showMessage(QStringLiteral(" The page could not be shown: ") + info.url().toString() +
-                                QStringLiteral(" (") + info.errorString() + QLatin1Char(')'));
-        break;
-    }
-  });
+}
+
+void frmBrowser::showLoading(int status, const QUrl &url, const QString &error) {
+  using browser_page::Loading;
+  const auto loading = Loading(status);
+  if (loading == Loading::Failed) {
+    StatusBar1->showMessage((state_.finderForm ? QStringLiteral(" ") : QString()) +
+                            QStringLiteral("The page could not be shown: ") + url.toString() + QStringLiteral(" (") +
+                            error + QLatin1Char(')'));
+    return;
+  }
+  if (!state_.finderForm) {
+    if (loading == Loading::Succeeded) StatusBar1->showMessage(url.toString());
+    return;
+  }
+  // The finder form tells the loading state in place of the addresses the
+  // other form shows; only a page that came whole is done.
+  if (loading == Loading::Started) StatusBar1->showMessage(QStringLiteral(" Loading page ..."));
+  if (loading == Loading::Succeeded) StatusBar1->showMessage(QStringLiteral(" Done."));
+  if (loading == Loading::Stopped) StatusBar1->showMessage(QStringLiteral(" Loading stopped."));
 }
 
 void frmBrowser::ToggleStatusBar() {
@@ -191,6 +186,12 @@ void frmBrowser::ToggleStatusBar() {
 }
 
 void frmBrowser::showModal(BrowserState &state, const QString &page, int anchor, QWidget *parent) {
+  QString why;
+  if (!pageMaker(&why)) {
+    msgBox(QStringLiteral("The internet browser cannot be opened:\r\n\r\n") + why, mb::OkOnly | mb::Exclamation,
+           QString(), parent);
+    return;
+  }
   frmBrowser window(state, page, anchor, parent);
   runModal(window);
 }
@@ -198,7 +199,7 @@ void frmBrowser::showModal(BrowserState &state, const QString &page, int anchor,
 void frmBrowser::navigate(const QString &address) {
   const QString url = browserAddressOf(address);
   if (url.isEmpty()) return;
-  WebBrowser1->setUrl(QUrl(url));
+  WebBrowser1->setProperty("url", QUrl(url));
   WebBrowser1->show();
 }
 

@@ -3,7 +3,10 @@
 // that shows its help pages and any page or local HTML file the user
 // types or loads.  The program keeps its place and home address; a page
 // that cannot be shown is said in the status bar, and a mail address goes
-// to the desktop's mail program.
+// to the desktop's mail program.  The page is Qt WebEngine's view from the
+// module vh_browser_page (browser_page_module.h), loaded when the first
+// window opens; where it cannot be loaded, the window is not opened and a
+// message names the module's file and the reason.
 
 #include <QDialog>
 #include <QString>
@@ -15,10 +18,9 @@ class QComboBox;
 class QStatusBar;
 class QToolButton;
 class QMenuBar;
+class QUrl;
 
 namespace vh {
-
-class PageView;
 
 struct BrowserState {
   QString homeAddress;  // the home button's address, and the last one shown
@@ -47,6 +49,7 @@ class frmBrowser : public QDialog, public ModalDriver<frmBrowser> {
   // page: the page to open (empty: none, the home address is shown);
   // anchor: when not 0 the page opens at "#P_" and the number.
   frmBrowser(BrowserState &state, const QString &page, int anchor, QWidget *parent = nullptr);
+  // Says why, and opens no window, when the page module cannot be loaded.
   static void showModal(BrowserState &state, const QString &page, int anchor = 0, QWidget *parent = nullptr);
 
   QMenuBar *menuBar;
@@ -54,7 +57,10 @@ class frmBrowser : public QDialog, public ModalDriver<frmBrowser> {
   QToolButton *cmdCentreOnScreen, *btnExitBrowser, *btnLoadFile, *btnHome, *btnBack, *btnForward, *btnRefresh,
       *btnStop, *btnGo;
   QToolButton *btnStatusBar = nullptr;  // the finder form's status-bar switch
-  PageView *WebBrowser1;
+  // Qt WebEngine's view (its "url" and "title" properties, its
+  // loadFinished signal); a label with the reason when the page module
+  // could not be loaded.
+  QWidget *WebBrowser1;
   QStatusBar *StatusBar1;
 
   void GoToAddress();
@@ -68,6 +74,7 @@ class frmBrowser : public QDialog, public ModalDriver<frmBrowser> {
 
  private:
   void navigate(const QString &address);
+  void showLoading(int status, const QUrl &url, const QString &error);
   void setUpFinderForm();
   BrowserState &state_;
   bool loaded_ = false;

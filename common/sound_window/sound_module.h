@@ -1,0 +1,53 @@
+#pragma once
+// What the sound module (sound_output_plugin.cpp) hands out, for the sound
+// window, the programs that check sound files and the module alike; Qt
+// only.  Qt Multimedia's player and decoder stand behind it, so that the
+// programs that may play or check a sound link no part of Qt Multimedia
+// and load it only the first time they do.
+
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+
+namespace vh::sound_module {
+
+// What the player tells as it plays.
+struct Events {
+  std::function<void()> stateChanged, durationChanged, positionChanged;
+  std::function<void(const QString &playerError)> error;
+};
+
+class Player {
+ public:
+  virtual ~Player() = default;
+  virtual void setFile(const QString &path) = 0;
+  virtual void play() = 0;
+  virtual void pause() = 0;
+  virtual void stop() = 0;  // and lets the file go
+  virtual void setLoop(bool on) = 0;
+  // SoundPlayerBackend's numbers: 0 other, 2 paused, 3 playing, 8 ended.
+  virtual int state() const = 0;
+  virtual qint64 durationMs() const = 0;
+  virtual qint64 positionMs() const = 0;
+  virtual void setPositionMs(qint64 ms) = 0;
+};
+
+// A whole decoding of a sound file.
+struct Decoding {
+  bool noDecoder = false;  // the system has no decoder at all
+  QString error;           // empty when it decoded
+  qint64 frames = 0;
+};
+
+using MakePlayer = Player *(*)(const Events &events);
+using Decode = void (*)(const QString &path, Decoding *out);
+
+inline const char *const kModule = "vh_sound_output";
+inline const char *const kMakePlayer = "vhMakeSoundPlayer";
+inline const char *const kDecode = "vhDecodeSound";
+
+// The module's decoder on `path`; where the module cannot be loaded, a
+// decoding with noDecoder set and the reason as its error.
+Decoding decodeSoundFile(const QString &path);
+
+}  // namespace vh::sound_module
