@@ -5,8 +5,6 @@
 #include <QPdfDocument>
 #include <QPdfSelection>
 #include <QTextDocument>
-#include <future>
-#include <utility>
 
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/positional_settings.h"
@@ -211,32 +209,15 @@ ConversionResult runConversion(const QStringList &files, const ConversionOptions
                                const ConversionProgress &progress) {
   ConversionResult result;
   int index = 0;
-  // A plain text output is written whole on a thread of its own while the
-  // next input is read: the wait for a written file to reach the disk
-  // (a good part of a small PDF's time) overlaps the reading.  One write
-  // at most is under way, and it is settled before anything else is
-  // reported, so the outcomes keep the order of the inputs.
-  std::future<std::pair<bool, QString>> writing;  // written, or why not
-  QString writingInput, writingOutput;
-  const auto settle = [&] {
-    if (!writing.valid()) return;
-    const auto [written, error] = writing.get();
-    if (written) ++result.written;
-    else result.notConverted << writingInput + QStringLiteral(": ") + error;
-    writingOutput.clear();
-  };
   for (const QString &input : files) {
     if (!QFileInfo(input).isFile()) {
-      settle();
       result.notConverted << input + QStringLiteral(": not found");
       continue;
     }
     if (!conversionTakes(options.code, input)) continue;
     const QString output = conversionOutputPath(input, options.code, options.docx);
-    if (output == writingOutput) settle();
     if (QFileInfo::exists(output)) {
       // Nothing is written over: the user removes the outputs first.
-      settle();
       result.existingOutput = output;
       break;
     }
@@ -260,27 +241,19 @@ ConversionResult runConversion(const QStringList &files, const ConversionOptions
         read = readPdfPages(input, pages, error);
         if (read) text = pdfConversionText(pages, options.pageMarkers, options.removeLineEnds);
       }
-      settle();
-      if (!read) {
-        result.notConverted << input + QStringLiteral(": ") + error;
-        continue;
-      }
       // Windows-1252 where it holds every character, else UTF-8.
       TextEncoding encoding = TextEncoding::Ansi;
-      writingInput = input;
-      writingOutput = output;
-      writing = std::async(std::launch::async, [output, bytes = encodePlainText(text, encoding)] {
-        QString failure;
-        const bool written = writeWholeFile(output, bytes, &failure);
-        return std::make_pair(written, failure);
-      });
+      if (read && writeWholeFile(output, encodePlainText(text, encoding), &error)) {
+        ++result.written;
+        continue;
+      }
+      result.notConverted << input + QStringLiteral(": ") + error;
       continue;
     } else {
       const IoResult loaded = loadTextDocument(input, conversionInputFormat(options.code, input), &document);
       read = loaded.ok;
       if (!read) error = loaded.error;
     }
-    settle();
     // An input that could not be read writes no output at all.
     if (read && writeIfAbsent(output, conversionOutputFormat(options.code, options.docx), document, error)) {
       ++result.written;
@@ -288,7 +261,6 @@ ConversionResult runConversion(const QStringList &files, const ConversionOptions
     }
     result.notConverted << input + QStringLiteral(": ") + error;
   }
-  settle();
   return result;
 }
 

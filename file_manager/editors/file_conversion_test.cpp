@@ -127,30 +127,6 @@ TEST_F(ConversionRunTest, FilesNotConvertedAreNamedAndNotCounted) {
   EXPECT_TRUE(conversionSummary(r).startsWith("0 files converted.\r\n\r\nNot converted:\r\n"));
 }
 
-// Plain text outputs are written while the next input is read: every one
-// still comes whole, is counted once, and an input named twice finds its
-// own output from the first time, still being written, and ends the run.
-TEST_F(ConversionRunTest, PlainTextOutputsWrittenBesideTheNextReadComeWholeAndInOrder) {
-  QStringList files;
-  for (int i = 0; i < 6; ++i)
-    files << file(QStringLiteral("t%1.xml").arg(i).toLatin1().constData(),
-                  QByteArray("<a>file ") + QByteArray::number(i) + QByteArray(20000, 'x') + "</a>");
-  files.insert(3, dir.filePath("gone.xml"));
-  ConversionResult r = runConversion(files, {XmlToText});
-  EXPECT_EQ(r.written, 6);
-  ASSERT_EQ(r.notConverted.size(), 1);
-  EXPECT_TRUE(r.notConverted.at(0).startsWith(dir.filePath("gone.xml")));
-  for (int i = 0; i < 6; ++i)
-    EXPECT_EQ(read(QStringLiteral("t%1.txt").arg(i).toLatin1().constData()),
-              QByteArray("file ") + QByteArray::number(i) + QByteArray(20000, 'x'))
-        << i;
-  const QString twice = file("twice.xml", "<a>once</a>");
-  r = runConversion({twice, twice}, {XmlToText});
-  EXPECT_EQ(r.written, 1);
-  EXPECT_EQ(r.existingOutput, dir.filePath("twice.txt"));
-  EXPECT_EQ(read("twice.txt"), "once");
-}
-
 TEST_F(ConversionRunTest, XmlAndPdfTextKeepTheirCharacters) {
   const QStringList xml{file("d.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><r>A &amp; B \xe4\xb8\xad</r>")};
   EXPECT_EQ(runConversion(xml, {XmlToText}).written, 1);
