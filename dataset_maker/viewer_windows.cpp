@@ -11,6 +11,8 @@
 #include <QFrame>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHash>
+#include <QIcon>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -72,6 +74,17 @@ void placeViewer(QWidget *w, const QRect &kept, QSize fallback) {
 }
 
 QString twoLines(const QString &a, const QString &b) { return a + QStringLiteral("\r\n\r\n") + b; }
+
+// The image window's tool strip icons, made once per style: the style reads
+// each from its pictures at every size it has, which was a tenth of
+// opening the window on a picture.
+QIcon toolStripIcon(QStyle *style, QStyle::StandardPixmap which) {
+  static QHash<QString, QIcon> made;
+  const QString key = style->name() + QLatin1Char('/') + QString::number(int(which));
+  auto at = made.find(key);
+  if (at == made.end()) at = made.insert(key, style->standardIcon(which));
+  return *at;
+}
 
 }  // namespace
 
@@ -524,7 +537,7 @@ frmViewImage::frmViewImage(QWidget *parent) : QDialog(parent) {
                  {"Zoom out", QStyle::SP_ArrowBack, mnuZoomOut},
                  {"Zoom in", QStyle::SP_ArrowForward, mnuZoomIn}};
   for (const auto &b : buttons) {
-    QAction *a = bar->addAction(style()->standardIcon(b.icon), QString::fromLatin1(b.tip));
+    QAction *a = bar->addAction(toolStripIcon(style(), b.icon), QString::fromLatin1(b.tip));
     a->setToolTip(QString::fromLatin1(b.tip));
     connect(a, &QAction::triggered, b.runs, &QAction::trigger);
   }

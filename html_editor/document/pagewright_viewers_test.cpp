@@ -2,6 +2,7 @@
 // viewer and quick help, each opened from the program's own command or key.
 
 #include <QBuffer>
+#include <QImageWriter>
 #include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
@@ -283,6 +284,38 @@ TEST_F(PagewrightViewersTest, APictureFileThatCannotBeReadIsNamedWithTheReason) 
                                          QLatin1String(name)))
         << qPrintable(lastMessage());
   }
+  EXPECT_FALSE(opened);
+}
+
+// A progressive JPEG whose header reads but whose second scan asks for
+// coefficients no scan can hold: the decoder gives up only after the
+// header, where the window decodes the picture at the size it shows.
+TEST_F(PagewrightViewersTest, AJpegTheDecoderRefusesAfterItsHeaderIsNamedAndNoEmptyWindowOpens) {
+  bool opened = false;
+  frmViewImage::setRunner([&](frmViewImage &) { opened = true; });
+  QDir(folder()).mkpath(QStringLiteral("pics"));
+  QImage image(3000, 2200, QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x % 251, y % 241, (x + y) % 239));
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    ASSERT_TRUE(writer.write(image));
+  }
+  const qsizetype firstScan = bytes.indexOf("\xff\xda"), secondScan = bytes.indexOf("\xff\xda", firstScan + 2);
+  ASSERT_GT(secondScan, 0);
+  // After the marker: length (2), component count (1), two bytes a component,
+  // then the first and last coefficient: the first made larger than the last.
+  const int components = quint8(bytes[secondScan + 4]);
+  bytes[secondScan + 5 + 2 * components] = char(60);
+  bytes[secondScan + 6 + 2 * components] = char(2);
+  writeFile(QStringLiteral("pics/refused.jpg"), bytes);
+  viewFromPictureTool(QStringLiteral("refused.jpg"));
+  EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Error loading picture ") + path(QStringLiteral("pics/refused.jpg"))))
+      << qPrintable(lastMessage());
   EXPECT_FALSE(opened);
 }
 

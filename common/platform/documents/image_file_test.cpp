@@ -2,14 +2,18 @@
 #include "common/platform/documents/test_png_header.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <jpeglib.h>
 
 namespace vh {
 namespace {
@@ -30,6 +34,38 @@ class ImageFileTest : public ::testing::Test {
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) image.setPixel(x, y, qRgb(x * 6, y * 8, 120));
     return image;
+  }
+  // Qt writes no CMYK JPEG; libjpeg does, as a print shop's file comes.
+  static bool writeCmykJpeg(const QImage &image, const QString &file) {
+    std::FILE *out = std::fopen(QFile::encodeName(file).constData(), "wb");
+    if (!out) return false;
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, out);
+    info.image_width = JDIMENSION(image.width());
+    info.image_height = JDIMENSION(image.height());
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(size_t(image.width()) * 4);
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        // Adobe's inverted CMYK, as Qt's reader expects it.
+        const QRgb p = image.pixel(x, y);
+        const int k = 255 - std::max({qRed(p), qGreen(p), qBlue(p)});
+        JSAMPLE *at = row.data() + size_t(x) * 4;
+        at[0] = JSAMPLE(qRed(p) + k), at[1] = JSAMPLE(qGreen(p) + k), at[2] = JSAMPLE(qBlue(p) + k), at[3] = JSAMPLE(255 - k);
+      }
+      JSAMPROW line = row.data();
+      jpeg_write_scanlines(&info, &line, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return std::fclose(out) == 0;
   }
   QTemporaryDir dir;
 };
@@ -118,18 +154,30 @@ TEST_F(ImageFileTest, AStretchedPictureIsDecodedAtExactlyTheSizeAsked) {
 }
 
 // The reduced decode must show what Qt's own reader shows at that size:
-// the same picture, the same size, colours within a few levels.
+// the same picture, the same size, colours within a few levels (its
+// shrinking and Qt's round their shares apart).
 TEST_F(ImageFileTest, AReducedJpegShowsWhatTheFullReaderShows) {
   ASSERT_TRUE(sample(1600, 1200).save(path("colour.jpg"), "JPEG", 90));
   ASSERT_TRUE(sample(1600, 1200).convertToFormat(QImage::Format_Grayscale8).save(path("grey.jpg"), "JPEG", 90));
+  {
+    QImageWriter progressive(path("progressive.jpg"), "jpeg");
+    progressive.setQuality(90);
+    progressive.setProgressiveScanWrite(true);
+    ASSERT_TRUE(progressive.write(sample(1600, 1200)));
+  }
+  ASSERT_TRUE(writeCmykJpeg(sample(1600, 1200), path("cmyk.jpg")));
   const struct {
     const char *name;
     QSize within;
     QSize expected;
   } cases[] = {{"colour.jpg", QSize(400, 400), QSize(400, 300)},
-               {"colour.jpg", QSize(1333, 1000), QSize(1333, 1000)},
-               {"colour.jpg", QSize(97, 61), QSize(81, 61)},
-               {"grey.jpg", QSize(400, 400), QSize(400, 300)}};
+               {"colour.jpg", QSize(1333, 1000), QSize(1333, 1000)},  // shrunk from a half, both ways
+               {"colour.jpg", QSize(97, 61), QSize(81, 61)},         // from an eighth, by more than two
+               {"colour.jpg", QSize(1599, 1199), QSize(1598, 1199)},  // under a pixel less, from the whole
+               {"progressive.jpg", QSize(1333, 1000), QSize(1333, 1000)},
+               {"progressive.jpg", QSize(333, 333), QSize(333, 249)},
+               {"grey.jpg", QSize(400, 400), QSize(400, 300)},
+               {"cmyk.jpg", QSize(700, 700), QSize(700, 525)}};
   for (const auto &c : cases) {
     const QString file = path(QString::fromLatin1(c.name));
     const std::optional<QImage> mine = decodeImage(file, c.within);
@@ -146,7 +194,28 @@ TEST_F(ImageFileTest, AReducedJpegShowsWhatTheFullReaderShows) {
         worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
                           std::abs(qBlue(a) - qBlue(b))});
       }
-    EXPECT_LE(worst, 12) << c.name << " within " << c.within.width();
+    EXPECT_LE(worst, 4) << c.name << " within " << c.within.width();
+  }
+}
+
+// Shrinking averages whole stretches: a plain picture stays its colour at
+// every size and at the edges, where a share of a pixel is left over.
+TEST_F(ImageFileTest, APlainJpegShrunkToAnySizeKeepsItsColourEverywhere) {
+  QImage plain(1000, 700, QImage::Format_RGB32);
+  plain.fill(qRgb(37, 150, 201));
+  ASSERT_TRUE(plain.save(path("plain.jpg"), "JPEG", 95));
+  const QRgb own = QImage(path("plain.jpg")).pixel(500, 350);
+  for (const QSize within : {QSize(999, 699), QSize(333, 233), QSize(401, 281), QSize(77, 53), QSize(10, 7)}) {
+    const std::optional<QImage> shrunk = decodeImage(path("plain.jpg"), within);
+    ASSERT_TRUE(shrunk);
+    int worst = 0;
+    for (int y = 0; y < shrunk->height(); ++y)
+      for (int x = 0; x < shrunk->width(); ++x) {
+        const QRgb p = shrunk->pixel(x, y);
+        worst = std::max({worst, std::abs(qRed(p) - qRed(own)), std::abs(qGreen(p) - qGreen(own)),
+                          std::abs(qBlue(p) - qBlue(own))});
+      }
+    EXPECT_LE(worst, 1) << within.width() << " x " << within.height();
   }
 }
 
