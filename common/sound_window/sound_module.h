@@ -11,6 +11,10 @@
 
 namespace vh::sound_module {
 
+// The play states, by the numbers of the player control the sound window
+// reads.
+enum PlayState { Other = 0, Paused = 2, Playing = 3, Ended = 8 };
+
 // What the player tells as it plays.
 struct Events {
   std::function<void()> stateChanged, durationChanged, positionChanged;
@@ -25,8 +29,7 @@ class Player {
   virtual void pause() = 0;
   virtual void stop() = 0;  // and lets the file go
   virtual void setLoop(bool on) = 0;
-  // SoundPlayerBackend's numbers: 0 other, 2 paused, 3 playing, 8 ended.
-  virtual int state() const = 0;
+  virtual PlayState state() const = 0;
   virtual qint64 durationMs() const = 0;
   virtual qint64 positionMs() const = 0;
   virtual void setPositionMs(qint64 ms) = 0;

@@ -50,12 +50,12 @@ class MultimediaPlayer : public vh::sound_module::Player {
     player_.setSource(QUrl());
   }
   void setLoop(bool on) override { player_.setLoops(on ? QMediaPlayer::Infinite : QMediaPlayer::Once); }
-  int state() const override {
-    if (ended_) return 8;
+  vh::sound_module::PlayState state() const override {
+    if (ended_) return vh::sound_module::Ended;
     switch (player_.playbackState()) {
-      case QMediaPlayer::PlayingState: return 3;
-      case QMediaPlayer::PausedState: return 2;
-      default: return 0;
+      case QMediaPlayer::PlayingState: return vh::sound_module::Playing;
+      case QMediaPlayer::PausedState: return vh::sound_module::Paused;
+      default: return vh::sound_module::Other;
     }
   }
   qint64 durationMs() const override { return player_.duration(); }

@@ -22,6 +22,8 @@
 #include <QString>
 #include <functional>
 
+#include "common/sound_window/sound_module.h"
+
 class QAction;
 class QFrame;
 class QLabel;
@@ -33,8 +35,8 @@ namespace vh {
 class SoundPlayerBackend : public QObject {
   Q_OBJECT
  public:
-  // The play states the window reads, by the numbers of the player control.
-  enum PlayState { Other = 0, Paused = 2, Playing = 3, Ended = 8 };
+  using PlayState = sound_module::PlayState;
+  using enum sound_module::PlayState;
   using QObject::QObject;
   virtual void setUrl(const QString &path) = 0;
   virtual void play() = 0;

@@ -132,6 +132,14 @@ ParagraphSortOutcome sortParagraphRange(QTextDocument &doc, ParagraphRange range
   int asked = 0;
   paragraphs.reserve(size_t(std::max(0, doc.findBlock(range.to).blockNumber() - doc.findBlock(range.from).blockNumber() + 1)));
   const bool fromRawText = !framesInside && oneFormatThroughout(doc);
+  const auto keyed = [](QStringView text, const QTextBlockFormat &blockFormat, const QTextCharFormat &charFormat) {
+    Paragraph p;
+    p.key = text.size() > 80 ? text.left(80).toString() + QStringLiteral("...") : text.toString();
+    p.ascii = asciiLower(p.key, &p.asciiKey);
+    p.blockFormat = blockFormat;
+    p.charFormat = charFormat;
+    return p;
+  };
   if (fromRawText) {
     // Every paragraph is one run in the one format: the paragraphs are
     // read from the raw text, where every position has its character.
@@ -149,11 +157,7 @@ ParagraphSortOutcome sortParagraphRange(QTextDocument &doc, ParagraphRange range
       if (end <= from) continue;
       const QStringView text = QStringView(raw).mid(from, end - from);
       if (blank(text)) continue;
-      Paragraph p;
-      p.key = text.size() > 80 ? text.left(80).toString() + QStringLiteral("...") : text.toString();
-      p.ascii = asciiLower(p.key, &p.asciiKey);
-      p.blockFormat = blockFormat;
-      p.charFormat = charFormat;
+      Paragraph p = keyed(text, blockFormat, charFormat);
       p.pieces.push_back({text.size() > 80 ? text.toString() : p.key, charFormat});
       paragraphs.push_back(std::move(p));
     }
@@ -165,11 +169,7 @@ ParagraphSortOutcome sortParagraphRange(QTextDocument &doc, ParagraphRange range
     if (stop <= start) continue;
     const QString text = b.text().mid(start - b.position(), stop - start);
     if (blank(text)) continue;
-    Paragraph p;
-    p.key = text.size() > 80 ? text.left(80) + QStringLiteral("...") : text;
-    p.ascii = asciiLower(p.key, &p.asciiKey);
-    p.blockFormat = b.blockFormat();
-    p.charFormat = b.charFormat();
+    Paragraph p = keyed(text, b.blockFormat(), b.charFormat());
     if (!framesInside || plainParagraph(b)) {
       for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
         const QTextFragment f = it.fragment();

@@ -124,13 +124,6 @@ void viewPickedFile(frmFileManager &main, const QString &path) {
   LoadFileByType(12, 0, 1);
 }
 
-QStringList selectedNames(const frmGetFileFromTree &picker) {
-  QStringList names;
-  for (int i = 0; i < picker.ListItems->topLevelItemCount(); ++i)
-    if (picker.ListItems->topLevelItem(i)->isSelected()) names << picker.ListItems->topLevelItem(i)->text(0);
-  return names;
-}
-
 void restorePlacements(frmFileManager &main, frmGetFileFromTree &picker) {
   main.RestoreMainWindowRect();
   Host &h = Host::current();
@@ -210,7 +203,7 @@ bool pickerKey(frmFileManager &main, frmGetFileFromTree &picker, QObject *watche
   }
   if (notAvailableQ) return ShowOptionNotAvailable(), true;
   if (k.key == 'D' && k.shift == ctrlShift) {
-    RunDeleteProgramOnSelection(picker.currentFolder(), selectedNames(picker));
+    RunDeleteProgramOnSelection(picker.currentFolder(), picker.markedNames());
     return true;
   }
   if (k.key == 'K' && k.shift == ctrlAlt) return NewRichTextDocument(), true;

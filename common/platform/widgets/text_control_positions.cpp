@@ -242,26 +242,22 @@ QString TextPositions::wholeFrameFreeText() const {
   // paragraph separator of its own in the raw text: the whole text is one
   // pass over it, not a copy of each paragraph's text.
   const QString raw = document_->toRawText();
-  const QChar *from = raw.constData(), *end = from + raw.size();
-  const qsizetype paragraphEnds = raw.count(kParagraphSeparator);
-  QString out(raw.size() + paragraphEnds, Qt::Uninitialized);
-  QChar *at = out.data();
-  const bool scan = scannedCount_ < 0;
-  if (scan) pairs_.clear();
-  for (const QChar *c = from; c < end; ++c) {
-    const QChar ch = *c;
-    if (ch == kParagraphSeparator) {
-      *at++ = u'\r';
-      *at++ = u'\n';
-    } else {
-      *at++ = ch == kLineSeparator ? QChar(u'\n') : ch;
-      if (scan && ch.isHighSurrogate() && c + 1 < end && c[1].isLowSurrogate()) {
-        pairs_.push_back(int(c - from));
-        *at++ = *++c;
-      }
-    }
+  if (scannedCount_ < 0) {
+    pairs_.clear();
+    findPairs(raw, 0, std::numeric_limits<int>::max(), pairs_);
+    scannedCount_ = document_->characterCount();
   }
-  if (scan) scannedCount_ = document_->characterCount();
+  const QStringView all(raw);
+  QString out(raw.size() + raw.count(kParagraphSeparator), Qt::Uninitialized);
+  QChar *at = out.data();
+  qsizetype from = 0;
+  for (qsizetype end = all.indexOf(kParagraphSeparator); end >= 0;
+       from = end + 1, end = all.indexOf(kParagraphSeparator, from)) {
+    at = copyBlockText(at, all.sliced(from, end - from));
+    *at++ = u'\r';
+    *at++ = u'\n';
+  }
+  copyBlockText(at, all.sliced(from));
   return out;
 }
 
