@@ -129,9 +129,23 @@ bool CountTextStatistics(const QString &text, const WordScanOptions &options, bo
   out = TextStatistics{};
   out.uniqueCounted = unique;
   WordScanSink sink;
-  sink.word = [&out, unique](QStringView w) {
+  // Most words are ASCII and most are met before: those are lowered into
+  // one reused key and looked up, so only a new word costs a string of its
+  // own (a copy and a lowering per word were most of a long count).
+  QString key;
+  sink.word = [&out, unique, &key](QStringView w) {
     const qint64 length = w.size();
-    if (unique) out.unique.insert(w.toString().toLower());
+    if (unique) {
+      const bool ascii = std::all_of(w.begin(), w.end(), [](QChar c) { return c.unicode() < 0x80; });
+      if (!ascii) {
+        out.unique.insert(w.toString().toLower());
+      } else {
+        key.resize(w.size());
+        QChar *k = key.data();
+        for (const QChar c : w) *k++ = c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c;
+        if (!out.unique.contains(key)) out.unique.insert(key);
+      }
+    }
     if (out.words == 0 || length < out.shortestWord) out.shortestWord = length;
     out.longestWord = std::max(out.longestWord, length);
     ++out.words;

@@ -136,6 +136,26 @@ TEST_F(TextStatisticsTest, ManyUniqueWordsAreAllCounted) {
   EXPECT_EQ(s.unique.size(), 70000);
 }
 
+// The unique words are the lower-cased words as QString lowers them,
+// whether a word is plain ASCII or not, met first or again, longer or
+// shorter than the word before.
+TEST_F(TextStatisticsTest, UniqueWordsAreTheWordsLowerCased) {
+  const QString text = QStringLiteral(
+      "Apple APPLE apple ZEBRA zebra@ a AB ab abc Ab "
+      "\u00c9t\u00e9 \u00e9T\u00c9 \u00e9t\u00e9 \u0130stanbul \u0130STANBUL \u212a kelvin KELVIN [x] `z` Z");
+  TextStatistics s;
+  ASSERT_TRUE(CountTextStatistics(text, WordScanOptions{}, true, s));
+  QSet<QString> expected;
+  const Scan words = scan(text, WordScanOptions{});
+  for (const QString &w : words.words) expected.insert(w.toLower());
+  EXPECT_EQ(s.words, words.words.size());
+  EXPECT_EQ(s.unique, expected);
+  EXPECT_TRUE(s.unique.contains(QStringLiteral("apple")));
+  EXPECT_TRUE(s.unique.contains(QStringLiteral("\u00e9t\u00e9")));
+  EXPECT_FALSE(s.unique.contains(QStringLiteral("Apple")));
+  EXPECT_FALSE(s.unique.contains(QStringLiteral("ab")) && s.unique.contains(QStringLiteral("Ab")));
+}
+
 TEST_F(TextStatisticsTest, TheScanYieldsBetweenRunsAndStopsWhenAsked) {
   const QString text = QString(12000, QLatin1Char('a')) + QStringLiteral(" b");
   QList<qint64> positions;
