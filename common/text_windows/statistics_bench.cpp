@@ -8,13 +8,18 @@
 //   - "{FindAll}": a 5 MB text with 20,000 finds replaced by a macro
 //     "{FindAll}" ... "{ReplaceWith}" in a text control, beside sed doing
 //     the same substitution on the file.
+// The macro's text is laid out (untimed) before each count, so the
+// count's yields do not lay it out.
 // 5 rounds, interleaved, in one run.
 // Usage: statistics_bench [counts|macro]; needs dict-gcide, python3 and
 // sed.  With an argument only that pair runs.
 
 #include <QApplication>
 #include <QFile>
+#include <QAbstractTextDocumentLayout>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <cstdio>
 
 #include "common/platform/widgets/text_control.h"
@@ -89,6 +94,16 @@ int main(int argc, char **argv) {
   vh::bench::Rounds r;
   const QString counts = QStringLiteral("word counts"), peers = QStringLiteral("wc -w + python3 Counter"),
                 findAll = QStringLiteral("{FindAll} macro"), sed = QStringLiteral("sed s///g");
+  // The macro's 5 MB text is laid out again after its runs, in steps, in
+  // whatever events come next: the count's yields would do that work for
+  // it and be timed with it (about two thirds of a count run after a
+  // macro run).  It is the text's work, not the count's, so it is finished
+  // untimed before each count.
+  const auto layoutDone = [&box] {
+    QTextDocument *doc = box.document();
+    if (!doc->isEmpty()) doc->documentLayout()->blockBoundingRect(doc->lastBlock());
+    QCoreApplication::processEvents();
+  };
   if (runCounts) {
   r.add(counts, [&] {
     vh::WordScanOptions options;
@@ -100,7 +115,7 @@ int main(int argc, char **argv) {
     });
     words = s.words;
     unique = s.unique.size();
-  });
+  }, layoutDone);
   r.add(peers, [&] {
     vh::bench::runProcess(QStringLiteral("wc"), {QStringLiteral("-w"), file});
     vh::bench::runProcess(QStringLiteral("python3"), {script, file});
