@@ -132,9 +132,10 @@ ParagraphSortOutcome sortParagraphRange(QTextDocument &doc, ParagraphRange range
   int asked = 0;
   paragraphs.reserve(size_t(std::max(0, doc.findBlock(range.to).blockNumber() - doc.findBlock(range.from).blockNumber() + 1)));
   const bool fromRawText = !framesInside && oneFormatThroughout(doc);
-  const auto keyed = [](QStringView text, const QTextBlockFormat &blockFormat, const QTextCharFormat &charFormat) {
+  // A short paragraph's key shares its text.
+  const auto keyed = [](const QString &text, const QTextBlockFormat &blockFormat, const QTextCharFormat &charFormat) {
     Paragraph p;
-    p.key = text.size() > 80 ? text.left(80).toString() + QStringLiteral("...") : text.toString();
+    p.key = text.size() > 80 ? text.left(80) + QStringLiteral("...") : text;
     p.ascii = asciiLower(p.key, &p.asciiKey);
     p.blockFormat = blockFormat;
     p.charFormat = charFormat;
@@ -155,10 +156,11 @@ ParagraphSortOutcome sortParagraphRange(QTextDocument &doc, ParagraphRange range
       const qsizetype from = std::max<qsizetype>(range.from, start), end = std::min(to, stop);
       start = stop + 1;
       if (end <= from) continue;
-      const QStringView text = QStringView(raw).mid(from, end - from);
-      if (blank(text)) continue;
+      const QStringView view = QStringView(raw).mid(from, end - from);
+      if (blank(view)) continue;
+      const QString text = view.toString();
       Paragraph p = keyed(text, blockFormat, charFormat);
-      p.pieces.push_back({text.size() > 80 ? text.toString() : p.key, charFormat});
+      p.pieces.push_back({text, charFormat});
       paragraphs.push_back(std::move(p));
     }
   }
