@@ -1,6 +1,10 @@
 #include "find_text/locate_files.h"
 
+#include <cerrno>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +17,10 @@
 #include "common/text_windows/byte_search.h"
 #include "find_text/search/search_text.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace vh::seeker {
 
 namespace {
@@ -22,30 +30,84 @@ constexpr int kMaxFlank = 10000;
 const QString kLocateDelimiters = QStringLiteral("'\",.;:#/()[]{}");
 
 // Plain ASCII whose line ends are CR LF (or none) is its own text: its
-// bytes are searched as they are, without decoding.
+// bytes are searched as they are, without decoding.  One pass: no byte
+// above 127, no zero byte, every line feed right after a carriage return
+// and every carriage return right before one.
 bool isPlainAsciiText(const QByteArray &bytes) {
   const qsizetype n = bytes.size();
-  const char *b = bytes.constData();
-  const char *end = b + n;
-  // No byte above 127 and no zero byte, eight at a time.
-  constexpr quint64 kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+  const auto *b = reinterpret_cast<const unsigned char *>(bytes.constData());
   qsizetype i = 0;
-  for (; i + 8 <= n; i += 8) {
-    quint64 w;
-    std::memcpy(&w, b + i, 8);
-    if ((w & kHighs) || ((w - kOnes) & ~w & kHighs)) return false;
+  // Whether the byte before i is a carriage return.
+  bool afterCr = false;
+#ifdef __SSE2__
+  // 64 bytes a step, their classes gathered into one bit a byte, so one
+  // test a step settles them.
+  const __m128i zero = _mm_setzero_si128(), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+  for (; i + 64 <= n; i += 64) {
+    quint64 bad = 0, crs = 0, lfs = 0;
+    for (int k = 0; k < 4; ++k) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + i + 16 * k));
+      const int shift = 16 * k;
+      bad |= quint64(unsigned(_mm_movemask_epi8(v) | _mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)))) << shift;
+      crs |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)))) << shift;
+      lfs |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)))) << shift;
+    }
+    // The line feeds stand exactly one place behind the carriage returns.
+    if (bad | (lfs ^ ((crs << 1) | quint64(afterCr)))) return false;
+    afterCr = (crs >> 63) != 0;
   }
-  for (; i < n; ++i)
-    if (static_cast<unsigned char>(b[i]) >= 0x80 || b[i] == 0) return false;
-  // Every line feed after a carriage return, every carriage return before one.
-  for (const char *p = b; (p = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)))); ++p)
-    if (p == b || p[-1] != '\r') return false;
-  for (const char *p = b; (p = static_cast<const char *>(std::memchr(p, '\r', size_t(end - p)))); ++p)
-    if (p + 1 == end || p[1] != '\n') return false;
-  return !bytes.startsWith("{\\rtf");
+#endif
+  for (; i < n; ++i) {
+    const unsigned char c = b[i];
+    if (c >= 0x80 || c == 0 || (c == '\n') != afterCr) return false;
+    afterCr = c == '\r';
+  }
+  return !afterCr && !bytes.startsWith("{\\rtf");
 }
 
-bool readText(const QString &path, QString *text, QString *problem, QByteArray *asciiBytes) {
+// A plain file's bytes, read into one buffer kept from file to file; the
+// error text is Qt's, as QFile gives it.
+bool readPlainBytes(const QString &path, QByteArray *buffer, QString *problem) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    *problem = qt_error_string(errno);
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    *problem = S_ISDIR(st.st_mode) ? qt_error_string(EISDIR) : qt_error_string(errno);
+    ::close(fd);
+    return false;
+  }
+  if (st.st_size > kMaxDecodedPlainBytes) {
+    ::close(fd);
+    *problem = QStringLiteral("too large");
+    return false;
+  }
+  // One byte more than the size, so a file that grew is read whole too.
+  qsizetype done = 0;
+  buffer->resize(qsizetype(st.st_size) + 1);
+  while (true) {
+    if (done == buffer->size()) buffer->resize(done + std::max<qsizetype>(done, 4096));
+    const ssize_t got = ::read(fd, buffer->data() + done, size_t(buffer->size() - done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      *problem = qt_error_string(errno);
+      ::close(fd);
+      return false;
+    }
+    if (got == 0) break;
+    done += got;
+    if (done < buffer->size() && done >= st.st_size) break;
+  }
+  ::close(fd);
+  buffer->resize(done);
+  return true;
+}
+
+// A file's text; plain ASCII is handed on as its bytes in `asciiBytes`
+// instead.  `buffer` is the plain files' reading buffer.
+bool readText(const QString &path, QString *text, QString *problem, QByteArray *buffer, QByteArray *asciiBytes) {
   const QString lower = QFileInfo(path).fileName().toLower();
   int format = 0;
   if (lower.contains(QLatin1String(".rtf")))
@@ -55,16 +117,8 @@ bool readText(const QString &path, QString *text, QString *problem, QByteArray *
   else if (lower.contains(QLatin1String(".doc")))
     format = textformat::Doc;
   if (format == 0) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-      *problem = file.errorString();
-      return false;
-    }
-    if (file.size() > kMaxDecodedPlainBytes) {
-      *problem = QStringLiteral("too large");
-      return false;
-    }
-    const QByteArray bytes = file.readAll();
+    if (!readPlainBytes(path, buffer, problem)) return false;
+    const QByteArray &bytes = *buffer;
     if (asciiBytes && isPlainAsciiText(bytes)) {
       *asciiBytes = bytes;
       return true;
@@ -103,8 +157,13 @@ bool isValidLocateString(const QString &pattern) {
 int clampLeftSize(qint64 size) { return int(std::clamp<qint64>(size, 1, kMaxFlank)); }
 int clampRightSize(qint64 size) { return int(std::clamp<qint64>(size, 0, kMaxFlank)); }
 
-QString locateRow(const QString &text, qint64 position, qint64 length, const LocateRequest &request,
-                  const QString &fileName) {
+namespace {
+
+// The row of a find at `at` in `text`, which may be only a stretch of the
+// file's text: `position` is the find's place in the whole text.  The
+// stretch must hold the row's window (see contextStretch).
+QString rowOf(const QString &text, qint64 at, qint64 length, qint64 position, const LocateRequest &request,
+              const QString &fileName) {
   const qint64 fl = clampLeftSize(request.leftSize);
   const qint64 fr = clampRightSize(request.rightSize);
   const qint64 dl = request.leftDelimiter.size(), dr = request.rightDelimiter.size();
@@ -113,37 +172,109 @@ QString locateRow(const QString &text, qint64 position, qint64 length, const Loc
       if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\f')) c = QLatin1Char(' ');
     return s;
   };
-  const qint64 start = position + 1 - fl > 0 ? position + 1 - fl : 0;
-  const QString left = blanked(text.mid(start, start > 0 ? fl - 1 : position));
+  const qint64 start = at + 1 - fl > 0 ? at + 1 - fl : 0;
+  const QString left = blanked(text.mid(start, start > 0 ? fl - 1 : at));
   const qint64 width = std::max<qint64>(1, length + fl + fr - dl - dr + 1);
   const QString window = blanked(text.mid(start, width));
   const qint64 behind = left.size() + length;
   const QString rest = behind < window.size() ? window.mid(behind) : QString();
-  return left + request.leftDelimiter + blanked(text.mid(position, length)) + request.rightDelimiter + rest +
+  return left + request.leftDelimiter + blanked(text.mid(at, length)) + request.rightDelimiter + rest +
          QStringLiteral("  ( ") + QString::number(position + 1) + QStringLiteral(" )  |  ") + fileName;
 }
 
-QList<std::pair<qint64, qint64>> locateInBytes(const QByteArray &bytes, const LocateRequest &request) {
-  QList<std::pair<qint64, qint64>> finds;
-  if (!isValidLocateString(request.pattern)) return finds;
-  Strings strings;
-  strings.TextBytes = bytes;
-  strings.BuildWordDelimiterTable(kLocateDelimiters, QString());
-  const QByteArray pattern = ansiBytes(request.pattern);
-  const bool wildcard = request.pattern.contains(QLatin1Char('*')) || request.pattern.contains(QLatin1Char('?'));
-  const int ignoreCase = request.caseSensitive ? 0 : 1;
-  int start = 0;
-  while (start < strings.TextBytes.size()) {
-    const int at = wildcard ? strings.FindWildcardMatch(start, pattern, ignoreCase)
-                            : strings.FindInByteBuffer(start, pattern, ignoreCase);
-    if (at < 0) break;
-    const int length = wildcard ? std::max(1, strings.FindTextLength) : int(pattern.size());
-    const bool whole = !request.wholeWord ||
-                       strings.IsWholeWordMatch(at - 1, QByteArrayView(strings.TextBytes).sliced(at, length), 1);
-    if (whole) finds << std::pair<qint64, qint64>(at, length);
-    start = at + length;
+// The part [first, end) of a text of `size` characters that a find's row
+// reads: from the first character of its left context to the end of its
+// window or of the find, whichever is further.
+std::pair<qint64, qint64> contextStretch(qint64 at, qint64 length, qint64 size, const LocateRequest &request) {
+  const qint64 fl = clampLeftSize(request.leftSize);
+  const qint64 fr = clampRightSize(request.rightSize);
+  const qint64 dl = request.leftDelimiter.size(), dr = request.rightDelimiter.size();
+  const qint64 first = std::max<qint64>(0, at + 1 - fl);
+  const qint64 width = std::max<qint64>(1, length + fl + fr - dl - dr + 1);
+  return {first, std::min(size, std::max(first + width, at + length))};
+}
+
+// The locate's search, set up once for a run and used on text after text.
+class LocateSearch {
+ public:
+  explicit LocateSearch(const LocateRequest &request)
+      : valid_(isValidLocateString(request.pattern)),
+        pattern_(ansiBytes(request.pattern)),
+        wildcard_(request.pattern.contains(QLatin1Char('*')) || request.pattern.contains(QLatin1Char('?'))),
+        ignoreCase_(request.caseSensitive ? 0 : 1),
+        wholeWord_(request.wholeWord) {
+    strings_.BuildWordDelimiterTable(kLocateDelimiters, QString());
+    // The wildcard match tries every place where the pattern's first two
+    // bytes stand, and after a failed try goes on at the byte that failed
+    // it.  Where the pattern's literal front is longer than two bytes and
+    // its first byte (under the fold) comes back nowhere in it, a place
+    // that failed inside the front can hide no other whole front, so the
+    // places to try can be narrowed to those where the front's first and
+    // last bytes both stand: the match is then asked from there and finds
+    // what it would have found from further back.
+    if (!valid_ || !wildcard_) return;
+    qsizetype front = 0;
+    while (front < pattern_.size() && pattern_[front] != '*' && pattern_[front] != '?') ++front;
+    const auto how = ignoreCase_ ? bytematch::Fold::EveryByte : bytematch::Fold::Exact;
+    auto folded = [&](char c) { return ignoreCase_ ? bytesearch::fold(static_cast<unsigned char>(c)) : static_cast<unsigned char>(c); };
+    bool distinct = front >= 3;
+    for (qsizetype k = 1; distinct && k < front; ++k) distinct = folded(pattern_[k]) != folded(pattern_[0]);
+    if (!distinct || pattern_[0] == 0) return;
+    frontLength_ = front;
+    firstProbe_ = bytematch::ByteProbe::forPattern(static_cast<unsigned char>(pattern_[0]), how);
+    lastProbe_ = bytematch::ByteProbe::forPattern(static_cast<unsigned char>(pattern_[front - 1]), how);
   }
-  return finds;
+
+  QList<std::pair<qint64, qint64>> finds(const QByteArray &bytes) {
+    QList<std::pair<qint64, qint64>> found;
+    if (!valid_) return found;
+    strings_.TextBytes = bytes;
+    const qsizetype n = bytes.size();
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
+    int start = 0;
+    while (start < n) {
+      int at;
+      if (!wildcard_) {
+        at = strings_.FindInByteBuffer(start, pattern_, ignoreCase_);
+      } else if (frontLength_ > 0) {
+        if (start > n - frontLength_) break;
+        const qsizetype c = bytematch::nextCandidate(data, start, n - frontLength_, firstProbe_, frontLength_ - 1, lastProbe_);
+        if (c < 0) break;
+        at = strings_.FindWildcardMatch(int(c), pattern_, ignoreCase_);
+      } else {
+        at = strings_.FindWildcardMatch(start, pattern_, ignoreCase_);
+      }
+      if (at < 0) break;
+      const int length = wildcard_ ? std::max(1, strings_.FindTextLength) : int(pattern_.size());
+      const bool whole = !wholeWord_ ||
+                         strings_.IsWholeWordMatch(at - 1, QByteArrayView(strings_.TextBytes).sliced(at, length), 1);
+      if (whole) found << std::pair<qint64, qint64>(at, length);
+      start = at + length;
+    }
+    strings_.TextBytes = QByteArray();
+    return found;
+  }
+
+ private:
+  Strings strings_;
+  bool valid_;
+  QByteArray pattern_;
+  bool wildcard_;
+  int ignoreCase_;
+  bool wholeWord_;
+  qsizetype frontLength_ = 0;  // 0: the match looks for its own places
+  bytematch::ByteProbe firstProbe_, lastProbe_;
+};
+
+}  // namespace
+
+QString locateRow(const QString &text, qint64 position, qint64 length, const LocateRequest &request,
+                  const QString &fileName) {
+  return rowOf(text, position, length, position, request, fileName);
+}
+
+QList<std::pair<qint64, qint64>> locateInBytes(const QByteArray &bytes, const LocateRequest &request) {
+  return LocateSearch(request).finds(bytes);
 }
 
 QList<std::pair<qint64, qint64>> locateInText(const QString &text, const LocateRequest &request) {
@@ -170,6 +301,8 @@ LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *s
   }
   std::sort(folders.begin(), folders.end(),
             [](const WalkedFolder &a, const WalkedFolder &b) { return folderListLess(a.path, b.path); });
+  LocateSearch search(request);
+  QByteArray buffer;
   for (const WalkedFolder &folder : folders) {
     const QString prefix = folder.path.endsWith(QLatin1Char('/')) ? folder.path : folder.path + QLatin1Char('/');
     for (const WalkedFile &file : folder.files) {
@@ -182,13 +315,21 @@ LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *s
       if (progress) progress(file.name, out.finds.size());
       QString text, problem;
       QByteArray ascii;
-      if (!readText(path, &text, &problem, &ascii)) {
+      if (!readText(path, &text, &problem, &buffer, &ascii)) {
         out.unreadable << path + QStringLiteral("   (") + problem + QLatin1Char(')');
         continue;
       }
-      const auto finds = ascii.isNull() ? locateInText(text, request) : locateInBytes(ascii, request);
-      if (!ascii.isNull() && !finds.isEmpty()) text = QString::fromLatin1(ascii);
-      for (const auto &[at, length] : finds)
+      if (!ascii.isNull()) {
+        // Plain ASCII: only the stretch each row reads is made a text.
+        for (const auto &[at, length] : search.finds(ascii)) {
+          const auto [first, end] = contextStretch(at, length, ascii.size(), request);
+          const QString stretch = QString::fromLatin1(ascii.constData() + first, end - first);
+          out.finds << LocateFind{rowOf(stretch, at - first, length, at, request, file.name), at,
+                                  stretch.mid(at - first, length), path};
+        }
+        continue;
+      }
+      for (const auto &[at, length] : search.finds(ansiBytes(text)))
         out.finds << LocateFind{locateRow(text, at, length, request, file.name), at, text.mid(at, length), path};
     }
   }

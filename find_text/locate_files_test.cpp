@@ -1,7 +1,10 @@
 #include "find_text/locate_files.h"
 
+#include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/ansi.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/byte_search.h"
+#include "find_text/search/search_text.h"
 #include "find_text/locate_files_window.h"
 
 namespace vh::seeker {
@@ -161,6 +164,92 @@ TEST_F(LocateFilesTest, EveryFormOfPlainTextGivesTheSameFindsAtTheSamePlaces) {
   const LocateOutcome o = runLocate(r);
   EXPECT_TRUE(o.finds.isEmpty());
   EXPECT_EQ(o.unreadable.size(), 1) << "a zero byte marks a binary file";
+}
+
+// The reading the locate had before it searched plain ASCII by the front
+// of the pattern and made a text only of each row's stretch: every place
+// tried with the match's own scan, the whole file made a text, each row
+// cut from it.
+QStringList wholeTextReading(const QByteArray &bytes, bool plainAscii, const LocateRequest &r) {
+  const QString text = plainAscii ? QString::fromLatin1(bytes) : controlTextOfPlain(decodePlainText(bytes).text);
+  Strings strings;
+  strings.TextBytes = ansiBytes(text);
+  strings.BuildWordDelimiterTable(QStringLiteral("'\",.;:#/()[]{}"), QString());
+  const QByteArray pattern = ansiBytes(r.pattern);
+  const bool wildcard = r.pattern.contains(QLatin1Char('*')) || r.pattern.contains(QLatin1Char('?'));
+  const int ignoreCase = r.caseSensitive ? 0 : 1;
+  QStringList rows;
+  int start = 0;
+  while (start < strings.TextBytes.size()) {
+    const int at = wildcard ? strings.FindWildcardMatch(start, pattern, ignoreCase)
+                            : strings.FindInByteBuffer(start, pattern, ignoreCase);
+    if (at < 0) break;
+    const int length = wildcard ? std::max(1, strings.FindTextLength) : int(pattern.size());
+    if (!r.wholeWord || strings.IsWholeWordMatch(at - 1, QByteArrayView(strings.TextBytes).sliced(at, length), 1))
+      rows << locateRow(text, at, length, r, QStringLiteral("t.txt")) + QLatin1Char('|') + text.mid(at, length) +
+                  QLatin1Char('@') + QString::number(at);
+    start = at + length;
+  }
+  return rows;
+}
+
+TEST_F(LocateFilesTest, PlainAsciiReadByTheFrontGivesTheRowsOfTheWholeTextReading) {
+  struct Text {
+    const char *what;
+    QByteArray bytes;
+    bool plainAscii;
+  };
+  const Text texts[] = {
+      {"finds at the very start and end", "corpus at the start, corps and the end corpses", true},
+      {"one find the whole text", "corpus", true},
+      {"overlapping candidates", "x corcorpus cocorpus corpcorps ccorpus corporations", true},
+      {"CR LF", "ab\r\ncorpus\r\n\r\ncorporations\r\nCORPUS\r\n", true},
+      {"a front repeating its first byte", "abcabcax abcax aabcax abcabcabcax aaabyx aabyx", true},
+      {"a front cut off by the end", QByteArray(100, 'z') + " corpus " + QByteArray(50, 'z') + "\r\ncorp", true},
+      {"a find across a line end", "corp\r\nus corp-us", true},
+      {"Windows-1252", "\xE9t\xE9 corpus caf\xE9 corpses \xE9", false},
+      {"UTF-8", "\xC3\xA9t\xC3\xA9 corpus na\xC3\xAFve corpses", false},
+      {"LF only", "corpus\ncorpses\n", false},
+      {"a lone CR", "corpus\rcorpses", false},
+  };
+  struct Ask {
+    const char *pattern;
+    bool caseSensitive, wholeWord;
+    int left, right;
+    const char *leftDelimiter, *rightDelimiter;
+  };
+  const Ask asks[] = {
+      {"corp*s", false, false, 20, 20, "", ""},  {"CORP*S", true, false, 20, 20, "", ""},
+      {"corp*s", false, true, 1, 0, "<", ">"},   {"cor?us", false, false, 5, 3, "[[", "]]"},
+      {"co*s", false, false, 20, 20, "", ""},    {"abca*x", false, false, 4, 4, "", ""},
+      {"abc*x", true, false, 3, 30, "<", ">"},   {"corpus", false, false, 20, 20, "", ""},
+      {"c*s", false, false, 2, 2, "", ""},      {"aab*x", false, false, 3, 3, "", ""},
+  };
+  int n = 0;
+  for (const Text &t : texts) {
+    const QString folder = QStringLiteral("front%1").arg(n++);
+    writeFile(folder + "/t.txt", t.bytes);
+    for (const Ask &a : asks) {
+      LocateRequest r;
+      r.startFolder = path(folder);
+      r.templates = "*.txt";
+      r.pattern = QString::fromLatin1(a.pattern);
+      r.caseSensitive = a.caseSensitive;
+      r.wholeWord = a.wholeWord;
+      r.leftSize = a.left;
+      r.rightSize = a.right;
+      r.leftDelimiter = QString::fromLatin1(a.leftDelimiter);
+      r.rightDelimiter = QString::fromLatin1(a.rightDelimiter);
+      QStringList rows;
+      for (const LocateFind &f : runLocate(r).finds)
+        rows << f.row + QLatin1Char('|') + f.text + QLatin1Char('@') + QString::number(f.position);
+      const QStringList expected = wholeTextReading(t.bytes, t.plainAscii, r);
+      EXPECT_EQ(rows, expected) << t.what << " / " << a.pattern;
+      if (QByteArray(a.pattern) == "corp*s" && !a.wholeWord && t.bytes.contains("corpus")) {
+        EXPECT_FALSE(expected.isEmpty()) << t.what;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -10,7 +10,10 @@
 //     so every round works on the same texts;
 //   - the files "*.txt" of at most 250 KB beside `find -iname '*.txt' -size
 //     -250k -printf '%f %h %s\n'` (goal <= 1.0).
-// Usage: seeker_tools_bench [folder]
+// A whole run at the default size takes about half an hour, most of it the
+// pairs' rewriting of every text; --lines names the lines to run (any of
+// locate, pairs, files, comma-separated), all of them by default.
+// Usage: seeker_tools_bench [--lines locate,pairs,files] [folder]
 
 #include <QCoreApplication>
 #include <QDir>
@@ -82,10 +85,16 @@ int main(int argc, char **argv) {
   if (argc == 3 && QByteArray(argv[1]) == "--pairs") return replacePairs(QString::fromLocal8Bit(argv[2]));
   if (argc == 3 && QByteArray(argv[1]) == "--files") return findSmallFiles(QString::fromLocal8Bit(argv[2]));
   QCoreApplication app(argc, argv);
-  const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/vh_seeker_bench");
+  QStringList args = app.arguments().mid(1);
+  QStringList lines = {QStringLiteral("locate"), QStringLiteral("pairs"), QStringLiteral("files")};
+  if (args.size() >= 2 && args[0] == QLatin1String("--lines")) {
+    lines = args[1].split(QLatin1Char(','), Qt::SkipEmptyParts);
+    args = args.mid(2);
+  }
+  const QString root = !args.isEmpty() ? args[0] : QStringLiteral("/tmp/vh_seeker_bench");
   // The default folder is made when missing; a folder named must hold texts
   // laid out as these are.
-  if (argc == 1 && !buildTree(root)) {
+  if (args.isEmpty() && !buildTree(root)) {
     std::fprintf(stderr, "cannot build the texts in %s\n", qPrintable(root));
     return 1;
   }
@@ -117,25 +126,36 @@ int main(int argc, char **argv) {
   const QString locateOurs = QStringLiteral("VH_Seeker locate"), locateRg = QStringLiteral("rg -j1 -o"),
                 pairsOurs = QStringLiteral("VH_Seeker 20 pairs"), pairsSed = QStringLiteral("sed -i -f"),
                 filesOurs = QStringLiteral("VH_Seeker find files"), filesFind = QStringLiteral("find -size -250k");
-  side(locateOurs, self, {QStringLiteral("--locate"), root});
-  side(locateRg, QStringLiteral("rg"),
-       {QStringLiteral("-j1"), QStringLiteral("-o"), QStringLiteral("--no-ignore"), QStringLiteral("corp[^[:space:]]*s"), root});
-  side(pairsOurs, self, {QStringLiteral("--pairs"), root});
-  side(pairsSed, QStringLiteral("sed"), QStringList{QStringLiteral("-i"), QStringLiteral("-f"), script.fileName()} + texts);
-  side(filesOurs, self, {QStringLiteral("--files"), root});
-  side(filesFind, QStringLiteral("find"),
-       {root, QStringLiteral("-iname"), QStringLiteral("*.txt"), QStringLiteral("-size"), QStringLiteral("-250k"),
-        QStringLiteral("-printf"), QStringLiteral("%f %h %s\n")});
+  if (lines.contains(QLatin1String("locate"))) {
+    side(locateOurs, self, {QStringLiteral("--locate"), root});
+    side(locateRg, QStringLiteral("rg"),
+         {QStringLiteral("-j1"), QStringLiteral("-o"), QStringLiteral("--no-ignore"), QStringLiteral("corp[^[:space:]]*s"),
+          root});
+  }
+  if (lines.contains(QLatin1String("pairs"))) {
+    side(pairsOurs, self, {QStringLiteral("--pairs"), root});
+    side(pairsSed, QStringLiteral("sed"), QStringList{QStringLiteral("-i"), QStringLiteral("-f"), script.fileName()} + texts);
+  }
+  if (lines.contains(QLatin1String("files"))) {
+    side(filesOurs, self, {QStringLiteral("--files"), root});
+    side(filesFind, QStringLiteral("find"),
+         {root, QStringLiteral("-iname"), QStringLiteral("*.txt"), QStringLiteral("-size"), QStringLiteral("-250k"),
+          QStringLiteral("-printf"), QStringLiteral("%f %h %s\n")});
+  }
   vh::bench::Rounds warm = r;
   warm.run(1);
   r.run(kRounds);
   std::printf("texts: %lld in %s\n", qlonglong(texts.size()), qPrintable(root));
   r.printTimes();
-  r.printRatio(locateOurs, locateRg);
-  r.printRatio(pairsOurs, pairsSed);
-  r.printRatio(filesOurs, filesFind);
-  std::printf("ratio locate_vs_rg_j1 %.2f\n", r.ratio(locateOurs, locateRg));
-  std::printf("ratio list_pairs_vs_sed %.2f\n", r.ratio(pairsOurs, pairsSed));
-  std::printf("ratio find_files_vs_find %.2f\n", r.ratio(filesOurs, filesFind));
+  const struct {
+    const char *line, *ratio;
+    const QString &ours, &peer;
+  } ratios[] = {{"locate", "locate_vs_rg_j1", locateOurs, locateRg},
+                {"pairs", "list_pairs_vs_sed", pairsOurs, pairsSed},
+                {"files", "find_files_vs_find", filesOurs, filesFind}};
+  for (const auto &x : ratios)
+    if (lines.contains(QLatin1String(x.line))) r.printRatio(x.ours, x.peer);
+  for (const auto &x : ratios)
+    if (lines.contains(QLatin1String(x.line))) std::printf("ratio %s %.2f\n", x.ratio, r.ratio(x.ours, x.peer));
   return 0;
 }
