@@ -31,38 +31,33 @@ const QString kLocateDelimiters = QStringLiteral("'\",.;:#/()[]{}");
 
 // Plain ASCII whose line ends are CR LF (or none) is its own text: its
 // bytes are searched as they are, without decoding.  One pass: no byte
-// above 127, no zero byte, every line feed right after a carriage return
-// and every carriage return right before one.
+// above 127 and no zero byte, and a byte is a carriage return exactly when
+// the next is a line feed (a line feed first is no line end either).
 bool isPlainAsciiText(const QByteArray &bytes) {
   const qsizetype n = bytes.size();
   const auto *b = reinterpret_cast<const unsigned char *>(bytes.constData());
+  if (n > 0 && b[0] == '\n') return false;
   qsizetype i = 0;
-  // Whether the byte before i is a carriage return.
-  bool afterCr = false;
 #ifdef __SSE2__
-  // 64 bytes a step, their classes gathered into one bit a byte, so one
-  // test a step settles them.
+  // Sixteen bytes and their neighbours a step, gathered without a branch;
+  // what they gathered is looked at every 256 bytes.
   const __m128i zero = _mm_setzero_si128(), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
-  for (; i + 64 <= n; i += 64) {
-    quint64 bad = 0, crs = 0, lfs = 0;
-    for (int k = 0; k < 4; ++k) {
-      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + i + 16 * k));
-      const int shift = 16 * k;
-      bad |= quint64(unsigned(_mm_movemask_epi8(v) | _mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)))) << shift;
-      crs |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)))) << shift;
-      lfs |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)))) << shift;
-    }
-    // The line feeds stand exactly one place behind the carriage returns.
-    if (bad | (lfs ^ ((crs << 1) | quint64(afterCr)))) return false;
-    afterCr = (crs >> 63) != 0;
+  __m128i bad = zero, least = _mm_set1_epi8(char(0xFF));
+  auto clean = [&] { return (_mm_movemask_epi8(bad) | _mm_movemask_epi8(_mm_cmpeq_epi8(least, zero))) == 0; };
+  for (; i + 17 <= n; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + i));
+    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + i + 1));
+    bad = _mm_or_si128(bad, _mm_or_si128(v, _mm_xor_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(next, lf))));
+    least = _mm_min_epu8(least, v);
+    if ((i & 255) == 240 && !clean()) return false;
   }
+  if (!clean()) return false;
 #endif
   for (; i < n; ++i) {
     const unsigned char c = b[i];
-    if (c >= 0x80 || c == 0 || (c == '\n') != afterCr) return false;
-    afterCr = c == '\r';
+    if (c >= 0x80 || c == 0 || (c == '\r') != (i + 1 < n && b[i + 1] == '\n')) return false;
   }
-  return !afterCr && !bytes.startsWith("{\\rtf");
+  return !bytes.startsWith("{\\rtf");
 }
 
 // A plain file's bytes, read into one buffer kept from file to file; the

@@ -211,6 +211,11 @@ TEST_F(LocateFilesTest, PlainAsciiReadByTheFrontGivesTheRowsOfTheWholeTextReadin
       {"UTF-8", "\xC3\xA9t\xC3\xA9 corpus na\xC3\xAFve corpses", false},
       {"LF only", "corpus\ncorpses\n", false},
       {"a lone CR", "corpus\rcorpses", false},
+      {"CR LF across the 16-byte steps", QByteArray(15, 'z') + "\r\ncorpus" + QByteArray(40, 'z') + "\r\n", true},
+      {"CR LF across the 256-byte checks", QByteArray(255, 'z') + "\r\ncorpus", true},
+      {"a lone LF far in", QByteArray(300, 'z') + "\r\n" + QByteArray(13, 'z') + "\ncorpus\r\ncorpus", false},
+      {"UTF-8 far in", QByteArray(255, 'z') + "\xC3\xA9 corpus" + QByteArray(40, 'z'), false},
+      {"a CR at the very end", QByteArray(40, 'z') + " corpus\r", false},
   };
   struct Ask {
     const char *pattern;
