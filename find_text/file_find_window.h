@@ -5,7 +5,7 @@
 #include <atomic>
 
 #include "common/platform/system/modal_driver.h"
-#include "find_text/file_find.h"
+#include "find_text/search/file_find.h"
 
 class QCheckBox;
 class QComboBox;

@@ -7,7 +7,7 @@
 #include <atomic>
 
 #include "common/platform/system/modal_driver.h"
-#include "find_text/list_replace.h"
+#include "find_text/search/list_replace.h"
 
 class QAction;
 class QCheckBox;

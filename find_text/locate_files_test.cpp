@@ -1,4 +1,4 @@
-#include "find_text/locate_files.h"
+#include "find_text/search/locate_files.h"
 
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/ansi.h"

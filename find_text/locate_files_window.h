@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <atomic>
 
-#include "find_text/locate_files.h"
+#include "find_text/search/locate_files.h"
 
 class QCheckBox;
 class QLabel;

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "find_text/locate_files.h"
+#include "find_text/search/locate_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (size < 3) return 0;

@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 #include "common/platform/system/list_file.h"
-#include "find_text/list_replace.h"
+#include "find_text/search/list_replace.h"
 #include "find_text/strings_window.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {

@@ -71,7 +71,7 @@
 #include "find_text/search_aids.h"
 #include "find_text/consistency_check.h"
 #include "find_text/file_find_window.h"
-#include "find_text/file_find.h"
+#include "find_text/search/file_find.h"
 #include "find_text/show_text_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "find_text/seeker_layout.h"

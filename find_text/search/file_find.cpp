@@ -1,4 +1,4 @@
-#include "find_text/file_find.h"
+#include "find_text/search/file_find.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "find_text/locate_files.h"
+#include "find_text/search/locate_files.h"
 
 #include <cerrno>
 #include <cstring>
@@ -100,16 +100,16 @@ bool readPlainBytes(const QString &path, QByteArray *buffer, QString *problem) {
   return true;
 }
 
-// A file's text; plain ASCII is handed on as its bytes in `asciiBytes`
+// A file's text (`name` is its name without the folder); plain ASCII is handed on as its bytes in `asciiBytes`
 // instead.  `buffer` is the plain files' reading buffer.
-bool readText(const QString &path, QString *text, QString *problem, QByteArray *buffer, QByteArray *asciiBytes) {
-  const QString lower = QFileInfo(path).fileName().toLower();
+bool readText(const QString &path, const QString &name, QString *text, QString *problem, QByteArray *buffer,
+              QByteArray *asciiBytes) {
   int format = 0;
-  if (lower.contains(QLatin1String(".rtf")))
+  if (name.contains(QLatin1String(".rtf"), Qt::CaseInsensitive))
     format = textformat::Rtf;
-  else if (lower.contains(QLatin1String(".docx")))
+  else if (name.contains(QLatin1String(".docx"), Qt::CaseInsensitive))
     format = textformat::Docx;
-  else if (lower.contains(QLatin1String(".doc")))
+  else if (name.contains(QLatin1String(".doc"), Qt::CaseInsensitive))
     format = textformat::Doc;
   if (format == 0) {
     if (!readPlainBytes(path, buffer, problem)) return false;
@@ -310,7 +310,7 @@ LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *s
       if (progress) progress(file.name, out.finds.size());
       QString text, problem;
       QByteArray ascii;
-      if (!readText(path, &text, &problem, &buffer, &ascii)) {
+      if (!readText(path, file.name, &text, &problem, &buffer, &ascii)) {
         out.unreadable << path + QStringLiteral("   (") + problem + QLatin1Char(')');
         continue;
       }

@@ -9,7 +9,9 @@
 //     same 20 substitutions (goal <= 1.0); each pair puts back what it finds,
 //     so every round works on the same texts;
 //   - the files "*.txt" of at most 250 KB beside `find -iname '*.txt' -size
-//     -250k -printf '%f %h %s\n'` (goal <= 1.0).
+//     -250k -printf '%f %h %s\n'` (goal <= 1.0); ours is find_files_probe,
+//     the find-files engine alone in a small driver (no window of the
+//     program), walking and listing as the window's search does.
 // A whole run at the default size takes about half an hour, most of it the
 // pairs' rewriting of every text; --lines names the lines to run (any of
 // locate, pairs, files, comma-separated), all of them by default.
@@ -25,9 +27,9 @@
 
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
-#include "find_text/file_find.h"
-#include "find_text/list_replace.h"
-#include "find_text/locate_files.h"
+#include "find_text/search/file_find.h"
+#include "find_text/search/list_replace.h"
+#include "find_text/search/locate_files.h"
 #include "find_text/search/bench_texts.h"
 
 namespace {
@@ -66,24 +68,11 @@ int replacePairs(const QString &root) {
   return writeOut(QByteArray::number(out.saved.size()) + '\n');
 }
 
-int findSmallFiles(const QString &root) {
-  FileFindRequest r;
-  r.startFolder = root;
-  r.templates = QStringLiteral("*.txt");
-  r.sizeLimitOn = true;
-  r.sizeLimit = 250 * 1024;
-  QByteArray text;
-  for (const FoundFile &f : findFiles(r).files)
-    text += f.name.toUtf8() + ' ' + f.folder.toUtf8() + ' ' + QByteArray::number(f.size) + '\n';
-  return writeOut(text);
-}
-
 }  // namespace
 
 int main(int argc, char **argv) {
   if (argc == 3 && QByteArray(argv[1]) == "--locate") return locate(QString::fromLocal8Bit(argv[2]));
   if (argc == 3 && QByteArray(argv[1]) == "--pairs") return replacePairs(QString::fromLocal8Bit(argv[2]));
-  if (argc == 3 && QByteArray(argv[1]) == "--files") return findSmallFiles(QString::fromLocal8Bit(argv[2]));
   QCoreApplication app(argc, argv);
   QStringList args = app.arguments().mid(1);
   QStringList lines = {QStringLiteral("locate"), QStringLiteral("pairs"), QStringLiteral("files")};
@@ -137,7 +126,7 @@ int main(int argc, char **argv) {
     side(pairsSed, QStringLiteral("sed"), QStringList{QStringLiteral("-i"), QStringLiteral("-f"), script.fileName()} + texts);
   }
   if (lines.contains(QLatin1String("files"))) {
-    side(filesOurs, self, {QStringLiteral("--files"), root});
+    side(filesOurs, QCoreApplication::applicationDirPath() + QStringLiteral("/find_files_probe"), {root});
     side(filesFind, QStringLiteral("find"),
          {root, QStringLiteral("-iname"), QStringLiteral("*.txt"), QStringLiteral("-size"), QStringLiteral("-250k"),
           QStringLiteral("-printf"), QStringLiteral("%f %h %s\n")});

@@ -1,4 +1,4 @@
-#include "find_text/list_replace.h"
+#include "find_text/search/list_replace.h"
 
 #include <QFileInfo>
 #include <algorithm>
