@@ -4,14 +4,16 @@
 // pages to text beside `pdftotext` (one run a file, as a user converts a
 // folder of PDFs with it; ours is the program's one run over all files).
 // Both PDF sides read the text with poppler's text output in its default
-// order, so their texts are the same; ours writes CR LF line ends, a line
-// end before the first page and between pages where pdftotext writes a form
-// feed after each page, and each file through the atomic writer.  The first
-// round compares the two sides' texts with those differences taken out and
-// says how many differ.  The sides take turns within each round (each round
-// starting with the other one), the outputs are removed between rounds
-// outside the timing, and each ratio is the median of the ratios within the
-// rounds.
+// order (a line end after each line, a blank line between blocks, a hyphen
+// that ends a line taken out and the word joined), so their texts are the
+// same but for these: ours writes CR LF line ends, a line end before the
+// first page and between pages where pdftotext writes a form feed after each
+// page, the Latin ligatures (U+FB00 to U+FB06) as their letters, and each
+// file through the atomic writer.  The first round compares the two sides'
+// texts with those differences taken out and says how many differ.  The
+// sides take turns within each round (each round starting with the other
+// one), the outputs are removed between rounds outside the timing, and each
+// ratio is the median of the ratios within the rounds.
 // Usage: conversion_bench [--rounds N] [--rtf-files N] [--pdf-files N]
 
 #include <QApplication>
@@ -104,7 +106,10 @@ bool samePdfText(const QString &ours, const QString &theirs) {
   QString a = fileText(ours);
   if (a.startsWith(QLatin1String("\r\n"))) a.remove(0, 2);
   a.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  QStringList pages = fileText(theirs).split(QLatin1Char('\f'));
+  QString text = fileText(theirs);
+  static const char *const ligatures[] = {"ff", "fi", "fl", "ffi", "ffl", "st", "st"};
+  for (char16_t c = 0xFB00; c <= 0xFB06; ++c) text.replace(QChar(c), QLatin1String(ligatures[c - 0xFB00]));
+  QStringList pages = text.split(QLatin1Char('\f'));
   if (!pages.isEmpty() && pages.last().isEmpty()) pages.removeLast();
   QString b;
   for (QString &page : pages) {
