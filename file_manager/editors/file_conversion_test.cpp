@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/suite_module.h"
 #include "common/text_windows/pdf_encryption.h"
 #include "file_manager/editors/file_conversion.h"
+#include "file_manager/editors/pdf_text_module.h"
 #include "file_manager/editors/test_editor_fixture.h"
 
 namespace vh::shelver {
@@ -195,6 +197,23 @@ TEST_F(ConversionRunTest, APdfThatAsksForAPasswordIsNotConverted) {
                                          dir.filePath("cut.pdf") + ": not a PDF file that can be read"}));
   EXPECT_FALSE(QFile::exists(dir.filePath("locked.txt")));
   EXPECT_FALSE(QFile::exists(dir.filePath("cut.txt")));
+}
+
+TEST_F(ConversionRunTest, WithoutItsPdfReaderAPdfIsNamedWithTheReasonAndTheRunGoesOn) {
+  const QString pdf = file("p.pdf", twoPagePdf());
+  const QString xml = file("d.xml", "<r>kept</r>");
+  setSuiteModuleForTests(QString::fromLatin1(pdf_text_module::kModule), dir.filePath("missing/vh_pdf_text.so"));
+  const ConversionResult r = runConversion({pdf}, {PdfToText});
+  const ConversionResult other = runConversion({xml}, {XmlToText});
+  setSuiteModuleForTests(QString::fromLatin1(pdf_text_module::kModule), QString());
+  EXPECT_EQ(r.written, 0);
+  ASSERT_EQ(r.notConverted.size(), 1);
+  EXPECT_TRUE(r.notConverted.at(0).startsWith(pdf + ": the PDF text reader cannot be loaded: ")) << qPrintable(r.notConverted.at(0));
+  EXPECT_TRUE(r.notConverted.at(0).contains("missing/vh_pdf_text.so")) << qPrintable(r.notConverted.at(0));
+  EXPECT_FALSE(QFile::exists(dir.filePath("p.txt")));
+  EXPECT_EQ(other.written, 1);
+  // With the module back, the same file converts.
+  EXPECT_EQ(runConversion({pdf}, {PdfToText}).written, 1);
 }
 
 }  // namespace
