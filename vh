@@ -54,6 +54,7 @@ PACKAGES=(
   libxcb-ewmh-dev  # VH_Tagscope's task list reads the desktop's windows
   libxml2-dev  # VH_Tagscope reads a UTF-8 file with libxml2 first
   libqpdf-dev  # password-protected PDF files of VH_Scribe (AES-256)
+  libpoppler-cpp-dev  # VH_Shelver's PDF to text conversion reads the text as pdftotext does
   libmagick++-dev  # the picture effects of VH_Shelver's image window (ImageMagick)
 )
 # The peers and the data the benchmarks measure against (./vh bench

@@ -1,10 +1,19 @@
 // The file conversion beside its peers: 2,000 generated RTF files (about
 // 60 MB) to text beside LibreOffice's `soffice --headless --convert-to txt`
 // (one run for all files, in a profile of its own), and 200 PDFs of 20
-// pages to text beside `pdftotext` (one run a file).  The sides take turns
-// within each round (each round starting with the other one), the outputs
-// are removed between rounds outside the timing, and each ratio is the
-// median of the ratios within the rounds.
+// pages to text beside `pdftotext` (one run a file, as a user converts a
+// folder of PDFs with it; ours is the program's one run over all files).
+// Both PDF sides read the text with poppler's text output in its default
+// order (a line end after each line, a blank line between blocks, a hyphen
+// that ends a line taken out and the word joined), so their texts are the
+// same but for these: ours writes CR LF line ends, a line end before the
+// first page and between pages where pdftotext writes a form feed after each
+// page, the Latin ligatures (U+FB00 to U+FB06) as their letters, and each
+// file through the atomic writer.  The first round compares the two sides'
+// texts with those differences taken out and says how many differ.  The
+// sides take turns within each round (each round starting with the other
+// one), the outputs are removed between rounds outside the timing, and each
+// ratio is the median of the ratios within the rounds.
 // Usage: conversion_bench [--rounds N] [--rtf-files N] [--pdf-files N]
 
 #include <QApplication>
@@ -22,6 +31,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/platform/documents/text_document_io.h"
 #include "common/testing/bench_rounds.h"
 #include "file_manager/editors/file_conversion.h"
 
@@ -82,6 +92,31 @@ void writePdf(const QString &path, QRandomGenerator &g, int pages) {
 void removeOutputs(const QString &folder, const QString &pattern) {
   QDir dir(folder);
   for (const QString &name : dir.entryList({pattern}, QDir::Files)) dir.remove(name);
+}
+
+QString fileText(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? vh::decodePlainText(f.readAll()).text : QStringLiteral("<missing>");
+}
+
+// Our text without its first line end and with LF line ends, pdftotext's
+// with each page's line ends and form feed made the one line end ours puts
+// after a page.
+bool samePdfText(const QString &ours, const QString &theirs) {
+  QString a = fileText(ours);
+  if (a.startsWith(QLatin1String("\r\n"))) a.remove(0, 2);
+  a.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  QString text = fileText(theirs);
+  static const char *const ligatures[] = {"ff", "fi", "fl", "ffi", "ffl", "st", "st"};
+  for (char16_t c = 0xFB00; c <= 0xFB06; ++c) text.replace(QChar(c), QLatin1String(ligatures[c - 0xFB00]));
+  QStringList pages = text.split(QLatin1Char('\f'));
+  if (!pages.isEmpty() && pages.last().isEmpty()) pages.removeLast();
+  QString b;
+  for (QString &page : pages) {
+    while (page.endsWith(QLatin1Char('\n'))) page.chop(1);
+    b += page + QLatin1Char('\n');
+  }
+  return a == b;
 }
 
 }  // namespace
@@ -151,6 +186,15 @@ int main(int argc, char **argv) {
       ours(), office(), oursP(), poppler();
     } else {
       office(), ours(), poppler(), oursP();
+    }
+    if (r == 0) {
+      int differ = 0;
+      for (const QString &p : pdfFiles) {
+        const QString base = QFileInfo(p).completeBaseName() + QStringLiteral(".txt");
+        if (samePdfText(pdfDir + QLatin1Char('/') + base, popplerOut + QLatin1Char('/') + base)) continue;
+        if (++differ == 1) std::printf("the texts of %s differ\n", qPrintable(base));
+      }
+      std::printf("pdf texts: %d of %d differ from pdftotext's\n", differ, int(pdfFiles.size()));
     }
     if (written != rtfCount) std::printf("round %d: %d of %d RTF files written\n", r + 1, written, rtfCount);
     removeOutputs(rtfDir, QStringLiteral("*.txt"));

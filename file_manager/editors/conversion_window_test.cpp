@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "common/text_windows/pdf_encryption.h"
 #include "file_manager/editors/conversion_window.h"
 #include "file_manager/editors/test_editor_fixture.h"
 
@@ -21,26 +22,32 @@ class ConversionWindowTest : public EditorFixture {
     frmConversionType::setRunner({});
     EditorFixture::TearDown();
   }
+  // The named files converted from the main window's key, the confirmation
+  // answered by `confirm`; the conversion the window opened with.
+  int convertWithTheKey(const QStringList &names, const std::function<void(frmConversionType &)> &confirm) {
+    frmConversionType::setRunner(confirm);
+    int preselected = -1;
+    frmConvert::setRunner([&](frmConvert &w) {
+      w.show();
+      preselected = w.chosenCode();
+      w.cmdGo->click();
+    });
+    window->dirListView->setFocus();
+    window->selectNames(names);
+    QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::processEvents();
+    return preselected;
+  }
 };
 
 TEST_F(ConversionWindowTest, ConvertsTheSelectedFilesFromTheMainWindowsCommand) {
   startShelver();
   QString confirmation;
-  frmConversionType::setRunner([&](frmConversionType &t) {
+  // The menu item's key.
+  const int preselected = convertWithTheKey({"a.rtf", "b.txt", "c.rtf"}, [&](frmConversionType &t) {
     confirmation = t.lblCount->text();
     t.cmdProceed->click();
   });
-  int preselected = -1;
-  frmConvert::setRunner([&](frmConvert &w) {
-    w.show();
-    preselected = w.chosenCode();
-    w.cmdGo->click();
-  });
-  window->dirListView->setFocus();
-  window->selectNames({"a.rtf", "b.txt", "c.rtf"});
-  // The menu item's key.
-  QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
-  QApplication::processEvents();
   EXPECT_EQ(preselected, conversion::RtfToText);
   EXPECT_EQ(confirmation, "You have chosen to convert [ 3 ] files.");
   EXPECT_TRUE(readFrom(root + "/a.txt").startsWith("First text"));
@@ -85,6 +92,27 @@ TEST_F(ConversionWindowTest, EscapeStopsTheRunBeforeTheNextFile) {
   EXPECT_FALSE(QFile::exists(root + "/a.txt"));
   EXPECT_TRUE(messages().contains("User interrupted file conversion!"));
   EXPECT_EQ(messages().last(), "0 files converted.\r\n");
+}
+
+TEST_F(ConversionWindowTest, PdfToTextWithJoinedLinesAndALockedPdfFromTheCommand) {
+  // Two lines of one block, and two lines far apart: two blocks.  The
+  // default font draws "fi" as one ligature; the text has its two letters.
+  ASSERT_TRUE(writeTo(root + "/d.pdf", pdfOfLines({{{400, "first line"}, {650, "second line"}}})));
+  ASSERT_TRUE(writeTo(root + "/e.pdf", pdfOfLines({{{400, "one block"}, {3400, "another block"}}})));
+  const std::optional<QByteArray> locked = EncryptPdf(pdfOfLines({{{400, "hidden"}}}), QStringLiteral("secret"));
+  ASSERT_TRUE(locked.has_value());
+  ASSERT_TRUE(writeTo(root + "/f.pdf", *locked));
+  startShelver();
+  const int preselected = convertWithTheKey({"d.pdf", "e.pdf", "f.pdf"}, [](frmConversionType &t) {
+    t.chkRemoveLineEnds->setChecked(true);
+    t.cmdProceed->click();
+  });
+  EXPECT_EQ(preselected, conversion::PdfToText);
+  EXPECT_EQ(readFrom(root + "/d.txt"), "\r\nfirst line  second line\r\n");
+  EXPECT_EQ(readFrom(root + "/e.txt"), "\r\none block\r\n  another block\r\n");
+  EXPECT_FALSE(QFile::exists(root + "/f.txt"));
+  EXPECT_EQ(messages().last(),
+            "2 files converted.\r\n\r\nNot converted:\r\n" + root + "/f.pdf: not a PDF file that can be read");
 }
 
 }  // namespace

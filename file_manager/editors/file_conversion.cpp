@@ -2,12 +2,12 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QPdfDocument>
-#include <QPdfSelection>
 #include <QTextDocument>
 
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/positional_settings.h"
+#include "common/platform/system/suite_module.h"
+#include "file_manager/editors/pdf_text_module.h"
 
 namespace vh::shelver {
 namespace {
@@ -195,13 +195,18 @@ QString pdfConversionText(const QStringList &pages, bool markers, bool removeLin
 }
 
 bool readPdfPages(const QString &path, QStringList &pages, QString &error) {
-  QPdfDocument pdf;
-  if (pdf.load(path) != QPdfDocument::Error::None) {
-    error = QStringLiteral("not a PDF file that can be read");
+  QString why;
+  const auto read = suiteModuleFunctionAs<pdf_text_module::PageTexts>(QString::fromLatin1(pdf_text_module::kModule),
+                                                                      pdf_text_module::kPageTexts, &why);
+  if (!read) {
+    error = QStringLiteral("the PDF text reader cannot be loaded: ") + why;
     return false;
   }
   pages.clear();
-  for (int p = 0; p < pdf.pageCount(); ++p) pages << pdf.getAllText(p).text();
+  if (!read(path, &pages)) {
+    error = QStringLiteral("not a PDF file that can be read");
+    return false;
+  }
   return true;
 }
 

@@ -11,7 +11,11 @@
 #include <gtest/gtest.h>
 
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/suite_module.h"
+#include "common/text_windows/pdf_encryption.h"
 #include "file_manager/editors/file_conversion.h"
+#include "file_manager/editors/pdf_text_module.h"
+#include "file_manager/editors/test_editor_fixture.h"
 
 namespace vh::shelver {
 namespace {
@@ -151,6 +155,65 @@ TEST_F(ConversionRunTest, XmlAndPdfTextKeepTheirCharacters) {
   EXPECT_TRUE(text.contains("[ Page 2 ]"));
   EXPECT_TRUE(text.contains("Second page"));
   EXPECT_FALSE(QFile::exists(dir.filePath("broken.txt")));
+}
+
+// Two pages: a paragraph of two lines and, well below it, one of its own;
+// then a page of one line.
+QByteArray twoPagePdf() {
+  return pdfOfLines({{{400, "The boats came in late"}, {650, "and the quay smelled of tar"},
+                      {3000, "A second paragraph, five fluffy offices"}},
+                     {{400, "Second page"}}},
+                    QFont(QStringLiteral("Liberation Serif"), 12));
+}
+
+TEST_F(ConversionRunTest, PdfTextIsReadInLinesAndBlocksWithCrLf) {
+  // pdftotext's reading: a line end after each line, a blank line between
+  // blocks, and no form feed; the conversion writes CR LF.
+  const QString pdf = file("p.pdf", twoPagePdf());
+  QStringList pages;
+  QString error;
+  ASSERT_TRUE(readPdfPages(pdf, pages, error));
+  EXPECT_EQ(pages, QStringList({"The boats came in late\r\nand the quay smelled of tar\r\n\r\nA second paragraph, five fluffy offices",
+                                "Second page"}));
+  ASSERT_EQ(runConversion({pdf}, {PdfToText}).written, 1);
+  EXPECT_EQ(read("p.txt"),
+            "\r\nThe boats came in late\r\nand the quay smelled of tar\r\n\r\nA second paragraph, five fluffy offices\r\nSecond page\r\n");
+  // Joining the lines of a paragraph keeps the paragraphs apart.
+  QFile::remove(dir.filePath("p.txt"));
+  ConversionOptions joined{PdfToText};
+  joined.removeLineEnds = true;
+  ASSERT_EQ(runConversion({pdf}, joined).written, 1);
+  EXPECT_EQ(read("p.txt"),
+            "\r\nThe boats came in late  and the quay smelled of tar\r\n  A second paragraph, five fluffy offices  Second page\r\n");
+}
+
+TEST_F(ConversionRunTest, APdfThatAsksForAPasswordIsNotConverted) {
+  const std::optional<QByteArray> locked = EncryptPdf(twoPagePdf(), QStringLiteral("secret"));
+  ASSERT_TRUE(locked.has_value());
+  const QString pdf = file("locked.pdf", *locked);
+  const ConversionResult r = runConversion({pdf, file("cut.pdf", twoPagePdf().left(300))}, {PdfToText});
+  EXPECT_EQ(r.written, 0);
+  EXPECT_EQ(r.notConverted, QStringList({pdf + ": not a PDF file that can be read",
+                                         dir.filePath("cut.pdf") + ": not a PDF file that can be read"}));
+  EXPECT_FALSE(QFile::exists(dir.filePath("locked.txt")));
+  EXPECT_FALSE(QFile::exists(dir.filePath("cut.txt")));
+}
+
+TEST_F(ConversionRunTest, WithoutItsPdfReaderAPdfIsNamedWithTheReasonAndTheRunGoesOn) {
+  const QString pdf = file("p.pdf", twoPagePdf());
+  const QString xml = file("d.xml", "<r>kept</r>");
+  setSuiteModuleForTests(QString::fromLatin1(pdf_text_module::kModule), dir.filePath("missing/vh_pdf_text.so"));
+  const ConversionResult r = runConversion({pdf}, {PdfToText});
+  const ConversionResult other = runConversion({xml}, {XmlToText});
+  setSuiteModuleForTests(QString::fromLatin1(pdf_text_module::kModule), QString());
+  EXPECT_EQ(r.written, 0);
+  ASSERT_EQ(r.notConverted.size(), 1);
+  EXPECT_TRUE(r.notConverted.at(0).startsWith(pdf + ": the PDF text reader cannot be loaded: ")) << qPrintable(r.notConverted.at(0));
+  EXPECT_TRUE(r.notConverted.at(0).contains("missing/vh_pdf_text.so")) << qPrintable(r.notConverted.at(0));
+  EXPECT_FALSE(QFile::exists(dir.filePath("p.txt")));
+  EXPECT_EQ(other.written, 1);
+  // With the module back, the same file converts.
+  EXPECT_EQ(runConversion({pdf}, {PdfToText}).written, 1);
 }
 
 }  // namespace

@@ -5,8 +5,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QMenuBar>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <utility>
 
 #include "common/file_dialogs/file_pick.h"
 #include "common/platform/widgets/text_control.h"
@@ -15,6 +20,24 @@
 #include "file_manager/main_window/test_shelver_fixture.h"
 
 namespace vh::shelver {
+
+// A PDF of A4 pages, each a list of lines drawn at their heights from the
+// top (in the writer's units, 1,200 an inch), in `font`.
+inline QByteArray pdfOfLines(const QList<QList<std::pair<int, QString>>> &pages, const QFont &font = QFont()) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
+  writer.setPageSize(QPageSize(QPageSize::A4));
+  QPainter painter(&writer);
+  painter.setFont(font);
+  for (qsizetype p = 0; p < pages.size(); ++p) {
+    if (p) writer.newPage();
+    for (const auto &[height, line] : pages.at(p)) painter.drawText(400, height, line);
+  }
+  painter.end();
+  return bytes;
+}
 
 class EditorFixture : public ShelverFixture {
  protected:
