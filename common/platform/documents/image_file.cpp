@@ -401,10 +401,16 @@ bool shrinkJpegInParts(const QString &path, const QSize &own, const QSize &targe
   bool upperRead = false;
   RowShrinker upper(plan, out, stride);
   const auto decodeUpper = [&] {
-    JpegSource source;
-    JpegScale same;
-    upperRead = source.open(path, own, target, &same) && same.decoded == scale.decoded &&
-                shrinkJpegRows(source, 0, split, upper);
+    // Nothing may leave a thread's function: a failure here is the
+    // picture's failure, named by the caller.
+    try {
+      JpegSource source;
+      JpegScale same;
+      upperRead = source.open(path, own, target, &same) && same.decoded == scale.decoded &&
+                  shrinkJpegRows(source, 0, split, upper);
+    } catch (...) {
+      upperRead = false;
+    }
   };
   std::thread worker;
   try {
