@@ -27,6 +27,7 @@
 #include <functional>
 
 #include "common/core/file_helpers.h"
+#include "common/platform/documents/image_file.h"
 #include "common/platform/documents/test_png_header.h"
 #include "common/platform/widgets/image_view.h"
 #include "common/platform/widgets/text_control.h"
@@ -370,6 +371,35 @@ TEST_F(GrowerViewersTest, ThePictureShowsItsPlaceInTheFolderAndZoomStopsAtItsBou
   imageSteps.push_back([](frmViewImage &v) { EXPECT_FALSE(v.ImageKit1->hasImage()); });
   w.action("View &second file for item")->trigger();
   EXPECT_TRUE(said("Cannot load"));
+}
+
+// A photo well larger than the window, fitted (F12): decoded in two
+// parts side by side where the processors allow, it shows what one gives.
+TEST_F(GrowerViewersTest, ALargePhotoFittedToTheWindowShowsThePictureDecodedInOneGo) {
+  QImage busy(2403, 1601, QImage::Format_RGB32);
+  for (int y = 0; y < busy.height(); ++y)
+    for (int x = 0; x < busy.width(); ++x) busy.setPixel(x, y, qRgb((x * 7 + y) % 256, (y * 5 + x / 3) % 256, (x ^ y) % 256));
+  ASSERT_TRUE(busy.save(path("corpus/photo.jpg"), "JPEG", 90));
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Photo", "a.txt", "photo.jpg"}});
+  w.selectRow(1);
+  QImage shown;
+  QSize drawn;
+  imageSteps.push_back([&](frmViewImage &v) {
+    // Fitted before its first paint, which shows it at its own size.
+    v.resize(1000, 700);
+    v.mnuToggleStretch->trigger();
+    drawn = v.ImageKit1->drawnSize();
+    shown = v.ImageKit1->shownPicture();
+  });
+  w.action("View &second file for item")->trigger();
+  ASSERT_TRUE(imageSteps.empty());
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_EQ(shown.size(), drawn);
+  EXPECT_LT(drawn.height(), 1601);
+  const std::optional<QImage> one = decodeJpegReduced(path("corpus/photo.jpg"), drawn, 1);
+  ASSERT_TRUE(one);
+  EXPECT_TRUE(shown == *one);
 }
 
 TEST_F(GrowerViewersTest, ASoundItemPlaysInTheSoundWindowAndThePlaceholderIsNoted) {

@@ -12,6 +12,7 @@
 #include "html_editor/document/test_pagewright.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/file_information_window.h"
+#include "common/platform/documents/image_file.h"
 #include "common/platform/widgets/image_view.h"
 #include "common/platform/system/units.h"
 #include "common/text_windows/clipboard_viewer.h"
@@ -71,6 +72,18 @@ class PagewrightViewersTest : public PagewrightTest {
       w.cmdCancel->click();
     });
     ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuInsert_Picture")));
+  }
+  // The area a picture gets in the picture window, from a small one shown.
+  QSize pictureWindowPort() {
+    QSize port;
+    frmViewImage::setRunner([&](frmViewImage &w) {
+      w.show();
+      QApplication::processEvents();
+      port = w.imgPicture->viewport()->size();
+    });
+    picture(QStringLiteral("probe.jpg"), "JPEG", 10, 10);
+    viewFromPictureTool(QStringLiteral("probe.jpg"));
+    return port;
   }
   QString lastMessage() { return prompts().messages.isEmpty() ? QString() : prompts().messages.last().text; }
   static void press(frmCalculator &w, const QString &keys) {
@@ -223,14 +236,7 @@ TEST_F(PagewrightViewersTest, TheFitMenuShowsTheScrollBarsExactlyInScrollMode) {
 }
 
 TEST_F(PagewrightViewersTest, ThePictureWindowCopiesAJpegOfAnyEndingAndFitsOneOverByTheSameAmountBothWays) {
-  QSize port;
-  frmViewImage::setRunner([&](frmViewImage &w) {
-    w.show();
-    QApplication::processEvents();
-    port = w.imgPicture->viewport()->size();
-  });
-  picture(QStringLiteral("probe.jpg"), "JPEG", 10, 10);
-  viewFromPictureTool(QStringLiteral("probe.jpg"));
+  const QSize port = pictureWindowPort();
   ASSERT_FALSE(port.isEmpty());
   // Larger than the window by 500 pixels each way.
   picture(QStringLiteral("photo.jpeg"), "JPEG", port.width() + 500, port.height() + 500);
@@ -246,6 +252,34 @@ TEST_F(PagewrightViewersTest, ThePictureWindowCopiesAJpegOfAnyEndingAndFitsOneOv
   viewFromPictureTool(QStringLiteral("photo.jpeg"));
   EXPECT_TRUE(drawn.width() <= port.width() && drawn.height() <= port.height()) << drawn.width() << "x" << drawn.height();
   EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(port.width() + 500, port.height() + 500));
+}
+
+// A photo well larger than the window is decoded in two parts side by side
+// where the processors allow: the window shows what one part gives.
+TEST_F(PagewrightViewersTest, ALargePhotoFromThePictureToolShowsThePictureDecodedInOneGo) {
+  const QSize port = pictureWindowPort();
+  ASSERT_FALSE(port.isEmpty());
+  QImage busy(port.width() * 3 / 2 + 7, port.height() * 3 / 2 + 5, QImage::Format_RGB32);
+  for (int y = 0; y < busy.height(); ++y)
+    for (int x = 0; x < busy.width(); ++x) busy.setPixel(x, y, qRgb((x * 7 + y) % 256, (y * 5 + x / 3) % 256, (x ^ y) % 256));
+  QDir(folder()).mkpath(QStringLiteral("pics"));
+  const QString file = path(QStringLiteral("pics/photo.jpg"));
+  ASSERT_TRUE(busy.save(file, "JPEG", 90));
+  QImage shown;
+  QSize drawn;
+  frmViewImage::setRunner([&](frmViewImage &w) {
+    w.show();
+    QApplication::processEvents();
+    drawn = w.imgPicture->drawnSize();
+    shown = w.imgPicture->shownPicture();
+    w.mnuExit->trigger();
+  });
+  viewFromPictureTool(QStringLiteral("photo.jpg"));
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_EQ(shown.size(), drawn);
+  const std::optional<QImage> one = decodeJpegReduced(file, drawn, 1);
+  ASSERT_TRUE(one);
+  EXPECT_TRUE(shown == *one);
 }
 
 TEST_F(PagewrightViewersTest, APictureFileThatCannotBeReadIsNamedWithTheReason) {

@@ -4,7 +4,9 @@
 // one run with the rounds interleaved: 15 rounds of the JPEG pair (a job
 // of under 100 ms, where five rounds gave a median of start-up noise), then
 // 5 of the PNG pair.  Both JPEG sides decode at one quarter, 2000 x 1500;
-// ours then scales that to the 1333 x 1000 shown.
+// ours then scales that to the 1333 x 1000 shown, decoding in two parts
+// side by side where it has two processors (djpeg in one): the ratios are
+// of wall time, the -cpu line of processor time.
 //
 //   ./vh bench picture_window_bench
 
@@ -113,6 +115,7 @@ int main(int argc, char *argv[]) {
   pngRounds.printRatio(mineHpng, theirPng);
   std::printf("fitted pictures shown: %d\n", shown);
   std::printf("ratio picture_window_jpeg_vs_djpeg %.3f\n", rounds.ratio(mineJpeg, theirJpeg));
+  std::printf("ratio picture_window_jpeg_vs_djpeg-cpu %.3f\n", rounds.cpuRatio(mineJpeg, theirJpeg));
   std::printf("ratio picture_window_png_vs_convert %.3f\n", pngRounds.ratio(mineHpng, theirPng));
   vh::pagewright::frmViewImage::setRunner({});
   vh::Host::current().setMainWindow(nullptr);

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -18,9 +20,11 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
+#include <QThread>
 
 #include <gif_lib.h>
 #include <jpeglib.h>
+#include <jerror.h>
 
 namespace vh {
 
@@ -179,6 +183,17 @@ void addShared(quint16 *sums, const uchar *bytes, size_t count, quint16 share) {
   for (; i < count; ++i) sums[i] = quint16(sums[i] + bytes[i] * share);
 }
 
+// The tables of one shrink, shared by the parts of a picture decoded side
+// by side.
+struct ShrinkPlan {
+  ShrinkPlan(QSize from, QSize to)
+      : from(from), to(to), down(downSteps(from.height(), to.height(), kDownWhole)),
+        across(acrossTaps(from.width(), to.width(), kAcrossWhole)) {}
+  QSize from, to;
+  std::vector<DownStep> down;
+  AcrossTaps across;
+};
+
 // Shrinks rows of four bytes a pixel (blue, green, red, unused), streamed
 // in order from the decoder, straight into the picture drawn.  Shrinking a
 // decoded picture afterwards means filling a picture of the decoded size
@@ -186,35 +201,45 @@ void addShared(quint16 *sums, const uchar *bytes, size_t count, quint16 share) {
 // here only the column sums of the drawn row being gathered and of the
 // next are held, summed down as the rows come and across when a drawn row
 // is complete.
+//
+// A shrinker may take the rows from `first` on only, another one the rows
+// before: the drawn row the two share is then held back by both (what the
+// upper one has gathered of it when its rows end, what the lower one
+// gathered when its own rows complete it) and finished from the two.
 class RowShrinker {
  public:
-  RowShrinker(QSize from, QSize to)
-      : from_(from), down_(downSteps(from.height(), to.height(), kDownWhole)),
-        across_(acrossTaps(from.width(), to.width(), kAcrossWhole)), image_(to, QImage::Format_RGB32) {
+  // `out` is the drawn picture's first row, `stride` bytes apart.
+  RowShrinker(const ShrinkPlan &plan, uchar *out, qsizetype stride, int first = 0)
+      : plan_(plan), out_(out), stride_(stride), rows_(first), holdFirst_(first > 0) {
     // Room for the last pixel's taps past the row's end, always zero.
-    row_ = (size_t(from.width()) + size_t(across_.taps)) * 4;
+    row_ = (size_t(plan.from.width()) + size_t(plan.across.taps)) * 4;
     sums_.assign(row_ * 2, 0);
   }
-  bool valid() const { return !image_.isNull(); }
   void addRow(const uchar *bgrx) {
-    const DownStep step = down_[size_t(rows_++)];
-    const size_t bytes = size_t(from_.width()) * 4;
-    quint16 *here = sums_.data() + (even_ ? 0 : row_), *next = sums_.data() + (even_ ? row_ : 0);
+    const DownStep step = plan_.down[size_t(rows_++)];
+    const size_t bytes = size_t(plan_.from.width()) * 4;
+    quint16 *here = this->here(), *next = sums_.data() + (even_ ? row_ : 0);
     addShared(here, bgrx, bytes, step.first);
     if (step.second) addShared(next, bgrx, bytes, step.second);
     if (!step.ends) return;
-    finishRow(step.to, here);
+    if (holdFirst_) {
+      held_.assign(here, here + row_);
+      holdFirst_ = false;
+    } else {
+      finishRow(step.to, here);
+    }
     std::fill(here, here + bytes, quint16(0));
     even_ = !even_;
   }
-  QImage take() { return std::move(image_); }
-
- private:
+  // What the drawn row after the last complete one has gathered so far.
+  const quint16 *gathered() const { return sums_.data() + (even_ ? 0 : row_); }
+  // What the lower part gathered of the drawn row it shares with the upper.
+  const std::vector<quint16> &held() const { return held_; }
   void finishRow(int y, const quint16 *sums) {
-    auto *out = reinterpret_cast<quint32 *>(image_.scanLine(y));
-    const int taps = across_.taps, width = image_.width();
-    const int *first = across_.first.data();
-    const quint16 *weights = across_.weights.data();
+    auto *out = reinterpret_cast<quint32 *>(out_ + stride_ * y);
+    const int taps = plan_.across.taps, width = plan_.to.width();
+    const int *first = plan_.across.first.data();
+    const quint16 *weights = plan_.across.weights.data();
     constexpr quint32 half = quint32(1) << 22;  // of 256 * 32768 = 2^23
     for (int d = 0; d < width; ++d, weights += taps * 4) {
       const quint16 *at = sums + size_t(first[d]) * 4;
@@ -238,102 +263,206 @@ class RowShrinker {
 #endif
     }
   }
+  size_t rowLength() const { return row_; }
 
-  QSize from_;
-  std::vector<DownStep> down_;
-  AcrossTaps across_;
+ private:
+  quint16 *here() { return sums_.data() + (even_ ? 0 : row_); }
+
+  const ShrinkPlan &plan_;
+  uchar *out_;
+  qsizetype stride_;
   size_t row_ = 0;               // the length of one row of sums
   std::vector<quint16> sums_;   // two rows: the drawn row being gathered and the next
-  QImage image_;
+  std::vector<quint16> held_;
   int rows_ = 0;
   bool even_ = true;
+  bool holdFirst_ = false;
 };
 
-// A colour JPEG shown smaller than itself: libjpeg decodes it straight at
-// the nearest larger eighth of its size, the scale djpeg -scale gives, with
-// its default (accurate) transform.  Where that still differs from the
-// size drawn, the rows are shrunk to it as they come; where it is the size
-// drawn, they go straight into the screen's pixel layout.  Anything else
-// (grey, CMYK, a damaged file) is left to Qt's reader.
-std::optional<QImage> decodeJpegScaled(const QString &path, const QSize &own, const QSize &target) {
-  std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "rb");
-  if (!file) return std::nullopt;
-  jpeg_decompress_struct info;
-  JpegFailure failure;
-  info.err = jpeg_std_error(&failure.manager);
-  failure.manager.error_exit = jpegFailed;
-  failure.manager.emit_message = jpegWarningIgnored;
-  // Set up before the jump point: after a failure these are read again, so
-  // nothing that changes after it may live in a register.
-  QImage *volatile image = nullptr;
-  RowShrinker *volatile shrinker = nullptr;
-  std::vector<JSAMPLE> *volatile rows = nullptr;
-  jpeg_create_decompress(&info);
-  if (setjmp(failure.back)) {
-    delete image;
-    delete shrinker;
-    delete rows;
-    jpeg_destroy_decompress(&info);
-    std::fclose(file);
-    return std::nullopt;
+// What the header says of a colour JPEG and the scale it is decoded at.
+struct JpegScale {
+  unsigned eighths = 8;
+  QSize decoded;
+  bool progressive = false;
+  int rowsPerBand = 1;  // the decoder's unit of rows, at the scale decoded
+};
+
+// Opens the file for libjpeg: the colour ones of the expected size only,
+// decoded at the nearest larger eighth of their size that covers `target`
+// (the scale djpeg -scale gives), with the default (accurate) transform.
+class JpegSource {
+ public:
+  JpegSource() {
+    info_.err = jpeg_std_error(&failure_.manager);
+    failure_.manager.error_exit = jpegFailed;
+    failure_.manager.emit_message = jpegWarningIgnored;
+    jpeg_create_decompress(&info_);
   }
-  jpeg_stdio_src(&info, file);
-  jpeg_read_header(&info, TRUE);
-  if (info.num_components != 3 || info.jpeg_color_space != JCS_YCbCr ||
-      QSize(int(info.image_width), int(info.image_height)) != own)
-    std::longjmp(failure.back, 1);
-  unsigned eighths = 1;
-  while (eighths < 8 && (own.width() * eighths < unsigned(target.width()) * 8 ||
-                         own.height() * eighths < unsigned(target.height()) * 8))
-    ++eighths;
-  info.scale_num = eighths;
-  info.scale_denom = 8;
-  jpeg_calc_output_dimensions(&info);
-  const QSize decoded(int(info.output_width), int(info.output_height));
-  const bool shrink = decoded != target && decoded.width() >= target.width() && decoded.height() >= target.height();
-  // The screen's pixel layout; the shrinking reads it as bytes in memory.
-  info.out_color_space = shrink || QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
-  jpeg_start_decompress(&info);
-  if (shrink) {
-    shrinker = new RowShrinker(decoded, target);
-    if (!shrinker->valid()) std::longjmp(failure.back, 1);
-    const int height = std::max(1, info.rec_outbuf_height);
-    const size_t stride = size_t(info.output_width) * 4;
-    rows = new std::vector<JSAMPLE>(stride * size_t(height));
-    JSAMPROW pointers[16];
-    const int batch = std::min(height, 16);
-    for (int i = 0; i < batch; ++i) pointers[i] = rows->data() + stride * size_t(i);
-    while (info.output_scanline < info.output_height) {
-      const JDIMENSION got = jpeg_read_scanlines(&info, pointers, JDIMENSION(batch));
-      if (got == 0) std::longjmp(failure.back, 1);
-      for (JDIMENSION i = 0; i < got; ++i) shrinker->addRow(pointers[i]);
+  ~JpegSource() {
+    jpeg_destroy_decompress(&info_);
+    if (file_) std::fclose(file_);
+  }
+  JpegSource(const JpegSource &) = delete;
+  JpegSource &operator=(const JpegSource &) = delete;
+
+  // Every call into libjpeg goes through here: a failure jumps back to it.
+  template <class Step>
+  bool run(Step step) {
+    if (setjmp(failure_.back)) return false;
+    step(info_);
+    return true;
+  }
+  bool open(const QString &path, const QSize &own, const QSize &target, JpegScale *scale) {
+    file_ = std::fopen(QFile::encodeName(path).constData(), "rb");
+    if (!file_) return false;
+    bool fits = false;
+    const bool read = run([&](jpeg_decompress_struct &info) {
+      jpeg_stdio_src(&info, file_);
+      jpeg_read_header(&info, TRUE);
+      fits = info.num_components == 3 && info.jpeg_color_space == JCS_YCbCr &&
+             QSize(int(info.image_width), int(info.image_height)) == own;
+      if (!fits) return;
+      unsigned eighths = 1;
+      while (eighths < 8 && (own.width() * eighths < unsigned(target.width()) * 8 ||
+                             own.height() * eighths < unsigned(target.height()) * 8))
+        ++eighths;
+      info.scale_num = eighths;
+      info.scale_denom = 8;
+      jpeg_calc_output_dimensions(&info);
+      scale->eighths = eighths;
+      scale->decoded = QSize(int(info.output_width), int(info.output_height));
+      scale->progressive = jpeg_has_multiple_scans(&info);
+      scale->rowsPerBand = std::max(1, info.max_v_samp_factor * info.min_DCT_scaled_size);
+    });
+    return read && fits;
+  }
+  jpeg_decompress_struct &info() { return info_; }
+
+ private:
+  jpeg_decompress_struct info_;
+  JpegFailure failure_;
+  std::FILE *file_ = nullptr;
+};
+
+// Decodes the rows [first, end) and hands each to the shrinker; the rows
+// before `first` are only read past (libjpeg decodes no pixels for them).
+bool shrinkJpegRows(JpegSource &source, int first, int end, RowShrinker &shrinker) {
+  const size_t stride = size_t(source.info().output_width) * 4;
+  std::vector<JSAMPLE> rows;
+  JSAMPROW pointers[16];
+  int batch = 1;
+  if (!source.run([&](jpeg_decompress_struct &info) {
+        // The layout the shrinking reads as bytes in memory.
+        info.out_color_space = JCS_EXT_BGRX;
+        jpeg_start_decompress(&info);
+        batch = std::clamp(info.rec_outbuf_height, 1, 16);
+      }))
+    return false;
+  rows.resize(stride * size_t(batch));
+  for (int i = 0; i < batch; ++i) pointers[i] = rows.data() + stride * size_t(i);
+  return source.run([&](jpeg_decompress_struct &info) {
+    if (first > 0 && jpeg_skip_scanlines(&info, JDIMENSION(first)) != JDIMENSION(first))
+      ERREXIT(&info, JERR_BAD_STATE);
+    while (int(info.output_scanline) < end) {
+      const JDIMENSION want = JDIMENSION(std::min(batch, end - int(info.output_scanline)));
+      const JDIMENSION got = jpeg_read_scanlines(&info, pointers, want);
+      if (got == 0) ERREXIT(&info, JERR_BAD_STATE);
+      for (JDIMENSION i = 0; i < got; ++i) shrinker.addRow(pointers[i]);
     }
-  } else {
-    image = new QImage(decoded, QImage::Format_RGB32);
-    if (image->isNull()) std::longjmp(failure.back, 1);
-    while (info.output_scanline < info.output_height) {
-      JSAMPROW row = image->scanLine(int(info.output_scanline));
-      if (jpeg_read_scanlines(&info, &row, 1) == 0) std::longjmp(failure.back, 1);
-    }
-  }
-  jpeg_finish_decompress(&info);
-  jpeg_destroy_decompress(&info);
-  std::fclose(file);
-  QImage decodedImage;
-  if (shrinker) {
-    decodedImage = shrinker->take();
-    delete shrinker;
-    delete rows;
-  } else {
-    // Larger than the decoded picture one way (stretched): Qt's smooth
-    // scaling, the one scaling it needs.
-    decodedImage = image->size() == target ? *image
-                                           : image->scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    delete image;
-  }
-  return decodedImage;
+    // The upper part stops where the lower one goes on; only a whole
+    // decode reads on to the end of the file.
+    if (info.output_scanline == info.output_height) jpeg_finish_decompress(&info);
+  });
 }
 
+// Decoding at an eighth still reads every bit of the file; reading past
+// rows without decoding their pixels costs about two fifths of decoding
+// them.  So the picture is decoded in two parts side by side: the upper
+// three fifths on a thread of its own, the rest here after reading past
+// them, both parts ending about together.
+constexpr double kUpperShare = 0.6;
+
+bool shrinkJpegInParts(const QString &path, const QSize &own, const QSize &target, JpegSource &whole,
+                       const JpegScale &scale, int parts, QImage &drawn) {
+  const ShrinkPlan plan(scale.decoded, target);
+  uchar *out = drawn.bits();
+  const qsizetype stride = drawn.bytesPerLine();
+  const int height = scale.decoded.height();
+  int split = int(height * kUpperShare);
+  split -= split % scale.rowsPerBand;
+  // A small picture is decoded before a thread would have started; a
+  // progressive one is gathered whole before its first row, which the
+  // second part would do again.
+  const bool small = qint64(scale.decoded.width()) * height < (qint64(1) << 18) || height < 64;
+  if (parts < 2 || small || scale.progressive || split <= 0 || split >= height) {
+    RowShrinker shrinker(plan, out, stride);
+    return shrinkJpegRows(whole, 0, height, shrinker);
+  }
+  bool upperRead = false;
+  RowShrinker upper(plan, out, stride);
+  const auto decodeUpper = [&] {
+    // Nothing may leave a thread's function: a failure here is the
+    // picture's failure, named by the caller.
+    try {
+      JpegSource source;
+      JpegScale same;
+      upperRead = source.open(path, own, target, &same) && same.decoded == scale.decoded &&
+                  shrinkJpegRows(source, 0, split, upper);
+    } catch (...) {
+      upperRead = false;
+    }
+  };
+  std::thread worker;
+  try {
+    worker = std::thread(decodeUpper);
+  } catch (const std::system_error &) {
+    decodeUpper();  // no thread to be had: one after the other
+  }
+  RowShrinker lower(plan, out, stride, split);
+  const bool lowerRead = shrinkJpegRows(whole, split, height, lower);
+  if (worker.joinable()) worker.join();
+  if (!upperRead || !lowerRead) return false;
+  std::vector<quint16> shared(upper.gathered(), upper.gathered() + upper.rowLength());
+  const std::vector<quint16> &rest = lower.held();
+  for (size_t i = 0; i < rest.size(); ++i) shared[i] = quint16(shared[i] + rest[i]);
+  lower.finishRow(plan.down[size_t(split)].to, shared.data());
+  return true;
+}
+
+int decodeParts() { return std::clamp(QThread::idealThreadCount(), 1, 2); }
+
+// A colour JPEG shown smaller than itself: libjpeg decodes it straight at
+// an eighth of its size (see JpegSource).  Where that still differs from
+// the size drawn, the rows are shrunk to it as they come; where it is the
+// size drawn, they go straight into the screen's pixel layout.  Anything
+// else (grey, CMYK, a damaged file) is left to Qt's reader.
+std::optional<QImage> decodeJpegScaled(const QString &path, const QSize &own, const QSize &target, int parts) {
+  JpegSource source;
+  JpegScale scale;
+  if (!source.open(path, own, target, &scale)) return std::nullopt;
+  const QSize decoded = scale.decoded;
+  if (decoded != target && decoded.width() >= target.width() && decoded.height() >= target.height()) {
+    QImage drawn(target, QImage::Format_RGB32);
+    if (drawn.isNull() || !shrinkJpegInParts(path, own, target, source, scale, parts, drawn)) return std::nullopt;
+    return drawn;
+  }
+  QImage image(decoded, QImage::Format_RGB32);
+  if (image.isNull()) return std::nullopt;
+  const bool read = source.run([&](jpeg_decompress_struct &info) {
+    info.out_color_space = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+    jpeg_start_decompress(&info);
+    while (info.output_scanline < info.output_height) {
+      JSAMPROW row = image.scanLine(int(info.output_scanline));
+      if (jpeg_read_scanlines(&info, &row, 1) == 0) ERREXIT(&info, JERR_BAD_STATE);
+    }
+    jpeg_finish_decompress(&info);
+  });
+  if (!read) return std::nullopt;
+  // Larger than the decoded picture one way (stretched): Qt's smooth
+  // scaling, the one scaling it needs.
+  if (image.size() != target) return image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return image;
+}
 }  // namespace
 
 ImageHeader readImageHeader(const QString &path) {
@@ -370,7 +499,7 @@ std::optional<QImage> decodeImage(const QString &path, QSize within, QString *er
   if (within.isValid() && own.isValid() && (own.width() > within.width() || own.height() > within.height())) {
     QSize scaled = own.scaled(within, aspect).expandedTo(QSize(1, 1));
     if (reader.format() == "jpeg")
-      if (auto image = decodeJpegScaled(path, own, scaled)) return image;
+      if (auto image = decodeJpegScaled(path, own, scaled, decodeParts())) return image;
     reader.setScaledSize(scaled);
   }
   QImage image;
@@ -379,6 +508,10 @@ std::optional<QImage> decodeImage(const QString &path, QSize within, QString *er
     return std::nullopt;
   }
   return image;
+}
+
+std::optional<QImage> decodeJpegReduced(const QString &path, QSize target, int parts) {
+  return decodeJpegScaled(path, QImageReader(path).size(), target, parts);
 }
 
 QString imageTooLargeText(const QString &path, const QSize &size) {

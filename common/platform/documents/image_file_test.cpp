@@ -35,8 +35,12 @@ class ImageFileTest : public ::testing::Test {
       for (int x = 0; x < w; ++x) image.setPixel(x, y, qRgb(x * 6, y * 8, 120));
     return image;
   }
-  // Qt writes no CMYK JPEG; libjpeg does, as a print shop's file comes.
-  static bool writeCmykJpeg(const QImage &image, const QString &file) {
+  // The picture written by libjpeg: `components` samples a pixel in the
+  // colour space given, each pixel's made by `samples`, the settings after
+  // the defaults by `setUp`.
+  template <class Samples, class SetUp>
+  static bool writeLibjpeg(const QImage &image, const QString &file, int components, J_COLOR_SPACE space,
+                           Samples samples, SetUp setUp) {
     std::FILE *out = std::fopen(QFile::encodeName(file).constData(), "wb");
     if (!out) return false;
     jpeg_compress_struct info;
@@ -46,26 +50,54 @@ class ImageFileTest : public ::testing::Test {
     jpeg_stdio_dest(&info, out);
     info.image_width = JDIMENSION(image.width());
     info.image_height = JDIMENSION(image.height());
-    info.input_components = 4;
-    info.in_color_space = JCS_CMYK;
+    info.input_components = components;
+    info.in_color_space = space;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 90, TRUE);
+    setUp(info);
     jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(size_t(image.width()) * 4);
+    std::vector<JSAMPLE> row(size_t(image.width()) * size_t(components));
     for (int y = 0; y < image.height(); ++y) {
-      for (int x = 0; x < image.width(); ++x) {
-        // Adobe's inverted CMYK, as Qt's reader expects it.
-        const QRgb p = image.pixel(x, y);
-        const int k = 255 - std::max({qRed(p), qGreen(p), qBlue(p)});
-        JSAMPLE *at = row.data() + size_t(x) * 4;
-        at[0] = JSAMPLE(qRed(p) + k), at[1] = JSAMPLE(qGreen(p) + k), at[2] = JSAMPLE(qBlue(p) + k), at[3] = JSAMPLE(255 - k);
-      }
+      for (int x = 0; x < image.width(); ++x) samples(image.pixel(x, y), row.data() + size_t(x) * size_t(components));
       JSAMPROW line = row.data();
       jpeg_write_scanlines(&info, &line, 1);
     }
     jpeg_finish_compress(&info);
     jpeg_destroy_compress(&info);
     return std::fclose(out) == 0;
+  }
+  // Qt writes no CMYK JPEG; libjpeg does, as a print shop's file comes.
+  static bool writeCmykJpeg(const QImage &image, const QString &file) {
+    return writeLibjpeg(
+        image, file, 4, JCS_CMYK,
+        [](QRgb p, JSAMPLE *at) {
+          // Adobe's inverted CMYK, as Qt's reader expects it.
+          const int k = 255 - std::max({qRed(p), qGreen(p), qBlue(p)});
+          at[0] = JSAMPLE(qRed(p) + k), at[1] = JSAMPLE(qGreen(p) + k), at[2] = JSAMPLE(qBlue(p) + k), at[3] = JSAMPLE(255 - k);
+        },
+        [](jpeg_compress_struct &) {});
+  }
+  // A colour JPEG with the chroma sampling asked (2 x 2 is what Qt and
+  // most cameras write, 2 x 1 and 1 x 1 come from others), restart markers
+  // every `restart` rows of blocks (0: none).
+  static bool writeSampledJpeg(const QImage &image, const QString &file, int h, int v, bool progressive = false,
+                               int restart = 0) {
+    return writeLibjpeg(
+        image, file, 3, JCS_RGB,
+        [](QRgb p, JSAMPLE *at) { at[0] = JSAMPLE(qRed(p)), at[1] = JSAMPLE(qGreen(p)), at[2] = JSAMPLE(qBlue(p)); },
+        [&](jpeg_compress_struct &info) {
+          info.comp_info[0].h_samp_factor = h;
+          info.comp_info[0].v_samp_factor = v;
+          info.restart_in_rows = restart;
+          if (progressive) jpeg_simple_progression(&info);
+        });
+  }
+  // Fine detail everywhere, so that a row or a share out of place shows.
+  static QImage busy(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) image.setPixel(x, y, qRgb((x * 7 + y) % 256, (y * 5 + x / 3) % 256, (x ^ y) % 256));
+    return image;
   }
   QTemporaryDir dir;
 };
@@ -196,6 +228,47 @@ TEST_F(ImageFileTest, AReducedJpegShowsWhatTheFullReaderShows) {
       }
     EXPECT_LE(worst, 4) << c.name << " within " << c.within.width();
   }
+}
+
+// Decoded in two parts side by side, the lower one reading past the rows
+// of the upper, a picture comes out pixel for pixel as decoded in one go:
+// every sampling, odd sizes, restart markers, stretched, and a file cut
+// short in either part.  A progressive one is decoded in one part.
+TEST_F(ImageFileTest, AJpegDecodedInTwoPartsIsThePictureDecodedInOne) {
+  ASSERT_TRUE(busy(1600, 1200).save(path("qt.jpg"), "JPEG", 90));
+  ASSERT_TRUE(writeSampledJpeg(busy(1601, 1203), path("420.jpg"), 2, 2));
+  ASSERT_TRUE(writeSampledJpeg(busy(1533, 1111), path("422.jpg"), 2, 1));
+  ASSERT_TRUE(writeSampledJpeg(busy(1400, 1299), path("444.jpg"), 1, 1));
+  ASSERT_TRUE(writeSampledJpeg(busy(1601, 1203), path("restart.jpg"), 2, 2, false, 3));
+  ASSERT_TRUE(writeSampledJpeg(busy(1601, 1203), path("progressive.jpg"), 2, 2, true));
+  {
+    QFile whole(path("420.jpg"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    write(QStringLiteral("cut30.jpg"), bytes.left(bytes.size() * 3 / 10));  // in the upper part
+    write(QStringLiteral("cut90.jpg"), bytes.left(bytes.size() * 9 / 10));  // in the lower
+  }
+  const struct {
+    const char *name;
+    QSize target;
+  } cases[] = {{"qt.jpg", QSize(1333, 1000)},   // from seven eighths
+               {"qt.jpg", QSize(397, 298)},     // from a quarter
+               {"qt.jpg", QSize(1500, 500)},    // stretched: shrunk more down than across
+               {"420.jpg", QSize(1333, 1001)},  {"420.jpg", QSize(999, 751)},  {"422.jpg", QSize(1201, 871)},
+               {"444.jpg", QSize(1001, 929)},   {"restart.jpg", QSize(1111, 835)},
+               {"progressive.jpg", QSize(1333, 1001)}, {"cut30.jpg", QSize(1333, 1001)},
+               {"cut90.jpg", QSize(1333, 1001)}};
+  for (const auto &c : cases) {
+    const std::optional<QImage> one = decodeJpegReduced(path(QString::fromLatin1(c.name)), c.target, 1);
+    const std::optional<QImage> two = decodeJpegReduced(path(QString::fromLatin1(c.name)), c.target, 2);
+    ASSERT_EQ(bool(one), bool(two)) << c.name;
+    if (!one) continue;
+    ASSERT_EQ(one->size(), c.target) << c.name;
+    EXPECT_TRUE(*one == *two) << c.name << " to " << c.target.width() << " x " << c.target.height();
+  }
+  // decodeImage, which the windows call, gives the same picture.
+  EXPECT_TRUE(*decodeImage(path("420.jpg"), QSize(1333, 1001), nullptr, Qt::IgnoreAspectRatio) ==
+              *decodeJpegReduced(path("420.jpg"), QSize(1333, 1001), 1));
 }
 
 // Shrinking averages whole stretches: a plain picture stays its colour at
