@@ -209,6 +209,11 @@ WholeCopyResult copyAt(const Place &from, const Place &to, const Place &folder,
       }
       if (n == 0) break;
       copied += n;
+      // Once the source's length is in, the call that would only meet its
+      // end is spared: a source that grew meanwhile shows in the look at
+      // it below, as a changed file.  An empty file is read to its end, as
+      // some (those of /proc) hold more than their length says.
+      if (r.sourceSize > 0 && copied >= r.sourceSize) break;
     }
     r.copiedSize = copied;
     struct stat after {};
@@ -276,6 +281,15 @@ void CopyFolders::hold(Held &held, const QString &folder) {
 }
 
 void CopyFolders::setSource(const QString &folder) { hold(source_, folder); }
+
+bool CopyFolders::targetExists(const QString &name) const {
+  struct stat st {};
+  if (target_.fd >= 0) return ::fstatat(target_.fd, QFile::encodeName(name).constData(), &st, 0) == 0;
+  const QString path = target_.path.isEmpty() || target_.path.endsWith(QLatin1Char('/'))
+                           ? QString(target_.path + name)
+                           : QString(target_.path + QLatin1Char('/') + name);
+  return ::stat(QFile::encodeName(path).constData(), &st) == 0;
+}
 void CopyFolders::setTarget(const QString &folder) { hold(target_, folder); }
 
 WholeCopyResult copyWholeFile(const CopyFolders &folders, const QString &name) {

@@ -40,6 +40,10 @@ class CopyFolders {
     QString path;
     int fd = -1;
   };
+  // Whether the target folder holds `name` (a link: what it leads to),
+  // looked up in the folder held open.
+  bool targetExists(const QString &name) const;
+
   const Held &source() const { return source_; }
   const Held &target() const { return target_; }
 

@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <csignal>
+
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -105,6 +108,86 @@ TEST_F(WholeCopyTest, ALinkIsCopiedAsTheLinkOverAnExistingTargetToo) {
     ASSERT_TRUE(r.ok) << qPrintable(r.error);
     EXPECT_EQ(QFileInfo(target).symLinkTarget(), QFileInfo(to + QStringLiteral("/source.txt")).absoluteFilePath());
     EXPECT_EQ(othersIn(to, {QStringLiteral("link.txt")}), QStringList());
+  }
+}
+
+
+// A writer that fails part-way: the process may write no file longer than
+// the limit (root is held to it too), so the copy's writes stop with an
+// error after the first bytes.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit = before_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, previous_);
+  }
+
+ private:
+  struct rlimit before_ {};
+  void (*previous_)(int) = nullptr;
+};
+
+TEST_F(WholeCopyTest, AWriterThatFailsPartWayLeavesTheOldTargetOrNothingAndNoTemporary) {
+  const QString to = path(QStringLiteral("to"));
+  for (const bool existing : {false, true}) {
+    SCOPED_TRACE(existing ? "over an existing target" : "new target");
+    const QString target = to + QStringLiteral("/copy.txt");
+    QFile::remove(target);
+    if (existing) writeFile(QStringLiteral("to/copy.txt"), "old");
+    WholeCopyResult byPath, byFolders;
+    {
+      const FileSizeLimit limit(100000);
+      byPath = copyWholeFile(source, target);
+      CopyFolders folders;
+      folders.setSource(path(QStringLiteral(".")));
+      folders.setTarget(to);
+      byFolders = copyWholeFile(folders, QStringLiteral("source.txt"), QStringLiteral("copy.txt"));
+    }
+    for (const WholeCopyResult &r : {byPath, byFolders}) {
+      EXPECT_FALSE(r.ok);
+      EXPECT_FALSE(r.error.isEmpty());
+    }
+    EXPECT_EQ(othersIn(to, existing ? QStringList{QStringLiteral("copy.txt")} : QStringList()), QStringList());
+    if (existing) EXPECT_EQ(readFile(QStringLiteral("to/copy.txt")), QByteArray("old"));
+    else EXPECT_FALSE(QFileInfo::exists(target));
+  }
+}
+
+TEST_F(WholeCopyTest, TheHeldFoldersCopySourcesOfEveryLengthWholeWithTheirModeAndTime) {
+  // Lengths about the sizes the copy reads at once, an empty file, and a
+  // source whose length ends the copy before the end is met.
+  const QString to = path(QStringLiteral("to"));
+  CopyFolders folders;
+  folders.setSource(path(QStringLiteral(".")));
+  folders.setTarget(to);
+  const qsizetype lengths[] = {0, 1, 4095, 4096, 65537, (1 << 20) + 3};
+  for (const qsizetype length : lengths) {
+    SCOPED_TRACE(length);
+    QByteArray body(length, 'a');
+    for (qsizetype i = 0; i < length; ++i) body[i] = char('a' + (i * 31 + i / 4096) % 26);
+    const QString name = QStringLiteral("len%1.txt").arg(length);
+    const QString from = writeFile(name, body);
+    ASSERT_EQ(::chmod(QFile::encodeName(from).constData(), 0640), 0);
+    const timespec times[2] = {{1200000000, 5}, {1100000000, 987654321}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(from).constData(), times, 0), 0);
+    EXPECT_FALSE(folders.targetExists(name));
+    const WholeCopyResult r = copyWholeFile(folders, name);
+    ASSERT_TRUE(r.ok) << qPrintable(r.error);
+    EXPECT_TRUE(folders.targetExists(name));
+    EXPECT_EQ(r.copiedSize, length);
+    EXPECT_EQ(readFile(QStringLiteral("to/") + name), body);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(to + QLatin1Char('/') + name).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode_t(0640));
+    EXPECT_EQ(st.st_mtim.tv_sec, 1100000000);
+    EXPECT_EQ(st.st_mtim.tv_nsec, 987654321);
   }
 }
 

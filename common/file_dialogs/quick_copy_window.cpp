@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -336,6 +337,9 @@ void frmCopyOntheFly::CopyToDrives() {
   int startedSources = 0, copiedSources = 0, goodCopies = 0;
   QStringList failures;
   bool cancelled = false;
+  QString madeFolder;
+  constexpr qint64 kShowEveryMs = 40;
+  QElapsedTimer shownClock;
   for (int r = 0; r < lstLoadedFiles->topLevelItemCount() && !cancelled; ++r) {
     QTreeWidgetItem *row = lstLoadedFiles->topLevelItem(r);
     if (!row->isSelected()) continue;
@@ -372,13 +376,23 @@ void frmCopyOntheFly::CopyToDrives() {
         if (answer != mb::Yes) continue;
       }
       if (ontoItself) continue;
-      lblTellCopy->setText(plain ? target
-                                 : target.left(3) + QStringLiteral("...") + target.mid(target.lastIndexOf(QLatin1Char('/'))));
-      QApplication::processEvents();
+      // The file under way is shown, and the window answers, every few
+      // hundredths of a second: a name a file among many small ones would
+      // flash by unread, at the cost of a relayout and a turn of the event
+      // loop for each.
+      if (!shownClock.isValid() || shownClock.elapsed() >= kShowEveryMs) {
+        lblTellCopy->setText(plain ? target
+                                   : target.left(3) + QStringLiteral("...") + target.mid(target.lastIndexOf(QLatin1Char('/'))));
+        QApplication::processEvents();
+        shownClock.start();
+      }
       QString reason;
-      if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
+      // The folder is made once for the files that go into it.
+      const QString targetFolder = QFileInfo(target).absolutePath();
+      if (targetFolder != madeFolder && !QDir().mkpath(targetFolder)) {
         reason = QStringLiteral("its folder cannot be made");
       } else {
+        madeFolder = targetFolder;
         // The old target stays until the new copy is whole: a drive
         // pulled half-way leaves it as it was.
         const WholeCopyResult result =

@@ -39,15 +39,45 @@ QString logSizeText(qint64 size) {
 
 QString logDateField(const QDateTime &modified, bool dayFirst) {
   if (!modified.isValid()) return QString(kDateFieldLength, QLatin1Char(' '));
-  const time_t seconds = time_t(modified.toSecsSinceEpoch());
+  return logDateField(qint64(modified.toSecsSinceEpoch()), dayFirst);
+}
+
+QString logDateField(qint64 seconds, bool dayFirst) {
+  // Written for every file of a run, and files of one minute are many: the
+  // field of the last minute is kept.  A minute of UTC is one local minute
+  // wherever the zone is a whole number of minutes off UTC, as all are
+  // since clocks were set by time zones; a zone set anew (tzset) is a new
+  // key.
+  struct Kept {
+    qint64 minute = 0;
+    long zone = 0;
+    const char *names[2] = {nullptr, nullptr};
+    bool dayFirst = false;
+    bool valid = false;
+    QString field;
+  };
+  thread_local Kept kept;
+  const qint64 minute = seconds / 60 - (seconds < 0 && seconds % 60 ? 1 : 0);
+  if (kept.valid && kept.minute == minute && kept.dayFirst == dayFirst && kept.zone == ::timezone &&
+      kept.names[0] == ::tzname[0] && kept.names[1] == ::tzname[1])
+    return kept.field;
+  const time_t asTime = time_t(seconds);
   struct tm t {};
-  if (!::localtime_r(&seconds, &t)) return QString(kDateFieldLength, QLatin1Char(' '));
+  if (!::localtime_r(&asTime, &t)) return QString(kDateFieldLength, QLatin1Char(' '));
   char text[48];
   if (dayFirst)
     std::snprintf(text, sizeof text, "%02d.%02d.%04d  %02d:%02d", t.tm_mday, t.tm_mon + 1, t.tm_year + 1900, t.tm_hour, t.tm_min);
   else
     std::snprintf(text, sizeof text, "%02d/%02d/%04d  %02d:%02d", t.tm_mon + 1, t.tm_mday, t.tm_year + 1900, t.tm_hour, t.tm_min);
-  return QString::fromLatin1(text).leftJustified(kDateFieldLength, QLatin1Char(' '));
+  const QString field = QString::fromLatin1(text).leftJustified(kDateFieldLength, QLatin1Char(' '));
+  kept.valid = t.tm_gmtoff % 60 == 0;
+  kept.minute = minute;
+  kept.zone = ::timezone;
+  kept.names[0] = ::tzname[0];
+  kept.names[1] = ::tzname[1];
+  kept.dayFirst = dayFirst;
+  kept.field = field;
+  return field;
 }
 
 QString logFiller(int length) {
@@ -59,9 +89,26 @@ QString logFiller(int length) {
 }
 
 QString logFileLine(const QString &path, qint64 size, const QDateTime &modified, bool dayFirst) {
-  const QString sizeText = logSizeText(size);
-  const QString date = logDateField(modified, dayFirst);
-  return path + logFiller(int(path.size() + sizeText.size() + date.size())) + sizeText + date;
+  return logFileLine(path, logSizeText(size), logDateField(modified, dayFirst));
+}
+
+QString logFileLine(const QString &path, const QString &sizeText, const QString &dateField) {
+  const int length = int(path.size() + sizeText.size() + dateField.size());
+  QString line;
+  line.reserve(std::max(length, kLongLine) + kFixedFiller.size());
+  line += path;
+  if (length >= kLongLine) {
+    line += kFixedFiller;
+  } else {
+    // logFiller's blanks and dots, without a string of their own.
+    const int n = (length < kShortLine ? kShortLine : kLongLine) - length;
+    const qsizetype at = line.size();
+    line.resize(at + n, QLatin1Char(' '));
+    for (int i = 3; i < n - 1; i += 2) line[at + i - 1] = QLatin1Char('.');
+  }
+  line += sizeText;
+  line += dateField;
+  return line;
 }
 
 QStringList logLinePathCandidates(const QString &line) {
@@ -108,6 +155,14 @@ std::optional<QString> logLinePath(const QString &line, const std::function<bool
 }
 
 QByteArray encodeLogLine(const QString &line) {
+  // Most lines are plain ASCII, which reads the same in ANSI and UTF-8.
+  bool ascii = true;
+  for (const QChar c : line)
+    if (c.unicode() >= 0x80) {
+      ascii = false;
+      break;
+    }
+  if (ascii) return line.toLatin1();
   if (!ansiCanHold(line)) return line.toUtf8();
   const QByteArray ansi = toAnsi(line);
   // ANSI bytes that also read as UTF-8 ("\xC3\xA9") would come back as

@@ -25,11 +25,15 @@ QString logSeparator();
 QString logSizeText(qint64 size);
 // "dd.mm.yyyy  hh:mm" (day first) or "mm/dd/yyyy  hh:mm", padded to 20.
 QString logDateField(const QDateTime &modified, bool dayFirst);
+// The same for a time in seconds since the epoch.
+QString logDateField(qint64 seconds, bool dayFirst);
 // The blanks and dots between a path and its size for a line whose path,
 // size and date field come to `length` characters.
 QString logFiller(int length);
 // path + filler + size + date field.
 QString logFileLine(const QString &path, qint64 size, const QDateTime &modified, bool dayFirst);
+// The same from the size's text and the date field already made.
+QString logFileLine(const QString &path, const QString &sizeText, const QString &dateField);
 
 // The paths a file line can name, the longest first: a path that ends in
 // blanks leaves the line open to more than one reading.  Empty for a line

@@ -32,6 +32,34 @@ TEST(BackupLogTest, FileLinesArePaddedToTheirFixedLengths) {
   EXPECT_EQ(logDateField(kWhen, false), QStringLiteral("03/05/2024  14:07   "));
 }
 
+TEST(BackupLogTest, TheLineFromMadeFieldsAndTheKeptMinuteEqualTheirFreshForms) {
+  // Times in one minute, the next minute, a minute before 1970, back to an
+  // earlier minute, and both orders of day and month one after the other:
+  // each field as a date read afresh gives it, each line as one made from
+  // the size and the time.
+  const qint64 base = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 0)).toSecsSinceEpoch();
+  const qint64 seconds[] = {base, base + 1, base + 59, base + 60, base + 61, -61, -60, -1, 0, base + 30, base};
+  for (const bool dayFirst : {true, false, true}) {
+    for (const qint64 s : seconds) {
+      SCOPED_TRACE(s);
+      const QDateTime when = QDateTime::fromSecsSinceEpoch(s);
+      const QString fresh = when.toString(dayFirst ? QStringLiteral("dd.MM.yyyy  hh:mm") : QStringLiteral("MM/dd/yyyy  hh:mm"))
+                                .leftJustified(20, QLatin1Char(' '));
+      EXPECT_EQ(logDateField(s, dayFirst), fresh);
+      EXPECT_EQ(logDateField(when, dayFirst), fresh);
+      for (const int length : {5, 79, 95, 200}) {
+        const QString path = QStringLiteral("/") + QString(length - 1, QLatin1Char('q'));
+        EXPECT_EQ(logFileLine(path, logSizeText(98765), logDateField(s, dayFirst)),
+                  path + logFiller(int(path.size() + logSizeText(98765).size() + fresh.size())) + logSizeText(98765) + fresh);
+      }
+    }
+  }
+  // A line of plain ASCII and one that needs more are written as before.
+  EXPECT_EQ(encodeLogLine(QStringLiteral("/data/plain.txt")), QByteArray("/data/plain.txt"));
+  EXPECT_EQ(encodeLogLine(QString::fromUtf8("/data/caf\u00e9.txt")), toAnsi(QString::fromUtf8("/data/caf\u00e9.txt")));
+  EXPECT_EQ(encodeLogLine(QString::fromUtf8("/data/\u4e2d.txt")), QString::fromUtf8("/data/\u4e2d.txt").toUtf8());
+}
+
 TEST(BackupLogTest, APathReadBackIsThePathWritten) {
   // Blanks and dots in a path once cut it short at the first blank after
   // its first dot, so the line named another file.

@@ -605,8 +605,10 @@ struct BackupRun::Impl {
         progress.currentFile = f.name;
         progress.currentFolder = folder.path;
         // Kept in UTC: the log's date field takes the local time itself.
-        const QDateTime modified = QDateTime::fromSecsSinceEpoch(f.modifiedSeconds, Qt::UTC);
-        const QString dateText = logDateField(modified, p.dayFirst).trimmed();
+        // Made once for the box, the results and the log line alike.
+        const QString dateField = logDateField(qint64(f.modifiedSeconds), p.dayFirst);
+        const QString dateText = dateField.trimmed();
+        const QString sizeText = logSizeText(f.size);
         if (h.boxText)
           h.boxText(source + QStringLiteral("     [ ") + formatCount(double(f.size), kSizePicture) + QStringLiteral(", ") +
                     dateText + QStringLiteral(" ]\r\n"));
@@ -656,8 +658,8 @@ struct BackupRun::Impl {
         lastSourceFile = source;
         ++progress.filesDone;
         if (h.progress) h.progress(progress);
-        if (done) r.rows.append({source, logSizeText(f.size), dateText, target});
-        if (logOn()) log.line(logFileLine(source, f.size, modified, p.dayFirst));
+        if (done) r.rows.append({source, sizeText, dateText, target});
+        if (logOn()) log.line(logFileLine(source, sizeText, dateField));
         ++itemFiles;
         itemSize += f.size;
       }

@@ -25,6 +25,7 @@
 #include "common/core/host.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/copy_overwrite_prompt.h"
 #include "common/format_dialogs/jpeg_quality_dialog.h"
 #include "common/platform/system/event_wait.h"
 #include "common/platform/system/list_file.h"
@@ -249,6 +250,33 @@ TEST_F(ToolListsTest, CtrlF12TakesTheSelectionAndCopiesItDirectlyOrIntoAChosenFo
   EXPECT_FALSE(QFileInfo::exists(path("escaped.txt")));
   ASSERT_FALSE(messages().isEmpty());
   EXPECT_EQ(messages().last(), "2 files copied. View target directory with Windows Explorer?");
+
+  // Again into the same folder: each target there now is asked about,
+  // "Yes" puts the source whole in its place with the source's time, "No"
+  // keeps the old file; a source gone with its target there is named.
+  ASSERT_TRUE(QFile::remove(path("target/one.txt")) && QFile::copy(root + "/two.txt", path("target/one.txt")));
+  {
+    QFile old(path("target/renamed.txt"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    old.write("an older and longer second file");
+  }
+  const QDateTime sourceTime = QFileInfo(root + "/one.txt").lastModified();
+  QStringList asked;
+  frmAskCopyMove::setRunner([&](frmAskCopyMove &q) {
+    asked << Host::current().value(QStringLiteral("OverwriteTargetPath")).toString();
+    (asked.size() == 1 ? q.cmdYes : q.cmdNo)->click();
+  });
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::No);
+  QTest::keyClick(w->ListView1, Qt::Key_F5, Qt::ControlModifier);
+  frmAskCopyMove::setRunner({});
+  EXPECT_EQ(asked, QStringList({path("target/one.txt"), path("target/renamed.txt")}));
+  EXPECT_EQ(bytesOf(path("target/one.txt")), "first file");
+  EXPECT_EQ(QFileInfo(path("target/one.txt")).lastModified(), sourceTime);
+  EXPECT_EQ(bytesOf(path("target/renamed.txt")), "an older and longer second file");
+  EXPECT_EQ(QDir(path("target")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList({"one.txt", "renamed.txt"}))
+      << "no temporary left beside the targets";
 
   // Saved whole, read back the same; the caption names the list.
   pickerAnswers(path("pending.lst"));

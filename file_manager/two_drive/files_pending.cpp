@@ -378,47 +378,51 @@ void frmFilesPending::CopyCheckedEntries(int mode) {
   folders.setTarget(targetFolder);
   for (int row : rows) {
     const QTreeWidgetItem *it = ListView1->topLevelItem(row);
-    const QString source = pendingFolderForm(it->text(2)) + it->text(0);
-    if (!pendingTargetNameProblem(it->text(1)).isEmpty()) {
-      failed << source + QStringLiteral("  (") + pendingTargetNameProblem(it->text(1)) + QLatin1Char(')');
+    const QString folder = pendingFolderForm(it->text(2));
+    const QString source = folder + it->text(0);
+    const QString targetName = it->text(1);
+    if (const QString problem = pendingTargetNameProblem(targetName); !problem.isEmpty()) {
+      failed << source + QStringLiteral("  (") + problem + QLatin1Char(')');
       continue;
     }
-    QString target = targetFolder + it->text(1);
+    QString target = targetFolder + targetName;
     const auto goOnWithoutIt = [&source] {
       return msgBox(QStringLiteral("Cannot find this file:\r\n\r\n\"") + source +
                         QStringLiteral("\"\r\n\r\nContinue copying from table?"),
                     mb::YesNo | mb::Exclamation) == mb::Yes;
     };
     // A missing source is told by the copy itself where no target is in
-    // the way, which spares a look at every source beforehand.
-    const QFileInfo sourceInfo(source), targetInfo(target);
-    const bool targetThere = targetInfo.exists();
-    if (targetThere && !sourceInfo.exists()) {
-      if (!goOnWithoutIt()) break;
-      continue;
-    }
-    // A copy onto the source itself would only destroy it.
-    if (targetThere && sourceInfo.canonicalFilePath() == targetInfo.canonicalFilePath()) {
-      passedOver << source;
-      continue;
-    }
-    if (targetThere && !overwriteAll) {
-      if (skipAll) continue;
-      const OverwriteChoice choice = frmAskCopyMove::ask(source, target, this, true);
-      if (choice == OverwriteChoice::Cancel) break;
-      if (choice == OverwriteChoice::No) continue;
-      if (choice == OverwriteChoice::NoToAll) {
-        skipAll = true;
+    // the way, which spares a look at every source beforehand; the target
+    // is looked up by its name in the folder held open.
+    if (folders.targetExists(targetName)) {
+      const QFileInfo sourceInfo(source), targetInfo(target);
+      if (!sourceInfo.exists()) {
+        if (!goOnWithoutIt()) break;
         continue;
       }
-      if (choice == OverwriteChoice::YesToAll) overwriteAll = true;
-      if (QFileInfo(target).canonicalFilePath() == sourceInfo.canonicalFilePath()) {
+      // A copy onto the source itself would only destroy it.
+      if (sourceInfo.canonicalFilePath() == targetInfo.canonicalFilePath()) {
         passedOver << source;
         continue;
       }
+      if (!overwriteAll) {
+        if (skipAll) continue;
+        const OverwriteChoice choice = frmAskCopyMove::ask(source, target, this, true);
+        if (choice == OverwriteChoice::Cancel) break;
+        if (choice == OverwriteChoice::No) continue;
+        if (choice == OverwriteChoice::NoToAll) {
+          skipAll = true;
+          continue;
+        }
+        if (choice == OverwriteChoice::YesToAll) overwriteAll = true;
+        if (QFileInfo(target).canonicalFilePath() == sourceInfo.canonicalFilePath()) {
+          passedOver << source;
+          continue;
+        }
+      }
     }
-    folders.setSource(pendingFolderForm(it->text(2)));
-    const WholeCopyResult r = copyWholeFile(folders, it->text(0), it->text(1));
+    folders.setSource(folder);
+    const WholeCopyResult r = copyWholeFile(folders, it->text(0), targetName);
     if (r.ok) {
       ++copied;
     } else if (r.vanished) {
