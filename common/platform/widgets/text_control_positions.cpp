@@ -80,6 +80,57 @@ QString controlTextToQt(const QString &text) {
   return out;
 }
 
+StringPositions::StringPositions(QStringView text) {
+  findPairs(text, 0, std::numeric_limits<int>::max(), pairs_);
+}
+
+int StringPositions::position(qsizetype index) const {
+  return int(index) - int(std::lower_bound(pairs_.begin(), pairs_.end(), int(index)) - pairs_.begin());
+}
+
+qsizetype StringPositions::index(int position) const {
+  // The k-th pair (from 0) stands at control position pairs_[k] - k.
+  qsizetype low = 0, high = qsizetype(pairs_.size());
+  while (low < high) {
+    const qsizetype mid = (low + high) / 2;
+    if (pairs_[size_t(mid)] - mid < position)
+      low = mid + 1;
+    else
+      high = mid;
+  }
+  return position + low;
+}
+
+int StringPositions::length(QStringView text) {
+  std::vector<int> pairs;
+  findPairs(text, 0, std::numeric_limits<int>::max(), pairs);
+  return int(text.size() - qsizetype(pairs.size()));
+}
+
+std::optional<FormatStretch> oneFormatStretch(const QTextBlock &block, int rangeFrom, int rangeTo) {
+  const int textStart = block.position(), textEnd = textStart + block.length() - 1;
+  if (!block.isValid() || rangeFrom < textStart || rangeTo > textEnd || rangeFrom > rangeTo) return std::nullopt;
+  int runStart = -1, runEnd = -1, runFormat = -1;
+  QTextFragment runFirst;
+  for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+    const QTextFragment f = it.fragment();
+    const int from = f.position(), to = from + f.length();
+    if (runStart >= 0 && (f.charFormatIndex() != runFormat || from != runEnd)) {
+      if (runEnd > rangeFrom) break;
+      runStart = -1;
+    }
+    if (runStart < 0) {
+      runStart = from;
+      runFormat = f.charFormatIndex();
+      runFirst = f;
+    }
+    runEnd = to;
+  }
+  if (runStart < 0 || runStart > rangeFrom || runEnd < rangeTo) return std::nullopt;
+  if (runFirst.charFormat().objectType() != QTextFormat::NoObject) return std::nullopt;
+  return FormatStretch{runStart, runEnd};
+}
+
 bool holdsLoneLineFeed(const QString &text) {
   const qsizetype size = text.size();
   for (qsizetype at = text.indexOf(u'\n'); at >= 0; at = at + 1 < size ? text.indexOf(u'\n', at + 1) : -1)
