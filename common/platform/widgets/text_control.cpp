@@ -522,8 +522,12 @@ void TextControl::replaceRanges(const QList<std::pair<int, int>> &ranges, const 
   // Qt reports the whole stretch from the first range to the last as
   // changed; reading it back for surrogate pairs would cost as much as a
   // copy of it.
-  if (std::none_of(inserted.begin(), inserted.end(), [](QChar ch) { return ch.isSurrogate(); }))
+  if (std::none_of(inserted.begin(), inserted.end(), [](QChar ch) { return ch.isSurrogate(); })) {
     d->positions.expectReplacement(qt, int(inserted.size()));
+    // The whole text, where it was read for the finds, is made from that
+    // read and the ranges when next asked for.
+    d->positions.expectText(ends, text);
+  }
   QTextCursor cursor(doc);
   cursor.beginEditBlock();
   replaceQtRanges(cursor, qt, inserted);

@@ -100,6 +100,14 @@ class TextPositions : public QObject {
   // the change.
   void expectReplacement(const std::vector<int> &qtEnds, int insertedLength);
   void endExpectedReplacement();
+  // With expectReplacement, where the whole text is at hand: the same
+  // change in control positions (`controlEnds` as qtEnds), so that the
+  // whole text afterwards is made from the one before rather than read
+  // again.  Taken up only where the one before holds no pair, comes from a
+  // document without tables and frames, no range ends inside a CR LF, and
+  // the replacement holds no line end or surrogate (each of which Qt may
+  // read back otherwise).
+  void expectText(const std::vector<int> &controlEnds, const QString &replacement);
 
  private:
   void contentsChanged(int from, int removed, int added);
@@ -118,11 +126,20 @@ class TextPositions : public QObject {
   mutable bool textValid_ = false;
   // The pairs and character count a change announced by expectReplacement
   // leaves.
+  // A change of the text known before it, to be made when the text is
+  // next asked for.
+  struct TextChange {
+    QString before;
+    std::vector<int> ends;
+    QString replacement;
+  };
   struct Expected {
     std::vector<int> pairs;
     int characterCount = 0;
+    std::optional<TextChange> text;
   };
   std::optional<Expected> expected_;
+  mutable std::optional<TextChange> pendingText_;
 };
 
 }  // namespace vh

@@ -268,6 +268,15 @@ TEST(TextReplaceRanges, FindsOfOneParagraphAndFormatGoInAsTheFindsOneByOne) {
       {"a pair found",
        [pair](QTextCursor &c) { plain(c, "a" + pair + "b" + pair + pair + "c" + pair); }, pair, "yz"},
       {"a line break in the replacement", [](QTextCursor &c) { plain(c, "the one the two"); }, "the", "a\nb"},
+      {"a find across a paragraph end",
+       [](QTextCursor &c) {
+         plain(c, "one the");
+         c.insertBlock();
+         plain(c, "the two the");
+         c.insertBlock();
+         plain(c, "the end");
+       },
+       "the\r\nthe", "\t"},
       {"a paragraph end in the replacement", [](QTextCursor &c) { plain(c, "the one the two"); }, "the", "a\r\nb"},
       {"an image between the finds",
        [](QTextCursor &c) {
@@ -311,6 +320,8 @@ TEST(TextReplaceRanges, FindsOfOneParagraphAndFormatGoInAsTheFindsOneByOne) {
     t.setSelStart(0);
     t.replaceRanges(ranges, c.with);
     EXPECT_EQ(t.document()->toRawText(), reference->toRawText()) << c.name;
+    // The whole text made from the one read before equals a new read.
+    EXPECT_EQ(t.text(), TextPositions(reference.get()).text()) << c.name;
     EXPECT_EQ(formatsOf(*t.document()), formatsOf(*reference)) << c.name;
     EXPECT_EQ(t.document()->blockCount(), reference->blockCount()) << c.name;
     TextControl fresh;
