@@ -12,6 +12,7 @@
 
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 
 namespace vh {
 
@@ -211,8 +212,11 @@ void MacroInterpreter::replaceWith(const QString &with) {
     // replace-all take hours.  The search goes on after the selection,
     // where it would go on after its replacement.
     const QString s = t->text();
+    // The finds are string indices of the copy; the control counts a
+    // character outside the BMP as one position.
+    const StringPositions positions(s);
     QList<std::pair<int, int>> ranges{{t->selStart(), t->selLength()}};
-    qsizetype from = qsizetype(t->selStart()) + t->selLength(), lastLook = from;
+    qsizetype from = positions.index(t->selStart() + t->selLength()), lastLook = from;
     bool stop = false;
     // One matcher for every find: each indexOf would make its tables anew.
     const QStringMatcher matcher(search_, Qt::CaseInsensitive);
@@ -226,7 +230,8 @@ void MacroInterpreter::replaceWith(const QString &with) {
         stop = hooks_.stopRequested();
       }
       if (at < 0 || stop) break;
-      ranges.append({int(at), int(search_.size())});
+      const int position = positions.position(at);
+      ranges.append({position, positions.position(at + search_.size()) - position});
       from = at + search_.size();
     }
     t->replaceRanges(ranges, with);

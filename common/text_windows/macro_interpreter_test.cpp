@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -28,6 +30,10 @@ class MacroTest : public ::testing::Test {
   MacroEnd run(const QString &macro, const QString &text) {
     box.setText(text);
     box.setSelStart(0);
+    return runOnTheText(macro);
+  }
+  // On the text as it stands.
+  MacroEnd runOnTheText(const QString &macro) {
     MacroHooks h;
     h.activeText = [this] { return &box; };
     h.activeCaption = [] { return QStringLiteral("start.txt"); };
@@ -212,6 +218,41 @@ TEST_F(MacroTest, ReplaceAllOverALongTextReplacesEveryFindInPlace) {
                                  .arg(QLatin1String(c.find))
                                  .arg(long_.count(QLatin1String(c.find), Qt::CaseInsensitive))));
   }
+}
+
+// A replace-all over finds sharing paragraphs and formats: each
+// replacement takes the format of the find's last character, a find
+// across two formats included, a character outside the BMP before a find
+// moves no replacement off its find, the caret goes after the last one,
+// and one undo takes the whole run back.
+TEST_F(MacroTest, ReplaceAllKeepsEachFindsFormatAndIsUndoneInOneStep) {
+  box.setText(QString());
+  QTextCursor c(box.document());
+  QTextCharFormat normal, bold;
+  bold.setFontWeight(QFont::Bold);
+  c.insertText(QStringLiteral("the a THE "), normal);
+  c.insertText(QStringLiteral("the b"), bold);
+  c.insertText(QStringLiteral(" tHe c th"), normal);
+  c.insertText(QStringLiteral("e d the"), bold);
+  c.insertBlock();
+  c.insertText(QStringLiteral("the the \U0001F600the"), normal);
+  const QString before = box.text();
+  box.setSelStart(0);
+  runOnTheText(QStringLiteral("{FindAll}\r\nthe\r\n{ReplaceWith}\r\nxy\r\n"));
+  const QString after = QStringLiteral("xy a xy xy b xy c xy d xy\r\nxy xy \U0001F600xy");
+  EXPECT_EQ(box.text(), after);
+  EXPECT_TRUE(log.contains(QStringLiteral("// no more finds for:  \"the\";  replacements: 9")));
+  EXPECT_EQ(box.selStart(), after.size() - 1);  // the pair is one position
+  QString weights;
+  for (int at = 1; at < box.document()->characterCount(); ++at) {
+    QTextCursor one(box.document());
+    one.setPosition(at);
+    weights += one.block().position() == at ? QChar(u'|') : one.charFormat().fontWeight() == QFont::Bold ? u'b' : u'.';
+  }
+  // Qt's positions: the pair counts two, the paragraph end one.
+  EXPECT_EQ(weights, QStringLiteral("........bbbb......bbbbbbb|..........")) << weights.toStdString();
+  box.undo();
+  EXPECT_EQ(box.text(), before);
 }
 
 TEST_F(MacroTest, ReplaceAllLooksAtTheStopRequestWhileItScansAndKeepsWhatItDid) {

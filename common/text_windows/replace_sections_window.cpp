@@ -22,6 +22,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/caseless_find.h"
 
@@ -85,21 +86,30 @@ SectionRunResult replacePlainSections(TextControl &target, const QString &find, 
   if (find.isEmpty()) return r;
   if (!ask) {
     // Every occurrence at once: one edit lays the text out once.
-    const QList<qsizetype> at = sectionFinds(target.text(), find, stop);
+    const QString text = target.text();
+    const QList<qsizetype> at = sectionFinds(text, find, stop);
     if (stop && stop()) {
       r.stopped = true;
       return r;
     }
+    // String indices to the control's positions, where a character outside
+    // the BMP is one.
+    const StringPositions positions(text);
     QList<std::pair<int, int>> ranges;
     ranges.reserve(at.size());
-    for (qsizetype a : at) ranges.append({int(a), int(find.size())});
+    for (qsizetype a : at) {
+      const int position = positions.position(a);
+      ranges.append({position, positions.position(a + find.size()) - position});
+    }
     if (!ranges.isEmpty()) target.replaceRanges(ranges, replacement);
     r.finds = r.replacements = int(ranges.size());
     return r;
   }
   const QString text = target.text();
+  const StringPositions positions(text);
   // Places in the text as it was; what was replaced before moves them on.
-  qsizetype shift = 0;
+  int shift = 0;
+  const int findLength = StringPositions::length(find), replacementLength = StringPositions::length(replacement);
   for (qsizetype at = text.indexOf(find, 0, Qt::CaseInsensitive); at >= 0;
        at = text.indexOf(find, at + find.size(), Qt::CaseInsensitive)) {
     if (stop && stop()) {
@@ -107,16 +117,17 @@ SectionRunResult replacePlainSections(TextControl &target, const QString &find, 
       return r;
     }
     ++r.finds;
-    target.setSelStart(int(at + shift));
-    target.setSelLength(int(find.size()));
+    const int position = positions.position(at) + shift;
+    target.setSelStart(position);
+    target.setSelLength(findLength);
     const SectionAnswer answer = ask();
     if (answer == SectionAnswer::Cancel) break;
     if (answer == SectionAnswer::Skip) continue;
-    target.setSelStart(int(at + shift));
-    target.setSelLength(int(find.size()));
+    target.setSelStart(position);
+    target.setSelLength(findLength);
     target.setSelText(replacement);
     ++r.replacements;
-    shift += replacement.size() - find.size();
+    shift += replacementLength - findLength;
   }
   return r;
 }

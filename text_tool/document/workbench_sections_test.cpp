@@ -82,6 +82,8 @@ TEST_F(WorkbenchSectionsTest, TheSearchResumesRightBehindEachReplacement) {
       {"aaaaaa\r\n", "aaa", "b", "bb\r\n"},          // shorter: nothing passed over
       {"aXa\r\n", "a", "aa", "aaXaa\r\n"},           // holding the find: not found again
       {"one\r\ntwo one\r\n", "one\r\ntwo", "1-2", "1-2 one\r\n"},  // across a line end
+      // Several in a paragraph, beside characters outside the BMP, into nothing.
+      {"\xF0\x9F\x98\x80the THE\xF0\x9F\x98\x80the\r\nthe\r\n", "the", "", "\xF0\x9F\x98\x80 \xF0\x9F\x98\x80\r\n\r\n"},
   };
   openText("");
   for (const Case &c : cases) {
@@ -95,7 +97,7 @@ TEST_F(WorkbenchSectionsTest, TheSearchResumesRightBehindEachReplacement) {
       w.cmdClose->click();
     });
     ASSERT_TRUE(trigger("mnuMisc_ReplaceSections"));
-    EXPECT_EQ(text()->text(), QString::fromUtf8(c.result)) << c.text;
+    EXPECT_EQ(text()->text(), QString::fromUtf8(c.result)) << c.text << " gave " << text()->text().toStdString();
     EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Write back changed text to source before exiting?\t\r\n"));
   }
 }

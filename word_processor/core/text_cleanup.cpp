@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "common/platform/widgets/text_control_positions.h"
+
 namespace vh::scribe::cleanup {
 
 QString applyEdits(const QString &text, const QList<Edit> &edits) {
@@ -84,26 +86,10 @@ qsizetype firstOfOneRun(const QTextDocument &document, const QList<Edit> &edits,
       if (ch == kParagraphEnd || ch == kFixedBreak || ch == QChar(0xFDD0) || ch == QChar(0xFDD1)) return last;
   }
   const QTextBlock block = document.findBlock(int(e.start));
-  const qsizetype textStart = block.position(), textEnd = textStart + block.length() - 1;
-  if (e.start + e.length > textEnd || edits[last - 1].start < textStart) return last;
-  // The stretch of one format around the last edit's start.
-  qsizetype runStart = -1, runEnd = -1;
-  QTextFragment runFirst;
-  for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-    const QTextFragment f = it.fragment();
-    const qsizetype from = f.position(), to = from + f.length();
-    if (runStart >= 0 && (f.charFormatIndex() != runFirst.charFormatIndex() || from != runEnd)) {
-      if (runEnd > e.start) break;
-      runStart = -1;
-    }
-    if (runStart < 0) {
-      runStart = from;
-      runFirst = f;
-    }
-    runEnd = to;
-  }
-  if (runStart < 0 || runStart > e.start || runEnd < e.start + e.length) return last;
-  if (runFirst.charFormat().objectType() != QTextFormat::NoObject) return last;
+  if (edits[last - 1].start < block.position()) return last;
+  const auto run = oneFormatStretch(block, int(e.start), int(e.start + e.length));
+  if (!run) return last;
+  const qsizetype runStart = run->from;
   qsizetype first = last;
   while (first > 0 && edits[first - 1].start >= runStart && mergeable(edits[first - 1])) --first;
   return first;

@@ -433,6 +433,61 @@ void TextControl::setSelText(const QString &text) {
 }
 
 
+// Replaces each Qt range [qt[2i], qt[2i + 1]) (ascending, apart, none
+// empty) with `inserted`, from the last.  Finds that share a paragraph and
+// a run of one format go in as one new text of the run: each change of
+// Qt's document costs about the same whatever its length (a removal and an
+// insertion, their undo commands, a split of the fragments), and a run
+// left whole keeps the paragraph one fragment for the edits and the
+// layout after.  A find alone in its run, or across a change of format,
+// is replaced on its own, taking the format of its last character as
+// Qt's insertion over a selection does.
+namespace {
+
+void replaceQtRanges(QTextCursor &cursor, const std::vector<int> &qt, const QString &inserted) {
+  QTextDocument *doc = cursor.document();
+  // A paragraph end in the new text would split the run, and the
+  // paragraphs it makes would take their formats from where it goes in.
+  const bool batchable = !inserted.contains(QChar::ParagraphSeparator);
+  QString runText;
+  for (size_t i = qt.size(); i >= 2;) {
+    size_t first = i - 2;
+    std::optional<FormatStretch> run;
+    QTextBlock block;
+    if (batchable && first >= 2 && qt[i - 1] > qt[i - 2]) {
+      block = doc->findBlock(qt[i - 2]);
+      if (qt[first - 2] >= block.position()) run = oneFormatStretch(block, qt[i - 2], qt[i - 1]);
+      if (run)
+        while (first >= 2 && qt[first - 2] >= run->from && qt[first - 1] > qt[first - 2]) first -= 2;
+    }
+    if (!run || first == i - 2) {
+      cursor.setPosition(qt[i - 2]);
+      cursor.setPosition(qt[i - 1], QTextCursor::KeepAnchor);
+      cursor.insertText(inserted);
+      i -= 2;
+      continue;
+    }
+    const QString text = block.text();
+    const int base = block.position();
+    runText.clear();
+    int done = run->from;
+    for (size_t k = first; k < i; k += 2) {
+      runText += QStringView(text).mid(done - base, qt[k] - done);
+      runText += inserted;
+      done = qt[k + 1];
+    }
+    runText += QStringView(text).mid(done - base, run->to - done);
+    cursor.setPosition(run->from + 1);
+    const QTextCharFormat format = cursor.charFormat();
+    cursor.setPosition(run->from);
+    cursor.setPosition(run->to, QTextCursor::KeepAnchor);
+    cursor.insertText(runText, format);
+    i = first;
+  }
+}
+
+}  // namespace
+
 void TextControl::replaceRanges(const QList<std::pair<int, int>> &ranges, const QString &text) {
   if (ranges.isEmpty()) return;
   if (isTrackChangesEnabled()) {
@@ -467,15 +522,15 @@ void TextControl::replaceRanges(const QList<std::pair<int, int>> &ranges, const 
   // Qt reports the whole stretch from the first range to the last as
   // changed; reading it back for surrogate pairs would cost as much as a
   // copy of it.
-  if (std::none_of(inserted.begin(), inserted.end(), [](QChar ch) { return ch.isSurrogate(); }))
+  if (std::none_of(inserted.begin(), inserted.end(), [](QChar ch) { return ch.isSurrogate(); })) {
     d->positions.expectReplacement(qt, int(inserted.size()));
+    // The whole text, where it was read for the finds, is made from that
+    // read and the ranges when next asked for.
+    d->positions.expectText(ends, text);
+  }
   QTextCursor cursor(doc);
   cursor.beginEditBlock();
-  for (size_t i = qt.size(); i >= 2; i -= 2) {
-    cursor.setPosition(qt[i - 2]);
-    cursor.setPosition(qt[i - 1], QTextCursor::KeepAnchor);
-    cursor.insertText(inserted);
-  }
+  replaceQtRanges(cursor, qt, inserted);
   cursor.endEditBlock();
   d->positions.endExpectedReplacement();
   qint64 grow = 0;

@@ -80,6 +80,57 @@ QString controlTextToQt(const QString &text) {
   return out;
 }
 
+StringPositions::StringPositions(QStringView text) {
+  findPairs(text, 0, std::numeric_limits<int>::max(), pairs_);
+}
+
+int StringPositions::position(qsizetype index) const {
+  return int(index) - int(std::lower_bound(pairs_.begin(), pairs_.end(), int(index)) - pairs_.begin());
+}
+
+qsizetype StringPositions::index(int position) const {
+  // The k-th pair (from 0) stands at control position pairs_[k] - k.
+  qsizetype low = 0, high = qsizetype(pairs_.size());
+  while (low < high) {
+    const qsizetype mid = (low + high) / 2;
+    if (pairs_[size_t(mid)] - mid < position)
+      low = mid + 1;
+    else
+      high = mid;
+  }
+  return position + low;
+}
+
+int StringPositions::length(QStringView text) {
+  std::vector<int> pairs;
+  findPairs(text, 0, std::numeric_limits<int>::max(), pairs);
+  return int(text.size() - qsizetype(pairs.size()));
+}
+
+std::optional<FormatStretch> oneFormatStretch(const QTextBlock &block, int rangeFrom, int rangeTo) {
+  const int textStart = block.position(), textEnd = textStart + block.length() - 1;
+  if (!block.isValid() || rangeFrom < textStart || rangeTo > textEnd || rangeFrom > rangeTo) return std::nullopt;
+  int runStart = -1, runEnd = -1, runFormat = -1;
+  QTextFragment runFirst;
+  for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+    const QTextFragment f = it.fragment();
+    const int from = f.position(), to = from + f.length();
+    if (runStart >= 0 && (f.charFormatIndex() != runFormat || from != runEnd)) {
+      if (runEnd > rangeFrom) break;
+      runStart = -1;
+    }
+    if (runStart < 0) {
+      runStart = from;
+      runFormat = f.charFormatIndex();
+      runFirst = f;
+    }
+    runEnd = to;
+  }
+  if (runStart < 0 || runStart > rangeFrom || runEnd < rangeTo) return std::nullopt;
+  if (runFirst.charFormat().objectType() != QTextFormat::NoObject) return std::nullopt;
+  return FormatStretch{runStart, runEnd};
+}
+
 bool holdsLoneLineFeed(const QString &text) {
   const qsizetype size = text.size();
   for (qsizetype at = text.indexOf(u'\n'); at >= 0; at = at + 1 < size ? text.indexOf(u'\n', at + 1) : -1)
@@ -96,6 +147,7 @@ void TextPositions::setDocument(QTextDocument *document) {
   document_ = document;
   scannedCount_ = -1;
   textValid_ = false;
+  pendingText_.reset();
   if (!document_) return;
   // Qt reports changes only to a document that has a layout.
   document_->documentLayout();
@@ -109,9 +161,11 @@ int TextPositions::lastQtPosition() const { return document_ ? document_->charac
 // one range; when the counts do not add up, the next query rescans.
 void TextPositions::contentsChanged(int from, int removed, int added) {
   textValid_ = false;
+  pendingText_.reset();
   if (expected_) {
     const bool holds = scannedCount_ >= 0 && expected_->characterCount == document_->characterCount();
     if (holds) pairs_ = std::move(expected_->pairs);
+    if (holds) pendingText_ = std::move(expected_->text);
     scannedCount_ = holds ? document_->characterCount() : -1;
     expected_.reset();
     return;
@@ -228,6 +282,26 @@ std::vector<int> TextPositions::toQtAscending(const std::vector<int> &controlPos
 int TextPositions::length() const { return toControl(lastQtPosition()); }
 
 QString TextPositions::text() const {
+  if (!textValid_ && pendingText_) {
+    const TextChange &c = *pendingText_;
+    qsizetype size = c.before.size();
+    for (size_t r = 0; r < c.ends.size(); r += 2) size += c.replacement.size() - (c.ends[r + 1] - c.ends[r]);
+    text_ = QString(size, Qt::Uninitialized);
+    QChar *to = text_.data();
+    qsizetype at = 0;
+    const auto put = [&to](QStringView piece) {
+      std::memcpy(static_cast<void *>(to), piece.data(), size_t(piece.size()) * sizeof(QChar));
+      to += piece.size();
+    };
+    for (size_t r = 0; r < c.ends.size(); r += 2) {
+      put(QStringView(c.before).mid(at, c.ends[r] - at));
+      put(c.replacement);
+      at = c.ends[r + 1];
+    }
+    put(QStringView(c.before).mid(at));
+    pendingText_.reset();
+    textValid_ = true;
+  }
   if (!textValid_) {
     text_ = !document_                                     ? QString()
             : document_->rootFrame()->childFrames().isEmpty() ? wholeFrameFreeText()
@@ -318,6 +392,25 @@ void TextPositions::expectReplacement(const std::vector<int> &qtEnds, int insert
     if (r >= qtEnds.size() || p + 2 <= qtEnds[r]) e.pairs.push_back(p + shift);
   }
   expected_ = std::move(e);
+}
+
+void TextPositions::expectText(const std::vector<int> &controlEnds, const QString &replacement) {
+  if (!expected_ || !textValid_ || !pairs_.empty() || !document_ ||
+      !document_->rootFrame()->childFrames().isEmpty() || controlEnds.size() % 2 != 0)
+    return;
+  if (std::any_of(replacement.begin(), replacement.end(),
+                  [](QChar ch) {
+                    return ch == u'\r' || ch == u'\n' || ch == QChar(0x2028) || ch == QChar(0x2029) ||
+                           ch == QChar(0xFFFC) || ch.isSurrogate();
+                  }))
+    return;
+  const qsizetype size = text_.size();
+  for (size_t r = 0; r < controlEnds.size(); ++r) {
+    const int at = controlEnds[r];
+    if (at < 0 || at > size || (r > 0 && at < controlEnds[r - 1])) return;
+    if (at > 0 && at < size && text_.at(at - 1) == u'\r' && text_.at(at) == u'\n') return;
+  }
+  expected_->text = TextChange{text_, controlEnds, replacement};
 }
 
 void TextPositions::endExpectedReplacement() {

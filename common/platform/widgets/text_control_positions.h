@@ -22,9 +22,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringView>
 #include <optional>
 #include <vector>
 
+class QTextBlock;
 class QTextDocument;
 
 namespace vh {
@@ -37,6 +39,37 @@ QString controlTextToQt(const QString &text);
 // paragraph at CR LF, a lone CR and U+2029, so only such a text needs
 // controlTextToQt before it goes into a document whole.
 bool holdsLoneLineFeed(const QString &text);
+
+// The stretch [from, to) of the block's text in one character format, no
+// object, that holds the Qt range [rangeFrom, rangeTo): the whole run of
+// neighbouring fragments of that format.  Nothing where the range crosses
+// a change of format, an object or the paragraph's end.  Replacements
+// inside such a stretch can go in as one insertion of the stretch's new
+// text in its format, leaving every character and format as the
+// replacements one by one would: a change in a document costs about the
+// same whatever its length.
+// Finds made in a copy of the control's text (TextControl::text()) are
+// string indices, where a pair counts two; the control's positions count
+// it once.  This maps one to the other for that text.
+class StringPositions {
+ public:
+  explicit StringPositions(QStringView text);
+  // The control position of a string index, and the string index of a
+  // control position.
+  int position(qsizetype index) const;
+  qsizetype index(int position) const;
+  // The positions a stretch of text takes in the control.
+  static int length(QStringView text);
+
+ private:
+  // String indices of the pairs' first halves, ascending.
+  std::vector<int> pairs_;
+};
+
+struct FormatStretch {
+  int from = 0, to = 0;
+};
+std::optional<FormatStretch> oneFormatStretch(const QTextBlock &block, int rangeFrom, int rangeTo);
 
 class TextPositions : public QObject {
  public:
@@ -67,6 +100,14 @@ class TextPositions : public QObject {
   // the change.
   void expectReplacement(const std::vector<int> &qtEnds, int insertedLength);
   void endExpectedReplacement();
+  // With expectReplacement, where the whole text is at hand: the same
+  // change in control positions (`controlEnds` as qtEnds), so that the
+  // whole text afterwards is made from the one before rather than read
+  // again.  Taken up only where the one before holds no pair, comes from a
+  // document without tables and frames, no range ends inside a CR LF, and
+  // the replacement holds no line end or surrogate (each of which Qt may
+  // read back otherwise).
+  void expectText(const std::vector<int> &controlEnds, const QString &replacement);
 
  private:
   void contentsChanged(int from, int removed, int added);
@@ -85,11 +126,20 @@ class TextPositions : public QObject {
   mutable bool textValid_ = false;
   // The pairs and character count a change announced by expectReplacement
   // leaves.
+  // A change of the text known before it, to be made when the text is
+  // next asked for.
+  struct TextChange {
+    QString before;
+    std::vector<int> ends;
+    QString replacement;
+  };
   struct Expected {
     std::vector<int> pairs;
     int characterCount = 0;
+    std::optional<TextChange> text;
   };
   std::optional<Expected> expected_;
+  mutable std::optional<TextChange> pendingText_;
 };
 
 }  // namespace vh

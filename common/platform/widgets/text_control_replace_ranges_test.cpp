@@ -10,8 +10,13 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QTextTable>
+#include <QTextFrame>
+#include <functional>
+#include <memory>
 
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 
 namespace vh {
 namespace {
@@ -161,6 +166,170 @@ TEST(TextReplaceRanges, PositionsAfterAChangeAreThoseOfTheSameTextPutInAnew) {
       fresh.setSelLength(1);
       EXPECT_EQ(t.selText(), fresh.selText()) << t.text().toStdString() << " at " << p;
     }
+  }
+}
+
+}  // namespace
+}  // namespace vh
+
+namespace vh {
+namespace {
+
+// Every character's format and the text, block by block.
+QStringList formatsOf(const QTextDocument &doc) {
+  QStringList out;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    QString line = b.text() + QLatin1Char('|');
+    for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      // Per character: neighbouring fragments of one format read the same
+      // however Qt split them.
+      const QTextCharFormat format = f.charFormat();
+      for (int i = 0; i < f.length(); ++i)
+        line += QString::number(format.fontWeight()) + (format.fontItalic() ? u'i' : u'-') +
+                QString::number(format.foreground().color().rgba(), 16) + format.anchorHref() +
+                QString::number(format.objectType()) + u',';
+    }
+    out << line;
+  }
+  return out;
+}
+
+using Build = std::function<void(QTextCursor &)>;
+
+void plain(QTextCursor &c, const QString &text) { c.insertText(text, QTextCharFormat()); }
+void bold(QTextCursor &c, const QString &text) {
+  QTextCharFormat f;
+  f.setFontWeight(QFont::Bold);
+  c.insertText(text, f);
+}
+
+// The replacements as one Qt edit a find, last first: what the runs of
+// finds going in as one must equal.
+void replaceOneByOne(QTextDocument &doc, const QList<std::pair<int, int>> &ranges, const QString &with) {
+  TextPositions positions(&doc);
+  std::vector<int> ends;
+  for (const auto &[start, length] : ranges) ends.insert(ends.end(), {start, start + length});
+  const std::vector<int> qt = positions.toQtAscending(ends);
+  QTextCursor c(&doc);
+  c.beginEditBlock();
+  for (size_t i = qt.size(); i >= 2; i -= 2) {
+    c.setPosition(qt[i - 2]);
+    c.setPosition(qt[i - 1], QTextCursor::KeepAnchor);
+    c.insertText(controlTextToQt(with));
+  }
+  c.endEditBlock();
+}
+
+TEST(TextReplaceRanges, FindsOfOneParagraphAndFormatGoInAsTheFindsOneByOne) {
+  const QString pair = QString::fromUtf16(u"\U0001F600");
+  struct Case {
+    const char *name;
+    Build build;
+    QString find, with;
+  } cases[] = {
+      {"several finds in one paragraph", [](QTextCursor &c) { plain(c, "the cat and the hat, the end"); }, "the", "a"},
+      {"longer", [](QTextCursor &c) { plain(c, "the cat and the hat, the end"); }, "the", "THE-X"},
+      {"empty", [](QTextCursor &c) { plain(c, "the cat and the hat, the end"); }, "the", ""},
+      {"at the paragraph ends",
+       [](QTextCursor &c) {
+         plain(c, "the x the");
+         c.insertBlock();
+         plain(c, "the the");
+         c.insertBlock();
+         plain(c, "the");
+       },
+       "the", "ab"},
+      {"finds in two formats",
+       [](QTextCursor &c) {
+         plain(c, "the a the ");
+         bold(c, "the b the");
+         plain(c, " the c the");
+       },
+       "the", "t"},
+      {"a find across two formats",
+       [](QTextCursor &c) {
+         plain(c, "the a th");
+         bold(c, "e b the the");
+       },
+       "the", "XY"},
+      {"a link among the finds",
+       [](QTextCursor &c) {
+         plain(c, "the a ");
+         QTextCharFormat link;
+         link.setAnchor(true);
+         link.setAnchorHref("https://example.org/");
+         c.insertText("the", link);
+         plain(c, " the the");
+       },
+       "the", "one"},
+      {"surrogate pairs",
+       [pair](QTextCursor &c) { plain(c, pair + "the" + pair + " the" + pair + pair + "the"); }, "the", pair + "x"},
+      {"a pair found",
+       [pair](QTextCursor &c) { plain(c, "a" + pair + "b" + pair + pair + "c" + pair); }, pair, "yz"},
+      {"a line break in the replacement", [](QTextCursor &c) { plain(c, "the one the two"); }, "the", "a\nb"},
+      {"a find across a paragraph end",
+       [](QTextCursor &c) {
+         plain(c, "one the");
+         c.insertBlock();
+         plain(c, "the two the");
+         c.insertBlock();
+         plain(c, "the end");
+       },
+       "the\r\nthe", "\t"},
+      {"a paragraph end in the replacement", [](QTextCursor &c) { plain(c, "the one the two"); }, "the", "a\r\nb"},
+      {"an image between the finds",
+       [](QTextCursor &c) {
+         plain(c, "the the ");
+         QTextImageFormat image;
+         image.setName("missing.png");
+         c.insertImage(image);
+         plain(c, " the the");
+       },
+       "the", "x"},
+      {"a table and a frame",
+       [](QTextCursor &c) {
+         plain(c, "the before the");
+         QTextTable *table = c.insertTable(2, 2);
+         for (int cell = 0; cell < 4; ++cell) {
+           QTextCursor in = table->cellAt(cell / 2, cell % 2).firstCursorPosition();
+           plain(in, "the cell the");
+           if (cell == 1) bold(in, " the the");
+         }
+         c.movePosition(QTextCursor::End);
+         QTextCursor framed = c.insertFrame(QTextFrameFormat())->firstCursorPosition();
+         plain(framed, "the frame the the");
+         c.movePosition(QTextCursor::End);
+         plain(c, "the after the");
+       },
+       "the", "ONE"},
+  };
+  for (const Case &c : cases) {
+    TextControl t;
+    QTextCursor build(t.document());
+    c.build(build);
+    const QString before = t.text();
+    const QStringList formatsBefore = formatsOf(*t.document());
+    QList<std::pair<int, int>> ranges;
+    const int findLength = int(c.find.size()) - int(c.find.count(pair));
+    for (qsizetype at = before.indexOf(c.find); at >= 0; at = before.indexOf(c.find, at + c.find.size()))
+      ranges.append({int(at - QStringView(before).left(at).count(pair)), findLength});
+    ASSERT_GE(ranges.size(), 2) << c.name;
+    std::unique_ptr<QTextDocument> reference(t.document()->clone());
+    replaceOneByOne(*reference, ranges, c.with);
+    t.setSelStart(0);
+    t.replaceRanges(ranges, c.with);
+    EXPECT_EQ(t.document()->toRawText(), reference->toRawText()) << c.name;
+    // The whole text made from the one read before equals a new read.
+    EXPECT_EQ(t.text(), TextPositions(reference.get()).text()) << c.name;
+    EXPECT_EQ(formatsOf(*t.document()), formatsOf(*reference)) << c.name;
+    EXPECT_EQ(t.document()->blockCount(), reference->blockCount()) << c.name;
+    TextControl fresh;
+    fresh.setText(t.text());
+    EXPECT_EQ(t.textLength(), fresh.textLength()) << c.name;
+    t.undo();
+    EXPECT_EQ(t.text(), before) << c.name;
+    EXPECT_EQ(formatsOf(*t.document()), formatsBefore) << c.name;
   }
 }
 
