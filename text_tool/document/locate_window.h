@@ -10,6 +10,8 @@
 #include <QListView>
 #include <QPointer>
 
+#include "common/platform/system/text_find.h"
+
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -25,10 +27,7 @@ class Workbench;
 // wildcards, or more than one asterisk, give false after saying so.
 bool PrepareWildcardSearch(const QString &pattern);
 
-// The first place at or after `from` (0 when negative) where `needle`
-// stands case for case, as QString::indexOf finds it, or -1; an empty
-// needle stands at `from` while that lies within the text.
-qsizetype findCaseForCase(QStringView text, qsizetype from, QStringView needle);
+using vh::findCaseForCase;
 
 // The row of a find: up to `context` characters either side, line breaks
 // as blanks, the find between « and », then the file name and offset.

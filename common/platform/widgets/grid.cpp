@@ -15,6 +15,7 @@
 #include <QStyledItemDelegate>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
@@ -51,6 +52,19 @@ class GridTableView : public QTableView {
       commitData(editor);
       closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
+  }
+};
+
+// The record selectors' band.  Its width is fixed while a source is
+// bound, and the view asks for its size on every layout: the header's own
+// answer measures the texts of the first and last hundred rows' sections,
+// which a fixed width never uses.
+class GridRowHeader : public QHeaderView {
+ public:
+  using QHeaderView::QHeaderView;
+  QSize sizeHint() const override {
+    if (minimumWidth() == maximumWidth()) return QSize(minimumWidth(), defaultSectionSize());
+    return QHeaderView::sizeHint();
   }
 };
 
@@ -120,6 +134,101 @@ void grid::shortenLongCellText(QStyleOptionViewItem *option) {
 
 namespace {
 
+// The cells the one-layout painting serves: one line of plain text and
+// nothing else in the cell, laid out across the whole cell (the table
+// view shows its selection over whole cells) by a style whose item
+// painting is the common one.  A text holding U+009C (alternative
+// lengths of one string) is cut differently by the style, so it goes
+// there too.
+bool paintsAsOneLine(const QStyleOptionViewItem &option, const QStyle *style) {
+  constexpr QStyleOptionViewItem::ViewItemFeatures others =
+      QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::WrapText;
+  if (!option.features.testFlag(QStyleOptionViewItem::HasDisplay) || (option.features & others) ||
+      option.text.isEmpty() || option.state.testFlag(QStyle::State_Editing) || !option.showDecorationSelected ||
+      (option.decorationPosition != QStyleOptionViewItem::Left &&
+       option.decorationPosition != QStyleOptionViewItem::Right))
+    return false;
+  if (qstrcmp(style->metaObject()->className(), "QFusionStyle") != 0) return false;
+  for (QChar c : option.text)
+    if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator || c == QChar(0x9C))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+void grid::paintCell(QPainter *painter, const QStyleOptionViewItem &option) {
+  const QWidget *widget = option.widget;
+  QStyle *style = widget ? widget->style() : QApplication::style();
+  if (!paintsAsOneLine(option, style)) {
+    style->drawControl(QStyle::CE_ItemViewItem, &option, painter, widget);
+    return;
+  }
+  // The background and the selection by the style, with no text for it
+  // to lay out; then the text; then the focus frame over it, in the
+  // style's order.
+  QStyleOptionViewItem bare = option;
+  bare.text.clear();
+  bare.features &= ~QStyleOptionViewItem::HasDisplay;
+  bare.state &= ~QStyle::State_HasFocus;
+  style->drawControl(QStyle::CE_ItemViewItem, &bare, painter, widget);
+
+  painter->save();
+  painter->setClipRect(option.rect, Qt::IntersectClip);
+  QPalette::ColorGroup group = option.state.testFlag(QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+  if (group == QPalette::Normal && !option.state.testFlag(QStyle::State_Active)) group = QPalette::Inactive;
+  painter->setPen(option.palette.color(
+      group, option.state.testFlag(QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+  const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
+  QTextOption textOption;
+  textOption.setWrapMode(QTextOption::ManualWrap);
+  textOption.setTextDirection(option.direction);
+  textOption.setAlignment(QStyle::visualAlignment(option.direction, option.displayAlignment));
+  const auto layOut = [&](QTextLayout &layout) {
+    layout.setTextOption(textOption);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(textRect.width());
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    return line;
+  };
+  QTextLayout layout(option.text, option.font);
+  const QTextLine line = layOut(layout);
+  // Placed by its height in the cell as the style places it; a line that
+  // ends above the cell's top is not drawn.
+  const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, option.displayAlignment,
+                                           layout.boundingRect().size().toSize(), textRect);
+  const QPointF at(textRect.x(), placed.top());
+  if (line.height() + placed.top() > textRect.top()) {
+    if (line.naturalTextWidth() > textRect.width()) {
+      QTextLayout cut(QFontMetrics(option.font).elidedText(option.text, option.textElideMode, textRect.width()),
+                      option.font);
+      layOut(cut);
+      cut.draw(painter, at);
+    } else {
+      layout.draw(painter, at);
+    }
+  }
+  painter->restore();
+
+  if (!option.state.testFlag(QStyle::State_HasFocus)) return;
+  QStyleOptionFocusRect focus;
+  focus.QStyleOption::operator=(option);
+  focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &bare, widget);
+  focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+  focus.backgroundColor = option.palette.color(
+      option.state.testFlag(QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled,
+      option.state.testFlag(QStyle::State_Selected) ? QPalette::Highlight : QPalette::Window);
+  painter->save();
+  painter->setClipRect(option.rect, Qt::IntersectClip);
+  style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+  painter->restore();
+}
+
+namespace {
+
 QRect treeButtonRect(const QRect &cell, int level, int levelIndent, int size) {
   return QRect(cell.left() + 2 + level * levelIndent, cell.top() + (cell.height() - size) / 2, size, size);
 }
@@ -160,9 +269,9 @@ class GridDelegate : public QStyledItemDelegate {
       style->drawControl(QStyle::CE_ItemViewItem, &whole, painter, widget);
       QStyleOptionViewItem inner = option;
       inner.rect.adjust(indent, 0, 0, 0);
-      QStyledItemDelegate::paint(painter, inner, index);
+      paintItem(painter, inner, index);
     } else {
-      QStyledItemDelegate::paint(painter, option, index);
+      paintItem(painter, option, index);
     }
     if (treeCell && cells->style(index.row(), index.column()).treeButton) {
       const GridCellStyle &st = cells->style(index.row(), index.column());
@@ -185,6 +294,13 @@ class GridDelegate : public QStyledItemDelegate {
   }
 
  public:
+  // As the styled delegate paints an item, through the one-layout painting.
+  void paintItem(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const {
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    grid::paintCell(painter, item);
+  }
+
   QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
     const auto *bound = qobject_cast<const GridBoundModel *>(index.model());
     QWidget *editor = nullptr;
@@ -278,6 +394,11 @@ Grid::Grid(QWidget *parent) : QWidget(parent), d(new Private) {
   d->view->setMouseTracking(true);
   d->view->viewport()->setMouseTracking(true);
 
+  // As the view makes its own row header.
+  auto *rowHeader = new GridRowHeader(Qt::Vertical, d->view);
+  rowHeader->setSectionsClickable(true);
+  rowHeader->setHighlightSections(true);
+  d->view->setVerticalHeader(rowHeader);
   QHeaderView *rows = d->view->verticalHeader();
   rows->hide();
   rows->setMinimumSectionSize(1);

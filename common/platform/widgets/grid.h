@@ -21,6 +21,7 @@
 #include <QWidget>
 #include <functional>
 
+class QPainter;
 class QStyleOptionViewItem;
 class QTableView;
 
@@ -41,6 +42,13 @@ inline constexpr int LeftButton = 1, RightButton = 2, MiddleButton = 4;
 // right with "...") is given only a beginning already wider than the cell,
 // which the style cuts at the same place without laying out the rest.
 void shortenLongCellText(QStyleOptionViewItem *option);
+// Paints a cell as the widget's style paints a view item, except that a
+// text of one line in a cell with no tick box and no picture is laid out
+// once (the style lays it out four or five times a paint): the same
+// pixels, background, selection, focus frame and alignment included.
+// Any other cell, or under a style whose item painting is not known to
+// be the same, goes to the style whole.
+void paintCell(QPainter *painter, const QStyleOptionViewItem &option);
 }  // namespace grid
 
 class Grid;

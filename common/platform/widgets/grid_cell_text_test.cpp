@@ -4,8 +4,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTest>
 #include <QWidget>
+#include <memory>
 
 #include "common/platform/widgets/grid.h"
 
@@ -76,6 +81,129 @@ TEST(GridCellText, ALongTextPaintsAsTheWholeTextDoes) {
   option.text = QStringLiteral("x").repeated(5000);
   grid::shortenLongCellText(&option);
   EXPECT_EQ(option.text.size(), 5000);
+}
+
+QImage paintedBy(const QStyleOptionViewItem &option, bool oneLayout) {
+  QImage image(option.rect.size() + QSize(4, 4), QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  QStyleOptionViewItem moved = option;
+  moved.rect.translate(2, 2);
+  if (oneLayout) grid::paintCell(&painter, moved);
+  else moved.widget->style()->drawControl(QStyle::CE_ItemViewItem, &moved, &painter, moved.widget);
+  return image;
+}
+
+// A one-line cell painted from one layout has the style's own pixels:
+// alignments, cut texts, selection, focus frame, colours, fonts, both
+// directions, cells too narrow or too low for their text.
+TEST(GridCellText, OneLayoutPaintsTheStylesPixels) {
+  QTableView view;
+  std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+  ASSERT_TRUE(fusion);
+  view.setStyle(fusion.get());
+  const QString texts[] = {
+      QStringLiteral("harbour 12"),
+      QStringLiteral("lantern ferry tide gull rope net quay anchor keel mast sail"),
+      QStringLiteral("café crème brûlée"),
+      QStringLiteral("שלום עולם"),
+      QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"),
+      QStringLiteral("x"),
+  };
+  const Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify};
+  const Qt::Alignment vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+  const QSize sizes[] = {{120, 22}, {40, 22}, {4, 22}, {200, 9}, {90, 40}};
+  const QStyle::State states[] = {
+      QStyle::State_Enabled | QStyle::State_Active,
+      QStyle::State_Enabled | QStyle::State_Active | QStyle::State_Selected,
+      QStyle::State_Enabled | QStyle::State_Active | QStyle::State_HasFocus,
+      QStyle::State_Enabled | QStyle::State_Active | QStyle::State_Selected | QStyle::State_HasFocus,
+      QStyle::State_Enabled | QStyle::State_Selected,
+      QStyle::State_None,
+  };
+  QFont bold = view.font();
+  bold.setBold(true);
+  bold.setPointSize(14);
+  int compared = 0;
+  for (const QString &text : texts)
+    for (Qt::Alignment h : horizontal)
+      for (Qt::Alignment v : vertical)
+        for (QSize size : sizes)
+          for (QStyle::State state : states)
+            for (int variant = 0; variant < 3; ++variant) {
+              QStyleOptionViewItem option;
+              option.initFrom(&view);
+              option.widget = &view;
+              option.showDecorationSelected = true;
+              option.rect = QRect(QPoint(0, 0), size);
+              option.text = text;
+              option.features = QStyleOptionViewItem::HasDisplay;
+              option.textElideMode = Qt::ElideRight;
+              option.displayAlignment = h | v;
+              option.state = state;
+              option.font = view.font();
+              if (variant == 1) {
+                option.font = bold;
+                option.backgroundBrush = QColor(0xFF, 0xF0, 0xC0);
+                option.palette.setColor(QPalette::Text, QColor(0x80, 0x00, 0x20));
+                option.textElideMode = Qt::ElideMiddle;
+              } else if (variant == 2) {
+                option.direction = Qt::RightToLeft;
+                option.textElideMode = Qt::ElideLeft;
+              }
+              option.fontMetrics = QFontMetrics(option.font);
+              ASSERT_EQ(paintedBy(option, true), paintedBy(option, false))
+                  << text.toStdString() << " align " << int(h | v) << " " << size.width() << "x" << size.height()
+                  << " state " << int(state) << " variant " << variant;
+              ++compared;
+            }
+  EXPECT_EQ(compared, 6 * 4 * 3 * 5 * 6 * 3);
+}
+
+// A shown grid painted through its own delegate looks as the styled item
+// delegate paints it: texts in their cells' alignments, colours and
+// fonts, a long text cut, the selected cells and the current one.
+TEST(GridCellText, TheGridPaintsAsTheStyledDelegateDoes) {
+  std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+  Grid g;
+  g.setStyle(fusion.get());
+  g.view()->setStyle(fusion.get());
+  g.setGridLines(grid::LinesNone);
+  g.setMultiSelect(true);
+  g.BeginUpdate();
+  for (int c = 1; c <= 4; ++c) g.AddCol(QStringLiteral("k%1").arg(c), QStringLiteral("H%1").arg(c), 90);
+  g.setRowCount(12);
+  for (int r = 1; r <= 12; ++r)
+    for (int c = 1; c <= 4; ++c)
+      g.setCellValue(r, c, r % 4 == 0 ? QStringLiteral("a long text of row %1 that the cell cuts").arg(r)
+                                      : QStringLiteral("%1,%2").arg(r).arg(c));
+  g.EndUpdate();
+  for (int r = 1; r <= 12; ++r) {
+    g.setCellAlignH(r, 2, grid::AlignHCenter);
+    g.setCellAlignH(r, 3, grid::AlignRight);
+    g.setCellAlignV(r, 3, r % 3);
+  }
+  g.setRowHeight(5, 40);
+  g.setCellForeColor(2, 1, 0x0000C0);
+  g.setCellBackColor(3, 2, 0xC0FFFF);
+  QFont italic = g.font();
+  italic.setItalic(true);
+  g.setCellFont(6, 4, italic);
+  g.resize(420, 300);
+  g.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+  g.activateWindow();
+  g.view()->setFocus();
+  g.setCurCell(4, 2);
+  g.setCellSelected(7, 3, true);
+  g.setCellSelected(8, 3, true);
+  QApplication::processEvents();
+  EXPECT_TRUE(g.view()->hasFocus());  // so the current cell shows its focus frame
+  const QImage ours = g.view()->viewport()->grab().toImage();
+  g.view()->setItemDelegate(new QStyledItemDelegate(g.view()));
+  const QImage styled = g.view()->viewport()->grab().toImage();
+  ASSERT_FALSE(ours.isNull());
+  EXPECT_EQ(ours, styled);
 }
 
 }  // namespace

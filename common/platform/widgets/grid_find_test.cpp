@@ -58,6 +58,7 @@ const QStringList kCells = {
     QStringLiteral("Ümlaut ümlaut"),
     QStringLiteral("tab\there"),
     QStringLiteral("x"),
+    QString::fromUtf8("banana bandana \xc5\xbf" "ea\xc5\xbf" "ide"),  // LONG S, which folds to s
 };
 
 const QStringList kNeedles = {
@@ -70,6 +71,9 @@ const QStringList kNeedles = {
     QStringLiteral("harbour lantern"), QStringLiteral("harbour lantern and more"), QStringLiteral("t"),
     QString(QChar(0xD83D)),  // half of the smile
     QString(QChar(0xDE00)),
+    // A frequent first letter, overlapping finds, a fold inside the text.
+    QStringLiteral("anan"), QStringLiteral("ANA B"), QStringLiteral("ndana"), QStringLiteral("SEASIDE"),
+    QStringLiteral("a"), QStringLiteral("na ba"), QStringLiteral("ELVIN"),
 };
 
 // A grid of `rows` x `cols` whose cells run through the texts above; a few

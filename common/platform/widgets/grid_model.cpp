@@ -2,10 +2,12 @@
 
 #include <QBrush>
 #include <QIcon>
+#include <QStringMatcher>
 #include <algorithm>
 #include <numeric>
 #include <thread>
 
+#include "common/platform/system/text_find.h"
 #include "common/platform/system/units.h"
 
 namespace vh {
@@ -553,6 +555,45 @@ void GridModel::sortByColumn(int col, bool ascending) {
   Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
+namespace {
+
+// The places where the find's text stands, in the order of the text:
+// case for case its first and last characters tested eight places at a
+// time, so a text beginning with a frequent letter costs no stop at
+// every such letter; with case ignored, Qt's skip table, which folds as
+// the comparison does for texts of the first plane (a text with
+// surrogate pairs, or of one character, is looked for by its first
+// character and compared where that stands).
+class CellMatcher {
+ public:
+  CellMatcher(const QString &text, Qt::CaseSensitivity cs) : text_(text), cs_(cs) {
+    if (cs == Qt::CaseInsensitive && text.size() > 1 &&
+        std::none_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); }))
+      skip_.emplace(text, cs);
+  }
+  // The first place at or after `from` where the whole text stands, -1 for none.
+  qsizetype next(QStringView hay, qsizetype from) const {
+    const qsizetype n = text_.size();
+    if (cs_ == Qt::CaseSensitive) return findCaseForCase(hay, from, text_);
+    if (skip_) {
+      for (qsizetype p = skip_->indexIn(hay, from); p >= 0; p = skip_->indexIn(hay, p + 1))
+        if (p + n <= hay.size() && hay.sliced(p, n).compare(text_, cs_) == 0) return p;
+      return -1;
+    }
+    const QChar lead = text_.front();
+    for (qsizetype p = hay.indexOf(lead, from, cs_); p >= 0 && p + n <= hay.size(); p = hay.indexOf(lead, p + 1, cs_))
+      if (hay.sliced(p, n).compare(text_, cs_) == 0) return p;
+    return -1;
+  }
+
+ private:
+  const QString &text_;
+  Qt::CaseSensitivity cs_;
+  std::optional<QStringMatcher> skip_;
+};
+
+}  // namespace
+
 bool GridModel::rowHasOwnValue(int row, const FindColumns &columns) const {
   for (int c : columns.withValues)
     if (columns_[size_t(c)].values[size_t(row)].isValid()) return true;
@@ -564,17 +605,15 @@ std::optional<GridModel::TextFind> GridModel::findInLoaded(int row, int count, i
   if (loadedColumns_ == 0) return std::nullopt;
   // The loaded texts of rows loaded one after another are read as one
   // run; a hit counts where it lies wholly inside one cell that still shows
-  // its loaded text.  The text's first character is looked for first (a
-  // fast scan), the rest only where it stands.
-  const QChar lead = text.front();
-  const QStringView needle(text);
-  const qsizetype n = needle.size();
+  // its loaded text.
+  const CellMatcher matcher(text, cs);
+  const qsizetype n = text.size();
   const size_t width = size_t(loadedColumns_), total = size_t(count) * width;
   const Stretch *cells = loadedCells_.data() + size_t(loadedRow_[size_t(row)]) * width;
   const qsizetype end = cells[total - 1].at + cells[total - 1].size;
   const QStringView run = QStringView(loadedText_).first(end);
   size_t k = 0;
-  for (qsizetype p = run.indexOf(lead, cells[0].at, cs); p >= 0 && p + n <= end; p = run.indexOf(lead, p + 1, cs)) {
+  for (qsizetype p = matcher.next(run, cells[0].at); p >= 0; p = matcher.next(run, p + 1)) {
     while (k < total && cells[k].at + cells[k].size <= p) ++k;
     if (k == total) break;
     const Stretch &cell = cells[k];
@@ -582,7 +621,7 @@ std::optional<GridModel::TextFind> GridModel::findInLoaded(int row, int count, i
     const int c = columns.ofLoaded[k % width];
     const int r = row + int(k / width);
     if (c < 0 || (r == row && c < fromCol)) continue;  // a column removed since, or before the start
-    if (run.sliced(p, n).compare(needle, cs) == 0) return TextFind{r, c, p - cell.at};
+    return TextFind{r, c, p - cell.at};
   }
   return std::nullopt;
 }
@@ -593,14 +632,8 @@ std::optional<GridModel::TextFind> GridModel::findInRow(int row, int fromCol, co
   std::optional<TextFind> found;
   if (loadedRow_[size_t(row)] >= 0) found = findInLoaded(row, 1, fromCol, text, cs, columns);
   // Cells given values of their own, before the hit in the loaded texts.
-  const QChar lead = text.front();
-  const QStringView needle(text);
-  const auto inText = [&](QStringView hay) -> qsizetype {
-    for (qsizetype from = hay.indexOf(lead, 0, cs); from >= 0 && from + needle.size() <= hay.size();
-         from = hay.indexOf(lead, from + 1, cs))
-      if (hay.sliced(from, needle.size()).compare(needle, cs) == 0) return from;
-    return -1;
-  };
+  const CellMatcher matcher(text, cs);
+  const auto inText = [&matcher](QStringView hay) { return matcher.next(hay, 0); };
   for (int c : columns.withValues) {
     if (c < fromCol) continue;
     if (found && c >= found->col) break;
