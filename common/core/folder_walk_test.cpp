@@ -330,7 +330,7 @@ TEST_F(FolderWalkTest, FileDetailsOnRequest) {
   });
   ASSERT_EQ(found.size(), 1);
   EXPECT_EQ(found[0].size, 12);
-  EXPECT_EQ(found[0].modified, when);
+  EXPECT_EQ(found[0].modified(), when);
 
   found.clear();
   o.fileDetails = false;
@@ -441,7 +441,8 @@ class FolderWalkRecordTest : public test::ProgramFolderTest {
         // A link's own size is its target's length, which the folder's place decides.
         if (!file.link) one += QLatin1Char(' ') + QString::number(file.size);
         one += QLatin1Char(' ') + QString::number(file.modifiedSeconds);
-        if (file.modified.isValid()) one += QLatin1Char(' ') + QString::number(file.modified.toMSecsSinceEpoch());
+        // A walk asked for seconds alone made no date of its own before.
+        if (!o.secondsOnly && file.modified().isValid()) one += QLatin1Char(' ') + QString::number(file.modified().toMSecsSinceEpoch());
         if (file.link) one += QStringLiteral(" link");
         files << one;
       }
@@ -648,6 +649,48 @@ unreadable names: 2
 special: beta/pipe
 visited 10 listed 14 stopped 0)");
   EXPECT_EQ(all.join(QLatin1Char('\n')), before);
+}
+
+// Deeper than the folders the walk holds open: every level listed in its
+// order, a folder gone below that depth named, and no folder left open.
+TEST_F(FolderWalkTest, DeepNestingIsWalkedWholeAndLeavesNoFolderOpen) {
+  const auto openFolders = [] { return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size(); };
+  const QString top = path(QStringLiteral("nest"));
+  QString at = top;
+  constexpr int kLevels = 90;
+  QStringList expected;
+  for (int i = 0; i < kLevels; ++i) {
+    ASSERT_TRUE(QDir().mkpath(at));
+    writeFile(QDir(folder()).relativeFilePath(at + QStringLiteral("/f%1.txt").arg(i)), "x");
+    expected << QStringLiteral("%1 f%2.txt").arg(i).arg(i);
+    at += QStringLiteral("/n");
+  }
+  for (const FilesOrder order : {FilesOrder::BeforeSubfolders, FilesOrder::AfterSubfolders}) {
+    const qsizetype before = openFolders();
+    FolderWalkOptions o;
+    o.filesOrder = order;
+    QStringList seen;
+    const FolderWalkResult r = walkFolderTree(top, o, [&](const WalkedFolder &f) {
+      seen << QStringLiteral("%1 %2").arg(f.depth).arg(f.files.isEmpty() ? QString() : f.files.front().name);
+      return true;
+    });
+    QStringList want = expected;
+    if (order == FilesOrder::AfterSubfolders) std::reverse(want.begin(), want.end());
+    EXPECT_EQ(seen, want);
+    EXPECT_TRUE(r.unreadableFolders.isEmpty());
+    EXPECT_EQ(openFolders(), before);
+  }
+  // Gone just before it is entered, below the folders held open.
+  const QString gone = top + QStringLiteral("/n").repeated(80);
+  FolderWalkOptions o;
+  o.enterFolder = [&](const QString &f) {
+    if (f == gone) QDir(f).removeRecursively();
+    return true;
+  };
+  int visited = 0;
+  const FolderWalkResult r = walkFolderTree(top, o, [&](const WalkedFolder &) { return ++visited, true; });
+  EXPECT_EQ(visited, 80);
+  EXPECT_EQ(r.unreadableFolders, QStringList({gone}));
 }
 
 }  // namespace
