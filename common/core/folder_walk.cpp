@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -361,7 +362,13 @@ class Walker {
   }
 
   std::vector<char> buffer_ = std::vector<char>(size_t(128) * 1024);
-  std::set<std::pair<quint64, quint64>> seen_;
+  // The folders entered, by device and inode: looked up once a folder.
+  struct FolderIdHash {
+    size_t operator()(const std::pair<quint64, quint64> &id) const noexcept {
+      return size_t(id.second * 0x9E3779B97F4A7C15ull ^ id.first);
+    }
+  };
+  std::unordered_set<std::pair<quint64, quint64>, FolderIdHash> seen_;
 #else
   Listing list(const QString &folder, int, const QString &) {
     Listing out;
