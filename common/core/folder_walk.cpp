@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <climits>
 #include <optional>
 #include <set>
 #include <unordered_set>
@@ -277,6 +278,10 @@ class Walker {
   // whole path.
   Listing list(const QString &folder, int parentFd, const QString &name) {
     Listing out;
+    // A folder whose whole path is longer than the system opens stays
+    // unreadable, as it was when each folder was opened by its path: its
+    // files could not be opened by their paths either.
+    if (folder.size() * 3 >= PATH_MAX && QFile::encodeName(folder).size() >= PATH_MAX) return out;
     const int fd = parentFd >= 0 ? ::openat(parentFd, nameBytes(name).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
                                  : ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return out;

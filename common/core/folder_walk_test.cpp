@@ -5,8 +5,10 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -340,6 +342,34 @@ TEST_F(FolderWalkTest, FileDetailsOnRequest) {
   });
   ASSERT_EQ(found.size(), 1);
   EXPECT_EQ(found[0].size, -1);
+}
+
+// A folder whose whole path is longer than the system opens is named as
+// unreadable, as when each folder was opened by its path, though it could
+// be reached by its name in its parent.
+TEST_F(FolderWalkTest, AFolderPathTooLongToOpenIsNamedUnreadable) {
+  const QString top = path(QStringLiteral("long"));
+  ASSERT_TRUE(QDir().mkpath(top));
+  const QByteArray name(200, 'd');
+  std::vector<int> chain{::open(QFile::encodeName(top).constData(), O_RDONLY | O_DIRECTORY)};
+  QString at = top, first;
+  while (QFile::encodeName(at).size() < PATH_MAX) {
+    ASSERT_EQ(::mkdirat(chain.back(), name.constData(), 0755), 0);
+    chain.push_back(::openat(chain.back(), name.constData(), O_RDONLY | O_DIRECTORY));
+    ASSERT_GE(chain.back(), 0);
+    at += QLatin1Char('/') + QString::fromLatin1(name);
+    if (first.isEmpty() && QFile::encodeName(at).size() >= PATH_MAX) first = at;
+  }
+  int visited = 0;
+  const FolderWalkResult r = walkFolderTree(top, {}, [&](const WalkedFolder &) { return ++visited, true; });
+  EXPECT_EQ(r.unreadableFolders, QStringList({first}));
+  EXPECT_EQ(visited, int(chain.size()) - 1);
+  // Taken apart by names alone, from the deepest up.
+  for (size_t i = chain.size() - 1; i > 0; --i) {
+    ::close(chain[i]);
+    ::unlinkat(chain[i - 1], name.constData(), AT_REMOVEDIR);
+  }
+  ::close(chain[0]);
 }
 
 // A tree with every kind of entry the walk meets, walked with each kind
