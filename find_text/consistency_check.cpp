@@ -150,7 +150,7 @@ ConsistencyOutcome runConsistencyCheck(
     const QString prefix = folder.path.endsWith(QLatin1Char('/')) ? folder.path : folder.path + QLatin1Char('/');
     for (const WalkedFile &file : folder.files) {
       if (stop && stop->load()) return false;
-      if (request.date.on && !request.date.passes(file.modified)) continue;
+      if (request.date.on && !request.date.passes(file.modified())) continue;
       any = true;
       const QString path = prefix + file.name;
       if (progress) progress(folder.path, file.name, out);

@@ -4,7 +4,10 @@
 // /tmp/vh_seeker_files_bench).  Each side is a fresh process; 5 rounds,
 // interleaved, from the page cache:
 //   - the branch information of the 200,000 files ("*.*") beside `du -sb`
-//     (goal <= 1.0);
+//     (goal <= 1.0): both read every folder and look up every file's size;
+//     du also looks up each folder's own and adds it in (4,096 bytes a
+//     folder here), where the branch information sums the files alone, as
+//     its report says;
 //   - the 2,000 finds copied to an emptied folder beside `cp
 //     --preserve=timestamps` of the same files (goal <= 1.0); both sides
 //     empty their target first.

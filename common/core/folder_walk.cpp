@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <climits>
 #include <optional>
 #include <set>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -99,7 +101,32 @@ QString normalisedStart(const QString &path) {
   return QDir(p).absolutePath();
 }
 
+// A folder held open while its subfolders are walked, closed after.
+struct HeldFolder {
+  int fd = -1;
+  HeldFolder() = default;
+  HeldFolder(const HeldFolder &) = delete;
+  HeldFolder &operator=(const HeldFolder &) = delete;
+  HeldFolder(HeldFolder &&other) noexcept : fd(std::exchange(other.fd, -1)) {}
+  HeldFolder &operator=(HeldFolder &&other) noexcept {
+    std::swap(fd, other.fd);
+    return *this;
+  }
+  ~HeldFolder() { release(); }
+  void release() {
+#if defined(Q_OS_UNIX)
+    if (fd >= 0) ::close(fd);
+#endif
+    fd = -1;
+  }
+};
+
+// Folders deeper than this are opened by their whole paths: a walk holds
+// no more folders open than this at once.
+constexpr int kHeldFolders = 64;
+
 struct Listing {
+  HeldFolder held;
   bool readable = false;
   bool seenBefore = false;
   QList<WalkedFile> files;
@@ -123,13 +150,15 @@ class Walker {
     namesUnused_ = options.fileNamesUnused && patterns_.isEmpty() && exclusions_.isEmpty();
   }
 
-  // False when the walk is to end.
-  bool walk(const QString &folder, int depth) {
+  // False when the walk is to end.  `parentFd` is the parent folder, open,
+  // where it is held, and `name` the folder's name in it.
+  bool walk(const QString &folder, int depth, int parentFd = -1, const QString &name = QString()) {
     if (stopRequested()) {
       stoppedAtDepth_ = depth;
       return false;
     }
-    Listing listing = list(folder);
+    Listing listing = list(folder, parentFd, name);
+    if (depth >= kHeldFolders) listing.held.release();
     if (!listing.readable) {
       result_.unreadableFolders << folder;
       return true;
@@ -155,10 +184,10 @@ class Walker {
     if (options_.filesOrder == FilesOrder::BeforeSubfolders && !visitFolder(visited)) return false;
     bool cutShort = false;
     if (options_.recurse) {
-      for (const QString &name : std::as_const(listing.subfolders)) {
-        const QString child = childPath(folder, name);
+      for (const QString &sub : std::as_const(listing.subfolders)) {
+        const QString child = childPath(folder, sub);
         if (options_.enterFolder && !options_.enterFolder(child)) continue;
-        if (!walk(child, depth + 1)) {
+        if (!walk(child, depth + 1, listing.held.fd, sub)) {
           if (!visitsAncestorsAfterStop() || depth + 1 >= stoppedAtDepth_) return false;
           cutShort = true;
           break;
@@ -208,10 +237,53 @@ class Walker {
   }
 
 #if defined(Q_OS_UNIX)
-  Listing list(const QString &folder) {
+  // The bytes of a name the listing took: it has checked that a name with
+  // other bytes than ASCII comes back unchanged from its text.
+  static QByteArray nameBytes(const QString &name) {
+    const bool ascii = std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    return ascii ? name.toLatin1() : QFile::encodeName(name);
+  }
+
+  // Hands each entry of the open folder to `take`, as the file system
+  // lists them.
+  template <typename Take>
+  static void forEachEntry(int fd, std::vector<char> &buffer, Take take) {
+#if defined(Q_OS_LINUX)
+    // Read straight into one large buffer: no directory stream to set up
+    // a folder, and a folder of thousands of names in a few reads.
+    for (;;) {
+      const ssize_t got = ::getdents64(fd, buffer.data(), buffer.size());
+      if (got <= 0) return;
+      for (ssize_t at = 0; at < got;) {
+        const auto *entry = reinterpret_cast<const struct dirent64 *>(buffer.data() + at);
+        at += entry->d_reclen;
+        take(entry->d_name, entry->d_type);
+      }
+    }
+#else
+    const int own = ::dup(fd);
+    DIR *dir = own < 0 ? nullptr : ::fdopendir(own);
+    if (!dir) {
+      if (own >= 0) ::close(own);
+      return;
+    }
+    while (const dirent *entry = ::readdir(dir)) take(entry->d_name, entry->d_type);
+    ::closedir(dir);
+#endif
+  }
+
+  // A folder is opened by its name in its parent's still open folder (one
+  // look-up, not one for every part of its path); a folder not reached
+  // that way (the start, or one deeper than the folders held open) by its
+  // whole path.
+  Listing list(const QString &folder, int parentFd, const QString &name) {
     Listing out;
-    const QByteArray encoded = QFile::encodeName(folder);
-    const int fd = ::open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A folder whose whole path is longer than the system opens stays
+    // unreadable, as it was when each folder was opened by its path: its
+    // files could not be opened by their paths either.
+    if (folder.size() * 3 >= PATH_MAX && QFile::encodeName(folder).size() >= PATH_MAX) return out;
+    const int fd = parentFd >= 0 ? ::openat(parentFd, nameBytes(name).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                                 : ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return out;
     struct stat self {};
     if (::fstat(fd, &self) != 0) {
@@ -224,21 +296,14 @@ class Walker {
       out.seenBefore = true;
       return out;
     }
-    DIR *dir = ::fdopendir(fd);
-    if (!dir) {
-      ::close(fd);
-      out.readable = false;
-      return out;
-    }
-    while (const dirent *entry = ::readdir(dir)) {
-      const char *raw = entry->d_name;
-      if (raw[0] == '.' && (raw[1] == '\0' || (raw[1] == '.' && raw[2] == '\0'))) continue;
+    out.held.fd = fd;
+    forEachEntry(fd, buffer_, [&](const char *raw, unsigned char type0) {
+      if (raw[0] == '.' && (raw[1] == '\0' || (raw[1] == '.' && raw[2] == '\0'))) return;
+      if (!options_.includeHidden && raw[0] == '.') return;
       const QByteArrayView bytes(raw);
-      if (!options_.includeHidden && raw[0] == '.') continue;
       // Every encoding of file names keeps ASCII as it is, so only a name
       // with other bytes needs the check that it comes back unchanged.
       const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; });
-      unsigned char type0 = entry->d_type;
       // A plain ASCII file whose name nobody reads is counted without
       // making its name.
       const bool nameless = namesUnused_ && ascii && type0 == DT_REG;
@@ -249,60 +314,68 @@ class Walker {
       bool haveStat = false;
       bool link = false;
       if (type == DT_LNK && options_.keepLinks) {
-        if (::fstatat(::dirfd(dir), raw, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (::fstatat(fd, raw, &st, AT_SYMLINK_NOFOLLOW) != 0) return;
         haveStat = true;
         link = true;
         type = DT_REG;
       } else if (type == DT_UNKNOWN || type == DT_LNK) {
         // A link counts as what it points to; a broken one is nothing.
-        if (::fstatat(::dirfd(dir), raw, &st, options_.keepLinks ? AT_SYMLINK_NOFOLLOW : 0) != 0) continue;
+        if (::fstatat(fd, raw, &st, options_.keepLinks ? AT_SYMLINK_NOFOLLOW : 0) != 0) return;
         haveStat = true;
         link = S_ISLNK(st.st_mode);
         type = S_ISDIR(st.st_mode) ? DT_DIR : (S_ISREG(st.st_mode) || link) ? DT_REG : DT_UNKNOWN;
       }
       if (type != DT_DIR && type != DT_REG) {  // devices, pipes and sockets are no files to read
         result_.specialEntries << childPath(folder, name);
-        continue;
+        return;
       }
       if (!ascii && QByteArrayView(QFile::encodeName(name)) != bytes) {
         result_.unreadableNames << childPath(folder, name);
-        continue;
+        return;
       }
       if (type == DT_DIR) {
         if (options_.oneFileSystem) {
           struct stat sub {};
-          if (::fstatat(::dirfd(dir), raw, &sub, AT_SYMLINK_NOFOLLOW) != 0 || sub.st_dev != self.st_dev) continue;
+          if (::fstatat(fd, raw, &sub, AT_SYMLINK_NOFOLLOW) != 0 || sub.st_dev != self.st_dev) return;
         }
         out.subfolders << name;
-        continue;
+        return;
       }
-      if (!nameless && !takesFile(folder, name)) continue;
+      if (!nameless && !takesFile(folder, name)) return;
+      // A plain file as the listing named it is not followed: the same
+      // look-up without the check for a link at its end.
+      const int statFlags = type0 == DT_REG ? AT_SYMLINK_NOFOLLOW : 0;
       if (options_.countOnly) {
         // As a listed file: counted, its size when it can still be read.
         ++out.countedFiles;
-        if (haveStat || ::fstatat(::dirfd(dir), raw, &st, 0) == 0) out.countedBytes += qint64(st.st_size);
-        continue;
+        if (haveStat || ::fstatat(fd, raw, &st, statFlags) == 0) out.countedBytes += qint64(st.st_size);
+        return;
       }
       WalkedFile file;
       file.name = name;
       file.link = link;
       if (options_.fileDetails) {
-        if (haveStat || ::fstatat(::dirfd(dir), raw, &st, 0) == 0) {
+        if (haveStat || ::fstatat(fd, raw, &st, statFlags) == 0) {
           file.size = qint64(st.st_size);
           file.modifiedSeconds = qint64(st.st_mtim.tv_sec);
-          if (!options_.secondsOnly)
-            file.modified = QDateTime::fromSecsSinceEpoch(qint64(st.st_mtim.tv_sec)).addMSecs(st.st_mtim.tv_nsec / 1000000);
+          file.modifiedMilliseconds = int(st.st_mtim.tv_nsec / 1000000);
         }
       }
       out.files << file;
-    }
-    ::closedir(dir);
+    });
     return out;
   }
 
-  std::set<std::pair<quint64, quint64>> seen_;
+  std::vector<char> buffer_ = std::vector<char>(size_t(128) * 1024);
+  // The folders entered, by device and inode: looked up once a folder.
+  struct FolderIdHash {
+    size_t operator()(const std::pair<quint64, quint64> &id) const noexcept {
+      return size_t(id.second * 0x9E3779B97F4A7C15ull ^ id.first);
+    }
+  };
+  std::unordered_set<std::pair<quint64, quint64>, FolderIdHash> seen_;
 #else
-  Listing list(const QString &folder) {
+  Listing list(const QString &folder, int, const QString &) {
     Listing out;
     const QFileInfo info(folder);
     QDir dir(folder);
@@ -329,8 +402,9 @@ class Walker {
         file.name = name;
         if (options_.fileDetails) {
           file.size = fi.size();
-          file.modified = fi.lastModified();
-          file.modifiedSeconds = file.modified.toSecsSinceEpoch();
+          const qint64 ms = fi.lastModified().toMSecsSinceEpoch();
+          file.modifiedSeconds = ms / 1000;
+          file.modifiedMilliseconds = int(ms % 1000);
         }
         out.files << file;
       }

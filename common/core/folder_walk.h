@@ -20,10 +20,17 @@ namespace vh {
 
 struct WalkedFile {
   QString name;  // without its folder
-  // Only with FolderWalkOptions::fileDetails; -1 and invalid otherwise.
+  // Only with FolderWalkOptions::fileDetails; -1 and 0 otherwise.
   qint64 size = -1;
-  QDateTime modified;
-  qint64 modifiedSeconds = 0;  // since the epoch, with fileDetails
+  qint64 modifiedSeconds = 0;  // since the epoch
+  int modifiedMilliseconds = 0;  // within that second
+  // The time as a local date and time (a time-zone look-up: a walk over
+  // many files that compares times reads modifiedSeconds); invalid
+  // without fileDetails.
+  QDateTime modified() const {
+    return size < 0 && modifiedSeconds == 0 ? QDateTime()
+                                            : QDateTime::fromMSecsSinceEpoch(modifiedSeconds * 1000 + modifiedMilliseconds);
+  }
   // Only with FolderWalkOptions::keepLinks: the entry is a symbolic link,
   // handed over as itself (to a file, a folder or nothing).
   bool link = false;
@@ -63,8 +70,9 @@ struct FolderWalkOptions {
   bool includeHidden = false;
   // Size and date of each file (one look-up a file more).
   bool fileDetails = false;
-  // With fileDetails, only modifiedSeconds: a walk over many files that
-  // compares times spares the local-time look-up of each.
+  // Kept for the callers that ask for times only to compare them: the
+  // walk makes no date of its own any more (WalkedFile::modified() makes
+  // it when asked), so this changes nothing.
   bool secondsOnly = false;
   // Links are handed to the visitor as files of their own (link set) and
   // never followed, so a copy of the tree can hold the link itself.

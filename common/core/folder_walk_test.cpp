@@ -5,6 +5,10 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <atomic>
+#include <climits>
+#include <filesystem>
+#include <functional>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -328,7 +332,7 @@ TEST_F(FolderWalkTest, FileDetailsOnRequest) {
   });
   ASSERT_EQ(found.size(), 1);
   EXPECT_EQ(found[0].size, 12);
-  EXPECT_EQ(found[0].modified, when);
+  EXPECT_EQ(found[0].modified(), when);
 
   found.clear();
   o.fileDetails = false;
@@ -338,6 +342,385 @@ TEST_F(FolderWalkTest, FileDetailsOnRequest) {
   });
   ASSERT_EQ(found.size(), 1);
   EXPECT_EQ(found[0].size, -1);
+}
+
+// A folder whose whole path is longer than the system opens is named as
+// unreadable, as when each folder was opened by its path, though it could
+// be reached by its name in its parent.
+TEST_F(FolderWalkTest, AFolderPathTooLongToOpenIsNamedUnreadable) {
+  const QString top = path(QStringLiteral("long"));
+  ASSERT_TRUE(QDir().mkpath(top));
+  const QByteArray name(200, 'd');
+  std::vector<int> chain{::open(QFile::encodeName(top).constData(), O_RDONLY | O_DIRECTORY)};
+  QString at = top, first;
+  while (QFile::encodeName(at).size() < PATH_MAX) {
+    ASSERT_EQ(::mkdirat(chain.back(), name.constData(), 0755), 0);
+    chain.push_back(::openat(chain.back(), name.constData(), O_RDONLY | O_DIRECTORY));
+    ASSERT_GE(chain.back(), 0);
+    at += QLatin1Char('/') + QString::fromLatin1(name);
+    if (first.isEmpty() && QFile::encodeName(at).size() >= PATH_MAX) first = at;
+  }
+  int visited = 0;
+  const FolderWalkResult r = walkFolderTree(top, {}, [&](const WalkedFolder &) { return ++visited, true; });
+  EXPECT_EQ(r.unreadableFolders, QStringList({first}));
+  EXPECT_EQ(visited, int(chain.size()) - 1);
+  // Taken apart by names alone, from the deepest up.
+  for (size_t i = chain.size() - 1; i > 0; --i) {
+    ::close(chain[i]);
+    ::unlinkat(chain[i - 1], name.constData(), AT_REMOVEDIR);
+  }
+  ::close(chain[0]);
+}
+
+// A tree with every kind of entry the walk meets, walked with each kind
+// of options, set down as text: the listings must stay as they are,
+// entry by entry and in their order, whatever way the folders are read.
+class FolderWalkRecordTest : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+  }
+  void TearDown() override {
+    // A name that is no text is beyond QDir's removal.
+    for (const QString &r : std::as_const(roots)) std::filesystem::remove_all(QFile::encodeName(r).toStdString());
+    ProgramFolderTest::TearDown();
+  }
+  // A fresh tree for each walk: the injected failures change it.
+  void build() {
+    root = path(QStringLiteral("rec%1").arg(roots.size()));
+    roots << root;
+    const auto make = [&](const QByteArray &relative, qint64 size) {
+      const QByteArray full = QFile::encodeName(root) + '/' + relative;
+      const int fd = ::open(full.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      ASSERT_GE(fd, 0) << relative.constData();
+      const QByteArray bytes(int(size), 'x');
+      ASSERT_EQ(::write(fd, bytes.constData(), size_t(size)), size);
+      ::close(fd);
+      // Times a whole second and some milliseconds apart, per file.
+      const timespec times[2] = {{1600000000 + size, 250000000}, {1600000000 + size, 250000000}};
+      ASSERT_EQ(::utimensat(AT_FDCWD, full.constData(), times, 0), 0);
+    };
+    const auto folder = [&](const QByteArray &relative) {
+      ASSERT_EQ(::mkdir(QByteArray(QFile::encodeName(root) + '/' + relative).constData(), 0755), 0) << relative.constData();
+    };
+    const auto link = [&](const QByteArray &target, const QByteArray &relative) {
+      const QByteArray full = QFile::encodeName(root) + '/' + relative;
+      ASSERT_EQ(::symlink(target.constData(), full.constData()), 0);
+      const timespec times[2] = {{1700000000, 0}, {1700000000, 0}};
+      ASSERT_EQ(::utimensat(AT_FDCWD, full.constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+    };
+    ASSERT_TRUE(QDir().mkpath(root));
+    make("a.txt", 1);
+    make("B.TXT", 2);
+    make("c.rtf", 3);
+    make(".hidden.txt", 4);
+    make("caf\xc3\xa9.txt", 5);
+    make("caf\xe9.txt", 6);  // Latin-1: no text in UTF-8
+    make("new\nline.txt", 7);
+    folder("Alpha");
+    make("Alpha/x.txt", 8);
+    folder("Alpha/.dot");
+    make("Alpha/.dot/w.txt", 9);
+    folder("beta");
+    make("beta/z.txt", 10);
+    make("beta/z.bak", 11);
+    folder("line\nbreak");
+    make("line\nbreak/n.txt", 12);
+    folder("dir\xff");  // a folder whose name is no text
+    make("dir\xff/hidden.txt", 13);
+    folder("gone");
+    make("gone/g.txt", 14);
+    folder("turned");
+    make("turned/t.txt", 15);
+    QByteArray deep = "deep";
+    for (int i = 0; i < 6; ++i) {
+      folder(deep);
+      make(deep + "/f" + QByteArray::number(i) + ".txt", 16 + i);
+      deep += "/d" + QByteArray::number(i);
+    }
+    link(QFile::encodeName(root) + "/a.txt", "beta/alias.txt");
+    link("../Alpha", "beta/alpha_link");
+    link(QFile::encodeName(root), "beta/back");
+    link("nowhere", "beta/dangling.txt");
+    link("self", "beta/self");
+    ASSERT_EQ(::mkfifo(QByteArray(QFile::encodeName(root) + "/beta/pipe").constData(), 0600), 0);
+  }
+
+  // Each visit as "path depth subfolders counted bytes: files", each file
+  // as "name size seconds [ms] [link]", then the result's lists.
+  QString record(FolderWalkOptions o, bool sortVisits = false) {
+    // Folders that cannot be read: one gone before it is entered, one
+    // turned into a plain file.
+    o.enterFolder = [&](const QString &f) {
+      if (f.endsWith(QLatin1String("/gone"))) QDir(f).removeRecursively();
+      if (f.endsWith(QLatin1String("/turned"))) {
+        QDir(f).removeRecursively();
+        QFile plain(f);
+        if (plain.open(QIODevice::WriteOnly)) plain.write("now a file");
+      }
+      return true;
+    };
+    const auto rel = [&](const QString &p) {
+      return p == root ? QStringLiteral(".") : QDir(root).relativeFilePath(p).replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    };
+    QStringList visits;
+    const FolderWalkResult r = walkFolderTree(root, o, [&](const WalkedFolder &f) {
+      QStringList files;
+      for (const WalkedFile &file : f.files) {
+        QString one = QString(file.name).replace(QLatin1Char('\n'), QLatin1String("\\n"));
+        // A link's own size is its target's length, which the folder's place decides.
+        if (!file.link) one += QLatin1Char(' ') + QString::number(file.size);
+        one += QLatin1Char(' ') + QString::number(file.modifiedSeconds);
+        // A walk asked for seconds alone made no date of its own before.
+        if (!o.secondsOnly && file.modified().isValid()) one += QLatin1Char(' ') + QString::number(file.modified().toMSecsSinceEpoch());
+        if (file.link) one += QStringLiteral(" link");
+        files << one;
+      }
+      if (sortVisits) files.sort();
+      visits << QStringLiteral("%1 %2 %3 %4 %5: %6")
+                    .arg(rel(f.path))
+                    .arg(f.depth)
+                    .arg(f.subfolderCount)
+                    .arg(f.countedFiles)
+                    .arg(f.countedBytes)
+                    .arg(files.join(QStringLiteral(", ")));
+      return true;
+    });
+    if (sortVisits) visits.sort();
+    QStringList lines = visits;
+    const auto listed = [&](const char *what, QStringList paths) {
+      for (QString &p : paths) p = rel(p);
+      paths.sort();
+      lines << QString::fromLatin1(what) + QStringLiteral(": ") + paths.join(QStringLiteral(", "));
+    };
+    listed("unreadable", r.unreadableFolders);
+    QStringList names = r.unreadableNames;
+    for (QString &n : names) n = QString::number(n.size());  // the stand-in characters vary
+    lines << QStringLiteral("unreadable names: ") + QString::number(r.unreadableNames.size());
+    listed("special", r.specialEntries);
+    lines << QStringLiteral("visited %1 listed %2 stopped %3").arg(r.foldersVisited).arg(r.filesListed).arg(r.stopped);
+    return lines.join(QLatin1Char('\n'));
+  }
+  QString root;
+  QStringList roots;
+};
+
+TEST_F(FolderWalkRecordTest, EveryKindOfWalkListsAsBefore) {
+  struct Case {
+    const char *name;
+    std::function<void(FolderWalkOptions &)> set;
+    bool sortVisits;
+  };
+  const Case cases[] = {
+      {"plain", [](FolderWalkOptions &) {}, false},
+      {"hidden, details, last to first, files after",
+       [](FolderWalkOptions &o) {
+         o.includeHidden = true;
+         o.fileDetails = true;
+         o.subfolderOrder = SubfolderOrder::NameDescending;
+         o.filesOrder = FilesOrder::AfterSubfolders;
+       },
+       false},
+      {"kept links, seconds, one file system",
+       [](FolderWalkOptions &o) {
+         o.includeHidden = true;
+         o.fileDetails = true;
+         o.secondsOnly = true;
+         o.keepLinks = true;
+         o.oneFileSystem = true;
+       },
+       false},
+      {"templates and endings, not below",
+       [](FolderWalkOptions &o) {
+         o.templates = QStringLiteral("*.txt;c*");
+         o.excludedEndings = {QStringLiteral("a/x.txt"), QStringLiteral(" ")};
+       },
+       false},
+      {"unordered, nameless",
+       [](FolderWalkOptions &o) {
+         o.unordered = true;
+         o.fileNamesUnused = true;
+         o.fileDetails = true;
+         o.secondsOnly = true;
+       },
+       true},
+      {"counted",
+       [](FolderWalkOptions &o) {
+         o.includeHidden = true;
+         o.unordered = true;
+         o.fileNamesUnused = true;
+         o.countOnly = true;
+         o.fileDetails = true;
+       },
+       true},
+      {"counted with a template",
+       [](FolderWalkOptions &o) {
+         o.unordered = true;
+         o.fileNamesUnused = true;
+         o.countOnly = true;
+         o.templates = QStringLiteral("*.txt");
+       },
+       true},
+  };
+  QStringList all;
+  for (const Case &c : cases) {
+    build();
+    FolderWalkOptions o;
+    c.set(o);
+    all << QStringLiteral("== ") + QString::fromLatin1(c.name) << record(o, c.sortVisits);
+  }
+  // As the walk listed them when it read each folder by its whole path.
+  const QString before = QString::fromUtf8(R"(== plain
+. 0 6 0 0: a.txt -1 0, B.TXT -1 0, c.rtf -1 0, café.txt -1 0, new\nline.txt -1 0
+Alpha 1 0 0 0: x.txt -1 0
+beta 1 2 0 0: alias.txt -1 0, z.bak -1 0, z.txt -1 0
+deep 1 1 0 0: f0.txt -1 0
+deep/d0 2 1 0 0: f1.txt -1 0
+deep/d0/d1 3 1 0 0: f2.txt -1 0
+deep/d0/d1/d2 4 1 0 0: f3.txt -1 0
+deep/d0/d1/d2/d3 5 1 0 0: f4.txt -1 0
+deep/d0/d1/d2/d3/d4 6 0 0 0: f5.txt -1 0
+line\nbreak 1 0 0 0: n.txt -1 0
+unreadable: gone, turned
+unreadable names: 2
+special: beta/pipe
+visited 10 listed 16 stopped 0
+== hidden, details, last to first, files after
+line\nbreak 1 0 0 0: n.txt 12 1600000012 1600000012250
+deep/d0/d1/d2/d3/d4 6 0 0 0: f5.txt 21 1600000021 1600000021250
+deep/d0/d1/d2/d3 5 1 0 0: f4.txt 20 1600000020 1600000020250
+deep/d0/d1/d2 4 1 0 0: f3.txt 19 1600000019 1600000019250
+deep/d0/d1 3 1 0 0: f2.txt 18 1600000018 1600000018250
+deep/d0 2 1 0 0: f1.txt 17 1600000017 1600000017250
+deep 1 1 0 0: f0.txt 16 1600000016 1600000016250
+beta/alpha_link/.dot 3 0 0 0: w.txt 9 1600000009 1600000009250
+beta/alpha_link 2 1 0 0: x.txt 8 1600000008 1600000008250
+beta 1 2 0 0: alias.txt 1 1600000001 1600000001250, z.bak 11 1600000011 1600000011250, z.txt 10 1600000010 1600000010250
+. 0 6 0 0: .hidden.txt 4 1600000004 1600000004250, a.txt 1 1600000001 1600000001250, B.TXT 2 1600000002 1600000002250, c.rtf 3 1600000003 1600000003250, café.txt 5 1600000005 1600000005250, new\nline.txt 7 1600000007 1600000007250
+unreadable: gone, turned
+unreadable names: 2
+special: beta/pipe
+visited 11 listed 18 stopped 0
+== kept links, seconds, one file system
+. 0 6 0 0: .hidden.txt 4 1600000004, a.txt 1 1600000001, B.TXT 2 1600000002, c.rtf 3 1600000003, café.txt 5 1600000005, new\nline.txt 7 1600000007
+Alpha 1 1 0 0: x.txt 8 1600000008
+Alpha/.dot 2 0 0 0: w.txt 9 1600000009
+beta 1 0 0 0: alias.txt 1700000000 link, alpha_link 1700000000 link, back 1700000000 link, dangling.txt 1700000000 link, self 1700000000 link, z.bak 11 1600000011, z.txt 10 1600000010
+deep 1 1 0 0: f0.txt 16 1600000016
+deep/d0 2 1 0 0: f1.txt 17 1600000017
+deep/d0/d1 3 1 0 0: f2.txt 18 1600000018
+deep/d0/d1/d2 4 1 0 0: f3.txt 19 1600000019
+deep/d0/d1/d2/d3 5 1 0 0: f4.txt 20 1600000020
+deep/d0/d1/d2/d3/d4 6 0 0 0: f5.txt 21 1600000021
+line\nbreak 1 0 0 0: n.txt 12 1600000012
+unreadable: gone, turned
+unreadable names: 2
+special: beta/pipe
+visited 11 listed 22 stopped 0
+== templates and endings, not below
+. 0 6 0 0: a.txt -1 0, B.TXT -1 0, c.rtf -1 0, café.txt -1 0, new\nline.txt -1 0
+Alpha 1 0 0 0: 
+beta 1 2 0 0: alias.txt -1 0, z.txt -1 0
+deep 1 1 0 0: f0.txt -1 0
+deep/d0 2 1 0 0: f1.txt -1 0
+deep/d0/d1 3 1 0 0: f2.txt -1 0
+deep/d0/d1/d2 4 1 0 0: f3.txt -1 0
+deep/d0/d1/d2/d3 5 1 0 0: f4.txt -1 0
+deep/d0/d1/d2/d3/d4 6 0 0 0: f5.txt -1 0
+line\nbreak 1 0 0 0: n.txt -1 0
+unreadable: gone, turned
+unreadable names: 2
+special: beta/pipe
+visited 10 listed 14 stopped 0
+== unordered, nameless
+. 0 6 0 0:  1 1600000001,  2 1600000002,  3 1600000003,  7 1600000007, café.txt 5 1600000005
+beta 1 2 0 0:  10 1600000010,  11 1600000011, alias.txt 1 1600000001
+beta/alpha_link 2 0 0 0:  8 1600000008
+deep 1 1 0 0:  16 1600000016
+deep/d0 2 1 0 0:  17 1600000017
+deep/d0/d1 3 1 0 0:  18 1600000018
+deep/d0/d1/d2 4 1 0 0:  19 1600000019
+deep/d0/d1/d2/d3 5 1 0 0:  20 1600000020
+deep/d0/d1/d2/d3/d4 6 0 0 0:  21 1600000021
+line\nbreak 1 0 0 0:  12 1600000012
+unreadable: gone, turned
+unreadable names: 2
+special: beta/pipe
+visited 10 listed 16 stopped 0
+== counted
+. 0 6 6 22: 
+beta 1 2 3 22: 
+beta/alpha_link 2 1 1 8: 
+beta/alpha_link/.dot 3 0 1 9: 
+deep 1 1 1 16: 
+deep/d0 2 1 1 17: 
+deep/d0/d1 3 1 1 18: 
+deep/d0/d1/d2 4 1 1 19: 
+deep/d0/d1/d2/d3 5 1 1 20: 
+deep/d0/d1/d2/d3/d4 6 0 1 21: 
+line\nbreak 1 0 1 12: 
+unreadable: gone, turned
+unreadable names: 2
+special: beta/pipe
+visited 11 listed 18 stopped 0
+== counted with a template
+. 0 6 4 15: 
+beta 1 2 2 11: 
+beta/alpha_link 2 0 1 8: 
+deep 1 1 1 16: 
+deep/d0 2 1 1 17: 
+deep/d0/d1 3 1 1 18: 
+deep/d0/d1/d2 4 1 1 19: 
+deep/d0/d1/d2/d3 5 1 1 20: 
+deep/d0/d1/d2/d3/d4 6 0 1 21: 
+line\nbreak 1 0 1 12: 
+unreadable: gone, turned
+unreadable names: 2
+special: beta/pipe
+visited 10 listed 14 stopped 0)");
+  EXPECT_EQ(all.join(QLatin1Char('\n')), before);
+}
+
+// Deeper than the folders the walk holds open: every level listed in its
+// order, a folder gone below that depth named, and no folder left open.
+TEST_F(FolderWalkTest, DeepNestingIsWalkedWholeAndLeavesNoFolderOpen) {
+  const auto openFolders = [] { return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size(); };
+  const QString top = path(QStringLiteral("nest"));
+  QString at = top;
+  constexpr int kLevels = 90;
+  QStringList expected;
+  for (int i = 0; i < kLevels; ++i) {
+    ASSERT_TRUE(QDir().mkpath(at));
+    writeFile(QDir(folder()).relativeFilePath(at + QStringLiteral("/f%1.txt").arg(i)), "x");
+    expected << QStringLiteral("%1 f%2.txt").arg(i).arg(i);
+    at += QStringLiteral("/n");
+  }
+  for (const FilesOrder order : {FilesOrder::BeforeSubfolders, FilesOrder::AfterSubfolders}) {
+    const qsizetype before = openFolders();
+    FolderWalkOptions o;
+    o.filesOrder = order;
+    QStringList seen;
+    const FolderWalkResult r = walkFolderTree(top, o, [&](const WalkedFolder &f) {
+      seen << QStringLiteral("%1 %2").arg(f.depth).arg(f.files.isEmpty() ? QString() : f.files.front().name);
+      return true;
+    });
+    QStringList want = expected;
+    if (order == FilesOrder::AfterSubfolders) std::reverse(want.begin(), want.end());
+    EXPECT_EQ(seen, want);
+    EXPECT_TRUE(r.unreadableFolders.isEmpty());
+    EXPECT_EQ(openFolders(), before);
+  }
+  // Gone just before it is entered, below the folders held open.
+  const QString gone = top + QStringLiteral("/n").repeated(80);
+  FolderWalkOptions o;
+  o.enterFolder = [&](const QString &f) {
+    if (f == gone) QDir(f).removeRecursively();
+    return true;
+  };
+  int visited = 0;
+  const FolderWalkResult r = walkFolderTree(top, o, [&](const WalkedFolder &) { return ++visited, true; });
+  EXPECT_EQ(visited, 80);
+  EXPECT_EQ(r.unreadableFolders, QStringList({gone}));
 }
 
 }  // namespace

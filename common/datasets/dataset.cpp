@@ -278,21 +278,33 @@ DatasetDocument flatDataset(const QString &datasetName, const QStringList &fileN
 namespace {
 
 
-// One line and its CR LF, as serializeDataset writes it.
-void appendDatasetLine(QByteArray &out, const QString &line) {
-  for (const QChar ch : line) {
-    if (ch.unicode() >= 0x80) {
+// One line made of its parts and its CR LF, as serializeDataset writes
+// the whole line.  A line of ASCII (nearly every line of a branch) is
+// copied part by part into the text, with no line put together first.
+void appendDatasetLine(QByteArray &out, std::initializer_list<QStringView> parts) {
+  for (const QStringView part : parts)
+    if (!QtPrivate::isAscii(part)) {
+      QString line;
+      for (const QStringView whole : parts) line += whole;
       out.append(encodeFileLine(line));
       out.append("\r\n", 2);
       return;
     }
-  }
+  qsizetype length = 2;
+  for (const QStringView part : parts) length += part.size();
   const qsizetype at = out.size();
-  out.resize(at + line.size());
+  out.resize(at + length);
   char *p = out.data() + at;
-  for (const QChar ch : line) *p++ = char(ch.unicode());
-  out.append("\r\n", 2);
+  for (const QStringView part : parts) {
+    const char16_t *from = part.utf16();
+    for (qsizetype i = 0, n = part.size(); i < n; ++i) p[i] = char(from[i]);
+    p += part.size();
+  }
+  *p++ = '\r';
+  *p = '\n';
 }
+
+void appendDatasetLine(QByteArray &out, const QString &line) { appendDatasetLine(out, {QStringView(line)}); }
 
 }  // namespace
 
@@ -321,7 +333,7 @@ void sortBranchFolders(QList<BranchFolder> &folders) {
       if (y[i].unicode() >= 0x80) return QString::compare(x, y, Qt::CaseInsensitive);
     return x.size() == y.size() ? 0 : x.size() < y.size() ? -1 : 1;
   };
-  std::sort(keys.begin(), keys.end(), [&ignoringCase](const auto &a, const auto &b) {
+  const auto less = [&ignoringCase](const auto &a, const auto &b) {
     const QStringList &ca = a.first, &cb = b.first;
     for (qsizetype i = 0; i < ca.size() && i < cb.size(); ++i) {
       const int c = ignoringCase(ca[i], cb[i]);
@@ -330,7 +342,12 @@ void sortBranchFolders(QList<BranchFolder> &folders) {
       if (exact != 0) return exact < 0;
     }
     return ca.size() < cb.size();
-  });
+  };
+  // The folder walk hands the folders over in this order already, each
+  // before its subfolders and those in folder-list order: one look over
+  // them instead of a sort.
+  if (std::is_sorted(keys.cbegin(), keys.cend(), less)) return;
+  std::sort(keys.begin(), keys.end(), less);
   QList<BranchFolder> sorted;
   sorted.reserve(folders.size());
   for (const auto &k : keys) sorted.append(std::move(folders[k.second]));
@@ -353,7 +370,6 @@ QByteArray branchDataset(const QString &startFolder, QList<BranchFolder> folders
   const QString ph = QString::fromLatin1(kPlaceholderName), none = QString::fromLatin1(kNoEntry);
   const int startDepth = int(pathSections(start).size());
   const qsizetype belowFrom = start.size() + (start.endsWith(QLatin1Char('/')) ? 0 : 1);
-  QString line;
   for (const BranchFolder &f : folders) {
     const QString path = QDir::cleanPath(f.path);
     const int depth = qMax(0, int(pathSections(path).size()) - startDepth);
@@ -369,12 +385,8 @@ QByteArray branchDataset(const QString &startFolder, QList<BranchFolder> folders
                                       : path.mid(belowFrom) + QLatin1Char('/');
     for (const QString &file : f.files) {
       appendDatasetLine(out, c);
-      line = fileIndent;
-      line += file;
-      appendDatasetLine(out, line);
-      line = prefix;
-      line += file;
-      appendDatasetLine(out, line);
+      appendDatasetLine(out, {fileIndent, file});
+      appendDatasetLine(out, {prefix, file});
       appendDatasetLine(out, none);
     }
   }

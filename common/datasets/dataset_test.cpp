@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "common/datasets/dataset.h"
 
 #include <QDir>
@@ -277,6 +278,23 @@ TEST(BranchDataset, EachFolderIsFollowedByItsOwnSubtree) {
   EXPECT_EQ(labels, QStringList({"c", "    a", "        c", "            x.txt", "    a-b", "        y.txt"}));
   EXPECT_EQ(files, QStringList({"DUMMY.RTF", "DUMMY.RTF", "DUMMY.RTF", "a/c/x.txt", "DUMMY.RTF", "a-b/y.txt"}));
   EXPECT_EQ(d.header.value(0), "$");
+}
+
+// Folders handed over in order (as the folder walk hands them) and the same
+// folders shuffled give one dataset, names beyond ASCII and by case too.
+TEST(BranchDataset, FoldersInOrderOrShuffledGiveOneDataset) {
+  const QList<BranchFolder> ordered = {{"/c", {"r.txt"}},         {"/c/a", {}},          {"/c/a/c", {"x.txt"}},
+                                       {"/c/A-b", {"y.txt"}},     {"/c/a-b", {"z.txt"}}, {"/c/\u00c9t\u00e9", {"\u00e9.txt"}},
+                                       {"/c/\u00e9t\u00e9/d", {"w.txt"}}};
+  QList<BranchFolder> shuffled = ordered;
+  std::reverse(shuffled.begin(), shuffled.end());
+  std::swap(shuffled[1], shuffled[4]);
+  QList<BranchFolder> sorted = shuffled;
+  sortBranchFolders(sorted);
+  QStringList order;
+  for (const BranchFolder &f : sorted) order << f.path;
+  EXPECT_EQ(order, QStringList({"/c", "/c/a", "/c/a/c", "/c/A-b", "/c/a-b", "/c/\u00c9t\u00e9", "/c/\u00e9t\u00e9/d"}));
+  EXPECT_EQ(branchDataset("/c", ordered, "/c"), branchDataset("/c", shuffled, "/c"));
 }
 
 TEST(BranchDataset, SavedElsewhereTheStartFolderIsTheHome) {

@@ -188,7 +188,7 @@ class SearchEngine::JobMaker {
       job.name = file.name;
       job.prefix = prefix;
     }
-    job.modified = file.modified;
+    job.modified = file.modified();
     return job;
   }
 
