@@ -1,5 +1,7 @@
 #include "common/core/folder_tree.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -19,6 +21,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 #include "common/platform/system/drives.h"
 
@@ -36,33 +39,105 @@ static QDir::Filters folderFilter(bool withHidden) {
   return f;
 }
 
+#ifdef Q_OS_UNIX
+namespace {
+
+bool isDotOrHidden(const char *n, bool withHidden) {
+  if (n[0] != '.') return false;
+  return n[1] == 0 || (n[1] == '.' && n[2] == 0) || !withHidden;
+}
+
+// Read as the directory listing itself tells the entries' kinds: a tree
+// of thousands of folders asks this of each, and only links and entries
+// of unknown kind need a look at what they are.
+bool holdsSubfolder(DIR *dir, bool withHidden) {
+  while (const dirent *e = readdir(dir)) {
+    if (isDotOrHidden(e->d_name, withHidden)) continue;
+    if (e->d_type == DT_DIR) return true;
+    if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+      struct stat st;
+      if (fstatat(dirfd(dir), e->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+#endif
+
+QList<SubfolderEntry> listSubfolders(const QString &folder, bool withHidden, bool askGrandchildren) {
+  QList<SubfolderEntry> found;
+#ifdef Q_OS_UNIX
+  // One reading of the folder by its descriptor, and each subfolder opened
+  // relative to it: the path of every one of thousands of subfolders is
+  // not looked up again from the root, nor each one's status read where
+  // the listing already says it is a folder.
+  DIR *dir = opendir(QFile::encodeName(folder).constData());
+  if (!dir) return found;
+  const int fd = dirfd(dir);
+  while (const dirent *e = readdir(dir)) {
+    const char *n = e->d_name;
+    if (isDotOrHidden(n, withHidden)) continue;
+    SubfolderEntry entry;
+    if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+      struct stat st;
+      if (fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+      entry.link = S_ISLNK(st.st_mode);
+      if (entry.link && fstatat(fd, n, &st, 0) != 0) continue;  // a link to nothing is no folder
+      if (!S_ISDIR(st.st_mode)) continue;
+    } else if (e->d_type != DT_DIR) {
+      continue;
+    }
+    entry.name = QFile::decodeName(n);
+    if (askGrandchildren) {
+      // A name the system's encoding cannot hold decodes to another name,
+      // which addresses no folder: asked by that name as before, not by
+      // the bytes the later commands could not reach either.
+      if (entry.name.contains(QChar::ReplacementCharacter) && QFile::encodeName(entry.name) != n) {
+        entry.hasSubfolders = hasSubfolders(folder + QLatin1Char('/') + entry.name, withHidden);
+      } else {
+        const int sub = openat(fd, n, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (DIR *subDir = sub >= 0 ? fdopendir(sub) : nullptr) {
+          entry.hasSubfolders = holdsSubfolder(subDir, withHidden);
+          closedir(subDir);
+        } else if (sub >= 0) {
+          ::close(sub);
+        }
+      }
+    }
+    found.append(std::move(entry));
+  }
+  closedir(dir);
+#else
+  const QFileInfoList infos = QDir(folder).entryInfoList(folderFilter(withHidden), QDir::Unsorted);
+  for (const QFileInfo &info : infos) {
+    SubfolderEntry entry;
+    entry.name = info.fileName();
+    entry.link = info.isSymLink();
+    if (askGrandchildren) entry.hasSubfolders = hasSubfolders(info.filePath(), withHidden);
+    found.append(std::move(entry));
+  }
+#endif
+  // QDir's name order with case ignored; names that differ only in case,
+  // which QDir leaves in no set order, as written.
+  std::sort(found.begin(), found.end(), [](const SubfolderEntry &a, const SubfolderEntry &b) {
+    const int c = a.name.compare(b.name, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a.name < b.name;
+  });
+  return found;
+}
+
 QStringList readSubfolders(const QString &folder, bool withHidden) {
-  QStringList names = QDir(folder).entryList(folderFilter(withHidden), QDir::Name | QDir::IgnoreCase);
+  QStringList names;
+  for (SubfolderEntry &entry : listSubfolders(folder, withHidden, false)) names.append(std::move(entry.name));
   return names;
 }
 
 bool hasSubfolders(const QString &folder, bool withHidden) {
 #ifdef Q_OS_UNIX
-  // Read as the directory listing itself tells the entries' kinds: a tree
-  // of thousands of folders asks this of each, and only links and entries
-  // of unknown kind need a look at what they are.
-  const QByteArray native = QFile::encodeName(folder);
-  DIR *dir = opendir(native.constData());
+  DIR *dir = opendir(QFile::encodeName(folder).constData());
   if (!dir) return false;
-  bool found = false;
-  while (!found) {
-    const dirent *e = readdir(dir);
-    if (!e) break;
-    const char *n = e->d_name;
-    if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
-    if (n[0] == '.' && !withHidden) continue;
-    if (e->d_type == DT_DIR) {
-      found = true;
-    } else if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
-      struct stat st;
-      found = fstatat(dirfd(dir), n, &st, 0) == 0 && S_ISDIR(st.st_mode);
-    }
-  }
+  const bool found = holdsSubfolder(dir, withHidden);
   closedir(dir);
   return found;
 #else
@@ -245,14 +320,12 @@ void FolderTree::expandNode(QTreeWidgetItem *item) {
   for (const Drive &d : driveTable())
     if (d.root.startsWith(below)) driveRoots.insert(d.root);
   int folderIcon = -1;
-  const QFileInfoList subfolders =
-      QDir(parentKey).entryInfoList(folderFilter(showHidden_), QDir::Name | QDir::IgnoreCase);
-  for (const QFileInfo &info : subfolders) {
-    const QString name = info.fileName();
+  for (const SubfolderEntry &entry : listSubfolders(parentKey, showHidden_, true)) {
+    const QString &name = entry.name;
     const QString path = AddTrailingBackslash(parentKey) + name;
     QString shown = name;
     int icon = folderIcon;
-    if (!driveRoots.isEmpty() && driveRoots.contains(QDir::cleanPath(info.absoluteFilePath()))) {
+    if (!driveRoots.isEmpty() && driveRoots.contains(below + name)) {
       ShellFileInfo shell;
       GetShellFileInfo(path, shgfi::DisplayName | shgfi::SysIconIndex, shell);
       if (!shell.displayName.isEmpty()) shown = shell.displayName;
@@ -264,10 +337,9 @@ void FolderTree::expandNode(QTreeWidgetItem *item) {
     child->setText(0, shown);
     child->setData(0, KeyRole, path);
     child->setData(0, ShellIconRole, icon);
-    child->setData(0, OverlayRole, info.isSymLink() ? IndexToOverlayMask(kLinkOverlay) : 0);
-    const bool hasChildren = hasSubfolders(path, showHidden_);
-    setPictures(child, Folder, hasChildren ? OpenFolder : 0, 0);
-    if (hasChildren) addPlaceholder(child);
+    child->setData(0, OverlayRole, entry.link ? IndexToOverlayMask(kLinkOverlay) : 0);
+    setPictures(child, Folder, entry.hasSubfolders ? OpenFolder : 0, 0);
+    if (entry.hasSubfolders) addPlaceholder(child);
     children.append(child);
   }
   item->addChildren(children);

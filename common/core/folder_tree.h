@@ -19,6 +19,16 @@ QString driveNodeText(const Drive &drive);
 QStringList readSubfolders(const QString &folder, bool withHidden);
 bool hasSubfolders(const QString &folder, bool withHidden);
 
+// A subfolder as one reading of its folder gives it: a link to a folder
+// counts as a folder; whether it holds subfolders itself only when asked.
+struct SubfolderEntry {
+  QString name;
+  bool link = false;
+  bool hasSubfolders = false;
+};
+// In the order readSubfolders gives (case ignored, then as written).
+QList<SubfolderEntry> listSubfolders(const QString &folder, bool withHidden, bool askGrandchildren);
+
 class FolderTree : public QTreeWidget {
   Q_OBJECT
  public:

@@ -282,5 +282,55 @@ TEST_F(FolderTreeTest, ExpandingBringsTheNodeAndWhatItHoldsIntoView) {
   EXPECT_TRUE(inView(beta->child(2)));
 }
 
+// The one-pass listing against what QDir reads of the same folder: links of
+// each kind, hidden entries, names differing only in case, files beside
+// folders, and what each subfolder holds.
+TEST(ListSubfolders, AgreesWithQDirOnEveryKindOfEntry) {
+  QTemporaryDir tmp;
+  const QString r = tmp.path();
+  QDir d(r);
+  for (const char *p : {"alpha/deep", "Beta/file_only", "beta", "Émile", "eclair/.hidden_only", "links_inside",
+                        ".dot/inner", "zeta"})
+    ASSERT_TRUE(d.mkpath(p));
+  auto touch = [](const QString &path) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  };
+  touch(r + "/plain_file");
+  touch(r + "/Beta/file_only/x.txt");
+  touch(r + "/zeta/y.txt");
+  ASSERT_TRUE(QFile::link(r + "/alpha", r + "/to_alpha"));
+  ASSERT_TRUE(QFile::link(r + "/to_alpha", r + "/to_to_alpha"));
+  ASSERT_TRUE(QFile::link(r + "/nowhere", r + "/dangling"));
+  ASSERT_TRUE(QFile::link(r + "/plain_file", r + "/to_file"));
+  ASSERT_TRUE(QFile::link(r + "/alpha", r + "/.hidden_link"));
+  ASSERT_TRUE(QFile::link(r + "/beta", r + "/links_inside/to_beta"));
+
+  for (const bool withHidden : {false, true}) {
+    SCOPED_TRACE(withHidden ? "with hidden" : "without hidden");
+    QDir::Filters filter = QDir::Dirs | QDir::NoDotAndDotDot;
+    if (withHidden) filter |= QDir::Hidden;
+    const QFileInfoList expected = QDir(r).entryInfoList(filter, QDir::Name | QDir::IgnoreCase);
+    const QList<SubfolderEntry> got = listSubfolders(r, withHidden, true);
+    ASSERT_EQ(got.size(), expected.size());
+    for (qsizetype i = 0; i < got.size(); ++i) {
+      SCOPED_TRACE(got.at(i).name.toStdString());
+      // QDir leaves names that differ only in case in no set order.
+      EXPECT_EQ(got.at(i).name.compare(expected.at(i).fileName(), Qt::CaseInsensitive), 0);
+      const QFileInfo info(r + "/" + got.at(i).name);
+      EXPECT_EQ(got.at(i).link, info.isSymLink());
+      EXPECT_EQ(got.at(i).hasSubfolders, !QDir(info.filePath()).entryList(filter).isEmpty());
+    }
+    EXPECT_EQ(readSubfolders(r, withHidden).size(), expected.size());
+  }
+  const QStringList names = readSubfolders(r, false);
+  EXPECT_LT(names.indexOf("Beta"), names.indexOf("beta"));
+  EXPECT_TRUE(names.contains("to_to_alpha"));
+  EXPECT_FALSE(names.contains("dangling"));
+  EXPECT_FALSE(names.contains("to_file"));
+  EXPECT_TRUE(listSubfolders(r + "/missing", true, true).isEmpty());
+  EXPECT_TRUE(listSubfolders(r + "/plain_file", true, true).isEmpty());
+}
+
 }  // namespace
 }  // namespace vh
