@@ -7,6 +7,7 @@
 
 #if defined(Q_OS_UNIX)
 #include <dirent.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace vh {
@@ -39,7 +40,7 @@ void forEachFolderEntry(int fd, std::vector<char> &buffer, Take take) {
     }
   }
 #else
-  const int own = ::dup(fd);
+  const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
   DIR *dir = own < 0 ? nullptr : ::fdopendir(own);
   if (!dir) {
     if (own >= 0) ::close(own);

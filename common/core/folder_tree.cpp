@@ -1,6 +1,9 @@
 #include "common/core/folder_tree.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -77,7 +80,8 @@ QList<SubfolderEntry> listSubfolders(const QString &folder, bool withHidden, boo
   // relative to it: the path of every one of thousands of subfolders is
   // not looked up again from the root, nor each one's status read where
   // the listing already says it is a folder.
-  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const QByteArray nativeFolder = QFile::encodeName(folder);
+  const int fd = ::open(nativeFolder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return found;
   std::vector<char> buffer(32768), subBuffer;
   forEachFolderEntry(fd, buffer, [&](const char *n, unsigned char type) {
@@ -93,13 +97,14 @@ QList<SubfolderEntry> listSubfolders(const QString &folder, bool withHidden, boo
       return;
     }
     entry.name = QFile::decodeName(n);
-    if (askGrandchildren) {
-      // A name the system's encoding cannot hold decodes to another name,
-      // which addresses no folder: asked by that name as before, not by
-      // the bytes the later commands could not reach either.
-      if (entry.name.contains(QChar::ReplacementCharacter) && QFile::encodeName(entry.name) != n) {
-        entry.hasSubfolders = hasSubfolders(folder + QLatin1Char('/') + entry.name, withHidden);
-      } else if (const int sub = openat(fd, n, O_RDONLY | O_DIRECTORY | O_CLOEXEC); sub >= 0) {
+    // A name the system's encoding cannot hold decodes to another name,
+    // which addresses no folder: left out, as QDir leaves it out.
+    if (entry.name.contains(QChar::ReplacementCharacter) && QFile::encodeName(entry.name) != n) return;
+    // A subfolder whose whole path is longer than the system opens shows
+    // nothing when opened, so it gets no button to open it with.
+    const bool reachable = nativeFolder.size() + 1 + qsizetype(std::strlen(n)) < PATH_MAX;
+    if (askGrandchildren && reachable) {
+      if (const int sub = openat(fd, n, O_RDONLY | O_DIRECTORY | O_CLOEXEC); sub >= 0) {
         if (subBuffer.empty()) subBuffer.resize(32768);
         entry.hasSubfolders = holdsSubfolder(sub, subBuffer, withHidden);
         ::close(sub);
@@ -118,13 +123,20 @@ QList<SubfolderEntry> listSubfolders(const QString &folder, bool withHidden, boo
     found.append(std::move(entry));
   }
 #endif
-  // QDir's name order with case ignored; names that differ only in case,
-  // which QDir leaves in no set order, as written.
-  std::sort(found.begin(), found.end(), [](const SubfolderEntry &a, const SubfolderEntry &b) {
-    const int c = a.name.compare(b.name, Qt::CaseInsensitive);
-    return c != 0 ? c < 0 : a.name < b.name;
+  // QDir's name order with case ignored (its names lowered, then
+  // compared); names that differ only in case, which QDir leaves in no set
+  // order, as written.
+  std::vector<std::pair<QString, qsizetype>> keys;
+  keys.reserve(size_t(found.size()));
+  for (qsizetype i = 0; i < found.size(); ++i) keys.emplace_back(found.at(i).name.toLower(), i);
+  std::sort(keys.begin(), keys.end(), [&](const auto &a, const auto &b) {
+    const int c = a.first.compare(b.first);
+    return c != 0 ? c < 0 : found.at(a.second).name < found.at(b.second).name;
   });
-  return found;
+  QList<SubfolderEntry> sorted;
+  sorted.reserve(found.size());
+  for (const auto &key : keys) sorted.append(std::move(found[key.second]));
+  return sorted;
 }
 
 QStringList readSubfolders(const QString &folder, bool withHidden) {
