@@ -263,6 +263,17 @@ class Walker {
       ::close(fd);
       return out;
     }
+    // The visitor opens the files by the folder's path: a folder moved
+    // since its parent was opened is read where that path now leads (or
+    // is unreadable), as when each folder was opened by its path.
+    if (parentFd >= 0) {
+      struct stat byPath {};
+      if (::stat(QFile::encodeName(folder).constData(), &byPath) != 0 || byPath.st_dev != self.st_dev ||
+          byPath.st_ino != self.st_ino) {
+        ::close(fd);
+        return list(folder, -1, name);
+      }
+    }
     out.readable = true;
     if (!seen_.insert({quint64(self.st_dev), quint64(self.st_ino)}).second) {
       ::close(fd);
