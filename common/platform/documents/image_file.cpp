@@ -7,6 +7,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <system_error>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -418,14 +419,23 @@ bool shrinkJpegInParts(const QString &path, const QSize &own, const QSize &targe
   } catch (const std::system_error &) {
     decodeUpper();  // no thread to be had: one after the other
   }
-  RowShrinker lower(plan, out, stride, split);
-  const bool lowerRead = shrinkJpegRows(whole, split, height, lower);
+  // The worker is joined however this part ends: a thread still running
+  // when it is left would end the program.
+  std::optional<RowShrinker> lower;
+  bool lowerRead = false;
+  try {
+    lower.emplace(plan, out, stride, split);
+    lowerRead = shrinkJpegRows(whole, split, height, *lower);
+  } catch (...) {
+    if (worker.joinable()) worker.join();
+    throw;
+  }
   if (worker.joinable()) worker.join();
   if (!upperRead || !lowerRead) return false;
   std::vector<quint16> shared(upper.gathered(), upper.gathered() + upper.rowLength());
-  const std::vector<quint16> &rest = lower.held();
+  const std::vector<quint16> &rest = lower->held();
   for (size_t i = 0; i < rest.size(); ++i) shared[i] = quint16(shared[i] + rest[i]);
-  lower.finishRow(plan.down[size_t(split)].to, shared.data());
+  lower->finishRow(plan.down[size_t(split)].to, shared.data());
   return true;
 }
 
