@@ -4,13 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <vector>
 
 #include "common/core/folder_walk.h"
 #include "common/database_windows/table_messages.h"
@@ -25,40 +19,6 @@ namespace {
 // Whether the bytes hold the pattern in either case.
 bool bytesHold(QByteArrayView bytes, const QByteArray &pattern) {
   return bytematch::find(bytes.data(), bytes.size(), 0, pattern, bytematch::Fold::Text) >= 0;
-}
-
-// Whether the file's bytes hold the pattern, read in blocks through one
-// buffer that stays in the cache; true too when it cannot be read (the
-// values then say).  Reading beats walking the table's mapping of the
-// memo file: a tree of tables holding nothing costs no page faults.
-bool fileHolds(const QString &path, const QByteArray &pattern) {
-  constexpr qsizetype kBlock = 256 * 1024;
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return true;
-  thread_local std::vector<char> buffer;
-  const qsizetype overlap = pattern.size() - 1;
-  buffer.resize(size_t(kBlock + overlap));
-  qsizetype kept = 0;
-  bool hit = false;
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer.data() + kept, size_t(kBlock));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      hit = true;
-      break;
-    }
-    if (n == 0) break;
-    const qsizetype total = kept + n;
-    if (bytesHold(QByteArrayView(buffer.data(), total), pattern)) {
-      hit = true;
-      break;
-    }
-    // A pattern may straddle two blocks.
-    kept = std::min(overlap, total);
-    std::memmove(buffer.data(), buffer.data() + total - kept, size_t(kept));
-  }
-  ::close(fd);
-  return hit;
 }
 
 }  // namespace
@@ -82,7 +42,8 @@ bool searchTable(const QString &path, const QString &text, bool firstFieldOnly, 
   // Values are Windows-1252: a text it cannot hold is in no table.
   if (!text.isEmpty() && !ansiCanHold(text)) return true;
   dbase::Problem problem;
-  const auto table = dbase::Table::open(path, dbase::Table::Mode::ReadOnly, &problem);
+  // Each table is looked at once: read, not mapped.
+  const auto table = dbase::Table::open(path, dbase::Table::Mode::ReadOnlyCopy, &problem);
   if (!table) {
     if (reason) *reason = openFailureText(path, problem);
     return false;
@@ -92,9 +53,7 @@ bool searchTable(const QString &path, const QString &text, bool firstFieldOnly, 
   if (!text.isEmpty() && !text.contains(QLatin1Char('-'))) {
     // The counted records (the header holds no value), then the memo file.
     const QByteArray pattern = toAnsi(text);
-    if (!bytesHold(table->recordBytes(), pattern) &&
-        (table->memoPath().isEmpty() || !fileHolds(table->memoPath(), pattern)))
-      return true;
+    if (!bytesHold(table->recordBytes(), pattern) && !bytesHold(table->memoFileBytes(), pattern)) return true;
   }
   const int fields = firstFieldOnly ? std::min(1, table->fieldCount()) : table->fieldCount();
   int row = 0;

@@ -50,14 +50,22 @@ int main(int argc, char **argv) {
     std::printf("rg is not installed: no comparison\n");
     return 1;
   }
-  QTemporaryDir dir;
+  // --tree DIR keeps the tree in DIR (made when missing), and --only ours
+  // or --only rg runs that side once, for a profiler or strace.
+  const QStringList args = app.arguments();
+  const qsizetype treeAt = args.indexOf(QStringLiteral("--tree")), onlyAt = args.indexOf(QStringLiteral("--only"));
+  QTemporaryDir tmp;
+  const QString dirPath = treeAt > 0 && treeAt + 1 < args.size() ? args[treeAt + 1] : tmp.path();
+  const QString only = onlyAt > 0 && onlyAt + 1 < args.size() ? args[onlyAt + 1] : QString();
+  QDir().mkpath(dirPath);
+  const QDir dir(dirPath);
   const QString plain = dir.filePath(QStringLiteral("plain.dbf")), rare = dir.filePath(QStringLiteral("rare.dbf"));
   if (!makeTable(plain, false) || !makeTable(rare, true)) {
     std::printf("could not write the tables\n");
     return 1;
   }
   const QString tree = dir.filePath(QStringLiteral("tree"));
-  for (int i = 0; i < kTables; ++i) {
+  for (int i = 0; i < kTables && !QFileInfo::exists(tree + QStringLiteral("/done")); ++i) {
     const QString folder = QStringLiteral("%1/f%2/g%3").arg(tree).arg(i % kFolders).arg(i % 3);
     QDir().mkpath(folder);
     const QString from = (i == 17 || i == 1001 || i == 1999) ? rare : plain;
@@ -65,19 +73,30 @@ int main(int argc, char **argv) {
     QFile::copy(from, base + QStringLiteral(".dbf"));
     QFile::copy(from.chopped(4) + QStringLiteral(".dbt"), base + QStringLiteral(".dbt"));
   }
+  QFile(tree + QStringLiteral("/done")).open(QIODevice::WriteOnly);
   QList<vh::vault::TableFind> finds;
   vh::bench::Rounds r;
   const QString ours = QStringLiteral("contents search"), theirs = QStringLiteral("rg -j1 -i -l -a");
-  r.add(ours, [&] {
+  auto searchOurs = [&] {
     vh::vault::ContentsSearchOptions options;
     options.text = kRareWord;
     finds = vh::vault::searchFolderTree(tree, options).finds;
-  });
-  r.add(theirs, [&] {
+  };
+  auto searchRg = [&] {
     vh::bench::runQuietly(rg, {QStringLiteral("-j1"), QStringLiteral("-i"), QStringLiteral("-l"), QStringLiteral("-a"),
                                QStringLiteral("-g"), QStringLiteral("*.dbf"), QStringLiteral("-g"),
                                QStringLiteral("*.dbt"), kRareWord, tree});
-  });
+  };
+  if (!only.isEmpty()) {
+    if (only == QStringLiteral("rg"))
+      searchRg();
+    else
+      searchOurs();
+    std::printf("%s: finds %d\n", qPrintable(only), int(finds.size()));
+    return 0;
+  }
+  r.add(ours, searchOurs);
+  r.add(theirs, searchRg);
   r.run(kRuns);
   r.printTimes();
   std::printf("finds %d (3 expected)\n", int(finds.size()));

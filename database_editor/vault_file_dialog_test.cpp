@@ -27,6 +27,7 @@
 #include "database_editor/test_vault.h"
 #include "database_editor/vault_file_dialog.h"
 #include "database_editor/contents_search.h"
+#include "common/database_windows/table_messages.h"
 #include "database_editor/directory_info_window.h"
 #include "common/platform/system/vb_format.h"
 #include <QGroupBox>
@@ -977,6 +978,33 @@ TEST_F(ContentsSearchTest, AWordInLongMemosIsFoundWhereverItLiesInTheMemoFile) {
     EXPECT_EQ(find.size, c.row ? QFileInfo(table).size() : 0) << c.name;
     EXPECT_EQ(find.modified.isValid(), c.row != 0) << c.name;
   }
+}
+
+// The search reads each table into memory rather than mapping it; a table
+// it cannot take must still be left out for the reason opening it gives.
+TEST_F(ContentsSearchTest, ATableHeldByAWriterOrWithoutItsMemoFileIsLeftOutForTheReasonOpeningGives) {
+  QDir(path("Sample")).mkpath("Held");
+  const QString held = path("Sample/Held/Held.dbf"), memoless = path("Sample/Held/Memoless.dbf");
+  for (const QString &table : {held, memoless}) {
+    ASSERT_TRUE(dbase::Table::create(table, {{"NAME", 'C', 10, 0, 0}, {"NOTES", 'M', 10, 0, 0}}));
+    auto t = dbase::Table::open(table, dbase::Table::Mode::Exclusive);
+    ASSERT_TRUE(t);
+    ASSERT_TRUE(t->appendRecord({QStringLiteral("pole"), QStringLiteral("a pole in the memo")}));
+  }
+  ASSERT_TRUE(QFile::remove(path("Sample/Held/Memoless.dbt")));
+  auto reasonOf = [](const QString &table) {
+    dbase::Problem problem;
+    EXPECT_FALSE(dbase::Table::open(table, dbase::Table::Mode::ReadOnly, &problem));
+    return openFailureText(table, problem);
+  };
+  const auto writer = dbase::Table::open(held, dbase::Table::Mode::Exclusive);
+  ASSERT_TRUE(writer);
+  ContentsSearchOptions options;
+  options.text = QStringLiteral("POLE");
+  const ContentsSearchResult result = searchFolderTree(path("Sample/Held"), options);
+  EXPECT_TRUE(result.finds.isEmpty());
+  EXPECT_EQ(result.unreadableTables, (QStringList{reasonOf(held), reasonOf(memoless)}));
+  EXPECT_TRUE(result.unreadableTables.join("|").contains("Memoless.dbt")) << result.unreadableTables.join("|").toStdString();
 }
 
 TEST_F(ContentsSearchTest, CancelStopsTheWalkBeforeItsNextTable) {

@@ -58,19 +58,31 @@ bool knownOtherVersion(unsigned char v) {
 }
 
 
-// The memo file beside a table: its name with ".dbt" in either case.
-QString companionMemoPath(const QString &path) {
+// The memo file beside a table: its name with ".dbt" in either case, and
+// whether that is a file (not a folder or a device).  One status read
+// answers both for the usual names; only a table whose memo file has none
+// of them has its folder listed.
+QString companionMemoPath(const QString &path, bool *isFile) {
   const QFileInfo info(path);
   const QString base = info.completeBaseName();
   const QDir dir = info.absoluteDir();
   for (const QString &ext : {QStringLiteral(".dbt"), QStringLiteral(".DBT"), QStringLiteral(".Dbt")}) {
     const QString candidate = dir.filePath(base + ext);
-    if (QFileInfo::exists(candidate)) return candidate;
+    struct stat st {};
+    if (::stat(QFile::encodeName(candidate).constData(), &st) == 0) {
+      *isFile = S_ISREG(st.st_mode);
+      return candidate;
+    }
   }
+  QString found = dir.filePath(base + QStringLiteral(".dbt"));
   const QStringList all = dir.entryList(QDir::Files);
   for (const QString &name : all)
-    if (name.compare(base + QStringLiteral(".dbt"), Qt::CaseInsensitive) == 0) return dir.filePath(name);
-  return dir.filePath(base + QStringLiteral(".dbt"));
+    if (name.compare(base + QStringLiteral(".dbt"), Qt::CaseInsensitive) == 0) {
+      found = dir.filePath(name);
+      break;
+    }
+  *isFile = QFileInfo(found).isFile();
+  return found;
 }
 
 QString numberText(const QString &text, int decimals) {
@@ -169,14 +181,16 @@ std::unique_ptr<Table> Table::open(const QString &path, Mode mode, Problem *prob
     return nullptr;
   }
   Problem p;
-  if (!t->mapFiles(&p) || !t->parse(&p)) {
+  const bool copy = mode == Mode::ReadOnlyCopy;
+  if (!(copy ? t->copyFile(fd, &t->ownDbf_, &t->map_, &t->base_, &t->size_, &p) : t->mapFiles(&p)) || !t->parse(&p)) {
     if (problem) *problem = p;
     return nullptr;
   }
   // The memo file is looked for only once the table says it needs one.
   if (t->memoRequired_ || t->version_ == kVersionDbase3Memo || t->version_ == kVersionDbase4Memo) {
-    t->memoPath_ = companionMemoPath(t->path_);
-    if (!QFileInfo(t->memoPath_).isFile()) {
+    bool memoIsFile = false;
+    t->memoPath_ = companionMemoPath(t->path_, &memoIsFile);
+    if (!memoIsFile) {
       if (t->memoRequired_) {
         setProblem(problem, Error::MissingMemoFile, t->memoPath_);
         return nullptr;
@@ -190,7 +204,8 @@ std::unique_ptr<Table> Table::open(const QString &path, Mode mode, Problem *prob
         return nullptr;
       }
       (exclusive ? t->memoFd_ : t->memoReadFd_) = mfd;
-      if (!t->mapFiles(&p) || !t->parseMemoHeader(&p)) {
+      if (!(copy ? t->copyFile(mfd, &t->ownDbt_, &t->memoMap_, &t->memoBase_, &t->memoSize_, &p) : t->mapFiles(&p)) ||
+          !t->parseMemoHeader(&p)) {
         if (problem) *problem = p;
         return nullptr;
       }
@@ -217,19 +232,53 @@ bool Table::mapFiles(Problem *problem) {
     map = nullptr;
     base = nullptr;
     size = st.st_size;
-    if (size == 0) return true;
-    void *m = mmap(nullptr, size_t(size), PROT_READ, MAP_SHARED, fd, 0);
-    if (m == MAP_FAILED) {
-      setProblem(problem, Error::NoAccess, QString::fromLocal8Bit(strerror(errno)));
-      size = 0;
-      return false;
-    }
-    map = m;
-    base = static_cast<const unsigned char *>(m);
-    return true;
+    return mapWhole(fd, &map, &base, &size, problem);
   };
   return mapOne(fd_ >= 0 ? fd_ : readFd_, map_, base_, size_) &&
          mapOne(memoFd_ >= 0 ? memoFd_ : memoReadFd_, memoMap_, memoBase_, memoSize_);
+}
+
+bool Table::mapWhole(int fd, void **map, const unsigned char **base, qint64 *size, Problem *problem) {
+  if (*size == 0) return true;
+  void *m = mmap(nullptr, size_t(*size), PROT_READ, MAP_SHARED, fd, 0);
+  if (m == MAP_FAILED) {
+    setProblem(problem, Error::NoAccess, QString::fromLocal8Bit(strerror(errno)));
+    *size = 0;
+    return false;
+  }
+  *map = m;
+  *base = static_cast<const unsigned char *>(m);
+  return true;
+}
+
+bool Table::copyFile(int fd, QByteArray *own, void **map, const unsigned char **base, qint64 *size,
+                     Problem *problem) {
+  struct stat st {};
+  if (fstat(fd, &st) != 0) {
+    setProblem(problem, Error::NoAccess, QString::fromLocal8Bit(strerror(errno)));
+    return false;
+  }
+  *size = st.st_size;
+  // A file too large to hold twice in memory is mapped after all.
+  if (*size > kCopyLimit) return mapWhole(fd, map, base, size, problem);
+  if (*size == 0) return true;
+  *own = QByteArray(*size, Qt::Uninitialized);
+  qint64 got = 0;
+  while (got < *size) {
+    const ssize_t n = ::read(fd, own->data() + got, size_t(*size - got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      setProblem(problem, Error::NoAccess, QString::fromLocal8Bit(strerror(errno)));
+      *size = 0;
+      return false;
+    }
+    if (n == 0) break;  // it shrank since: what is there is the table
+    got += n;
+  }
+  own->truncate(got);
+  *size = got;
+  if (got > 0) *base = reinterpret_cast<const unsigned char *>(own->constData());
+  return true;
 }
 
 bool Table::parse(Problem *problem) {
@@ -340,6 +389,10 @@ QByteArray Table::rawValue(quint32 record, int field) const {
   if (!r || field < 0 || field >= fields_.size()) return QByteArray();
   const Field &f = fields_[field];
   return QByteArray(reinterpret_cast<const char *>(r + f.offset), f.length);
+}
+
+QByteArrayView Table::memoFileBytes() const {
+  return memoBase_ ? QByteArrayView(reinterpret_cast<const char *>(memoBase_), memoSize_) : QByteArrayView();
 }
 
 QByteArrayView Table::recordBytes() const {

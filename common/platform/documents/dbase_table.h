@@ -82,7 +82,13 @@ struct ValueCheck {
 
 class Table {
  public:
-  enum class Mode { ReadOnly, Exclusive };
+  // ReadOnlyCopy is ReadOnly for a table looked at once and let go (a
+  // search over many tables): its files are read into memory rather than
+  // mapped, which for a small file costs less than making and taking down
+  // a mapping and its page faults, and what others write later is not
+  // seen.  Files larger than kCopyLimit are mapped all the same.
+  enum class Mode { ReadOnly, Exclusive, ReadOnlyCopy };
+  static constexpr qint64 kCopyLimit = qint64(16) << 20;
 
   ~Table();
   Table(const Table &) = delete;
@@ -123,6 +129,9 @@ class Table {
   // over the records whose bytes cannot hold what it looks for before it
   // decodes a value.
   QByteArrayView recordBytes() const;
+  // The memo file's bytes as they stand, header and unused blocks too;
+  // empty without a memo file.
+  QByteArrayView memoFileBytes() const;
   // The value as shown: C without trailing blanks, N and F trimmed, D as
   // yyyy-mm-dd (empty when blank), L as its letter (empty for "?" or
   // blank), M the memo's text.
@@ -168,6 +177,11 @@ class Table {
   bool parse(Problem *problem);
   bool parseMemoHeader(Problem *problem);
   bool mapFiles(Problem *problem);
+  // A file of *size bytes mapped whole; nothing for an empty file.
+  static bool mapWhole(int fd, void **map, const unsigned char **base, qint64 *size, Problem *problem);
+  // The file read into *own (or mapped, above kCopyLimit).
+  static bool copyFile(int fd, QByteArray *own, void **map, const unsigned char **base, qint64 *size,
+                       Problem *problem);
   bool writeAt(int fd, qint64 offset, const QByteArray &bytes, Problem *problem);
   std::optional<QByteArray> appendMemo(const QByteArray &text, Problem *problem);
   bool touchHeader(Problem *problem);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -319,6 +320,85 @@ TEST_F(DbaseTableTest, MemoFileIsFoundWhateverTheCaseOfItsEnding) {
   ASSERT_TRUE(t);
   EXPECT_TRUE(t->appendRecord({"x", "", "", "", "memo"}));
   EXPECT_EQ(t->value(0, 4), "memo");
+}
+
+// A table read into memory for one look must answer, and refuse, exactly
+// as the mapped one does: the same values and memo bytes, the same error
+// and detail for every way a table or its memo file can be wrong.
+TEST_F(DbaseTableTest, ACopiedTableReadsAndRefusesAsTheMappedOneDoes) {
+  auto memoTable = [&](const QString &name) {
+    ASSERT_TRUE(Table::create(path(name + ".dbf"), sampleFields()));
+    auto t = Table::open(path(name + ".dbf"), Table::Mode::Exclusive);
+    ASSERT_TRUE(t);
+    ASSERT_TRUE(t->appendRecord({"Ada", "12.50", "1815-12-10", "T", "first memo"}));
+    ASSERT_TRUE(t->appendRecord({"Bo", "", "", "", QString(2000, 'm')}));
+    ASSERT_TRUE(t->setDeleted(0, true));
+  };
+  memoTable("good");
+  memoTable("nomemo");
+  QFile::remove(path("nomemo.dbt"));
+  memoTable("foldermemo");
+  QFile::remove(path("foldermemo.dbt"));
+  ASSERT_TRUE(QDir(dir.path()).mkdir("foldermemo.dbt"));
+  memoTable("shortmemo");
+  writeAll(path("shortmemo.dbt"), "ab");
+  memoTable("emptymemo");
+  writeAll(path("emptymemo.dbt"), "");
+  memoTable("Mixed");
+  ASSERT_TRUE(QFile::rename(path("Mixed.dbt"), path("Mixed.dBt")));
+  memoTable("big");  // a memo file too large to copy is mapped
+  ASSERT_TRUE(QFile::resize(path("big.dbt"), Table::kCopyLimit + 1));
+  memoTable("held");
+  writeAll(path("text.dbf"), "Name,Amount\r\nAda,12\r\n");
+  writeAll(path("cut.dbf"), readAll(path("good.dbf")).chopped(40));
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder.dbf"));
+  const auto holder = Table::open(path("held.dbf"), Table::Mode::Exclusive);
+  ASSERT_TRUE(holder);
+
+  const struct {
+    const char *name;
+    Error error;
+  } cases[] = {
+      {"good", Error::None},           {"nomemo", Error::MissingMemoFile},
+      {"foldermemo", Error::MissingMemoFile}, {"shortmemo", Error::BadMemoFile},
+      {"emptymemo", Error::None},      {"Mixed", Error::None},
+      {"big", Error::None},            {"held", Error::InUse},
+      {"text", Error::NotDbase},       {"cut", Error::BadStructure},
+      {"folder", Error::NotFound},     {"missing", Error::NotFound},
+  };
+  for (const auto &c : cases) {
+    const QString file = path(QString::fromLatin1(c.name) + ".dbf");
+    Problem mappedProblem, copiedProblem;
+    const auto mapped = Table::open(file, Table::Mode::ReadOnly, &mappedProblem);
+    const auto copied = Table::open(file, Table::Mode::ReadOnlyCopy, &copiedProblem);
+    EXPECT_EQ(mappedProblem.error, c.error) << c.name;
+    EXPECT_EQ(copiedProblem.error, c.error) << c.name;
+    EXPECT_EQ(copiedProblem.detail, mappedProblem.detail) << c.name;
+    ASSERT_EQ(bool(copied), bool(mapped)) << c.name;
+    if (!copied) continue;
+    EXPECT_EQ(copied->memoPath(), mapped->memoPath()) << c.name;
+    EXPECT_EQ(copied->hasMemo(), mapped->hasMemo()) << c.name;
+    EXPECT_FALSE(copied->writable()) << c.name;
+    EXPECT_EQ(copied->recordBytes(), mapped->recordBytes()) << c.name;
+    EXPECT_EQ(copied->memoFileBytes(), mapped->memoFileBytes()) << c.name;
+    EXPECT_EQ(copied->memoFileBytes().size(), QFileInfo(copied->memoPath()).size()) << c.name;
+    ASSERT_EQ(copied->recordCount(), 2u) << c.name;
+    for (quint32 r = 0; r < 2; ++r) {
+      EXPECT_EQ(copied->isDeleted(r), mapped->isDeleted(r)) << c.name;
+      for (int f = 0; f < copied->fieldCount(); ++f) EXPECT_EQ(copied->value(r, f), mapped->value(r, f)) << c.name;
+    }
+  }
+  // The values themselves, read from the copy.
+  const auto good = Table::open(path("good.dbf"), Table::Mode::ReadOnlyCopy);
+  ASSERT_TRUE(good);
+  EXPECT_TRUE(good->isDeleted(0));
+  EXPECT_EQ(good->value(0, 4), "first memo");
+  EXPECT_EQ(good->value(1, 4), QString(2000, 'm'));
+  EXPECT_EQ(good->value(0, 2), "1815-12-10");
+  // A copy is a reader: a writer cannot take the table while it lives.
+  Problem p;
+  EXPECT_FALSE(Table::open(path("good.dbf"), Table::Mode::Exclusive, &p));
+  EXPECT_EQ(p.error, Error::InUse);
 }
 
 TEST_F(DbaseTableTest, DbaseFourMemosRoundTrip) {

@@ -6,6 +6,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define VH_BYTEMATCH_AVX2 1
+#endif
 
 namespace vh::bytematch {
 
@@ -33,6 +37,43 @@ constexpr std::array<uchar, 256> kTextFold = makeTextFold();
 
 }  // namespace
 
+#if VH_BYTEMATCH_AVX2
+namespace {
+
+// The same test 32 bytes at a time, two blocks a turn, on processors that
+// have AVX2 (a wide search spends most of its time here); where a block
+// holds a candidate, or fewer than 64 bytes are left, the SSE2 loop below
+// finds the exact place.
+__attribute__((target("avx2"))) qsizetype skipToCandidateBlockAvx2(const uchar *text, qsizetype from,
+                                                                    qsizetype lastStart, ByteProbe first,
+                                                                    qsizetype offset, ByteProbe second) {
+  const __m256i m0 = _mm256_set1_epi8(char(first.mask));
+  const __m256i v0 = _mm256_set1_epi8(char(first.target));
+  const __m256i m1 = _mm256_set1_epi8(char(second.mask));
+  const __m256i v1 = _mm256_set1_epi8(char(second.target));
+  qsizetype i = from;
+  for (; i + 63 <= lastStart; i += 64) {
+    const auto *at = reinterpret_cast<const __m256i *>(text + i);
+    const auto *then = reinterpret_cast<const __m256i *>(text + i + offset);
+    const __m256i low = _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(_mm256_loadu_si256(at), m0), v0),
+                                         _mm256_cmpeq_epi8(_mm256_or_si256(_mm256_loadu_si256(then), m1), v1));
+    const __m256i high =
+        _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(_mm256_loadu_si256(at + 1), m0), v0),
+                         _mm256_cmpeq_epi8(_mm256_or_si256(_mm256_loadu_si256(then + 1), m1), v1));
+    if (!_mm256_testz_si256(_mm256_or_si256(low, high), _mm256_or_si256(low, high)))
+      break;
+  }
+  return i;
+}
+
+bool hasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
+}  // namespace
+#endif
+
 // Testing two bytes of the pattern at once keeps the candidates that need
 // a full comparison rare, which is what makes the scan run near memory
 // speed; a byte that does not occur costs one pass, not one per call, as a
@@ -40,6 +81,10 @@ constexpr std::array<uchar, 256> kTextFold = makeTextFold();
 qsizetype nextCandidate(const uchar *text, qsizetype from, qsizetype lastStart, ByteProbe first,
                         qsizetype offset, ByteProbe second) {
   qsizetype i = from;
+#if VH_BYTEMATCH_AVX2
+  if (lastStart - from >= 64 && hasAvx2())
+    i = skipToCandidateBlockAvx2(text, from, lastStart, first, offset, second);
+#endif
 #if defined(__SSE2__)
   const __m128i m0 = _mm_set1_epi8(char(first.mask));
   const __m128i v0 = _mm_set1_epi8(char(first.target));
