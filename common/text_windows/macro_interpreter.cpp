@@ -160,10 +160,14 @@ qsizetype MacroInterpreter::findFrom(const QString &what, qsizetype from1) const
   TextControl *t = text();
   // An empty string is found nowhere (else a replace-all would never end).
   if (!t || what.isEmpty()) return -1;
+  // The search runs in a copy of the text, where a character outside the
+  // BMP counts two; the macro's places are the control's, where it is one.
   const QString s = t->text();
-  const qsizetype from = std::max<qsizetype>(0, from1 - 1);
+  const StringPositions positions(s);
+  const qsizetype from = positions.index(int(std::max<qsizetype>(0, from1 - 1)));
   if (from > s.size()) return -1;
-  return s.indexOf(what, from, Qt::CaseInsensitive);
+  const qsizetype at = s.indexOf(what, from, Qt::CaseInsensitive);
+  return at < 0 ? -1 : positions.position(at);
 }
 
 void MacroInterpreter::noMoreFinds(const QString &what, const QString &counter, qint64 count) {
@@ -188,7 +192,7 @@ void MacroInterpreter::find(const QString &what, bool all) {
   }
   lastFindFailed_ = false;
   t->setSelStart(int(at));
-  t->setSelLength(int(what.size()));
+  t->setSelLength(StringPositions::length(what));
   ++finds_;
 }
 
@@ -200,7 +204,7 @@ void MacroInterpreter::replaceWith(const QString &with) {
     replaceAll_ = false;
     return;
   }
-  int end = t->selStart() + int(with.size());
+  int end = t->selStart() + controlLength(with);
   if (!replaceAll_ || search_.isEmpty()) {
     insert(with);
     ++replacements_;
@@ -212,11 +216,12 @@ void MacroInterpreter::replaceWith(const QString &with) {
     // replace-all take hours.  The search goes on after the selection,
     // where it would go on after its replacement.
     const QString s = t->text();
-    // The finds are string indices of the copy; the control counts a
-    // character outside the BMP as one position.
+    // The finds are string indices of the copy, and so is the selection
+    // they follow once mapped.
     const StringPositions positions(s);
-    QList<std::pair<int, int>> ranges{{t->selStart(), t->selLength()}};
+    const qsizetype selectionFrom = positions.index(t->selStart());
     qsizetype from = positions.index(t->selStart() + t->selLength()), lastLook = from;
+    QList<std::pair<int, int>> ranges{{int(selectionFrom), int(from - selectionFrom)}};
     bool stop = false;
     // One matcher for every find: each indexOf would make its tables anew.
     const QStringMatcher matcher(search_, Qt::CaseInsensitive);
@@ -230,11 +235,10 @@ void MacroInterpreter::replaceWith(const QString &with) {
         stop = hooks_.stopRequested();
       }
       if (at < 0 || stop) break;
-      const int position = positions.position(at);
-      ranges.append({position, positions.position(at + search_.size()) - position});
+      ranges.append({int(at), int(search_.size())});
       from = at + search_.size();
     }
-    t->replaceRanges(ranges, with);
+    t->replaceStringRanges(s, ranges, with);
     if (hooks_.markAltered) hooks_.markAltered();
     end = t->selStart();
     replacements_ += ranges.size();
@@ -301,7 +305,7 @@ void MacroInterpreter::argument(const QString &line) {
       }
       haveBlockStart_ = false;
       const qsizetype at = findFrom(blockStart_, searchStart_);
-      const qsizetype end = at < 0 ? -1 : findFrom(line, at + blockStart_.size() + 1);
+      const qsizetype end = at < 0 ? -1 : findFrom(line, at + StringPositions::length(blockStart_) + 1);
       if (end < 0) {
         lastFindFailed_ = true;
         noMoreFinds(line, QStringLiteral("finds"), finds_);
@@ -309,7 +313,7 @@ void MacroInterpreter::argument(const QString &line) {
       }
       lastFindFailed_ = false;
       t->setSelStart(int(at));
-      t->setSelLength(int(end + line.size() - at));
+      t->setSelLength(int(end + StringPositions::length(line) - at));
       ++finds_;
       break;
     }

@@ -269,5 +269,29 @@ TEST_F(MacroTest, ReplaceAllLooksAtTheStopRequestWhileItScansAndKeepsWhatItDid) 
   EXPECT_EQ(text().count(QLatin1Char('x')) + replaced, 5000);
 }
 
+// A character outside the BMP counts two in the copy the finds are made
+// in and one in the control: before the first find it must move neither
+// the find's selection nor any replacement off its find, nor the caret.
+TEST_F(MacroTest, APairBeforeTheFindsMovesNoFindNorReplacement) {
+  const QString pair = QString::fromUtf16(u"\U0001F600");
+  struct Case {
+    QString text, macro, expected, selected;
+    int caret;
+  } cases[] = {
+      {pair + "x the the", "{FindAll}\r\nthe\r\n{ReplaceWith}\r\nxy\r\n", pair + "x xy xy", "", 8},
+      {pair + pair + " the the", "{FindAll}\r\nthe\r\n{ReplaceWith}\r\n" + pair + "\r\n", pair + pair + " " + pair + " " + pair, "", 6},
+      {pair + " the", "{Find}\r\nthe\r\n", pair + " the", "the", 2},
+      {pair + " the end", "{Find}\r\nthe\r\n{ReplaceWith}\r\n" + pair + "x\r\n", pair + " " + pair + "x end", "", 4},
+      {pair + " <a> b", "{FindBlock}\r\n<\r\n>\r\n", pair + " <a> b", "<a>", 2},
+  };
+  for (const Case &c : cases) {
+    log.clear();
+    run(c.macro, c.text);
+    EXPECT_EQ(text(), c.expected) << c.macro.toStdString();
+    EXPECT_EQ(box.selText(), c.selected) << c.macro.toStdString();
+    EXPECT_EQ(box.selStart(), c.caret) << c.macro.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace vh

@@ -92,16 +92,10 @@ SectionRunResult replacePlainSections(TextControl &target, const QString &find, 
       r.stopped = true;
       return r;
     }
-    // String indices to the control's positions, where a character outside
-    // the BMP is one.
-    const StringPositions positions(text);
     QList<std::pair<int, int>> ranges;
     ranges.reserve(at.size());
-    for (qsizetype a : at) {
-      const int position = positions.position(a);
-      ranges.append({position, positions.position(a + find.size()) - position});
-    }
-    if (!ranges.isEmpty()) target.replaceRanges(ranges, replacement);
+    for (qsizetype a : at) ranges.append({int(a), int(find.size())});
+    if (!ranges.isEmpty()) target.replaceStringRanges(text, ranges, replacement);
     r.finds = r.replacements = int(ranges.size());
     return r;
   }
@@ -109,7 +103,7 @@ SectionRunResult replacePlainSections(TextControl &target, const QString &find, 
   const StringPositions positions(text);
   // Places in the text as it was; what was replaced before moves them on.
   int shift = 0;
-  const int findLength = StringPositions::length(find), replacementLength = StringPositions::length(replacement);
+  const int findLength = StringPositions::length(find), replacementLength = controlLength(replacement);
   for (qsizetype at = text.indexOf(find, 0, Qt::CaseInsensitive); at >= 0;
        at = text.indexOf(find, at + find.size(), Qt::CaseInsensitive)) {
     if (stop && stop()) {

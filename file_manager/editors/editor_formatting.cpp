@@ -13,6 +13,7 @@
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/document_structure_window.h"
 #include "common/text_windows/key_press_strings_window.h"
@@ -163,20 +164,25 @@ void QuickStripLineEnds(frm_RTF_HTM &w) {
            QString(), &w);
     return;
   }
-  const int start = t.selStart(), length = t.selLength();
-  const QList<std::pair<int, int>> ranges = lineEndRanges(t.text(), start, length);
+  // The line ends are found as string indices of the text, where a
+  // character outside the BMP counts two; the selection is mapped to them.
+  const QString text = t.text();
+  const StringPositions positions(text);
+  const qsizetype from = positions.index(t.selStart()), to = positions.index(t.selStart() + t.selLength());
+  const QList<std::pair<int, int>> ranges = lineEndRanges(text, int(from), int(to - from));
   t.setSelLength(0);
   if (ranges.isEmpty()) return;
-  t.replaceRanges(ranges, QStringLiteral(" "));
+  t.replaceStringRanges(text, ranges, QStringLiteral(" "));
   w.TextAltered = true;
 }
 
 void RemoveVerticalTabs(frm_RTF_HTM &w) {
   TextControl &t = *w.ThisTextCtrl;
   const int caret = t.selStart();
-  const QList<std::pair<int, int>> ranges = verticalTabRanges(t.text(), caret);
+  const QString text = t.text();
+  const QList<std::pair<int, int>> ranges = verticalTabRanges(text, int(StringPositions(text).index(caret)));
   if (!ranges.isEmpty()) {
-    t.replaceRanges(ranges, QStringLiteral("\n"));
+    t.replaceStringRanges(text, ranges, QStringLiteral("\n"));
     w.TextAltered = true;
   }
   t.setSelStart(caret);

@@ -131,6 +131,24 @@ TEST_F(EditorFormattingTest, CtrlAltJTurnsTheVerticalTabsAfterTheCaretIntoLineEn
   EXPECT_EQ(caret, 2);
 }
 
+// The line ends and tabs are found in a copy of the text, where a
+// character outside the BMP counts two; the control counts it once.
+TEST_F(EditorFormattingTest, APairBeforeTheLineEndsMovesNoReplacementOffItsPlace) {
+  startShelver();
+  const QString pair = QString::fromUtf16(u"\U0001F600");
+  QString stripped, tabbed;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, pair + "one\r\ntwo\r\nthree", 0, 16);
+    press(w, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
+    stripped = w.ThisTextCtrl->text();
+    show(w, pair + QString::fromLatin1("a\x0b" "b\x0b" "c"), 0);
+    press(w, Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
+    tabbed = w.ThisTextCtrl->text();
+  });
+  EXPECT_EQ(stripped, pair + "one two three");
+  EXPECT_EQ(tabbed, pair + "a\nb\nc");
+}
+
 TEST_F(EditorFormattingTest, CountWordsShowsTheSelectionsWordsAndCharacters) {
   startShelver();
   QString shown, caption;

@@ -15,6 +15,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "text_tool/frame/workbench.h"
 #include "text_tool/frame/workbench_routines.h"
 
@@ -137,15 +138,17 @@ void frmCleanup::cmdProceed_Click() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   // The runs are found on the text as it is and deleted last first in one
   // edit; the stop is looked at between the runs found.
+  // The runs are string indices of the text, and so must the caret be.
   const QString t = text_->text();
-  const QList<std::pair<int, int>> all = emptyLineRuns(t, text_->selStart(), chkCleanUp_LeaveSingleLines->isChecked());
+  const int from = int(StringPositions(t).index(text_->selStart()));
+  const QList<std::pair<int, int>> all = emptyLineRuns(t, from, chkCleanUp_LeaveSingleLines->isChecked());
   QList<std::pair<int, int>> taken;
   for (const auto &run : all) {
     if ((taken.size() & 0xFF) == 0) QApplication::processEvents();
     if (StopKey == 27) break;
     taken << run;
   }
-  if (!taken.isEmpty()) text_->replaceRanges(taken, QString());
+  if (!taken.isEmpty()) text_->replaceStringRanges(t, taken, QString());
   QApplication::restoreOverrideCursor();
   if (StopKey == 27) ShowUserAborted();
   Busy = 0;

@@ -28,6 +28,7 @@
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "common/text_windows/show_text_window.h"
 #include "text_tool/frame/document_window.h"
@@ -297,20 +298,25 @@ void PairListWindow::cmdProceed_Click() {
   hooks.putMany = [&](const QList<std::pair<qsizetype, qsizetype>> &ranges, const QString &with) {
     TextControl *t = box();
     if (!t) return;
+    // The ranges are string indices of the live text.
+    const QString live = t->text();
     QList<std::pair<int, int>> places;
     places.reserve(ranges.size());
     for (const auto &[start, length] : ranges) places.append({int(start), int(length)});
-    t->replaceRanges(places, with);
+    t->replaceStringRanges(live, places, with);
     wb_.MarkTextAltered(wb_.activeDocument());
     if (!colour) return;
-    // Each tag or normal form coloured where it now stands; the last stays
-    // selected.
-    qsizetype shift = 0;
+    // Each tag or normal form coloured where it now stands, in the
+    // control's positions; the last stays selected.
+    const StringPositions positions(live);
+    const int withLength = controlLength(with);
+    int shift = 0;
     for (const auto &[start, length] : ranges) {
-      t->setSelStart(int(start + shift));
-      t->setSelLength(int(with.size()));
+      const int position = positions.position(start);
+      t->setSelStart(position + shift);
+      t->setSelLength(withLength);
       t->setForeColor(tagColour);
-      shift += with.size() - length;
+      shift += withLength - (positions.position(start + length) - position);
     }
   };
   if (confirm)

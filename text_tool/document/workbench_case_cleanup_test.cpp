@@ -127,5 +127,25 @@ TEST_F(WorkbenchCaseCleanupTest, EmptyLinesGoFromTheCaretOn) {
   EXPECT_TRUE(single);
 }
 
+// The empty lines are found in a copy of the text, where a character
+// outside the BMP counts two, and the caret is the control's position,
+// where it counts one: a pair before them moves neither.
+TEST_F(WorkbenchCaseCleanupTest, APairBeforeTheEmptyLinesMovesNoneOfThem) {
+  const QString pair = QString::fromUtf16(u"\U0001F600");
+  openText("");
+  text()->setText(pair + QStringLiteral("a\r\n\r\n\r\nb\r\nc\r\n\r\n\r\n \r\nd\r\n\r\ne\r\n"));
+  text()->setSelStart(9);  // after "b"
+  frmCleanup::setRunner([&](frmCleanup &w) {
+    w.chkCleanUp_RemoveEmptyLines->click();
+    if (w.chkCleanUp_LeaveSingleLines->isChecked()) w.chkCleanUp_LeaveSingleLines->click();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdProceed->click();
+    w.chkCleanUp_RemoveEmptyLines->click();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger("mnuFormat_Cleanup"));
+  EXPECT_EQ(text()->text(), pair + QStringLiteral("a\r\n\r\n\r\nb\r\nc\r\n \r\nd\r\ne\r\n"));
+}
+
 }  // namespace
 }  // namespace vh::workbench::test

@@ -602,7 +602,7 @@ void frmWordBookmarks::RemoveMarkup() {
         ++at;
       }
     }
-    txtBookmark->replaceRanges(tags, QString());
+    txtBookmark->replaceStringRanges(text, tags, QString());
   }
   QApplication::restoreOverrideCursor();
 }

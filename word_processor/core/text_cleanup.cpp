@@ -62,18 +62,15 @@ QString workingText(const QTextDocument &document) {
 namespace {
 
 // Whether a replacement would end a paragraph or a frame where it goes in.
-bool breaksParagraph(const QString &text) {
-  return std::any_of(text.begin(), text.end(), [](QChar ch) {
-    return ch == kParagraphEnd || ch == u'\r' || ch == u'\n' || ch == QChar(0xFDD0) || ch == QChar(0xFDD1);
-  });
-}
+bool breaksParagraph(const QString &text) { return std::any_of(text.begin(), text.end(), endsQtParagraph); }
 
 // The first of the edits up to `last` that, with every one between, lies
 // in the text of one paragraph over characters of one format (no object):
 // their replacements and the text between them can go in as one, which
 // leaves every character and format as the edits one by one would.  Each
 // edit replaces at least one character and puts in no paragraph end.
-qsizetype firstOfOneRun(const QTextDocument &document, const QList<Edit> &edits, qsizetype last, QStringView text) {
+qsizetype firstOfOneRun(const QTextDocument &document, const QList<Edit> &edits, qsizetype last, QStringView text,
+                        FormatRuns &runs) {
   const auto mergeable = [](const Edit &e) { return e.length > 0 && !breaksParagraph(e.replacement); };
   const Edit &e = edits[last];
   if (last == 0 || !mergeable(e) || !mergeable(edits[last - 1])) return last;
@@ -87,7 +84,7 @@ qsizetype firstOfOneRun(const QTextDocument &document, const QList<Edit> &edits,
   }
   const QTextBlock block = document.findBlock(int(e.start));
   if (edits[last - 1].start < block.position()) return last;
-  const auto run = oneFormatStretch(block, int(e.start), int(e.start + e.length));
+  const auto run = runs.stretch(block, int(e.start), int(e.start + e.length));
   if (!run) return last;
   const qsizetype runStart = run->from;
   qsizetype first = last;
@@ -101,32 +98,25 @@ int applyToDocument(QTextDocument &document, const QList<Edit> &edits, QStringVi
   int made = 0;
   const bool framed = !document.rootFrame()->childFrames().isEmpty();
   QTextCursor c(&document), at(&document);
+  FormatRuns runs;
+  std::vector<StretchEdit> pieces;
   for (qsizetype k = edits.size() - 1; k >= 0; --k) {
     const Edit &e = edits[k];
     if (e.start < 0 || e.start + e.length > document.characterCount() - 1) continue;
     // Neighbours in one paragraph and format go in as one replacement: a
     // change in the document costs about as much whatever its length.
-    const qsizetype first = firstOfOneRun(document, edits, k, text);
+    const qsizetype first = firstOfOneRun(document, edits, k, text, runs);
     if (first < k) {
-      const QTextBlock block = document.findBlock(int(e.start));
-      const QString text = block.text();
-      const qsizetype base = block.position(), from = edits[first].start;
-      QString replacement;
-      qsizetype done = from;
-      for (qsizetype i = first; i <= k; ++i) {
-        replacement += QStringView(text).mid(done - base, edits[i].start - done);
-        replacement += edits[i].replacement;
-        done = edits[i].start + edits[i].length;
-      }
-      at.setPosition(int(from + 1));
-      c.setPosition(int(from));
-      c.setPosition(int(done), QTextCursor::KeepAnchor);
-      if (replacement.isEmpty()) c.removeSelectedText();
-      else c.insertText(replacement, at.charFormat());
+      pieces.clear();
+      for (qsizetype i = first; i <= k; ++i)
+        pieces.push_back({int(edits[i].start), int(edits[i].start + edits[i].length), edits[i].replacement});
+      replaceInOneFormat(c, runs, pieces);
       made += int(k - first + 1);
       k = first;
       continue;
     }
+    // A paragraph end put in may start a paragraph where one was read.
+    if (breaksParagraph(e.replacement)) runs.forget();
     if (framed) {
       // A change over a cell or frame bound would break the table.
       bool fixed = false;

@@ -223,6 +223,21 @@ TEST_F(ScribeBookmarksTest, TheNameBoxKeysAndTheAlteredBoxQuestion) {
   EXPECT_TRUE(w->isVisible());
 }
 
+// The tags are found in a copy of the name, where a character outside
+// the BMP counts two; the box counts it once.
+TEST_F(ScribeBookmarksTest, APairBeforeTheTagsLeavesTheTextBetweenThem) {
+  start(writeFile(QStringLiteral("a.txt"), "Text.\r\n"));
+  main->show();
+  frmWordBookmarks *w = openBookmarks();
+  ASSERT_TRUE(w);
+  const QString pair = QString::fromUtf16(u"\U0001F600");
+  typeName(w, pair + QStringLiteral("a<B>bc</B>d<I>e</I>"));
+  w->txtBookmark->selectAll();
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w->txtBookmark->editor(), Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(w->txtBookmark->text(), pair + QStringLiteral("abcde"));
+}
+
 TEST_F(ScribeBookmarksTest, TheHyperlinksItemInsertsAndChangesLinkFieldsAndNamesTargets) {
   start(writeFile(QStringLiteral("a.txt"), "See the harbour chapter.\r\n"));
   main->show();

@@ -435,28 +435,30 @@ void TextControl::setSelText(const QString &text) {
 
 // Replaces each Qt range [qt[2i], qt[2i + 1]) (ascending, apart, none
 // empty) with `inserted`, from the last.  Finds that share a paragraph and
-// a run of one format go in as one new text of the run: each change of
-// Qt's document costs about the same whatever its length (a removal and an
-// insertion, their undo commands, a split of the fragments), and a run
-// left whole keeps the paragraph one fragment for the edits and the
-// layout after.  A find alone in its run, or across a change of format,
-// is replaced on its own, taking the format of its last character as
-// Qt's insertion over a selection does.
+// a run of one format go in as one new text from the first of them to the
+// last: each change of Qt's document costs about the same whatever its
+// length (a removal and an insertion, their undo commands, a split of the
+// fragments), and a run left whole keeps the paragraph one fragment for
+// the edits and the layout after.  Cursors outside that stretch (the
+// caret Qt puts back on undo among them) stay where they are.  A find
+// alone in its run, or across a change of format, is replaced on its own,
+// taking the format of its last character as Qt's insertion over a
+// selection does.
 namespace {
 
 void replaceQtRanges(QTextCursor &cursor, const std::vector<int> &qt, const QString &inserted) {
   QTextDocument *doc = cursor.document();
   // A paragraph end in the new text would split the run, and the
   // paragraphs it makes would take their formats from where it goes in.
-  const bool batchable = !inserted.contains(QChar::ParagraphSeparator);
-  QString runText;
+  const bool batchable = std::none_of(inserted.begin(), inserted.end(), endsQtParagraph);
+  FormatRuns runs;
+  std::vector<StretchEdit> edits;
   for (size_t i = qt.size(); i >= 2;) {
     size_t first = i - 2;
     std::optional<FormatStretch> run;
-    QTextBlock block;
     if (batchable && first >= 2 && qt[i - 1] > qt[i - 2]) {
-      block = doc->findBlock(qt[i - 2]);
-      if (qt[first - 2] >= block.position()) run = oneFormatStretch(block, qt[i - 2], qt[i - 1]);
+      const QTextBlock block = doc->findBlock(qt[i - 2]);
+      if (qt[first - 2] >= block.position()) run = runs.stretch(block, qt[i - 2], qt[i - 1]);
       if (run)
         while (first >= 2 && qt[first - 2] >= run->from && qt[first - 1] > qt[first - 2]) first -= 2;
     }
@@ -467,37 +469,41 @@ void replaceQtRanges(QTextCursor &cursor, const std::vector<int> &qt, const QStr
       i -= 2;
       continue;
     }
-    const QString text = block.text();
-    const int base = block.position();
-    runText.clear();
-    int done = run->from;
-    for (size_t k = first; k < i; k += 2) {
-      runText += QStringView(text).mid(done - base, qt[k] - done);
-      runText += inserted;
-      done = qt[k + 1];
-    }
-    runText += QStringView(text).mid(done - base, run->to - done);
-    cursor.setPosition(run->from + 1);
-    const QTextCharFormat format = cursor.charFormat();
-    cursor.setPosition(run->from);
-    cursor.setPosition(run->to, QTextCursor::KeepAnchor);
-    cursor.insertText(runText, format);
+    edits.clear();
+    for (size_t k = first; k < i; k += 2) edits.push_back({qt[k], qt[k + 1], inserted});
+    replaceInOneFormat(cursor, runs, edits);
     i = first;
   }
 }
 
 }  // namespace
 
+void TextControl::replaceStringRanges(QStringView readText, const QList<std::pair<int, int>> &ranges,
+                                      const QString &text) {
+  const StringPositions positions(readText);
+  QList<std::pair<int, int>> places;
+  places.reserve(ranges.size());
+  for (const auto &[start, length] : ranges) {
+    const int position = positions.position(start);
+    places.append({position, positions.position(qsizetype(start) + length) - position});
+  }
+  replaceRanges(places, text);
+}
+
 void TextControl::replaceRanges(const QList<std::pair<int, int>> &ranges, const QString &text) {
   if (ranges.isEmpty()) return;
   if (isTrackChangesEnabled()) {
-    int grow = 0;
-    for (const auto &[start, length] : ranges) {
-      setSelStart(start + grow);
-      setSelLength(length);
+    // From the last: what a tracked replacement leaves behind (the text
+    // marked deleted stays, one's own insertion goes) moves no range still
+    // to come.  The caret follows the last through the edits before it.
+    QTextCursor caret;
+    for (qsizetype r = ranges.size() - 1; r >= 0; --r) {
+      setSelStart(ranges[r].first);
+      setSelLength(ranges[r].second);
       setSelText(text);
-      grow += int(text.size()) - length;
+      if (r == ranges.size() - 1) caret = d->editor->textCursor();
     }
+    d->editor->setTextCursor(caret);
     return;
   }
   // Qt positions are taken before anything changes (in one walk through
@@ -533,10 +539,15 @@ void TextControl::replaceRanges(const QList<std::pair<int, int>> &ranges, const 
   replaceQtRanges(cursor, qt, inserted);
   cursor.endEditBlock();
   d->positions.endExpectedReplacement();
+  // What each range grows by counts the new text as the control will: a
+  // pair once, a lone CR as the CR LF it becomes.
+  const int insertedLength = controlLength(text);
   qint64 grow = 0;
-  for (const auto &[start, length] : ranges) grow += text.size() - length;
+  for (const auto &[start, length] : ranges) grow += insertedLength - length;
+  // After the last: where it started, moved on by what the others grew,
+  // and the new text's own length.
   const auto &[lastStart, lastLength] = ranges.back();
-  setSelStart(int(lastStart + grow - (text.size() - lastLength) + text.size()));
+  setSelStart(int(lastStart + grow + lastLength));
   if (lazy) doc->setPageSize(page);
 }
 

@@ -90,6 +90,11 @@ class TextControl : public QWidget {
   // replacements in a long text lay it out once; the caret goes after the
   // last.  While changes are tracked each is marked as typing would be.
   void replaceRanges(const QList<std::pair<int, int>> &ranges, const QString &text);
+  // The same for ranges found in `readText`, the control's text() as it is
+  // now: string indices, where a character outside the BMP counts two.
+  // Every caller that finds in a copy of the text goes through here, so
+  // that such a character before a find leaves no later range off it.
+  void replaceStringRanges(QStringView readText, const QList<std::pair<int, int>> &ranges, const QString &text);
   QByteArray rtfSelText() const;         // the whole text when nothing is selected
   void setRtfSelText(const QByteArray &rtf);
   void selectAll();

@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <algorithm>
@@ -107,28 +108,78 @@ int StringPositions::length(QStringView text) {
   return int(text.size() - qsizetype(pairs.size()));
 }
 
-std::optional<FormatStretch> oneFormatStretch(const QTextBlock &block, int rangeFrom, int rangeTo) {
-  const int textStart = block.position(), textEnd = textStart + block.length() - 1;
-  if (!block.isValid() || rangeFrom < textStart || rangeTo > textEnd || rangeFrom > rangeTo) return std::nullopt;
-  int runStart = -1, runEnd = -1, runFormat = -1;
-  QTextFragment runFirst;
-  for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-    const QTextFragment f = it.fragment();
-    const int from = f.position(), to = from + f.length();
-    if (runStart >= 0 && (f.charFormatIndex() != runFormat || from != runEnd)) {
-      if (runEnd > rangeFrom) break;
-      runStart = -1;
+int controlLength(QStringView controlText) {
+  int length = 0;
+  const qsizetype size = controlText.size();
+  for (qsizetype i = 0; i < size; ++i) {
+    const QChar ch = controlText[i];
+    if (ch.isHighSurrogate() && i + 1 < size && controlText[i + 1].isLowSurrogate()) {
+      ++i;
+      ++length;
+    } else if (ch == u'\r') {
+      if (i + 1 < size && controlText[i + 1] == u'\n') ++i;
+      length += 2;
+    } else {
+      // A lone LF is a line break, one position; U+2029 and the frame
+      // marks are paragraph ends, two.
+      length += ch == u'\n' || !endsQtParagraph(ch) ? 1 : 2;
     }
-    if (runStart < 0) {
-      runStart = from;
-      runFormat = f.charFormatIndex();
-      runFirst = f;
-    }
-    runEnd = to;
   }
-  if (runStart < 0 || runStart > rangeFrom || runEnd < rangeTo) return std::nullopt;
-  if (runFirst.charFormat().objectType() != QTextFormat::NoObject) return std::nullopt;
-  return FormatStretch{runStart, runEnd};
+  return length;
+}
+
+std::optional<FormatStretch> FormatRuns::stretch(const QTextBlock &block, int rangeFrom, int rangeTo) {
+  if (!block.isValid()) return std::nullopt;
+  if (block.position() != position_) {
+    // One walk forward through the paragraph's fragments.
+    position_ = block.position();
+    text_ = block.text();
+    runs_.clear();
+    int format = -1;
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      const int from = f.position(), to = from + f.length();
+      if (!runs_.empty() && f.charFormatIndex() == format && runs_.back().to == from) {
+        runs_.back().to = to;
+      } else {
+        format = f.charFormatIndex();
+        runs_.push_back({from, to, f.charFormat().objectType() != QTextFormat::NoObject});
+      }
+    }
+  }
+  const int textEnd = position_ + int(text_.size());
+  if (rangeFrom < position_ || rangeTo > textEnd || rangeFrom > rangeTo) return std::nullopt;
+  // The run holding rangeFrom: the last that starts at or before it (at a
+  // change of format, the one it starts).
+  auto it = std::upper_bound(runs_.begin(), runs_.end(), rangeFrom, [](int at, const Run &r) { return at < r.from; });
+  if (it == runs_.begin()) return std::nullopt;
+  --it;
+  if (it->from > rangeFrom || it->to < rangeTo || it->object) return std::nullopt;
+  return FormatStretch{it->from, it->to};
+}
+
+void replaceInOneFormat(QTextCursor &cursor, const FormatRuns &runs, const std::vector<StretchEdit> &edits) {
+  if (edits.empty()) return;
+  const QStringView text = runs.text();
+  const int base = runs.position(), from = edits.front().from, to = edits.back().to;
+  qsizetype size = to - from;
+  for (const StretchEdit &e : edits) size += e.with.size() - (e.to - e.from);
+  QString stretch;
+  stretch.reserve(size);
+  int done = from;
+  for (const StretchEdit &e : edits) {
+    stretch += text.mid(done - base, e.from - done);
+    stretch += e.with;
+    done = e.to;
+  }
+  // The format of the first character replaced, as Qt's insertion over a
+  // selection of it would take.
+  cursor.setPosition(from + 1);
+  const QTextCharFormat format = cursor.charFormat();
+  cursor.setPosition(from);
+  cursor.setPosition(to, QTextCursor::KeepAnchor);
+  if (stretch.isEmpty()) cursor.removeSelectedText();
+  else cursor.insertText(stretch, format);
 }
 
 bool holdsLoneLineFeed(const QString &text) {
@@ -290,6 +341,8 @@ QString TextPositions::text() const {
     QChar *to = text_.data();
     qsizetype at = 0;
     const auto put = [&to](QStringView piece) {
+      // An empty piece may have no data at all, which memcpy must not get.
+      if (piece.isEmpty()) return;
       std::memcpy(static_cast<void *>(to), piece.data(), size_t(piece.size()) * sizeof(QChar));
       to += piece.size();
     };
@@ -400,8 +453,7 @@ void TextPositions::expectText(const std::vector<int> &controlEnds, const QStrin
     return;
   if (std::any_of(replacement.begin(), replacement.end(),
                   [](QChar ch) {
-                    return ch == u'\r' || ch == u'\n' || ch == QChar(0x2028) || ch == QChar(0x2029) ||
-                           ch == QChar(0xFFFC) || ch.isSurrogate();
+                    return endsQtParagraph(ch) || ch == QChar(0x2028) || ch == QChar(0xFFFC) || ch.isSurrogate();
                   }))
     return;
   const qsizetype size = text_.size();

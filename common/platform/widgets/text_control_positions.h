@@ -27,6 +27,7 @@
 #include <vector>
 
 class QTextBlock;
+class QTextCursor;
 class QTextDocument;
 
 namespace vh {
@@ -40,14 +41,18 @@ QString controlTextToQt(const QString &text);
 // controlTextToQt before it goes into a document whole.
 bool holdsLoneLineFeed(const QString &text);
 
-// The stretch [from, to) of the block's text in one character format, no
-// object, that holds the Qt range [rangeFrom, rangeTo): the whole run of
-// neighbouring fragments of that format.  Nothing where the range crosses
-// a change of format, an object or the paragraph's end.  Replacements
-// inside such a stretch can go in as one insertion of the stretch's new
-// text in its format, leaving every character and format as the
-// replacements one by one would: a change in a document costs about the
-// same whatever its length.
+// Whether Qt's QTextCursor::insertText ends a paragraph at the character:
+// besides CR, LF and U+2029 it turns the frame marks U+FDD0 and U+FDD1
+// into paragraph ends, so a text holding them cannot be counted as the
+// characters it holds.
+inline bool endsQtParagraph(QChar ch) {
+  return ch == u'\r' || ch == u'\n' || ch == QChar(0x2029) || ch == QChar(0xFDD0) || ch == QChar(0xFDD1);
+}
+// The positions a text in the control's form (CR LF, a lone CR or LF)
+// takes once put into the control: a pair one, a lone CR two (it reads
+// back as CR LF), a frame mark two (it becomes a paragraph end).
+int controlLength(QStringView controlText);
+
 // Finds made in a copy of the control's text (TextControl::text()) are
 // string indices, where a pair counts two; the control's positions count
 // it once.  This maps one to the other for that text.
@@ -69,7 +74,51 @@ class StringPositions {
 struct FormatStretch {
   int from = 0, to = 0;
 };
-std::optional<FormatStretch> oneFormatStretch(const QTextBlock &block, int rangeFrom, int rangeTo);
+// The stretches of one character format of a paragraph, for edits made
+// from the last to the first.  stretch() gives the whole run of
+// neighbouring fragments of one format, no object, that holds the Qt
+// range [rangeFrom, rangeTo): nothing where the range crosses a change of
+// format, an object or the paragraph's end.  Replacements inside such a
+// stretch can go in as one insertion of the stretch's new text in its
+// format, leaving every character and format as the replacements one by
+// one would: a change in a document costs about the same whatever its
+// length.
+// A paragraph's fragments and text are read once, when a range in it is
+// first asked for, and kept while the ranges asked for go back through
+// it: an edit after a range leaves everything before it as it was.  Asked
+// for each of many finds, reading the fragments from the paragraph's
+// start each time would cost the square of their number.  forget() after
+// an edit that may have made a paragraph start at a place already asked
+// for.
+class FormatRuns {
+ public:
+  std::optional<FormatStretch> stretch(const QTextBlock &block, int rangeFrom, int rangeTo);
+  // The paragraph's text as read, and the Qt position it starts at.
+  QStringView text() const { return text_; }
+  int position() const { return position_; }
+  void forget() { position_ = -1; }
+
+ private:
+  struct Run {
+    int from, to;
+    bool object;
+  };
+  int position_ = -1;
+  QString text_;
+  std::vector<Run> runs_;
+};
+
+// One replacement inside a stretch of one format: Qt positions
+// [from, to), not empty.
+struct StretchEdit {
+  int from, to;
+  QStringView with;
+};
+// Puts the edits (ascending, apart, inside one stretch of `runs`'
+// paragraph) in as one new text of the stretch from the first edit to the
+// last, in the format of the first character replaced: cursors outside
+// that stretch stay where they are, and the copy is no longer than it.
+void replaceInOneFormat(QTextCursor &cursor, const FormatRuns &runs, const std::vector<StretchEdit> &edits);
 
 class TextPositions : public QObject {
  public:
@@ -105,8 +154,8 @@ class TextPositions : public QObject {
   // whole text afterwards is made from the one before rather than read
   // again.  Taken up only where the one before holds no pair, comes from a
   // document without tables and frames, no range ends inside a CR LF, and
-  // the replacement holds no line end or surrogate (each of which Qt may
-  // read back otherwise).
+  // the replacement holds no line end, frame mark (endsQtParagraph) or
+  // surrogate (each of which Qt may read back otherwise).
   void expectText(const std::vector<int> &controlEnds, const QString &replacement);
 
  private:
@@ -124,8 +173,6 @@ class TextPositions : public QObject {
   mutable int scannedCount_ = -1;
   mutable QString text_;
   mutable bool textValid_ = false;
-  // The pairs and character count a change announced by expectReplacement
-  // leaves.
   // A change of the text known before it, to be made when the text is
   // next asked for.
   struct TextChange {
@@ -133,6 +180,8 @@ class TextPositions : public QObject {
     std::vector<int> ends;
     QString replacement;
   };
+  // The pairs and character count a change announced by expectReplacement
+  // leaves.
   struct Expected {
     std::vector<int> pairs;
     int characterCount = 0;

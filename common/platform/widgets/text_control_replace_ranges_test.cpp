@@ -34,6 +34,12 @@ TEST(TextReplaceRanges, EachRangeTakesTheTextAtItsPlace) {
       // CR LF counts two positions; a pair outside the BMP one.
       {u"a\r\nb \U0001F600 c\r\nd", {{0, 1}, {7, 1}, {10, 1}}, u"<>", u"<>\r\nb \U0001F600 <>\r\n<>", 14},
       {u"keep", {}, u"x", u"keep", 0},
+      // The caret counts the new text as the control does: a pair once, a
+      // lone CR as the CR LF it becomes.
+      {u"a a a end", {{0, 1}, {2, 1}, {4, 1}}, u"\U0001F600", u"\U0001F600 \U0001F600 \U0001F600 end", 5},
+      {u"a a a end", {{0, 1}, {2, 1}, {4, 1}}, u"x\ry", u"x\r\ny x\r\ny x\r\ny end", 14},
+      // Put into an empty text.
+      {u"", {{0, 0}}, u"x", u"x", 1},
   };
   for (const Case &c : cases) {
     TextControl t;
@@ -58,6 +64,14 @@ TEST(TextReplaceRanges, TrackedChangesKeepTheReplacedTextAsDeletions) {
   EXPECT_EQ(deletions, 2);
   EXPECT_EQ(insertions, 2);
   EXPECT_TRUE(t.text().contains(QStringLiteral("dog")));
+  // The text marked deleted stays: each later range is still its find.
+  EXPECT_EQ(t.text(), QStringLiteral("catdog and catdog"));
+  EXPECT_EQ(t.selStart(), 17);  // after the last
+  for (int id = t.trackChangeNext(0); id != 0; id = t.trackChangeNext(id)) {
+    t.setSelStart(t.trackChangeStart(id));
+    t.setSelLength(t.trackChangeLength(id));
+    EXPECT_EQ(t.selText(), t.trackChangeKind(id) == 2 ? QStringLiteral("cat") : QStringLiteral("dog"));
+  }
 }
 
 // A long text changed all over is laid out afterwards in steps, as a new
@@ -331,6 +345,75 @@ TEST(TextReplaceRanges, FindsOfOneParagraphAndFormatGoInAsTheFindsOneByOne) {
     EXPECT_EQ(t.text(), before) << c.name;
     EXPECT_EQ(formatsOf(*t.document()), formatsBefore) << c.name;
   }
+}
+
+// Qt makes a paragraph end of the frame marks U+FDD0 and U+FDD1 where
+// they are put in: the whole text afterwards must be that of the document,
+// not the one made from the text before and the ranges.
+TEST(TextReplaceRanges, AFrameMarkInTheReplacementIsReadAsTheParagraphEndItBecomes) {
+  for (const char16_t mark : {u'\uFDD0', u'\uFDD1'}) {
+    TextControl t;
+    t.setText(QStringLiteral("ab ab ab"));
+    t.setSelStart(0);
+    ASSERT_EQ(t.text(), QStringLiteral("ab ab ab"));  // read, so the text is at hand
+    t.replaceRanges({{0, 2}, {3, 2}}, QString(QChar(mark)));
+    EXPECT_EQ(t.document()->blockCount(), 3);
+    EXPECT_EQ(t.text(), QStringLiteral("\r\n \r\n ab")) << int(mark);
+    EXPECT_EQ(t.text().size(), t.textLength()) << int(mark);
+    EXPECT_EQ(t.selStart(), 5) << int(mark);
+  }
+}
+
+// Finds in a copy of the text are string indices: a pair before them
+// counts two there and one in the control.
+TEST(TextReplaceRanges, RangesOfTheTextReadGoWhereTheyWereFound) {
+  const QString pair = QString::fromUtf16(u"\U0001F600");
+  struct Case {
+    QString text;
+    QList<std::pair<int, int>> ranges;
+    QString with, expected;
+  } cases[] = {
+      {pair + " the x the", {{3, 3}, {9, 3}}, "a", pair + " a x a"},
+      {"the " + pair + pair + " the", {{0, 3}, {9, 3}}, pair, pair + " " + pair + pair + " " + pair},
+      // A pair found.
+      {"a" + pair + "b" + pair, {{1, 2}, {4, 2}}, "-", "a-b-"},
+  };
+  for (const Case &c : cases) {
+    TextControl t;
+    t.setText(c.text);
+    const QString read = t.text();
+    t.replaceStringRanges(read, c.ranges, c.with);
+    EXPECT_EQ(t.text(), c.expected) << c.text.toStdString();
+    // Each case's last find ends the text.
+    EXPECT_EQ(t.selStart(), StringPositions(c.expected).position(c.expected.size())) << c.text.toStdString();
+  }
+}
+
+// A replace-all in one run of one format rewrites only the stretch from
+// its first find to its last: a cursor before or after that stretch stays
+// by its text, as the finds replaced one by one leave it, and the caret
+// Ctrl+Z puts back is not carried to the paragraph's end.
+TEST(TextReplaceRanges, CursorsOutsideTheFindsStayByTheirText) {
+  TextControl t;
+  t.setText(QStringLiteral("start the a the b the and the words after"));
+  const QList<std::pair<int, int>> ranges{{6, 3}, {12, 3}, {18, 3}, {26, 3}};
+  std::unique_ptr<QTextDocument> reference(t.document()->clone());
+  QTextCursor before(t.document()), after(t.document()), refBefore(reference.get()), refAfter(reference.get());
+  before.setPosition(3);
+  refBefore.setPosition(3);
+  after.setPosition(33);
+  refAfter.setPosition(33);
+  t.setSelStart(0);
+  t.replaceRanges(ranges, QStringLiteral("x"));
+  replaceOneByOne(*reference, ranges, QStringLiteral("x"));
+  ASSERT_EQ(t.document()->toRawText(), reference->toRawText());
+  EXPECT_EQ(before.position(), refBefore.position());
+  EXPECT_EQ(after.position(), refAfter.position());
+  t.undo();
+  EXPECT_EQ(t.text(), QStringLiteral("start the a the b the and the words after"));
+  EXPECT_LE(t.selStart(), 29) << "the caret after undo lies among the finds";
+  t.redo();
+  EXPECT_EQ(t.text(), QStringLiteral("start x a x b x and x words after"));
 }
 
 }  // namespace
