@@ -277,7 +277,7 @@ TEST_F(PagewrightViewersTest, ALargePhotoFromThePictureToolShowsThePictureDecode
   viewFromPictureTool(QStringLiteral("photo.jpg"));
   ASSERT_FALSE(shown.isNull());
   EXPECT_EQ(shown.size(), drawn);
-  const std::optional<QImage> one = decodeJpegReduced(file, drawn, 1);
+  const std::optional<QImage> one = decodeJpegReduced(file, drawn);
   ASSERT_TRUE(one);
   EXPECT_TRUE(shown == *one);
 }

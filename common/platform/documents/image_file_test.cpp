@@ -230,11 +230,11 @@ TEST_F(ImageFileTest, AReducedJpegShowsWhatTheFullReaderShows) {
   }
 }
 
-// Decoded in two parts side by side, the lower one reading past the rows
-// of the upper, a picture comes out pixel for pixel as decoded in one go:
-// every sampling, odd sizes, restart markers, stretched, and a file cut
-// short in either part.  A progressive one is decoded in one part.
-TEST_F(ImageFileTest, AJpegDecodedInTwoPartsIsThePictureDecodedInOne) {
+// Shrunk with AVX2's wider steps, a picture comes out pixel for pixel as
+// with SSE2's: every sampling, odd sizes (an odd drawn width leaves one
+// pixel to the narrow steps), restart markers, stretched, progressive, and
+// a file cut short early or late.
+TEST_F(ImageFileTest, AJpegShrunkInWideStepsIsThePictureShrunkInNarrowOnes) {
   ASSERT_TRUE(busy(1600, 1200).save(path("qt.jpg"), "JPEG", 90));
   ASSERT_TRUE(writeSampledJpeg(busy(1601, 1203), path("420.jpg"), 2, 2));
   ASSERT_TRUE(writeSampledJpeg(busy(1533, 1111), path("422.jpg"), 2, 1));
@@ -254,21 +254,28 @@ TEST_F(ImageFileTest, AJpegDecodedInTwoPartsIsThePictureDecodedInOne) {
   } cases[] = {{"qt.jpg", QSize(1333, 1000)},   // from seven eighths
                {"qt.jpg", QSize(397, 298)},     // from a quarter
                {"qt.jpg", QSize(1500, 500)},    // stretched: shrunk more down than across
+               {"qt.jpg", QSize(57, 43)},       // from an eighth by more than three: five taps a pixel
                {"420.jpg", QSize(1333, 1001)},  {"420.jpg", QSize(999, 751)},  {"422.jpg", QSize(1201, 871)},
                {"444.jpg", QSize(1001, 929)},   {"restart.jpg", QSize(1111, 835)},
                {"progressive.jpg", QSize(1333, 1001)}, {"cut30.jpg", QSize(1333, 1001)},
                {"cut90.jpg", QSize(1333, 1001)}};
+  struct NarrowAgain {
+    ~NarrowAgain() { allowWideJpegShrink(true); }
+  } restore;
   for (const auto &c : cases) {
-    const std::optional<QImage> one = decodeJpegReduced(path(QString::fromLatin1(c.name)), c.target, 1);
-    const std::optional<QImage> two = decodeJpegReduced(path(QString::fromLatin1(c.name)), c.target, 2);
-    ASSERT_EQ(bool(one), bool(two)) << c.name;
-    if (!one) continue;
-    ASSERT_EQ(one->size(), c.target) << c.name;
-    EXPECT_TRUE(*one == *two) << c.name << " to " << c.target.width() << " x " << c.target.height();
+    allowWideJpegShrink(true);
+    const std::optional<QImage> wide = decodeJpegReduced(path(QString::fromLatin1(c.name)), c.target);
+    allowWideJpegShrink(false);
+    const std::optional<QImage> narrow = decodeJpegReduced(path(QString::fromLatin1(c.name)), c.target);
+    ASSERT_EQ(bool(wide), bool(narrow)) << c.name;
+    if (!wide) continue;
+    ASSERT_EQ(wide->size(), c.target) << c.name;
+    EXPECT_TRUE(*wide == *narrow) << c.name << " to " << c.target.width() << " x " << c.target.height();
   }
+  allowWideJpegShrink(true);
   // decodeImage, which the windows call, gives the same picture.
   EXPECT_TRUE(*decodeImage(path("420.jpg"), QSize(1333, 1001), nullptr, Qt::IgnoreAspectRatio) ==
-              *decodeJpegReduced(path("420.jpg"), QSize(1333, 1001), 1));
+              *decodeJpegReduced(path("420.jpg"), QSize(1333, 1001)));
 }
 
 // Shrinking averages whole stretches: a plain picture stays its colour at
