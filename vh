@@ -51,6 +51,7 @@ PACKAGES=(
   libreoffice-writer-nogui libreoffice-calc-nogui  # DOC, DOCX and XLSX go through LibreOffice; their tests run it
   libhunspell-dev hunspell-en-us hunspell-en-gb  # the spell check of VH_Scribe and VH_Pagewright, and its dictionaries
   libblkid-dev  # volume serial numbers of the system information
+  tzdata  # time zones: the backup log's dates are tested in zones with leap seconds and odd offsets
   libxcb-ewmh-dev  # VH_Tagscope's task list reads the desktop's windows
   libxml2-dev  # VH_Tagscope reads a UTF-8 file with libxml2 first
   libqpdf-dev  # password-protected PDF files of VH_Scribe (AES-256)

@@ -1,6 +1,10 @@
 #include "common/core/folder_tree.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QDir>
@@ -23,6 +27,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#include "common/core/folder_entries.h"
 #include "common/platform/system/drives.h"
 
 namespace vh {
@@ -50,16 +55,19 @@ bool isDotOrHidden(const char *n, bool withHidden) {
 // Read as the directory listing itself tells the entries' kinds: a tree
 // of thousands of folders asks this of each, and only links and entries
 // of unknown kind need a look at what they are.
-bool holdsSubfolder(DIR *dir, bool withHidden) {
-  while (const dirent *e = readdir(dir)) {
-    if (isDotOrHidden(e->d_name, withHidden)) continue;
-    if (e->d_type == DT_DIR) return true;
-    if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+bool holdsSubfolder(int fd, std::vector<char> &buffer, bool withHidden) {
+  bool found = false;
+  forEachFolderEntry(fd, buffer, [&](const char *n, unsigned char type) {
+    if (isDotOrHidden(n, withHidden)) return true;
+    if (type == DT_DIR) {
+      found = true;
+    } else if (type == DT_LNK || type == DT_UNKNOWN) {
       struct stat st;
-      if (fstatat(dirfd(dir), e->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode)) return true;
+      found = fstatat(fd, n, &st, 0) == 0 && S_ISDIR(st.st_mode);
     }
-  }
-  return false;
+    return !found;
+  });
+  return found;
 }
 
 }  // namespace
@@ -72,42 +80,39 @@ QList<SubfolderEntry> listSubfolders(const QString &folder, bool withHidden, boo
   // relative to it: the path of every one of thousands of subfolders is
   // not looked up again from the root, nor each one's status read where
   // the listing already says it is a folder.
-  DIR *dir = opendir(QFile::encodeName(folder).constData());
-  if (!dir) return found;
-  const int fd = dirfd(dir);
-  while (const dirent *e = readdir(dir)) {
-    const char *n = e->d_name;
-    if (isDotOrHidden(n, withHidden)) continue;
+  const QByteArray nativeFolder = QFile::encodeName(folder);
+  const int fd = ::open(nativeFolder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return found;
+  std::vector<char> buffer(32768), subBuffer;
+  forEachFolderEntry(fd, buffer, [&](const char *n, unsigned char type) {
+    if (isDotOrHidden(n, withHidden)) return;
     SubfolderEntry entry;
-    if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+    if (type == DT_LNK || type == DT_UNKNOWN) {
       struct stat st;
-      if (fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+      if (fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) != 0) return;
       entry.link = S_ISLNK(st.st_mode);
-      if (entry.link && fstatat(fd, n, &st, 0) != 0) continue;  // a link to nothing is no folder
-      if (!S_ISDIR(st.st_mode)) continue;
-    } else if (e->d_type != DT_DIR) {
-      continue;
+      if (entry.link && fstatat(fd, n, &st, 0) != 0) return;  // a link to nothing is no folder
+      if (!S_ISDIR(st.st_mode)) return;
+    } else if (type != DT_DIR) {
+      return;
     }
     entry.name = QFile::decodeName(n);
-    if (askGrandchildren) {
-      // A name the system's encoding cannot hold decodes to another name,
-      // which addresses no folder: asked by that name as before, not by
-      // the bytes the later commands could not reach either.
-      if (entry.name.contains(QChar::ReplacementCharacter) && QFile::encodeName(entry.name) != n) {
-        entry.hasSubfolders = hasSubfolders(folder + QLatin1Char('/') + entry.name, withHidden);
-      } else {
-        const int sub = openat(fd, n, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (DIR *subDir = sub >= 0 ? fdopendir(sub) : nullptr) {
-          entry.hasSubfolders = holdsSubfolder(subDir, withHidden);
-          closedir(subDir);
-        } else if (sub >= 0) {
-          ::close(sub);
-        }
+    // A name the system's encoding cannot hold decodes to another name,
+    // which addresses no folder: left out, as QDir leaves it out.
+    if (entry.name.contains(QChar::ReplacementCharacter) && QFile::encodeName(entry.name) != n) return;
+    // A subfolder whose whole path is longer than the system opens shows
+    // nothing when opened, so it gets no button to open it with.
+    const bool reachable = nativeFolder.size() + 1 + qsizetype(std::strlen(n)) < PATH_MAX;
+    if (askGrandchildren && reachable) {
+      if (const int sub = openat(fd, n, O_RDONLY | O_DIRECTORY | O_CLOEXEC); sub >= 0) {
+        if (subBuffer.empty()) subBuffer.resize(32768);
+        entry.hasSubfolders = holdsSubfolder(sub, subBuffer, withHidden);
+        ::close(sub);
       }
     }
     found.append(std::move(entry));
-  }
-  closedir(dir);
+  });
+  ::close(fd);
 #else
   const QFileInfoList infos = QDir(folder).entryInfoList(folderFilter(withHidden), QDir::Unsorted);
   for (const QFileInfo &info : infos) {
@@ -118,13 +123,20 @@ QList<SubfolderEntry> listSubfolders(const QString &folder, bool withHidden, boo
     found.append(std::move(entry));
   }
 #endif
-  // QDir's name order with case ignored; names that differ only in case,
-  // which QDir leaves in no set order, as written.
-  std::sort(found.begin(), found.end(), [](const SubfolderEntry &a, const SubfolderEntry &b) {
-    const int c = a.name.compare(b.name, Qt::CaseInsensitive);
-    return c != 0 ? c < 0 : a.name < b.name;
+  // QDir's name order with case ignored (its names lowered, then
+  // compared); names that differ only in case, which QDir leaves in no set
+  // order, as written.
+  std::vector<std::pair<QString, qsizetype>> keys;
+  keys.reserve(size_t(found.size()));
+  for (qsizetype i = 0; i < found.size(); ++i) keys.emplace_back(found.at(i).name.toLower(), i);
+  std::sort(keys.begin(), keys.end(), [&](const auto &a, const auto &b) {
+    const int c = a.first.compare(b.first);
+    return c != 0 ? c < 0 : found.at(a.second).name < found.at(b.second).name;
   });
-  return found;
+  QList<SubfolderEntry> sorted;
+  sorted.reserve(found.size());
+  for (const auto &key : keys) sorted.append(std::move(found[key.second]));
+  return sorted;
 }
 
 QStringList readSubfolders(const QString &folder, bool withHidden) {
@@ -135,10 +147,11 @@ QStringList readSubfolders(const QString &folder, bool withHidden) {
 
 bool hasSubfolders(const QString &folder, bool withHidden) {
 #ifdef Q_OS_UNIX
-  DIR *dir = opendir(QFile::encodeName(folder).constData());
-  if (!dir) return false;
-  const bool found = holdsSubfolder(dir, withHidden);
-  closedir(dir);
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  std::vector<char> buffer(32768);
+  const bool found = holdsSubfolder(fd, buffer, withHidden);
+  ::close(fd);
   return found;
 #else
   QDirIterator it(folder, folderFilter(withHidden));

@@ -8,6 +8,13 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <climits>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace vh {
 namespace {
 
@@ -330,6 +337,52 @@ TEST(ListSubfolders, AgreesWithQDirOnEveryKindOfEntry) {
   EXPECT_FALSE(names.contains("to_file"));
   EXPECT_TRUE(listSubfolders(r + "/missing", true, true).isEmpty());
   EXPECT_TRUE(listSubfolders(r + "/plain_file", true, true).isEmpty());
+}
+
+// Names beyond ASCII in QDir's order, and names that are no text in the
+// system's encoding left out, as QDir leaves them out.
+TEST(ListSubfolders, OrdersAndLeavesOutNamesAsQDirDoes) {
+  QTemporaryDir tmp;
+  const QString r = tmp.path();
+  for (const QString &name : {QStringLiteral("İstanbul"), QStringLiteral("j"), QStringLiteral("µcontrol"),
+                              QStringLiteral("ſa"), QStringLiteral("t"), QStringLiteral("Ärger"), QStringLiteral("zebra"),
+                              QStringLiteral("Σίσυφος"), QStringLiteral("ς")})
+    ASSERT_TRUE(QDir(r).mkdir(name));
+  const QByteArray notText = QFile::encodeName(r) + "/bad\xff\xfename";
+  ASSERT_EQ(::mkdir(notText.constData(), 0755), 0);
+  const QStringList expected = QDir(r).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+  EXPECT_EQ(readSubfolders(r, false), expected);
+  EXPECT_EQ(listSubfolders(r, false, true).size(), expected.size());
+}
+
+// A subfolder whose whole path the system cannot open shows nothing when
+// opened, so it gets no button, though it holds a folder.
+TEST(ListSubfolders, ASubfolderTooDeepToOpenHasNoButton) {
+  QTemporaryDir tmp;
+  const QByteArray part(200, 'd');
+  QByteArray path = QFile::encodeName(tmp.path());
+  // Made relative to each open folder, which stays open for the clean-up:
+  // past the limit no whole path reaches them.
+  std::vector<int> held{::open(path.constData(), O_RDONLY | O_DIRECTORY)};
+  ASSERT_GE(held.back(), 0);
+  QString parent;
+  for (int depth = 0; depth < 25; ++depth) {
+    ASSERT_EQ(::mkdirat(held.back(), part.constData(), 0755), 0);
+    if (parent.isEmpty() && path.size() + 1 + part.size() >= PATH_MAX) parent = QFile::decodeName(path);
+    held.push_back(::openat(held.back(), part.constData(), O_RDONLY | O_DIRECTORY));
+    ASSERT_GE(held.back(), 0);
+    path += "/" + part;
+  }
+  ASSERT_FALSE(parent.isEmpty());
+  const QList<SubfolderEntry> got = listSubfolders(parent, false, true);
+  ASSERT_EQ(got.size(), 1);
+  EXPECT_FALSE(got.front().hasSubfolders);
+  EXPECT_TRUE(QDir(parent + "/" + got.front().name).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+  for (size_t i = held.size() - 1; i > 0; --i) {
+    ::close(held[i]);
+    EXPECT_EQ(::unlinkat(held[i - 1], part.constData(), AT_REMOVEDIR), 0);
+  }
+  ::close(held.front());
 }
 
 }  // namespace

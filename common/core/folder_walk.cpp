@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/core/folder_entries.h"
 #include "common/platform/system/wildcard.h"
 
 #if defined(Q_OS_UNIX)
@@ -244,34 +245,6 @@ class Walker {
     return ascii ? name.toLatin1() : QFile::encodeName(name);
   }
 
-  // Hands each entry of the open folder to `take`, as the file system
-  // lists them.
-  template <typename Take>
-  static void forEachEntry(int fd, std::vector<char> &buffer, Take take) {
-#if defined(Q_OS_LINUX)
-    // Read straight into one large buffer: no directory stream to set up
-    // a folder, and a folder of thousands of names in a few reads.
-    for (;;) {
-      const ssize_t got = ::getdents64(fd, buffer.data(), buffer.size());
-      if (got <= 0) return;
-      for (ssize_t at = 0; at < got;) {
-        const auto *entry = reinterpret_cast<const struct dirent64 *>(buffer.data() + at);
-        at += entry->d_reclen;
-        take(entry->d_name, entry->d_type);
-      }
-    }
-#else
-    const int own = ::dup(fd);
-    DIR *dir = own < 0 ? nullptr : ::fdopendir(own);
-    if (!dir) {
-      if (own >= 0) ::close(own);
-      return;
-    }
-    while (const dirent *entry = ::readdir(dir)) take(entry->d_name, entry->d_type);
-    ::closedir(dir);
-#endif
-  }
-
   // A folder is opened by its name in its parent's still open folder (one
   // look-up, not one for every part of its path); a folder not reached
   // that way (the start, or one deeper than the folders held open) by its
@@ -290,6 +263,17 @@ class Walker {
       ::close(fd);
       return out;
     }
+    // The visitor opens the files by the folder's path: a folder moved
+    // since its parent was opened is read where that path now leads (or
+    // is unreadable), as when each folder was opened by its path.
+    if (parentFd >= 0) {
+      struct stat byPath {};
+      if (::stat(QFile::encodeName(folder).constData(), &byPath) != 0 || byPath.st_dev != self.st_dev ||
+          byPath.st_ino != self.st_ino) {
+        ::close(fd);
+        return list(folder, -1, name);
+      }
+    }
     out.readable = true;
     if (!seen_.insert({quint64(self.st_dev), quint64(self.st_ino)}).second) {
       ::close(fd);
@@ -297,7 +281,7 @@ class Walker {
       return out;
     }
     out.held.fd = fd;
-    forEachEntry(fd, buffer_, [&](const char *raw, unsigned char type0) {
+    forEachFolderEntry(fd, buffer_, [&](const char *raw, unsigned char type0) {
       if (raw[0] == '.' && (raw[1] == '\0' || (raw[1] == '.' && raw[2] == '\0'))) return;
       if (!options_.includeHidden && raw[0] == '.') return;
       const QByteArrayView bytes(raw);

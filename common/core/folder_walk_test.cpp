@@ -272,6 +272,31 @@ TEST_F(FolderWalkTest, UnreadableFoldersAreNamedAndTheWalkGoesOn) {
   EXPECT_EQ(missing.foldersVisited, 0);
 }
 
+// The visitor opens a folder's files by its path: a folder moved after its
+// parent was read, and another made under its old name, is read where the
+// path leads now, not where the moved folder went.
+TEST_F(FolderWalkTest, AFolderMovedDuringTheWalkIsReadWhereItsPathLeads) {
+  FolderWalkOptions o;
+  o.enterFolder = [&](const QString &f) {
+    if (f.endsWith(QLatin1String("/Alpha/deep"))) {
+      EXPECT_TRUE(QDir().rename(root + QStringLiteral("/Alpha"), root + QStringLiteral("/moved")));
+      writeFile(QStringLiteral("tree/Alpha/deep/new.txt"), "text");
+    }
+    return true;
+  };
+  QStringList files;
+  walkFolderTree(root, o, [&](const WalkedFolder &f) {
+    for (const WalkedFile &file : f.files) {
+      const QString at = f.path + QLatin1Char('/') + file.name;
+      files << QDir(root).relativeFilePath(at);
+      EXPECT_TRUE(QFileInfo::exists(at)) << at.toStdString();
+    }
+    return true;
+  });
+  EXPECT_TRUE(files.contains(QStringLiteral("Alpha/deep/new.txt")));
+  EXPECT_FALSE(files.contains(QStringLiteral("Alpha/deep/y.txt")));
+}
+
 TEST_F(FolderWalkTest, NamesThatCannotBeReadAsTextAreNamedNotListed) {
   const QString folder = path(QStringLiteral("names"));
   ASSERT_TRUE(QDir().mkpath(folder));

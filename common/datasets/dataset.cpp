@@ -283,7 +283,7 @@ namespace {
 // copied part by part into the text, with no line put together first.
 void appendDatasetLine(QByteArray &out, std::initializer_list<QStringView> parts) {
   for (const QStringView part : parts)
-    if (!QtPrivate::isAscii(part)) {
+    if (std::any_of(part.cbegin(), part.cend(), [](QChar c) { return c.unicode() >= 0x80; })) {
       QString line;
       for (const QStringView whole : parts) line += whole;
       out.append(encodeFileLine(line));

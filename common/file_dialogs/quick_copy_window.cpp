@@ -23,6 +23,8 @@
 #include <QTreeWidget>
 #include <cmath>
 
+#include <sys/stat.h>
+
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -339,6 +341,7 @@ void frmCopyOntheFly::CopyToDrives() {
   bool cancelled = false;
   QString madeFolder;
   constexpr qint64 kShowEveryMs = 40;
+  constexpr qint64 kNamedAlwaysFrom = 8 * 1024 * 1024;
   QElapsedTimer shownClock;
   for (int r = 0; r < lstLoadedFiles->topLevelItemCount() && !cancelled; ++r) {
     QTreeWidgetItem *row = lstLoadedFiles->topLevelItem(r);
@@ -379,8 +382,13 @@ void frmCopyOntheFly::CopyToDrives() {
       // The file under way is shown, and the window answers, every few
       // hundredths of a second: a name a file among many small ones would
       // flash by unread, at the cost of a relayout and a turn of the event
-      // loop for each.
-      if (!shownClock.isValid() || shownClock.elapsed() >= kShowEveryMs) {
+      // loop for each.  A large file is always named before its copy, which
+      // takes long enough to read the name by.
+      const auto large = [&source] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(source).constData(), &st) == 0 && st.st_size >= kNamedAlwaysFrom;
+      };
+      if (!shownClock.isValid() || shownClock.elapsed() >= kShowEveryMs || large()) {
         lblTellCopy->setText(plain ? target
                                    : target.left(3) + QStringLiteral("...") + target.mid(target.lastIndexOf(QLatin1Char('/'))));
         QApplication::processEvents();

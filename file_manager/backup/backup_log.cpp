@@ -70,7 +70,9 @@ QString logDateField(qint64 seconds, bool dayFirst) {
   else
     std::snprintf(text, sizeof text, "%02d/%02d/%04d  %02d:%02d", t.tm_mon + 1, t.tm_mday, t.tm_year + 1900, t.tm_hour, t.tm_min);
   const QString field = QString::fromLatin1(text).leftJustified(kDateFieldLength, QLatin1Char(' '));
-  kept.valid = t.tm_gmtoff % 60 == 0;
+  // Kept only where the local seconds are the UTC seconds: not in a zone
+  // that counts leap seconds, nor across an offset with seconds of its own.
+  kept.valid = t.tm_gmtoff % 60 == 0 && t.tm_sec == int(seconds - minute * 60);
   kept.minute = minute;
   kept.zone = ::timezone;
   kept.names[0] = ::tzname[0];

@@ -1,6 +1,11 @@
 #include "file_manager/backup/backup_log.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
+
+#include <cstdio>
+
+#include <ctime>
 
 #include "common/platform/system/ansi.h"
 #include "file_manager/backup/test_backup_fixture.h"
@@ -58,6 +63,43 @@ TEST(BackupLogTest, TheLineFromMadeFieldsAndTheKeptMinuteEqualTheirFreshForms) {
   EXPECT_EQ(encodeLogLine(QStringLiteral("/data/plain.txt")), QByteArray("/data/plain.txt"));
   EXPECT_EQ(encodeLogLine(QString::fromUtf8("/data/caf\u00e9.txt")), toAnsi(QString::fromUtf8("/data/caf\u00e9.txt")));
   EXPECT_EQ(encodeLogLine(QString::fromUtf8("/data/\u4e2d.txt")), QString::fromUtf8("/data/\u4e2d.txt").toUtf8());
+}
+
+// The kept minute in zones where a UTC minute is not one local minute: one
+// that counts leap seconds, and an offset with seconds of its own (Liberia
+// until 1972); each field equals the date read afresh.
+TEST(BackupLogTest, TheKeptMinuteHoldsInZonesWithLeapSecondsAndOddOffsets) {
+  const QByteArray before = qgetenv("TZ");
+  const bool hadZone = qEnvironmentVariableIsSet("TZ");
+  struct Case {
+    const char *zone;
+    qint64 from;
+  };
+  // 2024-03-05 14:00 UTC and 1972-01-06 23:30 UTC.
+  for (const Case &c : {Case{"right/Europe/Berlin", 1709647200}, Case{"Africa/Monrovia", 63070200}}) {
+    SCOPED_TRACE(c.zone);
+    ASSERT_TRUE(QFile::exists(QStringLiteral("/usr/share/zoneinfo/") + QString::fromLatin1(c.zone)));
+    qputenv("TZ", c.zone);
+    ::tzset();
+    int checked = 0;
+    for (qint64 s = c.from; s < c.from + 3 * 3600; s += 7) {
+      const time_t asTime = time_t(s);
+      struct tm t {};
+      ASSERT_TRUE(::localtime_r(&asTime, &t));
+      char text[48];
+      std::snprintf(text, sizeof text, "%02d.%02d.%04d  %02d:%02d", t.tm_mday, t.tm_mon + 1, t.tm_year + 1900, t.tm_hour,
+                    t.tm_min);
+      const QString fresh = QString::fromLatin1(text).leftJustified(20, QLatin1Char(' '));
+      ASSERT_EQ(logDateField(s, true), fresh) << s;
+      ++checked;
+    }
+    EXPECT_GT(checked, 1000);
+  }
+  if (hadZone)
+    qputenv("TZ", before);
+  else
+    qunsetenv("TZ");
+  ::tzset();
 }
 
 TEST(BackupLogTest, APathReadBackIsThePathWritten) {

@@ -70,7 +70,10 @@ bool readPlainBytes(const QString &path, QByteArray *buffer, QString *problem) {
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    *problem = S_ISDIR(st.st_mode) ? qt_error_string(EISDIR) : qt_error_string(errno);
+    // A name that became a folder or a pipe since the walk listed it.
+    *problem = !S_ISREG(st.st_mode) && st.st_mode != 0
+                   ? (S_ISDIR(st.st_mode) ? QStringLiteral("file to open is a directory") : QStringLiteral("not a regular file"))
+                   : qt_error_string(errno);
     ::close(fd);
     return false;
   }

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QTreeWidget>
 
+#include "common/core/whole_copy.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
@@ -117,6 +118,40 @@ TEST_F(ScribeQuickCopyTest, CopiesTheDiskVersionToTheSameFoldersAndNamesTheDrive
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_QuickCopy")));
   EXPECT_EQ(G().settings.number(449), 1);
+}
+
+// Names flash by among many small files, so one is shown only every few
+// hundredths of a second; a large file is named before its copy all the
+// same, or the window would name the small file before it for the whole
+// long copy.
+TEST_F(ScribeQuickCopyTest, ALargeFileIsNamedBeforeItsCopyThoughASmallOneWasNamedJustBefore) {
+  QDir().mkpath(path(QStringLiteral("Docs")));
+  const QString small = writeFile(QStringLiteral("Docs/a.txt"), "small");
+  const QString large = writeFile(QStringLiteral("Docs/large.bin"), QByteArray(9 * 1024 * 1024, 'x'));
+  QDir().mkpath(path(QStringLiteral("stick")));
+  setDriveTableOverride({drive('C', QStringLiteral("/"), DriveType::Fixed),
+                         drive('E', path(QStringLiteral("stick")), DriveType::Removable, QStringLiteral("STICK"))});
+  start(small);
+  const QuickCopyForm programForm = quickCopyForm();
+  quickCopyForm().sources = [&] {
+    return QList<QuickCopySource>{{QFileInfo(small).absoluteFilePath(), false}, {QFileInfo(large).absoluteFilePath(), false}};
+  };
+  QStringList namedAtCopy;
+  frmCopyOntheFly::setRunner([&](frmCopyOntheFly &w) {
+    quickCopyForm().copy = [&](const QString &source, const QString &target) {
+      namedAtCopy << w.lblTellCopy->text();
+      return copyWholeFile(source, target);
+    };
+    w.cmdSelectAllDrives->click();
+    QTest::keyClick(w.cmdDoCopy, Qt::Key_F12);
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_QuickCopy")));
+  quickCopyForm() = programForm;
+  ASSERT_EQ(namedAtCopy.size(), 2);
+  EXPECT_TRUE(namedAtCopy[0].endsWith(QStringLiteral("/a.txt")));
+  EXPECT_TRUE(namedAtCopy[1].endsWith(QStringLiteral("/large.bin")));
+  EXPECT_EQ(QFileInfo(path(QStringLiteral("stick")) + QFileInfo(large).absoluteFilePath()).size(), 9 * 1024 * 1024);
 }
 
 }  // namespace
