@@ -262,8 +262,7 @@ __attribute__((target("avx2"))) void addSharedWide(quint16 *here, quint16 *next,
 }
 #endif
 
-// The tables of one shrink, shared by the parts of a picture decoded side
-// by side.
+// The tables of one shrink.
 struct ShrinkPlan {
   ShrinkPlan(QSize from, QSize to)
       : from(from), to(to), down(downSteps(from.height(), to.height(), kDownWhole)),

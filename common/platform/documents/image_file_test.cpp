@@ -278,6 +278,32 @@ TEST_F(ImageFileTest, AJpegShrunkInWideStepsIsThePictureShrunkInNarrowOnes) {
               *decodeJpegReduced(path("420.jpg"), QSize(1333, 1001)));
 }
 
+// The shrink's arithmetic may change for speed, its pictures may not: a
+// photo-like 320 x 240 JPEG shrunk as the earlier shrink did it (the PNGs:
+// four bytes a pixel, weights across in 32768ths, taken one tap at a
+// time), from a quarter by 1.6 both ways, by 1.67 across and 3 down, by
+// just over one, and from an eighth by 3.3, comes out within one level of
+// those pictures in every channel of every pixel.
+TEST_F(ImageFileTest, AShrunkJpegKeepsThePixelsOfTheEarlierShrinkWithinALevel) {
+  const QString folder = QStringLiteral(VH_SOURCE_DIR "/testdata/jpeg/");
+  for (const QSize size : {QSize(50, 37), QSize(48, 20), QSize(79, 59), QSize(12, 9)}) {
+    const QString name = QStringLiteral("shrunk_%1x%2.png").arg(size.width()).arg(size.height());
+    const QImage before = QImage(folder + name).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(before.size(), size) << qPrintable(name);
+    const std::optional<QImage> now = decodeJpegReduced(folder + QStringLiteral("shrink_source.jpg"), size);
+    ASSERT_TRUE(now) << qPrintable(name);
+    ASSERT_EQ(now->size(), size);
+    int worst = 0;
+    for (int y = 0; y < size.height(); ++y)
+      for (int x = 0; x < size.width(); ++x) {
+        const QRgb a = now->pixel(x, y), b = before.pixel(x, y);
+        worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                          std::abs(qBlue(a) - qBlue(b))});
+      }
+    EXPECT_LE(worst, 1) << qPrintable(name);
+  }
+}
+
 // Shrinking averages whole stretches: a plain picture stays its colour at
 // every size and at the edges, where a share of a pixel is left over.
 TEST_F(ImageFileTest, APlainJpegShrunkToAnySizeKeepsItsColourEverywhere) {
