@@ -397,7 +397,7 @@ TEST_F(GrowerViewersTest, ALargePhotoFittedToTheWindowShowsThePictureDecodedInOn
   ASSERT_FALSE(shown.isNull());
   EXPECT_EQ(shown.size(), drawn);
   EXPECT_LT(drawn.height(), 1601);
-  const std::optional<QImage> one = decodeJpegReduced(path("corpus/photo.jpg"), drawn, 1);
+  const std::optional<QImage> one = decodeJpegReduced(path("corpus/photo.jpg"), drawn);
   ASSERT_TRUE(one);
   EXPECT_TRUE(shown == *one);
 }

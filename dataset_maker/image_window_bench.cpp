@@ -3,9 +3,8 @@
 // decoding the same file at one quarter of its size.  Both decode at one
 // quarter, 1936 x 1291: the smallest of libjpeg's scales that still fills
 // the window's 1,200 x 800 without enlarging (one eighth, 968 x 645, would
-// not); ours then scales that to the window and shows it.  Ours decodes
-// in two parts side by side where it has two processors (djpeg in one):
-// the ratio is of wall time, the -cpu line of processor time.
+// not); ours then scales that to the window and shows it, on one thread
+// as djpeg: the ratio is of wall time, the -cpu line of processor time.
 //
 //   ./vh bench image_window_bench [file.jpg]
 

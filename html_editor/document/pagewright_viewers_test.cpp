@@ -254,8 +254,7 @@ TEST_F(PagewrightViewersTest, ThePictureWindowCopiesAJpegOfAnyEndingAndFitsOneOv
   EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(port.width() + 500, port.height() + 500));
 }
 
-// A photo well larger than the window is decoded in two parts side by side
-// where the processors allow: the window shows what one part gives.
+// A photo well larger than the window shows what the reduced decode gives.
 TEST_F(PagewrightViewersTest, ALargePhotoFromThePictureToolShowsThePictureDecodedInOneGo) {
   const QSize port = pictureWindowPort();
   ASSERT_FALSE(port.isEmpty());
@@ -277,7 +276,7 @@ TEST_F(PagewrightViewersTest, ALargePhotoFromThePictureToolShowsThePictureDecode
   viewFromPictureTool(QStringLiteral("photo.jpg"));
   ASSERT_FALSE(shown.isNull());
   EXPECT_EQ(shown.size(), drawn);
-  const std::optional<QImage> one = decodeJpegReduced(file, drawn, 1);
+  const std::optional<QImage> one = decodeJpegReduced(file, drawn);
   ASSERT_TRUE(one);
   EXPECT_TRUE(shown == *one);
 }

@@ -4,9 +4,8 @@
 // one run with the rounds interleaved: 15 rounds of the JPEG pair (a job
 // of under 100 ms, where five rounds gave a median of start-up noise), then
 // 5 of the PNG pair.  Both JPEG sides decode at one quarter, 2000 x 1500;
-// ours then scales that to the 1333 x 1000 shown, decoding in two parts
-// side by side where it has two processors (djpeg in one): the ratios are
-// of wall time, the -cpu line of processor time.
+// ours then scales that to the 1333 x 1000 shown, on one thread as djpeg:
+// the ratios are of wall time, the -cpu line of processor time.
 //
 //   ./vh bench picture_window_bench
 

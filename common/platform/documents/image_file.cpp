@@ -6,13 +6,14 @@
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
-#include <system_error>
-#include <optional>
-#include <thread>
 #include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define VH_WIDE_SHRINK 1
 #endif
 
 #include <QFile>
@@ -21,7 +22,6 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
-#include <QThread>
 
 #include <gif_lib.h>
 #include <jpeglib.h>
@@ -136,135 +136,261 @@ std::vector<DownStep> downSteps(int from, int to, quint32 whole) {
 }
 
 // Across a row every drawn pixel gathers from `taps` neighbouring source
-// pixels from `first[d]` on, with the weight of tap k four times over at
-// `weights[(d * taps + k) * 4]`, once for each byte of a pixel (0 where it
-// covers fewer).
+// pixels from `first[d]` on, taken two at a time: the weights of taps 2p
+// and 2p + 1 of drawn pixel d lie side by side three times over at
+// `weights[(d * pairs + p) * 8]`, once for each byte of a pixel, in the
+// order the multiply-and-add of pairs reads them (0 where it covers fewer,
+// and in the fourth place, which no channel takes).
 struct AcrossTaps {
   int taps = 1;
+  int pairs = 1;
   std::vector<int> first;
-  std::vector<quint16> weights;
+  std::vector<qint16> weights;
 };
 
 AcrossTaps acrossTaps(int from, int to, quint32 whole) {
   AcrossTaps a;
   a.taps = int((qint64(from) + to - 1) / to) + 1;
+  a.pairs = (a.taps + 1) / 2;
   a.first.resize(size_t(to));
-  a.weights.assign(size_t(to) * size_t(a.taps) * 4, 0);
+  a.weights.assign(size_t(to) * size_t(a.pairs) * 8, 0);
   for (int d = 0; d < to; ++d) {
     const qint64 start = qint64(d) * from, end = start + from;
     const int s0 = int(start / to);
     a.first[size_t(d)] = s0;
+    qint16 *pixel = a.weights.data() + size_t(d) * size_t(a.pairs) * 8;
     for (int k = 0; k < a.taps; ++k) {
       const qint64 from0 = std::max(start, qint64(s0 + k) * to), to0 = std::min(end, qint64(s0 + k + 1) * to);
       if (to0 <= from0) break;
-      const auto weight = quint16(shareOf(to0 - start, from, whole) - shareOf(from0 - start, from, whole));
-      std::fill_n(a.weights.begin() + qsizetype((size_t(d) * size_t(a.taps) + size_t(k)) * 4), 4, weight);
+      const auto weight = qint16(shareOf(to0 - start, from, whole) - shareOf(from0 - start, from, whole));
+      for (int c = 0; c < 3; ++c) pixel[(k / 2) * 8 + c * 2 + k % 2] = weight;
     }
   }
   return a;
 }
 
 // Down a column the shares are of 256, so that a column's sum of bytes
-// fits 16 bits; across a row of 32768, so that a drawn pixel's sum fits 31.
-constexpr quint32 kDownWhole = 256, kAcrossWhole = 32768;
+// fits 16 bits; across a row of 16384, so that a weight fits a signed 16
+// bits and a drawn pixel's sum 31.
+constexpr quint32 kDownWhole = 256, kAcrossWhole = 16384;
 
-// sums[i] += bytes[i] * share for `count` bytes.
-void addShared(quint16 *sums, const uchar *bytes, size_t count, quint16 share) {
+// A column's sum goes up to 65280, past a signed 16 bits, which the
+// multiply-and-add across takes: so each sum starts at 32768 and wraps,
+// which leaves it read as signed 32768 less than it is; as the weights of
+// a drawn pixel add up to 16384, 32768 * 16384 is added back.
+constexpr quint16 kSumStart = 0x8000;
+constexpr qint32 kSumsBack = qint32(1) << 29;
+
+bool wideShrinkAllowed = true;
+
+// Sets `count` sums back to their start (a loop the compiler leaves a
+// unit at a time).
+void restartSums(quint16 *sums, size_t count) {
   size_t i = 0;
 #if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128(), weight = _mm_set1_epi16(short(share));
-  for (; i + 16 <= count; i += 16) {
-    const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
-    auto *at = reinterpret_cast<__m128i *>(sums + i);
-    _mm_storeu_si128(at, _mm_add_epi16(_mm_loadu_si128(at), _mm_mullo_epi16(_mm_unpacklo_epi8(px, zero), weight)));
-    _mm_storeu_si128(at + 1,
-                     _mm_add_epi16(_mm_loadu_si128(at + 1), _mm_mullo_epi16(_mm_unpackhi_epi8(px, zero), weight)));
-  }
+  const __m128i start = _mm_set1_epi16(qint16(kSumStart));
+  for (; i + 8 <= count; i += 8) _mm_storeu_si128(reinterpret_cast<__m128i *>(sums + i), start);
 #endif
-  for (; i < count; ++i) sums[i] = quint16(sums[i] + bytes[i] * share);
+  for (; i < count; ++i) sums[i] = kSumStart;
 }
 
-// The tables of one shrink, shared by the parts of a picture decoded side
-// by side.
+bool wideShrinkUsed() {
+#if defined(VH_WIDE_SHRINK)
+  static const bool available = __builtin_cpu_supports("avx2");
+  return available && wideShrinkAllowed;
+#else
+  return false;
+#endif
+}
+
+// here[i] += bytes[i] * first and, with a second share, next[i] += bytes[i]
+// * second, for `count` bytes read once.
+void addShared(quint16 *here, quint16 *next, const uchar *bytes, size_t count, quint16 first, quint16 second) {
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(short(first)), two = _mm_set1_epi16(short(second));
+  const auto add = [](quint16 *sums, __m128i low, __m128i high, __m128i weight) {
+    auto *at = reinterpret_cast<__m128i *>(sums);
+    _mm_storeu_si128(at, _mm_add_epi16(_mm_loadu_si128(at), _mm_mullo_epi16(low, weight)));
+    _mm_storeu_si128(at + 1, _mm_add_epi16(_mm_loadu_si128(at + 1), _mm_mullo_epi16(high, weight)));
+  };
+  if (second) {
+    for (; i + 16 <= count; i += 16) {
+      const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
+      const __m128i low = _mm_unpacklo_epi8(px, zero), high = _mm_unpackhi_epi8(px, zero);
+      add(here + i, low, high, one);
+      add(next + i, low, high, two);
+    }
+  } else {
+    for (; i + 16 <= count; i += 16) {
+      const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
+      add(here + i, _mm_unpacklo_epi8(px, zero), _mm_unpackhi_epi8(px, zero), one);
+    }
+  }
+#endif
+  for (; i < count; ++i) {
+    here[i] = quint16(here[i] + bytes[i] * first);
+    if (second) next[i] = quint16(next[i] + bytes[i] * second);
+  }
+}
+
+#if defined(VH_WIDE_SHRINK)
+__attribute__((target("avx2"))) inline void addWide(quint16 *sums, __m256i wide, __m256i weight) {
+  auto *at = reinterpret_cast<__m256i *>(sums);
+  _mm256_storeu_si256(at, _mm256_add_epi16(_mm256_loadu_si256(at), _mm256_mullo_epi16(wide, weight)));
+}
+
+// The same sixteen bytes at a time, where the processor has AVX2.
+__attribute__((target("avx2"))) void addSharedWide(quint16 *here, quint16 *next, const uchar *bytes, size_t count,
+                                                   quint16 first, quint16 second) {
+  size_t i = 0;
+  const __m256i one = _mm256_set1_epi16(short(first)), two = _mm256_set1_epi16(short(second));
+  if (second) {
+    for (; i + 16 <= count; i += 16) {
+      const __m256i wide = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i)));
+      addWide(here + i, wide, one);
+      addWide(next + i, wide, two);
+    }
+  } else {
+    for (; i + 16 <= count; i += 16)
+      addWide(here + i, _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i))), one);
+  }
+  for (; i < count; ++i) {
+    here[i] = quint16(here[i] + bytes[i] * first);
+    if (second) next[i] = quint16(next[i] + bytes[i] * second);
+  }
+}
+#endif
+
+// The tables of one shrink.
 struct ShrinkPlan {
   ShrinkPlan(QSize from, QSize to)
       : from(from), to(to), down(downSteps(from.height(), to.height(), kDownWhole)),
-        across(acrossTaps(from.width(), to.width(), kAcrossWhole)) {}
+        across(acrossTaps(from.width(), to.width(), kAcrossWhole)), wide(wideShrinkUsed()) {}
   QSize from, to;
   std::vector<DownStep> down;
   AcrossTaps across;
+  bool wide = false;  // AVX2's twice as wide steps, the same sums
 };
 
-// Shrinks rows of four bytes a pixel (blue, green, red, unused), streamed
+// A drawn row from its column sums, gathered across.  The pairs of taps
+// are fixed at compile time where they are one or two (a shrink by up to
+// three, every one from the nearest eighth), so that the loop over them
+// unrolls; 0 for any other count.
+template <int FixedPairs>
+void finishAcross(const AcrossTaps &across, const quint16 *sums, quint32 *out, int begin, int end) {
+  const int pairs = FixedPairs ? FixedPairs : across.pairs;
+  const int *first = across.first.data();
+  const qint16 *weights = across.weights.data() + size_t(begin) * size_t(pairs) * 8;
+  constexpr qint32 half = qint32(1) << 21;  // of 256 * 16384 = 2^22
+#if defined(__SSE2__)
+  const __m128i start = _mm_set1_epi32(half + kSumsBack);
+#endif
+  for (int d = begin; d < end; ++d, weights += pairs * 8) {
+    const quint16 *at = sums + size_t(first[d]) * 3;
+#if defined(__SSE2__)
+    __m128i sum = start;
+    for (int p = 0; p < pairs; ++p) {
+      // Two neighbouring pixels' sums, blue green red each, put side by
+      // side channel by channel and weighted pair by pair.
+      const __m128i two = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at + size_t(p) * 6));
+      const __m128i sided = _mm_unpacklo_epi16(two, _mm_srli_si128(two, 6));
+      sum = _mm_add_epi32(sum, _mm_madd_epi16(sided, _mm_loadu_si128(reinterpret_cast<const __m128i *>(weights + p * 8))));
+    }
+    const __m128i levels = _mm_srli_epi32(sum, 22);
+    const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(levels, levels), levels);
+    out[d] = quint32(_mm_cvtsi128_si32(packed)) | 0xff000000u;
+#else
+    qint32 b = half + kSumsBack, g = b, r = b;
+    for (int k = 0; k < pairs * 2; ++k) {
+      const qint32 w = weights[(k / 2) * 8 + k % 2];
+      b += qint16(at[k * 3]) * w, g += qint16(at[k * 3 + 1]) * w, r += qint16(at[k * 3 + 2]) * w;
+    }
+    out[d] = qRgb(int(r >> 22), int(g >> 22), int(b >> 22));
+#endif
+  }
+}
+
+#if defined(VH_WIDE_SHRINK)
+// Sixteen bytes from each of two places, in the two halves of a register.
+__attribute__((target("avx2"))) inline __m256i loadBoth(const void *a, const void *b) {
+  return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(static_cast<const __m128i *>(a))),
+                                 _mm_loadu_si128(static_cast<const __m128i *>(b)), 1);
+}
+
+// The same two drawn pixels at a time, one in each half of AVX2's
+// registers.
+template <int FixedPairs>
+__attribute__((target("avx2"))) void finishAcrossWide(const AcrossTaps &across, const quint16 *sums, quint32 *out,
+                                                      int width) {
+  const int pairs = FixedPairs ? FixedPairs : across.pairs;
+  const int *first = across.first.data();
+  const qint16 *weights = across.weights.data();
+  constexpr qint32 half = qint32(1) << 21;
+  const __m256i start = _mm256_set1_epi32(half + kSumsBack);
+  int d = 0;
+  for (; d + 2 <= width; d += 2, weights += pairs * 16) {
+    const quint16 *at = sums + size_t(first[d]) * 3, *atNext = sums + size_t(first[d + 1]) * 3;
+    __m256i sum = start;
+    for (int p = 0; p < pairs; ++p) {
+      const __m256i two = loadBoth(at + size_t(p) * 6, atNext + size_t(p) * 6);
+      const __m256i sided = _mm256_unpacklo_epi16(two, _mm256_srli_si256(two, 6));
+      sum = _mm256_add_epi32(sum, _mm256_madd_epi16(sided, loadBoth(weights + p * 8, weights + (pairs + p) * 8)));
+    }
+    const __m256i levels = _mm256_srli_epi32(sum, 22);
+    const __m256i packed = _mm256_packus_epi16(_mm256_packs_epi32(levels, levels), levels);
+    const __m128i pixels = _mm_unpacklo_epi32(_mm256_castsi256_si128(packed), _mm256_extracti128_si256(packed, 1));
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(out + d), _mm_or_si128(pixels, _mm_set1_epi32(int(0xff000000u))));
+  }
+  finishAcross<FixedPairs>(across, sums, out, d, width);
+}
+#endif
+
+// Shrinks rows of three bytes a pixel (blue, green, red), streamed
 // in order from the decoder, straight into the picture drawn.  Shrinking a
 // decoded picture afterwards means filling a picture of the decoded size
 // (a photo at a quarter is 10 MB of fresh pages) and walking it again;
 // here only the column sums of the drawn row being gathered and of the
 // next are held, summed down as the rows come and across when a drawn row
 // is complete.
-//
-// A shrinker may take the rows from `first` on only, another one the rows
-// before: the drawn row the two share is then held back by both (what the
-// upper one has gathered of it when its rows end, what the lower one
-// gathered when its own rows complete it) and finished from the two.
 class RowShrinker {
  public:
   // `out` is the drawn picture's first row, `stride` bytes apart.
-  RowShrinker(const ShrinkPlan &plan, uchar *out, qsizetype stride, int first = 0)
-      : plan_(plan), out_(out), stride_(stride), rows_(first), holdFirst_(first > 0) {
-    // Room for the last pixel's taps past the row's end, always zero.
-    row_ = (size_t(plan.from.width()) + size_t(plan.across.taps)) * 4;
-    sums_.assign(row_ * 2, 0);
+  RowShrinker(const ShrinkPlan &plan, uchar *out, qsizetype stride) : plan_(plan), out_(out), stride_(stride) {
+    // Room for the last pixel's taps past the row's end, always zero, and
+    // for the two sums past them that the last pair's read takes along.
+    row_ = (size_t(plan.from.width()) + size_t(plan.across.pairs) * 2) * 3 + 2;
+    sums_.assign(row_ * 2, kSumStart);
   }
-  void addRow(const uchar *bgrx) {
+  void addRow(const uchar *bgr) {
     const DownStep step = plan_.down[size_t(rows_++)];
-    const size_t bytes = size_t(plan_.from.width()) * 4;
+    const size_t bytes = size_t(plan_.from.width()) * 3;
     quint16 *here = this->here(), *next = sums_.data() + (even_ ? row_ : 0);
-    addShared(here, bgrx, bytes, step.first);
-    if (step.second) addShared(next, bgrx, bytes, step.second);
+#if defined(VH_WIDE_SHRINK)
+    if (plan_.wide)
+      addSharedWide(here, next, bgr, bytes, step.first, step.second);
+    else
+#endif
+      addShared(here, next, bgr, bytes, step.first, step.second);
     if (!step.ends) return;
-    if (holdFirst_) {
-      held_.assign(here, here + row_);
-      holdFirst_ = false;
-    } else {
-      finishRow(step.to, here);
-    }
-    std::fill(here, here + bytes, quint16(0));
+    finishRow(step.to, here);
+    restartSums(here, bytes);
     even_ = !even_;
   }
-  // What the drawn row after the last complete one has gathered so far.
-  const quint16 *gathered() const { return sums_.data() + (even_ ? 0 : row_); }
-  // What the lower part gathered of the drawn row it shares with the upper.
-  const std::vector<quint16> &held() const { return held_; }
   void finishRow(int y, const quint16 *sums) {
     auto *out = reinterpret_cast<quint32 *>(out_ + stride_ * y);
-    const int taps = plan_.across.taps, width = plan_.to.width();
-    const int *first = plan_.across.first.data();
-    const quint16 *weights = plan_.across.weights.data();
-    constexpr quint32 half = quint32(1) << 22;  // of 256 * 32768 = 2^23
-    for (int d = 0; d < width; ++d, weights += taps * 4) {
-      const quint16 *at = sums + size_t(first[d]) * 4;
-#if defined(__SSE2__)
-      __m128i sum = _mm_set1_epi32(int(half));
-      for (int k = 0; k < taps; ++k) {
-        const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(at + size_t(k) * 4));
-        const __m128i w = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(weights + k * 4));
-        sum = _mm_add_epi32(sum, _mm_unpacklo_epi16(_mm_mullo_epi16(v, w), _mm_mulhi_epu16(v, w)));
-      }
-      const __m128i levels = _mm_srli_epi32(sum, 23);
-      const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(levels, levels), levels);
-      out[d] = quint32(_mm_cvtsi128_si32(packed)) | 0xff000000u;
-#else
-      quint32 b = half, g = half, r = half;
-      for (int k = 0; k < taps; ++k) {
-        const quint32 w = weights[k * 4];
-        b += quint32(at[k * 4]) * w, g += quint32(at[k * 4 + 1]) * w, r += quint32(at[k * 4 + 2]) * w;
-      }
-      out[d] = qRgb(int(r >> 23), int(g >> 23), int(b >> 23));
-#endif
+    const int pairs = plan_.across.pairs;
+#if defined(VH_WIDE_SHRINK)
+    if (plan_.wide) {
+      if (pairs == 1) return finishAcrossWide<1>(plan_.across, sums, out, plan_.to.width());
+      if (pairs == 2) return finishAcrossWide<2>(plan_.across, sums, out, plan_.to.width());
+      return finishAcrossWide<0>(plan_.across, sums, out, plan_.to.width());
     }
+#endif
+    if (pairs == 1) return finishAcross<1>(plan_.across, sums, out, 0, plan_.to.width());
+    if (pairs == 2) return finishAcross<2>(plan_.across, sums, out, 0, plan_.to.width());
+    finishAcross<0>(plan_.across, sums, out, 0, plan_.to.width());
   }
-  size_t rowLength() const { return row_; }
 
  private:
   quint16 *here() { return sums_.data() + (even_ ? 0 : row_); }
@@ -274,18 +400,14 @@ class RowShrinker {
   qsizetype stride_;
   size_t row_ = 0;               // the length of one row of sums
   std::vector<quint16> sums_;   // two rows: the drawn row being gathered and the next
-  std::vector<quint16> held_;
   int rows_ = 0;
   bool even_ = true;
-  bool holdFirst_ = false;
 };
 
 // What the header says of a colour JPEG and the scale it is decoded at.
 struct JpegScale {
   unsigned eighths = 8;
   QSize decoded;
-  bool progressive = false;
-  int rowsPerBand = 1;  // the decoder's unit of rows, at the scale decoded
 };
 
 // Opens the file for libjpeg: the colour ones of the expected size only,
@@ -332,8 +454,6 @@ class JpegSource {
       jpeg_calc_output_dimensions(&info);
       scale->eighths = eighths;
       scale->decoded = QSize(int(info.output_width), int(info.output_height));
-      scale->progressive = jpeg_has_multiple_scans(&info);
-      scale->rowsPerBand = std::max(1, info.max_v_samp_factor * info.min_DCT_scaled_size);
     });
     return read && fits;
   }
@@ -345,16 +465,23 @@ class JpegSource {
   std::FILE *file_ = nullptr;
 };
 
-// Decodes the rows [first, end) and hands each to the shrinker; the rows
-// before `first` are only read past (libjpeg decodes no pixels for them).
-bool shrinkJpegRows(JpegSource &source, int first, int end, RowShrinker &shrinker) {
-  const size_t stride = size_t(source.info().output_width) * 4;
+// Decodes the picture and hands each row to the shrinker.
+//
+// In one part on one thread: a second decoder taking the lower rows has
+// to read through every bit of the upper ones first (about two fifths of
+// decoding them), which made the two parts side by side a fifth to two
+// fifths more processor time than one, for a wall time that went up and
+// down with the load on the second processor.
+bool shrinkJpeg(JpegSource &source, const ShrinkPlan &plan, QImage &drawn) {
+  RowShrinker shrinker(plan, drawn.bits(), drawn.bytesPerLine());
+  const size_t stride = size_t(source.info().output_width) * 3;
   std::vector<JSAMPLE> rows;
   JSAMPROW pointers[16];
   int batch = 1;
   if (!source.run([&](jpeg_decompress_struct &info) {
-        // The layout the shrinking reads as bytes in memory.
-        info.out_color_space = JCS_EXT_BGRX;
+        // The layout the shrinking reads as bytes in memory: three bytes a
+        // pixel are a quarter fewer to write and to sum than four.
+        info.out_color_space = JCS_EXT_BGR;
         jpeg_start_decompress(&info);
         batch = std::clamp(info.rec_outbuf_height, 1, 16);
       }))
@@ -362,98 +489,28 @@ bool shrinkJpegRows(JpegSource &source, int first, int end, RowShrinker &shrinke
   rows.resize(stride * size_t(batch));
   for (int i = 0; i < batch; ++i) pointers[i] = rows.data() + stride * size_t(i);
   return source.run([&](jpeg_decompress_struct &info) {
-    if (first > 0 && jpeg_skip_scanlines(&info, JDIMENSION(first)) != JDIMENSION(first))
-      ERREXIT(&info, JERR_BAD_STATE);
-    while (int(info.output_scanline) < end) {
-      const JDIMENSION want = JDIMENSION(std::min(batch, end - int(info.output_scanline)));
-      const JDIMENSION got = jpeg_read_scanlines(&info, pointers, want);
+    while (info.output_scanline < info.output_height) {
+      const JDIMENSION got = jpeg_read_scanlines(&info, pointers, JDIMENSION(batch));
       if (got == 0) ERREXIT(&info, JERR_BAD_STATE);
       for (JDIMENSION i = 0; i < got; ++i) shrinker.addRow(pointers[i]);
     }
-    // The upper part stops where the lower one goes on; only a whole
-    // decode reads on to the end of the file.
-    if (info.output_scanline == info.output_height) jpeg_finish_decompress(&info);
+    jpeg_finish_decompress(&info);
   });
 }
-
-// Decoding at an eighth still reads every bit of the file; reading past
-// rows without decoding their pixels costs about two fifths of decoding
-// them.  So the picture is decoded in two parts side by side: the upper
-// three fifths on a thread of its own, the rest here after reading past
-// them, both parts ending about together.
-constexpr double kUpperShare = 0.6;
-
-bool shrinkJpegInParts(const QString &path, const QSize &own, const QSize &target, JpegSource &whole,
-                       const JpegScale &scale, int parts, QImage &drawn) {
-  const ShrinkPlan plan(scale.decoded, target);
-  uchar *out = drawn.bits();
-  const qsizetype stride = drawn.bytesPerLine();
-  const int height = scale.decoded.height();
-  int split = int(height * kUpperShare);
-  split -= split % scale.rowsPerBand;
-  // A small picture is decoded before a thread would have started; a
-  // progressive one is gathered whole before its first row, which the
-  // second part would do again.
-  const bool small = qint64(scale.decoded.width()) * height < (qint64(1) << 18) || height < 64;
-  if (parts < 2 || small || scale.progressive || split <= 0 || split >= height) {
-    RowShrinker shrinker(plan, out, stride);
-    return shrinkJpegRows(whole, 0, height, shrinker);
-  }
-  bool upperRead = false;
-  RowShrinker upper(plan, out, stride);
-  const auto decodeUpper = [&] {
-    // Nothing may leave a thread's function: a failure here is the
-    // picture's failure, named by the caller.
-    try {
-      JpegSource source;
-      JpegScale same;
-      upperRead = source.open(path, own, target, &same) && same.decoded == scale.decoded &&
-                  shrinkJpegRows(source, 0, split, upper);
-    } catch (...) {
-      upperRead = false;
-    }
-  };
-  std::thread worker;
-  try {
-    worker = std::thread(decodeUpper);
-  } catch (const std::system_error &) {
-    decodeUpper();  // no thread to be had: one after the other
-  }
-  // The worker is joined however this part ends: a thread still running
-  // when it is left would end the program.
-  std::optional<RowShrinker> lower;
-  bool lowerRead = false;
-  try {
-    lower.emplace(plan, out, stride, split);
-    lowerRead = shrinkJpegRows(whole, split, height, *lower);
-  } catch (...) {
-    if (worker.joinable()) worker.join();
-    throw;
-  }
-  if (worker.joinable()) worker.join();
-  if (!upperRead || !lowerRead) return false;
-  std::vector<quint16> shared(upper.gathered(), upper.gathered() + upper.rowLength());
-  const std::vector<quint16> &rest = lower->held();
-  for (size_t i = 0; i < rest.size(); ++i) shared[i] = quint16(shared[i] + rest[i]);
-  lower->finishRow(plan.down[size_t(split)].to, shared.data());
-  return true;
-}
-
-int decodeParts() { return std::clamp(QThread::idealThreadCount(), 1, 2); }
 
 // A colour JPEG shown smaller than itself: libjpeg decodes it straight at
 // an eighth of its size (see JpegSource).  Where that still differs from
 // the size drawn, the rows are shrunk to it as they come; where it is the
 // size drawn, they go straight into the screen's pixel layout.  Anything
 // else (grey, CMYK, a damaged file) is left to Qt's reader.
-std::optional<QImage> decodeJpegScaled(const QString &path, const QSize &own, const QSize &target, int parts) {
+std::optional<QImage> decodeJpegScaled(const QString &path, const QSize &own, const QSize &target) {
   JpegSource source;
   JpegScale scale;
   if (!source.open(path, own, target, &scale)) return std::nullopt;
   const QSize decoded = scale.decoded;
   if (decoded != target && decoded.width() >= target.width() && decoded.height() >= target.height()) {
     QImage drawn(target, QImage::Format_RGB32);
-    if (drawn.isNull() || !shrinkJpegInParts(path, own, target, source, scale, parts, drawn)) return std::nullopt;
+    if (drawn.isNull() || !shrinkJpeg(source, ShrinkPlan(decoded, target), drawn)) return std::nullopt;
     return drawn;
   }
   QImage image(decoded, QImage::Format_RGB32);
@@ -509,7 +566,7 @@ std::optional<QImage> decodeImage(const QString &path, QSize within, QString *er
   if (within.isValid() && own.isValid() && (own.width() > within.width() || own.height() > within.height())) {
     QSize scaled = own.scaled(within, aspect).expandedTo(QSize(1, 1));
     if (reader.format() == "jpeg")
-      if (auto image = decodeJpegScaled(path, own, scaled, decodeParts())) return image;
+      if (auto image = decodeJpegScaled(path, own, scaled)) return image;
     reader.setScaledSize(scaled);
   }
   QImage image;
@@ -520,9 +577,11 @@ std::optional<QImage> decodeImage(const QString &path, QSize within, QString *er
   return image;
 }
 
-std::optional<QImage> decodeJpegReduced(const QString &path, QSize target, int parts) {
-  return decodeJpegScaled(path, QImageReader(path).size(), target, parts);
+std::optional<QImage> decodeJpegReduced(const QString &path, QSize target) {
+  return decodeJpegScaled(path, QImageReader(path).size(), target);
 }
+
+void allowWideJpegShrink(bool allowed) { wideShrinkAllowed = allowed; }
 
 QString imageTooLargeText(const QString &path, const QSize &size) {
   return QStringLiteral("This picture is too large to show:\r\n\r\n") + path + QStringLiteral("\r\n\r\n") +

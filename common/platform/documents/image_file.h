@@ -36,11 +36,14 @@ ImageHeader readImageHeader(const QString &path);
 std::optional<QImage> decodeImage(const QString &path, QSize within = QSize(), QString *error = nullptr,
                                   Qt::AspectRatioMode aspect = Qt::KeepAspectRatio);
 
-// A colour JPEG larger than `target` decoded at that size by libjpeg, in
-// `parts` parts side by side (1, or 2 with the upper part on a thread of its
-// own; decodeImage takes as many as the processors allow).  nullopt where
-// decodeImage leaves the picture to Qt's reader (grey, CMYK, damaged).
-std::optional<QImage> decodeJpegReduced(const QString &path, QSize target, int parts);
+// A colour JPEG larger than `target` decoded at that size by libjpeg, as
+// decodeImage decodes it.  nullopt where decodeImage leaves the picture to
+// Qt's reader (grey, CMYK, damaged).
+std::optional<QImage> decodeJpegReduced(const QString &path, QSize target);
+// The shrink takes AVX2's twice as wide steps where the processor has
+// them, with the same sums and so the same pixels; false keeps it to SSE2's
+// (the tests compare the two).
+void allowWideJpegShrink(bool allowed);
 
 QString imageTooLargeText(const QString &path, const QSize &size);
 

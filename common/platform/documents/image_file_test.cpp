@@ -230,11 +230,11 @@ TEST_F(ImageFileTest, AReducedJpegShowsWhatTheFullReaderShows) {
   }
 }
 
-// Decoded in two parts side by side, the lower one reading past the rows
-// of the upper, a picture comes out pixel for pixel as decoded in one go:
-// every sampling, odd sizes, restart markers, stretched, and a file cut
-// short in either part.  A progressive one is decoded in one part.
-TEST_F(ImageFileTest, AJpegDecodedInTwoPartsIsThePictureDecodedInOne) {
+// Shrunk with AVX2's wider steps, a picture comes out pixel for pixel as
+// with SSE2's: every sampling, odd sizes (an odd drawn width leaves one
+// pixel to the narrow steps), restart markers, stretched, progressive, and
+// a file cut short early or late.
+TEST_F(ImageFileTest, AJpegShrunkInWideStepsIsThePictureShrunkInNarrowOnes) {
   ASSERT_TRUE(busy(1600, 1200).save(path("qt.jpg"), "JPEG", 90));
   ASSERT_TRUE(writeSampledJpeg(busy(1601, 1203), path("420.jpg"), 2, 2));
   ASSERT_TRUE(writeSampledJpeg(busy(1533, 1111), path("422.jpg"), 2, 1));
@@ -254,21 +254,54 @@ TEST_F(ImageFileTest, AJpegDecodedInTwoPartsIsThePictureDecodedInOne) {
   } cases[] = {{"qt.jpg", QSize(1333, 1000)},   // from seven eighths
                {"qt.jpg", QSize(397, 298)},     // from a quarter
                {"qt.jpg", QSize(1500, 500)},    // stretched: shrunk more down than across
+               {"qt.jpg", QSize(57, 43)},       // from an eighth by more than three: five taps a pixel
                {"420.jpg", QSize(1333, 1001)},  {"420.jpg", QSize(999, 751)},  {"422.jpg", QSize(1201, 871)},
                {"444.jpg", QSize(1001, 929)},   {"restart.jpg", QSize(1111, 835)},
                {"progressive.jpg", QSize(1333, 1001)}, {"cut30.jpg", QSize(1333, 1001)},
                {"cut90.jpg", QSize(1333, 1001)}};
+  struct NarrowAgain {
+    ~NarrowAgain() { allowWideJpegShrink(true); }
+  } restore;
   for (const auto &c : cases) {
-    const std::optional<QImage> one = decodeJpegReduced(path(QString::fromLatin1(c.name)), c.target, 1);
-    const std::optional<QImage> two = decodeJpegReduced(path(QString::fromLatin1(c.name)), c.target, 2);
-    ASSERT_EQ(bool(one), bool(two)) << c.name;
-    if (!one) continue;
-    ASSERT_EQ(one->size(), c.target) << c.name;
-    EXPECT_TRUE(*one == *two) << c.name << " to " << c.target.width() << " x " << c.target.height();
+    allowWideJpegShrink(true);
+    const std::optional<QImage> wide = decodeJpegReduced(path(QString::fromLatin1(c.name)), c.target);
+    allowWideJpegShrink(false);
+    const std::optional<QImage> narrow = decodeJpegReduced(path(QString::fromLatin1(c.name)), c.target);
+    ASSERT_EQ(bool(wide), bool(narrow)) << c.name;
+    if (!wide) continue;
+    ASSERT_EQ(wide->size(), c.target) << c.name;
+    EXPECT_TRUE(*wide == *narrow) << c.name << " to " << c.target.width() << " x " << c.target.height();
   }
+  allowWideJpegShrink(true);
   // decodeImage, which the windows call, gives the same picture.
   EXPECT_TRUE(*decodeImage(path("420.jpg"), QSize(1333, 1001), nullptr, Qt::IgnoreAspectRatio) ==
-              *decodeJpegReduced(path("420.jpg"), QSize(1333, 1001), 1));
+              *decodeJpegReduced(path("420.jpg"), QSize(1333, 1001)));
+}
+
+// The shrink's arithmetic may change for speed, its pictures may not: a
+// photo-like 320 x 240 JPEG shrunk as the earlier shrink did it (the PNGs:
+// four bytes a pixel, weights across in 32768ths, taken one tap at a
+// time), from a quarter by 1.6 both ways, by 1.67 across and 3 down, by
+// just over one, and from an eighth by 3.3, comes out within one level of
+// those pictures in every channel of every pixel.
+TEST_F(ImageFileTest, AShrunkJpegKeepsThePixelsOfTheEarlierShrinkWithinALevel) {
+  const QString folder = QStringLiteral(VH_SOURCE_DIR "/testdata/jpeg/");
+  for (const QSize size : {QSize(50, 37), QSize(48, 20), QSize(79, 59), QSize(12, 9)}) {
+    const QString name = QStringLiteral("shrunk_%1x%2.png").arg(size.width()).arg(size.height());
+    const QImage before = QImage(folder + name).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(before.size(), size) << qPrintable(name);
+    const std::optional<QImage> now = decodeJpegReduced(folder + QStringLiteral("shrink_source.jpg"), size);
+    ASSERT_TRUE(now) << qPrintable(name);
+    ASSERT_EQ(now->size(), size);
+    int worst = 0;
+    for (int y = 0; y < size.height(); ++y)
+      for (int x = 0; x < size.width(); ++x) {
+        const QRgb a = now->pixel(x, y), b = before.pixel(x, y);
+        worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                          std::abs(qBlue(a) - qBlue(b))});
+      }
+    EXPECT_LE(worst, 1) << qPrintable(name);
+  }
 }
 
 // Shrinking averages whole stretches: a plain picture stays its colour at
