@@ -574,6 +574,14 @@ void TextControl::setRtfSelText(const QByteArray &rtfData) {
 
 void TextControl::selectAll() { d->editor->selectAll(); }
 
+void TextControl::holdBars() { ++d->barHolds; }
+
+void TextControl::releaseBars() {
+  if (d->barHolds > 0 && --d->barHolds == 0) Q_EMIT BarsReleased();
+}
+
+bool TextControl::barsHeld() const { return d->barHolds > 0; }
+
 // ---- State and editing --------------------------------------------------
 
 bool TextControl::dataChanged() const { return document()->isModified(); }

@@ -102,6 +102,7 @@ struct TextControl::State {
   // The text's own long runs made it wrap anywhere (not the program).
   bool wrapsAnywhereForRuns = false;
   int tabCurrent = 1;  // the tab stop the tab members work on
+  int barHolds = 0;
   bool printColors = true;
   bool controlChars = false;
   bool hideSelection = true;
