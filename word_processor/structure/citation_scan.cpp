@@ -2,9 +2,10 @@
 
 #include <QRegularExpression>
 #include <QSet>
-#include <QStringMatcher>
 #include <algorithm>
 #include <functional>
+
+#include "common/platform/system/text_find.h"
 
 namespace vh::scribe {
 
@@ -306,12 +307,12 @@ class JoinedTexts {
         if (usable(i)) return i;
       return -1;
     }
-    // Mostly the word is in none of the texts: a search that skips ahead
-    // by the word's length finds that sooner.
-    const QStringMatcher matcher(*first);
+    // The search looks at eight places at once for the word's first and
+    // last characters: the texts' names share their first letters, and a
+    // search skipping ahead by the word's length still reads most of them.
     qsizetype from = 0;
     while (from < joined_.size()) {
-      const qsizetype at = matcher.indexIn(joined_, from);
+      const qsizetype at = findCaseForCase(joined_, from, *first);
       if (at < 0) return -1;
       const int i = int(std::upper_bound(starts_.begin(), starts_.end(), at) - starts_.begin()) - 1;
       const qsizetype end = starts_[i + 1] - 1;  // the separator after text i

@@ -144,6 +144,9 @@ void frmCollectRefs::RestoreColours(const QList<std::pair<qint64, qint64>> &stre
       continue;
     }
     const int end = t->textLength();
+    // Each run's colours are a step of its own, and the bars follow the
+    // text once they are all back.
+    t->holdBars();
     for (const auto &[start, length] : stretches) {
       const int s = int(std::clamp<qint64>(start, 0, end)), e = int(std::clamp<qint64>(start + length, s, end));
       int runStart = s;
@@ -167,6 +170,7 @@ void frmCollectRefs::RestoreColours(const QList<std::pair<qint64, qint64>> &stre
         back = b;
       }
     }
+    t->releaseBars();
   }
   if (refused)
     msgBox(QStringLiteral("The text has been edited since it was copied into this window.\r\n\r\n"

@@ -140,15 +140,30 @@ void TextControl::Editor::focusInEvent(QFocusEvent *event) {
 // out so far goes in while the layout forgets the page (Qt then asks for no
 // place), and the view is brought to it when it is painted, that is, only
 // once someone can see it.
+bool laidOutAt(const QTextDocument &document, int qtPosition) {
+  const QTextBlock block = document.findBlock(qtPosition);
+  return !block.isValid() || !block.isVisible() || !block.layout() || block.layout()->lineCount() > 0;
+}
+
+StepwiseLayout::StepwiseLayout(QTextEdit *editor, int first, int last)
+    : document_(editor->document()), page_(document_->pageSize()) {
+  if (page_.isNull()) return;
+  const bool atStart = editor->verticalScrollBar()->value() == 0 && editor->horizontalScrollBar()->value() == 0;
+  stepwise_ = last - first >= kLazyLayoutSpan ||
+              (atStart && !laidOutAt(*document_, std::max(0, first - kLazyLayoutSpan)));
+  if (stepwise_) document_->setPageSize(QSizeF(0, 0));
+}
+
+StepwiseLayout::~StepwiseLayout() {
+  if (stepwise_) document_->setPageSize(page_);
+}
+
 void TextControl::Editor::placeCursor(int anchor, int position) {
   QTextDocument *doc = document();
   const QSizeF page = doc->pageSize();
   // Moving a cursor into a paragraph not laid out yet lays it out (Qt
   // wants the caret's place across the line), and with it all before it.
-  const auto laidOut = [doc](int at) {
-    const QTextBlock block = doc->findBlock(at);
-    return !block.isValid() || !block.isVisible() || !block.layout() || block.layout()->lineCount() > 0;
-  };
+  const auto laidOut = [doc](int at) { return laidOutAt(*doc, at); };
   const auto place = [&] {
     QTextCursor cursor = textCursor();
     cursor.setPosition(anchor);
@@ -518,13 +533,11 @@ void TextControl::replaceRanges(const QList<std::pair<int, int>> &ranges, const 
   const std::vector<int> qt = d->positions.toQtAscending(ends);
   const QString inserted = controlTextToQt(text);
   QTextDocument *doc = document();
-  // A change over a long stretch is laid out as a new text is, in steps
-  // after it: the layout forgets the page while the text changes and the
-  // caret goes in, and takes it up again afterwards.  Otherwise both the
-  // changed stretch and the text up to the caret are laid out at once.
-  const QSizeF page = doc->pageSize();
-  const bool lazy = !page.isNull() && qt.back() - qt.front() >= kLazyLayoutSpan;
-  if (lazy) doc->setPageSize(QSizeF(0, 0));
+  // A change over a long stretch, or far beyond the layout, is laid out as
+  // a new text is, in steps after it, with the caret put in before the
+  // page comes back.  Otherwise both the changed stretch and the text up
+  // to the caret are laid out at once.
+  const StepwiseLayout stepwise(d->editor, qt.front(), qt.back());
   // Qt reports the whole stretch from the first range to the last as
   // changed; reading it back for surrogate pairs would cost as much as a
   // copy of it.
@@ -548,7 +561,6 @@ void TextControl::replaceRanges(const QList<std::pair<int, int>> &ranges, const 
   // and the new text's own length.
   const auto &[lastStart, lastLength] = ranges.back();
   setSelStart(int(lastStart + grow + lastLength));
-  if (lazy) doc->setPageSize(page);
 }
 
 QByteArray TextControl::rtfSelText() const {
@@ -572,6 +584,14 @@ void TextControl::setRtfSelText(const QByteArray &rtfData) {
 }
 
 void TextControl::selectAll() { d->editor->selectAll(); }
+
+void TextControl::holdBars() { ++d->barHolds; }
+
+void TextControl::releaseBars() {
+  if (d->barHolds > 0 && --d->barHolds == 0) Q_EMIT BarsReleased();
+}
+
+bool TextControl::barsHeld() const { return d->barHolds > 0; }
 
 // ---- State and editing --------------------------------------------------
 

@@ -571,10 +571,20 @@ class TextControl : public QWidget {
   TextEncoding plainTextEncoding() const;
   void setPlainTextEncoding(TextEncoding encoding);
 
+  // While held (the holds counted), the bars that follow this text wait,
+  // and they catch up once when the last hold ends: a command that makes
+  // many small changes, each a step of its own, would otherwise have them
+  // read the text after every selection and change.
+  void holdBars();
+  void releaseBars();
+  bool barsHeld() const;
+
  Q_SIGNALS:
   void Change();
   // The zoom or the view mode changed.
   void ViewChanged();
+  // The last hold of the bars ended.
+  void BarsReleased();
   // vkCode 0 swallows the key.
   void KeyDown(int &vkCode, int &shift);
   // The key let go; vkCode 0 swallows it.

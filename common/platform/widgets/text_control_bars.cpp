@@ -54,6 +54,7 @@ class TextBarLink : public QObject {
                    << connect(editor, &QTextEdit::currentCharFormatChanged, this, changed)
                    << connect(editor, &QTextEdit::textChanged, this, changed)
                    << connect(control, &TextControl::ViewChanged, this, changed)
+                   << connect(control, &TextControl::BarsReleased, this, changed)
                    << connect(control, &QObject::destroyed, this, [this] {
                         connections_.clear();
                         control_ = nullptr;
@@ -98,7 +99,7 @@ class TextBarLink : public QObject {
   }
 
   void fire() {
-    pending_ = !owner_->isVisible();
+    pending_ = !owner_->isVisible() || (control_ && control_->barsHeld());
     if (!pending_) onChange_();
   }
 

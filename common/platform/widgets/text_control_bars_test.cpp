@@ -404,6 +404,33 @@ TEST_F(TextBarsTest, HiddenBarsCatchUpWhenShown) {
   EXPECT_TRUE(buttons->cmdBold->isChecked());
 }
 
+// Bars held for a command of many steps wait, paints too, and catch up
+// once the last hold ends; a release without a hold does nothing.
+TEST_F(TextBarsTest, HeldBarsCatchUpWhenTheLastHoldEnds) {
+  control->setText("one\r\ntwo\r\nthree");
+  control->setSelStart(0);
+  ASSERT_EQ(status->line(), 1);
+  control->holdBars();
+  control->holdBars();
+  control->setSelStart(control->textLength());
+  control->setFontBold(1);
+  control->editor()->viewport()->repaint();
+  EXPECT_EQ(status->line(), 1);
+  EXPECT_FALSE(buttons->cmdBold->isChecked());
+  control->releaseBars();
+  EXPECT_EQ(status->line(), 1);  // one hold still stands
+  EXPECT_TRUE(control->barsHeld());
+  control->releaseBars();
+  EXPECT_FALSE(control->barsHeld());
+  EXPECT_EQ(status->line(), 3);
+  EXPECT_EQ(status->column(), 6);
+  EXPECT_TRUE(buttons->cmdBold->isChecked());
+  control->releaseBars();
+  EXPECT_FALSE(control->barsHeld());
+  control->setSelStart(0);
+  EXPECT_EQ(status->line(), 1);
+}
+
 TEST_F(TextBarsTest, BarsOutliveTheirControl) {
   delete control;
   control = nullptr;

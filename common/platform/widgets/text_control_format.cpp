@@ -93,32 +93,36 @@ void TextControl::colourRanges(const QList<std::pair<int, int>> &ranges, long fo
   QTextCharFormat format;
   if (fore >= 0) format.setForeground(colourFromValue(fore));
   if (back >= 0) format.setBackground(colourFromValue(back));
-  // Qt positions are all taken before anything changes: each change makes
-  // the position map read the text again.
-  QList<std::pair<int, int>> qt;
-  qt.reserve(ranges.size());
+  // Qt positions are all taken before anything changes, in one walk
+  // through the paragraphs (a search of its own for each would cost more
+  // than the marks).
+  std::vector<int> ends;
+  ends.reserve(size_t(ranges.size()) * 2);
   for (const auto &[start, length] : ranges)
-    if (length > 0) qt.append({d->positions.toQt(start), d->positions.toQt(start + length, TextPositions::Round::Up)});
-  if (qt.isEmpty()) return;
+    if (length > 0) ends.push_back(start);
+  if (ends.empty()) return;
+  const std::vector<int> froms = d->positions.toQtInAnyOrder(ends);
+  ends.clear();
+  for (const auto &[start, length] : ranges)
+    if (length > 0) ends.push_back(start + length);
+  const std::vector<int> tos = d->positions.toQtInAnyOrder(ends, TextPositions::Round::Up);
   QTextDocument *doc = document();
-  int first = qt.front().first, last = qt.front().second;
-  for (const auto &[from, to] : qt) {
-    first = std::min(first, from);
-    last = std::max(last, to);
-  }
-  // Marks all over a long text would otherwise have it laid out at once.
-  const QSizeF page = doc->pageSize();
-  const bool lazy = !page.isNull() && last - first >= kLazyLayoutSpan;
-  if (lazy) doc->setPageSize(QSizeF(0, 0));
+  const int first = *std::min_element(froms.begin(), froms.end());
+  const int last = *std::max_element(tos.begin(), tos.end());
+  // Marks all over a long text, or far beyond where its layout has got to,
+  // would otherwise have it laid out at once.
+  const StepwiseLayout stepwise(d->editor, first, last);
+  // The characters stay what they were.
+  d->positions.expectFormatChange();
   QTextCursor cursor(doc);
   cursor.beginEditBlock();
-  for (const auto &[from, to] : qt) {
-    cursor.setPosition(from);
-    cursor.setPosition(to, QTextCursor::KeepAnchor);
+  for (size_t i = 0; i < froms.size(); ++i) {
+    cursor.setPosition(froms[i]);
+    cursor.setPosition(tos[i], QTextCursor::KeepAnchor);
     cursor.mergeCharFormat(format);
   }
   cursor.endEditBlock();
-  if (lazy) doc->setPageSize(page);
+  d->positions.endExpectedReplacement();
 }
 
 void TextControl::changeCharFormat(const std::function<void(QTextCharFormat &)> &change) {

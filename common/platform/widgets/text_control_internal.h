@@ -22,6 +22,34 @@ namespace vh {
 // steps between events, the visible part first when it is painted.
 inline constexpr int kLazyLayoutSpan = 1 << 16;
 
+// Whether the layout has reached the paragraph holding the Qt position:
+// the layout goes from the start, and a paragraph it has not reached has
+// no lines yet.
+bool laidOutAt(const QTextDocument &document, int qtPosition);
+
+// Around one change of the Qt stretch [first, last).  Qt lays out the
+// changed stretch at once, and before it all the text up to it that the
+// layout has not reached yet (a text just put in, or laid out anew after
+// an earlier long change).  Where either is kLazyLayoutSpan or more, the
+// document forgets its page while the text changes and takes it up again
+// when this ends, so that the text is laid out in steps afterwards, the
+// view's part first.  A view scrolled away from the start stays at once
+// only where what it shows is laid out at once; so for text before the
+// change alone, the change is laid out in steps only in a view at the
+// start.
+class StepwiseLayout {
+ public:
+  StepwiseLayout(QTextEdit *editor, int first, int last);
+  ~StepwiseLayout();
+  StepwiseLayout(const StepwiseLayout &) = delete;
+  StepwiseLayout &operator=(const StepwiseLayout &) = delete;
+
+ private:
+  QTextDocument *document_;
+  QSizeF page_;
+  bool stepwise_ = false;
+};
+
 // Zoom without touching the text's own sizes: the document is laid out for
 // a device whose resolution is the zoom's share of 96 dpi, so fonts grow
 // and shrink while the formats stay as they are.
@@ -74,6 +102,7 @@ struct TextControl::State {
   // The text's own long runs made it wrap anywhere (not the program).
   bool wrapsAnywhereForRuns = false;
   int tabCurrent = 1;  // the tab stop the tab members work on
+  int barHolds = 0;
   bool printColors = true;
   bool controlChars = false;
   bool hideSelection = true;

@@ -211,6 +211,12 @@ int TextPositions::lastQtPosition() const { return document_ ? document_->charac
 // long text costs no rescan.  Qt merges the changes of one edit block into
 // one range; when the counts do not add up, the next query rescans.
 void TextPositions::contentsChanged(int from, int removed, int added) {
+  if (expected_ && expected_->formatsOnly) {
+    const bool same = removed == added && expected_->characterCount == document_->characterCount();
+    expected_.reset();
+    if (same) return;
+    scannedCount_ = -1;
+  }
   textValid_ = false;
   pendingText_.reset();
   if (expected_) {
@@ -327,6 +333,21 @@ std::vector<int> TextPositions::toQtAscending(const std::vector<int> &controlPos
     else qt = start + block.length();
     out.push_back(std::min(qt, end));
   }
+  return out;
+}
+
+std::vector<int> TextPositions::toQtInAnyOrder(const std::vector<int> &controlPositions, Round round) const {
+  if (std::is_sorted(controlPositions.begin(), controlPositions.end())) return toQtAscending(controlPositions, round);
+  std::vector<int> order(controlPositions.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
+  std::sort(order.begin(), order.end(),
+            [&](int a, int b) { return controlPositions[size_t(a)] < controlPositions[size_t(b)]; });
+  std::vector<int> sorted;
+  sorted.reserve(order.size());
+  for (int i : order) sorted.push_back(controlPositions[size_t(i)]);
+  const std::vector<int> mapped = toQtAscending(sorted, round);
+  std::vector<int> out(controlPositions.size());
+  for (size_t k = 0; k < order.size(); ++k) out[size_t(order[k])] = mapped[k];
   return out;
 }
 
@@ -465,10 +486,21 @@ void TextPositions::expectText(const std::vector<int> &controlEnds, const QStrin
   expected_->text = TextChange{text_, controlEnds, replacement};
 }
 
+void TextPositions::expectFormatChange() {
+  expected_.reset();
+  if (!document_) return;
+  Expected e;
+  e.characterCount = document_->characterCount();
+  e.formatsOnly = true;
+  expected_ = std::move(e);
+}
+
 void TextPositions::endExpectedReplacement() {
   // Not reported yet (an edit block around the change is still open):
   // other edits may come with it, so the pairs are read again when asked.
-  if (expected_) scannedCount_ = -1;
+  // Formats alone leave them, and the report of the whole block, when it
+  // comes, is taken as any change is.
+  if (expected_ && !expected_->formatsOnly) scannedCount_ = -1;
   expected_.reset();
 }
 

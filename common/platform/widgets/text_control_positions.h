@@ -135,6 +135,8 @@ class TextPositions : public QObject {
   // The same for many positions in ascending order, in one walk through
   // the paragraphs rather than a search for each.
   std::vector<int> toQtAscending(const std::vector<int> &controlPositions, Round round = Round::Down) const;
+  // The same for many positions in any order, each answer in its place.
+  std::vector<int> toQtInAnyOrder(const std::vector<int> &controlPositions, Round round = Round::Down) const;
 
   // Number of positions in the control's text.
   int length() const;
@@ -157,6 +159,10 @@ class TextPositions : public QObject {
   // the replacement holds no line end, frame mark (endsQtParagraph) or
   // surrogate (each of which Qt may read back otherwise).
   void expectText(const std::vector<int> &controlEnds, const QString &replacement);
+  // Before one change of character formats alone: the characters stay, so
+  // the pairs and the whole text are kept rather than read again.
+  // endExpectedReplacement() after the change.
+  void expectFormatChange();
 
  private:
   void contentsChanged(int from, int removed, int added);
@@ -186,6 +192,7 @@ class TextPositions : public QObject {
     std::vector<int> pairs;
     int characterCount = 0;
     std::optional<TextChange> text;
+    bool formatsOnly = false;
   };
   std::optional<Expected> expected_;
   mutable std::optional<TextChange> pendingText_;

@@ -6,7 +6,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+#include <algorithm>
 #include <functional>
+#include <random>
 
 #include "common/platform/system/ansi.h"
 
@@ -193,9 +195,10 @@ TEST(TextPositions, EditsKeepTheMappingOfAFreshScan) {
   }
 }
 
-// Many positions at once give what each gives alone, both roundings,
-// whatever the text holds: line breaks, empty paragraphs, a table, and a
-// character outside the Basic Multilingual Plane.
+// Many positions at once give what each gives alone, both roundings, in
+// ascending order and in any order, whatever the text holds: line breaks,
+// empty paragraphs, a table, and a character outside the Basic
+// Multilingual Plane.
 TEST(TextPositions, AscendingPositionsMapAsEachAlone) {
   const std::function<void(QTextCursor &)> builds[] = {
       [](QTextCursor &c) { c.insertText(QStringLiteral("ab\u2029\u2029cd\u2028e\u2029")); },
@@ -224,9 +227,62 @@ TEST(TextPositions, AscendingPositionsMapAsEachAlone) {
       const std::vector<int> many = map.toQtAscending(all, round);
       ASSERT_EQ(many.size(), all.size());
       for (size_t i = 0; i < all.size(); ++i) ASSERT_EQ(many[i], map.toQt(all[i], round)) << built << " " << all[i];
+      std::vector<int> shuffled = all;
+      std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(unsigned(built)));
+      shuffled.push_back(shuffled.front());  // a position asked for twice
+      const std::vector<int> any = map.toQtInAnyOrder(shuffled, round);
+      ASSERT_EQ(any.size(), shuffled.size());
+      for (size_t i = 0; i < shuffled.size(); ++i)
+        ASSERT_EQ(any[i], map.toQt(shuffled[i], round)) << built << " " << shuffled[i];
     }
     ++built;
   }
+}
+
+// A change of formats alone, announced, leaves the whole text and the
+// pairs as they were; where the report of it brings other changes too (an
+// edit block around both), all of it is taken as any change is.
+TEST(TextPositions, AnAnnouncedFormatChangeKeepsTheTextAndItsPairs) {
+  QTextDocument doc;
+  QTextCursor c(&doc);
+  c.insertText(QStringLiteral("ab") + kSurrogatePair + QStringLiteral("cd\u2029ef") + kSurrogatePair);
+  TextPositions map(&doc);
+  const QString before = map.text();
+  ASSERT_EQ(before, QStringLiteral("ab") + kSurrogatePair + QStringLiteral("cd\r\nef") + kSurrogatePair);
+  const auto merge = [&doc](int from, int to, Qt::GlobalColor colour) {
+    QTextCharFormat format;
+    format.setForeground(colour);
+    QTextCursor s(&doc);
+    s.beginEditBlock();
+    s.setPosition(from);
+    s.setPosition(to, QTextCursor::KeepAnchor);
+    s.mergeCharFormat(format);
+    s.endEditBlock();
+  };
+  const auto sameAsFresh = [&](const char *step) {
+    const TextPositions fresh(&doc);
+    EXPECT_EQ(map.text(), fresh.text()) << step;
+    EXPECT_EQ(map.length(), fresh.length()) << step;
+    for (int qt = 0; qt < doc.characterCount(); ++qt) EXPECT_EQ(map.toControl(qt), fresh.toControl(qt)) << step << qt;
+  };
+  map.expectFormatChange();
+  merge(1, 8, Qt::red);
+  map.endExpectedReplacement();
+  EXPECT_EQ(map.text(), before);
+  sameAsFresh("formats alone");
+  QTextCursor outer(&doc);
+  outer.beginEditBlock();
+  outer.setPosition(0);
+  outer.insertText(kSurrogatePair + QStringLiteral("x"));
+  map.expectFormatChange();
+  merge(4, 9, Qt::blue);
+  map.endExpectedReplacement();
+  outer.endEditBlock();
+  EXPECT_EQ(map.text(), kSurrogatePair + QStringLiteral("x") + before);
+  sameAsFresh("with an insertion");
+  doc.undo();
+  EXPECT_EQ(map.text(), before);
+  sameAsFresh("undone");
 }
 
 }  // namespace

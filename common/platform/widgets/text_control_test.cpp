@@ -105,6 +105,71 @@ TEST(TextControl, ColourRangesMarksEachRangeAndLeavesTheSelection) {
   EXPECT_EQ(t.textBkColor(), 0x00FFFF);  // a negative colour leaves it
 }
 
+// Marks near the end of a long text whose layout has not got there yet
+// (a text just put in, or one laid out anew after an earlier long change)
+// are laid out in steps afterwards, not together with all the text before
+// them, in a view at the start, which stays there; a view scrolled down
+// stays where it is.  Either way the marks, their one undo step and the
+// text are those of a text laid out whole.
+TEST(TextControl, MarksBeyondTheLayoutAreLaidOutInStepsInAViewAtTheStart) {
+  QString text;
+  for (int i = 0; i < 20000; ++i) text += QStringLiteral("line %1 of the text\r\n").arg(i);
+  for (const bool scrolled : {false, true}) {
+    SCOPED_TRACE(scrolled ? "scrolled" : "at the start");
+    TextControl t;
+    t.resize(600, 400);
+    t.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+    t.setTextAtStart(text);
+    QTextDocument *doc = t.document();
+    QScrollBar *bar = t.editor()->verticalScrollBar();
+    if (scrolled) {
+      ASSERT_GT(bar->maximum(), 0);
+      bar->setValue(bar->maximum());
+      t.editor()->viewport()->repaint();
+    }
+    const int down = bar->value();
+    ASSERT_EQ(down > 0, scrolled);
+    ASSERT_EQ(doc->lastBlock().previous().layout()->lineCount(), 0);
+    const QSizeF page = doc->pageSize();
+    const int end = t.textLength();
+    // Out of order, as finds of several kinds come.
+    t.colourRanges({{end - 10, 4}, {end - 30, 4}}, 0x0000FF, 0x00FFFF);
+    EXPECT_EQ(doc->lastBlock().previous().layout()->lineCount() == 0, !scrolled);
+    EXPECT_EQ(bar->value(), down);
+    EXPECT_EQ(doc->pageSize(), page);
+    EXPECT_EQ(t.undoKind(), 3);  // one formatting step
+    EXPECT_EQ(t.text(), text);
+    struct Case {
+      int start, length;
+      long fore, back;
+    };
+    const long plain = [&] {
+      t.setSelStart(0);
+      t.setSelLength(4);
+      return t.foreColor();
+    }();
+    const Case marked[] = {{end - 30, 4, 0x0000FF, 0x00FFFF}, {end - 26, 16, plain, -1}, {end - 10, 4, 0x0000FF, 0x00FFFF},
+                           {end - 6, 6, plain, -1}};
+    for (const Case &c : marked) {
+      t.setSelStart(c.start);
+      t.setSelLength(c.length);
+      EXPECT_EQ(t.foreColor(), c.fore) << c.start;
+      EXPECT_EQ(t.textBkColor(), c.back) << c.start;
+    }
+    t.undo();
+    for (const Case &c : marked) {
+      t.setSelStart(c.start);
+      t.setSelLength(c.length);
+      EXPECT_EQ(t.textBkColor(), -1) << c.start;
+    }
+    EXPECT_EQ(t.text(), text);
+    EXPECT_FALSE(t.canUndo());
+    doc->documentLayout()->blockBoundingRect(doc->lastBlock());
+    EXPECT_GT(doc->lastBlock().previous().layout()->lineCount(), 0);
+  }
+}
+
 TEST(TextControl, SelectionPositionsMatchTheSearchBuffer) {
   const QString cases[] = {
       QStringLiteral("plain"),
