@@ -338,8 +338,11 @@ std::vector<WholeCopyResult> copyWholeFiles(const CopyFolders &folders, const QS
     return std::min(next.fetch_add(1, std::memory_order_acq_rel), count);
   };
   auto copyOne = [&](qsizetype i) { results[size_t(i)] = copyWholeFile(folders, names.at(i)); };
+  // A thread of its own pays only for a share of at least this many files:
+  // starting and ending one costs about what a few small copies do.
+  constexpr qsizetype filesPerThread = 16;
   std::vector<std::thread> helpers;
-  const int threads = int(std::min<qsizetype>(copyThreadCount(), count));
+  const int threads = int(std::clamp<qsizetype>(count / filesPerThread, 1, copyThreadCount()));
   for (int t = 1; t < threads; ++t)
     helpers.emplace_back([&] {
       for (qsizetype i = take(); i < count; i = take()) copyOne(i);

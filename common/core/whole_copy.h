@@ -75,7 +75,8 @@ int copyThreadCount();
 
 // The files `names` of the source folder of `folders` copied to the same
 // names in its target folder, each as copyWholeFile does it, several at
-// once (copyThreadCount() copies, the caller's thread making some of them).
+// once where there are enough of them (up to copyThreadCount() copies, the
+// caller's thread making some of them).
 // On the caller's thread, `reached` is told each name's index as its copy
 // begins, in the order of the names, and `keepGoing` is asked after each
 // copy that thread made; once it says no, no further copy begins and those
