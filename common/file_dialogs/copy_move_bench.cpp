@@ -7,11 +7,14 @@
 //     removed and made again empty, the disk synced and every source file
 //     read once, so that every copy starts with none of the bench's own
 //     pages waiting to be written, the same just-freed room on the file
-//     system and its source in the page cache.  Without that, each side's 500 MB of unwritten pages lay in
-//     the page cache when the other side began and were written back
-//     during its copy: the machine's write-back threshold (about 2 GB) was
-//     passed after a few copies, from then on whichever side ran second in
-//     a round paid for the first, and the ratio ran from 0.54 to 1.48;
+//     system and its source in the page cache (before, each side's 500 MB
+//     of unwritten pages were still in memory when the other side began,
+//     and were written back whenever the machine's dirty pages passed its
+//     threshold, during whichever copy was running).  Ours copies on as
+//     many threads as the run may use processors (two on two cores), cp
+//     on one: our figure needs both processors free, so the processor
+//     time (ours in this process, cp's as a reaped child) is printed
+//     beside the wall time;
 //   - "Only copy newer" over a target that already holds every file
 //     unchanged (nothing to copy), beside `cp -au`;
 //   - the Unicode-name check of a folder of 100,000 names (one in ten not
@@ -20,8 +23,6 @@
 // same routine the window calls, with its yielding, on as many copy
 // threads as the run may use processors, up to four), and the folder
 // reading and name test of the Unicode window with its two grids' rows.
-// Processor time (ours in this process, the peers' as reaped children) is
-// printed beside the wall time.
 // Usage: copy_move_bench [--rounds N] [--files N] [--names N] [--size BYTES]
 
 #include <QCoreApplication>
