@@ -88,4 +88,12 @@ inline bool removeTree(int parent, const char *name) {
 
 inline bool removeTree(const QString &path) { return removeTree(AT_FDCWD, path.toLocal8Bit().constData()); }
 
+// The untimed step before a side that copies into `target`: the copy a side
+// left there removed and every page written out, so that no side's timing
+// holds the removal or the write-back of another side's copy.
+inline void removeTreeAndSync(const QString &target) {
+  removeTree(target);
+  ::sync();
+}
+
 }  // namespace vh::bench
