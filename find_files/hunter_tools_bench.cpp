@@ -185,12 +185,7 @@ int main(int argc, char **argv) {
   vh::bench::Rounds rounds;
   const auto side = [&](const QString &name, const QString &program, const QStringList &args,
                         const QString &output = QStringLiteral("/dev/null"), const QString &copyTarget = QString()) {
-    if (copyTarget.isEmpty())
-      rounds.add(name, [program, args, output] { vh::bench::runProcess(program, args, output); });
-    else
-      rounds.add(
-          name, [program, args, output] { vh::bench::runProcess(program, args, output); },
-          [copyTarget] { vh::bench::removeTreeAndSync(copyTarget); });
+    vh::bench::addProcessSide(rounds, name, program, args, output, copyTarget);
   };
   side(QStringLiteral("VH_Hunter CSV save"), self, {QStringLiteral("--save-csv"), rowsFile, ours});
   side(QStringLiteral("python3 csv writer"), python, {writer, rowsFile, theirs});

@@ -128,13 +128,7 @@ int main(int argc, char **argv) {
   int n = 0;
   auto side = [&](const QString &name, const QString &program, const QStringList &args,
                   const QString &copyTarget = QString()) {
-    const QString file = QDir(out).filePath(QString::number(n++));
-    if (copyTarget.isEmpty())
-      r.add(name, [program, args, file] { vh::bench::runProcess(program, args, file); });
-    else
-      r.add(
-          name, [program, args, file] { vh::bench::runProcess(program, args, file); },
-          [copyTarget] { vh::bench::removeTreeAndSync(copyTarget); });
+    vh::bench::addProcessSide(r, name, program, args, QDir(out).filePath(QString::number(n++)), copyTarget);
   };
   const QString branchOurs = QStringLiteral("VH_Seeker branch information"), branchDu = QStringLiteral("du -sb"),
                 copyOurs = QStringLiteral("VH_Seeker copy of 2,000 finds"),

@@ -96,4 +96,17 @@ inline void removeTreeAndSync(const QString &target) {
   ::sync();
 }
 
+// A benchmark side that is a whole process, its output written to `output`;
+// one that copies into `copyTarget` begins, outside the timing, with the
+// copy it left there removed and the disk synced.  (Rounds: bench_rounds.h.)
+template <class Rounds>
+void addProcessSide(Rounds &rounds, const QString &name, const QString &program, const QStringList &args,
+                    const QString &output, const QString &copyTarget = QString()) {
+  auto work = [program, args, output] { runProcess(program, args, output); };
+  if (copyTarget.isEmpty())
+    rounds.add(name, work);
+  else
+    rounds.add(name, work, [copyTarget] { removeTreeAndSync(copyTarget); });
+}
+
 }  // namespace vh::bench
