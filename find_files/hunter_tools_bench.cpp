@@ -12,7 +12,9 @@
 //   - copy: the 2,000 finds "Notes on ... .pdf" of the first folders, from
 //     many folders into one, through the copy window's run (whole copies
 //     with their times kept), beside cp --preserve=timestamps with the same
-//     files; both sides empty the target first.
+//     files; before each side's copy, outside the timing, the copy that
+//     side made before is removed and the disk synced (neither pays for
+//     the other's write-back), and each side still empties its target.
 // Our sides are this program started again, built on VH_Hunter's library
 // and loading at its start what VH_Hunter loads.
 // Goal: ratio <= 1.0 for each.  Usage: hunter_tools_bench [folder]; needs
@@ -182,8 +184,8 @@ int main(int argc, char **argv) {
 
   vh::bench::Rounds rounds;
   const auto side = [&](const QString &name, const QString &program, const QStringList &args,
-                        const QString &output = QStringLiteral("/dev/null")) {
-    rounds.add(name, [program, args, output] { vh::bench::runProcess(program, args, output); });
+                        const QString &output = QStringLiteral("/dev/null"), const QString &copyTarget = QString()) {
+    vh::bench::addProcessSide(rounds, name, program, args, output, copyTarget);
   };
   side(QStringLiteral("VH_Hunter CSV save"), self, {QStringLiteral("--save-csv"), rowsFile, ours});
   side(QStringLiteral("python3 csv writer"), python, {writer, rowsFile, theirs});
@@ -210,12 +212,14 @@ int main(int argc, char **argv) {
   }
   // The copies go beside the tree, never into it.
   const QString ourTarget = root + QStringLiteral("_tools/target_ours"), cpTarget = root + QStringLiteral("_tools/target_cp");
-  side(QStringLiteral("VH_Hunter copy of 2,000 finds"), self, {QStringLiteral("--copy"), listFile, ourTarget});
+  side(QStringLiteral("VH_Hunter copy of 2,000 finds"), self, {QStringLiteral("--copy"), listFile, ourTarget},
+       QStringLiteral("/dev/null"), ourTarget);
   // Each path an argument of its own; the target is $0.
   side(QStringLiteral("cp --preserve=timestamps"), QStringLiteral("sh"),
        QStringList{QStringLiteral("-c"),
                    QStringLiteral("rm -rf \"$0\" && mkdir -p \"$0\" && cp --preserve=timestamps \"$@\" \"$0\""), cpTarget} +
-           finds);
+           finds,
+       QStringLiteral("/dev/null"), cpTarget);
 
   vh::bench::Rounds warm = rounds;
   warm.run(1);

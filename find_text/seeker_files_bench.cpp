@@ -9,8 +9,11 @@
 //     folder here), where the branch information sums the files alone, as
 //     its report says;
 //   - the 2,000 finds copied to an emptied folder beside `cp
-//     --preserve=timestamps` of the same files (goal <= 1.0); both sides
-//     empty their target first.
+//     --preserve=timestamps` of the same files (goal <= 1.0); before each
+//     side's copy, outside the timing, the copy that side made before is
+//     removed and the disk synced, so that neither side pays for removing
+//     a gigabyte or for writing back the other's pages; each side still
+//     empties its (now missing) target first.
 // Usage: seeker_files_bench [folder]
 
 #include <QCoreApplication>
@@ -123,17 +126,17 @@ int main(int argc, char **argv) {
   QDir().mkpath(out);
   vh::bench::Rounds r;
   int n = 0;
-  auto side = [&](const QString &name, const QString &program, const QStringList &args) {
-    const QString file = QDir(out).filePath(QString::number(n++));
-    r.add(name, [program, args, file] { vh::bench::runProcess(program, args, file); });
+  auto side = [&](const QString &name, const QString &program, const QStringList &args,
+                  const QString &copyTarget = QString()) {
+    vh::bench::addProcessSide(r, name, program, args, QDir(out).filePath(QString::number(n++)), copyTarget);
   };
   const QString branchOurs = QStringLiteral("VH_Seeker branch information"), branchDu = QStringLiteral("du -sb"),
                 copyOurs = QStringLiteral("VH_Seeker copy of 2,000 finds"),
                 copyCp = QStringLiteral("cp --preserve=timestamps");
   side(branchOurs, self, {QStringLiteral("--branch"), root});
   side(branchDu, QStringLiteral("du"), {QStringLiteral("-sb"), treeOf(root)});
-  side(copyOurs, self, {QStringLiteral("--copy"), root, ourTarget});
-  side(copyCp, QStringLiteral("sh"), {QStringLiteral("-c"), cpCommand});
+  side(copyOurs, self, {QStringLiteral("--copy"), root, ourTarget}, ourTarget);
+  side(copyCp, QStringLiteral("sh"), {QStringLiteral("-c"), cpCommand}, cpTarget);
   vh::bench::Rounds warm = r;
   warm.run(1);
   r.run(kRounds);

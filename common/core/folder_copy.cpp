@@ -167,28 +167,39 @@ FolderCopyOutcome copyFolderTree(const QString &source, const QString &target, F
       if ((mode & open) != open) closedLater.append({madeName, mode});
       ++out.foldersMade;
     }
+    if (folder.files.isEmpty()) return true;
     // Each file is found by its name in the two folders held open, not
     // along its whole path at every step of its copy; a folder made just
-    // now holds none of them yet.
+    // now holds none of them yet.  The files of a folder are copied several
+    // at once, as many small files keep one copy waiting on the system
+    // most of its time.
     CopyFolders copyFolders;
-    if (!folder.files.isEmpty()) {
-      copyFolders.setSource(folder.path);
-      copyFolders.setTarget(made);
-    }
-    for (const WalkedFile &file : folder.files) {
-      const QString path = folder.path + QLatin1Char('/') + file.name;
-      if (callbacks.reached) callbacks.reached(path);
-      const WholeCopyResult copied = copyWholeFile(copyFolders, file.name);
-      if (copied.ok)
+    copyFolders.setSource(folder.path);
+    copyFolders.setTarget(made);
+    QStringList names;
+    names.reserve(folder.files.size());
+    for (const WalkedFile &file : folder.files) names << file.name;
+    const auto pathOf = [&folder, &names](qsizetype i) -> QString {
+      return folder.path + QLatin1Char('/') + names.at(i);
+    };
+    bool stopped = false;
+    const std::vector<WholeCopyResult> copied = copyWholeFiles(
+        copyFolders, names,
+        [&](qsizetype i) {
+          if (callbacks.reached) callbacks.reached(pathOf(i));
+        },
+        [&] {
+          stopped = callbacks.keepGoing && !callbacks.keepGoing();
+          return !stopped;
+        });
+    for (size_t i = 0; i < copied.size(); ++i) {
+      if (copied[i].ok)
         ++out.filesCopied;
       else
-        note(path, copied.error.isEmpty() ? QStringLiteral("not copied") : copied.error);
-      if (callbacks.keepGoing && !callbacks.keepGoing()) {
-        out.stopped = true;
-        return false;
-      }
+        note(pathOf(qsizetype(i)), copied[i].error.isEmpty() ? QStringLiteral("not copied") : copied[i].error);
     }
-    return true;
+    if (stopped) out.stopped = true;
+    return !stopped;
   });
   for (qsizetype i = closedLater.size() - 1; i >= 0; --i) ::chmod(closedLater.at(i).first.constData(), closedLater.at(i).second);
   for (const QString &f : walked.unreadableFolders) note(f, QStringLiteral("the folder cannot be read"));

@@ -53,7 +53,8 @@ struct FolderCopyOutcome {
 };
 
 struct FolderCopyCallbacks {
-  // Let the message loop run; false once the user asked to stop.
+  // Let the message loop run; false once the user asked to stop (the
+  // copies already begun, a few files of the folder at most, end whole).
   std::function<bool()> keepGoing;
   // Each file as it is reached (its path in the source).
   std::function<void(const QString &source)> reached;

@@ -5,12 +5,15 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <cerrno>
 #include <cstring>
+#include <thread>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -311,6 +314,57 @@ WholeCopyResult copyWholeFile(const CopyFolders &folders, const QString &name, c
 WholeCopyResult copyWholeFileAt(int sourceDir, const QString &name, int targetDir, const QString &targetName) {
   return copyAt({sourceDir, QFile::encodeName(name)}, {targetDir, QFile::encodeName(targetName)},
                 {targetDir, QByteArrayLiteral(".")}, [&targetName] { return QFile::encodeName(temporaryName(targetName)); });
+}
+
+int copyThreadCount() {
+  constexpr int most = 4;
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  const int processors = ::sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : most;
+  return std::clamp(processors, 1, most);
+}
+
+std::vector<WholeCopyResult> copyWholeFiles(const CopyFolders &folders, const QStringList &names,
+                                            const std::function<void(qsizetype index)> &reached,
+                                            const std::function<bool()> &keepGoing) {
+  const qsizetype count = names.size();
+  std::vector<WholeCopyResult> results(static_cast<size_t>(count));
+  // The names are taken in their order by whichever thread is free; the
+  // taken ones are always the first names.
+  std::atomic<qsizetype> next{0};
+  std::atomic<bool> halted{false};
+  auto take = [&]() -> qsizetype {
+    if (halted.load(std::memory_order_acquire)) return count;
+    return std::min(next.fetch_add(1, std::memory_order_acq_rel), count);
+  };
+  auto copyOne = [&](qsizetype i) { results[size_t(i)] = copyWholeFile(folders, names.at(i)); };
+  // A thread of its own pays only for a share of at least this many files:
+  // starting and ending one costs about what a few small copies do.
+  constexpr qsizetype filesPerThread = 16;
+  std::vector<std::thread> helpers;
+  const int threads = int(std::clamp<qsizetype>(count / filesPerThread, 1, copyThreadCount()));
+  for (int t = 1; t < threads; ++t)
+    helpers.emplace_back([&] {
+      for (qsizetype i = take(); i < count; i = take()) copyOne(i);
+    });
+  qsizetype told = 0;
+  auto tellUpTo = [&](qsizetype last) {
+    for (; told <= last && told < count; ++told)
+      if (reached) reached(told);
+  };
+  for (qsizetype i = take(); i < count; i = take()) {
+    tellUpTo(i);
+    copyOne(i);
+    if (keepGoing && !keepGoing()) {
+      halted.store(true, std::memory_order_release);
+      break;
+    }
+  }
+  for (std::thread &t : helpers) t.join();
+  const qsizetype begun = std::min(next.load(), count);
+  tellUpTo(begun - 1);
+  results.resize(size_t(begun));
+  return results;
 }
 
 QString copyTooSmallText(const QString &source, qint64 sourceSize, const QString &target, qint64 targetSize) {

@@ -5,6 +5,10 @@
 // is copied as a link.
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
 
 namespace vh {
 
@@ -62,6 +66,25 @@ WholeCopyResult copyWholeFile(const CopyFolders &folders, const QString &name, c
 // the open folder `targetDir` (descriptors the caller keeps open, O_PATH
 // ones too), as copyWholeFile does it.
 WholeCopyResult copyWholeFileAt(int sourceDir, const QString &name, int targetDir, const QString &targetName);
+
+// How many copies a run of many files makes at once: no more than the
+// processors the process may use, four at most.  Copies into one folder
+// take turns at its lock, and threads beyond the processors would only wait
+// for it.
+int copyThreadCount();
+
+// The files `names` of the source folder of `folders` copied to the same
+// names in its target folder, each as copyWholeFile does it, several at
+// once where there are enough of them (up to copyThreadCount() copies, the
+// caller's thread making some of them).
+// On the caller's thread, `reached` is told each name's index as its copy
+// begins, in the order of the names, and `keepGoing` is asked after each
+// copy that thread made; once it says no, no further copy begins and those
+// under way end whole.  The results are those of the copies begun: the
+// first names, in their order.
+std::vector<WholeCopyResult> copyWholeFiles(const CopyFolders &folders, const QStringList &names,
+                                            const std::function<void(qsizetype index)> &reached,
+                                            const std::function<bool()> &keepGoing);
 
 // The error box of a copy shorter than its source, with both sizes.
 QString copyTooSmallText(const QString &source, qint64 sourceSize, const QString &target, qint64 targetSize);

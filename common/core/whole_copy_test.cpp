@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <csignal>
+#include <functional>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -41,6 +42,39 @@ class WholeCopyTest : public test::ProgramFolderTest {
     const timespec times[2] = {{1000000000, 123456789}, {1000000000, 123456789}};
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(source).constData(), times, 0), 0);
     QDir().mkpath(path(QStringLiteral("to")));
+  }
+
+  // Files "many/f<i>.txt", each its own body, for the copies of many
+  // files at once; their names.
+  QStringList writeMany(int count, const std::function<QByteArray(int)> &bodyOf) const {
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+      const QString name = QStringLiteral("f%1.txt").arg(i);
+      writeFile(QStringLiteral("many/") + name, bodyOf(i));
+      names << name;
+    }
+    return names;
+  }
+
+  // The names copied from "many" to "to" at once, the answer to every
+  // question whether to go on being `goOn`.
+  struct ManyCopied {
+    std::vector<WholeCopyResult> results;
+    QList<qsizetype> told;  // the indices `reached` was told, in turn
+    int asked = 0;          // the questions whether to go on
+  };
+  ManyCopied copyMany(const QStringList &names, bool goOn) const {
+    CopyFolders folders;
+    folders.setSource(path(QStringLiteral("many")));
+    folders.setTarget(path(QStringLiteral("to")));
+    ManyCopied c;
+    c.results = copyWholeFiles(
+        folders, names, [&c](qsizetype i) { c.told << i; },
+        [&c, goOn] {
+          ++c.asked;
+          return goOn;
+        });
+    return c;
   }
 
   QString source;
@@ -189,6 +223,64 @@ TEST_F(WholeCopyTest, TheHeldFoldersCopySourcesOfEveryLengthWholeWithTheirModeAn
     EXPECT_EQ(st.st_mtim.tv_sec, 1100000000);
     EXPECT_EQ(st.st_mtim.tv_nsec, 987654321);
   }
+}
+
+
+QByteArray manyBody(int i) { return QByteArray(1 + (i * 977) % 70000, char('a' + i % 26)) + QByteArray::number(i); }
+
+TEST_F(WholeCopyTest, ManyFilesAtOnceArriveWholeAndEachResultStandsAtItsOwnName) {
+  QStringList names = writeMany(60, manyBody);
+  // A name that is not there and a folder, among the files.
+  names.insert(7, QStringLiteral("gone.txt"));
+  QDir().mkpath(path(QStringLiteral("many/sub")));
+  names.insert(30, QStringLiteral("sub"));
+  const QString to = path(QStringLiteral("to"));
+  const ManyCopied c = copyMany(names, true);
+  const std::vector<WholeCopyResult> &r = c.results;
+  ASSERT_EQ(r.size(), size_t(names.size()));
+  QList<qsizetype> inOrder;
+  for (qsizetype i = 0; i < names.size(); ++i) inOrder << i;
+  EXPECT_EQ(c.told, inOrder);
+  EXPECT_GE(c.asked, 1);
+  QStringList arrived;
+  for (qsizetype i = 0; i < names.size(); ++i) {
+    SCOPED_TRACE(names.at(i).toStdString());
+    if (names.at(i) == QLatin1String("gone.txt")) {
+      EXPECT_FALSE(r[size_t(i)].ok);
+      EXPECT_TRUE(r[size_t(i)].vanished);
+      continue;
+    }
+    if (names.at(i) == QLatin1String("sub")) {
+      EXPECT_FALSE(r[size_t(i)].ok);
+      EXPECT_FALSE(r[size_t(i)].error.isEmpty());
+      continue;
+    }
+    ASSERT_TRUE(r[size_t(i)].ok) << qPrintable(r[size_t(i)].error);
+    EXPECT_EQ(readFile(QStringLiteral("to/") + names.at(i)), readFile(QStringLiteral("many/") + names.at(i)));
+    arrived << names.at(i);
+  }
+  EXPECT_EQ(arrived.size(), 60);
+  EXPECT_EQ(othersIn(to, arrived), QStringList());
+}
+
+TEST_F(WholeCopyTest, AStopBeginsNoFurtherCopyAndTheCopiesBegunEndWhole) {
+  const QStringList names = writeMany(300, manyBody);
+  const QString to = path(QStringLiteral("to"));
+  const ManyCopied c = copyMany(names, false);
+  const std::vector<WholeCopyResult> &r = c.results;
+  // Asked once, after the first copy of the caller's own; the results are
+  // those of the first names, every one whole, and nothing else arrived.
+  EXPECT_EQ(c.asked, 1);
+  ASSERT_GE(r.size(), size_t(1));
+  ASSERT_LE(r.size(), size_t(names.size()));
+  QList<qsizetype> begun;
+  for (qsizetype i = 0; i < qsizetype(r.size()); ++i) begun << i;
+  EXPECT_EQ(c.told, begun);
+  for (size_t i = 0; i < r.size(); ++i) {
+    ASSERT_TRUE(r[i].ok) << qPrintable(r[i].error);
+    EXPECT_EQ(readFile(QStringLiteral("to/") + names.at(qsizetype(i))), manyBody(int(i)));
+  }
+  EXPECT_EQ(othersIn(to, names.mid(0, qsizetype(r.size()))), QStringList());
 }
 
 }  // namespace

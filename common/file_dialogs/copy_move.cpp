@@ -5,7 +5,6 @@
 #include <QFileInfo>
 
 #include <fcntl.h>
-#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -233,20 +232,6 @@ class CopyWorkers {
   bool closing_ = false;
 };
 
-// Enough threads to keep the disk busy with small files, few enough to
-// leave the machine to others.
-constexpr int kCopyThreads = 4;
-
-// No more copies at once than processors the run may use: the copies into
-// one folder take turns at its lock, and threads beyond the processors
-// only wait for it, spinning, where the run's own thread would decide.
-int copyThreads() {
-  cpu_set_t allowed;
-  CPU_ZERO(&allowed);
-  const int processors = ::sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : kCopyThreads;
-  return std::clamp(processors, 1, kCopyThreads);
-}
-
 QString canonicalOrClean(const QString &path) {
   const QString canonical = QFileInfo(path).canonicalFilePath();
   return canonical.isEmpty() ? QDir::cleanPath(QDir(path).absolutePath()) : canonical;
@@ -327,7 +312,7 @@ CopyMoveOutcome runEntries(const CopyMoveJob &job, const QList<RunEntry> &entrie
   out.freeSpace = job.freeSpace;
   bool overwriteAll = false, skipAllExisting = false;
   QMap<int, QString> notWritten, sourcesKept, renamed, writtenSources;
-  CopyWorkers workers(copyThreads());
+  CopyWorkers workers(copyThreadCount());
   // Shared with the copies under way, which may outlast a change of folder.
   const auto targetFolder = std::make_shared<const OpenFolder>(job.targetFolder);
   std::shared_ptr<const OpenFolder> sourceFolder;

@@ -1,13 +1,27 @@
 // The copy and move run and the Unicode-name check beside the system's own
 // tools, measured side by side in one run (common/testing/bench_rounds.h):
 //   - 20,000 files (about 500 MB) copied into an empty folder, beside
-//     `cp -a` of the same files;
+//     `cp -a` of the same files into an empty folder.  Both sides read the
+//     same source and write into the same folder path: before each side's
+//     copy (outside the timing) the folder the previous side filled is
+//     removed and made again empty, the disk synced and every source file
+//     read once, so that every copy starts with none of the bench's own
+//     pages waiting to be written, the same just-freed room on the file
+//     system and its source in the page cache (before, each side's 500 MB
+//     of unwritten pages were still in memory when the other side began,
+//     and were written back whenever the machine's dirty pages passed its
+//     threshold, during whichever copy was running).  Ours copies on as
+//     many threads as the run may use processors (two on two cores), cp
+//     on one: our figure needs both processors free, so the processor
+//     time (ours in this process, cp's as a reaped child) is printed
+//     beside the wall time;
 //   - "Only copy newer" over a target that already holds every file
 //     unchanged (nothing to copy), beside `cp -au`;
 //   - the Unicode-name check of a folder of 100,000 names (one in ten not
 //     in the code page), beside `find -maxdepth 1 -printf '%f\n'`.
 // Ours is the run of the copy and move window without its screen (the
-// same routine the window calls, with its yielding), and the folder
+// same routine the window calls, with its yielding, on as many copy
+// threads as the run may use processors, up to four), and the folder
 // reading and name test of the Unicode window with its two grids' rows.
 // Usage: copy_move_bench [--rounds N] [--files N] [--names N] [--size BYTES]
 
@@ -21,6 +35,8 @@
 #include <cstdio>
 #include <limits>
 
+#include <unistd.h>
+
 #include "common/file_dialogs/copy_move.h"
 #include "common/file_dialogs/unicode_names.h"
 #include "common/testing/bench_rounds.h"
@@ -32,6 +48,27 @@ using vh::bench::runQuietly;
 void emptyFolder(const QString &folder) {
   QDir(folder).removeRecursively();
   QDir().mkpath(folder);
+}
+
+// Every file of the folder read once, so that a copy from it finds the
+// pages in memory whatever the machine's other work has pushed out.
+void readAll(const QString &folder, const QStringList &names) {
+  QByteArray buffer(1 << 16, '\0');
+  for (const QString &name : names) {
+    QFile f(folder + QLatin1Char('/') + name);
+    if (!f.open(QIODevice::ReadOnly)) continue;
+    while (f.read(buffer.data(), buffer.size()) > 0) {
+    }
+  }
+}
+
+// Before each copy: its target emptied and every page written out, so that
+// it meets no write-back left by the copy before it, and its source in
+// memory.
+void freshStart(const QString &target, const QString &source, const QStringList &names) {
+  emptyFolder(target);
+  ::sync();
+  readAll(source, names);
 }
 
 // What `cp -a * TARGET` copies in the source folder: its files by name.
@@ -96,8 +133,6 @@ int main(int argc, char **argv) {
   std::printf("%d files of %lld bytes (%.0f MB) in %s\n", files, static_cast<long long>(size),
               double(files) * double(size) / 1e6, qPrintable(source));
 
-  const QString ourTarget = root.path() + QStringLiteral("/ours");
-  const QString cpTarget = root.path() + QStringLiteral("/cp");
   const QString ourUpdate = root.path() + QStringLiteral("/ours-update");
   const QString cpUpdate = root.path() + QStringLiteral("/cp-update");
   for (const QString &f : {ourUpdate, cpUpdate}) emptyFolder(f);
@@ -117,32 +152,34 @@ int main(int argc, char **argv) {
   vh::bench::Rounds copy;
   const QString oursCopy = QStringLiteral("copy run into an empty folder");
   const QString cpCopy = QStringLiteral("cp -a");
+  const QString copyTarget = root.path() + QStringLiteral("/target");
   int written = 0;
-  // Each round copies into an empty folder of its own, made beforehand,
-  // so that only the copying is timed.
-  int ourRound = 0, cpRound = 0;
-  for (int r = 0; r < rounds; ++r) {
-    QDir().mkpath(ourTarget + QString::number(r));
-    QDir().mkpath(cpTarget + QString::number(r));
-  }
-  copy.add(oursCopy, [&] { written = runOurs(source, sourceNames, ourTarget + QString::number(ourRound++), false).written; });
-  copy.add(cpCopy, [&] {
-    runQuietly(QStringLiteral("cp"), cpArguments(QStringLiteral("-a"), sourceNames, cpTarget + QString::number(cpRound++)),
-               source);
-  });
+  // The first copy timed meets the room a removed copy left, as the others
+  // do.
+  emptyFolder(copyTarget);
+  runQuietly(QStringLiteral("cp"), cpArguments(QStringLiteral("-a"), sourceNames, copyTarget), source);
+  copy.add(
+      oursCopy, [&] { written = runOurs(source, sourceNames, copyTarget, false).written; },
+      [&] { freshStart(copyTarget, source, sourceNames); });
+  copy.add(
+      cpCopy,
+      [&] { runQuietly(QStringLiteral("cp"), cpArguments(QStringLiteral("-a"), sourceNames, copyTarget), source); },
+      [&] { freshStart(copyTarget, source, sourceNames); });
   copy.run(rounds);
-  for (int r = 0; r < rounds; ++r) {
-    QDir(ourTarget + QString::number(r)).removeRecursively();
-    QDir(cpTarget + QString::number(r)).removeRecursively();
-  }
+  QDir(copyTarget).removeRecursively();
   std::printf("\nCopy: %d files written by the run\n", written);
   copy.printTimes();
   copy.printRatio(oursCopy, cpCopy);
+  std::printf("  processor time                     median %6.2f\n", copy.cpuRatio(oursCopy, cpCopy));
+  std::printf("  each round:");
+  for (const double r : copy.ratios(oursCopy, cpCopy)) std::printf(" %.2f", r);
+  std::printf("\n");
 
   vh::bench::Rounds update;
   const QString oursUpdate = QStringLiteral("\"Only copy newer\", nothing changed");
   const QString cpu = QStringLiteral("cp -au");
   int notNewer = 0;
+  ::sync();
   update.add(oursUpdate, [&] { notNewer = runOurs(source, sourceNames, ourUpdate, true).notNewer; });
   update.add(cpu, [&] { runQuietly(QStringLiteral("cp"), cpArguments(QStringLiteral("-au"), sourceNames, cpUpdate), source); });
   update.run(rounds);
@@ -172,5 +209,9 @@ int main(int argc, char **argv) {
   std::printf("\nUnicode check: %lld of %d names outside the code page\n", static_cast<long long>(unicode), names);
   check.printTimes();
   check.printRatio(oursCheck, find);
+  std::printf("goal: each at most 1.0\n");
+  std::printf("ratio copy/cp-a %.2f\n", copy.ratio(oursCopy, cpCopy));
+  std::printf("ratio update/cp-au %.2f\n", update.ratio(oursUpdate, cpu));
+  std::printf("ratio unicode-check/find %.2f\n", check.ratio(oursCheck, find));
   return 0;
 }

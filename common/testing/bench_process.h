@@ -88,4 +88,25 @@ inline bool removeTree(int parent, const char *name) {
 
 inline bool removeTree(const QString &path) { return removeTree(AT_FDCWD, path.toLocal8Bit().constData()); }
 
+// The untimed step before a side that copies into `target`: the copy a side
+// left there removed and every page written out, so that no side's timing
+// holds the removal or the write-back of another side's copy.
+inline void removeTreeAndSync(const QString &target) {
+  removeTree(target);
+  ::sync();
+}
+
+// A benchmark side that is a whole process, its output written to `output`;
+// one that copies into `copyTarget` begins, outside the timing, with the
+// copy it left there removed and the disk synced.  (Rounds: bench_rounds.h.)
+template <class Rounds>
+void addProcessSide(Rounds &rounds, const QString &name, const QString &program, const QStringList &args,
+                    const QString &output, const QString &copyTarget = QString()) {
+  auto work = [program, args, output] { runProcess(program, args, output); };
+  if (copyTarget.isEmpty())
+    rounds.add(name, work);
+  else
+    rounds.add(name, work, [copyTarget] { removeTreeAndSync(copyTarget); });
+}
+
 }  // namespace vh::bench
