@@ -21,12 +21,29 @@
 #include <thread>
 #include <vector>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace vh::corpus {
 
 // The worker threads a run may use beside the calling thread: one fewer
-// than the machine has, so the calling thread keeps its core.
+// than the processors this process may run on (its affinity, not the
+// machine's count: a run held to two cores that started a thread for each
+// of fifteen paid for fourteen tables, buffers and hand-overs on two), so
+// the calling thread keeps its core, but never fewer than two, as the
+// calling thread mostly waits for them.
 inline int pipelineWorkerCount() {
-  return std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 15);
+  int processors = 0;
+#if defined(__linux__)
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+    processors = CPU_COUNT(&allowed);
+#endif
+  if (processors <= 0)
+    processors = int(std::thread::hardware_concurrency());
+  return std::clamp(processors - 1, 2, 15);
 }
 
 template <typename Result>

@@ -6,6 +6,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace vh::bytematch {
 
@@ -31,6 +34,34 @@ constexpr std::array<uchar, 256> makeTextFold() {
 }
 constexpr std::array<uchar, 256> kTextFold = makeTextFold();
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// 64 places a step where the processor has AVX2; where the search of a
+// rare word spends its time beside reading the texts.  Stops before the
+// last 64 places, which the caller's narrower steps take.
+__attribute__((target("avx2"))) qsizetype nextCandidateAvx2(const uchar *text, qsizetype &i, qsizetype lastStart,
+                                                            ByteProbe first, qsizetype offset, ByteProbe second) {
+  const __m256i m0 = _mm256_set1_epi8(char(first.mask));
+  const __m256i v0 = _mm256_set1_epi8(char(first.target));
+  const __m256i m1 = _mm256_set1_epi8(char(second.mask));
+  const __m256i v1 = _mm256_set1_epi8(char(second.target));
+  for (; i + 63 <= lastStart; i += 64) {
+    const auto *a = reinterpret_cast<const __m256i *>(text + i);
+    const auto *b = reinterpret_cast<const __m256i *>(text + i + offset);
+    const __m256i low = _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(_mm256_loadu_si256(a), m0), v0),
+                                         _mm256_cmpeq_epi8(_mm256_or_si256(_mm256_loadu_si256(b), m1), v1));
+    const __m256i high = _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(_mm256_loadu_si256(a + 1), m0), v0),
+                                          _mm256_cmpeq_epi8(_mm256_or_si256(_mm256_loadu_si256(b + 1), m1), v1));
+    if (_mm256_testz_si256(_mm256_or_si256(low, high), _mm256_or_si256(low, high)))
+      continue;
+    const quint64 bits = quint64(unsigned(_mm256_movemask_epi8(low))) |
+                         (quint64(unsigned(_mm256_movemask_epi8(high))) << 32);
+    return i + __builtin_ctzll(bits);
+  }
+  return -1;
+}
+const bool kHaveAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
 }  // namespace
 
 // Testing two bytes of the pattern at once keeps the candidates that need
@@ -40,6 +71,13 @@ constexpr std::array<uchar, 256> kTextFold = makeTextFold();
 qsizetype nextCandidate(const uchar *text, qsizetype from, qsizetype lastStart, ByteProbe first,
                         qsizetype offset, ByteProbe second) {
   qsizetype i = from;
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (kHaveAvx2) {
+    const qsizetype found = nextCandidateAvx2(text, i, lastStart, first, offset, second);
+    if (found >= 0)
+      return found;
+  }
+#endif
 #if defined(__SSE2__)
   const __m128i m0 = _mm_set1_epi8(char(first.mask));
   const __m128i v0 = _mm_set1_epi8(char(first.target));

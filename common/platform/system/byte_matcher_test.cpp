@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace vh::bytematch {
 namespace {
@@ -76,13 +77,21 @@ qsizetype naiveFind(const std::string &text, qsizetype start, const std::string 
   return -1;
 }
 
-// The scan takes 16 bytes a step and compares a second byte at a distance:
-// every match position and text length around those steps, every fold,
-// from every start, must agree with the plain byte-by-byte search.
+// The scan takes 16 bytes a step (64 where the processor has AVX2) and
+// compares a second byte at a distance: every match position and text
+// length around those steps, every fold, from every start, must agree with
+// the plain byte-by-byte search.
 TEST(ByteMatcherTest, FindAgreesWithByteByByteSearchAroundScanSteps) {
   const std::string patterns[] = {"a", "[b", "AbC", "a@c{e", "x", "\xC9t\xC9"};
+  std::vector<int> lengths;
+  for (int length = 0; length < 40; ++length)
+    lengths.push_back(length);
+  for (int length = 60; length < 72; ++length)
+    lengths.push_back(length);
+  for (int length = 124; length < 136; ++length)
+    lengths.push_back(length);
   for (const std::string &pattern : patterns) {
-    for (int length = 0; length < 40; ++length) {
+    for (const int length : lengths) {
       for (int at = 0; at + int(pattern.size()) <= length; at += 3) {
         std::string text(size_t(length), 'x');
         std::string placed = pattern;
@@ -105,7 +114,7 @@ TEST(ByteMatcherTest, FindAgreesWithByteByByteSearchOnRandomText) {
   std::mt19937 rng(7);
   const std::string alphabet = "aAbB[{ \t\x9F\xFF\xDF\xBF\x8A\x9A\xC9\xE9";
   for (int round = 0; round < 300; ++round) {
-    std::string text(size_t(rng() % 70), ' ');
+    std::string text(size_t(rng() % 200), ' ');
     for (char &c : text)
       c = alphabet[rng() % alphabet.size()];
     std::string pattern(size_t(1 + rng() % 4), ' ');
