@@ -106,7 +106,7 @@ TEST(OrderedPipeline, IdleCanStopTheWaitAndCancelEndsTheWork) {
 // One item, or no worker wanted: everything is the caller's.
 // The workers follow the processors the process may run on, not the
 // machine's count: a run held to a few cores starts one thread fewer than
-// it may use, and never fewer than two.
+// it may use, and never fewer than four.
 TEST(OrderedPipeline, WorkersFollowTheProcessorsThisProcessMayUse) {
   cpu_set_t original;
   ASSERT_EQ(sched_getaffinity(0, sizeof original, &original), 0);
@@ -124,7 +124,7 @@ TEST(OrderedPipeline, WorkersFollowTheProcessorsThisProcessMayUse) {
     ASSERT_EQ(sched_setaffinity(0, sizeof held, &held), 0);
     const int workers = pipelineWorkerCount();
     ASSERT_EQ(sched_setaffinity(0, sizeof original, &original), 0);
-    EXPECT_EQ(workers, std::clamp(int(taken) - 1, 2, 15)) << taken << " processors";
+    EXPECT_EQ(workers, std::clamp(int(taken) - 1, kFewestPipelineWorkers, 15)) << taken << " processors";
   }
 }
 

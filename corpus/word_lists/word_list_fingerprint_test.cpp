@@ -272,8 +272,9 @@ class HeldToProcessors {
   cpu_set_t original_;
 };
 
-// On one or two processors a run has two workers, so other chunks and
-// fewer counts to merge than on a larger machine: the same rows and figures.
+// Held to one or two processors a run has fewer workers, so other chunks
+// and fewer counts to merge than on a larger machine: the same rows and
+// figures.
 TEST(WordListFingerprint, TheSameOnTwoProcessors) {
   for (const int processors : {1, 2}) {
     SCOPED_TRACE(processors);
