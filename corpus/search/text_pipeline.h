@@ -27,17 +27,10 @@
 
 namespace vh::corpus {
 
-// The worker threads a run may use beside the calling thread: one fewer
-// than the processors this process may run on (its affinity, not the
-// machine's count: a run held to two cores that started a thread for each
-// of fifteen paid for fourteen tables, buffers and hand-overs on two), so
-// the calling thread keeps its core, but never fewer than four.  The
-// calling thread wakes for every text it takes, and with one worker a
-// core a core stood idle at each hand-over: on two cores four workers
-// searched 100 MB for a rare word in 27-30 ms, two in 38-39 ms, and with
-// less processor time.
-inline constexpr int kFewestPipelineWorkers = 4;
-inline int pipelineWorkerCount() {
+// The processors this process may run on: its affinity, not the
+// machine's count (a run held to two cores that started a thread for each
+// of fifteen paid for fourteen tables, buffers and hand-overs on two).
+inline int pipelineProcessorCount() {
   int processors = 0;
 #if defined(__linux__)
   cpu_set_t allowed;
@@ -47,7 +40,18 @@ inline int pipelineWorkerCount() {
 #endif
   if (processors <= 0)
     processors = int(std::thread::hardware_concurrency());
-  return std::clamp(processors - 1, kFewestPipelineWorkers, 15);
+  return processors;
+}
+
+// The worker threads a run may use beside the calling thread: one fewer
+// than those processors, so the calling thread keeps its core, but never
+// fewer than `fewest`.  A search keeps at least four: the calling thread
+// wakes for every text it takes, and with one worker a core a core stood
+// idle at each hand-over (on two cores four workers searched 100 MB for a
+// rare word in 27-30 ms, two in 38-39 ms, and with less processor time).
+inline constexpr int kFewestPipelineWorkers = 4;
+inline int pipelineWorkerCount(int fewest = kFewestPipelineWorkers) {
+  return std::clamp(pipelineProcessorCount() - 1, fewest, 15);
 }
 
 template <typename Result>

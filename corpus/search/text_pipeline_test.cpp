@@ -106,7 +106,7 @@ TEST(OrderedPipeline, IdleCanStopTheWaitAndCancelEndsTheWork) {
 // One item, or no worker wanted: everything is the caller's.
 // The workers follow the processors the process may run on, not the
 // machine's count: a run held to a few cores starts one thread fewer than
-// it may use, and never fewer than four.
+// it may use, and never fewer than it asks for (four unless told).
 TEST(OrderedPipeline, WorkersFollowTheProcessorsThisProcessMayUse) {
   cpu_set_t original;
   ASSERT_EQ(sched_getaffinity(0, sizeof original, &original), 0);
@@ -123,8 +123,10 @@ TEST(OrderedPipeline, WorkersFollowTheProcessorsThisProcessMayUse) {
       CPU_SET(processors[k], &held);
     ASSERT_EQ(sched_setaffinity(0, sizeof held, &held), 0);
     const int workers = pipelineWorkerCount();
+    const int fewer = pipelineWorkerCount(2);
     ASSERT_EQ(sched_setaffinity(0, sizeof original, &original), 0);
     EXPECT_EQ(workers, std::clamp(int(taken) - 1, kFewestPipelineWorkers, 15)) << taken << " processors";
+    EXPECT_EQ(fewer, std::clamp(int(taken) - 1, 2, 15)) << taken << " processors";
   }
 }
 

@@ -686,7 +686,9 @@ class ListBuildRun {
  public:
   ListBuildRun(const WordListOptions &o, const ListSetup &setup, bool &stopRequested, WordListOutcome &out)
       : o_(o), setup_(setup), stopRequested_(stopRequested), out_(out), texts_(int(setup.plan.size())),
-        workers_(pipelineWorkerCount()), perChunk_(o.combineFinds ? std::max(1, texts_ / (workers_ * 4)) : 1),
+        // Each worker keeps a table of every word it met, to be merged:
+        // more workers than processors only add tables.
+        workers_(pipelineWorkerCount(2)), perChunk_(o.combineFinds ? std::max(1, texts_ / (workers_ * 4)) : 1),
         chunkCount_((texts_ + perChunk_ - 1) / perChunk_),
         // Without locations a worker keeps one count for all its chunks,
         // which holds each word once however many of its chunks have it;
