@@ -17,6 +17,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
@@ -61,7 +64,55 @@ struct AsciiLineEnds {
   bool paired = true;
 };
 
+// The tail of the scan from i on, the byte before i a CR when carry is 1.
+AsciiLineEnds scanAsciiLineEndsTail(const char *p, qsizetype i, qsizetype n, unsigned carry, AsciiLineEnds out) {
+  for (; i < n; ++i) {
+    const auto b = static_cast<unsigned char>(p[i]);
+    out.ascii = out.ascii && b < 0x80;
+    if ((b == '\n') != (carry != 0))
+      out.paired = false;
+    carry = b == '\r';
+  }
+  if (carry)
+    out.paired = false;  // a CR that ends the text
+  return out;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// 64 bytes a step where the processor has AVX2: every text a search or a
+// list reads passes here once, and at 16 bytes a step the scan cost about
+// as much as the kernel's copy of the file.
+__attribute__((target("avx2"))) AsciiLineEnds scanAsciiLineEndsAvx2(const char *p, qsizetype n) {
+  AsciiLineEnds out;
+  qsizetype i = 0;
+  quint64 carry = 0;
+  const __m256i cr = _mm256_set1_epi8('\r');
+  const __m256i lf = _mm256_set1_epi8('\n');
+  __m256i high = _mm256_setzero_si256();
+  quint64 mismatch = 0;
+  for (; i + 64 <= n; i += 64) {
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + i));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + i + 32));
+    high = _mm256_or_si256(high, _mm256_or_si256(a, b));
+    const quint64 crs = quint64(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, cr)))) |
+                        (quint64(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, cr)))) << 32);
+    const quint64 lfs = quint64(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, lf)))) |
+                        (quint64(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, lf)))) << 32);
+    mismatch |= lfs ^ ((crs << 1) | carry);
+    carry = crs >> 63;
+  }
+  out.ascii = _mm256_movemask_epi8(high) == 0;
+  out.paired = mismatch == 0;
+  return scanAsciiLineEndsTail(p, i, n, unsigned(carry), out);
+}
+const bool kHaveAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
 AsciiLineEnds scanAsciiLineEnds(const char *p, qsizetype n) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (kHaveAvx2)
+    return scanAsciiLineEndsAvx2(p, n);
+#endif
   AsciiLineEnds out;
   qsizetype i = 0;
   unsigned carry = 0;  // the byte before the block was a CR
@@ -82,16 +133,7 @@ AsciiLineEnds scanAsciiLineEnds(const char *p, qsizetype n) {
   out.ascii = _mm_movemask_epi8(high) == 0;
   out.paired = mismatch == 0;
 #endif
-  for (; i < n; ++i) {
-    const auto b = static_cast<unsigned char>(p[i]);
-    out.ascii = out.ascii && b < 0x80;
-    if ((b == '\n') != (carry != 0))
-      out.paired = false;
-    carry = b == '\r';
-  }
-  if (carry)
-    out.paired = false;  // a CR that ends the text
-  return out;
+  return scanAsciiLineEndsTail(p, i, n, carry, out);
 }
 
 // CR LF for every lone CR and lone LF of ASCII bytes, as the pane shows them.

@@ -343,21 +343,29 @@ TEST(LoadTextBuffer, PlainTextMatchesThePane) {
 }
 
 // The shortcuts for ASCII give what decoding, converting the line ends and
-// encoding again would give, line ends at the block edges of the scan too.
+// encoding again would give, line ends at the block edges of the scan too
+// (16-byte steps, and 64-byte steps where the processor has AVX2).
 TEST(PlainTextBuffer, ShortcutsGiveWhatTheLongWayGives) {
   QList<QByteArray> samples = {"",        "a",          "a\r\nb",      "a\rb",          "a\nb",    "\r",
                                "\n",      "\r\r\n",      "end\r",       "\n\rx",         "tab\there", "\xef\xbb\xbf" "bom\n",
                                "caf\xc3\xa9\n", "\xe9t\xe9\r", "x\xe2\x80\xa8y", QByteArray("a\0b\r\n", 5)};
-  for (int at = 10; at < 40; ++at) {
-    QByteArray line(48, 'x');
+  for (int at = 0; at < 199; ++at) {
+    QByteArray line(200, 'x');
     line.replace(at, 2, "\r\n");
     samples << line;
     line[at + 1] = 'y';
     samples << line;  // a lone CR at every place of a block
-    QByteArray lf(48, 'x');
+    QByteArray lf(200, 'x');
     lf[at] = '\n';
     samples << lf;
+    QByteArray paired(200, 'x');
+    for (int k = 0; k + 1 < 200; k += 7)
+      paired.replace(k, 2, "\r\n");
+    samples << paired;
+    paired[at] = char(0xE9);  // one byte that is not ASCII anywhere among pairs
+    samples << paired;
   }
+  samples << QByteArray(64, 'x') + '\r' << QByteArray(63, 'x') + "\r\n" << QByteArray(127, 'x') + '\n';
   for (const QByteArray &bytes : samples)
     EXPECT_EQ(plainTextBuffer(bytes), toAnsi(paneLineEnds(decodePlainText(bytes).text))) << bytes.toHex().constData();
 }

@@ -21,12 +21,37 @@
 #include <thread>
 #include <vector>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace vh::corpus {
 
+// The processors this process may run on: its affinity, not the
+// machine's count (a run held to two cores that started a thread for each
+// of fifteen paid for fourteen tables, buffers and hand-overs on two).
+inline int pipelineProcessorCount() {
+  int processors = 0;
+#if defined(__linux__)
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+    processors = CPU_COUNT(&allowed);
+#endif
+  if (processors <= 0)
+    processors = int(std::thread::hardware_concurrency());
+  return processors;
+}
+
 // The worker threads a run may use beside the calling thread: one fewer
-// than the machine has, so the calling thread keeps its core.
-inline int pipelineWorkerCount() {
-  return std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 15);
+// than those processors, so the calling thread keeps its core, but never
+// fewer than `fewest`.  A search keeps at least four: the calling thread
+// wakes for every text it takes, and with one worker a core a core stood
+// idle at each hand-over (on two cores four workers searched 100 MB for a
+// rare word in 27-30 ms, two in 38-39 ms, and with less processor time).
+inline constexpr int kFewestPipelineWorkers = 4;
+inline int pipelineWorkerCount(int fewest = kFewestPipelineWorkers) {
+  return std::clamp(pipelineProcessorCount() - 1, fewest, 15);
 }
 
 template <typename Result>

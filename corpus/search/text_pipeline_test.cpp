@@ -6,8 +6,12 @@
 #include <QTemporaryDir>
 #include <QFile>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
+#include <vector>
+
+#include <sched.h>
 
 #include "corpus/search/advanced_search.h"
 #include "corpus/search/search_helpers.h"
@@ -100,6 +104,32 @@ TEST(OrderedPipeline, IdleCanStopTheWaitAndCancelEndsTheWork) {
 }
 
 // One item, or no worker wanted: everything is the caller's.
+// The workers follow the processors the process may run on, not the
+// machine's count: a run held to a few cores starts one thread fewer than
+// it may use, and never fewer than it asks for (four unless told).
+TEST(OrderedPipeline, WorkersFollowTheProcessorsThisProcessMayUse) {
+  cpu_set_t original;
+  ASSERT_EQ(sched_getaffinity(0, sizeof original, &original), 0);
+  std::vector<int> processors;
+  for (int c = 0; c < CPU_SETSIZE; ++c)
+    if (CPU_ISSET(c, &original))
+      processors.push_back(c);
+  ASSERT_FALSE(processors.empty());
+  for (const size_t allowed : {size_t(1), size_t(2), size_t(3), size_t(4), processors.size()}) {
+    const size_t taken = std::min(allowed, processors.size());
+    cpu_set_t held;
+    CPU_ZERO(&held);
+    for (size_t k = 0; k < taken; ++k)
+      CPU_SET(processors[k], &held);
+    ASSERT_EQ(sched_setaffinity(0, sizeof held, &held), 0);
+    const int workers = pipelineWorkerCount();
+    const int fewer = pipelineWorkerCount(2);
+    ASSERT_EQ(sched_setaffinity(0, sizeof original, &original), 0);
+    EXPECT_EQ(workers, std::clamp(int(taken) - 1, kFewestPipelineWorkers, 15)) << taken << " processors";
+    EXPECT_EQ(fewer, std::clamp(int(taken) - 1, 2, 15)) << taken << " processors";
+  }
+}
+
 TEST(OrderedPipeline, SingleItemsStayWithTheCaller) {
   int calls = 0;
   const auto make = [&]() -> OrderedPipeline<int>::Work { return [&](int, int &, const std::atomic<bool> &) { ++calls; }; };

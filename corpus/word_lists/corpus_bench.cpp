@@ -46,8 +46,9 @@
 // baselines on one: their ratios are printed for the wall time and, as
 // "-cpu", for the processor time of all threads.
 // Usage: corpus_bench [--rounds N] [--word W] [--rare W] [--concord W]
-//                     [--keyness-clusters | --quick] [folder]
-// --quick runs the quick search beside rg -o and its memory alone.
+//                     [--keyness-clusters | --no-keyness-clusters | --quick] [folder]
+// --quick runs the quick search beside rg -o and its memory alone;
+// --no-keyness-clusters everything but the keyness and the clusters.
 // Needs the Debian packages dict-gcide and ripgrep (./vh bench installs them).
 
 #include <QApplication>
@@ -868,6 +869,7 @@ int main(int argc, char **argv) {
   bool quickPeakOnly = false;
   bool quickOnly = false;  // --quick: the quick search beside rg -o and its memory alone
   bool keynessClustersOnly = false;  // --keyness-clusters: those measures alone
+  bool withoutKeynessClusters = false;  // --no-keyness-clusters: every measure but those
   QString only;  // --only search|rare|list|hash: that contestant alone, for a profiler
   int peakTexts = 0;
   const QStringList args = app.arguments();
@@ -896,6 +898,8 @@ int main(int argc, char **argv) {
       return measureClusterPeak(args.at(++i));
     } else if (a == QLatin1String("--keyness-clusters")) {
       keynessClustersOnly = true;
+    } else if (a == QLatin1String("--no-keyness-clusters")) {
+      withoutKeynessClusters = true;
     } else
       folder = a;
   }
@@ -957,6 +961,7 @@ int main(int argc, char **argv) {
     for (int i = 0; i < rounds; ++i) {
       QElapsedTimer t;
       t.start();
+      const double cpu = vh::bench::cpuMs();
       if (only == QLatin1String("list")) {
         WordListBuild list;
         list.run(listCorpus, wordListOptions());
@@ -974,7 +979,8 @@ int main(int argc, char **argv) {
         AdvancedSearch search;
         search.run(corpus, searchFor(only == QLatin1String("rare") ? rare : word), {});
       }
-      std::printf("%s: %.1f ms\n", qPrintable(only), double(t.nsecsElapsed()) / 1e6);
+      std::printf("%s: %.1f ms, processor %.1f ms\n", qPrintable(only), double(t.nsecsElapsed()) / 1e6,
+                  vh::bench::cpuMs() - cpu);
     }
     return 0;
   }
@@ -1098,7 +1104,8 @@ int main(int argc, char **argv) {
   if (quickMemory.added > 0) std::printf("ratio quick-memory %.2f\n", quickMemory.added / 200);
   if (quickMemory.kept > 0) std::printf("ratio quick-search-memory %.2f\n", quickMemory.kept / 200);
   printQuickListMemory(folder, word, quickMemory.kept);
-  runKeynessAndClusterBench(folder, paths, bytes, rounds);
+  if (!withoutKeynessClusters)
+    runKeynessAndClusterBench(folder, paths, bytes, rounds);
   vh::setPromptInterceptor(nullptr);
   return 0;
 }

@@ -81,11 +81,34 @@ class WordTable {
     uchar key[kTokenBytes];
     for (int i = 0; i < length; ++i)
       key[i] = kFold.to[shown[i]];
+    return addKey(key, shown, length, keyHash(key, length), first);
+  }
+  // The same with the key folded and hashed already.
+  uint32_t addKey(const uchar *key, const uchar *shown, int length, uint64_t hash, uint64_t first) {
     bool found = false;
-    const uint32_t e = place(keyHash(key, length), key, length, shown, first, &found);
+    const uint32_t e = place(hash, key, length, shown, first, &found);
     if (found)
       ++entries_[e].count;
     return e;
+  }
+
+  // A word about to be added: its slot asked for from memory, and, once the
+  // slot is near, the entry it names.  A count of a large text is bound by
+  // those two trips to memory a token; asked for some tokens ahead they
+  // overlap.  Only hints: nothing changes.
+  void prefetchSlot(uint64_t hash) const {
+    if (!slots_.empty())
+      __builtin_prefetch(&slots_[home(hash, slots_.size() - 1)]);
+  }
+  void prefetchEntry(uint64_t hash) const {
+    if (slots_.empty())
+      return;
+    const uint64_t slot = slots_[home(hash, slots_.size() - 1)];
+    if (slot != kEmpty && (slot & 0xFFFFFFFF00000000ull) == (hash & 0xFFFFFFFF00000000ull)) {
+      const char *entry = reinterpret_cast<const char *>(&entries_[uint32_t(slot)]);
+      __builtin_prefetch(entry);
+      __builtin_prefetch(entry + sizeof(Entry) - 1);
+    }
   }
 
   // Adds entry e of another table: its count, its spelling when it was met
@@ -306,6 +329,15 @@ struct ChunkCount {
   bool cutShort = false;
 };
 
+// A word of a scan on its way into the table: its key folded and hashed.
+struct PendingWord {
+  uchar key[kTokenBytes];
+  uchar shown[kTokenBytes];
+  int length;
+  uint64_t hash;
+  qsizetype position;
+};
+
 // Cuts the texts [from, to) of the plan into tokens (or finds the input
 // forms in them) and counts them.  load reads a text; stop is asked every
 // 64 KB of a scan and at every find of a raw search, with the position.
@@ -318,6 +350,10 @@ void countTexts(const ListSetup &setup, int chunk, int from, int to, Load load, 
   const bool perText = !o.combineFinds;
   Strings strings = setup.prototype;
   uint64_t tokenIndex = 0;  // kept tokens of this chunk so far
+  constexpr int kPendingWords = 16;  // a power of two
+  std::array<PendingWord, kPendingWords> pending;
+  uint64_t nextPending = 0;  // words taken from the scan so far
+  int pendingWords = 0;      // of them not yet in the table
   for (int k = from; k < to; ++k) {
     const PlannedText &pl = setup.plan.at(k);
     TextFacts facts;
@@ -345,18 +381,43 @@ void countTexts(const ListSetup &setup, int chunk, int from, int to, Load load, 
     facts.bytes = size;
     if (perText)
       table = WordTable();
+    // The words of the text go into the table a few tokens behind the scan,
+    // in the order met, so that their slots and entries are on their way
+    // from memory while the scan goes on.
+    const auto place = [&](const PendingWord &w) {
+      const uint32_t e = table.addKey(w.key, w.shown, w.length, w.hash,
+                                      (uint64_t(chunk) << 32) | std::min<uint64_t>(tokenIndex++, UINT32_MAX));
+      if (setup.withLocations) {
+        if (table.locations.size() <= e)
+          table.locations.resize(size_t(e) + 1);
+        table.locations[e] += std::to_string(pl.n) + ':' + std::to_string(w.position) + ", ";
+      }
+    };
+    const auto drain = [&] {
+      for (; pendingWords > 0; --pendingWords)
+        place(pending[size_t((nextPending - pendingWords) & (kPendingWords - 1))]);
+    };
     const auto add = [&](const uchar *token, int length, qsizetype position) {
       // A word ends at its first zero byte; one with nothing before it has
       // no row, though it counts as a token.
       length = int(std::find(token, token + length, uchar(0)) - token);
       if (length > 0) {
-        const uint32_t e =
-            table.add(token, length, (uint64_t(chunk) << 32) | std::min<uint64_t>(tokenIndex++, UINT32_MAX));
-        if (setup.withLocations) {
-          if (table.locations.size() <= e)
-            table.locations.resize(size_t(e) + 1);
-          table.locations[e] += std::to_string(pl.n) + ':' + std::to_string(position) + ", ";
+        if (pendingWords == kPendingWords) {
+          place(pending[size_t(nextPending & (kPendingWords - 1))]);
+          --pendingWords;
         }
+        PendingWord &w = pending[size_t(nextPending & (kPendingWords - 1))];
+        for (int i = 0; i < length; ++i)
+          w.key[i] = kFold.to[token[i]];
+        std::memcpy(w.shown, token, size_t(length));
+        w.length = length;
+        w.hash = keyHash(w.key, length);
+        w.position = position;
+        table.prefetchSlot(w.hash);
+        ++nextPending;
+        ++pendingWords;
+        if (pendingWords > kPendingWords / 2)
+          table.prefetchEntry(pending[size_t((nextPending - kPendingWords / 2 - 1) & (kPendingWords - 1))].hash);
       }
       ++facts.tokens;
     };
@@ -369,6 +430,7 @@ void countTexts(const ListSetup &setup, int chunk, int from, int to, Load load, 
         qsizetype at = 0;
         for (;;) {
           if (stop(at)) {
+            drain();
             out.cutShort = true;
             out.texts.push_back(facts);
             return;
@@ -404,6 +466,7 @@ void countTexts(const ListSetup &setup, int chunk, int from, int to, Load load, 
       constexpr qsizetype kBlock = 1 << 16;
       for (qsizetype block = 0; block < size; block += kBlock) {
         if (stop(block)) {
+          drain();
           out.cutShort = true;
           out.texts.push_back(facts);
           return;
@@ -427,6 +490,7 @@ void countTexts(const ListSetup &setup, int chunk, int from, int to, Load load, 
       }
       close();
     }
+    drain();
     out.texts.push_back(facts);
     if (perText) {
       RowContext c;
@@ -622,7 +686,9 @@ class ListBuildRun {
  public:
   ListBuildRun(const WordListOptions &o, const ListSetup &setup, bool &stopRequested, WordListOutcome &out)
       : o_(o), setup_(setup), stopRequested_(stopRequested), out_(out), texts_(int(setup.plan.size())),
-        workers_(pipelineWorkerCount()), perChunk_(o.combineFinds ? std::max(1, texts_ / (workers_ * 4)) : 1),
+        // Each worker keeps a table of every word it met, to be merged:
+        // more workers than processors only add tables.
+        workers_(pipelineWorkerCount(2)), perChunk_(o.combineFinds ? std::max(1, texts_ / (workers_ * 4)) : 1),
         chunkCount_((texts_ + perChunk_ - 1) / perChunk_),
         // Without locations a worker keeps one count for all its chunks,
         // which holds each word once however many of its chunks have it;

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include <sched.h>
+
 #include "common/testing/prompt_recorder.h"
 #include "corpus/search/test_generated_corpus.h"
 #include "corpus/search/word_delimiters.h"
@@ -62,7 +64,7 @@ struct ListCase {
   const char *fingerprint;
 };
 
-TEST(WordListFingerprint, EveryRowAndFigureStaysAsItWas) {
+void expectEveryCaseAsItWas() {
   const ListCase cases[] = {
       {"combined, every field", [](ListSetup &s, SearchCorpus &) { s.o = everyField(); }, 1448, 51649, "22193ffcb0598bce"},
       {"per text, every field",
@@ -224,9 +226,12 @@ TEST(WordListFingerprint, EveryRowAndFigureStaysAsItWas) {
   }
 }
 
+TEST(WordListFingerprint, EveryRowAndFigureStaysAsItWas) { expectEveryCaseAsItWas(); }
+
 // More words than the list may hold: the build stops at the limit with its
 // message, keeping the rows up to it.
-TEST(WordListFingerprint, RowLimit) {
+void expectRowLimitAsItWas() {
+  vh::test::PromptRecorder::current().clear();
   QList<generated::GeneratedText> texts;
   for (int t = 0; t < 4; ++t) {
     QByteArray bytes;
@@ -244,6 +249,41 @@ TEST(WordListFingerprint, RowLimit) {
   EXPECT_EQ(out.rows.size(), kWordListRowLimit);
   EXPECT_EQ(fingerprintOf(out, corpus, 0).toStdString(), "46d19acbb7c2cd82");
 }
+
+TEST(WordListFingerprint, RowLimit) { expectRowLimitAsItWas(); }
+
+// The process held to the first n processors it may use while it lives.
+class HeldToProcessors {
+ public:
+  explicit HeldToProcessors(int n) {
+    EXPECT_EQ(sched_getaffinity(0, sizeof original_, &original_), 0);
+    cpu_set_t held;
+    CPU_ZERO(&held);
+    for (int c = 0, taken = 0; c < CPU_SETSIZE && taken < n; ++c)
+      if (CPU_ISSET(c, &original_)) {
+        CPU_SET(c, &held);
+        ++taken;
+      }
+    EXPECT_EQ(sched_setaffinity(0, sizeof held, &held), 0);
+  }
+  ~HeldToProcessors() { sched_setaffinity(0, sizeof original_, &original_); }
+
+ private:
+  cpu_set_t original_;
+};
+
+// Held to one or two processors a run has fewer workers, so other chunks
+// and fewer counts to merge than on a larger machine: the same rows and
+// figures.
+TEST(WordListFingerprint, TheSameOnTwoProcessors) {
+  for (const int processors : {1, 2}) {
+    SCOPED_TRACE(processors);
+    HeldToProcessors held(processors);
+    expectEveryCaseAsItWas();
+    expectRowLimitAsItWas();  // texts large enough that both workers count some
+  }
+}
+
 
 }  // namespace
 }  // namespace vh::corpus

@@ -35,6 +35,7 @@ constexpr std::array<uchar, 256> makeTextFold() {
 }
 constexpr std::array<uchar, 256> kTextFold = makeTextFold();
 
+
 }  // namespace
 
 #if VH_BYTEMATCH_AVX2

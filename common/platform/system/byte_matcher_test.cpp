@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace vh::bytematch {
 namespace {
@@ -82,8 +83,17 @@ qsizetype naiveFind(const std::string &text, qsizetype start, const std::string 
 // every start, must agree with the plain byte-by-byte search.
 TEST(ByteMatcherTest, FindAgreesWithByteByByteSearchAroundScanSteps) {
   const std::string patterns[] = {"a", "[b", "AbC", "a@c{e", "x", "\xC9t\xC9"};
+  std::vector<int> lengths;
+  for (int length = 0; length < 40; ++length)
+    lengths.push_back(length);
+  for (int length = 60; length < 72; ++length)
+    lengths.push_back(length);
+  for (int length = 124; length < 136; ++length)
+    lengths.push_back(length);
+  for (int length = 40; length < 150; length += 7)
+    lengths.push_back(length);
   for (const std::string &pattern : patterns) {
-    for (int length = 0; length < 150; length += length < 40 ? 1 : 7) {
+    for (const int length : lengths) {
       for (int at = 0; at + int(pattern.size()) <= length; at += 3) {
         std::string text(size_t(length), 'x');
         std::string placed = pattern;
