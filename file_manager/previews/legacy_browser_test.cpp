@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 
@@ -25,7 +26,9 @@ namespace vh::shelver {
 namespace {
 
 TEST(LegacyBrowserAddress, OnlyWebAddressesAndFilesOnDiskAreShown) {
-  const QString here = QDir::temp().filePath("vh_legacy_browser_probe.htm");
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString here = dir.filePath("probe.htm");
   QFile f(here);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.close();
@@ -37,7 +40,6 @@ TEST(LegacyBrowserAddress, OnlyWebAddressesAndFilesOnDiskAreShown) {
   for (const char *refused : {"", "   ", "javascript:alert(1)", "data:text/html,<b>x</b>", "file:///no/such/file.htm",
                               "ftp://example.org", "two words", "C:\\no\\such.htm"})
     EXPECT_TRUE(legacyBrowserAddress(QString::fromLatin1(refused)).isEmpty()) << refused;
-  QFile::remove(here);
 }
 
 class LegacyBrowserTest : public ShelverFixture {
