@@ -80,6 +80,8 @@ bool officeToDocx(const QString &office, const QString &rtf, const QString &fold
 }  // namespace
 
 int main(int argc, char *argv[]) {
+  // Run where no screen is, as the other benchmarks are.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
   const QString office = vh::officeProgram();
