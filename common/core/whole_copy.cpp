@@ -12,8 +12,9 @@
 #include <cstring>
 #include <thread>
 
+#include <QThread>
+
 #include <fcntl.h>
-#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -318,10 +319,8 @@ WholeCopyResult copyWholeFileAt(int sourceDir, const QString &name, int targetDi
 
 int copyThreadCount() {
   constexpr int most = 4;
-  cpu_set_t allowed;
-  CPU_ZERO(&allowed);
-  const int processors = ::sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : most;
-  return std::clamp(processors, 1, most);
+  // The processors this process may run on (its affinity), not the machine's.
+  return std::clamp(QThread::idealThreadCount(), 1, most);
 }
 
 std::vector<WholeCopyResult> copyWholeFiles(const CopyFolders &folders, const QStringList &names,

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <thread>
+
+#include <QThread>
 #include <vector>
 
 #include "common/platform/documents/xlsx_writer.h"
@@ -143,7 +145,7 @@ TabbedTable parseTabbedText(const QString &text, int maxColumns) {
   const qsizetype n = text.size();
   // A long text is read in parts side by side, each from just after a line
   // end: a line never spans two parts, so the parts' rows follow each other.
-  const int parts = n < (qsizetype(1) << 20) ? 1 : int(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1u, 4u));
+  const int parts = n < (qsizetype(1) << 20) ? 1 : std::clamp(QThread::idealThreadCount(), 1, 4);
   std::vector<qsizetype> bounds{0};
   for (int k = 1; k < parts; ++k) {
     const qsizetype at = text.indexOf(QLatin1Char('\n'), std::max(n / parts * k, bounds.back()));

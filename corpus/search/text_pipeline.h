@@ -11,6 +11,7 @@
 // widget) are left to it.
 
 #include <QElapsedTimer>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -21,27 +22,12 @@
 #include <thread>
 #include <vector>
 
-#if defined(__linux__)
-#include <sched.h>
-#endif
-
 namespace vh::corpus {
 
 // The processors this process may run on: its affinity, not the
 // machine's count (a run held to two cores that started a thread for each
 // of fifteen paid for fourteen tables, buffers and hand-overs on two).
-inline int pipelineProcessorCount() {
-  int processors = 0;
-#if defined(__linux__)
-  cpu_set_t allowed;
-  CPU_ZERO(&allowed);
-  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
-    processors = CPU_COUNT(&allowed);
-#endif
-  if (processors <= 0)
-    processors = int(std::thread::hardware_concurrency());
-  return processors;
-}
+inline int pipelineProcessorCount() { return std::max(1, QThread::idealThreadCount()); }
 
 // The worker threads a run may use beside the calling thread: one fewer
 // than those processors, so the calling thread keeps its core, but never

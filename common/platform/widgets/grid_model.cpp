@@ -7,6 +7,8 @@
 #include <numeric>
 #include <thread>
 
+#include <QThread>
+
 #include "common/platform/system/text_find.h"
 #include "common/platform/system/units.h"
 
@@ -681,7 +683,7 @@ std::optional<GridModel::TextFind> GridModel::findText(int row, int col, const Q
   if (first >= rows_) return std::nullopt;
   const auto searchRows = [&](int from, int to) { return findInRows(from, to, text, cs, columns); };
   const qint64 cells = qint64(rows_ - first) * cols();
-  const int parts = cells < 200000 ? 1 : int(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1u, 4u));
+  const int parts = cells < 200000 ? 1 : std::clamp(QThread::idealThreadCount(), 1, 4);
   if (parts == 1) return searchRows(first, rows_);
   // Each part finds its own first hit; the earliest part's hit is the one.
   std::vector<std::optional<TextFind>> found(static_cast<size_t>(parts));
