@@ -14,14 +14,9 @@
 #include <optional>
 #include <utility>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#endif
 
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/ascii_scan.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/documents/text_document_io.h"
 #include "corpus/search/flank_scan.h"
@@ -53,87 +48,6 @@ QString locationText(qint64 offset, qint64 findInText) {
   *end++ = ' ';
   end = std::to_chars(end, text + sizeof text, findInText).ptr;
   return QString::fromLatin1(text, end - text);
-}
-
-// One pass over the bytes: whether all are ASCII (so no byte order mark
-// either), and whether every CR and LF already stands in a CR LF pair, as
-// the pane shows line ends.  Most texts are both, and then the bytes are the
-// buffer as they are.
-struct AsciiLineEnds {
-  bool ascii = true;
-  bool paired = true;
-};
-
-// The tail of the scan from i on, the byte before i a CR when carry is 1.
-AsciiLineEnds scanAsciiLineEndsTail(const char *p, qsizetype i, qsizetype n, unsigned carry, AsciiLineEnds out) {
-  for (; i < n; ++i) {
-    const auto b = static_cast<unsigned char>(p[i]);
-    out.ascii = out.ascii && b < 0x80;
-    if ((b == '\n') != (carry != 0))
-      out.paired = false;
-    carry = b == '\r';
-  }
-  if (carry)
-    out.paired = false;  // a CR that ends the text
-  return out;
-}
-
-#if defined(__x86_64__) && defined(__GNUC__)
-// 64 bytes a step where the processor has AVX2: every text a search or a
-// list reads passes here once, and at 16 bytes a step the scan cost about
-// as much as the kernel's copy of the file.
-__attribute__((target("avx2"))) AsciiLineEnds scanAsciiLineEndsAvx2(const char *p, qsizetype n) {
-  AsciiLineEnds out;
-  qsizetype i = 0;
-  quint64 carry = 0;
-  const __m256i cr = _mm256_set1_epi8('\r');
-  const __m256i lf = _mm256_set1_epi8('\n');
-  __m256i high = _mm256_setzero_si256();
-  quint64 mismatch = 0;
-  for (; i + 64 <= n; i += 64) {
-    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + i));
-    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + i + 32));
-    high = _mm256_or_si256(high, _mm256_or_si256(a, b));
-    const quint64 crs = quint64(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, cr)))) |
-                        (quint64(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, cr)))) << 32);
-    const quint64 lfs = quint64(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, lf)))) |
-                        (quint64(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, lf)))) << 32);
-    mismatch |= lfs ^ ((crs << 1) | carry);
-    carry = crs >> 63;
-  }
-  out.ascii = _mm256_movemask_epi8(high) == 0;
-  out.paired = mismatch == 0;
-  return scanAsciiLineEndsTail(p, i, n, unsigned(carry), out);
-}
-const bool kHaveAvx2 = __builtin_cpu_supports("avx2");
-#endif
-
-AsciiLineEnds scanAsciiLineEnds(const char *p, qsizetype n) {
-#if defined(__x86_64__) && defined(__GNUC__)
-  if (kHaveAvx2)
-    return scanAsciiLineEndsAvx2(p, n);
-#endif
-  AsciiLineEnds out;
-  qsizetype i = 0;
-  unsigned carry = 0;  // the byte before the block was a CR
-#if defined(__SSE2__)
-  const __m128i cr = _mm_set1_epi8('\r');
-  const __m128i lf = _mm_set1_epi8('\n');
-  __m128i high = _mm_setzero_si128();
-  unsigned mismatch = 0;
-  for (; i + 16 <= n; i += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
-    high = _mm_or_si128(high, v);
-    const auto crs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)));
-    const auto lfs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)));
-    // Every LF just after a CR and nowhere else.
-    mismatch |= lfs ^ (((crs << 1) | carry) & 0xFFFFu);
-    carry = crs >> 15;
-  }
-  out.ascii = _mm_movemask_epi8(high) == 0;
-  out.paired = mismatch == 0;
-#endif
-  return scanAsciiLineEndsTail(p, i, n, carry, out);
 }
 
 // CR LF for every lone CR and lone LF of ASCII bytes, as the pane shows them.

@@ -2,9 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +11,7 @@
 #include "common/core/folder_walk.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/ascii_scan.h"
 #include "common/text_windows/byte_search.h"
 #include "find_text/search/search_text.h"
 
@@ -29,35 +27,12 @@ constexpr int kMaxFlank = 10000;
 // The delimiters of a whole word, fixed for the locate.
 const QString kLocateDelimiters = QStringLiteral("'\",.;:#/()[]{}");
 
-// Plain ASCII whose line ends are CR LF (or none) is its own text: its
-// bytes are searched as they are, without decoding.  One pass: no byte
-// above 127 and no zero byte, and a byte is a carriage return exactly when
-// the next is a line feed (a line feed first is no line end either).
+// Plain ASCII whose line ends are CR LF (or none) and that holds no zero
+// byte is its own text: its bytes are searched as they are, without
+// decoding.
 bool isPlainAsciiText(const QByteArray &bytes) {
-  const qsizetype n = bytes.size();
-  const auto *b = reinterpret_cast<const unsigned char *>(bytes.constData());
-  if (n > 0 && b[0] == '\n') return false;
-  qsizetype i = 0;
-#ifdef __SSE2__
-  // Sixteen bytes and their neighbours a step, gathered without a branch;
-  // what they gathered is looked at every 256 bytes.
-  const __m128i zero = _mm_setzero_si128(), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
-  __m128i bad = zero, least = _mm_set1_epi8(char(0xFF));
-  auto clean = [&] { return (_mm_movemask_epi8(bad) | _mm_movemask_epi8(_mm_cmpeq_epi8(least, zero))) == 0; };
-  for (; i + 17 <= n; i += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + i));
-    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + i + 1));
-    bad = _mm_or_si128(bad, _mm_or_si128(v, _mm_xor_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(next, lf))));
-    least = _mm_min_epu8(least, v);
-    if ((i & 255) == 240 && !clean()) return false;
-  }
-  if (!clean()) return false;
-#endif
-  for (; i < n; ++i) {
-    const unsigned char c = b[i];
-    if (c >= 0x80 || c == 0 || (c == '\r') != (i + 1 < n && b[i + 1] == '\n')) return false;
-  }
-  return !bytes.startsWith("{\\rtf");
+  const AsciiLineEnds scan = scanAsciiLineEnds(bytes.constData(), bytes.size());
+  return scan.ascii && scan.paired && scan.zeroFree && !bytes.startsWith("{\\rtf");
 }
 
 // A plain file's bytes, read into one buffer kept from file to file; the

@@ -1,4 +1,5 @@
 #include "common/platform/documents/image_file.h"
+#include "common/platform/system/ascii_scan.h"
 
 #include "common/platform/system/positional_settings.h"
 
@@ -196,8 +197,7 @@ void restartSums(quint16 *sums, size_t count) {
 
 bool wideShrinkUsed() {
 #if defined(VH_WIDE_SHRINK)
-  static const bool available = __builtin_cpu_supports("avx2");
-  return available && wideShrinkAllowed;
+  return cpuHasAvx2() && wideShrinkAllowed;
 #else
   return false;
 #endif

@@ -1,4 +1,5 @@
 #include "common/platform/system/byte_matcher.h"
+#include "common/platform/system/ascii_scan.h"
 
 #include <array>
 #include <cstring>
@@ -67,11 +68,6 @@ __attribute__((target("avx2"))) qsizetype skipToCandidateBlockAvx2(const uchar *
   return i;
 }
 
-bool hasAvx2() {
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
-}
-
 }  // namespace
 #endif
 
@@ -83,7 +79,7 @@ qsizetype nextCandidate(const uchar *text, qsizetype from, qsizetype lastStart, 
                         qsizetype offset, ByteProbe second) {
   qsizetype i = from;
 #if VH_BYTEMATCH_AVX2
-  if (lastStart - from >= 64 && hasAvx2())
+  if (lastStart - from >= 64 && cpuHasAvx2())
     i = skipToCandidateBlockAvx2(text, from, lastStart, first, offset, second);
 #endif
 #if defined(__SSE2__)

@@ -1,0 +1,103 @@
+#include "common/platform/system/ascii_scan.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
+namespace vh {
+
+bool cpuHasAvx2() {
+#if defined(__x86_64__) && defined(__GNUC__)
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+#else
+  return false;
+#endif
+}
+
+namespace {
+
+// The tail of the scan from i on, the byte before i a CR when carry is 1.
+AsciiLineEnds scanTail(const char *p, qsizetype i, qsizetype n, unsigned carry, AsciiLineEnds out) {
+  for (; i < n; ++i) {
+    const auto b = static_cast<unsigned char>(p[i]);
+    out.ascii = out.ascii && b < 0x80;
+    out.zeroFree = out.zeroFree && b != 0;
+    if ((b == '\n') != (carry != 0))
+      out.paired = false;
+    carry = b == '\r';
+  }
+  if (carry)
+    out.paired = false;  // a CR that ends the text
+  return out;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// 64 bytes a step where the processor has AVX2: every text a search, a
+// locate or a list reads passes here once, and at 16 bytes a step the scan
+// cost about as much as the kernel's copy of the file.
+__attribute__((target("avx2"))) AsciiLineEnds scanAvx2(const char *p, qsizetype n) {
+  AsciiLineEnds out;
+  qsizetype i = 0;
+  quint64 carry = 0;
+  const __m256i cr = _mm256_set1_epi8('\r');
+  const __m256i lf = _mm256_set1_epi8('\n');
+  __m256i high = _mm256_setzero_si256();
+  __m256i least = _mm256_set1_epi8(char(0xFF));
+  quint64 mismatch = 0;
+  for (; i + 64 <= n; i += 64) {
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + i));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + i + 32));
+    high = _mm256_or_si256(high, _mm256_or_si256(a, b));
+    least = _mm256_min_epu8(least, _mm256_min_epu8(a, b));
+    const quint64 crs = quint64(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, cr)))) |
+                        (quint64(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, cr)))) << 32);
+    const quint64 lfs = quint64(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, lf)))) |
+                        (quint64(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, lf)))) << 32);
+    mismatch |= lfs ^ ((crs << 1) | carry);
+    carry = crs >> 63;
+  }
+  out.ascii = _mm256_movemask_epi8(high) == 0;
+  out.zeroFree = _mm256_movemask_epi8(_mm256_cmpeq_epi8(least, _mm256_setzero_si256())) == 0;
+  out.paired = mismatch == 0;
+  return scanTail(p, i, n, unsigned(carry), out);
+}
+#endif
+
+}  // namespace
+
+AsciiLineEnds scanAsciiLineEnds(const char *p, qsizetype n) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (cpuHasAvx2())
+    return scanAvx2(p, n);
+#endif
+  AsciiLineEnds out;
+  qsizetype i = 0;
+  unsigned carry = 0;  // the byte before the block was a CR
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  __m128i high = _mm_setzero_si128();
+  __m128i least = _mm_set1_epi8(char(0xFF));
+  unsigned mismatch = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+    high = _mm_or_si128(high, v);
+    least = _mm_min_epu8(least, v);
+    const auto crs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)));
+    const auto lfs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)));
+    // Every LF just after a CR and nowhere else.
+    mismatch |= lfs ^ (((crs << 1) | carry) & 0xFFFFu);
+    carry = crs >> 15;
+  }
+  out.ascii = _mm_movemask_epi8(high) == 0;
+  out.zeroFree = _mm_movemask_epi8(_mm_cmpeq_epi8(least, _mm_setzero_si128())) == 0;
+  out.paired = mismatch == 0;
+#endif
+  return scanTail(p, i, n, carry, out);
+}
+
+}  // namespace vh
