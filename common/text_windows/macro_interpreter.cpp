@@ -133,20 +133,23 @@ int MacroInterpreter::clampPosition(double n) const {
 int MacroInterpreter::lineStart(int line) const {
   TextControl *t = text();
   if (!t || line < 1) return -1;
+  // Lines are counted in a copy of the text, where a character outside
+  // the BMP counts two; the start returned is the control's place.
   const QString s = t->text();
-  int start = 0;
+  qsizetype start = 0;
   for (int l = 1; l < line; ++l) {
     const qsizetype nl = s.indexOf(QLatin1Char('\n'), start);
     if (nl < 0) return -1;
-    start = int(nl) + 1;
+    start = nl + 1;
   }
-  return start;
+  return StringPositions(s).position(start);
 }
 
 int MacroInterpreter::lineOf(int position) const {
   TextControl *t = text();
   if (!t) return 1;
-  return int(QStringView(t->text()).left(position).count(QLatin1Char('\n'))) + 1;
+  const QString s = t->text();
+  return int(QStringView(s).left(StringPositions(s).index(position)).count(QLatin1Char('\n'))) + 1;
 }
 
 void MacroInterpreter::insert(const QString &s) {

@@ -293,5 +293,27 @@ TEST_F(MacroTest, APairBeforeTheFindsMovesNoFindNorReplacement) {
   }
 }
 
+// The line moves count lines in the same copy: a character outside the BMP
+// on the first line must land every move where a BMP character there would.
+TEST_F(MacroTest, APairBeforeTheCaretMovesNoLineMove) {
+  const QString pair = QString::fromUtf16(u"\U0001F600");
+  const QString lines = QStringLiteral("x one\r\ntwo\r\nthree\r\nfour");
+  const QString macros[] = {
+      "{MoveHome}\r\n",
+      "{GotoLine}\r\n3\r\n",
+      "{GotoLine}\r\n2\r\n{MoveEnd}\r\n",
+      "{GotoLine}\r\n2\r\n{MoveDown}\r\n1\r\n",
+      "{GotoLine}\r\n3\r\n{MoveUp}\r\n1\r\n",
+      "{GotoLine}\r\n2\r\n{MoveRight}\r\n2\r\n{MoveHome}\r\n",
+      "{GotoLine}\r\n2\r\n{MoveRight}\r\n1\r\n{GotoLine}\r\n0\r\n",
+  };
+  for (const QString &macro : macros) {
+    run(macro, QStringLiteral("a") + lines);
+    const int plain = box.selStart();
+    run(macro, pair + lines);
+    EXPECT_EQ(box.selStart(), plain) << macro.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace vh
