@@ -9,6 +9,37 @@
 
 namespace vh {
 
+namespace {
+
+// The first place from `from` to `lastStart` where a needle of `m` units
+// stands in `t`, or -1.  Eight places at a time, `pairMask` gives (as
+// _mm_movemask_epi8 does, two bits a place) those where the needle's first
+// unit may stand at the place and its last m - 1 units on; `oneMay` says
+// so of one place for the last few; only there does `standsAt` compare the
+// rest.
+template <typename PairMask, typename OneMay, typename StandsAt>
+qsizetype firstStanding(const char16_t *t, qsizetype from, qsizetype lastStart, qsizetype m,
+                        [[maybe_unused]] PairMask pairMask, OneMay oneMay, StandsAt standsAt) {
+  qsizetype i = from;
+#if defined(__SSE2__)
+  for (; i + 8 <= lastStart + 1; i += 8) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(t + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(t + i + m - 1));
+    auto mask = unsigned(_mm_movemask_epi8(pairMask(a, b)));
+    while (mask) {
+      const int bit = __builtin_ctz(mask);
+      if (standsAt(i + bit / 2)) return i + bit / 2;
+      mask &= ~(3u << bit);
+    }
+  }
+#endif
+  for (; i <= lastStart; ++i)
+    if (oneMay(i) && standsAt(i)) return i;
+  return -1;
+}
+
+}  // namespace
+
 qsizetype findCaseForCase(QStringView text, qsizetype from, QStringView needle) {
   const qsizetype n = text.size(), m = needle.size();
   if (from < 0) from = 0;
@@ -22,26 +53,19 @@ qsizetype findCaseForCase(QStringView text, qsizetype from, QStringView needle) 
   const auto standsAt = [&](qsizetype at) {
     return std::memcmp(t + at + 1, p + 1, size_t(m - 1) * sizeof(char16_t)) == 0;
   };
-  qsizetype i = from;
 #if defined(__SSE2__)
   // Eight places at a time are tested for the needle's first and last
   // character; only where both stand is the rest compared.  A word of a
   // few letters is found at many times the speed of a skip table.
   const __m128i firstChars = _mm_set1_epi16(short(first)), lastChars = _mm_set1_epi16(short(last));
-  for (; i + 8 <= lastStart + 1; i += 8) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(t + i));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(t + i + m - 1));
-    auto mask = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi16(a, firstChars), _mm_cmpeq_epi16(b, lastChars))));
-    while (mask) {
-      const int bit = __builtin_ctz(mask);
-      if (standsAt(i + bit / 2)) return i + bit / 2;
-      mask &= ~(3u << bit);
-    }
-  }
+  const auto pairMask = [&](__m128i a, __m128i b) {
+    return _mm_and_si128(_mm_cmpeq_epi16(a, firstChars), _mm_cmpeq_epi16(b, lastChars));
+  };
+#else
+  const auto pairMask = nullptr;
 #endif
-  for (; i <= lastStart; ++i)
-    if (t[i] == first && t[i + m - 1] == last && standsAt(i)) return i;
-  return -1;
+  return firstStanding(
+      t, from, lastStart, m, pairMask, [&](qsizetype i) { return t[i] == first && t[i + m - 1] == last; }, standsAt);
 }
 
 namespace {
@@ -85,7 +109,6 @@ qsizetype CaseIgnoringFinder::indexIn(QStringView text, qsizetype from) const {
       if (!foldsTo(t[at + k], p[k])) return false;
     return true;
   };
-  qsizetype i = from;
 #if defined(__SSE2__)
   // A place is a candidate where its first and last units are the
   // needle's in either case, or lie beyond ASCII (a letter there may fold
@@ -102,21 +125,15 @@ qsizetype CaseIgnoringFinder::indexIn(QStringView text, qsizetype from) const {
     // Same, or not ASCII: (same | ~ascii), as ~(ascii & ~same).
     return _mm_andnot_si128(_mm_andnot_si128(same, ascii), _mm_set1_epi16(-1));
   };
-  for (; i + 8 <= lastStart + 1; i += 8) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(t + i));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(t + i + m - 1));
-    auto mask = unsigned(
-        _mm_movemask_epi8(_mm_and_si128(candidates(a, firstCase, firstChars), candidates(b, lastCase, lastChars))));
-    while (mask) {
-      const int bit = __builtin_ctz(mask);
-      if (standsAt(i + bit / 2)) return i + bit / 2;
-      mask &= ~(3u << bit);
-    }
-  }
+  const auto pairMask = [&](__m128i a, __m128i b) {
+    return _mm_and_si128(candidates(a, firstCase, firstChars), candidates(b, lastCase, lastChars));
+  };
+#else
+  const auto pairMask = nullptr;
 #endif
-  for (; i <= lastStart; ++i)
-    if (foldsTo(t[i], first) && foldsTo(t[i + m - 1], last) && standsAt(i)) return i;
-  return -1;
+  return firstStanding(
+      t, from, lastStart, m, pairMask,
+      [&](qsizetype i) { return foldsTo(t[i], first) && foldsTo(t[i + m - 1], last); }, standsAt);
 }
 
 }  // namespace vh
