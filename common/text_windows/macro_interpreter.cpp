@@ -6,11 +6,11 @@
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QStringMatcher>
 #include <cmath>
 #include <memory>
 
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/text_find.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_positions.h"
 
@@ -169,7 +169,7 @@ qsizetype MacroInterpreter::findFrom(const QString &what, qsizetype from1) const
   const StringPositions positions(s);
   const qsizetype from = positions.index(int(std::max<qsizetype>(0, from1 - 1)));
   if (from > s.size()) return -1;
-  const qsizetype at = s.indexOf(what, from, Qt::CaseInsensitive);
+  const qsizetype at = CaseIgnoringFinder(what).indexIn(s, from);
   return at < 0 ? -1 : positions.position(at);
 }
 
@@ -226,8 +226,8 @@ void MacroInterpreter::replaceWith(const QString &with) {
     qsizetype from = positions.index(t->selStart() + t->selLength()), lastLook = from;
     QList<std::pair<int, int>> ranges{{int(selectionFrom), int(from - selectionFrom)}};
     bool stop = false;
-    // One matcher for every find: each indexOf would make its tables anew.
-    const QStringMatcher matcher(search_, Qt::CaseInsensitive);
+    // One finder for every find: each indexOf would make its tables anew.
+    const CaseIgnoringFinder matcher(search_);
     while (!stop) {
       const qsizetype at = matcher.indexIn(s, from);
       // The stop request is looked at every few thousand characters

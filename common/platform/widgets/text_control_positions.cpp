@@ -18,6 +18,9 @@ namespace vh {
 namespace {
 
 constexpr QChar kParagraphSeparator(0x2029);
+// Qt positions put in from which the pairs are found anew, lazily, over
+// the whole text rather than in the stretch put in.
+constexpr int kRescanWholeFrom = 1 << 16;
 constexpr QChar kLineSeparator(0x2028);
 
 // The Qt positions of the pairs that start before `limit` in a text that
@@ -27,10 +30,18 @@ bool holdsSurrogate(const char16_t *units, qsizetype size) {
   qsizetype i = 0;
 #if defined(__SSE2__)
   const __m128i mask = _mm_set1_epi16(short(0xF800)), half = _mm_set1_epi16(short(0xD800));
-  for (; i + 8 <= size; i += 8) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + i));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, mask), half)) != 0) return true;
+  const auto halves = [&](qsizetype at) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + at));
+    return _mm_cmpeq_epi16(_mm_and_si128(v, mask), half);
+  };
+  // Four loads a test: the whole text is looked at several times for each
+  // find-and-replace, and a test a load cost more than the loads.
+  for (; i + 32 <= size; i += 32) {
+    const __m128i any = _mm_or_si128(_mm_or_si128(halves(i), halves(i + 8)), _mm_or_si128(halves(i + 16), halves(i + 24)));
+    if (_mm_movemask_epi8(any) != 0) return true;
   }
+  for (; i + 8 <= size; i += 8)
+    if (_mm_movemask_epi8(halves(i)) != 0) return true;
 #endif
   for (; i < size; ++i)
     if ((units[i] & 0xF800u) == 0xD800u) return true;
@@ -52,6 +63,43 @@ void findPairs(QStringView text, int start, int limit, std::vector<int> &out) {
       if (QChar::isHighSurrogate(units[i]) && i + 1 < text.size() && QChar::isLowSurrogate(units[i + 1]))
         out.push_back(start + int(i));
   }
+}
+
+// How many units of the text are U+2029.
+qsizetype countParagraphEnds(const char16_t *units, qsizetype size) {
+  qsizetype i = 0, count = 0;
+#if defined(__SSE2__)
+  // Each lane counts its own finds (a find is -1 there), emptied before
+  // it could overflow.
+  const __m128i end = _mm_set1_epi16(short(0x2029));
+  while (i + 8 <= size) {
+    __m128i lanes = _mm_setzero_si128();
+    const qsizetype stop = std::min(size - 7, i + 8 * 0x7FFF);
+    for (; i < stop; i += 8)
+      lanes = _mm_sub_epi16(lanes, _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(units + i)), end));
+    alignas(16) quint16 counts[8];
+    _mm_store_si128(reinterpret_cast<__m128i *>(counts), lanes);
+    for (const quint16 c : counts) count += c;
+  }
+#endif
+  for (; i < size; ++i) count += units[i] == 0x2029;
+  return count;
+}
+
+// The index of the first U+2028 or U+2029 at or after `from`, or `size`.
+qsizetype nextQtBreak(const char16_t *units, qsizetype from, qsizetype size) {
+  qsizetype i = from;
+#if defined(__SSE2__)
+  const __m128i mask = _mm_set1_epi16(short(0xFFFE)), breakUnit = _mm_set1_epi16(short(0x2028));
+  for (; i + 8 <= size; i += 8) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + i));
+    const unsigned hits = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, mask), breakUnit)));
+    if (hits != 0) return i + __builtin_ctz(hits) / 2;
+  }
+#endif
+  for (; i < size; ++i)
+    if ((units[i] & 0xFFFEu) == 0x2028u) return i;
+  return size;
 }
 
 QChar *copyBlockText(QChar *to, QStringView text) {
@@ -228,7 +276,10 @@ void TextPositions::contentsChanged(int from, int removed, int added) {
     return;
   }
   if (scannedCount_ < 0) return;
-  if (scannedCount_ + added - removed != document_->characterCount()) {
+  // A long stretch put in (a page replaced whole) is scanned when next
+  // asked for, in one pass over the raw text: read a paragraph at a time
+  // now, it cost a copy of each paragraph.
+  if (scannedCount_ + added - removed != document_->characterCount() || added >= kRescanWholeFrom) {
     scannedCount_ = -1;
     return;
   }
@@ -395,17 +446,21 @@ QString TextPositions::wholeFrameFreeText() const {
     findPairs(raw, 0, std::numeric_limits<int>::max(), pairs_);
     scannedCount_ = document_->characterCount();
   }
-  const QStringView all(raw);
-  QString out(raw.size() + raw.count(kParagraphSeparator), Qt::Uninitialized);
-  QChar *at = out.data();
-  qsizetype from = 0;
-  for (qsizetype end = all.indexOf(kParagraphSeparator); end >= 0;
-       from = end + 1, end = all.indexOf(kParagraphSeparator, from)) {
-    at = copyBlockText(at, all.sliced(from, end - from));
-    *at++ = u'\r';
+  // One scan for both kinds of break, the text between them copied whole:
+  // a search a paragraph for each kind cost more than the copy.
+  const char16_t *units = reinterpret_cast<const char16_t *>(raw.utf16());
+  const qsizetype size = raw.size();
+  QString out(size + countParagraphEnds(units, size), Qt::Uninitialized);
+  char16_t *at = reinterpret_cast<char16_t *>(out.data());
+  qsizetype done = 0;
+  for (qsizetype end = nextQtBreak(units, 0, size); end < size; end = nextQtBreak(units, done, size)) {
+    std::memcpy(at, units + done, size_t(end - done) * sizeof(char16_t));
+    at += end - done;
+    if (units[end] == kParagraphSeparator.unicode()) *at++ = u'\r';
     *at++ = u'\n';
+    done = end + 1;
   }
-  copyBlockText(at, all.sliced(from));
+  std::memcpy(at, units + done, size_t(size - done) * sizeof(char16_t));
   return out;
 }
 

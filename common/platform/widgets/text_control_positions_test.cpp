@@ -133,6 +133,44 @@ TEST(TextPositions, TheWholeTextIsTheOneReadParagraphByParagraph) {
   EXPECT_EQ(positions.text(), positions.text(0, doc.characterCount() - 1));
 }
 
+// The whole text's breaks are found and counted many units a step: breaks
+// of both kinds and pairs at each distance from those steps' edges, and
+// runs of breaks, read as paragraph by paragraph.
+TEST(TextPositions, TheWholeTextHasEveryBreakAtEveryStepEdge) {
+  for (const int gap : {0, 1, 6, 7, 8, 9, 15, 16, 17, 31, 32, 33}) {
+    SCOPED_TRACE(testing::Message() << "gap " << gap);
+    QString t;
+    for (int i = 0; i < 40; ++i) {
+      t += QString(gap, QLatin1Char('a' + i % 26));
+      t += i % 3 == 0 ? QStringLiteral("\u2028") : QStringLiteral("\u2029");
+      if (i % 7 == 0) t += kSurrogatePair;
+    }
+    t += QString(gap, QLatin1Char('z'));
+    QTextDocument doc;
+    QTextCursor(&doc).insertText(t);
+    TextPositions whole(&doc), walked(&doc);
+    EXPECT_EQ(whole.text(), walked.text(0, doc.characterCount() - 1));
+  }
+}
+
+// A long stretch put in leaves its pairs to be found when next asked for;
+// they then map as a fresh scan's, before and after the stretch too.
+TEST(TextPositions, ALongInsertionIsScannedWhenNextAsked) {
+  QTextDocument doc;
+  QTextCursor(&doc).insertText(kSurrogatePair + QStringLiteral("ab\u2029cd") + kSurrogatePair);
+  TextPositions kept(&doc);
+  kept.length();
+  QString page;
+  for (int i = 0; i < 5000; ++i) page += QStringLiteral("line ") + kSurrogatePair + QStringLiteral(" of text\u2029");
+  QTextCursor cursor(&doc);
+  cursor.setPosition(4);
+  cursor.insertText(page);
+  TextPositions fresh(&doc);
+  ASSERT_EQ(kept.length(), fresh.length());
+  for (int qt = 0; qt < doc.characterCount(); qt += 7) ASSERT_EQ(kept.toControl(qt), fresh.toControl(qt)) << qt;
+  EXPECT_EQ(kept.text(), fresh.text(0, doc.characterCount() - 1));
+}
+
 TEST(TextPositions, MiddleOfAParagraphEndRoundsAsAsked) {
   QTextDocument doc;
   QTextCursor(&doc).insertText(QStringLiteral("ab\u2029cd"));
