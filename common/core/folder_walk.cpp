@@ -104,32 +104,7 @@ QString normalisedStart(const QString &path) {
   return QDir(p).absolutePath();
 }
 
-// A folder held open while its subfolders are walked, closed after.
-struct HeldFolder {
-  int fd = -1;
-  HeldFolder() = default;
-  HeldFolder(const HeldFolder &) = delete;
-  HeldFolder &operator=(const HeldFolder &) = delete;
-  HeldFolder(HeldFolder &&other) noexcept : fd(std::exchange(other.fd, -1)) {}
-  HeldFolder &operator=(HeldFolder &&other) noexcept {
-    std::swap(fd, other.fd);
-    return *this;
-  }
-  ~HeldFolder() { release(); }
-  void release() {
-#if defined(Q_OS_UNIX)
-    if (fd >= 0) ::close(fd);
-#endif
-    fd = -1;
-  }
-};
-
-// Folders deeper than this are opened by their whole paths: a walk holds
-// no more folders open than this at once.
-constexpr int kHeldFolders = 64;
-
 struct Listing {
-  HeldFolder held;
   bool readable = false;
   bool seenBefore = false;
   QList<WalkedFile> files;
@@ -153,15 +128,13 @@ class Walker {
     namesUnused_ = options.fileNamesUnused && patterns_.isEmpty() && exclusions_.isEmpty();
   }
 
-  // False when the walk is to end.  `parentFd` is the parent folder, open,
-  // where it is held, and `name` the folder's name in it.
-  bool walk(const QString &folder, int depth, int parentFd = -1, const QString &name = QString()) {
+  // False when the walk is to end.
+  bool walk(const QString &folder, int depth) {
     if (stopRequested()) {
       stoppedAtDepth_ = depth;
       return false;
     }
-    Listing listing = list(folder, parentFd, name);
-    if (depth >= kHeldFolders) listing.held.release();
+    Listing listing = list(folder);
     if (!listing.readable) {
       result_->unreadableFolders << folder;
       return true;
@@ -176,7 +149,7 @@ class Walker {
       for (const QString &sub : std::as_const(listing.subfolders)) {
         const QString child = childPath(folder, sub);
         if (options_.enterFolder && !options_.enterFolder(child)) continue;
-        if (!walk(child, depth + 1, listing.held.fd, sub)) {
+        if (!walk(child, depth + 1)) {
           if (!visitsAncestorsAfterStop() || depth + 1 >= stoppedAtDepth_) return false;
           cutShort = true;
           break;
@@ -195,7 +168,7 @@ class Walker {
   // walk().
   void walkBranchesOnTwoThreads(const QString &folder) {
     if (stopRequested()) return;
-    Listing listing = list(folder, -1, QString());
+    Listing listing = list(folder);
     if (!listing.readable) {
       result_->unreadableFolders << folder;
       return;
@@ -207,7 +180,7 @@ class Walker {
     const qsizetype n = branches.size();
     if (!BranchSplit::worthIt(n)) {
       for (const QString &sub : branches)
-        if (!walk(childPath(folder, sub), 1, listing.held.fd, sub)) return;
+        if (!walk(childPath(folder, sub), 1)) return;
     } else {
       BranchSplit split;
       std::atomic<bool> ended{false};
@@ -258,7 +231,7 @@ class Walker {
           [&](qsizetype i, int thread) {
             Walker &w = *walkers[thread];
             w.result_ = &parts[size_t(i)];
-            if (!w.walk(childPath(folder, branches.at(i)), 1, listing.held.fd, branches.at(i))) ended = true;
+            if (!w.walk(childPath(folder, branches.at(i)), 1)) ended = true;
           },
           visitQueued);
       for (const FolderWalkResult &part : parts) {
@@ -336,41 +309,23 @@ class Walker {
   }
 
 #if defined(Q_OS_UNIX)
-  // The bytes of a name the listing took: it has checked that a name with
-  // other bytes than ASCII comes back unchanged from its text.
-  static QByteArray nameBytes(const QString &name) {
-    const bool ascii = std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; });
-    return ascii ? name.toLatin1() : QFile::encodeName(name);
-  }
-
-  // A folder is opened by its name in its parent's still open folder (one
-  // look-up, not one for every part of its path); a folder not reached
-  // that way (the start, or one deeper than the folders held open) by its
-  // whole path.
-  Listing list(const QString &folder, int parentFd, const QString &name) {
+  // A folder is opened by its whole path, as the visitor opens its files
+  // by that path: a folder moved while the walk runs is read where its
+  // path leads now (or is unreadable).  Opening it by its name in its
+  // parent's open folder would save no look-up, since the path would
+  // still have to be checked; the folder is closed once its names are
+  // read, so a deep tree holds no folders open.
+  Listing list(const QString &folder) {
     Listing out;
     // A folder whose whole path is longer than the system opens stays
-    // unreadable, as it was when each folder was opened by its path: its
-    // files could not be opened by their paths either.
+    // unreadable: its files could not be opened by their paths either.
     if (folder.size() * 3 >= PATH_MAX && QFile::encodeName(folder).size() >= PATH_MAX) return out;
-    const int fd = parentFd >= 0 ? ::openat(parentFd, nameBytes(name).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
-                                 : ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return out;
     struct stat self {};
     if (::fstat(fd, &self) != 0) {
       ::close(fd);
       return out;
-    }
-    // The visitor opens the files by the folder's path: a folder moved
-    // since its parent was opened is read where that path now leads (or
-    // is unreadable), as when each folder was opened by its path.
-    if (parentFd >= 0) {
-      struct stat byPath {};
-      if (::stat(QFile::encodeName(folder).constData(), &byPath) != 0 || byPath.st_dev != self.st_dev ||
-          byPath.st_ino != self.st_ino) {
-        ::close(fd);
-        return list(folder, -1, name);
-      }
     }
     out.readable = true;
     if (!firstEntry({quint64(self.st_dev), quint64(self.st_ino)})) {
@@ -378,7 +333,6 @@ class Walker {
       out.seenBefore = true;
       return out;
     }
-    out.held.fd = fd;
     forEachFolderEntry(fd, buffer_, [&](const char *raw, unsigned char type0) {
       if (raw[0] == '.' && (raw[1] == '\0' || (raw[1] == '.' && raw[2] == '\0'))) return;
       if (!options_.includeHidden && raw[0] == '.') return;
@@ -445,6 +399,7 @@ class Walker {
       }
       out.files << file;
     });
+    ::close(fd);
     return out;
   }
 
@@ -466,7 +421,7 @@ class Walker {
     return seen_->insert(id).second;
   }
 #else
-  Listing list(const QString &folder, int, const QString &) {
+  Listing list(const QString &folder) {
     Listing out;
     const QFileInfo info(folder);
     QDir dir(folder);

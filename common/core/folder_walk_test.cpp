@@ -868,7 +868,7 @@ TEST_F(FolderWalkTest, DeepNestingIsWalkedWholeAndLeavesNoFolderOpen) {
     EXPECT_TRUE(r.unreadableFolders.isEmpty());
     EXPECT_EQ(openFolders(), before);
   }
-  // Gone just before it is entered, below the folders held open.
+  // Gone just before it is entered, 80 levels down.
   const QString gone = top + QStringLiteral("/n").repeated(80);
   FolderWalkOptions o;
   o.enterFolder = [&](const QString &f) {
