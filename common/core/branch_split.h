@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace vh {
@@ -35,12 +36,21 @@ class BranchSplit {
     const auto takeAll = [&](int thread) {
       for (qsizetype i = next++; i < branches; i = next++) take(i, thread);
     };
-    std::thread other([&] {
-      takeAll(1);
-      std::lock_guard lock(mutex_);
-      otherDone_ = true;
-      woken_.notify_one();
-    });
+    std::thread other;
+    try {
+      other = std::thread([&] {
+        takeAll(1);
+        std::lock_guard lock(mutex_);
+        otherDone_ = true;
+        woken_.notify_one();
+      });
+    } catch (const std::system_error &) {
+      // No thread to be had (the process is at its limit): this one takes
+      // every branch.
+      takeAll(0);
+      if (meanwhile) meanwhile();
+      return;
+    }
     takeAll(0);
     for (;;) {
       std::unique_lock lock(mutex_);
