@@ -8,7 +8,9 @@
 //   - that CSV file opened (read back into rows) beside a python3 csv
 //     reader that keeps the rows in a list;
 //   - "*.*" in the folder search (every folder of the tree) beside
-//     find -type d.
+//     find -type d; the search reads the tree's branches on two threads
+//     where it may run on two processors, find on one, so its processor
+//     time beside find's is printed too (hunter_folder_search_vs_find-cpu).
 //   - copy: the 2,000 finds "Notes on ... .pdf" of the first folders, from
 //     many folders into one, through the copy window's run (whole copies
 //     with their times kept), beside cp --preserve=timestamps with the same
@@ -245,6 +247,8 @@ int main(int argc, char **argv) {
     rounds.printRatio(QString::fromLatin1(p.ours), QString::fromLatin1(p.peer));
     std::printf("ratio %s %.2f\n", p.key, rounds.ratio(QString::fromLatin1(p.ours), QString::fromLatin1(p.peer)));
   }
+  std::printf("ratio hunter_folder_search_vs_find-cpu %.2f\n",
+              rounds.cpuRatio(QStringLiteral("VH_Hunter folders *.*"), QStringLiteral("find -type d")));
   QDir(root + QStringLiteral("_tools")).removeRecursively();
   return 0;
 }

@@ -7,7 +7,9 @@
 //     (goal <= 1.0): both read every folder and look up every file's size;
 //     du also looks up each folder's own and adds it in (4,096 bytes a
 //     folder here), where the branch information sums the files alone, as
-//     its report says;
+//     its report says; the count reads the tree's branches on two threads
+//     where it may run on two processors, du on one, so its processor time
+//     beside du's is printed too (branch_vs_du_sb-cpu);
 //   - the 2,000 finds copied to an emptied folder beside `cp
 //     --preserve=timestamps` of the same files (goal <= 1.0); before each
 //     side's copy, outside the timing, the copy that side made before is
@@ -146,6 +148,7 @@ int main(int argc, char **argv) {
   r.printRatio(branchOurs, branchDu);
   r.printRatio(copyOurs, copyCp);
   std::printf("ratio branch_vs_du_sb %.2f\n", r.ratio(branchOurs, branchDu));
+  std::printf("ratio branch_vs_du_sb-cpu %.2f\n", r.cpuRatio(branchOurs, branchDu));
   std::printf("ratio copy_vs_cp_preserve %.2f\n", r.ratio(copyOurs, copyCp));
   QDir(ourTarget).removeRecursively();
   QDir(cpTarget).removeRecursively();

@@ -5,12 +5,14 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <climits>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "common/core/branch_split.h"
 #include "common/core/folder_entries.h"
 #include "common/platform/system/wildcard.h"
 
@@ -102,32 +104,7 @@ QString normalisedStart(const QString &path) {
   return QDir(p).absolutePath();
 }
 
-// A folder held open while its subfolders are walked, closed after.
-struct HeldFolder {
-  int fd = -1;
-  HeldFolder() = default;
-  HeldFolder(const HeldFolder &) = delete;
-  HeldFolder &operator=(const HeldFolder &) = delete;
-  HeldFolder(HeldFolder &&other) noexcept : fd(std::exchange(other.fd, -1)) {}
-  HeldFolder &operator=(HeldFolder &&other) noexcept {
-    std::swap(fd, other.fd);
-    return *this;
-  }
-  ~HeldFolder() { release(); }
-  void release() {
-#if defined(Q_OS_UNIX)
-    if (fd >= 0) ::close(fd);
-#endif
-    fd = -1;
-  }
-};
-
-// Folders deeper than this are opened by their whole paths: a walk holds
-// no more folders open than this at once.
-constexpr int kHeldFolders = 64;
-
 struct Listing {
-  HeldFolder held;
   bool readable = false;
   bool seenBefore = false;
   QList<WalkedFile> files;
@@ -139,7 +116,7 @@ class Walker {
  public:
   Walker(const FolderWalkOptions &options, const std::function<bool(const WalkedFolder &)> &visit,
          FolderWalkResult &result)
-      : options_(options), visit_(visit), result_(result), patterns_(splitPatterns(options.templates)) {
+      : options_(options), visit_(visit), result_(&result), patterns_(splitPatterns(options.templates)) {
     // "*" and "*.*" take every name: no need to match each one.
     for (const QString &p : std::as_const(patterns_))
       if (p == QLatin1String("*") || p == QLatin1String("*.*")) {
@@ -151,36 +128,20 @@ class Walker {
     namesUnused_ = options.fileNamesUnused && patterns_.isEmpty() && exclusions_.isEmpty();
   }
 
-  // False when the walk is to end.  `parentFd` is the parent folder, open,
-  // where it is held, and `name` the folder's name in it.
-  bool walk(const QString &folder, int depth, int parentFd = -1, const QString &name = QString()) {
+  // False when the walk is to end.
+  bool walk(const QString &folder, int depth) {
     if (stopRequested()) {
       stoppedAtDepth_ = depth;
       return false;
     }
-    Listing listing = list(folder, parentFd, name);
-    if (depth >= kHeldFolders) listing.held.release();
+    Listing listing = list(folder);
     if (!listing.readable) {
-      result_.unreadableFolders << folder;
+      result_->unreadableFolders << folder;
       return true;
     }
     if (listing.seenBefore) return true;
-    ++result_.foldersVisited;
-
-    if (!options_.unordered) {
-      sortInFolderListOrder(listing.subfolders, [](const QString &name) -> const QString & { return name; });
-      if (options_.subfolderOrder == SubfolderOrder::NameDescending)
-        std::reverse(listing.subfolders.begin(), listing.subfolders.end());
-      sortInFolderListOrder(listing.files, [](const WalkedFile &f) -> const QString & { return f.name; });
-    }
-
-    WalkedFolder visited;
-    visited.path = folder;
-    visited.depth = depth;
-    visited.files = std::move(listing.files);
-    visited.countedFiles = listing.countedFiles;
-    visited.countedBytes = listing.countedBytes;
-    visited.subfolderCount = options_.recurse ? int(listing.subfolders.size()) : 0;
+    ++result_->foldersVisited;
+    const WalkedFolder visited = prepared(listing, folder, depth);
 
     if (options_.filesOrder == FilesOrder::BeforeSubfolders && !visitFolder(visited)) return false;
     bool cutShort = false;
@@ -188,7 +149,7 @@ class Walker {
       for (const QString &sub : std::as_const(listing.subfolders)) {
         const QString child = childPath(folder, sub);
         if (options_.enterFolder && !options_.enterFolder(child)) continue;
-        if (!walk(child, depth + 1, listing.held.fd, sub)) {
+        if (!walk(child, depth + 1)) {
           if (!visitsAncestorsAfterStop() || depth + 1 >= stoppedAtDepth_) return false;
           cutShort = true;
           break;
@@ -199,10 +160,120 @@ class Walker {
     return !cutShort;
   }
 
+#if defined(Q_OS_UNIX)
+  // The start folder's walk with its branches shared between this thread
+  // and one more (visitsInAnyOrder).  The other thread's folders wait in a
+  // queue for this one's visitor; each branch's findings are kept apart
+  // and joined in the branches' order, so the result's lists are those of
+  // walk().
+  void walkBranchesOnTwoThreads(const QString &folder) {
+    if (stopRequested()) return;
+    Listing listing = list(folder);
+    if (!listing.readable) {
+      result_->unreadableFolders << folder;
+      return;
+    }
+    ++result_->foldersVisited;
+    const WalkedFolder visited = prepared(listing, folder, 0);
+    if (options_.filesOrder == FilesOrder::BeforeSubfolders && !visitFolder(visited)) return;
+    const QStringList &branches = listing.subfolders;
+    const qsizetype n = branches.size();
+    if (!BranchSplit::worthIt(n)) {
+      for (const QString &sub : branches)
+        if (!walk(childPath(folder, sub), 1)) return;
+    } else {
+      BranchSplit split;
+      std::atomic<bool> ended{false};
+      std::mutex queueMutex;
+      std::vector<WalkedFolder> queue;
+      // The visitor, on this thread, for the folders the other thread has
+      // read; false once the walk is to end.
+      const auto visitQueued = [&] {
+        std::vector<WalkedFolder> taken;
+        {
+          std::lock_guard lock(queueMutex);
+          taken.swap(queue);
+        }
+        for (const WalkedFolder &f : taken) {
+          if (ended.load()) return;
+          if (stopRequested() || !visit_(f)) {
+            result_->stopped = true;
+            ended = true;
+            return;
+          }
+        }
+      };
+      const std::function<bool(const WalkedFolder &)> own = [&](const WalkedFolder &f) {
+        visitQueued();
+        return !ended.load() && !stopRequested() && visit_(f);
+      };
+      const std::function<bool(const WalkedFolder &)> queued = [&](const WalkedFolder &f) {
+        bool wasEmpty = false;
+        {
+          std::lock_guard lock(queueMutex);
+          wasEmpty = queue.empty();
+          queue.push_back(f);
+        }
+        if (wasEmpty) split.wake();
+        return !ended.load();
+      };
+      std::vector<FolderWalkResult> parts(static_cast<size_t>(n));
+      Walker first(options_, own, parts[0]), second(options_, queued, parts[0]);
+      std::mutex seenMutex;
+      for (Walker *w : {&first, &second}) {
+        w->seen_ = seen_;
+        w->seenMutex_ = &seenMutex;
+        w->ended_ = &ended;
+      }
+      Walker *const walkers[2] = {&first, &second};
+      split.run(
+          n,
+          [&](qsizetype i, int thread) {
+            Walker &w = *walkers[thread];
+            w.result_ = &parts[size_t(i)];
+            if (!w.walk(childPath(folder, branches.at(i)), 1)) ended = true;
+          },
+          visitQueued);
+      for (const FolderWalkResult &part : parts) {
+        result_->foldersVisited += part.foldersVisited;
+        result_->filesListed += part.filesListed;
+        result_->unreadableFolders += part.unreadableFolders;
+        result_->unreadableNames += part.unreadableNames;
+        result_->specialEntries += part.specialEntries;
+        result_->stopped = result_->stopped || part.stopped;
+      }
+      if (ended.load()) {
+        result_->stopped = true;
+        return;
+      }
+    }
+    if (options_.filesOrder == FilesOrder::AfterSubfolders) visitFolder(visited);
+  }
+#endif
+
  private:
+  // The folder as the visitor gets it, its lists in the order asked for.
+  WalkedFolder prepared(Listing &listing, const QString &folder, int depth) const {
+    if (!options_.unordered) {
+      sortInFolderListOrder(listing.subfolders, [](const QString &name) -> const QString & { return name; });
+      if (options_.subfolderOrder == SubfolderOrder::NameDescending)
+        std::reverse(listing.subfolders.begin(), listing.subfolders.end());
+      sortInFolderListOrder(listing.files, [](const WalkedFile &f) -> const QString & { return f.name; });
+    }
+    WalkedFolder visited;
+    visited.path = folder;
+    visited.depth = depth;
+    visited.files = std::move(listing.files);
+    visited.countedFiles = listing.countedFiles;
+    visited.countedBytes = listing.countedBytes;
+    visited.subfolderCount = options_.recurse ? int(listing.subfolders.size()) : 0;
+    return visited;
+  }
+
   bool stopRequested() {
-    if (options_.stop && options_.stop->load(std::memory_order_relaxed)) {
-      result_.stopped = true;
+    if ((options_.stop && options_.stop->load(std::memory_order_relaxed)) ||
+        (ended_ && ended_->load(std::memory_order_relaxed))) {
+      result_->stopped = true;
       return true;
     }
     return false;
@@ -216,9 +287,9 @@ class Walker {
     // That walk notices a stop only on entering a folder.
     if (!(options_.stopVisitsAncestors && options_.filesOrder == FilesOrder::AfterSubfolders) && stopRequested())
       return false;
-    result_.filesListed += folder.files.size() + folder.countedFiles;
+    result_->filesListed += folder.files.size() + folder.countedFiles;
     if (!visit_(folder)) {
-      result_.stopped = true;
+      result_->stopped = true;
       stoppedAtDepth_ = -1;  // the visitor ends the walk at once
       return false;
     }
@@ -238,49 +309,30 @@ class Walker {
   }
 
 #if defined(Q_OS_UNIX)
-  // The bytes of a name the listing took: it has checked that a name with
-  // other bytes than ASCII comes back unchanged from its text.
-  static QByteArray nameBytes(const QString &name) {
-    const bool ascii = std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; });
-    return ascii ? name.toLatin1() : QFile::encodeName(name);
-  }
-
-  // A folder is opened by its name in its parent's still open folder (one
-  // look-up, not one for every part of its path); a folder not reached
-  // that way (the start, or one deeper than the folders held open) by its
-  // whole path.
-  Listing list(const QString &folder, int parentFd, const QString &name) {
+  // A folder is opened by its whole path, as the visitor opens its files
+  // by that path: a folder moved while the walk runs is read where its
+  // path leads now (or is unreadable).  Opening it by its name in its
+  // parent's open folder would save no look-up, since the path would
+  // still have to be checked; the folder is closed once its names are
+  // read, so a deep tree holds no folders open.
+  Listing list(const QString &folder) {
     Listing out;
     // A folder whose whole path is longer than the system opens stays
-    // unreadable, as it was when each folder was opened by its path: its
-    // files could not be opened by their paths either.
+    // unreadable: its files could not be opened by their paths either.
     if (folder.size() * 3 >= PATH_MAX && QFile::encodeName(folder).size() >= PATH_MAX) return out;
-    const int fd = parentFd >= 0 ? ::openat(parentFd, nameBytes(name).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
-                                 : ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return out;
     struct stat self {};
     if (::fstat(fd, &self) != 0) {
       ::close(fd);
       return out;
     }
-    // The visitor opens the files by the folder's path: a folder moved
-    // since its parent was opened is read where that path now leads (or
-    // is unreadable), as when each folder was opened by its path.
-    if (parentFd >= 0) {
-      struct stat byPath {};
-      if (::stat(QFile::encodeName(folder).constData(), &byPath) != 0 || byPath.st_dev != self.st_dev ||
-          byPath.st_ino != self.st_ino) {
-        ::close(fd);
-        return list(folder, -1, name);
-      }
-    }
     out.readable = true;
-    if (!seen_.insert({quint64(self.st_dev), quint64(self.st_ino)}).second) {
+    if (!firstEntry({quint64(self.st_dev), quint64(self.st_ino)})) {
       ::close(fd);
       out.seenBefore = true;
       return out;
     }
-    out.held.fd = fd;
     forEachFolderEntry(fd, buffer_, [&](const char *raw, unsigned char type0) {
       if (raw[0] == '.' && (raw[1] == '\0' || (raw[1] == '.' && raw[2] == '\0'))) return;
       if (!options_.includeHidden && raw[0] == '.') return;
@@ -310,11 +362,11 @@ class Walker {
         type = S_ISDIR(st.st_mode) ? DT_DIR : (S_ISREG(st.st_mode) || link) ? DT_REG : DT_UNKNOWN;
       }
       if (type != DT_DIR && type != DT_REG) {  // devices, pipes and sockets are no files to read
-        result_.specialEntries << childPath(folder, name);
+        result_->specialEntries << childPath(folder, name);
         return;
       }
       if (!ascii && QByteArrayView(QFile::encodeName(name)) != bytes) {
-        result_.unreadableNames << childPath(folder, name);
+        result_->unreadableNames << childPath(folder, name);
         return;
       }
       if (type == DT_DIR) {
@@ -347,6 +399,7 @@ class Walker {
       }
       out.files << file;
     });
+    ::close(fd);
     return out;
   }
 
@@ -357,9 +410,18 @@ class Walker {
       return size_t(id.second * 0x9E3779B97F4A7C15ull ^ id.first);
     }
   };
-  std::unordered_set<std::pair<quint64, quint64>, FolderIdHash> seen_;
+  using FolderIds = std::unordered_set<std::pair<quint64, quint64>, FolderIdHash>;
+  FolderIds ownSeen_;
+  // Shared by the threads of one walk, under seenMutex_.
+  FolderIds *seen_ = &ownSeen_;
+  std::mutex *seenMutex_ = nullptr;
+  bool firstEntry(const std::pair<quint64, quint64> &id) {
+    if (!seenMutex_) return seen_->insert(id).second;
+    std::lock_guard lock(*seenMutex_);
+    return seen_->insert(id).second;
+  }
 #else
-  Listing list(const QString &folder, int, const QString &) {
+  Listing list(const QString &folder) {
     Listing out;
     const QFileInfo info(folder);
     QDir dir(folder);
@@ -401,7 +463,9 @@ class Walker {
 
   const FolderWalkOptions &options_;
   const std::function<bool(const WalkedFolder &)> &visit_;
-  FolderWalkResult &result_;
+  FolderWalkResult *result_;
+  // Set by either thread of a shared walk when it is to end.
+  const std::atomic<bool> *ended_ = nullptr;
   QStringList patterns_;
   QStringList exclusions_;
   bool namesUnused_ = false;
@@ -420,6 +484,12 @@ FolderWalkResult walkFolderTree(const QString &startFolder, const FolderWalkOpti
     return result;
   }
   Walker walker(options, visit, result);
+#if defined(Q_OS_UNIX)
+  if (options.visitsInAnyOrder && options.recurse && !options.enterFolder && !options.stopVisitsAncestors) {
+    walker.walkBranchesOnTwoThreads(start);
+    return result;
+  }
+#endif
   walker.walk(start, 0);
   return result;
 }

@@ -25,6 +25,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include "common/core/branch_split.h"
 #include "common/core/control_helpers.h"
 #include "common/core/folder_copy.h"
 #include "common/core/folder_walk.h"
@@ -68,6 +69,20 @@ class FoldersOnly {
       result_.unreadableFolders << start;
       return result_;
     }
+    // A walk whose caller follows no folder as it goes (and sorts the finds
+    // afterwards) shares the root's branches between two threads.
+    if (!step_) {
+      ++result_.foldersVisited;
+      const std::vector<QByteArray> subfolders = readSubfolders(fd, start);
+      if (BranchSplit::worthIt(qsizetype(subfolders.size()))) {
+        walkBranchesOnTwoThreads(fd, start, subfolders);
+      } else {
+        for (const QByteArray &raw : subfolders) enter(fd, start, raw);
+      }
+      ::close(fd);
+      found(start);
+      return result_;
+    }
     walk(fd, start);
     return result_;
   }
@@ -92,6 +107,18 @@ class FoldersOnly {
       return;
     }
     ++result_.foldersVisited;
+    const std::vector<QByteArray> subfolders = readSubfolders(fd, path);
+    for (const QByteArray &raw : subfolders) {
+      if (stopped_) break;
+      enter(fd, path, raw);
+    }
+    ::close(fd);
+    found(path);
+  }
+
+  // The names of the folder's subfolders; a folder whose list cannot be
+  // read is named, with those read before the failure.
+  std::vector<QByteArray> readSubfolders(int fd, const QString &path) {
     std::vector<QByteArray> subfolders;
     // The read loop ends before any subfolder is walked, so the one buffer
     // serves every level; a buffer per level would overflow the stack of a
@@ -118,27 +145,58 @@ class FoldersOnly {
         if (type == DT_DIR) subfolders.emplace_back(raw);
       }
     }
-    const QString prefix = path == QLatin1String("/") ? path : path + QLatin1Char('/');
-    for (const QByteArray &raw : subfolders) {
-      if (stopped_) break;
-      // ASCII reads the same in every encoding; only other names need the
-      // check that they come back unchanged.
-      const bool ascii = std::all_of(raw.cbegin(), raw.cend(), [](char c) { return uchar(c) < 0x80; });
-      const QString name = ascii ? QString::fromLatin1(raw) : QFile::decodeName(raw);
-      if (!ascii && QFile::encodeName(name) != raw) {
-        result_.unreadableNames << prefix + name;
-        continue;
-      }
-      const int child = ::openat(fd, raw.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-      if (child < 0) {
-        result_.unreadableFolders << prefix + name;
-        continue;
-      }
-      walk(child, prefix + name);
+    return subfolders;
+  }
+
+  // The subfolder `raw` of the open folder `parentFd` at `parent`, walked.
+  void enter(int parentFd, const QString &parent, const QByteArray &raw) {
+    const QString prefix = parent == QLatin1String("/") ? parent : parent + QLatin1Char('/');
+    // ASCII reads the same in every encoding; only other names need the
+    // check that they come back unchanged.
+    const bool ascii = std::all_of(raw.cbegin(), raw.cend(), [](char c) { return uchar(c) < 0x80; });
+    const QString name = ascii ? QString::fromLatin1(raw) : QFile::decodeName(raw);
+    if (!ascii && QFile::encodeName(name) != raw) {
+      result_.unreadableNames << prefix + name;
+      return;
     }
-    ::close(fd);
-    // A folder comes after its own subfolders, the root last.
+    const int child = ::openat(parentFd, raw.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (child < 0) {
+      result_.unreadableFolders << prefix + name;
+      return;
+    }
+    walk(child, prefix + name);
+  }
+
+  // A folder comes after its own subfolders, the root last.
+  void found(const QString &path) {
     if (all_ || path.contains(text_, Qt::CaseInsensitive)) finds_->push_back(path);
+  }
+
+  // Each branch's finds and errors are kept apart and joined in the
+  // branches' order: the same lists, in the same order, as one thread's.
+  void walkBranchesOnTwoThreads(int fd, const QString &root, const std::vector<QByteArray> &subfolders) {
+    const size_t n = subfolders.size();
+    std::vector<FolderWalk> results(n);
+    std::vector<QStringList> finds(n);
+    FoldersOnly second(text_, nullptr, step_);
+    FoldersOnly *const walkers[2] = {this, &second};
+    FolderWalk own = std::exchange(result_, FolderWalk());
+    QStringList *const ownFinds = finds_;
+    BranchSplit().run(qsizetype(n), [&](qsizetype i, int thread) {
+      FoldersOnly &w = *walkers[thread];
+      w.result_ = FolderWalk();
+      w.finds_ = &finds[size_t(i)];
+      w.enter(fd, root, subfolders[size_t(i)]);
+      results[size_t(i)] = std::move(w.result_);
+    });
+    result_ = std::move(own);
+    finds_ = ownFinds;
+    for (size_t i = 0; i < n; ++i) {
+      result_.foldersVisited += results[i].foldersVisited;
+      result_.unreadableFolders += results[i].unreadableFolders;
+      result_.unreadableNames += results[i].unreadableNames;
+      *finds_ += finds[i];
+    }
   }
 
   const bool all_;

@@ -1,0 +1,77 @@
+#include "common/file_dialogs/folder_search_window.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/core/folder_walk.h"
+#include "common/testing/program_folder_fixture.h"
+
+namespace vh {
+namespace {
+
+using FolderSearchTest = test::ProgramFolderTest;
+
+// The folder search without a window shares the root's branches between
+// two threads where it may: every folder, in name order, the same as one
+// walk's, and the names that are no text named in the order one walk
+// meets them (the branches as the system lists them), however the threads
+// happen to share the branches.
+TEST_F(FolderSearchTest, AllFoldersAndPassedOverNamesAsOneWalkGivesThem) {
+  const QString root = path("tree");
+  QStringList expected{root};
+  for (int b = 0; b < 10; ++b) {
+    const QString branch = root + QStringLiteral("/Branch%1").arg(b);
+    for (const QString &sub : {QStringLiteral("deep/er"), QStringLiteral("Notes"), QStringLiteral("other")})
+      ASSERT_TRUE(QDir().mkpath(branch + QLatin1Char('/') + sub));
+    expected << branch << branch + "/deep" << branch + "/deep/er" << branch + "/Notes" << branch + "/other";
+  }
+  // Hidden folders, files and links to folders are no finds.
+  ASSERT_TRUE(QDir().mkpath(root + "/.hidden/inner"));
+  writeFile("tree/Branch2/file.txt", "x");
+  ASSERT_EQ(::symlink(qPrintable(root + "/Branch1"), qPrintable(root + "/Branch3/link")), 0);
+  // Names that are no UTF-8 text, in some branches and at the root.
+  for (const char *at : {"", "/Branch4", "/Branch7/deep", "/Branch9"})
+    ASSERT_EQ(::mkdir(QByteArray(QFile::encodeName(root) + at + "/bad\xff").constData(), 0755), 0);
+  std::sort(expected.begin(), expected.end(), folderListLess);
+
+  // One walk meets them in the order the system lists the root's entries.
+  const QString bad = QStringLiteral("/bad") + QFile::decodeName("\xff");
+  QStringList passedOver;
+  DIR *dir = ::opendir(QFile::encodeName(root).constData());
+  ASSERT_NE(dir, nullptr);
+  while (const dirent *e = ::readdir(dir)) {
+    const QByteArray name(e->d_name);
+    if (name == "bad\xff") passedOver << root + bad;
+    if (name == "Branch4" || name == "Branch9") passedOver << root + QLatin1Char('/') + QString::fromLatin1(name) + bad;
+    if (name == "Branch7") passedOver << root + QStringLiteral("/Branch7/deep") + bad;
+  }
+  ::closedir(dir);
+
+  for (int run = 0; run < 20; ++run) {
+    QStringList unreadable;
+    qint64 walked = 0;
+    EXPECT_EQ(findFolders(root, QStringLiteral("*.*"), &unreadable, &walked), expected) << run;
+    EXPECT_EQ(walked, expected.size()) << run;
+    EXPECT_EQ(unreadable, passedOver) << run;
+  }
+  // Names that are no text are taken away by their bytes.
+  for (const char *at : {"", "/Branch4", "/Branch7/deep", "/Branch9"})
+    ::rmdir(QByteArray(QFile::encodeName(root) + at + "/bad\xff").constData());
+  // A fragment keeps the folders whose paths hold it, case ignored.
+  QStringList notes;
+  for (const QString &f : expected)
+    if (f.endsWith(QLatin1String("/Notes"))) notes << f;
+  EXPECT_EQ(findFolders(root, QStringLiteral("notes")), notes);
+  // A root that cannot be opened is named.
+  QStringList unreadable;
+  EXPECT_TRUE(findFolders(path("nowhere"), QStringLiteral("*.*"), &unreadable).isEmpty());
+  EXPECT_EQ(unreadable, QStringList({path("nowhere")}));
+}
+
+}  // namespace
+}  // namespace vh
