@@ -80,15 +80,27 @@ class OrderedPipeline {
     if (threads_.empty() || !onWorker_(index))
       return Taken::ForCaller;
     const auto slice = std::chrono::milliseconds(std::max(pollMs, 1));
-    while (!done_[size_t(index)]) {
-      waitingFor_ = index;
-      const bool ready = finished_.wait_for(lock, slice, [&] { return done_[size_t(index)] != 0; });
-      waitingFor_ = -1;
-      if (ready)
-        break;
-      lock.unlock();
-      const bool stop = idle && idle();
-      lock.lock();
+    if (!done_[size_t(index)]) {
+      // Woken for every item, the caller paid a sleep and a wake-up for each
+      // text of a search that finds next to nothing; it sleeps instead until
+      // a run of items from this one on is done.  The run ends before the first item left to the caller
+      // and stays inside the window, so its items are all on their way; a
+      // slow item in it holds back those before it by one slice at most.
+      int last = index;
+      const int furthest = std::min({count_ - 1, index + kWakeRun - 1, index + window_});
+      while (last < furthest && onWorker_(last + 1))
+        ++last;
+      wakeFrom_ = index;
+      wakeTo_ = last;
+      bool stop = false;
+      while (!finished_.wait_for(lock, slice, [&] { return runDone(index, last); })) {
+        lock.unlock();
+        stop = idle && idle();
+        lock.lock();
+        if (stop || done_[size_t(index)])
+          break;
+      }
+      wakeTo_ = -1;
       if (stop)
         return Taken::Stopped;
     }
@@ -132,9 +144,20 @@ class OrderedPipeline {
       work(i, results_[size_t(i)], cancelled_);
       std::lock_guard lock(mutex_);
       done_[size_t(i)] = 1;
-      if (waitingFor_ == i)
+      if (i >= wakeFrom_ && i <= wakeTo_ && runDone(wakeFrom_, wakeTo_))
         finished_.notify_one();
     }
+  }
+
+  // The items a waiting caller sleeps through at most.
+  static constexpr int kWakeRun = 8;
+
+  // Under mutex_.
+  bool runDone(int from, int to) const {
+    for (int i = from; i <= to; ++i)
+      if (!done_[size_t(i)])
+        return false;
+    return true;
   }
 
   const int count_;
@@ -147,7 +170,8 @@ class OrderedPipeline {
   std::condition_variable finished_;  // the caller waits for its item
   int next_ = 0;
   int taken_ = 0;
-  int waitingFor_ = -1;
+  int wakeFrom_ = 0;  // the run the caller sleeps through, while wakeTo_ >= 0
+  int wakeTo_ = -1;
   int idleWorkers_ = 0;
   bool quit_ = false;
   std::atomic<bool> cancelled_ = false;

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QFile>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -101,6 +103,57 @@ TEST(OrderedPipeline, IdleCanStopTheWaitAndCancelEndsTheWork) {
   EXPECT_GE(idles, 3);
   pipeline.reset();  // cancels and joins
   EXPECT_TRUE(sawCancel);
+}
+
+// A caller that sleeps through a run of items still gets each in order
+// and whole; one slow item late in the run holds back a finished earlier
+// one by a slice at most, and Stop is answered while the run is awaited.
+TEST(OrderedPipeline, ACallerSleepingThroughARunGetsEachItemInTimeAndCanStop) {
+  std::atomic<bool> release = false;
+  constexpr int kItems = 40;
+  auto pipeline = std::make_unique<OrderedPipeline<int>>(
+      kItems, [](int i) { return i != 30; },
+      [&]() -> OrderedPipeline<int>::Work {
+        return [&](int i, int &out, const std::atomic<bool> &cancelled) {
+          // Item 3 waits to be released; the others are quick.
+          while (i == 3 && !release && !cancelled)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          out = 1000 + i;
+        };
+      },
+      4, 16);
+  // Should the caller wait for the whole run, item 3 is let go after three
+  // seconds, so that the test fails on the time rather than hanging.
+  std::jthread watchdog([&] {
+    for (int k = 0; k < 300 && !release; ++k)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    release = true;
+  });
+  int got = 0;
+  QElapsedTimer held;
+  held.start();
+  // Items 0-2 are done long before item 3; the run from 0 takes in item 3.
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(pipeline->take(i, got, 20, {}), OrderedPipeline<int>::Taken::Ready) << i;
+    EXPECT_EQ(got, 1000 + i);
+  }
+  EXPECT_LT(held.elapsed(), 2000);
+  // Stop while item 3 is awaited.
+  int stopIdles = 0;
+  EXPECT_EQ(pipeline->take(3, got, 5, [&] { return ++stopIdles >= 2; }), OrderedPipeline<int>::Taken::Stopped);
+  EXPECT_EQ(stopIdles, 2);
+  EXPECT_FALSE(release);  // stopped by the caller, not let go
+  release = true;
+  for (int i = 3; i < kItems; ++i) {
+    const auto taken = pipeline->take(i, got, 20, {});
+    if (i == 30) {
+      // Left to the caller: a run never reaches past it.
+      EXPECT_EQ(taken, OrderedPipeline<int>::Taken::ForCaller);
+      continue;
+    }
+    ASSERT_EQ(taken, OrderedPipeline<int>::Taken::Ready) << i;
+    EXPECT_EQ(got, 1000 + i);
+  }
 }
 
 // One item, or no worker wanted: everything is the caller's.
