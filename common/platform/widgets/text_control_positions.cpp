@@ -130,9 +130,15 @@ int controlLength(QStringView controlText) {
 
 std::optional<FormatStretch> FormatRuns::stretch(const QTextBlock &block, int rangeFrom, int rangeTo) {
   if (!block.isValid()) return std::nullopt;
-  if (block.position() != position_) {
+  return stretch(block, block.position(), rangeFrom, rangeTo);
+}
+
+std::optional<FormatStretch> FormatRuns::stretch(const QTextBlock &block, int blockPosition, int rangeFrom,
+                                                 int rangeTo) {
+  if (!block.isValid()) return std::nullopt;
+  if (blockPosition != position_) {
     // One walk forward through the paragraph's fragments.
-    position_ = block.position();
+    position_ = blockPosition;
     text_ = block.text();
     runs_.clear();
     int format = -1;
