@@ -468,36 +468,12 @@ void replaceQtRanges(QTextCursor &cursor, const std::vector<int> &qt, const QStr
   const bool batchable = std::none_of(inserted.begin(), inserted.end(), endsQtParagraph);
   FormatRuns runs;
   std::vector<StretchEdit> edits;
-  // Each range's paragraph, found in one walk forward before anything
-  // changes, where no range takes a paragraph end away: then no edit makes
-  // or removes a paragraph, and those found stay where they were; looking
-  // each up in Qt's tree costs more than the edit beside it.
-  std::vector<QTextBlock> blocks;
-  std::vector<int> blockStarts;
-  if (batchable && qt.size() >= 4) {
-    blocks.reserve(qt.size() / 2);
-    blockStarts.reserve(qt.size() / 2);
-    QTextBlock block = doc->findBlock(qt.front());
-    int start = block.position();
-    for (size_t k = 0; k < qt.size() && block.isValid(); k += 2) {
-      while (block.isValid() && qt[k] >= start + block.length()) {
-        start += block.length();
-        block = block.next();
-      }
-      if (!block.isValid() || qt[k + 1] >= start + block.length()) break;
-      blocks.push_back(block);
-      blockStarts.push_back(start);
-    }
-    if (blocks.size() != qt.size() / 2) blocks.clear();
-  }
   for (size_t i = qt.size(); i >= 2;) {
     size_t first = i - 2;
     std::optional<FormatStretch> run;
     if (batchable && first >= 2 && qt[i - 1] > qt[i - 2]) {
-      const bool walked = !blocks.empty();
-      const QTextBlock block = walked ? blocks[first / 2] : doc->findBlock(qt[i - 2]);
-      const int blockStart = walked ? blockStarts[first / 2] : block.position();
-      if (qt[first - 2] >= blockStart) run = runs.stretch(block, blockStart, qt[i - 2], qt[i - 1]);
+      const QTextBlock block = doc->findBlock(qt[i - 2]);
+      if (qt[first - 2] >= block.position()) run = runs.stretch(block, qt[i - 2], qt[i - 1]);
       if (run)
         while (first >= 2 && qt[first - 2] >= run->from && qt[first - 1] > qt[first - 2]) first -= 2;
     }

@@ -130,15 +130,9 @@ int controlLength(QStringView controlText) {
 
 std::optional<FormatStretch> FormatRuns::stretch(const QTextBlock &block, int rangeFrom, int rangeTo) {
   if (!block.isValid()) return std::nullopt;
-  return stretch(block, block.position(), rangeFrom, rangeTo);
-}
-
-std::optional<FormatStretch> FormatRuns::stretch(const QTextBlock &block, int blockPosition, int rangeFrom,
-                                                 int rangeTo) {
-  if (!block.isValid()) return std::nullopt;
-  if (blockPosition != position_) {
+  if (block.position() != position_) {
     // One walk forward through the paragraph's fragments.
-    position_ = blockPosition;
+    position_ = block.position();
     text_ = block.text();
     runs_.clear();
     int format = -1;

@@ -93,8 +93,6 @@ struct FormatStretch {
 class FormatRuns {
  public:
   std::optional<FormatStretch> stretch(const QTextBlock &block, int rangeFrom, int rangeTo);
-  // The same where the paragraph's Qt position is known.
-  std::optional<FormatStretch> stretch(const QTextBlock &block, int blockPosition, int rangeFrom, int rangeTo);
   // The paragraph's text as read, and the Qt position it starts at.
   QStringView text() const { return text_; }
   int position() const { return position_; }
