@@ -20,6 +20,9 @@ struct Piece {
 
 struct Paragraph {
   QString key;
+  // A paragraph read from the raw text is only its stretch of it: every
+  // such paragraph has the document's one paragraph and character format.
+  QStringView raw;
   // The key in lower case when it is all ASCII, where that is how letter
   // case is folded: compared as bytes, in the same order.
   QByteArray asciiKey;
@@ -39,7 +42,7 @@ bool plainParagraph(const QTextBlock &b) {
   return !c.currentTable() && c.currentFrame() == b.document()->rootFrame();
 }
 
-bool asciiLower(const QString &key, QByteArray *out) {
+bool asciiLower(QStringView key, QByteArray *out) {
   out->resize(key.size());
   char *to = out->data();
   for (QChar c : key) {
@@ -67,6 +70,9 @@ struct SortEntry {
   bool ascii;
 };
 
+// A short paragraph of the raw text is its own key.
+QStringView keyText(const Paragraph &p) { return p.key.isNull() ? p.raw : QStringView(p.key); }
+
 int compareKeys(const Paragraph &a, const Paragraph &b) {
   if (a.ascii && b.ascii) {
     const qsizetype n = std::min(a.asciiKey.size(), b.asciiKey.size());
@@ -74,7 +80,7 @@ int compareKeys(const Paragraph &a, const Paragraph &b) {
     if (c != 0) return c;
     return a.asciiKey.size() < b.asciiKey.size() ? -1 : a.asciiKey.size() > b.asciiKey.size() ? 1 : 0;
   }
-  return QString::compare(a.key, b.key, Qt::CaseInsensitive);
+  return keyText(a).compare(keyText(b), Qt::CaseInsensitive);
 }
 
 // Whether the paragraphs are runs of one text in one format, as a plain
@@ -141,13 +147,30 @@ ParagraphSortOutcome sortParagraphRange(QTextDocument &doc, ParagraphRange range
     p.charFormat = charFormat;
     return p;
   };
+  // The raw text's paragraphs copy nothing but their keys: no text, no
+  // formats, and a key of plain ASCII only in its lowered form.
+  const auto keyedView = [](QStringView text) {
+    Paragraph p;
+    p.raw = text;
+    if (text.size() > 80) {
+      p.key = text.left(80).toString() + QStringLiteral("...");
+      p.ascii = asciiLower(p.key, &p.asciiKey);
+    } else {
+      p.ascii = asciiLower(text, &p.asciiKey);
+    }
+    return p;
+  };
+  // The raw text outlives the edit: its paragraphs are stretches of it.
+  QString raw;
+  QTextBlockFormat rawBlockFormat;
+  QTextCharFormat rawCharFormat;
   if (fromRawText) {
     // Every paragraph is one run in the one format: the paragraphs are
     // read from the raw text, where every position has its character.
-    const QString raw = doc.toRawText();
+    raw = doc.toRawText();
     const QTextBlock first = doc.findBlock(range.from);
-    const QTextBlockFormat blockFormat = first.blockFormat();
-    const QTextCharFormat charFormat = first.charFormat();
+    rawBlockFormat = first.blockFormat();
+    rawCharFormat = first.charFormat();
     const qsizetype to = std::min<qsizetype>(range.to, raw.size());
     for (qsizetype start = std::max(0, first.position()); start < to;) {
       if (keepGoing && ++asked % 512 == 0 && !keepGoing()) return ParagraphSortOutcome::Stopped;
@@ -158,10 +181,7 @@ ParagraphSortOutcome sortParagraphRange(QTextDocument &doc, ParagraphRange range
       if (end <= from) continue;
       const QStringView view = QStringView(raw).mid(from, end - from);
       if (blank(view)) continue;
-      const QString text = view.toString();
-      Paragraph p = keyed(text, blockFormat, charFormat);
-      p.pieces.push_back({text, charFormat});
-      paragraphs.push_back(std::move(p));
+      paragraphs.push_back(keyedView(view));
     }
   }
   for (QTextBlock b = doc.findBlock(range.from); !fromRawText && b.isValid() && b.position() < range.to; b = b.next()) {
@@ -221,7 +241,21 @@ ParagraphSortOutcome sortParagraphRange(QTextDocument &doc, ParagraphRange range
   edit.setPosition(range.from);
   edit.setPosition(range.to, QTextCursor::KeepAnchor);
   edit.removeSelectedText();
-  if (oneFormat(paragraphs) && doc.findBlock(range.from).blockFormat() == paragraphs.front().blockFormat) {
+  if (fromRawText) {
+    // One text in the one format, as below; every paragraph of such a
+    // document has its formats, so none need comparing.
+    if (atParagraphStart) edit.setBlockFormat(rawBlockFormat);
+    qsizetype size = qsizetype(order.size());
+    for (const Paragraph &p : paragraphs) size += p.raw.size();
+    QString text;
+    text.reserve(size);
+    for (size_t i = 0; i < order.size(); ++i) {
+      if (i > 0) text += QChar(QChar::ParagraphSeparator);
+      text += paragraphs[size_t(order[i])].raw;
+    }
+    edit.insertText(text, rawCharFormat);
+    order.clear();
+  } else if (oneFormat(paragraphs) && doc.findBlock(range.from).blockFormat() == paragraphs.front().blockFormat) {
     if (atParagraphStart) edit.setBlockFormat(paragraphs.front().blockFormat);
     QString text;
     for (size_t i = 0; i < order.size(); ++i) {

@@ -11,6 +11,13 @@
 namespace vh {
 namespace {
 
+// The character and paragraph formats made for a document.
+qsizetype oneFormatCount(const QTextDocument &doc) {
+  const QList<QTextFormat> formats = doc.allFormats();
+  return std::count_if(formats.begin(), formats.end(),
+                       [](const QTextFormat &f) { return f.isCharFormat() || f.isBlockFormat(); });
+}
+
 QStringList blocks(const QTextDocument &doc) {
   QStringList out;
   for (QTextBlock b = doc.firstBlock(); b.isValid(); b = b.next()) out << b.text();
@@ -102,6 +109,12 @@ TEST(ParagraphSort, APlainTextSortsAsTheSameTextWithAFormattedParagraphBehindIt)
       {QStringLiteral("head\nbeta\nalpha\ntail"), 1, 16},
       {QStringLiteral("one") + QChar(QChar::LineSeparator) + QStringLiteral("two\nana\n\U00010428x\n\u00e9t\u00e9"), 0, 0},
       {longOne + QStringLiteral("\n") + longTwo + QStringLiteral("\nm"), 0, 0},
+      // Keys cut at 80 characters, alike up to there, beside shorter ones
+      // beyond ASCII and not: they compare as their first 80 characters
+      // and "...", and equal ones keep their order.
+      {longTwo + QStringLiteral("\n") + longOne + QStringLiteral("\n") + QStringLiteral("M").repeated(79) +
+           QStringLiteral("\u00e9 x\n") + QStringLiteral("m").repeated(80) + QStringLiteral("\n\u00c9t\u00e9\n\u00e9T\u00c9"),
+       0, 0},
       {QStringLiteral("b\na\nc"), 0, 4},
   };
   for (const auto &t : cases) {
@@ -116,17 +129,23 @@ TEST(ParagraphSort, APlainTextSortsAsTheSameTextWithAFormattedParagraphBehindIt)
     f.setFontWeight(QFont::Bold);
     bold.mergeCharFormat(f);
     const int to = t.from == t.to ? plain.characterCount() - 1 : t.to;
-    for (QTextDocument *doc : {&plain, &marked}) {
-      QTextCursor c(doc);
-      c.setPosition(t.from);
-      c.setPosition(to, QTextCursor::KeepAnchor);
-      EXPECT_TRUE(sortParagraphsInPlace(c, false)) << qPrintable(t.text);
+    for (const bool descending : {false, true}) {
+      for (QTextDocument *doc : {&plain, &marked}) {
+        QTextCursor c(doc);
+        c.setPosition(t.from);
+        c.setPosition(to, QTextCursor::KeepAnchor);
+        EXPECT_TRUE(sortParagraphsInPlace(c, descending)) << qPrintable(t.text);
+      }
+      QStringList expected = blocks(marked);
+      ASSERT_EQ(expected.takeLast(), QStringLiteral("X"));
+      EXPECT_EQ(blocks(plain), expected) << qPrintable(t.text) << descending;
+      // The sorted text is still in the one format it was in, so the next
+      // sort reads it from its raw text too.
+      EXPECT_EQ(oneFormatCount(plain), 2) << qPrintable(t.text);
+      plain.undo();
+      marked.undo();
+      EXPECT_EQ(blocks(plain), before);
     }
-    QStringList expected = blocks(marked);
-    ASSERT_EQ(expected.takeLast(), QStringLiteral("X"));
-    EXPECT_EQ(blocks(plain), expected) << qPrintable(t.text);
-    plain.undo();
-    EXPECT_EQ(blocks(plain), before);
   }
 }
 

@@ -17,8 +17,9 @@
 // The collation yields to the event loop on a time budget, as its window
 // does to see Stop.  Every side is timed from reading its files on.
 // 5 rounds, interleaved.
-// Usage: workbench_tools_bench; needs dict-gcide, coreutils and sed (./vh
-// bench installs them).
+// Usage: workbench_tools_bench [--only sort|collation|sections [--rounds N]];
+// needs dict-gcide, coreutils and sed (./vh bench installs them).  --only
+// runs our side of one job alone, for a profiler; it prints no ratio.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -90,6 +92,11 @@ QStringList textLines(const QString &text, int count, int skip) {
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  const qsizetype onlyAt = args.indexOf(QStringLiteral("--only")), roundsAt = args.indexOf(QStringLiteral("--rounds"));
+  const QString only = onlyAt > 0 && onlyAt + 1 < args.size() ? args[onlyAt + 1] : QString();
+  const int rounds = roundsAt > 0 && roundsAt + 1 < args.size() ? std::max(1, args[roundsAt + 1].toInt()) : kRounds;
+  const auto wanted = [&only](const char *job) { return only.isEmpty() || only == QLatin1String(job); };
   QTemporaryDir dir;
   const QString source = dir.filePath(QStringLiteral("gcide.txt"));
   if (!vh::bench::writeGcideText(source, 24 * 1024 * 1024)) return 2;
@@ -116,7 +123,7 @@ int main(int argc, char **argv) {
   const QString collateOurs = QStringLiteral("collation of 2 x 100,000 lines"), collatePeer = QStringLiteral("paste -d '\\n'");
   bool sorted = false;
   int sets = 0, differing = 0;
-  r.add(sortOurs, [&] {
+  if (wanted("sort")) r.add(sortOurs, [&] {
     QTextDocument doc;
     vh::setDocumentPlainText(&doc, readText(sortInput));
     QTextCursor all(&doc);
@@ -125,12 +132,12 @@ int main(int argc, char **argv) {
     sorted = vh::sortParagraphsInPlace(all, false);
     writeText(ours, vh::documentPlainText(doc));
   });
-  r.add(sortPeer, [&] { vh::bench::runProcess(QStringLiteral("sort"), {QStringLiteral("-f"), sortInput}, theirs); });
+  if (only.isEmpty()) r.add(sortPeer, [&] { vh::bench::runProcess(QStringLiteral("sort"), {QStringLiteral("-f"), sortInput}, theirs); });
   // The two inputs and the new text stand for texts open in the program,
   // which stay open after the collation: they are closed before the next
   // round, untimed.
   std::unique_ptr<QTextDocument> inputOne, inputTwo, collated;
-  r.add(
+  if (wanted("collation")) r.add(
       collateOurs,
       [&] {
         inputOne = std::make_unique<QTextDocument>();
@@ -150,7 +157,7 @@ int main(int argc, char **argv) {
         inputTwo.reset();
         collated.reset();
       });
-  r.add(collatePeer, [&] {
+  if (only.isEmpty()) r.add(collatePeer, [&] {
     vh::bench::runProcess(QStringLiteral("paste"), {QStringLiteral("-d"), QStringLiteral("\n"), one, two}, theirs);
   });
   // The text tool's texts end their lines with CR LF: each line its own
@@ -171,18 +178,19 @@ int main(int argc, char **argv) {
   copy.resize(1200, 800);
   SectionRoundResult replaced;
   const QString sections = QStringLiteral("section replacement"), sed = QStringLiteral("sed s///gI");
-  r.add(
+  if (wanted("sections")) r.add(
       sections,
       [&] { replaced = sectionReplaceRound(copy, QStringLiteral("the"), QStringLiteral("THE-X"), ours); },
       [&] { copy.setTextAtStart(sectionText); });
-  r.add(sed, [&] {
+  if (only.isEmpty()) r.add(sed, [&] {
     vh::bench::runProcess(QStringLiteral("sed"), {QStringLiteral("s/the/THE-X/gI"), sectionFile}, theirs);
   });
-  r.run(kRounds);
-  if (!sorted || !replaced.ok || replaced.stopped) return 2;
+  r.run(rounds);
+  if ((wanted("sort") && !sorted) || (wanted("sections") && (!replaced.ok || replaced.stopped))) return 2;
   std::printf("sort: %d paragraphs; collation: %d sets, %d differing; section replacement: %lld replacements\n",
               kParagraphs, sets, differing, static_cast<long long>(replaced.replacements));
   r.printTimes();
+  if (!only.isEmpty()) return 0;
   r.printRatio(sortOurs, sortPeer);
   r.printRatio(collateOurs, collatePeer);
   r.printRatio(sections, sed);

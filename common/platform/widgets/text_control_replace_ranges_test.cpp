@@ -281,6 +281,15 @@ TEST(TextReplaceRanges, FindsOfOneParagraphAndFormatGoInAsTheFindsOneByOne) {
        [pair](QTextCursor &c) { plain(c, pair + "the" + pair + " the" + pair + pair + "the"); }, "the", pair + "x"},
       {"a pair found",
        [pair](QTextCursor &c) { plain(c, "a" + pair + "b" + pair + pair + "c" + pair); }, pair, "yz"},
+      {"paragraphs of one find and of several, empty ones between",
+       [](QTextCursor &c) {
+         for (const char *line : {"the a", "", "the the", "x", "", "the b the c the", "the", "", "end the"}) {
+           plain(c, line);
+           c.insertBlock();
+         }
+         plain(c, "the last the");
+       },
+       "the", "THE-X"},
       {"a line break in the replacement", [](QTextCursor &c) { plain(c, "the one the two"); }, "the", "a\nb"},
       {"a find across a paragraph end",
        [](QTextCursor &c) {
