@@ -80,8 +80,11 @@ qsizetype firstOfOneRun(const QTextDocument &document, const QList<Edit> &edits,
   if (!text.isEmpty()) {
     const qsizetype from = edits[last - 1].start, to = e.start + e.length;
     if (from < 0 || to > text.size()) return last;
-    for (QChar ch : text.mid(from, to - from))
-      if (ch == kParagraphEnd || ch == kFixedBreak || ch == QChar(0xFDD0) || ch == QChar(0xFDD1)) return last;
+    // Each looked for by Qt's wide search: most edits have a paragraph
+    // end between them, found at once.
+    const QStringView between = text.mid(from, to - from);
+    for (QChar stop : {kParagraphEnd, kFixedBreak, QChar(0xFDD0), QChar(0xFDD1)})
+      if (between.contains(stop)) return last;
   }
   const QTextBlock block = document.findBlock(int(e.start));
   if (edits[last - 1].start < block.position()) return last;
@@ -122,9 +125,13 @@ int applyToDocument(QTextDocument &document, const QList<Edit> &edits, QStringVi
   QTextCursor c(&document), at(&document);
   FormatRuns runs;
   std::vector<StretchEdit> pieces;
+  // Taken once: made from the last, an edit changes nothing before the
+  // ones still to come, so whether each lies inside the text is the same
+  // asked of the document before them all.
+  const qsizetype end = document.characterCount() - 1;
   for (qsizetype k = edits.size() - 1; k >= 0; --k) {
     const Edit &e = edits[k];
-    if (e.start < 0 || e.start + e.length > document.characterCount() - 1) continue;
+    if (e.start < 0 || e.start + e.length > end) continue;
     // Neighbours in one paragraph and format go in as one replacement: a
     // change in the document costs about as much whatever its length.
     const qsizetype first = firstOfOneRun(document, edits, k, text, runs);

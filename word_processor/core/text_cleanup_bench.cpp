@@ -11,9 +11,9 @@
 // Beside them, not a ratio line: the floor, the least edits Qt's document
 // takes for the same change (each space swapped by one replacement, each
 // stretch of removed characters taken out by one removal, in one edit
-// block of a shown control's document), positions found before the
-// rounds, so that the line shows how far the document as the text store
-// lets ours come.
+// block of a document holding the same text, without a layout or a
+// control following it), positions found before the rounds, so that the
+// line shows how far the document as the text store lets ours come.
 
 #include <QApplication>
 #include <QFile>
@@ -132,18 +132,25 @@ int main(int argc, char *argv[]) {
   writeFile(toSort, lines.join(QLatin1Char('\n')).toUtf8() + '\n');
   const QString selection = lines.join(kParagraphEnd);
 
-  std::vector<std::unique_ptr<vh::TextControl>> boxes, floorBoxes;
-  for (auto *list : {&boxes, &floorBoxes}) {
-    for (int r = 0; r < rounds; ++r) {
-      list->push_back(std::make_unique<vh::TextControl>());
-      list->back()->resize(1000, 700);
-      list->back()->show();
-      if (!list->back()->load(source, vh::textformat::Plain)) std::exit(3);
-      QCoreApplication::processEvents();
-    }
+  std::vector<std::unique_ptr<vh::TextControl>> boxes;
+  for (int r = 0; r < rounds; ++r) {
+    boxes.push_back(std::make_unique<vh::TextControl>());
+    boxes.back()->resize(1000, 700);
+    boxes.back()->show();
+    if (!boxes.back()->load(source, vh::textformat::Plain)) std::exit(3);
+    QCoreApplication::processEvents();
   }
   size_t round = 0, floorRound = 0;
-  const Floor floor = floorEdits(boxes.front()->document()->toRawText());
+  // The floor's documents hold the control's text but no layout, so that
+  // the line is of the edits alone; made after the controls, whose layout
+  // goes on in steps between events, so theirs stands as it did without.
+  const QString loaded = boxes.front()->document()->toRawText();
+  const Floor floor = floorEdits(loaded);
+  std::vector<std::unique_ptr<QTextDocument>> floorDocuments;
+  for (int r = 0; r < rounds; ++r) {
+    floorDocuments.push_back(std::make_unique<QTextDocument>());
+    floorDocuments.back()->setPlainText(loaded);
+  }
   const QString out = dir.filePath(QStringLiteral("out.txt"));
 
   vh::bench::Rounds bench;
@@ -167,7 +174,7 @@ int main(int argc, char *argv[]) {
   const QString least = QStringLiteral("floor: Qt's least edits");
   qsizetype floorLeft = 0;
   bench.add(least, [&] {
-    QTextDocument &doc = *floorBoxes[floorRound++ % floorBoxes.size()]->document();
+    QTextDocument &doc = *floorDocuments[floorRound++ % floorDocuments.size()];
     QTextCursor undo(&doc), c(&doc);
     const QTextCharFormat format = c.charFormat();
     const QString space(QLatin1Char(' '));
@@ -183,7 +190,6 @@ int main(int argc, char *argv[]) {
       c.removeSelectedText();
     }
     undo.endEditBlock();
-    QCoreApplication::processEvents();
     floorLeft = doc.characterCount();
   });
   bench.add(sed, [&] {
