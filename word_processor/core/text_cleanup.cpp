@@ -102,7 +102,8 @@ namespace {
 
 // The character format of a document that holds no other (a text loaded
 // plain): every character has it, so a replaced character's format need
-// not be looked up, which costs a sixth of a one-character replacement.
+// not be looked up, which costs about a tenth of a one-character
+// replacement.
 std::optional<QTextCharFormat> onlyCharFormat(const QTextDocument &document) {
   std::optional<QTextCharFormat> only;
   for (const QTextFormat &f : document.allFormats()) {
