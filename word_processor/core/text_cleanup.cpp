@@ -7,6 +7,7 @@
 #include <QTextTable>
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -79,8 +80,11 @@ qsizetype firstOfOneRun(const QTextDocument &document, const QList<Edit> &edits,
   if (!text.isEmpty()) {
     const qsizetype from = edits[last - 1].start, to = e.start + e.length;
     if (from < 0 || to > text.size()) return last;
-    for (QChar ch : text.mid(from, to - from))
-      if (ch == kParagraphEnd || ch == kFixedBreak || ch == QChar(0xFDD0) || ch == QChar(0xFDD1)) return last;
+    // Each looked for by Qt's wide search: most edits have a paragraph
+    // end between them, found at once.
+    const QStringView between = text.mid(from, to - from);
+    for (QChar stop : {kParagraphEnd, kFixedBreak, QChar(0xFDD0), QChar(0xFDD1)})
+      if (between.contains(stop)) return last;
   }
   const QTextBlock block = document.findBlock(int(e.start));
   if (edits[last - 1].start < block.position()) return last;
@@ -94,15 +98,41 @@ qsizetype firstOfOneRun(const QTextDocument &document, const QList<Edit> &edits,
 
 }  // namespace
 
+namespace {
+
+// The character format of a document that holds no other (a text loaded
+// plain): every character has it, so a replaced character's format need
+// not be looked up, which costs about a tenth of a one-character
+// replacement.
+std::optional<QTextCharFormat> onlyCharFormat(const QTextDocument &document) {
+  std::optional<QTextCharFormat> only;
+  for (const QTextFormat &f : document.allFormats()) {
+    if (!f.isCharFormat()) continue;
+    if (only) return std::nullopt;
+    only = f.toCharFormat();
+  }
+  // As QTextCursor::charFormat gives it.
+  if (only) only->clearProperty(QTextFormat::ObjectIndex);
+  return only;
+}
+
+}  // namespace
+
 int applyToDocument(QTextDocument &document, const QList<Edit> &edits, QStringView text) {
   int made = 0;
   const bool framed = !document.rootFrame()->childFrames().isEmpty();
+  // Edits put in no format of their own, so one format stays the only one.
+  const std::optional<QTextCharFormat> only = onlyCharFormat(document);
   QTextCursor c(&document), at(&document);
   FormatRuns runs;
   std::vector<StretchEdit> pieces;
+  // Taken once: made from the last, an edit changes nothing before the
+  // ones still to come, so whether each lies inside the text is the same
+  // asked of the document before them all.
+  const qsizetype end = document.characterCount() - 1;
   for (qsizetype k = edits.size() - 1; k >= 0; --k) {
     const Edit &e = edits[k];
-    if (e.start < 0 || e.start + e.length > document.characterCount() - 1) continue;
+    if (e.start < 0 || e.start + e.length > end) continue;
     // Neighbours in one paragraph and format go in as one replacement: a
     // change in the document costs about as much whatever its length.
     const qsizetype first = firstOfOneRun(document, edits, k, text, runs);
@@ -135,8 +165,12 @@ int applyToDocument(QTextDocument &document, const QList<Edit> &edits, QStringVi
     } else {
       // The replacement takes the format of the first character replaced,
       // which the selection's own end gives where it is one character.
-      if (e.length != 1) at.setPosition(int(e.start + 1));
-      c.insertText(e.replacement, (e.length == 1 ? c : at).charFormat());
+      if (only) {
+        c.insertText(e.replacement, *only);
+      } else {
+        if (e.length != 1) at.setPosition(int(e.start + 1));
+        c.insertText(e.replacement, (e.length == 1 ? c : at).charFormat());
+      }
     }
     ++made;
   }
@@ -153,6 +187,8 @@ const QString &WorkingText::text() {
 
 int WorkingText::apply(const QList<Edit> &edits) {
   if (edits.isEmpty()) return 0;
+  // Held-back removals stand before these edits.
+  flush();
   const bool carried = known_;
   // The working text and the document differ in length by a constant:
   // what the document keeps after its last paragraph.
@@ -165,6 +201,14 @@ int WorkingText::apply(const QList<Edit> &edits) {
   qsizetype size = text_.size();
   for (const Edit &e : edits) size += e.replacement.size() - e.length;
   if (size - document_.characterCount() != offset) return made;
+  carry(edits);
+  known_ = true;
+  return made;
+}
+
+void WorkingText::carry(const QList<Edit> &edits) {
+  qsizetype size = text_.size();
+  for (const Edit &e : edits) size += e.replacement.size() - e.length;
   if (std::all_of(edits.begin(), edits.end(), [](const Edit &e) { return e.replacement.size() <= e.length; })) {
     // Nothing grows: the text is moved up in place, without a copy.
     QChar *data = text_.data();
@@ -181,8 +225,65 @@ int WorkingText::apply(const QList<Edit> &edits) {
   } else {
     text_ = applyEdits(text_, edits);
   }
-  known_ = true;
-  return made;
+}
+
+int WorkingText::gather(const QList<Edit> &edits) {
+  if (edits.isEmpty()) return 0;
+  // Held back only where applyToDocument would make every edit, the same
+  // way alone as together: removals inside the document's text, with no
+  // table or frame whose bounds could stop one.
+  const QString &current = text();
+  const qsizetype offset = held_.empty() ? current.size() - document_.characterCount() : offset_;
+  const qsizetype end = current.size() - offset - 1;
+  qsizetype last = 0;
+  const bool holdable = document_.rootFrame()->childFrames().isEmpty() &&
+                        std::all_of(edits.begin(), edits.end(), [&](const Edit &e) {
+                          const bool ok = e.replacement.isEmpty() && e.length > 0 && e.start >= last &&
+                                          e.start + e.length <= end;
+                          last = e.start + e.length;
+                          return ok;
+                        });
+  if (!holdable) return apply(edits);
+  offset_ = offset;
+  // Each removal in the document's terms: the k-th character of the
+  // carried text is the k-th one the held stretches leave.  The stretch
+  // from its first character to its last takes in the held ones between.
+  std::vector<std::pair<qsizetype, qsizetype>> added;
+  added.reserve(size_t(edits.size()));
+  size_t h = 0;
+  qsizetype shift = 0;
+  const auto original = [&](qsizetype at) {
+    while (h < held_.size() && held_[h].first <= at + shift) {
+      shift += held_[h].second - held_[h].first;
+      ++h;
+    }
+    return at + shift;
+  };
+  for (const Edit &e : edits) {
+    const qsizetype from = original(e.start);
+    added.push_back({from, original(e.start + e.length - 1) + 1});
+  }
+  // Both lists ascending: merged, stretches that overlap or meet as one.
+  std::vector<std::pair<qsizetype, qsizetype>> merged;
+  merged.reserve(held_.size() + added.size());
+  size_t a = 0, b = 0;
+  while (a < held_.size() || b < added.size()) {
+    const auto &next = b == added.size() || (a < held_.size() && held_[a].first < added[b].first) ? held_[a++] : added[b++];
+    if (!merged.empty() && next.first <= merged.back().second) merged.back().second = std::max(merged.back().second, next.second);
+    else merged.push_back(next);
+  }
+  held_ = std::move(merged);
+  carry(edits);
+  return int(edits.size());
+}
+
+void WorkingText::flush() {
+  if (held_.empty()) return;
+  QList<Edit> removals;
+  removals.reserve(qsizetype(held_.size()));
+  for (const auto &[from, to] : held_) removals.append({from, to - from, QString()});
+  held_.clear();
+  applyToDocument(document_, removals);
 }
 
 QList<Edit> replaceEvery(const QString &text, QChar from, QChar to) {
@@ -196,8 +297,11 @@ QList<Edit> emptyLinePass(const QString &text, qsizetype from, qsizetype to) {
   QList<Edit> edits;
   from = std::clamp<qsizetype>(from, 0, text.size());
   to = std::clamp<qsizetype>(to, from, text.size());
+  // From paragraph end to paragraph end, found by Qt's wide search.
   for (qsizetype i = from; i + 1 < to;) {
-    if (text[i] == kParagraphEnd && text[i + 1] == kParagraphEnd) {
+    i = text.indexOf(kParagraphEnd, i);
+    if (i < 0 || i + 1 >= to) break;
+    if (text[i + 1] == kParagraphEnd) {
       edits.append({i, 1, QString()});
       i += 2;
     } else {

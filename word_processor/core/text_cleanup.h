@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QStringView>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QTextDocument;
 
@@ -52,15 +54,40 @@ int applyToDocument(QTextDocument &document, const QList<Edit> &edits, QStringVi
 class WorkingText {
  public:
   explicit WorkingText(QTextDocument &document) : document_(document) {}
+  // Makes what gather() held back: a caller that ends its edit block
+  // first calls flush(), so that everything is in that one step.
+  ~WorkingText() { flush(); }
+  WorkingText(const WorkingText &) = delete;
+  WorkingText &operator=(const WorkingText &) = delete;
   const QString &text();
   // applyToDocument, the text following.
   int apply(const QList<Edit> &edits);
-  void forget() { known_ = false; }
+  // The same, except that a pass of removals alone in a document without
+  // tables or frames is held back, the text following at once, and made
+  // in the document with the next flush() (or apply(), forget()) together
+  // with the removals of the passes after it: removals of several passes
+  // that meet (a commented line, the empty lines after it, a run of empty
+  // lines thinned twice) go as one.  Returns what apply() would.
+  int gather(const QList<Edit> &edits);
+  // Makes the removals held back; the document then has the text.
+  void flush();
+  void forget() {
+    flush();
+    known_ = false;
+  }
 
  private:
+  void carry(const QList<Edit> &edits);
+
   QTextDocument &document_;
   QString text_;
   bool known_ = false;
+  // Removals held back: stretches [first, second) of the text as the
+  // document still has it, ascending, neither overlapping nor meeting.
+  std::vector<std::pair<qsizetype, qsizetype>> held_;
+  // The text's length less the document's character count, taken when
+  // the first removal is held back.
+  qsizetype offset_ = 0;
 };
 
 // Every `from` character of the text becomes `to`.

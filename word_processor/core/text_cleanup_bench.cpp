@@ -8,6 +8,12 @@
 // 200,000 lines sorted.  Beside GNU sed making the same edits on the file
 // and GNU sort sorting the lines, in interleaved rounds.  Arguments: the
 // number of rounds (at least 5).
+// Beside them, not a ratio line: the floor, the least edits Qt's document
+// takes for the same change (each space swapped by one replacement, each
+// stretch of removed characters taken out by one removal, in one edit
+// block of a document holding the same text, without a layout or a
+// control following it), positions found before the rounds, so that the
+// line shows how far the document as the text store lets ours come.
 
 #include <QApplication>
 #include <QFile>
@@ -70,6 +76,46 @@ void runTool(const QString &program, const QStringList &args, const QString &out
   }
 }
 
+// The floor's edits: where the spaces stand, and the stretches the
+// commented lines and the two thinnings of empty lines take out, in the
+// text as loaded, ascending.
+struct Floor {
+  std::vector<int> swaps;
+  std::vector<std::pair<int, int>> removals;
+};
+
+Floor floorEdits(const QString &raw) {
+  Floor f;
+  for (qsizetype i = raw.indexOf(kNonBreakingSpace); i >= 0; i = raw.indexOf(kNonBreakingSpace, i + 1)) f.swaps.push_back(int(i));
+  std::vector<bool> gone(size_t(raw.size()), false);
+  for (qsizetype i = 0; i < raw.size();) {
+    qsizetype end = raw.indexOf(kParagraphEnd, i);
+    if (end < 0) break;
+    if (raw[i] == u';')
+      for (qsizetype k = i; k <= end; ++k) gone[size_t(k)] = true;
+    i = end + 1;
+  }
+  for (int pass = 0; pass < 2; ++pass) {
+    std::vector<qsizetype> left;
+    for (qsizetype i = 0; i < raw.size(); ++i)
+      if (!gone[size_t(i)]) left.push_back(i);
+    for (size_t k = 0; k + 1 < left.size();) {
+      if (raw[left[k]] == kParagraphEnd && raw[left[k + 1]] == kParagraphEnd) {
+        gone[size_t(left[k])] = true;
+        k += 2;
+      } else {
+        ++k;
+      }
+    }
+  }
+  for (qsizetype i = 0; i < raw.size(); ++i) {
+    if (!gone[size_t(i)]) continue;
+    if (!f.removals.empty() && f.removals.back().second == i) ++f.removals.back().second;
+    else f.removals.push_back({int(i), int(i) + 1});
+  }
+  return f;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[]) {
@@ -94,7 +140,17 @@ int main(int argc, char *argv[]) {
     if (!boxes.back()->load(source, vh::textformat::Plain)) std::exit(3);
     QCoreApplication::processEvents();
   }
-  size_t round = 0;
+  size_t round = 0, floorRound = 0;
+  // The floor's documents hold the control's text but no layout, so that
+  // the line is of the edits alone; made after the controls, whose layout
+  // goes on in steps between events, so theirs stands as it did without.
+  const QString loaded = boxes.front()->document()->toRawText();
+  const Floor floor = floorEdits(loaded);
+  std::vector<std::unique_ptr<QTextDocument>> floorDocuments;
+  for (int r = 0; r < rounds; ++r) {
+    floorDocuments.push_back(std::make_unique<QTextDocument>());
+    floorDocuments.back()->setPlainText(loaded);
+  }
   const QString out = dir.filePath(QStringLiteral("out.txt"));
 
   vh::bench::Rounds bench;
@@ -107,11 +163,34 @@ int main(int argc, char *argv[]) {
     undo.beginEditBlock();
     WorkingText working(doc);
     working.apply(replaceEvery(working.text(), kNonBreakingSpace, QLatin1Char(' ')));
-    working.apply(commentedLines(working.text(), 0, working.text().size(), QStringLiteral(";")).edits);
-    for (int pass = 0; pass < 2; ++pass) working.apply(emptyLinePass(working.text(), 0, working.text().size()));
+    // The removals gathered, as the command gathers them.
+    working.gather(commentedLines(working.text(), 0, working.text().size(), QStringLiteral(";")).edits);
+    for (int pass = 0; pass < 2; ++pass) working.gather(emptyLinePass(working.text(), 0, working.text().size()));
+    working.flush();
     undo.endEditBlock();
     QCoreApplication::processEvents();
     left = doc.characterCount();
+  });
+  const QString least = QStringLiteral("floor: Qt's least edits");
+  qsizetype floorLeft = 0;
+  bench.add(least, [&] {
+    QTextDocument &doc = *floorDocuments[floorRound++ % floorDocuments.size()];
+    QTextCursor undo(&doc), c(&doc);
+    const QTextCharFormat format = c.charFormat();
+    const QString space(QLatin1Char(' '));
+    undo.beginEditBlock();
+    for (auto it = floor.swaps.rbegin(); it != floor.swaps.rend(); ++it) {
+      c.setPosition(*it);
+      c.setPosition(*it + 1, QTextCursor::KeepAnchor);
+      c.insertText(space, format);
+    }
+    for (auto it = floor.removals.rbegin(); it != floor.removals.rend(); ++it) {
+      c.setPosition(it->first);
+      c.setPosition(it->second, QTextCursor::KeepAnchor);
+      c.removeSelectedText();
+    }
+    undo.endEditBlock();
+    floorLeft = doc.characterCount();
   });
   bench.add(sed, [&] {
     runTool(QStringLiteral("sed"), {QStringLiteral("-e"), QStringLiteral("s/\u00A0/ /g"), QStringLiteral("-e"),
@@ -124,10 +203,14 @@ int main(int argc, char *argv[]) {
   });
   bench.add(sortPeer, [&] { runTool(QStringLiteral("sort"), {toSort}, out); });
   bench.run(rounds);
-  std::printf("text of %lld characters, %lld left after the clean-ups\n", qlonglong(text.size()), qlonglong(left));
+  std::printf("text of %lld characters, %lld left after the clean-ups (%lld after the floor's edits)\n",
+              qlonglong(text.size()), qlonglong(left), qlonglong(floorLeft));
+  if (floorLeft != left) std::exit(7);
   bench.printTimes();
   bench.printRatio(clean, sed);
   bench.printRatio(sortOurs, sortPeer);
+  bench.printRatio(least, sed);
+  bench.printRatio(clean, least);
   std::printf("ratio text_cleanup_bench %.3f\n", bench.ratio(clean, sed));
   std::printf("ratio line_sort_bench %.3f\n", bench.ratio(sortOurs, sortPeer));
   return 0;

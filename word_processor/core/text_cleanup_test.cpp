@@ -27,6 +27,30 @@ TEST(TextCleanup, EmptyLinesAreThinnedPassByPass) {
   EXPECT_EQ(twice, QStringLiteral("a") + P + QStringLiteral("b"));
 }
 
+// The pass read one character at a time, as it is defined.
+QList<Edit> emptyLinesOneByOne(const QString &text, qsizetype from, qsizetype to) {
+  QList<Edit> edits;
+  for (qsizetype i = from; i + 1 < to;) {
+    if (text[i] == P && text[i + 1] == P) {
+      edits.append({i, 1, QString()});
+      i += 2;
+    } else {
+      ++i;
+    }
+  }
+  return edits;
+}
+
+// Ranges that begin and end inside a run of paragraph ends, on one, right
+// after one, at the text's ends; runs of every length up to five.
+TEST(TextCleanup, EmptyLinePassFindsWhatACharacterByCharacterReadingDoes) {
+  const QString text = QStringLiteral("\u2029a\u2029\u2029b\u2029\u2029\u2029c d\u2029\u2029\u2029\u2029e\u2029f"
+                                      "\u2029\u2029\u2029\u2029\u2029\u2029\u2029");
+  for (qsizetype from = 0; from <= text.size(); ++from)
+    for (qsizetype to = from; to <= text.size(); ++to)
+      EXPECT_EQ(emptyLinePass(text, from, to), emptyLinesOneByOne(text, from, to)) << from << " " << to;
+}
+
 TEST(TextCleanup, CommentedLinesInARowAllGoAndTheRangeEndMoves) {
   const QString text = para({"keep", ";one", ";two", "last"});
   const MarkerResult r = commentedLines(text, 0, text.size(), QStringLiteral(";"));
@@ -268,6 +292,142 @@ TEST(TextCleanup, TheCarriedTextFollowsEveryPass) {
     EXPECT_TRUE(characters(doc) == before);
     EXPECT_FALSE(doc.isUndoAvailable());
   }
+}
+
+// Paragraphs of several formats each (alignment, indents, margins) with
+// bold and italic runs, commented lines among empty ones, and no table:
+// where removals of several passes meet, which paragraph's format
+// survives shows whether they went as the passes one by one would.
+void fillParagraphs(QTextDocument &doc, bool formatted) {
+  static const char *lines[] = {"keep a\u00A0b", ";one", "", "", ";two", "", "x mid x", "", "", "",
+                                ";three", ";four", "", "tail\u00A0end", "", ";last", ""};
+  QTextCursor c(&doc);
+  int n = 0;
+  for (const char *line : lines) {
+    if (n > 0) {
+      QTextBlockFormat block;
+      if (formatted) {
+        block.setAlignment(n % 3 == 0 ? Qt::AlignRight : n % 3 == 1 ? Qt::AlignCenter : Qt::AlignLeft);
+        block.setLeftMargin(n * 3);
+        block.setTopMargin(n);
+      }
+      c.insertBlock(block);
+    }
+    QTextCharFormat chars;
+    if (formatted && n % 2 == 1) chars.setFontWeight(QFont::Bold);
+    if (formatted && n % 4 == 2) chars.setFontItalic(true);
+    c.insertText(QString::fromUtf8(line), chars);
+    ++n;
+  }
+  doc.clearUndoRedoStacks();
+}
+
+// Removals held back over passes and made together where they meet leave
+// the document as the passes made one by one do: the same characters and
+// formats, each paragraph's format, the same counts, the carried text the
+// document's after each pass and one undo step giving everything back;
+// also where a pass that is no removal comes between, and in a document
+// with a table, where nothing is held back.
+TEST(TextCleanup, RemovalsGatheredOverPassesLeaveTheDocumentAsPassesOneByOne) {
+  const std::function<QList<Edit>(const QString &)> passes[] = {
+      [](const QString &t) { return commentedLines(t, 0, t.size(), QStringLiteral(";")).edits; },
+      [](const QString &t) { return emptyLinePass(t, 0, t.size()); },
+      [](const QString &t) { return replaceEvery(t, kNonBreakingSpace, QLatin1Char(' ')); },
+      [](const QString &t) { return emptyLinePass(t, 0, t.size()); },
+      [](const QString &t) { return markerOccurrences(t, 0, t.size(), QStringLiteral("x")).edits; },
+      [](const QString &t) { return emptyLinePass(t, 0, t.size()); },
+  };
+  enum Fill { Plain, Formatted, WithTable };
+  for (const Fill fill : {Plain, Formatted, WithTable}) {
+    SCOPED_TRACE(fill == Plain ? "plain" : fill == Formatted ? "formatted" : "with a table");
+    QTextDocument gathered, oneByOne;
+    for (QTextDocument *doc : {&gathered, &oneByOne}) {
+      if (fill == WithTable) {
+        fillFormatted(*doc);
+        QTextCursor(doc).insertText(QStringLiteral(";gone\u2029\u2029\u2029x"));
+        doc->clearUndoRedoStacks();
+      } else {
+        fillParagraphs(*doc, fill == Formatted);
+      }
+    }
+    const auto before = characters(gathered);
+    WorkingText held(gathered), made(oneByOne);
+    QTextCursor undo(&gathered), undoToo(&oneByOne);
+    undo.beginEditBlock();
+    undoToo.beginEditBlock();
+    int step = 0;
+    for (const auto &pass : passes) {
+      const QList<Edit> edits = pass(held.text());
+      const bool removals = std::all_of(edits.begin(), edits.end(), [](const Edit &e) { return e.replacement.isEmpty(); });
+      EXPECT_EQ(removals ? held.gather(edits) : held.apply(edits), made.apply(pass(made.text()))) << "pass " << step;
+      EXPECT_EQ(held.text(), made.text()) << "pass " << step;
+      ++step;
+    }
+    held.flush();
+    EXPECT_EQ(held.text(), workingText(gathered));
+    undo.endEditBlock();
+    undoToo.endEditBlock();
+    EXPECT_EQ(gathered.toRawText(), oneByOne.toRawText());
+    EXPECT_TRUE(characters(gathered) == characters(oneByOne));
+    EXPECT_FALSE(characters(gathered) == before);
+    gathered.undo();
+    EXPECT_TRUE(characters(gathered) == before);
+    EXPECT_FALSE(gathered.isUndoAvailable());
+  }
+}
+
+// Held-back removals are made before a later apply(), by forget(), and
+// when the working text goes, so none is lost or made out of turn.
+TEST(TextCleanup, HeldBackRemovalsAreMadeBeforeAnythingElse) {
+  const QString start = QStringLiteral("a;x\u2029\u2029\u2029b a");
+  for (int ending = 0; ending < 3; ++ending) {
+    QTextDocument doc;
+    QTextCursor(&doc).insertText(start);
+    {
+      WorkingText working(doc);
+      EXPECT_EQ(working.gather(emptyLinePass(working.text(), 0, working.text().size())), 1);
+      EXPECT_EQ(doc.toRawText(), start);
+      if (ending == 0) {
+        // The removal goes first, then every "a" becomes "c".
+        working.apply(replaceEvery(working.text(), u'a', u'c'));
+        EXPECT_EQ(doc.toRawText(), QStringLiteral("c;x\u2029\u2029b c"));
+      } else if (ending == 1) {
+        working.forget();
+        EXPECT_EQ(doc.toRawText(), QStringLiteral("a;x\u2029\u2029b a"));
+      }
+    }
+    if (ending == 2) {
+      EXPECT_EQ(doc.toRawText(), QStringLiteral("a;x\u2029\u2029b a"));
+    }
+  }
+}
+
+// In a text of one character format, replacements take it without each
+// being looked up: every character ends as a lookup would leave it,
+// replacements of one character, of several and insertions alike.
+TEST(TextCleanup, ReplacementsInATextOfOneFormatKeepIt) {
+  QTextDocument doc, looked;
+  for (QTextDocument *d : {&doc, &looked}) {
+    d->setDefaultFont(QFont(QStringLiteral("Liberation Serif"), 15));
+    QTextCursor(d).insertText(QStringLiteral("one\u00A0two\u2029three four\u00A0\u00A0five\u2029six"));
+  }
+  ASSERT_EQ(doc.allFormats().size(), looked.allFormats().size());
+  const QList<Edit> edits = {{3, 1, QStringLiteral(" ")}, {8, 5, QStringLiteral("3")}, {14, 0, QStringLiteral("++")},
+                             {18, 2, QStringLiteral("  ")}, {25, 1, QString()}};
+  EXPECT_EQ(applyToDocument(doc, edits), int(edits.size()));
+  for (qsizetype k = edits.size() - 1; k >= 0; --k) {
+    const Edit &e = edits[k];
+    QTextCursor c(&looked), at(&looked);
+    at.setPosition(int(e.start + 1));
+    const QTextCharFormat format = at.charFormat();
+    c.setPosition(int(e.start));
+    c.setPosition(int(e.start + e.length), QTextCursor::KeepAnchor);
+    if (e.replacement.isEmpty()) c.removeSelectedText();
+    else c.insertText(e.replacement, format);
+  }
+  EXPECT_EQ(doc.toRawText(), looked.toRawText());
+  EXPECT_TRUE(characters(doc) == characters(looked));
+  EXPECT_EQ(doc.allFormats().size(), looked.allFormats().size());
 }
 
 }  // namespace

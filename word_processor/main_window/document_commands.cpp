@@ -184,7 +184,10 @@ void DocumentWindow::CleanTextNow() {
   // Each pass reads the text as the one before left it.
   cleanup::WorkingText working(doc);
   auto pass = [&working](const QList<cleanup::Edit> &edits) { return working.apply(edits); };
+  // Removals of several passes that meet go as one.
+  auto removals = [&working](const QList<cleanup::Edit> &edits) { return working.gather(edits); };
   auto finish = [&] {
+    working.flush();
     undo.endEditBlock();
     QApplication::restoreOverrideCursor();
     markAltered(this);
@@ -193,8 +196,9 @@ void DocumentWindow::CleanTextNow() {
   if (r.emptyLines) {
     for (int round = 0; round < 2; ++round) {
       const QList<cleanup::Edit> edits = cleanup::emptyLinePass(working.text(), from, to);
-      to -= pass(edits);
+      to -= removals(edits);
     }
+    working.flush();
     QTextCursor c = cursorOf(t);
     c.setPosition(int(from));
     t->editor()->setTextCursor(c);
@@ -247,11 +251,13 @@ void DocumentWindow::CleanTextNow() {
                      const QString &question) {
     removedSoFar = 0;
     const cleanup::Confirm ask = question.isEmpty() ? cleanup::Confirm{} : confirmer(question);
+    // The question shows the line in the document, which must have it.
+    if (ask) working.flush();
     const cleanup::MarkerResult m = find(working.text(), ask);
     qsizetype removed = 0;
     for (const cleanup::Edit &e : m.edits) removed += e.length;
     // Asked removals were made as they were answered.
-    if (!ask) pass(m.edits);
+    if (!ask) removals(m.edits);
     else working.forget();
     to -= removed;
     return !m.cancelled;

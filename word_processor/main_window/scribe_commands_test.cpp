@@ -1203,6 +1203,35 @@ TEST_F(ScribeCommandsTest, KeywordMarkersAreRemovedWithoutAQuestion) {
   for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains(QStringLiteral("keyword"))) << m.text.toStdString();
 }
 
+// Removals made without a question wait to go together, but never past a
+// question: asked about a marker, the document already lacks what went
+// before it, so the answer removes the marker asked about.
+TEST_F(ScribeCommandsTest, RemovalsAskedAboutFollowThoseMadeWithoutAQuestion) {
+  const QString start = QStringLiteral("keep\r\n;one <<k>> \r\nx #1 y <<w>>\r\nlast #2");
+  TextControl *t = startWith(start.toUtf8());
+  ASSERT_TRUE(t);
+  G().settings.set(101, QStringLiteral("<<"));
+  G().settings.set(102, QStringLiteral(">>"));
+  frmCleanText::setRunner([](frmCleanText &w) {
+    w.txtCommentMarker->setText(QStringLiteral(";"));
+    w.chkCommentedLines->setChecked(true);
+    w.chkKeywordMarkers->setChecked(true);
+    w.txtTOC_Marker->setText(QStringLiteral("#"));
+    w.chkToCMarkers->setChecked(true);
+    w.chkConfirm->setChecked(true);
+    w.cmdProceed_Click();
+  });
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);  // the commented line
+  prompts().queueAnswer(mb::Yes);  // "#1"
+  prompts().queueAnswer(mb::No);   // "#2"
+  t->setSelStart(0);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
+  EXPECT_EQ(t->text(), QStringLiteral("keep\r\nx  y w\r\nlast #2")) << t->text().toStdString();
+  t->undo();
+  EXPECT_EQ(t->text(), start);
+}
+
 // Ctrl+Alt+J with "Alter line/paragraph spacing" gives the paragraph the
 // spacing of the settings.
 TEST_F(ScribeCommandsTest, RemovingLineEndsAltersTheSpacingWhenAsked) {
