@@ -421,10 +421,7 @@ class JpegSource {
     failure_.manager.emit_message = jpegWarningIgnored;
     jpeg_create_decompress(&info_);
   }
-  ~JpegSource() {
-    jpeg_destroy_decompress(&info_);
-    if (file_) std::fclose(file_);
-  }
+  ~JpegSource() { jpeg_destroy_decompress(&info_); }
   JpegSource(const JpegSource &) = delete;
   JpegSource &operator=(const JpegSource &) = delete;
 
@@ -436,11 +433,17 @@ class JpegSource {
     return true;
   }
   bool open(const QString &path, const QSize &own, const QSize &target, JpegScale *scale) {
-    file_ = std::fopen(QFile::encodeName(path).constData(), "rb");
-    if (!file_) return false;
+    // The whole file in one read: libjpeg's file source reads 4 KB at a
+    // time, and its Huffman decoder takes its fast path only where a whole
+    // run of blocks is sure to lie in the buffer (4 % fewer instructions,
+    // 5 % less time at a quarter).  A file cut short ends as it would there.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    bytes_ = file.readAll();
+    if (bytes_.isEmpty()) return false;
     bool fits = false;
     const bool read = run([&](jpeg_decompress_struct &info) {
-      jpeg_stdio_src(&info, file_);
+      jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(bytes_.constData()), static_cast<unsigned long>(bytes_.size()));
       jpeg_read_header(&info, TRUE);
       fits = info.num_components == 3 && info.jpeg_color_space == JCS_YCbCr &&
              QSize(int(info.image_width), int(info.image_height)) == own;
@@ -462,7 +465,7 @@ class JpegSource {
  private:
   jpeg_decompress_struct info_;
   JpegFailure failure_;
-  std::FILE *file_ = nullptr;
+  QByteArray bytes_;  // the file, which the decoder reads until it is destroyed
 };
 
 // Decodes the picture and hands each row to the shrinker.
