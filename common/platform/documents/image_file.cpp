@@ -24,7 +24,13 @@
 #include <QPainter>
 #include <QSaveFile>
 
+#include <fcntl.h>
 #include <gif_lib.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <jpeglib.h>
 #include <jerror.h>
 
@@ -404,6 +410,48 @@ class RowShrinker {
   bool even_ = true;
 };
 
+// A whole regular file read into pages of its own.  Not from the heap: a
+// megabyte block there, freed after each picture, had the allocator give
+// back and fault in again the pages of the drawn picture and the window
+// (3,000 page faults an open, against 70).
+class FileBytes {
+ public:
+  FileBytes() = default;
+  FileBytes(const FileBytes &) = delete;
+  FileBytes &operator=(const FileBytes &) = delete;
+  ~FileBytes() {
+    if (data_) munmap(data_, size_);
+  }
+  bool read(const QString &path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat status {};
+    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+      size_ = size_t(status.st_size);
+      void *at = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+      if (at != MAP_FAILED) {
+        data_ = static_cast<unsigned char *>(at);
+        // A file cut shorter since its status was read ends where it ends.
+        while (length_ < size_) {
+          const ssize_t got = ::read(fd, data_ + length_, size_ - length_);
+          if (got < 0 && errno == EINTR) continue;
+          if (got <= 0) break;
+          length_ += size_t(got);
+        }
+      }
+    }
+    ::close(fd);
+    return length_ > 0;
+  }
+  const unsigned char *data() const { return data_; }
+  size_t length() const { return length_; }
+
+ private:
+  unsigned char *data_ = nullptr;
+  size_t size_ = 0;    // of the pages
+  size_t length_ = 0;  // read into them
+};
+
 // What the header says of a colour JPEG and the scale it is decoded at.
 struct JpegScale {
   unsigned eighths = 8;
@@ -437,13 +485,10 @@ class JpegSource {
     // time, and its Huffman decoder takes its fast path only where a whole
     // run of blocks is sure to lie in the buffer (4 % fewer instructions,
     // 5 % less time at a quarter).  A file cut short ends as it would there.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    bytes_ = file.readAll();
-    if (bytes_.isEmpty()) return false;
+    if (!bytes_.read(path)) return false;
     bool fits = false;
     const bool read = run([&](jpeg_decompress_struct &info) {
-      jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(bytes_.constData()), static_cast<unsigned long>(bytes_.size()));
+      jpeg_mem_src(&info, bytes_.data(), static_cast<unsigned long>(bytes_.length()));
       jpeg_read_header(&info, TRUE);
       fits = info.num_components == 3 && info.jpeg_color_space == JCS_YCbCr &&
              QSize(int(info.image_width), int(info.image_height)) == own;
@@ -465,7 +510,7 @@ class JpegSource {
  private:
   jpeg_decompress_struct info_;
   JpegFailure failure_;
-  QByteArray bytes_;  // the file, which the decoder reads until it is destroyed
+  FileBytes bytes_;  // the file, which the decoder reads until it is destroyed
 };
 
 // Decodes the picture and hands each row to the shrinker.
