@@ -153,6 +153,10 @@ struct AcrossTaps {
   int pairs = 1;
   std::vector<int> first;
   std::vector<qint16> weights;
+  // The same weights for AVX2's two drawn pixels at a time: pair p of
+  // pixels 2q and 2q + 1 side by side at `paired[(q * pairs + p) * 16]`,
+  // so that one load takes both.
+  std::vector<qint16> paired;
 };
 
 AcrossTaps acrossTaps(int from, int to, quint32 whole) {
@@ -173,6 +177,12 @@ AcrossTaps acrossTaps(int from, int to, quint32 whole) {
       for (int c = 0; c < 3; ++c) pixel[(k / 2) * 8 + c * 2 + k % 2] = weight;
     }
   }
+  a.paired.resize(size_t(to / 2) * size_t(a.pairs) * 16);
+  for (int q = 0; q < to / 2; ++q)
+    for (int p = 0; p < a.pairs; ++p)
+      for (int side = 0; side < 2; ++side)
+        std::copy_n(a.weights.data() + (size_t(2 * q + side) * size_t(a.pairs) + size_t(p)) * 8, 8,
+                    a.paired.data() + ((size_t(q) * size_t(a.pairs) + size_t(p)) * 2 + size_t(side)) * 8);
   return a;
 }
 
@@ -331,7 +341,7 @@ __attribute__((target("avx2"))) void finishAcrossWide(const AcrossTaps &across, 
                                                       int width) {
   const int pairs = FixedPairs ? FixedPairs : across.pairs;
   const int *first = across.first.data();
-  const qint16 *weights = across.weights.data();
+  const qint16 *weights = across.paired.data();
   constexpr qint32 half = qint32(1) << 21;
   const __m256i start = _mm256_set1_epi32(half + kSumsBack);
   int d = 0;
@@ -341,7 +351,7 @@ __attribute__((target("avx2"))) void finishAcrossWide(const AcrossTaps &across, 
     for (int p = 0; p < pairs; ++p) {
       const __m256i two = loadBoth(at + size_t(p) * 6, atNext + size_t(p) * 6);
       const __m256i sided = _mm256_unpacklo_epi16(two, _mm256_srli_si256(two, 6));
-      sum = _mm256_add_epi32(sum, _mm256_madd_epi16(sided, loadBoth(weights + p * 8, weights + (pairs + p) * 8)));
+      sum = _mm256_add_epi32(sum, _mm256_madd_epi16(sided, _mm256_loadu_si256(reinterpret_cast<const __m256i *>(weights + p * 16))));
     }
     const __m256i levels = _mm256_srli_epi32(sum, 22);
     const __m256i packed = _mm256_packus_epi16(_mm256_packs_epi32(levels, levels), levels);
