@@ -6,7 +6,7 @@
 // not); ours then scales that to the window and shows it, on one thread
 // as djpeg: the ratio is of wall time, the -cpu line of processor time.
 //
-//   ./vh bench image_window_bench [file.jpg]
+//   ./vh bench image_window_bench [file.jpg] [--ours N]
 
 #include <QApplication>
 #include <QImage>
@@ -32,8 +32,9 @@ int main(int argc, char *argv[]) {
     return 1;
   }
   QTemporaryDir scratch;
-  QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : scratch.filePath(QStringLiteral("harbour.jpg"));
-  if (argc <= 1) {
+  const bool given = argc > 1 && argv[1][0] != '-';
+  QString file = given ? QString::fromLocal8Bit(argv[1]) : scratch.filePath(QStringLiteral("harbour.jpg"));
+  if (!given) {
     // 7744 x 5164: 40 megapixels of gradients and shapes, as a photo compresses.
     QImage photo(7744, 5164, QImage::Format_RGB32);
     QPainter p(&photo);
@@ -75,6 +76,13 @@ int main(int argc, char *argv[]) {
     p.waitForFinished(-1);
   };
   open();  // warms the file cache for both
+  // --ours N opens it N times more and nothing else, for a profiler.
+  if (const qsizetype at = app.arguments().indexOf(QStringLiteral("--ours")); at > 0) {
+    const int times = app.arguments().value(at + 1).toInt();
+    for (int i = 0; i < times; ++i) open();
+    std::printf("opened %d times, shown %d\n", times, shown);
+    return 0;
+  }
   vh::bench::Rounds rounds;
   const QString mine = QStringLiteral("image window, opened and fitted");
   const QString theirs = QStringLiteral("djpeg -scale 1/4 -outfile /dev/null");

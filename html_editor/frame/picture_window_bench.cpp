@@ -95,6 +95,13 @@ int main(int argc, char *argv[]) {
   };
   // Warms the file cache for every side.
   open(jpeg)();
+  // --ours N opens the JPEG N times more and nothing else, for a profiler.
+  if (const qsizetype at = app.arguments().indexOf(QStringLiteral("--ours")); at > 0) {
+    const int times = app.arguments().value(at + 1).toInt();
+    for (int i = 0; i < times; ++i) open(jpeg)();
+    std::printf("opened %d times, shown %d\n", times, shown);
+    return 0;
+  }
   open(png)();
   vh::bench::Rounds rounds, pngRounds;
   const QString mineJpeg = QStringLiteral("picture window, JPEG opened and fitted");

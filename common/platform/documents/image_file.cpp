@@ -24,7 +24,13 @@
 #include <QPainter>
 #include <QSaveFile>
 
+#include <fcntl.h>
 #include <gif_lib.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <jpeglib.h>
 #include <jerror.h>
 
@@ -147,6 +153,10 @@ struct AcrossTaps {
   int pairs = 1;
   std::vector<int> first;
   std::vector<qint16> weights;
+  // The same weights for AVX2's two drawn pixels at a time: pair p of
+  // pixels 2q and 2q + 1 side by side at `paired[(q * pairs + p) * 16]`,
+  // so that one load takes both.
+  std::vector<qint16> paired;
 };
 
 AcrossTaps acrossTaps(int from, int to, quint32 whole) {
@@ -167,6 +177,12 @@ AcrossTaps acrossTaps(int from, int to, quint32 whole) {
       for (int c = 0; c < 3; ++c) pixel[(k / 2) * 8 + c * 2 + k % 2] = weight;
     }
   }
+  a.paired.resize(size_t(to / 2) * size_t(a.pairs) * 16);
+  for (int q = 0; q < to / 2; ++q)
+    for (int p = 0; p < a.pairs; ++p)
+      for (int side = 0; side < 2; ++side)
+        std::copy_n(a.weights.data() + (size_t(2 * q + side) * size_t(a.pairs) + size_t(p)) * 8, 8,
+                    a.paired.data() + ((size_t(q) * size_t(a.pairs) + size_t(p)) * 2 + size_t(side)) * 8);
   return a;
 }
 
@@ -325,7 +341,7 @@ __attribute__((target("avx2"))) void finishAcrossWide(const AcrossTaps &across, 
                                                       int width) {
   const int pairs = FixedPairs ? FixedPairs : across.pairs;
   const int *first = across.first.data();
-  const qint16 *weights = across.weights.data();
+  const qint16 *weights = across.paired.data();
   constexpr qint32 half = qint32(1) << 21;
   const __m256i start = _mm256_set1_epi32(half + kSumsBack);
   int d = 0;
@@ -335,7 +351,7 @@ __attribute__((target("avx2"))) void finishAcrossWide(const AcrossTaps &across, 
     for (int p = 0; p < pairs; ++p) {
       const __m256i two = loadBoth(at + size_t(p) * 6, atNext + size_t(p) * 6);
       const __m256i sided = _mm256_unpacklo_epi16(two, _mm256_srli_si256(two, 6));
-      sum = _mm256_add_epi32(sum, _mm256_madd_epi16(sided, loadBoth(weights + p * 8, weights + (pairs + p) * 8)));
+      sum = _mm256_add_epi32(sum, _mm256_madd_epi16(sided, _mm256_loadu_si256(reinterpret_cast<const __m256i *>(weights + p * 16))));
     }
     const __m256i levels = _mm256_srli_epi32(sum, 22);
     const __m256i packed = _mm256_packus_epi16(_mm256_packs_epi32(levels, levels), levels);
@@ -404,6 +420,48 @@ class RowShrinker {
   bool even_ = true;
 };
 
+// A whole regular file read into pages of its own.  Not from the heap: a
+// megabyte block there, freed after each picture, had the allocator give
+// back and fault in again the pages of the drawn picture and the window
+// (3,000 page faults an open, against 70).
+class FileBytes {
+ public:
+  FileBytes() = default;
+  FileBytes(const FileBytes &) = delete;
+  FileBytes &operator=(const FileBytes &) = delete;
+  ~FileBytes() {
+    if (data_) munmap(data_, size_);
+  }
+  bool read(const QString &path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat status {};
+    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+      size_ = size_t(status.st_size);
+      void *at = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+      if (at != MAP_FAILED) {
+        data_ = static_cast<unsigned char *>(at);
+        // A file cut shorter since its status was read ends where it ends.
+        while (length_ < size_) {
+          const ssize_t got = ::read(fd, data_ + length_, size_ - length_);
+          if (got < 0 && errno == EINTR) continue;
+          if (got <= 0) break;
+          length_ += size_t(got);
+        }
+      }
+    }
+    ::close(fd);
+    return length_ > 0;
+  }
+  const unsigned char *data() const { return data_; }
+  size_t length() const { return length_; }
+
+ private:
+  unsigned char *data_ = nullptr;
+  size_t size_ = 0;    // of the pages
+  size_t length_ = 0;  // read into them
+};
+
 // What the header says of a colour JPEG and the scale it is decoded at.
 struct JpegScale {
   unsigned eighths = 8;
@@ -421,10 +479,7 @@ class JpegSource {
     failure_.manager.emit_message = jpegWarningIgnored;
     jpeg_create_decompress(&info_);
   }
-  ~JpegSource() {
-    jpeg_destroy_decompress(&info_);
-    if (file_) std::fclose(file_);
-  }
+  ~JpegSource() { jpeg_destroy_decompress(&info_); }
   JpegSource(const JpegSource &) = delete;
   JpegSource &operator=(const JpegSource &) = delete;
 
@@ -436,11 +491,14 @@ class JpegSource {
     return true;
   }
   bool open(const QString &path, const QSize &own, const QSize &target, JpegScale *scale) {
-    file_ = std::fopen(QFile::encodeName(path).constData(), "rb");
-    if (!file_) return false;
+    // The whole file in one read: libjpeg's file source reads 4 KB at a
+    // time, and its Huffman decoder takes its fast path only where a whole
+    // run of blocks is sure to lie in the buffer (4 % fewer instructions,
+    // 5 % less time at a quarter).  A file cut short ends as it would there.
+    if (!bytes_.read(path)) return false;
     bool fits = false;
     const bool read = run([&](jpeg_decompress_struct &info) {
-      jpeg_stdio_src(&info, file_);
+      jpeg_mem_src(&info, bytes_.data(), static_cast<unsigned long>(bytes_.length()));
       jpeg_read_header(&info, TRUE);
       fits = info.num_components == 3 && info.jpeg_color_space == JCS_YCbCr &&
              QSize(int(info.image_width), int(info.image_height)) == own;
@@ -462,7 +520,7 @@ class JpegSource {
  private:
   jpeg_decompress_struct info_;
   JpegFailure failure_;
-  std::FILE *file_ = nullptr;
+  FileBytes bytes_;  // the file, which the decoder reads until it is destroyed
 };
 
 // Decodes the picture and hands each row to the shrinker.

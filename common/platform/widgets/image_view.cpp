@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,9 @@ ImageView::ImageView(QWidget *parent) : QAbstractScrollArea(parent) {
   setFocusPolicy(Qt::StrongFocus);
   background_ = palette().color(QPalette::Button);
   viewport()->setAutoFillBackground(false);
+  // The paint below covers every pixel of the viewport, so the windows
+  // around it need not fill their background under it first.
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   setFrameShape(QFrame::StyledPanel);
 }
 
@@ -199,8 +203,11 @@ void ImageView::updateScrollBars() {
 
 void ImageView::paintEvent(QPaintEvent *) {
   QPainter painter(viewport());
-  painter.fillRect(viewport()->rect(), background_);
-  if (size_.isEmpty()) return;
+  const QRect port = viewport()->rect();
+  if (size_.isEmpty()) {
+    painter.fillRect(port, background_);
+    return;
+  }
   const QSize drawn = drawnSize();
   const QPoint offset(drawn.width() < viewport()->width() ? (viewport()->width() - drawn.width()) / 2
                                                           : -horizontalScrollBar()->value(),
@@ -208,6 +215,15 @@ void ImageView::paintEvent(QPaintEvent *) {
                                                             : -verticalScrollBar()->value());
   const QRect target(offset, drawn);
   const QImage shown = shownPicture();
+  // The background only where the picture leaves the window uncovered: a
+  // fill of the whole window under it is a pass over every pixel for
+  // nothing.  A picture with see-through parts has it under them too.
+  if (shown.isNull() || shown.hasAlphaChannel()) {
+    painter.fillRect(port, background_);
+  } else {
+    for (const QRect &margin : QRegion(port).subtracted(QRegion(target)))
+      painter.fillRect(margin, background_);
+  }
   if (shown.isNull()) return;
   if (shown.size() == drawn) {
     painter.drawImage(offset, shown);

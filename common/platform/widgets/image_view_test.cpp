@@ -106,5 +106,52 @@ TEST_F(ImageViewTest, TheWindowFitScalesDownOnlyAndTheStretchFillsTheWindow) {
   }
 }
 
+// The view paints every pixel of its window itself (its parents paint
+// nothing under it): the background only around the picture, and under
+// a picture's see-through parts.
+TEST_F(ImageViewTest, ThePaintedWindowIsThePictureCentredOnItsBackground) {
+  ImageView view;
+  view.setFrameShape(QFrame::NoFrame);
+  view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view.setBackground(QColor(10, 20, 30));
+  view.resize(200, 100);
+  view.show();
+  QCoreApplication::processEvents();
+  const QRgb background = qRgb(10, 20, 30);
+  QImage clear(40, 20, QImage::Format_ARGB32);
+  clear.fill(Qt::transparent);
+  clear.setPixel(0, 0, qRgb(255, 255, 255));
+  const QString seeThrough = dir.filePath(QStringLiteral("clear.png"));
+  ASSERT_TRUE(clear.save(seeThrough, "PNG"));
+  struct Case {
+    QString file;
+    ImageView::Mode mode;
+    QRect picture;  // where the picture lands in the window
+  };
+  const Case cases[] = {
+      {picture("c.png", "PNG", 50, 20), ImageView::Normal, QRect(75, 40, 50, 20)},    // margins on all four sides
+      {picture("w.png", "PNG", 400, 100), ImageView::FitWindow, QRect(0, 25, 200, 50)},  // above and below only
+      {picture("l.png", "PNG", 600, 300), ImageView::Normal, QRect(0, 0, 600, 300)},  // larger: no margin
+      {seeThrough, ImageView::Normal, QRect(80, 40, 40, 20)},
+  };
+  for (const Case &c : cases) {
+    ASSERT_TRUE(view.load(c.file));
+    view.setMode(c.mode);
+    const QImage shown = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(200, 100));
+    const bool clearOne = c.file == seeThrough;
+    int wrong = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) {
+        const QRgb p = shown.pixel(x, y);
+        const bool inside = c.picture.contains(x, y);
+        const bool opaque = inside && (!clearOne || QPoint(x, y) == c.picture.topLeft());
+        if (opaque ? p == background : p != background) ++wrong;
+      }
+    EXPECT_EQ(wrong, 0) << qPrintable(c.file);
+  }
+}
+
 }  // namespace
 }  // namespace vh
