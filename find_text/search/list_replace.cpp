@@ -110,7 +110,9 @@ ListReplaceOutcome runListReplace(const ListReplaceOptions &options, const QList
     ino_t inode;
   };
   std::vector<Pending> pending;
-  constexpr qsizetype kBatchFiles = 64;
+  // Where the user answers for each find, each file is on the disk before
+  // the next question, as the user paces the run anyway.
+  const qsizetype batchFiles = options.autoReplace ? 64 : 1;
   auto commitPending = [&] {
     const QStringList problems = batch.commit();
     for (size_t i = 0; i < pending.size(); ++i) {
@@ -179,7 +181,7 @@ ListReplaceOutcome runListReplace(const ListReplaceOptions &options, const QList
       if (edit.isRich()) commitPending();
       if (!edit.isRich() && edit.save(batch)) {
         pending.push_back({saved, path, edit.replacements(), known ? st.st_dev : dev_t(0), known ? st.st_ino : ino_t(0)});
-        if (batch.size() >= kBatchFiles) commitPending();
+        if (batch.size() >= batchFiles) commitPending();
       } else if (edit.isRich() && edit.save()) {
         out.saved << saved;
         out.replacements += edit.replacements();
