@@ -1,6 +1,10 @@
 #include "find_text/search/list_replace.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <unistd.h>
 
 #include "common/platform/system/test_write_limit.h"
 #include "common/testing/program_folder_fixture.h"
@@ -145,6 +149,45 @@ TEST_F(ListReplaceTest, WithoutAutomaticSaveTheUserIsAskedAndFailedSavesAreNamed
   EXPECT_TRUE(out.notSaved[0].contains("one.txt"));
   EXPECT_EQ(out.replacements, 1);
   EXPECT_EQ(readFile("save/one.txt"), QByteArray(4096, 'x') + " cat");
+}
+
+// Saves wait for the disk in batches: across the batches' edges each file
+// is counted saved only once it is in place, in the files' order, a file
+// that fails is named and keeps its old text, and no temporary stays.
+TEST_F(ListReplaceTest, ManyFilesAreSavedInTheirOrderAndAFailedOneIsNamedNotCounted) {
+  constexpr int kFiles = 150;
+  constexpr int kFailing = 97;
+  auto name = [](int i) { return QStringLiteral("t%1.txt").arg(i, 3, 10, QLatin1Char('0')); };
+  for (int i = 0; i < kFiles; ++i)
+    writeFile("many/" + name(i), i == kFailing ? QByteArray(4096, 'x') + " cat" : QByteArray("a cat"));
+  ListReplaceOutcome out;
+  {
+    test::WriteLimit limit(64);
+    ASSERT_TRUE(limit.active());
+    out = runListReplace(options("many"), {{"cat", "cow"}}, answers);
+  }
+  QStringList expected;
+  for (int i = 0; i < kFiles; ++i)
+    if (i != kFailing) expected << name(i) + "  |  " + path("many");
+  EXPECT_EQ(out.saved, expected);
+  EXPECT_EQ(out.replacements, kFiles - 1);
+  ASSERT_EQ(out.notSaved.size(), 1);
+  EXPECT_TRUE(out.notSaved[0].contains(name(kFailing)));
+  EXPECT_EQ(readFile("many/" + name(0)), "a cow");
+  EXPECT_EQ(readFile("many/" + name(kFiles - 1)), "a cow");
+  EXPECT_EQ(readFile("many/" + name(kFailing)), QByteArray(4096, 'x') + " cat");
+  EXPECT_EQ(QDir(path("many")).entryList(QDir::Files | QDir::Hidden).size(), kFiles);
+}
+
+// A file reached again through a link is read as the first name's save
+// left it, as when each file was written before the next was read.
+TEST_F(ListReplaceTest, AFileReachedByTwoNamesTakesBothNamesReplacements) {
+  writeFile("links/a.txt", "cat");
+  ASSERT_EQ(::symlink("a.txt", QFile::encodeName(path("links/b.txt")).constData()), 0);
+  const ListReplaceOutcome out = runListReplace(options("links"), {{"cat", "cat cat"}}, answers);
+  EXPECT_EQ(out.saved.size(), 2);
+  EXPECT_EQ(out.replacements, 3);
+  EXPECT_EQ(readFile("links/a.txt"), "cat cat cat cat");
 }
 
 TEST_F(ListReplaceTest, FilesThatAreNoTextAreNamedAndNeverWritten) {

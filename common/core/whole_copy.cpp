@@ -1,5 +1,7 @@
 #include "common/core/whole_copy.h"
 
+#include "common/core/ordered_work.h"
+
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QFile>
@@ -328,40 +330,16 @@ std::vector<WholeCopyResult> copyWholeFiles(const CopyFolders &folders, const QS
                                             const std::function<bool()> &keepGoing) {
   const qsizetype count = names.size();
   std::vector<WholeCopyResult> results(static_cast<size_t>(count));
-  // The names are taken in their order by whichever thread is free; the
-  // taken ones are always the first names.
-  std::atomic<qsizetype> next{0};
-  std::atomic<bool> halted{false};
-  auto take = [&]() -> qsizetype {
-    if (halted.load(std::memory_order_acquire)) return count;
-    return std::min(next.fetch_add(1, std::memory_order_acq_rel), count);
-  };
-  auto copyOne = [&](qsizetype i) { results[size_t(i)] = copyWholeFile(folders, names.at(i)); };
   // A thread of its own pays only for a share of at least this many files:
   // starting and ending one costs about what a few small copies do.
   constexpr qsizetype filesPerThread = 16;
-  std::vector<std::thread> helpers;
   const int threads = int(std::clamp<qsizetype>(count / filesPerThread, 1, copyThreadCount()));
-  for (int t = 1; t < threads; ++t)
-    helpers.emplace_back([&] {
-      for (qsizetype i = take(); i < count; i = take()) copyOne(i);
-    });
-  qsizetype told = 0;
-  auto tellUpTo = [&](qsizetype last) {
-    for (; told <= last && told < count; ++told)
-      if (reached) reached(told);
-  };
-  for (qsizetype i = take(); i < count; i = take()) {
-    tellUpTo(i);
-    copyOne(i);
-    if (keepGoing && !keepGoing()) {
-      halted.store(true, std::memory_order_release);
-      break;
-    }
-  }
-  for (std::thread &t : helpers) t.join();
-  const qsizetype begun = std::min(next.load(), count);
-  tellUpTo(begun - 1);
+  const qsizetype begun = workInOrder(
+      count, threads, [&](qsizetype i, int) { results[size_t(i)] = copyWholeFile(folders, names.at(i)); },
+      [&](qsizetype i) {
+        if (reached) reached(i);
+      },
+      [&] { return !keepGoing || keepGoing(); });
   results.resize(size_t(begun));
   return results;
 }

@@ -1,12 +1,16 @@
 #include "find_text/search/list_replace.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
 #include "common/core/folder_walk.h"
 #include "common/platform/system/list_file.h"
+#include "common/platform/system/positional_settings.h"
 #include "find_text/search/search_text.h"
 #include "find_text/search/section_replacement.h"
+
+#include <sys/stat.h>
 
 namespace vh::seeker {
 
@@ -96,13 +100,52 @@ ListReplaceOutcome runListReplace(const ListReplaceOptions &options, const QList
     };
   }
 
+  // Saved files wait in a batch for the disk together; each is counted
+  // saved only once its batch has put it in place.
+  WholeFileBatch batch;
+  struct Pending {
+    QString saved, path;
+    int replacements;
+    dev_t device;
+    ino_t inode;
+  };
+  std::vector<Pending> pending;
+  // Where the user answers for each find, each file is on the disk before
+  // the next question, as the user paces the run anyway.
+  const qsizetype batchFiles = options.autoReplace ? 64 : 1;
+  auto commitPending = [&] {
+    const QStringList problems = batch.commit();
+    for (size_t i = 0; i < pending.size(); ++i) {
+      const QString &problem = problems.value(qsizetype(i));
+      if (problem.isEmpty()) {
+        out.saved << pending[i].saved;
+        out.replacements += pending[i].replacements;
+      } else {
+        out.notSaved << pending[i].path + QStringLiteral("   (") + problem + QLatin1Char(')');
+      }
+    }
+    pending.clear();
+  };
+  auto awaitsCommit = [&](const struct stat &st) {
+    return std::any_of(pending.begin(), pending.end(),
+                       [&](const Pending &p) { return p.device == st.st_dev && p.inode == st.st_ino; });
+  };
+
   for (const WalkedFolder &folder : folders) {
     const QString prefix = folder.path.endsWith(QLatin1Char('/')) ? folder.path : folder.path + QLatin1Char('/');
     for (const WalkedFile &file : folder.files) {
-      if (stop && stop->load()) return out;
+      if (stop && stop->load()) {
+        commitPending();
+        return out;
+      }
       const QString path = prefix + file.name;
       if (!skipped.isEmpty() && skipped.contains(canonical(path))) continue;
       ++out.filesExamined;
+      // A file reached again by another name (a link) is read as the
+      // batch leaves it.
+      struct stat st {};
+      const bool known = ::stat(QFile::encodeName(path).constData(), &st) == 0;
+      if (known && awaitsCommit(st)) commitPending();
       TextFileEdit edit;
       if (!edit.load(path)) {
         out.unreadable << path + QStringLiteral("   (") + edit.problem() + QLatin1Char(')');
@@ -125,19 +168,29 @@ ListReplaceOutcome runListReplace(const ListReplaceOptions &options, const QList
         }
         edit.replace(controlTextOfPlain(pair.find), pair.replace, confirm, replace);
         if ((cancelled || (stop && stop->load())) && questions.terminate()) {
-          // The file in hand is not written.
+          // The file in hand is not written; those before it are.
+          commitPending();
           out.terminated = true;
           return out;
         }
       }
       if (edit.replacements() == 0) continue;
       if (!options.autoSave && !options.autoReplace && !questions.saveFile(path)) continue;
-      if (edit.save()) {
-        out.saved << file.name + QStringLiteral("  |  ") + folder.path;
+      const QString saved = file.name + QStringLiteral("  |  ") + folder.path;
+      // A rich text is saved at once, so the files before it come first.
+      if (edit.isRich()) commitPending();
+      if (!edit.isRich() && edit.save(batch)) {
+        pending.push_back({saved, path, edit.replacements(), known ? st.st_dev : dev_t(0), known ? st.st_ino : ino_t(0)});
+        if (batch.size() >= batchFiles) commitPending();
+      } else if (edit.isRich() && edit.save()) {
+        out.saved << saved;
         out.replacements += edit.replacements();
-      } else
+      } else {
+        commitPending();
         out.notSaved << path + QStringLiteral("   (") + edit.problem() + QLatin1Char(')');
+      }
     }
+    commitPending();
     questions.progress(out.replacements);
   }
   return out;

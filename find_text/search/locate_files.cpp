@@ -7,8 +7,14 @@
 #include <QFileInfo>
 #include <QTextDocument>
 #include <algorithm>
+#include <atomic>
+#include <memory>
+#include <vector>
+
+#include <QThread>
 
 #include "common/core/folder_walk.h"
+#include "common/core/ordered_work.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/ascii_scan.h"
@@ -129,6 +135,12 @@ bool isValidLocateString(const QString &pattern) {
 
 int clampLeftSize(qint64 size) { return int(std::clamp<qint64>(size, 1, kMaxFlank)); }
 int clampRightSize(qint64 size) { return int(std::clamp<qint64>(size, 0, kMaxFlank)); }
+
+int locateThreadCount() {
+  // The processors this process may run on (its affinity), not the
+  // machine's; two at most, the count it was measured with.
+  return std::clamp(QThread::idealThreadCount(), 1, 2);
+}
 
 namespace {
 
@@ -274,38 +286,70 @@ LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *s
   }
   std::sort(folders.begin(), folders.end(),
             [](const WalkedFolder &a, const WalkedFolder &b) { return folderListLess(a.path, b.path); });
-  LocateSearch search(request);
-  QByteArray buffer;
+  struct Item {
+    QString path, name;
+  };
+  std::vector<Item> items;
   for (const WalkedFolder &folder : folders) {
     const QString prefix = folder.path.endsWith(QLatin1Char('/')) ? folder.path : folder.path + QLatin1Char('/');
-    for (const WalkedFile &file : folder.files) {
-      if (stop && stop->load()) {
-        out.stopped = true;
-        return out;
-      }
-      const QString path = prefix + file.name;
-      ++out.filesSearched;
-      if (progress) progress(file.name, out.finds.size());
-      QString text, problem;
-      QByteArray ascii;
-      if (!readText(path, file.name, &text, &problem, &buffer, &ascii)) {
-        out.unreadable << path + QStringLiteral("   (") + problem + QLatin1Char(')');
-        continue;
-      }
-      if (!ascii.isNull()) {
-        // Plain ASCII: only the stretch each row reads is made a text.
-        for (const auto &[at, length] : search.finds(ascii)) {
-          const auto [first, end] = contextStretch(at, length, ascii.size(), request);
-          const QString stretch = QString::fromLatin1(ascii.constData() + first, end - first);
-          out.finds << LocateFind{rowOf(stretch, at - first, length, at, request, file.name), at,
-                                  stretch.mid(at - first, length), path};
-        }
-        continue;
-      }
-      for (const auto &[at, length] : search.finds(ansiBytes(text)))
-        out.finds << LocateFind{locateRow(text, at, length, request, file.name), at, text.mid(at, length), path};
-    }
+    for (const WalkedFile &file : folder.files) items.push_back({prefix + file.name, file.name});
   }
+  const qsizetype count = qsizetype(items.size());
+  // Each file is read and searched by whichever thread is free; its finds
+  // wait in its own place and are joined in the files' order.  Reading is
+  // half the time, and the kernel copies each thread's files at once.
+  constexpr qsizetype filesPerThread = 64;
+  const int threads = int(std::clamp<qsizetype>(count / filesPerThread, 1, locateThreadCount()));
+  struct Worker {
+    explicit Worker(const LocateRequest &request) : search(request) {}
+    LocateSearch search;
+    QByteArray buffer;
+  };
+  std::vector<std::unique_ptr<Worker>> workers;
+  for (int t = 0; t < threads; ++t) workers.push_back(std::make_unique<Worker>(request));
+  struct Found {
+    QList<LocateFind> finds;
+    QString unreadable;
+  };
+  std::vector<Found> found(static_cast<size_t>(count));
+  std::atomic<qint64> findsSoFar{0};
+  auto searchFile = [&](qsizetype i, int t) {
+    const Item &item = items[size_t(i)];
+    Worker &w = *workers[size_t(t)];
+    Found &f = found[size_t(i)];
+    QString text, problem;
+    QByteArray ascii;
+    if (!readText(item.path, item.name, &text, &problem, &w.buffer, &ascii)) {
+      f.unreadable = item.path + QStringLiteral("   (") + problem + QLatin1Char(')');
+      return;
+    }
+    if (!ascii.isNull()) {
+      // Plain ASCII: only the stretch each row reads is made a text.
+      for (const auto &[at, length] : w.search.finds(ascii)) {
+        const auto [first, end] = contextStretch(at, length, ascii.size(), request);
+        const QString stretch = QString::fromLatin1(ascii.constData() + first, end - first);
+        f.finds << LocateFind{rowOf(stretch, at - first, length, at, request, item.name), at,
+                              stretch.mid(at - first, length), item.path};
+      }
+    } else {
+      for (const auto &[at, length] : w.search.finds(ansiBytes(text)))
+        f.finds << LocateFind{locateRow(text, at, length, request, item.name), at, text.mid(at, length), item.path};
+    }
+    findsSoFar.fetch_add(f.finds.size(), std::memory_order_relaxed);
+  };
+  const qsizetype begun = workInOrder(
+      count, threads, searchFile,
+      [&](qsizetype i) {
+        if (progress) progress(items[size_t(i)].name, findsSoFar.load(std::memory_order_relaxed));
+      },
+      [&] { return !(stop && stop->load()); });
+  out.filesSearched = begun;
+  for (qsizetype i = 0; i < begun; ++i) {
+    Found &f = found[size_t(i)];
+    if (!f.unreadable.isEmpty()) out.unreadable << f.unreadable;
+    out.finds += std::move(f.finds);
+  }
+  if (stop && stop->load()) out.stopped = true;
   return out;
 }
 

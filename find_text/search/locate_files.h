@@ -46,6 +46,8 @@ bool isValidLocateString(const QString &pattern);
 // 10,000 (a huge size would make rows of the whole file).
 int clampLeftSize(qint64 size);
 int clampRightSize(qint64 size);
+// How many threads a locate reads and searches its files on.
+int locateThreadCount();
 
 // The row of a find at `position` (from 0) and `length` in `text`: the
 // context in front, the delimiters round the find, the context behind it,

@@ -13,6 +13,7 @@
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/positional_settings.h"
+#include "common/platform/system/text_find.h"
 #include "common/platform/widgets/text_control_positions.h"
 #include "find_text/search/search_text.h"
 
@@ -43,10 +44,13 @@ Decisions decide(const QString &control, const QString &section, const QString &
   qsizetype copied = 0;   // control index up to which `shown` is made
   qsizetype from = 0;
   // One skip table for the whole text: QString::indexOf hashes every
-  // character for a section of up to five.
+  // character for a section of up to five.  Case for case, the first and
+  // last characters eight places at a time beat the table (a short
+  // section skips only a few characters a step).
   const QStringMatcher matcher(section, sensitivity);
+  const bool caseForCase = sensitivity == Qt::CaseSensitive;
   for (;;) {
-    const qsizetype at = matcher.indexIn(control, from);
+    const qsizetype at = caseForCase ? findCaseForCase(control, from, section) : matcher.indexIn(control, from);
     if (at < 0) break;
     from = at + section.size();
     if (!accept(at, section.size())) continue;
@@ -329,13 +333,18 @@ TextFileEdit::Pass TextFileEdit::replace(const QString &section, const QString &
   return pass;
 }
 
-bool TextFileEdit::save() {
+bool TextFileEdit::save() { return save(nullptr); }
+
+bool TextFileEdit::save(WholeFileBatch &batch) { return save(&batch); }
+
+bool TextFileEdit::save(WholeFileBatch *batch) {
   if (plain_) {
     TextEncoding encoding = plain_->encoding;
     if (encoding == TextEncoding::Ansi && !ansiCanHold(plain_->text))
       return fail(QStringLiteral("the replacement holds characters that the file's code page cannot hold"));
     QString error;
-    if (!writeWholeFile(path_, encodePlainText(plain_->text, encoding), &error)) return fail(error);
+    const QByteArray bytes = encodePlainText(plain_->text, encoding);
+    if (!(batch ? batch->add(path_, bytes, &error) : writeWholeFile(path_, bytes, &error))) return fail(error);
     return true;
   }
   if (rich_) {

@@ -11,6 +11,10 @@
 #include <functional>
 #include <memory>
 
+namespace vh {
+class WholeFileBatch;
+}
+
 namespace vh::seeker {
 
 // Answers of a confirmation.
@@ -67,12 +71,17 @@ class TextFileEdit {
   int replacements() const { return replacements_; }
   // Whole or not at all; false with the reason in problem().
   bool save();
+  // The same, but a plain file is only written out into `batch`, put in
+  // place when the batch is committed (a rich text file is saved at once).
+  bool save(WholeFileBatch &batch);
+  bool isRich() const { return rich_ != nullptr; }
   QString problem() const { return problem_; }
 
  private:
   struct Plain;
   struct Rich;
   bool fail(const QString &problem);
+  bool save(WholeFileBatch *batch);
   QString path_, problem_;
   std::unique_ptr<Plain> plain_;
   std::unique_ptr<Rich> rich_;

@@ -4,7 +4,11 @@
 // of texts).  Each side is a fresh process; 5 rounds,
 // interleaved, from the page cache:
 //   - locate "corp*s" with its context beside `rg -j1 -o --no-ignore
-//     'corp[^[:space:]]*s'` (goal <= 1.0);
+//     'corp[^[:space:]]*s'` (goal <= 1.0); ours is locate_probe, the
+//     locate's engine alone in a small driver, which reads and searches
+//     the files on two threads where the process may use two processors
+//     (rg -j1 on one), so the processor time of both is compared as well
+//     (locate_vs_rg_j1-cpu, goal <= 1.0);
 //   - 20 find and replace pairs over every text beside `sed -i -f` with the
 //     same 20 substitutions (goal <= 1.0); each pair puts back what it finds,
 //     so every round works on the same texts;
@@ -29,7 +33,6 @@
 #include "common/testing/bench_rounds.h"
 #include "find_text/search/file_find.h"
 #include "find_text/search/list_replace.h"
-#include "find_text/search/locate_files.h"
 #include "find_text/search/bench_texts.h"
 
 namespace {
@@ -43,16 +46,6 @@ const QStringList kPairWords = {"the", "of", "and", "to", "in", "is", "was", "th
 
 int writeOut(const QByteArray &text) {
   return std::fwrite(text.constData(), 1, size_t(text.size()), stdout) == size_t(text.size()) ? 0 : 1;
-}
-
-int locate(const QString &root) {
-  LocateRequest r;
-  r.startFolder = root;
-  r.templates = QStringLiteral("*.txt");
-  r.pattern = QStringLiteral("corp*s");
-  QByteArray text;
-  for (const LocateFind &f : runLocate(r).finds) text += f.text.toUtf8() + '\n';
-  return writeOut(text);
 }
 
 int replacePairs(const QString &root) {
@@ -71,7 +64,6 @@ int replacePairs(const QString &root) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc == 3 && QByteArray(argv[1]) == "--locate") return locate(QString::fromLocal8Bit(argv[2]));
   if (argc == 3 && QByteArray(argv[1]) == "--pairs") return replacePairs(QString::fromLocal8Bit(argv[2]));
   QCoreApplication app(argc, argv);
   QStringList args = app.arguments().mid(1);
@@ -116,7 +108,7 @@ int main(int argc, char **argv) {
                 pairsOurs = QStringLiteral("VH_Seeker 20 pairs"), pairsSed = QStringLiteral("sed -i -f"),
                 filesOurs = QStringLiteral("VH_Seeker find files"), filesFind = QStringLiteral("find -size -250k");
   if (lines.contains(QLatin1String("locate"))) {
-    side(locateOurs, self, {QStringLiteral("--locate"), root});
+    side(locateOurs, QCoreApplication::applicationDirPath() + QStringLiteral("/locate_probe"), {root});
     side(locateRg, QStringLiteral("rg"),
          {QStringLiteral("-j1"), QStringLiteral("-o"), QStringLiteral("--no-ignore"), QStringLiteral("corp[^[:space:]]*s"),
           root});
@@ -146,5 +138,7 @@ int main(int argc, char **argv) {
     if (lines.contains(QLatin1String(x.line))) r.printRatio(x.ours, x.peer);
   for (const auto &x : ratios)
     if (lines.contains(QLatin1String(x.line))) std::printf("ratio %s %.2f\n", x.ratio, r.ratio(x.ours, x.peer));
+  if (lines.contains(QLatin1String("locate")))
+    std::printf("ratio locate_vs_rg_j1-cpu %.2f\n", r.cpuRatio(locateOurs, locateRg));
   return 0;
 }

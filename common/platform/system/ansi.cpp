@@ -72,6 +72,22 @@ QByteArray ansiBytes(const QString &text) {
   return out;
 }
 
+namespace {
+
+// The end of the run of ASCII from `i`, taken four units at a time (so up
+// to three ASCII units may stand after it).
+inline qsizetype asciiQuadsEnd(const char16_t *from, qsizetype i, qsizetype n) {
+  while (i + 4 <= n) {
+    quint64 units;
+    std::memcpy(&units, from + i, sizeof units);
+    if (units & 0xFF80FF80FF80FF80ull) break;
+    i += 4;
+  }
+  return i;
+}
+
+}  // namespace
+
 void toAnsi(const QString &text, QByteArray &out) {
   // Written in place, into the buffer the caller keeps: a search converts
   // whole texts of many megabytes, mostly ASCII, again and again.
@@ -85,15 +101,7 @@ void toAnsi(const QString &text, QByteArray &out) {
   qsizetype written = 0;
   qsizetype i = 0;
   while (i < n) {
-    // Runs of ASCII go four units at a time.
-    while (i + 4 <= n) {
-      quint64 units;
-      std::memcpy(&units, from + i, sizeof units);
-      if (units & 0xFF80FF80FF80FF80ull) break;
-      for (int k = 0; k < 4; ++k) to[written + k] = static_cast<char>(from[i + k]);
-      written += 4;
-      i += 4;
-    }
+    for (const qsizetype end = asciiQuadsEnd(from, i, n); i < end; ++i) to[written++] = static_cast<char>(from[i]);
     if (i >= n) break;
     const char16_t ch = from[i];
     if (ch < 0x80) {
@@ -120,8 +128,13 @@ QByteArray toAnsi(const QString &text) {
 }
 
 bool ansiCanHold(const QString &text) {
-  for (QChar c : text)
-    if (unicodeToAnsi(c.unicode()) < 0) return false;
+  const auto *from = reinterpret_cast<const char16_t *>(text.utf16());
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    // ASCII, which every code page holds.
+    i = asciiQuadsEnd(from, i, n);
+    if (i < n && unicodeToAnsi(from[i]) < 0) return false;
+  }
   return true;
 }
 

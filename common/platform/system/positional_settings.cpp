@@ -10,6 +10,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(Q_OS_LINUX)
+#include <fcntl.h>
+#endif
+
 #include "common/platform/system/ansi.h"
 
 namespace vh {
@@ -163,9 +167,11 @@ QByteArray encodeFileLine(const QString &text) {
   return text.toUtf8();
 }
 
-bool writeWholeFileInParts(const QString &path, const std::function<bool(QByteArray *part)> &nextPart,
-                           QString *error) {
-  QSaveFile f(path);
+namespace {
+
+// Opens `f` and writes every part into its temporary; false with the
+// reason (the temporary dropped) when any write fails.
+bool writeAllParts(QSaveFile &f, const std::function<bool(QByteArray *part)> &nextPart, QString *error) {
   // Unbuffered, so that each write below meets a full disk itself: Qt takes
   // a short write for success, and committing would then replace the old
   // file by a cut one.
@@ -184,6 +190,23 @@ bool writeWholeFileInParts(const QString &path, const std::function<bool(QByteAr
       return false;
     }
   }
+  return true;
+}
+
+std::function<bool(QByteArray *part)> onePart(const QByteArray &bytes) {
+  return [&bytes, given = false](QByteArray *part) mutable {
+    if (given) return false;
+    *part = bytes;
+    return given = true;
+  };
+}
+
+}  // namespace
+
+bool writeWholeFileInParts(const QString &path, const std::function<bool(QByteArray *part)> &nextPart,
+                           QString *error) {
+  QSaveFile f(path);
+  if (!writeAllParts(f, nextPart, error)) return false;
   if (!f.commit()) {
     if (error) *error = f.errorString();
     return false;
@@ -191,16 +214,37 @@ bool writeWholeFileInParts(const QString &path, const std::function<bool(QByteAr
   return true;
 }
 
+struct WholeFileBatch::File {
+  explicit File(const QString &path) : save(path) {}
+  QSaveFile save;
+};
+
+WholeFileBatch::WholeFileBatch() = default;
+// A QSaveFile dropped uncommitted removes its temporary.
+WholeFileBatch::~WholeFileBatch() = default;
+
+bool WholeFileBatch::add(const QString &path, const QByteArray &bytes, QString *error) {
+  auto file = std::make_unique<File>(path);
+  if (!writeAllParts(file->save, onePart(bytes), error)) return false;
+#if defined(Q_OS_LINUX)
+  // The write-back starts now, beside the next files' writing; commit's
+  // flush then mostly finds it done.  Only a hint: the flush reports.
+  if (file->save.handle() >= 0) ::sync_file_range(file->save.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+  files_.push_back(std::move(file));
+  return true;
+}
+
+QStringList WholeFileBatch::commit() {
+  QStringList problems;
+  for (const std::unique_ptr<File> &file : files_)
+    problems << (file->save.commit() ? QString() : file->save.errorString());
+  files_.clear();
+  return problems;
+}
+
 bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error) {
-  bool given = false;
-  return writeWholeFileInParts(
-      path,
-      [&](QByteArray *part) {
-        if (given) return false;
-        *part = bytes;
-        return given = true;
-      },
-      error);
+  return writeWholeFileInParts(path, onePart(bytes), error);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace vh {
@@ -171,5 +172,31 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error
 // there is none left.
 bool writeWholeFileInParts(const QString &path, const std::function<bool(QByteArray *part)> &nextPart,
                            QString *error = nullptr);
+
+// Many files written whole or not at all, made durable together: a file
+// waiting for the disk costs a command that rewrites thousands of files
+// most of its time when each is flushed alone.  Each added file is written
+// to an unnamed temporary beside it at once and its write-back started;
+// commit() waits for them all and puts each in place of its old file, in
+// the order added.  Until then every old file stays as it was, and a file
+// not committed (the batch dropped) leaves nothing behind.
+class WholeFileBatch {
+ public:
+  WholeFileBatch();
+  ~WholeFileBatch();
+  WholeFileBatch(const WholeFileBatch &) = delete;
+  WholeFileBatch &operator=(const WholeFileBatch &) = delete;
+  // False with the reason when the file could not be written out; it is
+  // then not in the batch and its old file stays.
+  bool add(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+  qsizetype size() const { return qsizetype(files_.size()); }
+  // One entry an added file, in the order added: empty where it is now
+  // on the disk, else why its old file stayed.  The batch is empty after.
+  QStringList commit();
+
+ private:
+  struct File;
+  std::vector<std::unique_ptr<File>> files_;
+};
 
 }  // namespace vh

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <cmath>
 
 #include "common/platform/system/test_write_limit.h"
@@ -494,6 +498,56 @@ TEST_F(PositionalSettingsFile, AFailedWriteLeavesTheOldFile) {
   EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList({QStringLiteral("Varnholt.INI")}));
 #endif
 }
+
+
+#if defined(Q_OS_UNIX)
+// Files written in one batch: each is on the disk or as it was, and no
+// temporary stays beside them, whether a file fails while it is written,
+// fails when it is put in place, or the batch is dropped uncommitted.
+TEST_F(PositionalSettingsFile, ABatchPutsEachFileInPlaceOrLeavesItAsItWas) {
+  const QStringList names = {QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt"),
+                             QStringLiteral("d.txt")};
+  for (const QString &n : names) writeFile(n, "old " + n.toLatin1());
+  {
+    WholeFileBatch batch;
+    QString error;
+    EXPECT_TRUE(batch.add(path(names[0]), "new a", &error));
+    {
+      // Too long for the limit: refused while written, not in the batch.
+      test::WriteLimit limit(64);
+      ASSERT_TRUE(limit.active());
+      EXPECT_FALSE(batch.add(path(names[1]), QByteArray(4096, 'b'), &error));
+    }
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(batch.add(path(names[2]), "new c", &error));
+    EXPECT_TRUE(batch.add(path(names[3]), "new d", &error));
+    EXPECT_EQ(batch.size(), 3);
+    // Nothing is replaced before the commit.
+    EXPECT_EQ(readFile(names[0]), "old a.txt");
+    // A folder where d.txt stood cannot be replaced by a file.
+    ASSERT_TRUE(QFile::remove(path(names[3])));
+    ASSERT_TRUE(QDir(folder()).mkdir(names[3]));
+    const QStringList problems = batch.commit();
+    ASSERT_EQ(problems.size(), 3);
+    EXPECT_TRUE(problems[0].isEmpty());
+    EXPECT_TRUE(problems[1].isEmpty());
+    EXPECT_FALSE(problems[2].isEmpty());
+    EXPECT_EQ(batch.size(), 0);
+  }
+  EXPECT_EQ(readFile(names[0]), "new a");
+  EXPECT_EQ(readFile(names[1]), "old b.txt");
+  EXPECT_EQ(readFile(names[2]), "new c");
+  EXPECT_TRUE(QFileInfo(path(names[3])).isDir());
+  EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList({names[0], names[1], names[2]}));
+  {
+    WholeFileBatch dropped;
+    EXPECT_TRUE(dropped.add(path(names[0]), "never", nullptr));
+    EXPECT_TRUE(dropped.add(path(QStringLiteral("e.txt")), "never", nullptr));
+  }
+  EXPECT_EQ(readFile(names[0]), "new a");
+  EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList({names[0], names[1], names[2]}));
+}
+#endif
 
 
 TEST(PositionalSettings, BasicNumberForms) {
