@@ -5,8 +5,8 @@
 #include <QTextDocument>
 
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/text_find.h"
 #include "common/platform/widgets/text_control.h"
-#include "common/text_windows/caseless_find.h"
 
 namespace vh {
 
@@ -298,7 +298,7 @@ ClipRun numberedRun(qsizetype from, qint64 start, const ClipQuestion &ask, const
 ClipRun markersToClips(const QString &text, qsizetype from, const QString &marker, const QString &clip, qint64 start,
                        const ClipQuestion &ask, const std::function<bool()> &keepGoing) {
   if (marker.isEmpty() || clip.isEmpty()) return {};
-  const CaselessFind markerFind(marker);
+  const CaseIgnoringFinder markerFind(marker);
   return numberedRun(
       from, start, ask, keepGoing,
       [&](qsizetype p) { return std::pair(markerFind.indexIn(text, p), marker.size()); },
@@ -309,7 +309,7 @@ ClipRun delimitedToClips(const QString &text, qsizetype from, const QString &lef
                          const QString &clip, qint64 start, bool retain, const ClipQuestion &ask,
                          const std::function<bool()> &keepGoing) {
   if (left.isEmpty() || right.isEmpty()) return {};
-  const CaselessFind leftFind(left), rightFind(right);
+  const CaseIgnoringFinder leftFind(left), rightFind(right);
   return numberedRun(
       from, start, ask, keepGoing,
       [&](qsizetype p) {

@@ -20,11 +20,11 @@
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/text_find.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_positions.h"
 #include "common/platform/widgets/text_control_dialogs.h"
-#include "common/text_windows/caseless_find.h"
 
 namespace vh {
 
@@ -72,7 +72,7 @@ QList<qsizetype> sectionFinds(const QString &text, const QString &find, const st
   QList<qsizetype> finds;
   if (find.isEmpty()) return finds;
   // One finder for the run: it folds the find's case once, not per find.
-  const CaselessFind matcher(find);
+  const CaseIgnoringFinder matcher(find);
   for (qsizetype at = matcher.indexIn(text, 0); at >= 0; at = matcher.indexIn(text, at + find.size())) {
     if (stop && (finds.size() & 0x3FF) == 0 && stop()) break;
     finds << at;

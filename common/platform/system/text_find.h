@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringMatcher>
 #include <QStringView>
+#include <array>
 
 namespace vh {
 
@@ -14,11 +15,17 @@ namespace vh {
 // needle stands at `from` while that lies within the text.
 qsizetype findCaseForCase(QStringView text, qsizetype from, QStringView needle);
 
-// A text found with case ignored, where QStringMatcher with
-// Qt::CaseInsensitive finds it (the macros' finds and replace-all), made
-// once for many searches.  A needle of ASCII alone, the usual one, is
-// looked for eight places at a time by its first and last characters;
-// any other goes through Qt's own matcher.
+// A text found with case ignored, as QString::indexOf with
+// Qt::CaseInsensitive finds it (each character by its simple case fold),
+// made once for many searches over long texts: the macros' finds and
+// replace-all, the section replacement, the marker numbering.  A needle of
+// the first plane is looked for eight places at a time by its first and
+// last units, a place taken as a candidate only where each of those is one
+// of the few units that fold as the needle's does (a letter's two cases,
+// now and then a sign such as the Kelvin sign for k), and only a candidate
+// compared whole.  A needle beyond the first plane goes through Qt's
+// matcher; one holding half a pair alone through QString::indexOf, whose
+// results for it the matcher does not keep.
 class CaseIgnoringFinder {
  public:
   explicit CaseIgnoringFinder(const QString &needle);
@@ -27,9 +34,19 @@ class CaseIgnoringFinder {
   qsizetype indexIn(QStringView text, qsizetype from) const;
 
  private:
+  enum class Way { Units, Matcher, IndexOf };
+  // The units of the first plane that fold as one unit of the needle does,
+  // its fold first, repeated where fewer than four do (no more than four
+  // ever do).
+  using FoldClass = std::array<char16_t, 4>;
+
+  QString needle_;
+  // The needle by its units' folds.
   QString folded_;
-  bool ascii_ = true;
+  Way way_ = Way::Units;
+  FoldClass firstClass_{}, lastClass_{};
+  // How many units the wider of the two classes holds.
+  size_t classWidth_ = 1;
   QStringMatcher matcher_;
 };
-
 }  // namespace vh

@@ -2,18 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <QStringMatcher>
+#include <algorithm>
 #include <random>
 
 namespace vh {
 namespace {
 
-// Qt's matcher with case ignored, which the finder must agree with.
+// Qt's find with case ignored, which the finder must agree with (from a
+// start clamped to the text's, as the finder takes a negative one).
 qsizetype qtFinds(const QString &text, qsizetype from, const QString &needle) {
-  return QStringMatcher(needle, Qt::CaseInsensitive).indexIn(text, from);
+  return text.indexOf(needle, std::max<qsizetype>(0, from), Qt::CaseInsensitive);
 }
 
-TEST(CaseIgnoringFinder, FindsWhatQtsMatcherFinds) {
+TEST(CaseIgnoringFinder, FindsWhatQtFinds) {
   const QString kelvin(QChar(0x212A)), longS(QChar(0x017F)), pair = QString::fromUcs4(U"\U0001F600");
   struct Case {
     QString text, needle;
@@ -33,13 +34,25 @@ TEST(CaseIgnoringFinder, FindsWhatQtsMatcherFinds) {
       {QStringLiteral("@[x `{x"), QStringLiteral("`{"), 0, 4},
       // A surrogate half never folds to ASCII.
       {pair + QStringLiteral("ab"), QStringLiteral("AB"), 0, 2},
-      // Needles beyond ASCII go through Qt's matcher.
       {QStringLiteral("CAF\u00C9 caf\u00E9"), QStringLiteral("caf\u00E9"), 1, 5},
+      // Every unit of a fold class: theta's four, iota's four (the
+      // ypogegrammeni among them), te's with its two old forms.
+      {QStringLiteral("x\u03F4\u03D1 \u0398\u03B8"), QStringLiteral("\u03B8\u03B8"), 0, 1},
+      {QStringLiteral("x\u03D1\u03F4"), QStringLiteral("\u0398\u03D1"), 0, 1},
+      {QStringLiteral("ab\u0345\u1FBE\u0399"), QStringLiteral("\u03B9\u03B9\u03B9"), 0, 2},
+      {QStringLiteral("\u0442\u0442\u0442\u0442\u0442\u0442\u0442\u0442\u1C84\u0445\u1C85"),
+       QStringLiteral("\u0422\u0425\u0442"), 0, 8},
+      // A needle beyond the first plane, and a half of a pair alone, which
+      // QString::indexOf finds inside a pair where Qt's matcher does not.
+      {QStringLiteral("a") + pair + QStringLiteral("b") + pair, pair + QStringLiteral("B"), 0, 1},
+      {QStringLiteral("a") + pair + QStringLiteral("b"), QString(pair.at(1)), 0, 2},
+      {QStringLiteral("a") + pair + QStringLiteral("b"), QString(pair.at(0)) + QStringLiteral("x"), 0, -1},
+      {QStringLiteral("ab") + pair.at(0), QStringLiteral("B") + pair.at(0), 0, 1},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(qPrintable(c.text + QStringLiteral(" / ") + c.needle));
     EXPECT_EQ(CaseIgnoringFinder(c.needle).indexIn(c.text, c.from), c.expected);
-    if (!c.needle.isEmpty() && c.from >= 0) EXPECT_EQ(qtFinds(c.text, c.from, c.needle), c.expected);
+    EXPECT_EQ(qtFinds(c.text, c.from, c.needle), c.expected);
   }
 }
 
@@ -50,7 +63,9 @@ TEST(CaseIgnoringFinder, AgreesWithQtOverLongTexts) {
   const char16_t alphabet[] = {u'k', u'K', 0x212A, u's', u'S', 0x017F, u'a', u'A', u'@', u'`', u'1', 0xE9,
                                0xC9, 0xD83D, 0xDE00, u' '};
   const QString needles[] = {QStringLiteral("k"),  QStringLiteral("Ks"), QStringLiteral("sAk"), QStringLiteral("a@1"),
-                             QStringLiteral("`a"), QStringLiteral("kaSk sa"), QStringLiteral("\u00e9a")};
+                             QStringLiteral("`a"), QStringLiteral("kaSk sa"), QStringLiteral("\u00e9a"),
+                             QString(QChar(0xDE00)), QStringLiteral("a") + QChar(0xD83D),
+                             QStringLiteral("\u00c9") + QChar(0xD83D) + QChar(0xDE00)};
   std::mt19937 random(11);
   for (int round = 0; round < 40; ++round) {
     QString text;

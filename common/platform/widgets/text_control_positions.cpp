@@ -19,7 +19,10 @@ namespace {
 
 constexpr QChar kParagraphSeparator(0x2029);
 // Qt positions put in from which the pairs are found anew, lazily, over
-// the whole text rather than in the stretch put in.
+// the whole text rather than in the stretch put in, where the stretch is
+// also at least half the text: a page replaced whole is read once as raw
+// text, not a copy of each paragraph, while a paste or a format change of
+// a selection in a longer text still costs only its own stretch.
 constexpr int kRescanWholeFrom = 1 << 16;
 constexpr QChar kLineSeparator(0x2028);
 
@@ -102,11 +105,20 @@ qsizetype nextQtBreak(const char16_t *units, qsizetype from, qsizetype size) {
   return size;
 }
 
-QChar *copyBlockText(QChar *to, QStringView text) {
-  // Copied whole, then the line breaks (found by Qt's wide search) mended.
-  std::memcpy(to, text.data(), size_t(text.size()) * sizeof(QChar));
-  for (qsizetype at = text.indexOf(kLineSeparator); at >= 0; at = text.indexOf(kLineSeparator, at + 1)) to[at] = u'\n';
-  return to + text.size();
+// Qt's raw text in the control's form, written from `to` on: U+2029 as
+// CR LF, U+2028 as LF, every other unit as it is, the stretches between
+// breaks copied whole.  Returns the end of what it wrote.
+char16_t *copyQtText(char16_t *to, const char16_t *units, qsizetype size) {
+  qsizetype done = 0;
+  for (qsizetype end = nextQtBreak(units, 0, size); end < size; end = nextQtBreak(units, done, size)) {
+    std::memcpy(to, units + done, size_t(end - done) * sizeof(char16_t));
+    to += end - done;
+    if (units[end] == kParagraphSeparator.unicode()) *to++ = u'\r';
+    *to++ = u'\n';
+    done = end + 1;
+  }
+  std::memcpy(to, units + done, size_t(size - done) * sizeof(char16_t));
+  return to + (size - done);
 }
 
 }  // namespace
@@ -257,7 +269,9 @@ int TextPositions::lastQtPosition() const { return document_ ? document_->charac
 
 // Keeps the pair list up to date from the change alone, so typing in a
 // long text costs no rescan.  Qt merges the changes of one edit block into
-// one range; when the counts do not add up, the next query rescans.
+// one range; when the counts do not add up, or the range put in is long
+// and at least half the text (kRescanWholeFrom), the next query rescans
+// the whole text.
 void TextPositions::contentsChanged(int from, int removed, int added) {
   if (expected_ && expected_->formatsOnly) {
     const bool same = removed == added && expected_->characterCount == document_->characterCount();
@@ -276,10 +290,13 @@ void TextPositions::contentsChanged(int from, int removed, int added) {
     return;
   }
   if (scannedCount_ < 0) return;
-  // A long stretch put in (a page replaced whole) is scanned when next
-  // asked for, in one pass over the raw text: read a paragraph at a time
-  // now, it cost a copy of each paragraph.
-  if (scannedCount_ + added - removed != document_->characterCount() || added >= kRescanWholeFrom) {
+  // A long stretch that is most of the text (a page replaced whole) is
+  // scanned when next asked for, in one pass over the raw text: read a
+  // paragraph at a time now, it cost a copy of each paragraph.  A shorter
+  // share is read now, so the cost follows the change, not the text.
+  const bool mostOfTheText =
+      added >= kRescanWholeFrom && qint64(added) * 2 >= qint64(document_->characterCount());
+  if (scannedCount_ + added - removed != document_->characterCount() || mostOfTheText) {
     scannedCount_ = -1;
     return;
   }
@@ -451,19 +468,9 @@ QString TextPositions::wholeFrameFreeText() const {
   const char16_t *units = reinterpret_cast<const char16_t *>(raw.utf16());
   const qsizetype size = raw.size();
   QString out(size + countParagraphEnds(units, size), Qt::Uninitialized);
-  char16_t *at = reinterpret_cast<char16_t *>(out.data());
-  qsizetype done = 0;
-  for (qsizetype end = nextQtBreak(units, 0, size); end < size; end = nextQtBreak(units, done, size)) {
-    std::memcpy(at, units + done, size_t(end - done) * sizeof(char16_t));
-    at += end - done;
-    if (units[end] == kParagraphSeparator.unicode()) *at++ = u'\r';
-    *at++ = u'\n';
-    done = end + 1;
-  }
-  std::memcpy(at, units + done, size_t(size - done) * sizeof(char16_t));
+  copyQtText(reinterpret_cast<char16_t *>(out.data()), units, size);
   return out;
 }
-
 
 QString TextPositions::text(int qtFrom, int qtTo) const {
   if (!document_) return QString();
@@ -475,7 +482,7 @@ QString TextPositions::text(int qtFrom, int qtTo) const {
   // characters here.
   QString out(qsizetype(to - from) + document_->findBlock(to).blockNumber() - first.blockNumber() + 1,
               Qt::Uninitialized);
-  QChar *at = out.data();
+  char16_t *at = reinterpret_cast<char16_t *>(out.data());
   // The whole text read for itself also gives the pairs, where they are
   // not known, without a second copy of it.
   const bool scan = scannedCount_ < 0 && from == 0 && to == lastQtPosition();
@@ -487,14 +494,16 @@ QString TextPositions::text(int qtFrom, int qtTo) const {
     const int textEnd = start + int(blockText.size());
     const int segmentStart = std::max(from, start);
     const int segmentEnd = std::min(to, textEnd);
+    // A paragraph's text holds no U+2029, so only its line breaks change.
     if (segmentEnd > segmentStart)
-      at = copyBlockText(at, QStringView(blockText).mid(segmentStart - start, segmentEnd - segmentStart));
+      at = copyQtText(at, reinterpret_cast<const char16_t *>(blockText.utf16()) + (segmentStart - start),
+                      segmentEnd - segmentStart);
     if (to > textEnd && block.next().isValid()) {
       *at++ = u'\r';
       *at++ = u'\n';
     }
   }
-  out.truncate(at - out.constData());
+  out.truncate(at - reinterpret_cast<const char16_t *>(out.constData()));
   if (scan) scannedCount_ = document_->characterCount();
   return out;
 }

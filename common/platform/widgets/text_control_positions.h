@@ -164,6 +164,11 @@ class TextPositions : public QObject {
   // endExpectedReplacement() after the change.
   void expectFormatChange();
 
+  // Whether the pairs are known without a scan of the whole text, as they
+  // are after a change kept up from its own stretch (for the tests of
+  // which changes leave the whole text to be scanned).
+  bool pairsKnown() const { return scannedCount_ >= 0; }
+
  private:
   void contentsChanged(int from, int removed, int added);
   void ensureScanned() const;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QRandomGenerator>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -103,6 +105,27 @@ TEST(TextPositions, PairsAtTheEdgesOfLongStretches) {
   }
 }
 
+// A pair or a lone half at every offset of a text longer than a stretch
+// counts as it does unit by unit (controlLength): every load of a
+// many-unit test, and the shorter tails after the last full one, is the
+// only one that holds it somewhere.
+TEST(TextPositions, APairOrAHalfCountsAtEveryOffset) {
+  for (const int size : {300, 287, 40}) {
+    for (int at = 0; at + 2 <= size; ++at) {
+      SCOPED_TRACE(testing::Message() << "size " << size << ", at " << at);
+      QString paired(size, QLatin1Char('a'));
+      paired.replace(at, 2, kSurrogatePair);
+      EXPECT_EQ(StringPositions::length(paired), size - 1);
+      EXPECT_EQ(controlLength(paired), size - 1);
+      EXPECT_EQ(StringPositions(paired).position(size), size - 1);
+      QString lone(size, QLatin1Char('a'));
+      lone[at] = kSurrogatePair.at(at % 2);
+      EXPECT_EQ(StringPositions::length(lone), size);
+      EXPECT_EQ(controlLength(lone), size);
+    }
+  }
+}
+
 // The whole text, read at once where the document holds no table, is the
 // one read paragraph by paragraph, and the pairs it finds on the way map
 // positions as a scan of its own does.
@@ -153,6 +176,21 @@ TEST(TextPositions, TheWholeTextHasEveryBreakAtEveryStepEdge) {
   }
 }
 
+// The paragraph ends are counted in lanes emptied every few hundred
+// thousand units: a text of more paragraph ends than that, and one just
+// short of a lane's emptying, reads as paragraph by paragraph.
+TEST(TextPositions, TheWholeTextOfManyParagraphEndsHasThemAll) {
+  for (const int ends : {300000, 8 * 0x7FFF - 1}) {
+    SCOPED_TRACE(testing::Message() << ends << " paragraph ends");
+    QTextDocument doc;
+    QTextCursor(&doc).insertText(QStringLiteral("a") + QString(ends, QChar(0x2029)) + QStringLiteral("b"));
+    TextPositions whole(&doc), walked(&doc);
+    const QString text = whole.text();
+    ASSERT_EQ(text.size(), 2 + 2 * qsizetype(ends));
+    EXPECT_EQ(text, walked.text(0, doc.characterCount() - 1));
+  }
+}
+
 // A long stretch put in leaves its pairs to be found when next asked for;
 // they then map as a fresh scan's, before and after the stretch too.
 TEST(TextPositions, ALongInsertionIsScannedWhenNextAsked) {
@@ -169,6 +207,43 @@ TEST(TextPositions, ALongInsertionIsScannedWhenNextAsked) {
   ASSERT_EQ(kept.length(), fresh.length());
   for (int qt = 0; qt < doc.characterCount(); qt += 7) ASSERT_EQ(kept.toControl(qt), fresh.toControl(qt)) << qt;
   EXPECT_EQ(kept.text(), fresh.text(0, doc.characterCount() - 1));
+}
+
+// A long stretch put in that is a small share of the text (a paste, a
+// format change of a selection) is scanned from its own stretch at once,
+// not left for a scan of the whole text; one that is most of the text is.
+// Either way the map is a fresh scan's.
+TEST(TextPositions, OnlyAChangeOfMostOfTheTextIsLeftForAWholeScan) {
+  const QString line = QStringLiteral("line ") + kSurrogatePair + QStringLiteral(" of text\u2029");
+  QString paste, longText;
+  while (paste.size() < 70000) paste += line;
+  while (longText.size() < 400000) longText += line;
+  QTextDocument doc;
+  QTextCursor(&doc).insertText(longText);
+  TextPositions kept(&doc);
+  kept.length();
+  const auto sameAsFresh = [&] {
+    TextPositions fresh(&doc);
+    ASSERT_EQ(kept.length(), fresh.length());
+    for (int qt = 0; qt < doc.characterCount(); qt += 97) ASSERT_EQ(kept.toControl(qt), fresh.toControl(qt)) << qt;
+  };
+  QTextCursor cursor(&doc);
+  cursor.setPosition(12345);
+  cursor.insertText(paste);
+  EXPECT_TRUE(kept.pairsKnown()) << "a paste of a sixth of the text";
+  sameAsFresh();
+  // Bold over 100,000 positions is reported as that many removed and put in.
+  cursor.setPosition(1000);
+  cursor.setPosition(101000, QTextCursor::KeepAnchor);
+  QTextCharFormat bold;
+  bold.setFontWeight(QFont::Bold);
+  cursor.mergeCharFormat(bold);
+  EXPECT_TRUE(kept.pairsKnown()) << "a format change of a fifth of the text";
+  sameAsFresh();
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertText(longText + longText);
+  EXPECT_FALSE(kept.pairsKnown()) << "twice the text put in";
+  sameAsFresh();
 }
 
 TEST(TextPositions, MiddleOfAParagraphEndRoundsAsAsked) {
