@@ -47,10 +47,33 @@ bool asciiLower(QStringView key, QByteArray *out) {
   char *to = out->data();
   for (QChar c : key) {
     const char16_t u = c.unicode();
-    if (u >= 0x80) return false;
+    if (u >= 0x80) {
+      // A key beyond ASCII is compared as text: keep no half-made copy.
+      out->clear();
+      return false;
+    }
     *to++ = char(u >= 'A' && u <= 'Z' ? u + 32 : u);
   }
   return true;
+}
+
+// A paragraph sorts by its first 80 characters; a longer one's key ends in
+// "...", so it follows a paragraph that is exactly its first 80.
+constexpr qsizetype kKeyLength = 80;
+QString cutKey(QStringView text) { return text.left(kKeyLength).toString() + QStringLiteral("..."); }
+
+// The sorted paragraphs as one text in one format: one insertion costs
+// what one paragraph's would.
+template <typename TextOf>
+void insertJoined(QTextCursor &edit, const std::vector<int> &order, qsizetype size, TextOf textOf,
+                  const QTextCharFormat &format) {
+  QString text;
+  text.reserve(size + qsizetype(order.size()));
+  for (size_t i = 0; i < order.size(); ++i) {
+    if (i > 0) text += QChar(QChar::ParagraphSeparator);
+    text += textOf(order[i]);
+  }
+  edit.insertText(text, format);
 }
 
 // The first eight bytes of an ASCII key, zero-padded, as one number that
@@ -141,7 +164,7 @@ ParagraphSortOutcome sortParagraphRange(QTextDocument &doc, ParagraphRange range
   // A short paragraph's key shares its text.
   const auto keyed = [](const QString &text, const QTextBlockFormat &blockFormat, const QTextCharFormat &charFormat) {
     Paragraph p;
-    p.key = text.size() > 80 ? text.left(80) + QStringLiteral("...") : text;
+    p.key = text.size() > kKeyLength ? cutKey(text) : text;
     p.ascii = asciiLower(p.key, &p.asciiKey);
     p.blockFormat = blockFormat;
     p.charFormat = charFormat;
@@ -152,8 +175,8 @@ ParagraphSortOutcome sortParagraphRange(QTextDocument &doc, ParagraphRange range
   const auto keyedView = [](QStringView text) {
     Paragraph p;
     p.raw = text;
-    if (text.size() > 80) {
-      p.key = text.left(80).toString() + QStringLiteral("...");
+    if (text.size() > kKeyLength) {
+      p.key = cutKey(text);
       p.ascii = asciiLower(p.key, &p.asciiKey);
     } else {
       p.ascii = asciiLower(text, &p.asciiKey);
@@ -245,24 +268,16 @@ ParagraphSortOutcome sortParagraphRange(QTextDocument &doc, ParagraphRange range
     // One text in the one format, as below; every paragraph of such a
     // document has its formats, so none need comparing.
     if (atParagraphStart) edit.setBlockFormat(rawBlockFormat);
-    qsizetype size = qsizetype(order.size());
+    qsizetype size = 0;
     for (const Paragraph &p : paragraphs) size += p.raw.size();
-    QString text;
-    text.reserve(size);
-    for (size_t i = 0; i < order.size(); ++i) {
-      if (i > 0) text += QChar(QChar::ParagraphSeparator);
-      text += paragraphs[size_t(order[i])].raw;
-    }
-    edit.insertText(text, rawCharFormat);
+    insertJoined(edit, order, size, [&](int i) { return paragraphs[size_t(i)].raw; }, rawCharFormat);
     order.clear();
   } else if (oneFormat(paragraphs) && doc.findBlock(range.from).blockFormat() == paragraphs.front().blockFormat) {
     if (atParagraphStart) edit.setBlockFormat(paragraphs.front().blockFormat);
-    QString text;
-    for (size_t i = 0; i < order.size(); ++i) {
-      if (i > 0) text += QChar(QChar::ParagraphSeparator);
-      text += paragraphs[size_t(order[i])].pieces.front().text;
-    }
-    edit.insertText(text, paragraphs.front().pieces.front().format);
+    qsizetype size = 0;
+    for (const Paragraph &p : paragraphs) size += p.pieces.front().text.size();
+    insertJoined(edit, order, size, [&](int i) -> QStringView { return paragraphs[size_t(i)].pieces.front().text; },
+                 paragraphs.front().pieces.front().format);
     order.clear();
   }
   for (size_t i = 0; i < order.size(); ++i) {

@@ -97,6 +97,38 @@ TEST(ParagraphSort, TheOrderIsTheCaseBlindComparisonsAndEqualOnesKeepTheirs) {
 // A text in one format throughout is read from its raw text; a text with
 // a second format somewhere is read paragraph by paragraph: the same
 // paragraphs sort the same way either way.
+// Paragraphs alike in their first 80 characters sort as equals, in the
+// order they stood, after one that is exactly those 80: in a plain text
+// and in a formatted one, ASCII and beyond.
+TEST(ParagraphSort, KeysAreTheFirstEightyCharacters) {
+  const QString m = QStringLiteral("m").repeated(80), e = QStringLiteral("\u00e9").repeated(80);
+  const struct {
+    QStringList paragraphs, sorted;
+  } cases[] = {
+      {{m + "z", m + "a", m}, {m, m + "z", m + "a"}},
+      {{e + "z", QStringLiteral("\u00c9").repeated(80) + "a", e}, {e, e + "z", QStringLiteral("\u00c9").repeated(80) + "a"}},
+      {{e + "b", m + "b", m}, {m, m + "b", e + "b"}},
+  };
+  for (const auto &t : cases) {
+    for (const bool formatted : {false, true}) {
+      QTextDocument doc;
+      doc.setPlainText(t.paragraphs.join(QLatin1Char('\n')));
+      if (formatted) {
+        QTextCursor bold(&doc);
+        bold.setPosition(1);
+        bold.setPosition(3, QTextCursor::KeepAnchor);
+        QTextCharFormat f;
+        f.setFontWeight(QFont::Bold);
+        bold.mergeCharFormat(f);
+      }
+      QTextCursor c(&doc);
+      c.select(QTextCursor::Document);
+      ASSERT_TRUE(sortParagraphsInPlace(c, false));
+      EXPECT_EQ(blocks(doc), t.sorted) << formatted << qPrintable(t.paragraphs.join(QLatin1Char('|')));
+    }
+  }
+}
+
 TEST(ParagraphSort, APlainTextSortsAsTheSameTextWithAFormattedParagraphBehindIt) {
   const QString longOne = QStringLiteral("m").repeated(79) + QStringLiteral("b tail"),
                 longTwo = QStringLiteral("m").repeated(79) + QStringLiteral("a end");

@@ -1,7 +1,7 @@
 // VH_Workbench's processing tools on English text (the GCIDE dictionary of
 // dict-gcide), each beside a peer doing the same job:
 //   - paragraph sort: 50,000 paragraphs read into a text, sorted in place
-//     without regard to case as Ctrl+Alt+S sorts them (each keeping its
+//     without regard to case as Ctrl+Alt+Y sorts them (each keeping its
 //     formatting), and written out; `sort -f` sorts the same lines;
 //   - collation: two texts of 100,000 lines read, collated line by line
 //     into a new text as "&Collate texts" does (no numbering, no empty
@@ -95,7 +95,16 @@ int main(int argc, char **argv) {
   const QStringList args = app.arguments();
   const qsizetype onlyAt = args.indexOf(QStringLiteral("--only")), roundsAt = args.indexOf(QStringLiteral("--rounds"));
   const QString only = onlyAt > 0 && onlyAt + 1 < args.size() ? args[onlyAt + 1] : QString();
-  const int rounds = roundsAt > 0 && roundsAt + 1 < args.size() ? std::max(1, args[roundsAt + 1].toInt()) : kRounds;
+  if (!only.isEmpty() && only != QLatin1String("sort") && only != QLatin1String("collation") &&
+      only != QLatin1String("sections")) {
+    std::fprintf(stderr, "--only takes sort, collation or sections\n");
+    return 2;
+  }
+  // Fewer rounds are for a profile of our side alone: ratios always come
+  // from the full number.
+  const int rounds = !only.isEmpty() && roundsAt > 0 && roundsAt + 1 < args.size()
+                         ? std::max(1, args[roundsAt + 1].toInt())
+                         : kRounds;
   const auto wanted = [&only](const char *job) { return only.isEmpty() || only == QLatin1String(job); };
   QTemporaryDir dir;
   const QString source = dir.filePath(QStringLiteral("gcide.txt"));
@@ -187,8 +196,10 @@ int main(int argc, char **argv) {
   });
   r.run(rounds);
   if ((wanted("sort") && !sorted) || (wanted("sections") && (!replaced.ok || replaced.stopped))) return 2;
-  std::printf("sort: %d paragraphs; collation: %d sets, %d differing; section replacement: %lld replacements\n",
-              kParagraphs, sets, differing, static_cast<long long>(replaced.replacements));
+  if (wanted("sort")) std::printf("sort: %d paragraphs\n", kParagraphs);
+  if (wanted("collation")) std::printf("collation: %d sets, %d differing\n", sets, differing);
+  if (wanted("sections"))
+    std::printf("section replacement: %lld replacements\n", static_cast<long long>(replaced.replacements));
   r.printTimes();
   if (!only.isEmpty()) return 0;
   r.printRatio(sortOurs, sortPeer);
