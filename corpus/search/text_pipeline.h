@@ -31,10 +31,12 @@ inline int pipelineProcessorCount() { return std::max(1, QThread::idealThreadCou
 
 // The worker threads a run may use beside the calling thread: one fewer
 // than those processors, so the calling thread keeps its core, but never
-// fewer than `fewest`.  A search keeps at least four: the calling thread
-// wakes for every text it takes, and with one worker a core a core stood
-// idle at each hand-over (on two cores four workers searched 100 MB for a
-// rare word in 27-30 ms, two in 38-39 ms, and with less processor time).
+// fewer than `fewest`.  A search keeps at least four: with one worker a
+// core, a core stood idle at each hand-over to the calling thread (on two
+// cores four workers searched 100 MB for a rare word in 27-30 ms, two in
+// 38-39 ms, and with less processor time).  Those figures date from when
+// the calling thread still woke for every text; it now sleeps through runs
+// of texts, fewer hand-overs, and the floor has not been measured since.
 inline constexpr int kFewestPipelineWorkers = 4;
 inline int pipelineWorkerCount(int fewest = kFewestPipelineWorkers) {
   return std::clamp(pipelineProcessorCount() - 1, fewest, 15);
@@ -69,7 +71,7 @@ class OrderedPipeline {
 
   // The result of item index, each index at most once and in rising order.
   // While it waits it calls idle at least every pollMs; when idle answers
-  // true the wait ends with Stopped.  ForCaller: the caller does the item.
+  // true the wait ends with Stopped, unless the item was done by then.  ForCaller: the caller does the item.
   Taken take(int index, Result &out, int pollMs, const std::function<bool()> &idle) {
     if (index < 0 || index >= count_)
       return Taken::ForCaller;
@@ -83,11 +85,17 @@ class OrderedPipeline {
     if (!done_[size_t(index)]) {
       // Woken for every item, the caller paid a sleep and a wake-up for each
       // text of a search that finds next to nothing; it sleeps instead until
-      // a run of items from this one on is done.  The run ends before the first item left to the caller
-      // and stays inside the window, so its items are all on their way; a
-      // slow item in it holds back those before it by one slice at most.
+      // a run of items from this one on is done.  The run ends before the
+      // first item left to the caller, so its items are all on their way.
+      // It also ends a worker's worth of items short of the window's end:
+      // a run up to the end would be done only once every worker but the
+      // last had run out of room, and in a narrow window (the word list's
+      // rows: 4 on two cores) the workers would stand idle at every wake.
+      // A slow item in the run holds back those before it by one slice at
+      // most.
       int last = index;
-      const int furthest = std::min({count_ - 1, index + kWakeRun - 1, index + window_});
+      const int workers = int(threads_.size());
+      const int furthest = std::min({count_ - 1, index + kWakeRun - 1, index + std::max(window_ - workers, 0)});
       while (last < furthest && onWorker_(last + 1))
         ++last;
       wakeFrom_ = index;
@@ -97,7 +105,14 @@ class OrderedPipeline {
         lock.unlock();
         stop = idle && idle();
         lock.lock();
-        if (stop || done_[size_t(index)])
+        // A result already made is handed over even when Stop came with it:
+        // the caller checks for Stop before its next item anyway, and a
+        // stopped run keeps every text that was done in time.
+        if (done_[size_t(index)]) {
+          stop = false;
+          break;
+        }
+        if (stop)
           break;
       }
       wakeTo_ = -1;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -154,6 +155,121 @@ TEST(OrderedPipeline, ACallerSleepingThroughARunGetsEachItemInTimeAndCanStop) {
     ASSERT_EQ(taken, OrderedPipeline<int>::Taken::Ready) << i;
     EXPECT_EQ(got, 1000 + i);
   }
+}
+
+// Takes every item of a run whose work takes 2 ms each with a poll of two
+// seconds: a caller that is not woken as soon as its run is done shows up
+// as an idle call and as seconds.
+void takeAllWoken(int count, const std::function<bool(int)> &onWorker, int workers, int window) {
+  SCOPED_TRACE(testing::Message() << count << " items, " << workers << " workers, window " << window);
+  OrderedPipeline<int> pipeline(
+      count, onWorker,
+      [&]() -> OrderedPipeline<int>::Work {
+        return [](int i, int &out, const std::atomic<bool> &) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(2));
+          out = 1000 + i;
+        };
+      },
+      workers, window);
+  int idles = 0;
+  QElapsedTimer timer;
+  timer.start();
+  for (int i = 0; i < count; ++i) {
+    int got = -1;
+    const auto taken = pipeline.take(i, got, 2000, [&] { return ++idles, false; });
+    if (!onWorker(i)) {
+      EXPECT_EQ(taken, OrderedPipeline<int>::Taken::ForCaller) << i;
+      continue;
+    }
+    ASSERT_EQ(taken, OrderedPipeline<int>::Taken::Ready) << i;
+    EXPECT_EQ(got, 1000 + i);
+  }
+  EXPECT_EQ(idles, 0);
+  EXPECT_LT(timer.elapsed(), 1500);
+}
+
+// The caller is woken once its run is done: in a wide window, with items
+// left to the caller among the workers' (a run that took one in would wait
+// for it), and in a window narrower than a run (one that went past it
+// would wait for items no worker may start).
+TEST(OrderedPipeline, ACallerIsWokenAsSoonAsItsRunIsDone) {
+  takeAllWoken(24, [](int) { return true; }, 3, 64);
+  takeAllWoken(12, [](int i) { return i % 4 != 3; }, 3, 64);
+  takeAllWoken(12, [](int) { return true; }, 1, 2);
+}
+
+// In a narrow window the caller wakes while every worker still has an item:
+// with two workers and a window of four, items 3 and 4 are held, and the
+// caller waiting for item 0 is woken once items 0-2 are done, without a
+// poll, so that taking them moves the window before the workers run dry.
+TEST(OrderedPipeline, ACallerInANarrowWindowWakesWhileTheWorkersAreBusy) {
+  std::atomic<bool> release = false;
+  std::atomic<bool> first = false;
+  auto pipeline = std::make_unique<OrderedPipeline<int>>(
+      12, [](int) { return true; },
+      [&]() -> OrderedPipeline<int>::Work {
+        return [&](int i, int &out, const std::atomic<bool> &cancelled) {
+          while (i == 0 && !first && !cancelled)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          while ((i == 3 || i == 4) && !release && !cancelled)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          out = 1000 + i;
+        };
+      },
+      2, 4);
+  // Item 0 is held a while, so that the caller has to wait for it.
+  std::jthread letGo([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    first = true;
+  });
+  int idles = 0;
+  int got = -1;
+  QElapsedTimer timer;
+  timer.start();
+  ASSERT_EQ(pipeline->take(0, got, 2000, [&] { return ++idles, false; }), OrderedPipeline<int>::Taken::Ready);
+  EXPECT_EQ(got, 1000);
+  EXPECT_EQ(idles, 0);
+  EXPECT_LT(timer.elapsed(), 1500);
+  release = true;
+  for (int i = 1; i < 12; ++i) {
+    ASSERT_EQ(pipeline->take(i, got, 2000, {}), OrderedPipeline<int>::Taken::Ready) << i;
+    EXPECT_EQ(got, 1000 + i);
+  }
+}
+
+// Stop that comes while the caller waits on a run does not drop an item
+// already done: it is handed over, and Stop ends the next wait.
+TEST(OrderedPipeline, AStopDuringTheWaitStillHandsOverTheItemThatIsDone) {
+  std::atomic<bool> go = false;
+  std::atomic<bool> secondStarted = false;
+  auto pipeline = std::make_unique<OrderedPipeline<int>>(
+      6, [](int) { return true; },
+      [&]() -> OrderedPipeline<int>::Work {
+        return [&](int i, int &out, const std::atomic<bool> &cancelled) {
+          if (i == 1)
+            secondStarted = true;
+          // Item 0 waits for the caller's first idle call, item 1 for Stop.
+          while (i <= 1 && !cancelled && (i == 1 || !go))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          out = 1000 + i;
+        };
+      },
+      1, 8);
+  int idles = 0;
+  const auto stopOnceZeroIsDone = [&] {
+    ++idles;
+    go = true;
+    // With one worker, item 1 starts only once item 0 is marked done.
+    while (!secondStarted)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return true;
+  };
+  int got = -1;
+  EXPECT_EQ(pipeline->take(0, got, 10, stopOnceZeroIsDone), OrderedPipeline<int>::Taken::Ready);
+  EXPECT_EQ(got, 1000);
+  EXPECT_EQ(idles, 1);
+  EXPECT_EQ(pipeline->take(1, got, 10, stopOnceZeroIsDone), OrderedPipeline<int>::Taken::Stopped);
+  EXPECT_EQ(idles, 2);
 }
 
 // One item, or no worker wanted: everything is the caller's.
