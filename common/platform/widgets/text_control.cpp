@@ -407,10 +407,20 @@ void TextControl::keepCaretAtStartWhile(const std::function<void()> &fill) {
   // The editor holds no cursor in the document while the text goes in, as
   // Qt's own loading does: a cursor kept in place would still have its
   // anchor carried to the end, and dropping that selection afterwards
-  // lays the whole text out to repaint it.
+  // lays the whole text out to repaint it.  Dropping the old caret asks
+  // Qt to repaint where it stood, which lays out all the old text before
+  // it: after a replacement over a long text the selection stands at the
+  // last find, far beyond what was laid out (seconds for 20 MB).  With no
+  // page while the caret goes and the text comes, Qt asks no place; the
+  // page given back has the new text laid out in steps from its start, as
+  // a text put into an empty box.
+  QTextDocument *doc = document();
+  const QSizeF page = doc->pageSize();
+  doc->setPageSize(QSizeF(0, 0));
   d->editor->setTextCursor(QTextCursor());
   fill();
-  d->editor->setTextCursor(QTextCursor(document()));
+  doc->setPageSize(page);
+  d->editor->setTextCursor(QTextCursor(doc));
 }
 
 int TextControl::textLength() const { return d->positions.length(); }

@@ -77,6 +77,55 @@ TEST(TextControl, SetTextAtStartKeepsTheCaretThereAndTheRestUnlaidOut) {
   EXPECT_TRUE(box.text().startsWith(QStringLiteral("xline 0")));
 }
 
+// A long text put in over another one, whose selection stands far beyond
+// what was laid out of it (after a replacement near its end), is laid out
+// only at its start too, shown or not, and the old text is not laid out
+// on the way; the caret, the view and the text are those of a text put
+// into an empty box.
+TEST(TextControl, SetTextAtStartOverALongTextLaysOutOnlyTheStartOfTheNewOne) {
+  QString first, second;
+  for (int i = 0; i < 20000; ++i) {
+    first += QStringLiteral("line %1 of the old text\r\n").arg(i);
+    second += QStringLiteral("row %1\r\n").arg(i);
+  }
+  for (const bool shown : {true, false}) {
+    SCOPED_TRACE(shown ? "shown" : "unshown");
+    TextControl box;
+    box.resize(600, 400);
+    if (shown) {
+      box.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    }
+    box.setTextAtStart(first);
+    const QTextDocument *doc = box.document();
+    ASSERT_FALSE(doc->pageSize().isNull());
+    // The last find replaced stays selected.
+    box.replaceRanges({{box.textLength() - 6, 3}}, QStringLiteral("OLD"));
+    box.setSelStart(box.textLength() - 6);
+    box.setSelLength(3);
+    ASSERT_EQ(doc->lastBlock().previous().layout()->lineCount(), 0);
+    // Dropping the old caret lays out none of the old text either: the
+    // fill sees it as it was.
+    bool oldEndLaidOut = true;
+    box.keepCaretAtStartWhile([&] {
+      oldEndLaidOut = doc->lastBlock().previous().layout()->lineCount() > 0;
+      box.setText(second);
+    });
+    EXPECT_FALSE(oldEndLaidOut) << "the old text was laid out to its caret";
+    EXPECT_EQ(doc->lastBlock().previous().layout()->lineCount(), 0) << "the new text was laid out to its end";
+    EXPECT_GT(doc->firstBlock().layout()->lineCount(), 0);
+    EXPECT_EQ(box.selStart(), 0);
+    EXPECT_EQ(box.selLength(), 0);
+    EXPECT_EQ(box.text(), second);
+    EXPECT_EQ(box.editor()->verticalScrollBar()->value(), 0);
+    // Finds and replacements land on the new text.
+    const int at = box.find(QStringLiteral("row 19999"), 0, TextControl::FindNoMessageBox);
+    EXPECT_EQ(at, second.indexOf(QStringLiteral("row 19999")));
+    box.replaceRanges({{at, 3}}, QStringLiteral("ROW"));
+    EXPECT_TRUE(box.text().endsWith(QStringLiteral("ROW 19999\r\n")));
+  }
+}
+
 TEST(TextControl, ColourRangesMarksEachRangeAndLeavesTheSelection) {
   TextControl t;
   t.setText(QStringLiteral("alpha beta\r\ngamma delta"));
