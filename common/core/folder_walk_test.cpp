@@ -319,6 +319,8 @@ TEST_F(FolderWalkTest, NamesThatCannotBeReadAsTextAreNamedNotListed) {
   EXPECT_EQ(listed, QStringList({QStringLiteral("caf\u00e9.txt"), QStringLiteral("plain.txt")}));
   ASSERT_EQ(r.unreadableNames.size(), 1);
   EXPECT_TRUE(r.unreadableNames.front().startsWith(folder + QStringLiteral("/caf")));
+  // A name that is no text is beyond QDir's removal: taken away by its bytes.
+  ::unlink(QByteArray(QFile::encodeName(folder) + "/caf\xe9.txt").constData());
 }
 
 TEST_F(FolderWalkTest, StopFlagAndVisitorEndTheWalk) {
