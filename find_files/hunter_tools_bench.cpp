@@ -8,9 +8,9 @@
 //   - that CSV file opened (read back into rows) beside a python3 csv
 //     reader that keeps the rows in a list;
 //   - "*.*" in the folder search (every folder of the tree) beside
-//     find -type d; the search reads the tree's branches on two threads
-//     where it may run on two processors, find on one, so its processor
-//     time beside find's is printed too (hunter_folder_search_vs_find-cpu).
+//     find -type d, both on one thread, as VH_Hunter's search window reads
+//     it; its processor time beside find's is printed too
+//     (hunter_folder_search_vs_find-cpu).
 //   - copy: the 2,000 finds "Notes on ... .pdf" of the first folders, from
 //     many folders into one, through the copy window's run (whole copies
 //     with their times kept), beside cp --preserve=timestamps with the same

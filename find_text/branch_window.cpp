@@ -62,7 +62,6 @@ BranchCount countBranch(const QString &folder, const QString &templates,
   options.unordered = true;
   options.fileNamesUnused = true;
   options.countOnly = true;
-  options.visitsInAnyOrder = true;
   const FolderWalkResult result = walkFolderTree(folder, options, [&](const WalkedFolder &f) {
     if (eachFolder && !eachFolder(f.path)) {
       count.abandoned = true;

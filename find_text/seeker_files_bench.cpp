@@ -7,9 +7,8 @@
 //     (goal <= 1.0): both read every folder and look up every file's size;
 //     du also looks up each folder's own and adds it in (4,096 bytes a
 //     folder here), where the branch information sums the files alone, as
-//     its report says; the count reads the tree's branches on two threads
-//     where it may run on two processors, du on one, so its processor time
-//     beside du's is printed too (branch_vs_du_sb-cpu);
+//     its report says; both read on one thread, and the count's processor
+//     time beside du's is printed too (branch_vs_du_sb-cpu);
 //   - the 2,000 finds copied to an emptied folder beside `cp
 //     --preserve=timestamps` of the same files (goal <= 1.0); before each
 //     side's copy, outside the timing, the copy that side made before is

@@ -5,14 +5,12 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <climits>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
-#include "common/core/branch_split.h"
 #include "common/core/folder_entries.h"
 #include "common/platform/system/wildcard.h"
 
@@ -160,97 +158,6 @@ class Walker {
     return !cutShort;
   }
 
-#if defined(Q_OS_UNIX)
-  // The start folder's walk with its branches shared between this thread
-  // and one more (visitsInAnyOrder).  The other thread's folders wait in a
-  // queue for this one's visitor; each branch's findings are kept apart
-  // and joined in the branches' order, so the result's lists are those of
-  // walk().
-  void walkBranchesOnTwoThreads(const QString &folder) {
-    if (stopRequested()) return;
-    Listing listing = list(folder);
-    if (!listing.readable) {
-      result_->unreadableFolders << folder;
-      return;
-    }
-    ++result_->foldersVisited;
-    const WalkedFolder visited = prepared(listing, folder, 0);
-    if (options_.filesOrder == FilesOrder::BeforeSubfolders && !visitFolder(visited)) return;
-    const QStringList &branches = listing.subfolders;
-    const qsizetype n = branches.size();
-    if (!BranchSplit::worthIt(n)) {
-      for (const QString &sub : branches)
-        if (!walk(childPath(folder, sub), 1)) return;
-    } else {
-      BranchSplit split;
-      std::atomic<bool> ended{false};
-      std::mutex queueMutex;
-      std::vector<WalkedFolder> queue;
-      // The visitor, on this thread, for the folders the other thread has
-      // read; false once the walk is to end.
-      const auto visitQueued = [&] {
-        std::vector<WalkedFolder> taken;
-        {
-          std::lock_guard lock(queueMutex);
-          taken.swap(queue);
-        }
-        for (const WalkedFolder &f : taken) {
-          if (ended.load()) return;
-          if (stopRequested() || !visit_(f)) {
-            result_->stopped = true;
-            ended = true;
-            return;
-          }
-        }
-      };
-      const std::function<bool(const WalkedFolder &)> own = [&](const WalkedFolder &f) {
-        visitQueued();
-        return !ended.load() && !stopRequested() && visit_(f);
-      };
-      const std::function<bool(const WalkedFolder &)> queued = [&](const WalkedFolder &f) {
-        bool wasEmpty = false;
-        {
-          std::lock_guard lock(queueMutex);
-          wasEmpty = queue.empty();
-          queue.push_back(f);
-        }
-        if (wasEmpty) split.wake();
-        return !ended.load();
-      };
-      std::vector<FolderWalkResult> parts(static_cast<size_t>(n));
-      Walker first(options_, own, parts[0]), second(options_, queued, parts[0]);
-      std::mutex seenMutex;
-      for (Walker *w : {&first, &second}) {
-        w->seen_ = seen_;
-        w->seenMutex_ = &seenMutex;
-        w->ended_ = &ended;
-      }
-      Walker *const walkers[2] = {&first, &second};
-      split.run(
-          n,
-          [&](qsizetype i, int thread) {
-            Walker &w = *walkers[thread];
-            w.result_ = &parts[size_t(i)];
-            if (!w.walk(childPath(folder, branches.at(i)), 1)) ended = true;
-          },
-          visitQueued);
-      for (const FolderWalkResult &part : parts) {
-        result_->foldersVisited += part.foldersVisited;
-        result_->filesListed += part.filesListed;
-        result_->unreadableFolders += part.unreadableFolders;
-        result_->unreadableNames += part.unreadableNames;
-        result_->specialEntries += part.specialEntries;
-        result_->stopped = result_->stopped || part.stopped;
-      }
-      if (ended.load()) {
-        result_->stopped = true;
-        return;
-      }
-    }
-    if (options_.filesOrder == FilesOrder::AfterSubfolders) visitFolder(visited);
-  }
-#endif
-
  private:
   // The folder as the visitor gets it, its lists in the order asked for.
   WalkedFolder prepared(Listing &listing, const QString &folder, int depth) const {
@@ -271,8 +178,7 @@ class Walker {
   }
 
   bool stopRequested() {
-    if ((options_.stop && options_.stop->load(std::memory_order_relaxed)) ||
-        (ended_ && ended_->load(std::memory_order_relaxed))) {
+    if (options_.stop && options_.stop->load(std::memory_order_relaxed)) {
       result_->stopped = true;
       return true;
     }
@@ -328,7 +234,7 @@ class Walker {
       return out;
     }
     out.readable = true;
-    if (!firstEntry({quint64(self.st_dev), quint64(self.st_ino)})) {
+    if (!seen_.insert({quint64(self.st_dev), quint64(self.st_ino)}).second) {
       ::close(fd);
       out.seenBefore = true;
       return out;
@@ -410,16 +316,7 @@ class Walker {
       return size_t(id.second * 0x9E3779B97F4A7C15ull ^ id.first);
     }
   };
-  using FolderIds = std::unordered_set<std::pair<quint64, quint64>, FolderIdHash>;
-  FolderIds ownSeen_;
-  // Shared by the threads of one walk, under seenMutex_.
-  FolderIds *seen_ = &ownSeen_;
-  std::mutex *seenMutex_ = nullptr;
-  bool firstEntry(const std::pair<quint64, quint64> &id) {
-    if (!seenMutex_) return seen_->insert(id).second;
-    std::lock_guard lock(*seenMutex_);
-    return seen_->insert(id).second;
-  }
+  std::unordered_set<std::pair<quint64, quint64>, FolderIdHash> seen_;
 #else
   Listing list(const QString &folder) {
     Listing out;
@@ -464,8 +361,6 @@ class Walker {
   const FolderWalkOptions &options_;
   const std::function<bool(const WalkedFolder &)> &visit_;
   FolderWalkResult *result_;
-  // Set by either thread of a shared walk when it is to end.
-  const std::atomic<bool> *ended_ = nullptr;
   QStringList patterns_;
   QStringList exclusions_;
   bool namesUnused_ = false;
@@ -484,12 +379,6 @@ FolderWalkResult walkFolderTree(const QString &startFolder, const FolderWalkOpti
     return result;
   }
   Walker walker(options, visit, result);
-#if defined(Q_OS_UNIX)
-  if (options.visitsInAnyOrder && options.recurse && !options.enterFolder && !options.stopVisitsAncestors) {
-    walker.walkBranchesOnTwoThreads(start);
-    return result;
-  }
-#endif
   walker.walk(start, 0);
   return result;
 }

@@ -91,13 +91,6 @@ struct FolderWalkOptions {
   // The visitor only counts the files and sums their sizes: no record is
   // kept per file, the folder's countedFiles and countedBytes say it.
   bool countOnly = false;
-  // The visitor takes the folders in any order (a count, a sum, a list
-  // sorted afterwards): where the process may run on two processors, the
-  // start folder's branches are read on two threads.  The visitor still
-  // runs on the calling thread, one folder at a time, and the result's
-  // lists are a one-thread walk's, in its order.  Of no account with
-  // enterFolder or stopVisitsAncestors, which follow the walk's order.
-  bool visitsInAnyOrder = false;
   SubfolderOrder subfolderOrder = SubfolderOrder::NameAscending;
   FilesOrder filesOrder = FilesOrder::BeforeSubfolders;
   // Set from any thread to end the walk before its next folder.

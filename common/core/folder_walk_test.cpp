@@ -319,6 +319,8 @@ TEST_F(FolderWalkTest, NamesThatCannotBeReadAsTextAreNamedNotListed) {
   EXPECT_EQ(listed, QStringList({QStringLiteral("caf\u00e9.txt"), QStringLiteral("plain.txt")}));
   ASSERT_EQ(r.unreadableNames.size(), 1);
   EXPECT_TRUE(r.unreadableNames.front().startsWith(folder + QStringLiteral("/caf")));
+  // A name that is no text is beyond QDir's removal: taken away by its bytes.
+  ::unlink(QByteArray(QFile::encodeName(folder) + "/caf\xe9.txt").constData());
 }
 
 TEST_F(FolderWalkTest, StopFlagAndVisitorEndTheWalk) {
@@ -338,138 +340,6 @@ TEST_F(FolderWalkTest, StopFlagAndVisitorEndTheWalk) {
   r = walkFolderTree(root, {}, [&](const WalkedFolder &) { return ++visited < 2; });
   EXPECT_EQ(visited, 2);
   EXPECT_TRUE(r.stopped);
-}
-
-// A walk that may visit in any order reads the start folder's branches on
-// two threads where it may: each kind of walk sees the same folders with
-// the same files, counts and bytes, and names the same unreadable folders,
-// names no text, pipes and links in the same order as one thread, its
-// visitor always on the calling thread and never twice at once.
-TEST_F(FolderWalkTest, BranchesOnTwoThreadsGiveWhatOneThreadGives) {
-  for (int b = 0; b < 12; ++b)
-    for (int f = 0; f < 5; ++f)
-      if (b != 6) writeFile(QStringLiteral("tree/branch%1/sub%2/f%3.txt").arg(b).arg(f % 2).arg(f), QByteArray(b * 10 + f + 1, 'x'));
-  writeFile(QStringLiteral("tree/branch6/sub0/f0.txt"), "back");
-  ASSERT_EQ(::symlink(qPrintable(root), qPrintable(path("tree/branch3/back"))), 0);
-  ASSERT_EQ(::symlink(qPrintable(path("tree/branch5")), qPrintable(path("tree/branch1/sub0/five"))), 0);
-  ASSERT_EQ(::symlink(qPrintable(path("tree/gone")), qPrintable(path("tree/branch2/broken.txt"))), 0);
-  for (const char *pipe : {"tree/branch4/pipe", "tree/branch9/sub1/pipe", "tree/pipe"})
-    ASSERT_EQ(::mkfifo(qPrintable(path(pipe)), 0600), 0);
-  for (const char *folder : {"tree/branch7", "tree/branch10/sub0", "tree"}) {
-    const QByteArray full = QFile::encodeName(path(folder)) + "/caf\xe9";
-    ASSERT_EQ(::mkdir(full.constData(), 0755), 0);
-  }
-  // A folder that cannot be opened: removed after the start folder is read
-  // (by the start folder's visit, where it comes before the branches).
-
-  struct Visit {
-    QString path;
-    int depth, subfolders;
-    QStringList files;
-    qint64 counted, bytes;
-    bool operator<(const Visit &o) const { return path < o.path; }
-    bool operator==(const Visit &o) const = default;
-  };
-  struct Walked {
-    std::vector<Visit> visits;
-    FolderWalkResult result;
-    bool elsewhere = false, overlapped = false;
-  };
-  const auto walk = [&](FolderWalkOptions o, bool anyOrder) {
-    o.visitsInAnyOrder = anyOrder;
-    Walked w;
-    std::atomic<int> inside{0};
-    const auto caller = std::this_thread::get_id();
-    w.result = walkFolderTree(root, o, [&](const WalkedFolder &f) {
-      if (++inside > 1) w.overlapped = true;
-      if (std::this_thread::get_id() != caller) w.elsewhere = true;
-      if (f.depth == 0) QDir(root + QStringLiteral("/branch6")).removeRecursively();
-      Visit v{f.path, f.depth, f.subfolderCount, {}, f.countedFiles, f.countedBytes};
-      for (const WalkedFile &file : f.files) {
-        v.files << file.name + QLatin1Char(' ') + QString::number(file.size) + QLatin1Char(' ') +
-                       QString::number(file.link);
-        v.bytes += qMax<qint64>(0, file.size);
-      }
-      w.visits.push_back(v);
-      --inside;
-      return true;
-    });
-    std::sort(w.visits.begin(), w.visits.end());
-    writeFile(QStringLiteral("tree/branch6/sub0/f0.txt"), "back");
-    return w;
-  };
-  struct Case {
-    const char *name;
-    std::function<void(FolderWalkOptions &)> set;
-  };
-  const Case cases[] = {
-      {"a count", [](FolderWalkOptions &o) {
-         o.unordered = o.countOnly = o.fileNamesUnused = o.fileDetails = true;
-         o.filesOrder = FilesOrder::AfterSubfolders;
-       }},
-      {"a list with details", [](FolderWalkOptions &o) { o.fileDetails = o.includeHidden = true; }},
-      {"links kept, one file system", [](FolderWalkOptions &o) {
-         o.keepLinks = o.oneFileSystem = o.unordered = true;
-         o.subfolderOrder = SubfolderOrder::NameDescending;
-       }},
-      {"templates", [](FolderWalkOptions &o) {
-         o.templates = QStringLiteral("f1*;f3*");
-         o.excludedEndings = {QStringLiteral("sub1/f3.txt")};
-       }},
-  };
-  for (const Case &c : cases) {
-    FolderWalkOptions o;
-    c.set(o);
-    const Walked one = walk(o, false), two = walk(o, true);
-    EXPECT_EQ(two.visits.size(), one.visits.size()) << c.name;
-    EXPECT_TRUE(two.visits == one.visits) << c.name;
-    EXPECT_GE(one.visits.size(), 30u) << c.name;
-    EXPECT_EQ(two.result.foldersVisited, one.result.foldersVisited) << c.name;
-    EXPECT_EQ(two.result.filesListed, one.result.filesListed) << c.name;
-    EXPECT_EQ(two.result.unreadableFolders, one.result.unreadableFolders) << c.name;
-    EXPECT_EQ(two.result.unreadableNames, one.result.unreadableNames) << c.name;
-    EXPECT_EQ(two.result.specialEntries, one.result.specialEntries) << c.name;
-    EXPECT_EQ(one.result.unreadableFolders,
-              o.filesOrder == FilesOrder::BeforeSubfolders ? QStringList({root + QStringLiteral("/branch6")}) : QStringList())
-        << c.name;
-    EXPECT_EQ(one.result.unreadableNames.size(), 3) << c.name;
-    EXPECT_FALSE(two.result.stopped) << c.name;
-    EXPECT_FALSE(two.elsewhere) << c.name;
-    EXPECT_FALSE(two.overlapped) << c.name;
-  }
-}
-
-TEST_F(FolderWalkTest, BranchesOnTwoThreadsEndWhenTheVisitorOrTheStopFlagSays) {
-  for (int b = 0; b < 16; ++b)
-    for (int s = 0; s < 8; ++s) writeFile(QStringLiteral("tree/b%1/s%2/f.txt").arg(b).arg(s), "x");
-  for (const FilesOrder order : {FilesOrder::BeforeSubfolders, FilesOrder::AfterSubfolders}) {
-    FolderWalkOptions o;
-    o.visitsInAnyOrder = true;
-    o.filesOrder = order;
-    int visited = 0, afterNo = 0;
-    bool saidNo = false;
-    FolderWalkResult r = walkFolderTree(root, o, [&](const WalkedFolder &) {
-      if (saidNo) ++afterNo;
-      saidNo = ++visited == 20;
-      return !saidNo;
-    });
-    EXPECT_TRUE(r.stopped);
-    EXPECT_EQ(visited, 20);
-    EXPECT_EQ(afterNo, 0);
-
-    std::atomic<bool> stop{false};
-    o.stop = &stop;
-    visited = 0;
-    afterNo = 0;
-    r = walkFolderTree(root, o, [&](const WalkedFolder &) {
-      if (stop) ++afterNo;
-      stop = ++visited == 20;
-      return true;
-    });
-    EXPECT_TRUE(r.stopped);
-    EXPECT_EQ(visited, 20);
-    EXPECT_EQ(afterNo, 0);
-  }
 }
 
 TEST_F(FolderWalkTest, FileDetailsOnRequest) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,11 +17,9 @@ namespace {
 
 using FolderSearchTest = test::ProgramFolderTest;
 
-// The folder search without a window shares the root's branches between
-// two threads where it may: every folder, in name order, the same as one
-// walk's, and the names that are no text named in the order one walk
-// meets them (the branches as the system lists them), however the threads
-// happen to share the branches.
+// The folder search without a window: every folder, in name order, and
+// the names that are no text named in the order the walk meets them (the
+// branches as the system lists them), the same on every run.
 TEST_F(FolderSearchTest, AllFoldersAndPassedOverNamesAsOneWalkGivesThem) {
   const QString root = path("tree");
   QStringList expected{root};
@@ -71,6 +70,26 @@ TEST_F(FolderSearchTest, AllFoldersAndPassedOverNamesAsOneWalkGivesThem) {
   QStringList unreadable;
   EXPECT_TRUE(findFolders(path("nowhere"), QStringLiteral("*.*"), &unreadable).isEmpty());
   EXPECT_EQ(unreadable, QStringList({path("nowhere")}));
+}
+
+// A folder is closed before its subfolders are walked: a tree deeper than
+// the descriptors the process may hold is still read whole.
+TEST_F(FolderSearchTest, ATreeDeeperThanTheDescriptorLimitIsReadWhole) {
+  QString deepest = path("deep");
+  QStringList expected{deepest};
+  for (int level = 0; level < 80; ++level) expected << (deepest += QStringLiteral("/n"));
+  ASSERT_TRUE(QDir().mkpath(deepest));
+  std::sort(expected.begin(), expected.end(), folderListLess);
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+  rlimit lowered = before;
+  lowered.rlim_cur = 48;
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+  QStringList unreadable;
+  const QStringList finds = findFolders(path("deep"), QStringLiteral("*.*"), &unreadable);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &before), 0);
+  EXPECT_EQ(finds, expected);
+  EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(QLatin1Char(' ')).toStdString();
 }
 
 }  // namespace

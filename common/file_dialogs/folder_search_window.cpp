@@ -25,7 +25,6 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include "common/core/branch_split.h"
 #include "common/core/control_helpers.h"
 #include "common/core/folder_copy.h"
 #include "common/core/folder_walk.h"
@@ -69,20 +68,6 @@ class FoldersOnly {
       result_.unreadableFolders << start;
       return result_;
     }
-    // A walk whose caller follows no folder as it goes (and sorts the finds
-    // afterwards) shares the root's branches between two threads.
-    if (!step_) {
-      ++result_.foldersVisited;
-      const std::vector<QByteArray> subfolders = readSubfolders(fd, start);
-      if (BranchSplit::worthIt(qsizetype(subfolders.size()))) {
-        walkBranchesOnTwoThreads(fd, start, subfolders);
-      } else {
-        for (const QByteArray &raw : subfolders) enter(fd, start, raw);
-      }
-      ::close(fd);
-      found(start);
-      return result_;
-    }
     walk(fd, start);
     return result_;
   }
@@ -98,8 +83,11 @@ class FoldersOnly {
     char d_name[1];
   };
 
-  // Takes the descriptor and closes it.  A folder mounted inside itself
-  // ends when the descriptors run out, as a folder that cannot be opened.
+  // Takes the descriptor and closes it before the subfolders are walked:
+  // each is opened by its whole path, so a deep tree holds one folder open
+  // at a time, however many levels it has.  A folder mounted inside itself
+  // ends where its path grows too long to open, as a folder that cannot be
+  // opened.
   void walk(int fd, const QString &path) {
     if (stopped_ || (step_ && !step_(path))) {
       stopped_ = true;
@@ -108,11 +96,11 @@ class FoldersOnly {
     }
     ++result_.foldersVisited;
     const std::vector<QByteArray> subfolders = readSubfolders(fd, path);
+    ::close(fd);
     for (const QByteArray &raw : subfolders) {
       if (stopped_) break;
-      enter(fd, path, raw);
+      enter(path, raw);
     }
-    ::close(fd);
     found(path);
   }
 
@@ -148,8 +136,8 @@ class FoldersOnly {
     return subfolders;
   }
 
-  // The subfolder `raw` of the open folder `parentFd` at `parent`, walked.
-  void enter(int parentFd, const QString &parent, const QByteArray &raw) {
+  // The subfolder `raw` of the folder at `parent`, walked.
+  void enter(const QString &parent, const QByteArray &raw) {
     const QString prefix = parent == QLatin1String("/") ? parent : parent + QLatin1Char('/');
     // ASCII reads the same in every encoding; only other names need the
     // check that they come back unchanged.
@@ -159,7 +147,8 @@ class FoldersOnly {
       result_.unreadableNames << prefix + name;
       return;
     }
-    const int child = ::openat(parentFd, raw.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const QByteArray whole = QFile::encodeName(parent == QLatin1String("/") ? QString() : parent) + '/' + raw;
+    const int child = ::open(whole.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (child < 0) {
       result_.unreadableFolders << prefix + name;
       return;
@@ -170,33 +159,6 @@ class FoldersOnly {
   // A folder comes after its own subfolders, the root last.
   void found(const QString &path) {
     if (all_ || path.contains(text_, Qt::CaseInsensitive)) finds_->push_back(path);
-  }
-
-  // Each branch's finds and errors are kept apart and joined in the
-  // branches' order: the same lists, in the same order, as one thread's.
-  void walkBranchesOnTwoThreads(int fd, const QString &root, const std::vector<QByteArray> &subfolders) {
-    const size_t n = subfolders.size();
-    std::vector<FolderWalk> results(n);
-    std::vector<QStringList> finds(n);
-    FoldersOnly second(text_, nullptr, step_);
-    FoldersOnly *const walkers[2] = {this, &second};
-    FolderWalk own = std::exchange(result_, FolderWalk());
-    QStringList *const ownFinds = finds_;
-    BranchSplit().run(qsizetype(n), [&](qsizetype i, int thread) {
-      FoldersOnly &w = *walkers[thread];
-      w.result_ = FolderWalk();
-      w.finds_ = &finds[size_t(i)];
-      w.enter(fd, root, subfolders[size_t(i)]);
-      results[size_t(i)] = std::move(w.result_);
-    });
-    result_ = std::move(own);
-    finds_ = ownFinds;
-    for (size_t i = 0; i < n; ++i) {
-      result_.foldersVisited += results[i].foldersVisited;
-      result_.unreadableFolders += results[i].unreadableFolders;
-      result_.unreadableNames += results[i].unreadableNames;
-      *finds_ += finds[i];
-    }
   }
 
   const bool all_;

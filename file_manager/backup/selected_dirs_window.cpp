@@ -277,7 +277,6 @@ BranchCount frmSelectedDirs::CountBranch(const QString &folder) {
   options.fileNamesUnused = true;
   options.fileDetails = true;
   options.filesOrder = FilesOrder::AfterSubfolders;
-  options.visitsInAnyOrder = true;
   const FolderWalkResult r = walkFolderTree(folder, options, [&](const WalkedFolder &f) {
     setWindowTitle(QStringLiteral("Scanning :  ") + f.path);
     QCoreApplication::processEvents();
