@@ -100,20 +100,25 @@ qsizetype firstOfOneRun(const QTextDocument &document, const QList<Edit> &edits,
 
 namespace {
 
-// The character format of a document that holds no other (a text loaded
-// plain): every character has it, so a replaced character's format need
-// not be looked up, which costs about a tenth of a one-character
+// The character format every character of a document has when its
+// format collection holds one character format only (a text loaded
+// plain).  That one is always the empty format: Qt puts it in first for
+// the document's first paragraph and never takes a format out, so any
+// other format in use makes a second.  A replaced character's format then
+// need not be looked up, which costs about a tenth of a one-character
 // replacement.
 std::optional<QTextCharFormat> onlyCharFormat(const QTextDocument &document) {
-  std::optional<QTextCharFormat> only;
-  for (const QTextFormat &f : document.allFormats()) {
-    if (!f.isCharFormat()) continue;
-    if (only) return std::nullopt;
-    only = f.toCharFormat();
-  }
-  // As QTextCursor::charFormat gives it.
-  if (only) only->clearProperty(QTextFormat::ObjectIndex);
-  return only;
+  int charFormats = 0;
+  for (const QTextFormat &f : document.allFormats())
+    if (f.isCharFormat() && ++charFormats > 1) return std::nullopt;
+  return QTextCharFormat();
+}
+
+
+// The length of a text of `size` characters once the edits are made.
+qsizetype sizeAfter(qsizetype size, const QList<Edit> &edits) {
+  for (const Edit &e : edits) size += e.replacement.size() - e.length;
+  return size;
 }
 
 }  // namespace
@@ -198,17 +203,14 @@ int WorkingText::apply(const QList<Edit> &edits) {
   if (!carried || made != edits.size()) return made;
   for (const Edit &e : edits)
     if (breaksParagraph(e.replacement)) return made;
-  qsizetype size = text_.size();
-  for (const Edit &e : edits) size += e.replacement.size() - e.length;
+  const qsizetype size = sizeAfter(text_.size(), edits);
   if (size - document_.characterCount() != offset) return made;
-  carry(edits);
+  carry(edits, size);
   known_ = true;
   return made;
 }
 
-void WorkingText::carry(const QList<Edit> &edits) {
-  qsizetype size = text_.size();
-  for (const Edit &e : edits) size += e.replacement.size() - e.length;
+void WorkingText::carry(const QList<Edit> &edits, qsizetype size) {
   if (std::all_of(edits.begin(), edits.end(), [](const Edit &e) { return e.replacement.size() <= e.length; })) {
     // Nothing grows: the text is moved up in place, without a copy.
     QChar *data = text_.data();
@@ -263,7 +265,9 @@ int WorkingText::gather(const QList<Edit> &edits) {
     const qsizetype from = original(e.start);
     added.push_back({from, original(e.start + e.length - 1) + 1});
   }
-  // Both lists ascending: merged, stretches that overlap or meet as one.
+  // Stretches that meet are joined, not only those that overlap: a
+  // commented line's removal and the empty line's after it are then one
+  // Qt removal, which costs about as much as each alone.
   std::vector<std::pair<qsizetype, qsizetype>> merged;
   merged.reserve(held_.size() + added.size());
   size_t a = 0, b = 0;
@@ -273,8 +277,24 @@ int WorkingText::gather(const QList<Edit> &edits) {
     else merged.push_back(next);
   }
   held_ = std::move(merged);
-  carry(edits);
+  carry(edits, sizeAfter(current.size(), edits));
   return int(edits.size());
+}
+
+WorkingText::~WorkingText() {
+  if (held_.empty()) return;
+  Q_ASSERT_X(false, "WorkingText", "removals still held when the working text goes: flush() first");
+  qCritical("WorkingText: %zu held removals made after the caller's edit block", held_.size());
+  flush();
+}
+
+void WorkingText::forget() {
+  if (!held_.empty()) {
+    Q_ASSERT_X(false, "WorkingText::forget", "removals still held: flush() before changing the document");
+    qCritical("WorkingText: %zu held removals dropped, the document changed before they were made", held_.size());
+    held_.clear();
+  }
+  known_ = false;
 }
 
 void WorkingText::flush() {
@@ -283,7 +303,11 @@ void WorkingText::flush() {
   removals.reserve(qsizetype(held_.size()));
   for (const auto &[from, to] : held_) removals.append({from, to - from, QString()});
   held_.clear();
-  applyToDocument(document_, removals);
+  const int made = applyToDocument(document_, removals);
+  // gather() holds only what applyToDocument makes whole; should that
+  // ever differ, the carried text no longer tells the document's.
+  Q_ASSERT(made == removals.size());
+  if (made != removals.size()) known_ = false;
 }
 
 QList<Edit> replaceEvery(const QString &text, QChar from, QChar to) {
@@ -297,7 +321,9 @@ QList<Edit> emptyLinePass(const QString &text, qsizetype from, qsizetype to) {
   QList<Edit> edits;
   from = std::clamp<qsizetype>(from, 0, text.size());
   to = std::clamp<qsizetype>(to, from, text.size());
-  // From paragraph end to paragraph end, found by Qt's wide search.
+  // Only a paragraph end can begin an empty line, and Qt's wide search
+  // finds the next one several characters a step, where reading each
+  // character cost three times as much over a long text.
   for (qsizetype i = from; i + 1 < to;) {
     i = text.indexOf(kParagraphEnd, i);
     if (i < 0 || i + 1 >= to) break;

@@ -49,14 +49,19 @@ int applyToDocument(QTextDocument &document, const QList<Edit> &edits, QStringVi
 // The working text of a document the clean-ups change pass after pass:
 // read once, then carried over each pass's edits where they tell the
 // whole change (every edit made, none putting in a paragraph or frame
-// mark Qt reads its own way), else read again when next asked.  A
-// change made to the document otherwise is announced with forget().
+// mark Qt reads its own way), else read again when next asked.
+// Removals found by gather() may be held back: they stand in the
+// coordinates of the document as it is now, so a caller that changes the
+// document outside WorkingText calls flush() before that change and
+// forget() after it; nothing may be held when forget() is called, nor
+// when the working text goes.
 class WorkingText {
  public:
   explicit WorkingText(QTextDocument &document) : document_(document) {}
-  // Makes what gather() held back: a caller that ends its edit block
-  // first calls flush(), so that everything is in that one step.
-  ~WorkingText() { flush(); }
+  // A caller ends its edit block only after flush(): whatever is held
+  // here would make a second undo step, so it is a fault, reported, and
+  // made only so that no removal asked for is lost.
+  ~WorkingText();
   WorkingText(const WorkingText &) = delete;
   WorkingText &operator=(const WorkingText &) = delete;
   const QString &text();
@@ -64,20 +69,20 @@ class WorkingText {
   int apply(const QList<Edit> &edits);
   // The same, except that a pass of removals alone in a document without
   // tables or frames is held back, the text following at once, and made
-  // in the document with the next flush() (or apply(), forget()) together
-  // with the removals of the passes after it: removals of several passes
-  // that meet (a commented line, the empty lines after it, a run of empty
-  // lines thinned twice) go as one.  Returns what apply() would.
+  // in the document with the next flush() (or apply()) together with the
+  // removals of the passes after it: removals of several passes that meet
+  // (a commented line, the empty lines after it, a run of empty lines
+  // thinned twice) go as one.  Returns what apply() would.
   int gather(const QList<Edit> &edits);
   // Makes the removals held back; the document then has the text.
   void flush();
-  void forget() {
-    flush();
-    known_ = false;
-  }
+  // The document was changed outside WorkingText (after a flush()): the
+  // text is read again.  Removals still held would be at stale positions
+  // and are dropped, reported as the caller's fault, never made.
+  void forget();
 
  private:
-  void carry(const QList<Edit> &edits);
+  void carry(const QList<Edit> &edits, qsizetype size);
 
   QTextDocument &document_;
   QString text_;

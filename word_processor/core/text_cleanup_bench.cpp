@@ -12,8 +12,10 @@
 // takes for the same change (each space swapped by one replacement, each
 // stretch of removed characters taken out by one removal, in one edit
 // block of a document holding the same text, without a layout or a
-// control following it), positions found before the rounds, so that the
-// line shows how far the document as the text store lets ours come.
+// control following it), its positions found before the rounds by the
+// same clean-up passes run on the text as a string, so that the line
+// shows how far the document as the text store lets ours come.  Ours and
+// the floor must both end with the text those passes leave.
 
 #include <QApplication>
 #include <QFile>
@@ -76,43 +78,45 @@ void runTool(const QString &program, const QStringList &args, const QString &out
   }
 }
 
-// The floor's edits: where the spaces stand, and the stretches the
-// commented lines and the two thinnings of empty lines take out, in the
-// text as loaded, ascending.
+// The floor's edits: where the spaces stand, and the stretches of the
+// text as loaded that the commented lines and the two thinnings of empty
+// lines take out, ascending, found by the clean-ups' own passes on the
+// text as a string, with where each character left stood; and the text
+// they leave, which ours and the floor must both end with.
 struct Floor {
   std::vector<int> swaps;
   std::vector<std::pair<int, int>> removals;
+  QString cleaned;
 };
 
-Floor floorEdits(const QString &raw) {
+Floor floorEdits(const QString &loaded) {
   Floor f;
-  for (qsizetype i = raw.indexOf(kNonBreakingSpace); i >= 0; i = raw.indexOf(kNonBreakingSpace, i + 1)) f.swaps.push_back(int(i));
-  std::vector<bool> gone(size_t(raw.size()), false);
-  for (qsizetype i = 0; i < raw.size();) {
-    qsizetype end = raw.indexOf(kParagraphEnd, i);
-    if (end < 0) break;
-    if (raw[i] == u';')
-      for (qsizetype k = i; k <= end; ++k) gone[size_t(k)] = true;
-    i = end + 1;
-  }
-  for (int pass = 0; pass < 2; ++pass) {
-    std::vector<qsizetype> left;
-    for (qsizetype i = 0; i < raw.size(); ++i)
-      if (!gone[size_t(i)]) left.push_back(i);
-    for (size_t k = 0; k + 1 < left.size();) {
-      if (raw[left[k]] == kParagraphEnd && raw[left[k + 1]] == kParagraphEnd) {
-        gone[size_t(left[k])] = true;
-        k += 2;
-      } else {
-        ++k;
-      }
+  const QList<Edit> swaps = replaceEvery(loaded, kNonBreakingSpace, QLatin1Char(' '));
+  for (const Edit &e : swaps) f.swaps.push_back(int(e.start));
+  QString text = applyEdits(loaded, swaps);
+  // Where each character of the text stood in the loaded one; the swaps
+  // move none.
+  std::vector<int> at(size_t(text.size()));
+  for (size_t i = 0; i < at.size(); ++i) at[i] = int(i);
+  const auto remove = [&](const QList<Edit> &edits) {
+    size_t write = 0, read = 0;
+    for (const Edit &e : edits) {
+      while (read < size_t(e.start)) at[write++] = at[read++];
+      read += size_t(e.length);
     }
+    while (read < at.size()) at[write++] = at[read++];
+    at.resize(write);
+    text = applyEdits(text, edits);
+  };
+  remove(commentedLines(text, 0, text.size(), QStringLiteral(";")).edits);
+  for (int pass = 0; pass < 2; ++pass) remove(emptyLinePass(text, 0, text.size()));
+  int next = 0;
+  for (const int kept : at) {
+    if (kept > next) f.removals.push_back({next, kept});
+    next = kept + 1;
   }
-  for (qsizetype i = 0; i < raw.size(); ++i) {
-    if (!gone[size_t(i)]) continue;
-    if (!f.removals.empty() && f.removals.back().second == i) ++f.removals.back().second;
-    else f.removals.push_back({int(i), int(i) + 1});
-  }
+  if (next < loaded.size()) f.removals.push_back({next, int(loaded.size())});
+  f.cleaned = text;
   return f;
 }
 
@@ -140,17 +144,18 @@ int main(int argc, char *argv[]) {
     if (!boxes.back()->load(source, vh::textformat::Plain)) std::exit(3);
     QCoreApplication::processEvents();
   }
-  size_t round = 0, floorRound = 0;
-  // The floor's documents hold the control's text but no layout, so that
-  // the line is of the edits alone; made after the controls, whose layout
-  // goes on in steps between events, so theirs stands as it did without.
+  size_t round = 0;
   const QString loaded = boxes.front()->document()->toRawText();
   const Floor floor = floorEdits(loaded);
-  std::vector<std::unique_ptr<QTextDocument>> floorDocuments;
-  for (int r = 0; r < rounds; ++r) {
-    floorDocuments.push_back(std::make_unique<QTextDocument>());
-    floorDocuments.back()->setPlainText(loaded);
-  }
+  // The floor's document holds the control's text but no layout, so that
+  // the line is of the edits alone.  It is made before the floor's run and
+  // gone before ours, checked, so that ours runs beside no more than it
+  // did without the floor.
+  std::unique_ptr<QTextDocument> floorDocument;
+  const auto floorChecked = [&] {
+    if (floorDocument && floorDocument->toRawText() != floor.cleaned) std::exit(7);
+    floorDocument.reset();
+  };
   const QString out = dir.filePath(QStringLiteral("out.txt"));
 
   vh::bench::Rounds bench;
@@ -170,11 +175,11 @@ int main(int argc, char *argv[]) {
     undo.endEditBlock();
     QCoreApplication::processEvents();
     left = doc.characterCount();
-  });
+  }, floorChecked);
   const QString least = QStringLiteral("floor: Qt's least edits");
   qsizetype floorLeft = 0;
   bench.add(least, [&] {
-    QTextDocument &doc = *floorDocuments[floorRound++ % floorDocuments.size()];
+    QTextDocument &doc = *floorDocument;
     QTextCursor undo(&doc), c(&doc);
     const QTextCharFormat format = c.charFormat();
     const QString space(QLatin1Char(' '));
@@ -191,6 +196,10 @@ int main(int argc, char *argv[]) {
     }
     undo.endEditBlock();
     floorLeft = doc.characterCount();
+  }, [&] {
+    floorChecked();
+    floorDocument = std::make_unique<QTextDocument>();
+    floorDocument->setPlainText(loaded);
   });
   bench.add(sed, [&] {
     runTool(QStringLiteral("sed"), {QStringLiteral("-e"), QStringLiteral("s/\u00A0/ /g"), QStringLiteral("-e"),
@@ -203,6 +212,9 @@ int main(int argc, char *argv[]) {
   });
   bench.add(sortPeer, [&] { runTool(QStringLiteral("sort"), {toSort}, out); });
   bench.run(rounds);
+  floorChecked();
+  for (const auto &box : boxes)
+    if (box->document()->toRawText() != floor.cleaned) std::exit(7);
   std::printf("text of %lld characters, %lld left after the clean-ups (%lld after the floor's edits)\n",
               qlonglong(text.size()), qlonglong(left), qlonglong(floorLeft));
   if (floorLeft != left) std::exit(7);

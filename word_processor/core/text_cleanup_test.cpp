@@ -376,58 +376,153 @@ TEST(TextCleanup, RemovalsGatheredOverPassesLeaveTheDocumentAsPassesOneByOne) {
   }
 }
 
-// Held-back removals are made before a later apply(), by forget(), and
-// when the working text goes, so none is lost or made out of turn.
+// Counts the critical messages Qt is given while it lives.
+class Criticals {
+ public:
+  Criticals() : previous_(qInstallMessageHandler(&Criticals::handle)) { count_ = 0; }
+  ~Criticals() { qInstallMessageHandler(previous_); }
+  int count() const { return count_; }
+
+ private:
+  static void handle(QtMsgType type, const QMessageLogContext &, const QString &) {
+    if (type == QtCriticalMsg) ++count_;
+  }
+  static inline int count_ = 0;
+  QtMessageHandler previous_;
+};
+
+// Held-back removals are made before a later apply() and by flush(), so
+// none is lost or made out of turn; after a flush the document may be
+// changed outside, announced by forget(), and the next pass reads it.
+// Working text that goes with removals held is the caller's fault: it is
+// reported (and stops a debug build), the removals still made.
 TEST(TextCleanup, HeldBackRemovalsAreMadeBeforeAnythingElse) {
   const QString start = QStringLiteral("a;x\u2029\u2029\u2029b a");
   for (int ending = 0; ending < 3; ++ending) {
     QTextDocument doc;
     QTextCursor(&doc).insertText(start);
-    {
-      WorkingText working(doc);
+    const auto held = [&](WorkingText &working) {
       EXPECT_EQ(working.gather(emptyLinePass(working.text(), 0, working.text().size())), 1);
       EXPECT_EQ(doc.toRawText(), start);
-      if (ending == 0) {
-        // The removal goes first, then every "a" becomes "c".
-        working.apply(replaceEvery(working.text(), u'a', u'c'));
-        EXPECT_EQ(doc.toRawText(), QStringLiteral("c;x\u2029\u2029b c"));
-      } else if (ending == 1) {
-        working.forget();
-        EXPECT_EQ(doc.toRawText(), QStringLiteral("a;x\u2029\u2029b a"));
-      }
-    }
-    if (ending == 2) {
+    };
+    if (ending == 0) {
+      WorkingText working(doc);
+      held(working);
+      // The removal goes first, then every "a" becomes "c".
+      working.apply(replaceEvery(working.text(), u'a', u'c'));
+      EXPECT_EQ(doc.toRawText(), QStringLiteral("c;x\u2029\u2029b c"));
+    } else if (ending == 1) {
+      Criticals criticals;
+      WorkingText working(doc);
+      held(working);
+      working.flush();
       EXPECT_EQ(doc.toRawText(), QStringLiteral("a;x\u2029\u2029b a"));
+      QTextCursor(&doc).insertText(QStringLiteral("XY"));
+      working.forget();
+      working.apply(replaceEvery(working.text(), u'a', u'c'));
+      EXPECT_EQ(doc.toRawText(), QStringLiteral("XYc;x\u2029\u2029b c"));
+      EXPECT_EQ(working.text(), workingText(doc));
+      EXPECT_EQ(criticals.count(), 0);
+    } else {
+      const auto goesHolding = [&] {
+        WorkingText working(doc);
+        held(working);
+      };
+#ifdef QT_NO_DEBUG
+      Criticals criticals;
+      goesHolding();
+      EXPECT_EQ(doc.toRawText(), QStringLiteral("a;x\u2029\u2029b a"));
+      EXPECT_EQ(criticals.count(), 1);
+#else
+      EXPECT_DEATH(goesHolding(), "flush");
+#endif
     }
   }
 }
 
-// In a text of one character format, replacements take it without each
-// being looked up: every character ends as a lookup would leave it,
-// replacements of one character, of several and insertions alike.
-TEST(TextCleanup, ReplacementsInATextOfOneFormatKeepIt) {
-  QTextDocument doc, looked;
-  for (QTextDocument *d : {&doc, &looked}) {
-    d->setDefaultFont(QFont(QStringLiteral("Liberation Serif"), 15));
-    QTextCursor(d).insertText(QStringLiteral("one\u00A0two\u2029three four\u00A0\u00A0five\u2029six"));
+// forget() announces a change already made: removals still held stand
+// at positions of the document before it, so they are dropped (and the
+// fault reported, a debug build stopped), never made where other
+// characters now stand.
+TEST(TextCleanup, RemovalsHeldWhenTheDocumentChangedOutsideAreNeverMadeAtStalePositions) {
+  const QString start = QStringLiteral("ab\u2029\u2029\u2029cd");
+  const auto changedOutside = [&](QTextDocument &doc) {
+    QTextCursor(&doc).insertText(start);
+    WorkingText working(doc);
+    EXPECT_EQ(working.gather(emptyLinePass(working.text(), 0, working.text().size())), 1);
+    QTextCursor(&doc).insertText(QStringLiteral("XY"));
+    working.forget();
+    EXPECT_EQ(working.text(), workingText(doc));
+  };
+  QTextDocument doc;
+#ifdef QT_NO_DEBUG
+  Criticals criticals;
+  changedOutside(doc);
+  EXPECT_EQ(doc.toRawText(), QStringLiteral("XYab\u2029\u2029\u2029cd"));
+  EXPECT_EQ(criticals.count(), 1);
+#else
+  EXPECT_DEATH(changedOutside(doc), "flush");
+#endif
+}
+
+int charFormatCount(const QTextDocument &doc) {
+  int n = 0;
+  for (const QTextFormat &f : doc.allFormats()) n += f.isCharFormat();
+  return n;
+}
+
+// Replacements keep the format a look-up gives, replacements of one
+// character, of several and insertions alike, in texts of one format
+// (where none is looked up) and in texts whose every character has a
+// format other than the empty one, loaded or typed: a shortcut taken
+// there would leave the new characters plain.  The edits add no format.
+TEST(TextCleanup, ReplacementsTakeTheFormatALookUpGives) {
+  const QString text = QStringLiteral("one\u00A0two\u2029three four\u00A0\u00A0five\u2029six");
+  QTextCharFormat bold;
+  bold.setFontWeight(QFont::Bold);
+  struct Case {
+    const char *name;
+    std::function<void(QTextDocument &)> fill;
+  };
+  const std::vector<Case> cases = {
+      {"loaded plain", [&](QTextDocument &d) { d.setPlainText(text); }},
+      {"plain, in a font of its own",
+       [&](QTextDocument &d) {
+         d.setDefaultFont(QFont(QStringLiteral("Liberation Serif"), 15));
+         QTextCursor(&d).insertText(text);
+       }},
+      {"typed bold throughout", [&](QTextDocument &d) { QTextCursor(&d).insertText(text, bold); }},
+      {"bold from the first paragraph's format",
+       [&](QTextDocument &d) {
+         QTextCursor c(&d);
+         c.setBlockCharFormat(bold);
+         c.insertText(text);
+       }},
+      {"loaded as HTML", [&](QTextDocument &d) { d.setHtml(QStringLiteral("<p><i>one&nbsp;two</i></p><p><i>three four&nbsp;&nbsp;five</i></p><p><i>six</i></p>")); }},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.name);
+    QTextDocument doc, looked;
+    k.fill(doc);
+    k.fill(looked);
+    const int formats = charFormatCount(doc);
+    const QList<Edit> edits = {{3, 1, QStringLiteral(" ")}, {8, 5, QStringLiteral("3")}, {14, 0, QStringLiteral("++")},
+                               {18, 2, QStringLiteral("  ")}, {25, 1, QString()}};
+    EXPECT_EQ(applyToDocument(doc, edits), int(edits.size()));
+    for (qsizetype i = edits.size() - 1; i >= 0; --i) {
+      const Edit &e = edits[i];
+      QTextCursor c(&looked), at(&looked);
+      at.setPosition(int(e.start + 1));
+      const QTextCharFormat format = at.charFormat();
+      c.setPosition(int(e.start));
+      c.setPosition(int(e.start + e.length), QTextCursor::KeepAnchor);
+      if (e.replacement.isEmpty()) c.removeSelectedText();
+      else c.insertText(e.replacement, format);
+    }
+    EXPECT_EQ(doc.toRawText(), looked.toRawText());
+    EXPECT_TRUE(characters(doc) == characters(looked));
+    EXPECT_EQ(charFormatCount(doc), formats);
   }
-  ASSERT_EQ(doc.allFormats().size(), looked.allFormats().size());
-  const QList<Edit> edits = {{3, 1, QStringLiteral(" ")}, {8, 5, QStringLiteral("3")}, {14, 0, QStringLiteral("++")},
-                             {18, 2, QStringLiteral("  ")}, {25, 1, QString()}};
-  EXPECT_EQ(applyToDocument(doc, edits), int(edits.size()));
-  for (qsizetype k = edits.size() - 1; k >= 0; --k) {
-    const Edit &e = edits[k];
-    QTextCursor c(&looked), at(&looked);
-    at.setPosition(int(e.start + 1));
-    const QTextCharFormat format = at.charFormat();
-    c.setPosition(int(e.start));
-    c.setPosition(int(e.start + e.length), QTextCursor::KeepAnchor);
-    if (e.replacement.isEmpty()) c.removeSelectedText();
-    else c.insertText(e.replacement, format);
-  }
-  EXPECT_EQ(doc.toRawText(), looked.toRawText());
-  EXPECT_TRUE(characters(doc) == characters(looked));
-  EXPECT_EQ(doc.allFormats().size(), looked.allFormats().size());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextCursor>
+#include <QTextEdit>
 #include <QTextTable>
 #include <QTextBlock>
 #include <QTreeWidget>
@@ -1203,13 +1204,10 @@ TEST_F(ScribeCommandsTest, KeywordMarkersAreRemovedWithoutAQuestion) {
   for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains(QStringLiteral("keyword"))) << m.text.toStdString();
 }
 
-// Removals made without a question wait to go together, but never past a
-// question: asked about a marker, the document already lacks what went
-// before it, so the answer removes the marker asked about.
-TEST_F(ScribeCommandsTest, RemovalsAskedAboutFollowThoseMadeWithoutAQuestion) {
-  const QString start = QStringLiteral("keep\r\n;one <<k>> \r\nx #1 y <<w>>\r\nlast #2");
-  TextControl *t = startWith(start.toUtf8());
-  ASSERT_TRUE(t);
+// "Clean text" set to remove commented lines (";"), keyword markers
+// ("<<", ">>", never asked about) and table-of-contents markers ("#"),
+// asking about each removal.
+void cleanWithQuestions() {
   G().settings.set(101, QStringLiteral("<<"));
   G().settings.set(102, QStringLiteral(">>"));
   frmCleanText::setRunner([](frmCleanText &w) {
@@ -1221,6 +1219,16 @@ TEST_F(ScribeCommandsTest, RemovalsAskedAboutFollowThoseMadeWithoutAQuestion) {
     w.chkConfirm->setChecked(true);
     w.cmdProceed_Click();
   });
+}
+
+// Removals made without a question wait to go together, but never past a
+// question: asked about a marker, the document already lacks what went
+// before it, so the answer removes the marker asked about.
+TEST_F(ScribeCommandsTest, RemovalsAskedAboutFollowThoseMadeWithoutAQuestion) {
+  const QString start = QStringLiteral("keep\r\n;one <<k>> \r\nx #1 y <<w>>\r\nlast #2");
+  TextControl *t = startWith(start.toUtf8());
+  ASSERT_TRUE(t);
+  cleanWithQuestions();
   prompts().clear();
   prompts().queueAnswer(mb::Yes);  // the commented line
   prompts().queueAnswer(mb::Yes);  // "#1"
@@ -1230,6 +1238,90 @@ TEST_F(ScribeCommandsTest, RemovalsAskedAboutFollowThoseMadeWithoutAQuestion) {
   EXPECT_EQ(t->text(), QStringLiteral("keep\r\nx  y w\r\nlast #2")) << t->text().toStdString();
   t->undo();
   EXPECT_EQ(t->text(), start);
+}
+
+// Cancel on a question after removals made without one: those stay
+// made (they went before the question), the rest is left as it was, and
+// the whole is still one undo step.
+TEST_F(ScribeCommandsTest, CancelAfterRemovalsMadeWithoutAQuestionKeepsThemInOneUndoStep) {
+  const QString start = QStringLiteral("keep\r\n;one <<k>> \r\nx #1 y <<w>>\r\nlast #2");
+  TextControl *t = startWith(start.toUtf8());
+  ASSERT_TRUE(t);
+  cleanWithQuestions();
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);     // the commented line
+  prompts().queueAnswer(mb::Cancel);  // "#1"
+  t->setSelStart(0);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
+  EXPECT_EQ(t->text(), QStringLiteral("keep\r\nx #1 y w\r\nlast #2")) << t->text().toStdString();
+  EXPECT_EQ(prompts().messages.size(), 2);
+  t->undo();
+  EXPECT_EQ(t->text(), start);
+  EXPECT_FALSE(t->document()->isUndoAvailable());
+}
+
+// After "Clean text" without questions the selection covers what is left
+// of what it covered: each end moved back by the characters removed
+// before it, also where a removal begins at the selection's start or
+// ends at its end, and where the removals of several passes stand in one
+// paragraph.
+TEST_F(ScribeCommandsTest, TheSelectionAfterCleaningTextCoversWhatIsLeftOfIt) {
+  // x¶;note¶<<a>> b <<c>> d¶y: the selection from ";" to the last "¶".
+  TextControl *t = startWith("x\r\n;note\r\n<<a>> b <<c>> d\r\ny");
+  ASSERT_TRUE(t);
+  G().settings.set(101, QStringLiteral("<<"));
+  G().settings.set(102, QStringLiteral(">>"));
+  frmCleanText::setRunner([](frmCleanText &w) {
+    w.txtCommentMarker->setText(QStringLiteral(";"));
+    w.chkCommentedLines->setChecked(true);
+    w.chkKeywordMarkers->setChecked(true);
+    w.chkConfirm->setChecked(false);
+    w.cmdProceed_Click();
+  });
+  for (const bool backwards : {false, true}) {
+    SCOPED_TRACE(backwards ? "caret at the start" : "caret at the end");
+    t->setText(QStringLiteral("x\r\n;note\r\n<<a>> b <<c>> d\r\ny"));
+    QTextCursor c(t->document());
+    c.setPosition(backwards ? 23 : 2);
+    c.setPosition(backwards ? 2 : 23, QTextCursor::KeepAnchor);
+    t->editor()->setTextCursor(c);
+    prompts().clear();
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
+    EXPECT_EQ(t->text(), QStringLiteral("x\r\na b c d\r\ny")) << t->text().toStdString();
+    const QTextCursor after = t->editor()->textCursor();
+    EXPECT_EQ(after.selectionStart(), 2);
+    EXPECT_EQ(after.selectionEnd(), 9);
+    EXPECT_EQ(after.position(), backwards ? 2 : 9);
+    EXPECT_TRUE(prompts().messages.isEmpty());
+  }
+}
+
+// "Delete empty lines" on a selection thins each run of empty lines twice,
+// within the selection only (its end moving back with what the first
+// round took), leaves the caret at the selection's start, and is one
+// undo step.
+TEST_F(ScribeCommandsTest, DeletingEmptyLinesInASelectionThinsRunsTwiceInOneUndoStep) {
+  // Runs of 1 to 5 empty lines; the selection from the first paragraph
+  // end to the third of the last run's six.
+  const QString start = QStringLiteral("a\r\n\r\nb\r\n\r\n\r\nc\r\n\r\n\r\n\r\nd\r\n\r\n\r\n\r\n\r\ne\r\n\r\n\r\n\r\n\r\n\r\nf");
+  TextControl *t = startWith(start.toUtf8());
+  ASSERT_TRUE(t);
+  QTextCursor c(t->document());
+  c.setPosition(1);
+  c.setPosition(22, QTextCursor::KeepAnchor);
+  t->editor()->setTextCursor(c);
+  frmCleanText::setRunner([](frmCleanText &w) { w.mnuDeleteEmptyLines->trigger(); });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
+  frmCleanText::setRunner({});
+  EXPECT_EQ(t->text(), QStringLiteral("a\r\nb\r\nc\r\nd\r\n\r\ne\r\n\r\n\r\n\r\nf")) << t->text().toStdString();
+  const QTextCursor after = t->editor()->textCursor();
+  EXPECT_FALSE(after.hasSelection());
+  EXPECT_EQ(after.position(), 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  t->undo();
+  EXPECT_EQ(t->text(), start);
+  EXPECT_FALSE(t->document()->isUndoAvailable());
 }
 
 // Ctrl+Alt+J with "Alter line/paragraph spacing" gives the paragraph the
