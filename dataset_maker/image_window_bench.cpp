@@ -7,6 +7,9 @@
 // as djpeg: the ratio is of wall time, the -cpu line of processor time.
 //
 //   ./vh bench image_window_bench [file.jpg] [--ours N]
+//
+// --ours N: our side alone, N times after one warming open, for a
+// profiler; no peer is run or needed, no ratio printed.
 
 #include <QApplication>
 #include <QImage>
@@ -26,14 +29,17 @@
 int main(int argc, char *argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  const auto arguments =
+      vh::bench::parseOursArguments(app.arguments(), true, "image_window_bench [file.jpg] [--ours N]");
+  if (!arguments) return 2;
   const QString djpeg = QStandardPaths::findExecutable(QStringLiteral("djpeg"));
-  if (djpeg.isEmpty()) {
+  if (!arguments->ours && djpeg.isEmpty()) {
     std::fprintf(stderr, "djpeg is missing (libjpeg-turbo-progs)\n");
     return 1;
   }
   QTemporaryDir scratch;
-  const bool given = argc > 1 && argv[1][0] != '-';
-  QString file = given ? QString::fromLocal8Bit(argv[1]) : scratch.filePath(QStringLiteral("harbour.jpg"));
+  const bool given = !arguments->file.isEmpty();
+  QString file = given ? arguments->file : scratch.filePath(QStringLiteral("harbour.jpg"));
   if (!given) {
     // 7744 x 5164: 40 megapixels of gradients and shapes, as a photo compresses.
     QImage photo(7744, 5164, QImage::Format_RGB32);
@@ -77,8 +83,7 @@ int main(int argc, char *argv[]) {
   };
   open();  // warms the file cache for both
   // --ours N opens it N times more and nothing else, for a profiler.
-  if (const qsizetype at = app.arguments().indexOf(QStringLiteral("--ours")); at > 0) {
-    const int times = app.arguments().value(at + 1).toInt();
+  if (const int times = arguments->ours) {
     for (int i = 0; i < times; ++i) open();
     std::printf("opened %d times, shown %d\n", times, shown);
     return 0;

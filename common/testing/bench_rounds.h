@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace vh::bench {
@@ -129,5 +130,34 @@ class Rounds {
   }
   std::vector<Side> sides_;
 };
+
+// A benchmark's arguments: an optional file of its own (where it takes
+// one) and `--ours N`, our side alone N times over for a profiler, in any
+// order.  nullopt after the usage line, for a missing or bad N or anything
+// else; the caller then exits 2.
+struct OursArguments {
+  QString file;
+  int ours = 0;  // 0: a normal run, both sides
+};
+inline std::optional<OursArguments> parseOursArguments(const QStringList &args, bool takesFile, const char *usage) {
+  OursArguments parsed;
+  for (qsizetype i = 1; i < args.size(); ++i) {
+    bool number = false;
+    if (args[i] == QLatin1String("--ours")) {
+      parsed.ours = i + 1 < args.size() ? args[i + 1].toInt(&number) : 0;
+      ++i;
+      if (!number || parsed.ours <= 0) {
+        std::fprintf(stderr, "--ours needs a count of opens above 0\nusage: %s\n", usage);
+        return std::nullopt;
+      }
+    } else if (takesFile && parsed.file.isEmpty() && !args[i].startsWith(QLatin1Char('-'))) {
+      parsed.file = args[i];
+    } else {
+      std::fprintf(stderr, "unknown argument %s\nusage: %s\n", qPrintable(args[i]), usage);
+      return std::nullopt;
+    }
+  }
+  return parsed;
+}
 
 }  // namespace vh::bench

@@ -7,7 +7,10 @@
 // ours then scales that to the 1333 x 1000 shown, on one thread as djpeg:
 // the ratios are of wall time, the -cpu line of processor time.
 //
-//   ./vh bench picture_window_bench
+//   ./vh bench picture_window_bench [--ours N]
+//
+// --ours N: our JPEG side alone, N times after one warming open, for a
+// profiler; no peer is run or needed, no ratio printed.
 
 #include <QApplication>
 #include <QImage>
@@ -45,9 +48,11 @@ QImage photo() {
 int main(int argc, char *argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  const auto arguments = vh::bench::parseOursArguments(app.arguments(), false, "picture_window_bench [--ours N]");
+  if (!arguments) return 2;
   const QString djpeg = QStandardPaths::findExecutable(QStringLiteral("djpeg"));
   const QString convert = QStandardPaths::findExecutable(QStringLiteral("convert"));
-  if (djpeg.isEmpty() || convert.isEmpty()) {
+  if (!arguments->ours && (djpeg.isEmpty() || convert.isEmpty())) {
     std::fprintf(stderr, "djpeg (libjpeg-turbo-progs) or convert (imagemagick) is missing\n");
     return 1;
   }
@@ -96,8 +101,7 @@ int main(int argc, char *argv[]) {
   // Warms the file cache for every side.
   open(jpeg)();
   // --ours N opens the JPEG N times more and nothing else, for a profiler.
-  if (const qsizetype at = app.arguments().indexOf(QStringLiteral("--ours")); at > 0) {
-    const int times = app.arguments().value(at + 1).toInt();
+  if (const int times = arguments->ours) {
     for (int i = 0; i < times; ++i) open(jpeg)();
     std::printf("opened %d times, shown %d\n", times, shown);
     return 0;

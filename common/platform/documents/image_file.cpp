@@ -4,9 +4,11 @@
 #include "common/platform/system/positional_settings.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -362,6 +364,30 @@ __attribute__((target("avx2"))) void finishAcrossWide(const AcrossTaps &across, 
 }
 #endif
 
+// The wide step's reading of `paired`, one lane at a time in plain
+// arithmetic, so that its layout is checked where the processor has no
+// AVX2 to run the wide step itself.
+void finishAcrossPairedModel(const AcrossTaps &across, const quint16 *sums, quint32 *out, int width) {
+  const int pairs = across.pairs;
+  constexpr quint32 half = quint32(1) << 21;
+  for (int d = 0; d + 2 <= width; d += 2) {
+    const qint16 *weights = across.paired.data() + size_t(d / 2) * size_t(pairs) * 16;
+    for (int side = 0; side < 2; ++side) {
+      const quint16 *at = sums + size_t(across.first[size_t(d + side)]) * 3;
+      int level[3];
+      for (int c = 0; c < 3; ++c) {
+        quint32 sum = half + quint32(kSumsBack);
+        for (int p = 0; p < pairs; ++p) {
+          const qint16 *w = weights + p * 16 + side * 8 + c * 2;
+          sum += quint32(qint32(qint16(at[p * 6 + c])) * w[0] + qint32(qint16(at[p * 6 + 3 + c])) * w[1]);
+        }
+        level[c] = std::min(int(sum >> 22), 255);
+      }
+      out[d + side] = qRgb(level[2], level[1], level[0]);
+    }
+  }
+}
+
 // Shrinks rows of three bytes a pixel (blue, green, red), streamed
 // in order from the decoder, straight into the picture drawn.  Shrinking a
 // decoded picture afterwards means filling a picture of the decoded size
@@ -420,46 +446,117 @@ class RowShrinker {
   bool even_ = true;
 };
 
-// A whole regular file read into pages of its own.  Not from the heap: a
-// megabyte block there, freed after each picture, had the allocator give
-// back and fault in again the pages of the drawn picture and the window
-// (3,000 page faults an open, against 70).
-class FileBytes {
- public:
-  FileBytes() = default;
-  FileBytes(const FileBytes &) = delete;
-  FileBytes &operator=(const FileBytes &) = delete;
-  ~FileBytes() {
-    if (data_) munmap(data_, size_);
-  }
-  bool read(const QString &path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat status {};
-    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
-      size_ = size_t(status.st_size);
-      void *at = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-      if (at != MAP_FAILED) {
-        data_ = static_cast<unsigned char *>(at);
-        // A file cut shorter since its status was read ends where it ends.
-        while (length_ < size_) {
-          const ssize_t got = ::read(fd, data_ + length_, size_ - length_);
-          if (got < 0 && errno == EINTR) continue;
-          if (got <= 0) break;
-          length_ += size_t(got);
-        }
-      }
+// How many bytes one fill of the JPEG source reads, and a way for the
+// tests to make a read fail as a failing disk would.
+std::atomic<qint64> jpegBytesRead{0};
+std::atomic<qint64> jpegReadFailsAfter{-1};
+
+ssize_t readJpegBytes(int fd, unsigned char *into, size_t room) {
+  const qint64 failAfter = jpegReadFailsAfter.load();
+  if (failAfter >= 0) {
+    // The read that reaches the failing place ends there, as a disk's does.
+    const qint64 left = failAfter - jpegBytesRead.load();
+    if (left <= 0) {
+      errno = EIO;
+      return -1;
     }
-    ::close(fd);
-    return length_ > 0;
+    room = std::min(room, size_t(left));
   }
-  const unsigned char *data() const { return data_; }
-  size_t length() const { return length_; }
+  const ssize_t got = ::read(fd, into, room);
+  if (got > 0) jpegBytesRead += got;
+  return got;
+}
+
+// libjpeg's source: the file read into a buffer of up to a megabyte of
+// pages of its own.  Large enough that libjpeg's Huffman decoder takes its
+// fast path (only where a whole run of blocks is sure to lie in the
+// buffer; its own file source holds 4 KB, 4 % more instructions a
+// decode), bounded so that data after the picture's end (a phone's motion
+// photo carries megabytes) is neither held nor read: libjpeg stops asking
+// at the end marker.  Not from the heap: a megabyte block there, freed
+// after each picture, had the allocator give back and fault in again the
+// pages of the drawn picture and the window (3,000 page faults an open,
+// against 70).
+class FileSource {
+ public:
+  static constexpr size_t kLargest = size_t(1) << 20;
+  FileSource() = default;
+  FileSource(const FileSource &) = delete;
+  FileSource &operator=(const FileSource &) = delete;
+  ~FileSource() {
+    if (buffer_) munmap(buffer_, capacity_);
+    if (fd_ >= 0) ::close(fd_);
+  }
+  // False for anything but a non-empty regular file; Qt's reader has those.
+  bool open(const QString &path) {
+    fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) return false;
+    struct stat status {};
+    if (fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size <= 0) return false;
+    capacity_ = std::min(size_t(status.st_size), kLargest);
+    void *at = mmap(nullptr, capacity_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (at == MAP_FAILED) return false;
+    buffer_ = static_cast<unsigned char *>(at);
+    manager_.self = this;
+    manager_.base.next_input_byte = nullptr;
+    manager_.base.bytes_in_buffer = 0;
+    manager_.base.init_source = [](j_decompress_ptr) {};
+    manager_.base.fill_input_buffer = fill;
+    manager_.base.skip_input_data = skip;
+    manager_.base.resync_to_restart = jpeg_resync_to_restart;
+    manager_.base.term_source = [](j_decompress_ptr) {};
+    return true;
+  }
+  void attach(jpeg_decompress_struct &info) { info.src = &manager_.base; }
+  // The errno of a read that failed (not one that ended the file).
+  int readError() const { return readError_; }
 
  private:
-  unsigned char *data_ = nullptr;
-  size_t size_ = 0;    // of the pages
-  size_t length_ = 0;  // read into them
+  struct Manager {
+    jpeg_source_mgr base;
+    FileSource *self;
+  };
+  static boolean fill(j_decompress_ptr info) {
+    FileSource &source = *reinterpret_cast<Manager *>(info->src)->self;
+    size_t length = 0;
+    while (length == 0) {
+      const ssize_t got = readJpegBytes(source.fd_, source.buffer_, source.capacity_);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) {
+        source.readError_ = errno;
+        ERREXIT(info, JERR_FILE_READ);
+      }
+      if (got == 0) break;
+      length = size_t(got);
+    }
+    if (length == 0) {
+      // Cut short: an end marker of its own, as libjpeg's sources do, so
+      // the rows read so far are shown.
+      static const JOCTET end[2] = {0xFF, JPEG_EOI};
+      info->src->next_input_byte = end;
+      info->src->bytes_in_buffer = 2;
+      return TRUE;
+    }
+    info->src->next_input_byte = source.buffer_;
+    info->src->bytes_in_buffer = length;
+    return TRUE;
+  }
+  static void skip(j_decompress_ptr info, long count) {
+    jpeg_source_mgr &src = *info->src;
+    if (count <= 0) return;
+    while (size_t(count) > src.bytes_in_buffer) {
+      count -= long(src.bytes_in_buffer);
+      fill(info);
+    }
+    src.next_input_byte += count;
+    src.bytes_in_buffer -= size_t(count);
+  }
+
+  Manager manager_{};
+  int fd_ = -1;
+  unsigned char *buffer_ = nullptr;
+  size_t capacity_ = 0;
+  int readError_ = 0;
 };
 
 // What the header says of a colour JPEG and the scale it is decoded at.
@@ -491,14 +588,10 @@ class JpegSource {
     return true;
   }
   bool open(const QString &path, const QSize &own, const QSize &target, JpegScale *scale) {
-    // The whole file in one read: libjpeg's file source reads 4 KB at a
-    // time, and its Huffman decoder takes its fast path only where a whole
-    // run of blocks is sure to lie in the buffer (4 % fewer instructions,
-    // 5 % less time at a quarter).  A file cut short ends as it would there.
-    if (!bytes_.read(path)) return false;
+    if (!file_.open(path)) return false;
     bool fits = false;
     const bool read = run([&](jpeg_decompress_struct &info) {
-      jpeg_mem_src(&info, bytes_.data(), static_cast<unsigned long>(bytes_.length()));
+      file_.attach(info);
       jpeg_read_header(&info, TRUE);
       fits = info.num_components == 3 && info.jpeg_color_space == JCS_YCbCr &&
              QSize(int(info.image_width), int(info.image_height)) == own;
@@ -516,11 +609,12 @@ class JpegSource {
     return read && fits;
   }
   jpeg_decompress_struct &info() { return info_; }
+  int readError() const { return file_.readError(); }
 
  private:
   jpeg_decompress_struct info_;
   JpegFailure failure_;
-  FileBytes bytes_;  // the file, which the decoder reads until it is destroyed
+  FileSource file_;  // which the decoder reads until it is destroyed
 };
 
 // Decodes the picture and hands each row to the shrinker.
@@ -560,15 +654,24 @@ bool shrinkJpeg(JpegSource &source, const ShrinkPlan &plan, QImage &drawn) {
 // an eighth of its size (see JpegSource).  Where that still differs from
 // the size drawn, the rows are shrunk to it as they come; where it is the
 // size drawn, they go straight into the screen's pixel layout.  Anything
-// else (grey, CMYK, a damaged file) is left to Qt's reader.
-std::optional<QImage> decodeJpegScaled(const QString &path, const QSize &own, const QSize &target) {
+// else (grey, CMYK, a damaged file) is left to Qt's reader; a file that
+// could not be read is not, since its reader would pad the rows it missed
+// as grey and show that as the picture: `readFailed` then says why.
+std::optional<QImage> decodeJpegScaled(const QString &path, const QSize &own, const QSize &target,
+                                       QString *readFailed = nullptr) {
   JpegSource source;
   JpegScale scale;
-  if (!source.open(path, own, target, &scale)) return std::nullopt;
+  const auto failed = [&]() -> std::optional<QImage> {
+    if (source.readError() && readFailed)
+      *readFailed = QStringLiteral("Could not read ") + path + QStringLiteral(": ") +
+                    QString::fromLocal8Bit(std::strerror(source.readError()));
+    return std::nullopt;
+  };
+  if (!source.open(path, own, target, &scale)) return failed();
   const QSize decoded = scale.decoded;
   if (decoded != target && decoded.width() >= target.width() && decoded.height() >= target.height()) {
     QImage drawn(target, QImage::Format_RGB32);
-    if (drawn.isNull() || !shrinkJpeg(source, ShrinkPlan(decoded, target), drawn)) return std::nullopt;
+    if (drawn.isNull() || !shrinkJpeg(source, ShrinkPlan(decoded, target), drawn)) return failed();
     return drawn;
   }
   QImage image(decoded, QImage::Format_RGB32);
@@ -582,7 +685,7 @@ std::optional<QImage> decodeJpegScaled(const QString &path, const QSize &own, co
     }
     jpeg_finish_decompress(&info);
   });
-  if (!read) return std::nullopt;
+  if (!read) return failed();
   // Larger than the decoded picture one way (stretched): Qt's smooth
   // scaling, the one scaling it needs.
   if (image.size() != target) return image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -623,8 +726,14 @@ std::optional<QImage> decodeImage(const QString &path, QSize within, QString *er
   }
   if (within.isValid() && own.isValid() && (own.width() > within.width() || own.height() > within.height())) {
     QSize scaled = own.scaled(within, aspect).expandedTo(QSize(1, 1));
-    if (reader.format() == "jpeg")
-      if (auto image = decodeJpegScaled(path, own, scaled)) return image;
+    if (reader.format() == "jpeg") {
+      QString readFailed;
+      if (auto image = decodeJpegScaled(path, own, scaled, &readFailed)) return image;
+      if (!readFailed.isEmpty()) {
+        if (error) *error = readFailed;
+        return std::nullopt;
+      }
+    }
     reader.setScaledSize(scaled);
   }
   QImage image;
@@ -632,6 +741,9 @@ std::optional<QImage> decodeImage(const QString &path, QSize within, QString *er
     if (error) *error = reader.errorString();
     return std::nullopt;
   }
+  // Qt gives a file named name@2x.png a pixel ratio of 2, which would draw
+  // it at half its size; the suite shows every picture pixel for pixel.
+  image.setDevicePixelRatio(1.0);
   return image;
 }
 
@@ -640,6 +752,30 @@ std::optional<QImage> decodeJpegReduced(const QString &path, QSize target) {
 }
 
 void allowWideJpegShrink(bool allowed) { wideShrinkAllowed = allowed; }
+
+void failJpegReadsAfter(qint64 bytes) {
+  jpegReadFailsAfter = bytes;
+  jpegBytesRead = 0;
+}
+
+qint64 jpegBytesReadSinceReset() { return jpegBytesRead.load(); }
+
+int jpegPairedWeightsDiffer(int from, int to, quint32 seed) {
+  const AcrossTaps across = acrossTaps(from, to, kAcrossWhole);
+  // Sums of every value a wrapped column sum can take, with room for the
+  // last pixel's taps to read past its end as the real rows have.
+  std::vector<quint16> sums(size_t(from + across.pairs * 2 + 8) * 3);
+  for (quint16 &sum : sums) {
+    seed = seed * 1103515245u + 12345u;
+    sum = quint16(seed >> 8);
+  }
+  std::vector<quint32> model(static_cast<size_t>(to)), narrow(static_cast<size_t>(to));
+  finishAcrossPairedModel(across, sums.data(), model.data(), to);
+  finishAcross<0>(across, sums.data(), narrow.data(), 0, to);
+  int differ = 0;
+  for (int d = 0; d < to / 2 * 2; ++d) differ += model[size_t(d)] != narrow[size_t(d)];
+  return differ;
+}
 
 QString imageTooLargeText(const QString &path, const QSize &size) {
   return QStringLiteral("This picture is too large to show:\r\n\r\n") + path + QStringLiteral("\r\n\r\n") +

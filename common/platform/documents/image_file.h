@@ -44,6 +44,15 @@ std::optional<QImage> decodeJpegReduced(const QString &path, QSize target);
 // them, with the same sums and so the same pixels; false keeps it to SSE2's
 // (the tests compare the two).
 void allowWideJpegShrink(bool allowed);
+// For the tests: from `bytes` read on (counted from this call), the JPEG
+// source's reads fail as a failing disk's do (EIO); -1 lets them succeed.
+void failJpegReadsAfter(qint64 bytes);
+// The bytes the JPEG source read since failJpegReadsAfter was last called.
+qint64 jpegBytesReadSinceReset();
+// For the tests: how many of `to` pixels shrunk from `from` across, from
+// sums made by `seed`, the wide step's layout of weights gives otherwise
+// than the narrow step's, read lane by lane on any processor.
+int jpegPairedWeightsDiffer(int from, int to, quint32 seed);
 
 QString imageTooLargeText(const QString &path, const QSize &size);
 

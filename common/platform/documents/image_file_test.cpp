@@ -1,9 +1,12 @@
 #include "common/platform/documents/image_file.h"
 #include "common/platform/documents/test_png_header.h"
+#include "common/platform/system/ascii_scan.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include <QBuffer>
@@ -121,6 +124,7 @@ TEST_F(ImageFileTest, BadFilesAreRefusedWithAReasonNotACrash) {
     QByteArray bytes;
   } cases[] = {
       {"empty.png", QByteArray()},
+      {"empty.jpg", QByteArray()},
       {"text.jpg", QByteArray("this is no picture at all")},
       {"cut.png", QByteArray()},
   };
@@ -144,6 +148,12 @@ TEST_F(ImageFileTest, BadFilesAreRefusedWithAReasonNotACrash) {
       EXPECT_FALSE(error.isEmpty()) << c.name;
     }
   }
+  // A folder named as a JPEG, asked for smaller as the windows ask.
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.jpg")));
+  QString error;
+  EXPECT_FALSE(decodeImage(path(QStringLiteral("folder.jpg")), QSize(100, 100), &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_FALSE(readImageHeader(path(QStringLiteral("folder.jpg"))).readable);
 }
 
 TEST_F(ImageFileTest, APictureTooLargeForMemoryIsRefusedBeforeDecoding) {
@@ -259,6 +269,12 @@ TEST_F(ImageFileTest, AJpegShrunkInWideStepsIsThePictureShrunkInNarrowOnes) {
                {"444.jpg", QSize(1001, 929)},   {"restart.jpg", QSize(1111, 835)},
                {"progressive.jpg", QSize(1333, 1001)}, {"cut30.jpg", QSize(1333, 1001)},
                {"cut90.jpg", QSize(1333, 1001)}};
+  if (!cpuHasAvx2()) {
+    // Then both sides below are the narrow shrink: the wide step's layout
+    // is checked by APairedWeightsGiveTheSumsOfTheUnpairedOnes alone.
+    RecordProperty("wide_shrink", "not compared: this processor has no AVX2");
+    std::printf("note: no AVX2 here, the wide shrink is not compared with the narrow one\n");
+  }
   struct NarrowAgain {
     ~NarrowAgain() { allowWideJpegShrink(true); }
   } restore;
@@ -276,6 +292,17 @@ TEST_F(ImageFileTest, AJpegShrunkInWideStepsIsThePictureShrunkInNarrowOnes) {
   // decodeImage, which the windows call, gives the same picture.
   EXPECT_TRUE(*decodeImage(path("420.jpg"), QSize(1333, 1001), nullptr, Qt::IgnoreAspectRatio) ==
               *decodeJpegReduced(path("420.jpg"), QSize(1333, 1001)));
+}
+
+// The wide step reads its weights from a second table laid out pair by
+// pair; read lane by lane (so on any processor) it gives every pixel the
+// narrow step gives, for one to five pairs of taps and odd widths.
+TEST(JpegShrinkWeights, APairedWeightsGiveTheSumsOfTheUnpairedOnes) {
+  for (const int from : {37, 200, 1601})
+    for (int to = 1; to <= 40; ++to)
+      if (to < from) {
+        EXPECT_EQ(jpegPairedWeightsDiffer(from, to, quint32(from * 41 + to)), 0) << from << " to " << to;
+      }
 }
 
 // The shrink's arithmetic may change for speed, its pictures may not: a
@@ -338,6 +365,53 @@ TEST_F(ImageFileTest, AJpegCutShortIsShownAsFarAsItGoesOrRefusedNeverACrash) {
     const std::optional<QImage> image = decodeImage(file, QSize(400, 400), &error);
     if (image) EXPECT_EQ(image->size(), QSize(400, 300)) << part;
     else EXPECT_FALSE(error.isEmpty()) << part;
+  }
+}
+
+// Data after the picture's end (a phone's motion photo carries a video
+// there) changes nothing shown and is not read: what is read is bounded by
+// the picture and one buffer, not by the file.
+TEST_F(ImageFileTest, DataAfterAJpegsEndIsNeitherShownNorRead) {
+  QByteArray jpeg;
+  {
+    QBuffer b(&jpeg);
+    b.open(QIODevice::WriteOnly);
+    sample(1600, 1200).save(&b, "JPEG", 90);
+  }
+  const QString plain = write(QStringLiteral("plain.jpg"), jpeg);
+  const QString trailed = write(QStringLiteral("motion.jpg"), jpeg + QByteArray(24 << 20, 'v'));
+  const std::optional<QImage> expected = decodeImage(plain, QSize(400, 400));
+  ASSERT_TRUE(expected);
+  failJpegReadsAfter(-1);
+  QString error;
+  const std::optional<QImage> shown = decodeImage(trailed, QSize(400, 400), &error);
+  const qint64 read = jpegBytesReadSinceReset();
+  ASSERT_TRUE(shown) << qPrintable(error);
+  EXPECT_TRUE(*shown == *expected);
+  EXPECT_GE(read, jpeg.size());
+  EXPECT_LE(read, jpeg.size() + (qint64(1) << 20));
+}
+
+// A disk that fails mid-picture is an error with its reason, not a picture
+// grey from where the reading stopped; at the first read too.
+TEST_F(ImageFileTest, AJpegThatCannotBeReadIsAnErrorNotAGreyPicture) {
+  QByteArray jpeg;
+  {
+    QBuffer b(&jpeg);
+    b.open(QIODevice::WriteOnly);
+    sample(1600, 1200).save(&b, "JPEG", 90);
+  }
+  const QString file = write(QStringLiteral("failing.jpg"), jpeg);
+  struct Restore {
+    ~Restore() { failJpegReadsAfter(-1); }
+  } restore;
+  for (const qint64 after : {qint64(0), qint64(jpeg.size() / 2)}) {
+    failJpegReadsAfter(after);
+    QString error;
+    const std::optional<QImage> image = decodeImage(file, QSize(400, 400), &error);
+    EXPECT_FALSE(image) << after;
+    EXPECT_TRUE(error.contains(QStringLiteral("failing.jpg"))) << qPrintable(error);
+    EXPECT_TRUE(error.contains(QString::fromLocal8Bit(std::strerror(EIO)))) << qPrintable(error);
   }
 }
 

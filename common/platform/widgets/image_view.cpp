@@ -140,6 +140,9 @@ void ImageView::setPicture(const QImage &image) {
     originalKept_ = true;
   }
   full_ = image;
+  // A picture from a HiDPI program carries its pixel ratio; the view
+  // shows it pixel for pixel, as it shows a file.
+  full_.setDevicePixelRatio(1.0);
   size_ = image.size();
   invalidateCache();
   updateScrollBars();
@@ -217,8 +220,9 @@ void ImageView::paintEvent(QPaintEvent *) {
   const QImage shown = shownPicture();
   // The background only where the picture leaves the window uncovered: a
   // fill of the whole window under it is a pass over every pixel for
-  // nothing.  A picture with see-through parts has it under them too.
-  if (shown.isNull() || shown.hasAlphaChannel()) {
+  // nothing.  A picture with see-through parts has it under them too, and
+  // one with a pixel ratio other than 1 covers less than the target.
+  if (shown.isNull() || shown.hasAlphaChannel() || shown.devicePixelRatio() != 1.0) {
     painter.fillRect(port, background_);
   } else {
     for (const QRect &margin : QRegion(port).subtracted(QRegion(target)))

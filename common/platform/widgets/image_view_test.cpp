@@ -1,6 +1,9 @@
 #include "common/platform/widgets/image_view.h"
 
+#include <cstdlib>
+
 #include <QCoreApplication>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -108,7 +111,9 @@ TEST_F(ImageViewTest, TheWindowFitScalesDownOnlyAndTheStretchFillsTheWindow) {
 
 // The view paints every pixel of its window itself (its parents paint
 // nothing under it): the background only around the picture, and under
-// a picture's see-through parts.
+// a picture's see-through parts.  The window is rendered into an image
+// filled with magenta first, so a pixel nobody paints stays magenta; each
+// pixel of the picture must be the fixture's own colour there.
 TEST_F(ImageViewTest, ThePaintedWindowIsThePictureCentredOnItsBackground) {
   ImageView view;
   view.setFrameShape(QFrame::NoFrame);
@@ -119,37 +124,87 @@ TEST_F(ImageViewTest, ThePaintedWindowIsThePictureCentredOnItsBackground) {
   view.show();
   QCoreApplication::processEvents();
   const QRgb background = qRgb(10, 20, 30);
-  QImage clear(40, 20, QImage::Format_ARGB32);
-  clear.fill(Qt::transparent);
-  clear.setPixel(0, 0, qRgb(255, 255, 255));
+  // The fixture's colours with the right half see-through.
+  QImage halfClear(40, 20, QImage::Format_ARGB32);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 40; ++x) halfClear.setPixel(x, y, x < 20 ? qRgb(200, 100 + (x * 100) / 40, 50) : 0);
   const QString seeThrough = dir.filePath(QStringLiteral("clear.png"));
-  ASSERT_TRUE(clear.save(seeThrough, "PNG"));
+  ASSERT_TRUE(halfClear.save(seeThrough, "PNG"));
+  QImage hiDpi(50, 20, QImage::Format_RGB32);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 50; ++x) hiDpi.setPixel(x, y, qRgb(200, 100 + (x * 100) / 50, 50));
+  hiDpi.setDevicePixelRatio(2.0);
   struct Case {
-    QString file;
+    const char *what;
+    QString file;  // or, where empty, the picture set is `hiDpi`
     ImageView::Mode mode;
+    QPointF zoom;
+    QPoint scrolled;
     QRect picture;  // where the picture lands in the window
+    int ownWidth;   // of the picture, for its colour at a point
   };
   const Case cases[] = {
-      {picture("c.png", "PNG", 50, 20), ImageView::Normal, QRect(75, 40, 50, 20)},    // margins on all four sides
-      {picture("w.png", "PNG", 400, 100), ImageView::FitWindow, QRect(0, 25, 200, 50)},  // above and below only
-      {picture("l.png", "PNG", 600, 300), ImageView::Normal, QRect(0, 0, 600, 300)},  // larger: no margin
-      {seeThrough, ImageView::Normal, QRect(80, 40, 40, 20)},
+      {"margins on all four sides", picture("c.png", "PNG", 50, 20), ImageView::Normal, {}, {}, {75, 40, 50, 20}, 50},
+      {"fitted, above and below", picture("w.png", "PNG", 400, 100), ImageView::FitWindow, {}, {}, {0, 25, 200, 50},
+       400},
+      {"larger, scrolled", picture("l.png", "PNG", 600, 300), ImageView::Normal, {}, {37, 11}, {-37, -11, 600, 300},
+       600},
+      {"zoomed in", dir.filePath("c.png"), ImageView::Zoomed, {2, 3}, {}, {50, 20, 100, 60}, 50},
+      {"zoomed in, scrolled", dir.filePath("l.png"), ImageView::Zoomed, {1.5, 1.5}, {101, 55}, {-101, -55, 900, 450},
+       600},
+      {"stretched", dir.filePath("c.png"), ImageView::Stretch, {}, {}, {0, 0, 200, 100}, 50},
+      {"see-through", seeThrough, ImageView::Normal, {}, {}, {80, 40, 40, 20}, 40},
+      {"see-through, fitted", seeThrough, ImageView::FitWindow, {}, {}, {80, 40, 40, 20}, 40},
+      {"see-through, zoomed", seeThrough, ImageView::Zoomed, {2, 2}, {}, {60, 30, 80, 40}, 40},
+      {"a file named @2x", picture("d@2x.png", "PNG", 120, 80), ImageView::Normal, {}, {}, {40, 10, 120, 80}, 120},
+      {"a picture of pixel ratio 2", QString(), ImageView::Normal, {}, {}, {75, 40, 50, 20}, 50},
   };
   for (const Case &c : cases) {
-    ASSERT_TRUE(view.load(c.file));
+    if (c.file.isEmpty()) view.setPicture(hiDpi);
+    else ASSERT_TRUE(view.load(c.file)) << c.what;
     view.setMode(c.mode);
-    const QImage shown = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(shown.size(), QSize(200, 100));
-    const bool clearOne = c.file == seeThrough;
-    int wrong = 0;
+    if (c.mode == ImageView::Zoomed) view.setZoom(c.zoom.x(), c.zoom.y());
+    view.horizontalScrollBar()->setValue(c.scrolled.x());
+    view.verticalScrollBar()->setValue(c.scrolled.y());
+    ASSERT_EQ(view.viewport()->size(), QSize(200, 100));
+    QImage shown(200, 100, QImage::Format_RGB32);
+    shown.fill(Qt::magenta);
+    view.viewport()->render(&shown);
+    const bool scaled = c.picture.width() != c.ownWidth;
+    const bool halfSeen = c.file == seeThrough;
+    int unpainted = 0, wrong = 0;
     for (int y = 0; y < shown.height(); ++y)
       for (int x = 0; x < shown.width(); ++x) {
         const QRgb p = shown.pixel(x, y);
-        const bool inside = c.picture.contains(x, y);
-        const bool opaque = inside && (!clearOne || QPoint(x, y) == c.picture.topLeft());
-        if (opaque ? p == background : p != background) ++wrong;
+        if (p == qRgb(255, 0, 255)) {
+          ++unpainted;
+          continue;
+        }
+        if (!c.picture.contains(x, y)) {
+          if (p != background) ++wrong;
+          continue;
+        }
+        // Scaling blends the picture's edges and the line between its
+        // halves; away from them each pixel is known.
+        const int across = x - c.picture.left(), down = y - c.picture.top();
+        const int edge = scaled ? 3 : 0;
+        const int half = c.picture.width() / 2;
+        if (across < edge || down < edge || across >= c.picture.width() - edge ||
+            down >= c.picture.height() - edge || (halfSeen && std::abs(across - half) < edge + 1))
+          continue;
+        if (halfSeen && across >= half) {
+          if (p != background) ++wrong;
+          continue;
+        }
+        const int own = across * c.ownWidth / c.picture.width();
+        const int green = 100 + (own * 100) / c.ownWidth;
+        const int slack = scaled ? 3 : 0;
+        if (std::abs(qRed(p) - 200) > slack || std::abs(qBlue(p) - 50) > slack ||
+            std::abs(qGreen(p) - green) > slack + (scaled ? 100 / c.ownWidth + 1 : 0))
+          ++wrong;
       }
-    EXPECT_EQ(wrong, 0) << qPrintable(c.file);
+    EXPECT_EQ(unpainted, 0) << c.what;
+    EXPECT_EQ(wrong, 0) << c.what;
   }
 }
 
