@@ -4,8 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
+
 #include <unistd.h>
 
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/testing/program_folder_fixture.h"
 
@@ -196,6 +199,73 @@ TEST_F(ListReplaceTest, FilesThatAreNoTextAreNamedAndNeverWritten) {
   const ListReplaceOutcome out = runListReplace(options("bin"), {{"cat", "cow"}}, answers);
   EXPECT_EQ(readFile("bin/x.txt"), zip);
   EXPECT_EQ(out.unreadable.size(), 1);
+}
+
+QString numbered(int i) { return QStringLiteral("t%1.txt").arg(i, 3, 10, QLatin1Char('0')); }
+
+// Stops the run as the file `at` is taken up.
+class StopAt : public Answers {
+ public:
+  void currentFile(const QString &path, const QString &) override {
+    if (QFileInfo(path).fileName() == numbered(at)) stop.store(true);
+  }
+  int at = 0;
+  std::atomic<bool> stop{false};
+};
+
+// Stop or Terminate while answered files wait in a batch: those files are
+// on the disk and counted, the file in hand only when the run went on
+// with it.
+TEST_F(ListReplaceTest, StopAndTerminateWithABatchWaitingKeepEveryAnsweredFile) {
+  for (const bool terminate : {true, false}) {
+    constexpr int kFiles = 100, kStopAt = 50;
+    const QString folder = terminate ? "term" : "stop";
+    for (int i = 0; i < kFiles; ++i) writeFile(folder + "/" + numbered(i), "a cat");
+    StopAt asker;
+    asker.at = kStopAt;
+    asker.terminateAnswer = terminate;
+    const ListReplaceOutcome out = runListReplace(options(folder), {{"cat", "cow"}}, asker, &asker.stop);
+    const int kept = terminate ? kStopAt : kStopAt + 1;
+    QStringList expected;
+    for (int i = 0; i < kept; ++i) expected << numbered(i) + "  |  " + path(folder);
+    EXPECT_EQ(out.saved, expected) << terminate;
+    EXPECT_EQ(out.replacements, kept);
+    EXPECT_EQ(out.terminated, terminate);
+    for (int i = 0; i < kFiles; ++i)
+      EXPECT_EQ(readFile(folder + "/" + numbered(i)), i < kept ? "a cow" : "a cat") << terminate << i;
+    EXPECT_EQ(QDir(path(folder)).entryList(QDir::Files | QDir::Hidden).size(), kFiles);
+  }
+}
+
+// A rich text among plain ones is saved at once; the plain files waiting
+// before it come first in what is reported.
+TEST_F(ListReplaceTest, ARichTextAmongPlainOnesIsReportedInItsPlace) {
+  writeFile("mixed/a.txt", "a cat");
+  writeFile("mixed/b.rtf", "{\\rtf1\\ansi a cat\\par}");
+  writeFile("mixed/c.txt", "a cat");
+  const ListReplaceOutcome out = runListReplace(options("mixed"), {{"cat", "cow"}}, answers);
+  const QString in = "  |  " + path("mixed");
+  EXPECT_EQ(out.saved, QStringList({"a.txt" + in, "b.rtf" + in, "c.txt" + in}));
+  EXPECT_EQ(readFile("mixed/a.txt"), "a cow");
+  EXPECT_TRUE(readFile("mixed/b.rtf").contains("cow"));
+  EXPECT_EQ(readFile("mixed/c.txt"), "a cow");
+}
+
+// A disk that fills only because of the batch's waiting temporaries: each
+// refused file is tried again alone once the others are in place, so every
+// file that one-at-a-time saving would have saved is saved.
+TEST_F(ListReplaceTest, ADiskFilledByTheWaitingFilesStillTakesEveryFile) {
+  constexpr int kFiles = 10;
+  for (int i = 0; i < kFiles; ++i) writeFile("full/" + numbered(i), "a cat");
+  test::batchDiskFaults().refuseWrite = [](qsizetype waiting) { return waiting >= 3; };
+  const ListReplaceOutcome out = runListReplace(options("full"), {{"cat", "cow"}}, answers);
+  test::batchDiskFaults() = {};
+  EXPECT_TRUE(out.notSaved.isEmpty()) << qPrintable(out.notSaved.join('\n'));
+  ASSERT_EQ(out.saved.size(), kFiles);
+  for (int i = 0; i < kFiles; ++i) {
+    EXPECT_EQ(out.saved[i], numbered(i) + "  |  " + path("full"));
+    EXPECT_EQ(readFile("full/" + numbered(i)), "a cow") << i;
+  }
 }
 
 }  // namespace

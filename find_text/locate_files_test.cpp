@@ -1,11 +1,15 @@
 #include "find_text/search/locate_files.h"
 
+#include "common/core/ordered_work.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/ansi.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/byte_search.h"
 #include "find_text/search/search_text.h"
 #include "find_text/locate_files_window.h"
+
+#include <chrono>
+#include <thread>
 
 namespace vh::seeker {
 namespace {
@@ -120,6 +124,89 @@ TEST_F(LocateFilesTest, FoldersInTheOrderOfTheirPathsAndUnreadableFilesNamed) {
   const LocateOutcome stopped = runLocate(r, &stop);
   EXPECT_TRUE(stopped.stopped);
   EXPECT_TRUE(stopped.finds.isEmpty());
+}
+
+// The locate on two threads, forced so that it runs on one processor too.
+class TwoThreadLocateTest : public LocateFilesTest {
+ protected:
+  void TearDown() override {
+    test::usableProcessors = 0;
+    LocateFilesTest::TearDown();
+  }
+  // 200 texts across folders: plain, a rich one every so often, one that
+  // is no text, some without a find.
+  LocateRequest manyTexts() {
+    for (int i = 0; i < 200; ++i) {
+      const QString name = QStringLiteral("many/d%1/f%2").arg(i % 7).arg(i, 3, 10, QLatin1Char('0'));
+      if (i % 25 == 3)
+        writeFile(name + ".rtf", "{\\rtf1\\ansi a corpus of " + QByteArray::number(i) + "\\par}");
+      else if (i == 77)
+        writeFile(name + ".txt", QByteArray("corpus\0\0", 8));
+      else
+        writeFile(name + ".txt", i % 3 ? QByteArray("the corpus " + QByteArray::number(i) + " and its corpses") : QByteArray("none"));
+    }
+    LocateRequest r;
+    r.startFolder = path("many");
+    r.templates = "*.txt;*.rtf";
+    r.pattern = "corp*s";
+    return r;
+  }
+};
+
+QStringList rowsOf(const LocateOutcome &o) {
+  QStringList rows;
+  for (const LocateFind &f : o.finds) rows << f.row + QLatin1Char('@') + QString::number(f.position) + f.path;
+  return rows;
+}
+
+TEST_F(TwoThreadLocateTest, TwoThreadsGiveWhatOneGivesInTheSameOrder) {
+  const LocateRequest r = manyTexts();
+  test::usableProcessors = 1;
+  const LocateOutcome one = runLocate(r);
+  test::usableProcessors = 2;
+  QStringList told;
+  const LocateOutcome two = runLocate(r, nullptr, [&](const QString &file, qint64) {
+    if (!file.contains(QLatin1Char('/'))) told << file;  // the walk tells its folders
+  });
+  EXPECT_EQ(two.filesSearched, 200);
+  EXPECT_EQ(one.filesSearched, 200);
+  EXPECT_GT(one.finds.size(), 200);
+  EXPECT_EQ(rowsOf(two), rowsOf(one));
+  EXPECT_EQ(two.unreadable, one.unreadable);
+  EXPECT_EQ(two.unreadable.size(), 1);
+  EXPECT_EQ(told.size(), 200);
+  EXPECT_FALSE(one.stopped);
+  EXPECT_FALSE(two.stopped);
+}
+
+// Stop pressed at the tenth file while its notice stands: the other thread
+// takes no more files either, and what was searched is the first files.
+TEST_F(TwoThreadLocateTest, StopWhileItsNoticeStandsEndsBothThreads) {
+  const LocateRequest r = manyTexts();
+  test::usableProcessors = 2;
+  const LocateOutcome all = runLocate(r);
+  std::atomic<bool> stop{false};
+  int told = 0;
+  const LocateOutcome out = runLocate(r, &stop, [&](const QString &file, qint64) {
+    if (!file.contains(QLatin1Char('/')) && ++told == 10) {
+      stop = true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+  });
+  EXPECT_TRUE(out.stopped);
+  EXPECT_GE(out.filesSearched, 10);
+  EXPECT_LT(out.filesSearched, 100);
+  EXPECT_LE(told, out.filesSearched);
+  const QStringList rows = rowsOf(out), allRows = rowsOf(all);
+  EXPECT_EQ(rows, allRows.mid(0, rows.size()));
+  // Stop as the last file is told still searched every file: not stopped.
+  std::atomic<bool> late{false};
+  int toldLate = 0;
+  const LocateOutcome whole = runLocate(r, &late, [&](const QString &file, qint64) {
+    if (!file.contains(QLatin1Char('/')) && ++toldLate == 200) late = true;
+  });
+  EXPECT_EQ(whole.filesSearched, 200);
+  EXPECT_FALSE(whole.stopped);
 }
 
 TEST(LocateByteSearchTest, NoCapOnTheNumberOfFinds) {

@@ -5,6 +5,7 @@
 // can tell and stop them as if it did them all.  Header-only, so that the
 // search drivers that use it pull in nothing else.
 
+#include <QThread>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -14,19 +15,52 @@
 
 namespace vh {
 
-// Works on the items 0 .. count - 1 on up to `threads` threads, the caller
-// included: work(item, worker) with worker 0 on the caller and 1 ..
-// threads - 1 on the others, so state kept per worker needs no lock.  On
-// the caller's thread, reached(item) is told every item in order up to the
-// one it takes next, and keepGoing() is asked after each item it worked
-// on; once that says no, no further item begins and those under way end
+namespace test {
+// Above 0, the processors a run of work takes the process to have, so that
+// a test on one processor still runs the work on several threads.
+inline std::atomic<int> usableProcessors{0};
+}  // namespace test
+
+// The processors this process may run on (its affinity, not the machine's),
+// `most` at most.
+inline int usableThreads(int most) {
+  const int forced = test::usableProcessors.load();
+  return std::clamp(forced > 0 ? forced : QThread::idealThreadCount(), 1, most);
+}
+
+// How a run of items is shared: a thread of its own pays only for a share
+// of at least `itemsPerThread` items, and no more than `mostThreads` run.
+struct WorkShare {
+  qsizetype itemsPerThread;
+  int mostThreads;
+};
+
+// The threads `count` items are worked on by.
+inline int workThreads(qsizetype count, const WorkShare &share) {
+  return int(std::clamp<qsizetype>(count / share.itemsPerThread, 1, usableThreads(share.mostThreads)));
+}
+
+// Works on the items 0 .. count - 1 on up to workThreads(count, share)
+// threads, the caller included: work(item, worker) with worker 0 on the
+// caller and 1 .. on the others, so state kept per worker needs no lock.
+// On the caller's thread, reached(item) is told every item in order up to
+// the one it takes next, and keepGoing() is asked after each item it worked
+// on.  stopped() is asked by every thread before it takes an item, so a
+// stop set while the caller is busy (in reached, say) ends the others too.
+// Once either says so, no further item begins and those under way end
 // whole.  Returns how many items were begun: the first ones, all finished.
-template <typename Work, typename Reached, typename KeepGoing>
-qsizetype workInOrder(qsizetype count, int threads, Work &&work, Reached &&reached, KeepGoing &&keepGoing) {
+template <typename Work, typename Reached, typename KeepGoing, typename Stopped>
+qsizetype workInOrder(qsizetype count, const WorkShare &share, Work &&work, Reached &&reached, KeepGoing &&keepGoing,
+                      Stopped &&stopped) {
+  const int threads = workThreads(count, share);
   std::atomic<qsizetype> next{0};
   std::atomic<bool> halted{false};
   auto take = [&]() -> qsizetype {
     if (halted.load(std::memory_order_acquire)) return count;
+    if (stopped()) {
+      halted.store(true, std::memory_order_release);
+      return count;
+    }
     return std::min(next.fetch_add(1, std::memory_order_acq_rel), count);
   };
   std::vector<std::thread> helpers;

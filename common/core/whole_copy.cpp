@@ -319,27 +319,25 @@ WholeCopyResult copyWholeFileAt(int sourceDir, const QString &name, int targetDi
                 {targetDir, QByteArrayLiteral(".")}, [&targetName] { return QFile::encodeName(temporaryName(targetName)); });
 }
 
-int copyThreadCount() {
-  constexpr int most = 4;
-  // The processors this process may run on (its affinity), not the machine's.
-  return std::clamp(QThread::idealThreadCount(), 1, most);
-}
+namespace {
+// A thread of its own pays only for a share of at least 16 files: starting
+// and ending one costs about what a few small copies do.
+constexpr WorkShare kCopyShare{16, 4};
+}  // namespace
+
+int copyThreadCount() { return usableThreads(kCopyShare.mostThreads); }
 
 std::vector<WholeCopyResult> copyWholeFiles(const CopyFolders &folders, const QStringList &names,
                                             const std::function<void(qsizetype index)> &reached,
                                             const std::function<bool()> &keepGoing) {
   const qsizetype count = names.size();
   std::vector<WholeCopyResult> results(static_cast<size_t>(count));
-  // A thread of its own pays only for a share of at least this many files:
-  // starting and ending one costs about what a few small copies do.
-  constexpr qsizetype filesPerThread = 16;
-  const int threads = int(std::clamp<qsizetype>(count / filesPerThread, 1, copyThreadCount()));
   const qsizetype begun = workInOrder(
-      count, threads, [&](qsizetype i, int) { results[size_t(i)] = copyWholeFile(folders, names.at(i)); },
+      count, kCopyShare, [&](qsizetype i, int) { results[size_t(i)] = copyWholeFile(folders, names.at(i)); },
       [&](qsizetype i) {
         if (reached) reached(i);
       },
-      [&] { return !keepGoing || keepGoing(); });
+      [&] { return !keepGoing || keepGoing(); }, [] { return false; });
   results.resize(size_t(begun));
   return results;
 }

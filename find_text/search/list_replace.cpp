@@ -115,8 +115,12 @@ ListReplaceOutcome runListReplace(const ListReplaceOptions &options, const QList
   const qsizetype batchFiles = options.autoReplace ? 64 : 1;
   auto commitPending = [&] {
     const QStringList problems = batch.commit();
+    Q_ASSERT(problems.size() == qsizetype(pending.size()));
     for (size_t i = 0; i < pending.size(); ++i) {
-      const QString &problem = problems.value(qsizetype(i));
+      // A file the batch gave no word of is not known to be on the disk.
+      const QString problem = qsizetype(i) < problems.size()
+                                  ? problems[qsizetype(i)]
+                                  : QStringLiteral("its save was not confirmed");
       if (problem.isEmpty()) {
         out.saved << pending[i].saved;
         out.replacements += pending[i].replacements;
@@ -179,10 +183,19 @@ ListReplaceOutcome runListReplace(const ListReplaceOptions &options, const QList
       const QString saved = file.name + QStringLiteral("  |  ") + folder.path;
       // A rich text is saved at once, so the files before it come first.
       if (edit.isRich()) commitPending();
-      if (!edit.isRich() && edit.save(batch)) {
+      // The waiting files' temporaries may be what fills the disk: with
+      // them put in place, the file is tried once more alone, as a
+      // one-at-a-time save would have had it.
+      bool batched = false, alone = edit.isRich();
+      if (!alone) {
+        batched = edit.save(batch);
+        alone = !batched && !pending.empty();
+        if (alone) commitPending();
+      }
+      if (batched) {
         pending.push_back({saved, path, edit.replacements(), known ? st.st_dev : dev_t(0), known ? st.st_ino : ino_t(0)});
         if (batch.size() >= batchFiles) commitPending();
-      } else if (edit.isRich() && edit.save()) {
+      } else if (alone && edit.save()) {
         out.saved << saved;
         out.replacements += edit.replacements();
       } else {

@@ -136,11 +136,17 @@ bool isValidLocateString(const QString &pattern) {
 int clampLeftSize(qint64 size) { return int(std::clamp<qint64>(size, 1, kMaxFlank)); }
 int clampRightSize(qint64 size) { return int(std::clamp<qint64>(size, 0, kMaxFlank)); }
 
-int locateThreadCount() {
-  // The processors this process may run on (its affinity), not the
-  // machine's; two at most, the count it was measured with.
-  return std::clamp(QThread::idealThreadCount(), 1, 2);
-}
+namespace {
+// Reading is half the time, and the kernel copies each thread's files at
+// once; a thread of its own pays for 64 files.  Two at most, the count it
+// was measured with.
+constexpr WorkShare kLocateShare{64, 2};
+// A thread's read buffer is kept for its next file, but not one this large:
+// each thread would hold its largest file's bytes to the end of the run.
+constexpr qsizetype kKeptBufferBytes = qsizetype(64) << 20;
+}  // namespace
+
+int locateThreadCount() { return usableThreads(kLocateShare.mostThreads); }
 
 namespace {
 
@@ -296,10 +302,8 @@ LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *s
   }
   const qsizetype count = qsizetype(items.size());
   // Each file is read and searched by whichever thread is free; its finds
-  // wait in its own place and are joined in the files' order.  Reading is
-  // half the time, and the kernel copies each thread's files at once.
-  constexpr qsizetype filesPerThread = 64;
-  const int threads = int(std::clamp<qsizetype>(count / filesPerThread, 1, locateThreadCount()));
+  // wait in its own place and are joined in the files' order.
+  const int threads = workThreads(count, kLocateShare);
   struct Worker {
     explicit Worker(const LocateRequest &request) : search(request) {}
     LocateSearch search;
@@ -319,7 +323,9 @@ LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *s
     Found &f = found[size_t(i)];
     QString text, problem;
     QByteArray ascii;
-    if (!readText(item.path, item.name, &text, &problem, &w.buffer, &ascii)) {
+    const bool read = readText(item.path, item.name, &text, &problem, &w.buffer, &ascii);
+    if (w.buffer.capacity() > kKeptBufferBytes) w.buffer = QByteArray();
+    if (!read) {
       f.unreadable = item.path + QStringLiteral("   (") + problem + QLatin1Char(')');
       return;
     }
@@ -337,19 +343,22 @@ LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *s
     }
     findsSoFar.fetch_add(f.finds.size(), std::memory_order_relaxed);
   };
+  // Stop is pressed inside progress, and its notice may stand for a while:
+  // every thread asks before its next file.
+  auto stopped = [stop] { return stop && stop->load(); };
   const qsizetype begun = workInOrder(
-      count, threads, searchFile,
+      count, kLocateShare, searchFile,
       [&](qsizetype i) {
         if (progress) progress(items[size_t(i)].name, findsSoFar.load(std::memory_order_relaxed));
       },
-      [&] { return !(stop && stop->load()); });
+      [] { return true; }, stopped);
   out.filesSearched = begun;
   for (qsizetype i = 0; i < begun; ++i) {
     Found &f = found[size_t(i)];
     if (!f.unreadable.isEmpty()) out.unreadable << f.unreadable;
     out.finds += std::move(f.finds);
   }
-  if (stop && stop->load()) out.stopped = true;
+  out.stopped = begun < count;
   return out;
 }
 

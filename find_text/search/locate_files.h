@@ -46,7 +46,7 @@ bool isValidLocateString(const QString &pattern);
 // 10,000 (a huge size would make rows of the whole file).
 int clampLeftSize(qint64 size);
 int clampRightSize(qint64 size);
-// How many threads a locate reads and searches its files on.
+// How many threads a locate reads and searches its files on, at most.
 int locateThreadCount();
 
 // The row of a find at `position` (from 0) and `length` in `text`: the
@@ -65,8 +65,11 @@ QList<std::pair<qint64, qint64>> locateInBytes(const QByteArray &bytes, const Lo
 
 // Runs the whole locate: the folders in the order of their paths, the
 // files that fit the template and are not excluded.  `progress` is told
-// each file before it is searched; a set stop flag ends the walk and the
-// search at the next folder, file or find.
+// each file in order as the caller's thread reaches it (a file another
+// thread has in hand may be told as it ends); a set stop flag ends the walk
+// at the next folder and the search on every thread at its next file, so
+// the files searched are the first ones, at most one a thread past the
+// last one told.  `stopped` is then true unless every file was searched.
 LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *stop = nullptr,
                         const std::function<void(const QString &file, qint64 finds)> &progress = {});
 

@@ -33,6 +33,7 @@
 #include "common/testing/bench_rounds.h"
 #include "find_text/search/file_find.h"
 #include "find_text/search/list_replace.h"
+#include "find_text/search/locate_files.h"
 #include "find_text/search/bench_texts.h"
 
 namespace {
@@ -107,6 +108,18 @@ int main(int argc, char **argv) {
   const QString locateOurs = QStringLiteral("VH_Seeker locate"), locateRg = QStringLiteral("rg -j1 -o"),
                 pairsOurs = QStringLiteral("VH_Seeker 20 pairs"), pairsSed = QStringLiteral("sed -i -f"),
                 filesOurs = QStringLiteral("VH_Seeker find files"), filesFind = QStringLiteral("find -size -250k");
+  // What both sides of each line do, before any figure.
+  if (lines.contains(QLatin1String("locate")))
+    std::printf("locate: every find of corp*s in the *.txt texts, each on a line; VH_Seeker (locate_probe) on %d "
+                "thread(s) (the processors this process may use, two at most), rg -j1 on one\n",
+                vh::seeker::locateThreadCount());
+  if (lines.contains(QLatin1String("pairs")))
+    std::printf("pairs: 20 find and replace pairs rewriting every text; VH_Seeker's list replace and sed -i -f, "
+                "one thread each\n");
+  if (lines.contains(QLatin1String("files")))
+    std::printf("files: the *.txt of at most 250 KB listed with folder and size; find_files_probe and find, one "
+                "thread each\n");
+  std::fflush(stdout);
   if (lines.contains(QLatin1String("locate"))) {
     side(locateOurs, QCoreApplication::applicationDirPath() + QStringLiteral("/locate_probe"), {root});
     side(locateRg, QStringLiteral("rg"),

@@ -5,13 +5,19 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #if defined(Q_OS_LINUX)
 #include <fcntl.h>
+#endif
+#if defined(Q_OS_UNIX)
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include "common/platform/system/ansi.h"
@@ -203,15 +209,40 @@ std::function<bool(QByteArray *part)> onePart(const QByteArray &bytes) {
 
 }  // namespace
 
-bool writeWholeFileInParts(const QString &path, const std::function<bool(QByteArray *part)> &nextPart,
-                           QString *error) {
-  QSaveFile f(path);
-  if (!writeAllParts(f, nextPart, error)) return false;
+namespace test {
+BatchDiskFaults &batchDiskFaults() {
+  static BatchDiskFaults faults;
+  return faults;
+}
+}  // namespace test
+
+namespace {
+// QSaveFile's commit ignores what its own flush returns: the flush is made
+// and checked here first, so a file the device failed to store is never
+// put in place of its old one.  Qt's flush then finds nothing to write.
+bool putInPlace(QSaveFile &f, QString *error) {
+  const auto &flush = test::batchDiskFaults().flush;
+  const int fd = f.handle();
+  if (fd >= 0 && (flush ? flush(fd) : ::fdatasync(fd)) != 0) {
+    const QString reason = qt_error_string(errno);
+    f.cancelWriting();
+    f.commit();  // drops the temporary; the old file stays
+    if (error) *error = reason;
+    return false;
+  }
   if (!f.commit()) {
     if (error) *error = f.errorString();
     return false;
   }
   return true;
+}
+}  // namespace
+
+bool writeWholeFileInParts(const QString &path, const std::function<bool(QByteArray *part)> &nextPart,
+                           QString *error) {
+  QSaveFile f(path);
+  if (!writeAllParts(f, nextPart, error)) return false;
+  return putInPlace(f, error);
 }
 
 struct WholeFileBatch::File {
@@ -224,23 +255,41 @@ WholeFileBatch::WholeFileBatch() = default;
 WholeFileBatch::~WholeFileBatch() = default;
 
 bool WholeFileBatch::add(const QString &path, const QByteArray &bytes, QString *error) {
+  const test::BatchDiskFaults &faults = test::batchDiskFaults();
+  if (faults.refuseWrite && faults.refuseWrite(size())) {
+    if (error) *error = qt_error_string(ENOSPC);
+    return false;
+  }
   auto file = std::make_unique<File>(path);
   if (!writeAllParts(file->save, onePart(bytes), error)) return false;
+  bool named = faults.namedTemporaries;
 #if defined(Q_OS_LINUX)
   // The write-back starts now, beside the next files' writing; commit's
   // flush then mostly finds it done.  Only a hint: the flush reports.
-  if (file->save.handle() >= 0) ::sync_file_range(file->save.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+  const int fd = file->save.handle();
+  if (fd >= 0) {
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    struct stat st {};
+    named = named || (::fstat(fd, &st) == 0 && st.st_nlink > 0);
+  }
 #endif
   files_.push_back(std::move(file));
+  // A named temporary left standing would stay behind on a kill.
+  if (named) commitWaiting();
   return true;
 }
 
-QStringList WholeFileBatch::commit() {
-  QStringList problems;
-  for (const std::unique_ptr<File> &file : files_)
-    problems << (file->save.commit() ? QString() : file->save.errorString());
+void WholeFileBatch::commitWaiting() {
+  for (const std::unique_ptr<File> &file : files_) {
+    QString problem;
+    done_ << (putInPlace(file->save, &problem) ? QString() : problem);
+  }
   files_.clear();
-  return problems;
+}
+
+QStringList WholeFileBatch::commit() {
+  commitWaiting();
+  return std::exchange(done_, QStringList());
 }
 
 bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error) {

@@ -176,10 +176,15 @@ bool writeWholeFileInParts(const QString &path, const std::function<bool(QByteAr
 // Many files written whole or not at all, made durable together: a file
 // waiting for the disk costs a command that rewrites thousands of files
 // most of its time when each is flushed alone.  Each added file is written
-// to an unnamed temporary beside it at once and its write-back started;
-// commit() waits for them all and puts each in place of its old file, in
-// the order added.  Until then every old file stays as it was, and a file
-// not committed (the batch dropped) leaves nothing behind.
+// to a temporary beside it at once and its write-back started; commit()
+// waits for them all and puts each in place of its old file, in the order
+// added.  Until then every old file stays as it was.  Only an unnamed
+// temporary (O_TMPFILE) waits: a file dropped uncommitted, or a killed
+// process, then leaves nothing behind.  Where the file system has none
+// (vfat, FUSE, CIFS) the temporary has a name in the folder, and such a
+// file is put in place as soon as it is added, so at most one named
+// temporary ever stands, as with one-at-a-time saves.  A file whose flush
+// fails is never put in place.
 class WholeFileBatch {
  public:
   WholeFileBatch();
@@ -196,7 +201,24 @@ class WholeFileBatch {
 
  private:
   struct File;
+  void commitWaiting();
   std::vector<std::unique_ptr<File>> files_;
+  // Results of files already put in place, ahead of those still waiting.
+  QStringList done_;
 };
+
+namespace test {
+// Disk faults a test cannot cause itself as root on any file system: a
+// disk that fills only because of the batch's waiting temporaries, a flush
+// the device fails, a file system without unnamed temporaries.
+struct BatchDiskFaults {
+  // Asked with the number of files waiting; true refuses the next write.
+  std::function<bool(qsizetype waiting)> refuseWrite;
+  // Stands for fdatasync(fd): -1 with errno set fails the flush.
+  std::function<int(int fd)> flush;
+  bool namedTemporaries = false;
+};
+BatchDiskFaults &batchDiskFaults();
+}  // namespace test
 
 }  // namespace vh

@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cmath>
+
+#include <unistd.h>
 
 #include "common/platform/system/test_write_limit.h"
 #include "common/testing/program_folder_fixture.h"
@@ -546,6 +549,53 @@ TEST_F(PositionalSettingsFile, ABatchPutsEachFileInPlaceOrLeavesItAsItWas) {
   }
   EXPECT_EQ(readFile(names[0]), "new a");
   EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList({names[0], names[1], names[2]}));
+}
+
+// A flush the device fails leaves that file's old text and names it; the
+// files around it go in place.  The same for a single whole-file save.
+TEST_F(PositionalSettingsFile, AFailedFlushIsNeverPutInPlace) {
+  for (const char *n : {"a.txt", "b.txt", "c.txt", "d.txt"}) writeFile(n, QByteArray("old ") + n);
+  int flushes = 0;
+  test::batchDiskFaults().flush = [&flushes](int fd) {
+    if (++flushes == 2) {
+      errno = EIO;
+      return -1;
+    }
+    return ::fdatasync(fd);
+  };
+  WholeFileBatch batch;
+  for (const char *n : {"a.txt", "b.txt", "c.txt"}) EXPECT_TRUE(batch.add(path(n), "new", nullptr));
+  const QStringList problems = batch.commit();
+  QString error;
+  flushes = 1;
+  const bool single = writeWholeFile(path("d.txt"), "new", &error);
+  test::batchDiskFaults() = {};
+  ASSERT_EQ(problems.size(), 3);
+  EXPECT_TRUE(problems[0].isEmpty());
+  EXPECT_EQ(problems[1], qt_error_string(EIO));
+  EXPECT_TRUE(problems[2].isEmpty());
+  EXPECT_EQ(readFile("a.txt"), "new");
+  EXPECT_EQ(readFile("b.txt"), "old b.txt");
+  EXPECT_EQ(readFile("c.txt"), "new");
+  EXPECT_FALSE(single);
+  EXPECT_EQ(error, qt_error_string(EIO));
+  EXPECT_EQ(readFile("d.txt"), "old d.txt");
+  EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden).size(), 4);
+}
+
+// Where temporaries have names in the folder, each added file is put in
+// place at once, so a kill never leaves more than the one being written.
+TEST_F(PositionalSettingsFile, NamedTemporariesAreNeverLeftWaiting) {
+  for (const char *n : {"a.txt", "b.txt"}) writeFile(n, "old");
+  test::batchDiskFaults().namedTemporaries = true;
+  WholeFileBatch batch;
+  EXPECT_TRUE(batch.add(path("a.txt"), "new a", nullptr));
+  EXPECT_EQ(readFile("a.txt"), "new a");
+  EXPECT_TRUE(batch.add(path("b.txt"), "new b", nullptr));
+  EXPECT_EQ(readFile("b.txt"), "new b");
+  test::batchDiskFaults() = {};
+  EXPECT_EQ(batch.commit(), QStringList({QString(), QString()}));
+  EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 #endif
 
