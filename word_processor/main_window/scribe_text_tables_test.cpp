@@ -117,6 +117,46 @@ TEST_F(ScribeTextTablesTest, TheSelectionBecomesATableInTheOutputPane) {
   EXPECT_EQ(text()->tableRows(0), 0);
 }
 
+// The table is made, given its look and filled while the output's layout
+// is held: its cells, their values and colours and the steps to undo come
+// out as before, and the output has its page back.
+TEST_F(ScribeTextTablesTest, LinesPouredIntoATableKeepTheirCellsLookAndUndo) {
+  TextControl input, output;
+  input.setText(QStringLiteral("a\tbb\r\nc\td\r\ne\tf"));
+  output.setText(QStringLiteral("before"));
+  const int stepsBefore = output.document()->availableUndoSteps();
+  LinesTableLook look;
+  look.cellWidth = 1500;
+  look.border = 20;
+  look.spacing = 60;
+  look.firstLine = look.alternate = true;
+  look.firstBack = 0x0000FF;
+  look.alternateColour = 0x00FF00;
+  QString refusal;
+  const int id = makeTableFromLines(input, output, true, 2, 1, 1, look, &refusal);
+  ASSERT_GT(id, 0) << refusal.toStdString();
+  EXPECT_EQ(tableCells(&output, id), (Rows{{"a", "bb", ""}, {"c", "d", ""}, {"e", "f", ""}, {"", "", ""}}));
+  EXPECT_FALSE(output.document()->pageSize().isNull());
+  const long paneBack = output.tableCellAttribute(id, 2, 2, 4);
+  for (int r = 1; r <= 4; ++r)
+    for (int c = 1; c <= 3; ++c) {
+      SCOPED_TRACE(r * 10 + c);
+      EXPECT_EQ(output.tableCellAttribute(id, r, c, 0), output.tableCellAttribute(id, r, 1, 0) + (c - 1) * 1500);
+      EXPECT_EQ(output.tableCellAttribute(id, r, c, 1), 1500);
+      EXPECT_EQ(output.tableCellAttribute(id, r, c, 2), 20);
+      for (int gap = 9; gap <= 12; ++gap) EXPECT_EQ(output.tableCellAttribute(id, r, c, gap), 60);
+      EXPECT_EQ(output.tableCellAttribute(id, r, c, 4), r == 1 ? 0x0000FF : (r % 2 ? 0x00FF00 : paneBack));
+    }
+  // The caret before the table, in the line end put before it.
+  EXPECT_EQ(output.selStart(), output.tableCellStart(id, 1, 1) - 1);
+  // Undoing the steps the table took gives the output back as it was.
+  const int steps = output.document()->availableUndoSteps() - stepsBefore;
+  EXPECT_GE(steps, 1);
+  for (int i = 0; i < steps; ++i) output.undo();
+  EXPECT_EQ(output.text(), QStringLiteral("before"));
+  EXPECT_EQ(output.tableRows(id), 0);
+}
+
 TEST_F(ScribeTextTablesTest, PerMilleLastLinesEmptyCellsAndVerticalInput) {
   startWith(QStringLiteral("x"));
   frmLinesIntoTable *w = openTextToTable();

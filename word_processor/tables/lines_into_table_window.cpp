@@ -515,9 +515,18 @@ int makeTableFromLines(TextControl &input, TextControl &output, bool horizontal,
   }
   output.setSelStart(output.textLength());
   output.setSelLength(0);
+  // Qt lays a table out whole at the end of every edit block that touches
+  // it (the table's making, its look and its text are three), and a
+  // table's layout grows faster than its cells: the output's layout
+  // forgets its page while the table is made, given its look and filled,
+  // so that the table is laid out once, when the page comes back.
+  QTextDocument *outDoc = output.document();
+  const QSizeF page = outDoc->pageSize();
+  outDoc->setPageSize(QSizeF(0, 0));
   output.setSelText(QStringLiteral("\r\n"));
   const int id = output.tableInsert(rows, cols, output.textLength());
   if (id == 0) {
+    outDoc->setPageSize(page);
     *refusal = QStringLiteral("The table could not be made.");
     return 0;
   }
@@ -545,6 +554,7 @@ int makeTableFromLines(TextControl &input, TextControl &output, bool horizontal,
     from.setPosition(base + span.end, QTextCursor::KeepAnchor);
     at.insertFragment(from.selection());
   });
+  outDoc->setPageSize(page);
   if (look.firstLine && output.tableSelectCells(id, 1, 1, 1, cols)) output.setForeColor(look.firstFore);
   output.setSelStart(std::max(0, output.tableCellStart(id, 1, 1) - 1));
   output.setSelLength(0);

@@ -13,10 +13,13 @@
 //     file held the changes and that none is left.
 // Arguments: the number of rounds (at least 5, default 5), the number of
 // lines (default 20,000) and the number of tracked changes (default
-// 10,000).
+// 10,000).  `--ours LINES [CHANGES]` runs our side alone, once, and prints
+// its times (the table of LINES lines; the accept-all of CHANGES changes
+// when given), so that it can be profiled without the office beside it.
 
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -24,6 +27,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "common/platform/documents/rtf_revisions.h"
 #include "common/platform/widgets/text_control.h"
@@ -113,11 +117,53 @@ print(table.getRows().getCount())
 doc.close(True)
 )";
 
+// Our two jobs, each checking what it made.
+void oursTable(const QString &source, int lines) {
+  vh::TextControl input, output;
+  if (!input.load(source, kPlainText)) std::exit(4);
+  QString refusal;
+  const int id = vh::scribe::makeTableFromLines(input, output, true, kFields, 0, 0, vh::scribe::LinesTableLook(), &refusal);
+  if (id == 0 || output.tableRows(id) != lines ||
+      output.tableCellText(id, lines, kFields) != QStringLiteral("f%1_%2").arg(lines).arg(kFields)) {
+    std::fprintf(stderr, "VH_Scribe made no table of %d rows: %s\n", lines, qPrintable(refusal));
+    std::exit(5);
+  }
+}
+
+void oursAccept(const QString &tracked) {
+  vh::TextControl text;
+  if (!text.load(tracked, kRtf) || text.trackChangeCount() != kChanges) std::exit(7);
+  const vh::ResolvedChanges done = vh::resolveAllChanges(text, true, vh::RefusedChange::GoOnPast);
+  if (done.taken != kChanges || text.trackChangeCount() != 0) {
+    std::fprintf(stderr, "VH_Scribe accepted %d of %d changes\n", done.taken, kChanges);
+    std::exit(8);
+  }
+}
+
+int oursAlone(int lines, int changes) {
+  QTemporaryDir dir;
+  const QString source = writeSource(dir.path(), lines);
+  QElapsedTimer t;
+  t.start();
+  oursTable(source, lines);
+  std::printf("ours table %d lines x %d fields: %.1f ms\n", lines, kFields, double(t.nsecsElapsed()) / 1e6);
+  if (changes > 0) {
+    kChanges = changes;
+    const QString tracked = writeTrackedRtf(dir.path());
+    t.restart();
+    oursAccept(tracked);
+    std::printf("ours accept all %d changes: %.1f ms\n", changes, double(t.nsecsElapsed()) / 1e6);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[]) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
+  if (argc > 1 && std::strcmp(argv[1], "--ours") == 0)
+    return oursAlone(std::max(1, argc > 2 ? std::atoi(argv[2]) : 20000), argc > 3 ? std::atoi(argv[3]) : 0);
   const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
   const int lines = std::max(1, argc > 2 ? std::atoi(argv[2]) : 20000);
   kChanges = std::max(2, argc > 3 ? std::atoi(argv[3]) : kChanges);
@@ -150,35 +196,17 @@ int main(int argc, char *argv[]) {
   vh::bench::Rounds bench;
   const QString ours = QStringLiteral("VH_Scribe load + text to table");
   const QString peer = QStringLiteral("LibreOffice (UNO) load + convertToTable");
-  bench.add(ours, [&] {
-    vh::TextControl input, output;
-    if (!input.load(source, kPlainText)) std::exit(4);
-    QString refusal;
-    const int id = vh::scribe::makeTableFromLines(input, output, true, kFields, 0, 0, vh::scribe::LinesTableLook(), &refusal);
-    if (id == 0 || output.tableRows(id) != lines || output.tableCellText(id, lines, kFields) !=
-                                                         QStringLiteral("f%1_%2").arg(lines).arg(kFields)) {
-      std::fprintf(stderr, "VH_Scribe made no table of %d rows: %s\n", lines, qPrintable(refusal));
-      std::exit(5);
-    }
-  });
+  bench.add(ours, [&] { oursTable(source, lines); });
   bench.add(peer, runOffice);
-  const QString oursAccept = QStringLiteral("VH_Scribe load RTF + accept all");
+  const QString oursAcceptName = QStringLiteral("VH_Scribe load RTF + accept all");
   const QString peerAccept = QStringLiteral("LibreOffice (UNO) load RTF + Accept All");
-  bench.add(oursAccept, [&] {
-    vh::TextControl text;
-    if (!text.load(tracked, kRtf) || text.trackChangeCount() != kChanges) std::exit(7);
-    const vh::ResolvedChanges done = vh::resolveAllChanges(text, true, vh::RefusedChange::GoOnPast);
-    if (done.taken != kChanges || text.trackChangeCount() != 0) {
-      std::fprintf(stderr, "VH_Scribe accepted %d of %d changes\n", done.taken, kChanges);
-      std::exit(8);
-    }
-  });
+  bench.add(oursAcceptName, [&] { oursAccept(tracked); });
   bench.add(peerAccept, runOfficeAccept);
   bench.run(rounds);
   bench.printTimes();
   bench.printRatio(ours, peer);
-  bench.printRatio(oursAccept, peerAccept);
+  bench.printRatio(oursAcceptName, peerAccept);
   std::printf("ratio text_table_bench %.3f\n", bench.ratio(ours, peer));
-  std::printf("ratio accept_all_bench %.3f\n", bench.ratio(oursAccept, peerAccept));
+  std::printf("ratio accept_all_bench %.3f\n", bench.ratio(oursAcceptName, peerAccept));
   return 0;
 }
