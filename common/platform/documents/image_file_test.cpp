@@ -38,6 +38,14 @@ class ImageFileTest : public ::testing::Test {
       for (int x = 0; x < w; ++x) image.setPixel(x, y, qRgb(x * 6, y * 8, 120));
     return image;
   }
+  // The sample as the bytes of a file in `format`.
+  static QByteArray encoded(const QImage &image, const char *format, int quality = -1) {
+    QByteArray bytes;
+    QBuffer b(&bytes);
+    b.open(QIODevice::WriteOnly);
+    image.save(&b, format, quality);
+    return bytes;
+  }
   // The picture written by libjpeg: `components` samples a pixel in the
   // colour space given, each pixel's made by `samples`, the settings after
   // the defaults by `setUp`.
@@ -128,12 +136,7 @@ TEST_F(ImageFileTest, BadFilesAreRefusedWithAReasonNotACrash) {
       {"text.jpg", QByteArray("this is no picture at all")},
       {"cut.png", QByteArray()},
   };
-  QByteArray full;
-  {
-    QBuffer b(&full);
-    b.open(QIODevice::WriteOnly);
-    sample(400, 300).save(&b, "PNG");
-  }
+  const QByteArray full = encoded(sample(400, 300), "PNG");
   for (const auto &c : cases) {
     const QByteArray bytes = QByteArray(c.name) == "cut.png" ? full.left(full.size() / 2) : c.bytes;
     const QString file = write(QString::fromLatin1(c.name), bytes);
@@ -353,12 +356,7 @@ TEST_F(ImageFileTest, APlainJpegShrunkToAnySizeKeepsItsColourEverywhere) {
 }
 
 TEST_F(ImageFileTest, AJpegCutShortIsShownAsFarAsItGoesOrRefusedNeverACrash) {
-  QByteArray whole;
-  {
-    QBuffer b(&whole);
-    b.open(QIODevice::WriteOnly);
-    sample(1600, 1200).save(&b, "JPEG", 90);
-  }
+  const QByteArray whole = encoded(sample(1600, 1200), "JPEG", 90);
   for (const double part : {0.05, 0.5, 0.95}) {
     const QString file = write(QStringLiteral("cut%1.jpg").arg(int(part * 100)), whole.left(int(whole.size() * part)));
     QString error;
@@ -372,12 +370,7 @@ TEST_F(ImageFileTest, AJpegCutShortIsShownAsFarAsItGoesOrRefusedNeverACrash) {
 // there) changes nothing shown and is not read: what is read is bounded by
 // the picture and one buffer, not by the file.
 TEST_F(ImageFileTest, DataAfterAJpegsEndIsNeitherShownNorRead) {
-  QByteArray jpeg;
-  {
-    QBuffer b(&jpeg);
-    b.open(QIODevice::WriteOnly);
-    sample(1600, 1200).save(&b, "JPEG", 90);
-  }
+  const QByteArray jpeg = encoded(sample(1600, 1200), "JPEG", 90);
   const QString plain = write(QStringLiteral("plain.jpg"), jpeg);
   const QString trailed = write(QStringLiteral("motion.jpg"), jpeg + QByteArray(24 << 20, 'v'));
   const std::optional<QImage> expected = decodeImage(plain, QSize(400, 400));
@@ -395,12 +388,7 @@ TEST_F(ImageFileTest, DataAfterAJpegsEndIsNeitherShownNorRead) {
 // A disk that fails mid-picture is an error with its reason, not a picture
 // grey from where the reading stopped; at the first read too.
 TEST_F(ImageFileTest, AJpegThatCannotBeReadIsAnErrorNotAGreyPicture) {
-  QByteArray jpeg;
-  {
-    QBuffer b(&jpeg);
-    b.open(QIODevice::WriteOnly);
-    sample(1600, 1200).save(&b, "JPEG", 90);
-  }
+  const QByteArray jpeg = encoded(sample(1600, 1200), "JPEG", 90);
   const QString file = write(QStringLiteral("failing.jpg"), jpeg);
   struct Restore {
     ~Restore() { failJpegReadsAfter(-1); }
