@@ -70,10 +70,4 @@ QString noFurtherFindText(const QString &find, int count) {
          QString::number(count) + QStringLiteral(" times)\r\n");
 }
 
-LayoutPause::LayoutPause(QTextDocument *document) : document_(document), kept_(document->pageSize()) {
-  document_->setPageSize(QSizeF(0, 0));
-}
-
-LayoutPause::~LayoutPause() { document_->setPageSize(kept_); }
-
 }  // namespace vh::pagewright

@@ -8,6 +8,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include "common/platform/widgets/layout_pause.h"
+
 class QTextDocument;
 
 namespace vh::pagewright {
@@ -43,19 +45,5 @@ int lineNumberOf(const QString &box);
 // The report after a find that found nothing (more).
 QString noFurtherFindText(const QString &find, int count);
 
-// A large edit of a shown text laid out at once would take minutes: while
-// one lives the document has no page size, so nothing is laid out, and at
-// its end the layout starts anew and runs in steps, as after a load.
-class LayoutPause {
- public:
-  explicit LayoutPause(QTextDocument *document);
-  ~LayoutPause();
-  LayoutPause(const LayoutPause &) = delete;
-  LayoutPause &operator=(const LayoutPause &) = delete;
-
- private:
-  QTextDocument *document_;
-  QSizeF kept_;
-};
 
 }  // namespace vh::pagewright

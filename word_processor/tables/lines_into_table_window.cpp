@@ -1,5 +1,9 @@
 #include "word_processor/tables/lines_into_table_window.h"
 
+#include <optional>
+
+#include "common/platform/widgets/layout_pause.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -520,13 +524,10 @@ int makeTableFromLines(TextControl &input, TextControl &output, bool horizontal,
   // table's layout grows faster than its cells: the output's layout
   // forgets its page while the table is made, given its look and filled,
   // so that the table is laid out once, when the page comes back.
-  QTextDocument *outDoc = output.document();
-  const QSizeF page = outDoc->pageSize();
-  outDoc->setPageSize(QSizeF(0, 0));
+  std::optional<LayoutPause> pause(output.document());
   output.setSelText(QStringLiteral("\r\n"));
   const int id = output.tableInsert(rows, cols, output.textLength());
   if (id == 0) {
-    outDoc->setPageSize(page);
     *refusal = QStringLiteral("The table could not be made.");
     return 0;
   }
@@ -554,7 +555,7 @@ int makeTableFromLines(TextControl &input, TextControl &output, bool horizontal,
     from.setPosition(base + span.end, QTextCursor::KeepAnchor);
     at.insertFragment(from.selection());
   });
-  outDoc->setPageSize(page);
+  pause.reset();
   if (look.firstLine && output.tableSelectCells(id, 1, 1, 1, cols)) output.setForeColor(look.firstFore);
   output.setSelStart(std::max(0, output.tableCellStart(id, 1, 1) - 1));
   output.setSelLength(0);

@@ -1,5 +1,7 @@
 #include "common/platform/widgets/text_control.h"
 
+#include "common/platform/widgets/layout_pause.h"
+
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
 
@@ -178,9 +180,10 @@ void TextControl::Editor::placeCursor(int anchor, int position) {
     return;
   }
   const int across = horizontalScrollBar()->value(), down = verticalScrollBar()->value();
-  doc->setPageSize(QSizeF(0, 0));
-  place();
-  doc->setPageSize(page);
+  {
+    const LayoutPause pause(doc);
+    place();
+  }
   horizontalScrollBar()->setValue(across);
   verticalScrollBar()->setValue(down);
   caretSightPending_ = true;
@@ -415,11 +418,11 @@ void TextControl::keepCaretAtStartWhile(const std::function<void()> &fill) {
   // page given back has the new text laid out in steps from its start, as
   // a text put into an empty box.
   QTextDocument *doc = document();
-  const QSizeF page = doc->pageSize();
-  doc->setPageSize(QSizeF(0, 0));
-  d->editor->setTextCursor(QTextCursor());
-  fill();
-  doc->setPageSize(page);
+  {
+    const LayoutPause pause(doc);
+    d->editor->setTextCursor(QTextCursor());
+    fill();
+  }
   d->editor->setTextCursor(QTextCursor(doc));
 }
 
