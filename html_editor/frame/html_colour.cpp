@@ -7,6 +7,7 @@
 #include <array>
 
 #include "common/platform/documents/rtf_codec.h"
+#include "common/platform/widgets/layout_pause.h"
 #include "common/platform/documents/text_document_io.h"
 
 namespace vh::pagewright {
@@ -269,8 +270,7 @@ void insertPlainThenColourRuns(QTextCursor &cursor, const ColouredText &coloured
 // once; without a page size nothing is, and afterwards it is laid out in
 // steps, as after a load.
 void replaceAllWithRuns(QTextDocument &document, const ColouredText &coloured, bool grey, bool join) {
-  const QSizeF page = document.pageSize();
-  document.setPageSize(QSizeF(0, 0));
+  const LayoutPause pause(&document);
   QTextCursor cursor(&document);
   if (join)
     cursor.joinPreviousEditBlock();
@@ -282,7 +282,6 @@ void replaceAllWithRuns(QTextDocument &document, const ColouredText &coloured, b
   cursor.setCharFormat(QTextCharFormat());
   insertPlainThenColourRuns(cursor, coloured, grey);
   cursor.endEditBlock();
-  document.setPageSize(page);
 }
 
 }  // namespace

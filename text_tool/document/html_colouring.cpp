@@ -5,6 +5,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "common/platform/widgets/layout_pause.h"
+
 namespace vh::workbench {
 
 QList<HtmlColourRun> htmlColourRuns(QStringView text) {
@@ -50,8 +52,7 @@ void colourHtmlDocument(QTextDocument &document) {
   // A shown text laid out at the edit's end is laid out whole at once, and
   // a box showing it relays it run by run; without a page size nothing is,
   // and once the size is back it is laid out in steps, as after a load.
-  const QSizeF page = document.pageSize();
-  document.setPageSize(QSizeF(0, 0));
+  const LayoutPause pause(&document);
   QTextCursor cursor(&document);
   cursor.beginEditBlock();
   for (const HtmlColourRun &run : runs) {
@@ -60,7 +61,6 @@ void colourHtmlDocument(QTextDocument &document) {
     cursor.mergeCharFormat(formats[run.colour]);
   }
   cursor.endEditBlock();
-  document.setPageSize(page);
 }
 
 }  // namespace vh::workbench
