@@ -126,6 +126,26 @@ TEST_F(LocateFilesTest, FoldersInTheOrderOfTheirPathsAndUnreadableFilesNamed) {
   EXPECT_TRUE(stopped.finds.isEmpty());
 }
 
+TEST_F(LocateFilesTest, FilesAreFoundByNameInFoldersOfAnyName) {
+  // Each file is opened by its name in its folder: names beyond ASCII and
+  // a folder's files taken by two threads in turn.
+  for (int i = 0; i < 130; ++i)
+    writeFile(QStringLiteral("n/caf\u00E9 %1/\u00FCber %2.txt").arg(i % 3).arg(i), "a corpus " + QByteArray::number(i));
+  LocateRequest r;
+  r.startFolder = path("n");
+  r.templates = "*.txt";
+  r.pattern = "corp*s";
+  for (const int threads : {1, 2}) {
+    test::usableProcessors = threads;
+    const LocateOutcome out = runLocate(r);
+    ASSERT_EQ(out.finds.size(), 130) << threads;
+    EXPECT_TRUE(out.unreadable.isEmpty()) << threads;
+    EXPECT_TRUE(out.finds[0].path.endsWith(QStringLiteral("caf\u00E9 0/\u00FCber 0.txt"))) << threads;
+    EXPECT_TRUE(out.finds[129].path.endsWith(QStringLiteral("caf\u00E9 2/\u00FCber 98.txt"))) << threads;
+  }
+  test::usableProcessors = 0;
+}
+
 // The locate on two threads, forced so that it runs on one processor too.
 class TwoThreadLocateTest : public LocateFilesTest {
  protected:
@@ -303,6 +323,16 @@ TEST_F(LocateFilesTest, PlainAsciiReadByTheFrontGivesTheRowsOfTheWholeTextReadin
       {"a lone LF far in", QByteArray(300, 'z') + "\r\n" + QByteArray(13, 'z') + "\ncorpus\r\ncorpus", false},
       {"UTF-8 far in", QByteArray(255, 'z') + "\xC3\xA9 corpus" + QByteArray(40, 'z'), false},
       {"a CR at the very end", QByteArray(40, 'z') + " corpus\r", false},
+      // Places where the front's first and last bytes stand but the match
+      // fails, inside the front, in the star, and at the text's end.
+      {"failed tries", "camp chap cusp c  p corpora corp corpus-s COrPSES cxxp corpus", true},
+      {"a failed try run to the end", "chap corpus corpuuuu", true},
+      {"an empty file", "", true},
+      // The first read takes 256 KiB; longer files are read on by their size.
+      {"a find across the first read's end", QByteArray(262141, 'z') + " corpus corpses", true},
+      {"exactly the first read", QByteArray(262137, 'z') + " corpus", true},
+      {"UTF-8 behind the first read", QByteArray(262200, 'z') + " \xC3\xA9 corpus", false},
+      {"Windows-1252 just behind the first read", QByteArray(262144, 'z') + "\xE9 corpus", false},
   };
   struct Ask {
     const char *pattern;

@@ -134,6 +134,45 @@ int Strings::FindWildcardInByteBuffer(int start, QByteArrayView pattern, int ign
   return -1;
 }
 
+int Strings::TryWildcardMatchAt(int c, QByteArrayView pattern, int ignoreCase, int *failedAt) {
+  clearFindText();
+  const int n = size();
+  const int m = static_cast<int>(pattern.size());
+  const bool folding = ignoreCase == 1;
+  int t = c;
+  int taken = 0;
+  auto take = [&] { keepFindByte(taken++, at(t++)); };
+  for (int j = 0; j < m; ++j) {
+    if (t >= n) return -1;
+    const unsigned char p = byteAt(pattern, j);
+    bool mismatch = false;
+    if (p == '*') {
+      if (isWhitespace(at(t))) continue;
+      const bool hasNext = j + 1 < m;
+      const unsigned char next = hasNext ? byteAt(pattern, j + 1) : 0;
+      take();  // a star on a byte that is no blank takes at least that byte
+      while (t < n && !isWhitespace(at(t)) && !(hasNext && at(t) == next)) take();
+      if (t >= n) return -1;
+    } else if (p == '?') {
+      if (isWhitespace(at(t)))
+        mismatch = true;
+      else
+        take();
+    } else if (bytematch::sameByte(p, at(t), byteFold(folding))) {
+      take();
+    } else {
+      mismatch = true;
+    }
+    if (mismatch) {
+      clearFindText();
+      if (failedAt) *failedAt = t;
+      return 0;
+    }
+  }
+  FindTextLength = t - c;
+  return 1;
+}
+
 int Strings::FindWildcardMatch(int start, QByteArrayView pattern, int ignoreCase) {
   clearFindText();
   const int n = size();
@@ -152,35 +191,9 @@ int Strings::FindWildcardMatch(int start, QByteArrayView pattern, int ignoreCase
                               : nextByte(TextBytes, from, n - 2, first, byteFold(folding));
     if (c < 0) return -1;
     int t = c;
-    int taken = 0;
-    auto take = [&] { keepFindByte(taken++, at(t++)); };
-    bool mismatch = false;
-    for (int j = 0; j < m && !mismatch; ++j) {
-      if (t >= n) return -1;
-      const unsigned char p = byteAt(pattern, j);
-      if (p == '*') {
-        if (isWhitespace(at(t))) continue;
-        const bool hasNext = j + 1 < m;
-        const unsigned char next = hasNext ? byteAt(pattern, j + 1) : 0;
-        take();  // a star on a byte that is no blank takes at least that byte
-        while (t < n && !isWhitespace(at(t)) && !(hasNext && at(t) == next)) take();
-        if (t >= n) return -1;
-      } else if (p == '?') {
-        if (isWhitespace(at(t)))
-          mismatch = true;
-        else
-          take();
-      } else if (bytematch::sameByte(p, at(t), byteFold(folding))) {
-        take();
-      } else {
-        mismatch = true;
-      }
-    }
-    if (!mismatch) {
-      FindTextLength = t - c;
-      return c;
-    }
-    clearFindText();
+    const int tried = TryWildcardMatchAt(c, pattern, ignoreCase, &t);
+    if (tried < 0) return -1;
+    if (tried > 0) return c;
     from = std::max(t, c + 1);
   }
 }

@@ -78,6 +78,11 @@ class Strings {
   // bytes compare folded with ignoreCase 1.  A failed match starts again
   // at the byte that failed it.  The pattern's first byte is no wildcard.
   int FindWildcardMatch(int start, QByteArrayView pattern, int ignoreCase);
+  // One try of that match at `at` alone: 1 when it matches there
+  // (FindTextLength and FindTextBytes set), 0 when byte *failedAt failed
+  // it, -1 when the text ends inside the try (no later place can match
+  // either).  `at` must be below the text's size.
+  int TryWildcardMatchAt(int at, QByteArrayView pattern, int ignoreCase, int *failedAt);
   int FindWordEndingWith(int &start, QByteArrayView tail, int ignoreCase);
   int EndsWithTail(int ignoreCase) const;
   int FindTailInWord(int ignoreCase) const;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include <QThread>
@@ -36,36 +37,97 @@ const QString kLocateDelimiters = QStringLiteral("'\",.;:#/()[]{}");
 // Plain ASCII whose line ends are CR LF (or none) and that holds no zero
 // byte is its own text: its bytes are searched as they are, without
 // decoding.
-bool isPlainAsciiText(const QByteArray &bytes) {
-  const AsciiLineEnds scan = scanAsciiLineEnds(bytes.constData(), bytes.size());
+bool isPlainAsciiText(const QByteArray &bytes, const AsciiLineEnds &scan) {
   return scan.ascii && scan.paired && scan.zeroFree && !bytes.startsWith("{\\rtf");
 }
 
+// The first read of a plain file asks this much at least: a buffer kept
+// from file to file this large takes nearly every text in one read.
+constexpr qsizetype kFirstReadBytes = qsizetype(256) << 10;
+
+// A folder a thread reads files of, opened once for its files: each file
+// is then opened by its name alone, and the kernel need not walk the whole
+// path again for every file (a tenth of the locate's system time).
+class FolderHandle {
+ public:
+  FolderHandle() = default;
+  FolderHandle(const FolderHandle &) = delete;
+  FolderHandle &operator=(const FolderHandle &) = delete;
+  ~FolderHandle() { release(); }
+  // The folder's descriptor, or -1 where it cannot be opened (the file is
+  // then opened by its path, which gives its own error).
+  int of(qsizetype folder, const QString &path) {
+    if (folder != folder_) {
+      release();
+      folder_ = folder;
+      fd_ = ::open(QFile::encodeName(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    }
+    return fd_;
+  }
+
+ private:
+  void release() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    folder_ = -1;
+  }
+  qsizetype folder_ = -1;
+  int fd_ = -1;
+};
+
+// The place of a file the locate reads: its whole path, its name, and the
+// folder it is in (its descriptor where the thread has it open).
+struct FilePlace {
+  const QString &path;
+  const QString &name;
+  int folderFd = -1;
+};
+
 // A plain file's bytes, read into one buffer kept from file to file; the
 // error text is Qt's, as QFile gives it.
-bool readPlainBytes(const QString &path, QByteArray *buffer, QString *problem) {
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+bool readPlainBytes(const FilePlace &file, QByteArray *buffer, QString *problem) {
+  const int fd = file.folderFd >= 0
+                     ? ::openat(file.folderFd, QFile::encodeName(file.name).constData(), O_RDONLY | O_CLOEXEC)
+                     : ::open(QFile::encodeName(file.path).constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     *problem = qt_error_string(errno);
     return false;
   }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    // A name that became a folder or a pipe since the walk listed it.
-    *problem = !S_ISREG(st.st_mode) && st.st_mode != 0
+  // Why a file's bytes cannot be had: a name that became a folder or a
+  // device since the walk listed it, or the reason the system gives.
+  auto refuse = [&](int error) {
+    struct stat st {};
+    *problem = ::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)
                    ? (S_ISDIR(st.st_mode) ? QStringLiteral("file to open is a directory") : QStringLiteral("not a regular file"))
-                   : qt_error_string(errno);
+                   : qt_error_string(error);
     ::close(fd);
     return false;
+  };
+  // Most texts are smaller than the buffer kept from the file before: one
+  // read takes them whole, and a read that leaves the buffer unfilled has
+  // reached the end, so such a file needs no fstat for its size (rg asks
+  // none either).
+  if (buffer->capacity() < kFirstReadBytes) buffer->reserve(kFirstReadBytes);
+  buffer->resize(buffer->capacity());
+  ssize_t first;
+  do first = ::read(fd, buffer->data(), size_t(buffer->size()));
+  while (first < 0 && errno == EINTR);
+  if (first < 0) return refuse(errno);
+  if (first < buffer->size()) {
+    ::close(fd);
+    buffer->resize(first);
+    return true;
   }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return refuse(errno);
   if (st.st_size > kMaxDecodedPlainBytes) {
     ::close(fd);
     *problem = QStringLiteral("too large");
     return false;
   }
   // One byte more than the size, so a file that grew is read whole too.
-  qsizetype done = 0;
-  buffer->resize(qsizetype(st.st_size) + 1);
+  qsizetype done = first;
+  buffer->resize(std::max(qsizetype(st.st_size) + 1, done + 1));
   while (true) {
     if (done == buffer->size()) buffer->resize(done + std::max<qsizetype>(done, 4096));
     const ssize_t got = ::read(fd, buffer->data() + done, size_t(buffer->size() - done));
@@ -84,35 +146,39 @@ bool readPlainBytes(const QString &path, QByteArray *buffer, QString *problem) {
   return true;
 }
 
-// A file's text (`name` is its name without the folder); plain ASCII is handed on as its bytes in `asciiBytes`
-// instead.  `buffer` is the plain files' reading buffer.
-bool readText(const QString &path, const QString &name, QString *text, QString *problem, QByteArray *buffer,
-              QByteArray *asciiBytes) {
-  int format = 0;
-  if (name.contains(QLatin1String(".rtf"), Qt::CaseInsensitive))
-    format = textformat::Rtf;
-  else if (name.contains(QLatin1String(".docx"), Qt::CaseInsensitive))
-    format = textformat::Docx;
-  else if (name.contains(QLatin1String(".doc"), Qt::CaseInsensitive))
-    format = textformat::Doc;
-  if (format == 0) {
-    if (!readPlainBytes(path, buffer, problem)) return false;
-    const QByteArray &bytes = *buffer;
-    if (asciiBytes && isPlainAsciiText(bytes)) {
-      *asciiBytes = bytes;
-      return true;
-    }
-    const TextFileKind kind = textFileKind(bytes);
-    if (kind == TextFileKind::Binary) {
-      *problem = QStringLiteral("not a text file");
-      return false;
-    }
-    if (kind != TextFileKind::Rtf) {
-      *text = controlTextOfPlain(decodePlainText(bytes).text);
-      return true;
-    }
-    format = textformat::Rtf;
+// Whether `name` holds, at `dot`, `part` (ASCII, in small letters, its
+// first character the dot) in any case.  No character beyond ASCII folds
+// to one of the small letters of the parts asked for here, so the ASCII
+// fold gives what Qt's case-insensitive contains gives, without its fold
+// of every character of every name.
+bool holdsAsciiNoCase(QStringView name, qsizetype dot, std::string_view part) {
+  const auto m = qsizetype(part.size());
+  if (dot + m > name.size()) return false;
+  for (qsizetype k = 1; k < m; ++k) {
+    const char16_t c = name[dot + k].unicode();
+    const char16_t small = c >= u'A' && c <= u'Z' ? char16_t(c | 0x20) : c;
+    if (small != char16_t(static_cast<unsigned char>(part[size_t(k)]))) return false;
   }
+  return true;
+}
+
+// The format a file is read in by its name: 0 for plain text.
+// A name holding ".rtf" anywhere is RTF, else one holding ".docx", else
+// one holding ".doc"; the parts open with a dot, so only the dots are
+// looked at, in one pass over the name.
+int formatByName(const QString &name) {
+  bool rtf = false, docx = false, doc = false;
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    if (name[i] != QLatin1Char('.')) continue;
+    rtf = rtf || holdsAsciiNoCase(name, i, ".rtf");
+    doc = doc || holdsAsciiNoCase(name, i, ".doc");
+    docx = docx || holdsAsciiNoCase(name, i, ".docx");
+  }
+  return rtf ? textformat::Rtf : docx ? textformat::Docx : doc ? textformat::Doc : 0;
+}
+
+// A rich text's text (or a plain file's that holds RTF).
+bool readDocumentText(const QString &path, int format, QString *text, QString *problem) {
   if (QFileInfo(path).size() > kMaxDocumentBytes) {
     *problem = QStringLiteral("too large");
     return false;
@@ -125,6 +191,21 @@ bool readText(const QString &path, const QString &name, QString *text, QString *
   }
   *text = documentPlainText(document);
   return true;
+}
+
+// The text of a plain file's bytes that are not their own text: decoded,
+// or read as RTF where they hold it.
+bool textOfPlainBytes(const QString &path, const QByteArray &bytes, QString *text, QString *problem) {
+  const TextFileKind kind = textFileKind(bytes);
+  if (kind == TextFileKind::Binary) {
+    *problem = QStringLiteral("not a text file");
+    return false;
+  }
+  if (kind != TextFileKind::Rtf) {
+    *text = controlTextOfPlain(decodePlainText(bytes).text);
+    return true;
+  }
+  return readDocumentText(path, textformat::Rtf, text, problem);
 }
 
 }  // namespace
@@ -216,12 +297,26 @@ class LocateSearch {
     lastProbe_ = bytematch::ByteProbe::forPattern(static_cast<unsigned char>(pattern_[front - 1]), how);
   }
 
-  QList<std::pair<qint64, qint64>> finds(const QByteArray &bytes) {
+  // The finds in `bytes`; with `scan`, also the bytes' scanAsciiLineEnds,
+  // taken on the way where the search passes the bytes itself.
+  QList<std::pair<qint64, qint64>> finds(const QByteArray &bytes, AsciiLineEnds *scan = nullptr) {
     QList<std::pair<qint64, qint64>> found;
+    const qsizetype n = bytes.size();
+    const char *raw = bytes.constData();
+    const auto *data = reinterpret_cast<const unsigned char *>(raw);
+    // [0, scanned) is scanned; the rest is scanned behind the search.
+    qsizetype scanned = 0;
+    if (scan) *scan = AsciiLineEnds{};
+    if (scan && !(valid_ && wildcard_ && frontLength_ > 0)) {
+      *scan = scanAsciiLineEnds(raw, n);
+      scanned = n;
+    }
+    auto scanUpTo = [&](qsizetype end) {
+      if (scan && end > scanned) *scan = bothParts(*scan, scanAsciiLineEndsPart(raw, scanned, end, n));
+      scanned = std::max(scanned, end);
+    };
     if (!valid_) return found;
     strings_.TextBytes = bytes;
-    const qsizetype n = bytes.size();
-    const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
     int start = 0;
     while (start < n) {
       int at;
@@ -229,9 +324,28 @@ class LocateSearch {
         at = strings_.FindInByteBuffer(start, pattern_, ignoreCase_);
       } else if (frontLength_ > 0) {
         if (start > n - frontLength_) break;
-        const qsizetype c = bytematch::nextCandidate(data, start, n - frontLength_, firstProbe_, frontLength_ - 1, lastProbe_);
+        qsizetype c;
+        if (scan) {
+          scanUpTo(start);
+          qsizetype passed = start;
+          c = bytematch::nextCandidateScanning(data, start, n - frontLength_, firstProbe_, frontLength_ - 1, lastProbe_,
+                                              scan, &passed);
+          scanned = std::max(scanned, passed);
+        } else {
+          c = bytematch::nextCandidate(data, start, n - frontLength_, firstProbe_, frontLength_ - 1, lastProbe_);
+        }
         if (c < 0) break;
-        at = strings_.FindWildcardMatch(int(c), pattern_, ignoreCase_);
+        // Only this place is tried: the match's own look for its next
+        // place would walk on by the front's first two bytes, far more
+        // common than the candidates, to the next find or the text's end.
+        int failed = int(c);
+        const int tried = strings_.TryWildcardMatchAt(int(c), pattern_, ignoreCase_, &failed);
+        if (tried < 0) break;
+        if (tried == 0) {
+          start = std::max(failed, int(c) + 1);
+          continue;
+        }
+        at = int(c);
       } else {
         at = strings_.FindWildcardMatch(start, pattern_, ignoreCase_);
       }
@@ -243,6 +357,7 @@ class LocateSearch {
       start = at + length;
     }
     strings_.TextBytes = QByteArray();
+    scanUpTo(n);
     return found;
   }
 
@@ -294,11 +409,13 @@ LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *s
             [](const WalkedFolder &a, const WalkedFolder &b) { return folderListLess(a.path, b.path); });
   struct Item {
     QString path, name;
+    qsizetype folder;
   };
   std::vector<Item> items;
-  for (const WalkedFolder &folder : folders) {
+  for (qsizetype d = 0; d < folders.size(); ++d) {
+    const WalkedFolder &folder = folders[d];
     const QString prefix = folder.path.endsWith(QLatin1Char('/')) ? folder.path : folder.path + QLatin1Char('/');
-    for (const WalkedFile &file : folder.files) items.push_back({prefix + file.name, file.name});
+    for (const WalkedFile &file : folder.files) items.push_back({prefix + file.name, file.name, d});
   }
   const qsizetype count = qsizetype(items.size());
   // Each file is read and searched by whichever thread is free; its finds
@@ -308,6 +425,7 @@ LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *s
     explicit Worker(const LocateRequest &request) : search(request) {}
     LocateSearch search;
     QByteArray buffer;
+    FolderHandle folder;
   };
   std::vector<std::unique_ptr<Worker>> workers;
   for (int t = 0; t < threads; ++t) workers.push_back(std::make_unique<Worker>(request));
@@ -322,22 +440,35 @@ LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *s
     Worker &w = *workers[size_t(t)];
     Found &f = found[size_t(i)];
     QString text, problem;
-    QByteArray ascii;
-    const bool read = readText(item.path, item.name, &text, &problem, &w.buffer, &ascii);
-    if (w.buffer.capacity() > kKeptBufferBytes) w.buffer = QByteArray();
-    if (!read) {
-      f.unreadable = item.path + QStringLiteral("   (") + problem + QLatin1Char(')');
-      return;
-    }
-    if (!ascii.isNull()) {
-      // Plain ASCII: only the stretch each row reads is made a text.
-      for (const auto &[at, length] : w.search.finds(ascii)) {
-        const auto [first, end] = contextStretch(at, length, ascii.size(), request);
-        const QString stretch = QString::fromLatin1(ascii.constData() + first, end - first);
-        f.finds << LocateFind{rowOf(stretch, at - first, length, at, request, item.name), at,
-                              stretch.mid(at - first, length), item.path};
+    const FilePlace place{item.path, item.name, w.folder.of(item.folder, folders[item.folder].path)};
+    auto unreadable = [&] { f.unreadable = item.path + QStringLiteral("   (") + problem + QLatin1Char(')'); };
+    const int format = formatByName(item.name);
+    bool plainAscii = false;
+    if (format == 0) {
+      if (!readPlainBytes(place, &w.buffer, &problem)) return unreadable();
+      // The search runs first and scans the bytes on its way; its finds
+      // stand where the bytes are their own text.
+      AsciiLineEnds scan;
+      const auto finds = w.search.finds(w.buffer, &scan);
+      plainAscii = isPlainAsciiText(w.buffer, scan);
+      if (plainAscii) {
+        // Plain ASCII: only the stretch each row reads is made a text.
+        const QByteArray &ascii = w.buffer;
+        for (const auto &[at, length] : finds) {
+          const auto [first, end] = contextStretch(at, length, ascii.size(), request);
+          const QString stretch = QString::fromLatin1(ascii.constData() + first, end - first);
+          f.finds << LocateFind{rowOf(stretch, at - first, length, at, request, item.name), at,
+                                stretch.mid(at - first, length), item.path};
+        }
+      } else if (!textOfPlainBytes(item.path, w.buffer, &text, &problem)) {
+        if (w.buffer.capacity() > kKeptBufferBytes) w.buffer = QByteArray();
+        return unreadable();
       }
-    } else {
+      if (w.buffer.capacity() > kKeptBufferBytes) w.buffer = QByteArray();
+    } else if (!readDocumentText(item.path, format, &text, &problem)) {
+      return unreadable();
+    }
+    if (!plainAscii) {
       for (const auto &[at, length] : w.search.finds(ansiBytes(text)))
         f.finds << LocateFind{locateRow(text, at, length, request, item.name), at, text.mid(at, length), item.path};
     }

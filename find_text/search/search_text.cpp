@@ -190,20 +190,24 @@ QString controlTextOfPlain(const QString &decoded) {
   QString out;
   out.reserve(decoded.size() + decoded.size() / 32);
   const qsizetype n = decoded.size();
+  const QChar *d = decoded.constData();
+  // The characters between two line ends are taken as one run: one
+  // append a line, not one a character.
+  qsizetype run = 0;
   for (qsizetype i = 0; i < n; ++i) {
-    const QChar c = decoded[i];
-    const char16_t u = c.unicode();
-    if (u == u'\r') {
-      out += QStringLiteral("\r\n");
-      if (i + 1 < n && decoded[i + 1] == QLatin1Char('\n')) ++i;
-    } else if (u == u'\n' || endsParagraph(u)) {
-      out += QStringLiteral("\r\n");
-    } else if (u == kLineSeparator) {
+    const char16_t u = d[i].unicode();
+    const bool lineEnd = u == u'\r' || u == u'\n' || endsParagraph(u);
+    if (!lineEnd && u != kLineSeparator) continue;
+    out.append(d + run, i - run);
+    if (u == kLineSeparator) {
       out += QLatin1Char('\n');
     } else {
-      out += c;
+      out += QStringLiteral("\r\n");
+      if (u == u'\r' && i + 1 < n && d[i + 1] == QLatin1Char('\n')) ++i;
     }
+    run = i + 1;
   }
+  out.append(d + run, n - run);
   return out;
 }
 

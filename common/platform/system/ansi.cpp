@@ -65,9 +65,16 @@ QString fromAnsi(const QByteArray &bytes) { return fromAnsi(bytes.constData(), b
 
 QByteArray ansiBytes(const QString &text) {
   QByteArray out(text.size(), Qt::Uninitialized);
+  char *dst = out.data();
+  const char16_t *src = reinterpret_cast<const char16_t *>(text.constData());
   for (qsizetype i = 0; i < text.size(); ++i) {
-    const int b = unicodeToAnsi(text.at(i).unicode());
-    out[i] = b < 0 ? kAnsiReplacement : char(b);
+    // ASCII, nearly every unit of a text, is its own byte.
+    if (src[i] < 0x80) {
+      dst[i] = char(src[i]);
+      continue;
+    }
+    const int b = unicodeToAnsi(src[i]);
+    dst[i] = b < 0 ? kAnsiReplacement : char(b);
   }
   return out;
 }

@@ -19,5 +19,15 @@ struct AsciiLineEnds {
   bool zeroFree = true;
 };
 AsciiLineEnds scanAsciiLineEnds(const char *p, qsizetype n);
+// The same scan over the part [from, to) of a text of n bytes, so that a
+// text can be scanned in pieces (in any order, overlapping or not): a line
+// end at `from` is judged by the byte before it, and a CR at the part's end
+// stands alone only where the text ends.  The text's result is every
+// part's result together when the parts cover it.
+AsciiLineEnds scanAsciiLineEndsPart(const char *p, qsizetype from, qsizetype to, qsizetype n);
+// What two parts of one text give together.
+inline AsciiLineEnds bothParts(AsciiLineEnds a, AsciiLineEnds b) {
+  return {a.ascii && b.ascii, a.paired && b.paired, a.zeroFree && b.zeroFree};
+}
 
 }  // namespace vh

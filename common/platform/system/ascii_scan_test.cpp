@@ -51,5 +51,52 @@ TEST(AsciiScan, TheWideStepsReadAsTheBytesOneByOne) {
   EXPECT_GT(checked, 1000);
 }
 
+AsciiLineEnds both(AsciiLineEnds a, AsciiLineEnds b) { return bothParts(a, b); }
+bool same(AsciiLineEnds a, AsciiLineEnds b) {
+  return a.ascii == b.ascii && a.paired == b.paired && a.zeroFree == b.zeroFree;
+}
+
+// A text scanned in two or three parts, cut on both sides of the steps'
+// edges, gives what the whole scan gives, with each kind of byte (a lone
+// CR or LF, a zero, a byte beyond ASCII, a CR LF split by the cut) just
+// before, at and after the cut; parts that overlap give the same.
+TEST(AsciiScan, PartsTogetherReadAsTheWholeText) {
+  int checked = 0;
+  for (const size_t length : {1, 2, 63, 64, 65, 130, 200}) {
+    for (const char *odd : {"\r", "\n", "\r\n", std::string("\0", 1).c_str(), "\x80", "\xE9"}) {
+      for (size_t cut = 0; cut <= length; ++cut) {
+        for (const int shift : {-1, 0, 1}) {
+          std::string t(length, 'a');
+          const std::string o = std::string(odd, std::max<size_t>(1, std::char_traits<char>::length(odd)));
+          const long at = long(cut) + shift;
+          if (at >= 0 && size_t(at) + o.size() <= length) t.replace(size_t(at), o.size(), o);
+          const auto n = qsizetype(t.size());
+          const AsciiLineEnds whole = scanAsciiLineEnds(t.data(), n);
+          const auto c = qsizetype(cut);
+          const AsciiLineEnds two = both(scanAsciiLineEndsPart(t.data(), 0, c, n), scanAsciiLineEndsPart(t.data(), c, n, n));
+          ASSERT_TRUE(same(two, whole)) << length << " " << cut << " " << shift << " " << int(o[0]);
+          const qsizetype mid = c + (n - c) / 2;
+          const AsciiLineEnds three = both(both(scanAsciiLineEndsPart(t.data(), mid, n, n), scanAsciiLineEndsPart(t.data(), 0, c, n)),
+                                           scanAsciiLineEndsPart(t.data(), c, mid, n));
+          ASSERT_TRUE(same(three, whole)) << length << " " << cut << " " << shift;
+          const AsciiLineEnds overlapping =
+              both(scanAsciiLineEndsPart(t.data(), 0, std::min(n, c + 5), n), scanAsciiLineEndsPart(t.data(), c, n, n));
+          ASSERT_TRUE(same(overlapping, whole)) << length << " " << cut << " " << shift;
+          ++checked;
+        }
+      }
+    }
+  }
+  // A CR that ends a part is judged by the part behind it; only the text's
+  // end leaves it alone.
+  const std::string t = "ab\rcd";
+  EXPECT_TRUE(scanAsciiLineEndsPart(t.data(), 0, 3, 5).paired);
+  EXPECT_FALSE(scanAsciiLineEndsPart(t.data(), 3, 5, 5).paired);
+  EXPECT_FALSE(scanAsciiLineEndsPart(t.data(), 0, 3, 3).paired);
+  EXPECT_FALSE(scanAsciiLineEndsPart(t.data(), 3, 3, 3).paired) << "an empty last part after a CR";
+  EXPECT_TRUE(scanAsciiLineEndsPart(t.data(), 0, 0, 0).paired);
+  EXPECT_GT(checked, 5000);
+}
+
 }  // namespace
 }  // namespace vh

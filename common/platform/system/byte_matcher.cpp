@@ -68,8 +68,62 @@ __attribute__((target("avx2"))) qsizetype skipToCandidateBlockAvx2(const uchar *
   return i;
 }
 
+// The same skip, scanning the blocks it passes as scanAsciiLineEnds does
+// on the same loads: the locate needs both of every text, and a second
+// pass over the bytes cost as much as the skip itself.  `seen` takes the
+// result of [from, the returned block).
+__attribute__((target("avx2"))) qsizetype skipToCandidateBlockScanningAvx2(const uchar *text, qsizetype from,
+                                                                            qsizetype lastStart, ByteProbe first,
+                                                                            qsizetype offset, ByteProbe second,
+                                                                            AsciiLineEnds *seen) {
+  const __m256i m0 = _mm256_set1_epi8(char(first.mask));
+  const __m256i v0 = _mm256_set1_epi8(char(first.target));
+  const __m256i m1 = _mm256_set1_epi8(char(second.mask));
+  const __m256i v1 = _mm256_set1_epi8(char(second.target));
+  const __m256i cr = _mm256_set1_epi8('\r');
+  const __m256i lf = _mm256_set1_epi8('\n');
+  __m256i high = _mm256_setzero_si256();
+  __m256i least = _mm256_set1_epi8(char(0xFF));
+  quint64 mismatch = 0;
+  quint64 carry = from > 0 && text[from - 1] == '\r';
+  qsizetype i = from;
+  for (; i + 63 <= lastStart; i += 64) {
+    const auto *at = reinterpret_cast<const __m256i *>(text + i);
+    const auto *then = reinterpret_cast<const __m256i *>(text + i + offset);
+    const __m256i a = _mm256_loadu_si256(at), b = _mm256_loadu_si256(at + 1);
+    const __m256i low = _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(a, m0), v0),
+                                         _mm256_cmpeq_epi8(_mm256_or_si256(_mm256_loadu_si256(then), m1), v1));
+    const __m256i hi = _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(b, m0), v0),
+                                        _mm256_cmpeq_epi8(_mm256_or_si256(_mm256_loadu_si256(then + 1), m1), v1));
+    if (!_mm256_testz_si256(_mm256_or_si256(low, hi), _mm256_or_si256(low, hi)))
+      break;
+    high = _mm256_or_si256(high, _mm256_or_si256(a, b));
+    least = _mm256_min_epu8(least, _mm256_min_epu8(a, b));
+    const quint64 crs = quint64(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, cr)))) |
+                        (quint64(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, cr)))) << 32);
+    const quint64 lfs = quint64(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, lf)))) |
+                        (quint64(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, lf)))) << 32);
+    mismatch |= lfs ^ ((crs << 1) | carry);
+    carry = crs >> 63;
+  }
+  // The last block's closing CR is judged by the next part's first byte.
+  *seen = bothParts(*seen, {_mm256_movemask_epi8(high) == 0, mismatch == 0,
+                            _mm256_movemask_epi8(_mm256_cmpeq_epi8(least, _mm256_setzero_si256())) == 0});
+  return i;
+}
+
 }  // namespace
 #endif
+
+qsizetype nextCandidateScanning(const uchar *text, qsizetype from, qsizetype lastStart, ByteProbe first,
+                                qsizetype offset, ByteProbe second, AsciiLineEnds *seen, qsizetype *scannedTo) {
+  *scannedTo = from;
+#if VH_BYTEMATCH_AVX2
+  if (lastStart - from >= 64 && cpuHasAvx2())
+    *scannedTo = skipToCandidateBlockScanningAvx2(text, from, lastStart, first, offset, second, seen);
+#endif
+  return nextCandidate(text, *scannedTo, lastStart, first, offset, second);
+}
 
 // Testing two bytes of the pattern at once keeps the candidates that need
 // a full comparison rare, which is what makes the scan run near memory

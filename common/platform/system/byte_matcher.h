@@ -5,6 +5,8 @@
 // rules built on them (which bytes fold, where "?" may stand for a blank,
 // what bounds a word) belong to each matcher.
 
+#include "common/platform/system/ascii_scan.h"
+
 #include <QByteArrayView>
 #include <QtGlobal>
 
@@ -90,6 +92,11 @@ struct ByteProbe {
 // single byte.
 qsizetype nextCandidate(const unsigned char *text, qsizetype from, qsizetype lastStart, ByteProbe first,
                         qsizetype offset, ByteProbe second);
+// nextCandidate that scans, on the way, the bytes it passes as
+// scanAsciiLineEndsPart does: [from, *scannedTo) is scanned and its result
+// joined into *seen (the rest of the text is the caller's to scan).
+qsizetype nextCandidateScanning(const unsigned char *text, qsizetype from, qsizetype lastStart, ByteProbe first,
+                                qsizetype offset, ByteProbe second, AsciiLineEnds *seen, qsizetype *scannedTo);
 
 // len bytes of text against len bytes of pattern.
 bool equalBytes(const unsigned char *text, const unsigned char *pattern, qsizetype len, Fold how);

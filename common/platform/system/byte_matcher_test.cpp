@@ -135,6 +135,46 @@ TEST(ByteMatcherTest, FindAgreesWithByteByByteSearchOnRandomText) {
   }
 }
 
+// The candidate search that scans on its way finds the candidates the
+// plain one finds, and what it scanned reads as scanAsciiLineEndsPart
+// reads the same bytes: a candidate and each kind of odd byte at every
+// place around the 64-byte blocks.
+TEST(ByteMatcherTest, TheScanningCandidateSearchFindsAndScansAsTheTwoApart) {
+  const ByteProbe c = ByteProbe::forPattern('c', Fold::EveryByte);
+  const ByteProbe p = ByteProbe::forPattern('p', Fold::EveryByte);
+  int checked = 0;
+  for (const size_t length : {70, 128, 130, 200, 260}) {
+    for (const char odd : {'\r', '\n', '\0', char(0x80), 'a'}) {
+      for (size_t oddAt = 0; oddAt < length; oddAt += 3) {
+        for (const size_t candidateAt : {size_t(0), size_t(60), size_t(63), size_t(64), size_t(127), length - 4, length}) {
+          std::string t(length, 'z');
+          t[oddAt] = odd;
+          if (candidateAt + 3 < length) {
+            t[candidateAt] = 'C';
+            t[candidateAt + 3] = 'p';
+          }
+          const auto *u = reinterpret_cast<const unsigned char *>(t.data());
+          const auto n = qsizetype(length);
+          for (const qsizetype from : {qsizetype(0), qsizetype(1), qsizetype(5)}) {
+            AsciiLineEnds seen;
+            qsizetype scanned = -1;
+            const qsizetype got = nextCandidateScanning(u, from, n - 4, c, 3, p, &seen, &scanned);
+            ASSERT_EQ(got, nextCandidate(u, from, n - 4, c, 3, p)) << length << " " << oddAt << " " << candidateAt;
+            ASSERT_GE(scanned, from);
+            ASSERT_LE(scanned, got < 0 ? n : got);
+            const AsciiLineEnds want = scanAsciiLineEndsPart(t.data(), from, scanned, n);
+            ASSERT_EQ(seen.ascii, want.ascii) << length << " " << oddAt << " " << candidateAt << " " << from;
+            ASSERT_EQ(seen.paired, want.paired) << length << " " << oddAt << " " << candidateAt << " " << from;
+            ASSERT_EQ(seen.zeroFree, want.zeroFree) << length << " " << oddAt << " " << candidateAt << " " << from;
+            ++checked;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, 5000);
+}
+
 TEST(ByteMatcherTest, MatchesAtOnlyWhollyInside) {
   struct Case {
     const char *text;
