@@ -1,10 +1,10 @@
 // Locate in a process of its own, as the tools' benchmark starts it:
 // "corp*s" in the files "*.txt" below a folder, each find's text on a line
 // of its own, in the list's order.  It links the locate's engine and no
-// window of the program, but the engine's library brings the rich-text
-// readers and, through them, Qt's widget, PDF, D-Bus and network libraries
-// (about 76 in all against find_files_probe's 18), so its start is
-// heavier than the find-files driver's.
+// window of the program; the engine reads RTF and Word files into a
+// QTextDocument, so it maps Qt Gui beside Core (about 47 libraries against
+// find_files_probe's 18) and its start is heavier than the find-files
+// driver's.
 // Usage: locate_probe folder
 
 #include <QByteArray>

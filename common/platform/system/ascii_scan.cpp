@@ -1,4 +1,5 @@
 #include "common/platform/system/ascii_scan.h"
+#include "common/platform/system/ascii_scan_wide.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -43,32 +44,14 @@ AsciiLineEnds scanTail(const char *p, qsizetype i, qsizetype n, unsigned carry, 
 // The 64-byte blocks from *i on, up to n: *i and *carry are left for the
 // narrower steps behind.
 __attribute__((target("avx2"))) AsciiLineEnds scanAvx2(const char *p, qsizetype *at, qsizetype n, unsigned *carryIn) {
-  AsciiLineEnds out;
   qsizetype i = *at;
-  quint64 carry = *carryIn;
-  const __m256i cr = _mm256_set1_epi8('\r');
-  const __m256i lf = _mm256_set1_epi8('\n');
-  __m256i high = _mm256_setzero_si256();
-  __m256i least = _mm256_set1_epi8(char(0xFF));
-  quint64 mismatch = 0;
-  for (; i + 64 <= n; i += 64) {
-    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + i));
-    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + i + 32));
-    high = _mm256_or_si256(high, _mm256_or_si256(a, b));
-    least = _mm256_min_epu8(least, _mm256_min_epu8(a, b));
-    const quint64 crs = quint64(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, cr)))) |
-                        (quint64(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, cr)))) << 32);
-    const quint64 lfs = quint64(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, lf)))) |
-                        (quint64(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, lf)))) << 32);
-    mismatch |= lfs ^ ((crs << 1) | carry);
-    carry = crs >> 63;
-  }
-  out.ascii = _mm256_movemask_epi8(high) == 0;
-  out.zeroFree = _mm256_movemask_epi8(_mm256_cmpeq_epi8(least, _mm256_setzero_si256())) == 0;
-  out.paired = mismatch == 0;
+  WideAsciiScan scan(*carryIn);
+  for (; i + 64 <= n; i += 64)
+    scan.add(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + i)),
+             _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + i + 32)));
   *at = i;
-  *carryIn = unsigned(carry);
-  return out;
+  *carryIn = unsigned(scan.carry);
+  return scan.result();
 }
 #endif
 

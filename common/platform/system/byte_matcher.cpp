@@ -1,5 +1,6 @@
 #include "common/platform/system/byte_matcher.h"
 #include "common/platform/system/ascii_scan.h"
+#include "common/platform/system/ascii_scan_wide.h"
 
 #include <array>
 #include <cstring>
@@ -80,12 +81,7 @@ __attribute__((target("avx2"))) qsizetype skipToCandidateBlockScanningAvx2(const
   const __m256i v0 = _mm256_set1_epi8(char(first.target));
   const __m256i m1 = _mm256_set1_epi8(char(second.mask));
   const __m256i v1 = _mm256_set1_epi8(char(second.target));
-  const __m256i cr = _mm256_set1_epi8('\r');
-  const __m256i lf = _mm256_set1_epi8('\n');
-  __m256i high = _mm256_setzero_si256();
-  __m256i least = _mm256_set1_epi8(char(0xFF));
-  quint64 mismatch = 0;
-  quint64 carry = from > 0 && text[from - 1] == '\r';
+  WideAsciiScan scan(from > 0 && text[from - 1] == '\r');
   qsizetype i = from;
   for (; i + 63 <= lastStart; i += 64) {
     const auto *at = reinterpret_cast<const __m256i *>(text + i);
@@ -97,18 +93,10 @@ __attribute__((target("avx2"))) qsizetype skipToCandidateBlockScanningAvx2(const
                                         _mm256_cmpeq_epi8(_mm256_or_si256(_mm256_loadu_si256(then + 1), m1), v1));
     if (!_mm256_testz_si256(_mm256_or_si256(low, hi), _mm256_or_si256(low, hi)))
       break;
-    high = _mm256_or_si256(high, _mm256_or_si256(a, b));
-    least = _mm256_min_epu8(least, _mm256_min_epu8(a, b));
-    const quint64 crs = quint64(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, cr)))) |
-                        (quint64(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, cr)))) << 32);
-    const quint64 lfs = quint64(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, lf)))) |
-                        (quint64(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, lf)))) << 32);
-    mismatch |= lfs ^ ((crs << 1) | carry);
-    carry = crs >> 63;
+    scan.add(a, b);
   }
   // The last block's closing CR is judged by the next part's first byte.
-  *seen = bothParts(*seen, {_mm256_movemask_epi8(high) == 0, mismatch == 0,
-                            _mm256_movemask_epi8(_mm256_cmpeq_epi8(least, _mm256_setzero_si256())) == 0});
+  *seen = bothParts(*seen, scan.result());
   return i;
 }
 
