@@ -13,9 +13,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/platform/system/suite_module.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/text_windows/page_dialog.h"
+#include "common/text_windows/pdf_encryption_module.h"
 #include "word_processor/core/printing.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/lists_and_settings/output_options.h"
@@ -189,6 +191,36 @@ TEST_F(ScribeOutputOptionsTest, ExportToPdfWithAPasswordWritesAnEncryptedPdfAndP
   pdfTarget = path(QStringLiteral("never.pdf"));
   main->forward(QStringLiteral("mnuExportToPDF_Clack"));
   EXPECT_FALSE(QFile::exists(pdfTarget));
+}
+
+// libqpdf is loaded with the first PDF protected: without its module the
+// export tells which file is missing and writes nothing, not even the PDF
+// without its password; with the module back the same export succeeds.
+TEST_F(ScribeOutputOptionsTest, WithoutItsEncryptionModuleAProtectedExportIsRefusedWithTheMissingFile) {
+  start(writeFile(QStringLiteral("plan.rtf"), "{\\rtf1\\ansi Secret plan\\par}"));
+  G().settings.set(1195, 1);
+  frmPDFOptions::setRunner([](frmPDFOptions &p) {
+    if (!p.chkUserPassword->isChecked()) p.chkUserPassword->click();
+    p.txtUserPassword->setText("s3cret");
+    p.cmdOK->click();
+  });
+  frmPrintExport::setRunner([](frmPrintExport &w) { w.cmdExportToPDF->click(); });
+  const QString module = path(QStringLiteral("missing/vh_pdf_encryption.so"));
+  setSuiteModuleForTests(QString::fromLatin1(pdf_encryption_module::kModule), module);
+  pdfTarget = path(QStringLiteral("refused.pdf"));
+  prompts().clear();
+  const bool ran = main->runCommand(QStringLiteral("mnuFile_Print"));
+  setSuiteModuleForTests(QString::fromLatin1(pdf_encryption_module::kModule), QString());
+  ASSERT_TRUE(ran);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "The PDF protection cannot be loaded: The module vh_pdf_encryption.so is missing: " + module);
+  EXPECT_FALSE(QFile::exists(pdfTarget));
+
+  pdfTarget = path(QStringLiteral("protected.pdf"));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Print")));
+  QPdfDocument locked;
+  EXPECT_EQ(locked.load(pdfTarget), QPdfDocument::Error::IncorrectPassword);
 }
 
 }  // namespace
