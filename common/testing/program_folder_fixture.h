@@ -40,7 +40,9 @@ class ProgramFolderTest : public ::testing::Test {
   void temporaryFolderInProgramFolder();
 
  private:
-  TemporaryDir dir_;
+  // A short name: the test run's own temporary folder stands above it, and
+  // paths in it stand in the windows the window tables check.
+  TemporaryDir dir_{QDir::tempPath() + QStringLiteral("/p-XXXXXX")};
   QString savedCurrent_;
   EnvironmentOverride environment_;  // put back before the folder goes
 };

@@ -54,11 +54,13 @@ class PromptRecorderInstaller : public ::testing::EmptyTestEventListener {
 // may leave a name that is no valid text, which Qt's paths cannot name.
 class RunTemporaryFolder {
  public:
-  explicit RunTemporaryFolder(const char *argv0) {
+  // A short name: the paths below it stand in windows the window tables
+  // check and in the programs' hand-over sockets, whose length is bounded.
+  RunTemporaryFolder() {
     const std::filesystem::path base = qEnvironmentVariableIsEmpty("TMPDIR")
                                            ? std::filesystem::path("/tmp")
                                            : std::filesystem::path(qgetenv("TMPDIR").toStdString());
-    std::string name = (base / ("vh-" + std::filesystem::path(argv0).filename().string() + "-XXXXXX")).string();
+    std::string name = (base / "vh-XXXXXX").string();
     if (!mkdtemp(name.data())) return;  // the system's folder, as before
     path_ = name;
     qputenv("TMPDIR", QByteArray::fromStdString(path_));
@@ -96,7 +98,7 @@ int main(int argc, char **argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // Before anything asks for the temporary folder: Qt reads TMPDIR each
   // time, the processes a test starts inherit it.
-  RunTemporaryFolder temporary(argv[0]);
+  RunTemporaryFolder temporary;
   int result = 0;
   {
     // As a program that shows pages prepares the page engine: a window that
