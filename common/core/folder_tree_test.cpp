@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/testing/temporary_dir.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -342,7 +344,7 @@ TEST(ListSubfolders, AgreesWithQDirOnEveryKindOfEntry) {
 // Names beyond ASCII in QDir's order, and names that are no text in the
 // system's encoding left out, as QDir leaves them out.
 TEST(ListSubfolders, OrdersAndLeavesOutNamesAsQDirDoes) {
-  QTemporaryDir tmp;
+  test::TemporaryDir tmp;
   const QString r = tmp.path();
   for (const QString &name : {QStringLiteral("İstanbul"), QStringLiteral("j"), QStringLiteral("µcontrol"),
                               QStringLiteral("ſa"), QStringLiteral("t"), QStringLiteral("Ärger"), QStringLiteral("zebra"),

@@ -37,6 +37,7 @@
 #include <QScreen>
 #include <QUrl>
 #include "common/platform/system/units.h"
+#include "common/testing/temporary_dir.h"
 
 #include "common/core/test_host_settings.h"
 #include "common/file_dialogs/file_dialog_form.h"
@@ -109,7 +110,7 @@ class FileDialogTest : public ::testing::Test {
   }
   test::RecordingHost &host() { return host_.host(); }
 
-  QTemporaryDir root_;
+  test::TemporaryDir root_;
   QString folder_;
   QString savedCurrent_;
   test::ScopedRecordingHost host_{kRoles};

@@ -23,6 +23,12 @@ void ProgramFolderTest::TearDown() {
   setSuiteRootOverride(QString());
 }
 
+void ProgramFolderTest::temporaryFolderInProgramFolder() {
+  const QString folder = path(QStringLiteral("tmp"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  environment_.set("TMPDIR", QFile::encodeName(folder));
+}
+
 QString ProgramFolderTest::writeFile(const QString &name, const QByteArray &bytes) const {
   const QString p = path(name);
   QDir().mkpath(QFileInfo(p).path());

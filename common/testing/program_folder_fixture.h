@@ -4,11 +4,12 @@
 
 #include <QDir>
 #include <QString>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "common/platform/system/drives.h"
+#include "common/testing/environment_override.h"
 #include "common/testing/prompt_recorder.h"
+#include "common/testing/temporary_dir.h"
 
 namespace vh::test {
 
@@ -32,10 +33,18 @@ class ProgramFolderTest : public ::testing::Test {
   // them with setDriveTableOverride; TearDown removes the override.
   QList<Drive> fakeDrives(const QString &letters, const QString &rootPrefix = QString()) const;
   PromptRecorder &prompts() const { return PromptRecorder::current(); }
+  // Points the system's temporary folder (TMPDIR) at a folder in the
+  // program folder until the test ends, for what a program writes there
+  // under a fixed name (an export's folder).  Called once the program runs:
+  // its hand-over socket stays where it was.
+  void temporaryFolderInProgramFolder();
 
  private:
-  QTemporaryDir dir_;
+  // A short name: the test run's own temporary folder stands above it, and
+  // paths in it stand in the windows the window tables check.
+  TemporaryDir dir_{QDir::tempPath() + QStringLiteral("/p-XXXXXX")};
   QString savedCurrent_;
+  EnvironmentOverride environment_;  // put back before the folder goes
 };
 
 }  // namespace vh::test

@@ -18,6 +18,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/platform/documents/office_apart.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/markup_export.h"
@@ -35,10 +36,19 @@ WordProcessorRunner &runnerSlot() {
 QString systemSoffice() { return QStandardPaths::findExecutable(QStringLiteral("soffice")); }
 
 bool systemConvert(const QString &program, const QString &rtfPath, const QString &docxPath, QString *error) {
+  // Apart from the user's office (office_apart.h): a copy the user has open
+  // would take the job over, and what the run leaves goes with its folder.
+  OfficeApart office;
+  if (!office.isValid()) {
+    if (error) *error = office.errorString();
+    return false;
+  }
+  if (!office.prepare(program, error)) return false;
   QProcess p;
+  office.apply(p);
   // Arguments as a list: no file name is ever read by a shell.
-  p.start(program, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("docx"),
-                    QStringLiteral("--outdir"), QFileInfo(docxPath).absolutePath(), rtfPath});
+  p.start(program, office.arguments() << QStringLiteral("--convert-to") << QStringLiteral("docx")
+                                      << QStringLiteral("--outdir") << QFileInfo(docxPath).absolutePath() << rtfPath);
   if (!p.waitForStarted(30000)) {
     if (error) *error = p.errorString();
     return false;

@@ -223,6 +223,7 @@ TEST_F(EditorOutputTest, CtrlShiftDSavesTheEditorsTextAsADraftOnceAnOpening) {
 TEST_F(EditorOutputTest, CtrlAltWExportsToTheWordProcessorAndLeavesTextAndClipboardAlone) {
   ASSERT_TRUE(writeTo(root + "/m.rtf", "{\\rtf1\\ansi Body \\'ab a <I>note</I>\\'bb <B>bold</B>\\par}"));
   startShelver();
+  temporaryFolderInProgramFolder();  // the export's folder goes below it
   QApplication::clipboard()->setText(QStringLiteral("kept"));
   QStringList calls;
   WordProcessorRunner fake;
@@ -266,6 +267,7 @@ TEST_F(EditorOutputTest, CtrlAltWExportsToTheWordProcessorAndLeavesTextAndClipbo
 
 TEST_F(EditorOutputTest, WithoutAWordProcessorTheExportSaysWhereTheRtfIs) {
   startShelver();
+  temporaryFolderInProgramFolder();  // the export's folder goes below it
   WordProcessorRunner fake;
   fake.locate = [] { return QString(); };
   setWordProcessorRunner(fake);

@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QUrl>
 
+#include "common/platform/documents/office_apart.h"
 #include "common/platform/documents/text_document_io.h"
 
 namespace vh::seeker {
@@ -40,7 +40,8 @@ QHash<QString, QString> WordTextConverter::convert(const QStringList &documents,
     return out;
   }
   if (!work_) work_ = std::make_unique<QTemporaryDir>();
-  if (!work_->isValid()) {
+  if (!office_) office_ = std::make_unique<OfficeApart>();
+  if (!work_->isValid() || !office_->isValid()) {
     lastError_ = QStringLiteral("no temporary folder for the conversion");
     return out;
   }
@@ -62,13 +63,13 @@ QHash<QString, QString> WordTextConverter::convert(const QStringList &documents,
     lastError_ = QStringLiteral("the documents could not be read");
     return out;
   }
-  QStringList args{QStringLiteral("-env:UserInstallation=") +
-                       QUrl::fromLocalFile(work_->filePath(QStringLiteral("profile"))).toString(),
-                   QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
-                   QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"), run + QStringLiteral("/out")};
+  QStringList args = office_->arguments();
+  args << QStringLiteral("--convert-to") << QStringLiteral("txt:Text (encoded):UTF8") << QStringLiteral("--outdir")
+       << run + QStringLiteral("/out");
   args += inputs;
   QProcess process;
   process.setProcessChannelMode(QProcess::MergedChannels);
+  office_->apply(process);
   process.start(program_, args);
   if (!process.waitForStarted(30000)) {
     lastError_ = QStringLiteral("LibreOffice could not be started: ") + process.errorString();

@@ -18,6 +18,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
+#include "common/platform/documents/office_apart.h"
 #include "common/platform/documents/rtf_formats.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/documents/text_format.h"
@@ -88,13 +89,22 @@ bool ExportActiveTextToWord(const WordExportOptions &options, QString *rtfPathOu
   const QString docx = QDir(folder).filePath(QFileInfo(rtfPath).completeBaseName() + QStringLiteral(".docx"));
   QFile::remove(docx);  // our own copy of an earlier export: a stale one must not pass for this one
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  // Apart from the user's office (office_apart.h): a copy the user has open
+  // would take the job over, and what the run leaves goes with its folder.
+  OfficeApart apart;
+  QString setUpError;
+  const bool setUp = apart.isValid() && apart.prepare(office, &setUpError);
   QProcess p;
-  p.start(office, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("docx"),
-                   QStringLiteral("--outdir"), folder, rtfPath});
-  const bool ran = p.waitForStarted(30000) && p.waitForFinished(300000);
+  apart.apply(p);
+  if (setUp)
+    p.start(office, apart.arguments() << QStringLiteral("--convert-to") << QStringLiteral("docx")
+                                      << QStringLiteral("--outdir") << folder << rtfPath);
+  const bool ran = setUp && p.waitForStarted(30000) && p.waitForFinished(300000);
   QApplication::restoreOverrideCursor();
   if (!ran || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || !QFileInfo(docx).isFile()) {
-    const QString reason = !ran ? p.errorString() : QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
+    const QString reason = !setUp ? (apart.isValid() ? setUpError : apart.errorString())
+                           : !ran ? p.errorString()
+                                  : QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
     if (p.state() != QProcess::NotRunning) p.kill();
     msgBox(QStringLiteral("LibreOffice could not make the Word document") +
                (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + QLatin1Char(')')) +

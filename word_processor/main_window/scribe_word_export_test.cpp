@@ -167,6 +167,8 @@ class ScribeWordExportTest : public ScribeTest {
   }
   // Structure "Export text to Word" with "&Proceed".
   void exportFromMenu() {
+    // The export goes below the system's temporary folder: here the test's own.
+    temporaryFolderInProgramFolder();
     frmExportToWord::setRunner([this](frmExportToWord &w) {
       EXPECT_EQ(w.lblCurrentFile->text(), "report.txt");
       w.chkRemoveToCMarkersFirst->click();

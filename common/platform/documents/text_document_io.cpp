@@ -22,6 +22,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/platform/documents/office_apart.h"
 #include "common/platform/documents/rtf_formats.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/positional_settings.h"
@@ -157,17 +158,13 @@ IoResult loadRtf(const QByteArray &bytes, QTextDocument *into, const QString &pa
   return result;
 }
 
-// LibreOffice converts in a profile of its own, so that a running copy of
-// the user's office suite neither takes the job nor is disturbed by it.
-// On its first start in a new profile LibreOffice sets the profile up, ends
-// and starts itself again; a conversion that brought that about started
-// the office twice and hung on the ending copy handing the job over.  So
-// the process's conversions share one profile, set up once by a start that
-// does nothing else, and run one after the other, since a profile serves
-// one office at a time.
+// LibreOffice converts apart from the user's copy (office_apart.h).  A
+// profile serves one office at a time and setting one up costs a start, so
+// the process's conversions share one, set up once, and run one after the
+// other.
 struct OfficeProfile {
   QMutex lock;
-  std::unique_ptr<QTemporaryDir> folder;
+  std::unique_ptr<OfficeApart> office;
   QString setUpFor;  // the program that set the profile up
 };
 
@@ -176,36 +173,22 @@ OfficeProfile &officeProfile() {
   return profile;
 }
 
-QStringList officeStart(const QString &profileFolder) {
-  return {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profileFolder).toString(),
-          QStringLiteral("--headless"), QStringLiteral("--norestore")};
-}
-
-// The shared profile's folder, set up for `program`; empty when it could
-// not be made (each conversion then makes its own, as a first start).
-QString preparedOfficeProfile(OfficeProfile &profile, const QString &program) {
-  if (!profile.folder || !profile.folder->isValid()) {
-    profile.folder = std::make_unique<QTemporaryDir>();
+// The shared office, set up for `program`; null when it could not be made
+// (each conversion then makes its own, as a first start).
+const OfficeApart *preparedOffice(OfficeProfile &profile, const QString &program) {
+  if (!profile.office || !profile.office->isValid()) {
+    profile.office = std::make_unique<OfficeApart>();
     profile.setUpFor.clear();
-    if (!profile.folder->isValid()) return QString();
+    if (!profile.office->isValid()) return nullptr;
   }
-  const QString folder = profile.folder->filePath(QStringLiteral("profile"));
   if (profile.setUpFor != program) {
-    QProcess setUp;
-    setUp.setProcessChannelMode(QProcess::MergedChannels);
-    setUp.start(program, officeStart(folder) << QStringLiteral("--terminate_after_init"));
-    const bool done = setUp.waitForStarted(30000) && setUp.waitForFinished(120000);
-    if (!done) {
-      setUp.kill();
-      setUp.waitForFinished(5000);
-    }
-    if (!done || setUp.exitStatus() != QProcess::NormalExit || setUp.exitCode() != 0) {
-      profile.folder.reset();
-      return QString();
+    if (!profile.office->prepare(program)) {
+      profile.office.reset();
+      return nullptr;
     }
     profile.setUpFor = program;
   }
-  return folder;
+  return profile.office.get();
 }
 
 IoResult runOffice(const QTemporaryDir &work, const QStringList &conversion, const QString &input,
@@ -217,12 +200,17 @@ IoResult runOffice(const QTemporaryDir &work, const QStringList &conversion, con
                                   "save DOC, DOCX and XLSX files; please install it."));
   OfficeProfile &profile = officeProfile();
   const QMutexLocker oneAtATime(&profile.lock);
-  QString profileFolder = preparedOfficeProfile(profile, program);
-  if (profileFolder.isEmpty()) profileFolder = work.filePath(QStringLiteral("profile"));
-  QStringList args = officeStart(profileFolder);
+  std::unique_ptr<OfficeApart> ownOffice;
+  const OfficeApart *office = preparedOffice(profile, program);
+  if (!office) {
+    ownOffice = std::make_unique<OfficeApart>();
+    office = ownOffice.get();
+  }
+  QStringList args = office->arguments();
   args << conversion << QStringLiteral("--outdir") << work.filePath(QStringLiteral("out")) << input;
   QProcess process;
   process.setProcessChannelMode(QProcess::MergedChannels);
+  office->apply(process);
   process.start(program, args);
   const bool finished = process.waitForStarted(30000) && process.waitForFinished(300000);
   if (!finished) {
@@ -233,7 +221,7 @@ IoResult runOffice(const QTemporaryDir &work, const QStringList &conversion, con
       !QFileInfo::exists(expectedOutput)) {
     // An office that failed or was ended may have left the profile locked
     // or half written: the next conversion sets up a new one.
-    profile.folder.reset();
+    profile.office.reset();
     QString detail = QString::fromLocal8Bit(process.readAll()).trimmed();
     if (detail.isEmpty()) detail = process.errorString();
     return failure(textioerror::ConversionFailed,
