@@ -27,7 +27,13 @@ QHash<int, QString> TableSourceFitting(const dbase::Table &table, const QHash<in
 
 TableSource::TableSource(std::unique_ptr<dbase::Table> table) : table_(std::move(table)) { refresh(); }
 
-void TableSource::refresh() { shown_ = table_->shownRecords(); }
+void TableSource::refresh() {
+  shown_.clear();
+  const quint32 n = table_->recordCount();
+  shown_.reserve(n);
+  for (quint32 r = 0; r < n; ++r)
+    if (!table_->isDeleted(r)) shown_.push_back(r);
+}
 
 int TableSource::fieldCount() const { return table_->fieldCount(); }
 QString TableSource::fieldName(int field) const { return table_->fields().value(field).name; }

@@ -384,37 +384,6 @@ bool Table::isDeleted(quint32 record) const {
   return r && r[0] == '*';
 }
 
-std::vector<quint32> Table::shownRecords() const {
-  std::vector<quint32> shown;
-  shown.reserve(recordCount_);
-  quint32 r = 0;
-  // A mapped table's marks are read through its file in blocks: read from
-  // the mapping, every page of it would be faulted in for one byte a
-  // record and unmapped again when the table closes, which costs more
-  // than copying the pages.  Both show what was written through the
-  // descriptor.
-  const int fd = fd_ >= 0 ? fd_ : readFd_;
-  if (map_ && base_ == map_ && fd >= 0 && recordLength_ > 0) {
-    const quint32 perBlock = quint32(std::max(1, (64 << 10) / recordLength_));
-    QByteArray block(qsizetype(perBlock) * recordLength_, Qt::Uninitialized);
-    while (r < recordCount_) {
-      const quint32 n = std::min(perBlock, recordCount_ - r);
-      const size_t want = size_t(n) * size_t(recordLength_);
-      ssize_t got;
-      do got = ::pread(fd, block.data(), want, off_t(headerLength_) + off_t(r) * recordLength_);
-      while (got < 0 && errno == EINTR);
-      if (got != ssize_t(want)) break;  // the rest as the mapping has it
-      const char *mark = block.constData();
-      for (quint32 k = 0; k < n; ++k, mark += recordLength_)
-        if (*mark != '*') shown.push_back(r + k);
-      r += n;
-    }
-  }
-  for (; r < recordCount_; ++r)
-    if (!isDeleted(r)) shown.push_back(r);
-  return shown;
-}
-
 QByteArray Table::rawValue(quint32 record, int field) const {
   const unsigned char *r = recordBase(record);
   if (!r || field < 0 || field >= fields_.size()) return QByteArray();

@@ -122,8 +122,6 @@ class Table {
   QDate lastUpdate() const;
 
   bool isDeleted(quint32 record) const;
-  // The records not marked deleted, in file order.
-  std::vector<quint32> shownRecords() const;
   // The field's bytes as stored.
   QByteArray rawValue(quint32 record, int field) const;
   // Every counted record's bytes as stored, one after the other, each

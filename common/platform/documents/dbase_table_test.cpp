@@ -1,8 +1,6 @@
 #include "common/platform/documents/dbase_table.h"
 
 #include <QDir>
-#include <algorithm>
-#include <vector>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -129,53 +127,6 @@ TEST_F(DbaseTableTest, EditingWritesInPlaceAppendsMemosAndKeepsDeletedRecords) {
   EXPECT_TRUE(again->isDeleted(1));
   EXPECT_EQ(again->value(1, 0), "two");
   EXPECT_EQ(again->value(0, 1), "7.00");
-}
-
-// The records not marked deleted come the same however the table is held
-// (mapped, copied, in memory, open for writing with marks set since), over
-// many blocks of the file and the last part of one, whichever records
-// carry the mark.
-TEST_F(DbaseTableTest, ShownRecordsAreTheUnmarkedOnesHoweverTheTableIsHeld) {
-  const QList<Field> fields = {{"NAME", 'C', 40, 0, 0}, {"N", 'N', 6, 0, 0}};
-  constexpr quint32 kRecords = 5000;  // about 230 KB: several blocks
-  const std::vector<std::vector<quint32>> deletions = {
-      {}, {0}, {kRecords - 1}, {1388, 1389, 1390, 2777}, {0, 1, 2, 4999, 4998}};
-  int k = 0;
-  for (const std::vector<quint32> &deleted : deletions) {
-    const QString name = path(QStringLiteral("s%1.dbf").arg(k++));
-    ASSERT_TRUE(Table::create(name, fields));
-    std::vector<quint32> want;
-    {
-      auto t = Table::open(name, Table::Mode::Exclusive);
-      ASSERT_TRUE(t);
-      for (quint32 r = 0; r < kRecords; ++r) ASSERT_TRUE(t->appendRecord({QStringLiteral("*%1").arg(r), QString::number(r % 1000)}));
-      for (quint32 r : deleted) ASSERT_TRUE(t->setDeleted(r, true));
-      for (quint32 r = 0; r < kRecords; ++r)
-        if (std::find(deleted.begin(), deleted.end(), r) == deleted.end()) want.push_back(r);
-      EXPECT_EQ(t->shownRecords(), want) << "open for writing, marks set since";
-      // A mark taken off again shows the record again.
-      if (!deleted.empty()) {
-        ASSERT_TRUE(t->setDeleted(deleted.front(), false));
-        std::vector<quint32> again = want;
-        again.insert(std::lower_bound(again.begin(), again.end(), deleted.front()), deleted.front());
-        EXPECT_EQ(t->shownRecords(), again);
-        ASSERT_TRUE(t->setDeleted(deleted.front(), true));
-      }
-    }
-    for (Table::Mode mode : {Table::Mode::ReadOnly, Table::Mode::ReadOnlyCopy, Table::Mode::Exclusive}) {
-      auto t = Table::open(name, mode);
-      ASSERT_TRUE(t);
-      EXPECT_EQ(t->shownRecords(), want) << int(mode);
-    }
-    auto inMemory = Table::fromBytes(readAll(name), QByteArray());
-    ASSERT_TRUE(inMemory);
-    EXPECT_EQ(inMemory->shownRecords(), want) << "in memory";
-  }
-  // An empty table shows none.
-  ASSERT_TRUE(Table::create(path("empty.dbf"), fields));
-  auto none = Table::open(path("empty.dbf"), Table::Mode::ReadOnly);
-  ASSERT_TRUE(none);
-  EXPECT_TRUE(none->shownRecords().empty());
 }
 
 TEST_F(DbaseTableTest, NothingIsWrittenWhenOneValueDoesNotFit) {
