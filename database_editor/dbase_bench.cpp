@@ -15,6 +15,8 @@
 //               the broken pipe) rather than converting the whole table.
 // Each side runs 5 times, interleaved; min and median are printed, then
 // `ratio <name> <median over the rounds of ours / pgdbf>`.
+// `--ours-first-rows N` runs our first rows alone N times (for profiling;
+// it prints no ratio).
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -25,6 +27,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -166,6 +170,23 @@ double pgdbfHead(const QString &program, const QString &path, const QString &tex
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
+  // `--ours-first-rows N`: our first rows alone, N times, for profiling
+  // (no ratio: the comparison is the default run).
+  if (argc == 3 && qstrcmp(argv[1], "--ours-first-rows") == 0) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.dbf"));
+    if (!makeBenchTable(path)) return 1;
+    std::vector<double> wall, cpu;
+    for (int k = 0, n = std::max(1, atoi(argv[2])); k < n; ++k) {
+      const double c = vh::bench::cpuMs();
+      wall.push_back(firstRows(path) * 1e3);
+      cpu.push_back(vh::bench::cpuMs() - c);
+    }
+    std::printf("our first rows alone, %zu times: min %.2f ms, median %.2f ms, processor median %.2f ms\n",
+                wall.size(), *std::min_element(wall.begin(), wall.end()), vh::bench::median(wall),
+                vh::bench::median(cpu));
+    return 0;
+  }
   const QString peer = QStandardPaths::findExecutable(QStringLiteral("pgdbf"));
   if (peer.isEmpty()) {
     std::printf("pgdbf is not installed (Debian package pgdbf; ./vh installs it): no comparison\n");

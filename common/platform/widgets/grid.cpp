@@ -17,7 +17,10 @@
 #include <QTableView>
 #include <QTextLayout>
 #include <QVBoxLayout>
+#include <QFontDatabase>
+#include <QRawFont>
 #include <algorithm>
+#include <bitset>
 #include <vector>
 
 #include "common/platform/widgets/grid_bound_model.h"
@@ -155,6 +158,83 @@ bool paintsAsOneLine(const QStyleOptionViewItem &option, const QStyle *style) {
   return true;
 }
 
+// The focus frame over a cell, as the style draws it after the text.
+void paintFocusFrame(QPainter *painter, const QStyleOptionViewItem &option, const QStyleOptionViewItem &bare,
+                     const QStyle *style) {
+  if (!option.state.testFlag(QStyle::State_HasFocus)) return;
+  const QWidget *widget = option.widget;
+  QStyleOptionFocusRect focus;
+  focus.QStyleOption::operator=(option);
+  focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &bare, widget);
+  focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+  focus.backgroundColor = option.palette.color(
+      option.state.testFlag(QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled,
+      option.state.testFlag(QStyle::State_Selected) ? QPalette::Highlight : QPalette::Window);
+  painter->save();
+  painter->setClipRect(option.rect, Qt::IntersectClip);
+  style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+  painter->restore();
+}
+
+// Which printable Latin-1 characters a font's own face for Latin text
+// draws (no fallback face), and whether the "..." Qt cuts texts with is
+// drawn by that face too; worked out once a font.
+struct LatinFace {
+  QFont font;
+  std::bitset<256> drawn;
+  bool ellipsisDrawn = false;
+};
+
+const LatinFace &latinFace(const QFont &font) {
+  // Never destroyed: a font let go after the application's end would free
+  // its faces after their library.
+  thread_local auto *faces = new std::vector<LatinFace>;
+  for (const LatinFace &f : *faces)
+    if (f.font == font) return f;
+  if (faces->size() >= 8) faces->erase(faces->begin());
+  LatinFace f;
+  f.font = font;
+  const QRawFont latin = QRawFont::fromFont(font, QFontDatabase::Latin);
+  // U+00A0 and U+00AD are left out: Qt draws them as other characters
+  // or not at all.
+  for (char16_t c = 0x20; c < 0x100; ++c)
+    if (c != 0x7F && c != 0xA0 && c != 0xAD && (c < 0x80 || c > 0x9F)) f.drawn[c] = latin.supportsCharacter(QChar(c));
+  // The cut ends in the ellipsis U+2026 when the face Qt takes for common
+  // characters has it, else in three full stops (QTextEngine::elidedText).
+  const QRawFont common = QRawFont::fromFont(font, QFontDatabase::Any);
+  f.ellipsisDrawn = common.supportsCharacter(QChar(0x2026)) ? latin.supportsCharacter(QChar(0x2026))
+                    : common.supportsCharacter(QChar(u'.')) && f.drawn[u'.'];
+  faces->push_back(f);
+  return faces->back();
+}
+
+// Whether a long text's cut can be laid out alone: every character of the
+// text, the cut's "..." too, drawn by one face, so the cut's line is as
+// high as the whole text's; the text runs left to right with nothing
+// after its last visible character, so its natural width is the width the
+// cut is measured against.  Only texts likely too long for their cell are
+// worth it (by the font's average character width): a text that fits is
+// then shaped twice.
+bool cutsInOneFont(const QStyleOptionViewItem &option, const QFontMetrics &metrics, int width) {
+  const QString &text = option.text;
+  if (option.direction != Qt::LeftToRight || option.textElideMode != Qt::ElideRight ||
+      qint64(text.size()) * metrics.averageCharWidth() <= width)
+    return false;
+  const LatinFace &face = latinFace(option.font);
+  if (!face.ellipsisDrawn) return false;
+  for (QChar c : text)
+    if (c.unicode() >= 0x100 || !face.drawn[c.unicode()]) return false;
+  return !text.back().isSpace();
+}
+
+// The cut keeps a Latin letter, so it and the whole text are one run of
+// Latin script, drawn by the face whose characters were checked.
+bool keepsALatinLetter(const QString &cut) {
+  for (QChar c : cut)
+    if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) return true;
+  return false;
+}
+
 }  // namespace
 
 void grid::paintCell(QPainter *painter, const QStyleOptionViewItem &option) {
@@ -185,7 +265,11 @@ void grid::paintCell(QPainter *painter, const QStyleOptionViewItem &option) {
   textOption.setWrapMode(QTextOption::ManualWrap);
   textOption.setTextDirection(option.direction);
   textOption.setAlignment(QStyle::visualAlignment(option.direction, option.displayAlignment));
+  // The glyphs are kept from the layout for the drawing: Qt otherwise
+  // drops them at the end of the layout and shapes the text once more to
+  // draw it.
   const auto layOut = [&](QTextLayout &layout) {
+    layout.setCacheEnabled(true);
     layout.setTextOption(textOption);
     layout.beginLayout();
     QTextLine line = layout.createLine();
@@ -194,37 +278,37 @@ void grid::paintCell(QPainter *painter, const QStyleOptionViewItem &option) {
     layout.endLayout();
     return line;
   };
-  QTextLayout layout(option.text, option.font);
-  const QTextLine line = layOut(layout);
   // Placed by its height in the cell as the style places it; a line that
   // ends above the cell's top is not drawn.
-  const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, option.displayAlignment,
-                                           layout.boundingRect().size().toSize(), textRect);
-  const QPointF at(textRect.x(), placed.top());
-  if (line.height() + placed.top() > textRect.top()) {
+  const auto draw = [&](const QTextLayout &placing, const QTextLine &line, const QTextLayout &shown) {
+    const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, option.displayAlignment,
+                                             placing.boundingRect().size().toSize(), textRect);
+    if (line.height() + placed.top() > textRect.top()) shown.draw(painter, QPointF(textRect.x(), placed.top()));
+  };
+  const QFontMetrics metrics(option.font);
+  bool drawn = false;
+  if (cutsInOneFont(option, metrics, textRect.width())) {
+    // A text too long for its cell goes straight to the cut, and only the
+    // cut is laid out: its line is as high as the whole text's, every
+    // glyph of either coming from the same face.
+    QTextLayout cut(metrics.elidedText(option.text, option.textElideMode, textRect.width()), option.font);
+    const QTextLine line = layOut(cut);
+    drawn = keepsALatinLetter(cut.text());
+    if (drawn) draw(cut, line, cut);
+  }
+  if (!drawn) {
+    QTextLayout layout(option.text, option.font);
+    const QTextLine line = layOut(layout);
     if (line.naturalTextWidth() > textRect.width()) {
-      QTextLayout cut(QFontMetrics(option.font).elidedText(option.text, option.textElideMode, textRect.width()),
-                      option.font);
+      QTextLayout cut(metrics.elidedText(option.text, option.textElideMode, textRect.width()), option.font);
       layOut(cut);
-      cut.draw(painter, at);
+      draw(layout, line, cut);
     } else {
-      layout.draw(painter, at);
+      draw(layout, line, layout);
     }
   }
   painter->restore();
-
-  if (!option.state.testFlag(QStyle::State_HasFocus)) return;
-  QStyleOptionFocusRect focus;
-  focus.QStyleOption::operator=(option);
-  focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &bare, widget);
-  focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
-  focus.backgroundColor = option.palette.color(
-      option.state.testFlag(QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled,
-      option.state.testFlag(QStyle::State_Selected) ? QPalette::Highlight : QPalette::Window);
-  painter->save();
-  painter->setClipRect(option.rect, Qt::IntersectClip);
-  style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
-  painter->restore();
+  paintFocusFrame(painter, option, bare, style);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
+#include <QTextLayout>
 #include <QWidget>
 #include <memory>
 
@@ -158,6 +159,92 @@ TEST(GridCellText, OneLayoutPaintsTheStylesPixels) {
               ++compared;
             }
   EXPECT_EQ(compared, 6 * 4 * 3 * 5 * 6 * 3);
+}
+
+double lineHeight(const QString &text, const QFont &font) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  return layout.boundingRect().height();
+}
+
+// A long text, shortened as the grid's delegate shortens it, keeps the
+// style's pixels where only its cut is laid out: characters of a fallback
+// face before the cut, after it or beyond the shortened beginning (which
+// make the line taller), trailing spaces, characters Qt draws specially,
+// texts without a Latin letter, every vertical placement.
+TEST(GridCellText, ALongCutTextPaintsTheStylesPixels) {
+  QTableView view;
+  std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+  ASSERT_TRUE(fusion);
+  view.setStyle(fusion.get());
+  const QString words = QStringLiteral("harbour lantern ferry tide gull rope net quay anchor");
+  const QString wordsSp = words + QLatin1Char(' '), spWords = QLatin1Char(' ') + words;
+  const QString smile = QString::fromUtf8("\xf0\x9f\x98\x80");
+  const QString hebrew = QStringLiteral("שלום");
+  QFont liberation(QStringLiteral("Liberation Sans"), 11);
+  QFont big = view.font();
+  big.setBold(true);
+  big.setPointSize(15);
+  const QFont fonts[] = {view.font(), liberation, big};
+  // The fallback face changes the line's height, so a placement taken
+  // from the wrong line would show.
+  bool taller = false;
+  for (const QFont &f : fonts) taller |= lineHeight(words + smile, f) != lineHeight(words, f);
+  ASSERT_TRUE(taller);
+  const struct {
+    const char *name;
+    QString text;
+  } texts[] = {
+      {"words", wordsSp.repeated(12) + words},
+      {"accents and signs", QStringLiteral("café crème brûlée à la carte ±½ © ").repeated(20) + QStringLiteral("fin")},
+      {"trailing spaces", wordsSp.repeated(12) + QStringLiteral("    ")},
+      {"a word then spaces", QStringLiteral("harbour") + QString(400, QLatin1Char(' '))},
+      {"a word, spaces, a word", QStringLiteral("harbour") + QString(400, QLatin1Char(' ')) + QStringLiteral("x")},
+      {"fallback first", smile + wordsSp.repeated(12) + words},
+      {"fallback shown", QStringLiteral("ab ") + smile + spWords.repeated(12)},
+      {"fallback after the cut", words + QLatin1Char(' ') + smile + spWords.repeated(12)},
+      {"fallback far on", wordsSp.repeated(4) + smile + spWords.repeated(12)},
+      {"fallback at the end", wordsSp.repeated(12) + smile},
+      {"right to left after the cut", words + QLatin1Char(' ') + hebrew + spWords.repeated(12)},
+      {"digits only", QStringLiteral("1234567890 ").repeated(40) + QStringLiteral("1")},
+      {"signs, then a letter far on", QStringLiteral("12,34 ").repeated(60) + QStringLiteral("x")},
+      {"no-break spaces and soft hyphens",
+       QStringLiteral("har\u00ADbour\u00A0lantern ferry\u00A0tide ").repeated(20) + QStringLiteral("end")},
+      {"a tab", words + QLatin1Char('\t') + wordsSp.repeated(12) + QStringLiteral("end")},
+  };
+  const Qt::Alignment vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+  const QStyle::State states[] = {
+      QStyle::State_Enabled | QStyle::State_Active,
+      QStyle::State_Enabled | QStyle::State_Active | QStyle::State_Selected | QStyle::State_HasFocus,
+  };
+  int compared = 0;
+  for (const auto &t : texts)
+    for (const QFont &font : fonts)
+      for (int width : {12, 40, 60, 150, 420})
+        for (int height : {9, 22, 40})
+          for (Qt::Alignment v : vertical)
+            for (QStyle::State state : states) {
+              QStyleOptionViewItem option;
+              option.initFrom(&view);
+              option.widget = &view;
+              option.showDecorationSelected = true;
+              option.rect = QRect(0, 0, width, height);
+              option.text = t.text;
+              option.features = QStyleOptionViewItem::HasDisplay;
+              option.textElideMode = Qt::ElideRight;
+              option.displayAlignment = Qt::AlignLeft | v;
+              option.state = state;
+              option.font = font;
+              option.fontMetrics = QFontMetrics(font);
+              grid::shortenLongCellText(&option);
+              ASSERT_EQ(paintedBy(option, true), paintedBy(option, false))
+                  << t.name << " " << font.family().toStdString() << " " << font.pointSize() << " " << width << "x"
+                  << height << " align " << int(v) << " state " << int(state);
+              ++compared;
+            }
+  EXPECT_EQ(compared, 15 * 3 * 5 * 3 * 3 * 2);
 }
 
 // A shown grid painted through its own delegate looks as the styled item
