@@ -145,14 +145,23 @@ std::vector<DownStep> downSteps(int from, int to, quint32 whole) {
 }
 
 // Across a row every drawn pixel gathers from `taps` neighbouring source
-// pixels from `first[d]` on, taken two at a time: the weights of taps 2p
-// and 2p + 1 of drawn pixel d lie side by side three times over at
-// `weights[(d * pairs + p) * 8]`, once for each byte of a pixel, in the
-// order the multiply-and-add of pairs reads them (0 where it covers fewer,
-// and in the fourth place, which no channel takes).
+// pixels, read as aligned pairs of them (source pixels 2q and 2q + 1) from
+// the pair at `first[d]` on (its place in a sided row, eight sums a
+// pair), `pairs` pairs in all: enough for every place the
+// taps may start at.  The column sums of a row are put "sided" before they
+// are gathered: pair q at `sided[q * 8]` as blue 2q, blue 2q + 1, green
+// 2q, green 2q + 1, red 2q, red 2q + 1 and two unused, the order the
+// multiply-and-add of pairs reads them.  So gathering takes no shuffle:
+// each pair is one load and one multiply-and-add, where pairs starting at
+// any pixel had to be sided again for every drawn pixel that read them
+// (two shuffles a pair, which bound the whole shrink).  The weights of
+// drawn pixel d and its pair p lie at `weights[(d * pairs + p) * 8]` in
+// the same order (0 where a tap falls outside the pixel, and in the two
+// unused places).
 struct AcrossTaps {
   int taps = 1;
   int pairs = 1;
+  int sidedPairs = 0;  // pairs a sided row holds, room for the last pixel's included
   std::vector<int> first;
   std::vector<qint16> weights;
   // The same weights for AVX2's two drawn pixels at a time: pair p of
@@ -164,21 +173,27 @@ struct AcrossTaps {
 AcrossTaps acrossTaps(int from, int to, quint32 whole) {
   AcrossTaps a;
   a.taps = int((qint64(from) + to - 1) / to) + 1;
-  a.pairs = (a.taps + 1) / 2;
+  // Taps from an odd source pixel reach one pair further than from an even.
+  a.pairs = a.taps / 2 + 1;
   a.first.resize(size_t(to));
   a.weights.assign(size_t(to) * size_t(a.pairs) * 8, 0);
+  int lastPair = 0;
   for (int d = 0; d < to; ++d) {
     const qint64 start = qint64(d) * from, end = start + from;
-    const int s0 = int(start / to);
-    a.first[size_t(d)] = s0;
+    const int s0 = int(start / to), q0 = s0 / 2;
+    a.first[size_t(d)] = q0 * 8;
+    lastPair = q0;
     qint16 *pixel = a.weights.data() + size_t(d) * size_t(a.pairs) * 8;
     for (int k = 0; k < a.taps; ++k) {
       const qint64 from0 = std::max(start, qint64(s0 + k) * to), to0 = std::min(end, qint64(s0 + k + 1) * to);
       if (to0 <= from0) break;
       const auto weight = qint16(shareOf(to0 - start, from, whole) - shareOf(from0 - start, from, whole));
-      for (int c = 0; c < 3; ++c) pixel[(k / 2) * 8 + c * 2 + k % 2] = weight;
+      const int s = s0 + k;
+      for (int c = 0; c < 3; ++c) pixel[(s / 2 - q0) * 8 + c * 2 + s % 2] = weight;
     }
   }
+  // Even, for the sided rows made two pairs at a time.
+  a.sidedPairs = (lastPair + a.pairs + 2) / 2 * 2;
   a.paired.resize(size_t(to / 2) * size_t(a.pairs) * 16);
   for (int q = 0; q < to / 2; ++q)
     for (int p = 0; p < a.pairs; ++p)
@@ -194,24 +209,18 @@ AcrossTaps acrossTaps(int from, int to, quint32 whole) {
 constexpr quint32 kDownWhole = 256, kAcrossWhole = 16384;
 
 // A column's sum goes up to 65280, past a signed 16 bits, which the
-// multiply-and-add across takes: so each sum starts at 32768 and wraps,
-// which leaves it read as signed 32768 less than it is; as the weights of
-// a drawn pixel add up to 16384, 32768 * 16384 is added back.
-constexpr quint16 kSumStart = 0x8000;
-constexpr qint32 kSumsBack = qint32(1) << 29;
+// multiply-and-add across takes: so each sum starts at 32768 + 128 and
+// wraps, which leaves it read as signed 32640 less than it is.  As the
+// weights of a drawn pixel add up to 16384, its sum across is then
+// 16384 * 32768 less than the drawn level's 2^22 times, and 16384 * 128 =
+// 2^21 more, the half that rounds it: shifted down, it is the level less
+// 128 and fits a signed byte, which packs without saturating and gets its
+// 128 back by a flip of the top bit.
+constexpr quint16 kSumStart = 0x8000 + 0x80;
+// The 128 back of each level (the top bit flipped), and alpha.
+constexpr quint32 kLevelsBack = 0xff808080u;
 
 bool wideShrinkAllowed = true;
-
-// Sets `count` sums back to their start (a loop the compiler leaves a
-// unit at a time).
-void restartSums(quint16 *sums, size_t count) {
-  size_t i = 0;
-#if defined(__SSE2__)
-  const __m128i start = _mm_set1_epi16(qint16(kSumStart));
-  for (; i + 8 <= count; i += 8) _mm_storeu_si128(reinterpret_cast<__m128i *>(sums + i), start);
-#endif
-  for (; i < count; ++i) sums[i] = kSumStart;
-}
 
 bool wideShrinkUsed() {
 #if defined(VH_WIDE_SHRINK)
@@ -221,62 +230,109 @@ bool wideShrinkUsed() {
 #endif
 }
 
-// here[i] += bytes[i] * first and, with a second share, next[i] += bytes[i]
-// * second, for `count` bytes read once.
+// here[i] += bytes[i] * first and, with a second share, next[i] = start +
+// bytes[i] * second, for `count` bytes read once.  A drawn row's sums are
+// written by the first source row that falls in it (`Fresh`, and always
+// the row a second share starts) rather than set back to their start after
+// each drawn row and added to: a pass fewer over them, and a read fewer.
+template <bool Fresh>
 void addShared(quint16 *here, quint16 *next, const uchar *bytes, size_t count, quint16 first, quint16 second) {
   size_t i = 0;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(short(first)), two = _mm_set1_epi16(short(second));
-  const auto add = [](quint16 *sums, __m128i low, __m128i high, __m128i weight) {
+  const __m128i start = _mm_set1_epi16(short(kSumStart));
+  const auto add = [&](quint16 *sums, __m128i low, __m128i high, __m128i weight, bool fresh) {
     auto *at = reinterpret_cast<__m128i *>(sums);
-    _mm_storeu_si128(at, _mm_add_epi16(_mm_loadu_si128(at), _mm_mullo_epi16(low, weight)));
-    _mm_storeu_si128(at + 1, _mm_add_epi16(_mm_loadu_si128(at + 1), _mm_mullo_epi16(high, weight)));
+    const __m128i was0 = fresh ? start : _mm_loadu_si128(at), was1 = fresh ? start : _mm_loadu_si128(at + 1);
+    _mm_storeu_si128(at, _mm_add_epi16(was0, _mm_mullo_epi16(low, weight)));
+    _mm_storeu_si128(at + 1, _mm_add_epi16(was1, _mm_mullo_epi16(high, weight)));
   };
   if (second) {
     for (; i + 16 <= count; i += 16) {
       const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
       const __m128i low = _mm_unpacklo_epi8(px, zero), high = _mm_unpackhi_epi8(px, zero);
-      add(here + i, low, high, one);
-      add(next + i, low, high, two);
+      add(here + i, low, high, one, Fresh);
+      add(next + i, low, high, two, true);
     }
   } else {
     for (; i + 16 <= count; i += 16) {
       const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
-      add(here + i, _mm_unpacklo_epi8(px, zero), _mm_unpackhi_epi8(px, zero), one);
+      add(here + i, _mm_unpacklo_epi8(px, zero), _mm_unpackhi_epi8(px, zero), one, Fresh);
     }
   }
 #endif
   for (; i < count; ++i) {
-    here[i] = quint16(here[i] + bytes[i] * first);
-    if (second) next[i] = quint16(next[i] + bytes[i] * second);
+    here[i] = quint16((Fresh ? kSumStart : here[i]) + bytes[i] * first);
+    if (second) next[i] = quint16(kSumStart + bytes[i] * second);
+  }
+}
+
+// A row of column sums put sided (see AcrossTaps): `count` pairs.
+void sideSums(const quint16 *sums, quint16 *sided, int count) {
+  for (int q = 0; q < count; ++q) {
+    const quint16 *at = sums + size_t(q) * 6;
+    quint16 *to = sided + size_t(q) * 8;
+#if defined(__SSE2__)
+    const __m128i two = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(to), _mm_unpacklo_epi16(two, _mm_srli_si128(two, 6)));
+#else
+    for (int c = 0; c < 3; ++c) to[c * 2] = at[c], to[c * 2 + 1] = at[3 + c];
+    to[6] = to[7] = 0;
+#endif
   }
 }
 
 #if defined(VH_WIDE_SHRINK)
+// Sixteen bytes from each of two places, in the two halves of a register.
+__attribute__((target("avx2"))) inline __m256i loadBoth(const void *a, const void *b) {
+  return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(static_cast<const __m128i *>(a))),
+                                 _mm_loadu_si128(static_cast<const __m128i *>(b)), 1);
+}
+
+template <bool Fresh>
 __attribute__((target("avx2"))) inline void addWide(quint16 *sums, __m256i wide, __m256i weight) {
   auto *at = reinterpret_cast<__m256i *>(sums);
-  _mm256_storeu_si256(at, _mm256_add_epi16(_mm256_loadu_si256(at), _mm256_mullo_epi16(wide, weight)));
+  const __m256i was = Fresh ? _mm256_set1_epi16(short(kSumStart)) : _mm256_loadu_si256(at);
+  _mm256_storeu_si256(at, _mm256_add_epi16(was, _mm256_mullo_epi16(wide, weight)));
 }
 
 // The same sixteen bytes at a time, where the processor has AVX2.
+template <bool Fresh>
 __attribute__((target("avx2"))) void addSharedWide(quint16 *here, quint16 *next, const uchar *bytes, size_t count,
                                                    quint16 first, quint16 second) {
   size_t i = 0;
   const __m256i one = _mm256_set1_epi16(short(first)), two = _mm256_set1_epi16(short(second));
   if (second) {
+#pragma GCC unroll 2
     for (; i + 16 <= count; i += 16) {
       const __m256i wide = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i)));
-      addWide(here + i, wide, one);
-      addWide(next + i, wide, two);
+      addWide<Fresh>(here + i, wide, one);
+      addWide<true>(next + i, wide, two);
     }
   } else {
+#pragma GCC unroll 4
     for (; i + 16 <= count; i += 16)
-      addWide(here + i, _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i))), one);
+      addWide<Fresh>(here + i, _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i))),
+                     one);
   }
   for (; i < count; ++i) {
-    here[i] = quint16(here[i] + bytes[i] * first);
-    if (second) next[i] = quint16(next[i] + bytes[i] * second);
+    here[i] = quint16((Fresh ? kSumStart : here[i]) + bytes[i] * first);
+    if (second) next[i] = quint16(kSumStart + bytes[i] * second);
   }
+}
+
+// Two pairs at a time, one in each half.
+__attribute__((target("avx2"))) void sideSumsWide(const quint16 *sums, quint16 *sided, int count) {
+  const __m256i order = _mm256_setr_epi8(0, 1, 6, 7, 2, 3, 8, 9, 4, 5, 10, 11, -1, -1, -1, -1,  //
+                                         0, 1, 6, 7, 2, 3, 8, 9, 4, 5, 10, 11, -1, -1, -1, -1);
+  int q = 0;
+#pragma GCC unroll 4
+  for (; q + 2 <= count; q += 2) {
+    const quint16 *at = sums + size_t(q) * 6;
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(sided + size_t(q) * 8),
+                        _mm256_shuffle_epi8(loadBoth(at, at + 6), order));
+  }
+  sideSums(sums + size_t(q) * 6, sided + size_t(q) * 8, count - q);
 }
 #endif
 
@@ -291,97 +347,95 @@ struct ShrinkPlan {
   bool wide = false;  // AVX2's twice as wide steps, the same sums
 };
 
-// A drawn row from its column sums, gathered across.  The pairs of taps
-// are fixed at compile time where they are one or two (a shrink by up to
-// three, every one from the nearest eighth), so that the loop over them
-// unrolls; 0 for any other count.
+// A drawn row from its sided column sums, gathered across.  The pairs are
+// fixed at compile time where they are two or three (a shrink by up to
+// four), so that the loop over them unrolls; 0 for any other count.
 template <int FixedPairs>
-void finishAcross(const AcrossTaps &across, const quint16 *sums, quint32 *out, int begin, int end) {
+void finishAcross(const AcrossTaps &across, const quint16 *sided, quint32 *out, int begin, int end) {
   const int pairs = FixedPairs ? FixedPairs : across.pairs;
   const int *first = across.first.data();
   const qint16 *weights = across.weights.data() + size_t(begin) * size_t(pairs) * 8;
-  constexpr qint32 half = qint32(1) << 21;  // of 256 * 16384 = 2^22
-#if defined(__SSE2__)
-  const __m128i start = _mm_set1_epi32(half + kSumsBack);
-#endif
   for (int d = begin; d < end; ++d, weights += pairs * 8) {
-    const quint16 *at = sums + size_t(first[d]) * 3;
+    const quint16 *at = sided + first[d];
 #if defined(__SSE2__)
-    __m128i sum = start;
-    for (int p = 0; p < pairs; ++p) {
-      // Two neighbouring pixels' sums, blue green red each, put side by
-      // side channel by channel and weighted pair by pair.
-      const __m128i two = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at + size_t(p) * 6));
-      const __m128i sided = _mm_unpacklo_epi16(two, _mm_srli_si128(two, 6));
-      sum = _mm_add_epi32(sum, _mm_madd_epi16(sided, _mm_loadu_si128(reinterpret_cast<const __m128i *>(weights + p * 8))));
-    }
-    const __m128i levels = _mm_srli_epi32(sum, 22);
-    const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(levels, levels), levels);
-    out[d] = quint32(_mm_cvtsi128_si32(packed)) | 0xff000000u;
+    __m128i sum = _mm_setzero_si128();
+    for (int p = 0; p < pairs; ++p)
+      sum = _mm_add_epi32(sum, _mm_madd_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(at + size_t(p) * 8)),
+                                              _mm_loadu_si128(reinterpret_cast<const __m128i *>(weights + p * 8))));
+    const __m128i levels = _mm_srai_epi32(sum, 22);
+    const __m128i packed = _mm_packs_epi16(_mm_packs_epi32(levels, levels), levels);
+    out[d] = quint32(_mm_cvtsi128_si32(packed)) ^ kLevelsBack;
 #else
-    qint32 b = half + kSumsBack, g = b, r = b;
-    for (int k = 0; k < pairs * 2; ++k) {
-      const qint32 w = weights[(k / 2) * 8 + k % 2];
-      b += qint16(at[k * 3]) * w, g += qint16(at[k * 3 + 1]) * w, r += qint16(at[k * 3 + 2]) * w;
-    }
-    out[d] = qRgb(int(r >> 22), int(g >> 22), int(b >> 22));
+    qint32 level[3] = {0, 0, 0};
+    for (int p = 0; p < pairs; ++p)
+      for (int c = 0; c < 3; ++c)
+        for (int side = 0; side < 2; ++side)
+          level[c] += qint16(at[p * 8 + c * 2 + side]) * qint32(weights[p * 8 + c * 2 + side]);
+    out[d] = qRgb((level[2] >> 22) + 128, (level[1] >> 22) + 128, (level[0] >> 22) + 128);
 #endif
   }
 }
 
 #if defined(VH_WIDE_SHRINK)
-// Sixteen bytes from each of two places, in the two halves of a register.
-__attribute__((target("avx2"))) inline __m256i loadBoth(const void *a, const void *b) {
-  return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(static_cast<const __m128i *>(a))),
-                                 _mm_loadu_si128(static_cast<const __m128i *>(b)), 1);
+// Two neighbouring drawn pixels' sums, one in each half.
+template <int FixedPairs>
+__attribute__((target("avx2"))) inline __m256i gatherTwo(const quint16 *sided, const int *first, const qint16 *weights,
+                                                         int pairs, int d) {
+  const quint16 *at = sided + first[d], *atNext = sided + first[d + 1];
+  __m256i sum = _mm256_madd_epi16(loadBoth(at, atNext), _mm256_loadu_si256(reinterpret_cast<const __m256i *>(weights)));
+  for (int p = 1; p < (FixedPairs ? FixedPairs : pairs); ++p)
+    sum = _mm256_add_epi32(sum, _mm256_madd_epi16(loadBoth(at + size_t(p) * 8, atNext + size_t(p) * 8),
+                                                  _mm256_loadu_si256(reinterpret_cast<const __m256i *>(weights + p * 16))));
+  return _mm256_srai_epi32(sum, 22);
 }
 
 // The same two drawn pixels at a time, one in each half of AVX2's
-// registers.
+// registers, and four packed at once.
 template <int FixedPairs>
-__attribute__((target("avx2"))) void finishAcrossWide(const AcrossTaps &across, const quint16 *sums, quint32 *out,
+__attribute__((target("avx2"))) void finishAcrossWide(const AcrossTaps &across, const quint16 *sided, quint32 *out,
                                                       int width) {
   const int pairs = FixedPairs ? FixedPairs : across.pairs;
   const int *first = across.first.data();
   const qint16 *weights = across.paired.data();
-  constexpr qint32 half = qint32(1) << 21;
-  const __m256i start = _mm256_set1_epi32(half + kSumsBack);
+  const __m256i back = _mm256_set1_epi32(int(kLevelsBack));
+  // The packs leave drawn pixels 0, 2 in the low half and 1, 3 in the
+  // high one.
+  const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
   int d = 0;
-  for (; d + 2 <= width; d += 2, weights += pairs * 16) {
-    const quint16 *at = sums + size_t(first[d]) * 3, *atNext = sums + size_t(first[d + 1]) * 3;
-    __m256i sum = start;
-    for (int p = 0; p < pairs; ++p) {
-      const __m256i two = loadBoth(at + size_t(p) * 6, atNext + size_t(p) * 6);
-      const __m256i sided = _mm256_unpacklo_epi16(two, _mm256_srli_si256(two, 6));
-      sum = _mm256_add_epi32(sum, _mm256_madd_epi16(sided, _mm256_loadu_si256(reinterpret_cast<const __m256i *>(weights + p * 16))));
-    }
-    const __m256i levels = _mm256_srli_epi32(sum, 22);
-    const __m256i packed = _mm256_packus_epi16(_mm256_packs_epi32(levels, levels), levels);
-    const __m128i pixels = _mm_unpacklo_epi32(_mm256_castsi256_si128(packed), _mm256_extracti128_si256(packed, 1));
-    _mm_storel_epi64(reinterpret_cast<__m128i *>(out + d), _mm_or_si128(pixels, _mm_set1_epi32(int(0xff000000u))));
+  for (; d + 4 <= width; d += 4, weights += pairs * 32) {
+    const __m256i low = gatherTwo<FixedPairs>(sided, first, weights, pairs, d);
+    const __m256i high = gatherTwo<FixedPairs>(sided, first, weights + pairs * 16, pairs, d + 2);
+    const __m256i bytes = _mm256_packs_epi16(_mm256_packs_epi32(low, high), _mm256_setzero_si256());
+    const __m256i pixels = _mm256_xor_si256(_mm256_permutevar8x32_epi32(bytes, order), back);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + d), _mm256_castsi256_si128(pixels));
   }
-  finishAcross<FixedPairs>(across, sums, out, d, width);
+  for (; d + 2 <= width; d += 2, weights += pairs * 16) {
+    const __m256i levels = gatherTwo<FixedPairs>(sided, first, weights, pairs, d);
+    const __m256i packed = _mm256_packs_epi16(_mm256_packs_epi32(levels, levels), levels);
+    const __m128i pixels = _mm_unpacklo_epi32(_mm256_castsi256_si128(packed), _mm256_extracti128_si256(packed, 1));
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(out + d), _mm_xor_si128(pixels, _mm256_castsi256_si128(back)));
+  }
+  finishAcross<FixedPairs>(across, sided, out, d, width);
 }
 #endif
 
 // The wide step's reading of `paired`, one lane at a time in plain
 // arithmetic, so that its layout is checked where the processor has no
 // AVX2 to run the wide step itself.
-void finishAcrossPairedModel(const AcrossTaps &across, const quint16 *sums, quint32 *out, int width) {
+void finishAcrossPairedModel(const AcrossTaps &across, const quint16 *sided, quint32 *out, int width) {
   const int pairs = across.pairs;
-  constexpr quint32 half = quint32(1) << 21;
   for (int d = 0; d + 2 <= width; d += 2) {
     const qint16 *weights = across.paired.data() + size_t(d / 2) * size_t(pairs) * 16;
     for (int side = 0; side < 2; ++side) {
-      const quint16 *at = sums + size_t(across.first[size_t(d + side)]) * 3;
+      const quint16 *at = sided + across.first[size_t(d + side)];
       int level[3];
       for (int c = 0; c < 3; ++c) {
-        quint32 sum = half + quint32(kSumsBack);
+        qint32 sum = 0;
         for (int p = 0; p < pairs; ++p) {
           const qint16 *w = weights + p * 16 + side * 8 + c * 2;
-          sum += quint32(qint32(qint16(at[p * 6 + c])) * w[0] + qint32(qint16(at[p * 6 + 3 + c])) * w[1]);
+          sum += qint32(qint16(at[p * 8 + c * 2])) * w[0] + qint32(qint16(at[p * 8 + c * 2 + 1])) * w[1];
         }
-        level[c] = std::min(int(sum >> 22), 255);
+        level[c] = (sum >> 22) + 128;
       }
       out[d + side] = qRgb(level[2], level[1], level[0]);
     }
@@ -399,10 +453,12 @@ class RowShrinker {
  public:
   // `out` is the drawn picture's first row, `stride` bytes apart.
   RowShrinker(const ShrinkPlan &plan, uchar *out, qsizetype stride) : plan_(plan), out_(out), stride_(stride) {
-    // Room for the last pixel's taps past the row's end, always zero, and
-    // for the two sums past them that the last pair's read takes along.
-    row_ = (size_t(plan.from.width()) + size_t(plan.across.pairs) * 2) * 3 + 2;
+    // Room for the pairs the last pixel's taps read past the row's end
+    // (their weights 0), and for the two sums the last pair's load takes
+    // along.
+    row_ = size_t(plan.across.sidedPairs) * 6 + 2;
     sums_.assign(row_ * 2, kSumStart);
+    sided_.assign(size_t(plan.across.sidedPairs) * 8, 0);
   }
   void addRow(const uchar *bgr) {
     const DownStep step = plan_.down[size_t(rows_++)];
@@ -410,28 +466,34 @@ class RowShrinker {
     quint16 *here = this->here(), *next = sums_.data() + (even_ ? row_ : 0);
 #if defined(VH_WIDE_SHRINK)
     if (plan_.wide)
-      addSharedWide(here, next, bgr, bytes, step.first, step.second);
+      (fresh_ ? addSharedWide<true> : addSharedWide<false>)(here, next, bgr, bytes, step.first, step.second);
     else
 #endif
-      addShared(here, next, bgr, bytes, step.first, step.second);
+      (fresh_ ? addShared<true> : addShared<false>)(here, next, bgr, bytes, step.first, step.second);
+    fresh_ = false;
     if (!step.ends) return;
     finishRow(step.to, here);
-    restartSums(here, bytes);
     even_ = !even_;
+    // The next drawn row has had a share already where this row crossed
+    // into it.
+    fresh_ = step.second == 0;
   }
   void finishRow(int y, const quint16 *sums) {
     auto *out = reinterpret_cast<quint32 *>(out_ + stride_ * y);
     const int pairs = plan_.across.pairs;
+    quint16 *sided = sided_.data();
 #if defined(VH_WIDE_SHRINK)
     if (plan_.wide) {
-      if (pairs == 1) return finishAcrossWide<1>(plan_.across, sums, out, plan_.to.width());
-      if (pairs == 2) return finishAcrossWide<2>(plan_.across, sums, out, plan_.to.width());
-      return finishAcrossWide<0>(plan_.across, sums, out, plan_.to.width());
+      sideSumsWide(sums, sided, plan_.across.sidedPairs);
+      if (pairs == 2) return finishAcrossWide<2>(plan_.across, sided, out, plan_.to.width());
+      if (pairs == 3) return finishAcrossWide<3>(plan_.across, sided, out, plan_.to.width());
+      return finishAcrossWide<0>(plan_.across, sided, out, plan_.to.width());
     }
 #endif
-    if (pairs == 1) return finishAcross<1>(plan_.across, sums, out, 0, plan_.to.width());
-    if (pairs == 2) return finishAcross<2>(plan_.across, sums, out, 0, plan_.to.width());
-    finishAcross<0>(plan_.across, sums, out, 0, plan_.to.width());
+    sideSums(sums, sided, plan_.across.sidedPairs);
+    if (pairs == 2) return finishAcross<2>(plan_.across, sided, out, 0, plan_.to.width());
+    if (pairs == 3) return finishAcross<3>(plan_.across, sided, out, 0, plan_.to.width());
+    finishAcross<0>(plan_.across, sided, out, 0, plan_.to.width());
   }
 
  private:
@@ -442,8 +504,10 @@ class RowShrinker {
   qsizetype stride_;
   size_t row_ = 0;               // the length of one row of sums
   std::vector<quint16> sums_;   // two rows: the drawn row being gathered and the next
+  std::vector<quint16> sided_;  // the row being gathered across, sided
   int rows_ = 0;
   bool even_ = true;
+  bool fresh_ = true;  // nothing of the drawn row `here` is summed yet
 };
 
 // How many bytes one fill of the JPEG source reads, and a way for the
@@ -760,20 +824,56 @@ void failJpegReadsAfter(qint64 bytes) {
 
 qint64 jpegBytesReadSinceReset() { return jpegBytesRead.load(); }
 
+namespace {
+// A row of column sums of every value a wrapped sum can take, as long as
+// the shrink's rows of sums are, and the same put sided.
+struct RandomSums {
+  RandomSums(const AcrossTaps &across, quint32 seed)
+      : sums(size_t(across.sidedPairs) * 6 + 2), sided(size_t(across.sidedPairs) * 8) {
+    for (quint16 &sum : sums) {
+      seed = seed * 1103515245u + 12345u;
+      sum = quint16(seed >> 8);
+    }
+    sideSums(sums.data(), sided.data(), across.sidedPairs);
+  }
+  std::vector<quint16> sums, sided;
+};
+}  // namespace
+
 int jpegPairedWeightsDiffer(int from, int to, quint32 seed) {
   const AcrossTaps across = acrossTaps(from, to, kAcrossWhole);
-  // Sums of every value a wrapped column sum can take, with room for the
-  // last pixel's taps to read past its end as the real rows have.
-  std::vector<quint16> sums(size_t(from + across.pairs * 2 + 8) * 3);
-  for (quint16 &sum : sums) {
-    seed = seed * 1103515245u + 12345u;
-    sum = quint16(seed >> 8);
-  }
+  const RandomSums random(across, seed);
   std::vector<quint32> model(static_cast<size_t>(to)), narrow(static_cast<size_t>(to));
-  finishAcrossPairedModel(across, sums.data(), model.data(), to);
-  finishAcross<0>(across, sums.data(), narrow.data(), 0, to);
+  finishAcrossPairedModel(across, random.sided.data(), model.data(), to);
+  finishAcross<0>(across, random.sided.data(), narrow.data(), 0, to);
   int differ = 0;
   for (int d = 0; d < to / 2 * 2; ++d) differ += model[size_t(d)] != narrow[size_t(d)];
+  return differ;
+}
+
+int jpegAcrossDiffersFromShares(int from, int to, quint32 seed) {
+  const AcrossTaps across = acrossTaps(from, to, kAcrossWhole);
+  const RandomSums random(across, seed);
+  std::vector<quint32> narrow(static_cast<size_t>(to));
+  finishAcross<0>(across, random.sided.data(), narrow.data(), 0, to);
+  int differ = 0;
+  for (int d = 0; d < to; ++d) {
+    // Every source pixel's share of drawn pixel d, in plain arithmetic on
+    // the sums as they were before they were put sided.
+    const qint64 start = qint64(d) * from, end = start + from;
+    qint64 level[3] = {qint64(1) << 21, qint64(1) << 21, qint64(1) << 21};
+    for (int s = 0; s < from; ++s) {
+      const qint64 from0 = std::max(start, qint64(s) * to), to0 = std::min(end, qint64(s + 1) * to);
+      if (to0 <= from0) continue;
+      const qint64 weight = qint64(shareOf(to0 - start, from, kAcrossWhole)) - shareOf(from0 - start, from, kAcrossWhole);
+      // A sum read as signed is what it sums plus its start read so.
+      for (int c = 0; c < 3; ++c)
+        level[c] += weight * (qint16(random.sums[size_t(s) * 3 + size_t(c)]) - qint16(kSumStart));
+    }
+    const QRgb expected = qRgb(int(std::min<qint64>(level[2] >> 22, 255)), int(std::min<qint64>(level[1] >> 22, 255)),
+                               int(std::min<qint64>(level[0] >> 22, 255)));
+    differ += narrow[size_t(d)] != expected;
+  }
   return differ;
 }
 

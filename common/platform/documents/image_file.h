@@ -53,6 +53,10 @@ qint64 jpegBytesReadSinceReset();
 // sums made by `seed`, the wide step's layout of weights gives otherwise
 // than the narrow step's, read lane by lane on any processor.
 int jpegPairedWeightsDiffer(int from, int to, quint32 seed);
+// For the tests: how many of `to` pixels shrunk from `from` across, from
+// sums made by `seed`, the shrink gives otherwise than each source pixel's
+// share of each drawn one, summed in plain arithmetic.
+int jpegAcrossDiffersFromShares(int from, int to, quint32 seed);
 
 QString imageTooLargeText(const QString &path, const QSize &size);
 

@@ -308,6 +308,22 @@ TEST(JpegShrinkWeights, APairedWeightsGiveTheSumsOfTheUnpairedOnes) {
       }
 }
 
+// Across, the shrink reads its sums in aligned pairs of source pixels from
+// a table of weights by pair: for shrinks by just over one to over forty,
+// from even and odd widths to every width up to 40 and a few wide ones,
+// each drawn pixel is every source pixel's share of it, summed plainly.
+TEST(JpegShrinkWeights, EveryDrawnPixelIsTheSumOfItsSourcePixelsShares) {
+  for (const int from : {37, 200, 1601, 2000})
+    for (int to = 1; to <= 40; ++to)
+      if (to < from) {
+        EXPECT_EQ(jpegAcrossDiffersFromShares(from, to, quint32(from * 43 + to)), 0) << from << " to " << to;
+      }
+  const struct {
+    int from, to;
+  } wide[] = {{2000, 1333}, {1936, 1200}, {1601, 1600}, {1601, 1333}, {999, 333}, {1000, 249}, {640, 640}};
+  for (const auto &c : wide) EXPECT_EQ(jpegAcrossDiffersFromShares(c.from, c.to, quint32(c.to)), 0) << c.from << " to " << c.to;
+}
+
 // The shrink's arithmetic may change for speed, its pictures may not: a
 // photo-like 320 x 240 JPEG shrunk as the earlier shrink did it (the PNGs:
 // four bytes a pixel, weights across in 32768ths, taken one tap at a
