@@ -258,6 +258,7 @@ struct SharedCounts {
 // One chunk's words on their way into the shared counts, gathered by
 // shard and added a batch at a time under the shard's lock.  A batch is
 // one run of bytes, each word its hash, its place and its length, then its
+// key and, where it differs from the key (a capital past ASCII), its
 // spelling, so gathering a word writes to one place in memory (kept apart,
 // the four had each missed the nearest cache for every word).  Whatever
 // is gathered is added when the batches go.
@@ -273,22 +274,34 @@ class ShardBatches {
         addBatch(s);
   }
 
-  // place is the word's index among the chunk's kept tokens.
-  void add(const uchar *shown, int length, uint64_t hash, uint32_t place) {
+  // place is the word's index among the chunk's kept tokens; shown is null
+  // where the spelling is the key.  key may be read for kShortWord bytes
+  // whatever the length.
+  void add(const uchar *key, const uchar *shown, int length, uint64_t hash, uint32_t place) {
     const int s = int(shardOf(hash, SharedCounts::kShards));
     Batch &batch = batches_[s];
-    if (batch.used + kHeadBytes + length > kBatchBytes)
+    if (batch.used + kHeadBytes + 2 * std::max(length, kShortWord) > kBatchBytes)
       addBatch(s);
     uchar *at = batch.bytes + batch.used;
     std::memcpy(at, &hash, sizeof hash);
     std::memcpy(at + 8, &place, sizeof place);
-    at[12] = uchar(length);
-    std::memcpy(at + kHeadBytes, shown, size_t(length));
+    at[12] = uchar(length | (shown ? kSpelt : 0));
+    // Most words are short: one fixed copy, not a call.
+    if (length <= kShortWord)
+      std::memcpy(at + kHeadBytes, key, kShortWord);
+    else
+      std::memcpy(at + kHeadBytes, key, size_t(length));
     batch.used += kHeadBytes + length;
+    if (shown) {
+      std::memcpy(at + kHeadBytes + length, shown, size_t(length));
+      batch.used += length;
+    }
   }
+  static constexpr int kShortWord = 16;
 
  private:
   static constexpr int kHeadBytes = 13;
+  static constexpr uchar kSpelt = 0x80;  // in the length byte: the spelling follows the key
   static constexpr int kBatchBytes = 4096;
   static constexpr int kMostWords = kBatchBytes / (kHeadBytes + 1);
   struct Batch {
@@ -303,9 +316,11 @@ class ShardBatches {
     uint16_t at[kMostWords];
     uint64_t hash[kMostWords];
     int n = 0;
-    for (int p = 0; p < batch.used; p += kHeadBytes + batch.bytes[p + 12]) {
+    for (int p = 0; p < batch.used;) {
       at[n] = uint16_t(p);
       std::memcpy(&hash[n++], batch.bytes + p, sizeof(uint64_t));
+      const uchar length = batch.bytes[p + 12];
+      p += kHeadBytes + (length & ~kSpelt) * (length & kSpelt ? 2 : 1);
     }
     std::lock_guard lock(counts_.locks[size_t(s)]);
     WordTable &table = counts_.tables[size_t(s)];
@@ -321,12 +336,9 @@ class ShardBatches {
       const uchar *word = batch.bytes + at[i];
       uint32_t place;
       std::memcpy(&place, word + 8, sizeof place);
-      const int length = word[12];
-      const uchar *shown = word + kHeadBytes;
-      uchar key[kKeyBuffer];
-      for (int k = 0; k < length; ++k)
-        key[k] = kFold.to[shown[k]];
-      table.addEarliest(key, shown, length, hash[i], chunk_ | place);
+      const int length = word[12] & ~kSpelt;
+      const uchar *key = word + kHeadBytes;
+      table.addEarliest(key, word[12] & kSpelt ? key + length : key, length, hash[i], chunk_ | place);
     }
     batch.used = 0;
   }
@@ -526,16 +538,30 @@ void countTexts(const ListSetup &setup, int chunk, int from, int to, Load load, 
       for (; pendingWords > 0; --pendingWords)
         place(pending[size_t((nextPending - pendingWords) & (kPendingWords - 1))]);
     };
-    const auto add = [&](const uchar *token, int length, qsizetype position) {
+    // smallLetters: the spelling kept has its ASCII capitals made small.
+    const auto add = [&](const uchar *token, int length, qsizetype position, bool smallLetters) {
       // A word ends at its first zero byte; one with nothing before it has
       // no row, though it counts as a token.
-      length = int(std::find(token, token + length, uchar(0)) - token);
-      if (length > 0 && batches) {
+      if (batches) {
+        // Cut, made small and folded in one pass.
+        uchar shown[kKeyBuffer];
         uchar key[kKeyBuffer];
-        for (int i = 0; i < length; ++i)
-          key[i] = kFold.to[token[i]];
-        batches->add(token, length, keyHash(key, length), uint32_t(std::min<uint64_t>(tokenIndex++, UINT32_MAX)));
-      } else if (length > 0) {
+        int cut = 0;
+        bool spelt = false;  // the spelling is not the key
+        for (; cut < length && token[cut] != 0; ++cut) {
+          const uchar b = token[cut];
+          shown[cut] = smallLetters && uchar(b - 'A') < 26 ? uchar(b + 32) : b;
+          key[cut] = kFold.to[b];
+          spelt |= shown[cut] != key[cut];
+        }
+        if (cut > 0)
+          batches->add(key, spelt ? shown : nullptr, cut, keyHash(key, cut),
+                       uint32_t(std::min<uint64_t>(tokenIndex++, UINT32_MAX)));
+        ++facts.tokens;
+        return;
+      }
+      length = int(std::find(token, token + length, uchar(0)) - token);
+      if (length > 0) {
         if (pendingWords == kPendingWords) {
           place(pending[size_t(nextPending & (kPendingWords - 1))]);
           --pendingWords;
@@ -572,7 +598,7 @@ void countTexts(const ListSetup &setup, int chunk, int from, int to, Load load, 
           const qsizetype found = findBytes(buf.constData(), size, at, pattern, true, false);
           if (found < 0)
             break;
-          add(reinterpret_cast<const uchar *>(shown.constData()), int(shown.size()), found);
+          add(reinterpret_cast<const uchar *>(shown.constData()), int(shown.size()), found, false);
           at = found + pattern.size();
         }
       }
@@ -587,11 +613,13 @@ void countTexts(const ListSetup &setup, int chunk, int from, int to, Load load, 
           const QByteArrayView view(reinterpret_cast<const char *>(token), length);
           const bool kept = o.useInputWordList ? matchInputForm(view, setup.forms)
                                                : (!setup.stopWords || setup.stopWords->passes(view));
-          if (kept) {
+          if (kept && batches) {
+            add(token, length, tokenStart, true);
+          } else if (kept) {
             for (int i = 0; i < length; ++i)
               if (token[i] >= 'A' && token[i] <= 'Z')
                 token[i] = uchar(token[i] + 32);
-            add(token, length, tokenStart);
+            add(token, length, tokenStart, false);
           }
         }
         length = 0;
