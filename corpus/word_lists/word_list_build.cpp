@@ -297,9 +297,9 @@ class ShardBatches {
       batch.used += length;
     }
   }
-  static constexpr int kShortWord = 16;
 
  private:
+  static constexpr int kShortWord = 16;
   static constexpr int kHeadBytes = 13;
   static constexpr uchar kSpelt = 0x80;  // in the length byte: the spelling follows the key
   static constexpr int kBatchBytes = 4096;
