@@ -48,11 +48,24 @@ struct KeyFold {
 };
 const KeyFold kFold;
 
+// A key's buffer: room for the longest key and a last eight-byte read.
+constexpr int kKeyBuffer = kTokenBytes + 8;
+
+// Eight bytes a step (a byte a step was a chain of multiplies per token);
+// the hash decides only where a word is kept, never the order of the rows.
+// key has kKeyBuffer bytes; those past length are not read into the hash.
 inline uint64_t keyHash(const uchar *key, int length) {
-  uint64_t h = 1469598103934665603ull;
-  for (int i = 0; i < length; ++i)
-    h = (h ^ key[i]) * 1099511628211ull;
-  return h;
+  uint64_t h = uint64_t(length) * 0x9E3779B97F4A7C15ull;
+  for (int i = 0; i < length; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, key + i, sizeof w);
+    if (length - i < 8)
+      w &= ~0ull >> (64 - 8 * (length - i));
+    h = (h ^ w) * 0xff51afd7ed558ccdull;
+    h ^= h >> 32;
+  }
+  h *= 0xc4ceb9fe1a85ec53ull;
+  return h ^ (h >> 29);
 }
 
 // Counts per word; open addressing over an arena of key bytes, so a token
@@ -78,7 +91,7 @@ class WordTable {
 
   // The entry of the word; shown is its spelling, kept when first met.
   uint32_t add(const uchar *shown, int length, uint64_t first) {
-    uchar key[kTokenBytes];
+    uchar key[kKeyBuffer];
     for (int i = 0; i < length; ++i)
       key[i] = kFold.to[shown[i]];
     return addKey(key, shown, length, keyHash(key, length), first);
@@ -90,6 +103,22 @@ class WordTable {
     if (found)
       ++entries_[e].count;
     return e;
+  }
+  // The same for words that come in no order of the walk: the spelling
+  // kept is the one of the earliest place.
+  void addEarliest(const uchar *key, const uchar *shown, int length, uint64_t hash, uint64_t first) {
+    bool found = false;
+    const uint32_t e = place(hash, key, length, shown, first, &found);
+    if (!found)
+      return;
+    Entry &entry = entries_[e];
+    ++entry.count;
+    if (first < entry.first) {
+      entry.first = first;
+      entry.keyAt = uint32_t(arena_.size());
+      arena_.insert(arena_.end(), key, key + length);
+      arena_.insert(arena_.end(), shown, shown + length);
+    }
   }
 
   // A word about to be added: its slot asked for from memory, and, once the
@@ -213,6 +242,112 @@ class WordTable {
 // words' hashes, and the shards merge side by side.
 inline size_t shardOf(uint64_t hash, int shards) { return size_t(hash >> 32) % size_t(shards); }
 
+// The counts of a combined list without locations, split by the words'
+// hashes into shards, each shard one table shared by every thread of the
+// walk: each word is counted in one table, and nothing is merged (with a
+// table for each worker, each held nearly every word of a large corpus,
+// twice the memory the counting walks through, and all were merged again).
+// The first place of a word is the least of its places, whichever thread
+// met it, so the rows come in the walk's order all the same.
+struct SharedCounts {
+  static constexpr int kShards = 16;
+  std::vector<WordTable> tables = std::vector<WordTable>(size_t(kShards));
+  std::vector<std::mutex> locks = std::vector<std::mutex>(size_t(kShards));
+};
+
+// One chunk's words on their way into the shared counts, gathered by
+// shard and added a batch at a time under the shard's lock.  A batch is
+// one run of bytes, each word its hash, its place and its length, then its
+// key and, where it differs from the key (a capital past ASCII), its
+// spelling, so gathering a word writes to one place in memory (kept apart,
+// the four had each missed the nearest cache for every word).  Whatever
+// is gathered is added when the batches go.
+class ShardBatches {
+ public:
+  ShardBatches(SharedCounts &counts, int chunk)
+      : counts_(counts), chunk_(uint64_t(chunk) << 32), batches_(std::make_unique<Batch[]>(SharedCounts::kShards)) {}
+  ShardBatches(const ShardBatches &) = delete;
+  ShardBatches &operator=(const ShardBatches &) = delete;
+  ~ShardBatches() {
+    for (int s = 0; s < SharedCounts::kShards; ++s)
+      if (batches_[s].used > 0)
+        addBatch(s);
+  }
+
+  // place is the word's index among the chunk's kept tokens; shown is null
+  // where the spelling is the key.  key may be read for kShortWord bytes
+  // whatever the length.
+  void add(const uchar *key, const uchar *shown, int length, uint64_t hash, uint32_t place) {
+    const int s = int(shardOf(hash, SharedCounts::kShards));
+    Batch &batch = batches_[s];
+    if (batch.used + kHeadBytes + 2 * std::max(length, kShortWord) > kBatchBytes)
+      addBatch(s);
+    uchar *at = batch.bytes + batch.used;
+    std::memcpy(at, &hash, sizeof hash);
+    std::memcpy(at + 8, &place, sizeof place);
+    at[12] = uchar(length | (shown ? kSpelt : 0));
+    // Most words are short: one fixed copy, not a call.
+    if (length <= kShortWord)
+      std::memcpy(at + kHeadBytes, key, kShortWord);
+    else
+      std::memcpy(at + kHeadBytes, key, size_t(length));
+    batch.used += kHeadBytes + length;
+    if (shown) {
+      std::memcpy(at + kHeadBytes + length, shown, size_t(length));
+      batch.used += length;
+    }
+  }
+
+ private:
+  static constexpr int kShortWord = 16;
+  static constexpr int kHeadBytes = 13;
+  static constexpr uchar kSpelt = 0x80;  // in the length byte: the spelling follows the key
+  static constexpr int kBatchBytes = 4096;
+  static constexpr int kMostWords = kBatchBytes / (kHeadBytes + 1);
+  struct Batch {
+    uchar bytes[kBatchBytes];
+    int used = 0;
+  };
+
+  // Each word's slot is asked for from memory some words ahead, and its
+  // entry once the slot is near.
+  void addBatch(int s) {
+    Batch &batch = batches_[s];
+    uint16_t at[kMostWords];
+    uint64_t hash[kMostWords];
+    int n = 0;
+    for (int p = 0; p < batch.used;) {
+      at[n] = uint16_t(p);
+      std::memcpy(&hash[n++], batch.bytes + p, sizeof(uint64_t));
+      const uchar length = batch.bytes[p + 12];
+      p += kHeadBytes + (length & ~kSpelt) * (length & kSpelt ? 2 : 1);
+    }
+    std::lock_guard lock(counts_.locks[size_t(s)]);
+    WordTable &table = counts_.tables[size_t(s)];
+    constexpr int kSlotAhead = 16;
+    constexpr int kEntryAhead = 8;
+    for (int i = 0; i < std::min(n, kSlotAhead); ++i)
+      table.prefetchSlot(hash[i]);
+    for (int i = 0; i < n; ++i) {
+      if (i + kSlotAhead < n)
+        table.prefetchSlot(hash[i + kSlotAhead]);
+      if (i + kEntryAhead < n)
+        table.prefetchEntry(hash[i + kEntryAhead]);
+      const uchar *word = batch.bytes + at[i];
+      uint32_t place;
+      std::memcpy(&place, word + 8, sizeof place);
+      const int length = word[12] & ~kSpelt;
+      const uchar *key = word + kHeadBytes;
+      table.addEarliest(key, word[12] & kSpelt ? key + length : key, length, hash[i], chunk_ | place);
+    }
+    batch.used = 0;
+  }
+
+  SharedCounts &counts_;
+  const uint64_t chunk_;
+  std::unique_ptr<Batch[]> batches_;
+};
+
 QString fourDecimals(double v) { return QString::number(v, 'f', 4); }
 // "00.0000"
 QString percentText(double v) {
@@ -230,9 +365,11 @@ struct ListSetup {
   QList<PlannedText> plan;
   QString datasetFolder;
   CharacterTables tables;
-  std::array<bool, 256> dropped{};
-  std::array<bool, 256> stripped{};
-  std::array<bool, 256> separator{};
+  // What a byte is to the tokens: one look-up a byte of the scan.
+  static constexpr uchar kKept = 0;
+  static constexpr uchar kSeparator = 1;
+  static constexpr uchar kLeftOut = 2;  // dropped punctuation or a stripped character
+  std::array<uchar, 256> byteKind{};
   QList<QByteArray> forms;
   bool withLocations = false;
   std::optional<StopWordList> stopWords;  // when in use
@@ -331,7 +468,7 @@ struct ChunkCount {
 
 // A word of a scan on its way into the table: its key folded and hashed.
 struct PendingWord {
-  uchar key[kTokenBytes];
+  uchar key[kKeyBuffer];
   uchar shown[kTokenBytes];
   int length;
   uint64_t hash;
@@ -341,13 +478,17 @@ struct PendingWord {
 // Cuts the texts [from, to) of the plan into tokens (or finds the input
 // forms in them) and counts them.  load reads a text; stop is asked every
 // 64 KB of a scan and at every find of a raw search, with the position.
-// The words go into a table, which a worker may keep from chunk to chunk;
-// chunk is the chunk's place in the walk.
+// The words go into the shared counts when there are any, else into a
+// table, which a worker may keep from chunk to chunk; chunk is the chunk's
+// place in the walk.
 template <typename Load, typename Stop>
 void countTexts(const ListSetup &setup, int chunk, int from, int to, Load load, Stop stop, ChunkCount &out,
-                WordTable &table) {
+                WordTable &table, SharedCounts *shared) {
   const WordListOptions &o = setup.o;
   const bool perText = !o.combineFinds;
+  std::optional<ShardBatches> batches;
+  if (shared)
+    batches.emplace(*shared, chunk);
   Strings strings = setup.prototype;
   uint64_t tokenIndex = 0;  // kept tokens of this chunk so far
   constexpr int kPendingWords = 16;  // a power of two
@@ -397,9 +538,28 @@ void countTexts(const ListSetup &setup, int chunk, int from, int to, Load load, 
       for (; pendingWords > 0; --pendingWords)
         place(pending[size_t((nextPending - pendingWords) & (kPendingWords - 1))]);
     };
-    const auto add = [&](const uchar *token, int length, qsizetype position) {
+    // smallLetters: the spelling kept has its ASCII capitals made small.
+    const auto add = [&](const uchar *token, int length, qsizetype position, bool smallLetters) {
       // A word ends at its first zero byte; one with nothing before it has
       // no row, though it counts as a token.
+      if (batches) {
+        // Cut, made small and folded in one pass.
+        uchar shown[kKeyBuffer];
+        uchar key[kKeyBuffer];
+        int cut = 0;
+        bool spelt = false;  // the spelling is not the key
+        for (; cut < length && token[cut] != 0; ++cut) {
+          const uchar b = token[cut];
+          shown[cut] = smallLetters && uchar(b - 'A') < 26 ? uchar(b + 32) : b;
+          key[cut] = kFold.to[b];
+          spelt |= shown[cut] != key[cut];
+        }
+        if (cut > 0)
+          batches->add(key, spelt ? shown : nullptr, cut, keyHash(key, cut),
+                       uint32_t(std::min<uint64_t>(tokenIndex++, UINT32_MAX)));
+        ++facts.tokens;
+        return;
+      }
       length = int(std::find(token, token + length, uchar(0)) - token);
       if (length > 0) {
         if (pendingWords == kPendingWords) {
@@ -438,7 +598,7 @@ void countTexts(const ListSetup &setup, int chunk, int from, int to, Load load, 
           const qsizetype found = findBytes(buf.constData(), size, at, pattern, true, false);
           if (found < 0)
             break;
-          add(reinterpret_cast<const uchar *>(shown.constData()), int(shown.size()), found);
+          add(reinterpret_cast<const uchar *>(shown.constData()), int(shown.size()), found, false);
           at = found + pattern.size();
         }
       }
@@ -453,11 +613,13 @@ void countTexts(const ListSetup &setup, int chunk, int from, int to, Load load, 
           const QByteArrayView view(reinterpret_cast<const char *>(token), length);
           const bool kept = o.useInputWordList ? matchInputForm(view, setup.forms)
                                                : (!setup.stopWords || setup.stopWords->passes(view));
-          if (kept) {
+          if (kept && batches) {
+            add(token, length, tokenStart, true);
+          } else if (kept) {
             for (int i = 0; i < length; ++i)
               if (token[i] >= 'A' && token[i] <= 'Z')
                 token[i] = uchar(token[i] + 32);
-            add(token, length, tokenStart);
+            add(token, length, tokenStart, false);
           }
         }
         length = 0;
@@ -474,7 +636,8 @@ void countTexts(const ListSetup &setup, int chunk, int from, int to, Load load, 
         const qsizetype end = std::min(size, block + kBlock);
         for (qsizetype i = block; i < end; ++i) {
           const uchar b = data[i];
-          if (setup.separator[b]) {
+          const uchar kind = setup.byteKind[b];
+          if (kind == ListSetup::kSeparator) {
             close();
             continue;
           }
@@ -482,9 +645,7 @@ void countTexts(const ListSetup &setup, int chunk, int from, int to, Load load, 
             any = true;
             tokenStart = i;
           }
-          if (setup.dropped[b] || setup.stripped[b])
-            continue;
-          if (length < kTokenBytes)  // a longer token keeps its first bytes
+          if (kind == ListSetup::kKept && length < kTokenBytes)  // a longer token keeps its first bytes
             token[length++] = b;
         }
       }
@@ -655,13 +816,14 @@ ListSetup setUpListStrings(const SearchCorpus &corpus, const WordListOptions &o,
   setup.o = o;
   setup.tables.build(o.delimiters);
   for (int b = 0; b < 256; ++b)
-    setup.dropped[size_t(b)] =
-        !o.keepPunctuation && (setup.tables.isPunctuation(uchar(b)) || setup.tables.isWordDelimiter(uchar(b)));
+    if (!o.keepPunctuation && (setup.tables.isPunctuation(uchar(b)) || setup.tables.isWordDelimiter(uchar(b))))
+      setup.byteKind[size_t(b)] = ListSetup::kLeftOut;
   if (o.rawStrip)
     for (const char c : ansiBytes(o.rawStripCharacters))
-      setup.stripped[uchar(c)] = true;
+      setup.byteKind[uchar(c)] = ListSetup::kLeftOut;
+  // A separator ends a token whatever else it is.
   for (const uchar b : {uchar(' '), uchar('\t'), uchar('\n'), uchar('\f'), uchar('\r')})
-    setup.separator[b] = true;
+    setup.byteKind[b] = ListSetup::kSeparator;
   for (const QString &f : o.inputForms)
     setup.forms << ansiBytes(f.left(63));
   setup.withLocations = o.fieldLocation && !o.plainList;
@@ -675,8 +837,8 @@ ListSetup setUpListStrings(const SearchCorpus &corpus, const WordListOptions &o,
 }
 
 // A build under way: the texts counted in chunks, then, for a combined
-// list, the counts merged and put in the order of first occurrence, and
-// the rows made.
+// list, the counts (the shared counts, or with locations the chunks'
+// counts merged) put in the order of first occurrence, and the rows made.
 //
 // Plain texts are read and counted on worker threads, a run of texts at a
 // time, ahead of the text this thread takes on; a run holding a text that
@@ -686,15 +848,15 @@ class ListBuildRun {
  public:
   ListBuildRun(const WordListOptions &o, const ListSetup &setup, bool &stopRequested, WordListOutcome &out)
       : o_(o), setup_(setup), stopRequested_(stopRequested), out_(out), texts_(int(setup.plan.size())),
-        // Each worker keeps a table of every word it met, to be merged:
-        // more workers than processors only add tables.
+        // More workers than processors only add hand-overs and, with
+        // locations, tables to merge.
         workers_(pipelineWorkerCount(2)), perChunk_(o.combineFinds ? std::max(1, texts_ / (workers_ * 4)) : 1),
         chunkCount_((texts_ + perChunk_ - 1) / perChunk_),
-        // Without locations a worker keeps one count for all its chunks,
-        // which holds each word once however many of its chunks have it;
-        // with them each chunk keeps its own, so that a word's locations
-        // join in the walk's order.
-        tablesPerChunk_(setup.withLocations) {
+        // With locations each chunk keeps a table of its own, so that a
+        // word's locations join in the walk's order; without, the words of
+        // a combined list go into the shared counts.
+        tablesPerChunk_(setup.withLocations),
+        shared_(o.combineFinds && !setup.withLocations ? std::make_unique<SharedCounts>() : nullptr) {
     clock_.start();
     sinceYield_.start();
   }
@@ -704,7 +866,7 @@ class ListBuildRun {
     if (o_.walkEnded && !stopRequested_ && !full_)
       o_.walkEnded();
     if (o_.combineFinds && !stopRequested_ && !full_)
-      makeCombinedRows(mergeCounts());
+      makeCombinedRows(shared_ ? std::move(shared_->tables) : mergeCounts());
     out_.stopped = stopRequested_ || out_.limitReached;
     out_.elapsedSeconds = double(clock_.elapsed()) / 1000.0;
   }
@@ -740,13 +902,6 @@ class ListBuildRun {
 
   int chunkStart(int c) const { return c * perChunk_; }
   int chunkEnd(int c) const { return std::min(texts_, (c + 1) * perChunk_); }
-
-  std::shared_ptr<WordTable> newSource() {
-    auto table = std::make_shared<WordTable>();
-    std::lock_guard lock(sourcesMutex_);
-    sources_.push_back(table);
-    return table;
-  }
 
   // Appends the rows of one list in order, each after a yield and the limit
   // check; false when the view is full.
@@ -787,11 +942,10 @@ class ListBuildRun {
       return true;
     };
     const auto makeCount = [this, loadOnWorker]() -> OrderedPipeline<ChunkCount>::Work {
-      std::shared_ptr<WordTable> own = tablesPerChunk_ || !setup_.o.combineFinds ? nullptr : newSource();
-      return [this, own, loadOnWorker](int c, ChunkCount &result, const std::atomic<bool> &cancelled) {
+      return [this, loadOnWorker](int c, ChunkCount &result, const std::atomic<bool> &cancelled) {
         countTexts(setup_, c, chunkStart(c), chunkEnd(c), loadOnWorker,
                                [&cancelled](qsizetype) { return cancelled.load(std::memory_order_relaxed); }, result,
-                               own ? *own : result.table);
+                               result.table, shared_.get());
       };
     };
     OrderedPipeline<ChunkCount> pipeline(chunkCount_, onWorker, makeCount, workers_);
@@ -811,12 +965,10 @@ class ListBuildRun {
     // the scan of the chunk's last text.
     const bool here = taken == OrderedPipeline<ChunkCount>::Taken::ForCaller;
     if (here) {
-      if (!tablesPerChunk_ && o_.combineFinds && !callerTable_)
-        callerTable_ = newSource();
       const auto loadHere = [this](const QString &path, int format) { return loadTextBuffer(path, format, o_.loadText); };
       countTexts(setup_, c, chunkStart(c), chunkEnd(c), loadHere,
                              [this](qsizetype) { return yieldScanning(); }, chunk,
-                             callerTable_ ? *callerTable_ : chunk.table);
+                             chunk.table, shared_.get());
     }
     for (int i = 0; i < int(chunk.texts.size()) && !full_; ++i) {
       if (!here) {
@@ -883,10 +1035,11 @@ class ListBuildRun {
     return true;
   }
 
-  // The counts merged: each count's words split by their hash into shards,
-  // then each shard merged over the counts, the shards side by side (chunk
-  // tables come in the walk's order, so locations join in it).  Nothing of
-  // a merge that a stop cut short is kept.
+  // The chunks' counts of a list with locations merged: each count's words
+  // split by their hash into shards, then each shard merged over the
+  // counts, the shards side by side (chunk tables come in the walk's order,
+  // so locations join in it).  Nothing of a merge that a stop cut short is
+  // kept.
   std::vector<WordTable> mergeCounts() {
     const int shards = std::clamp(int(sources_.size()) * 4, 1, 64);
     using Split = std::vector<std::vector<uint32_t>>;
@@ -1002,9 +1155,8 @@ class ListBuildRun {
   qint64 bytesScanned_ = 0;
   QString filesText_;
   QString labelsText_;
-  std::mutex sourcesMutex_;
-  std::vector<std::shared_ptr<WordTable>> sources_;  // the counts to merge
-  std::shared_ptr<WordTable> callerTable_;
+  std::vector<std::shared_ptr<WordTable>> sources_;  // the chunks' counts to merge
+  std::unique_ptr<SharedCounts> shared_;  // the counts of a combined list without locations
   bool full_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <functional>
 #include <QTemporaryDir>
 
 #include "common/testing/prompt_recorder.h"
@@ -220,6 +221,155 @@ TEST(WordListBuild, RowFiguresComeApartFromTheScanPosition) {
   test::PromptRecorder::current().queueAnswer(mb::Yes);
   EXPECT_TRUE(b.run(c.corpus, o).stopped);
   EXPECT_FALSE(ended);
+}
+
+// A combined list without locations counts in tables shared by the walk's
+// threads, one for each share of the words' hashes; with locations each
+// chunk counts apart and the counts are merged, as every combined list did
+// before.  Both give the same rows, in the same order, with the same
+// figures, whichever thread met a word first.
+QStringList rowsApartFromLocations(const WordListOutcome &out) {
+  QStringList rows;
+  for (const WordListRow &r : out.rows)
+    rows << QStringList{r.word, QString::number(r.frequency), r.relativeFrequency, r.percentage, r.files, r.labels,
+                        r.reverse, QString::number(r.wordTotal), r.plainLine}
+                .join(u'|');
+  rows << QStringLiteral("figures %1 %2 %3 %4 %5 %6 %7 %8 %9")
+              .arg(out.tokenTotal)
+              .arg(out.runningWordCount)
+              .arg(out.combinedWordTotal)
+              .arg(out.typeCount)
+              .arg(out.textsExamined)
+              .arg(out.maxWordLength)
+              .arg(out.minWordLength)
+              .arg(out.sumWordLength)
+              .arg(out.stopped);
+  rows << out.textSummary;
+  return rows;
+}
+
+// Forty texts: words every text has, in several cases and codings of their
+// capitals, words of one text, words longer than a token keeps, a word cut
+// by a zero byte, and in one text words across the scan's 64 KB steps.
+QList<QByteArray> textsOfManyWords() {
+  QList<QByteArray> texts;
+  for (int t = 0; t < 40; ++t) {
+    QByteArray b;
+    b += t % 3 == 0 ? "The " : (t % 3 == 1 ? "THE " : "the ");
+    b += t < 5 ? "\xC9" "cole " : "\xE9" "COLE ";  // É and é: one word, spelt as first met
+    b += t == 31 ? "Zebra " : (t > 31 ? "zebra " : "");
+    for (int i = 0; i < 300; ++i)
+      b += "w" + QByteArray::number(t) + "_" + QByteArray::number(i % (50 + t)) + (i % 7 ? " " : ", ");
+    b += QByteArray(70, 'x') + ' ' + QByteArray(60, char('a' + t % 26)) + ' ';
+    b += QByteArray("ab\0cd ", 6);
+    b += "\xC0\xE0 caf\xE9 CAF\xC9\r\n";
+    if (t == 17) {
+      b += QByteArray(65536 - 3 - b.size(), ' ');
+      b += "straddling the edge ";
+      b += QByteArray(65536 - 1, '.');  // a token of nothing but dropped bytes
+      b += " again THE end";
+    }
+    texts << b;
+  }
+  return texts;
+}
+
+TEST(WordListBuild, SharedCountsGiveWhatMergedChunkCountsGive) {
+  struct TextsCase {
+    const char *name;
+    QList<QByteArray> texts;
+    QStringList names;
+  };
+  // The workers count the plain texts while this thread still reads the
+  // long page before them: words reach the shared counts out of the walk's
+  // order, the page's spelling of a word last.
+  QList<QByteArray> pageFirst = textsOfManyWords();
+  QByteArray page = "<html><body><p>&Eacute;cole Zebra</p>";
+  for (int i = 0; i < 4000; ++i)
+    page += "<p>page " + QByteArray::number(i % 100) + " <b>of</b> <i>text</i></p>";
+  pageFirst[0] = page + "</body></html>";
+  const TextsCase textCases[] = {
+      {"many texts", textsOfManyWords(), {}},
+      {"many texts after a long page", pageFirst, {QStringLiteral("t1.htm")}},
+      {"one text", {"One two two THREE three three \xC9t\xE9 \xE9T\xC9"}, {}},
+      {"an empty text and one of no words", {"", " ,. ;\r\n\t"}, {}},
+      {"no text", {}, {}},
+  };
+  const auto build = [](const TextsCase &tc, const WordListOptions &o) {
+    Corpus c(tc.texts, tc.names);
+    if (!o.useInputWordList)
+      test::PromptRecorder::current().queueAnswer(mb::Yes);
+    WordListBuild b;
+    return b.run(c.corpus, o);
+  };
+  struct OptionsCase {
+    const char *name;
+    std::function<void(WordListOptions &)> set;
+  };
+  const OptionsCase optionCases[] = {
+      {"percentages only", [](WordListOptions &) {}},
+      {"every field",
+       [](WordListOptions &o) {
+         o.fieldRelativeFrequency = true;
+         o.fieldFiles = true;
+         o.fieldNodeLabel = true;
+         o.fieldReverse = true;
+         o.wordDivider = 100;
+       }},
+      {"punctuation kept", [](WordListOptions &o) { o.keepPunctuation = true; }},
+      {"input forms",
+       [](WordListOptions &o) {
+         o.useInputWordList = true;
+         o.inputForms = {QStringLiteral("the"), QStringLiteral("w1*"), QString::fromLatin1("\xe9*"),
+                         QStringLiteral("?ebra")};
+       }},
+      {"raw search",
+       [](WordListOptions &o) {
+         o.useInputWordList = true;
+         o.rawSearch = true;
+         o.inputForms = {QStringLiteral("the"), QString::fromLatin1("\xc9"), QStringLiteral("_1")};
+       }},
+  };
+  for (const TextsCase &tc : textCases) {
+    for (const OptionsCase &oc : optionCases) {
+      SCOPED_TRACE(std::string(tc.name) + ", " + oc.name);
+      WordListOptions o = allWords();
+      oc.set(o);
+      o.fieldLocation = true;
+      const WordListOutcome merged = build(tc, o);
+      o.fieldLocation = false;
+      const WordListOutcome shared = build(tc, o);
+      EXPECT_EQ(rowsApartFromLocations(shared), rowsApartFromLocations(merged));
+      if (!merged.rows.isEmpty()) {
+        EXPECT_FALSE(merged.rows.first().locations.isEmpty()) << "no locations: not the merged chunk counts";
+      }
+    }
+  }
+  // The comparison holds something: the many texts' words as the walk met
+  // them first, their case variants counted as one.
+  const WordListOutcome out = build(textCases[0], allWords());
+  ASSERT_GE(out.rows.size(), 4);
+  EXPECT_EQ(out.rows.at(0).word, QStringLiteral("the"));
+  EXPECT_EQ(out.rows.at(0).frequency, 42);  // every text, and twice in the seventeenth
+  EXPECT_EQ(out.rows.at(1).word, QString::fromLatin1("\xC9" "cole"));
+  EXPECT_EQ(out.rows.at(1).frequency, 40);
+  const auto row = [&](const QString &word) {
+    for (const WordListRow &r : out.rows)
+      if (r.word.compare(word, Qt::CaseInsensitive) == 0)
+        return r;
+    return WordListRow();
+  };
+  EXPECT_EQ(row(QStringLiteral("zebra")).frequency, 9);
+  EXPECT_EQ(row(QStringLiteral("straddling")).frequency, 1);
+  EXPECT_EQ(row(QStringLiteral("again")).frequency, 1);
+  EXPECT_EQ(row(QStringLiteral("ab")).frequency, 40);
+  EXPECT_EQ(row(QString(65, u'x')).frequency, 40);
+  EXPECT_EQ(row(QString::fromLatin1("caf\xE9")).frequency, 80);
+  EXPECT_EQ(row(QString::fromLatin1("caf\xE9")).word, QString::fromLatin1("caf\xE9"));
+  const WordListOutcome afterPage = build(textCases[1], allWords());
+  ASSERT_GE(afterPage.rows.size(), 2);
+  EXPECT_EQ(afterPage.rows.at(0).word, QString::fromLatin1("\xC9" "cole"));
+  EXPECT_EQ(afterPage.rows.at(1).word, QStringLiteral("zebra"));
 }
 
 TEST(WordListBuild, TimeText) {
