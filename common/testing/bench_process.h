@@ -8,11 +8,13 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -61,6 +63,34 @@ inline ProcessRun runProcess(const QString &program, const QStringList &argument
   r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   if (!r.ok) std::fprintf(stderr, "%s failed (status %d)\n", args.front().constData(), status);
   return r;
+}
+
+// The end of a benchmark whose peer is missing, before anything is timed: a
+// ratio against a peer that never ran says nothing, and a benchmark that
+// went on without it would look as if it had passed.  `package` is the
+// Debian package that holds the peer (`./vh bench` installs BENCH_PACKAGES).
+[[noreturn]] inline void missingPeer(const char *peer, const char *package) {
+  std::fprintf(stderr, "%s is missing: the benchmark compares with it (Debian package %s; ./vh bench installs it)\n",
+               peer, package);
+  std::exit(2);
+}
+
+// The peer `program` as found on PATH; the benchmark ends when it is not.
+inline QString requirePeer(const char *program, const char *package) {
+  const QString found = QStandardPaths::findExecutable(QString::fromLatin1(program));
+  if (found.isEmpty()) missingPeer(program, package);
+  return found;
+}
+
+// True when `python` runs and imports `modules` ("dbf, dbfread").
+inline bool pythonImports(const QString &python, const char *modules) {
+  return runProcess(python, {QStringLiteral("-c"), QStringLiteral("import ") + QLatin1String(modules)}).ok;
+}
+
+// Ends the benchmark unless `python` imports `modules`, the peer being a
+// script that needs them.
+inline void requirePythonModules(const QString &python, const char *modules, const char *packages) {
+  if (!pythonImports(python, modules)) missingPeer(qPrintable(python + QStringLiteral("'s ") + QLatin1String(modules)), packages);
 }
 
 // Removes a folder and everything below it as `rm -rf` does: one unlink a

@@ -10,7 +10,8 @@
 //     `soffice --headless --convert-to txt` run over the same files.
 // Each part prints its times and a `ratio xml_to_text` or `ratio
 // html_to_text` line (ours / peer; goal 1.0 or less; the lines had no name
-// before).  A part whose peer is not installed says so and is left out.
+// before).  Both peers are needed: without either the benchmark says which
+// package is missing and ends with status 2 before it times anything.
 // Usage: file_conversion_bench [--rounds N] [--xml-mb N] [--html-files N] [--html-kb N]
 
 #include <QCoreApplication>
@@ -25,6 +26,7 @@
 
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/positional_settings.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "corpus/file_interface/file_conversion.h"
 
@@ -75,13 +77,14 @@ int main(int argc, char **argv) {
     if (args.at(i) == QLatin1String("--html-files")) htmlFiles = std::max(1, args.at(i + 1).toInt());
     if (args.at(i) == QLatin1String("--html-kb")) htmlKb = std::max(1, args.at(i + 1).toInt());
   }
+  const QString xmllint = vh::bench::requirePeer("xmllint", "libxml2-utils");
+  // The soffice that the program's own office conversions run.
+  const QString soffice = vh::officeProgram();
+  if (soffice.isEmpty()) vh::bench::missingPeer("soffice (LibreOffice)", "libreoffice-writer-nogui");
   QTemporaryDir work;
   if (!work.isValid()) return 1;
 
-  const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
-  if (xmllint.isEmpty()) {
-    std::printf("XML: xmllint is not installed; left out\n");
-  } else {
+  {
     const QString xml = work.filePath(QStringLiteral("big.xml"));
     writeXml(xml, qint64(xmlMb) * 1024 * 1024);
     const QString ours = QStringLiteral("XML to text (ours)");
@@ -100,11 +103,6 @@ int main(int argc, char **argv) {
     std::printf("ratio xml_to_text %.2f\n\n", r.ratio(ours, peer));
   }
 
-  const QString soffice = vh::officeProgram();
-  if (soffice.isEmpty()) {
-    std::printf("HTML: LibreOffice is not installed; left out\n");
-    return 0;
-  }
   const QString html = work.filePath(QStringLiteral("html"));
   writeHtmlFiles(html, htmlFiles, htmlKb);
   const QStringList names = QDir(html).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
