@@ -5,8 +5,9 @@
 //     "From XML to ASCII" does; the peer is
 //     `xmllint --xpath 'string(/)'` on the same file;
 //   - 2,000 generated HTML files (about 100 MB) to text: ours loads each
-//     as HTML and saves it as plain text, letting the message loop run
-//     between files as the window does; the peer is one
+//     as HTML and saves it as plain text as the window does (the message
+//     loop run between files, the saves made durable in batches, each file
+//     counted once its batch is on the disk); the peer is one
 //     `soffice --headless --convert-to txt` run over the same files.
 // Each part prints its times and a `ratio xml_to_text` or `ratio
 // html_to_text` line (ours / peer; goal 1.0 or less; the lines had no name
@@ -112,13 +113,23 @@ int main(int argc, char **argv) {
   r.add(ours, [&] {
     const QString out = work.filePath(QStringLiteral("ours"));
     QDir().mkpath(out);
+    qsizetype saved = 0;
+    vh::corpus::ConversionSaves saves([&](const QString &, const QString &, const QString &problem) {
+      if (problem.isEmpty()) ++saved;
+    });
     for (const QString &name : names) {
       QCoreApplication::processEvents();
-      QTextDocument document;
-      if (!vh::loadTextDocument(QDir(html).filePath(name), vh::textformat::Html, &document).ok) continue;
-      vh::saveTextDocument(QDir(out).filePath(vh::corpus::conversionOutputName(name, vh::corpus::HtmlToText)),
-                           vh::textformat::Plain, document, vh::PageAttributes{});
+      QByteArray bytes;
+      QString error;
+      if (!vh::corpus::convertedFileBytes(QDir(html).filePath(name), vh::corpus::HtmlToText, false, &bytes, &error))
+        continue;
+      const QString output = vh::corpus::conversionOutputName(name, vh::corpus::HtmlToText);
+      saves.save(output, QDir(out).filePath(output), bytes);
     }
+    saves.commit();
+    if (saved != names.size())
+      std::fprintf(stderr, "ours converted %lld of %lld files\n", static_cast<long long>(saved),
+                   static_cast<long long>(names.size()));
   });
   r.add(peer, [&] {
     QStringList arguments{QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("txt"),
