@@ -8,7 +8,8 @@
 //     as HTML and saves it as plain text as the window does (the message
 //     loop run between files, the saves made durable in batches, each file
 //     counted once its batch is on the disk); the peer is one
-//     `soffice --headless --convert-to txt` run over the same files.
+//     `soffice --headless --convert-to txt` run over the same files, with
+//     a profile of its own made before the rounds.
 // Each part prints its times and a `ratio xml_to_text` or `ratio
 // html_to_text` line (ours / peer; goal 1.0 or less; the lines had no name
 // before).  Both peers are needed: without either the benchmark says which
@@ -22,6 +23,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -131,9 +133,16 @@ int main(int argc, char **argv) {
       std::fprintf(stderr, "ours converted %lld of %lld files\n", static_cast<long long>(saved),
                    static_cast<long long>(names.size()));
   });
-  r.add(peer, [&] {
-    QStringList arguments{QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("txt"),
+  // A profile of its own: with the user's, a LibreOffice already running
+  // (another program's, another benchmark's) would be handed the files and
+  // the run would end before they were converted.  Made once, untimed.
+  const QStringList start{QStringLiteral("-env:UserInstallation=") +
+                              QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString(),
+                          QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("txt"),
                           QStringLiteral("--outdir"), work.filePath(QStringLiteral("peer"))};
+  runQuietly(soffice, start + QStringList{QDir(html).filePath(names.value(0))});
+  r.add(peer, [&] {
+    QStringList arguments = start;
     for (const QString &name : names) arguments << QDir(html).filePath(name);
     runQuietly(soffice, arguments);
   });
