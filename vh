@@ -60,7 +60,7 @@ PACKAGES=(
 )
 # The peers and the data the benchmarks measure against (./vh bench
 # installs them).
-BENCH_PACKAGES=(hunspell grep ripgrep dict-gcide mawk perl pgdbf dbview findutils python3 python3-dbfread libreoffice-writer-nogui python3-uno libxml2-utils libjpeg-turbo-progs highlight rsync imagemagick poppler-utils pandoc)
+BENCH_PACKAGES=(hunspell hunspell-en-us hunspell-en-gb grep ripgrep dict-gcide mawk perl pgdbf dbview findutils python3 python3-dbf python3-dbfread libreoffice-writer-nogui libreoffice-calc-nogui python3-uno libxml2-utils libjpeg-turbo-progs highlight rsync imagemagick poppler-utils pandoc)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -7,7 +7,8 @@
 //               rewritten beside it, beside `sort -f` on those records as
 //               text (the two keys and the record number, a line each).
 // Each side runs 5 times, interleaved; min and median are printed, then
-// `ratio <name> <median of ours / theirs>`.
+// `ratio <name> <median of ours / theirs>`.  Without sort or dbfread it
+// ends with status 2 before timing anything.
 
 #include <QCoreApplication>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include "common/database_windows/table_source.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/positional_settings.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "database_editor/bench_table.h"
 #include "database_editor/delimited_text.h"
@@ -61,27 +63,19 @@ void run(const QString &program, const QStringList &arguments, const QString &ou
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
-  const QString sortTool = QStandardPaths::findExecutable(QStringLiteral("sort"));
+  const QString sortTool = vh::bench::requirePeer("sort", "coreutils");
   // The first python3 that has dbfread: one found first on the path (a
   // version manager's) may not see the Debian package the system's has.
   QString python;
   for (const QString &candidate : {QStandardPaths::findExecutable(QStringLiteral("python3")),
                                    QStringLiteral("/usr/bin/python3")}) {
     if (candidate.isEmpty() || !QFileInfo(candidate).isExecutable()) continue;
-    QProcess probe;
-    probe.start(candidate, {QStringLiteral("-c"), QStringLiteral("import dbfread")});
-    probe.waitForFinished(-1);
-    if (probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0) {
+    if (vh::bench::pythonImports(candidate, "dbfread")) {
       python = candidate;
       break;
     }
   }
-  const bool haveDbfread = !python.isEmpty();
-  if (!haveDbfread) std::printf("python3-dbfread is not installed (./vh installs it): no delimited-text comparison\n");
-  if (sortTool.isEmpty()) {
-    std::printf("sort is not installed: no comparison\n");
-    return 1;
-  }
+  if (python.isEmpty()) vh::bench::missingPeer("python3's dbfread", "python3-dbfread");
   QTemporaryDir dir;
   const QString table = dir.filePath(QStringLiteral("bench.dbf"));
   if (!vh::vault::makeBenchTable(table)) {
@@ -110,18 +104,15 @@ int main(int argc, char **argv) {
   const QString ours = QStringLiteral("delimited text"), theirs = QStringLiteral("dbfread csv"),
                 sortOurs = QStringLiteral("sort and rewrite"), sortTheirs = QStringLiteral("sort -f");
   r.add(ours, [&] { delimitedOurs(table, dir.filePath(QStringLiteral("ours.dtx"))); });
-  if (haveDbfread)
-    r.add(theirs, [&] {
-      run(python, {QStringLiteral("-c"), QString::fromLatin1(kDbfreadCsv), table, dir.filePath(QStringLiteral("theirs.csv"))});
-    });
+  r.add(theirs, [&] {
+    run(python, {QStringLiteral("-c"), QString::fromLatin1(kDbfreadCsv), table, dir.filePath(QStringLiteral("theirs.csv"))});
+  });
   r.add(sortOurs, [&] { vh::vault::sortTables({sorted}, {0, 1}); }, freshCopy);
   r.add(sortTheirs, [&] { run(sortTool, {QStringLiteral("-f"), keysText}, dir.filePath(QStringLiteral("keys.sorted"))); });
   r.run(kRuns);
   r.printTimes();
-  if (haveDbfread) {
-    r.printRatio(ours, theirs);
-    std::printf("ratio delimited %.3f\n", r.ratio(ours, theirs));
-  }
+  r.printRatio(ours, theirs);
+  std::printf("ratio delimited %.3f\n", r.ratio(ours, theirs));
   r.printRatio(sortOurs, sortTheirs);
   std::printf("ratio sort %.3f\n", r.ratio(sortOurs, sortTheirs));
   return 0;

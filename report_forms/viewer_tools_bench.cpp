@@ -5,6 +5,8 @@
 //   copy        50,000 selected records into a new second table;
 //   evaluation  330 respondent tables x 57 structures into 57 files.
 // Each side runs 5 times, interleaved; `ratio <name> <median ours/theirs>`.
+// Without python3-dbf and python3-dbfread it ends with status 2 before
+// timing anything.
 
 #include <QApplication>
 #include <QDir>
@@ -21,6 +23,7 @@
 #include "common/platform/documents/dbase_table.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/grid.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "report_forms/examine_databases.h"
 
@@ -101,11 +104,7 @@ int main(int argc, char **argv) {
   Answers answers;
   vh::setPromptInterceptor(&answers);
   const QString python = QStringLiteral("/usr/bin/python3");
-  QProcess probe;
-  probe.start(python, {QStringLiteral("-c"), QStringLiteral("import dbf, dbfread")});
-  probe.waitForFinished(-1);
-  const bool havePeer = probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
-  if (!havePeer) std::printf("python3-dbf or python3-dbfread is not installed: no comparison\n");
+  vh::bench::requirePythonModules(python, "dbf, dbfread", "python3-dbf, python3-dbfread");
 
   QTemporaryDir dir;
   QList<QStringList> rows;
@@ -156,16 +155,14 @@ int main(int argc, char **argv) {
     vh::tabulist::frmExamineAllDbs w(survey);
     w.ExamineAllDatabases();
   });
-  if (havePeer) {
-    r.add(QStringLiteral("find (dbfread)"),
-          [&] { run(python, {QStringLiteral("-c"), QString::fromLatin1(kFind), table, QStringLiteral("rare whimbrel")}); });
-    r.add(QStringLiteral("copy (dbfread, dbf)"), [&] {
-      QFile::remove(dir.filePath(QStringLiteral("py.dbf")));
-      run(python, {QStringLiteral("-c"), QString::fromLatin1(kCopy), table, dir.filePath(QStringLiteral("py.dbf"))});
-    });
-    r.add(QStringLiteral("evaluation (dbfread)"),
-          [&] { run(python, {QStringLiteral("-c"), QString::fromLatin1(kEvaluate), survey, counties.join(',')}); });
-  }
+  r.add(QStringLiteral("find (dbfread)"),
+        [&] { run(python, {QStringLiteral("-c"), QString::fromLatin1(kFind), table, QStringLiteral("rare whimbrel")}); });
+  r.add(QStringLiteral("copy (dbfread, dbf)"), [&] {
+    QFile::remove(dir.filePath(QStringLiteral("py.dbf")));
+    run(python, {QStringLiteral("-c"), QString::fromLatin1(kCopy), table, dir.filePath(QStringLiteral("py.dbf"))});
+  });
+  r.add(QStringLiteral("evaluation (dbfread)"),
+        [&] { run(python, {QStringLiteral("-c"), QString::fromLatin1(kEvaluate), survey, counties.join(',')}); });
   r.run(kRuns);
   // What the last round of ours did, so a timing of nothing shows.
   {
@@ -179,13 +176,11 @@ int main(int argc, char **argv) {
                                             ? "Structure_01.csv to Structure_57.csv"
                                             : "no Structure_57.csv");
   r.printTimes();
-  if (havePeer) {
-    for (const char *name : {"find", "copy", "evaluation"}) {
-      const QString ours = QLatin1String(name);
-      const QString theirs = ours + (ours == QLatin1String("copy") ? QStringLiteral(" (dbfread, dbf)") : QStringLiteral(" (dbfread)"));
-      r.printRatio(ours, theirs);
-      std::printf("ratio %s %.3f\n", name, r.ratio(ours, theirs));
-    }
+  for (const char *name : {"find", "copy", "evaluation"}) {
+    const QString ours = QLatin1String(name);
+    const QString theirs = ours + (ours == QLatin1String("copy") ? QStringLiteral(" (dbfread, dbf)") : QStringLiteral(" (dbfread)"));
+    r.printRatio(ours, theirs);
+    std::printf("ratio %s %.3f\n", name, r.ratio(ours, theirs));
   }
   vh::setPromptInterceptor(nullptr);
   return 0;

@@ -8,11 +8,14 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -39,6 +42,10 @@ inline ProcessRun runProcess(const QString &program, const QStringList &argument
   for (QByteArray &a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   const QByteArray out = outputPath.toLocal8Bit();
+  // The child says through this pipe why its program did not start; a
+  // successful exec closes it unwritten.
+  int started[2] = {-1, -1};
+  if (::pipe2(started, O_CLOEXEC) != 0) return {};
   QElapsedTimer timer;
   timer.start();
   const pid_t pid = fork();
@@ -49,18 +56,61 @@ inline ProcessRun runProcess(const QString &program, const QStringList &argument
     dup2(outFd, 1);
     dup2(errFd, 2);
     execvp(argv[0], argv.data());
+    const int why = errno;
+    (void)!::write(started[1], &why, sizeof why);
     _exit(127);
   }
+  ::close(started[1]);
   ProcessRun r;
-  if (pid < 0) return r;
+  if (pid < 0) {
+    ::close(started[0]);
+    return r;
+  }
   int status = 0;
   rusage usage{};
   wait4(pid, &status, 0, &usage);
   r.ms = double(timer.nsecsElapsed()) / 1e6;
+  int why = 0;
+  const bool notStarted = ::read(started[0], &why, sizeof why) == ssize_t(sizeof why);
+  ::close(started[0]);
+  // A peer that never started would be timed as doing its work in no time.
+  if (notStarted) {
+    std::fprintf(stderr, "%s could not be started: %s (./vh bench installs the peers)\n", args.front().constData(),
+                 std::strerror(why));
+    std::exit(2);
+  }
   r.peakKb = usage.ru_maxrss;
   r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   if (!r.ok) std::fprintf(stderr, "%s failed (status %d)\n", args.front().constData(), status);
   return r;
+}
+
+// The end of a benchmark whose peer is missing, before anything is timed: a
+// ratio against a peer that never ran says nothing, and a benchmark that
+// went on without it would look as if it had passed.  `package` is the
+// Debian package that holds the peer (`./vh bench` installs BENCH_PACKAGES).
+[[noreturn]] inline void missingPeer(const char *peer, const char *package) {
+  std::fprintf(stderr, "%s is missing: the benchmark compares with it (Debian package %s; ./vh bench installs it)\n",
+               peer, package);
+  std::exit(2);
+}
+
+// The peer `program` as found on PATH; the benchmark ends when it is not.
+inline QString requirePeer(const char *program, const char *package) {
+  const QString found = QStandardPaths::findExecutable(QString::fromLatin1(program));
+  if (found.isEmpty()) missingPeer(program, package);
+  return found;
+}
+
+// True when `python` runs and imports `modules` ("dbf, dbfread").
+inline bool pythonImports(const QString &python, const char *modules) {
+  return runProcess(python, {QStringLiteral("-c"), QStringLiteral("import ") + QLatin1String(modules)}).ok;
+}
+
+// Ends the benchmark unless `python` imports `modules`, the peer being a
+// script that needs them.
+inline void requirePythonModules(const QString &python, const char *modules, const char *packages) {
+  if (!pythonImports(python, modules)) missingPeer(qPrintable(python + QStringLiteral("'s ") + QLatin1String(modules)), packages);
 }
 
 // Removes a folder and everything below it as `rm -rf` does: one unlink a

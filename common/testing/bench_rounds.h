@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -30,6 +31,12 @@ inline void runQuietly(const QString &program, const QStringList &args, const QS
   if (!folder.isEmpty()) p.setWorkingDirectory(folder);
   p.start(program, args);
   p.waitForFinished(600000);
+  // A peer that never started would be timed as doing its work in no time.
+  if (p.error() == QProcess::FailedToStart) {
+    std::fprintf(stderr, "%s could not be started: %s (./vh bench installs the peers)\n", qPrintable(program),
+                 qPrintable(p.errorString()));
+    std::exit(2);
+  }
 }
 
 // Processor time in ms, of this process's threads and of its reaped

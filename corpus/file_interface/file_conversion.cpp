@@ -183,6 +183,64 @@ QByteArray xmlFileAsText(const QByteArray &bytes, bool reduceWhiteSpace) {
   return encodePlainText(text, encoding);
 }
 
+bool convertedFileBytes(const QString &source, int type, bool reduceWhiteSpace, QByteArray *bytes, QString *error) {
+  if (type == XmlToText) {
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+      *error = in.errorString();
+      return false;
+    }
+    *bytes = xmlFileAsText(in.readAll(), reduceWhiteSpace);
+    return true;
+  }
+  QTextDocument document;
+  const IoResult loaded = loadTextDocument(source, loadFormatOf(type), &document);
+  if (!loaded.ok) {
+    *error = loaded.error;
+    return false;
+  }
+  TextEncoding encoding = TextEncoding::Ansi;
+  if (writesRtf(type)) {
+    // A document that brings no page of its own gets A4 with inch margins.
+    PageAttributes page = loaded.page;
+    if (page.width <= 0 || page.height <= 0) page = PageAttributes{11906, 16837, 1440, 1440, 1440, 1440};
+    return documentFileBytes(textformat::Rtf, document, page, encoding, bytes);
+  }
+  return documentFileBytes(textformat::Plain, document, PageAttributes{}, encoding, bytes);
+}
+
+void ConversionSaves::save(const QString &output, const QString &target, const QByteArray &bytes) {
+  QString why;
+  bool added = batch_.add(target, bytes, &why);
+  if (!added && !pending_.empty()) {
+    commit();
+    added = batch_.add(target, bytes, &why);
+  }
+  if (!added) {
+    commit();
+    saved_(output, target, why);
+    return;
+  }
+  pending_.push_back({output, target});
+  targets_.insert(target);
+  if (batch_.size() >= kBatchFiles) commit();
+}
+
+void ConversionSaves::commit() {
+  if (pending_.empty()) return;
+  const QStringList problems = batch_.commit();
+  // Taken first: a caller told of a file may add more before this returns.
+  const std::vector<Pending> done = std::move(pending_);
+  pending_.clear();
+  targets_.clear();
+  for (size_t i = 0; i < done.size(); ++i) {
+    // A file the batch gave no word of is not known to be on the disk.
+    const QString problem = qsizetype(i) < problems.size() ? problems[qsizetype(i)]
+                                                           : QStringLiteral("its save was not confirmed");
+    saved_(done[i].output, done[i].target, problem);
+  }
+}
+
 frm_HTML_convert::frm_HTML_convert(CorpusSettings &settings, const QString &folder, const QStringList &names,
                                    QWidget *parent)
     : QDialog(parent), settings_(settings), folder_(folder) {
@@ -338,9 +396,26 @@ void frm_HTML_convert::runConversion() {
   const bool htmlAsText = settings_.number(line::LoadHtmlAsText) == 1;
   bool askEachOverwrite = true;
   int counter = 0;
+  // A file is counted, listed and shown converted only once it is on the
+  // disk; one the disk refused is said with its name on show.
+  ConversionSaves saves([&](const QString &output, const QString &target, const QString &problem) {
+    if (problem.isEmpty()) {
+      converted_ << output;
+      ++counter;
+      return;
+    }
+    lblCurrentFile->setText(output);
+    lblCurrentFileNumber->setText(QString::number(counter));
+    // Worded as each kind of file's own save words it.
+    const QString reason = type_ == XmlToText ? problem : cannotWriteText(target, problem);
+    msgBox(fileErrorText(QDir::toNativeSeparators(target), false, reason), mb::OkOnly | mb::Exclamation, QString(),
+           this);
+  });
   for (const QString &name : marked) {
     QApplication::processEvents();
     if (interrupted_) {
+      // What was converted before the stop is on the disk before it is said.
+      saves.commit();
       msgBox(QStringLiteral("User interrupted file conversion."), mb::OkOnly | mb::Exclamation, QString(), this);
       break;
     }
@@ -348,7 +423,11 @@ void frm_HTML_convert::runConversion() {
     if (!QFileInfo::exists(source) || !passesConversionTest(name, type_, htmlAsText)) continue;
     const QString output = conversionOutputName(name, type_);
     const QString target = QDir(folder_).filePath(output);
+    // A file made earlier in the run is on the disk before it is read or
+    // asked about again, as it would be had it been saved alone.
+    if (saves.waitsFor(target) || saves.waitsFor(source)) saves.commit();
     if (QFileInfo::exists(target) && askEachOverwrite) {
+      saves.commit();
       if (msgBox(QStringLiteral("This file exists in the current directory.\r\n\r\n") + output +
                      QStringLiteral("\r\n\r\nIf you proceed it will be overwritten. Continue anyway?\t\r\n"),
                  mb::YesNo | mb::DefaultButton2, QString(), this) != mb::Yes)
@@ -357,46 +436,25 @@ void frm_HTML_convert::runConversion() {
                  this) == mb::No)
         askEachOverwrite = false;
     }
-    // The file in work is shown before it is written; one that cannot be
-    // read or written is said, not counted.
-    lblCurrentFileNumber->setText(QString::number(counter + 1));
+    // The file in work is shown before it is written, numbered by its place
+    // in the run; one that cannot be read or written is said, not counted.
+    lblCurrentFileNumber->setText(QString::number(counter + saves.waiting() + 1));
     lblCurrentFile->setText(output);
     QApplication::processEvents();
+    QByteArray bytes;
     QString error;
-    bool ok = true;
-    if (type_ == XmlToText) {
-      QFile in(source);
-      ok = in.open(QIODevice::ReadOnly);
-      if (ok) {
-        ok = writeWholeFile(target, xmlFileAsText(in.readAll(), chkRemoveWhiteSpace->isChecked()), &error);
-      } else {
-        error = in.errorString();
-      }
-    } else {
-      QTextDocument document;
-      const IoResult loaded = loadTextDocument(source, loadFormatOf(type_), &document);
-      ok = loaded.ok;
-      error = loaded.error;
-      if (ok) {
-        // A document that brings no page of its own gets A4 with inch margins.
-        PageAttributes page = loaded.page;
-        if (page.width <= 0 || page.height <= 0) page = PageAttributes{11906, 16837, 1440, 1440, 1440, 1440};
-        const IoResult saved = writesRtf(type_)
-                                   ? saveTextDocument(target, textformat::Rtf, document, page)
-                                   : saveTextDocument(target, textformat::Plain, document, PageAttributes{});
-        ok = saved.ok;
-        error = saved.error;
-      }
-    }
-    if (!ok) {
-      lblCurrentFileNumber->setText(QString::number(counter));
-      msgBox(fileErrorText(QDir::toNativeSeparators(target), false, error), mb::OkOnly | mb::Exclamation, QString(),
-             this);
+    if (convertedFileBytes(source, type_, chkRemoveWhiteSpace->isChecked(), &bytes, &error)) {
+      saves.save(output, target, bytes);
       continue;
     }
-    converted_ << output;
-    ++counter;
+    // The files before it are said first.
+    saves.commit();
+    lblCurrentFile->setText(output);
+    lblCurrentFileNumber->setText(QString::number(counter));
+    msgBox(fileErrorText(QDir::toNativeSeparators(target), false, error), mb::OkOnly | mb::Exclamation, QString(),
+           this);
   }
+  saves.commit();
   msgBox(QString::number(counter) + QStringLiteral(" files converted.\r\n"), mb::OkOnly | mb::Information, QString(),
          this);
   running_ = false;

@@ -5,10 +5,14 @@
 
 #include <QByteArray>
 #include <QDialog>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <vector>
 
 #include "common/platform/system/modal_driver.h"
+#include "common/platform/system/positional_settings.h"
 
 class QCheckBox;
 class QLabel;
@@ -45,6 +49,42 @@ QString removeExcessWhiteSpace(const QString &text);
 // markup stripped, the white space reduced when asked; Windows-1252 when
 // the result fits that code page, else UTF-8, so no character is lost.
 QByteArray xmlFileAsText(const QByteArray &bytes, bool reduceWhiteSpace);
+
+// The converted file's bytes, read from `source` and made as the type
+// writes them; false with the reason when the source could not be read.
+bool convertedFileBytes(const QString &source, int type, bool reduceWhiteSpace, QByteArray *bytes, QString *error);
+
+// Converted files saved through one WholeFileBatch, so that a run of many
+// small files does not wait for the disk once a file.  `saved` hears of
+// every file in the order given, with an empty reason once the file is in
+// place on the disk, else with the writer's account of why it is not; a
+// file counts as converted only then.  A file that could not be written with others waiting is
+// tried once more alone after them (their temporaries may be what filled
+// the disk), as a one-at-a-time save would have had it.
+class ConversionSaves {
+ public:
+  using Saved = std::function<void(const QString &output, const QString &target, const QString &problem)>;
+  static constexpr qsizetype kBatchFiles = 64;
+  explicit ConversionSaves(Saved saved) : saved_(std::move(saved)) {}
+  ~ConversionSaves() { commit(); }
+  ConversionSaves(const ConversionSaves &) = delete;
+  ConversionSaves &operator=(const ConversionSaves &) = delete;
+  void save(const QString &output, const QString &target, const QByteArray &bytes);
+  // Whether `path` is a file that waits for the disk.
+  bool waitsFor(const QString &path) const { return targets_.contains(path); }
+  qsizetype waiting() const { return qsizetype(pending_.size()); }
+  // Puts every waiting file in place and reports each.
+  void commit();
+
+ private:
+  struct Pending {
+    QString output, target;
+  };
+  Saved saved_;
+  WholeFileBatch batch_;
+  std::vector<Pending> pending_;
+  QSet<QString> targets_;
+};
 
 class frm_HTML_convert : public QDialog, public ModalDriver<frm_HTML_convert> {
  public:

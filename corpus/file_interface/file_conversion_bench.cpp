@@ -5,12 +5,15 @@
 //     "From XML to ASCII" does; the peer is
 //     `xmllint --xpath 'string(/)'` on the same file;
 //   - 2,000 generated HTML files (about 100 MB) to text: ours loads each
-//     as HTML and saves it as plain text, letting the message loop run
-//     between files as the window does; the peer is one
-//     `soffice --headless --convert-to txt` run over the same files.
+//     as HTML and saves it as plain text as the window does (the message
+//     loop run between files, the saves made durable in batches, each file
+//     counted once its batch is on the disk); the peer is one
+//     `soffice --headless --convert-to txt` run over the same files, with
+//     a profile of its own made before the rounds.
 // Each part prints its times and a `ratio xml_to_text` or `ratio
 // html_to_text` line (ours / peer; goal 1.0 or less; the lines had no name
-// before).  A part whose peer is not installed says so and is left out.
+// before).  Both peers are needed: without either the benchmark says which
+// package is missing and ends with status 2 before it times anything.
 // Usage: file_conversion_bench [--rounds N] [--xml-mb N] [--html-files N] [--html-kb N]
 
 #include <QCoreApplication>
@@ -20,11 +23,13 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QUrl>
 
 #include <cstdio>
 
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/positional_settings.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "corpus/file_interface/file_conversion.h"
 
@@ -75,13 +80,14 @@ int main(int argc, char **argv) {
     if (args.at(i) == QLatin1String("--html-files")) htmlFiles = std::max(1, args.at(i + 1).toInt());
     if (args.at(i) == QLatin1String("--html-kb")) htmlKb = std::max(1, args.at(i + 1).toInt());
   }
+  const QString xmllint = vh::bench::requirePeer("xmllint", "libxml2-utils");
+  // The soffice that the program's own office conversions run.
+  const QString soffice = vh::officeProgram();
+  if (soffice.isEmpty()) vh::bench::missingPeer("soffice (LibreOffice)", "libreoffice-writer-nogui");
   QTemporaryDir work;
   if (!work.isValid()) return 1;
 
-  const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
-  if (xmllint.isEmpty()) {
-    std::printf("XML: xmllint is not installed; left out\n");
-  } else {
+  {
     const QString xml = work.filePath(QStringLiteral("big.xml"));
     writeXml(xml, qint64(xmlMb) * 1024 * 1024);
     const QString ours = QStringLiteral("XML to text (ours)");
@@ -100,11 +106,6 @@ int main(int argc, char **argv) {
     std::printf("ratio xml_to_text %.2f\n\n", r.ratio(ours, peer));
   }
 
-  const QString soffice = vh::officeProgram();
-  if (soffice.isEmpty()) {
-    std::printf("HTML: LibreOffice is not installed; left out\n");
-    return 0;
-  }
   const QString html = work.filePath(QStringLiteral("html"));
   writeHtmlFiles(html, htmlFiles, htmlKb);
   const QStringList names = QDir(html).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
@@ -114,17 +115,34 @@ int main(int argc, char **argv) {
   r.add(ours, [&] {
     const QString out = work.filePath(QStringLiteral("ours"));
     QDir().mkpath(out);
+    qsizetype saved = 0;
+    vh::corpus::ConversionSaves saves([&](const QString &, const QString &, const QString &problem) {
+      if (problem.isEmpty()) ++saved;
+    });
     for (const QString &name : names) {
       QCoreApplication::processEvents();
-      QTextDocument document;
-      if (!vh::loadTextDocument(QDir(html).filePath(name), vh::textformat::Html, &document).ok) continue;
-      vh::saveTextDocument(QDir(out).filePath(vh::corpus::conversionOutputName(name, vh::corpus::HtmlToText)),
-                           vh::textformat::Plain, document, vh::PageAttributes{});
+      QByteArray bytes;
+      QString error;
+      if (!vh::corpus::convertedFileBytes(QDir(html).filePath(name), vh::corpus::HtmlToText, false, &bytes, &error))
+        continue;
+      const QString output = vh::corpus::conversionOutputName(name, vh::corpus::HtmlToText);
+      saves.save(output, QDir(out).filePath(output), bytes);
     }
+    saves.commit();
+    if (saved != names.size())
+      std::fprintf(stderr, "ours converted %lld of %lld files\n", static_cast<long long>(saved),
+                   static_cast<long long>(names.size()));
   });
-  r.add(peer, [&] {
-    QStringList arguments{QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("txt"),
+  // A profile of its own: with the user's, a LibreOffice already running
+  // (another program's, another benchmark's) would be handed the files and
+  // the run would end before they were converted.  Made once, untimed.
+  const QStringList start{QStringLiteral("-env:UserInstallation=") +
+                              QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString(),
+                          QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("txt"),
                           QStringLiteral("--outdir"), work.filePath(QStringLiteral("peer"))};
+  runQuietly(soffice, start + QStringList{QDir(html).filePath(names.value(0))});
+  r.add(peer, [&] {
+    QStringList arguments = start;
     for (const QString &name : names) arguments << QDir(html).filePath(name);
     runQuietly(soffice, arguments);
   });

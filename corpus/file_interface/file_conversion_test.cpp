@@ -10,11 +10,17 @@
 #include <QRadioButton>
 #include <QCheckBox>
 #include <QTreeView>
+#include <cerrno>
+#include <functional>
+#include <initializer_list>
 #include <memory>
+#include <unistd.h>
+#include <vector>
 
 #include "common/core/directory_lister.h"
 #include "common/platform/documents/test_office_stand_in.h"
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/positional_settings.h"
 #include <QFileInfo>
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/prompt_recorder.h"
@@ -319,6 +325,174 @@ TEST_F(FileConversionTest, WordWithoutTheOfficeProgramIsNamedAndSkipped) {
   w->cmdHTMLConvert->click();
   setOfficeProgramLookup(nullptr);
   EXPECT_FALSE(QFileInfo::exists(path("data/x.TXT")));
+}
+
+// The batch path: many small files written together, each counted (in the
+// files converted, the count and the closing message) only once its batch
+// is on the disk.
+class BatchedConversionTest : public FileConversionTest {
+ protected:
+  void TearDown() override {
+    test::batchDiskFaults() = {};
+    FileConversionTest::TearDown();
+  }
+  // n pages b000.htm ... whose text is "text <i>".
+  QStringList writePages(int n) {
+    QStringList names;
+    for (int i = 0; i < n; ++i) {
+      const QString name = QStringLiteral("b%1.htm").arg(i, 3, 10, QLatin1Char('0'));
+      writeFile("data/" + name, "<p>text " + QByteArray::number(i) + "</p>");
+      names << name;
+    }
+    return names;
+  }
+  static QStringList outputsOf(const QStringList &names) {
+    QStringList out;
+    for (const QString &n : names) out << conversionOutputName(n, HtmlToText);
+    return out;
+  }
+  // Every listed file converted, the prompts answered in turn; what the
+  // run said, in order.
+  QStringList convertAll(frm_HTML_convert &c, std::initializer_list<int> answers) {
+    c.SelectAllFiles();
+    prompts().clear();
+    for (int answer : answers) prompts().queueAnswer(answer);
+    c.cmdProceed->click();
+    return said();
+  }
+  QStringList said() const {
+    QStringList texts;
+    for (const auto &m : prompts().messages) texts << m.text;
+    return texts;
+  }
+};
+
+TEST_F(BatchedConversionTest, ManyFilesAreCountedOnlyOnceTheirBatchIsOnTheDisk) {
+  const int n = int(ConversionSaves::kBatchFiles) + 6;
+  const QStringList names = writePages(n);
+  settings.set(kConversionTypeLine, HtmlToText);
+  frm_HTML_convert c(settings, path("data"), names);
+  // How many files the window counted converted when each file was flushed.
+  std::vector<qsizetype> countedAtFlush;
+  test::batchDiskFaults().flush = [&](int fd) {
+    countedAtFlush.push_back(c.convertedFiles().size());
+    return ::fdatasync(fd);
+  };
+  const QStringList texts = convertAll(c, {mb::Yes});
+  EXPECT_EQ(texts, QStringList({texts.value(0), QString::number(n) + " files converted.\r\n"}));
+  EXPECT_EQ(c.convertedFiles(), outputsOf(names));
+  EXPECT_EQ(c.lblCurrentFileNumber->text(), QString::number(n));
+  ASSERT_EQ(countedAtFlush.size(), size_t(n));
+  const qsizetype batch = ConversionSaves::kBatchFiles;
+  for (int i = 0; i < n; ++i) EXPECT_EQ(countedAtFlush[size_t(i)], i < batch ? 0 : batch) << i;
+  for (int i = 0; i < n; ++i) EXPECT_EQ(read("data/" + outputsOf(names)[i]), "text " + QByteArray::number(i)) << i;
+  // No temporary stays beside them.
+  EXPECT_EQ(QDir(path("data")).entryList(QDir::Files | QDir::Hidden).size(), 2 * n + 3);
+}
+
+// A flush the device fails is said for that file, which is not counted and
+// keeps its old text; the files around it are converted.
+TEST_F(BatchedConversionTest, AFailedFlushIsSaidForItsFileNeverCountedAsConverted) {
+  const QStringList names = writePages(5);
+  writeFile("data/b002.TXT", "old text");
+  settings.set(kConversionTypeLine, HtmlToText);
+  frm_HTML_convert c(settings, path("data"), names);
+  int flushes = 0;
+  test::batchDiskFaults().flush = [&](int fd) {
+    if (++flushes == 3) {
+      errno = EIO;
+      return -1;
+    }
+    return ::fdatasync(fd);
+  };
+  // Convert; overwrite b002.TXT; do not ask for the others.
+  const QStringList texts = convertAll(c, {mb::Yes, mb::Yes, mb::No});
+  ASSERT_EQ(texts.size(), 5) << texts.join("|").toStdString();
+  EXPECT_TRUE(texts[1].contains("b002.TXT"));
+  EXPECT_TRUE(texts[3].contains(QDir::toNativeSeparators(path("data/b002.TXT"))));
+  EXPECT_TRUE(texts[3].contains(qt_error_string(EIO))) << texts[3].toStdString();
+  EXPECT_EQ(texts[4], "4 files converted.\r\n");
+  EXPECT_EQ(c.convertedFiles(), QStringList({"b000.TXT", "b001.TXT", "b003.TXT", "b004.TXT"}));
+  EXPECT_EQ(read("data/b002.TXT"), "old text");
+  EXPECT_EQ(read("data/b004.TXT"), "text 4");
+}
+
+// A write the disk refuses while other files wait is tried once more alone
+// after them; refused alone too, it is said in its turn, never counted.
+TEST_F(BatchedConversionTest, ARefusedWriteIsTriedAloneAndElseSaidInItsTurn) {
+  struct Case {
+    const char *what;
+    std::function<bool(qsizetype waiting)> refuse;
+    QStringList converted;
+  };
+  const Case cases[] = {
+      {"refused beside waiting files", [](qsizetype waiting) { return waiting > 0; },
+       {"b000.TXT", "b001.TXT", "b002.TXT"}},
+      {"refused alone as well", [](qsizetype waiting) { return waiting == 0; }, {}},
+  };
+  for (const Case &k : cases) {
+    QDir(path("data")).removeRecursively();
+    const QStringList names = writePages(3);
+    settings.set(kConversionTypeLine, HtmlToText);
+    frm_HTML_convert c(settings, path("data"), names);
+    test::batchDiskFaults().refuseWrite = k.refuse;
+    const QStringList texts = convertAll(c, {mb::Yes});
+    test::batchDiskFaults() = {};
+    EXPECT_EQ(c.convertedFiles(), k.converted) << k.what;
+    ASSERT_EQ(texts.size(), 2 + 3 - k.converted.size()) << k.what;
+    for (qsizetype i = 1; i + 1 < texts.size(); ++i)
+      EXPECT_TRUE(texts[i].contains(QStringLiteral("b%1.TXT").arg(i - 1, 3, 10, QLatin1Char('0')))) << k.what;
+    EXPECT_EQ(texts.last(), QString::number(k.converted.size()) + " files converted.\r\n") << k.what;
+    EXPECT_EQ(QDir(path("data")).entryList(QDir::Files | QDir::Hidden).size(), 3 + k.converted.size()) << k.what;
+  }
+}
+
+// Stop with files waiting for the disk: they are put in place and counted
+// before the run says it was interrupted, and nothing after them is made.
+TEST_F(BatchedConversionTest, StopPutsTheWaitingFilesInPlaceFirst) {
+  const QStringList names = writePages(6);
+  settings.set(kConversionTypeLine, HtmlToText);
+  frm_HTML_convert c(settings, path("data"), names);
+  // Stop is clicked while the run serves its events before the fourth
+  // file (each file serves them twice), the three before it waiting.
+  struct StopAtServing : QObject {
+    frm_HTML_convert *window = nullptr;
+    int served = 0;
+    bool event(QEvent *e) override {
+      if (e->type() != QEvent::User) return QObject::event(e);
+      if (++served == 7) window->cmdProceed->click();
+      else QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+      return true;
+    }
+  } stopper;
+  stopper.window = &c;
+  qsizetype shownAtFlush = -1;
+  test::batchDiskFaults().flush = [&](int fd) {
+    shownAtFlush = prompts().messages.size();
+    return ::fdatasync(fd);
+  };
+  QCoreApplication::postEvent(&stopper, new QEvent(QEvent::User));
+  EXPECT_EQ(convertAll(c, {mb::Yes}).mid(1),
+            QStringList({"User interrupted file conversion.", "3 files converted.\r\n"}));
+  EXPECT_EQ(shownAtFlush, 1);  // only the question had been asked
+  EXPECT_EQ(c.convertedFiles(), QStringList({"b000.TXT", "b001.TXT", "b002.TXT"}));
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(read("data/" + outputsOf(names)[i]), "text " + QByteArray::number(i));
+  EXPECT_FALSE(QFileInfo::exists(path("data/b003.TXT")));
+}
+
+// Two pages that make one output: the second is asked about, as when each
+// file was on the disk before the next began, and its text is what stays.
+TEST_F(BatchedConversionTest, AnOutputMadeTwiceInARunIsAskedAboutTheSecondTime) {
+  writeFile("data/page.htm", "<p>first</p>");
+  writeFile("data/page.html", "<p>second</p>");
+  settings.set(kConversionTypeLine, HtmlToText);
+  frm_HTML_convert c(settings, path("data"), {"page.htm", "page.html"});
+  const QStringList texts = convertAll(c, {mb::Yes, mb::Yes, mb::Yes});
+  ASSERT_EQ(texts.size(), 4) << texts.join("|").toStdString();
+  EXPECT_TRUE(texts[1].startsWith("This file exists in the current directory.\r\n\r\npage.TXT"));
+  EXPECT_EQ(texts[3], "2 files converted.\r\n");
+  EXPECT_EQ(read("data/page.TXT"), "second");
 }
 
 }  // namespace

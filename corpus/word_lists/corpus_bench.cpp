@@ -76,6 +76,7 @@
 #include "common/datasets/dataset.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "corpus/search/advanced_search.h"
 #include "corpus/search/quick_returns_list.h"
@@ -859,6 +860,7 @@ int main(int argc, char **argv) {
       return measureQuickListPeak(args.last(), at > 0 ? args.value(at + 1) : QStringLiteral("which"), args.at(i + 1));
     }
   QCoreApplication app(argc, argv);
+  vh::bench::requirePeer("rg", "ripgrep");
   QString word = QStringLiteral("which");
   QString rare = QStringLiteral("aardvark");
   QString concordWord = QStringLiteral("the");

@@ -49,7 +49,7 @@ int main(int argc, char **argv) {
   const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
   const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
   if (python.isEmpty() || office.isEmpty()) {
-    std::printf("python3 and soffice are both needed (Debian packages python3, libreoffice-calc): no comparison\n");
+    std::printf("python3 and soffice are both needed (Debian packages python3, libreoffice-calc-nogui): no comparison\n");
     return 1;
   }
   QTemporaryDir dir;

@@ -6,6 +6,7 @@
 // `grep -o -b -i -w -F` listing the same word's places in the file.
 //
 //   xml_pane_bench [rounds]     (5 by default)
+// Without highlight or grep it ends with status 2 before timing anything.
 
 #include <QApplication>
 #include <QFile>
@@ -75,6 +76,8 @@ const QString kWord = QStringLiteral("Garden");
 int main(int argc, char **argv) {
   if (argc == 3 && QByteArray(argv[1]) == "--colour") return colourWhole(argc, argv, QString::fromLocal8Bit(argv[2]));
   const int rounds = argc > 1 ? std::max(5, atoi(argv[1])) : 5;
+  const QString highlight = vh::bench::requirePeer("highlight", "highlight");
+  const QString grep = vh::bench::requirePeer("grep", "grep");
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QTemporaryDir dir;
@@ -84,15 +87,13 @@ int main(int argc, char **argv) {
     if (!out.open(QIODevice::WriteOnly) || out.write(makeXml()) < 0) return 1;
   }
   const QString self = QCoreApplication::applicationFilePath();
-  const QString highlight = QStandardPaths::findExecutable(QStringLiteral("highlight"));
   vh::bench::Rounds r;
   r.add(QStringLiteral("colour"), [&] { vh::bench::runProcess(self, {QStringLiteral("--colour"), file}); });
-  if (!highlight.isEmpty())
-    r.add(QStringLiteral("highlight -S xml -O rtf"), [&] {
-      vh::bench::runProcess(highlight, {QStringLiteral("-S"), QStringLiteral("xml"), QStringLiteral("-O"),
-                                        QStringLiteral("rtf"), QStringLiteral("-i"), file, QStringLiteral("-o"),
-                                        dir.filePath(QStringLiteral("out.rtf"))});
-    });
+  r.add(QStringLiteral("highlight -S xml -O rtf"), [&] {
+    vh::bench::runProcess(highlight, {QStringLiteral("-S"), QStringLiteral("xml"), QStringLiteral("-O"),
+                                      QStringLiteral("rtf"), QStringLiteral("-i"), file, QStringLiteral("-o"),
+                                      dir.filePath(QStringLiteral("out.rtf"))});
+  });
   // The pane as the user has it when the locator starts: loaded once.
   vh::TextControl pane;
   // Never shown: the plain layout spares laying out 20 MB the rich way,
@@ -121,18 +122,14 @@ int main(int argc, char **argv) {
     finds = search.finds.size();
   });
   r.add(QStringLiteral("grep -o -b -i -w -F"), [&] {
-    vh::bench::runProcess(QStringLiteral("grep"), {QStringLiteral("-o"), QStringLiteral("-b"), QStringLiteral("-i"),
-                                                   QStringLiteral("-w"), QStringLiteral("-F"), kWord, file});
+    vh::bench::runProcess(grep, {QStringLiteral("-o"), QStringLiteral("-b"), QStringLiteral("-i"), QStringLiteral("-w"),
+                                 QStringLiteral("-F"), kWord, file});
   });
   r.run(rounds);
   r.printTimes();
   std::printf("finds of \"%s\": %lld\n", qPrintable(kWord), static_cast<long long>(finds));
   r.printRatio(QStringLiteral("locate"), QStringLiteral("grep -o -b -i -w -F"));
   std::printf("ratio locate %.2f\n", r.ratio(QStringLiteral("locate"), QStringLiteral("grep -o -b -i -w -F")));
-  if (highlight.isEmpty()) {
-    std::printf("highlight is not installed (apt-get install highlight): no ratio\n");
-    return 0;
-  }
   r.printRatio(QStringLiteral("colour"), QStringLiteral("highlight -S xml -O rtf"));
   std::printf("ratio colour %.2f\n", r.ratio(QStringLiteral("colour"), QStringLiteral("highlight -S xml -O rtf")));
   return 0;

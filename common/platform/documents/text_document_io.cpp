@@ -93,7 +93,7 @@ IoResult writeFileWhole(const QString &path, const QByteArray &bytes) {
   // write is a failure, never a cut file put in the old one's place.
   QString error;
   if (writeWholeFile(path, bytes, &error)) return {};
-  return failure(textioerror::CannotWrite, QStringLiteral("The file \"%1\" could not be written: %2").arg(path, error));
+  return failure(textioerror::CannotWrite, cannotWriteText(path, error));
 }
 
 rtf::PageSetup pageSetupOf(const PageAttributes &page) {
@@ -506,21 +506,40 @@ IoResult loadTextDocument(const QString &path, int format, QTextDocument *into) 
   return loadPlain(bytes, into);
 }
 
-IoResult saveTextDocument(const QString &path, int format, const QTextDocument &document,
-                          const PageAttributes &page, TextEncoding encoding) {
-  const rtf::PageSetup setup = pageSetupOf(page);
+bool documentFileBytes(int format, const QTextDocument &document, const PageAttributes &page,
+                       TextEncoding &encoding, QByteArray *bytes) {
   switch (format) {
     case textformat::Plain:
     case textformat::Xml:
-    case textformat::Css: {
-      IoResult result = writeFileWhole(path, encodePlainText(documentPlainText(document), encoding));
-      result.encoding = encoding;
-      return result;
-    }
+    case textformat::Css:
+      *bytes = encodePlainText(documentPlainText(document), encoding);
+      return true;
     case textformat::Html:
-      return writeFileWhole(path, documentHtml(document).toUtf8());
+      *bytes = documentHtml(document).toUtf8();
+      return true;
     case textformat::Rtf:
-      return writeFileWhole(path, rtf::write(document, setup));
+      *bytes = rtf::write(document, pageSetupOf(page));
+      return true;
+    default:
+      return false;
+  }
+}
+
+QString cannotWriteText(const QString &path, const QString &why) {
+  return QStringLiteral("The file \"%1\" could not be written: %2").arg(path, why);
+}
+
+IoResult saveTextDocument(const QString &path, int format, const QTextDocument &document,
+                          const PageAttributes &page, TextEncoding encoding) {
+  QByteArray bytes;
+  if (documentFileBytes(format, document, page, encoding, &bytes)) {
+    IoResult result = writeFileWhole(path, bytes);
+    if (format == textformat::Plain || format == textformat::Xml || format == textformat::Css)
+      result.encoding = encoding;
+    return result;
+  }
+  const rtf::PageSetup setup = pageSetupOf(page);
+  switch (format) {
     case textformat::Pdf:
       return savePdf(path, document, setup);
     case textformat::Doc:

@@ -106,6 +106,17 @@ IoResult loadTextDocument(const QString &path, int format, QTextDocument *into);
 IoResult saveTextDocument(const QString &path, int format, const QTextDocument &document,
                           const PageAttributes &page, TextEncoding encoding = TextEncoding::Ansi);
 
+// The bytes a document is saved as in a format written straight to its
+// file (plain text, XML, CSS, HTML, RTF), as saveTextDocument writes them,
+// so a caller can put them in a file its own way (many files through one
+// WholeFileBatch); `encoding` as for saveTextDocument.  False for the
+// formats made by another program (PDF, Word, Excel) or unknown.
+bool documentFileBytes(int format, const QTextDocument &document, const PageAttributes &page,
+                       TextEncoding &encoding, QByteArray *bytes);
+// The reason a save gives when its file could not be written: `why` is the
+// writer's own account.
+QString cannotWriteText(const QString &path, const QString &why);
+
 // The LibreOffice program: soffice on PATH.  Tests replace the lookup;
 // an empty result means LibreOffice is not installed.
 using OfficeProgramLookup = std::function<QString()>;
