@@ -427,6 +427,12 @@ TEST_F(LocateFilesTest, WhatStandsInAListedFilesPlaceIsNamedAndNeverWaitedOn) {
     ASSERT_TRUE(large.open(QIODevice::WriteOnly));
     ASSERT_TRUE(large.resize(qint64(kMaxDecodedPlainBytes) + 1));
   }
+  // Lets an open that waits for a writer go on, then ends the FIFO.
+  const auto releaseFifo = [&] {
+    const int w = ::open(fifo.constData(), O_RDWR | O_NONBLOCK);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ::close(w);
+  };
   struct Case {
     const char *what;
     QString path;
@@ -436,13 +442,7 @@ TEST_F(LocateFilesTest, WhatStandsInAListedFilesPlaceIsNamedAndNeverWaitedOn) {
   };
   const Case cases[] = {
       {"a folder", path("places/folder.txt"), {}, false, "file to open is a directory"},
-      {"a FIFO without a writer", path("places/fifo.txt"),
-       [&] {  // lets an open that waits for a writer go on, then ends the file
-         const int w = ::open(fifo.constData(), O_RDWR | O_NONBLOCK);
-         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-         ::close(w);
-       },
-       false, "not a regular file"},
+      {"a FIFO without a writer", path("places/fifo.txt"), releaseFifo, false, "not a regular file"},
       {"a terminal without input", terminal,
        [&] { (void)!::write(master, "x\n", 2); }, false, "not a regular file"},
       {"a device that gives nothing", "/dev/null", {}, false, "not a regular file"},
@@ -465,7 +465,7 @@ TEST_F(LocateFilesTest, WhatStandsInAListedFilesPlaceIsNamedAndNeverWaitedOn) {
   const auto closeFolder = qScopeGuard([folder] { ::close(folder); });
   for (const char *name : {"plain.txt", "empty.txt", "folder.txt", "fifo.txt", "large.txt", "gone.txt"}) {
     const QString p = path(QStringLiteral("places/") + QLatin1String(name));
-    const PlainRead byPath = readPlain(p), byName = readPlain(p, folder);
+    const PlainRead byPath = readPlain(p, -1, releaseFifo), byName = readPlain(p, folder, releaseFifo);
     EXPECT_FALSE(byName.waited) << name;
     EXPECT_EQ(byName.ok, byPath.ok) << name;
     EXPECT_EQ(byName.problem, byPath.problem) << name;
