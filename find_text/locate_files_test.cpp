@@ -5,11 +5,20 @@
 #include "common/platform/system/ansi.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/byte_search.h"
+#include "find_text/search/locate_reading.h"
 #include "find_text/search/search_text.h"
 #include "find_text/locate_files_window.h"
 
+#include <QScopeGuard>
+
 #include <chrono>
+#include <future>
 #include <thread>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vh::seeker {
 namespace {
@@ -135,6 +144,7 @@ TEST_F(LocateFilesTest, FilesAreFoundByNameInFoldersOfAnyName) {
   r.startFolder = path("n");
   r.templates = "*.txt";
   r.pattern = "corp*s";
+  const auto reset = qScopeGuard([] { test::usableProcessors = 0; });
   for (const int threads : {1, 2}) {
     test::usableProcessors = threads;
     const LocateOutcome out = runLocate(r);
@@ -143,7 +153,6 @@ TEST_F(LocateFilesTest, FilesAreFoundByNameInFoldersOfAnyName) {
     EXPECT_TRUE(out.finds[0].path.endsWith(QStringLiteral("caf\u00E9 0/\u00FCber 0.txt"))) << threads;
     EXPECT_TRUE(out.finds[129].path.endsWith(QStringLiteral("caf\u00E9 2/\u00FCber 98.txt"))) << threads;
   }
-  test::usableProcessors = 0;
 }
 
 // The locate on two threads, forced so that it runs on one processor too.
@@ -370,6 +379,143 @@ TEST_F(LocateFilesTest, PlainAsciiReadByTheFrontGivesTheRowsOfTheWholeTextReadin
       if (QByteArray(a.pattern) == "corp*s" && !a.wholeWord && t.bytes.contains("corpus")) {
         EXPECT_FALSE(expected.isEmpty()) << t.what;
       }
+    }
+  }
+}
+
+// What readPlainBytes made of a place, or that it was still waiting after
+// two seconds (it is then let go by `release` and its outcome dropped).
+struct PlainRead {
+  bool ok = false, waited = false;
+  QString problem;
+  QByteArray bytes;
+};
+
+PlainRead readPlain(const QString &path, int folderFd = -1, const std::function<void()> &release = {}) {
+  const QString name = QFileInfo(path).fileName();
+  auto read = std::async(std::launch::async, [path, name, folderFd] {
+    PlainRead r;
+    QByteArray buffer;
+    r.ok = readPlainBytes(FilePlace{path, name, folderFd}, &buffer, &r.problem);
+    if (r.ok) r.bytes = buffer;  // what a refused read leaves is no one's
+    return r;
+  });
+  if (read.wait_for(std::chrono::seconds(2)) == std::future_status::ready) return read.get();
+  if (release) release();
+  read.wait();
+  PlainRead waited;
+  waited.waited = true;
+  return waited;
+}
+
+TEST_F(LocateFilesTest, WhatStandsInAListedFilesPlaceIsNamedAndNeverWaitedOn) {
+  writeFile("places/plain.txt", "a corpus\r\n");
+  writeFile("places/empty.txt", "");
+  ASSERT_TRUE(QDir().mkpath(path("places/folder.txt")));
+  const QByteArray fifo = QFile::encodeName(path("places/fifo.txt"));
+  ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+  // A terminal without input: a read of it waits until a line is typed.
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  const auto closeMaster = qScopeGuard([master] { ::close(master); });
+  ASSERT_EQ(::grantpt(master), 0);
+  ASSERT_EQ(::unlockpt(master), 0);
+  const QString terminal = QString::fromLocal8Bit(::ptsname(master));
+  // More than the largest plain file read, held as a hole.
+  {
+    QFile large(path("places/large.txt"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(large.resize(qint64(kMaxDecodedPlainBytes) + 1));
+  }
+  // Lets an open that waits for a writer go on, then ends the FIFO.
+  const auto releaseFifo = [&] {
+    const int w = ::open(fifo.constData(), O_RDWR | O_NONBLOCK);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ::close(w);
+  };
+  struct Case {
+    const char *what;
+    QString path;
+    std::function<void()> release;
+    bool ok;
+    QString problem;
+  };
+  const Case cases[] = {
+      {"a folder", path("places/folder.txt"), {}, false, "file to open is a directory"},
+      {"a FIFO without a writer", path("places/fifo.txt"), releaseFifo, false, "not a regular file"},
+      {"a terminal without input", terminal,
+       [&] { (void)!::write(master, "x\n", 2); }, false, "not a regular file"},
+      {"a device that gives nothing", "/dev/null", {}, false, "not a regular file"},
+      {"a device that never ends", "/dev/zero", {}, false, "not a regular file"},
+      {"a file too large", path("places/large.txt"), {}, false, "too large"},
+      {"a name no longer there", path("places/gone.txt"), {}, false, "No such file or directory"},
+      {"an empty file", path("places/empty.txt"), {}, true, ""},
+      {"a plain file", path("places/plain.txt"), {}, true, ""},
+  };
+  for (const Case &c : cases) {
+    const PlainRead r = readPlain(c.path, -1, c.release);
+    EXPECT_FALSE(r.waited) << c.what;
+    EXPECT_EQ(r.ok, c.ok) << c.what;
+    EXPECT_EQ(r.problem, c.problem) << c.what;
+  }
+  EXPECT_EQ(readPlain(path("places/plain.txt")).bytes, "a corpus\r\n");
+  // By name in its open folder the same as by its path, refusals included.
+  const int folder = ::open(QFile::encodeName(path("places")).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(folder, 0);
+  const auto closeFolder = qScopeGuard([folder] { ::close(folder); });
+  for (const char *name : {"plain.txt", "empty.txt", "folder.txt", "fifo.txt", "large.txt", "gone.txt"}) {
+    const QString p = path(QStringLiteral("places/") + QLatin1String(name));
+    const PlainRead byPath = readPlain(p, -1, releaseFifo), byName = readPlain(p, folder, releaseFifo);
+    EXPECT_FALSE(byName.waited) << name;
+    EXPECT_EQ(byName.ok, byPath.ok) << name;
+    EXPECT_EQ(byName.problem, byPath.problem) << name;
+    EXPECT_EQ(byName.bytes, byPath.bytes) << name;
+  }
+}
+
+// A read of at most 1,000 bytes, as a file system that serves its files in
+// pieces gives them.
+ssize_t readInPieces(int fd, void *into, size_t bytes) { return ::read(fd, into, std::min<size_t>(bytes, 1000)); }
+
+TEST_F(LocateFilesTest, AFileServedInPiecesIsReadToItsEnd) {
+  const QByteArray text = "corpus " + QByteArray(4000, 'z') + " corpses " + QByteArray(300000, 'y') + " corpora";
+  writeFile("pieces/t.txt", text);
+  writeFile("pieces/u.txt", text.left(5000));
+  test::plainRead = &readInPieces;
+  const auto reset = qScopeGuard([] { test::plainRead = nullptr; });
+  EXPECT_EQ(readPlain(path("pieces/t.txt")).bytes, text);
+  EXPECT_EQ(readPlain(path("pieces/u.txt")).bytes, text.left(5000));
+  LocateRequest r;
+  r.startFolder = path("pieces");
+  r.templates = "*.txt";
+  r.pattern = "corp*s";
+  QStringList finds;
+  for (const LocateFind &f : runLocate(r).finds) finds << f.text + QLatin1Char('@') + QString::number(f.position);
+  EXPECT_EQ(finds, QStringList({"corpus@0", "corpses@4008", "corpus@0", "corpses@4008"}));
+}
+
+TEST(LocatePlainAsciiTest, BytesThatAreNotTheirOwnTextAreNotSearchedAsThey) {
+  struct Case {
+    const char *what;
+    QByteArray bytes;
+    bool plain;
+  };
+  const Case cases[] = {
+      {"CR LF ASCII", "a corpus\r\nb corpses\r\n", true},
+      {"UTF-8 at the start", "\xC3\xA9 corpus b corpses", false},
+      {"LF only", "a corpus\nb corpses\n", false},
+      {"a zero byte", QByteArray("a corpus\0 corpses", 17), false},
+      {"Windows-1252 far in", QByteArray(500, 'z') + " corpus " + QByteArray(500, 'z') + "\xE9 corpses", false},
+      {"a lone LF behind the finds", "a corpus b corpses " + QByteArray(300, 'z') + "\n", false},
+  };
+  for (const char *pattern : {"corp*s", "corpus", "co*s", "c?rpus"}) {
+    LocateRequest r;
+    r.pattern = QString::fromLatin1(pattern);
+    for (const Case &c : cases) {
+      bool plain = !c.plain;
+      const auto finds = locateInPlainAscii(c.bytes, r, &plain);
+      EXPECT_EQ(plain, c.plain) << c.what << " / " << pattern;
+      EXPECT_EQ(finds.isEmpty(), !c.plain) << c.what << " / " << pattern;
     }
   }
 }

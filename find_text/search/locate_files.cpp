@@ -20,6 +20,7 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/ascii_scan.h"
 #include "common/text_windows/byte_search.h"
+#include "find_text/search/locate_reading.h"
 #include "find_text/search/search_text.h"
 
 #include <fcntl.h>
@@ -37,8 +38,9 @@ const QString kLocateDelimiters = QStringLiteral("'\",.;:#/()[]{}");
 // Plain ASCII whose line ends are CR LF (or none) and that holds no zero
 // byte is its own text: its bytes are searched as they are, without
 // decoding.
+bool plain(const AsciiLineEnds &scan) { return scan.ascii && scan.paired && scan.zeroFree; }
 bool isPlainAsciiText(const QByteArray &bytes, const AsciiLineEnds &scan) {
-  return scan.ascii && scan.paired && scan.zeroFree && !bytes.startsWith("{\\rtf");
+  return plain(scan) && !bytes.startsWith("{\\rtf");
 }
 
 // The first read of a plain file asks this much at least: a buffer kept
@@ -75,76 +77,85 @@ class FolderHandle {
   int fd_ = -1;
 };
 
-// The place of a file the locate reads: its whole path, its name, and the
-// folder it is in (its descriptor where the thread has it open).
-struct FilePlace {
-  const QString &path;
-  const QString &name;
-  int folderFd = -1;
-};
+}  // namespace
 
-// A plain file's bytes, read into one buffer kept from file to file; the
-// error text is Qt's, as QFile gives it.
+// Every read of a listed file is non-blocking, so that a FIFO or terminal
+// put in its place since the walk is neither waited on to open nor read
+// from until it has input (Stop is only asked between files), and never
+// made the process's terminal.
 bool readPlainBytes(const FilePlace &file, QByteArray *buffer, QString *problem) {
-  const int fd = file.folderFd >= 0
-                     ? ::openat(file.folderFd, QFile::encodeName(file.name).constData(), O_RDONLY | O_CLOEXEC)
-                     : ::open(QFile::encodeName(file.path).constData(), O_RDONLY | O_CLOEXEC);
+  constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  const int fd = file.folderFd >= 0 ? ::openat(file.folderFd, QFile::encodeName(file.name).constData(), kFlags)
+                                    : ::open(QFile::encodeName(file.path).constData(), kFlags);
   if (fd < 0) {
     *problem = qt_error_string(errno);
     return false;
   }
-  // Why a file's bytes cannot be had: a name that became a folder or a
-  // device since the walk listed it, or the reason the system gives.
-  auto refuse = [&](int error) {
-    struct stat st {};
-    *problem = ::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)
-                   ? (S_ISDIR(st.st_mode) ? QStringLiteral("file to open is a directory") : QStringLiteral("not a regular file"))
-                   : qt_error_string(error);
+  // What stands in the file's place when it is not a regular file, or an
+  // empty text where it is one.
+  auto notRegular = [&](struct stat *st) -> QString {
+    if (::fstat(fd, st) != 0) return qt_error_string(errno);
+    if (S_ISREG(st->st_mode)) return QString();
+    return S_ISDIR(st->st_mode) ? QStringLiteral("file to open is a directory") : QStringLiteral("not a regular file");
+  };
+  auto fail = [&](const QString &why) {
+    *problem = why;
     ::close(fd);
     return false;
   };
-  // Most texts are smaller than the buffer kept from the file before: one
-  // read takes them whole, and a read that leaves the buffer unfilled has
-  // reached the end, so such a file needs no fstat for its size (rg asks
-  // none either).
+  ssize_t (*const hook)(int, void *, size_t) = test::plainRead.load(std::memory_order_relaxed);
+  // Most texts are smaller than the buffer kept from the file before: they
+  // take one read and the read that returns nothing, as rg's do, and need
+  // no fstat.  A read that leaves the buffer unfilled is no end (file
+  // systems may serve a file in pieces); only a read that returns nothing
+  // is.  The size is asked of a file that fills the buffer, and of one whose
+  // first read gives nothing or fails, since a FIFO, a terminal or a device
+  // gives exactly that there.
   if (buffer->capacity() < kFirstReadBytes) buffer->reserve(kFirstReadBytes);
   buffer->resize(buffer->capacity());
-  ssize_t first;
-  do first = ::read(fd, buffer->data(), size_t(buffer->size()));
-  while (first < 0 && errno == EINTR);
-  if (first < 0) return refuse(errno);
-  if (first < buffer->size()) {
-    ::close(fd);
-    buffer->resize(first);
-    return true;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return refuse(errno);
-  if (st.st_size > kMaxDecodedPlainBytes) {
-    ::close(fd);
-    *problem = QStringLiteral("too large");
-    return false;
-  }
-  // One byte more than the size, so a file that grew is read whole too.
-  qsizetype done = first;
-  buffer->resize(std::max(qsizetype(st.st_size) + 1, done + 1));
+  qsizetype done = 0;
+  bool sized = false;
   while (true) {
-    if (done == buffer->size()) buffer->resize(done + std::max<qsizetype>(done, 4096));
-    const ssize_t got = ::read(fd, buffer->data() + done, size_t(buffer->size() - done));
+    if (done == buffer->size()) {
+      if (!sized) {
+        struct stat st {};
+        const QString refused = notRegular(&st);
+        if (!refused.isEmpty()) return fail(refused);
+        if (st.st_size > kMaxDecodedPlainBytes) return fail(QStringLiteral("too large"));
+        // One byte more than the size, so the read that ends the file has room.
+        buffer->resize(std::max(qsizetype(st.st_size) + 1, done + 1));
+        sized = true;
+      } else {
+        buffer->resize(done + std::max<qsizetype>(done, 4096));
+      }
+    }
+    const size_t room = size_t(buffer->size() - done);
+    const ssize_t got = hook ? hook(fd, buffer->data() + done, room) : ::read(fd, buffer->data() + done, room);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
-      *problem = qt_error_string(errno);
-      ::close(fd);
-      return false;
+      // A folder fails with EISDIR, a FIFO or terminal without input with
+      // EAGAIN: each is named as what it is.
+      const int error = errno;
+      struct stat st {};
+      const QString refused = notRegular(&st);
+      return fail(refused.isEmpty() ? qt_error_string(error) : refused);
     }
-    if (got == 0) break;
+    if (got == 0) {
+      if (done == 0 && !sized) {
+        struct stat st {};
+        const QString refused = notRegular(&st);
+        if (!refused.isEmpty()) return fail(refused);
+      }
+      break;
+    }
     done += got;
-    if (done < buffer->size() && done >= st.st_size) break;
   }
   ::close(fd);
   buffer->resize(done);
   return true;
 }
+
+namespace {
 
 // Whether `name` holds, at `dot`, `part` (ASCII, in small letters, its
 // first character the dot) in any case.  No character beyond ASCII folds
@@ -298,7 +309,9 @@ class LocateSearch {
   }
 
   // The finds in `bytes`; with `scan`, also the bytes' scanAsciiLineEnds,
-  // taken on the way where the search passes the bytes itself.
+  // taken on the way where the search passes the bytes itself, and then no
+  // finds at all where the scan has them not plain: their text is decoded
+  // and searched instead, and a search on to the end would be thrown away.
   QList<std::pair<qint64, qint64>> finds(const QByteArray &bytes, AsciiLineEnds *scan = nullptr) {
     QList<std::pair<qint64, qint64>> found;
     const qsizetype n = bytes.size();
@@ -310,6 +323,7 @@ class LocateSearch {
     if (scan && !(valid_ && wildcard_ && frontLength_ > 0)) {
       *scan = scanAsciiLineEnds(raw, n);
       scanned = n;
+      if (!plain(*scan)) return found;
     }
     auto scanUpTo = [&](qsizetype end) {
       if (scan && end > scanned) *scan = bothParts(*scan, scanAsciiLineEndsPart(raw, scanned, end, n));
@@ -331,6 +345,10 @@ class LocateSearch {
           c = bytematch::nextCandidateScanning(data, start, n - frontLength_, firstProbe_, frontLength_ - 1, lastProbe_,
                                               scan, &passed);
           scanned = std::max(scanned, passed);
+          if (!plain(*scan)) {
+            found.clear();
+            break;
+          }
         } else {
           c = bytematch::nextCandidate(data, start, n - frontLength_, firstProbe_, frontLength_ - 1, lastProbe_);
         }
@@ -358,6 +376,7 @@ class LocateSearch {
     }
     strings_.TextBytes = QByteArray();
     scanUpTo(n);
+    if (scan && !plain(*scan)) found.clear();
     return found;
   }
 
@@ -381,6 +400,14 @@ QString locateRow(const QString &text, qint64 position, qint64 length, const Loc
 
 QList<std::pair<qint64, qint64>> locateInBytes(const QByteArray &bytes, const LocateRequest &request) {
   return LocateSearch(request).finds(bytes);
+}
+
+QList<std::pair<qint64, qint64>> locateInPlainAscii(const QByteArray &bytes, const LocateRequest &request,
+                                                    bool *plainAscii) {
+  AsciiLineEnds scan;
+  auto found = LocateSearch(request).finds(bytes, &scan);
+  *plainAscii = isPlainAsciiText(bytes, scan);
+  return found;
 }
 
 QList<std::pair<qint64, qint64>> locateInText(const QString &text, const LocateRequest &request) {

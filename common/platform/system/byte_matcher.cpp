@@ -46,42 +46,18 @@ namespace {
 // The same test 32 bytes at a time, two blocks a turn, on processors that
 // have AVX2 (a wide search spends most of its time here); where a block
 // holds a candidate, or fewer than 64 bytes are left, the SSE2 loop below
-// finds the exact place.
-__attribute__((target("avx2"))) qsizetype skipToCandidateBlockAvx2(const uchar *text, qsizetype from,
-                                                                    qsizetype lastStart, ByteProbe first,
-                                                                    qsizetype offset, ByteProbe second) {
+// finds the exact place.  `passed` is shown each block passed, on the loads
+// the test made of it: the one loop serves the plain skip and the one that
+// scans what it passes.
+template <class Passed>
+__attribute__((target("avx2"), always_inline)) inline qsizetype skipAvx2(const uchar *text, qsizetype from,
+                                                                        qsizetype lastStart, ByteProbe first,
+                                                                        qsizetype offset, ByteProbe second,
+                                                                        Passed &passed) {
   const __m256i m0 = _mm256_set1_epi8(char(first.mask));
   const __m256i v0 = _mm256_set1_epi8(char(first.target));
   const __m256i m1 = _mm256_set1_epi8(char(second.mask));
   const __m256i v1 = _mm256_set1_epi8(char(second.target));
-  qsizetype i = from;
-  for (; i + 63 <= lastStart; i += 64) {
-    const auto *at = reinterpret_cast<const __m256i *>(text + i);
-    const auto *then = reinterpret_cast<const __m256i *>(text + i + offset);
-    const __m256i low = _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(_mm256_loadu_si256(at), m0), v0),
-                                         _mm256_cmpeq_epi8(_mm256_or_si256(_mm256_loadu_si256(then), m1), v1));
-    const __m256i high =
-        _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(_mm256_loadu_si256(at + 1), m0), v0),
-                         _mm256_cmpeq_epi8(_mm256_or_si256(_mm256_loadu_si256(then + 1), m1), v1));
-    if (!_mm256_testz_si256(_mm256_or_si256(low, high), _mm256_or_si256(low, high)))
-      break;
-  }
-  return i;
-}
-
-// The same skip, scanning the blocks it passes as scanAsciiLineEnds does
-// on the same loads: the locate needs both of every text, and a second
-// pass over the bytes cost as much as the skip itself.  `seen` takes the
-// result of [from, the returned block).
-__attribute__((target("avx2"))) qsizetype skipToCandidateBlockScanningAvx2(const uchar *text, qsizetype from,
-                                                                            qsizetype lastStart, ByteProbe first,
-                                                                            qsizetype offset, ByteProbe second,
-                                                                            AsciiLineEnds *seen) {
-  const __m256i m0 = _mm256_set1_epi8(char(first.mask));
-  const __m256i v0 = _mm256_set1_epi8(char(first.target));
-  const __m256i m1 = _mm256_set1_epi8(char(second.mask));
-  const __m256i v1 = _mm256_set1_epi8(char(second.target));
-  WideAsciiScan scan(from > 0 && text[from - 1] == '\r');
   qsizetype i = from;
   for (; i + 63 <= lastStart; i += 64) {
     const auto *at = reinterpret_cast<const __m256i *>(text + i);
@@ -89,12 +65,36 @@ __attribute__((target("avx2"))) qsizetype skipToCandidateBlockScanningAvx2(const
     const __m256i a = _mm256_loadu_si256(at), b = _mm256_loadu_si256(at + 1);
     const __m256i low = _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(a, m0), v0),
                                          _mm256_cmpeq_epi8(_mm256_or_si256(_mm256_loadu_si256(then), m1), v1));
-    const __m256i hi = _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(b, m0), v0),
-                                        _mm256_cmpeq_epi8(_mm256_or_si256(_mm256_loadu_si256(then + 1), m1), v1));
-    if (!_mm256_testz_si256(_mm256_or_si256(low, hi), _mm256_or_si256(low, hi)))
+    const __m256i high = _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(b, m0), v0),
+                                          _mm256_cmpeq_epi8(_mm256_or_si256(_mm256_loadu_si256(then + 1), m1), v1));
+    if (!_mm256_testz_si256(_mm256_or_si256(low, high), _mm256_or_si256(low, high)))
       break;
-    scan.add(a, b);
+    passed.add(a, b);
   }
+  return i;
+}
+
+struct PassedUnseen {
+  __attribute__((target("avx2"), always_inline)) void add(__m256i, __m256i) {}
+};
+
+__attribute__((target("avx2"))) qsizetype skipToCandidateBlockAvx2(const uchar *text, qsizetype from,
+                                                                    qsizetype lastStart, ByteProbe first,
+                                                                    qsizetype offset, ByteProbe second) {
+  PassedUnseen unseen;
+  return skipAvx2(text, from, lastStart, first, offset, second, unseen);
+}
+
+// The skip that scans the blocks it passes as scanAsciiLineEnds does: the
+// locate needs both of every text, and a second pass over the bytes cost
+// as much as the skip itself.  `seen` takes the result of [from, the
+// returned block).
+__attribute__((target("avx2"))) qsizetype skipToCandidateBlockScanningAvx2(const uchar *text, qsizetype from,
+                                                                            qsizetype lastStart, ByteProbe first,
+                                                                            qsizetype offset, ByteProbe second,
+                                                                            AsciiLineEnds *seen) {
+  WideAsciiScan scan(from > 0 && text[from - 1] == '\r');
+  const qsizetype i = skipAvx2(text, from, lastStart, first, offset, second, scan);
   // The last block's closing CR is judged by the next part's first byte.
   *seen = bothParts(*seen, scan.result());
   return i;
