@@ -798,7 +798,12 @@ TEST_F(FileDialogTest, TheTreeKeepsTheFocusWhileItsKeysListFolders) {
   QTreeWidgetItem *sub = d->dirTree->itemForKey(folder_ + "/sub");
   ASSERT_TRUE(sub);
   d->dirTree->scrollToItem(sub);
-  QTest::mouseClick(d->dirTree->viewport(), Qt::LeftButton, {}, d->dirTree->visualItemRect(sub).center());
+  // The row reaches as far as the widest name (the drive's, which carries its
+  // root's path), past the tree's right edge when that path is long; a click
+  // on the row's middle would land in the file list.
+  const QRect shown = d->dirTree->visualItemRect(sub) & d->dirTree->viewport()->rect();
+  ASSERT_FALSE(shown.isEmpty());
+  QTest::mouseClick(d->dirTree->viewport(), Qt::LeftButton, {}, shown.center());
   EXPECT_EQ(d->listedFolder(), folder_ + "/sub");
   EXPECT_TRUE(d->dirTree->hasFocus());
 }

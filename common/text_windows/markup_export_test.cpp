@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -12,7 +14,9 @@
 #include "common/core/host.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/documents/rtf_formats.h"
+#include "common/platform/system/private_folder.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/testing/environment_override.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/text_windows/markup_export.h"
 #include "common/text_windows/word_export.h"
@@ -208,6 +212,68 @@ TEST_F(WordExportTest, AFolderThatCannotBeMadeIsSaidAndNothingIsConverted) {
       ExportTextToWordProcessor(text, QStringLiteral("t.rtf"), false, dir.filePath(QStringLiteral("file/below")));
   EXPECT_FALSE(r.written);
   EXPECT_FALSE(r.message.isEmpty());
+}
+
+// "Varnholt export" in the system's temporary folder, which every user can
+// write to: taken only as the user's own, private folder.
+TEST_F(WordExportTest, TheSharedTemporaryFolderIsUsedOnlyThroughAFolderOfTheUsersAlone) {
+  const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+  const QString tmp = dir.filePath(QStringLiteral("tmp"));
+  const QString place = tmp + QStringLiteral("/Varnholt export");
+  struct Case {
+    const char *what;
+    std::function<void()> plant;
+    bool written;
+  };
+  const QList<Case> cases = {
+      {"none there", [] {}, true},
+      {"ours, open to all",
+       [&] {
+         ASSERT_TRUE(QDir().mkpath(place));
+         ASSERT_TRUE(QFile::setPermissions(place, QFileDevice::Permissions(0x7777)));
+       },
+       true},
+      {"a link planted", [&] { ASSERT_TRUE(QFile::link(elsewhere, place)); }, false},
+      {"another user's",
+       [&] {
+         ASSERT_TRUE(QDir().mkpath(place));
+         setPrivateFolderOwnerCheck([](uid_t) { return false; });
+       },
+       false},
+  };
+  test::EnvironmentOverride env;
+  env.set("TMPDIR", QFile::encodeName(tmp));
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(QDir().mkpath(tmp));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    c.plant();
+    bool converted = false;
+    WordProcessorRunner fake;
+    fake.locate = [] { return QString(); };
+    fake.convert = [&converted](const QString &, const QString &, const QString &, QString *) {
+      return converted = true;
+    };
+    setWordProcessorRunner(fake);
+    TextControl text;
+    text.setText(QStringLiteral("A «note» here"));
+    const WordExportResult r = ExportTextToWordProcessor(text, QStringLiteral("t.rtf"), false);
+    setPrivateFolderOwnerCheck({});
+    EXPECT_EQ(r.written, c.written) << r.message.toStdString();
+    EXPECT_TRUE(r.message.contains(place)) << r.message.toStdString();
+    EXPECT_FALSE(converted);
+    EXPECT_TRUE(QDir(elsewhere).isEmpty());
+    if (c.written) {
+      EXPECT_EQ(QFileInfo(r.rtfPath).absolutePath(), place);
+      EXPECT_TRUE(QFileInfo(r.rtfPath).isFile());
+      EXPECT_EQ(QFileInfo(place).permissions() & 0x0077, QFileDevice::Permissions());
+    } else {
+      EXPECT_TRUE(r.message.contains(QStringLiteral("nothing was written")));
+      EXPECT_FALSE(QFileInfo::exists(place + QStringLiteral("/t.rtf")));
+    }
+    QFile::remove(place);  // the link
+    ASSERT_TRUE(QDir(tmp).removeRecursively());
+  }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "common/core/host.h"
 #include "common/platform/documents/office_apart.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/private_folder.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/markup_export.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -101,8 +102,12 @@ WordExportResult ExportTextToWordProcessor(TextControl &text, const QString &nam
                                            const QString &folder) {
   WordExportResult r;
   QString dir = folder;
-  if (dir.isEmpty()) dir = QDir(QDir::tempPath()).filePath(QStringLiteral("Varnholt export"));
-  if (!QDir().mkpath(dir)) {
+  if (dir.isEmpty()) {
+    // Every user can write to the temporary folder: the name there may
+    // already be someone else's (private_folder.h).
+    dir = QDir(QDir::tempPath()).filePath(QStringLiteral("Varnholt export"));
+    if (!takePrivateFolder(dir, &r.message)) return r;
+  } else if (!QDir().mkpath(dir)) {
     r.message = QStringLiteral("The folder for the exported document cannot be made:\r\n\r\n") + dir;
     return r;
   }

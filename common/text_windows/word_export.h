@@ -48,7 +48,8 @@ struct WordExportResult {
 
 // Exports the whole text of `text`; `name` gives the documents' name (the
 // edited file's), `folder` where they go ("" the system's temporary
-// folder, below "Varnholt export").
+// folder, below "Varnholt export", taken only as a folder of the user's
+// alone: private_folder.h).
 WordExportResult ExportTextToWordProcessor(TextControl &text, const QString &name, bool removeTocMarkers,
                                            const QString &folder = QString());
 

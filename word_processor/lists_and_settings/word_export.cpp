@@ -23,6 +23,7 @@
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/private_folder.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/markup_export.h"
 #include "word_processor/core/document_table.h"
@@ -70,7 +71,13 @@ bool ExportActiveTextToWord(const WordExportOptions &options, QString *rtfPathOu
   ConvertMarkupForExport(*copy, options);
   const QString rtfPath = wordExportRtfPath(w->caption());
   if (rtfPathOut) *rtfPathOut = rtfPath;
-  QDir().mkpath(QFileInfo(rtfPath).absolutePath());
+  // Every user can write to the temporary folder: the name there may
+  // already be someone else's (private_folder.h).
+  if (QString refused; !takePrivateFolder(QFileInfo(rtfPath).absolutePath(), &refused)) {
+    QApplication::restoreOverrideCursor();
+    msgBox(refused, mb::Exclamation);
+    return false;
+  }
   const IoResult saved = saveTextDocument(rtfPath, textformat::Rtf, *copy, PageAttributes{});
   QApplication::restoreOverrideCursor();
   if (!saved.ok) {

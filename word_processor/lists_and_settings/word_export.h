@@ -41,7 +41,8 @@ struct WordExportCounts {
 WordExportCounts ConvertMarkupForExport(QTextDocument &document, const WordExportOptions &options);
 
 // The place of the export's RTF copy: a folder of its own in the temporary
-// folder, never beside the text (nothing of the user's is overwritten).
+// folder, never beside the text (nothing of the user's is overwritten),
+// taken only as a folder of the user's alone (private_folder.h).
 QString wordExportRtfPath(const QString &documentPath);
 
 // Runs the whole export on the active text; false (said) when nothing

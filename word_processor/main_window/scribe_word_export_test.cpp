@@ -19,6 +19,7 @@
 #include "common/platform/documents/rtf_formats.h"
 #include "common/platform/documents/test_office_stand_in.h"
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/private_folder.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/lists_and_settings/word_export.h"
@@ -232,6 +233,47 @@ TEST_F(ScribeWordExportTest, LibreOfficeMakesTheDocxAndOpensItAndAFailureIsSaid)
   EXPECT_TRUE(prompts().messages[0].text.endsWith(wordExportRtfPath(path("report.txt"))));
   EXPECT_FALSE(QFileInfo(docx).exists());
   EXPECT_TRUE(started.isEmpty());
+}
+
+// VH_Scribe_Export in the system's temporary folder, which every user can
+// write to: a link or another user's folder there is refused, said, and
+// nothing is written or converted.
+TEST_F(ScribeWordExportTest, ALinkOrAnotherUsersFolderInTheTemporaryFolderIsRefused) {
+  start(writeFile("report.txt", QByteArray(kText)));
+  temporaryFolderInProgramFolder();
+  const QString folder = QFileInfo(wordExportRtfPath(path("report.txt"))).absolutePath();
+  ASSERT_EQ(folder, path("tmp/VH_Scribe_Export"));
+  QDir().mkpath(path("elsewhere"));
+  bool asked = false;
+  setOfficeProgramLookup([&asked] {
+    asked = true;
+    return QString();
+  });
+  for (const bool link : {true, false}) {
+    SCOPED_TRACE(link ? "a link" : "another user's folder");
+    if (link) {
+      ASSERT_TRUE(QFile::link(path("elsewhere"), folder));
+    } else {
+      ASSERT_TRUE(QDir().mkpath(folder));
+      setPrivateFolderOwnerCheck([](uid_t) { return false; });
+    }
+    prompts().clear();
+    exportFromMenu();
+    setPrivateFolderOwnerCheck({});
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.contains(folder)) << prompts().messages[0].text.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.contains("nothing was written"));
+    EXPECT_TRUE(QDir(path("elsewhere")).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(folder + "/report.rtf"));
+    EXPECT_FALSE(asked);
+    link ? QFile::remove(folder) : QDir(folder).removeRecursively();
+  }
+  // Once the name is free again the export makes the folder, for the user alone.
+  prompts().clear();
+  exportFromMenu();
+  EXPECT_TRUE(QFileInfo(folder + "/report.rtf").isFile());
+  EXPECT_EQ(QFileInfo(folder).permissions() & 0x0077, QFileDevice::Permissions());
+  EXPECT_TRUE(asked);
 }
 
 }  // namespace
