@@ -272,9 +272,9 @@ endfunction()
 # vh_module(<name> <source> DEPS <targets...>)
 # A module the programs load while they run (QLibrary), not at their start:
 # the folder's <file>_plugin.cpp, laid out as <build>/suite/lib/<name>.so.
-# It links only DEPS (Qt modules), never the suite's static libraries, so
-# that it holds no second copy of their code and state; what it needs of
-# them it is handed when called.
+# It links only DEPS (Qt and the outside library it wraps), never the
+# suite's static libraries, so that it holds no second copy of their code
+# and state; what it needs of them it is handed when called.
 function(vh_module name source)
   cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
   add_library(${name} MODULE ${CMAKE_CURRENT_SOURCE_DIR}/${source})

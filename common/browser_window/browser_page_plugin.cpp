@@ -9,6 +9,7 @@
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <type_traits>
 
 #include "common/browser_window/browser_page_module.h"
 
@@ -44,6 +45,7 @@ Loading loadingOf(QWebEngineLoadingInfo::LoadStatus status) {
 
 }  // namespace
 
+// Looked up by the name kMake and called as Make (browser_window.cpp).
 extern "C" Q_DECL_EXPORT QWidget *vhMakeBrowserPage(QWidget *parent, const vh::browser_page::LoadingReport &report) {
   auto *view = new QWebEngineView(parent);
   auto *page = new BrowserPage(view);
@@ -53,3 +55,7 @@ extern "C" Q_DECL_EXPORT QWidget *vhMakeBrowserPage(QWidget *parent, const vh::b
   });
   return view;
 }
+
+// The window calls this through the header's type: a change to one side
+// that the other does not follow stops here, not at the first page.
+static_assert(std::is_same_v<decltype(&vhMakeBrowserPage), vh::browser_page::Make>);

@@ -1,26 +1,29 @@
 #include "common/quick_view/local_page_loader.h"
 
 #include "common/platform/system/suite_module.h"
+#include "common/quick_view/local_page_module.h"
 
 namespace vh {
 
 namespace {
 
-using Make = QWebEngineView *(*)(QWidget *, QObject *, bool (*)(const QUrl &));
-using Load = void (*)(QWebEngineView *, const QUrl &);
+using local_page_module::kLoad;
+using local_page_module::kMake;
+using local_page_module::Load;
+using local_page_module::Make;
 
-const QString kModule = QStringLiteral("vh_local_page");
+const QString kModule = QString::fromLatin1(local_page_module::kModule);
 
 }  // namespace
 
 QWebEngineView *makeLocalPageView(QWidget *parent, QObject *profileOwner, bool (*allows)(const QUrl &), QString *why) {
-  const Make make = suiteModuleFunctionAs<Make>(kModule, "vhMakeLocalPageView", why);
-  if (!make || !suiteModuleFunction(kModule, "vhLoadLocalPage", why)) return nullptr;
+  const Make make = suiteModuleFunctionAs<Make>(kModule, kMake, why);
+  if (!make || !suiteModuleFunction(kModule, kLoad, why)) return nullptr;
   return make(parent, profileOwner, allows);
 }
 
 void loadLocalPage(QWebEngineView *view, const QUrl &url) {
-  if (const Load load = suiteModuleFunctionAs<Load>(kModule, "vhLoadLocalPage", nullptr)) load(view, url);
+  if (const Load load = suiteModuleFunctionAs<Load>(kModule, kLoad, nullptr)) load(view, url);
 }
 
 void setLocalPageModuleForTests(const QString &path) { setSuiteModuleForTests(kModule, path); }

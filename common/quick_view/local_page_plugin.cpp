@@ -11,10 +11,13 @@
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
+#include <type_traits>
+
+#include "common/quick_view/local_page_module.h"
 
 namespace {
 
-using Allows = bool (*)(const QUrl &);
+using vh::local_page_module::Allows;
 
 // Every request of the box's pages passes here.
 class LocalOnlyFilter : public QWebEngineUrlRequestInterceptor {
@@ -46,3 +49,8 @@ extern "C" Q_DECL_EXPORT QWebEngineView *vhMakeLocalPageView(QWidget *parent, QO
 }
 
 extern "C" Q_DECL_EXPORT void vhLoadLocalPage(QWebEngineView *view, const QUrl &url) { view->load(url); }
+
+// The loader calls these through the header's types, by the names kMake and
+// kLoad: a change to one side that the other does not follow stops here.
+static_assert(std::is_same_v<decltype(&vhMakeLocalPageView), vh::local_page_module::Make>);
+static_assert(std::is_same_v<decltype(&vhLoadLocalPage), vh::local_page_module::Load>);

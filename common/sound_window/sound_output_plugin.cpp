@@ -12,6 +12,7 @@
 #include <QMediaPlayer>
 #include <QTimer>
 #include <QUrl>
+#include <type_traits>
 
 #include "common/sound_window/sound_module.h"
 
@@ -71,6 +72,8 @@ class MultimediaPlayer : public vh::sound_module::Player {
 
 }  // namespace
 
+// Looked up by the names kMakePlayer and kDecode and called as MakePlayer
+// and Decode (sound_window.cpp).
 extern "C" Q_DECL_EXPORT vh::sound_module::Player *vhMakeSoundPlayer(const Events &events) {
   return new MultimediaPlayer(events);
 }
@@ -99,3 +102,9 @@ extern "C" Q_DECL_EXPORT void vhDecodeSound(const QString &path, vh::sound_modul
   loop.exec();
   decoder.stop();
 }
+
+// The window and the check call these through the header's types: a change
+// to one side that the other does not follow stops here, not at the first
+// sound.
+static_assert(std::is_same_v<decltype(&vhMakeSoundPlayer), vh::sound_module::MakePlayer>);
+static_assert(std::is_same_v<decltype(&vhDecodeSound), vh::sound_module::Decode>);

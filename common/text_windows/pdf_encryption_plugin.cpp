@@ -4,9 +4,11 @@
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFWriter.hh>
+#include <type_traits>
 
 #include "common/text_windows/pdf_encryption_module.h"
 
+// Looked up by the name kEncrypt and called as Encrypt (pdf_encryption.cpp).
 extern "C" Q_DECL_EXPORT bool vhEncryptPdf(const QByteArray &pdf, const QByteArray &userPassword,
                                            const QByteArray &ownerPassword, QByteArray *out, QString *why) {
   try {
@@ -26,3 +28,8 @@ extern "C" Q_DECL_EXPORT bool vhEncryptPdf(const QByteArray &pdf, const QByteArr
     return false;
   }
 }
+
+// A change to the header's type that this function does not follow (or the
+// other way round) would otherwise compile and be called with the wrong
+// arguments at the first protected export.
+static_assert(std::is_same_v<decltype(&vhEncryptPdf), vh::pdf_encryption_module::Encrypt>);

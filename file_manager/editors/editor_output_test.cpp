@@ -15,13 +15,17 @@
 #include <QTest>
 
 #include "common/core/host.h"
+#include "common/core/launcher.h"
 #include "common/file_dialogs/drafts_window.h"
 #include "common/format_dialogs/print_preview_window.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/suite_module.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/output_options.h"
 #include "common/text_windows/page_dialog.h"
+#include "common/text_windows/pdf_encryption_module.h"
 #include "common/text_windows/text_window_print.h"
 #include "common/text_windows/word_export.h"
 #include "file_manager/editors/editor_output.h"
@@ -41,6 +45,7 @@ class EditorOutputTest : public EditorFixture {
     frmExportToWord::setRunner({});
     setPrintDialogRunner({});
     setWordProcessorRunner({});
+    setProgramStarter({});
     EditorFixture::TearDown();
   }
   void pickReturns(const QString &chosen) {
@@ -87,6 +92,69 @@ TEST_F(EditorOutputTest, CtrlPExportsAPdfThatDemandsItsPasswordAndLeavesPageView
   const QByteArray bytes = readFrom(pdf);
   ASSERT_TRUE(bytes.startsWith("%PDF")) << bytes.left(20).toStdString();
   // Encrypted: the text is not in the file in the clear.
+  EXPECT_TRUE(bytes.contains("/Encrypt"));
+  EXPECT_FALSE(bytes.contains("First text"));
+}
+
+// Without the module that protects a PDF, Ctrl+P's export says which file
+// is missing inside the editor's own "could not be exported" box and leaves
+// a file already at the target as it was: never the PDF without its
+// password.  With the module back the same export replaces it.
+TEST_F(EditorOutputTest, WithoutItsEncryptionModuleAProtectedExportLeavesTheTargetAndNamesTheMissingFile) {
+  startShelver();
+  const QString pdf = path("out/a.pdf");
+  QDir().mkpath(path("out"));
+  const QByteArray earlier = "%PDF-1.4 an earlier export";
+  {
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(earlier);
+  }
+  // The suite's PDF viewer, which a successful export opens the PDF in.
+  const QString viewer = programFolder() + "/Folio_Lens";
+  {
+    QFile f(viewer);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  QFile::setPermissions(viewer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  QStringList opened;
+  setProgramStarter([&opened](const ProgramStart &start) {
+    opened << start.arguments;
+    return true;
+  });
+  pickReturns(pdf);
+  frmPrintExport::setRunner([](frmPrintExport &o) { o.cmdExportToPDF->click(); });
+  frmPDFOptions::setRunner([](frmPDFOptions &p) {
+    if (!p.chkUserPassword->isChecked()) p.chkUserPassword->click();
+    p.txtUserPassword->setText(QStringLiteral("s3cret"));
+    p.cmdOK->click();
+  });
+  const QString name = QString::fromLatin1(pdf_encryption_module::kModule);
+  const QString module = path("missing/vh_pdf_encryption.so");
+  setSuiteModuleForTests(name, module);
+  prompts().clear();
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->editor()->setFocus();
+    press(w.ThisTextCtrl->editor(), Qt::Key_P, Qt::ControlModifier);
+  });
+  setSuiteModuleForTests(name, QString());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            QStringLiteral("The text could not be exported to\r\n\r\n") + pdf +
+                QStringLiteral("\r\n\r\nThe PDF protection cannot be loaded: The module vh_pdf_encryption.so is missing: ") +
+                module);
+  EXPECT_EQ(readFrom(pdf), earlier);
+  EXPECT_TRUE(opened.isEmpty());
+
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->editor()->setFocus();
+    press(w.ThisTextCtrl->editor(), Qt::Key_P, Qt::ControlModifier);
+  });
+  setProgramStarter({});
+  EXPECT_EQ(prompts().messages.size(), 1) << qPrintable(prompts().messages.last().text);
+  EXPECT_EQ(opened, QStringList{pdf});
+  const QByteArray bytes = readFrom(pdf);
+  ASSERT_TRUE(bytes.startsWith("%PDF")) << bytes.left(20).toStdString();
   EXPECT_TRUE(bytes.contains("/Encrypt"));
   EXPECT_FALSE(bytes.contains("First text"));
 }

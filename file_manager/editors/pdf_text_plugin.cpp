@@ -7,6 +7,7 @@
 #include <mutex>
 #include <poppler-document.h>
 #include <poppler-page.h>
+#include <type_traits>
 
 #include "file_manager/editors/pdf_text_module.h"
 
@@ -48,6 +49,7 @@ QString pdfPageText(const poppler::ustring &text) {
 
 }  // namespace
 
+// Looked up by the name kPageTexts and called as PageTexts (file_conversion.cpp).
 extern "C" Q_DECL_EXPORT bool vhPdfPageTexts(const QString &path, QStringList *pages) {
   // poppler tells its complaints about a damaged file on standard error;
   // the conversion names the file in its own closing message instead.
@@ -68,3 +70,7 @@ extern "C" Q_DECL_EXPORT bool vhPdfPageTexts(const QString &path, QStringList *p
   }
   return true;
 }
+
+// The conversion calls this through the header's type: a change to one
+// side that the other does not follow stops here, not at the first PDF.
+static_assert(std::is_same_v<decltype(&vhPdfPageTexts), vh::pdf_text_module::PageTexts>);

@@ -195,7 +195,9 @@ TEST_F(ScribeOutputOptionsTest, ExportToPdfWithAPasswordWritesAnEncryptedPdfAndP
 
 // libqpdf is loaded with the first PDF protected: without its module the
 // export tells which file is missing and writes nothing, not even the PDF
-// without its password; with the module back the same export succeeds.
+// without its password, and a file already at the target keeps its bytes;
+// with the module back the same export replaces it, with no further
+// message.
 TEST_F(ScribeOutputOptionsTest, WithoutItsEncryptionModuleAProtectedExportIsRefusedWithTheMissingFile) {
   start(writeFile(QStringLiteral("plan.rtf"), "{\\rtf1\\ansi Secret plan\\par}"));
   G().settings.set(1195, 1);
@@ -207,7 +209,8 @@ TEST_F(ScribeOutputOptionsTest, WithoutItsEncryptionModuleAProtectedExportIsRefu
   frmPrintExport::setRunner([](frmPrintExport &w) { w.cmdExportToPDF->click(); });
   const QString module = path(QStringLiteral("missing/vh_pdf_encryption.so"));
   setSuiteModuleForTests(QString::fromLatin1(pdf_encryption_module::kModule), module);
-  pdfTarget = path(QStringLiteral("refused.pdf"));
+  const QByteArray earlier = "%PDF-1.4 an earlier export, kept while the new one cannot be protected";
+  pdfTarget = writeFile(QStringLiteral("refused.pdf"), earlier);
   prompts().clear();
   const bool ran = main->runCommand(QStringLiteral("mnuFile_Print"));
   setSuiteModuleForTests(QString::fromLatin1(pdf_encryption_module::kModule), QString());
@@ -215,12 +218,17 @@ TEST_F(ScribeOutputOptionsTest, WithoutItsEncryptionModuleAProtectedExportIsRefu
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text,
             "The PDF protection cannot be loaded: The module vh_pdf_encryption.so is missing: " + module);
-  EXPECT_FALSE(QFile::exists(pdfTarget));
+  EXPECT_EQ(readFile(QStringLiteral("refused.pdf")), earlier);
 
-  pdfTarget = path(QStringLiteral("protected.pdf"));
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Print")));
+  EXPECT_EQ(prompts().messages.size(), 1);
+  EXPECT_NE(readFile(QStringLiteral("refused.pdf")), earlier);
   QPdfDocument locked;
   EXPECT_EQ(locked.load(pdfTarget), QPdfDocument::Error::IncorrectPassword);
+  QPdfDocument opened;
+  opened.setPassword("s3cret");
+  ASSERT_EQ(opened.load(pdfTarget), QPdfDocument::Error::None);
+  EXPECT_TRUE(opened.getAllText(0).text().contains("Secret plan"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLibrary>
+#include <QMutex>
 #include <QStringList>
 
 #include "common/platform/system/suite_paths.h"
@@ -11,6 +12,16 @@
 namespace vh {
 
 namespace {
+
+// Any thread may ask for a module (a worker that encrypts or decodes while
+// the window's thread shows a page): the table and its first load are
+// guarded, so that a module is loaded once and the table never torn.
+QBasicMutex tableLock;
+
+std::function<void(const QString &)> &pauseForTests() {
+  static std::function<void(const QString &)> pause;
+  return pause;
+}
 
 QHash<QString, QString> &placesForTests() {
   static QHash<QString, QString> places;
@@ -46,6 +57,7 @@ QLibrary *load(const QString &name, QString *why) {
       tried << path;
       continue;
     }
+    if (pauseForTests()) pauseForTests()(name);
     auto *library = new QLibrary(path);
     if (library->load()) {
       loaded().insert(name, library);
@@ -62,6 +74,7 @@ QLibrary *load(const QString &name, QString *why) {
 }  // namespace
 
 QFunctionPointer suiteModuleFunction(const QString &name, const char *symbol, QString *why) {
+  const QMutexLocker locked(&tableLock);
   QLibrary *library = load(name, why);
   if (!library) return nullptr;
   const QFunctionPointer f = library->resolve(symbol);
@@ -70,6 +83,7 @@ QFunctionPointer suiteModuleFunction(const QString &name, const char *symbol, QS
 }
 
 void setSuiteModuleForTests(const QString &name, const QString &path) {
+  const QMutexLocker locked(&tableLock);
   if (path.isEmpty())
     placesForTests().remove(name);
   else
@@ -77,6 +91,11 @@ void setSuiteModuleForTests(const QString &name, const QString &path) {
   // The next look-up loads from the place now set; a library already loaded
   // stays loaded for what it made.
   loaded().remove(name);
+}
+
+void setSuiteModuleLoadPauseForTests(std::function<void(const QString &name)> pause) {
+  const QMutexLocker locked(&tableLock);
+  pauseForTests() = std::move(pause);
 }
 
 }  // namespace vh

@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSemaphore>
+#include <atomic>
+#include <thread>
 
 #include "common/testing/program_folder_fixture.h"
 
@@ -36,6 +39,40 @@ TEST_F(SuiteModuleTest, ThePlaceSetForATestIsTheOnlyOneTriedUntilCleared) {
   // The build's own module, beside the laid-out suite.
   why.clear();
   EXPECT_NE(suiteModuleFunction("vh_sound_output", "vhDecodeSound", &why), nullptr) << qPrintable(why);
+}
+
+// A worker and the window's thread may ask for the same module for the
+// first time together: it is loaded once and both get the same function.
+// The first load is held open until the second thread is asking, so that
+// an unguarded table would let the second load it again.
+TEST_F(SuiteModuleTest, TwoThreadsAskingAtOnceLoadTheModuleOnceAndBothGetIt) {
+  setSuiteModuleForTests("vh_sound_output", QString());  // not loaded yet
+  std::atomic<int> loads{0};
+  QSemaphore firstLoading, secondAsking, secondLoading;
+  setSuiteModuleLoadPauseForTests([&](const QString &name) {
+    EXPECT_EQ(name, "vh_sound_output");
+    if (loads.fetch_add(1) > 0) {
+      secondLoading.release();
+      return;
+    }
+    firstLoading.release();
+    secondAsking.acquire();
+    secondLoading.tryAcquire(1, 500);
+  });
+  QFunctionPointer first = nullptr, second = nullptr;
+  QString whyFirst, whySecond;
+  std::thread a([&] { first = suiteModuleFunction("vh_sound_output", "vhDecodeSound", &whyFirst); });
+  firstLoading.acquire();
+  std::thread b([&] {
+    secondAsking.release();
+    second = suiteModuleFunction("vh_sound_output", "vhDecodeSound", &whySecond);
+  });
+  a.join();
+  b.join();
+  setSuiteModuleLoadPauseForTests({});
+  EXPECT_EQ(loads.load(), 1);
+  EXPECT_NE(first, nullptr) << qPrintable(whyFirst);
+  EXPECT_EQ(second, first) << qPrintable(whySecond);
 }
 
 }  // namespace
