@@ -39,6 +39,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/window_wait.h"
 #include "common/text_windows/text_format_helpers.h"
 
 namespace vh {
@@ -53,41 +54,6 @@ const QStringList kBrowserHeaders = {QStringLiteral("No."), QStringLiteral("Text
 
 // The row's cells in the browser's form; numbers are kept as numbers so a
 // header click sorts them by value.
-// While the browser's list fills, the user's keys and clicks wait, but Esc
-// stops the filling.
-class StopOnEscape : public QObject {
- public:
-  explicit StopOnEscape(bool on) : on_(on) {
-    if (on_) qApp->installEventFilter(this);
-  }
-  ~StopOnEscape() override {
-    if (on_) qApp->removeEventFilter(this);
-  }
-  bool stopped = false;
-
- protected:
-  bool eventFilter(QObject *, QEvent *event) override {
-    switch (event->type()) {
-      case QEvent::KeyPress:
-        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) stopped = true;
-        return true;
-      case QEvent::KeyRelease:
-      case QEvent::ShortcutOverride:
-      case QEvent::Shortcut:
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::Wheel:
-      case QEvent::ContextMenu:
-        return true;
-      default:
-        return false;
-    }
-  }
-
- private:
-  bool on_;
-};
 
 // A field's note at the pane's caret: rich text where it is kept so.
 void appendNote(TextControl &pane, const QString &data) {

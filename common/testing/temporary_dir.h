@@ -6,8 +6,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <filesystem>
-#include <system_error>
+
+#include "common/testing/run_temporary_folder.h"
 
 namespace vh::test {
 
@@ -16,8 +16,7 @@ class TemporaryDir : public QTemporaryDir {
   using QTemporaryDir::QTemporaryDir;
   ~TemporaryDir() {
     if (!isValid() || !autoRemove()) return;
-    std::error_code ignored;
-    std::filesystem::remove_all(QFile::encodeName(path()).toStdString(), ignored);
+    removeTreeWhole(QFile::encodeName(path()).toStdString());
   }
   TemporaryDir(const TemporaryDir &) = delete;
   TemporaryDir &operator=(const TemporaryDir &) = delete;

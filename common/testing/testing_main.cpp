@@ -8,12 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <system_error>
 
 #include "common/platform/system/program_start.h"
 #include "common/testing/prompt_recorder.h"
+#include "common/testing/run_temporary_folder.h"
 
 namespace {
 
@@ -45,60 +43,14 @@ class PromptRecorderInstaller : public ::testing::EmptyTestEventListener {
   }
 };
 
-// Everything a run puts in the temporary folder (a fixture's folder that a
-// crash or a failed assertion left, what LibreOffice, the page engine and
-// the programs' own exports leave there) goes into one folder of the run's
-// own, TMPDIR for the run and for every process it starts, and the folder
-// goes when the run ends, however the tests ended.  A machine that runs
-// the tests often keeps no trace of them.  Removed by byte path: a test
-// may leave a name that is no valid text, which Qt's paths cannot name.
-class RunTemporaryFolder {
- public:
-  // A short name: the paths below it stand in windows the window tables
-  // check and in the programs' hand-over sockets, whose length is bounded.
-  RunTemporaryFolder() {
-    const std::filesystem::path base = qEnvironmentVariableIsEmpty("TMPDIR")
-                                           ? std::filesystem::path("/tmp")
-                                           : std::filesystem::path(qgetenv("TMPDIR").toStdString());
-    std::string name = (base / "vh-XXXXXX").string();
-    if (!mkdtemp(name.data())) return;  // the system's folder, as before
-    path_ = name;
-    qputenv("TMPDIR", QByteArray::fromStdString(path_));
-    std::atexit(&RunTemporaryFolder::removeAtExit);
-    current() = this;
-  }
-  ~RunTemporaryFolder() {
-    remove();
-    current() = nullptr;
-  }
-  RunTemporaryFolder(const RunTemporaryFolder &) = delete;
-  RunTemporaryFolder &operator=(const RunTemporaryFolder &) = delete;
-
- private:
-  void remove() {
-    if (path_.empty()) return;
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-    path_.clear();
-  }
-  // A test that ends the process with exit() skips main's own end.
-  static void removeAtExit() {
-    if (current()) current()->remove();
-  }
-  static RunTemporaryFolder *&current() {
-    static RunTemporaryFolder *folder = nullptr;
-    return folder;
-  }
-  std::string path_;
-};
-
 }  // namespace
 
 int main(int argc, char **argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // Before anything asks for the temporary folder: Qt reads TMPDIR each
   // time, the processes a test starts inherit it.
-  RunTemporaryFolder temporary;
+  vh::test::RunTemporaryFolder temporary(std::getenv("TMPDIR"));
+  temporary.removeAtExit();
   int result = 0;
   {
     // As a program that shows pages prepares the page engine: a window that

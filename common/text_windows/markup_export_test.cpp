@@ -3,15 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include "common/core/host.h"
+#include "common/platform/documents/test_office_stand_in.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/documents/rtf_formats.h"
 #include "common/platform/system/private_folder.h"
@@ -199,6 +207,82 @@ TEST_F(WordExportTest, AFailedConversionKeepsTheRtfAndSaysWhy) {
   EXPECT_FALSE(opened);
   EXPECT_TRUE(r.message.contains(QStringLiteral("source file could not be loaded")));
   EXPECT_TRUE(r.message.contains(r.rtfPath));
+}
+
+// Without a stand-in for the conversion, the export runs LibreOffice in the
+// process's office apart from the user's: set up once for every export,
+// its temporary folder beside its profile.  A stand-in office logs it.
+TEST_F(WordExportTest, TheSystemsConversionRunsApartAndSetsUpOnce) {
+  const QString log = dir.filePath(QStringLiteral("office.log"));
+  const QString office = test::writeOfficeStandIn(dir.path(), "cp \"$in\" \"$out/${b%.*}.$ext\"",
+                                                  "echo \"$TMPDIR|$*\" >> '" + QFile::encodeName(log) + "'\n");
+  ASSERT_FALSE(office.isEmpty());
+  WordProcessorRunner runner;
+  runner.locate = [office] { return office; };
+  runner.open = [](const QString &, const QString &) { return true; };
+  setWordProcessorRunner(runner);
+  TextControl text;
+  text.setText(QStringLiteral("text"));
+  for (int i = 0; i < 2; ++i) {
+    const WordExportResult r = ExportTextToWordProcessor(text, QStringLiteral("t.rtf"), false, dir.filePath("out"));
+    EXPECT_TRUE(r.converted) << r.message.toStdString();
+  }
+  QFile f(log);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QStringList starts = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(starts.size(), 3) << starts.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(starts[0].contains(QStringLiteral("--terminate_after_init")));
+  const QRegularExpression profileOf(QStringLiteral("-env:UserInstallation=file://(\\S+)/profile"));
+  const QString folder = profileOf.match(starts[0]).captured(1);
+  ASSERT_FALSE(folder.isEmpty()) << starts[0].toStdString();
+  for (const QString &s : starts) {
+    EXPECT_EQ(profileOf.match(s).captured(1), folder) << s.toStdString();
+    EXPECT_EQ(s.section(QLatin1Char('|'), 0, 0), folder + QStringLiteral("/tmp")) << s.toStdString();
+  }
+}
+
+// A conversion that hangs does not freeze the window: it is painted under
+// the wait cursor, and Esc ends the office with what it started.
+TEST_F(WordExportTest, AWaitForTheOfficeKeepsTheWindowAliveAndEscEndsIt) {
+  const QString pidFile = dir.filePath(QStringLiteral("office.pid"));
+  const QString office = test::writeOfficeStandIn(
+      dir.path(), "sleep 60 & echo $! > '" + QFile::encodeName(pidFile) + "'; wait");
+  ASSERT_FALSE(office.isEmpty());
+  WordProcessorRunner runner;
+  runner.locate = [office] { return office; };
+  bool opened = false;
+  runner.open = [&opened](const QString &, const QString &) { return opened = true; };
+  setWordProcessorRunner(runner);
+  QWidget window;
+  window.show();
+  int cursor = -1;
+  std::function<void()> pressEscOnceConverting;
+  pressEscOnceConverting = [&] {
+    if (QFileInfo(pidFile).size() == 0) {
+      QTimer::singleShot(20, pressEscOnceConverting);
+      return;
+    }
+    cursor = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : -1;
+    QTest::keyClick(&window, Qt::Key_Escape);
+  };
+  QTimer::singleShot(20, pressEscOnceConverting);
+  TextControl text;
+  text.setText(QStringLiteral("text"));
+  QElapsedTimer clock;
+  clock.start();
+  const WordExportResult r = ExportTextToWordProcessor(text, QStringLiteral("t.rtf"), false, dir.filePath("out"));
+  EXPECT_LT(clock.elapsed(), 30000);
+  EXPECT_EQ(cursor, Qt::WaitCursor);
+  EXPECT_FALSE(r.converted);
+  EXPECT_FALSE(opened);
+  EXPECT_TRUE(r.message.contains(QStringLiteral("stopped"))) << r.message.toStdString();
+  QFile f(pidFile);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const pid_t child = f.readAll().trimmed().toInt();
+  ASSERT_GT(child, 0);
+  const bool ended = test::processEnded(child);
+  EXPECT_TRUE(ended) << "the office the launcher started still runs";
+  if (!ended) ::kill(child, SIGKILL);
 }
 
 TEST_F(WordExportTest, AFolderThatCannotBeMadeIsSaidAndNothingIsConverted) {

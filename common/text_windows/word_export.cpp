@@ -18,10 +18,11 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
-#include "common/platform/documents/office_apart.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/private_folder.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/window_wait.h"
 #include "common/text_windows/markup_export.h"
 #include "common/text_windows/secondary_text_window.h"
 
@@ -37,34 +38,15 @@ WordProcessorRunner &runnerSlot() {
 QString systemSoffice() { return QStandardPaths::findExecutable(QStringLiteral("soffice")); }
 
 bool systemConvert(const QString &program, const QString &rtfPath, const QString &docxPath, QString *error) {
-  // Apart from the user's office (office_apart.h): a copy the user has open
-  // would take the job over, and what the run leaves goes with its folder.
-  OfficeApart office;
-  if (!office.isValid()) {
-    if (error) *error = office.errorString();
-    return false;
-  }
-  if (!office.prepare(program, error)) return false;
-  QProcess p;
-  office.apply(p);
-  // Arguments as a list: no file name is ever read by a shell.
-  p.start(program, office.arguments() << QStringLiteral("--convert-to") << QStringLiteral("docx")
-                                      << QStringLiteral("--outdir") << QFileInfo(docxPath).absolutePath() << rtfPath);
-  if (!p.waitForStarted(30000)) {
-    if (error) *error = p.errorString();
-    return false;
-  }
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  while (!p.waitForFinished(100)) {
-    if (p.state() == QProcess::NotRunning) break;
-    QApplication::processEvents();
-  }
-  QApplication::restoreOverrideCursor();
-  if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || !QFileInfo(docxPath).isFile()) {
-    if (error) *error = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
-    return false;
-  }
-  return true;
+  // The process's one office apart from the user's (text_document_io.h):
+  // a copy the user has open would take the job over.  The window paints
+  // while it converts, and Esc ends it.
+  WindowWait wait;
+  const OfficeRun run = runOfficeApart(program, {QStringLiteral("--convert-to"), QStringLiteral("docx")},
+                                       QFileInfo(docxPath).absolutePath(), {rtfPath}, [&wait] { return wait.keepGoing(); });
+  if (run.ok && QFileInfo(docxPath).isFile()) return true;
+  if (error) *error = run.reason;
+  return false;
 }
 
 bool systemOpen(const QString &program, const QString &docxPath) {

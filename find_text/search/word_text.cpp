@@ -1,19 +1,12 @@
 #include "find_text/search/word_text.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
-#include "common/platform/documents/office_apart.h"
 #include "common/platform/documents/text_document_io.h"
 
 namespace vh::seeker {
-
-namespace {
-constexpr int kConversionTimeoutMs = 10 * 60 * 1000;
-}
 
 bool isWordDocument(const QString &fileName) {
   return fileName.endsWith(QLatin1String(".doc"), Qt::CaseInsensitive) ||
@@ -40,8 +33,7 @@ QHash<QString, QString> WordTextConverter::convert(const QStringList &documents,
     return out;
   }
   if (!work_) work_ = std::make_unique<QTemporaryDir>();
-  if (!office_) office_ = std::make_unique<OfficeApart>();
-  if (!work_->isValid() || !office_->isValid()) {
+  if (!work_->isValid()) {
     lastError_ = QStringLiteral("no temporary folder for the conversion");
     return out;
   }
@@ -63,35 +55,21 @@ QHash<QString, QString> WordTextConverter::convert(const QStringList &documents,
     lastError_ = QStringLiteral("the documents could not be read");
     return out;
   }
-  QStringList args = office_->arguments();
-  args << QStringLiteral("--convert-to") << QStringLiteral("txt:Text (encoded):UTF8") << QStringLiteral("--outdir")
-       << run + QStringLiteral("/out");
-  args += inputs;
-  QProcess process;
-  process.setProcessChannelMode(QProcess::MergedChannels);
-  office_->apply(process);
-  process.start(program_, args);
-  if (!process.waitForStarted(30000)) {
-    lastError_ = QStringLiteral("LibreOffice could not be started: ") + process.errorString();
+  // The process's one office apart from the user's (text_document_io.h),
+  // set up before its first conversion.
+  const OfficeRun office =
+      runOfficeApart(program_, {QStringLiteral("--convert-to"), QStringLiteral("txt:Text (encoded):UTF8")},
+                     run + QStringLiteral("/out"), inputs, [stop] { return !(stop && stop->load()); });
+  if (office.stopped) {
+    lastError_ = QStringLiteral("the conversion was stopped");
     return out;
-  }
-  QElapsedTimer clock;
-  clock.start();
-  while (!process.waitForFinished(100)) {
-    if ((stop && stop->load()) || clock.elapsed() > kConversionTimeoutMs) {
-      process.kill();
-      process.waitForFinished(5000);
-      lastError_ = QStringLiteral("the conversion was stopped");
-      return out;
-    }
   }
   for (auto it = inputOf.constBegin(); it != inputOf.constEnd(); ++it) {
     const QString text = run + QStringLiteral("/out/") + QFileInfo(it.value()).completeBaseName() + QStringLiteral(".txt");
     if (QFileInfo::exists(text)) out.insert(it.key(), text);
   }
   if (out.size() < inputOf.size())
-    lastError_ = QStringLiteral("LibreOffice could not convert it: ") +
-                 QString::fromLocal8Bit(process.readAll()).trimmed().left(200);
+    lastError_ = QStringLiteral("LibreOffice could not convert it: ") + (office.ok ? office.said : office.reason).left(200);
   return out;
 }
 

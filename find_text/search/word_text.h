@@ -10,10 +10,6 @@
 #include <atomic>
 #include <memory>
 
-namespace vh {
-class OfficeApart;
-}
-
 namespace vh::seeker {
 
 class WordTextConverter {
@@ -33,7 +29,6 @@ class WordTextConverter {
 
  private:
   std::unique_ptr<QTemporaryDir> work_;
-  std::unique_ptr<OfficeApart> office_;  // LibreOffice's profile and temporary folder, for every run
   int runs_ = 0;
   int availability_ = -1;  // -1 not looked up yet
   QString program_;

@@ -18,13 +18,13 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
-#include "common/platform/documents/office_apart.h"
 #include "common/platform/documents/rtf_formats.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/private_folder.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/window_wait.h"
 #include "common/text_windows/markup_export.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/scribe_globals.h"
@@ -95,24 +95,17 @@ bool ExportActiveTextToWord(const WordExportOptions &options, QString *rtfPathOu
   const QString folder = QFileInfo(rtfPath).absolutePath();
   const QString docx = QDir(folder).filePath(QFileInfo(rtfPath).completeBaseName() + QStringLiteral(".docx"));
   QFile::remove(docx);  // our own copy of an earlier export: a stale one must not pass for this one
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  // Apart from the user's office (office_apart.h): a copy the user has open
-  // would take the job over, and what the run leaves goes with its folder.
-  OfficeApart apart;
-  QString setUpError;
-  const bool setUp = apart.isValid() && apart.prepare(office, &setUpError);
-  QProcess p;
-  apart.apply(p);
-  if (setUp)
-    p.start(office, apart.arguments() << QStringLiteral("--convert-to") << QStringLiteral("docx")
-                                      << QStringLiteral("--outdir") << folder << rtfPath);
-  const bool ran = setUp && p.waitForStarted(30000) && p.waitForFinished(300000);
-  QApplication::restoreOverrideCursor();
-  if (!ran || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || !QFileInfo(docx).isFile()) {
-    const QString reason = !setUp ? (apart.isValid() ? setUpError : apart.errorString())
-                           : !ran ? p.errorString()
-                                  : QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
-    if (p.state() != QProcess::NotRunning) p.kill();
+  // The process's one office apart from the user's (text_document_io.h):
+  // a copy the user has open would take the job over.  The window paints
+  // while it converts, and Esc ends it.
+  OfficeRun run;
+  {
+    WindowWait wait;
+    run = runOfficeApart(office, {QStringLiteral("--convert-to"), QStringLiteral("docx")}, folder, {rtfPath},
+                         [&wait] { return wait.keepGoing(); });
+  }
+  if (!run.ok || !QFileInfo(docx).isFile()) {
+    const QString reason = run.ok ? QString() : run.reason;
     msgBox(QStringLiteral("LibreOffice could not make the Word document") +
                (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + QLatin1Char(')')) +
                QStringLiteral(": the converted text is kept as RTF:\r\n\r\n") + rtfPath,

@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include "common/core/launcher.h"
@@ -274,6 +275,53 @@ TEST_F(ScribeWordExportTest, ALinkOrAnotherUsersFolderInTheTemporaryFolderIsRefu
   EXPECT_TRUE(QFileInfo(folder + "/report.rtf").isFile());
   EXPECT_EQ(QFileInfo(folder).permissions() & 0x0077, QFileDevice::Permissions());
   EXPECT_TRUE(asked);
+}
+
+// The conversion runs in the process's office apart from the user's: a
+// profile of its own, set up once for every export, with the office's
+// temporary folder beside it.  A set-up that fails is said with what the
+// office said.  A stand-in office logs its temporary folder and arguments.
+TEST_F(ScribeWordExportTest, TheConversionRunsApartSetUpOnceAndAFailedSetUpIsSaid) {
+  start(writeFile("report.txt", QByteArray(kText)));
+  QDir().mkpath(path("bin"));
+  QDir().mkpath(path("bad"));
+  const QString log = path("office.log");
+  const QString office = vh::test::writeOfficeStandIn(path("bin"), "cp \"$in\" \"$out/${b%.*}.$ext\"",
+                                                      "echo \"$TMPDIR|$*\" >> '" + QFile::encodeName(log) + "'\n");
+  ASSERT_FALSE(office.isEmpty());
+  setOfficeProgramLookup([office] { return office; });
+  setProgramStarter([](const ProgramStart &) { return true; });
+  prompts().clear();
+  exportFromMenu();
+  exportFromMenu();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  QFile f(log);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QStringList starts = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(starts.size(), 3) << starts.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(starts[0].contains("--terminate_after_init"));
+  const QRegularExpression profileOf(QStringLiteral("-env:UserInstallation=file://(\\S+)/profile"));
+  const QString folder = profileOf.match(starts[0]).captured(1);
+  ASSERT_FALSE(folder.isEmpty()) << starts[0].toStdString();
+  EXPECT_FALSE(folder.startsWith(QDir::homePath()));
+  for (const QString &s : starts) {
+    EXPECT_EQ(profileOf.match(s).captured(1), folder) << s.toStdString();
+    EXPECT_EQ(s.section(QLatin1Char('|'), 0, 0), folder + "/tmp") << s.toStdString();
+  }
+  EXPECT_TRUE(starts[1].contains("--convert-to docx"));
+  EXPECT_TRUE(starts[2].contains("--convert-to docx"));
+
+  // An office whose set-up fails, and whose conversion then fails: both said.
+  const QString failing = vh::test::writeOfficeStandIn(
+      path("bad"), "echo refused; exit 1", "case \"$*\" in *terminate_after_init*) echo no profile; exit 2;; esac\n");
+  setOfficeProgramLookup([failing] { return failing; });
+  prompts().clear();
+  exportFromMenu();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  const QString said = prompts().messages[0].text;
+  EXPECT_TRUE(said.startsWith("LibreOffice could not make the Word document (")) << said.toStdString();
+  EXPECT_TRUE(said.contains("no profile")) << said.toStdString();
+  EXPECT_TRUE(said.contains("refused")) << said.toStdString();
 }
 
 }  // namespace

@@ -1,18 +1,65 @@
 #include "common/platform/documents/office_apart.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
 #include <QUrl>
+
+#include <cerrno>
+#include <signal.h>
+#include <unistd.h>
 
 namespace vh {
 
 namespace {
 const QString kProfile = QStringLiteral("profile"), kTemporary = QStringLiteral("tmp");
+constexpr int kSetUpTimeoutMs = 120000, kStartTimeoutMs = 30000, kPollMs = 100;
+
+// Whether a process of the group still runs; a zombie only waits for
+// whoever adopted it to reap it.
+bool groupRuns(pid_t group) {
+  if (::kill(-group, 0) != 0) return false;
+  const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+  for (const QString &entry : entries) {
+    bool number = false;
+    entry.toInt(&number);
+    if (!number) continue;
+    QFile stat(QStringLiteral("/proc/") + entry + QStringLiteral("/stat"));
+    if (!stat.open(QIODevice::ReadOnly)) continue;
+    const QByteArray line = stat.readAll();
+    // pid (name) state ppid pgrp: the name may hold spaces and brackets.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() > 2 && fields[2].toLongLong() == group && fields[0] != "Z") return true;
+  }
+  return false;
 }
 
+OfficeApart::FolderMaker &folderMaker() {
+  static OfficeApart::FolderMaker maker;
+  return maker;
+}
+}  // namespace
+
+void OfficeApart::setFolderMakerForTests(FolderMaker maker) { folderMaker() = std::move(maker); }
+
 OfficeApart::OfficeApart() {
-  if (folder_.isValid()) QDir(folder_.path()).mkpath(kTemporary);
+  if (!folder_.isValid()) {
+    error_ = folder_.errorString();
+    return;
+  }
+  const QString temporary = folder_.filePath(kTemporary);
+  const bool made = folderMaker() ? folderMaker()(temporary) : QDir().mkdir(temporary);
+  // An office given a temporary folder that is not there falls back to the
+  // system's, and leaves there what this object should take with it.
+  if (!made || !QFileInfo(temporary).isDir()) {
+    error_ = QStringLiteral("The office's temporary folder could not be made: ") + temporary;
+    return;
+  }
+  valid_ = true;
 }
 
 QStringList OfficeApart::arguments() const {
@@ -21,24 +68,64 @@ QStringList OfficeApart::arguments() const {
 }
 
 void OfficeApart::apply(QProcess &process) const {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  QProcessEnvironment environment = process.processEnvironment();
+  if (environment.isEmpty()) environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("TMPDIR"), folder_.filePath(kTemporary));
   process.setProcessEnvironment(environment);
 }
 
-bool OfficeApart::prepare(const QString &program, QString *error) {
+void OfficeApart::start(QProcess &process, const QString &program, const QStringList &more) const {
+  apply(process);
+  process.setChildProcessModifier([] { ::setpgid(0, 0); });
+  process.start(program, arguments() + more);
+}
+
+void OfficeApart::end(QProcess &process) {
+  const qint64 group = process.processId();
+  if (group > 0) ::kill(-static_cast<pid_t>(group), SIGKILL);
+  process.kill();
+  process.waitForFinished(5000);
+  // The office the launcher started is no child of ours: it is reaped by
+  // whoever adopts it, soon after the signal.  Its folder is removed only
+  // once the group has gone.
+  if (group <= 0) return;
+  QElapsedTimer clock;
+  clock.start();
+  while (groupRuns(static_cast<pid_t>(group)) && clock.elapsed() < 5000) QThread::msleep(10);
+}
+
+OfficeWait OfficeApart::wait(QProcess &process, int timeoutMs, const OfficeKeepGoing &keepGoing) {
+  if (!process.waitForStarted(kStartTimeoutMs)) {
+    end(process);
+    return OfficeWait::NotStarted;
+  }
+  QElapsedTimer clock;
+  clock.start();
+  while (!process.waitForFinished(kPollMs)) {
+    if (process.state() == QProcess::NotRunning) break;
+    if (keepGoing && !keepGoing()) {
+      end(process);
+      return OfficeWait::Stopped;
+    }
+    if (clock.elapsed() > timeoutMs) {
+      end(process);
+      return OfficeWait::TimedOut;
+    }
+  }
+  return OfficeWait::Finished;
+}
+
+bool OfficeApart::prepare(const QString &program, QString *error, const OfficeKeepGoing &keepGoing) {
   QProcess setUp;
   setUp.setProcessChannelMode(QProcess::MergedChannels);
-  apply(setUp);
-  setUp.start(program, arguments() << QStringLiteral("--terminate_after_init"));
-  const bool done = setUp.waitForStarted(30000) && setUp.waitForFinished(120000);
-  if (!done) {
-    setUp.kill();
-    setUp.waitForFinished(5000);
-  }
-  if (done && setUp.exitStatus() == QProcess::NormalExit && setUp.exitCode() == 0) return true;
+  start(setUp, program, {QStringLiteral("--terminate_after_init")});
+  const OfficeWait waited = wait(setUp, kSetUpTimeoutMs, keepGoing);
+  if (waited == OfficeWait::Finished && setUp.exitStatus() == QProcess::NormalExit && setUp.exitCode() == 0)
+    return true;
   if (error) {
-    *error = QString::fromLocal8Bit(setUp.readAll()).trimmed();
+    *error = waited == OfficeWait::Stopped    ? QStringLiteral("stopped")
+             : waited == OfficeWait::TimedOut ? QStringLiteral("no answer in %1 seconds").arg(kSetUpTimeoutMs / 1000)
+                                              : QString::fromLocal8Bit(setUp.readAll()).trimmed();
     if (error->isEmpty()) *error = setUp.errorString();
   }
   return false;

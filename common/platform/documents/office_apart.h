@@ -6,36 +6,66 @@
 // when it ends right after setting a profile up, or is ended on a time-out;
 // both go with this object's folder when it is destroyed, so no run leaves
 // anything in the system's temporary folder.
+//
+// The office program is a script that starts a launcher, which starts the
+// office itself: killing the process QProcess started would leave the
+// office running in a profile about to be removed.  Each start therefore
+// gets a process group of its own, and an end kills the whole group.
 
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 
 class QProcess;
 
 namespace vh {
 
+// Asked at least every 100 ms while a start of the office is waited for;
+// false ends the office (a window's Esc).  Empty: the wait only blocks.
+using OfficeKeepGoing = std::function<bool()>;
+
+enum class OfficeWait { Finished, NotStarted, TimedOut, Stopped };
+
 class OfficeApart {
  public:
   OfficeApart();
-  // False when no temporary folder could be made.
-  bool isValid() const { return folder_.isValid(); }
-  QString errorString() const { return folder_.errorString(); }
+  // False when its folder, or the office's temporary folder in it, could
+  // not be made.
+  bool isValid() const { return valid_; }
+  QString errorString() const { return error_; }
 
   // Sets the profile up for `program` with a start that does nothing else:
   // on its first start in a new profile LibreOffice sets the profile up,
   // ends and starts itself again, and a conversion that brought that about
   // started the office twice and hung on the ending copy handing the job
-  // over.  False (with `error`) when the start failed or hung.
-  bool prepare(const QString &program, QString *error = nullptr);
+  // over.  False (with `error`) when the start failed, hung or was stopped.
+  bool prepare(const QString &program, QString *error = nullptr, const OfficeKeepGoing &keepGoing = {});
 
   // The arguments that start it in its profile, headless, restoring nothing.
   QStringList arguments() const;
-  // Points the process's temporary folder into this object's folder.
+  // Points the process's temporary folder into this object's folder; the
+  // rest of the environment the process was given (or the system's) stays.
   void apply(QProcess &process) const;
+  // Starts `program` with arguments() and `more`, applied, in a process
+  // group of its own.
+  void start(QProcess &process, const QString &program, const QStringList &more) const;
+
+  // Waits for a start of start() to end, at most `timeoutMs`; on a time-out
+  // or a stop the office and every process it started are ended.
+  static OfficeWait wait(QProcess &process, int timeoutMs, const OfficeKeepGoing &keepGoing = {});
+  // Ends the office start() started with every process of its group.
+  static void end(QProcess &process);
+
+  // Test hook: makes the folders of the objects made while it is set;
+  // false is a folder that could not be made.  nullptr restores the real one.
+  using FolderMaker = std::function<bool(const QString &path)>;
+  static void setFolderMakerForTests(FolderMaker maker);
 
  private:
   QTemporaryDir folder_;
+  bool valid_ = false;
+  QString error_;
 };
 
 }  // namespace vh

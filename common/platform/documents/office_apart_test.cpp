@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <memory>
 
 #include "common/platform/documents/test_office_stand_in.h"
@@ -62,6 +63,62 @@ TEST(OfficeApart, AFailedSetUpSaysWhatTheOfficeSaid) {
   EXPECT_EQ(error, QStringLiteral("profile refused"));
   EXPECT_FALSE(apart.prepare(dir.filePath(QStringLiteral("missing")), &error));
   EXPECT_FALSE(error.isEmpty());
+}
+
+// A caller's own environment on the process stays; only TMPDIR goes into
+// the office's folder.
+TEST(OfficeApart, ApplyKeepsTheEnvironmentTheProcessWasGiven) {
+  OfficeApart apart;
+  ASSERT_TRUE(apart.isValid());
+  QProcess process;
+  QProcessEnvironment given;
+  given.insert(QStringLiteral("VH_GIVEN"), QStringLiteral("kept"));
+  process.setProcessEnvironment(given);
+  apart.apply(process);
+  const QProcessEnvironment applied = process.processEnvironment();
+  EXPECT_EQ(applied.value(QStringLiteral("VH_GIVEN")), QStringLiteral("kept"));
+  EXPECT_TRUE(QFileInfo(applied.value(QStringLiteral("TMPDIR"))).isDir());
+  EXPECT_NE(applied.value(QStringLiteral("TMPDIR")), QDir::tempPath());
+  // Nothing given: the system's environment, as QProcess itself would.
+  QProcess plain;
+  apart.apply(plain);
+  EXPECT_EQ(plain.processEnvironment().value(QStringLiteral("PATH")), qEnvironmentVariable("PATH"));
+}
+
+// An office given a temporary folder that is not there would leave its
+// files in the system's: the object is not valid, and says why.
+TEST(OfficeApart, NoTemporaryFolderForTheOfficeMakesItInvalid) {
+  OfficeApart::setFolderMakerForTests([](const QString &) { return false; });
+  OfficeApart apart;
+  OfficeApart::setFolderMakerForTests(nullptr);
+  EXPECT_FALSE(apart.isValid());
+  EXPECT_TRUE(apart.errorString().contains(QStringLiteral("temporary folder"))) << apart.errorString().toStdString();
+  OfficeApart fine;
+  EXPECT_TRUE(fine.isValid());
+}
+
+// The office program is a script whose launcher starts the office: a stop
+// ends the office the launcher started too, before its profile goes.
+TEST(OfficeApart, AStopEndsEveryProcessTheOfficeStarted) {
+  test::TemporaryDir dir;
+  const QString pidFile = dir.filePath(QStringLiteral("office.pid"));
+  const QString office =
+      test::writeOfficeStandIn(dir.path(), "sleep 60 & echo $! > '" + QFile::encodeName(pidFile) + "'; wait");
+  ASSERT_FALSE(office.isEmpty());
+  OfficeApart apart;
+  ASSERT_TRUE(apart.isValid());
+  QProcess process;
+  apart.start(process, office, {QStringLiteral("--convert-to"), QStringLiteral("docx"), QStringLiteral("--outdir"),
+                                dir.path(), dir.filePath(QStringLiteral("in.rtf"))});
+  int asked = 0;
+  const OfficeWait waited = OfficeApart::wait(process, 60000, [&] { return QFileInfo(pidFile).size() == 0 || ++asked < 3; });
+  EXPECT_EQ(waited, OfficeWait::Stopped);
+  QFile f(pidFile);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const pid_t office_child = f.readAll().trimmed().toInt();
+  ASSERT_GT(office_child, 0);
+  EXPECT_TRUE(test::processEnded(office_child)) << "the office the launcher started still runs";
+  if (!test::processEnded(office_child)) ::kill(office_child, SIGKILL);
 }
 
 }  // namespace

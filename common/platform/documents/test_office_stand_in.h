@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QString>
 
+#include <cerrno>
+#include <signal.h>
+
 namespace vh::test {
 
 inline QString writeOfficeStandIn(const QString &folder, const QByteArray &produce, const QByteArray &prelude = {}) {
@@ -32,6 +35,14 @@ inline QString writeOfficeStandIn(const QString &folder, const QByteArray &produ
   if (!QFile::setPermissions(office, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
     return QString();
   return office;
+}
+
+// Whether the process has ended: gone, or a zombie that only waits for
+// whoever adopted it to reap it.
+inline bool processEnded(pid_t pid) {
+  if (::kill(pid, 0) != 0) return errno == ESRCH;
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  return stat.open(QIODevice::ReadOnly) && stat.readAll().contains(") Z ");
 }
 
 }  // namespace vh::test

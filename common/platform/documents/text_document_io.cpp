@@ -19,7 +19,9 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QUrl>
+#include <QScopeGuard>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/platform/documents/office_apart.h"
@@ -174,15 +176,23 @@ OfficeProfile &officeProfile() {
 }
 
 // The shared office, set up for `program`; null when it could not be made
-// (each conversion then makes its own, as a first start).
-const OfficeApart *preparedOffice(OfficeProfile &profile, const QString &program) {
+// or set up, with the reason.
+const OfficeApart *preparedOffice(OfficeProfile &profile, const QString &program, const OfficeKeepGoing &keepGoing,
+                                  QString *reason, bool *stopped) {
   if (!profile.office || !profile.office->isValid()) {
     profile.office = std::make_unique<OfficeApart>();
     profile.setUpFor.clear();
-    if (!profile.office->isValid()) return nullptr;
+    if (!profile.office->isValid()) {
+      *reason = profile.office->errorString();
+      profile.office.reset();
+      return nullptr;
+    }
   }
   if (profile.setUpFor != program) {
-    if (!profile.office->prepare(program)) {
+    QString error;
+    if (!profile.office->prepare(program, &error, keepGoing)) {
+      *stopped = keepGoing && !keepGoing();
+      *reason = QStringLiteral("its profile could not be set up: ") + error;
       profile.office.reset();
       return nullptr;
     }
@@ -198,35 +208,10 @@ IoResult runOffice(const QTemporaryDir &work, const QStringList &conversion, con
     return failure(textioerror::ConverterMissing,
                    QStringLiteral("LibreOffice (the program soffice) was not found. It is needed to open and "
                                   "save DOC, DOCX and XLSX files; please install it."));
-  OfficeProfile &profile = officeProfile();
-  const QMutexLocker oneAtATime(&profile.lock);
-  std::unique_ptr<OfficeApart> ownOffice;
-  const OfficeApart *office = preparedOffice(profile, program);
-  if (!office) {
-    ownOffice = std::make_unique<OfficeApart>();
-    office = ownOffice.get();
-  }
-  QStringList args = office->arguments();
-  args << conversion << QStringLiteral("--outdir") << work.filePath(QStringLiteral("out")) << input;
-  QProcess process;
-  process.setProcessChannelMode(QProcess::MergedChannels);
-  office->apply(process);
-  process.start(program, args);
-  const bool finished = process.waitForStarted(30000) && process.waitForFinished(300000);
-  if (!finished) {
-    process.kill();
-    process.waitForFinished(5000);
-  }
-  if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 ||
-      !QFileInfo::exists(expectedOutput)) {
-    // An office that failed or was ended may have left the profile locked
-    // or half written: the next conversion sets up a new one.
-    profile.office.reset();
-    QString detail = QString::fromLocal8Bit(process.readAll()).trimmed();
-    if (detail.isEmpty()) detail = process.errorString();
+  const OfficeRun run = runOfficeApart(program, conversion, work.filePath(QStringLiteral("out")), {input});
+  if (!run.ok || !QFileInfo::exists(expectedOutput))
     return failure(textioerror::ConversionFailed,
-                   QStringLiteral("LibreOffice could not convert the file: %1").arg(detail));
-  }
+                   QStringLiteral("LibreOffice could not convert the file: %1").arg(run.reason));
   return {};
 }
 
@@ -556,6 +541,65 @@ void setOfficeProgramLookup(OfficeProgramLookup lookup) { officeLookup() = std::
 QString officeProgram() {
   if (officeLookup()) return officeLookup()();
   return QStandardPaths::findExecutable(QStringLiteral("soffice"));
+}
+
+OfficeRun runOfficeApart(const QString &program, const QStringList &conversion, const QString &outputFolder,
+                         const QStringList &inputs, const std::function<bool()> &keepGoing) {
+  OfficeRun run;
+  OfficeProfile &profile = officeProfile();
+  // A window's wait lets its events run, and one of them may convert too:
+  // that one gets an office of its own rather than waiting for the lock its
+  // own thread holds.
+  static thread_local bool converting = false;
+  const bool nested = converting;
+  std::optional<QMutexLocker<QMutex>> oneAtATime;
+  if (!nested) oneAtATime.emplace(&profile.lock);
+  converting = true;
+  const auto done = qScopeGuard([nested] { converting = nested; });
+  QString setUpError;
+  OfficeProfile ownProfile;
+  OfficeProfile &used = nested ? ownProfile : profile;
+  const OfficeApart *office = preparedOffice(used, program, keepGoing, &setUpError, &run.stopped);
+  if (run.stopped) {
+    run.reason = QStringLiteral("stopped");
+    return run;
+  }
+  // A profile that could not be set up: the conversion still has its try,
+  // in a profile of its own, as a first start.
+  std::unique_ptr<OfficeApart> ownOffice;
+  if (!office) {
+    ownOffice = std::make_unique<OfficeApart>();
+    if (!ownOffice->isValid()) {
+      run.reason = ownOffice->errorString();
+      return run;
+    }
+    office = ownOffice.get();
+  }
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  office->start(process, program, QStringList(conversion) << QStringLiteral("--outdir") << outputFolder << inputs);
+  const int timeoutMs = kOfficeSecondsPerDocument * 1000 * std::max<qsizetype>(1, inputs.size());
+  const OfficeWait waited = OfficeApart::wait(process, timeoutMs, keepGoing);
+  run.said = QString::fromLocal8Bit(process.readAll()).trimmed();
+  run.ok = waited == OfficeWait::Finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+  if (run.ok) return run;
+  // An office that failed or was ended may have left the profile locked
+  // or half written: the next conversion sets up a new one.
+  if (!ownOffice) used.office.reset();
+  run.stopped = waited == OfficeWait::Stopped;
+  switch (waited) {
+    case OfficeWait::Stopped: run.reason = QStringLiteral("stopped"); break;
+    case OfficeWait::TimedOut:
+      run.reason = QStringLiteral("no answer in %1 minutes").arg(timeoutMs / 60000);
+      break;
+    case OfficeWait::NotStarted: run.reason = QStringLiteral("it could not be started: ") + process.errorString(); break;
+    case OfficeWait::Finished:
+      run.reason = run.said;
+      if (run.reason.isEmpty()) run.reason = process.errorString();
+      break;
+  }
+  if (!setUpError.isEmpty()) run.reason = setUpError + QStringLiteral("; then ") + run.reason;
+  return run;
 }
 
 }  // namespace vh

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "common/platform/documents/rtf_codec.h"
@@ -122,5 +123,23 @@ QString cannotWriteText(const QString &path, const QString &why);
 using OfficeProgramLookup = std::function<QString()>;
 void setOfficeProgramLookup(OfficeProgramLookup lookup);  // nullptr restores PATH
 QString officeProgram();
+
+// Every LibreOffice conversion of the process: headless, in one profile
+// apart from the user's office (office_apart.h) that is set up once and
+// again after a start that failed, one conversion at a time.  Runs
+// `program` with `conversion` (e.g. --convert-to docx), --outdir
+// `outputFolder` and the `inputs`; the caller looks for its outputs.  Waits
+// at most kOfficeSecondsPerDocument for each input; `keepGoing`, asked at
+// least every 100 ms while it waits, ends the office when it answers false
+// (a window stays painted and stops on Esc through it: office_wait.h).
+inline constexpr int kOfficeSecondsPerDocument = 300;
+struct OfficeRun {
+  bool ok = false;       // the office ended well
+  bool stopped = false;  // keepGoing ended it
+  QString reason;        // else why not, for a message
+  QString said;          // what the office wrote
+};
+OfficeRun runOfficeApart(const QString &program, const QStringList &conversion, const QString &outputFolder,
+                         const QStringList &inputs, const std::function<bool()> &keepGoing = {});
 
 }  // namespace vh
