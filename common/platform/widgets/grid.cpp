@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -20,7 +21,9 @@
 #include <QFontDatabase>
 #include <QRawFont>
 #include <algorithm>
+#include <array>
 #include <bitset>
+#include <unordered_map>
 #include <vector>
 
 #include "common/platform/widgets/grid_bound_model.h"
@@ -177,69 +180,129 @@ void paintFocusFrame(QPainter *painter, const QStyleOptionViewItem &option, cons
 }
 
 // Which printable Latin-1 characters a font's own face for Latin text
-// draws (no fallback face), and whether the "..." Qt cuts texts with is
-// drawn by that face too; worked out once a font.
+// draws (no fallback face), with their advances, and whether the "..." Qt
+// cuts texts with is drawn by that face too; worked out once a font.
 struct LatinFace {
   QFont font;
+  QRawFont latin;
   std::bitset<256> drawn;
+  // An advance is taken from the face when a text first has its
+  // character: the advances of every character would load every glyph.
+  std::bitset<256> measured;
+  std::array<qreal, 256> advance{};
   bool ellipsisDrawn = false;
+
+  qreal advanceOf(char16_t c) {
+    if (!measured[c]) {
+      const QList<QPointF> a = latin.advancesForGlyphIndexes(latin.glyphIndexesForString(QString(QChar(c))));
+      advance[c] = a.isEmpty() ? 0 : a.first().x();
+      measured[c] = true;
+    }
+    return advance[c];
+  }
 };
 
-const LatinFace &latinFace(const QFont &font) {
-  // Never destroyed: a font let go after the application's end would free
-  // its faces after their library.
-  thread_local auto *faces = new std::vector<LatinFace>;
-  for (const LatinFace &f : *faces)
-    if (f.font == font) return f;
-  if (faces->size() >= 8) faces->erase(faces->begin());
+LatinFace makeLatinFace(const QFont &font) {
   LatinFace f;
   f.font = font;
-  const QRawFont latin = QRawFont::fromFont(font, QFontDatabase::Latin);
+  f.latin = QRawFont::fromFont(font, QFontDatabase::Latin);
+  const QRawFont &latin = f.latin;
+  // Digits, signs and spaces are common characters, and a cut of only
+  // those is drawn by the face Qt takes for common text: unless that is
+  // the Latin face, no text of the font is served.
+  const QRawFont common = QRawFont::fromFont(font, QFontDatabase::Any);
+  if (!latin.isValid() || latin.familyName() != common.familyName() || latin.styleName() != common.styleName() ||
+      latin.pixelSize() != common.pixelSize())
+    return f;
   // U+00A0 and U+00AD are left out: Qt draws them as other characters
   // or not at all.
   for (char16_t c = 0x20; c < 0x100; ++c)
     if (c != 0x7F && c != 0xA0 && c != 0xAD && (c < 0x80 || c > 0x9F)) f.drawn[c] = latin.supportsCharacter(QChar(c));
   // The cut ends in the ellipsis U+2026 when the face Qt takes for common
   // characters has it, else in three full stops (QTextEngine::elidedText).
-  const QRawFont common = QRawFont::fromFont(font, QFontDatabase::Any);
   f.ellipsisDrawn = common.supportsCharacter(QChar(0x2026)) ? latin.supportsCharacter(QChar(0x2026))
                     : common.supportsCharacter(QChar(u'.')) && f.drawn[u'.'];
-  faces->push_back(f);
-  return faces->back();
+  return f;
+}
+
+struct FontHash {
+  size_t operator()(const QFont &font) const noexcept { return qHash(font); }
+};
+
+LatinFace &latinFace(const QFont &font) {
+  // Never destroyed: a font let go after the application's end would free
+  // its faces after their library.  Painting is on the application's
+  // thread only.  Which face draws a font changes with the font database
+  // (an added font, a new font configuration), so the faces are worked
+  // out again then.
+  struct Faces {
+    std::unordered_map<QFont, LatinFace, FontHash> byFont;
+    LatinFace *last = nullptr;
+  };
+  static Faces *faces = [] {
+    auto *made = new Faces;
+    if (qGuiApp)
+      QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [made] {
+        made->byFont.clear();
+        made->last = nullptr;
+      });
+    return made;
+  }();
+  // The cells of a grid mostly share one font.
+  if (faces->last && faces->last->font == font) return *faces->last;
+  auto found = faces->byFont.find(font);
+  if (found == faces->byFont.end()) {
+    // A bound against fonts made without end; a window's cells use far
+    // fewer.
+    if (faces->byFont.size() >= 64) faces->byFont.clear();
+    found = faces->byFont.emplace(font, makeLatinFace(font)).first;
+  }
+  faces->last = &found->second;
+  return *faces->last;
 }
 
 // Whether a long text's cut can be laid out alone: every character of the
 // text, the cut's "..." too, drawn by one face, so the cut's line is as
-// high as the whole text's; the text runs left to right with nothing
-// after its last visible character, so its natural width is the width the
-// cut is measured against.  Only texts likely too long for their cell are
-// worth it (by the font's average character width): a text that fits is
-// then shaped twice.
-bool cutsInOneFont(const QStyleOptionViewItem &option, const QFontMetrics &metrics, int width) {
+// high as the whole text's; the text runs left to right.  Only texts too
+// long for their cell are worth it (by the sum of their characters'
+// advances, which kerning can only narrow a little): a text that fits is
+// then shaped twice.  A text ending in a space is left to the whole
+// layout to be conservative: its natural width leaves the spaces out,
+// though no case is known where the cut then differs.
+bool cutsInOneFont(const QStyleOptionViewItem &option, int width) {
   const QString &text = option.text;
-  if (option.direction != Qt::LeftToRight || option.textElideMode != Qt::ElideRight ||
-      qint64(text.size()) * metrics.averageCharWidth() <= width)
+  if (option.direction != Qt::LeftToRight || option.textElideMode != Qt::ElideRight || text.back().isSpace())
     return false;
-  const LatinFace &face = latinFace(option.font);
+  LatinFace &face = latinFace(option.font);
   if (!face.ellipsisDrawn) return false;
-  for (QChar c : text)
+  qreal natural = 0;
+  for (QChar c : text) {
     if (c.unicode() >= 0x100 || !face.drawn[c.unicode()]) return false;
-  return !text.back().isSpace();
+    natural += face.advanceOf(c.unicode());
+  }
+  return natural > width;
 }
 
-// The cut keeps a Latin letter, so it and the whole text are one run of
-// Latin script, drawn by the face whose characters were checked.
-bool keepsALatinLetter(const QString &cut) {
-  for (QChar c : cut)
-    if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) return true;
-  return false;
+// Where a one-line cell's text is laid out, as the style lays it out.
+QRect textRectOf(const QStyleOptionViewItem &option, const QStyle *style) {
+  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
+  return option.rect.adjusted(margin, 0, -margin, 0);
+}
+
+QStyle *styleOf(const QStyleOptionViewItem &option) {
+  return option.widget ? option.widget->style() : QApplication::style();
 }
 
 }  // namespace
 
+bool grid::cutIsLaidOutAlone(const QStyleOptionViewItem &option) {
+  const QStyle *style = styleOf(option);
+  return paintsAsOneLine(option, style) && cutsInOneFont(option, textRectOf(option, style).width());
+}
+
 void grid::paintCell(QPainter *painter, const QStyleOptionViewItem &option) {
   const QWidget *widget = option.widget;
-  QStyle *style = widget ? widget->style() : QApplication::style();
+  QStyle *style = styleOf(option);
   if (!paintsAsOneLine(option, style)) {
     style->drawControl(QStyle::CE_ItemViewItem, &option, painter, widget);
     return;
@@ -259,8 +322,7 @@ void grid::paintCell(QPainter *painter, const QStyleOptionViewItem &option) {
   if (group == QPalette::Normal && !option.state.testFlag(QStyle::State_Active)) group = QPalette::Inactive;
   painter->setPen(option.palette.color(
       group, option.state.testFlag(QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
-  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-  const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
+  const QRect textRect = textRectOf(option, style);
   QTextOption textOption;
   textOption.setWrapMode(QTextOption::ManualWrap);
   textOption.setTextDirection(option.direction);
@@ -286,17 +348,14 @@ void grid::paintCell(QPainter *painter, const QStyleOptionViewItem &option) {
     if (line.height() + placed.top() > textRect.top()) shown.draw(painter, QPointF(textRect.x(), placed.top()));
   };
   const QFontMetrics metrics(option.font);
-  bool drawn = false;
-  if (cutsInOneFont(option, metrics, textRect.width())) {
+  if (cutsInOneFont(option, textRect.width())) {
     // A text too long for its cell goes straight to the cut, and only the
     // cut is laid out: its line is as high as the whole text's, every
     // glyph of either coming from the same face.
     QTextLayout cut(metrics.elidedText(option.text, option.textElideMode, textRect.width()), option.font);
     const QTextLine line = layOut(cut);
-    drawn = keepsALatinLetter(cut.text());
-    if (drawn) draw(cut, line, cut);
-  }
-  if (!drawn) {
+    draw(cut, line, cut);
+  } else {
     QTextLayout layout(option.text, option.font);
     const QTextLine line = layOut(layout);
     if (line.naturalTextWidth() > textRect.width()) {

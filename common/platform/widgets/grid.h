@@ -49,6 +49,10 @@ void shortenLongCellText(QStyleOptionViewItem *option);
 // Any other cell, or under a style whose item painting is not known to
 // be the same, goes to the style whole.
 void paintCell(QPainter *painter, const QStyleOptionViewItem &option);
+// Whether paintCell takes the cut of the cell's text at once, laying out
+// only the cut: a one-line text too long for its cell, left to right and
+// cut at the right, drawn with its "..." by the font's own Latin face.
+bool cutIsLaidOutAlone(const QStyleOptionViewItem &option);
 }  // namespace grid
 
 class Grid;

@@ -84,8 +84,9 @@ TEST(GridCellText, ALongTextPaintsAsTheWholeTextDoes) {
   EXPECT_EQ(option.text.size(), 5000);
 }
 
-QImage paintedBy(const QStyleOptionViewItem &option, bool oneLayout) {
-  QImage image(option.rect.size() + QSize(4, 4), QImage::Format_ARGB32);
+QImage paintedBy(const QStyleOptionViewItem &option, bool oneLayout, qreal pixelRatio = 1) {
+  QImage image((option.rect.size() + QSize(4, 4)) * pixelRatio, QImage::Format_ARGB32);
+  image.setDevicePixelRatio(pixelRatio);
   image.fill(Qt::white);
   QPainter painter(&image);
   QStyleOptionViewItem moved = option;
@@ -161,6 +162,20 @@ TEST(GridCellText, OneLayoutPaintsTheStylesPixels) {
   EXPECT_EQ(compared, 6 * 4 * 3 * 5 * 6 * 3);
 }
 
+// A table view under Fusion, the style whose item painting the one-layout
+// painting follows.
+struct FusionTable {
+  QTableView view;
+  std::unique_ptr<QStyle> fusion{QStyleFactory::create(QStringLiteral("Fusion"))};
+  FusionTable() {
+    if (fusion) view.setStyle(fusion.get());
+  }
+};
+
+const QString kWords = QStringLiteral("harbour lantern ferry tide gull rope net quay anchor");
+// A character of a fallback face.
+const QString kSmile = QStringLiteral("\U0001F600");
+
 double lineHeight(const QString &text, const QFont &font) {
   QTextLayout layout(text, font);
   layout.beginLayout();
@@ -173,21 +188,24 @@ double lineHeight(const QString &text, const QFont &font) {
 // style's pixels where only its cut is laid out: characters of a fallback
 // face before the cut, after it or beyond the shortened beginning (which
 // make the line taller), trailing spaces, characters Qt draws specially,
-// texts without a Latin letter, every vertical placement.
+// texts without a Latin letter (digits, dates, amounts), every placement,
+// italic, underlined and struck-out fonts, pixel ratio 2.
 TEST(GridCellText, ALongCutTextPaintsTheStylesPixels) {
-  QTableView view;
-  std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-  ASSERT_TRUE(fusion);
-  view.setStyle(fusion.get());
-  const QString words = QStringLiteral("harbour lantern ferry tide gull rope net quay anchor");
+  FusionTable table;
+  ASSERT_TRUE(table.fusion);
+  QTableView &view = table.view;
+  const QString &words = kWords, &smile = kSmile;
   const QString wordsSp = words + QLatin1Char(' '), spWords = QLatin1Char(' ') + words;
-  const QString smile = QString::fromUtf8("\xf0\x9f\x98\x80");
   const QString hebrew = QStringLiteral("שלום");
   QFont liberation(QStringLiteral("Liberation Sans"), 11);
   QFont big = view.font();
   big.setBold(true);
   big.setPointSize(15);
-  const QFont fonts[] = {view.font(), liberation, big};
+  QFont serif(QStringLiteral("Liberation Serif"), 10);
+  serif.setItalic(true);
+  serif.setUnderline(true);
+  serif.setStrikeOut(true);
+  const QFont fonts[] = {view.font(), liberation, big, serif};
   // The fallback face changes the line's height, so a placement taken
   // from the wrong line would show.
   bool taller = false;
@@ -209,6 +227,9 @@ TEST(GridCellText, ALongCutTextPaintsTheStylesPixels) {
       {"fallback at the end", wordsSp.repeated(12) + smile},
       {"right to left after the cut", words + QLatin1Char(' ') + hebrew + spWords.repeated(12)},
       {"digits only", QStringLiteral("1234567890 ").repeated(40) + QStringLiteral("1")},
+      {"dates", QStringLiteral("21.12.2026 1999-01-31 ").repeated(20) + QStringLiteral("07/04/1776")},
+      {"amounts", QStringLiteral("-1.234.567,89 +0.05 $12 ").repeated(20) + QStringLiteral("100%")},
+      {"a code, letters past the cut", QStringLiteral("000-111-222-333-444-555-").repeated(10) + QStringLiteral("ABC")},
       {"signs, then a letter far on", QStringLiteral("12,34 ").repeated(60) + QStringLiteral("x")},
       {"no-break spaces and soft hyphens",
        QStringLiteral("har\u00ADbour\u00A0lantern ferry\u00A0tide ").repeated(20) + QStringLiteral("end")},
@@ -219,32 +240,107 @@ TEST(GridCellText, ALongCutTextPaintsTheStylesPixels) {
       QStyle::State_Enabled | QStyle::State_Active,
       QStyle::State_Enabled | QStyle::State_Active | QStyle::State_Selected | QStyle::State_HasFocus,
   };
-  int compared = 0;
+  const Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+  int compared = 0, alone = 0;
   for (const auto &t : texts)
     for (const QFont &font : fonts)
       for (int width : {12, 40, 60, 150, 420})
         for (int height : {9, 22, 40})
-          for (Qt::Alignment v : vertical)
-            for (QStyle::State state : states) {
-              QStyleOptionViewItem option;
-              option.initFrom(&view);
-              option.widget = &view;
-              option.showDecorationSelected = true;
-              option.rect = QRect(0, 0, width, height);
-              option.text = t.text;
-              option.features = QStyleOptionViewItem::HasDisplay;
-              option.textElideMode = Qt::ElideRight;
-              option.displayAlignment = Qt::AlignLeft | v;
-              option.state = state;
-              option.font = font;
-              option.fontMetrics = QFontMetrics(font);
-              grid::shortenLongCellText(&option);
-              ASSERT_EQ(paintedBy(option, true), paintedBy(option, false))
-                  << t.name << " " << font.family().toStdString() << " " << font.pointSize() << " " << width << "x"
-                  << height << " align " << int(v) << " state " << int(state);
-              ++compared;
-            }
-  EXPECT_EQ(compared, 15 * 3 * 5 * 3 * 3 * 2);
+          for (Qt::Alignment h : horizontal)
+            for (Qt::Alignment v : vertical)
+              for (QStyle::State state : states)
+                for (qreal ratio : {1.0, 2.0}) {
+                  // Pixel ratio 2, which places the glyphs on a finer grid,
+                  // is compared once a cell (centred, not selected): that
+                  // keeps the test short.
+                  if (ratio == 2.0 && (v != Qt::AlignVCenter || state != states[0])) continue;
+                  QStyleOptionViewItem option;
+                  option.initFrom(&view);
+                  option.widget = &view;
+                  option.showDecorationSelected = true;
+                  option.rect = QRect(0, 0, width, height);
+                  option.text = t.text;
+                  option.features = QStyleOptionViewItem::HasDisplay;
+                  option.textElideMode = Qt::ElideRight;
+                  option.displayAlignment = h | v;
+                  option.state = state;
+                  option.font = font;
+                  option.fontMetrics = QFontMetrics(font);
+                  grid::shortenLongCellText(&option);
+                  alone += grid::cutIsLaidOutAlone(option);
+                  ASSERT_EQ(paintedBy(option, true, ratio), paintedBy(option, false, ratio))
+                      << t.name << " " << font.family().toStdString() << " " << font.pointSize() << " " << width << "x"
+                      << height << " align " << int(h | v) << " state " << int(state) << " ratio " << ratio;
+                  ++compared;
+                }
+  EXPECT_EQ(compared, 18 * 4 * 5 * 3 * 3 * (3 * 2 + 1));
+  // The comparisons above are worth something only if the cut alone was
+  // painted in a good part of them.
+  EXPECT_GT(alone, compared / 4);
+}
+
+// Which texts have only their cut laid out: those too long for their cell
+// whose characters and "..." one face draws; not those that fit (not even
+// nearly filling their cell), nor those a fallback face, another script,
+// a tab or another direction or cut takes part in.
+TEST(GridCellText, OnlyTheTextsThatLookTheSameHaveTheirCutLaidOutAlone) {
+  FusionTable table;
+  ASSERT_TRUE(table.fusion);
+  QTableView &view = table.view;
+  const QString &words = kWords, &smile = kSmile;
+  QFont bold = view.font();
+  bold.setBold(true);
+  const QFont fonts[] = {view.font(), QFont(QStringLiteral("Liberation Sans"), 9), bold,
+                         QFont(QStringLiteral("DejaVu Sans Mono"), 10)};
+  const int margins = 2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1);
+  for (const QFont &font : fonts) {
+    const QFontMetrics metrics(font);
+    const int fitting = metrics.horizontalAdvance(words);
+    const struct {
+      const char *name;
+      QString text;
+      int width;
+      Qt::LayoutDirection direction = Qt::LeftToRight;
+      Qt::TextElideMode elide = Qt::ElideRight;
+      bool alone;
+    } cases[] = {
+        {"words", words, 150, Qt::LeftToRight, Qt::ElideRight, true},
+        {"digits", QStringLiteral("1234567890").repeated(3), 60, Qt::LeftToRight, Qt::ElideRight, true},
+        {"dates", QStringLiteral("21.12.2026 1999-01-31"), 60, Qt::LeftToRight, Qt::ElideRight, true},
+        {"accents", QStringLiteral("café crème brûlée à la carte"), 60, Qt::LeftToRight, Qt::ElideRight, true},
+        {"a short text", QStringLiteral("harbour 12"), 150, Qt::LeftToRight, Qt::ElideRight, false},
+        {"a text filling nine tenths", words, fitting * 10 / 9 + margins + 1, Qt::LeftToRight, Qt::ElideRight,
+         false},
+        {"a text just too long", words, fitting * 9 / 10 + margins, Qt::LeftToRight, Qt::ElideRight, true},
+        {"a fallback character", words + smile, 150, Qt::LeftToRight, Qt::ElideRight, false},
+        {"a fallback character after the cut", words + QLatin1Char(' ') + smile, 60, Qt::LeftToRight,
+         Qt::ElideRight, false},
+        {"Hebrew after the cut", words + QStringLiteral(" שלום"), 60, Qt::LeftToRight, Qt::ElideRight, false},
+        {"a tab", QStringLiteral("harbour\tlantern ferry tide"), 60, Qt::LeftToRight, Qt::ElideRight, false},
+        {"a no-break space", QStringLiteral("harbour\u00A0lantern ferry tide"), 60, Qt::LeftToRight,
+         Qt::ElideRight, false},
+        {"a trailing space", words + QLatin1Char(' '), 60, Qt::LeftToRight, Qt::ElideRight, false},
+        {"right to left", words, 60, Qt::RightToLeft, Qt::ElideLeft, false},
+        {"cut in the middle", words, 60, Qt::LeftToRight, Qt::ElideMiddle, false},
+    };
+    for (const auto &c : cases) {
+      QStyleOptionViewItem option;
+      option.initFrom(&view);
+      option.widget = &view;
+      option.showDecorationSelected = true;
+      option.rect = QRect(0, 0, c.width, 22);
+      option.text = c.text;
+      option.features = QStyleOptionViewItem::HasDisplay;
+      option.textElideMode = c.elide;
+      option.direction = c.direction;
+      option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+      option.state = QStyle::State_Enabled | QStyle::State_Active;
+      option.font = font;
+      option.fontMetrics = metrics;
+      EXPECT_EQ(grid::cutIsLaidOutAlone(option), c.alone) << c.name << " " << font.family().toStdString();
+      EXPECT_EQ(paintedBy(option, true), paintedBy(option, false)) << c.name << " " << font.family().toStdString();
+    }
+  }
 }
 
 // A shown grid painted through its own delegate looks as the styled item
