@@ -858,6 +858,17 @@ struct RandomSums {
 };
 }  // namespace
 
+namespace {
+// Source pixel or row s's share of the drawn one starting at `start` (in
+// from * to units), of `whole`, from the shares of the area before its
+// two edges; 0 where it lies outside.
+qint64 plainShare(qint64 start, int s, int from, int to, quint32 whole) {
+  const qint64 from0 = std::max(start, qint64(s) * to), to0 = std::min(start + from, qint64(s + 1) * to);
+  if (to0 <= from0) return 0;
+  return qint64(shareOf(to0 - start, from, whole)) - shareOf(from0 - start, from, whole);
+}
+}  // namespace
+
 int jpegPairedWeightsDiffer(int from, int to, quint32 seed) {
   const AcrossTaps across = acrossTaps(from, to, kAcrossWhole);
   const RandomSums random(across, seed);
@@ -881,12 +892,11 @@ int jpegAcrossDiffersFromShares(int from, int to, quint32 seed) {
   for (int d = 0; d < to; ++d) {
     // Every source pixel's share of drawn pixel d, in plain arithmetic on
     // the sums as they were before they were put sided.
-    const qint64 start = qint64(d) * from, end = start + from;
+    const qint64 start = qint64(d) * from;
     qint64 level[3] = {qint64(1) << 21, qint64(1) << 21, qint64(1) << 21};
     for (int s = 0; s < from; ++s) {
-      const qint64 from0 = std::max(start, qint64(s) * to), to0 = std::min(end, qint64(s + 1) * to);
-      if (to0 <= from0) continue;
-      const qint64 weight = qint64(shareOf(to0 - start, from, kAcrossWhole)) - shareOf(from0 - start, from, kAcrossWhole);
+      const qint64 weight = plainShare(start, s, from, to, kAcrossWhole);
+      if (!weight) continue;
       // A sum read as signed is what it sums plus its start read so.
       for (int c = 0; c < 3; ++c)
         level[c] += weight * (qint16(random.sums.at(size_t(s) * 3 + size_t(c))) - qint16(kSumStart));
@@ -1004,8 +1014,7 @@ int jpegDownDiffersFromShares(int from, int to, quint32 seed) {
     for (int x = 0; x < kWidth; ++x) {
       qint64 level[3] = {128, 128, 128};
       for (int s = int(start / to); s < from && qint64(s) * to < end; ++s) {
-        const qint64 from0 = std::max(start, qint64(s) * to), to0 = std::min(end, qint64(s + 1) * to);
-        const qint64 share = qint64(shareOf(to0 - start, from, kDownWhole)) - shareOf(from0 - start, from, kDownWhole);
+        const qint64 share = plainShare(start, s, from, to, kDownWhole);
         for (int c = 0; c < 3; ++c) level[c] += share * bytes.at((size_t(s) * kWidth + size_t(x)) * 3 + size_t(c));
       }
       const QRgb expected = qRgb(int(std::min<qint64>(level[2] >> 8, 255)), int(std::min<qint64>(level[1] >> 8, 255)),
