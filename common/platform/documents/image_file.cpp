@@ -267,6 +267,23 @@ void addShared(quint16 *here, quint16 *next, const uchar *bytes, size_t count, q
   }
 }
 
+// The plain siding of one pair and gathering of one drawn pixel, the
+// steps where the processor has no SSE2; compiled everywhere, so that the
+// tests hold them to the SIMD steps on this one.
+void sidePairPlain(const quint16 *at, quint16 *to) {
+  for (int c = 0; c < 3; ++c) to[c * 2] = at[c], to[c * 2 + 1] = at[3 + c];
+  to[6] = to[7] = 0;
+}
+
+quint32 gatherPlain(const quint16 *at, const qint16 *weights, int pairs) {
+  qint32 level[3] = {0, 0, 0};
+  for (int p = 0; p < pairs; ++p)
+    for (int c = 0; c < 3; ++c)
+      for (int side = 0; side < 2; ++side)
+        level[c] += qint16(at[p * 8 + c * 2 + side]) * qint32(weights[p * 8 + c * 2 + side]);
+  return qRgb((level[2] >> 22) + 128, (level[1] >> 22) + 128, (level[0] >> 22) + 128);
+}
+
 // A row of column sums put sided (see AcrossTaps): `count` pairs.
 void sideSums(const quint16 *sums, quint16 *sided, int count) {
   for (int q = 0; q < count; ++q) {
@@ -276,11 +293,20 @@ void sideSums(const quint16 *sums, quint16 *sided, int count) {
     const __m128i two = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
     _mm_storeu_si128(reinterpret_cast<__m128i *>(to), _mm_unpacklo_epi16(two, _mm_srli_si128(two, 6)));
 #else
-    for (int c = 0; c < 3; ++c) to[c * 2] = at[c], to[c * 2 + 1] = at[3 + c];
-    to[6] = to[7] = 0;
+    sidePairPlain(at, to);
 #endif
   }
 }
+
+// The byte order AVX2 sides two pairs in, one pair a half, from the
+// sixteen bytes at each pair's sums (a negative place: 0), and the order
+// of the 32-bit places that puts four drawn pixels back in order after
+// the packs, which leave pixels 0, 2 in the low half and 1, 3 in the high
+// one.  Plain arrays, so that the tests apply them in plain code on a
+// processor without AVX2.
+alignas(32) constexpr qint8 kSideOrder[32] = {0, 1, 6, 7, 2, 3, 8, 9, 4, 5, 10, 11, -1, -1, -1, -1,
+                                              0, 1, 6, 7, 2, 3, 8, 9, 4, 5, 10, 11, -1, -1, -1, -1};
+alignas(32) constexpr qint32 kPackOrder[8] = {0, 4, 1, 5, 2, 6, 3, 7};
 
 #if defined(VH_WIDE_SHRINK)
 // Sixteen bytes from each of two places, in the two halves of a register.
@@ -323,8 +349,7 @@ __attribute__((target("avx2"))) void addSharedWide(quint16 *here, quint16 *next,
 
 // Two pairs at a time, one in each half.
 __attribute__((target("avx2"))) void sideSumsWide(const quint16 *sums, quint16 *sided, int count) {
-  const __m256i order = _mm256_setr_epi8(0, 1, 6, 7, 2, 3, 8, 9, 4, 5, 10, 11, -1, -1, -1, -1,  //
-                                         0, 1, 6, 7, 2, 3, 8, 9, 4, 5, 10, 11, -1, -1, -1, -1);
+  const __m256i order = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(kSideOrder));
   int q = 0;
 #pragma GCC unroll 4
   for (; q + 2 <= count; q += 2) {
@@ -366,12 +391,7 @@ void finishAcross(const AcrossTaps &across, const quint16 *sided, quint32 *out, 
     const __m128i packed = _mm_packs_epi16(_mm_packs_epi32(levels, levels), levels);
     out[d] = quint32(_mm_cvtsi128_si32(packed)) ^ kLevelsBack;
 #else
-    qint32 level[3] = {0, 0, 0};
-    for (int p = 0; p < pairs; ++p)
-      for (int c = 0; c < 3; ++c)
-        for (int side = 0; side < 2; ++side)
-          level[c] += qint16(at[p * 8 + c * 2 + side]) * qint32(weights[p * 8 + c * 2 + side]);
-    out[d] = qRgb((level[2] >> 22) + 128, (level[1] >> 22) + 128, (level[0] >> 22) + 128);
+    out[d] = gatherPlain(at, weights, pairs);
 #endif
   }
 }
@@ -398,9 +418,7 @@ __attribute__((target("avx2"))) void finishAcrossWide(const AcrossTaps &across, 
   const int *first = across.first.data();
   const qint16 *weights = across.paired.data();
   const __m256i back = _mm256_set1_epi32(int(kLevelsBack));
-  // The packs leave drawn pixels 0, 2 in the low half and 1, 3 in the
-  // high one.
-  const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+  const __m256i order = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(kPackOrder));
   int d = 0;
   for (; d + 4 <= width; d += 4, weights += pairs * 32) {
     const __m256i low = gatherTwo<FixedPairs>(sided, first, weights, pairs, d);
@@ -840,6 +858,17 @@ struct RandomSums {
 };
 }  // namespace
 
+namespace {
+// Source pixel or row s's share of the drawn one starting at `start` (in
+// from * to units), of `whole`, from the shares of the area before its
+// two edges; 0 where it lies outside.
+qint64 plainShare(qint64 start, int s, int from, int to, quint32 whole) {
+  const qint64 from0 = std::max(start, qint64(s) * to), to0 = std::min(start + from, qint64(s + 1) * to);
+  if (to0 <= from0) return 0;
+  return qint64(shareOf(to0 - start, from, whole)) - shareOf(from0 - start, from, whole);
+}
+}  // namespace
+
 int jpegPairedWeightsDiffer(int from, int to, quint32 seed) {
   const AcrossTaps across = acrossTaps(from, to, kAcrossWhole);
   const RandomSums random(across, seed);
@@ -854,25 +883,144 @@ int jpegPairedWeightsDiffer(int from, int to, quint32 seed) {
 int jpegAcrossDiffersFromShares(int from, int to, quint32 seed) {
   const AcrossTaps across = acrossTaps(from, to, kAcrossWhole);
   const RandomSums random(across, seed);
+  // A row of sums too short for every source pixel and the last pair's
+  // load would be read past by the shrink itself.
+  if (random.sums.size() < size_t(from) * 3 + 8) return -1;
   std::vector<quint32> narrow(static_cast<size_t>(to));
   finishAcross<0>(across, random.sided.data(), narrow.data(), 0, to);
   int differ = 0;
   for (int d = 0; d < to; ++d) {
     // Every source pixel's share of drawn pixel d, in plain arithmetic on
     // the sums as they were before they were put sided.
-    const qint64 start = qint64(d) * from, end = start + from;
+    const qint64 start = qint64(d) * from;
     qint64 level[3] = {qint64(1) << 21, qint64(1) << 21, qint64(1) << 21};
     for (int s = 0; s < from; ++s) {
-      const qint64 from0 = std::max(start, qint64(s) * to), to0 = std::min(end, qint64(s + 1) * to);
-      if (to0 <= from0) continue;
-      const qint64 weight = qint64(shareOf(to0 - start, from, kAcrossWhole)) - shareOf(from0 - start, from, kAcrossWhole);
+      const qint64 weight = plainShare(start, s, from, to, kAcrossWhole);
+      if (!weight) continue;
       // A sum read as signed is what it sums plus its start read so.
       for (int c = 0; c < 3; ++c)
-        level[c] += weight * (qint16(random.sums[size_t(s) * 3 + size_t(c)]) - qint16(kSumStart));
+        level[c] += weight * (qint16(random.sums.at(size_t(s) * 3 + size_t(c))) - qint16(kSumStart));
     }
     const QRgb expected = qRgb(int(std::min<qint64>(level[2] >> 22, 255)), int(std::min<qint64>(level[1] >> 22, 255)),
                                int(std::min<qint64>(level[0] >> 22, 255)));
     differ += narrow[size_t(d)] != expected;
+  }
+  return differ;
+}
+
+namespace {
+// AVX2's byte shuffle, each half's bytes picked from that half.
+void shuffleBytesModel(const uchar *in, const qint8 *order, uchar *out) {
+  for (int i = 0; i < 32; ++i) out[i] = order[i] < 0 ? 0 : in[i / 16 * 16 + (order[i] & 15)];
+}
+qint16 saturated16(qint32 v) { return qint16(std::clamp<qint32>(v, -32768, 32767)); }
+qint8 saturated8(qint16 v) { return qint8(std::clamp<qint16>(v, -128, 127)); }
+// The sides of a pair that carry sums; the two unused places differ by path.
+int sidedPairsDiffer(const quint16 *a, const quint16 *b, int count) {
+  int differ = 0;
+  for (int q = 0; q < count; ++q) differ += !std::equal(a + q * 8, a + q * 8 + 6, b + q * 8);
+  return differ;
+}
+}  // namespace
+
+int jpegAcrossPathsDiffer(int from, int to, quint32 seed) {
+  const AcrossTaps across = acrossTaps(from, to, kAcrossWhole);
+  const RandomSums random(across, seed);
+  const int pairs = across.pairs;
+  std::vector<quint32> narrow(static_cast<size_t>(to));
+  finishAcross<0>(across, random.sided.data(), narrow.data(), 0, to);
+  int differ = 0;
+
+  // The plain steps.
+  std::vector<quint16> plain(random.sided.size(), 0);
+  for (int q = 0; q < across.sidedPairs; ++q) sidePairPlain(random.sums.data() + q * 6, plain.data() + q * 8);
+  differ += sidedPairsDiffer(plain.data(), random.sided.data(), across.sidedPairs);
+  for (int d = 0; d < to; ++d)
+    differ += gatherPlain(plain.data() + across.first[size_t(d)], across.weights.data() + size_t(d) * pairs * 8, pairs) !=
+              narrow[size_t(d)];
+
+  // AVX2's siding: two pairs a load, sixteen bytes from each pair's sums.
+  std::vector<quint16> modelSided(random.sided.size(), 0);
+  for (int q = 0; q + 2 <= across.sidedPairs; q += 2) {
+    uchar in[32], out[32];
+    std::memcpy(in, random.sums.data() + size_t(q) * 6, 16);
+    std::memcpy(in + 16, random.sums.data() + size_t(q) * 6 + 6, 16);
+    shuffleBytesModel(in, kSideOrder, out);
+    std::memcpy(modelSided.data() + size_t(q) * 8, out, 32);
+  }
+  differ += sidedPairsDiffer(modelSided.data(), random.sided.data(), across.sidedPairs);
+
+  // AVX2's four drawn pixels a time: pixels d, d + 1 and d + 2, d + 3 in
+  // the two halves of two registers of levels, packed twice and put back
+  // in order.
+  const auto levels = [&](int d, int side, qint32 *lane) {
+    const qint16 *weights = across.paired.data() + size_t(d / 2) * size_t(pairs) * 16 + side * 8;
+    const quint16 *at = modelSided.data() + across.first[size_t(d + side)];
+    for (int c = 0; c < 4; ++c) {
+      qint32 sum = 0;
+      for (int p = 0; p < pairs; ++p)
+        for (int k = 0; k < 2; ++k) sum += qint32(qint16(at[p * 8 + c * 2 + k])) * weights[p * 16 + c * 2 + k];
+      lane[c] = sum >> 22;
+    }
+  };
+  for (int d = 0; d + 4 <= to; d += 4) {
+    qint32 low[8], high[8];
+    levels(d, 0, low), levels(d, 1, low + 4), levels(d + 2, 0, high), levels(d + 2, 1, high + 4);
+    qint16 words[16];
+    for (int half = 0; half < 2; ++half)
+      for (int i = 0; i < 4; ++i)
+        words[half * 8 + i] = saturated16(low[half * 4 + i]), words[half * 8 + 4 + i] = saturated16(high[half * 4 + i]);
+    qint8 bytes[32] = {};
+    for (int half = 0; half < 2; ++half)
+      for (int i = 0; i < 8; ++i) bytes[half * 16 + i] = saturated8(words[half * 8 + i]);
+    quint32 places[8];
+    std::memcpy(places, bytes, sizeof places);
+    for (int k = 0; k < 4; ++k) differ += (places[kPackOrder[k]] ^ kLevelsBack) != narrow[size_t(d + k)];
+  }
+
+#if defined(VH_WIDE_SHRINK)
+  // And the steps themselves, where this processor runs them.
+  if (cpuHasAvx2()) {
+    std::vector<quint16> wideSided(random.sided.size(), 0);
+    sideSumsWide(random.sums.data(), wideSided.data(), across.sidedPairs);
+    differ += sidedPairsDiffer(wideSided.data(), random.sided.data(), across.sidedPairs);
+    std::vector<quint32> wide(static_cast<size_t>(to), 0);
+    if (pairs == 2) finishAcrossWide<2>(across, wideSided.data(), wide.data(), to);
+    else if (pairs == 3) finishAcrossWide<3>(across, wideSided.data(), wide.data(), to);
+    else finishAcrossWide<0>(across, wideSided.data(), wide.data(), to);
+    for (int d = 0; d < to; ++d) differ += wide[size_t(d)] != narrow[size_t(d)];
+  }
+#endif
+  return differ;
+}
+
+int jpegDownDiffersFromShares(int from, int to, quint32 seed) {
+  constexpr int kWidth = 5;  // across, each drawn pixel is its one source pixel
+  const ShrinkPlan plan(QSize(kWidth, from), QSize(kWidth, to));
+  std::vector<uchar> bytes(size_t(from) * kWidth * 3);
+  for (uchar &byte : bytes) {
+    seed = seed * 1103515245u + 12345u;
+    byte = uchar(seed >> 16);
+  }
+  QImage drawn(kWidth, to, QImage::Format_RGB32);
+  drawn.fill(0x12345678u);  // a pixel left unwritten differs
+  {
+    RowShrinker shrinker(plan, drawn.bits(), drawn.bytesPerLine());
+    for (int s = 0; s < from; ++s) shrinker.addRow(bytes.data() + size_t(s) * kWidth * 3);
+  }
+  int differ = 0;
+  for (int y = 0; y < to; ++y) {
+    const qint64 start = qint64(y) * from, end = start + from;
+    for (int x = 0; x < kWidth; ++x) {
+      qint64 level[3] = {128, 128, 128};
+      for (int s = int(start / to); s < from && qint64(s) * to < end; ++s) {
+        const qint64 share = plainShare(start, s, from, to, kDownWhole);
+        for (int c = 0; c < 3; ++c) level[c] += share * bytes.at((size_t(s) * kWidth + size_t(x)) * 3 + size_t(c));
+      }
+      const QRgb expected = qRgb(int(std::min<qint64>(level[2] >> 8, 255)), int(std::min<qint64>(level[1] >> 8, 255)),
+                                 int(std::min<qint64>(level[0] >> 8, 255)));
+      differ += drawn.pixel(x, y) != expected;
+    }
   }
   return differ;
 }

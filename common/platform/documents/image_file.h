@@ -55,8 +55,18 @@ qint64 jpegBytesReadSinceReset();
 int jpegPairedWeightsDiffer(int from, int to, quint32 seed);
 // For the tests: how many of `to` pixels shrunk from `from` across, from
 // sums made by `seed`, the shrink gives otherwise than each source pixel's
-// share of each drawn one, summed in plain arithmetic.
+// share of each drawn one, summed in plain arithmetic; -1 where the
+// shrink's row of sums is too short to hold every source pixel's.
 int jpegAcrossDiffersFromShares(int from, int to, quint32 seed);
+// For the tests: how many sided pairs and drawn pixels of a shrink across
+// from `from` to `to` pixels differ from the narrow step's on random sums,
+// by the plain steps, by a plain model of AVX2's byte and lane orders, and
+// by the AVX2 steps themselves where the processor has AVX2.
+int jpegAcrossPathsDiffer(int from, int to, quint32 seed);
+// For the tests: how many drawn pixels of a random picture 5 pixels wide
+// shrunk down from `from` to `to` rows (across not at all) differ from
+// each source row's share of them summed plainly, by the current path.
+int jpegDownDiffersFromShares(int from, int to, quint32 seed);
 
 QString imageTooLargeText(const QString &path, const QSize &size);
 

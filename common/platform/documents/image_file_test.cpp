@@ -324,6 +324,44 @@ TEST(JpegShrinkWeights, EveryDrawnPixelIsTheSumOfItsSourcePixelsShares) {
   for (const auto &c : wide) EXPECT_EQ(jpegAcrossDiffersFromShares(c.from, c.to, quint32(c.to)), 0) << c.from << " to " << c.to;
 }
 
+// Across there are three ways to the same pixels: SSE2's, AVX2's (its own
+// byte order of siding and its own order of packing four pixels) and the
+// plain one of processors without SSE2.  Each is held to SSE2's on every
+// processor, AVX2's orders by a plain model of them where the processor
+// lacks AVX2 and by the steps themselves too where it has it.  Shrinks by
+// up to two, three to four and more (the three kinds of step), widths not
+// a multiple of four.
+TEST(JpegShrinkWeights, EveryWayAcrossGivesTheSamePixels) {
+  for (const int from : {9, 37, 200, 1601})
+    for (int to = 1; to <= 40; ++to)
+      if (to <= from) {
+        EXPECT_EQ(jpegAcrossPathsDiffer(from, to, quint32(from * 47 + to)), 0) << from << " to " << to;
+      }
+  const struct {
+    int from, to;
+  } wide[] = {{2000, 1333}, {1936, 1200}, {1601, 1600}, {1601, 1333}, {999, 333}, {1000, 249}, {8000, 1333}};
+  for (const auto &c : wide) EXPECT_EQ(jpegAcrossPathsDiffer(c.from, c.to, quint32(c.to)), 0) << c.from << " to " << c.to;
+}
+
+// Down, each drawn row's sums are written by its first source row and
+// added to by the rest: every drawn pixel is every source row's share of
+// it, summed plainly, on the narrow path and the wide, at shrinks by just
+// over one (a crossing row's second share then rounds to nothing past
+// 256 rows), by whole and by odd ratios, to one row and to as many.
+TEST(JpegShrinkWeights, EveryDrawnRowIsTheSumOfItsSourceRowsShares) {
+  const struct {
+    int from, to;
+  } cases[] = {{1, 1}, {2, 1}, {3, 2}, {7, 3}, {9, 9}, {17, 5}, {64, 16}, {100, 33}, {300, 299},
+               {700, 699}, {1203, 1001}, {1291, 800}, {3000, 1}, {3000, 7}, {257, 256}, {513, 511}};
+  for (const bool wide : {false, true}) {
+    allowWideJpegShrink(wide);
+    for (const auto &c : cases)
+      EXPECT_EQ(jpegDownDiffersFromShares(c.from, c.to, quint32(c.from * 31 + c.to)), 0)
+          << c.from << " to " << c.to << (wide ? " wide" : " narrow");
+  }
+  allowWideJpegShrink(true);
+}
+
 // The shrink's arithmetic may change for speed, its pictures may not: a
 // photo-like 320 x 240 JPEG shrunk as the earlier shrink did it (the PNGs:
 // four bytes a pixel, weights across in 32768ths, taken one tap at a
