@@ -223,7 +223,10 @@ void ConversionSaves::save(const QString &output, const QString &target, const Q
   }
   pending_.push_back({output, target});
   targets_.insert(target);
-  if (batch_.size() >= kBatchFiles) commit();
+  // A batch left holding nothing has already put the file in place (a file
+  // system without unnamed temporaries): it is counted, or its failure said,
+  // now rather than at the end of the run.
+  if (batch_.size() == 0 || pending_.size() >= kBatchFiles) commit();
 }
 
 void ConversionSaves::commit() {

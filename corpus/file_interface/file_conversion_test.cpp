@@ -390,6 +390,43 @@ TEST_F(BatchedConversionTest, ManyFilesAreCountedOnlyOnceTheirBatchIsOnTheDisk) 
   EXPECT_EQ(QDir(path("data")).entryList(QDir::Files | QDir::Hidden).size(), 2 * n + 3);
 }
 
+// Where the file system has no unnamed temporaries each file is put in place
+// as it is written: it is counted then, and a failed flush is said in its
+// turn, not after the whole run.
+TEST_F(BatchedConversionTest, WithoutUnnamedTemporariesEachFileCountsAsItLands) {
+  const int n = int(ConversionSaves::kBatchFiles) + 6;
+  const QStringList names = writePages(n);
+  settings.set(kConversionTypeLine, HtmlToText);
+  frm_HTML_convert c(settings, path("data"), names);
+  test::batchDiskFaults().namedTemporaries = true;
+  // At each flush: the files counted so far and the messages said so far.
+  std::vector<std::pair<qsizetype, qsizetype>> atFlush;
+  test::batchDiskFaults().flush = [&](int fd) {
+    atFlush.push_back({c.convertedFiles().size(), prompts().messages.size()});
+    if (atFlush.size() == 3) {
+      errno = EIO;
+      return -1;
+    }
+    return ::fdatasync(fd);
+  };
+  const QStringList texts = convertAll(c, {mb::Yes});
+  ASSERT_EQ(texts.size(), 3) << texts.join("|").toStdString();
+  EXPECT_TRUE(texts[1].contains(QDir::toNativeSeparators(path("data/b002.TXT")))) << texts[1].toStdString();
+  EXPECT_TRUE(texts[1].contains(qt_error_string(EIO))) << texts[1].toStdString();
+  EXPECT_EQ(texts[2], QString::number(n - 1) + " files converted.\r\n");
+  ASSERT_EQ(atFlush.size(), size_t(n));
+  for (int i = 0; i < n; ++i) {
+    EXPECT_EQ(atFlush[size_t(i)].first, i <= 2 ? i : i - 1) << i;
+    EXPECT_EQ(atFlush[size_t(i)].second, i <= 2 ? 1 : 2) << i;
+  }
+  QStringList converted = outputsOf(names);
+  converted.removeAt(2);
+  EXPECT_EQ(c.convertedFiles(), converted);
+  EXPECT_FALSE(QFileInfo::exists(path("data/b002.TXT")));
+  EXPECT_EQ(read("data/b069.TXT"), "text 69");
+  EXPECT_EQ(QDir(path("data")).entryList(QDir::Files | QDir::Hidden).size(), 2 * n - 1 + 3);
+}
+
 // A flush the device fails is said for that file, which is not counted and
 // keeps its old text; the files around it are converted.
 TEST_F(BatchedConversionTest, AFailedFlushIsSaidForItsFileNeverCountedAsConverted) {
