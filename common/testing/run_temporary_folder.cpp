@@ -68,8 +68,17 @@ RunTemporaryFolder::RunTemporaryFolder(const char *base) : owner_(::getpid()) {
 }
 
 RunTemporaryFolder::~RunTemporaryFolder() {
+  const bool had = !path_.empty() && ::getpid() == owner_;
   remove();
   if (current() == this) current() = nullptr;
+  // What asks for the temporary folder after this (a static) gets one that
+  // is there.  Only here: at exit a thread may still read the environment,
+  // and a change under it is a race, so the exit hook leaves TMPDIR alone.
+  if (!had) return;
+  if (hadTmpdir_)
+    ::setenv("TMPDIR", previousTmpdir_.c_str(), 1);
+  else
+    ::unsetenv("TMPDIR");
 }
 
 void RunTemporaryFolder::removeAtExit() {
@@ -89,12 +98,6 @@ void RunTemporaryFolder::remove() {
   if (path_.empty() || ::getpid() != owner_) return;
   removeTreeWhole(path_);
   path_.clear();
-  // What asks for the temporary folder after this (a thread still running,
-  // a static) gets one that is there.
-  if (hadTmpdir_)
-    ::setenv("TMPDIR", previousTmpdir_.c_str(), 1);
-  else
-    ::unsetenv("TMPDIR");
 }
 
 }  // namespace vh::test

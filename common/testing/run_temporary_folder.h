@@ -43,7 +43,7 @@ class RunTemporaryFolder {
   const std::string &path() const { return path_; }
   // Also removed when the process ends through exit(), which skips main's
   // own end; a forked child that exits leaves it to the process that made
-  // it.  One folder of a process at a time.
+  // it.  TMPDIR then stays as it is.  One folder of a process at a time.
   void removeAtExit();
 
  private:

@@ -23,6 +23,17 @@ std::string tmpdir() {
   return value ? value : "";
 }
 
+// Made before main, so that at exit it goes after the exit hook, which is
+// set up in main: what TMPDIR is once the hook has removed the folder.
+struct TmpdirAfterExitHook {
+  std::string expected;  // empty: nothing to check
+  ~TmpdirAfterExitHook() {
+    if (expected.empty()) return;
+    if (fs::exists(expected)) ::_exit(4);
+    ::_exit(tmpdir() == expected ? 0 : 3);
+  }
+} afterExitHook;
+
 // Puts the hook back however the test ends.
 struct RemoverGuard {
   explicit RemoverGuard(TreeRemover hook) { setTreeRemoverForTests(std::move(hook)); }
@@ -74,6 +85,23 @@ TEST(RunTemporaryFolder, AChildThatExitsLeavesTheRunsFolder) {
   ASSERT_TRUE(fs::is_directory(run));
   EXPECT_EXIT(std::exit(0), ::testing::ExitedWithCode(0), "");
   EXPECT_TRUE(fs::is_directory(run));
+}
+
+// The exit hook removes the folder and leaves TMPDIR as it is: a thread
+// may still read the environment while the process ends.
+TEST(RunTemporaryFolder, TheExitHookLeavesTmpdirAlone) {
+  TemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string base = QFile::encodeName(dir.path()).toStdString();
+  EXPECT_EXIT(
+      {
+        auto *folder = new RunTemporaryFolder(base.c_str());
+        if (folder->path().empty() || tmpdir() != folder->path()) ::_exit(2);
+        folder->removeAtExit();
+        afterExitHook.expected = folder->path();
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 // A removal that is refused opens the tree to its owner and tries again;

@@ -285,6 +285,53 @@ TEST_F(WordExportTest, AWaitForTheOfficeKeepsTheWindowAliveAndEscEndsIt) {
   if (!ended) ::kill(child, SIGKILL);
 }
 
+// Closing the window during the wait stops the office as Esc does; the
+// window closes only once the export is over, and Writer is not opened.
+TEST_F(WordExportTest, ClosingTheWindowDuringTheWaitStopsTheOfficeAndClosesAfterwards) {
+  const QString pidFile = dir.filePath(QStringLiteral("office.pid"));
+  const QString office = test::writeOfficeStandIn(
+      dir.path(), "sleep 60 & echo $! > '" + QFile::encodeName(pidFile) + "'; wait");
+  ASSERT_FALSE(office.isEmpty());
+  WordProcessorRunner runner;
+  runner.locate = [office] { return office; };
+  bool opened = false;
+  runner.open = [&opened](const QString &, const QString &) { return opened = true; };
+  setWordProcessorRunner(runner);
+  QWidget window;
+  window.show();
+  bool visibleAfterClose = false;
+  std::function<void()> closeOnceConverting;
+  closeOnceConverting = [&] {
+    if (QFileInfo(pidFile).size() == 0) {
+      QTimer::singleShot(20, closeOnceConverting);
+      return;
+    }
+    window.close();
+    visibleAfterClose = window.isVisible();
+  };
+  QTimer::singleShot(20, closeOnceConverting);
+  TextControl text;
+  text.setText(QStringLiteral("text"));
+  QElapsedTimer clock;
+  clock.start();
+  const WordExportResult r = ExportTextToWordProcessor(text, QStringLiteral("t.rtf"), false, dir.filePath("out"));
+  EXPECT_LT(clock.elapsed(), 30000);
+  EXPECT_TRUE(visibleAfterClose);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_FALSE(r.converted);
+  EXPECT_FALSE(opened);
+  EXPECT_TRUE(r.message.contains(QStringLiteral("stopped"))) << r.message.toStdString();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(window.isVisible()) << "the close asked for during the wait was lost";
+  QFile f(pidFile);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const pid_t child = f.readAll().trimmed().toInt();
+  ASSERT_GT(child, 0);
+  const bool ended = test::processEnded(child);
+  EXPECT_TRUE(ended) << "the office the launcher started still runs";
+  if (!ended) ::kill(child, SIGKILL);
+}
+
 TEST_F(WordExportTest, AFolderThatCannotBeMadeIsSaidAndNothingIsConverted) {
   // A folder below a regular file can never be made, not even as root.
   QFile blocker(dir.filePath(QStringLiteral("file")));

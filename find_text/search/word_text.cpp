@@ -8,6 +8,8 @@
 
 namespace vh::seeker {
 
+constexpr int kBatchTimeoutMs = 10 * 60 * 1000;
+
 bool isWordDocument(const QString &fileName) {
   return fileName.endsWith(QLatin1String(".doc"), Qt::CaseInsensitive) ||
          fileName.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive);
@@ -56,10 +58,13 @@ QHash<QString, QString> WordTextConverter::convert(const QStringList &documents,
     return out;
   }
   // The process's one office apart from the user's (text_document_io.h),
-  // set up before its first conversion.
+  // set up before its first conversion.  A batch has the ten minutes it
+  // always had, however many documents it holds: a hung office is not
+  // waited for by the document.
   const OfficeRun office =
       runOfficeApart(program_, {QStringLiteral("--convert-to"), QStringLiteral("txt:Text (encoded):UTF8")},
-                     run + QStringLiteral("/out"), inputs, [stop] { return !(stop && stop->load()); });
+                     run + QStringLiteral("/out"), inputs, [stop] { return !(stop && stop->load()); },
+                     kBatchTimeoutMs);
   if (office.stopped) {
     lastError_ = QStringLiteral("the conversion was stopped");
     return out;

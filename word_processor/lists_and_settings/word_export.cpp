@@ -99,11 +99,17 @@ bool ExportActiveTextToWord(const WordExportOptions &options, QString *rtfPathOu
   // a copy the user has open would take the job over.  The window paints
   // while it converts, and Esc ends it.
   OfficeRun run;
+  bool closing = false;
   {
     WindowWait wait;
     run = runOfficeApart(office, {QStringLiteral("--convert-to"), QStringLiteral("docx")}, folder, {rtfPath},
                          [&wait] { return wait.keepGoing(); });
+    closing = wait.closeAsked();
   }
+  // A window closed (or the program quit) during the wait: the close comes
+  // next, and a message box now would be open while its window goes.  The
+  // RTF stays where it was written.
+  if (closing) return true;
   if (!run.ok || !QFileInfo(docx).isFile()) {
     const QString reason = run.ok ? QString() : run.reason;
     msgBox(QStringLiteral("LibreOffice could not make the Word document") +

@@ -21,7 +21,13 @@ constexpr int kSetUpTimeoutMs = 120000, kStartTimeoutMs = 30000, kPollMs = 100;
 
 // Whether a process of the group still runs; a zombie only waits for
 // whoever adopted it to reap it.
+OfficeApart::GroupProbe &groupProbe() {
+  static OfficeApart::GroupProbe probe;
+  return probe;
+}
+
 bool groupRuns(pid_t group) {
+  if (groupProbe()) return groupProbe()(group);
   if (::kill(-group, 0) != 0) return false;
   const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
   for (const QString &entry : entries) {
@@ -45,6 +51,8 @@ OfficeApart::FolderMaker &folderMaker() {
 }  // namespace
 
 void OfficeApart::setFolderMakerForTests(FolderMaker maker) { folderMaker() = std::move(maker); }
+
+void OfficeApart::setGroupProbeForTests(GroupProbe probe) { groupProbe() = std::move(probe); }
 
 OfficeApart::OfficeApart() {
   if (!folder_.isValid()) {
@@ -80,23 +88,30 @@ void OfficeApart::start(QProcess &process, const QString &program, const QString
   process.start(program, arguments() + more);
 }
 
-void OfficeApart::end(QProcess &process) {
+void OfficeApart::end(QProcess &process, const OfficeKeepGoing &keepGoing) {
   const qint64 group = process.processId();
   if (group > 0) ::kill(-static_cast<pid_t>(group), SIGKILL);
   process.kill();
-  process.waitForFinished(5000);
+  // keepGoing is asked only so that a window paints while the ending is
+  // waited for; what it answers changes nothing, the office is ended.
+  QElapsedTimer clock;
+  clock.start();
+  while (!process.waitForFinished(kPollMs) && process.state() != QProcess::NotRunning && clock.elapsed() < 5000)
+    if (keepGoing) keepGoing();
   // The office the launcher started is no child of ours: it is reaped by
   // whoever adopts it, soon after the signal.  Its folder is removed only
   // once the group has gone.
   if (group <= 0) return;
-  QElapsedTimer clock;
   clock.start();
-  while (groupRuns(static_cast<pid_t>(group)) && clock.elapsed() < 5000) QThread::msleep(10);
+  while (groupRuns(static_cast<pid_t>(group)) && clock.elapsed() < 5000) {
+    if (keepGoing) keepGoing();
+    QThread::msleep(10);
+  }
 }
 
 OfficeWait OfficeApart::wait(QProcess &process, int timeoutMs, const OfficeKeepGoing &keepGoing) {
   if (!process.waitForStarted(kStartTimeoutMs)) {
-    end(process);
+    end(process, keepGoing);
     return OfficeWait::NotStarted;
   }
   QElapsedTimer clock;
@@ -104,11 +119,11 @@ OfficeWait OfficeApart::wait(QProcess &process, int timeoutMs, const OfficeKeepG
   while (!process.waitForFinished(kPollMs)) {
     if (process.state() == QProcess::NotRunning) break;
     if (keepGoing && !keepGoing()) {
-      end(process);
+      end(process, keepGoing);
       return OfficeWait::Stopped;
     }
     if (clock.elapsed() > timeoutMs) {
-      end(process);
+      end(process, keepGoing);
       return OfficeWait::TimedOut;
     }
   }

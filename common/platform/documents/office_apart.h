@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
+#include <sys/types.h>
 
 class QProcess;
 
@@ -55,12 +56,16 @@ class OfficeApart {
   // or a stop the office and every process it started are ended.
   static OfficeWait wait(QProcess &process, int timeoutMs, const OfficeKeepGoing &keepGoing = {});
   // Ends the office start() started with every process of its group.
-  static void end(QProcess &process);
+  static void end(QProcess &process, const OfficeKeepGoing &keepGoing = {});
 
   // Test hook: makes the folders of the objects made while it is set;
   // false is a folder that could not be made.  nullptr restores the real one.
   using FolderMaker = std::function<bool(const QString &path)>;
   static void setFolderMakerForTests(FolderMaker maker);
+  // Test hook: whether a process group still runs (nullptr: the real look
+  // in /proc), so an office that is slow to go can be shown.
+  using GroupProbe = std::function<bool(pid_t group)>;
+  static void setGroupProbeForTests(GroupProbe probe);
 
  private:
   QTemporaryDir folder_;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -119,6 +121,34 @@ TEST(OfficeApart, AStopEndsEveryProcessTheOfficeStarted) {
   ASSERT_GT(office_child, 0);
   EXPECT_TRUE(test::processEnded(office_child)) << "the office the launcher started still runs";
   if (!test::processEnded(office_child)) ::kill(office_child, SIGKILL);
+}
+
+
+// An office whose processes are slow to go after a stop: the window is
+// still painted (keepGoing asked) while the end waits for them.
+TEST(OfficeApart, AnEndWaitingForTheOfficeToGoStillAsksKeepGoing) {
+  test::TemporaryDir dir;
+  const QString office = test::writeOfficeStandIn(dir.path(), "sleep 60 & wait");
+  ASSERT_FALSE(office.isEmpty());
+  OfficeApart apart;
+  ASSERT_TRUE(apart.isValid());
+  int askedWhileEnding = 0;
+  bool ending = false;
+  OfficeApart::setGroupProbeForTests([&](pid_t) { return askedWhileEnding < 5; });
+  const auto restore = qScopeGuard([] { OfficeApart::setGroupProbeForTests(nullptr); });
+  QProcess process;
+  apart.start(process, office, {QStringLiteral("--convert-to"), QStringLiteral("docx"), QStringLiteral("--outdir"),
+                                dir.path(), dir.filePath(QStringLiteral("in.rtf"))});
+  QElapsedTimer clock;
+  clock.start();
+  const OfficeWait waited = OfficeApart::wait(process, 60000, [&] {
+    if (ending) ++askedWhileEnding;
+    ending = true;  // the first answer stops it
+    return false;
+  });
+  EXPECT_EQ(waited, OfficeWait::Stopped);
+  EXPECT_GE(askedWhileEnding, 5);
+  EXPECT_LT(clock.elapsed(), 4000) << "the end waited its whole bound without asking";
 }
 
 }  // namespace

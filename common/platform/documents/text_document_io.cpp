@@ -543,8 +543,10 @@ QString officeProgram() {
   return QStandardPaths::findExecutable(QStringLiteral("soffice"));
 }
 
+constexpr int kOfficeLockPollMs = 50;
+
 OfficeRun runOfficeApart(const QString &program, const QStringList &conversion, const QString &outputFolder,
-                         const QStringList &inputs, const std::function<bool()> &keepGoing) {
+                         const QStringList &inputs, const std::function<bool()> &keepGoing, int timeoutMs) {
   OfficeRun run;
   OfficeProfile &profile = officeProfile();
   // A window's wait lets its events run, and one of them may convert too:
@@ -552,8 +554,23 @@ OfficeRun runOfficeApart(const QString &program, const QStringList &conversion, 
   // own thread holds.
   static thread_local bool converting = false;
   const bool nested = converting;
-  std::optional<QMutexLocker<QMutex>> oneAtATime;
-  if (!nested) oneAtATime.emplace(&profile.lock);
+  bool locked = false;
+  if (!nested) {
+    // Another thread (VH_Seeker's search) may hold the profile for a whole
+    // batch: a window waiting for it still paints, and Esc stops the wait.
+    if (!keepGoing) profile.lock.lock();
+    while (keepGoing && !profile.lock.tryLock(kOfficeLockPollMs)) {
+      if (!keepGoing()) {
+        run.stopped = true;
+        run.reason = QStringLiteral("stopped");
+        return run;
+      }
+    }
+    locked = true;
+  }
+  const auto oneAtATime = qScopeGuard([&profile, locked] {
+    if (locked) profile.lock.unlock();
+  });
   converting = true;
   const auto done = qScopeGuard([nested] { converting = nested; });
   QString setUpError;
@@ -578,7 +595,7 @@ OfficeRun runOfficeApart(const QString &program, const QStringList &conversion, 
   QProcess process;
   process.setProcessChannelMode(QProcess::MergedChannels);
   office->start(process, program, QStringList(conversion) << QStringLiteral("--outdir") << outputFolder << inputs);
-  const int timeoutMs = kOfficeSecondsPerDocument * 1000 * std::max<qsizetype>(1, inputs.size());
+  if (timeoutMs <= 0) timeoutMs = kOfficeSecondsPerDocument * 1000 * int(std::max<qsizetype>(1, inputs.size()));
   const OfficeWait waited = OfficeApart::wait(process, timeoutMs, keepGoing);
   run.said = QString::fromLocal8Bit(process.readAll()).trimmed();
   run.ok = waited == OfficeWait::Finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
@@ -590,7 +607,8 @@ OfficeRun runOfficeApart(const QString &program, const QStringList &conversion, 
   switch (waited) {
     case OfficeWait::Stopped: run.reason = QStringLiteral("stopped"); break;
     case OfficeWait::TimedOut:
-      run.reason = QStringLiteral("no answer in %1 minutes").arg(timeoutMs / 60000);
+      run.reason = timeoutMs < 60000 ? QStringLiteral("no answer in %1 seconds").arg(timeoutMs / 1000)
+                                     : QStringLiteral("no answer in %1 minutes").arg(timeoutMs / 60000);
       break;
     case OfficeWait::NotStarted: run.reason = QStringLiteral("it could not be started: ") + process.errorString(); break;
     case OfficeWait::Finished:

@@ -129,9 +129,11 @@ QString officeProgram();
 // again after a start that failed, one conversion at a time.  Runs
 // `program` with `conversion` (e.g. --convert-to docx), --outdir
 // `outputFolder` and the `inputs`; the caller looks for its outputs.  Waits
-// at most kOfficeSecondsPerDocument for each input; `keepGoing`, asked at
-// least every 100 ms while it waits, ends the office when it answers false
-// (a window stays painted and stops on Esc through it: office_wait.h).
+// at most `timeoutMs`, or when that is 0 kOfficeSecondsPerDocument for each
+// input; `keepGoing`, asked at least every 100 ms while it waits (for the
+// office, or for another thread's conversion), ends the office when it
+// answers false (a window stays painted and stops on Esc through it:
+// window_wait.h).
 inline constexpr int kOfficeSecondsPerDocument = 300;
 struct OfficeRun {
   bool ok = false;       // the office ended well
@@ -140,6 +142,7 @@ struct OfficeRun {
   QString said;          // what the office wrote
 };
 OfficeRun runOfficeApart(const QString &program, const QStringList &conversion, const QString &outputFolder,
-                         const QStringList &inputs, const std::function<bool()> &keepGoing = {});
+                         const QStringList &inputs, const std::function<bool()> &keepGoing = {},
+                         int timeoutMs = 0);
 
 }  // namespace vh

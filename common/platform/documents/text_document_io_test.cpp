@@ -6,6 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QThread>
+#include <atomic>
+#include <thread>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -450,6 +455,56 @@ TEST(TextDocumentIo, SpreadsheetRoundTripThroughLibreOffice) {
   ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
   EXPECT_TRUE(back.toPlainText().contains(QStringLiteral("b\u00e9ta"))) << back.toPlainText().toStdString();
   EXPECT_TRUE(back.toPlainText().contains(QStringLiteral("42")));
+}
+
+// A conversion that waits for another thread's (a search's batch) is no
+// block: keepGoing is asked meanwhile and a stop ends the wait at once.
+TEST(TextDocumentIo, AWaitForAnotherThreadsConversionAsksKeepGoingAndStops) {
+  QTemporaryDir dir;
+  const QString pidFile = dir.filePath(QStringLiteral("office.pid"));
+  const QString office =
+      test::writeOfficeStandIn(dir.path(), "sleep 60 & echo $! > '" + pidFile.toUtf8() + "'; wait");
+  ASSERT_FALSE(office.isEmpty());
+  std::atomic<bool> stopOther{false};
+  OfficeRun other;
+  std::thread search([&] {
+    other = runOfficeApart(office, {QStringLiteral("--convert-to"), QStringLiteral("txt")}, dir.filePath("a"),
+                           {dir.filePath(QStringLiteral("a.doc"))}, [&] { return !stopOther.load(); });
+  });
+  const auto joined = qScopeGuard([&] {
+    stopOther = true;
+    search.join();
+  });
+  QElapsedTimer clock;
+  clock.start();
+  while (QFileInfo(pidFile).size() == 0 && clock.elapsed() < 30000) QThread::msleep(20);
+  ASSERT_GT(QFileInfo(pidFile).size(), 0) << "the other conversion never started";
+  int asked = 0;
+  clock.start();
+  const OfficeRun run = runOfficeApart(office, {QStringLiteral("--convert-to"), QStringLiteral("docx")},
+                                       dir.filePath("b"), {dir.filePath(QStringLiteral("b.rtf"))},
+                                       [&] { return ++asked < 5; });
+  EXPECT_LT(clock.elapsed(), 10000);
+  EXPECT_TRUE(run.stopped);
+  EXPECT_FALSE(run.ok);
+  EXPECT_EQ(asked, 5);
+}
+
+// A batch has the time it is given, not the time per document times the
+// documents.
+TEST(TextDocumentIo, ABatchEndsAtItsOwnTimeOut) {
+  QTemporaryDir dir;
+  const QString office = test::writeOfficeStandIn(dir.path(), "sleep 60 & wait");
+  ASSERT_FALSE(office.isEmpty());
+  QElapsedTimer clock;
+  clock.start();
+  const OfficeRun run =
+      runOfficeApart(office, {QStringLiteral("--convert-to"), QStringLiteral("txt")}, dir.filePath("out"),
+                     {dir.filePath("1.doc"), dir.filePath("2.doc"), dir.filePath("3.doc")}, {}, 2000);
+  EXPECT_LT(clock.elapsed(), 20000);
+  EXPECT_FALSE(run.ok);
+  EXPECT_FALSE(run.stopped);
+  EXPECT_TRUE(run.reason.contains(QStringLiteral("no answer in 2 seconds"))) << run.reason.toStdString();
 }
 
 }  // namespace

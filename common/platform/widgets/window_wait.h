@@ -6,26 +6,50 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <vector>
 
 namespace vh {
 
 // While it lives the application's keys and clicks are held back; Esc sets
-// `stopped`.  Off: it does nothing (a job that lets the user go on).
+// `stopped`.  Closing a window or quitting stops the job too, and is done
+// once the job is over: run inside the wait, a window's close could ask a
+// question no key reaches, or delete the window the job still uses.
+// Off: it does nothing (a job that lets the user go on).
 class StopOnEscape : public QObject {
  public:
   explicit StopOnEscape(bool on = true) : on_(on) {
     if (on_) qApp->installEventFilter(this);
   }
   ~StopOnEscape() override {
-    if (on_) qApp->removeEventFilter(this);
+    if (!on_) return;
+    qApp->removeEventFilter(this);
+    for (const QPointer<QWidget> &window : closes_)
+      if (window) QMetaObject::invokeMethod(window.data(), &QWidget::close, Qt::QueuedConnection);
+    if (quit_) QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
   }
   StopOnEscape(const StopOnEscape &) = delete;
   StopOnEscape &operator=(const StopOnEscape &) = delete;
   bool stopped = false;
+  // A close or a quit was held back: it comes once this is gone.
+  bool closing() const { return !closes_.empty() || quit_; }
 
  protected:
-  bool eventFilter(QObject *, QEvent *event) override {
+  bool eventFilter(QObject *watched, QEvent *event) override {
     switch (event->type()) {
+      case QEvent::Close:
+        if (!watched->isWidgetType() || !static_cast<QWidget *>(watched)->isWindow()) return false;
+        event->ignore();
+        stopped = true;
+        closes_.emplace_back(static_cast<QWidget *>(watched));
+        return true;
+      case QEvent::Quit:
+        if (watched != qApp) return false;
+        event->ignore();
+        stopped = true;
+        quit_ = true;
+        return true;
       case QEvent::KeyPress:
         if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) stopped = true;
         return true;
@@ -45,6 +69,8 @@ class StopOnEscape : public QObject {
 
  private:
   bool on_;
+  std::vector<QPointer<QWidget>> closes_;
+  bool quit_ = false;
 };
 
 // A wait for something outside the process (another program): the wait
@@ -60,6 +86,9 @@ class WindowWait {
     QCoreApplication::processEvents();
     return !escape_.stopped;
   }
+  // The window is to close (or the program to quit) once the wait is over:
+  // what the job would still show the user is no longer wanted.
+  bool closeAsked() const { return escape_.closing(); }
 
  private:
   StopOnEscape escape_;
