@@ -10,6 +10,8 @@
 #include <csignal>
 #include <sys/prctl.h>
 
+#include "common/platform/system/child_process.h"
+
 namespace vh::test {
 namespace {
 
@@ -17,7 +19,7 @@ const QString kService = QStringLiteral("org.freedesktop.UDisks2");
 
 // The children end with the test binary, however it ends.
 void endWithParent(QProcess &process) {
-  process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+  addChildProcessStep(process, [] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 
 struct PrivateBus {

@@ -8,7 +8,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -27,6 +29,7 @@
 #include "common/testing/environment_override.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/text_windows/markup_export.h"
+#include "common/text_windows/test_closing_conversion.h"
 #include "common/text_windows/word_export.h"
 
 namespace vh {
@@ -241,95 +244,122 @@ TEST_F(WordExportTest, TheSystemsConversionRunsApartAndSetsUpOnce) {
   }
 }
 
+// An export whose office hangs in its conversion until it is ended: `act`
+// runs once the office is converting, with the window shown.
+struct HangingExport {
+  WordExportResult result;
+  bool opened = false;
+  pid_t officeChild = 0;  // what the office's launcher started
+};
+
+class HangingOfficeTest : public WordExportTest {
+ protected:
+  HangingExport exportWhileTheOfficeHangs(const std::function<void()> &act) {
+    HangingExport done;
+    const QString pidFile = dir.filePath(QStringLiteral("office.pid"));
+    const QString office = test::writeOfficeStandIn(
+        dir.path(), "sleep 60 & echo $! > '" + QFile::encodeName(pidFile) + "'; wait");
+    EXPECT_FALSE(office.isEmpty());
+    WordProcessorRunner runner;
+    runner.locate = [office] { return office; };
+    runner.open = [&done](const QString &, const QString &) { return done.opened = true; };
+    setWordProcessorRunner(runner);
+    window.show();
+    std::function<void()> actOnceConverting;
+    actOnceConverting = [&] {
+      if (QFileInfo(pidFile).size() == 0) {
+        QTimer::singleShot(20, actOnceConverting);
+        return;
+      }
+      act();
+    };
+    QTimer::singleShot(20, actOnceConverting);
+    TextControl text;
+    text.setText(QStringLiteral("text"));
+    QElapsedTimer clock;
+    clock.start();
+    done.result = ExportTextToWordProcessor(text, QStringLiteral("t.rtf"), false, dir.filePath("out"));
+    EXPECT_LT(clock.elapsed(), 30000);
+    QFile f(pidFile);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    done.officeChild = f.readAll().trimmed().toInt();
+    return done;
+  }
+  // The office the launcher started is gone with the one the export ran.
+  static void expectOfficeEnded(pid_t child) {
+    ASSERT_GT(child, 0);
+    const bool ended = test::processEnded(child);
+    EXPECT_TRUE(ended) << "the office the launcher started still runs";
+    if (!ended) ::kill(child, SIGKILL);
+  }
+  QWidget window;
+};
+
 // A conversion that hangs does not freeze the window: it is painted under
 // the wait cursor, and Esc ends the office with what it started.
-TEST_F(WordExportTest, AWaitForTheOfficeKeepsTheWindowAliveAndEscEndsIt) {
-  const QString pidFile = dir.filePath(QStringLiteral("office.pid"));
-  const QString office = test::writeOfficeStandIn(
-      dir.path(), "sleep 60 & echo $! > '" + QFile::encodeName(pidFile) + "'; wait");
-  ASSERT_FALSE(office.isEmpty());
-  WordProcessorRunner runner;
-  runner.locate = [office] { return office; };
-  bool opened = false;
-  runner.open = [&opened](const QString &, const QString &) { return opened = true; };
-  setWordProcessorRunner(runner);
-  QWidget window;
-  window.show();
+TEST_F(HangingOfficeTest, AWaitForTheOfficeKeepsTheWindowAliveAndEscEndsIt) {
   int cursor = -1;
-  std::function<void()> pressEscOnceConverting;
-  pressEscOnceConverting = [&] {
-    if (QFileInfo(pidFile).size() == 0) {
-      QTimer::singleShot(20, pressEscOnceConverting);
-      return;
-    }
+  const HangingExport done = exportWhileTheOfficeHangs([&] {
     cursor = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : -1;
     QTest::keyClick(&window, Qt::Key_Escape);
-  };
-  QTimer::singleShot(20, pressEscOnceConverting);
-  TextControl text;
-  text.setText(QStringLiteral("text"));
-  QElapsedTimer clock;
-  clock.start();
-  const WordExportResult r = ExportTextToWordProcessor(text, QStringLiteral("t.rtf"), false, dir.filePath("out"));
-  EXPECT_LT(clock.elapsed(), 30000);
+  });
   EXPECT_EQ(cursor, Qt::WaitCursor);
-  EXPECT_FALSE(r.converted);
-  EXPECT_FALSE(opened);
-  EXPECT_TRUE(r.message.contains(QStringLiteral("stopped"))) << r.message.toStdString();
-  QFile f(pidFile);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  const pid_t child = f.readAll().trimmed().toInt();
-  ASSERT_GT(child, 0);
-  const bool ended = test::processEnded(child);
-  EXPECT_TRUE(ended) << "the office the launcher started still runs";
-  if (!ended) ::kill(child, SIGKILL);
+  EXPECT_FALSE(done.result.converted);
+  EXPECT_FALSE(done.result.closing);
+  EXPECT_FALSE(done.opened);
+  EXPECT_TRUE(done.result.message.contains(QStringLiteral("stopped"))) << done.result.message.toStdString();
+  expectOfficeEnded(done.officeChild);
 }
 
 // Closing the window during the wait stops the office as Esc does; the
-// window closes only once the export is over, and Writer is not opened.
-TEST_F(WordExportTest, ClosingTheWindowDuringTheWaitStopsTheOfficeAndClosesAfterwards) {
-  const QString pidFile = dir.filePath(QStringLiteral("office.pid"));
-  const QString office = test::writeOfficeStandIn(
-      dir.path(), "sleep 60 & echo $! > '" + QFile::encodeName(pidFile) + "'; wait");
-  ASSERT_FALSE(office.isEmpty());
-  WordProcessorRunner runner;
-  runner.locate = [office] { return office; };
-  bool opened = false;
-  runner.open = [&opened](const QString &, const QString &) { return opened = true; };
-  setWordProcessorRunner(runner);
-  QWidget window;
-  window.show();
+// window closes only once the export is over, and the export neither opens
+// Writer nor says anything for a window that is going.
+TEST_F(HangingOfficeTest, ClosingTheWindowDuringTheWaitStopsTheOfficeAndClosesAfterwards) {
   bool visibleAfterClose = false;
-  std::function<void()> closeOnceConverting;
-  closeOnceConverting = [&] {
-    if (QFileInfo(pidFile).size() == 0) {
-      QTimer::singleShot(20, closeOnceConverting);
-      return;
-    }
+  const HangingExport done = exportWhileTheOfficeHangs([&] {
     window.close();
     visibleAfterClose = window.isVisible();
-  };
-  QTimer::singleShot(20, closeOnceConverting);
-  TextControl text;
-  text.setText(QStringLiteral("text"));
-  QElapsedTimer clock;
-  clock.start();
-  const WordExportResult r = ExportTextToWordProcessor(text, QStringLiteral("t.rtf"), false, dir.filePath("out"));
-  EXPECT_LT(clock.elapsed(), 30000);
+  });
   EXPECT_TRUE(visibleAfterClose);
   EXPECT_TRUE(window.isVisible());
-  EXPECT_FALSE(r.converted);
-  EXPECT_FALSE(opened);
-  EXPECT_TRUE(r.message.contains(QStringLiteral("stopped"))) << r.message.toStdString();
+  EXPECT_FALSE(done.result.converted);
+  EXPECT_TRUE(done.result.closing);
+  EXPECT_FALSE(done.opened);
+  EXPECT_TRUE(done.result.message.isEmpty()) << done.result.message.toStdString();
   QCoreApplication::processEvents();
   EXPECT_FALSE(window.isVisible()) << "the close asked for during the wait was lost";
-  QFile f(pidFile);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  const pid_t child = f.readAll().trimmed().toInt();
-  ASSERT_GT(child, 0);
-  const bool ended = test::processEnded(child);
-  EXPECT_TRUE(ended) << "the office the launcher started still runs";
-  if (!ended) ::kill(child, SIGKILL);
+  expectOfficeEnded(done.officeChild);
+}
+
+// A window closed while its conversion ends well: the document is made,
+// but Writer is not opened for a window the user has closed, nothing is
+// said, and the close comes after the export.  Through the command, as
+// VH_Workbench's and VH_Pagewright's Ctrl+Alt+W run it.
+TEST_F(WordExportTest, AWindowClosedDuringASuccessfulConversionOpensNothingAndSaysNothing) {
+  QWidget window;
+  window.show();
+  WordProcessorRunner fake;
+  fake.locate = [] { return QStringLiteral("/usr/bin/soffice"); };
+  bool heldDuringConversion = false;
+  fake.convert = test::closingConversion(window, heldDuringConversion);
+  bool opened = false;
+  fake.open = [&opened](const QString &, const QString &) { return opened = true; };
+  setWordProcessorRunner(fake);
+  test::EnvironmentOverride env;
+  env.set("TMPDIR", QFile::encodeName(dir.path()));
+  frmExportToWord::setRunner([](frmExportToWord &d) { d.cmdProceed->click(); });
+  const auto restore = qScopeGuard([] { frmExportToWord::setRunner({}); });
+  test::PromptRecorder::current().clear();
+  TextControl text;
+  text.setText(QStringLiteral("A «note» here"));
+  ExportToWordCommand(text, QStringLiteral("t.rtf"), &window);
+  EXPECT_TRUE(heldDuringConversion);
+  EXPECT_FALSE(opened);
+  EXPECT_TRUE(test::PromptRecorder::current().messages.isEmpty())
+      << test::PromptRecorder::current().messages.first().text.toStdString();
+  EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("Varnholt export/t.docx"))).isFile());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(window.isVisible()) << "the close asked for during the conversion was lost";
 }
 
 TEST_F(WordExportTest, AFolderThatCannotBeMadeIsSaidAndNothingIsConverted) {

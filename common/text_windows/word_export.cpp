@@ -37,18 +37,6 @@ WordProcessorRunner &runnerSlot() {
 
 QString systemSoffice() { return QStandardPaths::findExecutable(QStringLiteral("soffice")); }
 
-bool systemConvert(const QString &program, const QString &rtfPath, const QString &docxPath, QString *error) {
-  // The process's one office apart from the user's (text_document_io.h):
-  // a copy the user has open would take the job over.  The window paints
-  // while it converts, and Esc ends it.
-  WindowWait wait;
-  const OfficeRun run = runOfficeApart(program, {QStringLiteral("--convert-to"), QStringLiteral("docx")},
-                                       QFileInfo(docxPath).absolutePath(), {rtfPath}, [&wait] { return wait.keepGoing(); });
-  if (run.ok && QFileInfo(docxPath).isFile()) return true;
-  if (error) *error = run.reason;
-  return false;
-}
-
 bool systemOpen(const QString &program, const QString &docxPath) {
   return QProcess::startDetached(program, {QStringLiteral("--writer"), docxPath});
 }
@@ -79,6 +67,34 @@ int makeNote(TextControl &copy, int from, int to) {
 }  // namespace
 
 void setWordProcessorRunner(WordProcessorRunner runner) { runnerSlot() = std::move(runner); }
+
+DocxConversion ConvertExportToDocx(const QString &program, const QString &rtfPath, const QString &docxPath) {
+  QFile::remove(docxPath);
+  DocxConversion result;
+  bool converted = false;
+  bool closing = false;
+  {
+    // The process's one office apart from the user's (text_document_io.h):
+    // a copy the user has open would take the job over.
+    WindowWait wait;
+    if (const WordProcessorRunner &runner = runnerSlot(); runner.convert) {
+      converted = runner.convert(program, rtfPath, docxPath, &result.reason);
+    } else {
+      const OfficeRun run = runOfficeApart(program, {QStringLiteral("--convert-to"), QStringLiteral("docx")},
+                                           QFileInfo(docxPath).absolutePath(), {rtfPath},
+                                           [&wait] { return wait.keepGoing(); });
+      converted = run.ok && QFileInfo(docxPath).isFile();
+      if (!run.ok) result.reason = run.reason;
+    }
+    // Asked before the wait ends: its end sends the held close.
+    closing = wait.closeAsked();
+  }
+  // A message box now would be open while its window goes, and Writer would
+  // open for a window the user has closed.
+  result.outcome = closing ? DocxConversion::Closing : converted ? DocxConversion::Converted : DocxConversion::Failed;
+  if (result.outcome != DocxConversion::Failed) result.reason.clear();
+  return result;
+}
 
 WordExportResult ExportTextToWordProcessor(TextControl &text, const QString &name, bool removeTocMarkers,
                                            const QString &folder) {
@@ -141,11 +157,13 @@ WordExportResult ExportTextToWordProcessor(TextControl &text, const QString &nam
                 r.rtfPath + refused;
     return r;
   }
-  QFile::remove(r.docxPath);
-  QString error;
-  const bool converted =
-      runner.convert ? runner.convert(program, r.rtfPath, r.docxPath, &error) : systemConvert(program, r.rtfPath, r.docxPath, &error);
-  if (!converted) {
+  const DocxConversion conversion = ConvertExportToDocx(program, r.rtfPath, r.docxPath);
+  if (conversion.outcome == DocxConversion::Closing) {
+    r.closing = true;
+    return r;
+  }
+  if (conversion.outcome == DocxConversion::Failed) {
+    const QString &error = conversion.reason;
     r.message = QStringLiteral("The word processor could not convert the text") +
                 (error.isEmpty() ? QString() : QStringLiteral(" (") + error + QLatin1Char(')')) +
                 QStringLiteral(".\r\n\r\nThe text with its footnotes and formatting was written as RTF:\r\n\r\n") +

@@ -30,7 +30,8 @@ class TextControl;
 struct WordProcessorRunner {
   // The soffice program; "" when none is installed.
   std::function<QString()> locate;
-  // Converts the RTF into a DOCX beside it; false with the reason.
+  // Converts the RTF into a DOCX beside it; false with the reason.  Run
+  // inside ConvertExportToDocx's wait, for VH_Scribe's export too.
   std::function<bool(const QString &program, const QString &rtfPath, const QString &docxPath, QString *error)>
       convert;
   // Opens the document in the word processor; false when it could not start.
@@ -38,10 +39,26 @@ struct WordProcessorRunner {
 };
 void setWordProcessorRunner(WordProcessorRunner runner);  // {} restores the system's
 
+// What became of an export's conversion.
+struct DocxConversion {
+  enum Outcome { Converted, Failed, Closing } outcome = Failed;
+  QString reason;  // Failed: why, "" when nothing was said
+};
+
+// The conversion every Word export makes: the RTF to the DOCX beside it, in
+// the process's office apart from the user's (runOfficeApart), the window
+// painted under the wait cursor and Esc or a close stopping it
+// (WindowWait).  A DOCX of an earlier export goes first, so a stale one
+// never passes for this one.  Closing: a window was closed or the program
+// quit during the wait, whatever the office did; the close comes next, so
+// the export opens nothing and says nothing, and its RTF stays.
+DocxConversion ConvertExportToDocx(const QString &program, const QString &rtfPath, const QString &docxPath);
+
 struct WordExportResult {
   bool written = false;  // the RTF copy was written
   bool converted = false;
   bool opened = false;
+  bool closing = false;  // DocxConversion::Closing: nothing opened, no message
   QString rtfPath, docxPath;
   QString message;  // what the user is told ("" after a plain success)
 };

@@ -24,8 +24,8 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/private_folder.h"
 #include "common/platform/widgets/text_control.h"
-#include "common/platform/widgets/window_wait.h"
 #include "common/text_windows/markup_export.h"
+#include "common/text_windows/word_export.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_settings.h"
@@ -94,24 +94,11 @@ bool ExportActiveTextToWord(const WordExportOptions &options, QString *rtfPathOu
   }
   const QString folder = QFileInfo(rtfPath).absolutePath();
   const QString docx = QDir(folder).filePath(QFileInfo(rtfPath).completeBaseName() + QStringLiteral(".docx"));
-  QFile::remove(docx);  // our own copy of an earlier export: a stale one must not pass for this one
-  // The process's one office apart from the user's (text_document_io.h):
-  // a copy the user has open would take the job over.  The window paints
-  // while it converts, and Esc ends it.
-  OfficeRun run;
-  bool closing = false;
-  {
-    WindowWait wait;
-    run = runOfficeApart(office, {QStringLiteral("--convert-to"), QStringLiteral("docx")}, folder, {rtfPath},
-                         [&wait] { return wait.keepGoing(); });
-    closing = wait.closeAsked();
-  }
-  // A window closed (or the program quit) during the wait: the close comes
-  // next, and a message box now would be open while its window goes.  The
-  // RTF stays where it was written.
-  if (closing) return true;
-  if (!run.ok || !QFileInfo(docx).isFile()) {
-    const QString reason = run.ok ? QString() : run.reason;
+  const DocxConversion conversion = ConvertExportToDocx(office, rtfPath, docx);
+  // Closing: the RTF stays where it was written, nothing more is shown.
+  if (conversion.outcome == DocxConversion::Closing) return true;
+  if (conversion.outcome == DocxConversion::Failed) {
+    const QString &reason = conversion.reason;
     msgBox(QStringLiteral("LibreOffice could not make the Word document") +
                (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + QLatin1Char(')')) +
                QStringLiteral(": the converted text is kept as RTF:\r\n\r\n") + rtfPath,

@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "common/core/launcher.h"
@@ -23,6 +25,8 @@
 #include "common/platform/system/private_folder.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
+#include "common/text_windows/test_closing_conversion.h"
+#include "common/text_windows/word_export.h"
 #include "word_processor/lists_and_settings/word_export.h"
 #include "word_processor/main_window/test_scribe.h"
 
@@ -322,6 +326,33 @@ TEST_F(ScribeWordExportTest, TheConversionRunsApartSetUpOnceAndAFailedSetUpIsSai
   EXPECT_TRUE(said.startsWith("LibreOffice could not make the Word document (")) << said.toStdString();
   EXPECT_TRUE(said.contains("no profile")) << said.toStdString();
   EXPECT_TRUE(said.contains("refused")) << said.toStdString();
+}
+
+// The export converts through the one conversion the common export uses
+// (its wait and its close rule): a window closed while the document is
+// made opens no Writer and gets no message, and closes afterwards.
+TEST_F(ScribeWordExportTest, AWindowClosedDuringTheConversionOpensNothingAndSaysNothing) {
+  start(writeFile("report.txt", QByteArray(kText)));
+  setOfficeProgramLookup([] { return QStringLiteral("/usr/bin/soffice"); });
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  QWidget other;
+  other.show();
+  bool held = false;
+  WordProcessorRunner fake;
+  fake.convert = vh::test::closingConversion(other, held);
+  setWordProcessorRunner(fake);
+  const auto restore = qScopeGuard([] { setWordProcessorRunner({}); });
+  prompts().clear();
+  exportFromMenu();
+  EXPECT_TRUE(held);
+  EXPECT_TRUE(started.isEmpty());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(other.isVisible()) << "the close asked for during the conversion was lost";
 }
 
 }  // namespace

@@ -9,7 +9,11 @@
 #include <QThread>
 #include <QUrl>
 
+#include "common/platform/system/child_process.h"
+
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -44,6 +48,11 @@ bool groupRuns(pid_t group) {
   return false;
 }
 
+OfficeApart::GroupMaker &groupMaker() {
+  static OfficeApart::GroupMaker maker;
+  return maker;
+}
+
 OfficeApart::FolderMaker &folderMaker() {
   static OfficeApart::FolderMaker maker;
   return maker;
@@ -53,6 +62,8 @@ OfficeApart::FolderMaker &folderMaker() {
 void OfficeApart::setFolderMakerForTests(FolderMaker maker) { folderMaker() = std::move(maker); }
 
 void OfficeApart::setGroupProbeForTests(GroupProbe probe) { groupProbe() = std::move(probe); }
+
+void OfficeApart::setGroupMakerForTests(GroupMaker maker) { groupMaker() = std::move(maker); }
 
 OfficeApart::OfficeApart() {
   if (!folder_.isValid()) {
@@ -82,10 +93,42 @@ void OfficeApart::apply(QProcess &process) const {
   process.setProcessEnvironment(environment);
 }
 
-void OfficeApart::start(QProcess &process, const QString &program, const QStringList &more) const {
+bool OfficeApart::start(QProcess &process, const QString &program, const QStringList &more, QString *error) const {
   apply(process);
-  process.setChildProcessModifier([] { ::setpgid(0, 0); });
+  // The child cannot fail QProcess's start itself: it tells its errno on a
+  // pipe that its exec closes, and ends before running the program.
+  int told[2];
+  if (::pipe2(told, O_CLOEXEC) != 0) {
+    if (error) *error = QStringLiteral("LibreOffice was not started: ") + QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+  }
+  const int tell = told[1];
+  const std::function<void()> callers = process.childProcessModifier();
+  // The caller's step first: one that made the child a session leader
+  // leaves it the leader of a group of its own, which is all this needs.
+  addChildProcessStep(process, [tell] {
+    const int made = groupMaker() ? groupMaker()() : ::setpgid(0, 0);
+    if (made == 0 || ::getpgrp() == ::getpid()) return;
+    const int code = errno;
+    while (::write(tell, &code, sizeof code) < 0 && errno == EINTR) {
+    }
+    ::_exit(127);
+  });
   process.start(program, arguments() + more);
+  process.setChildProcessModifier(callers);
+  ::close(tell);
+  int code = 0;
+  ssize_t got;
+  while ((got = ::read(told[0], &code, sizeof code)) < 0 && errno == EINTR) {
+  }
+  ::close(told[0]);
+  if (got != static_cast<ssize_t>(sizeof code)) return true;
+  process.waitForFinished(kStartTimeoutMs);
+  if (error)
+    *error = QStringLiteral("LibreOffice was not started: it could not be given a process group of its own, "
+                            "without which it could not be ended whole (") +
+             QString::fromLocal8Bit(std::strerror(code)) + QLatin1Char(')');
+  return false;
 }
 
 void OfficeApart::end(QProcess &process, const OfficeKeepGoing &keepGoing) {
@@ -133,7 +176,7 @@ OfficeWait OfficeApart::wait(QProcess &process, int timeoutMs, const OfficeKeepG
 bool OfficeApart::prepare(const QString &program, QString *error, const OfficeKeepGoing &keepGoing) {
   QProcess setUp;
   setUp.setProcessChannelMode(QProcess::MergedChannels);
-  start(setUp, program, {QStringLiteral("--terminate_after_init")});
+  if (!start(setUp, program, {QStringLiteral("--terminate_after_init")}, error)) return false;
   const OfficeWait waited = wait(setUp, kSetUpTimeoutMs, keepGoing);
   if (waited == OfficeWait::Finished && setUp.exitStatus() == QProcess::NormalExit && setUp.exitCode() == 0)
     return true;

@@ -49,8 +49,11 @@ class OfficeApart {
   // rest of the environment the process was given (or the system's) stays.
   void apply(QProcess &process) const;
   // Starts `program` with arguments() and `more`, applied, in a process
-  // group of its own.
-  void start(QProcess &process, const QString &program, const QStringList &more) const;
+  // group of its own; a child-process modifier the caller set runs first
+  // and stays set.  False (with `error`) when the group could not be made:
+  // an office outside it could not be ended whole, so the program is never
+  // run then.  A start QProcess could not make shows in wait().
+  bool start(QProcess &process, const QString &program, const QStringList &more, QString *error = nullptr) const;
 
   // Waits for a start of start() to end, at most `timeoutMs`; on a time-out
   // or a stop the office and every process it started are ended.
@@ -66,6 +69,10 @@ class OfficeApart {
   // in /proc), so an office that is slow to go can be shown.
   using GroupProbe = std::function<bool(pid_t group)>;
   static void setGroupProbeForTests(GroupProbe probe);
+  // Test hook: what the child calls for its group instead of setpgid(0, 0)
+  // (0, or -1 with errno); nullptr restores the real call.
+  using GroupMaker = std::function<int()>;
+  static void setGroupMakerForTests(GroupMaker maker);
 
  private:
   QTemporaryDir folder_;

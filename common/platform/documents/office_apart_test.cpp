@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <cstring>
 #include <memory>
+#include <sys/stat.h>
 
 #include "common/platform/documents/test_office_stand_in.h"
 #include "common/platform/documents/text_document_io.h"
@@ -123,6 +125,61 @@ TEST(OfficeApart, AStopEndsEveryProcessTheOfficeStarted) {
   if (!test::processEnded(office_child)) ::kill(office_child, SIGKILL);
 }
 
+
+// A caller's own child-process step stays and runs, and the office is
+// still the leader of a group of its own.
+TEST(OfficeApart, ACallersChildStepRunsAndTheOfficeStillGetsItsOwnGroup) {
+  test::TemporaryDir dir;
+  const QString log = dir.filePath(QStringLiteral("child.log"));
+  const QString office = test::writeOfficeStandIn(
+      dir.path(), "true",
+      "echo \"$(umask) $$ $(cut -d' ' -f5 /proc/$$/stat)\" > '" + QFile::encodeName(log) + "'\n");
+  ASSERT_FALSE(office.isEmpty());
+  OfficeApart apart;
+  ASSERT_TRUE(apart.isValid());
+  QProcess process;
+  process.setChildProcessModifier([] { ::umask(0067); });
+  QString error;
+  ASSERT_TRUE(apart.start(process, office, {QStringLiteral("--version")}, &error)) << error.toStdString();
+  EXPECT_EQ(OfficeApart::wait(process, 10000), OfficeWait::Finished);
+  EXPECT_TRUE(process.childProcessModifier()) << "the caller's step was dropped";
+  QFile f(log);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QStringList seen = QString::fromLatin1(f.readAll()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  ASSERT_EQ(seen.size(), 3) << seen.join(' ').toStdString();
+  EXPECT_EQ(seen[0], QStringLiteral("0067"));
+  EXPECT_EQ(seen[1].trimmed(), seen[2].trimmed()) << "the office is not the leader of its own group";
+}
+
+// A group that cannot be made: the start fails and says so, and the office
+// never runs (it could not be ended whole).  The set-up says it too.
+TEST(OfficeApart, AGroupThatCannotBeMadeFailsTheStartAndRunsNothing) {
+  test::TemporaryDir dir;
+  const QString ran = dir.filePath(QStringLiteral("ran"));
+  const QString office = test::writeOfficeStandIn(dir.path(), "true", "touch '" + QFile::encodeName(ran) + "'\n");
+  ASSERT_FALSE(office.isEmpty());
+  OfficeApart::setGroupMakerForTests([] {
+    errno = EPERM;
+    return -1;
+  });
+  const auto restore = qScopeGuard([] { OfficeApart::setGroupMakerForTests(nullptr); });
+  OfficeApart apart;
+  ASSERT_TRUE(apart.isValid());
+  QProcess process;
+  QString error;
+  EXPECT_FALSE(apart.start(process, office, {QStringLiteral("--version")}, &error));
+  EXPECT_TRUE(error.contains(QStringLiteral("process group"))) << error.toStdString();
+  EXPECT_TRUE(error.contains(QString::fromLocal8Bit(std::strerror(EPERM)))) << error.toStdString();
+  EXPECT_EQ(process.state(), QProcess::NotRunning);
+  error.clear();
+  EXPECT_FALSE(apart.prepare(office, &error));
+  EXPECT_TRUE(error.contains(QStringLiteral("process group"))) << error.toStdString();
+  const OfficeRun run = runOfficeApart(office, {QStringLiteral("--convert-to"), QStringLiteral("docx")},
+                                       dir.filePath(QStringLiteral("out")), {dir.filePath(QStringLiteral("in.rtf"))});
+  EXPECT_FALSE(run.ok);
+  EXPECT_TRUE(run.reason.contains(QStringLiteral("process group"))) << run.reason.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(ran)) << "the office ran outside a group of its own";
+}
 
 // An office whose processes are slow to go after a stop: the window is
 // still painted (keepGoing asked) while the end waits for them.

@@ -594,7 +594,12 @@ OfficeRun runOfficeApart(const QString &program, const QStringList &conversion, 
   }
   QProcess process;
   process.setProcessChannelMode(QProcess::MergedChannels);
-  office->start(process, program, QStringList(conversion) << QStringLiteral("--outdir") << outputFolder << inputs);
+  QString notStarted;
+  if (!office->start(process, program, QStringList(conversion) << QStringLiteral("--outdir") << outputFolder << inputs,
+                     &notStarted)) {
+    run.reason = setUpError.isEmpty() ? notStarted : setUpError + QStringLiteral("; then ") + notStarted;
+    return run;
+  }
   if (timeoutMs <= 0) timeoutMs = kOfficeSecondsPerDocument * 1000 * int(std::max<qsizetype>(1, inputs.size()));
   const OfficeWait waited = OfficeApart::wait(process, timeoutMs, keepGoing);
   run.said = QString::fromLocal8Bit(process.readAll()).trimmed();

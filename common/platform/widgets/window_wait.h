@@ -12,8 +12,9 @@
 
 namespace vh {
 
-// While it lives the application's keys and clicks are held back; Esc sets
-// `stopped`.  Closing a window or quitting stops the job too, and is done
+// While it lives the application's input is held back (keys, clicks, the
+// wheel, drops, touch, tablets, gestures, text from an input method); Esc
+// sets `stopped`.  Closing a window or quitting stops the job too, and is done
 // once the job is over: run inside the wait, a window's close could ask a
 // question no key reaches, or delete the window the job still uses.
 // Off: it does nothing (a job that lets the user go on).
@@ -39,7 +40,9 @@ class StopOnEscape : public QObject {
   bool eventFilter(QObject *watched, QEvent *event) override {
     switch (event->type()) {
       case QEvent::Close:
-        if (!watched->isWidgetType() || !static_cast<QWidget *>(watched)->isWindow()) return false;
+        // Not only windows: a document in a multiple-document area (a
+        // QMdiSubWindow) is no window, and its close asks and deletes too.
+        if (!watched->isWidgetType()) return false;
         event->ignore();
         stopped = true;
         closes_.emplace_back(static_cast<QWidget *>(watched));
@@ -53,6 +56,12 @@ class StopOnEscape : public QObject {
       case QEvent::KeyPress:
         if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) stopped = true;
         return true;
+      case QEvent::DragEnter:
+      case QEvent::DragMove:
+      case QEvent::Drop:
+        // Refused rather than lost in silence: the source sees no target.
+        event->ignore();
+        return true;
       case QEvent::KeyRelease:
       case QEvent::ShortcutOverride:
       case QEvent::Shortcut:
@@ -61,6 +70,16 @@ class StopOnEscape : public QObject {
       case QEvent::MouseButtonDblClick:
       case QEvent::Wheel:
       case QEvent::ContextMenu:
+      case QEvent::InputMethod:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+      case QEvent::TouchCancel:
+      case QEvent::TabletPress:
+      case QEvent::TabletMove:
+      case QEvent::TabletRelease:
+      case QEvent::NativeGesture:
+      case QEvent::Gesture:
         return true;
       default:
         return false;

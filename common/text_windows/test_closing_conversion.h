@@ -1,0 +1,26 @@
+#pragma once
+// A stand-in for the Word exports' conversion in tests: it closes `window`
+// while it runs, as a click on the close box during the wait would, then
+// makes the document.  `held` tells whether the close was still waiting
+// for the conversion to end.
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace vh::test {
+
+inline std::function<bool(const QString &, const QString &, const QString &, QString *)> closingConversion(
+    QWidget &window, bool &held) {
+  return [&window, &held](const QString &, const QString &, const QString &docx, QString *) {
+    window.close();
+    QCoreApplication::processEvents();
+    held = window.isVisible();
+    QFile f(docx);
+    return f.open(QIODevice::WriteOnly) && f.write("PK") == 2;
+  };
+}
+
+}  // namespace vh::test
