@@ -9,12 +9,15 @@
 #include "find_text/search/search_text.h"
 #include "find_text/locate_files_window.h"
 
+#include <QFileInfo>
 #include <QScopeGuard>
+#include <QSet>
 
 #include <chrono>
 #include <future>
 #include <thread>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -160,6 +163,7 @@ class TwoThreadLocateTest : public LocateFilesTest {
  protected:
   void TearDown() override {
     test::usableProcessors = 0;
+    test::unshareFiles = nullptr;
     LocateFilesTest::TearDown();
   }
   // 200 texts across folders: plain, a rich one every so often, one that
@@ -169,6 +173,8 @@ class TwoThreadLocateTest : public LocateFilesTest {
       const QString name = QStringLiteral("many/d%1/f%2").arg(i % 7).arg(i, 3, 10, QLatin1Char('0'));
       if (i % 25 == 3)
         writeFile(name + ".rtf", "{\\rtf1\\ansi a corpus of " + QByteArray::number(i) + "\\par}");
+      else if (i % 25 == 11)  // RTF under a plain name: read as RTF all the same
+        writeFile(name + ".txt", "{\\rtf1\\ansi the corpus " + QByteArray::number(i) + "\\par}");
       else if (i == 77)
         writeFile(name + ".txt", QByteArray("corpus\0\0", 8));
       else
@@ -206,6 +212,62 @@ TEST_F(TwoThreadLocateTest, TwoThreadsGiveWhatOneGivesInTheSameOrder) {
   EXPECT_EQ(told.size(), 200);
   EXPECT_FALSE(one.stopped);
   EXPECT_FALSE(two.stopped);
+}
+
+// The process's open descriptors, but the one listing them.
+QSet<int> openDescriptors() {
+  QSet<int> fds;
+  DIR *listing = ::opendir("/proc/self/fd");
+  if (!listing) return fds;
+  while (const dirent *e = ::readdir(listing))
+    if (e->d_name[0] != '.' && std::atoi(e->d_name) != ::dirfd(listing)) fds << std::atoi(e->d_name);
+  ::closedir(listing);
+  return fds;
+}
+
+int refuseOwnTable() {
+  errno = EPERM;
+  return -1;
+}
+
+// The helper thread reads in a descriptor table of its own, or, where the
+// system refuses one, in the shared one: either way the same rows in the
+// same order, the documents (a rich name or RTF under a plain one) read
+// too, and the caller's own descriptors, opened while the run goes on,
+// neither closed by the run nor joined by any it leaves open.
+TEST_F(TwoThreadLocateTest, AHelpersOwnDescriptorTableOrTheSharedOneGiveTheSameRows) {
+  const LocateRequest r = manyTexts();
+  test::usableProcessors = 1;
+  const LocateOutcome one = runLocate(r);
+  ASSERT_EQ(one.unreadable.size(), 1);
+  int richNames = 0, richUnderPlainNames = 0;
+  for (const LocateFind &f : one.finds) {
+    const int i = QFileInfo(f.path).completeBaseName().mid(1).toInt();
+    if (i % 25 != 3 && i % 25 != 11) continue;
+    (i % 25 == 3 ? richNames : richUnderPlainNames)++;
+    EXPECT_FALSE(f.row.section(QLatin1String("  ( "), 0, 0).contains(QLatin1Char('\\'))) << qPrintable(f.row);  // no markup
+  }
+  EXPECT_EQ(richNames, 8);
+  EXPECT_EQ(richUnderPlainNames, 8);
+  test::usableProcessors = 2;
+  for (const bool refused : {false, true}) {
+    test::unshareFiles = refused ? &refuseOwnTable : nullptr;
+    const QSet<int> before = openDescriptors();
+    std::vector<int> opened;
+    const LocateOutcome two = runLocate(r, nullptr, [&](const QString &file, qint64) {
+      if (!file.contains(QLatin1Char('/'))) opened.push_back(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+    });
+    EXPECT_EQ(rowsOf(two), rowsOf(one)) << refused;
+    EXPECT_EQ(two.unreadable, one.unreadable) << refused;
+    EXPECT_EQ(two.filesSearched, 200) << refused;
+    QSet<int> expected = before;
+    for (const int fd : opened) {
+      EXPECT_NE(::fcntl(fd, F_GETFD), -1) << refused << " descriptor " << fd << " closed by the run";
+      expected << fd;
+    }
+    EXPECT_EQ(openDescriptors(), expected) << refused;
+    for (const int fd : opened) ::close(fd);
+  }
 }
 
 // Stop pressed at the tenth file while its notice stands: the other thread

@@ -24,6 +24,7 @@
 #include "find_text/search/search_text.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,6 +66,12 @@ class FolderHandle {
       fd_ = ::open(QFile::encodeName(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     }
     return fd_;
+  }
+  // The descriptor went with the thread's own table (see ownDescriptorTable):
+  // its number may name another file in the caller's, so it is not closed.
+  void forget() {
+    fd_ = -1;
+    folder_ = -1;
   }
 
  private:
@@ -206,8 +213,8 @@ bool readDocumentText(const QString &path, int format, QString *text, QString *p
 
 // The text of a plain file's bytes that are not their own text: decoded,
 // or read as RTF where they hold it.
-bool textOfPlainBytes(const QString &path, const QByteArray &bytes, QString *text, QString *problem) {
-  const TextFileKind kind = textFileKind(bytes);
+bool textOfPlainBytes(const QString &path, const QByteArray &bytes, TextFileKind kind, QString *text,
+                      QString *problem) {
   if (kind == TextFileKind::Binary) {
     *problem = QStringLiteral("not a text file");
     return false;
@@ -239,6 +246,22 @@ constexpr qsizetype kKeptBufferBytes = qsizetype(64) << 20;
 }  // namespace
 
 int locateThreadCount() { return usableThreads(kLocateShare.mostThreads); }
+
+namespace {
+// A helper thread's reads and opens take and drop a reference on each file
+// while another thread shares the descriptor table (and a read the file
+// position's lock), about a thirtieth of the locate's processor time on two
+// threads.  A table of the helper's own, a copy taken as it starts, spares
+// both threads that; it goes when the thread ends, at the run's end.  Where
+// the system refuses (a sandbox), the table stays shared.  A thread with its
+// own table opens only the plain files it reads and closes them itself: the
+// document readers may start processes or keep what they open beyond one
+// file, so their files are left to the caller's thread.
+bool ownDescriptorTable() {
+  int (*const hook)() = test::unshareFiles.load(std::memory_order_relaxed);
+  return (hook ? hook() : ::unshare(CLONE_FILES)) == 0;
+}
+}  // namespace
 
 namespace {
 
@@ -434,15 +457,19 @@ LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *s
   }
   std::sort(folders.begin(), folders.end(),
             [](const WalkedFolder &a, const WalkedFolder &b) { return folderListLess(a.path, b.path); });
+  // A file's whole path is made as it is searched, not for every file up
+  // front: the list's first touch of that many fresh pages cost more than
+  // the join.
   struct Item {
-    QString path, name;
+    QString name;
     qsizetype folder;
   };
   std::vector<Item> items;
+  QStringList prefixes;
   for (qsizetype d = 0; d < folders.size(); ++d) {
     const WalkedFolder &folder = folders[d];
-    const QString prefix = folder.path.endsWith(QLatin1Char('/')) ? folder.path : folder.path + QLatin1Char('/');
-    for (const WalkedFile &file : folder.files) items.push_back({prefix + file.name, file.name, d});
+    prefixes << (folder.path.endsWith(QLatin1Char('/')) ? folder.path : folder.path + QLatin1Char('/'));
+    for (const WalkedFile &file : folder.files) items.push_back({file.name, d});
   }
   const qsizetype count = qsizetype(items.size());
   // Each file is read and searched by whichever thread is free; its finds
@@ -453,22 +480,34 @@ LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *s
     LocateSearch search;
     QByteArray buffer;
     FolderHandle folder;
+    bool tableAsked = false;
+    bool ownTable = false;  // reads only plain files (ownDescriptorTable)
   };
   std::vector<std::unique_ptr<Worker>> workers;
   for (int t = 0; t < threads; ++t) workers.push_back(std::make_unique<Worker>(request));
   struct Found {
     QList<LocateFind> finds;
     QString unreadable;
+    bool toCaller = false;  // a document met on a thread with its own table
   };
   std::vector<Found> found(static_cast<size_t>(count));
   std::atomic<qint64> findsSoFar{0};
   auto searchFile = [&](qsizetype i, int t) {
     const Item &item = items[size_t(i)];
+    const QString path = prefixes[item.folder] + item.name;
     Worker &w = *workers[size_t(t)];
     Found &f = found[size_t(i)];
+    if (t != 0 && !w.tableAsked) {
+      w.tableAsked = true;
+      w.ownTable = ownDescriptorTable();
+    }
+    auto leftToCaller = [&] {
+      f.toCaller = true;
+      if (w.buffer.capacity() > kKeptBufferBytes) w.buffer = QByteArray();
+    };
     QString text, problem;
-    const FilePlace place{item.path, item.name, w.folder.of(item.folder, folders[item.folder].path)};
-    auto unreadable = [&] { f.unreadable = item.path + QStringLiteral("   (") + problem + QLatin1Char(')'); };
+    const FilePlace place{path, item.name, w.folder.of(item.folder, folders[item.folder].path)};
+    auto unreadable = [&] { f.unreadable = path + QStringLiteral("   (") + problem + QLatin1Char(')'); };
     const int format = formatByName(item.name);
     bool plainAscii = false;
     if (format == 0) {
@@ -485,19 +524,25 @@ LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *s
           const auto [first, end] = contextStretch(at, length, ascii.size(), request);
           const QString stretch = QString::fromLatin1(ascii.constData() + first, end - first);
           f.finds << LocateFind{rowOf(stretch, at - first, length, at, request, item.name), at,
-                                stretch.mid(at - first, length), item.path};
+                                stretch.mid(at - first, length), path};
         }
-      } else if (!textOfPlainBytes(item.path, w.buffer, &text, &problem)) {
-        if (w.buffer.capacity() > kKeptBufferBytes) w.buffer = QByteArray();
-        return unreadable();
+      } else {
+        const TextFileKind kind = textFileKind(w.buffer);
+        if (kind == TextFileKind::Rtf && w.ownTable) return leftToCaller();
+        if (!textOfPlainBytes(path, w.buffer, kind, &text, &problem)) {
+          if (w.buffer.capacity() > kKeptBufferBytes) w.buffer = QByteArray();
+          return unreadable();
+        }
       }
       if (w.buffer.capacity() > kKeptBufferBytes) w.buffer = QByteArray();
-    } else if (!readDocumentText(item.path, format, &text, &problem)) {
+    } else if (w.ownTable) {
+      return leftToCaller();
+    } else if (!readDocumentText(path, format, &text, &problem)) {
       return unreadable();
     }
     if (!plainAscii) {
       for (const auto &[at, length] : w.search.finds(ansiBytes(text)))
-        f.finds << LocateFind{locateRow(text, at, length, request, item.name), at, text.mid(at, length), item.path};
+        f.finds << LocateFind{locateRow(text, at, length, request, item.name), at, text.mid(at, length), path};
     }
     findsSoFar.fetch_add(f.finds.size(), std::memory_order_relaxed);
   };
@@ -510,6 +555,14 @@ LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *s
         if (progress) progress(items[size_t(i)].name, findsSoFar.load(std::memory_order_relaxed));
       },
       [] { return true; }, stopped);
+  for (const auto &w : workers)
+    if (w->ownTable) w->folder.forget();
+  // The documents the helpers left, read here whole as every file begun is.
+  for (qsizetype i = 0; i < begun; ++i)
+    if (found[size_t(i)].toCaller) {
+      found[size_t(i)] = Found{};
+      searchFile(i, 0);
+    }
   out.filesSearched = begun;
   for (qsizetype i = 0; i < begun; ++i) {
     Found &f = found[size_t(i)];

@@ -43,4 +43,7 @@ namespace vh::test {
 // Set, the read the locate's plain files are read with, so that a test can
 // serve a file in pieces as some file systems do.
 inline std::atomic<ssize_t (*)(int, void *, size_t)> plainRead{nullptr};
+// Set, what a locate's helper thread calls for a descriptor table of its
+// own (0: it has one, as unshare answers), so that a test can refuse it.
+inline std::atomic<int (*)()> unshareFiles{nullptr};
 }  // namespace vh::test
