@@ -87,6 +87,7 @@
 #include "corpus/word_lists/cluster_list.h"
 #include "corpus/word_lists/keyness.h"
 #include "corpus/word_lists/word_list_build.h"
+#include "corpus/word_lists/word_key.h"
 
 namespace {
 
@@ -185,24 +186,14 @@ QStringList textPaths(const SearchCorpus &corpus) {
 struct Tokeniser {
   std::array<bool, 256> separator{};
   std::array<bool, 256> dropped{};
-  std::array<unsigned char, 256> fold{};
+  // The list's own fold of Windows-1252 capitals, so both count the same keys.
+  const std::array<unsigned char, 256> &fold = vh::corpus::kKeyFold.to;
   Tokeniser() {
     for (const unsigned char b : {' ', '\t', '\n', '\f', '\r'})
       separator[b] = true;
     const DelimiterSettings d;
     for (const char c : vh::ansiBytes(d.punctuation + d.allWordDelimiters()))
       dropped[uchar(c)] = !separator[uchar(c)];
-    for (int b = 0; b < 256; ++b)
-      fold[size_t(b)] = uchar(b);
-    for (int b = 'A'; b <= 'Z'; ++b)
-      fold[size_t(b)] = uchar(b + 32);
-    for (int b = 0xC0; b <= 0xDE; ++b)
-      if (b != 0xD7)
-        fold[size_t(b)] = uchar(b + 32);
-    fold[0x8A] = 0x9A;
-    fold[0x8C] = 0x9C;
-    fold[0x8E] = 0x9E;
-    fold[0x9F] = 0xFF;
   }
   // Calls take(token, length) for each token, folded as the list keys it.
   template <typename Take>
