@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -211,13 +210,10 @@ inline size_t shardOf(uint64_t hash, int shards) { return size_t(hash >> 32) % s
 // The first place of a word is the least of its places, whichever thread
 // met it, so the rows come in the walk's order all the same.
 //
-// The shards are about as many as the threads (at most 16), so a thread
-// seldom waits on another's lock, and no more: a shard's table past 2 MB
-// gets large pages, and on two cores (three threads) four shards of a
-// 250,000-word list took about 12 % less processor time than sixteen,
-// whose tables of under 1 MB each had ordinary pages.
+// Sixteen shards, whatever the threads: four (large pages for a shard of
+// a 250,000-word list) measured no less processor time on two cores.
 struct SharedCounts {
-  explicit SharedCounts(int threads) : shards(std::bit_ceil(size_t(std::clamp(threads, 2, 16)))) {}
+  static constexpr int kShards = 16;
   // Each on cache lines of its own: a lock taken by one thread no longer
   // takes the line of the next shard's lock from another.
   struct alignas(64) Shard {
@@ -233,7 +229,7 @@ struct SharedCounts {
       tables.push_back(std::move(s.table));
     return tables;
   }
-  std::vector<Shard> shards;
+  std::vector<Shard> shards = std::vector<Shard>(size_t(kShards));
 };
 
 // One chunk's words on their way into the shared counts, gathered by
@@ -829,7 +825,7 @@ class ListBuildRun {
         // word's locations join in the walk's order; without, the words of
         // a combined list go into the shared counts.
         tablesPerChunk_(setup.withLocations),
-        shared_(o.combineFinds && !setup.withLocations ? std::make_unique<SharedCounts>(workers_ + 1) : nullptr) {
+        shared_(o.combineFinds && !setup.withLocations ? std::make_unique<SharedCounts>() : nullptr) {
     clock_.start();
     sinceYield_.start();
   }
