@@ -46,8 +46,9 @@
 // baselines on one: their ratios are printed for the wall time and, as
 // "-cpu", for the processor time of all threads.
 // Usage: corpus_bench [--rounds N] [--word W] [--rare W] [--concord W]
-//                     [--keyness-clusters | --no-keyness-clusters | --quick] [folder]
+//                     [--keyness-clusters | --no-keyness-clusters | --quick | --wordlist] [folder]
 // --quick runs the quick search beside rg -o and its memory alone;
+// --wordlist the word list beside the hash-map count alone (its two lines);
 // --no-keyness-clusters everything but the keyness and the clusters.
 // Needs the Debian packages dict-gcide and ripgrep (./vh bench installs them).
 
@@ -86,6 +87,7 @@
 #include "corpus/word_lists/cluster_list.h"
 #include "corpus/word_lists/keyness.h"
 #include "corpus/word_lists/word_list_build.h"
+#include "corpus/word_lists/word_key.h"
 
 namespace {
 
@@ -184,24 +186,14 @@ QStringList textPaths(const SearchCorpus &corpus) {
 struct Tokeniser {
   std::array<bool, 256> separator{};
   std::array<bool, 256> dropped{};
-  std::array<unsigned char, 256> fold{};
+  // The list's own fold of Windows-1252 capitals, so both count the same keys.
+  const std::array<unsigned char, 256> &fold = vh::corpus::kKeyFold.to;
   Tokeniser() {
     for (const unsigned char b : {' ', '\t', '\n', '\f', '\r'})
       separator[b] = true;
     const DelimiterSettings d;
     for (const char c : vh::ansiBytes(d.punctuation + d.allWordDelimiters()))
       dropped[uchar(c)] = !separator[uchar(c)];
-    for (int b = 0; b < 256; ++b)
-      fold[size_t(b)] = uchar(b);
-    for (int b = 'A'; b <= 'Z'; ++b)
-      fold[size_t(b)] = uchar(b + 32);
-    for (int b = 0xC0; b <= 0xDE; ++b)
-      if (b != 0xD7)
-        fold[size_t(b)] = uchar(b + 32);
-    fold[0x8A] = 0x9A;
-    fold[0x8C] = 0x9C;
-    fold[0x8E] = 0x9E;
-    fold[0x9F] = 0xFF;
   }
   // Calls take(token, length) for each token, folded as the list keys it.
   template <typename Take>
@@ -870,6 +862,7 @@ int main(int argc, char **argv) {
   bool peakOnly = false;
   bool quickPeakOnly = false;
   bool quickOnly = false;  // --quick: the quick search beside rg -o and its memory alone
+  bool wordListOnly = false;  // --wordlist: the word list beside the hash-map count alone
   bool keynessClustersOnly = false;  // --keyness-clusters: those measures alone
   bool withoutKeynessClusters = false;  // --no-keyness-clusters: every measure but those
   QString only;  // --only search|rare|list|hash: that contestant alone, for a profiler
@@ -896,6 +889,8 @@ int main(int argc, char **argv) {
       quickPeakOnly = true;
     } else if (a == QLatin1String("--quick")) {
       quickOnly = true;
+    } else if (a == QLatin1String("--wordlist")) {
+      wordListOnly = true;
     } else if (a == QLatin1String("--peak-clusters") && i + 1 < args.size()) {
       return measureClusterPeak(args.at(++i));
     } else if (a == QLatin1String("--keyness-clusters")) {
@@ -990,6 +985,29 @@ int main(int argc, char **argv) {
   qint64 listBytes = 0;
   for (const QString &p : listPaths)
     listBytes += QFileInfo(p).size();
+  const QString wl = QStringLiteral("word list");
+  const QString hash = QStringLiteral("hash-map count");
+  if (wordListOnly) {
+    size_t types = 0;
+    const qint64 baseTokens = hashMapWordCount(listPaths, types);
+    WordListBuild list;
+    const WordListOutcome listed = list.run(listCorpus, wordListOptions());
+    std::printf("word list over the first %d texts (%s bytes, kept under the 256,000-row limit): "
+                "%lld types, %lld tokens%s\n",
+                listTexts, qPrintable(groupedBytes(listBytes)), static_cast<long long>(listed.typeCount),
+                static_cast<long long>(listed.tokenTotal), listed.limitReached ? " (LIMIT REACHED)" : "");
+    std::printf("hash-map count, same tokens: %zu types, %lld tokens\n", types, static_cast<long long>(baseTokens));
+    vh::bench::Rounds r;
+    r.add(wl, [&] { list.run(listCorpus, wordListOptions()); });
+    r.add(hash, [&] { hashMapWordCount(listPaths, types); });
+    r.run(rounds);
+    r.printTimes();
+    r.printRatio(wl, hash);
+    std::printf("ratio wordlist/hash %.2f\n", r.ratio(wl, hash));
+    std::printf("ratio wordlist/hash-cpu %.2f\n", r.cpuRatio(wl, hash));
+    vh::setPromptInterceptor(nullptr);
+    return 0;
+  }
 
   // One pass of each contestant for its figures (and to warm the page cache).
   size_t types = 0;
@@ -1042,8 +1060,6 @@ int main(int argc, char **argv) {
   const QString oursRare = QStringLiteral("search ") + rare;
   const QString rgcRare = QStringLiteral("rg -c ") + rare;
   const QString read = QStringLiteral("read the texts");
-  const QString wl = QStringLiteral("word list");
-  const QString hash = QStringLiteral("hash-map count");
   const QString oursConcord = QStringLiteral("concordance ") + concordWord;
   const QString rgb = QStringLiteral("rg -o -b ") + concordWord + QStringLiteral(" | wc -l");
   vh::bench::Rounds r;

@@ -23,50 +23,16 @@
 #include "corpus/search/search_helpers.h"
 #include "corpus/search/text_pipeline.h"
 #include "corpus/search/word_delimiters.h"
+#include "corpus/word_lists/word_key.h"
 
 namespace vh::corpus {
 
 namespace {
 
-// The key of a word: Windows-1252 capitals made small, so that an accented
-// capital and its small letter share one entry.
-struct KeyFold {
-  std::array<uchar, 256> to{};
-  KeyFold() {
-    for (int b = 0; b < 256; ++b)
-      to[size_t(b)] = uchar(b);
-    for (int b = 'A'; b <= 'Z'; ++b)
-      to[size_t(b)] = uchar(b + 32);
-    for (int b = 0xC0; b <= 0xDE; ++b)
-      if (b != 0xD7)
-        to[size_t(b)] = uchar(b + 32);
-    to[0x8A] = 0x9A;
-    to[0x8C] = 0x9C;
-    to[0x8E] = 0x9E;
-    to[0x9F] = 0xFF;
-  }
-};
-const KeyFold kFold;
-
-// A key's buffer: room for the longest key and a last eight-byte read.
-constexpr int kKeyBuffer = kTokenBytes + 8;
-
-// Eight bytes a step (a byte a step was a chain of multiplies per token);
-// the hash decides only where a word is kept, never the order of the rows.
-// key has kKeyBuffer bytes; those past length are not read into the hash.
-inline uint64_t keyHash(const uchar *key, int length) {
-  uint64_t h = uint64_t(length) * 0x9E3779B97F4A7C15ull;
-  for (int i = 0; i < length; i += 8) {
-    uint64_t w;
-    std::memcpy(&w, key + i, sizeof w);
-    if (length - i < 8)
-      w &= ~0ull >> (64 - 8 * (length - i));
-    h = (h ^ w) * 0xff51afd7ed558ccdull;
-    h ^= h >> 32;
-  }
-  h *= 0xc4ceb9fe1a85ec53ull;
-  return h ^ (h >> 29);
-}
+// A key's buffer: room for the longest key, which holds the sixteen bytes
+// a batch copies of a short word whatever its length.
+constexpr int kKeyBuffer = kTokenBytes;
+static_assert(kKeyBuffer >= 16);
 
 // Counts per word; open addressing over an arena of key bytes, so a token
 // costs one hash and (mostly) one compare.  Each entry keeps its hash, so
@@ -89,14 +55,8 @@ class WordTable {
   // The slots are made at the first word, so an empty table costs nothing.
   WordTable() = default;
 
-  // The entry of the word; shown is its spelling, kept when first met.
-  uint32_t add(const uchar *shown, int length, uint64_t first) {
-    uchar key[kKeyBuffer];
-    for (int i = 0; i < length; ++i)
-      key[i] = kFold.to[shown[i]];
-    return addKey(key, shown, length, keyHash(key, length), first);
-  }
-  // The same with the key folded and hashed already.
+  // The entry of the word, its key folded and hashed already; shown is its
+  // spelling, kept when first met.
   uint32_t addKey(const uchar *key, const uchar *shown, int length, uint64_t hash, uint64_t first) {
     bool found = false;
     const uint32_t e = place(hash, key, length, shown, first, &found);
@@ -249,10 +209,27 @@ inline size_t shardOf(uint64_t hash, int shards) { return size_t(hash >> 32) % s
 // twice the memory the counting walks through, and all were merged again).
 // The first place of a word is the least of its places, whichever thread
 // met it, so the rows come in the walk's order all the same.
+//
+// Sixteen shards, whatever the threads: four (large pages for a shard of
+// a 250,000-word list) measured no less processor time on two cores.
 struct SharedCounts {
   static constexpr int kShards = 16;
-  std::vector<WordTable> tables = std::vector<WordTable>(size_t(kShards));
-  std::vector<std::mutex> locks = std::vector<std::mutex>(size_t(kShards));
+  // Each on cache lines of its own: a lock taken by one thread no longer
+  // takes the line of the next shard's lock from another.
+  struct alignas(64) Shard {
+    std::mutex lock;
+    WordTable table;
+  };
+  int count() const { return int(shards.size()); }
+  // The tables, taken out of the shards once the walk is over.
+  std::vector<WordTable> takeTables() {
+    std::vector<WordTable> tables;
+    tables.reserve(shards.size());
+    for (Shard &s : shards)
+      tables.push_back(std::move(s.table));
+    return tables;
+  }
+  std::vector<Shard> shards = std::vector<Shard>(size_t(kShards));
 };
 
 // One chunk's words on their way into the shared counts, gathered by
@@ -260,16 +237,19 @@ struct SharedCounts {
 // one run of bytes, each word its hash, its place and its length, then its
 // key and, where it differs from the key (a capital past ASCII), its
 // spelling, so gathering a word writes to one place in memory (kept apart,
-// the four had each missed the nearest cache for every word).  Whatever
-// is gathered is added when the batches go.
+// the four had each missed the nearest cache for every word).  What is
+// still gathered goes in only with flush, once the chunk is counted whole:
+// a chunk a stop cut short leaves nothing of its own in the counts.
 class ShardBatches {
  public:
   ShardBatches(SharedCounts &counts, int chunk)
-      : counts_(counts), chunk_(uint64_t(chunk) << 32), batches_(std::make_unique<Batch[]>(SharedCounts::kShards)) {}
+      : counts_(counts), chunk_(uint64_t(chunk) << 32), shards_(counts.count()),
+        batches_(std::make_unique<Batch[]>(size_t(shards_))) {}
   ShardBatches(const ShardBatches &) = delete;
   ShardBatches &operator=(const ShardBatches &) = delete;
-  ~ShardBatches() {
-    for (int s = 0; s < SharedCounts::kShards; ++s)
+
+  void flush() {
+    for (int s = 0; s < shards_; ++s)
       if (batches_[s].used > 0)
         addBatch(s);
   }
@@ -278,7 +258,7 @@ class ShardBatches {
   // where the spelling is the key.  key may be read for kShortWord bytes
   // whatever the length.
   void add(const uchar *key, const uchar *shown, int length, uint64_t hash, uint32_t place) {
-    const int s = int(shardOf(hash, SharedCounts::kShards));
+    const int s = int(shardOf(hash, shards_));
     Batch &batch = batches_[s];
     if (batch.used + kHeadBytes + 2 * std::max(length, kShortWord) > kBatchBytes)
       addBatch(s);
@@ -322,8 +302,9 @@ class ShardBatches {
       const uchar length = batch.bytes[p + 12];
       p += kHeadBytes + (length & ~kSpelt) * (length & kSpelt ? 2 : 1);
     }
-    std::lock_guard lock(counts_.locks[size_t(s)]);
-    WordTable &table = counts_.tables[size_t(s)];
+    SharedCounts::Shard &shard = counts_.shards[size_t(s)];
+    std::lock_guard lock(shard.lock);
+    WordTable &table = shard.table;
     constexpr int kSlotAhead = 16;
     constexpr int kEntryAhead = 8;
     for (int i = 0; i < std::min(n, kSlotAhead); ++i)
@@ -345,6 +326,7 @@ class ShardBatches {
 
   SharedCounts &counts_;
   const uint64_t chunk_;
+  const int shards_;
   std::unique_ptr<Batch[]> batches_;
 };
 
@@ -469,7 +451,7 @@ struct ChunkCount {
 // A word of a scan on its way into the table: its key folded and hashed.
 struct PendingWord {
   uchar key[kKeyBuffer];
-  uchar shown[kTokenBytes];
+  uchar shown[kKeyBuffer];
   int length;
   uint64_t hash;
   qsizetype position;
@@ -542,36 +524,26 @@ void countTexts(const ListSetup &setup, int chunk, int from, int to, Load load, 
     const auto add = [&](const uchar *token, int length, qsizetype position, bool smallLetters) {
       // A word ends at its first zero byte; one with nothing before it has
       // no row, though it counts as a token.
+      bool spelt = false;  // the spelling is not the key
       if (batches) {
-        // Cut, made small and folded in one pass.
         uchar shown[kKeyBuffer];
         uchar key[kKeyBuffer];
-        int cut = 0;
-        bool spelt = false;  // the spelling is not the key
-        for (; cut < length && token[cut] != 0; ++cut) {
-          const uchar b = token[cut];
-          shown[cut] = smallLetters && uchar(b - 'A') < 26 ? uchar(b + 32) : b;
-          key[cut] = kFold.to[b];
-          spelt |= shown[cut] != key[cut];
-        }
+        const int cut = cutAndFoldWord(token, length, smallLetters, key, shown, spelt);
         if (cut > 0)
-          batches->add(key, spelt ? shown : nullptr, cut, keyHash(key, cut),
+          batches->add(key, spelt ? shown : nullptr, cut, wordKeyHash(key, cut),
                        uint32_t(std::min<uint64_t>(tokenIndex++, UINT32_MAX)));
         ++facts.tokens;
         return;
       }
-      length = int(std::find(token, token + length, uchar(0)) - token);
+      if (pendingWords == kPendingWords) {
+        place(pending[size_t(nextPending & (kPendingWords - 1))]);
+        --pendingWords;
+      }
+      PendingWord &w = pending[size_t(nextPending & (kPendingWords - 1))];
+      length = cutAndFoldWord(token, length, smallLetters, w.key, w.shown, spelt);
       if (length > 0) {
-        if (pendingWords == kPendingWords) {
-          place(pending[size_t(nextPending & (kPendingWords - 1))]);
-          --pendingWords;
-        }
-        PendingWord &w = pending[size_t(nextPending & (kPendingWords - 1))];
-        for (int i = 0; i < length; ++i)
-          w.key[i] = kFold.to[token[i]];
-        std::memcpy(w.shown, token, size_t(length));
         w.length = length;
-        w.hash = keyHash(w.key, length);
+        w.hash = wordKeyHash(w.key, length);
         w.position = position;
         table.prefetchSlot(w.hash);
         ++nextPending;
@@ -613,14 +585,8 @@ void countTexts(const ListSetup &setup, int chunk, int from, int to, Load load, 
           const QByteArrayView view(reinterpret_cast<const char *>(token), length);
           const bool kept = o.useInputWordList ? matchInputForm(view, setup.forms)
                                                : (!setup.stopWords || setup.stopWords->passes(view));
-          if (kept && batches) {
+          if (kept)
             add(token, length, tokenStart, true);
-          } else if (kept) {
-            for (int i = 0; i < length; ++i)
-              if (token[i] >= 'A' && token[i] <= 'Z')
-                token[i] = uchar(token[i] + 32);
-            add(token, length, tokenStart, false);
-          }
         }
         length = 0;
         any = false;
@@ -665,6 +631,9 @@ void countTexts(const ListSetup &setup, int chunk, int from, int to, Load load, 
       table = WordTable();
     }
   }
+  // The chunk counted whole: its last words join the shared counts.
+  if (batches)
+    batches->flush();
 }
 
 }  // namespace
@@ -866,7 +835,7 @@ class ListBuildRun {
     if (o_.walkEnded && !stopRequested_ && !full_)
       o_.walkEnded();
     if (o_.combineFinds && !stopRequested_ && !full_)
-      makeCombinedRows(shared_ ? std::move(shared_->tables) : mergeCounts());
+      makeCombinedRows(shared_ ? shared_->takeTables() : mergeCounts());
     out_.stopped = stopRequested_ || out_.limitReached;
     out_.elapsedSeconds = double(clock_.elapsed()) / 1000.0;
   }

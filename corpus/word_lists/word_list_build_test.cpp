@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <algorithm>
 #include <functional>
 #include <QTemporaryDir>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include "common/testing/prompt_recorder.h"
 #include "common/datasets/dataset.h"
+#include "corpus/word_lists/word_key.h"
 
 namespace vh::corpus {
 namespace {
@@ -370,6 +375,111 @@ TEST(WordListBuild, SharedCountsGiveWhatMergedChunkCountsGive) {
   ASSERT_GE(afterPage.rows.size(), 2);
   EXPECT_EQ(afterPage.rows.at(0).word, QString::fromLatin1("\xC9" "cole"));
   EXPECT_EQ(afterPage.rows.at(1).word, QStringLiteral("zebra"));
+}
+
+// A word may end at the last byte of a buffer, and of a mapped page: its
+// hash reads none of the bytes past it, and still every byte of it.
+TEST(WordListBuild, KeyHashReadsNoByteBeyondTheWord) {
+  const long page = sysconf(_SC_PAGESIZE);
+  void *mapped = mmap(nullptr, size_t(2 * page), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(mapped, MAP_FAILED);
+  auto *bytes = static_cast<uchar *>(mapped);
+  ASSERT_EQ(mprotect(bytes + page, size_t(page), PROT_NONE), 0);  // a read past the first page faults
+  for (int length = 1; length <= kTokenBytes; ++length) {
+    SCOPED_TRACE(length);
+    uchar *word = bytes + page - length;
+    for (int i = 0; i < length; ++i)
+      word[i] = uchar('a' + (i * 7) % 26);
+    const uint64_t atPageEnd = wordKeyHash(word, length);
+    // The same bytes with others after them: those are not the word's.
+    uchar roomy[kTokenBytes + 16];
+    std::memcpy(roomy, word, size_t(length));
+    std::memset(roomy + length, 0xAB, sizeof roomy - size_t(length));
+    EXPECT_EQ(wordKeyHash(roomy, length), atPageEnd);
+    // Each byte counts: the first, the middle and the last changed each
+    // give another hash.
+    for (const int changed : {0, length / 2, length - 1}) {
+      word[changed] ^= 0x20;
+      EXPECT_NE(wordKeyHash(word, length), atPageEnd) << "byte " << changed;
+      word[changed] ^= 0x20;
+    }
+  }
+  munmap(mapped, size_t(2 * page));
+}
+
+// Words longer than a key's inline head (sixteen bytes) and than a token
+// keeps (65), starting with a capital past ASCII: spelt differently in
+// several texts, each is one row, spelt as first met, the same through
+// the shared counts as through the merged chunk counts.
+TEST(WordListBuild, LongWordsWithCapitalsBeyondAscii) {
+  const QByteArray ecole = "COLEPOLYTECHNIQUEFEDERALE";  // 25 bytes after the first letter
+  const QByteArray longCapitals = QByteArray(70, '\xC9');
+  const QByteArray longSmall = QByteArray(70, '\xE9');
+  QList<QByteArray> texts;
+  for (int t = 0; t < 24; ++t) {
+    QByteArray b = "w" + QByteArray::number(t) + ' ';
+    b += (t == 0 ? "\xC9" + ecole : (t % 2 ? "\xE9" + ecole.toLower() : "\xC9" + ecole.toLower())) + ' ';
+    b += (t % 3 ? longSmall : longCapitals) + ' ';
+    b += QByteArray(40, 'q') + "\xC0 " + QByteArray(40, 'Q') + "\xE0\r\n";
+    texts << b;
+  }
+  for (const bool withLocations : {false, true}) {
+    SCOPED_TRACE(withLocations ? "merged chunk counts" : "shared counts");
+    WordListOptions o = allWords();
+    o.fieldLocation = withLocations;
+    const WordListOutcome out = build(texts, o);
+    const auto row = [&](const QString &word) {
+      for (const WordListRow &r : out.rows)
+        if (r.word == word)
+          return r;
+      return WordListRow();
+    };
+    // First met as "\xC9COLE...": the spelling kept has its ASCII capitals made small.
+    EXPECT_EQ(row(QString::fromLatin1("\xC9" + ecole.toLower())).frequency, 24);
+    EXPECT_EQ(row(QString::fromLatin1(longCapitals.left(kTokenBytes))).frequency, 24);  // first met in capitals
+    EXPECT_EQ(row(QString::fromLatin1(QByteArray(40, 'q') + "\xC0")).frequency, 48);
+    EXPECT_EQ(out.rows.size(), 24 + 3);
+  }
+}
+
+// Stop while the walk's threads count into the shared counts: the list
+// stops with no rows (nothing counted so far is shown as a whole list),
+// the walk's end is not told, and the next build counts everything anew.
+TEST(WordListBuild, StopDuringTheSharedCounts) {
+  // The first text a page, which this thread reads and counts itself,
+  // telling its scan's position (and so meeting the stop) while the
+  // workers count the plain texts after it.
+  QByteArray page = "<html><body>";
+  for (int i = 0; i < 20000; ++i)
+    page += "<p>page " + QByteArray::number(i) + " <b>of</b> <i>text</i></p>";
+  QList<QByteArray> texts = {page + "</body></html>"};
+  for (int i = 0; i < 4; ++i)
+    texts += textsOfManyWords();
+  Corpus c(texts, {QStringLiteral("t1.htm")});
+  WordListBuild b;
+  WordListOptions o = allWords();
+  o.yieldIntervalMs = 0;
+  bool ended = false;
+  o.progress = [&](const QString &) { b.requestStop(); };
+  o.walkEnded = [&] { ended = true; };
+  test::PromptRecorder::current().queueAnswer(mb::Yes);
+  const WordListOutcome stopped = b.run(c.corpus, o);
+  EXPECT_TRUE(stopped.stopped);
+  EXPECT_FALSE(ended);
+  EXPECT_TRUE(stopped.rows.isEmpty());
+  EXPECT_EQ(stopped.typeCount, 0);
+  EXPECT_FALSE(b.isRunning());
+
+  test::PromptRecorder::current().queueAnswer(mb::Yes);
+  const WordListOutcome whole = b.run(c.corpus, allWords());
+  EXPECT_FALSE(whole.stopped);
+  ASSERT_FALSE(whole.rows.isEmpty());
+  EXPECT_EQ(whole.rows.at(0).word, QStringLiteral("page"));
+  EXPECT_EQ(whole.rows.at(0).frequency, 20000);
+  const auto the = std::find_if(whole.rows.begin(), whole.rows.end(),
+                                [](const WordListRow &r) { return r.word == QStringLiteral("the"); });
+  ASSERT_NE(the, whole.rows.end());
+  EXPECT_EQ(the->frequency, 4 * 42);
 }
 
 TEST(WordListBuild, TimeText) {
