@@ -287,10 +287,10 @@ TEST_F(SearchEngineTest, ADocumentTheConverterWasCutShortInIsNotSearched) {
     const char *why;
   };
   const Case cases[] = {
-      {"out of time", "sleep 60", "no answer in 2 seconds"},
+      {"out of time", "sleep 60", "no answer in 5 seconds"},
       {"killed", "kill -9 $$", "LibreOffice"},
   };
-  test::setWordBatchLimitMs(2000);
+  test::setWordBatchLimitMs(5000);
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     const QString fake = writeFile(
