@@ -8,6 +8,7 @@
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/testing/program_folder_fixture.h"
+#include "find_text/search/word_text.h"
 
 namespace vh::seeker {
 namespace {
@@ -271,6 +272,48 @@ TEST_F(SearchEngineTest, RichTextHtmlAndWordDocuments) {
   o = run(r);
   EXPECT_EQ(interaction.word, QStringList({"w.docx"}));
   EXPECT_FALSE(names(o).contains("w.docx@11"));
+  setOfficeProgramLookup(nullptr);
+}
+
+TEST_F(SearchEngineTest, ADocumentTheConverterWasCutShortInIsNotSearched) {
+  // The converter names each document as it starts on it, as LibreOffice
+  // does; on the second it writes part of the text, then hangs or dies.
+  writeFile("root/a.docx", "needle in the first");
+  writeFile("root/b.docx", "stuck here, and the needle comes after the cut");
+  writeFile("root/c.docx", "needle in the third");
+  struct Case {
+    const char *what;
+    const char *end;
+    const char *why;
+  };
+  const Case cases[] = {
+      {"out of time", "sleep 60", "no answer in 5 seconds"},
+      {"killed", "kill -9 $$", "LibreOffice"},
+  };
+  test::setWordBatchLimitMs(5000);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString fake = writeFile(
+        "soffice", QByteArray("#!/bin/sh\nout=\nwhile [ $# -gt 0 ]; do\n"
+                              "  case \"$1\" in --outdir) out=\"$2\"; shift;; -*|txt:*) ;;\n"
+                              "  *) mkdir -p \"$out\"; b=$(basename \"$1\"); t=\"$out/${b%.*}.txt\"\n"
+                              "     echo \"convert $1 -> $t using filter : Text\"\n"
+                              "     if grep -q stuck \"$1\"; then head -c 10 \"$1\" > \"$t\"; ") +
+                       c.end + "; fi\n     cp \"$1\" \"$t\";;\n  esac; shift; done\n");
+    QFile::setPermissions(fake, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    setOfficeProgramLookup([&] { return fake; });
+    SearchRequest r = request();
+    r.templates = "*.docx";
+    const SearchOutcome o = run(r);
+    // The text it went on from is whole and searched; the cut one and the
+    // one never reached are listed, with why, and are never "no find".
+    EXPECT_EQ(names(o), QStringList({"a.docx@1"}));
+    ASSERT_EQ(o.notSearched.size(), 2) << o.notSearched.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(o.notSearched.filter(QStringLiteral("b.docx")).size(), 1);
+    EXPECT_EQ(o.notSearched.filter(QStringLiteral("c.docx")).size(), 1);
+    for (const QString &line : o.notSearched) EXPECT_TRUE(line.contains(QLatin1String(c.why))) << line.toStdString();
+  }
+  test::setWordBatchLimitMs(0);
   setOfficeProgramLookup(nullptr);
 }
 

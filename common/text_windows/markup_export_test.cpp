@@ -381,6 +381,12 @@ TEST_F(WordExportTest, TheSharedTemporaryFolderIsUsedOnlyThroughAFolderOfTheUser
   const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
   const QString tmp = dir.filePath(QStringLiteral("tmp"));
   const QString place = tmp + QStringLiteral("/Varnholt export");
+  // A file of the user's that a link planted in the folder leads to.
+  const QString mine = dir.filePath(QStringLiteral("thesis.rtf"));
+  QFile own(mine);
+  ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+  own.write("the user's own text");
+  own.close();
   struct Case {
     const char *what;
     std::function<void()> plant;
@@ -392,6 +398,13 @@ TEST_F(WordExportTest, TheSharedTemporaryFolderIsUsedOnlyThroughAFolderOfTheUser
        [&] {
          ASSERT_TRUE(QDir().mkpath(place));
          ASSERT_TRUE(QFile::setPermissions(place, QFileDevice::Permissions(0x7777)));
+       },
+       true},
+      {"ours, open to all, a link planted inside under the export's name",
+       [&] {
+         ASSERT_TRUE(QDir().mkpath(place));
+         ASSERT_TRUE(QFile::setPermissions(place, QFileDevice::Permissions(0x7777)));
+         ASSERT_TRUE(QFile::link(mine, place + QStringLiteral("/t.rtf")));
        },
        true},
       {"a link planted", [&] { ASSERT_TRUE(QFile::link(elsewhere, place)); }, false},
@@ -424,9 +437,13 @@ TEST_F(WordExportTest, TheSharedTemporaryFolderIsUsedOnlyThroughAFolderOfTheUser
     EXPECT_TRUE(r.message.contains(place)) << r.message.toStdString();
     EXPECT_FALSE(converted);
     EXPECT_TRUE(QDir(elsewhere).isEmpty());
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_EQ(own.readAll(), "the user's own text");
+    own.close();
     if (c.written) {
       EXPECT_EQ(QFileInfo(r.rtfPath).absolutePath(), place);
       EXPECT_TRUE(QFileInfo(r.rtfPath).isFile());
+      EXPECT_FALSE(QFileInfo(r.rtfPath).isSymLink());
       EXPECT_EQ(QFileInfo(place).permissions() & 0x0077, QFileDevice::Permissions());
     } else {
       EXPECT_TRUE(r.message.contains(QStringLiteral("nothing was written")));

@@ -3,12 +3,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include "common/platform/documents/text_document_io.h"
 
 namespace vh::seeker {
 
 constexpr int kBatchTimeoutMs = 10 * 60 * 1000;
+
+namespace {
+int &batchLimitMs() {
+  static int limit = 0;
+  return limit;
+}
+}  // namespace
 
 bool isWordDocument(const QString &fileName) {
   return fileName.endsWith(QLatin1String(".doc"), Qt::CaseInsensitive) ||
@@ -64,13 +72,38 @@ QHash<QString, QString> WordTextConverter::convert(const QStringList &documents,
   const OfficeRun office =
       runOfficeApart(program_, {QStringLiteral("--convert-to"), QStringLiteral("txt:Text (encoded):UTF8")},
                      run + QStringLiteral("/out"), inputs, [stop] { return !(stop && stop->load()); },
-                     kBatchTimeoutMs);
+                     batchLimitMs() > 0 ? batchLimitMs() : kBatchTimeoutMs);
   if (office.stopped) {
     lastError_ = QStringLiteral("the conversion was stopped");
     return out;
   }
+  // An office ended in mid-batch (its time ran out, or it was killed) may
+  // have cut the text it was writing short, and a cut text searched as the
+  // whole document would hide its finds.  It converts the documents one
+  // after another and names each in turn, so only the texts of those named
+  // before the last one it named are known whole; the others are not
+  // searched.
+  auto textName = [](const QString &input) -> QString {
+    return QStringLiteral("/out/") + QFileInfo(input).completeBaseName() + QStringLiteral(".txt");
+  };
+  QSet<QString> whole;
+  if (office.cutShort) {
+    qsizetype lastAt = -1;
+    QString last;
+    for (const QString &input : std::as_const(inputs)) {
+      const qsizetype at = office.said.indexOf(textName(input));
+      if (at < 0) continue;
+      whole.insert(input);
+      if (at > lastAt) {
+        lastAt = at;
+        last = input;
+      }
+    }
+    whole.remove(last);
+  }
   for (auto it = inputOf.constBegin(); it != inputOf.constEnd(); ++it) {
-    const QString text = run + QStringLiteral("/out/") + QFileInfo(it.value()).completeBaseName() + QStringLiteral(".txt");
+    if (office.cutShort && !whole.contains(it.value())) continue;
+    const QString text = run + textName(it.value());
     if (QFileInfo::exists(text)) out.insert(it.key(), text);
   }
   if (out.size() < inputOf.size())
@@ -79,3 +112,7 @@ QHash<QString, QString> WordTextConverter::convert(const QStringList &documents,
 }
 
 }  // namespace vh::seeker
+
+namespace vh::test {
+void setWordBatchLimitMs(int ms) { seeker::batchLimitMs() = ms; }
+}  // namespace vh::test

@@ -21,8 +21,9 @@ class WordTextConverter {
   bool available();
 
   // Converts the documents; the plain-text file of each document that
-  // converted, by the document's path.  Waits for the converter, which
-  // ends early when stop is set.
+  // converted, by the document's path (of a batch the converter did not
+  // finish, only the texts known to be whole).  Waits for the converter,
+  // which ends early when stop is set, and then gives none.
   QHash<QString, QString> convert(const QStringList &documents, const std::atomic<bool> *stop = nullptr);
   // Why the last run gave nothing, for the files it left out.
   QString lastError() const { return lastError_; }
@@ -38,3 +39,9 @@ class WordTextConverter {
 bool isWordDocument(const QString &fileName);
 
 }  // namespace vh::seeker
+
+namespace vh::test {
+// The ten minutes a batch has, shortened so that a test's hung converter
+// runs out of time; 0 puts the ten minutes back.
+void setWordBatchLimitMs(int ms);
+}  // namespace vh::test

@@ -604,6 +604,8 @@ OfficeRun runOfficeApart(const QString &program, const QStringList &conversion, 
   const OfficeWait waited = OfficeApart::wait(process, timeoutMs, keepGoing);
   run.said = QString::fromLocal8Bit(process.readAll()).trimmed();
   run.ok = waited == OfficeWait::Finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+  run.cutShort = waited == OfficeWait::TimedOut || waited == OfficeWait::Stopped ||
+                 (waited == OfficeWait::Finished && process.exitStatus() == QProcess::CrashExit);
   if (run.ok) return run;
   // An office that failed or was ended may have left the profile locked
   // or half written: the next conversion sets up a new one.

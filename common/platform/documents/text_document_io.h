@@ -138,6 +138,9 @@ inline constexpr int kOfficeSecondsPerDocument = 300;
 struct OfficeRun {
   bool ok = false;       // the office ended well
   bool stopped = false;  // keepGoing ended it
+  // Ended before it was done (out of time, stopped, killed): the output
+  // it was writing may be cut short.
+  bool cutShort = false;
   QString reason;        // else why not, for a message
   QString said;          // what the office wrote
 };

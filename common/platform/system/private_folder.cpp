@@ -3,6 +3,7 @@
 #include <QFile>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,6 +27,41 @@ bool refuse(QString *message, const QString &path, const QString &why) {
 }
 
 QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// Takes out of the folder open as `fd` every entry that is not a plain
+// file of ours with no other name: a link, a folder, a pipe, someone
+// else's file, or a second name of a file kept elsewhere.  Each goes by
+// its name in this folder (unlinkat), never by a path that could lead
+// elsewhere.  False with the reason, the entry named, when one cannot go.
+bool takeOutPlanted(int fd, QString *why) {
+  const int listed = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  DIR *dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
+  if (!dir) {
+    const int error = errno;
+    if (listed >= 0) ::close(listed);
+    *why = systemReason(error);
+    return false;
+  }
+  // The names first: what readdir gives while entries go is unspecified.
+  QList<QByteArray> names;
+  while (const dirent *entry = ::readdir(dir)) {
+    const QByteArray name(entry->d_name);
+    if (name != "." && name != "..") names << name;
+  }
+  ::closedir(dir);
+  for (const QByteArray &name : std::as_const(names)) {
+    struct stat st {};
+    int done = ::fstatat(fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW);
+    if (done == 0 && S_ISREG(st.st_mode) && ownedByUs(st.st_uid) && st.st_nlink == 1) continue;
+    if (done == 0) done = ::unlinkat(fd, name.constData(), S_ISDIR(st.st_mode) ? AT_REMOVEDIR : 0);
+    if (done != 0 && errno != ENOENT) {
+      const int error = errno;
+      *why = QFile::decodeName(name) + QStringLiteral(": ") + systemReason(error);
+      return false;
+    }
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -60,6 +96,17 @@ bool takePrivateFolder(const QString &path, QString *message) {
     ::close(fd);
     return refuse(message, path, QStringLiteral("Other users can reach it, and it cannot be closed to them: ") +
                                      systemReason(error));
+  }
+  // Others could write to it, so what it holds may be theirs: a link named
+  // as the export's file would have the save or the office write through
+  // it to wherever it leads.  Closed to them now, nothing new can come in.
+  if ((st.st_mode & 022) != 0) {
+    QString why;
+    if (!takeOutPlanted(fd, &why)) {
+      ::close(fd);
+      return refuse(message, path,
+                    QStringLiteral("Other users could write to it, and what is in it cannot all be taken out: ") + why);
+    }
   }
   ::close(fd);
   return true;

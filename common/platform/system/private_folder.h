@@ -3,9 +3,12 @@
 // system's temporary folder), taken only in the form no one else can use:
 // made 0700; found there already, it must be a folder itself (no link)
 // owned by this user.  One of ours that others could enter or write to is
-// narrowed to 0700, since what goes in it is the user's text; anything
-// else is refused and nothing is written.  The place is sticky, so once
-// the folder is checked no other user can swap it for another.
+// narrowed to 0700, since what goes in it is the user's text; one they
+// could write to is then emptied of all but the user's own plain files (a
+// link planted there under the export's name would be written through),
+// or refused when something in it cannot be taken out.  Anything else is
+// refused and nothing is written.  The place is sticky, so once the folder
+// is checked no other user can swap it for another.
 
 #include <QString>
 #include <functional>

@@ -1,7 +1,8 @@
 // The fixed-name folder in a place every user can write to: made private,
 // taken when it is ours, narrowed when ours but open to others, refused
 // (nothing changed, the folder named) when it is a link, a file or
-// another user's.
+// another user's; emptied of what others could have planted in it when
+// they could write to it.
 
 #include "common/platform/system/private_folder.h"
 
@@ -63,6 +64,50 @@ TEST_F(PrivateFolderTest, OneOfOursThatOthersCanReachIsClosedToThem) {
     EXPECT_EQ(modeOf(place()), 0700u);
     ASSERT_TRUE(QDir(place()).removeRecursively());
   }
+}
+
+TEST_F(PrivateFolderTest, WhatOthersCouldPlantInOneOfOursIsTakenOutAndTheUsersOwnFilesStay) {
+  const QString mine = dir_.filePath(QStringLiteral("thesis.rtf"));
+  QFile own(mine);
+  ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+  own.write("the user's own text");
+  own.close();
+  const QByteArray folder = QFile::encodeName(place());
+  ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+  ASSERT_EQ(::chmod(folder.constData(), 01777), 0);
+  QFile earlier(place() + QStringLiteral("/earlier.rtf"));
+  ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+  earlier.close();
+  // Under the names an export writes, and others.
+  ASSERT_TRUE(QFile::link(mine, place() + QStringLiteral("/report.rtf")));
+  ASSERT_TRUE(QFile::link(dir_.filePath(QStringLiteral("none")), place() + QStringLiteral("/report.docx")));
+  ASSERT_EQ(::link(QFile::encodeName(mine).constData(), QByteArray(folder + "/t.rtf").constData()), 0);
+  ASSERT_EQ(::mkfifo(QByteArray(folder + "/t.docx").constData(), 0666), 0);
+  ASSERT_EQ(::mkdir(QByteArray(folder + "/empty").constData(), 0777), 0);
+  QString message;
+  ASSERT_TRUE(takePrivateFolder(place(), &message)) << message.toStdString();
+  EXPECT_EQ(modeOf(place()), 0700u);
+  EXPECT_EQ(QDir(place()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+            QStringList({"earlier.rtf"}));
+  ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+  EXPECT_EQ(own.readAll(), "the user's own text");
+}
+
+TEST_F(PrivateFolderTest, APlantedEntryThatCannotBeTakenOutRefusesTheFolder) {
+  const QByteArray folder = QFile::encodeName(place());
+  ASSERT_EQ(::mkdir(folder.constData(), 0777), 0);
+  ASSERT_EQ(::chmod(folder.constData(), 0777), 0);
+  // A folder that is not empty is not taken out, not even by root.
+  ASSERT_EQ(::mkdir(QByteArray(folder + "/kept").constData(), 0777), 0);
+  QFile inside(place() + QStringLiteral("/kept/x"));
+  ASSERT_TRUE(inside.open(QIODevice::WriteOnly));
+  inside.close();
+  QString message;
+  EXPECT_FALSE(takePrivateFolder(place(), &message));
+  EXPECT_TRUE(message.contains(place())) << message.toStdString();
+  EXPECT_TRUE(message.contains(QLatin1String("nothing was written"))) << message.toStdString();
+  EXPECT_TRUE(message.contains(QLatin1String("kept"))) << message.toStdString();
+  EXPECT_EQ(modeOf(place()), 0700u);
 }
 
 TEST_F(PrivateFolderTest, ALinkAFileOrAnotherUsersFolderIsRefusedAndLeftAlone) {
