@@ -549,6 +549,35 @@ ssize_t readJpegBytes(int fd, unsigned char *into, size_t room) {
   return got;
 }
 
+// The buffers FileSource reads into: a whole megabyte, once mapped, is
+// kept for the next picture, since mapping a fresh one for every large
+// picture, filled with zeros by the kernel and given back after it, was
+// 1.2 % of a picture window's open (about 0.6 ms of 52).  One is kept; a
+// decoder that finds none (another thread has it, or no file of a
+// megabyte has come yet) maps only what its file needs, as before.
+class ReadBuffers {
+ public:
+  static constexpr size_t kKept = size_t(1) << 20;
+  // Room for `size` bytes at least (at most kKept); nullptr if none.
+  static unsigned char *take(size_t size, size_t *mapped) {
+    if (unsigned char *kept = kept_.exchange(nullptr)) {
+      *mapped = kKept;
+      return kept;
+    }
+    void *at = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (at == MAP_FAILED) return nullptr;
+    *mapped = size;
+    return static_cast<unsigned char *>(at);
+  }
+  static void give(unsigned char *buffer, size_t mapped) {
+    unsigned char *none = nullptr;
+    if (mapped != kKept || !kept_.compare_exchange_strong(none, buffer)) munmap(buffer, mapped);
+  }
+
+ private:
+  static inline std::atomic<unsigned char *> kept_{nullptr};
+};
+
 // libjpeg's source: the file read into a buffer of up to a megabyte of
 // pages of its own.  Large enough that libjpeg's Huffman decoder takes its
 // fast path (only where a whole run of blocks is sure to lie in the
@@ -561,12 +590,12 @@ ssize_t readJpegBytes(int fd, unsigned char *into, size_t room) {
 // against 70).
 class FileSource {
  public:
-  static constexpr size_t kLargest = size_t(1) << 20;
+  static constexpr size_t kLargest = ReadBuffers::kKept;
   FileSource() = default;
   FileSource(const FileSource &) = delete;
   FileSource &operator=(const FileSource &) = delete;
   ~FileSource() {
-    if (buffer_) munmap(buffer_, capacity_);
+    if (buffer_) ReadBuffers::give(buffer_, mapped_);
     if (fd_ >= 0) ::close(fd_);
   }
   // False for anything but a non-empty regular file; Qt's reader has those.
@@ -575,10 +604,10 @@ class FileSource {
     if (fd_ < 0) return false;
     struct stat status {};
     if (fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size <= 0) return false;
+    // A read asks for no more than the file holds.
     capacity_ = std::min(size_t(status.st_size), kLargest);
-    void *at = mmap(nullptr, capacity_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (at == MAP_FAILED) return false;
-    buffer_ = static_cast<unsigned char *>(at);
+    buffer_ = ReadBuffers::take(capacity_, &mapped_);
+    if (!buffer_) return false;
     manager_.self = this;
     manager_.base.next_input_byte = nullptr;
     manager_.base.bytes_in_buffer = 0;
@@ -637,7 +666,8 @@ class FileSource {
   Manager manager_{};
   int fd_ = -1;
   unsigned char *buffer_ = nullptr;
-  size_t capacity_ = 0;
+  size_t capacity_ = 0;  // the most a read asks for
+  size_t mapped_ = 0;
   int readError_ = 0;
 };
 

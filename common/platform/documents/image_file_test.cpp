@@ -3,10 +3,12 @@
 #include "common/platform/system/ascii_scan.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include <QBuffer>
@@ -437,6 +439,40 @@ TEST_F(ImageFileTest, DataAfterAJpegsEndIsNeitherShownNorRead) {
   EXPECT_TRUE(*shown == *expected);
   EXPECT_GE(read, jpeg.size());
   EXPECT_LE(read, jpeg.size() + (qint64(1) << 20));
+}
+
+// The buffer a picture is read into is kept for the next one: a picture
+// read after another shows only its own bytes (one cut short included,
+// which ends where its file does, not in the bytes left from a longer
+// one), and decoders on several threads at once never share a buffer.
+TEST_F(ImageFileTest, PicturesReadOneAfterAnotherOrSideBySideShowOnlyTheirOwnBytes) {
+  const QByteArray busyBytes = encoded(busy(2400, 1800), "JPEG", 95);
+  ASSERT_GT(busyBytes.size(), 1 << 20);  // more than the kept buffer: it is read in several fills
+  const QString files[] = {write(QStringLiteral("busy.jpg"), busyBytes),
+                           write(QStringLiteral("cut.jpg"), busyBytes.left(busyBytes.size() / 3)),
+                           write(QStringLiteral("small.jpg"), encoded(sample(900, 700), "JPEG", 90)),
+                           write(QStringLiteral("other.jpg"), encoded(busy(1000, 800).mirrored(true, false), "JPEG", 80))};
+  const QSize within(500, 500);
+  std::vector<QImage> expected;
+  for (const QString &file : files) {
+    const std::optional<QImage> image = decodeImage(file, within);
+    ASSERT_TRUE(image) << qPrintable(file);
+    expected.push_back(*image);
+  }
+  for (const int order : {0, 1, 2, 3, 0, 2, 1, 3, 1, 0})
+    EXPECT_TRUE(*decodeImage(files[order], within) == expected[size_t(order)]) << order;
+  std::atomic<int> differing{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < 12; ++i) {
+        const size_t k = size_t(t + i) % 4;
+        const std::optional<QImage> image = decodeImage(files[k], within);
+        if (!image || !(*image == expected[k])) ++differing;
+      }
+    });
+  for (std::thread &t : threads) t.join();
+  EXPECT_EQ(differing.load(), 0);
 }
 
 // A disk that fails mid-picture is an error with its reason, not a picture
