@@ -10,12 +10,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <atomic>
 #include <cstdio>
 
 #include "common/platform/documents/dbase_table.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "database_editor/contents_search.h"
 
 namespace {
@@ -54,7 +54,7 @@ int main(int argc, char **argv) {
   // or --only rg runs that side once, for a profiler or strace.
   const QStringList args = app.arguments();
   const qsizetype treeAt = args.indexOf(QStringLiteral("--tree")), onlyAt = args.indexOf(QStringLiteral("--only"));
-  QTemporaryDir tmp;
+  vh::bench::WorkFolder tmp;
   const QString dirPath = treeAt > 0 && treeAt + 1 < args.size() ? args[treeAt + 1] : tmp.path();
   const QString only = onlyAt > 0 && onlyAt + 1 < args.size() ? args[onlyAt + 1] : QString();
   QDir().mkpath(dirPath);

@@ -24,7 +24,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +37,7 @@
 #include "common/platform/widgets/grid.h"
 #include "common/database_windows/table_source.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "database_editor/bench_table.h"
 
 namespace {
@@ -173,7 +173,7 @@ int main(int argc, char **argv) {
   // `--ours-first-rows N`: our first rows alone, N times, for profiling
   // (no ratio: the comparison is the default run).
   if (argc == 3 && qstrcmp(argv[1], "--ours-first-rows") == 0) {
-    QTemporaryDir dir;
+    vh::bench::WorkFolder dir;
     const QString path = dir.filePath(QStringLiteral("bench.dbf"));
     if (!makeBenchTable(path)) return 1;
     std::vector<double> wall, cpu;
@@ -192,7 +192,7 @@ int main(int argc, char **argv) {
     std::printf("pgdbf is not installed (Debian package pgdbf; ./vh installs it): no comparison\n");
     return 1;
   }
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   const QString path = dir.filePath(QStringLiteral("bench.dbf"));
   QElapsedTimer make;
   make.start();

@@ -13,12 +13,12 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #include "common/platform/documents/dbase_table.h"
 #include "common/report_forms/report_export.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "database_editor/bench_table.h"
 
 namespace {
@@ -151,7 +151,7 @@ int main(int argc, char **argv) {
     std::printf("python3-dbfread is not installed (Debian package python3-dbfread; ./vh installs it): no comparison\n");
     return 1;
   }
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   const QString path = dir.filePath(QStringLiteral("bench.dbf"));
   const QString script = dir.filePath(QStringLiteral("export.py"));
   const QString theirs = dir.filePath(QStringLiteral("script.rtf"));

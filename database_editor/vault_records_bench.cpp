@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #include "common/database_windows/table_source.h"
@@ -23,6 +22,7 @@
 #include "common/platform/system/positional_settings.h"
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "database_editor/bench_table.h"
 #include "database_editor/delimited_text.h"
 #include "database_editor/sort_delete.h"
@@ -76,7 +76,7 @@ int main(int argc, char **argv) {
     }
   }
   if (python.isEmpty()) vh::bench::missingPeer("python3's dbfread", "python3-dbfread");
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   const QString table = dir.filePath(QStringLiteral("bench.dbf"));
   if (!vh::vault::makeBenchTable(table)) {
     std::printf("could not write the table\n");

@@ -19,11 +19,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "dataset_maker/branch_walk.h"
 #include "dataset_maker/dataset_items.h"
 #include "dataset_maker/grower_window.h"
@@ -87,7 +87,7 @@ const char kPythonReader[] =
 int main(int argc, char *argv[]) {
   QCoreApplication app(argc, argv);
   const int runs = argc > 1 ? qMax(5, std::atoi(argv[1])) : 7;
-  QTemporaryDir tmp;
+  vh::bench::WorkFolder tmp;
   const QString root = tmp.filePath(QStringLiteral("branch"));
   const QString out = tmp.filePath(QStringLiteral("branch.vhx"));
   std::printf("making %d folders with 50,000 files ...\n", int(makeTree(root).size()));

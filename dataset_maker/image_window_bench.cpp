@@ -17,12 +17,12 @@
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #include "common/core/host.h"
 #include "common/platform/widgets/image_view.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "dataset_maker/grower_globals.h"
 #include "dataset_maker/viewer_windows.h"
 
@@ -37,7 +37,7 @@ int main(int argc, char *argv[]) {
     std::fprintf(stderr, "djpeg is missing (libjpeg-turbo-progs)\n");
     return 1;
   }
-  QTemporaryDir scratch;
+  vh::bench::WorkFolder scratch;
   const bool given = !arguments->file.isEmpty();
   QString file = given ? arguments->file : scratch.filePath(QStringLiteral("harbour.jpg"));
   if (!given) {

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -96,7 +97,16 @@ class FoundListTest : public vh::test::ProgramFolderTest {
     QTreeWidgetItem *node = w.TreeView1->itemForKey(key);
     ASSERT_NE(node, nullptr) << key.toStdString();
     w.TreeView1->scrollToItem(node);
-    const QRect place = w.TreeView1->visualItemRect(node);
+    QRect place = w.TreeView1->visualItemRect(node);
+    // A node of a deep folder (the fixture's tree lies below TMPDIR, which
+    // may be deep) starts beyond the narrow tree's right edge: scrolled
+    // sideways to it, as the user would.
+    QScrollBar *across = w.TreeView1->horizontalScrollBar();
+    if (place.left() + 30 >= w.TreeView1->viewport()->width()) {
+      across->setValue(across->value() + place.left());
+      place = w.TreeView1->visualItemRect(node);
+    }
+    ASSERT_LT(place.left() + 30, w.TreeView1->viewport()->width()) << key.toStdString();
     // On the label's start: a narrow tree shows no more of a long one.
     QTest::mouseClick(w.TreeView1->viewport(), Qt::LeftButton, {}, QPoint(place.left() + 30, place.center().y()));
   }

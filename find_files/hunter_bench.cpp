@@ -27,7 +27,6 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QStringEncoder>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -38,6 +37,7 @@
 
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "find_files/bench_tree.h"
 #include "find_files/file_search.h"
 #include "find_files/found_files_model.h"
@@ -107,14 +107,12 @@ int main(int argc, char **argv) {
     searchAndWrite(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                           QString::fromLocal8Bit(argv[4]), QByteArray(argv[1]) == "--search-sorted");
   QCoreApplication app(argc, argv);
+  // The peer first: the tree takes minutes to make the first time.
+  vh::bench::requirePeer("find", "findutils");
   const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/vh_hunter_bench");
   if (!buildTree(root)) {
     std::fprintf(stderr, "cannot build the tree in %s\n", qPrintable(root));
     return 1;
-  }
-  if (QStandardPaths::findExecutable(QStringLiteral("find")).isEmpty()) {
-    std::fprintf(stderr, "find is missing: install findutils (./vh bench installs it)\n");
-    return 2;
   }
   const QStringList findNotes = {root, QStringLiteral("-type"), QStringLiteral("f"), QStringLiteral("("),
                                  QStringLiteral("-iname"), QStringLiteral("notes"), QStringLiteral("-o"),
@@ -126,7 +124,7 @@ int main(int argc, char **argv) {
   const QStringList findPlain = {root, QStringLiteral("-type"), QStringLiteral("f"), QStringLiteral("-printf"),
                                  QStringLiteral("%s %T@ %p\n")};
   const QString self = QCoreApplication::applicationFilePath();
-  QTemporaryDir out;
+  vh::bench::WorkFolder out;
   std::map<QString, QString> outputs;
   vh::bench::Rounds r;
   auto side = [&](const QString &name, const QString &program, const QStringList &args) {

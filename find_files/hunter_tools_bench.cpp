@@ -28,15 +28,16 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStorageInfo>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "common/file_dialogs/copy_move.h"
 #include "common/file_dialogs/folder_search_window.h"
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "find_files/found_files_model.h"
 #include "find_files/bench_tree.h"
 #include "find_files/hunter_csv.h"
@@ -160,17 +161,16 @@ int main(int argc, char **argv) {
   if (argc == 4 && QByteArray(argv[1]).startsWith("--"))
     return ownSide(QByteArray(argv[1]), QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
   QCoreApplication app(argc, argv);
+  // The peers first: the tree takes minutes to make the first time.
+  for (const auto &[peer, package] : {std::pair{"python3", "python3"}, std::pair{"find", "findutils"},
+                                      std::pair{"cp", "coreutils"}, std::pair{"sh", "dash"}})
+    vh::bench::requirePeer(peer, package);
   const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/vh_hunter_bench");
   if (!vh::hunter::bench::buildTree(root)) {
     std::fprintf(stderr, "cannot build the tree in %s\n", qPrintable(root));
     return 1;
   }
-  for (const char *peer : {"python3", "find", "cp", "sh"})
-    if (QStandardPaths::findExecutable(QString::fromLatin1(peer)).isEmpty()) {
-      std::fprintf(stderr, "%s is missing\n", peer);
-      return 2;
-    }
-  QTemporaryDir work;
+  vh::bench::WorkFolder work;
   const QString rowsFile = work.filePath(QStringLiteral("rows.tsv"));
   if (!writeRowsFile(root, rowsFile)) return 1;
   const QString ours = work.filePath(QStringLiteral("ours.csv")), theirs = work.filePath(QStringLiteral("theirs.csv"));

@@ -14,13 +14,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "common/testing/bench_process.h"
+#include "common/testing/bench_work_folder.h"
 #include "list_processor/list_io.h"
 #include "list_processor/list_operations.h"
 
@@ -146,7 +146,7 @@ int main(int argc, char *argv[]) {
   const int runs = argc > 2 ? std::max(5, std::atoi(argv[2])) : 5;
   const QByteArrayList chosen = argc > 3 ? QByteArray(argv[3]).split(',') : QByteArrayList{};
   const auto wanted = [&](int ai) { return chosen.isEmpty() || chosen.contains(kActions[ai].name); };
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   const QString file1 = dir.filePath(QStringLiteral("input1.lst")), file2 = dir.filePath(QStringLiteral("input2.lst"));
   const int distinct = items / 2;
   qint64 size1 = 0, size2 = 0;

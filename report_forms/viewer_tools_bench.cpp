@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #include "common/database_windows/export_dialogs.h"
@@ -25,6 +24,7 @@
 #include "common/platform/widgets/grid.h"
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "report_forms/examine_databases.h"
 
 namespace {
@@ -106,7 +106,7 @@ int main(int argc, char **argv) {
   const QString python = QStringLiteral("/usr/bin/python3");
   vh::bench::requirePythonModules(python, "dbf, dbfread", "python3-dbf, python3-dbfread");
 
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   QList<QStringList> rows;
   rows.reserve(kRecords);
   for (int r = 0; r < kRecords; ++r)

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 
@@ -22,6 +21,7 @@
 #include "common/platform/system/suite_paths.h"
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "unicode_explorer/glyphatlas_window.h"
 
 namespace {
@@ -55,7 +55,7 @@ int main(int argc, char *argv[]) {
   }
   SilentPrompts prompts;
   vh::setPromptInterceptor(&prompts);
-  QTemporaryDir scratch;
+  vh::bench::WorkFolder scratch;
   vh::setProgramFolderOverride(scratch.path());
   const QString folder = scratch.filePath(QStringLiteral("100k"));
   QDir().mkpath(folder);

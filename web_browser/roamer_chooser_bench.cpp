@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 
@@ -26,6 +25,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "web_browser/roamer_chooser.h"
 
 int main(int argc, char **argv) {
@@ -40,7 +40,7 @@ int main(int argc, char **argv) {
     if (args.at(i) == QLatin1String("--rounds")) rounds = std::max(5, args.at(i + 1).toInt());
     if (args.at(i) == QLatin1String("--files")) files = std::max(1001, args.at(i + 1).toInt());
   }
-  QTemporaryDir root;
+  vh::bench::WorkFolder root;
   const QString folder = root.path() + "/many";
   QDir().mkpath(folder);
   static const char *const endings[] = {".htm", ".html", ".txt", ".pdf", ".jpg", ".png", ".lst", ".zip"};

@@ -12,13 +12,13 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
 
 #include "common/core/folder_tree.h"
 #include "common/platform/system/drives.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -31,7 +31,7 @@ int main(int argc, char **argv) {
     if (args.at(i) == QLatin1String("--folders")) folders = std::max(100, args.at(i + 1).toInt());
   }
 
-  QTemporaryDir root;
+  vh::bench::WorkFolder root;
   const QString many = root.path() + "/many";
   QDir().mkpath(many);
   for (int i = 0; i < folders; ++i) {

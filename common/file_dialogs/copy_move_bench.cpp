@@ -30,7 +30,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <limits>
@@ -40,6 +39,7 @@
 #include "common/file_dialogs/copy_move.h"
 #include "common/file_dialogs/unicode_names.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 
 namespace {
 
@@ -118,7 +118,7 @@ int main(int argc, char **argv) {
   }
 
   // The folders lie beside the build, on the disk the suite works on.
-  QTemporaryDir root(QDir::currentPath() + QStringLiteral("/copy_move_bench-XXXXXX"));
+  vh::bench::WorkFolder root(QDir::currentPath() + QStringLiteral("/copy_move_bench-XXXXXX"));
   const QString source = root.path() + QStringLiteral("/source");
   QDir().mkpath(source);
   QStringList sourceNames;

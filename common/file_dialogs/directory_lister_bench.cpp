@@ -19,7 +19,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #include <QPushButton>
@@ -34,6 +33,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ int main(int argc, char **argv) {
     if (args.at(i) == QLatin1String("--files")) kFiles = std::max(1001, args.at(i + 1).toInt());
   }
 
-  QTemporaryDir root;
+  vh::bench::WorkFolder root;
   const QString folder = root.path() + "/many";
   QDir().mkpath(folder);
   static const char *const endings[] = {".txt", ".rtf", ".pdf", ".docx", ".lst", ".jpg", ".html", ".zip"};

@@ -19,7 +19,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -29,6 +28,7 @@
 #include "common/platform/widgets/grid.h"
 #include "common/table_files/table_file.h"
 #include "common/testing/bench_tables.h"
+#include "common/testing/bench_work_folder.h"
 #include "common/table_files/table_file_grid.h"
 
 namespace {
@@ -125,7 +125,7 @@ int main(int argc, char **argv) {
     std::printf("python3 is not installed (Debian package python3; ./vh bench installs it): no comparison\n");
     return 1;
   }
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   const QString tbx = dir.filePath(QStringLiteral("bench.tbx"));
   const QString csv = dir.filePath(QStringLiteral("bench.csv"));
   {

@@ -33,19 +33,31 @@ struct ProcessRun {
 
 // Runs `program` (looked up on PATH) with `arguments`; its output goes to
 // `outputPath` (truncated first; /dev/null to drop it), its errors to
-// /dev/null.
-inline ProcessRun runProcess(const QString &program, const QStringList &arguments,
-                             const QString &outputPath = QStringLiteral("/dev/null")) {
+// /dev/null.  `started` is false when the program could not be run at all
+// (not found, not executable, its interpreter gone); `ok` is then false too.
+struct ProcessStart {
+  ProcessRun run;
+  bool started = false;
+  int why = 0;  // errno of the failed exec
+};
+inline ProcessStart tryProcess(const QString &program, const QStringList &arguments,
+                               const QString &outputPath = QStringLiteral("/dev/null")) {
   std::vector<QByteArray> args{program.toLocal8Bit()};
   for (const QString &a : arguments) args.push_back(a.toLocal8Bit());
   std::vector<char *> argv;
   for (QByteArray &a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   const QByteArray out = outputPath.toLocal8Bit();
+  // Without the pipe or the fork nothing runs, and a side timed as doing
+  // nothing would give a ratio that says nothing: the benchmark ends.
+  auto cannot = [&](const char *step, int why) {
+    std::fprintf(stderr, "%s could not be started: %s: %s\n", args.front().constData(), step, std::strerror(why));
+    std::exit(2);
+  };
   // The child says through this pipe why its program did not start; a
   // successful exec closes it unwritten.
   int started[2] = {-1, -1};
-  if (::pipe2(started, O_CLOEXEC) != 0) return {};
+  if (::pipe2(started, O_CLOEXEC) != 0) cannot("pipe2", errno);
   QElapsedTimer timer;
   timer.start();
   const pid_t pid = fork();
@@ -60,29 +72,38 @@ inline ProcessRun runProcess(const QString &program, const QStringList &argument
     (void)!::write(started[1], &why, sizeof why);
     _exit(127);
   }
-  ::close(started[1]);
-  ProcessRun r;
   if (pid < 0) {
+    const int why = errno;
     ::close(started[0]);
-    return r;
+    ::close(started[1]);
+    cannot("fork", why);
   }
+  ::close(started[1]);
+  ProcessStart r;
   int status = 0;
   rusage usage{};
   wait4(pid, &status, 0, &usage);
-  r.ms = double(timer.nsecsElapsed()) / 1e6;
-  int why = 0;
-  const bool notStarted = ::read(started[0], &why, sizeof why) == ssize_t(sizeof why);
+  r.run.ms = double(timer.nsecsElapsed()) / 1e6;
+  r.started = ::read(started[0], &r.why, sizeof r.why) != ssize_t(sizeof r.why);
   ::close(started[0]);
-  // A peer that never started would be timed as doing its work in no time.
-  if (notStarted) {
-    std::fprintf(stderr, "%s could not be started: %s (./vh bench installs the peers)\n", args.front().constData(),
-                 std::strerror(why));
+  if (!r.started) return r;
+  r.run.peakKb = usage.ru_maxrss;
+  r.run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (!r.run.ok) std::fprintf(stderr, "%s failed (status %d)\n", args.front().constData(), status);
+  return r;
+}
+
+// As tryProcess, for a side that is timed: a peer that never started would
+// be timed as doing its work in no time, so the benchmark ends (status 2).
+inline ProcessRun runProcess(const QString &program, const QStringList &arguments,
+                             const QString &outputPath = QStringLiteral("/dev/null")) {
+  const ProcessStart r = tryProcess(program, arguments, outputPath);
+  if (!r.started) {
+    std::fprintf(stderr, "%s could not be started: %s (./vh bench installs the peers)\n",
+                 program.toLocal8Bit().constData(), std::strerror(r.why));
     std::exit(2);
   }
-  r.peakKb = usage.ru_maxrss;
-  r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  if (!r.ok) std::fprintf(stderr, "%s failed (status %d)\n", args.front().constData(), status);
-  return r;
+  return r.run;
 }
 
 // The end of a benchmark whose peer is missing, before anything is timed: a
@@ -102,9 +123,11 @@ inline QString requirePeer(const char *program, const char *package) {
   return found;
 }
 
-// True when `python` runs and imports `modules` ("dbf, dbfread").
+// True when `python` runs and imports `modules` ("dbf, dbfread"); false
+// too when it cannot be run at all (a version manager's link whose
+// interpreter is gone), so that a caller can try the next one.
 inline bool pythonImports(const QString &python, const char *modules) {
-  return runProcess(python, {QStringLiteral("-c"), QStringLiteral("import ") + QLatin1String(modules)}).ok;
+  return tryProcess(python, {QStringLiteral("-c"), QStringLiteral("import ") + QLatin1String(modules)}).run.ok;
 }
 
 // Ends the benchmark unless `python` imports `modules`, the peer being a

@@ -17,11 +17,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "common/text_analysis/word_count.h"
 
 namespace {
@@ -53,7 +53,7 @@ int main(int argc, char **argv) {
     return 2;
   }
   bytes.truncate(kTextBytes);
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   const QString file = dir.filePath(QStringLiteral("gcide.txt"));
   QFile out(file);
   if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) return 2;

@@ -10,11 +10,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #include "common/platform/system/list_file.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "common/text_windows/held_word_list.h"
 
 int main(int argc, char **argv) {
@@ -26,7 +26,7 @@ int main(int argc, char **argv) {
     if (args.at(i) == QLatin1String("--rounds")) rounds = std::max(5, args.at(i + 1).toInt());
     if (args.at(i) == QLatin1String("--entries")) count = std::max(100, args.at(i + 1).toInt());
   }
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   const QString list = dir.filePath(QStringLiteral("words.lst"));
   {
     // Words and phrases of mixed case, some repeated, as a kept list holds.

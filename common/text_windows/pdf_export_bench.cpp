@@ -8,13 +8,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QUrl>
 
 #include <cstdio>
 
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "common/text_windows/output_options.h"
 
 namespace {
@@ -48,7 +48,7 @@ int main(int argc, char *argv[]) {
     std::fprintf(stderr, "soffice is not installed (libreoffice-writer-nogui): ./vh bench installs it\n");
     return 1;
   }
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   const QString source = dir.filePath(QStringLiteral("text.rtf"));
   {
     QFile f(source);

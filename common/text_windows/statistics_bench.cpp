@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QAbstractTextDocumentLayout>
-#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <cstdio>
@@ -26,6 +25,7 @@
 #include "common/testing/bench_gcide.h"
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "common/core/text_statistics.h"
 #include "common/text_windows/macro_interpreter.h"
 
@@ -65,7 +65,7 @@ QString macroText() {
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   const QString file = dir.filePath(QStringLiteral("gcide.txt"));
   if (!vh::bench::writeGcideText(file, kTextBytes)) return 2;
   const QString script = dir.filePath(QStringLiteral("counter.py"));

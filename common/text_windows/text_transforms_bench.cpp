@@ -16,12 +16,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
 
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "common/text_windows/case_alteration_window.h"
 #include "common/text_windows/marker_numbering.h"
 
@@ -94,7 +94,7 @@ int main(int argc, char *argv[]) {
     gTextBytes = qsizetype(megabytes * 1024 * 1024);
     gMarkers = std::max(1, int(megabytes * 4000));
   }
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   const QString textFile = dir.filePath(QStringLiteral("text.txt"));
   const QByteArray made = makeText();
   writeAll(textFile, made);

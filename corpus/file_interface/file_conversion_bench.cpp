@@ -20,8 +20,8 @@
 #include <QGuiApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -31,6 +31,7 @@
 #include "common/platform/system/positional_settings.h"
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "corpus/file_interface/file_conversion.h"
 
 namespace {
@@ -84,7 +85,7 @@ int main(int argc, char **argv) {
   // The soffice that the program's own office conversions run.
   const QString soffice = vh::officeProgram();
   if (soffice.isEmpty()) vh::bench::missingPeer("soffice (LibreOffice)", "libreoffice-writer-nogui");
-  QTemporaryDir work;
+  vh::bench::WorkFolder work;
   if (!work.isValid()) return 1;
 
   {
@@ -141,6 +142,16 @@ int main(int argc, char **argv) {
                           QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("txt"),
                           QStringLiteral("--outdir"), work.filePath(QStringLiteral("peer"))};
   runQuietly(soffice, start + QStringList{QDir(html).filePath(names.value(0))});
+  // A first start that made the profile and converted nothing (an office
+  // that restarts itself once the profile is made) would leave the rest of
+  // its setting up to the first timed round: once more, else no ratio.
+  const QString warmed =
+      work.filePath(QStringLiteral("peer/") + QFileInfo(names.value(0)).completeBaseName() + QStringLiteral(".txt"));
+  if (!QFileInfo::exists(warmed)) runQuietly(soffice, start + QStringList{QDir(html).filePath(names.value(0))});
+  if (!QFileInfo::exists(warmed)) {
+    std::fprintf(stderr, "soffice converted nothing in its untimed first runs (%s)\n", qPrintable(warmed));
+    return 2;
+  }
   r.add(peer, [&] {
     QStringList arguments = start;
     for (const QString &name : names) arguments << QDir(html).filePath(name);

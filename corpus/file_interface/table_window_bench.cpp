@@ -24,7 +24,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 
@@ -34,6 +33,7 @@
 #include "common/platform/widgets/grid.h"
 #include "common/report_forms/report_form.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "corpus/file_interface/database_window.h"
 #include "corpus/file_interface/table_runs.h"
 #include "corpus/frame/corpus_font_dialog.h"
@@ -95,7 +95,7 @@ int main(int argc, char *argv[]) {
     std::fprintf(stderr, "dbview and grep are needed (Debian packages dbview, grep)\n");
     return 1;
   }
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   const QString table = dir.filePath(QStringLiteral("big.dbf"));
   {
     QFile f(table);

@@ -23,7 +23,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -32,6 +31,7 @@
 #include "common/platform/system/drives.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_text_tree.h"
+#include "common/testing/bench_work_folder.h"
 #include "file_manager/backup/backup_run.h"
 
 namespace {
@@ -67,7 +67,7 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);
   const auto [rounds, files, megabytes] = vh::bench::treeBenchArgs(app.arguments());
 
-  QTemporaryDir root;
+  vh::bench::WorkFolder root;
   const QString c = root.path() + "/c", d = root.path() + "/d";
   vh::bench::setBenchDrives({{QChar('C'), c}, {QChar('D'), d}});
   const qint64 total = vh::bench::writeTextTree(c, files, megabytes);

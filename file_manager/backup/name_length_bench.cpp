@@ -16,7 +16,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -26,6 +25,7 @@
 #include <unistd.h>
 
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "file_manager/backup/name_length.h"
 
 namespace {
@@ -61,7 +61,7 @@ int main(int argc, char **argv) {
   const int files = argValue(args, QStringLiteral("--files"), 200000);
   const int folders = argValue(args, QStringLiteral("--folders"), 4400);
 
-  QTemporaryDir root;
+  vh::bench::WorkFolder root;
   const QString top = root.path() + QStringLiteral("/Corpus");
   writeTree(top, files, folders);
   std::printf("%d files in %d folders below %s\n", files, folders, qPrintable(top));

@@ -26,13 +26,13 @@
 #include <QPdfWriter>
 #include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
 #include "common/platform/documents/text_document_io.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "file_manager/editors/file_conversion.h"
 
 namespace {
@@ -135,7 +135,7 @@ int main(int argc, char **argv) {
     return 1;
   }
 
-  QTemporaryDir root;
+  vh::bench::WorkFolder root;
   const QString rtfDir = root.path() + "/rtf", officeOut = root.path() + "/office", pdfDir = root.path() + "/pdf",
                 popplerOut = root.path() + "/poppler", profile = root.path() + "/profile";
   for (const QString &d : {rtfDir, officeOut, pdfDir, popplerOut}) QDir().mkpath(d);

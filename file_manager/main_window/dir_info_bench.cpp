@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLayout>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #include "common/core/directory_lister.h"
@@ -24,6 +23,7 @@
 #include "common/platform/widgets/line_text_view.h"
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/main_window/dir_info_window.h"
 #include "file_manager/main_window/shelver_window.h"
@@ -42,7 +42,7 @@ int main(int argc, char **argv) {
   for (int i = 1; i + 1 < args.size(); ++i)
     if (args.at(i) == QLatin1String("--rounds")) rounds = std::max(5, args.at(i + 1).toInt());
 
-  QTemporaryDir root;
+  vh::bench::WorkFolder root;
   vh::setProgramFolderOverride(root.path());
   const QString folder = root.path() + "/many";
   QDir().mkpath(folder);

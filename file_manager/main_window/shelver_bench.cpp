@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #include "common/core/host.h"
@@ -22,6 +21,7 @@
 #include "common/platform/system/suite_paths.h"
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/main_window/shelver_window.h"
 
@@ -39,7 +39,7 @@ int main(int argc, char **argv) {
   for (int i = 1; i + 1 < args.size(); ++i)
     if (args.at(i) == QLatin1String("--rounds")) rounds = std::max(5, args.at(i + 1).toInt());
 
-  QTemporaryDir root;
+  vh::bench::WorkFolder root;
   vh::setProgramFolderOverride(root.path());
   const QString folder = root.path() + "/many";
   QDir().mkpath(folder);

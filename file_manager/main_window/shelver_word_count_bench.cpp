@@ -10,11 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #include "common/testing/bench_gcide.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "file_manager/main_window/word_count_window.h"
 
 namespace {
@@ -26,7 +26,7 @@ constexpr qsizetype kFileBytes = 2500 * 1024;
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   const QString source = QDir(dir.path()).filePath(QStringLiteral("gcide.txt"));
   if (!vh::bench::writeGcideText(source, kFileBytes * 8)) return 2;
   QFile in(source);

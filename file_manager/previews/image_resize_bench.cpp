@@ -12,11 +12,11 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/previews/image_alter_size.h"
 
@@ -48,7 +48,7 @@ int main(int argc, char **argv) {
     if (args.at(i) == QLatin1String("--rounds")) rounds = std::max(5, args.at(i + 1).toInt());
     if (args.at(i) == QLatin1String("--files")) files = std::max(1, args.at(i + 1).toInt());
   }
-  QTemporaryDir root(QDir::currentPath() + QStringLiteral("/image_resize_bench-XXXXXX"));
+  vh::bench::WorkFolder root(QDir::currentPath() + QStringLiteral("/image_resize_bench-XXXXXX"));
   const QString source = root.path() + QStringLiteral("/photos");
   const QString ours = root.path() + QStringLiteral("/ours");
   const QString peer = root.path() + QStringLiteral("/mogrify");

@@ -11,12 +11,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #include "common/platform/system/drives.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_text_tree.h"
+#include "common/testing/bench_work_folder.h"
 #include "common/testing/environment_override.h"
 #include "common/core/folder_copy.h"
 
@@ -25,7 +25,7 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);
   const auto [rounds, files, megabytes] = vh::bench::treeBenchArgs(app.arguments());
 
-  QTemporaryDir root;
+  vh::bench::WorkFolder root;
   vh::test::EnvironmentOverride environment;
   environment.set("XDG_DATA_HOME", (root.path() + "/home").toUtf8());
   const QString c = root.path() + "/c", d = root.path() + "/d";

@@ -15,7 +15,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #include "common/file_dialogs/folder_search_window.h"
@@ -23,6 +22,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_text_tree.h"
+#include "common/testing/bench_work_folder.h"
 #include "common/testing/environment_override.h"
 #include "file_manager/two_drive/files_pending.h"
 #include "file_manager/two_drive/manipulate_dirs.h"
@@ -107,7 +107,7 @@ int argValue(const QStringList &args, const QString &name, int fallback) {
 // every file with its time.
 void pendingFilesRound(const QStringList &args, int rounds) {
   const int files = argValue(args, QStringLiteral("--pending-files"), 2000);
-  QTemporaryDir root;
+  vh::bench::WorkFolder root;
   const QString source = root.path() + "/pending", target = root.path() + "/target";
   QDir().mkpath(source);
   QStringList paths;
@@ -169,7 +169,7 @@ int main(int argc, char **argv) {
                                                   : QStringLiteral("100"));
   const auto [rounds, files, megabytes] = vh::bench::treeBenchArgs(args);
 
-  QTemporaryDir root;
+  vh::bench::WorkFolder root;
   vh::test::EnvironmentOverride environment;
   environment.set("XDG_DATA_HOME", (root.path() + "/home").toUtf8());
   const QString c = root.path() + "/c", d = root.path() + "/d";

@@ -20,7 +20,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStorageInfo>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
 
@@ -28,6 +27,7 @@
 #include "common/file_dialogs/tile_preview.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_text_tree.h"
+#include "common/testing/bench_work_folder.h"
 #include "common/testing/environment_override.h"
 #include "file_manager/two_drive/branch_files_window.h"
 
@@ -77,7 +77,7 @@ int main(int argc, char **argv) {
   const QStringList args = app.arguments();
   const qsizetype branchAt = args.indexOf(QStringLiteral("--branch-files"));
   const int branchFiles = branchAt > 0 && branchAt + 1 < args.size() ? std::max(1, args.at(branchAt + 1).toInt()) : 100000;
-  QTemporaryDir root;
+  vh::bench::WorkFolder root;
   vh::test::EnvironmentOverride environment;
   environment.set("XDG_DATA_HOME", (root.path() + "/home").toUtf8());
   vh::bench::Rounds bench;

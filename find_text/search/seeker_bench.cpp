@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -26,6 +25,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "find_text/search/bench_texts.h"
 #include "find_text/search/search_engine.h"
 
@@ -62,19 +62,17 @@ qint64 lineCount(const QString &path) {
 int main(int argc, char **argv) {
   if (argc == 4 && QByteArray(argv[1]) == "--search") return searchAndWrite(QString::fromLocal8Bit(argv[2]), atoi(argv[3]));
   QCoreApplication app(argc, argv);
+  // The peers first: the texts take minutes to make the first time.
+  vh::bench::requirePeer("grep", "grep");
+  vh::bench::requirePeer("rg", "ripgrep");
   const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/vh_seeker_bench");
   if (!buildTree(root)) {
     std::fprintf(stderr, "cannot build the texts in %s\n", qPrintable(root));
     return 1;
   }
-  for (const char *tool : {"grep", "rg"})
-    if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-      std::fprintf(stderr, "%s is missing: ./vh bench installs grep and ripgrep\n", tool);
-      return 2;
-    }
   const QString word = QString::fromLatin1(kRareWord);
   const QString self = QCoreApplication::applicationFilePath();
-  QTemporaryDir out;
+  vh::bench::WorkFolder out;
   std::vector<std::pair<QString, QString>> outputs;  // contestant, its file
   vh::bench::Rounds r;
   auto side = [&](const QString &name, const QString &program, const QStringList &args) {

@@ -25,12 +25,12 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "find_text/search/file_find.h"
 #include "find_text/search/list_replace.h"
 #include "find_text/search/locate_files.h"
@@ -73,6 +73,10 @@ int main(int argc, char **argv) {
     lines = args[1].split(QLatin1Char(','), Qt::SkipEmptyParts);
     args = args.mid(2);
   }
+  // The peers first: the texts take minutes to make the first time.
+  vh::bench::requirePeer("rg", "ripgrep");
+  vh::bench::requirePeer("sed", "sed");
+  vh::bench::requirePeer("find", "findutils");
   const QString root = !args.isEmpty() ? args[0] : QStringLiteral("/tmp/vh_seeker_bench");
   // The default folder is made when missing; a folder named must hold texts
   // laid out as these are.
@@ -84,12 +88,7 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "no texts in %s: name a folder laid out by seeker_bench\n", qPrintable(root));
     return 2;
   }
-  for (const char *tool : {"rg", "sed", "find"})
-    if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-      std::fprintf(stderr, "%s is missing\n", tool);
-      return 2;
-    }
-  QTemporaryDir out;
+  vh::bench::WorkFolder out;
   QFile script(out.filePath(QStringLiteral("pairs.sed")));
   if (!script.open(QIODevice::WriteOnly)) return 1;
   for (const QString &w : kPairWords) script.write(QStringLiteral("s/ %1 / %1 /g\n").arg(w).toUtf8());

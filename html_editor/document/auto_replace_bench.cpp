@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTextDocument>
 
 #include <cstdio>
@@ -16,6 +15,7 @@
 
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "common/text_windows/auto_replace_list.h"
 #include "html_editor/document/auto_replace_window.h"
 #include "html_editor/frame/html_colour.h"
@@ -75,7 +75,7 @@ int main(int argc, char *argv[]) {
     std::fprintf(stderr, "sed is not installed\n");
     return 2;
   }
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   const QList<vh::ReplacementPair> pairs = makePairs();
   const QByteArray page = makePage(pairs);
   const QString source = dir.filePath(QStringLiteral("page.htm")), script = dir.filePath(QStringLiteral("pairs.sed"));

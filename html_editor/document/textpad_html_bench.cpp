@@ -10,12 +10,12 @@
 #include <QClipboard>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTextDocument>
 #include <cstdio>
 
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "html_editor/document/html_tools.h"
 
 namespace {
@@ -62,7 +62,7 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "soffice is not installed (./vh bench installs it)\n");
     return 1;
   }
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   const QString file = dir.filePath(QStringLiteral("pad.rtf"));
   {
     QFile f(file);

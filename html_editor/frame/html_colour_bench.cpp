@@ -15,12 +15,12 @@
 #include <QProcess>
 #include <QSignalBlocker>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "html_editor/frame/html_colour.h"
 
 namespace {
@@ -58,7 +58,7 @@ int main(int argc, char **argv) {
     return 1;
   }
   for (const qint64 megabytes : sizes) {
-    QTemporaryDir dir;
+    vh::bench::WorkFolder dir;
     const QString file = dir.filePath(QStringLiteral("page.html"));
     const QString out = dir.filePath(QStringLiteral("page.rtf"));
     {

@@ -18,12 +18,12 @@
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #include "common/core/host.h"
 #include "common/platform/widgets/image_view.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "html_editor/frame/picture_window.h"
 
 namespace {
@@ -56,7 +56,7 @@ int main(int argc, char *argv[]) {
     std::fprintf(stderr, "djpeg (libjpeg-turbo-progs) or convert (imagemagick) is missing\n");
     return 1;
   }
-  QTemporaryDir scratch;
+  vh::bench::WorkFolder scratch;
   const QString jpeg = scratch.filePath(QStringLiteral("field.jpg")), png = scratch.filePath(QStringLiteral("field.png"));
   {
     const QImage image = photo();

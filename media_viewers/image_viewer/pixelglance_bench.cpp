@@ -17,12 +17,12 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/image_view.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "media_viewers/image_viewer/viewer_globals.h"
 #include "media_viewers/image_viewer/viewer_host.h"
 #include "media_viewers/image_viewer/viewer_window.h"
@@ -70,7 +70,7 @@ int main(int argc, char *argv[]) {
     std::fprintf(stderr, "djpeg is missing (libjpeg-turbo-progs)\n");
     return 1;
   }
-  QTemporaryDir scratch;
+  vh::bench::WorkFolder scratch;
   QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : scratch.path() + QStringLiteral("/photos");
   QStringList files;
   if (argc <= 1) {
@@ -93,7 +93,7 @@ int main(int argc, char *argv[]) {
   std::printf("%lld photos in %s\n", qlonglong(files.size()), qPrintable(folder));
 
   // The viewer as a user starts it, fitting every picture to its window.
-  QTemporaryDir programFolder;
+  vh::bench::WorkFolder programFolder;
   vh::setProgramFolderOverride(programFolder.path());
   vh::pixelglance::ViewerHost host;
   vh::Host::install(&host);

@@ -10,12 +10,12 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "common/text_windows/markup_convert.h"
 #include "common/text_windows/whole_word_find.h"
 
@@ -58,7 +58,7 @@ int main(int argc, char **argv) {
   QStringList chosen;
   for (int k = 1; k < argc; ++k) chosen << QString::fromLocal8Bit(argv[k]);
   const auto wanted = [&chosen](const char *name) { return chosen.isEmpty() || chosen.contains(QLatin1String(name)); };
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   vh::bench::Rounds rounds;
 
   const QString markup = wanted("convert") ? markupText() : QString();

@@ -16,7 +16,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <sys/resource.h>
 #include <time.h>
 
@@ -27,6 +26,7 @@
 #include "common/table_files/table_file_grid.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_tables.h"
+#include "common/testing/bench_work_folder.h"
 #include "common/table_files/table_text.h"
 
 namespace {
@@ -74,7 +74,7 @@ double childrenCpuMs() {
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   const vh::TableFile table = vh::bench::benchTable(kRows, kColumns, QStringLiteral("Calibri"));
   const QString csv = dir.filePath(QStringLiteral("table.csv"));
   {

@@ -24,7 +24,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QSet>
 #include <cstdio>
 
@@ -32,6 +31,7 @@
 #include "common/testing/bench_gcide.h"
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "text_tool/analysis/pair_tagging.h"
 #include "text_tool/analysis/workbench_spell_round.h"
 
@@ -70,7 +70,7 @@ QString readText(const QString &file) {
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   const QString file = dir.filePath(QStringLiteral("gcide.txt"));
   if (!vh::bench::writeGcideText(file, kTextBytes)) return 2;
   const QString text = readText(file);

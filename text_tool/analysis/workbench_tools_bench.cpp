@@ -25,7 +25,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
@@ -36,6 +35,7 @@
 #include "common/testing/bench_gcide.h"
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "common/text_windows/paragraph_sort.h"
 #include "text_tool/analysis/section_replace_bench_round.h"
 #include "text_tool/analysis/text_collation.h"
@@ -106,7 +106,7 @@ int main(int argc, char **argv) {
                          ? std::max(1, args[roundsAt + 1].toInt())
                          : kRounds;
   const auto wanted = [&only](const char *job) { return only.isEmpty() || only == QLatin1String(job); };
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   const QString source = dir.filePath(QStringLiteral("gcide.txt"));
   if (!vh::bench::writeGcideText(source, 24 * 1024 * 1024)) return 2;
   const QString whole = readText(source);

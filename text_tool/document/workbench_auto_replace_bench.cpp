@@ -21,11 +21,11 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/auto_replace_list.h"
 #include "common/text_windows/auto_replace_window.h"
@@ -59,7 +59,7 @@ int main(int argc, char **argv) {
     const QString &w = words[i * 17];
     pairs.append({w, w.toUpper()});
   }
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   const QString source = dir.filePath(QStringLiteral("text.txt")), list = dir.filePath(QStringLiteral("pairs.txt")),
                 script = dir.filePath(QStringLiteral("replace.pl")), alternation = dir.filePath(QStringLiteral("once.pl")),
                 ourOut = dir.filePath(QStringLiteral("ours.txt")), peerOut = dir.filePath(QStringLiteral("perl.txt")),

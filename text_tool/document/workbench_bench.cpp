@@ -30,6 +30,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/testing/bench_process.h"
 #include "text_tool/document/doc_form.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench_host.h"
@@ -103,6 +104,8 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);
   FailOnPrompt failOnPrompt;
   vh::setPromptInterceptor(&failOnPrompt);
+  // The peer first: its texts (25 MB) are not made for a run that cannot compare.
+  const QString program = vh::bench::requirePeer("soffice", "libreoffice-writer-nogui");
   const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::temp().filePath(QStringLiteral("vh_workbench_bench"));
   QDir(root).removeRecursively();
   QDir().mkpath(root + QStringLiteral("/lo"));
@@ -112,11 +115,6 @@ int main(int argc, char **argv) {
   if (textMb <= 0 || rtfMb <= 0) return 1;
   if (!writeFile(text, plainText(qsizetype(textMb * 1024 * 1024))) || !writeFile(rich, richText(qsizetype(rtfMb * 1024 * 1024))))
     return 1;
-  const QString program = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-  if (program.isEmpty()) {
-    std::fprintf(stderr, "soffice (LibreOffice) is not installed; ./vh bench installs it\n");
-    return 1;
-  }
   const QString profile = root + QStringLiteral("/profile");
 
   vh::setProgramFolderOverride(root);

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTextDocument>
 
 #include <cstdio>
@@ -21,6 +20,7 @@
 
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "text_tool/document/html_colouring.h"
 
 int main(int argc, char **argv) {
@@ -32,7 +32,7 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "highlight is not installed\n");
     return 1;
   }
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   const QString source = dir.filePath(QStringLiteral("page.html"));
   QByteArray html;
   const QByteArray piece =

@@ -20,7 +20,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -32,6 +31,7 @@
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "word_processor/core/text_cleanup.h"
 
 namespace {
@@ -126,7 +126,7 @@ int main(int argc, char *argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   const QString text = makeText();
   const QString source = dir.filePath(QStringLiteral("source.txt"));
   writeFile(source, text.toUtf8());

@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTextDocument>
 
 #include <cstdio>
@@ -21,6 +20,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/bench_office.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "word_processor/editing_aids/attribute_runs.h"
 
 namespace {
@@ -70,7 +70,7 @@ int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
   const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
   const int runs = std::max(4, argc > 2 ? std::atoi(argv[2]) : 20000);
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   const QString source = writeSource(dir.path(), runs);
 
   vh::bench::OfficePeer office;

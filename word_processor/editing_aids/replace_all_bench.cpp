@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +15,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/bench_office.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "word_processor/editing_aids/find_engine.h"
 
 namespace {
@@ -54,7 +54,7 @@ int main(int argc, char *argv[]) {
   const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
   const int words = std::max(45, argc > 2 ? std::atoi(argv[2]) : 900000);
   const int expected = words / 45;
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   const QString source = writeSource(dir.path(), words);
 
   vh::bench::OfficePeer office;

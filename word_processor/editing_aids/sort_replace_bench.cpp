@@ -9,12 +9,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
 
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "common/text_windows/auto_replace_list.h"
 #include "word_processor/core/text_cleanup.h"
 
@@ -54,7 +54,7 @@ int main(int argc, char *argv[]) {
     std::fprintf(stderr, "%s is missing (dict-gcide): ./vh bench installs it\n", qPrintable(kIndex));
     return 2;
   }
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   // The headwords, and the plain words among them for the pairs.
   QStringList words, plainWords;
   for (const QByteArray &line : readAll(kIndex).split('\n')) {

@@ -13,13 +13,13 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalBlocker>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #include "common/core/host.h"
 #include "common/core/tree_file_picker.h"
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "word_processor/file_choosers/scribe_picker.h"
 
 namespace {
@@ -36,7 +36,7 @@ int main(int argc, char **argv) {
   for (int i = 1; i + 1 < args.size(); ++i)
     if (args.at(i) == QLatin1String("--rounds")) rounds = std::max(5, args.at(i + 1).toInt());
 
-  QTemporaryDir root;
+  vh::bench::WorkFolder root;
   const QString folder = root.path() + "/many";
   QDir().mkpath(folder);
   static const char *const endings[] = {".txt", ".rtf", ".pdf", ".docx", ".lst", ".doc", ".html", ".zip"};

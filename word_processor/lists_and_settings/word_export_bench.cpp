@@ -17,7 +17,6 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTextDocument>
 
 #include <cstdio>
@@ -27,6 +26,7 @@
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/documents/text_format.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "word_processor/lists_and_settings/word_export.h"
 
 namespace {
@@ -94,7 +94,7 @@ int main(int argc, char *argv[]) {
     std::fprintf(stderr, "pandoc is not installed\n");
     return 3;
   }
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   const QString markdown = dir.filePath(QStringLiteral("source.md"));
   {
     QFile f(markdown);

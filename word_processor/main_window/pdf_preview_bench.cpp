@@ -11,7 +11,6 @@
 #include <QPdfDocument>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QUrl>
 
 #include <cstdio>
@@ -19,6 +18,7 @@
 
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "word_processor/main_window/test_bench_document.h"
 
 int main(int argc, char *argv[]) {
@@ -26,7 +26,7 @@ int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
   const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
   const int pages = std::max(1, argc > 2 ? std::atoi(argv[2]) : 300);
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   const QString source = vh::scribe::test::writeBenchSource(dir.path(), pages);
 
   const auto runOffice = vh::scribe::test::officeConversion(source, dir.path(), QStringLiteral("pdf"));

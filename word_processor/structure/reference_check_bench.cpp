@@ -28,7 +28,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +35,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/bench_gcide.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "word_processor/structure/citation_scan.h"
 #include "word_processor/structure/reference_check_window.h"
 #include "word_processor/structure/words_per_section_bench_round.h"
@@ -294,7 +294,7 @@ int main(int argc, char *argv[]) {
   const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
   // A smaller text (in MB) for a quick look; the measure is 5.
   const double megabytes = argc > 2 ? std::atof(argv[2]) : 5;
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   vh::bench::Rounds bench;
   using namespace vh::scribe;
 

@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QUrl>
 
 #include <cstdio>
@@ -25,6 +24,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "word_processor/structure/table_of_contents_window.h"
 #include "word_processor/structure/word_list_bench_round.h"
 
@@ -70,7 +70,7 @@ int main(int argc, char *argv[]) {
   const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
   const int pages = std::max(1, argc > 2 ? std::atoi(argv[2]) : 300);
   const int headings = std::max(1, argc > 3 ? std::atoi(argv[3]) : 1000);
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   vh::bench::Rounds bench;
 
   // --- Table of contents with pages ---

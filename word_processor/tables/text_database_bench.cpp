@@ -27,7 +27,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -39,6 +38,7 @@
 #include "common/table_files/table_file.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_tables.h"
+#include "common/testing/bench_work_folder.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/tables/text_database_window.h"
 
@@ -76,7 +76,7 @@ int main(int argc, char **argv) {
     std::printf("python3 is not installed (Debian package python3; ./vh bench installs it): no comparison\n");
     return 1;
   }
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   vh::scribe::ResetGlobal(dir.path());
   const QString tbx = dir.filePath(QStringLiteral("bench.tbx"));
   const QString csv = dir.filePath(QStringLiteral("bench.csv"));

@@ -16,7 +16,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -24,6 +23,7 @@
 #include "common/platform/widgets/grid.h"
 #include "common/table_files/table_text.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/tables/text_database_window.h"
 
@@ -52,7 +52,7 @@ int main(int argc, char **argv) {
     std::printf("python3 and soffice are both needed (Debian packages python3, libreoffice-calc-nogui): no comparison\n");
     return 1;
   }
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   vh::scribe::ResetGlobal(dir.path());
   QString tabbed, csv;
   tabbed.reserve(kRows * kColumns * 12);

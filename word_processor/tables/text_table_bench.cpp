@@ -23,7 +23,6 @@
 #include <QFile>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +33,7 @@
 #include "common/text_windows/review_changes.h"
 #include "common/testing/bench_office.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "word_processor/tables/lines_into_table_window.h"
 
 namespace {
@@ -141,7 +141,7 @@ void oursAccept(const QString &tracked) {
 }
 
 int oursAlone(int lines, int changes) {
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   const QString source = writeSource(dir.path(), lines);
   QElapsedTimer t;
   t.start();
@@ -167,7 +167,7 @@ int main(int argc, char *argv[]) {
   const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
   const int lines = std::max(1, argc > 2 ? std::atoi(argv[2]) : 20000);
   kChanges = std::max(2, argc > 3 ? std::atoi(argv[3]) : kChanges);
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   const QString source = writeSource(dir.path(), lines);
   const QString tracked = writeTrackedRtf(dir.path());
 

@@ -18,13 +18,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <map>
 
 #include "common/core/host.h"
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "xml_viewer/viewer/tagscope_host.h"
 #include "xml_viewer/viewer/xml_file.h"
 #include "xml_viewer/viewer/xml_main_window.h"
@@ -110,7 +110,7 @@ int main(int argc, char **argv) {
   if (argc == 3 && QByteArray(argv[1]) == "--open") return wholeOpen(argc, argv, QString::fromLocal8Bit(argv[2]));
   const int rounds = argc > 1 ? std::max(5, atoi(argv[1])) : 5;
   QCoreApplication app(argc, argv);
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   const QString file = dir.filePath(QStringLiteral("corpus.xml"));
   {
     QFile out(file);

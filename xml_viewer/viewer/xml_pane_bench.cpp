@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QPlainTextDocumentLayout>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTextDocument>
 #include <cstdio>
 
@@ -20,6 +19,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "common/text_windows/locate_search.h"
 #include "xml_viewer/viewer/tag_colouring.h"
 
@@ -80,7 +80,7 @@ int main(int argc, char **argv) {
   const QString grep = vh::bench::requirePeer("grep", "grep");
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   const QString file = dir.filePath(QStringLiteral("pane.xml"));
   {
     QFile out(file);

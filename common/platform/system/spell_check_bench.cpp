@@ -11,13 +11,13 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #include "common/platform/system/spell_checker.h"
 #include "common/testing/bench_gcide.h"
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 
 namespace {
 constexpr int kRounds = 5;
@@ -55,7 +55,7 @@ bool writeText(const QString &source, const QString &file) {
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   const QString gcide = dir.filePath(QStringLiteral("gcide.txt")), file = dir.filePath(QStringLiteral("text.txt"));
   if (!vh::bench::writeGcideText(gcide, 2 * 1024 * 1024) || !writeText(gcide, file)) return 2;
   const QString theirs = dir.filePath(QStringLiteral("hunspell.txt"));

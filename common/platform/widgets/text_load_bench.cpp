@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTextEdit>
 
 #include <cstdio>
@@ -26,6 +25,7 @@
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "cat is not on the PATH\n");
     return 1;
   }
-  QTemporaryDir dir;
+  vh::bench::WorkFolder dir;
   for (const qsizetype megabytes : sizes) {
     const QString file = dir.filePath(QStringLiteral("page%1.html").arg(megabytes));
     {
