@@ -69,5 +69,6 @@ int main(int argc, char **argv) {
   std::printf("entries kept: %lld\n", static_cast<long long>(kept));
   r.printTimes();
   r.printRatio(ours, peer);
+  std::printf("ratio held_word_list/sort-f %.2f\n", r.ratio(ours, peer));
   return 0;
 }

@@ -99,5 +99,6 @@ int main(int argc, char **argv) {
               firstQuantizer(ours + QStringLiteral("/photo000.jpg")), firstQuantizer(peer + QStringLiteral("/photo000.jpg")));
   r.printTimes();
   r.printRatio(oursName, peerName);
+  std::printf("ratio image_resize/mogrify %.2f\n", r.ratio(oursName, peerName));
   return 0;
 }
