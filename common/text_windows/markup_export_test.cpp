@@ -28,6 +28,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/environment_override.h"
 #include "common/testing/prompt_recorder.h"
+#include "common/testing/user_close.h"
 #include "common/text_windows/markup_export.h"
 #include "common/text_windows/test_closing_conversion.h"
 #include "common/text_windows/word_export.h"
@@ -317,7 +318,7 @@ TEST_F(HangingOfficeTest, AWaitForTheOfficeKeepsTheWindowAliveAndEscEndsIt) {
 TEST_F(HangingOfficeTest, ClosingTheWindowDuringTheWaitStopsTheOfficeAndClosesAfterwards) {
   bool visibleAfterClose = false;
   const HangingExport done = exportWhileTheOfficeHangs([&] {
-    window.close();
+    test::closeAsTheUserWould(window);
     visibleAfterClose = window.isVisible();
   });
   EXPECT_TRUE(visibleAfterClose);

@@ -1,7 +1,6 @@
 #pragma once
-// A stand-in for the Word exports' conversion in tests: it closes `window`
-// while it runs, as a click on the close box during the wait would, then
-// makes the document.  `held` tells whether the close was still waiting
+// A stand-in for the Word exports' conversion in tests: the user closes
+// `window` (its close box) while it runs, then it makes the document.  `held` tells whether the close was still waiting
 // for the conversion to end.
 
 #include <QCoreApplication>
@@ -10,12 +9,14 @@
 #include <QWidget>
 #include <functional>
 
+#include "common/testing/user_close.h"
+
 namespace vh::test {
 
 inline std::function<bool(const QString &, const QString &, const QString &, QString *)> closingConversion(
     QWidget &window, bool &held) {
   return [&window, &held](const QString &, const QString &, const QString &docx, QString *) {
-    window.close();
+    closeAsTheUserWould(window);
     QCoreApplication::processEvents();
     held = window.isVisible();
     QFile f(docx);

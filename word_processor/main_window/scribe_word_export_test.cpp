@@ -283,8 +283,10 @@ TEST_F(ScribeWordExportTest, ALinkOrAnotherUsersFolderInTheTemporaryFolderIsRefu
 
 // The conversion runs in the process's office apart from the user's: a
 // profile of its own, set up once for every export, with the office's
-// temporary folder beside it.  A set-up that fails is said with what the
-// office said.  A stand-in office logs its temporary folder and arguments.
+// temporary folder beside it.  A set-up that fails is said at once with
+// what the office said, and no conversion is tried in a profile that was
+// not set up (its first start would be the failed set-up again, and may
+// hang).  A stand-in office logs its temporary folder and arguments.
 TEST_F(ScribeWordExportTest, TheConversionRunsApartSetUpOnceAndAFailedSetUpIsSaid) {
   start(writeFile("report.txt", QByteArray(kText)));
   QDir().mkpath(path("bin"));
@@ -294,7 +296,11 @@ TEST_F(ScribeWordExportTest, TheConversionRunsApartSetUpOnceAndAFailedSetUpIsSai
                                                       "echo \"$TMPDIR|$*\" >> '" + QFile::encodeName(log) + "'\n");
   ASSERT_FALSE(office.isEmpty());
   setOfficeProgramLookup([office] { return office; });
-  setProgramStarter([](const ProgramStart &) { return true; });
+  QList<ProgramStart> started;
+  setProgramStarter([&started](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
   prompts().clear();
   exportFromMenu();
   exportFromMenu();
@@ -315,17 +321,30 @@ TEST_F(ScribeWordExportTest, TheConversionRunsApartSetUpOnceAndAFailedSetUpIsSai
   EXPECT_TRUE(starts[1].contains("--convert-to docx"));
   EXPECT_TRUE(starts[2].contains("--convert-to docx"));
 
-  // An office whose set-up fails, and whose conversion then fails: both said.
+  // An office whose set-up fails: said, and its conversion never started.
+  const QString badLog = path("bad.log");
   const QString failing = vh::test::writeOfficeStandIn(
-      path("bad"), "echo refused; exit 1", "case \"$*\" in *terminate_after_init*) echo no profile; exit 2;; esac\n");
+      path("bad"), "echo converted; cp \"$in\" \"$out/${b%.*}.$ext\"",
+      "echo \"$*\" >> '" + QFile::encodeName(badLog) +
+          "'\ncase \"$*\" in *terminate_after_init*) echo no profile; exit 2;; esac\n");
   setOfficeProgramLookup([failing] { return failing; });
+  const QString docx = QFileInfo(wordExportRtfPath(path("report.txt"))).absolutePath() + "/report.docx";
+  QFile::remove(docx);
   prompts().clear();
   exportFromMenu();
   ASSERT_EQ(prompts().messages.size(), 1);
   const QString said = prompts().messages[0].text;
-  EXPECT_TRUE(said.startsWith("LibreOffice could not make the Word document (")) << said.toStdString();
-  EXPECT_TRUE(said.contains("no profile")) << said.toStdString();
-  EXPECT_TRUE(said.contains("refused")) << said.toStdString();
+  EXPECT_TRUE(said.startsWith("LibreOffice could not make the Word document (its profile could not be set up: "
+                              "no profile)"))
+      << said.toStdString();
+  EXPECT_FALSE(said.contains("; then")) << said.toStdString();
+  QFile bad(badLog);
+  ASSERT_TRUE(bad.open(QIODevice::ReadOnly));
+  const QStringList badStarts = QString::fromUtf8(bad.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(badStarts.size(), 1) << badStarts.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(badStarts[0].contains("--terminate_after_init"));
+  EXPECT_FALSE(QFileInfo::exists(docx));
+  EXPECT_EQ(started.size(), 2) << "Writer was opened after a failed set-up";
 }
 
 // The export converts through the one conversion the common export uses

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +15,7 @@
 #include "common/platform/documents/test_office_stand_in.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/testing/environment_override.h"
+#include "common/testing/event_wait.h"
 #include "common/testing/temporary_dir.h"
 
 namespace vh {
@@ -182,30 +182,58 @@ TEST(OfficeApart, AGroupThatCannotBeMadeFailsTheStartAndRunsNothing) {
 }
 
 // An office whose processes are slow to go after a stop: the window is
-// still painted (keepGoing asked) while the end waits for them.
+// still painted (keepGoing asked) while the end waits for them, and the
+// end returns once the group is seen gone, not at its bound.  No clock is
+// looked at: what is counted says which way the end went.
 TEST(OfficeApart, AnEndWaitingForTheOfficeToGoStillAsksKeepGoing) {
   test::TemporaryDir dir;
-  const QString office = test::writeOfficeStandIn(dir.path(), "sleep 60 & wait");
+  const QString pidFile = dir.filePath(QStringLiteral("office.pid"));
+  const QString office =
+      test::writeOfficeStandIn(dir.path(), "sleep 600 & echo $! > '" + QFile::encodeName(pidFile) + "'; wait");
   ASSERT_FALSE(office.isEmpty());
   OfficeApart apart;
   ASSERT_TRUE(apart.isValid());
+  // The group "still runs" for its first kRunning looks; each look notes
+  // how often keepGoing was asked while the end waited.
+  constexpr int kRunning = 5;
   int askedWhileEnding = 0;
   bool ending = false;
-  OfficeApart::setGroupProbeForTests([&](pid_t) { return askedWhileEnding < 5; });
+  pid_t lookedAt = 0;
+  QList<int> askedAtLook;
+  OfficeApart::setGroupProbeForTests([&](pid_t group) {
+    lookedAt = group;
+    askedAtLook << askedWhileEnding;
+    return askedAtLook.size() <= kRunning;
+  });
   const auto restore = qScopeGuard([] { OfficeApart::setGroupProbeForTests(nullptr); });
   QProcess process;
   apart.start(process, office, {QStringLiteral("--convert-to"), QStringLiteral("docx"), QStringLiteral("--outdir"),
                                 dir.path(), dir.filePath(QStringLiteral("in.rtf"))});
-  QElapsedTimer clock;
-  clock.start();
+  const pid_t launcher = static_cast<pid_t>(process.processId());
   const OfficeWait waited = OfficeApart::wait(process, 60000, [&] {
+    if (QFileInfo(pidFile).size() == 0) return true;  // until the office started its own
     if (ending) ++askedWhileEnding;
-    ending = true;  // the first answer stops it
+    ending = true;  // the first answer after that stops it
     return false;
   });
   EXPECT_EQ(waited, OfficeWait::Stopped);
-  EXPECT_GE(askedWhileEnding, 5);
-  EXPECT_LT(clock.elapsed(), 4000) << "the end waited its whole bound without asking";
+  EXPECT_EQ(lookedAt, launcher) << "the end looked at another group than the office's";
+  // Ended through the group's going: the look that said "gone" was the
+  // last.  An end cut short by its bound stops at a look that said "runs".
+  ASSERT_EQ(askedAtLook.size(), kRunning + 1) << "the end left before the group was gone";
+  for (int i = 1; i < askedAtLook.size(); ++i)
+    EXPECT_GT(askedAtLook[i], askedAtLook[i - 1]) << "keepGoing was not asked between looks " << i - 1 << " and " << i;
+  // The kill reached the whole group: the launcher and the office it
+  // started, which would outlive the bound by far on its own.
+  QFile f(pidFile);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const pid_t officeChild = f.readAll().trimmed().toInt();
+  ASSERT_GT(officeChild, 0);
+  const bool childEnded = test::waitUntil([&] { return test::processEnded(officeChild); }, 60000);
+  EXPECT_TRUE(childEnded) << "the office the launcher started still runs";
+  if (!childEnded) ::kill(officeChild, SIGKILL);
+  EXPECT_EQ(process.state(), QProcess::NotRunning);
+  EXPECT_TRUE(test::processEnded(launcher));
 }
 
 }  // namespace

@@ -581,25 +581,19 @@ OfficeRun runOfficeApart(const QString &program, const QStringList &conversion, 
     run.reason = QStringLiteral("stopped");
     return run;
   }
-  // A profile that could not be set up: the conversion still has its try,
-  // in a profile of its own, as a first start.
-  std::unique_ptr<OfficeApart> ownOffice;
+  // No try in a profile that was not set up: its first start is the set-up
+  // that just failed or hung, and then the restart that hangs (office_apart.h),
+  // so the user would wait the set-up's time and the conversion's for the
+  // same failure.
   if (!office) {
-    ownOffice = std::make_unique<OfficeApart>();
-    if (!ownOffice->isValid()) {
-      run.reason = ownOffice->errorString();
-      return run;
-    }
-    office = ownOffice.get();
+    run.reason = setUpError;
+    return run;
   }
   QProcess process;
   process.setProcessChannelMode(QProcess::MergedChannels);
-  QString notStarted;
   if (!office->start(process, program, QStringList(conversion) << QStringLiteral("--outdir") << outputFolder << inputs,
-                     &notStarted)) {
-    run.reason = setUpError.isEmpty() ? notStarted : setUpError + QStringLiteral("; then ") + notStarted;
+                     &run.reason))
     return run;
-  }
   if (timeoutMs <= 0) timeoutMs = kOfficeSecondsPerDocument * 1000 * int(std::max<qsizetype>(1, inputs.size()));
   const OfficeWait waited = OfficeApart::wait(process, timeoutMs, keepGoing);
   run.said = QString::fromLocal8Bit(process.readAll()).trimmed();
@@ -609,7 +603,7 @@ OfficeRun runOfficeApart(const QString &program, const QStringList &conversion, 
   if (run.ok) return run;
   // An office that failed or was ended may have left the profile locked
   // or half written: the next conversion sets up a new one.
-  if (!ownOffice) used.office.reset();
+  used.office.reset();
   run.stopped = waited == OfficeWait::Stopped;
   switch (waited) {
     case OfficeWait::Stopped: run.reason = QStringLiteral("stopped"); break;
@@ -623,7 +617,6 @@ OfficeRun runOfficeApart(const QString &program, const QStringList &conversion, 
       if (run.reason.isEmpty()) run.reason = process.errorString();
       break;
   }
-  if (!setUpError.isEmpty()) run.reason = setUpError + QStringLiteral("; then ") + run.reason;
   return run;
 }
 

@@ -126,14 +126,15 @@ QString officeProgram();
 
 // Every LibreOffice conversion of the process: headless, in one profile
 // apart from the user's office (office_apart.h) that is set up once and
-// again after a start that failed, one conversion at a time.  Runs
-// `program` with `conversion` (e.g. --convert-to docx), --outdir
-// `outputFolder` and the `inputs`; the caller looks for its outputs.  Waits
-// at most `timeoutMs`, or when that is 0 kOfficeSecondsPerDocument for each
-// input; `keepGoing`, asked at least every 100 ms while it waits (for the
-// office, or for another thread's conversion), ends the office when it
-// answers false (a window stays painted and stops on Esc through it:
-// window_wait.h).
+// again after a start that failed, one conversion at a time; a set-up that
+// failed or hung is the run's failure, said with its reason, and nothing is
+// converted then.  Runs `program` with `conversion` (e.g. --convert-to
+// docx), --outdir `outputFolder` and the `inputs`; the caller looks for its
+// outputs.  Waits at most `timeoutMs`, or when that is 0
+// kOfficeSecondsPerDocument for each input; `keepGoing`, asked at least
+// every 100 ms while it waits (for the office, or for another thread's
+// conversion), ends the office when it answers false (a window stays
+// painted and stops on Esc through it: window_wait.h).
 inline constexpr int kOfficeSecondsPerDocument = 300;
 struct OfficeRun {
   bool ok = false;       // the office ended well

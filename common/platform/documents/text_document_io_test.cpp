@@ -437,6 +437,34 @@ TEST(TextDocumentIo, OfficeConversionsShareAProfileSetUpOnce) {
   EXPECT_EQ(profileOf(run[6]), profileOf(run[5]));
 }
 
+// A set-up that fails fails the save or the load at once, with what the
+// office said: no conversion is tried in a profile that was not set up,
+// whose first start would be the same set-up again.  The file stays.
+TEST(TextDocumentIo, AFailedOfficeSetUpIsSaidAndNothingIsConverted) {
+  QTemporaryDir dir;
+  const QString log = dir.filePath(QStringLiteral("office.log"));
+  const QString office = test::writeOfficeStandIn(
+      dir.path(), "cp \"$in\" \"$out/${b%.*}.$ext\"",
+      "echo \"$@\" >> '" + log.toUtf8() + "'\ncase \"$*\" in *terminate_after_init*) echo no profile; exit 2;; esac\n");
+  ASSERT_FALSE(office.isEmpty());
+  OfficeLookupGuard standIn{office};
+  const QString file = dir.filePath(QStringLiteral("t.docx"));
+  writeAll(file, "old bytes");
+  QTextDocument doc;
+  doc.setPlainText(QStringLiteral("new"));
+  const IoResult saved = saveTextDocument(file, textformat::Docx, doc, {});
+  EXPECT_FALSE(saved.ok);
+  const QString said = QStringLiteral("LibreOffice could not convert the file: its profile could not be set up: no profile");
+  EXPECT_TRUE(saved.error.startsWith(said)) << saved.error.toStdString();
+  EXPECT_EQ(readAll(file), QByteArray("old bytes"));
+  const IoResult loaded = loadTextDocument(file, textformat::Docx, &doc);
+  EXPECT_FALSE(loaded.ok);
+  EXPECT_TRUE(loaded.error.startsWith(said)) << loaded.error.toStdString();
+  const QStringList run = QString::fromUtf8(readAll(log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(run.size(), 2) << run.join(QLatin1Char('\n')).toStdString();
+  for (const QString &start : run) EXPECT_TRUE(start.contains(QStringLiteral("--terminate_after_init"))) << start.toStdString();
+}
+
 TEST(TextDocumentIo, SpreadsheetRoundTripThroughLibreOffice) {
   // LibreOffice with its spreadsheet part: the writer alone has no filter
   // for workbooks (./vh test installs both).

@@ -1,6 +1,6 @@
 #pragma once
 // A long job run on the window's own thread: while it runs the window is
-// painted, the user's keys and clicks wait, and Esc stops the job.
+// painted, the user's keys and clicks are thrown away, and Esc stops the job.
 
 #include <QApplication>
 #include <QEvent>
@@ -12,11 +12,18 @@
 
 namespace vh {
 
-// While it lives the application's input is held back (keys, clicks, the
-// wheel, drops, touch, tablets, gestures, text from an input method); Esc
-// sets `stopped`.  Closing a window or quitting stops the job too, and is done
-// once the job is over: run inside the wait, a window's close could ask a
-// question no key reaches, or delete the window the job still uses.
+// While it lives the application's input is thrown away, not queued (keys,
+// clicks, the wheel, touch, tablets, gestures, text from an input method,
+// tooltips): typed on, it would act on the text as the job leaves it, not
+// as the user saw it.  Drops are refused.  Esc sets `stopped`.
+//
+// Closes are held back and done once the job is over: run inside the wait,
+// a close could ask a question no key reaches, or delete a widget the job
+// still uses.  Only the user's close of a window or a dialog (the window
+// system's close box) stops the job and counts as closing(); a close the
+// program makes itself (a timer's, a child widget's) only waits.  The
+// windows Qt opens and closes by itself (a tooltip, a menu, a splash) are
+// left alone.  A quit stops the job too, and comes once it is over.
 // Off: it does nothing (a job that lets the user go on).
 class StopOnEscape : public QObject {
  public:
@@ -33,20 +40,28 @@ class StopOnEscape : public QObject {
   StopOnEscape(const StopOnEscape &) = delete;
   StopOnEscape &operator=(const StopOnEscape &) = delete;
   bool stopped = false;
-  // A close or a quit was held back: it comes once this is gone.
-  bool closing() const { return !closes_.empty() || quit_; }
+  // The user closed a window or the program quit: it comes once this is
+  // gone.
+  bool closing() const { return userClosed_ || quit_; }
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
     switch (event->type()) {
-      case QEvent::Close:
-        // Not only windows: a document in a multiple-document area (a
-        // QMdiSubWindow) is no window, and its close asks and deletes too.
+      case QEvent::Close: {
         if (!watched->isWidgetType()) return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        const Qt::WindowType kind = widget->windowType();
+        if (kind == Qt::ToolTip || kind == Qt::Popup || kind == Qt::SplashScreen) return false;
         event->ignore();
-        stopped = true;
-        closes_.emplace_back(static_cast<QWidget *>(watched));
+        closes_.emplace_back(widget);
+        // A close from code reaches a widget as no spontaneous event, even a
+        // window's: Qt marks only the window system's own.
+        if (event->spontaneous() && (kind == Qt::Window || kind == Qt::Dialog)) {
+          stopped = true;
+          userClosed_ = true;
+        }
         return true;
+      }
       case QEvent::Quit:
         if (watched != qApp) return false;
         event->ignore();
@@ -80,6 +95,7 @@ class StopOnEscape : public QObject {
       case QEvent::TabletRelease:
       case QEvent::NativeGesture:
       case QEvent::Gesture:
+      case QEvent::ToolTip:
         return true;
       default:
         return false;
@@ -89,12 +105,14 @@ class StopOnEscape : public QObject {
  private:
   bool on_;
   std::vector<QPointer<QWidget>> closes_;
+  bool userClosed_ = false;
   bool quit_ = false;
 };
 
 // A wait for something outside the process (another program): the wait
 // cursor while it lives, and keepGoing() for the wait's loop, which lets
-// the window paint and answers false once Esc was pressed.
+// the window paint and answers false once Esc was pressed or the user
+// closed a window.
 class WindowWait {
  public:
   WindowWait() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -105,8 +123,9 @@ class WindowWait {
     QCoreApplication::processEvents();
     return !escape_.stopped;
   }
-  // The window is to close (or the program to quit) once the wait is over:
-  // what the job would still show the user is no longer wanted.
+  // The user closed a window (or the program is to quit) and the close
+  // comes once the wait is over: what the job would still show the user is
+  // no longer wanted.
   bool closeAsked() const { return escape_.closing(); }
 
  private:

@@ -1,20 +1,27 @@
-// What a window's wait holds back: every kind of input, and the closes of
-// windows and of widgets that are no window (a document in an MDI area),
-// done once the wait is over.
+// What a window's wait does with what reaches it: every kind of input
+// thrown away, the closes of windows and of widgets that are no window (a
+// document in an MDI area) done once the wait is over, and only the user's
+// close of a window stopping the job.
 
 #include "common/platform/widgets/window_wait.h"
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPointingDevice>
+#include <QToolTip>
 #include <QTouchEvent>
 #include <functional>
 #include <memory>
+
+#include "common/testing/event_wait.h"
+#include "common/testing/user_close.h"
 
 namespace vh {
 namespace {
@@ -53,6 +60,8 @@ TEST(StopOnEscape, HoldsBackDragsTouchAndInputMethodTextAndLetsTheRestThrough) {
        },
        true},
       {"key press", [] { return std::make_unique<QKeyEvent>(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"); }, true},
+      // A tooltip shown during the wait would close by itself in it.
+      {"tooltip", [&] { return std::make_unique<QHelpEvent>(QEvent::ToolTip, at.toPoint(), at.toPoint()); }, true},
       // Not input: what a window needs to go on living.
       {"a user event", [] { return std::make_unique<QEvent>(QEvent::User); }, false},
   };
@@ -96,8 +105,10 @@ TEST(StopOnEscape, InputMethodTextNeverReachesAFieldDuringTheWait) {
 }
 
 // A document in a multiple-document area is no window, and its close may
-// ask a question or delete it: held back like a window's, stopping the
-// wait, and done once the wait is over.
+// ask a question or delete it: held back like a window's and done once the
+// wait is over.  The user closes it with a click or a key, which the wait
+// throws away, so a close during the wait is the program's own: it stops
+// nothing.
 TEST(StopOnEscape, TheCloseOfAWidgetThatIsNoWindowWaitsForTheEndToo) {
   QMdiArea area;
   auto *document = new QWidget;
@@ -110,13 +121,75 @@ TEST(StopOnEscape, TheCloseOfAWidgetThatIsNoWindowWaitsForTheEndToo) {
     WindowWait wait;
     sub->close();
     EXPECT_TRUE(sub->isVisible());
-    EXPECT_TRUE(wait.closeAsked());
-    EXPECT_FALSE(wait.keepGoing());
+    EXPECT_FALSE(wait.closeAsked());
+    EXPECT_TRUE(wait.keepGoing());
     EXPECT_TRUE(sub->isVisible());
   }
   QCoreApplication::processEvents();
   EXPECT_FALSE(sub->isVisible()) << "the close asked for during the wait was lost";
   EXPECT_TRUE(area.isVisible());
+}
+
+// Only the user's close of a window or a dialog (the window system's)
+// stops the wait and counts as a close asked; a close the program makes
+// itself, of a window or of a child widget, and a hide, only wait.  Every
+// close is done once the wait is over.
+TEST(StopOnEscape, OnlyTheUsersCloseOfAWindowOrADialogStopsTheWait) {
+  const struct {
+    const char *what;
+    Qt::WindowType kind;  // Qt::Widget: a child of a shown window
+    bool byTheUser;
+    bool hideOnly;
+    bool stops;
+  } cases[] = {
+      {"the user closes a window", Qt::Window, true, false, true},
+      {"the user closes a dialog", Qt::Dialog, true, false, true},
+      {"the program closes a window", Qt::Window, false, false, false},
+      {"the program closes a dialog", Qt::Dialog, false, false, false},
+      {"the program closes a child widget", Qt::Widget, false, false, false},
+      {"the program hides a child widget", Qt::Widget, false, true, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget parent;
+    parent.show();
+    QWidget *widget = c.kind == Qt::Widget ? new QWidget(&parent) : new QWidget(nullptr, c.kind);
+    const std::unique_ptr<QWidget> owned(c.kind == Qt::Widget ? nullptr : widget);
+    widget->show();
+    QCoreApplication::processEvents();
+    {
+      WindowWait wait;
+      if (c.hideOnly) {
+        widget->hide();
+      } else if (c.byTheUser) {
+        test::closeAsTheUserWould(*widget);
+      } else {
+        widget->close();
+      }
+      EXPECT_EQ(wait.keepGoing(), !c.stops);
+      EXPECT_EQ(wait.closeAsked(), c.stops);
+      EXPECT_EQ(widget->isVisible(), !c.hideOnly) << "a close was done inside the wait";
+    }
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(widget->isVisible()) << "the close asked for during the wait was lost";
+    EXPECT_TRUE(parent.isVisible());
+  }
+}
+
+// Qt closes a tooltip by itself once it was hidden (or the mouse left):
+// no close of the user's, so the job goes on, and the tip goes at once.
+TEST(StopOnEscape, ATooltipClosingDuringTheWaitIsNoCloseOfTheUsers) {
+  QWidget window;
+  window.show();
+  QCoreApplication::processEvents();
+  WindowWait wait;
+  QToolTip::showText(window.mapToGlobal(QPoint(5, 5)), QStringLiteral("tip"), &window);
+  ASSERT_TRUE(QToolTip::isVisible());
+  QToolTip::hideText();
+  EXPECT_TRUE(test::waitUntil([&] { return !wait.keepGoing() || !QToolTip::isVisible(); }));
+  EXPECT_FALSE(QToolTip::isVisible()) << "the tooltip's own close was held back";
+  EXPECT_TRUE(wait.keepGoing());
+  EXPECT_FALSE(wait.closeAsked());
 }
 
 }  // namespace
