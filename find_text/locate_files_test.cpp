@@ -14,12 +14,15 @@
 #include <QSet>
 
 #include <chrono>
+#include <cstring>
 #include <future>
+#include <mutex>
 #include <thread>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -163,7 +166,9 @@ class TwoThreadLocateTest : public LocateFilesTest {
  protected:
   void TearDown() override {
     test::usableProcessors = 0;
-    test::unshareFiles = nullptr;
+    test::ownDescriptorTable = nullptr;
+    test::documentRead = nullptr;
+    test::plainRead = nullptr;
     LocateFilesTest::TearDown();
   }
   // 200 texts across folders: plain, a rich one every so often, one that
@@ -225,16 +230,51 @@ QSet<int> openDescriptors() {
   return fds;
 }
 
+// Which way the helpers' tables went: taken (their own) or refused.
+std::atomic<int> ownTables{0}, refusedTables{0}, refusedErrno{0};
+void countNoTables() {
+  ownTables = 0;
+  refusedTables = 0;
+  refusedErrno = 0;
+}
+int recordOwnTable() {
+  const int r = takeOwnDescriptorTable();
+  if (r == 0) {
+    ++ownTables;
+  } else {
+    refusedErrno = errno;
+    ++refusedTables;
+  }
+  return r;
+}
 int refuseOwnTable() {
+  ++refusedTables;
   errno = EPERM;
   return -1;
+}
+// Where the system refuses the call, the own-table cases cannot be tested
+// there, and say so rather than pass on the shared table.
+std::string refusedWhy() {
+  return "the system refused close_range(3, ~0U, CLOSE_RANGE_UNSHARE): " + std::string(std::strerror(refusedErrno));
+}
+
+// The threads the document readers ran on, and the documents they read.
+std::mutex documentsMutex;
+std::vector<std::thread::id> documentThreads;
+QStringList documentsRead;
+void recordDocument(const QString &path) {
+  const std::lock_guard<std::mutex> lock(documentsMutex);
+  documentThreads.push_back(std::this_thread::get_id());
+  documentsRead << path;
 }
 
 // The helper thread reads in a descriptor table of its own, or, where the
 // system refuses one, in the shared one: either way the same rows in the
 // same order, the documents (a rich name or RTF under a plain one) read
 // too, and the caller's own descriptors, opened while the run goes on,
-// neither closed by the run nor joined by any it leaves open.
+// neither closed by the run nor joined by any it leaves open.  With its own
+// table the helper runs no document reader: each is read on the caller's
+// thread.
 TEST_F(TwoThreadLocateTest, AHelpersOwnDescriptorTableOrTheSharedOneGiveTheSameRows) {
   const LocateRequest r = manyTexts();
   test::usableProcessors = 1;
@@ -250,16 +290,26 @@ TEST_F(TwoThreadLocateTest, AHelpersOwnDescriptorTableOrTheSharedOneGiveTheSameR
   EXPECT_EQ(richNames, 8);
   EXPECT_EQ(richUnderPlainNames, 8);
   test::usableProcessors = 2;
+  test::documentRead = &recordDocument;
+  const std::thread::id caller = std::this_thread::get_id();
   for (const bool refused : {false, true}) {
-    test::unshareFiles = refused ? &refuseOwnTable : nullptr;
+    test::ownDescriptorTable = refused ? &refuseOwnTable : &recordOwnTable;
+    countNoTables();
+    documentThreads.clear();
+    documentsRead.clear();
     const QSet<int> before = openDescriptors();
     std::vector<int> opened;
     const LocateOutcome two = runLocate(r, nullptr, [&](const QString &file, qint64) {
       if (!file.contains(QLatin1Char('/'))) opened.push_back(::open("/dev/null", O_RDONLY | O_CLOEXEC));
     });
+    EXPECT_EQ(refusedTables.load(), refused ? 1 : 0) << refusedWhy();
+    EXPECT_EQ(ownTables.load(), refused ? 0 : 1) << refused;
     EXPECT_EQ(rowsOf(two), rowsOf(one)) << refused;
     EXPECT_EQ(two.unreadable, one.unreadable) << refused;
     EXPECT_EQ(two.filesSearched, 200) << refused;
+    EXPECT_EQ(documentsRead.size(), 16) << refused;  // each once
+    if (!refused)
+      for (const std::thread::id &t : documentThreads) EXPECT_EQ(t, caller) << "a document read on the helper";
     QSet<int> expected = before;
     for (const int fd : opened) {
       EXPECT_NE(::fcntl(fd, F_GETFD), -1) << refused << " descriptor " << fd << " closed by the run";
@@ -267,6 +317,102 @@ TEST_F(TwoThreadLocateTest, AHelpersOwnDescriptorTableOrTheSharedOneGiveTheSameR
     }
     EXPECT_EQ(openDescriptors(), expected) << refused;
     for (const int fd : opened) ::close(fd);
+  }
+}
+
+// Held until the caller lets it go, a read on any thread but the caller's.
+std::thread::id heldCaller;
+std::atomic<bool> helperLetGo{false};
+ssize_t readHeldOnHelper(int fd, void *into, size_t bytes) {
+  for (int waited = 0; std::this_thread::get_id() != heldCaller && !helperLetGo && waited < 10000; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return ::read(fd, into, bytes);
+}
+
+// What another thread closes while the helper runs is closed: a pipe's
+// reader sees its end and a flock'd file is free again, at once, not at
+// the run's end.  The helper's table holds nothing of the caller's.
+TEST_F(TwoThreadLocateTest, WhatTheCallerClosesDuringARunIsClosedAtOnce) {
+  const LocateRequest r = manyTexts();
+  int ends[2];
+  ASSERT_EQ(::pipe2(ends, O_CLOEXEC | O_NONBLOCK), 0);
+  const auto closeReader = qScopeGuard([&] { ::close(ends[0]); });
+  const QByteArray lockPath = QFile::encodeName(path("locked"));
+  const int locked = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(locked, 0);
+  ASSERT_EQ(::flock(locked, LOCK_EX), 0);
+  test::usableProcessors = 2;
+  test::ownDescriptorTable = &recordOwnTable;
+  countNoTables();
+  heldCaller = std::this_thread::get_id();
+  helperLetGo = false;
+  test::plainRead = &readHeldOnHelper;
+  bool checked = false, pipeEnded = false, lockFree = false;
+  const LocateOutcome out = runLocate(r, nullptr, [&](const QString &file, qint64) {
+    if (checked || file.contains(QLatin1Char('/'))) return;
+    checked = true;
+    // The helper asks for its table before its first file, whose read it
+    // is held in until this is checked.
+    for (int waited = 0; ownTables + refusedTables == 0 && waited < 10000; ++waited)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ::close(ends[1]);
+    ::close(locked);
+    char c;
+    pipeEnded = ::read(ends[0], &c, 1) == 0;
+    const int again = ::open(lockPath.constData(), O_RDWR | O_CLOEXEC);
+    lockFree = again >= 0 && ::flock(again, LOCK_EX | LOCK_NB) == 0;
+    if (again >= 0) ::close(again);
+    helperLetGo = true;
+  });
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(ownTables.load(), 1) << refusedWhy();
+  EXPECT_TRUE(pipeEnded) << "the pipe's write end was kept open";
+  EXPECT_TRUE(lockFree) << "the closed file's lock was kept";
+  EXPECT_EQ(out.filesSearched, 200);
+}
+
+// 200 documents, each with one find: a helper with its own table passes
+// them all to the caller's thread almost at once.  A stop asked while they
+// are read, or before, ends the run at the first one not read, the rows
+// those of the first files, as one thread gives them; and each is told as
+// it is read.
+TEST_F(TwoThreadLocateTest, AStopEndsTheReadsOfTheDocumentsAHelperLeft) {
+  for (int i = 0; i < 200; ++i)
+    writeFile(QStringLiteral("docs/f%1.rtf").arg(i, 3, 10, QLatin1Char('0')),
+              "{\\rtf1\\ansi document " + QByteArray::number(i) + " of the corpus\\par}");
+  LocateRequest r;
+  r.startFolder = path("docs");
+  r.templates = "*.rtf";
+  r.pattern = "corp*s";
+  test::usableProcessors = 1;
+  const QStringList allRows = rowsOf(runLocate(r));
+  ASSERT_EQ(allRows.size(), 200);
+  test::usableProcessors = 2;
+  test::ownDescriptorTable = &recordOwnTable;
+  // Each document takes the caller a while, as a conversion does.
+  test::documentRead = +[](const QString &) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
+  struct Case {
+    const char *what;
+    bool byName;  // else at a document's notice as it is read
+    int at;
+  };
+  for (const Case &c : {Case{"at the tenth file told", true, 10}, Case{"as the fifth document left is read", false, 5}}) {
+    countNoTables();
+    std::atomic<bool> stop{false};
+    int named = 0, readTold = 0;
+    const LocateOutcome out = runLocate(r, &stop, [&](const QString &file, qint64) {
+      const bool document = file.endsWith(QLatin1String(".rtf")) && file.contains(QLatin1Char('/'));
+      if (!file.contains(QLatin1Char('/'))) ++named;
+      if (document) ++readTold;
+      if ((c.byName ? named : document ? readTold : 0) == c.at) stop = true;
+    });
+    EXPECT_EQ(ownTables.load(), 1) << refusedWhy();
+    EXPECT_TRUE(out.stopped) << c.what;
+    EXPECT_LT(out.filesSearched, 50) << c.what;
+    EXPECT_LE(named, out.filesSearched) << c.what;
+    if (c.byName) EXPECT_GE(out.filesSearched, c.at) << c.what;
+    if (!c.byName) EXPECT_EQ(readTold, c.at) << c.what;
+    EXPECT_EQ(rowsOf(out), allRows.mid(0, out.filesSearched)) << c.what;
   }
 }
 
@@ -554,6 +700,33 @@ TEST_F(LocateFilesTest, AFileServedInPiecesIsReadToItsEnd) {
   QStringList finds;
   for (const LocateFind &f : runLocate(r).finds) finds << f.text + QLatin1Char('@') + QString::number(f.position);
   EXPECT_EQ(finds, QStringList({"corpus@0", "corpses@4008", "corpus@0", "corpses@4008"}));
+}
+
+// Reads that go on past what the size said, until far beyond the cap (a
+// file growing as it is read, a pseudo-file sized 0), the bytes not even
+// written: only the count matters.
+std::atomic<qint64> served{0};
+ssize_t readOnAndOn(int, void *, size_t bytes) {
+  if (served > 2 * kMaxDecodedPlainBytes) return 0;
+  const auto got = ssize_t(std::min<size_t>(bytes, size_t(1) << 20));
+  served += got;
+  return got;
+}
+
+TEST_F(LocateFilesTest, AFileThatGivesMoreThanItsSizeIsHeldToTheCap) {
+  writeFile("more/growing.txt", "a corpus");
+  writeFile("more/sized0.txt", "");
+  test::plainRead = &readOnAndOn;
+  const auto reset = qScopeGuard([] { test::plainRead = nullptr; });
+  for (const char *name : {"growing.txt", "sized0.txt"}) {
+    served = 0;
+    QByteArray buffer;
+    QString problem;
+    const QString p = path(QStringLiteral("more/") + QLatin1String(name));
+    EXPECT_FALSE(readPlainBytes(FilePlace{p, QFileInfo(p).fileName()}, &buffer, &problem)) << name;
+    EXPECT_EQ(problem, "too large") << name;
+    EXPECT_LE(served.load(), kMaxDecodedPlainBytes + (qint64(1) << 20)) << name;
+  }
 }
 
 TEST(LocatePlainAsciiTest, BytesThatAreNotTheirOwnTextAreNotSearchedAsThey) {

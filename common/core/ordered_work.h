@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace vh {
@@ -48,10 +49,14 @@ inline int workThreads(qsizetype count, const WorkShare &share) {
 // on.  stopped() is asked by every thread before it takes an item, so a
 // stop set while the caller is busy (in reached, say) ends the others too.
 // Once either says so, no further item begins and those under way end
-// whole.  Returns how many items were begun: the first ones, all finished.
-template <typename Work, typename Reached, typename KeepGoing, typename Stopped>
+// whole.  After the others end, settle(item) is asked on the caller's thread
+// for every item begun, in order and before an item not yet told is told:
+// an item another thread left unfinished is finished there, and false ends
+// the run before it.  Returns how many items were begun and settled: the
+// first ones, all finished.
+template <typename Work, typename Reached, typename KeepGoing, typename Stopped, typename Settle>
 qsizetype workInOrder(qsizetype count, const WorkShare &share, Work &&work, Reached &&reached, KeepGoing &&keepGoing,
-                      Stopped &&stopped) {
+                      Stopped &&stopped, Settle &&settle) {
   const int threads = workThreads(count, share);
   std::atomic<qsizetype> next{0};
   std::atomic<bool> halted{false};
@@ -82,8 +87,18 @@ qsizetype workInOrder(qsizetype count, const WorkShare &share, Work &&work, Reac
   }
   for (std::thread &t : helpers) t.join();
   const qsizetype begun = std::min(next.load(), count);
-  tellUpTo(begun - 1);
+  for (qsizetype i = 0; i < begun; ++i) {
+    if (!settle(i)) return i;
+    tellUpTo(i);
+  }
   return begun;
+}
+
+template <typename Work, typename Reached, typename KeepGoing, typename Stopped>
+qsizetype workInOrder(qsizetype count, const WorkShare &share, Work &&work, Reached &&reached, KeepGoing &&keepGoing,
+                      Stopped &&stopped) {
+  return workInOrder(count, share, std::forward<Work>(work), std::forward<Reached>(reached),
+                     std::forward<KeepGoing>(keepGoing), std::forward<Stopped>(stopped), [](qsizetype) { return true; });
 }
 
 }  // namespace vh

@@ -89,5 +89,35 @@ TEST_F(TwoThreads, AStopSetWhileTheCallerIsBusyEndsEveryThread) {
   EXPECT_EQ(worked, prefix);
 }
 
+// Once the other threads end, every item begun is settled on the caller's
+// thread in order, before an item not yet told is told; a settle that says
+// no ends the run there, and nothing after it is told.
+TEST_F(TwoThreads, SettlingFinishesItemsInOrderAndMayEndTheRun) {
+  constexpr qsizetype kCount = 500, kCutAt = 300;
+  const std::thread::id caller = std::this_thread::get_id();
+  std::vector<qsizetype> told, settled;
+  bool settledElsewhere = false;
+  const qsizetype begun = workInOrder(
+      kCount, {64, 2}, [](qsizetype, int) {},
+      [&](qsizetype i) {
+        // The caller dwells on its first item, so the other takes the rest.
+        if (i == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        told.push_back(i);
+      },
+      [] { return true; }, [] { return false; },
+      [&](qsizetype i) {
+        settledElsewhere = settledElsewhere || std::this_thread::get_id() != caller;
+        if (i == kCutAt) return false;
+        settled.push_back(i);
+        return true;
+      });
+  EXPECT_EQ(begun, kCutAt);
+  std::vector<qsizetype> upToCut(kCutAt);
+  for (qsizetype i = 0; i < kCutAt; ++i) upToCut[size_t(i)] = i;
+  EXPECT_EQ(settled, upToCut);
+  EXPECT_EQ(told, upToCut);
+  EXPECT_FALSE(settledElsewhere);
+}
+
 }  // namespace
 }  // namespace vh

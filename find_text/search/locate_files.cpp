@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTextDocument>
 #include <algorithm>
 #include <atomic>
@@ -24,7 +25,7 @@
 #include "find_text/search/search_text.h"
 
 #include <fcntl.h>
-#include <sched.h>
+#include <linux/close_range.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -133,7 +134,10 @@ bool readPlainBytes(const FilePlace &file, QByteArray *buffer, QString *problem)
         buffer->resize(std::max(qsizetype(st.st_size) + 1, done + 1));
         sized = true;
       } else {
-        buffer->resize(done + std::max<qsizetype>(done, 4096));
+        // More than the size said: a file growing while it is read, or a
+        // pseudo-file sized 0, is held to the cap a sized file is.
+        if (done > kMaxDecodedPlainBytes) return fail(QStringLiteral("too large"));
+        buffer->resize(std::min<qsizetype>(done + std::max<qsizetype>(done, 4096), kMaxDecodedPlainBytes + 1));
       }
     }
     const size_t room = size_t(buffer->size() - done);
@@ -201,6 +205,7 @@ bool readDocumentText(const QString &path, int format, QString *text, QString *p
     *problem = QStringLiteral("too large");
     return false;
   }
+  if (void (*const told)(const QString &) = test::documentRead.load(std::memory_order_relaxed)) told(path);
   QTextDocument document;
   const IoResult loaded = loadTextDocument(path, format, &document);
   if (!loaded.ok) {
@@ -247,19 +252,28 @@ constexpr qsizetype kKeptBufferBytes = qsizetype(64) << 20;
 
 int locateThreadCount() { return usableThreads(kLocateShare.mostThreads); }
 
-namespace {
 // A helper thread's reads and opens take and drop a reference on each file
 // while another thread shares the descriptor table (and a read the file
 // position's lock), about a thirtieth of the locate's processor time on two
-// threads.  A table of the helper's own, a copy taken as it starts, spares
-// both threads that; it goes when the thread ends, at the run's end.  Where
-// the system refuses (a sandbox), the table stays shared.  A thread with its
-// own table opens only the plain files it reads and closes them itself: the
-// document readers may start processes or keep what they open beyond one
-// file, so their files are left to the caller's thread.
+// threads.  The helper takes a table of its own as it starts, in one call
+// that copies only 0-2 into it: a copy of the whole table would hold every
+// file open at that moment until the run ends, so a pipe's write end closed
+// meanwhile would give its reader no end (a process being started would not
+// be seen to start) and a flock'd file closed meanwhile would stay locked.
+// Where the system refuses the call (before Linux 5.9, a sandbox), the table
+// stays shared; a bare unshare would bring that copy back.  So nothing the
+// helper runs may use a descriptor opened before the run, nor open one it
+// keeps for the process (a log, a library's socket): the one would be gone
+// or another file, the other would go with the helper.  It opens only the
+// plain files it reads and its folders, and closes the files itself; the
+// document readers may start processes or keep what they open, so the
+// documents are left to the caller's thread.
+int takeOwnDescriptorTable() { return ::close_range(3, ~0U, CLOSE_RANGE_UNSHARE); }
+
+namespace {
 bool ownDescriptorTable() {
-  int (*const hook)() = test::unshareFiles.load(std::memory_order_relaxed);
-  return (hook ? hook() : ::unshare(CLONE_FILES)) == 0;
+  int (*const hook)() = test::ownDescriptorTable.load(std::memory_order_relaxed);
+  return (hook ? hook() : takeOwnDescriptorTable()) == 0;
 }
 }  // namespace
 
@@ -425,12 +439,21 @@ QList<std::pair<qint64, qint64>> locateInBytes(const QByteArray &bytes, const Lo
   return LocateSearch(request).finds(bytes);
 }
 
-QList<std::pair<qint64, qint64>> locateInPlainAscii(const QByteArray &bytes, const LocateRequest &request,
-                                                    bool *plainAscii) {
+namespace {
+// The finds of a plain file's bytes, searched as their own text, and whether
+// they are: the locate's and the tests' one way.
+QList<std::pair<qint64, qint64>> plainAsciiFinds(LocateSearch &search, const QByteArray &bytes, bool *plainAscii) {
   AsciiLineEnds scan;
-  auto found = LocateSearch(request).finds(bytes, &scan);
+  auto found = search.finds(bytes, &scan);
   *plainAscii = isPlainAsciiText(bytes, scan);
   return found;
+}
+}  // namespace
+
+QList<std::pair<qint64, qint64>> locateInPlainAscii(const QByteArray &bytes, const LocateRequest &request,
+                                                    bool *plainAscii) {
+  LocateSearch search(request);
+  return plainAsciiFinds(search, bytes, plainAscii);
 }
 
 QList<std::pair<qint64, qint64>> locateInText(const QString &text, const LocateRequest &request) {
@@ -501,22 +524,20 @@ LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *s
       w.tableAsked = true;
       w.ownTable = ownDescriptorTable();
     }
-    auto leftToCaller = [&] {
-      f.toCaller = true;
-      if (w.buffer.capacity() > kKeptBufferBytes) w.buffer = QByteArray();
-    };
+    auto leftToCaller = [&] { f.toCaller = true; };
     QString text, problem;
     const FilePlace place{path, item.name, w.folder.of(item.folder, folders[item.folder].path)};
     auto unreadable = [&] { f.unreadable = path + QStringLiteral("   (") + problem + QLatin1Char(')'); };
     const int format = formatByName(item.name);
     bool plainAscii = false;
     if (format == 0) {
+      const auto dropLarge = qScopeGuard([&w] {
+        if (w.buffer.capacity() > kKeptBufferBytes) w.buffer = QByteArray();
+      });
       if (!readPlainBytes(place, &w.buffer, &problem)) return unreadable();
       // The search runs first and scans the bytes on its way; its finds
       // stand where the bytes are their own text.
-      AsciiLineEnds scan;
-      const auto finds = w.search.finds(w.buffer, &scan);
-      plainAscii = isPlainAsciiText(w.buffer, scan);
+      const auto finds = plainAsciiFinds(w.search, w.buffer, &plainAscii);
       if (plainAscii) {
         // Plain ASCII: only the stretch each row reads is made a text.
         const QByteArray &ascii = w.buffer;
@@ -529,12 +550,8 @@ LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *s
       } else {
         const TextFileKind kind = textFileKind(w.buffer);
         if (kind == TextFileKind::Rtf && w.ownTable) return leftToCaller();
-        if (!textOfPlainBytes(path, w.buffer, kind, &text, &problem)) {
-          if (w.buffer.capacity() > kKeptBufferBytes) w.buffer = QByteArray();
-          return unreadable();
-        }
+        if (!textOfPlainBytes(path, w.buffer, kind, &text, &problem)) return unreadable();
       }
-      if (w.buffer.capacity() > kKeptBufferBytes) w.buffer = QByteArray();
     } else if (w.ownTable) {
       return leftToCaller();
     } else if (!readDocumentText(path, format, &text, &problem)) {
@@ -549,27 +566,39 @@ LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *s
   // Stop is pressed inside progress, and its notice may stand for a while:
   // every thread asks before its next file.
   auto stopped = [stop] { return stop && stop->load(); };
-  const qsizetype begun = workInOrder(
+  // The documents a helper left are read once it ends, in order, each told
+  // by its whole path as it is read (the window is painted and Stop seen
+  // only in progress; a helper may have passed many).  A stop cuts the run
+  // at the first of them not yet told, so every file told is searched and
+  // the rows are still the first files' as one thread gives them.
+  qsizetype told = 0;
+  auto cutHere = [&](qsizetype i) { return i >= told && stopped(); };
+  const qsizetype searched = workInOrder(
       count, kLocateShare, searchFile,
       [&](qsizetype i) {
+        told = i + 1;
         if (progress) progress(items[size_t(i)].name, findsSoFar.load(std::memory_order_relaxed));
       },
-      [] { return true; }, stopped);
+      [] { return true; }, stopped,
+      [&](qsizetype i) {
+        if (!found[size_t(i)].toCaller) return true;
+        if (cutHere(i)) return false;
+        if (progress)
+          progress(prefixes[items[size_t(i)].folder] + items[size_t(i)].name, findsSoFar.load(std::memory_order_relaxed));
+        if (cutHere(i)) return false;
+        found[size_t(i)] = Found{};
+        searchFile(i, 0);
+        return true;
+      });
   for (const auto &w : workers)
     if (w->ownTable) w->folder.forget();
-  // The documents the helpers left, read here whole as every file begun is.
-  for (qsizetype i = 0; i < begun; ++i)
-    if (found[size_t(i)].toCaller) {
-      found[size_t(i)] = Found{};
-      searchFile(i, 0);
-    }
-  out.filesSearched = begun;
-  for (qsizetype i = 0; i < begun; ++i) {
+  out.filesSearched = searched;
+  for (qsizetype i = 0; i < searched; ++i) {
     Found &f = found[size_t(i)];
     if (!f.unreadable.isEmpty()) out.unreadable << f.unreadable;
     out.finds += std::move(f.finds);
   }
-  out.stopped = begun < count;
+  out.stopped = searched < count;
   return out;
 }
 

@@ -66,10 +66,12 @@ QList<std::pair<qint64, qint64>> locateInBytes(const QByteArray &bytes, const Lo
 // Runs the whole locate: the folders in the order of their paths, the
 // files that fit the template and are not excluded.  `progress` is told
 // each file in order as the caller's thread reaches it (a file another
-// thread has in hand may be told as it ends); a set stop flag ends the walk
-// at the next folder and the search on every thread at its next file, so
-// the files searched are the first ones, at most one a thread past the
-// last one told.  `stopped` is then true unless every file was searched.
+// thread has in hand may be told as it ends), and a document another thread
+// left to the caller's again by its whole path as it is read there; a set
+// stop flag ends the walk at the next folder and the search on every thread
+// at its next file, so the files searched are the first ones, at most one a
+// thread past the last one told, and every file told is searched.
+// `stopped` is then true unless every file was searched.
 LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *stop = nullptr,
                         const std::function<void(const QString &file, qint64 finds)> &progress = {});
 

@@ -37,13 +37,22 @@ bool readPlainBytes(const FilePlace &file, QByteArray *buffer, QString *problem)
 QList<std::pair<qint64, qint64>> locateInPlainAscii(const QByteArray &bytes, const LocateRequest &request,
                                                     bool *plainAscii);
 
+// What a locate's helper thread asks as it starts: a descriptor table of
+// its own that holds only 0-2 (0), or -1 with errno where the system refuses
+// one, and the thread then shares the caller's.
+int takeOwnDescriptorTable();
+
 }  // namespace vh::seeker
 
 namespace vh::test {
 // Set, the read the locate's plain files are read with, so that a test can
 // serve a file in pieces as some file systems do.
 inline std::atomic<ssize_t (*)(int, void *, size_t)> plainRead{nullptr};
-// Set, what a locate's helper thread calls for a descriptor table of its
-// own (0: it has one, as unshare answers), so that a test can refuse it.
-inline std::atomic<int (*)()> unshareFiles{nullptr};
+// Set, what a locate's helper thread calls instead of takeOwnDescriptorTable
+// (0: it has a table of its own), so that a test can refuse it or tell
+// which way the run went.
+inline std::atomic<int (*)()> ownDescriptorTable{nullptr};
+// Set, told the path of every file the locate reads with the document
+// readers, on the thread that reads it.
+inline std::atomic<void (*)(const QString &path)> documentRead{nullptr};
 }  // namespace vh::test
