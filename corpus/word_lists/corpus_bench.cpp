@@ -46,10 +46,13 @@
 // baselines on one: their ratios are printed for the wall time and, as
 // "-cpu", for the processor time of all threads.
 // Usage: corpus_bench [--rounds N] [--word W] [--rare W] [--concord W]
-//                     [--keyness-clusters | --no-keyness-clusters | --quick | --wordlist] [folder]
+//                     [--keyness-clusters | --no-keyness-clusters | --quick | --wordlist
+//                      | --only search|rare|list|hash|concord|quick] [folder]
 // --quick runs the quick search beside rg -o and its memory alone;
 // --wordlist the word list beside the hash-map count alone (its two lines);
-// --no-keyness-clusters everything but the keyness and the clusters.
+// --no-keyness-clusters everything but the keyness and the clusters;
+// --only one contestant alone, with no peer, for a profiler.
+// Of --quick, --wordlist, --keyness-clusters and --only, one at most.
 // Needs the Debian packages dict-gcide and ripgrep (./vh bench installs them).
 
 #include <QApplication>
@@ -186,8 +189,10 @@ QStringList textPaths(const SearchCorpus &corpus) {
 struct Tokeniser {
   std::array<bool, 256> separator{};
   std::array<bool, 256> dropped{};
-  // The list's own fold of Windows-1252 capitals, so both count the same keys.
-  const std::array<unsigned char, 256> &fold = vh::corpus::kKeyFold.to;
+  // The list's own fold of Windows-1252 capitals, so both count the same
+  // keys.  A copy, not a reference: through a reference every byte the
+  // baseline folds costs one more load than the list's own fold does.
+  std::array<unsigned char, 256> fold = vh::corpus::kKeyFold.to;
   Tokeniser() {
     for (const unsigned char b : {' ', '\t', '\n', '\f', '\r'})
       separator[b] = true;
@@ -842,6 +847,45 @@ QString groupedBytes(qint64 v) {
 
 }  // namespace
 
+// The word list beside the hash-map count, one copy for the full run and
+// for --wordlist: were they two, an edit to one would leave --wordlist
+// measuring something the full run no longer does.
+struct WordListContest {
+  WordListContest(const SearchCorpus &corpus, const QStringList &paths, int texts, qint64 bytes)
+      : corpus(corpus), paths(paths), texts(texts), bytes(bytes) {}
+  const SearchCorpus &corpus;  // the first `texts` texts checked
+  const QStringList &paths;    // those texts
+  const int texts;
+  const qint64 bytes;
+  WordListBuild list;
+  size_t types = 0;
+  qint64 baseTokens = 0;
+  WordListOutcome listed;
+  const QString wl = QStringLiteral("word list");
+  const QString hash = QStringLiteral("hash-map count");
+
+  // One pass of each side for its figures (and to warm the page cache).
+  void warm() {
+    baseTokens = hashMapWordCount(paths, types);
+    listed = list.run(corpus, wordListOptions());
+  }
+  void printFigures() const {
+    std::printf("word list over the first %d texts (%s bytes, kept under the 256,000-row limit): "
+                "%lld types, %lld tokens%s\n",
+                texts, qPrintable(groupedBytes(bytes)), static_cast<long long>(listed.typeCount),
+                static_cast<long long>(listed.tokenTotal), listed.limitReached ? " (LIMIT REACHED)" : "");
+    std::printf("hash-map count, same tokens: %zu types, %lld tokens\n", types, static_cast<long long>(baseTokens));
+  }
+  void addTo(vh::bench::Rounds &r) {
+    r.add(wl, [this] { list.run(corpus, wordListOptions()); });
+    r.add(hash, [this] { hashMapWordCount(paths, types); });
+  }
+  void printRatios(const vh::bench::Rounds &r) const {
+    std::printf("ratio wordlist/hash %.2f\n", r.ratio(wl, hash));
+    std::printf("ratio wordlist/hash-cpu %.2f\n", r.cpuRatio(wl, hash));
+  }
+};
+
 int main(int argc, char **argv) {
   // The window's list needs the widgets; every other measure runs without.
   for (int i = 1; i + 1 < argc; ++i)
@@ -899,6 +943,13 @@ int main(int argc, char **argv) {
       withoutKeynessClusters = true;
     } else
       folder = a;
+  }
+  // Each of these picks what the run measures; taken together, all but one
+  // would be dropped without a word.
+  if (int(quickOnly) + int(wordListOnly) + int(keynessClustersOnly) + int(!only.isEmpty()) > 1) {
+    std::fprintf(stderr, "corpus_bench: --quick, --wordlist, --keyness-clusters and --only each choose what "
+                         "runs; give one of them\n");
+    return 2;
   }
   if (quickPeakOnly)
     return measureQuickPeak(folder, word);
@@ -985,33 +1036,22 @@ int main(int argc, char **argv) {
   qint64 listBytes = 0;
   for (const QString &p : listPaths)
     listBytes += QFileInfo(p).size();
-  const QString wl = QStringLiteral("word list");
-  const QString hash = QStringLiteral("hash-map count");
+  WordListContest wordList(listCorpus, listPaths, listTexts, listBytes);
   if (wordListOnly) {
-    size_t types = 0;
-    const qint64 baseTokens = hashMapWordCount(listPaths, types);
-    WordListBuild list;
-    const WordListOutcome listed = list.run(listCorpus, wordListOptions());
-    std::printf("word list over the first %d texts (%s bytes, kept under the 256,000-row limit): "
-                "%lld types, %lld tokens%s\n",
-                listTexts, qPrintable(groupedBytes(listBytes)), static_cast<long long>(listed.typeCount),
-                static_cast<long long>(listed.tokenTotal), listed.limitReached ? " (LIMIT REACHED)" : "");
-    std::printf("hash-map count, same tokens: %zu types, %lld tokens\n", types, static_cast<long long>(baseTokens));
+    wordList.warm();
+    wordList.printFigures();
     vh::bench::Rounds r;
-    r.add(wl, [&] { list.run(listCorpus, wordListOptions()); });
-    r.add(hash, [&] { hashMapWordCount(listPaths, types); });
+    wordList.addTo(r);
     r.run(rounds);
     r.printTimes();
-    r.printRatio(wl, hash);
-    std::printf("ratio wordlist/hash %.2f\n", r.ratio(wl, hash));
-    std::printf("ratio wordlist/hash-cpu %.2f\n", r.cpuRatio(wl, hash));
+    r.printRatio(wordList.wl, wordList.hash);
+    wordList.printRatios(r);
     vh::setPromptInterceptor(nullptr);
     return 0;
   }
 
   // One pass of each contestant for its figures (and to warm the page cache).
-  size_t types = 0;
-  const qint64 baseTokens = hashMapWordCount(listPaths, types);
+  wordList.warm();
   std::vector<std::string> kept;
   const qint64 memmemFinds = memmemSearch(paths, word.toLatin1(), kept);
   AdvancedSearch search;
@@ -1022,8 +1062,6 @@ int main(int argc, char **argv) {
   const qint64 rgOnly = ripgrepOnly(word, folder);
   const qint64 rgLines = ripgrepCount(word, folder);
   const qint64 rgRareLines = ripgrepCount(rare, folder);
-  WordListBuild list;
-  const WordListOutcome listed = list.run(listCorpus, wordListOptions());
   const bool haveRipgrep = rgOnly > 0;
   ConcordanceBuild concordance;
   ConcordanceList concordLines;
@@ -1041,11 +1079,7 @@ int main(int argc, char **argv) {
               static_cast<long long>(memmemFinds));
   std::printf("search \"%s\": %lld finds; rg -c: %lld lines\n", qPrintable(rare),
               static_cast<long long>(foundRare.totalFinds), static_cast<long long>(rgRareLines));
-  std::printf("word list over the first %d texts (%s bytes, kept under the 256,000-row limit): "
-              "%lld types, %lld tokens%s\n",
-              listTexts, qPrintable(groupedBytes(listBytes)), static_cast<long long>(listed.typeCount),
-              static_cast<long long>(listed.tokenTotal), listed.limitReached ? " (LIMIT REACHED)" : "");
-  std::printf("hash-map count, same tokens: %zu types, %lld tokens\n", types, static_cast<long long>(baseTokens));
+  wordList.printFigures();
   std::printf("concordance \"%s\" (input list, context 40, all texts): %lld lines in %d texts\n",
               qPrintable(concordWord), static_cast<long long>(concorded.lines), concorded.textsExamined);
   std::printf("rg -o -i -F -w -b \"%s\" | wc -l: %lld lines\n", qPrintable(concordWord),
@@ -1073,8 +1107,7 @@ int main(int argc, char **argv) {
   r.add(oursRare, [&] { search.run(corpus, searchFor(rare), {}); });
   r.add(rgcRare, [&] { ripgrepCount(rare, folder); });
   r.add(read, [&] { readTexts(paths); });
-  r.add(wl, [&] { list.run(listCorpus, wordListOptions()); });
-  r.add(hash, [&] { hashMapWordCount(listPaths, types); });
+  wordList.addTo(r);
   r.run(rounds);
   r.printTimes();
   r.printRatio(ours, rgo);
@@ -1083,7 +1116,7 @@ int main(int argc, char **argv) {
   r.printRatio(ours, mm);
   r.printRatio(oursRare, rgcRare);
   r.printRatio(oursRare, read);
-  r.printRatio(wl, hash);
+  r.printRatio(wordList.wl, wordList.hash);
   r.printRatio(oursConcord, rgb);
 
   QProcess peak;
@@ -1116,8 +1149,7 @@ int main(int argc, char **argv) {
   std::printf("ratio search-frequent/rg-o %.2f\n", r.ratio(ours, rgo));
   std::printf("ratio search-rare/rg-c %.2f\n", r.ratio(oursRare, rgcRare));
   std::printf("ratio quick-frequent/rg-o %.2f\n", r.ratio(oursQuick, rgo));
-  std::printf("ratio wordlist/hash %.2f\n", r.ratio(wl, hash));
-  std::printf("ratio wordlist/hash-cpu %.2f\n", r.cpuRatio(wl, hash));
+  wordList.printRatios(r);
   std::printf("ratio concordance/rg-o-b %.2f\n", r.ratio(oursConcord, rgb));
   if (quickMemory.added > 0) std::printf("ratio quick-memory %.2f\n", quickMemory.added / 200);
   if (quickMemory.kept > 0) std::printf("ratio quick-search-memory %.2f\n", quickMemory.kept / 200);

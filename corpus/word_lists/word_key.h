@@ -52,7 +52,9 @@ inline int cutAndFoldWord(const uchar *token, int length, bool smallLetters, uch
 // (a word may end at the end of a buffer, and of a page): the last part of
 // eight bytes or fewer is read as the eight bytes ending at the key's end,
 // or, in a key shorter than eight, as two overlapping reads inside it.
-inline uint64_t wordKeyHash(const uchar *key, int length) {
+// Always inlined: it runs once for every word counted, and left to the
+// compiler it became a call in the counting loops, spilling their registers.
+[[gnu::always_inline]] inline uint64_t wordKeyHash(const uchar *key, int length) {
   const auto load8 = [](const uchar *p) {
     uint64_t w;
     std::memcpy(&w, p, sizeof w);

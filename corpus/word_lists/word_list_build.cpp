@@ -214,13 +214,15 @@ inline size_t shardOf(uint64_t hash, int shards) { return size_t(hash >> 32) % s
 // a 250,000-word list) measured no less processor time on two cores.
 struct SharedCounts {
   static constexpr int kShards = 16;
+  static_assert((kShards & (kShards - 1)) == 0, "kShards must be a power of two: a mask picks the shard");
+  // A mask, not shardOf's division: it runs for every word counted.
+  static size_t shardOf(uint64_t hash) { return size_t(hash >> 32) & size_t(kShards - 1); }
   // Each on cache lines of its own: a lock taken by one thread no longer
   // takes the line of the next shard's lock from another.
   struct alignas(64) Shard {
     std::mutex lock;
     WordTable table;
   };
-  int count() const { return int(shards.size()); }
   // The tables, taken out of the shards once the walk is over.
   std::vector<WordTable> takeTables() {
     std::vector<WordTable> tables;
@@ -243,13 +245,13 @@ struct SharedCounts {
 class ShardBatches {
  public:
   ShardBatches(SharedCounts &counts, int chunk)
-      : counts_(counts), chunk_(uint64_t(chunk) << 32), shards_(counts.count()),
-        batches_(std::make_unique<Batch[]>(size_t(shards_))) {}
+      : counts_(counts), chunk_(uint64_t(chunk) << 32),
+        batches_(std::make_unique<Batch[]>(size_t(SharedCounts::kShards))) {}
   ShardBatches(const ShardBatches &) = delete;
   ShardBatches &operator=(const ShardBatches &) = delete;
 
   void flush() {
-    for (int s = 0; s < shards_; ++s)
+    for (int s = 0; s < SharedCounts::kShards; ++s)
       if (batches_[s].used > 0)
         addBatch(s);
   }
@@ -258,7 +260,7 @@ class ShardBatches {
   // where the spelling is the key.  key may be read for kShortWord bytes
   // whatever the length.
   void add(const uchar *key, const uchar *shown, int length, uint64_t hash, uint32_t place) {
-    const int s = int(shardOf(hash, shards_));
+    const int s = int(SharedCounts::shardOf(hash));
     Batch &batch = batches_[s];
     if (batch.used + kHeadBytes + 2 * std::max(length, kShortWord) > kBatchBytes)
       addBatch(s);
@@ -326,7 +328,6 @@ class ShardBatches {
 
   SharedCounts &counts_;
   const uint64_t chunk_;
-  const int shards_;
   std::unique_ptr<Batch[]> batches_;
 };
 
