@@ -560,22 +560,42 @@ class ReadBuffers {
   static constexpr size_t kKept = size_t(1) << 20;
   // Room for `size` bytes at least (at most kKept); nullptr if none.
   static unsigned char *take(size_t size, size_t *mapped) {
-    if (unsigned char *kept = kept_.exchange(nullptr)) {
-      *mapped = kKept;
-      return kept;
-    }
+    if (size <= kKept)
+      if (unsigned char *kept = kept_.exchange(nullptr)) {
+        *mapped = kKept;
+        return kept;
+      }
     void *at = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (at == MAP_FAILED) return nullptr;
+    ++mappings_;
     *mapped = size;
     return static_cast<unsigned char *>(at);
   }
   static void give(unsigned char *buffer, size_t mapped) {
     unsigned char *none = nullptr;
-    if (mapped != kKept || !kept_.compare_exchange_strong(none, buffer)) munmap(buffer, mapped);
+    if (mapped == kKept && kept_.compare_exchange_strong(none, buffer)) return;
+    unmap(buffer, mapped);
+  }
+  // For the tests: the kept megabyte given back, so that the next picture
+  // is read into fresh pages as if it were the first.
+  static void empty() {
+    if (unsigned char *kept = kept_.exchange(nullptr)) unmap(kept, kKept);
+  }
+  static JpegReadBufferCounts counts() {
+    // Unmaps first: a buffer mapped and given back between the two loads
+    // then shows as one still out, never as one given back twice.
+    const qint64 unmaps = unmaps_.load();
+    return {mappings_.load(), unmaps, kept_.load() != nullptr};
   }
 
  private:
+  static void unmap(unsigned char *buffer, size_t mapped) {
+    munmap(buffer, mapped);
+    ++unmaps_;
+  }
   static inline std::atomic<unsigned char *> kept_{nullptr};
+  // Every mapping is given back but the kept one: the tests count both.
+  static inline std::atomic<qint64> mappings_{0}, unmaps_{0};
 };
 
 // libjpeg's source: the file read into a buffer of up to a megabyte of
@@ -583,8 +603,9 @@ class ReadBuffers {
 // fast path (only where a whole run of blocks is sure to lie in the
 // buffer; its own file source holds 4 KB, 4 % more instructions a
 // decode), bounded so that data after the picture's end (a phone's motion
-// photo carries megabytes) is neither held nor read: libjpeg stops asking
-// at the end marker.  Not from the heap: a megabyte block there, freed
+// photo carries megabytes) is not read past the fill that holds the end
+// marker, where libjpeg stops asking; that fill stays in the kept megabyte
+// until the next picture or the program's end.  Not from the heap: a megabyte block there, freed
 // after each picture, had the allocator give back and fault in again the
 // pages of the drawn picture and the window (3,000 page faults an open,
 // against 70).
@@ -872,6 +893,10 @@ void failJpegReadsAfter(qint64 bytes) {
 
 qint64 jpegBytesReadSinceReset() { return jpegBytesRead.load(); }
 
+JpegReadBufferCounts jpegReadBufferCounts() { return ReadBuffers::counts(); }
+
+void emptyKeptJpegBuffer() { ReadBuffers::empty(); }
+
 namespace {
 // A row of column sums of every value a wrapped sum can take, as long as
 // the shrink's rows of sums are, and the same put sided.
@@ -1024,28 +1049,29 @@ int jpegAcrossPathsDiffer(int from, int to, quint32 seed) {
   return differ;
 }
 
-int jpegDownDiffersFromShares(int from, int to, quint32 seed) {
-  constexpr int kWidth = 5;  // across, each drawn pixel is its one source pixel
-  const ShrinkPlan plan(QSize(kWidth, from), QSize(kWidth, to));
-  std::vector<uchar> bytes(size_t(from) * kWidth * 3);
+int jpegDownDiffersFromShares(int width, int from, int to, quint32 seed, bool *wide) {
+  // Across, each drawn pixel is its one source pixel.
+  const ShrinkPlan plan(QSize(width, from), QSize(width, to));
+  if (wide) *wide = plan.wide;
+  std::vector<uchar> bytes(size_t(from) * width * 3);
   for (uchar &byte : bytes) {
     seed = seed * 1103515245u + 12345u;
     byte = uchar(seed >> 16);
   }
-  QImage drawn(kWidth, to, QImage::Format_RGB32);
+  QImage drawn(width, to, QImage::Format_RGB32);
   drawn.fill(0x12345678u);  // a pixel left unwritten differs
   {
     RowShrinker shrinker(plan, drawn.bits(), drawn.bytesPerLine());
-    for (int s = 0; s < from; ++s) shrinker.addRow(bytes.data() + size_t(s) * kWidth * 3);
+    for (int s = 0; s < from; ++s) shrinker.addRow(bytes.data() + size_t(s) * width * 3);
   }
   int differ = 0;
   for (int y = 0; y < to; ++y) {
     const qint64 start = qint64(y) * from, end = start + from;
-    for (int x = 0; x < kWidth; ++x) {
+    for (int x = 0; x < width; ++x) {
       qint64 level[3] = {128, 128, 128};
       for (int s = int(start / to); s < from && qint64(s) * to < end; ++s) {
         const qint64 share = plainShare(start, s, from, to, kDownWhole);
-        for (int c = 0; c < 3; ++c) level[c] += share * bytes.at((size_t(s) * kWidth + size_t(x)) * 3 + size_t(c));
+        for (int c = 0; c < 3; ++c) level[c] += share * bytes.at((size_t(s) * width + size_t(x)) * 3 + size_t(c));
       }
       const QRgb expected = qRgb(int(std::min<qint64>(level[2] >> 8, 255)), int(std::min<qint64>(level[1] >> 8, 255)),
                                  int(std::min<qint64>(level[0] >> 8, 255)));

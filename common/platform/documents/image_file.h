@@ -49,6 +49,17 @@ void allowWideJpegShrink(bool allowed);
 void failJpegReadsAfter(qint64 bytes);
 // The bytes the JPEG source read since failJpegReadsAfter was last called.
 qint64 jpegBytesReadSinceReset();
+// For the tests: the read buffers the JPEG source has mapped and given
+// back since the program began, and whether one megabyte is kept for the
+// next picture (then mapped is unmapped + 1, else the two are equal).
+struct JpegReadBufferCounts {
+  qint64 mapped = 0, unmapped = 0;
+  bool kept = false;
+};
+JpegReadBufferCounts jpegReadBufferCounts();
+// For the tests: the kept megabyte given back, so that the next picture is
+// read into fresh (zeroed) pages, as if none had been read before.
+void emptyKeptJpegBuffer();
 // For the tests: how many of `to` pixels shrunk from `from` across, from
 // sums made by `seed`, the wide step's layout of weights gives otherwise
 // than the narrow step's, read lane by lane on any processor.
@@ -63,10 +74,11 @@ int jpegAcrossDiffersFromShares(int from, int to, quint32 seed);
 // by the plain steps, by a plain model of AVX2's byte and lane orders, and
 // by the AVX2 steps themselves where the processor has AVX2.
 int jpegAcrossPathsDiffer(int from, int to, quint32 seed);
-// For the tests: how many drawn pixels of a random picture 5 pixels wide
-// shrunk down from `from` to `to` rows (across not at all) differ from
-// each source row's share of them summed plainly, by the current path.
-int jpegDownDiffersFromShares(int from, int to, quint32 seed);
+// For the tests: how many drawn pixels of a random picture `width` pixels
+// wide shrunk down from `from` to `to` rows (across not at all) differ
+// from each source row's share of them summed plainly, by the current
+// path; `wide` says whether that was AVX2's.
+int jpegDownDiffersFromShares(int width, int from, int to, quint32 seed, bool *wide = nullptr);
 
 QString imageTooLargeText(const QString &path, const QSize &size);
 

@@ -349,19 +349,36 @@ TEST(JpegShrinkWeights, EveryWayAcrossGivesTheSamePixels) {
 // added to by the rest: every drawn pixel is every source row's share of
 // it, summed plainly, on the narrow path and the wide, at shrinks by just
 // over one (a crossing row's second share then rounds to nothing past
-// 256 rows), by whole and by odd ratios, to one row and to as many.
+// 256 rows), by whole and by odd ratios, to one row and to as many.  Both
+// paths take a row sixteen bytes a step and the rest a byte at a time, so
+// the rows are of widths on either side of one, two and four steps (the
+// loops are unrolled by two and four), of several with a tail, of whole
+// steps, and of too few bytes for one.
 TEST(JpegShrinkWeights, EveryDrawnRowIsTheSumOfItsSourceRowsShares) {
   const struct {
     int from, to;
   } cases[] = {{1, 1}, {2, 1}, {3, 2}, {7, 3}, {9, 9}, {17, 5}, {64, 16}, {100, 33}, {300, 299},
                {700, 699}, {1203, 1001}, {1291, 800}, {3000, 1}, {3000, 7}, {257, 256}, {513, 511}};
+  // 15, 18, 30, 33, 63, 66, 111, 129 and 192 bytes a row.
+  const int widths[] = {5, 6, 10, 11, 21, 22, 37, 43, 64};
+  struct WideAgain {
+    ~WideAgain() { allowWideJpegShrink(true); }
+  } restore;
   for (const bool wide : {false, true}) {
     allowWideJpegShrink(wide);
-    for (const auto &c : cases)
-      EXPECT_EQ(jpegDownDiffersFromShares(c.from, c.to, quint32(c.from * 31 + c.to)), 0)
-          << c.from << " to " << c.to << (wide ? " wide" : " narrow");
+    for (const int width : widths)
+      for (const auto &c : cases) {
+        bool ranWide = !wide;
+        EXPECT_EQ(jpegDownDiffersFromShares(width, c.from, c.to, quint32(c.from * 31 + c.to + width), &ranWide), 0)
+            << width << " px, " << c.from << " to " << c.to << (wide ? " wide" : " narrow");
+        // The wide path is the one taken wherever the processor has AVX2.
+        ASSERT_EQ(ranWide, wide && cpuHasAvx2()) << width << " px, " << c.from << " to " << c.to;
+      }
   }
-  allowWideJpegShrink(true);
+  if (!cpuHasAvx2()) {
+    RecordProperty("wide_shrink", "not run down: this processor has no AVX2");
+    std::printf("note: no AVX2 here, the wide shrink down is not run\n");
+  }
 }
 
 // The shrink's arithmetic may change for speed, its pictures may not: a
@@ -442,25 +459,56 @@ TEST_F(ImageFileTest, DataAfterAJpegsEndIsNeitherShownNorRead) {
 }
 
 // The buffer a picture is read into is kept for the next one: a picture
-// read after another shows only its own bytes (one cut short included,
-// which ends where its file does, not in the bytes left from a longer
-// one), and decoders on several threads at once never share a buffer.
+// read after another shows only its own bytes, as it does read into fresh
+// pages alone.  That includes one cut short where the kept megabyte still
+// holds the rest of its own file behind its end, from the whole one read
+// just before: a read past the fill would show rows the file lacks.  Once
+// a file of a megabyte has been read no picture after it maps a buffer,
+// and every buffer mapped is given back but the one kept, also when
+// decoders on several threads at once each need one.  That they never
+// share one is checked by their pixels, which only catches a race that
+// happens to strike.
 TEST_F(ImageFileTest, PicturesReadOneAfterAnotherOrSideBySideShowOnlyTheirOwnBytes) {
+  constexpr qint64 kKept = qint64(1) << 20;
   const QByteArray busyBytes = encoded(busy(2400, 1800), "JPEG", 95);
-  ASSERT_GT(busyBytes.size(), 1 << 20);  // more than the kept buffer: it is read in several fills
+  const qint64 size = busyBytes.size(), cut = size / 2;
+  // More than the kept buffer, so read in two fills, and cut where the
+  // second fill of the whole one leaves the cut one's continuation in the
+  // buffer: past the second fill's end, within the megabyte.
+  ASSERT_GT(size, kKept);
+  ASSERT_LT(size, 2 * kKept);
+  ASSERT_GT(cut, size - kKept);
+  ASSERT_LT(cut, kKept);
   const QString files[] = {write(QStringLiteral("busy.jpg"), busyBytes),
-                           write(QStringLiteral("cut.jpg"), busyBytes.left(busyBytes.size() / 3)),
+                           write(QStringLiteral("cut.jpg"), busyBytes.left(cut)),
                            write(QStringLiteral("small.jpg"), encoded(sample(900, 700), "JPEG", 90)),
                            write(QStringLiteral("other.jpg"), encoded(busy(1000, 800).mirrored(true, false), "JPEG", 80))};
   const QSize within(500, 500);
   std::vector<QImage> expected;
   for (const QString &file : files) {
+    emptyKeptJpegBuffer();
     const std::optional<QImage> image = decodeImage(file, within);
     ASSERT_TRUE(image) << qPrintable(file);
     expected.push_back(*image);
   }
-  for (const int order : {0, 1, 2, 3, 0, 2, 1, 3, 1, 0})
-    EXPECT_TRUE(*decodeImage(files[order], within) == expected[size_t(order)]) << order;
+  // The cut one lacks rows the whole one has.
+  ASSERT_EQ(expected[1].size(), expected[0].size());
+  EXPECT_FALSE(expected[1] == expected[0]);
+
+  emptyKeptJpegBuffer();
+  const JpegReadBufferCounts before = jpegReadBufferCounts();
+  EXPECT_EQ(before.mapped, before.unmapped);
+  EXPECT_FALSE(before.kept);
+  for (const int order : {0, 1, 2, 3, 0, 2, 1, 3, 1, 0, 1}) {
+    const std::optional<QImage> image = decodeImage(files[order], within);
+    ASSERT_TRUE(image) << order;
+    EXPECT_TRUE(*image == expected[size_t(order)]) << order;
+  }
+  const JpegReadBufferCounts after = jpegReadBufferCounts();
+  EXPECT_EQ(after.mapped, before.mapped + 1);  // the whole one's megabyte, kept for all after it
+  EXPECT_EQ(after.unmapped, before.unmapped);
+  EXPECT_TRUE(after.kept);
+
   std::atomic<int> differing{0};
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t)
@@ -473,6 +521,9 @@ TEST_F(ImageFileTest, PicturesReadOneAfterAnotherOrSideBySideShowOnlyTheirOwnByt
     });
   for (std::thread &t : threads) t.join();
   EXPECT_EQ(differing.load(), 0);
+  const JpegReadBufferCounts joined = jpegReadBufferCounts();
+  EXPECT_TRUE(joined.kept);
+  EXPECT_EQ(joined.mapped, joined.unmapped + 1);
 }
 
 // A disk that fails mid-picture is an error with its reason, not a picture
