@@ -482,6 +482,26 @@ CopyMoveOutcome runCopyMove(const CopyMoveJob &job, const CopyMoveCallbacks &cb)
   return runEntries(job, entries, job.names.size() == 1, cb);
 }
 
+namespace {
+
+// A folder as the drive knows it: two paths lead to one folder where they
+// reach one inode, through links or a second mount alike.  One stat call,
+// where resolving a path to its canonical form reads every step of it.
+struct FolderId {
+  bool known = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool operator==(const FolderId &o) const { return known && o.known && device == o.device && inode == o.inode; }
+};
+
+FolderId folderId(const QString &folder) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return {};
+  return {true, st.st_dev, st.st_ino};
+}
+
+}  // namespace
+
 CopyMoveOutcome runCopyMoveOfPaths(const CopyMoveJob &job, const QStringList &paths, const CopyMoveCallbacks &cb) {
   // The files of each folder together, the folders in the order of their
   // first files; a folder that is the target is left whole.
@@ -499,8 +519,11 @@ CopyMoveOutcome runCopyMoveOfPaths(const CopyMoveJob &job, const QStringList &pa
   }
   QList<RunEntry> entries;
   entries.reserve(paths.size());
+  // Asked once for every folder of the finds: the target is looked at once.
+  const FolderId target = folderId(job.targetFolder);
   for (const QString &folder : folders) {
-    const bool inTarget = samePlace(folder, job.targetFolder);
+    const FolderId id = target.known ? folderId(folder) : FolderId{};
+    const bool inTarget = id.known ? id == target : samePlace(folder, job.targetFolder);
     for (RunEntry e : byFolder.value(folder)) {
       e.inTarget = inTarget;
       entries.push_back(e);

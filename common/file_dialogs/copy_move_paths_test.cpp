@@ -33,6 +33,30 @@ TEST_F(CopyMovePaths, CopiesFilesOfManyFoldersAndLeavesThoseAlreadyInTheTarget) 
   EXPECT_EQ(o.notWritten, QStringList({"gone.txt: no longer there", "three.txt: already in the target folder"}));
 }
 
+// The target named by a link to one of the folders, or the folder named
+// by a link to the target: either way its files are the target's own.
+TEST_F(CopyMovePaths, AFolderReachedThroughALinkIsStillTheTarget) {
+  writeFile("t/same.txt", "12345");
+  writeFile("a/other.txt", "x");
+  ASSERT_TRUE(QFile::link(path("t"), path("link")));
+  for (const bool targetByLink : {true, false}) {
+    SCOPED_TRACE(targetByLink ? "target by the link" : "folder by the link");
+    CopyMoveJob job;
+    job.targetFolder = targetByLink ? path("link") : path("t");
+    job.totalSpace = job.freeSpace = qint64(1) << 40;
+    CopyMoveCallbacks cb;
+    cb.ask = [](const QString &, QString &) { return OverwriteChoice::YesToAll; };
+    const QString same = targetByLink ? path("t/same.txt") : path("link/same.txt");
+    const CopyMoveOutcome o = runCopyMoveOfPaths(job, {same, path("a/other.txt")}, cb);
+    EXPECT_EQ(o.written, 1);
+    EXPECT_EQ(o.notWritten, QStringList({"same.txt: already in the target folder"}));
+    QFile f(path("t/same.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "12345");
+    QFile::remove(path("t/other.txt"));
+  }
+}
+
 TEST_F(CopyMovePaths, AnOverwriteAnswerForAllHoldsInEveryFolder) {
   writeFile("a/x.txt", "new a");
   writeFile("b/y.txt", "new b");
