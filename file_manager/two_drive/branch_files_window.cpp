@@ -403,25 +403,16 @@ void frmBranchFiles::ScanBranch() {
   BranchScanResult result;
   const QString templates = txtSearchSpec->currentText();
   std::thread walker([&] {
-    // Rows are handed over a few thousand at a time: a few milliseconds of
-    // the walk, so the window still fills as it goes, while each hand-over
-    // (a wake-up of the window and the grid's insertion) is paid some
-    // twenty-five times for 100,000 files rather than two hundred.
-    constexpr qsizetype kBatch = 4096;
+    // Rows are handed over a few hundred at a time.
+    constexpr qsizetype kBatch = 512;
     QList<BranchRow> batch;
     batch.reserve(kBatch);
     const auto handOver = [&] {
       {
         const std::lock_guard<std::mutex> hold(lock);
-        // The window has mostly taken the last batch already: the whole
-        // list changes hands without moving its rows one by one.
-        if (pending.isEmpty())
-          pending.swap(batch);
-        else
-          pending.append(std::move(batch));
+        pending.append(std::move(batch));
       }
       batch.clear();
-      batch.reserve(kBatch);
       found.notify_one();
     };
     result = scanBranch(top, templates, [&] { return !stop.load(std::memory_order_relaxed); },
