@@ -10,7 +10,9 @@
 // - the branch scan: "Files in tree branch" lists a tree of 100,000 files
 //   (--branch-files N) through its own window's scan, rows shown as it
 //   goes, beside `find -type f` over the same tree.
-// Usage: two_drive_bench [--rounds N] [--files N] [--megabytes N] [--branch-files N]
+// --branch-only runs the branch scan and its peer alone, without making the
+// copy's 500 MB and the photographs.
+// Usage: two_drive_bench [--rounds N] [--files N] [--megabytes N] [--branch-files N] [--branch-only]
 
 #include <QApplication>
 #include <QDir>
@@ -77,65 +79,71 @@ int main(int argc, char **argv) {
   const QStringList args = app.arguments();
   const qsizetype branchAt = args.indexOf(QStringLiteral("--branch-files"));
   const int branchFiles = branchAt > 0 && branchAt + 1 < args.size() ? std::max(1, args.at(branchAt + 1).toInt()) : 100000;
+  const bool branchOnly = args.contains(QStringLiteral("--branch-only"));
   vh::bench::WorkFolder root;
   vh::test::EnvironmentOverride environment;
   environment.set("XDG_DATA_HOME", (root.path() + "/home").toUtf8());
   vh::bench::Rounds bench;
 
-  // --- The pane copy ---
+  // What the copy and the tile page work on, kept for the whole run.
   const QString source = root.path() + "/top", target = root.path() + "/bottom";
-  const qint64 total = writeFlatFolder(source, files, megabytes);
-  std::printf("%d files, %.0f MB in %s\n", files, double(total) / 1048576.0, qPrintable(source));
+  const QString photos = root.path() + "/photos", thumbs = root.path() + "/thumbs";
   vh::CopyMoveJob job;
-  job.mode = 1;
-  job.sourceFolder = source;
-  job.targetFolder = target;
-  job.names = QDir(source).entryList(QDir::Files, QDir::Name);
+  QStringList pictures;
+  // A tile of a 1280 x 1024 screen's tile view.
+  const QSize tile(300, 225);
   const auto emptyTarget = [&] {
     QDir(target).removeRecursively();
     QDir().mkpath(target);
     vh::bench::runQuietly(QStringLiteral("sync"), {});
   };
-  bench.add(
-      QStringLiteral("pane copy"),
-      [&] {
-        const QStorageInfo storage(target);
-        job.totalSpace = storage.bytesTotal();
-        job.freeSpace = storage.bytesAvailable();
-        vh::CopyMoveCallbacks cb;
-        cb.keepGoing = [] { return true; };
-        const vh::CopyMoveOutcome o = vh::runCopyMove(job, cb);
-        if (o.written != job.names.size()) std::printf("pane copy: %d of %lld written\n", o.written, qint64(job.names.size()));
-      },
-      emptyTarget);
-  // cp keeps the times too, as the copy run does.
-  bench.add(QStringLiteral("cp"),
-            [&] { vh::bench::runQuietly(QStringLiteral("cp"), {"-r", "--preserve=timestamps", source + "/.", target}); },
-            emptyTarget);
+  if (!branchOnly) {
+    // --- The pane copy ---
+    const qint64 total = writeFlatFolder(source, files, megabytes);
+    std::printf("%d files, %.0f MB in %s\n", files, double(total) / 1048576.0, qPrintable(source));
+    job.mode = 1;
+    job.sourceFolder = source;
+    job.targetFolder = target;
+    job.names = QDir(source).entryList(QDir::Files, QDir::Name);
+    bench.add(
+        QStringLiteral("pane copy"),
+        [&] {
+          const QStorageInfo storage(target);
+          job.totalSpace = storage.bytesTotal();
+          job.freeSpace = storage.bytesAvailable();
+          vh::CopyMoveCallbacks cb;
+          cb.keepGoing = [] { return true; };
+          const vh::CopyMoveOutcome o = vh::runCopyMove(job, cb);
+          if (o.written != job.names.size())
+            std::printf("pane copy: %d of %lld written\n", o.written, qint64(job.names.size()));
+        },
+        emptyTarget);
+    // cp keeps the times too, as the copy run does.
+    bench.add(
+        QStringLiteral("cp"),
+        [&] { vh::bench::runQuietly(QStringLiteral("cp"), {"-r", "--preserve=timestamps", source + "/.", target}); },
+        emptyTarget);
 
-  // --- A tile page ---
-  const QString photos = root.path() + "/photos", thumbs = root.path() + "/thumbs";
-  QDir().mkpath(photos);
-  QDir().mkpath(thumbs);
-  QStringList pictures;
-  for (int i = 0; i < vh::kTilesPerPage; ++i) {
-    pictures << photos + QStringLiteral("/photo%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
-    writePhoto(pictures.last(), i);
-  }
-  // A tile of a 1280 x 1024 screen's tile view.
-  const QSize tile(300, 225);
-  bench.add(QStringLiteral("tile page"), [&] {
-    for (const QString &p : pictures) {
-      const QPixmap shown = QPixmap::fromImage(vh::fittedPicture(p, tile));
-      if (shown.isNull()) std::printf("tile page: %s not shown\n", qPrintable(p));
+    // --- A tile page ---
+    QDir().mkpath(photos);
+    QDir().mkpath(thumbs);
+    for (int i = 0; i < vh::kTilesPerPage; ++i) {
+      pictures << photos + QStringLiteral("/photo%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
+      writePhoto(pictures.last(), i);
     }
-  });
-  bench.add(QStringLiteral("convert -thumbnail"), [&] {
-    for (const QString &p : pictures)
-      vh::bench::runQuietly(QStringLiteral("convert"),
-                            {p, QStringLiteral("-thumbnail"), QStringLiteral("%1x%2").arg(tile.width()).arg(tile.height()),
-                             thumbs + "/" + QFileInfo(p).fileName()});
-  });
+    bench.add(QStringLiteral("tile page"), [&] {
+      for (const QString &p : pictures) {
+        const QPixmap shown = QPixmap::fromImage(vh::fittedPicture(p, tile));
+        if (shown.isNull()) std::printf("tile page: %s not shown\n", qPrintable(p));
+      }
+    });
+    bench.add(QStringLiteral("convert -thumbnail"), [&] {
+      for (const QString &p : pictures)
+        vh::bench::runQuietly(QStringLiteral("convert"),
+                              {p, QStringLiteral("-thumbnail"), QStringLiteral("%1x%2").arg(tile.width()).arg(tile.height()),
+                               thumbs + "/" + QFileInfo(p).fileName()});
+    });
+  }
 
   // --- The branch scan ---
   const QString branch = root.path() + "/branch";
@@ -164,12 +172,17 @@ int main(int argc, char **argv) {
   window.reset();
   bench.printTimes();
   if (listed != branchFiles) std::printf("branch scan listed %lld of %d files\n", listed, branchFiles);
-  bench.printRatio(QStringLiteral("pane copy"), QStringLiteral("cp"));
-  bench.printRatio(QStringLiteral("tile page"), QStringLiteral("convert -thumbnail"));
+  if (!branchOnly) {
+    bench.printRatio(QStringLiteral("pane copy"), QStringLiteral("cp"));
+    bench.printRatio(QStringLiteral("tile page"), QStringLiteral("convert -thumbnail"));
+  }
   bench.printRatio(QStringLiteral("branch files scan"), QStringLiteral("find -type f"));
   std::printf("goals: pane copy at most 1.25 x cp, tile page no slower than convert, branch scan no slower than find\n");
-  std::printf("ratio pane-copy/cp %.2f\n", bench.ratio(QStringLiteral("pane copy"), QStringLiteral("cp")));
-  std::printf("ratio tile-page/convert %.2f\n", bench.ratio(QStringLiteral("tile page"), QStringLiteral("convert -thumbnail")));
+  if (!branchOnly) {
+    std::printf("ratio pane-copy/cp %.2f\n", bench.ratio(QStringLiteral("pane copy"), QStringLiteral("cp")));
+    std::printf("ratio tile-page/convert %.2f\n",
+                bench.ratio(QStringLiteral("tile page"), QStringLiteral("convert -thumbnail")));
+  }
   std::printf("ratio branch-scan/find %.2f\n", bench.ratio(QStringLiteral("branch files scan"), QStringLiteral("find -type f")));
   return 0;
 }
