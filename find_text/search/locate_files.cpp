@@ -567,11 +567,10 @@ LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *s
   // every thread asks before its next file.
   auto stopped = [stop] { return stop && stop->load(); };
   // The documents a helper left are read once it ends, in order, each told
-  // by its name as it is read, as every other file is (the window is
-  // painted and Stop seen only in progress; a helper may have passed
-  // many).  A stop cuts the run at the first of them not yet told, so
-  // every file told is searched and the rows are still the first files' as
-  // one thread gives them.
+  // by its whole path as it is read (the window is painted and Stop seen
+  // only in progress; a helper may have passed many).  A stop cuts the run
+  // at the first of them not yet told, so every file told is searched and
+  // the rows are still the first files' as one thread gives them.
   qsizetype told = 0;
   auto cutHere = [&](qsizetype i) { return i >= told && stopped(); };
   const qsizetype searched = workInOrder(
@@ -584,7 +583,8 @@ LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *s
       [&](qsizetype i) {
         if (!found[size_t(i)].toCaller) return true;
         if (cutHere(i)) return false;
-        if (progress) progress(items[size_t(i)].name, findsSoFar.load(std::memory_order_relaxed));
+        if (progress)
+          progress(prefixes[items[size_t(i)].folder] + items[size_t(i)].name, findsSoFar.load(std::memory_order_relaxed));
         if (cutHere(i)) return false;
         found[size_t(i)] = Found{};
         searchFile(i, 0);
