@@ -1,5 +1,6 @@
 #include "common/platform/documents/office_apart.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -9,12 +10,12 @@
 #include <QThread>
 #include <QUrl>
 
-#include "common/platform/system/child_process.h"
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace vh {
@@ -53,6 +54,34 @@ OfficeApart::GroupMaker &groupMaker() {
   return maker;
 }
 
+// Constant-initialised, so reading it takes no first-time set-up.
+int startBoundMs = kStartTimeoutMs;
+
+// What the child told on the start pipe before its exec closed it: true,
+// with `said` when it gave its errno (not: the exec went ahead or the child
+// ended), or false when it said nothing within the bound or the pipe could
+// not be waited on (`failure` is then that errno).
+bool readStartPipe(int pipe, bool *said, int *code, int *failure) {
+  *said = false;
+  *failure = 0;
+  const QDeadlineTimer bound(startBoundMs);
+  for (;;) {
+    pollfd wanted{pipe, POLLIN, 0};
+    const int ready = ::poll(&wanted, 1, static_cast<int>(bound.remainingTime()));
+    if (ready > 0) break;
+    if (ready == 0) return false;
+    if (errno != EINTR) {
+      *failure = errno;
+      return false;
+    }
+  }
+  ssize_t got;
+  while ((got = ::read(pipe, code, sizeof *code)) < 0 && errno == EINTR) {
+  }
+  *said = got == static_cast<ssize_t>(sizeof *code);
+  return true;
+}
+
 OfficeApart::FolderMaker &folderMaker() {
   static OfficeApart::FolderMaker maker;
   return maker;
@@ -64,6 +93,8 @@ void OfficeApart::setFolderMakerForTests(FolderMaker maker) { folderMaker() = st
 void OfficeApart::setGroupProbeForTests(GroupProbe probe) { groupProbe() = std::move(probe); }
 
 void OfficeApart::setGroupMakerForTests(GroupMaker maker) { groupMaker() = std::move(maker); }
+
+void OfficeApart::setStartBoundForTests(int ms) { startBoundMs = ms > 0 ? ms : kStartTimeoutMs; }
 
 OfficeApart::OfficeApart() {
   if (!folder_.isValid()) {
@@ -104,12 +135,35 @@ bool OfficeApart::start(QProcess &process, const QString &program, const QString
   }
   const int tell = told[1];
   const std::function<void()> callers = process.childProcessModifier();
-  // The caller's step first: one that made the child a session leader
-  // leaves it the leader of a group of its own, which is all this needs.
-  addChildProcessStep(process, [tell] {
-    const int made = groupMaker() ? groupMaker()() : ::setpgid(0, 0);
-    if (made == 0 || ::getpgrp() == ::getpid()) return;
+  // Copied here, not looked up in the child: a first use of the hook's
+  // static there would run its guarded set-up and register its destructor,
+  // whose locks another thread of this program may have held at the fork,
+  // and the child would never reach its exec.  The child itself calls only
+  // sigaction, sigprocmask, alarm, setpgid, getpgrp, getpid, write and
+  // _exit, besides the caller's step.
+  const GroupMaker maker = groupMaker();
+  // QProcess's start holds this thread until the child has run its exec
+  // (a vfork), so a step that blocks there cannot be bounded from here:
+  // the child arms its own alarm, which ends it unless the exec is near.
+  const unsigned seconds = static_cast<unsigned>((startBoundMs + 999) / 1000);
+  process.setChildProcessModifier([tell, maker, callers, seconds] {
+    struct sigaction ending {}, kept {};
+    ending.sa_handler = SIG_DFL;
+    ::sigaction(SIGALRM, &ending, &kept);
+    sigset_t alarmOnly, mask;
+    sigemptyset(&alarmOnly);
+    sigaddset(&alarmOnly, SIGALRM);
+    ::sigprocmask(SIG_UNBLOCK, &alarmOnly, &mask);
+    ::alarm(seconds);
+    // The caller's step first: one that made the child a session leader
+    // leaves it the leader of a group of its own, which is all this needs.
+    if (callers) callers();
+    const int made = maker ? maker() : ::setpgid(0, 0);
     const int code = errno;
+    ::alarm(0);
+    ::sigprocmask(SIG_SETMASK, &mask, nullptr);
+    ::sigaction(SIGALRM, &kept, nullptr);
+    if (made == 0 || ::getpgrp() == ::getpid()) return;
     while (::write(tell, &code, sizeof code) < 0 && errno == EINTR) {
     }
     ::_exit(127);
@@ -117,12 +171,31 @@ bool OfficeApart::start(QProcess &process, const QString &program, const QString
   process.start(program, arguments() + more);
   process.setChildProcessModifier(callers);
   ::close(tell);
-  int code = 0;
-  ssize_t got;
-  while ((got = ::read(told[0], &code, sizeof code)) < 0 && errno == EINTR) {
-  }
+  bool said = false;
+  int code = 0, failure = 0;
+  // Bounded: this runs before wait() asks keepGoing, so a caller's step
+  // that blocks, or a child stopped before its exec, would otherwise leave
+  // the window unpainted and deaf to Esc for good.
+  bool answered = readStartPipe(told[0], &said, &code, &failure);
   ::close(told[0]);
-  if (got != static_cast<ssize_t>(sizeof code)) return true;
+  // A child its alarm ended never reached the program; looked at without
+  // reaping it, which stays QProcess's.
+  siginfo_t seen{};
+  const pid_t child = static_cast<pid_t>(process.processId());
+  if (answered && !said && child > 0 && ::waitid(P_PID, child, &seen, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+      seen.si_pid == child && seen.si_code == CLD_KILLED && seen.si_status == SIGALRM)
+    answered = false;
+  if (!answered) {
+    end(process);
+    if (error)
+      *error = failure != 0 ? QStringLiteral("LibreOffice was not started: its start could not be waited for (") +
+                                  QString::fromLocal8Bit(std::strerror(failure)) + QLatin1Char(')')
+                            : QStringLiteral("LibreOffice was not started: its process did not get as far as running "
+                                             "the program in %1 seconds, and was ended")
+                                  .arg(seconds);
+    return false;
+  }
+  if (!said) return true;
   process.waitForFinished(kStartTimeoutMs);
   if (error)
     *error = QStringLiteral("LibreOffice was not started: it could not be given a process group of its own, "

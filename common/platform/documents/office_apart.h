@@ -52,7 +52,9 @@ class OfficeApart {
   // group of its own; a child-process modifier the caller set runs first
   // and stays set.  False (with `error`) when the group could not be made:
   // an office outside it could not be ended whole, so the program is never
-  // run then.  A start QProcess could not make shows in wait().
+  // run then; false too when the child has not reached its exec within 30
+  // seconds (a caller's step that blocks): the child and its group are
+  // ended.  A start QProcess could not make shows in wait().
   bool start(QProcess &process, const QString &program, const QStringList &more, QString *error = nullptr) const;
 
   // Waits for a start of start() to end, at most `timeoutMs`; on a time-out
@@ -73,6 +75,9 @@ class OfficeApart {
   // (0, or -1 with errno); nullptr restores the real call.
   using GroupMaker = std::function<int()>;
   static void setGroupMakerForTests(GroupMaker maker);
+  // Test hook: how long a start waits for its child to reach its exec (ms;
+  // 0 restores the 30 seconds).
+  static void setStartBoundForTests(int ms);
 
  private:
   QTemporaryDir folder_;

@@ -10,7 +10,9 @@
 #include <QProcessEnvironment>
 #include <cstring>
 #include <memory>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/platform/documents/test_office_stand_in.h"
 #include "common/platform/documents/text_document_io.h"
@@ -234,6 +236,136 @@ TEST(OfficeApart, AnEndWaitingForTheOfficeToGoStillAsksKeepGoing) {
   if (!childEnded) ::kill(officeChild, SIGKILL);
   EXPECT_EQ(process.state(), QProcess::NotRunning);
   EXPECT_TRUE(test::processEnded(launcher));
+}
+
+// The descriptors this process has open, so that a start can be shown to
+// leave none of its own behind.
+QStringList openDescriptors() {
+  return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// A child that blocks before its exec (a caller's step that never returns,
+// or a child stopped there) would leave the window waiting on the start for
+// good: the start fails within its bound, says why, ends the child and the
+// group it made, and leaves no descriptor open.
+TEST(OfficeApart, AChildThatBlocksBeforeItsExecFailsTheStartAndIsEndedWithItsGroup) {
+  test::TemporaryDir dir;
+  const QString ran = dir.filePath(QStringLiteral("ran"));
+  const QString office = test::writeOfficeStandIn(dir.path(), "true", "touch '" + QFile::encodeName(ran) + "'\n");
+  ASSERT_FALSE(office.isEmpty());
+  OfficeApart::setStartBoundForTests(300);
+  const auto restore = qScopeGuard([] { OfficeApart::setStartBoundForTests(0); });
+  OfficeApart apart;
+  ASSERT_TRUE(apart.isValid());
+  const struct {
+    const char *name;
+    bool makesItsGroup;  // and leaves a process of its own in it
+  } cases[] = {{"blocks after making a group with a second process in it", true},
+               {"blocks before any group is made", false}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QStringList before = openDescriptors();
+    int pids[2];
+    ASSERT_EQ(::pipe2(pids, O_CLOEXEC), 0);
+    const int tell = pids[1];
+    const bool makesItsGroup = c.makesItsGroup;
+    QElapsedTimer clock;
+    clock.start();
+    bool started = true;
+    QString error;
+    {
+      QProcess process;
+      process.setChildProcessModifier([tell, makesItsGroup] {
+        pid_t seen[2] = {::getpid(), 0};
+        if (makesItsGroup) {
+          ::setpgid(0, 0);
+          seen[1] = ::fork();
+          if (seen[1] == 0)
+            for (;;) ::pause();
+        }
+        (void)!::write(tell, seen, sizeof seen);
+        for (;;) ::pause();
+      });
+      started = apart.start(process, office, {QStringLiteral("--version")}, &error);
+      EXPECT_EQ(process.state(), QProcess::NotRunning);
+    }
+    ::close(pids[1]);
+    pid_t seen[2] = {0, 0};
+    ASSERT_EQ(::read(pids[0], seen, sizeof seen), static_cast<ssize_t>(sizeof seen)) << "the child's step never ran";
+    ::close(pids[0]);
+    EXPECT_FALSE(started);
+    EXPECT_LT(clock.elapsed(), 10000) << "the start waited far past its bound";
+    EXPECT_TRUE(error.contains(QStringLiteral("did not get as far as running the program"))) << error.toStdString();
+    EXPECT_TRUE(test::processEnded(seen[0])) << "the blocked child still runs";
+    if (seen[1] > 0) {
+      EXPECT_TRUE(test::processEnded(seen[1])) << "a process of the child's group still runs";
+      if (!test::processEnded(seen[1])) ::kill(seen[1], SIGKILL);
+    }
+    if (!test::processEnded(seen[0])) ::kill(seen[0], SIGKILL);
+    EXPECT_FALSE(QFileInfo::exists(ran)) << "the program ran after its start had failed";
+    EXPECT_EQ(openDescriptors(), before);
+  }
+}
+
+// A start that reaches the office, and one whose group is refused, leave
+// no descriptor of their own open either.
+TEST(OfficeApart, AStartLeavesNoDescriptorOpenWhetherItRunsTheOfficeOrNot) {
+  test::TemporaryDir dir;
+  const QString office = test::writeOfficeStandIn(dir.path(), "true");
+  ASSERT_FALSE(office.isEmpty());
+  OfficeApart apart;
+  ASSERT_TRUE(apart.isValid());
+  const struct {
+    const char *name;
+    bool refuseTheGroup;
+  } cases[] = {{"the office runs", false}, {"its group is refused", true}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.refuseTheGroup)
+      OfficeApart::setGroupMakerForTests([] {
+        errno = EPERM;
+        return -1;
+      });
+    const auto restore = qScopeGuard([] { OfficeApart::setGroupMakerForTests(nullptr); });
+    const QStringList before = openDescriptors();
+    {
+      QProcess process;
+      QString error;
+      EXPECT_EQ(apart.start(process, office, {QStringLiteral("--version")}, &error), !c.refuseTheGroup)
+          << error.toStdString();
+      if (!c.refuseTheGroup) {
+        EXPECT_EQ(OfficeApart::wait(process, 10000), OfficeWait::Finished);
+      }
+    }
+    EXPECT_EQ(openDescriptors(), before);
+  }
+}
+
+// The group step as the programs run it: in a process where no test hook
+// was ever touched (a fresh run of this test alone), the office is still
+// the leader of a group of its own.
+TEST(OfficeApart, TheProductionGroupStepGivesTheOfficeItsOwnGroupInAFreshProcess) {
+  test::TemporaryDir dir;
+  const QString log = dir.filePath(QStringLiteral("group.log"));
+  const QString office = test::writeOfficeStandIn(
+      dir.path(), "true", "echo \"$$ $(cut -d' ' -f5 /proc/$$/stat)\" > '" + QFile::encodeName(log) + "'\n");
+  ASSERT_FALSE(office.isEmpty());
+  const std::string style = GTEST_FLAG_GET(death_test_style);
+  const auto restore = qScopeGuard([&] { GTEST_FLAG_SET(death_test_style, style); });
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        OfficeApart apart;
+        if (!apart.isValid()) ::_exit(2);
+        QProcess process;
+        if (!apart.start(process, office, {QStringLiteral("--version")})) ::_exit(3);
+        if (OfficeApart::wait(process, 10000) != OfficeWait::Finished) ::_exit(4);
+        QFile f(log);
+        if (!f.open(QIODevice::ReadOnly)) ::_exit(5);
+        const QStringList seen = QString::fromLatin1(f.readAll()).simplified().split(QLatin1Char(' '));
+        ::_exit(seen.size() == 2 && seen[0] == seen[1] && seen[1].toLongLong() != ::getpgrp() ? 0 : 6);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
