@@ -121,6 +121,15 @@ TEST(MarkupExport, ARefusedFootnoteIsKeptAndThePassEnds) {
 class WordExportTest : public ::testing::Test {
  protected:
   void TearDown() override { setWordProcessorRunner({}); }
+  // A LibreOffice whose conversion sees `closed` closed as the user closes
+  // it, then makes the document; `held`: the close still waited then.
+  void closeDuringTheConversion(QWidget &closed, bool &held, bool &opened) {
+    WordProcessorRunner fake;
+    fake.locate = [] { return QStringLiteral("/usr/bin/soffice"); };
+    fake.convert = test::closingConversion(closed, held);
+    fake.open = [&opened](const QString &, const QString &) { return opened = true; };
+    setWordProcessorRunner(fake);
+  }
   QTemporaryDir dir;
 };
 
@@ -245,6 +254,16 @@ TEST_F(WordExportTest, TheSystemsConversionRunsApartAndSetsUpOnce) {
   }
 }
 
+// A window whose close can be refused, as a text window's "save?" answered
+// Cancel refuses it.
+class Refusable : public QWidget {
+ public:
+  bool refuses = false;
+
+ protected:
+  void closeEvent(QCloseEvent *e) override { e->setAccepted(!refuses); }
+};
+
 // An export whose office hangs in its conversion until it is ended: `act`
 // runs once the office is converting, with the window shown.
 struct HangingExport {
@@ -275,11 +294,12 @@ class HangingOfficeTest : public WordExportTest {
       act();
     };
     QTimer::singleShot(20, actOnceConverting);
-    TextControl text;
-    text.setText(QStringLiteral("text"));
+    // In the window, as a text window's text is: the export is the window's.
+    auto *text = new TextControl(&window);
+    text->setText(QStringLiteral("text"));
     QElapsedTimer clock;
     clock.start();
-    done.result = ExportTextToWordProcessor(text, QStringLiteral("t.rtf"), false, dir.filePath("out"));
+    done.result = ExportTextToWordProcessor(*text, QStringLiteral("t.rtf"), false, dir.filePath("out"));
     EXPECT_LT(clock.elapsed(), 30000);
     QFile f(pidFile);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
@@ -293,7 +313,7 @@ class HangingOfficeTest : public WordExportTest {
     EXPECT_TRUE(ended) << "the office the launcher started still runs";
     if (!ended) ::kill(child, SIGKILL);
   }
-  QWidget window;
+  Refusable window;
 };
 
 // A conversion that hangs does not freeze the window: it is painted under
@@ -327,8 +347,28 @@ TEST_F(HangingOfficeTest, ClosingTheWindowDuringTheWaitStopsTheOfficeAndClosesAf
   EXPECT_TRUE(done.result.closing);
   EXPECT_FALSE(done.opened);
   EXPECT_TRUE(done.result.message.isEmpty()) << done.result.message.toStdString();
+  test::PromptRecorder::current().clear();
   QCoreApplication::processEvents();
   EXPECT_FALSE(window.isVisible()) << "the close asked for during the wait was lost";
+  EXPECT_TRUE(test::PromptRecorder::current().messages.isEmpty()) << "a window that is gone was told";
+  expectOfficeEnded(done.officeChild);
+}
+
+// A close that is refused once the wait is over (the text window's "save?"
+// answered Cancel) leaves the window with an export that was stopped: it
+// is told so, as after Esc, with where the RTF is.
+TEST_F(HangingOfficeTest, AWindowWhoseCloseIsRefusedIsToldTheExportWasStopped) {
+  window.refuses = true;
+  const HangingExport done = exportWhileTheOfficeHangs([&] { test::closeAsTheUserWould(window); });
+  EXPECT_TRUE(done.result.closing);
+  EXPECT_FALSE(done.opened);
+  test::PromptRecorder::current().clear();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(window.isVisible());
+  const auto &said = test::PromptRecorder::current().messages;
+  ASSERT_EQ(said.size(), 1);
+  EXPECT_TRUE(said[0].text.contains(QStringLiteral("(stopped)"))) << said[0].text.toStdString();
+  EXPECT_TRUE(said[0].text.contains(done.result.rtfPath)) << said[0].text.toStdString();
   expectOfficeEnded(done.officeChild);
 }
 
@@ -338,22 +378,17 @@ TEST_F(HangingOfficeTest, ClosingTheWindowDuringTheWaitStopsTheOfficeAndClosesAf
 // VH_Workbench's and VH_Pagewright's Ctrl+Alt+W run it.
 TEST_F(WordExportTest, AWindowClosedDuringASuccessfulConversionOpensNothingAndSaysNothing) {
   QWidget window;
+  auto *text = new TextControl(&window);
+  text->setText(QStringLiteral("A «note» here"));
   window.show();
-  WordProcessorRunner fake;
-  fake.locate = [] { return QStringLiteral("/usr/bin/soffice"); };
-  bool heldDuringConversion = false;
-  fake.convert = test::closingConversion(window, heldDuringConversion);
-  bool opened = false;
-  fake.open = [&opened](const QString &, const QString &) { return opened = true; };
-  setWordProcessorRunner(fake);
+  bool heldDuringConversion = false, opened = false;
+  closeDuringTheConversion(window, heldDuringConversion, opened);
   test::EnvironmentOverride env;
   env.set("TMPDIR", QFile::encodeName(dir.path()));
   frmExportToWord::setRunner([](frmExportToWord &d) { d.cmdProceed->click(); });
   const auto restore = qScopeGuard([] { frmExportToWord::setRunner({}); });
   test::PromptRecorder::current().clear();
-  TextControl text;
-  text.setText(QStringLiteral("A «note» here"));
-  ExportToWordCommand(text, QStringLiteral("t.rtf"), &window);
+  ExportToWordCommand(*text, QStringLiteral("t.rtf"), &window);
   EXPECT_TRUE(heldDuringConversion);
   EXPECT_FALSE(opened);
   EXPECT_TRUE(test::PromptRecorder::current().messages.isEmpty())
@@ -361,6 +396,28 @@ TEST_F(WordExportTest, AWindowClosedDuringASuccessfulConversionOpensNothingAndSa
   EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("Varnholt export/t.docx"))).isFile());
   QCoreApplication::processEvents();
   EXPECT_FALSE(window.isVisible()) << "the close asked for during the conversion was lost";
+  EXPECT_TRUE(test::PromptRecorder::current().messages.isEmpty()) << "a window that is gone was told";
+}
+
+// Another window closed during the conversion is none of the export's: the
+// export goes on and opens Writer, and that window closes once it is over.
+TEST_F(WordExportTest, AnotherWindowClosedDuringTheConversionLeavesTheExportGoing) {
+  QWidget window, other;
+  auto *text = new TextControl(&window);
+  text->setText(QStringLiteral("text"));
+  window.show();
+  other.show();
+  bool heldDuringConversion = false, opened = false;
+  closeDuringTheConversion(other, heldDuringConversion, opened);
+  const WordExportResult r = ExportTextToWordProcessor(*text, QStringLiteral("t.rtf"), false, dir.path());
+  EXPECT_TRUE(heldDuringConversion);
+  EXPECT_FALSE(r.closing);
+  EXPECT_TRUE(r.converted);
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(r.message.isEmpty()) << r.message.toStdString();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(other.isVisible()) << "the other window's close was lost";
+  EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(WordExportTest, AFolderThatCannotBeMadeIsSaidAndNothingIsConverted) {

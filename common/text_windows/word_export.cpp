@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -68,7 +69,8 @@ int makeNote(TextControl &copy, int from, int to) {
 
 void setWordProcessorRunner(WordProcessorRunner runner) { runnerSlot() = std::move(runner); }
 
-DocxConversion ConvertExportToDocx(const QString &program, const QString &rtfPath, const QString &docxPath) {
+DocxConversion ConvertExportToDocx(const QString &program, const QString &rtfPath, const QString &docxPath,
+                                   QWidget *window, std::function<void(const QString &reason)> sayStopped) {
   QFile::remove(docxPath);
   DocxConversion result;
   bool converted = false;
@@ -76,7 +78,11 @@ DocxConversion ConvertExportToDocx(const QString &program, const QString &rtfPat
   {
     // The process's one office apart from the user's (text_document_io.h):
     // a copy the user has open would take the job over.
-    WindowWait wait;
+    WindowWait wait(window);
+    // A window the close hid or deleted is gone: nothing is said to it.
+    wait.afterCloses([window = QPointer<QWidget>(window), say = std::move(sayStopped)] {
+      if (window && window->isVisible() && say) say(QStringLiteral("stopped"));
+    });
     if (const WordProcessorRunner &runner = runnerSlot(); runner.convert) {
       converted = runner.convert(program, rtfPath, docxPath, &result.reason);
     } else {
@@ -157,17 +163,24 @@ WordExportResult ExportTextToWordProcessor(TextControl &text, const QString &nam
                 r.rtfPath + refused;
     return r;
   }
-  const DocxConversion conversion = ConvertExportToDocx(program, r.rtfPath, r.docxPath);
+  const auto notConverted = [rtfPath = r.rtfPath, refused](const QString &error) -> QString {
+    return QStringLiteral("The word processor could not convert the text") +
+           (error.isEmpty() ? QString() : QStringLiteral(" (") + error + QLatin1Char(')')) +
+           QStringLiteral(".\r\n\r\nThe text with its footnotes and formatting was written as RTF:\r\n\r\n") +
+           rtfPath + refused;
+  };
+  QWidget *window = text.window();
+  const DocxConversion conversion =
+      ConvertExportToDocx(program, r.rtfPath, r.docxPath, window,
+                          [notConverted, window = QPointer<QWidget>(window)](const QString &reason) {
+                            msgBox(notConverted(reason), mb::Exclamation | mb::OkOnly, QString(), window);
+                          });
   if (conversion.outcome == DocxConversion::Closing) {
     r.closing = true;
     return r;
   }
   if (conversion.outcome == DocxConversion::Failed) {
-    const QString &error = conversion.reason;
-    r.message = QStringLiteral("The word processor could not convert the text") +
-                (error.isEmpty() ? QString() : QStringLiteral(" (") + error + QLatin1Char(')')) +
-                QStringLiteral(".\r\n\r\nThe text with its footnotes and formatting was written as RTF:\r\n\r\n") +
-                r.rtfPath + refused;
+    r.message = notConverted(conversion.reason);
     return r;
   }
   r.converted = true;

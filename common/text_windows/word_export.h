@@ -19,6 +19,7 @@
 
 class QCheckBox;
 class QLineEdit;
+class QWidget;
 class QPushButton;
 
 namespace vh {
@@ -49,21 +50,29 @@ struct DocxConversion {
 // the process's office apart from the user's (runOfficeApart), the window
 // painted under the wait cursor and Esc or a close stopping it
 // (WindowWait).  A DOCX of an earlier export goes first, so a stale one
-// never passes for this one.  Closing: a window was closed or the program
-// quit during the wait, whatever the office did; the close comes next, so
-// the export opens nothing and says nothing, and its RTF stays.
-DocxConversion ConvertExportToDocx(const QString &program, const QString &rtfPath, const QString &docxPath);
+// never passes for this one.  `window` is the export's (its text's): only
+// its close, or a close of a window above it, or a quit, stops the
+// conversion; another window's close waits for its end.  Closing: that
+// close or quit came during the wait, whatever the office did; it comes
+// next, so the export opens nothing and says nothing now, and its RTF
+// stays.  If the close is then refused (a "save?" answered Cancel) the
+// window stays with an export that was stopped, and `sayStopped` runs with
+// the reason a stop gives ("stopped"), as after Esc.
+DocxConversion ConvertExportToDocx(const QString &program, const QString &rtfPath, const QString &docxPath,
+                                   QWidget *window, std::function<void(const QString &reason)> sayStopped);
 
 struct WordExportResult {
   bool written = false;  // the RTF copy was written
   bool converted = false;
   bool opened = false;
-  bool closing = false;  // DocxConversion::Closing: nothing opened, no message
+  bool closing = false;  // DocxConversion::Closing: nothing opened, no message now
   QString rtfPath, docxPath;
   QString message;  // what the user is told ("" after a plain success)
 };
 
-// Exports the whole text of `text`; `name` gives the documents' name (the
+// Exports the whole text of `text`, in its window (ConvertExportToDocx's
+// `window`; after a refused close the stop is said there, as a message
+// box, since the result has long been returned); `name` gives the documents' name (the
 // edited file's), `folder` where they go ("" the system's temporary
 // folder, below "Varnholt export", taken only as a folder of the user's
 // alone: private_folder.h).

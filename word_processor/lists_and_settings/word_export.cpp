@@ -94,15 +94,18 @@ bool ExportActiveTextToWord(const WordExportOptions &options, QString *rtfPathOu
   }
   const QString folder = QFileInfo(rtfPath).absolutePath();
   const QString docx = QDir(folder).filePath(QFileInfo(rtfPath).completeBaseName() + QStringLiteral(".docx"));
-  const DocxConversion conversion = ConvertExportToDocx(office, rtfPath, docx);
-  // Closing: the RTF stays where it was written, nothing more is shown.
-  if (conversion.outcome == DocxConversion::Closing) return true;
-  if (conversion.outcome == DocxConversion::Failed) {
-    const QString &reason = conversion.reason;
+  const auto sayNotMade = [rtfPath](const QString &reason) {
     msgBox(QStringLiteral("LibreOffice could not make the Word document") +
                (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + QLatin1Char(')')) +
                QStringLiteral(": the converted text is kept as RTF:\r\n\r\n") + rtfPath,
            mb::Exclamation);
+  };
+  const DocxConversion conversion = ConvertExportToDocx(office, rtfPath, docx, w, sayNotMade);
+  // Closing: the RTF stays where it was written; nothing more is shown now,
+  // and the stop is said only if the close is refused.
+  if (conversion.outcome == DocxConversion::Closing) return true;
+  if (conversion.outcome == DocxConversion::Failed) {
+    sayNotMade(conversion.reason);
     return true;
   }
   if (docxPathOut) *docxPathOut = docx;

@@ -348,9 +348,10 @@ TEST_F(ScribeWordExportTest, TheConversionRunsApartSetUpOnceAndAFailedSetUpIsSai
 }
 
 // The export converts through the one conversion the common export uses
-// (its wait and its close rule): a window closed while the document is
-// made opens no Writer and gets no message, and closes afterwards.
-TEST_F(ScribeWordExportTest, AWindowClosedDuringTheConversionOpensNothingAndSaysNothing) {
+// (its wait and its close rule): another window closed while the document
+// is made is none of the export's, so Writer opens, nothing is said, and
+// that window closes afterwards.
+TEST_F(ScribeWordExportTest, AnotherWindowClosedDuringTheConversionLeavesTheExportGoing) {
   start(writeFile("report.txt", QByteArray(kText)));
   setOfficeProgramLookup([] { return QStringLiteral("/usr/bin/soffice"); });
   QList<ProgramStart> started;
@@ -368,10 +369,54 @@ TEST_F(ScribeWordExportTest, AWindowClosedDuringTheConversionOpensNothingAndSays
   prompts().clear();
   exportFromMenu();
   EXPECT_TRUE(held);
-  EXPECT_TRUE(started.isEmpty());
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_TRUE(started[0].arguments.contains(QStringLiteral("--writer")));
   EXPECT_TRUE(prompts().messages.isEmpty());
   QCoreApplication::processEvents();
   EXPECT_FALSE(other.isVisible()) << "the close asked for during the conversion was lost";
+}
+
+// The program's window closed during the conversion stops it, and opens
+// nothing then; when the close is refused afterwards (the exit's "save?"
+// answered Cancel, here a stand-in that refuses), the window that stays is
+// told the export was stopped and where the RTF is.
+TEST_F(ScribeWordExportTest, AnExitRefusedAfterTheConversionSaysTheExportWasStopped) {
+  start(writeFile("report.txt", QByteArray(kText)));
+  setOfficeProgramLookup([] { return QStringLiteral("/usr/bin/soffice"); });
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  struct RefuseClose : QObject {
+    bool eventFilter(QObject *, QEvent *e) override {
+      if (e->type() != QEvent::Close) return false;
+      e->ignore();
+      return true;
+    }
+  } refuse;
+  main->installEventFilter(&refuse);
+  main->show();
+  bool held = false;
+  WordProcessorRunner fake;
+  fake.convert = vh::test::closingConversion(*main, held);
+  setWordProcessorRunner(fake);
+  const auto restore = qScopeGuard([] { setWordProcessorRunner({}); });
+  prompts().clear();
+  temporaryFolderInProgramFolder();
+  QString rtf;
+  ASSERT_TRUE(ExportActiveTextToWord(WordExportOptions{}, &rtf));
+  EXPECT_TRUE(held);
+  EXPECT_TRUE(started.isEmpty());
+  EXPECT_TRUE(prompts().messages.isEmpty()) << "told before the close was done";
+  QCoreApplication::processEvents();
+  main->removeEventFilter(&refuse);
+  EXPECT_TRUE(main->isVisible());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  const QString said = prompts().messages[0].text;
+  EXPECT_TRUE(said.contains(QStringLiteral("(stopped)"))) << said.toStdString();
+  EXPECT_TRUE(said.contains(rtf)) << said.toStdString();
+  EXPECT_TRUE(started.isEmpty());
 }
 
 }  // namespace

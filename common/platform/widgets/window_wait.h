@@ -3,11 +3,15 @@
 // painted, the user's keys and clicks are thrown away, and Esc stops the job.
 
 #include <QApplication>
+#include <QDragLeaveEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace vh {
@@ -20,22 +24,46 @@ namespace vh {
 // Closes are held back and done once the job is over: run inside the wait,
 // a close could ask a question no key reaches, or delete a widget the job
 // still uses.  Only the user's close of a window or a dialog (the window
-// system's close box) stops the job and counts as closing(); a close the
-// program makes itself (a timer's, a child widget's) only waits.  The
-// windows Qt opens and closes by itself (a tooltip, a menu, a splash) are
-// left alone.  A quit stops the job too, and comes once it is over.
+// system's close box) stops the job and counts as closing(), and when the
+// job is given its own widget (setOwner) only the close of that widget's
+// window or of a window above it: another window's close waits, and the
+// job goes on for the window that stays.  A close the program makes itself
+// (a timer's, a child widget's) only waits.  The windows Qt opens and
+// closes by itself (a tooltip, a menu, a splash) are left alone.  A quit
+// stops the job too, and comes once it is over.  The held closes are done
+// in one go, and then what afterCloses() was given runs: a close can be
+// refused (a "save?" answered Cancel), and only then is it known whether
+// the window is still there to be told.
+//
+// A drag over a window when the wait starts is ended for its target (it
+// gets the leave it would get if the drag went out of the window), so it
+// is not left with a drop indicator for a drop it will never see; a drag
+// that goes on past the wait enters afresh.
 // Off: it does nothing (a job that lets the user go on).
 class StopOnEscape : public QObject {
  public:
   explicit StopOnEscape(bool on = true) : on_(on) {
-    if (on_) qApp->installEventFilter(this);
+    if (!on_) return;
+    qApp->installEventFilter(this);
+    endDragsInProgress();
   }
   ~StopOnEscape() override {
     if (!on_) return;
     qApp->removeEventFilter(this);
-    for (const QPointer<QWidget> &window : closes_)
-      if (window) QMetaObject::invokeMethod(window.data(), &QWidget::close, Qt::QueuedConnection);
-    if (quit_) QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    if (closes_.empty() && !quit_) return;
+    // Queued: the job's caller may still use a widget a close deletes.  One
+    // functor, so what follows the closes runs after every question they
+    // ask has been answered, not inside the first one's loop.
+    QMetaObject::invokeMethod(
+        qApp,
+        [closes = std::move(closes_), quit = quit_,
+         then = closing() ? std::move(afterCloses_) : std::function<void()>()] {
+          for (const QPointer<QWidget> &window : closes)
+            if (window) window->close();
+          if (quit) QCoreApplication::quit();
+          if (then) then();
+        },
+        Qt::QueuedConnection);
   }
   StopOnEscape(const StopOnEscape &) = delete;
   StopOnEscape &operator=(const StopOnEscape &) = delete;
@@ -43,6 +71,12 @@ class StopOnEscape : public QObject {
   // The user closed a window or the program quit: it comes once this is
   // gone.
   bool closing() const { return userClosed_ || quit_; }
+  // The job's own widget: only its window's close, or a window's above it,
+  // stops the job.  None: any window's.
+  void setOwner(QWidget *owner) { owner_ = owner; }
+  // Runs once the held closes and quit are done, when one of them stopped
+  // the job (closing()).
+  void afterCloses(std::function<void()> then) { afterCloses_ = std::move(then); }
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
@@ -53,10 +87,11 @@ class StopOnEscape : public QObject {
         const Qt::WindowType kind = widget->windowType();
         if (kind == Qt::ToolTip || kind == Qt::Popup || kind == Qt::SplashScreen) return false;
         event->ignore();
-        closes_.emplace_back(widget);
+        // Asked twice, it is done once: a refused close would ask twice.
+        if (std::find(closes_.begin(), closes_.end(), widget) == closes_.end()) closes_.emplace_back(widget);
         // A close from code reaches a widget as no spontaneous event, even a
         // window's: Qt marks only the window system's own.
-        if (event->spontaneous() && (kind == Qt::Window || kind == Qt::Dialog)) {
+        if (event->spontaneous() && (kind == Qt::Window || kind == Qt::Dialog) && isOwnersWindow(widget)) {
           stopped = true;
           userClosed_ = true;
         }
@@ -103,7 +138,26 @@ class StopOnEscape : public QObject {
   }
 
  private:
+  bool isOwnersWindow(const QWidget *window) const {
+    if (!owner_) return true;
+    for (const QWidget *w = owner_; w; w = w->parentWidget())
+      if (w == window) return true;
+    return false;
+  }
+  // A widget's window sends the leave to the widget its drag is over, and
+  // forgets it, as when the drag leaves the window; a window no drag is over
+  // does nothing with it.
+  static void endDragsInProgress() {
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+      if (QWindow *window = top->windowHandle(); window && top->isVisible()) {
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(window, &leave);
+      }
+    }
+  }
   bool on_;
+  QPointer<QWidget> owner_;
+  std::function<void()> afterCloses_;
   std::vector<QPointer<QWidget>> closes_;
   bool userClosed_ = false;
   bool quit_ = false;
@@ -112,10 +166,14 @@ class StopOnEscape : public QObject {
 // A wait for something outside the process (another program): the wait
 // cursor while it lives, and keepGoing() for the wait's loop, which lets
 // the window paint and answers false once Esc was pressed or the user
-// closed a window.
+// closed the job's window.
 class WindowWait {
  public:
-  WindowWait() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  // `owner`: the job's widget (StopOnEscape::setOwner); none, any window.
+  explicit WindowWait(QWidget *owner = nullptr) {
+    escape_.setOwner(owner);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  }
   ~WindowWait() { QApplication::restoreOverrideCursor(); }
   WindowWait(const WindowWait &) = delete;
   WindowWait &operator=(const WindowWait &) = delete;
@@ -123,10 +181,12 @@ class WindowWait {
     QCoreApplication::processEvents();
     return !escape_.stopped;
   }
-  // The user closed a window (or the program is to quit) and the close
-  // comes once the wait is over: what the job would still show the user is
-  // no longer wanted.
+  // The user closed the job's window (or the program is to quit) and the
+  // close comes once the wait is over: what the job would still show is
+  // wanted only if the close is refused (afterCloses).
   bool closeAsked() const { return escape_.closing(); }
+  // What to do once the held close is done (StopOnEscape::afterCloses).
+  void afterCloses(std::function<void()> then) { escape_.afterCloses(std::move(then)); }
 
  private:
   StopOnEscape escape_;

@@ -1,12 +1,14 @@
 // What a window's wait does with what reaches it: every kind of input
 // thrown away, the closes of windows and of widgets that are no window (a
-// document in an MDI area) done once the wait is over, and only the user's
-// close of a window stopping the job.
+// document in an MDI area) done once the wait is over, only the user's
+// close of a window (the job's own, when it has one) stopping the job, and
+// a drag under way when it begins ended for its target.
 
 #include "common/platform/widgets/window_wait.h"
 
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
 #include <QDialog>
 #include <QHelpEvent>
 #include <QInputMethodEvent>
@@ -17,6 +19,7 @@
 #include <QPointingDevice>
 #include <QToolTip>
 #include <QTouchEvent>
+#include <QWindow>
 #include <functional>
 #include <memory>
 
@@ -190,6 +193,119 @@ TEST(StopOnEscape, ATooltipClosingDuringTheWaitIsNoCloseOfTheUsers) {
   EXPECT_FALSE(QToolTip::isVisible()) << "the tooltip's own close was held back";
   EXPECT_TRUE(wait.keepGoing());
   EXPECT_FALSE(wait.closeAsked());
+}
+
+// A widget that refuses its close, as a window whose "save?" was answered
+// Cancel.
+class Refusing : public QWidget {
+ protected:
+  void closeEvent(QCloseEvent *e) override { e->ignore(); }
+};
+
+// A job given its own widget stops only for the close of that widget's
+// window or of a window above it: another window's close is held and done
+// afterwards, and the job goes on.
+TEST(StopOnEscape, OnlyTheCloseOfTheJobsWindowOrOneAboveItStopsTheWait) {
+  enum Closed { Other, Own, Above };
+  const struct {
+    const char *what;
+    Closed closed;
+    bool stops;
+  } cases[] = {
+      {"another window", Other, false},
+      {"the job's own window", Own, true},
+      {"the window the job's window belongs to", Above, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget above, other;
+    auto *own = new QWidget(&above, Qt::Window);
+    auto *field = new QLineEdit(own);
+    above.show();
+    own->show();
+    other.show();
+    QCoreApplication::processEvents();
+    QWidget *closed = c.closed == Other ? &other : c.closed == Own ? own : &above;
+    bool after = false;
+    {
+      WindowWait wait(field);
+      wait.afterCloses([&] { after = true; });
+      test::closeAsTheUserWould(*closed);
+      EXPECT_EQ(wait.keepGoing(), !c.stops);
+      EXPECT_EQ(wait.closeAsked(), c.stops);
+      EXPECT_TRUE(closed->isVisible()) << "a close was done inside the wait";
+    }
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(closed->isVisible()) << "the close asked for during the wait was lost";
+    EXPECT_EQ(after, c.stops);
+  }
+}
+
+// What follows a stopping close runs after the close was done, so it can
+// tell a refused close (the window stands) from a taken one.
+TEST(StopOnEscape, WhatFollowsTheCloseRunsOnceItWasDone) {
+  for (const bool refuses : {true, false}) {
+    SCOPED_TRACE(refuses ? "the close is refused" : "the close is taken");
+    std::unique_ptr<QWidget> window(refuses ? new Refusing : new QWidget);
+    window->show();
+    QCoreApplication::processEvents();
+    int runs = 0;
+    bool standing = false;
+    {
+      WindowWait wait(window.get());
+      wait.afterCloses([&] {
+        ++runs;
+        standing = window->isVisible();
+      });
+      test::closeAsTheUserWould(*window);
+      EXPECT_FALSE(wait.keepGoing());
+    }
+    EXPECT_EQ(runs, 0) << "it ran before the held close";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(standing, refuses);
+  }
+}
+
+// A widget a drag was over when the wait began is told the drag left it,
+// rather than waiting for a drop the wait refuses; a drag that goes on
+// after the wait enters it afresh.
+TEST(StopOnEscape, ADragOverAWidgetWhenTheWaitBeginsLeavesItAndEntersAfreshAfter) {
+  class DropTarget : public Recorder {
+   protected:
+    void dragEnterEvent(QDragEnterEvent *e) override { e->acceptProposedAction(); }
+    void dragMoveEvent(QDragMoveEvent *e) override { e->acceptProposedAction(); }
+  };
+  QWidget window;
+  window.resize(100, 100);
+  auto *target = new DropTarget;
+  target->setParent(&window);
+  target->setGeometry(0, 0, 100, 100);
+  target->setAcceptDrops(true);
+  window.show();
+  QCoreApplication::processEvents();
+  QWindow *handle = window.windowHandle();
+  ASSERT_NE(handle, nullptr);
+  QMimeData mime;
+  mime.setText(QStringLiteral("dragged"));
+  const QPoint at(10, 10);
+  QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(handle, &enter);
+  ASSERT_TRUE(target->seen.contains(QEvent::DragEnter));
+  target->seen.clear();
+  {
+    StopOnEscape escape;
+    EXPECT_EQ(target->seen, QList<QEvent::Type>{QEvent::DragLeave});
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &drop);
+    EXPECT_FALSE(drop.isAccepted()) << "a drop was taken during the wait";
+    EXPECT_FALSE(target->seen.contains(QEvent::Drop));
+  }
+  target->seen.clear();
+  QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(handle, &move);
+  ASSERT_FALSE(target->seen.isEmpty());
+  EXPECT_EQ(target->seen.first(), QEvent::DragEnter);
 }
 
 }  // namespace
