@@ -32,8 +32,9 @@ inline QStringList treeFolders(const QString &root) {
 
 inline bool buildTree(const QString &root) {
   QDir dir(root);
+  // `root` is made ready (missing, empty or a tree of its own that stopped
+  // partway, now emptied) by the benchmark's openBenchCache first.
   if (dir.exists(QStringLiteral("complete"))) return true;
-  dir.removeRecursively();
   const QStringList folders = treeFolders(root);
   for (const QString &f : folders)
     if (!dir.mkpath(f)) return false;

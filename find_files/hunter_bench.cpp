@@ -110,7 +110,7 @@ int main(int argc, char **argv) {
   // The peer first: the tree takes minutes to make the first time.
   vh::bench::requirePeer("find", "findutils");
   const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/vh_hunter_bench");
-  if (!buildTree(root)) {
+  if (!vh::bench::openBenchCache(root) || !buildTree(root)) {
     std::fprintf(stderr, "cannot build the tree in %s\n", qPrintable(root));
     return 1;
   }

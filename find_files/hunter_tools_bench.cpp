@@ -166,7 +166,7 @@ int main(int argc, char **argv) {
                                       std::pair{"cp", "coreutils"}, std::pair{"sh", "dash"}})
     vh::bench::requirePeer(peer, package);
   const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/vh_hunter_bench");
-  if (!vh::hunter::bench::buildTree(root)) {
+  if (!vh::bench::openBenchCache(root) || !vh::hunter::bench::buildTree(root)) {
     std::fprintf(stderr, "cannot build the tree in %s\n", qPrintable(root));
     return 1;
   }
@@ -212,8 +212,11 @@ int main(int argc, char **argv) {
     if (!list.open(QIODevice::WriteOnly)) return 2;
     list.write(finds.join(QLatin1Char('\n')).toUtf8());
   }
-  // The copies go beside the tree, never into it.
-  const QString ourTarget = root + QStringLiteral("_tools/target_ours"), cpTarget = root + QStringLiteral("_tools/target_cp");
+  // The copies go beside the tree, never into it, in a fresh folder of
+  // their own, never one of that name already there.
+  const vh::bench::WorkFolder tools(root + QStringLiteral("_tools-XXXXXX"));
+  vh::bench::requireWorkFolder(tools);
+  const QString ourTarget = tools.filePath(QStringLiteral("target_ours")), cpTarget = tools.filePath(QStringLiteral("target_cp"));
   side(QStringLiteral("VH_Hunter copy of 2,000 finds"), self, {QStringLiteral("--copy"), listFile, ourTarget},
        QStringLiteral("/dev/null"), ourTarget);
   // Each path an argument of its own; the target is $0.
@@ -249,6 +252,5 @@ int main(int argc, char **argv) {
   }
   std::printf("ratio hunter_folder_search_vs_find-cpu %.2f\n",
               rounds.cpuRatio(QStringLiteral("VH_Hunter folders *.*"), QStringLiteral("find -type d")));
-  QDir(root + QStringLiteral("_tools")).removeRecursively();
   return 0;
 }

@@ -25,6 +25,7 @@
 
 #include <cstdio>
 
+#include "common/testing/bench_work_folder.h"
 #include "common/file_dialogs/copy_move.h"
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
@@ -48,7 +49,7 @@ bool writeBytes(const QString &path, const QByteArray &bytes) {
 
 bool layOut(const QString &root) {
   if (QFile::exists(QDir(root).filePath(QStringLiteral("complete")))) return true;
-  QDir(root).removeRecursively();
+  if (!vh::bench::openBenchCache(root)) return false;
   const QByteArray small(64, 'x');
   for (int i = 0; i < kFiles; ++i) {
     const int folder = i % kFolders;

@@ -12,10 +12,11 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QUrl>
 
 #include <cstdio>
+
+#include "common/testing/bench_work_folder.h"
 
 namespace vh::bench {
 
@@ -38,7 +39,7 @@ class OfficePeer {
  public:
   // False, after saying why on stderr, when soffice or python3 is missing or
   // the office does not start.  `script` follows kUnoPreamble.
-  bool start(const QTemporaryDir &dir, const QString &name, const char *script) {
+  bool start(const WorkFolder &dir, const QString &name, const char *script) {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty() || !QFile::exists(python_)) {
       std::fprintf(stderr, "soffice or python3 is not installed (libreoffice-writer-nogui, python3-uno): ./vh bench installs them\n");

@@ -62,8 +62,9 @@ inline ProcessStart tryProcess(const QString &program, const QStringList &argume
   timer.start();
   const pid_t pid = fork();
   if (pid == 0) {
-    const int outFd = ::open(out.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int errFd = ::open("/dev/null", O_WRONLY);
+    // Close-on-exec: the program gets them as its 1 and 2 only, no more.
+    const int outFd = ::open(out.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int errFd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (outFd < 0 || errFd < 0) _exit(126);
     dup2(outFd, 1);
     dup2(errFd, 2);
@@ -82,11 +83,21 @@ inline ProcessStart tryProcess(const QString &program, const QStringList &argume
   ProcessStart r;
   int status = 0;
   rusage usage{};
-  wait4(pid, &status, 0, &usage);
+  // A child not reaped here (ECHILD: a SIGCHLD handler or SIG_IGN took it)
+  // has no status or time of its own: a failed run, never "exited 0".
+  int waited;
+  while ((waited = int(wait4(pid, &status, 0, &usage))) < 0 && errno == EINTR) {
+  }
+  const int waitError = waited < 0 ? errno : 0;
   r.run.ms = double(timer.nsecsElapsed()) / 1e6;
   r.started = ::read(started[0], &r.why, sizeof r.why) != ssize_t(sizeof r.why);
   ::close(started[0]);
   if (!r.started) return r;
+  if (waitError != 0) {
+    std::fprintf(stderr, "%s ran but could not be waited for: wait4: %s\n", args.front().constData(),
+                 std::strerror(waitError));
+    return r;
+  }
   r.run.peakKb = usage.ru_maxrss;
   r.run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   if (!r.run.ok) std::fprintf(stderr, "%s failed (status %d)\n", args.front().constData(), status);

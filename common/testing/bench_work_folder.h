@@ -1,60 +1,89 @@
 #pragma once
-// A benchmark's work folder, gone however the benchmark ends: on a return
-// its destructor removes it as QTemporaryDir's does, and on std::exit (a
-// missing peer's status 2, a failed check's own status), which runs no
-// destructor of main's objects, the folders still alive are removed by
-// the list of them, a static that exit does destroy.  A crash or a kill
-// still leaves them.  Header-only, as every benchmark's helpers are.
+// A benchmark's work folder, gone however the benchmark ends but for a
+// crash or a kill: on a return its destructor removes it, and on std::exit
+// (a missing peer's status 2, a failed check's own status), which runs no
+// destructor of main's objects, the exit list removes it; both by its
+// bytes, so a name that is no text goes too (exit_removal.h).  Only what a
+// benchmark needs of QTemporaryDir is public: a remove() or a kept folder
+// that the exit list did not know of would leave its name on the list for
+// whatever stands there later.  Header-only, as every benchmark's helpers are.
 
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
-#include <algorithm>
-#include <string>
-#include <unistd.h>
-#include <vector>
-
 #include "common/testing/bench_process.h"
+#include "common/testing/exit_removal.h"
 
 namespace vh::bench {
 
-class WorkFolder : public QTemporaryDir {
+class WorkFolder : private QTemporaryDir {
  public:
   WorkFolder() { enrol(); }
   // A folder made from `templatePath` (QTemporaryDir's XXXXXX pattern), for
   // a side that must work on another file system than the temporary one.
   explicit WorkFolder(const QString &templatePath) : QTemporaryDir(templatePath) { enrol(); }
   ~WorkFolder() {
-    auto &folders = alive().folders;
-    folders.erase(std::remove_if(folders.begin(), folders.end(), [this](const Entry &e) { return e.folder == this; }),
-                  folders.end());
+    test::ExitRemovals::drop(this);
+    if (folder_.stillOurs()) test::removeTreeByBytes(folder_.path);
   }
   WorkFolder(const WorkFolder &) = delete;
   WorkFolder &operator=(const WorkFolder &) = delete;
 
+  using QTemporaryDir::errorString;
+  using QTemporaryDir::filePath;
+  using QTemporaryDir::isValid;
+  using QTemporaryDir::path;
+
  private:
-  struct Entry {
-    const WorkFolder *folder;
-    std::string path;  // its bytes: at exit Qt's own state may be gone already
-    pid_t owner;       // the process that made it
-  };
-  struct Alive {
-    std::vector<Entry> folders;
-    // A forked child that exits leaves its maker's folders to the maker,
-    // which may still work in them.
-    ~Alive() {
-      for (const Entry &e : folders)
-        if (e.owner == ::getpid()) removeTree(AT_FDCWD, e.path.c_str());
-    }
-  };
-  static Alive &alive() {
-    static Alive list;
-    return list;
-  }
   void enrol() {
-    if (isValid()) alive().folders.push_back({this, QFile::encodeName(path()).toStdString(), ::getpid()});
+    setAutoRemove(false);  // removed here by its bytes, as at exit
+    if (!isValid()) return;
+    folder_ = test::OwnedFolder::here(QFile::encodeName(path()).toStdString());
+    test::ExitRemovals::add(this, folder_, &test::removeTreeByBytes);
   }
+  test::OwnedFolder folder_;
 };
+
+// The pattern of the work folder of a benchmark that may be given where to
+// work (`given`, its first argument, or null: a file system of the user's
+// choice): a fresh folder made inside `given`, else in the temporary
+// folder.  Never `given` itself, which the user may keep other things in,
+// and never a name shared with a second run.
+inline QString workFolderTemplate(const char *given, const char *name) {
+  const QString base = given && *given ? QString::fromLocal8Bit(given) : QDir::tempPath();
+  return base + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral("-XXXXXX");
+}
+
+// Ends the benchmark (status 1, said) when its work folder could not be made.
+inline void requireWorkFolder(const WorkFolder &work) {
+  if (work.isValid()) return;
+  std::fprintf(stderr, "no work folder: %s\n", qPrintable(work.errorString()));
+  std::exit(1);
+}
+
+// A data tree a benchmark keeps between runs on purpose (it takes minutes
+// to make), in `root`, a fixed name or the folder the user gave: true when
+// it is complete or may be made now.  Only a folder that is missing, empty
+// or marked as a benchmark's own tree is emptied for the making; any other
+// (the user's own files, a name given by mistake) is refused, said, and
+// left as it is.
+inline bool openBenchCache(const QString &root) {
+  QDir dir(root);
+  if (dir.exists(QStringLiteral("complete"))) return true;
+  const QString mark = dir.filePath(QStringLiteral(".vh_bench_tree"));
+  if (dir.exists() && !dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+    if (!QFile::exists(mark)) {
+      std::fprintf(stderr,
+                   "%s holds files and is no benchmark's tree: left as it is (give an empty or a new folder)\n",
+                   qPrintable(root));
+      return false;
+    }
+    if (!removeTree(root)) return false;
+  }
+  QFile made(mark);
+  return QDir().mkpath(root) && made.open(QIODevice::WriteOnly);
+}
 
 }  // namespace vh::bench

@@ -4,10 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -61,7 +64,7 @@ TEST_F(BenchWorkFolder, GoesWhenTheBenchmarkEndsThroughExit) {
   EXPECT_EQ(entries(base.path()), 0u);
 }
 
-// One that ends on its own status while a peer's tool had failed: the same.
+// One whose peer is missing ends in requirePeer, with the peer named: the same.
 TEST_F(BenchWorkFolder, GoesThroughRequirePeersEnd) {
   EXPECT_EXIT(
       {
@@ -81,22 +84,170 @@ TEST_F(BenchWorkFolder, AFolderLetGoIsNotTouchedAtExitAndAPatternedOneGoes) {
   const QString elsewhere = base.path() + QStringLiteral("/elsewhere");
   ASSERT_TRUE(QDir().mkpath(elsewhere));
   const QString pattern = elsewhere + QStringLiteral("/bench-XXXXXX");
+  const std::string where = QFile::encodeName(base.path()).toStdString() + "/gone";
   EXPECT_EXIT(
       {
-        QString gone;
+        std::string name;
         {
           WorkFolder early;
-          gone = early.path();
+          name = QFile::encodeName(early.path()).toStdString();
         }
-        // A folder of the same name made meanwhile by someone else stays.
-        if (!QDir().mkpath(gone)) ::_exit(9);
+        // mkdir fails when the name is still there: the destructor removed
+        // it.  The folder of the same name is now someone else's.
+        if (::mkdir(name.c_str(), 0755) != 0) ::_exit(9);
+        const int fd = ::open((name + "/marker").c_str(), O_CREAT | O_WRONLY, 0644);
+        if (fd < 0) ::_exit(9);
+        ::close(fd);
+        if (::symlink(name.c_str(), where.c_str()) != 0) ::_exit(9);
         WorkFolder patterned(pattern);
         if (!patterned.isValid() || !fill(patterned)) ::_exit(9);
         std::exit(3);
       },
       ::testing::ExitedWithCode(3), "");
-  EXPECT_EQ(entries(base.path()), 2u);  // the other's folder and "elsewhere"
+  EXPECT_EQ(entries(base.path()), 3u);  // the other's folder, the link to it and "elsewhere"
+  EXPECT_TRUE(fs::exists(fs::path(where) / "marker"));
   EXPECT_EQ(entries(elsewhere), 0u);
+}
+
+// A return removes what an exit removes: a name that is no text too.
+TEST_F(BenchWorkFolder, GoesOnAReturnWithANameThatIsNoText) {
+  std::string path;
+  {
+    WorkFolder work;
+    ASSERT_TRUE(work.isValid());
+    ASSERT_TRUE(fill(work));
+    path = QFile::encodeName(work.path()).toStdString();
+  }
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_EQ(entries(base.path()), 0u);
+}
+
+// Held by a static made before the exit list's first use, the folder is let
+// go after the list has removed what it holds: the list is still there.
+TEST_F(BenchWorkFolder, AFolderHeldByAStaticGoesAtExit) {
+  EXPECT_EXIT(
+      {
+        static std::unique_ptr<WorkFolder> held;
+        held = std::make_unique<WorkFolder>();
+        if (!held->isValid() || !fill(*held)) ::_exit(9);
+        std::exit(5);
+      },
+      ::testing::ExitedWithCode(5), "");
+  EXPECT_EQ(entries(base.path()), 0u);
+}
+
+// What would take a folder off without the list knowing is not there to call.
+template <class T>
+concept RemovableBehindTheList = requires(T &t) { t.remove(); } || requires(T &t) { t.setAutoRemove(false); };
+static_assert(RemovableBehindTheList<QTemporaryDir>);
+static_assert(!RemovableBehindTheList<WorkFolder>);
+
+// The exit list removes a name only while it holds the folder it was
+// given: a folder moved away and another made under the name both stay.
+TEST_F(BenchWorkFolder, TheExitListLeavesAnotherFolderUnderTheName) {
+  const std::string root = QFile::encodeName(base.path()).toStdString();
+  EXPECT_EXIT(
+      {
+        const std::string name = root + "/listed";
+        const std::string moved = root + "/moved";
+        if (::mkdir(name.c_str(), 0755) != 0) ::_exit(9);
+        static int key;
+        test::ExitRemovals::add(&key, test::OwnedFolder::here(name), &test::removeTreeByBytes);
+        if (::rename(name.c_str(), moved.c_str()) != 0 || ::mkdir(name.c_str(), 0755) != 0) ::_exit(9);
+        std::exit(6);
+      },
+      ::testing::ExitedWithCode(6), "");
+  EXPECT_TRUE(fs::is_directory(root + "/listed"));
+  EXPECT_TRUE(fs::is_directory(root + "/moved"));
+}
+
+// A folder given to a benchmark keeps what it holds; the benchmark's own
+// folder inside it goes.
+TEST_F(BenchWorkFolder, AFolderMadeInAGivenOneLeavesTheGivenOne) {
+  const QString given = base.path() + QStringLiteral("/given");
+  ASSERT_TRUE(QDir().mkpath(given));
+  QFile kept(given + QStringLiteral("/kept.txt"));
+  ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+  kept.close();
+  QString made;
+  {
+    WorkFolder work(workFolderTemplate(QFile::encodeName(given).constData(), "vh_some_bench"));
+    ASSERT_TRUE(work.isValid());
+    made = work.path();
+    EXPECT_EQ(QFileInfo(made).absolutePath(), QFileInfo(given).absoluteFilePath());
+    EXPECT_TRUE(QFileInfo(made).fileName().startsWith(QStringLiteral("vh_some_bench-")));
+  }
+  EXPECT_FALSE(QFileInfo::exists(made));
+  EXPECT_EQ(QDir(given).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("kept.txt")});
+}
+
+// A kept data tree: made where nothing is, used when complete, made again
+// when a run of its own stopped partway, and a folder with other files in
+// it refused and left whole.
+TEST_F(BenchWorkFolder, ABenchCacheIsMadeOnlyWhereNothingElseIs) {
+  const QString missing = base.path() + QStringLiteral("/missing");
+  ASSERT_TRUE(openBenchCache(missing));
+  ASSERT_TRUE(QFile(missing + QStringLiteral("/half.txt")).open(QIODevice::WriteOnly));  // a run that stopped
+  ASSERT_TRUE(openBenchCache(missing));
+  EXPECT_FALSE(QFileInfo::exists(missing + QStringLiteral("/half.txt")));
+  ASSERT_TRUE(QFile(missing + QStringLiteral("/complete")).open(QIODevice::WriteOnly));
+  ASSERT_TRUE(QFile(missing + QStringLiteral("/tree.txt")).open(QIODevice::WriteOnly));
+  ASSERT_TRUE(openBenchCache(missing));
+  EXPECT_TRUE(QFileInfo::exists(missing + QStringLiteral("/tree.txt")));
+
+  const QString users = base.path() + QStringLiteral("/users");
+  ASSERT_TRUE(QDir().mkpath(users + QStringLiteral("/notes")));
+  ASSERT_TRUE(QFile(users + QStringLiteral("/notes/a.txt")).open(QIODevice::WriteOnly));
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(openBenchCache(users));
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("left as it is"), std::string::npos);
+  EXPECT_TRUE(QFileInfo::exists(users + QStringLiteral("/notes/a.txt")));
+}
+
+// A program whose interpreter is gone (a version manager's python3 link)
+// did not start: said so, not a failed run, so that a caller tries the next.
+TEST_F(BenchWorkFolder, AProgramThatCannotStartIsNotARun) {
+  const QString script = base.path() + QStringLiteral("/python3");
+  {
+    QFile f(script);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/no/such/interpreter\n");
+  }
+  ASSERT_TRUE(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  const ProcessStart gone = tryProcess(script, {});
+  EXPECT_FALSE(gone.started);
+  EXPECT_FALSE(gone.run.ok);
+  EXPECT_EQ(gone.why, ENOENT);
+  EXPECT_FALSE(pythonImports(script, "os"));
+  const ProcessStart ran = tryProcess(QStringLiteral("/bin/true"), {});
+  EXPECT_TRUE(ran.started);
+  EXPECT_TRUE(ran.run.ok);
+}
+
+// A child reaped elsewhere (SIGCHLD ignored: the kernel reaps it) has no
+// status of its own: a failed run, said, never "exited 0".
+TEST_F(BenchWorkFolder, AChildNotReapedHereIsAFailedRun) {
+  EXPECT_EXIT(
+      {
+        std::signal(SIGCHLD, SIG_IGN);
+        const ProcessStart r = tryProcess(QStringLiteral("/bin/true"), {});
+        std::exit(r.started && !r.run.ok ? 6 : 1);
+      },
+      ::testing::ExitedWithCode(6), "could not be waited for: wait4");
+}
+
+// The program gets its output file as its standard output only, not as a
+// second descriptor it never asked for.
+TEST_F(BenchWorkFolder, TheProgramHoldsItsOutputOnce) {
+  const QString out = base.path() + QStringLiteral("/fds.txt");
+  const ProcessStart r = tryProcess(QStringLiteral("/bin/sh"),
+                                    {QStringLiteral("-c"), QStringLiteral("for f in /proc/$$/fd/*; do readlink \"$f\" || true; done")},
+                                    out);
+  ASSERT_TRUE(r.run.ok);
+  QFile f(out);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray target = QFile::encodeName(QFileInfo(out).canonicalFilePath());
+  EXPECT_EQ(f.readAll().split('\n').count(target), 1);
 }
 
 // A forked child that exits (a benchmark's side run by fork) leaves its

@@ -23,54 +23,29 @@ void removeOnce(const fs::path &path, std::error_code &error) {
   fs::remove_all(path, error);
 }
 
-// Gives the owner every permission on each folder of the tree, links not
-// followed, so that the next removal can list and empty them.
-void openToOwner(const fs::path &path) {
-  std::error_code error;
-  if (!fs::is_directory(fs::symlink_status(path, error))) return;
-  fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, error);
-  for (fs::directory_iterator it(path, error), end; !error && it != end; it.increment(error)) openToOwner(it->path());
-}
-
-RunTemporaryFolder *&current() {
-  static RunTemporaryFolder *folder = nullptr;
-  return folder;
-}
-
 }  // namespace
 
 void setTreeRemoverForTests(TreeRemover hook) { remover() = std::move(hook); }
 
-bool removeTreeWhole(const fs::path &path) {
-  std::error_code error;
-  removeOnce(path, error);
-  if (!error) return true;
-  openToOwner(path);
-  error.clear();
-  removeOnce(path, error);
-  if (!error) return true;
-  std::fprintf(stderr, "The temporary folder %s could not be removed: %s\n", path.c_str(), error.message().c_str());
-  return false;
-}
+bool removeTreeWhole(const fs::path &path) { return removeTreeWholeWith(path, removeOnce); }
 
-RunTemporaryFolder::RunTemporaryFolder(const char *base) : owner_(::getpid()) {
+RunTemporaryFolder::RunTemporaryFolder(const char *base) {
   std::error_code error;
   fs::path under = base && *base ? fs::path(base) : fs::path();
   if (!under.is_absolute() || !fs::is_directory(under, error)) under = "/tmp";
   std::string name = (under / "vh-XXXXXX").string();
   if (!mkdtemp(name.data())) return;  // the system's folder, as before
-  path_ = name;
+  folder_ = OwnedFolder::here(name);
   if (const char *was = std::getenv("TMPDIR")) {
     hadTmpdir_ = true;
     previousTmpdir_ = was;
   }
-  ::setenv("TMPDIR", path_.c_str(), 1);
+  ::setenv("TMPDIR", folder_.path.c_str(), 1);
 }
 
 RunTemporaryFolder::~RunTemporaryFolder() {
-  const bool had = !path_.empty() && ::getpid() == owner_;
+  const bool had = !folder_.path.empty() && ::getpid() == folder_.owner;
   remove();
-  if (current() == this) current() = nullptr;
   // What asks for the temporary folder after this (a static) gets one that
   // is there.  Only here: at exit a thread may still read the environment,
   // and a change under it is a race, so the exit hook leaves TMPDIR alone.
@@ -82,22 +57,16 @@ RunTemporaryFolder::~RunTemporaryFolder() {
 }
 
 void RunTemporaryFolder::removeAtExit() {
-  static bool registered = false;
-  if (!registered) std::atexit(&RunTemporaryFolder::removeCurrent);
-  registered = true;
-  current() = this;
-}
-
-void RunTemporaryFolder::removeCurrent() {
-  if (current()) current()->remove();
+  if (!folder_.path.empty()) ExitRemovals::add(this, folder_, &removeTreeWhole);
 }
 
 void RunTemporaryFolder::remove() {
+  ExitRemovals::drop(this);
   // A forked child (a death test, a helper) shares the folder with the
   // process still running its tests.
-  if (path_.empty() || ::getpid() != owner_) return;
-  removeTreeWhole(path_);
-  path_.clear();
+  if (folder_.path.empty() || ::getpid() != folder_.owner) return;
+  removeTreeWhole(folder_.path);
+  folder_.path.clear();
 }
 
 }  // namespace vh::test

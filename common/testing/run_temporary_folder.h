@@ -9,6 +9,8 @@
 #include <system_error>
 #include <sys/types.h>
 
+#include "common/testing/exit_removal.h"
+
 namespace vh::test {
 
 // Removes the tree at `path` by its bytes, links not followed.  A tree that
@@ -40,17 +42,15 @@ class RunTemporaryFolder {
   RunTemporaryFolder(const RunTemporaryFolder &) = delete;
   RunTemporaryFolder &operator=(const RunTemporaryFolder &) = delete;
 
-  const std::string &path() const { return path_; }
+  const std::string &path() const { return folder_.path; }
   // Also removed when the process ends through exit(), which skips main's
   // own end; a forked child that exits leaves it to the process that made
-  // it.  TMPDIR then stays as it is.  One folder of a process at a time.
+  // it.  TMPDIR then stays as it is.
   void removeAtExit();
 
  private:
   void remove();
-  static void removeCurrent();
-  std::string path_;
-  pid_t owner_;
+  OwnedFolder folder_;
   bool hadTmpdir_ = false;
   std::string previousTmpdir_;
 };

@@ -88,6 +88,33 @@ int main(int argc, char **argv) {
   vh::bench::WorkFolder work;
   if (!work.isValid()) return 1;
 
+  // The HTML files and the office are made ready first, so that an office
+  // that cannot convert ends the benchmark before anything is timed.
+  const QString html = work.filePath(QStringLiteral("html"));
+  writeHtmlFiles(html, htmlFiles, htmlKb);
+  const QStringList names = QDir(html).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+  // A profile of its own: with the user's, a LibreOffice already running
+  // (another program's, another benchmark's) would be handed the files and
+  // the run would end before they were converted.  Made once, untimed.
+  const QStringList start{QStringLiteral("-env:UserInstallation=") +
+                              QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString(),
+                          QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("txt"),
+                          QStringLiteral("--outdir"), work.filePath(QStringLiteral("peer"))};
+  runQuietly(soffice, start + QStringList{QDir(html).filePath(names.value(0))});
+  // A first start that made the profile and converted nothing (an office
+  // that restarts itself once the profile is made) would leave the rest of
+  // its setting up to the first timed round: once more, else the end with
+  // status 2 here, before either part is timed.
+  const QString warmed =
+      work.filePath(QStringLiteral("peer/") + QFileInfo(names.value(0)).completeBaseName() + QStringLiteral(".txt"));
+  if (!QFileInfo::exists(warmed)) runQuietly(soffice, start + QStringList{QDir(html).filePath(names.value(0))});
+  if (!QFileInfo::exists(warmed)) {
+    std::fprintf(stderr,
+                 "soffice (Debian package libreoffice-writer-nogui) converted nothing in its untimed first runs (%s)\n",
+                 qPrintable(warmed));
+    return 2;
+  }
+
   {
     const QString xml = work.filePath(QStringLiteral("big.xml"));
     writeXml(xml, qint64(xmlMb) * 1024 * 1024);
@@ -107,9 +134,6 @@ int main(int argc, char **argv) {
     std::printf("ratio xml_to_text %.2f\n\n", r.ratio(ours, peer));
   }
 
-  const QString html = work.filePath(QStringLiteral("html"));
-  writeHtmlFiles(html, htmlFiles, htmlKb);
-  const QStringList names = QDir(html).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
   const QString ours = QStringLiteral("HTML files to text (ours)");
   const QString peer = QStringLiteral("soffice --convert-to txt");
   vh::bench::Rounds r;
@@ -134,24 +158,6 @@ int main(int argc, char **argv) {
       std::fprintf(stderr, "ours converted %lld of %lld files\n", static_cast<long long>(saved),
                    static_cast<long long>(names.size()));
   });
-  // A profile of its own: with the user's, a LibreOffice already running
-  // (another program's, another benchmark's) would be handed the files and
-  // the run would end before they were converted.  Made once, untimed.
-  const QStringList start{QStringLiteral("-env:UserInstallation=") +
-                              QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString(),
-                          QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("txt"),
-                          QStringLiteral("--outdir"), work.filePath(QStringLiteral("peer"))};
-  runQuietly(soffice, start + QStringList{QDir(html).filePath(names.value(0))});
-  // A first start that made the profile and converted nothing (an office
-  // that restarts itself once the profile is made) would leave the rest of
-  // its setting up to the first timed round: once more, else no ratio.
-  const QString warmed =
-      work.filePath(QStringLiteral("peer/") + QFileInfo(names.value(0)).completeBaseName() + QStringLiteral(".txt"));
-  if (!QFileInfo::exists(warmed)) runQuietly(soffice, start + QStringList{QDir(html).filePath(names.value(0))});
-  if (!QFileInfo::exists(warmed)) {
-    std::fprintf(stderr, "soffice converted nothing in its untimed first runs (%s)\n", qPrintable(warmed));
-    return 2;
-  }
   r.add(peer, [&] {
     QStringList arguments = start;
     for (const QString &name : names) arguments << QDir(html).filePath(name);

@@ -120,7 +120,7 @@ int main(int argc, char *argv[]) {
     const auto find = vh::corpus::locateInTables(dir.path(), {QStringLiteral("big.dbf")}, 1, options);
     if (!find || find->record != quint32(kRecords)) {
       std::fprintf(stderr, "the locate did not find the last record\n");
-      std::abort();
+      std::exit(3);
     }
   });
   rounds.add(QStringLiteral("dbview -b | grep -c"), [&] {
@@ -133,7 +133,7 @@ int main(int argc, char *argv[]) {
     const QByteArray n = count.readAllStandardOutput().trimmed();
     if (n != "1") {
       std::fprintf(stderr, "dbview | grep -c gave %s\n", n.constData());
-      std::abort();
+      std::exit(3);
     }
   });
   const QString python = QStringLiteral("/usr/bin/python3");
@@ -150,7 +150,7 @@ int main(int argc, char *argv[]) {
     w.FindInGrid(0);
     if (w.currentRow() != kRecords - 1) {
       std::fprintf(stderr, "the find string did not reach the last record\n");
-      std::abort();
+      std::exit(3);
     }
     w.close();
   });
@@ -161,7 +161,11 @@ int main(int argc, char *argv[]) {
     count.start(grep, {QStringLiteral("-c"), QString::fromLatin1(kNeedle)});
     view.waitForFinished(-1);
     count.waitForFinished(-1);
-    if (count.readAllStandardOutput().trimmed() != "1") std::abort();
+    const QByteArray n = count.readAllStandardOutput().trimmed();
+    if (n != "1") {
+      std::fprintf(stderr, "dbview | grep -c gave %s\n", n.constData());
+      std::exit(3);
+    }
   });
   rounds.add(QStringLiteral("export separate lines"), [&] {
     auto t = vh::dbase::Table::open(table, vh::dbase::Table::Mode::ReadOnly);
@@ -170,7 +174,10 @@ int main(int argc, char *argv[]) {
     for (quint32 r = 0; r < t->recordCount(); ++r)
       if (!t->isDeleted(r)) records << r;
     const QByteArray text = vh::corpus::exportRecordsText(*t, records, 1, vh::emptyReportForm());
-    if (!vh::writeWholeFile(ourExport, text)) std::abort();
+    if (!vh::writeWholeFile(ourExport, text)) {
+      std::fprintf(stderr, "the export could not be written to %s\n", qPrintable(ourExport));
+      std::exit(3);
+    }
   });
   rounds.add(QStringLiteral("python3 dbfread export"), [&] {
     QProcess p;
@@ -178,7 +185,7 @@ int main(int argc, char *argv[]) {
     p.waitForFinished(-1);
     if (p.exitCode() != 0) {
       std::fprintf(stderr, "python3 dbfread: %s\n", p.readAllStandardError().constData());
-      std::abort();
+      std::exit(3);
     }
   });
   rounds.add(QStringLiteral("grep -c on the file"), [&] {
@@ -188,7 +195,7 @@ int main(int argc, char *argv[]) {
     const QByteArray n = count.readAllStandardOutput().trimmed();
     if (n != "1") {
       std::fprintf(stderr, "grep -c gave %s\n", n.constData());
-      std::abort();
+      std::exit(3);
     }
   });
   rounds.run(5);

@@ -23,9 +23,9 @@ inline constexpr int kFileBytes = 22 * 1024;
 
 inline bool buildTree(const QString &root) {
   QDir dir(root);
+  // `root` is made ready (missing, empty or a tree of its own that stopped
+  // partway, now emptied) by the benchmark's openBenchCache first.
   if (dir.exists(QStringLiteral("complete"))) return true;
-  dir.removeRecursively();
-  dir.mkpath(QStringLiteral("."));
   // English-like text from a fixed vocabulary, CR LF line ends; the rare
   // word in a few files, in several cases.
   const QList<QByteArray> words = QByteArray(

@@ -9,6 +9,8 @@
 // do for the user; a run is timed from the string put in to the list of
 // finds drawn (the caret put back at the top of the first text before each
 // run, untimed, as rg starts at the top of its files).
+// Its files go in a folder of its own, made inside `folder` (else in the
+// temporary folder) and removed at its end; `folder` itself is left as it was.
 // Usage: locate_bench [folder [megabytes]]; megabytes is each text's size
 // (5 by default; the ratio lines keep their names at other sizes).  Needs
 // ripgrep and LibreOffice (./vh bench installs them).
@@ -36,6 +38,7 @@
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "text_tool/document/doc_form.h"
 #include "text_tool/document/locate_window.h"
 #include "text_tool/document/workbench_bench_support.h"
@@ -100,9 +103,10 @@ int main(int argc, char **argv) {
     return 2;
   }
   const auto textBytes = qsizetype(megabytes * 1024 * 1024);
-  const QString root =
-      argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::temp().filePath(QStringLiteral("vh_locate_bench"));
-  QDir(root).removeRecursively();
+  // A folder of its own, inside the folder given or the temporary one.
+  const vh::bench::WorkFolder work(vh::bench::workFolderTemplate(argc > 1 ? argv[1] : nullptr, "vh_locate_bench"));
+  vh::bench::requireWorkFolder(work);
+  const QString root = work.path();
   QDir().mkpath(root + QStringLiteral("/lo"));
   QStringList texts;
   for (unsigned i = 0; i < 4; ++i) {
@@ -235,6 +239,5 @@ int main(int argc, char **argv) {
       frame.closeDocument(w);
     }
   vh::Host::install(nullptr);
-  QDir(root).removeRecursively();
   return 0;
 }

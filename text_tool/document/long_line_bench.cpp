@@ -3,6 +3,8 @@
 // characters, each until its window is laid out at 1,200 pixels: the time
 // must grow with the length, not with its square (goal: the 400,000 one
 // under 1.5 times four 100,000 ones).  Median of 5 rounds, interleaved.
+// Its files go in a folder of its own, made inside `folder` (else in the
+// temporary folder) and removed at its end; `folder` itself is left as it was.
 // Usage: long_line_bench [folder]
 
 #include <QAbstractTextDocumentLayout>
@@ -19,6 +21,7 @@
 
 #include "common/core/host.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_work_folder.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
@@ -73,9 +76,10 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);
   FailOnPrompt failOnPrompt;
   vh::setPromptInterceptor(&failOnPrompt);
-  const QString root =
-      argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::temp().filePath(QStringLiteral("vh_long_line_bench"));
-  QDir(root).removeRecursively();
+  // A folder of its own, inside the folder given or the temporary one.
+  const vh::bench::WorkFolder work(vh::bench::workFolderTemplate(argc > 1 ? argv[1] : nullptr, "vh_long_line_bench"));
+  vh::bench::requireWorkFolder(work);
+  const QString root = work.path();
   QDir().mkpath(root);
   const int lengths[] = {100000, 200000, 400000};
   QStringList files;
@@ -103,6 +107,5 @@ int main(int argc, char **argv) {
     std::printf("one line of %7d characters   median %8.1f ms\n", lengths[i], vh::bench::median(ms[i]));
   std::printf("ratio long_line_400k_vs_4x_100k %.2f\n", vh::bench::median(ms[2]) / (4 * vh::bench::median(ms[0])));
   vh::Host::install(nullptr);
-  QDir(root).removeRecursively();
   return 0;
 }

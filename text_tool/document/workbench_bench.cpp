@@ -3,6 +3,8 @@
 // `soffice --headless --convert-to` of the same files (same format in and
 // out), 5 times each, interleaved, in one run.  Then the status line after
 // a key on the 20 MB text, once it is laid out (goal: under 20 ms).
+// Its files go in a folder of its own, made inside `folder` (else in the
+// temporary folder) and removed at its end; `folder` itself is left as it was.
 // Usage: workbench_bench [folder [text MB [RTF MB]]] (20 and 5 unless
 // given; the ratio lines name the sizes measured); needs LibreOffice
 // (./vh bench installs libreoffice-writer-nogui).
@@ -31,6 +33,7 @@
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/bench_process.h"
+#include "common/testing/bench_work_folder.h"
 #include "text_tool/document/doc_form.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench_host.h"
@@ -106,8 +109,10 @@ int main(int argc, char **argv) {
   vh::setPromptInterceptor(&failOnPrompt);
   // The peer first: its texts (25 MB) are not made for a run that cannot compare.
   const QString program = vh::bench::requirePeer("soffice", "libreoffice-writer-nogui");
-  const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::temp().filePath(QStringLiteral("vh_workbench_bench"));
-  QDir(root).removeRecursively();
+  // A folder of its own, inside the folder given or the temporary one.
+  const vh::bench::WorkFolder work(vh::bench::workFolderTemplate(argc > 1 ? argv[1] : nullptr, "vh_workbench_bench"));
+  vh::bench::requireWorkFolder(work);
+  const QString root = work.path();
   QDir().mkpath(root + QStringLiteral("/lo"));
   const QString text = root + QStringLiteral("/text.txt");
   const QString rich = root + QStringLiteral("/rich.rtf");
@@ -178,6 +183,5 @@ int main(int argc, char **argv) {
   std::printf("ratio open_save_%smb_rtf_vs_soffice %.2f\n", rtfSize.constData(), oursRtf.median() / loRtf.median());
   std::printf("ratio status_line_vs_20ms %.3f\n", status.median() / 20.0);
   vh::Host::install(nullptr);
-  QDir(root).removeRecursively();
   return 0;
 }

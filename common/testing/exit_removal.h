@@ -1,0 +1,122 @@
+#pragma once
+// The folders a process removes when it ends through exit(), which runs no
+// destructor of main's objects: the tests' run folder and a benchmark's work
+// folders.  Header-only, since benchmarks link no test library.
+// - The list is never destroyed: a folder held by a static that outlives
+//   every other (made before the list, filled later) lets go of its entry
+//   without reading freed memory.
+// - A forked child that exits leaves its maker's folders to the maker, which
+//   may still work in them.
+// - A name is removed only while it still holds the folder that was enrolled
+//   (same device and inode), not one made later under the same name.
+// - Removal goes by the name's bytes, so a name that is no text in the
+//   system's encoding goes too; links are removed, never followed; a folder
+//   that stays is named on stderr.
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vh::test {
+
+// Gives the owner every permission on each folder of the tree, links not
+// followed, so that the next removal can list and empty them.
+inline void openTreeToOwner(const std::filesystem::path &path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (!fs::is_directory(fs::symlink_status(path, error))) return;
+  fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, error);
+  for (fs::directory_iterator it(path, error), end; !error && it != end; it.increment(error)) openTreeToOwner(it->path());
+}
+
+// Removes the tree at `path` with `once(path, error)`; a tree that refuses
+// (a folder without write or search permission, which binds a developer
+// who is not root) is opened to its owner and tried once more; one that
+// still stays is named on stderr: false.
+template <class Attempt>
+bool removeTreeWholeWith(const std::filesystem::path &path, Attempt &&once) {
+  std::error_code error;
+  once(path, error);
+  if (!error) return true;
+  openTreeToOwner(path);
+  error.clear();
+  once(path, error);
+  if (!error) return true;
+  std::fprintf(stderr, "The temporary folder %s could not be removed: %s\n", path.c_str(), error.message().c_str());
+  return false;
+}
+
+inline bool removeTreeByBytes(const std::filesystem::path &path) {
+  return removeTreeWholeWith(path, [](const std::filesystem::path &p, std::error_code &e) {
+    std::filesystem::remove_all(p, e);
+  });
+}
+
+// A folder as this process made it: its name's bytes, the process, and the
+// folder the name held then.
+struct OwnedFolder {
+  std::string path;
+  pid_t owner = 0;
+  dev_t device = 0;
+  ino_t inode = 0;
+
+  static OwnedFolder here(std::string path) {
+    OwnedFolder f{std::move(path), ::getpid()};
+    struct stat st {};
+    if (!f.path.empty() && ::lstat(f.path.c_str(), &st) == 0) {
+      f.device = st.st_dev;
+      f.inode = st.st_ino;
+    }
+    return f;
+  }
+  // True in the process that made it while the name still holds it.
+  bool stillOurs() const {
+    struct stat st {};
+    return !path.empty() && ::getpid() == owner && ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           st.st_dev == device && st.st_ino == inode;
+  }
+};
+
+class ExitRemovals {
+ public:
+  using Remover = bool (*)(const std::filesystem::path &);
+  // `folder` goes at exit through `remove` unless `key` lets it go first.
+  static void add(const void *key, OwnedFolder folder, Remover remove) {
+    static const bool registered = (std::atexit(&removeAll), true);
+    (void)registered;
+    entries().push_back({key, std::move(folder), remove});
+  }
+  static void drop(const void *key) {
+    auto &list = entries();
+    for (auto it = list.begin(); it != list.end();)
+      it = it->key == key ? list.erase(it) : it + 1;
+  }
+
+ private:
+  struct Entry {
+    const void *key;
+    OwnedFolder folder;
+    Remover remove;
+  };
+  static std::vector<Entry> &entries() {
+    static auto *list = new std::vector<Entry>;  // never destroyed: see above
+    return *list;
+  }
+  static void removeAll() {
+    auto &list = entries();
+    while (!list.empty()) {
+      const Entry e = std::move(list.back());
+      list.pop_back();
+      if (e.folder.stillOurs()) e.remove(e.folder.path);
+    }
+  }
+};
+
+}  // namespace vh::test
