@@ -52,6 +52,47 @@ TEST_F(WordListColoursTest, AListFileReadsItsEntriesAndWhatTheListWritesReadsBac
   EXPECT_EQ(sortable, (QStringList{"a", "A", "b", "B", "b"}));
 }
 
+TEST_F(WordListColoursTest, ReadSortAndSaveGiveTheSameOrderAndBytesForTrickyEntries) {
+  // Each line as a file may hold it: UTF-8, Windows-1252 and ASCII side by
+  // side, an empty line and a comment left out, case pairs and entries with
+  // equal keys that must keep the order they were read in.
+  const QByteArray file =
+      "; kept list\r\n"
+      "Zebra\r\n"
+      "\r\n"
+      "apple\r\n"
+      "Apple\r\n"
+      "\xc3\xa9"
+      "clair\r\n"  // UTF-8
+      "\xc9"
+      "clair\r\n"  // Windows-1252
+      "apple\r\n"
+      "STRASSE\r\n"
+      "Strasse\r\n"
+      "\x80"
+      "uro\r\n"
+      "\xce\xa9"
+      "mega\r\n"
+      "\xc3\x83\xc2\xa9"
+      "t\r\n"  // reads as two Windows-1252 characters only if not UTF-8
+      "apples\n"
+      "b";
+  QStringList entries = readHeldWordListBytes(file);
+  EXPECT_EQ(entries, (QStringList{"Zebra", "apple", "Apple", u"\u00e9clair"_qs, u"\u00c9clair"_qs, "apple", "STRASSE",
+                                  "Strasse", u"\u20acuro"_qs, u"\u03a9mega"_qs, u"\u00c3\u00a9t"_qs, "apples", "b"}));
+  sortHeldEntries(entries);
+  EXPECT_EQ(entries, (QStringList{"apple", "Apple", "apple", "apples", "b", "STRASSE", "Strasse", "Zebra",
+                                  u"\u00c3\u00a9t"_qs, u"\u00e9clair"_qs, u"\u00c9clair"_qs, u"\u03a9mega"_qs,
+                                  u"\u20acuro"_qs}));
+  // What Windows-1252 holds is saved in it, unless those bytes would read
+  // back as other (UTF-8) text; the rest is saved as UTF-8.
+  EXPECT_EQ(heldWordListBytes(entries), QByteArray("apple\r\nApple\r\napple\r\napples\r\nb\r\nSTRASSE\r\nStrasse\r\nZebra\r\n"
+                                                   "\xc3\x83\xc2\xa9t\r\n\xe9"
+                                                   "clair\r\n\xc9"
+                                                   "clair\r\n\xce\xa9mega\r\n\x80uro\r\n"));
+  EXPECT_EQ(readHeldWordListBytes(heldWordListBytes(entries)), entries);
+}
+
 TEST_F(WordListColoursTest, AnUnnamedListAutosavedGoesBesideTheProgramAndClipboardSaysHowToPaste) {
   HeldWordListState state;
   state.autoSave = true;

@@ -41,6 +41,12 @@ QHash<QString, FileStamp> &withheldFiles() {
   return files;
 }
 
+bool isAsciiBytes(QByteArrayView bytes) {
+  unsigned char any = 0;
+  for (const char c : bytes) any |= static_cast<unsigned char>(c);
+  return any < 0x80;
+}
+
 }  // namespace
 
 void withholdListFile(const QString &path) {
@@ -67,7 +73,9 @@ QStringList splitListLines(const QByteArray &bytes, const ListFileOptions &optio
   QStringList lines;
   forEachListLine(bytes, [&](QByteArrayView raw) {
     if (options.maxLines > 0 && lines.size() >= options.maxLines) return false;
-    const QString line = decodeFileLine(raw.toByteArray());
+    // A line of ASCII reads the same in UTF-8 and Windows-1252: it is taken
+    // as it stands, without a copy of its bytes for the decoder.
+    const QString line = isAsciiBytes(raw) ? QString::fromLatin1(raw) : decodeFileLine(raw.toByteArray());
     if (keepLine(line, options)) lines.append(line);
     return true;
   });
@@ -105,21 +113,57 @@ ListFileContents readListFile(const QString &path, const ListFileOptions &option
   return result;
 }
 
-QByteArray joinListLines(const QStringList &lines) {
+namespace {
+
+// The lines joined as joinListLines joins them; when `broken` is given, a
+// line holding a line break stops the join and is told there.  The check
+// rides on the same pass as the copy: after a sort the lines lie scattered
+// in memory, and each visit to one costs more than the work done there.
+QByteArray joinLines(const QStringList &lines, qsizetype *broken) {
+  qsizetype total = 0;
+  for (const QString &line : lines) total += line.size() + 2;
   QByteArray out;
-  for (const QString &line : lines) {
-    out.append(encodeFileLine(line));
+  out.reserve(total);
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QString &line = lines[i];
+    const char16_t *src = reinterpret_cast<const char16_t *>(line.constData());
+    const qsizetype n = line.size();
+    const qsizetype at = out.size();
+    out.resize(at + n);
+    char *dst = out.data() + at;
+    char16_t any = 0;
+    unsigned breaks = 0;
+    for (qsizetype k = 0; k < n; ++k) {
+      const char16_t c = src[k];
+      any |= c;
+      breaks |= unsigned(c == u'\r') | unsigned(c == u'\n');
+      dst[k] = char(c);
+    }
+    if (broken && breaks) {
+      *broken = i;
+      return {};
+    }
+    // ASCII stands as its own bytes, which is what the encoder would choose
+    // for it; anything else goes through the encoder.
+    if (any >= 0x80) {
+      out.resize(at);
+      out.append(encodeFileLine(line));
+    }
     out.append("\r\n");
   }
   return out;
 }
 
+}  // namespace
+
+QByteArray joinListLines(const QStringList &lines) { return joinLines(lines, nullptr); }
+
 bool writeListFile(const QString &path, const QStringList &lines, QString *error) {
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    if (lines[i].contains(QLatin1Char('\r')) || lines[i].contains(QLatin1Char('\n'))) {
-      if (error) *error = QStringLiteral("Line %1 holds a line break.").arg(i + 1);
-      return false;
-    }
+  qsizetype broken = -1;
+  const QByteArray bytes = joinLines(lines, &broken);
+  if (broken >= 0) {
+    if (error) *error = QStringLiteral("Line %1 holds a line break.").arg(broken + 1);
+    return false;
   }
   if (isListFileWithheld(path)) {
     if (error)
@@ -127,7 +171,7 @@ bool writeListFile(const QString &path, const QStringList &lines, QString *error
                QDir::toNativeSeparators(path);
     return false;
   }
-  return writeWholeFile(path, joinListLines(lines), error);
+  return writeWholeFile(path, bytes, error);
 }
 
 bool isListFileBytes(const QByteArray &bytes) { return !bytes.contains('\0'); }

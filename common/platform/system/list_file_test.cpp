@@ -1,4 +1,5 @@
 #include "common/platform/system/list_file.h"
+#include "common/platform/system/positional_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,34 @@ TEST(ListFile, SplitsAtEveryKindOfLineEnd) {
       {"empty file", "", {}},
   };
   for (const Case &c : cases) EXPECT_EQ(splitListLines(c.bytes), c.lines) << c.name;
+}
+
+TEST(ListFile, EveryLineIsWrittenAndReadAsTheLineCodecDoesIt) {
+  // Lines of ASCII take a shorter way than the rest: both must give what
+  // the codec of one line gives, byte for byte.
+  const QStringList lines = {QString(),
+                             QStringLiteral("plain ASCII \x7f~"),
+                             QStringLiteral("caf\u00e9"),
+                             QStringLiteral("\u20ac and \u0152"),
+                             QStringLiteral("\u00c3\u00a9"),  // its Windows-1252 bytes are UTF-8 of another text
+                             QStringLiteral("\u0080 C1"),
+                             QStringLiteral("\u03a9 \u0416"),
+                             QString::fromUtf16(u"\U0001F600 x"),
+                             QString(QChar(0xFEFF)) + QStringLiteral("x"),
+                             QStringLiteral("tab\there"),
+                             QStringLiteral("0123456789abcdefghijklmnopqrstuvwxyz0123456789\u00ff")};
+  QByteArray expected;
+  for (const QString &line : lines) expected += encodeFileLine(line) + "\r\n";
+  EXPECT_EQ(joinListLines(lines), expected);
+  QStringList decoded;
+  forEachListLine(expected, [&](QByteArrayView raw) {
+    decoded << decodeFileLine(raw.toByteArray());
+    return true;
+  });
+  EXPECT_EQ(splitListLines(expected), decoded);
+  EXPECT_EQ(decoded, lines);
+  // Raw bytes that are neither pure ASCII nor UTF-8 read as Windows-1252.
+  EXPECT_EQ(splitListLines("a\x80\r\n\xff\xfe"), (QStringList{QStringLiteral("a\u20ac"), QStringLiteral("\u00ff\u00fe")}));
 }
 
 TEST(ListFile, OptionsLeaveOutCommentsAndEmptyLinesAndStopAtTheLimit) {
@@ -121,6 +150,12 @@ TEST_F(ListFileOnDisk, ALineBreakInsideAnItemIsRefusedAndTheOldFileStays) {
   QString error;
   EXPECT_FALSE(writeListFile(p, {QStringLiteral("a"), QStringLiteral("b\r\nc")}, &error));
   EXPECT_EQ(error, QStringLiteral("Line 2 holds a line break."));
+  EXPECT_EQ(readFile(p), QByteArray("old\r\n"));
+  // A lone CR or LF anywhere in any line, ASCII or not, is the first told.
+  EXPECT_FALSE(writeListFile(p, {QStringLiteral("caf\u00e9\r"), QStringLiteral("b\nc")}, &error));
+  EXPECT_EQ(error, QStringLiteral("Line 1 holds a line break."));
+  EXPECT_FALSE(writeListFile(p, {QStringLiteral("a"), QStringLiteral("\u03a9"), QStringLiteral("x\n")}, &error));
+  EXPECT_EQ(error, QStringLiteral("Line 3 holds a line break."));
   EXPECT_EQ(readFile(p), QByteArray("old\r\n"));
 }
 
