@@ -72,7 +72,9 @@ inline void requireWorkFolder(const WorkFolder &work) {
 inline bool openBenchCache(const QString &root) {
   QDir dir(root);
   if (dir.exists(QStringLiteral("complete"))) return true;
-  const QString mark = dir.filePath(QStringLiteral(".vh_bench_tree"));
+  // Not hidden: the trees are counted by finders that skip hidden files
+  // beside ones that do not (VH_Hunter against find), as "complete" is.
+  const QString mark = dir.filePath(QStringLiteral("vh_bench_tree"));
   if (dir.exists() && !dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
     if (!QFile::exists(mark)) {
       std::fprintf(stderr,
