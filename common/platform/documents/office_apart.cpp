@@ -61,10 +61,9 @@ int startBoundMs = kStartTimeoutMs;
 // with `said` when it gave its errno (not: the exec went ahead or the child
 // ended), or false when it said nothing within the bound or the pipe could
 // not be waited on (`failure` is then that errno).
-bool readStartPipe(int pipe, bool *said, int *code, int *failure) {
+bool readStartPipe(int pipe, const QDeadlineTimer &bound, bool *said, int *code, int *failure) {
   *said = false;
   *failure = 0;
-  const QDeadlineTimer bound(startBoundMs);
   for (;;) {
     pollfd wanted{pipe, POLLIN, 0};
     const int ready = ::poll(&wanted, 1, static_cast<int>(bound.remainingTime()));
@@ -168,6 +167,9 @@ bool OfficeApart::start(QProcess &process, const QString &program, const QString
     }
     ::_exit(127);
   });
+  // One bound from before the start: the start itself may spend the
+  // child's alarm, and the pipe's wait must not add a second bound to it.
+  const QDeadlineTimer bound(startBoundMs);
   process.start(program, arguments() + more);
   process.setChildProcessModifier(callers);
   ::close(tell);
@@ -176,7 +178,7 @@ bool OfficeApart::start(QProcess &process, const QString &program, const QString
   // Bounded: this runs before wait() asks keepGoing, so a caller's step
   // that blocks, or a child stopped before its exec, would otherwise leave
   // the window unpainted and deaf to Esc for good.
-  bool answered = readStartPipe(told[0], &said, &code, &failure);
+  bool answered = readStartPipe(told[0], bound, &said, &code, &failure);
   ::close(told[0]);
   // A child its alarm ended never reached the program; looked at without
   // reaping it, which stays QProcess's.
