@@ -53,6 +53,9 @@ class WorkFolder : private QTemporaryDir {
 // and never a name shared with a second run.
 inline QString workFolderTemplate(const char *given, const char *name) {
   const QString base = given && *given ? QString::fromLocal8Bit(given) : QDir::tempPath();
+  // A folder given that is not there yet is made, as the benchmarks always
+  // made it; only the work folder inside it is removed at the end.
+  if (given && *given) QDir().mkpath(base);
   return base + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral("-XXXXXX");
 }
 
