@@ -10,9 +10,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Never destroyed: the exit list removes the run's folder after the
+// statics of this file are gone, and asks the hook then.
 TreeRemover &remover() {
-  static TreeRemover hook;
-  return hook;
+  static TreeRemover *hook = new TreeRemover;
+  return *hook;
 }
 
 void removeOnce(const fs::path &path, std::error_code &error) {
