@@ -23,6 +23,32 @@
 namespace vh {
 namespace {
 
+// An office stand-in whose launcher starts an office of its own (a sleep
+// of `seconds`), writes that office's pid to office.pid in `dir` and waits
+// for it: what a stop must end besides the launcher.
+struct OfficeWithItsOwn {
+  QString program, pidFile;
+};
+OfficeWithItsOwn officeStartingItsOwn(const QString &dir, int seconds) {
+  OfficeWithItsOwn o;
+  o.pidFile = dir + QStringLiteral("/office.pid");
+  o.program = test::writeOfficeStandIn(dir, "sleep " + QByteArray::number(seconds) + " & echo $! > '" +
+                                                QFile::encodeName(o.pidFile) + "'; wait");
+  return o;
+}
+
+// The pid the stand-in wrote; 0 where it wrote none.
+pid_t officeItStarted(const QString &pidFile) {
+  QFile f(pidFile);
+  return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toInt() : 0;
+}
+
+// A conversion's arguments, as the exports give them.
+QStringList convertArguments(const test::TemporaryDir &dir) {
+  return {QStringLiteral("--convert-to"), QStringLiteral("docx"), QStringLiteral("--outdir"), dir.path(),
+          dir.filePath(QStringLiteral("in.rtf"))};
+}
+
 // LibreOffice leaves a folder of its own (lu*.tmp) in its temporary folder
 // when it ends right after setting a profile up: the set-up and a
 // conversion after it leave nothing in the system's temporary folder once
@@ -107,22 +133,17 @@ TEST(OfficeApart, NoTemporaryFolderForTheOfficeMakesItInvalid) {
 // ends the office the launcher started too, before its profile goes.
 TEST(OfficeApart, AStopEndsEveryProcessTheOfficeStarted) {
   test::TemporaryDir dir;
-  const QString pidFile = dir.filePath(QStringLiteral("office.pid"));
-  const QString office =
-      test::writeOfficeStandIn(dir.path(), "sleep 60 & echo $! > '" + QFile::encodeName(pidFile) + "'; wait");
+  const auto [office, pidFile] = officeStartingItsOwn(dir.path(), 60);
   ASSERT_FALSE(office.isEmpty());
   OfficeApart apart;
   ASSERT_TRUE(apart.isValid());
   QProcess process;
-  apart.start(process, office, {QStringLiteral("--convert-to"), QStringLiteral("docx"), QStringLiteral("--outdir"),
-                                dir.path(), dir.filePath(QStringLiteral("in.rtf"))});
+  apart.start(process, office, convertArguments(dir));
   int asked = 0;
   const OfficeWait waited = OfficeApart::wait(process, 60000, [&] { return QFileInfo(pidFile).size() == 0 || ++asked < 3; });
   EXPECT_EQ(waited, OfficeWait::Stopped);
-  QFile f(pidFile);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  const pid_t office_child = f.readAll().trimmed().toInt();
-  ASSERT_GT(office_child, 0);
+  const pid_t office_child = officeItStarted(pidFile);
+  ASSERT_GT(office_child, 0) << "the office wrote no pid";
   EXPECT_TRUE(test::processEnded(office_child)) << "the office the launcher started still runs";
   if (!test::processEnded(office_child)) ::kill(office_child, SIGKILL);
 }
@@ -189,9 +210,7 @@ TEST(OfficeApart, AGroupThatCannotBeMadeFailsTheStartAndRunsNothing) {
 // looked at: what is counted says which way the end went.
 TEST(OfficeApart, AnEndWaitingForTheOfficeToGoStillAsksKeepGoing) {
   test::TemporaryDir dir;
-  const QString pidFile = dir.filePath(QStringLiteral("office.pid"));
-  const QString office =
-      test::writeOfficeStandIn(dir.path(), "sleep 600 & echo $! > '" + QFile::encodeName(pidFile) + "'; wait");
+  const auto [office, pidFile] = officeStartingItsOwn(dir.path(), 600);
   ASSERT_FALSE(office.isEmpty());
   OfficeApart apart;
   ASSERT_TRUE(apart.isValid());
@@ -209,8 +228,7 @@ TEST(OfficeApart, AnEndWaitingForTheOfficeToGoStillAsksKeepGoing) {
   });
   const auto restore = qScopeGuard([] { OfficeApart::setGroupProbeForTests(nullptr); });
   QProcess process;
-  apart.start(process, office, {QStringLiteral("--convert-to"), QStringLiteral("docx"), QStringLiteral("--outdir"),
-                                dir.path(), dir.filePath(QStringLiteral("in.rtf"))});
+  apart.start(process, office, convertArguments(dir));
   const pid_t launcher = static_cast<pid_t>(process.processId());
   const OfficeWait waited = OfficeApart::wait(process, 60000, [&] {
     if (QFileInfo(pidFile).size() == 0) return true;  // until the office started its own
@@ -227,10 +245,8 @@ TEST(OfficeApart, AnEndWaitingForTheOfficeToGoStillAsksKeepGoing) {
     EXPECT_GT(askedAtLook[i], askedAtLook[i - 1]) << "keepGoing was not asked between looks " << i - 1 << " and " << i;
   // The kill reached the whole group: the launcher and the office it
   // started, which would outlive the bound by far on its own.
-  QFile f(pidFile);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  const pid_t officeChild = f.readAll().trimmed().toInt();
-  ASSERT_GT(officeChild, 0);
+  const pid_t officeChild = officeItStarted(pidFile);
+  ASSERT_GT(officeChild, 0) << "the office wrote no pid";
   const bool childEnded = test::waitUntil([&] { return test::processEnded(officeChild); }, 60000);
   EXPECT_TRUE(childEnded) << "the office the launcher started still runs";
   if (!childEnded) ::kill(officeChild, SIGKILL);
