@@ -41,12 +41,6 @@ QHash<QString, FileStamp> &withheldFiles() {
   return files;
 }
 
-bool isAsciiBytes(QByteArrayView bytes) {
-  unsigned char any = 0;
-  for (const char c : bytes) any |= static_cast<unsigned char>(c);
-  return any < 0x80;
-}
-
 }  // namespace
 
 void withholdListFile(const QString &path) {
@@ -73,9 +67,7 @@ QStringList splitListLines(const QByteArray &bytes, const ListFileOptions &optio
   QStringList lines;
   forEachListLine(bytes, [&](QByteArrayView raw) {
     if (options.maxLines > 0 && lines.size() >= options.maxLines) return false;
-    // A line of ASCII reads the same in UTF-8 and Windows-1252: it is taken
-    // as it stands, without a copy of its bytes for the decoder.
-    const QString line = isAsciiBytes(raw) ? QString::fromLatin1(raw) : decodeFileLine(raw.toByteArray());
+    const QString line = decodeFileLine(raw);
     if (keepLine(line, options)) lines.append(line);
     return true;
   });

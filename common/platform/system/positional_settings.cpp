@@ -148,16 +148,16 @@ QString basicNumberText(double v, int digits) {
   return negative ? QLatin1Char('-') + out : out;
 }
 
-QString decodeFileLine(const QByteArray &bytes) {
+QString decodeFileLine(QByteArrayView bytes) {
   bool high = false;
   for (char c : bytes)
     if (static_cast<unsigned char>(c) >= 0x80) { high = true; break; }
-  if (high) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString s = utf8.decode(bytes);
-    if (!utf8.hasError()) return s;
-  }
-  return fromAnsi(bytes);
+  // ASCII reads the same in both encodings.
+  if (!high) return QString::fromLatin1(bytes);
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString s = utf8.decode(bytes);
+  if (!utf8.hasError()) return s;
+  return fromAnsi(bytes.data(), bytes.size());
 }
 
 QByteArray encodeFileLine(const QString &text) {

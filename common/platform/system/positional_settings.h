@@ -159,7 +159,7 @@ class PositionalSettings {
 
 // Decodes one line of a settings or list file: UTF-8 when it holds bytes
 // above 127 and is valid UTF-8, else Windows-1252.
-QString decodeFileLine(const QByteArray &bytes);
+QString decodeFileLine(QByteArrayView bytes);
 // Encodes one line: Windows-1252 when it can hold the text (and the text
 // reads back from it), else UTF-8.
 QByteArray encodeFileLine(const QString &text);
