@@ -3,6 +3,7 @@
 #include "common/core/ordered_work.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/ansi.h"
+#include "common/testing/open_descriptors.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/byte_search.h"
 #include "find_text/search/locate_reading.h"
@@ -19,7 +20,6 @@
 #include <mutex>
 #include <thread>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/file.h>
@@ -219,17 +219,6 @@ TEST_F(TwoThreadLocateTest, TwoThreadsGiveWhatOneGivesInTheSameOrder) {
   EXPECT_FALSE(two.stopped);
 }
 
-// The process's open descriptors, but the one listing them.
-QSet<int> openDescriptors() {
-  QSet<int> fds;
-  DIR *listing = ::opendir("/proc/self/fd");
-  if (!listing) return fds;
-  while (const dirent *e = ::readdir(listing))
-    if (e->d_name[0] != '.' && std::atoi(e->d_name) != ::dirfd(listing)) fds << std::atoi(e->d_name);
-  ::closedir(listing);
-  return fds;
-}
-
 // Which way the helpers' tables went: taken (their own) or refused.
 std::atomic<int> ownTables{0}, refusedTables{0}, refusedErrno{0};
 void countNoTables() {
@@ -297,7 +286,7 @@ TEST_F(TwoThreadLocateTest, AHelpersOwnDescriptorTableOrTheSharedOneGiveTheSameR
     countNoTables();
     documentThreads.clear();
     documentsRead.clear();
-    const QSet<int> before = openDescriptors();
+    const QSet<int> before = test::openDescriptors();
     std::vector<int> opened;
     const LocateOutcome two = runLocate(r, nullptr, [&](const QString &file, qint64) {
       if (!file.contains(QLatin1Char('/'))) opened.push_back(::open("/dev/null", O_RDONLY | O_CLOEXEC));
@@ -315,7 +304,7 @@ TEST_F(TwoThreadLocateTest, AHelpersOwnDescriptorTableOrTheSharedOneGiveTheSameR
       EXPECT_NE(::fcntl(fd, F_GETFD), -1) << refused << " descriptor " << fd << " closed by the run";
       expected << fd;
     }
-    EXPECT_EQ(openDescriptors(), expected) << refused;
+    EXPECT_EQ(test::openDescriptors(), expected) << refused;
     for (const int fd : opened) ::close(fd);
   }
 }

@@ -8,14 +8,22 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
+#include <QScopeGuard>
 #include <QUrl>
 
+#include "common/platform/system/child_process.h"
+
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
-#include <poll.h>
+#include <mutex>
+#include <optional>
 #include <signal.h>
-#include <sys/wait.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace vh {
@@ -57,29 +65,117 @@ OfficeApart::GroupMaker &groupMaker() {
 // Constant-initialised, so reading it takes no first-time set-up.
 int startBoundMs = kStartTimeoutMs;
 
-// What the child told on the start pipe before its exec closed it: true,
-// with `said` when it gave its errno (not: the exec went ahead or the child
-// ended), or false when it said nothing within the bound or the pipe could
-// not be waited on (`failure` is then that errno).
-bool readStartPipe(int pipe, const QDeadlineTimer &bound, bool *said, int *code, int *failure) {
-  *said = false;
-  *failure = 0;
-  for (;;) {
-    pollfd wanted{pipe, POLLIN, 0};
-    const int ready = ::poll(&wanted, 1, static_cast<int>(bound.remainingTime()));
-    if (ready > 0) break;
-    if (ready == 0) return false;
-    if (errno != EINTR) {
-      *failure = errno;
-      return false;
+OfficeApart::AfterStart &afterStart() {
+  static OfficeApart::AfterStart hook;
+  return hook;
+}
+
+// The children the thread `thread` of this process made and nobody has
+// reaped yet, as the kernel lists them.
+QList<pid_t> childrenOf(pid_t thread) {
+  QFile list(QStringLiteral("/proc/self/task/%1/children").arg(thread));
+  QList<pid_t> children;
+  if (!list.open(QIODevice::ReadOnly)) return children;
+  for (const QByteArray &pid : list.readAll().split(' '))
+    if (const pid_t p = static_cast<pid_t>(pid.trimmed().toLongLong()); p > 0) children << p;
+  return children;
+}
+
+// The state letter of /proc/<pid>/stat ('T' stopped, 't' stopped by its
+// tracer, 'Z' ended), or 0 once it is gone.
+char processState(pid_t pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray line = stat.readAll();
+  const qsizetype at = line.lastIndexOf(')') + 2;
+  return at > 1 && at < line.size() ? line[at] : 0;
+}
+
+// Keeps the start's bound while QProcess's start holds the calling thread:
+// that start is a vfork, which returns only once the child has run its exec
+// or ended, so a child that blocks on its way there (a caller's step that
+// waits) or is stopped there (a debugger, a SIGSTOP; a stopped child takes
+// no alarm) would hold the caller, its window unpainted and deaf to Esc, for
+// good.  At the bound this thread's child is frozen and looked at: still
+// holding the start pipe's writing end, which its exec closes, it never ran
+// the program and is killed, which lets the start return; past its exec it
+// is the office, let go on, and the start is a start.
+class StartWatch {
+ public:
+  StartWatch(int pipeRead, int pipeWrite, QDeadlineTimer bound)
+      : caller_(static_cast<pid_t>(::gettid())),
+        before_(childrenOf(caller_)),
+        pipeRead_(pipeRead),
+        pipeWrite_(pipeWrite),
+        bound_(bound) {
+    thread_ = std::thread([this] { watch(); });
+  }
+  StartWatch(const StartWatch &) = delete;
+  StartWatch &operator=(const StartWatch &) = delete;
+  ~StartWatch() { finish(); }
+
+  // Called once the start has returned; true when the child was killed
+  // short of its exec.
+  bool finish() {
+    if (thread_.joinable()) {
+      {
+        const std::lock_guard<std::mutex> held(lock_);
+        returned_ = true;
+      }
+      returnedOrBound_.notify_one();
+      thread_.join();
+    }
+    return killed_;
+  }
+
+ private:
+  void watch() {
+    {
+      std::unique_lock<std::mutex> held(lock_);
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(bound_.remainingTime());
+      if (returnedOrBound_.wait_until(held, deadline, [this] { return returned_; })) return;
+    }
+    // The caller makes no other child while its start holds it.
+    pid_t child = 0;
+    for (const pid_t p : childrenOf(caller_))
+      if (!before_.contains(p)) child = p;
+    if (child <= 0) return;
+    // Not reaped while this runs (the caller is in its start or waits for
+    // this thread), so the pid is still the child's.
+    const char was = processState(child);
+    const bool stoppedBefore = was == 'T' || was == 't';
+    if (!stoppedBefore) ::kill(child, SIGSTOP);
+    QElapsedTimer clock;
+    clock.start();
+    for (char now = processState(child); now != 'T' && now != 't' && now != 'Z' && now != 0 && clock.elapsed() < 5000;
+         now = processState(child))
+      QThread::usleep(500);
+    if (holdsPipe(child)) {
+      ::kill(child, SIGKILL);
+      killed_ = true;
+    } else if (!stoppedBefore) {
+      ::kill(child, SIGCONT);
     }
   }
-  ssize_t got;
-  while ((got = ::read(pipe, code, sizeof *code)) < 0 && errno == EINTR) {
+
+  bool holdsPipe(pid_t child) const {
+    struct stat held {}, ours {};
+    const QByteArray path = QByteArrayLiteral("/proc/") + QByteArray::number(child) + QByteArrayLiteral("/fd/") +
+                            QByteArray::number(pipeWrite_);
+    return ::stat(path.constData(), &held) == 0 && ::fstat(pipeRead_, &ours) == 0 && held.st_dev == ours.st_dev &&
+           held.st_ino == ours.st_ino;
   }
-  *said = got == static_cast<ssize_t>(sizeof *code);
-  return true;
-}
+
+  const pid_t caller_;
+  const QList<pid_t> before_;
+  const int pipeRead_, pipeWrite_;
+  const QDeadlineTimer bound_;
+  std::mutex lock_;
+  std::condition_variable returnedOrBound_;
+  bool returned_ = false;
+  bool killed_ = false;
+  std::thread thread_;
+};
 
 OfficeApart::FolderMaker &folderMaker() {
   static OfficeApart::FolderMaker maker;
@@ -94,6 +190,8 @@ void OfficeApart::setGroupProbeForTests(GroupProbe probe) { groupProbe() = std::
 void OfficeApart::setGroupMakerForTests(GroupMaker maker) { groupMaker() = std::move(maker); }
 
 void OfficeApart::setStartBoundForTests(int ms) { startBoundMs = ms > 0 ? ms : kStartTimeoutMs; }
+
+void OfficeApart::setAfterStartForTests(AfterStart hook) { afterStart() = std::move(hook); }
 
 OfficeApart::OfficeApart() {
   if (!folder_.isValid()) {
@@ -125,85 +223,69 @@ void OfficeApart::apply(QProcess &process) const {
 
 bool OfficeApart::start(QProcess &process, const QString &program, const QStringList &more, QString *error) const {
   apply(process);
+  const auto notStarted = [error](const QString &why) {
+    if (error) *error = QStringLiteral("LibreOffice was not started: ") + why;
+    return false;
+  };
   // The child cannot fail QProcess's start itself: it tells its errno on a
   // pipe that its exec closes, and ends before running the program.
   int told[2];
-  if (::pipe2(told, O_CLOEXEC) != 0) {
-    if (error) *error = QStringLiteral("LibreOffice was not started: ") + QString::fromLocal8Bit(std::strerror(errno));
-    return false;
-  }
+  if (::pipe2(told, O_CLOEXEC | O_NONBLOCK) != 0) return notStarted(QString::fromLocal8Bit(std::strerror(errno)));
   const int tell = told[1];
+  const auto closed = qScopeGuard([&told] { ::close(told[0]); });
   const std::function<void()> callers = process.childProcessModifier();
   // Copied here, not looked up in the child: a first use of the hook's
   // static there would run its guarded set-up and register its destructor,
   // whose locks another thread of this program may have held at the fork,
   // and the child would never reach its exec.  The child itself calls only
-  // sigaction, sigprocmask, alarm, setpgid, getpgrp, getpid, write and
-  // _exit, besides the caller's step.
+  // setpgid, getpgrp, getpid, write and _exit, besides the caller's step.
   const GroupMaker maker = groupMaker();
-  // QProcess's start holds this thread until the child has run its exec
-  // (a vfork), so a step that blocks there cannot be bounded from here:
-  // the child arms its own alarm, which ends it unless the exec is near.
-  const unsigned seconds = static_cast<unsigned>((startBoundMs + 999) / 1000);
-  process.setChildProcessModifier([tell, maker, callers, seconds] {
-    struct sigaction ending {}, kept {};
-    ending.sa_handler = SIG_DFL;
-    ::sigaction(SIGALRM, &ending, &kept);
-    sigset_t alarmOnly, mask;
-    sigemptyset(&alarmOnly);
-    sigaddset(&alarmOnly, SIGALRM);
-    ::sigprocmask(SIG_UNBLOCK, &alarmOnly, &mask);
-    ::alarm(seconds);
-    // The caller's step first: one that made the child a session leader
-    // leaves it the leader of a group of its own, which is all this needs.
-    if (callers) callers();
+  // The caller's step first: one that made the child a session leader
+  // leaves it the leader of a group of its own, which is all this needs.
+  addChildProcessStep(process, [tell, maker] {
     const int made = maker ? maker() : ::setpgid(0, 0);
     const int code = errno;
-    ::alarm(0);
-    ::sigprocmask(SIG_SETMASK, &mask, nullptr);
-    ::sigaction(SIGALRM, &kept, nullptr);
     if (made == 0 || ::getpgrp() == ::getpid()) return;
     while (::write(tell, &code, sizeof code) < 0 && errno == EINTR) {
     }
     ::_exit(127);
   });
-  // One bound from before the start: the start itself may spend the
-  // child's alarm, and the pipe's wait must not add a second bound to it.
-  const QDeadlineTimer bound(startBoundMs);
-  process.start(program, arguments() + more);
-  process.setChildProcessModifier(callers);
-  ::close(tell);
-  bool said = false;
-  int code = 0, failure = 0;
-  // Bounded: this runs before wait() asks keepGoing, so a caller's step
-  // that blocks, or a child stopped before its exec, would otherwise leave
-  // the window unpainted and deaf to Esc for good.
-  bool answered = readStartPipe(told[0], bound, &said, &code, &failure);
-  ::close(told[0]);
-  // A child its alarm ended never reached the program; looked at without
-  // reaping it, which stays QProcess's.
-  siginfo_t seen{};
-  const pid_t child = static_cast<pid_t>(process.processId());
-  if (answered && !said && child > 0 && ::waitid(P_PID, child, &seen, WEXITED | WNOHANG | WNOWAIT) == 0 &&
-      seen.si_pid == child && seen.si_code == CLD_KILLED && seen.si_status == SIGALRM)
-    answered = false;
-  if (!answered) {
-    end(process);
-    if (error)
-      *error = failure != 0 ? QStringLiteral("LibreOffice was not started: its start could not be waited for (") +
-                                  QString::fromLocal8Bit(std::strerror(failure)) + QLatin1Char(')')
-                            : QStringLiteral("LibreOffice was not started: its process did not get as far as running "
-                                             "the program in %1 seconds, and was ended")
-                                  .arg(seconds);
-    return false;
+  const unsigned seconds = static_cast<unsigned>((startBoundMs + 999) / 1000);
+  bool killed = false;
+  {
+    // One bound from before the start, whatever the start itself spends.
+    std::optional<StartWatch> watch;
+    try {
+      watch.emplace(told[0], tell, QDeadlineTimer(startBoundMs));
+    } catch (const std::system_error &failure) {
+      process.setChildProcessModifier(callers);
+      ::close(tell);
+      return notStarted(QStringLiteral("its start could not be watched (") + QString::fromLocal8Bit(failure.what()) +
+                        QLatin1Char(')'));
+    }
+    process.start(program, arguments() + more);
+    process.setChildProcessModifier(callers);
+    ::close(tell);
+    if (afterStart()) afterStart()();
+    killed = watch->finish();
   }
-  if (!said) return true;
+  if (killed) {
+    end(process);
+    return notStarted(
+        QStringLiteral("its process did not get as far as running the program in %1 seconds, and was ended").arg(seconds));
+  }
+  // The start returned once the child had run its exec or ended, so what
+  // it had to tell is in the pipe already: nothing is waited for, and
+  // whoever else still holds the pipe open changes nothing.
+  int code = 0;
+  ssize_t got;
+  while ((got = ::read(told[0], &code, sizeof code)) < 0 && errno == EINTR) {
+  }
+  if (got != static_cast<ssize_t>(sizeof code)) return true;
   process.waitForFinished(kStartTimeoutMs);
-  if (error)
-    *error = QStringLiteral("LibreOffice was not started: it could not be given a process group of its own, "
-                            "without which it could not be ended whole (") +
-             QString::fromLocal8Bit(std::strerror(code)) + QLatin1Char(')');
-  return false;
+  return notStarted(QStringLiteral("it could not be given a process group of its own, without which it could not be "
+                                   "ended whole (") +
+                    QString::fromLocal8Bit(std::strerror(code)) + QLatin1Char(')'));
 }
 
 void OfficeApart::end(QProcess &process, const OfficeKeepGoing &keepGoing) {

@@ -78,6 +78,11 @@ class OfficeApart {
   // Test hook: how long a start waits for its child to reach its exec (ms;
   // 0 restores the 30 seconds).
   static void setStartBoundForTests(int ms);
+  // Test hook: run once QProcess's start has returned, before the start
+  // looks at how its child fared (a caller slow to get there); nullptr
+  // removes it.
+  using AfterStart = std::function<void()>;
+  static void setAfterStartForTests(AfterStart hook);
 
  private:
   QTemporaryDir folder_;

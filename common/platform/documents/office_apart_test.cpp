@@ -8,17 +8,43 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QElapsedTimer>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "common/platform/documents/test_office_stand_in.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/testing/environment_override.h"
 #include "common/testing/event_wait.h"
+#include "common/testing/open_descriptors.h"
 #include "common/testing/temporary_dir.h"
+
+// Every registration of a destructor at exit made by this program's own
+// code (a function's static set up for the first time) passes here; one
+// made by a process other than `registrationsOf` (a child a start made)
+// is told on `registeredElsewhere`.
+namespace {
+int registeredElsewhere = -1;
+pid_t registrationsOf = 0;
+}  // namespace
+extern "C" int __real___cxa_atexit(void (*destructor)(void *), void *object, void *library);
+extern "C" int __wrap___cxa_atexit(void (*destructor)(void *), void *object, void *library) {
+  if (registeredElsewhere >= 0 && ::getpid() != registrationsOf) {
+    const char seen = 1;
+    (void)!::write(registeredElsewhere, &seen, 1);
+  }
+  return __real___cxa_atexit(destructor, object, library);
+}
 
 namespace vh {
 namespace {
@@ -254,17 +280,31 @@ TEST(OfficeApart, AnEndWaitingForTheOfficeToGoStillAsksKeepGoing) {
   EXPECT_TRUE(test::processEnded(launcher));
 }
 
-// The descriptors this process has open, so that a start can be shown to
-// leave none of its own behind.
-QStringList openDescriptors() {
-  return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+// A second process in the group `group`, as an office's launcher would
+// have started one: a sleep, a child of this process, put into that group
+// by its own start.  0 when it could not be started.
+pid_t startInGroup(pid_t group) {
+  posix_spawnattr_t attributes;
+  if (::posix_spawnattr_init(&attributes) != 0) return 0;
+  ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  ::posix_spawnattr_setpgroup(&attributes, group);
+  char sleep[] = "sleep", seconds[] = "600";
+  char *arguments[] = {sleep, seconds, nullptr};
+  pid_t pid = 0;
+  const int failed = ::posix_spawnp(&pid, "sleep", nullptr, &attributes, arguments, environ);
+  ::posix_spawnattr_destroy(&attributes);
+  return failed == 0 ? pid : 0;
 }
 
-// A child that blocks before its exec (a caller's step that never returns,
-// or a child stopped there) would leave the window waiting on the start for
-// good: the start fails within its bound, says why, ends the child and the
-// group it made, and leaves no descriptor open.
-TEST(OfficeApart, AChildThatBlocksBeforeItsExecFailsTheStartAndIsEndedWithItsGroup) {
+// A child that blocks before its exec (a caller's step that never returns)
+// or is stopped there (a debugger, a SIGSTOP) would leave the window
+// waiting on the start for good: the start fails within its bound, says
+// why, ends the child and the group it made, and leaves no descriptor open.
+// A companion thread puts the group's second process in (the child only
+// makes calls that are safe between a fork and an exec) and, should the
+// start hold this thread far past its bound, kills the child so that the
+// test fails rather than hangs.
+TEST(OfficeApart, AChildThatBlocksOrIsStoppedBeforeItsExecFailsTheStartAndIsEndedWithItsGroup) {
   test::TemporaryDir dir;
   const QString ran = dir.filePath(QStringLiteral("ran"));
   const QString office = test::writeOfficeStandIn(dir.path(), "true", "touch '" + QFile::encodeName(ran) + "'\n");
@@ -275,51 +315,152 @@ TEST(OfficeApart, AChildThatBlocksBeforeItsExecFailsTheStartAndIsEndedWithItsGro
   ASSERT_TRUE(apart.isValid());
   const struct {
     const char *name;
-    bool makesItsGroup;  // and leaves a process of its own in it
-  } cases[] = {{"blocks after making a group with a second process in it", true},
-               {"blocks before any group is made", false}};
+    bool makesItsGroup;  // and has a second process put into it
+    bool stops;          // rather than waiting
+  } cases[] = {{"blocks after making a group with a second process in it", true, false},
+               {"blocks before any group is made", false, false},
+               {"is stopped after making a group with a second process in it", true, true},
+               {"is stopped before any group is made", false, true}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
-    const QStringList before = openDescriptors();
-    int pids[2];
-    ASSERT_EQ(::pipe2(pids, O_CLOEXEC), 0);
-    const int tell = pids[1];
-    const bool makesItsGroup = c.makesItsGroup;
+    const QSet<int> before = test::openDescriptors();
+    int report[2], goOn[2];
+    ASSERT_EQ(::pipe2(report, O_CLOEXEC), 0);
+    ASSERT_EQ(::pipe2(goOn, O_CLOEXEC), 0);
+    pid_t child = 0, member = 0;
+    std::atomic<bool> returned{false};
+    const bool makesItsGroup = c.makesItsGroup, stops = c.stops;
+    std::thread companion([&] {
+      if (::read(report[0], &child, sizeof child) != static_cast<ssize_t>(sizeof child)) return;
+      if (makesItsGroup) member = startInGroup(child);
+      const char go = 1;
+      (void)!::write(goOn[1], &go, 1);
+      for (int i = 0; i < 2000 && !returned; ++i) QThread::msleep(10);
+      if (!returned) ::kill(child, SIGKILL);
+    });
     QElapsedTimer clock;
     clock.start();
     bool started = true;
     QString error;
     {
       QProcess process;
-      process.setChildProcessModifier([tell, makesItsGroup] {
-        pid_t seen[2] = {::getpid(), 0};
-        if (makesItsGroup) {
-          ::setpgid(0, 0);
-          seen[1] = ::fork();
-          if (seen[1] == 0)
-            for (;;) ::pause();
-        }
-        (void)!::write(tell, seen, sizeof seen);
+      process.setChildProcessModifier([tell = report[1], wait = goOn[0], makesItsGroup, stops] {
+        if (makesItsGroup) ::setpgid(0, 0);
+        const pid_t self = ::getpid();
+        (void)!::write(tell, &self, sizeof self);
+        char go;
+        (void)!::read(wait, &go, 1);
+        // Not raise(): it signals the thread it takes itself for, which
+        // is the parent's, whose memory this child shares.
+        if (stops) ::kill(self, SIGSTOP);
         for (;;) ::pause();
       });
       started = apart.start(process, office, {QStringLiteral("--version")}, &error);
+      returned = true;
       EXPECT_EQ(process.state(), QProcess::NotRunning);
     }
-    ::close(pids[1]);
-    pid_t seen[2] = {0, 0};
-    ASSERT_EQ(::read(pids[0], seen, sizeof seen), static_cast<ssize_t>(sizeof seen)) << "the child's step never ran";
-    ::close(pids[0]);
+    const qint64 took = clock.elapsed();
+    companion.join();
+    for (const int fd : {report[0], report[1], goOn[0], goOn[1]}) ::close(fd);
+    ASSERT_GT(child, 0) << "the child's step never ran";
     EXPECT_FALSE(started);
-    EXPECT_LT(clock.elapsed(), 10000) << "the start waited far past its bound";
+    EXPECT_LT(took, 10000) << "the start waited far past its bound";
     EXPECT_TRUE(error.contains(QStringLiteral("did not get as far as running the program"))) << error.toStdString();
-    EXPECT_TRUE(test::processEnded(seen[0])) << "the blocked child still runs";
-    if (seen[1] > 0) {
-      EXPECT_TRUE(test::processEnded(seen[1])) << "a process of the child's group still runs";
-      if (!test::processEnded(seen[1])) ::kill(seen[1], SIGKILL);
+    EXPECT_TRUE(test::processEnded(child)) << "the blocked child still runs";
+    if (!test::processEnded(child)) ::kill(child, SIGKILL);
+    if (makesItsGroup) {
+      EXPECT_GT(member, 0) << "no second process was put into the child's group";
+      if (member > 0) {
+        EXPECT_TRUE(test::processEnded(member)) << "a process of the child's group still runs";
+        ::kill(member, SIGKILL);
+        ::waitpid(member, nullptr, 0);
+      }
     }
-    if (!test::processEnded(seen[0])) ::kill(seen[0], SIGKILL);
     EXPECT_FALSE(QFileInfo::exists(ran)) << "the program ran after its start had failed";
-    EXPECT_EQ(openDescriptors(), before);
+    EXPECT_EQ(test::openDescriptors(), before);
+  }
+}
+
+// An office that ran its exec is the office: the start is not taken for a
+// failed one, nor the office ended, however late the start gets to look at
+// its child (a caller held up past the bound) and whoever else still holds
+// the start's pipe open then (a process another thread forked while the
+// start ran, which has not run an exec of its own).  The office runs past
+// the bound, so it is there to be ended when the start errs.
+TEST(OfficeApart, AnOfficeThatRanItsExecIsUsedHoweverLateTheStartLooksAtIt) {
+  test::TemporaryDir dir;
+  const QString ran = dir.filePath(QStringLiteral("ran"));
+  const QString office =
+      test::writeOfficeStandIn(dir.path(), "true", "sleep 1; touch '" + QFile::encodeName(ran) + "'\n");
+  ASSERT_FALSE(office.isEmpty());
+  OfficeApart::setStartBoundForTests(300);
+  const auto restore = qScopeGuard([] {
+    OfficeApart::setStartBoundForTests(0);
+    OfficeApart::setAfterStartForTests(nullptr);
+  });
+  OfficeApart apart;
+  ASSERT_TRUE(apart.isValid());
+  const struct {
+    const char *name;
+    bool pipeHeldOpen, lateLook;
+  } cases[] = {{"another process holds the start's pipe open past the bound", true, false},
+               {"the start looks at its child only after the bound", false, true}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(ran);
+    OfficeApart::setAfterStartForTests(c.lateLook ? OfficeApart::AfterStart([] { QThread::msleep(900); }) : nullptr);
+    const QSet<int> before = test::openDescriptors();
+    int inStep[2], goOn[2];
+    ASSERT_EQ(::pipe2(inStep, O_CLOEXEC), 0);
+    ASSERT_EQ(::pipe2(goOn, O_CLOEXEC), 0);
+    const QSet<int> ours = test::openDescriptors();
+    pid_t holder = 0;
+    std::thread companion;
+    QProcess process;
+    if (c.pipeHeldOpen) {
+      // The holder keeps only the start's pipe, the first one the start
+      // opened (its writing end is the second descriptor), so that
+      // QProcess's own pipes still close as they should.
+      companion = std::thread([&] {
+        char step;
+        if (::read(inStep[0], &step, 1) != 1) return;
+        QList<int> opened = (test::openDescriptors() - ours).values();
+        std::sort(opened.begin(), opened.end());
+        const int keep = opened.size() > 1 ? opened[1] : -1;
+        opened.removeAll(keep);
+        holder = ::fork();
+        if (holder == 0) {
+          for (const int fd : opened) ::close(fd);
+          for (;;) ::pause();
+        }
+        const char go = 1;
+        (void)!::write(goOn[1], &go, 1);
+      });
+      process.setChildProcessModifier([tell = inStep[1], wait = goOn[0]] {
+        const char step = 1;
+        (void)!::write(tell, &step, 1);
+        char go;
+        (void)!::read(wait, &go, 1);
+      });
+    }
+    QString error;
+    const bool started = apart.start(process, office, convertArguments(dir), &error);
+    if (companion.joinable()) companion.join();
+    EXPECT_TRUE(started) << error.toStdString();
+    if (started) {
+      EXPECT_EQ(OfficeApart::wait(process, 20000), OfficeWait::Finished);
+      EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+      EXPECT_EQ(process.exitCode(), 0);
+      EXPECT_TRUE(QFileInfo::exists(ran)) << "the office did not run to its end";
+    }
+    if (c.pipeHeldOpen) {
+      ASSERT_GT(holder, 0) << "the pipe's holder could not be made";
+      ::kill(holder, SIGKILL);
+      ::waitpid(holder, nullptr, 0);
+    }
+    for (const int fd : {inStep[0], inStep[1], goOn[0], goOn[1]}) ::close(fd);
+    process.close();
+    EXPECT_EQ(test::openDescriptors(), before);
   }
 }
 
@@ -343,7 +484,7 @@ TEST(OfficeApart, AStartLeavesNoDescriptorOpenWhetherItRunsTheOfficeOrNot) {
         return -1;
       });
     const auto restore = qScopeGuard([] { OfficeApart::setGroupMakerForTests(nullptr); });
-    const QStringList before = openDescriptors();
+    const QSet<int> before = test::openDescriptors();
     {
       QProcess process;
       QString error;
@@ -353,13 +494,15 @@ TEST(OfficeApart, AStartLeavesNoDescriptorOpenWhetherItRunsTheOfficeOrNot) {
         EXPECT_EQ(OfficeApart::wait(process, 10000), OfficeWait::Finished);
       }
     }
-    EXPECT_EQ(openDescriptors(), before);
+    EXPECT_EQ(test::openDescriptors(), before);
   }
 }
 
 // The group step as the programs run it: in a process where no test hook
-// was ever touched (a fresh run of this test alone), the office is still
-// the leader of a group of its own.
+// was ever touched (a fresh run of this test alone), the child sets no
+// function's static up (its guard and its registration at exit take locks
+// another thread may hold at the fork), and the office is still the leader
+// of a group of its own.
 TEST(OfficeApart, TheProductionGroupStepGivesTheOfficeItsOwnGroupInAFreshProcess) {
   test::TemporaryDir dir;
   const QString log = dir.filePath(QStringLiteral("group.log"));
@@ -371,15 +514,29 @@ TEST(OfficeApart, TheProductionGroupStepGivesTheOfficeItsOwnGroupInAFreshProcess
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
+        const auto fail = [](int code, const char *why) {
+          std::fputs(why, stderr);
+          std::fflush(stderr);
+          ::_exit(code);
+        };
+        int registered[2];
+        if (::pipe2(registered, O_CLOEXEC | O_NONBLOCK) != 0) fail(2, "no pipe\n");
+        registrationsOf = ::getpid();
+        registeredElsewhere = registered[1];
         OfficeApart apart;
-        if (!apart.isValid()) ::_exit(2);
+        if (!apart.isValid()) fail(3, "no office folder\n");
         QProcess process;
-        if (!apart.start(process, office, {QStringLiteral("--version")})) ::_exit(3);
-        if (OfficeApart::wait(process, 10000) != OfficeWait::Finished) ::_exit(4);
+        if (!apart.start(process, office, {QStringLiteral("--version")})) fail(4, "not started\n");
+        if (OfficeApart::wait(process, 10000) != OfficeWait::Finished) fail(5, "not finished\n");
+        registeredElsewhere = -1;
+        char seen;
+        if (::read(registered[0], &seen, 1) == 1) fail(6, "the child set a static up\n");
         QFile f(log);
-        if (!f.open(QIODevice::ReadOnly)) ::_exit(5);
-        const QStringList seen = QString::fromLatin1(f.readAll()).simplified().split(QLatin1Char(' '));
-        ::_exit(seen.size() == 2 && seen[0] == seen[1] && seen[1].toLongLong() != ::getpgrp() ? 0 : 6);
+        if (!f.open(QIODevice::ReadOnly)) fail(7, "the office wrote nothing\n");
+        const QStringList group = QString::fromLatin1(f.readAll()).simplified().split(QLatin1Char(' '));
+        if (group.size() != 2 || group[0] != group[1] || group[1].toLongLong() == ::getpgrp())
+          fail(8, "the office is not the leader of a group of its own\n");
+        ::_exit(0);
       },
       ::testing::ExitedWithCode(0), "");
 }
