@@ -53,8 +53,10 @@ class OfficeApart {
   // and stays set.  False (with `error`) when the group could not be made:
   // an office outside it could not be ended whole, so the program is never
   // run then; false too when the child has not reached its exec within 30
-  // seconds (a caller's step that blocks): the child and its group are
-  // ended.  A start QProcess could not make shows in wait().
+  // seconds (a caller's step that blocks, a child stopped on its way): the
+  // child and its group are ended.  A child that ran its exec is the
+  // office, however late the start looks at it.  A start QProcess could
+  // not make shows in wait().
   bool start(QProcess &process, const QString &program, const QStringList &more, QString *error = nullptr) const;
 
   // Waits for a start of start() to end, at most `timeoutMs`; on a time-out
