@@ -97,9 +97,10 @@ char processState(pid_t pid) {
 // waits) or is stopped there (a debugger, a SIGSTOP; a stopped child takes
 // no alarm) would hold the caller, its window unpainted and deaf to Esc, for
 // good.  At the bound this thread's child is frozen and looked at: still
-// holding the start pipe's writing end, which its exec closes, it never ran
-// the program and is killed, which lets the start return; past its exec it
-// is the office, let go on, and the start is a start.
+// holding the start pipe's writing end, which its exec closes, or still
+// running this program, it never ran the office and is killed, which lets
+// the start return; past its exec it is the office, let go on, and the
+// start is a start.
 class StartWatch {
  public:
   StartWatch(int pipeRead, int pipeWrite, QDeadlineTimer bound)
@@ -150,12 +151,21 @@ class StartWatch {
     for (char now = processState(child); now != 'T' && now != 't' && now != 'Z' && now != 0 && clock.elapsed() < 5000;
          now = processState(child))
       QThread::usleep(500);
-    if (holdsPipe(child)) {
+    if (holdsPipe(child) || runsThisProgram(child)) {
       ::kill(child, SIGKILL);
       killed_ = true;
     } else if (!stoppedBefore) {
       ::kill(child, SIGCONT);
     }
+  }
+
+  // Before its exec the child runs this program still; a step that closed
+  // the pipe's end does not make it look like the office.
+  static bool runsThisProgram(pid_t child) {
+    struct stat runs {}, ours {};
+    const QByteArray path = QByteArrayLiteral("/proc/") + QByteArray::number(child) + QByteArrayLiteral("/exe");
+    return ::stat(path.constData(), &runs) == 0 && ::stat("/proc/self/exe", &ours) == 0 && runs.st_dev == ours.st_dev &&
+           runs.st_ino == ours.st_ino;
   }
 
   bool holdsPipe(pid_t child) const {

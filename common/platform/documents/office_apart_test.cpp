@@ -315,12 +315,14 @@ TEST(OfficeApart, AChildThatBlocksOrIsStoppedBeforeItsExecFailsTheStartAndIsEnde
   ASSERT_TRUE(apart.isValid());
   const struct {
     const char *name;
-    bool makesItsGroup;  // and has a second process put into it
-    bool stops;          // rather than waiting
-  } cases[] = {{"blocks after making a group with a second process in it", true, false},
-               {"blocks before any group is made", false, false},
-               {"is stopped after making a group with a second process in it", true, true},
-               {"is stopped before any group is made", false, true}};
+    bool makesItsGroup;     // and has a second process put into it
+    bool stops;             // rather than waiting
+    bool closesDescriptors;  // every one it was given, the start's pipe too
+  } cases[] = {{"blocks after making a group with a second process in it", true, false, false},
+               {"blocks before any group is made", false, false, false},
+               {"is stopped after making a group with a second process in it", true, true, false},
+               {"is stopped before any group is made", false, true, false},
+               {"is stopped after closing every descriptor above the standard ones", false, true, true}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     const QSet<int> before = test::openDescriptors();
@@ -329,7 +331,7 @@ TEST(OfficeApart, AChildThatBlocksOrIsStoppedBeforeItsExecFailsTheStartAndIsEnde
     ASSERT_EQ(::pipe2(goOn, O_CLOEXEC), 0);
     pid_t child = 0, member = 0;
     std::atomic<bool> returned{false};
-    const bool makesItsGroup = c.makesItsGroup, stops = c.stops;
+    const bool makesItsGroup = c.makesItsGroup, stops = c.stops, closes = c.closesDescriptors;
     std::thread companion([&] {
       if (::read(report[0], &child, sizeof child) != static_cast<ssize_t>(sizeof child)) return;
       if (makesItsGroup) member = startInGroup(child);
@@ -344,12 +346,14 @@ TEST(OfficeApart, AChildThatBlocksOrIsStoppedBeforeItsExecFailsTheStartAndIsEnde
     QString error;
     {
       QProcess process;
-      process.setChildProcessModifier([tell = report[1], wait = goOn[0], makesItsGroup, stops] {
+      process.setChildProcessModifier([tell = report[1], wait = goOn[0], makesItsGroup, stops, closes] {
         if (makesItsGroup) ::setpgid(0, 0);
         const pid_t self = ::getpid();
         (void)!::write(tell, &self, sizeof self);
         char go;
         (void)!::read(wait, &go, 1);
+        if (closes)
+          for (int fd = 3; fd < 1024; ++fd) ::close(fd);
         // Not raise(): it signals the thread it takes itself for, which
         // is the parent's, whose memory this child shares.
         if (stops) ::kill(self, SIGSTOP);
