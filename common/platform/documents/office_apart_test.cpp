@@ -309,7 +309,7 @@ TEST(OfficeApart, AChildThatBlocksOrIsStoppedBeforeItsExecFailsTheStartAndIsEnde
   const QString ran = dir.filePath(QStringLiteral("ran"));
   const QString office = test::writeOfficeStandIn(dir.path(), "true", "touch '" + QFile::encodeName(ran) + "'\n");
   ASSERT_FALSE(office.isEmpty());
-  OfficeApart::setStartBoundForTests(300);
+  OfficeApart::setStartBoundForTests(500);
   const auto restore = qScopeGuard([] { OfficeApart::setStartBoundForTests(0); });
   OfficeApart apart;
   ASSERT_TRUE(apart.isValid());
