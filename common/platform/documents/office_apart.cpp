@@ -7,8 +7,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QThread>
 #include <QScopeGuard>
+#include <QThread>
 #include <QUrl>
 
 #include "common/platform/system/child_process.h"
