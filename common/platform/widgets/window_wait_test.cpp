@@ -325,31 +325,35 @@ TEST(StopOnEscape, ADragOverAWidgetWhenTheWaitBeginsLeavesItAndEntersAfreshAfter
 // A target's leave may delete other windows (hints it showed beside the
 // drag): the wait passes over a window gone by its turn.
 TEST(StopOnEscape, WindowsADragsLeaveDeletesArePassedOver) {
-  QWidget window;
-  DropTarget *target = fillWithDropTarget(window);
-  std::vector<QPointer<QWidget>> hints;
-  target->onLeave = [&hints] {
-    for (const QPointer<QWidget> &hint : hints) delete hint.data();
-  };
-  window.show();
-  // Several, so that some come after the target's window in the wait's
-  // round of the windows, whatever its order.
-  for (int i = 0; i < 8; ++i) {
-    auto *hint = new QWidget(nullptr, Qt::Tool);
-    hint->show();
-    hints.emplace_back(hint);
-  }
-  QCoreApplication::processEvents();
-  QMimeData mime;
-  mime.setText(QStringLiteral("dragged"));
-  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(window.windowHandle(), &enter);
-  ASSERT_TRUE(target->seen.contains(QEvent::DragEnter));
-  target->seen.clear();
-  {
-    StopOnEscape escape;
-    EXPECT_EQ(target->seen, QList<QEvent::Type>{QEvent::DragLeave});
-    for (const QPointer<QWidget> &hint : hints) EXPECT_TRUE(hint.isNull());
+  // A few rounds: a window deleted in one is memory the next may reuse.
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(round);
+    QWidget window;
+    DropTarget *target = fillWithDropTarget(window);
+    std::vector<QPointer<QWidget>> hints;
+    target->onLeave = [&hints] {
+      for (const QPointer<QWidget> &hint : hints) delete hint.data();
+    };
+    window.show();
+    // Several, so that some come after the target's window in the wait's
+    // round of the windows, whatever its order.
+    for (int i = 0; i < 8; ++i) {
+      auto *hint = new QWidget(nullptr, Qt::Tool);
+      hint->show();
+      hints.emplace_back(hint);
+    }
+    QCoreApplication::processEvents();
+    QMimeData mime;
+    mime.setText(QStringLiteral("dragged"));
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.windowHandle(), &enter);
+    ASSERT_TRUE(target->seen.contains(QEvent::DragEnter));
+    target->seen.clear();
+    {
+      StopOnEscape escape;
+      EXPECT_EQ(target->seen, QList<QEvent::Type>{QEvent::DragLeave});
+      for (const QPointer<QWidget> &hint : hints) EXPECT_TRUE(hint.isNull());
+    }
   }
 }
 
