@@ -26,7 +26,9 @@
 #include "common/platform/documents/rtf_formats.h"
 #include "common/platform/system/private_folder.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/testing/application_loop.h"
 #include "common/testing/environment_override.h"
+#include "common/testing/event_wait.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/testing/user_close.h"
 #include "common/text_windows/markup_export.h"
@@ -118,18 +120,25 @@ TEST(MarkupExport, ARefusedFootnoteIsKeptAndThePassEnds) {
   EXPECT_EQ(doc.toPlainText(), QStringLiteral("x «a» y «b»"));
 }
 
+// A LibreOffice whose conversion is `convert`; `opened`: Writer was
+// started.
+void convertWith(test::ConversionStandIn convert, bool &opened) {
+  WordProcessorRunner fake;
+  fake.locate = [] { return QStringLiteral("/usr/bin/soffice"); };
+  fake.convert = std::move(convert);
+  fake.open = [&opened](const QString &, const QString &) { return opened = true; };
+  setWordProcessorRunner(fake);
+}
+
 class WordExportTest : public ::testing::Test {
  protected:
   void TearDown() override { setWordProcessorRunner({}); }
   // A LibreOffice whose conversion sees `closed` closed as the user closes
   // it, then makes the document; `held`: the close still waited then.
   void closeDuringTheConversion(QWidget &closed, bool &held, bool &opened) {
-    WordProcessorRunner fake;
-    fake.locate = [] { return QStringLiteral("/usr/bin/soffice"); };
-    fake.convert = test::closingConversion(closed, held);
-    fake.open = [&opened](const QString &, const QString &) { return opened = true; };
-    setWordProcessorRunner(fake);
+    convertWith(test::closingConversion(closed, held), opened);
   }
+
   QTemporaryDir dir;
 };
 
@@ -259,9 +268,13 @@ TEST_F(WordExportTest, TheSystemsConversionRunsApartAndSetsUpOnce) {
 class Refusable : public QWidget {
  public:
   bool refuses = false;
+  int closes = 0;  // the closes that reached it
 
  protected:
-  void closeEvent(QCloseEvent *e) override { e->setAccepted(!refuses); }
+  void closeEvent(QCloseEvent *e) override {
+    ++closes;
+    e->setAccepted(!refuses);
+  }
 };
 
 // An export whose office hangs in its conversion until it is ended: `act`
@@ -375,7 +388,7 @@ TEST_F(HangingOfficeTest, AWindowWhoseCloseIsRefusedIsToldTheExportWasStopped) {
 // A window closed while its conversion ends well: the document is made,
 // but Writer is not opened for a window the user has closed, nothing is
 // said, and the close comes after the export.  Through the command, as
-// VH_Workbench's and VH_Pagewright's Ctrl+Alt+W run it.
+// VH_Shelver's editor runs it on Ctrl+Alt+W.
 TEST_F(WordExportTest, AWindowClosedDuringASuccessfulConversionOpensNothingAndSaysNothing) {
   QWidget window;
   auto *text = new TextControl(&window);
@@ -418,6 +431,112 @@ TEST_F(WordExportTest, AnotherWindowClosedDuringTheConversionLeavesTheExportGoin
   QCoreApplication::processEvents();
   EXPECT_FALSE(other.isVisible()) << "the other window's close was lost";
   EXPECT_TRUE(window.isVisible());
+}
+
+// The export through the command, in a window whose close is refused (its
+// "save?" answered Cancel), with `during` run while the office converts
+// and the office's own `failure` after it, if any: what opened and what
+// the window was told once the held close had been done.
+struct RefusedCloseExport {
+  bool opened = false;
+  int closesDuringTheWait = 0;
+  QList<MessageRequest> said;  // once the held close was done
+};
+RefusedCloseExport exportWithARefusedClose(Refusable &window, const std::function<void()> &during,
+                                           const QString &failure, const QString &folder) {
+  RefusedCloseExport done;
+  window.refuses = true;
+  auto *text = new TextControl(&window);
+  text->setText(QStringLiteral("A \u00abnote\u00bb here"));
+  window.show();
+  convertWith(test::conversionDuring(
+                                  [&] {
+                                    during();
+                                    done.closesDuringTheWait = window.closes;
+                                  },
+                                  failure),
+                              done.opened);
+  test::EnvironmentOverride env;
+  env.set("TMPDIR", QFile::encodeName(folder));
+  frmExportToWord::setRunner([](frmExportToWord &d) { d.cmdProceed->click(); });
+  const auto restore = qScopeGuard([] { frmExportToWord::setRunner({}); });
+  test::PromptRecorder::current().clear();
+  ExportToWordCommand(*text, QStringLiteral("t.rtf"), &window);
+  EXPECT_TRUE(test::PromptRecorder::current().messages.isEmpty()) << "told before the held close was done";
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  done.said = test::PromptRecorder::current().messages;
+  return done;
+}
+
+// The user closes the window twice while the document is made (a second
+// click on the close box of a window that seems to hang): one close is
+// held and done once the wait is over, and the export, stopped once, is
+// said to be stopped once.
+TEST_F(WordExportTest, ACloseAskedTwiceDuringTheConversionStopsItOnceAndSaysSoOnce) {
+  Refusable window;
+  const RefusedCloseExport done = exportWithARefusedClose(
+      window,
+      [&] {
+        test::closeAsTheUserWould(window);
+        QCoreApplication::processEvents();
+        test::closeAsTheUserWould(window);
+      },
+      QString(), dir.path());
+  EXPECT_FALSE(done.opened);
+  EXPECT_EQ(done.closesDuringTheWait, 0) << "a close was done inside the wait";
+  EXPECT_EQ(window.closes, 1) << "the close asked twice was done " << window.closes << " times";
+  EXPECT_TRUE(window.isVisible());
+  ASSERT_EQ(done.said.size(), 1);
+  EXPECT_TRUE(done.said[0].text.contains(QStringLiteral("(stopped)"))) << done.said[0].text.toStdString();
+}
+
+// The office ends by itself (out of time, or it failed) and the user's
+// close comes while its end is waited for: the window that stays is told
+// what ended the export, not that it was stopped.
+TEST_F(WordExportTest, AConversionOutOfTimeBeforeARefusedCloseSaysTheTimeOutNotAStop) {
+  Refusable window;
+  const QString timedOut = QStringLiteral("no answer in 5 minutes");
+  const RefusedCloseExport done =
+      exportWithARefusedClose(window, [&] { test::closeAsTheUserWould(window); }, timedOut, dir.path());
+  EXPECT_FALSE(done.opened);
+  EXPECT_EQ(window.closes, 1);
+  ASSERT_EQ(done.said.size(), 1);
+  const QString said = done.said[0].text;
+  EXPECT_TRUE(said.contains(QStringLiteral("(") + timedOut + QStringLiteral(")"))) << said.toStdString();
+  EXPECT_FALSE(said.contains(QStringLiteral("stopped"))) << said.toStdString();
+  EXPECT_TRUE(said.contains(QStringLiteral("t.rtf"))) << said.toStdString();
+}
+
+// A quit while the document is made (the program's exit, the session's
+// end) stops the export as the window's close does: nothing is opened or
+// said, and the quit comes once the wait is over, from the program's own
+// loop, where the command ran.
+TEST_F(WordExportTest, AQuitDuringTheConversionStopsTheExportAndComesAfterIt) {
+  QWidget window;
+  auto *text = new TextControl(&window);
+  text->setText(QStringLiteral("A \u00abnote\u00bb here"));
+  window.show();
+  bool opened = false, visibleAfterTheExport = false;
+  convertWith(test::conversionDuring([] { QCoreApplication::quit(); }), opened);
+  test::EnvironmentOverride env;
+  env.set("TMPDIR", QFile::encodeName(dir.path()));
+  frmExportToWord::setRunner([](frmExportToWord &d) { d.cmdProceed->click(); });
+  const auto restore = qScopeGuard([] { frmExportToWord::setRunner({}); });
+  test::PromptRecorder::current().clear();
+  bool quitCame = false;
+  test::runInApplicationLoop([&] {
+    ExportToWordCommand(*text, QStringLiteral("t.rtf"), &window);
+    visibleAfterTheExport = window.isVisible();
+    // The quit closes the application's windows.
+    quitCame = test::waitUntil([&] { return !window.isVisible(); }, 5000);
+  });
+  EXPECT_FALSE(opened);
+  EXPECT_TRUE(visibleAfterTheExport) << "the quit came inside the wait";
+  EXPECT_TRUE(quitCame) << "the quit asked during the conversion was lost";
+  EXPECT_TRUE(test::PromptRecorder::current().messages.isEmpty())
+      << test::PromptRecorder::current().messages.first().text.toStdString();
+  EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("Varnholt export/t.rtf"))).isFile()) << "the RTF went";
 }
 
 TEST_F(WordExportTest, AFolderThatCannotBeMadeIsSaidAndNothingIsConverted) {

@@ -70,19 +70,16 @@ int makeNote(TextControl &copy, int from, int to) {
 void setWordProcessorRunner(WordProcessorRunner runner) { runnerSlot() = std::move(runner); }
 
 DocxConversion ConvertExportToDocx(const QString &program, const QString &rtfPath, const QString &docxPath,
-                                   QWidget *window, std::function<void(const QString &reason)> sayStopped) {
+                                   QWidget *window, std::function<void(const QString &reason)> sayUnfinished) {
   QFile::remove(docxPath);
   DocxConversion result;
   bool converted = false;
+  bool stopped = false;
   bool closing = false;
   {
     // The process's one office apart from the user's (text_document_io.h):
     // a copy the user has open would take the job over.
     WindowWait wait(window);
-    // A window the close hid or deleted is gone: nothing is said to it.
-    wait.afterCloses([window = QPointer<QWidget>(window), say = std::move(sayStopped)] {
-      if (window && window->isVisible() && say) say(QStringLiteral("stopped"));
-    });
     if (const WordProcessorRunner &runner = runnerSlot(); runner.convert) {
       converted = runner.convert(program, rtfPath, docxPath, &result.reason);
     } else {
@@ -90,10 +87,20 @@ DocxConversion ConvertExportToDocx(const QString &program, const QString &rtfPat
                                            QFileInfo(docxPath).absolutePath(), {rtfPath},
                                            [&wait] { return wait.keepGoing(); });
       converted = run.ok && QFileInfo(docxPath).isFile();
+      stopped = run.stopped;
       if (!run.ok) result.reason = run.reason;
     }
     // Asked before the wait ends: its end sends the held close.
     closing = wait.closeAsked();
+    // A close can come after the office ended by itself (out of time, it
+    // failed), while its end is waited for: the export ended so, and a
+    // window that stays is told that.  A close that ended the office, or
+    // came after a good conversion, stopped the export.
+    const QString happened = converted || stopped ? QStringLiteral("stopped") : result.reason;
+    // A window the close hid or deleted is gone: nothing is said to it.
+    wait.afterCloses([window = QPointer<QWidget>(window), say = std::move(sayUnfinished), happened] {
+      if (window && window->isVisible() && say) say(happened);
+    });
   }
   // A message box now would be open while its window goes, and Writer would
   // open for a window the user has closed.

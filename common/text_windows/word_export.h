@@ -56,10 +56,12 @@ struct DocxConversion {
 // close or quit came during the wait, whatever the office did; it comes
 // next, so the export opens nothing and says nothing now, and its RTF
 // stays.  If the close is then refused (a "save?" answered Cancel) the
-// window stays with an export that was stopped, and `sayStopped` runs with
-// the reason a stop gives ("stopped"), as after Esc.
+// window stays with an export that was not finished, and `sayUnfinished`
+// runs once with what ended it: "stopped", as after Esc, when the close
+// stopped the office or came after a good conversion; the office's own
+// reason when it had ended before the close (out of time, failed).
 DocxConversion ConvertExportToDocx(const QString &program, const QString &rtfPath, const QString &docxPath,
-                                   QWidget *window, std::function<void(const QString &reason)> sayStopped);
+                                   QWidget *window, std::function<void(const QString &reason)> sayUnfinished);
 
 struct WordExportResult {
   bool written = false;  // the RTF copy was written

@@ -17,6 +17,7 @@
 #include <QScopeGuard>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "common/core/launcher.h"
 #include "common/platform/documents/rtf_formats.h"
@@ -24,7 +25,10 @@
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/private_folder.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/testing/application_loop.h"
+#include "common/testing/event_wait.h"
 #include "common/testing/prompt_recorder.h"
+#include "common/testing/user_close.h"
 #include "common/text_windows/test_closing_conversion.h"
 #include "common/text_windows/word_export.h"
 #include "word_processor/lists_and_settings/word_export.h"
@@ -166,22 +170,42 @@ TEST(WordExportConversion, OddMarkupKeepsTheTextAroundIt) {
 class ScribeWordExportTest : public ScribeTest {
  protected:
   void TearDown() override {
+    setWordProcessorRunner({});
     frmExportToWord::setRunner({});
     setOfficeProgramLookup(nullptr);
     setProgramStarter({});
     ScribeTest::TearDown();
   }
-  // Structure "Export text to Word" with "&Proceed".
-  void exportFromMenu() {
+  // Structure "Export text to Word" with "&Proceed"; `proceeded` runs once
+  // the confirmation is gone.
+  void exportFromMenu(const std::function<void()> &proceeded = {}) {
     // The export goes below the system's temporary folder: here the test's own.
     temporaryFolderInProgramFolder();
-    frmExportToWord::setRunner([this](frmExportToWord &w) {
+    frmExportToWord::setRunner([this, proceeded](frmExportToWord &w) {
       EXPECT_EQ(w.lblCurrentFile->text(), "report.txt");
       w.chkRemoveToCMarkersFirst->click();
       w.findChild<QPushButton *>("cmdProceed")->click();
+      if (proceeded) proceeded();
     });
     ASSERT_TRUE(main->runCommand("mnuStr_ConvertTextToWord"));
   }
+  // The program on report.txt, its window shown, LibreOffice's conversion
+  // `convert`; what the program started since.
+  const QList<ProgramStart> &startWithConversion(vh::test::ConversionStandIn convert) {
+    start(writeFile("report.txt", QByteArray(kText)));
+    setOfficeProgramLookup([] { return QStringLiteral("/usr/bin/soffice"); });
+    setProgramStarter([this](const ProgramStart &s) {
+      started_ << s;
+      return true;
+    });
+    main->show();
+    WordProcessorRunner fake;
+    fake.convert = std::move(convert);
+    setWordProcessorRunner(fake);
+    prompts().clear();
+    return started_;
+  }
+  QList<ProgramStart> started_;
   static constexpr const char *kText = "\u00a71Title\r\nA <B>bold</B> word \u00aband a note\u00bb.";
 };
 
@@ -417,6 +441,63 @@ TEST_F(ScribeWordExportTest, AnExitRefusedAfterTheConversionSaysTheExportWasStop
   EXPECT_TRUE(said.contains(QStringLiteral("(stopped)"))) << said.toStdString();
   EXPECT_TRUE(said.contains(rtf)) << said.toStdString();
   EXPECT_TRUE(started.isEmpty());
+}
+
+// The program's window closed twice while the document is made (a second
+// click on the close box of a program that seems to hang), its exit then
+// refused: the exit is asked once, after the conversion, and the stop is
+// said once.
+TEST_F(ScribeWordExportTest, AnExitAskedTwiceDuringTheConversionStopsTheExportOnceAndSaysSoOnce) {
+  // Once the confirmation has closed, and before the export's wait, whose
+  // hold on the closes then comes first.
+  std::unique_ptr<vh::test::RefuseEveryClose> refuse;
+  const auto refuseFromNowOn = [&] { refuse = std::make_unique<vh::test::RefuseEveryClose>(); };
+  int askedDuring = -1;
+  const QList<ProgramStart> &started = startWithConversion(vh::test::conversionDuring([&] {
+    vh::test::closeAsTheUserWould(*main);
+    QCoreApplication::processEvents();
+    vh::test::closeAsTheUserWould(*main);
+    askedDuring = refuse ? refuse->asked : -1;
+  }));
+  exportFromMenu(refuseFromNowOn);
+  EXPECT_EQ(askedDuring, 0) << "the exit was asked inside the wait";
+  EXPECT_TRUE(started.isEmpty());
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(refuse) << "no conversion ran";
+  EXPECT_EQ(refuse->asked, 1) << "the exit asked twice was asked " << refuse->asked << " times";
+  refuse.reset();
+  EXPECT_TRUE(main->isVisible());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("(stopped)"))) << prompts().messages[0].text.toStdString();
+}
+
+// A quit while the document is made (the session ends) stops the export:
+// Writer is not opened and nothing is said then; the quit comes once the
+// wait is over, from the program's loop, asking the program's window to
+// close, and when that is refused (the exit's "save?" answered Cancel) the
+// window that stays is told once that the export was stopped.
+TEST_F(ScribeWordExportTest, AQuitDuringTheConversionStopsTheExportAndComesAfterIt) {
+  std::unique_ptr<vh::test::RefuseEveryClose> refuse;
+  const QList<ProgramStart> &started =
+      startWithConversion(vh::test::conversionDuring([] { QCoreApplication::quit(); }));
+  int askedAfterTheExport = -1;
+  qsizetype saidAfterTheExport = -1;
+  bool quitCame = false;
+  vh::test::runInApplicationLoop([&] {
+    exportFromMenu([&] { refuse = std::make_unique<vh::test::RefuseEveryClose>(); });
+    askedAfterTheExport = refuse ? refuse->asked : -1;
+    saidAfterTheExport = prompts().messages.size();
+    quitCame = vh::test::waitUntil([&] { return refuse && refuse->asked > 0; }, 5000);
+    QCoreApplication::processEvents();
+    refuse.reset();
+  });
+  EXPECT_EQ(askedAfterTheExport, 0) << "the quit came inside the wait";
+  EXPECT_EQ(saidAfterTheExport, 0) << "told before the quit was done";
+  EXPECT_TRUE(quitCame) << "the quit asked during the conversion was lost";
+  EXPECT_TRUE(started.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("(stopped)"))) << prompts().messages[0].text.toStdString();
 }
 
 }  // namespace

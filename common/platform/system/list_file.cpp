@@ -108,38 +108,18 @@ ListFileContents readListFile(const QString &path, const ListFileOptions &option
 namespace {
 
 // The lines joined as joinListLines joins them; when `broken` is given, a
-// line holding a line break stops the join and is told there.  The check
-// rides on the same pass as the copy: after a sort the lines lie scattered
-// in memory, and each visit to one costs more than the work done there.
+// line holding a line break stops the join and is told there.
 QByteArray joinLines(const QStringList &lines, qsizetype *broken) {
   qsizetype total = 0;
   for (const QString &line : lines) total += line.size() + 2;
-  QByteArray out;
+  // Never null, even for no lines: an empty list is an empty file, and a
+  // null array is what a save that refuses its lines gives.
+  QByteArray out(0, Qt::Uninitialized);
   out.reserve(total);
   for (qsizetype i = 0; i < lines.size(); ++i) {
-    const QString &line = lines[i];
-    const char16_t *src = reinterpret_cast<const char16_t *>(line.constData());
-    const qsizetype n = line.size();
-    const qsizetype at = out.size();
-    out.resize(at + n);
-    char *dst = out.data() + at;
-    char16_t any = 0;
-    unsigned breaks = 0;
-    for (qsizetype k = 0; k < n; ++k) {
-      const char16_t c = src[k];
-      any |= c;
-      breaks |= unsigned(c == u'\r') | unsigned(c == u'\n');
-      dst[k] = char(c);
-    }
-    if (broken && breaks) {
+    if (appendFileLine(out, lines[i]) && broken) {
       *broken = i;
       return {};
-    }
-    // ASCII stands as its own bytes, which is what the encoder would choose
-    // for it; anything else goes through the encoder.
-    if (any >= 0x80) {
-      out.resize(at);
-      out.append(encodeFileLine(line));
     }
     out.append("\r\n");
   }

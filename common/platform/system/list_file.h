@@ -56,7 +56,9 @@ void forEachListLine(QByteArrayView bytes, LineFn &&line) {
 ListFileStatus readListFileBytes(const QString &path, QByteArray *bytes, QString *error);
 
 // Every line followed by CR LF.  A line Windows-1252 cannot hold is
-// written as UTF-8, which the reader recognises, so nothing is lost.
+// written as UTF-8, which the reader recognises, so nothing is lost.  Never
+// null: no lines make an empty file's bytes, which is a list, where the
+// serializers that refuse their lines return a null array.
 QByteArray joinListLines(const QStringList &lines);
 // Whole or not at all: the old file stays until the new one is complete.
 // A line that holds a line break is refused (it would shift every later

@@ -56,6 +56,58 @@ TEST(ListFile, EveryLineIsWrittenAndReadAsTheLineCodecDoesIt) {
   EXPECT_EQ(splitListLines("a\x80\r\n\xff\xfe"), (QStringList{QStringLiteral("a\u20ac"), QStringLiteral("\u00ff\u00fe")}));
 }
 
+// The bytes of a save, each line as it lands after the ones before it: a
+// line of ASCII as it stands, Windows-1252 where it holds the text, UTF-8
+// where it cannot, or where its Windows-1252 bytes would read back as UTF-8
+// of another text.  No lines: the bytes of an empty file, never the null
+// array a refused save gives.
+TEST(ListFile, JoinedLinesAreTheBytesOfEachLineAfterTheOnesBefore) {
+  struct Case {
+    const char *name;
+    QStringList lines;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {"no lines", {}, ""},
+      {"an empty line", {QString()}, "\r\n"},
+      {"ASCII", {QStringLiteral("a b"), QStringLiteral("\x7f~")}, "a b\r\n\x7f~\r\n"},
+      {"Windows-1252 after ASCII", {QStringLiteral("x"), QStringLiteral("caf\u00e9 \u20ac")}, "x\r\ncaf\xe9 \x80\r\n"},
+      {"UTF-8 between ASCII", {QStringLiteral("a"), QStringLiteral("\u03a9"), QStringLiteral("b")},
+       "a\r\n\xce\xa9\r\nb\r\n"},
+      {"Windows-1252 that reads as UTF-8", {QStringLiteral("\u00c3\u00a9")}, "\xc3\x83\xc2\xa9\r\n"},
+      {"a leading byte-order mark", {QStringLiteral("\ufeffx")}, "\xef\xbb\xbf\xef\xbb\xbfx\r\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray joined = joinListLines(c.lines);
+    EXPECT_EQ(joined, c.bytes);
+    EXPECT_FALSE(joined.isNull());
+    EXPECT_EQ(splitListLines(joined), c.lines);
+  }
+}
+
+// One line put after others: the bytes before it stay, and a CR or LF in
+// it, which would end it early, is told whatever else it holds.
+TEST(ListFile, ALineAppendedKeepsWhatCameBeforeAndTellsALineBreak) {
+  const struct {
+    const char *name;
+    QString text;
+    bool breaks;
+  } cases[] = {
+      {"ASCII", QStringLiteral("plain"), false},
+      {"ASCII with a CR", QStringLiteral("a\rb"), true},
+      {"Windows-1252 with an LF", QStringLiteral("caf\u00e9\n"), true},
+      {"UTF-8", QStringLiteral("\u0416"), false},
+      {"empty", QString(), false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    QByteArray out("before\r\n");
+    EXPECT_EQ(appendFileLine(out, c.text), c.breaks);
+    EXPECT_EQ(out, "before\r\n" + encodeFileLine(c.text));
+  }
+}
+
 TEST(ListFile, OptionsLeaveOutCommentsAndEmptyLinesAndStopAtTheLimit) {
   const QByteArray bytes = "; head\r\none\r\n\r\n  ; not a comment\r\n#two\r\nthree\r\n";
   struct Case {

@@ -160,7 +160,10 @@ QString decodeFileLine(QByteArrayView bytes) {
   return fromAnsi(bytes.data(), bytes.size());
 }
 
-QByteArray encodeFileLine(const QString &text) {
+namespace {
+
+// What encodeFileLine writes for a text that is not all ASCII.
+QByteArray encodeBeyondAscii(const QString &text) {
   if (ansiCanHold(text)) {
     // A rare Windows-1252 text ("\u00c3\u00a9") is also valid UTF-8 and
     // would read back as another text; UTF-8 always reads back as written.
@@ -171,6 +174,37 @@ QByteArray encodeFileLine(const QString &text) {
   // own: a text that begins with that character keeps it behind a second.
   if (text.startsWith(QChar(0xFEFF))) return QByteArrayLiteral("\xef\xbb\xbf") + text.toUtf8();
   return text.toUtf8();
+}
+
+}  // namespace
+
+bool appendFileLine(QByteArray &out, const QString &text) {
+  const char16_t *src = reinterpret_cast<const char16_t *>(text.constData());
+  const qsizetype n = text.size();
+  const qsizetype at = out.size();
+  out.resize(at + n);
+  char *dst = out.data() + at;
+  // One pass copies the text as bytes and looks at every character: most
+  // lines are ASCII, which both encodings write as they stand.
+  char16_t any = 0;
+  unsigned breaks = 0;
+  for (qsizetype k = 0; k < n; ++k) {
+    const char16_t c = src[k];
+    any |= c;
+    breaks |= unsigned(c == u'\r') | unsigned(c == u'\n');
+    dst[k] = char(c);
+  }
+  if (any >= 0x80) {
+    out.resize(at);
+    out.append(encodeBeyondAscii(text));
+  }
+  return breaks != 0;
+}
+
+QByteArray encodeFileLine(const QString &text) {
+  QByteArray out;
+  appendFileLine(out, text);
+  return out;
 }
 
 namespace {

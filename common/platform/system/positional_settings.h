@@ -163,6 +163,11 @@ QString decodeFileLine(QByteArrayView bytes);
 // Encodes one line: Windows-1252 when it can hold the text (and the text
 // reads back from it), else UTF-8.
 QByteArray encodeFileLine(const QString &text);
+// The same bytes put after what `out` holds (no line end), for a file made
+// of many lines.  True when the text holds a CR or an LF, which would end
+// its line early: a list's save looks for them in the same pass, as after a
+// sort each visit to a scattered line costs more than the work done there.
+bool appendFileLine(QByteArray &out, const QString &text);
 
 // Writes a settings or list file whole or not at all: the old file stays
 // until the new one is complete.  False with the reason when it fails.

@@ -146,10 +146,14 @@ class StopOnEscape : public QObject {
   }
   // A widget's window sends the leave to the widget its drag is over, and
   // forgets it, as when the drag leaves the window; a window no drag is over
-  // does nothing with it.
+  // does nothing with it.  A target's leave may delete a window (a hint it
+  // showed for the drag): one gone by its turn is passed over.
   static void endDragsInProgress() {
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-      if (QWindow *window = top->windowHandle(); window && top->isVisible()) {
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    const std::vector<QPointer<QWidget>> windows(tops.begin(), tops.end());
+    for (const QPointer<QWidget> &top : windows) {
+      if (!top || !top->isVisible()) continue;
+      if (QWindow *window = top->windowHandle()) {
         QDragLeaveEvent leave;
         QCoreApplication::sendEvent(window, &leave);
       }

@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QPointer>
 #include <QPointingDevice>
 #include <QToolTip>
 #include <QTouchEvent>
@@ -267,21 +268,34 @@ TEST(StopOnEscape, WhatFollowsTheCloseRunsOnceItWasDone) {
   }
 }
 
-// A widget a drag was over when the wait began is told the drag left it,
-// rather than waiting for a drop the wait refuses; a drag that goes on
-// after the wait enters it afresh.
-TEST(StopOnEscape, ADragOverAWidgetWhenTheWaitBeginsLeavesItAndEntersAfreshAfter) {
-  class DropTarget : public Recorder {
-   protected:
-    void dragEnterEvent(QDragEnterEvent *e) override { e->acceptProposedAction(); }
-    void dragMoveEvent(QDragMoveEvent *e) override { e->acceptProposedAction(); }
-  };
-  QWidget window;
+// A widget that takes every drag over it, and runs `onLeave` when one
+// leaves it.
+class DropTarget : public Recorder {
+ public:
+  std::function<void()> onLeave;
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent *e) override { e->acceptProposedAction(); }
+  void dragMoveEvent(QDragMoveEvent *e) override { e->acceptProposedAction(); }
+  void dragLeaveEvent(QDragLeaveEvent *) override {
+    if (onLeave) onLeave();
+  }
+};
+DropTarget *fillWithDropTarget(QWidget &window) {
   window.resize(100, 100);
   auto *target = new DropTarget;
   target->setParent(&window);
   target->setGeometry(0, 0, 100, 100);
   target->setAcceptDrops(true);
+  return target;
+}
+
+// A widget a drag was over when the wait began is told the drag left it,
+// rather than waiting for a drop the wait refuses; a drag that goes on
+// after the wait enters it afresh.
+TEST(StopOnEscape, ADragOverAWidgetWhenTheWaitBeginsLeavesItAndEntersAfreshAfter) {
+  QWidget window;
+  DropTarget *target = fillWithDropTarget(window);
   window.show();
   QCoreApplication::processEvents();
   QWindow *handle = window.windowHandle();
@@ -306,6 +320,41 @@ TEST(StopOnEscape, ADragOverAWidgetWhenTheWaitBeginsLeavesItAndEntersAfreshAfter
   QCoreApplication::sendEvent(handle, &move);
   ASSERT_FALSE(target->seen.isEmpty());
   EXPECT_EQ(target->seen.first(), QEvent::DragEnter);
+}
+
+// A target's leave may delete other windows (hints it showed beside the
+// drag): the wait passes over a window gone by its turn.
+TEST(StopOnEscape, WindowsADragsLeaveDeletesArePassedOver) {
+  // A few rounds: a window deleted in one is memory the next may reuse.
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(round);
+    QWidget window;
+    DropTarget *target = fillWithDropTarget(window);
+    std::vector<QPointer<QWidget>> hints;
+    target->onLeave = [&hints] {
+      for (const QPointer<QWidget> &hint : hints) delete hint.data();
+    };
+    window.show();
+    // Several, so that some come after the target's window in the wait's
+    // round of the windows, whatever its order.
+    for (int i = 0; i < 8; ++i) {
+      auto *hint = new QWidget(nullptr, Qt::Tool);
+      hint->show();
+      hints.emplace_back(hint);
+    }
+    QCoreApplication::processEvents();
+    QMimeData mime;
+    mime.setText(QStringLiteral("dragged"));
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.windowHandle(), &enter);
+    ASSERT_TRUE(target->seen.contains(QEvent::DragEnter));
+    target->seen.clear();
+    {
+      StopOnEscape escape;
+      EXPECT_EQ(target->seen, QList<QEvent::Type>{QEvent::DragLeave});
+      for (const QPointer<QWidget> &hint : hints) EXPECT_TRUE(hint.isNull());
+    }
+  }
 }
 
 }  // namespace
