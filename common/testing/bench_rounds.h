@@ -30,10 +30,17 @@ inline void runQuietly(const QString &program, const QStringList &args, const QS
   p.setStandardOutputFile(QProcess::nullDevice());
   if (!folder.isEmpty()) p.setWorkingDirectory(folder);
   p.start(program, args);
-  p.waitForFinished(600000);
+  const bool finished = p.waitForFinished(600000);
   // A peer that never started would be timed as doing its work in no time.
   if (p.error() == QProcess::FailedToStart) {
     std::fprintf(stderr, "%s could not be started: %s (./vh bench installs the peers)\n", qPrintable(program),
+                 qPrintable(p.errorString()));
+    std::exit(2);
+  }
+  // One not waited to its end (the wait timed out or failed) or that
+  // crashed did not do its work in the time taken: never a round.
+  if (!finished || p.exitStatus() != QProcess::NormalExit) {
+    std::fprintf(stderr, "%s did not run to its end: %s; a run that is not whole is no round\n", qPrintable(program),
                  qPrintable(p.errorString()));
     std::exit(2);
   }
