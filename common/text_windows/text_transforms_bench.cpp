@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_work_folder.h"
 #include "common/text_windows/case_alteration_window.h"
@@ -41,14 +42,9 @@ void writeAll(const QString &path, const QByteArray &bytes) {
   if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) std::exit(4);
 }
 
+// A peer's run, its output kept; a failed one ends the benchmark.
 void runTool(const QString &program, const QStringList &args, const QString &output) {
-  QProcess p;
-  p.setStandardOutputFile(output);
-  p.start(program, args);
-  if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-    std::fprintf(stderr, "%s failed\n", qPrintable(program));
-    std::exit(3);
-  }
+  vh::bench::runSide(program, args, output);
 }
 
 // Words of a running text: made-up ones of 2 to 9 letters, the small words
@@ -88,6 +84,7 @@ QByteArray makeText() {
 int main(int argc, char *argv[]) {
   QCoreApplication app(argc, argv);
   const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
+  vh::bench::requirePeers({{"perl", "perl"}, {"sed", "sed"}});
   if (argc > 2) {
     const double megabytes = std::atof(argv[2]);
     if (megabytes <= 0) return 1;

@@ -30,6 +30,7 @@
 
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_work_folder.h"
 #include "word_processor/core/text_cleanup.h"
@@ -68,14 +69,9 @@ void writeFile(const QString &path, const QByteArray &bytes) {
   if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) std::exit(4);
 }
 
+// A peer's run, its output kept; a failed one ends the benchmark.
 void runTool(const QString &program, const QStringList &args, const QString &output) {
-  QProcess p;
-  p.setStandardOutputFile(output);
-  p.start(program, args);
-  if (!p.waitForFinished(-1) || p.exitCode() != 0) {
-    std::fprintf(stderr, "%s failed\n", qPrintable(program));
-    std::exit(5);
-  }
+  vh::bench::runSide(program, args, output);
 }
 
 // The floor's edits: where the spaces stand, and the stretches of the
@@ -126,6 +122,7 @@ int main(int argc, char *argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
+  vh::bench::requirePeers({{"sed", "sed"}, {"sort", "coreutils"}});
   vh::bench::WorkFolder dir;
   const QString text = makeText();
   const QString source = dir.filePath(QStringLiteral("source.txt"));

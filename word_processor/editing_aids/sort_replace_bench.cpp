@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_work_folder.h"
 #include "common/text_windows/auto_replace_list.h"
@@ -35,14 +36,9 @@ void writeAll(const QString &path, const QByteArray &bytes) {
   if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) std::exit(4);
 }
 
+// A peer's run, its output kept; a failed one ends the benchmark.
 void runTool(const QString &program, const QStringList &args, const QString &output) {
-  QProcess p;
-  p.setStandardOutputFile(output);
-  p.start(program, args);
-  if (!p.waitForFinished(-1) || p.exitCode() != 0) {
-    std::fprintf(stderr, "%s failed\n", qPrintable(program));
-    std::exit(3);
-  }
+  vh::bench::runSide(program, args, output);
 }
 
 }  // namespace
@@ -50,6 +46,7 @@ void runTool(const QString &program, const QStringList &args, const QString &out
 int main(int argc, char *argv[]) {
   QCoreApplication app(argc, argv);
   const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
+  vh::bench::requirePeers({{"sort", "coreutils"}, {"sed", "sed"}});
   if (!QFile::exists(kIndex)) {
     std::fprintf(stderr, "%s is missing (dict-gcide): ./vh bench installs it\n", qPrintable(kIndex));
     return 2;
