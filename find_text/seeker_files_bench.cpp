@@ -146,7 +146,7 @@ int main(int argc, char **argv) {
   std::printf("ratio branch_vs_du_sb %.2f\n", r.ratio(branchOurs, branchDu));
   std::printf("ratio branch_vs_du_sb-cpu %.2f\n", r.cpuRatio(branchOurs, branchDu));
   std::printf("ratio copy_vs_cp_preserve %.2f\n", r.ratio(copyOurs, copyCp));
-  QDir(ourTarget).removeRecursively();
-  QDir(cpTarget).removeRecursively();
+  vh::bench::removeTree(ourTarget);
+  vh::bench::removeTree(cpTarget);
   return 0;
 }

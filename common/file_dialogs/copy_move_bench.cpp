@@ -47,7 +47,7 @@ namespace {
 using vh::bench::runQuietly;
 
 void emptyFolder(const QString &folder) {
-  QDir(folder).removeRecursively();
+  vh::bench::removeTree(folder);
   QDir().mkpath(folder);
 }
 
@@ -168,7 +168,7 @@ int main(int argc, char **argv) {
       [&] { runQuietly(QStringLiteral("cp"), cpArguments(QStringLiteral("-a"), sourceNames, copyTarget), source); },
       [&] { freshStart(copyTarget, source, sourceNames); });
   copy.run(rounds);
-  QDir(copyTarget).removeRecursively();
+  vh::bench::removeTree(copyTarget);
   std::printf("\nCopy: %d files written by the run\n", written);
   copy.printTimes();
   copy.printRatio(oursCopy, cpCopy);

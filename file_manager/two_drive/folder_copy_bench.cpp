@@ -42,7 +42,7 @@ int main(int argc, char **argv) {
   };
   const auto emptyTarget = [&] {
     putBack();
-    QDir(copied).removeRecursively();
+    vh::bench::removeTree(copied);
     vh::bench::runQuietly(QStringLiteral("sync"), {});
   };
   const auto check = [](const vh::FolderCopyOutcome &o, const char *what) {

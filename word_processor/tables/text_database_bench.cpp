@@ -296,7 +296,7 @@ bool quickCopyRounds(const QString &folder) {
   form.sources = [files] { return files; };
   vh::setQuickCopyForm(form);
   const auto ours = [&](double &seconds) {
-    QDir(stick).removeRecursively();
+    vh::bench::removeTree(stick);
     QDir().mkpath(stick);
     vh::frmCopyOntheFly window;
     window.lstLoadedFiles->selectAll();
@@ -311,7 +311,7 @@ bool quickCopyRounds(const QString &folder) {
     return false;
   };
   const auto peer = [&](double &seconds) {
-    QDir(plain).removeRecursively();
+    vh::bench::removeTree(plain);
     QDir().mkpath(plain);
     QStringList args = {QStringLiteral("--preserve=timestamps")};
     for (const vh::QuickCopySource &s : files) args << s.path;
