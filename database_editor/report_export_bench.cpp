@@ -132,7 +132,7 @@ void exportOurs(const QString &path, QByteArray *rtf) {
 }
 
 void exportScript(const QString &python, const QString &script, const QString &path, const QString &out) {
-  vh::bench::runSide(python, {script, path, out});
+  vh::bench::runToFile(python, {script, path, out}, QProcess::nullDevice());
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ for s in range(57):
             out.write('%s %d %d %d %d\r\n' % (county, k[0], k[1], k[2], k[3]))
 )";
 
-void run(const QString &python, const QStringList &args) { vh::bench::runSide(python, args); }
+void run(const QString &python, const QStringList &args) { vh::bench::runToFile(python, args, QProcess::nullDevice()); }
 
 }  // namespace
 

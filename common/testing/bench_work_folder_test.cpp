@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/testing/bench_rounds.h"
 #include "common/testing/environment_override.h"
 #include "common/testing/temporary_dir.h"
 
@@ -299,6 +300,21 @@ TEST_F(BenchWorkFolder, ARunNotWaitedForOrFailedEndsTheBenchmark) {
       ::testing::ExitedWithCode(2), "failed run is no round");
   EXPECT_TRUE(runSide(QStringLiteral("/bin/true"), {}).ok);
   EXPECT_FALSE(runProcess(QStringLiteral("/bin/false"), {}).ok);  // the caller's to judge
+}
+
+// The same for a peer run through QProcess: a failed or a killed run, or
+// one that cannot start, ends the benchmark; a whole one leaves its output.
+TEST_F(BenchWorkFolder, APeersRunToAFileIsWholeOrTheBenchmarkEnds) {
+  const QString out = base.path() + QStringLiteral("/out.txt");
+  EXPECT_EXIT(runToFile(QStringLiteral("/bin/false"), {}, out), ::testing::ExitedWithCode(2), "failed run is no round");
+  EXPECT_EXIT(runToFile(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("kill -9 $$")}, out),
+              ::testing::ExitedWithCode(2), "did not run to its end");
+  EXPECT_EXIT(runToFile(base.path() + QStringLiteral("/no-such-peer"), {}, out), ::testing::ExitedWithCode(2),
+              "could not be started");
+  runToFile(QStringLiteral("/bin/echo"), {QStringLiteral("whole")}, out);
+  QFile f(out);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("whole\n"));
 }
 
 // A program whose interpreter is gone (a version manager's python3 link)

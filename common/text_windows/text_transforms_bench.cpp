@@ -42,10 +42,7 @@ void writeAll(const QString &path, const QByteArray &bytes) {
   if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) std::exit(4);
 }
 
-// A peer's run, its output kept; a failed one ends the benchmark.
-void runTool(const QString &program, const QStringList &args, const QString &output) {
-  vh::bench::runSide(program, args, output);
-}
+using vh::bench::runToFile;
 
 // Words of a running text: made-up ones of 2 to 9 letters, the small words
 // among them, a capital now and then; lines of about 70 characters.
@@ -113,7 +110,7 @@ int main(int argc, char *argv[]) {
     writeAll(dir.filePath(QStringLiteral("ours_clips.txt")), vh::withClipEdits(text, run.edits).toUtf8());
   });
   bench.add(peerClips, [&] {
-    runTool(QStringLiteral("perl"), {QStringLiteral("-pe"), QStringLiteral("s/T \\?\\?/\"Table \".++$n/ge"), textFile},
+    runToFile(QStringLiteral("perl"), {QStringLiteral("-pe"), QStringLiteral("s/T \\?\\?/\"Table \".++$n/ge"), textFile},
             dir.filePath(QStringLiteral("perl_out.txt")));
   });
   bench.add(oursCase, [&] {
@@ -127,7 +124,7 @@ int main(int argc, char *argv[]) {
     writeAll(dir.filePath(QStringLiteral("ours_case.txt")), text.toUtf8());
   });
   bench.add(peerCase, [&] {
-    runTool(QStringLiteral("sed"), {QStringLiteral("-E"), QStringLiteral("s/(^|[[:space:]])([a-z])/\\1\\u\\2/g"), textFile},
+    runToFile(QStringLiteral("sed"), {QStringLiteral("-E"), QStringLiteral("s/(^|[[:space:]])([a-z])/\\1\\u\\2/g"), textFile},
             dir.filePath(QStringLiteral("sed_out.txt")));
   });
   bench.run(rounds);

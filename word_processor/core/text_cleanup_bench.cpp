@@ -69,10 +69,7 @@ void writeFile(const QString &path, const QByteArray &bytes) {
   if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) std::exit(4);
 }
 
-// A peer's run, its output kept; a failed one ends the benchmark.
-void runTool(const QString &program, const QStringList &args, const QString &output) {
-  vh::bench::runSide(program, args, output);
-}
+using vh::bench::runToFile;
 
 // The floor's edits: where the spaces stand, and the stretches of the
 // text as loaded that the commented lines and the two thinnings of empty
@@ -199,7 +196,7 @@ int main(int argc, char *argv[]) {
     floorDocument->setPlainText(loaded);
   });
   bench.add(sed, [&] {
-    runTool(QStringLiteral("sed"), {QStringLiteral("-e"), QStringLiteral("s/\u00A0/ /g"), QStringLiteral("-e"),
+    runToFile(QStringLiteral("sed"), {QStringLiteral("-e"), QStringLiteral("s/\u00A0/ /g"), QStringLiteral("-e"),
                                     QStringLiteral("/^;/d"), QStringLiteral("-e"), QStringLiteral("/^$/N;/^\\n$/D"), source},
             out);
   });
@@ -207,7 +204,7 @@ int main(int argc, char *argv[]) {
     const QString sorted = sortLines(selection, true, true);
     if (sorted.size() < selection.size() / 2) std::exit(6);
   });
-  bench.add(sortPeer, [&] { runTool(QStringLiteral("sort"), {toSort}, out); });
+  bench.add(sortPeer, [&] { runToFile(QStringLiteral("sort"), {toSort}, out); });
   bench.run(rounds);
   floorChecked();
   for (const auto &box : boxes)

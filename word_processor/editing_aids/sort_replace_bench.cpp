@@ -36,10 +36,7 @@ void writeAll(const QString &path, const QByteArray &bytes) {
   if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) std::exit(4);
 }
 
-// A peer's run, its output kept; a failed one ends the benchmark.
-void runTool(const QString &program, const QStringList &args, const QString &output) {
-  vh::bench::runSide(program, args, output);
-}
+using vh::bench::runToFile;
 
 }  // namespace
 
@@ -100,7 +97,7 @@ int main(int argc, char *argv[]) {
     writeAll(dir.filePath(QStringLiteral("ours_sorted.txt")), sorted.join(QLatin1Char('\n')).toUtf8());
   });
   bench.add(peerSort, [&] {
-    runTool(QStringLiteral("sort"), {QStringLiteral("-f"), QStringLiteral("-r"), lines}, dir.filePath(QStringLiteral("sort_out.txt")));
+    runToFile(QStringLiteral("sort"), {QStringLiteral("-f"), QStringLiteral("-r"), lines}, dir.filePath(QStringLiteral("sort_out.txt")));
   });
   bench.add(oursReplace, [&] {
     const QString all = QString::fromUtf8(readAll(textFile));
@@ -108,7 +105,7 @@ int main(int argc, char *argv[]) {
     writeAll(dir.filePath(QStringLiteral("ours_replaced.txt")), out.toUtf8());
   });
   bench.add(peerReplace, [&] {
-    runTool(QStringLiteral("sed"), {QStringLiteral("-f"), script, textFile}, dir.filePath(QStringLiteral("sed_out.txt")));
+    runToFile(QStringLiteral("sed"), {QStringLiteral("-f"), script, textFile}, dir.filePath(QStringLiteral("sed_out.txt")));
   });
   bench.run(rounds);
   if (sortedLines != kLines || replaced == 0) {
