@@ -33,6 +33,12 @@ for i in range(600):
     except Exception:
         time.sleep(0.1)
 desktop = ctx.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", ctx)
+if sys.argv[2:3] == ["--end-office"]:
+    try:
+        desktop.terminate()
+    except Exception:
+        pass
+    sys.exit(0)
 )";
 
 class OfficePeer {
@@ -66,8 +72,12 @@ class OfficePeer {
     if (errors) *errors = p.readAllStandardError();
     return p.readAllStandardOutput().trimmed();
   }
+  // Asked to end through its own interface first: an office ended by a
+  // signal leaves its pipes' sockets in /tmp, one more each run.
   ~OfficePeer() {
     if (office_.state() == QProcess::NotRunning) return;
+    if (!script_.isEmpty()) run({QStringLiteral("--end-office")});
+    if (office_.waitForFinished(10000)) return;
     office_.terminate();
     if (!office_.waitForFinished(10000)) office_.kill();
   }
