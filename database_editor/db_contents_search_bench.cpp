@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "common/platform/documents/dbase_table.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_work_folder.h"
 #include "database_editor/contents_search.h"
@@ -45,11 +46,7 @@ bool makeTable(const QString &path, bool rare) {
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
-  const QString rg = QStandardPaths::findExecutable(QStringLiteral("rg"));
-  if (rg.isEmpty()) {
-    std::printf("rg is not installed: no comparison\n");
-    return 1;
-  }
+  const QString rg = vh::bench::requirePeer("rg", "ripgrep");
   // --tree DIR keeps the tree in DIR (made when missing), and --only ours
   // or --only rg runs that side once, for a profiler or strace.
   const QStringList args = app.arguments();

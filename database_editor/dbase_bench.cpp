@@ -36,6 +36,7 @@
 #include "common/platform/documents/dbase_table.h"
 #include "common/platform/widgets/grid.h"
 #include "common/database_windows/table_source.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_work_folder.h"
 #include "database_editor/bench_table.h"
@@ -187,11 +188,8 @@ int main(int argc, char **argv) {
                 vh::bench::median(cpu));
     return 0;
   }
-  const QString peer = QStandardPaths::findExecutable(QStringLiteral("pgdbf"));
-  if (peer.isEmpty()) {
-    std::printf("pgdbf is not installed (Debian package pgdbf; ./vh installs it): no comparison\n");
-    return 1;
-  }
+  const QString peer = vh::bench::requirePeer("pgdbf", "pgdbf");
+  vh::bench::requirePeer("head", "coreutils");
   vh::bench::WorkFolder dir;
   const QString path = dir.filePath(QStringLiteral("bench.dbf"));
   QElapsedTimer make;

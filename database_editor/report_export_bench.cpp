@@ -17,6 +17,7 @@
 
 #include "common/platform/documents/dbase_table.h"
 #include "common/report_forms/report_export.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_work_folder.h"
 #include "database_editor/bench_table.h"
@@ -131,10 +132,7 @@ void exportOurs(const QString &path, QByteArray *rtf) {
 }
 
 void exportScript(const QString &python, const QString &script, const QString &path, const QString &out) {
-  QProcess p;
-  p.start(python, {script, path, out});
-  p.waitForFinished(-1);
-  if (p.exitCode() != 0) std::fprintf(stderr, "the script failed: %s\n", p.readAllStandardError().constData());
+  vh::bench::runToFile(python, {script, path, out}, QProcess::nullDevice());
 }
 
 }  // namespace
@@ -144,13 +142,7 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);
   // Debian's own interpreter: its packages are the ones apt installs.
   const QString python = QStringLiteral("/usr/bin/python3");
-  QProcess probe;
-  probe.start(python, {QStringLiteral("-c"), QStringLiteral("import dbfread")});
-  probe.waitForFinished(-1);
-  if (probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) {
-    std::printf("python3-dbfread is not installed (Debian package python3-dbfread; ./vh installs it): no comparison\n");
-    return 1;
-  }
+  vh::bench::requirePythonModules(python, "dbfread", "python3-dbfread");
   vh::bench::WorkFolder dir;
   const QString path = dir.filePath(QStringLiteral("bench.dbf"));
   const QString script = dir.filePath(QStringLiteral("export.py"));

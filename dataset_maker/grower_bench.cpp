@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_work_folder.h"
 #include "dataset_maker/branch_walk.h"
@@ -62,7 +63,7 @@ QByteArray runPeer(const QString &program, const QStringList &args) {
   p.waitForFinished(-1);
   if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
     std::fprintf(stderr, "%s failed: %s\n", qPrintable(program), p.readAllStandardError().constData());
-    std::exit(1);
+    std::exit(2);
   }
   return p.readAllStandardOutput();
 }
@@ -87,6 +88,8 @@ const char kPythonReader[] =
 int main(int argc, char *argv[]) {
   QCoreApplication app(argc, argv);
   const int runs = argc > 1 ? qMax(5, std::atoi(argv[1])) : 7;
+  vh::bench::requirePeers({{"sh", "dash"}, {"find", "findutils"}, {"sync", "coreutils"}, {"mv", "coreutils"}});
+  if (python3() == QLatin1String("python3")) vh::bench::requirePeer("python3", "python3");
   vh::bench::WorkFolder tmp;
   const QString root = tmp.filePath(QStringLiteral("branch"));
   const QString out = tmp.filePath(QStringLiteral("branch.vhx"));

@@ -21,6 +21,7 @@
 
 #include "common/core/host.h"
 #include "common/platform/widgets/image_view.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_work_folder.h"
 #include "dataset_maker/grower_globals.h"
@@ -32,11 +33,8 @@ int main(int argc, char *argv[]) {
   const auto arguments =
       vh::bench::parseOursArguments(app.arguments(), true, "image_window_bench [file.jpg] [--ours N]");
   if (!arguments) return 2;
-  const QString djpeg = QStandardPaths::findExecutable(QStringLiteral("djpeg"));
-  if (!arguments->ours && djpeg.isEmpty()) {
-    std::fprintf(stderr, "djpeg is missing (libjpeg-turbo-progs)\n");
-    return 1;
-  }
+  // --ours runs our side alone, for a profiler: no peer then.
+  const QString djpeg = arguments->ours ? QString() : vh::bench::requirePeer("djpeg", "libjpeg-turbo-progs");
   vh::bench::WorkFolder scratch;
   const bool given = !arguments->file.isEmpty();
   QString file = given ? arguments->file : scratch.filePath(QStringLiteral("harbour.jpg"));

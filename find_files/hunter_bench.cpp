@@ -110,10 +110,7 @@ int main(int argc, char **argv) {
   // The peer first: the tree takes minutes to make the first time.
   vh::bench::requirePeer("find", "findutils");
   const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/vh_hunter_bench");
-  if (!vh::bench::openBenchCache(root) || !buildTree(root)) {
-    std::fprintf(stderr, "cannot build the tree in %s\n", qPrintable(root));
-    return 1;
-  }
+  vh::bench::requireBenchCache(root, buildTree);
   const QStringList findNotes = {root, QStringLiteral("-type"), QStringLiteral("f"), QStringLiteral("("),
                                  QStringLiteral("-iname"), QStringLiteral("notes"), QStringLiteral("-o"),
                                  QStringLiteral("("), QStringLiteral("-iname"), QStringLiteral("*.pdf"),

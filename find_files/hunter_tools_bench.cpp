@@ -166,10 +166,7 @@ int main(int argc, char **argv) {
                                       std::pair{"cp", "coreutils"}, std::pair{"sh", "dash"}})
     vh::bench::requirePeer(peer, package);
   const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/vh_hunter_bench");
-  if (!vh::bench::openBenchCache(root) || !vh::hunter::bench::buildTree(root)) {
-    std::fprintf(stderr, "cannot build the tree in %s\n", qPrintable(root));
-    return 1;
-  }
+  vh::bench::requireBenchCache(root, vh::hunter::bench::buildTree);
   vh::bench::WorkFolder work;
   const QString rowsFile = work.filePath(QStringLiteral("rows.tsv"));
   if (!writeRowsFile(root, rowsFile)) return 1;

@@ -47,9 +47,9 @@ bool writeBytes(const QString &path, const QByteArray &bytes) {
   return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+// Called once openBenchCache let the tree be made or found it complete.
 bool layOut(const QString &root) {
   if (QFile::exists(QDir(root).filePath(QStringLiteral("complete")))) return true;
-  if (!vh::bench::openBenchCache(root)) return false;
   const QByteArray small(64, 'x');
   for (int i = 0; i < kFiles; ++i) {
     const int folder = i % kFolders;
@@ -106,15 +106,11 @@ int main(int argc, char **argv) {
     return copy(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
   QCoreApplication app(argc, argv);
   const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/vh_seeker_files_bench");
-  for (const char *tool : {"du", "cp", "sh"})
-    if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-      std::fprintf(stderr, "%s is missing\n", tool);
-      return 2;
-    }
-  if (!layOut(root)) {
-    std::fprintf(stderr, "cannot lay out the files in %s\n", qPrintable(root));
-    return 2;
-  }
+  for (const auto &[peer, package] : {std::pair{"du", "coreutils"}, std::pair{"cp", "coreutils"},
+                                      std::pair{"rm", "coreutils"}, std::pair{"mkdir", "coreutils"},
+                                      std::pair{"sh", "dash"}})
+    vh::bench::requirePeer(peer, package);
+  vh::bench::requireBenchCache(root, layOut);
   const QString self = QCoreApplication::applicationFilePath();
   const QString ourTarget = QDir(root).filePath(QStringLiteral("target_ours")),
                 cpTarget = QDir(root).filePath(QStringLiteral("target_cp"));
@@ -150,7 +146,7 @@ int main(int argc, char **argv) {
   std::printf("ratio branch_vs_du_sb %.2f\n", r.ratio(branchOurs, branchDu));
   std::printf("ratio branch_vs_du_sb-cpu %.2f\n", r.cpuRatio(branchOurs, branchDu));
   std::printf("ratio copy_vs_cp_preserve %.2f\n", r.ratio(copyOurs, copyCp));
-  QDir(ourTarget).removeRecursively();
-  QDir(cpTarget).removeRecursively();
+  vh::bench::removeTree(ourTarget);
+  vh::bench::removeTree(cpTarget);
   return 0;
 }

@@ -139,6 +139,7 @@ double median(std::vector<double> v) {
 
 int main(int argc, char *argv[]) {
   QCoreApplication app(argc, argv);
+  vh::bench::requirePeer("mawk", "mawk");
   if (argc == 6 && QByteArray(argv[1]) == "--run")
     return runOurs(kActions[std::clamp(std::atoi(argv[2]), 0, 2)], QString::fromLocal8Bit(argv[3]),
                    QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[5]));

@@ -88,13 +88,7 @@ for s in range(57):
             out.write('%s %d %d %d %d\r\n' % (county, k[0], k[1], k[2], k[3]))
 )";
 
-void run(const QString &python, const QStringList &args) {
-  QProcess p;
-  p.setStandardOutputFile(QProcess::nullDevice());
-  p.start(python, args);
-  p.waitForFinished(-1);
-  if (p.exitCode() != 0) std::fprintf(stderr, "python failed: %s\n", p.readAllStandardError().constData());
-}
+void run(const QString &python, const QStringList &args) { vh::bench::runToFile(python, args, QProcess::nullDevice()); }
 
 }  // namespace
 

@@ -47,6 +47,7 @@ QString nameFor(int i) {
 int main(int argc, char *argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  vh::bench::requirePeers({{"ls", "coreutils"}, {"find", "findutils"}});
   int rounds = 5, files = 100000;
   const QStringList args = app.arguments();
   for (int i = 1; i + 1 < args.size(); ++i) {

@@ -31,6 +31,7 @@
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  vh::bench::requirePeers({{"sh", "dash"}, {"find", "findutils"}, {"sort", "coreutils"}, {"ls", "coreutils"}});
   vh::Host host;
   vh::Host::install(&host);
   int rounds = 5;

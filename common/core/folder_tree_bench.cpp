@@ -17,12 +17,14 @@
 
 #include "common/core/folder_tree.h"
 #include "common/platform/system/drives.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_work_folder.h"
 
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  vh::bench::requirePeer("find", "findutils");
   int rounds = 7;
   int folders = 20000;
   const QStringList args = app.arguments();

@@ -38,6 +38,7 @@
 
 #include "common/file_dialogs/copy_move.h"
 #include "common/file_dialogs/unicode_names.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_work_folder.h"
 
@@ -46,7 +47,7 @@ namespace {
 using vh::bench::runQuietly;
 
 void emptyFolder(const QString &folder) {
-  QDir(folder).removeRecursively();
+  vh::bench::removeTree(folder);
   QDir().mkpath(folder);
 }
 
@@ -107,6 +108,7 @@ vh::CopyMoveOutcome runOurs(const QString &source, const QStringList &names, con
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
+  vh::bench::requirePeers({{"cp", "coreutils"}, {"find", "findutils"}});
   int rounds = 5, files = 20000, names = 100000;
   qint64 size = 25000;
   const QStringList args = app.arguments();
@@ -166,7 +168,7 @@ int main(int argc, char **argv) {
       [&] { runQuietly(QStringLiteral("cp"), cpArguments(QStringLiteral("-a"), sourceNames, copyTarget), source); },
       [&] { freshStart(copyTarget, source, sourceNames); });
   copy.run(rounds);
-  QDir(copyTarget).removeRecursively();
+  vh::bench::removeTree(copyTarget);
   std::printf("\nCopy: %d files written by the run\n", written);
   copy.printTimes();
   copy.printRatio(oursCopy, cpCopy);

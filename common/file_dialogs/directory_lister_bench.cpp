@@ -50,6 +50,7 @@ void report(const char *what, QElapsedTimer &timer) {
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  vh::bench::requirePeers({{"ls", "coreutils"}, {"find", "findutils"}});
   int rounds = 7;
   int kFiles = 20000;
   const QStringList args = app.arguments();

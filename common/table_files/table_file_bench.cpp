@@ -27,6 +27,7 @@
 #include "common/platform/system/program_start.h"
 #include "common/platform/widgets/grid.h"
 #include "common/table_files/table_file.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_tables.h"
 #include "common/testing/bench_work_folder.h"
 #include "common/table_files/table_file_grid.h"
@@ -120,11 +121,7 @@ int main(int argc, char **argv) {
   // As VH_Cabinet starts.
   vh::keepFreedMemoryForReuse();
   QApplication app(argc, argv);
-  const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-  if (python.isEmpty()) {
-    std::printf("python3 is not installed (Debian package python3; ./vh bench installs it): no comparison\n");
-    return 1;
-  }
+  const QString python = vh::bench::requirePeer("python3", "python3");
   vh::bench::WorkFolder dir;
   const QString tbx = dir.filePath(QStringLiteral("bench.tbx"));
   const QString csv = dir.filePath(QStringLiteral("bench.csv"));

@@ -8,11 +8,16 @@
 #include <QString>
 #include <cstdio>
 
+#include "common/testing/bench_process.h"
+
 namespace vh::bench {
 
 // The first `size` bytes of the dictionary's text in `path`; false, after
 // saying so, when the package is missing or its text is shorter.
 inline bool writeGcideText(const QString &path, qsizetype size) {
+  const QString dictionary = QStringLiteral("/usr/share/dictd/gcide.dict.dz");
+  if (!QFile::exists(dictionary)) missingPeer("the dictionary /usr/share/dictd/gcide.dict.dz", "dict-gcide");
+  requirePeer("gzip", "gzip");
   QProcess unzip;
   unzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), QStringLiteral("/usr/share/dictd/gcide.dict.dz")});
   unzip.waitForFinished(-1);

@@ -33,18 +33,25 @@ for i in range(600):
     except Exception:
         time.sleep(0.1)
 desktop = ctx.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", ctx)
+if sys.argv[2:3] == ["--end-office"]:
+    try:
+        desktop.terminate()
+    except Exception:
+        pass
+    sys.exit(0)
 )";
 
 class OfficePeer {
  public:
-  // False, after saying why on stderr, when soffice or python3 is missing or
-  // the office does not start.  `script` follows kUnoPreamble.
+  // Ends the benchmark (status 2, the peer named) when soffice, Debian's
+  // python3 or its uno module is missing, before anything is made or timed;
+  // false, after saying why, when the office does not start.  `script`
+  // follows kUnoPreamble.
   bool start(const WorkFolder &dir, const QString &name, const char *script) {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty() || !QFile::exists(python_)) {
-      std::fprintf(stderr, "soffice or python3 is not installed (libreoffice-writer-nogui, python3-uno): ./vh bench installs them\n");
-      return false;
-    }
+    const QString soffice = requirePeer("soffice", "libreoffice-writer-nogui");
+    // Debian's own interpreter: python3-uno is installed for it alone.
+    if (!QFile::exists(python_)) missingPeer("/usr/bin/python3", "python3");
+    requirePythonModules(python_, "uno", "python3-uno");
     script_ = dir.filePath(name + QStringLiteral(".py"));
     QFile f(script_);
     if (!f.open(QIODevice::WriteOnly) || f.write(QByteArray(kUnoPreamble) + script) < 0) return false;
@@ -65,8 +72,12 @@ class OfficePeer {
     if (errors) *errors = p.readAllStandardError();
     return p.readAllStandardOutput().trimmed();
   }
+  // Asked to end through its own interface first: an office ended by a
+  // signal leaves its pipes' sockets in /tmp, one more each run.
   ~OfficePeer() {
     if (office_.state() == QProcess::NotRunning) return;
+    if (!script_.isEmpty()) run({QStringLiteral("--end-office")});
+    if (office_.waitForFinished(10000)) return;
     office_.terminate();
     if (!office_.waitForFinished(10000)) office_.kill();
   }

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -21,14 +22,19 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <initializer_list>
+#include <utility>
 #include <vector>
+
+#include "common/testing/exit_removal.h"
 
 namespace vh::bench {
 
 struct ProcessRun {
   double ms = 0;
   long peakKb = 0;
-  bool ok = false;  // exited with status 0
+  bool ok = false;      // exited with status 0
+  bool waited = false;  // reaped here, so that ms is its time and peakKb its own
 };
 
 // Runs `program` (looked up on PATH) with `arguments`; its output goes to
@@ -98,6 +104,7 @@ inline ProcessStart tryProcess(const QString &program, const QStringList &argume
                  std::strerror(waitError));
     return r;
   }
+  r.run.waited = true;
   r.run.peakKb = usage.ru_maxrss;
   r.run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   if (!r.run.ok) std::fprintf(stderr, "%s failed (status %d)\n", args.front().constData(), status);
@@ -105,7 +112,10 @@ inline ProcessStart tryProcess(const QString &program, const QStringList &argume
 }
 
 // As tryProcess, for a side that is timed: a peer that never started would
-// be timed as doing its work in no time, so the benchmark ends (status 2).
+// be timed as doing its work in no time, and one that could not be waited
+// for has no time of its own, so the benchmark ends (status 2) rather than
+// count either as a round.  A run that ended with another status than 0 is
+// the caller's to judge (`ok`).
 inline ProcessRun runProcess(const QString &program, const QStringList &arguments,
                              const QString &outputPath = QStringLiteral("/dev/null")) {
   const ProcessStart r = tryProcess(program, arguments, outputPath);
@@ -114,7 +124,24 @@ inline ProcessRun runProcess(const QString &program, const QStringList &argument
                  program.toLocal8Bit().constData(), std::strerror(r.why));
     std::exit(2);
   }
+  if (!r.run.waited) {
+    std::fprintf(stderr, "%s: a run that could not be waited for is no round; the benchmark ends\n",
+                 program.toLocal8Bit().constData());
+    std::exit(2);
+  }
   return r.run;
+}
+
+// As runProcess, for a side whose every run must do its whole work: one that
+// failed did not, and its time would be counted as a round all the same.
+inline ProcessRun runSide(const QString &program, const QStringList &arguments,
+                          const QString &outputPath = QStringLiteral("/dev/null")) {
+  const ProcessRun run = runProcess(program, arguments, outputPath);
+  if (!run.ok) {
+    std::fprintf(stderr, "%s failed: a failed run is no round; the benchmark ends\n", program.toLocal8Bit().constData());
+    std::exit(2);
+  }
+  return run;
 }
 
 // The end of a benchmark whose peer is missing, before anything is timed: a
@@ -134,6 +161,12 @@ inline QString requirePeer(const char *program, const char *package) {
   return found;
 }
 
+// Every peer of a benchmark, (program, Debian package) pairs, looked for
+// before anything is made or timed.
+inline void requirePeers(std::initializer_list<std::pair<const char *, const char *>> peers) {
+  for (const auto &[program, package] : peers) requirePeer(program, package);
+}
+
 // True when `python` runs and imports `modules` ("dbf, dbfread"); false
 // too when it cannot be run at all (a version manager's link whose
 // interpreter is gone), so that a caller can try the next one.
@@ -147,30 +180,10 @@ inline void requirePythonModules(const QString &python, const char *modules, con
   if (!pythonImports(python, modules)) missingPeer(qPrintable(python + QStringLiteral("'s ") + QLatin1String(modules)), packages);
 }
 
-// Removes a folder and everything below it as `rm -rf` does: one unlink a
-// name, no file information read (a benchmark side that empties its target
-// as its peer's shell does).  False when something stays.
-inline bool removeTree(int parent, const char *name) {
-  if (::unlinkat(parent, name, 0) == 0 || errno == ENOENT) return true;
-  if (errno != EISDIR && errno != EPERM) return false;
-  const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return false;
-  DIR *dir = ::fdopendir(fd);
-  if (!dir) {
-    ::close(fd);
-    return false;
-  }
-  bool all = true;
-  while (const dirent *e = ::readdir(dir)) {
-    const char *n = e->d_name;
-    if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0'))) continue;
-    if (!removeTree(::dirfd(dir), n)) all = false;
-  }
-  ::closedir(dir);
-  return ::unlinkat(parent, name, AT_REMOVEDIR) == 0 && all;
-}
-
-inline bool removeTree(const QString &path) { return removeTree(AT_FDCWD, path.toLocal8Bit().constData()); }
+// Removes a folder and everything below it as `rm -rf` does (a benchmark
+// side that empties its target as its peer's shell does).  False, said,
+// when something stays.
+inline bool removeTree(const QString &path) { return test::removeTreeByBytes(QFile::encodeName(path).constData()); }
 
 // The untimed step before a side that copies into `target`: the copy a side
 // left there removed and every page written out, so that no side's timing
@@ -186,7 +199,7 @@ inline void removeTreeAndSync(const QString &target) {
 template <class Rounds>
 void addProcessSide(Rounds &rounds, const QString &name, const QString &program, const QStringList &args,
                     const QString &output, const QString &copyTarget = QString()) {
-  auto work = [program, args, output] { runProcess(program, args, output); };
+  auto work = [program, args, output] { runSide(program, args, output); };
   if (copyTarget.isEmpty())
     rounds.add(name, work);
   else

@@ -22,6 +22,30 @@
 
 namespace vh::bench {
 
+// Ends the benchmark (status 2, said) unless the peer `p` ran to its end
+// (`finished`: the wait did not time out or fail), and, where `mustSucceed`,
+// with status 0.  A peer that never started would be timed as doing its
+// work in no time; one not waited to its end or that crashed did not do its
+// work in the time taken: never a round.
+inline void requireWholeRun(QProcess &p, bool finished, bool mustSucceed) {
+  const QByteArray program = p.program().toLocal8Bit();
+  if (p.error() == QProcess::FailedToStart) {
+    std::fprintf(stderr, "%s could not be started: %s (./vh bench installs the peers)\n", program.constData(),
+                 qPrintable(p.errorString()));
+    std::exit(2);
+  }
+  if (!finished || p.exitStatus() != QProcess::NormalExit) {
+    std::fprintf(stderr, "%s did not run to its end: %s; a run that is not whole is no round\n", program.constData(),
+                 qPrintable(p.errorString()));
+    std::exit(2);
+  }
+  if (mustSucceed && p.exitCode() != 0) {
+    std::fprintf(stderr, "%s failed (status %d): a failed run is no round; the benchmark ends\n", program.constData(),
+                 p.exitCode());
+    std::exit(2);
+  }
+}
+
 // A peer program run with its output thrown away, as a terminal that does
 // not scroll would; in `folder` where one is given.  A whole-tree copy may
 // take minutes, so the wait is long.
@@ -30,13 +54,18 @@ inline void runQuietly(const QString &program, const QStringList &args, const QS
   p.setStandardOutputFile(QProcess::nullDevice());
   if (!folder.isEmpty()) p.setWorkingDirectory(folder);
   p.start(program, args);
-  p.waitForFinished(600000);
-  // A peer that never started would be timed as doing its work in no time.
-  if (p.error() == QProcess::FailedToStart) {
-    std::fprintf(stderr, "%s could not be started: %s (./vh bench installs the peers)\n", qPrintable(program),
-                 qPrintable(p.errorString()));
-    std::exit(2);
-  }
+  requireWholeRun(p, p.waitForFinished(600000), false);
+}
+
+// A peer's run with its output written to `output`, which must succeed:
+// one that failed did not do its work, so the benchmark ends (status 2)
+// rather than count it as a round.  Started through QProcess as runQuietly
+// is, so that what starting it costs stays what these peers were timed with.
+inline void runToFile(const QString &program, const QStringList &args, const QString &output) {
+  QProcess p;
+  p.setStandardOutputFile(output);
+  p.start(program, args);
+  requireWholeRun(p, p.waitForFinished(-1), true);
 }
 
 // Processor time in ms, of this process's threads and of its reaped

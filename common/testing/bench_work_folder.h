@@ -13,6 +13,11 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "common/testing/bench_process.h"
 #include "common/testing/exit_removal.h"
 
@@ -68,11 +73,30 @@ inline void requireWorkFolder(const WorkFolder &work) {
 
 // A data tree a benchmark keeps between runs on purpose (it takes minutes
 // to make), in `root`, a fixed name or the folder the user gave: true when
-// it is complete or may be made now.  Only a folder that is missing, empty
-// or marked as a benchmark's own tree is emptied for the making; any other
-// (the user's own files, a name given by mistake) is refused, said, and
-// left as it is.
-inline bool openBenchCache(const QString &root) {
+// it is complete or may be made now.  Only a folder of our own that is
+// missing, empty or marked as a benchmark's own tree is emptied for the
+// making; any other (the user's own files, a name given by mistake, a link,
+// which another user may have put at a fixed name in the shared temporary
+// folder to have us empty what it points to, or a folder someone else owns)
+// is refused, said, and left as it is with all it points to.  `self` is the
+// owner we are, another only for a test that plays a stranger's folder.
+inline bool openBenchCache(const QString &root, uid_t self = ::geteuid()) {
+  // Without a trailing slash, which would have lstat look through a link.
+  const QByteArray name = QFile::encodeName(QDir::cleanPath(root));
+  struct stat st {};
+  if (::lstat(name.constData(), &st) == 0) {
+    const char *refused = S_ISLNK(st.st_mode)   ? "is a link"
+                          : !S_ISDIR(st.st_mode) ? "is no folder"
+                          : st.st_uid != self    ? "is someone else's folder"
+                                                 : nullptr;
+    if (refused) {
+      std::fprintf(stderr, "%s %s: left as it is (give a folder of your own)\n", qPrintable(root), refused);
+      return false;
+    }
+  } else if (errno != ENOENT) {
+    std::fprintf(stderr, "%s cannot be looked at: %s\n", qPrintable(root), std::strerror(errno));
+    return false;
+  }
   QDir dir(root);
   if (dir.exists(QStringLiteral("complete"))) return true;
   // Not hidden: the trees are counted by finders that skip hidden files
@@ -89,6 +113,17 @@ inline bool openBenchCache(const QString &root) {
   }
   QFile made(mark);
   return QDir().mkpath(root) && made.open(QIODevice::WriteOnly);
+}
+
+// The kept tree of a benchmark opened and made (`make`, after openBenchCache
+// let it be made, returns whether it is whole): a benchmark that cannot have
+// its data could not run, so it ends here, status 2, saying why, as one
+// whose peer is missing does.
+template <class Make>
+void requireBenchCache(const QString &root, Make &&make) {
+  if (openBenchCache(root) && make(root)) return;
+  std::fprintf(stderr, "the benchmark's data cannot be made in %s\n", qPrintable(root));
+  std::exit(2);
 }
 
 }  // namespace vh::bench

@@ -11,10 +11,12 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/testing/bench_rounds.h"
 #include "common/testing/environment_override.h"
 #include "common/testing/temporary_dir.h"
 
@@ -122,14 +124,29 @@ TEST_F(BenchWorkFolder, GoesOnAReturnWithANameThatIsNoText) {
   EXPECT_EQ(entries(base.path()), 0u);
 }
 
+// A holder made before main, so before the exit list's first use (the test
+// main's run folder): exit() destroys it only after the list has run.  Its
+// end says whether that order was met, by the status of the process.
+struct HeldFromBeforeTheList {
+  std::unique_ptr<WorkFolder> folder;
+  std::string path;
+  ~HeldFromBeforeTheList() {
+    if (!folder) return;
+    // Still there: the list had not run yet, and the case is not reached.
+    if (fs::exists(path)) ::_exit(7);
+    folder.reset();  // lets go of its entry in the list, which must still be there
+  }
+};
+HeldFromBeforeTheList heldFromBeforeTheList;
+
 // Held by a static made before the exit list's first use, the folder is let
 // go after the list has removed what it holds: the list is still there.
 TEST_F(BenchWorkFolder, AFolderHeldByAStaticGoesAtExit) {
   EXPECT_EXIT(
       {
-        static std::unique_ptr<WorkFolder> held;
-        held = std::make_unique<WorkFolder>();
-        if (!held->isValid() || !fill(*held)) ::_exit(9);
+        heldFromBeforeTheList.folder = std::make_unique<WorkFolder>();
+        if (!heldFromBeforeTheList.folder->isValid() || !fill(*heldFromBeforeTheList.folder)) ::_exit(9);
+        heldFromBeforeTheList.path = QFile::encodeName(heldFromBeforeTheList.folder->path()).toStdString();
         std::exit(5);
       },
       ::testing::ExitedWithCode(5), "");
@@ -202,6 +219,102 @@ TEST_F(BenchWorkFolder, ABenchCacheIsMadeOnlyWhereNothingElseIs) {
   EXPECT_FALSE(openBenchCache(users));
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("left as it is"), std::string::npos);
   EXPECT_TRUE(QFileInfo::exists(users + QStringLiteral("/notes/a.txt")));
+}
+
+// A link at the cache's name (another user's, in the shared temporary
+// folder) is refused, and neither it nor what it points to is touched; the
+// same for a folder of someone else's, which root would otherwise empty.
+TEST_F(BenchWorkFolder, ABenchCacheThatIsALinkOrSomeoneElsesIsRefusedAndLeft) {
+  const QString target = base.path() + QStringLiteral("/pointed");
+  ASSERT_TRUE(QDir().mkpath(target));
+  ASSERT_TRUE(QFile(target + QStringLiteral("/vh_bench_tree")).open(QIODevice::WriteOnly));  // looks like a tree
+  ASSERT_TRUE(QFile(target + QStringLiteral("/precious.txt")).open(QIODevice::WriteOnly));
+  const QString link = base.path() + QStringLiteral("/cache");
+  ASSERT_TRUE(QFile::link(target, link));
+  for (const QString &root : QStringList{link, link + QStringLiteral("/")}) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(openBenchCache(root)) << qPrintable(root);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("is a link"), std::string::npos) << said;
+  }
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("/precious.txt")));
+
+  const QString strangers = base.path() + QStringLiteral("/strangers");
+  ASSERT_TRUE(QDir().mkpath(strangers));
+  ASSERT_TRUE(QFile(strangers + QStringLiteral("/vh_bench_tree")).open(QIODevice::WriteOnly));
+  ASSERT_TRUE(QFile(strangers + QStringLiteral("/theirs.txt")).open(QIODevice::WriteOnly));
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(openBenchCache(strangers, ::geteuid() + 1));
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("someone else's"), std::string::npos);
+  EXPECT_TRUE(QFileInfo::exists(strangers + QStringLiteral("/theirs.txt")));
+  EXPECT_TRUE(openBenchCache(strangers));  // ours, marked: emptied for the making
+  EXPECT_FALSE(QFileInfo::exists(strangers + QStringLiteral("/theirs.txt")));
+}
+
+// A benchmark whose kept data cannot be had could not run: status 2, said,
+// whether the cache was refused or its making failed.
+TEST_F(BenchWorkFolder, ABenchCacheThatCannotBeHadEndsTheBenchmarkWithTwo) {
+  const QString users = base.path() + QStringLiteral("/users");
+  ASSERT_TRUE(QDir().mkpath(users));
+  ASSERT_TRUE(QFile(users + QStringLiteral("/a.txt")).open(QIODevice::WriteOnly));
+  EXPECT_EXIT(requireBenchCache(users, [](const QString &) { return true; }), ::testing::ExitedWithCode(2),
+              "left as it is");
+  EXPECT_EXIT(requireBenchCache(base.path() + QStringLiteral("/new"), [](const QString &) { return false; }),
+              ::testing::ExitedWithCode(2), "cannot be made");
+  bool made = false;
+  requireBenchCache(base.path() + QStringLiteral("/fresh"), [&](const QString &) { return made = true; });
+  EXPECT_TRUE(made);
+}
+
+// A tree removed holds a link to a folder outside it: the link goes, what it
+// points to stays; a name that is no text goes too.
+TEST_F(BenchWorkFolder, RemovingATreeRemovesItsLinksNotWhatTheyPointTo) {
+  const std::string root = QFile::encodeName(base.path()).toStdString();
+  const std::string outside = root + "/outside", tree = root + "/tree";
+  ASSERT_TRUE(fs::create_directories(outside));
+  ASSERT_TRUE(fs::create_directories(tree + "/deep/bad\xff"));
+  ASSERT_EQ(::close(::open((outside + "/kept").c_str(), O_CREAT | O_WRONLY, 0644)), 0);
+  fs::create_directory_symlink(outside, tree + "/deep/link");
+  EXPECT_TRUE(removeTree(QFile::decodeName(tree.c_str())));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(tree)));
+  EXPECT_TRUE(fs::exists(outside + "/kept"));
+  EXPECT_TRUE(removeTree(QFile::decodeName(tree.c_str())));  // nothing there: nothing to fail
+}
+
+// A timed side's run that could not be waited for, or that failed, is never
+// counted as a round: the benchmark ends, status 2.
+TEST_F(BenchWorkFolder, ARunNotWaitedForOrFailedEndsTheBenchmark) {
+  EXPECT_EXIT(
+      {
+        std::signal(SIGCHLD, SIG_IGN);
+        runProcess(QStringLiteral("/bin/true"), {});
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(2), "no round");
+  EXPECT_EXIT(
+      {
+        runSide(QStringLiteral("/bin/false"), {});
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(2), "failed run is no round");
+  EXPECT_TRUE(runSide(QStringLiteral("/bin/true"), {}).ok);
+  EXPECT_FALSE(runProcess(QStringLiteral("/bin/false"), {}).ok);  // the caller's to judge
+}
+
+// The same for a peer run through QProcess: a failed or a killed run, or
+// one that cannot start, ends the benchmark; a whole one leaves its output.
+TEST_F(BenchWorkFolder, APeersRunToAFileIsWholeOrTheBenchmarkEnds) {
+  const QString out = base.path() + QStringLiteral("/out.txt");
+  EXPECT_EXIT(runToFile(QStringLiteral("/bin/false"), {}, out), ::testing::ExitedWithCode(2), "failed run is no round");
+  EXPECT_EXIT(runToFile(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("kill -9 $$")}, out),
+              ::testing::ExitedWithCode(2), "did not run to its end");
+  EXPECT_EXIT(runToFile(base.path() + QStringLiteral("/no-such-peer"), {}, out), ::testing::ExitedWithCode(2),
+              "could not be started");
+  runToFile(QStringLiteral("/bin/echo"), {QStringLiteral("whole")}, out);
+  QFile f(out);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("whole\n"));
 }
 
 // A program whose interpreter is gone (a version manager's python3 link)

@@ -21,6 +21,9 @@
 #include <utility>
 #include <vector>
 
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,15 +52,47 @@ bool removeTreeWholeWith(const std::filesystem::path &path, Attempt &&once) {
   error.clear();
   once(path, error);
   if (!error) return true;
-  std::fprintf(stderr, "The temporary folder %s could not be removed: %s\n", path.c_str(), error.message().c_str());
+  std::fprintf(stderr, "The folder %s could not be removed: %s\n", path.c_str(), error.message().c_str());
   return false;
 }
 
-inline bool removeTreeByBytes(const std::filesystem::path &path) {
-  return removeTreeWholeWith(path, [](const std::filesystem::path &p, std::error_code &e) {
-    std::filesystem::remove_all(p, e);
-  });
+// One pass over `name` in the folder `parent` as `rm -rf` makes it: one
+// unlink a name, a folder emptied and then removed, a link removed and never
+// followed, no file information read (a benchmark times it as the side of a
+// copy that empties its target, beside a peer's rm -rf).  A missing name is
+// no failure; the first failure is kept in `error` while the rest of the
+// tree is still removed.
+inline void unlinkTreeAt(int parent, const char *name, std::error_code &error) {
+  auto keep = [&error](int why) {
+    if (!error) error.assign(why, std::generic_category());
+  };
+  if (::unlinkat(parent, name, 0) == 0 || errno == ENOENT) return;
+  if (errno != EISDIR && errno != EPERM) return keep(errno);
+  const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return keep(errno);
+  DIR *dir = ::fdopendir(fd);
+  if (!dir) {
+    keep(errno);
+    ::close(fd);
+    return;
+  }
+  while (const dirent *e = ::readdir(dir)) {
+    const char *n = e->d_name;
+    if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0'))) continue;
+    unlinkTreeAt(::dirfd(dir), n, error);
+  }
+  ::closedir(dir);
+  if (::unlinkat(parent, name, AT_REMOVEDIR) != 0 && errno != ENOENT) keep(errno);
 }
+
+inline void unlinkTree(const std::filesystem::path &path, std::error_code &error) {
+  error.clear();
+  unlinkTreeAt(AT_FDCWD, path.c_str(), error);
+}
+
+// The one removal of a whole tree that the tests' and the benchmarks'
+// folders go through.
+inline bool removeTreeByBytes(const std::filesystem::path &path) { return removeTreeWholeWith(path, unlinkTree); }
 
 // A folder as this process made it: its name's bytes, the process, and the
 // folder the name held then.

@@ -22,7 +22,7 @@ void removeOnce(const fs::path &path, std::error_code &error) {
     remover()(path, error);
     return;
   }
-  fs::remove_all(path, error);
+  unlinkTree(path, error);
 }
 
 }  // namespace

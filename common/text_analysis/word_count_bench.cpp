@@ -44,6 +44,7 @@ QString readText(const QString &file) {
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
+  vh::bench::requirePeers({{"gzip", "gzip"}, {"mawk", "mawk"}});
   QProcess unzip;
   unzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), QStringLiteral("/usr/share/dictd/gcide.dict.dz")});
   unzip.waitForFinished(-1);

@@ -13,12 +13,14 @@
 #include <cstdio>
 
 #include "common/platform/system/list_file.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_work_folder.h"
 #include "common/text_windows/held_word_list.h"
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
+  vh::bench::requirePeer("sort", "coreutils");
   int rounds = 7;
   int count = 200000;
   const QStringList args = app.arguments();

@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "common/platform/widgets/text_control.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_work_folder.h"
 #include "common/text_windows/output_options.h"
@@ -43,11 +44,7 @@ QByteArray generatedRtf() {
 int main(int argc, char *argv[]) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
-  const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-  if (soffice.isEmpty()) {
-    std::fprintf(stderr, "soffice is not installed (libreoffice-writer-nogui): ./vh bench installs it\n");
-    return 1;
-  }
+  const QString soffice = vh::bench::requirePeer("soffice", "libreoffice-writer-nogui");
   vh::bench::WorkFolder dir;
   const QString source = dir.filePath(QStringLiteral("text.rtf"));
   {

@@ -65,6 +65,7 @@ QString macroText() {
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  vh::bench::requirePeers({{"wc", "coreutils"}, {"python3", "python3"}, {"sed", "sed"}});
   vh::bench::WorkFolder dir;
   const QString file = dir.filePath(QStringLiteral("gcide.txt"));
   if (!vh::bench::writeGcideText(file, kTextBytes)) return 2;

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_work_folder.h"
 #include "common/text_windows/case_alteration_window.h"
@@ -41,15 +42,7 @@ void writeAll(const QString &path, const QByteArray &bytes) {
   if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) std::exit(4);
 }
 
-void runTool(const QString &program, const QStringList &args, const QString &output) {
-  QProcess p;
-  p.setStandardOutputFile(output);
-  p.start(program, args);
-  if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-    std::fprintf(stderr, "%s failed\n", qPrintable(program));
-    std::exit(3);
-  }
-}
+using vh::bench::runToFile;
 
 // Words of a running text: made-up ones of 2 to 9 letters, the small words
 // among them, a capital now and then; lines of about 70 characters.
@@ -88,6 +81,7 @@ QByteArray makeText() {
 int main(int argc, char *argv[]) {
   QCoreApplication app(argc, argv);
   const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
+  vh::bench::requirePeers({{"perl", "perl"}, {"sed", "sed"}});
   if (argc > 2) {
     const double megabytes = std::atof(argv[2]);
     if (megabytes <= 0) return 1;
@@ -116,7 +110,7 @@ int main(int argc, char *argv[]) {
     writeAll(dir.filePath(QStringLiteral("ours_clips.txt")), vh::withClipEdits(text, run.edits).toUtf8());
   });
   bench.add(peerClips, [&] {
-    runTool(QStringLiteral("perl"), {QStringLiteral("-pe"), QStringLiteral("s/T \\?\\?/\"Table \".++$n/ge"), textFile},
+    runToFile(QStringLiteral("perl"), {QStringLiteral("-pe"), QStringLiteral("s/T \\?\\?/\"Table \".++$n/ge"), textFile},
             dir.filePath(QStringLiteral("perl_out.txt")));
   });
   bench.add(oursCase, [&] {
@@ -130,7 +124,7 @@ int main(int argc, char *argv[]) {
     writeAll(dir.filePath(QStringLiteral("ours_case.txt")), text.toUtf8());
   });
   bench.add(peerCase, [&] {
-    runTool(QStringLiteral("sed"), {QStringLiteral("-E"), QStringLiteral("s/(^|[[:space:]])([a-z])/\\1\\u\\2/g"), textFile},
+    runToFile(QStringLiteral("sed"), {QStringLiteral("-E"), QStringLiteral("s/(^|[[:space:]])([a-z])/\\1\\u\\2/g"), textFile},
             dir.filePath(QStringLiteral("sed_out.txt")));
   });
   bench.run(rounds);

@@ -12,8 +12,12 @@
 //     a profile of its own made before the rounds.
 // Each part prints its times and a `ratio xml_to_text` or `ratio
 // html_to_text` line (ours / peer; goal 1.0 or less; the lines had no name
-// before).  Both peers are needed: without either the benchmark says which
-// package is missing and ends with status 2 before it times anything.
+// before).  Both peers are needed, soffice too though the XML pair does not
+// run it: a run gives both ratios or none, so an office that is missing (or
+// converts nothing in its untimed first runs, made ready before the XML
+// pair for that reason) never passes for a run with one ratio less.  Without
+// either peer the benchmark says which package is missing and ends with
+// status 2 before it times anything.
 // Usage: file_conversion_bench [--rounds N] [--xml-mb N] [--html-files N] [--html-kb N]
 
 #include <QCoreApplication>

@@ -32,6 +32,7 @@
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/grid.h"
 #include "common/report_forms/report_form.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_work_folder.h"
 #include "corpus/file_interface/database_window.h"
@@ -89,12 +90,8 @@ open(sys.argv[2], 'wb').write(b''.join(out))
 int main(int argc, char *argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const QString dbview = QStandardPaths::findExecutable(QStringLiteral("dbview"));
-  const QString grep = QStandardPaths::findExecutable(QStringLiteral("grep"));
-  if (dbview.isEmpty() || grep.isEmpty()) {
-    std::fprintf(stderr, "dbview and grep are needed (Debian packages dbview, grep)\n");
-    return 1;
-  }
+  const QString dbview = vh::bench::requirePeer("dbview", "dbview");
+  const QString grep = vh::bench::requirePeer("grep", "grep");
   vh::bench::WorkFolder dir;
   const QString table = dir.filePath(QStringLiteral("big.dbf"));
   {

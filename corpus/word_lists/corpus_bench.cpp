@@ -81,6 +81,7 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/testing/bench_process.h"
+#include "common/testing/bench_work_folder.h"
 #include "common/testing/bench_rounds.h"
 #include "corpus/search/advanced_search.h"
 #include "corpus/search/quick_returns_list.h"
@@ -132,7 +133,9 @@ bool buildCorpus(const QString &folder) {
   QDir dir(folder);
   if (dir.exists(QStringLiteral("bench.vhx")))
     return true;
-  dir.mkpath(QStringLiteral("."));
+  // A folder of the user's own, a link or a stranger's is refused, not filled.
+  if (!vh::bench::openBenchCache(folder))
+    return false;
   const QByteArray source = gcideText();
   if (source.isEmpty()) {
     std::fprintf(stderr, "cannot read /usr/share/dictd/gcide.dict.dz (apt-get install dict-gcide)\n");
@@ -886,6 +889,11 @@ struct WordListContest {
   }
 };
 
+constexpr const char *kUsage =
+    "usage: corpus_bench [--rounds N] [--word W] [--rare W] [--concord W]\n"
+    "                    [--keyness-clusters | --no-keyness-clusters | --quick | --wordlist\n"
+    "                     | --only search|rare|list|hash|concord|quick] [folder]\n";
+
 int main(int argc, char **argv) {
   // The window's list needs the widgets; every other measure runs without.
   for (int i = 1; i + 1 < argc; ++i)
@@ -896,7 +904,7 @@ int main(int argc, char **argv) {
       return measureQuickListPeak(args.last(), at > 0 ? args.value(at + 1) : QStringLiteral("which"), args.at(i + 1));
     }
   QCoreApplication app(argc, argv);
-  vh::bench::requirePeer("rg", "ripgrep");
+  vh::bench::requirePeers({{"rg", "ripgrep"}, {"wc", "coreutils"}, {"zcat", "gzip"}});
   QString word = QStringLiteral("which");
   QString rare = QStringLiteral("aardvark");
   QString concordWord = QStringLiteral("the");
@@ -912,21 +920,33 @@ int main(int argc, char **argv) {
   QString only;  // --only search|rare|list|hash: that contestant alone, for a profiler
   int peakTexts = 0;
   const QStringList args = app.arguments();
+  // An option misspelt or short of its value is refused: taken as the
+  // folder, it would have the corpus made in a folder of that name.
+  auto refuse = [](const QString &why) {
+    std::fprintf(stderr, "corpus_bench: %s\n%s", qPrintable(why), kUsage);
+    return 2;
+  };
+  bool folderGiven = false;
   for (int i = 1; i < args.size(); ++i) {
     const QString &a = args.at(i);
-    if (a == QLatin1String("--rounds") && i + 1 < args.size())
+    const bool takesValue = a == QLatin1String("--rounds") || a == QLatin1String("--word") ||
+                            a == QLatin1String("--rare") || a == QLatin1String("--concord") ||
+                            a == QLatin1String("--only") || a == QLatin1String("--peak") ||
+                            a == QLatin1String("--peak-clusters");
+    if (takesValue && i + 1 >= args.size()) return refuse(a + QStringLiteral(" needs a value"));
+    if (a == QLatin1String("--rounds"))
       rounds = std::max(5, args.at(++i).toInt());
-    else if (a == QLatin1String("--word") && i + 1 < args.size())
+    else if (a == QLatin1String("--word"))
       word = args.at(++i);
-    else if (a == QLatin1String("--rare") && i + 1 < args.size())
+    else if (a == QLatin1String("--rare"))
       rare = args.at(++i);
-    else if (a == QLatin1String("--concord") && i + 1 < args.size())
+    else if (a == QLatin1String("--concord"))
       concordWord = args.at(++i);
     else if (a == QLatin1String("--peak-concord"))
       concordPeakOnly = true;
-    else if (a == QLatin1String("--only") && i + 1 < args.size())
+    else if (a == QLatin1String("--only"))
       only = args.at(++i);
-    else if (a == QLatin1String("--peak") && i + 1 < args.size()) {
+    else if (a == QLatin1String("--peak")) {
       peakOnly = true;
       peakTexts = args.at(++i).toInt();
     } else if (a == QLatin1String("--peak-quick")) {
@@ -935,15 +955,25 @@ int main(int argc, char **argv) {
       quickOnly = true;
     } else if (a == QLatin1String("--wordlist")) {
       wordListOnly = true;
-    } else if (a == QLatin1String("--peak-clusters") && i + 1 < args.size()) {
+    } else if (a == QLatin1String("--peak-clusters")) {
       return measureClusterPeak(args.at(++i));
     } else if (a == QLatin1String("--keyness-clusters")) {
       keynessClustersOnly = true;
     } else if (a == QLatin1String("--no-keyness-clusters")) {
       withoutKeynessClusters = true;
-    } else
+    } else if (a.startsWith(QLatin1Char('-'))) {
+      return refuse(QStringLiteral("unknown option ") + a);
+    } else if (folderGiven) {
+      return refuse(QStringLiteral("one folder at most: ") + a);
+    } else {
       folder = a;
+      folderGiven = true;
+    }
   }
+  if (!only.isEmpty() && !QStringList{QStringLiteral("search"), QStringLiteral("rare"), QStringLiteral("list"),
+                                       QStringLiteral("hash"), QStringLiteral("concord"), QStringLiteral("quick")}
+                             .contains(only))
+    return refuse(QStringLiteral("--only takes search, rare, list, hash, concord or quick, not ") + only);
   // Each of these picks what the run measures; taken together, all but one
   // would be dropped without a word.
   if (int(quickOnly) + int(wordListOnly) + int(keynessClustersOnly) + int(!only.isEmpty()) > 1) {
@@ -960,8 +990,10 @@ int main(int argc, char **argv) {
 
   AnswerYes answers;
   vh::setPromptInterceptor(&answers);
-  if (!buildCorpus(folder))
-    return 1;
+  if (!buildCorpus(folder)) {
+    std::fprintf(stderr, "corpus_bench: no corpus in %s\n", qPrintable(folder));
+    return 2;
+  }
   const SearchCorpus corpus = loadCorpus(folder);
   const QStringList paths = textPaths(corpus);
   qint64 bytes = 0;

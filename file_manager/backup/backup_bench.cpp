@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "common/platform/system/drives.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_text_tree.h"
 #include "common/testing/bench_work_folder.h"
@@ -56,7 +57,7 @@ void runOrSay(const QString &program, const QStringList &args) {
     std::printf("%s failed (%s): %s\n", qPrintable(program), qPrintable(p.errorString()),
                 p.readAllStandardError().constData());
     std::fflush(stdout);
-    std::exit(1);
+    std::exit(2);
   }
 }
 
@@ -66,6 +67,7 @@ int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const auto [rounds, files, megabytes] = vh::bench::treeBenchArgs(app.arguments());
+  vh::bench::requirePeers({{"cp", "coreutils"}, {"rsync", "rsync"}, {"sync", "coreutils"}});
 
   vh::bench::WorkFolder root;
   const QString c = root.path() + "/c", d = root.path() + "/d";
@@ -97,7 +99,7 @@ int main(int argc, char **argv) {
   std::vector<double> oursFull, cpFull, oursUpdate, cpUpdate, rsyncUpdate;
   std::vector<double> oursFullCpu, cpFullCpu, oursUpdateCpu, cpUpdateCpu, rsyncUpdateCpu;
   const auto emptyTarget = [&] {
-    QDir(d + "/Corpus").removeRecursively();
+    vh::bench::removeTree(d + "/Corpus");
     runOrSay(QStringLiteral("sync"), {});
   };
   for (int r = 0; r < rounds; ++r) {

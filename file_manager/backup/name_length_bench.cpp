@@ -24,6 +24,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_work_folder.h"
 #include "file_manager/backup/name_length.h"
@@ -56,6 +57,7 @@ void writeTree(const QString &top, int files, int folders) {
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
+  vh::bench::requirePeers({{"bash", "bash"}, {"find", "findutils"}, {"awk", "mawk"}, {"sort", "coreutils"}});
   const QStringList args = app.arguments();
   const int rounds = std::max(5, argValue(args, QStringLiteral("--rounds"), 5));
   const int files = argValue(args, QStringLiteral("--files"), 200000);

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "common/platform/documents/text_document_io.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_work_folder.h"
 #include "file_manager/editors/file_conversion.h"
@@ -128,12 +129,8 @@ int main(int argc, char **argv) {
   const int rounds = std::max(5, argument(args, "--rounds", 5));
   const int rtfCount = argument(args, "--rtf-files", 2000), pdfCount = argument(args, "--pdf-files", 200);
 
-  const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-  if (soffice.isEmpty() || pdftotext.isEmpty()) {
-    std::printf("the peers soffice and pdftotext are needed (./vh bench installs them)\n");
-    return 1;
-  }
+  const QString soffice = vh::bench::requirePeer("soffice", "libreoffice-writer-nogui");
+  const QString pdftotext = vh::bench::requirePeer("pdftotext", "poppler-utils");
 
   vh::bench::WorkFolder root;
   const QString rtfDir = root.path() + "/rtf", officeOut = root.path() + "/office", pdfDir = root.path() + "/pdf",

@@ -37,6 +37,7 @@ constexpr int kFiles = 100000;
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  vh::bench::requirePeers({{"ls", "coreutils"}, {"find", "findutils"}});
   int rounds = 5;
   const QStringList args = app.arguments();
   for (int i = 1; i + 1 < args.size(); ++i)

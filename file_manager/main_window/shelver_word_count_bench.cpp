@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "common/testing/bench_gcide.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_work_folder.h"
 #include "file_manager/main_window/word_count_window.h"
@@ -26,6 +27,7 @@ constexpr qsizetype kFileBytes = 2500 * 1024;
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
+  vh::bench::requirePeers({{"wc", "coreutils"}, {"sh", "dash"}, {"cat", "coreutils"}});
   vh::bench::WorkFolder dir;
   const QString source = QDir(dir.path()).filePath(QStringLiteral("gcide.txt"));
   if (!vh::bench::writeGcideText(source, kFileBytes * 8)) return 2;

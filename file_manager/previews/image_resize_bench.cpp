@@ -15,6 +15,7 @@
 
 #include <cstdio>
 
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_work_folder.h"
 #include "file_manager/core/shelver_settings.h"
@@ -42,6 +43,7 @@ QImage photo(int seed) {
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  vh::bench::requirePeer("mogrify", "imagemagick");
   int rounds = 5, files = 200;
   const QStringList args = app.arguments();
   for (int i = 1; i + 1 < args.size(); ++i) {

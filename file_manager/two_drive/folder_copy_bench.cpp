@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "common/platform/system/drives.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_text_tree.h"
 #include "common/testing/bench_work_folder.h"
@@ -23,6 +24,7 @@
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  vh::bench::requirePeers({{"cp", "coreutils"}, {"mv", "coreutils"}, {"sync", "coreutils"}});
   const auto [rounds, files, megabytes] = vh::bench::treeBenchArgs(app.arguments());
 
   vh::bench::WorkFolder root;
@@ -40,7 +42,7 @@ int main(int argc, char **argv) {
   };
   const auto emptyTarget = [&] {
     putBack();
-    QDir(copied).removeRecursively();
+    vh::bench::removeTree(copied);
     vh::bench::runQuietly(QStringLiteral("sync"), {});
   };
   const auto check = [](const vh::FolderCopyOutcome &o, const char *what) {

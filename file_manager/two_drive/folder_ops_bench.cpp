@@ -20,6 +20,7 @@
 #include "common/file_dialogs/folder_search_window.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_text_tree.h"
 #include "common/testing/bench_work_folder.h"
@@ -56,7 +57,7 @@ qint64 writeFolderTree(const QString &base, int files, int megabytes) {
 void addFolderRounds(vh::bench::Rounds &bench, const QString &source, const QString &d) {
   const QString copied = d + "/Corpus";
   const auto emptyTarget = [copied] {
-    QDir(copied).removeRecursively();
+    vh::bench::removeTree(copied);
     vh::bench::runQuietly(QStringLiteral("sync"), {});
   };
   bench.add(
@@ -138,7 +139,7 @@ void pendingFilesRound(const QStringList &args, int rounds) {
   if (window.checkedRows().size() != files) std::printf("only %lld entries listed\n", qint64(window.checkedRows().size()));
 
   const auto emptyTarget = [&] {
-    QDir(target).removeRecursively();
+    vh::bench::removeTree(target);
     QDir().mkpath(target);
     vh::bench::runQuietly(QStringLiteral("sync"), {});
   };
@@ -162,6 +163,7 @@ void pendingFilesRound(const QStringList &args, int rounds) {
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  vh::bench::requirePeers({{"cp", "coreutils"}, {"find", "findutils"}, {"sync", "coreutils"}});
   QStringList args = app.arguments();
   if (!args.contains(QStringLiteral("--megabytes")))
     args << QStringLiteral("--megabytes") << (qEnvironmentVariableIsSet("VH_FOLDER_OPS_MEGABYTES")

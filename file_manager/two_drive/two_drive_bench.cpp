@@ -27,6 +27,7 @@
 
 #include "common/file_dialogs/copy_move.h"
 #include "common/file_dialogs/tile_preview.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_text_tree.h"
 #include "common/testing/bench_work_folder.h"
@@ -75,6 +76,7 @@ void writePhoto(const QString &path, int seed) {
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  vh::bench::requirePeers({{"cp", "coreutils"}, {"sync", "coreutils"}, {"convert", "imagemagick"}, {"find", "findutils"}});
   const auto [rounds, files, megabytes] = vh::bench::treeBenchArgs(app.arguments());
   const QStringList args = app.arguments();
   const qsizetype branchAt = args.indexOf(QStringLiteral("--branch-files"));
@@ -93,7 +95,7 @@ int main(int argc, char **argv) {
   // A tile of a 1280 x 1024 screen's tile view.
   const QSize tile(300, 225);
   const auto emptyTarget = [&] {
-    QDir(target).removeRecursively();
+    vh::bench::removeTree(target);
     QDir().mkpath(target);
     vh::bench::runQuietly(QStringLiteral("sync"), {});
   };

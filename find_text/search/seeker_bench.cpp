@@ -66,10 +66,7 @@ int main(int argc, char **argv) {
   vh::bench::requirePeer("grep", "grep");
   vh::bench::requirePeer("rg", "ripgrep");
   const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/vh_seeker_bench");
-  if (!vh::bench::openBenchCache(root) || !buildTree(root)) {
-    std::fprintf(stderr, "cannot build the texts in %s\n", qPrintable(root));
-    return 1;
-  }
+  vh::bench::requireBenchCache(root, buildTree);
   const QString word = QString::fromLatin1(kRareWord);
   const QString self = QCoreApplication::applicationFilePath();
   vh::bench::WorkFolder out;

@@ -80,10 +80,7 @@ int main(int argc, char **argv) {
   const QString root = !args.isEmpty() ? args[0] : QStringLiteral("/tmp/vh_seeker_bench");
   // The default folder is made when missing; a folder named must hold texts
   // laid out as these are.
-  if (args.isEmpty() && (!vh::bench::openBenchCache(root) || !buildTree(root))) {
-    std::fprintf(stderr, "cannot build the texts in %s\n", qPrintable(root));
-    return 1;
-  }
+  if (args.isEmpty()) vh::bench::requireBenchCache(root, buildTree);
   if (!QFile::exists(QDir(root).filePath(QStringLiteral("complete")))) {
     std::fprintf(stderr, "no texts in %s: name a folder laid out by seeker_bench\n", qPrintable(root));
     return 2;

@@ -14,6 +14,7 @@
 #include <cstdlib>
 
 #include "common/platform/widgets/text_control.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_work_folder.h"
 #include "common/text_windows/auto_replace_list.h"
@@ -70,11 +71,7 @@ int main(int argc, char *argv[]) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
   const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
-  const QString sed = QStandardPaths::findExecutable(QStringLiteral("sed"));
-  if (sed.isEmpty()) {
-    std::fprintf(stderr, "sed is not installed\n");
-    return 2;
-  }
+  const QString sed = vh::bench::requirePeer("sed", "sed");
   vh::bench::WorkFolder dir;
   const QList<vh::ReplacementPair> pairs = makePairs();
   const QByteArray page = makePage(pairs);

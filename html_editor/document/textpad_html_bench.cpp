@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "common/platform/widgets/text_control.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_work_folder.h"
 #include "html_editor/document/html_tools.h"
@@ -57,11 +58,7 @@ int main(int argc, char **argv) {
     if (args[i] == QLatin1String("--rounds")) rounds = std::max(5, args[i + 1].toInt());
     if (args[i] == QLatin1String("--pages")) pages = std::max(1, args[i + 1].toInt());
   }
-  const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-  if (soffice.isEmpty()) {
-    std::fprintf(stderr, "soffice is not installed (./vh bench installs it)\n");
-    return 1;
-  }
+  const QString soffice = vh::bench::requirePeer("soffice", "libreoffice-writer-nogui");
   vh::bench::WorkFolder dir;
   const QString file = dir.filePath(QStringLiteral("pad.rtf"));
   {

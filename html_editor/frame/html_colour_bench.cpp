@@ -19,6 +19,7 @@
 
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_work_folder.h"
 #include "html_editor/frame/html_colour.h"
@@ -52,11 +53,7 @@ int main(int argc, char **argv) {
     if (args[i] == QLatin1String("--rounds")) rounds = std::max(5, args[i + 1].toInt());
     if (args[i] == QLatin1String("--megabytes")) sizes = {std::max<qint64>(1, args[i + 1].toLongLong())};
   }
-  const QString highlight = QStandardPaths::findExecutable(QStringLiteral("highlight"));
-  if (highlight.isEmpty()) {
-    std::fprintf(stderr, "highlight is not installed (./vh bench installs it)\n");
-    return 1;
-  }
+  const QString highlight = vh::bench::requirePeer("highlight", "highlight");
   for (const qint64 megabytes : sizes) {
     vh::bench::WorkFolder dir;
     const QString file = dir.filePath(QStringLiteral("page.html"));

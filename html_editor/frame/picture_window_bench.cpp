@@ -22,6 +22,7 @@
 
 #include "common/core/host.h"
 #include "common/platform/widgets/image_view.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_work_folder.h"
 #include "html_editor/frame/picture_window.h"
@@ -50,12 +51,9 @@ int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
   const auto arguments = vh::bench::parseOursArguments(app.arguments(), false, "picture_window_bench [--ours N]");
   if (!arguments) return 2;
-  const QString djpeg = QStandardPaths::findExecutable(QStringLiteral("djpeg"));
-  const QString convert = QStandardPaths::findExecutable(QStringLiteral("convert"));
-  if (!arguments->ours && (djpeg.isEmpty() || convert.isEmpty())) {
-    std::fprintf(stderr, "djpeg (libjpeg-turbo-progs) or convert (imagemagick) is missing\n");
-    return 1;
-  }
+  // --ours runs our side alone, for a profiler: no peer then.
+  const QString djpeg = arguments->ours ? QString() : vh::bench::requirePeer("djpeg", "libjpeg-turbo-progs");
+  const QString convert = arguments->ours ? QString() : vh::bench::requirePeer("convert", "imagemagick");
   vh::bench::WorkFolder scratch;
   const QString jpeg = scratch.filePath(QStringLiteral("field.jpg")), png = scratch.filePath(QStringLiteral("field.png"));
   {

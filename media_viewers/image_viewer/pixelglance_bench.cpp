@@ -21,6 +21,7 @@
 
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/image_view.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_work_folder.h"
 #include "media_viewers/image_viewer/viewer_globals.h"
@@ -65,11 +66,7 @@ QImage makePhoto(int seed) {
 int main(int argc, char *argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const QString djpeg = QStandardPaths::findExecutable(QStringLiteral("djpeg"));
-  if (djpeg.isEmpty()) {
-    std::fprintf(stderr, "djpeg is missing (libjpeg-turbo-progs)\n");
-    return 1;
-  }
+  const QString djpeg = vh::bench::requirePeer("djpeg", "libjpeg-turbo-progs");
   vh::bench::WorkFolder scratch;
   QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : scratch.path() + QStringLiteral("/photos");
   QStringList files;

@@ -55,6 +55,7 @@ bool writeFile(const QString &path, const QByteArray &bytes) {
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  vh::bench::requirePeers({{"soffice", "libreoffice-writer-nogui"}, {"grep", "grep"}});
   QStringList chosen;
   for (int k = 1; k < argc; ++k) chosen << QString::fromLocal8Bit(argv[k]);
   const auto wanted = [&chosen](const char *name) { return chosen.isEmpty() || chosen.contains(QLatin1String(name)); };

@@ -24,6 +24,7 @@
 
 #include "common/platform/widgets/grid.h"
 #include "common/table_files/table_file_grid.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_tables.h"
 #include "common/testing/bench_work_folder.h"
@@ -74,6 +75,7 @@ double childrenCpuMs() {
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  vh::bench::requirePeers({{"python3", "python3"}, {"soffice", "libreoffice-calc-nogui"}});
   vh::bench::WorkFolder dir;
   const vh::TableFile table = vh::bench::benchTable(kRows, kColumns, QStringLiteral("Calibri"));
   const QString csv = dir.filePath(QStringLiteral("table.csv"));

@@ -70,6 +70,7 @@ QString readText(const QString &file) {
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
+  vh::bench::requirePeers({{"mawk", "mawk"}, {"perl", "perl"}, {"hunspell", "hunspell"}});
   vh::bench::WorkFolder dir;
   const QString file = dir.filePath(QStringLiteral("gcide.txt"));
   if (!vh::bench::writeGcideText(file, kTextBytes)) return 2;

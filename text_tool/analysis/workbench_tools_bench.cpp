@@ -92,6 +92,7 @@ QStringList textLines(const QString &text, int count, int skip) {
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  vh::bench::requirePeers({{"sort", "coreutils"}, {"paste", "coreutils"}, {"sed", "sed"}});
   const QStringList args = app.arguments();
   const qsizetype onlyAt = args.indexOf(QStringLiteral("--only")), roundsAt = args.indexOf(QStringLiteral("--rounds"));
   const QString only = onlyAt > 0 && onlyAt + 1 < args.size() ? args[onlyAt + 1] : QString();

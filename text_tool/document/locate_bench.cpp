@@ -37,6 +37,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_work_folder.h"
 #include "text_tool/document/doc_form.h"
@@ -91,12 +92,8 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);
   FailOnPrompt failOnPrompt;
   vh::setPromptInterceptor(&failOnPrompt);
-  const QString rg = QStandardPaths::findExecutable(QStringLiteral("rg"));
-  const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-  if (rg.isEmpty() || office.isEmpty()) {
-    std::fprintf(stderr, "ripgrep and LibreOffice are needed; ./vh bench installs them\n");
-    return 2;
-  }
+  const QString rg = vh::bench::requirePeer("rg", "ripgrep");
+  const QString office = vh::bench::requirePeer("soffice", "libreoffice-writer-nogui");
   const double megabytes = argc > 2 ? QByteArray(argv[2]).toDouble() : 5.0;
   if (!(megabytes > 0)) {
     std::fprintf(stderr, "usage: locate_bench [folder [megabytes]]\n");

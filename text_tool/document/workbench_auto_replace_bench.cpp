@@ -24,6 +24,7 @@
 
 #include <cstdio>
 
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_work_folder.h"
 #include "common/platform/widgets/text_control.h"
@@ -34,11 +35,7 @@ int main(int argc, char **argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const qsizetype megabytes = argc > 1 ? QByteArray(argv[1]).toLongLong() : 20;
-  const QString perl = QStandardPaths::findExecutable(QStringLiteral("perl"));
-  if (perl.isEmpty()) {
-    std::fprintf(stderr, "perl is not installed\n");
-    return 1;
-  }
+  const QString perl = vh::bench::requirePeer("perl", "perl");
   // Words of four to nine letters; the text is 20,000 of them at random.
   QRandomGenerator random(17);
   QStringList words;

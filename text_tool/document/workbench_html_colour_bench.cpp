@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "common/platform/widgets/text_control.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_work_folder.h"
 #include "text_tool/document/html_colouring.h"
@@ -27,11 +28,7 @@ int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const qsizetype megabytes = argc > 1 ? QByteArray(argv[1]).toLongLong() : 20;
-  const QString highlight = QStandardPaths::findExecutable(QStringLiteral("highlight"));
-  if (highlight.isEmpty()) {
-    std::fprintf(stderr, "highlight is not installed\n");
-    return 1;
-  }
+  const QString highlight = vh::bench::requirePeer("highlight", "highlight");
   vh::bench::WorkFolder dir;
   const QString source = dir.filePath(QStringLiteral("page.html"));
   QByteArray html;

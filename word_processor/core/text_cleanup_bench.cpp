@@ -30,6 +30,7 @@
 
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_work_folder.h"
 #include "word_processor/core/text_cleanup.h"
@@ -68,15 +69,7 @@ void writeFile(const QString &path, const QByteArray &bytes) {
   if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) std::exit(4);
 }
 
-void runTool(const QString &program, const QStringList &args, const QString &output) {
-  QProcess p;
-  p.setStandardOutputFile(output);
-  p.start(program, args);
-  if (!p.waitForFinished(-1) || p.exitCode() != 0) {
-    std::fprintf(stderr, "%s failed\n", qPrintable(program));
-    std::exit(5);
-  }
-}
+using vh::bench::runToFile;
 
 // The floor's edits: where the spaces stand, and the stretches of the
 // text as loaded that the commented lines and the two thinnings of empty
@@ -126,6 +119,7 @@ int main(int argc, char *argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
+  vh::bench::requirePeers({{"sed", "sed"}, {"sort", "coreutils"}});
   vh::bench::WorkFolder dir;
   const QString text = makeText();
   const QString source = dir.filePath(QStringLiteral("source.txt"));
@@ -202,7 +196,7 @@ int main(int argc, char *argv[]) {
     floorDocument->setPlainText(loaded);
   });
   bench.add(sed, [&] {
-    runTool(QStringLiteral("sed"), {QStringLiteral("-e"), QStringLiteral("s/\u00A0/ /g"), QStringLiteral("-e"),
+    runToFile(QStringLiteral("sed"), {QStringLiteral("-e"), QStringLiteral("s/\u00A0/ /g"), QStringLiteral("-e"),
                                     QStringLiteral("/^;/d"), QStringLiteral("-e"), QStringLiteral("/^$/N;/^\\n$/D"), source},
             out);
   });
@@ -210,7 +204,7 @@ int main(int argc, char *argv[]) {
     const QString sorted = sortLines(selection, true, true);
     if (sorted.size() < selection.size() / 2) std::exit(6);
   });
-  bench.add(sortPeer, [&] { runTool(QStringLiteral("sort"), {toSort}, out); });
+  bench.add(sortPeer, [&] { runToFile(QStringLiteral("sort"), {toSort}, out); });
   bench.run(rounds);
   floorChecked();
   for (const auto &box : boxes)

@@ -1,16 +1,20 @@
-// Removing and collecting attribute runs over a generated RTF text of about
-// 5 MB with 20,000 struck-through runs and 20,000 runs in a symbol font:
+// Removing and collecting attribute runs over a generated RTF text with
+// 2,000 struck-through runs and 2,000 runs in a symbol font (about 0.5 MB):
 // load, remove the struck-through runs, collect the symbol font's runs,
 // save as RTF; beside LibreOffice doing the same through its UNO interface
 // (python3-uno: an attribute search for each, the struck-through finds
 // emptied; one office started before the rounds and reached over a pipe,
 // so its start-up is not counted), in interleaved rounds.
 // Arguments: the number of rounds (at least 5, default 5) and the number
-// of runs of each kind (default 20,000).  The office's time per found run
-// grows with their number (about 9 ms each at 2,000, far more at 20,000),
-// so a round at the full size takes it many minutes.
+// of runs of each kind (default 2,000); `--full` makes the default 20,000
+// of each (about 5 MB), the size the benchmark was first run at.  The
+// office's time per found run grows with their number (a round of about
+// 10 s at 2,000 each, far more than ten times that at 20,000): the default
+// run takes about a minute on two cores, one at the full size more than 25
+// minutes.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTextDocument>
 
@@ -68,8 +72,10 @@ print(struck.getCount(), len(collected))
 int main(int argc, char *argv[]) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
-  const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
-  const int runs = std::max(4, argc > 2 ? std::atoi(argv[2]) : 20000);
+  QStringList numbers = app.arguments().mid(1);
+  const bool full = numbers.removeAll(QStringLiteral("--full")) > 0;
+  const int rounds = std::max(5, numbers.size() > 0 ? numbers[0].toInt() : 5);
+  const int runs = std::max(4, numbers.size() > 1 ? numbers[1].toInt() : full ? 20000 : 2000);
   vh::bench::WorkFolder dir;
   const QString source = writeSource(dir.path(), runs);
 
@@ -86,7 +92,12 @@ int main(int argc, char *argv[]) {
       std::exit(3);
     }
   };
+  QElapsedTimer first;
+  first.start();
   runOffice();  // the office's first document makes its profile
+  // Said at once: the office's time grows faster than the number of runs.
+  std::printf("LibreOffice's first search, untimed: %.1f s\n", double(first.nsecsElapsed()) / 1e9);
+  std::fflush(stdout);
 
   vh::bench::Rounds bench;
   const QString ours = QStringLiteral("VH_Scribe load + remove struck + collect symbol font + save");

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_work_folder.h"
 #include "common/text_windows/auto_replace_list.h"
@@ -35,21 +36,14 @@ void writeAll(const QString &path, const QByteArray &bytes) {
   if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) std::exit(4);
 }
 
-void runTool(const QString &program, const QStringList &args, const QString &output) {
-  QProcess p;
-  p.setStandardOutputFile(output);
-  p.start(program, args);
-  if (!p.waitForFinished(-1) || p.exitCode() != 0) {
-    std::fprintf(stderr, "%s failed\n", qPrintable(program));
-    std::exit(3);
-  }
-}
+using vh::bench::runToFile;
 
 }  // namespace
 
 int main(int argc, char *argv[]) {
   QCoreApplication app(argc, argv);
   const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
+  vh::bench::requirePeers({{"sort", "coreutils"}, {"sed", "sed"}});
   if (!QFile::exists(kIndex)) {
     std::fprintf(stderr, "%s is missing (dict-gcide): ./vh bench installs it\n", qPrintable(kIndex));
     return 2;
@@ -103,7 +97,7 @@ int main(int argc, char *argv[]) {
     writeAll(dir.filePath(QStringLiteral("ours_sorted.txt")), sorted.join(QLatin1Char('\n')).toUtf8());
   });
   bench.add(peerSort, [&] {
-    runTool(QStringLiteral("sort"), {QStringLiteral("-f"), QStringLiteral("-r"), lines}, dir.filePath(QStringLiteral("sort_out.txt")));
+    runToFile(QStringLiteral("sort"), {QStringLiteral("-f"), QStringLiteral("-r"), lines}, dir.filePath(QStringLiteral("sort_out.txt")));
   });
   bench.add(oursReplace, [&] {
     const QString all = QString::fromUtf8(readAll(textFile));
@@ -111,7 +105,7 @@ int main(int argc, char *argv[]) {
     writeAll(dir.filePath(QStringLiteral("ours_replaced.txt")), out.toUtf8());
   });
   bench.add(peerReplace, [&] {
-    runTool(QStringLiteral("sed"), {QStringLiteral("-f"), script, textFile}, dir.filePath(QStringLiteral("sed_out.txt")));
+    runToFile(QStringLiteral("sed"), {QStringLiteral("-f"), script, textFile}, dir.filePath(QStringLiteral("sed_out.txt")));
   });
   bench.run(rounds);
   if (sortedLines != kLines || replaced == 0) {

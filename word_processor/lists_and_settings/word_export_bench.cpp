@@ -25,6 +25,7 @@
 
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/documents/text_format.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_work_folder.h"
 #include "word_processor/lists_and_settings/word_export.h"
@@ -85,15 +86,8 @@ int main(int argc, char *argv[]) {
   QGuiApplication app(argc, argv);
   const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
   const QString office = vh::officeProgram();
-  if (office.isEmpty()) {
-    std::fprintf(stderr, "LibreOffice (soffice) is not installed\n");
-    return 3;
-  }
-  const QString pandoc = QStandardPaths::findExecutable(QStringLiteral("pandoc"));
-  if (pandoc.isEmpty()) {
-    std::fprintf(stderr, "pandoc is not installed\n");
-    return 3;
-  }
+  if (office.isEmpty()) vh::bench::missingPeer("soffice (LibreOffice)", "libreoffice-writer-nogui");
+  const QString pandoc = vh::bench::requirePeer("pandoc", "pandoc");
   vh::bench::WorkFolder dir;
   const QString markdown = dir.filePath(QStringLiteral("source.md"));
   {

@@ -34,6 +34,7 @@
 
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/bench_gcide.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_work_folder.h"
 #include "word_processor/structure/citation_scan.h"
@@ -292,6 +293,7 @@ int main(int argc, char *argv[]) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
   const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
+  vh::bench::requirePeer("perl", "perl");
   // A smaller text (in MB) for a quick look; the measure is 5.
   const double megabytes = argc > 2 ? std::atof(argv[2]) : 5;
   vh::bench::WorkFolder dir;
@@ -345,7 +347,7 @@ int main(int argc, char *argv[]) {
     p.start(QStringLiteral("perl"), {script, file});
     if (!p.waitForFinished(600000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
       std::fprintf(stderr, "perl failed: %s\n", p.readAllStandardError().constData());
-      std::exit(4);
+      std::exit(2);
     }
     return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
   };

@@ -67,6 +67,7 @@ QString writeTocSource(const QString &folder, int pages, int headings) {
 int main(int argc, char *argv[]) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
+  vh::bench::requirePeer("soffice", "libreoffice-writer-nogui");
   const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
   const int pages = std::max(1, argc > 2 ? std::atoi(argv[2]) : 300);
   const int headings = std::max(1, argc > 3 ? std::atoi(argv[3]) : 1000);

@@ -36,6 +36,7 @@
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/grid.h"
 #include "common/table_files/table_file.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_tables.h"
 #include "common/testing/bench_work_folder.h"
@@ -71,11 +72,8 @@ bool quickCopyRounds(const QString &folder);
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
-  const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-  if (python.isEmpty()) {
-    std::printf("python3 is not installed (Debian package python3; ./vh bench installs it): no comparison\n");
-    return 1;
-  }
+  const QString python = vh::bench::requirePeer("python3", "python3");
+  vh::bench::requirePeer("cp", "coreutils");  // the quick copy's peer, before the first round
   vh::bench::WorkFolder dir;
   vh::scribe::ResetGlobal(dir.path());
   const QString tbx = dir.filePath(QStringLiteral("bench.tbx"));
@@ -269,11 +267,7 @@ bool textToolTableRounds(const QString &python, const QString &folder) {
 // Quick copy of 50 files through the shared window to a removable drive
 // (a folder standing in for its root) beside cp of the same files.
 bool quickCopyRounds(const QString &folder) {
-  const QString cp = QStandardPaths::findExecutable(QStringLiteral("cp"));
-  if (cp.isEmpty()) {
-    std::printf("cp is not installed (Debian package coreutils): no comparison\n");
-    return false;
-  }
+  const QString cp = vh::bench::requirePeer("cp", "coreutils");
   const qint64 megabytes = qEnvironmentVariableIntValue("VH_BENCH_FULL") == 1 ? 10 : 2;
   const QString sources = folder + QStringLiteral("/sources");
   QDir().mkpath(sources);
@@ -302,7 +296,7 @@ bool quickCopyRounds(const QString &folder) {
   form.sources = [files] { return files; };
   vh::setQuickCopyForm(form);
   const auto ours = [&](double &seconds) {
-    QDir(stick).removeRecursively();
+    vh::bench::removeTree(stick);
     QDir().mkpath(stick);
     vh::frmCopyOntheFly window;
     window.lstLoadedFiles->selectAll();
@@ -317,7 +311,7 @@ bool quickCopyRounds(const QString &folder) {
     return false;
   };
   const auto peer = [&](double &seconds) {
-    QDir(plain).removeRecursively();
+    vh::bench::removeTree(plain);
     QDir().mkpath(plain);
     QStringList args = {QStringLiteral("--preserve=timestamps")};
     for (const vh::QuickCopySource &s : files) args << s.path;

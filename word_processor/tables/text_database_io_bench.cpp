@@ -22,6 +22,7 @@
 
 #include "common/platform/widgets/grid.h"
 #include "common/table_files/table_text.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_work_folder.h"
 #include "word_processor/core/scribe_globals.h"
@@ -46,12 +47,8 @@ print(time.perf_counter() - t, len(rows))
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
-  const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-  const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-  if (python.isEmpty() || office.isEmpty()) {
-    std::printf("python3 and soffice are both needed (Debian packages python3, libreoffice-calc-nogui): no comparison\n");
-    return 1;
-  }
+  const QString python = vh::bench::requirePeer("python3", "python3");
+  const QString office = vh::bench::requirePeer("soffice", "libreoffice-calc-nogui");
   vh::bench::WorkFolder dir;
   vh::scribe::ResetGlobal(dir.path());
   QString tabbed, csv;

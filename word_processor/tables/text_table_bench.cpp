@@ -1,21 +1,26 @@
 // Two jobs of the word processor beside LibreOffice doing the same through
 // its UNO interface (python3-uno, one office started before the rounds and
 // reached over a pipe), in interleaved rounds:
-//   - 20,000 lines of 5 tab-separated fields made into a table: the text
-//     file loaded and its lines poured into a new table of 20,000 x 5
+//   - 1,000 lines of 5 tab-separated fields made into a table: the text
+//     file loaded and its lines poured into a new table of 1,000 x 5
 //     cells, each cell taking its stretch of text; LibreOffice loads the
 //     text file, makes its tabs paragraph ends and turns the paragraphs
 //     into a table by convertToTable;
-//   - a 5 MB RTF file holding 10,000 tracked changes (insertions and
+//   - a 5 MB RTF file holding 500 tracked changes (insertions and
 //     deletions, as our codec writes them) loaded and every change
 //     accepted at once, as "&Accept all" does; LibreOffice loads the same
 //     file and runs its "Accept All" command.  Both sides check that the
 //     file held the changes and that none is left.
 // Arguments: the number of rounds (at least 5, default 5), the number of
-// lines (default 20,000) and the number of tracked changes (default
-// 10,000).  `--ours LINES [CHANGES]` runs our side alone, once, and prints
-// its times (the table of LINES lines; the accept-all of CHANGES changes
-// when given), so that it can be profiled without the office beside it.
+// lines (default 1,000) and the number of tracked changes (default 500);
+// `--full` makes the defaults 20,000 lines and 10,000 changes, the sizes
+// the benchmark was first run at.  The office's table takes about 8 s at
+// 1,000 lines and grows with them, its load and Accept All of the 5 MB
+// about 30 s: the default run takes about four minutes on two cores, one
+// at the full sizes more than 25 minutes.  `--ours LINES [CHANGES]` runs
+// our side alone, once, and prints its times (the table of LINES lines;
+// the accept-all of CHANGES changes when given), so that it can be
+// profiled without the office beside it.
 
 #include <QApplication>
 #include <QDateTime>
@@ -57,7 +62,7 @@ QString writeSource(const QString &folder, int lines) {
 }
 
 constexpr int kRtf = 5;
-int kChanges = 10000;
+int kChanges = 500;
 
 // About 5 MB in `kChanges` paragraphs, each with one tracked change in
 // it, insertions and deletions by turns, written as RTF by our codec.
@@ -164,9 +169,11 @@ int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
   if (argc > 1 && std::strcmp(argv[1], "--ours") == 0)
     return oursAlone(std::max(1, argc > 2 ? std::atoi(argv[2]) : 20000), argc > 3 ? std::atoi(argv[3]) : 0);
-  const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
-  const int lines = std::max(1, argc > 2 ? std::atoi(argv[2]) : 20000);
-  kChanges = std::max(2, argc > 3 ? std::atoi(argv[3]) : kChanges);
+  QStringList numbers = app.arguments().mid(1);
+  const bool full = numbers.removeAll(QStringLiteral("--full")) > 0;
+  const int rounds = std::max(5, numbers.size() > 0 ? numbers[0].toInt() : 5);
+  const int lines = std::max(1, numbers.size() > 1 ? numbers[1].toInt() : full ? 20000 : 1000);
+  kChanges = std::max(2, numbers.size() > 2 ? numbers[2].toInt() : full ? 10000 : 500);
   vh::bench::WorkFolder dir;
   const QString source = writeSource(dir.path(), lines);
   const QString tracked = writeTrackedRtf(dir.path());
@@ -181,7 +188,12 @@ int main(int argc, char *argv[]) {
       std::exit(3);
     }
   };
+  QElapsedTimer first;
+  first.start();
   runOffice();  // the office's first document makes its profile
+  // Said at once: the office's time grows faster than the sizes do.
+  std::printf("LibreOffice's first table, untimed: %.1f s\n", double(first.nsecsElapsed()) / 1e9);
+  std::fflush(stdout);
   auto runOfficeAccept = [&] {
     QByteArray errors;
     const QList<QByteArray> counts = office.run({QStringLiteral("accept"), tracked}, &errors).split(' ');
@@ -191,7 +203,10 @@ int main(int argc, char *argv[]) {
       std::exit(3);
     }
   };
+  first.restart();
   runOfficeAccept();
+  std::printf("LibreOffice's first Accept All, untimed: %.1f s\n", double(first.nsecsElapsed()) / 1e9);
+  std::fflush(stdout);
 
   vh::bench::Rounds bench;
   const QString ours = QStringLiteral("VH_Scribe load + text to table");

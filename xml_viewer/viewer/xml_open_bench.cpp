@@ -110,6 +110,7 @@ int main(int argc, char **argv) {
   if (argc == 3 && QByteArray(argv[1]) == "--open") return wholeOpen(argc, argv, QString::fromLocal8Bit(argv[2]));
   const int rounds = argc > 1 ? std::max(5, atoi(argv[1])) : 5;
   QCoreApplication app(argc, argv);
+  vh::bench::requirePeer("xmllint", "libxml2-utils");
   vh::bench::WorkFolder dir;
   const QString file = dir.filePath(QStringLiteral("corpus.xml"));
   {

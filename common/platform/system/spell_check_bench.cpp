@@ -55,6 +55,7 @@ bool writeText(const QString &source, const QString &file) {
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
+  vh::bench::requirePeer("hunspell", "hunspell");
   vh::bench::WorkFolder dir;
   const QString gcide = dir.filePath(QStringLiteral("gcide.txt")), file = dir.filePath(QStringLiteral("text.txt"));
   if (!vh::bench::writeGcideText(gcide, 2 * 1024 * 1024) || !writeText(gcide, file)) return 2;

@@ -24,6 +24,7 @@
 
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_work_folder.h"
 
@@ -60,11 +61,7 @@ int main(int argc, char **argv) {
   QList<qsizetype> sizes{1, 5, 20};
   for (int i = 1; i + 1 < argc; ++i)
     if (QByteArray(argv[i]) == "--megabytes") sizes = {QByteArray(argv[i + 1]).toLongLong()};
-  const QString cat = QStandardPaths::findExecutable(QStringLiteral("cat"));
-  if (cat.isEmpty()) {
-    std::fprintf(stderr, "cat is not on the PATH\n");
-    return 1;
-  }
+  const QString cat = vh::bench::requirePeer("cat", "coreutils");
   vh::bench::WorkFolder dir;
   for (const qsizetype megabytes : sizes) {
     const QString file = dir.filePath(QStringLiteral("page%1.html").arg(megabytes));
