@@ -505,6 +505,10 @@ TEST_F(BackupRunTest, FilesCopiedSeveralAtOnceAreInTheTargetExactlyWhenLoggedWhe
       {"a file gone, not going on", End::GoneNotGoingOn, 10, upTo(10)},
       {"a file gone, going on", End::GoneGoingOn, 10, allButTen},
       {"a folder where a copy is to be named", End::NameTaken, 10, upTo(10)},
+      // Among the copies made once the first ones are named and logged.
+      {"stopped after the 70th file", End::StopAfterFile, 70, upTo(70)},
+      {"a later file gone, not going on", End::GoneNotGoingOn, 70, upTo(70)},
+      {"a folder where a later copy is to be named", End::NameTaken, 70, upTo(70)},
   };
   const QString many = c + "/Many", copies = d + "/Many";
   auto name = [](int i) { return QStringLiteral("m%1.txt").arg(i, 2, 10, QLatin1Char('0')); };
