@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 #include <QThread>
 
@@ -24,6 +25,13 @@
 #include "common/platform/system/vb_format.h"
 
 namespace vh {
+
+// A name as the calls of the copy take it: looked up in the folder `dir`
+// (AT_FDCWD: the name is a path of its own).
+struct CopyPlace {
+  int dir = AT_FDCWD;
+  QByteArray name;
+};
 
 namespace {
 
@@ -62,17 +70,11 @@ bool unnamedFilesLinkable() {
   return linkable;
 }
 
-// A name as the calls of the copy take it: looked up in the folder `dir`
-// (AT_FDCWD: the name is a path of its own).
-struct Place {
-  int dir = AT_FDCWD;
-  QByteArray name;
-};
 
 // Gives the unnamed file `fd` the name `to`: straight from the descriptor
 // where the process may (it needs the right to search every folder), which
 // spares the look-up of /proc/self/fd/N, else through that path.
-int linkUnnamed(int fd, const Place &to) {
+int linkUnnamed(int fd, const CopyPlace &to) {
   static std::atomic<bool> direct{true};
   if (direct.load(std::memory_order_relaxed)) {
     if (::linkat(fd, "", to.dir, to.name.constData(), AT_EMPTY_PATH) == 0) return 0;
@@ -101,21 +103,101 @@ const QString &noRegularFileText() {
   return text;
 }
 
-// The copy itself.  `folder` is the target's folder, where an unnamed file
-// is made; `temporaryOf` gives the name of a temporary beside the target.
-WholeCopyResult copyAt(const Place &from, const Place &to, const Place &folder,
-                       const std::function<QByteArray()> &temporaryOf) {
+}  // namespace
+
+// What a copy made whole but not yet named holds on to.
+struct PendingCopy::State {
   WholeCopyResult r;
-  // Made only where a named temporary is needed (a link, an existing target).
-  Place temporary{to.dir, {}};
-  auto temporaryName = [&]() -> const Place & {
+  CopyPlace to;
+  // The named temporary beside the target (a link, an existing target, a
+  // system without unnamed files); its name is made only where it is needed.
+  CopyPlace temporary;
+  std::function<QByteArray()> temporaryOf;
+  int out = -1;           // the copy, still open where it has no name yet
+  bool unnamed = false;   // `out` is a file without a name
+  bool named = false;     // the temporary holds the copy
+
+  const CopyPlace &temporaryPlace() {
     if (temporary.name.isEmpty()) temporary.name = temporaryOf();
     return temporary;
-  };
-  auto failWith = [&r](int code) {
-    r.vanished = code == ENOENT;
-    r.error = systemError(code);
+  }
+  // The copy is given up: nothing of it stays.
+  void discard() {
+    if (out >= 0) ::close(out);
+    out = -1;
+    if (named) ::unlinkat(temporary.dir, temporary.name.constData(), 0);
+    named = false;
+  }
+  WholeCopyResult failWith(const QString &why) {
+    discard();
+    r.ok = false;
+    r.error = why;
     return r;
+  }
+};
+
+PendingCopy::PendingCopy() : state_(std::make_unique<State>()) {}
+PendingCopy::PendingCopy(PendingCopy &&) noexcept = default;
+PendingCopy &PendingCopy::operator=(PendingCopy &&other) noexcept {
+  if (this != &other) {
+    if (state_) state_->discard();
+    state_ = std::move(other.state_);
+  }
+  return *this;
+}
+PendingCopy::~PendingCopy() {
+  if (state_) state_->discard();
+}
+
+bool PendingCopy::ready() const { return state_ && state_->r.ok; }
+
+WholeCopyResult PendingCopy::finish() {
+  State &s = *state_;
+  if (!s.r.ok) return s.r;
+  s.r.ok = false;
+  if (s.unnamed) {
+    if (linkUnnamed(s.out, s.to) == 0) {
+      const int out = std::exchange(s.out, -1);
+      if (::close(out) != 0) {
+        s.r.error = systemError(errno);
+        ::unlinkat(s.to.dir, s.to.name.constData(), 0);
+        return s.r;
+      }
+      s.r.ok = true;
+      return s.r;
+    }
+    // An existing target: the copy takes its name beside it and then
+    // its place.  (A temporary of an earlier copy that stopped half-way
+    // is put aside first.)
+    if (errno != EEXIST) return s.failWith(systemError(errno));
+    ::unlinkat(s.to.dir, s.temporaryPlace().name.constData(), 0);
+    if (linkUnnamed(s.out, s.temporary) != 0) return s.failWith(systemError(errno));
+    s.unnamed = false;
+    s.named = true;
+  }
+  if (s.out >= 0 && ::close(std::exchange(s.out, -1)) != 0) return s.failWith(systemError(errno));
+  if (::renameat(s.temporary.dir, s.temporary.name.constData(), s.to.dir, s.to.name.constData()) != 0)
+    return s.failWith(systemError(errno));
+  s.named = false;
+  s.r.ok = true;
+  return s.r;
+}
+
+// The copy itself, all but its naming.  `folder` is the target's folder,
+// where an unnamed file is made; `temporaryOf` gives the name of a
+// temporary beside the target.
+PendingCopy PendingCopy::prepare(const CopyPlace &from, const CopyPlace &to, const CopyPlace &folder,
+                                 std::function<QByteArray()> temporaryOf) {
+  PendingCopy pending;
+  PendingCopy::State &s = *pending.state_;
+  WholeCopyResult &r = s.r;
+  s.to = to;
+  s.temporary.dir = to.dir;
+  s.temporaryOf = std::move(temporaryOf);
+  auto failWith = [&](int code) {
+    r.vanished = code == ENOENT;
+    s.failWith(systemError(code));
+    return std::move(pending);
   };
   // The source is opened first and asked what it is after: one look-up of
   // its name where a look and then an open would take two.  A link is not
@@ -127,8 +209,8 @@ WholeCopyResult copyAt(const Place &from, const Place &to, const Place &folder,
     if (::fstatat(from.dir, from.name.constData(), &before, AT_SYMLINK_NOFOLLOW) != 0) return failWith(errno);
     if (!S_ISLNK(before.st_mode)) {
       if (!S_ISREG(before.st_mode)) {
-        r.error = noRegularFileText();
-        return r;
+        s.failWith(noRegularFileText());
+        return pending;
       }
       return failWith(opening);
     }
@@ -138,8 +220,8 @@ WholeCopyResult copyAt(const Place &from, const Place &to, const Place &folder,
     return failWith(code);
   } else if (!S_ISREG(before.st_mode)) {
     ::close(in);
-    r.error = noRegularFileText();
-    return r;
+    s.failWith(noRegularFileText());
+    return pending;
   }
   r.sourceSize = qint64(before.st_size);
 
@@ -148,131 +230,110 @@ WholeCopyResult copyAt(const Place &from, const Place &to, const Place &folder,
     const ssize_t n = ::readlinkat(from.dir, from.name.constData(), link.data(), size_t(link.size()));
     if (n < 0) return failWith(errno);
     link.truncate(qsizetype(n));
-    ::unlinkat(to.dir, temporaryName().name.constData(), 0);
+    const CopyPlace &temporary = s.temporaryPlace();
+    ::unlinkat(temporary.dir, temporary.name.constData(), 0);
     if (::symlinkat(link.constData(), temporary.dir, temporary.name.constData()) != 0) {
-      r.error = systemError(errno);
-      return r;
+      s.failWith(systemError(errno));
+      return pending;
     }
+    s.named = true;
     const struct timespec times[2] = {before.st_atim, before.st_mtim};
     ::utimensat(temporary.dir, temporary.name.constData(), times, AT_SYMLINK_NOFOLLOW);
     r.copiedSize = r.sourceSize;
-  } else {
-    // The copy is made in a file without a name in the target's folder,
-    // which gets the target's name only once it is complete: one entry is
-    // made in the folder and none renamed, and nothing half-written ever
-    // shows.  Whether a target is there already is not asked first (a look-up
-    // of its path for every file): the naming tells, and an existing target
-    // is then replaced by the whole copy, named beside it first.
-    int out = -1;
-    bool unnamed = false;
-    if (unnamedFilesLinkable()) {
-      out = ::openat(folder.dir, folder.name.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, before.st_mode & 07777);
-      unnamed = out >= 0;
-    }
-    if (out < 0)
-      out = ::openat(temporary.dir, temporaryName().name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+    r.ok = true;
+    return pending;
+  }
+  // The copy is made in a file without a name in the target's folder,
+  // which gets the target's name only once it is complete: one entry is
+  // made in the folder and none renamed, and nothing half-written ever
+  // shows.  Whether a target is there already is not asked first (a look-up
+  // of its path for every file): the naming tells, and an existing target
+  // is then replaced by the whole copy, named beside it first.
+  if (unnamedFilesLinkable()) {
+    s.out = ::openat(folder.dir, folder.name.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, before.st_mode & 07777);
+    s.unnamed = s.out >= 0;
+  }
+  if (s.out < 0) {
+    const CopyPlace &temporary = s.temporaryPlace();
+    s.out = ::openat(temporary.dir, temporary.name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
                      before.st_mode & 07777);
-    if (out < 0) {
-      r.error = systemError(errno);
-      ::close(in);
-      return r;
-    }
-    auto fail = [&](const QString &why) {
-      r.error = why;
-      ::close(in);
-      ::close(out);
-      if (!unnamed) ::unlinkat(temporary.dir, temporary.name.constData(), 0);
-      return r;
-    };
-    qint64 copied = 0;
-    bool kernelCopy = true;
-    QByteArray buffer;
-    for (;;) {
-      ssize_t n = -1;
-      if (kernelCopy) {
-        n = ::copy_file_range(in, nullptr, out, nullptr, size_t(1) << 30, 0);
-        if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
-          kernelCopy = false;
-          buffer.resize(1 << 20);
-          continue;
-        }
-      } else {
-        n = ::read(in, buffer.data(), size_t(buffer.size()));
-        if (n > 0) {
-          for (ssize_t done = 0; done < n;) {
-            const ssize_t w = ::write(out, buffer.constData() + done, size_t(n - done));
-            if (w < 0) {
-              if (errno == EINTR) continue;
-              return fail(systemError(errno));
-            }
-            done += w;
-          }
-        }
-      }
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        return fail(systemError(errno));
-      }
-      if (n == 0) break;
-      copied += n;
-      // Once the source's length is in, the call that would only meet its
-      // end is spared: a source that grew meanwhile shows in the look at
-      // it below, as a changed file.  An empty file is read to its end, as
-      // some (those of /proc) hold more than their length says.
-      if (r.sourceSize > 0 && copied >= r.sourceSize) break;
-    }
-    r.copiedSize = copied;
-    struct stat after {};
-    if (::fstat(in, &after) != 0 || !sameTime(before, after) || after.st_nlink == 0)
-      return fail(QStringLiteral("The file changed or vanished while it was copied; the target is left as it was."));
-    if (copied < r.sourceSize) {
-      r.tooSmall = true;
-      return fail(QStringLiteral("File on target is smaller than on source drive."));
-    }
-    const struct timespec times[2] = {before.st_atim, before.st_mtim};
-    if (::futimens(out, times) != 0) return fail(systemError(errno));
-    if (unnamed) {
-      if (linkUnnamed(out, to) == 0) {
-        ::close(in);
-        if (::close(out) != 0) {
-          r.error = systemError(errno);
-          ::unlinkat(to.dir, to.name.constData(), 0);
-          return r;
-        }
-        r.ok = true;
-        return r;
-      }
-      // An existing target: the copy takes its name beside it and then
-      // its place.  (A temporary of an earlier copy that stopped half-way
-      // is put aside first.)
-      if (errno != EEXIST) return fail(systemError(errno));
-      ::unlinkat(to.dir, temporaryName().name.constData(), 0);
-      if (linkUnnamed(out, temporary) != 0) return fail(systemError(errno));
-      unnamed = false;
-    }
+    s.named = s.out >= 0;
+  }
+  if (s.out < 0) {
+    const int code = errno;
     ::close(in);
-    if (::close(out) != 0) {
-      r.error = systemError(errno);
-      ::unlinkat(temporary.dir, temporary.name.constData(), 0);
-      return r;
+    s.failWith(systemError(code));
+    return pending;
+  }
+  auto fail = [&](const QString &why) {
+    ::close(in);
+    s.failWith(why);
+    return std::move(pending);
+  };
+  const int out = s.out;
+  qint64 copied = 0;
+  bool kernelCopy = true;
+  QByteArray buffer;
+  for (;;) {
+    ssize_t n = -1;
+    if (kernelCopy) {
+      n = ::copy_file_range(in, nullptr, out, nullptr, size_t(1) << 30, 0);
+      if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
+        kernelCopy = false;
+        buffer.resize(1 << 20);
+        continue;
+      }
+    } else {
+      n = ::read(in, buffer.data(), size_t(buffer.size()));
+      if (n > 0) {
+        for (ssize_t done = 0; done < n;) {
+          const ssize_t w = ::write(out, buffer.constData() + done, size_t(n - done));
+          if (w < 0) {
+            if (errno == EINTR) continue;
+            return fail(systemError(errno));
+          }
+          done += w;
+        }
+      }
     }
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail(systemError(errno));
+    }
+    if (n == 0) break;
+    copied += n;
+    // Once the source's length is in, the call that would only meet its
+    // end is spared: a source that grew meanwhile shows in the look at
+    // it below, as a changed file.  An empty file is read to its end, as
+    // some (those of /proc) hold more than their length says.
+    if (r.sourceSize > 0 && copied >= r.sourceSize) break;
   }
-  if (::renameat(temporary.dir, temporary.name.constData(), to.dir, to.name.constData()) != 0) {
-    r.error = systemError(errno);
-    ::unlinkat(temporary.dir, temporary.name.constData(), 0);
-    return r;
+  r.copiedSize = copied;
+  struct stat after {};
+  if (::fstat(in, &after) != 0 || !sameTime(before, after) || after.st_nlink == 0)
+    return fail(QStringLiteral("The file changed or vanished while it was copied; the target is left as it was."));
+  if (copied < r.sourceSize) {
+    r.tooSmall = true;
+    return fail(QStringLiteral("File on target is smaller than on source drive."));
   }
+  const struct timespec times[2] = {before.st_atim, before.st_mtim};
+  if (::futimens(out, times) != 0) return fail(systemError(errno));
+  ::close(in);
   r.ok = true;
-  return r;
+  return pending;
+}
+
+namespace {
+
+PendingCopy preparePaths(const QString &source, const QString &target) {
+  const CopyPlace to{AT_FDCWD, QFile::encodeName(target)};
+  return PendingCopy::prepare({AT_FDCWD, QFile::encodeName(source)}, to, {AT_FDCWD, folderOf(to.name)},
+                              [target] { return QFile::encodeName(temporaryBeside(target)); });
 }
 
 }  // namespace
 
-WholeCopyResult copyWholeFile(const QString &source, const QString &target) {
-  const Place to{AT_FDCWD, QFile::encodeName(target)};
-  return copyAt({AT_FDCWD, QFile::encodeName(source)}, to, {AT_FDCWD, folderOf(to.name)},
-                [&target] { return QFile::encodeName(temporaryBeside(target)); });
-}
+WholeCopyResult copyWholeFile(const QString &source, const QString &target) { return preparePaths(source, target).finish(); }
 
 CopyFolders::~CopyFolders() {
   if (source_.fd >= 0) ::close(source_.fd);
@@ -298,25 +359,42 @@ bool CopyFolders::targetExists(const QString &name) const {
 }
 void CopyFolders::setTarget(const QString &folder) { hold(target_, folder); }
 
-WholeCopyResult copyWholeFile(const CopyFolders &folders, const QString &name) {
-  return copyWholeFile(folders, name, name);
+namespace {
+
+PendingCopy prepareAt(int sourceDir, const QString &name, int targetDir, const QString &targetName) {
+  return PendingCopy::prepare({sourceDir, QFile::encodeName(name)}, {targetDir, QFile::encodeName(targetName)},
+                              {targetDir, QByteArrayLiteral(".")},
+                              [targetName] { return QFile::encodeName(temporaryName(targetName)); });
 }
 
-WholeCopyResult copyWholeFile(const CopyFolders &folders, const QString &name, const QString &targetName) {
+PendingCopy prepareBetween(const CopyFolders &folders, const QString &name, const QString &targetName) {
   const CopyFolders::Held &s = folders.source(), &t = folders.target();
   if (s.fd < 0 || t.fd < 0) {
     const auto joined = [](const QString &folder, const QString &file) {
       return folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? QString(folder + file)
                                                                     : QString(folder + QLatin1Char('/') + file);
     };
-    return copyWholeFile(joined(s.path, name), joined(t.path, targetName));
+    return preparePaths(joined(s.path, name), joined(t.path, targetName));
   }
-  return copyWholeFileAt(s.fd, name, t.fd, targetName);
+  return prepareAt(s.fd, name, t.fd, targetName);
+}
+
+}  // namespace
+
+WholeCopyResult copyWholeFile(const CopyFolders &folders, const QString &name) {
+  return copyWholeFile(folders, name, name);
+}
+
+WholeCopyResult copyWholeFile(const CopyFolders &folders, const QString &name, const QString &targetName) {
+  return prepareBetween(folders, name, targetName).finish();
 }
 
 WholeCopyResult copyWholeFileAt(int sourceDir, const QString &name, int targetDir, const QString &targetName) {
-  return copyAt({sourceDir, QFile::encodeName(name)}, {targetDir, QFile::encodeName(targetName)},
-                {targetDir, QByteArrayLiteral(".")}, [&targetName] { return QFile::encodeName(temporaryName(targetName)); });
+  return prepareAt(sourceDir, name, targetDir, targetName).finish();
+}
+
+PendingCopy prepareWholeCopy(const CopyFolders &folders, const QString &name) {
+  return prepareBetween(folders, name, name);
 }
 
 namespace {
@@ -340,6 +418,17 @@ std::vector<WholeCopyResult> copyWholeFiles(const CopyFolders &folders, const QS
       [&] { return !keepGoing || keepGoing(); }, [] { return false; });
   results.resize(size_t(begun));
   return results;
+}
+
+std::vector<PendingCopy> prepareWholeCopies(const CopyFolders &folders, const QStringList &names,
+                                            const std::function<bool()> &keepGoing) {
+  const qsizetype count = names.size();
+  std::vector<PendingCopy> copies(static_cast<size_t>(count));
+  const qsizetype begun = workInOrder(
+      count, kCopyShare, [&](qsizetype i, int) { copies[size_t(i)] = prepareWholeCopy(folders, names.at(i)); },
+      [](qsizetype) {}, [&] { return !keepGoing || keepGoing(); }, [] { return false; });
+  copies.resize(size_t(begun));
+  return copies;
 }
 
 QString copyTooSmallText(const QString &source, qint64 sourceSize, const QString &target, qint64 targetSize) {

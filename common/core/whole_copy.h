@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace vh {
@@ -84,6 +85,48 @@ int copyThreadCount();
 // first names, in their order.
 std::vector<WholeCopyResult> copyWholeFiles(const CopyFolders &folders, const QStringList &names,
                                             const std::function<void(qsizetype index)> &reached,
+                                            const std::function<bool()> &keepGoing);
+
+struct CopyPlace;
+
+// A copy made whole beside its target that has not yet taken the target's
+// name: made where the copies of many files are made at once, and named in
+// their order where the caller must tell each one (a log) as it arrives.
+// Given up unnamed, nothing of it stays and the target is as it was.
+class PendingCopy {
+ public:
+  PendingCopy();  // no copy: not ready, and its finish fails
+  PendingCopy(PendingCopy &&) noexcept;
+  PendingCopy &operator=(PendingCopy &&) noexcept;
+  ~PendingCopy();  // gives up a copy not named
+
+  // The copy is whole and waits for its name.
+  bool ready() const;
+  // Names the copy as the target, as copyWholeFile does once the bytes are
+  // in; a copy that failed tells why.  Once only.
+  WholeCopyResult finish();
+
+  // The copy of `from` to `to`, made in the folder `folder`: the places
+  // are those of whole_copy.cpp alone.
+  static PendingCopy prepare(const CopyPlace &from, const CopyPlace &to, const CopyPlace &folder,
+                             std::function<QByteArray()> temporaryOf);
+  struct State;
+
+ private:
+  std::unique_ptr<State> state_;
+};
+
+// The file `name` of the source folder of `folders` copied whole to a copy
+// that waits for the same name in its target folder; `folders` stays on
+// that folder until the copy is finished or given up, as the copy names
+// itself in the folder held open.
+PendingCopy prepareWholeCopy(const CopyFolders &folders, const QString &name);
+
+// The files `names` copied so, several at once where there are enough of
+// them (as copyWholeFiles shares them); on the caller's thread `keepGoing`
+// is asked after each copy that thread made, and once it says no, no
+// further copy begins.  The copies begun: the first names, in their order.
+std::vector<PendingCopy> prepareWholeCopies(const CopyFolders &folders, const QStringList &names,
                                             const std::function<bool()> &keepGoing);
 
 // The error box of a copy shorter than its source, with both sizes.

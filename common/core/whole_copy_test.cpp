@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/core/ordered_work.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh {
@@ -281,6 +282,59 @@ TEST_F(WholeCopyTest, AStopBeginsNoFurtherCopyAndTheCopiesBegunEndWhole) {
     EXPECT_EQ(readFile(QStringLiteral("to/") + names.at(qsizetype(i))), manyBody(int(i)));
   }
   EXPECT_EQ(othersIn(to, names.mid(0, qsizetype(r.size()))), QStringList());
+}
+
+TEST_F(WholeCopyTest, CopiesMadeAheadTakeTheTargetsNameOnlyWhenFinishedAndLeaveNothingWhenGivenUp) {
+  test::usableProcessors = 4;
+  QStringList names = writeMany(64, manyBody);
+  // Links (copied through a named temporary) and existing targets, each
+  // once among the copies finished and once among those given up.
+  for (const char *link : {"link-a.txt", "link-b.txt"})
+    ASSERT_EQ(::symlink("f0.txt", QFile::encodeName(path(QStringLiteral("many/") + QLatin1String(link))).constData()), 0);
+  names.insert(10, QStringLiteral("link-a.txt"));
+  names.insert(21, QStringLiteral("link-b.txt"));
+  writeFile(QStringLiteral("to/f2.txt"), "old two");
+  writeFile(QStringLiteral("to/f3.txt"), "old three");
+  const QString to = path(QStringLiteral("to"));
+  CopyFolders folders;
+  folders.setSource(path(QStringLiteral("many")));
+  folders.setTarget(to);
+  std::vector<PendingCopy> pending = prepareWholeCopies(folders, names, [] { return true; });
+  test::usableProcessors = 0;
+  ASSERT_EQ(pending.size(), size_t(names.size()));
+  for (size_t i = 0; i < pending.size(); ++i) EXPECT_TRUE(pending[i].ready()) << names.at(qsizetype(i)).toStdString();
+  // Until a copy is finished its target is as it was.
+  EXPECT_EQ(readFile(QStringLiteral("to/f2.txt")), QByteArray("old two"));
+  EXPECT_FALSE(QFileInfo::exists(to + QStringLiteral("/f5.txt")));
+  EXPECT_FALSE(QFileInfo(to + QStringLiteral("/link-a.txt")).isSymLink());
+
+  QStringList kept = {QStringLiteral("f3.txt")};
+  for (size_t i = 0; i < pending.size(); i += 2) {
+    const QString name = names.at(qsizetype(i));
+    const WholeCopyResult r = pending[i].finish();
+    ASSERT_TRUE(r.ok) << name.toStdString() << ": " << qPrintable(r.error);
+    kept << name;
+  }
+  ASSERT_TRUE(kept.contains(QStringLiteral("link-a.txt")) && !kept.contains(QStringLiteral("link-b.txt")));
+  ASSERT_TRUE(kept.contains(QStringLiteral("f2.txt")) && !kept.contains(QStringLiteral("f5.txt")));
+  pending.clear();
+
+  for (qsizetype i = 0; i < names.size(); ++i) {
+    const QString name = names.at(i);
+    SCOPED_TRACE(name.toStdString());
+    if (i % 2 != 0) {
+      EXPECT_FALSE(QFileInfo(to + QLatin1Char('/') + name).isSymLink());
+      if (name != QLatin1String("f3.txt")) {
+        EXPECT_FALSE(QFileInfo::exists(to + QLatin1Char('/') + name));
+      }
+    } else if (name.startsWith(QLatin1String("link"))) {
+      EXPECT_TRUE(QFileInfo(to + QLatin1Char('/') + name).isSymLink());
+    } else {
+      EXPECT_EQ(readFile(QStringLiteral("to/") + name), readFile(QStringLiteral("many/") + name));
+    }
+  }
+  EXPECT_EQ(readFile(QStringLiteral("to/f3.txt")), QByteArray("old three"));
+  EXPECT_EQ(othersIn(to, kept), QStringList());
 }
 
 }  // namespace

@@ -159,6 +159,26 @@ struct ScannedFolder {
   QList<WalkedFile> files;
 };
 
+// The copies of the files ahead in a folder, made several at once; each
+// takes its name only when the run reaches its file and logs it, so a stop
+// or an error before that gives it up and no file stands in the target
+// that the log does not name, nor the other way round.
+struct AheadCopies {
+  std::vector<PendingCopy> copies;
+  std::vector<qsizetype> files;  // the index in the folder of each copy's file
+  size_t next = 0;
+  // The waiting copy of file k, if one was made; copies of files the run
+  // passed over meanwhile are given up.
+  PendingCopy *of(qsizetype k) {
+    while (next < files.size() && files[next] < k) copies[next++] = PendingCopy();
+    return next < files.size() && files[next] == k ? &copies[next++] : nullptr;
+  }
+};
+
+// How many copies are made ahead at most: enough for every thread to take
+// its share, few enough to hold their files open.
+constexpr qsizetype kCopiesAhead = 64;
+
 }  // namespace
 
 bool holdsTempName(const QString &text) {
@@ -453,6 +473,40 @@ struct BackupRun::Impl {
     return true;
   }
 
+  // The copies of file `first` of the folder and of those after it that
+  // the run is about to copy between the held folders, as far as the free
+  // space left (after the first file's) allows; a file the run then passes
+  // over after all only costs its copy, given up.
+  AheadCopies copyAhead(const CopyFolders &folders, const ScannedFolder &folder, const QString &targetFolder,
+                        const std::vector<char> &decisions, const std::vector<FileFacts> &facts, qsizetype first,
+                        qint64 freeSpace, int nameLimit) {
+    AheadCopies ahead;
+    QStringList names;
+    for (qsizetype j = first; j < folder.files.size() && names.size() < kCopiesAhead; ++j) {
+      const WalkedFile &f = folder.files[j];
+      if (j > first) {
+        if (decisions[size_t(j)] != 1) continue;
+        if (QFile::encodeName(f.name).size() > nameLimit ||
+            QFile::encodeName(targetFolder + QLatin1Char('/') + f.name).size() >= PATH_MAX)
+          continue;
+        // At most what the run will count: a target it did not look at
+        // counts as missing.
+        const FileFacts &t = facts[size_t(j)];
+        const qint64 needed = !t.exists ? f.size : t.size < f.size ? f.size - t.size : 0;
+        if (needed + 4096 >= freeSpace) break;
+        freeSpace -= needed;
+      }
+      names << f.name;
+      ahead.files.push_back(j);
+    }
+    ahead.copies = prepareWholeCopies(folders, names, [this] {
+      yield();
+      return !stop();
+    });
+    ahead.files.resize(ahead.copies.size());
+    return ahead;
+  }
+
   QList<ScannedFolder> scan(const QString &branch, const QStringList &targetFolders) {
     QList<ScannedFolder> folders;
     FolderWalkOptions o;
@@ -531,6 +585,9 @@ struct BackupRun::Impl {
       std::vector<char> &decisions = decided[size_t(fi)];
       std::vector<FileFacts> &facts = targetFacts[size_t(fi)];
       const bool known = pass == 1 && decisions.size() == size_t(folder.files.size());
+      // A run that asks before each copy copies nothing ahead of its answer.
+      const bool aheadAllowed = pass == 1 && known && copying() && !p.confirmCopy;
+      AheadCopies ahead;
       if (pass == 0) {
         decisions.assign(size_t(folder.files.size()), 0);
         facts.assign(size_t(folder.files.size()), FileFacts{});
@@ -630,7 +687,12 @@ struct BackupRun::Impl {
           madeFolder = targetFolder;
           copyFolders.setSource(folder.path);
           copyFolders.setTarget(targetFolder);
-          const WholeCopyResult copied = copyWholeFile(copyFolders, f.name);
+          PendingCopy *waiting = aheadAllowed ? ahead.of(k) : nullptr;
+          if (aheadAllowed && !waiting) {
+            ahead = copyAhead(copyFolders, folder, targetFolder, decisions, facts, k, progress.freeSpace, nameLimit);
+            waiting = ahead.of(k);
+          }
+          const WholeCopyResult copied = waiting ? waiting->finish() : copyWholeFile(copyFolders, f.name);
           if (copied.vanished) {
             if (msgBox(QStringLiteral("Cannot find this file:\r\n\r\n") + source +
                            QStringLiteral("\r\n\r\nContinue with backup anyway?"),

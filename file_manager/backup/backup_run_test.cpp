@@ -18,6 +18,7 @@
 #include "file_manager/backup/backup_log.h"
 #include "file_manager/backup/test_backup_fixture.h"
 #include "file_manager/backup/run_dialogs.h"
+#include "common/core/ordered_work.h"
 #include "common/core/whole_copy.h"
 
 
@@ -475,6 +476,102 @@ TEST_F(BackupRunTest, AStopEndsTheRunWithTheFileInHandFinished) {
   const QByteArray log = test::readBackupFile(p.logPath);
   EXPECT_FALSE(log.contains("Files found :"));
   EXPECT_TRUE(log.contains("No. of target drives used for backup"));
+}
+
+// A folder of many files, copied several at once: whatever ends the run
+// part-way, the files in the target, the rows and the log's lines name the
+// same files, the first ones in order but for a file passed over, and no
+// temporary stays behind.
+TEST_F(BackupRunTest, FilesCopiedSeveralAtOnceAreInTheTargetExactlyWhenLoggedWhereverTheRunEnds) {
+  enum class End { None, StopAfterFile, StopWithFileInHand, GoneNotGoingOn, GoneGoingOn, NameTaken };
+  struct Case {
+    const char *what;
+    End end;
+    int at;                // the file where it ends
+    QList<int> expected;   // the files copied and logged, in order
+  };
+  const int count = 80;
+  auto upTo = [](int n) {
+    QList<int> all;
+    for (int i = 0; i < n; ++i) all << i;
+    return all;
+  };
+  QList<int> allButTen = upTo(count);
+  allButTen.removeAll(10);
+  const Case cases[] = {
+      {"no end", End::None, -1, upTo(count)},
+      {"stopped after the fifth file", End::StopAfterFile, 5, upTo(5)},
+      {"stopped before the eighth file's copy", End::StopWithFileInHand, 7, upTo(8)},
+      {"a file gone, not going on", End::GoneNotGoingOn, 10, upTo(10)},
+      {"a file gone, going on", End::GoneGoingOn, 10, allButTen},
+      {"a folder where a copy is to be named", End::NameTaken, 10, upTo(10)},
+      // Among the copies made once the first ones are named and logged.
+      {"stopped after the 70th file", End::StopAfterFile, 70, upTo(70)},
+      {"a later file gone, not going on", End::GoneNotGoingOn, 70, upTo(70)},
+      {"a folder where a later copy is to be named", End::NameTaken, 70, upTo(70)},
+  };
+  const QString many = c + "/Many", copies = d + "/Many";
+  auto name = [](int i) { return QStringLiteral("m%1.txt").arg(i, 2, 10, QLatin1Char('0')); };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.what);
+    QDir(many).removeRecursively();
+    QDir(copies).removeRecursively();
+    QFile::remove(path("VH_Shelver.log"));
+    prompts().messages.clear();
+    for (int i = 0; i < count; ++i)
+      ASSERT_TRUE(test::makeBackupFile(many + '/' + name(i), QByteArray(1 + i * 311, char('a' + i % 26)), jan2));
+    if (k.end == End::NameTaken) {
+      ASSERT_TRUE(test::makeBackupFile(copies + '/' + name(k.at) + "/inside", "x", jan2));
+    }
+    BackupParams p = params();
+    p.sources = {many};
+    p.createLog = true;
+    BackupHooks hooks;
+    BackupRun *engine = nullptr;
+    hooks.progress = [&](const BackupProgress &pr) {
+      if (pr.counting) return;
+      // The file goes once the counting pass has taken it.
+      if (pr.filesDone == 0 && (k.end == End::GoneNotGoingOn || k.end == End::GoneGoingOn))
+        QFile::remove(many + '/' + name(k.at));
+      if (k.end == End::StopAfterFile && pr.filesDone == k.at) engine->breakKey = 27;
+    };
+    hooks.boxText = [&](const QString &text) {
+      if (k.end == End::StopWithFileInHand && text.startsWith(many + '/' + name(k.at))) engine->breakKey = 27;
+    };
+    if (k.end == End::GoneNotGoingOn) prompts().queueAnswer(mb::No);
+    if (k.end == End::GoneGoingOn) prompts().queueAnswer(mb::Yes);
+    vh::test::usableProcessors = 4;
+    BackupRun run(p, hooks);
+    engine = &run;
+    const BackupResult r = run.run();
+    vh::test::usableProcessors = 0;
+
+    EXPECT_EQ(r.stopped, k.end == End::StopAfterFile || k.end == End::StopWithFileInHand);
+    EXPECT_EQ(r.majorError, k.end == End::NameTaken);
+    EXPECT_EQ(r.endedWithWindowOpen, k.end == End::GoneNotGoingOn || k.end == End::NameTaken);
+    const QByteArray log = test::readBackupFile(p.logPath);
+    QList<int> rows, inTarget, logged;
+    for (const BackupRow &row : r.rows) rows << int(QFileInfo(row.source).completeBaseName().mid(1).toInt());
+    qsizetype lastAt = -1;
+    for (int i = 0; i < count; ++i) {
+      if (QFileInfo(copies + '/' + name(i)).isFile()) inTarget << i;
+      const qsizetype at = log.indexOf((many + '/' + name(i)).toUtf8());
+      if (at < 0) continue;
+      logged << i;
+      EXPECT_GT(at, lastAt) << name(i).toStdString() << " out of order";
+      lastAt = at;
+    }
+    EXPECT_EQ(rows, k.expected);
+    EXPECT_EQ(inTarget, k.expected);
+    EXPECT_EQ(logged, k.expected);
+    for (int i : k.expected)
+      EXPECT_EQ(test::readBackupFile(copies + '/' + name(i)), test::readBackupFile(many + '/' + name(i))) << i;
+    QStringList expectedNames;
+    for (int i : k.expected) expectedNames << name(i);
+    if (k.end == End::NameTaken) expectedNames << name(k.at);
+    expectedNames.sort();
+    EXPECT_EQ(QDir(copies).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), expectedNames);
+  }
 }
 
 TEST_F(BackupRunTest, AMissingTargetAndBadSettingsAreTold) {
