@@ -302,6 +302,7 @@ SingleInstanceServer::SingleInstanceServer(const QString &programTitle, QObject 
 
 SingleInstanceServer::~SingleInstanceServer() {
   if (listening_ < 0) return;
+  incoming_->setEnabled(false);
   ::close(listening_);
   // A later copy finds no socket file of a copy that has ended.
   ::unlink(QFile::encodeName(name_).constData());
