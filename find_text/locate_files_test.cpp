@@ -297,8 +297,9 @@ TEST_F(TwoThreadLocateTest, AHelpersOwnDescriptorTableOrTheSharedOneGiveTheSameR
     EXPECT_EQ(two.unreadable, one.unreadable) << refused;
     EXPECT_EQ(two.filesSearched, 200) << refused;
     EXPECT_EQ(documentsRead.size(), 16) << refused;  // each once
-    if (!refused)
+    if (!refused) {
       for (const std::thread::id &t : documentThreads) EXPECT_EQ(t, caller) << "a document read on the helper";
+    }
     QSet<int> expected = before;
     for (const int fd : opened) {
       EXPECT_NE(::fcntl(fd, F_GETFD), -1) << refused << " descriptor " << fd << " closed by the run";
@@ -399,8 +400,11 @@ TEST_F(TwoThreadLocateTest, AStopEndsTheReadsOfTheDocumentsAHelperLeft) {
     EXPECT_TRUE(out.stopped) << c.what;
     EXPECT_LT(out.filesSearched, 50) << c.what;
     EXPECT_LE(named, out.filesSearched) << c.what;
-    if (c.byName) EXPECT_GE(out.filesSearched, c.at) << c.what;
-    if (!c.byName) EXPECT_EQ(readTold, c.at) << c.what;
+    if (c.byName) {
+      EXPECT_GE(out.filesSearched, c.at) << c.what;
+    } else {
+      EXPECT_EQ(readTold, c.at) << c.what;
+    }
     EXPECT_EQ(rowsOf(out), allRows.mid(0, out.filesSearched)) << c.what;
   }
 }

@@ -38,11 +38,14 @@ QString driveNodeText(const Drive &drive) {
   return text + QStringLiteral("  ") + drive.root;
 }
 
+#ifndef Q_OS_UNIX
+// Where no descriptor-relative listing is to be had.
 static QDir::Filters folderFilter(bool withHidden) {
   QDir::Filters f = QDir::Dirs | QDir::NoDotAndDotDot;
   if (withHidden) f |= QDir::Hidden;
   return f;
 }
+#endif
 
 #ifdef Q_OS_UNIX
 namespace {

@@ -15,8 +15,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPdfDocument>
-#include <QPdfView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -143,11 +141,8 @@ frmAskOverwrite::frmAskOverwrite(const QString &path, QWidget *parent, Overwrite
   layout->addWidget(TXButtonBar1);
   layout->addWidget(TXRuler1);
   layout->addWidget(TXTextControl1, 1);
-  pdf_ = new QPdfDocument(this);
-  PDFViewer1 = objectNamed(new QPdfView(this), "PDFViewer1");
-  PDFViewer1->setDocument(pdf_);
-  PDFViewer1->setPageMode(QPdfView::PageMode::MultiPage);
-  PDFViewer1->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+  PDFViewer1 = objectNamed(new QWidget(this), "PDFViewer1");
+  (new QVBoxLayout(PDFViewer1))->setContentsMargins(0, 0, 0, 0);
   PDFViewer1->hide();
   layout->addWidget(PDFViewer1, 1);
   layout->addWidget(TXStatusBar1);
@@ -271,8 +266,19 @@ void frmAskOverwrite::showAsPdf() {
   for (const char *name : {"mnuAppend", "mnuPutInClip"})
     if (QAction *a = findChild<QAction *>(QLatin1String(name))) a->setVisible(false);
   PDFViewer1->show();
-  pdf_->load(path_);
-  if (pdf_->status() != QPdfDocument::Status::Ready || pdf_->pageCount() < 1)
+  QString why;
+  if (!pdf_) pdf_ = newPdfDocument(&why);
+  if (pdf_ && !pdfView_) {
+    pdfView_ = newPdfView(pdf_.get(), true, PDFViewer1, &why);
+    if (pdfView_) PDFViewer1->layout()->addWidget(pdfView_);
+  }
+  if (!pdfView_) {
+    msgBox(QStringLiteral("Couldn't open this file: \r\n\r\n") + QDir::toNativeSeparators(path_) +
+               QStringLiteral("\r\n\r\n") + pdfViewerMissingText(why),
+           mb::OkOnly | mb::Critical);
+    return;
+  }
+  if (pdf_->load(path_, QString()) != PdfOpened::Ok || pdf_->pageCount() < 1)
     msgBox(QStringLiteral("Couldn't open this file: \r\n\r\n") + QDir::toNativeSeparators(path_), mb::OkOnly | mb::Critical);
 }
 
@@ -397,6 +403,9 @@ void frmAskOverwrite::done(int r) {
   h.setSetting(QStringLiteral("OverwritePrompt.Height"), place.height);
   QDialog::done(r);
 }
+
+// The page view goes before the document it shows.
+frmAskOverwrite::~frmAskOverwrite() { delete pdfView_; }
 
 int frmAskOverwrite::ask(const QString &path, QWidget *parent, OverwritePromptForm form) {
   Host::current().setValue(QStringLiteral("OverwriteFilePath"), path);

@@ -14,12 +14,12 @@
 #include <QByteArray>
 #include <QDialog>
 #include <functional>
+#include <memory>
 
+#include "common/core/pdf_pages.h"
 #include "common/platform/system/modal_driver.h"
 
 class QLabel;
-class QPdfDocument;
-class QPdfView;
 class QPushButton;
 
 namespace vh {
@@ -64,6 +64,7 @@ class frmAskOverwrite : public QDialog, public ModalDriver<frmAskOverwrite> {
   explicit frmAskOverwrite(const QString &path, QWidget *parent = nullptr, OverwritePromptForm form = {});
   // Shows the window modally for the existing file; the answer.
   static int ask(const QString &path, QWidget *parent = nullptr, OverwritePromptForm form = {});
+  ~frmAskOverwrite() override;
 
   QLabel *lblFile, *lblPath, *lblSize, *lblArchived;
   QPushButton *cmdYes, *cmdNo, *cmdCancel, *cmdAppend, *cndPutInClip, *cmdScanner, *cmdExplorer, *cmdTimer,
@@ -73,7 +74,8 @@ class frmAskOverwrite : public QDialog, public ModalDriver<frmAskOverwrite> {
   TextButtonBar *TXButtonBar1;
   TextStatusBar *TXStatusBar1;
   QLabel *lblAppendText;
-  QPdfView *PDFViewer1;
+  // Holds the PDF's page view (from the PDF module) when the file is a PDF.
+  QWidget *PDFViewer1;
 
   bool LoadDiskVersion();
   bool SaveDiskVersion();
@@ -99,7 +101,8 @@ class frmAskOverwrite : public QDialog, public ModalDriver<frmAskOverwrite> {
   void showAsPdf();
   QString path_;
   OverwritePromptForm form_;
-  QPdfDocument *pdf_ = nullptr;
+  std::unique_ptr<PdfDocument> pdf_;
+  QWidget *pdfView_ = nullptr;
   bool loaded_ = false;
   bool writable_ = false;
   bool plain_ = false;

@@ -7,15 +7,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
-#include <QPdfView>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
+#include "common/core/pdf_pages.h"
 #include "common/core/test_host_settings.h"
 #include "common/core/window_placement.h"
+#include "common/platform/system/suite_module.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
@@ -114,6 +115,37 @@ TEST_F(OverwritePromptTest, APdfIsShownAsItsPagesReadOnlyAndOffersNoAppend) {
   prompt.Append();  // even when reached some other way
   EXPECT_TRUE(prompts().messages.isEmpty());
   EXPECT_EQ(readFile(QStringLiteral("report.pdf")), before);
+}
+
+TEST_F(OverwritePromptTest, APdfWhoseViewerCannotBeLoadedIsNamedWithTheReasonAndLeftAlone) {
+  TextControl source;
+  source.setText(QStringLiteral("A report of one page"));
+  ASSERT_TRUE(source.save(path(QStringLiteral("report.pdf")), textformat::Pdf));
+  const QByteArray before = readFile(QStringLiteral("report.pdf"));
+  // A module path below a regular file: no module can be there.
+  const QString module = path(QStringLiteral("report.pdf")) + QStringLiteral("/vh_pdf_document.so");
+  const QString name = QString::fromLatin1(pdf_document_module::kModule);
+  setSuiteModuleForTests(name, module);
+  {
+    frmAskOverwrite prompt(path(QStringLiteral("report.pdf")));
+    setSuiteModuleForTests(name, QString());
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Couldn't open this file: \r\n\r\n") +
+                                              QDir::toNativeSeparators(path(QStringLiteral("report.pdf"))) +
+                                              QStringLiteral("\r\n\r\nThe PDF viewer cannot be loaded: "
+                                                             "The module vh_pdf_document.so is missing: ") +
+                                              module);
+    EXPECT_EQ(prompts().messages[0].icon, mb::Critical);
+    EXPECT_TRUE(prompt.cmdAppend->isHidden());
+    EXPECT_FALSE(prompt.diskVersionWritable());
+    prompt.Append();
+    EXPECT_EQ(prompts().messages.size(), 1);
+  }
+  EXPECT_EQ(readFile(QStringLiteral("report.pdf")), before);
+  // With the module back the same file shows.
+  prompts().clear();
+  frmAskOverwrite again(path(QStringLiteral("report.pdf")));
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 TEST_F(OverwritePromptTest, AFileThatCannotBeWrittenBackAsReadIsShownReadOnlyWithoutAppend) {

@@ -4,23 +4,27 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
 #include <QtEndian>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include "common/core/host.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
-
-#ifdef Q_OS_LINUX
-#include <sys/socket.h>
-#include <unistd.h>
-#endif
 
 namespace vh {
 namespace {
@@ -28,6 +32,9 @@ namespace {
 constexpr int kMaxFrameBytes = 64 * 1024;
 constexpr int kBusyRetryMs = 100;
 constexpr int kStartLockWaitMs = 5000;
+// A listener whose queue is full refuses at once; the connect is tried
+// again this often until the caller's time is up.
+constexpr int kConnectRetryMs = 10;
 
 const QByteArray kActivate = QByteArrayLiteral("ACTIVATE");
 const QByteArray kTitle = QByteArrayLiteral("TITLE");
@@ -46,33 +53,154 @@ QByteArray frame(const QByteArray &payload) {
 
 enum class FrameState { Incomplete, Complete, Bad };
 
-// Takes one frame from the socket once all of it has arrived.
-FrameState readFrame(QLocalSocket *socket, QByteArray *payload) {
-  if (socket->bytesAvailable() < 4) return FrameState::Incomplete;
-  const QByteArray head = socket->peek(4);
-  const quint32 size = qFromBigEndian<quint32>(head.constData());
+// Takes one frame from the bytes received once all of it has arrived.
+FrameState takeFrame(QByteArray &received, QByteArray *payload) {
+  if (received.size() < 4) return FrameState::Incomplete;
+  const quint32 size = qFromBigEndian<quint32>(received.constData());
   if (size > quint32(kMaxFrameBytes)) return FrameState::Bad;
-  if (socket->bytesAvailable() < 4 + qint64(size)) return FrameState::Incomplete;
-  socket->read(4);
-  *payload = socket->read(size);
+  if (received.size() < 4 + qint64(size)) return FrameState::Incomplete;
+  *payload = received.mid(4, qsizetype(size));
+  received.remove(0, 4 + qsizetype(size));
   return FrameState::Complete;
 }
 
 // The socket file lies in a folder only its user can enter where there is
 // one; elsewhere another user could have put a socket of their own at the
 // name, so both ends check who is on the other side.
-bool peerIsSameUser(const QLocalSocket *socket) {
-#ifdef Q_OS_LINUX
+bool peerIsSameUser(int socket) {
   ucred cred{};
   socklen_t length = sizeof cred;
-  if (getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &cred, &length) != 0)
-    return false;
+  if (getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &cred, &length) != 0) return false;
   return cred.uid == getuid();
-#else
-  Q_UNUSED(socket);
-  return true;
-#endif
 }
+
+// The address of a socket file; false when the path is too long for one.
+bool socketAddress(const QString &path, sockaddr_un *address) {
+  const QByteArray name = QFile::encodeName(path);
+  *address = sockaddr_un{};
+  address->sun_family = AF_UNIX;
+  if (name.isEmpty() || size_t(name.size()) >= sizeof address->sun_path) return false;
+  std::memcpy(address->sun_path, name.constData(), size_t(name.size()));
+  return true;
+}
+
+int newSocket() { return ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0); }
+
+void yieldFor(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// A connected socket to the listener at the path, or -1 when nobody
+// listens there (no file, a file nobody listens on, no time left).  The
+// wait for a full queue runs the event loop, so a listener in this same
+// process can take the connections before it.
+int connectTo(const QString &path, int timeoutMs) {
+  sockaddr_un address;
+  if (!socketAddress(path, &address)) return -1;
+  QElapsedTimer clock;
+  clock.start();
+  for (;;) {
+    const int fd = newSocket();
+    if (fd < 0) return -1;
+    int rc;
+    do rc = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+    while (rc != 0 && errno == EINTR);
+    if (rc == 0) return fd;
+    const int error = errno;
+    ::close(fd);
+    if (error != EAGAIN || clock.elapsed() >= timeoutMs) return -1;
+    yieldFor(kConnectRetryMs);
+  }
+}
+
+// One end of a connection, read and written as the event loop finds it
+// ready.  `ended` is told once, when the other end closes, the connection
+// fails, or a close asked for with closeWhenWritten has sent everything.
+class Connection : public QObject {
+ public:
+  explicit Connection(int fd, QObject *parent = nullptr)
+      : QObject(parent),
+        fd_(fd),
+        reading_(new QSocketNotifier(fd, QSocketNotifier::Read, this)),
+        writing_(new QSocketNotifier(fd, QSocketNotifier::Write, this)) {
+    writing_->setEnabled(false);
+    connect(reading_, &QSocketNotifier::activated, this, [this] { readAll(); });
+    connect(writing_, &QSocketNotifier::activated, this, [this] { writeQueued(); });
+  }
+  ~Connection() override { shut(); }
+
+  QByteArray &received() { return received_; }
+  void write(const QByteArray &bytes) {
+    queued_ += bytes;
+    writeQueued();
+  }
+  void closeWhenWritten() {
+    closing_ = true;
+    reading_->setEnabled(false);
+    writeQueued();
+  }
+  bool isOpen() const { return fd_ >= 0; }
+
+  std::function<void()> readable;  // new bytes are in received()
+  std::function<void()> ended;
+
+ private:
+  void readAll() {
+    bool got = false, over = false;
+    char buffer[4096];
+    while (fd_ >= 0) {
+      const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+      if (n > 0) {
+        received_.append(buffer, qsizetype(n));
+        got = true;
+        continue;
+      }
+      if (n < 0 && errno == EINTR) continue;
+      over = n == 0 || errno != EAGAIN;
+      break;
+    }
+    if (got && readable) readable();
+    if (over) end();
+  }
+  void writeQueued() {
+    while (fd_ >= 0 && !queued_.isEmpty()) {
+      const ssize_t n = ::send(fd_, queued_.constData(), size_t(queued_.size()), MSG_NOSIGNAL);
+      if (n > 0) {
+        queued_.remove(0, qsizetype(n));
+        continue;
+      }
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 && errno == EAGAIN) {
+        writing_->setEnabled(true);
+        return;
+      }
+      end();
+      return;
+    }
+    if (fd_ < 0) return;
+    writing_->setEnabled(false);
+    if (closing_) end();
+  }
+  void shut() {
+    if (fd_ < 0) return;
+    reading_->setEnabled(false);
+    writing_->setEnabled(false);
+    ::close(fd_);
+    fd_ = -1;
+  }
+  void end() {
+    if (fd_ < 0) return;
+    shut();
+    if (ended) ended();
+  }
+
+  int fd_;
+  QSocketNotifier *reading_, *writing_;
+  QByteArray received_, queued_;
+  bool closing_ = false;
+};
 
 QString safeNamePart(const QString &text) {
   QString out;
@@ -87,11 +215,7 @@ QString userName() {
     const QString v = qEnvironmentVariable(var);
     if (!v.isEmpty()) return v;
   }
-#ifdef Q_OS_UNIX
   return QString::number(getuid());
-#else
-  return QStringLiteral("user");
-#endif
 }
 
 struct Reply {
@@ -104,57 +228,47 @@ struct Reply {
 // the same process (and the rest of the program) goes on meanwhile.
 Reply request(const QString &serverName, const QByteArray &payload, int timeoutMs) {
   Reply reply;
-  QLocalSocket socket;
+  QElapsedTimer clock;
+  clock.start();
+  const int fd = connectTo(serverName, std::max(timeoutMs, 0));
+  if (fd < 0) return reply;
+  if (!peerIsSameUser(fd)) {
+    ::close(fd);
+    return reply;
+  }
+  reply.connected = true;
+  Connection connection(fd);
   QEventLoop loop;
   bool done = false;
   auto finish = [&] {
     done = true;
     loop.quit();
   };
-  QObject::connect(&socket, &QLocalSocket::connected, &loop, [&] {
-    if (!peerIsSameUser(&socket)) {
-      socket.abort();
-      finish();
-      return;
-    }
-    reply.connected = true;
-    socket.write(frame(payload));
-  });
-  QObject::connect(&socket, &QLocalSocket::readyRead, &loop, [&] {
-    switch (readFrame(&socket, &reply.payload)) {
+  connection.readable = [&] {
+    if (done) return;
+    switch (takeFrame(connection.received(), &reply.payload)) {
       case FrameState::Incomplete: return;
       case FrameState::Complete: reply.answered = true; break;
       case FrameState::Bad: break;
     }
     finish();
-  });
-  QObject::connect(&socket, &QLocalSocket::errorOccurred, &loop, [&] {
-    if (!reply.answered) finish();
-  });
+  };
+  connection.ended = finish;
   QTimer timer;
   timer.setSingleShot(true);
   QObject::connect(&timer, &QTimer::timeout, &loop, finish);
-  socket.connectToServer(serverName);
-  timer.start(std::max(timeoutMs, 0));
-  // Connecting to a local socket can succeed or fail at once, before the
-  // loop would run.
+  connection.write(frame(payload));
+  timer.start(std::max(timeoutMs - int(clock.elapsed()), 0));
   if (!done) loop.exec();
-  socket.abort();
   return reply;
 }
 
-void yieldFor(int ms) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
-}
-
 bool copyRuns(const QString &serverName) {
-  QLocalSocket socket;
-  socket.connectToServer(serverName);
-  const bool up = socket.waitForConnected(kReplyWaitMs) && peerIsSameUser(&socket);
-  socket.abort();
-  return up;
+  const int fd = connectTo(serverName, kReplyWaitMs);
+  if (fd < 0) return false;
+  const bool same = peerIsSameUser(fd);
+  ::close(fd);
+  return same;
 }
 
 }  // namespace
@@ -184,48 +298,74 @@ QString handOverErrorText(const QString &programTitle) {
 // --- Server ---
 
 SingleInstanceServer::SingleInstanceServer(const QString &programTitle, QObject *parent)
-    : QObject(parent), name_(singleInstanceServerName(programTitle)), server_(new QLocalServer(this)) {
-  server_->setSocketOptions(QLocalServer::UserAccessOption);
-  connect(server_, &QLocalServer::newConnection, this, &SingleInstanceServer::acceptConnections);
-}
+    : QObject(parent), name_(singleInstanceServerName(programTitle)) {}
 
-SingleInstanceServer::~SingleInstanceServer() = default;
+SingleInstanceServer::~SingleInstanceServer() {
+  if (listening_ < 0) return;
+  incoming_->setEnabled(false);
+  ::close(listening_);
+  // A later copy finds no socket file of a copy that has ended.
+  ::unlink(QFile::encodeName(name_).constData());
+}
 
 bool SingleInstanceServer::listen() {
-  if (server_->isListening()) return true;
-  // Listening with access options puts the new socket over any file of the
-  // same name, so a copy that runs must be asked first.  A socket file
-  // whose copy crashed answers nothing and is cleared, or it would keep
-  // every later copy from starting.
+  if (listening_ >= 0) return true;
+  // Binding needs the name free, so a copy that runs must be asked first.
+  // A socket file whose copy crashed answers nothing and is cleared, or it
+  // would keep every later copy from starting.
   if (copyRuns(name_)) return false;
-  QLocalServer::removeServer(name_);
-  return server_->listen(name_);
+  sockaddr_un address;
+  if (!socketAddress(name_, &address)) return false;
+  ::unlink(address.sun_path);
+  const int fd = newSocket();
+  if (fd < 0) return false;
+  if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+    ::close(fd);
+    return false;
+  }
+  // Only the user may connect; the peer's user is checked besides.
+  if (::chmod(address.sun_path, S_IRWXU) != 0 || ::listen(fd, SOMAXCONN) != 0) {
+    ::close(fd);
+    ::unlink(address.sun_path);
+    return false;
+  }
+  listening_ = fd;
+  incoming_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+  connect(incoming_, &QSocketNotifier::activated, this, &SingleInstanceServer::acceptConnections);
+  return true;
 }
 
-bool SingleInstanceServer::isListening() const { return server_->isListening(); }
+bool SingleInstanceServer::isListening() const { return listening_ >= 0; }
 
 void SingleInstanceServer::acceptConnections() {
-  while (QLocalSocket *socket = server_->nextPendingConnection()) {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    if (!peerIsSameUser(socket)) {
-      socket->abort();
+  for (;;) {
+    const int fd = ::accept4(listening_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (fd < 0) {
+      if (errno == EINTR || errno == ECONNABORTED) continue;
+      return;  // none waiting (or none to be had now: the next one wakes us)
+    }
+    if (!peerIsSameUser(fd)) {
+      ::close(fd);
       continue;
     }
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] { answer(socket); });
-    if (socket->bytesAvailable() > 0) answer(socket);
+    auto *connection = new Connection(fd, this);
+    connection->ended = [connection] { connection->deleteLater(); };
+    connection->readable = [this, connection] {
+      if (!connection->isOpen()) return;
+      QByteArray request;
+      switch (takeFrame(connection->received(), &request)) {
+        case FrameState::Incomplete: return;
+        case FrameState::Bad:
+          connection->closeWhenWritten();
+          return;
+        case FrameState::Complete: break;
+      }
+      // One request a connection: the close stops the reading, so what
+      // follows it is not read.
+      connection->write(frame(handle(request)));
+      connection->closeWhenWritten();
+    };
   }
-}
-
-void SingleInstanceServer::answer(QLocalSocket *socket) {
-  QByteArray request;
-  switch (readFrame(socket, &request)) {
-    case FrameState::Incomplete: return;
-    case FrameState::Bad: socket->abort(); return;
-    case FrameState::Complete: break;
-  }
-  disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
-  socket->write(frame(handle(request)));
-  socket->disconnectFromServer();  // after the answer is written
 }
 
 QByteArray SingleInstanceServer::handle(const QByteArray &request) {

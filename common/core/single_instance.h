@@ -11,14 +11,18 @@
 //   "OPEN\n" + path     -> "TAKEN"  the path is in the box and will be opened
 //                       -> "BUSY"   the box holds another path; ask again
 // The box holds one path at a time and is empty when free.
+//
+// The socket is a plain Unix stream socket watched by the event loop, not
+// Qt Network's local socket: Qt Network and the Kerberos and proxy
+// libraries behind it are nine libraries that every program would load and
+// bind at its start for this one connection.
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace vh {
 
@@ -60,13 +64,13 @@ class SingleInstanceServer : public QObject {
 
  private:
   void acceptConnections();
-  void answer(QLocalSocket *socket);
   QByteArray handle(const QByteArray &request);
   // Opens the file named in the box (when it names one) and empties it.
   void txtCommandChange();
 
   QString name_;
-  QLocalServer *server_;
+  int listening_ = -1;  // the listening socket's descriptor
+  QSocketNotifier *incoming_ = nullptr;
   QString txtCommand_;
   bool trimReceivedPath_ = false;
   bool opensAddresses_ = false;

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
@@ -316,6 +317,43 @@ TEST(DefaultHost, BringsAMinimisedMainWindowBackKeepingMaximised) {
 }
 
 // --- Two real processes ---
+
+// A request that arrives in pieces is answered once whole; one whose
+// sender goes before it is whole is dropped, and the copy goes on.
+TEST_F(SingleInstanceTest, ARequestInPiecesIsAnsweredAndOneCutShortIsDropped) {
+  const QString title = uniqueTitle("pieces");
+  SingleInstanceServer server(title);
+  ASSERT_TRUE(server.listen());
+  const auto waitFor = [](const std::function<bool()> &done) {
+    for (int i = 0; i < 200 && !done(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  };
+  {
+    QLocalSocket cut;
+    cut.connectToServer(server.serverName());
+    ASSERT_TRUE(cut.waitForConnected(2000));
+    cut.write(QByteArray("\0\0\0\x08" "ACTI", 8));
+    cut.flush();
+    waitFor([] { return false; });
+  }
+  QLocalSocket raw;
+  raw.connectToServer(server.serverName());
+  ASSERT_TRUE(raw.waitForConnected(2000));
+  raw.write(QByteArray("\0\0", 2));
+  raw.flush();
+  waitFor([] { return false; });
+  EXPECT_EQ(host.broughtToFront, 0);
+  raw.write(QByteArray("\0\x08" "ACTIVATE", 10));
+  raw.flush();
+  QByteArray answer;
+  waitFor([&] {
+    answer += raw.readAll();
+    return answer.size() >= 6;
+  });
+  EXPECT_EQ(answer, QByteArray("\0\0\0\x02" "OK", 6));
+  EXPECT_EQ(host.broughtToFront, 1);
+  EXPECT_TRUE(activateRunningCopy(title));
+  EXPECT_EQ(host.broughtToFront, 2);
+}
 
 class ProbeProcesses : public ::testing::Test {
  protected:

@@ -9,9 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPdfDocument>
 #include <QUrl>
-#include <QPdfView>
 #include <QResizeEvent>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -131,6 +129,9 @@ QString largeTextNotice(qint64 size) {
   return QStringLiteral("Very large text file  [  ") + formatNumber(double(size), QStringLiteral("###,###,###")) +
          QStringLiteral(" bytes  ]");
 }
+
+// The page view goes before the document it shows.
+QuickViewBox::~QuickViewBox() { delete PDFViewer1; }
 
 QuickViewBox::QuickViewBox(QWidget *parent, QuickViewForm form) : QFrame(parent), form_(form) {
   setObjectName(QStringLiteral("QuickViewFrame"));
@@ -365,34 +366,38 @@ void QuickViewBox::showPage(const QString &path) {
 
 void QuickViewBox::showPdf(const QString &path) {
   if (!PDFViewer1) {
-    pdfDocument = new QPdfDocument(this);
-    PDFViewer1 = new QPdfView(views);
+    QString why;
+    std::unique_ptr<PdfDocument> document = newPdfDocument(&why);
+    QWidget *view = document ? newPdfView(document.get(), false, views, &why) : nullptr;
+    if (!view) {
+      // The box goes on with its other views.
+      msgBox(QStringLiteral("This PDF cannot be shown here:") + kCrLf + kCrLf + path + kCrLf + kCrLf +
+                 pdfViewerMissingText(why),
+             mb::OkOnly | mb::Critical);
+      return;
+    }
+    pdfDocument = std::move(document);
+    PDFViewer1 = view;
     PDFViewer1->setObjectName(QStringLiteral("PDFViewer1"));
-    PDFViewer1->setDocument(pdfDocument);
     views->addWidget(PDFViewer1);
   }
   views->setCurrentWidget(PDFViewer1);
-  pdfDocument->close();
-  pdfDocument->setPassword(QString());
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  QPdfDocument::Error error = pdfDocument->load(path);
+  PdfOpened opened = pdfDocument->load(path, QString());
   QApplication::restoreOverrideCursor();
-  const bool locked = error == QPdfDocument::Error::IncorrectPassword;
+  const bool locked = opened == PdfOpened::NeedsPassword;
   if (locked) {
     QString password = frmGetPassword::ask(path, window());
     if (!password.isEmpty()) {
-      pdfDocument->setPassword(password);
-      error = pdfDocument->load(path);
+      opened = pdfDocument->load(path, password);
       // The document keeps its own copy as long as it is open.
       password.fill(QLatin1Char(' '));
     }
   }
-  if (error != QPdfDocument::Error::None) {
+  if (opened != PdfOpened::Ok) {
     msgBox(pdfNotOpenedText(path, locked), mb::OkOnly | mb::Critical);
     return;
   }
-  PDFViewer1->setPageMode(QPdfView::PageMode::SinglePage);
-  PDFViewer1->setZoomMode(QPdfView::ZoomMode::FitToWidth);
   PDFViewer1->setFocus();
 }
 

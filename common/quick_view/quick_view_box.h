@@ -10,13 +10,14 @@
 #include <QFrame>
 #include <QString>
 
+#include <memory>
+
+#include "common/core/pdf_pages.h"
 #include "common/core/tree_file_picker.h"
 
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
-class QPdfDocument;
-class QPdfView;
 class QUrl;
 class QPushButton;
 class QWebEngineView;
@@ -74,6 +75,7 @@ class QuickViewBox : public QFrame {
   Q_OBJECT
  public:
   explicit QuickViewBox(QWidget *parent = nullptr, QuickViewForm form = QuickViewForm::FileManager);
+  ~QuickViewBox() override;
 
   QuickViewForm form() const { return form_; }
   // The picker form "Save as" chooses the name in.
@@ -92,11 +94,12 @@ class QuickViewBox : public QFrame {
   QLabel *lblCaption;
   ImageView *ImageKit1;
   // Made when the first page or PDF is shown: most runs never need them
-  // (the page view from a module loaded then, local_page_loader.h).
+  // (the page view from a module loaded then, local_page_loader.h; the
+  // PDF's document and view from the PDF module, pdf_pages.h).
   QWebEngineView *WebBrowser1 = nullptr;
   QWidget *pageWidget() const;
-  QPdfView *PDFViewer1 = nullptr;
-  QPdfDocument *pdfDocument = nullptr;
+  QWidget *PDFViewer1 = nullptr;
+  std::unique_ptr<PdfDocument> pdfDocument;
   QStackedWidget *views;
   QLineEdit *cmdTXFindString;
   QPushButton *cmdTXFind, *cmdTXCumClip, *cmdTXViewAndPaste, *cmdTXSaveAs;

@@ -15,8 +15,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPdfDocument>
-#include <QPdfSelection>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -112,7 +110,7 @@ QString pdfSaveName(const QString &chosen) {
 }
 
 frm_Folio_Lens::frm_Folio_Lens(const QString &path, int startPage, QWidget *parent)
-    : QDialog(parent), PdfPath(path), PdfStartPage(startPage), document_(new QPdfDocument(this)) {
+    : QDialog(parent), PdfPath(path), PdfStartPage(startPage) {
   setObjectName(QStringLiteral("frm_Folio_Lens"));
   auto *layout = new QVBoxLayout(this);
   auto *bar = new QMenuBar(this);
@@ -124,8 +122,8 @@ frm_Folio_Lens::frm_Folio_Lens(const QString &path, int startPage, QWidget *pare
   addMenuCommand(file, "mnuTopicalNotes", QStringLiteral("&Topical notes"), QStringLiteral("F1"), [] { host().optionNotAvailable(); });
   addMenuCommand(file, "mnuHelp", QStringLiteral("Show &help"), QStringLiteral("Shift+F1"), [] { host().optionNotAvailable(); });
   addMenuCommand(file, "mnuProperties", QStringLiteral("&Properties"), QStringLiteral("Ctrl+Shift+F1"), [this] {
-    msgBox(QStringLiteral("Title: ") + document_->metaData(QPdfDocument::MetaDataField::Title).toString() +
-               QStringLiteral("\r\nAuthor: ") + document_->metaData(QPdfDocument::MetaDataField::Author).toString() +
+    msgBox(QStringLiteral("Title: ") + (opened ? document_->title() : QString()) +
+               QStringLiteral("\r\nAuthor: ") + (opened ? document_->author() : QString()) +
                QStringLiteral("\r\nPages: ") + QString::number(pageCount()),
            mb::OkOnly | mb::Information);
   });
@@ -397,12 +395,22 @@ int frm_Folio_Lens::pageCount() const { return opened ? document_->pageCount() :
 void frm_Folio_Lens::openDocument() {
   setWindowTitle(PdfPath);
   PDFViewer1->hide();
-  document_->close();
-  document_->setPassword(QString());
+  opened = false;
+  if (!document_) {
+    QString why;
+    document_ = newPdfDocument(&why);
+    if (!document_) {
+      msgBox(QStringLiteral("Couldn't open this file: \r\n\r\n") + QDir::toNativeSeparators(PdfPath) +
+                 QStringLiteral("\r\n\r\n") + pdfViewerMissingText(why),
+             mb::OkOnly | mb::Critical);
+      PDFViewer1->show();
+      return;
+    }
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  QPdfDocument::Error error = document_->load(PdfPath);
+  PdfOpened loaded = document_->load(PdfPath, QString());
   QApplication::restoreOverrideCursor();
-  if (error == QPdfDocument::Error::IncorrectPassword) {
+  if (loaded == PdfOpened::NeedsPassword) {
     // Qt Pdf tells a locked file from a damaged one: only a locked one is
     // asked about.
     if (msgBox(pdfNeedsPasswordQuestion(PdfPath), mb::YesNo | mb::Critical) == mb::No) {
@@ -415,14 +423,13 @@ void frm_Folio_Lens::openDocument() {
     }
     QString password = frmGetPassword::ask(PdfPath, this);
     if (!password.isEmpty()) {
-      document_->setPassword(password);
-      error = document_->load(PdfPath);
+      loaded = document_->load(PdfPath, password);
       password.fill(QLatin1Char(' '));
     }
-    opened = error == QPdfDocument::Error::None && document_->pageCount() > 0;
+    opened = loaded == PdfOpened::Ok && document_->pageCount() > 0;
     if (!opened) msgBox(pdfPasswordFailedText(PdfPath), mb::OkOnly | mb::Critical);
   } else {
-    opened = error == QPdfDocument::Error::None && document_->pageCount() > 0;
+    opened = loaded == PdfOpened::Ok && document_->pageCount() > 0;
     if (!opened)
       msgBox(QStringLiteral("Couldn't open this file: \r\n\r\n") + QDir::toNativeSeparators(PdfPath),
              mb::OkOnly | mb::Critical);
@@ -486,11 +493,9 @@ void frm_Folio_Lens::render() {
   else
     scale = zoom / 100.0 * 96.0 / 72.0;
   const QSize size(std::max(1, int(points.width() * scale)), std::max(1, int(points.height() * scale)));
-  QPdfDocumentRenderOptions options;
-  options.setRotation(static_cast<QPdfDocumentRenderOptions::Rotation>(rotation));
   QSize renderSize = size;
   if (rotation % 2 == 1) renderSize.transpose();
-  QImage picture = onWhitePaper(document_->render(page_, renderSize, options));
+  QImage picture = onWhitePaper(document_->render(page_, renderSize, rotation));
   if (rotation != 0 && picture.size() != size) picture = picture.transformed(QTransform().rotate(90 * rotation));
   // The facing layouts set the next page beside this one, the continuous
   // ones the pages after it below, each at this page's scale.
@@ -502,7 +507,7 @@ void frm_Folio_Lens::render() {
     sheet.fill(Qt::transparent);
     QPainter paint(&sheet);
     for (int k = 0; k < across * down && page_ + k < pageCount(); ++k) {
-      QImage one = k == 0 ? picture : onWhitePaper(document_->render(page_ + k, renderSize, options));
+      QImage one = k == 0 ? picture : onWhitePaper(document_->render(page_ + k, renderSize, rotation));
       if (k > 0 && rotation != 0 && one.size() != size) one = one.transformed(QTransform().rotate(90 * rotation));
       paint.drawImage((k % across) * (picture.width() + gap), (k / across) * (picture.height() + gap), one);
     }
@@ -577,12 +582,12 @@ bool frm_Folio_Lens::startSearch(const QString &text, bool matchCase, bool whole
   return findNext();
 }
 
-QList<int> pdfOccurrencePages(QPdfDocument &document, const QString &text, bool matchCase, bool wholeWord) {
+QList<int> pdfOccurrencePages(PdfDocument &document, const QString &text, bool matchCase, bool wholeWord) {
   QList<int> pages;
   if (text.isEmpty()) return pages;
   const Qt::CaseSensitivity cs = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
   for (int p = 0; p < document.pageCount(); ++p) {
-    const QString page = document.getAllText(p).text();
+    const QString page = document.pageText(p);
     for (qsizetype at = page.indexOf(text, 0, cs); at >= 0; at = page.indexOf(text, at + 1, cs)) {
       if (wholeWord) {
         const qsizetype end = at + text.size();
@@ -814,21 +819,22 @@ bool frm_Folio_Lens::eventFilter(QObject *watched, QEvent *event) {
       dragFrom_ = static_cast<QMouseEvent *>(event)->position() / scale_;
     } else if (event->type() == QEvent::MouseButtonRelease) {
       const QPointF to = static_cast<QMouseEvent *>(event)->position() / scale_;
-      selectedPdfText = document_->getSelection(page_, dragFrom_, to).text();
+      selectedPdfText = document_->textBetween(page_, dragFrom_, to);
       // A drag that starts or ends off the characters takes those whose
       // middle lies in the dragged rectangle, first to last.
       if (selectedPdfText.isEmpty()) {
         const QRectF area = QRectF(dragFrom_, to).normalized();
-        const int count = int(document_->getAllText(page_).text().size());
+        const int count = int(document_->pageText(page_).size());
         int first = -1, last = -1;
         for (int i = 0; i < count; ++i) {
-          const QPdfSelection one = document_->getSelectionAtIndex(page_, i, 1);
-          if (!one.bounds().isEmpty() && area.contains(one.boundingRectangle().center())) {
+          QRectF bounds;
+          document_->textAt(page_, i, 1, &bounds);
+          if (!bounds.isEmpty() && area.contains(bounds.center())) {
             if (first < 0) first = i;
             last = i;
           }
         }
-        if (first >= 0) selectedPdfText = document_->getSelectionAtIndex(page_, first, last - first + 1).text();
+        if (first >= 0) selectedPdfText = document_->textAt(page_, first, last - first + 1, nullptr);
       }
     }
   }
@@ -877,7 +883,7 @@ void frm_Folio_Lens::finishClosing() {
     setSettingNumber(FolioSetting::Zoom, zoom);
     host().recordShownFile(PdfPath);
   }
-  document_->close();
+  if (document_) document_->close();
   opened = false;
 }
 

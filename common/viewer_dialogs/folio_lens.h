@@ -1,5 +1,6 @@
 #pragma once
-// frm_Folio_Lens: a PDF shown page by page (Qt Pdf renders it), with
+// frm_Folio_Lens: a PDF shown page by page (Qt Pdf renders it, in the PDF
+// module loaded with the first document opened: common/core/pdf_pages.h), with
 // navigation, zoom, rotation, a find window, saving under another name and
 // a rich-text note beside it kept in a file of its own.  What differs
 // between the programs that show it (their settings lines, their file
@@ -7,12 +8,13 @@
 // program installs.
 
 #include <QDialog>
+#include <memory>
 
+#include "common/core/pdf_pages.h"
 #include "common/platform/system/modal_driver.h"
 
 class QAction;
 class QLabel;
-class QPdfDocument;
 class QPushButton;
 class QScrollArea;
 
@@ -124,7 +126,7 @@ class PdfFindTarget {
 };
 // The 0-based pages of every occurrence of `text` in `document`, one entry
 // an occurrence, in reading order.
-QList<int> pdfOccurrencePages(QPdfDocument &document, const QString &text, bool matchCase, bool wholeWord);
+QList<int> pdfOccurrencePages(PdfDocument &document, const QString &text, bool matchCase, bool wholeWord);
 
 // frmPDF_FindStr "Find string in file": finds a string in the PDF of the
 // window that opened it, one occurrence a press (or every one left with
@@ -302,7 +304,7 @@ class frm_Folio_Lens : public QDialog, public ModalDriver<frm_Folio_Lens>, publi
   bool offerNoteSave();
   double scale_ = 1.0;
   QPointF dragFrom_;
-  QPdfDocument *document_;
+  std::unique_ptr<PdfDocument> document_;  // made with the first document opened
   int page_ = 0;
   QList<int> hitPages_;  // the page of each occurrence of the search, in order
   int hitAt_ = -1;

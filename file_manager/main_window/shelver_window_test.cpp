@@ -54,6 +54,8 @@
 #include "common/format_dialogs/symbol_transcription_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/sound_window/test_sound_backend.h"
+#include "common/core/pdf_pages.h"
+#include "common/platform/system/suite_module.h"
 #include "common/platform/system/units.h"
 #include "common/testing/shipped_settings_layer.h"
 #include "common/testing/layout_check.h"
@@ -2011,6 +2013,43 @@ TEST_F(ShelverQuickViewTest, PicturesPdfFilesAndPagesShowInTheirViews) {
   ASSERT_TRUE(finished.wait(10000));
   EXPECT_EQ(box.WebBrowser1->title(), "static") << "no script runs in the box";
   EXPECT_FALSE(box.WebBrowser1->page()->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled));
+}
+
+// Without its PDF module the box says so, with the module's file and the
+// reason, and goes on with its other views; with the module back the PDF
+// shows.
+TEST_F(ShelverQuickViewTest, APdfWhoseViewerCannotBeLoadedIsSaidAndTheBoxGoesOn) {
+  {
+    QPdfWriter pdf(root + "/paper.pdf");
+    QPainter painter(&pdf);
+    painter.drawText(100, 100, "harbour");
+  }
+  writeFile("texts/notes.txt", "first notes");
+  const QString module = root + "/paper.pdf/vh_pdf_document.so";
+  const QString name = QString::fromLatin1(pdf_document_module::kModule);
+  setSuiteModuleForTests(name, module);
+  start({root});
+  // The box opens on the list's first file, big.pdf.
+  window->action("Show QuickView box")->trigger();
+  QApplication::processEvents();
+  QuickViewBox &box = *window->QuickViewFrame;
+  ASSERT_TRUE(box.isVisible());
+  selectName("paper.pdf");
+  setSuiteModuleForTests(name, QString());
+  const QString missing = "\r\n\r\nThe PDF viewer cannot be loaded: The module vh_pdf_document.so is missing: " + module;
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, "This PDF cannot be shown here:\r\n\r\n" + root + "/big.pdf" + missing);
+  EXPECT_EQ(prompts().messages[1].text, "This PDF cannot be shown here:\r\n\r\n" + root + "/paper.pdf" + missing);
+  EXPECT_EQ(box.PDFViewer1, nullptr);
+  selectName("notes.txt");
+  QApplication::processEvents();
+  EXPECT_EQ(boxText(), "first notes");
+  prompts().clear();
+  selectName("paper.pdf");
+  ASSERT_NE(box.PDFViewer1, nullptr);
+  EXPECT_EQ(box.views->currentWidget(), box.PDFViewer1);
+  EXPECT_EQ(box.pdfDocument->pageCount(), 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 TEST_F(ShelverQuickViewTest, TheSelectedFileIsShownAndFollowsTheSelection) {

@@ -401,12 +401,13 @@ void frmFilePreview::showPdf(const QString &path) {
   viewer->showFile(path);
   // A document that did not open, also after its password, leaves no
   // viewer shown.
-  if (!viewer->pdfDocument || viewer->pdfDocument->status() != QPdfDocument::Status::Ready) {
+  QPdfView *view = previewPdfView(*this);
+  if (!view || !view->document() || view->document()->status() != QPdfDocument::Status::Ready) {
     viewer->hide();
     return;
   }
   // The facing layouts page on through the document.
-  if (main_.settings.number(kPdfPageLayout) > 1) viewer->PDFViewer1->setPageMode(QPdfView::PageMode::MultiPage);
+  if (main_.settings.number(kPdfPageLayout) > 1) view->setPageMode(QPdfView::PageMode::MultiPage);
 }
 
 void frmFilePreview::showTypeNote(const QString &type, const QString &path) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QClipboard>
 #include <QLabel>
@@ -32,7 +33,9 @@
 #include "file_manager/main_window/settings_window.h"
 #include "file_manager/main_window/tool_window_commands.h"
 #include "common/file_dialogs/get_password_window.h"
+#include "common/core/pdf_pages.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/suite_module.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/viewer_dialogs/folio_lens.h"
 #include "file_manager/core/shelver_settings.h"
@@ -288,6 +291,42 @@ int openFromList(frmFileManager &window, const QString &name, const std::functio
   QTest::keyClick(window.dirListView, Qt::Key_Return);
   QApplication::processEvents();
   return shown;
+}
+
+// Without its PDF module the window says why, with the module's file, shows
+// no pages and its properties none; with the module back the PDF opens.
+TEST_F(PdfWindowTest, WithoutItsPdfModuleTheWindowSaysWhyAndOpensNothing) {
+  start({root});
+  installPreviewCommands(*window);
+  const QString module = root + "/study.final.pdf/vh_pdf_document.so";
+  const QString name = QString::fromLatin1(pdf_document_module::kModule);
+  setSuiteModuleForTests(name, module);
+  bool opened = true;
+  int pages = -1;
+  QString properties;
+  EXPECT_EQ(openFromList(*window, "study.final.pdf", [&](frm_Folio_Lens &w) {
+    opened = w.opened;
+    pages = w.pageCount();
+    if (QAction *info = w.findChild<QAction *>("mnuProperties")) {
+      info->trigger();
+      properties = prompts().messages.last().text;
+    }
+  }), 1);
+  setSuiteModuleForTests(name, QString());
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(pages, 0);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages[0].text,
+            "Couldn't open this file: \r\n\r\n" + QDir::toNativeSeparators(root + "/study.final.pdf") +
+                "\r\n\r\nThe PDF viewer cannot be loaded: The module vh_pdf_document.so is missing: " + module);
+  EXPECT_EQ(properties, "Title: \r\nAuthor: \r\nPages: 0");
+  prompts().clear();
+  EXPECT_EQ(openFromList(*window, "study.final.pdf", [&](frm_Folio_Lens &w) {
+    opened = w.opened;
+    pages = w.pageCount();
+  }), 1);
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(pages, 3);
 }
 
 TEST_F(PdfWindowTest, APdfThatNeedsAPasswordIsAskedAboutAndOpensWithTheRightOne) {

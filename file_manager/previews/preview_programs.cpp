@@ -117,9 +117,12 @@ bool previewShowsImage(const frmFilePreview &w) {
   return w.viewer->isVisible() && w.viewer->views->currentWidget() == w.viewer->ImageKit1 && w.viewer->ImageKit1->hasImage();
 }
 
+QPdfView *previewPdfView(const frmFilePreview &w) { return qobject_cast<QPdfView *>(w.viewer->PDFViewer1); }
+
 bool previewShowsPdf(const frmFilePreview &w) {
-  return w.viewer->isVisible() && w.viewer->PDFViewer1 && w.viewer->views->currentWidget() == w.viewer->PDFViewer1 &&
-         w.viewer->pdfDocument && w.viewer->pdfDocument->status() == QPdfDocument::Status::Ready;
+  const QPdfView *view = previewPdfView(w);
+  return w.viewer->isVisible() && view && w.viewer->views->currentWidget() == view && view->document() &&
+         view->document()->status() == QPdfDocument::Status::Ready;
 }
 
 void EditCurrentPreviewFile(frmFilePreview &w, frmFileManager &main) {
@@ -348,7 +351,7 @@ void TogglePreviewPdfLayout(frmFilePreview &w, frmFileManager &main) {
   if (!previewShowsPdf(w)) return onlyWithPdfs();
   const int layout = main.settings.number(kPdfLayoutLine) == 1 ? 3 : 1;
   main.settings.set(kPdfLayoutLine, layout);
-  w.viewer->PDFViewer1->setPageMode(layout == 1 ? QPdfView::PageMode::SinglePage : QPdfView::PageMode::MultiPage);
+  previewPdfView(w)->setPageMode(layout == 1 ? QPdfView::PageMode::SinglePage : QPdfView::PageMode::MultiPage);
 }
 
 void TogglePreviewPdfSidePanel(frmFilePreview &w, frmFileManager &main) {
@@ -359,7 +362,7 @@ void TogglePreviewPdfSidePanel(frmFilePreview &w, frmFileManager &main) {
 
 void ShowPreviewPdfInfo(frmFilePreview &w) {
   if (!previewShowsPdf(w)) return onlyWithPdfs();
-  QPdfDocument *doc = w.viewer->pdfDocument;
+  QPdfDocument *doc = previewPdfView(w)->document();
   DocumentPropertiesForm form;
   form.fileName = QFileInfo(w.ShownFile).fileName();
   form.properties.title = doc->metaData(QPdfDocument::MetaDataField::Title).toString();
@@ -389,10 +392,13 @@ class PreviewPdfFind : public PdfFindTarget {
     goToPage(hits_.at(at_));
     return true;
   }
-  int currentPage() const override { return w_.viewer->PDFViewer1->pageNavigator()->currentPage(); }
+  int currentPage() const override {
+    const QPdfView *view = previewPdfView(w_);
+    return view ? view->pageNavigator()->currentPage() : 0;
+  }
   void goToPage(int index) override {
     if (previewShowsPdf(w_) && index >= 0 && index < w_.viewer->pdfDocument->pageCount())
-      w_.viewer->PDFViewer1->pageNavigator()->jump(index, {});
+      previewPdfView(w_)->pageNavigator()->jump(index, {});
   }
 
  private:
@@ -456,7 +462,7 @@ void installPreviewProgramCommands(frmFilePreview &w, frmFileManager &main, QMen
   panel->hide();
   w.imgSplitV->addWidget(panel);
   QObject::connect(panel, &QListWidget::currentRowChanged, &w, [pw](int page) {
-    if (page >= 0 && previewShowsPdf(*pw)) pw->viewer->PDFViewer1->pageNavigator()->jump(page, {});
+    if (page >= 0 && previewShowsPdf(*pw)) previewPdfView(*pw)->pageNavigator()->jump(page, {});
   });
   // Each file shown: the panel lists its pages or goes.
   QObject::connect(w.List1, &QListWidget::currentRowChanged, &w, [pw, pm] { refreshPdfSidePanel(*pw, *pm); });

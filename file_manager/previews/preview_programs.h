@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class QMenuBar;
+class QPdfView;
 
 namespace vh {
 struct TileShowForm;
@@ -44,6 +45,9 @@ void ShowPreviewImageLarge(frmFilePreview &w);
 // Whether the viewer shows a picture / a PDF now.
 bool previewShowsImage(const frmFilePreview &w);
 bool previewShowsPdf(const frmFilePreview &w);
+// The viewer's PDF page view (the PDF module's Qt Pdf view), nullptr
+// before the first PDF shown.
+QPdfView *previewPdfView(const frmFilePreview &w);
 
 // PDF commands; each says "Option only with PDFs." without one.
 void TogglePreviewPdfLayout(frmFilePreview &w, frmFileManager &main);

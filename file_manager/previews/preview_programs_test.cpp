@@ -365,7 +365,7 @@ TEST_F(PreviewProgramsTest, CtrlFOnAPdfOpensTheFindWindowThatListsEveryFindWithI
     // Going back to the find on the second page shows that page.
     f.lstStringFinds->setCurrentRow(2);
     f.cmdGotoPage->click();
-    pageAtSecondEntry = w.viewer->PDFViewer1->pageNavigator()->currentPage();
+    pageAtSecondEntry = previewPdfView(w)->pageNavigator()->currentPage();
     f.cmdExit->click();
   });
   press(Qt::Key_F, Qt::ControlModifier);
