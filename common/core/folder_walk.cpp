@@ -112,7 +112,7 @@ struct Listing {
 
 class Walker {
  public:
-  Walker(const FolderWalkOptions &options, const std::function<bool(const WalkedFolder &)> &visit,
+  Walker(const FolderWalkOptions &options, const std::function<bool(WalkedFolder &)> &visit,
          FolderWalkResult &result)
       : options_(options), visit_(visit), result_(&result), patterns_(splitPatterns(options.templates)) {
     // "*" and "*.*" take every name: no need to match each one.
@@ -139,7 +139,7 @@ class Walker {
     }
     if (listing.seenBefore) return true;
     ++result_->foldersVisited;
-    const WalkedFolder visited = prepared(listing, folder, depth);
+    WalkedFolder visited = prepared(listing, folder, depth);
 
     if (options_.filesOrder == FilesOrder::BeforeSubfolders && !visitFolder(visited)) return false;
     bool cutShort = false;
@@ -189,7 +189,7 @@ class Walker {
     return options_.stopVisitsAncestors && options_.filesOrder == FilesOrder::AfterSubfolders && stoppedAtDepth_ >= 0;
   }
 
-  bool visitFolder(const WalkedFolder &folder, bool afterStop = false) {
+  bool visitFolder(WalkedFolder &folder, bool afterStop = false) {
     // That walk notices a stop only on entering a folder.
     if (!(options_.stopVisitsAncestors && options_.filesOrder == FilesOrder::AfterSubfolders) && stopRequested())
       return false;
@@ -250,9 +250,11 @@ class Walker {
       // making its name.
       const bool nameless = namesUnused_ && ascii && type0 == DT_REG;
       // ASCII reads the same in every encoding, and is the quick case.
-      const QString name = nameless ? QString() : ascii ? QString::fromLatin1(bytes) : QFile::decodeName(raw);
+      QString name = nameless ? QString() : ascii ? QString::fromLatin1(bytes) : QFile::decodeName(raw);
       unsigned char type = type0;
-      struct stat st {};
+      // Filled by the look-ups below and read only after one succeeded: a
+      // folder of plain files needs none, so none is cleared for them.
+      struct stat st;
       bool haveStat = false;
       bool link = false;
       if (type == DT_LNK && options_.keepLinks) {
@@ -280,7 +282,7 @@ class Walker {
           struct stat sub {};
           if (::fstatat(fd, raw, &sub, AT_SYMLINK_NOFOLLOW) != 0 || sub.st_dev != self.st_dev) return;
         }
-        out.subfolders << name;
+        out.subfolders << std::move(name);
         return;
       }
       if (!nameless && !takesFile(folder, name)) return;
@@ -294,7 +296,7 @@ class Walker {
         return;
       }
       WalkedFile file;
-      file.name = name;
+      file.name = std::move(name);
       file.link = link;
       if (options_.fileDetails) {
         if (haveStat || ::fstatat(fd, raw, &st, statFlags) == 0) {
@@ -303,7 +305,7 @@ class Walker {
           file.modifiedMilliseconds = int(st.st_mtim.tv_nsec / 1000000);
         }
       }
-      out.files << file;
+      out.files.push_back(std::move(file));
     });
     ::close(fd);
     return out;
@@ -359,7 +361,7 @@ class Walker {
 #endif
 
   const FolderWalkOptions &options_;
-  const std::function<bool(const WalkedFolder &)> &visit_;
+  const std::function<bool(WalkedFolder &)> &visit_;
   FolderWalkResult *result_;
   QStringList patterns_;
   QStringList exclusions_;
@@ -371,7 +373,7 @@ class Walker {
 }  // namespace
 
 FolderWalkResult walkFolderTree(const QString &startFolder, const FolderWalkOptions &options,
-                                const std::function<bool(const WalkedFolder &)> &visit) {
+                                const std::function<bool(WalkedFolder &)> &visit) {
   FolderWalkResult result;
   const QString start = normalisedStart(startFolder);
   if (start.isEmpty() || !QFileInfo(start).isDir()) {

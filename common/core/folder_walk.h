@@ -116,10 +116,11 @@ struct FolderWalkResult {
 
 // Visits the start folder and, with recurse, every folder below it; the
 // visitor gets each folder with its files and answers false to end the
-// walk.  A start folder that is no readable folder is named in
+// walk.  The folder is the visitor's to take from: a visitor that keeps the
+// names moves them out instead of copying each one.  A start folder that is no readable folder is named in
 // unreadableFolders and nothing is visited.
 FolderWalkResult walkFolderTree(const QString &startFolder, const FolderWalkOptions &options,
-                                const std::function<bool(const WalkedFolder &)> &visit);
+                                const std::function<bool(WalkedFolder &)> &visit);
 
 // Name order of folder and file lists: case ignored, then by case.
 bool folderListLess(const QString &a, const QString &b);

@@ -751,5 +751,28 @@ TEST_F(FolderWalkTest, DeepNestingIsWalkedWholeAndLeavesNoFolderOpen) {
   EXPECT_EQ(r.unreadableFolders, QStringList({gone}));
 }
 
+// A visitor may take the names out of the folder it is given: every later
+// folder still comes with its own names, whichever comes first, a folder or
+// its subfolders, and the count of files handed over stays.
+TEST_F(FolderWalkTest, AVisitorThatTakesTheNamesLeavesEveryOtherFolderItsOwn) {
+  for (const FilesOrder order : {FilesOrder::BeforeSubfolders, FilesOrder::AfterSubfolders}) {
+    FolderWalkOptions o;
+    o.filesOrder = order;
+    o.includeHidden = true;
+    FolderWalkResult looked;
+    const QStringList expected = visits(o, &looked);
+    QStringList taken;
+    const FolderWalkResult r = walkFolderTree(root, o, [&](WalkedFolder &f) {
+      QStringList names;
+      for (WalkedFile &file : f.files) names << std::move(file.name);
+      taken << QDir(root).relativeFilePath(f.path) + QLatin1Char(':') + names.join(QLatin1Char(','));
+      return true;
+    });
+    EXPECT_EQ(taken, expected);
+    EXPECT_EQ(r.filesListed, looked.filesListed);
+    EXPECT_EQ(r.filesListed, 9);
+  }
+}
+
 }  // namespace
 }  // namespace vh

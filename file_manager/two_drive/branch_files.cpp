@@ -2,6 +2,11 @@
 
 #include <QFile>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include <sys/stat.h>
 
 #include "common/core/folder_walk.h"
@@ -74,7 +79,7 @@ QStringList branchTemplates() {
 }
 
 BranchScanResult scanBranch(const QString &top, const QString &templates, const std::function<bool()> &keepGoing,
-                            const std::function<void(BranchRow &&)> &add) {
+                            const std::function<void(QList<BranchRow> &&)> &add) {
   BranchScanResult result;
   FolderWalkOptions o;
   o.templates = templates.trimmed().isEmpty() ? QStringLiteral("*.*") : templates;
@@ -83,22 +88,112 @@ BranchScanResult scanBranch(const QString &top, const QString &templates, const 
   // hands them over.
   o.unordered = true;
   o.enterFolder = [&](const QString &) { return !keepGoing || keepGoing(); };
-  const FolderWalkResult walked = walkFolderTree(top, o, [&](const WalkedFolder &folder) {
+  const FolderWalkResult walked = walkFolderTree(top, o, [&](WalkedFolder &folder) {
     ++result.folders;
     const QString path = withSlash(folder.path);
-    for (const WalkedFile &f : folder.files) {
-      if (keepGoing && !keepGoing()) return false;
-      BranchRow row;
-      row.name = f.name;
+    // The folder's names are moved into its rows, made in place.
+    QList<BranchRow> rows;
+    rows.reserve(folder.files.size());
+    bool goOn = true;
+    for (WalkedFile &f : folder.files) {
+      if (keepGoing && !keepGoing()) {
+        goOn = false;
+        break;
+      }
+      BranchRow &row = rows.emplace_back();
+      row.name = std::move(f.name);
       row.folder = path;
-      ++result.files;
-      add(std::move(row));
     }
-    return !keepGoing || keepGoing();
+    result.files += rows.size();
+    if (!rows.isEmpty()) add(std::move(rows));
+    return goOn && (!keepGoing || keepGoing());
   });
   result.unreadableFolders = walked.unreadableFolders;
   result.unreadableNames = walked.unreadableNames;
   result.stopped = walked.stopped || (keepGoing && !keepGoing());
+  return result;
+}
+
+BranchScanResult runBranchScan(const BranchWalk &walk, int turnMs, const std::function<void(QList<BranchRow> &&)> &show,
+                               const std::function<bool()> &turn) {
+  // The calling thread is woken for every few thousand rows: it takes them
+  // while the walk goes on, so that little is left to take when the walk is
+  // back, and it is woken seldom enough to leave the walk its processor.
+  constexpr qsizetype kWakeRows = 4096;
+  std::mutex lock;
+  std::condition_variable found;
+  // The rows the walk found since they were last taken, a list a folder:
+  // the walk adds a folder's list under the lock without moving a row, the
+  // calling thread takes them all in one swap.
+  QList<QList<BranchRow>> pending;
+  qsizetype pendingRows = 0;
+  bool finished = false;
+  std::atomic<bool> stop{false};
+  BranchScanResult result;
+  std::thread walker([&] {
+    result = walk([&] { return !stop.load(std::memory_order_relaxed); },
+                  [&](QList<BranchRow> &&rows) {
+                    bool wake = false;
+                    {
+                      const std::lock_guard<std::mutex> hold(lock);
+                      wake = pendingRows < kWakeRows && pendingRows + rows.size() >= kWakeRows;
+                      pendingRows += rows.size();
+                      pending.push_back(std::move(rows));
+                    }
+                    if (wake) found.notify_one();
+                  });
+    {
+      const std::lock_guard<std::mutex> hold(lock);
+      finished = true;
+    }
+    found.notify_one();
+  });
+  // Whatever `show` or `turn` throws, the walk is stopped and waited for
+  // before its rows and flags go.
+  struct Joined {
+    std::thread &walker;
+    std::atomic<bool> &stop;
+    ~Joined() {
+      if (!walker.joinable()) return;
+      stop = true;
+      walker.join();
+    }
+  } joined{walker, stop};
+  const auto handOver = [&] {
+    QList<QList<BranchRow>> parts;
+    {
+      const std::lock_guard<std::mutex> hold(lock);
+      parts.swap(pending);
+      pendingRows = 0;
+    }
+    if (parts.isEmpty()) return;
+    if (parts.size() == 1) return show(std::move(parts.front()));
+    qsizetype total = 0;
+    for (const QList<BranchRow> &part : std::as_const(parts)) total += part.size();
+    QList<BranchRow> rows;
+    rows.reserve(total);
+    for (QList<BranchRow> &part : parts) rows.append(std::move(part));
+    show(std::move(rows));
+  };
+  using Clock = std::chrono::steady_clock;
+  auto nextTurn = Clock::now() + std::chrono::milliseconds(turnMs);
+  bool turning = true;
+  for (;;) {
+    {
+      std::unique_lock<std::mutex> hold(lock);
+      found.wait_until(hold, nextTurn, [&] { return finished || pendingRows >= kWakeRows; });
+      if (finished) break;
+    }
+    handOver();
+    if (Clock::now() < nextTurn) continue;
+    nextTurn = Clock::now() + std::chrono::milliseconds(turnMs);
+    if (turning && !turn()) {
+      stop = true;
+      turning = false;
+    }
+  }
+  walker.join();
+  handOver();
   return result;
 }
 
@@ -181,7 +276,10 @@ void BranchFilesModel::clear() {
 void BranchFilesModel::append(QList<BranchRow> &&rows) {
   if (rows.isEmpty()) return;
   beginInsertRows({}, int(rows_.size()), int(rows_.size() + rows.size() - 1));
-  rows_.append(std::move(rows));
+  if (rows_.isEmpty())
+    rows_.swap(rows);
+  else
+    rows_.append(std::move(rows));
   endInsertRows();
 }
 

@@ -70,11 +70,24 @@ struct BranchScanResult {
 };
 
 // Walks the branch below `top` (any depth; a folder reached again through
-// a link is not entered twice) and hands every matching file to `add` in
-// walk order.  `keepGoing` is asked before every file and every folder; a
-// false ends the walk there.
+// a link is not entered twice) and hands the matching files of each folder
+// to `add` as one list, in walk order.  `keepGoing` is asked before every
+// file and every folder; a false ends the walk there, the rows of the
+// folder's files before it handed over.
 BranchScanResult scanBranch(const QString &top, const QString &templates, const std::function<bool()> &keepGoing,
-                            const std::function<void(BranchRow &&)> &add);
+                            const std::function<void(QList<BranchRow> &&)> &add);
+
+// A walk as scanBranch makes it, its top and templates given.
+using BranchWalk = std::function<BranchScanResult(const std::function<bool()> &keepGoing,
+                                                  const std::function<void(QList<BranchRow> &&)> &add)>;
+
+// The scan as the window runs it: the walk on a thread of its own while the
+// calling thread is given the rows found so far, in walk order, at each
+// turn (about every `turnMs`) and the last of them when the walk is back.
+// `show` and `turn` run on the calling thread; a false from `turn` stops the
+// walk, which ends at once, and `turn` is not asked again.
+BranchScanResult runBranchScan(const BranchWalk &walk, int turnMs, const std::function<void(QList<BranchRow> &&)> &show,
+                               const std::function<bool()> &turn);
 
 // --- The branch list file ---
 struct BranchListContents {
@@ -102,7 +115,8 @@ class BranchFilesModel : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex &index) const override;
 
   void clear();
-  // Rows gathered meanwhile are shown in one step.
+  // Rows gathered meanwhile are shown in one step (an empty grid takes the
+  // list itself, without moving a row).
   void append(QList<BranchRow> &&rows);
   const QList<BranchRow> &rows() const { return rows_; }
   int checkedCount() const;

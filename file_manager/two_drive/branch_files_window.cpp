@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,12 +16,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
-
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 #include "common/core/control_helpers.h"
 #include "common/core/date_stamp_window.h"
@@ -395,67 +388,23 @@ void frmBranchFiles::ScanBranch() {
 
   // The walk runs beside the window: the window shows the rows found so
   // far and answers Stop and Esc while the next folders are read, so the
-  // scan takes the time of the walk alone.
-  std::mutex lock;
-  std::condition_variable found;
-  QList<BranchRow> pending;
-  std::atomic<bool> stop{false}, finished{false};
-  BranchScanResult result;
+  // scan takes the time of the walk alone.  Rows found between two turns
+  // of the message loop could not be drawn before the next one anyway, so
+  // they are taken then, in one step.
   const QString templates = txtSearchSpec->currentText();
-  std::thread walker([&] {
-    // Rows are handed over a few hundred at a time.
-    constexpr qsizetype kBatch = 512;
-    QList<BranchRow> batch;
-    batch.reserve(kBatch);
-    const auto handOver = [&] {
-      {
-        const std::lock_guard<std::mutex> hold(lock);
-        pending.append(std::move(batch));
-      }
-      batch.clear();
-      found.notify_one();
-    };
-    result = scanBranch(top, templates, [&] { return !stop.load(std::memory_order_relaxed); },
-                        [&](BranchRow &&row) {
-                          batch.push_back(std::move(row));
-                          if (batch.size() >= kBatch) handOver();
-                        });
-    {
-      handOver();
-      const std::lock_guard<std::mutex> hold(lock);
-      finished = true;
-    }
-    found.notify_all();
-  });
-  const auto flush = [&] {
-    QList<BranchRow> rows;
-    {
-      const std::lock_guard<std::mutex> hold(lock);
-      rows.swap(pending);
-    }
-    model->append(std::move(rows));
-    lblRunningCount->setText(QStringLiteral(" ") + QString::number(model->rowCount()) + QStringLiteral(" files"));
-  };
-  // Rows are taken as they come, so that little is left to show when the
-  // walk ends; the window's events run about every 50 ms.
-  QElapsedTimer sinceYield;
-  sinceYield.start();
-  for (;;) {
-    {
-      std::unique_lock<std::mutex> hold(lock);
-      found.wait_for(hold, std::chrono::milliseconds(kScanYieldInterval),
-                     [&] { return finished.load() || !pending.isEmpty(); });
-      if (finished) break;
-    }
-    flush();
-    if (sinceYield.elapsed() >= kScanYieldInterval) {
-      QCoreApplication::processEvents();
-      sinceYield.restart();
-      if (stopRequested_ || !h.value(QStringLiteral("ScanRunning")).toBool()) stop = true;
-    }
-  }
-  walker.join();
-  flush();
+  const BranchScanResult result = runBranchScan(
+      [&](const std::function<bool()> &keepGoing, const std::function<void(QList<BranchRow> &&)> &add) {
+        return scanBranch(top, templates, keepGoing, add);
+      },
+      kScanYieldInterval,
+      [&](QList<BranchRow> &&rows) {
+        model->append(std::move(rows));
+        lblRunningCount->setText(QStringLiteral(" ") + QString::number(model->rowCount()) + QStringLiteral(" files"));
+      },
+      [&] {
+        QCoreApplication::processEvents();
+        return !stopRequested_ && h.value(QStringLiteral("ScanRunning")).toBool();
+      });
   h.setValue(QStringLiteral("ScanRunning"), false);
   lblRunningCount->hide();
   ProgressBar1->hide();

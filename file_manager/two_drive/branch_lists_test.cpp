@@ -3,6 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
 #include <unistd.h>
 
 #include "common/testing/program_folder_fixture.h"
@@ -52,7 +56,7 @@ TEST_F(BranchScanTest, AStopEndsTheWalkAtOnceAndNewFilesNeverOverrunIt) {
   int asked = 0;
   QList<BranchRow> rows;
   const BranchScanResult stopped =
-      scanBranch(path("top"), "*.*", [&] { return ++asked <= 10; }, [&](BranchRow &&r) { rows << r; });
+      scanBranch(path("top"), "*.*", [&] { return ++asked <= 10; }, [&](QList<BranchRow> &&r) { rows << r; });
   EXPECT_TRUE(stopped.stopped);
   EXPECT_LE(rows.size(), 10);
   EXPECT_EQ(stopped.files, rows.size());
@@ -61,7 +65,7 @@ TEST_F(BranchScanTest, AStopEndsTheWalkAtOnceAndNewFilesNeverOverrunIt) {
   // written past the rows.
   rows.clear();
   bool made = false;
-  const BranchScanResult all = scanBranch(path("top"), "*.txt", {}, [&](BranchRow &&r) {
+  const BranchScanResult all = scanBranch(path("top"), "*.txt", {}, [&](QList<BranchRow> &&r) {
     if (!made) {
       writeFile("top/sub/late.txt", "z");
       made = true;
@@ -77,9 +81,156 @@ TEST_F(BranchScanTest, AStopEndsTheWalkAtOnceAndNewFilesNeverOverrunIt) {
 TEST_F(BranchScanTest, AnUnreadableTopIsNamedAndListsNothing) {
   writeFile("plain.txt", "x");
   QList<BranchRow> rows;
-  const BranchScanResult r = scanBranch(path("plain.txt/below"), "*.*", {}, [&](BranchRow &&row) { rows << row; });
+  const BranchScanResult r = scanBranch(path("plain.txt/below"), "*.*", {}, [&](QList<BranchRow> &&r) { rows << r; });
   EXPECT_TRUE(rows.isEmpty());
   EXPECT_EQ(r.unreadableFolders.size(), 1);
+}
+
+// Rows named "<prefix><i>" for i in [from, to), of one folder.
+QList<BranchRow> madeRows(const QString &prefix, int from, int to) {
+  QList<BranchRow> rows;
+  for (int i = from; i < to; ++i) {
+    BranchRow &r = rows.emplace_back();
+    r.name = prefix + QString::number(i);
+    r.folder = QStringLiteral("/d/");
+  }
+  return rows;
+}
+
+QStringList namesOf(const QList<BranchRow> &rows) {
+  QStringList names;
+  for (const BranchRow &r : rows) names << r.name;
+  return names;
+}
+
+TEST_F(BranchScanTest, TheScanBesideTheCallerHandsOverEveryRowOnceInWalkOrderOnTheCallersThread) {
+  // Folders of a few rows and folders of thousands, so that the rows are
+  // taken both while the walk runs and when it is back.
+  const int sizes[] = {3, 5000, 1, 7, 4096, 2, 9000, 0, 11};
+  QStringList walked;
+  const BranchWalk walk = [&](const std::function<bool()> &keepGoing,
+                              const std::function<void(QList<BranchRow> &&)> &add) {
+    BranchScanResult r;
+    for (int f = 0; f < int(std::size(sizes)); ++f) {
+      if (!keepGoing()) break;
+      QList<BranchRow> rows = madeRows(QStringLiteral("f%1-").arg(f), 0, sizes[f]);
+      walked << namesOf(rows);
+      r.files += rows.size();
+      ++r.folders;
+      if (!rows.isEmpty()) add(std::move(rows));
+    }
+    r.unreadableFolders << QStringLiteral("/d/locked");
+    return r;
+  };
+  const std::thread::id caller = std::this_thread::get_id();
+  QStringList shown;
+  int turns = 0;
+  bool otherThread = false;
+  const BranchScanResult r = runBranchScan(
+      walk, 1,
+      [&](QList<BranchRow> &&rows) {
+        otherThread |= std::this_thread::get_id() != caller;
+        EXPECT_FALSE(rows.isEmpty());
+        shown << namesOf(rows);
+      },
+      [&] {
+        otherThread |= std::this_thread::get_id() != caller;
+        ++turns;
+        return true;
+      });
+  EXPECT_FALSE(otherThread);
+  EXPECT_EQ(shown, walked);
+  EXPECT_EQ(r.files, shown.size());
+  EXPECT_EQ(r.folders, 9);
+  EXPECT_FALSE(r.stopped);
+  EXPECT_EQ(r.unreadableFolders, QStringList{"/d/locked"});
+
+  // A real branch: the same rows as the walk on its own gives, in its order.
+  for (int i = 0; i < 40; ++i) writeFile(QStringLiteral("tree/f%1.txt").arg(i), "x");
+  for (int i = 0; i < 5; ++i) writeFile(QStringLiteral("tree/sub%1/deep/g%1.txt").arg(i), "y");
+  QStringList alone, beside;
+  scanBranch(path("tree"), "*.*", {}, [&](QList<BranchRow> &&rows) {
+    for (const BranchRow &row : rows) alone << row.path();
+  });
+  const BranchScanResult real = runBranchScan(
+      [&](const std::function<bool()> &keepGoing, const std::function<void(QList<BranchRow> &&)> &add) {
+        return scanBranch(path("tree"), "*.*", keepGoing, add);
+      },
+      50,
+      [&](QList<BranchRow> &&rows) {
+        for (const BranchRow &row : rows) beside << row.path();
+      },
+      [] { return true; });
+  EXPECT_EQ(alone.size(), 45);
+  EXPECT_EQ(beside, alone);
+  EXPECT_EQ(real.files, 45);
+  EXPECT_EQ(real.folders, 11);
+}
+
+TEST_F(BranchScanTest, AFalseTurnStopsTheWalkIsNotAskedAgainAndTheRowsFoundStillShow) {
+  std::atomic<bool> stopSeen{false};
+  // The walk goes on until it is stopped (or gives up after ten seconds),
+  // and finds a few more rows after it, as a folder being read does.
+  const BranchWalk walk = [&](const std::function<bool()> &keepGoing,
+                              const std::function<void(QList<BranchRow> &&)> &add) {
+    BranchScanResult r;
+    add(madeRows(QStringLiteral("a"), 0, 3));
+    for (int i = 0; i < 10000 && keepGoing(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    stopSeen = !keepGoing();
+    add(madeRows(QStringLiteral("a"), 3, 5));
+    // Long enough for several turns, were they still asked.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    r.files = 5;
+    r.stopped = stopSeen;
+    return r;
+  };
+  QStringList shown;
+  int turns = 0;
+  const BranchScanResult r = runBranchScan(
+      walk, 1, [&](QList<BranchRow> &&rows) { shown << namesOf(rows); },
+      [&] {
+        ++turns;
+        return false;
+      });
+  EXPECT_TRUE(stopSeen);
+  EXPECT_TRUE(r.stopped);
+  EXPECT_EQ(turns, 1);
+  EXPECT_EQ(shown, (QStringList{"a0", "a1", "a2", "a3", "a4"}));
+}
+
+TEST_F(BranchScanTest, WhatTheCallerThrowsStopsTheWalkAndWaitsForIt) {
+  std::atomic<bool> walking{false};
+  const BranchWalk walk = [&](const std::function<bool()> &keepGoing,
+                              const std::function<void(QList<BranchRow> &&)> &add) {
+    walking = true;
+    add(madeRows(QStringLiteral("b"), 0, 2));
+    for (int i = 0; i < 10000 && keepGoing(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    walking = false;
+    return BranchScanResult{};
+  };
+  EXPECT_THROW(runBranchScan(
+                   walk, 1, [](QList<BranchRow> &&) { throw std::runtime_error("no room for the rows"); },
+                   [] { return true; }),
+               std::runtime_error);
+  EXPECT_FALSE(walking);
+}
+
+TEST(BranchFilesModelRows, ListsAppendedAreNumberedOnInTheirOrder) {
+  BranchFilesModel model;
+  QList<std::pair<int, int>> inserted;
+  QObject::connect(&model, &QAbstractItemModel::rowsInserted, [&](const QModelIndex &, int first, int last) {
+    inserted.push_back({first, last});
+  });
+  model.append(madeRows(QStringLiteral("r"), 0, 2));
+  model.append({});
+  model.append(madeRows(QStringLiteral("r"), 2, 5));
+  EXPECT_EQ(namesOf(model.rows()), (QStringList{"r0", "r1", "r2", "r3", "r4"}));
+  EXPECT_EQ(inserted, (QList<std::pair<int, int>>{{0, 1}, {2, 4}}));
+  EXPECT_EQ(model.data(model.index(3, 0), Qt::DisplayRole).toString(), "4");
+  EXPECT_EQ(model.data(model.index(3, 1), Qt::DisplayRole).toString(), "r3");
+  model.clear();
+  model.append(madeRows(QStringLiteral("s"), 0, 1));
+  EXPECT_EQ(namesOf(model.rows()), QStringList{"s0"});
 }
 
 TEST(BranchInfoText, CorruptNamesByRule) {
