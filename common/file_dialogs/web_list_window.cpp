@@ -976,6 +976,9 @@ frmWebList::Options standardWebListOptions() {
   frmWebList::Options o;
   o.suiteForm = true;
   o.editButton = true;
+  // The form's first place, three quarters of a small screen, is narrower
+  // than its bar of buttons with the edit button.
+  o.widenToBar = true;
   o.duplicateKey = QKeySequence(Qt::CTRL | Qt::Key_F5);
   o.groupWindowKey = QKeySequence(Qt::CTRL | Qt::Key_F8);
   o.saveTitle = QStringLiteral("Save website list to disk");

@@ -99,6 +99,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("reference collector"), command("mnuMisc_CollectRefs")},
       {QStringLiteral("text database"), command("mnuDatabase_TxtDb")},
       {QStringLiteral("quick copy"), command("mnuFile_QuickCopy")},
+      {QStringLiteral("website list"), command("mnuMisc_WebSites")},
   }));
 }
 
