@@ -100,6 +100,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("text database"), command("mnuDatabase_TxtDb")},
       {QStringLiteral("quick copy"), command("mnuFile_QuickCopy")},
       {QStringLiteral("website list"), command("mnuMisc_WebSites")},
+      {QStringLiteral("first lines"), command("mnuStructure_FirstLines")},
   }));
 }
 
