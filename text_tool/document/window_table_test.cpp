@@ -101,6 +101,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("quick copy"), command("mnuFile_QuickCopy")},
       {QStringLiteral("website list"), command("mnuMisc_WebSites")},
       {QStringLiteral("first lines"), command("mnuStructure_FirstLines")},
+      {QStringLiteral("held locations"), command("mnuView_HoldPosition")},
   }));
 }
 
