@@ -102,6 +102,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("website list"), command("mnuMisc_WebSites")},
       {QStringLiteral("first lines"), command("mnuStructure_FirstLines")},
       {QStringLiteral("held locations"), command("mnuView_HoldPosition")},
+      {QStringLiteral("print preview"), command("mnuPrint")},
   }));
 }
 
