@@ -103,6 +103,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("first lines"), command("mnuStructure_FirstLines")},
       {QStringLiteral("held locations"), command("mnuView_HoldPosition")},
       {QStringLiteral("print preview"), command("mnuPrint")},
+      {QStringLiteral("cumulative clipboard"), command("mnuEdit_ViewClipboard")},
   }));
 }
 
