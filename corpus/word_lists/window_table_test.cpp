@@ -88,6 +88,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("word list"), command("WordList")},
       {QStringLiteral("keyness"), command("Keyness")},
       {QStringLiteral("clusters"), command("Clusters")},
+      {QStringLiteral("website list"), command("WebsiteList")},
   }));
   Host::install(nullptr);
 }
