@@ -92,6 +92,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("clusters"), command("Clusters")},
       {QStringLiteral("website list"), command("WebsiteList")},
       {QStringLiteral("fields in text"), command("ListFields")},
+      {QStringLiteral("last statistics"), command("LastStatistics")},
   }));
   Host::install(nullptr);
 }
