@@ -65,6 +65,31 @@ TEST_F(VaultTest, CommandsThatNeedATableAreGreyedUntilOneIsOpen) {
   EXPECT_FALSE(toolButton(*frame, "btnDbStructure")->isEnabled());
 }
 
+// A tool-bar button that runs a menu item is greyed just when its item is:
+// an open one whose item is greyed would do nothing at a click and say
+// nothing.
+TEST_F(VaultTest, AToolBarButtonIsGreyedWhenTheMenuItemItRunsIs) {
+  const std::pair<const char *, const char *> pairs[] = {
+      {"btnDbStructure", "mnuFile_ShowStructure"}, {"btnFullScreen", "mnuDisplay_View"},
+      {"btnCardEdit", "mnuEdit_AsCard"},           {"btnIndexCard", "mnuDisplay_RecInfo"},
+      {"btnFieldsToView", "mnuWindow_FieldsToView"}, {"btnFilterRecs", "mnuCopy_Filter"},
+      {"btnExport", "mnuEdit_Export"},             {"btnDelimitedText", "mnuCopy_DelimitedText"},
+      {"btnTempDb", "mnuCopy_Storage"},            {"btnSecondDb", "mnuCopy_ShowClone"},
+      {"btnLocate", "mnuSearch_Locate"},           {"btnLocateNext", "mnuSearch_Next"},
+      {"btnReplace", "mnuSearch_Replace"},
+  };
+  start();
+  for (bool withTable : {false, true}) {
+    if (withTable) ASSERT_TRUE(frame->OpenTable(sample()));
+    for (const auto &[button, item] : pairs) {
+      ASSERT_TRUE(toolButton(*frame, button)) << button;
+      ASSERT_TRUE(frame->action(item)) << item;
+      EXPECT_EQ(toolButton(*frame, button)->isEnabled(), frame->action(item)->isEnabled())
+          << button << (withTable ? " with a table" : " without a table");
+    }
+  }
+}
+
 TEST_F(VaultTest, TheDockstripWidthIsGreyedWhileTheDockstripIsHidden) {
   startWith({{line::SideBarShown, "0"}, {line::SideBarWidthStep, "2"}});
   frame->show();

@@ -331,7 +331,7 @@ void VaultFrame::buildToolBar() {
       {"cmdDesktop", QStyle::SP_DesktopIcon, "Show desktop", [] { ToggleDesktop(); }},
   };
   static const QStringList onTable = {"btnFileInfo", "btnDbStructure", "btnFullScreen", "btnCardEdit",
-                                      "btnIndexCard", "btnFieldsToView", "btnFilterRecs", "btnExport",
+                                      "btnIndexCard", "btnFieldsToView", "btnFilterRecs", "btnExport", "btnDelimitedText",
                                       "btnTempDb", "btnSecondDb", "btnLocate", "btnLocateNext", "btnReplace"};
   QList<QAction *> needTable;
   for (const Button &b : buttons) {

@@ -137,8 +137,15 @@ frmGrower::frmGrower(QWidget *parent) : QMainWindow(parent), settings(GrowerSett
                           action(QStringLiteral("&Delete item")), action(QStringLiteral("&Copy entry / entries")),
                           action(QStringLiteral("&Move entry / entries")), action(QStringLiteral("Edit current item")),
                           action(QStringLiteral("Delete current item")), action(QStringLiteral("&File(s) for item")),
-                          action(QStringLiteral("View &first file for item")),
-                          action(QStringLiteral("View &second file for item"))});
+                          action(QStringLiteral("View &first file for item"))});
+  // An item without a second file has nothing for the second viewer.
+  availability_->require(
+      [this] {
+        const int row = currentRow();
+        return row >= 0 && row < items().size() && !items()[row].file2.isEmpty() &&
+               items()[row].file2 != QLatin1String(kNoSecondFile);
+      },
+      {action(QStringLiteral("View &second file for item")), picToolbar->findChild<QAction *>(QStringLiteral("cmdFile2"))});
   availability_->requireForWidgets([this] { return currentRow() >= 0; }, {Image1, Image2, Image3, Image4});
   availability_->watch(menuBar());
   availability_->watch(popupMenu);

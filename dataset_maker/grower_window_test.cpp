@@ -758,12 +758,51 @@ TEST_F(GrowerWindowTest, ItemCommandsAreGreyedWhileThereIsNoItem) {
   editTexts = {"First"};
   w.action("&Add new item")->trigger();
   ASSERT_EQ(w.items().size(), 1);
-  for (const QString &c : needItem) EXPECT_TRUE(w.action(c)->isEnabled()) << c.toStdString();
+  // The new item has no second file for its viewer to show.
+  for (const QString &c : needItem)
+    EXPECT_EQ(w.action(c)->isEnabled(), c != "View &second file for item") << c.toStdString();
   for (QToolButton *b : {w.Image1, w.Image2, w.Image3, w.Image4}) EXPECT_TRUE(b->isEnabled());
   w.ConfirmDelete = 0;
   w.action("&Delete item")->trigger();
   EXPECT_TRUE(w.items().isEmpty());
   EXPECT_FALSE(w.action("Shift item &up")->isEnabled());
+}
+
+// An item without a second file ("***") has nothing for "View second
+// file" to show: the command and its button are greyed until the item
+// gets one.
+TEST_F(GrowerWindowTest, ViewSecondFileIsGreyedWhileTheItemHasNone) {
+  writeFile("corpus/a.png", "png");
+  frmGrower w;
+  w.startUp(QString());
+  w.show();
+  saveAnswers.push_back(path("out/branch.vhx"));
+  makeDataset(w, path("corpus"), {}, 2);
+  openDataset(w, path("out/branch.vhx"));
+  ASSERT_FALSE(w.items().isEmpty());
+  ASSERT_EQ(w.items()[0].file2, QString::fromLatin1(kNoSecondFile));
+  QAction *second = w.action(QStringLiteral("View &second file for item"));
+  QAction *button = w.picToolbar->findChild<QAction *>(QStringLiteral("cmdFile2"));
+  ASSERT_TRUE(second);
+  ASSERT_TRUE(button);
+  w.ListView1->setCurrentIndex(w.ListView1->model()->index(0, 0));
+  EXPECT_FALSE(second->isEnabled());
+  EXPECT_FALSE(button->isEnabled());
+
+  // The item's files window gives it one: both come alive.
+  frmCheckFiles::setRunner([this](frmCheckFiles &f) {
+    f.show();
+    f.Text2->clear();
+    QTest::keyClicks(f.Text2, path("corpus/a.png"));
+    f.cmdOK->click();
+  });
+  w.action(QStringLiteral("&File(s) for item"))->trigger();
+  ASSERT_EQ(w.items()[0].file2, path("corpus/a.png"));
+  // The window went on to the next item, which has none.
+  EXPECT_FALSE(second->isEnabled());
+  w.ListView1->setCurrentIndex(w.ListView1->model()->index(0, 0));
+  EXPECT_TRUE(second->isEnabled());
+  EXPECT_TRUE(button->isEnabled());
 }
 
 TEST_F(GrowerWindowTest, TheStorageStandsBesideTheItemListNotOverItsFileColumns) {

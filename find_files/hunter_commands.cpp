@@ -486,7 +486,7 @@ bool frmHunter::paneKey(QObject *pane, int key, int shift) {
     return true;
   }
   if ((pane == TreeView1 || pane == ListView1) && key == vk::F7 && shift == (shift::Alt | shift::Shift)) {
-    SetListBarWidth(true);
+    if (action(QStringLiteral("mnuSideBarWidth"))->isEnabled()) SetListBarWidth(true);
     static_cast<QWidget *>(pane)->setFocus();
     return true;
   }

@@ -409,6 +409,8 @@ void frmHunter::Form_Resize() {
   const bool shown = settings_.number(line::SideBarShown) == 1;
   iGridListBar->setVisible(shown);
   lblListBar->setVisible(shown);
+  // The width of a hidden side bar would change nothing to be seen.
+  if (QAction *width = actions_.value(QStringLiteral("mnuSideBarWidth"))) width->setEnabled(shown);
   if (loading_ == 1) SetColumnWidths(false);
   ArrangePanes();
 }

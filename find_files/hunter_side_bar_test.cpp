@@ -140,6 +140,23 @@ TEST_F(SideBarTest, DockstripHidesTheBarAndThePanesMoveLeft) {
   EXPECT_LT(w.TreeView1->x(), treeLeftWithBar);
 }
 
+// The width of a hidden bar would change nothing to be seen: the command
+// is greyed and its key leaves the width alone until the bar shows again.
+TEST_F(SideBarTest, TheWidthCommandIsGreyedWhileTheBarIsHidden) {
+  frmHunter w;
+  start(w, {{line::SideBarShown, "0"}, {line::SideBarStep, "2"}});
+  EXPECT_FALSE(w.action("mnuSideBarWidth")->isEnabled());
+  w.TreeView1->setFocus();
+  QTest::keyClick(w.TreeView1, Qt::Key_F7, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(w.settings().number(line::SideBarStep), 2);
+  w.action("mnuDockstrip")->trigger();
+  EXPECT_TRUE(w.action("mnuSideBarWidth")->isEnabled());
+  w.action("mnuSideBarWidth")->trigger();
+  EXPECT_EQ(w.settings().number(line::SideBarStep), 3);
+  w.action("mnuDockstrip")->trigger();
+  EXPECT_FALSE(w.action("mnuSideBarWidth")->isEnabled());
+}
+
 TEST_F(SideBarTest, TheTreeTakesTheDisplayColourThroughItsOwnRoutine) {
   frmHunter w;
   start(w, {{line::DisplayBackColour, QString::number(0xE0F0FF)}});

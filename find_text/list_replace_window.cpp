@@ -40,6 +40,8 @@ constexpr PlaceLines kReplacePlace{line::ListReplaceLeft, line::ListReplaceTop, 
 QListWidget *formsList(const char *name, QWidget *parent) {
   auto *list = objectNamed(new QListWidget(parent), name);
   list->setSelectionMode(QAbstractItemView::MultiSelection);
+  // The splitter below the lists never squeezes them under a few lines.
+  list->setMinimumHeight(100);
   return list;
 }
 

@@ -43,6 +43,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
        }},
       {QStringLiteral("replace sections"), [&main] { main.cmdReplaceSections->click(); }},
       {QStringLiteral("global find and replace"), command("mnuGlobalReplace")},
+      {QStringLiteral("find and replace by lists"), [&main] { main.cmdFindAndReplace->click(); }},
       {QStringLiteral("strings for search"), command("mnuEnterStrings")},
       {QStringLiteral("locate with wildcards"), command("mnuLocate")},
       {QStringLiteral("options"), command("mnuSetOptions")},

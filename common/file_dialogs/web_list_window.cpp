@@ -308,13 +308,15 @@ frmWebList::frmWebList(Options options, QWidget *parent) : QDialog(parent), opti
   ResizeButtons();
   // A place kept or fitted narrower than the bar needs would lay its
   // buttons over each other: the window takes the bar's width, inside the
-  // work area.
+  // work area.  A work area narrower than the bar cannot show it whole
+  // however the window lies, and the window keeps its place there.
   if (options_.widenToBar && options_.fixedTwips.isEmpty() && QDialog::layout()) {
     QDialog::layout()->activate();
     const int least = minimumSizeHint().width();
-    if (width() < least) {
+    const std::optional<TwipsRect> area = workAreaOf(owner ? owner : this);
+    if (width() < least && (!area || least <= twipsToPixels(area->width))) {
       resize(least, height());
-      if (const std::optional<TwipsRect> area = workAreaOf(owner ? owner : this)) {
+      if (area) {
         TwipsRect now = placementOf(this);
         now.left = std::clamp(now.left, area->left, std::max(area->left, area->left + area->width - now.width));
         applyPlacement(this, now);
@@ -976,6 +978,9 @@ frmWebList::Options standardWebListOptions() {
   frmWebList::Options o;
   o.suiteForm = true;
   o.editButton = true;
+  // The form's first place, three quarters of a small screen, is narrower
+  // than its bar of buttons with the edit button.
+  o.widenToBar = true;
   o.duplicateKey = QKeySequence(Qt::CTRL | Qt::Key_F5);
   o.groupWindowKey = QKeySequence(Qt::CTRL | Qt::Key_F8);
   o.saveTitle = QStringLiteral("Save website list to disk");

@@ -719,8 +719,8 @@ void frmListFields::SizeFieldColumns() {
   const double w = pixelsToTwips(igFields->width());
   const double shares[] = {scribeForm() ? 240.0 : 350.0, 72, 27, 150, 200};
   for (int c = 0; c < 5; ++c) {
-    // The word processor's narrow list still shows each heading whole.
-    const int least = scribeForm() ? igFields->horizontalHeader()->sectionSizeHint(c) : 24;
+    // A narrow list still shows each heading whole.
+    const int least = igFields->horizontalHeader()->sectionSizeHint(c);
     igFields->setColumnWidth(c, std::max(least, int(w / shares[c])));
   }
 }

@@ -172,7 +172,8 @@ frmPrintPreview::frmPrintPreview(QWidget *parent) : QDialog(parent) {
   btnPrevious->installEventFilter(this);
   btnNext->installEventFilter(this);
 
-  setMinimumSize(twipsToPixels(kMinWidthTwips), twipsToPixels(kMinHeightTwips));
+  // Never so narrow that the row of buttons squeezes their captions.
+  setMinimumSize(QSize(twipsToPixels(kMinWidthTwips), twipsToPixels(kMinHeightTwips)).expandedTo(layout->minimumSize()));
   const TwipsRect kept = keptWindowPlacement(QString::fromLatin1(kPlace));
   if (kept.width > 0 && kept.height > 0) {
     restoreWindowPlacement(this, kept, Host::current().mainWindow());

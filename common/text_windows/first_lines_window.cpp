@@ -1,6 +1,8 @@
 #include "common/text_windows/first_lines_window.h"
 #include "common/text_windows/keyword_ops.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
@@ -423,8 +425,10 @@ void frmGetFirstLines::buildTextToolForm() {
   connect(cmdSelectAll, &QPushButton::clicked, this, [this] { SelectAll(); });
   connect(cmdClip, &QPushButton::clicked, this, [this] { Clip(); });
   connect(cmdExit, &QPushButton::clicked, this, [this] { close(); });
-  // Along the right edge of the work area.
-  resize(twipsToPixels(5200), height());
+  // Along the right edge of the work area, as wide as its row of buttons
+  // needs: a narrower place would let the window grow past the edge.
+  outer->activate();
+  resize(std::max(twipsToPixels(5200), minimumSizeHint().width()), height());
   if (const std::optional<TwipsRect> wa = workAreaOf(this, Host::current().mainWindow())) {
     TwipsRect place = placementOf(this);
     place.top = wa->top + 660;

@@ -412,7 +412,10 @@ void frmHoldPosition::closeEvent(QCloseEvent *event) {
 
 void frmHoldPosition::resizeEvent(QResizeEvent *event) {
   QDialog::resizeEvent(event);
-  const int w = ListView1->viewport()->width();
+  // The list's own width, which the layout has just set: its viewport
+  // learns its width only when the list is shown, after the window's first
+  // resize.
+  const int w = ListView1->maximumViewportSize().width();
   ListView1->setColumnWidth(0, options_.jumpOnly ? w * 40 / 50 : w * 5 / 8);
   ListView1->setColumnWidth(1, options_.jumpOnly ? w * 11 / 100 : w / 10);
 }

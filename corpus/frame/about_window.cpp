@@ -109,8 +109,10 @@ void installAboutWiring(CorpusMainWindow &window) {
   CorpusCommands::shared().provide(QStringLiteral("About"), [guard] {
     if (guard) frmAboutDlg::showModal(guard);
   });
-  // The help tips' "&Website": the program's home page in its browser.
-  CorpusCommands::shared().provide(QStringLiteral("Website"), [] { showProgramPage(kHomePage); });
+  // The help tips' "&Website" and the Internet menu's "&Varnholt website":
+  // the program's home page in its browser.
+  for (const QString &command : {QStringLiteral("Website"), QStringLiteral("VarnholtWebsite")})
+    CorpusCommands::shared().provide(command, [] { showProgramPage(kHomePage); });
 }
 
 }  // namespace vh::corpus

@@ -74,5 +74,20 @@ TEST_F(AboutWindowTest, TheHelpTipsWebsiteOpensTheHomePage) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+// The Internet menu's "&Varnholt website" opens the same home page.
+TEST_F(AboutWindowTest, TheInternetMenusWebsiteOpensTheHomePage) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  installAboutWiring(w);
+  QStringList pages;
+  pageShower() = [&pages](const QString &page, int) { pages << page; };
+  prompts().clear();
+  QAction *website = w.menuAction("&Varnholt website");
+  ASSERT_TRUE(website);
+  website->trigger();
+  EXPECT_EQ(pages, QStringList{"https://www.varnholt.example/"});
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 }  // namespace
 }  // namespace vh::corpus

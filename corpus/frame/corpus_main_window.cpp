@@ -538,6 +538,9 @@ void CorpusMainWindow::findStringInTree() {
     svyTree_->setCurrentItem(treeItemOfNode(svyTree_, found));
     showNodeFile(found);
     svyTree_->setFocus();
+    // The tree keeps the focus, so it stays the pane in use though the
+    // find's text now shows: the next find goes on from here.
+    ActivePane = 1;
     return;
   }
   msgBox(QStringLiteral("No (further) find for:") + kCrLf + kCrLf + QLatin1Char('"') + *answer + QLatin1Char('"') + kCrLf,

@@ -724,6 +724,39 @@ TEST_F(CorpusMainWindowTest, TextPaneKeysArrowBrowsingAndMenus) {
   EXPECT_EQ(spy.ran, QStringList{"CollapseTree"});
 }
 
+// The tree stays the pane in use when it shows a node and keeps the focus:
+// a second find goes on from the first, and a node reached with the arrow
+// keys is found from, as a clicked one is.
+TEST_F(CorpusMainWindowTest, FindInTreeGoesOnAfterAFindAndAfterTheArrowKeys) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  QAction *find = w.menuAction("Find string in &tree");
+  ASSERT_TRUE(find);
+  w.clickNode(2);
+  w.tree()->setFocus();
+  prompts().clear();
+  prompts().queueInput(QString("letter"));
+  find->trigger();
+  ASSERT_EQ(prompts().inputs.size(), 1);
+  const int first = w.selectedNode();
+  EXPECT_GT(first, 2);
+  prompts().queueInput(QString("letter"));
+  find->trigger();
+  EXPECT_EQ(prompts().inputs.size(), 2);
+  EXPECT_TRUE(w.selectedNode() != first || !prompts().messages.isEmpty());
+
+  w.clickNode(2);
+  w.tree()->setFocus();
+  QTest::keyPress(w.tree(), Qt::Key_Down);
+  QTest::keyRelease(w.tree(), Qt::Key_Down);
+  ASSERT_EQ(w.selectedNode(), 3);
+  prompts().queueInput(QString("printing"));
+  find->trigger();
+  EXPECT_EQ(prompts().inputs.size(), 3);
+  EXPECT_EQ(w.selectedNode(), 9);
+}
+
 // What the settings file says about the start: straight to the directory
 // level, the text pane's view, the menu font.
 TEST_F(CorpusMainWindowTest, StartingSettingsAreFollowed) {

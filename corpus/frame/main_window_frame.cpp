@@ -621,6 +621,7 @@ bool CorpusMainWindow::eventFilter(QObject *watched, QEvent *event) {
           (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && selectedNode() > 0) {
         showChosenNode(selectedNode());
         svyTree_->setFocus();
+        ActivePane = 1;  // the walk goes on in the tree, as after a click
       }
       break;
     }

@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QSplitter>
+#include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
@@ -138,11 +139,14 @@ void frmShowStats::buildControls() {
   outer->setContentsMargins(4, 4, 4, 4);
   iGridListBar = new QListWidget(this);
   iGridListBar->setObjectName(QStringLiteral("iGridListBar"));
-  iGridListBar->setFixedWidth(146);
+  // The bar's column is 146 pixels wide, as in the file window's bar; its
+  // frame and a scroll bar come on top.
+  iGridListBar->setFixedWidth(146 + 2 * iGridListBar->frameWidth() +
+                              style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, iGridListBar));
   auto *barColumn = new QVBoxLayout;
   auto *lblListBar = new QLabel(this);
   lblListBar->setObjectName(QStringLiteral("lblListBar"));
-  lblListBar->setFixedWidth(146);
+  lblListBar->setFixedWidth(iGridListBar->width());
   barColumn->addWidget(lblListBar);
   barColumn->addWidget(iGridListBar, 1);
   outer->addLayout(barColumn);
@@ -390,12 +394,13 @@ void frmShowStats::fillInputForms() {
 }
 
 void frmShowStats::applyColumnWidths() {
-  // The columns share the table's width in fixed parts.
-  const int w = ListView1->viewport()->width();
+  // The columns share the table's width in fixed parts: the width the
+  // layout has given the table, which its viewport learns only when shown.
+  const int w = ListView1->maximumViewportSize().width();
   const QList<double> parts = sentenceColumns_ ? QList<double>{30.0 / 13, 16, 13, 13, 12, 13, 13, 10}
                                                : QList<double>{30.0 / 17, 11, 10, 10, 9};
   for (int c = 0; c < parts.size() && c < ListView1->columnCount(); ++c) ListView1->setColumnWidth(c, int(w / parts[c]));
-  const int g = InputFormsGrid->viewport()->width();
+  const int g = InputFormsGrid->maximumViewportSize().width();
   const QList<double> gridParts = {5, 18, 2.5, 2.5, 2.5};
   double sum = 0;
   for (double p : gridParts) sum += p;

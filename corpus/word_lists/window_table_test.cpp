@@ -13,6 +13,7 @@
 #include "corpus/frame/calculation_options.h"
 #include "corpus/frame/checked_files.h"
 #include "corpus/frame/corpus_host.h"
+#include "corpus/frame/field_windows.h"
 #include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/internal_editor.h"
 #include "corpus/frame/open_with_file.h"
@@ -65,6 +66,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
   installHyperlinksWiring(window);
   installDatabaseWiring(window);
   installFileInfoWiring(window);
+  installFieldListWiring(window);
   window.runImageViewer = [](const QString &) {};
   window.runSoundPlayer = [](const QString &) {};
   auto command = [&](const char *id) { return [&window, id] { window.runCommand(QLatin1String(id)); }; };
@@ -88,6 +90,9 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("word list"), command("WordList")},
       {QStringLiteral("keyness"), command("Keyness")},
       {QStringLiteral("clusters"), command("Clusters")},
+      {QStringLiteral("website list"), command("WebsiteList")},
+      {QStringLiteral("fields in text"), command("ListFields")},
+      {QStringLiteral("last statistics"), command("LastStatistics")},
   }));
   Host::install(nullptr);
 }

@@ -198,6 +198,8 @@ class mdiDocForm : public DocumentWindow {
   Q_INVOKABLE void mnuStr_FirstLastLines_Clack();
   Q_INVOKABLE void mnuStructure_FirstLines_Clack();
   Q_INVOKABLE void mnuMacro_TxtArr_Clack();
+  // The file the text array reads from then on.
+  Q_INVOKABLE void mnuMacro_ArrFile_Clack();
   // Typographic single quotes (Alt+A) or "//", "[]", "{}" (0 to 2) around
   // the caret, with nothing selected.
   void AssignAltAKey();

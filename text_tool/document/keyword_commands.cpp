@@ -82,4 +82,9 @@ void mdiDocForm::mnuMacro_TxtArr_Clack() {
   focusText();
 }
 
+void mdiDocForm::mnuMacro_ArrFile_Clack() {
+  wb_.ChooseTextArrayFile();
+  focusText();
+}
+
 }  // namespace vh::workbench

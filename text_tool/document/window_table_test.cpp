@@ -99,6 +99,11 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("reference collector"), command("mnuMisc_CollectRefs")},
       {QStringLiteral("text database"), command("mnuDatabase_TxtDb")},
       {QStringLiteral("quick copy"), command("mnuFile_QuickCopy")},
+      {QStringLiteral("website list"), command("mnuMisc_WebSites")},
+      {QStringLiteral("first lines"), command("mnuStructure_FirstLines")},
+      {QStringLiteral("held locations"), command("mnuView_HoldPosition")},
+      {QStringLiteral("print preview"), command("mnuPrint")},
+      {QStringLiteral("cumulative clipboard"), command("mnuEdit_ViewClipboard")},
   }));
 }
 

@@ -173,6 +173,26 @@ TEST_F(WorkbenchKeywordsTest, TextArrayFromTheProgramFolderInsertsTheSelectedIte
   EXPECT_EQ(readFile("VH_Workbench.tar"), QByteArray("; phrases\r\nzeta\r\nalpha\r\n\r\nmid\r\n"));
 }
 
+// "&Array file" chooses the file the text array reads from then on.
+TEST_F(WorkbenchKeywordsTest, ArrayFileChoosesTheFileTheTextArrayReads) {
+  const QString other = writeFile("phrases.lst", "one\r\ntwo\r\n");
+  start();
+  openEach({writeFile("a.txt", "text")});
+  ASSERT_NE(active(), nullptr);
+  prompts().clear();
+  answers.push_back(DialogAnswer{{other}});
+  ASSERT_TRUE(trigger(QStringLiteral("mnuMacro_ArrFile")));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("\n").toStdString();
+  ASSERT_EQ(requests.size(), 1);
+  QStringList listed;
+  frmListBox::setRunner([&](frmListBox &l) {
+    listed = l.entries();
+    l.reject();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuMacro_TxtArr")));
+  EXPECT_EQ(listed, (QStringList{"one", "two"}));
+}
+
 TEST_F(WorkbenchKeywordsTest, CtrlShiftKWithoutASelectionGathersAndAltF5OpensTheTextArray) {
   start();
   openEach({writeFile("a.txt", "text")});

@@ -224,6 +224,11 @@ void frmClipTmpWorkbench::loadWindow() {
   ApplyUserFontToControls(this, 0);
   ApplyMenuFont(menuBar);
   QWidget *main = host.mainWindow();
+  // The buttons stand in a row laid out by hand: a narrower window cuts off
+  // the last of them.
+  int row = 4;
+  for (const QPushButton *b : buttonRow()) row += buttonWidth(b) + 2;
+  setMinimumWidth(row + 2);
   const TwipsRect place = keptWindowPlacement(QStringLiteral("ClipWindowPlace"));
   if (place.width > 0 && place.height > 0)
     restoreWindowPlacement(this, place, main);
@@ -479,13 +484,19 @@ int frmClipTmpWorkbench::treeWidth() const {
   return twipsToPixels(3612 + 1200 * std::clamp(kept(kDividerStep, 0).toInt(), 0, 3));
 }
 
+QList<QPushButton *> frmClipTmpWorkbench::buttonRow() const {
+  return {cmdFileOpen, cmdFileSave, cmdFileInfo, cmdInsertSelection, cmdInsertAll, cmdFind, cmdFonts,
+          cmdWordList, cmdTree, cmdCentreOnScreen, cmdExitProg};
+}
+
+int frmClipTmpWorkbench::buttonWidth(const QPushButton *b) { return std::max(b->sizeHint().width(), 50); }
+
 void frmClipTmpWorkbench::layOut() {
   const bool hidden = run(kTreeHidden, 1).toInt() == 1;
   const int top = menuBar->sizeHint().height() + 2;
   int x = 4;
-  for (QPushButton *b : {cmdFileOpen, cmdFileSave, cmdFileInfo, cmdInsertSelection, cmdInsertAll, cmdFind, cmdFonts,
-                         cmdWordList, cmdTree, cmdCentreOnScreen, cmdExitProg}) {
-    const int w = std::max(b->sizeHint().width(), 50);
+  for (QPushButton *b : buttonRow()) {
+    const int w = buttonWidth(b);
     b->setGeometry(x, top, w, b->sizeHint().height());
     x += w + 2;
   }

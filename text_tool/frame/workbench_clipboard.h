@@ -85,6 +85,8 @@ class frmClipTmpWorkbench : public QDialog, public vh::ModalDriver<frmClipTmpWor
   void buildWindow();
   void loadWindow();
   void layOut();
+  QList<QPushButton *> buttonRow() const;
+  static int buttonWidth(const QPushButton *b);
   void applyColour();
   void textKeyDown(int &vkCode, int &shift);
   bool loadClipFile(const QString &path);
