@@ -25,6 +25,7 @@
 
 #include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
+#include "common/core/window_placement.h"
 #include "common/platform/documents/image_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -298,6 +299,9 @@ frmImageAlterSize::frmImageAlterSize(ShelverSettings &settings, const QString &f
   // Never smaller than its widgets need: below that they would overlap.
   setMinimumSize(QSize(twipsToPixels(10260), twipsToPixels(6684)).expandedTo(layout->minimumSize()));
   resize(QSize(twipsToPixels(12000), twipsToPixels(7600)).expandedTo(sizeHint()));
+  // What the lists would like can be more than a small screen holds: the
+  // window opens inside the work area, where its layout still fits.
+  FitFormIntoWorkArea(parent, this);
   FillImageList();
   lstPercentageSize->setCurrentRow(listPosition(settings_.number(kPercentIndex), 10, 2));
   percentageClicked();
