@@ -392,7 +392,9 @@ void frmImageAlterSize::percentageClicked() {
   if (row < 0) return;
   guard_ = true;
   QTreeWidgetItem *item = lstImageFiles->currentItem();
-  reference_ = item ? QSize(item->text(1).toInt(), item->text(2).toInt()) : QSize();
+  // With no file chosen there is no size to take a share of: an empty size
+  // would show as -1 x the share.
+  reference_ = item ? QSize(item->text(1).toInt(), item->text(2).toInt()) : QSize(0, 0);
   const int p = kPercentages[row];
   txtWidth->setText(QString::number(reference_.width() * p / 100.0));
   txtHeight->setText(QString::number(reference_.height() * p / 100.0));

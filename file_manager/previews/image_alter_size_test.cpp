@@ -93,6 +93,18 @@ TEST_F(ImageAlterSizeTest, TheWindowOpensInsideTheWorkAreaOfItsScreen) {
                                                     .arg(frame.height()).arg(area.width()).arg(area.height()));
 }
 
+TEST_F(ImageAlterSizeTest, APercentageWithNoFileChosenGivesNoSize) {
+  QString width, height;
+  openAndDrive([&](frmImageAlterSize &w) {
+    w.lstImageFiles->setCurrentItem(nullptr);
+    select(w.lstPercentageSize, "50%");
+    width = w.txtWidth->text();
+    height = w.txtHeight->text();
+  });
+  EXPECT_EQ(width, "0");
+  EXPECT_EQ(height, "0");
+}
+
 TEST_F(ImageAlterSizeTest, HalfSizeReplacesTheJpegAtTheChosenQuality) {
   openAndDrive([&](frmImageAlterSize &w) {
     QStringList names;
