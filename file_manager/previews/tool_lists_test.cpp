@@ -560,6 +560,23 @@ TEST_F(ToolListsTest, CaptureMenusReachTheirCommandsAndTheDragSwitchCentringAndK
   ASSERT_TRUE(ran);
 }
 
+TEST_F(ToolListsTest, TheShotButtonCapturesTheScreenAsTheMenuEntryDoes) {
+  QImage screen(64, 64, QImage::Format_RGB32);
+  screen.fill(Qt::green);
+  setScreenGrabber([&] { return screen; });
+  setEventWaitHook([](int) {});
+  int opened = 0;
+  frmCaptureScreen::setRunner([&](frmCaptureScreen &w) {
+    ++opened;
+    prompts().queueAnswer(mb::Yes);
+    w.close();
+  });
+  prompts().messages.clear();
+  window->toolButton(QStringLiteral("cmdScreenCapture"))->click();
+  EXPECT_EQ(opened, 1);
+  for (const QString &m : messages()) EXPECT_NE(m, "This option is not available in the Varnholt suite.");
+}
+
 TEST_F(ToolListsTest, AnEmptyGrabIsToldAndClosingUnsavedAsks) {
   setScreenGrabber([] { return QImage(); });
   setEventWaitHook([](int) {});
