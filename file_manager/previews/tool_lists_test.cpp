@@ -36,6 +36,7 @@
 #include "file_manager/main_window/test_shelver_fixture.h"
 #include "file_manager/main_window/tool_window_commands.h"
 #include "file_manager/previews/play_lists.h"
+#include "file_manager/main_window/windows_options_window.h"
 #include "file_manager/previews/tool_lists_commands.h"
 #include "file_manager/two_drive/batch_execute.h"
 #include "file_manager/two_drive/files_pending.h"
@@ -574,7 +575,12 @@ TEST_F(ToolListsTest, TheShotButtonCapturesTheScreenAsTheMenuEntryDoes) {
   prompts().messages.clear();
   window->toolButton(QStringLiteral("cmdScreenCapture"))->click();
   EXPECT_EQ(opened, 1);
-  for (const QString &m : messages()) EXPECT_NE(m, "This option is not available in the Varnholt suite.");
+  // And the "Screen Capture" button of the Windows and program options.
+  frmWindowsOptions::setRunner([](frmWindowsOptions &w) { w.button("cmdScreenCapture")->click(); });
+  frmWindowsOptions::showModal(*window);
+  frmWindowsOptions::setRunner({});
+  EXPECT_EQ(opened, 2);
+  for (const QString &m : messages()) EXPECT_FALSE(m.contains("not available in the Varnholt suite")) << m.toStdString();
 }
 
 TEST_F(ToolListsTest, AnEmptyGrabIsToldAndClosingUnsavedAsks) {
