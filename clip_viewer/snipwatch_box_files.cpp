@@ -68,8 +68,18 @@ void frmSnipwatch::mnuLoadBoxes_Click() {
 
 void frmSnipwatch::LoadAllBoxFiles() {
   BuildBoxFileNames();
+  int found = 0;
   for (int n = 1; n <= kBoxCount; ++n)
-    if (QFileInfo(BoxFileNames[n]).isFile()) LoadBoxFromFile(n, BoxFileNames[n]);
+    if (QFileInfo(BoxFileNames[n]).isFile()) {
+      ++found;
+      LoadBoxFromFile(n, BoxFileNames[n]);
+    }
+  // Before the boxes were ever saved there is nothing to load; the boxes
+  // staying as they are would look as if the command had not been given.
+  if (found == 0)
+    msgBox(QStringLiteral("No text boxes have been saved in this folder yet:\r\n\r\n") +
+               settings.text(line::StorageFolder),
+           mb::OkOnly + mb::Information, QString(), this);
 }
 
 bool frmSnipwatch::LoadBoxFromFile(int n, const QString &path) {

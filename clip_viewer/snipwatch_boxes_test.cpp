@@ -316,6 +316,17 @@ TEST_F(BoxesTest, SaveAllWritesTwelveFilesThatLoadPreviousReadsBack) {
   EXPECT_EQ(w.BoxesAltered, 1);
 }
 
+TEST_F(BoxesTest, LoadPreviousWithNothingSavedYetSaysSoAndLeavesTheBoxes) {
+  frmSnipwatch &w = start();
+  w.rtfBox(3)->setText("third");
+  w.BoxesAltered = 0;
+  prompts().clear();
+  w.toolButton("cmdLoadPrevious")->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "No text boxes have been saved in this folder yet:\r\n\r\n" + programFolder());
+  EXPECT_EQ(w.rtfBox(3)->text(), "third");
+}
+
 TEST_F(BoxesTest, ABoxThatCannotBeSavedIsNamedAndTheExitKeepsTheEdits) {
   frmSnipwatch &w = start();
   QDir().mkpath(path("VH_Snipwatch_Text_03.rtf"));  // a folder where the file should go

@@ -476,10 +476,12 @@ struct OpenCommandCase {
   const char *caption;
   int setting;           // the line the command reads, 0 for none
   const char *page;      // what that line holds ("" empty)
-  const char *clipboard; // for the link command
+  const char *clipboard; // for the link command: a path of the server, or the text as it is
   const char *opened;    // the page the new tab shows, "" for no tab
   const char *said;      // the message when no tab opens, "" for none
 };
+
+const char kNoLink[] = "The clipboard holds no link to open: copy one line with the address first.";
 
 class RoamerOpenCommandTest : public RoamerWindowTest, public ::testing::WithParamInterface<OpenCommandCase> {};
 
@@ -490,7 +492,10 @@ TEST_P(RoamerOpenCommandTest, OpensTheRightPageOrNothing) {
     if (c.setting) s.setValue(c.setting, *c.page ? server.url(QString::fromLatin1(c.page)) : QString());
   });
   start();
-  if (*c.clipboard) QApplication::clipboard()->setText(server.url(QString::fromLatin1(c.clipboard)));
+  if (*c.clipboard) QApplication::clipboard()->setText(QString::fromLatin1(c.clipboard)[0] == QLatin1Char('/')
+                                                          ? server.url(QString::fromLatin1(c.clipboard))
+                                                          : QString::fromLatin1(c.clipboard));
+  else if (!c.setting) QApplication::clipboard()->clear();
   menuAction(QString::fromLatin1(c.caption))->trigger();
   if (!*c.opened) {
     EXPECT_EQ(frame->MDITabs1->count(), 0);
@@ -517,7 +522,9 @@ INSTANTIATE_TEST_SUITE_P(
         OpenCommandCase{"no_favourite", "Goto your &favourite website", line::YourFavourite, "", "", "", ""},
         OpenCommandCase{"blank_takes_startup", "&Blank page", line::AutoStartPage, "/c", "", "/c", ""},
         OpenCommandCase{"blank_default", "&Blank page", line::AutoStartPage, "", "", "/a", ""},
-        OpenCommandCase{"link_from_clipboard", "&New page with link", 0, "", "/b", "/b", ""}),
+        OpenCommandCase{"link_from_clipboard", "&New page with link", 0, "", "/b", "/b", ""},
+        OpenCommandCase{"no_link_in_clipboard", "&New page with link", 0, "", "", "", kNoLink},
+        OpenCommandCase{"two_lines_in_clipboard", "&New page with link", 0, "", "one\ntwo", "", kNoLink}),
     [](const ::testing::TestParamInfo<OpenCommandCase> &info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -248,6 +248,9 @@ void frmMDIParent::buildBars() {
   on("cmdNewPageWithLink", [this] {
     const QString link = QApplication::clipboard()->text().trimmed();
     if (!link.isEmpty() && !link.contains(QLatin1Char('\n'))) OpenAddressInNewTab(link);
+    // Else no tab opens: say why, or the command would seem not to work.
+    else msgBox(QStringLiteral("The clipboard holds no link to open: copy one line with the address first."),
+                mb::OkOnly | mb::Information, QString(), this);
   });
   on("cmdFavourite", [this] { GotoFavourite(); });
   onTab("cmdCapture", &frmMDIChild::mnuView_ScreenCapture_Clack);

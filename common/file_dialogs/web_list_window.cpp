@@ -269,7 +269,12 @@ frmWebList::frmWebList(Options options, QWidget *parent) : QDialog(parent), opti
 
   ListChanged = 0;
   Host &host = Host::current();
-  ReadWebListFile(host.setting(weblistrole::File).toString());
+  // With no list named yet (a first start) there is nothing to open: the
+  // window starts an empty list rather than fail on a file of no name.
+  if (const QString listFile = host.setting(weblistrole::File).toString(); listFile.isEmpty())
+    ShowListCaption();
+  else
+    ReadWebListFile(listFile);
   ListChanged = 0;
   prgText1->setText(host.setting(weblistrole::Browser1).toString());
   prgText2->setText(host.setting(weblistrole::Browser2).toString());

@@ -347,6 +347,14 @@ TEST_F(WebListWindowTest, TheSuitesFormAsksForFilesThroughTheTreePicker) {
   EXPECT_TRUE(QFileInfo(path("saved.lst")).isFile());
 }
 
+TEST_F(WebListWindowTest, WithNoListNamedYetTheWindowStartsAnEmptyListWithoutAMessage) {
+  set(weblistrole::File, "");
+  frmWebList w({});
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(w.entryCount(), 0);
+  EXPECT_EQ(w.windowTitle().toStdString(), "Website list :    ( 0 entries )");
+}
+
 TEST_F(WebListWindowTest, AListThatCannotBeOpenedLeavesAnEmptyUsableWindow) {
   set(weblistrole::File, path("missing.lst"));
   frmWebList w({});

@@ -92,6 +92,15 @@ frmSetForegroundColour::frmSetForegroundColour(QWidget *parent) : QDialog(parent
   AltGBackColour = keptColourValue("AltGBackColour", 0x00FF00);
 
   auto *layout = new QVBoxLayout(this);
+  // The four frames of the full form stand two by two: one above the other
+  // they are taller than a 1280 x 720 screen, and Close went below it.  The
+  // compact form, with two of them hidden, keeps its one column.
+  auto *frames = new QGridLayout;
+  layout->addLayout(frames);
+  auto addFrame = [this, frames](QGroupBox *frame, int place) {
+    if (compact) frames->addWidget(frame, place, 0);
+    else frames->addWidget(frame, place / 2, place % 2, Qt::AlignTop);
+  };
   auto button = [this](QWidget *owner, QGridLayout *grid, const char *name, const QString &caption, int row, int col,
                        std::function<void()> run) {
     auto *b = objectNamed(new QPushButton(caption, owner), name);
@@ -120,7 +129,7 @@ frmSetForegroundColour::frmSetForegroundColour(QWidget *parent) : QDialog(parent
   lblOtherFore = sample(selected, g1, "lblOtherFore", 2, 2);
   cmdOtherBack = button(selected, g1, "cmdOtherBack", QStringLiteral("Other back"), 3, 1, [this] { cmdOtherBack_Click(); });
   lblOtherBack = sample(selected, g1, "lblOtherBack", 3, 2);
-  layout->addWidget(selected);
+  addFrame(selected, 0);
 
   auto *background = new QGroupBox(QStringLiteral(" Colours for background "), this);
   background->setObjectName(QStringLiteral("BackgroundFrame"));
@@ -147,7 +156,7 @@ frmSetForegroundColour::frmSetForegroundColour(QWidget *parent) : QDialog(parent
   chkPrintViewBackColour =
       objectNamed(new QCheckBox(QStringLiteral("Dark background for page view"), background), "chkPrintViewBackColour");
   g2->addWidget(chkPrintViewBackColour, 3, 0, 1, 2);
-  layout->addWidget(background);
+  addFrame(background, 1);
 
   auto *other = new QGroupBox(this);
   auto *g3 = new QGridLayout(other);
@@ -167,7 +176,7 @@ frmSetForegroundColour::frmSetForegroundColour(QWidget *parent) : QDialog(parent
     Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
     g3->addWidget(Option1[i], 3 + i, 0);
   }
-  layout->addWidget(other);
+  addFrame(other, 2);
 
   auto *hotkeys = new QGroupBox(QStringLiteral(" Settings for hotkeys "), this);
   auto *g4 = new QGridLayout(hotkeys);
@@ -196,7 +205,7 @@ frmSetForegroundColour::frmSetForegroundColour(QWidget *parent) : QDialog(parent
           [](const QString &t) { Host::current().keepValue(QStringLiteral("AltGMarkerBefore"), t); });
   connect(txtAltG_MarkerAfterSymbol, &QLineEdit::textChanged, this,
           [](const QString &t) { Host::current().keepValue(QStringLiteral("AltGMarkerAfter"), t); });
-  layout->addWidget(hotkeys);
+  addFrame(hotkeys, 3);
   auto chooser = [this](QWidget *owner, QGridLayout *grid, const char *name, int row, int col, ChooserTarget target) {
     auto *b = objectNamed(new QPushButton(owner), name);
     b->setIcon(eightColourIcon());

@@ -439,7 +439,8 @@ void frmFileManager::wireToolButtons() {
   menu("cmdTileView", QStringLiteral("Tile vie&w files   ( Alt-T )"));
   menu("cmdDateFilter", QStringLiteral("Set date filter for listing"));
   menu("cmdTimeAndDate", QStringLiteral("Ti&me and date"));
-  own("cmdScreenCapture", [] { ShowOptionNotAvailable(); });
+  // As its menu entry: the capture window where it is installed.
+  menu("cmdScreenCapture", QStringLiteral("Capture screen    ( Ctrl-Shift-P )"));
   menu("cmdCalculate", QStringLiteral("Load &calculator    ( Ctrl+Shift-5 )"));
   menu("cmdSystemFolders", QStringLiteral("&User and system folders"));
   menu("cmdBranchFiles", QStringLiteral("Files in tree branch"));

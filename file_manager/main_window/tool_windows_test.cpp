@@ -603,10 +603,14 @@ TEST_F(ToolWindowsTest, CtrlGStartsTheDesktopsToolsAsTheUserAndSaysWhatIsMissing
     EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
     EXPECT_TRUE(prompts().messages[0].text.contains("gedit"));
     prompts().messages.clear();
+    // The capture answers as the main window's menu entry, not built in this
+    // window's library alone.
     w.button("cmdScreenCapture")->click();
     w.button("cmdFolders")->click();
     w.menuEntry("M&S Config")->trigger();
-    EXPECT_EQ(messages(), QStringList(3, "This option in not available in the Varnholt suite."));
+    EXPECT_EQ(messages(), QStringList({"This option is not available in the Varnholt suite.",
+                                       "This option in not available in the Varnholt suite.",
+                                       "This option in not available in the Varnholt suite."}));
     EXPECT_EQ(w.button("cmdNotePad")->toolTip(), "Load NotePad");
     EXPECT_EQ(started.size(), 1);
   });

@@ -185,8 +185,8 @@ frmWindowsOptions::frmWindowsOptions(frmFileManager &main) : QDialog(&main), mai
       {"cmdHunter", "Find Files", [path] { RunFileFinder(path()); }},
       {"cmdSeeker", "Find Text", [path] { RunTextFinder(path()); }},
       {"cmdDiskProbe", "Disk probe", [] { RunDriveUtility(QString()); }},
-      // The suite carries no screen capture.
-      {"cmdScreenCapture", "Screen Capture", [] { TellOptionNotAvailable(); }},
+      // As the main window's "Capture screen", the capture window where it is installed.
+      {"cmdScreenCapture", "Screen Capture", [this] { main_.commands.run(QStringLiteral("Capture screen    ( Ctrl-Shift-P )")); }},
       {"cmdDesktop", "Desktop", [] { ToggleDesktop(); }},
       {"cmdExit", "Exit", [this] { accept(); }},
   };

@@ -25,6 +25,7 @@
 
 #include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
+#include "common/core/window_placement.h"
 #include "common/platform/documents/image_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -298,6 +299,9 @@ frmImageAlterSize::frmImageAlterSize(ShelverSettings &settings, const QString &f
   // Never smaller than its widgets need: below that they would overlap.
   setMinimumSize(QSize(twipsToPixels(10260), twipsToPixels(6684)).expandedTo(layout->minimumSize()));
   resize(QSize(twipsToPixels(12000), twipsToPixels(7600)).expandedTo(sizeHint()));
+  // What the lists would like can be more than a small screen holds: the
+  // window opens inside the work area, where its layout still fits.
+  FitFormIntoWorkArea(parent, this);
   FillImageList();
   lstPercentageSize->setCurrentRow(listPosition(settings_.number(kPercentIndex), 10, 2));
   percentageClicked();
@@ -388,7 +392,9 @@ void frmImageAlterSize::percentageClicked() {
   if (row < 0) return;
   guard_ = true;
   QTreeWidgetItem *item = lstImageFiles->currentItem();
-  reference_ = item ? QSize(item->text(1).toInt(), item->text(2).toInt()) : QSize();
+  // With no file chosen there is no size to take a share of: an empty size
+  // would show as -1 x the share.
+  reference_ = item ? QSize(item->text(1).toInt(), item->text(2).toInt()) : QSize(0, 0);
   const int p = kPercentages[row];
   txtWidth->setText(QString::number(reference_.width() * p / 100.0));
   txtHeight->setText(QString::number(reference_.height() * p / 100.0));

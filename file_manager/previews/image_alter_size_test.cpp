@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -78,6 +79,31 @@ class ImageAlterSizeTest : public ShelverFixture {
     list->setCurrentItem(list->findItems(text, Qt::MatchExactly).value(0));
   }
 };
+
+TEST_F(ImageAlterSizeTest, TheWindowOpensInsideTheWorkAreaOfItsScreen) {
+  QRect frame, area;
+  openAndDrive([&](frmImageAlterSize &w) {
+    w.show();
+    QApplication::processEvents();
+    frame = w.frameGeometry();
+    area = w.screen()->availableGeometry();
+  });
+  EXPECT_TRUE(area.contains(frame)) << qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                                    .arg(frame.x()).arg(frame.y()).arg(frame.width())
+                                                    .arg(frame.height()).arg(area.width()).arg(area.height()));
+}
+
+TEST_F(ImageAlterSizeTest, APercentageWithNoFileChosenGivesNoSize) {
+  QString width, height;
+  openAndDrive([&](frmImageAlterSize &w) {
+    w.lstImageFiles->setCurrentItem(nullptr);
+    select(w.lstPercentageSize, "50%");
+    width = w.txtWidth->text();
+    height = w.txtHeight->text();
+  });
+  EXPECT_EQ(width, "0");
+  EXPECT_EQ(height, "0");
+}
 
 TEST_F(ImageAlterSizeTest, HalfSizeReplacesTheJpegAtTheChosenQuality) {
   openAndDrive([&](frmImageAlterSize &w) {

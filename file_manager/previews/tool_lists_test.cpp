@@ -36,6 +36,7 @@
 #include "file_manager/main_window/test_shelver_fixture.h"
 #include "file_manager/main_window/tool_window_commands.h"
 #include "file_manager/previews/play_lists.h"
+#include "file_manager/main_window/windows_options_window.h"
 #include "file_manager/previews/tool_lists_commands.h"
 #include "file_manager/two_drive/batch_execute.h"
 #include "file_manager/two_drive/files_pending.h"
@@ -558,6 +559,28 @@ TEST_F(ToolListsTest, CaptureMenusReachTheirCommandsAndTheDragSwitchCentringAndK
   });
   QTest::keyClick(window->dirListView, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
   ASSERT_TRUE(ran);
+}
+
+TEST_F(ToolListsTest, TheShotButtonCapturesTheScreenAsTheMenuEntryDoes) {
+  QImage screen(64, 64, QImage::Format_RGB32);
+  screen.fill(Qt::green);
+  setScreenGrabber([&] { return screen; });
+  setEventWaitHook([](int) {});
+  int opened = 0;
+  frmCaptureScreen::setRunner([&](frmCaptureScreen &w) {
+    ++opened;
+    prompts().queueAnswer(mb::Yes);
+    w.close();
+  });
+  prompts().messages.clear();
+  window->toolButton(QStringLiteral("cmdScreenCapture"))->click();
+  EXPECT_EQ(opened, 1);
+  // And the "Screen Capture" button of the Windows and program options.
+  frmWindowsOptions::setRunner([](frmWindowsOptions &w) { w.button("cmdScreenCapture")->click(); });
+  frmWindowsOptions::showModal(*window);
+  frmWindowsOptions::setRunner({});
+  EXPECT_EQ(opened, 2);
+  for (const QString &m : messages()) EXPECT_FALSE(m.contains("not available in the Varnholt suite")) << m.toStdString();
 }
 
 TEST_F(ToolListsTest, AnEmptyGrabIsToldAndClosingUnsavedAsks) {

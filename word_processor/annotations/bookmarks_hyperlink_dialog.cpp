@@ -140,8 +140,17 @@ void frmTXHyperlink::showModal(TextControl *work, QWidget *parent) {
 
 void frmTXHyperlink::changeEvent(QEvent *event) {
   QDialog::changeEvent(event);
-  // A cancelled mode question is asked again when the dialog comes back.
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() && mode_ == 0 && !asking_) Activate();
+  // A cancelled mode question is asked again when the dialog comes back
+  // from another window; asked again as its own box closed, it would come
+  // back each time it is cancelled, and the dialog could never be reached.
+  if (event->type() != QEvent::ActivationChange || asking_) return;
+  if (!isActiveWindow()) {
+    returningFromQuestion_ = false;
+  } else if (returningFromQuestion_) {
+    returningFromQuestion_ = false;
+  } else if (mode_ == 0) {
+    Activate();
+  }
 }
 
 void frmTXHyperlink::Activate() {
@@ -150,6 +159,7 @@ void frmTXHyperlink::Activate() {
   const int answer = msgBox(QStringLiteral("To enter a link, click \"Yes\"\r\n\r\nTo enter a target, click \"No\""),
                             mb::YesNoCancel | mb::Question, QStringLiteral("Hyperlinks"), this);
   asking_ = false;
+  returningFromQuestion_ = true;
   if (answer == mb::Yes) EnterLinkMode();
   else if (answer == mb::No) EnterTargetMode();
 }

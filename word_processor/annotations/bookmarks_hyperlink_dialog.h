@@ -62,6 +62,9 @@ class frmTXHyperlink : public QDialog, public ModalDriver<frmTXHyperlink> {
   int fieldAtOpening_ = 0;
   int mode_ = 0;  // 1 link, 2 target
   bool asking_ = false;
+  // The dialog takes the keys back as its own question closes: that return
+  // is no coming back to it.
+  bool returningFromQuestion_ = false;
 };
 
 }  // namespace vh::scribe

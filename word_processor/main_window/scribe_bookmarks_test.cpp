@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/testing/event_wait.h"
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/annotations/bookmarks_hyperlink_dialog.h"
 #include "word_processor/annotations/bookmarks_word_window.h"
@@ -443,6 +445,64 @@ TEST_F(ScribeBookmarksTest, ACancelledModeQuestionLeavesTheTextAsItWas) {
   EXPECT_EQ(mode, 0);
   EXPECT_EQ(doc()->fieldNext(0), 0);
   EXPECT_TRUE(doc()->targets().isEmpty());
+}
+
+// Answers the dialog's questions as a box on the screen does: the box takes
+// the keys while it is open and hands them back to the dialog as it closes.
+// Cancel up to a bound, then Yes, so that a question that keeps coming back
+// ends the test instead of holding it.
+class BoxOnScreen : public PromptInterceptor {
+ public:
+  int message(const MessageRequest &) override {
+    ++asked;
+    QWidget *under = QApplication::activeWindow();
+    {
+      QDialog box(under);
+      box.show();
+      box.activateWindow();
+      vh::test::waitUntil([&] { return box.isActiveWindow(); }, 2000);
+    }
+    if (under) {
+      under->activateWindow();
+      vh::test::waitUntil([&] { return under->isActiveWindow(); }, 2000);
+    }
+    return asked < 5 ? mb::Cancel : mb::Yes;
+  }
+  std::optional<QString> input(const InputRequest &) override { return std::nullopt; }
+  int asked = 0;
+};
+
+TEST_F(ScribeBookmarksTest, ACancelledModeQuestionComesBackOnlyWhenTheUserReturnsToTheDialog) {
+  start(writeFile(QStringLiteral("a.txt"), "Text.\r\n"));
+  main->show();
+  BoxOnScreen boxes;
+  setPromptInterceptor(&boxes);
+  int askedWhenShown = -1, askedOnReturn = -1, mode = -1;
+  frmTXHyperlink::setRunner([&](frmTXHyperlink &d) {
+    // The dialog comes up with its question cancelled, and takes the keys.
+    d.show();
+    d.activateWindow();
+    vh::test::waitUntil([&] { return d.isActiveWindow(); }, 2000);
+    vh::test::runEventsFor(50);
+    askedWhenShown = boxes.asked;
+    // The user goes to another window and back: the question comes again.
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    vh::test::waitUntil([&] { return elsewhere.isActiveWindow(); }, 2000);
+    elsewhere.hide();
+    d.activateWindow();
+    vh::test::waitUntil([&] { return d.isActiveWindow(); }, 2000);
+    vh::test::runEventsFor(50);
+    askedOnReturn = boxes.asked;
+    mode = d.mode();
+    d.reject();
+  });
+  main->action(QStringLiteral("mnuInsert_TXHyperlink"))->trigger();
+  setPromptInterceptor(&prompts());
+  EXPECT_EQ(askedWhenShown, 1);
+  EXPECT_EQ(askedOnReturn, 2);
+  EXPECT_EQ(mode, 0);
 }
 
 TEST_F(ScribeBookmarksTest, TheTableOfContentsOpensTheBookmarksOfTheTextModally) {

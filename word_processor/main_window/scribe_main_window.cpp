@@ -91,6 +91,8 @@
 namespace vh::scribe {
 
 namespace {
+// The menu item a tool button runs, kept on the button's action.
+constexpr char kMenuItemOfButton[] = "menuItemOfButton";
 inline constexpr int kTabWidthLine = 60;
 }  // namespace
 
@@ -467,6 +469,16 @@ void ScribeMainWindow::buildMenus() {
         "cmdBrowseComments"})
     if (QAction *a = action(QLatin1String(name))) onText.push_back(a);
   availability_->require([this] { return activeWindow() != nullptr; }, onText);
+  // Its menu item is greyed while its menu is open; the button stands in
+  // the bar all the time, and without a text it would do nothing.
+  QList<QAction *> textButtons;
+  for (QAction *tool : Picture1->findChildren<QAction *>(Qt::FindDirectChildrenOnly)) {
+    const QString item = tool->property(kMenuItemOfButton).toString();
+    if (item.isEmpty()) continue;
+    if (onText.contains(action(item)) || DocumentWindow::isTextCommand(item + QStringLiteral("_Clack")))
+      textButtons.push_back(tool);
+  }
+  availability_->require([this] { return activeWindow() != nullptr; }, textButtons);
   availability_->watch(bar);
   connect(mdiArea, &QMdiArea::subWindowActivated, availability_, [this] { availability_->refresh(); });
 }
@@ -532,27 +544,34 @@ void ScribeMainWindow::buildToolBar() {
     bar->addWidget(spacer);
   };
   auto menu = [this](const char *name) { return [this, name] { runCommand(QLatin1String(name)); }; };
+  // A button that runs a menu item is marked with it: one of a command of
+  // the text is greyed with the text's other commands (buildMenus).
+  auto menuButton = [this, button, menu](QToolBar *bar, const char *name, QStyle::StandardPixmap icon, const QString &tip,
+                                         const char *item) {
+    button(bar, name, icon, tip, menu(item));
+    bar->actions().last()->setProperty(kMenuItemOfButton, QLatin1String(item));
+  };
   auto text = [this](const char *name) { return [this, name] { forward(QLatin1String(name)); }; };
   QToolBar *first = Picture1;
   button(first, "cmdExit", QStyle::SP_DialogCloseButton, QStringLiteral("Exit program"), [this] { close(); });
-  button(first, "cmdSaveAll", QStyle::SP_DriveFDIcon, QStringLiteral("Save all"), menu("mnuFile_SaveAll"));
-  button(first, "cmdListFields", QStyle::SP_FileDialogListView, QStringLiteral("List all fields"), menu("mnuView_ListAllFields"));
-  button(first, "cmdTextSections", QStyle::SP_FileDialogDetailedView, QStringLiteral("Word count for sections"), menu("mnuStr_SectionsWords"));
+  menuButton(first, "cmdSaveAll", QStyle::SP_DriveFDIcon, QStringLiteral("Save all"), "mnuFile_SaveAll");
+  menuButton(first, "cmdListFields", QStyle::SP_FileDialogListView, QStringLiteral("List all fields"), "mnuView_ListAllFields");
+  menuButton(first, "cmdTextSections", QStyle::SP_FileDialogDetailedView, QStringLiteral("Word count for sections"), "mnuStr_SectionsWords");
   button(first, "cmdShowWords", QStyle::SP_FileDialogInfoView, QStringLiteral("Word count"), text("ShowWordCount"));
-  button(first, "cmdYourProgram", QStyle::SP_ComputerIcon, QStringLiteral("Your program"), menu("mnuMisc_MyProg"));
-  button(first, "cmdWebSites", QStyle::SP_DriveNetIcon, QStringLiteral("List of websites"), menu("mnuMisc_WebList"));
-  button(first, "cmdTopicalList", QStyle::SP_FileDialogListView, QStringLiteral("Topical list"), menu("mnuFile_TopicalList"));
-  button(first, "cmdCurrentFiles", QStyle::SP_FileDialogDetailedView, QStringLiteral("Current files"), menu("mnuFile_YourCurrentFiles"));
-  button(first, "cmdFavouriteLocations", QStyle::SP_DirHomeIcon, QStringLiteral("Favourite locations"), menu("mnuFile_FavouriteLocations"));
+  menuButton(first, "cmdYourProgram", QStyle::SP_ComputerIcon, QStringLiteral("Your program"), "mnuMisc_MyProg");
+  menuButton(first, "cmdWebSites", QStyle::SP_DriveNetIcon, QStringLiteral("List of websites"), "mnuMisc_WebList");
+  menuButton(first, "cmdTopicalList", QStyle::SP_FileDialogListView, QStringLiteral("Topical list"), "mnuFile_TopicalList");
+  menuButton(first, "cmdCurrentFiles", QStyle::SP_FileDialogDetailedView, QStringLiteral("Current files"), "mnuFile_YourCurrentFiles");
+  menuButton(first, "cmdFavouriteLocations", QStyle::SP_DirHomeIcon, QStringLiteral("Favourite locations"), "mnuFile_FavouriteLocations");
   button(first, "cmdFind", QStyle::SP_FileDialogContentsView, QStringLiteral("Find"), text("mnuEdit_Search_Clack"));
-  button(first, "cmdLocate", QStyle::SP_FileDialogContentsView, QStringLiteral("Locate string"), menu("mnuEdit_Locate"));
+  menuButton(first, "cmdLocate", QStyle::SP_FileDialogContentsView, QStringLiteral("Locate string"), "mnuEdit_Locate");
   // A step along the zoom list, or with a selection its font 2 points.
   button(first, "cmdZoomIn", QStyle::SP_ArrowDown, QStringLiteral("Zoom out"), text("ZoomOutOrShrinkFont"));
   button(first, "cmdZoomOut", QStyle::SP_ArrowUp, QStringLiteral("Zoom in"), text("ZoomInOrEnlargeFont"));
   button(first, "cmdDeleteComment", QStyle::SP_TrashIcon, QStringLiteral("Delete current comment"), [this] { cmdDeleteComment_Click(); });
   button(first, "cmdInsertComment", QStyle::SP_FileDialogNewFolder, QStringLiteral("Manage comments"), text("mnuView_CommentFile_Clack"));
-  button(first, "cmdComments", QStyle::SP_MessageBoxInformation, QStringLiteral("Browse Word comments"), menu("cmdBrowseComments"));
-  button(first, "cmdFootnotes", QStyle::SP_FileDialogInfoView, QStringLiteral("Footnotes"), menu("mnuFootnotes"));
+  menuButton(first, "cmdComments", QStyle::SP_MessageBoxInformation, QStringLiteral("Browse Word comments"), "cmdBrowseComments");
+  menuButton(first, "cmdFootnotes", QStyle::SP_FileDialogInfoView, QStringLiteral("Footnotes"), "mnuFootnotes");
   gap(first, "spcBeforeZoom");
   cboZoom = objectNamed(new QComboBox(Picture1), "cboZoom");
   cboZoom->addItems(kZoomSteps);

@@ -23,6 +23,7 @@
 #include "common/testing/layout_check.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/platform/widgets/text_control.h"
+#include "word_processor/core/file_load.h"
 #include "word_processor/lists_and_settings/pdf_preview.h"
 #include "word_processor/main_window/main_commands.h"
 #include "word_processor/lists_and_settings/output_options.h"
@@ -234,6 +235,28 @@ TEST_F(ScribeToolBarTest, CtrlAltSAndAltXMoveTheFocusBetweenSideBarAndText) {
 
 // "&Your program" (F9), its tool-bar button, the program list's entry and
 // Main commands code 8.5 open the shared "Set your program" window.
+TEST_F(ScribeToolBarTest, TheButtonsOfTheTextsCommandsAreGreyedWhileNoTextIsOpen) {
+  start();
+  ASSERT_FALSE(active());
+  const char *const onText[] = {"cmdListFields", "cmdTextSections", "cmdFavouriteLocations", "cmdLocate", "cmdSaveAll"};
+  // Those that need no text stay as they are.
+  const char *const always[] = {"cmdYourProgram", "cmdWebSites", "cmdTopicalList", "cmdCurrentFiles"};
+  auto button = [this](const char *name) { return main->Picture1->findChild<QAction *>(QLatin1String(name)); };
+  for (const char *name : onText) {
+    ASSERT_TRUE(button(name)) << name;
+    EXPECT_FALSE(button(name)->isEnabled()) << name;
+  }
+  for (const char *name : always) EXPECT_TRUE(button(name) && button(name)->isEnabled()) << name;
+  LoadTextFiles(writeFile(QStringLiteral("t.txt"), "text"));
+  ASSERT_TRUE(active());
+  for (const char *name : onText) EXPECT_TRUE(button(name)->isEnabled()) << name;
+  // Closed again, the buttons are greyed again.
+  main->mdiArea->closeAllSubWindows();
+  QApplication::processEvents();
+  ASSERT_FALSE(active());
+  for (const char *name : onText) EXPECT_FALSE(button(name)->isEnabled()) << name;
+}
+
 TEST_F(ScribeToolBarTest, YourProgramOpensTheSetYourProgramWindow) {
   ASSERT_TRUE(startWith("text"));
   int opened = 0;

@@ -14,6 +14,7 @@
 #include <QTextEdit>
 
 #include "common/platform/widgets/text_control.h"
+#include "common/testing/layout_check.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/text_windows/colour_chooser.h"
 #include "common/text_windows/show_text_window.h"
@@ -138,6 +139,32 @@ TEST_F(ScribeViewerColoursTest, TheEightColourChooserGivesTheColoursWindowItsCol
     t->setSelLength(0);
     EXPECT_EQ(t->foreColor(), c.foreAfter) << "entry " << c.row;
   }
+}
+
+TEST_F(ScribeViewerColoursTest, TheColoursWindowFitsASmallScreenWithItsCloseButton) {
+  ASSERT_TRUE(startWith("text"));
+  QSize least, wanted;
+  bool closeInside = false;
+  frmSetForegroundColour::setRunner([&](frmSetForegroundColour &w) {
+    w.show();
+    QApplication::processEvents();
+    least = w.minimumSizeHint();
+    wanted = w.sizeHint();
+    const QRect close(w.cmdCloseWindow->mapTo(&w, QPoint(0, 0)), w.cmdCloseWindow->size());
+    closeInside = w.rect().contains(close);
+    w.cmdCloseWindow->click();
+  });
+  for (QObject *o : {static_cast<QObject *>(active()), static_cast<QObject *>(main.get())})
+    if (QAction *a = o->findChild<QAction *>(QStringLiteral("mnuFormat_ForeBackColours"))) {
+      a->trigger();
+      break;
+    }
+  EXPECT_TRUE(closeInside);
+  // The work area of a 1280 x 720 screen, less a window's frame.
+  const QSize small = vh::test::kSmallScreenWindow;
+  EXPECT_LE(wanted.height(), small.height()) << wanted.width() << " x " << wanted.height();
+  EXPECT_LE(wanted.width(), small.width()) << wanted.width() << " x " << wanted.height();
+  EXPECT_LE(least.height(), small.height());
 }
 
 TEST_F(ScribeViewerColoursTest, TheChooserFillsTheHotkeyColoursAndTheirNumbers) {
