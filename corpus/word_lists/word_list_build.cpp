@@ -371,8 +371,42 @@ struct RowContext {
   QString labels;
 };
 
+// The figures of a row that depend on nothing but its count, within one
+// context (one text, or the combined list).  Most words of a large list
+// are met a few times: made for each row, the same few counts were
+// formatted again, each into a string of its own, for hundreds of
+// thousands of rows.  Rows of one count share the string made first.
+// Each run of rows keeps its own, so that a shared string's reference
+// count is touched by one thread.
+class CountFigures {
+ public:
+  template <typename Make>
+  const QString &percentage(qint64 count, Make make) { return kept(percentages_, count, make); }
+  template <typename Make>
+  const QString &relativeFrequency(qint64 count, Make make) { return kept(relatives_, count, make); }
+
+ private:
+  static constexpr qint64 kCounts = 256;
+  using Kept = std::array<QString, size_t(kCounts)>;
+  template <typename Make>
+  const QString &kept(Kept &texts, qint64 count, Make make) {
+    if (count < 0 || count >= kCounts) {
+      spare_ = make();
+      return spare_;
+    }
+    QString &text = texts[size_t(count)];
+    if (text.isNull())
+      text = make();
+    return text;
+  }
+  Kept percentages_;
+  Kept relatives_;
+  QString spare_;
+};
+
 // The row of entry e, or nothing for a word that is blank.
-std::optional<WordListRow> buildRow(const WordListOptions &o, const WordTable &t, uint32_t e, const RowContext &c) {
+std::optional<WordListRow> buildRow(const WordListOptions &o, const WordTable &t, uint32_t e, const RowContext &c,
+                                    CountFigures &figures) {
   const WordTable::Entry &entry = t.entries()[e];
   const QByteArrayView shownBytes = t.shown(entry);
   // Only blanks make a word blank: a token of vertical tabs is a word.
@@ -382,15 +416,14 @@ std::optional<WordListRow> buildRow(const WordListOptions &o, const WordTable &t
   row.word = fromAnsi(shownBytes.data(), shownBytes.size());
   row.frequency = entry.count;
   const double count = double(entry.count);
-  double percent;
-  if (c.combined)
-    percent = 100.0 * ratio(count, double(o.useInputWordList ? c.runningWordCount : c.tokenTotal));
-  else
-    percent = 100.0 * (o.useInputWordList ? ratio(double(c.textTokenCount), double(c.textWordCount))
-                                          : ratio(count, double(c.textTokenCount)));
   row.wordTotal = c.combined ? c.combinedWordTotal : c.textWordCount;
   if (o.fieldPercentage)
-    row.percentage = percentText(percent);
+    row.percentage = figures.percentage(entry.count, [&] {
+      if (c.combined)
+        return percentText(100.0 * ratio(count, double(o.useInputWordList ? c.runningWordCount : c.tokenTotal)));
+      return percentText(100.0 * (o.useInputWordList ? ratio(double(c.textTokenCount), double(c.textWordCount))
+                                                     : ratio(count, double(c.textTokenCount))));
+    });
   if (o.fieldFiles)
     row.files = c.files;
   if (o.fieldNodeLabel)
@@ -406,7 +439,9 @@ std::optional<WordListRow> buildRow(const WordListOptions &o, const WordTable &t
     std::reverse(row.reverse.begin(), row.reverse.end());
   }
   if (o.fieldRelativeFrequency)
-    row.relativeFrequency = fourDecimals(ratio(count, double(row.wordTotal) / double(std::max(o.wordDivider, 1))));
+    row.relativeFrequency = figures.relativeFrequency(entry.count, [&] {
+      return fourDecimals(ratio(count, double(row.wordTotal) / double(std::max(o.wordDivider, 1))));
+    });
   if (o.plainList) {
     QString line = row.word;
     if (o.fieldFrequency)
@@ -627,8 +662,9 @@ void countTexts(const ListSetup &setup, int chunk, int from, int to, Load load, 
       c.files = pl.fileName.trimmed();
       c.labels = pl.label.trimmed();
       out.rows.reserve(qsizetype(table.entries().size()));
+      CountFigures figures;
       for (uint32_t e = 0; e < table.entries().size(); ++e)
-        out.rows.append(buildRow(o, table, e, c));
+        out.rows.append(buildRow(o, table, e, c, figures));
       table = WordTable();
     }
   }
@@ -1089,8 +1125,9 @@ class ListBuildRun {
       const size_t from = size_t(piece) * size_t(kRowsAPiece);
       const size_t to = std::min(order.size(), from + size_t(kRowsAPiece));
       rows.reserve(qsizetype(to - from));
+      CountFigures figures;
       for (size_t i = from; i < to && !(cancelled && *cancelled); ++i)
-        rows.append(buildRow(setup_.o, merged[order[i].shard], order[i].entry, context));
+        rows.append(buildRow(setup_.o, merged[order[i].shard], order[i].entry, context, figures));
     };
     using Rows = QList<std::optional<WordListRow>>;
     OrderedPipeline<Rows> rowPipeline(

@@ -124,6 +124,9 @@ TEST(WordListBuild, PerTextRowsFiguresAndSummary) {
   EXPECT_EQ(out.rows.at(3).files, QStringLiteral("t2.txt"));
   EXPECT_EQ(out.rows.at(0).locations, QStringLiteral("1:0, 1:6"));
   EXPECT_EQ(out.rows.at(0).relativeFrequency, QStringLiteral("6.6667"));
+  // One count, two texts: each text's own word total makes its figures.
+  EXPECT_EQ(out.rows.at(1).relativeFrequency, QStringLiteral("3.3333"));
+  EXPECT_EQ(out.rows.at(3).relativeFrequency, QStringLiteral("5.0000"));
   EXPECT_EQ(out.textSummary, QStringLiteral(" t1.txt (3 finds, word total: 3; 100.0000%)\r\n t2.txt (2 finds, word total: 2; 100.0000%)\r\n"));
   EXPECT_EQ(out.runningWordCount, 5);
   EXPECT_EQ(out.typeCount, 4);
