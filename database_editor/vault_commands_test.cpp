@@ -80,7 +80,9 @@ TEST_F(VaultTest, AToolBarButtonIsGreyedWhenTheMenuItemItRunsIs) {
   };
   start();
   for (bool withTable : {false, true}) {
-    if (withTable) ASSERT_TRUE(frame->OpenTable(sample()));
+    if (withTable) {
+      ASSERT_TRUE(frame->OpenTable(sample()));
+    }
     for (const auto &[button, item] : pairs) {
       ASSERT_TRUE(toolButton(*frame, button)) << button;
       ASSERT_TRUE(frame->action(item)) << item;
