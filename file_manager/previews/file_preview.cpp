@@ -406,8 +406,11 @@ void frmFilePreview::showPdf(const QString &path) {
     viewer->hide();
     return;
   }
-  // The facing layouts page on through the document.
-  if (main_.settings.number(kPdfPageLayout) > 1) view->setPageMode(QPdfView::PageMode::MultiPage);
+  // The facing layouts page on through the document, the single one shows a
+  // page at a time; the view keeps its mode from one PDF to the next, and
+  // the PDF window may have changed the layout meanwhile.
+  view->setPageMode(main_.settings.number(kPdfPageLayout) > 1 ? QPdfView::PageMode::MultiPage
+                                                              : QPdfView::PageMode::SinglePage);
 }
 
 void frmFilePreview::showTypeNote(const QString &type, const QString &path) {

@@ -397,6 +397,34 @@ TEST_F(PreviewProgramsTest, CtrlFOnAPdfOpensTheFindWindowThatListsEveryFindWithI
   frmPDF_FindStr::setRunner({});
 }
 
+// The page layout (line 728, which the PDF window writes too) is the one
+// in force when each PDF is shown: a facing layout pages on through the
+// document, a single one shows a page at a time again.
+TEST_F(PreviewProgramsTest, EachPdfShownTakesThePageLayoutInForceThen) {
+  for (const char *name : {"a.pdf", "b.pdf", "c.pdf"}) {
+    QPdfWriter writer(root + "/" + name);
+    QPainter painter(&writer);
+    painter.drawText(200, 400, "one");
+    writer.newPage();
+    painter.drawText(200, 400, "two");
+  }
+  const auto show = [&](frmFilePreview &w, const QString &name) {
+    for (int i = 0; i < w.List1->count(); ++i)
+      if (w.List1->item(i)->text() == name) w.List1->setCurrentRow(i);
+    QApplication::processEvents();
+  };
+  frmFilePreview &w = openOn("a.pdf");
+  ASSERT_TRUE(previewShowsPdf(w));
+  window->settings.set(728, 3);
+  show(w, "b.pdf");
+  ASSERT_TRUE(previewShowsPdf(w));
+  EXPECT_EQ(previewPdfView(w)->pageMode(), QPdfView::PageMode::MultiPage);
+  window->settings.set(728, 1);
+  show(w, "c.pdf");
+  ASSERT_TRUE(previewShowsPdf(w));
+  EXPECT_EQ(previewPdfView(w)->pageMode(), QPdfView::PageMode::SinglePage);
+}
+
 TEST_F(PreviewProgramsTest, ThePdfSidePanelListsThePagesOfThePdfShownAndGoesWithoutOne) {
   const QString pdf = root + "/three.pdf";
   {
