@@ -370,7 +370,10 @@ void QuickViewBox::showPdf(const QString &path) {
     std::unique_ptr<PdfDocument> document = newPdfDocument(&why);
     QWidget *view = document ? newPdfView(document.get(), false, views, &why) : nullptr;
     if (!view) {
-      // The box goes on with its other views.
+      // The box goes on with its other views, though not with the last
+      // file's text under this file's name.
+      TXTextControl1->setText(QString());
+      views->setCurrentWidget(textPage);
       msgBox(QStringLiteral("This PDF cannot be shown here:") + kCrLf + kCrLf + path + kCrLf + kCrLf +
                  pdfViewerMissingText(why),
              mb::OkOnly | mb::Critical);

@@ -2052,6 +2052,36 @@ TEST_F(ShelverQuickViewTest, APdfWhoseViewerCannotBeLoadedIsSaidAndTheBoxGoesOn)
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+// A PDF the box cannot show leaves no earlier file's text on view under
+// the PDF's name, where "Save as" would offer it for the PDF.
+TEST_F(ShelverQuickViewTest, APdfWhoseViewerCannotBeLoadedLeavesNoEarlierTextShown) {
+  {
+    QPdfWriter pdf(root + "/paper.pdf");
+    QPainter painter(&pdf);
+    painter.drawText(100, 100, "harbour");
+  }
+  writeFile("texts/notes.txt", "first notes");
+  const QString name = QString::fromLatin1(pdf_document_module::kModule);
+  setSuiteModuleForTests(name, root + "/paper.pdf/vh_pdf_document.so");
+  start({root});
+  window->action("Show QuickView box")->trigger();
+  QApplication::processEvents();
+  QuickViewBox &box = *window->QuickViewFrame;
+  ASSERT_TRUE(box.isVisible());
+  selectName("notes.txt");
+  QApplication::processEvents();
+  ASSERT_EQ(boxText(), "first notes");
+  prompts().clear();
+  selectName("paper.pdf");
+  QApplication::processEvents();
+  setSuiteModuleForTests(name, QString());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This PDF cannot be shown here:"));
+  EXPECT_TRUE(box.showsText());
+  EXPECT_EQ(boxText(), "");
+  EXPECT_FALSE(box.changed());
+}
+
 TEST_F(ShelverQuickViewTest, TheSelectedFileIsShownAndFollowsTheSelection) {
   writeFile("texts/notes.txt", "first notes");
   start({root});
