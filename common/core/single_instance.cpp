@@ -305,7 +305,11 @@ SingleInstanceServer::~SingleInstanceServer() {
   incoming_->setEnabled(false);
   ::close(listening_);
   // A later copy finds no socket file of a copy that has ended.
-  ::unlink(QFile::encodeName(name_).constData());
+  const QByteArray path = QFile::encodeName(name_);
+  struct stat file {};
+  if (::lstat(path.constData(), &file) == 0 && quint64(file.st_dev) == fileDevice_ &&
+      quint64(file.st_ino) == fileInode_)
+    ::unlink(path.constData());
 }
 
 bool SingleInstanceServer::listen() {
@@ -324,11 +328,15 @@ bool SingleInstanceServer::listen() {
     return false;
   }
   // Only the user may connect; the peer's user is checked besides.
-  if (::chmod(address.sun_path, S_IRWXU) != 0 || ::listen(fd, SOMAXCONN) != 0) {
+  struct stat file {};
+  if (::chmod(address.sun_path, S_IRWXU) != 0 || ::lstat(address.sun_path, &file) != 0 ||
+      ::listen(fd, SOMAXCONN) != 0) {
     ::close(fd);
     ::unlink(address.sun_path);
     return false;
   }
+  fileDevice_ = quint64(file.st_dev);
+  fileInode_ = quint64(file.st_ino);
   listening_ = fd;
   incoming_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
   connect(incoming_, &QSocketNotifier::activated, this, &SingleInstanceServer::acceptConnections);

@@ -70,6 +70,9 @@ class SingleInstanceServer : public QObject {
 
   QString name_;
   int listening_ = -1;  // the listening socket's descriptor
+  // The socket file bound, so that an ending copy removes its own file
+  // only, not one a later copy put at the name after this one's went.
+  quint64 fileDevice_ = 0, fileInode_ = 0;
   QSocketNotifier *incoming_ = nullptr;
   QString txtCommand_;
   bool trimReceivedPath_ = false;

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
@@ -110,6 +111,22 @@ TEST_F(SingleInstanceTest, NoSecondServerTakesTheNameFromACopyThatRuns) {
   EXPECT_TRUE(activateRunningCopy(title));
   EXPECT_EQ(host.broughtToFront, 1);
   EXPECT_TRUE(first.isListening());
+}
+
+// A copy whose socket file went while it ran (a cleaner of the temporary
+// folder) and whose name a later copy took leaves that copy's socket when
+// it ends: the copy that runs on stays reachable.
+TEST_F(SingleInstanceTest, ACopyEndingLeavesTheSocketOfTheCopyThatTookItsNameSince) {
+  const QString title = uniqueTitle("retaken");
+  auto first = std::make_unique<SingleInstanceServer>(title);
+  ASSERT_TRUE(first->listen());
+  ASSERT_TRUE(QFile::remove(first->serverName()));
+  SingleInstanceServer second(title);
+  ASSERT_TRUE(second.listen());
+  first.reset();
+  EXPECT_TRUE(QFileInfo::exists(second.serverName()));
+  EXPECT_TRUE(activateRunningCopy(title));
+  EXPECT_EQ(host.broughtToFront, 1);
 }
 
 TEST_F(SingleInstanceTest, FirstCopyRunsAndASecondWithoutArgumentBringsItToTheFront) {
