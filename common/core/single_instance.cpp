@@ -150,7 +150,11 @@ class Connection : public QObject {
   void readAll() {
     bool got = false, over = false;
     char buffer[4096];
-    while (fd_ >= 0) {
+    // No more than one whole frame a turn: a client that kept writing would
+    // otherwise hold the loop here and grow the buffer without end.  The
+    // notifier fires again for what is left once the frames are taken.
+    const qsizetype atMost = received_.size() + 4 + kMaxFrameBytes;
+    while (fd_ >= 0 && received_.size() < atMost) {
       const ssize_t n = ::read(fd_, buffer, sizeof buffer);
       if (n > 0) {
         received_.append(buffer, qsizetype(n));
