@@ -692,6 +692,14 @@ struct BackupRun::Impl {
             ahead = copyAhead(copyFolders, folder, targetFolder, decisions, facts, k, progress.freeSpace, nameLimit);
             waiting = ahead.of(k);
           }
+          // A copy ahead that failed is made again now, alone, as the run
+          // made every copy before: the copies ahead may have held the
+          // descriptors or the space it lacked, and they are given up first;
+          // a fault of the file itself then shows here, told as it was.
+          if (waiting && !waiting->ready()) {
+            ahead = AheadCopies();
+            waiting = nullptr;
+          }
           const WholeCopyResult copied = waiting ? waiting->finish() : copyWholeFile(copyFolders, f.name);
           if (copied.vanished) {
             if (msgBox(QStringLiteral("Cannot find this file:\r\n\r\n") + source +
