@@ -618,6 +618,33 @@ TEST_F(BackupRunTest, CopiesAheadThatFindNoDescriptorLeftAreMadeAtTheirTurn) {
   for (int i = 0; i < count; ++i) EXPECT_TRUE(log.contains((many + '/' + name(i)).toUtf8())) << i;
 }
 
+// Large files are copied as the run reaches them, not ahead of the window
+// that shows each file in turn: a file removed once the one before a large
+// file is shown copied is found missing at its turn, as before the copies
+// ahead.
+TEST_F(BackupRunTest, FilesAfterALargeOneAreCopiedOnlyWhenTheRunReachesThem) {
+  const QString many = c + "/Many", copies = d + "/Many";
+  ASSERT_TRUE(test::makeBackupFile(many + "/a.txt", "first", jan2));
+  ASSERT_TRUE(test::makeBackupFile(many + "/b.bin", QByteArray(17 << 20, 'b'), jan2));
+  ASSERT_TRUE(test::makeBackupFile(many + "/c.txt", "third", jan2));
+  BackupParams p = params();
+  p.sources = {many};
+  BackupHooks hooks;
+  hooks.progress = [&](const BackupProgress &pr) {
+    if (!pr.counting && pr.filesDone == 1) QFile::remove(many + "/c.txt");
+  };
+  prompts().queueAnswer(mb::Yes);  // go on without it
+  vh::test::usableProcessors = 4;
+  const BackupResult r = run(p, hooks);
+  vh::test::usableProcessors = 0;
+
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages.at(0).text.startsWith("Cannot find this file:")) << qPrintable(prompts().messages.at(0).text);
+  EXPECT_EQ(r.rows.size(), 2);
+  EXPECT_EQ(QDir(copies).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList({"a.txt", "b.bin"}));
+}
+
 TEST_F(BackupRunTest, AMissingTargetAndBadSettingsAreTold) {
   BackupParams p = params();
   p.targetPath = d + "/not/there";
