@@ -178,6 +178,11 @@ struct AheadCopies {
 // How many copies are made ahead at most: enough for every thread to take
 // its share, few enough to hold their files open.
 constexpr qsizetype kCopiesAhead = 64;
+// And how many bytes: the window shows the file whose turn it is and
+// counts the files named, so copies ahead of large files would hold both
+// still (and a stop waited for them) for as long as they take; small files,
+// where the copies ahead gain, fill the 64 long before.
+constexpr qint64 kBytesAhead = qint64(16) << 20;
 
 }  // namespace
 
@@ -482,10 +487,12 @@ struct BackupRun::Impl {
                         qint64 freeSpace, int nameLimit) {
     AheadCopies ahead;
     QStringList names;
+    qint64 bytes = 0;
     for (qsizetype j = first; j < folder.files.size() && names.size() < kCopiesAhead; ++j) {
       const WalkedFile &f = folder.files[j];
       if (j > first) {
         if (decisions[size_t(j)] != 1) continue;
+        if (bytes + f.size > kBytesAhead) break;
         if (QFile::encodeName(f.name).size() > nameLimit ||
             QFile::encodeName(targetFolder + QLatin1Char('/') + f.name).size() >= PATH_MAX)
           continue;
@@ -498,6 +505,7 @@ struct BackupRun::Impl {
       }
       names << f.name;
       ahead.files.push_back(j);
+      bytes += f.size;
     }
     ahead.copies = prepareWholeCopies(folders, names, [this] {
       yield();
@@ -691,6 +699,14 @@ struct BackupRun::Impl {
           if (aheadAllowed && !waiting) {
             ahead = copyAhead(copyFolders, folder, targetFolder, decisions, facts, k, progress.freeSpace, nameLimit);
             waiting = ahead.of(k);
+          }
+          // A copy ahead that failed is made again now, alone, as the run
+          // made every copy before: the copies ahead may have held the
+          // descriptors or the space it lacked, and they are given up first;
+          // a fault of the file itself then shows here, told as it was.
+          if (waiting && !waiting->ready()) {
+            ahead = AheadCopies();
+            waiting = nullptr;
           }
           const WholeCopyResult copied = waiting ? waiting->finish() : copyWholeFile(copyFolders, f.name);
           if (copied.vanished) {

@@ -8,6 +8,7 @@
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -572,6 +573,76 @@ TEST_F(BackupRunTest, FilesCopiedSeveralAtOnceAreInTheTargetExactlyWhenLoggedWhe
     expectedNames.sort();
     EXPECT_EQ(QDir(copies).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), expectedNames);
   }
+}
+
+// Copies made ahead hold a descriptor each; where the process may open
+// few files, those that find none left are made at their turn, as every
+// copy was made before, and the run copies the folder whole without an
+// error.  (The limit on descriptors binds root as well.)
+TEST_F(BackupRunTest, CopiesAheadThatFindNoDescriptorLeftAreMadeAtTheirTurn) {
+  const QString many = c + "/Many", copies = d + "/Many";
+  const int count = 80;
+  auto name = [](int i) { return QStringLiteral("m%1.txt").arg(i, 2, 10, QLatin1Char('0')); };
+  for (int i = 0; i < count; ++i)
+    ASSERT_TRUE(test::makeBackupFile(many + '/' + name(i), QByteArray(1 + i * 97, char('a' + i % 26)), jan2));
+  BackupParams p = params();
+  p.sources = {many};
+  p.createLog = true;
+  // Room for the run's own files and a few copies, far fewer than it makes
+  // ahead: a new descriptor takes the lowest number free.
+  QSet<int> open;
+  for (const QString &fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+    open.insert(fd.toInt());
+  int limit = 0;
+  for (int free = 0; free < 16; ++limit)
+    if (!open.contains(limit)) ++free;
+  struct rlimit was {};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &was), 0);
+  struct rlimit few = was;
+  few.rlim_cur = rlim_t(limit);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
+  vh::test::usableProcessors = 4;
+  const BackupResult r = run(p);
+  vh::test::usableProcessors = 0;
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &was), 0);
+
+  EXPECT_FALSE(r.majorError);
+  EXPECT_EQ(messageTexts(), QStringList());
+  EXPECT_EQ(r.rows.size(), count);
+  QStringList expected;
+  for (int i = 0; i < count; ++i) expected << name(i);
+  EXPECT_EQ(QDir(copies).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), expected);
+  for (int i = 0; i < count; ++i)
+    EXPECT_EQ(test::readBackupFile(copies + '/' + name(i)), test::readBackupFile(many + '/' + name(i))) << i;
+  const QByteArray log = test::readBackupFile(p.logPath);
+  for (int i = 0; i < count; ++i) EXPECT_TRUE(log.contains((many + '/' + name(i)).toUtf8())) << i;
+}
+
+// Large files are copied as the run reaches them, not ahead of the window
+// that shows each file in turn: a file removed once the one before a large
+// file is shown copied is found missing at its turn, as before the copies
+// ahead.
+TEST_F(BackupRunTest, FilesAfterALargeOneAreCopiedOnlyWhenTheRunReachesThem) {
+  const QString many = c + "/Many", copies = d + "/Many";
+  ASSERT_TRUE(test::makeBackupFile(many + "/a.txt", "first", jan2));
+  ASSERT_TRUE(test::makeBackupFile(many + "/b.bin", QByteArray(17 << 20, 'b'), jan2));
+  ASSERT_TRUE(test::makeBackupFile(many + "/c.txt", "third", jan2));
+  BackupParams p = params();
+  p.sources = {many};
+  BackupHooks hooks;
+  hooks.progress = [&](const BackupProgress &pr) {
+    if (!pr.counting && pr.filesDone == 1) QFile::remove(many + "/c.txt");
+  };
+  prompts().queueAnswer(mb::Yes);  // go on without it
+  vh::test::usableProcessors = 4;
+  const BackupResult r = run(p, hooks);
+  vh::test::usableProcessors = 0;
+
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages.at(0).text.startsWith("Cannot find this file:")) << qPrintable(prompts().messages.at(0).text);
+  EXPECT_EQ(r.rows.size(), 2);
+  EXPECT_EQ(QDir(copies).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList({"a.txt", "b.bin"}));
 }
 
 TEST_F(BackupRunTest, AMissingTargetAndBadSettingsAreTold) {
