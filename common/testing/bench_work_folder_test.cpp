@@ -304,6 +304,21 @@ TEST_F(BenchWorkFolder, ALinkNamedWithAClosingSlashGoesAsALink) {
   EXPECT_EQ(fs::status(outside + "/inner").permissions() & fs::perms::all, fs::perms::owner_all);
 }
 
+// The untimed emptying of a copy's target that fails leaves the last
+// side's copy there, and the next side would be timed copying onto it: the
+// benchmark ends, status 2.
+TEST_F(BenchWorkFolder, ATargetThatCannotBeEmptiedEndsTheBenchmark) {
+  const QString plain = base.path() + QStringLiteral("/plain");
+  ASSERT_TRUE(QFile(plain).open(QIODevice::WriteOnly));
+  EXPECT_EXIT(
+      {
+        removeTreeAndSync(plain + QStringLiteral("/target"));
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(2), "could not be removed");
+  removeTreeAndSync(base.path() + QStringLiteral("/never-made"));  // nothing there: nothing to fail
+}
+
 // A timed side's run that could not be waited for, or that failed, is never
 // counted as a round: the benchmark ends, status 2.
 TEST_F(BenchWorkFolder, ARunNotWaitedForOrFailedEndsTheBenchmark) {
