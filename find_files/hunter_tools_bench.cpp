@@ -100,8 +100,7 @@ QStringList notesFinds(const QString &root) {
 // Our copy side: the run of the copy window on files of many folders.
 int copy(const QString &listFile, const QString &target) {
   // Emptied as the peer's rm -rf empties its target.
-  vh::bench::removeTree(target);
-  if (!QDir().mkpath(target)) return 1;
+  if (!vh::bench::removeTree(target) || !QDir().mkpath(target)) return 1;
   QFile list(listFile);
   if (!list.open(QIODevice::ReadOnly)) return 1;
   const QStringList paths = QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

@@ -82,8 +82,7 @@ int branch(const QString &root) {
 
 int copy(const QString &root, const QString &target) {
   // Emptied as the peer's rm -rf empties its target.
-  vh::bench::removeTree(target);
-  if (!QDir().mkpath(target)) return 1;
+  if (!vh::bench::removeTree(target) || !QDir().mkpath(target)) return 1;
   vh::CopyMoveJob job;
   job.mode = 1;
   job.targetFolder = target;

@@ -47,7 +47,7 @@ namespace {
 using vh::bench::runQuietly;
 
 void emptyFolder(const QString &folder) {
-  vh::bench::removeTree(folder);
+  vh::bench::requireRemoved(folder);
   QDir().mkpath(folder);
 }
 

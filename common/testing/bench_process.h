@@ -185,11 +185,20 @@ inline void requirePythonModules(const QString &python, const char *modules, con
 // when something stays.
 inline bool removeTree(const QString &path) { return test::removeTreeByBytes(QFile::encodeName(path).constData()); }
 
+// The untimed emptying of a side's target before its round.  A target that
+// cannot be emptied would have the next side timed copying onto the last
+// one's copy, which is other work than its peer's: the benchmark ends.
+inline void requireRemoved(const QString &target) {
+  if (removeTree(target)) return;
+  std::fprintf(stderr, "%s: a target left full is no round; the benchmark ends\n", QFile::encodeName(target).constData());
+  std::exit(2);
+}
+
 // The untimed step before a side that copies into `target`: the copy a side
 // left there removed and every page written out, so that no side's timing
 // holds the removal or the write-back of another side's copy.
 inline void removeTreeAndSync(const QString &target) {
-  removeTree(target);
+  requireRemoved(target);
   ::sync();
 }
 

@@ -282,6 +282,43 @@ TEST_F(BenchWorkFolder, RemovingATreeRemovesItsLinksNotWhatTheyPointTo) {
   EXPECT_TRUE(removeTree(QFile::decodeName(tree.c_str())));  // nothing there: nothing to fail
 }
 
+// A link to a folder named with a closing slash, or with "." at its end, is
+// still the link: it goes (or is refused), and what it points to keeps its
+// files and its permissions.
+TEST_F(BenchWorkFolder, ALinkNamedWithAClosingSlashGoesAsALink) {
+  const std::string root = QFile::encodeName(base.path()).toStdString();
+  const std::string outside = root + "/outside";
+  ASSERT_TRUE(fs::create_directories(outside + "/inner"));
+  ASSERT_EQ(::close(::open((outside + "/kept").c_str(), O_CREAT | O_WRONLY, 0644)), 0);
+  ASSERT_EQ(::chmod((outside + "/inner").c_str(), 0700), 0);
+  fs::create_directory_symlink(outside, root + "/link");
+  EXPECT_TRUE(test::removeTreeByBytes(root + "/link/"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(root + "/link")));
+  fs::create_directory_symlink(outside, root + "/link");
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(test::removeTreeByBytes(root + "/link/."));
+  EXPECT_FALSE(test::removeTreeByBytes(root + "/link/inner/.."));
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(fs::exists(outside + "/kept"));
+  EXPECT_TRUE(fs::is_directory(outside + "/inner"));
+  EXPECT_EQ(fs::status(outside + "/inner").permissions() & fs::perms::all, fs::perms::owner_all);
+}
+
+// The untimed emptying of a copy's target that fails leaves the last
+// side's copy there, and the next side would be timed copying onto it: the
+// benchmark ends, status 2.
+TEST_F(BenchWorkFolder, ATargetThatCannotBeEmptiedEndsTheBenchmark) {
+  const QString plain = base.path() + QStringLiteral("/plain");
+  ASSERT_TRUE(QFile(plain).open(QIODevice::WriteOnly));
+  EXPECT_EXIT(
+      {
+        removeTreeAndSync(plain + QStringLiteral("/target"));
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(2), "could not be removed");
+  removeTreeAndSync(base.path() + QStringLiteral("/never-made"));  // nothing there: nothing to fail
+}
+
 // A timed side's run that could not be waited for, or that failed, is never
 // counted as a round: the benchmark ends, status 2.
 TEST_F(BenchWorkFolder, ARunNotWaitedForOrFailedEndsTheBenchmark) {

@@ -43,8 +43,23 @@ inline void openTreeToOwner(const std::filesystem::path &path) {
 // (a folder without write or search permission, which binds a developer
 // who is not root) is opened to its owner and tried once more; one that
 // still stays is named on stderr: false.
+//
+// A closing slash would have every look-up go through a link at the name
+// into the folder it points to, which would be emptied and opened to us: it
+// is dropped, so that a link goes as a link.  A name ending in "." or ".."
+// is refused, as rm refuses it: the folder it stands for is reached through
+// whatever the name passes, links too, and is no tree of its own to remove.
 template <class Attempt>
-bool removeTreeWholeWith(const std::filesystem::path &path, Attempt &&once) {
+bool removeTreeWholeWith(const std::filesystem::path &given, Attempt &&once) {
+  std::string name = given.native();
+  while (name.size() > 1 && name.back() == '/') name.pop_back();
+  const std::string last = name.substr(name.rfind('/') + 1);
+  if (last == "." || last == "..") {
+    std::fprintf(stderr, "The folder %s could not be removed: a name ending in \"%s\" is refused\n", given.c_str(),
+                 last.c_str());
+    return false;
+  }
+  const std::filesystem::path path(name);
   std::error_code error;
   once(path, error);
   if (!error) return true;

@@ -99,7 +99,7 @@ int main(int argc, char **argv) {
   std::vector<double> oursFull, cpFull, oursUpdate, cpUpdate, rsyncUpdate;
   std::vector<double> oursFullCpu, cpFullCpu, oursUpdateCpu, cpUpdateCpu, rsyncUpdateCpu;
   const auto emptyTarget = [&] {
-    vh::bench::removeTree(d + "/Corpus");
+    vh::bench::requireRemoved(d + "/Corpus");
     runOrSay(QStringLiteral("sync"), {});
   };
   for (int r = 0; r < rounds; ++r) {

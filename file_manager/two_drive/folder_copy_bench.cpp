@@ -42,7 +42,7 @@ int main(int argc, char **argv) {
   };
   const auto emptyTarget = [&] {
     putBack();
-    vh::bench::removeTree(copied);
+    vh::bench::requireRemoved(copied);
     vh::bench::runQuietly(QStringLiteral("sync"), {});
   };
   const auto check = [](const vh::FolderCopyOutcome &o, const char *what) {

@@ -57,7 +57,7 @@ qint64 writeFolderTree(const QString &base, int files, int megabytes) {
 void addFolderRounds(vh::bench::Rounds &bench, const QString &source, const QString &d) {
   const QString copied = d + "/Corpus";
   const auto emptyTarget = [copied] {
-    vh::bench::removeTree(copied);
+    vh::bench::requireRemoved(copied);
     vh::bench::runQuietly(QStringLiteral("sync"), {});
   };
   bench.add(
@@ -139,7 +139,7 @@ void pendingFilesRound(const QStringList &args, int rounds) {
   if (window.checkedRows().size() != files) std::printf("only %lld entries listed\n", qint64(window.checkedRows().size()));
 
   const auto emptyTarget = [&] {
-    vh::bench::removeTree(target);
+    vh::bench::requireRemoved(target);
     QDir().mkpath(target);
     vh::bench::runQuietly(QStringLiteral("sync"), {});
   };

@@ -95,7 +95,7 @@ int main(int argc, char **argv) {
   // A tile of a 1280 x 1024 screen's tile view.
   const QSize tile(300, 225);
   const auto emptyTarget = [&] {
-    vh::bench::removeTree(target);
+    vh::bench::requireRemoved(target);
     QDir().mkpath(target);
     vh::bench::runQuietly(QStringLiteral("sync"), {});
   };

@@ -296,7 +296,7 @@ bool quickCopyRounds(const QString &folder) {
   form.sources = [files] { return files; };
   vh::setQuickCopyForm(form);
   const auto ours = [&](double &seconds) {
-    vh::bench::removeTree(stick);
+    vh::bench::requireRemoved(stick);
     QDir().mkpath(stick);
     vh::frmCopyOntheFly window;
     window.lstLoadedFiles->selectAll();
@@ -311,7 +311,7 @@ bool quickCopyRounds(const QString &folder) {
     return false;
   };
   const auto peer = [&](double &seconds) {
-    vh::bench::removeTree(plain);
+    vh::bench::requireRemoved(plain);
     QDir().mkpath(plain);
     QStringList args = {QStringLiteral("--preserve=timestamps")};
     for (const vh::QuickCopySource &s : files) args << s.path;
