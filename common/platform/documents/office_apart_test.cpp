@@ -385,6 +385,66 @@ TEST(OfficeApart, AChildThatBlocksOrIsStoppedBeforeItsExecFailsTheStartAndIsEnde
   }
 }
 
+// A thread that ends hands the processes it started to the program's main
+// thread, which may be the one a start holds: one handed over while the
+// start waits on a child that blocks before its exec is neither taken for
+// that child nor stopped, and the child is still ended at the bound.  A
+// companion starts that process and ends once the child's step has run; a
+// guard kills the child should the start hold this thread far past its
+// bound, so that the test fails rather than hangs.
+TEST(OfficeApart, AProcessHandedToTheStartingThreadMeanwhileIsNotTakenForItsChild) {
+  ASSERT_EQ(::gettid(), ::getpid()) << "the processes of an ending thread go to the main thread";
+  test::TemporaryDir dir;
+  const QString office = test::writeOfficeStandIn(dir.path(), "true", "");
+  ASSERT_FALSE(office.isEmpty());
+  OfficeApart::setStartBoundForTests(1000);
+  const auto restore = qScopeGuard([] { OfficeApart::setStartBoundForTests(0); });
+  OfficeApart apart;
+  ASSERT_TRUE(apart.isValid());
+  int report[2];
+  ASSERT_EQ(::pipe2(report, O_CLOEXEC), 0);
+  pid_t child = 0, other = 0;
+  std::atomic<bool> returned{false};
+  std::thread companion([&] {
+    if (::read(report[0], &child, sizeof child) != static_cast<ssize_t>(sizeof child)) return;
+    char sleep[] = "sleep", seconds[] = "600";
+    char *arguments[] = {sleep, seconds, nullptr};
+    if (::posix_spawnp(&other, "sleep", nullptr, nullptr, arguments, environ) != 0) other = 0;
+  });
+  std::thread guard([&] {
+    companion.join();
+    for (int i = 0; i < 1000 && !returned; ++i) QThread::msleep(10);
+    if (!returned && child > 0) ::kill(child, SIGKILL);
+  });
+  QElapsedTimer clock;
+  clock.start();
+  QString error;
+  bool started = true;
+  {
+    QProcess process;
+    process.setChildProcessModifier([tell = report[1]] {
+      const pid_t self = ::getpid();
+      (void)!::write(tell, &self, sizeof self);
+      for (;;) ::pause();
+    });
+    started = apart.start(process, office, {QStringLiteral("--version")}, &error);
+    returned = true;
+  }
+  const qint64 took = clock.elapsed();
+  guard.join();
+  for (const int fd : report) ::close(fd);
+  ASSERT_GT(child, 0) << "the child's step never ran";
+  ASSERT_GT(other, 0) << "the other process could not be started";
+  EXPECT_FALSE(started);
+  EXPECT_LT(took, 8000) << "the start waited far past its bound";
+  EXPECT_TRUE(error.contains(QStringLiteral("did not get as far as running the program"))) << error.toStdString();
+  EXPECT_TRUE(test::processEnded(child)) << "the blocked child still runs";
+  EXPECT_FALSE(test::processEnded(other)) << "the handed-over process was ended";
+  ::kill(child, SIGKILL);
+  ::kill(other, SIGKILL);
+  ::waitpid(other, nullptr, 0);
+}
+
 // An office that ran its exec is the office: the start is not taken for a
 // failed one, nor the office ended, however late the start gets to look at
 // its child (a caller held up past the bound) and whoever else still holds
