@@ -445,6 +445,57 @@ TEST(OfficeApart, AProcessHandedToTheStartingThreadMeanwhileIsNotTakenForItsChil
   ::waitpid(other, nullptr, 0);
 }
 
+// A start held up before its fork (here by the environment it builds for
+// the child, a long one) keeps its bound for the child it makes after it:
+// that child, blocking before its exec, is ended as soon as it is there.
+// A guard kills the child should the start hold this thread far past its
+// bound, so that the test fails rather than hangs.
+TEST(OfficeApart, AStartHeldUpBeforeItsForkStillEndsAChildThatBlocksAfterTheBound) {
+  test::TemporaryDir dir;
+  const QString office = test::writeOfficeStandIn(dir.path(), "true", "");
+  ASSERT_FALSE(office.isEmpty());
+  OfficeApart::setStartBoundForTests(1);
+  const auto restore = qScopeGuard([] { OfficeApart::setStartBoundForTests(0); });
+  OfficeApart apart;
+  ASSERT_TRUE(apart.isValid());
+  int report[2];
+  ASSERT_EQ(::pipe2(report, O_CLOEXEC), 0);
+  pid_t child = 0;
+  std::atomic<bool> returned{false};
+  std::thread guard([&] {
+    if (::read(report[0], &child, sizeof child) != static_cast<ssize_t>(sizeof child)) return;
+    for (int i = 0; i < 1000 && !returned; ++i) QThread::msleep(10);
+    if (!returned) ::kill(child, SIGKILL);
+  });
+  QElapsedTimer clock;
+  clock.start();
+  QString error;
+  bool started = true;
+  {
+    QProcess process;
+    QProcessEnvironment environment;
+    for (int i = 0; i < 200000; ++i) environment.insert(QStringLiteral("VH_PADDING_%1").arg(i), QStringLiteral("x"));
+    process.setProcessEnvironment(environment);
+    process.setChildProcessModifier([tell = report[1]] {
+      const pid_t self = ::getpid();
+      (void)!::write(tell, &self, sizeof self);
+      for (;;) ::pause();
+    });
+    started = apart.start(process, office, {QStringLiteral("--version")}, &error);
+    returned = true;
+  }
+  const qint64 took = clock.elapsed();
+  ::close(report[1]);
+  guard.join();
+  ::close(report[0]);
+  ASSERT_GT(child, 0) << "the child's step never ran";
+  EXPECT_FALSE(started);
+  EXPECT_LT(took, 8000) << "the start waited far past its bound";
+  EXPECT_TRUE(error.contains(QStringLiteral("did not get as far as running the program"))) << error.toStdString();
+  EXPECT_TRUE(test::processEnded(child)) << "the blocked child still runs";
+  ::kill(child, SIGKILL);
+}
+
 // An office that ran its exec is the office: the start is not taken for a
 // failed one, nor the office ended, however late the start gets to look at
 // its child (a caller held up past the bound) and whoever else still holds
