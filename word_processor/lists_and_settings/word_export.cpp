@@ -102,7 +102,7 @@ bool ExportActiveTextToWord(const WordExportOptions &options, QString *rtfPathOu
   };
   const DocxConversion conversion = ConvertExportToDocx(office, rtfPath, docx, w, sayNotMade);
   // Closing: the RTF stays where it was written; nothing more is shown now,
-  // and the stop is said only if the close is refused.
+  // and what ended the export is said only if the close is refused.
   if (conversion.outcome == DocxConversion::Closing) return true;
   if (conversion.outcome == DocxConversion::Failed) {
     sayNotMade(conversion.reason);

@@ -11,8 +11,7 @@
 #include <QThread>
 #include <QUrl>
 
-#include "common/platform/system/child_process.h"
-
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -70,17 +69,6 @@ OfficeApart::AfterStart &afterStart() {
   return hook;
 }
 
-// The children the thread `thread` of this process made and nobody has
-// reaped yet, as the kernel lists them.
-QList<pid_t> childrenOf(pid_t thread) {
-  QFile list(QStringLiteral("/proc/self/task/%1/children").arg(thread));
-  QList<pid_t> children;
-  if (!list.open(QIODevice::ReadOnly)) return children;
-  for (const QByteArray &pid : list.readAll().split(' '))
-    if (const pid_t p = static_cast<pid_t>(pid.trimmed().toLongLong()); p > 0) children << p;
-  return children;
-}
-
 // The state letter of /proc/<pid>/stat ('T' stopped, 't' stopped by its
 // tracer, 'Z' ended), or 0 once it is gone.
 char processState(pid_t pid) {
@@ -101,19 +89,24 @@ char processState(pid_t pid) {
 // running this program, it never ran the office and is killed, which lets
 // the start return; past its exec it is the office, let go on, and the
 // start is a start.
+//
+// The child tells its pid itself, by its first step, in this memory, which
+// it shares until its exec: the children the kernel lists for the calling
+// thread may hold others (those of an ending thread go to the main thread)
+// and, before the start has made its child, none of its own.
 class StartWatch {
  public:
   StartWatch(int pipeRead, int pipeWrite, QDeadlineTimer bound)
-      : caller_(static_cast<pid_t>(::gettid())),
-        before_(childrenOf(caller_)),
-        pipeRead_(pipeRead),
-        pipeWrite_(pipeWrite),
-        bound_(bound) {
+      : pipeRead_(pipeRead), pipeWrite_(pipeWrite), bound_(bound) {
     thread_ = std::thread([this] { watch(); });
   }
   StartWatch(const StartWatch &) = delete;
   StartWatch &operator=(const StartWatch &) = delete;
   ~StartWatch() { finish(); }
+
+  // Where the child's first step puts its pid (an atomic store, safe
+  // between a fork and an exec).
+  std::atomic<pid_t> *childSlot() { return &child_; }
 
   // Called once the start has returned; true when the child was killed
   // short of its exec.
@@ -135,12 +128,12 @@ class StartWatch {
       std::unique_lock<std::mutex> held(lock_);
       const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(bound_.remainingTime());
       if (returnedOrBound_.wait_until(held, deadline, [this] { return returned_; })) return;
+      // A start still short of its child at the bound (held up before
+      // its fork) is looked at as soon as the child is there.
+      while (child_.load() <= 0)
+        if (returnedOrBound_.wait_for(held, std::chrono::milliseconds(10), [this] { return returned_; })) return;
     }
-    // The caller makes no other child while its start holds it.
-    pid_t child = 0;
-    for (const pid_t p : childrenOf(caller_))
-      if (!before_.contains(p)) child = p;
-    if (child <= 0) return;
+    const pid_t child = child_.load();
     // Not reaped while this runs (the caller is in its start or waits for
     // this thread), so the pid is still the child's.
     const char was = processState(child);
@@ -176,14 +169,13 @@ class StartWatch {
            held.st_ino == ours.st_ino;
   }
 
-  const pid_t caller_;
-  const QList<pid_t> before_;
   const int pipeRead_, pipeWrite_;
   const QDeadlineTimer bound_;
   std::mutex lock_;
   std::condition_variable returnedOrBound_;
   bool returned_ = false;
   bool killed_ = false;
+  std::atomic<pid_t> child_{0};
   std::thread thread_;
 };
 
@@ -248,18 +240,9 @@ bool OfficeApart::start(QProcess &process, const QString &program, const QString
   // static there would run its guarded set-up and register its destructor,
   // whose locks another thread of this program may have held at the fork,
   // and the child would never reach its exec.  The child itself calls only
-  // setpgid, getpgrp, getpid, write and _exit, besides the caller's step.
+  // getpid (its pid stored for the watch), setpgid, getpgrp, write and
+  // _exit, besides the caller's step.
   const GroupMaker maker = groupMaker();
-  // The caller's step first: one that made the child a session leader
-  // leaves it the leader of a group of its own, which is all this needs.
-  addChildProcessStep(process, [tell, maker] {
-    const int made = maker ? maker() : ::setpgid(0, 0);
-    const int code = errno;
-    if (made == 0 || ::getpgrp() == ::getpid()) return;
-    while (::write(tell, &code, sizeof code) < 0 && errno == EINTR) {
-    }
-    ::_exit(127);
-  });
   const unsigned seconds = static_cast<unsigned>((startBoundMs + 999) / 1000);
   bool killed = false;
   {
@@ -268,11 +251,23 @@ bool OfficeApart::start(QProcess &process, const QString &program, const QString
     try {
       watch.emplace(told[0], tell, QDeadlineTimer(startBoundMs));
     } catch (const std::system_error &failure) {
-      process.setChildProcessModifier(callers);
       ::close(tell);
       return notStarted(QStringLiteral("its start could not be watched (") + QString::fromLocal8Bit(failure.what()) +
                         QLatin1Char(')'));
     }
+    // The child tells the watch its pid before anything that may block;
+    // then the caller's step: one that made the child a session leader
+    // leaves it the leader of a group of its own, which is all this needs.
+    process.setChildProcessModifier([slot = watch->childSlot(), callers, tell, maker] {
+      slot->store(::getpid());
+      if (callers) callers();
+      const int made = maker ? maker() : ::setpgid(0, 0);
+      const int code = errno;
+      if (made == 0 || ::getpgrp() == ::getpid()) return;
+      while (::write(tell, &code, sizeof code) < 0 && errno == EINTR) {
+      }
+      ::_exit(127);
+    });
     process.start(program, arguments() + more);
     process.setChildProcessModifier(callers);
     ::close(tell);

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <fcntl.h>
@@ -383,6 +384,113 @@ TEST(OfficeApart, AChildThatBlocksOrIsStoppedBeforeItsExecFailsTheStartAndIsEnde
     EXPECT_FALSE(QFileInfo::exists(ran)) << "the program ran after its start had failed";
     EXPECT_EQ(test::openDescriptors(), before);
   }
+}
+
+// What a start whose child blocks before its exec came to.
+struct BlockedStart {
+  pid_t child = 0;
+  bool started = true;
+  QString error;
+  qint64 took = 0;
+};
+
+// Starts `office` in `process` with a child that blocks before its exec,
+// once it has told its pid to `seen` (run on a thread of its own).  A guard
+// kills the child should the start hold this thread far past its bound, so
+// that a test fails rather than hangs.
+BlockedStart startChildThatBlocks(const OfficeApart &apart, const QString &office, QProcess &process,
+                                  const std::function<void(pid_t)> &seen = {}) {
+  BlockedStart result;
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) return result;
+  std::atomic<bool> returned{false};
+  std::thread guard([&] {
+    if (::read(report[0], &result.child, sizeof result.child) != static_cast<ssize_t>(sizeof result.child)) return;
+    if (seen) seen(result.child);
+    for (int i = 0; i < 1000 && !returned; ++i) QThread::msleep(10);
+    if (!returned) ::kill(result.child, SIGKILL);
+  });
+  process.setChildProcessModifier([tell = report[1]] {
+    const pid_t self = ::getpid();
+    (void)!::write(tell, &self, sizeof self);
+    for (;;) ::pause();
+  });
+  QElapsedTimer clock;
+  clock.start();
+  result.started = apart.start(process, office, {QStringLiteral("--version")}, &result.error);
+  result.took = clock.elapsed();
+  returned = true;
+  ::close(report[1]);
+  guard.join();
+  ::close(report[0]);
+  return result;
+}
+
+// A thread that ends hands the processes it started to the program's main
+// thread, which may be the one a start holds: one handed over while the
+// start waits on a child that blocks before its exec is neither taken for
+// that child nor stopped, and the child is still ended at the bound.
+TEST(OfficeApart, AProcessHandedToTheStartingThreadMeanwhileIsNotTakenForItsChild) {
+  ASSERT_EQ(::gettid(), ::getpid()) << "the processes of an ending thread go to the main thread";
+  test::TemporaryDir dir;
+  const QString office = test::writeOfficeStandIn(dir.path(), "true", "");
+  ASSERT_FALSE(office.isEmpty());
+  OfficeApart::setStartBoundForTests(1000);
+  const auto restore = qScopeGuard([] { OfficeApart::setStartBoundForTests(0); });
+  OfficeApart apart;
+  ASSERT_TRUE(apart.isValid());
+  pid_t other = 0;
+  BlockedStart start;
+  {
+    QProcess process;
+    start = startChildThatBlocks(apart, office, process, [&other](pid_t) {
+      // Started from a thread that ends at once.
+      std::thread([&other] {
+        char sleep[] = "sleep", seconds[] = "600";
+        char *arguments[] = {sleep, seconds, nullptr};
+        if (::posix_spawnp(&other, "sleep", nullptr, nullptr, arguments, environ) != 0) other = 0;
+      }).join();
+    });
+  }
+  ASSERT_GT(start.child, 0) << "the child's step never ran";
+  ASSERT_GT(other, 0) << "the other process could not be started";
+  EXPECT_FALSE(start.started);
+  EXPECT_LT(start.took, 8000) << "the start waited far past its bound";
+  EXPECT_TRUE(start.error.contains(QStringLiteral("did not get as far as running the program")))
+      << start.error.toStdString();
+  EXPECT_TRUE(test::processEnded(start.child)) << "the blocked child still runs";
+  EXPECT_FALSE(test::processEnded(other)) << "the handed-over process was ended";
+  ::kill(start.child, SIGKILL);
+  ::kill(other, SIGKILL);
+  ::waitpid(other, nullptr, 0);
+}
+
+// A start held up before its fork (here by the environment it builds for
+// the child, a long one) keeps its bound for the child it makes after it:
+// that child, blocking before its exec, is ended as soon as it is there.
+TEST(OfficeApart, AStartHeldUpBeforeItsForkStillEndsAChildThatBlocksAfterTheBound) {
+  test::TemporaryDir dir;
+  const QString office = test::writeOfficeStandIn(dir.path(), "true", "");
+  ASSERT_FALSE(office.isEmpty());
+  OfficeApart::setStartBoundForTests(1);
+  const auto restore = qScopeGuard([] { OfficeApart::setStartBoundForTests(0); });
+  OfficeApart apart;
+  ASSERT_TRUE(apart.isValid());
+  BlockedStart start;
+  {
+    QProcess process;
+    QProcessEnvironment environment;
+    for (int i = 0; i < 200000; ++i) environment.insert(QStringLiteral("VH_PADDING_%1").arg(i), QStringLiteral("x"));
+    process.setProcessEnvironment(environment);
+    start = startChildThatBlocks(apart, office, process);
+  }
+  ASSERT_GT(start.child, 0) << "the child's step never ran";
+  EXPECT_FALSE(start.started);
+  EXPECT_LT(start.took, 8000) << "the start waited far past its bound";
+  EXPECT_TRUE(start.error.contains(QStringLiteral("did not get as far as running the program")))
+      << start.error.toStdString();
+  EXPECT_TRUE(test::processEnded(start.child)) << "the blocked child still runs";
+  ::kill(start.child, SIGKILL);
 }
 
 // An office that ran its exec is the office: the start is not taken for a

@@ -21,8 +21,11 @@
 #include <QToolTip>
 #include <QTouchEvent>
 #include <QWindow>
+#include <QScopeGuard>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <new>
 
 #include "common/testing/event_wait.h"
 #include "common/testing/user_close.h"
@@ -323,37 +326,48 @@ TEST(StopOnEscape, ADragOverAWidgetWhenTheWaitBeginsLeavesItAndEntersAfreshAfter
 }
 
 // A target's leave may delete other windows (hints it showed beside the
-// drag): the wait passes over a window gone by its turn.
+// drag): the wait passes over a window gone by its turn.  The hints live in
+// storage of the test's own, cleared once each is destroyed, so a wait that
+// went on to one would find no private part behind it and crash at once,
+// not only once the freed memory happened to be reused.
 TEST(StopOnEscape, WindowsADragsLeaveDeletesArePassedOver) {
-  // A few rounds: a window deleted in one is memory the next may reuse.
-  for (int round = 0; round < 4; ++round) {
-    SCOPED_TRACE(round);
-    QWidget window;
-    DropTarget *target = fillWithDropTarget(window);
-    std::vector<QPointer<QWidget>> hints;
-    target->onLeave = [&hints] {
-      for (const QPointer<QWidget> &hint : hints) delete hint.data();
-    };
-    window.show();
-    // Several, so that some come after the target's window in the wait's
-    // round of the windows, whatever its order.
-    for (int i = 0; i < 8; ++i) {
-      auto *hint = new QWidget(nullptr, Qt::Tool);
-      hint->show();
-      hints.emplace_back(hint);
+  struct alignas(QWidget) Storage {
+    unsigned char bytes[sizeof(QWidget)];
+  };
+  QWidget window;
+  DropTarget *target = fillWithDropTarget(window);
+  std::vector<std::unique_ptr<Storage>> storage;
+  std::vector<QPointer<QWidget>> hints;
+  const auto destroyHints = [&] {
+    for (std::size_t i = 0; i < hints.size(); ++i) {
+      if (QWidget *hint = hints[i].data()) {
+        hint->~QWidget();
+        std::memset(storage[i]->bytes, 0, sizeof storage[i]->bytes);
+      }
     }
-    QCoreApplication::processEvents();
-    QMimeData mime;
-    mime.setText(QStringLiteral("dragged"));
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window.windowHandle(), &enter);
-    ASSERT_TRUE(target->seen.contains(QEvent::DragEnter));
-    target->seen.clear();
-    {
-      StopOnEscape escape;
-      EXPECT_EQ(target->seen, QList<QEvent::Type>{QEvent::DragLeave});
-      for (const QPointer<QWidget> &hint : hints) EXPECT_TRUE(hint.isNull());
-    }
+  };
+  target->onLeave = destroyHints;
+  window.show();
+  // Several, so that some come after the target's window in the wait's
+  // round of the windows, whatever its order.
+  for (int i = 0; i < 8; ++i) {
+    storage.push_back(std::make_unique<Storage>());
+    auto *hint = new (storage.back()->bytes) QWidget(nullptr, Qt::Tool);
+    hint->show();
+    hints.emplace_back(hint);
+  }
+  const auto cleared = qScopeGuard(destroyHints);
+  QCoreApplication::processEvents();
+  QMimeData mime;
+  mime.setText(QStringLiteral("dragged"));
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window.windowHandle(), &enter);
+  ASSERT_TRUE(target->seen.contains(QEvent::DragEnter));
+  target->seen.clear();
+  {
+    StopOnEscape escape;
+    EXPECT_EQ(target->seen, QList<QEvent::Type>{QEvent::DragLeave});
+    for (const QPointer<QWidget> &hint : hints) EXPECT_TRUE(hint.isNull());
   }
 }
 
