@@ -186,7 +186,7 @@ frmWindowsOptions::frmWindowsOptions(frmFileManager &main) : QDialog(&main), mai
       {"cmdSeeker", "Find Text", [path] { RunTextFinder(path()); }},
       {"cmdDiskProbe", "Disk probe", [] { RunDriveUtility(QString()); }},
       // As the main window's "Capture screen", the capture window where it is installed.
-      {"cmdScreenCapture", "Screen Capture", [this] { main_.commands.run(QStringLiteral("Capture screen    ( Ctrl-Shift-P )")); }},
+      {"cmdScreenCapture", "Screen Capture", [this] { main_.commands.run(QStringLiteral("Capture screen    ( Ctrl-Shift-C )")); }},
       {"cmdDesktop", "Desktop", [] { ToggleDesktop(); }},
       {"cmdExit", "Exit", [this] { accept(); }},
   };

@@ -561,6 +561,43 @@ TEST_F(ToolListsTest, CaptureMenusReachTheirCommandsAndTheDragSwitchCentringAndK
   ASSERT_TRUE(ran);
 }
 
+// The menu's caption and the shipped list of commands name the key that
+// opens the capture, which the user presses in the list.
+TEST_F(ToolListsTest, TheCaptureCaptionNamesTheKeyThatOpensTheCapture) {
+  QAction *capture = nullptr;
+  for (QAction *a : window->findChildren<QAction *>())
+    if (a->text().startsWith(QStringLiteral("Capture screen"))) capture = a;
+  ASSERT_NE(capture, nullptr);
+  const QString caption = capture->text();
+  const qsizetype open = caption.indexOf(QStringLiteral("( ")), close = caption.lastIndexOf(QStringLiteral(" )"));
+  ASSERT_TRUE(open > 0 && close > open) << caption.toStdString();
+  const QString named = caption.mid(open + 2, close - open - 2);
+  EXPECT_EQ(QKeySequence(QString(named).replace(QLatin1Char('-'), QLatin1Char('+'))),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C))
+      << named.toStdString();
+  QFile shipped(QStringLiteral(VH_PROJECT_DIR "/file_manager/VH_Shelver_Commands.lst"));
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromLatin1(shipped.readAll()).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+  const qsizetype entry = lines.indexOf(QStringLiteral("Capture screen"));
+  ASSERT_GE(entry, 0);
+  EXPECT_EQ(lines.value(entry + 1), named);
+
+  setScreenGrabber([] {
+    QImage screen(64, 64, QImage::Format_RGB32);
+    screen.fill(Qt::green);
+    return screen;
+  });
+  setEventWaitHook([](int) {});
+  int opened = 0;
+  frmCaptureScreen::setRunner([&](frmCaptureScreen &w) {
+    ++opened;
+    prompts().queueAnswer(mb::Yes);
+    w.close();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(opened, 1);
+}
+
 TEST_F(ToolListsTest, TheShotButtonCapturesTheScreenAsTheMenuEntryDoes) {
   QImage screen(64, 64, QImage::Format_RGB32);
   screen.fill(Qt::green);
