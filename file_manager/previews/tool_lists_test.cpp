@@ -138,6 +138,24 @@ class ToolListsTest : public ShelverFixture {
     start({root});
     installToolListCommands(*window);
   }
+  // A green screen to capture and a capture window that closes at once;
+  // the count of its openings.
+  int &countCaptures() {
+    setScreenGrabber([] {
+      QImage screen(64, 64, QImage::Format_RGB32);
+      screen.fill(Qt::green);
+      return screen;
+    });
+    setEventWaitHook([](int) {});
+    captures = 0;
+    frmCaptureScreen::setRunner([this](frmCaptureScreen &w) {
+      ++captures;
+      prompts().queueAnswer(mb::Yes);
+      w.close();
+    });
+    return captures;
+  }
+  int captures = 0;
   void TearDown() override {
     if (window) {
       for (frmFilesPending *p : window->findChildren<frmFilesPending *>()) {
@@ -582,33 +600,13 @@ TEST_F(ToolListsTest, TheCaptureCaptionNamesTheKeyThatOpensTheCapture) {
   ASSERT_GE(entry, 0);
   EXPECT_EQ(lines.value(entry + 1), named);
 
-  setScreenGrabber([] {
-    QImage screen(64, 64, QImage::Format_RGB32);
-    screen.fill(Qt::green);
-    return screen;
-  });
-  setEventWaitHook([](int) {});
-  int opened = 0;
-  frmCaptureScreen::setRunner([&](frmCaptureScreen &w) {
-    ++opened;
-    prompts().queueAnswer(mb::Yes);
-    w.close();
-  });
+  const int &opened = countCaptures();
   QTest::keyClick(window->dirListView, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(opened, 1);
 }
 
 TEST_F(ToolListsTest, TheShotButtonCapturesTheScreenAsTheMenuEntryDoes) {
-  QImage screen(64, 64, QImage::Format_RGB32);
-  screen.fill(Qt::green);
-  setScreenGrabber([&] { return screen; });
-  setEventWaitHook([](int) {});
-  int opened = 0;
-  frmCaptureScreen::setRunner([&](frmCaptureScreen &w) {
-    ++opened;
-    prompts().queueAnswer(mb::Yes);
-    w.close();
-  });
+  const int &opened = countCaptures();
   prompts().messages.clear();
   window->toolButton(QStringLiteral("cmdScreenCapture"))->click();
   EXPECT_EQ(opened, 1);
