@@ -618,6 +618,32 @@ TEST_F(ToolListsTest, TheShotButtonCapturesTheScreenAsTheMenuEntryDoes) {
   for (const QString &m : messages()) EXPECT_FALSE(m.contains("not available in the Varnholt suite")) << m.toStdString();
 }
 
+// The options window closes before the picture is taken, as the main window
+// steps aside: left open, it stood in the middle of the picture.
+TEST_F(ToolListsTest, TheOptionsWindowsScreenCaptureLeavesTheOptionsWindowOutOfThePicture) {
+  const int &opened = countCaptures();
+  QStringList inThePicture;
+  setScreenGrabber([&] {
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (w->isVisible()) inThePicture << w->objectName() + " " + w->metaObject()->className();
+    QImage screen(64, 64, QImage::Format_RGB32);
+    screen.fill(Qt::green);
+    return screen;
+  });
+  bool openAfter = true;
+  frmWindowsOptions::setRunner([&](frmWindowsOptions &w) {
+    w.show();
+    QApplication::processEvents();
+    w.button("cmdScreenCapture")->click();
+    openAfter = w.isVisible();
+  });
+  frmWindowsOptions::showModal(*window);
+  frmWindowsOptions::setRunner({});
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(inThePicture, QStringList());
+  EXPECT_FALSE(openAfter);
+}
+
 TEST_F(ToolListsTest, AnEmptyGrabIsToldAndClosingUnsavedAsks) {
   setScreenGrabber([] { return QImage(); });
   setEventWaitHook([](int) {});
