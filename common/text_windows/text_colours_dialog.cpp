@@ -38,7 +38,12 @@ void paint(QLabel *label, long fore, long back) {
   if (fore >= 0)
     if (const auto c = resolveColourValue(fore)) p.setColor(QPalette::WindowText, *c);
   if (back >= 0)
-    if (const auto c = resolveColourValue(back)) p.setColor(QPalette::Window, *c);
+    if (const auto c = resolveColourValue(back)) {
+      p.setColor(QPalette::Window, *c);
+      // A swatch of a colour alone still has to show its word: black text
+      // (the usual choice) on a black swatch showed a blank box.
+      if (fore < 0) p.setColor(QPalette::WindowText, c->lightness() < 128 ? Qt::white : Qt::black);
+    }
   label->setAutoFillBackground(true);
   label->setPalette(p);
 }

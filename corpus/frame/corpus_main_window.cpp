@@ -529,7 +529,8 @@ void CorpusMainWindow::applyExpansionLevel(bool levelAlreadySet) {
 }
 
 void CorpusMainWindow::findStringInTree() {
-  if (FileDisplayMode != 0 || ActivePane == 2) return;
+  if (FileDisplayMode != 0) return;
+  if (ActivePane == 2) return showTreeOnlyMessage(StartingUp == 1);
   const auto answer = inputBox(QStringLiteral("Enter string to find in tree."), QString(), LastTreeFind, this);
   if (!answer || answer->isEmpty()) return;
   LastTreeFind = *answer;

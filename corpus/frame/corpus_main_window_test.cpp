@@ -757,6 +757,30 @@ TEST_F(CorpusMainWindowTest, FindInTreeGoesOnAfterAFindAndAfterTheArrowKeys) {
   EXPECT_EQ(w.selectedNode(), 9);
 }
 
+// The tree's find needs the tree: its key pressed while the text pane is in
+// use says so, as the text pane's commands do when the tree is in use.
+TEST_F(CorpusMainWindowTest, TreeFindAskedFromTheTextPaneSaysSoAndAsksNothing) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.clickNode(3);
+  QWidget *text = w.textPane()->editor();
+  QTest::mouseClick(text, Qt::LeftButton);
+  ASSERT_EQ(w.ActivePane, 2);
+  prompts().clear();
+  QTest::keyClick(text, Qt::Key_T, Qt::ControlModifier);
+  EXPECT_TRUE(prompts().inputs.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Only available when the tree on main level is active."))
+      << prompts().messages[0].text.toStdString();
+  // Back in the tree the key asks for the string.
+  QTest::mouseClick(w.tree()->viewport(), Qt::LeftButton, {}, w.tree()->visualItemRect(w.tree()->currentItem()).center());
+  ASSERT_EQ(w.ActivePane, 1);
+  prompts().clear();
+  QTest::keyClick(w.tree(), Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(prompts().inputs.size(), 1);
+}
+
 // What the settings file says about the start: straight to the directory
 // level, the text pane's view, the menu font.
 TEST_F(CorpusMainWindowTest, StartingSettingsAreFollowed) {

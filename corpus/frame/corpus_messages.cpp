@@ -104,6 +104,12 @@ void showTextPaneOnlyMessage(bool startingUp) {
        QStringLiteral("Click on the text window if visible.") + kCrLf);
 }
 
+void showTreeOnlyMessage(bool startingUp) {
+  if (startingUp) return;
+  info(QStringLiteral("Only available when the tree on main level is active.") + kPara +
+       QStringLiteral("Click on the tree if visible.") + kCrLf);
+}
+
 void reportSaveDeleteFailure(const QString &path, bool deleting, const QString &reason) {
   QApplication::beep();
   const QString shown =

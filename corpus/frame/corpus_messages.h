@@ -32,6 +32,8 @@ void warnFileOnCdRom(const QString &path);
 void showPlaceholderMessage();
 // Silent while the program starts up.
 void showTextPaneOnlyMessage(bool startingUp);
+// Its counterpart for the tree's commands asked while the text pane is in use.
+void showTreeOnlyMessage(bool startingUp);
 
 // Save or delete failure of a file: "Cannot save this file :" ...
 void reportSaveDeleteFailure(const QString &path, bool deleting, const QString &reason);

@@ -587,11 +587,14 @@ bool CorpusMainWindow::routeKey(QWidget *receiver, QKeyEvent *event, bool overri
   }
   // Items that a menu disables by state stay off for their keys too.
   for (const char *menuName : {"mnuFile", "mnuSearch"}) updateMenuStates(QString::fromLatin1(menuName));
-  // The Edit menu's text commands keep their keys for the text pane.
+  // The Edit menu's text commands keep their keys for the text pane, and the
+  // tree's find its key for the tree: each says so when the other pane is in use.
+  const auto keepsKey = [this](const QAction *a) {
+    return (menus_.value(QStringLiteral("mnuEdit"))->actions().contains(a) && a->objectName() != u"mnuOpenWith") ||
+           a->objectName() == u"mnuFindInTree";
+  };
   for (QAction *a : std::as_const(actions_))
-    if (a->data().toString() == command && !a->isEnabled() && !a->objectName().isEmpty() &&
-        (!menus_.value(QStringLiteral("mnuEdit"))->actions().contains(a) || a->objectName() == u"mnuOpenWith"))
-      return true;
+    if (a->data().toString() == command && !a->isEnabled() && !a->objectName().isEmpty() && !keepsKey(a)) return true;
   runCommand(command);
   return true;
 }

@@ -195,7 +195,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
        }},
       {QStringLiteral("programs for file types"), [&main] { frmExt_And_Prog::showModal({}, &main); }},
       {QStringLiteral("program choice of a set of files"), [&main] { frmProgramChoice::showModal(&main); }},
-      {QStringLiteral("screen capture"), menu("Capture screen    ( Ctrl-Shift-P )")},
+      {QStringLiteral("screen capture"), menu("Capture screen    ( Ctrl-Shift-C )")},
       {QStringLiteral("video play list"), menu("Pla&y list of video files   ( Ctrl-Alt-Y )")},
       {QStringLiteral("sound play list"), menu("&Play list of sound files   ( Ctrl-Alt-P )")},
       {QStringLiteral("file list"), menu("&Quick copy file names    ( Ctrl+Shift-F )")},

@@ -440,7 +440,7 @@ void frmFileManager::wireToolButtons() {
   menu("cmdDateFilter", QStringLiteral("Set date filter for listing"));
   menu("cmdTimeAndDate", QStringLiteral("Ti&me and date"));
   // As its menu entry: the capture window where it is installed.
-  menu("cmdScreenCapture", QStringLiteral("Capture screen    ( Ctrl-Shift-P )"));
+  menu("cmdScreenCapture", QStringLiteral("Capture screen    ( Ctrl-Shift-C )"));
   menu("cmdCalculate", QStringLiteral("Load &calculator    ( Ctrl+Shift-5 )"));
   menu("cmdSystemFolders", QStringLiteral("&User and system folders"));
   menu("cmdBranchFiles", QStringLiteral("Files in tree branch"));
@@ -537,7 +537,7 @@ void frmFileManager::buildMenus() {
   for (const char *caption : {"Alter &file names",
                               "Alter si&ze of image files", "Con&vert file type    ( Ctrl-Shift-V )"})
     unavailable(edit, caption);
-  unavailable(edit, "Capture screen    ( Ctrl-Shift-P )");
+  unavailable(edit, "Capture screen    ( Ctrl-Shift-C )");
   unavailable(edit, "&Windows/Program options", K(Qt::CTRL | Qt::Key_G));
 
   QMenu *view = menuBar()->addMenu(QStringLiteral("Vie&w"));
@@ -1954,7 +1954,7 @@ void frmFileManager::RunMainCommandChoice(int result, const QString &code) {
       {QStringLiteral("Ctrl-Shift-D"), [this] { HandSelectionToEraser(); }},
       {QStringLiteral("Ctrl-Shift-F"), [this] { commands.run(QStringLiteral("&Quick copy file names    ( Ctrl+Shift-F )")); }},
       {QStringLiteral("Ctrl-Shift-L"), [this] { commands.run(QStringLiteral("Make &list of selected files    ( Ctrl+Shift-L )")); }},
-      {QStringLiteral("Ctrl-Shift-C"), [this] { commands.run(QStringLiteral("Capture screen    ( Ctrl-Shift-P )")); }},
+      {QStringLiteral("Ctrl-Shift-C"), [this] { commands.run(QStringLiteral("Capture screen    ( Ctrl-Shift-C )")); }},
       {QStringLiteral("Ctrl-Shift-W"), [this] { FitColumnsToList(); }},
       {QStringLiteral("Alt-S"), [this] { FindInMainList(); }},
       {QStringLiteral("Ctrl-Shift-E"), [] { OpenNewInInternalEditor(); }},

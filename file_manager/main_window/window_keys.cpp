@@ -130,7 +130,7 @@ void frmFileManager::installWindowKeys() {
   key(All, QKeySequence(Qt::ALT | Qt::Key_V), entry("Prev&iew files   ( Alt-V )"));
   key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), entry(kPreviewCurrentFiles));
   key(List | Tree, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y), [this] { ArrangeToolButtons(1); });
-  key(List | Tree, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), entry("Capture screen    ( Ctrl-Shift-P )"));
+  key(List | Tree, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), entry("Capture screen    ( Ctrl-Shift-C )"));
   key(List | Tree, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F11), entry("Find fo&lder/ copy tree    ( Ctrl-Alt-F11 )"));
   key(List | Tree | Pattern, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I), entry("Directory information    ( Ctrl-Shift-I )"));
   key(List | Path | Drives, QKeySequence(Qt::ALT | Qt::Key_A), [this] { ShowAppearance(); });

@@ -185,8 +185,14 @@ frmWindowsOptions::frmWindowsOptions(frmFileManager &main) : QDialog(&main), mai
       {"cmdHunter", "Find Files", [path] { RunFileFinder(path()); }},
       {"cmdSeeker", "Find Text", [path] { RunTextFinder(path()); }},
       {"cmdDiskProbe", "Disk probe", [] { RunDriveUtility(QString()); }},
-      // As the main window's "Capture screen", the capture window where it is installed.
-      {"cmdScreenCapture", "Screen Capture", [this] { main_.commands.run(QStringLiteral("Capture screen    ( Ctrl-Shift-P )")); }},
+      // As the main window's "Capture screen", the capture window where it
+      // is installed; this window closes first, as the main window steps
+      // aside for the picture, or it would stand in the middle of it.
+      {"cmdScreenCapture", "Screen Capture",
+       [this] {
+         accept();
+         main_.commands.run(QStringLiteral("Capture screen    ( Ctrl-Shift-C )"));
+       }},
       {"cmdDesktop", "Desktop", [] { ToggleDesktop(); }},
       {"cmdExit", "Exit", [this] { accept(); }},
   };

@@ -138,6 +138,24 @@ class ToolListsTest : public ShelverFixture {
     start({root});
     installToolListCommands(*window);
   }
+  // A green screen to capture and a capture window that closes at once;
+  // the count of its openings.
+  int &countCaptures() {
+    setScreenGrabber([] {
+      QImage screen(64, 64, QImage::Format_RGB32);
+      screen.fill(Qt::green);
+      return screen;
+    });
+    setEventWaitHook([](int) {});
+    captures = 0;
+    frmCaptureScreen::setRunner([this](frmCaptureScreen &w) {
+      ++captures;
+      prompts().queueAnswer(mb::Yes);
+      w.close();
+    });
+    return captures;
+  }
+  int captures = 0;
   void TearDown() override {
     if (window) {
       for (frmFilesPending *p : window->findChildren<frmFilesPending *>()) {
@@ -561,17 +579,34 @@ TEST_F(ToolListsTest, CaptureMenusReachTheirCommandsAndTheDragSwitchCentringAndK
   ASSERT_TRUE(ran);
 }
 
+// The menu's caption and the shipped list of commands name the key that
+// opens the capture, which the user presses in the list.
+TEST_F(ToolListsTest, TheCaptureCaptionNamesTheKeyThatOpensTheCapture) {
+  QAction *capture = nullptr;
+  for (QAction *a : window->findChildren<QAction *>())
+    if (a->text().startsWith(QStringLiteral("Capture screen"))) capture = a;
+  ASSERT_NE(capture, nullptr);
+  const QString caption = capture->text();
+  const qsizetype open = caption.indexOf(QStringLiteral("( ")), close = caption.lastIndexOf(QStringLiteral(" )"));
+  ASSERT_TRUE(open > 0 && close > open) << caption.toStdString();
+  const QString named = caption.mid(open + 2, close - open - 2);
+  EXPECT_EQ(QKeySequence(QString(named).replace(QLatin1Char('-'), QLatin1Char('+'))),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C))
+      << named.toStdString();
+  QFile shipped(QStringLiteral(VH_PROJECT_DIR "/file_manager/VH_Shelver_Commands.lst"));
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromLatin1(shipped.readAll()).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+  const qsizetype entry = lines.indexOf(QStringLiteral("Capture screen"));
+  ASSERT_GE(entry, 0);
+  EXPECT_EQ(lines.value(entry + 1), named);
+
+  const int &opened = countCaptures();
+  QTest::keyClick(window->dirListView, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(opened, 1);
+}
+
 TEST_F(ToolListsTest, TheShotButtonCapturesTheScreenAsTheMenuEntryDoes) {
-  QImage screen(64, 64, QImage::Format_RGB32);
-  screen.fill(Qt::green);
-  setScreenGrabber([&] { return screen; });
-  setEventWaitHook([](int) {});
-  int opened = 0;
-  frmCaptureScreen::setRunner([&](frmCaptureScreen &w) {
-    ++opened;
-    prompts().queueAnswer(mb::Yes);
-    w.close();
-  });
+  const int &opened = countCaptures();
   prompts().messages.clear();
   window->toolButton(QStringLiteral("cmdScreenCapture"))->click();
   EXPECT_EQ(opened, 1);
@@ -581,6 +616,32 @@ TEST_F(ToolListsTest, TheShotButtonCapturesTheScreenAsTheMenuEntryDoes) {
   frmWindowsOptions::setRunner({});
   EXPECT_EQ(opened, 2);
   for (const QString &m : messages()) EXPECT_FALSE(m.contains("not available in the Varnholt suite")) << m.toStdString();
+}
+
+// The options window closes before the picture is taken, as the main window
+// steps aside: left open, it stood in the middle of the picture.
+TEST_F(ToolListsTest, TheOptionsWindowsScreenCaptureLeavesTheOptionsWindowOutOfThePicture) {
+  const int &opened = countCaptures();
+  QStringList inThePicture;
+  setScreenGrabber([&] {
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (w->isVisible()) inThePicture << w->objectName() + " " + w->metaObject()->className();
+    QImage screen(64, 64, QImage::Format_RGB32);
+    screen.fill(Qt::green);
+    return screen;
+  });
+  bool openAfter = true;
+  frmWindowsOptions::setRunner([&](frmWindowsOptions &w) {
+    w.show();
+    QApplication::processEvents();
+    w.button("cmdScreenCapture")->click();
+    openAfter = w.isVisible();
+  });
+  frmWindowsOptions::showModal(*window);
+  frmWindowsOptions::setRunner({});
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(inThePicture, QStringList());
+  EXPECT_FALSE(openAfter);
 }
 
 TEST_F(ToolListsTest, AnEmptyGrabIsToldAndClosingUnsavedAsks) {

@@ -233,8 +233,8 @@ TEST_F(ScribeToolBarTest, CtrlAltSAndAltXMoveTheFocusBetweenSideBarAndText) {
   EXPECT_TRUE(inText());
 }
 
-// "&Your program" (F9), its tool-bar button, the program list's entry and
-// Main commands code 8.5 open the shared "Set your program" window.
+// The buttons of the text's commands are greyed with their menu items while
+// no text is open; the others stay as they are.
 TEST_F(ScribeToolBarTest, TheButtonsOfTheTextsCommandsAreGreyedWhileNoTextIsOpen) {
   start();
   ASSERT_FALSE(active());
@@ -257,6 +257,8 @@ TEST_F(ScribeToolBarTest, TheButtonsOfTheTextsCommandsAreGreyedWhileNoTextIsOpen
   for (const char *name : onText) EXPECT_FALSE(button(name)->isEnabled()) << name;
 }
 
+// "&Your program" (F9), its tool-bar button, the program list's entry and
+// Main commands code 8.5 open the shared "Set your program" window.
 TEST_F(ScribeToolBarTest, YourProgramOpensTheSetYourProgramWindow) {
   ASSERT_TRUE(startWith("text"));
   int opened = 0;

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -52,6 +55,14 @@ class ScribeViewerColoursTest : public test::ScribeTest {
     main->runCommand(QStringLiteral("mnuEdit_ExtendedSearch"));
   }
   static PromptRecorder &prompts() { return PromptRecorder::current(); }
+  // The colours window from the menu, wherever the form keeps its action.
+  void openColoursWindow() {
+    for (QObject *o : {static_cast<QObject *>(active()), static_cast<QObject *>(main.get())})
+      if (QAction *a = o->findChild<QAction *>(QStringLiteral("mnuFormat_ForeBackColours"))) {
+        a->trigger();
+        break;
+      }
+  }
 };
 
 TEST_F(ScribeViewerColoursTest, TheHelpFileOpensInTheTextViewerWithItsOwnCommands) {
@@ -154,17 +165,37 @@ TEST_F(ScribeViewerColoursTest, TheColoursWindowFitsASmallScreenWithItsCloseButt
     closeInside = w.rect().contains(close);
     w.cmdCloseWindow->click();
   });
-  for (QObject *o : {static_cast<QObject *>(active()), static_cast<QObject *>(main.get())})
-    if (QAction *a = o->findChild<QAction *>(QStringLiteral("mnuFormat_ForeBackColours"))) {
-      a->trigger();
-      break;
-    }
+  openColoursWindow();
   EXPECT_TRUE(closeInside);
   // The work area of a 1280 x 720 screen, less a window's frame.
   const QSize small = vh::test::kSmallScreenWindow;
   EXPECT_LE(wanted.height(), small.height()) << wanted.width() << " x " << wanted.height();
   EXPECT_LE(wanted.width(), small.width()) << wanted.width() << " x " << wanted.height();
   EXPECT_LE(least.height(), small.height());
+}
+
+TEST_F(ScribeViewerColoursTest, EverySwatchWritesItsWordInAColourThatStandsOutFromIt) {
+  ASSERT_TRUE(startWith("text"));
+  // Black text, the usual first choice, on a swatch of black.
+  Host::current().setValue(QStringLiteral("TextForeColour"), qlonglong(0x000000));
+  Host::current().setValue(QStringLiteral("TextBackColour"), qlonglong(0xFFFFFF));
+  QStringList faint;
+  int seen = 0;
+  frmSetForegroundColour::setRunner([&](frmSetForegroundColour &w) {
+    w.show();
+    QApplication::processEvents();
+    for (QLabel *l : {w.lblOtherFore, w.lblOtherBack, w.lblForeground, w.lblBackground}) {
+      if (!l) continue;
+      ++seen;
+      const QPalette p = l->palette();
+      if (std::abs(p.color(QPalette::WindowText).lightness() - p.color(QPalette::Window).lightness()) < 100)
+        faint << l->objectName() + ": " + p.color(QPalette::WindowText).name() + " on " + p.color(QPalette::Window).name();
+    }
+    w.cmdCloseWindow->click();
+  });
+  openColoursWindow();
+  EXPECT_EQ(seen, 4);
+  EXPECT_EQ(faint, QStringList());
 }
 
 TEST_F(ScribeViewerColoursTest, TheChooserFillsTheHotkeyColoursAndTheirNumbers) {
@@ -181,11 +212,7 @@ TEST_F(ScribeViewerColoursTest, TheChooserFillsTheHotkeyColoursAndTheirNumbers) 
     shownNumber = w.txtColourFore->text();
     w.cmdCloseWindow->click();
   });
-  for (QObject *o : {static_cast<QObject *>(active()), static_cast<QObject *>(main.get())})
-    if (QAction *a = o->findChild<QAction *>(QStringLiteral("mnuFormat_ForeBackColours"))) {
-      a->trigger();
-      break;
-    }
+  openColoursWindow();
   EXPECT_EQ(altY, 0xFF00FF);
   EXPECT_EQ(shownNumber, QString::number(0xFF00FF));
   EXPECT_EQ(Host::current().keptValue(QStringLiteral("AltYForeColour")).toLongLong(), 0xFF00FF);
