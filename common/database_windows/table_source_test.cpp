@@ -39,6 +39,48 @@ TEST(TableSource, ShowsTheRecordsNotMarkedDeletedInFileOrder) {
       EXPECT_EQ(source.text(row, 1), QString::number(want[size_t(row)]));
     }
     for (quint32 r : deleted) EXPECT_EQ(source.rowOfBookmark(qint64(r)), -1);
+    // Rows and records outside the table name nothing.
+    EXPECT_EQ(source.bookmark(-1), -1);
+    EXPECT_EQ(source.bookmark(source.rowCount()), -1);
+    EXPECT_EQ(source.rowOfBookmark(-1), -1);
+    EXPECT_EQ(source.rowOfBookmark(12), -1);
+  }
+}
+
+// Records appended and deleted through the window keep the rows in step
+// with the file, whether the table had deleted records or none when it
+// was opened.
+TEST(TableSource, RowsFollowAppendsAndDeletions) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (const bool oneDeleted : {false, true}) {
+    const QString path = dir.filePath(oneDeleted ? QStringLiteral("d.dbf") : QStringLiteral("n.dbf"));
+    ASSERT_TRUE(dbase::Table::create(path, {{QStringLiteral("N"), 'N', 4, 0, 0}}));
+    {
+      auto t = dbase::Table::open(path, dbase::Table::Mode::Exclusive);
+      ASSERT_TRUE(t);
+      for (int r = 0; r < 4; ++r) ASSERT_TRUE(t->appendRecord({QString::number(r)}));
+      if (oneDeleted) ASSERT_TRUE(t->setDeleted(1, true));
+    }
+    TableSource source(dbase::Table::open(path, dbase::Table::Mode::Exclusive));
+    qint64 added = -1;
+    ASSERT_TRUE(source.appendRecord({QStringLiteral("4")}, nullptr, &added));
+    EXPECT_EQ(added, 4);
+    std::vector<qint64> want = oneDeleted ? std::vector<qint64>{0, 2, 3, 4} : std::vector<qint64>{0, 1, 2, 3, 4};
+    ASSERT_EQ(source.rowCount(), int(want.size()));
+    EXPECT_EQ(source.rowOfBookmark(4), int(want.size()) - 1);
+    EXPECT_EQ(source.text(int(want.size()) - 1, 0), QStringLiteral("4"));
+    EXPECT_EQ(source.deleteRecords({2}), 1);
+    want.erase(std::find(want.begin(), want.end(), 2));
+    ASSERT_EQ(source.rowCount(), int(want.size()));
+    for (int row = 0; row < source.rowCount(); ++row) {
+      EXPECT_EQ(source.bookmark(row), want[size_t(row)]);
+      EXPECT_EQ(source.rowOfBookmark(want[size_t(row)]), row);
+      EXPECT_EQ(source.text(row, 0), QString::number(want[size_t(row)]));
+    }
+    EXPECT_EQ(source.rowOfBookmark(2), -1);
+    // A record deleted already is not counted twice.
+    EXPECT_EQ(source.deleteRecords({2}), 0);
   }
 }
 
