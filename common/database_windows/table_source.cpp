@@ -30,20 +30,37 @@ TableSource::TableSource(std::unique_ptr<dbase::Table> table) : table_(std::move
 void TableSource::refresh() {
   shown_.clear();
   const quint32 n = table_->recordCount();
+  // The deletion marks straight from the records' bytes: a call a record
+  // costs more than the look itself.  A table with none marked keeps no
+  // list (the row is the record number), for most tables have none and
+  // a list of every record would be written only to be read back.
+  const QByteArrayView bytes = table_->recordBytes();
+  const char *mark = bytes.data();
+  const qsizetype stride = table_->recordLength();
+  quint32 first = 0;
+  while (first < n && mark[qsizetype(first) * stride] != '*') ++first;
+  if (first == n) {
+    allShown_ = n;
+    return;
+  }
+  allShown_ = -1;
   shown_.reserve(n);
-  for (quint32 r = 0; r < n; ++r)
-    if (!table_->isDeleted(r)) shown_.push_back(r);
+  for (quint32 r = 0; r < first; ++r) shown_.push_back(r);
+  for (quint32 r = first + 1; r < n; ++r)
+    if (mark[qsizetype(r) * stride] != '*') shown_.push_back(r);
 }
 
 int TableSource::fieldCount() const { return table_->fieldCount(); }
 QString TableSource::fieldName(int field) const { return table_->fields().value(field).name; }
-int TableSource::rowCount() const { return int(shown_.size()); }
+int TableSource::rowCount() const { return allShown_ >= 0 ? int(allShown_) : int(shown_.size()); }
 
 qint64 TableSource::bookmark(int row) const {
-  return row >= 0 && row < int(shown_.size()) ? qint64(shown_[size_t(row)]) : -1;
+  if (row < 0 || row >= rowCount()) return -1;
+  return allShown_ >= 0 ? qint64(row) : qint64(shown_[size_t(row)]);
 }
 
 int TableSource::rowOfBookmark(qint64 bookmark) const {
+  if (allShown_ >= 0) return bookmark >= 0 && bookmark < allShown_ ? int(bookmark) : -1;
   const auto it = std::lower_bound(shown_.begin(), shown_.end(), quint32(std::max<qint64>(0, bookmark)));
   return it != shown_.end() && qint64(*it) == bookmark ? int(it - shown_.begin()) : -1;
 }
@@ -104,7 +121,15 @@ bool TableSource::appendRecord(const QStringList &values, QStringList *refused, 
     msgBox(writeFailureText(table_->path(), problem), mb::OkOnly | mb::Critical);
     return false;
   }
-  shown_.push_back(added);
+  if (allShown_ >= 0 && qint64(added) == allShown_) {
+    ++allShown_;
+  } else {
+    if (allShown_ >= 0) {
+      for (quint32 r = 0; r < quint32(allShown_); ++r) shown_.push_back(r);
+      allShown_ = -1;
+    }
+    shown_.push_back(added);
+  }
   if (bookmark) *bookmark = qint64(added);
   return true;
 }

@@ -47,7 +47,10 @@ class TableSource : public GridRecordSource {
 
  private:
   std::unique_ptr<dbase::Table> table_;
+  // The records shown, in order; while no record is marked deleted the
+  // list stays empty and allShown_ counts the records (row = record).
   std::vector<quint32> shown_;
+  qint64 allShown_ = 0;
 };
 
 }  // namespace vh
