@@ -42,6 +42,24 @@ QString chooseListFile(CorpusMainWindow &window, int mode, bool saving, const QS
   return state.DialogResult == 1 ? state.ChosenFile : QString();
 }
 
+QString dbaseTablePath(QString path) {
+  if (!path.toLower().contains(QLatin1String(".dbf"))) path += QStringLiteral(".dbf");
+  return path;
+}
+
+QString chooseTableToWrite(CorpusMainWindow &window, int mode, const QString &proposed, QWidget *parent) {
+  const QString chosen = chooseListFile(window, mode, true, proposed, parent);
+  if (chosen.isEmpty()) return QString();
+  const QString path = dbaseTablePath(chosen);
+  // The file request asked about the name as typed; the name with its
+  // extension is another file, which is not replaced unasked.
+  if (path != chosen && QFileInfo::exists(path) &&
+      msgBox(QStringLiteral("This file already exists. Overwrite it?\r\n\r\n") + path,
+             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), parent) != mb::Yes)
+    return QString();
+  return path;
+}
+
 int askSaveSelectedRows(bool yesDefault, QWidget *parent) {
   const int answer = msgBox(QStringLiteral("Save only selected rows of grid?\r\n\r\n( \"No\" means all rows are saved )"),
                             mb::YesNoCancel | mb::Question | (yesDefault ? mb::DefaultButton1 : mb::DefaultButton2),
