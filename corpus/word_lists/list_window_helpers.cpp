@@ -19,6 +19,7 @@
 
 #include "common/platform/widgets/flow_layout.h"
 
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
@@ -51,13 +52,7 @@ QString chooseTableToWrite(CorpusMainWindow &window, int mode, const QString &pr
   const QString chosen = chooseListFile(window, mode, true, proposed, parent);
   if (chosen.isEmpty()) return QString();
   const QString path = dbaseTablePath(chosen);
-  // The file request asked about the name as typed; the name with its
-  // extension is another file, which is not replaced unasked.
-  if (path != chosen && QFileInfo::exists(path) &&
-      msgBox(QStringLiteral("This file already exists. Overwrite it?\r\n\r\n") + path,
-             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), parent) != mb::Yes)
-    return QString();
-  return path;
+  return mayReplaceRenamed(chosen, path, parent) ? path : QString();
 }
 
 int askSaveSelectedRows(bool yesDefault, QWidget *parent) {
