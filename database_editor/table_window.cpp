@@ -394,6 +394,9 @@ void TableWindow::StoreColumnWidths() {
   ask.title = QStringLiteral("Save columns widths to file");
   ask.fileName = frame_.settings.text(line::ColumnWidthsFile);
   ask.filters = {QStringLiteral("Column width files (*.clw)"), QStringLiteral("All files (*)")};
+  // Named before the dialog closes, so its overwrite question sees the
+  // file that will be written.
+  ask.defaultSuffix = QStringLiteral("clw");
   auto chosen = RunFileDialog(ask);
   if (!chosen || chosen->isEmpty()) return;
   QString path = *chosen;

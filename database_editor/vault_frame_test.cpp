@@ -174,6 +174,9 @@ TEST_F(VaultTest, ColumnWidthsAreStoredAndAppliedToTablesThatOpen) {
   prompts().queueAnswer(mb::Yes);
   ASSERT_TRUE(trigger("mnuDisplay_StoreWidths"));
   EXPECT_EQ(dialogs.back().title, "Save columns widths to file");
+  // The dialog puts the ending on before it asks about replacing a file,
+  // so the file it asks about is the one written.
+  EXPECT_EQ(dialogs.back().defaultSuffix, QStringLiteral("clw"));
   const QList<QByteArray> lines = readFile("Birds.clw").split('\n');
   ASSERT_EQ(lines.size(), 7);  // six fields, then the end
   EXPECT_EQ(lines[0], "2250\r");

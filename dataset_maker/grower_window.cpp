@@ -922,6 +922,7 @@ bool frmGrower::LoadDatasetFile(const QString &path) {
   values.DatasetComment = d.comment;
   ApplyHeader(values, d.header);
   DatasetPath = path;
+  PartlyReadPath = d.danglingLines > 0 ? QFileInfo(path).absoluteFilePath() : QString();
   untitled = false;
   if (!d.header.isEmpty()) {
     BaseFolder = d.header[0].trimmed() == QLatin1String("$") ? folderOf(path) : nativeListPath(d.header[0]);
@@ -938,6 +939,14 @@ bool frmGrower::LoadDatasetFile(const QString &path) {
 }
 
 bool frmGrower::SaveDatasetFile() {
+  if (namesPartlyReadFile()) {
+    msgBox(QStringLiteral("This dataset was not read whole (its last item is cut short), so its file is not written "
+                          "over. Save it under another name.\r\n\r\n") +
+               DatasetPath,
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    afterCommand();
+    return false;
+  }
   const QString unwritable = FirstUnwritableItem(items());
   if (!unwritable.isEmpty()) {
     msgBox(QStringLiteral("The dataset cannot be saved.\r\n\r\n") + unwritable, mb::OkOnly | mb::Exclamation,
@@ -992,7 +1001,7 @@ bool frmGrower::SaveDatasetAs() {
 }
 
 void frmGrower::SaveDataset() {
-  if (untitled)
+  if (untitled || namesPartlyReadFile())
     SaveDatasetAs();
   else
     SaveDatasetFile();

@@ -6,6 +6,7 @@
 // asks, shows and keeps the state.
 
 #include <QAbstractTableModel>
+#include <QFileInfo>
 #include <QMainWindow>
 
 #include "common/core/window_placement.h"
@@ -121,6 +122,12 @@ class frmGrower : public QMainWindow {
 
   // --- State ---
   QString DatasetPath;
+  // The file of the dataset when it was read in part (its last item cut
+  // short): never written over, so that what was left out stays on disk.
+  QString PartlyReadPath;
+  bool namesPartlyReadFile() const {
+    return !PartlyReadPath.isEmpty() && QFileInfo(DatasetPath).absoluteFilePath() == PartlyReadPath;
+  }
   QString BaseFolder;
   int DatasetChanged = 0;
   int ConfirmDelete = 1;

@@ -389,6 +389,46 @@ TEST_F(GrowerWindowTest, OpenFileWithHandsTheItemsFileToTheChosenProgramOrNotesT
   EXPECT_EQ(started[0].arguments.join("|").toStdString(), path("out/a.txt").toStdString());
 }
 
+// A dataset whose last item is cut short loads without it; its file is
+// never written over with that item gone, only saved under another name.
+TEST_F(GrowerWindowTest, ADatasetReadInPartIsNeverWrittenOverOnlySavedUnderAnotherName) {
+  writeFile("out/c.vhx", QByteArray("h\r\n").repeated(11) + "Root\r\nDUMMY.RTF\r\n***\r\n    Cut\r\na.txt\r\n");
+  const QByteArray before = readFile("out/c.vhx");
+  frmGrower w;
+  w.startUp(path("out/c.vhx"));
+  ASSERT_EQ(w.items().size(), 1);
+  EXPECT_TRUE(prompts().messages.last().text.contains("cut short"));
+  // Save asks for a name; leaving the picker writes nothing.
+  pickerSteps.push_back([](frmMyGetFile &p) { p.Exit(); });
+  w.action("&Save dataset")->trigger();
+  EXPECT_EQ(pickerModes, QList<int>({1}));
+  EXPECT_EQ(readFile("out/c.vhx"), before);
+  // Its own name chosen in the picker, its replacing confirmed, is refused,
+  // and the name stays.
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  pickerSteps.push_back([this](frmMyGetFile &p) {
+    p.GoToFolder(path("out"));
+    p.txtInputLine->setText("c.vhx");
+    p.mnuProceed->trigger();
+  });
+  w.action("Save dataset &as ...    ( F10 )")->trigger();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("This dataset was not read whole"));
+  EXPECT_EQ(readFile("out/c.vhx"), before);
+  EXPECT_EQ(w.DatasetPath, path("out/c.vhx"));
+  // Another name takes it.
+  pickerSteps.push_back([this](frmMyGetFile &p) {
+    p.GoToFolder(path("out"));
+    p.txtInputLine->setText("d.vhx");
+    p.mnuProceed->trigger();
+  });
+  w.action("Save dataset &as ...    ( F10 )")->trigger();
+  EXPECT_EQ(w.DatasetPath, path("out/d.vhx"));
+  EXPECT_EQ(tree(readFile("out/d.vhx")), (QList<std::pair<int, QString>>{{1, "Root"}}));
+  EXPECT_EQ(readFile("out/c.vhx"), before);
+}
+
 TEST_F(GrowerWindowTest, SaveRefusesALabelThatWouldReadAsAComment) {
   writeFile("out/c.vhx", QByteArray("h\r\n").repeated(11) + "Root\r\nDUMMY.RTF\r\n***\r\n");
   const QByteArray before = readFile("out/c.vhx");

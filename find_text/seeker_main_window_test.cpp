@@ -1166,9 +1166,10 @@ TEST_F(SeekerMainWindowTest, TheStringsWindowHandsItsValuesToTheMainWindowAndKee
   frmSeeker w;
   start(w, {root});
   w.txtSearchString->setText("old");
-  QStringList titles;
+  QStringList titles, suffixes;
   setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
     titles << r.title;
+    if (r.kind == FileDialogRequest::Save) suffixes << r.defaultSuffix;
     // Saved without an extension, which is added; loaded by its full name.
     return r.kind == FileDialogRequest::Save ? path("saved") : path("saved.fts");
   });
@@ -1207,6 +1208,8 @@ TEST_F(SeekerMainWindowTest, TheStringsWindowHandsItsValuesToTheMainWindowAndKee
   frmFindReplaceStrings::setRunner({});
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(titles, QStringList({"Save values to a settings file", "Load Find Text Settings file"}));
+  // The dialog puts the ending on before it asks about replacing a file.
+  EXPECT_EQ(suffixes, QStringList({"fts"}));
   EXPECT_EQ(readFile("saved.fts"), QStringLiteral("harbour \u0416\r\nport\r\n*.txt;*X*.*\r\n0\r\n0\r\n0\r\n1\r\n1\r\n").toUtf8());
   EXPECT_EQ(w.txtSearchString->text(), QStringLiteral("harbour \u0416"));
   EXPECT_EQ(w.txtFileTemplates->text(), "*.txt;*X*.*");

@@ -329,8 +329,10 @@ void EditWithUserEditor(const QString &path, const SeekerSettings &settings) {
   RunSuiteProgram(kTextTool, path);
 }
 
-std::optional<QString> askListFile(bool save, const QString &title, const QString &fileName, const QString &listFilter) {
+std::optional<QString> askListFile(bool save, const QString &title, const QString &fileName, const QString &listFilter,
+                                   const QString &suffix) {
   FileDialogRequest ask;
+  if (save) ask.defaultSuffix = suffix;
   ask.kind = save ? FileDialogRequest::Save : FileDialogRequest::Open;
   ask.title = title;
   ask.fileName = fileName;

@@ -110,8 +110,11 @@ void EditWithUserEditor(const QString &path, const SeekerSettings &settings);
 
 // The open or save dialog for a list file: the chosen path, nullopt when
 // nothing was chosen.
+// A save with `suffix` puts that ending on a name typed without one before
+// the dialog asks about replacing a file.
 std::optional<QString> askListFile(bool save, const QString &title, const QString &fileName,
-                                   const QString &listFilter = QStringLiteral("List files (*.lst)"));
+                                   const QString &listFilter = QStringLiteral("List files (*.lst)"),
+                                   const QString &suffix = QString());
 
 // --- Search summary ---
 

@@ -217,7 +217,8 @@ void frmFindReplaceStrings::cmdAddSection_Click() {
 void frmFindReplaceStrings::mnuSave_Click() {
   const QString current = QDir::currentPath();
   std::optional<QString> chosen =
-      askListFile(true, QStringLiteral("Save values to a settings file"), settings_.text(line::LastFtsFile), kFtsFilter);
+      askListFile(true, QStringLiteral("Save values to a settings file"), settings_.text(line::LastFtsFile), kFtsFilter,
+                  QStringLiteral("fts"));
   QDir::setCurrent(current);
   if (!chosen) return;
   if (QFileInfo(*chosen).suffix().isEmpty()) *chosen += QStringLiteral(".fts");

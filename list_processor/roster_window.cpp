@@ -653,6 +653,7 @@ void frmRoster::cmdMkExcelTable_Click() {
   const std::optional<QString> chosen =
       chooseOutputFile(QStringLiteral("Save list as Excel table"), kExcelFilter, QStringLiteral("xlsx"));
   if (!chosen) return;
+  if (!mayReplaceRenamed(*chosen, xlsxFileName(*chosen), this)) return;
   OutputFilePath = xlsxFileName(*chosen);
   lastDialogFile_ = OutputFilePath;
   lblOutput->setText(fileNamePart(OutputFilePath));

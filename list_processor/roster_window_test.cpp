@@ -213,6 +213,33 @@ TEST_F(RosterWindowTest, LoadsTwoListsRunsEachActionAndSavesTheOutput) {
   EXPECT_EQ(requests.last().fileName, path("all.xlsx"));
 }
 
+// The dialog asks about the name as chosen; the workbook's ending put on
+// after it names another file, which is never replaced without its own
+// question.
+TEST_F(RosterWindowTest, AWorkbookNamedOnlyByItsEndingIsNotReplacedUnasked) {
+  frmRoster w;
+  start(w);
+  load(w, w.GetFile_1, "one.lst", "apple\r\nplum\r\n");
+  proceed(w, w.optUniqueList, false, false, false);
+  ASSERT_EQ(shown(w.lstOutput).size(), 2);
+  writeFile("table.xlsx", "the old workbook");
+  prompts().clear();
+  prompts().queueAnswer(mb::No);  // all rows
+  prompts().queueAnswer(mb::No);  // do not overwrite
+  answers.push_back(path("table.xls"));
+  w.cmdMkExcelTable->click();
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[1].text, "This file already exists. Overwrite it?\r\n\r\n" + path("table.xlsx"));
+  EXPECT_EQ(readFile("table.xlsx"), "the old workbook");
+  EXPECT_TRUE(started.isEmpty());
+  // Yes writes the workbook over it.
+  prompts().queueAnswer(mb::No);   // all rows
+  prompts().queueAnswer(mb::Yes);  // overwrite
+  answers.push_back(path("table.xls"));
+  w.cmdMkExcelTable->click();
+  EXPECT_EQ(test::readXlsx(path("table.xlsx")).columnA(2), (QStringList{"apple", "plum"}));
+}
+
 TEST_F(RosterWindowTest, FirstStartSaysTheSettingsAreMissingAndOpensAtAUsableSize) {
   frmRoster w;
   start(w);

@@ -111,6 +111,12 @@ QString decodeUserText(const QByteArray &bytes) {
 
 }  // namespace
 
+bool mayReplaceRenamed(const QString &chosen, const QString &written, QWidget *parent) {
+  if (written == chosen || !QFileInfo::exists(written)) return true;
+  return msgBox(QStringLiteral("This file already exists. Overwrite it?\r\n\r\n") + written,
+                mb::YesNo | mb::Question | mb::DefaultButton2, QString(), parent) == mb::Yes;
+}
+
 QString saveDeleteFailureText(const QString &path, bool deleting, const QString &errorDescription,
                               FailureWording wording) {
   const QString shown =

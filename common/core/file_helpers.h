@@ -109,6 +109,12 @@ void setFileDialogHook(FileDialogHook hook);  // empty restores the real dialogs
 // The hook when one is set, else the real dialog.
 std::optional<QString> RunFileDialog(const FileDialogRequest &request);
 
+// A file dialog asks about replacing the name as chosen; the name a
+// program then writes under instead (its ending put on) is another file,
+// asked about here ("This file already exists. Overwrite it?", No by
+// default).  True when `written` may be written.
+bool mayReplaceRenamed(const QString &chosen, const QString &written, QWidget *parent = nullptr);
+
 // A path for a settings line, chosen in the system's dialog: nullopt on
 // cancel, and for a path that holds a line break, which would move every
 // later line of the settings file (refused with a message).

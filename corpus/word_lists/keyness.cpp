@@ -192,11 +192,6 @@ bool writeKeynessTable(const QString &path, const QList<KeynessRow> &rows, const
   return dbase::writeCharacterTable(path, kKeynessFields, kKeynessWidths, keynessRecords(rows, chosen), error);
 }
 
-QString keynessTablePath(QString path) {
-  if (!path.toLower().contains(QLatin1String(".dbf"))) path += QStringLiteral(".dbf");
-  return path;
-}
-
 int fillKeynessSheet(XlsxWriter &writer, const QList<KeynessRow> &rows, const QList<bool> &chosen) {
   const XlsxStyle header = spreadsheetHeaderStyle();
   static const char *const kTitles[] = {"Word", "Frequency 1", "Frequency 2", "Difference (1-2)", "Difference (2-1)"};

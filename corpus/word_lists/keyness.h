@@ -79,9 +79,6 @@ QString keynessText(const QList<KeynessRow> &rows, const QList<bool> &chosen = {
 QByteArray keynessTableBytes(const QList<KeynessRow> &rows, const QList<bool> &chosen, const QDate &date);
 bool writeKeynessTable(const QString &path, const QList<KeynessRow> &rows, const QList<bool> &chosen,
                        QString *error = nullptr);
-// The dBASE name of a chosen path: ".dbf" appended unless the lower-cased
-// path holds it.
-QString keynessTablePath(QString path);
 
 // The workbook: the titles in row 1, the chosen rows from row 2; numeric
 // frequency and difference cells as numbers, words always as text.  The

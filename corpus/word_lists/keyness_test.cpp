@@ -1,4 +1,5 @@
 #include "corpus/word_lists/keyness.h"
+#include "corpus/word_lists/list_window_helpers.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -141,8 +142,8 @@ TEST(KeynessOutputs, DbaseTableBytes) {
 }
 
 TEST(KeynessOutputs, TablePathGetsItsExtension) {
-  EXPECT_EQ(keynessTablePath(QStringLiteral("/t/out")), QStringLiteral("/t/out.dbf"));
-  EXPECT_EQ(keynessTablePath(QStringLiteral("/t/OUT.DBF")), QStringLiteral("/t/OUT.DBF"));
+  EXPECT_EQ(dbaseTablePath(QStringLiteral("/t/out")), QStringLiteral("/t/out.dbf"));
+  EXPECT_EQ(dbaseTablePath(QStringLiteral("/t/OUT.DBF")), QStringLiteral("/t/OUT.DBF"));
 }
 
 class KeynessSheetTest : public test::ProgramFolderTest {};

@@ -397,16 +397,8 @@ void frmKeyness::SaveAsDatabase() {
   const int only = askSaveSelectedRows(false, this);
   if (only < 0) return;
   CorpusSettings &s = window_.settings;
-  QString path = chooseListFile(window_, kKeynessDbaseMode, true, s.text(kn_line::TableFile), this);
+  const QString path = chooseTableToWrite(window_, kKeynessDbaseMode, s.text(kn_line::TableFile), this);
   if (path.isEmpty()) return;
-  const QString chosen = path;
-  path = keynessTablePath(path);
-  // The file dialog asked about the name as typed; the name with its
-  // extension is another file, which is not replaced unasked.
-  if (path != chosen && QFileInfo::exists(path) &&
-      msgBox(QStringLiteral("This file already exists. Overwrite it?") + kKeynessWindowCrLf + kKeynessWindowCrLf + path,
-             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
-    return;
   s.set(kn_line::TableFile, path);
   QString error;
   if (!writeKeynessTable(path, outputRows(), only ? selectedRows() : QList<bool>(), &error)) {

@@ -19,6 +19,7 @@
 
 #include "common/platform/widgets/flow_layout.h"
 
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
@@ -40,6 +41,18 @@ QString chooseListFile(CorpusMainWindow &window, int mode, bool saving, const QS
   state.DialogResult = 0;
   runFileDialogRequest(state, window.settings, parent);
   return state.DialogResult == 1 ? state.ChosenFile : QString();
+}
+
+QString dbaseTablePath(QString path) {
+  if (!path.toLower().contains(QLatin1String(".dbf"))) path += QStringLiteral(".dbf");
+  return path;
+}
+
+QString chooseTableToWrite(CorpusMainWindow &window, int mode, const QString &proposed, QWidget *parent) {
+  const QString chosen = chooseListFile(window, mode, true, proposed, parent);
+  if (chosen.isEmpty()) return QString();
+  const QString path = dbaseTablePath(chosen);
+  return mayReplaceRenamed(chosen, path, parent) ? path : QString();
 }
 
 int askSaveSelectedRows(bool yesDefault, QWidget *parent) {

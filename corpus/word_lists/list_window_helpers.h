@@ -39,6 +39,15 @@ class CorpusSettings;
 QString chooseListFile(CorpusMainWindow &window, int mode, bool saving, const QString &proposed,
                        QWidget *parent = nullptr);
 
+// The dBASE name of a chosen path: ".dbf" appended unless the lower-cased
+// path holds it.
+QString dbaseTablePath(QString path);
+// The dBASE table a window's output is written to: the file request's
+// name under its dBASE name; empty when the user cancelled, or when that
+// name is another file than the one the request asked about and the user
+// will not have it replaced.
+QString chooseTableToWrite(CorpusMainWindow &window, int mode, const QString &proposed, QWidget *parent = nullptr);
+
 // "Save only selected rows of grid?" with Yes, No and Cancel: 1 only the
 // selected rows, 0 all rows, -1 no output.
 int askSaveSelectedRows(bool yesDefault, QWidget *parent = nullptr);

@@ -867,9 +867,8 @@ void frmWordList::SaveAsDatabase() {
   }
   const WordListTable t = gridTable();
   if (!frmWordListSave::ask(s, t.titles, false, frmWordListSave::DatabaseExport, this)) return;
-  QString path = chooseFile(kFileModeDatabase, true, s.text(wl_line::DbFile));
+  const QString path = chooseTableToWrite(window_, kFileModeDatabase, s.text(wl_line::DbFile), this);
   if (path.isEmpty()) return;
-  if (!path.toLower().contains(QLatin1String(".dbf"))) path += QStringLiteral(".dbf");
   s.set(wl_line::DbFile, path);
   const WordListDbf dbf = wordListDbf(t, outputChoiceOf(s));
   QString error;

@@ -202,6 +202,45 @@ TEST_F(WordListOutputsTest, EveryFieldSortDividerDeleteFindSaveReloadAndExports)
   EXPECT_TRUE(ran);
 }
 
+// The file dialog asks about the name as typed; ".dbf" put after it names
+// another file, which is never replaced without its own question.
+TEST_F(WordListOutputsTest, ATableNameGivenItsExtensionIsNotReplacedUnasked) {
+  writeFile("words.dbf", "the old table");
+  bool ran = false;
+  frmWordList::setRunner([&](frmWordList &w) {
+    ran = true;
+    w.show();
+    prompts().queueAnswer(mb::Yes);  // no input forms: every word
+    w.cmdAccept->click();
+    ASSERT_GT(w.WordListView->rowCount(), 0);
+    answerOutputOptions({});
+    dialogAnswer = {path("words")};
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::No);  // do not overwrite
+    w.menuAction("Save as &database")->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "This file already exists. Overwrite it?\r\n\r\n" + path("words.dbf"));
+    QFile old(path("words.dbf"));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "the old table");
+    old.close();
+    // Yes writes the table over it.
+    answerOutputOptions({});
+    dialogAnswer = {path("words")};
+    prompts().queueAnswer(mb::Yes);  // overwrite
+    prompts().queueAnswer(mb::No);   // not in the database window
+    w.menuAction("Save as &database")->trigger();
+    QFile table(path("words.dbf"));
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    auto read = dbase::Table::fromBytes(table.readAll(), {});
+    ASSERT_TRUE(read);
+    EXPECT_EQ(int(read->recordCount()), w.WordListView->rowCount());
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_TRUE(ran);
+}
+
 TEST_F(WordListOutputsTest, ParameterFrameOptionsAndTheInputListFromTheClipboard) {
   frmWordList::setRunner([&](frmWordList &w) {
     w.show();

@@ -23,6 +23,7 @@
 #include <cmath>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/folder_walk.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
@@ -822,8 +823,11 @@ void frmImageProcessor::SaveAs() {
   QString chosen = pickImageFile(QString(), preset, true);
   QDir::setCurrent(here);
   if (chosen.isEmpty()) return;
+  if (!QFileInfo(chosen).fileName().contains(QLatin1Char('.'))) {
+    if (!mayReplaceRenamed(chosen, chosen + QStringLiteral(".jpg"), this)) return;
+    chosen += QStringLiteral(".jpg");
+  }
   keepUndoPoint();
-  if (!QFileInfo(chosen).fileName().contains(QLatin1Char('.'))) chosen += QStringLiteral(".jpg");
   // The picture in view goes to the name chosen; a failed save keeps the
   // file the window had.
   saveTo(chosen);

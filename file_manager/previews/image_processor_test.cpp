@@ -12,10 +12,13 @@
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/tree_file_picker.h"
 #include "common/platform/documents/image_file.h"
 #include "common/platform/widgets/image_view.h"
 #include "common/testing/layout_check.h"
 
+#include "file_manager/core/picker_form.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 #include "file_manager/previews/file_preview.h"
 #include "file_manager/previews/image_processor.h"
@@ -102,6 +105,32 @@ TEST_F(ImageProcessorTest, EnterOnAPictureOpensItWithItsPlaceAndTheWindowSteps) 
   // A second picture opened meanwhile goes to the same window.
   EXPECT_EQ(openFromList("a.jpg"), w);
   EXPECT_EQ(w->currentFile(), root + "/a.jpg");
+}
+
+// A name chosen without an ending is written as a JPEG: the file of that
+// name with .jpg, which the picker did not ask about, is never replaced
+// without its own question.
+TEST_F(ImageProcessorTest, SaveAsNeverReplacesTheJpegOfANameWithoutAnEndingUnasked) {
+  start({root});
+  installPreviewCommands(*window);
+  frmImageProcessor *w = openFromList("b.png");
+  ASSERT_NE(w, nullptr);
+  const QString target = path("photo");
+  writeFile("photo.jpg", "the old picture");
+  frmGetFileFromTree::setRunner([target](frmGetFileFromTree &) {
+    Host::current().setValue(shelverPickerForm().pathValue, target);
+    Host::current().DialogResult = 1;
+  });
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::No);  // do not overwrite
+  w->cmdSaveAs->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This file already exists. Overwrite it?\r\n\r\n" + target + ".jpg");
+  EXPECT_EQ(readFile("photo.jpg"), "the old picture");
+  prompts().queueAnswer(mb::Yes);
+  w->cmdSaveAs->click();
+  EXPECT_FALSE(QImage(target + ".jpg").isNull());
+  frmGetFileFromTree::setRunner({});
 }
 
 TEST_F(ImageProcessorTest, FitsZoomsAndAlwaysFitFitsEveryPicture) {

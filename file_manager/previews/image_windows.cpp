@@ -33,6 +33,7 @@
 #include <cmath>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/platform/documents/image_file.h"
@@ -706,7 +707,10 @@ bool frmImageStorage::SaveToDisk() {
   QDir::setCurrent(here);
   if (chosen.isEmpty()) return false;
   // A name without an ending is written as a JPEG.
-  if (!QFileInfo(chosen).fileName().contains(QLatin1Char('.'))) chosen += QStringLiteral(".jpg");
+  if (!QFileInfo(chosen).fileName().contains(QLatin1Char('.'))) {
+    if (!mayReplaceRenamed(chosen, chosen + QStringLiteral(".jpg"), this)) return false;
+    chosen += QStringLiteral(".jpg");
+  }
   QString error;
   if (!saveTurnedImage(ImageViewer1->picture(), chosen, 90, &error)) {
     msgBox(QStringLiteral("Save to disk failed\r\n\r\n") + chosen + QStringLiteral("\r\n") + error,

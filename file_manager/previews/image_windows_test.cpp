@@ -604,6 +604,32 @@ TEST_F(ImageWindowsTest, TheTemporaryAreaPastesAndSavesAndTheEditorProgramIsStar
   EXPECT_EQ(started[0], "my editor " + root + "/b.png");
 }
 
+// A name chosen without an ending is written as a JPEG: the file of that
+// name with .jpg, which the picker did not ask about, is never replaced
+// without its own question.
+TEST_F(ImageWindowsTest, TheTemporaryAreaNeverReplacesTheJpegOfANameWithoutAnEndingUnasked) {
+  frmImageProcessor *w = openFromList("b.png");
+  ASSERT_NE(w, nullptr);
+  QApplication::clipboard()->setImage(detailed(11, 13));
+  writeFile("texts/kept.jpg", "the old picture");
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.txtFileName->setText("kept");
+    p.cmdProceed->click();
+  });
+  bool closed = true;
+  frmImageStorage::setRunner([&](frmImageStorage &t) {
+    t.mnuPaste->trigger();
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::No);  // do not overwrite
+    closed = t.SaveToDisk();
+  });
+  QTest::keyClick(w, Qt::Key_F6, Qt::ShiftModifier);
+  EXPECT_FALSE(closed);
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_EQ(messages()[0], "This file already exists. Overwrite it?\r\n\r\n" + root + "/kept.jpg");
+  EXPECT_EQ(readFile("texts/kept.jpg"), "the old picture");
+}
+
 TEST_F(ImageWindowsTest, ASelectionDrawnWithTheMouseCropsThePictureOrGoesToTheClipboard) {
   frmImageProcessor *w = openFromList("b.png");
   ASSERT_NE(w, nullptr);

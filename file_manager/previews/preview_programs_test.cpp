@@ -200,6 +200,35 @@ TEST_F(PreviewProgramsTest, F9SetsTheTileProgramsThroughBrowseOnly) {
   EXPECT_EQ(window->settings.text(94), QString());
 }
 
+// The picker asked about the name as chosen; the JPEG of that name is
+// another file, never replaced without its own question.
+TEST_F(PreviewProgramsTest, AJpegNamedOnlyByTheEndingPutOnIsNotReplacedUnasked) {
+  writePicture(root + "/wide.png", 8, 4);
+  frmFilePreview &w = openOn("wide.png");
+  ASSERT_TRUE(previewShowsImage(w));
+  const QString target = path("photo");
+  writeFile("photo.jpg", "the old picture");
+  frmGetFileFromTree::setRunner([target](frmGetFileFromTree &) {
+    Host::current().setValue(shelverPickerForm().pathValue, target);
+    Host::current().DialogResult = 1;
+  });
+  int qualities = 0;
+  frmJpgQuality::setRunner([&](frmJpgQuality &q) {
+    ++qualities;
+    q.reject();
+  });
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::Yes);  // save it as a JPG file
+  prompts().queueAnswer(mb::No);   // do not overwrite
+  press(Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[1].text, "This file already exists. Overwrite it?\r\n\r\n" + target + ".jpg");
+  EXPECT_EQ(qualities, 0);
+  EXPECT_EQ(readFile("photo.jpg"), "the old picture");
+  frmJpgQuality::setRunner({});
+  frmGetFileFromTree::setRunner({});
+}
+
 TEST_F(PreviewProgramsTest, PicturesAreFittedTurnedSavedAndCopied) {
   writePicture(root + "/wide.png", 8, 4);
   frmFilePreview &w = openOn("wide.png");

@@ -302,6 +302,27 @@ TEST_F(ViewerTest, ANameWithoutExtensionIsAskedAboutAndSavedAsJpeg) {
   setFileDialogHook(nullptr);
 }
 
+// The dialog asked about the name as chosen; the JPEG of that name is
+// another file, never replaced without its own question.
+TEST_F(ViewerTest, AJpegNamedOnlyByTheEndingPutOnIsNotReplacedUnasked) {
+  start(imagePath(QStringLiteral("a.png")));
+  const QString target = path(QStringLiteral("photo"));
+  writeFile(QStringLiteral("photo.jpg"), "the old picture");
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return target; });
+  prompts().queueAnswer(mb::Yes);  // save it as a JPG file
+  prompts().queueAnswer(mb::No);   // do not overwrite
+  window->button(QStringLiteral("cmdSaveImageAs"))->click();
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[1].text,
+            QStringLiteral("This file already exists. Overwrite it?\r\n\r\n") + target + QStringLiteral(".jpg"));
+  EXPECT_EQ(readFile(QStringLiteral("photo.jpg")), QByteArray("the old picture"));
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::Yes);
+  window->button(QStringLiteral("cmdSaveImageAs"))->click();
+  EXPECT_EQ(QImageReader(target + QStringLiteral(".jpg")).format(), QByteArray("jpeg"));
+  setFileDialogHook(nullptr);
+}
+
 TEST_F(ViewerTest, ThreeBrightenClicksRaiseTheLevelsBySix) {
   start(imagePath(QStringLiteral("a.png")));
   for (int i = 0; i < 3; ++i) trigger("mnuBrighten");
