@@ -266,6 +266,14 @@ void QuickViewBox::clear() {
   setChanged(false);
 }
 
+// A file the box has no view for: the box goes on with its other views,
+// though not with the last file's text under this file's name, which Save
+// as would offer for it.
+void QuickViewBox::showNoText() {
+  TXTextControl1->setText(QString());
+  views->setCurrentWidget(textPage);
+}
+
 void QuickViewBox::showNotice(const QString &kind, const QString &path) {
   views->setCurrentWidget(textPage);
   TXTextControl1->setText(kCrLf + kCrLf + kind + kCrLf + kCrLf + nameOf(path));
@@ -353,6 +361,7 @@ void QuickViewBox::showPage(const QString &path) {
     WebBrowser1 = makeLocalPageView(views, this, &quickViewAllowsUrl, &why);
     QApplication::restoreOverrideCursor();
     if (!WebBrowser1) {
+      showNoText();
       msgBox(QStringLiteral("This page cannot be shown here:") + kCrLf + kCrLf + path + kCrLf + kCrLf + why,
              mb::OkOnly | mb::Critical);
       return;
@@ -370,10 +379,7 @@ void QuickViewBox::showPdf(const QString &path) {
     std::unique_ptr<PdfDocument> document = newPdfDocument(&why);
     QWidget *view = document ? newPdfView(document.get(), false, views, &why) : nullptr;
     if (!view) {
-      // The box goes on with its other views, though not with the last
-      // file's text under this file's name.
-      TXTextControl1->setText(QString());
-      views->setCurrentWidget(textPage);
+      showNoText();
       msgBox(QStringLiteral("This PDF cannot be shown here:") + kCrLf + kCrLf + path + kCrLf + kCrLf +
                  pdfViewerMissingText(why),
              mb::OkOnly | mb::Critical);

@@ -114,6 +114,7 @@ class QuickViewBox : public QFrame {
   // Shows the file by its kind; a large text only after the question.
   void showFile(const QString &path);
   void showNotice(const QString &kind, const QString &path);
+  void showNoText();
   // The file as text in that format, whatever its kind (the previews'
   // HTML as text).
   void showTextAs(const QString &path, int format) {

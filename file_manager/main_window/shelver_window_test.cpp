@@ -56,6 +56,7 @@
 #include "common/sound_window/test_sound_backend.h"
 #include "common/core/pdf_pages.h"
 #include "common/platform/system/suite_module.h"
+#include "common/quick_view/local_page_module.h"
 #include "common/platform/system/units.h"
 #include "common/testing/shipped_settings_layer.h"
 #include "common/testing/layout_check.h"
@@ -2052,34 +2053,41 @@ TEST_F(ShelverQuickViewTest, APdfWhoseViewerCannotBeLoadedIsSaidAndTheBoxGoesOn)
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
-// A PDF the box cannot show leaves no earlier file's text on view under
-// the PDF's name, where "Save as" would offer it for the PDF.
-TEST_F(ShelverQuickViewTest, APdfWhoseViewerCannotBeLoadedLeavesNoEarlierTextShown) {
-  {
-    QPdfWriter pdf(root + "/paper.pdf");
-    QPainter painter(&pdf);
-    painter.drawText(100, 100, "harbour");
-  }
+// A PDF or a page the box cannot show, its viewer's module missing, leaves
+// no earlier file's text on view under its name, where "Save as" would
+// offer it for that file.
+TEST_F(ShelverQuickViewTest, AFileWhoseViewerCannotBeLoadedLeavesNoEarlierTextShown) {
+  struct Case {
+    const char *module, *file, *said;
+  };
+  const Case cases[] = {{pdf_document_module::kModule, "paper.pdf", "This PDF cannot be shown here:"},
+                        {local_page_module::kModule, "page.htm", "This page cannot be shown here:"}};
   writeFile("texts/notes.txt", "first notes");
-  const QString name = QString::fromLatin1(pdf_document_module::kModule);
-  setSuiteModuleForTests(name, root + "/paper.pdf/vh_pdf_document.so");
+  for (const Case &c : cases) {
+    writeFile(QStringLiteral("texts/") + c.file, "<html><body><p>quay</p></body></html>");
+    const QString name = QString::fromLatin1(c.module);
+    setSuiteModuleForTests(name, root + "/texts/notes.txt/" + name + ".so");
+  }
   start({root});
   window->action("Show QuickView box")->trigger();
   QApplication::processEvents();
   QuickViewBox &box = *window->QuickViewFrame;
   ASSERT_TRUE(box.isVisible());
-  selectName("notes.txt");
-  QApplication::processEvents();
-  ASSERT_EQ(boxText(), "first notes");
-  prompts().clear();
-  selectName("paper.pdf");
-  QApplication::processEvents();
-  setSuiteModuleForTests(name, QString());
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_TRUE(prompts().messages[0].text.startsWith("This PDF cannot be shown here:"));
-  EXPECT_TRUE(box.showsText());
-  EXPECT_EQ(boxText(), "");
-  EXPECT_FALSE(box.changed());
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.file);
+    selectName("notes.txt");
+    QApplication::processEvents();
+    ASSERT_EQ(boxText(), "first notes");
+    prompts().clear();
+    selectName(c.file);
+    QApplication::processEvents();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(c.said)) << prompts().messages[0].text.toStdString();
+    EXPECT_TRUE(box.showsText());
+    EXPECT_EQ(boxText(), "");
+    EXPECT_FALSE(box.changed());
+  }
+  for (const Case &c : cases) setSuiteModuleForTests(QString::fromLatin1(c.module), QString());
 }
 
 TEST_F(ShelverQuickViewTest, TheSelectedFileIsShownAndFollowsTheSelection) {
