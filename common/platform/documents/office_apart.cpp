@@ -18,8 +18,10 @@
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
@@ -90,23 +92,35 @@ char processState(pid_t pid) {
 // the start return; past its exec it is the office, let go on, and the
 // start is a start.
 //
-// The child tells its pid itself, by its first step, in this memory, which
-// it shares until its exec: the children the kernel lists for the calling
-// thread may hold others (those of an ending thread go to the main thread)
-// and, before the start has made its child, none of its own.
+// The child tells its pid itself, by its first step, in a page mapped
+// shared, so that the store reaches this side whether the start is a vfork
+// or a fork (a Qt or a kernel without the vfork start): the children the
+// kernel lists for the calling thread may hold others (those of an ending
+// thread go to the main thread) and, before the start has made its child,
+// none of its own.
 class StartWatch {
  public:
   StartWatch(int pipeRead, int pipeWrite, QDeadlineTimer bound)
       : pipeRead_(pipeRead), pipeWrite_(pipeWrite), bound_(bound) {
+    void *page = ::mmap(nullptr, sizeof(std::atomic<pid_t>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    // Without the page the store is seen only through a vfork's shared
+    // memory, which is the start Qt makes here.
+    if (page != MAP_FAILED) {
+      shared_ = page;
+      child_ = new (page) std::atomic<pid_t>(0);
+    }
     thread_ = std::thread([this] { watch(); });
   }
   StartWatch(const StartWatch &) = delete;
   StartWatch &operator=(const StartWatch &) = delete;
-  ~StartWatch() { finish(); }
+  ~StartWatch() {
+    finish();
+    if (shared_) ::munmap(shared_, sizeof(std::atomic<pid_t>));
+  }
 
-  // Where the child's first step puts its pid (an atomic store, safe
-  // between a fork and an exec).
-  std::atomic<pid_t> *childSlot() { return &child_; }
+  // Where the child's first step puts its pid (a lock-free atomic store,
+  // safe between a fork and an exec).
+  std::atomic<pid_t> *childSlot() { return child_; }
 
   // Called once the start has returned; true when the child was killed
   // short of its exec.
@@ -130,10 +144,10 @@ class StartWatch {
       if (returnedOrBound_.wait_until(held, deadline, [this] { return returned_; })) return;
       // A start still short of its child at the bound (held up before
       // its fork) is looked at as soon as the child is there.
-      while (child_.load() <= 0)
+      while (child_->load() <= 0)
         if (returnedOrBound_.wait_for(held, std::chrono::milliseconds(10), [this] { return returned_; })) return;
     }
-    const pid_t child = child_.load();
+    const pid_t child = child_->load();
     // Not reaped while this runs (the caller is in its start or waits for
     // this thread), so the pid is still the child's.
     const char was = processState(child);
@@ -175,7 +189,9 @@ class StartWatch {
   std::condition_variable returnedOrBound_;
   bool returned_ = false;
   bool killed_ = false;
-  std::atomic<pid_t> child_{0};
+  std::atomic<pid_t> own_{0};
+  std::atomic<pid_t> *child_ = &own_;
+  void *shared_ = nullptr;
   std::thread thread_;
 };
 
