@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -601,9 +602,13 @@ TEST_F(BackupRunTest, CopiesAheadThatFindNoDescriptorLeftAreMadeAtTheirTurn) {
   struct rlimit few = was;
   few.rlim_cur = rlim_t(limit);
   ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
+  // Put back however the run ends: a low limit left behind would fail the
+  // binary's later tests instead of this one.
+  auto restore = qScopeGuard([&was] { ::setrlimit(RLIMIT_NOFILE, &was); });
   vh::test::usableProcessors = 4;
   const BackupResult r = run(p);
   vh::test::usableProcessors = 0;
+  restore.dismiss();
   ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &was), 0);
 
   EXPECT_FALSE(r.majorError);
