@@ -483,7 +483,7 @@ struct BackupRun::Impl {
   // space left (after the first file's) allows; a file the run then passes
   // over after all only costs its copy, given up.
   AheadCopies copyAhead(const CopyFolders &folders, const ScannedFolder &folder, const QString &targetFolder,
-                        const std::vector<char> &decisions, const std::vector<FileFacts> &facts, qsizetype first,
+                        const std::vector<char> &decisions, qsizetype first,
                         qint64 freeSpace, int nameLimit) {
     AheadCopies ahead;
     QStringList names;
@@ -496,10 +496,11 @@ struct BackupRun::Impl {
         if (QFile::encodeName(f.name).size() > nameLimit ||
             QFile::encodeName(targetFolder + QLatin1Char('/') + f.name).size() >= PATH_MAX)
           continue;
-        // At most what the run will count: a target it did not look at
-        // counts as missing.
-        const FileFacts &t = facts[size_t(j)];
-        const qint64 needed = !t.exists ? f.size : t.size < f.size ? f.size - t.size : 0;
+        // A copy made ahead holds its whole size until it is named over
+        // the old target, which only then frees its own: the run counts the
+        // difference, the copies ahead the whole, so that together they
+        // never fill the drive the log is written to as well.
+        const qint64 needed = f.size;
         if (needed + 4096 >= freeSpace) break;
         freeSpace -= needed;
       }
@@ -697,7 +698,7 @@ struct BackupRun::Impl {
           copyFolders.setTarget(targetFolder);
           PendingCopy *waiting = aheadAllowed ? ahead.of(k) : nullptr;
           if (aheadAllowed && !waiting) {
-            ahead = copyAhead(copyFolders, folder, targetFolder, decisions, facts, k, progress.freeSpace, nameLimit);
+            ahead = copyAhead(copyFolders, folder, targetFolder, decisions, k, progress.freeSpace, nameLimit);
             waiting = ahead.of(k);
           }
           // A copy ahead that failed is made again now, alone, as the run
