@@ -117,6 +117,13 @@ bool mayReplaceRenamed(const QString &chosen, const QString &written, QWidget *p
                 mb::YesNo | mb::Question | mb::DefaultButton2, QString(), parent) == mb::Yes;
 }
 
+bool takeJpegEnding(QString &name, QWidget *parent) {
+  const QString jpeg = name + QStringLiteral(".jpg");
+  if (!mayReplaceRenamed(name, jpeg, parent)) return false;
+  name = jpeg;
+  return true;
+}
+
 QString saveDeleteFailureText(const QString &path, bool deleting, const QString &errorDescription,
                               FailureWording wording) {
   const QString shown =

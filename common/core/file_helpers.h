@@ -115,6 +115,11 @@ std::optional<QString> RunFileDialog(const FileDialogRequest &request);
 // default).  True when `written` may be written.
 bool mayReplaceRenamed(const QString &chosen, const QString &written, QWidget *parent = nullptr);
 
+// A picture named without an ending is written as a JPEG: `name` takes
+// ".jpg" once the file of that name may be replaced (mayReplaceRenamed).
+// False, `name` unchanged, when it may not.
+bool takeJpegEnding(QString &name, QWidget *parent = nullptr);
+
 // A path for a settings line, chosen in the system's dialog: nullopt on
 // cancel, and for a path that holds a line break, which would move every
 // later line of the settings file (refused with a message).

@@ -824,8 +824,7 @@ void frmImageProcessor::SaveAs() {
   QDir::setCurrent(here);
   if (chosen.isEmpty()) return;
   if (!QFileInfo(chosen).fileName().contains(QLatin1Char('.'))) {
-    if (!mayReplaceRenamed(chosen, chosen + QStringLiteral(".jpg"), this)) return;
-    chosen += QStringLiteral(".jpg");
+    if (!takeJpegEnding(chosen, this)) return;
   }
   keepUndoPoint();
   // The picture in view goes to the name chosen; a failed save keeps the

@@ -708,8 +708,7 @@ bool frmImageStorage::SaveToDisk() {
   if (chosen.isEmpty()) return false;
   // A name without an ending is written as a JPEG.
   if (!QFileInfo(chosen).fileName().contains(QLatin1Char('.'))) {
-    if (!mayReplaceRenamed(chosen, chosen + QStringLiteral(".jpg"), this)) return false;
-    chosen += QStringLiteral(".jpg");
+    if (!takeJpegEnding(chosen, this)) return false;
   }
   QString error;
   if (!saveTurnedImage(ImageViewer1->picture(), chosen, 90, &error)) {

@@ -255,8 +255,7 @@ bool SavePreviewImageAs(frmFilePreview &w, frmFileManager &main) {
                                   QStringLiteral("\r\n\r\n( \"No\" = Cancel )"),
                               mb::YesNo | mb::Question);
     if (answer != mb::Yes) return true;
-    if (!mayReplaceRenamed(path, path + QStringLiteral(".jpg"))) return true;
-    path += QStringLiteral(".jpg");
+    if (!takeJpegEnding(path)) return true;
   }
   const QImage picture = w.viewer->ImageKit1->picture();
   bool saved = false;

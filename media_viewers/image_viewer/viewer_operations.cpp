@@ -84,8 +84,7 @@ void frmViewImage::SaveImage(int askForName) {
   LastOperationOk = false;
   if (!target.contains(QLatin1Char('.'))) {
     if (msgBox(noExtensionQuestion(target), mb::YesNo | mb::Question) != mb::Yes) return;
-    if (!mayReplaceRenamed(target, target + QStringLiteral(".jpg"))) return;
-    target += QStringLiteral(".jpg");
+    if (!takeJpegEnding(target)) return;
   }
   {
     HourglassCursor hourglass;
