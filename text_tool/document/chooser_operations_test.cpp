@@ -210,6 +210,48 @@ TEST_F(ChooserOperationsTest, BufferNamesDefaultFolderAndFolderRemovalSpeakTheTe
   EXPECT_EQ(pdfTitle, QStringLiteral("Locate PDF program"));
 }
 
+// A folder that something fills while the question is asked cannot go:
+// the text tool names it in its own words and the folder stays listed.
+TEST_F(ChooserOperationsTest, AFolderThatCannotBeRemovedIsNamedInTheTextToolsWords) {
+  const QString target = folder + QStringLiteral("/emptied");
+  QDir(folder).mkpath(QStringLiteral("emptied"));
+  class FillingOnTheQuestion : public PromptInterceptor {
+   public:
+    explicit FillingOnTheQuestion(QString folder) : folder_(std::move(folder)) {}
+    int message(const MessageRequest &request) override {
+      texts << request.text;
+      if (!request.text.startsWith(QStringLiteral("Do you wish to delete this folder ?"))) return mb::Ok;
+      QFile f(folder_ + QStringLiteral("/arrived.txt"));
+      if (f.open(QIODevice::WriteOnly)) f.write("arrived meanwhile");
+      return mb::Yes;
+    }
+    std::optional<QString> input(const InputRequest &) override { return std::nullopt; }
+    QStringList texts;
+
+   private:
+    QString folder_;
+  } filling(target);
+  PromptInterceptor *recorder = promptInterceptor();
+  QString listedAfter;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    d.GoToFolder(target);
+    setPromptInterceptor(&filling);
+    run(d, "mnuFolder_Delete");
+    setPromptInterceptor(recorder);
+    listedAfter = d.listedFolder();
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  setPromptInterceptor(recorder);
+  EXPECT_TRUE(QFileInfo(target).isDir());
+  EXPECT_TRUE(filling.texts.contains(QStringLiteral("There was an error attempting to remove the following folder.\r\n\r\n") +
+                                     target + QStringLiteral("\r\n\r\nMaybe it is not a terminal node in the drive tree ?")))
+      << filling.texts.join(QStringLiteral(" | ")).toStdString();
+  EXPECT_EQ(listedAfter, target);
+}
+
 // The pane's Find button finds the find box's text in the pane and keeps
 // it for the next run; Ctrl+Q in the pane says the option is not there;
 // the width keys of the list; F7 in the list and the name box locks the

@@ -285,6 +285,10 @@ FolderRemovalWords folderRemovalWords() {
     return holds ? QStringLiteral("You can only delete an empty folder!") : QString();
   };
   w.question = QStringLiteral("Do you wish to delete this folder ?");
+  w.errorText = [](const QString &folder, const QString &) -> QString {
+    return QStringLiteral("There was an error attempting to remove the following folder.\r\n\r\n") + folder +
+           QStringLiteral("\r\n\r\nMaybe it is not a terminal node in the drive tree ?");
+  };
   return w;
 }
 
