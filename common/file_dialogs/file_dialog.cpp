@@ -43,6 +43,7 @@
 #include "common/file_dialogs/name_entry_windows.h"
 #include "common/file_dialogs/file_dialog_settings.h"
 #include "common/core/folder_tree.h"
+#include "common/platform/widgets/text_control.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
@@ -1357,7 +1358,8 @@ void frmMyGetFile::CycleFocus() {
       focusCycle_ = 2;
       break;
     case 2:
-      if (QuickViewFrame->isVisible()) QuickViewFrame->setFocus();
+      // The pane's text, where typing goes; the frame around it takes no keys.
+      if (QuickViewFrame->isVisible()) TXTextControl1->setFocus();
       focusCycle_ = 3;
       break;
     default:

@@ -168,6 +168,9 @@ void frmMyGetFile::SetShortTermFolder() {
 void frmMyGetFile::GotoShortTermFolder() {
   const QString folder = fd::textSetting("ShortTermFolder");
   if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+    // Read again even where it is the folder listed: the user goes there
+    // for what it holds now.
+    lastListedPath_.clear();
     GoToChosenFolder(folder);
     return;
   }

@@ -282,6 +282,37 @@ TEST_F(FileDialogSessionTest, ShortTermFolderSetAndGoneTo) {
   EXPECT_EQ(d.listedFolder(), docs_ + "/sub");
 }
 
+TEST_F(FileDialogSessionTest, GoingToTheShortTermFolderReadsItAgainWhereItIsListed) {
+  frmMyGetFile &d = open();
+  d.SetShortTermFolder();
+  put(docs_ + "/new since.txt", "written after the listing");
+  // "Goto this folder" of the command bar, and the menu's key.
+  d.RunListBarCommand(4);
+  EXPECT_TRUE(d.listedNames().contains("new since.txt"));
+  put(docs_ + "/newer still.txt", "written after that");
+  QTest::keyClick(d.ListView1, Qt::Key_F11, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(d.listedNames().contains("newer still.txt"));
+}
+
+TEST_F(FileDialogSessionTest, TheFocusKeysReachTheTextOfTheTextPane) {
+  host().setSetting("TextPaneShown", 1);
+  frmMyGetFile &d = open();
+  ASSERT_TRUE(d.QuickViewFrame->isVisible());
+  // List, name box, the pane's text, the tree.
+  for (QWidget *expected : std::initializer_list<QWidget *>{d.ListView1, d.txtFileName, d.TXTextControl1, d.dirTree}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus == expected || expected->isAncestorOf(focus)) << focus->metaObject()->className();
+  }
+  // Typed keys land in the pane's text.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+  QTest::keyClicks(QApplication::focusWidget(), "typed");
+  EXPECT_TRUE(d.TXTextControl1->text().contains("typed"));
+}
+
 TEST_F(FileDialogSessionTest, DocumentsDownloadsAndDesktopAreTheDesktopsOwnFolders) {
   // The downloads folder lies elsewhere than beside the documents.
   QDir().mkpath(root_ + "/My Documents");
