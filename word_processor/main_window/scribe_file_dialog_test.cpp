@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include "common/core/launcher.h"
 #include "common/core/rename_window.h"
 #include "common/core/tree_file_picker.h"
+#include "common/core/folder_tree.h"
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/copy_overwrite_prompt.h"
 #include "common/file_dialogs/favourites_window.h"
@@ -34,6 +36,8 @@
 #include "common/file_dialogs/todays_folders_window.h"
 #include "common/file_dialogs/unicode_names_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
+#include "common/format_dialogs/quick_font_window.h"
+#include "common/platform/system/units.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
@@ -73,6 +77,7 @@ class ScribeFileDialogTest : public ScribeTest {
     frmEnterFileName::setRunner({});
     frmFileList::setRunner({});
     frmSetYourProg::setRunner({});
+    frmQuickNameSize::setRunner({});
     setProgramStarter({});
     setUrlOpener({});
     // A key with Ctrl that closed its window leaves Ctrl held for the
@@ -461,6 +466,80 @@ TEST_F(ScribeFileDialogTest, FoldersVisitedInEarlierOpeningsAreTodaysFoldersLate
   });
   EXPECT_EQ(offered, QStringList{path("c/texts")});
   EXPECT_EQ(offeredToCopy, QStringList{path("c/texts")});
+}
+
+TEST_F(ScribeFileDialogTest, TheDialogsChoicesStandOnTheProgramsSettingsLines) {
+  start();
+  writeFile("c/texts/a.txt", "alpha");
+  writeFile("c/texts/b.rtf", "{\\rtf1 beta}");
+  // "Use individual file icons" of the user settings (line 949).
+  G().settings.set(949, 1);
+  int listWidth = 0;
+  inOpenDialog([&](frmMyGetFile &d) {
+    QString rtfType;
+    for (int i = 0; i < d.listModel->rowCount(); ++i)
+      if (d.listModel->row(i).name == "b.rtf") rtfType = d.listModel->row(i).typeName;
+    EXPECT_EQ(rtfType, "rich text format");
+    for (QCheckBox *box : {d.chkShowPDFs, d.chkShowTextFiles, d.chkShowOfficeFiles, d.chkShowImageFiles}) box->click();
+    trigger(d, "mnuView_ToggleScreen");
+    d.ListView1->setColumnWidth(0, 222);
+    listWidth = pixelsToTwips(222);
+    trigger(d, "mnuView_ColumnWidths");
+    // "*.pdf" chosen from the pattern list.
+    d.txtSearchSpec->setCurrentIndex(5);
+    Q_EMIT d.txtSearchSpec->activated(5);
+  });
+  // What the settings file keeps for the next start.
+  ScribeSettings &s = G().settings;
+  EXPECT_EQ(s.number(592), 1) << "Office files";
+  EXPECT_EQ(s.number(593), 1) << "Text files";
+  EXPECT_EQ(s.number(594), 1) << "PDF files";
+  EXPECT_EQ(s.number(595), 1) << "Image files";
+  EXPECT_EQ(s.number(552), 1) << "full list view";
+  EXPECT_EQ(s.number(424), listWidth) << "held column widths";
+  EXPECT_GT(s.number(427), 0);
+  EXPECT_EQ(s.text(678), "*.pdf");
+  EXPECT_EQ(s.number(679), 5);
+
+  // The next opening starts from them.
+  inOpenDialog([&](frmMyGetFile &d) {
+    EXPECT_TRUE(d.chkShowPDFs->isChecked());
+    EXPECT_TRUE(d.chkShowImageFiles->isChecked());
+    EXPECT_FALSE(d.dirTree->isVisible()) << "full list view";
+    EXPECT_EQ(pixelsToTwips(d.ListView1->columnWidth(0)), listWidth);
+  });
+}
+
+TEST_F(ScribeFileDialogTest, FontNameAndSizeIsTheQuickFontWindow) {
+  start();
+  writeFile("c/texts/a.txt", "alpha");
+  int shown = 0;
+  QString chosen;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &w) {
+    ++shown;
+    EXPECT_FALSE(w.chkStyle[0]->isChecked());
+    ASSERT_GT(w.lstName->count(), 1);
+    w.lstName->setCurrentRow(1);
+    chosen = w.lstName->currentItem()->text();
+    w.chkStyle[0]->setChecked(true);
+    w.cmdApply_Click();
+  });
+  // Another font window would wait for an answer no one gives.
+  QTimer guard;
+  QObject::connect(&guard, &QTimer::timeout, [] {
+    if (auto *other = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        other && !qobject_cast<frmMyGetFile *>(other))
+      other->reject();
+  });
+  guard.start(200);
+  inOpenDialog([&](frmMyGetFile &d) {
+    trigger(d, "MenuMisc_FontSize");
+    EXPECT_EQ(d.ListView1->font().family(), chosen);
+    EXPECT_TRUE(d.ListView1->font().bold());
+  });
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(G().settings.text(line::FileDialogFontName), chosen);
+  EXPECT_EQ(G().settings.number(549), 1) << "the list font's bold";
 }
 
 }  // namespace

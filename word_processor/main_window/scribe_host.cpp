@@ -331,6 +331,24 @@ void bindScribeSettings(Host &h) {
       {"FileListFontName", line::FileDialogFontName},
       {"FileListCheckBoxes", 1118},
       {"ShowHtmlFiles", 1236},
+      // The other four type boxes, the held column widths, the full or
+      // split view, the list font's bold, the pattern last chosen and the
+      // icons of the user settings' "Use individual file icons": the
+      // dialog keeps them from one start to the next, as the menu's "These
+      // will be used in future" promises of the widths.
+      {"ShowOfficeFiles", 592},
+      {"ShowTextFiles", 593},
+      {"ShowPdfFiles", 594},
+      {"ShowImageFiles", 595},
+      {"FileListColumnWidths.1", 424},
+      {"FileListColumnWidths.2", 425},
+      {"FileListColumnWidths.3", 426},
+      {"FileListColumnWidths.4", 427},
+      {"FileDialogViewMode", 552},
+      {"FileListFontBold", 549},
+      {"CustomPatternText", 678},
+      {"CustomPatternIndex", 679},
+      {"IndividualFileIcons", 949},
       {"OwnExtension", 150},
       {"PdfProgram", 350},
       {"CopyMove.Left", 351},
@@ -665,6 +683,17 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   // A save name that exists shows its disk version, to which the text being
   // saved can be appended.
   setOverwritePrompt([main](const QString &path) { return frmAskOverwrite::ask(path, main); });
+  // The file dialog's "Font name and si&ze" is the quick font window, its
+  // bold box standing for the list's bold; a list left at its first entry
+  // keeps the list's name or size.
+  setQuickFontChooser([](const QuickFont &current) -> std::optional<QuickFont> {
+    std::array<int, 7> flags{};
+    flags[0] = current.bold ? 1 : 0;
+    const QuickFontChoice c =
+        frmQuickNameSize::ask(current.name, QString::number(current.size), flags, QApplication::activeModalWidget());
+    if (!c.accepted) return std::nullopt;
+    return QuickFont{c.fontName.isEmpty() ? current.name : c.fontName, c.size > 0 ? c.size : current.size, flags[0] == 1};
+  });
   setOverwriteAppendSource([] {
     DocumentWindowBase *w = ActiveDocument();
     return w && w->TXTextControl1 ? wholeTextAsRtf(*w->TXTextControl1) : QByteArray();
@@ -676,6 +705,7 @@ ScribeHost::~ScribeHost() {
   SetHtmlMarkupConversion({});
   unregisterTextReceiver(0);
   setOverwritePrompt({});
+  setQuickFontChooser({});
   setOverwriteAppendSource({});
   setBlockBufferDocument({});
   setBackupFoldersForm({});
