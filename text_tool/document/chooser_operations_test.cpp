@@ -26,6 +26,7 @@
 #include "common/file_dialogs/topical_list_window.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_runner.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/storage_notice.h"
@@ -250,6 +251,43 @@ TEST_F(ChooserOperationsTest, AFolderThatCannotBeRemovedIsNamedInTheTextToolsWor
                                      target + QStringLiteral("\r\n\r\nMaybe it is not a terminal node in the drive tree ?")))
       << filling.texts.join(QStringLiteral(" | ")).toStdString();
   EXPECT_EQ(listedAfter, target);
+}
+
+// "Font name and si&ze" is the quick font window; it sets the list's name
+// and size, never its bold.
+TEST_F(ChooserOperationsTest, TheFontCommandTakesNameAndSizeFromTheQuickFontWindow) {
+  int shown = 0;
+  QString chosen;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &w) {
+    ++shown;
+    ASSERT_GT(w.lstName->count(), 1);
+    w.lstName->setCurrentRow(1);
+    chosen = w.lstName->currentItem()->text();
+    w.chkStyle[0]->setChecked(true);
+    w.cmdApply_Click();
+  });
+  // Another font window would wait for an answer no one gives.
+  QTimer guard;
+  QObject::connect(&guard, &QTimer::timeout, [] {
+    if (auto *other = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        other && !qobject_cast<frmMyGetFile *>(other))
+      other->reject();
+  });
+  guard.start(200);
+  QFont listFont;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    run(d, "MenuMisc_FontSize");
+    listFont = d.ListView1->font();
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  frmQuickNameSize::setRunner(nullptr);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(listFont.family(), chosen);
+  EXPECT_FALSE(listFont.bold());
+  EXPECT_EQ(Host::current().setting(QStringLiteral("FileListFontName")).toString(), chosen);
 }
 
 // The pane's Find button finds the find box's text in the pane and keeps

@@ -418,6 +418,16 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   // Saving over a file shows its disk version first; "&Append" adds the
   // active text to it.
   setOverwritePrompt([this](const QString &path) { return frmAskOverwrite::ask(path, &frame_); });
+  // The file chooser's "Font name and si&ze" is the quick font window and
+  // takes its name and size only: the list's bold stays as it is.
+  setQuickFontChooser([](const QuickFont &current) -> std::optional<QuickFont> {
+    std::array<int, 7> flags{};
+    flags[0] = current.bold ? 1 : 0;
+    const QuickFontChoice c =
+        frmQuickNameSize::ask(current.name, QString::number(current.size), flags, QApplication::activeModalWidget());
+    if (!c.accepted) return std::nullopt;
+    return QuickFont{c.fontName.isEmpty() ? current.name : c.fontName, c.size > 0 ? c.size : current.size, current.bold};
+  });
   setOverwriteAppendSource([this] {
     DocumentWindow *w = frame_.GLOBAL.activeDocument();
     return w && w->rtfRichTextBox1 ? wholeTextAsRtf(*w->rtfRichTextBox1) : QByteArray();
@@ -473,6 +483,7 @@ WorkbenchHost::~WorkbenchHost() {
   setBlockBufferDocument({});
   setLoadListPreview(nullptr);
   setOverwritePrompt({});
+  setQuickFontChooser({});
   setOverwriteAppendSource({});
   setFileInfoCommands({});
   setRecentBarCommand({});
