@@ -67,6 +67,9 @@ constexpr int kCopyYieldInterval = 40;
 
 frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(parent), options_(std::move(options)) {
   if (Host::current().value(QStringLiteral("CopyMoveListerForm")).toInt() == 1) options_.listerForm = true;
+  // The text tool's copy, from whichever of its windows it is opened.
+  if (Host::current().value(QStringLiteral("CopyMoveTextToolForm")).toInt() == 1)
+    options_.beeps = options_.deleteTreeFolder = true;
   setObjectName(QStringLiteral("frmCopyMove"));
   setSizeGripEnabled(true);
   Host &h = Host::current();

@@ -46,7 +46,8 @@ namespace vh {
 class FolderTree;
 
 struct CopyMoveOptions {
-  // The text tool's copy beeps before its warnings, its overwrite
+  // The text tool's copy (also where the host value
+  // "CopyMoveTextToolForm" is 1) beeps before its warnings, its overwrite
   // question and its summary, and deletes the folder the tree shows.
   bool beeps = false;
   bool deleteTreeFolder = false;

@@ -22,6 +22,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/name_endings.h"
+#include "common/core/rename_window.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_information_window.h"
@@ -656,23 +657,42 @@ frmCustomTemplate::frmCustomTemplate(const QString &listPath, QWidget *parent) :
                  QStringLiteral(" items ]"));
   if (!read_.isEmpty()) lstTemplates->setCurrentRow(0);
   txtCustomTemplate->setText(Host::current().value(QStringLiteral("TemplatePattern")).toString());
+  applyNameBoxFont(txtCustomTemplate);
 
-  auto take = [this] {
-    QListWidgetItem *it = lstTemplates->currentItem();
-    if (it && !it->text().isEmpty()) txtCustomTemplate->setText(it->text());
-  };
-  connect(cmdGetTemplate, &QPushButton::clicked, this, take);
-  connect(lstTemplates, &QListWidget::itemDoubleClicked, this, take);
+  connect(cmdGetTemplate, &QPushButton::clicked, this, &frmCustomTemplate::TakeTemplate);
+  connect(lstTemplates, &QListWidget::itemDoubleClicked, this, &frmCustomTemplate::TakeTemplate);
   connect(cmdStoreTemplate, &QPushButton::clicked, this, [this] { lstTemplates->addItem(txtCustomTemplate->text()); });
-  connect(cmdDelete, &QPushButton::clicked, this, [this] {
-    QListWidgetItem *it = lstTemplates->currentItem();
-    if (!it) return;
-    if (msgBox(QStringLiteral("Remove this item?") + kCrLf + kCrLf + it->text(), mb::YesNo | mb::Question, QString(),
-               this) == mb::Yes)
-      delete it;
-  });
+  connect(cmdDelete, &QPushButton::clicked, this, &frmCustomTemplate::DeleteTemplate);
   connect(cmdPorceed, &QPushButton::clicked, this, &frmCustomTemplate::Proceed);
   connect(cmdCancel, &QPushButton::clicked, this, &frmCustomTemplate::Cancel);
+  // Enter and Delete in the list are the list's own: Enter must not reach
+  // the default button and close the window.
+  lstTemplates->installEventFilter(this);
+  ApplyWindowStyle(this);
+}
+
+void frmCustomTemplate::TakeTemplate() {
+  const QListWidgetItem *it = lstTemplates->currentItem();
+  if (it && !it->text().isEmpty()) txtCustomTemplate->setText(it->text());
+}
+
+void frmCustomTemplate::DeleteTemplate() {
+  QListWidgetItem *it = lstTemplates->currentItem();
+  if (!it) return;
+  if (msgBox(QStringLiteral("Remove this item?") + kCrLf + kCrLf + it->text(), mb::YesNo | mb::Question, QString(),
+             this) == mb::Yes)
+    delete it;
+}
+
+bool frmCustomTemplate::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == lstTemplates && event->type() == QEvent::KeyPress) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return TakeTemplate(), true;
+      if (key->key() == Qt::Key_Delete) return DeleteTemplate(), true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 std::optional<QString> frmCustomTemplate::ask(const QString &listPath, const QString &pattern, QWidget *parent) {

@@ -139,9 +139,14 @@ class frmCustomTemplate : public QDialog, public ModalDriver<frmCustomTemplate> 
   void Proceed();
   void Cancel();
   void Clear();
+  // The selected line into the box (a double click or Enter in the list);
+  // the selected line removed after the question (Delete in the list).
+  void TakeTemplate();
+  void DeleteTemplate();
 
  protected:
   void done(int result) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   void rebuild();

@@ -27,6 +27,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/system/drives.h"
@@ -34,6 +35,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
+#include "common/platform/system/vb_format.h"
 
 namespace vh {
 
@@ -221,8 +223,18 @@ frmWebList::frmWebList(Options options, QWidget *parent) : QDialog(parent), opti
     mnuMisc->setObjectName(QStringLiteral("mnuMisc"));
     add(mnuMisc, "&Specify custom browser", "", QKeySequence(Qt::CTRL | Qt::Key_B), [this] { SpecifyCustomBrowser(); });
     add(mnuMisc, "Your &browser    ( Alt-B )", "", QKeySequence(), [this] { RunYourBrowser(); });
-    // The "your program" window belongs to the programs that keep one.
-    add(mnuMisc, "Your &program", "", QKeySequence(Qt::Key_F9), [] { ShowOptionNotAvailable(); });
+    // The program's "your program" window (where it keeps one) on the entry
+    // selected in a file dialog open beneath, in the current folder.
+    add(mnuMisc, "Your &program", "", QKeySequence(Qt::Key_F9), [] {
+      Host &host = Host::current();
+      QString name;
+      for (QWidget *w : QApplication::topLevelWidgets())
+        if (const auto *dialog = qobject_cast<frmMyGetFile *>(w); dialog && dialog->isVisible())
+          name = dialog->selectedNames().value(0);
+      host.setValue(QStringLiteral("OpenWithFile"), name);
+      host.setValue(QStringLiteral("YourProgramFolder"), QDir::currentPath());
+      host.showYourProgram();
+    });
     mnuMisc->addSeparator();
     add(mnuMisc, "S&mall explorer", "", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F1), [] {
       Host &host = Host::current();
@@ -758,6 +770,8 @@ QStringList frmWebList::listInfoTexts() const {
   texts[0] = file.mid(std::max(file.lastIndexOf(QLatin1Char('\\')), file.lastIndexOf(QLatin1Char('/'))) + 1) +
              QStringLiteral("    ( ") + QString::number(entryCount()) + QStringLiteral(" items )");
   if (!options_.infoOfListFolder) texts[3] = QDir::currentPath();
+  // This window names the day before the month.
+  texts[5] = formatDate(QDate::currentDate(), QStringLiteral("dddd, d mmmm yyyy"));
   return texts;
 }
 
@@ -818,7 +832,8 @@ bool frmWebList::editKey(QObject *box, int key, int shift) {
     return true;
   }
   if (key == 'X' && shift == 6) {
-    ExploreFolder(QDir::currentPath());
+    // As in the list: the suite's form shows the active text's folder.
+    ExploreFolder(options_.suiteForm ? Host::current().activeDocumentFolder() : QDir::currentPath());
     return true;
   }
   Q_UNUSED(box);

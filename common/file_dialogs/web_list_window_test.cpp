@@ -366,5 +366,21 @@ TEST_F(WebListWindowTest, AListThatCannotBeOpenedLeavesAnEmptyUsableWindow) {
   EXPECT_TRUE(dialogs.isEmpty());
 }
 
+// "&Info about list": the list's name with its count of entries, and the
+// date of today with the day before the month ("Tuesday, 3 March 2026").
+TEST_F(WebListWindowTest, TheInfoAboutTheListNamesTheDayBeforeTheMonth) {
+  writeList(kThree);
+  frmWebList w(standardWebListOptions());
+  const QStringList texts = w.listInfoTexts();
+  ASSERT_EQ(texts.size(), 6);
+  EXPECT_EQ(texts[0], QStringLiteral("sites.lst    ( 3 items )"));
+  const QDate today = QDate::currentDate();
+  const QStringList parts = texts[5].split(QLatin1Char(' '));
+  ASSERT_EQ(parts.size(), 4) << texts[5].toStdString();
+  EXPECT_TRUE(parts[0].endsWith(QLatin1Char(','))) << texts[5].toStdString();
+  EXPECT_EQ(parts[1], QString::number(today.day())) << texts[5].toStdString();
+  EXPECT_EQ(parts[3], QString::number(today.year())) << texts[5].toStdString();
+}
+
 }  // namespace
 }  // namespace vh

@@ -414,8 +414,9 @@ frmOpenFileWith::frmOpenFileWith(QWidget *parent, OpenWithOptions options)
   const int kept = host.value(QStringLiteral("OpenWithLastRow"), 0).toInt();
   // A program's own rule comes first; the suite's rule after it.
   int row = options_.preselect ? options_.preselect(file, programs_) : -1;
-  if (row < 0)
-    row = preselectProgramForType(file, programs_, std::clamp(kept, 0, std::max(int(programs_.size()) - 1, 0)));
+  // A row kept from a longer list names no entry of this one: the first
+  // stays selected.
+  if (row < 0) row = preselectProgramForType(file, programs_, kept >= 0 && kept < programs_.size() ? kept : 0);
   if (row >= 0 && row < ListView1->topLevelItemCount()) {
     ListView1->setCurrentItem(ListView1->topLevelItem(row));
     ListView1->scrollToItem(ListView1->topLevelItem(row));

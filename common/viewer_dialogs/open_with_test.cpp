@@ -208,5 +208,26 @@ TEST_F(OpenWithWindowTest, TheStandardEditionKeepsItsListHeightAndLastRowInTheSe
   EXPECT_EQ(h.setting(openwithrole::LastIndex).toInt(), 1);
 }
 
+// The row chosen last is selected again; kept from a longer list it names
+// no entry, and the first one stays selected.
+TEST_F(OpenWithWindowTest, ALastRowBeyondTheListLeavesTheFirstEntrySelected) {
+  test::ScopedSettingsHost settings({openwithrole::ListFile, openwithrole::LastIndex});
+  Host &h = Host::current();
+  writeFile("progs.lst", "A\r\n/a\r\n;\r\nB\r\n/b\r\n;\r\n");
+  h.setSetting(openwithrole::ListFile, path("progs.lst"));
+  h.setValue("OpenWithFile", path("a.unknown"));
+  QList<int> shown;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &w) {
+    shown << w.ListView1->indexOfTopLevelItem(w.ListView1->currentItem());
+    w.mnuExit->trigger();
+  });
+  for (const int last : {1, 5}) {
+    h.setSetting(openwithrole::LastIndex, last);
+    ShowOpenWithWindow(nullptr);
+  }
+  frmOpenFileWith::setRunner({});
+  EXPECT_EQ(shown, (QList<int>{1, 0}));
+}
+
 }  // namespace
 }  // namespace vh

@@ -295,6 +295,8 @@ void CabinetHost::showWebsiteList() {
   frmWebList::showModal(options, &frame_);
 }
 
+void CabinetHost::showYourProgram() { frame_.ShowYourProgram(); }
+
 void CabinetHost::showOpenWithDialog() { ShowOpenWithWindow(&frame_, OpenWithEdition::NoTwinUnsetMissing); }
 
 }  // namespace vh::cabinet

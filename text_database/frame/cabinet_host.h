@@ -50,6 +50,9 @@ class CabinetHost : public vh::TextWindowsHost {
   // "&List of websites" on the program's lines; its "&Info about list" in
   // the program's file-information form, without a path.
   void showWebsiteList() override;
+  // "Set your program" of the program, for the shared windows' "&Your
+  // program" (the website list, the favourite locations).
+  void showYourProgram() override;
 
  private:
   CabinetFrame &frame_;

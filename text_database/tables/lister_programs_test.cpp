@@ -21,6 +21,7 @@
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/name_entry_windows.h"
 #include "common/file_dialogs/web_list_window.h"
+#include "common/file_dialogs/your_program_dialog.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/text_windows/clock_window.h"
 #include "text_database/frame/cabinet_file_info.h"
@@ -225,6 +226,26 @@ TEST_F(ListerProgramsTest, TheWebsiteListsInfoInTheProgramsForm) {
   trigger("mnuMisc_Websites");
   EXPECT_EQ(captions, (QStringList{"File name", "File path", "File size", "Archived"}));
   EXPECT_EQ(fields, (QStringList{"sites.lst    ( 1 items )", ""}));
+}
+
+// The website list's "Your &program" (F9) opens the program's own "Set your
+// program", the window its Misc menu opens.
+TEST_F(ListerProgramsTest, TheWebsiteListsYourProgramOpensTheProgramsWindow) {
+  writeFile("sites.lst", "Example\r\nhttps://example.org\r\n0\r\n***\r\n\r\n");
+  startWith({{line::WebListFile, path("sites.lst").toUtf8()}});
+  int shown = 0;
+  frmSetYourProg::setRunner([&](frmSetYourProg &) { ++shown; });
+  frmWebList::setRunner([](frmWebList &w) {
+    ASSERT_TRUE(w.mnuMisc);
+    for (QAction *a : w.mnuMisc->actions())
+      if (a->text() == QStringLiteral("Your &program")) a->trigger();
+    w.close();
+  });
+  prompts().clear();
+  trigger("mnuMisc_Websites");
+  frmSetYourProg::setRunner(nullptr);
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 }  // namespace

@@ -27,6 +27,8 @@
 #include "common/core/overwrite_prompt.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clock_window.h"
+#include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_runner.h"
 #include "common/file_dialogs/file_preview_window.h"
@@ -862,6 +864,69 @@ TEST_F(ChooserWindowTest, AFindPastTheLastEntryOffersTheTopAndFindsThereWithoutR
   ASSERT_GE(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.endsWith(QStringLiteral("Search again from top of list?")));
   EXPECT_EQ(current, QStringLiteral("a.txt"));
+}
+
+// The chooser's "&Copy file(s)" opens the text tool's copy and move window:
+// its "&Delete" acts on the folder its tree shows, not on a path typed into
+// the target box.
+TEST_F(ChooserWindowTest, TheChoosersCopyWindowDeletesTheFolderItsTreeShows) {
+  QDir().mkpath(path("shown/empty"));
+  QDir().mkpath(path("typed"));
+  QString question;
+  frmCopyMove::setRunner([&](frmCopyMove &w) {
+    w.show();
+    w.SetTreePath(path("shown/empty"));
+    w.txtFullPath->setText(path("typed"));
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    w.cmdDelDir->click();
+    if (!prompts().messages.isEmpty()) question = prompts().messages.first().text;
+    w.cmdCancel->click();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.selectNames({"a.txt"});
+    d.ListView1->setCurrentIndex(d.listModel->index(int(names(d).indexOf(QStringLiteral("a.txt"))), 0));
+    d.runCommand(FdCommand::CopyFiles);
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  frmCopyMove::setRunner({});
+  EXPECT_EQ(question, "Do you wish to delete this directory ?\r\n\r\n" + path("shown/empty") + "\r\n");
+  EXPECT_TRUE(QFileInfo(path("shown/empty")).isDir());
+  EXPECT_TRUE(QFileInfo(path("typed")).isDir());
+}
+
+// "&Favourite locations" (Ctrl+Shift+F12): the folder chosen there is
+// where the chooser starts for this open, and what it opens is loaded.
+TEST_F(ChooserWindowTest, FavouriteLocationsOpenTheChooserInTheChosenFolder) {
+  const QString other = QFileInfo(writeFile("other/e.txt", "echo")).absolutePath();
+  writeFile("FavouriteLocations.lst", other.toUtf8() + "\r\n");
+  Workbench &g = frame->GLOBAL;
+  const QString keptDefault = g.settings.text(line::DefaultDirectory);
+  int favourites = 0;
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &w) {
+    ++favourites;
+    w.show();
+    w.selectIndex(0);
+    w.GotoFolder();
+  });
+  QString listed;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    listed = d.listedFolder();
+    d.selectNames({"e.txt"});
+    d.ListView1->setCurrentIndex(d.listModel->index(int(names(d).indexOf(QStringLiteral("e.txt"))), 0));
+    d.TakeSelectedFiles();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuFile_FavouriteLocations")));
+  frmFavouriteLocations::setRunner({});
+  EXPECT_EQ(favourites, 1);
+  EXPECT_EQ(listed, other);
+  EXPECT_EQ(openTexts(), 1);
+  EXPECT_EQ(g.settings.text(line::DefaultDirectory), keptDefault);
+  EXPECT_TRUE(g.SaveFolder.isEmpty());
+  for (const QString &m : messageTexts()) EXPECT_FALSE(m.contains(QStringLiteral("not available"))) << m.toStdString();
 }
 
 }  // namespace

@@ -662,12 +662,12 @@ TEST_F(WorkbenchTest, WindowsExplorerWithoutAFileManagerSaysSo) {
 TEST_F(WorkbenchTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
   const QString a = writeFile("a.txt", "a\r\n");
   start({a});
-  for (const char *name : {"mnuMisc_Wallpaper", "mnuFile_FavouriteLocations"}) {
-    prompts().clear();
-    ASSERT_TRUE(trigger(name)) << name;
-    ASSERT_EQ(prompts().messages.size(), 1) << name;
-    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This minor option in not available in the Varnholt suite."));
-  }
+  // ("&Favourite locations" opens the shared favourites window: see the
+  // chooser's tests.)
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuMisc_Wallpaper"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This minor option in not available in the Varnholt suite."));
 }
 
 TEST_F(WorkbenchTest, TheBackupIntervalWindowFromTheFileMenu) {

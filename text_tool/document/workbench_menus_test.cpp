@@ -62,10 +62,6 @@ TEST_F(WorkbenchMenusTest, TextCommandsWithoutATextDoNothingAndUnbuiltOnesSaySo)
   openEach({writeFile("a.txt", "alpha\r\n")});
   ASSERT_NE(active(), nullptr);
   // A command whose window is not there yet answers with the suite's text.
-  ASSERT_TRUE(trigger("mnuFile_FavouriteLocations"));
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, kNotAvailable);
-  prompts().clear();
   ASSERT_TRUE(trigger("mnuMisc_Wallpaper"));
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, kNotAvailable);

@@ -21,6 +21,7 @@
 #include "common/core/loaded_files_panel.h"
 #include "common/file_dialogs/program_locations_window.h"
 #include "common/file_dialogs/web_list_window.h"
+#include "common/file_dialogs/your_program_dialog.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/grid.h"
 #include "common/viewer_dialogs/open_with.h"
@@ -200,6 +201,26 @@ TEST_F(WorkbenchTest, ShowLoadedTextsTogglesTheSharedPanelWithItsButtonsAndKeys)
   QTest::keyClick(panel->lvLoadedFiles, Qt::Key_Escape);
   EXPECT_FALSE(panel->isVisible());
   EXPECT_EQ(frame->GLOBAL.settings.number(line::LoadedFilesPanelShown), 0);
+}
+
+// The website list's "Your &program" (F9) opens the program's "Set your
+// program", as the chooser's does.
+TEST_F(WorkbenchTest, TheWebsiteListsYourProgramOpensTheProgramsWindow) {
+  start();
+  int shown = 0;
+  frmSetYourProg::setRunner([&](frmSetYourProg &) { ++shown; });
+  frmWebList::setRunner([](frmWebList &w) {
+    ASSERT_TRUE(w.mnuMisc);
+    for (QAction *a : w.mnuMisc->actions())
+      if (a->text() == QStringLiteral("Your &program")) a->trigger();
+    w.close();
+  });
+  prompts().clear();
+  ASSERT_TRUE(trigger(QStringLiteral("mnuMisc_WebSites")));
+  frmWebList::setRunner(nullptr);
+  frmSetYourProg::setRunner(nullptr);
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 }  // namespace

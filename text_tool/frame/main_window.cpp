@@ -211,7 +211,7 @@ void frmMDIParent::buildMenus() {
     ShowOptionUnavailable();
   });
   addCommand("mnuFile_FavouriteLocations", QStringLiteral("&Favourite locations"), QStringLiteral("Ctrl+Shift+F12"),
-             na());
+             [this] { OpenFromFavouriteLocations(GLOBAL); });
   addCommand("mnuPrint", QStringLiteral("&Print text"), QStringLiteral("Ctrl+P"), fw("mnuPrint"));
   addCommand("mnuFile_AutoReload", QStringLiteral("Manage auto reloadin&g  ( Ctrl-Alt-F9 )"), QString(),
              [this] {

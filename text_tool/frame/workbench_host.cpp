@@ -93,6 +93,7 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   // The program carries the compact colours dialog.
   setValue(QStringLiteral("ColoursCompact"), 1);
   setValue(QStringLiteral("TopicalTextToolForm"), 1);
+  setValue(QStringLiteral("CopyMoveTextToolForm"), 1);
   setValue(QStringLiteral("PreviewTextToolForm"), 1);
   // The name windows of a program that writes plain text and RTF only: F3
   // swaps .txt and .rtf, Ctrl+F3 does so after capitals, and a new file is

@@ -226,6 +226,37 @@ void AddActiveTextToTopicalList(Workbench &wb) {
   ShowTopicalList(wb, {path});
 }
 
+void OpenFromFavouriteLocations(Workbench &wb) {
+  Host &h = Host::current();
+  wb.SaveFolder.clear();
+  h.TargetFolder.clear();
+  const DocumentWindow *w = wb.activeDocument();
+  const QString caption = w ? w->Caption() : QString();
+  const qsizetype slash = caption.lastIndexOf(QLatin1Char('/'));
+  // "&Add current folder" there offers the folder of the active text.
+  h.setValue(QStringLiteral("FavouritesPathBox"), slash > 0 ? caption.left(slash) : QString());
+  if (!h.showSharedWindow(QStringLiteral("FavouriteFolders"))) {
+    ShowOptionUnavailable();
+    return;
+  }
+  const QString folder = h.TargetFolder;
+  h.TargetFolder.clear();
+  if (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+    QApplication::beep();
+    msgBox(QStringLiteral("Cannot locate this directory:\r\n\r\n") + QDir::toNativeSeparators(folder),
+           mb::OkOnly | mb::Critical);
+  } else if (!folder.isEmpty()) {
+    // The chooser's default folder is the chosen one for this open.
+    const QString keptDefault = wb.settings.text(line::DefaultDirectory);
+    wb.settings.set(line::DefaultDirectory, folder);
+    wb.SaveFolder = folder;
+    wb.LoadTextFiles(1);
+    wb.settings.set(line::DefaultDirectory, keptDefault);
+    wb.SaveFolder.clear();
+  }
+  wb.FocusActiveText();
+}
+
 // --- Edits of the active text --------------------------------------------
 
 void CopyFromActiveText(Workbench &wb) {

@@ -73,6 +73,9 @@ void ShowFileInfo(Workbench &wb, const QString &path, bool withBox);
 void ShowTopicalList(Workbench &wb, const QStringList &addPaths = {});
 // "Add current file to topical list": the active text's file.
 void AddActiveTextToTopicalList(Workbench &wb);
+// "&Favourite locations": the folder chosen there is where the file
+// chooser starts for this open.
+void OpenFromFavouriteLocations(Workbench &wb);
 
 // --- Edits of the active text (nothing happens without one) ---
 void CopyFromActiveText(Workbench &wb);

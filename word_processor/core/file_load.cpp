@@ -333,8 +333,28 @@ void OpenInSameFolder(DocumentWindowBase *window) {
 }
 
 void OpenFromFavouriteLocations() {
-  // The favourite-locations window is not part of this build.
-  ShowOptionUnavailable();
+  Host &h = Host::current();
+  h.TargetFolder.clear();
+  // "&Add current folder" there offers the folder of the active text.
+  h.setValue(QStringLiteral("FavouritesPathBox"), ActiveDocument() ? FolderOfActiveText() : QString());
+  if (!h.showSharedWindow(QStringLiteral("FavouriteFolders"))) {
+    ShowOptionUnavailable();
+    FocusActiveText();
+    return;
+  }
+  const QString folder = h.TargetFolder;
+  h.TargetFolder.clear();
+  if (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+    msgBox(QStringLiteral("Cannot locate this directory:\r\n\r\n") + QDir::toNativeSeparators(folder),
+           mb::OkOnly | mb::Critical);
+  } else if (!folder.isEmpty()) {
+    // The open dialog starts in the chosen folder, this once.
+    ScribeSettings &s = G().settings;
+    const QString previous = s.text(line::DefaultFolder);
+    s.set(line::DefaultFolder, folder);
+    LoadTextFiles(QString());
+    s.set(line::DefaultFolder, previous);
+  }
   FocusActiveText();
 }
 

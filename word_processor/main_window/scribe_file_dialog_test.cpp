@@ -33,6 +33,7 @@
 #include "common/file_dialogs/file_date_window.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/name_entry_windows.h"
+#include "common/file_dialogs/templates_window.h"
 #include "common/file_dialogs/todays_folders_window.h"
 #include "common/file_dialogs/unicode_names_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
@@ -540,6 +541,47 @@ TEST_F(ScribeFileDialogTest, FontNameAndSizeIsTheQuickFontWindow) {
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(G().settings.text(line::FileDialogFontName), chosen);
   EXPECT_EQ(G().settings.number(549), 1) << "the list font's bold";
+}
+
+// "&Template" offers the program's list of name patterns: Enter in the list
+// takes the selected line into the box and leaves the window open, Delete
+// removes a line after the question, and "&Proceed" lists the folder under
+// the box's pattern.
+TEST_F(ScribeFileDialogTest, ThePatternListTakesALineByEnterAndRemovesOneByDelete) {
+  start();
+  writeFile("c/texts/a.txt", "alpha");
+  writeFile("c/texts/b.rtf", "{\\rtf1 b}");
+  writeFile("VH_SB-CustomTemplates.lst", "*.rtf\r\n*.doc\r\n");
+  QString taken, question;
+  bool stayed = false;
+  int lines = -1;
+  frmCustomTemplate::setRunner([&](frmCustomTemplate &w) {
+    w.show();
+    w.lstTemplates->setFocus();
+    w.lstTemplates->setCurrentRow(0);
+    QTest::keyClick(w.lstTemplates, Qt::Key_Return);
+    taken = w.txtCustomTemplate->text();
+    stayed = w.isVisible();
+    w.lstTemplates->setCurrentRow(1);
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(w.lstTemplates, Qt::Key_Delete);
+    if (!prompts().messages.isEmpty()) question = prompts().messages.first().text;
+    lines = w.lstTemplates->count();
+    if (w.isVisible()) w.Proceed();
+  });
+  QStringList listed;
+  inOpenDialog([&](frmMyGetFile &d) {
+    d.cmdTemplate->click();
+    listed = d.listedNames();
+  });
+  frmCustomTemplate::setRunner({});
+  EXPECT_EQ(taken, "*.rtf");
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(question, "Remove this item?\r\n\r\n*.doc");
+  EXPECT_EQ(lines, 1);
+  EXPECT_EQ(listed, QStringList{"b.rtf"});
+  EXPECT_EQ(readFile("VH_SB-CustomTemplates.lst"), "*.rtf\r\n");
 }
 
 }  // namespace

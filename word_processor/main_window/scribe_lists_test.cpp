@@ -17,14 +17,17 @@
 #include <gtest/gtest.h>
 
 #include "common/core/folder_tree.h"
+#include "common/core/launcher.h"
 #include "common/core/shell_info.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/current_files.h"
 #include "common/file_dialogs/edit_node_window.h"
+#include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/tile_preview.h"
 #include "common/file_dialogs/topical_list_window.h"
+#include "common/file_dialogs/web_list_window.h"
 #include "common/file_dialogs/edit_node_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
@@ -679,6 +682,71 @@ TEST_F(ScribeListsTest, TheTopicalListsButtonsPopUpKeysAndDividersWorkInTheProgr
   EXPECT_EQ(again, dividers);
   // The moved entries were written back in their order.
   EXPECT_TRUE(readFile("work.lst").startsWith("a.txt\r\n"));
+}
+
+// The website list's "Your &program" opens the program's own window, as
+// its file dialog's F9 does.
+// Ctrl+Alt+X in its edit boxes shows the active text's folder, as in its
+// list.
+TEST_F(ScribeListsTest, TheWebsiteListsYourProgramOpensTheProgramsWindow) {
+  const QString text = writeFile("texts/a.txt", "alpha");
+  start(text);
+  int shown = 0;
+  frmSetYourProg::setRunner([&](frmSetYourProg &) { ++shown; });
+  QList<QUrl> opened;
+  setUrlOpener([&](const QUrl &url) {
+    opened << url;
+    return true;
+  });
+  frmWebList::setRunner([this](frmWebList &w) {
+    ASSERT_TRUE(w.mnuMisc);
+    for (QAction *a : w.mnuMisc->actions())
+      if (a->text() == QStringLiteral("Your &program")) a->trigger();
+    w.show();
+    w.AddItem();
+    // Not the folder the current one happens to be.
+    QDir::setCurrent(folder());
+    QTest::keyClick(w.txtName, Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
+    w.RejectEdit();
+    w.ListChanged = 0;
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand("mnuMisc_WebList"));
+  frmWebList::setRunner({});
+  frmSetYourProg::setRunner({});
+  setUrlOpener({});
+  EXPECT_EQ(shown, 1);
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0].toLocalFile(), path("texts"));
+  EXPECT_TRUE(vh::test::PromptRecorder::current().messages.isEmpty());
+}
+
+// "&Favourite locations" (Ctrl+Shift+F12): the folder chosen there is
+// where the open dialog starts, this once.
+TEST_F(ScribeListsTest, FavouriteLocationsOpenTheOpenDialogInTheChosenFolder) {
+  start();
+  writeFile("texts/a.txt", "alpha");
+  writeFile("FavouriteLocations.lst", "; mine\r\n" + path("texts").toUtf8() + "\r\n");
+  const QString before = G().settings.text(line::DefaultFolder);
+  ASSERT_TRUE(main->runCommand("mnuFile_New"));
+  int favourites = 0;
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &w) {
+    ++favourites;
+    w.show();
+    w.selectIndex(0);
+    w.GotoFolder();
+  });
+  QString listed;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    listed = d.listedFolder();
+    d.Cancel();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_FavouriteLocations"));
+  frmFavouriteLocations::setRunner({});
+  EXPECT_EQ(favourites, 1);
+  EXPECT_EQ(listed, path("texts"));
+  EXPECT_EQ(G().settings.text(line::DefaultFolder), before);
+  EXPECT_TRUE(vh::test::PromptRecorder::current().messages.isEmpty());
 }
 
 }  // namespace
