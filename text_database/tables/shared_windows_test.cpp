@@ -1,0 +1,130 @@
+// The shared windows VH_Cabinet's users reach from the recent files list
+// and the text edit window: the list itself, the field editor of a double
+// click on a text field, the field contents window of a click with Ctrl
+// on a link field and the open-with window of "E&xternal edit".
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
+#include "common/core/launcher.h"
+#include "common/format_dialogs/quick_font_window.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/layout_check.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "common/viewer_dialogs/field_contents_window.h"
+#include "common/viewer_dialogs/field_editor_window.h"
+#include "common/viewer_dialogs/open_with.h"
+#include "common/viewer_dialogs/recent_files_window.h"
+#include "text_database/tables/test_cabinet.h"
+
+namespace vh::cabinet::test {
+namespace {
+
+class SharedWindowsTest : public CabinetTest {
+ protected:
+  void SetUp() override {
+    CabinetTest::SetUp();
+    setProgramStarter([this](const ProgramStart &s) {
+      started << s;
+      return true;
+    });
+    setUrlOpener([this](const QUrl &u) {
+      opened << u;
+      return true;
+    });
+  }
+  void TearDown() override {
+    frm_RTF_HTM::setRunner(nullptr);
+    frmViewEditField::setRunner(nullptr);
+    frmShowFieldContents::setRunner(nullptr);
+    frmQuickNameSize::setRunner(nullptr);
+    frmFileList::setRunner(nullptr);
+    frmOpenFileWith::setRunner(nullptr);
+    setColourDialog({});
+    setFileDialogHook({});
+    setProgramStarter({});
+    setUrlOpener({});
+    CabinetTest::TearDown();
+  }
+  // "Text &edit window" on `text`, shown, `act` run in it.
+  void inEditWindow(const QString &text, const std::function<void(frm_RTF_HTM &)> &act) {
+    frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+      w.ThisTextCtrl->setText(text);
+      w.show();
+      act(w);
+      w.clearAltered();
+      w.ThisTextCtrl->setDataChanged(false);
+      w.hide();
+    });
+    QAction *command = frame->findChild<QAction *>("mnuView_TextEdit");
+    ASSERT_TRUE(command);
+    command->trigger();
+    frm_RTF_HTM::setRunner(nullptr);
+  }
+  // A field at the end of the text: a text field with its data, or a link.
+  static int addField(TextControl &t, const QString &label, int kind, const QString &contents) {
+    t.setSelStart(t.textLength());
+    const int id = t.fieldInsert(label);
+    t.setFieldCurrent(id);
+    t.setFieldType(kind);
+    if (kind == 0) t.setFieldData(contents);
+    else t.setFieldTypeData(contents);
+    return id;
+  }
+  static QPoint inField(TextControl &t, int id) {
+    t.setFieldCurrent(id);
+    QTextCursor at(t.editor()->document());
+    at.setPosition(t.fieldStart());
+    return t.editor()->cursorRect(at).center();
+  }
+  // The user's double click on a text field.
+  static void doubleClick(TextControl &t, int id) {
+    QTest::mouseDClick(t.editor()->viewport(), Qt::LeftButton, {}, inField(t, id));
+  }
+  // The user's click with Ctrl on a link field.
+  static void ctrlClick(TextControl &t, int id) {
+    QTest::mouseClick(t.editor()->viewport(), Qt::LeftButton, Qt::ControlModifier, inField(t, id));
+  }
+  QList<ProgramStart> started;
+  QList<QUrl> opened;
+};
+
+// A settings line never written holds 0 (the shipped file has it so): the
+// list stays white rather than black under its black rows, and a colour
+// dialog that gives back 0 changes nothing.
+TEST_F(SharedWindowsTest, TheRecentFilesListIsWhiteWhereItsColourWasNeverChosen) {
+  writeFile("VH_Cabinet.rec", (sample() + " | 0*2024.05.01   14:03\r\n").toUtf8());
+  startWith({{line::RecentGridColour, "0"}});
+  QColor opening, afterBlack, afterRed;
+  frmFileList::setRunner([&](frmFileList &w) {
+    opening = w.ListView1->palette().color(QPalette::Base);
+    setColourDialog([](QWidget *, const QColor &, bool) -> std::optional<QColor> { return QColor(Qt::black); });
+    w.mnuColour->trigger();
+    afterBlack = w.ListView1->palette().color(QPalette::Base);
+    setColourDialog([](QWidget *, const QColor &, bool) -> std::optional<QColor> { return QColor(Qt::red); });
+    w.mnuColour->trigger();
+    afterRed = w.ListView1->palette().color(QPalette::Base);
+  });
+  QAction *recent = frame->findChild<QAction *>("mnuFile_Recent");
+  ASSERT_TRUE(recent);
+  recent->trigger();
+  EXPECT_EQ(opening, QColor(Qt::white));
+  EXPECT_EQ(afterBlack, QColor(Qt::white));
+  EXPECT_EQ(afterRed, QColor(Qt::red));
+  EXPECT_EQ(frame->settings.lines().number(line::RecentGridColour), 0x0000FF);
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
