@@ -686,17 +686,22 @@ void frmViewEditField::mnuFont_Click() {
   host.setValue(QStringLiteral("QuickFontApplied"), 0);
   host.setValue(QStringLiteral("QuickFontName"), keptField("LinkFontName"));
   host.setValue(QStringLiteral("QuickFontSize"), keptField("LinkFontSize"));
+  // The quick font dialog opens on the link font and its raised or lowered
+  // place, and hands its choice back in the same style flags (entry 4
+  // superscript, 5 subscript).
   const int baseline = keptField("LinkBaseline", 0).toInt();
-  host.setValue(QStringLiteral("QuickFontSuperscript"), baseline == 1 ? 1 : 0);
-  host.setValue(QStringLiteral("QuickFontSubscript"), baseline == 2 ? 1 : 0);
+  host.setValue(QStringLiteral("FontStyleFlags"), QVariantList{0, 0, 0, 0, baseline == 1 ? 1 : 0, baseline == 2 ? 1 : 0});
+  const double keptSize = keptField("LinkFontSize", 0).toDouble();
+  host.setValue(QStringLiteral("CurrentFontInfo"),
+                QStringList{keptField("LinkFontName").toString(), keptSize > 0 ? QString::number(keptSize) : QString()});
   host.showQuickFontDialog();
   if (host.value(QStringLiteral("QuickFontApplied"), 0).toInt() == 1) {
     const QString name = host.value(QStringLiteral("QuickFontName")).toString();
     if (!name.isEmpty()) host.keepValue(QStringLiteral("LinkFontName"), name);
     const double size = host.value(QStringLiteral("QuickFontSize"), 0).toDouble();
     if (size > 0) host.keepValue(QStringLiteral("LinkFontSize"), size);
-    const bool up = host.value(QStringLiteral("QuickFontSuperscript"), 0).toInt() == 1;
-    const bool down = host.value(QStringLiteral("QuickFontSubscript"), 0).toInt() == 1;
+    const QVariantList flags = host.value(QStringLiteral("FontStyleFlags")).toList();
+    const bool up = flags.value(4).toInt() != 0, down = flags.value(5).toInt() != 0;
     host.keepValue(QStringLiteral("LinkBaseline"), up && !down ? 1 : down && !up ? 2 : 0);
   }
   ClearFontStyleFlags();

@@ -126,5 +126,51 @@ TEST_F(SharedWindowsTest, TheRecentFilesListIsWhiteWhereItsColourWasNeverChosen)
   EXPECT_EQ(frame->settings.lines().number(line::RecentGridColour), 0x0000FF);
 }
 
+// "&Font for link" hands the quick font dialog the link font with its
+// raised or lowered place and takes the place chosen there, which the next
+// write-back gives the field.
+TEST_F(SharedWindowsTest, FontForLinkTakesTheRaisedOrLoweredPlaceChosenInTheQuickFontDialog) {
+  start();
+  const QString family = quickFontNames().value(0);
+  ASSERT_FALSE(family.isEmpty());
+  Host &h = Host::current();
+  h.keepValue("LinkFontName", family);
+  h.keepValue("LinkFontSize", 14);
+  h.keepValue("LinkBaseline", 1);
+  h.setValue("SubSuperOffset", 40);
+  bool startedRaised = false, startedLowered = true;
+  QString startName, startSize;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
+    startedRaised = q.chkStyle[4]->isChecked();
+    startedLowered = q.chkStyle[5]->isChecked();
+    startName = q.lstName->currentItem() ? q.lstName->currentItem()->text() : QString();
+    startSize = q.lstSize->currentItem() ? q.lstSize->currentItem()->text() : QString();
+    q.chkStyle[5]->setChecked(true);  // lowered instead
+    q.cmdApply_Click();
+  });
+  int keptBaseline = -1, writtenBaseline = 0;
+  frmViewEditField::setRunner([&](frmViewEditField &e) {
+    e.mnuFont_Click();
+    keptBaseline = h.keptValue("LinkBaseline").toInt();
+    e.mnuWriteBack_Click();
+  });
+  inEditWindow("see ", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    doubleClick(t, addField(t, "note", 0, "the note"));
+    const int id = t.fieldNext(0);
+    ASSERT_NE(id, 0);
+    t.setFieldCurrent(id);
+    t.setSelStart(t.fieldStart());
+    t.setSelLength(0);
+    writtenBaseline = t.baseLine();
+  });
+  EXPECT_TRUE(startedRaised);
+  EXPECT_FALSE(startedLowered);
+  EXPECT_EQ(startName, family);
+  EXPECT_EQ(startSize, "14");
+  EXPECT_EQ(keptBaseline, 2);
+  EXPECT_EQ(writtenBaseline, -40);
+}
+
 }  // namespace
 }  // namespace vh::cabinet::test
