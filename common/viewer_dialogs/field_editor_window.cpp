@@ -192,7 +192,10 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
       QFont f = w->font();
       f.setBold(true);
       w->setFont(f);
-      w->setStyleSheet(QStringLiteral("color: #FFFFFF; background: #2E6DB4; padding: 4px 10px;"));
+      // The one the window's mode has no use for is greyed, so that it does
+      // not look as ready as the other.
+      w->setStyleSheet(QStringLiteral("QToolButton { color: #FFFFFF; background: #2E6DB4; padding: 4px 10px; }"
+                                      "QToolButton:disabled { color: #F0F0F0; background: #A9B4C2; }"));
     }
   }
 

@@ -172,5 +172,31 @@ TEST_F(SharedWindowsTest, FontForLinkTakesTheRaisedOrLoweredPlaceChosenInTheQuic
   EXPECT_EQ(writtenBaseline, -40);
 }
 
+// Of the two coloured tool buttons, the one the window's mode cannot use
+// (Create in edit mode, Write back for a new field) is drawn greyed.
+TEST_F(SharedWindowsTest, TheFieldEditorsUnusableColouredButtonIsDrawnGreyed) {
+  start();
+  const auto fill = [](QWidget *w) { return w->grab().toImage().pixelColor(3, w->height() / 2); };
+  QColor create, writeBack;
+  bool createEnabled = true;
+  frmViewEditField::setRunner([&](frmViewEditField &e) {
+    e.show();
+    QCoreApplication::processEvents();
+    QToolBar *bar = e.findChild<QToolBar *>(QStringLiteral("tbToolbar"));
+    ASSERT_TRUE(bar);
+    createEnabled = bar->widgetForAction(e.tbNewField)->isEnabled();
+    create = fill(bar->widgetForAction(e.tbNewField));
+    writeBack = fill(bar->widgetForAction(e.tbWriteBack));
+    e.hide();
+  });
+  inEditWindow("see ", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    doubleClick(t, addField(t, "note", 0, "the note"));
+  });
+  EXPECT_FALSE(createEnabled);
+  EXPECT_EQ(writeBack, QColor(0x2E, 0x6D, 0xB4));
+  EXPECT_NE(create, writeBack);
+}
+
 }  // namespace
 }  // namespace vh::cabinet::test
