@@ -437,7 +437,13 @@ void frmViewEditField::mnuAllFields_Click() {
       txtAllFields->setFontBold(0);
       txtAllFields->setFontItalic(0);
       txtAllFields->setSelText(allFieldsHeading(id, text->fieldText()));
-      txtAllFields->setSelText(text->fieldType() == kLinkKind ? text->fieldTypeData() : text->fieldData());
+      // A field's contents are rich text where the word processor wrote
+      // them so: shown formatted, never as their codes.
+      const QString data = text->fieldType() == kLinkKind ? text->fieldTypeData() : text->fieldData();
+      if (text->fieldType() != kLinkKind && data.startsWith(QLatin1String("{\\rtf")))
+        txtAllFields->setRtfSelText(data.toUtf8());
+      else
+        txtAllFields->setSelText(data);
     }
   }
   QApplication::restoreOverrideCursor();

@@ -198,5 +198,25 @@ TEST_F(SharedWindowsTest, TheFieldEditorsUnusableColouredButtonIsDrawnGreyed) {
   EXPECT_NE(create, writeBack);
 }
 
+// Fields whose contents the word processor wrote as rich text show those
+// contents in "&All fields", not their codes.
+TEST_F(SharedWindowsTest, AllFieldsShowsRichFieldContentsAsText) {
+  start();
+  QString pane;
+  frmViewEditField::setRunner([&](frmViewEditField &e) {
+    e.mnuAllFields_Click();
+    pane = e.txtAllFields->text();
+  });
+  inEditWindow("see ", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    const int plain = addField(t, "plain", 0, "boats and ships");
+    addField(t, "rich", 0, "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 harbour {\\b walls}\\par}");
+    doubleClick(t, plain);
+  });
+  EXPECT_TRUE(pane.contains("boats and ships")) << pane.toStdString();
+  EXPECT_TRUE(pane.contains("harbour walls")) << pane.toStdString();
+  EXPECT_FALSE(pane.contains("\\rtf")) << pane.toStdString();
+}
+
 }  // namespace
 }  // namespace vh::cabinet::test
