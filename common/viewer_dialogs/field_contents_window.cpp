@@ -267,8 +267,10 @@ void frmShowFieldContents::mnuGotoLink_Click() {
     startProgramOrTell(ProgramStart{browser, {linkAsArgument(link)}, QString()});
     return;
   }
-  // The handling shown decides ("&Toggle type" may have switched it).
-  const bool asFile = !cmdLoadFile->isHidden();
+  // The word processor's handling shown decides ("&Toggle type" may have
+  // switched it); elsewhere the link the box holds now, which the user may
+  // have typed over the one the window opened with.
+  const bool asFile = withToggle() ? !cmdLoadFile->isHidden() : linkLoadsAsFile(link);
   if (!asFile && use != 0) {
     if (use != 1) return;  // greyed: nothing
     const QString browser = Host::current().keptValue(QStringLiteral("BrowserProgram")).toString();

@@ -218,5 +218,45 @@ TEST_F(SharedWindowsTest, AllFieldsShowsRichFieldContentsAsText) {
   EXPECT_FALSE(pane.contains("\\rtf")) << pane.toStdString();
 }
 
+// "&Goto link" goes by the link the box holds when it is pressed: a file
+// typed over a web address opens with the program for its type, a web
+// address typed over a file's name goes to the chosen browser.
+TEST_F(SharedWindowsTest, GotoLinkGoesByTheLinkTheBoxHoldsNow) {
+  const QString notes = writeFile("notes.txt", "x");
+  const QString letter = writeFile("letter.rtf", "{\\rtf1 x}");
+  const QString browser = writeFile("browser", "");
+  start();
+  Host &h = Host::current();
+  h.keepValue("BrowserProgram", browser);
+  h.keepValue("UseBrowserProgram", 1);
+  const struct {
+    QString field, typed;
+    bool toBrowser;
+  } cases[] = {
+      {"https://example.org/", notes, false},
+      {letter, "https://example.org/b", true},
+  };
+  for (const auto &c : cases) {
+    started.clear();
+    opened.clear();
+    frmShowFieldContents::setRunner([&](frmShowFieldContents &f) {
+      f.txtHyperLink->setText(c.typed);
+      f.mnuGotoLink_Click();
+    });
+    inEditWindow("see ", [&](frm_RTF_HTM &w) {
+      TextControl &t = *w.ThisTextCtrl;
+      ctrlClick(t, addField(t, "link", 1, c.field));
+    });
+    const bool browserStarted = !started.isEmpty() && started[0].program == browser;
+    EXPECT_EQ(browserStarted, c.toBrowser) << c.typed.toStdString();
+    if (c.toBrowser) {
+      ASSERT_FALSE(started.isEmpty());
+      EXPECT_EQ(started[0].arguments, QStringList{c.typed});
+    } else {
+      EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(c.typed)});
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vh::cabinet::test
