@@ -34,6 +34,7 @@
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/platform/widgets/window_helpers.h"
 #include "common/text_windows/storage_area_text.h"
 #include "common/viewer_dialogs/field_contents_window.h"
 #include "common/viewer_dialogs/field_markers.h"
@@ -328,14 +329,8 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
   // Opened for the first time, the window is wide enough for its whole tool
   // bar; a smaller place the user chose shows the bar's overflow button.
   if (place.width <= 0 || place.height <= 0) {
-    // The bar's own hint stops at its overflow button: its buttons count.
-    const QMargins m = layout->contentsMargins(), b = bar->contentsMargins();
-    int whole = m.left() + m.right() + b.left() + b.right() + 2 * bar->style()->pixelMetric(QStyle::PM_ToolBarItemMargin);
-    whole += bar->style()->pixelMetric(QStyle::PM_ToolBarHandleExtent);
-    for (QAction *a : bar->actions())
-      if (QWidget *w = bar->widgetForAction(a))
-        whole += w->sizeHint().width() + bar->style()->pixelMetric(QStyle::PM_ToolBarItemSpacing);
-    resize(std::max(width(), whole), height());
+    const QMargins m = layout->contentsMargins();
+    resize(std::max(width(), m.left() + m.right() + toolBarWholeWidth(bar)), height());
     FitFormIntoWorkArea(host.mainWindow(), this);
   }
   showSamples();

@@ -258,5 +258,30 @@ TEST_F(SharedWindowsTest, GotoLinkGoesByTheLinkTheBoxHoldsNow) {
   }
 }
 
+// At its first opening the field contents window shows every item of its
+// menu bar ("&Goto link" last) and every button of its tool bar.
+TEST_F(SharedWindowsTest, TheFieldContentsWindowShowsItsWholeMenuAndToolBar) {
+  start();
+  frame->show();
+  QStringList overflows, menuItems;
+  bool menuCut = true;
+  frmShowFieldContents::setRunner([&](frmShowFieldContents &f) {
+    f.show();
+    QCoreApplication::processEvents();
+    overflows = vh::test::toolBarOverflows(&f);
+    for (QAction *a : f.menuBar->actions()) menuItems << a->text();
+    const QRect last = f.menuBar->actionGeometry(f.menuBar->actions().last());
+    menuCut = last.isEmpty() || last.right() > f.menuBar->width();
+    f.hide();
+  });
+  inEditWindow("see ", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    ctrlClick(t, addField(t, "site", 1, "https://example.org/"));
+  });
+  EXPECT_EQ(menuItems.value(menuItems.size() - 1), "&Goto link");
+  EXPECT_FALSE(menuCut);
+  EXPECT_TRUE(overflows.isEmpty()) << overflows.join('\n').toStdString();
+}
+
 }  // namespace
 }  // namespace vh::cabinet::test
