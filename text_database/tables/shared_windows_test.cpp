@@ -283,5 +283,37 @@ TEST_F(SharedWindowsTest, TheFieldContentsWindowShowsItsWholeMenuAndToolBar) {
   EXPECT_TRUE(overflows.isEmpty()) << overflows.join('\n').toStdString();
 }
 
+// "&Add program" of the open-with window asks the program's own lister,
+// from "E&xternal edit" of the recent files list.
+TEST_F(SharedWindowsTest, AddProgramOfTheOpenWithWindowAsksTheProgramsLister) {
+  writeFile("VH_Cabinet.rec", (sample() + " | 0*2024.05.01   14:03\r\n").toUtf8());
+  writeFile("progs.lst", "A\r\n/a/\r\n;\r\n");
+  const QString program = writeFile("tools/editor", "");
+  startWith({{line::OpenWithListFile, path("progs.lst").toUtf8()}});
+  int systemDialogs = 0;
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> {
+    ++systemDialogs;
+    return std::nullopt;
+  });
+  chooseAnswer(program);
+  QStringList names;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+    o.mnuAddProgram->trigger();
+    for (int i = 0; i < o.ListView1->topLevelItemCount(); ++i) names << o.ListView1->topLevelItem(i)->text(0);
+    o.mnuExit->trigger();
+  });
+  frmFileList::setRunner([](frmFileList &w) {
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.mnuExternalEdit->trigger();
+  });
+  QAction *recent = frame->findChild<QAction *>("mnuFile_Recent");
+  ASSERT_TRUE(recent);
+  recent->trigger();
+  EXPECT_EQ(systemDialogs, 0);
+  EXPECT_TRUE(chooserTitles.contains("Add program to list")) << chooserTitles.join('|').toStdString();
+  EXPECT_EQ(names, (QStringList{"A", "editor"}));
+  EXPECT_EQ(readFile("progs.lst"), QByteArray("A\r\n/a/\r\n;\r\neditor\r\n" + path("tools/").toUtf8() + "\r\n;\r\n"));
+}
+
 }  // namespace
 }  // namespace vh::cabinet::test
