@@ -30,6 +30,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/window_helpers.h"
 
 namespace vh {
 
@@ -114,30 +115,36 @@ frmShowFieldContents::frmShowFieldContents(QWidget *parent) : QDialog(parent) {
   layout->setMenuBar(menuBar);
   tbToolbar = objectNamed(new QToolBar(this), "tbToolbar");
   layout->addWidget(tbToolbar);
-  auto command = [this](const QString &caption, const QString &tip, void (frmShowFieldContents::*run)()) {
+  // Short words on the tool buttons, what each does in its tip: the bar
+  // fits beside the menu bar in the window's width.
+  auto command = [this](const QString &caption, const QString &tip, const QString &word,
+                        void (frmShowFieldContents::*run)()) {
     QAction *a = menuBar->addAction(caption);
     a->setToolTip(tip);
     connect(a, &QAction::triggered, this, [this, run] { (this->*run)(); });
-    QAction *b = tbToolbar->addAction(tip);
+    QAction *b = tbToolbar->addAction(word);
     b->setToolTip(tip);
     connect(b, &QAction::triggered, this, [this, run] { (this->*run)(); });
   };
   QAction *exit = menuBar->addAction(QStringLiteral("E&xit"));
   exit->setToolTip(QStringLiteral("Close this window"));
   connect(exit, &QAction::triggered, this, &QDialog::close);
-  QAction *exitTool = tbToolbar->addAction(QStringLiteral("Close this window"));
+  QAction *exitTool = tbToolbar->addAction(QStringLiteral("Close"));
   exitTool->setToolTip(QStringLiteral("Close this window"));
   connect(exitTool, &QAction::triggered, this, &QDialog::close);
-  command(QStringLiteral("Get &browser"), QStringLiteral("Get browser to load link"), &frmShowFieldContents::mnuGetBrowser_Click);
-  command(QStringLiteral("Get &file"), QStringLiteral("Get file to load"), &frmShowFieldContents::mnuGetFile_Click);
+  command(QStringLiteral("Get &browser"), QStringLiteral("Get browser to load link"), QStringLiteral("Browser"),
+          &frmShowFieldContents::mnuGetBrowser_Click);
+  command(QStringLiteral("Get &file"), QStringLiteral("Get file to load"), QStringLiteral("File"),
+          &frmShowFieldContents::mnuGetFile_Click);
   command(QStringLiteral("&Write back changes"), QStringLiteral("Write back any changes to text"),
-          &frmShowFieldContents::mnuWrite_Click);
-  command(QStringLiteral("&Program for file"), QStringLiteral("Get program to edit file with"),
+          QStringLiteral("Write back"), &frmShowFieldContents::mnuWrite_Click);
+  command(QStringLiteral("&Program for file"), QStringLiteral("Get program to edit file with"), QStringLiteral("Program"),
           &frmShowFieldContents::mnuProgram_Click);
-  command(QStringLiteral("Link to &Hex"), QStringLiteral("Convert link to Hex codes"), &frmShowFieldContents::mnuAscToHex_Click);
+  command(QStringLiteral("Link to &Hex"), QStringLiteral("Convert link to Hex codes"), QStringLiteral("Hex"),
+          &frmShowFieldContents::mnuAscToHex_Click);
   if (withToggle())
     command(QStringLiteral("&Toggle type"), QStringLiteral("Toggle between web address and file"),
-            &frmShowFieldContents::mnuToggleType_Click);
+            QStringLiteral("Toggle"), &frmShowFieldContents::mnuToggleType_Click);
   {
     // "&Goto link" is on the menu bar; on the left its two large buttons stand for it.
     QAction *a = menuBar->addAction(QStringLiteral("&Goto link"));
@@ -202,13 +209,25 @@ frmShowFieldContents::frmShowFieldContents(QWidget *parent) : QDialog(parent) {
     Host::current().keepValue(QStringLiteral("UseBrowserProgram"), state);
   });
 
+  // The menu font first: the width taken below depends on it.
+  ApplyWindowStyle(this);
+  ApplyMenuFont(menuBar);
   setMinimumWidth(twipsToPixels(kContentsMinWidthTwips));
   setFixedHeight(std::max(twipsToPixels(kHeightTwips), sizeHint().height()));
   const TwipsRect place = keptWindowPlacement(kContentsPlace);
   if (place.width > 0) {
     restoreWindowPlacement(this, TwipsRect{place.left, place.top, place.width, kHeightTwips}, host.mainWindow());
   } else {
-    resize(twipsToPixels(8000), height());
+    // Opened for the first time, the window is wide enough for every item
+    // of its menu bar, which would otherwise hide "&Goto link" behind its
+    // extension button, and for its tool bar; a smaller width the user
+    // chooses is kept.  The menu bar lays its items out in the window's
+    // width, so it is asked with room for all of them.
+    resize(10000, height());
+    const QMargins m = layout->contentsMargins();
+    const int whole = m.left() + m.right() + std::max(menuBar->sizeHint().width(), toolBarWholeWidth(tbToolbar));
+    resize(std::max(twipsToPixels(8000), whole), height());
+    FitFormIntoWorkArea(host.mainWindow(), this);
   }
   txtHyperLabel->setText(host.value(QStringLiteral("FieldEditText")).toString());
   const QString link = host.value(QStringLiteral("LinkHandedIn"), 0).toInt() == 1
@@ -220,8 +239,6 @@ frmShowFieldContents::frmShowFieldContents(QWidget *parent) : QDialog(parent) {
   const int use = host.keptValue(QStringLiteral("UseBrowserProgram"), 0).toInt();
   chkWhichBrowser->setCheckState(use == 1 ? Qt::Checked : use == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
   chooseButton();
-  ApplyWindowStyle(this);
-  ApplyMenuFont(menuBar);
 }
 
 void frmShowFieldContents::chooseButton() { showHandling(linkLoadsAsFile(txtHyperLink->text())); }
@@ -267,8 +284,10 @@ void frmShowFieldContents::mnuGotoLink_Click() {
     startProgramOrTell(ProgramStart{browser, {linkAsArgument(link)}, QString()});
     return;
   }
-  // The handling shown decides ("&Toggle type" may have switched it).
-  const bool asFile = !cmdLoadFile->isHidden();
+  // The word processor's handling shown decides ("&Toggle type" may have
+  // switched it); elsewhere the link the box holds now, which the user may
+  // have typed over the one the window opened with.
+  const bool asFile = withToggle() ? !cmdLoadFile->isHidden() : linkLoadsAsFile(link);
   if (!asFile && use != 0) {
     if (use != 1) return;  // greyed: nothing
     const QString browser = Host::current().keptValue(QStringLiteral("BrowserProgram")).toString();

@@ -34,6 +34,7 @@
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/platform/widgets/window_helpers.h"
 #include "common/text_windows/storage_area_text.h"
 #include "common/viewer_dialogs/field_contents_window.h"
 #include "common/viewer_dialogs/field_markers.h"
@@ -192,7 +193,10 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
       QFont f = w->font();
       f.setBold(true);
       w->setFont(f);
-      w->setStyleSheet(QStringLiteral("color: #FFFFFF; background: #2E6DB4; padding: 4px 10px;"));
+      // The one the window's mode has no use for is greyed, so that it does
+      // not look as ready as the other.
+      w->setStyleSheet(QStringLiteral("QToolButton { color: #FFFFFF; background: #2E6DB4; padding: 4px 10px; }"
+                                      "QToolButton:disabled { color: #F0F0F0; background: #A9B4C2; }"));
     }
   }
 
@@ -325,14 +329,8 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
   // Opened for the first time, the window is wide enough for its whole tool
   // bar; a smaller place the user chose shows the bar's overflow button.
   if (place.width <= 0 || place.height <= 0) {
-    // The bar's own hint stops at its overflow button: its buttons count.
-    const QMargins m = layout->contentsMargins(), b = bar->contentsMargins();
-    int whole = m.left() + m.right() + b.left() + b.right() + 2 * bar->style()->pixelMetric(QStyle::PM_ToolBarItemMargin);
-    whole += bar->style()->pixelMetric(QStyle::PM_ToolBarHandleExtent);
-    for (QAction *a : bar->actions())
-      if (QWidget *w = bar->widgetForAction(a))
-        whole += w->sizeHint().width() + bar->style()->pixelMetric(QStyle::PM_ToolBarItemSpacing);
-    resize(std::max(width(), whole), height());
+    const QMargins m = layout->contentsMargins();
+    resize(std::max(width(), m.left() + m.right() + toolBarWholeWidth(bar)), height());
     FitFormIntoWorkArea(host.mainWindow(), this);
   }
   showSamples();
@@ -434,7 +432,13 @@ void frmViewEditField::mnuAllFields_Click() {
       txtAllFields->setFontBold(0);
       txtAllFields->setFontItalic(0);
       txtAllFields->setSelText(allFieldsHeading(id, text->fieldText()));
-      txtAllFields->setSelText(text->fieldType() == kLinkKind ? text->fieldTypeData() : text->fieldData());
+      // A field's contents are rich text where the word processor wrote
+      // them so: shown formatted, never as their codes.
+      const QString data = text->fieldType() == kLinkKind ? text->fieldTypeData() : text->fieldData();
+      if (text->fieldType() != kLinkKind && data.startsWith(QLatin1String("{\\rtf")))
+        txtAllFields->setRtfSelText(data.toUtf8());
+      else
+        txtAllFields->setSelText(data);
     }
   }
   QApplication::restoreOverrideCursor();
@@ -686,17 +690,22 @@ void frmViewEditField::mnuFont_Click() {
   host.setValue(QStringLiteral("QuickFontApplied"), 0);
   host.setValue(QStringLiteral("QuickFontName"), keptField("LinkFontName"));
   host.setValue(QStringLiteral("QuickFontSize"), keptField("LinkFontSize"));
+  // The quick font dialog opens on the link font and its raised or lowered
+  // place, and hands its choice back in the same style flags (entry 4
+  // superscript, 5 subscript).
   const int baseline = keptField("LinkBaseline", 0).toInt();
-  host.setValue(QStringLiteral("QuickFontSuperscript"), baseline == 1 ? 1 : 0);
-  host.setValue(QStringLiteral("QuickFontSubscript"), baseline == 2 ? 1 : 0);
+  host.setValue(QStringLiteral("FontStyleFlags"), QVariantList{0, 0, 0, 0, baseline == 1 ? 1 : 0, baseline == 2 ? 1 : 0});
+  const double keptSize = keptField("LinkFontSize", 0).toDouble();
+  host.setValue(QStringLiteral("CurrentFontInfo"),
+                QStringList{keptField("LinkFontName").toString(), keptSize > 0 ? QString::number(keptSize) : QString()});
   host.showQuickFontDialog();
   if (host.value(QStringLiteral("QuickFontApplied"), 0).toInt() == 1) {
     const QString name = host.value(QStringLiteral("QuickFontName")).toString();
     if (!name.isEmpty()) host.keepValue(QStringLiteral("LinkFontName"), name);
     const double size = host.value(QStringLiteral("QuickFontSize"), 0).toDouble();
     if (size > 0) host.keepValue(QStringLiteral("LinkFontSize"), size);
-    const bool up = host.value(QStringLiteral("QuickFontSuperscript"), 0).toInt() == 1;
-    const bool down = host.value(QStringLiteral("QuickFontSubscript"), 0).toInt() == 1;
+    const QVariantList flags = host.value(QStringLiteral("FontStyleFlags")).toList();
+    const bool up = flags.value(4).toInt() != 0, down = flags.value(5).toInt() != 0;
     host.keepValue(QStringLiteral("LinkBaseline"), up && !down ? 1 : down && !up ? 2 : 0);
   }
   ClearFontStyleFlags();

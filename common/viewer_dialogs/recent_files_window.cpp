@@ -69,6 +69,15 @@ std::optional<QFont> chooseFont(QWidget *owner, const QFont &initial) {
 
 bool whenFullOn() { return Host::current().value(kWhenFull, 0).toInt() == 1; }
 
+// The list's background as kept.  0 is what a settings line never written
+// holds (and what the colour dialog gives for nothing chosen): the list
+// then stays white, where black would hide its black rows.
+long keptGridColour() {
+  const QVariant saved = Host::current().setting(kGridColour);
+  const long colour = saved.isValid() && !saved.toString().isEmpty() ? long(saved.toLongLong()) : 0;
+  return colour == 0 ? kWhite : colour;
+}
+
 }  // namespace
 
 void setRecentFontDialog(RecentFontDialog dialog) { fontDialog() = std::move(dialog); }
@@ -302,11 +311,8 @@ frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
 
   sort_ = RecentSortState();
   BuildFileList();
-  const QVariant colour = host.setting(kGridColour);
   QPalette palette = ListView1->palette();
-  palette.setColor(QPalette::Base, colourFromValue(colour.isValid() && !colour.toString().isEmpty()
-                                                       ? colour.toLongLong()
-                                                       : kWhite));
+  palette.setColor(QPalette::Base, colourFromValue(keptGridColour()));
   ListView1->setPalette(palette);
   QFont gridFont = ListView1->font();
   const QString fontName = host.setting(kFontName).toString();
@@ -933,10 +939,9 @@ void frmFileList::ColsToView() {
 
 void frmFileList::GridColour() {
   Host &host = Host::current();
-  const QVariant saved = host.setting(kGridColour);
-  const long initial = saved.isValid() && !saved.toString().isEmpty() ? long(saved.toLongLong()) : kWhite;
+  const long initial = keptGridColour();
   const long chosen = PickColour(this, true, initial);
-  const long colour = chosen < 0 ? initial : chosen;
+  const long colour = chosen <= 0 ? initial : chosen;
   host.setSetting(kGridColour, qlonglong(colour));
   QPalette palette = ListView1->palette();
   palette.setColor(QPalette::Base, colourFromValue(colour));

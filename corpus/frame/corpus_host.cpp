@@ -117,8 +117,8 @@ void CorpusHost::showQuickFontDialog() {
   if (!chosen) return;
   setValue(QStringLiteral("QuickFontName"), chosen->family());
   setValue(QStringLiteral("QuickFontSize"), chosen->pointSizeF());
-  setValue(QStringLiteral("QuickFontSuperscript"), 0);
-  setValue(QStringLiteral("QuickFontSubscript"), 0);
+  // The font dialog has no raised or lowered place: the choice is neither.
+  setValue(QStringLiteral("FontStyleFlags"), QVariantList{0, 0, 0, 0, 0, 0});
 }
 
 void CorpusHost::showOpenWithDialog() {

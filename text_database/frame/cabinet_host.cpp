@@ -297,6 +297,14 @@ void CabinetHost::showWebsiteList() {
 
 void CabinetHost::showYourProgram() { frame_.ShowYourProgram(); }
 
-void CabinetHost::showOpenWithDialog() { ShowOpenWithWindow(&frame_, OpenWithEdition::NoTwinUnsetMissing); }
+void CabinetHost::showOpenWithDialog() {
+  ShowOpenWithWindow(&frame_, OpenWithEdition::NoTwinUnsetMissing, [this](OpenWithOptions &o) {
+    // "&Add program" asks the program's own lister, as its other file
+    // questions do; programs here carry no ".exe", so it offers every file.
+    o.pickProgram = [this](const QString &title, const QString &, const QString &) {
+      return AskListerForFile(ActiveModalOr(&frame_), QStringLiteral("*.*"), title, false, QString()).value_or(QString());
+    };
+  });
+}
 
 }  // namespace vh::cabinet

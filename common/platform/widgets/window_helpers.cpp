@@ -1,11 +1,14 @@
 #include "common/platform/widgets/window_helpers.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QPointer>
+#include <QStyle>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <cstring>
 
@@ -108,6 +111,17 @@ qintptr TreeWindowProc(QWidget *window, unsigned message, quintptr wParam, qintp
     return 0;
   }
   return previous ? previous(window, message, wParam, lParam) : 0;
+}
+
+int toolBarWholeWidth(const QToolBar *bar) {
+  const QStyle *style = bar->style();
+  const QMargins b = bar->contentsMargins();
+  int whole = b.left() + b.right() + 2 * style->pixelMetric(QStyle::PM_ToolBarItemMargin, nullptr, bar) +
+              style->pixelMetric(QStyle::PM_ToolBarHandleExtent, nullptr, bar);
+  for (QAction *a : bar->actions())
+    if (QWidget *w = bar->widgetForAction(a))
+      whole += w->sizeHint().width() + style->pixelMetric(QStyle::PM_ToolBarItemSpacing, nullptr, bar);
+  return whole;
 }
 
 }  // namespace vh

@@ -1,9 +1,9 @@
 #pragma once
 // Small helpers of the window, list-view and tree-view code: word
 // arithmetic for message parameters, the mouse captured under the wait
-// cursor, the top row of a list, setting a tree item from a record, and a
-// tree's message procedure that keeps its icons.  No window of the suite
-// calls them yet; they are kept with the helpers the windows are built on.
+// cursor, the top row of a list, setting a tree item from a record, a
+// tree's message procedure that keeps its icons, and the width a tool bar
+// needs to show every control it holds.
 
 #include <QIcon>
 #include <QString>
@@ -12,6 +12,7 @@
 #include <optional>
 
 class QAbstractItemView;
+class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
@@ -70,5 +71,9 @@ qintptr SendWindowMessage(QWidget *window, unsigned message, quintptr wParam = 0
 // subclassing is undone and 0 returned; everything else goes to the
 // previous procedure, whose result is returned.
 qintptr TreeWindowProc(QWidget *window, unsigned message, quintptr wParam, qintptr lParam);
+
+// The width a tool bar takes to show every control it holds: its own hint
+// stops at its extension button, behind which the rest would wait.
+int toolBarWholeWidth(const QToolBar *bar);
 
 }  // namespace vh
