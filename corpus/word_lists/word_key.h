@@ -2,7 +2,9 @@
 // The key a word list counts a word under: its Windows-1252 capitals made
 // small, so that an accented capital and its small letter share one entry,
 // and the key's hash.  Every path of the build (the shared counts, the
-// chunks' own tables, the raw search's finds) cuts and folds a token here.
+// chunks' own tables, the raw search's finds) folds a token by kKeyFold:
+// the scan byte by byte as it reads a token, cutAndFoldWord a token with a
+// zero byte or a capital past ASCII, and a raw search's form.
 
 #include <QtGlobal>
 

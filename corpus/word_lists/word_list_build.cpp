@@ -64,6 +64,17 @@ class WordTable {
       ++entries_[e].count;
     return e;
   }
+  // The same while the table holds fewer than `room` words, or this word
+  // already; false, and nothing added, for a new word beyond them.
+  bool addKeyWithin(uint32_t room, const uchar *key, const uchar *shown, int length, uint64_t hash, uint64_t first) {
+    bool found = false;
+    const uint32_t e = place(hash, key, length, shown, first, &found, room);
+    if (e == kNoRoom)
+      return false;
+    if (found)
+      ++entries_[e].count;
+    return true;
+  }
   // The same for words that come in no order of the walk: the spelling
   // kept is the one of the earliest place.
   void addEarliest(const uchar *key, const uchar *shown, int length, uint64_t hash, uint64_t first) {
@@ -75,9 +86,7 @@ class WordTable {
     ++entry.count;
     if (first < entry.first) {
       entry.first = first;
-      entry.keyAt = uint32_t(arena_.size());
-      arena_.insert(arena_.end(), key, key + length);
-      arena_.insert(arena_.end(), shown, shown + length);
+      entry.keyAt = keep(key, shown, length);
     }
   }
 
@@ -93,10 +102,34 @@ class WordTable {
     if (slots_.empty())
       return;
     const uint64_t slot = slots_[home(hash, slots_.size() - 1)];
-    if (slot != kEmpty && (slot & 0xFFFFFFFF00000000ull) == (hash & 0xFFFFFFFF00000000ull)) {
-      const char *entry = reinterpret_cast<const char *>(&entries_[uint32_t(slot)]);
-      __builtin_prefetch(entry);
-      __builtin_prefetch(entry + sizeof(Entry) - 1);
+    if (slot != kEmpty && (slot & 0xFFFFFFFF00000000ull) == (hash & 0xFFFFFFFF00000000ull))
+      prefetchEntryAt(uint32_t(slot));
+  }
+  // Entry e about to be read (the rows take the entries in the walk's
+  // order, from all over the tables), and, once it is near, its spelling.
+  void prefetchEntryAt(uint32_t e) const {
+    const char *entry = reinterpret_cast<const char *>(&entries_[e]);
+    __builtin_prefetch(entry);
+    __builtin_prefetch(entry + sizeof(Entry) - 1);
+  }
+  void prefetchShown(uint32_t e) const { __builtin_prefetch(shown(entries_[e]).data()); }
+
+  // Calls add(i) for each of n words, i rising, each word's slot asked for
+  // some words ahead and its entry half as many ahead; hashOf(i) is the
+  // hash of word i.  Sixteen and eight words ahead were too few for the
+  // shared counts' words, most of them rare and far in memory.
+  template <typename HashOf, typename Add>
+  void addAhead(int n, HashOf hashOf, Add add) {
+    constexpr int kSlotAhead = 32;
+    constexpr int kEntryAhead = 16;
+    for (int i = 0; i < std::min(n, kSlotAhead); ++i)
+      prefetchSlot(hashOf(i));
+    for (int i = 0; i < n; ++i) {
+      if (i + kSlotAhead < n)
+        prefetchSlot(hashOf(i + kSlotAhead));
+      if (i + kEntryAhead < n)
+        prefetchEntry(hashOf(i + kEntryAhead));
+      add(i);
     }
   }
 
@@ -115,8 +148,7 @@ class WordTable {
       entry.count += theirs.count;
       if (theirs.first < entry.first) {
         entry.first = theirs.first;
-        entry.keyAt = uint32_t(arena_.size());
-        arena_.insert(arena_.end(), key, key + 2 * length);
+        entry.keyAt = keep(key, key + length, length);
       }
     }
     if (e < from.locations.size() && !from.locations[e].empty()) {
@@ -136,6 +168,7 @@ class WordTable {
 
  private:
   static constexpr uint64_t kEmpty = UINT64_MAX;
+  static constexpr uint32_t kNoRoom = UINT32_MAX;
 
   // A slot holds the entry's index and the high half of its hash, so a
   // probe past another word rarely touches that word's entry.
@@ -144,7 +177,10 @@ class WordTable {
 
   static constexpr int kHeadBytes = int(sizeof(Entry::head));
 
-  uint32_t place(uint64_t hash, const uchar *key, int length, const uchar *shown, uint64_t first, bool *found) {
+  // The word's entry, found or added; kNoRoom where it is new and the table
+  // already holds `room` words.
+  [[gnu::always_inline]] uint32_t place(uint64_t hash, const uchar *key, int length, const uchar *shown,
+                                        uint64_t first, bool *found, uint32_t room = kNoRoom) {
     if (slots_.empty())
       slots_.assign(size_t(1) << 10, kEmpty);
     uint64_t head[2] = {0, 0};
@@ -169,15 +205,31 @@ class WordTable {
       }
       at = (at + 1) & mask;
     }
+    if (entries_.size() >= room)
+      return kNoRoom;
+    return insert(at, hash, key, shown, length, first, head);
+  }
+  // A new word into the empty slot at.  Kept apart from the search above,
+  // which is made part of every caller's loop: it runs for each word
+  // counted, this only for each word once.
+  [[gnu::noinline]] uint32_t insert(size_t at, uint64_t hash, const uchar *key, const uchar *shown, int length,
+                                    uint64_t first, const uint64_t head[2]) {
     const uint32_t index = uint32_t(entries_.size());
-    const uint32_t keyAt = uint32_t(arena_.size());
-    arena_.insert(arena_.end(), key, key + length);
-    arena_.insert(arena_.end(), shown, shown + length);
-    entries_.push_back({hash, first, 1, keyAt, uint32_t(length), {head[0], head[1]}});
+    entries_.push_back({hash, first, 1, keep(key, shown, length), uint32_t(length), {head[0], head[1]}});
     slots_[at] = slotOf(hash, index);
     if (entries_.size() * 2 > slots_.size())
       grow();
     return index;
+  }
+
+  // The key and the spelling side by side at the arena's end; where they
+  // begin.
+  uint32_t keep(const uchar *key, const uchar *shown, int length) {
+    const size_t at = arena_.size();
+    arena_.resize(at + 2 * size_t(length));
+    std::memcpy(arena_.data() + at, key, size_t(length));
+    std::memcpy(arena_.data() + at + length, shown, size_t(length));
+    return uint32_t(at);
   }
 
   void grow() {
@@ -202,13 +254,21 @@ class WordTable {
 // words' hashes, and the shards merge side by side.
 inline size_t shardOf(uint64_t hash, int shards) { return size_t(hash >> 32) % size_t(shards); }
 
-// The counts of a combined list without locations, split by the words'
-// hashes into shards, each shard one table shared by every thread of the
-// walk: each word is counted in one table, and nothing is merged (with a
-// table for each worker, each held nearly every word of a large corpus,
-// twice the memory the counting walks through, and all were merged again).
-// The first place of a word is the least of its places, whichever thread
-// met it, so the rows come in the walk's order all the same.
+// The counts of a combined list without locations: each thread of the
+// walk counts the first words it meets in a table of its own, and the
+// rest in tables shared by every thread, split by the words' hashes into
+// shards; once the walk is over the threads' own tables are added into
+// the shards.  The first place of a word is the least of its places,
+// whichever thread met it, so the rows come in the walk's order all the
+// same.
+//
+// An own table with every word (as each worker once had) held nearly every
+// word of a large corpus, twice the memory the counting walks through, and
+// all were merged again.  Shared tables alone sent every token through a
+// batch and a lock, and had the threads write to the entries of the common
+// words by turns.  A few thousand common words make most of a text's
+// tokens, and each thread meets them early: its own table takes them, the
+// shards the rarer rest.
 //
 // Sixteen shards, whatever the threads: four (large pages for a shard of
 // a 250,000-word list) measured no less processor time on two cores.
@@ -223,8 +283,39 @@ struct SharedCounts {
     std::mutex lock;
     WordTable table;
   };
-  // The tables, taken out of the shards once the walk is over.
+  // A thread's own table, for the first kOwnWords words it meets: counted
+  // there they take no lock, no batch and no line of memory another thread
+  // writes to.  The thread counts its chunks in the walk's order, so a
+  // word's first place there is its least.  On two cores 16,384 and 65,536
+  // words measured about the same processor time (more words to the
+  // shards, or more to add in at the end); the more, the more memory.
+  static constexpr uint32_t kOwnWords = 32768;
+  WordTable &ownTable() {
+    std::lock_guard lock(ownLock_);
+    return *own_.emplace_back(std::make_unique<WordTable>());
+  }
+  // The tables, taken out of the shards once the walk is over, the
+  // threads' own tables added in.
   std::vector<WordTable> takeTables() {
+    struct OwnEntry {
+      const WordTable *table;
+      uint32_t entry;
+      uint64_t hash;
+    };
+    std::array<std::vector<OwnEntry>, kShards> byShard;
+    for (const auto &own : own_) {
+      const auto &entries = own->entries();
+      for (uint32_t e = 0; e < entries.size(); ++e)
+        byShard[shardOf(entries[e].hash)].push_back({own.get(), e, entries[e].hash});
+    }
+    for (int s = 0; s < kShards; ++s) {
+      const std::vector<OwnEntry> &words = byShard[size_t(s)];
+      WordTable &table = shards[size_t(s)].table;
+      table.addAhead(
+          int(words.size()), [&](int i) { return words[size_t(i)].hash; },
+          [&](int i) { table.merge(*words[size_t(i)].table, words[size_t(i)].entry); });
+    }
+    own_.clear();
     std::vector<WordTable> tables;
     tables.reserve(shards.size());
     for (Shard &s : shards)
@@ -232,20 +323,25 @@ struct SharedCounts {
     return tables;
   }
   std::vector<Shard> shards = std::vector<Shard>(size_t(kShards));
+
+ private:
+  std::mutex ownLock_;
+  std::vector<std::unique_ptr<WordTable>> own_;
 };
 
-// One chunk's words on their way into the shared counts, gathered by
-// shard and added a batch at a time under the shard's lock.  A batch is
+// One chunk's words on their way into the shared counts: into its thread's
+// own table while that has room for them, else gathered by shard and
+// added to the shard a batch at a time under the shard's lock.  A batch is
 // one run of bytes, each word its hash, its place and its length, then its
 // key and, where it differs from the key (a capital past ASCII), its
 // spelling, so gathering a word writes to one place in memory (kept apart,
 // the four had each missed the nearest cache for every word).  What is
-// still gathered goes in only with flush, once the chunk is counted whole:
-// a chunk a stop cut short leaves nothing of its own in the counts.
+// still gathered goes in only with flush, once the chunk is counted whole
+// (a stop ends a combined list with no rows).
 class ShardBatches {
  public:
-  ShardBatches(SharedCounts &counts, int chunk)
-      : counts_(counts), chunk_(uint64_t(chunk) << 32),
+  ShardBatches(SharedCounts &counts, WordTable &own, int chunk)
+      : counts_(counts), own_(own), chunk_(uint64_t(chunk) << 32),
         batches_(std::make_unique<Batch[]>(size_t(SharedCounts::kShards))) {}
   ShardBatches(const ShardBatches &) = delete;
   ShardBatches &operator=(const ShardBatches &) = delete;
@@ -260,6 +356,8 @@ class ShardBatches {
   // where the spelling is the key.  key may be read for kShortWord bytes
   // whatever the length.
   void add(const uchar *key, const uchar *shown, int length, uint64_t hash, uint32_t place) {
+    if (own_.addKeyWithin(SharedCounts::kOwnWords, key, shown ? shown : key, length, hash, chunk_ | place))
+      return;
     const int s = int(SharedCounts::shardOf(hash));
     Batch &batch = batches_[s];
     if (batch.used + kHeadBytes + 2 * std::max(length, kShortWord) > kBatchBytes)
@@ -307,26 +405,21 @@ class ShardBatches {
     SharedCounts::Shard &shard = counts_.shards[size_t(s)];
     std::lock_guard lock(shard.lock);
     WordTable &table = shard.table;
-    constexpr int kSlotAhead = 16;
-    constexpr int kEntryAhead = 8;
-    for (int i = 0; i < std::min(n, kSlotAhead); ++i)
-      table.prefetchSlot(hash[i]);
-    for (int i = 0; i < n; ++i) {
-      if (i + kSlotAhead < n)
-        table.prefetchSlot(hash[i + kSlotAhead]);
-      if (i + kEntryAhead < n)
-        table.prefetchEntry(hash[i + kEntryAhead]);
-      const uchar *word = batch.bytes + at[i];
-      uint32_t place;
-      std::memcpy(&place, word + 8, sizeof place);
-      const int length = word[12] & ~kSpelt;
-      const uchar *key = word + kHeadBytes;
-      table.addEarliest(key, word[12] & kSpelt ? key + length : key, length, hash[i], chunk_ | place);
-    }
+    table.addAhead(
+        n, [&](int i) { return hash[i]; },
+        [&](int i) {
+          const uchar *word = batch.bytes + at[i];
+          uint32_t place;
+          std::memcpy(&place, word + 8, sizeof place);
+          const int length = word[12] & ~kSpelt;
+          const uchar *key = word + kHeadBytes;
+          table.addEarliest(key, word[12] & kSpelt ? key + length : key, length, hash[i], chunk_ | place);
+        });
     batch.used = 0;
   }
 
   SharedCounts &counts_;
+  WordTable &own_;
   const uint64_t chunk_;
   std::unique_ptr<Batch[]> batches_;
 };
@@ -352,6 +445,12 @@ struct ListSetup {
   static constexpr uchar kKept = 0;
   static constexpr uchar kSeparator = 1;
   static constexpr uchar kLeftOut = 2;  // dropped punctuation or a stripped character
+  // Kept, but its key is not its spelling (a capital past ASCII), or it
+  // ends the word (a zero byte): the scan's fold alone is not the key.  A
+  // bit of its own, and kKept none, so the kinds of a token's kept bytes
+  // or'ed tell whether it needs more.
+  static constexpr uchar kKeptRefolded = 4;
+  static_assert(kKept == 0 && (kKeptRefolded & (kSeparator | kLeftOut)) == 0);
   std::array<uchar, 256> byteKind{};
   QList<QByteArray> forms;
   bool withLocations = false;
@@ -488,6 +587,7 @@ struct ChunkCount {
 struct PendingWord {
   uchar key[kKeyBuffer];
   uchar shown[kKeyBuffer];
+  bool spelt;  // the spelling is not the key
   int length;
   uint64_t hash;
   qsizetype position;
@@ -496,17 +596,18 @@ struct PendingWord {
 // Cuts the texts [from, to) of the plan into tokens (or finds the input
 // forms in them) and counts them.  load reads a text; stop is asked every
 // 64 KB of a scan and at every find of a raw search, with the position.
-// The words go into the shared counts when there are any, else into a
-// table, which a worker may keep from chunk to chunk; chunk is the chunk's
-// place in the walk.
+// The words go into the shared counts when there are any, through own,
+// the calling thread's own table of them, else into a table, which a
+// worker may keep from chunk to chunk; chunk is the chunk's place in the
+// walk.
 template <typename Load, typename Stop>
 void countTexts(const ListSetup &setup, int chunk, int from, int to, Load load, Stop stop, ChunkCount &out,
-                WordTable &table, SharedCounts *shared) {
+                WordTable &table, SharedCounts *shared, WordTable *own) {
   const WordListOptions &o = setup.o;
   const bool perText = !o.combineFinds;
   std::optional<ShardBatches> batches;
   if (shared)
-    batches.emplace(*shared, chunk);
+    batches.emplace(*shared, *own, chunk);
   Strings strings = setup.prototype;
   uint64_t tokenIndex = 0;  // kept tokens of this chunk so far
   constexpr int kPendingWords = 16;  // a power of two
@@ -544,7 +645,7 @@ void countTexts(const ListSetup &setup, int chunk, int from, int to, Load load, 
     // in the order met, so that their slots and entries are on their way
     // from memory while the scan goes on.
     const auto place = [&](const PendingWord &w) {
-      const uint32_t e = table.addKey(w.key, w.shown, w.length, w.hash,
+      const uint32_t e = table.addKey(w.key, w.spelt ? w.shown : w.key, w.length, w.hash,
                                       (uint64_t(chunk) << 32) | std::min<uint64_t>(tokenIndex++, UINT32_MAX));
       if (setup.withLocations) {
         if (table.locations.size() <= e)
@@ -556,19 +657,12 @@ void countTexts(const ListSetup &setup, int chunk, int from, int to, Load load, 
       for (; pendingWords > 0; --pendingWords)
         place(pending[size_t((nextPending - pendingWords) & (kPendingWords - 1))]);
     };
-    // smallLetters: the spelling kept has its ASCII capitals made small.
-    const auto add = [&](const uchar *token, int length, qsizetype position, bool smallLetters) {
-      // A word ends at its first zero byte; one with nothing before it has
-      // no row, though it counts as a token.
-      bool spelt = false;  // the spelling is not the key
+    // A word cut and folded, of length bytes (at least one); shown is null
+    // where its spelling is its key.
+    const auto count = [&](const uchar *key, const uchar *shown, int length, qsizetype position) {
+      const uint64_t hash = wordKeyHash(key, length);
       if (batches) {
-        uchar shown[kKeyBuffer];
-        uchar key[kKeyBuffer];
-        const int cut = cutAndFoldWord(token, length, smallLetters, key, shown, spelt);
-        if (cut > 0)
-          batches->add(key, spelt ? shown : nullptr, cut, wordKeyHash(key, cut),
-                       uint32_t(std::min<uint64_t>(tokenIndex++, UINT32_MAX)));
-        ++facts.tokens;
+        batches->add(key, shown, length, hash, uint32_t(std::min<uint64_t>(tokenIndex++, UINT32_MAX)));
         return;
       }
       if (pendingWords == kPendingWords) {
@@ -576,25 +670,32 @@ void countTexts(const ListSetup &setup, int chunk, int from, int to, Load load, 
         --pendingWords;
       }
       PendingWord &w = pending[size_t(nextPending & (kPendingWords - 1))];
-      length = cutAndFoldWord(token, length, smallLetters, w.key, w.shown, spelt);
-      if (length > 0) {
-        w.length = length;
-        w.hash = wordKeyHash(w.key, length);
-        w.position = position;
-        table.prefetchSlot(w.hash);
-        ++nextPending;
-        ++pendingWords;
-        if (pendingWords > kPendingWords / 2)
-          table.prefetchEntry(pending[size_t((nextPending - kPendingWords / 2 - 1) & (kPendingWords - 1))].hash);
-      }
-      ++facts.tokens;
+      std::memcpy(w.key, key, size_t(length));
+      w.spelt = shown != nullptr;
+      if (shown)
+        std::memcpy(w.shown, shown, size_t(length));
+      w.length = length;
+      w.hash = hash;
+      w.position = position;
+      table.prefetchSlot(hash);
+      ++nextPending;
+      ++pendingWords;
+      if (pendingWords > kPendingWords / 2)
+        table.prefetchEntry(pending[size_t((nextPending - kPendingWords / 2 - 1) & (kPendingWords - 1))].hash);
     };
 
     if (o.rawSearch) {
       facts.words = quickCountWordsInBuffer(buf, setup.tables);
       for (const QString &form : o.inputForms) {
         const QByteArray pattern = ansiBytes(form);
-        const QByteArray shown = pattern.left(kTokenBytes);
+        // Every find is counted under the form as it was typed, cut at
+        // its first zero byte (a form of nothing before it has no row).
+        const QByteArray typed = pattern.left(kTokenBytes);
+        uchar key[kKeyBuffer];
+        uchar shown[kKeyBuffer];
+        bool spelt = false;
+        const int cut = cutAndFoldWord(reinterpret_cast<const uchar *>(typed.constData()), int(typed.size()), false,
+                                       key, shown, spelt);
         qsizetype at = 0;
         for (;;) {
           if (stop(at)) {
@@ -606,27 +707,46 @@ void countTexts(const ListSetup &setup, int chunk, int from, int to, Load load, 
           const qsizetype found = findBytes(buf.constData(), size, at, pattern, true, false);
           if (found < 0)
             break;
-          add(reinterpret_cast<const uchar *>(shown.constData()), int(shown.size()), found, false);
+          if (cut > 0)
+            count(key, spelt ? shown : nullptr, cut, found);
+          ++facts.tokens;
           at = found + pattern.size();
         }
       }
     } else {
+      // The token as it stands and its key, folded as the scan goes; a
+      // byte that needs more than the fold (a zero byte, a capital past
+      // ASCII) has the token cut and folded again once it is whole.
       uchar token[kTokenBytes];
-      int length = 0;
-      bool any = false;  // a byte since the last separator, dropped or not
-      qsizetype tokenStart = 0;
-      const auto close = [&] {
-        if (length > 0) {
-          ++facts.words;
-          const QByteArrayView view(reinterpret_cast<const char *>(token), length);
-          const bool kept = o.useInputWordList ? matchInputForm(view, setup.forms)
-                                               : (!setup.stopWords || setup.stopWords->passes(view));
-          if (kept)
-            add(token, length, tokenStart, true);
+      uchar key[kKeyBuffer];
+      // A token of length kept bytes, refold the kinds of those bytes
+      // or'ed, from tokenStart (the first byte after a separator, kept or
+      // dropped) to a separator.
+      const auto close = [&](int length, uchar refold, qsizetype tokenStart) {
+        ++facts.words;
+        const QByteArrayView view(reinterpret_cast<const char *>(token), length);
+        const bool kept = o.useInputWordList ? matchInputForm(view, setup.forms)
+                                             : (!setup.stopWords || setup.stopWords->passes(view));
+        if (!kept)
+          return;
+        if (!refold) {
+          count(key, nullptr, length, tokenStart);
+        } else {
+          // A word ends at its first zero byte; one with nothing before it
+          // has no row, though it counts as a token.  The spelling kept
+          // has its ASCII capitals made small.
+          uchar shown[kKeyBuffer];
+          bool spelt = false;
+          const int cut = cutAndFoldWord(token, length, true, key, shown, spelt);
+          if (cut > 0)
+            count(key, spelt ? shown : nullptr, cut, tokenStart);
         }
-        length = 0;
-        any = false;
+        ++facts.tokens;
       };
+      const uchar *const kinds = setup.byteKind.data();
+      int length = 0;
+      uchar refold = 0;
+      qsizetype tokenStart = 0;
       constexpr qsizetype kBlock = 1 << 16;
       for (qsizetype block = 0; block < size; block += kBlock) {
         if (stop(block)) {
@@ -638,20 +758,23 @@ void countTexts(const ListSetup &setup, int chunk, int from, int to, Load load, 
         const qsizetype end = std::min(size, block + kBlock);
         for (qsizetype i = block; i < end; ++i) {
           const uchar b = data[i];
-          const uchar kind = setup.byteKind[b];
+          const uchar kind = kinds[b];
           if (kind == ListSetup::kSeparator) {
-            close();
-            continue;
+            if (length > 0)
+              close(length, refold, tokenStart);
+            length = 0;
+            refold = 0;
+            tokenStart = i + 1;
+          } else if (kind != ListSetup::kLeftOut && length < kTokenBytes) {  // a longer token keeps its first bytes
+            token[length] = b;
+            key[length] = kKeyFold.to[b];
+            refold |= kind;
+            ++length;
           }
-          if (!any) {
-            any = true;
-            tokenStart = i;
-          }
-          if (kind == ListSetup::kKept && length < kTokenBytes)  // a longer token keeps its first bytes
-            token[length++] = b;
         }
       }
-      close();
+      if (length > 0)
+        close(length, refold, tokenStart);
     }
     drain();
     out.texts.push_back(facts);
@@ -821,6 +944,12 @@ ListSetup setUpListStrings(const SearchCorpus &corpus, const WordListOptions &o,
   ListSetup setup;
   setup.o = o;
   setup.tables.build(o.delimiters);
+  // The spelling keeps a capital past ASCII, the key folds it.
+  for (int b = 0; b < 256; ++b) {
+    const bool asciiCapital = b >= 'A' && b <= 'Z';
+    if (b == 0 || kKeyFold.to[size_t(b)] != (asciiCapital ? b + 32 : b))
+      setup.byteKind[size_t(b)] = ListSetup::kKeptRefolded;
+  }
   for (int b = 0; b < 256; ++b)
     if (!o.keepPunctuation && (setup.tables.isPunctuation(uchar(b)) || setup.tables.isWordDelimiter(uchar(b))))
       setup.byteKind[size_t(b)] = ListSetup::kLeftOut;
@@ -862,7 +991,8 @@ class ListBuildRun {
         // word's locations join in the walk's order; without, the words of
         // a combined list go into the shared counts.
         tablesPerChunk_(setup.withLocations),
-        shared_(o.combineFinds && !setup.withLocations ? std::make_unique<SharedCounts>() : nullptr) {
+        shared_(o.combineFinds && !setup.withLocations ? std::make_unique<SharedCounts>() : nullptr),
+        ownHere_(shared_ ? &shared_->ownTable() : nullptr) {
     clock_.start();
     sinceYield_.start();
   }
@@ -948,10 +1078,11 @@ class ListBuildRun {
       return true;
     };
     const auto makeCount = [this, loadOnWorker]() -> OrderedPipeline<ChunkCount>::Work {
-      return [this, loadOnWorker](int c, ChunkCount &result, const std::atomic<bool> &cancelled) {
+      WordTable *own = shared_ ? &shared_->ownTable() : nullptr;
+      return [this, loadOnWorker, own](int c, ChunkCount &result, const std::atomic<bool> &cancelled) {
         countTexts(setup_, c, chunkStart(c), chunkEnd(c), loadOnWorker,
                                [&cancelled](qsizetype) { return cancelled.load(std::memory_order_relaxed); }, result,
-                               result.table, shared_.get());
+                               result.table, shared_.get(), own);
       };
     };
     OrderedPipeline<ChunkCount> pipeline(chunkCount_, onWorker, makeCount, workers_);
@@ -974,7 +1105,7 @@ class ListBuildRun {
       const auto loadHere = [this](const QString &path, int format) { return loadTextBuffer(path, format, o_.loadText); };
       countTexts(setup_, c, chunkStart(c), chunkEnd(c), loadHere,
                              [this](qsizetype) { return yieldScanning(); }, chunk,
-                             chunk.table, shared_.get());
+                             chunk.table, shared_.get(), ownHere_);
     }
     for (int i = 0; i < int(chunk.texts.size()) && !full_; ++i) {
       if (!here) {
@@ -1105,6 +1236,10 @@ class ListBuildRun {
       uint32_t entry;
     };
     std::vector<Placed> order;
+    size_t words = 0;
+    for (const WordTable &table : merged)
+      words += table.entries().size();
+    order.reserve(words);
     for (size_t s = 0; s < merged.size(); ++s)
       for (uint32_t e = 0; e < merged[s].entries().size(); ++e)
         order.push_back({merged[s].entries()[e].first, uint32_t(s), e});
@@ -1126,8 +1261,15 @@ class ListBuildRun {
       const size_t to = std::min(order.size(), from + size_t(kRowsAPiece));
       rows.reserve(qsizetype(to - from));
       CountFigures figures;
-      for (size_t i = from; i < to && !(cancelled && *cancelled); ++i)
+      constexpr size_t kEntryAhead = 16;
+      constexpr size_t kShownAhead = 8;
+      for (size_t i = from; i < to && !(cancelled && *cancelled); ++i) {
+        if (i + kEntryAhead < to)
+          merged[order[i + kEntryAhead].shard].prefetchEntryAt(order[i + kEntryAhead].entry);
+        if (i + kShownAhead < to)
+          merged[order[i + kShownAhead].shard].prefetchShown(order[i + kShownAhead].entry);
         rows.append(buildRow(setup_.o, merged[order[i].shard], order[i].entry, context, figures));
+      }
     };
     using Rows = QList<std::optional<WordListRow>>;
     OrderedPipeline<Rows> rowPipeline(
@@ -1164,6 +1306,7 @@ class ListBuildRun {
   QString labelsText_;
   std::vector<std::shared_ptr<WordTable>> sources_;  // the chunks' counts to merge
   std::unique_ptr<SharedCounts> shared_;  // the counts of a combined list without locations
+  WordTable *ownHere_;                    // this thread's own table in them
   bool full_ = false;
 };
 

@@ -80,6 +80,18 @@ TEST(WordListBuild, Tokens) {
       {"a token of vertical tabs has its row", "a \v\v a", allWords(), {"a=2", "\v\v=1"}},
       {"a word ends at its first zero byte", QByteArray("ab\0cd ab x\0", 12), allWords(), {"ab=2", "x=1"}},
       {"nothing before the zero byte: no row", QByteArray("\0ab c", 5), allWords(), {"c=1"}},
+      {"capitals past ASCII share their small letters' entries, spelt as first met",
+       "\x8Ao \x9Ao \x9Cu \x8Cu \x8Ei \x9Ei \x9F" "a \xFF" "a \xC0" "e \xE0" "e \xFEy \xDEy",
+       allWords(),
+       {"\u0160o=2", "\u0153u=2", "\u017Di=2", "\u0178a=2", "\u00C0e=2", "\u00FEy=2"}},
+      {"no capital: the sign and the letters of no pair stay apart", "\xD7 \xF7 \xDF \xFF \xB5", allWords(),
+       {"\u00D7=1", "\u00F7=1", "\u00DF=1", "\u00FF=1", "\u00B5=1"}},
+      {"ASCII capitals made small around a capital past ASCII", "CAF\xC9 caf\xE9 Caf\xC9", allWords(),
+       {"caf\u00C9=3"}},
+      {"a zero byte past the 65 bytes kept cuts nothing", QByteArray(65, 'y') + QByteArray("\0z y", 4), allWords(),
+       {QString(65, u'y') + "=1", "y=1"}},
+      {"a capital past ASCII past the 65 bytes kept", QByteArray(65, 'y') + "\xC9 " + QByteArray(65, 'Y'), allWords(),
+       {QString(65, u'y') + "=2"}},
   };
   for (const Case &c : cases)
     EXPECT_EQ(words(build({c.text}, c.o)), c.expected) << c.name;
@@ -443,6 +455,50 @@ TEST(WordListBuild, LongWordsWithCapitalsBeyondAscii) {
     EXPECT_EQ(row(QString::fromLatin1(QByteArray(40, 'q') + "\xC0")).frequency, 48);
     EXPECT_EQ(out.rows.size(), 24 + 3);
   }
+}
+
+// More words than a thread of the walk keeps in its own table (32,768):
+// the rest go to the shared tables, and the two are added together once
+// the walk is over.  A word first met before the filler words of the first
+// text is in the own table of the thread that counted it and in the shared
+// tables from every later text; a word first met after them is in the
+// shared tables from the first text and in the own table of a thread that
+// met it first in a later one.  Either way its row is spelt as first met
+// in the walk, with every text's count, and the list is the one the
+// chunks' own counts give when merged (a list with locations).  The words
+// beside them are at a key's sixteen inline bytes and past them.
+TEST(WordListBuild, WordsBeyondAThreadsOwnTable) {
+  QByteArray fillers;
+  for (int i = 0; i < 40000; ++i)
+    fillers += 'f' + QByteArray::number(i) + ' ';
+  const QByteArray sixteen = "abcdefghijklmnop";
+  const QList<QByteArray> atTheHead = {sixteen.left(15), sixteen, sixteen + 'q', sixteen + 'r', sixteen + "qq",
+                                       QByteArray(40, 'm') + 'a', QByteArray(40, 'm') + 'b'};
+  QList<QByteArray> texts;
+  for (int t = 0; t < 8; ++t) {
+    // Spelt as first met: \xC0 "propos" (the ASCII capitals made small) and \xC9 "cole".
+    const QByteArray before = (t == 0 ? "\xC0" "PROPOS " : "\xE0" "Propos ") + atTheHead.join(' ') + ' ';
+    const QByteArray after = t == 0 ? "\xC9" "COLE " : (t % 2 ? "\xE9" "cole " : "\xE9" "COLE ");
+    texts << (t == 0 ? before + fillers + after : after + fillers + before);
+  }
+  for (const bool withLocations : {false, true}) {
+    SCOPED_TRACE(withLocations ? "merged chunk counts" : "shared counts");
+    WordListOptions o = allWords();
+    o.fieldLocation = withLocations;
+    const WordListOutcome out = build(texts, o);
+    ASSERT_EQ(out.rows.size(), 40000 + 2 + atTheHead.size());
+    EXPECT_EQ(out.rows.at(0).word, QString::fromLatin1("\xC0" "propos"));
+    for (qsizetype i = 0; i < atTheHead.size(); ++i)
+      EXPECT_EQ(out.rows.at(1 + i).word, QString::fromLatin1(atTheHead.at(i))) << i;
+    EXPECT_EQ(out.rows.at(1 + atTheHead.size()).word, QStringLiteral("f0"));
+    EXPECT_EQ(out.rows.last().word, QString::fromLatin1("\xC9" "cole"));
+    for (const WordListRow &r : out.rows)
+      ASSERT_EQ(r.frequency, 8) << r.word.toStdString();
+  }
+  WordListOptions o = allWords();
+  const WordListOutcome shared = build(texts, o);
+  o.fieldLocation = true;
+  EXPECT_EQ(rowsApartFromLocations(shared), rowsApartFromLocations(build(texts, o)));
 }
 
 // Stop while the walk's threads count into the shared counts: the list
