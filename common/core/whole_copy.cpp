@@ -6,10 +6,15 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <cerrno>
 #include <cstring>
 #include <thread>
@@ -325,6 +330,12 @@ PendingCopy PendingCopy::prepare(const CopyPlace &from, const CopyPlace &to, con
 
 namespace {
 
+// The path of `file` in `folder`, given with or without its slash.
+QString inFolder(const QString &folder, const QString &file) {
+  return folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? QString(folder + file)
+                                                                : QString(folder + QLatin1Char('/') + file);
+}
+
 PendingCopy preparePaths(const QString &source, const QString &target) {
   const CopyPlace to{AT_FDCWD, QFile::encodeName(target)};
   return PendingCopy::prepare({AT_FDCWD, QFile::encodeName(source)}, to, {AT_FDCWD, folderOf(to.name)},
@@ -352,12 +363,17 @@ void CopyFolders::setSource(const QString &folder) { hold(source_, folder); }
 bool CopyFolders::targetExists(const QString &name) const {
   struct stat st {};
   if (target_.fd >= 0) return ::fstatat(target_.fd, QFile::encodeName(name).constData(), &st, 0) == 0;
-  const QString path = target_.path.isEmpty() || target_.path.endsWith(QLatin1Char('/'))
-                           ? QString(target_.path + name)
-                           : QString(target_.path + QLatin1Char('/') + name);
-  return ::stat(QFile::encodeName(path).constData(), &st) == 0;
+  return ::stat(QFile::encodeName(inFolder(target_.path, name)).constData(), &st) == 0;
 }
 void CopyFolders::setTarget(const QString &folder) { hold(target_, folder); }
+
+qint64 CopyFolders::sourceSize(const QString &name) const {
+  struct stat st {};
+  const int rc = source_.fd >= 0 ? ::fstatat(source_.fd, QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW)
+                                 : ::lstat(QFile::encodeName(inFolder(source_.path, name)).constData(), &st);
+  if (rc != 0 || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) return -1;
+  return qint64(st.st_size);
+}
 
 namespace {
 
@@ -369,13 +385,7 @@ PendingCopy prepareAt(int sourceDir, const QString &name, int targetDir, const Q
 
 PendingCopy prepareBetween(const CopyFolders &folders, const QString &name, const QString &targetName) {
   const CopyFolders::Held &s = folders.source(), &t = folders.target();
-  if (s.fd < 0 || t.fd < 0) {
-    const auto joined = [](const QString &folder, const QString &file) {
-      return folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? QString(folder + file)
-                                                                    : QString(folder + QLatin1Char('/') + file);
-    };
-    return preparePaths(joined(s.path, name), joined(t.path, targetName));
-  }
+  if (s.fd < 0 || t.fd < 0) return preparePaths(inFolder(s.path, name), inFolder(t.path, targetName));
   return prepareAt(s.fd, name, t.fd, targetName);
 }
 
@@ -429,6 +439,227 @@ std::vector<PendingCopy> prepareWholeCopies(const CopyFolders &folders, const QS
       [](qsizetype) {}, [&] { return !keepGoing || keepGoing(); }, [] { return false; });
   copies.resize(size_t(begun));
   return copies;
+}
+
+void CopyFolders::holdSameAs(const CopyFolders &other) {
+  const auto same = [](Held &held, const Held &from) {
+    if (held.path == from.path && (held.fd >= 0) == (from.fd >= 0)) return;
+    if (held.fd >= 0) ::close(held.fd);
+    held.path = from.path;
+    held.fd = from.fd >= 0 ? ::fcntl(from.fd, F_DUPFD_CLOEXEC, 0) : -1;
+  };
+  same(source_, other.source_);
+  same(target_, other.target_);
+}
+
+namespace {
+
+// How many copies are made ahead at most: enough for every thread to take
+// its share, few enough to hold their files open.
+constexpr qsizetype kCopiesAhead = 64;
+// And how many bytes: a run shows or counts the file whose turn it is, so
+// copies ahead of large files would hold it still (and a stop waited for
+// them) for as long as they take; small files, where the copies ahead
+// gain, fill the 64 long before.
+constexpr qint64 kBytesAhead = qint64(16) << 20;
+
+}  // namespace
+
+// The files planned ahead, oldest first, and the threads that copy them.
+// The caller's thread alone plans, names and gives up; the copy threads
+// only take the next file no one has taken and make its copy.
+struct CopiesAhead::Work {
+  struct Slot {
+    qsizetype item = 0;
+    QString name, targetName, folded;
+    qint64 size = 0;
+    enum State { Waiting, Taken, Made } state = Waiting;
+    PendingCopy copy;
+  };
+
+  // The run's folders held again, as the run may hold others (a file
+  // copied alone elsewhere) while the copies ahead are made in these.
+  CopyFolders folders;
+
+  // Under `lock`: the slots (their order, state and copies) and `taken`.
+  std::mutex lock;
+  std::condition_variable workFor, made;
+  // A deque keeps a slot where it is while others come and go: a copy
+  // thread writes into the slot it took without the lock.
+  std::deque<Slot> slots;
+  size_t taken = 0;  // the slots before this one are taken
+  bool quit = false;
+  std::vector<std::thread> helpers;
+
+  // The caller's thread's own.
+  qsizetype planned = 0;  // the file the plan is asked about next
+  bool ended = true;      // it said End there, or nothing is planned
+  std::optional<Planned> held;  // planned there, waiting for room
+  qint64 bytes = 0;
+  QSet<QString> names;  // the target names of the slots, letters' case aside
+  // The last copy at its turn failed: the next ones are made alone until
+  // one goes through (a full drive fails every copy ahead again).
+  bool alone = false;
+
+  ~Work() {
+    {
+      const std::lock_guard<std::mutex> l(lock);
+      quit = true;
+    }
+    workFor.notify_all();
+    for (std::thread &t : helpers) t.join();
+  }
+
+  // Makes the copy of the slot `at`, which no thread has taken.
+  void make(std::unique_lock<std::mutex> &l, Slot &at) {
+    at.state = Slot::Taken;
+    ++taken;
+    l.unlock();
+    PendingCopy copy = prepareBetween(folders, at.name, at.targetName);
+    l.lock();
+    at.copy = std::move(copy);
+    at.state = Slot::Made;
+    made.notify_all();
+  }
+
+  void helperLoop() {
+    std::unique_lock<std::mutex> l(lock);
+    for (;;) {
+      workFor.wait(l, [this] { return quit || taken < slots.size(); });
+      if (quit) return;
+      make(l, slots[taken]);
+    }
+  }
+
+  // The first slot leaves the window, made or never begun.
+  PendingCopy popFront(std::unique_lock<std::mutex> &l) {
+    Slot &front = slots.front();
+    made.wait(l, [&front] { return front.state != Slot::Taken; });
+    if (front.state == Slot::Made) --taken;
+    PendingCopy copy = std::move(front.copy);
+    names.remove(front.folded);
+    bytes -= front.size;
+    slots.pop_front();
+    return copy;
+  }
+
+  void clear() {
+    std::unique_lock<std::mutex> l(lock);
+    // Nothing more begins; the copies under way end whole and go too.
+    slots.erase(slots.begin() + qsizetype(taken), slots.end());
+    while (!slots.empty()) popFront(l);
+    taken = 0;
+    held.reset();
+    ended = true;
+    bytes = 0;
+    names.clear();
+  }
+
+  // Plans the files after those in the window, as far as the plan and the
+  // room ahead allow, and hands them to the copy threads.
+  void plan(const Plan &planOf) {
+    std::vector<Slot> more;
+    while (!ended && qsizetype(slots.size() + more.size()) < kCopiesAhead) {
+      const Planned p = held ? *std::exchange(held, std::nullopt) : planOf(planned);
+      if (p.kind == Planned::End) {
+        ended = true;
+        break;
+      }
+      if (p.kind == Planned::PassOver) {
+        ++planned;
+        continue;
+      }
+      Slot s;
+      s.item = planned;
+      s.name = p.name;
+      s.targetName = p.targetName.isEmpty() ? p.name : p.targetName;
+      s.folded = s.targetName.toCaseFolded();
+      s.size = p.size;
+      // Two copies waiting for one name would both take it, the second
+      // over the first without the question the run asks at its turn;
+      // letters' case aside, as a drive that does not tell them apart
+      // holds one file for both.
+      if (names.contains(s.folded)) {
+        ended = true;
+        break;
+      }
+      if ((!slots.empty() || !more.empty()) && bytes + p.size > kBytesAhead) {
+        held = p;
+        break;
+      }
+      names.insert(s.folded);
+      bytes += p.size;
+      more.push_back(std::move(s));
+      ++planned;
+    }
+    if (more.empty()) return;
+    {
+      const std::lock_guard<std::mutex> l(lock);
+      for (Slot &s : more) slots.push_back(std::move(s));
+    }
+    workFor.notify_all();
+    // A thread of its own pays only for a share of its files.
+    const size_t wanted = size_t(workThreads(qsizetype(slots.size()), kCopyShare) - 1);
+    while (helpers.size() < wanted) helpers.emplace_back([this] { helperLoop(); });
+  }
+
+  // The copy made ahead for `item`, once made (the caller makes the files
+  // no thread has taken meanwhile, its own first); none where it is not
+  // planned.
+  std::optional<PendingCopy> takeCopy(qsizetype item) {
+    std::unique_lock<std::mutex> l(lock);
+    if (slots.empty() || slots.front().item != item) return std::nullopt;
+    Slot &front = slots.front();
+    while (front.state != Slot::Made) {
+      if (taken < slots.size())
+        make(l, slots[taken]);
+      else
+        made.wait(l);
+    }
+    return popFront(l);
+  }
+};
+
+CopiesAhead::CopiesAhead() = default;
+CopiesAhead::~CopiesAhead() { giveUp(); }
+
+void CopiesAhead::giveUp() {
+  if (work_) work_->clear();
+}
+
+qint64 CopiesAhead::bytesAhead() const { return work_ ? work_->bytes : 0; }
+
+WholeCopyResult CopiesAhead::copyAtTurn(const CopyFolders &folders, qsizetype item, const QString &name,
+                                        const QString &targetName, const Plan &plan) {
+  // On one processor a copy ahead would only take turns with the run.
+  if (!work_ && copyThreadCount() > 1) work_ = std::make_unique<Work>();
+  if (!work_) return copyWholeFile(folders, name, targetName);
+  Work &w = *work_;
+  {
+    // Copies of files the run passed over are given up.
+    std::unique_lock<std::mutex> l(w.lock);
+    while (!w.slots.empty() && w.slots.front().item < item) w.popFront(l);
+  }
+  if (!w.alone) {
+    if (w.slots.empty()) {
+      if (w.planned != item) w.held.reset();
+      w.planned = item;
+      w.ended = false;
+      w.folders.holdSameAs(folders);
+    }
+    w.plan(plan);
+  }
+  std::optional<PendingCopy> waiting = w.takeCopy(item);
+  // The copies ahead may have held the descriptors or the space this one
+  // lacked: they are given up first, and a fault of the file itself then
+  // shows as it did when every copy was made at its turn.
+  if (waiting && !waiting->ready()) {
+    giveUp();
+    waiting.reset();
+  }
+  const WholeCopyResult r = waiting ? waiting->finish() : copyWholeFile(folders, name, targetName);
+  w.alone = !r.ok;
+  return r;
 }
 
 QString copyTooSmallText(const QString &source, qint64 sourceSize, const QString &target, qint64 targetSize) {

@@ -48,12 +48,18 @@ class CopyFolders {
   // Whether the target folder holds `name` (a link: what it leads to),
   // looked up in the folder held open.
   bool targetExists(const QString &name) const;
+  // The size of `name` in the source folder where it is a file or a link
+  // (the link's own), -1 where it is not there or something else.
+  qint64 sourceSize(const QString &name) const;
 
   const Held &source() const { return source_; }
   const Held &target() const { return target_; }
 
  private:
+  friend class CopiesAhead;
   static void hold(Held &held, const QString &folder);
+  // The same folders as `other` holds, on descriptors of its own.
+  void holdSameAs(const CopyFolders &other);
   Held source_, target_;
 };
 
@@ -128,6 +134,55 @@ PendingCopy prepareWholeCopy(const CopyFolders &folders, const QString &name);
 // further copy begins.  The copies begun: the first names, in their order.
 std::vector<PendingCopy> prepareWholeCopies(const CopyFolders &folders, const QStringList &names,
                                             const std::function<bool()> &keepGoing);
+
+// The copies a run that takes its files in order, and tells or asks about
+// each at its turn, makes ahead of its turn on copy threads: each takes its
+// name only when the run reaches its file and copies it, so that a run that
+// ends part-way, a question or an error leaves in the target exactly the
+// files the run reached, told as one copy after another told them.
+class CopiesAhead {
+ public:
+  // What the run says of its file `item` as the copies ahead are planned.
+  struct Planned {
+    enum Kind {
+      End,       // nothing is copied ahead of it (a question at its turn, say)
+      PassOver,  // the run copies nothing of it and asks nothing
+      Take,
+    };
+    Kind kind = End;
+    // Between the held folders; an empty target name: the same name.
+    QString name, targetName;
+    qint64 size = 0;
+  };
+  using Plan = std::function<Planned(qsizetype item)>;
+
+  CopiesAhead();
+  CopiesAhead(const CopiesAhead &) = delete;
+  CopiesAhead &operator=(const CopiesAhead &) = delete;
+  ~CopiesAhead();  // gives up the copies not named
+
+  // The copy of the run's file `item`, `name` to `targetName` between
+  // `folders`, as copyWholeFile makes it, at its turn: the copy made ahead
+  // where there is one.  `plan` is asked on the caller's thread about the
+  // files after those planned (from `item` on where none are), in order,
+  // until it says End, up to 64 files and 16 MiB ahead (a larger file is
+  // copied alone at its turn).  The files it takes are copied between the
+  // folders `folders` held when the first of them was planned: it says End
+  // at a file of other folders.  A copy ahead that failed is made again
+  // now, alone, so that its fault is the one a copy at its turn meets.
+  WholeCopyResult copyAtTurn(const CopyFolders &folders, qsizetype item, const QString &name, const QString &targetName,
+                             const Plan &plan);
+  // Before a question, a stop or the end of the run: the copies under way
+  // end, and nothing made ahead stays.
+  void giveUp();
+  // The bytes of the files planned ahead whose copies have not taken their
+  // names: those hold that much of the target drive.
+  qint64 bytesAhead() const;
+
+ private:
+  struct Work;
+  std::unique_ptr<Work> work_;
+};
 
 // The error box of a copy shorter than its source, with both sizes.
 QString copyTooSmallText(const QString &source, qint64 sourceSize, const QString &target, qint64 targetSize);

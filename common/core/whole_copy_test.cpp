@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 
@@ -335,6 +336,80 @@ TEST_F(WholeCopyTest, CopiesMadeAheadTakeTheTargetsNameOnlyWhenFinishedAndLeaveN
   }
   EXPECT_EQ(readFile(QStringLiteral("to/f3.txt")), QByteArray("old three"));
   EXPECT_EQ(othersIn(to, kept), QStringList());
+}
+
+// A run of files copied at their turns with copies made ahead: the plan is
+// asked in order and never past a file where it said End, nor past a file
+// too large for the room ahead, before the run reaches it; no more than 64
+// files are planned ahead; a copy takes its name only at its turn; and one
+// given up leaves nothing, not even the named temporary of a link.
+TEST_F(WholeCopyTest, CopiesAheadArePlannedOnlyAsFarAsAllowedAndNamedOnlyAtTheirTurn) {
+  constexpr int kFiles = 250, kEnd = 40, kPassed = 10, kLarge = 100, kGivenUp = 120;
+  QStringList names = writeMany(kFiles, manyBody);
+  writeFile(QStringLiteral("many/") + names.at(kLarge), QByteArray(17 << 20, 'L'));
+  // Links, copied through a named temporary beside the target, among the
+  // copies made ahead of the run's end.
+  for (int i : {kGivenUp + 3, kGivenUp + 9}) {
+    const QByteArray at = QFile::encodeName(path(QStringLiteral("many/") + names.at(i)));
+    ASSERT_EQ(::unlink(at.constData()), 0);
+    ASSERT_EQ(::symlink("f0.txt", at.constData()), 0);
+  }
+  const QString to = path(QStringLiteral("to"));
+  CopyFolders folders;
+  folders.setSource(path(QStringLiteral("many")));
+  folders.setTarget(to);
+  struct Asked {
+    int turn, item;
+  };
+  QList<Asked> asked;
+  int turn = 0;
+  const CopiesAhead::Plan plan = [&](qsizetype item) {
+    asked.append({turn, int(item)});
+    CopiesAhead::Planned p;
+    if (item >= kFiles || item == kEnd) return p;
+    p.kind = item == kPassed ? CopiesAhead::Planned::PassOver : CopiesAhead::Planned::Take;
+    p.name = names.at(item);
+    p.size = folders.sourceSize(p.name);
+    return p;
+  };
+  test::usableProcessors = 4;
+  QStringList arrived;
+  {
+    CopiesAhead ahead;
+    for (turn = 0; turn <= kGivenUp; ++turn) {
+      if (turn == kPassed) continue;
+      SCOPED_TRACE(turn);
+      // (A link waits under a temporary name beside its target.)
+      for (const QString &other : othersIn(to, arrived))
+        ASSERT_TRUE(other.startsWith(QLatin1Char('.')) && other.contains(QLatin1String(".vhcopy-")))
+            << "a copy named before its turn: " << other.toStdString();
+      const WholeCopyResult r = ahead.copyAtTurn(folders, turn, names.at(turn), names.at(turn), plan);
+      ASSERT_TRUE(r.ok) << qPrintable(r.error);
+      EXPECT_EQ(readFile(QStringLiteral("to/") + names.at(turn)), readFile(QStringLiteral("many/") + names.at(turn)));
+      arrived << names.at(turn);
+    }
+    ahead.giveUp();
+    EXPECT_EQ(othersIn(to, arrived), QStringList()) << "copies ahead given up stay behind";
+  }
+  test::usableProcessors = 0;
+  EXPECT_EQ(othersIn(to, arrived), QStringList());
+
+  ASSERT_FALSE(asked.isEmpty());
+  int latest = -1;
+  for (const Asked &a : asked) {
+    SCOPED_TRACE(testing::Message() << "item " << a.item << " asked at turn " << a.turn);
+    EXPECT_GE(a.item, a.turn);
+    EXPECT_LT(a.item - a.turn, 64);
+    if (a.item > kEnd) {
+      EXPECT_GE(a.turn, kEnd);
+    }
+    if (a.item > kLarge) {
+      EXPECT_GE(a.turn, kLarge);
+    }
+    latest = std::max(latest, a.item);
+  }
+  // The copies ahead did go on ahead of the run.
+  EXPECT_GT(latest, kGivenUp);
 }
 
 }  // namespace

@@ -159,31 +159,6 @@ struct ScannedFolder {
   QList<WalkedFile> files;
 };
 
-// The copies of the files ahead in a folder, made several at once; each
-// takes its name only when the run reaches its file and logs it, so a stop
-// or an error before that gives it up and no file stands in the target
-// that the log does not name, nor the other way round.
-struct AheadCopies {
-  std::vector<PendingCopy> copies;
-  std::vector<qsizetype> files;  // the index in the folder of each copy's file
-  size_t next = 0;
-  // The waiting copy of file k, if one was made; copies of files the run
-  // passed over meanwhile are given up.
-  PendingCopy *of(qsizetype k) {
-    while (next < files.size() && files[next] < k) copies[next++] = PendingCopy();
-    return next < files.size() && files[next] == k ? &copies[next++] : nullptr;
-  }
-};
-
-// How many copies are made ahead at most: enough for every thread to take
-// its share, few enough to hold their files open.
-constexpr qsizetype kCopiesAhead = 64;
-// And how many bytes: the window shows the file whose turn it is and
-// counts the files named, so copies ahead of large files would hold both
-// still (and a stop waited for them) for as long as they take; small files,
-// where the copies ahead gain, fill the 64 long before.
-constexpr qint64 kBytesAhead = qint64(16) << 20;
-
 }  // namespace
 
 bool holdsTempName(const QString &text) {
@@ -478,42 +453,35 @@ struct BackupRun::Impl {
     return true;
   }
 
-  // The copies of file `first` of the folder and of those after it that
-  // the run is about to copy between the held folders, as far as the free
-  // space left (after the first file's) allows; a file the run then passes
-  // over after all only costs its copy, given up.
-  AheadCopies copyAhead(const CopyFolders &folders, const ScannedFolder &folder, const QString &targetFolder,
-                        const std::vector<char> &decisions, qsizetype first,
-                        qint64 freeSpace, int nameLimit) {
-    AheadCopies ahead;
-    QStringList names;
-    qint64 bytes = 0;
-    for (qsizetype j = first; j < folder.files.size() && names.size() < kCopiesAhead; ++j) {
+  // What the copies ahead of file `first` of the folder may take of the
+  // files after it that the run is about to copy between the held folders:
+  // as much as the free space left (after the first file's and those
+  // planned ahead already) allows.  A file the run then passes over after
+  // all only costs its copy, given up.
+  CopiesAhead::Plan aheadPlan(const ScannedFolder &folder, const QString &targetFolder, const std::vector<char> &decisions,
+                              qsizetype first, qint64 freeSpace, int nameLimit) const {
+    return [&folder, &decisions, targetFolder, first, freeSpace, nameLimit](qsizetype j) mutable {
+      CopiesAhead::Planned p;
+      if (j >= folder.files.size()) return p;
       const WalkedFile &f = folder.files[j];
-      if (j > first) {
-        if (decisions[size_t(j)] != 1) continue;
-        if (bytes + f.size > kBytesAhead) break;
-        if (QFile::encodeName(f.name).size() > nameLimit ||
-            QFile::encodeName(targetFolder + QLatin1Char('/') + f.name).size() >= PATH_MAX)
-          continue;
-        // A copy made ahead holds its whole size until it is named over
-        // the old target, which only then frees its own: the run counts the
-        // difference, the copies ahead the whole, so that together they
-        // never fill the drive the log is written to as well.
-        const qint64 needed = f.size;
-        if (needed + 4096 >= freeSpace) break;
-        freeSpace -= needed;
+      p = {CopiesAhead::Planned::Take, f.name, QString(), f.size};
+      if (j == first) return p;
+      if (decisions[size_t(j)] != 1 || QFile::encodeName(f.name).size() > nameLimit ||
+          QFile::encodeName(targetFolder + QLatin1Char('/') + f.name).size() >= PATH_MAX) {
+        p.kind = CopiesAhead::Planned::PassOver;
+        return p;
       }
-      names << f.name;
-      ahead.files.push_back(j);
-      bytes += f.size;
-    }
-    ahead.copies = prepareWholeCopies(folders, names, [this] {
-      yield();
-      return !stop();
-    });
-    ahead.files.resize(ahead.copies.size());
-    return ahead;
+      // A copy made ahead holds its whole size until it is named over the
+      // old target, which only then frees its own: the run counts the
+      // difference, the copies ahead the whole, so that together they never
+      // fill the drive the log is written to as well.
+      if (f.size + 4096 >= freeSpace) {
+        p.kind = CopiesAhead::Planned::End;
+        return p;
+      }
+      freeSpace -= f.size;
+      return p;
+    };
   }
 
   QList<ScannedFolder> scan(const QString &branch, const QStringList &targetFolders) {
@@ -596,7 +564,11 @@ struct BackupRun::Impl {
       const bool known = pass == 1 && decisions.size() == size_t(folder.files.size());
       // A run that asks before each copy copies nothing ahead of its answer.
       const bool aheadAllowed = pass == 1 && known && copying() && !p.confirmCopy;
-      AheadCopies ahead;
+      // A copy made ahead takes its name only when the run reaches its file
+      // and logs it: a stop or an error before that gives it up, and no file
+      // stands in the target that the log does not name, nor the other way
+      // round.
+      CopiesAhead ahead;
       if (pass == 0) {
         decisions.assign(size_t(folder.files.size()), 0);
         facts.assign(size_t(folder.files.size()), FileFacts{});
@@ -652,6 +624,7 @@ struct BackupRun::Impl {
           yield();
           const qint64 needed = !before.exists ? f.size : before.size < f.size ? f.size - before.size : 0;
           if (needed + 4096 >= progress.freeSpace) {
+            ahead.giveUp();
             QApplication::beep();
             msgBox(QStringLiteral("Not enough space on target for copy !\r\n\r\nTarget drive\t") + targetRoot +
                        QStringLiteral("\r\nTotal space\t") + formatCount(double(progress.targetTotal), kSizePicture) +
@@ -686,6 +659,7 @@ struct BackupRun::Impl {
             continue;
           }
           if (madeFolder != targetFolder && !QDir().mkpath(targetFolder)) {
+            ahead.giveUp();
             if (msgBox(QStringLiteral("Target directory does not exist!\r\n\r\n") + targetFolder +
                            QStringLiteral("\r\n\r\nContinue with backup anyway?"),
                        mb::YesNo | mb::Exclamation) != mb::Yes) {
@@ -696,20 +670,13 @@ struct BackupRun::Impl {
           madeFolder = targetFolder;
           copyFolders.setSource(folder.path);
           copyFolders.setTarget(targetFolder);
-          PendingCopy *waiting = aheadAllowed ? ahead.of(k) : nullptr;
-          if (aheadAllowed && !waiting) {
-            ahead = copyAhead(copyFolders, folder, targetFolder, decisions, k, progress.freeSpace, nameLimit);
-            waiting = ahead.of(k);
-          }
-          // A copy ahead that failed is made again now, alone, as the run
-          // made every copy before: the copies ahead may have held the
-          // descriptors or the space it lacked, and they are given up first;
-          // a fault of the file itself then shows here, told as it was.
-          if (waiting && !waiting->ready()) {
-            ahead = AheadCopies();
-            waiting = nullptr;
-          }
-          const WholeCopyResult copied = waiting ? waiting->finish() : copyWholeFile(copyFolders, f.name);
+          const WholeCopyResult copied =
+              aheadAllowed ? ahead.copyAtTurn(copyFolders, k, f.name, f.name,
+                                              aheadPlan(folder, targetFolder, decisions, k,
+                                                        progress.freeSpace - ahead.bytesAhead(), nameLimit))
+                           : copyWholeFile(copyFolders, f.name);
+          // Nothing is copied ahead while the run waits for an answer.
+          if (!copied.ok) ahead.giveUp();
           if (copied.vanished) {
             if (msgBox(QStringLiteral("Cannot find this file:\r\n\r\n") + source +
                            QStringLiteral("\r\n\r\nContinue with backup anyway?"),

@@ -4,6 +4,7 @@
 // and the video and sound play lists; and the list files they read.
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
@@ -22,13 +23,20 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include "common/core/host.h"
+#include "common/core/ordered_work.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/copy_overwrite_prompt.h"
 #include "common/format_dialogs/jpeg_quality_dialog.h"
 #include "common/platform/system/event_wait.h"
 #include "common/platform/system/list_file.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/sound_window/test_sound_backend.h"
 #include "common/testing/event_wait.h"
 #include "common/viewer_dialogs/capture_window.h"
@@ -354,6 +362,173 @@ TEST_F(ToolListsTest, PastedLinesMakeEntriesAndALoadedListWithAnEscapingTargetIs
   ASSERT_EQ(messages().size(), 1) << "No ends the run: nothing copied, nothing more asked";
   EXPECT_TRUE(messages()[0].startsWith("Cannot find this file:"));
   frmCopyMove::setRunner({});
+}
+
+// The copy from the list of many files, whose free targets the window
+// copies ahead on copy threads: whatever ends or interrupts the run, the
+// questions come in the rows' order, each at its row's turn, and the target
+// holds exactly the files the run reached, whole and with their sources'
+// times, as when one file was copied after another.
+TEST_F(ToolListsTest, ACopyFromTheListAsksAtEachRowsTurnAndLeavesOnlyTheRowsItReached) {
+  constexpr int kFiles = 80;
+  // 1,000 to 4,999 bytes, each its own; one file may be larger than the
+  // copies ahead may hold.
+  const auto sizeOf = [](int i) { return 1000 + (i * 1571) % 4000; };
+  const auto name = [](int i) { return QStringLiteral("s%1.txt").arg(i, 2, 10, QLatin1Char('0')); };
+  enum class Answer { Yes, No, Cancel };
+  struct Question {
+    int at;         // the row whose target is there already
+    Answer answer;  // at the overwrite question
+    int vanishes;   // a source removed while the question is up (-1: none)
+    int limit;      // from the question on no file may grow beyond this (0: none)
+  };
+  struct Case {
+    const char *what;
+    QList<Question> questions;
+    bool goOnWithoutIt;  // the answer to "Cannot find this file"
+    int big;             // a file of 17 MiB (-1: none)
+    // From this row on the sources lie in a second folder; the first holds
+    // files of their names too, with other bodies (-1: one folder).
+    int secondFolderFrom;
+    // Row 45 takes row 44's target name, row 46 a free name of its own.
+    bool renamed;
+    QList<int> copied;   // the rows whose copy is in the target at the end
+    QStringList told;    // every message besides the overwrite questions, in order
+  };
+  const auto rowsFrom = [](int from, int to, QList<int> except = {}) {
+    QList<int> rows;
+    for (int i = from; i < to; ++i)
+      if (!except.contains(i)) rows << i;
+    return rows;
+  };
+  const QString src = path("pend/src"), dst = path("pend/dst");
+  const auto copiedText = [](int n) -> QString {
+    return QString::number(n) + " files copied. View target directory with Windows Explorer?";
+  };
+  const QString gone = "Cannot find this file:\r\n\r\n\"" + src + "/" + name(50) + "\"\r\n\r\nContinue copying from table?";
+  // Under the limit set at row 40's question: that row's copy and every
+  // later one larger than 2,500 bytes fail; the smaller ones go on.
+  QList<int> fitting, tooLarge = {40};
+  for (int i = 41; i < 70; ++i) (sizeOf(i) <= 2500 ? fitting : tooLarge) << i;
+  QStringList tooLargeLines;
+  for (int i : tooLarge) tooLargeLines << src + "/" + name(i) + "  (File too large)";
+  ASSERT_FALSE(fitting.isEmpty());
+  ASSERT_GT(tooLarge.size(), 2);
+  const Case cases[] = {
+      {"Cancel at an overwrite question midway", {{40, Answer::Cancel, -1, 0}}, true, -1, -1, false, rowsFrom(0, 40),
+       {copiedText(40)}},
+      {"No at an overwrite question goes on", {{40, Answer::No, -1, 0}}, true, -1, -1, false,
+       rowsFrom(0, kFiles, {40}), {copiedText(79)}},
+      {"a source gone while a question is up, not going on", {{20, Answer::Yes, 50, 0}}, false, -1, -1, false,
+       rowsFrom(0, 50), {gone, copiedText(50)}},
+      {"a source gone while a question is up, going on", {{20, Answer::Yes, 50, 0}}, true, -1, -1, false,
+       rowsFrom(0, kFiles, {50}), {gone, copiedText(79)}},
+      {"a file larger than the copies ahead may hold, then a Cancel", {{60, Answer::Cancel, -1, 0}}, true, 30, -1,
+       false, rowsFrom(0, 60), {copiedText(60)}},
+      {"a target name a row before took (asked, No) and a name of its own", {}, true, -1, -1, true,
+       rowsFrom(0, kFiles, {45}), {copiedText(79)}},
+      {"the sources in two folders", {}, true, -1, 30, false, rowsFrom(0, kFiles), {copiedText(80)}},
+      {"the target takes no more large files from a question on, then a Cancel",
+       {{40, Answer::Yes, -1, 2500}, {70, Answer::Cancel, -1, 0}}, true, -1, -1, false, rowsFrom(0, 40) + fitting,
+       {"These files could not be copied:\r\n\r\n" + tooLargeLines.join("\r\n"), copiedText(40 + int(fitting.size()))}},
+  };
+
+  QTest::keyClick(window->dirListView, Qt::Key_F12, Qt::ControlModifier);
+  auto *w = openWindow<frmFilesPending>("frmFilesPending");
+  ASSERT_NE(w, nullptr);
+  frmCopyMove::setRunner([&](frmCopyMove &d) {
+    d.SetTreePath(dst);
+    d.txtFullPath->setText(dst);
+    d.findChild<QAction *>(QStringLiteral("mnuProceed"))->trigger();
+  });
+  // Copy threads however many processors the test has.
+  vh::test::usableProcessors = 4;
+  std::optional<vh::test::WriteLimit> limit;
+  const auto restore = qScopeGuard([&] {
+    limit.reset();
+    vh::test::usableProcessors = 0;
+    frmAskCopyMove::setRunner({});
+    frmCopyMove::setRunner({});
+  });
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto sourceOf = [&](int i) {
+      return path((c.secondFolderFrom >= 0 && i >= c.secondFolderFrom ? "pend/src2/" : "pend/src/") + name(i));
+    };
+    const auto targetOf = [&](int i) { return !c.renamed || i < 45 || i > 46 ? name(i) : i == 45 ? name(44) : "renamed.txt"; };
+    QDir(path("pend")).removeRecursively();
+    QDir().mkpath(dst);
+    QStringList paths;
+    for (int i = 0; i < kFiles; ++i) {
+      QByteArray body = QByteArray::number(i) + ' ';
+      body += QByteArray(i == c.big ? (17 << 20) : sizeOf(i) - int(body.size()), char('a' + i % 26));
+      ASSERT_TRUE(QDir().mkpath(QFileInfo(sourceOf(i)).absolutePath()));
+      QFile file(sourceOf(i));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(body) == body.size());
+      file.close();
+      paths << sourceOf(i);
+      const timespec times[2] = {{1000000000 + i, 0}, {1000000000 + 60 * i, 250000000}};
+      ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(paths.last()).constData(), times, 0), 0);
+      if (c.secondFolderFrom >= 0 && i >= c.secondFolderFrom) writeFile("pend/src/" + name(i), "not listed");
+    }
+    QList<int> kept;  // the rows whose old target stays
+    for (const Question &q : c.questions) {
+      writeFile("pend/dst/" + name(q.at), "the old " + name(q.at).toUtf8());
+      if (q.answer != Answer::Yes || q.limit > 0) kept << q.at;
+    }
+    w->ListView1->clear();
+    QApplication::clipboard()->setText(paths.join('\n'));
+    w->action("Paste from clip&board")->trigger();
+    ASSERT_EQ(w->entries().size(), kFiles);
+    for (int i = 0; i < kFiles; ++i) {
+      if (targetOf(i) == name(i)) continue;
+      w->ListView1->setCurrentItem(w->ListView1->topLevelItem(i));
+      w->txtTargetName->setText(targetOf(i));
+      w->ApplyTargetName();
+      ASSERT_EQ(w->entries()[i].targetName, targetOf(i));
+    }
+    w->CheckAll(true);
+
+    QStringList asked, expectedAsked;
+    for (const Question &q : c.questions) expectedAsked << dst + "/" + name(q.at);
+    if (c.renamed) expectedAsked << dst + "/" + name(44);
+    frmAskCopyMove::setRunner([&](frmAskCopyMove &q) {
+      const QString target = Host::current().value(QStringLiteral("OverwriteTargetPath")).toString();
+      asked << target;
+      for (const Question &k : c.questions) {
+        if (target != dst + "/" + name(k.at)) continue;
+        if (k.vanishes >= 0) ASSERT_TRUE(QFile::remove(sourceOf(k.vanishes)));
+        if (k.limit > 0) limit.emplace(rlim_t(k.limit));
+        (k.answer == Answer::Yes ? q.cmdYes : k.answer == Answer::No ? q.cmdNo : q.cmdCancel)->click();
+        return;
+      }
+      q.cmdNo->click();
+    });
+    prompts().messages.clear();
+    for (const QString &text : c.told)
+      prompts().queueAnswer(text == gone ? (c.goOnWithoutIt ? mb::Yes : mb::No)
+                            : text.startsWith("These files") ? mb::Ok
+                                                              : mb::No);  // the target is not shown
+    w->action("Copy &FROM list")->trigger();
+    limit.reset();
+
+    EXPECT_EQ(asked, expectedAsked);
+    EXPECT_EQ(messages(), c.told);
+    QStringList expectedNames;
+    for (int i : c.copied) expectedNames << targetOf(i);
+    for (int i : kept) expectedNames << name(i);
+    expectedNames.sort();
+    EXPECT_EQ(QDir(dst).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), expectedNames)
+        << "nothing the run did not reach, and no temporary";
+    for (int i : c.copied) {
+      SCOPED_TRACE(name(i).toStdString());
+      const QString copy = dst + "/" + targetOf(i);
+      EXPECT_EQ(bytesOf(copy), bytesOf(sourceOf(i)));
+      EXPECT_EQ(QFileInfo(copy).lastModified(), QFileInfo(sourceOf(i)).lastModified());
+    }
+    for (int i : kept) EXPECT_EQ(bytesOf(dst + "/" + name(i)), "the old " + name(i).toUtf8()) << name(i).toStdString();
+    frmAskCopyMove::setRunner({});
+  }
 }
 
 TEST_F(ToolListsTest, BatchListEditedKeepsTheNewEntryAndRunsTheSelectedCommandsBySh) {

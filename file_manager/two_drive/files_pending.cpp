@@ -376,8 +376,31 @@ void frmFilesPending::CopyCheckedEntries(int mode) {
   // file is then found by its name, not along its whole path again.
   CopyFolders folders;
   folders.setTarget(targetFolder);
-  for (int row : rows) {
-    const QTreeWidgetItem *it = ListView1->topLevelItem(row);
+  // The rows after the one in hand whose target name is free are copied
+  // ahead, several at once, from the folder in hand; each copy takes its
+  // name only at its row's turn, and none is made ahead of a row that will
+  // ask, so a Cancel or No leaves the target as one copy after another did.
+  CopiesAhead ahead;
+  const CopiesAhead::Plan plan = [&](qsizetype j) {
+    CopiesAhead::Planned p;
+    if (j >= rows.size()) return p;
+    const QTreeWidgetItem *next = ListView1->topLevelItem(rows.at(j));
+    if (pendingFolderForm(next->text(2)) != folders.source().path) return p;
+    p.name = next->text(0);
+    p.targetName = next->text(1);
+    if (!pendingTargetNameProblem(p.targetName).isEmpty()) {
+      p.kind = CopiesAhead::Planned::PassOver;
+      return p;
+    }
+    // A target there (the overwrite question) or no source (whether to go
+    // on) asks at its turn.
+    if (folders.targetExists(p.targetName)) return p;
+    p.size = folders.sourceSize(p.name);
+    if (p.size >= 0) p.kind = CopiesAhead::Planned::Take;
+    return p;
+  };
+  for (qsizetype i = 0; i < rows.size(); ++i) {
+    const QTreeWidgetItem *it = ListView1->topLevelItem(rows.at(i));
     const QString folder = pendingFolderForm(it->text(2));
     const QString source = folder + it->text(0);
     const QString targetName = it->text(1);
@@ -395,6 +418,7 @@ void frmFilesPending::CopyCheckedEntries(int mode) {
     // the way, which spares a look at every source beforehand; the target
     // is looked up by its name in the folder held open.
     if (folders.targetExists(targetName)) {
+      ahead.giveUp();
       const QFileInfo sourceInfo(source), targetInfo(target);
       if (!sourceInfo.exists()) {
         if (!goOnWithoutIt()) break;
@@ -422,15 +446,17 @@ void frmFilesPending::CopyCheckedEntries(int mode) {
       }
     }
     folders.setSource(folder);
-    const WholeCopyResult r = copyWholeFile(folders, it->text(0), targetName);
+    const WholeCopyResult r = ahead.copyAtTurn(folders, i, it->text(0), targetName, plan);
     if (r.ok) {
       ++copied;
     } else if (r.vanished) {
+      ahead.giveUp();
       if (!goOnWithoutIt()) break;
     } else {
       failed << source + QStringLiteral("  (") + r.error + QLatin1Char(')');
     }
   }
+  ahead.giveUp();
   if (!passedOver.isEmpty() || !failed.isEmpty()) {
     QString text;
     if (!passedOver.isEmpty())
