@@ -449,14 +449,24 @@ bool frmSymbolTables::eventFilter(QObject *watched, QEvent *event) {
   return SymbolTablesWindow::eventFilter(watched, event);
 }
 
-void frmSymbolTables::closeEvent(QCloseEvent *event) {
+void frmSymbolTables::keepChoices() {
   keep("SymbolTables.MakeTranscription", MakeTranscription);
   const TwipsRect place = placementOf(this);
   keep("SymbolTables.Top", place.top);
   keep("SymbolTables.Left", place.left);
   keep("SymbolTables.Width", place.width);
   keep("SymbolTables.Height", place.height);
+}
+
+void frmSymbolTables::closeEvent(QCloseEvent *event) {
+  keepChoices();
   QDialog::closeEvent(event);
+}
+
+// Esc in a transcription box closes the window without a close event.
+void frmSymbolTables::done(int result) {
+  keepChoices();
+  SymbolTablesWindow::done(result);
 }
 
 }  // namespace vh

@@ -1414,6 +1414,51 @@ TEST_F(ShelverWindowTest, TheSymbolTablesChooseACellByClickOrKeyAndNeverChangeTh
   frmSymbolTables::setRunner({});
 }
 
+// Esc in a transcription box closes the window as Esc in the table does,
+// keeping its place and "Make transcription, then copy" (lines 552 to 555
+// and 666).
+TEST_F(ShelverWindowTest, TheSymbolTablesKeepTheirChoicesWhenEscClosesThemFromABox) {
+  const QString table = root + "/IPA.rtf";
+  {
+    QFile f(table);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\\rtf1\\ansi\\trowd\\cellx1000\\pard\\intbl b\\cell\\row\\pard\\par}");
+  }
+  {
+    QFile f(root + "/notes.rtf");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\\rtf1 abc}");
+  }
+  start({root}, settingsWith({{556, table.toUtf8()}}));
+  bool closed = false;
+  TwipsRect place;
+  frmSymbolTables::setRunner([&](frmSymbolTables &d) {
+    d.show();
+    QApplication::processEvents();
+    place = TwipsRect{1200, 900, 9300, 7200};
+    applyPlacement(&d, place);
+    place = placementOf(&d);
+    d.MakeTranscription = 1;  // ticked while the box was checked
+    d.txtBoxPhonetic->editor()->setFocus();
+    QTest::keyClick(d.txtBoxPhonetic->editor(), Qt::Key_Escape);
+    closed = !d.isVisible();
+  });
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    for (QAction *a : w.findChildren<QAction *>())
+      if (a->text() == QStringLiteral("&Unicode table")) a->trigger();
+  });
+  selectName("notes.rtf");
+  keyOnList(Qt::Key_Space);
+  frm_RTF_HTM::setRunner({});
+  frmSymbolTables::setRunner({});
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(window->settings.number(666), 1);
+  EXPECT_EQ(window->settings.number(552), place.top);
+  EXPECT_EQ(window->settings.number(553), place.left);
+  EXPECT_EQ(window->settings.number(554), place.width);
+  EXPECT_EQ(window->settings.number(555), place.height);
+}
+
 TEST_F(ShelverWindowTest, ProgramWindowSizeHasItsEighthPlacementAndKeepsThePercentage) {
   start({root});
   QStringList placements;
