@@ -13,6 +13,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/loaded_files_panel.h"
 #include "common/core/loaded_files_size_window.h"
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include "common/core/date_stamp_window.h"
@@ -650,6 +651,37 @@ TEST(ProgramWindowPlace, PresetsAndSizeSteps) {
   EXPECT_EQ(programWindowPlace(1, 4, area, now), (TwipsRect{0, 6150, 19200, 5850}));
   EXPECT_EQ(programWindowPlace(1, 5, area, now), (TwipsRect{6600, 4150, 6000, 4000}));
   EXPECT_EQ(programWindowPlace(1, 6, area, now), (TwipsRect{6600, 300, 6000, 11700}));
+}
+
+// The chooser speaks the suite's words: its caption, label, placements and
+// percentages with their buttons; Enter in a list takes its entry.
+TEST_F(VaultTest, ProgramWindowSizeOffersTheSuitesPlacementsAndPercentages) {
+  start();
+  frame->show();
+  frame->settings.set(line::WindowSizeStep, 2);
+  QStringList shown;
+  int preselected = -1;
+  frmWindowSize::setRunner([&](frmWindowSize &w) {
+    shown << w.windowTitle() << (w.lblChoose ? w.lblChoose->text() : QString()) << w.cmdPosition->text()
+          << w.cmdSize->text() << w.cmdCancel->text();
+    for (int i = 0; i < w.lstPosition->count(); ++i) shown << w.lstPosition->item(i)->text();
+    for (int i = 0; i < w.lstSize->count(); ++i) shown << w.lstSize->item(i)->text();
+    preselected = w.lstSize->currentRow();
+    w.lstSize->setCurrentRow(7);
+    QTest::keyClick(w.lstSize, Qt::Key_Return);
+  });
+  ASSERT_TRUE(trigger("mnuWindow_ProgramSize"));
+  frmWindowSize::setRunner(nullptr);
+  EXPECT_EQ(shown, (QStringList{"Program window size", "Choose size or percent of screen", "&Size", "&Percent",
+                                "&Cancel", " Same size as screen", " Vertical half, left", " Horizontal half, top",
+                                " Vertical half, right", " Horizontal half, below", " Centre on screen",
+                                " Centre with max height", "  30%", "  40%", "  50%", "  60%", "  70%", "  80%",
+                                "  90%", "  95%"}));
+  EXPECT_EQ(preselected, 2);
+  EXPECT_EQ(frame->settings.number(line::WindowSizeStep), 7);
+  const auto area = workAreaOf(frame.get());
+  ASSERT_TRUE(area);
+  EXPECT_NEAR(placementOf(frame.get()).width, area->width * 95 / 100, 30);
 }
 
 TEST_F(VaultTest, ProgramWindowSizeFromItsMenu) {

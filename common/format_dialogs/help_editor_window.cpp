@@ -436,15 +436,16 @@ void frmTreeHelp::showEvent(QShowEvent *event) {
   TXTextControl1->editor()->setFocus();
 }
 
-void frmTreeHelp::closeEvent(QCloseEvent *event) {
-  if (KeepAlteredText()) {
-    event->ignore();
-    return;
-  }
+bool frmTreeHelp::finishClosing() {
+  if (KeepAlteredText()) return false;
   keepWindowPlacement(this, kHelpPlace);
   if (!imgSplitV->sizes().isEmpty())
     Host::current().keepValue(QStringLiteral("HelpWindow.Splitter"), imgSplitV->sizes().first());
-  QDialog::closeEvent(event);
+  return true;
 }
+
+void frmTreeHelp::closeEvent(QCloseEvent *event) { closing_.closeEvent(event, [&] { QDialog::closeEvent(event); }); }
+
+void frmTreeHelp::done(int result) { closing_.done([&] { QDialog::done(result); }); }
 
 }  // namespace vh::help_editor

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include "common/platform/system/modal_driver.h"
+#include "common/platform/widgets/dialog_closing.h"
 #include "common/format_dialogs/tree_help_window.h"
 
 class QLabel;
@@ -80,9 +81,14 @@ class frmTreeHelp : public QDialog, public ModalDriver<frmTreeHelp> {
  protected:
   void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
+  void done(int result) override;
   void changeEvent(QEvent *event) override;
 
  private:
+  // The altered text's question and the kept place, on every way out
+  // (Exit, the close box, Esc).
+  bool finishClosing();
+  DialogClosing closing_{this, [this] { return finishClosing(); }};
   void textKeyDown(int &vkCode, int &shiftSum);
   void placeSplitter();
   bool firstActivation_ = true;

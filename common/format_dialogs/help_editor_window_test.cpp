@@ -67,6 +67,8 @@ TEST_F(HelpEditorTest, TheMarkerInUseIsLookedForAndAnAlteredTextIsAskedAbout) {
   w.TXTextControl1->setSelText("x");
   prompts().queueAnswer(mb::Yes);
   EXPECT_FALSE(w.close()) << "Yes keeps the window so that the text can be saved";
+  // The user's next command comes after the event loop has had its turn.
+  QApplication::processEvents();
   setTextWindowPicker([this](const TextWindowPick &) -> std::optional<QString> { return path("saved.rtf"); });
   w.SaveCommand();
   EXPECT_TRUE(readFile("saved.rtf").startsWith("{\\rtf1"));

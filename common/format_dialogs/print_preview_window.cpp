@@ -317,7 +317,8 @@ void frmPrintPreview::Print() {
   printer.setDocName(form.documentName);
   printer.setCopyCount(std::max(1, range.copies));
   const int from = std::clamp(range.from, 1, pages_), to = std::clamp(range.to, from, pages_);
-  if (!control_->printPages(printer, from, to) || printer.printerState() == QPrinter::Error)
+  // The pages as the preview shows them, with their headers' and footers' text.
+  if (!control_->printPages(printer, from, to, pageFill) || printer.printerState() == QPrinter::Error)
     msgBox(QStringLiteral("The text could not be printed."), mb::OkOnly | mb::Exclamation, QString(), this);
   RedrawPage();
 }

@@ -12,6 +12,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/documents/text_format.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/widgets/text_control.h"
 
@@ -62,7 +63,9 @@ SymbolTablesWindow::SymbolTablesWindow(QWidget *parent) : QDialog(parent) {
 
 bool SymbolTablesWindow::LoadSymbolTableFile(const QString &path) {
   if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
-  if (!ThisTextCtrl->load(path, textformat::Rtf)) return false;
+  // A table may be kept in a word-processor document as well: the file is
+  // read in the format its ending names.
+  if (!ThisTextCtrl->load(path, TextFormatFromExtension(path, 0))) return false;
   ThisTextCtrl->setDataChanged(false);
   setWindowTitle(QFileInfo(path).fileName());
   return true;
@@ -76,6 +79,20 @@ void SymbolTablesWindow::SelectCurrentCell() {
   c.setPosition(cell.start);
   c.setPosition(cell.end, QTextCursor::KeepAnchor);
   ThisTextCtrl->editor()->setTextCursor(c);
+}
+
+bool SymbolTablesWindow::SelectTableCell(int offset) {
+  QTextCursor c = tableCursor();
+  QTextTable *table = c.currentTable();
+  if (!table) return false;
+  const QTextTableCell here = table->cellAt(c.selectionStart());
+  if (!here.isValid()) return false;
+  const QTextTableCell cell = table->cellAt(here.row(), here.column() + offset);
+  if (!cell.isValid()) return false;
+  c.setPosition(cell.firstCursorPosition().position());
+  c.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+  ThisTextCtrl->editor()->setTextCursor(c);
+  return true;
 }
 
 void SymbolTablesWindow::moveTableCaret(SymbolCellMove move) {

@@ -39,6 +39,9 @@ class SymbolTablesWindow : public QDialog {
   bool LoadSymbolTableFile(const QString &path);
   // Selects the table cell at the caret.
   void SelectCurrentCell();
+  // Selects the cell `offset` columns right of the one at the caret; false
+  // (nothing changed) outside a table or past the row's end.
+  bool SelectTableCell(int offset);
   void GoToRowStart();
   void GoToRowEnd();
   void GoToColumnTop();

@@ -1,6 +1,7 @@
 #include "common/format_dialogs/symbol_transcription_window.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
@@ -8,12 +9,15 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <QTextTable>
+#include <QTimer>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -118,6 +122,13 @@ frmSymbolTables::frmSymbolTables(TextControl *target, int callerCode, QWidget *p
   options->addWidget(cmdSmallStrings);
   options->addWidget(cmdHelp);
   layout->addLayout(options);
+  // The table is read, never written: the keys move the caret over it,
+  // typing and the edit menu leave it as it is, and the right button
+  // inserts the chosen cell.
+  QTextEdit *table = ThisTextCtrl->editor();
+  table->setReadOnly(true);
+  table->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  table->setContextMenuPolicy(Qt::PreventContextMenu);
   Frame1 = objectNamed(new QFrame(this), "Frame1");
   Frame1->setAutoFillBackground(true);
   auto *frameLayout = new QVBoxLayout(Frame1);
@@ -154,9 +165,20 @@ frmSymbolTables::frmSymbolTables(TextControl *target, int callerCode, QWidget *p
 
   // Form_Load: the table, the check box and the zoom from the settings.
   // Empty panes would look like a table of nothing: a missing file is named.
-  if (const QString table = kept("SymbolTables.Path", QString()).toString();
-      !LoadSymbolTableFile(table) && !QFileInfo(table).isFile())
-    ShowCannotLocate(table, CannotLocateForm::Brief);
+  if (const QString file = kept("SymbolTables.Path", QString()).toString();
+      !LoadSymbolTableFile(file) && !QFileInfo(file).isFile())
+    ShowCannotLocate(file, CannotLocateForm::Brief);
+  // The caret starts near the top; in a table, its first cell is chosen.
+  {
+    QTextCursor c(ThisTextCtrl->document());
+    c.setPosition(std::clamp(2, 0, std::max(0, ThisTextCtrl->document()->characterCount() - 1)));
+    if (QTextTable *first = c.currentTable()) {
+      const QTextTableCell cell = first->cellAt(0, 0);
+      c.setPosition(cell.firstCursorPosition().position());
+      c.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    }
+    ThisTextCtrl->editor()->setTextCursor(c);
+  }
   MakeTranscription = kept("SymbolTables.MakeTranscription", 0).toInt() == 1 ? 1 : 0;
   chkMakeTranscription->setChecked(MakeTranscription == 1);
   connect(chkMakeTranscription, &QCheckBox::toggled, this, &frmSymbolTables::chkMakeTranscription_Click);
@@ -367,6 +389,9 @@ bool frmSymbolTables::TableKeyDown(QKeyEvent *e) {
     return true;
   }
   if (key == Qt::Key_Backspace && none) return DeleteCharacter(), true;
+  // Right goes to the next cell of the row (at the row's end the caret goes
+  // on, and the cell it reaches is chosen when the key is let go).
+  if (key == Qt::Key_Right && none && SelectTableCell(1)) return true;
   return SymbolTablesWindow::TableKeyDown(e);
 }
 
@@ -397,6 +422,22 @@ bool frmSymbolTables::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::FocusIn && MakeTranscription == 1) setBoxColour(box, TranscriptionFocusColour());
     if (event->type() == QEvent::FocusOut) setBoxColour(box, Qt::white);
   }
+  // The cell under the caret is the one chosen: after a key, and after a
+  // click, once the control has placed the caret; the right button inserts it.
+  QTextEdit *table = ThisTextCtrl->editor();
+  if (watched == table && event->type() == QEvent::KeyRelease && table->textCursor().currentTable())
+    SelectCurrentCell();
+  if (watched == table->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    const Qt::MouseButton button = static_cast<QMouseEvent *>(event)->button();
+    if (button == Qt::RightButton) {
+      if (table->textCursor().currentTable()) InsertSymbol();
+      return true;
+    }
+    if (button == Qt::LeftButton)
+      QTimer::singleShot(0, this, [this] {
+        if (ThisTextCtrl->editor()->textCursor().currentTable()) SelectCurrentCell();
+      });
+  }
   // While transcribing, the table's frame shows where the keys go too.
   if (watched == ThisTextCtrl->editor() && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
     QPalette p = Frame1->palette();
@@ -408,14 +449,24 @@ bool frmSymbolTables::eventFilter(QObject *watched, QEvent *event) {
   return SymbolTablesWindow::eventFilter(watched, event);
 }
 
-void frmSymbolTables::closeEvent(QCloseEvent *event) {
+void frmSymbolTables::keepChoices() {
   keep("SymbolTables.MakeTranscription", MakeTranscription);
   const TwipsRect place = placementOf(this);
   keep("SymbolTables.Top", place.top);
   keep("SymbolTables.Left", place.left);
   keep("SymbolTables.Width", place.width);
   keep("SymbolTables.Height", place.height);
+}
+
+void frmSymbolTables::closeEvent(QCloseEvent *event) {
+  keepChoices();
   QDialog::closeEvent(event);
+}
+
+// Esc in a transcription box closes the window without a close event.
+void frmSymbolTables::done(int result) {
+  keepChoices();
+  SymbolTablesWindow::done(result);
 }
 
 }  // namespace vh

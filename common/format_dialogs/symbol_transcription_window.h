@@ -90,8 +90,11 @@ class frmSymbolTables : public SymbolTablesWindow, public ModalDriver<frmSymbolT
   // Every activation after the first gives the table the focus.
   bool event(QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
+  void done(int result) override;
 
  private:
+  // The window's place and "Make transcription, then copy", as it closes.
+  void keepChoices();
   void sendBox(TextControl *box);
   bool servesText() const;
   void setBoxColour(TextControl *box, const QColor &colour);

@@ -2,6 +2,8 @@
 #include "common/format_dialogs/window_size_place.h"
 
 #include <QGridLayout>
+#include <algorithm>
+#include <iterator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -10,6 +12,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/platform/system/object_names.h"
+#include "common/text_windows/text_format_helpers.h"
 
 namespace vh {
 
@@ -115,9 +118,22 @@ TwipsRect programWindowPlace(int result, int value, const TwipsRect &a, const Tw
 
 bool PlaceByWindowSizeDialog(QWidget *window) {
   Host &h = Host::current();
+  // The suite's chooser, with its placements and this rule's size steps.
+  WindowSizeLists lists;
+  lists.placements = screenSizePlacements();
+  for (int percent : kWindowSizePercent) lists.percents << QStringLiteral("  ") + QString::number(percent) + QLatin1Char('%');
+  lists.placeButton = QStringLiteral("&Size");
+  lists.percentButton = QStringLiteral("&Percent");
+  lists.placeChoice = h.keptValue(QStringLiteral("WindowSize.Position"), 0).toInt();
+  lists.percentChoice = h.setting(QStringLiteral("WindowSize.Step"), 0).toInt();
   h.DialogResult = 0;
-  frmWindowSize::showModal(window);
+  frmWindowSize::showModal(lists, window);
   const int result = h.DialogResult;
+  if (result == 1)
+    h.keepValue(QStringLiteral("WindowSize.Position"), h.value(QStringLiteral("WindowPositionPreset")).toInt());
+  if (result == 2)
+    h.setSetting(QStringLiteral("WindowSize.Step"),
+                 std::clamp(h.value(QStringLiteral("WindowPercentIndex")).toInt(), 0, int(std::size(kWindowSizePercent)) - 1));
   if (!window || (result != 1 && result != 2)) return false;
   const std::optional<TwipsRect> area = workAreaOf(window);
   if (!area) return false;

@@ -96,9 +96,11 @@ struct ScreenSizeChooserForm {
 // answer goes to the host values ApplyScreenSizeChoice reads.
 void ShowScreenSizeChooser(const ScreenSizeChooserForm &form, QWidget *parent);
 
-// The dialog over the program's main window, which then takes the chosen
-// place.  The chosen position is also kept in the setting of role
-// "WindowSize.Position" (where a program binds one).  True when it moved.
+// The chooser ("Program window size": the seven placements and the eight
+// size steps) over the program's main window, which then takes the chosen
+// place.  The position is kept for the run, and in the setting of role
+// "WindowSize.Position" where a program binds one; the step in
+// "WindowSize.Step".  True when it moved.
 bool PlaceByWindowSizeDialog(QWidget *window);
 
 }  // namespace vh

@@ -301,7 +301,9 @@ void frm_Folio_Lens::buildFileManagerMenus(QMenuBar *bar) {
 void frm_Folio_Lens::HelpOrTopicalNotes() {
   Host &h = Host::current();
   if (settingNumber(FolioSetting::F1TopicalNotes) != 1) {
+    h.setValue(QStringLiteral("HelpSearchText"), host().helpSearchText());
     if (!h.showSharedWindow(QStringLiteral("ProgramHelp"))) host().optionNotAvailable();
+    h.setValue(QStringLiteral("HelpSearchText"), QString());
     PDFViewer1->setFocus();
     return;
   }

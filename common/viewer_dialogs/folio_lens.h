@@ -90,6 +90,9 @@ class FolioLensHost {
   // The file manager's form of the window: its own captions and keys, the
   // page layouts, the side panel and the split bar kept.
   virtual bool fileManagerForm() const { return false; }
+  // What the program's help window finds in its help text when the window
+  // opens it ("" none).
+  virtual QString helpSearchText() const { return QString(); }
 };
 
 // The question after a PDF that needs a password would not open, and the

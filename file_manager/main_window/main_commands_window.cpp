@@ -74,7 +74,7 @@ frmMainCommands::frmMainCommands(frmFileManager &main) : MainCommandsWindow(shel
   const auto websites = [this] { main_.ShowWebsites(); };
   const auto browser = [this] { RunSuiteProgram(main_.settings.text(line::WebBrowser)); };
   const auto help = [this] {
-    Host::current().setValue(QStringLiteral("HelpItemCode"), QString());
+    Host::current().setValue(QStringLiteral("HelpSearchText"), QString());
     main_.ShowHelpText(false);
   };
   connect(cmdOk, &QPushButton::clicked, this, &frmMainCommands::Proceed);
@@ -193,8 +193,10 @@ void frmMainCommands::ViewItem() {
     msgBox(QStringLiteral("No help available for this item."), mb::OkOnly | mb::Information);
     return;
   }
-  Host::current().setValue(QStringLiteral("HelpItemCode"), entries.at(row).code);
+  // The help window finds the entry's code in the help text as it opens.
+  Host::current().setValue(QStringLiteral("HelpSearchText"), entries.at(row).code.trimmed());
   main_.ShowHelpText(false);
+  Host::current().setValue(QStringLiteral("HelpSearchText"), QString());
 }
 
 void frmMainCommands::ChooseHeading(const QString &heading) { SelectHeading(heading); }

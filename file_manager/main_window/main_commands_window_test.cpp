@@ -1,5 +1,6 @@
 #include "file_manager/main_window/main_commands_window.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QListWidget>
@@ -10,6 +11,9 @@
 #include <QTreeWidget>
 
 #include "common/core/control_helpers.h"
+#include "common/format_dialogs/help_editor_window.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
 #include "common/platform/system/units.h"
 #include "file_manager/core/main_commands.h"
 #include "file_manager/core/shelver_settings.h"
@@ -150,6 +154,70 @@ TEST_F(MainCommandsTest, AltMListsTheCommandsAndRunsTheChosenCodeOrKey) {
   EXPECT_TRUE(started.isEmpty());
   EXPECT_TRUE(messages().isEmpty());
   EXPECT_GT(window->settings.number(line::MainCommandsRow), 0);
+}
+
+// "&View item in text box" (F5, Enter, a double click) opens the help
+// window on the entry's code, found in the help text; an entry without a
+// code says so, and the help text opened otherwise searches nothing.
+TEST_F(MainCommandsTest, AnEntrysHelpOpensTheHelpTextAtItsCode) {
+  writeFile("VH_Shelver_Commands.lst", shippedList());
+  const QString help = writeFile("VH_Shelver_Help.rtf",
+                                 "{\\rtf1\\ansi \\'a71Files\\par 1.2 is the two drives.\\par 1.3 shows a file.\\par}");
+  start({root});
+  window->settings.set(line::HelpFile, help);
+  QStringList searched;
+  QStringList found;
+  help_editor::frmTreeHelp::setRunner([&](help_editor::frmTreeHelp &h) {
+    h.show();
+    QApplication::processEvents();
+    searched << h.FindString->text();
+    found << h.TXTextControl1->selText();
+    h.close();
+  });
+  QString choose = "File information";
+  frmMainCommands::setRunner([&](frmMainCommands &w) {
+    const int row = rowOf(w, choose);
+    ASSERT_GE(row, 0) << choose.toStdString();
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(row));
+    // "&View item in text box" (F5).
+    for (QAction *a : w.findChildren<QAction *>())
+      if (a->text() == QStringLiteral("&View item in text box")) a->trigger();
+    w.cmdHelp->click();
+  });
+  press();
+  frmMainCommands::setRunner({});
+  help_editor::frmTreeHelp::setRunner({});
+  EXPECT_EQ(searched, (QStringList{"1.3", ""}));
+  EXPECT_EQ(found.value(0), "1.3");
+  EXPECT_TRUE(Host::current().value(QStringLiteral("HelpSearchText")).toString().isEmpty());
+}
+
+// Esc leaves the help window as its close box does: an altered text is
+// asked about first, and "Yes" keeps the window open to save it.
+TEST_F(MainCommandsTest, EscInTheHelpWindowAsksAboutAnAlteredText) {
+  const QString help = writeFile("VH_Shelver_Help.rtf", "{\\rtf1\\ansi \\'a71Files\\par Some help.\\par}");
+  start({root});
+  window->settings.set(line::HelpFile, help);
+  bool stillOpen = false, closed = false;
+  help_editor::frmTreeHelp::setRunner([&](help_editor::frmTreeHelp &h) {
+    h.show();
+    QApplication::processEvents();
+    QTest::keyClicks(h.TXTextControl1->editor(), "More ");
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(h.TXTextControl1->editor(), Qt::Key_Escape);
+    stillOpen = h.isVisible();
+    QApplication::processEvents();
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(h.TXTextControl1->editor(), Qt::Key_Escape);
+    closed = !h.isVisible();
+  });
+  prompts().messages.clear();
+  window->ShowHelpText(false);
+  help_editor::frmTreeHelp::setRunner({});
+  EXPECT_TRUE(stillOpen);
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(messages(), (QStringList{2, "Text has been altered. Save it to disk?\r\n\r\n(\"Yes\" stops unload to allow you to "
+                                        "save the text.)"}));
 }
 
 TEST_F(MainCommandsTest, TheWindowsMenuBarCarriesItsCommandsWithTheirKeys) {

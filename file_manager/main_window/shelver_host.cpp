@@ -33,6 +33,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/rename_window.h"
 #include "common/core/tree_file_picker.h"
+#include "file_manager/main_window/program_groups_window.h"
 #include "file_manager/main_window/recycle_bin_window.h"
 #include "file_manager/main_window/shelver_window.h"
 #include "file_manager/main_window/toc_marker_window.h"
@@ -259,9 +260,14 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
       {"InternalDocViewer", line::InternalDocViewer},
   };
   for (const auto &k : kept) bindSetting(QLatin1String(k.role), k.line);
-  // The text editor window's options of the settings window.
+  // The text editor window's options of the settings window ("Show info
+  // after file save" is line 697).
   bindSetting(QStringLiteral("UseLegacyBrowser"), line::LegacyBrowser);
   bindSetting(QStringLiteral("F1TopicalNotes"), line::F1TopicalNotes);
+  bindSetting(QStringLiteral("ShowInfoAfterSave"), 697);
+  // The text editor window's Ctrl+Alt+L.
+  setSharedWindow(QStringLiteral("UserFolders"),
+                  [this] { frmUserFolders::showModal(window_, ActiveModalOr(QApplication::activeWindow())); });
   bindSetting(QStringLiteral("HelpFile"), line::HelpFile);
   // The topical notes and the cumulative clipboard: files, autosave,
   // places (twips), zoom and view; the key-press strings they type and

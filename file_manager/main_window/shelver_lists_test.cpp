@@ -24,6 +24,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/storage_area.h"
 #include "file_manager/main_window/drive_tree.h"
+#include "file_manager/main_window/program_groups_window.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 
 namespace vh::shelver {
@@ -386,12 +387,17 @@ TEST_F(ShelverListsTest, TheCurrentFilesBarAndButtonsRunTheirCommands) {
     w.findChild<QAction *>(QStringLiteral("mnuWebmail"))->trigger();
     ASSERT_EQ(prompts().inputs.size(), 1);
     EXPECT_EQ(prompts().inputs[0].prompt, "Enter URL for webmail interface.");
-    // Ctrl+Alt+L is the user folders, which this installation lacks.
+    // Ctrl+Alt+L and Shift+F4 open the program's user and system folders.
     w.show();
     w.activateWindow();
     QApplication::processEvents();
+    int folders = 0;
+    frmUserFolders::setRunner([&](frmUserFolders &) { ++folders; });
     QTest::keyClick(w.txtFileName[0], Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_EQ(messages(), QStringList{"This minor option in not available in the Varnholt suite."});
+    QTest::keyClick(w.txtFileName[0], Qt::Key_F4, Qt::ShiftModifier);
+    frmUserFolders::setRunner({});
+    EXPECT_EQ(folders, 2);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
     prompts().messages.clear();
     // The delete button asks about the current entry; No keeps it.
     w.setCurrentPlace(1);

@@ -32,6 +32,8 @@
 #include "common/file_dialogs/topical_list_window.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "common/testing/environment_override.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "file_manager/main_window/program_groups_window.h"
 #include "file_manager/main_window/settings_window.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 
@@ -209,6 +211,38 @@ TEST_F(ShelverTextEditorTest, RecentFilesCalculatorAndSmallExplorerReachTheProgr
   EXPECT_TRUE(prompts().messages.isEmpty()) << qPrintable(said);
   expectSmallExplorerOnFullPath();
 
+  closeUnsaved(*editor);
+}
+
+// Ctrl+Alt+L opens the program's user and system folders, and a save shows
+// the file's information while the settings window's "Show info after file
+// save" (line 697) is ticked; none of them says it is not available.
+TEST_F(ShelverTextEditorTest, UserFoldersAndTheInformationAfterASaveAreThePrograms) {
+  start({root});
+  text_editor::frm_RTF_ASC *editor = openFromList("notes.txt");
+  ASSERT_NE(editor, nullptr);
+  QTextEdit *box = editor->ThisTextCtrl->editor();
+  prompts().clear();
+  int folders = 0;
+  QStringList informed;
+  frmUserFolders::setRunner([&](frmUserFolders &) { ++folders; });
+  frmTxtInfo::setRunner([&](frmTxtInfo &) {
+    informed << Host::current().value(QStringLiteral("FileInfoTexts")).toStringList().value(0);
+  });
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+  // Unticked: a save says nothing.
+  QTest::keyClicks(box, "My ");
+  QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+  window->settings.set(697, 1);
+  QTest::keyClicks(box, "new ");
+  QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+  frmUserFolders::setRunner({});
+  frmTxtInfo::setRunner({});
+  EXPECT_EQ(folders, 1);
+  EXPECT_EQ(informed, QStringList{"notes.txt"});
+  EXPECT_EQ(readFile("texts/notes.txt"), QByteArray("My new caf\xE9 notes\r\n"));
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
   closeUnsaved(*editor);
 }
 

@@ -68,6 +68,7 @@
 #include "common/file_dialogs/web_list_window.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "common/text_windows/exit_confirmation.h"
+#include "common/platform/documents/text_format.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/core/name_dialogs.h"
@@ -1310,6 +1311,152 @@ TEST_F(ShelverWindowTest, TheTextWindowsUnicodeTableInsertsASymbolFromTheTablesA
   EXPECT_TRUE(infoShown);
   ASSERT_EQ(infoTexts.size(), 6);
   EXPECT_EQ(infoTexts[0], QStringLiteral("IPA.rtf"));
+}
+
+// The table is only read: the cell the caret reaches by a click or a key is
+// the one Enter inserts, Right steps to the next cell, the right button
+// inserts, and typing or the edit menu never change the table.  A table
+// kept in a Word file is read as one.
+TEST_F(ShelverWindowTest, TheSymbolTablesChooseACellByClickOrKeyAndNeverChangeTheTable) {
+  // Two rows of three cells: U+0251, U+0283, U+03B8 and b, c, d.
+  const QByteArray rtf =
+      "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}"
+      "\\trowd\\cellx1000\\cellx2000\\cellx3000\\pard\\intbl \\u593?\\cell\\pard\\intbl \\u643?\\cell\\pard\\intbl "
+      "\\u952?\\cell\\row"
+      "\\trowd\\cellx1000\\cellx2000\\cellx3000\\pard\\intbl b\\cell\\pard\\intbl c\\cell\\pard\\intbl d\\cell\\row"
+      "\\pard\\par}";
+  const QString rtfTable = root + "/IPA.rtf", docxTable = root + "/IPA.docx";
+  {
+    QFile f(rtfTable);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(rtf);
+  }
+  {
+    TextControl word;
+    ASSERT_TRUE(word.load(rtfTable, textformat::Rtf));
+    ASSERT_TRUE(word.save(docxTable, textformat::Docx)) << "LibreOffice writes the Word file";
+  }
+  {
+    QFile f(root + "/notes.rtf");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\\rtf1 abc}");
+  }
+  auto cellText = [](frmSymbolTables &d) { return d.ThisTextCtrl->editor()->textCursor().selectedText(); };
+  auto cellAt = [](frmSymbolTables &d, int row, int column) {
+    QTextCursor c(d.ThisTextCtrl->document());
+    for (int pos = 0; pos < d.ThisTextCtrl->document()->characterCount() && !c.currentTable(); ++pos) c.setPosition(pos);
+    return c.currentTable() ? c.currentTable()->cellAt(row, column).firstCursorPosition() : QTextCursor();
+  };
+  auto pointOf = [](frmSymbolTables &d, const QTextCursor &c) {
+    return d.ThisTextCtrl->editor()->cursorRect(c).center() + QPoint(3, 0);
+  };
+  struct Seen {
+    QString first, clicked, stepped, rowsOn, tableAfterTyping;
+  } seen;
+  int shown = 0;
+  QString textAfter;
+  frmSymbolTables::setRunner([&](frmSymbolTables &d) {
+    ++shown;
+    d.show();
+    QApplication::processEvents();
+    QTextEdit *table = d.ThisTextCtrl->editor();
+    seen.first = cellText(d);
+    // Enter inserts the cell chosen at the opening.
+    QTest::keyClick(table, Qt::Key_Return);
+    // A click puts the caret in a cell and chooses it.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, pointOf(d, cellAt(d, 1, 1)));
+    QApplication::processEvents();
+    seen.clicked = cellText(d);
+    QTest::keyClick(table, Qt::Key_Right);
+    seen.stepped = cellText(d);
+    QTest::keyClick(table, Qt::Key_Return);
+    // At the row's end the caret goes on into the next row.
+    QTest::keyClick(table, Qt::Key_Up);
+    seen.rowsOn = cellText(d);
+    // Typing, Delete, Ctrl+X and Ctrl+V leave the table as it was.
+    const QString before = d.ThisTextCtrl->text();
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    QTest::keyClicks(table, QStringLiteral("zz"));
+    QTest::keyClick(table, Qt::Key_Delete);
+    QTest::keyClick(table, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
+    seen.tableAfterTyping = d.ThisTextCtrl->text() == before ? QStringLiteral("unchanged") : d.ThisTextCtrl->text();
+    // The right button inserts the chosen cell; it pops up no edit menu.
+    EXPECT_EQ(table->contextMenuPolicy(), Qt::PreventContextMenu);
+    QTest::mouseClick(table->viewport(), Qt::RightButton, Qt::NoModifier, pointOf(d, cellAt(d, 0, 0)));
+    d.close();
+  });
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(3);
+    for (QAction *a : w.findChildren<QAction *>())
+      if (a->text() == QStringLiteral("&Unicode table")) a->trigger();
+    textAfter = w.ThisTextCtrl->text();
+  });
+  start({root});
+  for (const QString &file : {rtfTable, docxTable}) {
+    SCOPED_TRACE(file.toStdString());
+    seen = {};
+    shown = 0;
+    window->settings.set(556, file);
+    selectName("notes.rtf");
+    keyOnList(Qt::Key_Space);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(seen.first, QString(QChar(0x251)));
+    EXPECT_EQ(seen.clicked, QStringLiteral("c"));
+    EXPECT_EQ(seen.stepped, QStringLiteral("d"));
+    EXPECT_EQ(seen.rowsOn, QString(QChar(0x3B8)));
+    EXPECT_EQ(seen.tableAfterTyping, QStringLiteral("unchanged"));
+    // The first cell, "d", and the cell the right button chose (the one
+    // under the caret, U+03B8).
+    EXPECT_EQ(textAfter, QStringLiteral("abc") + QChar(0x251) + QStringLiteral("d") + QChar(0x3B8));
+  }
+  frm_RTF_HTM::setRunner({});
+  frmSymbolTables::setRunner({});
+}
+
+// Esc in a transcription box closes the window as Esc in the table does,
+// keeping its place and "Make transcription, then copy" (lines 552 to 555
+// and 666).
+TEST_F(ShelverWindowTest, TheSymbolTablesKeepTheirChoicesWhenEscClosesThemFromABox) {
+  const QString table = root + "/IPA.rtf";
+  {
+    QFile f(table);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\\rtf1\\ansi\\trowd\\cellx1000\\pard\\intbl b\\cell\\row\\pard\\par}");
+  }
+  {
+    QFile f(root + "/notes.rtf");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\\rtf1 abc}");
+  }
+  start({root}, settingsWith({{556, table.toUtf8()}}));
+  bool closed = false;
+  TwipsRect place;
+  frmSymbolTables::setRunner([&](frmSymbolTables &d) {
+    d.show();
+    QApplication::processEvents();
+    place = TwipsRect{1200, 900, 9300, 7200};
+    applyPlacement(&d, place);
+    place = placementOf(&d);
+    d.MakeTranscription = 1;  // ticked while the box was checked
+    d.txtBoxPhonetic->editor()->setFocus();
+    QTest::keyClick(d.txtBoxPhonetic->editor(), Qt::Key_Escape);
+    closed = !d.isVisible();
+  });
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    for (QAction *a : w.findChildren<QAction *>())
+      if (a->text() == QStringLiteral("&Unicode table")) a->trigger();
+  });
+  selectName("notes.rtf");
+  keyOnList(Qt::Key_Space);
+  frm_RTF_HTM::setRunner({});
+  frmSymbolTables::setRunner({});
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(window->settings.number(666), 1);
+  EXPECT_EQ(window->settings.number(552), place.top);
+  EXPECT_EQ(window->settings.number(553), place.left);
+  EXPECT_EQ(window->settings.number(554), place.width);
+  EXPECT_EQ(window->settings.number(555), place.height);
 }
 
 TEST_F(ShelverWindowTest, ProgramWindowSizeHasItsEighthPlacementAndKeepsThePercentage) {

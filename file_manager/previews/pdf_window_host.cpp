@@ -69,6 +69,8 @@ class ShelverPdfWindowHost : public FolioLensHost {
   QString copyToNoteCaption() const override { return QStringLiteral("Cop&y to note"); }
   void recordShownFile(const QString &path) override { main_.recentFiles.add(path); }
   bool fileManagerForm() const override { return true; }
+  // The help text's part on PDF files.
+  QString helpSearchText() const override { return QStringLiteral("3.1"); }
 
  private:
   frmFileManager &main_;

@@ -585,6 +585,31 @@ TEST_F(PdfWindowTest, TheFileManagersCommandsOpenTheProgramsOwnWindows) {
   frmSettings::setRunner({});
 }
 
+// The viewer's help opens the help text at its part on PDF files, "3.1".
+TEST_F(PdfWindowTest, TheHelpOpensTheHelpTextAtItsPartOnPdfFiles) {
+  start({root});
+  installPreviewCommands(*window);
+  window->settings.set(line::HelpFile,
+                       writeFile("VH_Shelver_Help.rtf", "{\\rtf1\\ansi \\'a71PDF\\par 2.9 other.\\par 3.1 PDF files.\\par}"));
+  window->settings.set(line::F1TopicalNotes, 0);
+  QStringList searched, found;
+  help_editor::frmTreeHelp::setRunner([&](help_editor::frmTreeHelp &h) {
+    h.show();
+    QApplication::processEvents();
+    searched << h.FindString->text();
+    found << h.TXTextControl1->selText();
+  });
+  EXPECT_EQ(openFromList(*window, "study.final.pdf", [&](frm_Folio_Lens &w) {
+    QAction *a = w.findChild<QAction *>("mnuHelp");
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+  }), 1);
+  help_editor::frmTreeHelp::setRunner({});
+  EXPECT_EQ(searched, QStringList{"3.1"});
+  EXPECT_EQ(found, QStringList{"3.1"});
+  EXPECT_TRUE(Host::current().value(QStringLiteral("HelpSearchText")).toString().isEmpty());
+}
+
 TEST_F(PdfWindowTest, CtrlEStartsANewTextInTheInternalEditorAboveTheViewer) {
   start({root});
   installPreviewCommands(*window);

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPdfDocument>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
@@ -21,6 +22,7 @@
 
 #include "common/format_dialogs/align_indent_dialog.h"
 #include "common/format_dialogs/print_preview_window.h"
+#include "common/text_windows/text_window_print.h"
 #include "common/core/host.h"
 #include "common/platform/documents/rtf_formats.h"
 #include "common/platform/system/message_box.h"
@@ -362,6 +364,38 @@ TEST_F(ScribeRunningHeaderTest, ThePrintPreviewShowsEachPagesNumberAndTheTotalAs
   // Two pages: the body's and the one its page break began.
   EXPECT_EQ(shown, QStringLiteral("Page 1 of 2"));
   EXPECT_TRUE(active()->TXTextControl1->pagePartsFormatted());
+}
+
+// "&Print" of the preview prints the pages as the preview shows them: the
+// running header's page number and total are on the printed page.
+TEST_F(ScribeRunningHeaderTest, PrintingFromThePreviewKeepsTheRunningHeadersText) {
+  start(writeFile(QStringLiteral("a.txt"), "Body text"));
+  frmRunningHeader::setRunner([&](frmRunningHeader &w) {
+    w.txtHeaderText->setText(QStringLiteral("Page # of $"));
+    w.cmdHeader->click();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_RunningHeader")));
+  const QString pdf = path(QStringLiteral("printed.pdf"));
+  vh::setPrintDialogRunner([&](QPrinter &printer, int, vh::PrintRange &range) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    range = {1, 1, 1};
+    return true;
+  });
+  frmPrintPreview::setRunner([&](frmPrintPreview &w) {
+    w.btnPrint->click();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_PrintPreview")));
+  frmPrintPreview::setRunner({});
+  vh::setPrintDialogRunner({});
+  QPdfDocument doc;
+  ASSERT_EQ(doc.load(pdf), QPdfDocument::Error::None);
+  ASSERT_EQ(doc.pageCount(), 1);
+  const QString printed = doc.getAllText(0).text();
+  EXPECT_TRUE(printed.contains(QStringLiteral("Page 1 of 2"))) << printed.toStdString();
+  EXPECT_TRUE(printed.contains(QStringLiteral("Body text"))) << printed.toStdString();
 }
 
 }  // namespace
