@@ -2398,6 +2398,16 @@ bool frmTopicalList::noteKey(int key, int shift) {
       if (!host.showSharedWindow(QStringLiteral("BriefHelp"))) host.showOptionUnavailable();
       return true;
     }
+    if (key == vk::Insert && shift == ctrl) {
+      // The note's fields are listed for looking only.
+      host.setValue(QStringLiteral("FieldTextTarget"), QVariant::fromValue<QObject *>(&t));
+      host.setValue(QStringLiteral("FieldListFromNotePane"), 1);
+      if (!host.showSharedWindow(QStringLiteral("FieldList"))) host.showOptionUnavailable();
+      host.setValue(QStringLiteral("FieldListFromNotePane"), 0);
+      host.setValue(QStringLiteral("FieldTextTarget"), QVariant());
+      t.setFocus();
+      return true;
+    }
   }
   if (main && (key == 'L' || key == 'R') && shift == ctrl + alt) {
     if (key == 'L') DockFormLeftOfMain(main, this, 1);
@@ -2500,6 +2510,12 @@ bool frmTopicalList::eventFilter(QObject *watched, QEvent *event) {
     const QKeySequence pressed(k->modifiers() | k->key());
     // Ctrl+Y of the text tool's panes is their clip, not "Recycle &Bin".
     if (textToolForm() && (inNote || inPreview) && pressed == QKeySequence(Qt::CTRL | Qt::Key_Y)) {
+      event->accept();
+      return true;
+    }
+    // The file manager's Ctrl+Insert in the note lists the note's fields;
+    // only in the list does it duplicate the entry.
+    if (shelverForm() && inNote && pressed == QKeySequence(Qt::CTRL | Qt::Key_Insert)) {
       event->accept();
       return true;
     }

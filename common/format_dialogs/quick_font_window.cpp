@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <cmath>
@@ -696,7 +697,15 @@ void frmQuickNameSize::ShowFontSample() {
   txtSample->setFixedHeight(twipsToPixels(sampleTwips));
   txtSample->setPlainText(sampleText(points));
   showSampleStyles();
-  if (isVisible()) resize(width(), twipsToPixels(kQuickFontBaseHeight + extra));
+  if (!isVisible()) return;
+  resize(width(), twipsToPixels(kQuickFontBaseHeight + extra));
+  // Grown downwards for a large sample, the window would reach below the
+  // screen with its buttons: it moves up as far as it must.
+  if (const QScreen *s = screen()) {
+    const QRect area = s->availableGeometry();
+    const int below = frameGeometry().bottom() - area.bottom();
+    if (below > 0) move(x(), std::max(area.top(), y() - below));
+  }
 }
 
 bool frmQuickNameSize::TakeSubSuperOffset() {

@@ -1,6 +1,7 @@
 #include "common/format_dialogs/quick_font_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -9,12 +10,14 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/text_windows/character_table.h"
@@ -450,6 +453,24 @@ TEST_F(QuickFontFormTest, TheProgramsOwnBoxesReportTheirState) {
   EXPECT_TRUE(kept);
   box->setChecked(false);
   EXPECT_FALSE(kept);
+}
+
+TEST_F(QuickFontTest, ALargeSampleKeepsTheGrownWindowOnTheScreen) {
+  frmQuickNameSize w;
+  w.show();
+  const QRect area = w.screen()->availableGeometry();
+  w.move(area.left(), area.top() + area.height() / 3);
+  QApplication::processEvents();
+  const QList<QListWidgetItem *> large = w.lstSize->findItems(QStringLiteral("48"), Qt::MatchExactly);
+  ASSERT_EQ(large.size(), 1);
+  w.lstSize->setCurrentItem(large.first());
+  Q_EMIT w.lstSize->itemClicked(large.first());
+  EXPECT_EQ(w.height(), twipsToPixels(kQuickFontBaseHeight + 2400));
+  EXPECT_GE(w.frameGeometry().top(), area.top());
+  // Its foot, with the buttons, stays on the screen where the screen is
+  // high enough for it.
+  if (w.frameGeometry().height() <= area.height()) EXPECT_LE(w.frameGeometry().bottom(), area.bottom());
+  else EXPECT_EQ(w.frameGeometry().top(), area.top());
 }
 
 }  // namespace

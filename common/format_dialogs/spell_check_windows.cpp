@@ -79,6 +79,9 @@ frmStartSpellCheck::frmStartSpellCheck(const SpellCheckParameters &start, SpellC
     reject();
   });
   ApplyWindowStyle(this);
+  // The programs that share the dialog give it the user's control font, as
+  // their other small dialogs have it.
+  if (form == SpellCheckForm::Shared) ApplyUserFontToControls(this, 0);
 }
 
 bool frmStartSpellCheck::ask(SpellCheckParameters &parameters, SpellCheckForm form, QWidget *parent) {

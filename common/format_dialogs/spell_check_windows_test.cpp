@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
+#include "common/core/test_host_settings.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
 
@@ -79,6 +80,26 @@ TEST_F(SpellCheckWindowsTest, AMissingDictionaryNamesItsPackageAndNothingIsCheck
   EXPECT_TRUE(prompts().messages[0].text.contains("hunspell-en-gb")) << prompts().messages[0].text.toStdString();
   EXPECT_EQ(checks + shown, 0);
   EXPECT_EQ(control.text(), "We recieve teh letters.");
+}
+
+TEST_F(SpellCheckWindowsTest, TheParametersDialogTakesTheUsersControlFont) {
+  test::ScopedSettingsHost settings({"ControlFont.Use", "ControlFont.Name", "ControlFont.Size", "ControlFont.Bold"});
+  settings.host().setSetting("ControlFont.Use", 1);
+  settings.host().setSetting("ControlFont.Name", "DejaVu Serif");
+  settings.host().setSetting("ControlFont.Size", 14);
+  TextControl control;
+  control.setText("teh text");
+  QFont proceed, entire;
+  frmStartSpellCheck::setRunner([&](frmStartSpellCheck &s) {
+    proceed = s.cmdStart->font();
+    entire = s.optEntireText->font();
+    s.cmdCancel->click();
+  });
+  int american = 0;
+  EXPECT_FALSE(RunSpellCheck(control, "t", american, nullptr));
+  EXPECT_EQ(proceed.family(), "DejaVu Serif");
+  EXPECT_EQ(proceed.pointSize(), 14);
+  EXPECT_EQ(entire.family(), "DejaVu Serif");
 }
 
 TEST_F(SpellCheckWindowsTest, OnlyTheSelectionIsCheckedAndCancelChecksNothing) {

@@ -171,8 +171,12 @@ frmToneCue::frmToneCue(QWidget *parent, Menus menus) : QMainWindow(parent), menu
   QFont menuFont(QStringLiteral("Tahoma"));
   menuFont.setPointSizeF(10.5);
   menuBar()->setFont(menuFont);
-  // The programs' shared window takes the user's menu font.
-  if (menus_ == Menus::Shared) ApplyMenuFont(menuBar());
+  // The programs' shared window takes the user's menu font and the
+  // program's window colours, as the program's other windows do.
+  if (menus_ == Menus::Shared) {
+    ApplyMenuFont(menuBar());
+    ApplyWindowStyle(this);
+  }
   connect(AI_EXIT, &QAction::triggered, this, &frmToneCue::AI_EXIT_Click);
   connect(AL_MAXIMISE, &QAction::triggered, this, &frmToneCue::AL_MAXIMISE_Click);
 

@@ -2,12 +2,14 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "common/sound_window/test_sound_backend.h"
 #include "common/core/host.h"
+#include "common/core/test_host_settings.h"
 #include "common/core/window_placement.h"
 #include "common/sound_window/test_sound_backend.h"
 #include "common/testing/prompt_recorder.h"
@@ -114,6 +116,15 @@ TEST_F(SoundWindowTest, TheSharedWindowHasExitWidthAndCancelListAndTheProgramIts
   EXPECT_EQ(captions(shared), (QStringList{"E&xit", "&Width", "&Cancel  list"}));
   frmToneCue program(nullptr, frmToneCue::Menus::Program);
   EXPECT_EQ(captions(program), (QStringList{"E&xit", "&Open file", "&Width", "&Play mode"}));
+}
+
+TEST_F(SoundWindowTest, TheSharedWindowOpensInTheProgramsWindowStyle) {
+  test::ScopedSettingsHost settings({"Windows10Style"});
+  settings.host().setSetting("Windows10Style", 1);
+  const QPointer<frmToneCue> shown = ShowSoundWindow(sound, true);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->palette().color(QPalette::Window), QColor(Qt::white));
+  shown->close();
 }
 
 class SharedSoundWindowTest : public SoundWindowTest {

@@ -19,6 +19,7 @@
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/file_dialogs/topical_list_window.h"
+#include "common/format_dialogs/field_list_window.h"
 #include "common/core/file_helpers.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
@@ -358,6 +359,41 @@ TEST_F(ShelverListsTest, TheTopicalNotesKeysStrikeOutSetSmallCapitalsAndHandTheS
   QTest::keyClick(note.editor(), Qt::Key_Y, Qt::ControlModifier);
   frmClipTmp::setRunner({});
   EXPECT_TRUE(handed.contains("Wall")) << handed.toStdString();
+}
+
+TEST_F(ShelverListsTest, CtrlInsertInTheNoteListsTheNotesFieldsForLookingOnlyAndLeavesTheEntries) {
+  start({root});
+  frmTopicalList *w = openTopicalList();
+  ASSERT_NE(w, nullptr);
+  TextControl &note = *w->rtfTextNote;
+  note.setText(QStringLiteral("See the quay "));
+  note.setSelStart(note.textLength());
+  const int id = note.fieldInsert(QStringLiteral("Quay"));
+  note.setFieldCurrent(id);
+  note.setFieldData(QStringLiteral("the old quay"));
+  note.setSelStart(2);
+  const int entries = w->ListView1->topLevelItemCount();
+  int rows = -1, listedFromNote = 0;
+  QString listed;
+  frmListFields::setRunner([&](frmListFields &list) {
+    list.setWindowModality(Qt::ApplicationModal);
+    list.show();
+    QApplication::processEvents();
+    rows = list.igFields->rowCount();
+    if (rows > 0) listed = list.igFields->item(0, 1)->text();
+    listedFromNote = Host::current().value("FieldListFromNotePane").toInt();
+    // Go to field moves no caret from the note.
+    list.cmdGoto_Click();
+  });
+  note.setFocus();
+  QTest::keyClick(note.editor(), Qt::Key_Insert, Qt::ControlModifier);
+  frmListFields::setRunner({});
+  EXPECT_EQ(rows, 1);
+  EXPECT_EQ(listed, "Quay");
+  EXPECT_EQ(listedFromNote, 1);
+  EXPECT_EQ(note.selStart(), 2);
+  EXPECT_EQ(w->ListView1->topLevelItemCount(), entries) << "no entry duplicated";
+  EXPECT_EQ(Host::current().value("FieldListFromNotePane").toInt(), 0);
 }
 
 // Shift+F12's bar of ten commands and its buttons, each the command of its

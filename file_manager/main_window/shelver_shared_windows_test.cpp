@@ -334,12 +334,18 @@ TEST_F(ShelverSharedWindowsTest, TheFolderAndListMenusCarryTheirNumbersAndSubmen
     ASSERT_NE(a, nullptr) << c.caption;
     EXPECT_EQ(a->data().toInt(), c.number) << c.caption;
   }
-  // "&New file" is a window not built yet: the not-available text, number 14.
+  // "&New file", number 14, is the main window's "&New file via edit": the
+  // internal editor on a new text, without the not-available text.
   prompts().clear();
   frmClickOptions::findItem(*list, "&New file")->trigger();
   EXPECT_EQ(frmClickOptions::ClickChoice, 14);
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, kNotAvailableText);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  frm_RTF_HTM *editor = nullptr;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (auto *e = qobject_cast<frm_RTF_HTM *>(w); e && e->isVisible()) editor = e;
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->FilePath, "Untitled.rtf");
+  editor->close();
 }
 
 }  // namespace

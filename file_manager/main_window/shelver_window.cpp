@@ -1457,7 +1457,7 @@ void frmFileManager::RunListChoice(int number) {
     case 2: return menuCommand("File information");
     case 3: return menuCommand("Directory information    ( Ctrl-Shift-I )");
     case 13: return menuCommand("&View file    ( SpaceBar )");
-    case 14: return RunUnavailableProgram();
+    case 14: return menuCommand("&New file via edit");
     case 15: return menuCommand("&Edit file    ( Return )");
     case 16: return menuCommand("Prev&iew files   ( Alt-V )");
     case 17: return menuCommand("Tile vie&w files   ( Alt-T )");

@@ -963,6 +963,22 @@ TEST_F(ShelverWindowTest, CommandsOfWindowsNotHereSayNotAvailable) {
   EXPECT_EQ(prompts().messages[0].text, kUnavailable);
 }
 
+TEST_F(ShelverWindowTest, NewFileOfTheListsMenuOpensTheInternalEditorOnANewText) {
+  start({root});
+  std::unique_ptr<QMenu> popup = window->listPopup();
+  // "&New file" stands in the "View/edit files" submenu.
+  for (QAction *a : popup->findChildren<QAction *>())
+    if (a->text() == "&New file") a->trigger();
+  frm_RTF_HTM *editor = nullptr;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (auto *e = qobject_cast<frm_RTF_HTM *>(w); e && e->isVisible()) editor = e;
+  for (const auto &m : prompts().messages) EXPECT_NE(m.text, kUnavailable);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->FilePath, "Untitled.rtf");
+  EXPECT_TRUE(editor->ThisTextCtrl->text().isEmpty());
+  editor->close();
+}
+
 TEST_F(ShelverWindowTest, OpenFileWithOfTheListsMenuHandsTheFileToTheChosenProgram) {
   writeFile("bin/viewer", "#!/bin/sh\n");
   QFile::setPermissions(path("bin/viewer"), QFile::ReadOwner | QFile::ExeOwner);
