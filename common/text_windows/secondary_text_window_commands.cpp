@@ -238,7 +238,9 @@ void frm_RTF_HTM::buildMenus() {
       {cmdFormatting, controlChars}, {cmdStructure, structure}};
   for (const auto &[button, action] : buttons) connect(button, &QPushButton::clicked, action, &QAction::trigger);
   connect(cmdCentreOnScreen, &QPushButton::clicked, this, [this] { CentreOnScreen(); });
-  InstallFieldTips();
+  // A link, which holds no data, names its target in the tip.
+  installFieldTips(*ThisTextCtrl, this, true);
+  installFieldClicks(*ThisTextCtrl, this, [this] { EditThisField(); });
   // A program with the click options pops their "Text" menu on a right
   // click; the others keep the text's own menu.
   if (hasTextWindowTool(QStringLiteral("ClickMenu"))) {
@@ -254,17 +256,28 @@ void frm_RTF_HTM::showSmallStringsForThisText() {
   Host::current().showSmallStrings();
 }
 
+namespace {
+// A program that keeps the zoom in its settings may share it with its
+// documents, whose zoom commands write the setting alone: a value of the run
+// left beside it would hide their later zooms from this window.
+void keepLastZoom(int zoom) {
+  Host &host = Host::current();
+  host.keepValue(QStringLiteral("LastZoom"), zoom);
+  if (host.hasSetting(QStringLiteral("LastZoom"))) host.setValue(QStringLiteral("LastZoom"), QVariant());
+}
+}  // namespace
+
 void frm_RTF_HTM::DoThisZoomIn() {
   const int zoom = zoomStepIn(ThisTextCtrl->zoomFactor());
   ThisTextCtrl->setZoomFactor(zoom);
-  Host::current().keepValue(QStringLiteral("LastZoom"), zoom);
+  keepLastZoom(zoom);
   focusText();
 }
 
 void frm_RTF_HTM::DoThisZoomOut() {
   const int zoom = zoomStepOut(ThisTextCtrl->zoomFactor());
   ThisTextCtrl->setZoomFactor(zoom);
-  Host::current().keepValue(QStringLiteral("LastZoom"), zoom);
+  keepLastZoom(zoom);
   focusText();
 }
 
@@ -730,7 +743,7 @@ void frm_RTF_HTM::textKeyPress(int &charCode) {
   const int caret = t.selStart();
   if (kept("SmartQuotesWhenTyping", 0).toInt() == 1) charCode = SmartQuoteAtCaret(t, charCode);
 
-  const QString punctuation = kept("PunctuationChars").toString();
+  const QString punctuation = kept("AutoCorrectPunctuation").toString();
   const QChar typed = charCode <= 255 ? ansiChar(charCode) : QChar(charCode);
   if (kept("AutoCorrectWhenTyping", 0).toInt() == 1 && text.size() >= 2 && caret > 0 &&
       IsDelimiterCode(typed, punctuation)) {
