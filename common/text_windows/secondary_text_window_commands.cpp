@@ -283,8 +283,15 @@ void frm_RTF_HTM::DoThisZoomOut() {
 
 void frm_RTF_HTM::DoSuperScript() { ThisTextCtrl->setBaseLine(kept("SubSuperOffset", 60).toInt()); }
 void frm_RTF_HTM::DoSubScript() { ThisTextCtrl->setBaseLine(-kept("SubSuperOffset", 60).toInt()); }
-void frm_RTF_HTM::DoUppercase() { ThisTextCtrl->setSelText(ThisTextCtrl->selText().toUpper()); }
-void frm_RTF_HTM::DoLowercase() { ThisTextCtrl->setSelText(ThisTextCtrl->selText().toLower()); }
+// Each character keeps its own format: the selection replaced whole would
+// take the format of its last character (over paragraphs, the empty last
+// one's).
+void frm_RTF_HTM::DoUppercase() {
+  ReplaceSelectionCharacters(*ThisTextCtrl, [](const QString &s) { return s.toUpper(); });
+}
+void frm_RTF_HTM::DoLowercase() {
+  ReplaceSelectionCharacters(*ThisTextCtrl, [](const QString &s) { return s.toLower(); });
+}
 
 // Replacing the text would drop its formatting, so the selection is kept
 // and only the letters change, as the component's own case change does.
@@ -451,7 +458,7 @@ void frm_RTF_HTM::FontsCommand() {
       if (attr == 4) {
         const int start = t.selStart();
         const QString before = start > 0 ? t.text().mid(start - 1, 1) : QString();
-        t.setSelText(TitleCaseText(t.selText(), before));
+        ReplaceSelectionCharacters(t, [&before](const QString &s) { return TitleCaseText(s, before); });
       }
       if (attr == 5) DoSmallCaps();
     }

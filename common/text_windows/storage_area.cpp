@@ -842,8 +842,13 @@ void frmClipTmp::CentreWindow() {
   KeepFrameInsideWorkArea(this);
 }
 
-void frmClipTmp::DoUppercase() { TXTempClip->setSelText(TXTempClip->selText().toUpper()); }
-void frmClipTmp::DoLowercase() { TXTempClip->setSelText(TXTempClip->selText().toLower()); }
+// Each character keeps its own format (see the secondary text window's).
+void frmClipTmp::DoUppercase() {
+  ReplaceSelectionCharacters(*TXTempClip, [](const QString &s) { return s.toUpper(); });
+}
+void frmClipTmp::DoLowercase() {
+  ReplaceSelectionCharacters(*TXTempClip, [](const QString &s) { return s.toLower(); });
+}
 void frmClipTmp::DoSmallCaps() {
   const int start = TXTempClip->selStart(), length = TXTempClip->selLength();
   DoLowercase();
@@ -944,7 +949,7 @@ void frmClipTmp::TextFont() {
       if (attr == 4) {
         const int start = t.selStart();
         const QString before = start > 0 ? t.text().mid(start - 1, 1) : QString();
-        t.setSelText(TitleCaseText(t.selText(), before));
+        ReplaceSelectionCharacters(t, [&before](const QString &s) { return TitleCaseText(s, before); });
       }
       if (attr == 5) DoSmallCaps();
     }

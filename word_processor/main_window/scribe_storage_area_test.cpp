@@ -233,6 +233,38 @@ TEST_F(ScribeStorageAreaTest, TextFontOfTheStorageAreaIsTheQuickFontWindow) {
   EXPECT_EQ(size, 20);
 }
 
+TEST_F(ScribeStorageAreaTest, UpperCaseFromTheQuickFontWindowKeepsEachCharactersColour) {
+  start(writeFile(QStringLiteral("doc.txt"), "x"));
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+    q.lstAttr->setCurrentRow(2);  // upper case
+    q.cmdApply_Click();
+  });
+  QString text;
+  long red = -1, black = -1;
+  frmClipTmp::setRunner([&](frmClipTmp &w) {
+    w.FirstActivation();
+    TextControl &t = *w.TXTempClip;
+    t.setText(QStringLiteral("red blue"));
+    t.setSelStart(0);
+    t.setSelLength(3);
+    t.setForeColor(0x0000FF);
+    t.setSelLength(8);
+    QTest::keyClick(t.editor(), Qt::Key_1, Qt::ControlModifier);  // Text font
+    text = t.text();
+    t.setSelStart(1);
+    t.setSelLength(1);
+    red = t.foreColor();
+    t.setSelStart(6);
+    t.setSelLength(1);
+    black = t.foreColor();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_ViewClipboard")));
+  EXPECT_EQ(text, QStringLiteral("RED BLUE"));
+  EXPECT_EQ(red, 0x0000FF);
+  EXPECT_EQ(black, 0);
+}
+
 TEST_F(ScribeStorageAreaTest, TheStorageAreasFindStringFindsAndItsReplaceStringsReplaces) {
   start(writeFile(QStringLiteral("doc.txt"), "x"));
   QStringList titles;

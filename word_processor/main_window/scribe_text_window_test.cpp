@@ -5,11 +5,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "common/file_dialogs/file_dialog.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -32,6 +34,7 @@ class ScribeTextWindowTest : public ScribeTest {
     frmMyGetFile::setRunner({});
     frmFindString::setRunner({});
     frmSmallStrings::setRunner({});
+    frmQuickNameSize::setRunner({});
     ScribeTest::TearDown();
   }
   // "Start new text" (Ctrl+N) of the file dialog that File > Open shows:
@@ -134,6 +137,38 @@ TEST_F(ScribeTextWindowTest, SmallStringsGoIntoTheWindowThatAskedForThem) {
   EXPECT_TRUE(altered);
   EXPECT_TRUE(storageText.contains(QStringLiteral("op. cit."))) << storageText.toStdString();
   EXPECT_EQ(active()->TXTextControl1->text(), QStringLiteral("document"));
+}
+
+TEST_F(ScribeTextWindowTest, UpperCaseFromTheFontsCommandKeepsEachCharactersFont) {
+  start();
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+    q.lstAttr->setCurrentRow(2);  // upper case
+    q.cmdApply_Click();
+  });
+  QString text, first, last;
+  openNewTextWindow([&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setText(QStringLiteral("serif sans"));
+    t.setSelStart(0);
+    t.setSelLength(10);
+    t.setFontName(QStringLiteral("DejaVu Sans"));
+    t.setSelLength(5);
+    t.setFontName(QStringLiteral("DejaVu Serif"));
+    t.setSelLength(10);
+    QAction *fonts = menuItem(w.menuBar, QStringLiteral("F&onts"));  // F4
+    ASSERT_TRUE(fonts);
+    fonts->trigger();
+    text = t.text();
+    t.setSelStart(1);
+    t.setSelLength(1);
+    first = t.fontName();
+    t.setSelStart(8);
+    t.setSelLength(1);
+    last = t.fontName();
+  });
+  EXPECT_EQ(text, QStringLiteral("SERIF SANS"));
+  EXPECT_EQ(first, QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(last, QStringLiteral("DejaVu Sans"));
 }
 
 TEST_F(ScribeTextWindowTest, FindStringSearchesTheWindowsOwnTextAndOutsetGoesBackToItsCaret) {
