@@ -406,7 +406,9 @@ void frm_RTF_HTM::applyTextColours() {
   const QVariant back = host.keptValue(QStringLiteral("TextWindowBackColour"));
   QPalette palette = ThisTextCtrl->editor()->palette();
   if (fore.isValid() && !fore.toString().isEmpty()) palette.setColor(QPalette::Text, colourFromValue(fore.toLongLong()));
-  if (back.isValid() && !back.toString().isEmpty()) {
+  // A settings line never written holds 0, which no colour command keeps
+  // for a background: the text stays on the control's own.
+  if (back.isValid() && !back.toString().isEmpty() && back.toLongLong() != 0) {
     palette.setColor(QPalette::Base, colourFromValue(back.toLongLong()));
     QPalette own = this->palette();
     own.setColor(QPalette::Window, colourFromValue(back.toLongLong()));

@@ -238,7 +238,9 @@ void frm_RTF_HTM::buildMenus() {
       {cmdFormatting, controlChars}, {cmdStructure, structure}};
   for (const auto &[button, action] : buttons) connect(button, &QPushButton::clicked, action, &QAction::trigger);
   connect(cmdCentreOnScreen, &QPushButton::clicked, this, [this] { CentreOnScreen(); });
-  InstallFieldTips();
+  // A link, which holds no data, names its target in the tip.
+  installFieldTips(*ThisTextCtrl, this, true);
+  installFieldClicks(*ThisTextCtrl, this, [this] { EditThisField(); });
   // A program with the click options pops their "Text" menu on a right
   // click; the others keep the text's own menu.
   if (hasTextWindowTool(QStringLiteral("ClickMenu"))) {
@@ -254,24 +256,42 @@ void frm_RTF_HTM::showSmallStringsForThisText() {
   Host::current().showSmallStrings();
 }
 
+namespace {
+// A program that keeps the zoom in its settings may share it with its
+// documents, whose zoom commands write the setting alone: a value of the run
+// left beside it would hide their later zooms from this window.
+void keepLastZoom(int zoom) {
+  Host &host = Host::current();
+  host.keepValue(QStringLiteral("LastZoom"), zoom);
+  if (host.hasSetting(QStringLiteral("LastZoom"))) host.setValue(QStringLiteral("LastZoom"), QVariant());
+}
+}  // namespace
+
 void frm_RTF_HTM::DoThisZoomIn() {
   const int zoom = zoomStepIn(ThisTextCtrl->zoomFactor());
   ThisTextCtrl->setZoomFactor(zoom);
-  Host::current().keepValue(QStringLiteral("LastZoom"), zoom);
+  keepLastZoom(zoom);
   focusText();
 }
 
 void frm_RTF_HTM::DoThisZoomOut() {
   const int zoom = zoomStepOut(ThisTextCtrl->zoomFactor());
   ThisTextCtrl->setZoomFactor(zoom);
-  Host::current().keepValue(QStringLiteral("LastZoom"), zoom);
+  keepLastZoom(zoom);
   focusText();
 }
 
 void frm_RTF_HTM::DoSuperScript() { ThisTextCtrl->setBaseLine(kept("SubSuperOffset", 60).toInt()); }
 void frm_RTF_HTM::DoSubScript() { ThisTextCtrl->setBaseLine(-kept("SubSuperOffset", 60).toInt()); }
-void frm_RTF_HTM::DoUppercase() { ThisTextCtrl->setSelText(ThisTextCtrl->selText().toUpper()); }
-void frm_RTF_HTM::DoLowercase() { ThisTextCtrl->setSelText(ThisTextCtrl->selText().toLower()); }
+// Each character keeps its own format: the selection replaced whole would
+// take the format of its last character (over paragraphs, the empty last
+// one's).
+void frm_RTF_HTM::DoUppercase() {
+  ReplaceSelectionCharacters(*ThisTextCtrl, [](const QString &s) { return s.toUpper(); });
+}
+void frm_RTF_HTM::DoLowercase() {
+  ReplaceSelectionCharacters(*ThisTextCtrl, [](const QString &s) { return s.toLower(); });
+}
 
 // Replacing the text would drop its formatting, so the selection is kept
 // and only the letters change, as the component's own case change does.
@@ -438,7 +458,7 @@ void frm_RTF_HTM::FontsCommand() {
       if (attr == 4) {
         const int start = t.selStart();
         const QString before = start > 0 ? t.text().mid(start - 1, 1) : QString();
-        t.setSelText(TitleCaseText(t.selText(), before));
+        ReplaceSelectionCharacters(t, [&before](const QString &s) { return TitleCaseText(s, before); });
       }
       if (attr == 5) DoSmallCaps();
     }
@@ -730,7 +750,7 @@ void frm_RTF_HTM::textKeyPress(int &charCode) {
   const int caret = t.selStart();
   if (kept("SmartQuotesWhenTyping", 0).toInt() == 1) charCode = SmartQuoteAtCaret(t, charCode);
 
-  const QString punctuation = kept("PunctuationChars").toString();
+  const QString punctuation = kept("AutoCorrectPunctuation").toString();
   const QChar typed = charCode <= 255 ? ansiChar(charCode) : QChar(charCode);
   if (kept("AutoCorrectWhenTyping", 0).toInt() == 1 && text.size() >= 2 && caret > 0 &&
       IsDelimiterCode(typed, punctuation)) {

@@ -228,17 +228,14 @@ void frmClipTmp::buildWindow() {
   // Ctrl+E runs "Insert entire contents"; the text editor keeps its menu item.
   item(edit, QStringLiteral("Insert &entire contents"), QStringLiteral("Ctrl+E"), [this] { InsertEntireContents(); });
   item(edit, QStringLiteral("&Find string"), QStringLiteral("Ctrl+F"), [this] {
-    FindReplaceDialog::run(*TXTempClip, this);
+    FindReplaceDialog::runFind(*TXTempClip, this);
     focusText();
   });
   item(edit, QStringLiteral("&Replace strings"), QStringLiteral("Ctrl+R"), [this] {
     FindReplaceDialog::run(*TXTempClip, this);
     focusText();
   });
-  item(edit, QStringLiteral("Text fo&nt    ( Ctrl-1 )"), QString(), [this] {
-    FontDialog::run(*TXTempClip, this);
-    focusText();
-  });
+  item(edit, QStringLiteral("Text fo&nt    ( Ctrl-1 )"), QString(), [this] { TextFont(); });
   item(edit, QStringLiteral("Set text co&lours    ( Ctrl-Shift-1 )"), QString(), [this] { TextColours(); });
   item(edit, QStringLiteral("&Paragraph    ( Ctrl-2 )"), QString(), [this] {
     ParagraphDialog::run(*TXTempClip, this);
@@ -320,14 +317,11 @@ void frmClipTmp::buildWindow() {
       {cmdInsertSelection, "Insert sel.", "Insert selection", [this] { InsertSelection(); }},
       {cmdInsertAll, "Insert all", "Insert entire text", [this] { InsertEntireContents(); }},
       {cmdFind, "Find", "Find string in text", [this] {
-         FindReplaceDialog::run(*TXTempClip, this);
+         FindReplaceDialog::runFind(*TXTempClip, this);
          focusText();
        }},
       {cmdWordList, "Words", "Open word list", [this] { WordList(); }},
-      {cmdFonts, "Font", "Select font", [this] {
-         FontDialog::run(*TXTempClip, this);
-         focusText();
-       }},
+      {cmdFonts, "Font", "Select font", [this] { TextFont(); }},
       {cmdParagraph, "Paragraph", "Paragraph", [this] {
          ParagraphDialog::run(*TXTempClip, this);
          focusText();
@@ -379,10 +373,10 @@ void frmClipTmp::buildWindow() {
   pop(QStringLiteral("Insert &entire contents"), [this] { InsertEntireContents(); });
   popupMenu->setDefaultAction(popupMenu->actions().constFirst());
   popupMenu->addSeparator();
-  pop(QStringLiteral("&Find string"), [this] { FindReplaceDialog::run(*TXTempClip, this); });
+  pop(QStringLiteral("&Find string"), [this] { FindReplaceDialog::runFind(*TXTempClip, this); });
   pop(QStringLiteral("Word list"), [this] { WordList(); });
   popupMenu->addSeparator();
-  pop(QStringLiteral("Text font"), [this] { FontDialog::run(*TXTempClip, this); });
+  pop(QStringLiteral("Text font"), [this] { TextFont(); });
   pop(QStringLiteral("Paragraph"), [this] { ParagraphDialog::run(*TXTempClip, this); });
   pop(QStringLiteral("Symbols"), withCaller(&Host::showSymbolsWindow));
   popupMenu->addSeparator();
@@ -848,8 +842,13 @@ void frmClipTmp::CentreWindow() {
   KeepFrameInsideWorkArea(this);
 }
 
-void frmClipTmp::DoUppercase() { TXTempClip->setSelText(TXTempClip->selText().toUpper()); }
-void frmClipTmp::DoLowercase() { TXTempClip->setSelText(TXTempClip->selText().toLower()); }
+// Each character keeps its own format (see the secondary text window's).
+void frmClipTmp::DoUppercase() {
+  ReplaceSelectionCharacters(*TXTempClip, [](const QString &s) { return s.toUpper(); });
+}
+void frmClipTmp::DoLowercase() {
+  ReplaceSelectionCharacters(*TXTempClip, [](const QString &s) { return s.toLower(); });
+}
 void frmClipTmp::DoSmallCaps() {
   const int start = TXTempClip->selStart(), length = TXTempClip->selLength();
   DoLowercase();
@@ -906,6 +905,60 @@ void frmClipTmp::ShowTopicalNotes() {
   focusText();
 }
 
+void frmClipTmp::TextFont() {
+  Host &host = Host::current();
+  TextControl &t = *TXTempClip;
+  const int base = t.baseLine();
+  host.setValue(QStringLiteral("FontStyleFlags"),
+                QVariantList{t.fontBold() == 1 ? 1 : 0, t.fontItalic() == 1 ? 1 : 0, t.fontUnderline() == 1 ? 1 : 0,
+                             t.fontStrikethru() == 1 ? 1 : 0, base > 0 ? 1 : 0, base < 0 ? 1 : 0});
+  host.setValue(QStringLiteral("CurrentFontInfo"), QStringList{t.fontName(), QString::number(qRound(t.fontSize()))});
+  host.setValue(QStringLiteral("QuickFontApplied"), 0);
+  host.DialogResult = 0;
+  // A program that carries no quick font window keeps the text's own font
+  // dialog here, and so does the file manager's form, whose keys are its own.
+  if (fileManagerForm() || !host.showSharedWindow(QStringLiteral("QuickFont"))) {
+    FontDialog::run(t, this);
+    focusText();
+    return;
+  }
+  constexpr int kAllSymbols = 66;
+  if (host.DialogResult == kAllSymbols) {
+    host.DialogResult = 0;
+    SymbolDialog::run(t, this);
+  } else if (host.value(QStringLiteral("QuickFontApplied")).toInt() == 1) {
+    focusText();
+    const QString name = host.value(QStringLiteral("QuickFontName")).toString();
+    if (!name.isEmpty()) t.setFontName(name);
+    const double size = host.value(QStringLiteral("QuickFontSize")).toDouble();
+    if (size > 0) t.setFontSize(size);
+    const int attr = host.value(QStringLiteral("QuickFontAttrIndex")).toInt();
+    if (attr == 1) {
+      ResetFormatting();
+    } else if (host.value(QStringLiteral("NoStyleChange")).toInt() != 1) {
+      const QVariantList flags = host.value(QStringLiteral("FontStyleFlags")).toList();
+      auto flag = [&](int i) { return flags.value(i).toInt(); };
+      t.setFontBold(flag(0));
+      t.setFontItalic(flag(1));
+      t.setFontUnderline(flag(2));
+      t.setFontStrikethru(flag(3));
+      if (flag(4) == 1) DoSuperScript();
+      if (flag(5) == 1) DoSubScript();
+      if (attr == 2) DoUppercase();
+      if (attr == 3) DoLowercase();
+      if (attr == 4) {
+        const int start = t.selStart();
+        const QString before = start > 0 ? t.text().mid(start - 1, 1) : QString();
+        ReplaceSelectionCharacters(t, [&before](const QString &s) { return TitleCaseText(s, before); });
+      }
+      if (attr == 5) DoSmallCaps();
+    }
+    setAltered(true);
+  }
+  ClearFontStyleFlags();
+  focusText();
+}
+
 void frmClipTmp::ResetFormatting() {
   TextControl &t = *TXTempClip;
   t.setFontItalic(0);
@@ -958,7 +1011,9 @@ void frmClipTmp::textKeyDown(int &vkCode, int &shiftSum) {
     t.selectAll();
   } else if (is(vk::F2, 0) || is(vk::F5, Ctrl)) {
     ListFolderInTree(host.activeDocumentFolder());
-  } else if (is('1', Ctrl) || is('0', Ctrl)) {
+  } else if (is('1', Ctrl)) {
+    TextFont();
+  } else if (is('0', Ctrl)) {
     FontDialog::run(t, this);
   } else if (is('3', Ctrl)) {
     ShowForText(&Host::showSymbolsWindow);

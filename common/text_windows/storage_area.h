@@ -157,6 +157,8 @@ class frmClipTmp : public QDialog, public ModalDriver<frmClipTmp> {
   void GetHtmlCode();
   // The topical notes over this window ("Topical notes", Alt+F1).
   void ShowTopicalNotes();
+  // "Text font" (Ctrl+1): the quick font window on the selection.
+  void TextFont();
   // Character formatting back to plain black on white.
   void ResetFormatting();
   // The tag pairs of the selection turned into formatting.

@@ -19,6 +19,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
+#include "common/core/text_receivers.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/platform/documents/text_format.h"
@@ -345,6 +346,8 @@ void frmShowText::TextToTempClipboard() {
   host.setValue(QStringLiteral("ClipInsertTarget"), 77);
   host.setValue(QStringLiteral("ClipDepositKind"), 2);
   host.setValue(QStringLiteral("ClipDepositText"), QString::fromUtf8(t.rtfSelText()));
+  // The storage area's inserts come back into this text while it is open.
+  const ScopedTextReceiver viewer(77, [this] { return TextReceiver{TXTextControl1, {}}; });
   host.showStorageArea();
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "common/core/host.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "word_processor/core/document_table.h"
@@ -55,7 +56,14 @@ void LoadAutoCorrectionList(int show) {
     return;
   }
   autoCorrectionList() = parseAutoCorrectionList(read.lines);
+  publishAutoCorrectionList();
   FocusActiveText();
+}
+
+void publishAutoCorrectionList() {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("AutoCorrectWords"), autoCorrectionList().wrong);
+  host.setValue(QStringLiteral("AutoCorrectReplacements"), autoCorrectionList().right);
 }
 
 }  // namespace vh::scribe

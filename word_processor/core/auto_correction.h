@@ -22,5 +22,9 @@ AutoCorrectionList parseAutoCorrectionList(const QStringList &lines);
 // said only when shown.
 void LoadAutoCorrectionList(int show);
 AutoCorrectionList &autoCorrectionList();
+// Hands the program's list to the shared text windows, which correct as
+// the documents do (host values "AutoCorrectWords" and
+// "AutoCorrectReplacements"); run whenever the list changes.
+void publishAutoCorrectionList();
 
 }  // namespace vh::scribe

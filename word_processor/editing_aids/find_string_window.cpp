@@ -25,6 +25,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/text_receivers.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
 #include "common/text_windows/character_table.h"
 #include "common/core/window_placement.h"
@@ -240,22 +241,35 @@ frmFindString::frmFindString(QWidget *parent) : QDialog(parent) {
   ApplyWindowStyle(this);
 }
 
+namespace {
+// The secondary text window asks for the window over its own text, which
+// it registered as text receiver 1; otherwise the active document's.
+bool searchesTextWindow() { return Host::current().value(QStringLiteral("FindTargetIsTextWindow"), 0).toInt() == 1; }
+TextControl *findTargetText() {
+  if (searchesTextWindow()) {
+    const std::optional<TextReceiver> window = textReceiver(1);
+    return window ? window->text.data() : nullptr;
+  }
+  DocumentWindowBase *w = ActiveDocument();
+  return w ? w->TXTextControl1 : nullptr;
+}
+}  // namespace
+
 void frmFindString::showModal(QWidget *parent) {
   FindStringState &st = findStringState();
-  DocumentWindowBase *w = ActiveDocument();
-  if (!w) return;
-  TextControl *t = w->TXTextControl1;
+  TextControl *t = findTargetText();
+  if (!t) return;
   st.Suggested = t->selLength() > 0 ? t->selText() : QString();
-  st.OutsetOffset = t->selStart();
+  // "Outset" goes back to where the secondary text window's caret stood.
+  st.OutsetOffset = searchesTextWindow()
+                        ? Host::current().value(QStringLiteral("FindStartPosition"), t->selStart()).toInt()
+                        : t->selStart();
   frmFindString window(parent ? parent : Host::current().mainWindow());
   window.txtFindString->setFocus();
   runModal(window);
 }
 
-TextControl *frmFindString::target() const {
-  DocumentWindowBase *w = ActiveDocument();
-  return w ? w->TXTextControl1 : nullptr;
-}
+TextControl *frmFindString::target() const { return findTargetText(); }
 
 QStringList frmFindString::history() const {
   QStringList h;

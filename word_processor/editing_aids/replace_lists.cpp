@@ -70,6 +70,7 @@ void ShowAutoCorrection(QWidget *parent) {
   const AutoCorrectTables tables = RebuildAutoCorrectTable(state.pairs);
   autoCorrectionList().wrong = tables.wrong;
   autoCorrectionList().right = tables.corrections;
+  publishAutoCorrectionList();
 }
 
 }  // namespace vh::scribe

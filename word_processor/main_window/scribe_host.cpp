@@ -40,6 +40,8 @@
 #include "common/text_windows/text_viewer_window.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/held_word_list.h"
+#include "word_processor/editing_aids/find_string_window.h"
+#include "word_processor/text_stores/small_strings.h"
 #include "word_processor/editing_aids/find_window.h"
 #include "word_processor/file_choosers/scribe_picker.h"
 #include "word_processor/structure/structure_window.h"
@@ -491,6 +493,20 @@ void bindScribeSettings(Host &h) {
       {"Cleaning.SpaceAfter", 878},
       // "Use &smart quotes when typing", for the shared windows' text panes.
       {"SmartQuotesWhenTyping", 49},
+      // The secondary text window types with the documents' auto-correction
+      // and opens at their zoom; its place, view mode and colours are its own.
+      {"AutoCorrectWhenTyping", 51},
+      {"AutoCorrectPunctuation", line::AutoCorrectionPunctuation},
+      {"LastZoom", line::DefaultZoom},
+      {"TextWindowForeColour", 759},
+      {"TextWindowBackColour", 760},
+      {"TextWindow.Top", 977},
+      {"TextWindow.Left", 978},
+      {"TextWindow.Width", 979},
+      {"TextWindow.Height", 980},
+      {"TextWindowViewMode", 1181},
+      // "Dark background for page view" of the colours window.
+      {"DarkPageViewBackground", line::DarkPageBackground},
       // The text statistics window.
       {"Statistics.WordListFile", 80},
       {"Statistics.CommentChar", 87},
@@ -887,6 +903,33 @@ void ScribeHost::showStructureWindow() {
 }
 
 void ScribeHost::showCustomPrograms() { ShowCustomProgramsPanel(main_, CustomProgramsForm::WordProcessor); }
+
+void ScribeHost::showFindString() {
+  frmFindString::showModal(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : main_);
+}
+
+void ScribeHost::showSmallStrings() {
+  Global &g = G();
+  const int code = value(QStringLiteral("CallerCode"), 0).toInt();
+  const std::optional<TextReceiver> asking = code != 0 ? textReceiver(code) : std::nullopt;
+  const bool toWindow = asking && asking->text;
+  const int before = g.InsertCallerCode;
+  if (toWindow) {
+    SetSmallStringsTarget(code, [text = asking->text, altered = asking->markAltered](const QString &font,
+                                                                                    const QString &entry) {
+      if (!text) return;
+      if (!font.isEmpty()) text->setFontName(font);
+      text->setSelText(entry);
+      if (altered) altered();
+    });
+    g.InsertCallerCode = code;
+  }
+  frmSmallStrings::showModal(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : main_);
+  if (toWindow) {
+    SetSmallStringsTarget(code, {});
+    g.InsertCallerCode = before;
+  }
+}
 
 void ScribeHost::showTextWindow() {
   Global &g = G();

@@ -36,6 +36,13 @@ class ScribeHost : public TextWindowsHost {
   // The secondary text window on "TextWindowFile"; its "&Edit file" opens
   // the file it shows as a document.
   void showTextWindow() override;
+  // The quick find window; with "FindTargetIsTextWindow" 1 it searches the
+  // secondary text window's text.
+  void showFindString() override;
+  // The program's small strings; an entry goes into the text of the shared
+  // window that asked ("CallerCode": the secondary text window, the storage
+  // area), else into the active document.
+  void showSmallStrings() override;
   // The small explorer program on a folder, started by the launcher.
   void runSmallExplorer(const QString &folder) override;
   // The windows of the file dialog's list and program commands: the

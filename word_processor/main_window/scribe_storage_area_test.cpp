@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
 #include <QTest>
 #include <QTextDocument>
 #include <QTreeWidget>
@@ -14,15 +16,18 @@
 
 #include "common/core/date_stamp_window.h"
 #include "common/core/mini_texts.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/storage_area.h"
 #include "common/text_windows/storage_area_text.h"
 #include "common/text_windows/storage_notice.h"
 #include "common/text_windows/text_format_helpers.h"
+#include "common/text_windows/text_viewer_window.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/main_window/test_scribe.h"
 
@@ -48,6 +53,10 @@ class ScribeStorageAreaTest : public test::ScribeTest {
     ClipboardViewerWindow::setRunner(nullptr);
     frmDateType::setRunner(nullptr);
     frmFormattedStrings::setRunner(nullptr);
+    frmQuickNameSize::setRunner({});
+    FindReplaceDialog::setRunner({});
+    FontDialog::setRunner({});
+    text_viewer::frmShowText::setRunner({});
     setTextWindowPicker(nullptr);
     ScribeTest::TearDown();
   }
@@ -183,6 +192,124 @@ TEST_F(ScribeStorageAreaTest, TheDateFormsAndTheMiniTextsFolderAreKeptInTheSetti
   QApplication::processEvents();
   setMiniTextsPicker(nullptr);
   EXPECT_EQ(G().settings.text(423), path("boxes"));
+}
+
+TEST_F(ScribeStorageAreaTest, TextFontOfTheStorageAreaIsTheQuickFontWindow) {
+  start(writeFile(QStringLiteral("doc.txt"), "x"));
+  int quickShown = 0;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
+    ++quickShown;
+    q.chkStyle[0]->setChecked(true);  // bold
+    q.lstSize->setCurrentItem(q.lstSize->findItems(QStringLiteral("20"), Qt::MatchExactly).value(0));
+    q.lstAttr->setCurrentRow(2);  // upper case
+    q.cmdApply_Click();
+  });
+  int fontDialogShown = 0;
+  FontDialog::setRunner([&](FontDialog &) { ++fontDialogShown; });
+  TextControl *clip = nullptr;
+  QString text;
+  int bold = -1;
+  double size = 0;
+  frmClipTmp::setRunner([&](frmClipTmp &w) {
+    w.FirstActivation();
+    clip = w.TXTempClip;
+    w.TXTempClip->setText(QStringLiteral("stored words"));
+    w.TXTempClip->setSelStart(7);
+    w.TXTempClip->setSelLength(5);
+    QTest::keyClick(w.TXTempClip->editor(), Qt::Key_1, Qt::ControlModifier);
+    w.TXTempClip->setSelStart(7);
+    w.TXTempClip->setSelLength(5);
+    text = w.TXTempClip->text();
+    bold = w.TXTempClip->fontBold();
+    size = w.TXTempClip->fontSize();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_ViewClipboard")));
+  ASSERT_TRUE(clip != nullptr);
+  EXPECT_EQ(quickShown, 1);
+  EXPECT_EQ(fontDialogShown, 0);
+  EXPECT_EQ(text, QStringLiteral("stored WORDS"));
+  EXPECT_EQ(bold, 1);
+  EXPECT_EQ(size, 20);
+}
+
+TEST_F(ScribeStorageAreaTest, UpperCaseFromTheQuickFontWindowKeepsEachCharactersColour) {
+  start(writeFile(QStringLiteral("doc.txt"), "x"));
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+    q.lstAttr->setCurrentRow(2);  // upper case
+    q.cmdApply_Click();
+  });
+  QString text;
+  long red = -1, black = -1;
+  frmClipTmp::setRunner([&](frmClipTmp &w) {
+    w.FirstActivation();
+    TextControl &t = *w.TXTempClip;
+    t.setText(QStringLiteral("red blue"));
+    t.setSelStart(0);
+    t.setSelLength(3);
+    t.setForeColor(0x0000FF);
+    t.setSelLength(8);
+    QTest::keyClick(t.editor(), Qt::Key_1, Qt::ControlModifier);  // Text font
+    text = t.text();
+    t.setSelStart(1);
+    t.setSelLength(1);
+    red = t.foreColor();
+    t.setSelStart(6);
+    t.setSelLength(1);
+    black = t.foreColor();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_ViewClipboard")));
+  EXPECT_EQ(text, QStringLiteral("RED BLUE"));
+  EXPECT_EQ(red, 0x0000FF);
+  EXPECT_EQ(black, 0);
+}
+
+TEST_F(ScribeStorageAreaTest, TheStorageAreasFindStringFindsAndItsReplaceStringsReplaces) {
+  start(writeFile(QStringLiteral("doc.txt"), "x"));
+  QStringList titles;
+  QList<bool> replacing;
+  FindReplaceDialog::setRunner([&](FindReplaceDialog &d) {
+    titles << d.windowTitle();
+    replacing << !d.txtReplace->isHidden();
+  });
+  frmClipTmp::setRunner([](frmClipTmp &w) {
+    w.FirstActivation();
+    w.action(QStringLiteral("Find string"))->trigger();      // Ctrl+F
+    w.cmdFind->click();                                       // "Find string in text"
+    w.action(QStringLiteral("Replace strings"))->trigger();  // Ctrl+R
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_ViewClipboard")));
+  EXPECT_EQ(titles.size(), 3);
+  EXPECT_EQ(replacing, (QList<bool>{false, false, true}));
+  EXPECT_EQ(titles.value(0), QStringLiteral("Find"));
+}
+
+TEST_F(ScribeStorageAreaTest, TheStorageAreaInsertsBackIntoTheTextViewerItWasOpenedFrom) {
+  start(writeFile(QStringLiteral("doc.txt"), "document"));
+  frmClipTmp::setRunner([](frmClipTmp &w) {
+    w.FirstActivation();
+    w.TXTempClip->setText(QStringLiteral("kept piece"));
+    w.TXTempClip->setSelStart(0);
+    w.TXTempClip->setSelLength(4);
+    w.action(QStringLiteral("Insert selection"))->trigger();  // Ctrl+L
+    w.close();
+  });
+  QString viewed;
+  text_viewer::frmShowText::setRunner([&](text_viewer::frmShowText &v) {
+    v.TXTextControl1->setText(QStringLiteral("viewer text"));
+    v.TXTextControl1->setSelStart(6);
+    QAction *toClip = nullptr;
+    for (QAction *a : v.menuBar->findChildren<QAction *>())
+      if (a->text() == QStringLiteral("Text to temp clipboard")) toClip = a;
+    ASSERT_TRUE(toClip);
+    toClip->trigger();  // Ctrl+Y
+    viewed = v.TXTextControl1->text();
+  });
+  text_viewer::frmShowText::showPlainText(QStringLiteral("viewer text"), main.get());
+  EXPECT_TRUE(viewed.startsWith(QStringLiteral("viewerkept"))) << viewed.toStdString();
+  EXPECT_EQ(active()->TXTextControl1->text(), QStringLiteral("document"));
 }
 
 }  // namespace

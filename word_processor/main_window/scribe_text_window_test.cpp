@@ -1,0 +1,207 @@
+// The secondary text window as VH_Scribe opens it: typing with the
+// program's auto-correction, the tips of its fields, and the program's
+// small strings and quick find window over the window's own text.
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/file_dialogs/file_dialog.h"
+#include "common/format_dialogs/quick_font_window.h"
+#include "common/platform/widgets/grid.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/small_strings.h"
+#include "common/text_windows/storage_area.h"
+#include "word_processor/editing_aids/find_string_window.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe::test {
+namespace {
+
+class ScribeTextWindowTest : public ScribeTest {
+ protected:
+  void SetUp() override {
+    ScribeTest::SetUp();
+    setSaveNoticePause(0);
+  }
+  void TearDown() override {
+    frm_RTF_HTM::setRunner({});
+    frmMyGetFile::setRunner({});
+    frmFindString::setRunner({});
+    frmSmallStrings::setRunner({});
+    frmQuickNameSize::setRunner({});
+    ScribeTest::TearDown();
+  }
+  // "Start new text" (Ctrl+N) of the file dialog that File > Open shows:
+  // the secondary text window on a new text, driven by act.
+  void openNewTextWindow(const std::function<void(frm_RTF_HTM &)> &act) {
+    int shown = 0;
+    frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+      ++shown;
+      w.show();
+      act(w);
+      w.TextAltered = false;
+      w.ThisTextCtrl->setDataChanged(false);
+      w.close();
+    });
+    frmMyGetFile::setRunner([](frmMyGetFile &d) {
+      d.show();
+      d.StartNewText();
+      d.Cancel();
+    });
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Open")));
+    EXPECT_EQ(shown, 1);
+  }
+  static QAction *menuItem(QMenuBar *bar, const QString &caption) {
+    for (QAction *a : bar->findChildren<QAction *>())
+      if (a->text() == caption) return a;
+    return nullptr;
+  }
+};
+
+TEST_F(ScribeTextWindowTest, TypingCorrectsWithTheProgramsAutoCorrectionList) {
+  // Auto-correction on (line 51) with its list (line 52), as a former run
+  // left them.
+  QByteArray settings;
+  for (int i = 1; i <= 1245; ++i)
+    settings += (i == 51 ? QByteArray("1") : i == 52 ? path(QStringLiteral("corrections.lst")).toUtf8() : QByteArray()) +
+                "\r\n";
+  writeFile(kSettingsFileName, settings);
+  writeFile(QStringLiteral("corrections.lst"), "teh\r\nthe\r\nadn\r\nand\r\n");
+  start();
+  QString typed;
+  openNewTextWindow([&](frm_RTF_HTM &w) {
+    QTest::keyClicks(w.ThisTextCtrl->editor(), QStringLiteral("so teh cat adn dog."));
+    typed = w.ThisTextCtrl->text();
+  });
+  // A full stop ends a word as the documents' punctuation has it.
+  EXPECT_EQ(typed, QStringLiteral("so the cat and dog."));
+}
+
+TEST_F(ScribeTextWindowTest, ALinkFieldNamesItsTargetInTheTipAndATextFieldItsData) {
+  start();
+  QString linkTip, fieldTip;
+  int link = 0, field = 0;
+  openNewTextWindow([&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setText(QStringLiteral("see  and "));
+    t.setSelStart(4);
+    link = t.fieldInsert(QStringLiteral("harbour"));
+    ASSERT_NE(link, 0);
+    t.setFieldType(1);
+    t.setFieldTypeData(QStringLiteral("https://example.org/harbour"));
+    t.setSelStart(t.textLength());
+    field = t.fieldInsert(QStringLiteral("quay"));
+    ASSERT_NE(field, 0);
+    t.setFieldData(QStringLiteral("stone\r\nwall"));
+    Q_EMIT t.FieldEntered(link);
+    linkTip = t.toolTip();
+    Q_EMIT t.FieldEntered(field);
+    fieldTip = t.toolTip();
+  });
+  EXPECT_EQ(linkTip, QStringLiteral("Field No. %1: https://example.org/harbour").arg(link));
+  EXPECT_EQ(fieldTip, QStringLiteral("Field No. %1: stone  wall").arg(field));
+}
+
+TEST_F(ScribeTextWindowTest, SmallStringsGoIntoTheWindowThatAskedForThem) {
+  start(writeFile(QStringLiteral("doc.txt"), "document"));
+  G().settings.set(line::SmallStringsFile, writeFile(QStringLiteral("strings.txt"), "ibid.\r\nop. cit.\r\n"));
+  int shown = 0;
+  frmSmallStrings::setRunner([&](frmSmallStrings &s) {
+    ++shown;
+    s.iGrid1->setCurRow(shown);
+    s.cmdOk->click();
+  });
+  QString windowText, storageText;
+  bool altered = false;
+  openNewTextWindow([&](frm_RTF_HTM &w) {
+    QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_9, Qt::ControlModifier);
+    windowText = w.ThisTextCtrl->text();
+    altered = w.isAltered();
+  });
+  frmClipTmp::setRunner([&](frmClipTmp &w) {
+    w.FirstActivation();
+    w.action(QStringLiteral("Small strings"))->trigger();
+    storageText = w.TXTempClip->text();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_ViewClipboard")));
+  EXPECT_EQ(shown, 2);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(windowText, QStringLiteral("ibid."));
+  EXPECT_TRUE(altered);
+  EXPECT_TRUE(storageText.contains(QStringLiteral("op. cit."))) << storageText.toStdString();
+  EXPECT_EQ(active()->TXTextControl1->text(), QStringLiteral("document"));
+}
+
+TEST_F(ScribeTextWindowTest, UpperCaseFromTheFontsCommandKeepsEachCharactersFont) {
+  start();
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+    q.lstAttr->setCurrentRow(2);  // upper case
+    q.cmdApply_Click();
+  });
+  QString text, first, last;
+  openNewTextWindow([&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setText(QStringLiteral("serif sans"));
+    t.setSelStart(0);
+    t.setSelLength(10);
+    t.setFontName(QStringLiteral("DejaVu Sans"));
+    t.setSelLength(5);
+    t.setFontName(QStringLiteral("DejaVu Serif"));
+    t.setSelLength(10);
+    QAction *fonts = menuItem(w.menuBar, QStringLiteral("F&onts"));  // F4
+    ASSERT_TRUE(fonts);
+    fonts->trigger();
+    text = t.text();
+    t.setSelStart(1);
+    t.setSelLength(1);
+    first = t.fontName();
+    t.setSelStart(8);
+    t.setSelLength(1);
+    last = t.fontName();
+  });
+  EXPECT_EQ(text, QStringLiteral("SERIF SANS"));
+  EXPECT_EQ(first, QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(last, QStringLiteral("DejaVu Sans"));
+}
+
+TEST_F(ScribeTextWindowTest, FindStringSearchesTheWindowsOwnTextAndOutsetGoesBackToItsCaret) {
+  start(writeFile(QStringLiteral("doc.txt"), "a document without it"));
+  writeFile(QLatin1String(kFindStringsFileName), QByteArray());  // the searches kept so far: none
+  int findShown = 0, selStart = -1, selLength = -1, afterOutset = -1;
+  TextControl *t = nullptr;
+  frmFindString::setRunner([&](frmFindString &f) {
+    ++findShown;
+    ASSERT_TRUE(t);
+    f.txtFindString->setText(QStringLiteral("needle"));
+    f.mnuFind_Click();
+    selStart = t->selStart();
+    selLength = t->selLength();
+    f.mnuOutset_Click();
+    afterOutset = t->selStart();
+  });
+  openNewTextWindow([&](frm_RTF_HTM &w) {
+    t = w.ThisTextCtrl;
+    t->setText(QStringLiteral("hay hay needle hay"));
+    t->setSelStart(2);
+    QAction *find = menuItem(w.menuBar, QStringLiteral("&Find string"));  // Ctrl+F
+    ASSERT_TRUE(find);
+    find->trigger();
+  });
+  EXPECT_EQ(findShown, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(selStart, 8);
+  EXPECT_EQ(selLength, 6);
+  EXPECT_EQ(afterOutset, 2);
+  // The document was not searched.
+  EXPECT_EQ(active()->TXTextControl1->selLength(), 0);
+}
+
+}  // namespace
+}  // namespace vh::scribe::test
