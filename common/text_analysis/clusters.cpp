@@ -103,7 +103,7 @@ bool ClusterCount::addText(const QString &text, const KeepGoing &keepGoing) {
       key = single;
     }
     if (ids.size() % kCheckpointEvery == 0) checkpoints_.push_back(quint32(start));
-    ids.push_back(wordNumber(key));
+    ids.push_back(wordNumbers_.number(key));
     starts.push_back(quint32(start));
     ends.push_back(quint32(i));
   }
@@ -148,39 +148,91 @@ bool ClusterCount::addText(const QString &text, const KeepGoing &keepGoing) {
   return true;
 }
 
-quint32 ClusterCount::wordNumber(QStringView key) {
-  // The table keeps its own copy of each distinct word only.
-  const auto hashOfWord = [](QStringView w) {
-    quint64 h = quint64(qHash(w)) * 0x9E3779B97F4A7C15ull;
-    return h ^ (h >> 29);
+namespace {
+// Four code units a step: the general string hash, a call for every word,
+// cost more than the rest of finding the word.  The last step reads the
+// four units ending at the word's end (overlapping the step before), a
+// shorter word its units in one or two reads inside it, so nothing past
+// the word is read.
+quint64 hashOfWord(QStringView w) {
+  const char16_t *p = w.utf16();
+  const size_t n = size_t(w.size());
+  quint64 h = quint64(n) * 0x9E3779B97F4A7C15ull;
+  const auto mix = [&h](quint64 v) {
+    h = (h ^ v) * 0xFF51AFD7ED558CCDull;
+    h ^= h >> 32;
   };
-  constexpr quint64 kHigh = 0xFFFFFFFF00000000ull;
-  if (size_t(wordCount() + 1) * 2 > wordSlots_.size()) {
+  const auto units4 = [](const char16_t *at) {
+    quint64 v;
+    std::memcpy(&v, at, sizeof v);
+    return v;
+  };
+  const auto units2 = [](const char16_t *at) {
+    quint32 v;
+    std::memcpy(&v, at, sizeof v);
+    return quint64(v);
+  };
+  size_t i = 0;
+  for (; i + 4 < n; i += 4) mix(units4(p + i));
+  if (n >= 4)
+    mix(units4(p + n - 4));
+  else if (n >= 2)
+    mix(units2(p) | units2(p + n - 2) << 32);
+  else if (n == 1)
+    mix(p[0]);
+  h *= 0xC4CEB9FE1A85EC53ull;
+  return h ^ (h >> 29);
+}
+
+bool sameUnits(QStringView a, QStringView b) {
+  return a.size() == b.size() &&
+         (a.isEmpty() || std::memcmp(a.utf16(), b.utf16(), size_t(a.size()) * sizeof(char16_t)) == 0);
+}
+constexpr quint64 kHigh = 0xFFFFFFFF00000000ull;
+}  // namespace
+
+quint32 WordNumbers::number(QStringView word, bool *added) {
+  // The table keeps its own copy of each distinct word only.
+  if (size_t(size() + 1) * 2 > slots_.size()) {
     PlainArray<quint64> slots;
-    const size_t size = std::max<size_t>(1024, wordSlots_.size() * 2);
+    const size_t size = std::max<size_t>(1024, slots_.size() * 2);
     slots.resize(size, 0);
-    for (const quint64 slot : wordSlots_) {
+    for (const quint64 slot : slots_) {
       if (!slot) continue;
-      size_t at = size_t(hashOfWord(wordAt(quint32(slot) - 1))) & (size - 1);
+      size_t at = size_t(hashOfWord(this->at(quint32(slot) - 1))) & (size - 1);
       while (slots[at]) at = (at + 1) & (size - 1);
       slots[at] = slot;
     }
-    wordSlots_ = std::move(slots);
+    slots_ = std::move(slots);
   }
-  const quint64 h = hashOfWord(key);
+  const quint64 h = hashOfWord(word);
   const quint64 tag = h & kHigh;
-  const size_t mask = wordSlots_.size() - 1;
+  const size_t mask = slots_.size() - 1;
   size_t at = size_t(h) & mask;
-  while (const quint64 slot = wordSlots_[at]) {
-    if ((slot & kHigh) == tag && wordAt(quint32(slot) - 1) == key) return quint32(slot) - 1;
+  while (const quint64 slot = slots_[at]) {
+    if ((slot & kHigh) == tag && sameUnits(this->at(quint32(slot) - 1), word)) {
+      if (added) *added = false;
+      return quint32(slot) - 1;
+    }
     at = (at + 1) & mask;
   }
-  if (wordStarts_.empty()) wordStarts_.push_back(0);
-  for (const QChar c : key) wordChars_.push_back(c.unicode());
-  wordStarts_.push_back(quint32(wordChars_.size()));
-  const quint32 id = quint32(wordCount() - 1);
-  wordSlots_[at] = tag | quint64(id + 1);
+  if (starts_.empty()) starts_.push_back(0);
+  for (const QChar c : word) chars_.push_back(c.unicode());
+  starts_.push_back(quint32(chars_.size()));
+  const quint32 id = quint32(size() - 1);
+  slots_[at] = tag | quint64(id + 1);
+  if (added) *added = true;
   return id;
+}
+
+qint64 WordNumbers::find(QStringView word) const {
+  if (slots_.empty()) return -1;
+  const quint64 h = hashOfWord(word);
+  const quint64 tag = h & kHigh;
+  const size_t mask = slots_.size() - 1;
+  for (size_t at = size_t(h) & mask; const quint64 slot = slots_[at]; at = (at + 1) & mask)
+    if ((slot & kHigh) == tag && sameUnits(this->at(quint32(slot) - 1), word)) return qint64(quint32(slot) - 1);
+  return -1;
 }
 
 std::pair<quint32, quint32> ClusterCount::wordPlace(quint64 word) const {
@@ -302,8 +354,8 @@ std::vector<quint32> ClusterCount::clusterOrder() const {
   // two texts first differ inside the first word that differs or at the
   // blank after it.  Sorting by ranks spares building and comparing a
   // folded text per cluster.
-  std::vector<QStringView> words(static_cast<size_t>(wordCount()));
-  for (size_t i = 0; i < words.size(); ++i) words[i] = wordAt(quint32(i));
+  std::vector<QStringView> words(static_cast<size_t>(wordNumbers_.size()));
+  for (size_t i = 0; i < words.size(); ++i) words[i] = wordNumbers_.at(quint32(i));
   const std::vector<quint32> lastRank =
       ranksOf(words, [](QStringView a, QStringView b) { return a.compare(b) < 0; });
   const std::vector<quint32> innerRank =
@@ -331,10 +383,9 @@ void ClusterCount::settleInClusterOrder() {
   if (settled_) return;
   // The tables are only for finding clusters.
   slots_.release();
-  wordSlots_.release();
+  wordNumbers_.releaseSlots();
   std::vector<quint32> order = clusterOrder();
-  wordChars_.release();
-  wordStarts_.release();
+  wordNumbers_.release();
   clusterWords_.release();
   // number[c]: the place of cluster c in cluster order.
   PlainArray<quint32> number;

@@ -169,6 +169,37 @@ class PackedNumbers {
   int width_ = 3;
 };
 
+// Distinct words by number, each held once: their characters one after
+// another, where each begins (and one more), and open addressing over the
+// numbers (the number plus one in a slot's low half, the hash's high half
+// above it; 0 empty).  A word costs one hash and mostly one compare, and a
+// new one no allocation of its own.
+class WordNumbers {
+ public:
+  // The number of `word`; a word not held yet gets the next number (the
+  // count held before it) and `added` says so.
+  quint32 number(QStringView word, bool *added = nullptr);
+  // The number of `word`, or -1 when it is not held.
+  qint64 find(QStringView word) const;
+  QStringView at(quint32 id) const {
+    return QStringView(chars_.data() + starts_[id], qsizetype(starts_[id + 1] - starts_[id]));
+  }
+  qsizetype size() const { return starts_.empty() ? 0 : qsizetype(starts_.size()) - 1; }
+  // Only finding words needs the slots: a holder done adding lets them go
+  // and keeps the words.
+  void releaseSlots() { slots_.release(); }
+  void release() {
+    slots_.release();
+    chars_.release();
+    starts_.release();
+  }
+
+ private:
+  PlainArray<char16_t> chars_;
+  PlainArray<quint32> starts_;
+  PlainArray<quint64> slots_;
+};
+
 class ClusterCount {
  public:
   enum class Spelling { Last, First };
@@ -257,18 +288,8 @@ class ClusterCount {
   int textsAdded_ = 0;
   qint64 words_ = 0, examined_ = 0;
   QList<QString> texts_;
-  // One case-folded copy of each distinct word, by its number: the
-  // characters one after another, where each word begins (and one more),
-  // and open addressing over the numbers (the number plus one in the low
-  // half, the hash's high half above it; 0 empty).
-  PlainArray<char16_t> wordChars_;
-  PlainArray<quint32> wordStarts_;
-  PlainArray<quint64> wordSlots_;
-  quint32 wordNumber(QStringView folded);
-  QStringView wordAt(quint32 id) const {
-    return QStringView(wordChars_.data() + wordStarts_[id], qsizetype(wordStarts_[id + 1] - wordStarts_[id]));
-  }
-  qsizetype wordCount() const { return wordStarts_.empty() ? 0 : qsizetype(wordStarts_.size()) - 1; }
+  // One case-folded copy of each distinct word, by its number.
+  WordNumbers wordNumbers_;
   // Per text: its first global word number, its first occurrence and where
   // its word starts stand in checkpoints_.
   std::vector<quint64> textFirstWord_, textFirstOccurrence_, textFirstCheckpoint_;

@@ -56,26 +56,42 @@ class WordCounter {
   explicit WordCounter(bool heedCase, bool showFirstSorted = false)
       : heedCase_(heedCase), showFirstSorted_(showFirstSorted) {}
   // One occurrence of `word`.
-  void add(QStringView word);
-  // One occurrence of `word` under `key` (the word as it stands with
-  // heedCase, else its case-folded form), a view that outlives the counter.
+  void add(QStringView word) { addKeyed(word, keyOf(word)); }
+  // The key `word` is counted under: the word as it stands with heedCase,
+  // else its case-folded form, which lasts until the next call.
+  QStringView keyOf(QStringView word);
+  // One occurrence of `word` under `key`: the one keyOf gives it, or for a
+  // word cut from a text, the one its place in the text's folded form has.
   void addKeyed(QStringView word, QStringView key);
   qint64 tokens() const { return tokens_; }
-  qsizetype types() const { return counts_.size(); }
+  qsizetype types() const { return keys_.size(); }
   // The rows in word order (case ignored first, then exact), at most
   // `limit` of them; `limitReached` tells when some were left out.
   QList<WordListRow> sortedRows(qsizetype limit, bool *limitReached = nullptr) const;
 
  private:
-  void count(QStringView word, QHash<QStringView, WordListRow>::iterator it);
+  // Where a row's shown form stands in shownChars_; at -1 it is the key
+  // itself, as most words are when first met.
+  struct Shown {
+    qsizetype at = -1;
+    qsizetype size = 0;
+  };
+  QStringView shownOf(quint32 row) const {
+    const Shown &s = shown_[row];
+    return s.at < 0 ? keys_.at(row) : QStringView(shownChars_.data() + s.at, s.size);
+  }
+  void show(quint32 row, QStringView word);
   bool heedCase_;
   // Without heedCase a row shows the case form that sorts first, not the
   // first one met.
   bool showFirstSorted_;
   qint64 tokens_ = 0;
-  std::deque<QString> keys_;
+  // The keys by row number, and per row its count and its shown form.
+  WordNumbers keys_;
+  std::vector<qint64> counts_;
+  std::vector<Shown> shown_;
+  std::vector<char16_t> shownChars_;
   QString fold_;  // the folded form of the word being counted
-  QHash<QStringView, WordListRow> counts_;
 };
 
 // Words are separated by blanks, tabs and line ends only; punctuation is

@@ -80,6 +80,109 @@ TEST(WordList, Table) {
   }
 }
 
+// Words are folded one by one as they are cut (ASCII ones without Unicode
+// folding), counted in the word list's own table and put in order by their
+// folded forms: the rows must be those of folding the text and comparing
+// without regard to case.
+TEST(WordList, FoldingAndOrderTable) {
+  WordListOptions heedPunctuation = withPunctuation(QStringLiteral(",."));
+  heedPunctuation.heedCase = true;
+  WordListOptions stopBeyondAscii;
+  stopBeyondAscii.useStopWordList = true;
+  stopBeyondAscii.stopWords = {QStringLiteral("Stra\u00dfe")};
+  WordListOptions inputCapitals;
+  inputCapitals.useInputWordList = true;
+  inputCapitals.inputWords = {QStringLiteral("CAT"), QStringLiteral("\u00c9lan")};
+  const QString deseretCapital = QStringLiteral("\U00010400"), deseretSmall = QStringLiteral("\U00010428");
+  const QList<WordCase> cases = {
+      {"capitals anywhere, first form shown", QStringLiteral("apple APPLE aPPle"), {}, {"apple=3"}, 3},
+      {"a capital first", QStringLiteral("Apple apple"), {}, {"Apple=2"}, 2},
+      {"ASCII and beyond share rows by folding",
+       QStringLiteral("Stra\u00dfe STRASSE stra\u00dfe \u212aelvin kelvin"), {},
+       {QStringLiteral("\u212aelvin=2"), "STRASSE=1", QStringLiteral("Stra\u00dfe=2")}, 5},
+      {"beyond ASCII sorts after z", QStringLiteral("zebra \u00c9lan apple"), {},
+       {"apple=1", "zebra=1", QStringLiteral("\u00c9lan=1")}, 3},
+      {"punctuation lost in the middle", QStringLiteral("do,g Dog dog."), withPunctuation(QStringLiteral(",.")),
+       {"dog=3"}, 3},
+      {"punctuation lost, case heeded", QStringLiteral("do,g Dog dog."), heedPunctuation, {"Dog=1", "dog=2"}, 3},
+      {"punctuation before a capital word", QStringLiteral(",Dog dog"), withPunctuation(QStringLiteral(",")),
+       {"Dog=2"}, 2},
+      {"a capital word at the very end", QStringLiteral("b a B"), {}, {"a=1", "b=2"}, 3},
+      {"a word beyond ASCII at the very end", QStringLiteral("\u00e9 \u00c9"), {}, {QStringLiteral("\u00e9=2")}, 2},
+      {"case variants, small first", QStringLiteral("word Word"), {}, {"word=2"}, 2},
+      {"case variants, capital first", QStringLiteral("Word word"), {}, {"Word=2"}, 2},
+      {"case heeded, small first", QStringLiteral("word Word word"), heeding(), {"Word=1", "word=2"}, 3},
+      {"case heeded, capital first", QStringLiteral("Word word Word"), heeding(), {"Word=2", "word=1"}, 3},
+      {"case heeded, order blind to case", QStringLiteral("Zoo apple Apple"), heeding(),
+       {"Apple=1", "apple=1", "Zoo=1"}, 3},
+      {"case heeded beyond ASCII", QStringLiteral("\u00e9lan \u00c9lan ELAN"), heeding(),
+       {"ELAN=1", QStringLiteral("\u00c9lan=1"), QStringLiteral("\u00e9lan=1")}, 3},
+      {"shorter words first", QStringLiteral("abc A ab"), {}, {"A=1", "ab=1", "abc=1"}, 3},
+      {"a NUL after a word's end", QString::fromUtf16(u"a\0 A", 4), {},
+       {"A=1", QString::fromUtf16(u"a\0=1", 4)}, 2},
+      {"words alike in their first letters", QStringLiteral("interval Inter intern inter\0x internal"), {},
+       {"Inter=1", QString::fromUtf16(u"inter\0x=1", 9), "intern=1", "internal=1", "interval=1"}, 5},
+      {"alike in their first letters, case heeded", QStringLiteral("INTERN intern Intern"), heeding(),
+       {"INTERN=1", "Intern=1", "intern=1"}, 3},
+      {"letters beyond the first plane fold", deseretCapital + QLatin1Char(' ') + deseretSmall, {},
+       {deseretCapital + QStringLiteral("=2")}, 2},
+      {"letters beyond the first plane, case heeded", deseretSmall + QLatin1Char(' ') + deseretCapital, heeding(),
+       {deseretCapital + QStringLiteral("=1"), deseretSmall + QStringLiteral("=1")}, 2},
+      {"a surrogate sorts by its code units", QStringLiteral("\ufb01 ") + deseretSmall + QStringLiteral(" z"), {},
+       {"z=1", deseretSmall + QStringLiteral("=1"), QStringLiteral("\ufb01=1")}, 3},
+      {"stop word beyond ASCII", QStringLiteral("STRASSE stra\u00dfe Der STRA\u00dfE"), stopBeyondAscii,
+       {"Der=1", "STRASSE=1"}, 2},
+      {"input words with capitals", QStringLiteral("cat Cat \u00e9lan dog"), inputCapitals,
+       {"cat=2", QStringLiteral("\u00e9lan=1")}, 3},
+  };
+  for (const WordCase &c : cases) {
+    const WordListResult r = buildWordList(c.text, c.options);
+    EXPECT_EQ(rowsOf(r), c.rows) << c.name;
+    EXPECT_EQ(r.tokens, c.tokens) << c.name;
+    EXPECT_EQ(r.types, c.rows.size()) << c.name;
+  }
+}
+
+TEST(WordCounter, ShownFormTable) {
+  struct Case {
+    const char *name;
+    bool heedCase;
+    bool showFirstSorted;
+    QStringList words;
+    QStringList rows;
+  };
+  const QList<Case> cases = {
+      {"first form met", false, false, {"ab", "AB", "Ab"}, {"ab=3"}},
+      {"form that sorts first", false, true, {"ab", "Ab", "ab", "AB"}, {"AB=4"}},
+      {"form that sorts first, met first", false, true, {"AB", "ab"}, {"AB=2"}},
+      {"form that sorts first beyond ASCII", false, true, {"\u00e9lan", "\u00c9lan"}, {"\u00c9lan=2"}},
+      {"case heeded: every form a row", true, true, {"ab", "AB", "ab"}, {"AB=1", "ab=2"}},
+  };
+  for (const Case &c : cases) {
+    WordCounter counter(c.heedCase, c.showFirstSorted);
+    for (const QString &w : c.words) counter.add(w);
+    WordListResult r;
+    r.rows = counter.sortedRows(100);
+    EXPECT_EQ(rowsOf(r), c.rows) << c.name;
+    EXPECT_EQ(counter.tokens(), c.words.size()) << c.name;
+  }
+}
+
+TEST(WordCounter, LimitKeepsTheFirstRowsInOrder) {
+  WordCounter counter(false);
+  for (const char *w : {"d", "B", "c", "a", "b"}) counter.add(QString::fromLatin1(w));
+  const QList<std::pair<qsizetype, QStringList>> cases = {
+      {-1, {}}, {0, {}}, {1, {"a=1"}}, {3, {"a=1", "B=2", "c=1"}}, {4, {"a=1", "B=2", "c=1", "d=1"}}};
+  for (const auto &[limit, expected] : cases) {
+    bool reached = false;
+    WordListResult r;
+    r.rows = counter.sortedRows(limit, &reached);
+    EXPECT_EQ(rowsOf(r), expected) << limit;
+    EXPECT_EQ(reached, limit < 4) << limit;
+  }
+  EXPECT_EQ(counter.types(), 4);
+}
+
 TEST(WordList, CountsPaddedToFourDigits) {
   EXPECT_EQ(paddedCount(1), QStringLiteral("0001"));
   EXPECT_EQ(paddedCount(12), QStringLiteral("0012"));
@@ -96,6 +199,27 @@ TEST(WordList, RowLimit) {
   EXPECT_TRUE(r.limitReached);
   EXPECT_EQ(r.rows.size(), kWordListRowLimit);
   EXPECT_EQ(r.tokens, kWordListRowLimit + 1);
+}
+
+TEST(WordList, RowLimitTable) {
+  // The rows kept are the first in order: of w0 to w64000, w9999 sorts last.
+  struct Case {
+    int words;
+    bool reached;
+    const char *last;
+  };
+  for (const Case &c : {Case{kWordListRowLimit - 1, false, "w9999"}, Case{kWordListRowLimit, false, "w9999"},
+                        Case{kWordListRowLimit + 1, true, "w9998"}}) {
+    QString text;
+    // Every other word in capitals: the case-blind order and rows hold.
+    for (int i = 0; i < c.words; ++i) text += (i % 2 ? QStringLiteral("W%1 ") : QStringLiteral("w%1 ")).arg(i);
+    const WordListResult r = buildWordList(text, {});
+    EXPECT_EQ(r.limitReached, c.reached) << c.words;
+    ASSERT_EQ(r.rows.size(), std::min(c.words, kWordListRowLimit)) << c.words;
+    EXPECT_EQ(r.rows.front().word, QStringLiteral("w0")) << c.words;
+    EXPECT_EQ(r.rows.back().word.toLower(), QString::fromLatin1(c.last)) << c.words;
+    EXPECT_EQ(r.tokens, c.words);
+  }
 }
 
 TEST(WordList, StopKeepsWhatWasFound) {
@@ -118,6 +242,38 @@ TEST(WordList, StopKeepsWhatWasFound) {
   EXPECT_GT(position, 0);
   EXPECT_LT(position, text.size());
   EXPECT_EQ(r.tokens, position / 5);
+}
+
+TEST(WordList, KeepGoingSeesThePlaceReached) {
+  // keepGoing is asked after every 4096 characters read outside comments
+  // (the time budget spent at once here), and sees the place just read.
+  struct Case {
+    const char *name;
+    QString text;
+    QList<qsizetype> places;
+  };
+  const QString words = QStringLiteral("word ").repeated(2000);
+  const QList<Case> cases = {
+      {"words only", words, {4096, 8192}},
+      {"a comment line first", QStringLiteral(";") + QString(99, QLatin1Char('x')) + QLatin1Char('\n') + words,
+       {4197, 8293}},
+  };
+  for (const Case &c : cases) {
+    WordListOptions o;
+    o.commentMark = QStringLiteral(";");
+    o.yieldMs = 0;
+    qsizetype position = -1;
+    o.position = &position;
+    QList<qsizetype> seen;
+    const WordListResult r = buildWordList(c.text, o, [&] {
+      seen << position;
+      return true;
+    });
+    EXPECT_EQ(seen, c.places) << c.name;
+    EXPECT_FALSE(r.stopped) << c.name;
+    EXPECT_EQ(position, c.text.size()) << c.name;
+    EXPECT_EQ(r.tokens, 2000) << c.name;
+  }
 }
 
 TEST(WordList, PositionEndsAtTheTextsEnd) {
