@@ -14,6 +14,7 @@
 #include <QScopeGuard>
 #include <QSet>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <future>
@@ -257,13 +258,25 @@ void recordDocument(const QString &path) {
   documentsRead << path;
 }
 
+// The plain files read to their end on any thread but `filesReadCaller`'s.
+std::thread::id filesReadCaller;
+std::atomic<int> helperFilesRead{0};
+ssize_t readCountingHelper(int fd, void *into, size_t bytes) {
+  const ssize_t got = ::read(fd, into, bytes);
+  if (got == 0 && std::this_thread::get_id() != filesReadCaller) ++helperFilesRead;
+  return got;
+}
+
 // The helper thread reads in a descriptor table of its own, or, where the
 // system refuses one, in the shared one: either way the same rows in the
 // same order, the documents (a rich name or RTF under a plain one) read
 // too, and the caller's own descriptors, opened while the run goes on,
 // neither closed by the run nor joined by any it leaves open.  With its own
 // table the helper runs no document reader: each is read on the caller's
-// thread.
+// thread.  On a busy processor the caller could search every file before
+// the helper first runs, and the helper's part would go untested: the
+// caller waits at its first file until the helper is past the first folder,
+// whose rich name and RTF under a plain name it then has met.
 TEST_F(TwoThreadLocateTest, AHelpersOwnDescriptorTableOrTheSharedOneGiveTheSameRows) {
   const LocateRequest r = manyTexts();
   test::usableProcessors = 1;
@@ -286,13 +299,45 @@ TEST_F(TwoThreadLocateTest, AHelpersOwnDescriptorTableOrTheSharedOneGiveTheSameR
     countNoTables();
     documentThreads.clear();
     documentsRead.clear();
+    filesReadCaller = caller;
+    helperFilesRead = 0;
+    test::plainRead = &readCountingHelper;
+    // One of the caller's, open before the helper starts: still open on
+    // the same file after the run, not closed and its number taken again.
+    const int held = ::open(QFile::encodeName(path("many")).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    struct stat heldWas {};
+    ASSERT_EQ(::fstat(held, &heldWas), 0);
     const QSet<int> before = test::openDescriptors();
     std::vector<int> opened;
+    int leftToCaller = 0;
+    bool waitedForHelper = false;
     const LocateOutcome two = runLocate(r, nullptr, [&](const QString &file, qint64) {
-      if (!file.contains(QLatin1Char('/'))) opened.push_back(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+      if (file.contains(QLatin1Char('/'))) {
+        // A folder walked, or a document the helper left, told by its whole
+        // path as the caller reads it.
+        if (file.endsWith(QLatin1String(".rtf")) || file.endsWith(QLatin1String(".txt"))) ++leftToCaller;
+        return;
+      }
+      opened.push_back(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+      if (waitedForHelper) return;
+      waitedForHelper = true;
+      for (int waited = 0; helperFilesRead < 30 && waited < 10000; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     });
+    test::plainRead = nullptr;
+    EXPECT_GE(helperFilesRead.load(), 30) << refused << " the helper searched too few files";
     EXPECT_EQ(refusedTables.load(), refused ? 1 : 0) << refusedWhy();
     EXPECT_EQ(ownTables.load(), refused ? 0 : 1) << refused;
+    // With its own table the helper left the documents it met to the
+    // caller; with the shared one it read them itself.
+    if (refused) {
+      EXPECT_EQ(leftToCaller, 0);
+      EXPECT_NE(std::count(documentThreads.begin(), documentThreads.end(), caller), qsizetype(documentThreads.size()))
+          << "no document read on the helper";
+    } else {
+      EXPECT_GE(leftToCaller, 2);
+    }
     EXPECT_EQ(rowsOf(two), rowsOf(one)) << refused;
     EXPECT_EQ(two.unreadable, one.unreadable) << refused;
     EXPECT_EQ(two.filesSearched, 200) << refused;
@@ -300,6 +345,9 @@ TEST_F(TwoThreadLocateTest, AHelpersOwnDescriptorTableOrTheSharedOneGiveTheSameR
     if (!refused) {
       for (const std::thread::id &t : documentThreads) EXPECT_EQ(t, caller) << "a document read on the helper";
     }
+    struct stat heldIs {};
+    EXPECT_TRUE(::fstat(held, &heldIs) == 0 && heldIs.st_ino == heldWas.st_ino && heldIs.st_dev == heldWas.st_dev)
+        << refused << " descriptor " << held << " closed by the run";
     QSet<int> expected = before;
     for (const int fd : opened) {
       EXPECT_NE(::fcntl(fd, F_GETFD), -1) << refused << " descriptor " << fd << " closed by the run";
@@ -307,6 +355,7 @@ TEST_F(TwoThreadLocateTest, AHelpersOwnDescriptorTableOrTheSharedOneGiveTheSameR
     }
     EXPECT_EQ(test::openDescriptors(), expected) << refused;
     for (const int fd : opened) ::close(fd);
+    ::close(held);
   }
 }
 
