@@ -115,6 +115,27 @@ TEST(WordListBuild, InputForms) {
   EXPECT_EQ(words(raw), QStringList{"walk=3"});
   EXPECT_EQ(raw.runningWordCount, 3);
   EXPECT_TRUE(test::PromptRecorder::current().messages.isEmpty());
+
+  // A raw search's finds are counted under the form as it was typed, its
+  // ASCII capitals kept (a scanned token has them made small), cut at its
+  // first zero byte; forms of one key share the first form's row.
+  struct RawCase {
+    const char *name;
+    QByteArray text;
+    QStringList forms;
+    QStringList expected;
+  };
+  const RawCase rawCases[] = {
+      {"ASCII capitals as typed", "Sleepwalker WALK walks", {"Walk"}, {"Walk=3"}},
+      {"capitals past ASCII as typed, found in ASCII's cases only", "CAF\xC9 caf\xC9 caf\xE9",
+       {QString::fromLatin1("CAF\xC9")}, {QString::fromLatin1("CAF\xC9") + "=2"}},
+      {"forms of one key share a row", "walk WALK", {"WALK", "walk"}, {"WALK=4"}},
+      {"cut at a zero byte", QByteArray("Ab\0c ab\0c", 11), {QString::fromLatin1("Ab\0c", 4)}, {"Ab=2"}},
+  };
+  for (const RawCase &c : rawCases) {
+    o.inputForms = c.forms;
+    EXPECT_EQ(words(build({c.text}, o)), c.expected) << c.name;
+  }
 }
 
 TEST(WordListBuild, PerTextRowsFiguresAndSummary) {
