@@ -412,5 +412,57 @@ TEST_F(WholeCopyTest, CopiesAheadArePlannedOnlyAsFarAsAllowedAndNamedOnlyAtTheir
   EXPECT_GT(latest, kGivenUp);
 }
 
+// Two files the plan gives one target name, or names a drive that does not
+// tell letters' case apart holds as one: the second is neither planned nor
+// copied ahead of the first's turn, as the question about the target the
+// first left is the run's to ask at the second's turn.
+TEST_F(WholeCopyTest, CopiesAheadStopBeforeATargetNameAnEarlierCopyAheadTakes) {
+  constexpr int kFiles = 12, kFirst = 2;
+  const QStringList names = writeMany(kFiles, manyBody);
+  const QString to = path(QStringLiteral("to"));
+  struct Case {
+    const char *what;
+    QString second;  // the target name of file kSecond
+  };
+  constexpr int kSecond = 6;
+  const Case cases[] = {
+      {"the same name", names.at(kFirst)},
+      {"the name in other letters' case", names.at(kFirst).toUpper()},
+  };
+  test::usableProcessors = 4;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    QDir(to).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(to));
+    CopyFolders folders;
+    folders.setSource(path(QStringLiteral("many")));
+    folders.setTarget(to);
+    const auto targetOf = [&](qsizetype i) { return i == kSecond ? c.second : names.at(i); };
+    int turn = 0;
+    QList<QPair<int, int>> early;  // (turn, file) planned before the second's turn
+    const CopiesAhead::Plan plan = [&](qsizetype item) {
+      CopiesAhead::Planned p;
+      if (item >= kFiles) return p;
+      if (item > kSecond && turn < kSecond) early.append({turn, int(item)});
+      p.kind = CopiesAhead::Planned::Take;
+      p.name = names.at(item);
+      p.targetName = targetOf(item);
+      p.size = folders.sourceSize(p.name);
+      return p;
+    };
+    CopiesAhead ahead;
+    for (turn = 0; turn < kSecond; ++turn) {
+      const WholeCopyResult r = ahead.copyAtTurn(folders, turn, names.at(turn), targetOf(turn), plan);
+      ASSERT_TRUE(r.ok) << qPrintable(r.error);
+    }
+    EXPECT_EQ(early, (QList<QPair<int, int>>())) << "files planned past the second holder of a name";
+    ahead.giveUp();
+    QStringList reached = names.mid(0, kSecond);
+    EXPECT_EQ(othersIn(to, reached), QStringList());
+    EXPECT_EQ(readFile(QStringLiteral("to/") + names.at(kFirst)), readFile(QStringLiteral("many/") + names.at(kFirst)));
+  }
+  test::usableProcessors = 0;
+}
+
 }  // namespace
 }  // namespace vh
