@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 namespace vh {
 namespace {
 
@@ -242,6 +244,30 @@ TEST(WordList, StopKeepsWhatWasFound) {
   EXPECT_GT(position, 0);
   EXPECT_LT(position, text.size());
   EXPECT_EQ(r.tokens, position / 5);
+}
+
+TEST(WordList, LoneSurrogateWordsTakeTheirKeyFromTheFoldedText) {
+  // Folding a text turns a lone surrogate into U+FFFD once folding has
+  // begun, where folding the word alone may leave it: a word with one is
+  // counted under the key its place in the folded text gives it.
+  const auto units = [](std::u16string_view s) { return QString::fromUtf16(s.data(), qsizetype(s.size())); };
+  const QString capitalLone = units(u"\u00c9\xdc00"), smallLone = units(u"\u00e9\xdc00");
+  const QString before = units(u"\xd800x");
+  const QList<WordCase> cases = {
+      {"case variants with a lone surrogate share a row", capitalLone + QLatin1Char(' ') + smallLone, {},
+       {capitalLone + QStringLiteral("=2")}, 2},
+      {"one that lost punctuation too", units(u"\u00c9,\xdc00 \u00e9\xdc00"), withPunctuation(QStringLiteral(",")),
+       {capitalLone + QStringLiteral("=2")}, 2},
+      {"case heeded: two rows", capitalLone + QLatin1Char(' ') + smallLone, heeding(),
+       {capitalLone + QStringLiteral("=1"), smallLone + QStringLiteral("=1")}, 2},
+      {"before and after folding begins: two rows", before + QStringLiteral(" A ") + before, {},
+       {"A=1", before + QStringLiteral("=1"), before + QStringLiteral("=1")}, 3},
+  };
+  for (const WordCase &c : cases) {
+    const WordListResult r = buildWordList(c.text, c.options);
+    EXPECT_EQ(rowsOf(r), c.rows) << c.name;
+    EXPECT_EQ(r.tokens, c.tokens) << c.name;
+  }
 }
 
 TEST(WordList, KeepGoingSeesThePlaceReached) {
