@@ -23,6 +23,7 @@
 
 #include "common/core/folder_tree.h"
 #include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/file_dialog_runner.h"
 #include "database_editor/test_vault.h"
 #include "database_editor/vault_file_dialog.h"
@@ -373,6 +374,39 @@ TEST_F(VaultFileDialogTest, YourProgramStartsTheKeptProgramFromTheDialogsMenu) {
   EXPECT_TRUE(open);
   EXPECT_EQ(started, QStringList{program});
   EXPECT_TRUE(messageTexts().isEmpty());
+}
+
+// The favourite locations opened from the dialog reach the same command
+// through their "&Your program" (F9), not the suite's not-available text.
+TEST_F(VaultFileDialogTest, TheFavouritesYourProgramStartsTheKeptProgram) {
+  const QString program = writeFile("bin/editor", "#!/bin/sh\n");
+  startWith({{line::FileDialogFolder, path("Sample").toUtf8()}, {line::YourProgram, program.toUtf8()}});
+  QStringList started;
+  setProgramStarter([&started](const ProgramStart &s) {
+    started << s.program;
+    return true;
+  });
+  QString shown;
+  frmSetYourProg::setRunner([&shown](frmSetYourProg &w) {
+    shown = w.prgText1->text();
+    w.cmdOk->click();
+  });
+  int favourites = 0;
+  frmFavouriteLocations::setRunner([&favourites](frmFavouriteLocations &f) {
+    ++favourites;
+    QAction *yours = f.findChild<QAction *>("mnuYourProgram");
+    ASSERT_TRUE(yours);
+    yours->trigger();
+  });
+  drive = [](frmMyGetFile &d) { d.ShowFavouriteLocations(); };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  frmFavouriteLocations::setRunner({});
+  frmSetYourProg::setRunner({});
+  setProgramStarter({});
+  EXPECT_EQ(favourites, 1);
+  EXPECT_EQ(shown, program);
+  EXPECT_EQ(started, QStringList{program});
+  EXPECT_TRUE(messageTexts().isEmpty()) << qPrintable(messageTexts().join('|'));
 }
 
 // A table the program has open, and its memo file, are left alone by the

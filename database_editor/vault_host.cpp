@@ -2,10 +2,12 @@
 
 #include <QFileInfo>
 
+#include "common/core/control_helpers.h"
 #include "common/core/rename_window.h"
 #include "common/text_windows/text_windows_host.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/wallpaper_window.h"
+#include "database_editor/program_starts.h"
 #include "database_editor/table_window.h"
 #include "database_editor/vault_file_dialog.h"
 #include "database_editor/vault_frame.h"
@@ -78,6 +80,8 @@ void VaultHost::showNotEnoughSpace() { ShowNoSpaceToMove(); }
 void VaultHost::showWallpaper() { frame_.ShowWallpaper(); }
 
 void VaultHost::showClock() { frmShowTimer::showModal(&frame_); }
+
+void VaultHost::showYourProgram() { RunYourProgram(frame_.settings, ActiveModalOr(&frame_)); }
 
 void VaultHost::showDirectoryLister(const QString &folder) { frame_.ShowDirectoryLister(folder); }
 

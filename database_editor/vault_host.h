@@ -20,6 +20,10 @@ class VaultHost : public vh::Host {
   void showWallpaper() override;
   void showClock() override;
   void showDirectoryLister(const QString &folder) override;
+  // The program's "Set your program", for the shared windows' "&Your
+  // program" (the file dialog's favourite locations), over the window that
+  // asked.
+  void showYourProgram() override;
   QString activeDocumentFolder() const override;
   QList<LoadedDocumentInfo> loadedDocuments() const override;
 

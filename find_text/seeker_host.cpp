@@ -94,6 +94,8 @@ void SeekerHost::showClock() {
 
 void SeekerHost::showWindowSizeChooser() { ShowScreenSizeChooser(ScreenSizeChooserForm{}, &window_); }
 
+void SeekerHost::showYourProgram() { window_.ShowYourProgram(); }
+
 void SeekerHost::showWordList() { frmWordListFinder::showForHost(heldWordList(), ActiveModalOr(&window_)); }
 
 void SeekerHost::showOpenWithDialog() {

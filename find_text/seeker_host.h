@@ -23,6 +23,9 @@ class SeekerHost : public vh::TextWindowsHost {
   void showOpenWithDialog() override;
   // The program's own word list window on the list kept for the run.
   void showWordList() override;
+  // The program's "Set your program" on line 12, for the shared windows'
+  // "&Your program" (the copy window's favourite locations).
+  void showYourProgram() override;
 
  private:
   frmSeeker &window_;

@@ -37,6 +37,7 @@
 #include "common/core/saving_notice.h"
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/program_locations_window.h"
+#include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/testing/program_folder_fixture.h"
 #include "find_text/branch_window.h"
@@ -417,6 +418,33 @@ TEST_F(SeekerToolsTest, YourProgramFromF9ShowsAndKeepsTheProgramOfLineTwelve) {
   EXPECT_TRUE(closedByOk);
 }
 
+
+// The copy window's favourite locations reach the program's own "Set your
+// program" through their "&Your program" (F9), not the suite's
+// not-available text.
+TEST_F(SeekerToolsTest, TheCopyWindowsFavouritesYourProgramShowsTheProgramOfLineTwelve) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::MyProgram, "/opt/tool"}});
+  frmSeeker w;
+  start(w, path("corpus/letters"));
+  w.selectFolder(path("corpus/letters"));
+  w.filList->setCurrentRow(0);
+  QStringList shown;
+  frmSetYourProg::setRunner([&](frmSetYourProg &y) { shown << y.prgText1->text(); });
+  int favourites = 0;
+  vh::frmFavouriteLocations::setRunner([&](vh::frmFavouriteLocations &f) {
+    ++favourites;
+    QAction *yours = f.findChild<QAction *>("mnuYourProgram");
+    ASSERT_TRUE(yours);
+    yours->trigger();
+  });
+  frmCopyMove::setRunner([](frmCopyMove &c) { c.cmdFavLocs->click(); });
+  prompts().clear();
+  w.cmdCopyFiles->click();
+  vh::frmFavouriteLocations::setRunner({});
+  EXPECT_EQ(favourites, 1);
+  EXPECT_EQ(shown, QStringList{"/opt/tool"});
+  EXPECT_TRUE(prompts().messages.isEmpty()) << qPrintable(prompts().messages.value(0).text);
+}
 
 TEST_F(SeekerToolsTest, FavouriteTypedAndEnteredGoesThereAndIsKeptInItsLine) {
   frmSeeker w;
