@@ -1,4 +1,5 @@
 #include "find_text/seeker_host.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/format_dialogs/format_dialogs_host.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@
 namespace vh::seeker {
 
 SeekerHost::SeekerHost(frmSeeker &window) : window_(window) {
+  // The file dialog's "Font name and si&ze" is the quick font window.
+  setQuickFontChooser(askFileListQuickFont);
   installSharedFormatDialogs(*this);
   setSettingsStore(&window.settings().lines());
   bindSetting(QStringLiteral("ShowFileErrors"), line::ShowFileErrors);
@@ -82,7 +85,10 @@ SeekerHost::SeekerHost(frmSeeker &window) : window_(window) {
   setMainWindow(&window);
 }
 
-SeekerHost::~SeekerHost() { setListFileChooser({}); }
+SeekerHost::~SeekerHost() {
+  setListFileChooser({});
+  setQuickFontChooser({});
+}
 
 QWidget *SeekerHost::mainWindow() const { return &window_; }
 

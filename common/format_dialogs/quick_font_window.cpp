@@ -1,5 +1,6 @@
 #include "common/format_dialogs/quick_font_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -997,6 +998,15 @@ bool frmQuickNameSize::eventFilter(QObject *watched, QEvent *event) {
     }
   }
   return QDialog::eventFilter(watched, event);
+}
+
+std::optional<QuickFont> askFileListQuickFont(const QuickFont &current) {
+  std::array<int, 7> flags{};
+  flags[0] = current.bold ? 1 : 0;
+  const QuickFontChoice c =
+      frmQuickNameSize::ask(current.name, QString::number(current.size), flags, QApplication::activeModalWidget());
+  if (!c.accepted) return std::nullopt;
+  return QuickFont{c.fontName.isEmpty() ? current.name : c.fontName, c.size > 0 ? c.size : current.size, flags[0] == 1};
 }
 
 }  // namespace vh

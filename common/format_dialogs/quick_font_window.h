@@ -21,6 +21,7 @@
 // record of their own; such a window reads and writes none of the host
 // values above (DialogResult only where the form asks for it).
 
+#include "common/file_dialogs/file_dialog.h"
 #include <QDialog>
 #include <QFont>
 #include <QString>
@@ -237,5 +238,11 @@ void setQuickFontCustomDefaultFonts(std::function<void(QWidget *over)> show);
 bool ApplyQuickColours();
 // The screen's fonts as the name list shows them: no vertical ("@") ones.
 QStringList quickFontNames();
+
+// The file dialog's "Font name and si&ze" for programs that have this
+// window: name and size from its lists, its bold box standing for the list's
+// bold; a list left at its first entry keeps the list's name or size.  Hosts
+// hand it to setQuickFontChooser.
+std::optional<QuickFont> askFileListQuickFont(const QuickFont &current);
 
 }  // namespace vh

@@ -1,4 +1,5 @@
 #include "file_manager/main_window/program_list_commands.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "file_manager/main_window/shelver_host.h"
 #include "file_manager/main_window/editor_insert_settings.h"
 #include "file_manager/main_window/shelver_small_strings.h"
@@ -53,6 +54,8 @@
 namespace vh::shelver {
 
 ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
+  // The file dialog's "Font name and si&ze" is the quick font window.
+  setQuickFontChooser(askFileListQuickFont);
   installSharedFormatDialogs(*this);
   installTextWindowSpellCheck();
   installTextWindowPrintPreview();
@@ -426,6 +429,7 @@ void ShelverHost::showUnicodeTable() {
 }
 
 ShelverHost::~ShelverHost() {
+  setQuickFontChooser({});
   QObject::disconnect(fullPathFollower_);
   setProgramHeldWordListForm({});
   setProgramFindDialogForm({});

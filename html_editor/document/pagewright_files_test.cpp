@@ -19,6 +19,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTreeView>
+#include <QTimer>
 #include <QUrl>
 
 #include "common/core/directory_lister.h"
@@ -30,6 +31,7 @@
 #include "common/core/backup_window.h"
 #include "html_editor/document/test_pagewright.h"
 #include "html_editor/frame/pagewright_picker.h"
+#include "common/format_dialogs/quick_font_window.h"
 
 namespace vh::pagewright::test {
 namespace {
@@ -99,6 +101,47 @@ class OverwriteAnswer {
   OverwriteAnswer(const OverwriteAnswer &) = delete;
   OverwriteAnswer &operator=(const OverwriteAnswer &) = delete;
 };
+
+// The picker's "Font name and si&ze" is the quick font window: its name
+// becomes the list's font and its bold box the list's bold.
+TEST_F(PagewrightFilesTest, ThePickersFontCommandIsTheQuickFontWindow) {
+  start();
+  int shown = 0;
+  QString chosen;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
+    ++shown;
+    EXPECT_FALSE(q.chkStyle[0]->isChecked());
+    ASSERT_GT(q.lstName->count(), 1);
+    q.lstName->setCurrentRow(1);
+    chosen = q.lstName->currentItem()->text();
+    q.chkStyle[0]->setChecked(true);
+    q.cmdApply_Click();
+  });
+  // Another font window would wait for an answer no one gives.
+  QTimer guard;
+  QObject::connect(&guard, &QTimer::timeout, [] {
+    if (auto *other = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        other && !qobject_cast<frmMyGetFile *>(other))
+      other->reject();
+  });
+  guard.start(200);
+  QFont listFont;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    QAction *font = d.findChild<QAction *>(QStringLiteral("MenuMisc_FontSize"));
+    ASSERT_NE(font, nullptr);
+    font->trigger();
+    listFont = d.ListView1->font();
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  frmQuickNameSize::setRunner(nullptr);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(listFont.family(), chosen);
+  EXPECT_TRUE(listFont.bold());
+  EXPECT_EQ(Host::current().setting(QStringLiteral("FileListFontName")).toString(), chosen);
+}
 
 TEST_F(PagewrightFilesTest, OpenThroughThePickerColoursTheSourceAndNamesTheWindow) {
   writeColouringSettings();

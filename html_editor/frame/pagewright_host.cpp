@@ -1,5 +1,6 @@
 #include "html_editor/frame/pagewright_host.h"
 
+#include "common/format_dialogs/quick_font_window.h"
 #include <QDir>
 #include <QFileInfo>
 
@@ -48,6 +49,8 @@ ShortFormLayout pagewrightFileInfoLayout() {
 }  // namespace
 
 PagewrightHost::PagewrightHost(frmMDIParent &frame) : frame_(frame) {
+  // The file dialog's "Font name and si&ze" is the quick font window.
+  setQuickFontChooser(askFileListQuickFont);
   setProgramFileInfoLayout(pagewrightFileInfoLayout());
   installSharedTextWindows(*this);
   setSettingsStore(&frame.GLOBAL.settings);
@@ -154,6 +157,7 @@ PagewrightHost::PagewrightHost(frmMDIParent &frame) : frame_(frame) {
 }
 
 PagewrightHost::~PagewrightHost() {
+  setQuickFontChooser({});
   setProgramFileInfoLayout(std::nullopt);
   unregisterTextReceiver(0);
   uninstallPagewrightPicker();

@@ -1,4 +1,5 @@
 #include "text_database/frame/cabinet_host.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/format_dialogs/format_dialogs_host.h"
 
 #include <QApplication>
@@ -29,6 +30,8 @@
 namespace vh::cabinet {
 
 CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
+  // The file dialog's "Font name and si&ze" is the quick font window.
+  setQuickFontChooser(askFileListQuickFont);
   installSharedFormatDialogs(*this);
   // The field editor of the text edit window's double click on a field.
   installSharedFieldWindows(*this);
@@ -194,6 +197,7 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
 }
 
 CabinetHost::~CabinetHost() {
+  setQuickFontChooser({});
   setProgramFileInfoLayout(std::nullopt);
   uninstallEditWindow();
 }

@@ -702,14 +702,7 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   // The file dialog's "Font name and si&ze" is the quick font window, its
   // bold box standing for the list's bold; a list left at its first entry
   // keeps the list's name or size.
-  setQuickFontChooser([](const QuickFont &current) -> std::optional<QuickFont> {
-    std::array<int, 7> flags{};
-    flags[0] = current.bold ? 1 : 0;
-    const QuickFontChoice c =
-        frmQuickNameSize::ask(current.name, QString::number(current.size), flags, QApplication::activeModalWidget());
-    if (!c.accepted) return std::nullopt;
-    return QuickFont{c.fontName.isEmpty() ? current.name : c.fontName, c.size > 0 ? c.size : current.size, flags[0] == 1};
-  });
+  setQuickFontChooser(askFileListQuickFont);
   setOverwriteAppendSource([] {
     DocumentWindowBase *w = ActiveDocument();
     return w && w->TXTextControl1 ? wholeTextAsRtf(*w->TXTextControl1) : QByteArray();
