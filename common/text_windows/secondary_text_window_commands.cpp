@@ -431,37 +431,15 @@ void frm_RTF_HTM::FontsCommand() {
   bool colourTaken = false;
   if (host.value(QStringLiteral("QuickFontApplied")).toInt() == 1) {
     focusText();
-    if (host.value(QStringLiteral("UseThisColour")).toInt() == 1 && host.value(QStringLiteral("NoStyleChange")).toInt() != 1 &&
-        host.value(QStringLiteral("QuickFontAttrIndex")).toInt() != 1) {
-      t.setForeColor(host.value(QStringLiteral("TextForeColour")).toLongLong());
-      colourTaken = true;
-    }
-    const QString name = host.value(QStringLiteral("QuickFontName")).toString();
-    if (!name.isEmpty()) t.setFontName(name);
-    const double size = host.value(QStringLiteral("QuickFontSize")).toDouble();
-    if (size > 0) t.setFontSize(size);
-    const int attr = host.value(QStringLiteral("QuickFontAttrIndex")).toInt();
-    if (attr == 1) {
-      PlainCharacterFormatting();
-    } else if (host.value(QStringLiteral("NoStyleChange")).toInt() != 1) {
-      const QVariantList flags = host.value(QStringLiteral("FontStyleFlags")).toList();
-      auto flag = [&](int i) { return flags.value(i).toInt(); };
-      t.setFontBold(flag(0));
-      t.setFontItalic(flag(1));
-      t.setFontUnderline(flag(2));
-      t.setFontStrikethru(flag(3));
-      const int offset = host.value(QStringLiteral("SubSuperOffset")).toInt();
-      if (flag(4) == 1) offset > 0 ? t.setBaseLine(offset) : DoSuperScript();
-      if (flag(5) == 1) offset > 0 ? t.setBaseLine(-offset) : DoSubScript();
-      if (attr == 2) DoUppercase();
-      if (attr == 3) DoLowercase();
-      if (attr == 4) {
-        const int start = t.selStart();
-        const QString before = start > 0 ? t.text().mid(start - 1, 1) : QString();
-        ReplaceSelectionCharacters(t, [&before](const QString &s) { return TitleCaseText(s, before); });
-      }
-      if (attr == 5) DoSmallCaps();
-    }
+    QuickFontTaking taking;
+    taking.plain = [this] { PlainCharacterFormatting(); };
+    // The window's own raise or lower when the quick font window gave no
+    // offset.
+    const int offset = host.value(QStringLiteral("SubSuperOffset")).toInt();
+    taking.offset = offset > 0 ? offset : kept("SubSuperOffset", 60).toInt();
+    taking.takesColour = true;
+    taking.smallCapsLowerTheLetters = host.value(QStringLiteral("SmallCapsKeepCase")).toInt() != 1;
+    colourTaken = ApplyQuickFontAnswer(t, ReadQuickFontAnswer(), taking);
     TextAltered = true;
   }
   if (host.value(QStringLiteral("ColourApplyMode")).toInt() == 0) {

@@ -928,31 +928,10 @@ void frmClipTmp::TextFont() {
     SymbolDialog::run(t, this);
   } else if (host.value(QStringLiteral("QuickFontApplied")).toInt() == 1) {
     focusText();
-    const QString name = host.value(QStringLiteral("QuickFontName")).toString();
-    if (!name.isEmpty()) t.setFontName(name);
-    const double size = host.value(QStringLiteral("QuickFontSize")).toDouble();
-    if (size > 0) t.setFontSize(size);
-    const int attr = host.value(QStringLiteral("QuickFontAttrIndex")).toInt();
-    if (attr == 1) {
-      ResetFormatting();
-    } else if (host.value(QStringLiteral("NoStyleChange")).toInt() != 1) {
-      const QVariantList flags = host.value(QStringLiteral("FontStyleFlags")).toList();
-      auto flag = [&](int i) { return flags.value(i).toInt(); };
-      t.setFontBold(flag(0));
-      t.setFontItalic(flag(1));
-      t.setFontUnderline(flag(2));
-      t.setFontStrikethru(flag(3));
-      if (flag(4) == 1) DoSuperScript();
-      if (flag(5) == 1) DoSubScript();
-      if (attr == 2) DoUppercase();
-      if (attr == 3) DoLowercase();
-      if (attr == 4) {
-        const int start = t.selStart();
-        const QString before = start > 0 ? t.text().mid(start - 1, 1) : QString();
-        ReplaceSelectionCharacters(t, [&before](const QString &s) { return TitleCaseText(s, before); });
-      }
-      if (attr == 5) DoSmallCaps();
-    }
+    QuickFontTaking taking;
+    taking.plain = [this] { ResetFormatting(); };
+    taking.offset = clipKept("SubSuperOffset", 60).toInt();
+    ApplyQuickFontAnswer(t, ReadQuickFontAnswer(), taking);
     setAltered(true);
   }
   ClearFontStyleFlags();

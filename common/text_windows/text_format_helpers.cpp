@@ -436,6 +436,77 @@ bool ReplaceSelectionCharacters(TextControl &control, const std::function<QStrin
   return changed;
 }
 
+QuickFontAnswer ReadQuickFontAnswer() {
+  const Host &host = Host::current();
+  QuickFontAnswer a;
+  a.name = host.value(QStringLiteral("QuickFontName")).toString();
+  a.size = host.value(QStringLiteral("QuickFontSize")).toDouble();
+  a.conversion = host.value(QStringLiteral("QuickFontAttrIndex")).toInt();
+  a.keepsStyles = host.value(QStringLiteral("NoStyleChange")).toInt() == 1;
+  const QVariantList flags = host.value(QStringLiteral("FontStyleFlags")).toList();
+  for (int i = 0; i < int(a.styles.size()); ++i) a.styles[i] = flags.value(i).toInt();
+  if (host.value(QStringLiteral("UseThisColour")).toInt() == 1)
+    a.colour = long(host.value(QStringLiteral("TextForeColour")).toLongLong());
+  return a;
+}
+
+namespace {
+// The selection replaced by its converted text, and selected again.
+void replaceSelectionWhole(TextControl &t, const std::function<QString(const QString &)> &convert) {
+  const int start = t.selStart(), length = t.selLength();
+  if (length <= 0) return;
+  t.setSelText(convert(t.selText()));
+  t.setSelStart(start);
+  t.setSelLength(length);
+}
+}  // namespace
+
+bool ApplyQuickFontAnswer(TextControl &t, const QuickFontAnswer &a, const QuickFontTaking &taking) {
+  const bool styled = a.conversion != 1 && !a.keepsStyles;
+  const bool colourTaken = taking.takesColour && a.colour && styled;
+  if (colourTaken) t.setForeColor(*a.colour);
+  if (!a.name.isEmpty()) t.setFontName(a.name);
+  if (a.size > 0) t.setFontSize(a.size);
+  if (a.conversion == 1) {
+    if (taking.plain) taking.plain();
+    return false;
+  }
+  if (!styled) return false;
+  t.setFontBold(a.styles[0]);
+  t.setFontItalic(a.styles[1]);
+  t.setFontUnderline(a.styles[2]);
+  t.setFontStrikethru(a.styles[3]);
+  if (a.styles[4] == 1) t.setBaseLine(taking.offset);
+  if (a.styles[5] == 1) t.setBaseLine(-taking.offset);
+  const auto convert = [&](const std::function<QString(const QString &)> &how) {
+    if (taking.caseByCharacter) ReplaceSelectionCharacters(t, how);
+    else replaceSelectionWhole(t, how);
+  };
+  const auto lower = [](const QString &s) { return s.toLower(); };
+  if (a.conversion == 2) convert([](const QString &s) { return s.toUpper(); });
+  if (a.conversion == 3) convert(lower);
+  if (a.conversion == 4) {
+    // The character before the selection says whether its first letter
+    // starts a word.
+    const int start = t.selStart();
+    const QString before = start > 0 ? t.text().mid(start - 1, 1) : QString();
+    convert([&before](const QString &s) { return TitleCaseText(s, before); });
+  }
+  if (a.conversion == 5) {
+    // Set before the letters change, so that letters a conversion adds
+    // (a capital that lowers to two) are small capitals too.
+    t.setSmallCaps(1);
+    if (taking.smallCapsLowerTheLetters) {
+      const int start = t.selStart(), length = t.selLength();
+      convert(lower);
+      t.setSelStart(start);
+      t.setSelLength(length);
+      t.setSmallCaps(1);
+    }
+  }
+  return colourTaken;
+}
+
 bool FormatTableOrWarn(TextControl &text, QWidget *parent) {
   if (text.tableAtInputPos() == 0) {
     WarnNotInTableCell();

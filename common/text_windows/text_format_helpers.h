@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -147,6 +148,42 @@ QString linkInText(const QString &text);
 // converted alone.  The selection covers the new characters afterwards;
 // false when nothing changed.
 bool ReplaceSelectionCharacters(TextControl &control, const std::function<QString(const QString &)> &convert);
+
+// --- The quick font window's choice on a selection ---
+// What the window left in the host values "QuickFontName", "QuickFontSize",
+// "QuickFontAttrIndex", "NoStyleChange", "FontStyleFlags", "UseThisColour"
+// and "TextForeColour".
+struct QuickFontAnswer {
+  QString name;  // empty: the selection keeps its font
+  double size = 0;  // 0 or less: the selection keeps its size
+  // 1 plain characters, 2 upper case, 3 lower case, 4 title case, 5 small
+  // capitals; 0 none.
+  int conversion = 0;
+  bool keepsStyles = false;  // "NoStyleChange": styles, offset, case and colour stay
+  // Bold, italic, underline, strike-through, raised, lowered: 1 for on.
+  std::array<int, 6> styles{};
+  std::optional<long> colour;  // "Use this colour" ticked: the text colour
+};
+QuickFontAnswer ReadQuickFontAnswer();
+
+// The ways the text windows differ in taking the answer.
+struct QuickFontTaking {
+  // Plain characters: each window has its own idea of plain (colours,
+  // small capitals, the box's background).
+  std::function<void()> plain;
+  int offset = 60;  // twips a raised or lowered selection moves
+  bool takesColour = false;
+  // Case changes keep each character's format; otherwise the selection is
+  // replaced whole, all of it in one character format.
+  bool caseByCharacter = true;
+  // Small capitals lower the letters first, where they are a style alone
+  // in some programs.
+  bool smallCapsLowerTheLetters = true;
+};
+
+// Puts the answer on the control's selection (its font, size, styles,
+// offset, case and, where taken, colour); true when the colour was taken.
+bool ApplyQuickFontAnswer(TextControl &control, const QuickFontAnswer &answer, const QuickFontTaking &taking);
 
 // --- Writing a loaded file back ---
 // Why the text a control has just loaded from the file could not be

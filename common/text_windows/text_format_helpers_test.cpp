@@ -293,5 +293,159 @@ TEST_F(HelpersTest, ImagesAreAskedForFromTheKeptFolderAndInserted) {
   setFileDialogHook({});
 }
 
+// The quick font window's choice on "two" of "one two three" (or on no
+// selection), in the ways the text windows take it.
+TEST(ApplyQuickFontAnswer, PutsTheChoiceOnTheSelection) {
+  static constexpr long kRed = 0x0000FF, kGreen = 0x00FF00;
+  struct Case {
+    const char *what;
+    QuickFontAnswer answer;
+    QuickFontTaking taking;
+    int selStart = 4, selLength = 3;
+    QString text = "one two three";
+    // Of "two" after the step.
+    QString font;
+    double size = 0;
+    int bold = 0, baseLine = 0, smallCaps = 0;
+    bool red = false, colourTaken = false, plain = false;
+    // The case change kept the red "w" red and "t" and "o" not.
+    bool formatsKept = true;
+  };
+  QuickFontAnswer fontOnly;
+  fontOnly.name = "DejaVu Serif";
+  fontOnly.size = 15;
+  auto with = [](QuickFontAnswer a, auto change) {
+    change(a);
+    return a;
+  };
+  QuickFontTaking byCharacter, whole, colourTaking;
+  whole.caseByCharacter = false;
+  colourTaking.takesColour = true;
+  byCharacter.offset = whole.offset = colourTaking.offset = 40;
+  const auto bold = [](QuickFontAnswer &a) { a.styles[0] = 1; };
+  const auto red = [](QuickFontAnswer &a) { a.colour = kRed; };
+  const QList<Case> cases = {
+      {.what = "font and size", .answer = fontOnly, .taking = byCharacter, .font = "DejaVu Serif", .size = 15},
+      {.what = "no name, no size: both kept", .answer = {}, .taking = byCharacter},
+      {.what = "bold", .answer = with(fontOnly, bold), .taking = byCharacter, .font = "DejaVu Serif", .size = 15,
+       .bold = 1},
+      {.what = "raised", .answer = with(fontOnly, [](QuickFontAnswer &a) { a.styles[4] = 1; }), .taking = byCharacter,
+       .font = "DejaVu Serif", .size = 15, .baseLine = 40},
+      {.what = "lowered", .answer = with(fontOnly, [](QuickFontAnswer &a) { a.styles[5] = 1; }), .taking = byCharacter,
+       .font = "DejaVu Serif", .size = 15, .baseLine = -40},
+      {.what = "the colour taken", .answer = with(fontOnly, red), .taking = colourTaking, .font = "DejaVu Serif",
+       .size = 15, .red = true, .colourTaken = true},
+      {.what = "a colour not taken", .answer = with(fontOnly, red), .taking = byCharacter, .font = "DejaVu Serif",
+       .size = 15},
+      {.what = "styles kept: no bold, no colour",
+       .answer = with(with(fontOnly, red), [](QuickFontAnswer &a) { a.styles[0] = 1, a.keepsStyles = true; }),
+       .taking = colourTaking, .font = "DejaVu Serif", .size = 15},
+      {.what = "plain characters: the window's own, no colour",
+       .answer = with(with(with(fontOnly, red), bold), [](QuickFontAnswer &a) { a.conversion = 1; }),
+       .taking = colourTaking, .font = "DejaVu Serif", .size = 15, .plain = true},
+      {.what = "upper case by character", .answer = with(fontOnly, [](QuickFontAnswer &a) { a.conversion = 2; }),
+       .taking = byCharacter, .text = "one TWO three", .font = "DejaVu Serif", .size = 15},
+      {.what = "upper case whole", .answer = with(fontOnly, [](QuickFontAnswer &a) { a.conversion = 2; }),
+       .taking = whole, .text = "one TWO three", .font = "DejaVu Serif", .size = 15, .formatsKept = false},
+      {.what = "title case after a blank", .answer = with(fontOnly, [](QuickFontAnswer &a) { a.conversion = 4; }),
+       .taking = byCharacter, .text = "one Two three", .font = "DejaVu Serif", .size = 15},
+      {.what = "title case inside a word", .answer = with(QuickFontAnswer{}, [](QuickFontAnswer &a) { a.conversion = 4; }),
+       .taking = byCharacter, .selStart = 5, .selLength = 2, .text = "one two three"},
+      {.what = "empty selection: no character changes",
+       .answer = with(with(fontOnly, bold), [](QuickFontAnswer &a) { a.conversion = 2, a.styles[4] = 1; }),
+       .taking = byCharacter, .selStart = 4, .selLength = 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    TextControl t;
+    t.setText("one two three");
+    t.setSelStart(0);
+    t.setSelLength(-1);
+    t.setFontName("DejaVu Sans");
+    t.setFontSize(12);
+    t.setForeColor(kGreen);
+    t.setSelStart(5);
+    t.setSelLength(1);
+    t.setForeColor(kRed);
+    t.setSelStart(c.selStart);
+    t.setSelLength(c.selLength);
+    bool plain = false;
+    QuickFontTaking taking = c.taking;
+    taking.plain = [&plain] { plain = true; };
+    const bool taken = ApplyQuickFontAnswer(t, c.answer, taking);
+    EXPECT_EQ(taken, c.colourTaken);
+    EXPECT_EQ(plain, c.plain);
+    EXPECT_EQ(t.text(), c.text);
+    auto select = [&t](int from, int length) {
+      t.setSelStart(from);
+      t.setSelLength(length);
+    };
+    select(4, 3);
+    EXPECT_EQ(t.fontName(), c.font.isEmpty() ? QString("DejaVu Sans") : c.font);
+    EXPECT_EQ(t.fontSize(), c.size > 0 ? c.size : 12.0);
+    EXPECT_EQ(t.fontBold(), c.bold);
+    EXPECT_EQ(t.baseLine(), c.baseLine);
+    EXPECT_EQ(t.smallCaps(), c.smallCaps);
+    if (c.red) {
+      EXPECT_EQ(t.foreColor(), kRed);
+      continue;
+    }
+    select(4, 1);
+    const long first = t.foreColor();
+    select(5, 1);
+    const long middle = t.foreColor();
+    if (c.formatsKept) {
+      EXPECT_EQ(first, kGreen);
+      EXPECT_EQ(middle, kRed);
+    } else {
+      EXPECT_EQ(first, middle);
+    }
+  }
+}
+
+// Small capitals lower the letters first, or leave them as they are.
+TEST(ApplyQuickFontAnswer, SmallCapitalsLowerTheLettersWhereTheWindowSaysSo) {
+  for (const bool lowers : {true, false}) {
+    SCOPED_TRACE(lowers);
+    TextControl t;
+    t.setText("one TWO three");
+    t.setSelStart(4);
+    t.setSelLength(3);
+    QuickFontAnswer a;
+    a.conversion = 5;
+    QuickFontTaking taking;
+    taking.smallCapsLowerTheLetters = lowers;
+    ApplyQuickFontAnswer(t, a, taking);
+    EXPECT_EQ(t.text(), lowers ? "one two three" : "one TWO three");
+    EXPECT_EQ(t.selStart(), 4);
+    EXPECT_EQ(t.selLength(), 3);
+    EXPECT_EQ(t.smallCaps(), 1);
+  }
+}
+
+// The answer as the quick font window leaves it in the host.
+TEST(ReadQuickFontAnswer, TakesTheWindowsHostValues) {
+  Host host;
+  Host::install(&host);
+  host.setValue("QuickFontName", "Liberation Serif");
+  host.setValue("QuickFontSize", 14);
+  host.setValue("QuickFontAttrIndex", 3);
+  host.setValue("NoStyleChange", 1);
+  host.setValue("FontStyleFlags", QVariantList{1, 0, 1, 0, 0, 1});
+  host.setValue("TextForeColour", 0x123456);
+  QuickFontAnswer a = ReadQuickFontAnswer();
+  EXPECT_EQ(a.name, "Liberation Serif");
+  EXPECT_EQ(a.size, 14);
+  EXPECT_EQ(a.conversion, 3);
+  EXPECT_TRUE(a.keepsStyles);
+  EXPECT_EQ(a.styles, (std::array<int, 6>{1, 0, 1, 0, 0, 1}));
+  EXPECT_FALSE(a.colour.has_value());  // "Use this colour" not ticked
+  host.setValue("UseThisColour", 1);
+  a = ReadQuickFontAnswer();
+  ASSERT_TRUE(a.colour.has_value());
+  EXPECT_EQ(*a.colour, 0x123456);
+  Host::install(nullptr);
+}
+
 }  // namespace
 }  // namespace vh

@@ -350,32 +350,14 @@ void frmStoreSelectedText::QuickFont() {
     h.DialogResult = 0;
     SymbolDialog::run(t, this);
   } else if (h.value(QStringLiteral("QuickFontApplied")).toInt() == 1) {
-    if (const QString name = h.value(QStringLiteral("QuickFontName")).toString(); !name.isEmpty()) t.setFontName(name);
-    if (const double size = h.value(QStringLiteral("QuickFontSize")).toDouble(); size > 0) t.setFontSize(size);
-    const int conversion = h.value(QStringLiteral("QuickFontAttrIndex")).toInt();
-    if (conversion == 1) {
-      ClearCharacterFormatting();
-    } else if (h.value(QStringLiteral("NoStyleChange")).toInt() != 1) {
-      const QVariantList flags = h.value(QStringLiteral("FontStyleFlags")).toList();
-      auto flag = [&](int i) { return flags.value(i).toInt(); };
-      t.setFontBold(flag(0));
-      t.setFontItalic(flag(1));
-      t.setFontUnderline(flag(2));
-      t.setFontStrikethru(flag(3));
-      const int offset = h.value(QStringLiteral("SubSuperOffset"), 60).toInt();
-      if (flag(4) == 1) t.setBaseLine(offset);
-      if (flag(5) == 1) t.setBaseLine(-offset);
-      if (conversion == 2) UpperCaseSelection();
-      if (conversion == 3) LowerCaseSelection();
-      if (conversion == 4 && t.selLength() > 0) {
-        const int start = t.selStart(), length = t.selLength();
-        const QString before = start > 0 ? t.text().mid(start - 1, 1) : QString();
-        t.setSelText(TitleCaseText(t.selText(), before));
-        t.setSelStart(start);
-        t.setSelLength(length);
-      }
-      if (conversion == 5) t.setSmallCaps(1);
-    }
+    QuickFontTaking taking;
+    taking.plain = [this] { ClearCharacterFormatting(); };
+    taking.offset = h.value(QStringLiteral("SubSuperOffset"), 60).toInt();
+    // The notes' case changes and small capitals are those of their own
+    // commands.
+    taking.caseByCharacter = false;
+    taking.smallCapsLowerTheLetters = false;
+    ApplyQuickFontAnswer(t, ReadQuickFontAnswer(), taking);
   }
   ClearFontStyleFlags();
   t.setFocus();
