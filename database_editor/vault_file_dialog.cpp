@@ -24,7 +24,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/item_grid_lines.h"
-#include "common/text_windows/stamp_format_chooser.h"
+#include "common/file_dialogs/stamp_format_chooser.h"
 #include "common/database_windows/table_viewer.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/browser_window/browser_window.h"

@@ -172,6 +172,10 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   // F3: "*.*" -> "*.rtf" -> "*.docx" -> "*.rtf;*.doc;*.docx" ->
   // "*.txt;*.lst" -> "*.*"; the folder is not read again.
   void CyclePattern();
+  // "&Time && date": the date and time forms of the list's Modified
+  // column, chosen in the stamp format window; the list is read again in
+  // them.
+  void ChooseStampFormat();
   // The popup menu's item by index (0 to 18).
   void mnuPopup_Click(int index);
   int rememberedItem() const { return rememberedItem_; }

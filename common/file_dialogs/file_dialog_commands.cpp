@@ -23,6 +23,7 @@
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_settings.h"
+#include "common/file_dialogs/stamp_format_chooser.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/core/launcher.h"
@@ -171,13 +172,7 @@ void frmMyGetFile::buildMenus() {
   item(misc, "mnuSettings", "&User settings", K(Qt::Key_F3), [] { Host::current().showUserSettings(); });
   item(misc, "mnuWallpaper", "&Wallpaper", K(Qt::Key_F7), [] { Host::current().showWallpaper(); });
   item(misc, "mnuFile_Time", "&Clock", K(Qt::SHIFT | Qt::Key_F11), [] { Host::current().showClock(); });
-  item(misc, "mnuFile_TimeDate", "&Time && date", {}, [this] {
-    Host &h = Host::current();
-    h.DialogResult = 0;
-    h.showDateFormatChooser();
-    h.DialogResult = 0;
-    RefreshFileList();
-  });
+  item(misc, "mnuFile_TimeDate", "&Time && date", {}, [this] { ChooseStampFormat(); });
   misc->addSeparator();
   item(misc, "mnuButtonColour", "&Button colour", {}, [this] { ButtonColour(); });
   item(misc, "MenuMisc_FontSize", "Font name and si&ze", {}, [this] { FontNameAndSize(); });
@@ -462,6 +457,25 @@ void frmMyGetFile::ReselectListItem() {
     ListView1->scrollTo(row);
   }
   ListView1->setFocus();
+}
+
+void frmMyGetFile::ChooseStampFormat() {
+  if (listing_) return;
+  Host &h = Host::current();
+  const bool dayFirst = fd::intSetting("DayFirstDates", 1) == 1;
+  const bool twentyFour = fd::intSetting("TwentyFourHourClock", 1) == 1;
+  h.setValue(QStringLiteral("DateStampFormat"), dayFirst ? 1 : 0);
+  h.setValue(QStringLiteral("TimeStampFormat"), twentyFour ? 1 : 0);
+  frmSetType::showModal(this);
+  const bool nowDayFirst = h.value(QStringLiteral("DateStampFormat")).toInt() == 1;
+  const bool nowTwentyFour = h.value(QStringLiteral("TimeStampFormat")).toInt() == 1;
+  fd::setSetting("DayFirstDates", nowDayFirst ? 1 : 0);
+  fd::setSetting("TwentyFourHourClock", nowTwentyFour ? 1 : 0);
+  // A program's form that shows four-digit years keeps them.
+  const bool fullYear = listModel->dateFormat().contains(QLatin1String("yyyy"));
+  listModel->setDateFormat(fullYear ? fullYearListDateFormat(nowDayFirst, nowTwentyFour)
+                                    : listDateFormat(nowDayFirst, nowTwentyFour));
+  RefreshFileList();
 }
 
 void frmMyGetFile::CyclePattern() {

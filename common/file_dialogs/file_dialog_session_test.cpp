@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/core/date_stamp_window.h"
 #include "common/core/launcher.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/rename_window.h"
@@ -29,6 +30,7 @@
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/file_date_window.h"
 #include "common/file_dialogs/name_entry_windows.h"
+#include "common/file_dialogs/stamp_format_chooser.h"
 #include "common/file_dialogs/test_file_dialog.h"
 #include "common/file_dialogs/todays_folders_window.h"
 #include "common/file_dialogs/unicode_names_window.h"
@@ -52,6 +54,8 @@ class FileDialogSessionTest : public test::FileDialogFixture {
     frmEnterFileName::setRunner({});
     frmUnicodeFiles::setRunner({});
     frmGetFileFromTree::setRunner({});
+    frmSetType::setRunner({});
+    frmDateType::setRunner({});
     setProgramStarter({});
     // A key with Ctrl that closed its window leaves Ctrl held for the
     // application; a Ctrl pressed and let go in a window on show ends it.
@@ -765,6 +769,42 @@ TEST_F(FileDialogSessionTest, AltVInTheListAndTheNameBoxOpensThePreview) {
   altF.setAccepted(false);
   QApplication::sendEvent(d.ListView1, &altF);
   EXPECT_FALSE(altF.isAccepted());
+}
+
+TEST_F(FileDialogSessionTest, TimeAndDateChoosesTheStampFormatTheListShows) {
+  QFile a(docs_ + "/a.txt");
+  ASSERT_TRUE(a.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(a.setFileTime(QDateTime(QDate(2021, 5, 17), QTime(15, 4)), QFileDevice::FileModificationTime));
+  a.close();
+  const auto modified = [](const frmMyGetFile &d) {
+    for (int i = 0; i < d.listModel->rowCount(); ++i)
+      if (d.listModel->row(i).name == "a.txt") return d.listModel->index(i, ColModified).data().toString();
+    return QString();
+  };
+  frmMyGetFile &d = open();
+  EXPECT_EQ(modified(d), "17.05.21  15:04");
+  // The text stamp picker is another window: it must not be the one shown.
+  bool stampPicker = false;
+  frmDateType::setRunner([&stampPicker](frmDateType &w) {
+    stampPicker = true;
+    w.reject();
+  });
+  int shown = 0;
+  frmSetType::setRunner([&shown](frmSetType &w) {
+    ++shown;
+    EXPECT_EQ(w.lstDateType->currentRow(), 1);
+    EXPECT_EQ(w.lstTimeType->currentRow(), 1);
+    w.lstDateType->setCurrentRow(0);
+    w.lstTimeType->setCurrentRow(0);
+    QTest::mouseClick(w.cmdOk, Qt::LeftButton);
+  });
+  action(d, "mnuFile_TimeDate")->trigger();
+  EXPECT_FALSE(stampPicker);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(modified(d), "05/17/21  03:04 PM");
+  // The choice holds for the next opening of the dialog.
+  dialog_.reset();
+  EXPECT_EQ(modified(open()), "05/17/21  03:04 PM");
 }
 
 }  // namespace

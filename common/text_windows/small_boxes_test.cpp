@@ -9,7 +9,7 @@
 #include "common/core/host.h"
 #include "common/text_windows/test_hosted_fixture.h"
 #include "common/text_windows/item_editor.h"
-#include "common/text_windows/stamp_format_chooser.h"
+#include "common/file_dialogs/stamp_format_chooser.h"
 
 namespace vh {
 namespace {

@@ -32,7 +32,7 @@
 #include "common/file_dialogs/unicode_names_window.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/testing/program_folder_fixture.h"
-#include "common/text_windows/stamp_format_chooser.h"
+#include "common/file_dialogs/stamp_format_chooser.h"
 #include "corpus/file_interface/composite_files.h"
 #include "corpus/file_interface/file_interface.h"
 #include "corpus/file_interface/test_file_window.h"

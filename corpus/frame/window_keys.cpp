@@ -18,7 +18,7 @@
 #include "common/file_dialogs/name_entry_windows.h"
 #include "common/file_dialogs/templates_window.h"
 #include "common/file_dialogs/unicode_names_window.h"
-#include "common/text_windows/stamp_format_chooser.h"
+#include "common/file_dialogs/stamp_format_chooser.h"
 #include "common/core/date_stamp_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clock_window.h"

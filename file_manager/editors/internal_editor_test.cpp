@@ -281,6 +281,33 @@ TEST_F(InternalEditorTest, CtrlF12SavesTheTextAndItsBackupCopyAndBothGoIntoTheRe
   EXPECT_TRUE(window->recentFiles.RecentPaths.contains(root + "/c.rtf"));
 }
 
+TEST_F(InternalEditorTest, TheDirectoryListerOpensTheFileManagersTopicalList) {
+  startShelver();
+  QList<QStringList> shown;
+  frmTopicalList::setRunner([&shown](frmTopicalList &) {
+    shown << Host::current().value(QStringLiteral("TopicalAddPaths")).toStringList();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    d.GoToFolder(root);
+    d.selectNames({"b.txt"});
+    EXPECT_EQ(d.selectedNames(), QStringList{"b.txt"});
+    d.findChild<QAction *>(QStringLiteral("mnuFile_TopicalList"))->trigger();
+    d.findChild<QAction *>(QStringLiteral("mnuFile_AddToTopicalList"))->trigger();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    prompts().messages.clear();
+    QTest::keyClick(&w, Qt::Key_F2);
+    for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains("not available")) << qPrintable(m.text);
+  });
+  frmMyGetFile::setRunner({});
+  frmTopicalList::setRunner({});
+  ASSERT_EQ(shown.size(), 2);
+  EXPECT_TRUE(shown[0].isEmpty());
+  EXPECT_EQ(shown[1], QStringList{root + "/b.txt"});
+}
+
 TEST_F(InternalEditorTest, TheFileManagersWindowsOpenFromTheEditorsMenusAndKeys) {
   startShelver();
   window->recentFiles.add(root + "/c.rtf");

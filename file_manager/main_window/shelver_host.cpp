@@ -6,6 +6,7 @@
 
 #include "common/file_dialogs/file_pick.h"
 #include "common/file_dialogs/name_entry_windows.h"
+#include "common/file_dialogs/topical_list_window.h"
 #include "file_manager/core/picker_form.h"
 #include "common/format_dialogs/format_dialogs_host.h"
 
@@ -474,6 +475,14 @@ void ShelverHost::showUserSettings() { window_.ShowSettings(); }
 void ShelverHost::showRecycleBinWindow(QWidget *parent) { ShowRecycleBinWindow(window_.settings, parent); }
 
 void ShelverHost::showYourProgram() { window_.commands.run(QString::fromLatin1(kLoadPrograms)); }
+
+void ShelverHost::showTopicalList() {
+  const bool add = value(QStringLiteral("TopicalListAddMode"), 0).toInt() == 1;
+  const QString path = ShowTopicalListFor(
+      ActiveModalOr(&window_), add ? value(QStringLiteral("TopicalListAddPaths")).toStringList() : QStringList());
+  DialogResult = path.isEmpty() ? 0 : 99;
+  if (!path.isEmpty()) SelectedFileName = path;
+}
 
 void ShelverHost::showTopicalNotes() {
   TopicalNotesOptions options;

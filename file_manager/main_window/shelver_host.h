@@ -43,6 +43,11 @@ class ShelverHost : public vh::TextWindowsHost {
   // "&Your program" of the clip, favourites and editor windows: the
   // load-programs window, as "Load pro&gram(s)" opens it.
   void showYourProgram() override;
+  // The file dialog's "&Topical list" and "&Add file to topical list": the
+  // program's topical list modally ("TopicalListAddMode" 1 adds
+  // "TopicalListAddPaths"); DialogResult 99 with SelectedFileName the file
+  // chosen to open.
+  void showTopicalList() override;
   // The topical notes in the file manager's form: from a text window
   // ("TopicalNotesSource" its text, "TopicalNotesMove" 1 cuts what is
   // taken in; "TopicalNotesAltered" 1 afterwards when the text changed)

@@ -20,7 +20,7 @@
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/name_entry_windows.h"
 #include <QGroupBox>
-#include "common/text_windows/stamp_format_chooser.h"
+#include "common/file_dialogs/stamp_format_chooser.h"
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include "common/file_dialogs/file_pick.h"

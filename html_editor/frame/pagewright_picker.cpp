@@ -34,7 +34,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
-#include "common/text_windows/stamp_format_chooser.h"
+#include "common/file_dialogs/stamp_format_chooser.h"
 #include "html_editor/frame/file_names_window.h"
 #include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright.h"

@@ -1,4 +1,4 @@
-#include "common/text_windows/stamp_format_chooser.h"
+#include "common/file_dialogs/stamp_format_chooser.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
