@@ -200,6 +200,43 @@ TEST_F(ScribeFilePreviewTest, AltVInTheOpenDialogsListOpensThePreview) {
   EXPECT_TRUE(ran);
 }
 
+// A click on another file of the list while the text is altered asks first;
+// Cancel keeps the altered file both shown and selected, so the file that
+// "&Load and edit file" takes is the one the list marks.
+TEST_F(ScribeFilePreviewTest, CancelAfterAClickKeepsTheShownFileSelectedInTheList) {
+  start();
+  writeFile("c/texts/a.txt", "alpha");
+  writeFile("c/texts/b.txt", "beta");
+  writeFile("c/texts/c.txt", "gamma");
+  bool ran = false;
+  previewFrom("b.txt", [&](frmFilePreview &w) {
+    ran = true;
+    ASSERT_EQ(w.currentFile(), path("c/texts/b.txt"));
+    w.TXTextControl1->setSelStart(4);
+    QTest::keyClicks(w.TXTextControl1->editor(), " edited");
+    ASSERT_TRUE(w.altered());
+    const int shown = w.List1->currentRow();
+    ASSERT_EQ(w.List1->item(shown)->text(), "b.txt");
+    const QList<QListWidgetItem *> others = w.List1->findItems("c.txt", Qt::MatchExactly);
+    ASSERT_EQ(others.size(), 1);
+    prompts().clear();
+    prompts().queueAnswer(mb::Cancel);
+    QTest::mouseClick(w.List1->viewport(), Qt::LeftButton, {}, w.List1->visualItemRect(others.first()).center());
+    QApplication::processEvents();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(w.currentFile(), path("c/texts/b.txt"));
+    EXPECT_EQ(w.List1->currentRow(), shown);
+    const QList<QListWidgetItem *> selected = w.List1->selectedItems();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.first()->text(), "b.txt");
+    // Leaving without saving: the file on disk is as it was.
+    prompts().queueAnswer(mb::No);
+    w.close();
+  });
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(readFile("c/texts/b.txt"), "beta");
+}
+
 TEST_F(ScribeFilePreviewTest, FindsInTheTextAndTheListAndLoadsTheFileChosen) {
   start();
   writeFile("c/texts/first.txt", "one Two three two");
