@@ -66,6 +66,15 @@ class UnicodeNamesModel : public QAbstractListModel {
   QList<int> rows_;
 };
 
+namespace {
+TextFormatVariant &unicodeFilesTextFormats() {
+  static TextFormatVariant variant = TextFormatVariant::Standard;
+  return variant;
+}
+}  // namespace
+
+void setUnicodeFilesTextFormats(TextFormatVariant variant) { unicodeFilesTextFormats() = variant; }
+
 frmUnicodeFiles::frmUnicodeFiles(const QString &folder, QWidget *parent, UnicodeFileViewer viewer)
     : QDialog(parent), folder_(folder), viewer_(std::move(viewer)) {
   setObjectName(QStringLiteral("frmUnicodeFiles"));
@@ -246,7 +255,7 @@ void frmUnicodeFiles::ViewChosenFile() {
   const QTreeView *grid = igFiles2->isHidden() ? igFiles : igFiles2;
   const FolderName *n = static_cast<UnicodeNamesModel *>(grid->model())->nameAt(grid->currentIndex().row());
   if (!n) return;
-  if (TextFormatFromExtension(n->name, 1) == textformat::NotText) {
+  if (TextFormatFromExtension(n->name, 1, unicodeFilesTextFormats()) == textformat::NotText) {
     msgBox(QStringLiteral("File type not a text. No edit possible."), mb::OkOnly | mb::Information);
     return;
   }
