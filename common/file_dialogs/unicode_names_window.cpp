@@ -170,7 +170,7 @@ frmUnicodeFiles::frmUnicodeFiles(const QString &folder, QWidget *parent, Unicode
   layout->addWidget(igFiles, 1);
   layout->addWidget(igFiles2, 1);
   // 9,765 x 8,220 twips at least.
-  setMinimumSize(9765 / 15, 500);
+  setMinimumSize(9765 / 15, 8220 / 15);
   resize(9765 / 15, 8220 / 15);
   ApplyUserFontToControls(this, 0);
   ApplyWindowStyle(this);

@@ -255,6 +255,31 @@ TEST_F(ScribeFileDialogTest, ADialogSessionThroughTheProgramsOwnWindows) {
   EXPECT_EQ(readFile("FavouriteLocations.lst"), ("; where the work is\r\n" + path("c/archive") + "\r\n").toUtf8());
 }
 
+// The Unicode-files window (Ctrl+U in the dialog) never shrinks below its
+// least size of 9,765 by 8,220 twips.
+TEST_F(ScribeFileDialogTest, TheUnicodeFilesWindowKeepsItsLeastSize) {
+  start();
+  writeFile("c/texts/a.txt", "alpha");
+  QSize shrunk, least;
+  bool shown = false;
+  inOpenDialog([&](frmMyGetFile &d) {
+    frmUnicodeFiles::setRunner([&](frmUnicodeFiles &w) {
+      w.show();
+      shown = true;
+      w.resize(200, 150);
+      QApplication::processEvents();
+      shrunk = w.size();
+      least = w.minimumSize();
+    });
+    key(d, Qt::Key_U, Qt::ControlModifier);
+  });
+  ASSERT_TRUE(shown);
+  EXPECT_GE(least.width(), 9765 / 15);
+  EXPECT_GE(least.height(), 8220 / 15);
+  EXPECT_GE(shrunk.width(), 9765 / 15);
+  EXPECT_GE(shrunk.height(), 8220 / 15);
+}
+
 TEST_F(ScribeFileDialogTest, TheProgramsListAndProgramWindowsOfTheDialog) {
   start();
   writeFile("c/texts/a.txt", "alpha");
