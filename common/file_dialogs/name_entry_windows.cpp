@@ -106,11 +106,12 @@ frmEnterFileName::frmEnterFileName(QLineEdit *dialogName, QComboBox *dialogPatte
   }
   setMinimumWidth(twipsToPixels(kEntryMinWidthTwips));
   const int width = std::max(fd::intSetting("FileNameEntry.Width"), kEntryMinWidthTwips);
-  // Never lower than its controls need, whatever height the form asks.
+  // One height always, never lower than its controls need, whatever
+  // height the form asks.
   const int height = std::max(twipsToPixels(form.fixedHeightTwips > 0 ? form.fixedHeightTwips : kEntryHeightTwips),
                               sizeHint().height());
   resize(twipsToPixels(width), height);
-  if (form.fixedHeightTwips > 0) setFixedHeight(height);
+  setFixedHeight(height);
   CentreFormOnScreen(this, parent);
 }
 

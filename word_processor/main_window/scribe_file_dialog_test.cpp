@@ -452,6 +452,40 @@ TEST_F(ScribeFileDialogTest, SavingAsUsesTheNameEntryWindow) {
   EXPECT_TRUE(QFileInfo::exists(path("c/texts/entered.txt")));
 }
 
+// The name window of "Save as" keeps its one height and its least width
+// whatever size it is given.
+TEST_F(ScribeFileDialogTest, TheNameEntryWindowKeepsItsHeightAndLeastWidth) {
+  start();
+  QDir().mkpath(path("c/texts"));
+  main->runCommand("mnuFile_New");
+  ASSERT_NE(active(), nullptr);
+  int before = 0;
+  QSize taller, narrower;
+  frmEnterFileName::setRunner([&](frmEnterFileName &w) {
+    w.show();
+    QApplication::processEvents();
+    before = w.height();
+    w.resize(w.width(), before + 300);
+    QApplication::processEvents();
+    taller = w.size();
+    w.resize(100, before);
+    QApplication::processEvents();
+    narrower = w.size();
+    QTest::keyClick(w.txtFileName, Qt::Key_Escape);
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToChosenFolder(path("c/texts"));
+    d.cmdFileNames->click();
+    if (d.isVisible()) d.Cancel();
+  });
+  main->runCommand("mnuFile_SaveAs");
+  ASSERT_GT(before, 0);
+  EXPECT_GE(before, 2900 / 15);
+  EXPECT_EQ(taller.height(), before);
+  EXPECT_GE(narrower.width(), 9300 / 15);
+}
+
 TEST_F(ScribeFileDialogTest, FoldersVisitedInEarlierOpeningsAreTodaysFoldersLater) {
   start();
   const QString a = writeFile("c/texts/a.txt", "alpha");
