@@ -329,6 +329,9 @@ frmCreateNewFile::frmCreateNewFile(const QString &folder, QWidget *parent) : QDi
 void frmCreateNewFile::showModal(const QString &folder, QWidget *parent) {
   frmCreateNewFile w(folder, parent);
   runModal(w);
+  // A caller may propose a name in the value: closed without a file made,
+  // the window hands back no name, so nothing is taken for created.
+  if (w.result() != QDialog::Accepted) Host::current().setValue(QStringLiteral("CreatedFileName"), QString());
 }
 
 void frmCreateNewFile::nameChanged(const QString &name) {
