@@ -237,6 +237,48 @@ TEST_F(ScribeFilePreviewTest, CancelAfterAClickKeepsTheShownFileSelectedInTheLis
   EXPECT_EQ(readFile("c/texts/b.txt"), "beta");
 }
 
+// In the "Save as" dialog the preview's "&Load and edit file" opens the
+// file chosen there as a text of its own; the text being saved is not
+// written over it, and the dialog stays for its name.
+TEST_F(ScribeFilePreviewTest, LoadAndEditFromTheSaveDialogsPreviewOpensTheFile) {
+  start();
+  const QByteArray rtf("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}alpha words\\par}");
+  writeFile("c/texts/a.rtf", rtf);
+  ASSERT_TRUE(main->runCommand("mnuFile_New"));
+  ASSERT_NE(active(), nullptr);
+  active()->TXTextControl1->setText("the new text");
+  const int before = openWindows();
+  bool previewed = false, stayed = false;
+  frmFilePreview::setRunner([&](frmFilePreview &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    previewed = w.currentFile() == path("c/texts/a.rtf");
+    QTest::keyClick(w.List1, Qt::Key_F12);
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.setWindowModality(Qt::ApplicationModal);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.GoToChosenFolder(path("c/texts"));
+    d.selectNames({"a.rtf"});
+    for (int i = 0; i < d.listModel->rowCount(); ++i)
+      if (d.listModel->row(i).name == "a.rtf")
+        d.ListView1->selectionModel()->setCurrentIndex(d.listModel->index(i, 0), QItemSelectionModel::NoUpdate);
+    QAction *preview = d.findChild<QAction *>(QStringLiteral("mnuPreview"));
+    ASSERT_NE(preview, nullptr);
+    preview->trigger();
+    stayed = d.isVisible();
+    if (d.isVisible()) d.Cancel();
+  });
+  main->runCommand("mnuFile_SaveAs");
+  EXPECT_TRUE(previewed);
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(readFile("c/texts/a.rtf"), rtf);
+  EXPECT_EQ(openWindows(), before + 1);
+  ASSERT_NE(active(), nullptr);
+  EXPECT_TRUE(active()->TXTextControl1->text().startsWith("alpha words"));
+}
+
 TEST_F(ScribeFilePreviewTest, FindsInTheTextAndTheListAndLoadsTheFileChosen) {
   start();
   writeFile("c/texts/first.txt", "one Two three two");
