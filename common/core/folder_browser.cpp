@@ -65,8 +65,15 @@ QString FolderBrowser::BrowseForFolder() {
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setOption(QFileDialog::ReadOnly, NoNewFolderButton);
   dialog.setLabelText(QFileDialog::FileName, EditBox ? QStringLiteral("Folder:") : QString());
-  const QString start = !InitialDir.isEmpty() && insideRoot(InitialDir) ? InitialDir : RootDir;
-  if (!start.isEmpty()) dialog.setDirectory(start);
+  QString start = !InitialDir.isEmpty() && insideRoot(InitialDir) ? InitialDir : RootDir;
+  if (start.isEmpty()) {
+    // Neither a root nor a start folder: the browse begins at the desktop
+    // (the home folder where there is none), never at whatever folder the
+    // program's file windows left current.
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    start = QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
+  }
+  dialog.setDirectory(start);
   // The choice stays inside the root.
   connect(&dialog, &QFileDialog::directoryEntered, &dialog, [this, &dialog](const QString &folder) {
     if (!insideRoot(folder)) dialog.setDirectory(RootDir);

@@ -1,6 +1,7 @@
 #include "common/core/folder_browser.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <gtest/gtest.h>
 
@@ -36,6 +37,30 @@ TEST_F(FolderBrowserTest, StartsAtTheInitialFolderAndHandsBackTheWholePath) {
   EXPECT_EQ(initialised, 1);
   EXPECT_EQ(b.DisplayName(), folderName);
   EXPECT_EQ(b.Title, "Choose Folder");
+}
+
+// With neither a root nor a start folder the browse begins at the desktop,
+// not wherever the program's current folder happens to be.
+TEST_F(FolderBrowserTest, WithoutRootOrStartFolderItOpensAtTheDesktop) {
+  const QByteArray savedHome = qgetenv("HOME"), savedConfig = qgetenv("XDG_CONFIG_HOME");
+  ASSERT_TRUE(QDir(folder()).mkpath("home/Desktop"));
+  ASSERT_TRUE(QDir(folder()).mkpath("elsewhere"));
+  qputenv("HOME", QFile::encodeName(path("home")));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(path("home/.config")));
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(path("elsewhere"));
+  FolderBrowser b;
+  QString startedAt;
+  FolderBrowser::setRunner([&](QFileDialog &d) {
+    startedAt = QDir::cleanPath(d.directory().absolutePath());
+    d.reject();
+  });
+  EXPECT_EQ(b.BrowseForFolder(), QString());
+  QDir::setCurrent(before);
+  qputenv("HOME", savedHome);
+  if (savedConfig.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
+  else qputenv("XDG_CONFIG_HOME", savedConfig);
+  EXPECT_EQ(startedAt, path("home/Desktop"));
 }
 
 TEST_F(FolderBrowserTest, ATypedNameThatIsNoFolderRaisesValidationFailed) {

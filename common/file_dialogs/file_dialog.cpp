@@ -1055,7 +1055,9 @@ void frmMyGetFile::runCommand(FdCommand command) {
       const QString chosen = h.SelectedFileName;
       if (chosen.isEmpty() || !QFileInfo(chosen).isFile()) return;
       h.SelectedFileFolder = QFileInfo(chosen).absolutePath();
-      TakeFiles({chosen});
+      // As the tile view's picks: a dialog that hands back no files (one
+      // that saves) opens the chosen file itself rather than drop it.
+      if (!TakeFiles({chosen})) h.openFile(chosen);
       return;
     }
     case FdCommand::Webmail: OpenWebmail(); return;

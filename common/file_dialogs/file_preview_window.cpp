@@ -17,6 +17,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
@@ -208,6 +209,14 @@ frmFilePreview::frmFilePreview(QWidget *parent) : QDialog(parent) {
     if (shownRow_ >= 0 && CheckFileForChanges() == 0) {
       const QSignalBlocker block(List1);
       List1->setCurrentRow(shownRow_);
+      // A click selects the row it pressed after this returns: the shown
+      // file's row is marked again once it has, so the list never marks
+      // another file than the one "Edit" would take.
+      QTimer::singleShot(0, this, [this] {
+        if (shownRow_ < 0 || shownRow_ >= List1->count()) return;
+        const QSignalBlocker again(List1);
+        List1->setCurrentRow(shownRow_, QItemSelectionModel::ClearAndSelect);
+      });
       return;
     }
     ShowSelectedFile();

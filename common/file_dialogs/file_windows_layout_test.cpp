@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -44,7 +45,16 @@ TEST(FileWindowsLayout, EachWindowShowsItsControlsWhole) {
     QLineEdit name("Report.txt");
     QComboBox pattern;
     frmEnterFileName w(&name, &pattern);
-    expectWhole(w);
+    // One height always: whole at each screen's width at that height, and
+    // never stretched to the screen's.
+    w.show();
+    const int height = w.height();
+    for (QSize screen : {test::kLargeScreenWindow, test::kSmallScreenWindow}) {
+      EXPECT_EQ(test::layoutProblemsAt(&w, QSize(screen.width(), height)), QStringList()) << w.objectName().toStdString();
+      w.resize(screen);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(w.height(), height);
+    }
     w.Reject();
   }
   {

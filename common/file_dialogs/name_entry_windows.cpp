@@ -106,11 +106,12 @@ frmEnterFileName::frmEnterFileName(QLineEdit *dialogName, QComboBox *dialogPatte
   }
   setMinimumWidth(twipsToPixels(kEntryMinWidthTwips));
   const int width = std::max(fd::intSetting("FileNameEntry.Width"), kEntryMinWidthTwips);
-  // Never lower than its controls need, whatever height the form asks.
+  // One height always, never lower than its controls need, whatever
+  // height the form asks.
   const int height = std::max(twipsToPixels(form.fixedHeightTwips > 0 ? form.fixedHeightTwips : kEntryHeightTwips),
                               sizeHint().height());
   resize(twipsToPixels(width), height);
-  if (form.fixedHeightTwips > 0) setFixedHeight(height);
+  setFixedHeight(height);
   CentreFormOnScreen(this, parent);
 }
 
@@ -328,6 +329,9 @@ frmCreateNewFile::frmCreateNewFile(const QString &folder, QWidget *parent) : QDi
 void frmCreateNewFile::showModal(const QString &folder, QWidget *parent) {
   frmCreateNewFile w(folder, parent);
   runModal(w);
+  // A caller may propose a name in the value: closed without a file made,
+  // the window hands back no name, so nothing is taken for created.
+  if (w.result() != QDialog::Accepted) Host::current().setValue(QStringLiteral("CreatedFileName"), QString());
 }
 
 void frmCreateNewFile::nameChanged(const QString &name) {

@@ -66,6 +66,15 @@ class UnicodeNamesModel : public QAbstractListModel {
   QList<int> rows_;
 };
 
+namespace {
+TextFormatVariant &unicodeFilesTextFormats() {
+  static TextFormatVariant variant = TextFormatVariant::Standard;
+  return variant;
+}
+}  // namespace
+
+void setUnicodeFilesTextFormats(TextFormatVariant variant) { unicodeFilesTextFormats() = variant; }
+
 frmUnicodeFiles::frmUnicodeFiles(const QString &folder, QWidget *parent, UnicodeFileViewer viewer)
     : QDialog(parent), folder_(folder), viewer_(std::move(viewer)) {
   setObjectName(QStringLiteral("frmUnicodeFiles"));
@@ -161,7 +170,7 @@ frmUnicodeFiles::frmUnicodeFiles(const QString &folder, QWidget *parent, Unicode
   layout->addWidget(igFiles, 1);
   layout->addWidget(igFiles2, 1);
   // 9,765 x 8,220 twips at least.
-  setMinimumSize(9765 / 15, 500);
+  setMinimumSize(9765 / 15, 8220 / 15);
   resize(9765 / 15, 8220 / 15);
   ApplyUserFontToControls(this, 0);
   ApplyWindowStyle(this);
@@ -246,7 +255,7 @@ void frmUnicodeFiles::ViewChosenFile() {
   const QTreeView *grid = igFiles2->isHidden() ? igFiles : igFiles2;
   const FolderName *n = static_cast<UnicodeNamesModel *>(grid->model())->nameAt(grid->currentIndex().row());
   if (!n) return;
-  if (TextFormatFromExtension(n->name, 1) == textformat::NotText) {
+  if (TextFormatFromExtension(n->name, 1, unicodeFilesTextFormats()) == textformat::NotText) {
     msgBox(QStringLiteral("File type not a text. No edit possible."), mb::OkOnly | mb::Information);
     return;
   }

@@ -14,6 +14,7 @@
 
 #include "common/file_dialogs/unicode_names.h"
 #include "common/platform/system/modal_driver.h"
+#include "common/platform/documents/text_format.h"
 
 class QGroupBox;
 class QLabel;
@@ -27,6 +28,11 @@ namespace vh {
 class UnicodeNamesModel;
 
 using UnicodeFileViewer = std::function<void(const QString &path, QWidget *owner)>;
+
+// The program's own rule for which names "&View" takes for texts (the file
+// manager takes form and project files too); the standard rule unless a
+// program sets its own.
+void setUnicodeFilesTextFormats(TextFormatVariant variant);
 
 class frmUnicodeFiles : public QDialog, public ModalDriver<frmUnicodeFiles> {
  public:

@@ -7,6 +7,7 @@
 #include "common/file_dialogs/file_pick.h"
 #include "common/file_dialogs/name_entry_windows.h"
 #include "common/file_dialogs/topical_list_window.h"
+#include "common/file_dialogs/unicode_names_window.h"
 #include "file_manager/core/picker_form.h"
 #include "common/format_dialogs/format_dialogs_host.h"
 
@@ -325,6 +326,8 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   nameForm.frameRightTwips = 120;
   nameForm.nameRightTwips = 240;
   setEnterFileNameForm(std::move(nameForm));
+  // Form and project files are texts here, in the Unicode-files window too.
+  setUnicodeFilesTextFormats(TextFormatVariant::AlsoFormFiles);
   setSharedWindow(QStringLiteral("RunBrowser"), [] { RunBrowser(QString()); });
   // What the shared list windows ask of the file manager by name: its help,
   // its brief help, a new rich text, and the program of a file's type
@@ -431,6 +434,7 @@ void ShelverHost::showUnicodeTable() {
 
 ShelverHost::~ShelverHost() {
   setQuickFontChooser({});
+  setUnicodeFilesTextFormats(TextFormatVariant::Standard);
   QObject::disconnect(fullPathFollower_);
   setProgramHeldWordListForm({});
   setProgramFindDialogForm({});

@@ -27,6 +27,7 @@
 #include <QTreeWidgetItemIterator>
 #include <QTableView>
 #include <QTest>
+#include <QTreeView>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -2977,6 +2978,39 @@ TEST_F(ShelverMenuTest, CtrlAltUShowsTheFoldersNamesAndOpensTheTextChosenThere) 
   EXPECT_EQ(viewed, QStringList{root + "/notes.txt"});
   EXPECT_EQ(Host::current().value("EditFileRequest").toInt(), 0);
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// The file manager takes form and project files for plain texts: "&View"
+// of the Unicode-files window shows them in the text window, and still
+// refuses what is no text.
+TEST_F(ShelverMenuTest, TheUnicodeFilesWindowViewsFormFilesAsTexts) {
+  writeFile("files/prog.frm", "Begin VB.Form Form1\r\nEnd\r\n");
+  writeFile("files/Proj.VBP", "Type=Exe\r\n");
+  writeFile("files/photo.png", "\x89PNG");
+  const QString folder = path("files");
+  start({root});
+  QStringList viewedHere;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &) {
+    viewedHere << Host::current().value("TextWindowFile").toString();
+  });
+  frmUnicodeFiles::setRunner([&](frmUnicodeFiles &w) {
+    w.ScanFolder();
+    if (!w.igFiles->isVisible()) w.ToggleDisplay();
+    for (const char *name : {"prog.frm", "Proj.VBP", "photo.png"}) {
+      const QStringList all = w.allNames();
+      const int row = int(all.indexOf(QString::fromLatin1(name)));
+      ASSERT_GE(row, 0) << name;
+      w.igFiles->setCurrentIndex(w.igFiles->model()->index(row, 0));
+      w.cmdView->click();
+    }
+  });
+  window->txtFullPath->setText(folder);
+  window->ShowUnicodeFiles();
+  frmUnicodeFiles::setRunner({});
+  frm_RTF_HTM::setRunner({});
+  EXPECT_EQ(viewedHere, (QStringList{folder + "/prog.frm", folder + "/Proj.VBP"}));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "File type not a text. No edit possible.");
 }
 
 // "&Help text" shows the help beside the window, not modally, and once.

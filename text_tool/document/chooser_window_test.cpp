@@ -33,6 +33,8 @@
 #include "common/file_dialogs/file_dialog_runner.h"
 #include "common/file_dialogs/file_preview_window.h"
 #include "common/file_dialogs/name_entry_windows.h"
+#include "common/file_dialogs/unicode_names_window.h"
+#include "common/format_dialogs/text_editor_window.h"
 #include "common/core/find_string_in_list.h"
 #include <QMenuBar>
 #include <QRadioButton>
@@ -368,6 +370,44 @@ TEST_F(ChooserWindowTest, AltVPreviewsTheFolderAndItsLoadCommandOpensTheFile) {
   ASSERT_NE(active(), nullptr);
   EXPECT_EQ(QFileInfo(active()->windowTitle()).fileName(), QStringLiteral("b.txt"));
   EXPECT_EQ(active()->rtfRichTextBox1->text().left(10), QStringLiteral("first line"));
+}
+
+// The chooser's Unicode-files window takes for texts what the text tool
+// does: Basic sources and classes are viewed, web pages and PDFs are no
+// texts here.
+TEST_F(ChooserWindowTest, TheUnicodeFilesWindowViewsWhatTheTextToolTakesForTexts) {
+  writeFile("texts/module.bas", "Sub Main()\r\nEnd Sub\r\n");
+  writeFile("texts/Shape.CLS", "VERSION 1.0 CLASS\r\n");
+  writeFile("texts/page.htm", "<p>a page</p>");
+  writeFile("texts/paper.pdf", "%PDF-1.4\r\n");
+  QStringList viewed;
+  text_editor::frm_RTF_ASC::setRunner([&](text_editor::frm_RTF_ASC &) {
+    viewed << QFileInfo(Host::current().value(QStringLiteral("TextWindowFile")).toString()).fileName();
+  });
+  frmUnicodeFiles::setRunner([&](frmUnicodeFiles &w) {
+    w.ScanFolder();
+    if (!w.igFiles->isVisible()) w.ToggleDisplay();
+    for (const char *name : {"module.bas", "Shape.CLS", "page.htm", "paper.pdf"}) {
+      const int row = int(w.allNames().indexOf(QString::fromLatin1(name)));
+      ASSERT_GE(row, 0) << name;
+      w.igFiles->setCurrentIndex(w.igFiles->model()->index(row, 0));
+      w.cmdView->click();
+    }
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.activateWindow();
+    QApplication::processEvents();
+    d.findChild<QAction *>(QStringLiteral("mnuView_Unicode"))->trigger();
+    d.cmdNoLoad->click();
+  });
+  prompts().clear();
+  trigger(QStringLiteral("MenuFile_OpenFile"));
+  frmUnicodeFiles::setRunner({});
+  text_editor::frm_RTF_ASC::setRunner({});
+  EXPECT_EQ(viewed, QStringList({"module.bas", "Shape.CLS"}));
+  EXPECT_EQ(messageTexts(), QStringList({"File type not a text. No edit possible.",
+                                          "File type not a text. No edit possible."}));
 }
 
 TEST_F(ChooserWindowTest, TheSuitesListKeysWorkInTheTextToolsChooser) {

@@ -34,6 +34,7 @@
 #include "common/file_dialogs/file_preview_window.h"
 #include "common/file_dialogs/name_entry_windows.h"
 #include "common/file_dialogs/tile_preview.h"
+#include "common/file_dialogs/unicode_names_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/file_dialogs/topical_list_window.h"
 #include "common/file_dialogs/web_list_window.h"
@@ -110,6 +111,8 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   nameForm.saveCaption = kAcceptAndSaveCapital;
   setEnterFileNameForm(std::move(nameForm));
   setNewFileTwoKindsForm(true);
+  // The Unicode-files window views what the text tool takes for texts.
+  setUnicodeFilesTextFormats(TextFormatVariant::AlsoProgramSources);
   // The list search and the new-file window of the chooser wear the text
   // tool's window colours.
   frmFindStingInList::setPreparer([this](frmFindStingInList &w) { SetWindowsColours(frame_.GLOBAL, &w); });
@@ -471,6 +474,7 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
 WorkbenchHost::~WorkbenchHost() {
   setEnterFileNameForm({});
   setNewFileTwoKindsForm(false);
+  setUnicodeFilesTextFormats(TextFormatVariant::Standard);
   frmFindStingInList::setPreparer({});
   frmCreateNewFile::setPreparer({});
   unregisterTextReceiver(0);

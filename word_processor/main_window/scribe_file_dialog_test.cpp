@@ -255,6 +255,31 @@ TEST_F(ScribeFileDialogTest, ADialogSessionThroughTheProgramsOwnWindows) {
   EXPECT_EQ(readFile("FavouriteLocations.lst"), ("; where the work is\r\n" + path("c/archive") + "\r\n").toUtf8());
 }
 
+// The Unicode-files window (Ctrl+U in the dialog) never shrinks below its
+// least size of 9,765 by 8,220 twips.
+TEST_F(ScribeFileDialogTest, TheUnicodeFilesWindowKeepsItsLeastSize) {
+  start();
+  writeFile("c/texts/a.txt", "alpha");
+  QSize shrunk, least;
+  bool shown = false;
+  inOpenDialog([&](frmMyGetFile &d) {
+    frmUnicodeFiles::setRunner([&](frmUnicodeFiles &w) {
+      w.show();
+      shown = true;
+      w.resize(200, 150);
+      QApplication::processEvents();
+      shrunk = w.size();
+      least = w.minimumSize();
+    });
+    key(d, Qt::Key_U, Qt::ControlModifier);
+  });
+  ASSERT_TRUE(shown);
+  EXPECT_GE(least.width(), 9765 / 15);
+  EXPECT_GE(least.height(), 8220 / 15);
+  EXPECT_GE(shrunk.width(), 9765 / 15);
+  EXPECT_GE(shrunk.height(), 8220 / 15);
+}
+
 TEST_F(ScribeFileDialogTest, TheProgramsListAndProgramWindowsOfTheDialog) {
   start();
   writeFile("c/texts/a.txt", "alpha");
@@ -425,6 +450,40 @@ TEST_F(ScribeFileDialogTest, SavingAsUsesTheNameEntryWindow) {
   });
   ASSERT_TRUE(main->runCommand("mnuFile_SaveAs"));
   EXPECT_TRUE(QFileInfo::exists(path("c/texts/entered.txt")));
+}
+
+// The name window of "Save as" keeps its one height and its least width
+// whatever size it is given.
+TEST_F(ScribeFileDialogTest, TheNameEntryWindowKeepsItsHeightAndLeastWidth) {
+  start();
+  QDir().mkpath(path("c/texts"));
+  main->runCommand("mnuFile_New");
+  ASSERT_NE(active(), nullptr);
+  int before = 0;
+  QSize taller, narrower;
+  frmEnterFileName::setRunner([&](frmEnterFileName &w) {
+    w.show();
+    QApplication::processEvents();
+    before = w.height();
+    w.resize(w.width(), before + 300);
+    QApplication::processEvents();
+    taller = w.size();
+    w.resize(100, before);
+    QApplication::processEvents();
+    narrower = w.size();
+    QTest::keyClick(w.txtFileName, Qt::Key_Escape);
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToChosenFolder(path("c/texts"));
+    d.cmdFileNames->click();
+    if (d.isVisible()) d.Cancel();
+  });
+  main->runCommand("mnuFile_SaveAs");
+  ASSERT_GT(before, 0);
+  EXPECT_GE(before, 2900 / 15);
+  EXPECT_EQ(taller.height(), before);
+  EXPECT_GE(narrower.width(), 9300 / 15);
 }
 
 TEST_F(ScribeFileDialogTest, FoldersVisitedInEarlierOpeningsAreTodaysFoldersLater) {

@@ -323,6 +323,29 @@ TEST_F(ScribeBucketTest, AMissingBucketFileIsOfferedForCreationAndATypedPathIsKe
   EXPECT_EQ(shownBucket, path(QStringLiteral("new_bucket.rtf")));
 }
 
+// Cancel in the new-file window offered for a missing bucket file creates
+// nothing, and nothing is said to be created or saved there.
+TEST_F(ScribeBucketTest, CancellingTheNewBucketFileCreatesNothingAndSaysNothingCreated) {
+  TextControl *t = newText(QStringLiteral("kept here"));
+  typedBucket = path(QStringLiteral("new_bucket.rtf"));
+  int creations = 0;
+  frmCreateNewFile::setRunner([&](frmCreateNewFile &w) {
+    ++creations;
+    EXPECT_EQ(w.txtNewFile->text(), QStringLiteral("new_bucket.rtf"));
+    w.cmdCancel->click();
+  });
+  prompts().queueAnswer(mb::Yes);  // create it
+  saveUntitled();
+  EXPECT_EQ(creations, 1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("This Bucket File does not exist:")));
+  EXPECT_FALSE(QFileInfo::exists(typedBucket));
+  // The text stays open and altered.
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->TXTextControl1, t);
+  EXPECT_TRUE(active()->caption().contains(kUntitledBase));
+}
+
 TEST_F(ScribeBucketTest, OtherChoicesSaveAsOrKeepTheTextAndAnUnreadableBucketIsLeftAlone) {
   newText(QStringLiteral("mine"));
   // "Do not save" and Exit do nothing.

@@ -200,6 +200,85 @@ TEST_F(ScribeFilePreviewTest, AltVInTheOpenDialogsListOpensThePreview) {
   EXPECT_TRUE(ran);
 }
 
+// A click on another file of the list while the text is altered asks first;
+// Cancel keeps the altered file both shown and selected, so the file that
+// "&Load and edit file" takes is the one the list marks.
+TEST_F(ScribeFilePreviewTest, CancelAfterAClickKeepsTheShownFileSelectedInTheList) {
+  start();
+  writeFile("c/texts/a.txt", "alpha");
+  writeFile("c/texts/b.txt", "beta");
+  writeFile("c/texts/c.txt", "gamma");
+  bool ran = false;
+  previewFrom("b.txt", [&](frmFilePreview &w) {
+    ran = true;
+    ASSERT_EQ(w.currentFile(), path("c/texts/b.txt"));
+    w.TXTextControl1->setSelStart(4);
+    QTest::keyClicks(w.TXTextControl1->editor(), " edited");
+    ASSERT_TRUE(w.altered());
+    const int shown = w.List1->currentRow();
+    ASSERT_EQ(w.List1->item(shown)->text(), "b.txt");
+    const QList<QListWidgetItem *> others = w.List1->findItems("c.txt", Qt::MatchExactly);
+    ASSERT_EQ(others.size(), 1);
+    prompts().clear();
+    prompts().queueAnswer(mb::Cancel);
+    QTest::mouseClick(w.List1->viewport(), Qt::LeftButton, {}, w.List1->visualItemRect(others.first()).center());
+    QApplication::processEvents();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(w.currentFile(), path("c/texts/b.txt"));
+    EXPECT_EQ(w.List1->currentRow(), shown);
+    const QList<QListWidgetItem *> selected = w.List1->selectedItems();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.first()->text(), "b.txt");
+    // Leaving without saving: the file on disk is as it was.
+    prompts().queueAnswer(mb::No);
+    w.close();
+  });
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(readFile("c/texts/b.txt"), "beta");
+}
+
+// In the "Save as" dialog the preview's "&Load and edit file" opens the
+// file chosen there as a text of its own; the text being saved is not
+// written over it, and the dialog stays for its name.
+TEST_F(ScribeFilePreviewTest, LoadAndEditFromTheSaveDialogsPreviewOpensTheFile) {
+  start();
+  const QByteArray rtf("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}alpha words\\par}");
+  writeFile("c/texts/a.rtf", rtf);
+  ASSERT_TRUE(main->runCommand("mnuFile_New"));
+  ASSERT_NE(active(), nullptr);
+  active()->TXTextControl1->setText("the new text");
+  const int before = openWindows();
+  bool previewed = false, stayed = false;
+  frmFilePreview::setRunner([&](frmFilePreview &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    previewed = w.currentFile() == path("c/texts/a.rtf");
+    QTest::keyClick(w.List1, Qt::Key_F12);
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.setWindowModality(Qt::ApplicationModal);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.GoToChosenFolder(path("c/texts"));
+    d.selectNames({"a.rtf"});
+    for (int i = 0; i < d.listModel->rowCount(); ++i)
+      if (d.listModel->row(i).name == "a.rtf")
+        d.ListView1->selectionModel()->setCurrentIndex(d.listModel->index(i, 0), QItemSelectionModel::NoUpdate);
+    QAction *preview = d.findChild<QAction *>(QStringLiteral("mnuPreview"));
+    ASSERT_NE(preview, nullptr);
+    preview->trigger();
+    stayed = d.isVisible();
+    if (d.isVisible()) d.Cancel();
+  });
+  main->runCommand("mnuFile_SaveAs");
+  EXPECT_TRUE(previewed);
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(readFile("c/texts/a.rtf"), rtf);
+  EXPECT_EQ(openWindows(), before + 1);
+  ASSERT_NE(active(), nullptr);
+  EXPECT_TRUE(active()->TXTextControl1->text().startsWith("alpha words"));
+}
+
 TEST_F(ScribeFilePreviewTest, FindsInTheTextAndTheListAndLoadsTheFileChosen) {
   start();
   writeFile("c/texts/first.txt", "one Two three two");
