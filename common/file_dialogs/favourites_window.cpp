@@ -560,11 +560,23 @@ void frmFavouriteLocations::EditEntry() {
   const int i = List1->currentRow();
   if (i < 0 || i >= list_.size()) return;
   const QString old = list_.at(i);
-  InputRequest request;
-  request.title = QStringLiteral("Edit entry");
-  request.prompt = QStringLiteral("Old text:  ") + old;
-  request.defaultText = old;
-  const std::optional<QString> edited = inputBox(request, this);
+  // The item editor ("Edit item content") where the program carries it,
+  // the old text beside the new one; else the input box.
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("EditItemText"), old);
+  host.setValue(QStringLiteral("EditItemOld"), old);
+  host.setValue(QStringLiteral("EditItemAccepted"), 0);
+  std::optional<QString> edited;
+  if (host.showSharedWindow(QStringLiteral("ItemEditor"))) {
+    if (host.value(QStringLiteral("EditItemAccepted")).toInt() == 1)
+      edited = host.value(QStringLiteral("EditItemText")).toString();
+  } else {
+    InputRequest request;
+    request.title = QStringLiteral("Edit entry");
+    request.prompt = QStringLiteral("Old text:  ") + old;
+    request.defaultText = old;
+    edited = inputBox(request, this);
+  }
   if (!edited) return;
   if (const QString problem = listEntryProblem(*edited); !problem.isEmpty()) {
     msgBox(problem, mb::OkOnly | mb::Exclamation);

@@ -318,6 +318,7 @@ frmSpellCheckStats::frmSpellCheckStats(const SpellCheckStatistics &st, SpellChec
   layout->addLayout(buttons);
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
   ApplyWindowStyle(this);
+  if (shared) ApplyUserFontToControls(this, 0);
 }
 
 QString frmSpellCheckStats::clipboardText() const {

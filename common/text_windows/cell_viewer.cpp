@@ -31,6 +31,35 @@ void insertAtCaret(QPlainTextEdit *box, const QString &text) { box->textCursor()
 
 }  // namespace
 
+CellViewerKept &cellViewerKeptForRun() {
+  static CellViewerKept kept;
+  return kept;
+}
+
+void takeKeptCellViewerPlace(CellViewerValues &values, bool withFont) {
+  const CellViewerKept &k = cellViewerKeptForRun();
+  values.left = k.left;
+  values.top = k.top;
+  values.width = k.width;
+  values.height = k.height;
+  if (withFont) {
+    values.fontName = k.fontName;
+    values.fontSize = k.fontSize;
+  }
+}
+
+void keepCellViewerPlace(const CellViewerValues &values, bool withFont) {
+  CellViewerKept &k = cellViewerKeptForRun();
+  k.left = values.left;
+  k.top = values.top;
+  k.width = values.width;
+  k.height = values.height;
+  if (withFont) {
+    k.fontName = values.fontName;
+    k.fontSize = values.fontSize;
+  }
+}
+
 frmViewCell::frmViewCell(CellViewerValues &values, QWidget *mainWindow, QWidget *parent)
     : QDialog(parent), values_(values) {
   setObjectName(QStringLiteral("frmViewCell"));

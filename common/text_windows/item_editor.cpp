@@ -49,7 +49,7 @@ frmEnterText::frmEnterText(QWidget *parent) : QDialog(parent) {
 
 void frmEnterText::showModal(QWidget *parent) {
   frmEnterText box(parent);
-  box.exec();
+  runModal(box);
 }
 
 bool frmEnterText::eventFilter(QObject *watched, QEvent *event) {

@@ -270,9 +270,15 @@ frmFramesDlg::frmFramesDlg(TextControl *target, QWidget *parent, std::function<v
   auto *stylesLayout = new QGridLayout(styles);
   stylesLayout->addWidget(chkDoubleLines, 0, 0, 1, 2);
   stylesLayout->addWidget(chkConnectedFrames, 1, 0, 1, 2);
-  stylesLayout->addWidget(new QLabel(QStringLiteral("&Line Width:"), styles), 2, 0);
+  // Each label is its box's access key; without the box as its buddy the
+  // label printed its "&".
+  auto *lblLineWidth = objectNamed(new QLabel(QStringLiteral("&Line Width:"), styles), "lblLineWidth");
+  auto *lblTextDistance = objectNamed(new QLabel(QStringLiteral("&Text Distance:"), styles), "lblTextDistance");
+  lblLineWidth->setBuddy(cboLineWidth);
+  lblTextDistance->setBuddy(cboTextDistance);
+  stylesLayout->addWidget(lblLineWidth, 2, 0);
   stylesLayout->addWidget(cboLineWidth, 2, 1);
-  stylesLayout->addWidget(new QLabel(QStringLiteral("&Text Distance:"), styles), 3, 0);
+  stylesLayout->addWidget(lblTextDistance, 3, 0);
   stylesLayout->addWidget(cboTextDistance, 3, 1);
   auto *buttons = new QVBoxLayout;
   for (QPushButton *b : {cmdOK, cmdCancel, cmdBox, cmdInsertTextFrame}) buttons->addWidget(b);

@@ -1,5 +1,7 @@
 #include "common/text_windows/text_colours_dialog.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -518,7 +520,9 @@ void frmSetForegroundColour::cmdAltY_Click(bool fore) {
 
 void frmSetForegroundColour::typedAltY(bool fore) {
   QLineEdit *box = fore ? txtColourFore : txtColourBack;
-  const std::optional<long> value = typedColourNumber(box->text());
+  // A text without any digit is no number, which is black.
+  const bool noDigit = std::none_of(box->text().cbegin(), box->text().cend(), [](QChar c) { return c.isDigit(); });
+  const std::optional<long> value = noDigit ? std::optional<long>(0) : typedColourNumber(box->text());
   // A number no colour has is refused; the colour stays what it was.
   if (!value) {
     box->setStyleSheet(QStringLiteral("color: red;"));

@@ -1,5 +1,7 @@
 #include "common/text_windows/text_windows_host.h"
 
+#include "common/text_windows/item_editor.h"
+
 #include "common/core/control_helpers.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/file_dialogs/shared_file_windows.h"
@@ -28,6 +30,7 @@ void installSharedTextWindows(Host &host) {
   host.setSharedWindow(QStringLiteral("ClipboardViewer"), [parent] { ClipboardViewerWindow::showModal(parent()); });
   host.setSharedWindow(QStringLiteral("SymbolsWindow"), [parent] { frmElements::showModal(parent()); });
   host.setSharedWindow(QStringLiteral("CharacterTable"), [parent] { showSharedCharacterTable(parent()); });
+  host.setSharedWindow(QStringLiteral("ItemEditor"), [parent] { frmEnterText::showModal(parent()); });
 }
 
 void showSharedCharacterTable(QWidget *parent) {

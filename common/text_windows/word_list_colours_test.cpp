@@ -5,11 +5,14 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/platform/system/units.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/held_word_list.h"
 #include "common/text_windows/text_colours_dialog.h"
@@ -281,6 +284,30 @@ TEST_F(WordListColoursTest, ApplyTakesTheListPairAndACancelOrBlackIsKeptAsSuch) 
     EXPECT_EQ(d.AltYForeColour, 255);
     d.cmdCancel->click();
     EXPECT_EQ(host.DialogResult, -1);
+  }
+}
+
+// Typing into the Alt-Y number boxes recolours the sample at once; a text
+// without digits is black.
+TEST_F(WordListColoursTest, ATypedAltYNumberWithoutDigitsIsBlack) {
+  Host::current().keepValue("AltYForeColour", 0x00FF00);
+  Host::current().keepValue("AltYBackColour", 0xFFFF00);
+  const struct {
+    const char *typed;
+    long fore;
+  } cases[] = {{"255", 0x0000FF}, {"red", 0}, {"", 0}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.typed);
+    frmSetForegroundColour d;
+    d.txtColourFore->selectAll();
+    if (*c.typed)
+      QTest::keyClicks(d.txtColourFore, QString::fromLatin1(c.typed));
+    else
+      QTest::keyClick(d.txtColourFore, Qt::Key_Delete);
+    EXPECT_EQ(d.AltYForeColour, c.fore);
+    EXPECT_EQ(d.lblAltY->palette().color(QPalette::WindowText), colourFromValue(c.fore));
+    d.cmdCancel->click();
+    Host::current().keepValue("AltYForeColour", 0x00FF00);
   }
 }
 

@@ -43,6 +43,10 @@ void TableWindow::mnuEdit_EditCell_Clack() {
   s.set(line::ViewCellTop, values.top);
   s.set(line::ViewCellWidth, values.width);
   s.set(line::ViewCellHeight, values.height);
+  // "Set fon&t" lasts as the settings' cell font; lines it left alone stay
+  // as they were.
+  if (values.fontName != s.text(line::ViewCellFontName)) s.set(line::ViewCellFontName, values.fontName);
+  if (values.fontSize != int(s.number(line::ViewCellFontSize))) s.set(line::ViewCellFontSize, values.fontSize);
   if (h.DialogResult == kCellWrittenBack) {
     iGrid1->setCellValue(row, col, values.cellText);
     TableAltered = 1;

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/launcher.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
@@ -205,6 +206,36 @@ TEST_F(EditingTest, TheCellWindowsClipboardCommandTypesTheRetrievedTextOverTheSe
   EXPECT_EQ(viewers, 2);
   EXPECT_EQ(box, QStringLiteral("from the clipboardfrom the clipboard"));
   EXPECT_EQ(Host::current().value(QStringLiteral("CallerCode")).toInt(), 0);
+}
+
+// The font "Set fon&t" gives the cell window's box is the box's font at its
+// next showing.
+TEST_F(EditingTest, TheCellWindowsFontLastsToItsNextShowing) {
+  start({sample()});
+  TableWindow *t = active();
+  t->iGrid1->setCurRow(1);
+  t->iGrid1->setCurCol(1);
+  frmQuickNameSize::setRunner([](frmQuickNameSize &) {
+    Host &h = Host::current();
+    h.setValue("QuickFontApplied", 1);
+    h.setValue("QuickFontName", "DejaVu Serif");
+    h.setValue("QuickFontSize", 15);
+  });
+  frmViewCell::setRunner([](frmViewCell &w) {
+    w.cmdFonts->click();
+    w.cmdOk->click();
+  });
+  key(Qt::Key_F4);
+  frmQuickNameSize::setRunner({});
+  QFont second;
+  frmViewCell::setRunner([&second](frmViewCell &w) {
+    second = w.txtCurrentCell->font();
+    w.cmdOk->click();
+  });
+  key(Qt::Key_F4);
+  EXPECT_EQ(second.family(), QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(second.pointSize(), 15);
+  EXPECT_EQ(frame->settings.text(line::ViewCellFontName), QStringLiteral("DejaVu Serif"));
 }
 
 // The cell window's three menus hold its commands as the window names

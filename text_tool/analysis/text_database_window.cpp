@@ -422,7 +422,11 @@ void frmTxtDb::editCellAt(int row, int column, int findStart) {
   v.fontSize = int(s.number(kCellFontSizeLine));
   v.cellSelStart = findStart;
   v.findString = lastFind;
-  if (frmViewCell::showModal(v, &wb_.main(), this) == kCellWrittenBack) {
+  // The font has its settings lines; the place lasts for the run.
+  takeKeptCellViewerPlace(v, false);
+  const int status = frmViewCell::showModal(v, &wb_.main(), this);
+  keepCellViewerPlace(v, false);
+  if (status == kCellWrittenBack) {
     table.rows[size_t(row)][column] = v.cellText;
     filling_ = true;
     TxtDbGrid->setCellValue(row + 1, column + 1, v.cellText);

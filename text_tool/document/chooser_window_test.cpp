@@ -29,6 +29,7 @@
 #include "common/text_windows/clock_window.h"
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/favourites_window.h"
+#include "common/text_windows/item_editor.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_runner.h"
 #include "common/file_dialogs/file_preview_window.h"
@@ -966,6 +967,43 @@ TEST_F(ChooserWindowTest, FavouriteLocationsOpenTheChooserInTheChosenFolder) {
   EXPECT_EQ(openTexts(), 1);
   EXPECT_EQ(g.settings.text(line::DefaultDirectory), keptDefault);
   EXPECT_TRUE(g.SaveFolder.isEmpty());
+  for (const QString &m : messageTexts()) EXPECT_FALSE(m.contains(QStringLiteral("not available"))) << m.toStdString();
+}
+
+// "&Edit entry" on a favourite location edits it in the item editor ("Edit
+// item content"), its old text beside the new; "&Reject" leaves it, "&Accept"
+// puts the new text in its place.
+TEST_F(ChooserWindowTest, AFavouriteLocationIsEditedInTheItemEditor) {
+  const QString first = QFileInfo(writeFile("first/a.txt", "a")).absolutePath();
+  const QString second = QFileInfo(writeFile("second/b.txt", "b")).absolutePath();
+  writeFile("FavouriteLocations.lst", first.toUtf8() + "\r\n");
+  QStringList seen;
+  bool accept = false;
+  frmEnterText::setRunner([&](frmEnterText &e) {
+    seen << e.windowTitle() << e.lblEditOld->text() << e.txtEditNew->text();
+    e.txtEditNew->setText(second);
+    (accept ? e.cmdAccept : e.cmdReject)->click();
+  });
+  QStringList afterReject, afterAccept;
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &w) {
+    w.show();
+    w.selectIndex(0);
+    QAction *edit = w.findChild<QAction *>(QStringLiteral("mnuEditEntry"));
+    ASSERT_TRUE(edit);
+    edit->trigger();
+    afterReject = w.entries();
+    accept = true;
+    edit->trigger();
+    afterAccept = w.entries();
+    w.close();
+  });
+  frmMyGetFile::setRunner([](frmMyGetFile &d) { d.close(); });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuFile_FavouriteLocations")));
+  frmFavouriteLocations::setRunner({});
+  frmEnterText::setRunner({});
+  EXPECT_EQ(seen, (QStringList{"Edit item content", first, first, "Edit item content", first, first}));
+  EXPECT_EQ(afterReject, QStringList{first});
+  EXPECT_EQ(afterAccept, QStringList{second});
   for (const QString &m : messageTexts()) EXPECT_FALSE(m.contains(QStringLiteral("not available"))) << m.toStdString();
 }
 

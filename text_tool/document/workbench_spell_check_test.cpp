@@ -30,6 +30,34 @@ class WorkbenchSpellCheckTest : public WorkbenchTest {
   }
 };
 
+// The statistics show in the user's control font, as the start dialog does.
+TEST_F(WorkbenchSpellCheckTest, TheStatisticsTakeTheUsersControlFont) {
+  start();
+  openEach({writeFile("a.txt", "We recieve letters.")});
+  WorkbenchSettings &set = frame->GLOBAL.settings;
+  set.set(line::UseControlFont, 1);
+  set.set(line::ControlFontName, QStringLiteral("Liberation Serif"));
+  set.set(line::ControlFontSize, 13);
+  const auto userFont = [](const QWidget *w) {
+    return w->font().family() == QLatin1String("Liberation Serif") && w->font().pointSize() == 13;
+  };
+  bool startInFont = false, statisticsInFont = false, okInFont = false;
+  frmStartSpellCheck::setRunner([&](frmStartSpellCheck &s) {
+    startInFont = userFont(s.cmdStart);
+    s.cmdStart->click();
+  });
+  frmSpellCheck::setRunner([](frmSpellCheck &c) { c.cmdIgnore->click(); });
+  frmSpellCheckStats::setRunner([&](frmSpellCheckStats &st) {
+    statisticsInFont = userFont(st.lblWords);
+    okInFont = userFont(st.cmdOK);
+    st.cmdOK->click();
+  });
+  key(Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(startInFont);
+  EXPECT_TRUE(statisticsInFont);
+  EXPECT_TRUE(okInFont);
+}
+
 TEST_F(WorkbenchSpellCheckTest, TheKeyChecksTheTextAndTheMenuChecksTheSelection) {
   start();
   openEach({writeFile("a.txt", "We recieve teh letters.")});

@@ -172,6 +172,28 @@ TEST_F(WorkbenchTextDatabaseTest, TheGridsDockingKeysPutTheWindowBesideTheMainWi
   EXPECT_TRUE(shown);
 }
 
+// The cell window opens again at the size it closed with.
+TEST_F(WorkbenchTextDatabaseTest, TheCellWindowKeepsItsSizeBetweenShowings) {
+  writeFile("good.tbx", tableOf(2));
+  frame->GLOBAL.settings.set(61, path("good.tbx"));
+  start({writeFile("a.txt", "text")});
+  QList<QSize> sizes;
+  frmViewCell::setRunner([&sizes](frmViewCell &v) {
+    if (sizes.isEmpty()) v.resize(v.width() + 41, v.height() + 29);
+    sizes << v.size();
+    v.cmdOk_Click();
+  });
+  frmTxtDb::setRunner([](frmTxtDb &w) {
+    w.TxtDbGrid->setCurCell(1, 1);
+    EXPECT_TRUE(w.runCommand(QStringLiteral("mnuEditCell")));
+    EXPECT_TRUE(w.runCommand(QStringLiteral("mnuEditCell")));
+    w.close();
+  });
+  ASSERT_TRUE(trigger("mnuDatabase_TxtDb"));
+  ASSERT_EQ(sizes.size(), 2);
+  EXPECT_EQ(sizes[1], sizes[0]);
+}
+
 TEST_F(WorkbenchTextDatabaseTest, SeventeenColumnsADbaseFileAndAFailedSaveLeaveTableAndFileAsTheyWere) {
   const QString good = path("good.tbx");
   writeFile("good.tbx", tableOf(2));

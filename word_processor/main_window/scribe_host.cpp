@@ -869,6 +869,14 @@ void ScribeHost::showTopicalNotes() {
   frmQuickClip::showNotes(modal || code != 0, code, QApplication::activeModalWidget() ? QApplication::activeModalWidget() : main_);
 }
 
+// "Get colours in c&urrent text" reads the active document's text.
+void ScribeHost::showTextColoursDialog() {
+  DocumentWindowBase *w = ActiveDocument();
+  setValue(QStringLiteral("ColourSourceText"), QVariant::fromValue<QObject *>(w ? w->TXTextControl1 : nullptr));
+  TextWindowsHost::showTextColoursDialog();
+  setValue(QStringLiteral("ColourSourceText"), QVariant());
+}
+
 void ScribeHost::showWordList() {
   HeldWordListHooks hooks;
   hooks.mainWindow = main_;

@@ -65,6 +65,7 @@ class ScribeHost : public TextWindowsHost {
   // "StructureText", whose chosen heading comes back as
   // "StructureSelStart" and "StructureSelLength".
   void showWordList() override;
+  void showTextColoursDialog() override;
   void showTopicalNotes() override;
   void showFieldContents() override;
   void showStructureWindow() override;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -120,6 +122,29 @@ TEST_F(ScribeParagraphTest, FramesFromTheFormatMenuFrameTheParagraphAndTheFrameI
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_Frames")));
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_EQ(prompts().messages.last().text, QStringLiteral("This option is not available in the Varnholt suite."));
+}
+
+// "&Line Width:" and "&Text Distance:" are the access keys of their boxes,
+// not captions that print their "&".
+TEST_F(ScribeParagraphTest, TheFramesBoxLabelsAreTheAccessKeysOfTheirBoxes) {
+  open("frames.rtf");
+  QList<QPair<QString, QWidget *>> labels;
+  frmFramesDlg::setRunner([&](frmFramesDlg &d) {
+    for (const auto &[caption, box] : {std::pair<const char *, QWidget *>{"&Line Width:", d.cboLineWidth},
+                                       std::pair<const char *, QWidget *>{"&Text Distance:", d.cboTextDistance}}) {
+      const QLabel *label = nullptr;
+      for (const QLabel *l : d.findChildren<QLabel *>())
+        if (l->text() == QLatin1String(caption)) label = l;
+      ASSERT_TRUE(label) << caption;
+      labels.append({label->text(), label->buddy()});
+      EXPECT_EQ(label->buddy(), box) << caption;
+    }
+    d.cmdCancel->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_Frames")));
+  ASSERT_EQ(labels.size(), 2);
+  EXPECT_EQ(labels[0].first, QStringLiteral("&Line Width:"));
+  EXPECT_EQ(labels[1].first, QStringLiteral("&Text Distance:"));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
 #include "common/core/tree_file_picker.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/table_files/table_file.h"
@@ -639,6 +640,44 @@ TEST_F(ScribeTextDatabaseTest, TheGridKeysEditACellAndColourARow) {
   EXPECT_EQ(g->CellBackColor(1, 1), 0x00FFFF);
   EXPECT_EQ(g->CellBackColor(1, 3), 0x00FFFF);
   EXPECT_EQ(g->CellForeColor(1, 2), 0);
+}
+
+// The cell window opens again where it closed, with the font "Set fon&t"
+// gave its box.
+TEST_F(ScribeTextDatabaseTest, TheCellWindowKeepsItsPlaceAndFontBetweenShowings) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("keep.tbx"), threeColumnTable());
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  Grid *g = w->grid();
+  g->setCurCell(1, 2);
+  frmQuickNameSize::setRunner([](frmQuickNameSize &) {
+    Host &h = Host::current();
+    h.setValue("QuickFontApplied", 1);
+    h.setValue("QuickFontName", "DejaVu Serif");
+    h.setValue("QuickFontSize", 15);
+  });
+  QSize firstSize;
+  frmViewCell::setRunner([&](frmViewCell &c) {
+    c.resize(c.width() + 37, c.height() + 23);
+    firstSize = c.size();
+    c.cmdFonts->click();
+    c.cmdOk_Click();
+  });
+  QTest::keyClick(g->view(), Qt::Key_F4);
+  frmQuickNameSize::setRunner({});
+  QSize secondSize;
+  QFont secondFont;
+  frmViewCell::setRunner([&](frmViewCell &c) {
+    secondSize = c.size();
+    secondFont = c.txtCurrentCell->font();
+    c.cmdOk_Click();
+  });
+  QTest::keyClick(g->view(), Qt::Key_F4);
+  frmViewCell::setRunner({});
+  EXPECT_EQ(secondSize, firstSize);
+  EXPECT_EQ(secondFont.family(), QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(secondFont.pointSize(), 15);
 }
 
 // Black is a background like any other.

@@ -250,5 +250,29 @@ TEST_F(ScribeViewerColoursTest, EnterAndMinusInTheChooserAcceptEscRejects) {
   }
 }
 
+// "Get colours in c&urrent text" takes the colours of the active
+// document's text at its caret into the default samples.
+TEST_F(ScribeViewerColoursTest, GetColoursInCurrentTextTakesTheActiveTextsColours) {
+  start(writeFile(QStringLiteral("c.rtf"),
+                  "{\\rtf1\\ansi{\\colortbl;\\red255\\green0\\blue0;\\red0\\green255\\blue255;}"
+                  "plain {\\cf1\\highlight2 red on cyan} end\\par}"));
+  TextControl *t = active() ? active()->TXTextControl1 : nullptr;
+  ASSERT_TRUE(t);
+  t->setSelStart(9);
+  t->setSelLength(0);
+  QColor foreSample, backSample;
+  frmSetForegroundColour::setRunner([&](frmSetForegroundColour &w) {
+    w.cmdGetCurrentColours->click();
+    foreSample = w.lblForeground->palette().color(QPalette::Window);
+    backSample = w.lblBackground->palette().color(QPalette::Window);
+    w.cmdCloseWindow->click();
+  });
+  openColoursWindow();
+  EXPECT_EQ(foreSample, QColor(255, 0, 0));
+  EXPECT_EQ(backSample, QColor(0, 255, 255));
+  EXPECT_EQ(Host::current().keptValue(QStringLiteral("DefaultForeColour")).toLongLong(), 0x0000FF);
+  EXPECT_EQ(Host::current().keptValue(QStringLiteral("DefaultBackColour")).toLongLong(), 0xFFFF00);
+}
+
 }  // namespace
 }  // namespace vh::scribe

@@ -140,9 +140,13 @@ void frmTxtDb::EditCurrentCell() {
   if (!hasCells(g)) return;
   CellViewerValues values;
   values.cellText = g->CellText(g->CurRow(), g->CurCol());
+  // The viewer's place and font last for the program's run.
+  takeKeptCellViewerPlace(values, true);
   SetDialogStatus(0);
   QWidget *main = G().frame ? G().frame->frameWidget() : nullptr;
-  if (frmViewCell::showModal(values, main, this) == kCellWrittenBack) {
+  const int status = frmViewCell::showModal(values, main, this);
+  keepCellViewerPlace(values, true);
+  if (status == kCellWrittenBack) {
     g->setCellValue(g->CurRow(), g->CurCol(), values.cellText);
     markAltered(CurrentSlot);
   }
