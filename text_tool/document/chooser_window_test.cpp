@@ -30,6 +30,7 @@
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/favourites_window.h"
 #include "common/text_windows/item_editor.h"
+#include "common/file_dialogs/stamp_format_chooser.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_runner.h"
 #include "common/file_dialogs/file_preview_window.h"
@@ -1004,6 +1005,39 @@ TEST_F(ChooserWindowTest, AFavouriteLocationIsEditedInTheItemEditor) {
   EXPECT_EQ(seen, (QStringList{"Edit item content", first, first, "Edit item content", first, first}));
   EXPECT_EQ(afterReject, QStringList{first});
   EXPECT_EQ(afterAccept, QStringList{second});
+  for (const QString &m : messageTexts()) EXPECT_FALSE(m.contains(QStringLiteral("not available"))) << m.toStdString();
+}
+
+// "&Time && date" chooses the file list's date and time forms in the stamp
+// format chooser, starting from the settings, and the list shows them.
+TEST_F(ChooserWindowTest, TimeAndDateChoosesTheListsDateAndTimeForms) {
+  WorkbenchSettings &set = frame->GLOBAL.settings;
+  set.set(line::DayFirstDates, 1);
+  set.set(line::TwentyFourHourTimes, 1);
+  QStringList seen;
+  frmSetType::setRunner([&seen](frmSetType &t) {
+    seen << t.windowTitle() << QString::number(t.lstDateType->currentRow()) << QString::number(t.lstTimeType->currentRow());
+    t.lstDateType->setCurrentRow(0);
+    t.lstTimeType->setCurrentRow(0);
+    t.cmdOk->click();
+  });
+  QString before, after;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    before = d.listModel->dateFormat();
+    QAction *item = d.findChild<QAction *>(QStringLiteral("mnuFile_TimeDate"));
+    ASSERT_TRUE(item);
+    item->trigger();
+    after = d.listModel->dateFormat();
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  frmSetType::setRunner({});
+  EXPECT_EQ(seen, (QStringList{"Format for Date/Time stamp on files", "1", "1"}));
+  EXPECT_EQ(before, QStringLiteral("dd.mm.yyyy  hh:mm"));
+  EXPECT_EQ(after, QStringLiteral("mm/dd/yyyy  hh:mm AM/PM"));
+  EXPECT_EQ(set.number(line::DayFirstDates), 0);
+  EXPECT_EQ(set.number(line::TwentyFourHourTimes), 0);
   for (const QString &m : messageTexts()) EXPECT_FALSE(m.contains(QStringLiteral("not available"))) << m.toStdString();
 }
 
