@@ -9,8 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTextCursor>
@@ -19,11 +17,11 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/launcher.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/private_folder.h"
 #include "common/platform/widgets/text_control.h"
-#include "common/platform/widgets/window_wait.h"
 #include "common/text_windows/markup_export.h"
 #include "common/text_windows/secondary_text_window.h"
 
@@ -37,10 +35,6 @@ WordProcessorRunner &runnerSlot() {
 }
 
 QString systemSoffice() { return QStandardPaths::findExecutable(QStringLiteral("soffice")); }
-
-bool systemOpen(const QString &program, const QString &docxPath) {
-  return QProcess::startDetached(program, {QStringLiteral("--writer"), docxPath});
-}
 
 // Makes the footnotes in the copy: the text between the guillemets, with
 // its look, becomes the note's.
@@ -69,44 +63,10 @@ int makeNote(TextControl &copy, int from, int to) {
 
 void setWordProcessorRunner(WordProcessorRunner runner) { runnerSlot() = std::move(runner); }
 
-DocxConversion ConvertExportToDocx(const QString &program, const QString &rtfPath, const QString &docxPath,
-                                   QWidget *window, std::function<void(const QString &reason)> sayUnfinished) {
-  QFile::remove(docxPath);
-  DocxConversion result;
-  bool converted = false;
-  bool stopped = false;
-  bool closing = false;
-  {
-    // The process's one office apart from the user's (text_document_io.h):
-    // a copy the user has open would take the job over.
-    WindowWait wait(window);
-    if (const WordProcessorRunner &runner = runnerSlot(); runner.convert) {
-      converted = runner.convert(program, rtfPath, docxPath, &result.reason);
-    } else {
-      const OfficeRun run = runOfficeApart(program, {QStringLiteral("--convert-to"), QStringLiteral("docx")},
-                                           QFileInfo(docxPath).absolutePath(), {rtfPath},
-                                           [&wait] { return wait.keepGoing(); });
-      converted = run.ok && QFileInfo(docxPath).isFile();
-      stopped = run.stopped;
-      if (!run.ok) result.reason = run.reason;
-    }
-    // Asked before the wait ends: its end sends the held close.
-    closing = wait.closeAsked();
-    // A close can come after the office ended by itself (out of time, it
-    // failed), while its end is waited for: the export ended so, and a
-    // window that stays is told that.  A close that ended the office, or
-    // came after a good conversion, stopped the export.
-    const QString happened = converted || stopped ? QStringLiteral("stopped") : result.reason;
-    // A window the close hid or deleted is gone: nothing is said to it.
-    wait.afterCloses([window = QPointer<QWidget>(window), say = std::move(sayUnfinished), happened] {
-      if (window && window->isVisible() && say) say(happened);
-    });
-  }
-  // A message box now would be open while its window goes, and Writer would
-  // open for a window the user has closed.
-  result.outcome = closing ? DocxConversion::Closing : converted ? DocxConversion::Converted : DocxConversion::Failed;
-  if (result.outcome != DocxConversion::Failed) result.reason.clear();
-  return result;
+bool StartWordProcessorOnExport(const QString &program, const QString &rtfPath) {
+  const QStringList arguments{QStringLiteral("-n"), rtfPath};
+  if (const WordProcessorRunner &runner = runnerSlot(); runner.open) return runner.open(program, arguments);
+  return startProgramOrTell({program, arguments, QFileInfo(rtfPath).absolutePath()});
 }
 
 WordExportResult ExportTextToWordProcessor(TextControl &text, const QString &name, bool removeTocMarkers,
@@ -125,10 +85,11 @@ WordExportResult ExportTextToWordProcessor(TextControl &text, const QString &nam
   QString stem = QFileInfo(name).completeBaseName();
   if (stem.isEmpty()) stem = QStringLiteral("Untitled");
   r.rtfPath = QDir(dir).filePath(stem + QStringLiteral(".rtf"));
-  r.docxPath = QDir(dir).filePath(stem + QStringLiteral(".docx"));
 
   // The copy: the whole text with its look and its page; the edited text
-  // keeps its caret and selection.
+  // keeps its caret and selection.  The wait cursor goes before the word
+  // processor starts: a start that fails is said in a box.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   const int start = text.selStart(), length = text.selLength();
   text.setSelLength(0);
   const QByteArray whole = text.rtfSelText();
@@ -150,7 +111,9 @@ WordExportResult ExportTextToWordProcessor(TextControl &text, const QString &nam
   const MarkupCounts counts =
       convertMarkup(*copy.document(), options, [&copy](int from, int to) { return makeNote(copy, from, to); });
 
-  if (!saveTextWithPage(copy, r.rtfPath, 5)) {
+  const bool saved = saveTextWithPage(copy, r.rtfPath, 5);
+  QApplication::restoreOverrideCursor();
+  if (!saved) {
     r.message = QStringLiteral("The text could not be exported: the file was not written.\r\n\r\n") + r.rtfPath;
     return r;
   }
@@ -170,32 +133,8 @@ WordExportResult ExportTextToWordProcessor(TextControl &text, const QString &nam
                 r.rtfPath + refused;
     return r;
   }
-  const auto notConverted = [rtfPath = r.rtfPath, refused](const QString &error) -> QString {
-    return QStringLiteral("The word processor could not convert the text") +
-           (error.isEmpty() ? QString() : QStringLiteral(" (") + error + QLatin1Char(')')) +
-           QStringLiteral(".\r\n\r\nThe text with its footnotes and formatting was written as RTF:\r\n\r\n") +
-           rtfPath + refused;
-  };
-  QWidget *window = text.window();
-  const DocxConversion conversion =
-      ConvertExportToDocx(program, r.rtfPath, r.docxPath, window,
-                          [notConverted, window = QPointer<QWidget>(window)](const QString &reason) {
-                            msgBox(notConverted(reason), mb::Exclamation | mb::OkOnly, QString(), window);
-                          });
-  if (conversion.outcome == DocxConversion::Closing) {
-    r.closing = true;
-    return r;
-  }
-  if (conversion.outcome == DocxConversion::Failed) {
-    r.message = notConverted(conversion.reason);
-    return r;
-  }
-  r.converted = true;
-  r.opened = runner.open ? runner.open(program, r.docxPath) : systemOpen(program, r.docxPath);
-  if (!r.opened)
-    r.message = QStringLiteral("The word processor could not be started. The document was written:\r\n\r\n") +
-                r.docxPath + refused;
-  else if (!refused.isEmpty())
+  r.opened = StartWordProcessorOnExport(program, r.rtfPath);
+  if (!refused.isEmpty())
     r.message = refused.mid(4);
   return r;
 }
@@ -259,11 +198,9 @@ int frmExportToWord::showModal(const QString &filePath, QWidget *parent) {
 void ExportToWordCommand(TextControl &text, const QString &filePath, QWidget *parent) {
   if (frmExportToWord::showModal(filePath, parent) != 1) return;
   const bool removeMarkers = Host::current().keptValue(QStringLiteral("RemoveTocMarkersFirst"), 0).toInt() == 1;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   const WordExportResult r = ExportTextToWordProcessor(text, filePath, removeMarkers);
-  QApplication::restoreOverrideCursor();
   if (!r.message.isEmpty())
-    msgBox(r.message, (r.converted ? mb::Information : mb::Exclamation) | mb::OkOnly, QString(), parent);
+    msgBox(r.message, (r.opened ? mb::Information : mb::Exclamation) | mb::OkOnly, QString(), parent);
 }
 
 }  // namespace vh

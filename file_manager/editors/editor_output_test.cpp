@@ -27,10 +27,6 @@
 #include "common/text_windows/page_dialog.h"
 #include "common/text_windows/pdf_encryption_module.h"
 #include "common/text_windows/text_window_print.h"
-#include "common/testing/application_loop.h"
-#include "common/testing/event_wait.h"
-#include "common/testing/user_close.h"
-#include "common/text_windows/test_closing_conversion.h"
 #include "common/text_windows/word_export.h"
 #include "file_manager/editors/editor_output.h"
 #include "file_manager/editors/test_editor_fixture.h"
@@ -64,8 +60,6 @@ class EditorOutputTest : public EditorFixture {
     QTest::keyClick(w, key, mods);
     QApplication::processEvents();
   }
-  void exportDuring(const std::function<void(frm_RTF_HTM &)> &during, const std::function<void(frm_RTF_HTM &)> &then,
-                    bool &opened, std::unique_ptr<test::RefuseEveryClose> &refuse);
 };
 
 TEST_F(EditorOutputTest, CtrlPExportsAPdfThatDemandsItsPasswordAndLeavesPageView) {
@@ -303,14 +297,13 @@ TEST_F(EditorOutputTest, CtrlAltWExportsToTheWordProcessorAndLeavesTextAndClipbo
   WordProcessorRunner fake;
   fake.locate = [] { return QStringLiteral("/usr/bin/soffice"); };
   QByteArray rtf;
-  fake.convert = [&](const QString &, const QString &rtfPath, const QString &docx, QString *) {
-    rtf = readFrom(rtfPath);
-    calls << QStringLiteral("convert");
-    QFile f(docx);
-    return f.open(QIODevice::WriteOnly) && f.write("PK") == 2;
-  };
-  fake.open = [&calls](const QString &, const QString &docx) {
-    calls << QStringLiteral("open ") + QFileInfo(docx).fileName();
+  QString rtfPath;
+  fake.open = [&](const QString &program, const QStringList &arguments) {
+    calls << program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
+    if (arguments.size() == 2) {
+      rtfPath = arguments[1];
+      rtf = readFrom(rtfPath);
+    }
     return true;
   };
   setWordProcessorRunner(fake);
@@ -330,7 +323,12 @@ TEST_F(EditorOutputTest, CtrlAltWExportsToTheWordProcessorAndLeavesTextAndClipbo
     caretAfter = w.ThisTextCtrl->selStart();
   });
   EXPECT_EQ(shownName, QStringLiteral("m.rtf"));
-  EXPECT_EQ(calls, QStringList({"convert", "open m.docx"}));
+  // Writer once, on the RTF as the template of a new document: nothing
+  // converted, no document saved beside it.
+  ASSERT_EQ(calls.size(), 1) << calls.join('\n').toStdString();
+  EXPECT_EQ(QFileInfo(rtfPath).fileName(), QStringLiteral("m.rtf"));
+  EXPECT_EQ(calls[0], QStringLiteral("/usr/bin/soffice -n ") + rtfPath);
+  EXPECT_EQ(QDir(QFileInfo(rtfPath).absolutePath()).entryList(QDir::Files), QStringList({"m.rtf"}));
   EXPECT_TRUE(rtf.contains("\\footnote")) << rtf.toStdString();
   EXPECT_FALSE(rtf.contains("<B>"));
   EXPECT_TRUE(textAfter.contains(QStringLiteral("<I>note</I>")));
@@ -339,111 +337,20 @@ TEST_F(EditorOutputTest, CtrlAltWExportsToTheWordProcessorAndLeavesTextAndClipbo
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
-// Ctrl+Alt+W with a LibreOffice whose conversion runs `during` (closes, a
-// quit) inside the export's wait, in the editor on m.rtf; `then` follows
-// in the editor.  Every close is refused (a "save?" answered Cancel) and
-// counted in `refuse` once the confirmation has gone, before the export's
-// wait, whose hold on the closes comes first.  `opened`: Writer was started.
-void EditorOutputTest::exportDuring(const std::function<void(frm_RTF_HTM &)> &during,
-                                    const std::function<void(frm_RTF_HTM &)> &then, bool &opened,
-                                    std::unique_ptr<test::RefuseEveryClose> &refuse) {
-  ASSERT_TRUE(writeTo(root + "/m.rtf", "{\\rtf1\\ansi Body \\'ab a note\\'bb\\par}"));
-  temporaryFolderInProgramFolder();  // the export's folder goes below it
-  frm_RTF_HTM *editor = nullptr;
-  WordProcessorRunner fake;
-  fake.locate = [] { return QStringLiteral("/usr/bin/soffice"); };
-  fake.convert = test::conversionDuring([&] { during(*editor); });
-  fake.open = [&opened](const QString &, const QString &) { return opened = true; };
-  setWordProcessorRunner(fake);
-  frmExportToWord::setRunner([&refuse](frmExportToWord &d) {
-    d.cmdProceed->click();
-    refuse = std::make_unique<test::RefuseEveryClose>();
-  });
-  prompts().clear();
-  inEditor("m.rtf", [&](frm_RTF_HTM &w) {
-    editor = &w;
-    w.ThisTextCtrl->editor()->setFocus();
-    // No events after the key: what the export left queued is for `then`.
-    QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_W, Qt::ControlModifier | Qt::AltModifier);
-    then(w);
-  });
-}
-
-// The editor closed twice while the document is made, its close then
-// refused (its "save?" answered Cancel): the close is asked once, after
-// the conversion, and the stop is said once.
-TEST_F(EditorOutputTest, ACloseAskedTwiceDuringTheExportStopsItOnceAndSaysSoOnce) {
-  startShelver();
-  bool opened = false;
-  int askedDuring = -1, asked = -1;
-  QList<MessageRequest> said;
-  std::unique_ptr<test::RefuseEveryClose> refuse;
-  exportDuring(
-      [&](frm_RTF_HTM &w) {
-        test::closeAsTheUserWould(w);
-        QCoreApplication::processEvents();
-        test::closeAsTheUserWould(w);
-        askedDuring = refuse ? refuse->asked : -1;
-      },
-      [&](frm_RTF_HTM &) {
-        QApplication::processEvents();
-        QApplication::processEvents();
-        asked = refuse ? refuse->asked : -1;
-        refuse.reset();
-        said = prompts().messages;
-      },
-      opened, refuse);
-  EXPECT_FALSE(opened);
-  EXPECT_EQ(askedDuring, 0) << "the close was asked inside the wait";
-  EXPECT_EQ(asked, 1) << "the close asked twice was asked " << asked << " times";
-  ASSERT_EQ(said.size(), 1);
-  EXPECT_TRUE(said[0].text.contains(QStringLiteral("(stopped)"))) << said[0].text.toStdString();
-}
-
-// A quit while the document is made stops the export: Writer is not
-// opened and nothing is said then; the quit comes once the wait is over,
-// from the program's loop, asking the windows to close, and when that is
-// refused (a "save?" answered Cancel) the editor is told once that the
-// export was stopped.
-TEST_F(EditorOutputTest, AQuitDuringTheExportStopsItAndComesAfterIt) {
-  startShelver();
-  bool opened = false, quitCame = false;
-  int askedAfterTheExport = -1;
-  qsizetype saidAfterTheExport = -1;
-  QList<MessageRequest> said;
-  std::unique_ptr<test::RefuseEveryClose> refuse;
-  test::runInApplicationLoop([&] {
-    exportDuring(
-        [&](frm_RTF_HTM &) { QCoreApplication::quit(); },
-        [&](frm_RTF_HTM &) {
-          askedAfterTheExport = refuse ? refuse->asked : -1;
-          saidAfterTheExport = prompts().messages.size();
-          quitCame = test::waitUntil([&] { return refuse && refuse->asked > 0; }, 5000);
-          QCoreApplication::processEvents();
-          refuse.reset();
-          said = prompts().messages;
-        },
-        opened, refuse);
-  });
-  EXPECT_FALSE(opened);
-  EXPECT_EQ(askedAfterTheExport, 0) << "the quit came inside the wait";
-  EXPECT_EQ(saidAfterTheExport, 0) << "told before the quit was done";
-  EXPECT_TRUE(quitCame) << "the quit asked during the conversion was lost";
-  ASSERT_EQ(said.size(), 1);
-  EXPECT_TRUE(said[0].text.contains(QStringLiteral("(stopped)"))) << said[0].text.toStdString();
-}
-
 TEST_F(EditorOutputTest, WithoutAWordProcessorTheExportSaysWhereTheRtfIs) {
   startShelver();
   temporaryFolderInProgramFolder();  // the export's folder goes below it
   WordProcessorRunner fake;
   fake.locate = [] { return QString(); };
+  bool started = false;
+  fake.open = [&started](const QString &, const QStringList &) { return started = true; };
   setWordProcessorRunner(fake);
   frmExportToWord::setRunner([](frmExportToWord &d) { d.cmdProceed->click(); });
   inEditor("a.rtf", [&](frm_RTF_HTM &w) { actionNamed(w, QStringLiteral("Export text to &Word    ( Ctrl-Alt-W )"))->trigger(); });
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages.first().text.contains(QStringLiteral("No word processor was found")));
   EXPECT_TRUE(prompts().messages.first().text.contains(QStringLiteral("a.rtf")));
+  EXPECT_FALSE(started);
   // Cancel in the confirmation exports nothing and says nothing.
   prompts().clear();
   frmExportToWord::setRunner([](frmExportToWord &d) { d.cmdCancel->click(); });

@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTextBlock>
@@ -17,7 +16,6 @@
 #include <algorithm>
 
 #include "common/core/control_helpers.h"
-#include "common/core/launcher.h"
 #include "common/platform/documents/rtf_formats.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/documents/text_format.h"
@@ -62,8 +60,7 @@ QString wordExportRtfPath(const QString &documentPath) {
       .filePath(QStringLiteral("VH_Scribe_Export/") + base + QStringLiteral(".rtf"));
 }
 
-bool ExportActiveTextToWord(const WordExportOptions &options, QString *rtfPathOut, QString *docxPathOut) {
-  if (docxPathOut) docxPathOut->clear();
+bool ExportActiveTextToWord(const WordExportOptions &options, QString *rtfPathOut) {
   DocumentWindowBase *w = ActiveDocument();
   if (!w) return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -92,24 +89,7 @@ bool ExportActiveTextToWord(const WordExportOptions &options, QString *rtfPathOu
            mb::Information);
     return true;
   }
-  const QString folder = QFileInfo(rtfPath).absolutePath();
-  const QString docx = QDir(folder).filePath(QFileInfo(rtfPath).completeBaseName() + QStringLiteral(".docx"));
-  const auto sayNotMade = [rtfPath](const QString &reason) {
-    msgBox(QStringLiteral("LibreOffice could not make the Word document") +
-               (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + QLatin1Char(')')) +
-               QStringLiteral(": the converted text is kept as RTF:\r\n\r\n") + rtfPath,
-           mb::Exclamation);
-  };
-  const DocxConversion conversion = ConvertExportToDocx(office, rtfPath, docx, w, sayNotMade);
-  // Closing: the RTF stays where it was written; nothing more is shown now,
-  // and what ended the export is said only if the close is refused.
-  if (conversion.outcome == DocxConversion::Closing) return true;
-  if (conversion.outcome == DocxConversion::Failed) {
-    sayNotMade(conversion.reason);
-    return true;
-  }
-  if (docxPathOut) *docxPathOut = docx;
-  startProgramOrTell({office, {QStringLiteral("--writer"), docx}, folder});
+  StartWordProcessorOnExport(office, rtfPath);
   return true;
 }
 

@@ -4,9 +4,9 @@
 // struck-through, raised or lowered type, heading tags larger type, notes in
 // guillemets footnotes and table-of-contents markers are removed (or become
 // outline levels).  The copy is written as RTF by the suite's codec and
-// LibreOffice (`soffice`), where installed, makes the DOCX and opens it in
-// its writer; without it the RTF stays and its path is said.  The text
-// itself is never changed.
+// LibreOffice Writer (`soffice -n`), where installed, opens it as the
+// template of a new, unsaved document; without it the RTF stays and its
+// path is said.  The text itself is never changed.
 //
 // frmExportToWord asks first: "Export this file to MS Word?" with the
 // name, the folder and the two marker options (settings lines 664, 665).
@@ -46,9 +46,8 @@ WordExportCounts ConvertMarkupForExport(QTextDocument &document, const WordExpor
 QString wordExportRtfPath(const QString &documentPath);
 
 // Runs the whole export on the active text; false (said) when nothing
-// could be written.  `docxPath` gets the DOCX made, "" without LibreOffice.
-bool ExportActiveTextToWord(const WordExportOptions &options, QString *rtfPath = nullptr,
-                            QString *docxPath = nullptr);
+// could be written.  `rtfPath` gets the RTF written, the one Writer starts on.
+bool ExportActiveTextToWord(const WordExportOptions &options, QString *rtfPath = nullptr);
 
 class frmExportToWord : public QDialog, public ModalDriver<frmExportToWord> {
  public:

@@ -1,19 +1,27 @@
-// The export of a marked-up text to a word-processor document: a generated
-// RTF of about 300 pages with 5,000 tag pairs and 500 notes in guillemets
-// read, its markup converted, written as RTF and made a DOCX by
-// LibreOffice.  The peer doing the same job is pandoc making a DOCX of the
-// same text written in its own markup (the same words, the same 5,000
-// formatted runs - bold, italic, underline, struck, raised, lowered and
-// "Heading 2" spans - and the same 500 notes as footnotes), as a user
-// would convert a marked-up text to Word.  LibreOffice making a DOCX of the
-// unconverted RTF (no footnotes, no formatting: less work than either) is
-// timed beside as well, without a ratio, and the conversion alone (read,
-// convert, write) against it.  Interleaved rounds; argument: the number of
-// rounds (at least 5).
+// The export of a marked-up text to a word-processor document, as a user
+// runs it, beside the same job done with pandoc.  The text is a generated
+// RTF of about 300 pages with 5,000 tag pairs and 500 notes in guillemets.
+// Ours: the export as the programs make it (the RTF read, its markup
+// converted, the RTF copy written), then LibreOffice loading that RTF as a
+// document.  The peer: pandoc making a DOCX of the same text written in its
+// own markup (the same words, the same 5,000 formatted runs - bold, italic,
+// underline, struck, raised, lowered and "Heading 2" spans - and the same
+// 500 notes as footnotes), then LibreOffice loading that DOCX, since a
+// pandoc user opens the DOCX in the word processor to get where the export
+// leaves ours.  The export hands its RTF to Writer as a new document (soffice
+// -n), which needs a window; the bench machine has LibreOffice without one,
+// so on both sides the load is the same headless stand-in, LibreOffice
+// loading the document and writing it as ODT (soffice --headless
+// --convert-to odt): the same kind of document read and written on both
+// sides.  Timed beside, with a ratio line of their own: the conversion
+// alone (read, convert, write) against LibreOffice making a DOCX of the
+// unconverted RTF (no footnotes, no formatting: less work than either).
+// Interleaved rounds; argument: the number of rounds (at least 5).
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
@@ -71,11 +79,18 @@ QString makeText(bool forPandoc = false) {
   return text;
 }
 
-bool officeToDocx(const QString &office, const QString &rtf, const QString &folder) {
+// LibreOffice loading `file` and writing it as `format` into `folder`.  The
+// office ends well even when it could not load the file: only the document
+// it wrote tells a load that was done.
+bool officeConvert(const QString &office, const QString &format, const QString &file, const QString &folder) {
+  const QString out = QDir(folder).filePath(QFileInfo(file).completeBaseName() + QLatin1Char('.') + format);
+  QFile::remove(out);
+  QDir().mkpath(folder);
   QProcess p;
-  p.start(office, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("docx"),
-                   QStringLiteral("--outdir"), folder, rtf});
-  return p.waitForFinished(600000) && p.exitCode() == 0;
+  p.start(office, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"),
+                   folder, file});
+  return p.waitForFinished(600000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 &&
+         QFileInfo(out).size() > 0;
 }
 
 }  // namespace
@@ -100,9 +115,10 @@ int main(int argc, char *argv[]) {
     doc.setPlainText(makeText());
     if (!vh::saveTextDocument(source, vh::textformat::Rtf, doc, {}).ok) return 4;
   }
-  const QString ours = QStringLiteral("export to DOCX"), convert = QStringLiteral("conversion to RTF"),
+  const QString ours = QStringLiteral("export + soffice loads the RTF"),
+                convert = QStringLiteral("conversion to RTF"),
                 office_ = QStringLiteral("soffice --convert-to docx"),
-                peer = QStringLiteral("pandoc -t docx");
+                peer = QStringLiteral("pandoc -t docx + soffice loads the DOCX");
   QDir().mkpath(dir.filePath(QStringLiteral("ours")));
   QDir().mkpath(dir.filePath(QStringLiteral("peer")));
   const QString converted = dir.filePath(QStringLiteral("ours/source.rtf"));
@@ -148,19 +164,24 @@ int main(int argc, char *argv[]) {
                : 10;
   }
   vh::bench::Rounds bench;
+  const QString loaded = QStringLiteral("odt");
   bench.add(ours, [&] {
     conversion();
-    if (!officeToDocx(office, converted, dir.filePath(QStringLiteral("ours")))) std::exit(8);
+    if (!officeConvert(office, loaded, converted, dir.filePath(QStringLiteral("ours/loaded")))) std::exit(8);
   });
   bench.add(convert, conversion);
   bench.add(office_, [&] {
-    if (!officeToDocx(office, source, dir.filePath(QStringLiteral("peer")))) std::exit(9);
+    if (!officeConvert(office, QStringLiteral("docx"), source, dir.filePath(QStringLiteral("unconverted"))))
+      std::exit(9);
   });
+  const QString docx = dir.filePath(QStringLiteral("peer/source.docx"));
   bench.add(peer, [&] {
+    QFile::remove(docx);
     QProcess p;
     p.start(pandoc, {QStringLiteral("-f"), QStringLiteral("markdown"), QStringLiteral("-t"), QStringLiteral("docx"),
-                     QStringLiteral("-o"), dir.filePath(QStringLiteral("peer/source.docx")), markdown});
+                     QStringLiteral("-o"), docx, markdown});
     if (!p.waitForFinished(600000) || p.exitCode() != 0) std::exit(11);
+    if (!officeConvert(office, loaded, docx, dir.filePath(QStringLiteral("peer/loaded")))) std::exit(12);
   });
   bench.run(rounds);
   bench.printTimes();

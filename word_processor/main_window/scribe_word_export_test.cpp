@@ -1,8 +1,8 @@
 // The export of a text's markup as a word-processor document: the
 // conversions on a copy (notes to footnotes, tags to type, headings by each
 // run's own size, table-of-contents markers), and the export from
-// Structure "Export text to Word" with LibreOffice, with a LibreOffice
-// that fails and without one.
+// Structure "Export text to Word": LibreOffice Writer started once on the
+// RTF as a new document, a start that fails, and no LibreOffice.
 
 #include <QDir>
 #include <QFile>
@@ -13,9 +13,6 @@
 #include <QTextDocument>
 #include <QCheckBox>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QScopeGuard>
-#include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -25,11 +22,8 @@
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/private_folder.h"
 #include "common/platform/widgets/text_control.h"
-#include "common/testing/application_loop.h"
 #include "common/testing/event_wait.h"
 #include "common/testing/prompt_recorder.h"
-#include "common/testing/user_close.h"
-#include "common/text_windows/test_closing_conversion.h"
 #include "common/text_windows/word_export.h"
 #include "word_processor/lists_and_settings/word_export.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -189,29 +183,17 @@ class ScribeWordExportTest : public ScribeTest {
     });
     ASSERT_TRUE(main->runCommand("mnuStr_ConvertTextToWord"));
   }
-  // The program on report.txt, its window shown, LibreOffice's conversion
-  // `convert`; what the program started since.
-  const QList<ProgramStart> &startWithConversion(vh::test::ConversionStandIn convert) {
-    start(writeFile("report.txt", QByteArray(kText)));
-    setOfficeProgramLookup([] { return QStringLiteral("/usr/bin/soffice"); });
-    setProgramStarter([this](const ProgramStart &s) {
-      started_ << s;
-      return true;
-    });
-    main->show();
-    WordProcessorRunner fake;
-    fake.convert = std::move(convert);
-    setWordProcessorRunner(fake);
-    prompts().clear();
-    return started_;
-  }
-  QList<ProgramStart> started_;
   static constexpr const char *kText = "\u00a71Title\r\nA <B>bold</B> word \u00aband a note\u00bb.";
 };
 
 TEST_F(ScribeWordExportTest, WithoutLibreOfficeTheRtfStaysAndItsPathIsSaid) {
   start(writeFile("report.txt", QByteArray(kText)));
   setOfficeProgramLookup([] { return QString(); });
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
   prompts().clear();
   exportFromMenu();
   EXPECT_EQ(G().settings.number(664), 1);
@@ -219,6 +201,7 @@ TEST_F(ScribeWordExportTest, WithoutLibreOfficeTheRtfStaysAndItsPathIsSaid) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text,
             "LibreOffice is not installed: the converted text is kept as RTF:\r\n\r\n" + rtf);
+  EXPECT_TRUE(started.isEmpty());
   QFile f(rtf);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray bytes = f.readAll();
@@ -230,38 +213,40 @@ TEST_F(ScribeWordExportTest, WithoutLibreOfficeTheRtfStaysAndItsPathIsSaid) {
   EXPECT_EQ(active()->TXTextControl1->text(), QString::fromUtf8(kText));
 }
 
-TEST_F(ScribeWordExportTest, LibreOfficeMakesTheDocxAndOpensItAndAFailureIsSaid) {
+// LibreOffice Writer starts once, on the converted RTF as the template of
+// a new document, from the RTF's folder: nothing is converted or saved
+// beside it.  A start the system refuses is said by the launcher.
+TEST_F(ScribeWordExportTest, WriterStartsOnTheRtfAsANewDocumentAndAFailedStartIsSaid) {
   start(writeFile("report.txt", QByteArray(kText)));
-  QDir().mkpath(path("bin"));
-  QDir().mkpath(path("bad"));
-  const QString office = vh::test::writeOfficeStandIn(path("bin"), "cp \"$in\" \"$out/${b%.*}.$ext\"");
-  ASSERT_FALSE(office.isEmpty());
+  const QString office = path("bin/soffice");
   setOfficeProgramLookup([office] { return office; });
-  QList<ProgramStart> started;
-  setProgramStarter([&](const ProgramStart &s) {
-    started << s;
-    return true;
-  });
-  prompts().clear();
-  exportFromMenu();
-  const QString docx = QFileInfo(wordExportRtfPath(path("report.txt"))).absolutePath() + "/report.docx";
-  EXPECT_TRUE(QFileInfo(docx).isFile());
-  EXPECT_TRUE(prompts().messages.isEmpty());
-  ASSERT_EQ(started.size(), 1);
-  EXPECT_EQ(started[0].program, office);
-  EXPECT_EQ(started[0].arguments, (QStringList{"--writer", docx}));
-
-  // A LibreOffice that fails: said, the RTF kept, nothing opened.
-  const QString failing = vh::test::writeOfficeStandIn(path("bad"), "echo refused >&2; exit 1");
-  setOfficeProgramLookup([failing] { return failing; });
-  started.clear();
-  prompts().clear();
-  exportFromMenu();
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_TRUE(prompts().messages[0].text.startsWith("LibreOffice could not make the Word document (refused)"));
-  EXPECT_TRUE(prompts().messages[0].text.endsWith(wordExportRtfPath(path("report.txt"))));
-  EXPECT_FALSE(QFileInfo(docx).exists());
-  EXPECT_TRUE(started.isEmpty());
+  temporaryFolderInProgramFolder();
+  const QString rtf = wordExportRtfPath(path("report.txt"));
+  const QString folder = QFileInfo(rtf).absolutePath();
+  ASSERT_EQ(folder, path("tmp/VH_Scribe_Export"));
+  for (const bool startsWell : {true, false}) {
+    SCOPED_TRACE(startsWell ? "started" : "refused");
+    QList<ProgramStart> started;
+    setProgramStarter([&](const ProgramStart &s) {
+      started << s;
+      return startsWell;
+    });
+    prompts().clear();
+    exportFromMenu();
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started[0].program, office);
+    EXPECT_EQ(started[0].arguments, (QStringList{"-n", rtf}));
+    EXPECT_EQ(started[0].workingFolder, folder);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({"report.rtf"}));
+    if (startsWell) {
+      EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.first().text.toStdString();
+    } else {
+      ASSERT_EQ(prompts().messages.size(), 1);
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("The program could not be started:"))
+          << prompts().messages[0].text.toStdString();
+      EXPECT_TRUE(prompts().messages[0].text.contains(office)) << prompts().messages[0].text.toStdString();
+    }
+  }
 }
 
 // VH_Scribe_Export in the system's temporary folder, which every user can
@@ -305,199 +290,34 @@ TEST_F(ScribeWordExportTest, ALinkOrAnotherUsersFolderInTheTemporaryFolderIsRefu
   EXPECT_TRUE(asked);
 }
 
-// The conversion runs in the process's office apart from the user's: a
-// profile of its own, set up once for every export, with the office's
-// temporary folder beside it.  A set-up that fails is said at once with
-// what the office said, and no conversion is tried in a profile that was
-// not set up (its first start would be the failed set-up again, and may
-// hang).  A stand-in office logs its temporary folder and arguments.
-TEST_F(ScribeWordExportTest, TheConversionRunsApartSetUpOnceAndAFailedSetUpIsSaid) {
+// The office itself, a stand-in that logs where and how it was started,
+// through the launcher as the program starts it: each export starts it
+// once, with "-n" and the RTF, and nothing else runs it (no set-up of an
+// office apart, no conversion).
+TEST_F(ScribeWordExportTest, EachExportStartsTheOfficeOnceOnTheRtfAndNothingIsConverted) {
   start(writeFile("report.txt", QByteArray(kText)));
   QDir().mkpath(path("bin"));
-  QDir().mkpath(path("bad"));
   const QString log = path("office.log");
-  const QString office = vh::test::writeOfficeStandIn(path("bin"), "cp \"$in\" \"$out/${b%.*}.$ext\"",
-                                                      "echo \"$TMPDIR|$*\" >> '" + QFile::encodeName(log) + "'\n");
+  const QString office = vh::test::writeOfficeStandIn(path("bin"), "true",
+                                                      "echo \"$PWD|$*\" >> '" + QFile::encodeName(log) + "'\nexit 0\n");
   ASSERT_FALSE(office.isEmpty());
   setOfficeProgramLookup([office] { return office; });
-  QList<ProgramStart> started;
-  setProgramStarter([&started](const ProgramStart &s) {
-    started << s;
-    return true;
-  });
+  const auto starts = [&log] {
+    QFile f(log);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                       : QStringList();
+  };
   prompts().clear();
   exportFromMenu();
+  // The start is detached: its line comes when the stand-in runs.
+  ASSERT_TRUE(vh::test::waitUntil([&] { return starts().size() >= 1; }, 10000)) << "the office was not started";
   exportFromMenu();
-  EXPECT_TRUE(prompts().messages.isEmpty());
-  QFile f(log);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  const QStringList starts = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  ASSERT_EQ(starts.size(), 3) << starts.join(QLatin1Char('\n')).toStdString();
-  EXPECT_TRUE(starts[0].contains("--terminate_after_init"));
-  const QRegularExpression profileOf(QStringLiteral("-env:UserInstallation=file://(\\S+)/profile"));
-  const QString folder = profileOf.match(starts[0]).captured(1);
-  ASSERT_FALSE(folder.isEmpty()) << starts[0].toStdString();
-  EXPECT_FALSE(folder.startsWith(QDir::homePath()));
-  for (const QString &s : starts) {
-    EXPECT_EQ(profileOf.match(s).captured(1), folder) << s.toStdString();
-    EXPECT_EQ(s.section(QLatin1Char('|'), 0, 0), folder + "/tmp") << s.toStdString();
-  }
-  EXPECT_TRUE(starts[1].contains("--convert-to docx"));
-  EXPECT_TRUE(starts[2].contains("--convert-to docx"));
-
-  // An office whose set-up fails: said, and its conversion never started.
-  const QString badLog = path("bad.log");
-  const QString failing = vh::test::writeOfficeStandIn(
-      path("bad"), "echo converted; cp \"$in\" \"$out/${b%.*}.$ext\"",
-      "echo \"$*\" >> '" + QFile::encodeName(badLog) +
-          "'\ncase \"$*\" in *terminate_after_init*) echo no profile; exit 2;; esac\n");
-  setOfficeProgramLookup([failing] { return failing; });
-  const QString docx = QFileInfo(wordExportRtfPath(path("report.txt"))).absolutePath() + "/report.docx";
-  QFile::remove(docx);
-  prompts().clear();
-  exportFromMenu();
-  ASSERT_EQ(prompts().messages.size(), 1);
-  const QString said = prompts().messages[0].text;
-  EXPECT_TRUE(said.startsWith("LibreOffice could not make the Word document (its profile could not be set up: "
-                              "no profile)"))
-      << said.toStdString();
-  EXPECT_FALSE(said.contains("; then")) << said.toStdString();
-  QFile bad(badLog);
-  ASSERT_TRUE(bad.open(QIODevice::ReadOnly));
-  const QStringList badStarts = QString::fromUtf8(bad.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  ASSERT_EQ(badStarts.size(), 1) << badStarts.join(QLatin1Char('\n')).toStdString();
-  EXPECT_TRUE(badStarts[0].contains("--terminate_after_init"));
-  EXPECT_FALSE(QFileInfo::exists(docx));
-  EXPECT_EQ(started.size(), 2) << "Writer was opened after a failed set-up";
-}
-
-// The export converts through the one conversion the common export uses
-// (its wait and its close rule): another window closed while the document
-// is made is none of the export's, so Writer opens, nothing is said, and
-// that window closes afterwards.
-TEST_F(ScribeWordExportTest, AnotherWindowClosedDuringTheConversionLeavesTheExportGoing) {
-  start(writeFile("report.txt", QByteArray(kText)));
-  setOfficeProgramLookup([] { return QStringLiteral("/usr/bin/soffice"); });
-  QList<ProgramStart> started;
-  setProgramStarter([&](const ProgramStart &s) {
-    started << s;
-    return true;
-  });
-  QWidget other;
-  other.show();
-  bool held = false;
-  WordProcessorRunner fake;
-  fake.convert = vh::test::closingConversion(other, held);
-  setWordProcessorRunner(fake);
-  const auto restore = qScopeGuard([] { setWordProcessorRunner({}); });
-  prompts().clear();
-  exportFromMenu();
-  EXPECT_TRUE(held);
-  ASSERT_EQ(started.size(), 1);
-  EXPECT_TRUE(started[0].arguments.contains(QStringLiteral("--writer")));
-  EXPECT_TRUE(prompts().messages.isEmpty());
-  QCoreApplication::processEvents();
-  EXPECT_FALSE(other.isVisible()) << "the close asked for during the conversion was lost";
-}
-
-// The program's window closed during the conversion stops it, and opens
-// nothing then; when the close is refused afterwards (the exit's "save?"
-// answered Cancel, here a stand-in that refuses), the window that stays is
-// told the export was stopped and where the RTF is.
-TEST_F(ScribeWordExportTest, AnExitRefusedAfterTheConversionSaysTheExportWasStopped) {
-  start(writeFile("report.txt", QByteArray(kText)));
-  setOfficeProgramLookup([] { return QStringLiteral("/usr/bin/soffice"); });
-  QList<ProgramStart> started;
-  setProgramStarter([&](const ProgramStart &s) {
-    started << s;
-    return true;
-  });
-  struct RefuseClose : QObject {
-    bool eventFilter(QObject *, QEvent *e) override {
-      if (e->type() != QEvent::Close) return false;
-      e->ignore();
-      return true;
-    }
-  } refuse;
-  main->installEventFilter(&refuse);
-  main->show();
-  bool held = false;
-  WordProcessorRunner fake;
-  fake.convert = vh::test::closingConversion(*main, held);
-  setWordProcessorRunner(fake);
-  const auto restore = qScopeGuard([] { setWordProcessorRunner({}); });
-  prompts().clear();
-  temporaryFolderInProgramFolder();
-  QString rtf;
-  ASSERT_TRUE(ExportActiveTextToWord(WordExportOptions{}, &rtf));
-  EXPECT_TRUE(held);
-  EXPECT_TRUE(started.isEmpty());
-  EXPECT_TRUE(prompts().messages.isEmpty()) << "told before the close was done";
-  QCoreApplication::processEvents();
-  main->removeEventFilter(&refuse);
-  EXPECT_TRUE(main->isVisible());
-  ASSERT_EQ(prompts().messages.size(), 1);
-  const QString said = prompts().messages[0].text;
-  EXPECT_TRUE(said.contains(QStringLiteral("(stopped)"))) << said.toStdString();
-  EXPECT_TRUE(said.contains(rtf)) << said.toStdString();
-  EXPECT_TRUE(started.isEmpty());
-}
-
-// The program's window closed twice while the document is made (a second
-// click on the close box of a program that seems to hang), its exit then
-// refused: the exit is asked once, after the conversion, and the stop is
-// said once.
-TEST_F(ScribeWordExportTest, AnExitAskedTwiceDuringTheConversionStopsTheExportOnceAndSaysSoOnce) {
-  // Once the confirmation has closed, and before the export's wait, whose
-  // hold on the closes then comes first.
-  std::unique_ptr<vh::test::RefuseEveryClose> refuse;
-  const auto refuseFromNowOn = [&] { refuse = std::make_unique<vh::test::RefuseEveryClose>(); };
-  int askedDuring = -1;
-  const QList<ProgramStart> &started = startWithConversion(vh::test::conversionDuring([&] {
-    vh::test::closeAsTheUserWould(*main);
-    QCoreApplication::processEvents();
-    vh::test::closeAsTheUserWould(*main);
-    askedDuring = refuse ? refuse->asked : -1;
-  }));
-  exportFromMenu(refuseFromNowOn);
-  EXPECT_EQ(askedDuring, 0) << "the exit was asked inside the wait";
-  EXPECT_TRUE(started.isEmpty());
-  QCoreApplication::processEvents();
-  QCoreApplication::processEvents();
-  ASSERT_TRUE(refuse) << "no conversion ran";
-  EXPECT_EQ(refuse->asked, 1) << "the exit asked twice was asked " << refuse->asked << " times";
-  refuse.reset();
-  EXPECT_TRUE(main->isVisible());
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("(stopped)"))) << prompts().messages[0].text.toStdString();
-}
-
-// A quit while the document is made (the session ends) stops the export:
-// Writer is not opened and nothing is said then; the quit comes once the
-// wait is over, from the program's loop, asking the program's window to
-// close, and when that is refused (the exit's "save?" answered Cancel) the
-// window that stays is told once that the export was stopped.
-TEST_F(ScribeWordExportTest, AQuitDuringTheConversionStopsTheExportAndComesAfterIt) {
-  std::unique_ptr<vh::test::RefuseEveryClose> refuse;
-  const QList<ProgramStart> &started =
-      startWithConversion(vh::test::conversionDuring([] { QCoreApplication::quit(); }));
-  int askedAfterTheExport = -1;
-  qsizetype saidAfterTheExport = -1;
-  bool quitCame = false;
-  vh::test::runInApplicationLoop([&] {
-    exportFromMenu([&] { refuse = std::make_unique<vh::test::RefuseEveryClose>(); });
-    askedAfterTheExport = refuse ? refuse->asked : -1;
-    saidAfterTheExport = prompts().messages.size();
-    quitCame = vh::test::waitUntil([&] { return refuse && refuse->asked > 0; }, 5000);
-    QCoreApplication::processEvents();
-    refuse.reset();
-  });
-  EXPECT_EQ(askedAfterTheExport, 0) << "the quit came inside the wait";
-  EXPECT_EQ(saidAfterTheExport, 0) << "told before the quit was done";
-  EXPECT_TRUE(quitCame) << "the quit asked during the conversion was lost";
-  EXPECT_TRUE(started.isEmpty());
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("(stopped)"))) << prompts().messages[0].text.toStdString();
+  ASSERT_TRUE(vh::test::waitUntil([&] { return starts().size() >= 2; }, 10000)) << "the office was not started again";
+  const QString rtf = wordExportRtfPath(path("report.txt"));
+  const QString folder = QFileInfo(rtf).absolutePath();
+  EXPECT_EQ(starts(), QStringList({folder + "|-n " + rtf, folder + "|-n " + rtf}));
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({"report.rtf"}));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.first().text.toStdString();
 }
 
 }  // namespace
