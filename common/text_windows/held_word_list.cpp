@@ -730,7 +730,8 @@ void frmHoldWordList::mnuSave_Click() {
 }
 
 void frmHoldWordList::mnuFont_Click() {
-  const std::optional<QFont> f = ChooseFont(this, lstWordList->font());
+  const std::optional<QFont> f =
+      hooks_.chooseFont ? hooks_.chooseFont(lstWordList->font()) : ChooseFont(this, lstWordList->font());
   if (!f) return;
   lstWordList->setFont(*f);
   state_.fontName = f->family();

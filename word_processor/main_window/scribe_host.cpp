@@ -890,6 +890,18 @@ void ScribeHost::showWordList() {
   hooks.chooseFile = [owner](const QString &title, const QString &proposed, bool save) {
     return PickFileFromTree(owner, title, QStringLiteral("*.*"), proposed, save);
   };
+  // "&Font" is the quick font window: a name or size left unchosen keeps
+  // the list's.
+  hooks.chooseFont = [](const QFont &current) -> std::optional<QFont> {
+    std::array<int, 7> flags{};
+    const QuickFontChoice c = frmQuickNameSize::ask(current.family(), QString::number(current.pointSize()), flags,
+                                                    QApplication::activeModalWidget());
+    if (!c.accepted) return std::nullopt;
+    QFont chosen = current;
+    if (!c.fontName.isEmpty()) chosen.setFamily(c.fontName);
+    if (c.size > 0) chosen.setPointSize(c.size);
+    return chosen;
+  };
   showHeldWordListForHost(findState().WordList, std::move(hooks), owner);
 }
 

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/core/control_helpers.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
@@ -34,6 +36,39 @@ class ScribeWordListTest : public test::ScribeTest {
   static QAction *action(QWidget &w, const char *name) { return w.findChild<QAction *>(QLatin1String(name)); }
   static PromptRecorder &prompts() { return PromptRecorder::current(); }
 };
+
+// "&Font" of the full window is the quick font window: the size chosen
+// there becomes the list's and is kept; the name left unchosen stays.
+TEST_F(ScribeWordListTest, TheFontCommandOfTheFullWindowIsTheQuickFontWindow) {
+  start(writeFile(QStringLiteral("a.txt"), "one"));
+  findState().WordList.entries = {QStringLiteral("two")};
+  findState().WordList.fileRead = true;
+  int quickWindows = 0, fontDialogs = 0;
+  setFontDialog([&](QWidget *, const QFont &) -> std::optional<QFont> {
+    ++fontDialogs;
+    return std::nullopt;
+  });
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &w) {
+    ++quickWindows;
+    w.lstSize->setCurrentItem(w.lstSize->findItems(QStringLiteral("20"), Qt::MatchExactly).value(0));
+    w.cmdApply_Click();
+  });
+  QString family;
+  int points = 0;
+  frmHoldWordList::setRunner([&](frmHoldWordList &w) {
+    family = w.lstWordList->font().family();
+    w.cmdFont->click();
+    points = w.lstWordList->font().pointSize();
+    EXPECT_EQ(w.lstWordList->font().family(), family);
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_WordList")));
+  setFontDialog({});
+  frmQuickNameSize::setRunner({});
+  EXPECT_EQ(quickWindows, 1);
+  EXPECT_EQ(fontDialogs, 0);
+  EXPECT_EQ(points, 20);
+  EXPECT_EQ(findState().WordList.fontSize, 20);
+}
 
 TEST_F(ScribeWordListTest, CtrlKOpensTheFullWindowWhoseCommandsActOnTheText) {
   start(writeFile(QStringLiteral("a.txt"), "one two three two"));
