@@ -739,8 +739,8 @@ void frmHoldWordList::mnuFont_Click() {
 }
 
 void frmHoldWordList::mnuAutoSave_Click() {
-  const int answer = msgBox(QStringLiteral("Automatically save word list on closing window ?\r\n\r\nCurrent value: ") +
-                                (state_.autoSave ? QStringLiteral("YES") : QStringLiteral("NO")),
+  const int answer = msgBox(QStringLiteral("Automatically save word list on closing window ?\t\r\n\r\nCurrent value: ") +
+                                (state_.autoSave ? QStringLiteral("YES") : QStringLiteral("NO")) + QStringLiteral("\r\n"),
                             mb::YesNo | mb::Question, QString(), this);
   state_.autoSave = answer == mb::Yes;
 }

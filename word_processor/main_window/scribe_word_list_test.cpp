@@ -70,6 +70,29 @@ TEST_F(ScribeWordListTest, TheFontCommandOfTheFullWindowIsTheQuickFontWindow) {
   EXPECT_EQ(findState().WordList.fontSize, 20);
 }
 
+// "&Autosave" asks in its own words, naming the value it has, and keeps
+// the answer.
+TEST_F(ScribeWordListTest, TheAutosaveQuestionNamesTheCurrentValue) {
+  start(writeFile(QStringLiteral("a.txt"), "one"));
+  findState().WordList.fileRead = true;
+  findState().WordList.autoSave = false;
+  QStringList asked;
+  frmHoldWordList::setRunner([&](frmHoldWordList &w) {
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdAutoSave->click();
+    prompts().queueAnswer(mb::No);
+    w.cmdAutoSave->click();
+    for (const auto &m : prompts().messages) asked << m.text;
+    prompts().queueAnswer(mb::Yes);
+    w.cmdAutoSave->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_WordList")));
+  EXPECT_EQ(asked, (QStringList{"Automatically save word list on closing window ?\t\r\n\r\nCurrent value: NO\r\n",
+                                "Automatically save word list on closing window ?\t\r\n\r\nCurrent value: YES\r\n"}));
+  EXPECT_TRUE(findState().WordList.autoSave);
+}
+
 TEST_F(ScribeWordListTest, CtrlKOpensTheFullWindowWhoseCommandsActOnTheText) {
   start(writeFile(QStringLiteral("a.txt"), "one two three two"));
   TextControl *t = active()->TXTextControl1;
