@@ -180,6 +180,12 @@ void bindScribeSettings(Host &h) {
       {"HyperlinkBackColour", 809},
       {"TextFieldBackColour", 810},
       {"NoteSectionHeading", 902},
+      // The clipboard viewer's view and place.
+      {"ViewerMode", 454},
+      {"ViewerPlace.Top", 64},
+      {"ViewerPlace.Left", 65},
+      {"ViewerPlace.Width", 295},
+      {"ViewerPlace.Height", 296},
       // The text viewer's "Copy clipboard text + endnotes" finds the notes
       // section by its heading and a note by its number's delimiters.
       {"EndnoteHeading", 902},
