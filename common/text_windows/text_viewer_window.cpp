@@ -506,10 +506,13 @@ void frmShowText::keyPressEvent(QKeyEvent *event) {
   QDialog::keyPressEvent(event);
 }
 
-void frmShowText::closeEvent(QCloseEvent *event) {
+void frmShowText::closeEvent(QCloseEvent *event) { QDialog::closeEvent(event); }
+
+void frmShowText::done(int result) {
+  // Every way of closing keeps the place and the zoom, Esc as well.
   keepWindowPlacement(this, kViewerPlace);
   Host::current().keepValue(QStringLiteral("ShowTextZoom"), TXTextControl1->zoomFactor());
-  QDialog::closeEvent(event);
+  QDialog::done(result);
 }
 
 }  // namespace vh::text_viewer

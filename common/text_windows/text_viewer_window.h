@@ -63,6 +63,7 @@ class frmShowText : public QDialog, public ModalDriver<frmShowText> {
  protected:
   void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
+  void done(int result) override;
   void keyPressEvent(QKeyEvent *event) override;
 
  private:

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "common/core/window_placement.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/prompt_recorder.h"
@@ -145,6 +146,28 @@ TEST_F(ScribeViewerColoursTest, CopyClipboardTextAndEndnotesPutsTheViewersTextIn
     ShowHelpFile(QStringLiteral("VH_FindReplaceHelp.txt"), main.get());
     EXPECT_EQ(doc->text(), QString::fromLatin1(c.expected)) << c.document;
     EXPECT_EQ(doc->selStart(), c.caret) << c.document;
+  }
+}
+
+// The viewer keeps its zoom and place however it is closed: by Esc as by
+// "E&xit".
+TEST_F(ScribeViewerColoursTest, TheTextViewerKeepsItsZoomAndPlaceAlsoWhenEscClosesIt) {
+  ASSERT_TRUE(startWith("x"));
+  writeFile(QStringLiteral("VH_FindReplaceHelp.txt"), "Use the help.");
+  for (const int zoom : {150, 80}) {
+    int width = 0;
+    text_viewer::frmShowText::setRunner([&](text_viewer::frmShowText &w) {
+      w.show();
+      QApplication::processEvents();
+      w.TXTextControl1->setZoomFactor(zoom);
+      w.resize(w.width() + zoom, w.height());
+      width = placementOf(&w).width;
+      if (zoom == 150) QTest::keyClick(w.TXTextControl1->editor(), Qt::Key_Escape);
+      else w.cmdExit->click();
+    });
+    ShowHelpFile(QStringLiteral("VH_FindReplaceHelp.txt"), main.get());
+    EXPECT_EQ(Host::current().keptValue(QStringLiteral("ShowTextZoom")).toInt(), zoom);
+    EXPECT_EQ(Host::current().keptValue(QStringLiteral("ShowTextPlace.Width")).toInt(), width);
   }
 }
 
