@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "common/core/control_helpers.h"
+#include "common/core/tree_file_picker.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
@@ -91,6 +92,28 @@ TEST_F(ScribeWordListTest, TheAutosaveQuestionNamesTheCurrentValue) {
   EXPECT_EQ(asked, (QStringList{"Automatically save word list on closing window ?\t\r\n\r\nCurrent value: NO\r\n",
                                 "Automatically save word list on closing window ?\t\r\n\r\nCurrent value: YES\r\n"}));
   EXPECT_TRUE(findState().WordList.autoSave);
+}
+
+// "&Open" asks in the tree picker under its own caption, "&Save" under
+// "Save word list as...".
+TEST_F(ScribeWordListTest, TheFullWindowsOpenAndSaveAskUnderTheirCaptions) {
+  start(writeFile(QStringLiteral("a.txt"), "one"));
+  findState().WordList.entries = {QStringLiteral("two")};
+  findState().WordList.fileRead = true;
+  QStringList captions;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &picker) {
+    captions << picker.windowTitle();
+    picker.close();
+  });
+  frmHoldWordList::setRunner([&](frmHoldWordList &w) {
+    w.cmdLoad->click();
+    w.cmdSave->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_WordList")));
+  frmGetFileFromTree::setRunner({});
+  ASSERT_EQ(captions.size(), 2);
+  EXPECT_FALSE(captions[0].contains(QStringLiteral("word list"))) << captions[0].toStdString();
+  EXPECT_TRUE(captions[1].startsWith(QStringLiteral("Save word list as...   |"))) << captions[1].toStdString();
 }
 
 TEST_F(ScribeWordListTest, CtrlKOpensTheFullWindowWhoseCommandsActOnTheText) {
