@@ -13,6 +13,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/text_helpers.h"
+#include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/platform/documents/text_format.h"
@@ -41,6 +42,18 @@ QPointer<frmBlockBuffs> &openBuffers() {
 BlockBuffersForm &formSlot() {
   static BlockBuffersForm form;
   return form;
+}
+
+// The keys a buffer box acts on (boxKeyDown), which the program's own
+// shortcuts must not take while the window stands beside the main window.
+bool isBufferBoxKey(int key, int s) {
+  using namespace vh::shift;
+  auto is = [&](int k, int mods) { return key == k && s == mods; };
+  return is(vk::Tab, 0) || is(vk::Tab, Ctrl) || is(vk::F12, 0) || is(vk::F12, Ctrl | Alt) || is(vk::F1, 0) ||
+         key == vk::F10 || is(vk::F3, Ctrl) || is(vk::F5, Ctrl) || is('L', Ctrl) || is('L', Ctrl | Alt) ||
+         is('L', Ctrl | Shift) || is('R', Ctrl) || is('R', Ctrl | Alt) || is('R', Ctrl | Shift) || is('F', Ctrl) ||
+         is('S', Ctrl) || is('A', Ctrl) || is('0', Ctrl) || is('1', Ctrl) || is('4', Ctrl) || is('I', Ctrl | Shift) ||
+         is('B', Ctrl | Shift) || is('U', Ctrl | Shift) || is('X', Ctrl | Shift);
 }
 }  // namespace
 
@@ -143,6 +156,14 @@ frmBlockBuffs::frmBlockBuffs(QWidget *parent, BlockBuffersMode mode) : QDialog(p
             });
     saveName_[i] = QStringLiteral("TextBuffer_%1.rtf").arg(box);
   }
+  keepWidgetKeysFirst(this, [this](QObject *watched, QKeyCombination key) {
+    for (TextControl *box : cmdTextBox)
+      if (watched == box->editor()) {
+        const KeyCode k = keyCodeOf(int(key.key()), key.keyboardModifiers());
+        return isBufferBoxKey(k.key, k.shift);
+      }
+    return false;
+  });
   setMinimumSize(320, 320);
   const TwipsRect place = keptWindowPlacement(kBuffersPlace);
   if (place.width > 0 && place.height > 0) {

@@ -695,7 +695,8 @@ void frmHoldWordList::mnuSort_Click() {
 
 void frmHoldWordList::mnuLoad_Click() {
   if (!hooks_.chooseFile) return;
-  const QString path = hooks_.chooseFile(QStringLiteral("Get word list"), state_.path, false);
+  // The full window's picker keeps its own caption for opening.
+  const QString path = hooks_.chooseFile(hooks_.fullWindow ? QString() : QStringLiteral("Get word list"), state_.path, false);
   if (path.isEmpty()) return;
   bool clear = false;
   if (lstWordList->count() > 0) {
@@ -723,14 +724,16 @@ void frmHoldWordList::mnuLoad_Click() {
 
 void frmHoldWordList::mnuSave_Click() {
   if (lstWordList->count() == 0 || !hooks_.chooseFile) return;
-  const QString path = hooks_.chooseFile(QStringLiteral("Save word list as"), state_.path, true);
+  const QString path = hooks_.chooseFile(
+      hooks_.fullWindow ? QStringLiteral("Save word list as...") : QStringLiteral("Save word list as"), state_.path, true);
   if (path.isEmpty()) return;
   state_.path = path;
   WriteWordListFile();
 }
 
 void frmHoldWordList::mnuFont_Click() {
-  const std::optional<QFont> f = ChooseFont(this, lstWordList->font());
+  const std::optional<QFont> f =
+      hooks_.chooseFont ? hooks_.chooseFont(lstWordList->font()) : ChooseFont(this, lstWordList->font());
   if (!f) return;
   lstWordList->setFont(*f);
   state_.fontName = f->family();
@@ -738,8 +741,8 @@ void frmHoldWordList::mnuFont_Click() {
 }
 
 void frmHoldWordList::mnuAutoSave_Click() {
-  const int answer = msgBox(QStringLiteral("Automatically save word list on closing window ?\r\n\r\nCurrent value: ") +
-                                (state_.autoSave ? QStringLiteral("YES") : QStringLiteral("NO")),
+  const int answer = msgBox(QStringLiteral("Automatically save word list on closing window ?\t\r\n\r\nCurrent value: ") +
+                                (state_.autoSave ? QStringLiteral("YES") : QStringLiteral("NO")) + QStringLiteral("\r\n"),
                             mb::YesNo | mb::Question, QString(), this);
   state_.autoSave = answer == mb::Yes;
 }

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <QFont>
 #include <functional>
 #include <optional>
 
@@ -110,6 +111,9 @@ struct HeldWordListHooks {
   // The program's own box for a list file that could not be written (path,
   // reason); empty: the window's "Can't write file: ".
   std::function<void(const QString &, const QString &)> writeFailed;
+  // "&Font" in the program's own font window: the list's font in, the one
+  // chosen out (nullopt when cancelled); empty: the font dialog.
+  std::function<std::optional<QFont>(const QFont &)> chooseFont;
 };
 
 // A program's own settings of the window, applied to the hooks of every

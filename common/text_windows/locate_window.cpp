@@ -18,6 +18,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/window_keys.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
@@ -108,6 +109,15 @@ LocateWindow::LocateWindow(LocateDocuments &documents, QWidget *parent, LocateWi
   setWindowTitle(QStringLiteral("Locate string") + QStringLiteral(" (Alt-N = Next when window is closed)"));
   buildControls();
   buildMenu();
+  // Beside the main window its keys are this window's, not the program's
+  // menu keys: the string box's and the grid's own first, then the menu's.
+  keepWindowKeysFirst(this, [this](QWidget *focus, QKeyCombination key) {
+    const KeyCode k = keyCodeOf(int(key.key()), key.keyboardModifiers());
+    if (focus == LocString) return handleStringBoxKey(k.key, k.shift);
+    if (focus == igFinds || igFinds->isAncestorOf(focus))
+      return (k.key == vk::Delete && k.shift == 0) || k.key == vk::Enter ? handleGridKey(k.key, k.shift) : false;
+    return false;
+  });
   ApplyUserFontToControls(this, 0);
   setMinimumSize(twipsToPixels(kLocateWindowWidth), twipsToPixels(kLocateWindowHeight));
   restoreWindowPlacement(this, kLocatePlace, Host::current().mainWindow());

@@ -1,5 +1,7 @@
 #include "common/text_windows/text_viewer_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -48,6 +50,7 @@ QVariant viewerKept(const char *name, const QVariant &fallback = QVariant()) {
 
 struct ViewerDocuments {
   std::function<TextControl *()> active, scratch;
+  std::function<void()> renumberNotes;
 };
 ViewerDocuments &viewerDocuments() {
   static ViewerDocuments documents;
@@ -218,8 +221,9 @@ void frmShowText::showFile(const QString &path, QWidget *parent) {
   showOn(0, nullptr, QVariant(), parent);
 }
 
-void setViewerDocuments(std::function<TextControl *()> activeText, std::function<TextControl *()> scratchText) {
-  viewerDocuments() = {std::move(activeText), std::move(scratchText)};
+void setViewerDocuments(std::function<TextControl *()> activeText, std::function<TextControl *()> scratchText,
+                        std::function<void()> renumberNotes) {
+  viewerDocuments() = {std::move(activeText), std::move(scratchText), std::move(renumberNotes)};
 }
 
 void frmShowText::showEvent(QShowEvent *event) {
@@ -383,7 +387,11 @@ void frmShowText::CopyClipboardTextAndEndnotes() {
     if (take) {
       const QString body = TXTextControl1->text() + QStringLiteral("\r\n");
       if (note == 0) {
-        doc->setSelStart(int(h + heading.size() + 1));
+        // Past the heading's paragraph end, which is CR LF in this text:
+        // the note begins the line after the heading.
+        qsizetype at = h + heading.size();
+        at += all.mid(at, 2) == QLatin1String("\r\n") ? 2 : 1;
+        doc->setSelStart(int(std::min(at, all.size())));
         doc->setSelText(body);
       } else {
         const qsizetype m = all.indexOf(left + QString::number(note) + right, h);
@@ -395,6 +403,7 @@ void frmShowText::CopyClipboardTextAndEndnotes() {
       }
     }
   }
+  if (viewerDocuments().renumberNotes) viewerDocuments().renumberNotes();
   Host::current().setValue(QStringLiteral("AnchorNoticesPaused"), 0);
   doc->setSelStart(caret);
   close();
@@ -497,10 +506,13 @@ void frmShowText::keyPressEvent(QKeyEvent *event) {
   QDialog::keyPressEvent(event);
 }
 
-void frmShowText::closeEvent(QCloseEvent *event) {
+void frmShowText::closeEvent(QCloseEvent *event) { QDialog::closeEvent(event); }
+
+void frmShowText::done(int result) {
+  // Every way of closing keeps the place and the zoom, Esc as well.
   keepWindowPlacement(this, kViewerPlace);
   Host::current().keepValue(QStringLiteral("ShowTextZoom"), TXTextControl1->zoomFactor());
-  QDialog::closeEvent(event);
+  QDialog::done(result);
 }
 
 }  // namespace vh::text_viewer

@@ -63,6 +63,7 @@ class frmShowText : public QDialog, public ModalDriver<frmShowText> {
  protected:
   void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
+  void done(int result) override;
   void keyPressEvent(QKeyEvent *event) override;
 
  private:
@@ -75,8 +76,10 @@ class frmShowText : public QDialog, public ModalDriver<frmShowText> {
 
 // Where a program keeps its active document's text and that window's
 // scratch text, for a host that does not hand them in as the values
-// "ActiveDocumentText" and "ScratchText".
-void setViewerDocuments(std::function<TextControl *()> activeText, std::function<TextControl *()> scratchText);
+// "ActiveDocumentText" and "ScratchText"; and what renumbers the
+// document's notes after "Copy clipboard text + endnotes" put one in.
+void setViewerDocuments(std::function<TextControl *()> activeText, std::function<TextControl *()> scratchText,
+                        std::function<void()> renumberNotes = {});
 
 }  // namespace text_viewer
 }  // namespace vh

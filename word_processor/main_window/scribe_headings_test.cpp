@@ -35,6 +35,10 @@
 #include "common/text_windows/held_word_list.h"
 #include "common/platform/widgets/grid.h"
 #include "common/text_windows/locate_window.h"
+#include "common/text_windows/text_viewer_window.h"
+#include "common/format_dialogs/quick_font_window.h"
+#include "common/text_windows/parameters_window.h"
+#include "common/format_dialogs/tree_help_window.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/editing_aids/custom_font_palette.h"
 #include "word_processor/editing_aids/find_window.h"
@@ -919,6 +923,81 @@ TEST_F(ScribeHeadingsTest, AltLShowsTheLocateWindowAndAltNFindsItsStringAgain) {
   G().settings.set(106, 1);
   key(t, Qt::Key_N, Qt::AltModifier);
   EXPECT_EQ(t->selStart(), 23);
+}
+
+// The locate window beside the program's shown main window keeps its own
+// keys: F3 and F8 in the string box tick their boxes, F1 is the find and
+// replace help, Ctrl+T puts the text's caret at its start, Ctrl+Q closes
+// the window; none of them runs the main window's command of that key.
+TEST_F(ScribeHeadingsTest, TheLocateWindowsKeysBesideTheShownMainWindowAreItsOwn) {
+  TextControl *t = startWith("one two three");
+  ASSERT_TRUE(t);
+  main->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+  key(t, Qt::Key_L, Qt::AltModifier);
+  auto *w = main->findChild<LocateWindow *>();
+  ASSERT_TRUE(w);
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  int programHelps = 0, findHelps = 0, settingsWindows = 0;
+  frmParameters::setRunner([&](frmParameters &settings) {
+    ++settingsWindows;
+    settings.close();
+  });
+  frmTreeHelp::setRunner([&](frmTreeHelp &help) {
+    ++programHelps;
+    help.close();
+  });
+  text_viewer::frmShowText::setRunner([&](text_viewer::frmShowText &viewer) {
+    ++findHelps;
+    viewer.close();
+  });
+  writeFile(QStringLiteral("VH_FindReplaceHelp.rtf"), "{\\rtf1 Help.}");
+  w->LocString->setFocus();
+  const bool caseBefore = w->Check1->isChecked(), collectBefore = w->Check3->isChecked();
+  QTest::keyClick(w->LocString, Qt::Key_F3);
+  EXPECT_NE(w->Check1->isChecked(), caseBefore);
+  QTest::keyClick(w->LocString, Qt::Key_F8);
+  EXPECT_NE(w->Check3->isChecked(), collectBefore);
+  QTest::keyClick(w->LocString, Qt::Key_F1);
+  EXPECT_EQ(findHelps, 1);
+  EXPECT_EQ(programHelps, 0);
+  // "&Font" (F2), "&Word list" (Ctrl+K) and "&Ascii characters"
+  // (Shift+F6) are the program's windows, not "not available".
+  int quickFonts = 0, wordLists = 0, characterTables = 0;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &f) {
+    ++quickFonts;
+    f.lstSize->setCurrentItem(f.lstSize->findItems(QStringLiteral("20"), Qt::MatchExactly).value(0));
+    f.cmdApply_Click();
+  });
+  frmHoldWordList::setRunner([&](frmHoldWordList &list) {
+    ++wordLists;
+    list.close();
+  });
+  frmASCIIBox::setRunner([&](frmASCIIBox &table) {
+    ++characterTables;
+    table.close();
+  });
+  prompts().clear();
+  QTest::keyClick(w->LocString, Qt::Key_F2);
+  QTest::keyClick(w->LocString, Qt::Key_K, Qt::ControlModifier);
+  QTest::keyClick(w->LocString, Qt::Key_F6, Qt::ShiftModifier);
+  frmQuickNameSize::setRunner({});
+  frmASCIIBox::setRunner({});
+  EXPECT_EQ(quickFonts, 1);
+  EXPECT_EQ(w->LocString->font().pointSize(), 20);
+  EXPECT_EQ(wordLists, 1);
+  EXPECT_EQ(characterTables, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  t->setSelStart(5);
+  QTest::keyClick(w->LocString, Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(t->selStart(), 0);
+  QTest::keyClick(w->LocString, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(settingsWindows, 0);
+  frmParameters::setRunner({});
+  frmTreeHelp::setRunner({});
+  text_viewer::frmShowText::setRunner({});
 }
 
 TEST_F(ScribeHeadingsTest, ALocateListsRowsOfTheTextAsSearchedThoughItIsEditedAfterwards) {

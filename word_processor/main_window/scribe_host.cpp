@@ -48,6 +48,7 @@
 #include "common/text_windows/secondary_text_window.h"
 #include "common/core/text_receivers.h"
 #include "common/text_windows/wallpaper_window.h"
+#include "word_processor/core/anchor_renumber.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/core/file_save.h"
 #include "common/file_dialogs/backup_folders_window.h"
@@ -179,6 +180,18 @@ void bindScribeSettings(Host &h) {
       {"HyperlinkBackColour", 809},
       {"TextFieldBackColour", 810},
       {"NoteSectionHeading", 902},
+      // The clipboard viewer's view and place.
+      {"ViewerMode", 454},
+      {"ViewerPlace.Top", 64},
+      {"ViewerPlace.Left", 65},
+      {"ViewerPlace.Width", 295},
+      {"ViewerPlace.Height", 296},
+      // The text viewer's "Copy clipboard text + endnotes" finds the notes
+      // section by its heading and a note by its number's delimiters.
+      {"EndnoteHeading", 902},
+      {"EndnoteHeadingBold", 882},
+      {"NoteMarkerLeft", 982},
+      {"NoteMarkerRight", 983},
       {"ReturnText1", 267},
       {"ReturnText2", 268},
       {"ReturnText3", 269},
@@ -639,13 +652,13 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   setSharedWindow(QStringLiteral("EnterTocMarker"), tocMarkerDialog);
   setSharedWindow(QStringLiteral("TocMarkerDialog"), tocMarkerDialog);
   // The text viewer's endnote, font and lister commands act on the active
-  // document.
+  // document, whose anchors are renumbered after a note went in.
   text_viewer::setViewerDocuments(
       [] {
         DocumentWindowBase *w = ActiveDocument();
         return w ? w->TXTextControl1 : nullptr;
       },
-      {});
+      {}, [] { RenumberAnchorFields(0); });
   // The backup folders window in the word processor's form.
   bindSetting(QStringLiteral("BackupFolders.ListFile"), line::BackupFoldersFile);
   bindSetting(QStringLiteral("BackupFolders.UseGeneral"), line::UseGeneralBackupFolder);
@@ -890,6 +903,18 @@ void ScribeHost::showWordList() {
   QWidget *owner = QApplication::activeWindow();
   hooks.chooseFile = [owner](const QString &title, const QString &proposed, bool save) {
     return PickFileFromTree(owner, title, QStringLiteral("*.*"), proposed, save);
+  };
+  // "&Font" is the quick font window: a name or size left unchosen keeps
+  // the list's.
+  hooks.chooseFont = [](const QFont &current) -> std::optional<QFont> {
+    std::array<int, 7> flags{};
+    const QuickFontChoice c = frmQuickNameSize::ask(current.family(), QString::number(current.pointSize()), flags,
+                                                    QApplication::activeModalWidget());
+    if (!c.accepted) return std::nullopt;
+    QFont chosen = current;
+    if (!c.fontName.isEmpty()) chosen.setFamily(c.fontName);
+    if (c.size > 0) chosen.setPointSize(c.size);
+    return chosen;
   };
   showHeldWordListForHost(findState().WordList, std::move(hooks), owner);
 }

@@ -222,6 +222,8 @@ ScribeMainWindow::ScribeMainWindow() {
       static_cast<DocumentWindow *>(w)->NowShowFileInfo();
     }
   };
+  // Ctrl+Alt+S and Alt+X in its list move the focus as they do in the side bar.
+  picLoadedFiles->onSwitchFocus = [this] { runCommand(QStringLiteral("mnuSwitchFocus")); };
   buildMenus();
   buildSideBar();
   txtBlitzFind->installEventFilter(this);

@@ -19,6 +19,7 @@
 
 #include "common/core/brief_help.h"
 #include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/file_dialog.h"
 #include "common/format_dialogs/tree_help_window.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/widgets/text_control.h"
@@ -93,6 +94,54 @@ TEST_F(ScribePanelsTest, TheBuffersPanelRunsItsButtonsByLetterAndOpensTheirWindo
     EXPECT_TRUE(w.button(QStringLiteral("gbSeeker")));
   });
   main->RunDockstripCommand(16);
+}
+
+// The text buffers beside the main window ("&Block buffers", Alt+F12 in
+// the text) keep their boxes' keys from the program's menu keys: F1 gives
+// the key help, Ctrl+A selects the box's text, Ctrl+S saves the box, and
+// the document is left alone.
+TEST_F(ScribePanelsTest, TheBufferBoxesKeysBesideTheMainWindowAreTheBoxesNotTheMenus) {
+  blockBuffers() = BlockBufferState{};
+  start(writeFile(QStringLiteral("a.txt"), "document text"));
+  ASSERT_TRUE(active());
+  // On show, as the program is: its menu keys reach every window of it.
+  main->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+  TextControl *doc = active()->TXTextControl1;
+  doc->setSelStart(0);
+  QTest::keyClick(doc->editor(), Qt::Key_F12, Qt::AltModifier);
+  frmBlockBuffs *w = frmBlockBuffs::loaded();
+  ASSERT_NE(w, nullptr);
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  TextControl *box = w->cmdTextBox[0];
+  box->setText(QStringLiteral("buffer one"));
+  box->editor()->setFocus();
+  box->setSelStart(2);
+  int programHelps = 0, saveAsks = 0;
+  frmTreeHelp::setRunner([&](frmTreeHelp &help) {
+    ++programHelps;
+    help.close();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &picker) {
+    ++saveAsks;
+    picker.close();
+  });
+  prompts().clear();
+  QTest::keyClick(box->editor(), Qt::Key_F1);
+  EXPECT_EQ(programHelps, 0);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, blockBufferKeysText());
+  QTest::keyClick(box->editor(), Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(box->selLength(), box->textLength());
+  EXPECT_EQ(doc->selLength(), 0);
+  QTest::keyClick(box->editor(), Qt::Key_S, Qt::ControlModifier);
+  frmMyGetFile::setRunner({});
+  EXPECT_EQ(saveAsks, 1);
+  EXPECT_EQ(doc->text(), QStringLiteral("document text"));
+  w->close();
+  QApplication::processEvents();
+  blockBuffers() = BlockBufferState{};
 }
 
 TEST_F(ScribePanelsTest, AStoreWhileTheBuffersPanelIsOpenShowsTheBuffersAboveIt) {

@@ -379,6 +379,29 @@ TEST_F(ScribeTest, TheLoadedFilesPaneListsTheTextsAndMarksAnAlteredOne) {
   EXPECT_EQ(active()->caption(), a);
 }
 
+// Ctrl+Alt+S and Alt+X in the loaded-files list switch the focus as they
+// do in the side bar: out of the list to the command grid, and from there
+// to the text.
+TEST_F(ScribeTest, TheSwitchFocusKeysOfTheLoadedFilesListLeaveTheList) {
+  start();
+  const QString a = writeFile(QStringLiteral("a.txt"), "a");
+  LoadTextFiles(a);
+  main->findChild<QAction *>(QStringLiteral("mnuWindow_ShowLoadedFiles"))->trigger();
+  QTreeWidget *list = main->picLoadedFiles->lvLoadedFiles;
+  ASSERT_FALSE(main->picLoadedFiles->isHidden());
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_X, Qt::AltModifier},
+                                                            {Qt::Key_S, Qt::ControlModifier | Qt::AltModifier}};
+  for (const auto &[key, mods] : keys) {
+    list->setFocus();
+    ASSERT_EQ(main->focusWidget(), list);
+    QTest::keyClick(list, key, mods);
+    QWidget *now = main->focusWidget();
+    EXPECT_NE(now, list) << QKeySequence(key | mods).toString().toStdString();
+    EXPECT_TRUE(now == main->iGrid1 || now == active()->TXTextControl1->editor())
+        << QKeySequence(key | mods).toString().toStdString();
+  }
+}
+
 // "Loaded &files pane" (Ctrl+F9) shows the panel; its buttons carry their
 // tool tips, its pop-up menu runs them, the position steps round to where
 // it began, Esc hides it, and the frame's forwarded commands carry their

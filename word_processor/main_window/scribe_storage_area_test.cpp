@@ -14,6 +14,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "common/core/window_placement.h"
+
 #include "common/core/date_stamp_window.h"
 #include "common/core/mini_texts.h"
 #include "common/format_dialogs/quick_font_window.h"
@@ -140,6 +142,37 @@ TEST_F(ScribeStorageAreaTest, TheClipboardViewerRetrievesIntoTheDocument) {
   EXPECT_TRUE(shown);
   EXPECT_EQ(t->text(), "clip end");
   EXPECT_EQ(SlotOf(active())->Altered, -1);
+}
+
+// The clipboard viewer's view and place are kept in the settings file
+// (lines 454, 64, 65, 295, 296): it opens on the view and at the place it
+// was left in by an earlier run.
+TEST_F(ScribeStorageAreaTest, TheClipboardViewersViewAndPlaceAreKeptInTheSettingsFile) {
+  start(writeFile("text.txt", "end"));
+  G().settings.set(454, 2);
+  G().settings.set(64, 900);
+  G().settings.set(65, 1200);
+  G().settings.set(295, 9000);
+  G().settings.set(296, 6000);
+  QApplication::clipboard()->setText("clip");
+  int opened = -1;
+  TwipsRect place;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &w) {
+    w.FirstActivation();
+    opened = w.viewerMode();
+    place = placementOf(&w);
+    w.TextStyles();  // plain text -> full view
+    w.resize(w.width() + 30, w.height());
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_ViewAndPaste")));
+  ClipboardViewerWindow::setRunner({});
+  EXPECT_EQ(opened, 2);
+  EXPECT_EQ(place.width, 9000);
+  EXPECT_EQ(place.height, 6000);
+  EXPECT_EQ(G().settings.number(454), 0);
+  EXPECT_GT(G().settings.number(295), 9000);
+  EXPECT_EQ(G().settings.number(296), 6000);
 }
 
 TEST_F(ScribeStorageAreaTest, AMiniTextTakesTheClipboardAndGoesIntoTheText) {

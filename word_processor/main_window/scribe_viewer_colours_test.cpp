@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "common/core/window_placement.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/prompt_recorder.h"
@@ -105,6 +106,69 @@ TEST_F(ScribeViewerColoursTest, TheHelpFileOpensInTheTextViewerWithItsOwnCommand
   EXPECT_TRUE(openAfterX);
   EXPECT_TRUE(failedSave.contains(QStringLiteral("help.txt"))) << failedSave.toStdString();
   EXPECT_TRUE(doc->text().startsWith(QStringLiteral("[clip]Body"))) << doc->text().toStdString();
+}
+
+// "Copy clipboard text + endnotes" (F12) from the help viewer: the
+// clipboard goes in at the caret and the viewer's text into the notes
+// section the settings name (line 902, its number's delimiters 982 and
+// 983): after the heading's line for a caret before any note number, after
+// the empty line that ends the note the caret's number names otherwise; a
+// heading that must be bold and is not takes nothing.
+TEST_F(ScribeViewerColoursTest, CopyClipboardTextAndEndnotesPutsTheViewersTextIntoTheNotesSection) {
+  struct Case {
+    const char *document;
+    int caret;
+    int boldOnly;
+    const char *expected;
+  };
+  const Case cases[] = {
+      {"Body\r\nNotes\r\nend", 0, 0, "[clip]Body\r\nNotes\r\nUse the help.\r\nend"},
+      {"See (2) here\r\nNotes\r\n(1) one\r\n\r\n(2) two\r\n\r\nend", 8, 0,
+       "See (2) [clip]here\r\nNotes\r\n(1) one\r\n\r\n(2) two\r\n\r\nUse the help.\r\nend"},
+      {"Body\r\nNotes\r\nend", 0, 1, "[clip]Body\r\nNotes\r\nend"},
+  };
+  TextControl *doc = startWith("x");
+  ASSERT_TRUE(doc);
+  writeFile(QStringLiteral("VH_FindReplaceHelp.txt"), "Use the help.");
+  for (const Case &c : cases) {
+    G().settings.set(902, QStringLiteral("Notes"));
+    G().settings.set(882, c.boldOnly);
+    G().settings.set(982, QStringLiteral("("));
+    G().settings.set(983, QStringLiteral(")"));
+    doc->setText(QString::fromLatin1(c.document));
+    doc->setSelStart(c.caret);
+    text_viewer::frmShowText::setRunner([](text_viewer::frmShowText &w) {
+      w.show();
+      QApplication::processEvents();
+      QApplication::clipboard()->setText(QStringLiteral("[clip]"));
+      w.cmdCopyBack->click();
+    });
+    ShowHelpFile(QStringLiteral("VH_FindReplaceHelp.txt"), main.get());
+    EXPECT_EQ(doc->text(), QString::fromLatin1(c.expected)) << c.document;
+    EXPECT_EQ(doc->selStart(), c.caret) << c.document;
+  }
+}
+
+// The viewer keeps its zoom and place however it is closed: by Esc as by
+// "E&xit".
+TEST_F(ScribeViewerColoursTest, TheTextViewerKeepsItsZoomAndPlaceAlsoWhenEscClosesIt) {
+  ASSERT_TRUE(startWith("x"));
+  writeFile(QStringLiteral("VH_FindReplaceHelp.txt"), "Use the help.");
+  for (const int zoom : {150, 80}) {
+    int width = 0;
+    text_viewer::frmShowText::setRunner([&](text_viewer::frmShowText &w) {
+      w.show();
+      QApplication::processEvents();
+      w.TXTextControl1->setZoomFactor(zoom);
+      w.resize(w.width() + zoom, w.height());
+      width = placementOf(&w).width;
+      if (zoom == 150) QTest::keyClick(w.TXTextControl1->editor(), Qt::Key_Escape);
+      else w.cmdExit->click();
+    });
+    ShowHelpFile(QStringLiteral("VH_FindReplaceHelp.txt"), main.get());
+    EXPECT_EQ(Host::current().keptValue(QStringLiteral("ShowTextZoom")).toInt(), zoom);
+    EXPECT_EQ(Host::current().keptValue(QStringLiteral("ShowTextPlace.Width")).toInt(), width);
+  }
 }
 
 TEST_F(ScribeViewerColoursTest, TheEightColourChooserGivesTheColoursWindowItsColours) {

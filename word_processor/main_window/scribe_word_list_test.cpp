@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/core/control_helpers.h"
+#include "common/core/tree_file_picker.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
@@ -34,6 +37,84 @@ class ScribeWordListTest : public test::ScribeTest {
   static QAction *action(QWidget &w, const char *name) { return w.findChild<QAction *>(QLatin1String(name)); }
   static PromptRecorder &prompts() { return PromptRecorder::current(); }
 };
+
+// "&Font" of the full window is the quick font window: the size chosen
+// there becomes the list's and is kept; the name left unchosen stays.
+TEST_F(ScribeWordListTest, TheFontCommandOfTheFullWindowIsTheQuickFontWindow) {
+  start(writeFile(QStringLiteral("a.txt"), "one"));
+  findState().WordList.entries = {QStringLiteral("two")};
+  findState().WordList.fileRead = true;
+  int quickWindows = 0, fontDialogs = 0;
+  setFontDialog([&](QWidget *, const QFont &) -> std::optional<QFont> {
+    ++fontDialogs;
+    return std::nullopt;
+  });
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &w) {
+    ++quickWindows;
+    w.lstSize->setCurrentItem(w.lstSize->findItems(QStringLiteral("20"), Qt::MatchExactly).value(0));
+    w.cmdApply_Click();
+  });
+  QString family;
+  int points = 0;
+  frmHoldWordList::setRunner([&](frmHoldWordList &w) {
+    family = w.lstWordList->font().family();
+    w.cmdFont->click();
+    points = w.lstWordList->font().pointSize();
+    EXPECT_EQ(w.lstWordList->font().family(), family);
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_WordList")));
+  setFontDialog({});
+  frmQuickNameSize::setRunner({});
+  EXPECT_EQ(quickWindows, 1);
+  EXPECT_EQ(fontDialogs, 0);
+  EXPECT_EQ(points, 20);
+  EXPECT_EQ(findState().WordList.fontSize, 20);
+}
+
+// "&Autosave" asks in its own words, naming the value it has, and keeps
+// the answer.
+TEST_F(ScribeWordListTest, TheAutosaveQuestionNamesTheCurrentValue) {
+  start(writeFile(QStringLiteral("a.txt"), "one"));
+  findState().WordList.fileRead = true;
+  findState().WordList.autoSave = false;
+  QStringList asked;
+  frmHoldWordList::setRunner([&](frmHoldWordList &w) {
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdAutoSave->click();
+    prompts().queueAnswer(mb::No);
+    w.cmdAutoSave->click();
+    for (const auto &m : prompts().messages) asked << m.text;
+    prompts().queueAnswer(mb::Yes);
+    w.cmdAutoSave->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_WordList")));
+  EXPECT_EQ(asked, (QStringList{"Automatically save word list on closing window ?\t\r\n\r\nCurrent value: NO\r\n",
+                                "Automatically save word list on closing window ?\t\r\n\r\nCurrent value: YES\r\n"}));
+  EXPECT_TRUE(findState().WordList.autoSave);
+}
+
+// "&Open" asks in the tree picker under its own caption, "&Save" under
+// "Save word list as...".
+TEST_F(ScribeWordListTest, TheFullWindowsOpenAndSaveAskUnderTheirCaptions) {
+  start(writeFile(QStringLiteral("a.txt"), "one"));
+  findState().WordList.entries = {QStringLiteral("two")};
+  findState().WordList.fileRead = true;
+  QStringList captions;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &picker) {
+    captions << picker.windowTitle();
+    picker.close();
+  });
+  frmHoldWordList::setRunner([&](frmHoldWordList &w) {
+    w.cmdLoad->click();
+    w.cmdSave->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_WordList")));
+  frmGetFileFromTree::setRunner({});
+  ASSERT_EQ(captions.size(), 2);
+  EXPECT_FALSE(captions[0].contains(QStringLiteral("word list"))) << captions[0].toStdString();
+  EXPECT_TRUE(captions[1].startsWith(QStringLiteral("Save word list as...   |"))) << captions[1].toStdString();
+}
 
 TEST_F(ScribeWordListTest, CtrlKOpensTheFullWindowWhoseCommandsActOnTheText) {
   start(writeFile(QStringLiteral("a.txt"), "one two three two"));

@@ -30,7 +30,10 @@
 #include "common/platform/widgets/text_control_revisions.h"
 #include "common/format_dialogs/calculation_window.h"
 #include "common/text_windows/html_codes.h"
+#include "common/text_windows/character_table.h"
 #include "common/text_windows/locate_window.h"
+#include "common/text_windows/text_colours_dialog.h"
+#include "word_processor/editing_aids/find_window.h"
 #include "common/text_windows/markup_convert.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/statistics_window.h"
@@ -615,6 +618,32 @@ class ScribeLocateDocuments : public LocateDocuments {
     if (DocumentWindowBase *w = ActiveDocument()) frmStatistics::showModal(w->TXTextControl1, w->caption(), w->window());
     else frmStatistics::showModal(nullptr, QString());
   }
+  // The program's own windows for the window's other commands.
+  void showFileInformation(int) override {
+    if (auto *w = dynamic_cast<DocumentWindow *>(ActiveDocument())) w->NowShowFileInfo();
+  }
+  void showHelp() override { ShowFindReplaceHelp(QApplication::activeWindow()); }
+  std::optional<QString> pickFromWordList(const QString &) override {
+    const QString word = PickWordFromList(QApplication::activeWindow());
+    return word.isEmpty() ? std::nullopt : std::optional<QString>(word);
+  }
+  std::optional<QString> pickCharacter() override {
+    const QString c = frmASCIIBox::ask({}, QApplication::activeWindow());
+    return c.isEmpty() ? std::nullopt : std::optional<QString>(c);
+  }
+  void showQuickFontDialog() override {
+    Host &host = Host::current();
+    std::array<int, 7> flags{};
+    const QuickFontChoice c = frmQuickNameSize::ask(host.value(QStringLiteral("QuickFontName")).toString(),
+                                                    host.value(QStringLiteral("QuickFontSize")).toString(), flags,
+                                                    QApplication::activeWindow());
+    host.setValue(QStringLiteral("QuickFontApplied"), c.accepted ? 1 : 0);
+    if (!c.accepted) return;
+    // A list left at its first entry keeps the name or size the window had.
+    if (!c.fontName.isEmpty()) host.setValue(QStringLiteral("QuickFontName"), c.fontName);
+    if (c.size > 0) host.setValue(QStringLiteral("QuickFontSize"), c.size);
+  }
+  void showTextColoursDialog() override { frmSetForegroundColour::showModal(QApplication::activeWindow()); }
 };
 
 }  // namespace
