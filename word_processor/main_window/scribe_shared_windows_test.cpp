@@ -25,6 +25,7 @@
 #include "common/format_dialogs/calculation_window.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/format_dialogs/tab_width_dialog.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/text_windows/appearance_window.h"
@@ -219,6 +220,40 @@ TEST_F(ScribeSharedWindowsTest, ASymbolAndACharacterGoIntoTheText) {
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Symbol")));
   EXPECT_EQ(keystroke, QStringLiteral(" Alt+65 "));
   EXPECT_TRUE(t->text().startsWith(QStringLiteral("Aa"))) << t->text().toStdString();
+}
+
+TEST_F(ScribeSharedWindowsTest, TheShapeAndSymbolSizesAndThePlaceOutliveTheRun) {
+  // A settings file from an earlier run: symbol size "11" (row 3), its
+  // copy line saying the same, the window at 1500, 900 twips.
+  {
+    ScribeSettings s(folder());
+    for (const auto &[line, value] : {std::pair{16, 3}, {45, 3}, {117, 11}, {284, 1500}, {285, 900}})
+      s.set(line, value);
+    ASSERT_TRUE(s.write(path(kSettingsFileName)));
+  }
+  TextControl *t = startWith("ab");
+  ASSERT_TRUE(t);
+  int symbolRowAtOpening = -1;
+  QPoint placeAtOpening;
+  frmElements::setRunner([&](frmElements &w) {
+    symbolRowAtOpening = w.lstSymbolSize->currentRow();
+    placeAtOpening = w.pos();
+    // A click on "14" among the shape sizes.
+    w.lstShapeSize->setCurrentRow(6);
+    Q_EMIT w.lstShapeSize->itemClicked(w.lstShapeSize->item(6));
+    w.move(twipsToPixels(2400), twipsToPixels(1200));
+    w.reject();
+  });
+  key(t, Qt::Key_3, Qt::ControlModifier);
+  EXPECT_EQ(symbolRowAtOpening, 3);
+  EXPECT_EQ(placeAtOpening, QPoint(twipsToPixels(900), twipsToPixels(1500)));
+  // What the settings file is written from at exit.
+  const ScribeSettings &s = G().settings;
+  EXPECT_EQ(s.number(15), 6);
+  EXPECT_EQ(s.number(118), 14);
+  EXPECT_EQ(s.number(16), 3);
+  EXPECT_EQ(s.number(284), 1200);
+  EXPECT_EQ(s.number(285), 2400);
 }
 
 TEST_F(ScribeSharedWindowsTest, AppearanceSavesASchemeAndUsesIt) {
