@@ -31,6 +31,7 @@
 #include "common/text_windows/appearance_window.h"
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/shapes_symbols_window.h"
+#include "common/text_windows/wallpaper_window.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/main_window/test_scribe.h"
 
@@ -44,6 +45,7 @@ class ScribeSharedWindowsTest : public test::ScribeTest {
     frmIndent::setRunner({});
     frmTabWidth::setRunner({});
     frmElements::setRunner({});
+    frmWallpaper::setRunner({});
     frmASCIIBox::setRunner({});
     frmAppearance::setRunner({});
     frmCalcOptions::setRunner({});
@@ -254,6 +256,24 @@ TEST_F(ScribeSharedWindowsTest, TheShapeAndSymbolSizesAndThePlaceOutliveTheRun) 
   EXPECT_EQ(s.number(16), 3);
   EXPECT_EQ(s.number(284), 1200);
   EXPECT_EQ(s.number(285), 2400);
+}
+
+TEST_F(ScribeSharedWindowsTest, TheMiscMenusWallpaperLocksTheScreenWithAndWithoutAText) {
+  int shown = 0;
+  frmWallpaper::setRunner([&shown](frmWallpaper &) { ++shown; });
+  start();
+  prompts.messages.clear();
+  ASSERT_EQ(openWindows(), 0);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Wallpaper")));
+  EXPECT_EQ(shown, 1);
+  main->runCommand(QStringLiteral("mnuFile_New"));
+  ASSERT_TRUE(active());
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Wallpaper")));
+  EXPECT_EQ(shown, 2);
+  const QAction *item = main->action(QStringLiteral("mnuMisc_Wallpaper"));
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->shortcut(), QKeySequence(Qt::Key_F7));
+  for (const auto &m : prompts.messages) ADD_FAILURE() << m.text.toStdString();
 }
 
 TEST_F(ScribeSharedWindowsTest, AppearanceSavesASchemeAndUsesIt) {
