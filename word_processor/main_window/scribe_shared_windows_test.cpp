@@ -258,6 +258,47 @@ TEST_F(ScribeSharedWindowsTest, TheShapeAndSymbolSizesAndThePlaceOutliveTheRun) 
   EXPECT_EQ(s.number(285), 2400);
 }
 
+TEST_F(ScribeSharedWindowsTest, TheCharacterTablesFontPlaceAndCellOutliveTheRun) {
+  // An earlier run's lines: the font made default and the place (top,
+  // left, height, width in twips).
+  {
+    ScribeSettings s(folder());
+    s.set(600, QStringLiteral("DejaVu Serif"));
+    for (const auto &[line, value] : {std::pair{553, 1200}, {554, 1500}, {555, 6000}, {556, 7600}})
+      s.set(line, value);
+    ASSERT_TRUE(s.write(path(kSettingsFileName)));
+  }
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  QString fontAtOpening;
+  QPoint placeAtOpening;
+  frmASCIIBox::setRunner([&](frmASCIIBox &w) {
+    fontAtOpening = w.Grid1->font().family();
+    placeAtOpening = w.pos();
+    const int at = w.cboFont->findText(QStringLiteral("DejaVu Sans Mono"));
+    ASSERT_GE(at, 0);
+    w.cboFont->setCurrentIndex(at);
+    Q_EMIT w.cboFont->activated(at);
+    w.cmdMakeDefault->click();
+    w.Grid1->setCurrentCell(4, 2);  // code 74
+    w.pick();
+    w.move(twipsToPixels(900), twipsToPixels(600));
+    w.cmdClose->click();
+  });
+  select(t, 0, 0);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Symbol")));
+  EXPECT_EQ(fontAtOpening, QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(placeAtOpening, QPoint(twipsToPixels(1500), twipsToPixels(1200)));
+  // What the settings file is written from at exit: the font made
+  // default, the cell chosen last and the place.
+  const ScribeSettings &s = G().settings;
+  EXPECT_EQ(s.text(600), QStringLiteral("DejaVu Sans Mono"));
+  EXPECT_EQ(s.number(590), 4);
+  EXPECT_EQ(s.number(591), 2);
+  EXPECT_EQ(s.number(553), 600);
+  EXPECT_EQ(s.number(554), 900);
+}
+
 TEST_F(ScribeSharedWindowsTest, TheMiscMenusWallpaperLocksTheScreenWithAndWithoutAText) {
   int shown = 0;
   frmWallpaper::setRunner([&shown](frmWallpaper &) { ++shown; });
