@@ -207,6 +207,9 @@ void bindScribeSettings(Host &h) {
       {"CharTableCell.Row", 590},
       {"CharTableCell.Column", 591},
       {"CharTableFont", 600},
+      // "Always select text when window opens", the find and replace
+      // dialog's too.
+      {"AlwaysSelectFindText", 1068},
       {"CustomPrograms.ListFile", 530},
       {"CustomPrograms.Top", 1202},
       {"CustomPrograms.Left", 1203},
