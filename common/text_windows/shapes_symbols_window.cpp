@@ -162,6 +162,8 @@ frmElements::frmElements(QWidget *parent, ElementsEdition edition) : QDialog(par
     list->setResizeMode(QListView::Adjust);
     list->setMovement(QListView::Static);
     list->setUniformItemSizes(true);
+    // A character wider than its cell is drawn whole, never as an ellipsis.
+    list->setTextElideMode(Qt::ElideNone);
   }
   QFont shapes(shapeFontName(), 16);
   lstShapes->setFont(shapes);

@@ -54,6 +54,8 @@ TEST_F(ElementsTest, TheShapesStandInFourColumnsAndTheSymbolsInFiveAtAnyWidth) {
       EXPECT_GT(list->visualItemRect(list->item(columns)).top(), top)
           << list->objectName().toStdString() << " at width " << size.width();
       EXPECT_EQ(list->visualItemRect(list->item(columns)).left(), list->visualItemRect(list->item(0)).left());
+      // Narrow cells show a wide character whole, not as "...".
+      EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
     }
   }
 }
