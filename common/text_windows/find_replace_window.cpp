@@ -160,7 +160,11 @@ template <class Box>
 bool frmFindReplace::showOn(Box *box, const QString &findText, QWidget *parent) {
   frmFindReplace window(box, parent);
   window.Text1->setText(findText);
-  if (findReplaceState().AlwaysSelectFindText == 1) window.Text1->selectAll();
+  // A program that keeps the choice in its settings file has it there.
+  const Host &host = Host::current();
+  const QString role = QStringLiteral("AlwaysSelectFindText");
+  const int select = host.hasSetting(role) ? host.setting(role, 0).toInt() : findReplaceState().AlwaysSelectFindText;
+  if (select == 1) window.Text1->selectAll();
   runModal(window);
   box->setFocus();
   return window.replaced;

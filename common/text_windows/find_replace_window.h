@@ -27,7 +27,9 @@ namespace vh {
 struct FindReplaceState {
   bool FindReplaceWholeWord = false;
   QString LastFindText, LastReplaceText;
-  int AlwaysSelectFindText = 0;  // a setting of the program: 1 selects the find text on opening
+  // 1 selects the find text on opening; a program that binds the settings
+  // role "AlwaysSelectFindText" keeps it there instead.
+  int AlwaysSelectFindText = 0;
 };
 FindReplaceState &findReplaceState();
 

@@ -15,6 +15,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -151,14 +153,17 @@ frmElements::frmElements(QWidget *parent, ElementsEdition edition) : QDialog(par
   lstSymbols = objectNamed(new QListWidget(this), "lstSymbols");
   lstShapeSize = objectNamed(new QListWidget(this), "lstShapeSize");
   lstSymbolSize = objectNamed(new QListWidget(this), "lstSymbolSize");
-  // Columns: the shapes in four, the symbols in five.
-  for (auto [list, columns] : {std::pair{lstShapes, 4}, std::pair{lstSymbols, 5}}) {
+  // Columns: the shapes in four, the symbols in five; each list's cells
+  // share its width out among them (fitColumns).
+  for (QListWidget *list : {lstShapes, lstSymbols}) {
     list->setViewMode(QListView::IconMode);
     list->setFlow(QListView::LeftToRight);
     list->setWrapping(true);
     list->setResizeMode(QListView::Adjust);
     list->setMovement(QListView::Static);
-    list->setProperty("columns", columns);
+    list->setUniformItemSizes(true);
+    // A character wider than its cell is drawn whole, never as an ellipsis.
+    list->setTextElideMode(Qt::ElideNone);
   }
   QFont shapes(shapeFontName(), 16);
   lstShapes->setFont(shapes);
@@ -318,7 +323,22 @@ void frmElements::InsertChosenSymbol() {
   insertCharacter(symbolCharacter(lstSymbols->currentRow()), symbolFontName(), size);
 }
 
+void frmElements::fitColumns(QListWidget *list, int columns) {
+  // The list lays its rows out within room for a scroll bar that it does
+  // not show yet.
+  int width = list->viewport()->width() - 1;
+  if (!list->verticalScrollBar()->isVisible())
+    width -= list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+  if (width < columns) return;
+  const QSize cell(width / columns, list->fontMetrics().height() * 3 / 2 + 4);
+  if (list->gridSize() != cell) list->setGridSize(cell);
+}
+
 bool frmElements::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::Resize) {
+    if (watched == lstShapes->viewport()) fitColumns(lstShapes, kShapeColumns);
+    else if (watched == lstSymbols->viewport()) fitColumns(lstSymbols, kSymbolColumns);
+  }
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key == Qt::Key_Escape) {

@@ -53,6 +53,9 @@ class frmElements : public QDialog, public ModalDriver<frmElements> {
   void InsertChosenShape();
   void InsertChosenSymbol();
 
+  // The lists' columns: each row of the shapes holds four, of the symbols five.
+  static constexpr int kShapeColumns = 4, kSymbolColumns = 5;
+
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
   void done(int result) override;
@@ -62,6 +65,7 @@ class frmElements : public QDialog, public ModalDriver<frmElements> {
   void insertMarker(const QString &marker);
   void removeIndentation();
   QString shapeOf(int row) const;
+  static void fitColumns(QListWidget *list, int columns);
   ElementsEdition edition_;
 };
 

@@ -1,5 +1,6 @@
 #include "common/text_windows/shapes_symbols_window.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -35,6 +36,28 @@ TEST_F(ElementsTest, TheListsHoldTheirCharactersInOrder) {
   EXPECT_EQ(w.lstShapes->count(), 48);
   EXPECT_EQ(w.lstSymbols->count(), 91);
   EXPECT_EQ(w.lstShapeSize->count(), 11);
+}
+
+TEST_F(ElementsTest, TheShapesStandInFourColumnsAndTheSymbolsInFiveAtAnyWidth) {
+  frmElements w;
+  w.show();
+  for (const QSize size : {w.size(), w.minimumSize(), QSize(1200, 640)}) {
+    w.resize(size);
+    // The lists lay themselves out again a moment after a resize.
+    QTest::qWait(250);
+    for (auto [list, columns] : {std::pair{w.lstShapes, 4}, std::pair{w.lstSymbols, 5}}) {
+      // The first row holds exactly `columns` entries, the next begins below.
+      const int top = list->visualItemRect(list->item(0)).top();
+      for (int i = 1; i < columns; ++i)
+        EXPECT_EQ(list->visualItemRect(list->item(i)).top(), top)
+            << list->objectName().toStdString() << " " << i << " at width " << size.width();
+      EXPECT_GT(list->visualItemRect(list->item(columns)).top(), top)
+          << list->objectName().toStdString() << " at width " << size.width();
+      EXPECT_EQ(list->visualItemRect(list->item(columns)).left(), list->visualItemRect(list->item(0)).left());
+      // Narrow cells show a wide character whole, not as "...".
+      EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
+    }
+  }
 }
 
 TEST_F(ElementsTest, AShapeGoesInItsOwnFontAndSizeAndTheTextsFontFollows) {

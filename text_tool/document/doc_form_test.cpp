@@ -665,7 +665,7 @@ TEST_F(WorkbenchTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
   // ("&Favourite locations" opens the shared favourites window: see the
   // chooser's tests.)
   prompts().clear();
-  ASSERT_TRUE(trigger("mnuMisc_Wallpaper"));
+  ASSERT_TRUE(trigger("MenuEdit_Find"));
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This minor option in not available in the Varnholt suite."));
 }

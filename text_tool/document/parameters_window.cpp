@@ -176,7 +176,7 @@ frmParameters::frmParameters(Workbench &wb, QWidget *parent) : QDialog(parent), 
   });
   add(view, "&Windows clipboard", "Ctrl+W", na);
   add(view, "Wall&paper file", "F7", na);
-  add(view, "&Appearance", "Ctrl+F7", na);
+  add(view, "&Appearance", "Ctrl+F7", [this] { wb_.main().mnuAppearance_Click(); });
   add(view, "Right margin &increase", "Ctrl+F2", [this] { changeRightMargin(300); });
   add(view, "Right margin &decrease", "Ctrl+Shift+F2", [this] { changeRightMargin(-300); });
   QMenu *fonts = menuBar->addMenu(QStringLiteral("F&onts"));

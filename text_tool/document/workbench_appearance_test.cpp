@@ -15,6 +15,7 @@
 #include <QDockWidget>
 #include <QListWidget>
 #include <QToolBar>
+#include "text_tool/document/parameters_window.h"
 #include "text_tool/document/test_workbench.h"
 
 namespace vh::workbench::test {
@@ -65,6 +66,33 @@ TEST_F(WorkbenchAppearanceTest, TheMenuAndShiftAltAOpenTheWindowAndAnAcceptedOne
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+
+TEST_F(WorkbenchAppearanceTest, TheSettingsWindowsAppearanceOpensTheWindowAndAnAcceptedOneSetsTheBars) {
+  frame->GLOBAL.settings.set(line::ToolbarShown, 1);
+  start();
+  ASSERT_TRUE(frame->picToolbar->isVisible());
+  int windows = 0;
+  frmAppearance::setRunner([&windows](frmAppearance &w) {
+    ++windows;
+    w.chkToolBar->setChecked(false);
+    w.cmdAccept->click();
+  });
+  frmParameters::setRunner([](frmParameters &w) {
+    for (QAction *a : w.findChildren<QAction *>())
+      if (a->text() == QStringLiteral("&Appearance")) {
+        EXPECT_EQ(a->shortcut(), QKeySequence(QStringLiteral("Ctrl+F7")));
+        a->trigger();
+      }
+    w.close();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuMisc_UserSettings")));
+  frmParameters::setRunner(nullptr);
+  frmAppearance::setRunner({});
+  EXPECT_EQ(windows, 1);
+  EXPECT_FALSE(frame->picToolbar->isVisible());
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::ToolbarShown), 0);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
 
 TEST_F(WorkbenchAppearanceTest, ShiftAltF7StepsTheSideBarWidthAndSaysTheStandardWidthOnceAtTheReturn) {
   frame->GLOBAL.settings.set(line::SideBarShown, 1);

@@ -13,6 +13,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include "common/text_windows/wallpaper_window.h"
 #include "text_tool/document/test_workbench.h"
 
 namespace vh::workbench::test {
@@ -62,9 +63,24 @@ TEST_F(WorkbenchMenusTest, TextCommandsWithoutATextDoNothingAndUnbuiltOnesSaySo)
   openEach({writeFile("a.txt", "alpha\r\n")});
   ASSERT_NE(active(), nullptr);
   // A command whose window is not there yet answers with the suite's text.
-  ASSERT_TRUE(trigger("mnuMisc_Wallpaper"));
+  ASSERT_TRUE(trigger("MenuEdit_Find"));
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, kNotAvailable);
+}
+
+TEST_F(WorkbenchMenusTest, WallpaperLocksTheScreenWithAndWithoutAText) {
+  int shown = 0;
+  frmWallpaper::setRunner([&shown](frmWallpaper &) { ++shown; });
+  start();
+  ASSERT_TRUE(trigger("mnuMisc_Wallpaper"));
+  EXPECT_EQ(shown, 1);
+  openEach({writeFile("a.txt", "alpha\r\n")});
+  ASSERT_NE(active(), nullptr);
+  ASSERT_TRUE(trigger("mnuMisc_Wallpaper"));
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(frame->action(QStringLiteral("mnuMisc_Wallpaper"))->shortcut(), QKeySequence(Qt::Key_F7));
+  for (const auto &m : prompts().messages) ADD_FAILURE() << m.text.toStdString();
+  frmWallpaper::setRunner({});
 }
 
 TEST_F(WorkbenchMenusTest, TheEditMenuEditsThroughTheTextBox) {

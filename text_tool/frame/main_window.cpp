@@ -416,7 +416,10 @@ void frmMDIParent::buildMenus() {
     if (ShowEmailProgram) return ShowEmailProgram();
     ShowOptionUnavailable();
   });
-  addCommand("mnuMisc_Wallpaper", QStringLiteral("Wall&paper"), QStringLiteral("F7"), na());
+  addCommand("mnuMisc_Wallpaper", QStringLiteral("Wall&paper"), QStringLiteral("F7"), [this] {
+    Host::current().showWallpaper();
+    GLOBAL.FocusActiveText();
+  });
   addCommand("mnuMisc_UserSettings", QStringLiteral("&User settings"), QStringLiteral("F3"), [this] {
     if (ShowSettingsWindow) ShowSettingsWindow();
     else ShowOptionUnavailable();

@@ -204,6 +204,25 @@ void bindScribeSettings(Host &h) {
       {"ReturnFontSize2", 890},
       {"ReturnFontName3", 891},
       {"ReturnFontSize3", 892},
+      // "Shapes & Symbols": the chosen sizes (15 and 16 are written twice,
+      // at 44 and 45) and the window's place outlive the run.
+      {"ShapeSizeIndex", 15},
+      {"SymbolSizeIndex", 16},
+      {"SymbolFontSize", 117},
+      {"ShapeFontSize", 118},
+      {"ElementsWindowTop", 284},
+      {"ElementsWindowLeft", 285},
+      // The character table's place, the cell chosen last and its font.
+      {"CharTableWindow.Top", 553},
+      {"CharTableWindow.Left", 554},
+      {"CharTableWindow.Height", 555},
+      {"CharTableWindow.Width", 556},
+      {"CharTableCell.Row", 590},
+      {"CharTableCell.Column", 591},
+      {"CharTableFont", 600},
+      // "Always select text when window opens", the find and replace
+      // dialog's too.
+      {"AlwaysSelectFindText", 1068},
       {"CustomPrograms.ListFile", 530},
       {"CustomPrograms.Top", 1202},
       {"CustomPrograms.Left", 1203},

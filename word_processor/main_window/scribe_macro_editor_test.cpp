@@ -4,7 +4,9 @@
 // unasked, nor hides a save that failed.
 
 #include <QApplication>
+#include <QAction>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QFile>
 #include <QImage>
 #include <QScreen>
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/find_replace_window.h"
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/editing_aids/macro_window.h"
@@ -133,6 +136,34 @@ TEST_F(ScribeMacroEditorTest, TheFormatMenuOpensItOnTheShippedCommandList) {
   // Alt+D in the text now opens the editor.
   QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_D, Qt::AltModifier);
   EXPECT_NE(editor(), nullptr);
+}
+
+TEST_F(ScribeMacroEditorTest, FindReplaceSelectsItsFindTextAsTheSettingSays) {
+  start(writeFile("a.txt", "text"));
+  ASSERT_TRUE(main->runCommand("mnuFormat_Macro"));
+  frmMacroFunction *w = editor();
+  ASSERT_NE(w, nullptr);
+  w->txtMacro->setPlainText(QStringLiteral("alpha beta"));
+  for (const int setting : {1, 0}) {
+    // Settings line 1068: "Always select text when window opens".
+    G().settings.set(1068, setting);
+    QTextCursor c = w->txtMacro->textCursor();
+    c.setPosition(6);
+    c.setPosition(10, QTextCursor::KeepAnchor);
+    w->txtMacro->setTextCursor(c);
+    QString find, selected;
+    frmFindReplace::setRunner([&](frmFindReplace &d) {
+      find = d.Text1->text();
+      selected = d.Text1->selectedText();
+      d.reject();
+    });
+    QAction *item = w->findChild<QAction *>(QStringLiteral("mnuFindReplace"));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    frmFindReplace::setRunner({});
+    EXPECT_EQ(find, QStringLiteral("beta"));
+    EXPECT_EQ(selected, setting == 1 ? QStringLiteral("beta") : QString()) << setting;
+  }
 }
 
 TEST_F(ScribeMacroEditorTest, AltDRunsAMacroWithLoopsOnTheActiveText) {

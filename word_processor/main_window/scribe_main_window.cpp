@@ -332,6 +332,10 @@ void ScribeMainWindow::buildMenus() {
   h[QStringLiteral("mnuView_Dockstrip")] = [this] { btnToggleDockstrip_Click(); };
   h[QStringLiteral("mnuAppearance")] = [] { ShowScribeAppearance(); };
   h[QStringLiteral("mnuMisc_Parameters")] = [] { ShowScribeSettings(); };
+  h[QStringLiteral("mnuMisc_Wallpaper")] = [] {
+    Host::current().showWallpaper();
+    FocusActiveText();
+  };
   h[QStringLiteral("mnuWindow_ScreenSize")] = [this] { ApplyScreenSizeChoice(this); };
   // "Clipboard &viewer": the twelve clip boxes, filled while open.
   h[QStringLiteral("mnuSnipwatch")] = [this] { frmWinClips::showWindow(this); };

@@ -25,11 +25,13 @@
 #include "common/format_dialogs/calculation_window.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/format_dialogs/tab_width_dialog.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/text_windows/appearance_window.h"
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/shapes_symbols_window.h"
+#include "common/text_windows/wallpaper_window.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/main_window/test_scribe.h"
 
@@ -43,6 +45,7 @@ class ScribeSharedWindowsTest : public test::ScribeTest {
     frmIndent::setRunner({});
     frmTabWidth::setRunner({});
     frmElements::setRunner({});
+    frmWallpaper::setRunner({});
     frmASCIIBox::setRunner({});
     frmAppearance::setRunner({});
     frmCalcOptions::setRunner({});
@@ -219,6 +222,99 @@ TEST_F(ScribeSharedWindowsTest, ASymbolAndACharacterGoIntoTheText) {
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Symbol")));
   EXPECT_EQ(keystroke, QStringLiteral(" Alt+65 "));
   EXPECT_TRUE(t->text().startsWith(QStringLiteral("Aa"))) << t->text().toStdString();
+}
+
+TEST_F(ScribeSharedWindowsTest, TheShapeAndSymbolSizesAndThePlaceOutliveTheRun) {
+  // A settings file from an earlier run: symbol size "11" (row 3), its
+  // copy line saying the same, the window at 1500, 900 twips.
+  {
+    ScribeSettings s(folder());
+    for (const auto &[line, value] : {std::pair{16, 3}, {45, 3}, {117, 11}, {284, 1500}, {285, 900}})
+      s.set(line, value);
+    ASSERT_TRUE(s.write(path(kSettingsFileName)));
+  }
+  TextControl *t = startWith("ab");
+  ASSERT_TRUE(t);
+  int symbolRowAtOpening = -1;
+  QPoint placeAtOpening;
+  frmElements::setRunner([&](frmElements &w) {
+    symbolRowAtOpening = w.lstSymbolSize->currentRow();
+    placeAtOpening = w.pos();
+    // A click on "14" among the shape sizes.
+    w.lstShapeSize->setCurrentRow(6);
+    Q_EMIT w.lstShapeSize->itemClicked(w.lstShapeSize->item(6));
+    w.move(twipsToPixels(2400), twipsToPixels(1200));
+    w.reject();
+  });
+  key(t, Qt::Key_3, Qt::ControlModifier);
+  EXPECT_EQ(symbolRowAtOpening, 3);
+  EXPECT_EQ(placeAtOpening, QPoint(twipsToPixels(900), twipsToPixels(1500)));
+  // What the settings file is written from at exit.
+  const ScribeSettings &s = G().settings;
+  EXPECT_EQ(s.number(15), 6);
+  EXPECT_EQ(s.number(118), 14);
+  EXPECT_EQ(s.number(16), 3);
+  EXPECT_EQ(s.number(284), 1200);
+  EXPECT_EQ(s.number(285), 2400);
+}
+
+TEST_F(ScribeSharedWindowsTest, TheCharacterTablesFontPlaceAndCellOutliveTheRun) {
+  // An earlier run's lines: the font made default and the place (top,
+  // left, height, width in twips).
+  {
+    ScribeSettings s(folder());
+    s.set(600, QStringLiteral("DejaVu Serif"));
+    for (const auto &[line, value] : {std::pair{553, 1200}, {554, 1500}, {555, 6000}, {556, 7600}})
+      s.set(line, value);
+    ASSERT_TRUE(s.write(path(kSettingsFileName)));
+  }
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  QString fontAtOpening;
+  QPoint placeAtOpening;
+  frmASCIIBox::setRunner([&](frmASCIIBox &w) {
+    fontAtOpening = w.Grid1->font().family();
+    placeAtOpening = w.pos();
+    const int at = w.cboFont->findText(QStringLiteral("DejaVu Sans Mono"));
+    ASSERT_GE(at, 0);
+    w.cboFont->setCurrentIndex(at);
+    Q_EMIT w.cboFont->activated(at);
+    w.cmdMakeDefault->click();
+    w.Grid1->setCurrentCell(4, 2);  // code 74
+    w.pick();
+    w.move(twipsToPixels(900), twipsToPixels(600));
+    w.cmdClose->click();
+  });
+  select(t, 0, 0);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Symbol")));
+  EXPECT_EQ(fontAtOpening, QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(placeAtOpening, QPoint(twipsToPixels(1500), twipsToPixels(1200)));
+  // What the settings file is written from at exit: the font made
+  // default, the cell chosen last and the place.
+  const ScribeSettings &s = G().settings;
+  EXPECT_EQ(s.text(600), QStringLiteral("DejaVu Sans Mono"));
+  EXPECT_EQ(s.number(590), 4);
+  EXPECT_EQ(s.number(591), 2);
+  EXPECT_EQ(s.number(553), 600);
+  EXPECT_EQ(s.number(554), 900);
+}
+
+TEST_F(ScribeSharedWindowsTest, TheMiscMenusWallpaperLocksTheScreenWithAndWithoutAText) {
+  int shown = 0;
+  frmWallpaper::setRunner([&shown](frmWallpaper &) { ++shown; });
+  start();
+  prompts.messages.clear();
+  ASSERT_EQ(openWindows(), 0);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Wallpaper")));
+  EXPECT_EQ(shown, 1);
+  main->runCommand(QStringLiteral("mnuFile_New"));
+  ASSERT_TRUE(active());
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Wallpaper")));
+  EXPECT_EQ(shown, 2);
+  const QAction *item = main->action(QStringLiteral("mnuMisc_Wallpaper"));
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->shortcut(), QKeySequence(Qt::Key_F7));
+  for (const auto &m : prompts.messages) ADD_FAILURE() << m.text.toStdString();
 }
 
 TEST_F(ScribeSharedWindowsTest, AppearanceSavesASchemeAndUsesIt) {
