@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -23,6 +24,8 @@
 #include "common/viewer_dialogs/program_path_window.h"
 #include "xml_viewer/companion_windows/test_tagscope.h"
 #include "xml_viewer/viewer/chooser_commands.h"
+#include "xml_viewer/viewer/tagscope_host.h"
+#include "common/core/directory_lister.h"
 
 namespace vh::xml::test {
 namespace {
@@ -424,6 +427,55 @@ TEST_F(XmlChooserCommands, EscapeAndTheFocusKeysWorkInTheList) {
   EXPECT_TRUE(host_.ChosenFile.isEmpty());
 }
 
+TEST_F(XmlChooserCommands, RereadDriveAnswersCtrlInsFromEveryControl) {
+  writeData(QStringLiteral("a.xml"), "x");
+  QStringList missed;
+  inChooser(QStringLiteral("a.xml"), [&](frmMyGetFile &d) {
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QAction *reread = d.findChild<QAction *>(QStringLiteral("MenuFile_RereadDrive"));
+    ASSERT_NE(reread, nullptr);
+    int runs = 0;
+    QObject::connect(reread, &QAction::triggered, [&] { ++runs; });
+    const QList<QWidget *> controls = {d.ListView1, d.dirTree, d.txtFileName, d.txtSearchSpec->lineEdit()};
+    for (QWidget *control : controls) {
+      control->setFocus();
+      const int before = runs;
+      QTest::keyClick(control, Qt::Key_Insert, Qt::ControlModifier);
+      if (runs != before + 1) missed << control->objectName() + QLatin1Char('/') + control->metaObject()->className();
+    }
+  });
+  EXPECT_TRUE(missed.isEmpty()) << missed.join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(XmlChooserCommands, AHeaderClickTurnsTheOrderRoundAndKeepsTheSelection) {
+  writeData(QStringLiteral("big.xml"), QByteArray(100, 'x'));
+  writeData(QStringLiteral("small.xml"), "x");
+  QList<QStringList> orders;
+  QStringList selected;
+  inChooser(QStringLiteral("small.xml"), [&](frmMyGetFile &d) {
+    QHeaderView *header = d.ListView1->header();
+    orders << d.listedNames();
+    // From the name's ascending order to Size, the order turned round.
+    Q_EMIT header->sectionClicked(ColSize);
+    orders << d.listedNames();
+    selected << d.selectedNames();
+    Q_EMIT header->sectionClicked(ColSize);
+    orders << d.listedNames();
+    selected << d.selectedNames();
+    Q_EMIT header->sectionClicked(ColName);
+    orders << d.listedNames();
+  });
+  const QStringList byName = {QStringLiteral("big.xml"), QStringLiteral("small.xml")};
+  const QStringList bySizeUp = {QStringLiteral("small.xml"), QStringLiteral("big.xml")};
+  ASSERT_EQ(orders.size(), 4);
+  EXPECT_EQ(orders[0], byName);
+  EXPECT_EQ(orders[1], byName);    // Size descending
+  EXPECT_EQ(orders[2], bySizeUp);  // Size ascending
+  EXPECT_EQ(orders[3], bySizeUp);  // Name descending
+  EXPECT_EQ(selected, (QStringList{QStringLiteral("small.xml"), QStringLiteral("small.xml")}));
+}
+
 TEST_F(XmlChooserCommands, TheBottomRowIsCancelThenRetrieveThenTheName) {
   inChooser({}, [&](frmMyGetFile &d) {
     d.resize(900, 600);
@@ -436,6 +488,36 @@ TEST_F(XmlChooserCommands, TheBottomRowIsCancelThenRetrieveThenTheName) {
     EXPECT_LE(d.txtFileName->geometry().right(), d.width());
     EXPECT_GT(d.txtFileName->width(), d.width() / 2);
   });
+}
+
+TEST_F(XmlChooserCommands, TheListPicturesXmlFilesApartAndNamesWithoutAnEndingNot) {
+  for (const char *name : {"noext", "Mixed.Xml", "a.txt", "b.dat", "c.HTML"}) writeData(QString::fromLatin1(name), "x");
+  QHash<QString, QIcon> icons;
+  inChooser({}, [&](frmMyGetFile &d) {
+    for (int r = 0; r < d.listModel->rowCount(); ++r)
+      icons.insert(d.listModel->row(r).name, d.listModel->index(r, ColName).data(Qt::DecorationRole).value<QIcon>());
+  });
+  ASSERT_EQ(icons.size(), 5);
+  EXPECT_TRUE(icons.value(QStringLiteral("noext")).isNull());
+  const struct {
+    const char *name;
+    int kind;
+  } cases[] = {{"Mixed.Xml", 22}, {"a.txt", 21}, {"b.dat", 1}, {"c.HTML", 15}};
+  for (const auto &c : cases) {
+    const QIcon icon = icons.value(QString::fromLatin1(c.name));
+    ASSERT_FALSE(icon.isNull()) << c.name;
+    EXPECT_EQ(icon.cacheKey(), fileKindIcon(c.kind).cacheKey()) << c.name;
+  }
+  EXPECT_NE(fileKindIcon(22).cacheKey(), fileKindIcon(1).cacheKey());
+}
+
+TEST(XmlChooserIconKind, GoesByTheEndingFromTheLastDotCaseAside) {
+  const struct {
+    const char *name;
+    int kind;
+  } cases[] = {{"a.xml", 22}, {"a.b.XML", 22}, {"notes.asc", 21}, {"x.tiff", 9}, {"x.tif", 1},  {"x.xhtml", 1},
+               {"x.dic", 1},  {"x.Docx", 4},   {"x.accdb", 8},    {"x.flv", 13}, {"README", 0}, {"x.", 1}};
+  for (const auto &c : cases) EXPECT_EQ(chooserIconKind(QString::fromLatin1(c.name)), c.kind) << c.name;
 }
 
 TEST_F(XmlChooserCommands, ChosenRowPathPutsOneSeparatorBetween) {

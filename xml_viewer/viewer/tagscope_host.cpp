@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include "common/core/launcher.h"
 #include "common/file_dialogs/file_dialog.h"
@@ -114,6 +116,20 @@ bool tagscopeNameKeyStops(const QKeyEvent &key, int saveMode) {
   }
 }
 
+// "Reread drive" is Ctrl+Ins from every control: the text boxes would take
+// the key as their copy key and the menu's shortcut would never fire.
+class RereadKeyForMenu : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::ShortcutOverride) return QObject::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    return key->key() == Qt::Key_Insert && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+  }
+};
+
 // The bottom row as the chooser has it: "&Cancel" at the left, the accept
 // button beside it, then the name box to near the right edge; no name
 // window button and no character count.
@@ -131,6 +147,27 @@ void placeBottomRow(frmMyGetFile &dialog) {
 }
 
 }  // namespace
+
+int chooserIconKind(const QString &name) {
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  if (dot < 0) return 0;
+  const QString ending = name.mid(dot + 1).toUpper();
+  // The viewer's own types; the pictures are the suite's kinds, with text
+  // and XML files apart.
+  struct Kind {
+    std::initializer_list<const char *> endings;
+    int code;
+  };
+  static const Kind kinds[] = {
+      {{"RTF"}, 2},  {{"LST"}, 3}, {{"DOC", "DOCX"}, 4}, {{"XLS", "XLSX"}, 5}, {{"PPT", "PPTX"}, 6}, {{"PUB"}, 7},
+      {{"MDB", "ACCDB"}, 8}, {{"JPG", "JPEG", "BMP", "PNG", "GIF", "TIFF", "ICO"}, 9}, {{"PDF"}, 10}, {{"EXE"}, 11},
+      {{"MP3", "WAV"}, 12}, {{"MP4", "MPG", "MPEG", "FLV"}, 13}, {{"ZIP"}, 14}, {{"HTM", "HTML"}, 15}, {{"INI"}, 16},
+      {{"TXT", "ASC"}, 21}, {{"XML"}, 22}};
+  for (const Kind &k : kinds)
+    for (const char *e : k.endings)
+      if (ending == QLatin1String(e)) return k.code;
+  return 1;
+}
 
 void installTagscopeChooserForm() {
   FileDialogForm form;
@@ -180,8 +217,15 @@ void installTagscopeChooserForm() {
   form.prepare = [](frmMyGetFile &dialog) {
     dialog.mnuLoad->setText(QStringLiteral("&Load file"));
     dialog.mnuLoad->setVisible(true);
+    auto *reread = new RereadKeyForMenu(&dialog);
+    dialog.txtFileName->installEventFilter(reread);
+    // The pattern box hands the key to its line edit itself.
+    dialog.txtSearchSpec->installEventFilter(reread);
+    dialog.txtSearchSpec->lineEdit()->installEventFilter(reread);
   };
   form.afterLayout = placeBottomRow;
+  form.iconKind = chooserIconKind;
+  form.headerClickFlipsOrder = true;
   form.unicodeNamesListed = [](frmMyGetFile &dialog) {
     const int answer = msgBox(QStringLiteral("Errors reading file(s) - possibly due to Unicode symbols.\r\n\r\n"
                                              "Load Windows Explorer to check?\r\n\r\n"
