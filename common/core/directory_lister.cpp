@@ -269,6 +269,7 @@ QIcon fileKindIcon(int kindCode) {
       {10, "PDF", 0xd0312d}, {11, "EXE", 0x4a5568}, {12, "AUD", 0xb83280}, {13, "VID", 0x6b2c91},
       {14, "ZIP", 0x8d6e3f}, {15, "WEB", 0x3182ce}, {16, "INI", 0x718096}, {17, "DIC", 0x975a16},
       {18, "IBX", 0x2f855a}, {19, "OBX", 0xc05621}, {21, "TXT", 0x4a5568},
+      {22, "XML", 0xb7791f},
   };
   static QHash<int, QIcon> made;
   if (const auto it = made.constFind(kindCode); it != made.constEnd()) return *it;
@@ -406,6 +407,10 @@ int FileListModel::rowCount(const QModelIndex &parent) const { return parent.isV
 int FileListModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : 4; }
 
 QIcon FileListModel::iconFor(const FileRow &row) const {
+  if (iconKind_) {
+    const int code = iconKind_(row.name);
+    return code > 0 ? fileKindIcon(code) : QIcon();
+  }
   const QString key = individualIcons_ ? row.typeName + QLatin1Char('\n') + QString::number(row.kindCode)
                                        : QString::number(row.kindCode);
   auto it = icons_.find(key);

@@ -92,7 +92,8 @@ void setFolderOpenAnswer(FolderOpenAnswer answer);
 QString fileTypeName(const QString &name, bool individualIcons, int *kindCode = nullptr);
 
 // The small picture of a file kind (the dispatcher's kind code), one for
-// each kind whatever the desktop's icon theme holds.
+// each kind whatever the desktop's icon theme holds; 22 is an XML file,
+// a kind of its own for the programs that picture it apart.
 QIcon fileKindIcon(int kindCode);
 
 // The picture of a listed file: without individual icons the kind's
@@ -127,6 +128,9 @@ class FileListModel : public QAbstractTableModel {
   void setDateFormat(const QString &format);
   const QString &dateFormat() const { return dateFormat_; }
   void setIndividualIcons(bool on) { individualIcons_ = on; }
+  // A program's own type pictures: the kind code (fileKindIcon) a name
+  // shows, 0 for none; unset: the suite's kinds.
+  void setIconKind(std::function<int(const QString &name)> kind) { iconKind_ = std::move(kind); }
   void setCheckable(bool on);
   bool isChecked(int row) const { return checked_.value(row); }
   void setChecked(int row, bool on);
@@ -157,6 +161,7 @@ class FileListModel : public QAbstractTableModel {
   QString folder_;
   SortState sort_;
   bool individualIcons_ = false;
+  std::function<int(const QString &name)> iconKind_;
   bool checkable_ = false;
   mutable QHash<QString, QIcon> icons_;  // one icon per type
 };

@@ -423,6 +423,7 @@ void frmMyGetFile::loadRequest() {
   ApplyMenuFont(menuBar);
   listModel->setDateFormat(listDateFormat(fd::intSetting("DayFirstDates", 1) == 1, fd::intSetting("TwentyFourHourClock", 1) == 1));
   listModel->setIndividualIcons(fd::intSetting("IndividualFileIcons") == 1);
+  listModel->setIconKind(form ? form->iconKind : nullptr);
   listModel->setCheckable(fd::intSetting("FileListCheckBoxes") == 1);
   listModel->sortBy({h.value(QStringLiteral("FileDialogSortColumn"), 0).toInt(),
                      h.value(QStringLiteral("FileDialogSortDescending"), false).toBool()});
@@ -824,7 +825,9 @@ void frmMyGetFile::selectNames(const QStringList &names) {
 
 void frmMyGetFile::ColumnClick(int column) {
   if (listing_ || listModel->rowCount() < 2) return;
-  const SortState next = nextSort(listModel->sortState(), column);
+  const FileDialogForm *form = fileDialogForm();
+  const SortState now = listModel->sortState();
+  const SortState next = form && form->headerClickFlipsOrder ? SortState{column, !now.descending} : nextSort(now, column);
   Host &h = Host::current();
   h.setValue(QStringLiteral("FileDialogSortColumn"), next.column);
   h.setValue(QStringLiteral("FileDialogSortDescending"), next.descending);

@@ -134,6 +134,12 @@ struct FileDialogForm {
   // While choosing files to open, a listing puts the first row's name in
   // the name box (saving keeps the typed name).
   bool nameBoxShowsFirstRow = false;
+  // A header click turns the sort order round whichever column it makes
+  // the sort column; false: a new column sorts ascending.
+  bool headerClickFlipsOrder = false;
+  // The list's type pictures in the program's own kinds: the kind code
+  // (fileKindIcon) of a name, 0 for no picture; unset: the suite's.
+  std::function<int(const QString &name)> iconKind;
   // Files of the program's own making that the list never shows or
   // offers (a temporary copy it writes into the user's folders), by name;
   // unset: none.

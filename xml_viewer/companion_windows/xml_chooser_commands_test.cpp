@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -23,6 +24,8 @@
 #include "common/viewer_dialogs/program_path_window.h"
 #include "xml_viewer/companion_windows/test_tagscope.h"
 #include "xml_viewer/viewer/chooser_commands.h"
+#include "xml_viewer/viewer/tagscope_host.h"
+#include "common/core/directory_lister.h"
 
 namespace vh::xml::test {
 namespace {
@@ -303,6 +306,218 @@ TEST_F(XmlChooserCommands, ExplorerOpensTheListedFolderFromTheMenuAndItsButton) 
   setUrlOpener({});
   EXPECT_EQ(opened, (QList<QUrl>(2, QUrl::fromLocalFile(path(QStringLiteral("data"))))));
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// The menu bar as shown: each menu's title, then its shown items as
+// caption and key ("-" for a separator).
+QStringList shownMenus(frmMyGetFile &d) {
+  QStringList out;
+  for (QAction *top : d.menuBar->actions()) {
+    if (!top->isVisible() || !top->menu()) continue;
+    out << top->text();
+    for (QAction *a : top->menu()->actions()) {
+      if (!a->isVisible()) continue;
+      out << (a->isSeparator() ? QStringLiteral("  -")
+                               : QStringLiteral("  ") + a->text() + QLatin1Char('|') + a->shortcut().toString());
+    }
+  }
+  return out;
+}
+
+TEST_F(XmlChooserCommands, TheMenuBarHoldsTheChoosersItemsAlone) {
+  const QStringList expected = {
+      "&File", "  &Load file|", "  -", "  Find &text in files|F3", "  &Find file(s)|F4", "  Reread &drive|Ctrl+Ins", "  -",
+      "  E&xit, no load|",
+      "&View", "  &View file|F6", "  &Find file in listing|Ctrl+F", "  -", "  &Your program|F9",
+      "  &Centre window on screen|Ctrl+Shift+F2",
+      "&Miscellaneous", "  E&xplorer|", "  &Buffer file names|", "  -", "  &Clock|F12", "  &Time && date|Shift+F11"};
+  QStringList shown, lister;
+  inChooser({}, [&](frmMyGetFile &d) {
+    shown = shownMenus(d);
+    // None of the suite's other items is left behind the menus with its key.
+    for (const char *gone : {"mnuButtonColour", "MenuMisc_FontSize", "mnuFile_Info", "MenuView_Tile", "mnuPreview",
+                             "mnuMoveToLeft", "mnuView_ToggleScreen", "MenuEdit_MarkAll", "mnuFolder_Rename"}) {
+      QAction *a = d.findChild<QAction *>(QString::fromLatin1(gone));
+      EXPECT_TRUE(a == nullptr || !a->isEnabled()) << gone;
+    }
+  });
+  EXPECT_EQ(shown, expected);
+  chooser = [&](frmMyGetFile &d) {
+    d.show();
+    lister = shownMenus(d);
+    d.Cancel();
+  };
+  trigger("mnuDirLister");
+  chooser = nullptr;
+  EXPECT_EQ(lister, expected);
+}
+
+TEST_F(XmlChooserCommands, InTheDirectoryListerLoadFileTakesNothingAndTheLoadButtonCloses) {
+  writeData(QStringLiteral("a.xml"), "x");
+  bool openAfterMenu = false, openAfterButton = true;
+  chooser = [&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(path(QStringLiteral("data")));
+    d.selectNames({QStringLiteral("a.xml")});
+    QAction *load = d.findChild<QAction *>(QStringLiteral("mnuLoad"));
+    ASSERT_NE(load, nullptr);
+    EXPECT_EQ(load->text(), u"&Load file");
+    EXPECT_EQ(d.cmdRetrieve->text(), u"Exit");
+    load->trigger();
+    openAfterMenu = d.isVisible();
+    auto *button = d.findChild<QPushButton *>(QStringLiteral("btnLoad"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    openAfterButton = d.isVisible();
+    if (d.isVisible()) d.Cancel();
+  };
+  trigger("mnuDirLister");
+  chooser = nullptr;
+  EXPECT_TRUE(openAfterMenu);
+  EXPECT_FALSE(openAfterButton);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(XmlChooserCommands, TheSuitesOtherKeysDoNothingInTheTreeAndTheNameBox) {
+  writeData(QStringLiteral("a.xml"), "x");
+  int clocks = 0;
+  frmShowTimer::setRunner([&](frmShowTimer &) { ++clocks; });
+  QList<QUrl> opened;
+  setUrlOpener([&](const QUrl &url) {
+    opened << url;
+    return true;
+  });
+  bool openAfterEnter = false;
+  inChooser(QStringLiteral("a.xml"), [&](frmMyGetFile &d) {
+    QTest::keyClick(d.dirTree, Qt::Key_W, Qt::ControlModifier);    // website list
+    QTest::keyClick(d.dirTree, Qt::Key_F11);                        // clock
+    QTest::keyClick(d.dirTree, Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);  // Explorer
+    QTest::keyClick(d.txtFileName, Qt::Key_W, Qt::ControlModifier);
+    // The chooser's own Explorer key of the tree stays.
+    QTest::keyClick(d.dirTree, Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(d.dirTree, Qt::Key_Return);
+    openAfterEnter = d.isVisible();
+  });
+  setUrlOpener({});
+  EXPECT_EQ(clocks, 0);
+  EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(path(QStringLiteral("data")))});
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.size();
+  EXPECT_TRUE(openAfterEnter);
+  EXPECT_TRUE(host_.ChosenFile.isEmpty());
+}
+
+TEST_F(XmlChooserCommands, EscapeAndTheFocusKeysWorkInTheList) {
+  writeData(QStringLiteral("a.xml"), "x");
+  bool nameBoxAfterAltX = false;
+  bool openAfterEscape = true;
+  inChooser(QStringLiteral("a.xml"), [&](frmMyGetFile &d) {
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.ListView1->setFocus();
+    // The cycle starts at the list; its second step is the name box.
+    QTest::keyClick(d.ListView1, Qt::Key_X, Qt::AltModifier);
+    QTest::keyClick(d.ListView1, Qt::Key_X, Qt::AltModifier);
+    nameBoxAfterAltX = QApplication::focusWidget() == d.txtFileName;
+    d.ListView1->setFocus();
+    QTest::keyClick(d.ListView1, Qt::Key_Escape);
+    openAfterEscape = d.isVisible();
+  });
+  EXPECT_TRUE(nameBoxAfterAltX);
+  EXPECT_FALSE(openAfterEscape);
+  EXPECT_TRUE(host_.ChosenFile.isEmpty());
+}
+
+TEST_F(XmlChooserCommands, RereadDriveAnswersCtrlInsFromEveryControl) {
+  writeData(QStringLiteral("a.xml"), "x");
+  QStringList missed;
+  inChooser(QStringLiteral("a.xml"), [&](frmMyGetFile &d) {
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QAction *reread = d.findChild<QAction *>(QStringLiteral("MenuFile_RereadDrive"));
+    ASSERT_NE(reread, nullptr);
+    int runs = 0;
+    QObject::connect(reread, &QAction::triggered, [&] { ++runs; });
+    const QList<QWidget *> controls = {d.ListView1, d.dirTree, d.txtFileName, d.txtSearchSpec->lineEdit()};
+    for (QWidget *control : controls) {
+      control->setFocus();
+      const int before = runs;
+      QTest::keyClick(control, Qt::Key_Insert, Qt::ControlModifier);
+      if (runs != before + 1) missed << control->objectName() + QLatin1Char('/') + control->metaObject()->className();
+    }
+  });
+  EXPECT_TRUE(missed.isEmpty()) << missed.join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(XmlChooserCommands, AHeaderClickTurnsTheOrderRoundAndKeepsTheSelection) {
+  writeData(QStringLiteral("big.xml"), QByteArray(100, 'x'));
+  writeData(QStringLiteral("small.xml"), "x");
+  QList<QStringList> orders;
+  QStringList selected;
+  inChooser(QStringLiteral("small.xml"), [&](frmMyGetFile &d) {
+    QHeaderView *header = d.ListView1->header();
+    orders << d.listedNames();
+    // From the name's ascending order to Size, the order turned round.
+    Q_EMIT header->sectionClicked(ColSize);
+    orders << d.listedNames();
+    selected << d.selectedNames();
+    Q_EMIT header->sectionClicked(ColSize);
+    orders << d.listedNames();
+    selected << d.selectedNames();
+    Q_EMIT header->sectionClicked(ColName);
+    orders << d.listedNames();
+  });
+  const QStringList byName = {QStringLiteral("big.xml"), QStringLiteral("small.xml")};
+  const QStringList bySizeUp = {QStringLiteral("small.xml"), QStringLiteral("big.xml")};
+  ASSERT_EQ(orders.size(), 4);
+  EXPECT_EQ(orders[0], byName);
+  EXPECT_EQ(orders[1], byName);    // Size descending
+  EXPECT_EQ(orders[2], bySizeUp);  // Size ascending
+  EXPECT_EQ(orders[3], bySizeUp);  // Name descending
+  EXPECT_EQ(selected, (QStringList{QStringLiteral("small.xml"), QStringLiteral("small.xml")}));
+}
+
+TEST_F(XmlChooserCommands, TheBottomRowIsCancelThenRetrieveThenTheName) {
+  inChooser({}, [&](frmMyGetFile &d) {
+    d.resize(900, 600);
+    QApplication::processEvents();
+    EXPECT_FALSE(d.cmdFileNames->isVisible());
+    EXPECT_FALSE(d.lblNoOfChars->isVisible());
+    EXPECT_TRUE(d.cmdNoLoad->isVisible());
+    EXPECT_LT(d.cmdNoLoad->geometry().right(), d.cmdRetrieve->x());
+    EXPECT_LT(d.cmdRetrieve->geometry().right(), d.txtFileName->x());
+    EXPECT_LE(d.txtFileName->geometry().right(), d.width());
+    EXPECT_GT(d.txtFileName->width(), d.width() / 2);
+  });
+}
+
+TEST_F(XmlChooserCommands, TheListPicturesXmlFilesApartAndNamesWithoutAnEndingNot) {
+  for (const char *name : {"noext", "Mixed.Xml", "a.txt", "b.dat", "c.HTML"}) writeData(QString::fromLatin1(name), "x");
+  QHash<QString, QIcon> icons;
+  inChooser({}, [&](frmMyGetFile &d) {
+    for (int r = 0; r < d.listModel->rowCount(); ++r)
+      icons.insert(d.listModel->row(r).name, d.listModel->index(r, ColName).data(Qt::DecorationRole).value<QIcon>());
+  });
+  ASSERT_EQ(icons.size(), 5);
+  EXPECT_TRUE(icons.value(QStringLiteral("noext")).isNull());
+  const struct {
+    const char *name;
+    int kind;
+  } cases[] = {{"Mixed.Xml", 22}, {"a.txt", 21}, {"b.dat", 1}, {"c.HTML", 15}};
+  for (const auto &c : cases) {
+    const QIcon icon = icons.value(QString::fromLatin1(c.name));
+    ASSERT_FALSE(icon.isNull()) << c.name;
+    EXPECT_EQ(icon.cacheKey(), fileKindIcon(c.kind).cacheKey()) << c.name;
+  }
+  EXPECT_NE(fileKindIcon(22).cacheKey(), fileKindIcon(1).cacheKey());
+}
+
+TEST(XmlChooserIconKind, GoesByTheEndingFromTheLastDotCaseAside) {
+  const struct {
+    const char *name;
+    int kind;
+  } cases[] = {{"a.xml", 22}, {"a.b.XML", 22}, {"notes.asc", 21}, {"x.tiff", 9}, {"x.tif", 1},  {"x.xhtml", 1},
+               {"x.dic", 1},  {"x.Docx", 4},   {"x.accdb", 8},    {"x.flv", 13}, {"README", 0}, {"x.", 1}};
+  for (const auto &c : cases) EXPECT_EQ(chooserIconKind(QString::fromLatin1(c.name)), c.kind) << c.name;
 }
 
 TEST_F(XmlChooserCommands, ChosenRowPathPutsOneSeparatorBetween) {

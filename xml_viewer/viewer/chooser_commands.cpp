@@ -19,6 +19,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_dialog_contract.h"
 #include "common/file_dialogs/file_dialog_form.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
@@ -176,15 +177,36 @@ void ShowYourProgramWindow(frmMyGetFile &dialog) { ShowYourProgramChoice(&dialog
 
 QList<FileDialogProgramCommand> tagscopeChooserCommands() {
   const auto explorer = [](frmMyGetFile &d) { ExploreFolder(d.txtFullPath->text(), &d); };
+  const auto separator = [](const char *menu) { return command(menu, "", "-", "", {}); };
+  // The whole menu bar: the chooser has no file or folder operations, no
+  // views of the suite's and no settings of its look, so none of the
+  // suite's other items (or their keys) are offered.
   return {
+      // Nothing to take in the directory lister, whose Exit closes it.
+      command("&File", "mnuLoad", "&Load file", "",
+              [](frmMyGetFile &d) {
+                if (Host::current().FileDialogMode != fdmode::Lister) d.AcceptChoice();
+              }),
+      separator("&File"),
       command("&File", "MenuMisc_FindText", "Find &text in files", "F3", [](frmMyGetFile &) { RunTextSearchProgram(); }),
       command("&File", "MenuMisc_FindFiles", "&Find file(s)", "F4", [](frmMyGetFile &) { RunFileSearchProgram(); }),
+      command("&File", "MenuFile_RereadDrive", "Reread &drive", "Ctrl+Ins", {}),
+      separator("&File"),
+      command("&File", "mnuCancel", "E&xit, no load", "", {}),
       command("&View", "mnuViewFile", "&View file", "F6", ViewChosenFile),
       command("&View", "mnuFindInList", "&Find file in listing", "Ctrl+F", FindFileInListing),
+      separator("&View"),
       command("&View", "MnuFile_YourProg", "&Your program", "F9", ShowYourProgramWindow),
-      command("&Misc", "mnuExplorer", "E&xplorer", "", explorer),
-      command("&Misc", "MenuMisc_Buffer", "&Buffer file names", "", BufferChosenFileNames),
-      command("&Misc", "mnuClock", "&Clock", "F12", [](frmMyGetFile &) { Host::current().showClock(); }),
+      command("&View", "mnuView_CentreScreen", "&Centre window on screen", "Ctrl+Shift+F2", {}),
+      command("&Miscellaneous", "mnuExplorer", "E&xplorer", "", explorer),
+      command("&Miscellaneous", "MenuMisc_Buffer", "&Buffer file names", "", BufferChosenFileNames),
+      separator("&Miscellaneous"),
+      command("&Miscellaneous", "mnuClock", "&Clock", "F12", [](frmMyGetFile &) { Host::current().showClock(); }),
+      // The item is there and its key is taken, but it has nothing to do.
+      command("&Miscellaneous", "mnuTimeDate", "&Time && date", "Shift+F11", [](frmMyGetFile &) {}),
+      // The tool button "Load file" takes the choice in every mode; in the
+      // directory lister that closes the window.
+      command("", "btnLoadChoice", "", "", [](frmMyGetFile &d) { d.AcceptChoice(); }),
   };
 }
 
@@ -195,7 +217,7 @@ QList<FileDialogToolButton> tagscopeChooserToolBar() {
   return {
       button("btnExitProg", "Exit, no load", QStyle::SP_DialogCloseButton, "mnuCancel"),
       button("btnDrive", "Reread drive tree", QStyle::SP_BrowserReload, "MenuFile_RereadDrive"),
-      button("btnLoad", "Load file", QStyle::SP_DialogOkButton, "mnuLoad"),
+      button("btnLoad", "Load file", QStyle::SP_DialogOkButton, "btnLoadChoice"),
       button("btnSeeker", "Find text", QStyle::SP_FileDialogContentsView, "MenuMisc_FindText"),
       button("btnHunter", "Find file(s)", QStyle::SP_FileDialogStart, "MenuMisc_FindFiles"),
       button("btnFindContents", "Find file in listing", QStyle::SP_FileDialogListView, "mnuFindInList"),

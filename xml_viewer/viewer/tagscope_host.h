@@ -21,5 +21,8 @@ class TagscopeHost : public vh::TextWindowsHost {
 void installTagscopeChooserForm();
 QString chooserListingTitle(int mode, int saveMode, int fileCount, double totalBytes);
 QString overwriteQuestion(const QString &path, const QString &folder);
+// The list's picture of a file by its ending (case aside): the suite's
+// kind code of the type, 1 for any other ending, 0 (none) without one.
+int chooserIconKind(const QString &name);
 
 }  // namespace vh::xml
