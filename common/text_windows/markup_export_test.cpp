@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextEdit>
 #include <QTextDocument>
 
 #include "common/core/host.h"
@@ -180,6 +181,30 @@ TEST_F(WordExportTest, TheCopyGetsFootnotesAndFormattingAndTheTextStaysAsItWas) 
   EXPECT_EQ(end.charFormat().fontWeight(), QFont::Bold);
 }
 
+// A selection made backwards (Shift+Home, Shift+Left) keeps its caret at
+// its start: the export leaves the caret there, not at the selection's end.
+TEST_F(WordExportTest, ABackwardSelectionKeepsItsCaretWhereItWas) {
+  TextControl text;
+  text.setText(QStringLiteral("One «note» two"));
+  StartsSeen seen;
+  setWordProcessorRunner(seen.runner(QStringLiteral("/usr/bin/soffice")));
+  struct Case {
+    const char *what;
+    int anchor, position;
+  };
+  for (const Case &c : {Case{"backwards", 9, 2}, Case{"forwards", 2, 9}, Case{"caret alone", 5, 5}}) {
+    SCOPED_TRACE(c.what);
+    QTextCursor cursor = text.editor()->textCursor();
+    cursor.setPosition(c.anchor);
+    cursor.setPosition(c.position, QTextCursor::KeepAnchor);
+    text.editor()->setTextCursor(cursor);
+    const WordExportResult r = ExportTextToWordProcessor(text, QStringLiteral("t.rtf"), false, dir.path());
+    ASSERT_TRUE(r.written) << r.message.toStdString();
+    EXPECT_EQ(text.editor()->textCursor().anchor(), c.anchor);
+    EXPECT_EQ(text.editor()->textCursor().position(), c.position);
+  }
+}
+
 TEST_F(WordExportTest, WithoutLibreOfficeTheRtfIsWrittenAndItsPathSaid) {
   TextControl text;
   text.setText(QStringLiteral("A «note» here"));
@@ -196,8 +221,9 @@ TEST_F(WordExportTest, WithoutLibreOfficeTheRtfIsWrittenAndItsPathSaid) {
 
 // Through the launcher, as the programs start it: one detached start of
 // the office with "-n" and the RTF, from the RTF's folder; a start the
-// system refuses is said by the launcher, and the RTF stays.
-TEST_F(WordExportTest, TheWordProcessorIsStartedThroughTheLauncherAndAFailedStartIsSaidThere) {
+// system refuses keeps the RTF, and the result says so with its path,
+// nothing being said before it.
+TEST_F(WordExportTest, TheWordProcessorIsStartedThroughTheLauncherAndAFailedStartSaysWhereTheRtfIs) {
   const QString office = dir.filePath(QStringLiteral("bin/soffice"));
   WordProcessorRunner runner;
   runner.locate = [office] { return office; };
@@ -215,20 +241,20 @@ TEST_F(WordExportTest, TheWordProcessorIsStartedThroughTheLauncherAndAFailedStar
     const WordExportResult r = ExportTextToWordProcessor(text, QStringLiteral("t.rtf"), false, dir.filePath("out"));
     EXPECT_TRUE(r.written);
     EXPECT_EQ(r.opened, startsWell);
-    EXPECT_TRUE(r.message.isEmpty()) << r.message.toStdString();
+    if (startsWell) {
+      EXPECT_TRUE(r.message.isEmpty()) << r.message.toStdString();
+    } else {
+      // Said once, by the command, with where the converted text is.
+      EXPECT_TRUE(r.message.startsWith(QStringLiteral("The word processor could not be started."))) << r.message.toStdString();
+      EXPECT_TRUE(r.message.contains(r.rtfPath)) << r.message.toStdString();
+    }
     ASSERT_EQ(started.size(), 1);
     EXPECT_EQ(started[0].program, office);
     EXPECT_EQ(started[0].arguments, QStringList({QStringLiteral("-n"), r.rtfPath}));
     EXPECT_EQ(started[0].workingFolder, dir.filePath(QStringLiteral("out")));
     EXPECT_TRUE(QFileInfo(r.rtfPath).isFile());
     const auto &said = test::PromptRecorder::current().messages;
-    if (startsWell) {
-      EXPECT_TRUE(said.isEmpty()) << said.first().text.toStdString();
-    } else {
-      ASSERT_EQ(said.size(), 1);
-      EXPECT_TRUE(said[0].text.startsWith(QStringLiteral("The program could not be started:"))) << said[0].text.toStdString();
-      EXPECT_TRUE(said[0].text.contains(office)) << said[0].text.toStdString();
-    }
+    EXPECT_TRUE(said.isEmpty()) << said.first().text.toStdString();
   }
 }
 

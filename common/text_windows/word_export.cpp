@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
@@ -63,10 +64,11 @@ int makeNote(TextControl &copy, int from, int to) {
 
 void setWordProcessorRunner(WordProcessorRunner runner) { runnerSlot() = std::move(runner); }
 
-bool StartWordProcessorOnExport(const QString &program, const QString &rtfPath) {
+bool StartWordProcessorOnExport(const QString &program, const QString &rtfPath, bool sayFailure) {
   const QStringList arguments{QStringLiteral("-n"), rtfPath};
   if (const WordProcessorRunner &runner = runnerSlot(); runner.open) return runner.open(program, arguments);
-  return startProgramOrTell({program, arguments, QFileInfo(rtfPath).absolutePath()});
+  const ProgramStart start{program, arguments, QFileInfo(rtfPath).absolutePath()};
+  return sayFailure ? startProgramOrTell(start) : startProgramIn(start);
 }
 
 WordExportResult ExportTextToWordProcessor(TextControl &text, const QString &name, bool removeTocMarkers,
@@ -90,11 +92,12 @@ WordExportResult ExportTextToWordProcessor(TextControl &text, const QString &nam
   // keeps its caret and selection.  The wait cursor goes before the word
   // processor starts: a start that fails is said in a box.
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const int start = text.selStart(), length = text.selLength();
+  // Kept whole: a selection made backwards has its caret at its start,
+  // which its start and length alone would put at its end.
+  const QTextCursor kept = text.editor()->textCursor();
   text.setSelLength(0);
   const QByteArray whole = text.rtfSelText();
-  text.setSelStart(start);
-  text.setSelLength(length);
+  text.editor()->setTextCursor(kept);
   TextControl copy;
   copy.setRtfSelText(whole);
   copy.setPageWidth(text.pageWidth());
@@ -133,8 +136,12 @@ WordExportResult ExportTextToWordProcessor(TextControl &text, const QString &nam
                 r.rtfPath + refused;
     return r;
   }
-  r.opened = StartWordProcessorOnExport(program, r.rtfPath);
-  if (!refused.isEmpty())
+  // A start that fails is said once, by the caller, with where the text is.
+  r.opened = StartWordProcessorOnExport(program, r.rtfPath, false);
+  if (!r.opened)
+    r.message = QStringLiteral("The word processor could not be started. The document was written:\r\n\r\n") +
+                r.rtfPath + refused;
+  else if (!refused.isEmpty())
     r.message = refused.mid(4);
   return r;
 }

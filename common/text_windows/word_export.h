@@ -34,7 +34,7 @@ struct WordProcessorRunner {
   // The soffice program; "" when none is installed.
   std::function<QString()> locate;
   // Starts the word processor with these arguments, detached; false when it
-  // could not start.  The system's says why itself (startProgramOrTell).
+  // could not start.  The system's is the launcher's (StartWordProcessorOnExport).
   std::function<bool(const QString &program, const QStringList &arguments)> open;
 };
 void setWordProcessorRunner(WordProcessorRunner runner);  // {} restores the system's
@@ -43,8 +43,9 @@ void setWordProcessorRunner(WordProcessorRunner runner);  // {} restores the sys
 // "-n" and the file, so Writer opens a new, untitled document made from it
 // and the RTF itself is never the user's document (a save asks for a
 // name).  Started from the RTF's folder, never through a shell; a start
-// that fails is said by the launcher.  Both programs' exports start so.
-bool StartWordProcessorOnExport(const QString &program, const QString &rtfPath);
+// that fails is said by the launcher unless `sayFailure` is false (the
+// caller says it).  Both programs' exports start so.
+bool StartWordProcessorOnExport(const QString &program, const QString &rtfPath, bool sayFailure = true);
 
 struct WordExportResult {
   bool written = false;  // the RTF copy was written
