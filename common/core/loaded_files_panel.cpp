@@ -176,7 +176,11 @@ void LoadedFilesPanel::ArrangeLoadedFilesPanel() {
     const double unit = std::round((across ? main_->height() : main_->width()) / 10.0);
     const int size = int(unit * loadedFilesShare(role("LoadedFiles.SizeStep")) * 10);
     main_->resizeDocks({this}, {std::max(size, 60)}, across ? Qt::Vertical : Qt::Horizontal);
-    SizeLoadedFilesList();
+    // The dock takes its new size only when the main window next lays
+    // itself out, so the columns go by the width it is being given (never
+    // less than its buttons need), not by the width it had.
+    const int panelWidth = across ? main_->width() : std::max({size, 60, minimumSizeHint().width()});
+    sizeColumnsFor(panelWidth - twipsToPixels(240));
   }
   if (const int colour = role("LoadedFiles.Colour"); colour != 0) {
     QPalette p = lvLoadedFiles->palette();
@@ -186,9 +190,11 @@ void LoadedFilesPanel::ArrangeLoadedFilesPanel() {
   ApplyLoadedFilesFont();
 }
 
-void LoadedFilesPanel::SizeLoadedFilesList() {
+void LoadedFilesPanel::SizeLoadedFilesList() { sizeColumnsFor(lvLoadedFiles->width()); }
+
+void LoadedFilesPanel::sizeColumnsFor(int listWidth) {
   double automatic[3];
-  loadedFilesColumnWidths(lvLoadedFiles->width(), automatic);
+  loadedFilesColumnWidths(listWidth, automatic);
   const char *roles[3] = {"LoadedFiles.Column1", "LoadedFiles.Column2", "LoadedFiles.Column3"};
   for (int i = 0; i < 3; ++i) {
     const int saved = role(roles[i]);

@@ -67,6 +67,8 @@ class LoadedFilesPanel : public QDockWidget {
 
  private:
   QMainWindow *main_;
+  // The automatic column widths of a list that wide, or the stored ones.
+  void sizeColumnsFor(int listWidth);
 };
 
 }  // namespace vh

@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QWebEnginePage>
 
+#include <QListWidget>
 #include <QTreeWidget>
 #include "common/core/load_list_window.h"
 #include "common/core/window_placement.h"
@@ -25,6 +26,7 @@
 #include "common/web_view/page_view.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "common/core/loaded_files_panel.h"
+#include "common/core/loaded_files_size_window.h"
 #include "html_editor/document/test_pagewright.h"
 
 namespace vh::pagewright::test {
@@ -644,6 +646,35 @@ TEST_F(PagewrightTest, ShowLoadedTextsShowsTheSharedPanelOfTheOpenPages) {
   EXPECT_EQ(panel->lvLoadedFiles->topLevelItem(0)->text(1), QStringLiteral("page.htm"));
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_ShowLoadedFiles")));
   EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(PagewrightTest, TheLoadedTextsColumnsFillThePanelAtEverySizeChosen) {
+  const QString page = writeFile(QStringLiteral("page.htm"), "<p>x</p>");
+  start({page});
+  frame->resize(1100, 650);
+  QApplication::processEvents();
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_ShowLoadedFiles")));  // Ctrl+F9
+  LoadedFilesPanel *panel = frame->picLoadedFiles;
+  QTreeWidget *list = panel->lvLoadedFiles;
+  // The automatic widths are shares of the list as the panel now stands,
+  // not as it stood before it was shown or sized again.
+  const auto expectShares = [&](const char *when) {
+    QApplication::processEvents();
+    const double w = list->width();
+    EXPECT_NEAR(list->columnWidth(1), w / 24 * 11.5, 0.06 * w) << when;
+    EXPECT_NEAR(list->columnWidth(2), w / 24 * 11, 0.06 * w) << when;
+  };
+  expectShares("shown");
+  for (const int row : {7, 2}) {
+    frmLoadedFilesWinPosition::setRunner([row](frmLoadedFilesWinPosition &d) {
+      d.lstValues->setCurrentRow(row);
+      d.cmdPresetSize->click();
+    });
+    panel->cmdLFSize->click();
+    frmLoadedFilesWinPosition::setRunner({});
+    EXPECT_EQ(G().settings.number(line::LoadedPanelSize), row);
+    expectShares(row == 7 ? "50%" : "20%");
+  }
 }
 
 }  // namespace
