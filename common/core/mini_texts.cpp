@@ -459,6 +459,8 @@ void frmFormattedStrings::Help() {
 bool frmFormattedStrings::keyInText(TextControl *text, int box, QKeyEvent *key) {
   const auto mods = key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
   const int k = key->key();
+  if (form_.centreKeyInFirstBox && box == 1 && mods == (Qt::ControlModifier | Qt::ShiftModifier) && k == Qt::Key_F2)
+    return CentreFormOnMain(this, 0), true;
   if (mods == Qt::ControlModifier) {
     if ((k == Qt::Key_Return || k == Qt::Key_Enter) && box > 0) return InsertBoxIntoText(box), true;
     if (k == Qt::Key_1 || k == Qt::Key_0) return FontDialog::run(*text, this), true;

@@ -55,6 +55,9 @@ struct MiniTextsForm {
   // A box goes in over the document's selection (the word processor, the
   // file manager's editor), not in front of it.
   bool replaceDocumentSelection = false;
+  // The file manager's box 1 also takes Ctrl+Shift+F2: the window goes to
+  // the middle of the main window, keeping its size.
+  bool centreKeyInFirstBox = false;
 };
 
 class frmFormattedStrings : public QDialog, public ModalDriver<frmFormattedStrings> {

@@ -25,6 +25,7 @@ void ShowMiniTextsFor(frm_RTF_HTM &w) {
   form.keepWholeBoxSelected = true;
   form.reportMissingBoxFiles = true;
   form.getImagesOpenClipboardView = true;
+  form.centreKeyInFirstBox = true;
   // The file manager's box files are VH_File_Text_01.rtf .. _12.rtf.
   frmFormattedStrings::showModal(QStringLiteral("VH_File"), form, &w);
   w.ThisTextCtrl->editor()->setFocus();

@@ -520,5 +520,35 @@ TEST_F(EditorTextStoresTest, MiniTextsOfANewFolderSayNothingAndTheGetImageOpensT
   EXPECT_TRUE(QFileInfo(root + "/fresh/VH_File_Text_12.rtf").isFile());
 }
 
+TEST_F(EditorTextStoresTest, CtrlShiftF2InTheFirstMiniTextCentresTheWindowOnTheMainWindowKeepingItsSize) {
+  startShelver();
+  Host::current().keepValue(QStringLiteral("MiniTextsFolder"), QString(root));
+  QWidget *main = Host::current().mainWindow();
+  ASSERT_TRUE(main);
+  main->setGeometry(100, 80, 1000, 600);
+  QRect before, afterSecondBox, afterFirstBox;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    frmFormattedStrings::setRunner([&](frmFormattedStrings &m) {
+      m.show();
+      m.setGeometry(5, 5, 700, 500);
+      QApplication::processEvents();
+      before = m.geometry();
+      // Only box 1 takes the key.
+      QTest::keyClick(m.boxes[1]->editor(), Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
+      afterSecondBox = m.geometry();
+      QTest::keyClick(m.boxes[0]->editor(), Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
+      QApplication::processEvents();
+      afterFirstBox = m.geometry();
+    });
+    show(w, "x", 0);
+    QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_Backspace, Qt::AltModifier);
+  });
+  EXPECT_EQ(afterSecondBox, before);
+  EXPECT_EQ(afterFirstBox.size(), before.size());
+  const QPoint centre = afterFirstBox.center(), mainCentre = main->geometry().center();
+  EXPECT_LE(std::abs(centre.x() - mainCentre.x()), 2) << centre.x() << " " << mainCentre.x();
+  EXPECT_LE(std::abs(centre.y() - mainCentre.y()), 2) << centre.y() << " " << mainCentre.y();
+}
+
 }  // namespace
 }  // namespace vh::shelver

@@ -308,6 +308,24 @@ TEST_F(InternalEditorTest, TheDirectoryListerOpensTheFileManagersTopicalList) {
   EXPECT_EQ(shown[1], QStringList{root + "/b.txt"});
 }
 
+TEST_F(InternalEditorTest, TheCalendarOpensInTheMiddleOfTheMainWindowAtItsOwnSize) {
+  startShelver();
+  window->setGeometry(40, 30, 1100, 640);
+  QPoint centre;
+  QSize size, natural;
+  frmDateType::setRunner([&](frmDateType &d) {
+    centre = d.geometry().center();
+    size = d.size();
+    natural = d.sizeHint();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) { actionNamed(w, "Ca&lendar    ( Alt-F9 )")->trigger(); });
+  frmDateType::setRunner({});
+  const QPoint mainCentre = window->geometry().center();
+  EXPECT_LE(std::abs(centre.x() - mainCentre.x()), 2) << centre.x() << " " << mainCentre.x();
+  EXPECT_LE(std::abs(centre.y() - mainCentre.y()), 2) << centre.y() << " " << mainCentre.y();
+  EXPECT_EQ(size, natural);
+}
+
 TEST_F(InternalEditorTest, TheFileManagersWindowsOpenFromTheEditorsMenusAndKeys) {
   startShelver();
   window->recentFiles.add(root + "/c.rtf");

@@ -18,6 +18,8 @@
 #include "common/format_dialogs/calculation_window.h"
 
 #include "common/core/custom_program_list.h"
+#include "common/core/window_placement.h"
+#include "common/core/date_stamp_window.h"
 #include "common/file_dialogs/custom_programs_commands.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/viewer_dialogs/field_contents_window.h"
@@ -56,6 +58,11 @@
 namespace vh::shelver {
 
 ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
+  // The date window stands in the middle of the main window, at its own size.
+  frmDateType::setPreparer([](frmDateType &chooser) {
+    chooser.adjustSize();
+    CentreFormOnMain(&chooser, 0);
+  });
   // The file dialog's "Font name and si&ze" is the quick font window.
   setQuickFontChooser(askFileListQuickFont);
   installSharedFormatDialogs(*this);
@@ -433,6 +440,7 @@ void ShelverHost::showUnicodeTable() {
 }
 
 ShelverHost::~ShelverHost() {
+  frmDateType::setPreparer({});
   setQuickFontChooser({});
   setUnicodeFilesTextFormats(TextFormatVariant::Standard);
   QObject::disconnect(fullPathFollower_);

@@ -20,11 +20,14 @@
 #include "common/core/launcher.h"
 #include "common/core/loaded_files_panel.h"
 #include "common/file_dialogs/program_locations_window.h"
+#include "common/file_dialogs/topical_list_window.h"
+#include "common/format_dialogs/tree_help_window.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/grid.h"
 #include "common/viewer_dialogs/open_with.h"
+#include "text_tool/document/parameters_window.h"
 #include "text_tool/document/test_workbench.h"
 
 namespace vh::workbench::test {
@@ -176,6 +179,36 @@ TEST_F(WorkbenchTest, BriefHelpFromTheMiscMenuAndAltHRunsTheChosenEntryAndKeepsI
   EXPECT_EQ(shown, 2);
   EXPECT_EQ(calendars, 1);
   EXPECT_EQ(host->DialogResult, 0);
+}
+
+TEST_F(WorkbenchTest, BriefHelpsTopicalListHelpAndSettingsOpenTheProgramsWindows) {
+  start();
+  writeFile("help.txt", "\xa7" "1Start\r\nHelp\r\n");
+  host->setValue(QStringLiteral("HelpTreeFile"), path("help.txt"));
+  int topical = 0, help = 0, settings = 0;
+  frmTopicalList::setRunner([&topical](frmTopicalList &) { ++topical; });
+  frmTreeHelp::setRunner([&help](frmTreeHelp &) { ++help; });
+  frmParameters::setRunner([&settings](frmParameters &) { ++settings; });
+  // Each by its button and by its menu item and key, as the window offers them.
+  frmBriefHelp::setRunner([](frmBriefHelp &w) {
+    w.cmdTopicalList->click();
+    w.menuItem(QStringLiteral("List of &topical files"))->trigger();
+    w.cmdHelp->click();
+    w.menuItem(QStringLiteral("&Full help"))->trigger();
+    w.cmdSettings->click();
+    w.menuItem(QStringLiteral("&Settings window"))->trigger();
+    w.cmdCancel->click();
+  });
+  prompts().clear();
+  ASSERT_TRUE(trigger(QStringLiteral("mnuBriefHelp")));
+  frmBriefHelp::setRunner({});
+  frmTopicalList::setRunner({});
+  frmTreeHelp::setRunner({});
+  frmParameters::setRunner({});
+  EXPECT_EQ(topical, 2);
+  EXPECT_EQ(help, 2);
+  EXPECT_EQ(settings, 2);
+  for (const MessageRequest &m : prompts().messages) ADD_FAILURE() << m.text.toStdString();
 }
 
 TEST_F(WorkbenchTest, ShowLoadedTextsTogglesTheSharedPanelWithItsButtonsAndKeys) {

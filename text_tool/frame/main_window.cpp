@@ -718,6 +718,14 @@ void frmMDIParent::mnuSwitchFocus_Click() {
 void frmMDIParent::ShowBriefHelp() {
   BriefHelpCommands commands;
   commands.browser = [this] { RunSuiteProgram(GLOBAL.settings.text(line::BrowserProgram)); };
+  // The window's own menu and buttons reach the program's windows, as the
+  // main menu does; "&Your program" is not built in this program yet.
+  commands.topicalList = [this] { ShowTopicalList(GLOBAL); };
+  commands.fullHelp = [] { ShowHelpTree(); };
+  commands.settings = [this] {
+    if (ShowSettingsWindow) ShowSettingsWindow();
+    else ShowOptionUnavailable();
+  };
   const int entry = vh::ShowBriefHelp(commands, this);
   if (entry >= 0) RunBriefHelpAction(entry);
   GLOBAL.FocusActiveText();
