@@ -95,10 +95,11 @@ void frmFileManager::ArrangeToolButtons(int change) {
     rowButtons_[i]->setMinimumSize(base.width() + twipsToPixels(extra), base.height() + twipsToPixels(extra / 2));
   }
   placeFirstRowButtons();
-  // A window that has to grow for the larger buttons stays on its screen.
-  // Its layouts take the new sizes now, and the place is worked out from
-  // the size it grows to: a platform may report the new size only later.
-  if (isVisible() && screen() && !isMaximized() && !isFullScreen()) {
+  // A window that has to grow for the larger buttons stays on its screen,
+  // also one still to be shown at its saved place.  Its layouts take the
+  // new sizes now, and the place is worked out from the size it grows to: a
+  // platform may report the new size only later.
+  if (screen() && !isMaximized() && !isFullScreen()) {
     for (QWidget *w : {filToolbar1, centralWidget(), static_cast<QWidget *>(this)}) {
       if (!w || !w->layout()) continue;
       w->layout()->invalidate();
@@ -109,33 +110,37 @@ void frmFileManager::ArrangeToolButtons(int change) {
     const QMargins border(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
                           frame.bottom() - inner.bottom());
     const QRect area = screen()->availableGeometry().marginsRemoved(border);
-    QRect place(inner.topLeft(), inner.size().expandedTo(minimumSizeHint()).boundedTo(area.size()));
-    place.moveLeft(std::clamp(place.left(), area.left(), area.right() + 1 - place.width()));
-    place.moveTop(std::clamp(place.top(), area.top(), area.bottom() + 1 - place.height()));
+    QRect place(inner.topLeft(), inner.size().expandedTo(minimumSizeHint()));
+    place.moveLeft(std::max(area.left(), std::min(place.left(), area.right() + 1 - place.width())));
+    place.moveTop(std::max(area.top(), std::min(place.top(), area.bottom() + 1 - place.height())));
     if (place != inner) setGeometry(place);
   }
   dirListView->setFocus();
+}
+
+void frmFileManager::resizeEvent(QResizeEvent *event) {
+  QMainWindow::resizeEvent(event);
+  placeFirstRowButtons();
 }
 
 void frmFileManager::placeFirstRowButtons() {
   if (!firstRowGrid_ || firstRowCount_ <= 0) return;
   const QScreen *on = screen() ? screen() : QGuiApplication::primaryScreen();
   if (!on) return;
-  // The room a screen leaves the row: its width less the window's frame
-  // (a desktop's least where the frame is not known yet) and the margins
-  // round the bar.
+  // The room the row has: what the screen leaves it, its width less the
+  // window's frame (a desktop's least where the frame is not known yet) and
+  // the margins round the bar, or the window's own width where that is more.
   const int frame = std::max(frameGeometry().width() - geometry().width(), twipsToPixels(kMainWindowMargin));
   int margins = 0;
   for (const QWidget *w : {centralWidget(), filToolbar1})
     if (const QLayout *l = w ? w->layout() : nullptr) margins += l->contentsMargins().left() + l->contentsMargins().right();
+  const int room = std::max(on->availableGeometry().width() - frame, width()) - margins;
   QList<int> widths;
   for (int i = 0; i < firstRowCount_ && i < rowButtons_.size(); ++i) {
     const QPushButton *b = rowButtons_[i];
     widths << (b->minimumWidth() > 0 ? b->minimumWidth() : b->minimumSizeHint().width());
   }
-  const int columns = toolButtonColumnsToFit(widths, firstRowGrid_->horizontalSpacing(),
-                                             on->availableGeometry().width() - frame - margins,
-                                             (firstRowCount_ + 1) / 2);
+  const int columns = toolButtonColumnsToFit(widths, firstRowGrid_->horizontalSpacing(), room, (firstRowCount_ + 1) / 2);
   for (int i = 0; i < widths.size(); ++i) {
     int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
     const int index = firstRowGrid_->indexOf(rowButtons_[i]);

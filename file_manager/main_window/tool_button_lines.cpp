@@ -17,8 +17,15 @@ int toolButtonLinesWidth(const QList<int> &widths, int columns, int spacing) {
 }
 
 int toolButtonColumnsToFit(const QList<int> &widths, int spacing, int room, int mostColumns) {
-  for (int columns = std::min(mostColumns, int(widths.size())); columns > 1; --columns)
-    if (toolButtonLinesWidth(widths, columns, spacing) <= room) return columns;
+  const int count = int(widths.size());
+  for (int columns = std::min(mostColumns, count); columns > 1; --columns) {
+    if (toolButtonLinesWidth(widths, columns, spacing) > room) continue;
+    // The lines this takes share the buttons evenly rather than leave a
+    // last line of one or two.
+    const int lines = (count + columns - 1) / columns;
+    const int even = (count + lines - 1) / lines;
+    return toolButtonLinesWidth(widths, even, spacing) <= room ? even : columns;
+  }
   return 1;
 }
 

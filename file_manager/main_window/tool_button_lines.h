@@ -12,8 +12,9 @@ namespace vh::shelver {
 // between columns.
 int toolButtonLinesWidth(const QList<int> &widths, int columns, int spacing);
 
-// The most columns, at most `mostColumns`, whose lines fit `room` pixels;
-// one when none fits.
+// The columns, at most `mostColumns`, whose lines fit `room` pixels: the
+// fewest lines that fit, the buttons shared evenly among them; one column
+// when none fits.
 int toolButtonColumnsToFit(const QList<int> &widths, int spacing, int room, int mostColumns);
 
 }  // namespace vh::shelver

@@ -40,5 +40,20 @@ TEST(ToolButtonLines, TheRowKeepsItsLinesWhileTheyFitAndWrapsOnlyAsFarAsItMust) 
   for (const Case &c : cases) EXPECT_EQ(toolButtonColumnsToFit(six, 2, c.room, c.mostColumns), c.columns) << c.room;
 }
 
+TEST(ToolButtonLines, AWrappedRowSharesItsButtonsEvenlyAmongItsLines) {
+  // Seven buttons of 100 that fit six to a line take two lines of four
+  // and three, not six and one.
+  EXPECT_EQ(toolButtonColumnsToFit(QList<int>(7, 100), 0, 600, 7), 4);
+  // Thirty-three that fit sixteen to a line take three lines of eleven.
+  EXPECT_EQ(toolButtonColumnsToFit(QList<int>(33, 70), 2, 16 * 72, 17), 11);
+  // The even share is taken only where it fits too: two wide buttons that
+  // share a column at four to a line stand in two columns at three.
+  const QList<int> widths{400, 100, 100, 100, 400};
+  EXPECT_EQ(toolButtonLinesWidth(widths, 4, 0), 700);
+  EXPECT_EQ(toolButtonLinesWidth(widths, 3, 0), 900);
+  EXPECT_EQ(toolButtonColumnsToFit(widths, 0, 700, 4), 4);
+  EXPECT_EQ(toolButtonColumnsToFit(widths, 0, 900, 4), 3);
+}
+
 }  // namespace
 }  // namespace vh::shelver

@@ -62,5 +62,26 @@ TEST_F(WindowTable, EveryButtonSizeOfTheAppearanceWindowKeepsTheMainWindowAndIts
   }
 }
 
+TEST_F(WindowTable, AWindowLeftAtTheLargestButtonsOpensOnTheScreenWithEveryButtonWhole) {
+  ASSERT_EQ(vh::test::layoutScreenMismatch(), QString());
+  // Saved 160 pixels from the screen's left, 1000 x 600 pixels (in twips).
+  start({root}, settingsFileWith({{line::ToolBar, "1"},
+                                  {line::FileTypeBar, "1"},
+                                  {line::ButtonSize, "4"},
+                                  {line::MainLeft, "2400"},
+                                  {line::MainTop, "600"},
+                                  {line::MainWidth, "15000"},
+                                  {line::MainHeight, "9000"}}));
+  QApplication::processEvents();
+  const QRect area = window->screen()->availableGeometry();
+  EXPECT_TRUE(area.contains(window->frameGeometry()))
+      << window->frameGeometry().x() << " " << window->frameGeometry().width() << " on " << area.width();
+  for (QPushButton *b : window->filToolbar1->findChildren<QPushButton *>()) {
+    const QRect on(b->mapToGlobal(QPoint(0, 0)), b->size());
+    EXPECT_TRUE(area.contains(on)) << b->objectName().toStdString();
+  }
+  EXPECT_EQ(vh::test::layoutProblems(window.get()), QStringList());
+}
+
 }  // namespace
 }  // namespace vh::shelver
