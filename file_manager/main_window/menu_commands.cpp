@@ -2,16 +2,22 @@
 // editor of the settings, the screen modes, the tool bars, the start-up
 // choice.
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSplitter>
 #include <QTableView>
 
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/window_placement.h"
 #include "common/file_dialogs/current_files.h"
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/todays_folders_window.h"
@@ -26,6 +32,7 @@
 #include "file_manager/main_window/file_listing.h"
 #include "file_manager/main_window/quick_view.h"
 #include "file_manager/main_window/shelver_window.h"
+#include "file_manager/main_window/tool_button_lines.h"
 
 namespace vh::shelver {
 
@@ -87,7 +94,61 @@ void frmFileManager::ArrangeToolButtons(int change) {
     const QSize base = rowButtonBase_.value(i);
     rowButtons_[i]->setMinimumSize(base.width() + twipsToPixels(extra), base.height() + twipsToPixels(extra / 2));
   }
+  placeFirstRowButtons();
+  // A window that has to grow for the larger buttons stays on its screen,
+  // also one still to be shown at its saved place.  Its layouts take the
+  // new sizes now, and the place is worked out from the size it grows to: a
+  // platform may report the new size only later.
+  if (screen() && !isMaximized() && !isFullScreen()) {
+    for (QWidget *w : {filToolbar1, centralWidget(), static_cast<QWidget *>(this)}) {
+      if (!w || !w->layout()) continue;
+      w->layout()->invalidate();
+      w->layout()->activate();
+      w->updateGeometry();
+    }
+    const QRect inner = geometry(), frame = frameGeometry();
+    const QMargins border(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                          frame.bottom() - inner.bottom());
+    const QRect area = screen()->availableGeometry().marginsRemoved(border);
+    QRect place(inner.topLeft(), inner.size().expandedTo(minimumSizeHint()));
+    place.moveLeft(std::max(area.left(), std::min(place.left(), area.right() + 1 - place.width())));
+    place.moveTop(std::max(area.top(), std::min(place.top(), area.bottom() + 1 - place.height())));
+    if (place != inner) setGeometry(place);
+  }
   dirListView->setFocus();
+}
+
+void frmFileManager::resizeEvent(QResizeEvent *event) {
+  QMainWindow::resizeEvent(event);
+  placeFirstRowButtons();
+}
+
+void frmFileManager::placeFirstRowButtons() {
+  if (!firstRowGrid_ || firstRowCount_ <= 0) return;
+  const QScreen *on = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!on) return;
+  // The room the row has: what the screen leaves it, its width less the
+  // window's frame (a desktop's least where the frame is not known yet) and
+  // the margins round the bar, or the window's own width where that is more.
+  const int frame = std::max(frameGeometry().width() - geometry().width(), twipsToPixels(kMainWindowMargin));
+  int margins = 0;
+  for (const QWidget *w : {centralWidget(), filToolbar1})
+    if (const QLayout *l = w ? w->layout() : nullptr) margins += l->contentsMargins().left() + l->contentsMargins().right();
+  const int room = std::max(on->availableGeometry().width() - frame, width()) - margins;
+  QList<int> widths;
+  for (int i = 0; i < firstRowCount_ && i < rowButtons_.size(); ++i) {
+    const QPushButton *b = rowButtons_[i];
+    widths << (b->minimumWidth() > 0 ? b->minimumWidth() : b->minimumSizeHint().width());
+  }
+  const int columns = toolButtonColumnsToFit(widths, firstRowGrid_->horizontalSpacing(), room, (firstRowCount_ + 1) / 2);
+  for (int i = 0; i < widths.size(); ++i) {
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    const int index = firstRowGrid_->indexOf(rowButtons_[i]);
+    if (index >= 0) firstRowGrid_->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    if (index >= 0 && row == i / columns && column == i % columns) continue;
+    firstRowGrid_->removeWidget(rowButtons_[i]);
+    firstRowGrid_->addWidget(rowButtons_[i], i / columns, i % columns);
+  }
 }
 
 void frmFileManager::ShowFavouriteLocations(bool holdFolder) {

@@ -202,10 +202,13 @@ void frmFileManager::buildControls() {
       {nullptr, "cmdToggleScreen", "Screen", "Toggle full / split screen"},
       {nullptr, "cmdUseQuickView", "Quick", "Show QuickView box"},
   };
-  // The first row's buttons take two lines of the bar: in one line they
-  // would not fit a window of the usual width with their captions.
+  // The first row's buttons take two lines of the bar (or more at the
+  // larger button sizes, placeFirstRowButtons): in one line they would not
+  // fit a window of the usual width with their captions.
   int firstRow = 0;
   while (std::strcmp(toolButtons[firstRow].name, "cmdExit") != 0) ++firstRow;
+  firstRowGrid_ = buttonRows;
+  firstRowCount_ = firstRow;
   const int perLine = (firstRow + 1) / 2;
   int at = 0;
   for (const auto &t : toolButtons) {

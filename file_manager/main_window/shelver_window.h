@@ -42,6 +42,8 @@ class CommandAvailability;
 class DriveChangeMonitor;
 }
 
+class QGridLayout;
+
 namespace vh::shelver {
 
 // The backup commands the backup library provides.
@@ -374,6 +376,8 @@ class frmFileManager : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent *event) override;
   void showEvent(QShowEvent *event) override;
+  // A window made wider than its screen leaves the tool buttons more room.
+  void resizeEvent(QResizeEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
@@ -423,6 +427,11 @@ class frmFileManager : public QMainWindow {
   // size at step 0.
   QList<QPushButton *> rowButtons_;
   QList<QSize> rowButtonBase_;
+  // The first row's buttons (the first of rowButtons_) stand in this grid,
+  // as many to a line as the screen's width lets them at their size.
+  QGridLayout *firstRowGrid_ = nullptr;
+  int firstRowCount_ = 0;
+  void placeFirstRowButtons();
   // The splitter's sizes as the split mode left them.
   QList<int> splitTreeSizes_;
   void wireToolButtons();
