@@ -39,6 +39,9 @@ void bindCustomProgramLines(Host &host, const CustomProgramLines &l) {
       {customlistrole::PanelPlace + QStringLiteral(".Height"), l.height},
       {customlistrole::Grid1Row, l.grid1Row},
       {customlistrole::Grid2Row, l.grid2Row},
+      {customlistrole::GridFontName, l.gridFontName},
+      {customlistrole::GridFontSize, l.gridFontSize},
+      {customlistrole::GridFontBold, l.gridFontBold},
   };
   for (const auto &[role, line] : roles)
     if (line > 0) host.bindSetting(role, line);

@@ -22,6 +22,11 @@ inline const QString File = QStringLiteral("CustomPrograms.ListFile");
 inline const QString PanelPlace = QStringLiteral("CustomPrograms");
 inline const QString Grid1Row = QStringLiteral("CustomPrograms.Grid1Row");
 inline const QString Grid2Row = QStringLiteral("CustomPrograms.Grid2Row");
+// The grids' font: a name, a size in points and a bold flag (non-zero);
+// an empty name or a size of 0 leaves the grids' own.
+inline const QString GridFontName = QStringLiteral("CustomPrograms.GridFontName");
+inline const QString GridFontSize = QStringLiteral("CustomPrograms.GridFontSize");
+inline const QString GridFontBold = QStringLiteral("CustomPrograms.GridFontBold");
 }  // namespace customlistrole
 
 class Host;
@@ -30,6 +35,7 @@ class Host;
 // bindCustomProgramLines binds the roles of customlistrole to them.
 struct CustomProgramLines {
   int file = 0, left = 0, top = 0, width = 0, height = 0, grid1Row = 0, grid2Row = 0;
+  int gridFontName = 0, gridFontSize = 0, gridFontBold = 0;
 };
 void bindCustomProgramLines(Host &host, const CustomProgramLines &lines);
 

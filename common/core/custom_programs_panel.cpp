@@ -45,6 +45,19 @@ void styleGrid(Grid *grid) {
   grid->view()->setPalette(p);
 }
 
+// The user's grid font where the settings name one; the size and the
+// weight follow it only where they are set too.
+void applyGridFontSettings(Grid *grid) {
+  const Host &host = Host::current();
+  const QString name = host.setting(customlistrole::GridFontName).toString().trimmed();
+  if (name.isEmpty()) return;
+  QFont font = grid->font();
+  font.setFamily(name);
+  if (const int size = host.setting(customlistrole::GridFontSize, 0).toInt(); size > 0) font.setPointSize(size);
+  font.setBold(host.setting(customlistrole::GridFontBold, 0).toInt() != 0);
+  grid->setFont(font);
+}
+
 }  // namespace
 
 frmCustomPrograms::frmCustomPrograms(Options options, QWidget *parent) : QDialog(parent), options_(std::move(options)) {
@@ -196,6 +209,7 @@ void frmCustomPrograms::FillProgramGrids() {
     }
     grid->SetImageList(images);
     grid->setColWidth(1, kIconColumn);
+    applyGridFontSettings(grid);
     grid->EndUpdate();
   }
   sizeNameColumns();

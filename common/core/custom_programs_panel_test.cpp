@@ -18,7 +18,8 @@ class CustomProgramsPanelTest : public test::ProgramFolderTest {
     ProgramFolderTest::SetUp();
     host = std::make_unique<test::ScopedSettingsHost>(QStringList{
         customlistrole::File, customlistrole::Grid1Row, customlistrole::Grid2Row, "CustomPrograms.Left",
-        "CustomPrograms.Top", "CustomPrograms.Width", "CustomPrograms.Height"});
+        "CustomPrograms.Top", "CustomPrograms.Width", "CustomPrograms.Height", customlistrole::GridFontName,
+        customlistrole::GridFontSize, customlistrole::GridFontBold});
     setProgramStarter([this](const ProgramStart &s) {
       started << s;
       return true;
@@ -132,6 +133,34 @@ TEST_F(CustomProgramsPanelTest, AnEmptyListGivesTwoEmptyGrids) {
   EXPECT_FALSE(panel.StartSelectedProgram());
   EXPECT_TRUE(started.isEmpty());
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(CustomProgramsPanelTest, TheGridsTakeTheFontTheSettingsName) {
+  const QString tool = writeFile("bin/tool", "x");
+  writeList({{"Alpha", tool, ""}, {"Beta", tool, ""}});
+  const struct {
+    const char *name;
+    int size, bold;
+    const char *family;
+    int points;
+    bool isBold;
+  } cases[] = {
+      {"", 20, -1, "Calibri", 12, false},              // no name: the grids' own font
+      {"DejaVu Serif", 14, -1, "DejaVu Serif", 14, true},
+      {"DejaVu Sans", 0, 0, "DejaVu Sans", 12, false},  // no size: the grids' own size
+  };
+  for (const auto &c : cases) {
+    host->host().setSetting(customlistrole::GridFontName, QString::fromLatin1(c.name));
+    host->host().setSetting(customlistrole::GridFontSize, c.size);
+    host->host().setSetting(customlistrole::GridFontBold, c.bold);
+    frmCustomPrograms panel(options());
+    panel.show();
+    for (Grid *grid : {panel.iGrid1, panel.iGrid2}) {
+      EXPECT_EQ(grid->font().family(), QString::fromLatin1(c.family)) << c.name;
+      EXPECT_EQ(grid->font().pointSize(), c.points) << c.name;
+      EXPECT_EQ(grid->font().bold(), c.isBold) << c.name;
+    }
+  }
 }
 
 }  // namespace

@@ -429,7 +429,11 @@ bool frmGetFileFromTree::iconListKey(QObject *watched, QKeyEvent *event) {
     return false;
   }
   // The list.
-  if (k.key == vk::Enter) return File1_Click(), Accept(), true;
+  if (k.key == vk::Enter) {
+    // An empty list names no file, whatever name the box held before.
+    if (currentRow() < 0) txtFileName->clear();
+    return File1_Click(), Accept(), true;
+  }
   if (k.key == vk::Space && k.shift == 0) return ViewFile(), true;
   if (k.key == 'U' && k.shift == ctrlAlt) return ShowUnicodeNames(), true;
   if (k.key == 'U' && k.shift == shift::Alt) return RunUnicodeFileExplorer(txtFullPath->text()), true;

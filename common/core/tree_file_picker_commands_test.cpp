@@ -265,6 +265,31 @@ TEST_F(IconListPickerTest, RenameDuplicateAndTheFolderCommandsWorkOnTheListedFol
   EXPECT_EQ(prompts().messages[0].icon, mb::Critical);
 }
 
+// Enter in an empty list names no file: a name picked in another folder
+// is not handed back as if it stood in this one.
+TEST_F(IconListPickerTest, EnterInAnEmptyListNamesNoFile) {
+  frmGetFileFromTree &w = open();
+  host().DialogResult = 0;
+  w.selectName("small.txt");
+  ASSERT_EQ(w.txtFileName->text(), "small.txt");
+  w.SetTreePath(path("files/sub"));
+  ASSERT_EQ(w.ListItems->topLevelItemCount(), 0);
+  prompts().clear();
+  QTest::keyClick(w.ListView1, Qt::Key_Return);
+  EXPECT_TRUE(w.txtFileName->text().isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "No file selected yet.");
+  EXPECT_NE(w.result(), QDialog::Accepted);
+  EXPECT_EQ(host().DialogResult, 0);
+  EXPECT_TRUE(host().value("PickerPath").toString().isEmpty());
+  // A file of the folder is taken as before.
+  writeFile("files/sub/here.txt", "x");
+  w.SetTreePath(path("files/sub"));
+  QTest::keyClick(w.ListView1, Qt::Key_Return);
+  EXPECT_EQ(host().DialogResult, 1);
+  EXPECT_EQ(host().value("PickerPath").toString(), path("files/sub/here.txt"));
+}
+
 // The columns take their shares of the list when the window first shows
 // and whenever it is resized, so the names are readable from the start.
 TEST_F(IconListPickerTest, TheColumnsKeepTheirSharesFromTheFirstShowingOn) {

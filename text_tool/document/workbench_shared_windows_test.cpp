@@ -100,6 +100,10 @@ TEST_F(WorkbenchTest, TheMiscMenuShowsTheWebsiteListTheCustomProgramsAndTheOffic
   lines[4] = "Five";
   writeFile("progs.lst", lines.join("\r\n").toUtf8() + "\r\n");
   g.settings.set(line::CustomListFile, path("progs.lst"));
+  // Its grids show the side bar's font.
+  g.settings.set(line::SideBarFontName, QStringLiteral("DejaVu Serif"));
+  g.settings.set(line::SideBarFontSize, 15);
+  g.settings.set(line::SideBarFontBold, -1);
   int rows1 = -1, rows2 = -1;
   QStringList menus, varia;
   // From the main menu it stands beside the main window, which stays usable.
@@ -110,6 +114,11 @@ TEST_F(WorkbenchTest, TheMiscMenuShowsTheWebsiteListTheCustomProgramsAndTheOffic
   EXPECT_FALSE(panel->isModal());
   rows1 = panel->iGrid1->RowCount();
   rows2 = panel->iGrid2->RowCount();
+  for (Grid *grid : {panel->iGrid1, panel->iGrid2}) {
+    EXPECT_EQ(grid->font().family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(grid->font().pointSize(), 15);
+    EXPECT_TRUE(grid->font().bold());
+  }
   QMenuBar *bar = panel->findChild<QMenuBar *>(QStringLiteral("OfficeMenu1"));
   for (QAction *a : bar->actions()) menus << a->text();
   for (QAction *a : bar->actions())

@@ -334,8 +334,10 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   web.browser3 = line::WebListBrowser3, web.choice = line::WebListBrowserChoice, web.hyperlinkBrowser = line::BrowserProgram;
   web.top = line::WebListTop, web.left = line::WebListLeft, web.height = line::WebListHeight, web.width = line::WebListWidth;
   bindWebListLines(*this, web);
+  // The panel's grids take the side bar's font.
   bindCustomProgramLines(*this, {line::CustomListFile, line::CustomPanelLeft, line::CustomPanelTop, line::CustomPanelWidth,
-                                 line::CustomPanelHeight, line::CustomGrid1Row, line::CustomGrid2Row});
+                                 line::CustomPanelHeight, line::CustomGrid1Row, line::CustomGrid2Row,
+                                 line::SideBarFontName, line::SideBarFontSize, line::SideBarFontBold});
   bindSetting(kBriefHelpChoiceRole, line::BriefHelpChoice);
   bindSetting(QStringLiteral("OfficeWordProcessor"), line::OfficeWord);
   bindSetting(QStringLiteral("OfficeSpreadsheet"), line::OfficeExcel);
