@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRadioButton>
+#include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
 
 #include "common/core/host.h"
 #include "common/file_dialogs/lister_program_window.h"
 #include "common/file_dialogs/tile_programs_dialog.h"
+#include "common/platform/system/units.h"
 #include "common/testing/layout_check.h"
+#include "common/text_windows/appearance_window.h"
 #include "text_tool/document/test_workbench.h"
 
 namespace vh::workbench::test {
@@ -105,6 +111,46 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("print preview"), command("mnuPrint")},
       {QStringLiteral("cumulative clipboard"), command("mnuEdit_ViewClipboard")},
   }));
+}
+
+TEST_F(WindowTable, EveryButtonSizeOfTheAppearanceWindowShowsEveryToolBarButtonWhole) {
+  ASSERT_EQ(vh::test::layoutScreenMismatch(), QString());
+  frame->GLOBAL.settings.set(line::ToolbarShown, 1);
+  start();
+  ASSERT_TRUE(frame->picToolbar->isVisible());
+  const QSize screen = frame->screen()->size().width() <= 1280 ? vh::test::kSmallScreenWindow : vh::test::kLargeScreenWindow;
+  const char *sizes[] = {"Very small", "Small", "Medium", "Large", "Very large"};
+  for (int size = 0; size < 5; ++size) {
+    SCOPED_TRACE(sizes[size]);
+    frmAppearance::setRunner([size](frmAppearance &w) {
+      w.optSize[size_t(size)]->setChecked(true);
+      w.cmdAccept->click();
+    });
+    ASSERT_TRUE(trigger(QStringLiteral("mnuAppearance")));
+    frmAppearance::setRunner({});
+    ASSERT_EQ(frame->GLOBAL.settings.number(line::ToolbarButtonSize), size);
+    const QStringList problems = vh::test::layoutProblemsAt(frame.get(), screen);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    // Each button keeps the least size its step gives it, in the bar's
+    // order, and lies within the window the screen gives.
+    const QRect window(QPoint(0, 0), frame->size());
+    int lastTop = -1, lastLeft = -1;
+    for (const char *name : {"cmdExit", "cmdSaveAll", "cmdShowTree", "cmdDateTime", "cmdLocate", "cmdFind", "cmdCopy",
+                             "cmdCut", "cmdPaste", "cmdFont", "cmdWordList", "cmdYourProgram", "cmdFavouriteLocations",
+                             "cmdTopicalList", "cmdQuickClip", "cmdBlitz"}) {
+      SCOPED_TRACE(name);
+      auto *b = frame->picToolbar->findChild<QToolButton *>(QLatin1String(name));
+      ASSERT_NE(b, nullptr);
+      EXPECT_TRUE(b->isVisible());
+      EXPECT_GE(b->width(), twipsToPixels(340 + 80 * size));
+      EXPECT_GE(b->height(), twipsToPixels(340 + 40 * size));
+      EXPECT_TRUE(window.contains(QRect(b->mapTo(frame.get(), QPoint(0, 0)), b->size())));
+      const QPoint at = b->mapTo(frame.get(), QPoint(0, 0));
+      EXPECT_TRUE(at.y() > lastTop || (at.y() == lastTop && at.x() > lastLeft)) << "out of order";
+      lastTop = at.y();
+      lastLeft = at.x();
+    }
+  }
 }
 
 }  // namespace

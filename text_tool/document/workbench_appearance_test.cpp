@@ -15,6 +15,7 @@
 #include <QDockWidget>
 #include <QListWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include "text_tool/document/parameters_window.h"
 #include "text_tool/document/test_workbench.h"
 
@@ -124,10 +125,14 @@ TEST_F(WorkbenchAppearanceTest, CtrlShiftYStepsTheButtonSizeAndAnOutOfRangeState
   for (int i = 0; i < 4; ++i)
     QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(frame->GLOBAL.settings.number(line::ToolbarButtonSize), 4);
-  QWidget *first = frame->picToolbar->widgetForAction(frame->action(QStringLiteral("cmdExit")));
+  QWidget *first = frame->picToolbar->findChild<QToolButton *>(QStringLiteral("cmdExit"));
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->minimumWidth(), twipsToPixels(660));
-  EXPECT_EQ(first->minimumHeight(), twipsToPixels(500));
+  // The step's size, or the caption's where that needs more.
+  EXPECT_EQ(first->minimumWidth(), std::max(twipsToPixels(660), first->sizeHint().width()));
+  EXPECT_EQ(first->minimumHeight(), std::max(twipsToPixels(500), first->sizeHint().height()));
+  QWidget *cut = frame->picToolbar->findChild<QToolButton *>(QStringLiteral("cmdCut"));
+  ASSERT_NE(cut, nullptr);
+  EXPECT_EQ(cut->minimumWidth(), twipsToPixels(660));
   QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(frame->GLOBAL.settings.number(line::ToolbarButtonSize), 0);
 }
@@ -137,7 +142,7 @@ TEST_F(WorkbenchAppearanceTest, TheButtonColourPaintsThePanesAndTheExitButtonIts
   frame->GLOBAL.settings.set(line::DockstripButtonColour, 0);
   start();
   EXPECT_EQ(frame->picToolbar->palette().color(QPalette::Window), QColor(200, 100, 50));
-  QWidget *exit = frame->picToolbar->widgetForAction(frame->action(QStringLiteral("cmdExit")));
+  QWidget *exit = frame->picToolbar->findChild<QToolButton *>(QStringLiteral("cmdExit"));
   EXPECT_EQ(exit->palette().color(QPalette::Button), QColor(255, 255, 247));
   EXPECT_EQ(frame->iGrid1->palette().color(QPalette::Base), QColor(147, 148, 157));
 }

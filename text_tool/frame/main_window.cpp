@@ -13,6 +13,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
 #include <csignal>
@@ -35,6 +37,7 @@
 #include <unistd.h>
 
 #include "common/format_dialogs/alt_macro_window.h"
+#include "common/platform/widgets/flow_layout.h"
 #include "common/text_windows/clip_boxes_window.h"
 #include "common/text_windows/appearance_window.h"
 #include "common/text_windows/text_format_helpers.h"
@@ -477,11 +480,23 @@ void frmMDIParent::buildToolBar() {
   picToolbar = new QToolBar(QStringLiteral("Toolbar"), this);
   picToolbar->setObjectName(QStringLiteral("picToolbar"));
   picToolbar->setMovable(false);
-  txtThisFileName = objectNamed(new QLineEdit(picToolbar), "txtThisFileName");
+  // A tool bar hides what its one line cannot hold behind its arrow; the
+  // buttons wrap onto further lines instead, in their order.
+  picToolbarLines = objectNamed(new QWidget(picToolbar), "picToolbarLines");
+  auto *lines = new FlowLayout(picToolbarLines, 4);
+  lines->setContentsMargins(0, 0, 0, 0);
+  picToolbarLines->installEventFilter(this);
+  txtThisFileName = objectNamed(new QLineEdit(picToolbarLines), "txtThisFileName");
   txtThisFileName->setReadOnly(true);
-  cboFontCombo = objectNamed(new QComboBox(picToolbar), "cboFontCombo");
-  cboSizeCombo = objectNamed(new QComboBox(picToolbar), "cboSizeCombo");
-  txtBlitzFind = objectNamed(new QLineEdit(picToolbar), "txtBlitzFind");
+  cboFontCombo = objectNamed(new QComboBox(picToolbarLines), "cboFontCombo");
+  cboSizeCombo = objectNamed(new QComboBox(picToolbarLines), "cboSizeCombo");
+  txtBlitzFind = objectNamed(new QLineEdit(picToolbarLines), "txtBlitzFind");
+  auto addButton = [this, lines](QAction *a) {
+    auto *button = new QToolButton(picToolbarLines);
+    button->setObjectName(a->objectName());
+    button->setDefaultAction(a);
+    lines->addWidget(button);
+  };
   // Each button does what its menu item does.
   struct Button {
     const char *name, *tip, *command;
@@ -497,8 +512,9 @@ void frmMDIParent::buildToolBar() {
                           Button{"cmdFavouriteLocations", "Favourite locations", "mnuFile_FavouriteLocations"},
                           Button{"cmdTopicalList", "Topical list", "mnuFile_TopicalList"},
                           Button{"cmdQuickClip", "Topical notes", "mnuMacro_QuickClip"}}) {
-    QAction *a = picToolbar->addAction(QLatin1String(b.tip));
+    QAction *a = new QAction(QLatin1String(b.tip), picToolbar);
     a->setObjectName(QLatin1String(b.name));
+    addButton(a);
     a->setToolTip(QLatin1String(b.tip));
     const char *command = b.command;
     connect(a, &QAction::triggered, this, [this, command] {
@@ -507,16 +523,21 @@ void frmMDIParent::buildToolBar() {
     });
     commands_.push_back(a);
   }
-  picToolbar->addSeparator();
-  picToolbar->addWidget(cboFontCombo);
-  picToolbar->addWidget(cboSizeCombo);
-  picToolbar->addWidget(txtBlitzFind);
-  QAction *blitz = picToolbar->addAction(QStringLiteral("Quick find"));
+  auto *gap = new QFrame(picToolbarLines);
+  gap->setFrameShape(QFrame::VLine);
+  gap->setFrameShadow(QFrame::Sunken);
+  lines->addWidget(gap);
+  lines->addWidget(cboFontCombo);
+  lines->addWidget(cboSizeCombo);
+  lines->addWidget(txtBlitzFind);
+  QAction *blitz = new QAction(QStringLiteral("Quick find"), picToolbar);
   blitz->setObjectName(QStringLiteral("cmdBlitz"));
+  addButton(blitz);
   connect(blitz, &QAction::triggered, this, [this] { RunQuickFind(); });
   commands_.push_back(blitz);
   connect(txtBlitzFind, &QLineEdit::returnPressed, this, [this] { RunQuickFind(); });
-  picToolbar->addWidget(txtThisFileName);
+  lines->addWidget(txtThisFileName);
+  picToolbar->addWidget(picToolbarLines);
   // A choice in the font boxes goes to the active text's selection.
   auto leadingSize = [](const QString &text) { return int(leadingNumber(text.trimmed())); };
   connect(cboFontCombo, &QComboBox::activated, this, [this, leadingSize] {
@@ -933,6 +954,20 @@ void frmMDIParent::MDIForm_Activate() {
 void frmMDIParent::MDIForm_Resize() {
   SizeLoadedFilesList();
   if (txtThisFileName) txtThisFileName->setMinimumWidth(std::max(120, picToolbar->width() / 3));
+  fitToolbarLines();
+}
+
+void frmMDIParent::fitToolbarLines() {
+  if (!picToolbarLines || !picToolbarLines->layout()) return;
+  // The bar lays its one widget out at that widget's height alone: the
+  // lines a width wraps into have to be asked for.
+  const int height = picToolbarLines->layout()->heightForWidth(picToolbarLines->width());
+  if (height > 0 && height != picToolbarLines->minimumHeight()) picToolbarLines->setFixedHeight(height);
+}
+
+bool frmMDIParent::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == picToolbarLines && event->type() == QEvent::Resize) fitToolbarLines();
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMDIParent::changeEvent(QEvent *event) {

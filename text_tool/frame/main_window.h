@@ -59,6 +59,9 @@ class frmMDIParent : public QMainWindow {
   // --- Windows of the frame ---
   QMdiArea *mdiArea = nullptr;
   QToolBar *picToolbar = nullptr;
+  // The bar's buttons and boxes, in their order, on as many lines as the
+  // bar's width needs; each button is named as its command.
+  QWidget *picToolbarLines = nullptr;
   QLineEdit *txtThisFileName = nullptr;
   QComboBox *cboFontCombo = nullptr, *cboSizeCombo = nullptr;
   QLineEdit *txtBlitzFind = nullptr;
@@ -172,12 +175,15 @@ class frmMDIParent : public QMainWindow {
   void changeEvent(QEvent *event) override;
   void showEvent(QShowEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
   void dragEnterEvent(QDragEnterEvent *event) override;
   void dropEvent(QDropEvent *event) override;
 
  private:
   void buildMenus();
   void buildToolBar();
+  // Gives the bar's lines the height their wrapping takes at its width.
+  void fitToolbarLines();
   void buildDockstrip();
   QList<QAction *> forwarded_;  // the commands that reach the active text
   void buildStatusBar();

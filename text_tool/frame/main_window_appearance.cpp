@@ -61,13 +61,12 @@ void frmMDIParent::SetToolbarButtonSize(int mode) {
   if (mode == 1) state = (state + 1) % 5;
   s.set(line::ToolbarButtonSize, state);
   const int a = kButtonExtra[state];
-  // The buttons carry words, so the sizes are their least ones: a button
-  // never cuts its caption.
-  for (QAction *action : picToolbar->actions()) {
-    auto *button = qobject_cast<QToolButton *>(picToolbar->widgetForAction(action));
-    if (!button) continue;
-    button->setMinimumSize(twipsToPixels(a + 340), twipsToPixels(340 + a / 2));
-  }
+  // The buttons carry words, so the sizes are their least ones, and never
+  // less than their captions need: a least size set below the caption lets
+  // a layout short of room cut it.
+  for (QToolButton *button : picToolbarLines->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+    button->setMinimumSize(QSize(twipsToPixels(a + 340), twipsToPixels(340 + a / 2)).expandedTo(button->sizeHint()));
+  fitToolbarLines();
   picToolbar->setMinimumHeight(twipsToPixels(520 + a / 2 + 40) + txtThisFileName->sizeHint().height() / 2);
 }
 
@@ -79,11 +78,9 @@ void frmMDIParent::ApplyMainWindowColour() {
   paintBackground(picDockstrip, colour);
   paintBackground(picToolbar, colour);
   paintBackground(picLoadedFiles, colour);
-  for (QAction *action : picToolbar->actions()) {
-    QWidget *button = picToolbar->widgetForAction(action);
-    if (!qobject_cast<QToolButton *>(button)) continue;
-    paintBackground(button, action->objectName() == QLatin1String("cmdExit") ? kExitButtonColour : colour);
-  }
+  paintBackground(picToolbarLines, colour);
+  for (QToolButton *button : picToolbarLines->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+    paintBackground(button, button->objectName() == QLatin1String("cmdExit") ? kExitButtonColour : colour);
   paintBackground(iGrid1, s.number(line::DockstripButtonColour) == 1 ? colour : kGridColour);
 }
 
