@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cmath>
 #include <unordered_map>
 #include <vector>
 
@@ -113,30 +114,6 @@ struct Grid::Private {
     return view->model()->index(row - 1, col - 1);
   }
 };
-
-// A long text on one line shows as much as the cell holds and "...": the
-// style lays the whole text out to find that much (a memo of thousands of
-// characters in every row), so it is given only a beginning already wider
-// than the cell, which it cuts at the same place.
-void grid::shortenLongCellText(QStyleOptionViewItem *option) {
-  const int width = option->rect.width();
-  if (option->features.testFlag(QStyleOptionViewItem::WrapText) || option->textElideMode != Qt::ElideRight ||
-      option->text.size() <= width / 2 + 32)
-    return;
-  // Lines of their own are laid out one under another, in a row tall
-  // enough shown below the first: such a text is left whole.
-  for (QChar c : std::as_const(option->text))
-    if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) return;
-  const QFontMetrics metrics(option->font);
-  for (qsizetype take = width / 2 + 32; take < option->text.size(); take *= 2) {
-    if (option->text.at(take - 1).isHighSurrogate()) ++take;
-    const QStringView head = QStringView(option->text).left(take);
-    if (metrics.horizontalAdvance(head.toString()) > width) {
-      option->text.truncate(take);
-      return;
-    }
-  }
-}
 
 namespace {
 
@@ -261,6 +238,22 @@ LatinFace &latinFace(const QFont &font) {
   return *faces->last;
 }
 
+// Whether a text is wider than the given width without shaping it: all
+// its characters drawn by the font's Latin face, whose advances add up to
+// twice the width, more than kerning could ever take back.  Spacing set on
+// the font is left to the shaping.
+bool surelyWiderThan(const QFont &font, QStringView text, int width) {
+  if (font.letterSpacing() != 0 || font.wordSpacing() != 0 || font.capitalization() != QFont::MixedCase) return false;
+  LatinFace &face = latinFace(font);
+  qreal natural = 0;
+  for (QChar c : text) {
+    if (c.unicode() >= 0x100 || !face.drawn[c.unicode()]) return false;
+    natural += face.advanceOf(c.unicode());
+    if (natural > 2 * qreal(width)) return true;
+  }
+  return false;
+}
+
 // Whether a long text's cut can be laid out alone: every character of the
 // text, the cut's "..." too, drawn by one face, so the cut's line is as
 // high as the whole text's; the text runs left to right.  Only texts too
@@ -295,6 +288,30 @@ QStyle *styleOf(const QStyleOptionViewItem &option) {
 
 }  // namespace
 
+// A long text on one line shows as much as the cell holds and "...": the
+// style lays the whole text out to find that much (a memo of thousands of
+// characters in every row), so it is given only a beginning already wider
+// than the cell, which it cuts at the same place.
+void grid::shortenLongCellText(QStyleOptionViewItem *option) {
+  const int width = option->rect.width();
+  if (option->features.testFlag(QStyleOptionViewItem::WrapText) || option->textElideMode != Qt::ElideRight ||
+      option->text.size() <= width / 2 + 32)
+    return;
+  // Lines of their own are laid out one under another, in a row tall
+  // enough shown below the first: such a text is left whole.
+  for (QChar c : std::as_const(option->text))
+    if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) return;
+  const QFontMetrics metrics(option->font);
+  for (qsizetype take = width / 2 + 32; take < option->text.size(); take *= 2) {
+    if (option->text.at(take - 1).isHighSurrogate()) ++take;
+    const QStringView head = QStringView(option->text).left(take);
+    if (surelyWiderThan(option->font, head, width) || metrics.horizontalAdvance(head.toString()) > width) {
+      option->text.truncate(take);
+      return;
+    }
+  }
+}
+
 bool grid::cutIsLaidOutAlone(const QStyleOptionViewItem &option) {
   const QStyle *style = styleOf(option);
   return paintsAsOneLine(option, style) && cutsInOneFont(option, textRectOf(option, style).width());
@@ -314,7 +331,11 @@ void grid::paintCell(QPainter *painter, const QStyleOptionViewItem &option) {
   bare.text.clear();
   bare.features &= ~QStyleOptionViewItem::HasDisplay;
   bare.state &= ~QStyle::State_HasFocus;
-  style->drawControl(QStyle::CE_ItemViewItem, &bare, painter, widget);
+  // With no text, selection, background or alternate row the style's
+  // item paints nothing, after working out where each part would go.
+  if (option.state.testFlag(QStyle::State_Selected) || option.features.testFlag(QStyleOptionViewItem::Alternate) ||
+      option.backgroundBrush.style() != Qt::NoBrush)
+    style->drawControl(QStyle::CE_ItemViewItem, &bare, painter, widget);
 
   painter->save();
   painter->setClipRect(option.rect, Qt::IntersectClip);
@@ -428,9 +449,20 @@ class GridDelegate : public QStyledItemDelegate {
       painter->restore();
     }
     if (*lines_ == grid::LinesNone) return;
-    painter->save();
-    painter->setPen(colourFromValue(*lineColour_));
+    const QColor colour = colourFromValue(*lineColour_);
     const QRect r = option.rect;
+    const QTransform &device = painter->deviceTransform();
+    if (device.type() <= QTransform::TxTranslate && device.dx() == std::floor(device.dx()) &&
+        device.dy() == std::floor(device.dy()) && !painter->testRenderHint(QPainter::Antialiasing)) {
+      // Where a unit is a whole device pixel, unsmoothed, the line of a
+      // one-pixel pen covers just these pixels: filling them spares the
+      // stroker, which costs more than the cell's text.
+      if (*lines_ & grid::LinesHorizontal) painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), colour);
+      if (*lines_ & grid::LinesVertical) painter->fillRect(QRect(r.right(), r.top(), 1, r.height()), colour);
+      return;
+    }
+    painter->save();
+    painter->setPen(colour);
     if (*lines_ & grid::LinesHorizontal) painter->drawLine(r.bottomLeft(), r.bottomRight());
     if (*lines_ & grid::LinesVertical) painter->drawLine(r.topRight(), r.bottomRight());
     painter->restore();

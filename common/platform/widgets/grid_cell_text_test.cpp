@@ -121,6 +121,7 @@ TEST(GridCellText, OneLayoutPaintsTheStylesPixels) {
       QStyle::State_Enabled | QStyle::State_Active | QStyle::State_HasFocus,
       QStyle::State_Enabled | QStyle::State_Active | QStyle::State_Selected | QStyle::State_HasFocus,
       QStyle::State_Enabled | QStyle::State_Selected,
+      QStyle::State_Enabled | QStyle::State_Active | QStyle::State_MouseOver,
       QStyle::State_None,
   };
   QFont bold = view.font();
@@ -132,7 +133,7 @@ TEST(GridCellText, OneLayoutPaintsTheStylesPixels) {
       for (Qt::Alignment v : vertical)
         for (QSize size : sizes)
           for (QStyle::State state : states)
-            for (int variant = 0; variant < 3; ++variant) {
+            for (int variant = 0; variant < 4; ++variant) {
               QStyleOptionViewItem option;
               option.initFrom(&view);
               option.widget = &view;
@@ -152,6 +153,8 @@ TEST(GridCellText, OneLayoutPaintsTheStylesPixels) {
               } else if (variant == 2) {
                 option.direction = Qt::RightToLeft;
                 option.textElideMode = Qt::ElideLeft;
+              } else if (variant == 3) {
+                option.features |= QStyleOptionViewItem::Alternate;
               }
               option.fontMetrics = QFontMetrics(option.font);
               ASSERT_EQ(paintedBy(option, true), paintedBy(option, false))
@@ -159,7 +162,7 @@ TEST(GridCellText, OneLayoutPaintsTheStylesPixels) {
                   << " state " << int(state) << " variant " << variant;
               ++compared;
             }
-  EXPECT_EQ(compared, 6 * 4 * 3 * 5 * 6 * 3);
+  EXPECT_EQ(compared, 6 * 4 * 3 * 5 * 7 * 4);
 }
 
 // A table view under Fusion, the style whose item painting the one-layout

@@ -218,6 +218,35 @@ TEST(GridCells, AnIndentMovesTheTextNotTheBackground) {
   EXPECT_EQ(g.CellIndent(1, 1), 10);
 }
 
+// Each cell's lines are its own bottom row and right column of pixels,
+// whole, in the line colour; the pixels inside keep the cell's colours.
+TEST(GridCells, TheGridLinesRunAlongEachCellsBottomRowAndRightColumn) {
+  Grid g;
+  fill(g, 3, 3);
+  g.setGridLineColor(0x0000FF);  // red
+  g.resize(300, 160);
+  g.show();
+  for (int lines : {grid::LinesNone, grid::LinesHorizontal, grid::LinesVertical, grid::LinesBoth}) {
+    g.setGridLines(lines);
+    const QImage shot = g.view()->viewport()->grab().toImage();
+    for (int row = 0; row < 3; ++row)
+      for (int col = 0; col < 3; ++col) {
+        const QRect cell = g.view()->visualRect(g.view()->model()->index(row, col));
+        ASSERT_TRUE(shot.rect().contains(cell));
+        const auto red = [&](int x, int y) { return QColor(shot.pixel(x, y)) == QColor(Qt::red); };
+        for (int x = cell.left(); x < cell.right(); ++x)
+          EXPECT_EQ(red(x, cell.bottom()), bool(lines & grid::LinesHorizontal))
+              << "lines " << lines << " cell " << row << "," << col << " x " << x;
+        for (int y = cell.top(); y < cell.bottom(); ++y)
+          EXPECT_EQ(red(cell.right(), y), bool(lines & grid::LinesVertical))
+              << "lines " << lines << " cell " << row << "," << col << " y " << y;
+        EXPECT_EQ(red(cell.right(), cell.bottom()), lines != grid::LinesNone);
+        EXPECT_FALSE(red(cell.right() - 1, cell.bottom() - 1));
+        EXPECT_FALSE(red(cell.left(), cell.top()));
+      }
+  }
+}
+
 TEST(GridCells, APictureCanStandAboveItsCentredText) {
   Grid g;
   QPixmap red(24, 24);
