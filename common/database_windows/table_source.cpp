@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <thread>
 
 #include "common/platform/system/message_box.h"
 #include "common/database_windows/table_messages.h"
@@ -9,6 +10,9 @@
 namespace vh {
 
 namespace {
+
+// Below this many bytes of records a second thread costs more than it saves.
+constexpr qsizetype kHalvedLook = 1 << 20;
 
 // A memo typed in the grid's box has bare line feeds; the table keeps the
 // CR LF of every other text the suite writes.
@@ -37,8 +41,24 @@ void TableSource::refresh() {
   const QByteArrayView bytes = table_->recordBytes();
   const char *mark = bytes.data();
   const qsizetype stride = table_->recordLength();
-  quint32 first = 0;
-  while (first < n && mark[qsizetype(first) * stride] != '*') ++first;
+  // The marks are a byte a record spread over the whole table, so the
+  // look is bound by reading memory: a large table is looked over in two
+  // halves at once.
+  const auto firstMarked = [mark, stride](quint32 from, quint32 to) {
+    while (from < to && mark[qsizetype(from) * stride] != '*') ++from;
+    return from;
+  };
+  quint32 first = n;
+  if (qsizetype(n) * stride >= kHalvedLook) {
+    const quint32 half = n / 2;
+    quint32 second = n;
+    std::thread other([&] { second = firstMarked(half, n); });
+    first = firstMarked(0, half);
+    other.join();
+    if (first == half) first = second;
+  } else {
+    first = firstMarked(0, n);
+  }
   if (first == n) {
     allShown_ = n;
     return;

@@ -51,7 +51,7 @@ TEST(TableSource, ShowsTheRecordsNotMarkedDeletedInFileOrder) {
 // In a long table a lone mark is found wherever it stands: the first
 // record, either side of the middle, the last.
 TEST(TableSource, FindsTheDeletedRecordsOfALongTable) {
-  constexpr quint32 kRecords = 70001;
+  constexpr quint32 kRecords = 150001;  // over a megabyte of records, looked over in halves
   QList<QStringList> records;
   for (quint32 r = 0; r < kRecords; ++r) records.push_back({QString::number(r)});
   const QByteArray plain = dbase::characterTableBytes({QStringLiteral("N")}, {6}, records, QDate(2024, 1, 2));
