@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <system_error>
 #include <thread>
 
 #include "common/platform/system/message_box.h"
@@ -52,10 +53,14 @@ void TableSource::refresh() {
   if (qsizetype(n) * stride >= kHalvedLook) {
     const quint32 half = n / 2;
     quint32 second = n;
-    std::thread other([&] { second = firstMarked(half, n); });
-    first = firstMarked(0, half);
-    other.join();
-    if (first == half) first = second;
+    try {
+      std::thread other([&] { second = firstMarked(half, n); });
+      first = firstMarked(0, half);
+      other.join();
+      if (first == half) first = second;
+    } catch (const std::system_error &) {
+      first = firstMarked(0, n);  // no thread to be had: one look
+    }
   } else {
     first = firstMarked(0, n);
   }
