@@ -38,8 +38,8 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/documents/rtf_codec.h"
+#include "common/platform/widgets/stop_on_escape.h"
 #include "common/platform/widgets/text_control.h"
-#include "common/platform/widgets/window_wait.h"
 #include "common/text_windows/text_format_helpers.h"
 
 namespace vh {

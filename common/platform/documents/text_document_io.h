@@ -133,8 +133,8 @@ QString officeProgram();
 // outputs.  Waits at most `timeoutMs`, or when that is 0
 // kOfficeSecondsPerDocument for each input; `keepGoing`, asked at least
 // every 100 ms while it waits (for the office, or for another thread's
-// conversion), ends the office when it answers false (a window stays
-// painted and stops on Esc through it: window_wait.h).
+// conversion), ends the office when it answers false (a search thread
+// stops through it).
 inline constexpr int kOfficeSecondsPerDocument = 300;
 struct OfficeRun {
   bool ok = false;       // the office ended well

@@ -4,7 +4,7 @@
 // close of a window (the job's own, when it has one) stopping the job, and
 // a drag under way when it begins ended for its target.
 
-#include "common/platform/widgets/window_wait.h"
+#include "common/platform/widgets/stop_on_escape.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +32,13 @@
 
 namespace vh {
 namespace {
+
+// One turn of a job's loop on the window's thread: the window's events,
+// then whether the job goes on.
+bool keepGoing(const StopOnEscape &escape) {
+  QCoreApplication::processEvents();
+  return !escape.stopped;
+}
 
 // A widget that notes which events reached it.
 class Recorder : public QWidget {
@@ -125,11 +132,11 @@ TEST(StopOnEscape, TheCloseOfAWidgetThatIsNoWindowWaitsForTheEndToo) {
   sub->show();
   ASSERT_FALSE(sub->isWindow());
   {
-    WindowWait wait;
+    StopOnEscape escape;
     sub->close();
     EXPECT_TRUE(sub->isVisible());
-    EXPECT_FALSE(wait.closeAsked());
-    EXPECT_TRUE(wait.keepGoing());
+    EXPECT_FALSE(escape.closing());
+    EXPECT_TRUE(keepGoing(escape));
     EXPECT_TRUE(sub->isVisible());
   }
   QCoreApplication::processEvents();
@@ -165,7 +172,7 @@ TEST(StopOnEscape, OnlyTheUsersCloseOfAWindowOrADialogStopsTheWait) {
     widget->show();
     QCoreApplication::processEvents();
     {
-      WindowWait wait;
+      StopOnEscape escape;
       if (c.hideOnly) {
         widget->hide();
       } else if (c.byTheUser) {
@@ -173,8 +180,8 @@ TEST(StopOnEscape, OnlyTheUsersCloseOfAWindowOrADialogStopsTheWait) {
       } else {
         widget->close();
       }
-      EXPECT_EQ(wait.keepGoing(), !c.stops);
-      EXPECT_EQ(wait.closeAsked(), c.stops);
+      EXPECT_EQ(keepGoing(escape), !c.stops);
+      EXPECT_EQ(escape.closing(), c.stops);
       EXPECT_EQ(widget->isVisible(), !c.hideOnly) << "a close was done inside the wait";
     }
     QCoreApplication::processEvents();
@@ -189,14 +196,14 @@ TEST(StopOnEscape, ATooltipClosingDuringTheWaitIsNoCloseOfTheUsers) {
   QWidget window;
   window.show();
   QCoreApplication::processEvents();
-  WindowWait wait;
+  StopOnEscape escape;
   QToolTip::showText(window.mapToGlobal(QPoint(5, 5)), QStringLiteral("tip"), &window);
   ASSERT_TRUE(QToolTip::isVisible());
   QToolTip::hideText();
-  EXPECT_TRUE(test::waitUntil([&] { return !wait.keepGoing() || !QToolTip::isVisible(); }));
+  EXPECT_TRUE(test::waitUntil([&] { return !keepGoing(escape) || !QToolTip::isVisible(); }));
   EXPECT_FALSE(QToolTip::isVisible()) << "the tooltip's own close was held back";
-  EXPECT_TRUE(wait.keepGoing());
-  EXPECT_FALSE(wait.closeAsked());
+  EXPECT_TRUE(keepGoing(escape));
+  EXPECT_FALSE(escape.closing());
 }
 
 // A widget that refuses its close, as a window whose "save?" was answered
@@ -232,11 +239,12 @@ TEST(StopOnEscape, OnlyTheCloseOfTheJobsWindowOrOneAboveItStopsTheWait) {
     QWidget *closed = c.closed == Other ? &other : c.closed == Own ? own : &above;
     bool after = false;
     {
-      WindowWait wait(field);
-      wait.afterCloses([&] { after = true; });
+      StopOnEscape escape;
+      escape.setOwner(field);
+      escape.afterCloses([&] { after = true; });
       test::closeAsTheUserWould(*closed);
-      EXPECT_EQ(wait.keepGoing(), !c.stops);
-      EXPECT_EQ(wait.closeAsked(), c.stops);
+      EXPECT_EQ(keepGoing(escape), !c.stops);
+      EXPECT_EQ(escape.closing(), c.stops);
       EXPECT_TRUE(closed->isVisible()) << "a close was done inside the wait";
     }
     QCoreApplication::processEvents();
@@ -256,13 +264,14 @@ TEST(StopOnEscape, WhatFollowsTheCloseRunsOnceItWasDone) {
     int runs = 0;
     bool standing = false;
     {
-      WindowWait wait(window.get());
-      wait.afterCloses([&] {
+      StopOnEscape escape;
+      escape.setOwner(window.get());
+      escape.afterCloses([&] {
         ++runs;
         standing = window->isVisible();
       });
       test::closeAsTheUserWould(*window);
-      EXPECT_FALSE(wait.keepGoing());
+      EXPECT_FALSE(keepGoing(escape));
     }
     EXPECT_EQ(runs, 0) << "it ran before the held close";
     QCoreApplication::processEvents();

@@ -167,33 +167,4 @@ class StopOnEscape : public QObject {
   bool quit_ = false;
 };
 
-// A wait for something outside the process (another program): the wait
-// cursor while it lives, and keepGoing() for the wait's loop, which lets
-// the window paint and answers false once Esc was pressed or the user
-// closed the job's window.
-class WindowWait {
- public:
-  // `owner`: the job's widget (StopOnEscape::setOwner); none, any window.
-  explicit WindowWait(QWidget *owner = nullptr) {
-    escape_.setOwner(owner);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-  }
-  ~WindowWait() { QApplication::restoreOverrideCursor(); }
-  WindowWait(const WindowWait &) = delete;
-  WindowWait &operator=(const WindowWait &) = delete;
-  bool keepGoing() {
-    QCoreApplication::processEvents();
-    return !escape_.stopped;
-  }
-  // The user closed the job's window (or the program is to quit) and the
-  // close comes once the wait is over: what the job would still show is
-  // wanted only if the close is refused (afterCloses).
-  bool closeAsked() const { return escape_.closing(); }
-  // What to do once the held close is done (StopOnEscape::afterCloses).
-  void afterCloses(std::function<void()> then) { escape_.afterCloses(std::move(then)); }
-
- private:
-  StopOnEscape escape_;
-};
-
 }  // namespace vh
