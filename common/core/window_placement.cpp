@@ -218,6 +218,8 @@ TwipsRect placementOf(const QWidget *form) {
   return twipsRect(QRect(form->pos(), form->size().grownBy(frame)));
 }
 
+void forgetSeenFrameMargins() { lastFrameMargins() = QMargins(); }
+
 void applyPlacement(QWidget *form, const TwipsRect &place) {
   const QRect outer = pixelRect(place);
   if (!form->isWindow()) {

@@ -78,6 +78,10 @@ inline int PixelsToTwips(int value, int axis) {
 std::optional<TwipsRect> workAreaOf(const QWidget *form, const QWidget *mainForm = nullptr);
 TwipsRect placementOf(const QWidget *form);
 void applyPlacement(QWidget *form, const TwipsRect &place);
+// A window not shown yet is placed with the frame last seen on one of the
+// program's windows; a new program in the same process (a test's) starts
+// knowing none, as a program's first window does.
+void forgetSeenFrameMargins();
 
 // The frame the window manager draws round a window is known only once the
 // window is shown: a window placed at the work area's edge (its title bar

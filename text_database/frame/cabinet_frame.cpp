@@ -264,6 +264,10 @@ void CabinetFrame::ShowLoadedTables() {
 void CabinetFrame::OpenRecentFiles() {
   Host &h = Host::current();
   h.DialogResult = 0;
+  // The window adds the rows chosen to what the lists hold: emptied, they
+  // hold this choice only, not the tables loaded from it before as well.
+  h.setValue(QStringLiteral("FilesToLoad"), QStringList());
+  h.setValue(QStringLiteral("LoadPositions"), QVariantList());
   frmFileList::showModal(this);
   if (h.DialogResult == 99) {
     // "Goto file folder": the directory lister opens there.

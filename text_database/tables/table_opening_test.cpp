@@ -117,6 +117,48 @@ TEST_F(CabinetTest, RecentFilesThatAreMissingAreNamedAndSkipped) {
   EXPECT_EQ(qobject_cast<TableWindow *>(frame->tableWindowInSlot(1))->TxtDbFile, a);
 }
 
+// Each load from "&Recent files" opens the rows chosen that time only: a
+// table loaded from the list before is not opened again with them.
+TEST_F(CabinetTest, ASecondLoadFromTheRecentListOpensOnlyTheTableChosenThen) {
+  const QString a = copyOfSample("a.tbx"), c = copyOfSample("c.tbx");
+  writeFile("VH_Cabinet.rec", (a + " | 0*2024.05.01   14:03\r\n" + c + " | 0*2024.05.02   09:30\r\n").toUtf8());
+  start();
+  QAction *recent = frame->findChild<QAction *>("mnuFile_Recent");
+  ASSERT_TRUE(recent);
+  QString wanted;
+  int shown = 0;
+  frmFileList::setRunner([&](frmFileList &w) {
+    ++shown;
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i) {
+      QTreeWidgetItem *row = w.ListView1->topLevelItem(i);
+      row->setSelected(row->text(0) == wanted);
+      if (row->text(0) == wanted) w.ListView1->setCurrentItem(row);
+    }
+    w.LoadItem();
+  });
+  wanted = "a.tbx";
+  recent->trigger();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(openWindows(), 1);
+  // Closed again, so that a table opened a second time would show.
+  QAction *closeTable = frame->findChild<QAction *>("mnuFile_Close");
+  ASSERT_TRUE(closeTable);
+  closeTable->trigger();
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(openWindows(), 0);
+  wanted = "c.tbx";
+  recent->trigger();
+  QCoreApplication::processEvents();
+  frmFileList::setRunner(nullptr);
+  EXPECT_EQ(shown, 2);
+  ASSERT_EQ(openWindows(), 1);
+  EXPECT_EQ(active()->TxtDbFile, c);
+  EXPECT_EQ(Host::current().value("FilesToLoad").toStringList(), QStringList{c});
+  EXPECT_EQ(loadLists, 0);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
+}
+
 TEST_F(CabinetTest, AnUntitledTableIsClosedOnlyWhenItIsTheOnlyOne) {
   start();
   TableWindow *t = NewTableWindow(*frame);

@@ -24,6 +24,7 @@
 #include "common/core/host.h"
 #include "common/core/load_list_window.h"
 #include "common/core/tree_file_picker.h"
+#include "common/core/window_placement.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/viewer_dialogs/field_editor_window.h"
@@ -70,6 +71,9 @@ class CabinetTest : public vh::test::ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
+    // A frame shown by an earlier test would size this test's frame, never
+    // shown, by the margins of its title bar and borders.
+    forgetSeenFrameMargins();
     // The program's pauses (half a second after a save) are taken, not
     // slept out.
     setWaitSecondsHook([this](float seconds) { waits << seconds; });
