@@ -16,6 +16,7 @@
 #include "corpus/frame/settings_window.h"
 #include "corpus/frame/clipboard_windows.h"
 #include "corpus/frame/corpus_main_window.h"
+#include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/internal_editor.h"
 #include "corpus/frame/main_window_commands.h"
 
@@ -80,6 +81,8 @@ void CorpusHost::installFieldWindows() {
 QWidget *CorpusHost::mainWindow() const { return &window_; }
 
 void CorpusHost::showOptionUnavailable() { ShowOptionNotAvailable(); }
+
+void CorpusHost::showNotEnoughSpace() { showNoRoomToDockWindow(); }
 
 void CorpusHost::showStorageArea() {
   // The field editor's entry hands its selection over as plain text; an

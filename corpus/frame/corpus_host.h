@@ -17,6 +17,8 @@ class CorpusHost : public vh::Host {
   QWidget *mainWindow() const override;
   // "This option is not available in the Varnholt suite."
   void showOptionUnavailable() override;
+  // A window that finds no room to dock beside the main window.
+  void showNotEnoughSpace() override;
   // The shared windows' clock key and button reach the program's clock.
   void showClock() override;
   // The program's storage area, for the internal editor.

@@ -50,6 +50,33 @@ TEST_F(CorpusHostTest, SharedWindowsMeetTheCorpusProgram) {
   }
 }
 
+// A search window docked beside a main window that fills the work area
+// finds no room on either side: the program says so in an information box
+// and the window stays where it was.
+TEST_F(CorpusHostTest, NoRoomToDockBesideTheMainWindowIsAnInformationBox) {
+  CorpusMainWindow w;
+  CorpusHost host(w);
+  Host::install(&host);
+  const auto area = workAreaOf(&w);
+  ASSERT_TRUE(area);
+  applyPlacement(&w, *area);
+  QWidget form;
+  form.setGeometry(20, 30, 200, 100);
+  const QRect before = form.geometry();
+  using Dock = void (*)(QWidget *, QWidget *, int);
+  const Dock docks[] = {&DockFormLeftOfMain, &DockFormRightOfMain};
+  for (const Dock dock : docks) {
+    prompts().clear();
+    dock(&w, &form, 1);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text,
+              "Not enough space to move window as requested.\r\n\r\nMinimum required: 5,000 pixels.");
+    EXPECT_EQ(prompts().messages[0].icon, mb::Information);
+    EXPECT_EQ(prompts().messages[0].buttons, mb::OkOnly);
+    EXPECT_EQ(form.geometry(), before);
+  }
+}
+
 TEST_F(CorpusHostTest, TheWebsiteListCommandShowsTheListOfTheSettings) {
   CorpusMainWindow w;
   CorpusHost host(w);

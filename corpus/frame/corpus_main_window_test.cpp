@@ -408,6 +408,29 @@ TEST_F(CorpusMainWindowTest, LoadChoiceAtTheFirstActivation) {
   EXPECT_EQ(askLoadShown, 3);
 }
 
+// With the load choice switched off in the settings, Ctrl+O goes straight
+// to the file dialog, but the tool-bar button and the side bar's "Open a
+// corpus" still show the choice, and it stays on afterwards.
+TEST_F(CorpusMainWindowTest, TheOpenButtonAndSideBarShowTheLoadChoiceEvenWhenSwitchedOff) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  const struct {
+    const char *how;
+    std::function<void()> open;
+  } openers[] = {
+      {"tool-bar button", [&w] { w.toolButton("btnFileOpenSet")->click(); }},
+      {"side bar row", [&w] { w.runListBarEntry(1); }},
+  };
+  for (const auto &opener : openers) {
+    w.settings.set(line::AskHowToLoad, 0);
+    const int before = askLoadShown;
+    opener.open();  // Esc in the choice, then a cancelled file dialog
+    EXPECT_EQ(askLoadShown, before + 1) << opener.how;
+    EXPECT_EQ(w.settings.number(line::AskHowToLoad), 1) << opener.how;
+    EXPECT_EQ(w.NodeCount, 18) << opener.how;
+  }
+}
+
 // Every command the window can run, answered by a spy instead.
 struct CommandSpy {
   QStringList ran;

@@ -148,6 +148,11 @@ void showMissingLastCorpus(const QString &path) {
        QStringLiteral("You may now select another dataset from a directory listing."));
 }
 
+void showNoRoomToDockWindow() {
+  info(QStringLiteral("Not enough space to move window as requested.") + kPara +
+       QStringLiteral("Minimum required: 5,000 pixels."));
+}
+
 void showNotADataset(const QString &path) {
   info(QStringLiteral("The following file you have chosen is not a dataset.") + kPara + path + kPara +
        QStringLiteral("It is empty, holds no nodes or is not a text file; the corpus shown stays loaded."));

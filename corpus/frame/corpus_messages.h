@@ -50,5 +50,8 @@ void showCannotFindFile(const QString &path);
 void showMissingLastCorpus(const QString &path);
 // A file opened as a dataset that is empty, binary or holds no nodes.
 void showNotADataset(const QString &path);
+// A window to be docked beside the main window finds no room on that side
+// (an information box in this program).
+void showNoRoomToDockWindow();
 
 }  // namespace vh::corpus

@@ -217,7 +217,12 @@ void CorpusMainWindow::registerCommands() {
     own(id, [this, title, restore] { runSibling(QString::fromLatin1(title), QString(), restore); });
   };
   own("OpenDataset", [this] { openDataset(); });
-  own("OpenDatasetAnew", [this] { openDatasetAnew(); });
+  // The tool-bar button and the side bar's "Open a corpus" always show the
+  // load choice, even where the settings switched it off.
+  own("OpenDatasetAnew", [this] {
+    settings.set(line::AskHowToLoad, 1);
+    openDatasetAnew();
+  });
   own("OpenFromRecentList", [this] { openFromRecentList(); });
   own("StartFromDirectoryLevel", [this] { startFromDirectoryLevel(); });
   own("SaveListToDataset", [this] { saveListToDisk(); });

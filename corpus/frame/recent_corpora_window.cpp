@@ -205,7 +205,9 @@ void RecentCorporaWindow::MakeTree() {
 
 void RecentCorporaWindow::ShowInfo() {
   QTreeWidgetItem *item = selectedItem();
-  if (!item || item->text(2).contains(QLatin1String("not found"))) return;
+  // A corpus whose file is gone has no facts to tell: no size of 0 and no
+  // empty date for a file that is not there.
+  if (!item || item->text(2).contains(QLatin1String("not found")) || !item->data(0, kFoundRole).toBool()) return;
   msgBox(recentFileInfoText(item->data(0, kPathRole).toString(), QDateTime::currentDateTime(), QDir::currentPath()),
          mb::Information, QString(), this);
 }

@@ -150,6 +150,35 @@ TEST_F(RecentWindowTest, AGoneCorpusIsOpenedAndTheReaderReportsIt) {
   EXPECT_EQ(w.DatasetPath, path("Sample/Sample.VHX"));
 }
 
+// "&Info" tells the facts of a listed corpus that is there, and nothing
+// for one whose file is gone.
+TEST_F(RecentWindowTest, InfoTellsTheFactsOfAListedCorpusOnlyWhenItIsThere) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  writeFile("here.vhx", "12345");
+  w.recent.setEntries({RecentCorpora::entryText(path("here.vhx"), kThen), RecentCorpora::entryText(path("gone.vhx"), kThen)});
+  const struct {
+    int row;
+    int boxes;
+  } cases[] = {{0, 1}, {1, 0}};
+  for (const auto &c : cases) {
+    QStringList texts;
+    recentAnswer = [&](RecentCorporaWindow &r) {
+      r.ListView1->setCurrentItem(r.ListView1->topLevelItem(c.row));
+      prompts().messages.clear();
+      r.cmdInfo->click();
+      for (const auto &m : prompts().messages) texts << m.text;
+      r.cmdCancel->click();
+    };
+    w.menuAction("Show &recent files")->trigger();
+    ASSERT_EQ(texts.size(), c.boxes) << c.row;
+    if (c.boxes == 1) {
+      EXPECT_TRUE(texts[0].startsWith("File  here.vhx\r\n")) << texts[0].toStdString();
+      EXPECT_TRUE(texts[0].contains("Size  5\r\n")) << texts[0].toStdString();
+    }
+  }
+}
+
 // Every heading click turns the order over, also on another column; the
 // columns share the list's width; the list has the focus once shown;
 // "&Close + Open corpus" leaves "Empty list when full ?" as it was.
