@@ -141,8 +141,8 @@ case "$cmd" in
       exit 0
     fi
     args=("$@")
-    if [ "$program" = "Varnholt" ] && [ ${#args[@]} -eq 0 ] && [ -f "$BUILD/suite/Sample/Sample.VHX" ]; then
-      args=("$BUILD/suite/Sample/Sample.VHX")
+    if [ "$program" = "Varnholt" ] && [ ${#args[@]} -eq 0 ] && [ -f "$BUILD/suite/Sample/ZRN.VHX" ]; then
+      args=("$BUILD/suite/Sample/ZRN.VHX")
     fi
     if [ "$program" = "VH_Vault" ] && [ ${#args[@]} -eq 0 ] && [ -f "$BUILD/suite/VH_Vault/Sample/Birds.dbf" ]; then
       args=("$BUILD/suite/VH_Vault/Sample/Birds.dbf")

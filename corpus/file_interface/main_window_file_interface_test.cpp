@@ -94,7 +94,7 @@ TEST_F(MainWindowWiringTest, DatasetsAreLoadedAndListsSavedThroughTheOwnFileInte
   askLoad = [](AskLoadDialog &d) { d.selectButton()->click(); };
   drive = [&](frmMyGetFile &f) {
     f.goToFolder(path("Sample"));
-    f.selectNames({"Sample.VHX"});
+    f.selectNames({"ZRN.VHX"});
     f.cmdOk->click();
   };
   w.settings.set(line::NoHelpTips, 1);
@@ -102,7 +102,7 @@ TEST_F(MainWindowWiringTest, DatasetsAreLoadedAndListsSavedThroughTheOwnFileInte
   EXPECT_EQ(ownShown, 1);
   EXPECT_TRUE(asked.isEmpty());
   EXPECT_EQ(w.NodeCount, 18);
-  EXPECT_EQ(w.currentCorpus(), path("Sample/Sample.VHX"));
+  EXPECT_EQ(w.currentCorpus(), path("Sample/ZRN.VHX"));
 
   // Texts straight from their folder, then their list saved beside them.
   const QString letters = path("Sample/letters");
@@ -133,7 +133,7 @@ TEST_F(MainWindowWiringTest, DatasetsAreLoadedAndListsSavedThroughTheOwnFileInte
 
   // Switched off, the standard dialog answers and the own interface stays shut.
   w.settings.set(line::NoOwnFileInterface, 1);
-  dialogAnswer = {path("Sample/Sample.VHX")};
+  dialogAnswer = {path("Sample/ZRN.VHX")};
   askLoad = [](AskLoadDialog &d) { d.selectButton()->click(); };
   w.openDataset();
   EXPECT_EQ(ownShown, 3);
@@ -273,8 +273,7 @@ TEST_F(MainWindowWiringTest, TreeAndFileListFontsAreChosenEachInItsOwnDisplay) {
 }
 
 TEST_F(MainWindowWiringTest, BuiltInDatasetsOfTheLoadChoiceLoadWithoutAFileDialog) {
-  QFile::copy(path("Sample/Sample.VHX"), path("Sample/ZRN.VHX"));
-  QFile::copy(path("Sample/Sample.VHX"), path("Test_VH.VHX"));
+  QFile::copy(path("Sample/ZRN.VHX"), path("Test_VH.VHX"));
   struct Case {
     const char *entry;
     bool sample;  // else the test dataset

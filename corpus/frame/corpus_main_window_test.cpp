@@ -49,13 +49,13 @@ TEST_F(CorpusMainWindowTest, StartsOnTheSampleAndShowsEachNodeAtAClick) {
   EXPECT_EQ(w.tree()->topLevelItem(0)->childCount(), 4);
   EXPECT_EQ(w.fileList()->count(), 18);
   EXPECT_EQ(w.fileList()->item(2)->text(), "        A letter from the harbour (1901)");
-  EXPECT_EQ(w.currentCorpus(), path("Sample/Sample.VHX"));
+  EXPECT_EQ(w.currentCorpus(), path("Sample/ZRN.VHX"));
   EXPECT_EQ(w.HonourHomeDirectory, 0);
   // Node 1 is a heading: its placeholder is shown.
   EXPECT_EQ(w.selectedNode(), 1);
   EXPECT_EQ(w.NodeFilePath, path("DUMMY.RTF"));
   EXPECT_TRUE(w.textPane()->text().contains("This node is a heading"));
-  EXPECT_EQ(w.windowTitle(), path("Sample/Sample.VHX"));
+  EXPECT_EQ(w.windowTitle(), path("Sample/ZRN.VHX"));
   // Settings file missing on a first run: said once, nothing else.
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
@@ -94,7 +94,7 @@ TEST_F(CorpusMainWindowTest, StartsOnTheSampleAndShowsEachNodeAtAClick) {
 // sound node says so rather than asking the user to check the disk.
 TEST_F(CorpusMainWindowTest, PictureAndSoundNodesWithoutTheirProgramsSaySo) {
   CorpusMainWindow w;
-  w.startUp({path("Sample/Sample.VHX")});
+  w.startUp({path("Sample/ZRN.VHX")});
   for (int node : {17, 18}) {
     prompts().messages.clear();
     w.clickNode(node);
@@ -108,7 +108,7 @@ TEST_F(CorpusMainWindowTest, PictureAndSoundNodesWithoutTheirProgramsSaySo) {
 // it is not available until it exists.
 TEST_F(CorpusMainWindowTest, ATableNodeGoesToTheDatabaseWindow) {
   writeFile("Sample/media/birds.dbf", "table");
-  writeFile("Sample/Sample.VHX", readFile("Sample/Sample.VHX") + "    Birds\r\nmedia\\birds.dbf\r\n***\r\n");
+  writeFile("Sample/ZRN.VHX", readFile("Sample/ZRN.VHX") + "    Birds\r\nmedia\\birds.dbf\r\n***\r\n");
   CorpusMainWindow w;
   startOnSample(w);
   ASSERT_EQ(w.NodeCount, 19);
@@ -141,16 +141,16 @@ TEST_F(CorpusMainWindowTest, ConfirmedExitWritesSettingsAndRecentList) {
   EXPECT_EQ(ini.count("\r\n"), 512);
   EXPECT_EQ(ini.count('\n'), 512);
   const QList<QByteArray> lines = ini.split('\n');
-  EXPECT_EQ(lines[108], path("Sample/Sample.VHX").toUtf8() + "\r");
+  EXPECT_EQ(lines[108], path("Sample/ZRN.VHX").toUtf8() + "\r");
   EXPECT_EQ(lines[54], "Times New Roman\r");  // the dataset's font
-  EXPECT_TRUE(readFile("Varnholt.rec").startsWith(QByteArray(path("Sample/Sample.VHX").toUtf8() + " | ")));
+  EXPECT_TRUE(readFile("Varnholt.rec").startsWith(QByteArray(path("Sample/ZRN.VHX").toUtf8() + " | ")));
 
   // The next start reads them back.
   prompts().clear();
   CorpusMainWindow again;
   again.startUp({});
   EXPECT_TRUE(prompts().messages.isEmpty());
-  EXPECT_EQ(again.currentCorpus(), path("Sample/Sample.VHX"));
+  EXPECT_EQ(again.currentCorpus(), path("Sample/ZRN.VHX"));
   EXPECT_EQ(again.recent.entries().size(), 1);
   EXPECT_TRUE(again.NothingLoaded);
 }
@@ -159,12 +159,12 @@ TEST_F(CorpusMainWindowTest, CommandLinePaths) {
   QDir::setCurrent(path("Sample"));
   {
     CorpusMainWindow w;
-    w.startUp({"Sample.VHX"});  // relative to the folder the program started in
-    EXPECT_EQ(w.currentCorpus(), path("Sample/Sample.VHX"));
+    w.startUp({"ZRN.VHX"});  // relative to the folder the program started in
+    EXPECT_EQ(w.currentCorpus(), path("Sample/ZRN.VHX"));
     EXPECT_EQ(w.NodeCount, 18);
   }
   QDir().mkpath(path("With Blank"));
-  QFile::copy(path("Sample/Sample.VHX"), path("With Blank/Set.vhx"));
+  QFile::copy(path("Sample/ZRN.VHX"), path("With Blank/Set.vhx"));
   {
     CorpusMainWindow w;
     w.startUp({"\"" + path("With Blank/Set.vhx") + "\""});
@@ -187,12 +187,12 @@ TEST_F(CorpusMainWindowTest, FailedLoadChangesNeitherCaptionNorCurrentCorpusNorR
   dialogAnswer = {path("gone.vhx")};
   w.openDatasetAnew();
   EXPECT_EQ(w.windowTitle(), caption);
-  EXPECT_EQ(w.currentCorpus(), path("Sample/Sample.VHX"));
+  EXPECT_EQ(w.currentCorpus(), path("Sample/ZRN.VHX"));
   EXPECT_TRUE(w.recent.entries().isEmpty());
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.contains(path("gone.vhx")));
 
-  dialogAnswer = {path("Sample/Sample.VHX")};
+  dialogAnswer = {path("Sample/ZRN.VHX")};
   w.openDatasetAnew();
   ASSERT_EQ(w.recent.entries().size(), 1);
   EXPECT_EQ(asked.last().title, "Select a file to load");
@@ -250,7 +250,7 @@ TEST_F(CorpusMainWindowTest, AFileThatIsNoDatasetOrACancelKeepsTheCorpus) {
     EXPECT_EQ(w.NodeCount, 18) << f.name;
     EXPECT_EQ(w.tree()->topLevelItemCount(), 1) << f.name;
     EXPECT_EQ(w.windowTitle(), title) << f.name;
-    EXPECT_EQ(w.currentCorpus(), path("Sample/Sample.VHX")) << f.name;
+    EXPECT_EQ(w.currentCorpus(), path("Sample/ZRN.VHX")) << f.name;
     ASSERT_EQ(prompts().messages.size(), 1) << f.name;
     EXPECT_EQ(prompts().messages[0].text, "The following file you have chosen is not a dataset.\r\n\r\n" +
                                               path(f.name) +
@@ -372,7 +372,7 @@ namespace {
 
 TEST_F(CorpusMainWindowTest, LoadChoiceAtTheFirstActivation) {
   CorpusMainWindow w;
-  w.settings.set(line::CurrentCorpus, path("Sample/Sample.VHX"));
+  w.settings.set(line::CurrentCorpus, path("Sample/ZRN.VHX"));
   w.startUp({});
   QString shownExists;
   askLoad = [&](AskLoadDialog &d) {
@@ -633,7 +633,7 @@ TEST_F(CorpusMainWindowTest, TheTextPanesZoomAndPageFollowTheArrangement) {
   w.resize(1000, 700);
   QApplication::processEvents();
   w.arrangePanes();
-  dialogAnswer = {path("Sample/Sample.VHX")};
+  dialogAnswer = {path("Sample/ZRN.VHX")};
   w.openDataset();  // every load sets the page anew
   ASSERT_EQ(w.NodeCount, 18);
   EXPECT_EQ(pane->zoomFactor(), 100);
@@ -1117,7 +1117,7 @@ TEST_F(CorpusMainWindowTest, TheCorpusFolderCommandOpensItOrSaysNoFileManager) {
 TEST_F(CorpusMainWindowTest, OpeningADatasetEndsTheDirectLoad) {
   CorpusMainWindow w;
   startOnSample(w);
-  w.recent.add(path("Sample/Sample.VHX"));
+  w.recent.add(path("Sample/ZRN.VHX"));
   // Texts loaded straight from their folder through the load choice.
   w.StartChoice = 1;
   w.DirectLoadMode = 1;

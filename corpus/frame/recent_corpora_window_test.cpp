@@ -147,7 +147,7 @@ TEST_F(RecentWindowTest, AGoneCorpusIsOpenedAndTheReaderReportsIt) {
   ASSERT_EQ(recentShown, 1);
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(prompts().messages.last().text.contains("gone.vhx")) << prompts().messages.last().text.toStdString();
-  EXPECT_EQ(w.DatasetPath, path("Sample/Sample.VHX"));
+  EXPECT_EQ(w.DatasetPath, path("Sample/ZRN.VHX"));
 }
 
 // "&Info" tells the facts of a listed corpus that is there, and nothing

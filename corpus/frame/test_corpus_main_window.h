@@ -56,7 +56,7 @@ class CorpusMainWindowTest : public vh::test::ProgramFolderTest {
   void startOnSample(CorpusMainWindow &w) {
     w.runImageViewer = [this](const QString &f) { viewed << f; };
     w.runSoundPlayer = [this](const QString &f) { played << f; };
-    w.startUp({path("Sample/Sample.VHX")});
+    w.startUp({path("Sample/ZRN.VHX")});
   }
   QList<FileDialogAsk> asked;
   QStringList dialogAnswer, viewed, played;

@@ -76,7 +76,7 @@ class QuickSearchWindowTest : public vh::test::ProgramFolderTest {
     window = std::make_unique<CorpusMainWindow>();
     window->runImageViewer = [](const QString &) {};
     window->runSoundPlayer = [](const QString &) {};
-    window->startUp({path("Sample/Sample.VHX")});
+    window->startUp({path("Sample/ZRN.VHX")});
     installSearchWiring(*window);
     installQuickSearchWiring(*window);
     setFileDialogRunner([this](const FileDialogAsk &ask) {

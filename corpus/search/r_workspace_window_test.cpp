@@ -28,7 +28,7 @@ class RWorkspaceTest : public vh::test::ProgramFolderTest {
     AskLoadDialog::setRunner([](AskLoadDialog &) {});
     frmQuickHelp::setRunner([](frmQuickHelp &) {});
     window = std::make_unique<CorpusMainWindow>();
-    window->startUp({path("Sample/Sample.VHX")});
+    window->startUp({path("Sample/ZRN.VHX")});
     installSearchWiring(*window);
     prompts().messages.clear();
   }

@@ -78,7 +78,7 @@ class SearchWiringTest : public vh::test::ProgramFolderTest {
     window = std::make_unique<CorpusMainWindow>();
     window->runImageViewer = [](const QString &) {};
     window->runSoundPlayer = [](const QString &) {};
-    window->startUp({path("Sample/Sample.VHX")});
+    window->startUp({path("Sample/ZRN.VHX")});
     installSearchWiring(*window);
     prompts().messages.clear();
   }

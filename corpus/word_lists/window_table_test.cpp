@@ -72,7 +72,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
   auto command = [&](const char *id) { return [&window, id] { window.runCommand(QLatin1String(id)); }; };
   EXPECT_TRUE(vh::test::windowsShowWhole({
       {QStringLiteral("main window and its help tips"), [&] {
-         window.startUp({path("Sample/Sample.VHX")});
+         window.startUp({path("Sample/ZRN.VHX")});
          window.show();
        }},
       {QStringLiteral("main window"), {}, false, &window},

@@ -30,7 +30,7 @@ fi
 # Program, then its command line relative to the suite folder (a sample
 # document where the program ships one).
 PROGRAMS=(
-  "Varnholt Sample/Sample.VHX"
+  "Varnholt Sample/ZRN.VHX"
   "VH_Grower"
   "VH_Workbench"
   "VH_Cabinet VH_Cabinet/Sample/Glossary.tbx"
