@@ -131,10 +131,15 @@ void frmMyGetFile::buildWindow() {
   cmdEscape = new QPushButton(QStringLiteral("Stop"), this);
   cmdEscape->setAutoDefault(false);
   ProgressBar1 = new QProgressBar(this);
-  filToolbar->addWidget(cmdEscape);
-  filToolbar->addWidget(ProgressBar1);
-  cmdEscape->hide();
-  ProgressBar1->hide();
+  // The bar takes what the strip leaves, so a narrower window keeps it in
+  // the strip rather than behind the strip's overflow arrow.
+  ProgressBar1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  ProgressBar1->setMinimumWidth(40);
+  // A tool bar shows and hides its widgets through their actions: hiding
+  // the widget itself is undone when the bar lays itself out.
+  escapeAction_ = filToolbar->addWidget(cmdEscape);
+  progressAction_ = filToolbar->addWidget(ProgressBar1);
+  showListingProgress(false);
   outer->addWidget(filToolbar);
   connect(cmdResetSplitter, &QAction::triggered, this, &frmMyGetFile::ResetSplitter);
   connect(cmdCentreOnScreen, &QAction::triggered, this, &frmMyGetFile::CentreOnScreen);
@@ -279,6 +284,14 @@ void frmMyGetFile::buildWindow() {
   iGridListBar->viewport()->installEventFilter(this);
   connect(iGridListBar, &QListWidget::itemEntered, this,
           [this](QListWidgetItem *item) { paintListBarRows(iGridListBar->row(item)); });
+}
+
+void frmMyGetFile::showListingProgress(bool shown) {
+  // The widgets follow at once, not only at the bar's next layout.
+  escapeAction_->setVisible(shown);
+  progressAction_->setVisible(shown);
+  cmdEscape->setVisible(shown);
+  ProgressBar1->setVisible(shown);
 }
 
 void frmMyGetFile::OpenWith() {
@@ -627,11 +640,10 @@ void frmMyGetFile::ListFolder() {
       yielding = true;
       ProgressBar1->setRange(0, count - 1);
       ProgressBar1->setValue(0);
-      ProgressBar1->show();
-      cmdEscape->show();
-      cmdEscape->setFocus();
+      showListingProgress(true);
       sinceYield.start();
       QCoreApplication::processEvents();
+      cmdEscape->setFocus();
     } else if (sinceYield.elapsed() >= 15) {
       // Yielding for every file would cost more than the listing itself.
       ProgressBar1->setValue(i);
@@ -671,10 +683,7 @@ void frmMyGetFile::ListFolder() {
     ListView1->setFocus();
   }
   setWindowTitle(fileInterfaceCaption(state_.FileDialogMode, saving, result.entryCount, ListedTotalBytes));
-  if (yielding) {
-    ProgressBar1->hide();
-    cmdEscape->hide();
-  }
+  if (yielding) showListingProgress(false);
   ListedPath = txtFullPath->text();
   QApplication::restoreOverrideCursor();
   listing_ = false;

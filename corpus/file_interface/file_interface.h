@@ -259,6 +259,9 @@ class frmMyGetFile : public QDialog {
   // The chosen files go into the file-dialog state for the command.
   void handChosenFilesTo(const char *command);
   void buildWindow();
+  // The Stop button and the progress bar, shown only while a long listing runs.
+  void showListingProgress(bool shown);
+  QAction *escapeAction_ = nullptr, *progressAction_ = nullptr;
   void buildEditMenu(QMenu *file);
   // The File menu's further items and the View, Statistics, Folders and
   // Miscellaneous menus.

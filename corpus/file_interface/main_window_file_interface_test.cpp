@@ -5,18 +5,23 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include "common/core/directory_lister.h"
+#include "common/core/folder_tree.h"
+#include "common/file_dialogs/unicode_names_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "corpus/file_interface/file_interface.h"
 #include "corpus/frame/copy_tree_window.h"
@@ -188,6 +193,42 @@ TEST_F(MainWindowWiringTest, ViewingATextOfTheFileWindowOpensItInTheInternalEdit
   frm_RTF_HTM::setRunner({});
   EXPECT_EQ(opened, (QStringList{letters + "/harbour_letter.txt", "Untitled.rtf"}));
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// The Stop button and the progress bar stand in the tool bar only while a
+// listing of 1,001 files or more runs.
+TEST_F(MainWindowWiringTest, FileWindowShowsStopAndProgressOnlyDuringALongListing) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.settings.set(line::NoOwnFileInterface, 0);
+  const QString many = QDir::cleanPath(path("many"));
+  ASSERT_TRUE(QDir().mkpath(many));
+  for (int i = 0; i < 1001; ++i) {
+    QFile f(many + QStringLiteral("/t%1.txt").arg(i, 4, 10, QLatin1Char('0')));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  struct Seen {
+    bool stop = true, progress = true;
+  } small, during{false, false}, after;
+  drive = [&](frmMyGetFile &f) {
+    f.goToFolder(QDir::cleanPath(path("Sample/letters")));
+    small = {f.cmdEscape->isVisibleTo(&f), f.ProgressBar1->isVisibleTo(&f)};
+    // The listing yields to the message loop once it has shown its progress.
+    QTimer::singleShot(0, &f, [&] { during = {f.cmdEscape->isVisibleTo(&f), f.ProgressBar1->isVisibleTo(&f)}; });
+    f.goToFolder(many);
+    after = {f.cmdEscape->isVisibleTo(&f), f.ProgressBar1->isVisibleTo(&f)};
+    EXPECT_EQ(f.listedNames().size(), 1001);
+    f.cmdCancel->click();
+  };
+  w.menuAction("&Load text file(s) directly")->trigger();
+  EXPECT_EQ(ownShown, 1);
+  EXPECT_FALSE(small.stop);
+  EXPECT_FALSE(small.progress);
+  EXPECT_TRUE(during.stop);
+  EXPECT_TRUE(during.progress);
+  EXPECT_FALSE(after.stop);
+  EXPECT_FALSE(after.progress);
 }
 
 TEST_F(MainWindowWiringTest, CopyTreeToBufferShowsTheTreeOnlyInTreeDisplayBeforeTheTextPane) {
