@@ -692,6 +692,9 @@ void frmMyGetFile::ListFolder() {
                formatNumber(result.entryCount, QStringLiteral("###,###")) +
                QStringLiteral(" files in this directory were read."),
            mb::OkOnly | mb::Information, QString(), this);
+  // Names the code page cannot hold are set out at once in the window of
+  // Unicode names, where they can still be viewed.
+  if (!quickListShown() && result.suspicious) ShowUnicodeFileNames();
 }
 
 QStringList frmMyGetFile::listedNames() const {

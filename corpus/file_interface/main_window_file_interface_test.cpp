@@ -231,6 +231,46 @@ TEST_F(MainWindowWiringTest, FileWindowShowsStopAndProgressOnlyDuringALongListin
   EXPECT_FALSE(after.progress);
 }
 
+// A name the code page cannot hold opens the window of Unicode names after
+// the full list is filled; the quick list shows names only and opens nothing.
+TEST_F(MainWindowWiringTest, FileWindowOpensTheUnicodeNamesAfterListingSuchANameInFull) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.settings.set(line::NoOwnFileInterface, 0);
+  const QString greek = QDir::cleanPath(path("greek"));
+  ASSERT_TRUE(QDir().mkpath(greek));
+  writeFile("greek/plain.txt", "plain");
+  const QString plainOnly = QDir::cleanPath(path("plain"));
+  ASSERT_TRUE(QDir().mkpath(plainOnly));
+  writeFile("plain/plain.txt", "plain");
+  writeFile(QString::fromUtf8("greek/\u03B1\u03B2.txt"), "greek");
+  QStringList shownFor;
+  frmUnicodeFiles::setRunner([&](frmUnicodeFiles &u) {
+    u.show();
+    shownFor << u.unicodeNames().join(QLatin1Char(','));
+    u.reject();
+  });
+  struct Case {
+    int quick;
+    QString folder;
+    int shown;
+  };
+  const Case cases[] = {{0, greek, 1}, {0, plainOnly, 0}, {1, greek, 0}};
+  for (const Case &c : cases) {
+    shownFor.clear();
+    w.settings.set(154, c.quick);
+    drive = [&](frmMyGetFile &f) {
+      f.goToFolder(c.folder);
+      f.cmdCancel->click();
+    };
+    w.menuAction("&Load text file(s) directly")->trigger();
+    EXPECT_EQ(shownFor.size(), c.shown) << c.quick << " " << c.folder.toStdString();
+    if (c.shown > 0) EXPECT_EQ(shownFor.value(0), QString::fromUtf8("\u03B1\u03B2.txt"));
+  }
+  frmUnicodeFiles::setRunner({});
+}
+
 TEST_F(MainWindowWiringTest, CopyTreeToBufferShowsTheTreeOnlyInTreeDisplayBeforeTheTextPane) {
   CorpusMainWindow w;
   startOnSample(w);
