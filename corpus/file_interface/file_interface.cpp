@@ -115,7 +115,7 @@ void frmMyGetFile::buildWindow() {
   tool(cmdCentreOnScreen, QStyle::SP_TitleBarNormalButton, "Centre screen");
   tool(btnExitProg, QStyle::SP_DialogCloseButton, "Exit");
   tool(btnLoad, QStyle::SP_DialogOkButton, "Load");
-  tool(btnDirectLoad, QStyle::SP_ArrowRight, "Direct load, no dataset");
+  tool(btnDirectLoad, QStyle::SP_ArrowRight, "Load");
   tool(btnDirInfo, QStyle::SP_FileDialogInfoView, "Directory information");
   tool(btnToggleMode, QStyle::SP_FileDialogListView, "Toggle quick file display mode");
   tool(btnFindFile, QStyle::SP_FileDialogContentsView, "Find file");
@@ -145,7 +145,9 @@ void frmMyGetFile::buildWindow() {
   connect(cmdCentreOnScreen, &QAction::triggered, this, &frmMyGetFile::CentreOnScreen);
   connect(btnExitProg, &QAction::triggered, this, &frmMyGetFile::Cancel);
   connect(btnLoad, &QAction::triggered, this, &frmMyGetFile::MenuFile_Retrieve_Click);
-  connect(btnDirectLoad, &QAction::triggered, this, &frmMyGetFile::DirectLoad);
+  // The second load button takes the Load button's way, so that a text
+  // chosen for a dataset is questioned there too.
+  connect(btnDirectLoad, &QAction::triggered, this, &frmMyGetFile::MenuFile_Retrieve_Click);
   connect(btnToggleMode, &QAction::triggered, this, &frmMyGetFile::ToggleQuickDisplay);
   connect(cmdEscape, &QPushButton::clicked, this, [this] { StopListing = true; });
   connect(txtSearchSpec, &QComboBox::activated, this, [this] {
@@ -817,7 +819,7 @@ bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
       GotoParentFolder();
       return true;
     }
-    if (inList && key->key() == Qt::Key_Insert) {
+    if (inListOrTree && key->key() == Qt::Key_Insert) {
       RefreshFileList();
       return true;
     }

@@ -271,6 +271,41 @@ TEST_F(MainWindowWiringTest, FileWindowOpensTheUnicodeNamesAfterListingSuchAName
   frmUnicodeFiles::setRunner({});
 }
 
+// The tool bar's second load button accepts as the Load button does: a text
+// chosen where a dataset is asked for is questioned, and the window stays.
+// Insert in the folder tree reads the listed folder again.
+TEST_F(MainWindowWiringTest, FileWindowsSecondLoadButtonQuestionsATextAndInsertInTheTreeRereads) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.settings.set(line::NoOwnFileInterface, 0);
+  const QString letters = QDir::cleanPath(path("Sample/letters"));
+  bool stayed = false, newFileListed = false;
+  drive = [&](frmMyGetFile &f) {
+    f.goToFolder(letters);
+    f.txtSearchSpec->setCurrentIndex(int(f.txtSearchSpec->findText("*.*")));
+    QTest::keyClick(f.txtSearchSpec->lineEdit(), Qt::Key_Return);
+    writeFile("Sample/letters/arrived_later.txt", "late");
+    f.dirTree->setFocus();
+    QTest::keyClick(f.dirTree, Qt::Key_Insert);
+    newFileListed = f.listedNames().contains("arrived_later.txt");
+    f.selectNames({"harbour_letter.txt"});
+    prompts().clear();
+    f.btnDirectLoad->trigger();
+    stayed = f.isVisible();
+    f.cmdCancel->click();
+  };
+  const int nodes = w.NodeCount;
+  askLoad = [](AskLoadDialog &d) { d.selectButton()->click(); };
+  w.openDataset();
+  EXPECT_EQ(ownShown, 1);
+  EXPECT_TRUE(newFileListed);
+  EXPECT_TRUE(stayed);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The following file you have chosen is not a dataset."));
+  EXPECT_EQ(w.NodeCount, nodes);
+}
+
 TEST_F(MainWindowWiringTest, CopyTreeToBufferShowsTheTreeOnlyInTreeDisplayBeforeTheTextPane) {
   CorpusMainWindow w;
   startOnSample(w);
