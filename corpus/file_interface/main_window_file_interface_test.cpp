@@ -306,6 +306,36 @@ TEST_F(MainWindowWiringTest, FileWindowsSecondLoadButtonQuestionsATextAndInsertI
   EXPECT_EQ(w.NodeCount, nodes);
 }
 
+// After a delete the re-read list goes on at the entry that followed the
+// deleted one; after deleting the first entry, at the new first one.
+TEST_F(MainWindowWiringTest, FileWindowGoesOnAtTheFollowingEntryAfterADelete) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.settings.set(line::NoOwnFileInterface, 0);
+  w.settings.set(179, 0);  // deleted without a question
+  const QString four = QDir::cleanPath(path("four"));
+  ASSERT_TRUE(QDir().mkpath(four));
+  for (const char *name : {"four/a.txt", "four/b.txt", "four/c.txt", "four/d.txt"}) writeFile(name, "x");
+  QStringList currentAfter, left;
+  drive = [&](frmMyGetFile &f) {
+    f.goToFolder(four);
+    for (const char *name : {"c.txt", "a.txt"}) {
+      f.selectNames({name});
+      f.ListView1->setFocus();
+      QTest::keyClick(f.ListView1, Qt::Key_Delete);
+      const QModelIndex current = f.ListView1->currentIndex();
+      currentAfter << (current.isValid() ? f.listModel->row(current.row()).name : QString());
+    }
+    left = f.listedNames();
+    f.cmdCancel->click();
+  };
+  w.menuAction("&Directory lister")->trigger();
+  EXPECT_EQ(ownShown, 1);
+  EXPECT_EQ(left, (QStringList{"b.txt", "d.txt"}));
+  EXPECT_EQ(currentAfter, (QStringList{"d.txt", "b.txt"}));
+}
+
 TEST_F(MainWindowWiringTest, CopyTreeToBufferShowsTheTreeOnlyInTreeDisplayBeforeTheTextPane) {
   CorpusMainWindow w;
   startOnSample(w);
