@@ -896,7 +896,11 @@ void frmMyGetFile::MenuFile_Retrieve_Click() {
   if (listing_ || finished_) return;
   const int mode = state_.FileDialogMode;
   if (mode == fimode::OutputFolder || mode == fimode::ConfigFolder) {
-    settings_.set(mode == fimode::OutputFolder ? fiu::OutputFolder : fiu::ConfigFolder, listedFolder_);
+    // The output folder chosen is said, as "Output file directory" says it.
+    if (mode == fimode::OutputFolder)
+      SetOutputFolder();
+    else
+      settings_.set(fiu::ConfigFolder, listedFolder_);
     acceptAndClose();
     return;
   }

@@ -23,6 +23,7 @@
 #include "common/core/folder_tree.h"
 #include "common/file_dialogs/unicode_names_window.h"
 #include "common/platform/widgets/text_control.h"
+#include "corpus/file_interface/database_wiring.h"
 #include "corpus/file_interface/file_interface.h"
 #include "corpus/frame/copy_tree_window.h"
 #include "corpus/frame/corpus_font_dialog.h"
@@ -334,6 +335,33 @@ TEST_F(MainWindowWiringTest, FileWindowGoesOnAtTheFollowingEntryAfterADelete) {
   EXPECT_EQ(ownShown, 1);
   EXPECT_EQ(left, (QStringList{"b.txt", "d.txt"}));
   EXPECT_EQ(currentAfter, (QStringList{"d.txt", "b.txt"}));
+}
+
+// The main window's "Output file directory" opens the file window at the
+// output folder; "Select" there takes the listed folder and says so.
+TEST_F(MainWindowWiringTest, OutputFolderChosenInTheFileWindowIsSaid) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.settings.set(line::NoOwnFileInterface, 0);
+  installDatabaseWiring(w);
+  const QString target = QDir::cleanPath(path("Sample/notes"));
+  QString caption;
+  drive = [&](frmMyGetFile &f) {
+    caption = f.cmdOk->text();
+    f.goToFolder(target);
+    prompts().clear();
+    f.cmdOk->click();
+  };
+  prompts().queueAnswer(mb::Yes);  // the question on the output folder
+  w.menuAction("Output &file directory")->trigger();
+  EXPECT_EQ(ownShown, 1);
+  EXPECT_EQ(caption, "&Select");
+  EXPECT_EQ(w.settings.text(343), QDir::toNativeSeparators(target));
+  EXPECT_EQ(w.fileDialog.DialogResult, 1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "Directory for output files set to:\r\n\r\n" + QDir::toNativeSeparators(target) + "\t");
 }
 
 TEST_F(MainWindowWiringTest, CopyTreeToBufferShowsTheTreeOnlyInTreeDisplayBeforeTheTextPane) {
