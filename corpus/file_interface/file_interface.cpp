@@ -888,6 +888,17 @@ bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
+void frmMyGetFile::keyPressEvent(QKeyEvent *event) {
+  // The window's own keys reach it from every control, the side bar and
+  // the buttons too, as the controls pass on what they do not take.
+  const auto mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  if (event->key() == Qt::Key_D && mods == Qt::AltModifier) {
+    runProgramCommand("ToggleDesktop");
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
 // --- Accepting and closing ---
 
 QString frmMyGetFile::chosenPath(const QString &name) const { return joinFolderName(listedFolder_, name); }

@@ -254,6 +254,7 @@ class frmMyGetFile : public QDialog {
   void showEvent(QShowEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
 
  private:
   // The chosen files go into the file-dialog state for the command.

@@ -364,6 +364,35 @@ TEST_F(MainWindowWiringTest, OutputFolderChosenInTheFileWindowIsSaid) {
             "Directory for output files set to:\r\n\r\n" + QDir::toNativeSeparators(target) + "\t");
 }
 
+// Alt+D shows the desktop wherever the focus is in the file window: in the
+// lists, on the side bar and on a bottom button.
+TEST_F(MainWindowWiringTest, FileWindowShowsTheDesktopOnAltDFromEveryControl) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.settings.set(line::NoOwnFileInterface, 0);
+  int toggled = 0;
+  CorpusCommands::shared().provide(QStringLiteral("ToggleDesktop"), [&toggled] { ++toggled; });
+  QStringList missed;
+  drive = [&](frmMyGetFile &f) {
+    f.goToFolder(QDir::cleanPath(path("Sample/letters")));
+    const std::pair<const char *, QWidget *> places[] = {
+        {"full list", f.ListView1}, {"side bar", f.iGridListBar}, {"Settings button", f.cmdSettings},
+        {"path box", f.txtFullPath}};
+    for (const auto &[name, widget] : places) {
+      const int before = toggled;
+      widget->setFocus();
+      QTest::keyClick(widget, Qt::Key_D, Qt::AltModifier);
+      if (toggled != before + 1) missed << name;
+    }
+    f.cmdCancel->click();
+  };
+  w.menuAction("&Load text file(s) directly")->trigger();
+  CorpusCommands::shared().provide(QStringLiteral("ToggleDesktop"), {});
+  EXPECT_EQ(ownShown, 1);
+  EXPECT_TRUE(missed.isEmpty()) << missed.join(", ").toStdString();
+}
+
 TEST_F(MainWindowWiringTest, CopyTreeToBufferShowsTheTreeOnlyInTreeDisplayBeforeTheTextPane) {
   CorpusMainWindow w;
   startOnSample(w);
