@@ -21,7 +21,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QToolBar>
 #include <QTreeView>
@@ -318,7 +317,7 @@ void frmMyGetFile::RunListBarEntry(int row) {
     case 6: runProgramCommand("RunClipboardViewer"); break;
     case 7: runProgramCommand("RunTextFinder"); break;
     case 8: runProgramCommand("RunFileFinder"); break;
-    case 9: goToFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)); break;
+    case 9: GotoDocumentsFolder(); break;
     case 10: runProgramCommand("ExploreCurrentFolder"); break;
     case 11: runProgramCommand("SetBrowser"); break;
     case 12: runProgramCommand("ToggleDesktop"); break;

@@ -101,6 +101,9 @@ class frmMyGetFile : public QDialog {
   // The tree, the folder commands: lists another folder.
   void goToFolder(const QString &folder);
   void GotoParentFolder();
+  // "Goto "My Documents" folder" (Ctrl+D) and side-bar row 9: the tree and
+  // the list go there, or "Cannot change to:" when there is no such folder.
+  void GotoDocumentsFolder();
   void RefreshFileList();
   void ToggleQuickDisplay();
   void ColumnClick(int column);

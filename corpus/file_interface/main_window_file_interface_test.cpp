@@ -393,6 +393,59 @@ TEST_F(MainWindowWiringTest, FileWindowShowsTheDesktopOnAltDFromEveryControl) {
   EXPECT_TRUE(missed.isEmpty()) << missed.join(", ").toStdString();
 }
 
+// Ctrl+D and the side bar's "My Documents" take the tree and the list to
+// the documents folder, or say "Cannot change to:" where there is none.
+TEST_F(MainWindowWiringTest, FileWindowGoesToTheDocumentsFolderOrSaysItCannot) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.settings.set(line::NoOwnFileInterface, 0);
+  const QString documents = QDir::cleanPath(path("home/Documents"));
+  Host::current().setValue(QStringLiteral("DocumentsFolder"), documents);
+  struct Case {
+    const char *how;
+    bool exists;
+  };
+  const Case cases[] = {{"Ctrl+D", false}, {"side bar", false}, {"Ctrl+D", true}, {"side bar", true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.how) + (c.exists ? " to a folder" : " to none"));
+    if (c.exists) ASSERT_TRUE(QDir().mkpath(documents));
+    QString listed, treeCurrent;
+    drive = [&](frmMyGetFile &f) {
+      const QString letters = QDir::cleanPath(path("Sample/letters"));
+      f.SetTreePath(letters);
+      f.goToFolder(letters);
+      prompts().clear();
+      if (std::string(c.how) == "Ctrl+D") {
+        // A menu's shortcut is the active window's.
+        QApplication::setActiveWindow(&f);
+        f.ListView1->setFocus();
+        QTest::keyClick(f.ListView1, Qt::Key_D, Qt::ControlModifier);
+      } else {
+        f.iGridListBar->setCurrentRow(8);
+        f.iGridListBar->setFocus();
+        QTest::keyClick(f.iGridListBar, Qt::Key_Return);
+      }
+      listed = f.listedFolder();
+      if (QTreeWidgetItem *item = f.dirTree->currentItem())
+        treeCurrent = QDir::cleanPath(item->data(0, FolderTree::KeyRole).toString());
+      f.cmdCancel->click();
+    };
+    w.menuAction("&Load text file(s) directly")->trigger();
+    if (c.exists) {
+      EXPECT_TRUE(prompts().messages.isEmpty());
+      EXPECT_EQ(listed, documents);
+      EXPECT_EQ(treeCurrent, documents);
+    } else {
+      EXPECT_EQ(listed, QDir::cleanPath(path("Sample/letters")));
+      ASSERT_EQ(prompts().messages.size(), 1);
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot change to:\r\n\r\n" + documents))
+          << prompts().messages[0].text.toStdString();
+    }
+  }
+  Host::current().setValue(QStringLiteral("DocumentsFolder"), QString());
+}
+
 TEST_F(MainWindowWiringTest, CopyTreeToBufferShowsTheTreeOnlyInTreeDisplayBeforeTheTextPane) {
   CorpusMainWindow w;
   startOnSample(w);
