@@ -225,7 +225,12 @@ void frmMyGetFile::buildWindow() {
   connect(ListView1, &QTreeView::clicked, this, &frmMyGetFile::fullListClicked);
   connect(ListView1, &QTreeView::doubleClicked, this, &frmMyGetFile::listActivated);
   connect(filList, &QListWidget::itemDoubleClicked, this, &frmMyGetFile::listActivated);
-  connect(dirTree, &FolderTree::folderChosen, this, &frmMyGetFile::goToFolder);
+  // The listing gives its list the focus; a folder entered from the tree
+  // leaves it in the tree, so the tree is walked on from there.
+  connect(dirTree, &FolderTree::folderChosen, this, [this](const QString &folder) {
+    goToFolder(folder);
+    if (!finished_) dirTree->setFocus();
+  });
   connect(dirTree, &FolderTree::folderShown, this, [this](const QString &p) { txtFullPath->setText(p); });
   connect(txtInputLine, &QLineEdit::returnPressed, this, [this] {
     if (state_.FileDialogSaving == 1) MenuFile_Retrieve_Click();
@@ -826,8 +831,10 @@ bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
     // the box itself is watched.
     const bool inPattern = watched == txtSearchSpec || watched == txtSearchSpec->lineEdit();
     const bool inControl = inListOrTree || watched == txtInputLine || inPattern;
+    // The side bar takes the two focus keys of the controls as well.
+    const bool inFocusKeys = inControl || watched == iGridListBar;
     const auto mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (inControl && mods == (Qt::AltModifier | Qt::ShiftModifier) &&
+    if (inFocusKeys && mods == (Qt::AltModifier | Qt::ShiftModifier) &&
         (key->key() == Qt::Key_X || key->key() == Qt::Key_S)) {
       if (!inPattern)
         txtSearchSpec->setFocus();
@@ -845,7 +852,7 @@ bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
       ShowUnicodeFileNames();
       return true;
     }
-    if (inControl && ((key->key() == Qt::Key_X && mods == Qt::AltModifier) ||
+    if (inFocusKeys && ((key->key() == Qt::Key_X && mods == Qt::AltModifier) ||
                       (key->key() == Qt::Key_S && mods == (Qt::ControlModifier | Qt::AltModifier)))) {
       CycleFocus();
       return true;

@@ -446,6 +446,48 @@ TEST_F(MainWindowWiringTest, FileWindowGoesToTheDocumentsFolderOrSaysItCannot) {
   Host::current().setValue(QStringLiteral("DocumentsFolder"), QString());
 }
 
+// A folder entered from the tree is listed while the tree keeps the focus,
+// so the keys walk on in the tree; Alt+X goes round list, input line, tree
+// and side bar and on from the side bar to the list again.
+TEST_F(MainWindowWiringTest, FileWindowKeepsTheFocusInTheTreeAndCyclesOnFromTheSideBar) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.settings.set(line::NoOwnFileInterface, 0);
+  const QString letters = QDir::cleanPath(path("Sample/letters"));
+  QString listedAfterLeft;
+  bool treeKeptFocus = false;
+  QStringList cycle;
+  drive = [&](frmMyGetFile &f) {
+    QApplication::setActiveWindow(&f);
+    f.SetTreePath(letters);
+    f.goToFolder(letters);
+    f.dirTree->setFocus();
+    QTest::keyClick(f.dirTree, Qt::Key_Left);  // to the parent folder
+    listedAfterLeft = f.listedFolder();
+    treeKeptFocus = QApplication::focusWidget() == f.dirTree;
+    f.FocusStep = 0;
+    QWidget *at = f.ListView1;
+    const std::pair<QWidget *, const char *> known[] = {
+        {f.ListView1, "list"}, {f.txtInputLine, "input line"}, {f.dirTree, "tree"}, {f.iGridListBar, "side bar"}};
+    for (int i = 0; i < 5; ++i) {
+      QTest::keyClick(at, Qt::Key_X, Qt::AltModifier);
+      at = QApplication::focusWidget();
+      QString name = QStringLiteral("other");
+      for (const auto &[widget, what] : known)
+        if (widget == at) name = QString::fromLatin1(what);
+      cycle << name;
+      if (!at) break;
+    }
+    f.cmdCancel->click();
+  };
+  w.menuAction("&Load text file(s) directly")->trigger();
+  EXPECT_EQ(ownShown, 1);
+  EXPECT_EQ(listedAfterLeft, QDir::cleanPath(path("Sample")));
+  EXPECT_TRUE(treeKeptFocus);
+  EXPECT_EQ(cycle, (QStringList{"list", "input line", "tree", "side bar", "list"}));
+}
+
 TEST_F(MainWindowWiringTest, CopyTreeToBufferShowsTheTreeOnlyInTreeDisplayBeforeTheTextPane) {
   CorpusMainWindow w;
   startOnSample(w);
