@@ -21,7 +21,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QToolBar>
 #include <QTreeView>
@@ -115,7 +114,7 @@ void frmMyGetFile::buildWindow() {
   tool(cmdCentreOnScreen, QStyle::SP_TitleBarNormalButton, "Centre screen");
   tool(btnExitProg, QStyle::SP_DialogCloseButton, "Exit");
   tool(btnLoad, QStyle::SP_DialogOkButton, "Load");
-  tool(btnDirectLoad, QStyle::SP_ArrowRight, "Direct load, no dataset");
+  tool(btnDirectLoad, QStyle::SP_ArrowRight, "Load");
   tool(btnDirInfo, QStyle::SP_FileDialogInfoView, "Directory information");
   tool(btnToggleMode, QStyle::SP_FileDialogListView, "Toggle quick file display mode");
   tool(btnFindFile, QStyle::SP_FileDialogContentsView, "Find file");
@@ -131,16 +130,23 @@ void frmMyGetFile::buildWindow() {
   cmdEscape = new QPushButton(QStringLiteral("Stop"), this);
   cmdEscape->setAutoDefault(false);
   ProgressBar1 = new QProgressBar(this);
-  filToolbar->addWidget(cmdEscape);
-  filToolbar->addWidget(ProgressBar1);
-  cmdEscape->hide();
-  ProgressBar1->hide();
+  // The bar takes what the strip leaves, so a narrower window keeps it in
+  // the strip rather than behind the strip's overflow arrow.
+  ProgressBar1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  ProgressBar1->setMinimumWidth(40);
+  // A tool bar shows and hides its widgets through their actions: hiding
+  // the widget itself is undone when the bar lays itself out.
+  escapeAction_ = filToolbar->addWidget(cmdEscape);
+  progressAction_ = filToolbar->addWidget(ProgressBar1);
+  showListingProgress(false);
   outer->addWidget(filToolbar);
   connect(cmdResetSplitter, &QAction::triggered, this, &frmMyGetFile::ResetSplitter);
   connect(cmdCentreOnScreen, &QAction::triggered, this, &frmMyGetFile::CentreOnScreen);
   connect(btnExitProg, &QAction::triggered, this, &frmMyGetFile::Cancel);
   connect(btnLoad, &QAction::triggered, this, &frmMyGetFile::MenuFile_Retrieve_Click);
-  connect(btnDirectLoad, &QAction::triggered, this, &frmMyGetFile::DirectLoad);
+  // The second load button takes the Load button's way, so that a text
+  // chosen for a dataset is questioned there too.
+  connect(btnDirectLoad, &QAction::triggered, this, &frmMyGetFile::MenuFile_Retrieve_Click);
   connect(btnToggleMode, &QAction::triggered, this, &frmMyGetFile::ToggleQuickDisplay);
   connect(cmdEscape, &QPushButton::clicked, this, [this] { StopListing = true; });
   connect(txtSearchSpec, &QComboBox::activated, this, [this] {
@@ -219,7 +225,12 @@ void frmMyGetFile::buildWindow() {
   connect(ListView1, &QTreeView::clicked, this, &frmMyGetFile::fullListClicked);
   connect(ListView1, &QTreeView::doubleClicked, this, &frmMyGetFile::listActivated);
   connect(filList, &QListWidget::itemDoubleClicked, this, &frmMyGetFile::listActivated);
-  connect(dirTree, &FolderTree::folderChosen, this, &frmMyGetFile::goToFolder);
+  // The listing gives its list the focus; a folder entered from the tree
+  // leaves it in the tree, so the tree is walked on from there.
+  connect(dirTree, &FolderTree::folderChosen, this, [this](const QString &folder) {
+    goToFolder(folder);
+    if (!finished_) dirTree->setFocus();
+  });
   connect(dirTree, &FolderTree::folderShown, this, [this](const QString &p) { txtFullPath->setText(p); });
   connect(txtInputLine, &QLineEdit::returnPressed, this, [this] {
     if (state_.FileDialogSaving == 1) MenuFile_Retrieve_Click();
@@ -281,6 +292,14 @@ void frmMyGetFile::buildWindow() {
           [this](QListWidgetItem *item) { paintListBarRows(iGridListBar->row(item)); });
 }
 
+void frmMyGetFile::showListingProgress(bool shown) {
+  // The widgets follow at once, not only at the bar's next layout.
+  escapeAction_->setVisible(shown);
+  progressAction_->setVisible(shown);
+  cmdEscape->setVisible(shown);
+  ProgressBar1->setVisible(shown);
+}
+
 void frmMyGetFile::OpenWith() {
   QString name;
   if (quickListShown()) {
@@ -303,7 +322,7 @@ void frmMyGetFile::RunListBarEntry(int row) {
     case 6: runProgramCommand("RunClipboardViewer"); break;
     case 7: runProgramCommand("RunTextFinder"); break;
     case 8: runProgramCommand("RunFileFinder"); break;
-    case 9: goToFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)); break;
+    case 9: GotoDocumentsFolder(); break;
     case 10: runProgramCommand("ExploreCurrentFolder"); break;
     case 11: runProgramCommand("SetBrowser"); break;
     case 12: runProgramCommand("ToggleDesktop"); break;
@@ -627,11 +646,10 @@ void frmMyGetFile::ListFolder() {
       yielding = true;
       ProgressBar1->setRange(0, count - 1);
       ProgressBar1->setValue(0);
-      ProgressBar1->show();
-      cmdEscape->show();
-      cmdEscape->setFocus();
+      showListingProgress(true);
       sinceYield.start();
       QCoreApplication::processEvents();
+      cmdEscape->setFocus();
     } else if (sinceYield.elapsed() >= 15) {
       // Yielding for every file would cost more than the listing itself.
       ProgressBar1->setValue(i);
@@ -671,10 +689,7 @@ void frmMyGetFile::ListFolder() {
     ListView1->setFocus();
   }
   setWindowTitle(fileInterfaceCaption(state_.FileDialogMode, saving, result.entryCount, ListedTotalBytes));
-  if (yielding) {
-    ProgressBar1->hide();
-    cmdEscape->hide();
-  }
+  if (yielding) showListingProgress(false);
   ListedPath = txtFullPath->text();
   QApplication::restoreOverrideCursor();
   listing_ = false;
@@ -683,6 +698,9 @@ void frmMyGetFile::ListFolder() {
                formatNumber(result.entryCount, QStringLiteral("###,###")) +
                QStringLiteral(" files in this directory were read."),
            mb::OkOnly | mb::Information, QString(), this);
+  // Names the code page cannot hold are set out at once in the window of
+  // Unicode names, where they can still be viewed.
+  if (!quickListShown() && result.suspicious) ShowUnicodeFileNames();
 }
 
 QStringList frmMyGetFile::listedNames() const {
@@ -805,7 +823,7 @@ bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
       GotoParentFolder();
       return true;
     }
-    if (inList && key->key() == Qt::Key_Insert) {
+    if (inListOrTree && key->key() == Qt::Key_Insert) {
       RefreshFileList();
       return true;
     }
@@ -813,8 +831,10 @@ bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
     // the box itself is watched.
     const bool inPattern = watched == txtSearchSpec || watched == txtSearchSpec->lineEdit();
     const bool inControl = inListOrTree || watched == txtInputLine || inPattern;
+    // The side bar takes the two focus keys of the controls as well.
+    const bool inFocusKeys = inControl || watched == iGridListBar;
     const auto mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (inControl && mods == (Qt::AltModifier | Qt::ShiftModifier) &&
+    if (inFocusKeys && mods == (Qt::AltModifier | Qt::ShiftModifier) &&
         (key->key() == Qt::Key_X || key->key() == Qt::Key_S)) {
       if (!inPattern)
         txtSearchSpec->setFocus();
@@ -832,7 +852,7 @@ bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
       ShowUnicodeFileNames();
       return true;
     }
-    if (inControl && ((key->key() == Qt::Key_X && mods == Qt::AltModifier) ||
+    if (inFocusKeys && ((key->key() == Qt::Key_X && mods == Qt::AltModifier) ||
                       (key->key() == Qt::Key_S && mods == (Qt::ControlModifier | Qt::AltModifier)))) {
       CycleFocus();
       return true;
@@ -874,6 +894,17 @@ bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
+void frmMyGetFile::keyPressEvent(QKeyEvent *event) {
+  // The window's own keys reach it from every control, the side bar and
+  // the buttons too, as the controls pass on what they do not take.
+  const auto mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  if (event->key() == Qt::Key_D && mods == Qt::AltModifier) {
+    runProgramCommand("ToggleDesktop");
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
 // --- Accepting and closing ---
 
 QString frmMyGetFile::chosenPath(const QString &name) const { return joinFolderName(listedFolder_, name); }
@@ -882,7 +913,11 @@ void frmMyGetFile::MenuFile_Retrieve_Click() {
   if (listing_ || finished_) return;
   const int mode = state_.FileDialogMode;
   if (mode == fimode::OutputFolder || mode == fimode::ConfigFolder) {
-    settings_.set(mode == fimode::OutputFolder ? fiu::OutputFolder : fiu::ConfigFolder, listedFolder_);
+    // The output folder chosen is said, as "Output file directory" says it.
+    if (mode == fimode::OutputFolder)
+      SetOutputFolder();
+    else
+      settings_.set(fiu::ConfigFolder, listedFolder_);
     acceptAndClose();
     return;
   }

@@ -101,6 +101,9 @@ class frmMyGetFile : public QDialog {
   // The tree, the folder commands: lists another folder.
   void goToFolder(const QString &folder);
   void GotoParentFolder();
+  // "Goto "My Documents" folder" (Ctrl+D) and side-bar row 9: the tree and
+  // the list go there, or "Cannot change to:" when there is no such folder.
+  void GotoDocumentsFolder();
   void RefreshFileList();
   void ToggleQuickDisplay();
   void ColumnClick(int column);
@@ -254,11 +257,15 @@ class frmMyGetFile : public QDialog {
   void showEvent(QShowEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
 
  private:
   // The chosen files go into the file-dialog state for the command.
   void handChosenFilesTo(const char *command);
   void buildWindow();
+  // The Stop button and the progress bar, shown only while a long listing runs.
+  void showListingProgress(bool shown);
+  QAction *escapeAction_ = nullptr, *progressAction_ = nullptr;
   void buildEditMenu(QMenu *file);
   // The File menu's further items and the View, Statistics, Folders and
   // Miscellaneous menus.

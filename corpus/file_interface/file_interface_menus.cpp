@@ -13,13 +13,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTreeView>
 #include <QUrl>
 #include <algorithm>
 
 #include "common/core/control_helpers.h"
 #include "common/core/directory_lister.h"
+#include "common/core/file_helpers.h"
+#include "common/file_dialogs/todays_folders.h"
 #include "common/platform/system/message_box.h"
 #include "common/core/folder_tree.h"
 #include "common/core/launcher.h"
@@ -65,7 +66,7 @@ void frmMyGetFile::buildMoreMenus(QMenu *file, QMenu *view) {
   };
   file->insertSeparator(mnuFileFindFile);
   insert(QStringLiteral("Goto \"My Documents\" folder"), QKeySequence(Qt::CTRL | Qt::Key_D),
-         [this] { goToFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)); });
+         [this] { GotoDocumentsFolder(); });
   insert(QStringLiteral("Output &file directory"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2),
          [this] { SetOutputFolder(); });
   file->insertSeparator(beforeExit);
@@ -132,6 +133,17 @@ void frmMyGetFile::buildMoreMenus(QMenu *file, QMenu *view) {
   misc->addAction(QStringLiteral("&Buffer file names"), this, &frmMyGetFile::BufferFileNames);
   misc->addSeparator();
   command(misc, "Show wallpaper", QKeySequence(Qt::Key_F7), "ShowWallpaper");
+}
+
+void frmMyGetFile::GotoDocumentsFolder() {
+  const QString folder = userFolder(UserFolder::Documents);
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    msgBox(cannotChangeToText(folder), mb::OkOnly | mb::Critical, QString(), this);
+    return;
+  }
+  const QString clean = QDir::cleanPath(folder);
+  SetTreePath(clean);
+  goToFolder(clean);
 }
 
 void frmMyGetFile::SetOutputFolder() {

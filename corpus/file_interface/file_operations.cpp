@@ -84,7 +84,9 @@ QStringList frmMyGetFile::markedNames() {
 }
 
 void frmMyGetFile::DeleteMarkedFiles() {
-  if (currentEntry() >= 0) RememberedIndex = currentEntry();
+  // Counted from 1 like every remembered entry, so the re-read list goes on
+  // at the entry that followed the deleted one.
+  if (currentEntry() >= 0) RememberedIndex = currentEntry() + 1;
   const QStringList names = markedNames();
   if (names.isEmpty()) {
     showNoItemsSelected();

@@ -5,19 +5,25 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include "common/core/directory_lister.h"
+#include "common/core/folder_tree.h"
+#include "common/file_dialogs/unicode_names_window.h"
 #include "common/platform/widgets/text_control.h"
+#include "corpus/file_interface/database_wiring.h"
 #include "corpus/file_interface/file_interface.h"
 #include "corpus/frame/copy_tree_window.h"
 #include "corpus/frame/corpus_font_dialog.h"
@@ -188,6 +194,298 @@ TEST_F(MainWindowWiringTest, ViewingATextOfTheFileWindowOpensItInTheInternalEdit
   frm_RTF_HTM::setRunner({});
   EXPECT_EQ(opened, (QStringList{letters + "/harbour_letter.txt", "Untitled.rtf"}));
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// The Stop button and the progress bar stand in the tool bar only while a
+// listing of 1,001 files or more runs.
+TEST_F(MainWindowWiringTest, FileWindowShowsStopAndProgressOnlyDuringALongListing) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.settings.set(line::NoOwnFileInterface, 0);
+  const QString many = QDir::cleanPath(path("many"));
+  ASSERT_TRUE(QDir().mkpath(many));
+  for (int i = 0; i < 1001; ++i) {
+    QFile f(many + QStringLiteral("/t%1.txt").arg(i, 4, 10, QLatin1Char('0')));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  struct Seen {
+    bool stop = true, progress = true;
+  } small, during{false, false}, after;
+  drive = [&](frmMyGetFile &f) {
+    f.goToFolder(QDir::cleanPath(path("Sample/letters")));
+    small = {f.cmdEscape->isVisibleTo(&f), f.ProgressBar1->isVisibleTo(&f)};
+    // The listing yields to the message loop once it has shown its progress.
+    QTimer::singleShot(0, &f, [&] { during = {f.cmdEscape->isVisibleTo(&f), f.ProgressBar1->isVisibleTo(&f)}; });
+    f.goToFolder(many);
+    after = {f.cmdEscape->isVisibleTo(&f), f.ProgressBar1->isVisibleTo(&f)};
+    EXPECT_EQ(f.listedNames().size(), 1001);
+    f.cmdCancel->click();
+  };
+  w.menuAction("&Load text file(s) directly")->trigger();
+  EXPECT_EQ(ownShown, 1);
+  EXPECT_FALSE(small.stop);
+  EXPECT_FALSE(small.progress);
+  EXPECT_TRUE(during.stop);
+  EXPECT_TRUE(during.progress);
+  EXPECT_FALSE(after.stop);
+  EXPECT_FALSE(after.progress);
+}
+
+// A name the code page cannot hold opens the window of Unicode names after
+// the full list is filled; the quick list shows names only and opens nothing.
+TEST_F(MainWindowWiringTest, FileWindowOpensTheUnicodeNamesAfterListingSuchANameInFull) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.settings.set(line::NoOwnFileInterface, 0);
+  const QString greek = QDir::cleanPath(path("greek"));
+  ASSERT_TRUE(QDir().mkpath(greek));
+  writeFile("greek/plain.txt", "plain");
+  const QString plainOnly = QDir::cleanPath(path("plain"));
+  ASSERT_TRUE(QDir().mkpath(plainOnly));
+  writeFile("plain/plain.txt", "plain");
+  writeFile(QString::fromUtf8("greek/\u03B1\u03B2.txt"), "greek");
+  QStringList shownFor;
+  frmUnicodeFiles::setRunner([&](frmUnicodeFiles &u) {
+    u.show();
+    shownFor << u.unicodeNames().join(QLatin1Char(','));
+    u.reject();
+  });
+  struct Case {
+    int quick;
+    QString folder;
+    int shown;
+  };
+  const Case cases[] = {{0, greek, 1}, {0, plainOnly, 0}, {1, greek, 0}};
+  for (const Case &c : cases) {
+    shownFor.clear();
+    w.settings.set(154, c.quick);
+    drive = [&](frmMyGetFile &f) {
+      f.goToFolder(c.folder);
+      f.cmdCancel->click();
+    };
+    w.menuAction("&Load text file(s) directly")->trigger();
+    EXPECT_EQ(shownFor.size(), c.shown) << c.quick << " " << c.folder.toStdString();
+    if (c.shown > 0) EXPECT_EQ(shownFor.value(0), QString::fromUtf8("\u03B1\u03B2.txt"));
+  }
+  frmUnicodeFiles::setRunner({});
+}
+
+// The tool bar's second load button accepts as the Load button does: a text
+// chosen where a dataset is asked for is questioned, and the window stays.
+// Insert in the folder tree reads the listed folder again.
+TEST_F(MainWindowWiringTest, FileWindowsSecondLoadButtonQuestionsATextAndInsertInTheTreeRereads) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.settings.set(line::NoOwnFileInterface, 0);
+  const QString letters = QDir::cleanPath(path("Sample/letters"));
+  bool stayed = false, newFileListed = false;
+  drive = [&](frmMyGetFile &f) {
+    f.goToFolder(letters);
+    f.txtSearchSpec->setCurrentIndex(int(f.txtSearchSpec->findText("*.*")));
+    QTest::keyClick(f.txtSearchSpec->lineEdit(), Qt::Key_Return);
+    writeFile("Sample/letters/arrived_later.txt", "late");
+    f.dirTree->setFocus();
+    QTest::keyClick(f.dirTree, Qt::Key_Insert);
+    newFileListed = f.listedNames().contains("arrived_later.txt");
+    f.selectNames({"harbour_letter.txt"});
+    prompts().clear();
+    f.btnDirectLoad->trigger();
+    stayed = f.isVisible();
+    f.cmdCancel->click();
+  };
+  const int nodes = w.NodeCount;
+  askLoad = [](AskLoadDialog &d) { d.selectButton()->click(); };
+  w.openDataset();
+  EXPECT_EQ(ownShown, 1);
+  EXPECT_TRUE(newFileListed);
+  EXPECT_TRUE(stayed);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The following file you have chosen is not a dataset."));
+  EXPECT_EQ(w.NodeCount, nodes);
+}
+
+// After a delete the re-read list goes on at the entry that followed the
+// deleted one; after deleting the first entry, at the new first one.
+TEST_F(MainWindowWiringTest, FileWindowGoesOnAtTheFollowingEntryAfterADelete) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.settings.set(line::NoOwnFileInterface, 0);
+  w.settings.set(179, 0);  // deleted without a question
+  const QString four = QDir::cleanPath(path("four"));
+  ASSERT_TRUE(QDir().mkpath(four));
+  for (const char *name : {"four/a.txt", "four/b.txt", "four/c.txt", "four/d.txt"}) writeFile(name, "x");
+  QStringList currentAfter, left;
+  drive = [&](frmMyGetFile &f) {
+    f.goToFolder(four);
+    for (const char *name : {"c.txt", "a.txt"}) {
+      f.selectNames({name});
+      f.ListView1->setFocus();
+      QTest::keyClick(f.ListView1, Qt::Key_Delete);
+      const QModelIndex current = f.ListView1->currentIndex();
+      currentAfter << (current.isValid() ? f.listModel->row(current.row()).name : QString());
+    }
+    left = f.listedNames();
+    f.cmdCancel->click();
+  };
+  w.menuAction("&Directory lister")->trigger();
+  EXPECT_EQ(ownShown, 1);
+  EXPECT_EQ(left, (QStringList{"b.txt", "d.txt"}));
+  EXPECT_EQ(currentAfter, (QStringList{"d.txt", "b.txt"}));
+}
+
+// The main window's "Output file directory" opens the file window at the
+// output folder; "Select" there takes the listed folder and says so.
+TEST_F(MainWindowWiringTest, OutputFolderChosenInTheFileWindowIsSaid) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.settings.set(line::NoOwnFileInterface, 0);
+  installDatabaseWiring(w);
+  const QString target = QDir::cleanPath(path("Sample/notes"));
+  QString caption;
+  drive = [&](frmMyGetFile &f) {
+    caption = f.cmdOk->text();
+    f.goToFolder(target);
+    prompts().clear();
+    f.cmdOk->click();
+  };
+  prompts().queueAnswer(mb::Yes);  // the question on the output folder
+  w.menuAction("Output &file directory")->trigger();
+  EXPECT_EQ(ownShown, 1);
+  EXPECT_EQ(caption, "&Select");
+  EXPECT_EQ(w.settings.text(343), QDir::toNativeSeparators(target));
+  EXPECT_EQ(w.fileDialog.DialogResult, 1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "Directory for output files set to:\r\n\r\n" + QDir::toNativeSeparators(target) + "\t");
+}
+
+// Alt+D shows the desktop wherever the focus is in the file window: in the
+// lists, on the side bar and on a bottom button.
+TEST_F(MainWindowWiringTest, FileWindowShowsTheDesktopOnAltDFromEveryControl) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.settings.set(line::NoOwnFileInterface, 0);
+  int toggled = 0;
+  CorpusCommands::shared().provide(QStringLiteral("ToggleDesktop"), [&toggled] { ++toggled; });
+  QStringList missed;
+  drive = [&](frmMyGetFile &f) {
+    f.goToFolder(QDir::cleanPath(path("Sample/letters")));
+    const std::pair<const char *, QWidget *> places[] = {
+        {"full list", f.ListView1}, {"side bar", f.iGridListBar}, {"Settings button", f.cmdSettings},
+        {"path box", f.txtFullPath}};
+    for (const auto &[name, widget] : places) {
+      const int before = toggled;
+      widget->setFocus();
+      QTest::keyClick(widget, Qt::Key_D, Qt::AltModifier);
+      if (toggled != before + 1) missed << name;
+    }
+    f.cmdCancel->click();
+  };
+  w.menuAction("&Load text file(s) directly")->trigger();
+  CorpusCommands::shared().provide(QStringLiteral("ToggleDesktop"), {});
+  EXPECT_EQ(ownShown, 1);
+  EXPECT_TRUE(missed.isEmpty()) << missed.join(", ").toStdString();
+}
+
+// Ctrl+D and the side bar's "My Documents" take the tree and the list to
+// the documents folder, or say "Cannot change to:" where there is none.
+TEST_F(MainWindowWiringTest, FileWindowGoesToTheDocumentsFolderOrSaysItCannot) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.settings.set(line::NoOwnFileInterface, 0);
+  const QString documents = QDir::cleanPath(path("home/Documents"));
+  Host::current().setValue(QStringLiteral("DocumentsFolder"), documents);
+  struct Case {
+    const char *how;
+    bool exists;
+  };
+  const Case cases[] = {{"Ctrl+D", false}, {"side bar", false}, {"Ctrl+D", true}, {"side bar", true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.how) + (c.exists ? " to a folder" : " to none"));
+    if (c.exists) ASSERT_TRUE(QDir().mkpath(documents));
+    QString listed, treeCurrent;
+    drive = [&](frmMyGetFile &f) {
+      const QString letters = QDir::cleanPath(path("Sample/letters"));
+      f.SetTreePath(letters);
+      f.goToFolder(letters);
+      prompts().clear();
+      if (std::string(c.how) == "Ctrl+D") {
+        // A menu's shortcut is the active window's.
+        QApplication::setActiveWindow(&f);
+        f.ListView1->setFocus();
+        QTest::keyClick(f.ListView1, Qt::Key_D, Qt::ControlModifier);
+      } else {
+        f.iGridListBar->setCurrentRow(8);
+        f.iGridListBar->setFocus();
+        QTest::keyClick(f.iGridListBar, Qt::Key_Return);
+      }
+      listed = f.listedFolder();
+      if (QTreeWidgetItem *item = f.dirTree->currentItem())
+        treeCurrent = QDir::cleanPath(item->data(0, FolderTree::KeyRole).toString());
+      f.cmdCancel->click();
+    };
+    w.menuAction("&Load text file(s) directly")->trigger();
+    if (c.exists) {
+      EXPECT_TRUE(prompts().messages.isEmpty());
+      EXPECT_EQ(listed, documents);
+      EXPECT_EQ(treeCurrent, documents);
+    } else {
+      EXPECT_EQ(listed, QDir::cleanPath(path("Sample/letters")));
+      ASSERT_EQ(prompts().messages.size(), 1);
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot change to:\r\n\r\n" + documents))
+          << prompts().messages[0].text.toStdString();
+    }
+  }
+  Host::current().setValue(QStringLiteral("DocumentsFolder"), QString());
+}
+
+// A folder entered from the tree is listed while the tree keeps the focus,
+// so the keys walk on in the tree; Alt+X goes round list, input line, tree
+// and side bar and on from the side bar to the list again.
+TEST_F(MainWindowWiringTest, FileWindowKeepsTheFocusInTheTreeAndCyclesOnFromTheSideBar) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.settings.set(line::NoOwnFileInterface, 0);
+  const QString letters = QDir::cleanPath(path("Sample/letters"));
+  QString listedAfterLeft;
+  bool treeKeptFocus = false;
+  QStringList cycle;
+  drive = [&](frmMyGetFile &f) {
+    QApplication::setActiveWindow(&f);
+    f.SetTreePath(letters);
+    f.goToFolder(letters);
+    f.dirTree->setFocus();
+    QTest::keyClick(f.dirTree, Qt::Key_Left);  // to the parent folder
+    listedAfterLeft = f.listedFolder();
+    treeKeptFocus = QApplication::focusWidget() == f.dirTree;
+    f.FocusStep = 0;
+    QWidget *at = f.ListView1;
+    const std::pair<QWidget *, const char *> known[] = {
+        {f.ListView1, "list"}, {f.txtInputLine, "input line"}, {f.dirTree, "tree"}, {f.iGridListBar, "side bar"}};
+    for (int i = 0; i < 5; ++i) {
+      QTest::keyClick(at, Qt::Key_X, Qt::AltModifier);
+      at = QApplication::focusWidget();
+      QString name = QStringLiteral("other");
+      for (const auto &[widget, what] : known)
+        if (widget == at) name = QString::fromLatin1(what);
+      cycle << name;
+      if (!at) break;
+    }
+    f.cmdCancel->click();
+  };
+  w.menuAction("&Load text file(s) directly")->trigger();
+  EXPECT_EQ(ownShown, 1);
+  EXPECT_EQ(listedAfterLeft, QDir::cleanPath(path("Sample")));
+  EXPECT_TRUE(treeKeptFocus);
+  EXPECT_EQ(cycle, (QStringList{"list", "input line", "tree", "side bar", "list"}));
 }
 
 TEST_F(MainWindowWiringTest, CopyTreeToBufferShowsTheTreeOnlyInTreeDisplayBeforeTheTextPane) {

@@ -568,10 +568,14 @@ TEST_F(SmallFileDialogsTest, UnicodeNamesWindowFromItsKey) {
     }
     u.reject();
   });
+  // Reading the folder with such names opens the window by itself; the key
+  // opens it again.
   w->RefreshFileList();
+  EXPECT_EQ(shown, 1);
+  count.clear();
   w->ListView1->setFocus();
   QTest::keyClick(w->ListView1, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
-  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(shown, 2);
   EXPECT_EQ(count, "4 / 2");
 }
 
