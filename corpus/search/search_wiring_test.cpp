@@ -50,6 +50,7 @@
 #include "corpus/search/statistics_window.h"
 #include "corpus/search/collocates_window.h"
 #include "corpus/frame/internal_editor.h"
+#include "corpus/search/markup_codes_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "corpus/frame/ask_excel_window.h"
 #include "common/testing/xlsx_reader.h"
@@ -74,6 +75,41 @@ TEST_F(SearchWiringTest, TheAdvancedSearchCommandOpensTheWindowFromMenuToolbarAn
   window->runListBarEntry(5);
   EXPECT_EQ(seen, QStringList(3, QStringLiteral("frmRetrieve|Advanced search")));
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// The editor button of the markup codes window opens the code list's notes
+// ("<list>_(explain).rtf") in the internal editor, and the window's folder
+// is the same afterwards.
+TEST_F(SearchWiringTest, TheMarkupCodesEditorButtonOpensTheListsNotesInTheInternalEditor) {
+  writeFile("codes.lst", "<<\t>>\r\n");
+  writeFile("codes_(explain).rtf", "{\\rtf1\\ansi What the codes mean\\par}");
+  window->settings.set(line::CommentCodeList, path("codes.lst"));
+  QString caption, text;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &e) {
+    caption = e.windowTitle();
+    text = e.ThisTextCtrl->text();
+  });
+  int codesShown = 0;
+  setSearchDialogRunner([&](QDialog &d) {
+    if (auto *codes = qobject_cast<frmCommentCodes *>(&d)) {
+      ++codesShown;
+      codes->show();
+      codes->imgEditor->click();
+    }
+    return int(QDialog::Rejected);
+  });
+  const QString folder = QDir::currentPath();
+  withAdvancedSearch([&](frmRetrieve &w) {
+    QAction *item = w.menuAction(QStringLiteral("MnuSearch_Comments"));
+    ASSERT_TRUE(item);
+    item->trigger();
+  });
+  frm_RTF_HTM::setRunner({});
+  setSearchDialogRunner({});
+  EXPECT_EQ(codesShown, 1);
+  EXPECT_EQ(caption, path("codes_(explain).rtf"));
+  EXPECT_TRUE(text.contains("What the codes mean")) << text.toStdString();
+  EXPECT_EQ(QDir::currentPath(), folder);
 }
 
 TEST_F(SearchWiringTest, ASearchFillsTheGridWithEveryOccurrenceInTheTexts) {
