@@ -1043,6 +1043,47 @@ TEST_F(SearchWiringTest, TheTextViewerShowsTheNodesFileAndTogglesItsCommentPassa
   EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
 }
 
+// The viewer's Ctrl+F: "Find string" selects each find in the viewer's text,
+// where it is seen while the find window keeps the focus for the next
+// Enter; afterwards the text hides an unfocused selection again.
+TEST_F(SearchWiringTest, EachFindOfFindStringIsSeenInTheViewerWhileTheFindWindowHasTheFocus) {
+  int node = 0;
+  for (int i = 1; i <= window->NodeCount && !node; ++i)
+    if (window->NodeTable_.at(i).FileName.contains(QLatin1String("harbour_letter"))) node = i;
+  ASSERT_GT(node, 0);
+  window->clickNode(node);
+  int finds = 0;
+  const auto seen = [](TextControl &t) {
+    const QPalette p = t.editor()->palette();
+    return p.color(QPalette::Inactive, QPalette::Highlight) != p.color(QPalette::Inactive, QPalette::Base);
+  };
+  frmShowText::setRunner([&](frmShowText &v) {
+    v.show();
+    QApplication::setActiveWindow(&v);
+    v.TermDocument->editor()->setFocus();
+    frmQuickStringFind::setRunner([&](frmQuickStringFind &f) {
+      f.show();
+      f.cboFindString->setEditText(QStringLiteral("wear"));
+      for (int i = 0; i < 2; ++i) {
+        QApplication::setActiveWindow(&f);
+        f.cboFindString->lineEdit()->setFocus();
+        QTest::keyClick(f.cboFindString->lineEdit(), Qt::Key_Return);
+        ASSERT_FALSE(v.TermDocument->editor()->hasFocus());
+        if (v.TermDocument->selText() == "wear" && seen(*v.TermDocument)) ++finds;
+      }
+      f.close();
+    });
+    QTest::keyClick(v.TermDocument->editor(), Qt::Key_F, Qt::ControlModifier);
+    frmQuickStringFind::setRunner({});
+    v.TermDocument->editor()->clearFocus();
+    EXPECT_FALSE(seen(*v.TermDocument));
+    v.close();
+  });
+  window->menuAction(QStringLiteral("Show text in separate &window"))->trigger();
+  EXPECT_EQ(finds, 2);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+}
+
 // The word count leaves out what the searches leave out: the passages
 // between comment codes and the comment lines, while their options are on.
 TEST_F(SearchWiringTest, TheWordCountLeavesOutCommentedPassagesAndLines) {
