@@ -1084,6 +1084,49 @@ TEST_F(SearchWiringTest, EachFindOfFindStringIsSeenInTheViewerWhileTheFindWindow
   EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
 }
 
+// A handed text (the word count's report) in the viewer: F8 cuts the
+// passages between the codes out and F8 again brings them back, and the
+// option is as it was once the viewer has closed.
+TEST_F(SearchWiringTest, TheViewersCodesToggleOnAHandedTextComesBackAndLeavesTheOptionAsItWas) {
+  installFileInfoWiring(*window);
+  SearchState *state = searchState(*window);
+  ASSERT_TRUE(state);
+  state->comments.pairs = {{QStringLiteral("("), QStringLiteral(")")}};
+  state->comments.checkCommentCodes = false;
+  window->settings.set(line::CheckCommentCodes, 0);
+  int node = 0;
+  for (int i = 1; i <= window->NodeCount && !node; ++i)
+    if (window->NodeTable_.at(i).FileName.contains(QLatin1String("harbour_letter"))) node = i;
+  ASSERT_GT(node, 0);
+  window->clickNode(node);
+  // A text without codes would show the code table: it is left at once.
+  int tables = 0;
+  setSearchDialogRunner([&](QDialog &) { return ++tables, int(QDialog::Rejected); });
+  int shown = 0;
+  frmShowText::setRunner([&](frmShowText &v) {
+    ++shown;
+    v.show();
+    QApplication::setActiveWindow(&v);
+    const QString first = v.TermDocument->text();
+    EXPECT_TRUE(first.contains("harbour (1901)")) << first.toStdString();
+    QTest::keyClick(v.TermDocument->editor(), Qt::Key_F8);
+    EXPECT_TRUE(state->comments.checkCommentCodes);
+    EXPECT_FALSE(v.TermDocument->text().contains("(1901)"));
+    QTest::keyClick(v.TermDocument->editor(), Qt::Key_F8);
+    EXPECT_EQ(v.TermDocument->text(), first);
+    QTest::keyClick(v.TermDocument->editor(), Qt::Key_F8);
+    v.close();
+  });
+  window->menuAction(QStringLiteral("W&ord count for current file"))->trigger();
+  setSearchDialogRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(tables, 0);
+  EXPECT_FALSE(state->comments.checkCommentCodes);
+  EXPECT_EQ(window->settings.number(line::CheckCommentCodes), 0);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  CorpusCommands::shared().clearProvided();
+}
+
 // The word count leaves out what the searches leave out: the passages
 // between comment codes and the comment lines, while their options are on.
 TEST_F(SearchWiringTest, TheWordCountLeavesOutCommentedPassagesAndLines) {
