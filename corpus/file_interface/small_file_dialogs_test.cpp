@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "common/core/directory_lister.h"
+#include "common/core/find_string_in_list.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -78,6 +79,7 @@ class SmallFileDialogsTest : public FileWindowFixture {
     frmNewDir::setPreparer({});
     frmCustomTemplate::setPreparer({});
     frmListerProgram::setPreparer({});
+    frmFindStingInList::setPreparer({});
     setFileDialogHook({});
     FileWindowFixture::TearDown();
   }
@@ -577,6 +579,32 @@ TEST_F(SmallFileDialogsTest, UnicodeNamesWindowFromItsKey) {
   QTest::keyClick(w->ListView1, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
   EXPECT_EQ(shown, 2);
   EXPECT_EQ(count, "4 / 2");
+}
+
+// "Find file in list" of the file window answers the program's
+// shared window keys, Ctrl+E included; Esc closes it with nothing searched.
+TEST_F(SmallFileDialogsTest, FindFileInListAnswersTheSharedWindowKeys) {
+  installProgramSmallWindows();
+  QStringList ran;
+  for (const char *id : {"StorageArea", "InternalEditor", "RunTextEditor", "WebsiteList"})
+    CorpusCommands::shared().provide(QString::fromLatin1(id), [&ran, id] { ran << id; });
+  int shown = 0;
+  frmFindStingInList::setRunner([&](frmFindStingInList &f) {
+    ++shown;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.txtStrToFind->setFocus();
+    QTest::keyClick(f.txtStrToFind, Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(f.txtStrToFind, Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(f.txtStrToFind, Qt::Key_J, Qt::ControlModifier);
+    QTest::keyClick(f.txtStrToFind, Qt::Key_W, Qt::AltModifier);
+    QTest::keyClick(f.txtStrToFind, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+  });
+  w->mnuFileFindFile->trigger();
+  frmFindStingInList::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(ran, (QStringList{"StorageArea", "InternalEditor", "RunTextEditor", "WebsiteList"}));
 }
 
 // The small windows answer the program's shared window keys: Ctrl+G the

@@ -638,6 +638,13 @@ void frm_RTF_HTM::BackgroundColour() {
 }
 
 void frm_RTF_HTM::EditThisField() {
+  // Outside a field this program only informs, where the suite's helper
+  // warns.
+  if (ThisTextCtrl->fieldAtInputPos() == 0) {
+    msgBox(QStringLiteral("Cursor not within a field."), mb::Information, QString(), this);
+    focusText();
+    return;
+  }
   // The suite's field editor writes the field back itself.
   EditFieldAtCaret(*ThisTextCtrl);
   focusText();

@@ -591,6 +591,29 @@ TEST_F(InternalEditorTest, QuotesAndFormattingKeys) {
   });
 }
 
+// "&Edit current field", its key Alt+Shift+F2 and its menu key outside a
+// field only inform, and the text keeps the focus.
+TEST_F(InternalEditorTest, EditingAFieldOutsideOneInforms) {
+  withEditor([&](frm_RTF_HTM &e) {
+    type(e, "no field here");
+    TextControl &t = *e.ThisTextCtrl;
+    QAction *item = e.menuAction(QStringLiteral("&Edit current field"));
+    ASSERT_TRUE(item);
+    const std::function<void()> ways[] = {
+        [&] { item->trigger(); },
+        [&] { QTest::keyClick(t.editor(), Qt::Key_F2, Qt::AltModifier | Qt::ShiftModifier); },
+        [&] { QTest::keyClick(t.editor(), Qt::Key_F11, Qt::ControlModifier | Qt::ShiftModifier); }};
+    for (const auto &way : ways) {
+      prompts().messages.clear();
+      way();
+      ASSERT_EQ(prompts().messages.size(), 1);
+      EXPECT_EQ(prompts().messages[0].text, "Cursor not within a field.");
+      EXPECT_EQ(prompts().messages[0].icon, mb::Information);
+      EXPECT_EQ(t.text(), "no field here");
+    }
+  });
+}
+
 // The right-click menu runs the command of the code chosen and nothing
 // when dismissed; a right-button release in a table cell opens the table
 // dialog.

@@ -87,6 +87,10 @@ frmQuickStringFind::frmQuickStringFind(TextControl &target, FindTargetKind kind,
   if (cboFindString->lineEdit()) cboFindString->lineEdit()->installEventFilter(this);
   // This window has no internal editor key.
   SharedWindowKeys::install(this, false);
+  // The focus stays here from one find to the next, yet each find must be
+  // seen in the text it was made in.
+  selectionWasShown_ = target_.selectionShownWhileInactive();
+  target_.setSelectionShownWhileInactive(true);
 
   StringFindMemory &memory = stringFindMemory();
   cboFindString->addItems(findHistoryItems(memory.FindHistory));
@@ -107,6 +111,8 @@ frmQuickStringFind::frmQuickStringFind(TextControl &target, FindTargetKind kind,
     CentreFormOnMain(this, 0);
   }
 }
+
+frmQuickStringFind::~frmQuickStringFind() { target_.setSelectionShownWhileInactive(selectionWasShown_); }
 
 bool frmQuickStringFind::find() {
   const QString what = cboFindString->currentText();

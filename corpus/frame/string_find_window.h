@@ -52,6 +52,7 @@ StringFindMemory &stringFindMemory();
 class frmQuickStringFind : public QDialog, public ModalDriver<frmQuickStringFind> {
  public:
   frmQuickStringFind(TextControl &target, FindTargetKind kind, CorpusSettings &settings, QWidget *parent = nullptr);
+  ~frmQuickStringFind() override;
   // Shows the window modally on target (or hands it to a test's driver).
   static void showFor(TextControl &target, FindTargetKind kind, CorpusSettings &settings, QWidget *parent = nullptr);
 
@@ -73,6 +74,7 @@ class frmQuickStringFind : public QDialog, public ModalDriver<frmQuickStringFind
   TextControl &target_;
   FindTargetKind kind_;
   CorpusSettings &settings_;
+  bool selectionWasShown_ = false;
 };
 
 }  // namespace vh::corpus

@@ -115,6 +115,9 @@ frmShowText::frmShowText(const ShowTextRequest &request, CorpusSettings &setting
   }
 
   file_ = request_.file;
+  // Whatever the viewer shows, the option is put back as it was when it
+  // closes.
+  codesAtOpening_ = services_.commentCodesOn && services_.commentCodesOn();
   if (request_.direct) {
     TermDocument->setText(request_.body);
   } else {
@@ -130,7 +133,6 @@ frmShowText::frmShowText(const ShowTextRequest &request, CorpusSettings &setting
              mb::Exclamation, QString(), parent);
     }
     TermDocument->setViewMode(TextControl::NormalView);
-    codesAtOpening_ = services_.commentCodesOn && services_.commentCodesOn();
     loadText();
     TermDocument->setSelStart(0);
     setWindowTitle(file_);
@@ -140,7 +142,12 @@ frmShowText::frmShowText(const ShowTextRequest &request, CorpusSettings &setting
 }
 
 void frmShowText::loadText() {
-  if (QFileInfo(file_).isFile()) TermDocument->load(file_, textControlFormatOfFile(file_));
+  // A handed text is read again from what was handed, so that showing the
+  // passages again brings them back.
+  if (request_.direct)
+    TermDocument->setText(request_.body);
+  else if (QFileInfo(file_).isFile())
+    TermDocument->load(file_, textControlFormatOfFile(file_));
   TermDocument->setViewMode(TextControl::NormalView);
   layoutText();
   if (!services_.commentCodesOn || !services_.commentCodesOn()) return;
@@ -297,7 +304,7 @@ void frmShowText::showEvent(QShowEvent *event) {
 }
 
 void frmShowText::done(int result) {
-  if (services_.setCommentCodesOn && !request_.direct) services_.setCommentCodesOn(codesAtOpening_);
+  if (services_.setCommentCodesOn) services_.setCommentCodesOn(codesAtOpening_);
   const TwipsRect place = placementOf(this);
   settings_.set(kShowTextLeft, place.left);
   settings_.set(kShowTextTop, place.top);

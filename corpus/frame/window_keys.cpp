@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/core/find_string_in_list.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/rename_window.h"
 #include "common/file_dialogs/copy_move_window.h"
@@ -163,6 +164,8 @@ void installProgramSmallWindows() {
   // "Set your browser" and "Set your program".
   frmProgramPath::setPreparer([](frmProgramPath &window) { SharedWindowKeys::install(&window); });
   frmOpenFileWith::setPreparer([](frmOpenFileWith &window) { SharedWindowKeys::install(&window); });
+  // "Find file in list" of the file window and the word-list windows.
+  frmFindStingInList::setPreparer([](frmFindStingInList &window) { SharedWindowKeys::install(&window); });
   frmDateType::setPreparer([](frmDateType &chooser) {
     chooser.cmdCancel->setText(QStringLiteral("&Cancel"));
     SharedWindowKeys::install(&chooser, false);

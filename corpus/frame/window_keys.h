@@ -112,7 +112,7 @@ void installProgramInputBox();
 // chooser's way out reads "&Cancel".  So do the file window's small
 // windows (copy and move, names, folders, dates, templates, the viewer
 // program, the file name and the Unicode names), each with or without
-// Ctrl+E as the program has it.
+// Ctrl+E as the program has it, and "Find file in list".
 void installProgramSmallWindows();
 
 }  // namespace vh::corpus

@@ -27,6 +27,7 @@
 #include "corpus/frame/corpus_messages.h"
 #include "common/platform/system/ansi.h"
 #include "corpus/frame/clipboard_windows.h"
+#include "corpus/frame/internal_editor.h"
 #include "corpus/frame/snap_editor.h"
 #include "corpus/search/confirm_parameters_window.h"
 #include "corpus/search/r_workspace_window.h"
@@ -243,6 +244,9 @@ bool openMarkupCodes(CorpusMainWindow &window, QWidget *owner) {
   MarkupCodesWindowServices services;
   services.chooseFile = [&window](int mode, const QString &proposal) { return chooseFile(window, mode, proposal); };
   services.openDelimiters = [&window, owner] { openDelimiters(window, owner); };
+  // The code list's notes: the internal editor on that file, which says
+  // when it is not there.
+  services.openEditor = [&window](const QString &path) { showInternalEditor(window, path); };
   services.commonKeys = commonKey;
   frmCommentCodes codes(window.settings, state.comments, std::move(services), owner);
   runWiringDialog(codes);

@@ -50,6 +50,7 @@
 #include "corpus/search/statistics_window.h"
 #include "corpus/search/collocates_window.h"
 #include "corpus/frame/internal_editor.h"
+#include "corpus/search/markup_codes_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "corpus/frame/ask_excel_window.h"
 #include "common/testing/xlsx_reader.h"
@@ -74,6 +75,41 @@ TEST_F(SearchWiringTest, TheAdvancedSearchCommandOpensTheWindowFromMenuToolbarAn
   window->runListBarEntry(5);
   EXPECT_EQ(seen, QStringList(3, QStringLiteral("frmRetrieve|Advanced search")));
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// The editor button of the markup codes window opens the code list's notes
+// ("<list>_(explain).rtf") in the internal editor, and the window's folder
+// is the same afterwards.
+TEST_F(SearchWiringTest, TheMarkupCodesEditorButtonOpensTheListsNotesInTheInternalEditor) {
+  writeFile("codes.lst", "<<\t>>\r\n");
+  writeFile("codes_(explain).rtf", "{\\rtf1\\ansi What the codes mean\\par}");
+  window->settings.set(line::CommentCodeList, path("codes.lst"));
+  QString caption, text;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &e) {
+    caption = e.windowTitle();
+    text = e.ThisTextCtrl->text();
+  });
+  int codesShown = 0;
+  setSearchDialogRunner([&](QDialog &d) {
+    if (auto *codes = qobject_cast<frmCommentCodes *>(&d)) {
+      ++codesShown;
+      codes->show();
+      codes->imgEditor->click();
+    }
+    return int(QDialog::Rejected);
+  });
+  const QString folder = QDir::currentPath();
+  withAdvancedSearch([&](frmRetrieve &w) {
+    QAction *item = w.menuAction(QStringLiteral("MnuSearch_Comments"));
+    ASSERT_TRUE(item);
+    item->trigger();
+  });
+  frm_RTF_HTM::setRunner({});
+  setSearchDialogRunner({});
+  EXPECT_EQ(codesShown, 1);
+  EXPECT_EQ(caption, path("codes_(explain).rtf"));
+  EXPECT_TRUE(text.contains("What the codes mean")) << text.toStdString();
+  EXPECT_EQ(QDir::currentPath(), folder);
 }
 
 TEST_F(SearchWiringTest, ASearchFillsTheGridWithEveryOccurrenceInTheTexts) {
@@ -1005,6 +1041,90 @@ TEST_F(SearchWiringTest, TheTextViewerShowsTheNodesFileAndTogglesItsCommentPassa
   EXPECT_FALSE(state->comments.checkCommentCodes);
   EXPECT_EQ(window->settings.number(line::CheckCommentCodes), 0);
   EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+}
+
+// The viewer's Ctrl+F: "Find string" selects each find in the viewer's text,
+// where it is seen while the find window keeps the focus for the next
+// Enter; afterwards the text hides an unfocused selection again.
+TEST_F(SearchWiringTest, EachFindOfFindStringIsSeenInTheViewerWhileTheFindWindowHasTheFocus) {
+  int node = 0;
+  for (int i = 1; i <= window->NodeCount && !node; ++i)
+    if (window->NodeTable_.at(i).FileName.contains(QLatin1String("harbour_letter"))) node = i;
+  ASSERT_GT(node, 0);
+  window->clickNode(node);
+  int finds = 0;
+  const auto seen = [](TextControl &t) {
+    const QPalette p = t.editor()->palette();
+    return p.color(QPalette::Inactive, QPalette::Highlight) != p.color(QPalette::Inactive, QPalette::Base);
+  };
+  frmShowText::setRunner([&](frmShowText &v) {
+    v.show();
+    QApplication::setActiveWindow(&v);
+    v.TermDocument->editor()->setFocus();
+    frmQuickStringFind::setRunner([&](frmQuickStringFind &f) {
+      f.show();
+      f.cboFindString->setEditText(QStringLiteral("wear"));
+      for (int i = 0; i < 2; ++i) {
+        QApplication::setActiveWindow(&f);
+        f.cboFindString->lineEdit()->setFocus();
+        QTest::keyClick(f.cboFindString->lineEdit(), Qt::Key_Return);
+        ASSERT_FALSE(v.TermDocument->editor()->hasFocus());
+        if (v.TermDocument->selText() == "wear" && seen(*v.TermDocument)) ++finds;
+      }
+      f.close();
+    });
+    QTest::keyClick(v.TermDocument->editor(), Qt::Key_F, Qt::ControlModifier);
+    frmQuickStringFind::setRunner({});
+    v.TermDocument->editor()->clearFocus();
+    EXPECT_FALSE(seen(*v.TermDocument));
+    v.close();
+  });
+  window->menuAction(QStringLiteral("Show text in separate &window"))->trigger();
+  EXPECT_EQ(finds, 2);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+}
+
+// A handed text (the word count's report) in the viewer: F8 cuts the
+// passages between the codes out and F8 again brings them back, and the
+// option is as it was once the viewer has closed.
+TEST_F(SearchWiringTest, TheViewersCodesToggleOnAHandedTextComesBackAndLeavesTheOptionAsItWas) {
+  installFileInfoWiring(*window);
+  SearchState *state = searchState(*window);
+  ASSERT_TRUE(state);
+  state->comments.pairs = {{QStringLiteral("("), QStringLiteral(")")}};
+  state->comments.checkCommentCodes = false;
+  window->settings.set(line::CheckCommentCodes, 0);
+  int node = 0;
+  for (int i = 1; i <= window->NodeCount && !node; ++i)
+    if (window->NodeTable_.at(i).FileName.contains(QLatin1String("harbour_letter"))) node = i;
+  ASSERT_GT(node, 0);
+  window->clickNode(node);
+  // A text without codes would show the code table: it is left at once.
+  int tables = 0;
+  setSearchDialogRunner([&](QDialog &) { return ++tables, int(QDialog::Rejected); });
+  int shown = 0;
+  frmShowText::setRunner([&](frmShowText &v) {
+    ++shown;
+    v.show();
+    QApplication::setActiveWindow(&v);
+    const QString first = v.TermDocument->text();
+    EXPECT_TRUE(first.contains("harbour (1901)")) << first.toStdString();
+    QTest::keyClick(v.TermDocument->editor(), Qt::Key_F8);
+    EXPECT_TRUE(state->comments.checkCommentCodes);
+    EXPECT_FALSE(v.TermDocument->text().contains("(1901)"));
+    QTest::keyClick(v.TermDocument->editor(), Qt::Key_F8);
+    EXPECT_EQ(v.TermDocument->text(), first);
+    QTest::keyClick(v.TermDocument->editor(), Qt::Key_F8);
+    v.close();
+  });
+  window->menuAction(QStringLiteral("W&ord count for current file"))->trigger();
+  setSearchDialogRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(tables, 0);
+  EXPECT_FALSE(state->comments.checkCommentCodes);
+  EXPECT_EQ(window->settings.number(line::CheckCommentCodes), 0);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  CorpusCommands::shared().clearProvided();
 }
 
 // The word count leaves out what the searches leave out: the passages
