@@ -118,7 +118,9 @@ void frmCommentCodes::buildControls() {
   auto *options = new QGridLayout;
   options->addWidget(chkCheckForCommentCodes, 0, 0, 1, 2);
   options->addWidget(chkCheckForCommentLines, 1, 0, 1, 2);
-  options->addWidget(new QLabel(QStringLiteral("Comment line i&ndicator")), 2, 0);
+  auto *indicatorLabel = new QLabel(QStringLiteral("Comment line i&ndicator"));
+  indicatorLabel->setBuddy(txtCommentLine);  // else the "&" shows and Alt+N goes nowhere
+  options->addWidget(indicatorLabel, 2, 0);
   options->addWidget(txtCommentLine, 2, 1);
   options->addWidget(new QLabel(QStringLiteral("Altered")), 0, 2);
   options->addWidget(lblAltered, 0, 3);

@@ -66,6 +66,18 @@ TEST_F(MarkupCodesWindow, OpensWithTheLoadedPairsAndTheSettings) {
   EXPECT_EQ(flags(w), QStringLiteral("No/Yes"));
 }
 
+// The comment line indicator's label names its key, Alt+N, which takes
+// the focus to its box.
+TEST_F(MarkupCodesWindow, AltNTakesTheFocusToTheCommentLineIndicator) {
+  frmCommentCodes w(settings, comments, services);
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.Text1->setFocus();
+  QTest::keyClick(&w, Qt::Key_N, Qt::AltModifier);
+  EXPECT_TRUE(w.txtCommentLine->hasFocus());
+}
+
 TEST_F(MarkupCodesWindow, EditsChangeTheSelectedRowAndMarkTheListAltered) {
   frmCommentCodes w(settings, comments, services);
   w.show();
