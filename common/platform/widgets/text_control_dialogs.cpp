@@ -37,6 +37,14 @@ namespace {
 
 constexpr double kTwipsPerCm = 567.0;
 
+// A label whose "&" key takes the focus to its box; without a buddy the
+// ampersand shows and the key goes nowhere.
+QLabel *buddyLabel(const QString &text, QWidget *buddy) {
+  auto *label = new QLabel(text);
+  label->setBuddy(buddy);
+  return label;
+}
+
 QDoubleSpinBox *cmBox(double lowest, double highest) {
   auto *box = new QDoubleSpinBox;
   box->setRange(lowest, highest);
@@ -349,13 +357,13 @@ TabsDialog::TabsDialog(TextControl &control, QWidget *parent) : ComponentDialog(
   cmdRemove = new QPushButton(QStringLiteral("&Clear"));
   cmdClearAll = new QPushButton(QStringLiteral("Clear &all"));
   spnDefault = cmBox(0.1, 20);
-  grid->addWidget(new QLabel(QStringLiteral("&Tab stop position:")), 0, 0);
+  grid->addWidget(buddyLabel(QStringLiteral("&Tab stop position:"), spnPosition), 0, 0);
   grid->addWidget(spnPosition, 1, 0);
   grid->addWidget(lstTabs, 2, 0, 3, 1);
   grid->addWidget(cmdAdd, 1, 1);
   grid->addWidget(cmdRemove, 2, 1);
   grid->addWidget(cmdClearAll, 3, 1);
-  grid->addWidget(new QLabel(QStringLiteral("&Default tab stops:")), 5, 0);
+  grid->addWidget(buddyLabel(QStringLiteral("&Default tab stops:"), spnDefault), 5, 0);
   grid->addWidget(spnDefault, 6, 0);
   layout->addLayout(grid);
   addOkCancel(this, layout);
@@ -472,7 +480,7 @@ SymbolDialog::SymbolDialog(TextControl &control, QWidget *parent) : QDialog(pare
   cboFont = new QFontComboBox;
   cboRange = new QComboBox;
   for (const SymbolRange &r : kSymbolRanges) cboRange->addItem(QString::fromLatin1(r.name));
-  row->addWidget(new QLabel(QStringLiteral("&Font:")));
+  row->addWidget(buddyLabel(QStringLiteral("&Font:"), cboFont));
   row->addWidget(cboFont, 1);
   row->addWidget(cboRange);
   layout->addLayout(row);

@@ -7,12 +7,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextEdit>
 #include <QTextList>
 #include <QTextTable>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "common/platform/widgets/text_control.h"
@@ -143,6 +145,27 @@ TEST(TabsDialog, SetsClearsAndKeepsTabStopsInOrder) {
   d.cmdClearAll->click();
   d.apply();
   EXPECT_TRUE(t.tabPos().isEmpty());
+}
+
+// Each label's key takes the focus to the box it names.
+TEST(TabsAndSymbolDialogs, ALabelsKeyTakesTheFocusToItsBox) {
+  TextControl t;
+  t.setText("a\tb");
+  const auto keyTakesFocus = [](QDialog &dialog, Qt::Key key, QWidget *box, QWidget *elsewhere) {
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    elsewhere->setFocus();
+    ASSERT_FALSE(box->hasFocus());
+    QTest::keyClick(&dialog, key, Qt::AltModifier);
+    EXPECT_TRUE(box->hasFocus()) << char(key);
+  };
+  TabsDialog tabs(t);
+  keyTakesFocus(tabs, Qt::Key_T, tabs.spnPosition, tabs.lstTabs);
+  keyTakesFocus(tabs, Qt::Key_D, tabs.spnDefault, tabs.lstTabs);
+  tabs.hide();
+  SymbolDialog symbols(t);
+  keyTakesFocus(symbols, Qt::Key_F, symbols.cboFont, symbols.grdSymbols);
 }
 
 TEST(FontDialog, LeavesWhatTheSelectionMixesAsItIs) {
