@@ -8,7 +8,10 @@
 #include "common/testing/layout_check.h"
 #include "common/platform/widgets/text_control.h"
 #include "corpus/file_interface/test_database_tables.h"
+#include "common/database_windows/record_form.h"
+#include "common/platform/system/units.h"
 #include "corpus/frame/corpus_file_dialog.h"
+#include "corpus/frame/corpus_font_dialog.h"
 
 namespace vh::corpus {
 namespace {
@@ -240,6 +243,37 @@ TEST_F(TableToolsTest, TheWindowsPanelsShowTheirControlsWhole) {
     }
   });
   EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+}
+
+// The widths file is not read from a CD-ROM drive: the warning names it and
+// the columns keep their widths; from a fixed drive it is read.
+TEST_F(TableToolsTest, ColumnWidthsOnACdRomAreNotRead) {
+  loadTables();
+  writeFile("Varnholt.CLW", "2000\r\n3000\r\n");
+  databaseSession() = DatabaseSession();
+  Drive root;
+  root.letter = QChar('C');
+  root.root = "/";
+  Drive cd;
+  cd.letter = QChar('E');
+  cd.root = folder();
+  cd.type = DriveType::CdRom;
+  setDriveTableOverride({root, cd});
+  int onCd = -1, fromDisk = -1;
+  prompts().clear();
+  open([&](frmDataBase &w) {
+    onCd = w.grdDataGrid->ColumnWidth(0);
+    clearDriveTableOverride();
+    w.action("mnuDisplay_GetWidths")->trigger();
+    fromDisk = w.grdDataGrid->ColumnWidth(0);
+  });
+  clearDriveTableOverride();
+  databaseSession() = DatabaseSession();
+  ASSERT_EQ(messages().size(), 1) << messages().join("|").toStdString();
+  EXPECT_TRUE(messages()[0].startsWith("This file appears to be on a CD-ROM ( Drive: E: )")) << messages()[0].toStdString();
+  EXPECT_TRUE(messages()[0].contains("Varnholt.CLW"));
+  EXPECT_NE(onCd, twipsToPixels(2000));
+  EXPECT_EQ(fromDisk, twipsToPixels(2000));
 }
 
 }  // namespace

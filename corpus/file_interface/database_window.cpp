@@ -37,6 +37,7 @@
 #include "common/database_windows/table_source.h"
 #include "common/database_windows/table_structure.h"
 #include "common/database_windows/table_viewer.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/suite_paths.h"
@@ -576,6 +577,11 @@ void frmDataBase::loadColumnWidths() {
   const QString path = columnWidthsFilePath();
   if (s.ColumnWidthsRead == 1 || !QFileInfo(path).isFile()) return;
   s.ColumnWidths = QList<int>(kMaxColumnWidths, 0);
+  const auto drive = driveOfPath(path);
+  if (drive && drive->type == DriveType::CdRom) {
+    warnFileOnCdRom(path);
+    return;
+  }
   QFile file(path);
   if (file.size() > kMaxWidthsFileBytes || !file.open(QIODevice::ReadOnly)) return;
   s.ColumnWidths = parseColumnWidths(file.readAll(), kMaxColumnWidths);
