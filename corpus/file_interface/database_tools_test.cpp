@@ -276,5 +276,22 @@ TEST_F(TableToolsTest, ColumnWidthsOnACdRomAreNotRead) {
   EXPECT_EQ(fromDisk, twipsToPixels(2000));
 }
 
+// The window is not made smaller than its panels: the filter frame and the
+// index card stand whole in it.
+TEST_F(TableToolsTest, TheWindowKeepsItsLeastSize) {
+  loadTables();
+  open([&](frmDataBase &w) {
+    w.resize(200, 150);
+    QApplication::processEvents();
+    EXPECT_GE(w.width(), twipsToPixels(9840));
+    EXPECT_GE(w.height(), twipsToPixels(7600));
+    for (QFrame *frame : {static_cast<QFrame *>(w.FrameFilter), w.frameRecord}) {
+      frame == w.frameRecord ? w.action("mnuIndexCard")->trigger() : w.action("mnuCopy_Filter")->trigger();
+      EXPECT_TRUE(w.rect().contains(frame->geometry())) << frame->objectName().toStdString();
+      frame == w.frameRecord ? w.cmdExit->click() : w.FrameFilter->cmdCancel->click();
+    }
+  });
+}
+
 }  // namespace
 }  // namespace vh::corpus

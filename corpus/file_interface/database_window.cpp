@@ -237,7 +237,7 @@ frmDataBase::frmDataBase(CorpusSettings &settings, FontDialogState &fonts, const
     f.setBold(settings_.number(dbline::MenuFontBold) != 0);
     menuBar->setFont(f);
   }
-  setMinimumSize(twipsToPixels(9840) / 2, twipsToPixels(7600) / 2);
+  setMinimumSize(twipsToPixels(9840), twipsToPixels(7600));
   restoreWindowPlacement(this,
                          TwipsRect{int(settings_.number(dbline::Left)), int(settings_.number(dbline::Top)),
                                    int(settings_.number(dbline::Width)), int(settings_.number(dbline::Height))},
