@@ -245,6 +245,85 @@ TEST_F(TableToolsTest, TheWindowsPanelsShowTheirControlsWhole) {
   EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
 }
 
+// While the table's text fills the window's lower half, the commands whose
+// panels and windows would stand over it or take the grid away do nothing;
+// while the second table is shown, the index card and the one-record view
+// do nothing either.  Once both are put away the same commands act again.
+TEST_F(TableToolsTest, TheTextAndTheSecondTableKeepTheCommandsThatWouldCoverThem) {
+  writeFile("Tables/a.RTF", "{\\rtf1\\ansi Notes.\\par}");
+  loadTables();
+  int fontDialogs = 0, browseViews = 0;
+  setFontDialogRunner([&](const QFont &, QWidget *) -> std::optional<QFont> {
+    ++fontDialogs;
+    return std::nullopt;
+  });
+  frmFullScreen::setRunner([&](frmFullScreen &f) {
+    ++browseViews;
+    f.close();
+  });
+  QStringList acted;
+  open([&](frmDataBase &w) {
+    struct Case {
+      const char *what;
+      std::function<void()> give;
+      std::function<bool()> acted;
+    };
+    QTableView *view = w.grdDataGrid->view();
+    const Case cases[] = {
+        {"Database structure", [&] { w.action("mnuFile_Structure")->trigger(); },
+         [&] { return w.FrameStructure->isVisible(); }},
+        {"Font for cell", [&] { w.action("mnuDisplay_Font")->trigger(); }, [&] { return fontDialogs > 0; }},
+        {"Browse view", [&] { w.action("mnuBrowse")->trigger(); }, [&] { return browseViews > 0; }},
+        {"Index card", [&] { w.action("mnuIndexCard")->trigger(); }, [&] { return w.frameRecord->isVisible(); }},
+        {"double-click in the grid",
+         [&] {
+           QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
+                              view->visualRect(view->model()->index(0, 0)).center());
+         },
+         [&] { return w.frameRecord->isVisible(); }},
+        {"Mark filtered records", [&] { w.action("mnuCopy_Filter")->trigger(); },
+         [&] { return w.FrameFilter->isVisible(); }},
+        {"F5", [&] { QTest::keyClick(view, Qt::Key_F5); }, [&] { return w.FrameFilter->isVisible(); }},
+    };
+    w.action("mnuText")->trigger();
+    ASSERT_TRUE(w.FrameText->isVisible());
+    for (const Case &c : cases) {
+      c.give();
+      QApplication::processEvents();
+      if (c.acted()) acted << QStringLiteral("with the text: ") + c.what;
+    }
+    w.cmdTextHide->click();
+    ASSERT_FALSE(w.FrameText->isVisible());
+    ASSERT_EQ(fontDialogs + browseViews, 0);
+
+    w.grdDataGrid->SelBookmarksAdd(w.source()->bookmark(0));
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueInput(QString("Second.DBF"));
+    w.action("mnuCopy_Selected")->trigger();
+    ASSERT_TRUE(w.FrameClone->isVisible());
+    for (const Case &c : {cases[2], cases[3], cases[4]}) {
+      c.give();
+      QApplication::processEvents();
+      if (c.acted()) acted << QStringLiteral("with the second table: ") + c.what;
+    }
+    w.cmdHideSecond->click();
+
+    // Put away, they act.
+    w.action("mnuIndexCard")->trigger();
+    EXPECT_TRUE(w.frameRecord->isVisible());
+    w.cmdExit->click();
+    w.action("mnuFile_Structure")->trigger();
+    EXPECT_TRUE(w.FrameStructure->isVisible());
+    w.FrameStructure->hide();
+    w.action("mnuDisplay_Font")->trigger();
+    EXPECT_EQ(fontDialogs, 1);
+    w.action("mnuBrowse")->trigger();
+    EXPECT_EQ(browseViews, 1);
+  });
+  setFontDialogRunner({});
+  EXPECT_TRUE(acted.isEmpty()) << acted.join("\n").toStdString();
+}
+
 // The widths file is not read from a CD-ROM drive: the warning names it and
 // the columns keep their widths; from a fixed drive it is read.
 TEST_F(TableToolsTest, ColumnWidthsOnACdRomAreNotRead) {

@@ -457,7 +457,7 @@ void frmDataBase::ShowDatabaseInfo() {
 }
 
 void frmDataBase::BrowseView() {
-  if (!source_ || !grdDataGrid->CommitRow()) return;
+  if (!source_ || textShown() || FrameClone->isVisible() || !grdDataGrid->CommitRow()) return;
   grdDataGrid->hide();
   grdDataGrid->SetRecordSource(nullptr);
   TwipsRect place{int(settings_.number(fsline::Left)), int(settings_.number(fsline::Top)),
@@ -483,7 +483,7 @@ void frmDataBase::BrowseView() {
 }
 
 void frmDataBase::ShowIndexCard() {
-  if (!source_) return;
+  if (!source_ || textShown() || FrameClone->isVisible()) return;
   centreFrame(frameRecord);
   grdDataGrid->setEnabled(false);
   BuildRecordText();
@@ -530,6 +530,7 @@ void frmDataBase::FirstColumn() { gridToFirstColumn(*grdDataGrid); }
 void frmDataBase::LastColumn() { gridToLastColumn(*grdDataGrid, DbFieldCount); }
 
 void frmDataBase::ChooseCellFont() {
+  if (textShown()) return;
   if (chooseFontWithDialog(fonts_, settings_, fontarea::DataBase, this)) {
     settings_.set(dbline::FontName, fonts_.ChosenFontName);
     settings_.set(dbline::FontSize, fonts_.ChosenFontSize);
@@ -618,7 +619,7 @@ void frmDataBase::GetColumnWidths() {
 }
 
 void frmDataBase::ShowFilterFrame() {
-  if (!source_) return;
+  if (!source_ || textShown()) return;
   centreFrame(FrameFilter);
 }
 
