@@ -324,6 +324,22 @@ TEST_F(TableToolsTest, TheTextAndTheSecondTableKeepTheCommandsThatWouldCoverThem
   EXPECT_TRUE(acted.isEmpty()) << acted.join("\n").toStdString();
 }
 
+// "&Accept" without a first value: the request is said, nothing is marked,
+// and the run ends as every run does, with its count and the frame put away.
+TEST_F(TableToolsTest, MarkingWithoutAFirstValueEndsWithItsCount) {
+  loadTables();
+  open([&](frmDataBase &w) {
+    QTest::keyClick(w.grdDataGrid->view(), Qt::Key_F5);
+    ASSERT_TRUE(w.FrameFilter->isVisible());
+    w.FrameFilter->cmdSet[0]->click();
+    prompts().clear();
+    w.FrameFilter->cmdAccept->click();
+    EXPECT_FALSE(w.FrameFilter->isVisible());
+    EXPECT_TRUE(w.grdDataGrid->SelBookmarks().isEmpty());
+  });
+  EXPECT_EQ(messages(), (QStringList{"You must enter something for first field.", "Records matching the filter :\t0\t"}));
+}
+
 // The widths file is not read from a CD-ROM drive: the warning names it and
 // the columns keep their widths; from a fixed drive it is read.
 TEST_F(TableToolsTest, ColumnWidthsOnACdRomAreNotRead) {

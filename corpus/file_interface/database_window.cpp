@@ -625,15 +625,16 @@ void frmDataBase::ShowFilterFrame() {
 
 int frmDataBase::MarkFilteredRecords() {
   const RecordFilter filter = FrameFilter->filter();
-  if (filter.conditions[0].contents.isEmpty()) {
-    msgBox(QStringLiteral("You must enter something for first field."), mb::OkOnly | mb::Information);
-    return 0;
-  }
   if (!source_) return 0;
+  // Without a first value nothing matches, but the run still ends as every
+  // run does: with its count and the frame put away.
+  const bool nothingToMatch = filter.conditions[0].contents.isEmpty();
+  if (nothingToMatch)
+    msgBox(QStringLiteral("You must enter something for first field."), mb::OkOnly | mb::Information);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   qint32 count = 0;
   const dbase::Table &table = source_->table();
-  for (int row = 0; row < source_->rowCount(); ++row) {
+  for (int row = 0; !nothingToMatch && row < source_->rowCount(); ++row) {
     const qint64 bookmark = source_->bookmark(row);
     if (recordMatchesFilter(filter, table, quint32(bookmark))) {
       grdDataGrid->SelBookmarksAdd(bookmark);
