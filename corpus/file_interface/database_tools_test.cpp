@@ -8,6 +8,7 @@
 #include "common/testing/layout_check.h"
 #include "common/platform/widgets/text_control.h"
 #include "corpus/file_interface/test_database_tables.h"
+#include "common/database_windows/database_info.h"
 #include "common/database_windows/record_form.h"
 #include "common/platform/system/units.h"
 #include "corpus/frame/corpus_file_dialog.h"
@@ -386,6 +387,26 @@ TEST_F(TableToolsTest, TheWindowKeepsItsLeastSize) {
       frame == w.frameRecord ? w.cmdExit->click() : w.FrameFilter->cmdCancel->click();
     }
   });
+}
+
+// The information window answers the program's window keys: Ctrl+G opens
+// the storage area from it, Esc closes it.
+TEST_F(TableToolsTest, TheInformationWindowAnswersTheWindowKeys) {
+  loadTables();
+  int storage = 0;
+  CorpusCommands::shared().provide(QStringLiteral("StorageArea"), [&] { ++storage; });
+  bool closed = false;
+  frmDBInfo::setRunner([&](frmDBInfo &info) {
+    info.show();
+    QApplication::setActiveWindow(&info);
+    QTest::keyClick(info.Command1, Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(info.Command1, Qt::Key_Escape);
+    closed = !info.isVisible();
+  });
+  open([&](frmDataBase &w) { w.action("mnuFile_Info")->trigger(); });
+  frmDBInfo::setRunner({});
+  EXPECT_EQ(storage, 1);
+  EXPECT_TRUE(closed);
 }
 
 }  // namespace
