@@ -409,5 +409,27 @@ TEST_F(TableToolsTest, TheInformationWindowAnswersTheWindowKeys) {
   EXPECT_TRUE(closed);
 }
 
+// A filter value is one line: Enter adds no line break to it and Tab goes
+// on, so the value typed is the value sought.
+TEST_F(TableToolsTest, AFilterValueIsOneLine) {
+  loadTables();
+  QString typed;
+  open([&](frmDataBase &w) {
+    QTest::keyClick(w.grdDataGrid->view(), Qt::Key_F5);
+    w.FrameFilter->cmdSet[0]->click();
+    QPlainTextEdit *box = w.FrameFilter->txtFieldContents[0];
+    box->setFocus();
+    QTest::keyClicks(box, "Smith");
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Enter);
+    QTest::keyClick(box, Qt::Key_Tab);
+    typed = box->toPlainText();
+    prompts().clear();
+    w.FrameFilter->cmdAccept->click();
+  });
+  EXPECT_EQ(typed, "Smith");
+  EXPECT_EQ(messages(), QStringList{"Records matching the filter :\t2\t"});
+}
+
 }  // namespace
 }  // namespace vh::corpus

@@ -21,6 +21,7 @@
 #include <QTableView>
 #include <QTime>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "common/core/control_helpers.h"
@@ -119,6 +120,10 @@ FilterFrame::FilterFrame(const QString &title, QWidget *parent) : QFrame(parent)
     lblField[k]->setFrameShape(QFrame::Box);
     lblField[k]->setMinimumWidth(120);
     txtFieldContents[k] = smallBox(this, "txtFieldContents", QString());
+    // A value is one line, as a field's value is: Tab goes on to the next
+    // box, and Enter adds no line break.
+    txtFieldContents[k]->setTabChangesFocus(true);
+    txtFieldContents[k]->installEventFilter(this);
     txtOperator[k] = smallBox(this, "txtOperator", QStringLiteral("="));
     txtOperator[k]->setReadOnly(true);
     grid->addWidget(cmdSet[k], 2 + k, 0);
@@ -153,6 +158,16 @@ FilterFrame::FilterFrame(const QString &title, QWidget *parent) : QFrame(parent)
   grid->addWidget(cmdAccept, 6, 5);
   grid->addWidget(cmdCancel, 6, 6);
   resize(twipsToPixels(9000), twipsToPixels(5200));
+}
+
+bool FilterFrame::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        std::find(std::begin(txtFieldContents), std::end(txtFieldContents), watched) != std::end(txtFieldContents))
+      return true;
+  }
+  return QFrame::eventFilter(watched, event);
 }
 
 void FilterFrame::setFieldNames(const QStringList &names) {
