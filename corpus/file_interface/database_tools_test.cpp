@@ -322,6 +322,7 @@ TEST_F(TableToolsTest, TheTextAndTheSecondTableKeepTheCommandsThatWouldCoverThem
     EXPECT_EQ(browseViews, 1);
   });
   setFontDialogRunner({});
+  frmFullScreen::setRunner({});
   EXPECT_TRUE(acted.isEmpty()) << acted.join("\n").toStdString();
 }
 
