@@ -432,5 +432,33 @@ TEST_F(TableToolsTest, AFilterValueIsOneLine) {
   EXPECT_EQ(messages(), QStringList{"Records matching the filter :\t2\t"});
 }
 
+// The widths file keeps the width of a column put out of view by "&Fields
+// for view", so that the column has it again when it is shown.
+TEST_F(TableToolsTest, SavedWidthsKeepAHiddenColumnsWidth) {
+  loadTables();
+  databaseSession() = DatabaseSession();
+  int shownAgain = -1;
+  open([&](frmDataBase &w) {
+    w.grdDataGrid->setColumnWidth(1, twipsToPixels(3000));
+    w.action("mnuDisplay_FieldsForView")->trigger();
+    w.FrameStructure->ListView1->topLevelItem(0)->setSelected(true);
+    w.FrameStructure->ListView1->topLevelItem(2)->setSelected(true);
+    prompts().queueAnswer(mb::No);  // not spread by length
+    w.HideStructure();
+    ASSERT_TRUE(w.grdDataGrid->view()->isColumnHidden(1));
+    prompts().queueAnswer(mb::No);
+    w.action("mnuDisplay_SaveWidths")->trigger();
+    w.grdDataGrid->setColumnWidth(1, twipsToPixels(1000));
+    w.action("mnuDisplay_GetWidths")->trigger();
+    w.action("mnuDisplay_FieldsForView")->trigger();  // all columns again
+    shownAgain = w.grdDataGrid->ColumnWidth(1);
+  });
+  databaseSession() = DatabaseSession();
+  const QList<QByteArray> lines = readFile("Varnholt.CLW").split('\n');
+  ASSERT_GE(lines.size(), 3);
+  EXPECT_EQ(lines[1].trimmed().toInt(), pixelsToTwips(twipsToPixels(3000)));
+  EXPECT_EQ(shownAgain, twipsToPixels(3000));
+}
+
 }  // namespace
 }  // namespace vh::corpus

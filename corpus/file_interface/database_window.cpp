@@ -614,7 +614,15 @@ void frmDataBase::applyStoredWidths() {
 void frmDataBase::SaveColumnWidths() {
   const QString path = columnWidthsFilePath();
   QList<double> widths;
-  for (int c = 0; c < DbFieldCount; ++c) widths.push_back(pixelsToTwips(grdDataGrid->ColumnWidth(c)));
+  QTableView *view = grdDataGrid->view();
+  for (int c = 0; c < DbFieldCount; ++c) {
+    // A column put out of view keeps its width for when it is shown again;
+    // the view reports none for it while it is hidden.
+    const bool hidden = view->isColumnHidden(c);
+    if (hidden) view->setColumnHidden(c, false);
+    widths.push_back(pixelsToTwips(grdDataGrid->ColumnWidth(c)));
+    if (hidden) view->setColumnHidden(c, true);
+  }
   QString error;
   if (!writeColumnWidthsFile(path, widths, &error)) {
     ReportSaveDeleteFailure(path, false, error);
