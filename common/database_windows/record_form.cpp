@@ -272,6 +272,15 @@ bool frmFullScreen::Update() {
           FocusField(f);
           return false;
         }
+      // A number wider than the field is refused in the form's own words
+      // before the table is asked.
+      if (typed.trimmed().size() > fields[f].length) {
+        msgBox(QStringLiteral("Text line too long for this field ( max. ") + QString::number(fields[f].length) +
+                   QStringLiteral(" chars. )"),
+               mb::OkOnly | mb::Exclamation);
+        FocusField(f);
+        return false;
+      }
     }
     if (!source_.acceptValue(CurrentRecord - 1, f, typed)) {
       FocusField(f);

@@ -228,7 +228,7 @@ void frmDataBase::runGridSearch() {
 // --- Structure panel -----------------------------------------------------------
 
 void frmDataBase::ShowStructure() {
-  if (!source_) return;
+  if (!source_ || textShown()) return;
   FrameStructure->setWindowTitle(QStringLiteral("Structure of current database"));
   FrameStructure->lblFieldToView->clear();
   centreFrame(FrameStructure);

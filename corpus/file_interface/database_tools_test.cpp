@@ -8,7 +8,11 @@
 #include "common/testing/layout_check.h"
 #include "common/platform/widgets/text_control.h"
 #include "corpus/file_interface/test_database_tables.h"
+#include "common/database_windows/database_info.h"
+#include "common/database_windows/record_form.h"
+#include "common/platform/system/units.h"
 #include "corpus/frame/corpus_file_dialog.h"
+#include "corpus/frame/corpus_font_dialog.h"
 
 namespace vh::corpus {
 namespace {
@@ -240,6 +244,220 @@ TEST_F(TableToolsTest, TheWindowsPanelsShowTheirControlsWhole) {
     }
   });
   EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+}
+
+// While the table's text fills the window's lower half, the commands whose
+// panels and windows would stand over it or take the grid away do nothing;
+// while the second table is shown, the index card and the one-record view
+// do nothing either.  Once both are put away the same commands act again.
+TEST_F(TableToolsTest, TheTextAndTheSecondTableKeepTheCommandsThatWouldCoverThem) {
+  writeFile("Tables/a.RTF", "{\\rtf1\\ansi Notes.\\par}");
+  loadTables();
+  int fontDialogs = 0, browseViews = 0;
+  setFontDialogRunner([&](const QFont &, QWidget *) -> std::optional<QFont> {
+    ++fontDialogs;
+    return std::nullopt;
+  });
+  frmFullScreen::setRunner([&](frmFullScreen &f) {
+    ++browseViews;
+    f.close();
+  });
+  QStringList acted;
+  open([&](frmDataBase &w) {
+    struct Case {
+      const char *what;
+      std::function<void()> give;
+      std::function<bool()> acted;
+    };
+    QTableView *view = w.grdDataGrid->view();
+    const Case cases[] = {
+        {"Database structure", [&] { w.action("mnuFile_Structure")->trigger(); },
+         [&] { return w.FrameStructure->isVisible(); }},
+        {"Font for cell", [&] { w.action("mnuDisplay_Font")->trigger(); }, [&] { return fontDialogs > 0; }},
+        {"Browse view", [&] { w.action("mnuBrowse")->trigger(); }, [&] { return browseViews > 0; }},
+        {"Index card", [&] { w.action("mnuIndexCard")->trigger(); }, [&] { return w.frameRecord->isVisible(); }},
+        {"double-click in the grid",
+         [&] {
+           QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
+                              view->visualRect(view->model()->index(0, 0)).center());
+         },
+         [&] { return w.frameRecord->isVisible(); }},
+        {"Mark filtered records", [&] { w.action("mnuCopy_Filter")->trigger(); },
+         [&] { return w.FrameFilter->isVisible(); }},
+        {"F5", [&] { QTest::keyClick(view, Qt::Key_F5); }, [&] { return w.FrameFilter->isVisible(); }},
+    };
+    w.action("mnuText")->trigger();
+    ASSERT_TRUE(w.FrameText->isVisible());
+    for (const Case &c : cases) {
+      c.give();
+      QApplication::processEvents();
+      if (c.acted()) acted << QStringLiteral("with the text: ") + c.what;
+    }
+    w.cmdTextHide->click();
+    ASSERT_FALSE(w.FrameText->isVisible());
+    ASSERT_EQ(fontDialogs + browseViews, 0);
+
+    w.grdDataGrid->SelBookmarksAdd(w.source()->bookmark(0));
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueInput(QString("Second.DBF"));
+    w.action("mnuCopy_Selected")->trigger();
+    ASSERT_TRUE(w.FrameClone->isVisible());
+    for (const Case &c : {cases[2], cases[3], cases[4]}) {
+      c.give();
+      QApplication::processEvents();
+      if (c.acted()) acted << QStringLiteral("with the second table: ") + c.what;
+    }
+    w.cmdHideSecond->click();
+
+    // Put away, they act.
+    w.action("mnuIndexCard")->trigger();
+    EXPECT_TRUE(w.frameRecord->isVisible());
+    w.cmdExit->click();
+    w.action("mnuFile_Structure")->trigger();
+    EXPECT_TRUE(w.FrameStructure->isVisible());
+    w.FrameStructure->hide();
+    w.action("mnuDisplay_Font")->trigger();
+    EXPECT_EQ(fontDialogs, 1);
+    w.action("mnuBrowse")->trigger();
+    EXPECT_EQ(browseViews, 1);
+  });
+  setFontDialogRunner({});
+  frmFullScreen::setRunner({});
+  EXPECT_TRUE(acted.isEmpty()) << acted.join("\n").toStdString();
+}
+
+// "&Accept" without a first value: the request is said, nothing is marked,
+// and the run ends as every run does, with its count and the frame put away.
+TEST_F(TableToolsTest, MarkingWithoutAFirstValueEndsWithItsCount) {
+  loadTables();
+  open([&](frmDataBase &w) {
+    QTest::keyClick(w.grdDataGrid->view(), Qt::Key_F5);
+    ASSERT_TRUE(w.FrameFilter->isVisible());
+    w.FrameFilter->cmdSet[0]->click();
+    prompts().clear();
+    w.FrameFilter->cmdAccept->click();
+    EXPECT_FALSE(w.FrameFilter->isVisible());
+    EXPECT_TRUE(w.grdDataGrid->SelBookmarks().isEmpty());
+  });
+  EXPECT_EQ(messages(), (QStringList{"You must enter something for first field.", "Records matching the filter :\t0\t"}));
+}
+
+// The widths file is not read from a CD-ROM drive: the warning names it and
+// the columns keep their widths; from a fixed drive it is read.
+TEST_F(TableToolsTest, ColumnWidthsOnACdRomAreNotRead) {
+  loadTables();
+  writeFile("Varnholt.CLW", "2000\r\n3000\r\n");
+  databaseSession() = DatabaseSession();
+  Drive root;
+  root.letter = QChar('C');
+  root.root = "/";
+  Drive cd;
+  cd.letter = QChar('E');
+  cd.root = folder();
+  cd.type = DriveType::CdRom;
+  setDriveTableOverride({root, cd});
+  int onCd = -1, fromDisk = -1;
+  prompts().clear();
+  open([&](frmDataBase &w) {
+    onCd = w.grdDataGrid->ColumnWidth(0);
+    clearDriveTableOverride();
+    w.action("mnuDisplay_GetWidths")->trigger();
+    fromDisk = w.grdDataGrid->ColumnWidth(0);
+  });
+  clearDriveTableOverride();
+  databaseSession() = DatabaseSession();
+  ASSERT_EQ(messages().size(), 1) << messages().join("|").toStdString();
+  EXPECT_TRUE(messages()[0].startsWith("This file appears to be on a CD-ROM ( Drive: E: )")) << messages()[0].toStdString();
+  EXPECT_TRUE(messages()[0].contains("Varnholt.CLW"));
+  EXPECT_NE(onCd, twipsToPixels(2000));
+  EXPECT_EQ(fromDisk, twipsToPixels(2000));
+}
+
+// The window is not made smaller than its panels: the filter frame and the
+// index card stand whole in it.
+TEST_F(TableToolsTest, TheWindowKeepsItsLeastSize) {
+  loadTables();
+  open([&](frmDataBase &w) {
+    w.resize(200, 150);
+    QApplication::processEvents();
+    EXPECT_GE(w.width(), twipsToPixels(9840));
+    EXPECT_GE(w.height(), twipsToPixels(7600));
+    for (QFrame *frame : {static_cast<QFrame *>(w.FrameFilter), w.frameRecord}) {
+      frame == w.frameRecord ? w.action("mnuIndexCard")->trigger() : w.action("mnuCopy_Filter")->trigger();
+      EXPECT_TRUE(w.rect().contains(frame->geometry())) << frame->objectName().toStdString();
+      frame == w.frameRecord ? w.cmdExit->click() : w.FrameFilter->cmdCancel->click();
+    }
+  });
+}
+
+// The information window answers the program's window keys: Ctrl+G opens
+// the storage area from it, Esc closes it.
+TEST_F(TableToolsTest, TheInformationWindowAnswersTheWindowKeys) {
+  loadTables();
+  int storage = 0;
+  CorpusCommands::shared().provide(QStringLiteral("StorageArea"), [&] { ++storage; });
+  bool closed = false;
+  frmDBInfo::setRunner([&](frmDBInfo &info) {
+    info.show();
+    QApplication::setActiveWindow(&info);
+    QTest::keyClick(info.Command1, Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(info.Command1, Qt::Key_Escape);
+    closed = !info.isVisible();
+  });
+  open([&](frmDataBase &w) { w.action("mnuFile_Info")->trigger(); });
+  frmDBInfo::setRunner({});
+  EXPECT_EQ(storage, 1);
+  EXPECT_TRUE(closed);
+}
+
+// A filter value is one line: Enter adds no line break to it and Tab goes
+// on, so the value typed is the value sought.
+TEST_F(TableToolsTest, AFilterValueIsOneLine) {
+  loadTables();
+  QString typed;
+  open([&](frmDataBase &w) {
+    QTest::keyClick(w.grdDataGrid->view(), Qt::Key_F5);
+    w.FrameFilter->cmdSet[0]->click();
+    QPlainTextEdit *box = w.FrameFilter->txtFieldContents[0];
+    box->setFocus();
+    QTest::keyClicks(box, "Smith");
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Enter);
+    QTest::keyClick(box, Qt::Key_Tab);
+    typed = box->toPlainText();
+    prompts().clear();
+    w.FrameFilter->cmdAccept->click();
+  });
+  EXPECT_EQ(typed, "Smith");
+  EXPECT_EQ(messages(), QStringList{"Records matching the filter :\t2\t"});
+}
+
+// The widths file keeps the width of a column put out of view by "&Fields
+// for view", so that the column has it again when it is shown.
+TEST_F(TableToolsTest, SavedWidthsKeepAHiddenColumnsWidth) {
+  loadTables();
+  databaseSession() = DatabaseSession();
+  int shownAgain = -1;
+  open([&](frmDataBase &w) {
+    w.grdDataGrid->setColumnWidth(1, twipsToPixels(3000));
+    w.action("mnuDisplay_FieldsForView")->trigger();
+    w.FrameStructure->ListView1->topLevelItem(0)->setSelected(true);
+    w.FrameStructure->ListView1->topLevelItem(2)->setSelected(true);
+    prompts().queueAnswer(mb::No);  // not spread by length
+    w.HideStructure();
+    ASSERT_TRUE(w.grdDataGrid->view()->isColumnHidden(1));
+    prompts().queueAnswer(mb::No);
+    w.action("mnuDisplay_SaveWidths")->trigger();
+    w.grdDataGrid->setColumnWidth(1, twipsToPixels(1000));
+    w.action("mnuDisplay_GetWidths")->trigger();
+    w.action("mnuDisplay_FieldsForView")->trigger();  // all columns again
+    shownAgain = w.grdDataGrid->ColumnWidth(1);
+  });
+  databaseSession() = DatabaseSession();
+  const QList<QByteArray> lines = readFile("Varnholt.CLW").split('\n');
+  ASSERT_GE(lines.size(), 3);
+  EXPECT_EQ(lines[1].trimmed().toInt(), pixelsToTwips(twipsToPixels(3000)));
+  EXPECT_EQ(shownAgain, twipsToPixels(3000));
 }
 
 }  // namespace

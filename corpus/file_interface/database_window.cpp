@@ -21,6 +21,7 @@
 #include <QTableView>
 #include <QTime>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "common/core/control_helpers.h"
@@ -37,6 +38,7 @@
 #include "common/database_windows/table_source.h"
 #include "common/database_windows/table_structure.h"
 #include "common/database_windows/table_viewer.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/suite_paths.h"
@@ -118,6 +120,10 @@ FilterFrame::FilterFrame(const QString &title, QWidget *parent) : QFrame(parent)
     lblField[k]->setFrameShape(QFrame::Box);
     lblField[k]->setMinimumWidth(120);
     txtFieldContents[k] = smallBox(this, "txtFieldContents", QString());
+    // A value is one line, as a field's value is: Tab goes on to the next
+    // box, and Enter adds no line break.
+    txtFieldContents[k]->setTabChangesFocus(true);
+    txtFieldContents[k]->installEventFilter(this);
     txtOperator[k] = smallBox(this, "txtOperator", QStringLiteral("="));
     txtOperator[k]->setReadOnly(true);
     grid->addWidget(cmdSet[k], 2 + k, 0);
@@ -152,6 +158,16 @@ FilterFrame::FilterFrame(const QString &title, QWidget *parent) : QFrame(parent)
   grid->addWidget(cmdAccept, 6, 5);
   grid->addWidget(cmdCancel, 6, 6);
   resize(twipsToPixels(9000), twipsToPixels(5200));
+}
+
+bool FilterFrame::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        std::find(std::begin(txtFieldContents), std::end(txtFieldContents), watched) != std::end(txtFieldContents))
+      return true;
+  }
+  return QFrame::eventFilter(watched, event);
 }
 
 void FilterFrame::setFieldNames(const QStringList &names) {
@@ -236,7 +252,7 @@ frmDataBase::frmDataBase(CorpusSettings &settings, FontDialogState &fonts, const
     f.setBold(settings_.number(dbline::MenuFontBold) != 0);
     menuBar->setFont(f);
   }
-  setMinimumSize(twipsToPixels(9840) / 2, twipsToPixels(7600) / 2);
+  setMinimumSize(twipsToPixels(9840), twipsToPixels(7600));
   restoreWindowPlacement(this,
                          TwipsRect{int(settings_.number(dbline::Left)), int(settings_.number(dbline::Top)),
                                    int(settings_.number(dbline::Width)), int(settings_.number(dbline::Height))},
@@ -456,7 +472,7 @@ void frmDataBase::ShowDatabaseInfo() {
 }
 
 void frmDataBase::BrowseView() {
-  if (!source_ || !grdDataGrid->CommitRow()) return;
+  if (!source_ || textShown() || FrameClone->isVisible() || !grdDataGrid->CommitRow()) return;
   grdDataGrid->hide();
   grdDataGrid->SetRecordSource(nullptr);
   TwipsRect place{int(settings_.number(fsline::Left)), int(settings_.number(fsline::Top)),
@@ -482,7 +498,7 @@ void frmDataBase::BrowseView() {
 }
 
 void frmDataBase::ShowIndexCard() {
-  if (!source_) return;
+  if (!source_ || textShown() || FrameClone->isVisible()) return;
   centreFrame(frameRecord);
   grdDataGrid->setEnabled(false);
   BuildRecordText();
@@ -529,6 +545,7 @@ void frmDataBase::FirstColumn() { gridToFirstColumn(*grdDataGrid); }
 void frmDataBase::LastColumn() { gridToLastColumn(*grdDataGrid, DbFieldCount); }
 
 void frmDataBase::ChooseCellFont() {
+  if (textShown()) return;
   if (chooseFontWithDialog(fonts_, settings_, fontarea::DataBase, this)) {
     settings_.set(dbline::FontName, fonts_.ChosenFontName);
     settings_.set(dbline::FontSize, fonts_.ChosenFontSize);
@@ -576,6 +593,11 @@ void frmDataBase::loadColumnWidths() {
   const QString path = columnWidthsFilePath();
   if (s.ColumnWidthsRead == 1 || !QFileInfo(path).isFile()) return;
   s.ColumnWidths = QList<int>(kMaxColumnWidths, 0);
+  const auto drive = driveOfPath(path);
+  if (drive && drive->type == DriveType::CdRom) {
+    warnFileOnCdRom(path);
+    return;
+  }
   QFile file(path);
   if (file.size() > kMaxWidthsFileBytes || !file.open(QIODevice::ReadOnly)) return;
   s.ColumnWidths = parseColumnWidths(file.readAll(), kMaxColumnWidths);
@@ -592,7 +614,15 @@ void frmDataBase::applyStoredWidths() {
 void frmDataBase::SaveColumnWidths() {
   const QString path = columnWidthsFilePath();
   QList<double> widths;
-  for (int c = 0; c < DbFieldCount; ++c) widths.push_back(pixelsToTwips(grdDataGrid->ColumnWidth(c)));
+  QTableView *view = grdDataGrid->view();
+  for (int c = 0; c < DbFieldCount; ++c) {
+    // A column put out of view keeps its width for when it is shown again;
+    // the view reports none for it while it is hidden.
+    const bool hidden = view->isColumnHidden(c);
+    if (hidden) view->setColumnHidden(c, false);
+    widths.push_back(pixelsToTwips(grdDataGrid->ColumnWidth(c)));
+    if (hidden) view->setColumnHidden(c, true);
+  }
   QString error;
   if (!writeColumnWidthsFile(path, widths, &error)) {
     ReportSaveDeleteFailure(path, false, error);
@@ -612,21 +642,22 @@ void frmDataBase::GetColumnWidths() {
 }
 
 void frmDataBase::ShowFilterFrame() {
-  if (!source_) return;
+  if (!source_ || textShown()) return;
   centreFrame(FrameFilter);
 }
 
 int frmDataBase::MarkFilteredRecords() {
   const RecordFilter filter = FrameFilter->filter();
-  if (filter.conditions[0].contents.isEmpty()) {
-    msgBox(QStringLiteral("You must enter something for first field."), mb::OkOnly | mb::Information);
-    return 0;
-  }
   if (!source_) return 0;
+  // Without a first value nothing matches, but the run still ends as every
+  // run does: with its count and the frame put away.
+  const bool nothingToMatch = filter.conditions[0].contents.isEmpty();
+  if (nothingToMatch)
+    msgBox(QStringLiteral("You must enter something for first field."), mb::OkOnly | mb::Information);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   qint32 count = 0;
   const dbase::Table &table = source_->table();
-  for (int row = 0; row < source_->rowCount(); ++row) {
+  for (int row = 0; !nothingToMatch && row < source_->rowCount(); ++row) {
     const qint64 bookmark = source_->bookmark(row);
     if (recordMatchesFilter(filter, table, quint32(bookmark))) {
       grdDataGrid->SelBookmarksAdd(bookmark);

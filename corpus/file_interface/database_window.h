@@ -85,6 +85,9 @@ class FilterFrame : public QFrame {
   QPushButton *cmdSet[8];
   QPushButton *cmdAccept, *cmdCancel;
 
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
  private:
   int FieldTarget = 0, RelationTarget = 0, ConnectorTarget = 0;
 };

@@ -14,6 +14,7 @@
 
 #include "common/core/file_helpers.h"
 #include "common/core/launcher.h"
+#include "common/database_windows/database_info.h"
 #include "common/database_windows/table_structure.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
@@ -24,6 +25,7 @@
 #include "corpus/file_interface/table_search_windows.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/window_keys.h"
 
 namespace vh::corpus {
 
@@ -343,6 +345,9 @@ void installDatabaseWiring(CorpusMainWindow &window) {
   provide("OutputDatabases", &outputDatabasesCommand);
   provide("OutputFolder", &chooseOutputFolder);
   provide("CopyCheckedFiles", &copyCheckedFiles);
+  // The table's information window answers the program's window keys, as
+  // the table window it is opened from does.
+  frmDBInfo::setPreparer([](frmDBInfo &info) { SharedWindowKeys::install(&info); });
 }
 
 }  // namespace vh::corpus

@@ -203,5 +203,26 @@ TEST_F(RecordViewTest, FieldsBeyondTheAreaScrollIntoView) {
   });
 }
 
+// A number wider than its field is refused in the form's words; the table
+// keeps its value, and a number that fits is written.
+TEST_F(RecordViewTest, ANumberWiderThanItsFieldIsRefused) {
+  loadTables();
+  QStringList said;
+  browse("Tables/a.dbf", [&](frmFullScreen &f) {
+    f.cmdEdit->click();
+    f.txtFieldData[2]->setFocus();
+    f.txtFieldData[2]->selectAll();
+    QTest::keyClicks(f.txtFieldData[2], "12345");
+    prompts().clear();
+    EXPECT_FALSE(f.Update());
+    said = messages();
+    f.txtFieldData[2]->selectAll();
+    QTest::keyClicks(f.txtFieldData[2], "123");
+    EXPECT_TRUE(f.Update());
+  });
+  EXPECT_EQ(said, QStringList{"Text line too long for this field ( max. 3 chars. )"});
+  EXPECT_EQ(tableRows("Tables/a.dbf").value(0), "Smith|Bonn|123");
+}
+
 }  // namespace
 }  // namespace vh::corpus
