@@ -31,6 +31,7 @@
 #include "common/platform/system/vb_format.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "common/core/control_helpers.h"
+#include "corpus/frame/corpus_font_dialog.h"
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/frame/string_find_window.h"
 #include "corpus/search/search_menus.h"
@@ -266,8 +267,12 @@ void frmRetrieve::buildControls() {
   gridServices.openCocoaSettings = [this] {
     if (services_.openCocoaSettings) services_.openCocoaSettings();
   };
-  gridServices.chooseGridFont = [] { unavailable(); };
-  gridServices.showBrowserSetting = [] { unavailable(); };
+  gridServices.chooseGridFont = [this] {
+    FontDialogState chosen;
+    chooseReturnsListFont(chosen, settings_, this);
+    returns_->applyGridFont();
+  };
+  gridServices.showBrowserSetting = [] { runMainCommand("SetBrowser"); };
   returns_ = new ReturnsGridPanel(settings_, handOver_, std::move(gridServices), Frame2);
   gridLayout->addWidget(returns_);
 
@@ -326,7 +331,7 @@ void frmRetrieve::buildControls() {
   connect(cmdSearchInReturns, &QPushButton::clicked, returns_, &ReturnsGridPanel::SearchInReturns);
   connect(cmdGotoString, &QPushButton::clicked, returns_, &ReturnsGridPanel::GotoString);
   connect(cmdTextInWindow, &QPushButton::clicked, returns_, &ReturnsGridPanel::ShowTextInWindow);
-  connect(btnQuickHelp, &QPushButton::clicked, this, [] { unavailable(); });
+  connect(btnQuickHelp, &QPushButton::clicked, this, [] { runMainCommand("ContextHelp"); });
 }
 
 void frmRetrieve::buildMenus() {

@@ -59,6 +59,7 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 #include "corpus/frame/corpus_file_dialog.h"
+#include "corpus/frame/corpus_font_dialog.h"
 #include "common/platform/system/message_box.h"
 #include "corpus/frame/test_calculation_options.h"
 #include "corpus/search/test_search_wiring.h"
@@ -1230,6 +1231,618 @@ TEST_F(SearchWiringTest, TheTextViewerHandsItsSelectionToTheStorageArea) {
   ASSERT_EQ(shown.size(), 2);
   EXPECT_TRUE(shown[0].contains("a passage worth keeping")) << shown[0].toStdString();
   EXPECT_EQ(shown[1].count("a passage worth keeping"), 1) << shown[1].toStdString();
+}
+
+// The quick-help button and the grid's own keys reach the program's
+// windows: the help page, the font of the returns list, the browser choice.
+TEST_F(SearchWiringTest, TheHelpButtonAndTheGridKeysReachTheirWindows) {
+  int help = 0, browser = 0, fonts = 0;
+  CorpusCommands::shared().provide(QStringLiteral("ContextHelp"), [&] { ++help; });
+  CorpusCommands::shared().provide(QStringLiteral("SetBrowser"), [&] { ++browser; });
+  setFontDialogRunner([&](const QFont &, QWidget *) -> std::optional<QFont> {
+    ++fonts;
+    return QFont(QStringLiteral("Courier New"), 15);
+  });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    prompts().messages.clear();
+    w.btnQuickHelp->click();
+    EXPECT_EQ(help, 1);
+    QTableView *view = w.returns()->ReturnsGrid->view();
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(browser, 1);
+    QTest::keyClick(view, Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(fonts, 1);
+    EXPECT_EQ(w.returns()->ReturnsGrid->Font().family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(w.returns()->ReturnsGrid->Font().pointSize(), 15);
+    EXPECT_EQ(window->settings.text(returns_grid_line::GridFontName), QStringLiteral("Courier New"));
+    for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains("not available")) << m.text.toStdString();
+  });
+  setFontDialogRunner({});
+  CorpusCommands::shared().provide(QStringLiteral("ContextHelp"), {});
+  CorpusCommands::shared().provide(QStringLiteral("SetBrowser"), {});
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// A clicked return: the find marked yellow in the window's pane, the pane
+// focused; the pane's keys and the Retrieve menu of grid and pane work.
+TEST_F(SearchWiringTest, AClickedReturnIsMarkedAndFocusedAndThePanesAnswerTheirKeysAndMenu) {
+  QStringList ran;
+  CorpusCommands::shared().provide(QStringLiteral("Settings"), [&ran] { ran << "Settings"; });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    QApplication::setActiveWindow(&w);
+    search(w, QStringLiteral("rain"));
+    const Return first = w.lastOutcome().returns.value(0);
+    clickRow(w, 1);
+    QTextCursor at(w.TxtCtrlBox->document());
+    at.setPosition(int(first.position) + 1);
+    EXPECT_EQ(at.charFormat().background().color(), QColor(Qt::yellow));
+    EXPECT_EQ(w.TxtCtrlBox->selText().toLower(), "rain");
+    EXPECT_TRUE(w.TxtCtrlBox->editor()->hasFocus());
+
+    // Alt+X back to the grid, and from the grid to the pane.
+    QTest::keyClick(w.TxtCtrlBox->editor(), Qt::Key_X, Qt::AltModifier);
+    QTableView *view = w.returns()->ReturnsGrid->view();
+    EXPECT_TRUE(view->hasFocus());
+    QTest::keyClick(view, Qt::Key_X, Qt::AltModifier);
+    EXPECT_TRUE(w.TxtCtrlBox->editor()->hasFocus());
+    // Alt+F3: page view and back.
+    QTest::keyClick(w.TxtCtrlBox->editor(), Qt::Key_F3, Qt::AltModifier);
+    EXPECT_EQ(w.TxtCtrlBox->viewMode(), int(TextControl::PageView));
+    QTest::keyClick(w.TxtCtrlBox->editor(), Qt::Key_F3, Qt::AltModifier);
+    EXPECT_EQ(w.TxtCtrlBox->viewMode(), int(TextControl::NormalView));
+
+    // The right button in the grid and in the pane: the Retrieve menu.
+    QStringList offered;
+    ClickOptions::setRunner([&offered](QMenu &menu) -> QAction * {
+      for (QAction *a : menu.actions()) offered << a->text();
+      for (QAction *a : menu.actions())
+        if (a->text() == "Settings") return a;
+      return nullptr;
+    });
+    const QRect cell = view->visualRect(view->model()->index(0, 1));
+    QTest::mousePress(view->viewport(), Qt::RightButton, {}, cell.center());
+    QTest::mouseRelease(view->viewport(), Qt::RightButton, {}, cell.center());
+    QTest::mousePress(w.TxtCtrlBox->editor()->viewport(), Qt::RightButton, {}, QPoint(10, 10));
+    ClickOptions::setRunner({});
+    EXPECT_EQ(ran, (QStringList{"Settings", "Settings"}));
+    EXPECT_TRUE(offered.contains("Do search"));
+  });
+  CorpusCommands::shared().clearProvided();
+}
+
+// With the markup removed for the run, the pane shows the text without it,
+// so the selection falls on the find and not on what the markup displaced.
+TEST_F(SearchWiringTest, AFindOfARunWithoutMarkupIsSelectedInTheTextWithoutIt) {
+  SearchState *state = searchState(*window);
+  ASSERT_TRUE(state);
+  state->comments.checkCommentCodes = true;
+  state->comments.pairs = {{QStringLiteral("<"), QStringLiteral(">")}};
+  window->settings.set(line::CheckCommentCodes, 1);
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("pilot"));
+    ASSERT_EQ(w.lastOutcome().returns.size(), occurrencesInSample("pilot"));
+    clickRow(w, 1);
+    EXPECT_EQ(w.TxtCtrlBox->selText(), "pilot");
+    EXPECT_FALSE(w.TxtCtrlBox->text().contains("<A Ilse Brandt>"));
+    EXPECT_TRUE(w.TxtCtrlBox->text().contains("Dear Marten"));
+  });
+}
+
+// A text missing from the disk: the main window asks whether to go on,
+// and No ends the run with what it had found.
+TEST_F(SearchWiringTest, AMissingTextAsksWhetherToGoOnAndNoEndsTheRun) {
+  ASSERT_TRUE(QFile::remove(path("Sample/letters/garden_note.txt")));
+  ASSERT_TRUE(QFile::remove(path("Sample/essays/clocks.txt")));
+  prompts().queueAnswer(mb::No);
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("the"));
+    for (const Return &r : w.lastOutcome().returns) {
+      EXPECT_FALSE(r.fileName.contains("garden")) << r.fileName.toStdString();
+      EXPECT_FALSE(r.fileName.contains("essays")) << r.fileName.toStdString();
+    }
+    EXPECT_FALSE(w.lastOutcome().returns.isEmpty());
+  });
+  int asked = 0;
+  for (const auto &m : prompts().messages) {
+    asked += m.text.contains("Continue with search ?");
+    EXPECT_FALSE(m.text.startsWith("Cannot load the following file")) << m.text.toStdString();
+  }
+  EXPECT_EQ(asked, 1);
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// The parameters window's helpers open their windows in the running
+// program: the character table, the clipboard, the confirmation.
+TEST_F(SearchWiringTest, TheParametersWindowsHelpersOpenTheirWindows) {
+  SearchState *state = searchState(*window);
+  ASSERT_TRUE(state);
+  state->parameters.confirmParameters = 1;
+  QApplication::clipboard()->setText(QStringLiteral("alpha\r\nbeta\r\n"));
+  QString picked, confirmedRange;
+  int clipboardShown = 0;
+  frmASCIIBox::setRunner([&picked](frmASCIIBox &box) {
+    box.Grid1->setCurrentCell(1, 1);
+    box.pick();
+    picked = box.ChosenCharacter;
+  });
+  frmShowClipboard::setRunner([&clipboardShown](frmShowClipboard &box) {
+    ++clipboardShown;
+    box.cmdProceed->click();
+  });
+  frmConfirmParameters::setRunner([&confirmedRange](frmConfirmParameters &box) {
+    confirmedRange = box.lblSearchRange->text();
+    box.cmdBacktrack->click();
+  });
+  bool stayed = false;
+  setSearchDialogRunner([&](QDialog &dialog) {
+    auto &params = static_cast<frmParams &>(dialog);
+    params.LocString1->setText(QStringLiteral("walk"));
+    params.findChild<QPushButton *>(QStringLiteral("cmdFont1"))->click();
+    params.findChild<QPushButton *>(QStringLiteral("cmdFillFromClipboard1"))->click();
+    EXPECT_EQ(params.InputWordList[0]->count(), 2);
+    EXPECT_TRUE(params.chkUseInputList[0]->isChecked());
+    // "Backtrack" in the confirmation keeps the window open.
+    params.cmdConclude->click();
+    stayed = params.result() != QDialog::Accepted;
+    return 0;
+  });
+  openSearchParameters(*window, nullptr);
+  setSearchDialogRunner({});
+  frmASCIIBox::setRunner({});
+  frmShowClipboard::setRunner({});
+  frmConfirmParameters::setRunner({});
+  ASSERT_FALSE(picked.isEmpty());
+  EXPECT_EQ(state->parameters.searchString1, "walk" + picked);
+  EXPECT_EQ(clipboardShown, 1);
+  EXPECT_FALSE(confirmedRange.isEmpty());
+  EXPECT_TRUE(stayed);
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// "Edit" opens the input list's file in the snap editor; what it writes
+// becomes the list.
+TEST_F(SearchWiringTest, EditOpensTheInputListInTheSnapEditorAndReloadsIt) {
+  writeFile("Sample/words.lst", "one\r\n");
+  SearchState *state = searchState(*window);
+  ASSERT_TRUE(state);
+  state->parameters.inputList(1).file = path("Sample/words.lst");
+  QString shownText;
+  frmSnapEdit::setRunner([&shownText](frmSnapEdit &editor) {
+    shownText = editor.txtSnapEdit->toPlainText();
+    editor.txtSnapEdit->setPlainText(QStringLiteral("one\ntwo\nthree"));
+    editor.write();
+  });
+  int listed = -1;
+  setSearchDialogRunner([&listed](QDialog &dialog) {
+    auto &params = static_cast<frmParams &>(dialog);
+    params.findChild<QPushButton *>(QStringLiteral("cmdEditList1"))->click();
+    listed = params.InputWordList[0]->count();
+    return 0;
+  });
+  openSearchParameters(*window, nullptr);
+  setSearchDialogRunner({});
+  frmSnapEdit::setRunner({});
+  EXPECT_EQ(shownText, "one\n");
+  EXPECT_EQ(readFile("Sample/words.lst"), "one\r\ntwo\r\nthree");
+  EXPECT_EQ(listed, 3);
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// The returns' small windows answer the program's window keys once the
+// search commands are installed, as at start-up.
+TEST_F(SearchWiringTest, TheReturnsWindowsAnswerTheProgramsWindowKeys) {
+  QStringList ran;
+  CorpusCommands::shared().provide(QStringLiteral("StorageArea"), [&ran] { ran << "StorageArea"; });
+  CorpusCommands::shared().provide(QStringLiteral("RunWordProcessor"), [&ran] { ran << "RunWordProcessor"; });
+  ReturnsHandOver values;
+  CorpusSettings settings;
+  frmTransferReturns dialog(values, settings);
+  dialog.show();
+  QTest::keyClick(&dialog, Qt::Key_G, Qt::ControlModifier);
+  QTest::keyClick(&dialog, Qt::Key_K, Qt::ControlModifier);
+  CorpusCommands::shared().clearProvided();
+  EXPECT_EQ(ran, (QStringList{"StorageArea", "RunWordProcessor"}));
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// The run shows the texts it takes up; when the window closes, the main
+// window shows the node the search worked on last.
+TEST_F(SearchWiringTest, TheRunShowsItsTextsAndTheMainWindowKeepsTheLastNode) {
+  window->clickNode(1);
+  int last = 0;
+  QString paneDuringRun;
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    last = w.lastSearchedNode();
+    paneDuringRun = w.TxtCtrlBox->text();
+  });
+  EXPECT_GT(last, 1);
+  EXPECT_FALSE(paneDuringRun.isEmpty());
+  EXPECT_EQ(window->selectedNode(), last);
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// The parameters window's menu bar reaches the program's tools.
+TEST_F(SearchWiringTest, TheParametersWindowsMenusReachTheProgramsTools) {
+  QStringList ran;
+  for (const char *id : {"SetBrowser", "ExploreCurrentFolder", "DirectoryLister", "SetMyProgram", "ContextHelp"})
+    CorpusCommands::shared().provide(QString::fromLatin1(id), [&ran, id] { ran << QString::fromLatin1(id); });
+  QStringList captions;
+  setSearchDialogRunner([&captions](QDialog &dialog) {
+    for (QAction *a : dialog.findChild<QMenuBar *>()->actions()) {
+      captions << a->text();
+      if (a->text() != "&History" && a->text() != "&Exit") a->trigger();
+    }
+    return 0;
+  });
+  openSearchParameters(*window, nullptr);
+  setSearchDialogRunner({});
+  CorpusCommands::shared().clearProvided();
+  EXPECT_EQ(captions, (QStringList{"&History", "&Browser", "E&xplorer", "&Dir lister", "&Your program", "Hel&p", "&Exit"}));
+  EXPECT_EQ(ran, (QStringList{"SetBrowser", "ExploreCurrentFolder", "DirectoryLister", "SetMyProgram", "ContextHelp"}));
+}
+
+// "Show text in separate window" (Ctrl+F5): the node's file in the text
+// viewer, whose F8 cuts the comment passages out and shows them again; the
+// option is back as it was when the viewer closes.
+TEST_F(SearchWiringTest, TheTextViewerShowsTheNodesFileAndTogglesItsCommentPassages) {
+  SearchState *state = searchState(*window);
+  ASSERT_TRUE(state);
+  state->comments.pairs = {{QStringLiteral("<"), QStringLiteral(">")}};
+  int node = 0;
+  for (int i = 1; i <= window->NodeCount && !node; ++i)
+    if (window->NodeTable_.at(i).FileName.contains(QLatin1String("harbour_letter"))) node = i;
+  ASSERT_GT(node, 0);
+  window->clickNode(node);
+  int shown = 0;
+  frmShowText::setRunner([&](frmShowText &v) {
+    ++shown;
+    v.show();
+    QApplication::setActiveWindow(&v);
+    EXPECT_EQ(v.windowTitle(), window->NodeFilePath);
+    EXPECT_TRUE(v.TermDocument->text().contains("<A Ilse Brandt>"));
+    QTest::keyClick(v.TermDocument->editor(), Qt::Key_F8);
+    EXPECT_FALSE(v.TermDocument->text().contains("<A Ilse Brandt>"));
+    EXPECT_TRUE(v.TermDocument->text().contains("Dear Marten"));
+    EXPECT_EQ(window->settings.number(line::CheckCommentCodes), 1);
+    EXPECT_EQ(v.TermDocument->selStart(), 0);
+    v.cmdCodes->click();
+    EXPECT_TRUE(v.TermDocument->text().contains("<A Ilse Brandt>"));
+    v.cmdCodes->click();
+    v.close();
+  });
+  window->menuAction(QStringLiteral("Show text in separate &window"))->trigger();
+  QTest::keyClick(window->tree(), Qt::Key_F5, Qt::ControlModifier);
+  EXPECT_EQ(shown, 2);
+  EXPECT_FALSE(state->comments.checkCommentCodes);
+  EXPECT_EQ(window->settings.number(line::CheckCommentCodes), 0);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+}
+
+// The word count leaves out what the searches leave out: the passages
+// between comment codes and the comment lines, while their options are on.
+TEST_F(SearchWiringTest, TheWordCountLeavesOutCommentedPassagesAndLines) {
+  installFileInfoWiring(*window);
+  SearchState *state = searchState(*window);
+  ASSERT_TRUE(state);
+  state->comments.pairs = {{QStringLiteral("<"), QStringLiteral(">")}};
+  state->comments.commentIndicator = QStringLiteral(";");
+  QFile f(path("counted.txt"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("One <two three> four.\r\n;five six seven\r\nEight nine.\r\n");
+  f.close();
+  window->NodeFilePath = path("counted.txt");
+  QString body;
+  frmShowText::setRunner([&](frmShowText &v) { body = v.TermDocument->text(); });
+  const auto count = [&](bool codes, bool lines) {
+    state->comments.checkCommentCodes = codes;
+    state->comments.checkCommentLines = lines;
+    body.clear();
+    window->menuAction(QStringLiteral("W&ord count for current file"))->trigger();
+    return QRegularExpression(QStringLiteral("Word total:  ([0-9,]*)")).match(body).captured(1);
+  };
+  EXPECT_EQ(count(false, false), "9");
+  EXPECT_EQ(count(true, false), "7");
+  EXPECT_EQ(count(false, true), "6");
+  EXPECT_EQ(count(true, true), "4");
+  // "File size" is the length of what is left: "One  four.\r\nEight nine.\r\n".
+  EXPECT_TRUE(body.contains(QStringLiteral("File size:  25"))) << body.toStdString();
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  CorpusCommands::shared().clearProvided();
+}
+
+// "Text in window" of a return: the viewer on the return's file, whose
+// "Original position" (F9) selects the same occurrence of String 1.
+TEST_F(SearchWiringTest, TextInWindowOfAReturnGoesBackToItsFind) {
+  int shown = 0;
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("whether"));
+    const QList<Return> &returns = w.lastOutcome().returns;
+    int row = 0;
+    for (int i = returns.size(); i >= 1 && !row; --i)
+      if (QString(returns[i - 1].fileName).contains(QLatin1String("harbour_letter"))) row = i;
+    ASSERT_GT(row, 0);
+    const Return r = returns[row - 1];
+    clickRow(w, row);
+    frmShowText::setRunner([&](frmShowText &v) {
+      ++shown;
+      v.show();
+      QApplication::setActiveWindow(&v);
+      EXPECT_TRUE(v.windowTitle().endsWith(QLatin1String("harbour_letter.txt")));
+      EXPECT_EQ(v.TermDocument->selStart(), 0);
+      QTest::keyClick(v.TermDocument->editor(), Qt::Key_F9);
+      EXPECT_EQ(v.TermDocument->selStart(), r.position);
+      EXPECT_EQ(v.TermDocument->selText(), "whether");
+      // The first of the two lies before it.
+      EXPECT_GT(v.TermDocument->text().indexOf(QLatin1String("whether")), -1);
+      EXPECT_LT(v.TermDocument->text().indexOf(QLatin1String("whether")), r.position);
+      v.close();
+    });
+    w.cmdTextInWindow->click();
+  });
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+}
+
+// "Find in text" of the advanced search: the find-string window on the
+// window's own text pane.
+TEST_F(SearchWiringTest, FindInTextSearchesTheAdvancedSearchsTextPane) {
+  int shown = 0;
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("pilot"));
+    clickRow(w, 1);
+    ASSERT_EQ(w.TxtCtrlBox->selText(), "pilot");
+    frmQuickStringFind::setRunner([&](frmQuickStringFind &f) {
+      ++shown;
+      // The selection is the string proposed.
+      EXPECT_EQ(f.cboFindString->currentText(), "pilot");
+      f.cboFindString->setEditText(QStringLiteral("whether"));
+      f.cmdFind->click();
+    });
+    const int before = w.TxtCtrlBox->selStart();
+    w.cmdGotoString->click();
+    EXPECT_EQ(w.TxtCtrlBox->selText(), "whether");
+    EXPECT_GT(w.TxtCtrlBox->selStart(), before);
+  });
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+}
+
+// Help's "&Removing Varnholt": the notes beside the program in the text
+// viewer; Database's "&Make a new database" starts the new-table program.
+TEST_F(SearchWiringTest, RemovingVarnholtShowsItsNotesAndMakeANewDatabaseStartsTheNewTableProgram) {
+  ASSERT_TRUE(QFile::copy(QStringLiteral(VH_PROJECT_DIR "/corpus/RemovingVarnholt.rtf"), path("RemovingVarnholt.rtf")));
+  QString title, text;
+  frmShowText::setRunner([&](frmShowText &v) {
+    title = v.windowTitle();
+    text = v.TermDocument->text();
+  });
+  window->menuAction(QStringLiteral("&Removing Varnholt"))->trigger();
+  EXPECT_EQ(title, path("RemovingVarnholt.rtf"));
+  EXPECT_TRUE(text.contains("delete its program folder")) << text.toStdString();
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+
+  // Not installed here: the launcher says where it looked, not "not available".
+  window->menuAction(QStringLiteral("&Make a new database"))->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+  EXPECT_TRUE(prompts().messages[0].text.contains("VH_Foundry"));
+}
+
+// A file that is not there: the viewer says so and opens empty.
+TEST_F(SearchWiringTest, TheTextViewerOnAMissingFileSaysTheNameIsInvalid) {
+  int shown = 0;
+  frmShowText::setRunner([&](frmShowText &v) {
+    ++shown;
+    EXPECT_TRUE(v.TermDocument->text().isEmpty());
+  });
+  ShowTextRequest request;
+  request.file = path("gone.txt");
+  showTextViewer(*window, request, window.get());
+  request.file.clear();
+  showTextViewer(*window, request, window.get());
+  EXPECT_EQ(shown, 2);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, "This file name is invalid:\r\n\r\n" + path("gone.txt") +
+                                            "\r\n\r\nIf you started from search finds, click on a grid row\r\n"
+                                            "to view the file containing this find.");
+  EXPECT_TRUE(prompts().messages[1].text.contains("\r\n\r\n(empty file name)\r\n\r\n"));
+}
+
+// The file window's text-viewer entries reach the viewer once the
+// searches are wired: the node list's "&Info" with the file's data, the
+// custom function's "Show &tips" with its help file.
+TEST_F(SearchWiringTest, NodeInfoAndCustomFunctionTipsOpenInTheTextViewer) {
+  installNodeFilesWiring(*window);
+  installCustomFunctionWiring(*window);
+  ASSERT_TRUE(QFile::copy(QStringLiteral(VH_PROJECT_DIR "/corpus/VH_CustomFunction_Help.rtf"),
+                          path("VH_CustomFunction_Help.rtf")));
+  QStringList texts, titles;
+  frmShowText::setRunner([&](frmShowText &v) {
+    titles << v.windowTitle();
+    texts << v.TermDocument->text();
+  });
+  frmNodeFile::setRunner([](frmNodeFile &f) {
+    // The first node with a text of its own (headings have the placeholder).
+    for (int row = 0; row < f.lstNodeFiles->count(); ++row)
+      if (!f.lstNodeFiles->item(row)->text().endsWith(QLatin1String("DUMMY.RTF"))) {
+        f.lstNodeFiles->setCurrentRow(row);
+        break;
+      }
+    f.cmdInfo->click();
+  });
+  window->menuAction(QStringLiteral("&Nodes and associated files in set"))->trigger();
+  frmSpecialFunction::setRunner([](frmSpecialFunction &f) {
+    for (QAction *a : f.menuBar->actions())
+      if (a->text() == QLatin1String("Show &tips")) a->trigger();
+  });
+  window->menuAction(QStringLiteral("&Custom function"))->trigger();
+  ASSERT_EQ(texts.size(), 2);
+  EXPECT_TRUE(texts[0].contains("Archived: ")) << texts[0].toStdString();
+  EXPECT_TRUE(texts[0].contains("Size: ")) << texts[0].toStdString();
+  EXPECT_EQ(titles[1], path("VH_CustomFunction_Help.rtf"));
+  EXPECT_TRUE(texts[1].contains("Extract text between delimiters")) << texts[1].toStdString();
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+}
+
+// "Find in ret&urns" with depositing puts the finds on top of the
+// program's storage area and says how many went there.
+TEST_F(SearchWiringTest, FindsDepositedFromTheReturnsLandInTheStorageArea) {
+  installStorageArea(*window);
+  storageState() = StorageState{};
+  QStringList shown;
+  int mode = -2;
+  frmClipTmp::setRunner([&](frmClipTmp &s) {
+    shown << s.rtfClipboard->text();
+    mode = storageState().mode;
+  });
+  setSearchDialogRunner([](QDialog &dialog) {
+    auto *find = dynamic_cast<frmReturnsSearch *>(&dialog);
+    if (!find) return int(QDialog::Rejected);
+    find->txtFindStringInReturns->setText(QStringLiteral("rain"));
+    find->chkAutoSearchInReturns->setChecked(true);
+    find->chkAutoDepositReturnsInClipboard->setChecked(true);
+    find->cmdOk->click();
+    return dialog.result();
+  });
+  int rows = 0;
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    rows = w.returns()->ReturnsGrid->RowCount();
+    prompts().messages.clear();
+    w.cmdSearchInReturns->click();
+  });
+  ASSERT_GT(rows, 0);
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_EQ(mode, storagemode::AddPlain);
+  EXPECT_TRUE(shown[0].contains(QStringLiteral("[ %1 ] finds for: \"rain\"").arg(rows))) << shown[0].toStdString();
+  EXPECT_FALSE(storageState().contents.isEmpty());
+  EXPECT_EQ(storageState().altered, 1);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("[ %1 ] finds deposited in storage area.").arg(rows));
+}
+
+// "&To storage area" in the text viewer hands the selection over to the
+// storage area, which shows it at its top; a later plain opening adds
+// nothing again.
+TEST_F(SearchWiringTest, TheTextViewerHandsItsSelectionToTheStorageArea) {
+  installStorageArea(*window);
+  storageState() = StorageState{};
+  QStringList shown;
+  frmClipTmp::setRunner([&](frmClipTmp &s) { shown << s.rtfClipboard->text(); });
+  frmShowText::setRunner([](frmShowText &v) {
+    v.TermDocument->selectAll();
+    v.cmdCumClip->click();
+  });
+  ShowTextRequest request;
+  request.direct = true;
+  request.body = QStringLiteral("a passage worth keeping");
+  showTextViewer(*window, request, window.get());
+  window->menuAction(QStringLiteral("&Goto storage area"))->trigger();
+  ASSERT_EQ(shown.size(), 2);
+  EXPECT_TRUE(shown[0].contains("a passage worth keeping")) << shown[0].toStdString();
+  EXPECT_EQ(shown[1].count("a passage worth keeping"), 1) << shown[1].toStdString();
+}
+
+// The quick-help button and the grid's own keys reach the program's
+// windows: the help page, the font of the returns list, the browser choice.
+TEST_F(SearchWiringTest, TheHelpButtonAndTheGridKeysReachTheirWindows) {
+  int help = 0, browser = 0, fonts = 0;
+  CorpusCommands::shared().provide(QStringLiteral("ContextHelp"), [&] { ++help; });
+  CorpusCommands::shared().provide(QStringLiteral("SetBrowser"), [&] { ++browser; });
+  setFontDialogRunner([&](const QFont &, QWidget *) -> std::optional<QFont> {
+    ++fonts;
+    return QFont(QStringLiteral("Courier New"), 15);
+  });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    prompts().messages.clear();
+    w.btnQuickHelp->click();
+    EXPECT_EQ(help, 1);
+    QTableView *view = w.returns()->ReturnsGrid->view();
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(browser, 1);
+    QTest::keyClick(view, Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(fonts, 1);
+    EXPECT_EQ(w.returns()->ReturnsGrid->Font().family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(w.returns()->ReturnsGrid->Font().pointSize(), 15);
+    EXPECT_EQ(window->settings.text(returns_grid_line::GridFontName), QStringLiteral("Courier New"));
+    for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains("not available")) << m.text.toStdString();
+  });
+  setFontDialogRunner({});
+  CorpusCommands::shared().provide(QStringLiteral("ContextHelp"), {});
+  CorpusCommands::shared().provide(QStringLiteral("SetBrowser"), {});
+}
+
+// Reloaded returns are a search done: the report counts them, and the
+// grid takes the colour and font the file's header gives.
+TEST_F(SearchWiringTest, ReloadedReturnsGiveTheReportAndTheGridTheFilesLook) {
+  const QString tbx = path("look.tbx");
+  QFile file(tbx);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(";\r\n; Values\r\n;\r\n!12632256\r\n!Courier New\r\n!13\r\n! 279\r\n;\r\n; Column names\r\n;\r\n"
+             "!Left flank\r\n!800\r\n!Find\r\n!400\r\n!Right flank\r\n!800\r\n!Location\r\n!400\r\n"
+             "!File name\r\n!400\r\n!Node label\r\n!400\r\n;\r\n; File data\r\n;\r\n");
+  for (int r = 1; r <= 3; ++r) {
+    file.write(QStringLiteral("@row_%1\r\n?0\r\n\xA7-1\r\n\xA7-1").arg(r).toLatin1());
+    const QStringList cells{"left", "[rain]", "right", QStringLiteral("%1 : 1").arg(r * 10), "a.txt",
+                            r < 3 ? "First" : "Second"};
+    for (int c = 0; c < cells.size(); ++c)
+      file.write(QStringLiteral("\r\n@col_%1\r\n%2").arg((r - 1) * 6 + c + 1).arg(cells[c]).toLatin1());
+    file.write("\r\n\r\n");
+  }
+  file.close();
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{tbx}; });
+  int statistics = 0;
+  frmShowStats::setRunner([&](frmShowStats &) { ++statistics; });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction(QStringLiteral("MnuProfile_ReloadFind"))->trigger();
+    Grid &g = *w.returns()->ReturnsGrid;
+    ASSERT_EQ(g.RowCount(), 3);
+    EXPECT_EQ(g.BackColor(), 12632256);
+    EXPECT_EQ(g.Font().family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(g.Font().pointSize(), 13);
+    prompts().messages.clear();
+    w.cmdRecalcStats->click();
+    for (const auto &m : prompts().messages) EXPECT_NE(m.text, QStringLiteral("No search carried out yet."));
+    EXPECT_EQ(statistics, 1);
+    EXPECT_EQ(w.statisticsReport().nodeLabels, QStringList({"First\r\n", "Second\r\n"}));
+  });
+  frmShowStats::setRunner({});
+  setFileDialogRunner({});
 }
 
 }  // namespace
