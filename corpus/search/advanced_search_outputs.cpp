@@ -175,6 +175,11 @@ void frmRetrieve::ReloadReturns() {
            mb::Information, QString(), this);
   returns_->fillReturnsGrid(loaded.rows, loaded.ticks);
   Grid &grid = *returns_->ReturnsGrid;
+  grid.setBackColor(loaded.backColour);
+  QFont font = grid.Font();
+  if (!loaded.fontName.isEmpty()) font.setFamily(loaded.fontName);
+  if (loaded.fontSize > 0) font.setPointSizeF(loaded.fontSize);
+  grid.setFont(font);
   const int unit = grid.width() / 48;
   const int parts[kReturnsColumns] = {10, 2, 10, 2, 5, 5};
   for (int c = 0; c < kReturnsColumns; ++c) grid.setColWidth(c + 1, std::max(20, unit * parts[c]));

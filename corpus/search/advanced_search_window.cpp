@@ -772,7 +772,9 @@ void frmRetrieve::StartAdvancedSearch() {
 }
 
 void frmRetrieve::ShowStatisticsReport() {
-  if (!outcome_.started) {
+  // A reload or a hand-over fills the grid without a run: the report then
+  // counts the grid's rows against what the last run (if any) left.
+  if (!outcome_.started && !returns_->searchDone()) {
     msgBox(QStringLiteral("No search carried out yet."), mb::Information, QString(), this);
     ResetReturnsFocus();
     return;
