@@ -40,6 +40,7 @@
 #include "corpus/frame/storage_area.h"
 #include "corpus/file_interface/custom_function.h"
 #include "corpus/file_interface/file_info_window.h"
+#include "corpus/file_interface/file_interface.h"
 #include "corpus/file_interface/node_files_window.h"
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -1301,6 +1302,62 @@ TEST_F(SearchWiringTest, ReloadedReturnsGiveTheReportAndTheGridTheFilesLook) {
   });
   frmShowStats::setRunner({});
   setFileDialogRunner({});
+}
+
+// Saving through the program's own file window writes the file named
+// there, also after a reload chose another file in the same window.
+TEST_F(SearchWiringTest, ReturnsSavedThroughTheOwnFileWindowGoWhereItSays) {
+  const QString folder = path("saved");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  installOwnFileInterface();
+  QString name;
+  setFileInterfaceDriver([&](frmMyGetFile &f) {
+    f.goToFolder(folder);
+    f.selectNames({name});
+    f.txtInputLine->setText(name);
+    f.cmdOk->click();
+  });
+  bool table = true;
+  setSearchDialogRunner([&](QDialog &d) {
+    if (auto *save = qobject_cast<frmDisksaveType *>(&d)) {
+      (table ? save->optReloadable : save->optRTFText)->click();
+      save->proceed();
+      return int(QDialog::Accepted);
+    }
+    return int(QDialog::Rejected);
+  });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("the"));
+    Grid &g = *w.returns()->ReturnsGrid;
+    ASSERT_GT(g.RowCount(), 2);
+    const int rows = g.RowCount();
+    name = QStringLiteral("first.tbx");
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::No);
+    w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
+    ASSERT_TRUE(QFileInfo::exists(folder + "/first.tbx"));
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.last().text.contains(folder + "/first.tbx"));
+    QFile saved(folder + "/first.tbx");
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray before = saved.readAll();
+    saved.close();
+
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction(QStringLiteral("MnuProfile_ReloadFind"))->trigger();
+    ASSERT_EQ(g.RowCount(), rows);
+
+    table = false;
+    name = QStringLiteral("second.txt");
+    prompts().queueAnswer(mb::No);
+    w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
+    EXPECT_TRUE(QFileInfo::exists(folder + "/second.txt"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), before);
+  });
+  setFileInterfaceDriver({});
+  setOwnFileInterface({});
+  setSearchDialogRunner({});
 }
 
 }  // namespace
