@@ -838,11 +838,8 @@ bool frmRetrieve::showFindInPanes(const ShownFind &find) {
   TxtCtrlBox->document()->setModified(false);
   ScrollTextToPosition(*TxtCtrlBox, TxtCtrlBox->selStart());
   TxtCtrlBox->editor()->setFocus();
-  if (services_.currentFileName) {
-    const QString file = services_.currentFileName().toLower();
-    txtCurrentFile->setText(file);
-    txtCurrentFile->setToolTip(file);
-  }
+  txtCurrentFile->setText(find.path);
+  txtCurrentFile->setToolTip(find.path);
   return true;
 }
 

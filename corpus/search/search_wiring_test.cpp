@@ -116,6 +116,9 @@ TEST_F(SearchWiringTest, ClickingAReturnSelectsTheFindInTheMainWindowsTextPane) 
       // The window's own pane shows the same text with the same selection.
       EXPECT_EQ(w.TxtCtrlBox->selStart(), r.position);
       EXPECT_EQ(w.TxtCtrlBox->selText().toLower(), "rain");
+      // The tool bar's box names the text the find stands in, by its path.
+      EXPECT_EQ(QDir::cleanPath(w.txtCurrentFile->text()), QDir::cleanPath(window->NodeFilePath)) << row;
+      EXPECT_EQ(w.txtCurrentFile->toolTip(), w.txtCurrentFile->text()) << row;
     }
   });
   EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
