@@ -15,6 +15,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/grid.h"
 #include "corpus/frame/ask_excel_window.h"
 #include "corpus/frame/corpus_messages.h"
@@ -180,9 +181,12 @@ void frmRetrieve::ReloadReturns() {
   if (!loaded.fontName.isEmpty()) font.setFamily(loaded.fontName);
   if (loaded.fontSize > 0) font.setPointSizeF(loaded.fontSize);
   grid.setFont(font);
-  const int unit = grid.width() / 48;
+  // Each part is a 480th of the grid's width in twips, taken as pixels: the
+  // six columns together a little wider than the grid.
+  const int widthTwips = pixelsToTwips(grid.width());
   const int parts[kReturnsColumns] = {10, 2, 10, 2, 5, 5};
-  for (int c = 0; c < kReturnsColumns; ++c) grid.setColWidth(c + 1, std::max(20, unit * parts[c]));
+  for (int c = 0; c < kReturnsColumns; ++c)
+    grid.setColWidth(c + 1, std::max(20, widthTwips * parts[c] / 480));
   grid.setFocus();
 }
 

@@ -1297,6 +1297,13 @@ TEST_F(SearchWiringTest, ReloadedReturnsGiveTheReportAndTheGridTheFilesLook) {
     EXPECT_EQ(g.BackColor(), 12632256);
     EXPECT_EQ(g.Font().family(), QStringLiteral("Courier New"));
     EXPECT_EQ(g.Font().pointSize(), 13);
+    // The columns share out a little more than the grid's width, Left and
+    // Right flank five times as wide as Find.
+    int widths = 0;
+    for (int c = 1; c <= 6; ++c) widths += g.ColWidth(c);
+    EXPECT_GE(widths, g.width());
+    EXPECT_LE(widths, g.width() * 11 / 10);
+    EXPECT_NEAR(g.ColWidth(1), 5 * g.ColWidth(2), 5);
     prompts().messages.clear();
     w.cmdRecalcStats->click();
     for (const auto &m : prompts().messages) EXPECT_NE(m.text, QStringLiteral("No search carried out yet."));
