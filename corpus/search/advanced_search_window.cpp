@@ -265,6 +265,8 @@ void frmRetrieve::buildControls() {
     return services_.openMarkupCodes ? services_.openMarkupCodes() : returns_->MarkupShown;
   };
   gridServices.openCocoaSettings = [this] {
+    // From here the filter is on only once the values window is confirmed.
+    store_.useCocoa = 0;
     if (services_.openCocoaSettings) services_.openCocoaSettings();
   };
   gridServices.chooseGridFont = [this] {

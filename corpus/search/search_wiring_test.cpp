@@ -1370,5 +1370,34 @@ TEST_F(SearchWiringTest, ReturnsSavedThroughTheOwnFileWindowGoWhereItSays) {
   setSearchDialogRunner({});
 }
 
+// "&Cocoa settings" of the advanced search turns the filter off unless its
+// window is confirmed.
+TEST_F(SearchWiringTest, TheCocoaItemOfTheAdvancedSearchKeepsTheFilterOnlyWhenConfirmed) {
+  struct Case {
+    const char *how;
+    bool confirm;
+    int useCocoa;
+  };
+  for (const Case c : {Case{"cancelled", false, 0}, Case{"confirmed", true, 1}}) {
+    SCOPED_TRACE(c.how);
+    int shown = 0;
+    setSearchDialogRunner([&](QDialog &d) {
+      if (auto *cocoa = qobject_cast<frmCocoa *>(&d)) {
+        ++shown;
+        if (c.confirm) {
+          cocoa->ok();
+          return int(QDialog::Accepted);
+        }
+      }
+      return int(QDialog::Rejected);
+    });
+    searchState(*window)->parameters.useCocoa = 1;
+    withAdvancedSearch([&](frmRetrieve &w) { w.menuAction(QStringLiteral("MnuSearch_Cocoa"))->trigger(); });
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(searchState(*window)->parameters.useCocoa, c.useCocoa);
+  }
+  setSearchDialogRunner({});
+}
+
 }  // namespace
 }  // namespace vh::corpus
