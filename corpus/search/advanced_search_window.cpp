@@ -768,7 +768,10 @@ void frmRetrieve::StartAdvancedSearch() {
   txtFinds->setText(QString::number(outcome_.totalFinds));
   lblStatistics->setText(statisticsLine());
   if (services_.runFinished) services_.runFinished(outcome_);
-  if (store_.showStatistics == 1 && !outcome_.stopped) ShowStatisticsReport();
+  // Only a run with finds has figures to show: after the no-match message
+  // the report stays away.
+  if (store_.showStatistics == 1 && !outcome_.stopped && outcome_.anyFind() && !outcome_.limitExceeded)
+    ShowStatisticsReport();
   ShowRangeText();
   ResetReturnsFocus();
 }

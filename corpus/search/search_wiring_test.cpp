@@ -1399,5 +1399,31 @@ TEST_F(SearchWiringTest, TheCocoaItemOfTheAdvancedSearchKeepsTheFilterOnlyWhenCo
   setSearchDialogRunner({});
 }
 
+// "Show statistics at end" shows the report after a run with finds; a run
+// without any ends with its no-match message alone.
+TEST_F(SearchWiringTest, StatisticsAtTheEndFollowOnlyARunWithFinds) {
+  struct Case {
+    const char *word;
+    int reports;
+  };
+  for (const Case c : {Case{"rain", 1}, Case{"zqxjv", 0}}) {
+    SCOPED_TRACE(c.word);
+    int reports = 0;
+    frmShowStats::setRunner([&](frmShowStats &) { ++reports; });
+    searchState(*window)->parameters.showStatistics = 1;
+    withAdvancedSearch([&](frmRetrieve &w) {
+      prompts().messages.clear();
+      search(w, QLatin1String(c.word));
+      EXPECT_EQ(w.lastOutcome().anyFind(), c.reports == 1);
+    });
+    EXPECT_EQ(reports, c.reports);
+    if (c.reports == 0) {
+      ASSERT_EQ(prompts().messages.size(), 1);
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("No match for these input string(s) :"));
+    }
+  }
+  frmShowStats::setRunner({});
+}
+
 }  // namespace
 }  // namespace vh::corpus
