@@ -138,6 +138,8 @@ frmRetrieve::frmRetrieve(SearchParameters &store, CorpusSettings &settings, Retu
     returns_->fillReturnsGrid(handOver_.TransferredRows, {});
     returns_->ReturnsTransferred = true;
     store_.searchString1 = handOver_.TransferredString;
+    // A shown find is String 1 in its text: the quick search's string here.
+    returns_->setSearchStrings(store_.searchString1.trimmed(), QString());
     txtStr1->setText(store_.searchString1);
     // Taken: a later opening starts empty again.
     handOver_.ReturnsTransferred = false;

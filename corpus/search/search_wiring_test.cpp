@@ -1425,5 +1425,41 @@ TEST_F(SearchWiringTest, StatisticsAtTheEndFollowOnlyARunWithFinds) {
   frmShowStats::setRunner({});
 }
 
+// Returns reloaded in a window that has made no run of its own show their
+// find, String 1, marked in the text.
+TEST_F(SearchWiringTest, AReloadedReturnShowsItsFindInAWindowWithoutARun) {
+  const QString tbx = path("rain.tbx");
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{tbx}; });
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *save = qobject_cast<frmDisksaveType *>(&d)) {
+      save->optReloadable->click();
+      save->proceed();
+      return int(QDialog::Accepted);
+    }
+    return int(QDialog::Rejected);
+  });
+  QList<Return> returns;
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    returns = w.lastOutcome().returns;
+    prompts().queueAnswer(mb::No);
+    w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
+  });
+  ASSERT_GE(returns.size(), 2);
+  ASSERT_TRUE(QFileInfo::exists(tbx));
+  withAdvancedSearch([&](frmRetrieve &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction(QStringLiteral("MnuProfile_ReloadFind"))->trigger();
+    ASSERT_EQ(w.returns()->ReturnsGrid->RowCount(), int(returns.size()));
+    for (int row : {2, 1}) {
+      clickRow(w, row);
+      EXPECT_EQ(w.TxtCtrlBox->selText().toLower(), "rain") << row;
+      EXPECT_EQ(window->textPane()->selStart(), returns[row - 1].position) << row;
+    }
+  });
+  setSearchDialogRunner({});
+  setFileDialogRunner({});
+}
+
 }  // namespace
 }  // namespace vh::corpus
