@@ -15,6 +15,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/grid.h"
 #include "corpus/frame/ask_excel_window.h"
 #include "corpus/frame/corpus_messages.h"
@@ -173,11 +174,21 @@ void frmRetrieve::ReloadReturns() {
     msgBox(QStringLiteral("Only the first ") + groupedNumber(kMaxReloadedReturns) +
                QStringLiteral(" returns of this file were loaded."),
            mb::Information, QString(), this);
+  // The finds of reloaded rows are String 1 and String 2 as they stand now.
+  returns_->setSearchStrings(store_.searchString1.trimmed(), store_.searchString2.trimmed());
   returns_->fillReturnsGrid(loaded.rows, loaded.ticks);
   Grid &grid = *returns_->ReturnsGrid;
-  const int unit = grid.width() / 48;
+  grid.setBackColor(loaded.backColour);
+  QFont font = grid.Font();
+  if (!loaded.fontName.isEmpty()) font.setFamily(loaded.fontName);
+  if (loaded.fontSize > 0) font.setPointSizeF(loaded.fontSize);
+  grid.setFont(font);
+  // Each part is a 480th of the grid's width in twips, taken as pixels: the
+  // six columns together a little wider than the grid.
+  const int widthTwips = pixelsToTwips(grid.width());
   const int parts[kReturnsColumns] = {10, 2, 10, 2, 5, 5};
-  for (int c = 0; c < kReturnsColumns; ++c) grid.setColWidth(c + 1, std::max(20, unit * parts[c]));
+  for (int c = 0; c < kReturnsColumns; ++c)
+    grid.setColWidth(c + 1, std::max(20, widthTwips * parts[c] / 480));
   grid.setFocus();
 }
 

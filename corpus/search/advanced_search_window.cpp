@@ -31,6 +31,7 @@
 #include "common/platform/system/vb_format.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "common/core/control_helpers.h"
+#include "corpus/frame/corpus_font_dialog.h"
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/frame/string_find_window.h"
 #include "corpus/search/search_menus.h"
@@ -137,6 +138,8 @@ frmRetrieve::frmRetrieve(SearchParameters &store, CorpusSettings &settings, Retu
     returns_->fillReturnsGrid(handOver_.TransferredRows, {});
     returns_->ReturnsTransferred = true;
     store_.searchString1 = handOver_.TransferredString;
+    // A shown find is String 1 in its text: the quick search's string here.
+    returns_->setSearchStrings(store_.searchString1.trimmed(), QString());
     txtStr1->setText(store_.searchString1);
     // Taken: a later opening starts empty again.
     handOver_.ReturnsTransferred = false;
@@ -264,10 +267,16 @@ void frmRetrieve::buildControls() {
     return services_.openMarkupCodes ? services_.openMarkupCodes() : returns_->MarkupShown;
   };
   gridServices.openCocoaSettings = [this] {
+    // From here the filter is on only once the values window is confirmed.
+    store_.useCocoa = 0;
     if (services_.openCocoaSettings) services_.openCocoaSettings();
   };
-  gridServices.chooseGridFont = [] { unavailable(); };
-  gridServices.showBrowserSetting = [] { unavailable(); };
+  gridServices.chooseGridFont = [this] {
+    FontDialogState chosen;
+    chooseReturnsListFont(chosen, settings_, this);
+    returns_->applyGridFont();
+  };
+  gridServices.showBrowserSetting = [] { runMainCommand("SetBrowser"); };
   returns_ = new ReturnsGridPanel(settings_, handOver_, std::move(gridServices), Frame2);
   gridLayout->addWidget(returns_);
 
@@ -326,7 +335,7 @@ void frmRetrieve::buildControls() {
   connect(cmdSearchInReturns, &QPushButton::clicked, returns_, &ReturnsGridPanel::SearchInReturns);
   connect(cmdGotoString, &QPushButton::clicked, returns_, &ReturnsGridPanel::GotoString);
   connect(cmdTextInWindow, &QPushButton::clicked, returns_, &ReturnsGridPanel::ShowTextInWindow);
-  connect(btnQuickHelp, &QPushButton::clicked, this, [] { unavailable(); });
+  connect(btnQuickHelp, &QPushButton::clicked, this, [] { runMainCommand("ContextHelp"); });
 }
 
 void frmRetrieve::buildMenus() {
@@ -761,13 +770,18 @@ void frmRetrieve::StartAdvancedSearch() {
   txtFinds->setText(QString::number(outcome_.totalFinds));
   lblStatistics->setText(statisticsLine());
   if (services_.runFinished) services_.runFinished(outcome_);
-  if (store_.showStatistics == 1 && !outcome_.stopped) ShowStatisticsReport();
+  // Only a run with finds has figures to show: after the no-match message
+  // the report stays away.
+  if (store_.showStatistics == 1 && !outcome_.stopped && outcome_.anyFind() && !outcome_.limitExceeded)
+    ShowStatisticsReport();
   ShowRangeText();
   ResetReturnsFocus();
 }
 
 void frmRetrieve::ShowStatisticsReport() {
-  if (!outcome_.started) {
+  // A reload or a hand-over fills the grid without a run: the report then
+  // counts the grid's rows against what the last run (if any) left.
+  if (!outcome_.started && !returns_->searchDone()) {
     msgBox(QStringLiteral("No search carried out yet."), mb::Information, QString(), this);
     ResetReturnsFocus();
     return;
@@ -831,11 +845,8 @@ bool frmRetrieve::showFindInPanes(const ShownFind &find) {
   TxtCtrlBox->document()->setModified(false);
   ScrollTextToPosition(*TxtCtrlBox, TxtCtrlBox->selStart());
   TxtCtrlBox->editor()->setFocus();
-  if (services_.currentFileName) {
-    const QString file = services_.currentFileName().toLower();
-    txtCurrentFile->setText(file);
-    txtCurrentFile->setToolTip(file);
-  }
+  txtCurrentFile->setText(find.path);
+  txtCurrentFile->setToolTip(find.path);
   return true;
 }
 

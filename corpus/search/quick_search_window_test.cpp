@@ -795,7 +795,7 @@ TEST_F(QuickSearchWindowTest, TransferHandsTheReturnsToTheAdvancedSearchAndCollo
       EXPECT_EQ(c.CollocatesListView->topLevelItem(r)->text(3).toLower(), "rain") << r;
   });
   QList<QStringList> grid;
-  QString string1;
+  QString string1, shownFind;
   frmRetrieve::setRunner([&](frmRetrieve &w) {
     const Grid &g = *w.returns()->ReturnsGrid;
     for (int r = 1; r <= g.RowCount(); ++r) {
@@ -804,6 +804,12 @@ TEST_F(QuickSearchWindowTest, TransferHandsTheReturnsToTheAdvancedSearchAndCollo
       grid << cells;
     }
     string1 = w.txtStr1->text();
+    // A handed-over return shows its find, the quick search's string.
+    w.show();
+    w.returns()->ReturnsGrid->setCurRow(1);
+    w.returns()->ShowFindInText();
+    shownFind = w.TxtCtrlBox->selText();
+    w.close();
   });
   int n = 0;
   QuickReturns rows;
@@ -826,6 +832,7 @@ TEST_F(QuickSearchWindowTest, TransferHandsTheReturnsToTheAdvancedSearchAndCollo
   EXPECT_EQ(collocates, 1);
   ASSERT_EQ(grid.size(), n);
   EXPECT_EQ(string1, "rain");
+  EXPECT_EQ(shownFind.toLower(), "rain");
   for (int i = 0; i < n; ++i) {
     EXPECT_EQ(grid[i][1].toLower(), "rain") << i;
     EXPECT_EQ(grid[i][4], rows[i].fileName) << i;

@@ -97,6 +97,9 @@ ReloadedReturns reloadReturns(const QByteArray &bytes, const QString &commentInd
     return out;
   }
   out.truncated = read.truncated;
+  out.backColour = read.table.backColour;
+  out.fontName = read.table.fontName.trimmed();
+  out.fontSize = read.table.fontSize;
   for (qsizetype i = 0; i < read.table.rows.size(); ++i) {
     QStringList cells = read.table.rows[i];
     while (cells.size() < kReturnsColumns) cells << QString();

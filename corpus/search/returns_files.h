@@ -69,6 +69,10 @@ struct ReloadedReturns {
   QStringList ticks;  // "1" or "0" per row
   QString error;      // a message for the user when the file holds no returns
   bool truncated = false;
+  // The grid's look as the file's header gives it.
+  qint32 backColour = 16777215;
+  QString fontName;
+  double fontSize = 9;
 };
 ReloadedReturns reloadReturns(const QByteArray &bytes, const QString &commentIndicator);
 

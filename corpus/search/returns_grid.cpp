@@ -116,13 +116,18 @@ void ReturnsGridPanel::setUpGrid() {
   g.setGridLineColor(kGridLineColour);
   const long back = long(settings_.number(returns_grid_line::GridBackColour));
   if (back > 0) g.setBackColor(back);
+  applyGridFont();
+  g.EndUpdate();
+}
+
+void ReturnsGridPanel::applyGridFont() {
+  Grid &g = *ReturnsGrid;
   QFont font = g.font();
   const QString fontName = settings_.text(returns_grid_line::GridFontName).trimmed();
   if (!fontName.isEmpty()) font.setFamily(fontName);
   const int fontSize = int(settings_.number(returns_grid_line::GridFontSize));
   if (fontSize > 0) font.setPointSize(fontSize);
   g.setFont(font);
-  g.EndUpdate();
 }
 
 void ReturnsGridPanel::setSearchStrings(const QString &string1, const QString &string2) {

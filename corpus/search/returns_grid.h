@@ -124,6 +124,8 @@ class ReturnsGridPanel : public QWidget {
   void applyColumnWidths();
   // The six widths into their settings (a first column under 20 becomes 120).
   void storeColumnWidths();
+  // The grid's font from its name and size in the settings.
+  void applyGridFont();
 
   // ---- state
   int ReturnCount() const { return returnCount_; }

@@ -111,9 +111,15 @@ QString chooseSearchFile(CorpusMainWindow &window, int mode, const QString &prop
   state.FileDialogMode = mode;
   state.FileDialogFileName = proposal;
   state.FileDialogSaving = saving ? 1 : 0;
+  // A file chosen by an earlier load must not stand in for this choice.
+  state.ChosenFile.clear();
+  state.DialogResult = 0;
   runFileDialogRequest(state, window.settings, &window);
   state.FileDialogSaving = 0;
-  return state.DialogResult == 1 ? state.ChosenFile : QString();
+  if (state.DialogResult != 1) return QString();
+  // Both file windows leave a save's path in FileDialogFileName; the
+  // program's own leaves ChosenFile empty for a save.
+  return saving ? state.FileDialogFileName : state.ChosenFile;
 }
 
 void openStatistics(CorpusMainWindow &window, bool sentenceColumns, int source, QWidget *owner) {

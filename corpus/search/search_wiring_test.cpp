@@ -40,6 +40,7 @@
 #include "corpus/frame/storage_area.h"
 #include "corpus/file_interface/custom_function.h"
 #include "corpus/file_interface/file_info_window.h"
+#include "corpus/file_interface/file_interface.h"
 #include "corpus/file_interface/node_files_window.h"
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -60,6 +61,7 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 #include "corpus/frame/corpus_file_dialog.h"
+#include "corpus/frame/corpus_font_dialog.h"
 #include "common/platform/system/message_box.h"
 #include "corpus/frame/test_calculation_options.h"
 #include "corpus/search/test_search_wiring.h"
@@ -150,6 +152,9 @@ TEST_F(SearchWiringTest, ClickingAReturnSelectsTheFindInTheMainWindowsTextPane) 
       // The window's own pane shows the same text with the same selection.
       EXPECT_EQ(w.TxtCtrlBox->selStart(), r.position);
       EXPECT_EQ(w.TxtCtrlBox->selText().toLower(), "rain");
+      // The tool bar's box names the text the find stands in, by its path.
+      EXPECT_EQ(QDir::cleanPath(w.txtCurrentFile->text()), QDir::cleanPath(window->NodeFilePath)) << row;
+      EXPECT_EQ(w.txtCurrentFile->toolTip(), w.txtCurrentFile->text()) << row;
     }
   });
   EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
@@ -1350,6 +1355,230 @@ TEST_F(SearchWiringTest, TheTextViewerHandsItsSelectionToTheStorageArea) {
   ASSERT_EQ(shown.size(), 2);
   EXPECT_TRUE(shown[0].contains("a passage worth keeping")) << shown[0].toStdString();
   EXPECT_EQ(shown[1].count("a passage worth keeping"), 1) << shown[1].toStdString();
+}
+
+// The quick-help button and the grid's own keys reach the program's
+// windows: the help page, the font of the returns list, the browser choice.
+TEST_F(SearchWiringTest, TheHelpButtonAndTheGridKeysReachTheirWindows) {
+  int help = 0, browser = 0, fonts = 0;
+  CorpusCommands::shared().provide(QStringLiteral("ContextHelp"), [&] { ++help; });
+  CorpusCommands::shared().provide(QStringLiteral("SetBrowser"), [&] { ++browser; });
+  setFontDialogRunner([&](const QFont &, QWidget *) -> std::optional<QFont> {
+    ++fonts;
+    return QFont(QStringLiteral("Courier New"), 15);
+  });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    prompts().messages.clear();
+    w.btnQuickHelp->click();
+    EXPECT_EQ(help, 1);
+    QTableView *view = w.returns()->ReturnsGrid->view();
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(browser, 1);
+    QTest::keyClick(view, Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(fonts, 1);
+    EXPECT_EQ(w.returns()->ReturnsGrid->Font().family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(w.returns()->ReturnsGrid->Font().pointSize(), 15);
+    EXPECT_EQ(window->settings.text(returns_grid_line::GridFontName), QStringLiteral("Courier New"));
+    for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains("not available")) << m.text.toStdString();
+  });
+  setFontDialogRunner({});
+  CorpusCommands::shared().provide(QStringLiteral("ContextHelp"), {});
+  CorpusCommands::shared().provide(QStringLiteral("SetBrowser"), {});
+}
+
+// Reloaded returns are a search done: the report counts them, and the
+// grid takes the colour and font the file's header gives.
+TEST_F(SearchWiringTest, ReloadedReturnsGiveTheReportAndTheGridTheFilesLook) {
+  const QString tbx = path("look.tbx");
+  QFile file(tbx);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(";\r\n; Values\r\n;\r\n!12632256\r\n!Courier New\r\n!13\r\n! 279\r\n;\r\n; Column names\r\n;\r\n"
+             "!Left flank\r\n!800\r\n!Find\r\n!400\r\n!Right flank\r\n!800\r\n!Location\r\n!400\r\n"
+             "!File name\r\n!400\r\n!Node label\r\n!400\r\n;\r\n; File data\r\n;\r\n");
+  for (int r = 1; r <= 3; ++r) {
+    file.write(QStringLiteral("@row_%1\r\n?0\r\n\xA7-1\r\n\xA7-1").arg(r).toLatin1());
+    const QStringList cells{"left", "[rain]", "right", QStringLiteral("%1 : 1").arg(r * 10), "a.txt",
+                            r < 3 ? "First" : "Second"};
+    for (int c = 0; c < cells.size(); ++c)
+      file.write(QStringLiteral("\r\n@col_%1\r\n%2").arg((r - 1) * 6 + c + 1).arg(cells[c]).toLatin1());
+    file.write("\r\n\r\n");
+  }
+  file.close();
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{tbx}; });
+  int statistics = 0;
+  frmShowStats::setRunner([&](frmShowStats &) { ++statistics; });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction(QStringLiteral("MnuProfile_ReloadFind"))->trigger();
+    Grid &g = *w.returns()->ReturnsGrid;
+    ASSERT_EQ(g.RowCount(), 3);
+    EXPECT_EQ(g.BackColor(), 12632256);
+    EXPECT_EQ(g.Font().family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(g.Font().pointSize(), 13);
+    // The columns share out a little more than the grid's width, Left and
+    // Right flank five times as wide as Find.
+    int widths = 0;
+    for (int c = 1; c <= 6; ++c) widths += g.ColWidth(c);
+    EXPECT_GE(widths, g.width());
+    EXPECT_LE(widths, g.width() * 11 / 10);
+    EXPECT_NEAR(g.ColWidth(1), 5 * g.ColWidth(2), 5);
+    prompts().messages.clear();
+    w.cmdRecalcStats->click();
+    for (const auto &m : prompts().messages) EXPECT_NE(m.text, QStringLiteral("No search carried out yet."));
+    EXPECT_EQ(statistics, 1);
+    EXPECT_EQ(w.statisticsReport().nodeLabels, QStringList({"First\r\n", "Second\r\n"}));
+  });
+  frmShowStats::setRunner({});
+  setFileDialogRunner({});
+}
+
+// Saving through the program's own file window writes the file named
+// there, also after a reload chose another file in the same window.
+TEST_F(SearchWiringTest, ReturnsSavedThroughTheOwnFileWindowGoWhereItSays) {
+  const QString folder = path("saved");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  installOwnFileInterface();
+  QString name;
+  setFileInterfaceDriver([&](frmMyGetFile &f) {
+    f.goToFolder(folder);
+    f.selectNames({name});
+    f.txtInputLine->setText(name);
+    f.cmdOk->click();
+  });
+  bool table = true;
+  setSearchDialogRunner([&](QDialog &d) {
+    if (auto *save = qobject_cast<frmDisksaveType *>(&d)) {
+      (table ? save->optReloadable : save->optRTFText)->click();
+      save->proceed();
+      return int(QDialog::Accepted);
+    }
+    return int(QDialog::Rejected);
+  });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("the"));
+    Grid &g = *w.returns()->ReturnsGrid;
+    ASSERT_GT(g.RowCount(), 2);
+    const int rows = g.RowCount();
+    name = QStringLiteral("first.tbx");
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::No);
+    w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
+    ASSERT_TRUE(QFileInfo::exists(folder + "/first.tbx"));
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.last().text.contains(folder + "/first.tbx"));
+    QFile saved(folder + "/first.tbx");
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray before = saved.readAll();
+    saved.close();
+
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction(QStringLiteral("MnuProfile_ReloadFind"))->trigger();
+    ASSERT_EQ(g.RowCount(), rows);
+
+    table = false;
+    name = QStringLiteral("second.txt");
+    prompts().queueAnswer(mb::No);
+    w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
+    EXPECT_TRUE(QFileInfo::exists(folder + "/second.txt"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), before);
+  });
+  setFileInterfaceDriver({});
+  setOwnFileInterface({});
+  setSearchDialogRunner({});
+}
+
+// "&Cocoa settings" of the advanced search turns the filter off unless its
+// window is confirmed.
+TEST_F(SearchWiringTest, TheCocoaItemOfTheAdvancedSearchKeepsTheFilterOnlyWhenConfirmed) {
+  struct Case {
+    const char *how;
+    bool confirm;
+    int useCocoa;
+  };
+  for (const Case c : {Case{"cancelled", false, 0}, Case{"confirmed", true, 1}}) {
+    SCOPED_TRACE(c.how);
+    int shown = 0;
+    setSearchDialogRunner([&](QDialog &d) {
+      if (auto *cocoa = qobject_cast<frmCocoa *>(&d)) {
+        ++shown;
+        if (c.confirm) {
+          cocoa->ok();
+          return int(QDialog::Accepted);
+        }
+      }
+      return int(QDialog::Rejected);
+    });
+    searchState(*window)->parameters.useCocoa = 1;
+    withAdvancedSearch([&](frmRetrieve &w) { w.menuAction(QStringLiteral("MnuSearch_Cocoa"))->trigger(); });
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(searchState(*window)->parameters.useCocoa, c.useCocoa);
+  }
+  setSearchDialogRunner({});
+}
+
+// "Show statistics at end" shows the report after a run with finds; a run
+// without any ends with its no-match message alone.
+TEST_F(SearchWiringTest, StatisticsAtTheEndFollowOnlyARunWithFinds) {
+  struct Case {
+    const char *word;
+    int reports;
+  };
+  for (const Case c : {Case{"rain", 1}, Case{"zqxjv", 0}}) {
+    SCOPED_TRACE(c.word);
+    int reports = 0;
+    frmShowStats::setRunner([&](frmShowStats &) { ++reports; });
+    searchState(*window)->parameters.showStatistics = 1;
+    withAdvancedSearch([&](frmRetrieve &w) {
+      prompts().messages.clear();
+      search(w, QLatin1String(c.word));
+      EXPECT_EQ(w.lastOutcome().anyFind(), c.reports == 1);
+    });
+    EXPECT_EQ(reports, c.reports);
+    if (c.reports == 0) {
+      ASSERT_EQ(prompts().messages.size(), 1);
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("No match for these input string(s) :"));
+    }
+  }
+  frmShowStats::setRunner({});
+}
+
+// Returns reloaded in a window that has made no run of its own show their
+// find, String 1, marked in the text.
+TEST_F(SearchWiringTest, AReloadedReturnShowsItsFindInAWindowWithoutARun) {
+  const QString tbx = path("rain.tbx");
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{tbx}; });
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *save = qobject_cast<frmDisksaveType *>(&d)) {
+      save->optReloadable->click();
+      save->proceed();
+      return int(QDialog::Accepted);
+    }
+    return int(QDialog::Rejected);
+  });
+  QList<Return> returns;
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    returns = w.lastOutcome().returns;
+    prompts().queueAnswer(mb::No);
+    w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
+  });
+  ASSERT_GE(returns.size(), 2);
+  ASSERT_TRUE(QFileInfo::exists(tbx));
+  withAdvancedSearch([&](frmRetrieve &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction(QStringLiteral("MnuProfile_ReloadFind"))->trigger();
+    ASSERT_EQ(w.returns()->ReturnsGrid->RowCount(), int(returns.size()));
+    for (int row : {2, 1}) {
+      clickRow(w, row);
+      EXPECT_EQ(w.TxtCtrlBox->selText().toLower(), "rain") << row;
+      EXPECT_EQ(window->textPane()->selStart(), returns[row - 1].position) << row;
+    }
+  });
+  setSearchDialogRunner({});
+  setFileDialogRunner({});
 }
 
 }  // namespace
