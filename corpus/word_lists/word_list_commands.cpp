@@ -736,11 +736,13 @@ void frmWordList::ShowSelectedToken() {
   if (!ok) return;
   SectionText->setPlainText(fromAnsi(buffer));
   // A position past the end of the text selects nothing.
+  if (position > buffer.size()) return;
+  // The build counts a CR LF as two bytes, the box as one line end.
+  const qint64 shown = position - buffer.first(position).count("\r\n");
   const qint64 length = SectionText->toPlainText().size();
-  if (position > length) return;
   QTextCursor c = SectionText->textCursor();
-  c.setPosition(int(position));
-  c.setPosition(int(std::min<qint64>(length, position + List1->item(i)->text().size())), QTextCursor::KeepAnchor);
+  c.setPosition(int(std::min(shown, length)));
+  c.setPosition(int(std::min<qint64>(length, shown + List1->item(i)->text().size())), QTextCursor::KeepAnchor);
   SectionText->setTextCursor(c);
   SectionText->ensureCursorVisible();
 }

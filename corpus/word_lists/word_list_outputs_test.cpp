@@ -393,6 +393,41 @@ TEST_F(WordListOutputsTest, TokenViewListsEachOccurrenceWithItsTextsPathAndPosit
   EXPECT_EQ(selectionStart, 0);
 }
 
+TEST_F(WordListOutputsTest, TokenViewSelectsTheWordBelowLinesEndingInCrLf) {
+  // The sample letter of node 3 ends its lines in CR LF, which the build
+  // counts as two bytes each.
+  QFile text(QString(window->NodeTable_.at(3).FileName).replace(u'\\', u'/').prepend(path("Sample/")));
+  ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << text.fileName().toStdString();
+  const QByteArray bytes = text.readAll();
+  ASSERT_TRUE(bytes.contains("\r\n"));
+  const qsizetype the = bytes.indexOf("the harbour");
+  const qsizetype dear = bytes.indexOf("Dear");
+  const qsizetype pilot = bytes.indexOf("pilot");
+  ASSERT_GT(the, 0);
+  ASSERT_GT(dear, the);
+  QStringList selected;
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.cmdCancelOp->click();
+    WordListTable t;
+    t.titles = {"Word", "Frequency", "Location", "Word_Total"};
+    t.rows = {{"the", "1", QStringLiteral("3:%1").arg(the), "93"},
+              {"dear", "1", QStringLiteral("3:%1").arg(dear), "93"},
+              {"pilot", "1", QStringLiteral("3:%1").arg(pilot), "93"}};
+    t.checked = {false, false, false};
+    w.showGridTable(t);
+    w.WordListView->setFocus();
+    for (int r = 0; r < 3; ++r) {
+      w.WordListView->setCurrentCell(r, 0);
+      QTest::keyClick(w.WordListView, Qt::Key_F6);
+      selected << w.SectionText->textCursor().selectedText();
+    }
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_EQ(selected, (QStringList{"the", "Dear", "pilot"}));
+}
+
 TEST_F(WordListOutputsTest, ExtractHandsItsFormsToTheQuickSearch) {
   QFile full(path("full.lst"));
   ASSERT_TRUE(full.open(QIODevice::WriteOnly));
