@@ -130,6 +130,11 @@ void runFileDialogRequest(FileDialogState &state, CorpusSettings &settings, QWid
   QDir::setCurrent(before);
 }
 
+QString requestedFile(const FileDialogState &state, bool saving) {
+  if (state.DialogResult != 1) return QString();
+  return saving ? state.FileDialogFileName : state.ChosenFile;
+}
+
 void showDirectoryLister(FileDialogState &state, CorpusSettings &settings, QWidget *owner) {
   state.FileDialogMode = 99;
   runFileDialogRequest(state, settings, owner);

@@ -80,6 +80,12 @@ void setOwnFileInterface(OwnFileInterface ownInterface);
 // way a folder chosen in the output-folder mode is left in OutputFolder.
 void runFileDialogRequest(FileDialogState &state, CorpusSettings &settings, QWidget *owner = nullptr);
 
+// The file a finished request chose, empty when it was cancelled.  A save's
+// file is in FileDialogFileName, because the program's own file window
+// leaves ChosenFile alone when it is asked for a name to save as; a load's
+// is in ChosenFile.
+QString requestedFile(const FileDialogState &state, bool saving);
+
 // The directory lister (mode 99) through the same switch.
 void showDirectoryLister(FileDialogState &state, CorpusSettings &settings, QWidget *owner = nullptr);
 

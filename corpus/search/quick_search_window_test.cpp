@@ -699,6 +699,43 @@ TEST_F(QuickSearchWindowTest, AnExistingWorkbookIsWrittenOverOnlyAfterTheQuestio
   EXPECT_EQ(kept.readAll(), QByteArray("the user's own workbook"));
 }
 
+// A save through the program's own file window writes the returns under
+// the name given there.
+TEST_F(QuickSearchWindowTest, ReturnsAreSavedWhereTheOwnFileWindowSays) {
+  QDir(folder()).mkpath(QStringLiteral("chosen"));
+  const QString saved = QDir::cleanPath(path("chosen")) + QStringLiteral("/Ferry.lst");
+  int fileWindows = 0;
+  installOwnFileInterface();
+  const struct Restore {
+    ~Restore() {
+      setFileInterfaceDriver({});
+      setOwnFileInterface({});
+      frmQuickFindSave::setRunner({});
+    }
+  } restore;
+  setFileInterfaceDriver([&](frmMyGetFile &f) {
+    ++fileWindows;
+    f.goToFolder(path("chosen"));
+    f.txtInputLine->setText(QStringLiteral("Ferry.lst"));
+    f.cmdOk->click();
+  });
+  frmQuickFindSave::setRunner([](frmQuickFindSave &s) {
+    s.chkOnlySaveRows->setChecked(false);
+    s.chkSaveSelectionInfo->setChecked(false);
+    s.cmdProceed->click();
+  });
+  withQuickSearch([&](frmQuickFind &w) {
+    search(w, QStringLiteral("ferry"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+  });
+  EXPECT_EQ(fileWindows, 1);
+  EXPECT_TRUE(asked.isEmpty());
+  QFile f(saved);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << saved.toStdString();
+  EXPECT_TRUE(f.readAll().toLower().contains("ferry"));
+}
+
 // "&Specify folder" asks for a folder, through the standard dialog or the
 // program's own file window, and the workbook goes there; the output
 // folder of the settings stays.  Cancelled, the folder shown stays; none

@@ -116,10 +116,7 @@ QString chooseSearchFile(CorpusMainWindow &window, int mode, const QString &prop
   state.DialogResult = 0;
   runFileDialogRequest(state, window.settings, &window);
   state.FileDialogSaving = 0;
-  if (state.DialogResult != 1) return QString();
-  // Both file windows leave a save's path in FileDialogFileName; the
-  // program's own leaves ChosenFile empty for a save.
-  return saving ? state.FileDialogFileName : state.ChosenFile;
+  return requestedFile(state, saving);
 }
 
 void openStatistics(CorpusMainWindow &window, bool sentenceColumns, int source, QWidget *owner) {

@@ -26,6 +26,7 @@
 #include "common/testing/prompt_recorder.h"
 #include "common/testing/xlsx_reader.h"
 #include "common/text_windows/interrupt_notice.h"
+#include "corpus/file_interface/file_interface.h"
 #include "corpus/frame/ask_excel_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/test_calculation_options.h"
@@ -616,6 +617,61 @@ TEST_F(ConcordanceWindowTest, SavingShowsItsCounterUntilTheFileIsTold) {
     EXPECT_FALSE(w.frameRunningCount->isVisible());
     EXPECT_EQ(QApplication::clipboard()->text().count(QStringLiteral("\r\n")), rows + 4);
   });
+}
+
+// The program's own file window answers a save with the name it was given,
+// so the list is written where the user said, text and HTML alike.
+TEST_F(ConcordanceWindowTest, ListsAreSavedWhereTheOwnFileWindowSays) {
+  useInputList({QStringLiteral("the")});
+  ASSERT_TRUE(QDir().mkpath(path("out")));
+  struct Case {
+    const char *how;
+    int html;
+    const char *name;
+    const char *told;
+    QByteArray content;
+  };
+  const Case cases[] = {{"text list", 0, "own.lst", "Text file created: ", "Words in this list"},
+                        {"HTML table", 1, "own.html", "HTML file created:", "<TABLE cellpadding=6 border="}};
+  QString typed;
+  int fileWindows = 0;
+  installOwnFileInterface();
+  const struct Restore {
+    ~Restore() {
+      setFileInterfaceDriver({});
+      setOwnFileInterface({});
+    }
+  } restore;
+  setFileInterfaceDriver([&](frmMyGetFile &f) {
+    ++fileWindows;
+    f.goToFolder(path("out"));
+    f.txtInputLine->setText(typed);
+    f.cmdOk->click();
+  });
+  runWindow([&](frmConcord &w) {
+    build(w);
+    ASSERT_GT(w.list().rowCount(), 0);
+    frmConcordSave::setRunner([](frmConcordSave &d) { d.cmdAccept->click(); });
+    for (const Case &c : cases) {
+      SCOPED_TRACE(c.how);
+      typed = QString::fromLatin1(c.name);
+      const QString saved = path("out") + u'/' + typed;
+      window->settings.set(cc_line::HtmlOutput, c.html);
+      prompts().messages.clear();
+      prompts().queueAnswer(mb::No);
+      const int before = fileWindows;
+      w.menuAction(QStringLiteral("&Save word list as text/HTML"))->trigger();
+      EXPECT_EQ(fileWindows, before + 1);
+      QFile f(saved);
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << saved.toStdString();
+      EXPECT_TRUE(f.readAll().contains(c.content));
+      ASSERT_EQ(prompts().messages.size(), 1);
+      EXPECT_TRUE(prompts().messages[0].text.startsWith(QString::fromLatin1(c.told)));
+      EXPECT_TRUE(prompts().messages[0].text.contains(u'"' + saved + u'"'));
+      EXPECT_EQ(window->settings.text(cc_line::OutputFileName), saved);
+    }
+  });
+  EXPECT_TRUE(asked.isEmpty());  // never the standard dialog
 }
 
 // The context size is the number its box begins with.

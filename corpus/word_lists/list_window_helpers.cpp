@@ -40,7 +40,7 @@ QString chooseListFile(CorpusMainWindow &window, int mode, bool saving, const QS
   state.ChosenFile.clear();
   state.DialogResult = 0;
   runFileDialogRequest(state, window.settings, parent);
-  return state.DialogResult == 1 ? state.ChosenFile : QString();
+  return requestedFile(state, saving);
 }
 
 QString dbaseTablePath(QString path) {

@@ -123,7 +123,7 @@ QString frmWordlistForSearch::chooseFile(bool saving, const QString &proposed) {
   files_.ChosenFile.clear();
   files_.DialogResult = 0;
   runFileDialogRequest(files_, settings_, this);
-  return files_.DialogResult == 1 ? files_.ChosenFile : QString();
+  return requestedFile(files_, saving);
 }
 
 void frmWordlistForSearch::showCount(QListWidget *list, QLabel *label, const QString &path) {

@@ -23,6 +23,7 @@
 #include "common/testing/prompt_recorder.h"
 #include "common/testing/xlsx_reader.h"
 #include "common/text_windows/interrupt_notice.h"
+#include "corpus/file_interface/file_interface.h"
 #include "corpus/frame/ask_excel_window.h"
 #include "corpus/frame/clipboard_windows.h"
 #include "corpus/frame/main_window_commands.h"
@@ -391,6 +392,39 @@ TEST_F(WordListOutputsTest, TokenViewListsEachOccurrenceWithItsTextsPathAndPosit
   EXPECT_EQ(caption, " " + paths[0] + " ");
   EXPECT_EQ(count, "2");
   EXPECT_EQ(selectionStart, 0);
+}
+
+TEST_F(WordListOutputsTest, AListSavedThroughTheProgramsOwnFileWindowIsWritten) {
+  installOwnFileInterface();
+  QDir().mkpath(path("lists"));
+  setFileInterfaceDriver([&](frmMyGetFile &f) {
+    f.goToFolder(path("lists"));
+    f.txtInputLine->setText("Saved.lst");
+    f.cmdOk->click();
+  });
+  answerOutputOptions({wl_kind::Frequency});
+  QString question;
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.cmdCancelOp->click();
+    WordListTable t;
+    t.titles = {"Word", "Frequency", "Word_Total"};
+    t.rows = {{"alpha", "2", "3"}, {"beta", "1", "3"}};
+    t.checked = {false, false};
+    w.showGridTable(t);
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::No);  // not in the editor
+    w.menuAction("&Save word list as text/HTML")->trigger();
+    if (!prompts().messages.isEmpty()) question = prompts().messages.last().text;
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  setFileInterfaceDriver({});
+  setOwnFileInterface({});
+  const QString saved = path("lists/Saved.lst");
+  QFile f(saved);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "nothing written";
+  const QByteArray bytes = f.readAll();
+  EXPECT_TRUE(bytes.contains("alpha\t2\r\nbeta\t1\r\n")) << bytes.toStdString();
+  EXPECT_TRUE(question.startsWith("Text file " + saved + " created.")) << question.toStdString();
 }
 
 TEST_F(WordListOutputsTest, TokenViewSelectsTheWordBelowLinesEndingInCrLf) {
