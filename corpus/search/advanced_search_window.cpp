@@ -37,6 +37,7 @@
 #include "corpus/search/search_menus.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/main_window_layout.h"
+#include "corpus/frame/node_viewer.h"
 #include "corpus/search/returns_dialogs.h"
 #include "corpus/search/collocates_window.h"
 #include "corpus/search/statistics_figures.h"
@@ -824,9 +825,16 @@ void frmRetrieve::ShowStatisticsReport() {
 }
 
 bool frmRetrieve::showFindInPanes(const ShownFind &find) {
-  if (!services_.showFind || !services_.showFind(find)) return false;
-  if (find.node > 0) lastNode_ = find.node;
-  QString text = services_.mainPaneText ? services_.mainPaneText() : QString();
+  QString text;
+  if (services_.showFind && services_.showFind(find)) {
+    if (find.node > 0) lastNode_ = find.node;
+    text = services_.mainPaneText ? services_.mainPaneText() : QString();
+  } else {
+    // Returns reloaded from a file may name texts the open corpus does not
+    // hold: the pane reads such a text itself.
+    if (find.path.isEmpty() || !TxtCtrlBox->load(find.path, textControlFormatOfFile(find.path))) return false;
+    text = TxtCtrlBox->text();
+  }
   // Offsets of a run that removed the markup belong to the text without
   // it: the pane shows the text the same way before the find is selected.
   if (find.markupShown && services_.stripMarkup) text = services_.stripMarkup(text);

@@ -1581,5 +1581,37 @@ TEST_F(SearchWiringTest, AReloadedReturnShowsItsFindInAWindowWithoutARun) {
   setFileDialogRunner({});
 }
 
+// A returns table may name a text that the open corpus does not hold: a
+// click on its row shows that text in the window's pane with the find
+// selected.
+TEST_F(SearchWiringTest, AReloadedReturnOfATextOutsideTheCorpusShowsInThePane) {
+  const QString text = writeFile("elsewhere/other.txt", "The late rain falls.\r\n");
+  const QString tbx = writeFile(
+      "other.tbx",
+      QStringLiteral(";\r\n; Values\r\n;\r\n!16777215\r\n!Arial\r\n!9\r\n! 279\r\n;\r\n; Column names\r\n;\r\n"
+                     "!Left flank\r\n!800\r\n!Find\r\n!400\r\n!Right flank\r\n!800\r\n!Location\r\n!400\r\n"
+                     "!File name\r\n!400\r\n!Node label\r\n!400\r\n;\r\n; File data\r\n;\r\n"
+                     "@row_1\r\n?0\r\n\xA7-1\r\n\xA7-1\r\n@col_1\r\nThe late\r\n@col_2\r\nrain\r\n@col_3\r\nfalls.\r\n"
+                     "@col_4\r\n8 : 1\r\n@col_5\r\n%1\r\n@col_6\r\nElsewhere\r\n\r\n")
+          .arg(text)
+          .toLatin1());
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{tbx}; });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    w.txtStr1->clear();
+    QTest::keyClicks(w.txtStr1, QStringLiteral("rain"));
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction(QStringLiteral("MnuProfile_ReloadFind"))->trigger();
+    ASSERT_EQ(w.returns()->ReturnsGrid->RowCount(), 1);
+    prompts().messages.clear();
+    clickRow(w, 1);
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    EXPECT_TRUE(w.TxtCtrlBox->text().startsWith(QStringLiteral("The late rain falls.")))
+        << w.TxtCtrlBox->text().toStdString();
+    EXPECT_EQ(w.TxtCtrlBox->selText(), QStringLiteral("rain"));
+    EXPECT_EQ(w.txtCurrentFile->text(), text);
+  });
+  setFileDialogRunner({});
+}
+
 }  // namespace
 }  // namespace vh::corpus
