@@ -617,7 +617,16 @@ bool frmRetrieve::eventFilter(QObject *watched, QEvent *event) {
   if (inPanes && code.shift == shift::Alt && (code.key == 'X' || code.key == 'D')) return false;
   const bool ours = (code.shift == kCtrlAlt && (code.key == 'L' || code.key == 'R')) ||
                     sharedWindowKeyOf(code, false) != SharedWindowKey::None;
-  if (!ours) return false;
+  if (!ours) {
+    // The menu's keys go ahead of the editing keys of the string boxes and
+    // the text pane (Ctrl+A, Ctrl+E): left unclaimed, they reach the menu.
+    if (event->type() == QEvent::ShortcutOverride &&
+        actionForKey(menuBar_->findChildren<QAction *>(), static_cast<QKeyEvent *>(event), true)) {
+      event->ignore();
+      return true;
+    }
+    return false;
+  }
   if (event->type() == QEvent::ShortcutOverride) {
     event->accept();
     return true;

@@ -1613,5 +1613,34 @@ TEST_F(SearchWiringTest, AReloadedReturnOfATextOutsideTheCorpusShowsInThePane) {
   setFileDialogRunner({});
 }
 
+// The menu's keys reach their commands with the focus in the text pane or
+// in a string box, whose own editing keys would take Ctrl+A and Ctrl+E.
+TEST_F(SearchWiringTest, TheMenuKeysGoAheadOfTheEditingKeysOfThePaneAndTheStringBoxes) {
+  int editor = 0;
+  CorpusCommands::shared().provide(QStringLiteral("InternalEditor"), [&editor] { ++editor; });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    QApplication::setActiveWindow(&w);
+    search(w, QStringLiteral("rain"));
+    Grid &g = *w.returns()->ReturnsGrid;
+    ASSERT_GT(g.RowCount(), 1);
+    clickRow(w, 1);
+    ASSERT_TRUE(w.TxtCtrlBox->editor()->hasFocus());
+    QTest::keyClick(w.TxtCtrlBox->editor(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(w.returns()->tickedCount(), g.RowCount());
+    for (QWidget *box : {static_cast<QWidget *>(w.TxtCtrlBox->editor()), static_cast<QWidget *>(w.txtStr1)}) {
+      box->setFocus();
+      const int before = editor;
+      QTest::keyClick(box, Qt::Key_E, Qt::ControlModifier);
+      EXPECT_EQ(editor, before + 1) << box->objectName().toStdString();
+    }
+    // The boxes keep their keys that no menu item has.
+    w.txtStr1->setFocus();
+    w.txtStr1->selectAll();
+    QTest::keyClick(w.txtStr1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("rain"));
+  });
+  CorpusCommands::shared().clearProvided();
+}
+
 }  // namespace
 }  // namespace vh::corpus
