@@ -67,6 +67,31 @@ ReturnsWindowKeyHandler &windowKeyHandler() {
   return handler;
 }
 
+// A window key with a modifier goes to the program's handler; true when
+// the handler took it.  The key alone (Shift, Ctrl, Alt) is no window key.
+bool runWindowKey(const KeyCode &code) {
+  const bool modifierAlone = code.key == vk::Shift || code.key == vk::Ctrl || code.key == vk::Alt;
+  return code.shift != 0 && !modifierAlone && windowKeyHandler() && windowKeyHandler()(code.key, code.shift);
+}
+
+// The window keys go ahead of the keys a box of the window uses itself: a
+// line edit under X11's key scheme takes Ctrl+E and Ctrl+K for its cursor.
+class WindowKeysFirst : public QObject {
+ public:
+  explicit WindowKeysFirst(QDialog *dialog) : QObject(dialog), dialog_(dialog) { qApp->installEventFilter(this); }
+
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto *w = qobject_cast<QWidget *>(watched);
+    // The window's own key presses reach its key handler.
+    if (!w || w == dialog_ || w->window() != dialog_) return false;
+    return runWindowKey(keyCodeOf(*static_cast<QKeyEvent *>(event)));
+  }
+
+ private:
+  QDialog *dialog_;
+};
+
 }  // namespace
 
 const QStringList &returnsColumnTitles() {
@@ -96,7 +121,10 @@ void setReturnsWindowKeyHandler(ReturnsWindowKeyHandler handler) { windowKeyHand
 
 // ---------------------------------------------------------------- base
 
-ReturnsDialog::ReturnsDialog(QWidget *parent) : QDialog(parent) { setModal(true); }
+ReturnsDialog::ReturnsDialog(QWidget *parent) : QDialog(parent) {
+  setModal(true);
+  new WindowKeysFirst(this);
+}
 
 void ReturnsDialog::keyPressEvent(QKeyEvent *event) {
   const KeyCode code = keyCodeOf(*event);
@@ -108,8 +136,7 @@ void ReturnsDialog::keyPressEvent(QKeyEvent *event) {
     ToggleDesktop();
     return;
   }
-  const bool modifierAlone = code.key == vk::Shift || code.key == vk::Ctrl || code.key == vk::Alt;
-  if (code.shift != 0 && !modifierAlone && windowKeyHandler() && windowKeyHandler()(code.key, code.shift)) return;
+  if (runWindowKey(code)) return;
   QDialog::keyPressEvent(event);
 }
 

@@ -1642,5 +1642,47 @@ TEST_F(SearchWiringTest, TheMenuKeysGoAheadOfTheEditingKeysOfThePaneAndTheString
   CorpusCommands::shared().clearProvided();
 }
 
+// The save window's keys reach the program with the focus in the file name
+// box too.  Under X11's key scheme a line edit takes Ctrl+E and Ctrl+K for
+// its cursor; the filter on the box stands in for that here, where the
+// test platform's scheme leaves those keys alone.
+TEST_F(SearchWiringTest, TheSaveWindowsKeysGoAheadOfTheFileNameBoxsOwnKeys) {
+  int editor = 0;
+  CorpusCommands::shared().provide(QStringLiteral("InternalEditor"), [&editor] { ++editor; });
+  struct LineEditKeys : QObject {
+    bool eventFilter(QObject *, QEvent *event) override {
+      if (event->type() != QEvent::KeyPress) return false;
+      const auto *key = static_cast<QKeyEvent *>(event);
+      return key->modifiers() == Qt::ControlModifier && (key->key() == Qt::Key_E || key->key() == Qt::Key_K);
+    }
+  } lineEditKeys;
+  int shown = 0;
+  bool closed = false;
+  setSearchDialogRunner([&](QDialog &d) {
+    if (auto *save = qobject_cast<frmDisksaveType *>(&d)) {
+      ++shown;
+      save->show();
+      QApplication::setActiveWindow(save);
+      save->txtOutputFile->setFocus();
+      save->txtOutputFile->installEventFilter(&lineEditKeys);
+      QTest::keyClick(save->txtOutputFile, Qt::Key_E, Qt::ControlModifier);
+      QTest::keyClick(save->txtOutputFile, Qt::Key_Escape);
+      closed = !save->isVisible();
+    }
+    return int(QDialog::Rejected);
+  });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    prompts().messages.clear();
+    w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
+    EXPECT_TRUE(prompts().messages.isEmpty());
+  });
+  setSearchDialogRunner({});
+  CorpusCommands::shared().clearProvided();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(editor, 1);
+  EXPECT_TRUE(closed);
+}
+
 }  // namespace
 }  // namespace vh::corpus
