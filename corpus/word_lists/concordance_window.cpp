@@ -41,6 +41,7 @@
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/corpus_settings.h"
+#include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/internal_editor.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/secondary_window_place.h"
@@ -325,7 +326,7 @@ void frmConcord::buildMenus() {
   item(display, "Resize to &left    ( Ctrl-Alt-L )", "Ctrl+Alt+L", [this] { DockFormLeftOfMain(&window_, this, 1); });
   item(display, "&Centre screen", "", [this] { CentreOnScreen(); });
   item(display, "Show wallpaper", "F7", program("ShowWallpaper"));
-  item(display, "&Context-sensitive help", "Shift+F1", program("ContextHelp"));
+  item(display, "&Context-sensitive help", "Shift+F1", [] { showProgramPage(contextHelpPage(), kConcordanceHelpAnchor); });
   item(display, "Full &help text", "F1", program("ContextHelp"));
   addListMiscellaneousMenu(menuBar, this, "Load file &manager", "Ctrl+M", "&Miscelleneous");
 }
@@ -470,7 +471,7 @@ void frmConcord::buildParameterFrame() {
   connect(cmdCopyFromClipboard, &QPushButton::clicked, this, &frmConcord::CopyInputFromClipboard);
   connect(cmdAccept, &QPushButton::clicked, this, &frmConcord::Proceed);
   connect(cmdCancelOp, &QPushButton::clicked, frameParameters, &QWidget::hide);
-  connect(cmdHelp, &QPushButton::clicked, this, [this] { runProgramCommand(QStringLiteral("ContextHelp")); });
+  connect(cmdHelp, &QPushButton::clicked, this, [] { showProgramPage(contextHelpPage(), kConcordanceHelpAnchor); });
 }
 
 void frmConcord::buildProgressFrame() {

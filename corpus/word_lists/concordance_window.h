@@ -31,6 +31,9 @@ namespace vh::corpus {
 class CorpusMainWindow;
 class ListToolBar;
 
+// The concordance's part of the program's help page.
+inline constexpr int kConcordanceHelpAnchor = 80;
+
 // The list's rows for the view: the six columns, row 1's check box in the
 // first.  Cells are made when the view asks for them.
 class ConcordanceModel : public QAbstractTableModel {

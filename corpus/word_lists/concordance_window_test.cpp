@@ -28,6 +28,7 @@
 #include "common/text_windows/interrupt_notice.h"
 #include "corpus/file_interface/file_interface.h"
 #include "corpus/frame/ask_excel_window.h"
+#include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/test_calculation_options.h"
 #include "corpus/frame/test_corpus_main_window.h"
@@ -769,6 +770,36 @@ TEST_F(ConcordanceWindowTest, AnInputListThatCannotBeReadIsToldAndKeepsTheList) 
     w.LoadInputWordList();
     EXPECT_EQ(w.InputWordList->count(), 1);
   });
+}
+
+// The context help opens the help page at the concordance's own part, from
+// its key, its tool bar button and the parameters' "Help"; the full help
+// text opens the page as a whole.
+TEST_F(ConcordanceWindowTest, TheContextHelpOpensTheConcordancesPartOfTheHelpPage) {
+  QFile page(QStringLiteral(VH_PROJECT_DIR "/corpus/ContextHelp.htm"));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(page.readAll().contains("id=\"P_80\"")) << "the page has no part for the anchor";
+  QStringList opened;
+  const PageShower before = pageShower();
+  pageShower() = [&](const QString &shown, int anchor) {
+    opened << QFileInfo(shown).fileName() + "#P_" + QString::number(anchor);
+  };
+  CorpusCommands::shared().provide(QStringLiteral("ContextHelp"), [&] { opened << QStringLiteral("full help"); });
+  runWindow([&](frmConcord &w) {
+    QApplication::setActiveWindow(&w);
+    w.txtContextSize->setFocus();
+    w.cmdHelp->click();
+    w.cmdCancelOp->click();
+    QTest::keyClick(w.ConcordListView, Qt::Key_F1, Qt::ShiftModifier);
+    auto *button = w.concToolbar->findChild<QAbstractButton *>(QStringLiteral("btnQuickHelp"));
+    ASSERT_TRUE(button);
+    button->click();
+    QTest::keyClick(w.ConcordListView, Qt::Key_F1);
+  });
+  pageShower() = before;
+  CorpusCommands::shared().provide(QStringLiteral("ContextHelp"), {});
+  EXPECT_EQ(opened, (QStringList{"ContextHelp.htm#P_80", "ContextHelp.htm#P_80", "ContextHelp.htm#P_80",
+                                 "full help"}));
 }
 
 TEST(WordTokens, LocationCellsGiveOneRowAPair) {
