@@ -29,6 +29,7 @@
 #include "corpus/file_interface/file_interface.h"
 #include "corpus/frame/ask_excel_window.h"
 #include "corpus/frame/hyperlinks_window.h"
+#include "corpus/frame/string_find_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/test_calculation_options.h"
 #include "corpus/frame/test_corpus_main_window.h"
@@ -769,6 +770,41 @@ TEST_F(ConcordanceWindowTest, AnInputListThatCannotBeReadIsToldAndKeepsTheList) 
     w.InputWordList->addItem(QStringLiteral("kept"));
     w.LoadInputWordList();
     EXPECT_EQ(w.InputWordList->count(), 1);
+  });
+}
+
+// Alt+F3 in the text switches to the page view without the left strip; back
+// from the find dialog the window shows its find in the normal view again,
+// and with it the strip, so the next Alt+F3 leaves the normal view again.
+TEST_F(ConcordanceWindowTest, TheContextWindowsStripComesBackWithTheNormalView) {
+  useInputList({QStringLiteral("the")});
+  runWindow([&](frmConcord &w) {
+    build(w);
+    ASSERT_GT(w.list().rowCount(), 0);
+    int shown = 0;
+    frmClusterContext::setRunner([&](frmClusterContext &c) {
+      ++shown;
+      c.show();
+      QApplication::setActiveWindow(&c);
+      QWidget *text = c.TXTextControl1->editor();
+      ASSERT_TRUE(text);
+      EXPECT_TRUE(c.lbllLeftMargin->isVisible());
+      QTest::keyClick(text, Qt::Key_F3, Qt::AltModifier);
+      EXPECT_EQ(c.TXTextControl1->viewMode(), TextControl::PageView);
+      EXPECT_FALSE(c.lbllLeftMargin->isVisible());
+      frmQuickStringFind::setRunner([](frmQuickStringFind &f) { f.reject(); });
+      c.cmdFindString->click();
+      frmQuickStringFind::setRunner({});
+      EXPECT_EQ(c.TXTextControl1->viewMode(), TextControl::NormalView);
+      EXPECT_TRUE(c.lbllLeftMargin->isVisible());
+      EXPECT_EQ(c.TXTextControl1->selText().toLower(), QStringLiteral("the"));
+      QTest::keyClick(text, Qt::Key_F3, Qt::AltModifier);
+      EXPECT_EQ(c.TXTextControl1->viewMode(), TextControl::PageView);
+      EXPECT_FALSE(c.lbllLeftMargin->isVisible());
+    });
+    w.selectRow(0);
+    QTest::keyClick(w.ConcordListView, Qt::Key_Return);
+    EXPECT_EQ(shown, 1);
   });
 }
 
