@@ -34,6 +34,7 @@
 #include "common/core/window_placement.h"
 #include "common/platform/documents/xlsx_writer.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
 #include "corpus/frame/ask_excel_window.h"
 #include "corpus/frame/clipboard_windows.h"
@@ -199,8 +200,10 @@ frmConcord::frmConcord(CorpusMainWindow &window, QWidget *parent) : QDialog(pare
   top->addWidget(lblRowTotal);
   layout->addLayout(top);
 
+  // The parameters float over the window, centred, rather than taking a
+  // share of its height: below a finished build's progress and statistics
+  // a share leaves them too little room to be read or used.
   buildParameterFrame();
-  layout->addWidget(frameParameters);
   buildProgressFrame();
   layout->addWidget(Frame3);
   Frame1 = new QGroupBox(this);
@@ -360,6 +363,8 @@ void frmConcord::buildToolbar() {
 void frmConcord::buildParameterFrame() {
   frameParameters = new QGroupBox(QStringLiteral("Parameters"), this);
   frameParameters->setObjectName(QStringLiteral("frameParameters"));
+  frameParameters->setAutoFillBackground(true);
+  markAsOverlay(frameParameters);
   auto *grid = new QGridLayout(frameParameters);
   auto *left = new QVBoxLayout;
   auto *contextRow = new QHBoxLayout;
@@ -553,6 +558,7 @@ void frmConcord::SetConcordanceColumns() {
 void frmConcord::resizeEvent(QResizeEvent *event) {
   QDialog::resizeEvent(event);
   SetConcordanceColumns();
+  if (frameParameters->isVisible()) placeParameterFrame();
 }
 
 void frmConcord::applyListFont() {
@@ -609,7 +615,17 @@ void frmConcord::MakeConcordance() {
   }
   showStopWordState();
   frameParameters->show();
+  placeParameterFrame();
   frameParameters->raise();
+}
+
+void frmConcord::placeParameterFrame() {
+  // As large as it asks for, within the window less a margin, centred.
+  const QRect inner = rect().adjusted(8, 8, -8, -8);
+  const QSize size = frameParameters->sizeHint().boundedTo(inner.size());
+  frameParameters->resize(size);
+  frameParameters->move(inner.left() + (inner.width() - size.width()) / 2,
+                        inner.top() + (inner.height() - size.height()) / 2);
 }
 
 void frmConcord::Proceed() {

@@ -153,6 +153,7 @@ class frmConcord : public QDialog, public ModalDriver<frmConcord> {
   void buildMenus();
   void buildToolbar();
   void buildParameterFrame();
+  void placeParameterFrame();
   void buildProgressFrame();
   void buildStatisticsFrame();
   void buildSavingFrame();

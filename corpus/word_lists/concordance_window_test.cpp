@@ -773,6 +773,43 @@ TEST_F(ConcordanceWindowTest, AnInputListThatCannotBeReadIsToldAndKeepsTheList) 
   });
 }
 
+// F12 after a build shows the parameters whole, centred over the progress,
+// the list and the statistics, at the size the window opens with, instead
+// of squeezing them into what the other frames leave.
+TEST_F(ConcordanceWindowTest, F12AfterABuildShowsTheParametersWholeOverTheWindow) {
+  useInputList({QStringLiteral("the")});
+  runWindow([&](frmConcord &w) {
+    w.resize(960, 540);
+    build(w);
+    ASSERT_GT(w.list().rowCount(), 0);
+    ASSERT_TRUE(w.frameStats->isVisible());
+    QApplication::setActiveWindow(&w);
+    w.ConcordListView->setFocus();
+    QTest::keyClick(w.ConcordListView, Qt::Key_F12);
+    QApplication::processEvents();
+    QGroupBox *frame = w.frameParameters;
+    ASSERT_TRUE(frame->isVisible());
+    EXPECT_TRUE(w.rect().contains(frame->geometry()));
+    EXPECT_GE(frame->height(), frame->minimumSizeHint().height());
+    EXPECT_GE(frame->width(), frame->minimumSizeHint().width());
+    const QPoint centre = frame->geometry().center() - w.rect().center();
+    EXPECT_LE(std::abs(centre.x()), 2);
+    EXPECT_LE(std::abs(centre.y()), 2);
+    // Every control of the frame at its full height, none hidden behind another frame.
+    for (QWidget *c : frame->findChildren<QWidget *>()) {
+      if (!c->isVisible() || c->parentWidget() != frame) continue;
+      EXPECT_GE(c->height(), c->minimumSizeHint().height()) << c->objectName().toStdString();
+      const QPoint middle = c->mapTo(&w, c->rect().center());
+      QWidget *there = w.childAt(middle);
+      EXPECT_TRUE(there == c || c->isAncestorOf(there)) << c->objectName().toStdString();
+    }
+    // Proceed from there builds again, and the frame is gone.
+    w.cmdAccept->click();
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_GT(w.list().rowCount(), 0);
+  });
+}
+
 // Alt+F3 in the text switches to the page view without the left strip; back
 // from the find dialog the window shows its find in the normal view again,
 // and with it the strip, so the next Alt+F3 leaves the normal view again.
