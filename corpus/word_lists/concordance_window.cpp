@@ -34,6 +34,7 @@
 #include "common/core/window_placement.h"
 #include "common/platform/documents/xlsx_writer.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
 #include "corpus/frame/ask_excel_window.h"
 #include "corpus/frame/clipboard_windows.h"
@@ -41,6 +42,7 @@
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/corpus_settings.h"
+#include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/internal_editor.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/secondary_window_place.h"
@@ -198,8 +200,10 @@ frmConcord::frmConcord(CorpusMainWindow &window, QWidget *parent) : QDialog(pare
   top->addWidget(lblRowTotal);
   layout->addLayout(top);
 
+  // The parameters float over the window, centred, rather than taking a
+  // share of its height: below a finished build's progress and statistics
+  // a share leaves them too little room to be read or used.
   buildParameterFrame();
-  layout->addWidget(frameParameters);
   buildProgressFrame();
   layout->addWidget(Frame3);
   Frame1 = new QGroupBox(this);
@@ -325,7 +329,7 @@ void frmConcord::buildMenus() {
   item(display, "Resize to &left    ( Ctrl-Alt-L )", "Ctrl+Alt+L", [this] { DockFormLeftOfMain(&window_, this, 1); });
   item(display, "&Centre screen", "", [this] { CentreOnScreen(); });
   item(display, "Show wallpaper", "F7", program("ShowWallpaper"));
-  item(display, "&Context-sensitive help", "Shift+F1", program("ContextHelp"));
+  item(display, "&Context-sensitive help", "Shift+F1", [] { showProgramPage(contextHelpPage(), kConcordanceHelpAnchor); });
   item(display, "Full &help text", "F1", program("ContextHelp"));
   addListMiscellaneousMenu(menuBar, this, "Load file &manager", "Ctrl+M", "&Miscelleneous");
 }
@@ -359,6 +363,8 @@ void frmConcord::buildToolbar() {
 void frmConcord::buildParameterFrame() {
   frameParameters = new QGroupBox(QStringLiteral("Parameters"), this);
   frameParameters->setObjectName(QStringLiteral("frameParameters"));
+  frameParameters->setAutoFillBackground(true);
+  markAsOverlay(frameParameters);
   auto *grid = new QGridLayout(frameParameters);
   auto *left = new QVBoxLayout;
   auto *contextRow = new QHBoxLayout;
@@ -470,7 +476,7 @@ void frmConcord::buildParameterFrame() {
   connect(cmdCopyFromClipboard, &QPushButton::clicked, this, &frmConcord::CopyInputFromClipboard);
   connect(cmdAccept, &QPushButton::clicked, this, &frmConcord::Proceed);
   connect(cmdCancelOp, &QPushButton::clicked, frameParameters, &QWidget::hide);
-  connect(cmdHelp, &QPushButton::clicked, this, [this] { runProgramCommand(QStringLiteral("ContextHelp")); });
+  connect(cmdHelp, &QPushButton::clicked, this, [] { showProgramPage(contextHelpPage(), kConcordanceHelpAnchor); });
 }
 
 void frmConcord::buildProgressFrame() {
@@ -552,6 +558,7 @@ void frmConcord::SetConcordanceColumns() {
 void frmConcord::resizeEvent(QResizeEvent *event) {
   QDialog::resizeEvent(event);
   SetConcordanceColumns();
+  if (frameParameters->isVisible()) placeParameterFrame();
 }
 
 void frmConcord::applyListFont() {
@@ -608,7 +615,17 @@ void frmConcord::MakeConcordance() {
   }
   showStopWordState();
   frameParameters->show();
+  placeParameterFrame();
   frameParameters->raise();
+}
+
+void frmConcord::placeParameterFrame() {
+  // As large as it asks for, within the window less a margin, centred.
+  const QRect inner = rect().adjusted(8, 8, -8, -8);
+  const QSize size = frameParameters->sizeHint().boundedTo(inner.size());
+  frameParameters->resize(size);
+  frameParameters->move(inner.left() + (inner.width() - size.width()) / 2,
+                        inner.top() + (inner.height() - size.height()) / 2);
 }
 
 void frmConcord::Proceed() {

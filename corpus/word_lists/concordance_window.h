@@ -31,6 +31,9 @@ namespace vh::corpus {
 class CorpusMainWindow;
 class ListToolBar;
 
+// The concordance's part of the program's help page.
+inline constexpr int kConcordanceHelpAnchor = 80;
+
 // The list's rows for the view: the six columns, row 1's check box in the
 // first.  Cells are made when the view asks for them.
 class ConcordanceModel : public QAbstractTableModel {
@@ -150,6 +153,7 @@ class frmConcord : public QDialog, public ModalDriver<frmConcord> {
   void buildMenus();
   void buildToolbar();
   void buildParameterFrame();
+  void placeParameterFrame();
   void buildProgressFrame();
   void buildStatisticsFrame();
   void buildSavingFrame();

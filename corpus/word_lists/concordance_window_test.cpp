@@ -28,6 +28,8 @@
 #include "common/text_windows/interrupt_notice.h"
 #include "corpus/file_interface/file_interface.h"
 #include "corpus/frame/ask_excel_window.h"
+#include "corpus/frame/hyperlinks_window.h"
+#include "corpus/frame/string_find_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/test_calculation_options.h"
 #include "corpus/frame/test_corpus_main_window.h"
@@ -769,6 +771,108 @@ TEST_F(ConcordanceWindowTest, AnInputListThatCannotBeReadIsToldAndKeepsTheList) 
     w.LoadInputWordList();
     EXPECT_EQ(w.InputWordList->count(), 1);
   });
+}
+
+// F12 after a build shows the parameters whole, centred over the progress,
+// the list and the statistics, at the size the window opens with, instead
+// of squeezing them into what the other frames leave.
+TEST_F(ConcordanceWindowTest, F12AfterABuildShowsTheParametersWholeOverTheWindow) {
+  useInputList({QStringLiteral("the")});
+  runWindow([&](frmConcord &w) {
+    w.resize(960, 540);
+    build(w);
+    ASSERT_GT(w.list().rowCount(), 0);
+    ASSERT_TRUE(w.frameStats->isVisible());
+    QApplication::setActiveWindow(&w);
+    w.ConcordListView->setFocus();
+    QTest::keyClick(w.ConcordListView, Qt::Key_F12);
+    QApplication::processEvents();
+    QGroupBox *frame = w.frameParameters;
+    ASSERT_TRUE(frame->isVisible());
+    EXPECT_TRUE(w.rect().contains(frame->geometry()));
+    EXPECT_GE(frame->height(), frame->minimumSizeHint().height());
+    EXPECT_GE(frame->width(), frame->minimumSizeHint().width());
+    const QPoint centre = frame->geometry().center() - w.rect().center();
+    EXPECT_LE(std::abs(centre.x()), 2);
+    EXPECT_LE(std::abs(centre.y()), 2);
+    // Every control of the frame at its full height, none hidden behind another frame.
+    for (QWidget *c : frame->findChildren<QWidget *>()) {
+      if (!c->isVisible() || c->parentWidget() != frame) continue;
+      EXPECT_GE(c->height(), c->minimumSizeHint().height()) << c->objectName().toStdString();
+      const QPoint middle = c->mapTo(&w, c->rect().center());
+      QWidget *there = w.childAt(middle);
+      EXPECT_TRUE(there == c || c->isAncestorOf(there)) << c->objectName().toStdString();
+    }
+    // Proceed from there builds again, and the frame is gone.
+    w.cmdAccept->click();
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_GT(w.list().rowCount(), 0);
+  });
+}
+
+// Alt+F3 in the text switches to the page view without the left strip; back
+// from the find dialog the window shows its find in the normal view again,
+// and with it the strip, so the next Alt+F3 leaves the normal view again.
+TEST_F(ConcordanceWindowTest, TheContextWindowsStripComesBackWithTheNormalView) {
+  useInputList({QStringLiteral("the")});
+  runWindow([&](frmConcord &w) {
+    build(w);
+    ASSERT_GT(w.list().rowCount(), 0);
+    int shown = 0;
+    frmClusterContext::setRunner([&](frmClusterContext &c) {
+      ++shown;
+      c.show();
+      QApplication::setActiveWindow(&c);
+      QWidget *text = c.TXTextControl1->editor();
+      ASSERT_TRUE(text);
+      EXPECT_TRUE(c.lbllLeftMargin->isVisible());
+      QTest::keyClick(text, Qt::Key_F3, Qt::AltModifier);
+      EXPECT_EQ(c.TXTextControl1->viewMode(), TextControl::PageView);
+      EXPECT_FALSE(c.lbllLeftMargin->isVisible());
+      frmQuickStringFind::setRunner([](frmQuickStringFind &f) { f.reject(); });
+      c.cmdFindString->click();
+      frmQuickStringFind::setRunner({});
+      EXPECT_EQ(c.TXTextControl1->viewMode(), TextControl::NormalView);
+      EXPECT_TRUE(c.lbllLeftMargin->isVisible());
+      EXPECT_EQ(c.TXTextControl1->selText().toLower(), QStringLiteral("the"));
+      QTest::keyClick(text, Qt::Key_F3, Qt::AltModifier);
+      EXPECT_EQ(c.TXTextControl1->viewMode(), TextControl::PageView);
+      EXPECT_FALSE(c.lbllLeftMargin->isVisible());
+    });
+    w.selectRow(0);
+    QTest::keyClick(w.ConcordListView, Qt::Key_Return);
+    EXPECT_EQ(shown, 1);
+  });
+}
+
+// The context help opens the help page at the concordance's own part, from
+// its key, its tool bar button and the parameters' "Help"; the full help
+// text opens the page as a whole.
+TEST_F(ConcordanceWindowTest, TheContextHelpOpensTheConcordancesPartOfTheHelpPage) {
+  QFile page(QStringLiteral(VH_PROJECT_DIR "/corpus/ContextHelp.htm"));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(page.readAll().contains("id=\"P_80\"")) << "the page has no part for the anchor";
+  QStringList opened;
+  const PageShower before = pageShower();
+  pageShower() = [&](const QString &shown, int anchor) {
+    opened << QFileInfo(shown).fileName() + "#P_" + QString::number(anchor);
+  };
+  CorpusCommands::shared().provide(QStringLiteral("ContextHelp"), [&] { opened << QStringLiteral("full help"); });
+  runWindow([&](frmConcord &w) {
+    QApplication::setActiveWindow(&w);
+    w.txtContextSize->setFocus();
+    w.cmdHelp->click();
+    w.cmdCancelOp->click();
+    QTest::keyClick(w.ConcordListView, Qt::Key_F1, Qt::ShiftModifier);
+    auto *button = w.concToolbar->findChild<QAbstractButton *>(QStringLiteral("btnQuickHelp"));
+    ASSERT_TRUE(button);
+    button->click();
+    QTest::keyClick(w.ConcordListView, Qt::Key_F1);
+  });
+  pageShower() = before;
+  CorpusCommands::shared().provide(QStringLiteral("ContextHelp"), {});
+  EXPECT_EQ(opened, (QStringList{"ContextHelp.htm#P_80", "ContextHelp.htm#P_80", "ContextHelp.htm#P_80",
+                                 "full help"}));
 }
 
 TEST(WordTokens, LocationCellsGiveOneRowAPair) {

@@ -141,6 +141,8 @@ void frmClusterContext::loadText() {
 void frmClusterContext::selectFind() {
   TXTextControl1->setSelStart(0);
   TXTextControl1->setViewMode(TextControl::NormalView);
+  // The strip belongs to the normal view, so it comes back with it.
+  lbllLeftMargin->show();
   TXTextControl1->setFocus();
   const qint64 size = TXTextControl1->textLength();
   if (request_.position < 0 || request_.position > size) return;
