@@ -1838,8 +1838,9 @@ void frmQuickFind::done(int result) {
     frameCurrentText->hide();
     return;
   }
-  KeptReturns &kept = keptQuickReturns();
-  kept.rows = rows_.size() < kKeptRowsLimit ? rows_ : QuickReturns();
+  // A long list is not kept; what an earlier closing kept stays for the
+  // next opening.
+  if (rows_.size() < kKeptRowsLimit) keptQuickReturns().rows = rows_;
   QDialog::done(result);
 }
 

@@ -365,10 +365,19 @@ TEST_F(QuickSearchWindowTest, ClosingKeepsFewReturnsForTheNextOpening) {
   int kept = 0;
   withQuickSearch([&](frmQuickFind &w) { kept = w.ListView1->count(); });
   EXPECT_GT(kept, 0);
-  // 500 rows or more: nothing is kept, not even an earlier closing's rows.
+  // 500 rows or more: nothing new is kept; an earlier closing's rows stay.
   withQuickSearch([&](frmQuickFind &w) {
     QList<QuickReturn> many(500, w.rows().value(0));
     w.setRows(many);
+  });
+  withQuickSearch([&](frmQuickFind &w) {
+    EXPECT_EQ(w.ListView1->count(), kept);
+    w.setRows(QuickReturns());
+  });
+  // With none kept before, the list is empty at the next opening.
+  withQuickSearch([&](frmQuickFind &w) {
+    EXPECT_EQ(w.ListView1->count(), 0);
+    w.setRows(QList<QuickReturn>(500, QuickReturn{QStringLiteral("a row")}));
   });
   withQuickSearch([&](frmQuickFind &w) { EXPECT_EQ(w.ListView1->count(), 0); });
 }
