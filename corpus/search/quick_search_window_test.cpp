@@ -1324,5 +1324,39 @@ TEST_F(QuickSearchWindowTest, TickedAndSelectedRowsAreCopiedAndOnlyTickedRowsAre
   });
 }
 
+// A returns file or page that cannot be written is told with the program's
+// save failure, and nothing is written or opened.
+TEST_F(QuickSearchWindowTest, AFailedSaveOrPageTellsTheSaveFailureAndWritesNothing) {
+  frmQuickFindSave::setRunner([](frmQuickFindSave &s) {
+    s.chkOnlySaveRows->setChecked(false);
+    s.chkSaveSelectionInfo->setChecked(false);
+    s.cmdProceed->click();
+  });
+  for (const bool page : {false, true}) {
+    SCOPED_TRACE(page ? "page" : "returns");
+    const QString target = path(page ? "no/such/folder/R.htm" : "no/such/folder/R.lst");
+    fileAnswer = {target};
+    withQuickSearch([&](frmQuickFind &w) {
+      window->settings.set(quick_line::QuickFindMode, 2);
+      search(w, QStringLiteral("ferry"));
+      ASSERT_GT(w.ListView1->count(), 0);
+      prompts().messages.clear();
+      opened.clear();
+      if (page)
+        QTest::mouseClick(w.cmdHtml, Qt::LeftButton);
+      else
+        QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+      ASSERT_EQ(prompts().messages.size(), 1);
+      const MessageRequest &m = prompts().messages[0];
+      EXPECT_TRUE(m.text.startsWith(QStringLiteral("Cannot save this file :\r\n\r\n") + target +
+                                    QStringLiteral("\r\n\r\nThe error was probably triggered for the following reason : ")))
+          << m.text.toStdString();
+      EXPECT_EQ(m.icon, mb::Critical);
+      EXPECT_TRUE(opened.isEmpty());
+    });
+    EXPECT_FALSE(QFileInfo::exists(target));
+  }
+}
+
 }  // namespace
 }  // namespace vh::corpus
