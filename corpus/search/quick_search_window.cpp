@@ -1381,8 +1381,7 @@ void frmQuickFind::saveReturns() {
     for (qsizetype i = 0; i < rows_.size(); ++i) texts << rows_.textAt(i);
   QString error;
   if (!saveReturnsFile(path, texts, &error)) {
-    msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + path + kQfCrLf + kQfCrLf + error, mb::Exclamation,
-           QString(), this);
+    reportSaveDeleteFailure(path, false, error);
     return;
   }
   if (settings_.number(quick_line::SaveReportFile) == 1) {
@@ -1452,8 +1451,7 @@ void frmQuickFind::exportHtml() {
   o.wordsSentences = outcome_.wordsSentences;
   QString error;
   if (!writeWholeFile(path, toAnsi(quickReturnsHtml(rows, o)), &error)) {
-    msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + path + kQfCrLf + kQfCrLf + error, mb::Exclamation,
-           QString(), this);
+    reportSaveDeleteFailure(path, false, error);
     return;
   }
   if (services_.openHtml) services_.openHtml(path);
@@ -1838,8 +1836,9 @@ void frmQuickFind::done(int result) {
     frameCurrentText->hide();
     return;
   }
-  KeptReturns &kept = keptQuickReturns();
-  kept.rows = rows_.size() < kKeptRowsLimit ? rows_ : QuickReturns();
+  // A long list is not kept; what an earlier closing kept stays for the
+  // next opening.
+  if (rows_.size() < kKeptRowsLimit) keptQuickReturns().rows = rows_;
   QDialog::done(result);
 }
 

@@ -365,10 +365,19 @@ TEST_F(QuickSearchWindowTest, ClosingKeepsFewReturnsForTheNextOpening) {
   int kept = 0;
   withQuickSearch([&](frmQuickFind &w) { kept = w.ListView1->count(); });
   EXPECT_GT(kept, 0);
-  // 500 rows or more: nothing is kept, not even an earlier closing's rows.
+  // 500 rows or more: nothing new is kept; an earlier closing's rows stay.
   withQuickSearch([&](frmQuickFind &w) {
     QList<QuickReturn> many(500, w.rows().value(0));
     w.setRows(many);
+  });
+  withQuickSearch([&](frmQuickFind &w) {
+    EXPECT_EQ(w.ListView1->count(), kept);
+    w.setRows(QuickReturns());
+  });
+  // With none kept before, the list is empty at the next opening.
+  withQuickSearch([&](frmQuickFind &w) {
+    EXPECT_EQ(w.ListView1->count(), 0);
+    w.setRows(QList<QuickReturn>(500, QuickReturn{QStringLiteral("a row")}));
   });
   withQuickSearch([&](frmQuickFind &w) { EXPECT_EQ(w.ListView1->count(), 0); });
 }
@@ -1313,6 +1322,40 @@ TEST_F(QuickSearchWindowTest, TickedAndSelectedRowsAreCopiedAndOnlyTickedRowsAre
     EXPECT_EQ(w.tickedRows().size(), n - 2);
     EXPECT_EQ(w.lblSelectedItems->text(), QString::number(n - 2));
   });
+}
+
+// A returns file or page that cannot be written is told with the program's
+// save failure, and nothing is written or opened.
+TEST_F(QuickSearchWindowTest, AFailedSaveOrPageTellsTheSaveFailureAndWritesNothing) {
+  frmQuickFindSave::setRunner([](frmQuickFindSave &s) {
+    s.chkOnlySaveRows->setChecked(false);
+    s.chkSaveSelectionInfo->setChecked(false);
+    s.cmdProceed->click();
+  });
+  for (const bool page : {false, true}) {
+    SCOPED_TRACE(page ? "page" : "returns");
+    const QString target = path(page ? "no/such/folder/R.htm" : "no/such/folder/R.lst");
+    fileAnswer = {target};
+    withQuickSearch([&](frmQuickFind &w) {
+      window->settings.set(quick_line::QuickFindMode, 2);
+      search(w, QStringLiteral("ferry"));
+      ASSERT_GT(w.ListView1->count(), 0);
+      prompts().messages.clear();
+      opened.clear();
+      if (page)
+        QTest::mouseClick(w.cmdHtml, Qt::LeftButton);
+      else
+        QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+      ASSERT_EQ(prompts().messages.size(), 1);
+      const MessageRequest &m = prompts().messages[0];
+      EXPECT_TRUE(m.text.startsWith(QStringLiteral("Cannot save this file :\r\n\r\n") + target +
+                                    QStringLiteral("\r\n\r\nThe error was probably triggered for the following reason : ")))
+          << m.text.toStdString();
+      EXPECT_EQ(m.icon, mb::Critical);
+      EXPECT_TRUE(opened.isEmpty());
+    });
+    EXPECT_FALSE(QFileInfo::exists(target));
+  }
 }
 
 }  // namespace
