@@ -37,6 +37,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/column_widths.h"
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/secondary_window_place.h"
@@ -82,6 +83,21 @@ QPushButton *statsButton(QWidget *parent, const char *name, const QString &capti
   b->setObjectName(QLatin1String(name));
   b->setAutoDefault(false);
   return b;
+}
+
+// The parts of the width, but no figure cut short: a zero-padded figure
+// shown as "00000..." tells nothing, so the figure columns (and every
+// header) keep the width they need and the label columns give way.
+void shareColumnsKeepingFigures(QTreeWidget *tree, std::vector<int> widths) {
+  std::vector<int> needs = headerCaptionNeeds(tree->header());
+  for (int c = 0; c < int(needs.size()); ++c) {
+    bool figures = false;
+    for (int r = 0; r < tree->topLevelItemCount() && !figures; ++r)
+      figures = tree->topLevelItem(r)->data(c, kFigureRole).isValid();
+    if (figures) needs[size_t(c)] = std::max(needs[size_t(c)], static_cast<QAbstractItemView *>(tree)->sizeHintForColumn(c));
+  }
+  widths = keepCaptionsWhole(widths, needs);
+  for (int c = 0; c < int(widths.size()); ++c) tree->setColumnWidth(c, widths[size_t(c)]);
 }
 
 const char *const kBarCaptions[] = {"Your browser",    "Windows Explorer", "File manager", "Save text",
@@ -399,13 +415,17 @@ void frmShowStats::applyColumnWidths() {
   const int w = ListView1->maximumViewportSize().width();
   const QList<double> parts = sentenceColumns_ ? QList<double>{30.0 / 13, 16, 13, 13, 12, 13, 13, 10}
                                                : QList<double>{30.0 / 17, 11, 10, 10, 9};
-  for (int c = 0; c < parts.size() && c < ListView1->columnCount(); ++c) ListView1->setColumnWidth(c, int(w / parts[c]));
+  std::vector<int> widths;
+  for (int c = 0; c < parts.size() && c < ListView1->columnCount(); ++c) widths.push_back(int(w / parts[c]));
+  shareColumnsKeepingFigures(ListView1, widths);
   const int g = InputFormsGrid->maximumViewportSize().width();
   const QList<double> gridParts = {5, 18, 2.5, 2.5, 2.5};
   double sum = 0;
   for (double p : gridParts) sum += p;
+  std::vector<int> gridWidths;
   for (int c = 0; c < gridParts.size() && c < InputFormsGrid->columnCount(); ++c)
-    InputFormsGrid->setColumnWidth(c, int(g * gridParts[c] / sum));
+    gridWidths.push_back(int(g * gridParts[c] / sum));
+  shareColumnsKeepingFigures(InputFormsGrid, gridWidths);
 }
 
 void frmShowStats::showEvent(QShowEvent *event) {
@@ -512,6 +532,7 @@ void frmShowStats::acceptDividers() {
       setFigure(item, 7, perSentences, recalculatedFigure(perSentences));
     }
   }
+  applyColumnWidths();
 }
 
 // ---------------------------------------------------------------- outputs

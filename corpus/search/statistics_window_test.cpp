@@ -1,0 +1,69 @@
+// The statistics window as the user reaches it: the main window's "Show
+// last statistics" on figures a search left, or the advanced search's
+// statistics after a run.
+
+#include "common/core/host.h"
+#include "corpus/search/test_search_wiring.h"
+
+namespace vh::corpus {
+namespace {
+
+class StatisticsWindowTest : public SearchWiringTest {
+ protected:
+  void TearDown() override {
+    frmShowStats::setRunner({});
+    statisticsHandOver() = StatisticsHandOver();
+    SearchWiringTest::TearDown();
+  }
+
+  // What a search leaves: three texts, the second with 12 returns in
+  // 24,000 words.
+  void leaveFigures() {
+    StatisticsHandOver &h = statisticsHandOver();
+    h = StatisticsHandOver();
+    h.nodeLabels = {QStringLiteral("A letter from the harbour (1901)"), QStringLiteral("On walking in the rain (1911)"),
+                    QStringLiteral("Rye bread (1926)")};
+    h.fileNames = {QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")};
+    h.series = {QStringLiteral("3"), QStringLiteral("12"), QStringLiteral("7")};
+    h.wordTotals = {QStringLiteral("457"), QStringLiteral("24000"), QStringLiteral("1310")};
+    Host::current().setValue(QStringLiteral("SearchReport"), QStringLiteral("Returns total:  22\r\nSecond line"));
+    Host::current().setValue(QStringLiteral("SearchStringsLine"), QStringLiteral("Search string(s): \"the\""));
+  }
+
+  // The window from the main window's menu, driven while it is shown.
+  void withLastStatistics(const std::function<void(frmShowStats &)> &drive) {
+    int opened = 0;
+    frmShowStats::setRunner([&](frmShowStats &s) {
+      ++opened;
+      s.show();
+      QApplication::processEvents();
+      drive(s);
+      s.close();
+    });
+    window->menuAction(QStringLiteral("Show &last statistics"))->trigger();
+    frmShowStats::setRunner({});
+    EXPECT_EQ(opened, 1);
+  }
+};
+
+// However narrow the window, the zero-padded figures stay readable: the
+// label column gives up the room they need.
+TEST_F(StatisticsWindowTest, FiguresStayWholeInTheSmallestWindow) {
+  leaveFigures();
+  withLastStatistics([&](frmShowStats &s) {
+    s.resize(1, 1);
+    QApplication::processEvents();
+    ASSERT_EQ(s.ListView1->columnCount(), 5);
+    EXPECT_EQ(s.ListView1->topLevelItem(1)->text(2), QStringLiteral("0024000"));
+    EXPECT_EQ(s.ListView1->topLevelItem(1)->text(4), QStringLiteral("000000.5000"));
+    auto *view = static_cast<QAbstractItemView *>(s.ListView1);
+    for (int c = 1; c < 5; ++c)
+      EXPECT_GE(s.ListView1->columnWidth(c), view->sizeHintForColumn(c)) << "column " << c;
+    int all = 0;
+    for (int c = 0; c < 5; ++c) all += s.ListView1->columnWidth(c);
+    EXPECT_LE(all, s.ListView1->viewport()->width() + 2);
+  });
+}
+
+}  // namespace
+}  // namespace vh::corpus
