@@ -727,6 +727,8 @@ void frmWordList::ShowSelectedToken() {
   const qint64 position = List3->item(i)->text().toLongLong();
   lblTokenCaption->setText(QStringLiteral(" ") + path + QStringLiteral(" "));
   lblTokens->setText(QString::number(List1->count()));
+  // The arrow keys then walk the occurrences, each shown in its text.
+  List1->setFocus();
   if (path.isEmpty()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   // The text as the build read it, so that its positions select the word.

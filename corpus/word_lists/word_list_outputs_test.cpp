@@ -462,6 +462,40 @@ TEST_F(WordListOutputsTest, TokenViewSelectsTheWordBelowLinesEndingInCrLf) {
   EXPECT_EQ(selected, (QStringList{"the", "Dear", "pilot"}));
 }
 
+// After F6 the keys walk the occurrences: each one is shown in its text.
+TEST_F(WordListOutputsTest, TokenViewTakesTheFocusSoTheArrowKeysWalkTheOccurrences) {
+  QFile text(QString(window->NodeTable_.at(3).FileName).replace(u'\\', u'/').prepend(path("Sample/")));
+  ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << text.fileName().toStdString();
+  const QByteArray bytes = text.readAll();
+  const qsizetype first = bytes.indexOf("the harbour"), second = bytes.indexOf("the ice");
+  ASSERT_GT(first, 0);
+  ASSERT_GT(second, first);
+  QStringList shown;
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.cmdCancelOp->click();
+    WordListTable t;
+    t.titles = {"Word", "Frequency", "Location", "Word_Total"};
+    t.rows = {{"the", "2", QStringLiteral("3:%1, 3:%2").arg(first).arg(second), "93"}, {"ice", "1", "3:0", "93"}};
+    t.checked = {false, false};
+    w.showGridTable(t);
+    w.WordListView->setFocus();
+    w.WordListView->setCurrentCell(0, 0);
+    QTest::keyClick(w.WordListView, Qt::Key_F6);
+    const QTextCursor c = w.SectionText->textCursor();
+    shown << w.SectionText->toPlainText().mid(c.selectionStart(), 7);
+    ASSERT_TRUE(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    const QTextCursor d = w.SectionText->textCursor();
+    shown << w.SectionText->toPlainText().mid(d.selectionStart(), 7);
+    EXPECT_EQ(w.List1->currentRow(), 1);
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_EQ(shown, (QStringList{"the har", "the ice"}));
+}
+
 TEST_F(WordListOutputsTest, ExtractHandsItsFormsToTheQuickSearch) {
   QFile full(path("full.lst"));
   ASSERT_TRUE(full.open(QIODevice::WriteOnly));
