@@ -797,7 +797,10 @@ void frmWordList::SaveWordListAsText(bool toClipboard) {
   if (proposed.isEmpty()) proposed = QStringLiteral("WordList.lst");
   if (const qsizetype dot = proposed.lastIndexOf(u'.'); dot >= 0)
     proposed = proposed.left(dot + 1) + (choice.html ? QStringLiteral("htm") : QStringLiteral("lst"));
-  const QString path = chooseFile(choice.html ? 29 : kFileModeOpenList, true, proposed);
+  // Opened from the file window, the list asks beside it rather than
+  // through it.
+  const QString path =
+      fileWordListMode_ ? askSaveFileName(proposed) : chooseFile(choice.html ? 29 : kFileModeOpenList, true, proposed);
   if (path.isEmpty()) return;
   s.set(wl_line::OutputFile_, path);
   // The plain list is never written as HTML.

@@ -427,6 +427,57 @@ TEST_F(WordListOutputsTest, AListSavedThroughTheProgramsOwnFileWindowIsWritten) 
   EXPECT_TRUE(question.startsWith("Text file " + saved + " created.")) << question.toStdString();
 }
 
+// The word list of files chosen in the file window asks for the output's
+// name with the save dialog, while that window waits beneath it.
+TEST_F(WordListOutputsTest, AListOfChosenFilesIsSavedUnderTheNameTheSaveDialogGives) {
+  installOwnFileInterface();
+  const QString letters = path("Sample/letters");
+  int fileWindows = 0;
+  setFileInterfaceDriver([&](frmMyGetFile &f) {
+    if (++fileWindows > 1) {  // asked again from inside the list
+      f.cmdCancel->click();
+      return;
+    }
+    f.goToFolder(letters);
+    f.selectNames({"garden_note.txt"});
+    f.cmdWordList->click();
+    f.cmdCancel->click();
+  });
+  answerOutputOptions({wl_kind::Frequency});
+  const QString saved = path("chosen.lst");
+  bool fileMode = false;
+  frmWordList::setRunner([&](frmWordList &w) {
+    fileMode = w.fileWordListMode();
+    w.cmdCancelOp->click();
+    WordListTable t;
+    t.titles = {"Word", "Frequency", "Word_Total"};
+    t.rows = {{"beans", "2", "3"}};
+    t.checked = {false};
+    w.showGridTable(t);
+    asked.clear();
+    dialogAnswer = {saved};
+    prompts().queueAnswer(mb::No);  // not in the editor
+    w.menuAction("&Save word list as text/HTML")->trigger();
+    // Cancelled, nothing is written.
+    dialogAnswer.clear();
+    w.menuAction("&Save word list as text/HTML")->trigger();
+  });
+  window->menuAction("&Directory lister")->trigger();
+  setFileInterfaceDriver({});
+  setOwnFileInterface({});
+  EXPECT_TRUE(fileMode);
+  EXPECT_EQ(fileWindows, 1);
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_EQ(asked[0].title, "Specify name for file to save");
+  EXPECT_TRUE(asked[0].saving);
+  EXPECT_EQ(asked[0].proposedName, "WordList.lst");
+  EXPECT_EQ(asked[1].proposedName, "chosen.lst");
+  QFile f(saved);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "nothing written";
+  EXPECT_TRUE(f.readAll().contains("beans\t2\r\n"));
+  EXPECT_EQ(window->settings.text(wl_line::OutputFile_), saved);
+}
+
 TEST_F(WordListOutputsTest, TokenViewSelectsTheWordBelowLinesEndingInCrLf) {
   // The sample letter of node 3 ends its lines in CR LF, which the build
   // counts as two bytes each.
