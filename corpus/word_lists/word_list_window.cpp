@@ -360,7 +360,10 @@ void frmWordList::closeStatistics() {
   resetFigures();
   frameStats->hide();
   frameProgress->hide();
-  WordListView->setFocus();
+  if (plainInUse())
+    WordListFindsList->setFocus();
+  else
+    WordListView->setFocus();
 }
 
 void frmWordList::stop() {
