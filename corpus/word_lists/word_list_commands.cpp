@@ -786,7 +786,7 @@ void frmWordList::SaveWordListAsText(bool toClipboard) {
   for (int i = 0; i < InputWordList->count(); ++i) summary.inputForms << InputWordList->item(i)->text();
   const QString ci = commentIndicator();
   const auto listText = [&](bool forFile) {
-    return plain ? plainListText(lines, selected, choice, summary, ci, forFile)
+    return plain ? plainListText(lines, selected, plainTitles_, choice, summary, ci, forFile)
                  : wordListText(t, choice, summary, ci, forFile);
   };
   if (toClipboard) {

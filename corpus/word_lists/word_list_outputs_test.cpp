@@ -306,7 +306,7 @@ TEST_F(WordListOutputsTest, PlainListDeletesLinesSavesThemAndRefusesTheTable) {
     QFile f(path("plain.lst"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray text = f.readAll();
-    const QByteArray expected = "; Word\r\n;\r\n" + w.WordListFindsList->item(0)->text().trimmed().toLatin1();
+    const QByteArray expected = "; Word Frequency\r\n;\r\n" + w.WordListFindsList->item(0)->text().trimmed().toLatin1();
     EXPECT_TRUE(text.startsWith(expected));
     prompts().messages.clear();
     w.menuAction("Save as &database")->trigger();
@@ -314,6 +314,40 @@ TEST_F(WordListOutputsTest, PlainListDeletesLinesSavesThemAndRefusesTheTable) {
     EXPECT_EQ(prompts().messages[0].text, "Only possible with returns in grid form.");
   });
   window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+}
+
+// A plain list's file names the fields of its lines, so that it loads
+// back into the grid with each field under its title.
+TEST_F(WordListOutputsTest, APlainListSavedToAFileLoadsBackWithItsFields) {
+  window->settings.set(wl_line::PlainList, 1);
+  for (int line : {wl_line::FieldFrequency, wl_line::FieldPercentage, wl_line::FieldReverse})
+    window->settings.set(line, 1);
+  // Not on the plain lines: no column for them.
+  window->settings.set(wl_line::FieldRelative, 1);
+  QStringList line, loadedTitles, loadedRow;
+  int loadedRows = 0, lines = 0;
+  frmWordList::setRunner([&](frmWordList &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.cmdBuild->click();
+    w.cmdAccept->click();  // the parameter frame's "&Proceed"
+    lines = w.WordListFindsList->count();
+    ASSERT_GT(lines, 10);
+    line = w.WordListFindsList->item(0)->text().split(u'\t');
+    answerOutputOptions({});
+    dialogAnswer = {path("plain.lst")};
+    prompts().queueAnswer(mb::No);  // not in the editor
+    w.menuAction("&Save word list as text/HTML")->trigger();
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("&Open word list from disk")->trigger();
+    loadedTitles = titles(w);
+    loadedRows = w.WordListView->rowCount();
+    for (int c = 0; loadedRows > 0 && c < w.WordListView->columnCount(); ++c) loadedRow << cell(w, 0, c);
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_EQ(loadedTitles, (QStringList{"Word", "Frequency", "Percentage", "Reverse"}));
+  EXPECT_EQ(loadedRows, lines);
+  ASSERT_EQ(line.size(), 4);
+  EXPECT_EQ(loadedRow, line);
 }
 
 TEST_F(WordListOutputsTest, ClosingDuringABuildWarnsAndKeepsTheWindow) {
