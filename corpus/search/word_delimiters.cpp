@@ -7,6 +7,7 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
+#include "corpus/frame/corpus_file_dialog.h"
 #include "corpus/search/strings.h"
 
 namespace vh::corpus {
@@ -287,6 +288,16 @@ void sortTableRows(SortTable &table, int first, int last) {
       return descending ? c > 0 : c < 0;
     });
   }
+}
+
+QString askSaveFileName(const QString &proposedName) {
+  FileDialogAsk ask;
+  ask.title = QStringLiteral("Specify name for file to save");
+  ask.filter = QStringLiteral("All files (*.*)|*.*|");
+  ask.proposedName = proposedName;
+  ask.saving = true;
+  const QStringList chosen = askStandardFileDialog(ask);
+  return chosen.isEmpty() ? QString() : chosen.first();
 }
 
 }  // namespace vh::corpus

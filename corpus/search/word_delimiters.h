@@ -125,4 +125,13 @@ bool isNumberText(const QString &cell);
 // Tells the user when the system's decimal symbol is not a period.
 int checkDecimalSymbol();
 
+// ---- file names
+
+// The name to save an output under, asked for with the standard save
+// dialog ("Specify name for file to save", every file shown), never the
+// program's own file window: a list window working on files chosen there
+// has that window still open beneath it, waiting on its own request.  The
+// chosen path; empty when the user cancelled.
+QString askSaveFileName(const QString &proposedName);
+
 }  // namespace vh::corpus

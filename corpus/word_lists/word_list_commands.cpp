@@ -727,6 +727,8 @@ void frmWordList::ShowSelectedToken() {
   const qint64 position = List3->item(i)->text().toLongLong();
   lblTokenCaption->setText(QStringLiteral(" ") + path + QStringLiteral(" "));
   lblTokens->setText(QString::number(List1->count()));
+  // The arrow keys then walk the occurrences, each shown in its text.
+  List1->setFocus();
   if (path.isEmpty()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   // The text as the build read it, so that its positions select the word.
@@ -784,7 +786,7 @@ void frmWordList::SaveWordListAsText(bool toClipboard) {
   for (int i = 0; i < InputWordList->count(); ++i) summary.inputForms << InputWordList->item(i)->text();
   const QString ci = commentIndicator();
   const auto listText = [&](bool forFile) {
-    return plain ? plainListText(lines, selected, choice, summary, ci, forFile)
+    return plain ? plainListText(lines, selected, plainTitles_, choice, summary, ci, forFile)
                  : wordListText(t, choice, summary, ci, forFile);
   };
   if (toClipboard) {
@@ -795,7 +797,10 @@ void frmWordList::SaveWordListAsText(bool toClipboard) {
   if (proposed.isEmpty()) proposed = QStringLiteral("WordList.lst");
   if (const qsizetype dot = proposed.lastIndexOf(u'.'); dot >= 0)
     proposed = proposed.left(dot + 1) + (choice.html ? QStringLiteral("htm") : QStringLiteral("lst"));
-  const QString path = chooseFile(choice.html ? 29 : kFileModeOpenList, true, proposed);
+  // Opened from the file window, the list asks beside it rather than
+  // through it.
+  const QString path =
+      fileWordListMode_ ? askSaveFileName(proposed) : chooseFile(choice.html ? 29 : kFileModeOpenList, true, proposed);
   if (path.isEmpty()) return;
   s.set(wl_line::OutputFile_, path);
   // The plain list is never written as HTML.

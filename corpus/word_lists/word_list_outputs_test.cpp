@@ -306,7 +306,7 @@ TEST_F(WordListOutputsTest, PlainListDeletesLinesSavesThemAndRefusesTheTable) {
     QFile f(path("plain.lst"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray text = f.readAll();
-    const QByteArray expected = "; Word\r\n;\r\n" + w.WordListFindsList->item(0)->text().trimmed().toLatin1();
+    const QByteArray expected = "; Word Frequency\r\n;\r\n" + w.WordListFindsList->item(0)->text().trimmed().toLatin1();
     EXPECT_TRUE(text.startsWith(expected));
     prompts().messages.clear();
     w.menuAction("Save as &database")->trigger();
@@ -314,6 +314,40 @@ TEST_F(WordListOutputsTest, PlainListDeletesLinesSavesThemAndRefusesTheTable) {
     EXPECT_EQ(prompts().messages[0].text, "Only possible with returns in grid form.");
   });
   window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+}
+
+// A plain list's file names the fields of its lines, so that it loads
+// back into the grid with each field under its title.
+TEST_F(WordListOutputsTest, APlainListSavedToAFileLoadsBackWithItsFields) {
+  window->settings.set(wl_line::PlainList, 1);
+  for (int line : {wl_line::FieldFrequency, wl_line::FieldPercentage, wl_line::FieldReverse})
+    window->settings.set(line, 1);
+  // Not on the plain lines: no column for them.
+  window->settings.set(wl_line::FieldRelative, 1);
+  QStringList line, loadedTitles, loadedRow;
+  int loadedRows = 0, lines = 0;
+  frmWordList::setRunner([&](frmWordList &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.cmdBuild->click();
+    w.cmdAccept->click();  // the parameter frame's "&Proceed"
+    lines = w.WordListFindsList->count();
+    ASSERT_GT(lines, 10);
+    line = w.WordListFindsList->item(0)->text().split(u'\t');
+    answerOutputOptions({});
+    dialogAnswer = {path("plain.lst")};
+    prompts().queueAnswer(mb::No);  // not in the editor
+    w.menuAction("&Save word list as text/HTML")->trigger();
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("&Open word list from disk")->trigger();
+    loadedTitles = titles(w);
+    loadedRows = w.WordListView->rowCount();
+    for (int c = 0; loadedRows > 0 && c < w.WordListView->columnCount(); ++c) loadedRow << cell(w, 0, c);
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_EQ(loadedTitles, (QStringList{"Word", "Frequency", "Percentage", "Reverse"}));
+  EXPECT_EQ(loadedRows, lines);
+  ASSERT_EQ(line.size(), 4);
+  EXPECT_EQ(loadedRow, line);
 }
 
 TEST_F(WordListOutputsTest, ClosingDuringABuildWarnsAndKeepsTheWindow) {
@@ -427,6 +461,57 @@ TEST_F(WordListOutputsTest, AListSavedThroughTheProgramsOwnFileWindowIsWritten) 
   EXPECT_TRUE(question.startsWith("Text file " + saved + " created.")) << question.toStdString();
 }
 
+// The word list of files chosen in the file window asks for the output's
+// name with the save dialog, while that window waits beneath it.
+TEST_F(WordListOutputsTest, AListOfChosenFilesIsSavedUnderTheNameTheSaveDialogGives) {
+  installOwnFileInterface();
+  const QString letters = path("Sample/letters");
+  int fileWindows = 0;
+  setFileInterfaceDriver([&](frmMyGetFile &f) {
+    if (++fileWindows > 1) {  // asked again from inside the list
+      f.cmdCancel->click();
+      return;
+    }
+    f.goToFolder(letters);
+    f.selectNames({"garden_note.txt"});
+    f.cmdWordList->click();
+    f.cmdCancel->click();
+  });
+  answerOutputOptions({wl_kind::Frequency});
+  const QString saved = path("chosen.lst");
+  bool fileMode = false;
+  frmWordList::setRunner([&](frmWordList &w) {
+    fileMode = w.fileWordListMode();
+    w.cmdCancelOp->click();
+    WordListTable t;
+    t.titles = {"Word", "Frequency", "Word_Total"};
+    t.rows = {{"beans", "2", "3"}};
+    t.checked = {false};
+    w.showGridTable(t);
+    asked.clear();
+    dialogAnswer = {saved};
+    prompts().queueAnswer(mb::No);  // not in the editor
+    w.menuAction("&Save word list as text/HTML")->trigger();
+    // Cancelled, nothing is written.
+    dialogAnswer.clear();
+    w.menuAction("&Save word list as text/HTML")->trigger();
+  });
+  window->menuAction("&Directory lister")->trigger();
+  setFileInterfaceDriver({});
+  setOwnFileInterface({});
+  EXPECT_TRUE(fileMode);
+  EXPECT_EQ(fileWindows, 1);
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_EQ(asked[0].title, "Specify name for file to save");
+  EXPECT_TRUE(asked[0].saving);
+  EXPECT_EQ(asked[0].proposedName, "WordList.lst");
+  EXPECT_EQ(asked[1].proposedName, "chosen.lst");
+  QFile f(saved);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "nothing written";
+  EXPECT_TRUE(f.readAll().contains("beans\t2\r\n"));
+  EXPECT_EQ(window->settings.text(wl_line::OutputFile_), saved);
+}
+
 TEST_F(WordListOutputsTest, TokenViewSelectsTheWordBelowLinesEndingInCrLf) {
   // The sample letter of node 3 ends its lines in CR LF, which the build
   // counts as two bytes each.
@@ -460,6 +545,40 @@ TEST_F(WordListOutputsTest, TokenViewSelectsTheWordBelowLinesEndingInCrLf) {
   });
   window->menuAction(QStringLiteral("Make a &word list"))->trigger();
   EXPECT_EQ(selected, (QStringList{"the", "Dear", "pilot"}));
+}
+
+// After F6 the keys walk the occurrences: each one is shown in its text.
+TEST_F(WordListOutputsTest, TokenViewTakesTheFocusSoTheArrowKeysWalkTheOccurrences) {
+  QFile text(QString(window->NodeTable_.at(3).FileName).replace(u'\\', u'/').prepend(path("Sample/")));
+  ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << text.fileName().toStdString();
+  const QByteArray bytes = text.readAll();
+  const qsizetype first = bytes.indexOf("the harbour"), second = bytes.indexOf("the ice");
+  ASSERT_GT(first, 0);
+  ASSERT_GT(second, first);
+  QStringList shown;
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.cmdCancelOp->click();
+    WordListTable t;
+    t.titles = {"Word", "Frequency", "Location", "Word_Total"};
+    t.rows = {{"the", "2", QStringLiteral("3:%1, 3:%2").arg(first).arg(second), "93"}, {"ice", "1", "3:0", "93"}};
+    t.checked = {false, false};
+    w.showGridTable(t);
+    w.WordListView->setFocus();
+    w.WordListView->setCurrentCell(0, 0);
+    QTest::keyClick(w.WordListView, Qt::Key_F6);
+    const QTextCursor c = w.SectionText->textCursor();
+    shown << w.SectionText->toPlainText().mid(c.selectionStart(), 7);
+    ASSERT_TRUE(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    const QTextCursor d = w.SectionText->textCursor();
+    shown << w.SectionText->toPlainText().mid(d.selectionStart(), 7);
+    EXPECT_EQ(w.List1->currentRow(), 1);
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_EQ(shown, (QStringList{"the har", "the ice"}));
 }
 
 TEST_F(WordListOutputsTest, ExtractHandsItsFormsToTheQuickSearch) {

@@ -1,6 +1,7 @@
 #include "corpus/word_lists/word_list_table.h"
 
 #include <cmath>
+#include <utility>
 
 #include "common/platform/system/positional_settings.h"
 #include "corpus/search/search_helpers.h"
@@ -182,10 +183,23 @@ QString wordListText(const WordListTable &table, const WordListOutputChoice &cho
   return out + summaryText(summary, ci, choice.onlySelectedRows, written);
 }
 
-QString plainListText(const QStringList &lines, const QList<bool> &selected, const WordListOutputChoice &choice,
-                      const WordListSummary &summary, const QString &ci, bool forFile) {
+QStringList plainListTitles(const WordListOptions &o) {
+  QStringList titles{QStringLiteral("Word")};
+  const std::pair<bool, int> fields[] = {{o.fieldFrequency, wl_kind::Frequency}, {o.fieldPercentage, wl_kind::Percentage},
+                                         {o.fieldFiles, wl_kind::File},          {o.fieldNodeLabel, wl_kind::Label},
+                                         {o.fieldLocation, wl_kind::Location},   {o.fieldReverse, wl_kind::Reverse}};
+  for (const auto &[on, kind] : fields)
+    if (on) titles << wordListKindTitle(kind, QString());
+  return titles;
+}
+
+QString plainListText(const QStringList &lines, const QList<bool> &selected, const QStringList &titles,
+                      const WordListOutputChoice &choice, const WordListSummary &summary, const QString &ci,
+                      bool forFile) {
   QString out;
-  if (forFile) out += ci + QStringLiteral(" Word") + kTableCrLf + ci + kTableCrLf;
+  if (forFile)
+    out += ci + QStringLiteral(" ") + (titles.isEmpty() ? QStringLiteral("Word") : titles.join(u' ')) + kTableCrLf + ci +
+           kTableCrLf;
   int written = 0;
   for (int i = 0; i < lines.size(); ++i) {
     if (choice.onlySelectedRows && !(i < selected.size() && selected[i])) continue;

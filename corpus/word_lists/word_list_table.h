@@ -93,9 +93,16 @@ struct WordListSummary {
 // summary.  The header names the columns written.
 QString wordListText(const WordListTable &table, const WordListOutputChoice &choice, const WordListSummary &summary,
                      const QString &commentIndicator, bool forFile, int *writtenRows = nullptr);
-// The plain list's lines as a list text.
-QString plainListText(const QStringList &lines, const QList<bool> &selected, const WordListOutputChoice &choice,
-                      const WordListSummary &summary, const QString &commentIndicator, bool forFile);
+// The titles of the fields a plain list's line carries after the word
+// ("Frequency", "Percentage", "File", "Label", "Location", "Reverse" as
+// they are on), "Word" first: it has no relative frequency and no word
+// total.
+QStringList plainListTitles(const WordListOptions &options);
+// The plain list's lines as a list text; a file's header names the titles
+// of the lines' fields, so that a reload puts each under its own.
+QString plainListText(const QStringList &lines, const QList<bool> &selected, const QStringList &titles,
+                      const WordListOutputChoice &choice, const WordListSummary &summary,
+                      const QString &commentIndicator, bool forFile);
 // The HTML table fragment, words and cells escaped.
 QString wordListHtml(const WordListTable &table, const WordListOutputChoice &choice, const WordListSummary &summary);
 

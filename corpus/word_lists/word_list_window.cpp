@@ -317,6 +317,7 @@ void frmWordList::fillList() {
   t.checked = QList<bool>(t.rows.size(), false);
   WordListFindsList->clear();
   if (o.plainList) {
+    plainTitles_ = plainListTitles(o);
     for (const WordListRow &row : outcome_.rows) WordListFindsList->addItem(row.plainLine);
     t.rows.clear();
     t.checked.clear();
@@ -360,7 +361,10 @@ void frmWordList::closeStatistics() {
   resetFigures();
   frameStats->hide();
   frameProgress->hide();
-  WordListView->setFocus();
+  if (plainInUse())
+    WordListFindsList->setFocus();
+  else
+    WordListView->setFocus();
 }
 
 void frmWordList::stop() {

@@ -157,6 +157,9 @@ class frmWordList : public QDialog, public ModalDriver<frmWordList> {
   int sortColumn_ = 0;
   bool sortDescending_ = false;
   QString loadedPath_;
+  // The fields of the plain list's lines, as the build that made them had
+  // them.
+  QStringList plainTitles_{QStringLiteral("Word")};
 };
 
 // "Keep punctuation" of the parameter frame: off when the program starts,

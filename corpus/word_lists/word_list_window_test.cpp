@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -126,6 +127,32 @@ TEST_F(WordListWindowTest, ListFrameCaptionAndRowFigures) {
     });
     window->menuAction(QStringLiteral("Make a &word list"))->trigger();
     EXPECT_EQ(opened, 1);
+  }
+}
+
+// Closing the report after a build goes back to the list in view, so
+// that its keys work at once.
+TEST_F(WordListWindowTest, ClosingTheStatisticsPutsTheFocusOnTheListInView) {
+  for (const bool plain : {false, true}) {
+    SCOPED_TRACE(plain ? "plain list" : "grid");
+    window->settings.set(wl_line::PlainList, plain ? 1 : 0);
+    QWidget *focus = nullptr, *inView = nullptr;
+    frmWordList::setRunner([&](frmWordList &w) {
+      w.show();
+      QApplication::setActiveWindow(&w);
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+      prompts().queueAnswer(mb::Yes);
+      w.cmdAccept->click();  // the parameter frame's "&Proceed"
+      ASSERT_TRUE(w.frameStats->isVisible());
+      w.cmdStatsClose->click();
+      focus = QApplication::focusWidget();
+      inView = plain ? static_cast<QWidget *>(w.WordListFindsList) : w.WordListView;
+      EXPECT_TRUE(inView->isVisible());
+      w.close();
+    });
+    window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+    ASSERT_TRUE(inView);
+    EXPECT_EQ(focus, inView);
   }
 }
 
