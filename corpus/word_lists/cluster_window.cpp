@@ -365,7 +365,7 @@ void frmCluster::buildMenus() {
   item(view, "mnuCentreScreen", "&Centre screen", "", [this] { CentreOnMain(); });
   item(view, "MnuMisc_ShowWallpaper", "Show wallpaper", "F7", program("ShowWallpaper"));
   QMenu *help = menuBar->addMenu(QStringLiteral("&Help"));
-  item(help, "MnuHelp_Quick", "&Context-sensitive help", "Shift+F1", program("ContextHelp"));
+  item(help, "MnuHelp_Quick", "&Context-sensitive help", "Shift+F1", [] { showHelpTopic(kClusterHelpTopic); });
   item(help, "MnuHelp_Full", "Full &help text", "F1", program("ContextHelp"));
   addListMiscellaneousMenu(menuBar, this, "Start &file manager", "Ctrl+M");
 }

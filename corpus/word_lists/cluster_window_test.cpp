@@ -31,6 +31,7 @@
 #include "corpus/frame/test_corpus_main_window.h"
 #include "corpus/frame/window_keys.h"
 #include "corpus/search/search_wiring.h"
+#include "corpus/frame/hyperlinks_window.h"
 #include "corpus/word_lists/test_cluster_window.h"
 
 namespace vh::corpus {
@@ -489,6 +490,29 @@ TEST_F(ClusterWindowTest, FindLooksInClustersOnlyAndNotPastTheLastRow) {
   });
   window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
   EXPECT_EQ(storage, 2);
+}
+
+TEST_F(ClusterWindowTest, HelpOpensTheHelpPageAtTheClustersPart) {
+  QList<std::pair<QString, int>> pages;
+  pageShower() = [&pages](const QString &page, int anchor) { pages.append({page, anchor}); };
+  // F1 stays the full help text of the program.
+  int fullHelp = 0;
+  CorpusCommands::shared().provide(QStringLiteral("ContextHelp"), [&] { ++fullHelp; });
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.show();
+    w.cmdCancelOp->click();
+    QApplication::setActiveWindow(&w);
+    w.lvContext->setFocus();
+    QTest::keyClick(w.lvContext, Qt::Key_F1, Qt::ShiftModifier);
+    w.findChild<QAbstractButton *>(QStringLiteral("btnQuickHelp"))->click();
+    QTest::keyClick(w.lvContext, Qt::Key_F1);
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
+  pageShower() = {};
+  const QString help = contextHelpPage();
+  EXPECT_EQ(fullHelp, 1);
+  EXPECT_EQ(pages, (QList<std::pair<QString, int>>{{help, 19}, {help, 19}}));
 }
 
 }  // namespace
