@@ -155,6 +155,8 @@ frmKeyness::frmKeyness(CorpusMainWindow &window, QWidget *parent) : QDialog(pare
 
   frameInfo = new QGroupBox(this);
   frameInfo->setObjectName(QStringLiteral("frameInfo"));
+  // It stands over the lists: their rows must not show through it.
+  frameInfo->setAutoFillBackground(true);
   auto *info = new QVBoxLayout(frameInfo);
   lblInfo = new QLabel(frameInfo);
   lblInfo->setObjectName(QStringLiteral("lblInfo"));

@@ -266,5 +266,28 @@ TEST_F(KeynessWindowTest, HelpOpensTheHelpPageAtTheKeynessAndTheSortingParts) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+TEST_F(KeynessWindowTest, TheInformationFrameHidesTheListsBehindIt) {
+  frmKeyness::setRunner([&](frmKeyness &w) {
+    w.show();
+    for (QTableWidget *list : {w.ListView1, w.ListView2, w.ListView3}) {
+      QPalette p = list->palette();
+      p.setColor(QPalette::Base, Qt::red);
+      list->setPalette(p);
+    }
+    QApplication::setActiveWindow(&w);
+    w.ListView3->setFocus();
+    QTest::keyClick(w.ListView3, Qt::Key_I, Qt::ControlModifier);
+    ASSERT_TRUE(w.frameInfo->isVisible());
+    QApplication::processEvents();
+    const QImage picture = w.grab(w.frameInfo->geometry()).toImage();
+    int red = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) red += picture.pixelColor(x, y) == QColor(Qt::red) ? 1 : 0;
+    EXPECT_EQ(red, 0);
+    w.close();
+  });
+  window->menuAction(QStringLiteral("\"&Keyness\" in texts"))->trigger();
+}
+
 }  // namespace
 }  // namespace vh::corpus
