@@ -29,6 +29,7 @@
 #include <optional>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/find_string_in_list.h"
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
@@ -906,6 +907,9 @@ void frmCluster::ExportToSpreadsheet() {
   if (only < 0) return;
   const QString path = askOutputPath(kClusterSheetMode, clusterPaths().sheet, QStringLiteral("ClusterList.xls"));
   if (path.isEmpty()) return;
+  // The workbook is written as .xlsx: the dialog asked about the name as
+  // chosen, not about the file written.
+  if (!mayReplaceRenamed(path, xlsxFileName(path), this)) return;
   XlsxWriter::Options options;
   options.rowsInOrder = true;
   XlsxWriter writer(path, options);
