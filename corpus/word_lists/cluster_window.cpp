@@ -29,6 +29,7 @@
 #include <optional>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/find_string_in_list.h"
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
@@ -365,7 +366,7 @@ void frmCluster::buildMenus() {
   item(view, "mnuCentreScreen", "&Centre screen", "", [this] { CentreOnMain(); });
   item(view, "MnuMisc_ShowWallpaper", "Show wallpaper", "F7", program("ShowWallpaper"));
   QMenu *help = menuBar->addMenu(QStringLiteral("&Help"));
-  item(help, "MnuHelp_Quick", "&Context-sensitive help", "Shift+F1", program("ContextHelp"));
+  item(help, "MnuHelp_Quick", "&Context-sensitive help", "Shift+F1", [] { showHelpTopic(kClusterHelpTopic); });
   item(help, "MnuHelp_Full", "Full &help text", "F1", program("ContextHelp"));
   addListMiscellaneousMenu(menuBar, this, "Start &file manager", "Ctrl+M");
 }
@@ -906,6 +907,9 @@ void frmCluster::ExportToSpreadsheet() {
   if (only < 0) return;
   const QString path = askOutputPath(kClusterSheetMode, clusterPaths().sheet, QStringLiteral("ClusterList.xls"));
   if (path.isEmpty()) return;
+  // The workbook is written as .xlsx: the dialog asked about the name as
+  // chosen, not about the file written.
+  if (!mayReplaceRenamed(path, xlsxFileName(path), this)) return;
   XlsxWriter::Options options;
   options.rowsInOrder = true;
   XlsxWriter writer(path, options);

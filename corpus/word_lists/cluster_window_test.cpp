@@ -31,6 +31,7 @@
 #include "corpus/frame/test_corpus_main_window.h"
 #include "corpus/frame/window_keys.h"
 #include "corpus/search/search_wiring.h"
+#include "corpus/frame/hyperlinks_window.h"
 #include "corpus/word_lists/test_cluster_window.h"
 
 namespace vh::corpus {
@@ -489,6 +490,74 @@ TEST_F(ClusterWindowTest, FindLooksInClustersOnlyAndNotPastTheLastRow) {
   });
   window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
   EXPECT_EQ(storage, 2);
+}
+
+TEST_F(ClusterWindowTest, HelpOpensTheHelpPageAtTheClustersPart) {
+  QList<std::pair<QString, int>> pages;
+  pageShower() = [&pages](const QString &page, int anchor) { pages.append({page, anchor}); };
+  // F1 stays the full help text of the program.
+  int fullHelp = 0;
+  CorpusCommands::shared().provide(QStringLiteral("ContextHelp"), [&] { ++fullHelp; });
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.show();
+    w.cmdCancelOp->click();
+    QApplication::setActiveWindow(&w);
+    w.lvContext->setFocus();
+    QTest::keyClick(w.lvContext, Qt::Key_F1, Qt::ShiftModifier);
+    w.findChild<QAbstractButton *>(QStringLiteral("btnQuickHelp"))->click();
+    QTest::keyClick(w.lvContext, Qt::Key_F1);
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
+  pageShower() = {};
+  const QString help = contextHelpPage();
+  EXPECT_EQ(fullHelp, 1);
+  EXPECT_EQ(pages, (QList<std::pair<QString, int>>{{help, 19}, {help, 19}}));
+}
+
+TEST_F(ClusterWindowTest, AWorkbookNamedByItsNewEndingIsNotReplacedUnasked) {
+  QFile list(path("few.lst"));
+  ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+  list.write("alpha      => x  <alpha> beta || 0 [a.txt]\r\n");
+  list.close();
+  QFile old(path("few.xlsx"));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("the old workbook");
+  old.close();
+  bool ran = false;
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.show();
+    w.cmdCancelOp->click();
+    dialogAnswer = {path("few.lst")};
+    w.menuAction("&Open cluster list")->trigger();
+    ASSERT_EQ(w.rows().size(), 1);
+    QApplication::setActiveWindow(&w);
+    w.lvContext->setFocus();
+    // The dialog was asked about "few.xls"; the workbook is written as
+    // "few.xlsx", which is there already.  No keeps it.
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::No);  // all rows
+    prompts().queueAnswer(mb::No);  // do not overwrite
+    dialogAnswer = {path("few.xls")};
+    QTest::keyClick(w.lvContext, Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(prompts().messages.size(), 2);
+    EXPECT_EQ(prompts().messages[1].text, "This file already exists. Overwrite it?\r\n\r\n" + path("few.xlsx"));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "the old workbook");
+    old.close();
+    // Yes writes the workbook over it.
+    prompts().queueAnswer(mb::No);   // all rows
+    prompts().queueAnswer(mb::Yes);  // overwrite
+    dialogAnswer = {path("few.xls")};
+    QTest::keyClick(w.lvContext, Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);
+    const test::XlsxSheet sheet = test::readXlsx(path("few.xlsx"));
+    ASSERT_TRUE(sheet.ok);
+    EXPECT_EQ(sheet.cells.value("A2").text, "alpha      => x  <alpha> beta || 0 [a.txt]");
+    ran = true;
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
+  EXPECT_TRUE(ran);
 }
 
 }  // namespace

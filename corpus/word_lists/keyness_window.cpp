@@ -155,6 +155,8 @@ frmKeyness::frmKeyness(CorpusMainWindow &window, QWidget *parent) : QDialog(pare
 
   frameInfo = new QGroupBox(this);
   frameInfo->setObjectName(QStringLiteral("frameInfo"));
+  // It stands over the lists: their rows must not show through it.
+  frameInfo->setAutoFillBackground(true);
   auto *info = new QVBoxLayout(frameInfo);
   lblInfo = new QLabel(frameInfo);
   lblInfo->setObjectName(QStringLiteral("lblInfo"));
@@ -212,8 +214,8 @@ void frmKeyness::buildMenus() {
   item(view, "mnuCentreScreen", "&Centre screen", "", [this] { CentreOnMain(); });
   item(view, "MnuMisc_ShowWallpaper", "Show wallpaper", "F7", program("ShowWallpaper"));
   QMenu *help = menuBar->addMenu(QStringLiteral("&Help"));
-  item(help, "MnuHelp_Quick", "&Context-sensitive help", "Shift+F1", program("ContextHelp"));
-  item(help, "MnuHelp_Sorting", "&Sorting lists", "", program("SortingHelp"));
+  item(help, "MnuHelp_Quick", "&Context-sensitive help", "Shift+F1", [] { showHelpTopic(kKeynessHelpTopic); });
+  item(help, "MnuHelp_Sorting", "&Sorting lists", "", [] { showHelpTopic(kSortingHelpTopic); });
   item(help, "MnuHelp_Full", "Full &help text", "F1", program("ContextHelp"));
   addListMiscellaneousMenu(menuBar, this, "Load file &manager", "Ctrl+M");
 }

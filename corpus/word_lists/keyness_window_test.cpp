@@ -19,6 +19,7 @@
 #include "common/testing/prompt_recorder.h"
 #include "common/testing/xlsx_reader.h"
 #include "corpus/frame/ask_excel_window.h"
+#include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/test_corpus_main_window.h"
 #include "corpus/search/search_wiring.h"
@@ -239,6 +240,53 @@ TEST_F(KeynessWindowTest, ListFontAndPlaceComeFromTheSettingsAndBothStorageButto
   frmKeyness::setRunner([&](frmKeyness &w) { openedAt = w.size(); });
   window->menuAction(QStringLiteral("\"&Keyness\" in texts"))->trigger();
   EXPECT_EQ(openedAt, closedAt);
+}
+
+TEST_F(KeynessWindowTest, HelpOpensTheHelpPageAtTheKeynessAndTheSortingParts) {
+  QList<std::pair<QString, int>> pages;
+  pageShower() = [&pages](const QString &page, int anchor) { pages.append({page, anchor}); };
+  // F1 stays the full help text of the program.
+  int fullHelp = 0;
+  CorpusCommands::shared().provide(QStringLiteral("ContextHelp"), [&] { ++fullHelp; });
+  frmKeyness::setRunner([&](frmKeyness &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.ListView3->setFocus();
+    QTest::keyClick(w.ListView3, Qt::Key_F1, Qt::ShiftModifier);
+    w.findChild<QAbstractButton *>(QStringLiteral("btnQuickHelp"))->click();
+    w.menuAction("&Sorting lists")->trigger();
+    QTest::keyClick(w.ListView3, Qt::Key_F1);
+    w.close();
+  });
+  window->menuAction(QStringLiteral("\"&Keyness\" in texts"))->trigger();
+  pageShower() = {};
+  const QString help = contextHelpPage();
+  EXPECT_EQ(fullHelp, 1);
+  EXPECT_EQ(pages, (QList<std::pair<QString, int>>{{help, 18}, {help, 18}, {help, 70}}));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(KeynessWindowTest, TheInformationFrameHidesTheListsBehindIt) {
+  frmKeyness::setRunner([&](frmKeyness &w) {
+    w.show();
+    for (QTableWidget *list : {w.ListView1, w.ListView2, w.ListView3}) {
+      QPalette p = list->palette();
+      p.setColor(QPalette::Base, Qt::red);
+      list->setPalette(p);
+    }
+    QApplication::setActiveWindow(&w);
+    w.ListView3->setFocus();
+    QTest::keyClick(w.ListView3, Qt::Key_I, Qt::ControlModifier);
+    ASSERT_TRUE(w.frameInfo->isVisible());
+    QApplication::processEvents();
+    const QImage picture = w.grab(w.frameInfo->geometry()).toImage();
+    int red = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) red += picture.pixelColor(x, y) == QColor(Qt::red) ? 1 : 0;
+    EXPECT_EQ(red, 0);
+    w.close();
+  });
+  window->menuAction(QStringLiteral("\"&Keyness\" in texts"))->trigger();
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/corpus_settings.h"
+#include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/main_window_commands.h"
 
 namespace vh::corpus {
@@ -200,6 +201,8 @@ void runListWindowCommand(const QString &id) {
   if (id == QLatin1String("StorageArea")) Host::current().setValue(QStringLiteral("StorageAreaMode"), 9);
   CorpusCommands::shared().run(id);
 }
+
+void showHelpTopic(int topic) { showProgramPage(contextHelpPage(), topic); }
 
 void addListMiscellaneousMenu(QMenuBar *bar, QObject *receiver, const char *fileManagerCaption,
                               const char *fileManagerKey, const char *title) {
