@@ -93,6 +93,13 @@ void warnFileOnCdRom(const QString &path) {
          mb::Critical);
 }
 
+bool refusedOnCdRom(const QString &path) {
+  const auto drive = driveOfPath(path);
+  if (!drive || drive->type != DriveType::CdRom) return false;
+  warnFileOnCdRom(path);
+  return true;
+}
+
 void showPlaceholderMessage() {
   info(QStringLiteral("The file of the current node is DUMMY.RTF") + kPara +
        QStringLiteral("This is merely a placeholder."));

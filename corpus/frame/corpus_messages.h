@@ -29,6 +29,9 @@ int askSaveAlteredText(const QString &fileName);
 
 // Node and file messages.
 void warnFileOnCdRom(const QString &path);
+// True (after the warning above) when the file lies on a CD-ROM, where
+// list and returns files are not read.
+bool refusedOnCdRom(const QString &path);
 void showPlaceholderMessage();
 // Silent while the program starts up.
 void showTextPaneOnlyMessage(bool startingUp);

@@ -157,6 +157,7 @@ void frmRetrieve::ReloadReturns() {
     ShowCannotLocate(path);
     return;
   }
+  if (refusedOnCdRom(path)) return;
   if (!file.open(QIODevice::ReadOnly)) {
     msgBox(QStringLiteral("Cannot open this file :") + kOutputCrLf + kOutputCrLf + path + kOutputCrLf + kOutputCrLf +
                file.errorString(),

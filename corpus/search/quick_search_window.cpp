@@ -1396,6 +1396,7 @@ void frmQuickFind::loadReturns() {
     return;
   const QString path = services_.chooseFile ? services_.chooseFile(kFileModeList, {}, false) : QString();
   if (path.isEmpty() || !QFileInfo::exists(path)) return;
+  if (refusedOnCdRom(path)) return;
   // Opened first: a file that cannot be read leaves the returns as they are.
   const LoadedReturns loaded =
       loadReturnsFile(path, comments_.commentIndicator, parameters_.findDelimiterLeft, parameters_.findDelimiterRight);

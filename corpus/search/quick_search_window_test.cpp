@@ -30,6 +30,7 @@
 #include <QUrl>
 
 #include "common/core/launcher.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
@@ -1356,6 +1357,35 @@ TEST_F(QuickSearchWindowTest, AFailedSaveOrPageTellsTheSaveFailureAndWritesNothi
     });
     EXPECT_FALSE(QFileInfo::exists(target));
   }
+}
+
+// A returns file on a CD-ROM drive is refused with the CD-ROM warning; the
+// list keeps its returns.
+TEST_F(QuickSearchWindowTest, ReturnsOnACdRomAreNotLoaded) {
+  QDir(folder()).mkpath(QStringLiteral("disc"));
+  QFile disc(path("disc/Other.lst"));
+  ASSERT_TRUE(disc.open(QIODevice::WriteOnly));
+  disc.write("a [ferry] b   (letters\\harbour_letter.txt [3:1] :  10) - A letter\r\n");
+  disc.close();
+  Drive cd;
+  cd.letter = QLatin1Char('D');
+  cd.root = path("disc");
+  cd.type = DriveType::CdRom;
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    search(w, QStringLiteral("the"));
+    const int rows = w.ListView1->count();
+    ASSERT_GT(rows, 1);
+    setDriveTableOverride({cd});
+    fileAnswer = {path("disc/Other.lst")};
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::Yes);  // discard the returns
+    QTest::mouseClick(w.cmdLoad, Qt::LeftButton);
+    clearDriveTableOverride();
+    EXPECT_EQ(w.ListView1->count(), rows);
+    ASSERT_EQ(prompts().messages.size(), 2);
+    EXPECT_TRUE(prompts().messages[1].text.startsWith(QStringLiteral("This file appears to be on a CD-ROM")));
+  });
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include <QTextTable>
 #include <QTextEdit>
 
+#include "common/platform/system/drives.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/program_folder_fixture.h"
@@ -1682,6 +1683,32 @@ TEST_F(SearchWiringTest, TheSaveWindowsKeysGoAheadOfTheFileNameBoxsOwnKeys) {
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(editor, 1);
   EXPECT_TRUE(closed);
+}
+
+// Returns are not reloaded from a CD-ROM: the warning comes instead, and
+// the grid keeps its rows.
+TEST_F(SearchWiringTest, ReturnsOnACdRomAreNotReloaded) {
+  const QString tbx = writeFile("cd/rain.tbx", "@row_1\r\n?1\r\n@col_1\r\nleft\r\n");
+  Drive cd;
+  cd.letter = QLatin1Char('D');
+  cd.root = path("cd");
+  cd.type = DriveType::CdRom;
+  setDriveTableOverride({cd});
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{tbx}; });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    const int rows = w.returns()->ReturnsGrid->RowCount();
+    ASSERT_GT(rows, 1);
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction(QStringLiteral("MnuProfile_ReloadFind"))->trigger();
+    ASSERT_EQ(prompts().messages.size(), 2);
+    EXPECT_TRUE(prompts().messages[1].text.startsWith(QStringLiteral("This file appears to be on a CD-ROM")))
+        << prompts().messages[1].text.toStdString();
+    EXPECT_EQ(w.returns()->ReturnsGrid->RowCount(), rows);
+  });
+  setFileDialogRunner({});
+  clearDriveTableOverride();
 }
 
 }  // namespace

@@ -232,13 +232,6 @@ void centreOverMainWindow(QWidget *dialog, const QWidget &main, int percent) {
   dialog->move(main.geometry().center() - dialog->rect().center());
 }
 
-bool refusedOnCdRom(const QString &path) {
-  const auto drive = driveOfPath(path);
-  if (!drive || drive->type != DriveType::CdRom) return false;
-  warnFileOnCdRom(path);
-  return true;
-}
-
 void offerTableInDatabaseWindow(CorpusMainWindow &window, const QString &path, QWidget *parent) {
   if (msgBox(QStringLiteral("Load output database with internal editor?\r\n\r\n") + path, mb::YesNo | mb::Question,
              QString(), parent) != mb::Yes)

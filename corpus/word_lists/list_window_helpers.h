@@ -131,10 +131,6 @@ int contextSizeOfText(const QString &text);
 // centred over it.
 void centreOverMainWindow(QWidget *dialog, const QWidget &main, int percent);
 
-// True (after the program's warning) when the file lies on a CD-ROM, where
-// list files are not read.
-bool refusedOnCdRom(const QString &path);
-
 // "Load output database with internal editor?" after a dBASE table was
 // written; Yes shows it in the program's table window.
 void offerTableInDatabaseWindow(CorpusMainWindow &window, const QString &path, QWidget *parent);
