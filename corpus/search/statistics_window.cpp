@@ -22,6 +22,8 @@
 #include <QSlider>
 #include <QSplitter>
 #include <QStyle>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
@@ -99,6 +101,10 @@ void shareColumnsKeepingFigures(QTreeWidget *tree, std::vector<int> widths) {
   widths = keepCaptionsWhole(widths, needs);
   for (int c = 0; c < int(widths.size()); ++c) tree->setColumnWidth(c, widths[size_t(c)]);
 }
+
+// The selection as the clipboard should hold it: its line ends as line
+// ends, not the editor's paragraph separators.
+QString selectedPaneText(const QTextEdit *pane) { return pane->textCursor().selection().toPlainText(); }
 
 const char *const kBarCaptions[] = {"Your browser",    "Windows Explorer", "File manager", "Save text",
                                     "Save table",      "Save to Excel",    "Internal editor", "External editor",
@@ -302,12 +308,12 @@ void frmShowStats::buildMenus() {
                  Item{"mnuCopy", QStringLiteral("&Copy    ( Ctrl-C )"), "",
                       [this] {
                         QApplication::clipboard()->clear();
-                        QApplication::clipboard()->setText(rtfTextBox->textCursor().selectedText());
+                        QApplication::clipboard()->setText(selectedPaneText(rtfTextBox));
                       }},
                  Item{"mnuCut", QStringLiteral("C&ut    ( Ctrl-X )"), "",
                       [this] {
                         QApplication::clipboard()->clear();
-                        QApplication::clipboard()->setText(rtfTextBox->textCursor().selectedText());
+                        QApplication::clipboard()->setText(selectedPaneText(rtfTextBox));
                         rtfTextBox->textCursor().removeSelectedText();
                       }},
                  Item{"mnuPaste", QStringLiteral("&Paste    ( Ctrl-V )"), "",

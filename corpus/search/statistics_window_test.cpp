@@ -65,5 +65,24 @@ TEST_F(StatisticsWindowTest, FiguresStayWholeInTheSmallestWindow) {
   });
 }
 
+// "&Copy" and "C&ut" of the text menu put the summary's lines on the
+// clipboard as lines; the cut leaves the pane without them.
+TEST_F(StatisticsWindowTest, CopyAndCutOfTheSummaryKeepItsLineEnds) {
+  leaveFigures();
+  withLastStatistics([&](frmShowStats &s) {
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    s.menuAction(QStringLiteral("mnuSelectAll"))->trigger();
+    s.menuAction(QStringLiteral("mnuCopy"))->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("\nReturns total:  22\nSecond line"));
+    QTextCursor cursor = s.rtfTextBox->textCursor();
+    cursor.setPosition(1);
+    cursor.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor);
+    s.rtfTextBox->setTextCursor(cursor);
+    s.menuAction(QStringLiteral("mnuCut"))->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Returns total:  22\n"));
+    EXPECT_EQ(s.rtfTextBox->toPlainText(), QStringLiteral("\nSecond line"));
+  });
+}
+
 }  // namespace
 }  // namespace vh::corpus
