@@ -786,11 +786,20 @@ void frmWordList::SaveWordListAsText(bool toClipboard) {
   for (int i = 0; i < InputWordList->count(); ++i) summary.inputForms << InputWordList->item(i)->text();
   const QString ci = commentIndicator();
   const auto listText = [&](bool forFile) {
-    return plain ? plainListText(lines, selected, plainTitles_, choice, summary, ci, forFile)
-                 : wordListText(t, choice, summary, ci, forFile);
+    if (plain)
+      return countedListText(
+          [&](const auto &) { return plainListText(lines, selected, plainTitles_, choice, summary, ci, forFile); },
+          int(lines.size()));
+    return countedListText(
+        [&](const auto &everyHundredRows) {
+          return wordListText(t, choice, summary, ci, forFile, nullptr, everyHundredRows);
+        },
+        int(t.rows.size()));
   };
   if (toClipboard) {
-    putTextOnClipboard(listText(false));
+    const QString text = listText(false);
+    hideSavingFrame();
+    putTextOnClipboard(text);
     return;
   }
   QString proposed = QFileInfo(QString(s.text(wl_line::OutputFile_)).replace(u'\\', u'/')).fileName();
@@ -807,6 +816,7 @@ void frmWordList::SaveWordListAsText(bool toClipboard) {
   const QString text = choice.html && !plain ? wordListHtml(t, choice, summary) : listText(true);
   QString error;
   if (!writeWholeFile(path, listFileBytes(text), &error)) {
+    hideSavingFrame();
     ReportSaveDeleteFailure(path, false, error);
     return;
   }
@@ -815,12 +825,54 @@ void frmWordList::SaveWordListAsText(bool toClipboard) {
                    QStringLiteral("View it with the supplied browser?"),
                mb::YesNo | mb::Question, QString(), this) == mb::Yes)
       runSiblingProgram(QStringLiteral("VH_Roamer"), path);
-  } else if (msgBox(QStringLiteral("Text file ") + path + QStringLiteral(" created.") + kCommandsCrLf + kCommandsCrLf +
-                        QStringLiteral("View it with the internal text editor?"),
-                    mb::YesNo | mb::Question, QString(), this) == mb::Yes) {
-    showInternalEditor(window_, path);
+  } else {
+    const bool view = msgBox(QStringLiteral("Text file ") + path + QStringLiteral(" created.") + kCommandsCrLf +
+                                 kCommandsCrLf + QStringLiteral("View it with the internal text editor?"),
+                             mb::YesNo | mb::Question, QString(), this) == mb::Yes;
+    if (view) showInternalEditor(window_, path);
+    hideSavingFrame();
   }
 }
+
+void frmWordList::buildSavingFrame() {
+  frameRunningCount = new QFrame(this);
+  frameRunningCount->setObjectName(QStringLiteral("frameRunningCount"));
+  frameRunningCount->setFrameShape(QFrame::Box);
+  frameRunningCount->setAutoFillBackground(true);
+  auto *grid = new QGridLayout(frameRunningCount);
+  grid->addWidget(new QLabel(QStringLiteral(" Saving word list "), frameRunningCount), 0, 0, 1, 2);
+  grid->addWidget(new QLabel(QStringLiteral("Current"), frameRunningCount), 1, 0);
+  lblCurrentCount = new QLabel(frameRunningCount);
+  lblCurrentCount->setObjectName(QStringLiteral("lblCurrentCount"));
+  lblCurrentCount->setMinimumWidth(80);
+  grid->addWidget(lblCurrentCount, 1, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Total"), frameRunningCount), 2, 0);
+  lblTotalCount = new QLabel(frameRunningCount);
+  lblTotalCount->setObjectName(QStringLiteral("lblTotalCount"));
+  grid->addWidget(lblTotalCount, 2, 1);
+  frameRunningCount->hide();
+}
+
+QString frmWordList::countedListText(
+    const std::function<QString(const std::function<void(int)> &everyHundredRows)> &make, int rows) {
+  lblCurrentCount->clear();
+  lblTotalCount->setText(groupedNumber(rows));
+  frameRunningCount->adjustSize();
+  frameRunningCount->move((width() - frameRunningCount->width()) / 2, (height() - frameRunningCount->height()) / 2);
+  frameRunningCount->raise();
+  frameRunningCount->show();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const QString text = make([this](int row) {
+    lblCurrentCount->setText(groupedNumber(row));
+    // Repainted only: no command may start on a list half written.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  });
+  lblCurrentCount->setText(groupedNumber(rows));
+  QApplication::restoreOverrideCursor();
+  return text;
+}
+
+void frmWordList::hideSavingFrame() { frameRunningCount->hide(); }
 
 void frmWordList::OpenWordListFromDisk() {
   QString question = QStringLiteral("This command will load a list from disk which must have been generated with") +

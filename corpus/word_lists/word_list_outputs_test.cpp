@@ -512,6 +512,51 @@ TEST_F(WordListOutputsTest, AListOfChosenFilesIsSavedUnderTheNameTheSaveDialogGi
   EXPECT_EQ(window->settings.text(wl_line::OutputFile_), saved);
 }
 
+// A list text being made shows " Saving word list " with the row reached
+// and the rows in all, for a file and for the clipboard alike.
+TEST_F(WordListOutputsTest, SavingShowsTheRowsReachedAndTheRowsInAll) {
+  answerOutputOptions({wl_kind::Frequency});
+  struct Seen {
+    bool shown = false;
+    QString current, total;
+  };
+  QList<Seen> during, after;
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    w.cmdCancelOp->click();
+    WordListTable t;
+    t.titles = {"Word", "Frequency", "Word_Total"};
+    for (int i = 0; i < 250; ++i) t.rows << QStringList{QStringLiteral("w%1").arg(i), "1", "250"};
+    t.checked = QList<bool>(250, false);
+    w.showGridTable(t);
+    const auto look = [&w] { return Seen{w.frameRunningCount->isVisible(), w.lblCurrentCount->text(), w.lblTotalCount->text()}; };
+    for (const bool clipboard : {false, true}) {
+      // First heard of when the text has reached its 100th row.
+      QTimer::singleShot(0, &w, [&] { during << look(); });
+      dialogAnswer = {path("counted.lst")};
+      prompts().queueAnswer(mb::No);  // not in the editor
+      w.menuAction(clipboard ? "Copy list to clip&board" : "&Save word list as text/HTML")->trigger();
+      after << look();
+      QCoreApplication::processEvents();
+    }
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  ASSERT_EQ(during.size(), 2);
+  ASSERT_EQ(after.size(), 2);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i == 0 ? "file" : "clipboard");
+    EXPECT_TRUE(during[i].shown);
+    EXPECT_EQ(during[i].current, "100");
+    EXPECT_EQ(during[i].total, "250");
+    EXPECT_FALSE(after[i].shown);
+    EXPECT_EQ(after[i].current, "250");
+  }
+  EXPECT_TRUE(QApplication::clipboard()->text().startsWith("w0\t1\r\nw1\t1\r\n"));
+  QFile f(path("counted.lst"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.readAll().contains("w249\t1\r\n"));
+}
+
 TEST_F(WordListOutputsTest, TokenViewSelectsTheWordBelowLinesEndingInCrLf) {
   // The sample letter of node 3 ends its lines in CR LF, which the build
   // counts as two bytes each.

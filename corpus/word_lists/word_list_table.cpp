@@ -161,7 +161,8 @@ QString summaryText(const WordListSummary &summary, const QString &ci, bool only
 }  // namespace
 
 QString wordListText(const WordListTable &table, const WordListOutputChoice &choice, const WordListSummary &summary,
-                     const QString &ci, bool forFile, int *writtenRows) {
+                     const QString &ci, bool forFile, int *writtenRows,
+                     const std::function<void(int row)> &everyHundredRows) {
   const QList<int> columns = outputColumns(table.titles, choice);
   QString out;
   if (forFile) {
@@ -173,6 +174,7 @@ QString wordListText(const WordListTable &table, const WordListOutputChoice &cho
   }
   int written = 0;
   for (int r = 0; r < table.rows.size(); ++r) {
+    if (everyHundredRows && (r + 1) % 100 == 0) everyHundredRows(r + 1);
     if (choice.onlySelectedRows && !(r < table.checked.size() && table.checked[r])) continue;
     out += table.cell(r, 0).trimmed();
     for (int c : columns) out += u'\t' + table.cell(r, c).trimmed();

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "corpus/word_lists/word_list_build.h"
@@ -91,8 +92,11 @@ struct WordListSummary {
 
 // The list text: header lines (a file only), one line per written row, the
 // summary.  The header names the columns written.
+// `everyHundredRows` hears of the 100th, 200th ... row of the table as the
+// text reaches it.
 QString wordListText(const WordListTable &table, const WordListOutputChoice &choice, const WordListSummary &summary,
-                     const QString &commentIndicator, bool forFile, int *writtenRows = nullptr);
+                     const QString &commentIndicator, bool forFile, int *writtenRows = nullptr,
+                     const std::function<void(int row)> &everyHundredRows = {});
 // The titles of the fields a plain list's line carries after the word
 // ("Frequency", "Percentage", "File", "Label", "Location", "Reverse" as
 // they are on), "Word" first: it has no relative frequency and no word

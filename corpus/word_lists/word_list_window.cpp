@@ -135,6 +135,7 @@ frmWordList::frmWordList(CorpusMainWindow &window, QWidget *parent) : QDialog(pa
   layout->addWidget(frameParameters);
   buildTokenFrame();
   layout->addWidget(frameTokens, 1);
+  buildSavingFrame();
   showOptions();
   SetupGridColumns();
   if (window_.settings.number(wl_line::UseInputWordList) == 1) LoadInputWordList();

@@ -7,6 +7,7 @@
 // back.
 
 #include <QDialog>
+#include <functional>
 #include <QPointer>
 
 #include "common/platform/system/modal_driver.h"
@@ -65,6 +66,9 @@ class frmWordList : public QDialog, public ModalDriver<frmWordList> {
   QLabel *lblFileNumber = nullptr, *lblFileName = nullptr, *lblFileLength = nullptr, *lblScanPosition = nullptr,
          *lblWordsInFile = nullptr, *lblWordTotal = nullptr, *lblCalculating = nullptr, *lblUniqueWords = nullptr;
   QLabel *captionCalculating = nullptr, *captionWordsInFile = nullptr, *captionUniqueWords = nullptr;
+  // " Saving word list ": the rows of a list text as it is made.
+  QFrame *frameRunningCount = nullptr;
+  QLabel *lblCurrentCount = nullptr, *lblTotalCount = nullptr;
   QFrame *frameStats = nullptr;
   QTextEdit *txtStats = nullptr;
   QPushButton *cmdPutStatsInClip = nullptr, *cmdStatsClose = nullptr;
@@ -131,6 +135,12 @@ class frmWordList : public QDialog, public ModalDriver<frmWordList> {
   void buildMenus();
   void buildToolButtons(class QBoxLayout *bar);
   void buildTokenFrame();
+  void buildSavingFrame();
+  // The list text of a text output with the saving frame's counts shown
+  // as its rows go in; the frame stays until hideSavingFrame.
+  QString countedListText(const std::function<QString(const std::function<void(int)> &everyHundredRows)> &make,
+                          int rows);
+  void hideSavingFrame();
   void showOptions();
   void applyGridFont();
   void SizeGridColumns();
