@@ -757,8 +757,14 @@ void frmRetrieve::StartAdvancedSearch() {
     const SearchInProgress searching;
     return search_.run(corpus, store_, options);
   }();
-  settings_.set(line::CollectSearchStatistics, 1);
-  settings_.set(line::CountWordsPerText, 1);
+  if (outcome.started) {
+    // A run always counts its texts and matches bytes: the parameters
+    // window and the markup codes, which need the fast mode, say so after it.
+    settings_.set(line::CollectSearchStatistics, 1);
+    settings_.set(line::CountWordsPerText, 1);
+    settings_.set(line::FastTextRetrieval, 1);
+    store_.fastTextRetrieval = 1;
+  }
   if (!outcome.started) {
     showSearchBusy(false);
     ResetReturnsFocus();

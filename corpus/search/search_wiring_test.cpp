@@ -1713,3 +1713,40 @@ TEST_F(SearchWiringTest, ReturnsOnACdRomAreNotReloaded) {
 
 }  // namespace
 }  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// A run matches bytes: it switches fast retrieval on, so the parameters
+// window opened from the search window says so and lets the markup codes
+// in, and the setting is kept.
+TEST_F(SearchWiringTest, ARunSwitchesFastRetrievalOnForTheParametersItShows) {
+  window->settings.set(line::FastTextRetrieval, 0);
+  window->settings.set(line::CollectSearchStatistics, 0);
+  QString caption;
+  int markupWindows = 0;
+  setSearchDialogRunner([&](QDialog &d) {
+    if (auto *params = qobject_cast<frmParams *>(&d)) {
+      caption = params->windowTitle();
+      params->findChild<QPushButton *>(QStringLiteral("cmdCommentCodes"))->click();
+    } else if (qobject_cast<frmCommentCodes *>(&d)) {
+      ++markupWindows;
+    }
+    return int(QDialog::Rejected);
+  });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    ASSERT_GT(w.returns()->ReturnsGrid->RowCount(), 0);
+    prompts().messages.clear();
+    w.menuAction(QStringLiteral("MnuSearch_Parameters"))->trigger();
+  });
+  setSearchDialogRunner({});
+  EXPECT_TRUE(caption.startsWith(QStringLiteral("Fast retrieval mode: YES"))) << caption.toStdString();
+  EXPECT_EQ(markupWindows, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(window->settings.number(line::FastTextRetrieval), 1);
+  EXPECT_EQ(window->settings.number(line::CollectSearchStatistics), 1);
+}
+
+}  // namespace
+}  // namespace vh::corpus
