@@ -714,6 +714,8 @@ class TextWalk {
   void walk() {
     clock_.start();
     sinceYield_.start();
+    // No progress report may leave the string boxes empty.
+    showCycle(1);
     OrderedPipeline<TextSearch> pipeline(
         int(plan_.size()), [this](int k) { return !o_.loadText && plan_.at(k).format == textformat::Plain; },
         [this] { return workerTask(); });
@@ -805,6 +807,9 @@ class TextWalk {
     progress_.currentFile = fileNamePart(planned.name);
     progress_.currentPath = datasetFolder_ + u'/' + planned.name;
     progress_.numberText = QString::number(out_.textsLoaded + 1) + suffix_;
+    // What the run looks for is in view before its first text is read.
+    if (k == 0)
+      report();
     TextSearch text;
     const auto taken = pipeline.take(k, text, o_.yieldIntervalMs, [this] { return yield(); });
     if (taken == OrderedPipeline<TextSearch>::Taken::Stopped)

@@ -1748,5 +1748,50 @@ TEST_F(SearchWiringTest, ARunSwitchesFastRetrievalOnForTheParametersItShows) {
   EXPECT_EQ(window->settings.number(line::CollectSearchStatistics), 1);
 }
 
+// What the run looks for is in view from its start, before its first text
+// is loaded, and the string boxes keep the strings while that text is
+// matched.
+TEST_F(SearchWiringTest, TheRunShowsWhatItLooksForBeforeItsFirstText) {
+  SearchParameters store;
+  store.searchString1 = QStringLiteral("rain");
+  store.searchString2 = QStringLiteral("day");
+  store.frameSearch = 1;
+  store.searchRange = FromFirstFile;
+  CorpusSettings settings;
+  ReturnsHandOver values;
+  RetrieveWindowServices services;
+  services.corpus = [this] { return searchCorpusOf(*window); };
+  frmRetrieve *shown = nullptr;
+  QStringList lookingFor, strings1, strings2;
+  services.searchOptions = [&] {
+    SearchOptions o;
+    o.yieldIntervalMs = 0;
+    o.loadText = [&](const QString &file, QString &plain, QString *) {
+      lookingFor << shown->lblLookingFor->text();
+      strings1 << shown->txtStr1->text();
+      strings2 << shown->txtStr2->text();
+      QFile f(file);
+      if (!f.open(QIODevice::ReadOnly)) return false;
+      plain = QString::fromLatin1(f.readAll());
+      return true;
+    };
+    return o;
+  };
+  frmRetrieve w(store, settings, values, services);
+  shown = &w;
+  w.show();
+  int blanked = 0;
+  for (QLineEdit *box : {w.txtStr1, w.txtStr2})
+    QObject::connect(box, &QLineEdit::textChanged, &w, [&blanked](const QString &text) { blanked += text.isEmpty(); });
+  w.StartAdvancedSearch();
+  EXPECT_EQ(blanked, 0);
+  ASSERT_GT(lookingFor.size(), 1);
+  for (int i = 0; i < lookingFor.size(); ++i) {
+    EXPECT_EQ(lookingFor[i], QStringLiteral("\"rain\"  +  \"day\"")) << i;
+    EXPECT_EQ(strings1[i], QStringLiteral("rain")) << i;
+    EXPECT_EQ(strings2[i], QStringLiteral("day")) << i;
+  }
+}
+
 }  // namespace
 }  // namespace vh::corpus
