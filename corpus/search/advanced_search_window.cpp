@@ -710,6 +710,8 @@ void frmRetrieve::showProgress(const SearchProgress &p) {
 
 void frmRetrieve::reportStoppedSearch(qint64 totalFinds) {
   QApplication::processEvents();
+  // The notice comes over a window that can be used again.
+  showSearchBusy(false);
   InterruptKind() = 0;
   InterruptFindsText() = outcome_.findsSoFarText.isEmpty()
                              ? QStringLiteral(" Finds thus far:  ") + formatNumber(double(totalFinds), QStringLiteral("###,###"))

@@ -1793,5 +1793,45 @@ TEST_F(SearchWiringTest, TheRunShowsWhatItLooksForBeforeItsFirstText) {
   }
 }
 
+// A stopped run gives the window back before the notice of the stop: the
+// buttons of an idle search, no progress frame.
+TEST_F(SearchWiringTest, TheStopNoticeComesOverAnIdleWindow) {
+  SearchParameters store;
+  store.searchString1 = QStringLiteral("e");
+  store.searchRange = FromFirstFile;
+  CorpusSettings settings;
+  ReturnsHandOver values;
+  RetrieveWindowServices services;
+  services.corpus = [this] { return searchCorpusOf(*window); };
+  frmRetrieve *shown = nullptr;
+  services.searchOptions = [&] {
+    SearchOptions o;
+    o.loadText = [&](const QString &file, QString &plain, QString *) {
+      shown->cmdStop->click();
+      QFile f(file);
+      if (!f.open(QIODevice::ReadOnly)) return false;
+      plain = QString::fromLatin1(f.readAll());
+      return true;
+    };
+    return o;
+  };
+  int notices = 0;
+  frmInterrupt::setRunner([&](frmInterrupt &notice) {
+    ++notices;
+    EXPECT_FALSE(shown->searchRunning());
+    EXPECT_TRUE(shown->cmdBegin->isEnabled());
+    EXPECT_TRUE(shown->cmdParameters->isEnabled());
+    EXPECT_FALSE(shown->cmdStop->isEnabled());
+    EXPECT_FALSE(shown->frameProgress->isVisible());
+    EXPECT_TRUE(notice.lblFinds->text().startsWith(QStringLiteral(" Finds thus far:  "))) << notice.lblFinds->text().toStdString();
+  });
+  frmRetrieve w(store, settings, values, services);
+  shown = &w;
+  w.show();
+  w.StartAdvancedSearch();
+  EXPECT_EQ(notices, 1);
+  EXPECT_TRUE(w.lastOutcome().stopped);
+}
+
 }  // namespace
 }  // namespace vh::corpus
