@@ -775,7 +775,12 @@ void frmRetrieve::StartAdvancedSearch() {
   settings_.set(line::MarkupWarning, outcome.markupWarning);
   outcome_ = std::move(outcome);
   if (!outcome_.stopped) ElapsedSeconds() = outcome_.elapsedSeconds;
-  if (outcome_.stopped) reportStoppedSearch(outcome_.totalFinds);
+  if (outcome_.stopped) {
+    reportStoppedSearch(outcome_.totalFinds);
+    // After the notice, as at the end of any run without a find.
+    if (!outcome_.anyFind())
+      msgBox(AdvancedSearch::noMatchText(store_, outcome_.textsSearched), mb::Information, QString(), this);
+  }
   showSearchBusy(false);
   if (outcome_.anyFind() && !outcome_.limitExceeded) {
     returns_->datasetFolder = corpus.datasetFolder;

@@ -1833,5 +1833,43 @@ TEST_F(SearchWiringTest, TheStopNoticeComesOverAnIdleWindow) {
   EXPECT_TRUE(w.lastOutcome().stopped);
 }
 
+// A run stopped before its first find says after the notice of the stop
+// that nothing was found, and in how many texts.
+TEST_F(SearchWiringTest, ARunStoppedBeforeAnyFindEndsWithTheNoMatchMessage) {
+  SearchParameters store;
+  store.searchString1 = QStringLiteral("e");
+  store.searchRange = FromFirstFile;
+  CorpusSettings settings;
+  ReturnsHandOver values;
+  RetrieveWindowServices services;
+  services.corpus = [this] { return searchCorpusOf(*window); };
+  frmRetrieve *shown = nullptr;
+  services.searchOptions = [&] {
+    SearchOptions o;
+    o.loadText = [&](const QString &file, QString &plain, QString *) {
+      shown->cmdStop->click();
+      QFile f(file);
+      if (!f.open(QIODevice::ReadOnly)) return false;
+      plain = QString::fromLatin1(f.readAll());
+      return true;
+    };
+    return o;
+  };
+  qsizetype messagesAtNotice = -1;
+  frmInterrupt::setRunner([&](frmInterrupt &) { messagesAtNotice = prompts().messages.size(); });
+  frmRetrieve w(store, settings, values, services);
+  shown = &w;
+  w.show();
+  prompts().messages.clear();
+  w.StartAdvancedSearch();
+  ASSERT_TRUE(w.lastOutcome().stopped);
+  ASSERT_EQ(w.lastOutcome().totalFinds, 0);
+  EXPECT_EQ(messagesAtNotice, 0);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text.toStdString(), "No match for these input string(s) :\r\n\r\n1)  \"e\"\t\r\n\r\n2)   ----- \t"
+                                        "\r\n\r\nTexts searched :  " + std::to_string(w.lastOutcome().textsSearched) + "\t");
+  EXPECT_EQ(w.returns()->ReturnsGrid->RowCount(), 0);
+}
+
 }  // namespace
 }  // namespace vh::corpus
