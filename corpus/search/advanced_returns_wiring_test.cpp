@@ -9,7 +9,7 @@ namespace vh::corpus {
 namespace {
 
 class AdvancedReturnsWiringTest : public SearchWiringTest {
- protected:
+protected:
   void TearDown() override {
     pageShower() = {};
     setUrlOpener({});
@@ -30,7 +30,8 @@ class AdvancedReturnsWiringTest : public SearchWiringTest {
   }
 };
 
-TEST_F(AdvancedReturnsWiringTest, AnHtmlTableOpensInTheProgramsOwnBrowserWindow) {
+TEST_F(AdvancedReturnsWiringTest,
+       AnHtmlTableOpensInTheProgramsOwnBrowserWindow) {
   const QString htm = path("returns.htm");
   setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{htm}; });
   proceedWithHtmlOptions();
@@ -54,13 +55,16 @@ TEST_F(AdvancedReturnsWiringTest, AnHtmlTableOpensInTheProgramsOwnBrowserWindow)
     // Asked for the suite's browser where there is none: the program's own
     // window shows the page, without a word about the missing program.
     window->settings.set(returns_line::UseSuiteBrowser, 1);
-    ASSERT_FALSE(locateSuiteProgram(suiteProgramPath(QStringLiteral("VH_Roamer"))).found);
+    ASSERT_FALSE(
+        locateSuiteProgram(suiteProgramPath(QStringLiteral("VH_Roamer")))
+            .found);
     w.menuAction(QStringLiteral("MnuReturns_SaveToHTML"))->trigger();
     EXPECT_EQ(shownPages, (QStringList{htm, htm}));
-    EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+    EXPECT_TRUE(prompts().messages.isEmpty())
+        << prompts().messages.value(0).text.toStdString();
   });
   EXPECT_EQ(desktopOpened, 0);
 }
 
-}  // namespace
-}  // namespace vh::corpus
+} // namespace
+} // namespace vh::corpus
