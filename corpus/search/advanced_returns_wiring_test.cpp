@@ -1,6 +1,7 @@
 // The advanced search's returns reached through the corpus program's own
 // menus and buttons: where their exports go and what the user is told.
 
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/suite_paths.h"
 #include "corpus/frame/hyperlinks_window.h"
 #include "corpus/search/test_search_wiring.h"
@@ -64,6 +65,85 @@ TEST_F(AdvancedReturnsWiringTest,
         << prompts().messages.value(0).text.toStdString();
   });
   EXPECT_EQ(desktopOpened, 0);
+}
+
+} // namespace
+} // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// A dataset read as UTF-8 may give its texts labels that Windows-1252
+// cannot hold: the text file and the HTML table keep them.
+TEST_F(AdvancedReturnsWiringTest,
+       LabelsOutsideWindows1252SurviveTheTextFileAndTheHtmlTable) {
+  const QString txt = path("returns.txt");
+  const QString htm = path("returns.htm");
+  QString chosen = txt;
+  setFileDialogRunner(
+      [&](const FileDialogAsk &) { return QStringList{chosen}; });
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *save = qobject_cast<frmDisksaveType *>(&d)) {
+      save->optRTFText->click();
+      save->proceed();
+      return int(QDialog::Accepted);
+    }
+    if (auto *html = qobject_cast<frmHTMLoutput *>(&d)) {
+      html->optAllRows->setChecked(true);
+      html->proceed();
+      return int(QDialog::Accepted);
+    }
+    return int(QDialog::Rejected);
+  });
+  pageShower() = [](const QString &, int) {};
+  window->settings.set(returns_line::UseSuiteBrowser, 0);
+  const QString label = QStringLiteral("Ωδή στη βροχή (1911)");
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    Grid &g = *w.returns()->ReturnsGrid;
+    ASSERT_GE(g.RowCount(), 1);
+    g.setCellValue(1, 6, label);
+    prompts().queueAnswer(mb::No); // not into the text tool
+    w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
+    chosen = htm;
+    w.menuAction(QStringLiteral("MnuReturns_SaveToHTML"))->trigger();
+  });
+  QFile text(txt);
+  ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(decodePlainText(text.readAll())
+                  .text.contains(label + QStringLiteral("\r\n")));
+  QFile page(htm);
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  const QByteArray bytes = page.readAll();
+  // A browser takes the mark for the page's encoding.
+  EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+  EXPECT_TRUE(QString::fromUtf8(bytes).contains(QStringLiteral("<TD>") + label +
+                                                QStringLiteral("</TD>")));
+}
+
+// Returns whose cells Windows-1252 holds are written in it, as before.
+TEST_F(AdvancedReturnsWiringTest, PlainReturnsStayInWindows1252) {
+  const QString txt = path("plain.txt");
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{txt}; });
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *save = qobject_cast<frmDisksaveType *>(&d)) {
+      save->optRTFText->click();
+      save->proceed();
+      return int(QDialog::Accepted);
+    }
+    return int(QDialog::Rejected);
+  });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    Grid &g = *w.returns()->ReturnsGrid;
+    ASSERT_GE(g.RowCount(), 1);
+    g.setCellValue(1, 6, QStringLiteral("Caf\u00e9 \u20ac"));
+    prompts().queueAnswer(mb::No);
+    w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
+  });
+  QFile text(txt);
+  ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(text.readAll().contains("Caf\xE9 \x80\r\n"));
 }
 
 } // namespace
