@@ -148,3 +148,74 @@ TEST_F(AdvancedReturnsWiringTest, PlainReturnsStayInWindows1252) {
 
 } // namespace
 } // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// A returns table of one find of "rain" in "The late rain falls.", whose
+// Location is `location`.
+QByteArray rainTable(const QString &text, const QString &location) {
+  return QStringLiteral(
+             ";\r\n; Values\r\n;\r\n!16777215\r\n!Arial\r\n!9\r\n! "
+             "279\r\n;\r\n; Column names\r\n;\r\n"
+             "!Left flank\r\n!800\r\n!Find\r\n!400\r\n!Right "
+             "flank\r\n!800\r\n!Location\r\n!400\r\n"
+             "!File name\r\n!400\r\n!Node label\r\n!400\r\n;\r\n; File "
+             "data\r\n;\r\n"
+             "@row_1\r\n?0\r\n\xA7-1\r\n\xA7-1\r\n@col_1\r\nThe "
+             "late\r\n@col_2\r\nrain\r\n@col_3\r\nfalls.\r\n"
+             "@col_4\r\n%2\r\n@col_5\r\n%1\r\n@col_6\r\nElsewhere\r\n\r\n")
+      .arg(text, location)
+      .toLatin1();
+}
+
+// A run's location ("offset : find") and the quick search's position (a
+// bare number) each select their find, whether the grid last took returns
+// handed over by the quick search or not.
+TEST_F(AdvancedReturnsWiringTest,
+       AReloadedReturnSelectsItsFindAfterAHandOverAndFromAHandOversSave) {
+  const QString text =
+      writeFile("elsewhere/other.txt", "The late rain falls.\r\n");
+  const QString runTable =
+      writeFile("run.tbx", rainTable(text, QStringLiteral("8 : 1")));
+  const QString handedTable =
+      writeFile("handed.tbx", rainTable(text, QStringLiteral("9")));
+  QString chosen;
+  setFileDialogRunner(
+      [&](const FileDialogAsk &) { return QStringList{chosen}; });
+  auto reloadAndClick = [&](frmRetrieve &w, const QString &table) {
+    chosen = table;
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction(QStringLiteral("MnuProfile_ReloadFind"))->trigger();
+    ASSERT_EQ(w.returns()->ReturnsGrid->RowCount(), 1);
+    clickRow(w, 1);
+    EXPECT_EQ(w.TxtCtrlBox->selText(), QStringLiteral("rain"))
+        << table.toStdString();
+  };
+
+  // The quick search hands a return over; a run's table is loaded after it.
+  ReturnsHandOver &handOver = returnsHandOver();
+  handOver.TransferredRows = {{QStringLiteral("The late"),
+                               QStringLiteral("rain"),
+                               QStringLiteral(" falls."), QStringLiteral("9"),
+                               text, QStringLiteral("Elsewhere")}};
+  handOver.TransferredString = QStringLiteral("rain");
+  handOver.ReturnsTransferred = true;
+  withAdvancedSearch([&](frmRetrieve &w) {
+    ASSERT_EQ(w.returns()->ReturnsGrid->RowCount(), 1);
+    clickRow(w, 1);
+    EXPECT_EQ(w.TxtCtrlBox->selText(), QStringLiteral("rain"));
+    reloadAndClick(w, runTable);
+  });
+
+  // The handed-over returns saved and loaded again in a later opening.
+  withAdvancedSearch([&](frmRetrieve &w) {
+    w.txtStr1->clear();
+    QTest::keyClicks(w.txtStr1, QStringLiteral("rain"));
+    reloadAndClick(w, handedTable);
+    reloadAndClick(w, runTable);
+  });
+}
+
+} // namespace
+} // namespace vh::corpus

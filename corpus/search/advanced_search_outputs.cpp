@@ -184,8 +184,10 @@ void frmRetrieve::ReloadReturns() {
     msgBox(QStringLiteral("Only the first ") + groupedNumber(kMaxReloadedReturns) +
                QStringLiteral(" returns of this file were loaded."),
            mb::Information, QString(), this);
-  // The finds of reloaded rows are String 1 and String 2 as they stand now.
+  // The finds of reloaded rows are String 1 and String 2 as they stand now,
+  // and their places are the file's, not those of a quick search's hand-over.
   returns_->setSearchStrings(store_.searchString1.trimmed(), store_.searchString2.trimmed());
+  returns_->ReturnsTransferred = false;
   returns_->fillReturnsGrid(loaded.rows, loaded.ticks);
   Grid &grid = *returns_->ReturnsGrid;
   grid.setBackColor(loaded.backColour);
