@@ -11,6 +11,7 @@
 #include "common/core/host.h"
 #include "common/core/dispatcher.h"
 #include "common/core/launcher.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
@@ -49,6 +50,14 @@ QList<ReturnsRow> gridRows(const Grid &grid) {
     rows << row;
   }
   return rows;
+}
+
+// Windows-1252 where it holds every character; a dataset read as UTF-8 may
+// give labels and file names it lacks, and those are written in UTF-8 then
+// (a page with its mark, which a browser reads as its encoding).
+QByteArray keptWhole(const QString &text, bool page) {
+  TextEncoding encoding = ansiCanHold(text) ? TextEncoding::Ansi : page ? TextEncoding::Utf8Bom : TextEncoding::Utf8;
+  return encodePlainText(text, encoding);
 }
 
 // The folder that is current before a file choice is current again after it.
@@ -119,7 +128,7 @@ void frmRetrieve::SaveReturnsToDisk() {
     o.cells = cells;
     o.columnTitles = settings_.number(returns_line::InsertColumnTitles) == 1;
     o.separator = int(settings_.number(returns_line::ReturnsSeparator));
-    bytes = toAnsi(returnsTextFile(rows, o, ListSearchParameters()));
+    bytes = keptWhole(returnsTextFile(rows, o, ListSearchParameters()), false);
   }
   QString error;
   if (!writeWholeFile(path, bytes, &error)) {
@@ -175,8 +184,10 @@ void frmRetrieve::ReloadReturns() {
     msgBox(QStringLiteral("Only the first ") + groupedNumber(kMaxReloadedReturns) +
                QStringLiteral(" returns of this file were loaded."),
            mb::Information, QString(), this);
-  // The finds of reloaded rows are String 1 and String 2 as they stand now.
+  // The finds of reloaded rows are String 1 and String 2 as they stand now,
+  // and their places are the file's, not those of a quick search's hand-over.
   returns_->setSearchStrings(store_.searchString1.trimmed(), store_.searchString2.trimmed());
+  returns_->ReturnsTransferred = false;
   returns_->fillReturnsGrid(loaded.rows, loaded.ticks);
   Grid &grid = *returns_->ReturnsGrid;
   grid.setBackColor(loaded.backColour);
@@ -219,7 +230,7 @@ void frmRetrieve::exportHtml() {
   Grid &grid = *returns_->ReturnsGrid;
   const QString html = returnsHtml(gridRows(grid), o, statisticsReportHtml(report_.report));
   QString error;
-  if (!writeWholeFile(path, toAnsi(html), &error)) {
+  if (!writeWholeFile(path, keptWhole(html, true), &error)) {
     ReportSaveDeleteFailure(path, false, error);
     return;
   }

@@ -39,6 +39,7 @@
 #include "corpus/frame/ask_excel_window.h"
 #include "corpus/frame/ask_load_dialog.h"
 #include "corpus/frame/corpus_file_dialog.h"
+#include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/help_tips_window.h"
 #include "corpus/frame/main_window_commands.h"
@@ -105,6 +106,7 @@ class QuickSearchWindowTest : public vh::test::ProgramFolderTest {
       opened << url.toLocalFile();
       return true;
     });
+    pageShower() = [this](const QString &page, int) { opened << page; };
     setProgramStarter([this](const ProgramStart &start) {
       started << start.arguments;
       return true;
@@ -123,6 +125,7 @@ class QuickSearchWindowTest : public vh::test::ProgramFolderTest {
     setQuickDialogRunner({});
     setFileDialogRunner({});
     setUrlOpener({});
+    pageShower() = {};
     setProgramStarter({});
     keptQuickReturns().rows.clear();
     window.reset();

@@ -279,8 +279,12 @@ ShownFind ReturnsGridPanel::findOfRow(int row) const {
     return find;
   }
   // A reloaded or handed-over row: the run's location numbers are one less
-  // than the pane position; the quick search's are the position itself.
-  find.position = locationOffset(ReturnsGrid->CellText(row, kLocationColumn)) + 1 - (ReturnsTransferred ? 1 : 0);
+  // than the pane position; the quick search's are the position itself.  A
+  // handed-over return keeps its bare position when it is saved, so a bare
+  // number read back from a file is the quick search's too.
+  const QString location = ReturnsGrid->CellText(row, kLocationColumn);
+  const bool quickPosition = ReturnsTransferred || !location.contains(QStringLiteral(" :"));
+  find.position = locationOffset(location) + (quickPosition ? 0 : 1);
   find.length = int(string1_.size());
   return find;
 }

@@ -1,0 +1,221 @@
+// The advanced search's returns reached through the corpus program's own
+// menus and buttons: where their exports go and what the user is told.
+
+#include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/suite_paths.h"
+#include "corpus/frame/hyperlinks_window.h"
+#include "corpus/search/test_search_wiring.h"
+
+namespace vh::corpus {
+namespace {
+
+class AdvancedReturnsWiringTest : public SearchWiringTest {
+protected:
+  void TearDown() override {
+    pageShower() = {};
+    setUrlOpener({});
+    setFileDialogRunner({});
+    setSearchDialogRunner({});
+    SearchWiringTest::TearDown();
+  }
+
+  // The HTML options are confirmed as they stand.
+  static void proceedWithHtmlOptions() {
+    setSearchDialogRunner([](QDialog &d) {
+      if (auto *html = qobject_cast<frmHTMLoutput *>(&d)) {
+        html->proceed();
+        return int(QDialog::Accepted);
+      }
+      return int(QDialog::Rejected);
+    });
+  }
+};
+
+TEST_F(AdvancedReturnsWiringTest,
+       AnHtmlTableOpensInTheProgramsOwnBrowserWindow) {
+  const QString htm = path("returns.htm");
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{htm}; });
+  proceedWithHtmlOptions();
+  QStringList shownPages;
+  pageShower() = [&](const QString &page, int) { shownPages << page; };
+  int desktopOpened = 0;
+  setUrlOpener([&](const QUrl &) {
+    ++desktopOpened;
+    return true;
+  });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("the"));
+    ASSERT_GT(w.returns()->ReturnsGrid->RowCount(), 1);
+
+    window->settings.set(returns_line::UseSuiteBrowser, 0);
+    prompts().messages.clear();
+    w.menuAction(QStringLiteral("MnuReturns_SaveToHTML"))->trigger();
+    ASSERT_TRUE(QFile::exists(htm));
+    EXPECT_EQ(shownPages, QStringList{htm});
+
+    // Asked for the suite's browser where there is none: the program's own
+    // window shows the page, without a word about the missing program.
+    window->settings.set(returns_line::UseSuiteBrowser, 1);
+    ASSERT_FALSE(
+        locateSuiteProgram(suiteProgramPath(QStringLiteral("VH_Roamer")))
+            .found);
+    w.menuAction(QStringLiteral("MnuReturns_SaveToHTML"))->trigger();
+    EXPECT_EQ(shownPages, (QStringList{htm, htm}));
+    EXPECT_TRUE(prompts().messages.isEmpty())
+        << prompts().messages.value(0).text.toStdString();
+  });
+  EXPECT_EQ(desktopOpened, 0);
+}
+
+} // namespace
+} // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// A dataset read as UTF-8 may give its texts labels that Windows-1252
+// cannot hold: the text file and the HTML table keep them.
+TEST_F(AdvancedReturnsWiringTest,
+       LabelsOutsideWindows1252SurviveTheTextFileAndTheHtmlTable) {
+  const QString txt = path("returns.txt");
+  const QString htm = path("returns.htm");
+  QString chosen = txt;
+  setFileDialogRunner(
+      [&](const FileDialogAsk &) { return QStringList{chosen}; });
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *save = qobject_cast<frmDisksaveType *>(&d)) {
+      save->optRTFText->click();
+      save->proceed();
+      return int(QDialog::Accepted);
+    }
+    if (auto *html = qobject_cast<frmHTMLoutput *>(&d)) {
+      html->optAllRows->setChecked(true);
+      html->proceed();
+      return int(QDialog::Accepted);
+    }
+    return int(QDialog::Rejected);
+  });
+  pageShower() = [](const QString &, int) {};
+  window->settings.set(returns_line::UseSuiteBrowser, 0);
+  const QString label = QStringLiteral("Ωδή στη βροχή (1911)");
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    Grid &g = *w.returns()->ReturnsGrid;
+    ASSERT_GE(g.RowCount(), 1);
+    g.setCellValue(1, 6, label);
+    prompts().queueAnswer(mb::No); // not into the text tool
+    w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
+    chosen = htm;
+    w.menuAction(QStringLiteral("MnuReturns_SaveToHTML"))->trigger();
+  });
+  QFile text(txt);
+  ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(decodePlainText(text.readAll())
+                  .text.contains(label + QStringLiteral("\r\n")));
+  QFile page(htm);
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  const QByteArray bytes = page.readAll();
+  // A browser takes the mark for the page's encoding.
+  EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+  EXPECT_TRUE(QString::fromUtf8(bytes).contains(QStringLiteral("<TD>") + label +
+                                                QStringLiteral("</TD>")));
+}
+
+// Returns whose cells Windows-1252 holds are written in it, as before.
+TEST_F(AdvancedReturnsWiringTest, PlainReturnsStayInWindows1252) {
+  const QString txt = path("plain.txt");
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{txt}; });
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *save = qobject_cast<frmDisksaveType *>(&d)) {
+      save->optRTFText->click();
+      save->proceed();
+      return int(QDialog::Accepted);
+    }
+    return int(QDialog::Rejected);
+  });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    Grid &g = *w.returns()->ReturnsGrid;
+    ASSERT_GE(g.RowCount(), 1);
+    g.setCellValue(1, 6, QStringLiteral("Caf\u00e9 \u20ac"));
+    prompts().queueAnswer(mb::No);
+    w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
+  });
+  QFile text(txt);
+  ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(text.readAll().contains("Caf\xE9 \x80\r\n"));
+}
+
+} // namespace
+} // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// A returns table of one find of "rain" in "The late rain falls.", whose
+// Location is `location`.
+QByteArray rainTable(const QString &text, const QString &location) {
+  return QStringLiteral(
+             ";\r\n; Values\r\n;\r\n!16777215\r\n!Arial\r\n!9\r\n! "
+             "279\r\n;\r\n; Column names\r\n;\r\n"
+             "!Left flank\r\n!800\r\n!Find\r\n!400\r\n!Right "
+             "flank\r\n!800\r\n!Location\r\n!400\r\n"
+             "!File name\r\n!400\r\n!Node label\r\n!400\r\n;\r\n; File "
+             "data\r\n;\r\n"
+             "@row_1\r\n?0\r\n\xA7-1\r\n\xA7-1\r\n@col_1\r\nThe "
+             "late\r\n@col_2\r\nrain\r\n@col_3\r\nfalls.\r\n"
+             "@col_4\r\n%2\r\n@col_5\r\n%1\r\n@col_6\r\nElsewhere\r\n\r\n")
+      .arg(text, location)
+      .toLatin1();
+}
+
+// A run's location ("offset : find") and the quick search's position (a
+// bare number) each select their find, whether the grid last took returns
+// handed over by the quick search or not.
+TEST_F(AdvancedReturnsWiringTest,
+       AReloadedReturnSelectsItsFindAfterAHandOverAndFromAHandOversSave) {
+  const QString text =
+      writeFile("elsewhere/other.txt", "The late rain falls.\r\n");
+  const QString runTable =
+      writeFile("run.tbx", rainTable(text, QStringLiteral("8 : 1")));
+  const QString handedTable =
+      writeFile("handed.tbx", rainTable(text, QStringLiteral("9")));
+  QString chosen;
+  setFileDialogRunner(
+      [&](const FileDialogAsk &) { return QStringList{chosen}; });
+  auto reloadAndClick = [&](frmRetrieve &w, const QString &table) {
+    chosen = table;
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction(QStringLiteral("MnuProfile_ReloadFind"))->trigger();
+    ASSERT_EQ(w.returns()->ReturnsGrid->RowCount(), 1);
+    clickRow(w, 1);
+    EXPECT_EQ(w.TxtCtrlBox->selText(), QStringLiteral("rain"))
+        << table.toStdString();
+  };
+
+  // The quick search hands a return over; a run's table is loaded after it.
+  ReturnsHandOver &handOver = returnsHandOver();
+  handOver.TransferredRows = {{QStringLiteral("The late"),
+                               QStringLiteral("rain"),
+                               QStringLiteral(" falls."), QStringLiteral("9"),
+                               text, QStringLiteral("Elsewhere")}};
+  handOver.TransferredString = QStringLiteral("rain");
+  handOver.ReturnsTransferred = true;
+  withAdvancedSearch([&](frmRetrieve &w) {
+    ASSERT_EQ(w.returns()->ReturnsGrid->RowCount(), 1);
+    clickRow(w, 1);
+    EXPECT_EQ(w.TxtCtrlBox->selText(), QStringLiteral("rain"));
+    reloadAndClick(w, runTable);
+  });
+
+  // The handed-over returns saved and loaded again in a later opening.
+  withAdvancedSearch([&](frmRetrieve &w) {
+    w.txtStr1->clear();
+    QTest::keyClicks(w.txtStr1, QStringLiteral("rain"));
+    reloadAndClick(w, handedTable);
+    reloadAndClick(w, runTable);
+  });
+}
+
+} // namespace
+} // namespace vh::corpus
