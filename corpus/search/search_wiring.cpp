@@ -64,7 +64,7 @@ class SearchWiring : public QObject {
     return current;
   }
   static constexpr const char *kCommands[] = {"AdvancedSearch", "ShowTextWindow", "RemovingVarnholt", "RWorkspace",
-                                              "LastStatistics", "FindStatistics"};
+                                              "LastStatistics", "FindStatistics",   "MarkupCodes"};
   SearchState state;
 };
 
@@ -179,6 +179,11 @@ void installSearchWiring(CorpusMainWindow &window) {
   });
   CorpusCommands::shared().provide(QStringLiteral("FindStatistics"), [guard] {
     if (guard) openStatistics(*guard, false, 1, QApplication::activeModalWidget() ? QApplication::activeModalWidget() : guard.data());
+  });
+  // The settings window's "Markup codes": the code list over the window
+  // that asked for it.
+  CorpusCommands::shared().provide(QStringLiteral("MarkupCodes"), [guard] {
+    if (guard) openMarkupCodes(*guard, QApplication::activeModalWidget() ? QApplication::activeModalWidget() : guard.data());
   });
   // "Show text in separate &window": the node's file in the text viewer.
   CorpusCommands::shared().provide(QStringLiteral("ShowTextWindow"), [guard] {

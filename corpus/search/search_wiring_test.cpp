@@ -1713,3 +1713,40 @@ TEST_F(SearchWiringTest, ReturnsOnACdRomAreNotReloaded) {
 
 }  // namespace
 }  // namespace vh::corpus
+
+#include "corpus/frame/settings_window.h"
+
+namespace vh::corpus {
+namespace {
+
+// The settings window's "Markup codes" opens the code list, whose switches
+// the searches then use.
+TEST_F(SearchWiringTest, TheSettingsWindowsMarkupCodesButtonOpensTheCodeList) {
+  installSettingsWindow(*window);
+  int codesShown = 0;
+  setSearchDialogRunner([&](QDialog &d) {
+    auto *codes = qobject_cast<frmCommentCodes *>(&d);
+    if (!codes) {
+      ADD_FAILURE() << d.objectName().toStdString();
+      return 0;
+    }
+    ++codesShown;
+    codes->show();
+    codes->chkCheckForCommentCodes->setChecked(true);
+    codes->cmdQuit->click();
+    return codes->result();
+  });
+  prompts().queueAnswer(mb::No);  // the warning before searches
+  frmSettings::setRunner([](frmSettings &s) { s.cmdMarkup->click(); });
+  window->menuAction(QStringLiteral("Settings"))->trigger();
+  frmSettings::setRunner({});
+  setSearchDialogRunner({});
+  EXPECT_EQ(codesShown, 1);
+  EXPECT_TRUE(searchState(*window)->comments.checkCommentCodes);
+  for (const auto &m : prompts().messages)
+    EXPECT_FALSE(m.text.contains(QStringLiteral("not available"), Qt::CaseInsensitive)) << m.text.toStdString();
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
