@@ -16,6 +16,7 @@
 #include "corpus/search/cocoa_window.h"
 #include "corpus/frame/corpus_file_dialog.h"
 #include "corpus/frame/corpus_main_window.h"
+#include "corpus/frame/hyperlinks_window.h"
 #include "corpus/search/delimiters_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/search/markup_codes.h"
@@ -99,6 +100,8 @@ SearchState &stateOf(CorpusMainWindow &window) {
   loadState(window, wiring->state);
   return wiring->state;
 }
+
+void showContextHelpAt(int topic) { showProgramPage(contextHelpPage(), topic); }
 
 void buildCharacterTables(const SearchParameters &) {
   // The run builds its tables from the parameters at every start.
@@ -218,7 +221,7 @@ void openSearchParameters(CorpusMainWindow &window, QWidget *owner) {
   services.openMarkupCodes = [&window, owner] { openMarkupCodes(window, owner); };
   services.openSettings = [] { CorpusCommands::shared().run(QStringLiteral("Settings")); };
   services.reloadStopWords = [&window, &state] { loadStopWordList(window.settings, state.stopWords); };
-  services.showContextHelp = [](int) { CorpusCommands::shared().run(QStringLiteral("ContextHelp")); };
+  services.showContextHelp = showContextHelpAt;
   services.buildCharacterTables = buildCharacterTables;
   frmParams *shown = nullptr;
   services.confirmParameters = [&window, &state, &shown] {
@@ -243,6 +246,7 @@ void openCocoaSettings(CorpusMainWindow &window, QWidget *owner) {
   SearchState &state = stateOf(window);
   CocoaWindowServices services;
   services.commonKeys = commonKey;
+  services.showContextHelp = showContextHelpAt;
   frmCocoa cocoa(window.settings.cocoaHeaders, state.parameters, std::move(services), owner);
   runWiringDialog(cocoa);
 }
@@ -256,6 +260,7 @@ bool openMarkupCodes(CorpusMainWindow &window, QWidget *owner) {
   // when it is not there.
   services.openEditor = [&window](const QString &path) { showInternalEditor(window, path); };
   services.commonKeys = commonKey;
+  services.showContextHelp = showContextHelpAt;
   frmCommentCodes codes(window.settings, state.comments, std::move(services), owner);
   runWiringDialog(codes);
   return state.comments.checkCommentCodes;
@@ -276,6 +281,7 @@ void openStopWords(CorpusMainWindow &window, QWidget *owner) {
   services.chooseFile = [&window](int mode, const QString &proposal) { return chooseFile(window, mode, proposal); };
   services.openSettings = [] { CorpusCommands::shared().run(QStringLiteral("Settings")); };
   services.commonKeys = commonKey;
+  services.showContextHelp = showContextHelpAt;
   frmStopWords stopWords(window.settings, state.stopWords, std::move(services), owner);
   runWiringDialog(stopWords);
 }

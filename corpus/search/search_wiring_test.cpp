@@ -1750,3 +1750,65 @@ TEST_F(SearchWiringTest, TheSettingsWindowsMarkupCodesButtonOpensTheCodeList) {
 }  // namespace
 }  // namespace vh::corpus
 
+#include "corpus/frame/hyperlinks_window.h"
+
+namespace vh::corpus {
+namespace {
+
+// The help buttons of the parameters window, of the COCOA window and of
+// the markup codes window open the context help at their own topics; the
+// retrieval-mode button opens the settings and the caption follows them.
+TEST_F(SearchWiringTest, TheParametersWindowsHelpButtonsShowTheirTopicsAndTheRetrievalModeButtonTheSettings) {
+  installSettingsWindow(*window);
+  window->settings.set(line::FastTextRetrieval, 1);
+  const PageShower before = pageShower();
+  QStringList opened;
+  pageShower() = [&](const QString &page, int anchor) {
+    opened << QFileInfo(page).fileName() + "#P_" + QString::number(anchor);
+  };
+  frmSettings::setRunner([this](frmSettings &) { window->settings.set(line::FastTextRetrieval, 0); });
+  QString captionBefore, captionAfter;
+  setSearchDialogRunner([&](QDialog &d) {
+    if (auto *params = qobject_cast<frmParams *>(&d)) {
+      for (const char *name : {"imgQuickHelp", "imgQuickHelp2"}) {
+        auto *help = params->findChild<QAbstractButton *>(QString::fromLatin1(name));
+        if (!help) {
+          ADD_FAILURE() << name;
+          continue;
+        }
+        help->click();
+      }
+      params->findChild<QPushButton *>(QStringLiteral("cmdCocoa"))->click();
+      params->findChild<QPushButton *>(QStringLiteral("cmdCommentCodes"))->click();
+      captionBefore = params->windowTitle();
+      if (auto *mode = params->findChild<QAbstractButton *>(QStringLiteral("imgRetrievalMode")))
+        mode->click();
+      else
+        ADD_FAILURE() << "imgRetrievalMode";
+      captionAfter = params->windowTitle();
+      return 0;
+    }
+    if (auto *cocoa = qobject_cast<frmCocoa *>(&d)) {
+      cocoa->imgQuickHelp->click();
+      return 0;
+    }
+    if (auto *codes = qobject_cast<frmCommentCodes *>(&d)) {
+      codes->imgQuickHelp->click();
+      return 0;
+    }
+    ADD_FAILURE() << d.objectName().toStdString();
+    return 0;
+  });
+  withAdvancedSearch([](frmRetrieve &w) { w.cmdParameters->click(); });
+  pageShower() = before;
+  frmSettings::setRunner({});
+  setSearchDialogRunner({});
+  EXPECT_EQ(opened, (QStringList{"ContextHelp.htm#P_8", "ContextHelp.htm#P_9", "ContextHelp.htm#P_12",
+                                 "ContextHelp.htm#P_11"}));
+  EXPECT_TRUE(captionBefore.startsWith(QStringLiteral("Fast retrieval mode: YES"))) << captionBefore.toStdString();
+  EXPECT_TRUE(captionAfter.startsWith(QStringLiteral("Fast retrieval mode: NO"))) << captionAfter.toStdString();
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
