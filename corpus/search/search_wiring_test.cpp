@@ -1812,3 +1812,42 @@ TEST_F(SearchWiringTest, TheParametersWindowsHelpButtonsShowTheirTopicsAndTheRet
 }  // namespace
 }  // namespace vh::corpus
 
+#include "corpus/search/search_configuration.h"
+
+namespace vh::corpus {
+namespace {
+
+// With the system's file dialog in place of the program's own, the folder
+// button of the configuration chooser asks for a folder, and the chooser
+// then lists that folder's configurations.
+TEST_F(SearchWiringTest, TheConfigurationChoosersFolderButtonAsksTheSystemDialogForAFolder) {
+  window->settings.set(line::NoOwnFileInterface, 1);
+  writeFile("configs/first.cfg", "=> Search range:\r\nFrom first file\r\n");
+  writeFile("configs/second.cfg", "=> Search range:\r\nOnly checked files\r\n");
+  QList<bool> askedForFolder;
+  setFileDialogRunner([&](const FileDialogAsk &ask) {
+    askedForFolder << ask.folder;
+    return QStringList{path("configs")};
+  });
+  QStringList listed;
+  frmConfigGetFile::setRunner([&](frmConfigGetFile &chooser) {
+    chooser.cmdGetPath->click();
+    for (int i = 0; i < chooser.File1->count(); ++i) listed << chooser.File1->item(i)->text();
+    chooser.cmdCancel->click();
+  });
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *params = qobject_cast<frmParams *>(&d))
+      params->findChild<QPushButton *>(QStringLiteral("cmdLoadConfig"))->click();
+    return 0;
+  });
+  withAdvancedSearch([](frmRetrieve &w) { w.cmdParameters->click(); });
+  setSearchDialogRunner({});
+  frmConfigGetFile::setRunner({});
+  setFileDialogRunner({});
+  EXPECT_EQ(askedForFolder, QList<bool>{true});
+  EXPECT_EQ(listed, (QStringList{"first.cfg", "second.cfg"}));
+  EXPECT_EQ(window->settings.text(config_line::ConfigurationFolder), path("configs"));
+}
+
+}  // namespace
+}  // namespace vh::corpus
