@@ -253,18 +253,11 @@ void frmParams::buildControls() {
     chkCocoa->setChecked(store_.useCocoa == 1);
   });
   auto *gridOptions = objectNamed(new QPushButton(QStringLiteral("Settings")), "cmdGridOptions");
-  connect(gridOptions, &QPushButton::clicked, this, [this] {
-    if (services_.openSettings)
-      services_.openSettings();
-  });
+  connect(gridOptions, &QPushButton::clicked, this, &frmParams::openSettings);
   auto *retrievalMode = objectNamed(new QToolButton, "imgRetrievalMode");
   retrievalMode->setText(QStringLiteral("Retrieval mode"));
   connect(retrievalMode, &QToolButton::clicked, this, [this] {
-    if (services_.openSettings)
-      services_.openSettings();
-    // The settings window may have switched the Fast Retrieval Mode.
-    store_.fastTextRetrieval = int(settings_.number(line::FastTextRetrieval));
-    setWindowTitle(parametersCaption(store_.fastTextRetrieval, store_.parametersFileName));
+    openSettings();
   });
   auto *saveConfig = objectNamed(new QPushButton(QStringLiteral("&Save configuration")), "cmdSaveConfig");
   auto *loadConfig = objectNamed(new QPushButton(QStringLiteral("&Load configuration")), "cmdLoadConfig");
@@ -588,14 +581,24 @@ void frmParams::loadHistoryList() {
   fillHistoryList();
 }
 
+void frmParams::openSettings() {
+  if (!services_.openSettings)
+    return;
+  services_.openSettings();
+  // The settings window may have switched the Fast Retrieval Mode or
+  // "Confirm parameters", which this window shows and uses.
+  store_.takeSettingsWindowLines(settings_);
+  setChecked(chkConfirmParameters, store_.confirmParameters);
+  setWindowTitle(parametersCaption(store_.fastTextRetrieval, store_.parametersFileName));
+}
+
 void frmParams::markupCodes() {
   if (store_.fastTextRetrieval == 1) {
     if (services_.openMarkupCodes)
       services_.openMarkupCodes();
   } else {
     warnFastRetrievalOnly();
-    if (services_.openSettings)
-      services_.openSettings();
+    openSettings();
   }
   for (auto [box, text] : {std::pair{txtWordDelimiters, store_.wordDelimiters},
                            std::pair{txtSentenceDelimiters, store_.sentenceDelimiters},

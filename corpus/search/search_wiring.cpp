@@ -210,7 +210,7 @@ void installSearchWiring(CorpusMainWindow &window) {
 
 void openSearchParameters(CorpusMainWindow &window, QWidget *owner) {
   SearchState &state = stateOf(window);
-  state.parameters.fastTextRetrieval = int(window.settings.number(kFastTextRetrieval));
+  state.parameters.takeSettingsWindowLines(window.settings);
   ParamsWindowServices services;
   services.chooseFile = [&window](int mode, const QString &proposal) { return chooseFile(window, mode, proposal); };
   services.chooseSaveFile = [&window](int mode, const QString &proposal) {

@@ -1851,3 +1851,64 @@ TEST_F(SearchWiringTest, TheConfigurationChoosersFolderButtonAsksTheSystemDialog
 
 }  // namespace
 }  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// The Fast Retrieval Mode and "Confirm parameters" live in the settings
+// window too: what it sets stays set when a search window closes, and the
+// parameters window follows it at once.
+TEST_F(SearchWiringTest, WhatTheSettingsWindowSetsStaysWhenTheSearchWindowsClose) {
+  installSettingsWindow(*window);
+  window->settings.set(line::FastTextRetrieval, 0);
+  window->settings.set(line::ConfirmParameters, 0);
+  // A first opening of the parameters window, nothing changed.
+  setSearchDialogRunner([](QDialog &) { return 0; });
+  openSearchParameters(*window, nullptr);
+  // The settings window, from the main window, switches both on.
+  frmSettings::setRunner([this](frmSettings &) {
+    window->settings.set(line::FastTextRetrieval, 1);
+    window->settings.set(line::ConfirmParameters, 1);
+  });
+  window->menuAction(QStringLiteral("Settings"))->trigger();
+  bool confirmTicked = false;
+  setSearchDialogRunner([&](QDialog &d) {
+    if (auto *params = qobject_cast<frmParams *>(&d)) confirmTicked = params->chkConfirmParameters->isChecked();
+    return 0;
+  });
+  withAdvancedSearch([](frmRetrieve &w) { w.cmdParameters->click(); });
+  EXPECT_TRUE(confirmTicked);
+  EXPECT_EQ(window->settings.number(line::FastTextRetrieval), 1);
+  EXPECT_EQ(window->settings.number(line::ConfirmParameters), 1);
+
+  // Switched off again from the parameters window's own "Settings": its
+  // "Markup codes" then refuses at once, and the settings stay off.
+  frmSettings::setRunner([this](frmSettings &) {
+    window->settings.set(line::FastTextRetrieval, 0);
+    window->settings.set(line::ConfirmParameters, 0);
+  });
+  int codesShown = 0;
+  setSearchDialogRunner([&](QDialog &d) {
+    if (auto *params = qobject_cast<frmParams *>(&d)) {
+      params->findChild<QPushButton *>(QStringLiteral("cmdGridOptions"))->click();
+      confirmTicked = params->chkConfirmParameters->isChecked();
+      prompts().messages.clear();
+      params->findChild<QPushButton *>(QStringLiteral("cmdCommentCodes"))->click();
+    } else if (qobject_cast<frmCommentCodes *>(&d)) {
+      ++codesShown;
+    }
+    return 0;
+  });
+  withAdvancedSearch([](frmRetrieve &w) { w.cmdParameters->click(); });
+  frmSettings::setRunner({});
+  setSearchDialogRunner({});
+  EXPECT_FALSE(confirmTicked);
+  EXPECT_EQ(codesShown, 0);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.first().text, QStringLiteral("Option only allowed in the Fast Retrieval Mode."));
+  EXPECT_EQ(window->settings.number(line::FastTextRetrieval), 0);
+  EXPECT_EQ(window->settings.number(line::ConfirmParameters), 0);
+}
+
+}  // namespace
+}  // namespace vh::corpus
