@@ -75,6 +75,7 @@ QString fileDialogTitle(int mode, bool saving) {
     case 99: return QStringLiteral("Directory lister");
     case 18: return QStringLiteral("Get text file to associate with corpus");
     case kFileModeOutputFolder: return QStringLiteral("Select folder to use as output target");
+    case kFileModeConfigurationFolder: return QStringLiteral("Select folder of configuration files");
     default: return QStringLiteral("Select a file to load");
   }
 }
@@ -87,7 +88,8 @@ void showWindowsFileDialog(FileDialogState &s) {
   ask.filter = lastFilter();
   ask.saving = s.FileDialogSaving == 1;
   ask.multiple = !ask.saving && s.FileDialogMode == 8;
-  ask.folder = !ask.saving && s.FileDialogMode == kFileModeOutputFolder;
+  ask.folder = !ask.saving &&
+               (s.FileDialogMode == kFileModeOutputFolder || s.FileDialogMode == kFileModeConfigurationFolder);
   ask.title = fileDialogTitle(s.FileDialogMode, ask.saving);
   ask.proposedName = s.FileDialogFileName;
   const QStringList chosen = askStandardFileDialog(ask);

@@ -18,6 +18,8 @@ inline constexpr int kFileModeSaveHistory = 4;
 inline constexpr int kFileModeOpenList = 6;
 // A folder to write outputs to; the choice is left in OutputFolder.
 inline constexpr int kFileModeOutputFolder = 100;
+// The folder of the search parameter configurations.
+inline constexpr int kFileModeConfigurationFolder = 101;
 
 struct FileDialogState {
   int FileDialogMode = 0;

@@ -46,6 +46,7 @@ void setQuickDialogRunner(std::function<bool(QDialog &)> runner) { quickDialogRu
 void openQuickSearch(CorpusMainWindow &window, const QStringList &extractForms) {
   SearchState *state = searchState(window);
   if (!state) return;
+  state->parameters.takeSettingsWindowLines(window.settings);
   QuickSearchServices services;
   services.corpus = [&window] { return searchCorpusOf(window); };
   services.datasetPath = [&window] { return window.DatasetPath; };

@@ -71,6 +71,8 @@ void SearchParameters::load(const CorpusSettings &s) {
   showStatistics = flag(s.number(line::ShowStatistics));
   fastTextRetrieval = int(s.number(line::FastTextRetrieval));
   confirmParameters = flag(s.number(line::ConfirmParameters));
+  fastTextRetrievalMet = fastTextRetrieval;
+  confirmParametersMet = confirmParameters;
   fileNameSection = s.text(line::FileNameSection);
   checkFileNameSection = flag(s.number(line::CheckFileNameSection));
   selectFilesWithFinds = flag(s.number(line::SelectFilesWithFinds));
@@ -107,11 +109,25 @@ void SearchParameters::save(CorpusSettings &s) const {
   s.set(line::ReturnSentences, returnSentences);
   s.set(line::EndOfLineCharacter, endOfLineCharacter);
   s.set(line::ShowStatistics, showStatistics);
-  s.set(line::FastTextRetrieval, fastTextRetrieval);
-  s.set(line::ConfirmParameters, confirmParameters);
+  // A value the store has not changed leaves what the settings window set.
+  if (fastTextRetrieval != fastTextRetrievalMet) {
+    s.set(line::FastTextRetrieval, fastTextRetrieval);
+    fastTextRetrievalMet = fastTextRetrieval;
+  }
+  if (confirmParameters != confirmParametersMet) {
+    s.set(line::ConfirmParameters, confirmParameters);
+    confirmParametersMet = confirmParameters;
+  }
   s.set(line::FileNameSection, fileNameSection);
   s.set(line::CheckFileNameSection, checkFileNameSection);
   s.set(line::SelectFilesWithFinds, selectFilesWithFinds);
+}
+
+void SearchParameters::takeSettingsWindowLines(const CorpusSettings &s) {
+  if (const int fast = int(s.number(line::FastTextRetrieval)); fast != fastTextRetrievalMet)
+    fastTextRetrieval = fastTextRetrievalMet = fast;
+  if (const int confirm = flag(s.number(line::ConfirmParameters)); confirm != confirmParametersMet)
+    confirmParameters = confirmParametersMet = confirm;
 }
 
 DelimiterSettings SearchParameters::delimiterSettings() const {

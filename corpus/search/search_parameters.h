@@ -73,6 +73,11 @@ struct SearchParameters {
   int fastTextRetrieval = 0;
   QString parametersFileName;
 
+  // The two values as the store last met them on their settings lines, so
+  // that a save writes them only when the store changed them.
+  mutable int fastTextRetrievalMet = 0;
+  mutable int confirmParametersMet = 0;
+
   InputList &inputList(int n) { return inputLists[size_t(n - 1)]; }
   const InputList &inputList(int n) const { return inputLists[size_t(n - 1)]; }
 
@@ -80,6 +85,10 @@ struct SearchParameters {
   // keeps the input lists' items (they live only for the program's run).
   void load(const CorpusSettings &settings);
   void save(CorpusSettings &settings) const;
+  // The settings window sets the Fast Retrieval Mode and "Confirm
+  // parameters" on their lines too: takes over what it set since the store
+  // last read or wrote them.
+  void takeSettingsWindowLines(const CorpusSettings &settings);
 
   DelimiterSettings delimiterSettings() const;
 };

@@ -38,6 +38,8 @@ namespace {
 
 constexpr int kInterveningMax = 255;
 constexpr int kFlankingMax = 64;
+// The context help's topics of the strings and of the search range.
+constexpr int kStringsHelpTopic = 8, kRangeHelpTopic = 9;
 
 QLineEdit *lineEdit(const char *name) { return objectNamed(new QLineEdit, name); }
 
@@ -107,6 +109,17 @@ void frmParams::buildControls() {
     return box;
   };
   addRow(QStringLiteral("String 1"), LocString1, symbolButtons(1));
+  // Each part of the window has its own page of the context help.
+  auto helpButton = [this](const char *name, int topic) {
+    auto *help = objectNamed(new QToolButton, name);
+    help->setText(QStringLiteral("?"));
+    connect(help, &QToolButton::clicked, this, [this, topic] {
+      if (services_.showContextHelp)
+        services_.showContextHelp(topic);
+    });
+    return help;
+  };
+  grid->addWidget(helpButton("imgQuickHelp", kStringsHelpTopic), 0, 3);
   cboSearchPos_1 = objectNamed(new QComboBox, "cboSearchPos_1");
   addRow(QStringLiteral("Position of String 1 in word"), cboSearchPos_1);
   addRow(QStringLiteral("String 2"), LocString2, symbolButtons(2));
@@ -224,6 +237,7 @@ void frmParams::buildControls() {
     rangeButtons[i] = objectNamed(new QRadioButton(QLatin1String(rangeNames[i].second)), rangeNames[i].first);
     rangeLayout->addWidget(rangeButtons[i]);
   }
+  rangeLayout->addWidget(helpButton("imgQuickHelp2", kRangeHelpTopic), 0, Qt::AlignRight);
 
   auto *buttons = new QHBoxLayout;
   cmdConclude = objectNamed(new QPushButton(QStringLiteral("&Conclude")), "cmdConclude");
@@ -239,9 +253,11 @@ void frmParams::buildControls() {
     chkCocoa->setChecked(store_.useCocoa == 1);
   });
   auto *gridOptions = objectNamed(new QPushButton(QStringLiteral("Settings")), "cmdGridOptions");
-  connect(gridOptions, &QPushButton::clicked, this, [this] {
-    if (services_.openSettings)
-      services_.openSettings();
+  connect(gridOptions, &QPushButton::clicked, this, &frmParams::openSettings);
+  auto *retrievalMode = objectNamed(new QToolButton, "imgRetrievalMode");
+  retrievalMode->setText(QStringLiteral("Retrieval mode"));
+  connect(retrievalMode, &QToolButton::clicked, this, [this] {
+    openSettings();
   });
   auto *saveConfig = objectNamed(new QPushButton(QStringLiteral("&Save configuration")), "cmdSaveConfig");
   auto *loadConfig = objectNamed(new QPushButton(QStringLiteral("&Load configuration")), "cmdLoadConfig");
@@ -249,6 +265,7 @@ void frmParams::buildControls() {
   connect(loadConfig, &QPushButton::clicked, this, &frmParams::loadConfiguration);
   for (QPushButton *b : {cmdConclude, markup, cocoa, gridOptions, saveConfig, loadConfig})
     buttons->addWidget(b);
+  buttons->addWidget(retrievalMode);
 
   frameHistory = objectNamed(new QGroupBox(this), "frameHistory");
   auto *historyLayout = new QVBoxLayout(frameHistory);
@@ -564,14 +581,24 @@ void frmParams::loadHistoryList() {
   fillHistoryList();
 }
 
+void frmParams::openSettings() {
+  if (!services_.openSettings)
+    return;
+  services_.openSettings();
+  // The settings window may have switched the Fast Retrieval Mode or
+  // "Confirm parameters", which this window shows and uses.
+  store_.takeSettingsWindowLines(settings_);
+  setChecked(chkConfirmParameters, store_.confirmParameters);
+  setWindowTitle(parametersCaption(store_.fastTextRetrieval, store_.parametersFileName));
+}
+
 void frmParams::markupCodes() {
   if (store_.fastTextRetrieval == 1) {
     if (services_.openMarkupCodes)
       services_.openMarkupCodes();
   } else {
     warnFastRetrievalOnly();
-    if (services_.openSettings)
-      services_.openSettings();
+    openSettings();
   }
   for (auto [box, text] : {std::pair{txtWordDelimiters, store_.wordDelimiters},
                            std::pair{txtSentenceDelimiters, store_.sentenceDelimiters},

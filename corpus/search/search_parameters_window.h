@@ -80,6 +80,8 @@ class frmParams : public QDialog {
   void saveHistoryList();
   void loadHistoryList();
   void markupCodes();
+  // The settings window, and what it set taken over.
+  void openSettings();
   // "&Save configuration" and "&Load configuration".
   void saveConfiguration();
   void loadConfiguration();

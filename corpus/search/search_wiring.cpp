@@ -16,6 +16,7 @@
 #include "corpus/search/cocoa_window.h"
 #include "corpus/frame/corpus_file_dialog.h"
 #include "corpus/frame/corpus_main_window.h"
+#include "corpus/frame/hyperlinks_window.h"
 #include "corpus/search/delimiters_window.h"
 #include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/main_window_commands.h"
@@ -65,7 +66,7 @@ class SearchWiring : public QObject {
     return current;
   }
   static constexpr const char *kCommands[] = {"AdvancedSearch", "ShowTextWindow", "RemovingVarnholt", "RWorkspace",
-                                              "LastStatistics", "FindStatistics"};
+                                              "LastStatistics", "FindStatistics",   "MarkupCodes"};
   SearchState state;
 };
 
@@ -100,6 +101,8 @@ SearchState &stateOf(CorpusMainWindow &window) {
   loadState(window, wiring->state);
   return wiring->state;
 }
+
+void showContextHelpAt(int topic) { showProgramPage(contextHelpPage(), topic); }
 
 void buildCharacterTables(const SearchParameters &) {
   // The run builds its tables from the parameters at every start.
@@ -184,6 +187,11 @@ void installSearchWiring(CorpusMainWindow &window) {
   CorpusCommands::shared().provide(QStringLiteral("FindStatistics"), [guard] {
     if (guard) openStatistics(*guard, false, 1, QApplication::activeModalWidget() ? QApplication::activeModalWidget() : guard.data());
   });
+  // The settings window's "Markup codes": the code list over the window
+  // that asked for it.
+  CorpusCommands::shared().provide(QStringLiteral("MarkupCodes"), [guard] {
+    if (guard) openMarkupCodes(*guard, QApplication::activeModalWidget() ? QApplication::activeModalWidget() : guard.data());
+  });
   // "Show text in separate &window": the node's file in the text viewer.
   CorpusCommands::shared().provide(QStringLiteral("ShowTextWindow"), [guard] {
     if (!guard) return;
@@ -206,7 +214,7 @@ void installSearchWiring(CorpusMainWindow &window) {
 
 void openSearchParameters(CorpusMainWindow &window, QWidget *owner) {
   SearchState &state = stateOf(window);
-  state.parameters.fastTextRetrieval = int(window.settings.number(kFastTextRetrieval));
+  state.parameters.takeSettingsWindowLines(window.settings);
   ParamsWindowServices services;
   services.chooseFile = [&window](int mode, const QString &proposal) { return chooseFile(window, mode, proposal); };
   services.chooseSaveFile = [&window](int mode, const QString &proposal) {
@@ -217,7 +225,7 @@ void openSearchParameters(CorpusMainWindow &window, QWidget *owner) {
   services.openMarkupCodes = [&window, owner] { openMarkupCodes(window, owner); };
   services.openSettings = [] { CorpusCommands::shared().run(QStringLiteral("Settings")); };
   services.reloadStopWords = [&window, &state] { loadStopWordList(window.settings, state.stopWords); };
-  services.showContextHelp = [](int) { CorpusCommands::shared().run(QStringLiteral("ContextHelp")); };
+  services.showContextHelp = showContextHelpAt;
   services.buildCharacterTables = buildCharacterTables;
   frmParams *shown = nullptr;
   services.confirmParameters = [&window, &state, &shown] {
@@ -242,6 +250,7 @@ void openCocoaSettings(CorpusMainWindow &window, QWidget *owner) {
   SearchState &state = stateOf(window);
   CocoaWindowServices services;
   services.commonKeys = commonKey;
+  services.showContextHelp = showContextHelpAt;
   frmCocoa cocoa(window.settings.cocoaHeaders, state.parameters, std::move(services), owner);
   runWiringDialog(cocoa);
 }
@@ -255,6 +264,7 @@ bool openMarkupCodes(CorpusMainWindow &window, QWidget *owner) {
   // when it is not there.
   services.openEditor = [&window](const QString &path) { showInternalEditor(window, path); };
   services.commonKeys = commonKey;
+  services.showContextHelp = showContextHelpAt;
   frmCommentCodes codes(window.settings, state.comments, std::move(services), owner);
   runWiringDialog(codes);
   return state.comments.checkCommentCodes;
@@ -275,6 +285,7 @@ void openStopWords(CorpusMainWindow &window, QWidget *owner) {
   services.chooseFile = [&window](int mode, const QString &proposal) { return chooseFile(window, mode, proposal); };
   services.openSettings = [] { CorpusCommands::shared().run(QStringLiteral("Settings")); };
   services.commonKeys = commonKey;
+  services.showContextHelp = showContextHelpAt;
   frmStopWords stopWords(window.settings, state.stopWords, std::move(services), owner);
   runWiringDialog(stopWords);
 }

@@ -1869,6 +1869,200 @@ TEST_F(SearchWiringTest, ARunStoppedBeforeAnyFindEndsWithTheNoMatchMessage) {
   EXPECT_EQ(prompts().messages[0].text.toStdString(), "No match for these input string(s) :\r\n\r\n1)  \"e\"\t\r\n\r\n2)   ----- \t"
                                         "\r\n\r\nTexts searched :  " + std::to_string(w.lastOutcome().textsSearched) + "\t");
   EXPECT_EQ(w.returns()->ReturnsGrid->RowCount(), 0);
+#include "corpus/frame/settings_window.h"
+
+namespace vh::corpus {
+namespace {
+
+// The settings window's "Markup codes" opens the code list, whose switches
+// the searches then use.
+TEST_F(SearchWiringTest, TheSettingsWindowsMarkupCodesButtonOpensTheCodeList) {
+  installSettingsWindow(*window);
+  int codesShown = 0;
+  setSearchDialogRunner([&](QDialog &d) {
+    auto *codes = qobject_cast<frmCommentCodes *>(&d);
+    if (!codes) {
+      ADD_FAILURE() << d.objectName().toStdString();
+      return 0;
+    }
+    ++codesShown;
+    codes->show();
+    codes->chkCheckForCommentCodes->setChecked(true);
+    codes->cmdQuit->click();
+    return codes->result();
+  });
+  prompts().queueAnswer(mb::No);  // the warning before searches
+  frmSettings::setRunner([](frmSettings &s) { s.cmdMarkup->click(); });
+  window->menuAction(QStringLiteral("Settings"))->trigger();
+  frmSettings::setRunner({});
+  setSearchDialogRunner({});
+  EXPECT_EQ(codesShown, 1);
+  EXPECT_TRUE(searchState(*window)->comments.checkCommentCodes);
+  for (const auto &m : prompts().messages)
+    EXPECT_FALSE(m.text.contains(QStringLiteral("not available"), Qt::CaseInsensitive)) << m.text.toStdString();
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+#include "corpus/frame/hyperlinks_window.h"
+
+namespace vh::corpus {
+namespace {
+
+// The help buttons of the parameters window, of the COCOA window and of
+// the markup codes window open the context help at their own topics; the
+// retrieval-mode button opens the settings and the caption follows them.
+TEST_F(SearchWiringTest, TheParametersWindowsHelpButtonsShowTheirTopicsAndTheRetrievalModeButtonTheSettings) {
+  installSettingsWindow(*window);
+  window->settings.set(line::FastTextRetrieval, 1);
+  const PageShower before = pageShower();
+  QStringList opened;
+  pageShower() = [&](const QString &page, int anchor) {
+    opened << QFileInfo(page).fileName() + "#P_" + QString::number(anchor);
+  };
+  frmSettings::setRunner([this](frmSettings &) { window->settings.set(line::FastTextRetrieval, 0); });
+  QString captionBefore, captionAfter;
+  setSearchDialogRunner([&](QDialog &d) {
+    if (auto *params = qobject_cast<frmParams *>(&d)) {
+      for (const char *name : {"imgQuickHelp", "imgQuickHelp2"}) {
+        auto *help = params->findChild<QAbstractButton *>(QString::fromLatin1(name));
+        if (!help) {
+          ADD_FAILURE() << name;
+          continue;
+        }
+        help->click();
+      }
+      params->findChild<QPushButton *>(QStringLiteral("cmdCocoa"))->click();
+      params->findChild<QPushButton *>(QStringLiteral("cmdCommentCodes"))->click();
+      captionBefore = params->windowTitle();
+      if (auto *mode = params->findChild<QAbstractButton *>(QStringLiteral("imgRetrievalMode")))
+        mode->click();
+      else
+        ADD_FAILURE() << "imgRetrievalMode";
+      captionAfter = params->windowTitle();
+      return 0;
+    }
+    if (auto *cocoa = qobject_cast<frmCocoa *>(&d)) {
+      cocoa->imgQuickHelp->click();
+      return 0;
+    }
+    if (auto *codes = qobject_cast<frmCommentCodes *>(&d)) {
+      codes->imgQuickHelp->click();
+      return 0;
+    }
+    ADD_FAILURE() << d.objectName().toStdString();
+    return 0;
+  });
+  withAdvancedSearch([](frmRetrieve &w) { w.cmdParameters->click(); });
+  pageShower() = before;
+  frmSettings::setRunner({});
+  setSearchDialogRunner({});
+  EXPECT_EQ(opened, (QStringList{"ContextHelp.htm#P_8", "ContextHelp.htm#P_9", "ContextHelp.htm#P_12",
+                                 "ContextHelp.htm#P_11"}));
+  EXPECT_TRUE(captionBefore.startsWith(QStringLiteral("Fast retrieval mode: YES"))) << captionBefore.toStdString();
+  EXPECT_TRUE(captionAfter.startsWith(QStringLiteral("Fast retrieval mode: NO"))) << captionAfter.toStdString();
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+#include "corpus/search/search_configuration.h"
+
+namespace vh::corpus {
+namespace {
+
+// With the system's file dialog in place of the program's own, the folder
+// button of the configuration chooser asks for a folder, and the chooser
+// then lists that folder's configurations.
+TEST_F(SearchWiringTest, TheConfigurationChoosersFolderButtonAsksTheSystemDialogForAFolder) {
+  window->settings.set(line::NoOwnFileInterface, 1);
+  writeFile("configs/first.cfg", "=> Search range:\r\nFrom first file\r\n");
+  writeFile("configs/second.cfg", "=> Search range:\r\nOnly checked files\r\n");
+  QList<bool> askedForFolder;
+  setFileDialogRunner([&](const FileDialogAsk &ask) {
+    askedForFolder << ask.folder;
+    return QStringList{path("configs")};
+  });
+  QStringList listed;
+  frmConfigGetFile::setRunner([&](frmConfigGetFile &chooser) {
+    chooser.cmdGetPath->click();
+    for (int i = 0; i < chooser.File1->count(); ++i) listed << chooser.File1->item(i)->text();
+    chooser.cmdCancel->click();
+  });
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *params = qobject_cast<frmParams *>(&d))
+      params->findChild<QPushButton *>(QStringLiteral("cmdLoadConfig"))->click();
+    return 0;
+  });
+  withAdvancedSearch([](frmRetrieve &w) { w.cmdParameters->click(); });
+  setSearchDialogRunner({});
+  frmConfigGetFile::setRunner({});
+  setFileDialogRunner({});
+  EXPECT_EQ(askedForFolder, QList<bool>{true});
+  EXPECT_EQ(listed, (QStringList{"first.cfg", "second.cfg"}));
+  EXPECT_EQ(window->settings.text(config_line::ConfigurationFolder), path("configs"));
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// The Fast Retrieval Mode and "Confirm parameters" live in the settings
+// window too: what it sets stays set when a search window closes, and the
+// parameters window follows it at once.
+TEST_F(SearchWiringTest, WhatTheSettingsWindowSetsStaysWhenTheSearchWindowsClose) {
+  installSettingsWindow(*window);
+  window->settings.set(line::FastTextRetrieval, 0);
+  window->settings.set(line::ConfirmParameters, 0);
+  // A first opening of the parameters window, nothing changed.
+  setSearchDialogRunner([](QDialog &) { return 0; });
+  openSearchParameters(*window, nullptr);
+  // The settings window, from the main window, switches both on.
+  frmSettings::setRunner([this](frmSettings &) {
+    window->settings.set(line::FastTextRetrieval, 1);
+    window->settings.set(line::ConfirmParameters, 1);
+  });
+  window->menuAction(QStringLiteral("Settings"))->trigger();
+  bool confirmTicked = false;
+  setSearchDialogRunner([&](QDialog &d) {
+    if (auto *params = qobject_cast<frmParams *>(&d)) confirmTicked = params->chkConfirmParameters->isChecked();
+    return 0;
+  });
+  withAdvancedSearch([](frmRetrieve &w) { w.cmdParameters->click(); });
+  EXPECT_TRUE(confirmTicked);
+  EXPECT_EQ(window->settings.number(line::FastTextRetrieval), 1);
+  EXPECT_EQ(window->settings.number(line::ConfirmParameters), 1);
+
+  // Switched off again from the parameters window's own "Settings": its
+  // "Markup codes" then refuses at once, and the settings stay off.
+  frmSettings::setRunner([this](frmSettings &) {
+    window->settings.set(line::FastTextRetrieval, 0);
+    window->settings.set(line::ConfirmParameters, 0);
+  });
+  int codesShown = 0;
+  setSearchDialogRunner([&](QDialog &d) {
+    if (auto *params = qobject_cast<frmParams *>(&d)) {
+      params->findChild<QPushButton *>(QStringLiteral("cmdGridOptions"))->click();
+      confirmTicked = params->chkConfirmParameters->isChecked();
+      prompts().messages.clear();
+      params->findChild<QPushButton *>(QStringLiteral("cmdCommentCodes"))->click();
+    } else if (qobject_cast<frmCommentCodes *>(&d)) {
+      ++codesShown;
+    }
+    return 0;
+  });
+  withAdvancedSearch([](frmRetrieve &w) { w.cmdParameters->click(); });
+  frmSettings::setRunner({});
+  setSearchDialogRunner({});
+  EXPECT_FALSE(confirmTicked);
+  EXPECT_EQ(codesShown, 0);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.first().text, QStringLiteral("Option only allowed in the Fast Retrieval Mode."));
+  EXPECT_EQ(window->settings.number(line::FastTextRetrieval), 0);
+  EXPECT_EQ(window->settings.number(line::ConfirmParameters), 0);
 }
 
 }  // namespace
