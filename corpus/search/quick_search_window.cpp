@@ -1128,7 +1128,7 @@ void frmQuickFind::showStatistics(int mode, int show) {
     lists.inputFormWordTotal = outcome_.inputFormWordTotal;
     lists.inputFormStatsAvailable = !outcome_.inputFormsFound.isEmpty();
   }
-  if (show == 1 && mode != 1) CorpusCommands::shared().run(QStringLiteral("FindStatistics"));
+  if (show == 1) CorpusCommands::shared().run(QStringLiteral("FindStatistics"));
 }
 
 // ---------------------------------------------------------------- the list

@@ -29,6 +29,7 @@
 #include <QStyleOptionViewItem>
 #include <QUrl>
 
+#include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/widgets/text_control.h"
@@ -110,6 +111,7 @@ class QuickSearchWindowTest : public vh::test::ProgramFolderTest {
       return true;
     });
     frmInterrupt::setRunner([](frmInterrupt &) {});
+    frmShowStats::setRunner([this](frmShowStats &stats) { statisticsShown << stats.windowTitle(); });
     prompts().messages.clear();
   }
   void TearDown() override {
@@ -119,6 +121,7 @@ class QuickSearchWindowTest : public vh::test::ProgramFolderTest {
     frmQuickFindSave::setRunner({});
     frmShowText::setRunner({});
     frmInterrupt::setRunner({});
+    frmShowStats::setRunner({});
     stopServingCalculator();
     setQuickDialogRunner({});
     setFileDialogRunner({});
@@ -173,6 +176,7 @@ class QuickSearchWindowTest : public vh::test::ProgramFolderTest {
   QList<QStringList> started;
   QString returnsSearch;
   std::function<void(frmQuickFindOptions &)> optionsDrive;
+  QStringList statisticsShown;
 };
 
 TEST_F(QuickSearchWindowTest, CommandOpensTheWindowAndPlainRunsListOrCountEveryFind) {
@@ -201,6 +205,44 @@ TEST_F(QuickSearchWindowTest, CommandOpensTheWindowAndPlainRunsListOrCountEveryF
               EXPECT_TRUE(w.lastOutcome().wordsSentences.contains(QStringLiteral("harbour_letter.txt\t\t")));
             }),
             1);
+}
+
+TEST_F(QuickSearchWindowTest, ARunWithFindsOpensTheStatisticsOfItsReportAndARunWithoutFindsDoesNot) {
+  window->show();
+  QApplication::setActiveWindow(window.get());
+  int opened = 0;
+  frmQuickFind::setRunner([&](frmQuickFind &w) {
+    ++opened;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    window->settings.set(quick_line::QuickFindMode, 2);
+    w.optRange[2]->setChecked(true);
+    w.LocString->setText(QStringLiteral("rain"));
+    w.LocString->setFocus();
+    QString reportShown;
+    frmShowStats::setRunner([&](frmShowStats &stats) {
+      statisticsShown << stats.windowTitle();
+      reportShown = Host::current().value(QStringLiteral("SearchReport")).toString();
+    });
+    QTest::keyClick(w.LocString, Qt::Key_Return);
+    ASSERT_GT(w.ListView1->count(), 0);
+    EXPECT_EQ(statisticsShown.size(), 1);
+    EXPECT_FALSE(reportShown.isEmpty());
+    EXPECT_EQ(reportShown, w.searchReport);
+    // Nothing found: the question on unsuccessful searches, no statistics.
+    prompts().queueAnswer(mb::No);
+    w.LocString->setText(QStringLiteral("qqzzxq"));
+    QTest::keyClick(w.LocString, Qt::Key_F12);
+    EXPECT_EQ(w.ListView1->count(), 0);
+    EXPECT_EQ(statisticsShown.size(), 1);
+    // "&Statistics" opens it on demand.
+    w.action(QStringLiteral("mnuStatistics"))->trigger();
+    EXPECT_EQ(statisticsShown.size(), 2);
+    w.close();
+    if (w.isVisible()) w.close();
+  });
+  QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(opened, 1);
 }
 
 TEST_F(QuickSearchWindowTest, TheWindowShowsEveryControlWholeAtItsOpeningSizeAndOnBothScreens) {
