@@ -32,6 +32,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/drives.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
@@ -42,6 +43,7 @@
 #include "corpus/frame/corpus_file_dialog.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/help_tips_window.h"
+#include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/text_viewer.h"
 #include "corpus/search/blitz_window.h"
@@ -245,6 +247,49 @@ TEST_F(QuickSearchWindowTest, ARunWithFindsOpensTheStatisticsOfItsReportAndARunW
   EXPECT_EQ(opened, 1);
 }
 
+TEST_F(QuickSearchWindowTest, TheHtmlTableOpensInTheProgramsBrowserUnlessTheSuiteBrowserIsThereAndWanted) {
+  QStringList pages;
+  const PageShower before = pageShower();
+  pageShower() = [&pages](const QString &page, int) { pages << page; };
+  const QString htm = path("Quick_Search_Returns.htm");
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    window->settings.set(quick_line::HtmlAllRows, 1);
+    search(w, QStringLiteral("rain"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    fileAnswer = {htm};
+    // Wanted but not installed: the program's own browser window, no message.
+    window->settings.set(quick_line::UseSuiteBrowser, 1);
+    prompts().messages.clear();
+    QTest::keyClick(w.ListView1, Qt::Key_H, Qt::ControlModifier);
+    ASSERT_TRUE(QFile::exists(htm));
+    EXPECT_EQ(pages, QStringList({htm}));
+    EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(started.isEmpty());
+    // Installed but not wanted: the program's own browser window again.
+    const QString roamer = suiteProgramPath(QStringLiteral("VH_Roamer"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(roamer).path()));
+    QFile program(roamer);
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.write("#!/bin/sh\n");
+    program.close();
+    program.setPermissions(program.permissions() | QFile::ExeOwner);
+    window->settings.set(quick_line::UseSuiteBrowser, 0);
+    QTest::keyClick(w.ListView1, Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(pages.size(), 2);
+    EXPECT_TRUE(started.isEmpty());
+    // Installed and wanted: the suite's browser program gets the page.
+    window->settings.set(quick_line::UseSuiteBrowser, 1);
+    QTest::keyClick(w.ListView1, Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(pages.size(), 2);
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_TRUE(started[0].contains(htm)) << started[0].join(u' ').toStdString();
+    EXPECT_TRUE(opened.isEmpty());
+  });
+  pageShower() = before;
+}
+
 TEST_F(QuickSearchWindowTest, TheWindowShowsEveryControlWholeAtItsOpeningSizeAndOnBothScreens) {
   EXPECT_EQ(withQuickSearch([&](frmQuickFind &w) {
               QApplication::processEvents();
@@ -377,12 +422,16 @@ TEST_F(QuickSearchWindowTest, SaveAndLoadWithReportThenTablesReadBack) {
     // HTML, all rows.
     window->settings.set(quick_line::HtmlAllRows, 1);
     fileAnswer = {path("Quick_Search_Returns.htm")};
+    QStringList pages;
+    const PageShower before = pageShower();
+    pageShower() = [&pages](const QString &page, int) { pages << page; };
     w.exportHtml();
+    pageShower() = before;
     QFile html(path("Quick_Search_Returns.htm"));
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));
     const QString page = QString::fromLatin1(html.readAll());
     EXPECT_EQ(page.count(QStringLiteral("<TR>\r\n<TD><div align=Right>")), rows);
-    EXPECT_EQ(opened, QStringList({path("Quick_Search_Returns.htm")}));
+    EXPECT_EQ(pages, QStringList({path("Quick_Search_Returns.htm")}));
 
     // Spreadsheet: every column, the .xls name made .xlsx.
     frmAskExcel::setRunner([this](frmAskExcel &a) {

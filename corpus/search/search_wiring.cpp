@@ -17,6 +17,7 @@
 #include "corpus/frame/corpus_file_dialog.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/search/delimiters_window.h"
+#include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/search/markup_codes.h"
 #include "corpus/search/markup_codes_window.h"
@@ -141,10 +142,13 @@ void openStatistics(CorpusMainWindow &window, bool sentenceColumns, int source, 
 }
 
 void openHtmlPage(CorpusMainWindow &window, const QString &path) {
-  if (window.settings.number(returns_line::UseSuiteBrowser) == 1 &&
-      RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Roamer")), path))
-    return;
-  openWithDesktop(QUrl::fromLocalFile(path));
+  // The suite's browser is only looked for: when it is not installed the
+  // page goes to the program's own browser window without a word.
+  if (window.settings.number(returns_line::UseSuiteBrowser) == 1) {
+    const ProgramLocation roamer = locateSuiteProgram(suiteProgramPath(QStringLiteral("VH_Roamer")), programFolder());
+    if (roamer.found && RunSuiteProgram(roamer.path, path)) return;
+  }
+  showProgramPage(path);
 }
 
 void setSearchDialogRunner(SearchDialogRunner runner) { wiringDialogRunner() = std::move(runner); }
