@@ -1698,6 +1698,19 @@ bool frmQuickFind::eventFilter(QObject *watched, QEvent *event) {
         Check1->setChecked(!Check1->isChecked());
         return true;
       }
+      const Qt::KeyboardModifiers mods = key->modifiers();
+      if (key->key() == Qt::Key_F6 && mods == Qt::ShiftModifier) {
+        insertSymbol(false);
+        return true;
+      }
+      if (key->key() == Qt::Key_S && mods == (Qt::ControlModifier | Qt::AltModifier)) {
+        toggleListTextFocus();
+        return true;
+      }
+      if (key->key() == Qt::Key_B && mods == Qt::AltModifier) {
+        CorpusCommands::shared().run(QStringLiteral("SetBrowser"));
+        return true;
+      }
     }
     const bool inList = watched == ListView1;
     const bool inPane = watched == tmpRTFbox || watched == tmpRTFbox->editor();
@@ -1784,7 +1797,9 @@ bool frmQuickFind::ownsKey(QObject *watched, const QKeyEvent &key) const {
   const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
   const int k = key.key();
   if (watched == LocString)
-    return (mods == Qt::NoModifier && (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_F12 || k == Qt::Key_F3));
+    return (mods == Qt::NoModifier && (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_F12 || k == Qt::Key_F3)) ||
+           (mods == Qt::ShiftModifier && k == Qt::Key_F6) ||
+           (mods == (Qt::ControlModifier | Qt::AltModifier) && k == Qt::Key_S) || (mods == Qt::AltModifier && k == Qt::Key_B);
   const bool inList = watched == ListView1;
   const bool inPane = watched == tmpRTFbox || watched == tmpRTFbox->editor();
   if (!inList && !inPane) return false;

@@ -37,6 +37,7 @@
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/xlsx_reader.h"
+#include "common/text_windows/character_table.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "corpus/frame/ask_excel_window.h"
 #include "corpus/frame/ask_load_dialog.h"
@@ -244,6 +245,45 @@ TEST_F(QuickSearchWindowTest, ARunWithFindsOpensTheStatisticsOfItsReportAndARunW
     if (w.isVisible()) w.close();
   });
   QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(opened, 1);
+}
+
+TEST_F(QuickSearchWindowTest, TheSearchBoxTakesTheCharacterTableAndSwitchesToTheListOrTheBrowserWindow) {
+  window->show();
+  QApplication::setActiveWindow(window.get());
+  int browserAsked = 0;
+  CorpusCommands::shared().provide(QStringLiteral("SetBrowser"), [&browserAsked] { ++browserAsked; });
+  QString picked;
+  frmASCIIBox::setRunner([&picked](frmASCIIBox &box) {
+    box.Grid1->setCurrentCell(1, 1);
+    box.pick();
+    picked = box.ChosenCharacter;
+  });
+  int opened = 0;
+  frmQuickFind::setRunner([&](frmQuickFind &w) {
+    ++opened;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.LocString->setText(QStringLiteral("walking"));
+    w.LocString->setFocus();
+    // Shift+F6: the chosen character in place of the box's selection.
+    w.LocString->setSelection(4, 3);
+    QTest::keyClick(w.LocString, Qt::Key_F6, Qt::ShiftModifier);
+    ASSERT_FALSE(picked.isEmpty());
+    EXPECT_EQ(w.LocString->text(), QStringLiteral("walk") + picked);
+    EXPECT_TRUE(w.LocString->hasFocus());
+    // Alt+B: the "Set your browser" window.
+    QTest::keyClick(w.LocString, Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(browserAsked, 1);
+    // Ctrl+Alt+S: from the box to the returns list.
+    QTest::keyClick(w.LocString, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(w.ListView1->hasFocus());
+    w.close();
+    if (w.isVisible()) w.close();
+  });
+  QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+  frmASCIIBox::setRunner({});
+  CorpusCommands::shared().provide(QStringLiteral("SetBrowser"), {});
   EXPECT_EQ(opened, 1);
 }
 
