@@ -631,11 +631,7 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
     CorpusCommands::shared().run(QStringLiteral("StorageArea"));
   });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
-  connect(ListView1, &QAbstractItemView::clicked, this, [this](const QModelIndex &item) {
-    showMarkup_ = comments_.checkCommentCodes;
-    lblSelectedItems->setText(groupedNumber(ListView1->selectedCount()));
-    showFindInText(item.row());
-  });
+  connect(ListView1, &QAbstractItemView::clicked, this, [this](const QModelIndex &item) { rowClicked(item.row()); });
   connect(ListView1, &QAbstractItemView::doubleClicked, this,
           [this](const QModelIndex &item) { showFindInText(item.row()); });
   connect(LocString, &QLineEdit::textChanged, this, [this] {
@@ -1081,8 +1077,14 @@ void frmQuickFind::startSearch() {
   lblFinds->setText(outcome_.totalFinds > 0 ? reportFinds : QString());
   if (ListView1->count() > 0) {
     ListView1->setCurrentRow(0);
-    showFindInText(0);
+    rowClicked(0);
   }
+}
+
+void frmQuickFind::rowClicked(int row) {
+  showMarkup_ = comments_.checkCommentCodes;
+  lblSelectedItems->setText(groupedNumber(ListView1->selectedCount()));
+  showFindInText(row);
 }
 
 void frmQuickFind::showStatistics(int mode, int show) {

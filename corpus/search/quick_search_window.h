@@ -274,6 +274,9 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
   void showWordListState();
   void setSearchingState(bool on);
   void afterRows();
+  // A click on a row: the markup treatment, the count of selected rows
+  // and the find in its text.
+  void rowClicked(int row);
   int currentRow() const;
   QString rowTextPath(int row) const;
 

@@ -330,6 +330,27 @@ TEST_F(QuickSearchWindowTest, TheHtmlTableOpensInTheProgramsBrowserUnlessTheSuit
   pageShower() = before;
 }
 
+TEST_F(QuickSearchWindowTest, TheRunShowsItsFirstRowAsAClickWouldWithTheSelectedCountAndTheMarkupSetting) {
+  selectNodeInViews(*window, 13);  // the recipe card, with its commented passage
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    SearchState *state = searchState(*window);
+    state->comments.checkCommentCodes = false;
+    state->comments.pairs = {{QStringLiteral("<<"), QStringLiteral(">>"), QStringLiteral("yes")}};
+    // The pane was last shown with the markup taken out ...
+    search(w, QStringLiteral("quern"), 0);
+    ASSERT_GT(w.rows().size(), 0);
+    w.action(QStringLiteral("mnuShowMarkup"))->trigger();
+    EXPECT_FALSE(w.tmpRTFbox->text().contains(QStringLiteral("secret")));
+    // ... the next run shows its first row as the comment setting says.
+    search(w, QStringLiteral("quern"), 0);
+    ASSERT_GT(w.rows().size(), 0);
+    EXPECT_EQ(w.lblSelectedItems->text(), QStringLiteral("1"));
+    EXPECT_TRUE(w.tmpRTFbox->text().contains(QStringLiteral("secret")));
+    EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("Text with find: ")));
+  });
+}
+
 TEST_F(QuickSearchWindowTest, TheWindowShowsEveryControlWholeAtItsOpeningSizeAndOnBothScreens) {
   EXPECT_EQ(withQuickSearch([&](frmQuickFind &w) {
               QApplication::processEvents();
