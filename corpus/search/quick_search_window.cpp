@@ -1375,12 +1375,11 @@ void frmQuickFind::saveReturns() {
                                             : QString();
   if (path.isEmpty()) return;
   QStringList texts;
+  // Only the highlighted rows: unlike the tables, the save does not count
+  // a tick as a selection.
   const bool only = settings_.number(quick_line::OnlySaveSelectedRows) == 1;
-  const QList<int> chosen = only ? selectedRows() : QList<int>();
-  if (only)
-    for (int i : chosen) texts << rows_.textAt(i);
-  else
-    for (qsizetype i = 0; i < rows_.size(); ++i) texts << rows_.textAt(i);
+  for (int i = 0; i < rows_.size(); ++i)
+    if (!only || ListView1->isRowSelected(i)) texts << rows_.textAt(i);
   QString error;
   if (!saveReturnsFile(path, texts, &error)) {
     reportSaveDeleteFailure(path, false, error);

@@ -351,6 +351,31 @@ TEST_F(QuickSearchWindowTest, TheRunShowsItsFirstRowAsAClickWouldWithTheSelected
   });
 }
 
+TEST_F(QuickSearchWindowTest, OnlyTheSelectedRowsAreSavedWhenAskedNotTheRowsOnlyTicked) {
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    search(w, QStringLiteral("the"));
+    ASSERT_GT(w.ListView1->count(), 4);
+    w.ListView1->clearSelection();
+    w.ListView1->setTicked(0, true);
+    w.ListView1->setRowSelected(2, true);
+    w.ListView1->setRowSelected(4, true);
+    frmQuickFindSave::setRunner([](frmQuickFindSave &s) {
+      s.chkOnlySaveRows->setChecked(true);
+      s.chkSaveSelectionInfo->setChecked(false);
+      s.cmdProceed->click();
+    });
+    fileAnswer = {path("Selected.lst")};
+    w.ListView1->setFocus();
+    QTest::keyClick(w.ListView1, Qt::Key_S, Qt::ControlModifier);
+    frmQuickFindSave::setRunner({});
+    QFile saved(path("Selected.lst"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(saved.readAll()),
+              w.ListView1->rowText(2) + QStringLiteral("\r\n") + w.ListView1->rowText(4) + QStringLiteral("\r\n"));
+  });
+}
+
 TEST_F(QuickSearchWindowTest, TheWindowShowsEveryControlWholeAtItsOpeningSizeAndOnBothScreens) {
   EXPECT_EQ(withQuickSearch([&](frmQuickFind &w) {
               QApplication::processEvents();
