@@ -23,6 +23,8 @@
 #include <QSplitter>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
@@ -38,6 +40,7 @@
 #include "common/text_windows/text_format_helpers.h"
 #include "corpus/frame/ask_excel_window.h"
 #include "corpus/frame/corpus_settings.h"
+#include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/node_viewer.h"
 #include "corpus/frame/text_viewer.h"
@@ -72,6 +75,8 @@ constexpr int kKeptRowsLimit = 500;
 constexpr int kFileModeList = 6, kFileModeHtml = 19;
 constexpr int kQuickCtrlAlt = shift::Ctrl + shift::Alt;
 constexpr int kQuickMinWidthTwips = 12360, kQuickMinHeightTwips = 8424;
+// The quick search's part of the program's help page.
+constexpr int kQuickSearchHelpTopic = 5;
 
 void warnLongSearchString(const QString &text, QWidget *owner) {
   msgBox(QStringLiteral("The search string (") + QString::number(text.size()) +
@@ -572,8 +577,34 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   counts->addWidget(new QLabel(QStringLiteral("Selected:"), this));
   counts->addWidget(lblSelectedItems);
   counts->addWidget(lblLocateString, 1);
+  concToolbar = new QToolBar(this);
+  concToolbar->setObjectName(QStringLiteral("concToolbar"));
+  const auto tool = [this](const char *name, const QString &caption, const QString &tip, auto &&run) {
+    QAction *a = concToolbar->addAction(caption, this, std::forward<decltype(run)>(run));
+    a->setToolTip(tip);
+    concToolbar->widgetForAction(a)->setObjectName(QString::fromLatin1(name));
+  };
+  tool("cmdFont1", QStringLiteral("Symbols"), QStringLiteral("Symbols for search string"), [this] { insertSymbol(false); });
+  tool("cmdQFont1", QStringLiteral("Special"), QStringLiteral("Special symbols"), [this] { insertSymbol(true); });
+  tool("cmdEditor", QStringLiteral("Editor"), QStringLiteral("Internal text editor"),
+       [] { CorpusCommands::shared().run(QStringLiteral("InternalEditor")); });
+  tool("cmdResetSplitter", QStringLiteral("Division"), QStringLiteral("Reset division of screen"),
+       [this] { resetDivision(); });
+  tool("cmdCentreOnScreen", QStringLiteral("Centre"), QStringLiteral("Centre screen"), [this] { centreOnMain(); });
+  tool("btnHelp", QStringLiteral("Help"), QStringLiteral("Help"), [] { CorpusCommands::shared().run(QStringLiteral("ContextHelp")); });
+  tool("imgQuickHelp", QStringLiteral("?"), QStringLiteral("Help on the quick search"),
+       [] { showProgramPage(contextHelpPage(), kQuickSearchHelpTopic); });
+  // In the menu bar's corner: the tool bar takes no height of the window.
+  concToolbar->setContentsMargins(0, 0, 0, 0);
+  concToolbar->layout()->setContentsMargins(0, 0, 0, 0);
+  concToolbar->layout()->setSpacing(2);
   auto *layout = new QVBoxLayout(this);
   buildMenus();
+  // No taller than the menu bar it stands in.
+  const int barHeight = menuBar->sizeHint().height();
+  concToolbar->setMaximumHeight(barHeight);
+  for (QWidget *b : concToolbar->findChildren<QToolButton *>()) b->setMaximumHeight(barHeight);
+  menuBar->setCornerWidget(concToolbar, Qt::TopRightCorner);
   layout->setMenuBar(menuBar);
   layout->addLayout(top);
   layout->addWidget(frameProgress);

@@ -25,6 +25,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QUrl>
@@ -374,6 +375,61 @@ TEST_F(QuickSearchWindowTest, OnlyTheSelectedRowsAreSavedWhenAskedNotTheRowsOnly
     EXPECT_EQ(QString::fromLatin1(saved.readAll()),
               w.ListView1->rowText(2) + QStringLiteral("\r\n") + w.ListView1->rowText(4) + QStringLiteral("\r\n"));
   });
+}
+
+TEST_F(QuickSearchWindowTest, TheToolBarPutsSymbolsInTheBoxOpensTheEditorAndTheHelpAndArrangesTheWindow) {
+  QList<QPair<QString, int>> pages;
+  const PageShower before = pageShower();
+  pageShower() = [&pages](const QString &page, int anchor) { pages << qMakePair(page, anchor); };
+  QStringList commands;
+  for (const char *id : {"InternalEditor", "ContextHelp"})
+    CorpusCommands::shared().provide(QString::fromLatin1(id), [&commands, id] { commands << QString::fromLatin1(id); });
+  QString picked;
+  frmASCIIBox::setRunner([&picked](frmASCIIBox &box) {
+    box.Grid1->setCurrentCell(1, 1);
+    box.pick();
+    picked = box.ChosenCharacter;
+  });
+  window->show();
+  window->setGeometry(100, 100, 1000, 600);
+  withQuickSearch([&](frmQuickFind &w) {
+    const auto button = [&w](const char *name) {
+      auto *b = w.findChild<QToolButton *>(QString::fromLatin1(name));
+      EXPECT_TRUE(b) << name;
+      return b;
+    };
+    for (const char *name :
+         {"cmdFont1", "cmdQFont1", "cmdEditor", "cmdResetSplitter", "cmdCentreOnScreen", "btnHelp", "imgQuickHelp"}) {
+      QToolButton *b = button(name);
+      ASSERT_TRUE(b);
+      EXPECT_TRUE(b->isVisibleTo(&w)) << name;
+    }
+    w.LocString->setText(QStringLiteral("rai"));
+    QTest::mouseClick(button("cmdFont1"), Qt::LeftButton);
+    ASSERT_FALSE(picked.isEmpty());
+    EXPECT_EQ(w.LocString->text(), QStringLiteral("rai") + picked);
+    QTest::mouseClick(button("cmdEditor"), Qt::LeftButton);
+    QTest::mouseClick(button("btnHelp"), Qt::LeftButton);
+    EXPECT_EQ(commands, QStringList({"InternalEditor", "ContextHelp"}));
+    QTest::mouseClick(button("imgQuickHelp"), Qt::LeftButton);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages[0].first, contextHelpPage());
+    EXPECT_EQ(pages[0].second, 5);
+    // The divider back in the middle, the window centred on the main window.
+    const QList<int> sizes = w.imgSplitH->sizes();
+    w.imgSplitH->setSizes({sizes[0] + sizes[1] - 60, 60});
+    QTest::mouseClick(button("cmdResetSplitter"), Qt::LeftButton);
+    EXPECT_LE(std::abs(w.imgSplitH->sizes()[0] - w.imgSplitH->sizes()[1]), 1);
+    w.move(0, 0);
+    QWidget *const mainBefore = Host::current().mainWindow();
+    Host::current().setMainWindow(window.get());
+    QTest::mouseClick(button("cmdCentreOnScreen"), Qt::LeftButton);
+    Host::current().setMainWindow(mainBefore);
+    EXPECT_LE((w.frameGeometry().center() - window->frameGeometry().center()).manhattanLength(), 4);
+  });
+  frmASCIIBox::setRunner({});
+  for (const char *id : {"InternalEditor", "ContextHelp"}) CorpusCommands::shared().provide(QString::fromLatin1(id), {});
+  pageShower() = before;
 }
 
 TEST_F(QuickSearchWindowTest, TheWindowShowsEveryControlWholeAtItsOpeningSizeAndOnBothScreens) {
