@@ -1817,10 +1817,8 @@ bool frmQuickFind::eventFilter(QObject *watched, QEvent *event) {
   }
   if (event->type() == QEvent::KeyRelease && watched == ListView1) {
     const int k = static_cast<QKeyEvent *>(event)->key();
-    if (k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown) {
-      lblSelectedItems->setText(groupedNumber(ListView1->selectedCount()));
-      if (currentRow() >= 0) showFindInText(currentRow());
-    }
+    if ((k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown) && currentRow() >= 0)
+      rowClicked(currentRow());
   }
   return QDialog::eventFilter(watched, event);
 }

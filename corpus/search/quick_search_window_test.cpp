@@ -432,6 +432,25 @@ TEST_F(QuickSearchWindowTest, TheToolBarPutsSymbolsInTheBoxOpensTheEditorAndTheH
   pageShower() = before;
 }
 
+TEST_F(QuickSearchWindowTest, AnArrowKeyInTheListShowsTheNextRowAsAClickWould) {
+  selectNodeInViews(*window, 13);  // the recipe card, with its commented passage
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    SearchState *state = searchState(*window);
+    state->comments.checkCommentCodes = false;
+    state->comments.pairs = {{QStringLiteral("<<"), QStringLiteral(">>"), QStringLiteral("yes")}};
+    search(w, QStringLiteral("quern"), 0);
+    ASSERT_GT(w.rows().size(), 1);
+    w.action(QStringLiteral("mnuShowMarkup"))->trigger();
+    ASSERT_FALSE(w.tmpRTFbox->text().contains(QStringLiteral("secret")));
+    w.ListView1->setFocus();
+    QTest::keyClick(w.ListView1, Qt::Key_Down);
+    EXPECT_EQ(w.ListView1->currentRow(), 1);
+    EXPECT_TRUE(w.tmpRTFbox->text().contains(QStringLiteral("secret")));
+    EXPECT_EQ(w.tmpRTFbox->text().mid(w.tmpRTFbox->selStart(), 5), QStringLiteral("quern"));
+  });
+}
+
 TEST_F(QuickSearchWindowTest, TheWindowShowsEveryControlWholeAtItsOpeningSizeAndOnBothScreens) {
   EXPECT_EQ(withQuickSearch([&](frmQuickFind &w) {
               QApplication::processEvents();
