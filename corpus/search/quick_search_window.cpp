@@ -23,6 +23,8 @@
 #include <QSplitter>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
@@ -38,6 +40,7 @@
 #include "common/text_windows/text_format_helpers.h"
 #include "corpus/frame/ask_excel_window.h"
 #include "corpus/frame/corpus_settings.h"
+#include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/node_viewer.h"
 #include "corpus/frame/text_viewer.h"
@@ -72,6 +75,8 @@ constexpr int kKeptRowsLimit = 500;
 constexpr int kFileModeList = 6, kFileModeHtml = 19;
 constexpr int kQuickCtrlAlt = shift::Ctrl + shift::Alt;
 constexpr int kQuickMinWidthTwips = 12360, kQuickMinHeightTwips = 8424;
+// The quick search's part of the program's help page.
+constexpr int kQuickSearchHelpTopic = 5;
 
 void warnLongSearchString(const QString &text, QWidget *owner) {
   msgBox(QStringLiteral("The search string (") + QString::number(text.size()) +
@@ -572,8 +577,34 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   counts->addWidget(new QLabel(QStringLiteral("Selected:"), this));
   counts->addWidget(lblSelectedItems);
   counts->addWidget(lblLocateString, 1);
+  concToolbar = new QToolBar(this);
+  concToolbar->setObjectName(QStringLiteral("concToolbar"));
+  const auto tool = [this](const char *name, const QString &caption, const QString &tip, auto &&run) {
+    QAction *a = concToolbar->addAction(caption, this, std::forward<decltype(run)>(run));
+    a->setToolTip(tip);
+    concToolbar->widgetForAction(a)->setObjectName(QString::fromLatin1(name));
+  };
+  tool("cmdFont1", QStringLiteral("Symbols"), QStringLiteral("Symbols for search string"), [this] { insertSymbol(false); });
+  tool("cmdQFont1", QStringLiteral("Special"), QStringLiteral("Special symbols"), [this] { insertSymbol(true); });
+  tool("cmdEditor", QStringLiteral("Editor"), QStringLiteral("Internal text editor"),
+       [] { CorpusCommands::shared().run(QStringLiteral("InternalEditor")); });
+  tool("cmdResetSplitter", QStringLiteral("Division"), QStringLiteral("Reset division of screen"),
+       [this] { resetDivision(); });
+  tool("cmdCentreOnScreen", QStringLiteral("Centre"), QStringLiteral("Centre screen"), [this] { centreOnMain(); });
+  tool("btnHelp", QStringLiteral("Help"), QStringLiteral("Help"), [] { CorpusCommands::shared().run(QStringLiteral("ContextHelp")); });
+  tool("imgQuickHelp", QStringLiteral("?"), QStringLiteral("Help on the quick search"),
+       [] { showProgramPage(contextHelpPage(), kQuickSearchHelpTopic); });
+  // In the menu bar's corner: the tool bar takes no height of the window.
+  concToolbar->setContentsMargins(0, 0, 0, 0);
+  concToolbar->layout()->setContentsMargins(0, 0, 0, 0);
+  concToolbar->layout()->setSpacing(2);
   auto *layout = new QVBoxLayout(this);
   buildMenus();
+  // No taller than the menu bar it stands in.
+  const int barHeight = menuBar->sizeHint().height();
+  concToolbar->setMaximumHeight(barHeight);
+  for (QWidget *b : concToolbar->findChildren<QToolButton *>()) b->setMaximumHeight(barHeight);
+  menuBar->setCornerWidget(concToolbar, Qt::TopRightCorner);
   layout->setMenuBar(menuBar);
   layout->addLayout(top);
   layout->addWidget(frameProgress);
@@ -631,11 +662,7 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
     CorpusCommands::shared().run(QStringLiteral("StorageArea"));
   });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
-  connect(ListView1, &QAbstractItemView::clicked, this, [this](const QModelIndex &item) {
-    showMarkup_ = comments_.checkCommentCodes;
-    lblSelectedItems->setText(groupedNumber(ListView1->selectedCount()));
-    showFindInText(item.row());
-  });
+  connect(ListView1, &QAbstractItemView::clicked, this, [this](const QModelIndex &item) { rowClicked(item.row()); });
   connect(ListView1, &QAbstractItemView::doubleClicked, this,
           [this](const QModelIndex &item) { showFindInText(item.row()); });
   connect(LocString, &QLineEdit::textChanged, this, [this] {
@@ -1081,8 +1108,14 @@ void frmQuickFind::startSearch() {
   lblFinds->setText(outcome_.totalFinds > 0 ? reportFinds : QString());
   if (ListView1->count() > 0) {
     ListView1->setCurrentRow(0);
-    showFindInText(0);
+    rowClicked(0);
   }
+}
+
+void frmQuickFind::rowClicked(int row) {
+  showMarkup_ = comments_.checkCommentCodes;
+  lblSelectedItems->setText(groupedNumber(ListView1->selectedCount()));
+  showFindInText(row);
 }
 
 void frmQuickFind::showStatistics(int mode, int show) {
@@ -1128,7 +1161,7 @@ void frmQuickFind::showStatistics(int mode, int show) {
     lists.inputFormWordTotal = outcome_.inputFormWordTotal;
     lists.inputFormStatsAvailable = !outcome_.inputFormsFound.isEmpty();
   }
-  if (show == 1 && mode != 1) CorpusCommands::shared().run(QStringLiteral("FindStatistics"));
+  if (show == 1) CorpusCommands::shared().run(QStringLiteral("FindStatistics"));
 }
 
 // ---------------------------------------------------------------- the list
@@ -1373,12 +1406,11 @@ void frmQuickFind::saveReturns() {
                                             : QString();
   if (path.isEmpty()) return;
   QStringList texts;
+  // Only the highlighted rows: unlike the tables, the save does not count
+  // a tick as a selection.
   const bool only = settings_.number(quick_line::OnlySaveSelectedRows) == 1;
-  const QList<int> chosen = only ? selectedRows() : QList<int>();
-  if (only)
-    for (int i : chosen) texts << rows_.textAt(i);
-  else
-    for (qsizetype i = 0; i < rows_.size(); ++i) texts << rows_.textAt(i);
+  for (int i = 0; i < rows_.size(); ++i)
+    if (!only || ListView1->isRowSelected(i)) texts << rows_.textAt(i);
   QString error;
   if (!saveReturnsFile(path, texts, &error)) {
     reportSaveDeleteFailure(path, false, error);
@@ -1698,6 +1730,19 @@ bool frmQuickFind::eventFilter(QObject *watched, QEvent *event) {
         Check1->setChecked(!Check1->isChecked());
         return true;
       }
+      const Qt::KeyboardModifiers mods = key->modifiers();
+      if (key->key() == Qt::Key_F6 && mods == Qt::ShiftModifier) {
+        insertSymbol(false);
+        return true;
+      }
+      if (key->key() == Qt::Key_S && mods == (Qt::ControlModifier | Qt::AltModifier)) {
+        toggleListTextFocus();
+        return true;
+      }
+      if (key->key() == Qt::Key_B && mods == Qt::AltModifier) {
+        CorpusCommands::shared().run(QStringLiteral("SetBrowser"));
+        return true;
+      }
     }
     const bool inList = watched == ListView1;
     const bool inPane = watched == tmpRTFbox || watched == tmpRTFbox->editor();
@@ -1772,10 +1817,8 @@ bool frmQuickFind::eventFilter(QObject *watched, QEvent *event) {
   }
   if (event->type() == QEvent::KeyRelease && watched == ListView1) {
     const int k = static_cast<QKeyEvent *>(event)->key();
-    if (k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown) {
-      lblSelectedItems->setText(groupedNumber(ListView1->selectedCount()));
-      if (currentRow() >= 0) showFindInText(currentRow());
-    }
+    if ((k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown) && currentRow() >= 0)
+      rowClicked(currentRow());
   }
   return QDialog::eventFilter(watched, event);
 }
@@ -1784,7 +1827,9 @@ bool frmQuickFind::ownsKey(QObject *watched, const QKeyEvent &key) const {
   const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
   const int k = key.key();
   if (watched == LocString)
-    return (mods == Qt::NoModifier && (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_F12 || k == Qt::Key_F3));
+    return (mods == Qt::NoModifier && (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_F12 || k == Qt::Key_F3)) ||
+           (mods == Qt::ShiftModifier && k == Qt::Key_F6) ||
+           (mods == (Qt::ControlModifier | Qt::AltModifier) && k == Qt::Key_S) || (mods == Qt::AltModifier && k == Qt::Key_B);
   const bool inList = watched == ListView1;
   const bool inPane = watched == tmpRTFbox || watched == tmpRTFbox->editor();
   if (!inList && !inPane) return false;

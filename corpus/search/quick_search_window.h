@@ -21,6 +21,7 @@
 class QAction;
 class QCheckBox;
 class QMenuBar;
+class QToolBar;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -249,6 +250,9 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
       *btnPutInStorage, *cmdSearchReturns, *cmdCopyFind, *cmdShowText, *cmdOriginalPosition, *cmdFindString,
       *cmdCumulativeClip, *cmdClose, *cmdExportResults, *cmdRworkspace;
   QMenuBar *menuBar;
+  // The tool bar: the search box's symbols, the editor, the division and
+  // place of the window, the help.
+  QToolBar *concToolbar;
   QSplitter *imgSplitH;
   // The divider's top in the window's client area, in pixels.
   int dividerTop() const;
@@ -274,6 +278,9 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
   void showWordListState();
   void setSearchingState(bool on);
   void afterRows();
+  // A click on a row: the markup treatment, the count of selected rows
+  // and the find in its text.
+  void rowClicked(int row);
   int currentRow() const;
   QString rowTextPath(int row) const;
 

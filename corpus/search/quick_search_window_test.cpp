@@ -25,16 +25,20 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QUrl>
 
+#include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/drives.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/xlsx_reader.h"
+#include "common/text_windows/character_table.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "corpus/frame/ask_excel_window.h"
 #include "corpus/frame/ask_load_dialog.h"
@@ -42,6 +46,7 @@
 #include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/help_tips_window.h"
+#include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/text_viewer.h"
 #include "corpus/search/blitz_window.h"
@@ -112,6 +117,7 @@ class QuickSearchWindowTest : public vh::test::ProgramFolderTest {
       return true;
     });
     frmInterrupt::setRunner([](frmInterrupt &) {});
+    frmShowStats::setRunner([this](frmShowStats &stats) { statisticsShown << stats.windowTitle(); });
     prompts().messages.clear();
   }
   void TearDown() override {
@@ -121,6 +127,7 @@ class QuickSearchWindowTest : public vh::test::ProgramFolderTest {
     frmQuickFindSave::setRunner({});
     frmShowText::setRunner({});
     frmInterrupt::setRunner({});
+    frmShowStats::setRunner({});
     stopServingCalculator();
     setQuickDialogRunner({});
     setFileDialogRunner({});
@@ -176,6 +183,7 @@ class QuickSearchWindowTest : public vh::test::ProgramFolderTest {
   QList<QStringList> started;
   QString returnsSearch;
   std::function<void(frmQuickFindOptions &)> optionsDrive;
+  QStringList statisticsShown;
 };
 
 TEST_F(QuickSearchWindowTest, CommandOpensTheWindowAndPlainRunsListOrCountEveryFind) {
@@ -204,6 +212,246 @@ TEST_F(QuickSearchWindowTest, CommandOpensTheWindowAndPlainRunsListOrCountEveryF
               EXPECT_TRUE(w.lastOutcome().wordsSentences.contains(QStringLiteral("harbour_letter.txt\t\t")));
             }),
             1);
+}
+
+TEST_F(QuickSearchWindowTest, ARunWithFindsOpensTheStatisticsOfItsReportAndARunWithoutFindsDoesNot) {
+  window->show();
+  QApplication::setActiveWindow(window.get());
+  int opened = 0;
+  frmQuickFind::setRunner([&](frmQuickFind &w) {
+    ++opened;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    window->settings.set(quick_line::QuickFindMode, 2);
+    w.optRange[2]->setChecked(true);
+    w.LocString->setText(QStringLiteral("rain"));
+    w.LocString->setFocus();
+    QString reportShown;
+    frmShowStats::setRunner([&](frmShowStats &stats) {
+      statisticsShown << stats.windowTitle();
+      reportShown = Host::current().value(QStringLiteral("SearchReport")).toString();
+    });
+    QTest::keyClick(w.LocString, Qt::Key_Return);
+    ASSERT_GT(w.ListView1->count(), 0);
+    EXPECT_EQ(statisticsShown.size(), 1);
+    EXPECT_FALSE(reportShown.isEmpty());
+    EXPECT_EQ(reportShown, w.searchReport);
+    // Nothing found: the question on unsuccessful searches, no statistics.
+    prompts().queueAnswer(mb::No);
+    w.LocString->setText(QStringLiteral("qqzzxq"));
+    QTest::keyClick(w.LocString, Qt::Key_F12);
+    EXPECT_EQ(w.ListView1->count(), 0);
+    EXPECT_EQ(statisticsShown.size(), 1);
+    // "&Statistics" opens it on demand.
+    w.action(QStringLiteral("mnuStatistics"))->trigger();
+    EXPECT_EQ(statisticsShown.size(), 2);
+    w.close();
+    if (w.isVisible()) w.close();
+  });
+  QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(opened, 1);
+}
+
+TEST_F(QuickSearchWindowTest, TheSearchBoxTakesTheCharacterTableAndSwitchesToTheListOrTheBrowserWindow) {
+  window->show();
+  QApplication::setActiveWindow(window.get());
+  int browserAsked = 0;
+  CorpusCommands::shared().provide(QStringLiteral("SetBrowser"), [&browserAsked] { ++browserAsked; });
+  QString picked;
+  frmASCIIBox::setRunner([&picked](frmASCIIBox &box) {
+    box.Grid1->setCurrentCell(1, 1);
+    box.pick();
+    picked = box.ChosenCharacter;
+  });
+  int opened = 0;
+  frmQuickFind::setRunner([&](frmQuickFind &w) {
+    ++opened;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.LocString->setText(QStringLiteral("walking"));
+    w.LocString->setFocus();
+    // Shift+F6: the chosen character in place of the box's selection.
+    w.LocString->setSelection(4, 3);
+    QTest::keyClick(w.LocString, Qt::Key_F6, Qt::ShiftModifier);
+    ASSERT_FALSE(picked.isEmpty());
+    EXPECT_EQ(w.LocString->text(), QStringLiteral("walk") + picked);
+    EXPECT_TRUE(w.LocString->hasFocus());
+    // Alt+B: the "Set your browser" window.
+    QTest::keyClick(w.LocString, Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(browserAsked, 1);
+    // Ctrl+Alt+S: from the box to the returns list.
+    QTest::keyClick(w.LocString, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(w.ListView1->hasFocus());
+    w.close();
+    if (w.isVisible()) w.close();
+  });
+  QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+  frmASCIIBox::setRunner({});
+  CorpusCommands::shared().provide(QStringLiteral("SetBrowser"), {});
+  EXPECT_EQ(opened, 1);
+}
+
+TEST_F(QuickSearchWindowTest, TheHtmlTableOpensInTheProgramsBrowserUnlessTheSuiteBrowserIsThereAndWanted) {
+  QStringList pages;
+  const PageShower before = pageShower();
+  pageShower() = [&pages](const QString &page, int) { pages << page; };
+  const QString htm = path("Quick_Search_Returns.htm");
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    window->settings.set(quick_line::HtmlAllRows, 1);
+    search(w, QStringLiteral("rain"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    fileAnswer = {htm};
+    // Wanted but not installed: the program's own browser window, no message.
+    window->settings.set(quick_line::UseSuiteBrowser, 1);
+    prompts().messages.clear();
+    QTest::keyClick(w.ListView1, Qt::Key_H, Qt::ControlModifier);
+    ASSERT_TRUE(QFile::exists(htm));
+    EXPECT_EQ(pages, QStringList({htm}));
+    EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(started.isEmpty());
+    // Installed but not wanted: the program's own browser window again.
+    const QString roamer = suiteProgramPath(QStringLiteral("VH_Roamer"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(roamer).path()));
+    QFile program(roamer);
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.write("#!/bin/sh\n");
+    program.close();
+    program.setPermissions(program.permissions() | QFile::ExeOwner);
+    window->settings.set(quick_line::UseSuiteBrowser, 0);
+    QTest::keyClick(w.ListView1, Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(pages.size(), 2);
+    EXPECT_TRUE(started.isEmpty());
+    // Installed and wanted: the suite's browser program gets the page.
+    window->settings.set(quick_line::UseSuiteBrowser, 1);
+    QTest::keyClick(w.ListView1, Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(pages.size(), 2);
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_TRUE(started[0].contains(htm)) << started[0].join(u' ').toStdString();
+    EXPECT_TRUE(opened.isEmpty());
+  });
+  pageShower() = before;
+}
+
+TEST_F(QuickSearchWindowTest, TheRunShowsItsFirstRowAsAClickWouldWithTheSelectedCountAndTheMarkupSetting) {
+  selectNodeInViews(*window, 13);  // the recipe card, with its commented passage
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    SearchState *state = searchState(*window);
+    state->comments.checkCommentCodes = false;
+    state->comments.pairs = {{QStringLiteral("<<"), QStringLiteral(">>"), QStringLiteral("yes")}};
+    // The pane was last shown with the markup taken out ...
+    search(w, QStringLiteral("quern"), 0);
+    ASSERT_GT(w.rows().size(), 0);
+    w.action(QStringLiteral("mnuShowMarkup"))->trigger();
+    EXPECT_FALSE(w.tmpRTFbox->text().contains(QStringLiteral("secret")));
+    // ... the next run shows its first row as the comment setting says.
+    search(w, QStringLiteral("quern"), 0);
+    ASSERT_GT(w.rows().size(), 0);
+    EXPECT_EQ(w.lblSelectedItems->text(), QStringLiteral("1"));
+    EXPECT_TRUE(w.tmpRTFbox->text().contains(QStringLiteral("secret")));
+    EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("Text with find: ")));
+  });
+}
+
+TEST_F(QuickSearchWindowTest, OnlyTheSelectedRowsAreSavedWhenAskedNotTheRowsOnlyTicked) {
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    search(w, QStringLiteral("the"));
+    ASSERT_GT(w.ListView1->count(), 4);
+    w.ListView1->clearSelection();
+    w.ListView1->setTicked(0, true);
+    w.ListView1->setRowSelected(2, true);
+    w.ListView1->setRowSelected(4, true);
+    frmQuickFindSave::setRunner([](frmQuickFindSave &s) {
+      s.chkOnlySaveRows->setChecked(true);
+      s.chkSaveSelectionInfo->setChecked(false);
+      s.cmdProceed->click();
+    });
+    fileAnswer = {path("Selected.lst")};
+    w.ListView1->setFocus();
+    QTest::keyClick(w.ListView1, Qt::Key_S, Qt::ControlModifier);
+    frmQuickFindSave::setRunner({});
+    QFile saved(path("Selected.lst"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(saved.readAll()),
+              w.ListView1->rowText(2) + QStringLiteral("\r\n") + w.ListView1->rowText(4) + QStringLiteral("\r\n"));
+  });
+}
+
+TEST_F(QuickSearchWindowTest, TheToolBarPutsSymbolsInTheBoxOpensTheEditorAndTheHelpAndArrangesTheWindow) {
+  QList<QPair<QString, int>> pages;
+  const PageShower before = pageShower();
+  pageShower() = [&pages](const QString &page, int anchor) { pages << qMakePair(page, anchor); };
+  QStringList commands;
+  for (const char *id : {"InternalEditor", "ContextHelp"})
+    CorpusCommands::shared().provide(QString::fromLatin1(id), [&commands, id] { commands << QString::fromLatin1(id); });
+  QString picked;
+  frmASCIIBox::setRunner([&picked](frmASCIIBox &box) {
+    box.Grid1->setCurrentCell(1, 1);
+    box.pick();
+    picked = box.ChosenCharacter;
+  });
+  window->show();
+  window->setGeometry(100, 100, 1000, 600);
+  withQuickSearch([&](frmQuickFind &w) {
+    const auto button = [&w](const char *name) {
+      auto *b = w.findChild<QToolButton *>(QString::fromLatin1(name));
+      EXPECT_TRUE(b) << name;
+      return b;
+    };
+    for (const char *name :
+         {"cmdFont1", "cmdQFont1", "cmdEditor", "cmdResetSplitter", "cmdCentreOnScreen", "btnHelp", "imgQuickHelp"}) {
+      QToolButton *b = button(name);
+      ASSERT_TRUE(b);
+      EXPECT_TRUE(b->isVisibleTo(&w)) << name;
+    }
+    w.LocString->setText(QStringLiteral("rai"));
+    QTest::mouseClick(button("cmdFont1"), Qt::LeftButton);
+    ASSERT_FALSE(picked.isEmpty());
+    EXPECT_EQ(w.LocString->text(), QStringLiteral("rai") + picked);
+    QTest::mouseClick(button("cmdEditor"), Qt::LeftButton);
+    QTest::mouseClick(button("btnHelp"), Qt::LeftButton);
+    EXPECT_EQ(commands, QStringList({"InternalEditor", "ContextHelp"}));
+    QTest::mouseClick(button("imgQuickHelp"), Qt::LeftButton);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages[0].first, contextHelpPage());
+    EXPECT_EQ(pages[0].second, 5);
+    // The divider back in the middle, the window centred on the main window.
+    const QList<int> sizes = w.imgSplitH->sizes();
+    w.imgSplitH->setSizes({sizes[0] + sizes[1] - 60, 60});
+    QTest::mouseClick(button("cmdResetSplitter"), Qt::LeftButton);
+    EXPECT_LE(std::abs(w.imgSplitH->sizes()[0] - w.imgSplitH->sizes()[1]), 1);
+    w.move(0, 0);
+    QWidget *const mainBefore = Host::current().mainWindow();
+    Host::current().setMainWindow(window.get());
+    QTest::mouseClick(button("cmdCentreOnScreen"), Qt::LeftButton);
+    Host::current().setMainWindow(mainBefore);
+    EXPECT_LE((w.frameGeometry().center() - window->frameGeometry().center()).manhattanLength(), 4);
+  });
+  frmASCIIBox::setRunner({});
+  for (const char *id : {"InternalEditor", "ContextHelp"}) CorpusCommands::shared().provide(QString::fromLatin1(id), {});
+  pageShower() = before;
+}
+
+TEST_F(QuickSearchWindowTest, AnArrowKeyInTheListShowsTheNextRowAsAClickWould) {
+  selectNodeInViews(*window, 13);  // the recipe card, with its commented passage
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    SearchState *state = searchState(*window);
+    state->comments.checkCommentCodes = false;
+    state->comments.pairs = {{QStringLiteral("<<"), QStringLiteral(">>"), QStringLiteral("yes")}};
+    search(w, QStringLiteral("quern"), 0);
+    ASSERT_GT(w.rows().size(), 1);
+    w.action(QStringLiteral("mnuShowMarkup"))->trigger();
+    ASSERT_FALSE(w.tmpRTFbox->text().contains(QStringLiteral("secret")));
+    w.ListView1->setFocus();
+    QTest::keyClick(w.ListView1, Qt::Key_Down);
+    EXPECT_EQ(w.ListView1->currentRow(), 1);
+    EXPECT_TRUE(w.tmpRTFbox->text().contains(QStringLiteral("secret")));
+    EXPECT_EQ(w.tmpRTFbox->text().mid(w.tmpRTFbox->selStart(), 5), QStringLiteral("quern"));
+  });
 }
 
 TEST_F(QuickSearchWindowTest, TheWindowShowsEveryControlWholeAtItsOpeningSizeAndOnBothScreens) {
@@ -338,12 +586,16 @@ TEST_F(QuickSearchWindowTest, SaveAndLoadWithReportThenTablesReadBack) {
     // HTML, all rows.
     window->settings.set(quick_line::HtmlAllRows, 1);
     fileAnswer = {path("Quick_Search_Returns.htm")};
+    QStringList pages;
+    const PageShower before = pageShower();
+    pageShower() = [&pages](const QString &page, int) { pages << page; };
     w.exportHtml();
+    pageShower() = before;
     QFile html(path("Quick_Search_Returns.htm"));
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));
     const QString page = QString::fromLatin1(html.readAll());
     EXPECT_EQ(page.count(QStringLiteral("<TR>\r\n<TD><div align=Right>")), rows);
-    EXPECT_EQ(opened, QStringList({path("Quick_Search_Returns.htm")}));
+    EXPECT_EQ(pages, QStringList({path("Quick_Search_Returns.htm")}));
 
     // Spreadsheet: every column, the .xls name made .xlsx.
     frmAskExcel::setRunner([this](frmAskExcel &a) {
