@@ -264,6 +264,7 @@ void frmFindString::runThroughTexts(const QString &s, bool caseSensitive) {
     lblFiles->setText(groupedNumber(searched) + QStringLiteral(" / ") + groupedNumber(total));
     lblFinds->setText(groupedNumber(finds));
   };
+  o.findCounted = [this](qint32 finds) { lblFinds->setText(groupedNumber(finds)); };
   if (display)
     o.showFind = [this](int, qint32 position, qint32 length) {
       if (TextControl *pane = services_.searchedPane ? services_.searchedPane() : nullptr) {

@@ -110,5 +110,34 @@ TEST_F(BlitzWindowTest, TheFindInTheShownTextIsSeenWhileTheWindowKeepsTheFocus) 
   EXPECT_FALSE(pane->selectionShownWhileInactive());
 }
 
+// The counter of finds stands at the run's total when the run has ended,
+// also when the last text searched held finds.
+TEST_F(BlitzWindowTest, TheFindsCounterShowsTheRunsTotalAtTheEnd) {
+  const int letters = nodeLabelled(QStringLiteral("Letters"));
+  ASSERT_GT(letters, 0);
+  // The branch's texts as the pane shows them; the last of them has finds.
+  int expected = 0, last = 0;
+  for (int j = letters + 1; j <= window->NodeTable_.count() && window->NodeTable_.at(j).Level > 2; ++j) {
+    window->showNodeFile(j);
+    last = int(window->textPane()->text().count(QStringLiteral("the"), Qt::CaseInsensitive));
+    expected += last;
+  }
+  ASSERT_GT(last, 0);
+  selectNodeInViews(*window, letters);
+  window->settings.set(blitz_line::OnlyBranch, 1);
+  window->settings.set(blitz_line::AllTexts, 0);
+  window->settings.set(blitz_line::AutoContinue, 1);
+  withBlitzSearch([&](frmFindString &f) {
+    f.chkCase->setChecked(false);
+    f.cboFindString->setEditText(QStringLiteral("the"));
+    prompts().queueAnswer(mb::No);  // not to the storage area
+    f.cmdFind->click();
+    EXPECT_EQ(f.lblFinds->text(), QString::number(expected));
+    EXPECT_EQ(f.lblFiles->text(), QStringLiteral("3 / 3"));
+  });
+  EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("[ Total of ") + QString::number(expected) +
+                                                        QStringLiteral(" finds in 3 files of 3 searched ]")));
+}
+
 }  // namespace
 }  // namespace vh::corpus
