@@ -108,6 +108,8 @@ BlitzRunOutcome runBlitzSearch(const NodeTable &nodes, const QString &datasetFol
         break;
       ++out.finds;
       ++here;
+      if (o.findCounted)
+        o.findCounted(out.finds);
       if (here == 1) {
         ++out.filesWithFinds;
         const qint32 number = o.reportNonFinds ? out.filesSearched : out.filesWithFinds;

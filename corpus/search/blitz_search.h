@@ -28,6 +28,7 @@ struct BlitzRunOptions {
   std::function<bool(int node, const QString &path, QString &text)> loadText;
   std::function<bool()> stopRequested;  // polled before each text and each find
   std::function<void(int node, const QString &file, qint32 filesSearched, qint32 finds)> progress;
+  std::function<void(qint32 finds)> findCounted;  // after each find, with the run's finds so far
   std::function<void(int node, qint32 position, qint32 length)> showFind;  // display during the run
 };
 

@@ -146,9 +146,33 @@ frmFindString::frmFindString(CorpusSettings &settings, BlitzServices services, Q
           [this](bool on) { settings_.set(blitz_line::ReportNonFinds, on ? 1 : 0); });
   connect(chkQuickFindsUpdate, &QCheckBox::clicked, this,
           [](bool on) { blitzState().BlitzDisplayDuringSearch = on ? 1 : 0; });
-  connect(cboFindString->lineEdit(), &QLineEdit::returnPressed, this, &frmFindString::find);
+  // Enter in the box is one Find: the dialog's default button must not
+  // take the same key for a second one.
+  cboFindString->lineEdit()->installEventFilter(this);
   cmdFind->setDefault(true);
   SharedWindowKeys::install(this);
+  // The focus stays here from one Find to the next, yet each find must be
+  // seen selected in the text it was made in.
+  shownPane_ = services_.searchedPane ? services_.searchedPane() : nullptr;
+  if (shownPane_) {
+    paneShowedSelection_ = shownPane_->selectionShownWhileInactive();
+    shownPane_->setSelectionShownWhileInactive(true);
+  }
+}
+
+frmFindString::~frmFindString() {
+  if (shownPane_) shownPane_->setSelectionShownWhileInactive(paneShowedSelection_);
+}
+
+bool frmFindString::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == cboFindString->lineEdit() && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      find();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 bool frmFindString::throughTexts() const {
@@ -240,6 +264,7 @@ void frmFindString::runThroughTexts(const QString &s, bool caseSensitive) {
     lblFiles->setText(groupedNumber(searched) + QStringLiteral(" / ") + groupedNumber(total));
     lblFinds->setText(groupedNumber(finds));
   };
+  o.findCounted = [this](qint32 finds) { lblFinds->setText(groupedNumber(finds)); };
   if (display)
     o.showFind = [this](int, qint32 position, qint32 length) {
       if (TextControl *pane = services_.searchedPane ? services_.searchedPane() : nullptr) {

@@ -5,6 +5,7 @@
 // report that ends on the clipboard and, on request, in the storage area.
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
@@ -59,6 +60,7 @@ class frmFindString : public QDialog, public ModalDriver<frmFindString> {
   Q_OBJECT
  public:
   frmFindString(CorpusSettings &settings, BlitzServices services, QWidget *parent = nullptr);
+  ~frmFindString() override;
   void runModal() { ModalDriver<frmFindString>::runModal(*this); }
 
   void find();  // cmdFind
@@ -76,6 +78,7 @@ class frmFindString : public QDialog, public ModalDriver<frmFindString> {
 
  protected:
   void done(int result) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   void findInOneText(const QString &s, bool caseSensitive, bool up);
@@ -86,6 +89,8 @@ class frmFindString : public QDialog, public ModalDriver<frmFindString> {
   BlitzServices services_;
   bool running_ = false;
   bool stopRequested_ = false;
+  QPointer<TextControl> shownPane_;
+  bool paneShowedSelection_ = false;
 };
 
 }  // namespace vh::corpus

@@ -143,6 +143,9 @@ void frmRworkspace::openFile() {
   const QStringList chosen = askStandardFileDialog(ask);
   QDir::setCurrent(folder);
   if (chosen.isEmpty()) return;
+  // The text in the window goes to its file first, as closing would save
+  // it: the other file must not take the place of work never saved.
+  if (!saveToScriptFile()) return;
   scriptFile_ = withRExtension(chosen.first());
   settings_.set(r_line::ScriptFile, scriptFile_);
   loadScript(scriptFile_);

@@ -128,6 +128,45 @@ TEST_F(RWorkspaceTest, OpenReplacesTheTextAndCtrlYViewsTheStorageArea) {
   w.close();
 }
 
+// The text of the window is not lost when another script is opened: it
+// goes to its own file first, as it would on closing; a text that cannot be
+// saved stays, and the other file is not opened over it.
+TEST_F(RWorkspaceTest, OpeningAnotherScriptSavesTheTextInTheWindowFirst) {
+  QFile f(path("script.R"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("z <- 9");
+  f.close();
+  int opened = 0;
+  frmRworkspace::setRunner([&](frmRworkspace &w) {
+    ++opened;
+    w.show();
+    w.RScriptText->setText(QStringLiteral("typed <- 1"));
+    setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{path("script.R")}; });
+    w.button("cmdOpenFile")->click();
+    EXPECT_EQ(read(path("R_Workspace.R")), "typed <- 1");
+    EXPECT_EQ(w.RScriptText->text(), QStringLiteral("z <- 9"));
+
+    // Its file cannot be written: the text and the file name stay.
+    ASSERT_TRUE(QDir().mkpath(path("folder.R")));
+    setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{path("folder.R")}; });
+    w.menuAction("mnuSave")->trigger();
+    w.RScriptText->setText(QStringLiteral("kept <- 2"));
+    prompts().messages.clear();
+    setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{path("R_Workspace.R")}; });
+    w.menuAction("mnuOpenFile")->trigger();
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.last().text.startsWith("The R workspace could not be saved:"));
+    EXPECT_EQ(w.RScriptText->text(), QStringLiteral("kept <- 2"));
+    EXPECT_EQ(w.scriptFile(), path("folder.R"));
+    setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{path("script.R")}; });
+    w.menuAction("mnuSave")->trigger();
+    w.close();
+  });
+  window->menuAction(QStringLiteral("R &workspace"))->trigger();
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(read(path("script.R")), "kept <- 2");
+}
+
 // A script whose lines end in LF alone opens with a paragraph a line (a
 // line break inside one paragraph would lay a long script out for ever), and
 // its save writes CR LF line ends, as it always has.

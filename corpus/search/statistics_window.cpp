@@ -245,7 +245,9 @@ void frmShowStats::buildControls() {
   dividers->addWidget(lstDividerValueForSentences, 1, 1);
   dividers->addWidget(cmdAccept, 2, 0);
   dividers->addWidget(cmdClose, 2, 1);
-  DividerFrame->resize(360, 260);
+  // The panel floats over the window, outside its layout: it takes the
+  // size its questions and lists need, so that neither is cut short.
+  DividerFrame->resize(DividerFrame->sizeHint().expandedTo(QSize(360, 260)));
   DividerFrame->hide();
 
   for (QWidget *w : {static_cast<QWidget *>(ListView1), static_cast<QWidget *>(InputFormsGrid),

@@ -2,6 +2,9 @@
 // last statistics" on figures a search left, or the advanced search's
 // statistics after a run.
 
+#include <QLabel>
+#include <QTest>
+
 #include "common/core/host.h"
 #include "corpus/search/test_search_wiring.h"
 
@@ -81,6 +84,32 @@ TEST_F(StatisticsWindowTest, CopyAndCutOfTheSummaryKeepItsLineEnds) {
     s.menuAction(QStringLiteral("mnuCut"))->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Returns total:  22\n"));
     EXPECT_EQ(s.rtfTextBox->toPlainText(), QStringLiteral("\nSecond line"));
+  });
+}
+
+// Ctrl+D opens the divider panel with both of its questions whole, and
+// "&Accept" with another divider renames the column and recalculates it.
+TEST_F(StatisticsWindowTest, TheDividerPanelShowsItsQuestionsWhole) {
+  leaveFigures();
+  window->settings.set(stats_line::WordDividerIndex, 0);
+  withLastStatistics([&](frmShowStats &s) {
+    QApplication::setActiveWindow(&s);
+    s.ListView1->setFocus();
+    QTest::keyClick(s.ListView1, Qt::Key_D, Qt::ControlModifier);
+    ASSERT_TRUE(s.DividerFrame->isVisible());
+    const QList<QLabel *> questions = s.DividerFrame->findChildren<QLabel *>();
+    ASSERT_EQ(questions.size(), 2);
+    for (const QLabel *q : questions) {
+      EXPECT_TRUE(q->text().startsWith(QStringLiteral("Returns per number of  ")));
+      EXPECT_GE(q->width(), q->sizeHint().width()) << q->text().toStdString();
+    }
+    const QRect panel = s.DividerFrame->geometry();
+    EXPECT_TRUE(s.rect().contains(panel));
+    s.lstDividerValue->setCurrentRow(2);
+    s.cmdAccept->click();
+    EXPECT_FALSE(s.DividerFrame->isVisible());
+    EXPECT_EQ(s.ListView1->headerItem()->text(4), QStringLiteral("n/5,000"));
+    EXPECT_EQ(s.ListView1->topLevelItem(1)->text(4), QStringLiteral("2.5000"));
   });
 }
 
