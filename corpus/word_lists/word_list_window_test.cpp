@@ -1,6 +1,8 @@
 #include "corpus/word_lists/word_list_window.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <QFrame>
@@ -22,6 +24,7 @@
 #include "common/testing/prompt_recorder.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "corpus/file_interface/file_interface.h"
+#include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/test_corpus_main_window.h"
 #include "corpus/search/search_helpers.h"
@@ -300,6 +303,32 @@ TEST_F(WordListWindowTest, CalculationOptionsOpenThePlainCalculator) {
   window->menuAction(QStringLiteral("Make a &word list"))->trigger();
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(shown, 1);
+}
+
+// Shift+F1, the quick-help button and "&Sorting lists" open the help page
+// at the word list's part and at the part on sorting; F1 stays the full
+// help text.
+TEST_F(WordListWindowTest, HelpOpensThePageAtTheWordListAndTheSortingParts) {
+  QList<std::pair<QString, int>> pages;
+  pageShower() = [&pages](const QString &page, int anchor) { pages.append({page, anchor}); };
+  int fullHelp = 0;
+  CorpusCommands::shared().provide(QStringLiteral("ContextHelp"), [&] { ++fullHelp; });
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.frameParameters->hide();
+    w.WordListView->setFocus();
+    QTest::keyClick(w.WordListView, Qt::Key_F1, Qt::ShiftModifier);
+    w.findChild<QAbstractButton *>(QStringLiteral("btnQuickHelp"))->click();
+    w.menuAction("&Sorting lists")->trigger();
+    QTest::keyClick(w.WordListView, Qt::Key_F1);
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  pageShower() = {};
+  const QString help = contextHelpPage();
+  EXPECT_EQ(fullHelp, 1);
+  EXPECT_EQ(pages, (QList<std::pair<QString, int>>{{help, 13}, {help, 13}, {help, 70}}));
 }
 
 }  // namespace
