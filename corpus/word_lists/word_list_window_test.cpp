@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDirIterator>
+#include <QImage>
 #include <QRegularExpression>
 #include <QFrame>
 #include <QGroupBox>
@@ -22,8 +23,11 @@
 #include <gtest/gtest.h>
 
 #include "common/testing/prompt_recorder.h"
+#include "common/text_windows/wallpaper_window.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "corpus/file_interface/file_interface.h"
+#include "corpus/frame/corpus_host.h"
+#include "corpus/frame/corpus_settings.h"
 #include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/test_corpus_main_window.h"
@@ -329,6 +333,50 @@ TEST_F(WordListWindowTest, HelpOpensThePageAtTheWordListAndTheSortingParts) {
   const QString help = contextHelpPage();
   EXPECT_EQ(fullHelp, 1);
   EXPECT_EQ(pages, (QList<std::pair<QString, int>>{{help, 13}, {help, 13}, {help, 70}}));
+}
+
+// F7 shows the corpus picture as the screen lock, which a wrong return
+// password keeps and the right one opens.
+TEST_F(WordListWindowTest, ShowWallpaperLocksTheScreenWithTheCorpusPicture) {
+  CorpusHost host(*window);
+  Host::install(&host);
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(Qt::darkBlue);
+  ASSERT_TRUE(picture.save(path("harbour.png")));
+  window->settings.set(line::DatasetPicture, path("harbour.png"));
+  window->settings.setReturnPassword(QStringLiteral("harbour"));
+  int shown = 0;
+  bool pictureShown = false, keptAfterWrongPassword = false, openedAfterRightOne = false;
+  frmWallpaper::setRunner([&](frmWallpaper &lock) {
+    ++shown;
+    lock.show();
+    pictureShown = !lock.pictureRect().isEmpty();
+    prompts().queueInput(QStringLiteral("herring"));
+    lock.requestClose();
+    keptAfterWrongPassword = lock.result() != QDialog::Accepted;
+    prompts().queueInput(QStringLiteral(" harbour "));
+    lock.requestClose();
+    openedAfterRightOne = lock.result() == QDialog::Accepted;
+  });
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.frameParameters->hide();
+    w.WordListView->setFocus();
+    QTest::keyClick(w.WordListView, Qt::Key_F7);
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  frmWallpaper::setRunner(nullptr);
+  Host::install(nullptr);
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(pictureShown);
+  EXPECT_TRUE(keptAfterWrongPassword);
+  EXPECT_TRUE(openedAfterRightOne);
+  bool wrongPasswordSaid = false;
+  for (const auto &m : prompts().messages)
+    if (m.text == QStringLiteral("Wrong password!")) wrongPasswordSaid = true;
+  EXPECT_TRUE(wrongPasswordSaid);
 }
 
 }  // namespace
