@@ -26,6 +26,7 @@
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/text_format_helpers.h"
+#include "common/text_windows/wallpaper_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
@@ -257,6 +258,14 @@ void CorpusMainWindow::registerCommands() {
   own("SetEscapePressed", [] { SetEscapePressed(); });
   own("ExploreCurrentFolder", [this] { explore(QDir::currentPath()); });
   own("ExploreCorpusFolder", [this] { explore(BaseFolder); });
+  // The corpus picture as the screen lock; the return password is kept
+  // only as its hash, so the settings compare what is typed.
+  own("ShowWallpaper", [this] {
+    WallpaperOptions lock;
+    lock.hasPassword = [this] { return !settings.text(line::ReturnPassword).isEmpty(); };
+    lock.checkPassword = [this](const QString &typed) { return settings.passwordMatches(typed); };
+    frmWallpaper::showModal(ActiveModalOr(this), lock);
+  });
   own("ExploreHomeFolder", [this] { explore(programFolder()); });
   // The toolbar's advanced search is the menu's, less making the text pane
   // visible, which is the search window's business.

@@ -106,7 +106,7 @@ ListToolBar *listToolBar(QWidget *owner, const QMenuBar *bar,
 // for viewing only (its mode 9).
 void runListWindowCommand(const QString &id);
 // The program's help page opened at the part on a window (0: its top).
-inline constexpr int kKeynessHelpTopic = 18, kClusterHelpTopic = 19, kSortingHelpTopic = 70;
+inline constexpr int kWordListHelpTopic = 13, kKeynessHelpTopic = 18, kClusterHelpTopic = 19, kSortingHelpTopic = 70;
 void showHelpTopic(int topic);
 // The "&Miscellaneous" menu of the list windows (the concordance spells
 // its title "&Miscelleneous"): internal editor, text tool, word processor,

@@ -1,7 +1,10 @@
 #include "corpus/word_lists/word_list_window.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDirIterator>
+#include <QImage>
 #include <QRegularExpression>
 #include <QFrame>
 #include <QGroupBox>
@@ -20,8 +23,12 @@
 #include <gtest/gtest.h>
 
 #include "common/testing/prompt_recorder.h"
+#include "common/text_windows/wallpaper_window.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "corpus/file_interface/file_interface.h"
+#include "corpus/frame/corpus_host.h"
+#include "corpus/frame/corpus_settings.h"
+#include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/test_corpus_main_window.h"
 #include "corpus/search/search_helpers.h"
@@ -300,6 +307,76 @@ TEST_F(WordListWindowTest, CalculationOptionsOpenThePlainCalculator) {
   window->menuAction(QStringLiteral("Make a &word list"))->trigger();
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(shown, 1);
+}
+
+// Shift+F1, the quick-help button and "&Sorting lists" open the help page
+// at the word list's part and at the part on sorting; F1 stays the full
+// help text.
+TEST_F(WordListWindowTest, HelpOpensThePageAtTheWordListAndTheSortingParts) {
+  QList<std::pair<QString, int>> pages;
+  pageShower() = [&pages](const QString &page, int anchor) { pages.append({page, anchor}); };
+  int fullHelp = 0;
+  CorpusCommands::shared().provide(QStringLiteral("ContextHelp"), [&] { ++fullHelp; });
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.frameParameters->hide();
+    w.WordListView->setFocus();
+    QTest::keyClick(w.WordListView, Qt::Key_F1, Qt::ShiftModifier);
+    w.findChild<QAbstractButton *>(QStringLiteral("btnQuickHelp"))->click();
+    w.menuAction("&Sorting lists")->trigger();
+    QTest::keyClick(w.WordListView, Qt::Key_F1);
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  pageShower() = {};
+  const QString help = contextHelpPage();
+  EXPECT_EQ(fullHelp, 1);
+  EXPECT_EQ(pages, (QList<std::pair<QString, int>>{{help, 13}, {help, 13}, {help, 70}}));
+}
+
+// F7 shows the corpus picture as the screen lock, which a wrong return
+// password keeps and the right one opens.
+TEST_F(WordListWindowTest, ShowWallpaperLocksTheScreenWithTheCorpusPicture) {
+  CorpusHost host(*window);
+  Host::install(&host);
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(Qt::darkBlue);
+  ASSERT_TRUE(picture.save(path("harbour.png")));
+  window->settings.set(line::DatasetPicture, path("harbour.png"));
+  window->settings.setReturnPassword(QStringLiteral("harbour"));
+  int shown = 0;
+  bool pictureShown = false, keptAfterWrongPassword = false, openedAfterRightOne = false;
+  frmWallpaper::setRunner([&](frmWallpaper &lock) {
+    ++shown;
+    lock.show();
+    pictureShown = !lock.pictureRect().isEmpty();
+    prompts().queueInput(QStringLiteral("herring"));
+    lock.requestClose();
+    keptAfterWrongPassword = lock.result() != QDialog::Accepted;
+    prompts().queueInput(QStringLiteral(" harbour "));
+    lock.requestClose();
+    openedAfterRightOne = lock.result() == QDialog::Accepted;
+  });
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.frameParameters->hide();
+    w.WordListView->setFocus();
+    QTest::keyClick(w.WordListView, Qt::Key_F7);
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  frmWallpaper::setRunner(nullptr);
+  Host::install(nullptr);
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(pictureShown);
+  EXPECT_TRUE(keptAfterWrongPassword);
+  EXPECT_TRUE(openedAfterRightOne);
+  bool wrongPasswordSaid = false;
+  for (const auto &m : prompts().messages)
+    if (m.text == QStringLiteral("Wrong password!")) wrongPasswordSaid = true;
+  EXPECT_TRUE(wrongPasswordSaid);
 }
 
 }  // namespace
