@@ -371,6 +371,35 @@ TEST_F(ConcordanceWindowTest, SaveReloadHtmlAndSpreadsheet) {
   });
 }
 
+// "scarf; I told her": with two characters of context the left flank of
+// "I" is "; ", so its saved line begins with the comment indicator.
+TEST_F(ConcordanceWindowTest, ALineWhoseLeftFlankBeginsWithTheCommentIndicatorComesBack) {
+  useInputList({QStringLiteral("I")});
+  runWindow([&](frmConcord &w) {
+    w.txtContextSize->setText(QStringLiteral("2"));
+    build(w);
+    const int rows = w.list().rowCount();
+    QList<QStringList> before;
+    int semicolonLines = 0;
+    for (int r = 0; r < rows; ++r) {
+      before << w.list().rowCells(r);
+      if (before.last()[LeftFlank].startsWith(u';')) ++semicolonLines;
+    }
+    ASSERT_GT(semicolonLines, 0);
+    window->settings.set(cc_line::HtmlOutput, 0);
+    frmConcordSave::setRunner([](frmConcordSave &d) { d.cmdAccept->click(); });
+    dialogAnswer = {path("semicolon.lst")};
+    prompts().queueAnswer(mb::No);
+    w.menuAction(QStringLiteral("&Save word list as text/HTML"))->trigger();
+    prompts().queueAnswer(mb::Yes);
+    dialogAnswer = {path("semicolon.lst")};
+    w.menuAction(QStringLiteral("&Open word list from disk"))->trigger();
+    ASSERT_EQ(w.list().rowCount(), rows);
+    for (int r = 0; r < rows; ++r) EXPECT_EQ(w.list().rowCells(r), before[r]) << r;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral(" [ grid rows: %1 ]").arg(rows));
+  });
+}
+
 TEST_F(ConcordanceWindowTest, AReloadedLineThatNamesNoTextOrLiesPastItsEndSelectsNothing) {
   QFile f(path("bad.lst"));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
