@@ -459,6 +459,46 @@ TEST_F(ConcordanceWindowTest, TheWordListsF4OpensTheTokensOfTheWord) {
   EXPECT_EQ(shown, 1);
 }
 
+// The columns of the token list keep their shares of its width (11, 2 and
+// 3 in 24) as the window opens and whenever it is resized, so positions
+// stay readable.
+TEST_F(ConcordanceWindowTest, TheTokenListsColumnsTakeTheirSharesOfItsWidth) {
+  window->settings.set(62, 2);
+  window->settings.set(158, 1);
+  window->settings.set(151, 1);
+  window->settings.set(161, 1);  // locations
+  int shown = 0;
+  const auto expectShares = [](QTableWidget *list) {
+    const int w = list->viewport()->width();
+    ASSERT_GT(w, 300);
+    EXPECT_EQ(list->columnWidth(0), w * 11 / 24);
+    EXPECT_EQ(list->columnWidth(1), w * 2 / 24);
+    EXPECT_EQ(list->columnWidth(2), w * 3 / 24);
+  };
+  frmWordTokens::setRunner([&](frmWordTokens &t) {
+    ++shown;
+    t.show();
+    QApplication::processEvents();
+    expectShares(t.LV_Locations);
+    t.resize(t.width() + 200, t.height());
+    QApplication::processEvents();
+    expectShares(t.LV_Locations);
+  });
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdAccept->click();
+    ASSERT_GT(w.WordListView->rowCount(), 0);
+    w.WordListView->selectRow(0);
+    QApplication::setActiveWindow(&w);
+    w.WordListView->setFocus();
+    QTest::keyClick(w.WordListView, Qt::Key_F4);
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_EQ(shown, 1);
+}
+
 // The window's "Ca&lculation options" opens the plain calculator.
 // Every token of a frequent word, in plain and rich texts: Enter in the
 // token list puts the caret on it; "Copy c&urrent find" frames it.
