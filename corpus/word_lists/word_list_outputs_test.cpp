@@ -875,6 +875,30 @@ TEST_F(WordListOutputsTest, TextStatisticsCountWordsAndLinesAndMarkWhatCannotLoa
   EXPECT_TRUE(report.contains("Word count   \t3\r\n"));
 }
 
+// The five columns keep their shares of the list's width as the window
+// opens and whenever it is resized, so the figures are not cut short.
+TEST_F(WordListOutputsTest, TextStatisticsColumnsTakeTheirSharesOfTheListsWidth) {
+  const auto expectShares = [](QTreeWidget *list) {
+    const int w = list->viewport()->width();
+    ASSERT_GT(w, 300);
+    const int shares[5] = {w * 16 / 64, w * 12 / 80, w * 11 / 80, w * 10 / 80, w * 10 / 86};
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(list->columnWidth(c), shares[c]) << c;
+  };
+  int shown = 0;
+  frmWordsLines::setRunner([&](frmWordsLines &s) {
+    ++shown;
+    s.show();
+    QApplication::processEvents();
+    expectShares(s.ListView1);
+    s.resize(s.width() + 240, s.height() + 40);
+    QApplication::processEvents();
+    expectShares(s.ListView1);
+  });
+  window->fileDialog.ChosenFiles = {path("a.txt")};
+  CorpusCommands::shared().run(QStringLiteral("TextStatisticsForChosenFiles"));
+  EXPECT_EQ(shown, 1);
+}
+
 TEST_F(WordListOutputsTest, EscDuringTheCountStopsItBeforeTheWindowCloses) {
   QFile f(path("one.txt"));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
