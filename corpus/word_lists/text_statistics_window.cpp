@@ -123,8 +123,10 @@ void frmWordsLines::Count() {
     QTreeWidgetItem *item = ListView1->topLevelItem(r);
     const QString path = item->data(0, Qt::UserRole).toString();
     if (!QFileInfo::exists(path) || !loader.load(path, textControlFormatOfFile(path))) {
-      // The row says so rather than keep figures of nothing.
+      // The row says so rather than keep figures of nothing, or those of
+      // an earlier count when the file was there.
       item->setText(1, QStringLiteral("(cannot be loaded)"));
+      for (int c = 2; c < 5; ++c) item->setText(c, QString());
       continue;
     }
     const QString text = loader.text();

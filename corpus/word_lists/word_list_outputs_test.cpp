@@ -899,6 +899,30 @@ TEST_F(WordListOutputsTest, TextStatisticsColumnsTakeTheirSharesOfTheListsWidth)
   EXPECT_EQ(shown, 1);
 }
 
+// A file counted once and gone at the next count keeps no figures of the
+// first: its row says it cannot be loaded and the total leaves it out.
+TEST_F(WordListOutputsTest, AFileGoneSinceTheLastCountKeepsNoOldFigures) {
+  QFile f(path("gone.txt"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("one two three\r\n");
+  f.close();
+  QString report;
+  frmWordsLines::setRunner([&](frmWordsLines &s) {
+    s.cmdProceed->click();
+    ASSERT_EQ(s.ListView1->topLevelItem(0)->text(3), "3");
+    ASSERT_TRUE(QFile::remove(path("gone.txt")));
+    s.cmdProceed->click();
+    const QTreeWidgetItem *row = s.ListView1->topLevelItem(0);
+    EXPECT_EQ(row->text(1), "(cannot be loaded)");
+    for (int c = 2; c < 5; ++c) EXPECT_TRUE(row->text(c).isEmpty()) << c << " " << row->text(c).toStdString();
+    EXPECT_EQ(s.lblWordCount->text(), "  ");
+    report = s.reportText();
+  });
+  window->fileDialog.ChosenFiles = {path("gone.txt")};
+  CorpusCommands::shared().run(QStringLiteral("TextStatisticsForChosenFiles"));
+  EXPECT_TRUE(report.contains("Word count   \t\r\n")) << report.toStdString();
+}
+
 TEST_F(WordListOutputsTest, EscDuringTheCountStopsItBeforeTheWindowCloses) {
   QFile f(path("one.txt"));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
