@@ -149,7 +149,10 @@ LoadedConcordance readConcordanceText(const QString &text, const QString &ci, in
     if (at < n && text[at] == u'\r') ++at;
     if (at < n && text[at] == u'\n') ++at;
     if (line.trimmed().isEmpty()) continue;
-    if (!ci.isEmpty() && line.startsWith(ci)) {
+    // The list's own comment lines hold no TAB; a row does, also one whose
+    // first cell happens to begin with the indicator (a left flank cut
+    // just after a ";").
+    if (!ci.isEmpty() && line.startsWith(ci) && !line.contains(u'\t')) {
       if (headerSeen) continue;
       const QStringList names = line.mid(ci.size()).split(u',');
       QList<int> found;

@@ -371,6 +371,35 @@ TEST_F(ConcordanceWindowTest, SaveReloadHtmlAndSpreadsheet) {
   });
 }
 
+// "scarf; I told her": with two characters of context the left flank of
+// "I" is "; ", so its saved line begins with the comment indicator.
+TEST_F(ConcordanceWindowTest, ALineWhoseLeftFlankBeginsWithTheCommentIndicatorComesBack) {
+  useInputList({QStringLiteral("I")});
+  runWindow([&](frmConcord &w) {
+    w.txtContextSize->setText(QStringLiteral("2"));
+    build(w);
+    const int rows = w.list().rowCount();
+    QList<QStringList> before;
+    int semicolonLines = 0;
+    for (int r = 0; r < rows; ++r) {
+      before << w.list().rowCells(r);
+      if (before.last()[LeftFlank].startsWith(u';')) ++semicolonLines;
+    }
+    ASSERT_GT(semicolonLines, 0);
+    window->settings.set(cc_line::HtmlOutput, 0);
+    frmConcordSave::setRunner([](frmConcordSave &d) { d.cmdAccept->click(); });
+    dialogAnswer = {path("semicolon.lst")};
+    prompts().queueAnswer(mb::No);
+    w.menuAction(QStringLiteral("&Save word list as text/HTML"))->trigger();
+    prompts().queueAnswer(mb::Yes);
+    dialogAnswer = {path("semicolon.lst")};
+    w.menuAction(QStringLiteral("&Open word list from disk"))->trigger();
+    ASSERT_EQ(w.list().rowCount(), rows);
+    for (int r = 0; r < rows; ++r) EXPECT_EQ(w.list().rowCells(r), before[r]) << r;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral(" [ grid rows: %1 ]").arg(rows));
+  });
+}
+
 TEST_F(ConcordanceWindowTest, AReloadedLineThatNamesNoTextOrLiesPastItsEndSelectsNothing) {
   QFile f(path("bad.lst"));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -424,6 +453,46 @@ TEST_F(ConcordanceWindowTest, TheWordListsF4OpensTheTokensOfTheWord) {
     ASSERT_GT(w.WordListView->rowCount(), 0);
     w.WordListView->selectRow(0);
     w.menuAction(QStringLiteral("View &locations by file"))->trigger();
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_EQ(shown, 1);
+}
+
+// The columns of the token list keep their shares of its width (11, 2 and
+// 3 in 24) as the window opens and whenever it is resized, so positions
+// stay readable.
+TEST_F(ConcordanceWindowTest, TheTokenListsColumnsTakeTheirSharesOfItsWidth) {
+  window->settings.set(62, 2);
+  window->settings.set(158, 1);
+  window->settings.set(151, 1);
+  window->settings.set(161, 1);  // locations
+  int shown = 0;
+  const auto expectShares = [](QTableWidget *list) {
+    const int w = list->viewport()->width();
+    ASSERT_GT(w, 300);
+    EXPECT_EQ(list->columnWidth(0), w * 11 / 24);
+    EXPECT_EQ(list->columnWidth(1), w * 2 / 24);
+    EXPECT_EQ(list->columnWidth(2), w * 3 / 24);
+  };
+  frmWordTokens::setRunner([&](frmWordTokens &t) {
+    ++shown;
+    t.show();
+    QApplication::processEvents();
+    expectShares(t.LV_Locations);
+    t.resize(t.width() + 200, t.height());
+    QApplication::processEvents();
+    expectShares(t.LV_Locations);
+  });
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdAccept->click();
+    ASSERT_GT(w.WordListView->rowCount(), 0);
+    w.WordListView->selectRow(0);
+    QApplication::setActiveWindow(&w);
+    w.WordListView->setFocus();
+    QTest::keyClick(w.WordListView, Qt::Key_F4);
     w.close();
   });
   window->menuAction(QStringLiteral("Make a &word list"))->trigger();

@@ -8,8 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QResizeEvent>
-#include <QLayout>
+#include <QEvent>
 #include <QTreeWidget>
 
 #include "common/platform/system/ansi.h"
@@ -84,16 +83,21 @@ frmWordsLines::frmWordsLines(const QStringList &files, QWidget *parent) : QDialo
   });
   connect(cmdExit, &QPushButton::clicked, this, &frmWordsLines::reject);
   SharedWindowKeys::install(this);
+  ListView1->viewport()->installEventFilter(this);
   resize(720, 420);
 }
 
-void frmWordsLines::resizeEvent(QResizeEvent *event) {
-  QDialog::resizeEvent(event);
-  // The columns take their shares of the list's width once it is laid out.
-  if (QLayout *l = layout()) l->activate();
+void frmWordsLines::sizeColumns() {
   const int w = ListView1->viewport()->width();
   const int widths[5] = {w * 16 / 64, w * 12 / 80, w * 11 / 80, w * 10 / 80, w * 10 / 86};
   for (int c = 0; c < 5; ++c) ListView1->setColumnWidth(c, widths[c]);
+}
+
+bool frmWordsLines::eventFilter(QObject *watched, QEvent *event) {
+  // The list gets its width only when the window is laid out, after the
+  // window's own resize, and another with every later one.
+  if (watched == ListView1->viewport() && event->type() == QEvent::Resize) sizeColumns();
+  return QDialog::eventFilter(watched, event);
 }
 
 void frmWordsLines::open(const QStringList &files, CorpusSettings &, QWidget *parent) {
@@ -119,8 +123,10 @@ void frmWordsLines::Count() {
     QTreeWidgetItem *item = ListView1->topLevelItem(r);
     const QString path = item->data(0, Qt::UserRole).toString();
     if (!QFileInfo::exists(path) || !loader.load(path, textControlFormatOfFile(path))) {
-      // The row says so rather than keep figures of nothing.
+      // The row says so rather than keep figures of nothing, or those of
+      // an earlier count when the file was there.
       item->setText(1, QStringLiteral("(cannot be loaded)"));
+      for (int c = 2; c < 5; ++c) item->setText(c, QString());
       continue;
     }
     const QString text = loader.text();

@@ -44,9 +44,10 @@ class frmWordsLines : public QDialog, public ModalDriver<frmWordsLines> {
 
  protected:
   void reject() override;
-  void resizeEvent(QResizeEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  void sizeColumns();
   QStringList files_;
   bool counting_ = false, stopRequested_ = false, closeAfterStop_ = false;
   qint64 wordTotal_ = 0;

@@ -875,6 +875,54 @@ TEST_F(WordListOutputsTest, TextStatisticsCountWordsAndLinesAndMarkWhatCannotLoa
   EXPECT_TRUE(report.contains("Word count   \t3\r\n"));
 }
 
+// The five columns keep their shares of the list's width as the window
+// opens and whenever it is resized, so the figures are not cut short.
+TEST_F(WordListOutputsTest, TextStatisticsColumnsTakeTheirSharesOfTheListsWidth) {
+  const auto expectShares = [](QTreeWidget *list) {
+    const int w = list->viewport()->width();
+    ASSERT_GT(w, 300);
+    const int shares[5] = {w * 16 / 64, w * 12 / 80, w * 11 / 80, w * 10 / 80, w * 10 / 86};
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(list->columnWidth(c), shares[c]) << c;
+  };
+  int shown = 0;
+  frmWordsLines::setRunner([&](frmWordsLines &s) {
+    ++shown;
+    s.show();
+    QApplication::processEvents();
+    expectShares(s.ListView1);
+    s.resize(s.width() + 240, s.height() + 40);
+    QApplication::processEvents();
+    expectShares(s.ListView1);
+  });
+  window->fileDialog.ChosenFiles = {path("a.txt")};
+  CorpusCommands::shared().run(QStringLiteral("TextStatisticsForChosenFiles"));
+  EXPECT_EQ(shown, 1);
+}
+
+// A file counted once and gone at the next count keeps no figures of the
+// first: its row says it cannot be loaded and the total leaves it out.
+TEST_F(WordListOutputsTest, AFileGoneSinceTheLastCountKeepsNoOldFigures) {
+  QFile f(path("gone.txt"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("one two three\r\n");
+  f.close();
+  QString report;
+  frmWordsLines::setRunner([&](frmWordsLines &s) {
+    s.cmdProceed->click();
+    ASSERT_EQ(s.ListView1->topLevelItem(0)->text(3), "3");
+    ASSERT_TRUE(QFile::remove(path("gone.txt")));
+    s.cmdProceed->click();
+    const QTreeWidgetItem *row = s.ListView1->topLevelItem(0);
+    EXPECT_EQ(row->text(1), "(cannot be loaded)");
+    for (int c = 2; c < 5; ++c) EXPECT_TRUE(row->text(c).isEmpty()) << c << " " << row->text(c).toStdString();
+    EXPECT_EQ(s.lblWordCount->text(), "  ");
+    report = s.reportText();
+  });
+  window->fileDialog.ChosenFiles = {path("gone.txt")};
+  CorpusCommands::shared().run(QStringLiteral("TextStatisticsForChosenFiles"));
+  EXPECT_TRUE(report.contains("Word count   \t\r\n")) << report.toStdString();
+}
+
 TEST_F(WordListOutputsTest, EscDuringTheCountStopsItBeforeTheWindowCloses) {
   QFile f(path("one.txt"));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));

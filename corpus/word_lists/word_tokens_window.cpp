@@ -100,6 +100,9 @@ frmWordTokens::frmWordTokens(CorpusMainWindow &window, const WordTokensSource &s
   LV_Locations->setSelectionMode(QAbstractItemView::SingleSelection);
   LV_Locations->verticalHeader()->hide();
   LV_Locations->installEventFilter(this);
+  // The list has its width only once the window is laid out, and gets
+  // another with every resize: the columns follow it.
+  LV_Locations->viewport()->installEventFilter(this);
   f1->addWidget(LV_Locations);
   auto *frame2 = new QFrame(imgSplitH);
   frame2->setObjectName(QStringLiteral("Frame2"));
@@ -147,11 +150,15 @@ frmWordTokens::frmWordTokens(CorpusMainWindow &window, const WordTokensSource &s
     resetSplitter();
 }
 
-void frmWordTokens::fillTokenList() {
-  const int w = std::max(240, LV_Locations->viewport()->width());
+void frmWordTokens::sizeColumns() {
+  const int w = LV_Locations->viewport()->width();
   LV_Locations->setColumnWidth(0, w * 11 / 24);
   LV_Locations->setColumnWidth(1, w * 2 / 24);
   LV_Locations->setColumnWidth(2, w * 3 / 24);
+}
+
+void frmWordTokens::fillTokenList() {
+  sizeColumns();
   const QList<TokenRow> rows = tokenRowsOfCell(source_.locationCell);
   LV_Locations->setRowCount(int(rows.size()));
   paths_.clear();
@@ -232,6 +239,7 @@ void frmWordTokens::resetSplitter() {
 }
 
 bool frmWordTokens::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == LV_Locations->viewport() && event->type() == QEvent::Resize) sizeColumns();
   if (watched == LV_Locations && event->type() == QEvent::KeyPress) {
     auto *key = static_cast<QKeyEvent *>(event);
     if (key->modifiers() == Qt::NoModifier && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {

@@ -71,6 +71,7 @@ class frmWordTokens : public QDialog, public ModalDriver<frmWordTokens> {
 
  private:
   void fillTokenList();
+  void sizeColumns();
   CorpusMainWindow &window_;
   WordTokensSource source_;
   QStringList paths_;
