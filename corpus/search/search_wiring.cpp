@@ -64,7 +64,7 @@ class SearchWiring : public QObject {
     return current;
   }
   static constexpr const char *kCommands[] = {"AdvancedSearch", "ShowTextWindow", "RemovingVarnholt", "RWorkspace",
-                                              "LastStatistics", "FindStatistics"};
+                                              "LastStatistics", "FindStatistics",   "Delimiters",       "MarkupCodes"};
   SearchState state;
 };
 
@@ -188,6 +188,15 @@ void installSearchWiring(CorpusMainWindow &window) {
     if (const int node = guard->selectedNode(); guard->NodeTable_.valid(node))
       request.file = guard->NodeTable_.at(node).FileName;
     showTextViewer(*guard, request, guard);
+  });
+  // The settings window's "Delimiters, punctuation" and "Markup codes"
+  // buttons: the same dialogs the list and search windows open, over the
+  // window that asked for them.
+  CorpusCommands::shared().provide(QStringLiteral("Delimiters"), [guard] {
+    if (guard) openDelimiters(*guard, QApplication::activeModalWidget() ? QApplication::activeModalWidget() : guard.data());
+  });
+  CorpusCommands::shared().provide(QStringLiteral("MarkupCodes"), [guard] {
+    if (guard) openMarkupCodes(*guard, QApplication::activeModalWidget() ? QApplication::activeModalWidget() : guard.data());
   });
   // "&Removing Varnholt": the notes that lie beside the program.
   CorpusCommands::shared().provide(QStringLiteral("RemovingVarnholt"), [guard] {

@@ -66,6 +66,8 @@
 #include "common/platform/system/message_box.h"
 #include "corpus/frame/test_calculation_options.h"
 #include "corpus/search/test_search_wiring.h"
+#include "corpus/frame/settings_window.h"
+#include "corpus/search/delimiters_window.h"
 
 namespace vh::corpus {
 namespace {
@@ -78,6 +80,34 @@ TEST_F(SearchWiringTest, TheAdvancedSearchCommandOpensTheWindowFromMenuToolbarAn
   window->runListBarEntry(5);
   EXPECT_EQ(seen, QStringList(3, QStringLiteral("frmRetrieve|Advanced search")));
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// The settings window's two buttons open the delimiter and markup-code
+// dialogs over it, and a delimiter typed there is the one the program keeps.
+TEST_F(SearchWiringTest, TheSettingsWindowsDelimiterAndMarkupButtonsOpenTheirDialogs) {
+  installSettingsWindow(*window);
+  QStringList shown;
+  setSearchDialogRunner([&](QDialog &d) {
+    shown << d.objectName() + "|" + (d.parentWidget() ? d.parentWidget()->objectName() : QString());
+    if (auto *delimiters = qobject_cast<frmDelimiters *>(&d)) {
+      delimiters->txtThisPunctuationToSpaces->setText(QStringLiteral("!?"));
+      delimiters->cmdOk->click();
+    }
+    return int(QDialog::Accepted);
+  });
+  frmSettings::setRunner([&](frmSettings &w) {
+    // Shown as the program shows it: modal over the main window.
+    w.setWindowModality(Qt::ApplicationModal);
+    w.show();
+    w.cmdPuncDelimit->click();
+    w.cmdMarkup->click();
+    w.hide();
+  });
+  window->menuAction(QStringLiteral("Settings"))->trigger();
+  frmSettings::setRunner({});
+  EXPECT_EQ(shown, QStringList({"frmDelimiters|frmSettings", "frmCommentCodes|frmSettings"}));
+  EXPECT_EQ(window->settings.text(line::PunctuationToSpaces), QStringLiteral("!?"));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
 }
 
 // The editor button of the markup codes window opens the code list's notes
