@@ -25,6 +25,7 @@
 #include "corpus/search/stop_words_window.h"
 #include "corpus/frame/window_keys.h"
 #include "corpus/frame/corpus_messages.h"
+#include "corpus/frame/hyperlinks_window.h"
 #include "common/platform/system/ansi.h"
 #include "corpus/frame/clipboard_windows.h"
 #include "corpus/frame/internal_editor.h"
@@ -279,6 +280,7 @@ void openStopWords(CorpusMainWindow &window, QWidget *owner) {
   StopWordsWindowServices services;
   services.chooseFile = [&window](int mode, const QString &proposal) { return chooseFile(window, mode, proposal); };
   services.openSettings = [] { CorpusCommands::shared().run(QStringLiteral("Settings")); };
+  services.showContextHelp = [](int topic) { showProgramPage(contextHelpPage(), topic); };
   services.commonKeys = commonKey;
   frmStopWords stopWords(window.settings, state.stopWords, std::move(services), owner);
   runWiringDialog(stopWords);

@@ -26,6 +26,8 @@
 #include "corpus/file_interface/file_interface.h"
 #include "corpus/frame/ask_excel_window.h"
 #include "corpus/frame/clipboard_windows.h"
+#include "corpus/frame/hyperlinks_window.h"
+#include "corpus/search/stop_words_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/test_corpus_main_window.h"
 #include "corpus/word_lists/test_word_lists.h"
@@ -850,6 +852,30 @@ TEST_F(WordListOutputsTest, OpeningTheWindowReadsTheStopListAfresh) {
   window->menuAction(QStringLiteral("Make a &word list"))->trigger();
   EXPECT_GT(rows, 10);
   EXPECT_FALSE(listed);
+}
+
+TEST_F(WordListOutputsTest, TheStopWordWindowsHelpOpensTheHelpPageAtItsPart) {
+  QList<std::pair<QString, int>> pages;
+  pageShower() = [&pages](const QString &page, int anchor) { pages.append({page, anchor}); };
+  int stopWordWindows = 0;
+  setSearchDialogRunner([&](QDialog &d) {
+    if (auto *stopWords = qobject_cast<frmStopWords *>(&d)) {
+      ++stopWordWindows;
+      stopWords->cmdHelp->click();
+    }
+    return int(QDialog::Rejected);
+  });
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    auto *button = w.findChild<QPushButton *>(QStringLiteral("cmdGetStopList"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  setSearchDialogRunner({});
+  pageShower() = {};
+  EXPECT_EQ(stopWordWindows, 1);
+  EXPECT_EQ(pages, (QList<std::pair<QString, int>>{{contextHelpPage(), 14}}));
 }
 
 TEST_F(WordListOutputsTest, TextStatisticsCountWordsAndLinesAndMarkWhatCannotLoad) {
