@@ -854,6 +854,38 @@ TEST_F(WordListOutputsTest, OpeningTheWindowReadsTheStopListAfresh) {
   EXPECT_FALSE(listed);
 }
 
+TEST_F(WordListOutputsTest, ACaseSensitiveStopListKeptInTheSettingsHoldsFromTheFirstList) {
+  QFile stop(path("stop.lst"));
+  ASSERT_TRUE(stop.open(QIODevice::WriteOnly));
+  stop.write("the\r\n");
+  stop.close();
+  window->settings.set(line::StopWordListPath, path("stop.lst"));
+  window->settings.set(line::UseStopWordList, 1);
+  window->settings.set(wl_line::UseInputWordList, 0);
+  // Ticked in an earlier session; the stop-word window is not opened now.
+  window->settings.set(line::StopWordCaseSensitive, 1);
+  bool capitalListed = false;
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdAccept->click();
+    // Only "the" is a stop word: the sample's "The" stays in the list.
+    capitalListed = !w.WordListView->findItems("the", Qt::MatchFixedString).isEmpty();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_TRUE(capitalListed);
+  // Without the case rule both spellings go.
+  window->settings.set(line::StopWordCaseSensitive, 0);
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdAccept->click();
+    capitalListed = !w.WordListView->findItems("the", Qt::MatchFixedString).isEmpty();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_FALSE(capitalListed);
+}
+
 TEST_F(WordListOutputsTest, TheStopWordWindowsHelpOpensTheHelpPageAtItsPart) {
   QList<std::pair<QString, int>> pages;
   pageShower() = [&pages](const QString &page, int anchor) { pages.append({page, anchor}); };
