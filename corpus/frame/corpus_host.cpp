@@ -35,6 +35,9 @@ CorpusHost::CorpusHost(CorpusMainWindow &window) : window_(window) {
   // The file interface's window for the name of a file to save.
   bindSetting(QStringLiteral("FileNameEntry.Width"), 393);
   bindSetting(QStringLiteral("FileNameEntry.FontSize"), 394);
+  // The wallpaper window: the corpus picture and whether it is stretched.
+  bindSetting(QStringLiteral("Wallpaper.File"), 261);
+  bindSetting(QStringLiteral("Wallpaper.Stretch"), 441);
   installFieldWindows();
   // The suite's windows choose files through the program's file dialog.
   setTextWindowPicker([](const TextWindowPick &pick) -> std::optional<QString> {
