@@ -420,7 +420,7 @@ void frmWordList::buildMenus() {
   item(view, "Show wallpaper", "F7", program("ShowWallpaper"));
   QMenu *help = menuBar->addMenu(QStringLiteral("&Help"));
   item(help, "&Context-sensitive help", "Shift+F1", program("ContextHelp"));
-  item(help, "&Sorting lists", "", program("SortingHelp"));
+  item(help, "&Sorting lists", "", [] { showHelpTopic(kSortingHelpTopic); });
   item(help, "&Full help text", "F1", program("ContextHelp"));
   addListMiscellaneousMenu(menuBar, this, "Load file &manager", "Ctrl+F4");
 }

@@ -910,6 +910,21 @@ TEST_F(WordListOutputsTest, TheStopWordWindowsHelpOpensTheHelpPageAtItsPart) {
   EXPECT_EQ(pages, (QList<std::pair<QString, int>>{{contextHelpPage(), 14}}));
 }
 
+TEST_F(WordListOutputsTest, SortingListsOpensTheHelpPageOnSorting) {
+  QList<std::pair<QString, int>> pages;
+  pageShower() = [&pages](const QString &page, int anchor) { pages.append({page, anchor}); };
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    QAction *item = w.menuAction(QStringLiteral("&Sorting lists"));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  pageShower() = {};
+  EXPECT_EQ(pages, (QList<std::pair<QString, int>>{{contextHelpPage(), 70}}));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+}
+
 TEST_F(WordListOutputsTest, TextStatisticsCountWordsAndLinesAndMarkWhatCannotLoad) {
   QFile f(path("three.txt"));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
