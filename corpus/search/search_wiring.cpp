@@ -27,6 +27,7 @@
 #include "corpus/search/stop_words_window.h"
 #include "corpus/frame/window_keys.h"
 #include "corpus/frame/corpus_messages.h"
+#include "corpus/frame/hyperlinks_window.h"
 #include "common/platform/system/ansi.h"
 #include "corpus/frame/clipboard_windows.h"
 #include "corpus/frame/internal_editor.h"
@@ -66,7 +67,7 @@ class SearchWiring : public QObject {
     return current;
   }
   static constexpr const char *kCommands[] = {"AdvancedSearch", "ShowTextWindow", "RemovingVarnholt", "RWorkspace",
-                                              "LastStatistics", "FindStatistics",   "MarkupCodes"};
+                                              "LastStatistics", "FindStatistics",   "Delimiters",       "MarkupCodes"};
   SearchState state;
 };
 
@@ -187,11 +188,6 @@ void installSearchWiring(CorpusMainWindow &window) {
   CorpusCommands::shared().provide(QStringLiteral("FindStatistics"), [guard] {
     if (guard) openStatistics(*guard, false, 1, QApplication::activeModalWidget() ? QApplication::activeModalWidget() : guard.data());
   });
-  // The settings window's "Markup codes": the code list over the window
-  // that asked for it.
-  CorpusCommands::shared().provide(QStringLiteral("MarkupCodes"), [guard] {
-    if (guard) openMarkupCodes(*guard, QApplication::activeModalWidget() ? QApplication::activeModalWidget() : guard.data());
-  });
   // "Show text in separate &window": the node's file in the text viewer.
   CorpusCommands::shared().provide(QStringLiteral("ShowTextWindow"), [guard] {
     if (!guard) return;
@@ -200,6 +196,15 @@ void installSearchWiring(CorpusMainWindow &window) {
     if (const int node = guard->selectedNode(); guard->NodeTable_.valid(node))
       request.file = guard->NodeTable_.at(node).FileName;
     showTextViewer(*guard, request, guard);
+  });
+  // The settings window's "Delimiters, punctuation" and "Markup codes"
+  // buttons: the same dialogs the list and search windows open, over the
+  // window that asked for them.
+  CorpusCommands::shared().provide(QStringLiteral("Delimiters"), [guard] {
+    if (guard) openDelimiters(*guard, QApplication::activeModalWidget() ? QApplication::activeModalWidget() : guard.data());
+  });
+  CorpusCommands::shared().provide(QStringLiteral("MarkupCodes"), [guard] {
+    if (guard) openMarkupCodes(*guard, QApplication::activeModalWidget() ? QApplication::activeModalWidget() : guard.data());
   });
   // "&Removing Varnholt": the notes that lie beside the program.
   CorpusCommands::shared().provide(QStringLiteral("RemovingVarnholt"), [guard] {

@@ -66,6 +66,10 @@
 #include "common/platform/system/message_box.h"
 #include "corpus/frame/test_calculation_options.h"
 #include "corpus/search/test_search_wiring.h"
+#include "corpus/frame/settings_window.h"
+#include "corpus/search/delimiters_window.h"
+#include "corpus/frame/hyperlinks_window.h"
+#include "corpus/search/search_configuration.h"
 
 namespace vh::corpus {
 namespace {
@@ -78,6 +82,34 @@ TEST_F(SearchWiringTest, TheAdvancedSearchCommandOpensTheWindowFromMenuToolbarAn
   window->runListBarEntry(5);
   EXPECT_EQ(seen, QStringList(3, QStringLiteral("frmRetrieve|Advanced search")));
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// The settings window's two buttons open the delimiter and markup-code
+// dialogs over it, and a delimiter typed there is the one the program keeps.
+TEST_F(SearchWiringTest, TheSettingsWindowsDelimiterAndMarkupButtonsOpenTheirDialogs) {
+  installSettingsWindow(*window);
+  QStringList shown;
+  setSearchDialogRunner([&](QDialog &d) {
+    shown << d.objectName() + "|" + (d.parentWidget() ? d.parentWidget()->objectName() : QString());
+    if (auto *delimiters = qobject_cast<frmDelimiters *>(&d)) {
+      delimiters->txtThisPunctuationToSpaces->setText(QStringLiteral("!?"));
+      delimiters->cmdOk->click();
+    }
+    return int(QDialog::Accepted);
+  });
+  frmSettings::setRunner([&](frmSettings &w) {
+    // Shown as the program shows it: modal over the main window.
+    w.setWindowModality(Qt::ApplicationModal);
+    w.show();
+    w.cmdPuncDelimit->click();
+    w.cmdMarkup->click();
+    w.hide();
+  });
+  window->menuAction(QStringLiteral("Settings"))->trigger();
+  frmSettings::setRunner({});
+  EXPECT_EQ(shown, QStringList({"frmDelimiters|frmSettings", "frmCommentCodes|frmSettings"}));
+  EXPECT_EQ(window->settings.text(line::PunctuationToSpaces), QStringLiteral("!?"));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
 }
 
 // The editor button of the markup codes window opens the code list's notes
@@ -762,11 +794,6 @@ TEST_F(SearchWiringTest, TheParametersWindowKeepsTheCocoaFilterSwitchedOnByTheCo
   EXPECT_EQ(state->parameters.useCocoa, 1);
 }
 
-}  // namespace
-}  // namespace vh::corpus
-
-namespace vh::corpus {
-namespace {
 
 // A clicked return: the find marked yellow in the window's pane, the pane
 // focused; the pane's keys and the Retrieve menu of grid and pane work.
@@ -855,11 +882,6 @@ TEST_F(SearchWiringTest, AMissingTextAsksWhetherToGoOnAndNoEndsTheRun) {
   EXPECT_EQ(asked, 1);
 }
 
-}  // namespace
-}  // namespace vh::corpus
-
-namespace vh::corpus {
-namespace {
 
 // The parameters window's helpers open their windows in the running
 // program: the character table, the clipboard, the confirmation.
@@ -908,11 +930,6 @@ TEST_F(SearchWiringTest, TheParametersWindowsHelpersOpenTheirWindows) {
   EXPECT_TRUE(stayed);
 }
 
-}  // namespace
-}  // namespace vh::corpus
-
-namespace vh::corpus {
-namespace {
 
 // "Edit" opens the input list's file in the snap editor; what it writes
 // becomes the list.
@@ -942,11 +959,6 @@ TEST_F(SearchWiringTest, EditOpensTheInputListInTheSnapEditorAndReloadsIt) {
   EXPECT_EQ(listed, 3);
 }
 
-}  // namespace
-}  // namespace vh::corpus
-
-namespace vh::corpus {
-namespace {
 
 // The returns' small windows answer the program's window keys once the
 // search commands are installed, as at start-up.
@@ -964,11 +976,6 @@ TEST_F(SearchWiringTest, TheReturnsWindowsAnswerTheProgramsWindowKeys) {
   EXPECT_EQ(ran, (QStringList{"StorageArea", "RunWordProcessor"}));
 }
 
-}  // namespace
-}  // namespace vh::corpus
-
-namespace vh::corpus {
-namespace {
 
 // The run shows the texts it takes up; when the window closes, the main
 // window shows the node the search worked on last.
@@ -986,11 +993,6 @@ TEST_F(SearchWiringTest, TheRunShowsItsTextsAndTheMainWindowKeepsTheLastNode) {
   EXPECT_EQ(window->selectedNode(), last);
 }
 
-}  // namespace
-}  // namespace vh::corpus
-
-namespace vh::corpus {
-namespace {
 
 // The parameters window's menu bar reaches the program's tools.
 TEST_F(SearchWiringTest, TheParametersWindowsMenusReachTheProgramsTools) {
@@ -1711,11 +1713,6 @@ TEST_F(SearchWiringTest, ReturnsOnACdRomAreNotReloaded) {
   clearDriveTableOverride();
 }
 
-}  // namespace
-}  // namespace vh::corpus
-
-namespace vh::corpus {
-namespace {
 
 // A run matches bytes: it switches fast retrieval on, so the parameters
 // window opened from the search window says so and lets the markup codes
@@ -1869,10 +1866,8 @@ TEST_F(SearchWiringTest, ARunStoppedBeforeAnyFindEndsWithTheNoMatchMessage) {
   EXPECT_EQ(prompts().messages[0].text.toStdString(), "No match for these input string(s) :\r\n\r\n1)  \"e\"\t\r\n\r\n2)   ----- \t"
                                         "\r\n\r\nTexts searched :  " + std::to_string(w.lastOutcome().textsSearched) + "\t");
   EXPECT_EQ(w.returns()->ReturnsGrid->RowCount(), 0);
-#include "corpus/frame/settings_window.h"
+}
 
-namespace vh::corpus {
-namespace {
 
 // The settings window's "Markup codes" opens the code list, whose switches
 // the searches then use.
@@ -1902,13 +1897,6 @@ TEST_F(SearchWiringTest, TheSettingsWindowsMarkupCodesButtonOpensTheCodeList) {
     EXPECT_FALSE(m.text.contains(QStringLiteral("not available"), Qt::CaseInsensitive)) << m.text.toStdString();
 }
 
-}  // namespace
-}  // namespace vh::corpus
-
-#include "corpus/frame/hyperlinks_window.h"
-
-namespace vh::corpus {
-namespace {
 
 // The help buttons of the parameters window, of the COCOA window and of
 // the markup codes window open the context help at their own topics; the
@@ -1964,13 +1952,6 @@ TEST_F(SearchWiringTest, TheParametersWindowsHelpButtonsShowTheirTopicsAndTheRet
   EXPECT_TRUE(captionAfter.startsWith(QStringLiteral("Fast retrieval mode: NO"))) << captionAfter.toStdString();
 }
 
-}  // namespace
-}  // namespace vh::corpus
-
-#include "corpus/search/search_configuration.h"
-
-namespace vh::corpus {
-namespace {
 
 // With the system's file dialog in place of the program's own, the folder
 // button of the configuration chooser asks for a folder, and the chooser
@@ -2004,11 +1985,6 @@ TEST_F(SearchWiringTest, TheConfigurationChoosersFolderButtonAsksTheSystemDialog
   EXPECT_EQ(window->settings.text(config_line::ConfigurationFolder), path("configs"));
 }
 
-}  // namespace
-}  // namespace vh::corpus
-
-namespace vh::corpus {
-namespace {
 
 // The Fast Retrieval Mode and "Confirm parameters" live in the settings
 // window too: what it sets stays set when a search window closes, and the

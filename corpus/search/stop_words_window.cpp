@@ -24,6 +24,9 @@ namespace {
 }  // namespace
 
 bool loadStopWordList(const CorpusSettings &settings, corpus::StopWordList &stopWords) {
+  // The case rule kept from an earlier session holds before the stop-word
+  // window is ever opened in this one.
+  stopWords.caseSensitive = settings.number(line::StopWordCaseSensitive) == 1;
   const QString path = settings.text(line::StopWordListPath);
   if (path.isEmpty() || !QFileInfo::exists(path))
     return false;

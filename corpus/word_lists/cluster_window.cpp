@@ -264,8 +264,12 @@ frmCluster::frmCluster(CorpusMainWindow &window, QWidget *parent) : QDialog(pare
                                {"cmdCentreOnScreen", "&Centre screen"},
                                {"btnQuickHelp", "&Context-sensitive help"},
                                {"btnHelp", "Full &help text"},
-                               {"btnTextEditor", "Open internal text &editor"},
-                               {"btnExit", "E&xit this level"}});
+                               {"btnTextEditor", "Open internal text &editor"}});
+  // The exit button asks to close also while a build runs, so that the
+  // user learns why the window stays; the menu entry keeps quiet then.
+  QAction *exitNow = toolBar->addAction(QStringLiteral("E&xit this level"));
+  if (QWidget *button = toolBar->widgetForAction(exitNow)) button->setObjectName(QStringLiteral("btnExit"));
+  connect(exitNow, &QAction::triggered, this, [this] { close(); });
   auto *bar = new QHBoxLayout;
   bar->addWidget(toolBar, 1);
   lblNoOfRows = namedLabel(this, "lblNoOfRows");

@@ -424,6 +424,30 @@ TEST_F(ClusterWindowTest, ClosingDuringABuildIsRefusedButKeepsPlaceAndOptions) {
   window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
 }
 
+TEST_F(ClusterWindowTest, TheExitButtonDuringABuildSaysWhyTheWindowStays) {
+  frmInterrupt::setRunner([](frmInterrupt &) {});
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.show();
+    auto *exit = w.findChild<QAbstractButton *>(QStringLiteral("btnExit"));
+    ASSERT_NE(exit, nullptr);
+    bool stayed = false;
+    QTimer::singleShot(0, w.cmdStop, [&] {
+      prompts().messages.clear();
+      exit->click();
+      stayed = w.isVisible() && w.running();
+      ASSERT_EQ(prompts().messages.size(), 1);
+      EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Lexical clustering still in progress.")));
+      w.cmdStop->click();
+    });
+    build(w, 2);
+    EXPECT_TRUE(stayed);
+    // Once the build has ended the button closes the window.
+    exit->click();
+    EXPECT_FALSE(w.isVisible());
+  });
+  window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
+}
+
 TEST_F(ClusterWindowTest, FindLooksInClustersOnlyAndNotPastTheLastRow) {
   QFile f(path("few.lst"));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -24,6 +24,9 @@
 #include "corpus/frame/test_corpus_main_window.h"
 #include "corpus/search/search_wiring.h"
 #include "corpus/word_lists/test_keyness_window.h"
+#include "common/text_windows/wallpaper_window.h"
+#include "corpus/word_lists/cluster_window.h"
+#include "corpus/frame/corpus_host.h"
 
 namespace vh::corpus {
 namespace {
@@ -264,6 +267,41 @@ TEST_F(KeynessWindowTest, HelpOpensTheHelpPageAtTheKeynessAndTheSortingParts) {
   EXPECT_EQ(fullHelp, 1);
   EXPECT_EQ(pages, (QList<std::pair<QString, int>>{{help, 18}, {help, 18}, {help, 70}}));
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(KeynessWindowTest, ShowWallpaperOfTheKeynessAndClusterWindowsShowsTheCorpusPicture) {
+  installClusterWiring(*window);
+  // The program's host, as the program installs it.
+  CorpusHost host(*window);
+  Host::install(&host);
+  window->settings.set(261, path("corpus.jpg"));
+  QStringList pictures;
+  frmWallpaper::setRunner([&](frmWallpaper &w) {
+    pictures << Host::current().setting(wallpaperrole::File).toString() + "|" +
+                    (w.parentWidget() ? w.parentWidget()->objectName() : QString());
+  });
+  // Both shown as the program shows them: modal over the main window.
+  frmKeyness::setRunner([&](frmKeyness &w) {
+    w.setWindowModality(Qt::ApplicationModal);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.ListView3->setFocus();
+    QTest::keyClick(w.ListView3, Qt::Key_F7);
+    w.close();
+  });
+  window->menuAction(QStringLiteral("\"&Keyness\" in texts"))->trigger();
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.setWindowModality(Qt::ApplicationModal);
+    w.show();
+    w.menuAction("Show wallpaper")->trigger();
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
+  frmWallpaper::setRunner({});
+  frmCluster::setRunner({});
+  Host::install(nullptr);
+  EXPECT_EQ(pictures, QStringList({path("corpus.jpg") + "|frmKeyness", path("corpus.jpg") + "|frmCluster"}));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
 }
 
 TEST_F(KeynessWindowTest, TheInformationFrameHidesTheListsBehindIt) {

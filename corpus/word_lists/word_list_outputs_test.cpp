@@ -26,6 +26,8 @@
 #include "corpus/file_interface/file_interface.h"
 #include "corpus/frame/ask_excel_window.h"
 #include "corpus/frame/clipboard_windows.h"
+#include "corpus/frame/hyperlinks_window.h"
+#include "corpus/search/stop_words_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/test_corpus_main_window.h"
 #include "corpus/word_lists/test_word_lists.h"
@@ -850,6 +852,77 @@ TEST_F(WordListOutputsTest, OpeningTheWindowReadsTheStopListAfresh) {
   window->menuAction(QStringLiteral("Make a &word list"))->trigger();
   EXPECT_GT(rows, 10);
   EXPECT_FALSE(listed);
+}
+
+TEST_F(WordListOutputsTest, ACaseSensitiveStopListKeptInTheSettingsHoldsFromTheFirstList) {
+  QFile stop(path("stop.lst"));
+  ASSERT_TRUE(stop.open(QIODevice::WriteOnly));
+  stop.write("the\r\n");
+  stop.close();
+  window->settings.set(line::StopWordListPath, path("stop.lst"));
+  window->settings.set(line::UseStopWordList, 1);
+  window->settings.set(wl_line::UseInputWordList, 0);
+  // Ticked in an earlier session; the stop-word window is not opened now.
+  window->settings.set(line::StopWordCaseSensitive, 1);
+  bool capitalListed = false;
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdAccept->click();
+    // Only "the" is a stop word: the sample's "The" stays in the list.
+    capitalListed = !w.WordListView->findItems("the", Qt::MatchFixedString).isEmpty();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_TRUE(capitalListed);
+  // Without the case rule both spellings go.
+  window->settings.set(line::StopWordCaseSensitive, 0);
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdAccept->click();
+    capitalListed = !w.WordListView->findItems("the", Qt::MatchFixedString).isEmpty();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_FALSE(capitalListed);
+}
+
+TEST_F(WordListOutputsTest, TheStopWordWindowsHelpOpensTheHelpPageAtItsPart) {
+  QList<std::pair<QString, int>> pages;
+  pageShower() = [&pages](const QString &page, int anchor) { pages.append({page, anchor}); };
+  int stopWordWindows = 0;
+  setSearchDialogRunner([&](QDialog &d) {
+    if (auto *stopWords = qobject_cast<frmStopWords *>(&d)) {
+      ++stopWordWindows;
+      stopWords->cmdHelp->click();
+    }
+    return int(QDialog::Rejected);
+  });
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    auto *button = w.findChild<QPushButton *>(QStringLiteral("cmdGetStopList"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  setSearchDialogRunner({});
+  pageShower() = {};
+  EXPECT_EQ(stopWordWindows, 1);
+  EXPECT_EQ(pages, (QList<std::pair<QString, int>>{{contextHelpPage(), 14}}));
+}
+
+TEST_F(WordListOutputsTest, SortingListsOpensTheHelpPageOnSorting) {
+  QList<std::pair<QString, int>> pages;
+  pageShower() = [&pages](const QString &page, int anchor) { pages.append({page, anchor}); };
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    QAction *item = w.menuAction(QStringLiteral("&Sorting lists"));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  pageShower() = {};
+  EXPECT_EQ(pages, (QList<std::pair<QString, int>>{{contextHelpPage(), 70}}));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
 }
 
 TEST_F(WordListOutputsTest, TextStatisticsCountWordsAndLinesAndMarkWhatCannotLoad) {
