@@ -37,7 +37,7 @@ inline constexpr int OutputFolder = 343;
 inline constexpr int ShowErrorMessages = 365;
 inline constexpr int RWorkspaceFile = 403;
 inline constexpr int TextViewMode = 434;
-inline constexpr int ReturnPassword = 440;
+inline constexpr int ReturnPassword = 440, WallpaperStretch = 441;
 inline constexpr int NoHelpTips = 493;
 // The search parameters.
 inline constexpr int SearchString1 = 20, SearchString2 = 21, ListNoFinds = 24, SearchRange = 25;

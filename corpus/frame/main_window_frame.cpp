@@ -26,6 +26,7 @@
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/text_format_helpers.h"
+#include "common/text_windows/wallpaper_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
@@ -249,6 +250,7 @@ void CorpusMainWindow::registerCommands() {
   own("CycleFocus", [this] { cycleFocus(); });
   own("ToggleViewMode", [this] { toggleViewMode(); });
   own("ShowClock", [this] { frmShowTimer::showModal(this); });
+  own("ShowWallpaper", [this] { frmWallpaper::showModal(ActiveModalOr(this)); });
   own("WebsiteList", [] { Host::current().showWebsiteList(); });
   own("ShowCalendar", [this] { frmDateType::showModal(this); });
   own("HelpTips", [this] { showHelpTips(); });

@@ -52,6 +52,8 @@
 #include "corpus/search/statistics_window.h"
 #include "corpus/search/collocates_window.h"
 #include "corpus/frame/internal_editor.h"
+#include "common/text_windows/wallpaper_window.h"
+#include "corpus/frame/corpus_host.h"
 #include "corpus/search/markup_codes_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "corpus/frame/ask_excel_window.h"
@@ -1869,6 +1871,41 @@ TEST_F(SearchWiringTest, ARunStoppedBeforeAnyFindEndsWithTheNoMatchMessage) {
   EXPECT_EQ(prompts().messages[0].text.toStdString(), "No match for these input string(s) :\r\n\r\n1)  \"e\"\t\r\n\r\n2)   ----- \t"
                                         "\r\n\r\nTexts searched :  " + std::to_string(w.lastOutcome().textsSearched) + "\t");
   EXPECT_EQ(w.returns()->ReturnsGrid->RowCount(), 0);
+}
+
+// "Wallpaper" (F7) of the search window covers the screen with the picture
+// the settings name, and the return password of the settings opens it again.
+TEST_F(SearchWiringTest, TheWallpaperOfTheSearchWindowShowsThePictureOfTheSettings) {
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  ASSERT_TRUE(picture.save(path("wall.png")));
+  window->settings.set(line::DatasetPicture, path("wall.png"));
+  window->settings.setReturnPassword(QStringLiteral("harbour"));
+  CorpusHost host(*window);
+  Host::install(&host);
+  int shown = 0;
+  bool pictureShown = false, wrongRefused = false, rightOpens = false;
+  frmWallpaper::setRunner([&](frmWallpaper &screen) {
+    ++shown;
+    pictureShown = screen.showPicture() && !screen.pictureRect().isEmpty();
+    prompts().queueInput(QStringLiteral("lantern"));
+    wrongRefused = !screen.mayLeave();
+    prompts().queueInput(QStringLiteral("harbour"));
+    rightOpens = screen.mayLeave();
+  });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    QApplication::setActiveWindow(&w);
+    prompts().messages.clear();
+    QTest::keyClick(w.txtStr1, Qt::Key_F7);
+  });
+  frmWallpaper::setRunner({});
+  Host::install(nullptr);
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(pictureShown);
+  EXPECT_TRUE(wrongRefused);
+  EXPECT_TRUE(rightOpens);
+  for (const auto &m : prompts().messages)
+    EXPECT_NE(m.text, QStringLiteral("This option is not available in the Varnholt suite.")) << m.text.toStdString();
 }
 
 }  // namespace
