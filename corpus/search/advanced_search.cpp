@@ -903,8 +903,11 @@ class TextWalk {
   // The text's line of the statistics, and its tick in the file list.
   void addStatistics(int node, qint64 findsInText, const TextSearch &text) {
     SearchStatistics &stats = out_.statistics;
+    // The ticks follow the finds only in the list the user sees: in the
+    // tree's display they stay what "Checked files" will search.
+    const bool tickFinds = o_.selectFilesWithFinds && corpus_.listDisplay && node - 1 < out_.checked.size();
     if (findsInText == 0) {
-      if (o_.selectFilesWithFinds && o_.deselectFilesWithoutFinds && node - 1 < out_.checked.size())
+      if (tickFinds && o_.deselectFilesWithoutFinds)
         out_.checked[node - 1] = false;
       return;
     }
@@ -925,7 +928,7 @@ class TextWalk {
     stats.wordsSentences += kCrLf + QStringLiteral("File : ") + fileName + kCrLf + wordSentenceSummary(counts_) +
                             line + kCrLf + kCrLf;
     stats.findsPerFile += kCrLf + fileNamePart(fileName) + QStringLiteral("\t\t") + groupedNumber(findsInText);
-    if (o_.selectFilesWithFinds && node - 1 < out_.checked.size())
+    if (tickFinds)
       out_.checked[node - 1] = true;
   }
 

@@ -1908,5 +1908,43 @@ TEST_F(SearchWiringTest, TheWallpaperOfTheSearchWindowShowsThePictureOfTheSettin
     EXPECT_NE(m.text, QStringLiteral("This option is not available in the Varnholt suite.")) << m.text.toStdString();
 }
 
+// The ticks of the file list follow the finds only while the list is
+// shown: in the tree's display the list's ticks, which "Checked files"
+// searches, stay as the user set them.
+TEST_F(SearchWiringTest, TheFileListsTicksFollowTheFindsOnlyWhileTheListIsShown) {
+  window->settings.set(line::SelectFilesWithFinds, 1);
+  window->settings.set(line::DeselectFilesWithoutFinds, 1);
+  searchState(*window)->parameters.selectFilesWithFinds = 1;
+  QListWidget *list = window->fileList();
+  const auto ticks = [list] {
+    QList<bool> t;
+    for (int i = 0; i < list->count(); ++i) t << (list->item(i)->checkState() == Qt::Checked);
+    return t;
+  };
+  ASSERT_EQ(window->FileDisplayMode, 0);
+  for (const bool tick : {true, false}) {
+    for (int i = 0; i < list->count(); ++i) list->item(i)->setCheckState(tick ? Qt::Checked : Qt::Unchecked);
+    const QList<bool> before = ticks();
+    withAdvancedSearch([&](frmRetrieve &w) {
+      search(w, QStringLiteral("rain"));
+      ASSERT_GT(w.returns()->ReturnsGrid->RowCount(), 0);
+    });
+    EXPECT_EQ(ticks(), before) << tick;
+  }
+  // Shown, the list ticks the texts with finds.
+  CorpusCommands::shared().run(QStringLiteral("ToggleTreeListDisplay"));
+  ASSERT_NE(window->FileDisplayMode, 0);
+  for (int i = 0; i < list->count(); ++i) list->item(i)->setCheckState(Qt::Unchecked);
+  QSet<QString> withFinds;
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    for (int r = 1; r <= w.returns()->ReturnsGrid->RowCount(); ++r) withFinds << w.returns()->ReturnsGrid->CellText(r, 5);
+  });
+  ASSERT_FALSE(withFinds.isEmpty());
+  for (int node = 1; node <= window->NodeTable_.count(); ++node)
+    EXPECT_EQ(list->item(node - 1)->checkState() == Qt::Checked, withFinds.contains(window->NodeTable_.at(node).FileName))
+        << node;
+}
+
 }  // namespace
 }  // namespace vh::corpus
