@@ -46,6 +46,9 @@ void setQuickDialogRunner(std::function<bool(QDialog &)> runner) { quickDialogRu
 void openQuickSearch(CorpusMainWindow &window, const QStringList &extractForms) {
   SearchState *state = searchState(window);
   if (!state) return;
+  // The parameters are saved when the window closes: the switch the
+  // settings window may have changed since must go back as it stands.
+  state->parameters.fastTextRetrieval = int(window.settings.number(line::FastTextRetrieval));
   QuickSearchServices services;
   services.corpus = [&window] { return searchCorpusOf(window); };
   services.datasetPath = [&window] { return window.DatasetPath; };
