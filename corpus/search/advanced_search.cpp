@@ -586,6 +586,14 @@ struct RangePlan {
   QString suffix;    // of the running number: " of 340 (checked files)"
 };
 
+// A node's entry as the file list shows it: texts loaded directly are
+// listed by their file names alone.
+QString listLabel(const SearchCorpus &corpus, int node) {
+  if (node >= 1 && node <= corpus.listLabels.size())
+    return corpus.listLabels.at(node - 1);
+  return QString(corpus.nodes.at(node).LabelLine).remove(u'\r').remove(u'\n');
+}
+
 RangePlan planRange(const SearchCorpus &corpus, const SearchParameters &p) {
   RangePlan plan;
   const NodeTable &nodes = corpus.nodes;
@@ -641,7 +649,7 @@ RangePlan planRange(const SearchCorpus &corpus, const SearchParameters &p) {
       break;
     const bool passedOver = p.checkFileNameSection == 1 && !fileNamePart(r.FileName).toUpper().contains(section);
     if (!passedOver && (range != CheckedFiles || ticked(j)) && !isPlaceholder(r.FileName) && isText(j)) {
-      const QString label = corpus.listDisplay ? QString(r.LabelLine).remove(u'\r').remove(u'\n') : r.TreeText;
+      const QString label = corpus.listDisplay ? listLabel(corpus, j) : r.TreeText;
       plan.texts.append({j, r.FileName, label, textControlFormatOfFile(r.FileName)});
     }
     if (range == JustCurrentText)
@@ -657,7 +665,7 @@ void startOutcome(SearchOutcome &out, const SearchCorpus &corpus, const SearchPa
   out.started = true;
   out.firstNode = first;
   out.checked = corpus.checked;
-  out.startLabel = corpus.listDisplay ? nodes.at(first).LabelLine.trimmed() : nodes.at(first).TreeText.trimmed();
+  out.startLabel = corpus.listDisplay ? listLabel(corpus, first).trimmed() : nodes.at(first).TreeText.trimmed();
   out.inputItems = c.list1 && c.list2 ? int(c.items1 + c.items2)
                    : c.list1          ? int(c.items1 + 1)
                    : c.list2          ? int(c.items2 + 1)

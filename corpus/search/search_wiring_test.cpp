@@ -1946,5 +1946,25 @@ TEST_F(SearchWiringTest, TheFileListsTicksFollowTheFindsOnlyWhileTheListIsShown)
         << node;
 }
 
+// Texts loaded directly are listed by their file names: the returns name
+// their texts as the list shows them.
+TEST_F(SearchWiringTest, ReturnsOfTextsLoadedDirectlyAreLabelledAsTheListShowsThem) {
+  const QString letters = path("Sample/letters");
+  window->DirectLoadMode = 1;
+  window->loadTextsDirectly({letters + "/harbour_letter.txt", letters + "/garden_note.txt"});
+  ASSERT_EQ(window->fileList()->count(), 2);
+  const QStringList shown{window->fileList()->item(0)->text(), window->fileList()->item(1)->text()};
+  ASSERT_EQ(shown, QStringList({QStringLiteral("harbour_letter.txt"), QStringLiteral("garden_note.txt")}));
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("the"));
+    const Grid &g = *w.returns()->ReturnsGrid;
+    ASSERT_GT(g.RowCount(), 0);
+    QSet<QString> labels;
+    for (int r = 1; r <= g.RowCount(); ++r) labels << g.CellText(r, 6);
+    EXPECT_EQ(labels, QSet<QString>({shown[0], shown[1]}));
+    EXPECT_EQ(w.lastOutcome().startLabel, shown[0]);
+  });
+}
+
 }  // namespace
 }  // namespace vh::corpus
