@@ -586,6 +586,14 @@ struct RangePlan {
   QString suffix;    // of the running number: " of 340 (checked files)"
 };
 
+// A node's entry as the file list shows it: texts loaded directly are
+// listed by their file names alone.
+QString listLabel(const SearchCorpus &corpus, int node) {
+  if (node >= 1 && node <= corpus.listLabels.size())
+    return corpus.listLabels.at(node - 1);
+  return QString(corpus.nodes.at(node).LabelLine).remove(u'\r').remove(u'\n');
+}
+
 RangePlan planRange(const SearchCorpus &corpus, const SearchParameters &p) {
   RangePlan plan;
   const NodeTable &nodes = corpus.nodes;
@@ -641,7 +649,7 @@ RangePlan planRange(const SearchCorpus &corpus, const SearchParameters &p) {
       break;
     const bool passedOver = p.checkFileNameSection == 1 && !fileNamePart(r.FileName).toUpper().contains(section);
     if (!passedOver && (range != CheckedFiles || ticked(j)) && !isPlaceholder(r.FileName) && isText(j)) {
-      const QString label = corpus.listDisplay ? QString(r.LabelLine).remove(u'\r').remove(u'\n') : r.TreeText;
+      const QString label = corpus.listDisplay ? listLabel(corpus, j) : r.TreeText;
       plan.texts.append({j, r.FileName, label, textControlFormatOfFile(r.FileName)});
     }
     if (range == JustCurrentText)
@@ -657,7 +665,7 @@ void startOutcome(SearchOutcome &out, const SearchCorpus &corpus, const SearchPa
   out.started = true;
   out.firstNode = first;
   out.checked = corpus.checked;
-  out.startLabel = corpus.listDisplay ? nodes.at(first).LabelLine.trimmed() : nodes.at(first).TreeText.trimmed();
+  out.startLabel = corpus.listDisplay ? listLabel(corpus, first).trimmed() : nodes.at(first).TreeText.trimmed();
   out.inputItems = c.list1 && c.list2 ? int(c.items1 + c.items2)
                    : c.list1          ? int(c.items1 + 1)
                    : c.list2          ? int(c.items2 + 1)
@@ -903,8 +911,11 @@ class TextWalk {
   // The text's line of the statistics, and its tick in the file list.
   void addStatistics(int node, qint64 findsInText, const TextSearch &text) {
     SearchStatistics &stats = out_.statistics;
+    // The ticks follow the finds only in the list the user sees: in the
+    // tree's display they stay what "Checked files" will search.
+    const bool tickFinds = o_.selectFilesWithFinds && corpus_.listDisplay && node - 1 < out_.checked.size();
     if (findsInText == 0) {
-      if (o_.selectFilesWithFinds && o_.deselectFilesWithoutFinds && node - 1 < out_.checked.size())
+      if (tickFinds && o_.deselectFilesWithoutFinds)
         out_.checked[node - 1] = false;
       return;
     }
@@ -925,7 +936,7 @@ class TextWalk {
     stats.wordsSentences += kCrLf + QStringLiteral("File : ") + fileName + kCrLf + wordSentenceSummary(counts_) +
                             line + kCrLf + kCrLf;
     stats.findsPerFile += kCrLf + fileNamePart(fileName) + QStringLiteral("\t\t") + groupedNumber(findsInText);
-    if (o_.selectFilesWithFinds && node - 1 < out_.checked.size())
+    if (tickFinds)
       out_.checked[node - 1] = true;
   }
 

@@ -47,6 +47,7 @@ struct SearchCorpus {
   int selectedNode = 1;       // the tree's selected node or file list entry + 1
   QList<bool> checked;        // ticked entries of the file list, index node - 1
   bool listDisplay = false;   // the file list is shown instead of the tree
+  QStringList listLabels;     // the file list's entries as it shows them, index node - 1
 };
 
 // What the run shows while it goes; handed to the progress callback.

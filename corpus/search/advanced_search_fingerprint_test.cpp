@@ -206,12 +206,21 @@ TEST(AdvancedSearchFingerprint, EveryReturnAndStatisticStaysAsItWas) {
          s.p.fileNameSection = QStringLiteral("T1");
        },
        13, 13, "709b028aff3629c1"},
-      {"checked files, ticks follow the finds",
+      {"checked files in the tree, the ticks stay",
        [](SearchSetup &s, SearchCorpus &) {
          s.p = searchFor(QStringLiteral("aardvark"));
          s.p.searchRange = CheckedFiles;
          s.o.selectFilesWithFinds = true;
          s.o.deselectFilesWithoutFinds = true;
+       },
+       283, 283, "16cdd65f3a5941d9"},
+      {"checked files in the file list, ticks follow the finds",
+       [](SearchSetup &s, SearchCorpus &c) {
+         s.p = searchFor(QStringLiteral("aardvark"));
+         s.p.searchRange = CheckedFiles;
+         s.o.selectFilesWithFinds = true;
+         s.o.deselectFilesWithoutFinds = true;
+         c.listDisplay = true;
        },
        283, 283, "484fd91ab23464d3"},
       {"branch only, in the file list",

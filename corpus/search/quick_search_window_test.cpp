@@ -1643,5 +1643,18 @@ TEST_F(QuickSearchWindowTest, ReturnsOnACdRomAreNotLoaded) {
   });
 }
 
+// The quick search keeps the fast-retrieval setting as the settings window
+// left it, whatever an earlier search of the run set in the parameters.
+TEST_F(QuickSearchWindowTest, ClosingKeepsTheFastRetrievalSettingAsTheSettingsHaveIt) {
+  SearchState *state = searchState(*window);
+  ASSERT_TRUE(state);
+  for (const int setting : {0, 1}) {
+    state->parameters.fastTextRetrieval = 1 - setting;
+    window->settings.set(line::FastTextRetrieval, setting);
+    EXPECT_EQ(withQuickSearch([](frmQuickFind &) {}), 1);
+    EXPECT_EQ(window->settings.number(line::FastTextRetrieval), setting);
+  }
+}
+
 }  // namespace
 }  // namespace vh::corpus

@@ -306,8 +306,10 @@ SearchCorpus searchCorpusOf(const CorpusMainWindow &window) {
   corpus.listDisplay = window.FileDisplayMode != 0;
   corpus.checked = QList<bool>(window.NodeTable_.count(), false);
   const QListWidget *list = window.fileList();
-  for (int i = 0; i < list->count() && i < corpus.checked.size(); ++i)
+  for (int i = 0; i < list->count() && i < corpus.checked.size(); ++i) {
     corpus.checked[i] = list->item(i)->checkState() == Qt::Checked;
+    corpus.listLabels << list->item(i)->text();
+  }
   return corpus;
 }
 

@@ -52,6 +52,8 @@
 #include "corpus/search/statistics_window.h"
 #include "corpus/search/collocates_window.h"
 #include "corpus/frame/internal_editor.h"
+#include "common/text_windows/wallpaper_window.h"
+#include "corpus/frame/corpus_host.h"
 #include "corpus/search/markup_codes_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "corpus/frame/ask_excel_window.h"
@@ -2039,6 +2041,99 @@ TEST_F(SearchWiringTest, WhatTheSettingsWindowSetsStaysWhenTheSearchWindowsClose
   EXPECT_EQ(prompts().messages.first().text, QStringLiteral("Option only allowed in the Fast Retrieval Mode."));
   EXPECT_EQ(window->settings.number(line::FastTextRetrieval), 0);
   EXPECT_EQ(window->settings.number(line::ConfirmParameters), 0);
+}
+
+// "Wallpaper" (F7) of the search window covers the screen with the picture
+// the settings name, and the return password of the settings opens it again.
+TEST_F(SearchWiringTest, TheWallpaperOfTheSearchWindowShowsThePictureOfTheSettings) {
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  ASSERT_TRUE(picture.save(path("wall.png")));
+  window->settings.set(line::DatasetPicture, path("wall.png"));
+  window->settings.setReturnPassword(QStringLiteral("harbour"));
+  CorpusHost host(*window);
+  Host::install(&host);
+  int shown = 0;
+  bool pictureShown = false, wrongRefused = false, rightOpens = false;
+  frmWallpaper::setRunner([&](frmWallpaper &screen) {
+    ++shown;
+    pictureShown = screen.showPicture() && !screen.pictureRect().isEmpty();
+    prompts().queueInput(QStringLiteral("lantern"));
+    wrongRefused = !screen.mayLeave();
+    prompts().queueInput(QStringLiteral("harbour"));
+    rightOpens = screen.mayLeave();
+  });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    QApplication::setActiveWindow(&w);
+    prompts().messages.clear();
+    QTest::keyClick(w.txtStr1, Qt::Key_F7);
+  });
+  frmWallpaper::setRunner({});
+  Host::install(nullptr);
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(pictureShown);
+  EXPECT_TRUE(wrongRefused);
+  EXPECT_TRUE(rightOpens);
+  for (const auto &m : prompts().messages)
+    EXPECT_NE(m.text, QStringLiteral("This option is not available in the Varnholt suite.")) << m.text.toStdString();
+}
+
+// The ticks of the file list follow the finds only while the list is
+// shown: in the tree's display the list's ticks, which "Checked files"
+// searches, stay as the user set them.
+TEST_F(SearchWiringTest, TheFileListsTicksFollowTheFindsOnlyWhileTheListIsShown) {
+  window->settings.set(line::SelectFilesWithFinds, 1);
+  window->settings.set(line::DeselectFilesWithoutFinds, 1);
+  searchState(*window)->parameters.selectFilesWithFinds = 1;
+  QListWidget *list = window->fileList();
+  const auto ticks = [list] {
+    QList<bool> t;
+    for (int i = 0; i < list->count(); ++i) t << (list->item(i)->checkState() == Qt::Checked);
+    return t;
+  };
+  ASSERT_EQ(window->FileDisplayMode, 0);
+  for (const bool tick : {true, false}) {
+    for (int i = 0; i < list->count(); ++i) list->item(i)->setCheckState(tick ? Qt::Checked : Qt::Unchecked);
+    const QList<bool> before = ticks();
+    withAdvancedSearch([&](frmRetrieve &w) {
+      search(w, QStringLiteral("rain"));
+      ASSERT_GT(w.returns()->ReturnsGrid->RowCount(), 0);
+    });
+    EXPECT_EQ(ticks(), before) << tick;
+  }
+  // Shown, the list ticks the texts with finds.
+  CorpusCommands::shared().run(QStringLiteral("ToggleTreeListDisplay"));
+  ASSERT_NE(window->FileDisplayMode, 0);
+  for (int i = 0; i < list->count(); ++i) list->item(i)->setCheckState(Qt::Unchecked);
+  QSet<QString> withFinds;
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    for (int r = 1; r <= w.returns()->ReturnsGrid->RowCount(); ++r) withFinds << w.returns()->ReturnsGrid->CellText(r, 5);
+  });
+  ASSERT_FALSE(withFinds.isEmpty());
+  for (int node = 1; node <= window->NodeTable_.count(); ++node)
+    EXPECT_EQ(list->item(node - 1)->checkState() == Qt::Checked, withFinds.contains(window->NodeTable_.at(node).FileName))
+        << node;
+}
+
+// Texts loaded directly are listed by their file names: the returns name
+// their texts as the list shows them.
+TEST_F(SearchWiringTest, ReturnsOfTextsLoadedDirectlyAreLabelledAsTheListShowsThem) {
+  const QString letters = path("Sample/letters");
+  window->DirectLoadMode = 1;
+  window->loadTextsDirectly({letters + "/harbour_letter.txt", letters + "/garden_note.txt"});
+  ASSERT_EQ(window->fileList()->count(), 2);
+  const QStringList shown{window->fileList()->item(0)->text(), window->fileList()->item(1)->text()};
+  ASSERT_EQ(shown, QStringList({QStringLiteral("harbour_letter.txt"), QStringLiteral("garden_note.txt")}));
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("the"));
+    const Grid &g = *w.returns()->ReturnsGrid;
+    ASSERT_GT(g.RowCount(), 0);
+    QSet<QString> labels;
+    for (int r = 1; r <= g.RowCount(); ++r) labels << g.CellText(r, 6);
+    EXPECT_EQ(labels, QSet<QString>({shown[0], shown[1]}));
+    EXPECT_EQ(w.lastOutcome().startLabel, shown[0]);
+  });
 }
 
 }  // namespace
