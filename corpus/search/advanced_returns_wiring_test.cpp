@@ -219,3 +219,46 @@ TEST_F(AdvancedReturnsWiringTest,
 
 } // namespace
 } // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// "Show find in window" names the return's text by a path that can be
+// opened: the dataset's backslashes are this system's separators, and a
+// text named by its whole path is not put under the dataset folder.
+TEST_F(AdvancedReturnsWiringTest,
+       TheCellViewNamesTheTextByAPathThatCanBeOpened) {
+  QStringList shown;
+  setSearchDialogRunner([&](QDialog &d) {
+    if (auto *cell = qobject_cast<frmViewCell *>(&d))
+      shown << cell->txtCurrentCell->toPlainText();
+    return int(QDialog::Accepted);
+  });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    Grid &g = *w.returns()->ReturnsGrid;
+    ASSERT_GE(g.RowCount(), 2);
+    ASSERT_TRUE(g.CellText(1, 5).contains(QLatin1Char('\\')))
+        << g.CellText(1, 5).toStdString();
+    g.setCurRow(1);
+    w.menuAction(QStringLiteral("MnuReturns_CopyToText"))->trigger();
+    const QString other =
+        writeFile("elsewhere/other.txt", "The late rain falls.\r\n");
+    g.setCellValue(2, 5, other);
+    g.setCurRow(2);
+    w.menuAction(QStringLiteral("MnuReturns_CopyToText"))->trigger();
+    ASSERT_EQ(shown.size(), 2);
+    const QString first = QDir::cleanPath(path("Sample") + QLatin1Char('/') +
+                                          g.CellText(1, 5).replace('\\', '/'));
+    ASSERT_TRUE(QFileInfo::exists(first));
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("\nFile: ") + first +
+                                  QStringLiteral("\n")))
+        << shown[0].toStdString();
+    EXPECT_TRUE(shown[1].contains(QStringLiteral("\nFile: ") + other +
+                                  QStringLiteral("\n")))
+        << shown[1].toStdString();
+  });
+}
+
+} // namespace
+} // namespace vh::corpus
