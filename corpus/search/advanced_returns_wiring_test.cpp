@@ -262,3 +262,40 @@ TEST_F(AdvancedReturnsWiringTest,
 
 } // namespace
 } // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// The statistics under an HTML table are those of the run whose returns it
+// holds, not of an earlier run of the same window.
+TEST_F(AdvancedReturnsWiringTest,
+       TheHtmlTablesStatisticsAreThoseOfTheRunItHolds) {
+  const QString htm = path("returns.htm");
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{htm}; });
+  proceedWithHtmlOptions();
+  pageShower() = [](const QString &, int) {};
+  window->settings.set(returns_line::UseSuiteBrowser, 0);
+  frmShowStats::setRunner([](frmShowStats &) {});
+  searchState(*window)->parameters.showStatistics = 0;
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    w.cmdRecalcStats->click();
+    search(w, QStringLiteral("the"));
+    ASSERT_GT(w.returns()->ReturnsGrid->RowCount(), 3);
+    w.menuAction(QStringLiteral("MnuReturns_SaveToHTML"))->trigger();
+    const QString finds = groupedNumber(w.lastOutcome().totalFinds);
+    QFile page(htm);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromLatin1(page.readAll());
+    EXPECT_TRUE(
+        html.contains(QStringLiteral("Search string:  &quot;the&quot;")))
+        << html.right(600).toStdString();
+    EXPECT_FALSE(html.contains(QStringLiteral("&quot;rain&quot;")));
+    EXPECT_TRUE(html.contains(QStringLiteral("Returns total:  ") + finds +
+                              QStringLiteral("<BR>")));
+  });
+  frmShowStats::setRunner({});
+}
+
+} // namespace
+} // namespace vh::corpus

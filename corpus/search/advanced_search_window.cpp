@@ -776,6 +776,9 @@ void frmRetrieve::StartAdvancedSearch() {
     returns_->ReturnsTransferred = false;
     returns_->fillReturnsGrid(outcome_.returns);
     returns_->applyColumnWidths();
+    // The HTML table's statistics are those of the returns it holds, shown
+    // or not.
+    report_ = reportOfLastRun();
   }
   txtFinds->setText(QString::number(outcome_.totalFinds));
   lblStatistics->setText(statisticsLine());
@@ -788,14 +791,7 @@ void frmRetrieve::StartAdvancedSearch() {
   ResetReturnsFocus();
 }
 
-void frmRetrieve::ShowStatisticsReport() {
-  // A reload or a hand-over fills the grid without a run: the report then
-  // counts the grid's rows against what the last run (if any) left.
-  if (!outcome_.started && !returns_->searchDone()) {
-    msgBox(QStringLiteral("No search carried out yet."), mb::Information, QString(), this);
-    ResetReturnsFocus();
-    return;
-  }
+AdvancedReport frmRetrieve::reportOfLastRun() const {
   AdvancedReportInputs in;
   const InputList &list1 = store_.inputList(1);
   const InputList &list2 = store_.inputList(2);
@@ -818,7 +814,18 @@ void frmRetrieve::ShowStatisticsReport() {
     firstCells << grid->CellText(r, 1);
     labels << grid->CellText(r, 6);
   }
-  report_ = buildAdvancedReport(in, firstCells, labels);
+  return buildAdvancedReport(in, firstCells, labels);
+}
+
+void frmRetrieve::ShowStatisticsReport() {
+  // A reload or a hand-over fills the grid without a run: the report then
+  // counts the grid's rows against what the last run (if any) left.
+  if (!outcome_.started && !returns_->searchDone()) {
+    msgBox(QStringLiteral("No search carried out yet."), mb::Information, QString(), this);
+    ResetReturnsFocus();
+    return;
+  }
+  report_ = reportOfLastRun();
   Host::current().setValue(QStringLiteral("SearchReport"), report_.report);
   Host::current().setValue(QStringLiteral("SearchStringsLine"), report_.searchStringsLine);
   StatisticsHandOver &lists = statisticsHandOver();

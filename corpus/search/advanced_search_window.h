@@ -196,6 +196,8 @@ class frmRetrieve : public QDialog {
   void showSearchBusy(bool busy);
   void showProgress(const SearchProgress &progress);
   void reportStoppedSearch(qint64 totalFinds);
+  // The report of the last run over the grid as it stands.
+  AdvancedReport reportOfLastRun() const;
   bool showFindInPanes(const ShownFind &find);
   void onPaneKey(int &vkCode, int &shift);
   void showTakenText(int node, const QByteArray &buffer);
