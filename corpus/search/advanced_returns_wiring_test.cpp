@@ -299,3 +299,32 @@ TEST_F(AdvancedReturnsWiringTest,
 
 } // namespace
 } // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// "Reca&lc" tells the strings the run sought, though String 1's box has
+// been changed since.
+TEST_F(AdvancedReturnsWiringTest,
+       RecalcTellsTheStringsOfTheRunNotTheBoxesEditedSince) {
+  int reports = 0;
+  frmShowStats::setRunner([&](frmShowStats &) { ++reports; });
+  searchState(*window)->parameters.showStatistics = 0;
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    ASSERT_GT(w.returns()->ReturnsGrid->RowCount(), 0);
+    w.txtStr1->clear();
+    QTest::keyClicks(w.txtStr1, QStringLiteral("the"));
+    w.cmdRecalcStats->click();
+    EXPECT_EQ(reports, 1);
+    const QString report = w.statisticsReport().report;
+    EXPECT_TRUE(report.contains(QStringLiteral("Search string:  \"rain\"\r\n")))
+        << report.toStdString();
+    EXPECT_EQ(w.statisticsReport().searchStringsLine,
+              QStringLiteral("Search string(s): \"rain\""));
+  });
+  frmShowStats::setRunner({});
+}
+
+} // namespace
+} // namespace vh::corpus

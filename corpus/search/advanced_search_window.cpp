@@ -753,6 +753,7 @@ void frmRetrieve::StartAdvancedSearch() {
   if (store_.clearPrevious == 1) returns_->ReturnsGrid->setRowCount(0);
   cmdStop->setFocus();
   clearStopRequest();
+  const RunTerms terms = currentTerms();
   SearchOutcome outcome = [&] {
     const SearchInProgress searching;
     return search_.run(corpus, store_, options);
@@ -766,6 +767,7 @@ void frmRetrieve::StartAdvancedSearch() {
   }
   settings_.set(line::MarkupWarning, outcome.markupWarning);
   outcome_ = std::move(outcome);
+  runTerms_ = terms;
   if (!outcome_.stopped) ElapsedSeconds() = outcome_.elapsedSeconds;
   if (outcome_.stopped) reportStoppedSearch(outcome_.totalFinds);
   showSearchBusy(false);
@@ -791,15 +793,27 @@ void frmRetrieve::StartAdvancedSearch() {
   ResetReturnsFocus();
 }
 
-AdvancedReport frmRetrieve::reportOfLastRun() const {
-  AdvancedReportInputs in;
+frmRetrieve::RunTerms frmRetrieve::currentTerms() const {
+  RunTerms t;
   const InputList &list1 = store_.inputList(1);
   const InputList &list2 = store_.inputList(2);
-  in.doubleSearch = store_.frameSearch == 1;
-  in.strings1 = list1.use && !list1.items.isEmpty() ? list1.items : QStringList{store_.searchString1};
-  if (in.doubleSearch) in.strings2 = list2.use && !list2.items.isEmpty() ? list2.items : QStringList{store_.searchString2};
+  t.doubleSearch = store_.frameSearch == 1;
+  t.strings1 = list1.use && !list1.items.isEmpty() ? list1.items : QStringList{store_.searchString1};
+  if (t.doubleSearch) t.strings2 = list2.use && !list2.items.isEmpty() ? list2.items : QStringList{store_.searchString2};
+  t.range = store_.searchRange;
+  return t;
+}
+
+AdvancedReport frmRetrieve::reportOfLastRun() const {
+  AdvancedReportInputs in;
+  // Rows reloaded or handed over without a run of this window have only
+  // the strings as they stand.
+  const RunTerms terms = outcome_.started ? runTerms_ : currentTerms();
+  in.doubleSearch = terms.doubleSearch;
+  in.strings1 = terms.strings1;
+  in.strings2 = terms.strings2;
   in.startingPoint = outcome_.startLabel;
-  in.range = store_.searchRange;
+  in.range = terms.range;
   in.totalFinds = outcome_.totalFinds;
   in.totalWords = outcome_.statistics.totalWords;
   in.totalSentences = outcome_.statistics.totalSentences;
