@@ -328,3 +328,37 @@ TEST_F(AdvancedReturnsWiringTest,
 
 } // namespace
 } // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// The search summary that ends a text file names the strings of the run
+// whose returns it holds.
+TEST_F(AdvancedReturnsWiringTest, TheTextFilesSummaryNamesTheStringsOfTheRun) {
+  const QString txt = path("returns.txt");
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{txt}; });
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *save = qobject_cast<frmDisksaveType *>(&d)) {
+      save->optRTFText->click();
+      save->proceed();
+      return int(QDialog::Accepted);
+    }
+    return int(QDialog::Rejected);
+  });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    ASSERT_GT(w.returns()->ReturnsGrid->RowCount(), 0);
+    w.txtStr1->clear();
+    QTest::keyClicks(w.txtStr1, QStringLiteral("the"));
+    prompts().queueAnswer(mb::No);
+    w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
+  });
+  QFile text(txt);
+  ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+  const QByteArray bytes = text.readAll();
+  EXPECT_TRUE(bytes.contains("String 1 :   rain\r\n"))
+      << bytes.right(200).toStdString();
+}
+
+} // namespace
+} // namespace vh::corpus

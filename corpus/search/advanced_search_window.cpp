@@ -797,9 +797,13 @@ frmRetrieve::RunTerms frmRetrieve::currentTerms() const {
   RunTerms t;
   const InputList &list1 = store_.inputList(1);
   const InputList &list2 = store_.inputList(2);
+  t.useList1 = list1.use && !list1.items.isEmpty();
+  t.useList2 = list2.use && !list2.items.isEmpty();
+  t.list1 = list1.items;
+  t.list2 = list2.items;
+  t.string1 = store_.searchString1;
+  t.string2 = store_.searchString2;
   t.doubleSearch = store_.frameSearch == 1;
-  t.strings1 = list1.use && !list1.items.isEmpty() ? list1.items : QStringList{store_.searchString1};
-  if (t.doubleSearch) t.strings2 = list2.use && !list2.items.isEmpty() ? list2.items : QStringList{store_.searchString2};
   t.range = store_.searchRange;
   return t;
 }
@@ -810,8 +814,8 @@ AdvancedReport frmRetrieve::reportOfLastRun() const {
   // the strings as they stand.
   const RunTerms terms = outcome_.started ? runTerms_ : currentTerms();
   in.doubleSearch = terms.doubleSearch;
-  in.strings1 = terms.strings1;
-  in.strings2 = terms.strings2;
+  in.strings1 = terms.useList1 ? terms.list1 : QStringList{terms.string1};
+  if (in.doubleSearch) in.strings2 = terms.useList2 ? terms.list2 : QStringList{terms.string2};
   in.startingPoint = outcome_.startLabel;
   in.range = terms.range;
   in.totalFinds = outcome_.totalFinds;

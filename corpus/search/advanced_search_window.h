@@ -201,7 +201,9 @@ class frmRetrieve : public QDialog {
   // What a run seeks and where, as its report tells it: taken when the run
   // starts, since the boxes and the parameters may change after it.
   struct RunTerms {
-    QStringList strings1, strings2;
+    bool useList1 = false, useList2 = false;
+    QStringList list1, list2;
+    QString string1, string2;
     bool doubleSearch = false;
     int range = 0;
   };
