@@ -362,3 +362,58 @@ TEST_F(AdvancedReturnsWiringTest, TheTextFilesSummaryNamesTheStringsOfTheRun) {
 
 } // namespace
 } // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// Returns saved with only some of their columns come back under their own
+// titles, and a click still shows their find.
+TEST_F(AdvancedReturnsWiringTest,
+       ReturnsSavedWithSomeColumnsReloadUnderTheirOwnTitles) {
+  const QString tbx = path("some.tbx");
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{tbx}; });
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *save = qobject_cast<frmDisksaveType *>(&d)) {
+      save->optReloadable->click();
+      save->chkSelectedCols->setChecked(true);
+      for (int c : {0, 2, 3})
+        save->lstColumns->item(c)->setSelected(false);
+      save->proceed();
+      return int(QDialog::Accepted);
+    }
+    return int(QDialog::Rejected);
+  });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    Grid &g = *w.returns()->ReturnsGrid;
+    ASSERT_GE(g.RowCount(), 2);
+    QList<QStringList> before;
+    for (int r = 1; r <= g.RowCount(); ++r)
+      before << QStringList{g.CellText(r, 2), g.CellText(r, 5),
+                            g.CellText(r, 6)};
+    prompts().queueAnswer(mb::No);
+    w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
+    ASSERT_TRUE(QFile::exists(tbx));
+
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction(QStringLiteral("MnuProfile_ReloadFind"))->trigger();
+    ASSERT_EQ(g.RowCount(), before.size());
+    for (int r = 1; r <= g.RowCount(); ++r) {
+      EXPECT_EQ(g.CellText(r, 1), QString()) << r;
+      EXPECT_EQ(g.CellText(r, 2), before[r - 1][0] + QStringLiteral("\r\n"))
+          << r;
+      EXPECT_EQ(g.CellText(r, 3), QString()) << r;
+      EXPECT_EQ(g.CellText(r, 5), before[r - 1][1] + QStringLiteral("\r\n"))
+          << r;
+      EXPECT_EQ(g.CellText(r, 6), before[r - 1][2] + QStringLiteral("\r\n"))
+          << r;
+    }
+    prompts().messages.clear();
+    clickRow(w, 1);
+    EXPECT_TRUE(prompts().messages.isEmpty())
+        << prompts().messages.value(0).text.toStdString();
+  });
+}
+
+} // namespace
+} // namespace vh::corpus
