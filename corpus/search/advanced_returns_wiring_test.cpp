@@ -10,7 +10,7 @@ namespace vh::corpus {
 namespace {
 
 class AdvancedReturnsWiringTest : public SearchWiringTest {
-protected:
+ protected:
   void TearDown() override {
     pageShower() = {};
     setUrlOpener({});
@@ -31,8 +31,7 @@ protected:
   }
 };
 
-TEST_F(AdvancedReturnsWiringTest,
-       AnHtmlTableOpensInTheProgramsOwnBrowserWindow) {
+TEST_F(AdvancedReturnsWiringTest, AnHtmlTableOpensInTheProgramsOwnBrowserWindow) {
   const QString htm = path("returns.htm");
   setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{htm}; });
   proceedWithHtmlOptions();
@@ -56,32 +55,27 @@ TEST_F(AdvancedReturnsWiringTest,
     // Asked for the suite's browser where there is none: the program's own
     // window shows the page, without a word about the missing program.
     window->settings.set(returns_line::UseSuiteBrowser, 1);
-    ASSERT_FALSE(
-        locateSuiteProgram(suiteProgramPath(QStringLiteral("VH_Roamer")))
-            .found);
+    ASSERT_FALSE(locateSuiteProgram(suiteProgramPath(QStringLiteral("VH_Roamer"))).found);
     w.menuAction(QStringLiteral("MnuReturns_SaveToHTML"))->trigger();
     EXPECT_EQ(shownPages, (QStringList{htm, htm}));
-    EXPECT_TRUE(prompts().messages.isEmpty())
-        << prompts().messages.value(0).text.toStdString();
+    EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
   });
   EXPECT_EQ(desktopOpened, 0);
 }
 
-} // namespace
-} // namespace vh::corpus
+}  // namespace
+}  // namespace vh::corpus
 
 namespace vh::corpus {
 namespace {
 
 // A dataset read as UTF-8 may give its texts labels that Windows-1252
 // cannot hold: the text file and the HTML table keep them.
-TEST_F(AdvancedReturnsWiringTest,
-       LabelsOutsideWindows1252SurviveTheTextFileAndTheHtmlTable) {
+TEST_F(AdvancedReturnsWiringTest, LabelsOutsideWindows1252SurviveTheTextFileAndTheHtmlTable) {
   const QString txt = path("returns.txt");
   const QString htm = path("returns.htm");
   QString chosen = txt;
-  setFileDialogRunner(
-      [&](const FileDialogAsk &) { return QStringList{chosen}; });
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{chosen}; });
   setSearchDialogRunner([](QDialog &d) {
     if (auto *save = qobject_cast<frmDisksaveType *>(&d)) {
       save->optRTFText->click();
@@ -103,22 +97,20 @@ TEST_F(AdvancedReturnsWiringTest,
     Grid &g = *w.returns()->ReturnsGrid;
     ASSERT_GE(g.RowCount(), 1);
     g.setCellValue(1, 6, label);
-    prompts().queueAnswer(mb::No); // not into the text tool
+    prompts().queueAnswer(mb::No);  // not into the text tool
     w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
     chosen = htm;
     w.menuAction(QStringLiteral("MnuReturns_SaveToHTML"))->trigger();
   });
   QFile text(txt);
   ASSERT_TRUE(text.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(decodePlainText(text.readAll())
-                  .text.contains(label + QStringLiteral("\r\n")));
+  EXPECT_TRUE(decodePlainText(text.readAll()).text.contains(label + QStringLiteral("\r\n")));
   QFile page(htm);
   ASSERT_TRUE(page.open(QIODevice::ReadOnly));
   const QByteArray bytes = page.readAll();
   // A browser takes the mark for the page's encoding.
   EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
-  EXPECT_TRUE(QString::fromUtf8(bytes).contains(QStringLiteral("<TD>") + label +
-                                                QStringLiteral("</TD>")));
+  EXPECT_TRUE(QString::fromUtf8(bytes).contains(QStringLiteral("<TD>") + label + QStringLiteral("</TD>")));
 }
 
 // Returns whose cells Windows-1252 holds are written in it, as before.
@@ -146,8 +138,8 @@ TEST_F(AdvancedReturnsWiringTest, PlainReturnsStayInWindows1252) {
   EXPECT_TRUE(text.readAll().contains("Caf\xE9 \x80\r\n"));
 }
 
-} // namespace
-} // namespace vh::corpus
+}  // namespace
+}  // namespace vh::corpus
 
 namespace vh::corpus {
 namespace {
@@ -172,33 +164,25 @@ QByteArray rainTable(const QString &text, const QString &location) {
 // A run's location ("offset : find") and the quick search's position (a
 // bare number) each select their find, whether the grid last took returns
 // handed over by the quick search or not.
-TEST_F(AdvancedReturnsWiringTest,
-       AReloadedReturnSelectsItsFindAfterAHandOverAndFromAHandOversSave) {
-  const QString text =
-      writeFile("elsewhere/other.txt", "The late rain falls.\r\n");
-  const QString runTable =
-      writeFile("run.tbx", rainTable(text, QStringLiteral("8 : 1")));
-  const QString handedTable =
-      writeFile("handed.tbx", rainTable(text, QStringLiteral("9")));
+TEST_F(AdvancedReturnsWiringTest, AReloadedReturnSelectsItsFindAfterAHandOverAndFromAHandOversSave) {
+  const QString text = writeFile("elsewhere/other.txt", "The late rain falls.\r\n");
+  const QString runTable = writeFile("run.tbx", rainTable(text, QStringLiteral("8 : 1")));
+  const QString handedTable = writeFile("handed.tbx", rainTable(text, QStringLiteral("9")));
   QString chosen;
-  setFileDialogRunner(
-      [&](const FileDialogAsk &) { return QStringList{chosen}; });
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{chosen}; });
   auto reloadAndClick = [&](frmRetrieve &w, const QString &table) {
     chosen = table;
     prompts().queueAnswer(mb::Yes);
     w.menuAction(QStringLiteral("MnuProfile_ReloadFind"))->trigger();
     ASSERT_EQ(w.returns()->ReturnsGrid->RowCount(), 1);
     clickRow(w, 1);
-    EXPECT_EQ(w.TxtCtrlBox->selText(), QStringLiteral("rain"))
-        << table.toStdString();
+    EXPECT_EQ(w.TxtCtrlBox->selText(), QStringLiteral("rain")) << table.toStdString();
   };
 
   // The quick search hands a return over; a run's table is loaded after it.
   ReturnsHandOver &handOver = returnsHandOver();
-  handOver.TransferredRows = {{QStringLiteral("The late"),
-                               QStringLiteral("rain"),
-                               QStringLiteral(" falls."), QStringLiteral("9"),
-                               text, QStringLiteral("Elsewhere")}};
+  handOver.TransferredRows = {{QStringLiteral("The late"), QStringLiteral("rain"), QStringLiteral(" falls."),
+                               QStringLiteral("9"), text, QStringLiteral("Elsewhere")}};
   handOver.TransferredString = QStringLiteral("rain");
   handOver.ReturnsTransferred = true;
   withAdvancedSearch([&](frmRetrieve &w) {
@@ -217,5 +201,178 @@ TEST_F(AdvancedReturnsWiringTest,
   });
 }
 
-} // namespace
-} // namespace vh::corpus
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// "Show find in window" names the return's text by a path that can be
+// opened: the dataset's backslashes are this system's separators, and a
+// text named by its whole path is not put under the dataset folder.
+TEST_F(AdvancedReturnsWiringTest, TheCellViewNamesTheTextByAPathThatCanBeOpened) {
+  QStringList shown;
+  setSearchDialogRunner([&](QDialog &d) {
+    if (auto *cell = qobject_cast<frmViewCell *>(&d)) shown << cell->txtCurrentCell->toPlainText();
+    return int(QDialog::Accepted);
+  });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    Grid &g = *w.returns()->ReturnsGrid;
+    ASSERT_GE(g.RowCount(), 2);
+    ASSERT_TRUE(g.CellText(1, 5).contains(QLatin1Char('\\'))) << g.CellText(1, 5).toStdString();
+    g.setCurRow(1);
+    w.menuAction(QStringLiteral("MnuReturns_CopyToText"))->trigger();
+    const QString other = writeFile("elsewhere/other.txt", "The late rain falls.\r\n");
+    g.setCellValue(2, 5, other);
+    g.setCurRow(2);
+    w.menuAction(QStringLiteral("MnuReturns_CopyToText"))->trigger();
+    ASSERT_EQ(shown.size(), 2);
+    const QString first = QDir::cleanPath(path("Sample") + QLatin1Char('/') + g.CellText(1, 5).replace('\\', '/'));
+    ASSERT_TRUE(QFileInfo::exists(first));
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("\nFile: ") + first + QStringLiteral("\n"))) << shown[0].toStdString();
+    EXPECT_TRUE(shown[1].contains(QStringLiteral("\nFile: ") + other + QStringLiteral("\n"))) << shown[1].toStdString();
+  });
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// The statistics under an HTML table are those of the run whose returns it
+// holds, not of an earlier run of the same window.
+TEST_F(AdvancedReturnsWiringTest, TheHtmlTablesStatisticsAreThoseOfTheRunItHolds) {
+  const QString htm = path("returns.htm");
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{htm}; });
+  proceedWithHtmlOptions();
+  pageShower() = [](const QString &, int) {};
+  window->settings.set(returns_line::UseSuiteBrowser, 0);
+  frmShowStats::setRunner([](frmShowStats &) {});
+  searchState(*window)->parameters.showStatistics = 0;
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    w.cmdRecalcStats->click();
+    search(w, QStringLiteral("the"));
+    ASSERT_GT(w.returns()->ReturnsGrid->RowCount(), 3);
+    w.menuAction(QStringLiteral("MnuReturns_SaveToHTML"))->trigger();
+    const QString finds = groupedNumber(w.lastOutcome().totalFinds);
+    QFile page(htm);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromLatin1(page.readAll());
+    EXPECT_TRUE(html.contains(QStringLiteral("Search string:  &quot;the&quot;"))) << html.right(600).toStdString();
+    EXPECT_FALSE(html.contains(QStringLiteral("&quot;rain&quot;")));
+    EXPECT_TRUE(html.contains(QStringLiteral("Returns total:  ") + finds + QStringLiteral("<BR>")));
+  });
+  frmShowStats::setRunner({});
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// "Reca&lc" tells the strings the run sought, though String 1's box has
+// been changed since.
+TEST_F(AdvancedReturnsWiringTest, RecalcTellsTheStringsOfTheRunNotTheBoxesEditedSince) {
+  int reports = 0;
+  frmShowStats::setRunner([&](frmShowStats &) { ++reports; });
+  searchState(*window)->parameters.showStatistics = 0;
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    ASSERT_GT(w.returns()->ReturnsGrid->RowCount(), 0);
+    w.txtStr1->clear();
+    QTest::keyClicks(w.txtStr1, QStringLiteral("the"));
+    w.cmdRecalcStats->click();
+    EXPECT_EQ(reports, 1);
+    const QString report = w.statisticsReport().report;
+    EXPECT_TRUE(report.contains(QStringLiteral("Search string:  \"rain\"\r\n"))) << report.toStdString();
+    EXPECT_EQ(w.statisticsReport().searchStringsLine, QStringLiteral("Search string(s): \"rain\""));
+  });
+  frmShowStats::setRunner({});
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// The search summary that ends a text file names the strings of the run
+// whose returns it holds.
+TEST_F(AdvancedReturnsWiringTest, TheTextFilesSummaryNamesTheStringsOfTheRun) {
+  const QString txt = path("returns.txt");
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{txt}; });
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *save = qobject_cast<frmDisksaveType *>(&d)) {
+      save->optRTFText->click();
+      save->proceed();
+      return int(QDialog::Accepted);
+    }
+    return int(QDialog::Rejected);
+  });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    ASSERT_GT(w.returns()->ReturnsGrid->RowCount(), 0);
+    w.txtStr1->clear();
+    QTest::keyClicks(w.txtStr1, QStringLiteral("the"));
+    prompts().queueAnswer(mb::No);
+    w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
+  });
+  QFile text(txt);
+  ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+  const QByteArray bytes = text.readAll();
+  EXPECT_TRUE(bytes.contains("String 1 :   rain\r\n")) << bytes.right(200).toStdString();
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// Returns saved with only some of their columns come back under their own
+// titles, and a click still shows their find.
+TEST_F(AdvancedReturnsWiringTest, ReturnsSavedWithSomeColumnsReloadUnderTheirOwnTitles) {
+  const QString tbx = path("some.tbx");
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{tbx}; });
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *save = qobject_cast<frmDisksaveType *>(&d)) {
+      save->optReloadable->click();
+      save->chkSelectedCols->setChecked(true);
+      for (int c : {0, 2, 3}) save->lstColumns->item(c)->setSelected(false);
+      save->proceed();
+      return int(QDialog::Accepted);
+    }
+    return int(QDialog::Rejected);
+  });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    Grid &g = *w.returns()->ReturnsGrid;
+    ASSERT_GE(g.RowCount(), 2);
+    QList<QStringList> before;
+    for (int r = 1; r <= g.RowCount(); ++r) before << QStringList{g.CellText(r, 2), g.CellText(r, 5), g.CellText(r, 6)};
+    prompts().queueAnswer(mb::No);
+    w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
+    ASSERT_TRUE(QFile::exists(tbx));
+
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction(QStringLiteral("MnuProfile_ReloadFind"))->trigger();
+    ASSERT_EQ(g.RowCount(), before.size());
+    for (int r = 1; r <= g.RowCount(); ++r) {
+      EXPECT_EQ(g.CellText(r, 1), QString()) << r;
+      EXPECT_EQ(g.CellText(r, 2), before[r - 1][0] + QStringLiteral("\r\n")) << r;
+      EXPECT_EQ(g.CellText(r, 3), QString()) << r;
+      EXPECT_EQ(g.CellText(r, 5), before[r - 1][1] + QStringLiteral("\r\n")) << r;
+      EXPECT_EQ(g.CellText(r, 6), before[r - 1][2] + QStringLiteral("\r\n")) << r;
+    }
+    prompts().messages.clear();
+    clickRow(w, 1);
+    EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  });
+}
+
+}  // namespace
+}  // namespace vh::corpus

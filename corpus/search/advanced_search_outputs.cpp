@@ -72,14 +72,15 @@ QString frmRetrieve::ListSearchParameters() const {
   SearchSummaryInputs in;
   in.inputItems = outcome_.inputItems;
   in.totalFinds = returns_->ReturnCount();
-  const InputList &list1 = store_.inputList(1);
-  const InputList &list2 = store_.inputList(2);
-  in.useList1 = list1.use && !list1.items.isEmpty();
-  in.useList2 = list2.use && !list2.items.isEmpty();
-  in.list1 = list1.items;
-  in.list2 = list2.items;
-  in.string1 = store_.searchString1;
-  in.string2 = store_.searchString2;
+  // The strings of the run whose returns are saved, not the boxes as they
+  // were edited since.
+  const RunTerms terms = outcome_.started ? runTerms_ : currentTerms();
+  in.useList1 = terms.useList1;
+  in.useList2 = terms.useList2;
+  in.list1 = terms.list1;
+  in.list2 = terms.list2;
+  in.string1 = terms.string1;
+  in.string2 = terms.string2;
   return listSearchParameters(in);
 }
 

@@ -755,6 +755,7 @@ void frmRetrieve::StartAdvancedSearch() {
   if (store_.clearPrevious == 1) returns_->ReturnsGrid->setRowCount(0);
   cmdStop->setFocus();
   clearStopRequest();
+  const RunTerms terms = currentTerms();
   SearchOutcome outcome = [&] {
     const SearchInProgress searching;
     return search_.run(corpus, store_, options);
@@ -774,6 +775,7 @@ void frmRetrieve::StartAdvancedSearch() {
   }
   settings_.set(line::MarkupWarning, outcome.markupWarning);
   outcome_ = std::move(outcome);
+  runTerms_ = terms;
   if (!outcome_.stopped) ElapsedSeconds() = outcome_.elapsedSeconds;
   if (outcome_.stopped) {
     reportStoppedSearch(outcome_.totalFinds);
@@ -789,6 +791,9 @@ void frmRetrieve::StartAdvancedSearch() {
     returns_->ReturnsTransferred = false;
     returns_->fillReturnsGrid(outcome_.returns);
     returns_->applyColumnWidths();
+    // The HTML table's statistics are those of the returns it holds, shown
+    // or not.
+    report_ = reportOfLastRun();
   }
   txtFinds->setText(QString::number(outcome_.totalFinds));
   lblStatistics->setText(statisticsLine());
@@ -801,22 +806,31 @@ void frmRetrieve::StartAdvancedSearch() {
   ResetReturnsFocus();
 }
 
-void frmRetrieve::ShowStatisticsReport() {
-  // A reload or a hand-over fills the grid without a run: the report then
-  // counts the grid's rows against what the last run (if any) left.
-  if (!outcome_.started && !returns_->searchDone()) {
-    msgBox(QStringLiteral("No search carried out yet."), mb::Information, QString(), this);
-    ResetReturnsFocus();
-    return;
-  }
-  AdvancedReportInputs in;
+frmRetrieve::RunTerms frmRetrieve::currentTerms() const {
+  RunTerms t;
   const InputList &list1 = store_.inputList(1);
   const InputList &list2 = store_.inputList(2);
-  in.doubleSearch = store_.frameSearch == 1;
-  in.strings1 = list1.use && !list1.items.isEmpty() ? list1.items : QStringList{store_.searchString1};
-  if (in.doubleSearch) in.strings2 = list2.use && !list2.items.isEmpty() ? list2.items : QStringList{store_.searchString2};
+  t.useList1 = list1.use && !list1.items.isEmpty();
+  t.useList2 = list2.use && !list2.items.isEmpty();
+  t.list1 = list1.items;
+  t.list2 = list2.items;
+  t.string1 = store_.searchString1;
+  t.string2 = store_.searchString2;
+  t.doubleSearch = store_.frameSearch == 1;
+  t.range = store_.searchRange;
+  return t;
+}
+
+AdvancedReport frmRetrieve::reportOfLastRun() const {
+  AdvancedReportInputs in;
+  // Rows reloaded or handed over without a run of this window have only
+  // the strings as they stand.
+  const RunTerms terms = outcome_.started ? runTerms_ : currentTerms();
+  in.doubleSearch = terms.doubleSearch;
+  in.strings1 = terms.useList1 ? terms.list1 : QStringList{terms.string1};
+  if (in.doubleSearch) in.strings2 = terms.useList2 ? terms.list2 : QStringList{terms.string2};
   in.startingPoint = outcome_.startLabel;
-  in.range = store_.searchRange;
+  in.range = terms.range;
   in.totalFinds = outcome_.totalFinds;
   in.totalWords = outcome_.statistics.totalWords;
   in.totalSentences = outcome_.statistics.totalSentences;
@@ -831,7 +845,18 @@ void frmRetrieve::ShowStatisticsReport() {
     firstCells << grid->CellText(r, 1);
     labels << grid->CellText(r, 6);
   }
-  report_ = buildAdvancedReport(in, firstCells, labels);
+  return buildAdvancedReport(in, firstCells, labels);
+}
+
+void frmRetrieve::ShowStatisticsReport() {
+  // A reload or a hand-over fills the grid without a run: the report then
+  // counts the grid's rows against what the last run (if any) left.
+  if (!outcome_.started && !returns_->searchDone()) {
+    msgBox(QStringLiteral("No search carried out yet."), mb::Information, QString(), this);
+    ResetReturnsFocus();
+    return;
+  }
+  report_ = reportOfLastRun();
   Host::current().setValue(QStringLiteral("SearchReport"), report_.report);
   Host::current().setValue(QStringLiteral("SearchStringsLine"), report_.searchStringsLine);
   StatisticsHandOver &lists = statisticsHandOver();

@@ -196,6 +196,19 @@ class frmRetrieve : public QDialog {
   void showSearchBusy(bool busy);
   void showProgress(const SearchProgress &progress);
   void reportStoppedSearch(qint64 totalFinds);
+  // The report of the last run over the grid as it stands.
+  AdvancedReport reportOfLastRun() const;
+  // What a run seeks and where, as its report tells it: taken when the run
+  // starts, since the boxes and the parameters may change after it.
+  struct RunTerms {
+    bool useList1 = false, useList2 = false;
+    QStringList list1, list2;
+    QString string1, string2;
+    bool doubleSearch = false;
+    int range = 0;
+  };
+  RunTerms runTerms_;
+  RunTerms currentTerms() const;
   bool showFindInPanes(const ShownFind &find);
   void onPaneKey(int &vkCode, int &shift);
   void showTakenText(int node, const QByteArray &buffer);

@@ -100,8 +100,27 @@ ReloadedReturns reloadReturns(const QByteArray &bytes, const QString &commentInd
   out.backColour = read.table.backColour;
   out.fontName = read.table.fontName.trimmed();
   out.fontSize = read.table.fontSize;
+  // A save of only some columns names each by its title: its cells go back
+  // under that title.  A file whose columns are not all returns columns is
+  // read in order, from the first grid column.
+  QList<int> placeOf;
+  for (const TableFileColumn &c : read.table.columns) {
+    const int at = int(returnsColumnTitles().indexOf(c.name.trimmed()));
+    if (at < 0 || placeOf.contains(at)) {
+      placeOf.clear();
+      break;
+    }
+    placeOf << at;
+  }
   for (qsizetype i = 0; i < read.table.rows.size(); ++i) {
-    QStringList cells = read.table.rows[i];
+    const QStringList &readCells = read.table.rows[i];
+    QStringList cells;
+    if (placeOf.isEmpty()) {
+      cells = readCells;
+    } else {
+      for (int c = 0; c < kReturnsColumns; ++c) cells << QString();
+      for (qsizetype c = 0; c < readCells.size() && c < placeOf.size(); ++c) cells[placeOf[c]] = readCells[c];
+    }
     while (cells.size() < kReturnsColumns) cells << QString();
     cells.resize(kReturnsColumns);
     out.rows << cells;

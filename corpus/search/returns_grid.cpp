@@ -389,11 +389,9 @@ void ReturnsGridPanel::DeleteTickedRows() {
 QString ReturnsGridPanel::currentCellText() const {
   const int row = ReturnsGrid->CurRow();
   auto cell = [&](int c) { return ReturnsGrid->CellText(row, c); };
-  QString folder = datasetFolder;
-  if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
   return kCrLf + QStringLiteral("... ") + cell(1) + cell(2) + cell(3) + QStringLiteral(" ...") + kCrLf + kCrLf +
          QStringLiteral("Location: ") + cell(kLocationColumn) + kCrLf + QStringLiteral("Work: ") + cell(kLabelColumn) +
-         kCrLf + QStringLiteral("File: ") + folder + cell(kFileColumn) + kCrLf + kCrLf +
+         kCrLf + QStringLiteral("File: ") + rowTextPath(row) + kCrLf + kCrLf +
          QStringLiteral("+-+-+-+-+-+-+-+-+-+-+-+-+") + kCrLf;
 }
 
