@@ -1912,3 +1912,29 @@ TEST_F(SearchWiringTest, WhatTheSettingsWindowSetsStaysWhenTheSearchWindowsClose
 
 }  // namespace
 }  // namespace vh::corpus
+
+#include "common/testing/layout_check.h"
+
+namespace vh::corpus {
+namespace {
+
+// The parameters window, opened from the advanced search, keeps within the
+// smaller of the suite's screens and shows its input lists readably.
+TEST_F(SearchWiringTest, TheParametersWindowFitsTheSmallScreenWithReadableInputLists) {
+  QStringList small, large;
+  setSearchDialogRunner([&](QDialog &d) {
+    if (auto *params = qobject_cast<frmParams *>(&d)) {
+      params->show();
+      small = vh::test::layoutProblemsAt(params, vh::test::kSmallScreenWindow);
+      large = vh::test::layoutProblemsAt(params, vh::test::kLargeScreenWindow);
+    }
+    return 0;
+  });
+  withAdvancedSearch([](frmRetrieve &w) { w.cmdParameters->click(); });
+  setSearchDialogRunner({});
+  EXPECT_TRUE(small.isEmpty()) << small.join('\n').toStdString();
+  EXPECT_TRUE(large.isEmpty()) << large.join('\n').toStdString();
+}
+
+}  // namespace
+}  // namespace vh::corpus
