@@ -1938,3 +1938,40 @@ TEST_F(SearchWiringTest, TheParametersWindowFitsTheSmallScreenWithReadableInputL
 
 }  // namespace
 }  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// "Get file from directory" opens the program's file window in the folder
+// of the configurations, and the folder the program was in is back after.
+TEST_F(SearchWiringTest, GetFileFromDirectoryStartsInTheConfigurationFolder) {
+  writeFile("configs/first.cfg", "=> Search range:\r\nFrom first file\r\n");
+  window->settings.set(config_line::ConfigurationFolder, path("configs"));
+  QString startedIn;
+  int mode = 0;
+  setOwnFileInterface([&](FileDialogState &state, CorpusSettings &, QWidget *) {
+    mode = state.FileDialogMode;
+    startedIn = QDir::currentPath();
+    state.DialogResult = 0;
+  });
+  frmConfigGetFile::setRunner([](frmConfigGetFile &chooser) {
+    chooser.cmdGetFromDir->click();
+    chooser.cmdCancel->click();
+  });
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *params = qobject_cast<frmParams *>(&d))
+      params->findChild<QPushButton *>(QStringLiteral("cmdLoadConfig"))->click();
+    return 0;
+  });
+  const QString before = QDir::currentPath();
+  withAdvancedSearch([](frmRetrieve &w) { w.cmdParameters->click(); });
+  setSearchDialogRunner({});
+  frmConfigGetFile::setRunner({});
+  setOwnFileInterface({});
+  EXPECT_EQ(mode, 21);
+  EXPECT_EQ(QFileInfo(startedIn).canonicalFilePath(), QFileInfo(path("configs")).canonicalFilePath());
+  EXPECT_EQ(QDir::currentPath(), before);
+}
+
+}  // namespace
+}  // namespace vh::corpus
