@@ -1975,3 +1975,21 @@ TEST_F(SearchWiringTest, GetFileFromDirectoryStartsInTheConfigurationFolder) {
 
 }  // namespace
 }  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// The help page that the program lays out beside itself has a part for
+// each topic the search parameter windows open.
+TEST(SearchHelpPage, HasAPartForEachTopicOfTheParameterWindows) {
+  QFile page(QStringLiteral(VH_PROJECT_DIR "/corpus/ContextHelp.htm"));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(page.readAll());
+  for (int topic : {8, 9, kMarkupHelpTopic, kCocoaHelpTopic}) {
+    EXPECT_TRUE(text.contains(QStringLiteral("id=\"P_%1\"").arg(topic))) << topic;
+    EXPECT_TRUE(text.contains(QStringLiteral("href=\"#P_%1\"").arg(topic))) << topic;
+  }
+}
+
+}  // namespace
+}  // namespace vh::corpus
