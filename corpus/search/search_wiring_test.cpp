@@ -1993,3 +1993,37 @@ TEST(SearchHelpPage, HasAPartForEachTopicOfTheParameterWindows) {
 
 }  // namespace
 }  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// "&Save" of the markup codes window asks with its own title and the list
+// files first, adds ".lst" to a name typed without one, and writes the
+// list there.
+TEST_F(SearchWiringTest, TheMarkupCodesSaveDialogHasItsTitleAndAddsTheListExtension) {
+  FileDialogAsk asked;
+  setFileDialogRunner([&](const FileDialogAsk &ask) {
+    asked = ask;
+    return QStringList{path("mycodes.lst")};
+  });
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *codes = qobject_cast<frmCommentCodes *>(&d)) {
+      codes->lvwCodes->selectRow(0);
+      codes->Text1->setText(QStringLiteral("<note>"));
+      codes->cmdOpeningCode->click();
+      codes->cmdSave->click();
+    }
+    return 0;
+  });
+  withAdvancedSearch([](frmRetrieve &w) { w.menuAction(QStringLiteral("MnuSearch_Comments"))->trigger(); });
+  setSearchDialogRunner({});
+  setFileDialogRunner({});
+  EXPECT_EQ(asked.title, QStringLiteral("Save list of markup codes to disk"));
+  EXPECT_TRUE(asked.saving);
+  EXPECT_TRUE(asked.filter.startsWith(QStringLiteral("List files (*.lst)|*.lst|"))) << asked.filter.toStdString();
+  EXPECT_EQ(asked.defaultSuffix, QStringLiteral("lst"));
+  EXPECT_TRUE(QFile::exists(path("mycodes.lst")));
+}
+
+}  // namespace
+}  // namespace vh::corpus
