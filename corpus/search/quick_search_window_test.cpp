@@ -45,6 +45,7 @@
 #include "corpus/frame/text_viewer.h"
 #include "corpus/search/blitz_window.h"
 #include "corpus/search/quick_returns.h"
+#include "corpus/search/cocoa_window.h"
 #include "corpus/search/quick_search_wiring.h"
 #include "corpus/search/returns_dialogs.h"
 #include "corpus/search/collocates_window.h"
@@ -1386,6 +1387,32 @@ TEST_F(QuickSearchWindowTest, ReturnsOnACdRomAreNotLoaded) {
     ASSERT_EQ(prompts().messages.size(), 2);
     EXPECT_TRUE(prompts().messages[1].text.startsWith(QStringLiteral("This file appears to be on a CD-ROM")));
   });
+}
+
+// "C&ocoa settings" of the parameters window: confirming the COCOA window
+// switches the filter on, and "Use Cocoa headers" shows it.
+TEST_F(QuickSearchWindowTest, TheCocoaWindowConfirmedTicksUseCocoaHeaders) {
+  searchState(*window)->parameters.useCocoa = 0;
+  int cocoaShown = 0;
+  setSearchDialogRunner([&](QDialog &d) {
+    if (auto *cocoa = qobject_cast<frmCocoa *>(&d)) {
+      ++cocoaShown;
+      cocoa->cmdOK->click();
+    }
+    return 0;
+  });
+  bool ticked = false;
+  optionsDrive = [&](frmQuickFindOptions &options) {
+    EXPECT_FALSE(options.chkCocoa->isChecked());
+    options.cmdCocoa->click();
+    ticked = options.chkCocoa->isChecked();
+    options.accept();
+  };
+  withQuickSearch([&](frmQuickFind &w) { QTest::mouseClick(w.cmdOptions, Qt::LeftButton); });
+  setSearchDialogRunner({});
+  EXPECT_EQ(cocoaShown, 1);
+  EXPECT_TRUE(ticked);
+  EXPECT_EQ(searchState(*window)->parameters.useCocoa, 1);
 }
 
 }  // namespace
