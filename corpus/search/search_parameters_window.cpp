@@ -288,7 +288,11 @@ void frmParams::buildControls() {
     buttons->addWidget(b);
   buttons->addWidget(retrievalMode);
 
+  // The history frame stands over the window's middle when shown, outside
+  // the layout, so showing it leaves the window's size as it is.
   frameHistory = objectNamed(new QGroupBox(this), "frameHistory");
+  frameHistory->setAutoFillBackground(true);
+  markAsOverlay(frameHistory);
   auto *historyLayout = new QVBoxLayout(frameHistory);
   UserHistory = objectNamed(new QListWidget, "UserHistory");
   historyLayout->addWidget(UserHistory);
@@ -316,7 +320,6 @@ void frmParams::buildControls() {
   main->addLayout(top);
   main->addLayout(lists);
   main->addLayout(buttons);
-  main->addWidget(frameHistory);
 }
 
 void frmParams::connectControls() {
@@ -559,6 +562,9 @@ void frmParams::updateHistoryCaption(bool wholePath) {
 }
 
 void frmParams::showHistory() {
+  QRect place(QPoint(), frameHistory->sizeHint().expandedTo(QSize(360, 240)).boundedTo(size()));
+  place.moveCenter(rect().center());
+  frameHistory->setGeometry(place);
   frameHistory->raise();
   frameHistory->show();
   UserHistory->setFocus();

@@ -2027,3 +2027,51 @@ TEST_F(SearchWiringTest, TheMarkupCodesSaveDialogHasItsTitleAndAddsTheListExtens
 
 }  // namespace
 }  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// "&History" shows the history frame in the middle of the parameters
+// window, over its controls, without making the window any larger.
+TEST_F(SearchWiringTest, TheHistoryFrameShowsInTheMiddleOfTheParametersWindow) {
+  window->settings.searchHistory = QStringLiteral("rain\rsnow\r");
+  QStringList problems;
+  QSize before, after;
+  QPoint frameCentre, windowCentre;
+  bool shown = false;
+  QString copied;
+  setSearchDialogRunner([&](QDialog &d) {
+    auto *params = qobject_cast<frmParams *>(&d);
+    if (!params) return 0;
+    params->show();
+    problems = vh::test::layoutProblemsAt(params, vh::test::kSmallScreenWindow);
+    before = params->size();
+    QAction *history = nullptr;
+    for (QAction *a : params->findChild<QMenuBar *>()->actions())
+      if (a->text() == QStringLiteral("&History")) history = a;
+    if (!history) {
+      ADD_FAILURE() << "no &History";
+      return 0;
+    }
+    history->trigger();
+    QApplication::processEvents();
+    after = params->size();
+    shown = params->frameHistory->isVisible();
+    frameCentre = params->frameHistory->geometry().center();
+    windowCentre = params->rect().center();
+    problems << vh::test::layoutProblemsAt(params, vh::test::kSmallScreenWindow);
+    params->findChild<QPushButton *>(QStringLiteral("cmdCopyTo1"))->click();
+    copied = params->LocString1->text();
+    return 0;
+  });
+  withAdvancedSearch([](frmRetrieve &w) { w.cmdParameters->click(); });
+  setSearchDialogRunner({});
+  EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(after, before);
+  EXPECT_LE((frameCentre - windowCentre).manhattanLength(), 4);
+  EXPECT_EQ(copied, QStringLiteral("rain"));
+}
+
+}  // namespace
+}  // namespace vh::corpus
