@@ -2075,3 +2075,19 @@ TEST_F(SearchWiringTest, TheHistoryFrameShowsInTheMiddleOfTheParametersWindow) {
 
 }  // namespace
 }  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// The list that the markup window's message offers for comment lines
+// without markup comes with the program and holds no pairs.
+TEST_F(SearchWiringTest, TheSuppliedEmptyMarkupListLoadsWithoutPairs) {
+  const QString list = QStringLiteral(VH_PROJECT_DIR "/corpus/Empty_Markup_Codes.lst");
+  ASSERT_TRUE(commentLinesNeedMarkupText().contains(QFileInfo(list).fileName()));
+  QList<CommentCodePair> pairs{{QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("yes")}};
+  ASSERT_TRUE(loadCommentCodeList(list, QStringLiteral(";"), pairs));
+  EXPECT_TRUE(pairs.isEmpty());
+}
+
+}  // namespace
+}  // namespace vh::corpus
