@@ -45,6 +45,7 @@
 #include "corpus/frame/text_viewer.h"
 #include "corpus/search/blitz_window.h"
 #include "corpus/search/quick_returns.h"
+#include "corpus/frame/hyperlinks_window.h"
 #include "corpus/search/cocoa_window.h"
 #include "corpus/search/quick_search_wiring.h"
 #include "corpus/search/returns_dialogs.h"
@@ -1413,6 +1414,25 @@ TEST_F(QuickSearchWindowTest, TheCocoaWindowConfirmedTicksUseCocoaHeaders) {
   EXPECT_EQ(cocoaShown, 1);
   EXPECT_TRUE(ticked);
   EXPECT_EQ(searchState(*window)->parameters.useCocoa, 1);
+}
+
+// A search without finds offers the help on unsuccessful searches, which
+// opens the context help at its part for the quick search.
+TEST_F(QuickSearchWindowTest, HelpOnUnsuccessfulSearchesOpensTheQuickSearchPart) {
+  const PageShower before = pageShower();
+  QStringList shown;
+  pageShower() = [&](const QString &page, int anchor) {
+    shown << QFileInfo(page).fileName() + "#P_" + QString::number(anchor);
+  };
+  withQuickSearch([&](frmQuickFind &w) {
+    prompts().queueAnswer(mb::Yes);
+    search(w, QStringLiteral("qqxqqzz"));
+  });
+  pageShower() = before;
+  EXPECT_EQ(shown, QStringList{"ContextHelp.htm#P_6"});
+  QFile page(QStringLiteral(VH_PROJECT_DIR "/corpus/ContextHelp.htm"));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromUtf8(page.readAll()).contains(QStringLiteral("id=\"P_6\"")));
 }
 
 }  // namespace
