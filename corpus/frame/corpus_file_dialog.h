@@ -51,6 +51,8 @@ struct FileDialogAsk {
   QString title, filter, proposedName;
   bool saving = false, multiple = false;
   bool folder = false;  // a folder is chosen, not a file
+  // A save: added to a name typed without an extension ("lst", no dot).
+  QString defaultSuffix;
 };
 using FileDialogRunner = std::function<QStringList(const FileDialogAsk &)>;
 // Tests replace the real dialog; an empty runner restores it.  Without a

@@ -30,13 +30,10 @@ constexpr int kListWidth = 640;
 
 QString yesNo(bool on) { return on ? QStringLiteral("Yes") : QStringLiteral("No"); }
 
+// The system's save dialog with the window's own title and filter.
 QString saveByDialog(const FileDialogAsk &ask) {
-  FileDialogState state;
-  state.FileDialogMode = kFileModeOpenList;
-  state.FileDialogSaving = 1;
-  state.FileDialogFileName = ask.proposedName;
-  showWindowsFileDialog(state);
-  return state.DialogResult == 1 ? state.ChosenFile : QString();
+  const QStringList chosen = askStandardFileDialog(ask);
+  return chosen.isEmpty() ? QString() : chosen.first();
 }
 
 }  // namespace
@@ -251,6 +248,7 @@ bool frmCommentCodes::save() {
   ask.filter = QStringLiteral("List files (*.lst)|*.lst|All files (*.*)|*.*");
   ask.proposedName = settings_.text(line::CommentCodeList);
   ask.saving = true;
+  ask.defaultSuffix = QStringLiteral("lst");
   const QString path = services_.chooseSaveFile ? services_.chooseSaveFile(ask) : saveByDialog(ask);
   if (path.isEmpty())
     return false;

@@ -234,6 +234,8 @@ frmQuickFindOptions::frmQuickFindOptions(CorpusSettings &settings, SearchParamet
           [this, lineNumber](const QString &t) { settings_.set(quick_line::LineAdvance, lineNumber(t)); });
   connect(cmdCocoa, &QPushButton::clicked, this, [this] {
     if (services_.openCocoa) services_.openCocoa(this);
+    // "&Ok" there switches the filter on: the box shows it.
+    chkCocoa->setChecked(parameters_.useCocoa == 1);
   });
   connect(cmdRetrievalMode, &QPushButton::clicked, this, [] { CorpusCommands::shared().run(QStringLiteral("Settings")); });
   connect(cmdStorage, &QPushButton::clicked, this, [] {

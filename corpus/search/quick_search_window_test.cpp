@@ -51,6 +51,8 @@
 #include "corpus/frame/text_viewer.h"
 #include "corpus/search/blitz_window.h"
 #include "corpus/search/quick_returns.h"
+#include "corpus/frame/hyperlinks_window.h"
+#include "corpus/search/cocoa_window.h"
 #include "corpus/search/quick_search_wiring.h"
 #include "corpus/search/returns_dialogs.h"
 #include "corpus/search/collocates_window.h"
@@ -1654,6 +1656,51 @@ TEST_F(QuickSearchWindowTest, ClosingKeepsTheFastRetrievalSettingAsTheSettingsHa
     EXPECT_EQ(withQuickSearch([](frmQuickFind &) {}), 1);
     EXPECT_EQ(window->settings.number(line::FastTextRetrieval), setting);
   }
+}
+
+// "C&ocoa settings" of the parameters window: confirming the COCOA window
+// switches the filter on, and "Use Cocoa headers" shows it.
+TEST_F(QuickSearchWindowTest, TheCocoaWindowConfirmedTicksUseCocoaHeaders) {
+  searchState(*window)->parameters.useCocoa = 0;
+  int cocoaShown = 0;
+  setSearchDialogRunner([&](QDialog &d) {
+    if (auto *cocoa = qobject_cast<frmCocoa *>(&d)) {
+      ++cocoaShown;
+      cocoa->cmdOK->click();
+    }
+    return 0;
+  });
+  bool ticked = false;
+  optionsDrive = [&](frmQuickFindOptions &options) {
+    EXPECT_FALSE(options.chkCocoa->isChecked());
+    options.cmdCocoa->click();
+    ticked = options.chkCocoa->isChecked();
+    options.accept();
+  };
+  withQuickSearch([&](frmQuickFind &w) { QTest::mouseClick(w.cmdOptions, Qt::LeftButton); });
+  setSearchDialogRunner({});
+  EXPECT_EQ(cocoaShown, 1);
+  EXPECT_TRUE(ticked);
+  EXPECT_EQ(searchState(*window)->parameters.useCocoa, 1);
+}
+
+// A search without finds offers the help on unsuccessful searches, which
+// opens the context help at its part for the quick search.
+TEST_F(QuickSearchWindowTest, HelpOnUnsuccessfulSearchesOpensTheQuickSearchPart) {
+  const PageShower before = pageShower();
+  QStringList shown;
+  pageShower() = [&](const QString &page, int anchor) {
+    shown << QFileInfo(page).fileName() + "#P_" + QString::number(anchor);
+  };
+  withQuickSearch([&](frmQuickFind &w) {
+    prompts().queueAnswer(mb::Yes);
+    search(w, QStringLiteral("qqxqqzz"));
+  });
+  pageShower() = before;
+  EXPECT_EQ(shown, QStringList{"ContextHelp.htm#P_6"});
+  QFile page(QStringLiteral(VH_PROJECT_DIR "/corpus/ContextHelp.htm"));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromUtf8(page.readAll()).contains(QStringLiteral("id=\"P_6\"")));
 }
 
 }  // namespace

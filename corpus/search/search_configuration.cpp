@@ -1,6 +1,7 @@
 #include "corpus/search/search_configuration.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -173,7 +174,13 @@ void frmConfigGetFile::getPath() {
 
 void frmConfigGetFile::getFromDirectory() {
   if (!chooseFile_) return;
+  // The file window opens in the current folder: the configurations' one
+  // for this choice, the program's own again afterwards.
+  const QString before = QDir::currentPath();
+  const QString folder = settings_.text(config_line::ConfigurationFolder);
+  if (!folder.isEmpty() && QFileInfo(folder).isDir()) QDir::setCurrent(folder);
   const QString path = chooseFile_(kConfigFileMode, settings_.text(config_line::ConfigurationFile));
+  QDir::setCurrent(before);
   if (path.isEmpty() || !QFile::exists(path)) return;
   settings_.set(config_line::ConfigurationFile, path);
   accepted_ = true;

@@ -152,11 +152,25 @@ void frmParams::buildControls() {
     h->addStretch(1);
     return box;
   };
+  auto addWideRow = [&](const QString &caption, QWidget *w) {
+    grid->addWidget(new QLabel(caption), row, 0);
+    grid->addWidget(w, row++, 1, 1, 2);
+  };
+  // Controls that share a row, so the window keeps within a small screen.
+  auto rowOf = [](std::initializer_list<QWidget *> widgets) {
+    auto *box = new QWidget;
+    auto *h = new QHBoxLayout(box);
+    h->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *w : widgets) h->addWidget(w);
+    h->addStretch(1);
+    return box;
+  };
   txtInterveningItems = lineEdit("txtInterveningItems");
-  addRow(QStringLiteral("Maximum of"), spinPair(txtInterveningItems, "UpDown1", &frmParams::stepInterveningItems));
-  grid->addWidget(new QLabel(QStringLiteral("intervening items")), row++, 1);
   cboTypeOfItems = objectNamed(new QComboBox, "cboTypeOfItems");
-  addRow(QStringLiteral("Type"), cboTypeOfItems);
+  addWideRow(QStringLiteral("Maximum of"),
+             rowOf({spinPair(txtInterveningItems, "UpDown1", &frmParams::stepInterveningItems),
+                    new QLabel(QStringLiteral("intervening items")), new QLabel(QStringLiteral("Type")),
+                    cboTypeOfItems}));
   chkSentenceBoundary = newCheckBox("chkSentenceBoundary", QStringLiteral("Finds across sentences"));
   grid->addWidget(chkSentenceBoundary, row++, 0, 1, 3);
   txtFlankingWords = lineEdit("txtFlankingWords");
@@ -166,13 +180,15 @@ void frmParams::buildControls() {
   grid->addWidget(chkReturnSentences, row++, 0, 1, 3);
 
   txtWordDelimiters = lineEdit("txtWordDelimiters");
-  addRow(QStringLiteral("Word delimiters"), txtWordDelimiters);
   txtSentenceDelimiters = lineEdit("txtSentenceDelimiters");
-  addRow(QStringLiteral("Sentence delimiters"), txtSentenceDelimiters);
+  addWideRow(QStringLiteral("Word delimiters"),
+             rowOf({txtWordDelimiters, new QLabel(QStringLiteral("Sentence delimiters")), txtSentenceDelimiters}));
   txtPunctuation = lineEdit("txtPunctuation");
-  addRow(QStringLiteral("Punctuation"), txtPunctuation);
   txtLineDelimiter = lineEdit("txtLineDelimiter");
-  addRow(QStringLiteral("End-of-line character"), txtLineDelimiter);
+  addWideRow(QStringLiteral("Punctuation"),
+             rowOf({txtPunctuation, new QLabel(QStringLiteral("End-of-line character")), txtLineDelimiter}));
+  for (QLineEdit *e : {txtWordDelimiters, txtSentenceDelimiters, txtPunctuation, txtLineDelimiter})
+    e->setMaximumWidth(120);
   txtFindDelimiterLeft = lineEdit("txtFindDelimiterLeft");
   txtFindDelimiterRight = lineEdit("txtFindDelimiterRight");
   // A label shows its text as it stands: one "&" where a caption has "&&".
@@ -218,9 +234,14 @@ void frmParams::buildControls() {
     connect(get, &QPushButton::clicked, this, [this, n] { getInputList(n); });
     connect(edit, &QPushButton::clicked, this, [this, n] { editInputList(n); });
     connect(clip, &QPushButton::clicked, this, [this, n] { fillFromClipboard(n); });
+    InputWordList[size_t(i)]->setMinimumHeight(100);
     for (QWidget *w : std::initializer_list<QWidget *>{chkUseInputList[size_t(i)], filWordList[size_t(i)],
-                                                       InputWordList[size_t(i)], get, edit, clip})
+                                                       InputWordList[size_t(i)]})
       box->addWidget(w);
+    auto *listButtons = new QHBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{get, edit, clip})
+      listButtons->addWidget(w);
+    box->addLayout(listButtons);
     lists->addLayout(box);
   }
 
@@ -267,7 +288,11 @@ void frmParams::buildControls() {
     buttons->addWidget(b);
   buttons->addWidget(retrievalMode);
 
+  // The history frame stands over the window's middle when shown, outside
+  // the layout, so showing it leaves the window's size as it is.
   frameHistory = objectNamed(new QGroupBox(this), "frameHistory");
+  frameHistory->setAutoFillBackground(true);
+  markAsOverlay(frameHistory);
   auto *historyLayout = new QVBoxLayout(frameHistory);
   UserHistory = objectNamed(new QListWidget, "UserHistory");
   historyLayout->addWidget(UserHistory);
@@ -295,7 +320,6 @@ void frmParams::buildControls() {
   main->addLayout(top);
   main->addLayout(lists);
   main->addLayout(buttons);
-  main->addWidget(frameHistory);
 }
 
 void frmParams::connectControls() {
@@ -538,6 +562,9 @@ void frmParams::updateHistoryCaption(bool wholePath) {
 }
 
 void frmParams::showHistory() {
+  QRect place(QPoint(), frameHistory->sizeHint().expandedTo(QSize(360, 240)).boundedTo(size()));
+  place.moveCenter(rect().center());
+  frameHistory->setGeometry(place);
   frameHistory->raise();
   frameHistory->show();
   UserHistory->setFocus();

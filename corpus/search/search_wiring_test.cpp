@@ -2138,3 +2138,182 @@ TEST_F(SearchWiringTest, ReturnsOfTextsLoadedDirectlyAreLabelledAsTheListShowsTh
 
 }  // namespace
 }  // namespace vh::corpus
+
+#include "common/testing/layout_check.h"
+
+namespace vh::corpus {
+namespace {
+
+// The parameters window, opened from the advanced search, keeps within the
+// smaller of the suite's screens and shows its input lists readably.
+TEST_F(SearchWiringTest, TheParametersWindowFitsTheSmallScreenWithReadableInputLists) {
+  QStringList small, large;
+  setSearchDialogRunner([&](QDialog &d) {
+    if (auto *params = qobject_cast<frmParams *>(&d)) {
+      params->show();
+      small = vh::test::layoutProblemsAt(params, vh::test::kSmallScreenWindow);
+      large = vh::test::layoutProblemsAt(params, vh::test::kLargeScreenWindow);
+    }
+    return 0;
+  });
+  withAdvancedSearch([](frmRetrieve &w) { w.cmdParameters->click(); });
+  setSearchDialogRunner({});
+  EXPECT_TRUE(small.isEmpty()) << small.join('\n').toStdString();
+  EXPECT_TRUE(large.isEmpty()) << large.join('\n').toStdString();
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// "Get file from directory" opens the program's file window in the folder
+// of the configurations, and the folder the program was in is back after.
+TEST_F(SearchWiringTest, GetFileFromDirectoryStartsInTheConfigurationFolder) {
+  writeFile("configs/first.cfg", "=> Search range:\r\nFrom first file\r\n");
+  window->settings.set(config_line::ConfigurationFolder, path("configs"));
+  QString startedIn;
+  int mode = 0;
+  setOwnFileInterface([&](FileDialogState &state, CorpusSettings &, QWidget *) {
+    mode = state.FileDialogMode;
+    startedIn = QDir::currentPath();
+    state.DialogResult = 0;
+  });
+  frmConfigGetFile::setRunner([](frmConfigGetFile &chooser) {
+    chooser.cmdGetFromDir->click();
+    chooser.cmdCancel->click();
+  });
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *params = qobject_cast<frmParams *>(&d))
+      params->findChild<QPushButton *>(QStringLiteral("cmdLoadConfig"))->click();
+    return 0;
+  });
+  const QString before = QDir::currentPath();
+  withAdvancedSearch([](frmRetrieve &w) { w.cmdParameters->click(); });
+  setSearchDialogRunner({});
+  frmConfigGetFile::setRunner({});
+  setOwnFileInterface({});
+  EXPECT_EQ(mode, 21);
+  EXPECT_EQ(QFileInfo(startedIn).canonicalFilePath(), QFileInfo(path("configs")).canonicalFilePath());
+  EXPECT_EQ(QDir::currentPath(), before);
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// The help page that the program lays out beside itself has a part for
+// each topic the search parameter windows open.
+TEST(SearchHelpPage, HasAPartForEachTopicOfTheParameterWindows) {
+  QFile page(QStringLiteral(VH_PROJECT_DIR "/corpus/ContextHelp.htm"));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(page.readAll());
+  for (int topic : {8, 9, kMarkupHelpTopic, kCocoaHelpTopic}) {
+    EXPECT_TRUE(text.contains(QStringLiteral("id=\"P_%1\"").arg(topic))) << topic;
+    EXPECT_TRUE(text.contains(QStringLiteral("href=\"#P_%1\"").arg(topic))) << topic;
+  }
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// "&Save" of the markup codes window asks with its own title and the list
+// files first, adds ".lst" to a name typed without one, and writes the
+// list there.
+TEST_F(SearchWiringTest, TheMarkupCodesSaveDialogHasItsTitleAndAddsTheListExtension) {
+  FileDialogAsk asked;
+  setFileDialogRunner([&](const FileDialogAsk &ask) {
+    asked = ask;
+    return QStringList{path("mycodes.lst")};
+  });
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *codes = qobject_cast<frmCommentCodes *>(&d)) {
+      codes->lvwCodes->selectRow(0);
+      codes->Text1->setText(QStringLiteral("<note>"));
+      codes->cmdOpeningCode->click();
+      codes->cmdSave->click();
+    }
+    return 0;
+  });
+  withAdvancedSearch([](frmRetrieve &w) { w.menuAction(QStringLiteral("MnuSearch_Comments"))->trigger(); });
+  setSearchDialogRunner({});
+  setFileDialogRunner({});
+  EXPECT_EQ(asked.title, QStringLiteral("Save list of markup codes to disk"));
+  EXPECT_TRUE(asked.saving);
+  EXPECT_TRUE(asked.filter.startsWith(QStringLiteral("List files (*.lst)|*.lst|"))) << asked.filter.toStdString();
+  EXPECT_EQ(asked.defaultSuffix, QStringLiteral("lst"));
+  EXPECT_TRUE(QFile::exists(path("mycodes.lst")));
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// "&History" shows the history frame in the middle of the parameters
+// window, over its controls, without making the window any larger.
+TEST_F(SearchWiringTest, TheHistoryFrameShowsInTheMiddleOfTheParametersWindow) {
+  window->settings.searchHistory = QStringLiteral("rain\rsnow\r");
+  QStringList problems;
+  QSize before, after;
+  QPoint frameCentre, windowCentre;
+  bool shown = false;
+  QString copied;
+  setSearchDialogRunner([&](QDialog &d) {
+    auto *params = qobject_cast<frmParams *>(&d);
+    if (!params) return 0;
+    params->show();
+    problems = vh::test::layoutProblemsAt(params, vh::test::kSmallScreenWindow);
+    before = params->size();
+    QAction *history = nullptr;
+    for (QAction *a : params->findChild<QMenuBar *>()->actions())
+      if (a->text() == QStringLiteral("&History")) history = a;
+    if (!history) {
+      ADD_FAILURE() << "no &History";
+      return 0;
+    }
+    history->trigger();
+    QApplication::processEvents();
+    after = params->size();
+    shown = params->frameHistory->isVisible();
+    frameCentre = params->frameHistory->geometry().center();
+    windowCentre = params->rect().center();
+    problems << vh::test::layoutProblemsAt(params, vh::test::kSmallScreenWindow);
+    params->findChild<QPushButton *>(QStringLiteral("cmdCopyTo1"))->click();
+    copied = params->LocString1->text();
+    return 0;
+  });
+  withAdvancedSearch([](frmRetrieve &w) { w.cmdParameters->click(); });
+  setSearchDialogRunner({});
+  EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(after, before);
+  EXPECT_LE((frameCentre - windowCentre).manhattanLength(), 4);
+  EXPECT_EQ(copied, QStringLiteral("rain"));
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// The list that the markup window's message offers for comment lines
+// without markup comes with the program and holds no pairs.
+TEST_F(SearchWiringTest, TheSuppliedEmptyMarkupListLoadsWithoutPairs) {
+  const QString list = QStringLiteral(VH_PROJECT_DIR "/corpus/Empty_Markup_Codes.lst");
+  ASSERT_TRUE(commentLinesNeedMarkupText().contains(QFileInfo(list).fileName()));
+  QList<CommentCodePair> pairs{{QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("yes")}};
+  ASSERT_TRUE(loadCommentCodeList(list, QStringLiteral(";"), pairs));
+  EXPECT_TRUE(pairs.isEmpty());
+}
+
+}  // namespace
+}  // namespace vh::corpus
