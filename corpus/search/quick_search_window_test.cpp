@@ -451,6 +451,14 @@ TEST_F(QuickSearchWindowTest, AnArrowKeyInTheListShowsTheNextRowAsAClickWould) {
   });
 }
 
+TEST_F(QuickSearchWindowTest, ANewSettingsFileSearchesFromHereToEnd) {
+  EXPECT_EQ(CorpusSettings().number(quick_line::QuickSearchRange), 3);
+  withQuickSearch([&](frmQuickFind &w) {
+    EXPECT_TRUE(w.optRange[3]->isChecked());
+    EXPECT_EQ(w.optRange[3]->text(), QStringLiteral("From here to end"));
+  });
+}
+
 TEST_F(QuickSearchWindowTest, TheWindowShowsEveryControlWholeAtItsOpeningSizeAndOnBothScreens) {
   EXPECT_EQ(withQuickSearch([&](frmQuickFind &w) {
               QApplication::processEvents();
