@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -456,6 +457,23 @@ TEST_F(QuickSearchWindowTest, ANewSettingsFileSearchesFromHereToEnd) {
   withQuickSearch([&](frmQuickFind &w) {
     EXPECT_TRUE(w.optRange[3]->isChecked());
     EXPECT_EQ(w.optRange[3]->text(), QStringLiteral("From here to end"));
+  });
+}
+
+TEST_F(QuickSearchWindowTest, TheReturnsListShowsItsColumnReturnsWideEnoughForItsRows) {
+  withQuickSearch([&](frmQuickFind &w) {
+    QApplication::processEvents();
+    auto *header = w.ListView1->findChild<QHeaderView *>();
+    ASSERT_TRUE(header);
+    EXPECT_TRUE(header->isVisibleTo(&w));
+    EXPECT_EQ(w.ListView1->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Returns"));
+    window->settings.set(quick_line::QuickFindMode, 2);
+    search(w, QStringLiteral("the"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    QApplication::processEvents();
+    // No row is cut short: the column is at least as wide as they need.
+    EXPECT_GE(header->sectionSize(0), w.ListView1->fontMetrics().horizontalAdvance(w.ListView1->rowText(0)));
+    EXPECT_GE(header->sectionSize(0), w.ListView1->viewport()->width() - 11);
   });
 }
 
