@@ -64,6 +64,7 @@
 #include "corpus/frame/secondary_window_place.h"
 #include "corpus/frame/main_window_layout.h"
 #include "common/platform/system/units.h"
+#include "common/platform/system/vb_format.h"
 #include <QShowEvent>
 
 namespace vh::corpus {
@@ -1376,7 +1377,7 @@ void frmQuickFind::showHowManySelected() {
   }
   ReturnsHandOver &values = returnsHandOver();
   values.HowManySelectedText = groupedNumber(n) + QStringLiteral(" items (") +
-                               QString::number(100.0 * double(n) / double(rows_.size()), 'f', 1) +
+                               formatNumber(100.0 * double(n) / double(rows_.size()), QStringLiteral(".0")) +
                                QStringLiteral("%) selected from a total of ") + groupedNumber(rows_.size());
   frmHowManySelected dialog(values, this);
   runDialog(dialog);

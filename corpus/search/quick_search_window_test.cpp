@@ -35,6 +35,7 @@
 #include "common/core/launcher.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
@@ -474,6 +475,24 @@ TEST_F(QuickSearchWindowTest, TheReturnsListShowsItsColumnReturnsWideEnoughForIt
     // No row is cut short: the column is at least as wide as they need.
     EXPECT_GE(header->sectionSize(0), w.ListView1->fontMetrics().horizontalAdvance(w.ListView1->rowText(0)));
     EXPECT_GE(header->sectionSize(0), w.ListView1->viewport()->width() - 11);
+  });
+}
+
+TEST_F(QuickSearchWindowTest, F6TellsTheShareOfSelectedRowsWithoutALeadingZero) {
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    search(w, QStringLiteral("e"));
+    const int n = w.ListView1->count();
+    ASSERT_GT(n, 200);
+    w.ListView1->clearSelection();
+    w.ListView1->setRowSelected(1, true);
+    w.ListView1->setFocus();
+    QTest::keyClick(w.ListView1, Qt::Key_F6);
+    const QString share = formatNumber(100.0 / n, QStringLiteral(".0"));
+    ASSERT_TRUE(share.startsWith(u'.'));
+    EXPECT_EQ(returnsHandOver().HowManySelectedText, QStringLiteral("1 items (") + share +
+                                                         QStringLiteral("%) selected from a total of ") +
+                                                         formatNumber(n, QStringLiteral("###,###")));
   });
 }
 
