@@ -1123,7 +1123,9 @@ void frmQuickFind::showStatistics(int mode, int show) {
   if (searchReport.isEmpty()) {
     QuickReportInputs in;
     in.datasetPath = services_.datasetPath ? services_.datasetPath() : QString();
-    in.datasetFolder = QFileInfo(in.datasetPath).absolutePath();
+    // The folder of the texts, which the dataset's header may name apart
+    // from the dataset file's own folder.
+    in.datasetFolder = services_.corpus ? services_.corpus().datasetFolder : QFileInfo(in.datasetPath).absolutePath();
     in.startingLabel = startingNodeLabel;
     in.range = int(settings_.number(quick_line::QuickSearchRange));
     in.useWordList = outcome_.started && !inputForms.isEmpty() && settings_.number(quick_line::QuickUseWordList) == 1;

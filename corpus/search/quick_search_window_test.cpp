@@ -496,6 +496,22 @@ TEST_F(QuickSearchWindowTest, F6TellsTheShareOfSelectedRowsWithoutALeadingZero) 
   });
 }
 
+TEST_F(QuickSearchWindowTest, TheReportNamesTheDatasetsHomeFolderOfItsTexts) {
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    search(w, QStringLiteral("rain"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    EXPECT_TRUE(w.searchReport.contains(QStringLiteral("\r\nHome folder: ") + window->BaseFolder + QStringLiteral("\r\n")))
+        << w.searchReport.toStdString();
+    // A home folder of the dataset's own, not the dataset file's folder.
+    window->BaseFolder = path("Sample/letters");
+    w.searchReport.clear();
+    w.action(QStringLiteral("mnuStatistics"))->trigger();
+    EXPECT_TRUE(w.searchReport.contains(QStringLiteral("\r\nHome folder: ") + path("Sample/letters") + QStringLiteral("\r\n")))
+        << w.searchReport.toStdString();
+  });
+}
+
 TEST_F(QuickSearchWindowTest, TheWindowShowsEveryControlWholeAtItsOpeningSizeAndOnBothScreens) {
   EXPECT_EQ(withQuickSearch([&](frmQuickFind &w) {
               QApplication::processEvents();
