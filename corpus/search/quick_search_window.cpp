@@ -531,7 +531,11 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   pl->addWidget(lblNumberOfFile, 2, 1);
   pl->addWidget(new QLabel(QStringLiteral("Current file name"), frameProgress), 3, 0);
   pl->addWidget(lblCurrentFileInSearch, 3, 1);
-  pl->addWidget(ProgressBar1, 4, 0, 1, 2);
+  lblWordCount = new QLabel(frameProgress);
+  lblWordCount->setObjectName(QStringLiteral("lblWordCount"));
+  pl->addWidget(new QLabel(QStringLiteral("Counting words"), frameProgress), 4, 0);
+  pl->addWidget(lblWordCount, 4, 1);
+  pl->addWidget(ProgressBar1, 5, 0, 1, 2);
   pl->setColumnStretch(1, 1);
   frameProgress->hide();
 
@@ -1027,6 +1031,7 @@ void frmQuickFind::startSearch() {
                              quickRangeSuffix(range));
     lblNoOfFinds->setText(groupedNumber(finds));
   };
+  o.wordsCounted = [this](qint64 words) { lblWordCount->setText(formatNumber(double(words), QStringLiteral("###,###,###"))); };
   o.stopRequested = [this] { return stopPending_; };
   o.warnNoMarkupCodes = [this] {
     warnNoMarkupCodes();
@@ -1057,6 +1062,7 @@ void frmQuickFind::startSearch() {
   ListView1->rowsReplaced();
   lblFinds->clear();
   lblSelectedItems->clear();
+  lblWordCount->clear();
   lblLocateString->setText(u'"' + (wordList ? QStringLiteral("(word list)") : o.searchString) + u'"');
   lblLookingFor->setText(lblLocateString->text());
   runCommentCodes_ = comments_.checkCommentCodes;

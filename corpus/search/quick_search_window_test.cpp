@@ -512,6 +512,22 @@ TEST_F(QuickSearchWindowTest, TheReportNamesTheDatasetsHomeFolderOfItsTexts) {
   });
 }
 
+TEST_F(QuickSearchWindowTest, TheProgressFrameCountsTheWordsOfTheTextSearched) {
+  selectNodeInViews(*window, 13);  // the recipe card
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    auto *count = w.findChild<QLabel *>(QStringLiteral("lblWordCount"));
+    ASSERT_TRUE(count);
+    const QList<QLabel *> captions = w.frameProgress->findChildren<QLabel *>();
+    EXPECT_TRUE(std::any_of(captions.begin(), captions.end(),
+                            [](const QLabel *l) { return l->text() == QStringLiteral("Counting words"); }));
+    search(w, QStringLiteral("quern"), 0);
+    ASSERT_GT(w.rows().size(), 0);
+    ASSERT_GT(w.lastOutcome().totalWords, 0);
+    EXPECT_EQ(count->text(), formatNumber(double(w.lastOutcome().totalWords), QStringLiteral("###,###,###")));
+  });
+}
+
 TEST_F(QuickSearchWindowTest, TheWindowShowsEveryControlWholeAtItsOpeningSizeAndOnBothScreens) {
   EXPECT_EQ(withQuickSearch([&](frmQuickFind &w) {
               QApplication::processEvents();
