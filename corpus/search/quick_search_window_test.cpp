@@ -528,6 +528,27 @@ TEST_F(QuickSearchWindowTest, TheProgressFrameCountsTheWordsOfTheTextSearched) {
   });
 }
 
+TEST_F(QuickSearchWindowTest, HelpOnAnUnsuccessfulSearchOpensItsPartOfTheHelpPage) {
+  QList<QPair<QString, int>> pages;
+  const PageShower before = pageShower();
+  pageShower() = [&pages](const QString &page, int anchor) { pages << qMakePair(page, anchor); };
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    w.LocString->setText(QStringLiteral("qqzzxq"));
+    w.optRange[2]->setChecked(true);
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::Yes);
+    QTest::mouseClick(w.cmdLocate, Qt::LeftButton);
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.first().text.startsWith(QStringLiteral("No (further) match for this input string :")));
+    EXPECT_EQ(prompts().messages.size(), 1);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages[0].first, contextHelpPage());
+    EXPECT_EQ(pages[0].second, 6);
+  });
+  pageShower() = before;
+}
+
 TEST_F(QuickSearchWindowTest, TheWindowShowsEveryControlWholeAtItsOpeningSizeAndOnBothScreens) {
   EXPECT_EQ(withQuickSearch([&](frmQuickFind &w) {
               QApplication::processEvents();

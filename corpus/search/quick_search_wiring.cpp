@@ -12,6 +12,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "corpus/frame/corpus_file_dialog.h"
 #include "corpus/frame/corpus_main_window.h"
+#include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/snap_editor.h"
 #include "corpus/frame/string_find_window.h"
@@ -92,7 +93,8 @@ void openQuickSearch(CorpusMainWindow &window, const QStringList &extractForms) 
     else
       ShowOptionNotAvailable();
   };
-  services.showHelpOnUnsuccessfulSearches = [] { CorpusCommands::shared().run(QStringLiteral("ContextHelp")); };
+  // The help page's part on searches that find nothing.
+  services.showHelpOnUnsuccessfulSearches = [] { showProgramPage(contextHelpPage(), 6); };
   frmQuickFind dialog(window.settings, state->parameters, state->comments, window.settings.searchHistory,
                       std::move(services), &window);
   if (!extractForms.isEmpty()) {
