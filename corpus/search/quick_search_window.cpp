@@ -1057,7 +1057,10 @@ void frmQuickFind::startSearch() {
     history_ = historyText(items);
   }
 
+  // The program's report too: the statistics of a search that finds
+  // nothing must not show the last one's.
   searchReport.clear();
+  Host::current().setValue(QStringLiteral("SearchReport"), QString());
   rows_.clear();
   ListView1->rowsReplaced();
   lblFinds->clear();

@@ -549,6 +549,20 @@ TEST_F(QuickSearchWindowTest, HelpOnAnUnsuccessfulSearchOpensItsPartOfTheHelpPag
   pageShower() = before;
 }
 
+TEST_F(QuickSearchWindowTest, ARunEmptiesTheProgramsReportSoANewSearchWithoutFindsLeavesNoOldOne) {
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    search(w, QStringLiteral("rain"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    EXPECT_FALSE(Host::current().value(QStringLiteral("SearchReport")).toString().isEmpty());
+    prompts().queueAnswer(mb::No);
+    search(w, QStringLiteral("qqzzxq"));
+    EXPECT_EQ(w.ListView1->count(), 0);
+    EXPECT_TRUE(w.searchReport.isEmpty());
+    EXPECT_TRUE(Host::current().value(QStringLiteral("SearchReport")).toString().isEmpty());
+  });
+}
+
 TEST_F(QuickSearchWindowTest, TheWindowShowsEveryControlWholeAtItsOpeningSizeAndOnBothScreens) {
   EXPECT_EQ(withQuickSearch([&](frmQuickFind &w) {
               QApplication::processEvents();
