@@ -1061,6 +1061,9 @@ void frmQuickFind::startSearch() {
   // nothing must not show the last one's.
   searchReport.clear();
   Host::current().setValue(QStringLiteral("SearchReport"), QString());
+  // The figures per text and per form go with it.
+  statisticsHandOver() = StatisticsHandOver();
+  findSeries = FindSeries();
   rows_.clear();
   ListView1->rowsReplaced();
   lblFinds->clear();

@@ -563,6 +563,27 @@ TEST_F(QuickSearchWindowTest, ARunEmptiesTheProgramsReportSoANewSearchWithoutFin
   });
 }
 
+TEST_F(QuickSearchWindowTest, TheStatisticsAfterARunWithoutFindsShowNoTextsOfTheRunBefore) {
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    search(w, QStringLiteral("rain"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    EXPECT_FALSE(statisticsHandOver().nodeLabels.isEmpty());
+    EXPECT_FALSE(statisticsHandOver().wordTotals.isEmpty());
+    prompts().queueAnswer(mb::No);
+    search(w, QStringLiteral("qqzzxq"));
+    QStringList labelsShown, wordsShown;
+    frmShowStats::setRunner([&](frmShowStats &) {
+      labelsShown = statisticsHandOver().nodeLabels;
+      wordsShown = statisticsHandOver().wordTotals;
+    });
+    w.action(QStringLiteral("mnuStatistics"))->trigger();
+    labelsShown.removeAll(QString());
+    EXPECT_TRUE(labelsShown.isEmpty()) << labelsShown.join(u',').toStdString();
+    EXPECT_TRUE(wordsShown.isEmpty()) << wordsShown.join(u',').toStdString();
+  });
+}
+
 TEST_F(QuickSearchWindowTest, TheWindowShowsEveryControlWholeAtItsOpeningSizeAndOnBothScreens) {
   EXPECT_EQ(withQuickSearch([&](frmQuickFind &w) {
               QApplication::processEvents();
