@@ -577,9 +577,9 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   // window's least width.
   for (int i = 0; i < all.size(); ++i) commands->addWidget(all[i], i / 4, i % 4);
   auto *counts = new QHBoxLayout;
-  counts->addWidget(new QLabel(QStringLiteral("Finds:"), this));
+  counts->addWidget(new QLabel(QStringLiteral("Finds"), this));
   counts->addWidget(lblFinds);
-  counts->addWidget(new QLabel(QStringLiteral("Selected:"), this));
+  counts->addWidget(new QLabel(QStringLiteral("Selected"), this));
   counts->addWidget(lblSelectedItems);
   counts->addWidget(lblLocateString, 1);
   concToolbar = new QToolBar(this);

@@ -584,6 +584,17 @@ TEST_F(QuickSearchWindowTest, TheStatisticsAfterARunWithoutFindsShowNoTextsOfThe
   });
 }
 
+TEST_F(QuickSearchWindowTest, TheCountsStandBesideTheirCaptionsFindsAndSelected) {
+  withQuickSearch([&](frmQuickFind &w) {
+    QStringList captions;
+    for (const QLabel *l : w.findChildren<QLabel *>()) captions << l->text();
+    EXPECT_TRUE(captions.contains(QStringLiteral("Finds"))) << captions.join(u'|').toStdString();
+    EXPECT_TRUE(captions.contains(QStringLiteral("Selected")));
+    EXPECT_TRUE(captions.contains(QStringLiteral("Use word list for search ?")));
+    EXPECT_TRUE(captions.contains(QStringLiteral("Enter string to be found")));
+  });
+}
+
 TEST_F(QuickSearchWindowTest, TheWindowShowsEveryControlWholeAtItsOpeningSizeAndOnBothScreens) {
   EXPECT_EQ(withQuickSearch([&](frmQuickFind &w) {
               QApplication::processEvents();
