@@ -174,7 +174,7 @@ constexpr LineDef kLines[] = {
     {144, 'I', "", "0"},
     {145, 'I', "QuickFlankChars", "32"},
     {146, 'I', "QuickOutputMode", "0"},
-    {147, 'I', "QuickRange", "0"},
+    {147, 'I', "QuickRange", "3"},
     {148, 'T', "QuickSearchString", ""},
     {149, 'I', "QuickUseDelimiters", "0"},
     {150, 'I', "QuickNumbering", "0"},

@@ -1,5 +1,8 @@
 #include "corpus/search/quick_returns_list.h"
 
+#include <QHeaderView>
+#include <algorithm>
+
 #include <QItemSelectionModel>
 
 namespace vh::corpus {
@@ -75,8 +78,36 @@ void QuickReturnsModel::removeRowsAt(const QList<int> &rows) {
   }
 }
 
-QuickReturnsList::QuickReturnsList(QuickReturns &rows, QWidget *parent) : QListView(parent), model_(rows, this) {
+QVariant QuickReturnsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (section == 0 && orientation == Qt::Horizontal && role == Qt::DisplayRole) return QStringLiteral("Returns");
+  return {};
+}
+
+QuickReturnsList::QuickReturnsList(QuickReturns &rows, QWidget *parent) : QTreeView(parent), model_(rows, this) {
   setModel(&model_);
+  setRootIsDecorated(false);
+  setItemsExpandable(false);
+  setUniformRowHeights(true);
+  header()->setStretchLastSection(false);
+  header()->setSectionResizeMode(QHeaderView::Interactive);
+}
+
+void QuickReturnsList::rowsReplaced() {
+  model_.rowsReplaced();
+  fitColumn();
+}
+
+void QuickReturnsList::resizeEvent(QResizeEvent *event) {
+  QTreeView::resizeEvent(event);
+  fitColumn();
+}
+
+void QuickReturnsList::fitColumn() {
+  // 160 twips short of the list, so no scroll bar shows for rows that fit;
+  // longer rows widen the column and scroll.
+  constexpr int kColumnMarginPixels = 160 / 15;
+  const int fill = std::max(0, viewport()->width() - kColumnMarginPixels);
+  setColumnWidth(0, std::max(fill, model_.rowCount() > 0 ? sizeHintForColumn(0) : 0));
 }
 
 int QuickReturnsList::currentRow() const { return currentIndex().row(); }

@@ -6,7 +6,7 @@
 
 #include <QAbstractListModel>
 #include <QList>
-#include <QListView>
+#include <QTreeView>
 
 #include "corpus/search/quick_search.h"
 
@@ -22,6 +22,7 @@ class QuickReturnsModel : public QAbstractListModel {
   QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
   bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
   Qt::ItemFlags flags(const QModelIndex &index) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
   // The rows were replaced or emptied: every tick goes.
   void rowsReplaced();
@@ -37,8 +38,9 @@ class QuickReturnsModel : public QAbstractListModel {
   QList<bool> ticks_;
 };
 
-// The list view: the few row-wise calls the window and its commands make.
-class QuickReturnsList : public QListView {
+// The list view, one column "Returns": the few row-wise calls the window
+// and its commands make.
+class QuickReturnsList : public QTreeView {
   Q_OBJECT
  public:
   QuickReturnsList(QuickReturns &rows, QWidget *parent = nullptr);
@@ -47,7 +49,7 @@ class QuickReturnsList : public QListView {
   int count() const { return model_.rowCount(); }
   QModelIndex indexOfRow(int row) const { return model_.index(row, 0); }
   QString rowText(int row) const { return model_.data(indexOfRow(row)).toString(); }
-  void rowsReplaced() { model_.rowsReplaced(); }
+  void rowsReplaced();
 
   bool isTicked(int row) const { return model_.isTicked(row); }
   void setTicked(int row, bool on) { model_.setTicked(row, on); }
@@ -66,7 +68,12 @@ class QuickReturnsList : public QListView {
   int selectedCount() const;
   void scrollToRow(int row) { scrollTo(indexOfRow(row)); }
 
+ protected:
+  void resizeEvent(QResizeEvent *event) override;
+
  private:
+  // The column fills the list, wider when its rows need it.
+  void fitColumn();
   QuickReturnsModel model_;
 };
 

@@ -728,6 +728,8 @@ class QuickWalk {
     const QString file = fileNameWithoutFolder(planned.name);
     if (options_.progress)
       options_.progress(out_.textsSearched, out_.textsInRange, out_.totalFinds + result.finds.size(), file);
+    if (options_.wordsCounted)
+      options_.wordsCounted(result.words);
     out_.totalWords += result.words;
     const qint64 textFinds = result.finds.size();
     if (wordList_)

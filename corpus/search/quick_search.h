@@ -68,6 +68,7 @@ struct QuickSearchOptions {
   TextLoader loadText;         // empty: files read by format, plain text on worker threads
   int yieldIntervalMs = 30;
   std::function<void(int textsSearched, int textsInRange, qint64 finds, const QString &file)> progress;
+  std::function<void(qint64 textWords)> wordsCounted;  // the words of each text searched
   std::function<bool()> stopRequested;  // polled at every yield
   // A text whose comment options cannot apply (no comment codes in it):
   // the caller warns once; the run then searches on without them.

@@ -64,6 +64,7 @@
 #include "corpus/frame/secondary_window_place.h"
 #include "corpus/frame/main_window_layout.h"
 #include "common/platform/system/units.h"
+#include "common/platform/system/vb_format.h"
 #include <QShowEvent>
 
 namespace vh::corpus {
@@ -532,7 +533,11 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   pl->addWidget(lblNumberOfFile, 2, 1);
   pl->addWidget(new QLabel(QStringLiteral("Current file name"), frameProgress), 3, 0);
   pl->addWidget(lblCurrentFileInSearch, 3, 1);
-  pl->addWidget(ProgressBar1, 4, 0, 1, 2);
+  lblWordCount = new QLabel(frameProgress);
+  lblWordCount->setObjectName(QStringLiteral("lblWordCount"));
+  pl->addWidget(new QLabel(QStringLiteral("Counting words"), frameProgress), 4, 0);
+  pl->addWidget(lblWordCount, 4, 1);
+  pl->addWidget(ProgressBar1, 5, 0, 1, 2);
   pl->setColumnStretch(1, 1);
   frameProgress->hide();
 
@@ -574,9 +579,9 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   // window's least width.
   for (int i = 0; i < all.size(); ++i) commands->addWidget(all[i], i / 4, i % 4);
   auto *counts = new QHBoxLayout;
-  counts->addWidget(new QLabel(QStringLiteral("Finds:"), this));
+  counts->addWidget(new QLabel(QStringLiteral("Finds"), this));
   counts->addWidget(lblFinds);
-  counts->addWidget(new QLabel(QStringLiteral("Selected:"), this));
+  counts->addWidget(new QLabel(QStringLiteral("Selected"), this));
   counts->addWidget(lblSelectedItems);
   counts->addWidget(lblLocateString, 1);
   concToolbar = new QToolBar(this);
@@ -1028,6 +1033,7 @@ void frmQuickFind::startSearch() {
                              quickRangeSuffix(range));
     lblNoOfFinds->setText(groupedNumber(finds));
   };
+  o.wordsCounted = [this](qint64 words) { lblWordCount->setText(formatNumber(double(words), QStringLiteral("###,###,###"))); };
   o.stopRequested = [this] { return stopPending_; };
   o.warnNoMarkupCodes = [this] {
     warnNoMarkupCodes();
@@ -1053,11 +1059,18 @@ void frmQuickFind::startSearch() {
     history_ = historyText(items);
   }
 
+  // The program's report too: the statistics of a search that finds
+  // nothing must not show the last one's.
   searchReport.clear();
+  Host::current().setValue(QStringLiteral("SearchReport"), QString());
+  // The figures per text and per form go with it.
+  statisticsHandOver() = StatisticsHandOver();
+  findSeries = FindSeries();
   rows_.clear();
   ListView1->rowsReplaced();
   lblFinds->clear();
   lblSelectedItems->clear();
+  lblWordCount->clear();
   lblLocateString->setText(u'"' + (wordList ? QStringLiteral("(word list)") : o.searchString) + u'"');
   lblLookingFor->setText(lblLocateString->text());
   runCommentCodes_ = comments_.checkCommentCodes;
@@ -1124,7 +1137,9 @@ void frmQuickFind::showStatistics(int mode, int show) {
   if (searchReport.isEmpty()) {
     QuickReportInputs in;
     in.datasetPath = services_.datasetPath ? services_.datasetPath() : QString();
-    in.datasetFolder = QFileInfo(in.datasetPath).absolutePath();
+    // The folder of the texts, which the dataset's header may name apart
+    // from the dataset file's own folder.
+    in.datasetFolder = services_.corpus ? services_.corpus().datasetFolder : QFileInfo(in.datasetPath).absolutePath();
     in.startingLabel = startingNodeLabel;
     in.range = int(settings_.number(quick_line::QuickSearchRange));
     in.useWordList = outcome_.started && !inputForms.isEmpty() && settings_.number(quick_line::QuickUseWordList) == 1;
@@ -1378,7 +1393,7 @@ void frmQuickFind::showHowManySelected() {
   }
   ReturnsHandOver &values = returnsHandOver();
   values.HowManySelectedText = groupedNumber(n) + QStringLiteral(" items (") +
-                               QString::number(100.0 * double(n) / double(rows_.size()), 'f', 1) +
+                               formatNumber(100.0 * double(n) / double(rows_.size()), QStringLiteral(".0")) +
                                QStringLiteral("%) selected from a total of ") + groupedNumber(rows_.size());
   frmHowManySelected dialog(values, this);
   runDialog(dialog);

@@ -240,7 +240,7 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
   QRadioButton *optRange[5];
   QLabel *lblLeftMargin;
   QLabel *lblYesNo, *lblFinds, *lblSelectedItems, *lblNoOfFinds, *lblNumberOfFile, *lblCurrentFileInSearch,
-      *lblLocateString, *lblLookingFor, *lblLookingForTitle = nullptr;
+      *lblLocateString, *lblLookingFor, *lblLookingForTitle = nullptr, *lblWordCount;
   QuickReturnsList *ListView1;
   QGroupBox *frameCurrentText, *frameProgress;
   TextControl *tmpRTFbox;

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -34,6 +35,7 @@
 #include "common/core/launcher.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
@@ -453,6 +455,148 @@ TEST_F(QuickSearchWindowTest, AnArrowKeyInTheListShowsTheNextRowAsAClickWould) {
     EXPECT_EQ(w.ListView1->currentRow(), 1);
     EXPECT_TRUE(w.tmpRTFbox->text().contains(QStringLiteral("secret")));
     EXPECT_EQ(w.tmpRTFbox->text().mid(w.tmpRTFbox->selStart(), 5), QStringLiteral("quern"));
+  });
+}
+
+TEST_F(QuickSearchWindowTest, ANewSettingsFileSearchesFromHereToEnd) {
+  EXPECT_EQ(CorpusSettings().number(quick_line::QuickSearchRange), 3);
+  withQuickSearch([&](frmQuickFind &w) {
+    EXPECT_TRUE(w.optRange[3]->isChecked());
+    EXPECT_EQ(w.optRange[3]->text(), QStringLiteral("From here to end"));
+  });
+}
+
+TEST_F(QuickSearchWindowTest, TheReturnsListShowsItsColumnReturnsWideEnoughForItsRows) {
+  withQuickSearch([&](frmQuickFind &w) {
+    QApplication::processEvents();
+    auto *header = w.ListView1->findChild<QHeaderView *>();
+    ASSERT_TRUE(header);
+    EXPECT_TRUE(header->isVisibleTo(&w));
+    EXPECT_EQ(w.ListView1->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Returns"));
+    window->settings.set(quick_line::QuickFindMode, 2);
+    search(w, QStringLiteral("the"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    QApplication::processEvents();
+    // No row is cut short: the column is at least as wide as they need.
+    EXPECT_GE(header->sectionSize(0), w.ListView1->fontMetrics().horizontalAdvance(w.ListView1->rowText(0)));
+    EXPECT_GE(header->sectionSize(0), w.ListView1->viewport()->width() - 11);
+  });
+}
+
+TEST_F(QuickSearchWindowTest, F6TellsTheShareOfSelectedRowsWithoutALeadingZero) {
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    search(w, QStringLiteral("e"));
+    const int n = w.ListView1->count();
+    ASSERT_GT(n, 200);
+    w.ListView1->clearSelection();
+    w.ListView1->setRowSelected(1, true);
+    w.ListView1->setFocus();
+    QTest::keyClick(w.ListView1, Qt::Key_F6);
+    const QString share = formatNumber(100.0 / n, QStringLiteral(".0"));
+    ASSERT_TRUE(share.startsWith(u'.'));
+    EXPECT_EQ(returnsHandOver().HowManySelectedText, QStringLiteral("1 items (") + share +
+                                                         QStringLiteral("%) selected from a total of ") +
+                                                         formatNumber(n, QStringLiteral("###,###")));
+  });
+}
+
+TEST_F(QuickSearchWindowTest, TheReportNamesTheDatasetsHomeFolderOfItsTexts) {
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    search(w, QStringLiteral("rain"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    EXPECT_TRUE(w.searchReport.contains(QStringLiteral("\r\nHome folder: ") + window->BaseFolder + QStringLiteral("\r\n")))
+        << w.searchReport.toStdString();
+    // A home folder of the dataset's own, not the dataset file's folder.
+    window->BaseFolder = path("Sample/letters");
+    w.searchReport.clear();
+    w.action(QStringLiteral("mnuStatistics"))->trigger();
+    EXPECT_TRUE(w.searchReport.contains(QStringLiteral("\r\nHome folder: ") + path("Sample/letters") + QStringLiteral("\r\n")))
+        << w.searchReport.toStdString();
+  });
+}
+
+TEST_F(QuickSearchWindowTest, TheProgressFrameCountsTheWordsOfTheTextSearched) {
+  selectNodeInViews(*window, 13);  // the recipe card
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    auto *count = w.findChild<QLabel *>(QStringLiteral("lblWordCount"));
+    ASSERT_TRUE(count);
+    const QList<QLabel *> captions = w.frameProgress->findChildren<QLabel *>();
+    EXPECT_TRUE(std::any_of(captions.begin(), captions.end(),
+                            [](const QLabel *l) { return l->text() == QStringLiteral("Counting words"); }));
+    search(w, QStringLiteral("quern"), 0);
+    ASSERT_GT(w.rows().size(), 0);
+    ASSERT_GT(w.lastOutcome().totalWords, 0);
+    EXPECT_EQ(count->text(), formatNumber(double(w.lastOutcome().totalWords), QStringLiteral("###,###,###")));
+  });
+}
+
+TEST_F(QuickSearchWindowTest, HelpOnAnUnsuccessfulSearchOpensItsPartOfTheHelpPage) {
+  QList<QPair<QString, int>> pages;
+  const PageShower before = pageShower();
+  pageShower() = [&pages](const QString &page, int anchor) { pages << qMakePair(page, anchor); };
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    w.LocString->setText(QStringLiteral("qqzzxq"));
+    w.optRange[2]->setChecked(true);
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::Yes);
+    QTest::mouseClick(w.cmdLocate, Qt::LeftButton);
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.first().text.startsWith(QStringLiteral("No (further) match for this input string :")));
+    EXPECT_EQ(prompts().messages.size(), 1);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages[0].first, contextHelpPage());
+    EXPECT_EQ(pages[0].second, 6);
+  });
+  pageShower() = before;
+}
+
+TEST_F(QuickSearchWindowTest, ARunEmptiesTheProgramsReportSoANewSearchWithoutFindsLeavesNoOldOne) {
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    search(w, QStringLiteral("rain"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    EXPECT_FALSE(Host::current().value(QStringLiteral("SearchReport")).toString().isEmpty());
+    prompts().queueAnswer(mb::No);
+    search(w, QStringLiteral("qqzzxq"));
+    EXPECT_EQ(w.ListView1->count(), 0);
+    EXPECT_TRUE(w.searchReport.isEmpty());
+    EXPECT_TRUE(Host::current().value(QStringLiteral("SearchReport")).toString().isEmpty());
+  });
+}
+
+TEST_F(QuickSearchWindowTest, TheStatisticsAfterARunWithoutFindsShowNoTextsOfTheRunBefore) {
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    search(w, QStringLiteral("rain"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    EXPECT_FALSE(statisticsHandOver().nodeLabels.isEmpty());
+    EXPECT_FALSE(statisticsHandOver().wordTotals.isEmpty());
+    prompts().queueAnswer(mb::No);
+    search(w, QStringLiteral("qqzzxq"));
+    QStringList labelsShown, wordsShown;
+    frmShowStats::setRunner([&](frmShowStats &) {
+      labelsShown = statisticsHandOver().nodeLabels;
+      wordsShown = statisticsHandOver().wordTotals;
+    });
+    w.action(QStringLiteral("mnuStatistics"))->trigger();
+    labelsShown.removeAll(QString());
+    EXPECT_TRUE(labelsShown.isEmpty()) << labelsShown.join(u',').toStdString();
+    EXPECT_TRUE(wordsShown.isEmpty()) << wordsShown.join(u',').toStdString();
+  });
+}
+
+TEST_F(QuickSearchWindowTest, TheCountsStandBesideTheirCaptionsFindsAndSelected) {
+  withQuickSearch([&](frmQuickFind &w) {
+    QStringList captions;
+    for (const QLabel *l : w.findChildren<QLabel *>()) captions << l->text();
+    EXPECT_TRUE(captions.contains(QStringLiteral("Finds"))) << captions.join(u'|').toStdString();
+    EXPECT_TRUE(captions.contains(QStringLiteral("Selected")));
+    EXPECT_TRUE(captions.contains(QStringLiteral("Use word list for search ?")));
+    EXPECT_TRUE(captions.contains(QStringLiteral("Enter string to be found")));
   });
 }
 
