@@ -271,14 +271,18 @@ void frmShowStats::buildControls() {
   connect(cmdClose, &QPushButton::clicked, DividerFrame, &QWidget::hide);
   connect(lstDividerValue, &QListWidget::itemDoubleClicked, this, &frmShowStats::acceptDividers);
   connect(lstDividerValueForSentences, &QListWidget::itemDoubleClicked, this, &frmShowStats::acceptDividers);
+  // A tree's header takes no clicks of its own unless it sorts by itself;
+  // these tables sort by their own rules when a header is clicked.
+  ListView1->header()->setSectionsClickable(true);
+  InputFormsGrid->header()->setSectionsClickable(true);
   connect(ListView1->header(), &QHeaderView::sectionClicked, this, &frmShowStats::sortByColumn);
   connect(InputFormsGrid->header(), &QHeaderView::sectionClicked, this, [this](int column) {
-    // Sorting switches on at the first click and flips with each.
-    const Qt::SortOrder order = InputFormsGrid->header()->sortIndicatorSection() == column &&
-                                        InputFormsGrid->header()->sortIndicatorOrder() == Qt::AscendingOrder
-                                    ? Qt::DescendingOrder
-                                    : Qt::AscendingOrder;
-    InputFormsGrid->sortItems(column, order);
+    // Sorting switches on at the first click and flips with each on the
+    // same column.  The header's own indicator has already moved on by the
+    // time the click arrives, so the order is kept here.
+    formsDescending_ = formsSortColumn_ == column && !formsDescending_;
+    formsSortColumn_ = column;
+    InputFormsGrid->sortItems(column, formsDescending_ ? Qt::DescendingOrder : Qt::AscendingOrder);
   });
   connect(ZoomSlider, &QSlider::valueChanged, this, [this](int value) {
     if (value <= 12 || value > 320) return;

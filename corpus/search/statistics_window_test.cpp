@@ -2,7 +2,9 @@
 // last statistics" on figures a search left, or the advanced search's
 // statistics after a run.
 
+#include <QHeaderView>
 #include <QLabel>
+#include <QTreeWidget>
 #include <QTest>
 
 #include "common/core/host.h"
@@ -110,6 +112,45 @@ TEST_F(StatisticsWindowTest, TheDividerPanelShowsItsQuestionsWhole) {
     EXPECT_FALSE(s.DividerFrame->isVisible());
     EXPECT_EQ(s.ListView1->headerItem()->text(4), QStringLiteral("n/5,000"));
     EXPECT_EQ(s.ListView1->topLevelItem(1)->text(4), QStringLiteral("2.5000"));
+  });
+}
+
+// A mouse click on the middle of a column's header.
+void clickHeader(QTreeWidget *tree, int column) {
+  QHeaderView *header = tree->header();
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                    QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, 4));
+}
+
+QString firstCells(const QTreeWidget *tree, int column) {
+  QStringList l;
+  for (int r = 0; r < tree->topLevelItemCount(); ++r) l << tree->topLevelItem(r)->text(column).left(4);
+  return l.join(u',');
+}
+
+// A click on a header of the statistics table sorts it, descending first;
+// a click on the input forms' grid sorts that.
+TEST_F(StatisticsWindowTest, AClickOnAHeaderSortsTheTable) {
+  leaveFigures();
+  StatisticsHandOver &h = statisticsHandOver();
+  h.inputFormsFound = {QStringLiteral("rain"), QStringLiteral("harbour"), QStringLiteral("bread")};
+  h.nodesWithInputForm = {QStringLiteral("b;"), QStringLiteral("a;"), QStringLiteral("c;")};
+  h.inputFormsStats = {QStringLiteral("4"), QStringLiteral("9"), QStringLiteral("1")};
+  h.inputFormWordTotal = {QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("100")};
+  h.inputFormStatsAvailable = true;
+  withLastStatistics([&](frmShowStats &s) {
+    clickHeader(s.ListView1, 1);  // "Returns": 12, 7, 3
+    EXPECT_EQ(firstCells(s.ListView1, 0), QStringLiteral("On w,Rye ,A le"));
+    clickHeader(s.ListView1, 1);
+    EXPECT_EQ(firstCells(s.ListView1, 0), QStringLiteral("A le,Rye ,On w"));
+
+    s.cmdWordListData->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(s.InputFormsGrid->isVisible());
+    clickHeader(s.InputFormsGrid, 2);  // "Finds": 4, 9, 1
+    EXPECT_EQ(firstCells(s.InputFormsGrid, 0), QStringLiteral("brea,rain,harb"));
+    clickHeader(s.InputFormsGrid, 2);
+    EXPECT_EQ(firstCells(s.InputFormsGrid, 0), QStringLiteral("harb,rain,brea"));
   });
 }
 
