@@ -469,8 +469,9 @@ StatsTableText frmShowStats::visibleTable() const {
 
 void frmShowStats::sortByColumn(int column) {
   if (ListView1->topLevelItemCount() < 2) return;
-  descending_ = sortColumn_ == column ? !descending_ : true;
-  if (sortColumn_ != column && sortColumn_ < 0) descending_ = true;
+  // One order for the whole table, flipped by every click on any header;
+  // it starts ascending, so the first click sorts descending.
+  descending_ = !descending_;
   sortColumn_ = column;
   ListView1->sortItems(column, descending_ ? Qt::DescendingOrder : Qt::AscendingOrder);
 }

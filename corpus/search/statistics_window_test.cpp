@@ -154,5 +154,20 @@ TEST_F(StatisticsWindowTest, AClickOnAHeaderSortsTheTable) {
   });
 }
 
+// The statistics table has one sort order, which every header click
+// flips: after a descending sort by one column, a click on another sorts
+// that one ascending.
+TEST_F(StatisticsWindowTest, EachHeaderClickFlipsTheOneSortOrder) {
+  leaveFigures();
+  withLastStatistics([&](frmShowStats &s) {
+    clickHeader(s.ListView1, 1);  // "Returns": 12, 7, 3
+    EXPECT_EQ(firstCells(s.ListView1, 0), QStringLiteral("On w,Rye ,A le"));
+    clickHeader(s.ListView1, 0);
+    EXPECT_EQ(firstCells(s.ListView1, 0), QStringLiteral("A le,On w,Rye "));
+    clickHeader(s.ListView1, 2);  // "Word total": 457, 24000, 1310
+    EXPECT_EQ(firstCells(s.ListView1, 0), QStringLiteral("On w,Rye ,A le"));
+  });
+}
+
 }  // namespace
 }  // namespace vh::corpus
