@@ -8,6 +8,7 @@
 #include "common/format_dialogs/field_list_window.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/wallpaper_window.h"
 #include "common/viewer_dialogs/field_editor_window.h"
 #include "corpus/frame/corpus_file_dialog.h"
 #include "corpus/frame/corpus_font_dialog.h"
@@ -35,6 +36,11 @@ CorpusHost::CorpusHost(CorpusMainWindow &window) : window_(window) {
   // The file interface's window for the name of a file to save.
   bindSetting(QStringLiteral("FileNameEntry.Width"), 393);
   bindSetting(QStringLiteral("FileNameEntry.FontSize"), 394);
+  // The screen lock's picture, its stretch switch and the return password.
+  constexpr int kWallpaperStretch = 441;
+  bindSetting(wallpaperrole::File, line::DatasetPicture);
+  bindSetting(wallpaperrole::Stretch, kWallpaperStretch);
+  bindSetting(wallpaperrole::Password, line::ReturnPassword);
   installFieldWindows();
   // The suite's windows choose files through the program's file dialog.
   setTextWindowPicker([](const TextWindowPick &pick) -> std::optional<QString> {
@@ -83,6 +89,8 @@ QWidget *CorpusHost::mainWindow() const { return &window_; }
 void CorpusHost::showOptionUnavailable() { ShowOptionNotAvailable(); }
 
 void CorpusHost::showNotEnoughSpace() { showNoRoomToDockWindow(); }
+
+void CorpusHost::showWallpaper() { frmWallpaper::showModal(ActiveModalOr(&window_)); }
 
 void CorpusHost::showStorageArea() {
   // The field editor's entry hands its selection over as plain text; an

@@ -250,6 +250,7 @@ void CorpusMainWindow::registerCommands() {
   own("ToggleViewMode", [this] { toggleViewMode(); });
   own("ShowClock", [this] { frmShowTimer::showModal(this); });
   own("WebsiteList", [] { Host::current().showWebsiteList(); });
+  own("ShowWallpaper", [] { Host::current().showWallpaper(); });
   own("ShowCalendar", [this] { frmDateType::showModal(this); });
   own("HelpTips", [this] { showHelpTips(); });
   own("FindInTextPane", [this] { findInTextPane(); });

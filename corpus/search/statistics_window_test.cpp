@@ -8,6 +8,8 @@
 #include <QTest>
 
 #include "common/core/host.h"
+#include "common/text_windows/wallpaper_window.h"
+#include "corpus/frame/corpus_host.h"
 #include "corpus/search/test_search_wiring.h"
 
 namespace vh::corpus {
@@ -167,6 +169,28 @@ TEST_F(StatisticsWindowTest, EachHeaderClickFlipsTheOneSortOrder) {
     clickHeader(s.ListView1, 2);  // "Word total": 457, 24000, 1310
     EXPECT_EQ(firstCells(s.ListView1, 0), QStringLiteral("On w,Rye ,A le"));
   });
+}
+
+// "Show wallpaper" (F7) locks the screen with the picture the settings
+// name, from the statistics window as from the main window.
+TEST_F(StatisticsWindowTest, F7ShowsTheWallpaperOfTheSettings) {
+  CorpusHost host(*window);
+  Host::install(&host);
+  window->settings.set(line::DatasetPicture, path("Sample/media/harbour.png"));
+  leaveFigures();
+  QStringList shown;
+  frmWallpaper::setRunner([&](frmWallpaper &) { shown << Host::current().setting(wallpaperrole::File).toString(); });
+  withLastStatistics([&](frmShowStats &s) {
+    QApplication::setActiveWindow(&s);
+    s.ListView1->setFocus();
+    prompts().messages.clear();
+    QTest::keyClick(s.ListView1, Qt::Key_F7);
+    EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  });
+  window->menuAction(QStringLiteral("Show wallpaper"))->trigger();
+  frmWallpaper::setRunner({});
+  Host::install(nullptr);
+  EXPECT_EQ(shown, QStringList(2, path("Sample/media/harbour.png")));
 }
 
 }  // namespace
