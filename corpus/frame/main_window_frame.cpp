@@ -30,6 +30,7 @@
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/system/units.h"
+#include "corpus/frame/command_bar.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/main_window_commands.h"
@@ -112,23 +113,7 @@ void CorpusMainWindow::buildSideBar() {
   sideBarTitle_->setObjectName(QStringLiteral("lblListBar"));
   sideBar_ = new QListWidget(client_);
   sideBar_->setObjectName(QStringLiteral("iGridListBar"));
-  const QColor back = colourFromValue(kSideBarBack);
-  const QColor hover = colourFromValue(kSideBarHoverBack);
-  const QString sheet = QStringLiteral("background: %1; color: white;").arg(back.name());
-  sideBarTitle_->setStyleSheet(sheet);
-  sideBar_->setStyleSheet(QStringLiteral("QListWidget { %1 border: none; } "
-                                         "QListWidget::item:hover { background: %2; color: black; }")
-                              .arg(sheet, hover.name()));
-  sideBar_->setViewMode(QListView::IconMode);
-  sideBar_->setFlow(QListView::TopToBottom);
-  sideBar_->setWrapping(false);
-  sideBar_->setMovement(QListView::Static);
-  sideBar_->setGridSize(QSize(146, 64));
-  sideBar_->setIconSize(QSize(32, 32));
-  sideBar_->setWordWrap(true);
-  sideBar_->setMouseTracking(true);
-  sideBar_->setCursor(Qt::PointingHandCursor);
-  sideBar_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  dressCommandBar(sideBar_, sideBarTitle_);
   QFont f(QStringLiteral("Calibri"));
   f.setPointSize(12);
   sideBar_->setFont(f);
@@ -140,12 +125,7 @@ void CorpusMainWindow::buildSideBar() {
       QStyle::SP_DesktopIcon,      QStyle::SP_ComputerIcon,    QStyle::SP_DesktopIcon,
       QStyle::SP_DialogCloseButton};
   int i = 0;
-  for (const SideBarItem &entry : sideBarItems()) {
-    auto *item = new QListWidgetItem(style()->standardIcon(icons[i++]), entry.caption, sideBar_);
-    // The caption right under its own icon, the pair centred in its row.
-    item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    item->setSizeHint(QSize(146, 52));
-  }
+  for (const SideBarItem &entry : sideBarItems()) addCommandBarRow(sideBar_, style()->standardIcon(icons[i++]), entry.caption);
   sideBar_->setCurrentRow(0);
   sideBar_->installEventFilter(this);
   connect(sideBar_, &QListWidget::itemDoubleClicked, this,

@@ -34,6 +34,7 @@
 #include "common/core/file_helpers.h"
 #include "common/platform/documents/xlsx_writer.h"
 #include "corpus/frame/ask_excel_window.h"
+#include "corpus/frame/command_bar.h"
 #include "common/core/host.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
@@ -352,11 +353,15 @@ void frmShowStats::buildMenus() {
 }
 
 void frmShowStats::buildCommandBar() {
-  for (const char *caption : kBarCaptions) {
-    auto *item = new QListWidgetItem(QString::fromLatin1(caption), iGridListBar);
-    item->setTextAlignment(Qt::AlignCenter);
-    item->setSizeHint(QSize(140, 64));
-  }
+  static const QStyle::StandardPixmap icons[] = {
+      QStyle::SP_DriveNetIcon,       QStyle::SP_DirOpenIcon,        QStyle::SP_DirHomeIcon,
+      QStyle::SP_DialogSaveButton,   QStyle::SP_FileDialogDetailedView, QStyle::SP_FileDialogListView,
+      QStyle::SP_FileIcon,           QStyle::SP_FileDialogContentsView, QStyle::SP_DriveFDIcon,
+      QStyle::SP_FileDialogInfoView, QStyle::SP_DesktopIcon,        QStyle::SP_DialogCloseButton};
+  static_assert(std::size(icons) == std::size(kBarCaptions));
+  dressCommandBar(iGridListBar, findChild<QLabel *>(QStringLiteral("lblListBar")));
+  for (size_t i = 0; i < std::size(kBarCaptions); ++i)
+    addCommandBarRow(iGridListBar, style()->standardIcon(icons[i]), QString::fromLatin1(kBarCaptions[i]));
   iGridListBar->setCurrentRow(0);
 }
 

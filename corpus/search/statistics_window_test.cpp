@@ -193,5 +193,20 @@ TEST_F(StatisticsWindowTest, F7ShowsTheWallpaperOfTheSettings) {
   EXPECT_EQ(shown, QStringList(2, path("Sample/media/harbour.png")));
 }
 
+// The command bar looks as the main window's does: each row with its icon,
+// on grey.
+TEST_F(StatisticsWindowTest, TheCommandBarRowsCarryAnIconOnGrey) {
+  leaveFigures();
+  withLastStatistics([&](frmShowStats &s) {
+    QListWidget *bar = s.iGridListBar;
+    ASSERT_EQ(bar->count(), 12);
+    EXPECT_EQ(bar->item(3)->text(), QStringLiteral("Save text"));
+    for (int i = 0; i < bar->count(); ++i) EXPECT_FALSE(bar->item(i)->icon().isNull()) << i;
+    const QRect row = bar->visualItemRect(bar->item(1));
+    const QImage picture = bar->viewport()->grab().toImage();
+    EXPECT_EQ(picture.pixelColor(row.left() + 2, row.bottom() - 1), QColor(0x93, 0x94, 0x9D));
+  });
+}
+
 }  // namespace
 }  // namespace vh::corpus
