@@ -88,6 +88,15 @@ void CorpusHost::showOptionUnavailable() { ShowOptionNotAvailable(); }
 
 void CorpusHost::showNotEnoughSpace() { showNoRoomToDockWindow(); }
 
+// The corpus picture as the screen lock; the return password is kept only
+// as its hash, so the settings compare what is typed.
+void CorpusHost::showWallpaper() {
+  WallpaperOptions lock;
+  lock.hasPassword = [this] { return !window_.settings.text(line::ReturnPassword).isEmpty(); };
+  lock.checkPassword = [this](const QString &typed) { return window_.settings.passwordMatches(typed); };
+  frmWallpaper::showModal(ActiveModalOr(&window_), lock);
+}
+
 void CorpusHost::showStorageArea() {
   // The field editor's entry hands its selection over as plain text; an
   // empty one just opens the area.

@@ -23,6 +23,9 @@ class CorpusHost : public vh::Host {
   void showClock() override;
   // The program's storage area, for the internal editor.
   void showStorageArea() override;
+  // "Show wallpaper" (F7) of the program's windows: the screen lock with the
+  // picture of the settings and the return password.
+  void showWallpaper() override;
   // "View clip&board / paste text" of the internal editor.
   void showClipboardViewer() override;
   // "List of &websites": the website list on the program's lines.

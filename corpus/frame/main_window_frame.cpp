@@ -31,6 +31,7 @@
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/system/units.h"
+#include "corpus/frame/command_bar.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/main_window_commands.h"
@@ -113,23 +114,7 @@ void CorpusMainWindow::buildSideBar() {
   sideBarTitle_->setObjectName(QStringLiteral("lblListBar"));
   sideBar_ = new QListWidget(client_);
   sideBar_->setObjectName(QStringLiteral("iGridListBar"));
-  const QColor back = colourFromValue(kSideBarBack);
-  const QColor hover = colourFromValue(kSideBarHoverBack);
-  const QString sheet = QStringLiteral("background: %1; color: white;").arg(back.name());
-  sideBarTitle_->setStyleSheet(sheet);
-  sideBar_->setStyleSheet(QStringLiteral("QListWidget { %1 border: none; } "
-                                         "QListWidget::item:hover { background: %2; color: black; }")
-                              .arg(sheet, hover.name()));
-  sideBar_->setViewMode(QListView::IconMode);
-  sideBar_->setFlow(QListView::TopToBottom);
-  sideBar_->setWrapping(false);
-  sideBar_->setMovement(QListView::Static);
-  sideBar_->setGridSize(QSize(146, 64));
-  sideBar_->setIconSize(QSize(32, 32));
-  sideBar_->setWordWrap(true);
-  sideBar_->setMouseTracking(true);
-  sideBar_->setCursor(Qt::PointingHandCursor);
-  sideBar_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  dressCommandBar(sideBar_, sideBarTitle_);
   QFont f(QStringLiteral("Calibri"));
   f.setPointSize(12);
   sideBar_->setFont(f);
@@ -141,12 +126,7 @@ void CorpusMainWindow::buildSideBar() {
       QStyle::SP_DesktopIcon,      QStyle::SP_ComputerIcon,    QStyle::SP_DesktopIcon,
       QStyle::SP_DialogCloseButton};
   int i = 0;
-  for (const SideBarItem &entry : sideBarItems()) {
-    auto *item = new QListWidgetItem(style()->standardIcon(icons[i++]), entry.caption, sideBar_);
-    // The caption right under its own icon, the pair centred in its row.
-    item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    item->setSizeHint(QSize(146, 52));
-  }
+  for (const SideBarItem &entry : sideBarItems()) addCommandBarRow(sideBar_, style()->standardIcon(icons[i++]), entry.caption);
   sideBar_->setCurrentRow(0);
   sideBar_->installEventFilter(this);
   connect(sideBar_, &QListWidget::itemDoubleClicked, this,
@@ -251,6 +231,7 @@ void CorpusMainWindow::registerCommands() {
   own("ToggleViewMode", [this] { toggleViewMode(); });
   own("ShowClock", [this] { frmShowTimer::showModal(this); });
   own("WebsiteList", [] { Host::current().showWebsiteList(); });
+  own("ShowWallpaper", [] { Host::current().showWallpaper(); });
   own("ShowCalendar", [this] { frmDateType::showModal(this); });
   own("HelpTips", [this] { showHelpTips(); });
   own("FindInTextPane", [this] { findInTextPane(); });
@@ -258,14 +239,6 @@ void CorpusMainWindow::registerCommands() {
   own("SetEscapePressed", [] { SetEscapePressed(); });
   own("ExploreCurrentFolder", [this] { explore(QDir::currentPath()); });
   own("ExploreCorpusFolder", [this] { explore(BaseFolder); });
-  // The corpus picture as the screen lock; the return password is kept
-  // only as its hash, so the settings compare what is typed.
-  own("ShowWallpaper", [this] {
-    WallpaperOptions lock;
-    lock.hasPassword = [this] { return !settings.text(line::ReturnPassword).isEmpty(); };
-    lock.checkPassword = [this](const QString &typed) { return settings.passwordMatches(typed); };
-    frmWallpaper::showModal(ActiveModalOr(this), lock);
-  });
   own("ExploreHomeFolder", [this] { explore(programFolder()); });
   // The toolbar's advanced search is the menu's, less making the text pane
   // visible, which is the search window's business.

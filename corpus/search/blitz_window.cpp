@@ -241,7 +241,9 @@ void frmFindString::runThroughTexts(const QString &s, bool caseSensitive) {
   connect(cmdTop, &QPushButton::clicked, this, [this] { stopRequested_ = true; });
   lblFinds->clear();
   const bool display = blitzState().BlitzDisplayDuringSearch == 1;
-  if (!display && services_.hideMainViews) services_.hideMainViews(true);
+  // Texts loaded without a dataset stay in view as the run goes.
+  const bool hideViews = !display && !(services_.directLoad && services_.directLoad()) && services_.hideMainViews;
+  if (hideViews) services_.hideMainViews(true);
   const int start = services_.startNode ? services_.startNode() : 1;
   BlitzRunOptions o;
   o.string = s;
@@ -274,7 +276,7 @@ void frmFindString::runThroughTexts(const QString &s, bool caseSensitive) {
     };
   const BlitzRunOutcome out = runBlitzSearch(services_.nodes(), services_.datasetFolder ? services_.datasetFolder() : QString(),
                                              start, o);
-  if (!display && services_.hideMainViews) services_.hideMainViews(false);
+  if (hideViews) services_.hideMainViews(false);
   lblFile->clear();
   running_ = false;
   disconnect(cmdTop, &QPushButton::clicked, this, nullptr);

@@ -16,6 +16,7 @@
 #include "common/text_windows/interrupt_notice.h"
 #include "corpus/frame/ask_load_dialog.h"
 #include "corpus/frame/corpus_main_window.h"
+#include "corpus/frame/corpus_settings.h"
 #include "corpus/frame/help_tips_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/search/quick_search_wiring.h"
@@ -137,6 +138,39 @@ TEST_F(BlitzWindowTest, TheFindsCounterShowsTheRunsTotalAtTheEnd) {
   });
   EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("[ Total of ") + QString::number(expected) +
                                                         QStringLiteral(" finds in 3 files of 3 searched ]")));
+}
+
+// Texts loaded without a dataset are searched in view: the run hides the
+// pane and the tree only for the texts of a dataset.
+TEST_F(BlitzWindowTest, TextsLoadedWithoutADatasetStayInViewDuringARun) {
+  for (const bool direct : {true, false}) {
+    CorpusSettings settings;
+    settings.set(blitz_line::AutoContinue, 1);
+    settings.set(blitz_line::AllTexts, 1);
+    NodeTable nodes;
+    for (const char *file : {"/t/a.txt", "/t/b.txt"}) {
+      NodeRecord r;
+      r.FileName = QString::fromLatin1(file);
+      nodes.append(r);
+    }
+    QList<bool> hidden;
+    BlitzServices services;
+    services.nodes = [&]() -> const NodeTable & { return nodes; };
+    services.startNode = [] { return 1; };
+    services.directLoad = [direct] { return direct; };
+    services.loadNode = [](int, const QString &, QString &text) {
+      text = QStringLiteral("a find here");
+      return true;
+    };
+    services.hideMainViews = [&](bool hide) { hidden << hide; };
+    frmFindString f(settings, services);
+    f.cboFindString->setEditText(QStringLiteral("find"));
+    prompts().queueAnswer(mb::No);
+    f.cmdFind->click();
+    EXPECT_EQ(f.lblFinds->text(), QStringLiteral("2")) << direct;
+    const QList<bool> expected = direct ? QList<bool>{} : QList<bool>{true, false};
+    EXPECT_EQ(hidden, expected) << direct;
+  }
 }
 
 }  // namespace

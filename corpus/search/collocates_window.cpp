@@ -152,6 +152,8 @@ frmCollocates::frmCollocates(CorpusSettings &settings, const CollocateOptions &o
   connect(cmdCentreOnScreen, &QPushButton::clicked, this,
           [this] { centreWindowOn(this, Host::current().mainWindow()); });
   connect(cmdOk, &QPushButton::clicked, this, &QWidget::close);
+  // A tree's header takes no clicks of its own unless it sorts by itself.
+  CollocatesListView->header()->setSectionsClickable(true);
   connect(CollocatesListView->header(), &QHeaderView::sectionClicked, this, &frmCollocates::sortByColumn);
   connect(CollocatesListView, &QWidget::customContextMenuRequested, this, &frmCollocates::popupMenu);
   CollocatesListView->installEventFilter(this);

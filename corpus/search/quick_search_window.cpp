@@ -1603,7 +1603,11 @@ void frmQuickFind::determineCollocations() {
   for (int i = 0; i < rows_.size(); ++i) {
     if (onlyTicked && !ListView1->isTicked(i)) continue;
     const QStringList cells = transferredCells(rows_[i], numbered, false, o.delimiterLeft, o.delimiterRight);
-    sources << collocateSourceOfCells(cells[0], cells[1], cells[2], cells[4], o);
+    CollocateSource source = collocateSourceOfCells(cells[0], cells[1], cells[2], cells[4], o);
+    // The find stands as it was found between its delimiters: only the
+    // words of the contexts lose their word delimiters.
+    source.find = cells[1].trimmed();
+    sources << source;
   }
   frmCollocates::open(settings_, o, sources, this);
   ListView1->setFocus();

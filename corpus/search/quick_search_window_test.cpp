@@ -1220,6 +1220,37 @@ TEST_F(QuickSearchWindowTest, SpecifyFolderChoosesTheWorkbooksFolder) {
 namespace vh::corpus {
 namespace {
 
+// The collocates of the quick search take each find as it stands between
+// the find delimiters: a word delimiter inside it (the apostrophe) stays,
+// while the words beside it are cleaned of theirs.
+TEST_F(QuickSearchWindowTest, CollocatesKeepTheQuickSearchsFindAsItWasFound) {
+  setQuickDialogRunner([](QDialog &d) {
+    if (auto *restructure = qobject_cast<frmRestructure *>(&d)) {
+      restructure->chkOnlySelected->setChecked(false);
+      restructure->ok();
+      return true;
+    }
+    return false;
+  });
+  int collocates = 0;
+  frmCollocates::setRunner([&](frmCollocates &c) {
+    ++collocates;
+    ASSERT_EQ(c.CollocatesListView->topLevelItemCount(), 1);
+    EXPECT_EQ(c.CollocatesListView->headerItem()->text(3), QStringLiteral("Find"));
+    EXPECT_EQ(c.CollocatesListView->topLevelItem(0)->text(3), QStringLiteral("reader's"));
+    EXPECT_TRUE(c.rtfCollocates->toPlainText().contains(QStringLiteral("Find :  reader's\n")));
+    for (int col : {0, 1, 2, 4, 5, 6}) EXPECT_FALSE(c.CollocatesListView->topLevelItem(0)->text(col).contains(u'\''));
+  });
+  withQuickSearch([&](frmQuickFind &w) {
+    search(w, QStringLiteral("reader's"));
+    ASSERT_EQ(w.ListView1->count(), 1);
+    w.cmdCollocation->click();
+  });
+  frmCollocates::setRunner({});
+  setQuickDialogRunner({});
+  EXPECT_EQ(collocates, 1);
+}
+
 TEST_F(QuickSearchWindowTest, TransferHandsTheReturnsToTheAdvancedSearchAndCollocationsCountThem) {
   setQuickDialogRunner([](QDialog &d) {
     if (auto *transfer = qobject_cast<frmTransferReturns *>(&d)) {

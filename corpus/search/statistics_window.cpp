@@ -34,6 +34,7 @@
 #include "common/core/file_helpers.h"
 #include "common/platform/documents/xlsx_writer.h"
 #include "corpus/frame/ask_excel_window.h"
+#include "corpus/frame/command_bar.h"
 #include "common/core/host.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
@@ -271,14 +272,18 @@ void frmShowStats::buildControls() {
   connect(cmdClose, &QPushButton::clicked, DividerFrame, &QWidget::hide);
   connect(lstDividerValue, &QListWidget::itemDoubleClicked, this, &frmShowStats::acceptDividers);
   connect(lstDividerValueForSentences, &QListWidget::itemDoubleClicked, this, &frmShowStats::acceptDividers);
+  // A tree's header takes no clicks of its own unless it sorts by itself;
+  // these tables sort by their own rules when a header is clicked.
+  ListView1->header()->setSectionsClickable(true);
+  InputFormsGrid->header()->setSectionsClickable(true);
   connect(ListView1->header(), &QHeaderView::sectionClicked, this, &frmShowStats::sortByColumn);
   connect(InputFormsGrid->header(), &QHeaderView::sectionClicked, this, [this](int column) {
-    // Sorting switches on at the first click and flips with each.
-    const Qt::SortOrder order = InputFormsGrid->header()->sortIndicatorSection() == column &&
-                                        InputFormsGrid->header()->sortIndicatorOrder() == Qt::AscendingOrder
-                                    ? Qt::DescendingOrder
-                                    : Qt::AscendingOrder;
-    InputFormsGrid->sortItems(column, order);
+    // Sorting switches on at the first click and flips with each on the
+    // same column.  The header's own indicator has already moved on by the
+    // time the click arrives, so the order is kept here.
+    formsDescending_ = formsSortColumn_ == column && !formsDescending_;
+    formsSortColumn_ = column;
+    InputFormsGrid->sortItems(column, formsDescending_ ? Qt::DescendingOrder : Qt::AscendingOrder);
   });
   connect(ZoomSlider, &QSlider::valueChanged, this, [this](int value) {
     if (value <= 12 || value > 320) return;
@@ -348,11 +353,15 @@ void frmShowStats::buildMenus() {
 }
 
 void frmShowStats::buildCommandBar() {
-  for (const char *caption : kBarCaptions) {
-    auto *item = new QListWidgetItem(QString::fromLatin1(caption), iGridListBar);
-    item->setTextAlignment(Qt::AlignCenter);
-    item->setSizeHint(QSize(140, 64));
-  }
+  static const QStyle::StandardPixmap icons[] = {
+      QStyle::SP_DriveNetIcon,       QStyle::SP_DirOpenIcon,        QStyle::SP_DirHomeIcon,
+      QStyle::SP_DialogSaveButton,   QStyle::SP_FileDialogDetailedView, QStyle::SP_FileDialogListView,
+      QStyle::SP_FileIcon,           QStyle::SP_FileDialogContentsView, QStyle::SP_DriveFDIcon,
+      QStyle::SP_FileDialogInfoView, QStyle::SP_DesktopIcon,        QStyle::SP_DialogCloseButton};
+  static_assert(std::size(icons) == std::size(kBarCaptions));
+  dressCommandBar(iGridListBar, findChild<QLabel *>(QStringLiteral("lblListBar")));
+  for (size_t i = 0; i < std::size(kBarCaptions); ++i)
+    addCommandBarRow(iGridListBar, style()->standardIcon(icons[i]), QString::fromLatin1(kBarCaptions[i]));
   iGridListBar->setCurrentRow(0);
 }
 
@@ -465,8 +474,9 @@ StatsTableText frmShowStats::visibleTable() const {
 
 void frmShowStats::sortByColumn(int column) {
   if (ListView1->topLevelItemCount() < 2) return;
-  descending_ = sortColumn_ == column ? !descending_ : true;
-  if (sortColumn_ != column && sortColumn_ < 0) descending_ = true;
+  // One order for the whole table, flipped by every click on any header;
+  // it starts ascending, so the first click sorts descending.
+  descending_ = !descending_;
   sortColumn_ = column;
   ListView1->sortItems(column, descending_ ? Qt::DescendingOrder : Qt::AscendingOrder);
 }

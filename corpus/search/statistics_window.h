@@ -121,6 +121,8 @@ class frmShowStats : public QDialog, public ModalDriver<frmShowStats> {
   bool recalculated_ = false;
   int sortColumn_ = -1;
   bool descending_ = false;
+  int formsSortColumn_ = -1;
+  bool formsDescending_ = false;
   int focusCycle_ = 1;
   QString savePath_;
 

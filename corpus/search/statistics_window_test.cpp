@@ -2,10 +2,14 @@
 // last statistics" on figures a search left, or the advanced search's
 // statistics after a run.
 
+#include <QHeaderView>
 #include <QLabel>
+#include <QTreeWidget>
 #include <QTest>
 
 #include "common/core/host.h"
+#include "common/text_windows/wallpaper_window.h"
+#include "corpus/frame/corpus_host.h"
 #include "corpus/search/test_search_wiring.h"
 
 namespace vh::corpus {
@@ -110,6 +114,97 @@ TEST_F(StatisticsWindowTest, TheDividerPanelShowsItsQuestionsWhole) {
     EXPECT_FALSE(s.DividerFrame->isVisible());
     EXPECT_EQ(s.ListView1->headerItem()->text(4), QStringLiteral("n/5,000"));
     EXPECT_EQ(s.ListView1->topLevelItem(1)->text(4), QStringLiteral("2.5000"));
+  });
+}
+
+// A mouse click on the middle of a column's header.
+void clickHeader(QTreeWidget *tree, int column) {
+  QHeaderView *header = tree->header();
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                    QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, 4));
+}
+
+QString firstCells(const QTreeWidget *tree, int column) {
+  QStringList l;
+  for (int r = 0; r < tree->topLevelItemCount(); ++r) l << tree->topLevelItem(r)->text(column).left(4);
+  return l.join(u',');
+}
+
+// A click on a header of the statistics table sorts it, descending first;
+// a click on the input forms' grid sorts that.
+TEST_F(StatisticsWindowTest, AClickOnAHeaderSortsTheTable) {
+  leaveFigures();
+  StatisticsHandOver &h = statisticsHandOver();
+  h.inputFormsFound = {QStringLiteral("rain"), QStringLiteral("harbour"), QStringLiteral("bread")};
+  h.nodesWithInputForm = {QStringLiteral("b;"), QStringLiteral("a;"), QStringLiteral("c;")};
+  h.inputFormsStats = {QStringLiteral("4"), QStringLiteral("9"), QStringLiteral("1")};
+  h.inputFormWordTotal = {QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("100")};
+  h.inputFormStatsAvailable = true;
+  withLastStatistics([&](frmShowStats &s) {
+    clickHeader(s.ListView1, 1);  // "Returns": 12, 7, 3
+    EXPECT_EQ(firstCells(s.ListView1, 0), QStringLiteral("On w,Rye ,A le"));
+    clickHeader(s.ListView1, 1);
+    EXPECT_EQ(firstCells(s.ListView1, 0), QStringLiteral("A le,Rye ,On w"));
+
+    s.cmdWordListData->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(s.InputFormsGrid->isVisible());
+    clickHeader(s.InputFormsGrid, 2);  // "Finds": 4, 9, 1
+    EXPECT_EQ(firstCells(s.InputFormsGrid, 0), QStringLiteral("brea,rain,harb"));
+    clickHeader(s.InputFormsGrid, 2);
+    EXPECT_EQ(firstCells(s.InputFormsGrid, 0), QStringLiteral("harb,rain,brea"));
+  });
+}
+
+// The statistics table has one sort order, which every header click
+// flips: after a descending sort by one column, a click on another sorts
+// that one ascending.
+TEST_F(StatisticsWindowTest, EachHeaderClickFlipsTheOneSortOrder) {
+  leaveFigures();
+  withLastStatistics([&](frmShowStats &s) {
+    clickHeader(s.ListView1, 1);  // "Returns": 12, 7, 3
+    EXPECT_EQ(firstCells(s.ListView1, 0), QStringLiteral("On w,Rye ,A le"));
+    clickHeader(s.ListView1, 0);
+    EXPECT_EQ(firstCells(s.ListView1, 0), QStringLiteral("A le,On w,Rye "));
+    clickHeader(s.ListView1, 2);  // "Word total": 457, 24000, 1310
+    EXPECT_EQ(firstCells(s.ListView1, 0), QStringLiteral("On w,Rye ,A le"));
+  });
+}
+
+// "Show wallpaper" (F7) locks the screen with the picture the settings
+// name, from the statistics window as from the main window.
+TEST_F(StatisticsWindowTest, F7ShowsTheWallpaperOfTheSettings) {
+  CorpusHost host(*window);
+  Host::install(&host);
+  window->settings.set(line::DatasetPicture, path("Sample/media/harbour.png"));
+  leaveFigures();
+  QStringList shown;
+  frmWallpaper::setRunner([&](frmWallpaper &) { shown << Host::current().setting(wallpaperrole::File).toString(); });
+  withLastStatistics([&](frmShowStats &s) {
+    QApplication::setActiveWindow(&s);
+    s.ListView1->setFocus();
+    prompts().messages.clear();
+    QTest::keyClick(s.ListView1, Qt::Key_F7);
+    EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  });
+  window->menuAction(QStringLiteral("Show wallpaper"))->trigger();
+  frmWallpaper::setRunner({});
+  Host::install(nullptr);
+  EXPECT_EQ(shown, QStringList(2, path("Sample/media/harbour.png")));
+}
+
+// The command bar looks as the main window's does: each row with its icon,
+// on grey.
+TEST_F(StatisticsWindowTest, TheCommandBarRowsCarryAnIconOnGrey) {
+  leaveFigures();
+  withLastStatistics([&](frmShowStats &s) {
+    QListWidget *bar = s.iGridListBar;
+    ASSERT_EQ(bar->count(), 12);
+    EXPECT_EQ(bar->item(3)->text(), QStringLiteral("Save text"));
+    for (int i = 0; i < bar->count(); ++i) EXPECT_FALSE(bar->item(i)->icon().isNull()) << i;
+    const QRect row = bar->visualItemRect(bar->item(1));
+    const QImage picture = bar->viewport()->grab().toImage();
+    EXPECT_EQ(picture.pixelColor(row.left() + 2, row.bottom() - 1), QColor(0x93, 0x94, 0x9D));
   });
 }
 
