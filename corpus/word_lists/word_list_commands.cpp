@@ -906,6 +906,14 @@ void frmWordList::OpenWordListFromDisk() {
       t.rows = loaded.rows;
       t.checked = QList<bool>(t.rows.size(), false);
       showGridTable(t);
+      // The list read goes to the grid: with the plain list in view, the
+      // rows shown, counted and saved would still be the old lines.
+      if (plainInUse()) {
+        s.set(wl_line::PlainList, 0);
+        chkPlainList->setChecked(false);
+        WordListFindsList->clear();
+        ShowActiveView();
+      }
       if (WordListView->rowCount() > 0) WordListView->selectRow(0);
       s.set(wl_line::WordListFolder, QFileInfo(path).absolutePath());
       loadedPath_ = path;

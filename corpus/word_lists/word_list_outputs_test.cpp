@@ -350,6 +350,41 @@ TEST_F(WordListOutputsTest, APlainListSavedToAFileLoadsBackWithItsFields) {
   EXPECT_EQ(loadedRow, line);
 }
 
+// A list opened from disk while the plain list is in view takes the grid's
+// place, so that the rows shown, counted and saved are the loaded ones.
+TEST_F(WordListOutputsTest, AListOpenedOverThePlainListIsTheOneShownAndSaved) {
+  window->settings.set(wl_line::PlainList, 1);
+  window->settings.set(wl_line::FieldFrequency, 1);
+  writeFile("loaded.lst", "; Word Frequency\r\n;\r\nalpha\t3\r\nbeta\t2\r\n");
+  bool gridShown = false, plainHidden = false, boxUnticked = false;
+  QString caption;
+  frmWordList::setRunner([&](frmWordList &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.cmdBuild->click();
+    w.cmdAccept->click();  // the parameter frame's "&Proceed"
+    ASSERT_GT(w.WordListFindsList->count(), 10);
+    dialogAnswer = {path("loaded.lst")};
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("&Open word list from disk")->trigger();
+    gridShown = w.WordListView->isVisibleTo(&w);
+    plainHidden = !w.WordListFindsList->isVisibleTo(&w);
+    boxUnticked = !w.chkPlainList->isChecked();
+    caption = w.windowTitle();
+    answerOutputOptions({});
+    dialogAnswer = {path("again.lst")};
+    prompts().queueAnswer(mb::No);  // not in the editor
+    w.menuAction("&Save word list as text/HTML")->trigger();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_TRUE(gridShown);
+  EXPECT_TRUE(plainHidden);
+  EXPECT_TRUE(boxUnticked);
+  EXPECT_EQ(caption, path("loaded.lst") + " [ grid rows: 2 ]");
+  QFile saved(path("again.lst"));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(saved.readAll().startsWith("; Word\r\n;\r\nalpha\r\nbeta\r\n\r\n"));
+}
+
 TEST_F(WordListOutputsTest, ClosingDuringABuildWarnsAndKeepsTheWindow) {
   frmWordList::setRunner([&](frmWordList &w) {
     w.show();
