@@ -260,6 +260,9 @@ void frmWordList::BuildWordList() {
 
   frameStats->hide();
   resetFigures();
+  // A build the user declines leaves the list in view with its figures.
+  WordListOutcome previous = std::move(outcome_);
+  const QString previousTitle = Frame1->title();
   outcome_ = WordListOutcome();
   outcome_.scopeText = wordListScopeText(o.scope);
   frameProgress->show();
@@ -279,6 +282,8 @@ void frmWordList::BuildWordList() {
   cmdStop->hide();
   ShowActiveView();
   if (!out.started) {
+    outcome_ = std::move(previous);
+    Frame1->setTitle(previousTitle);
     frameProgress->hide();
     return;
   }

@@ -379,5 +379,31 @@ TEST_F(WordListWindowTest, ShowWallpaperLocksTheScreenWithTheCorpusPicture) {
   EXPECT_TRUE(wrongPasswordSaid);
 }
 
+// "No" to the question about a list of every word leaves the list in view
+// and its figures as they were.
+TEST_F(WordListWindowTest, NoToTheQuestionKeepsTheListAndItsFigures) {
+  QString before, after;
+  int rowsBefore = 0, rowsAfter = -1;
+  frmWordList::setRunner([&](frmWordList &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.cmdBuild->click();
+    w.cmdAccept->click();  // the parameter frame's "&Proceed"
+    rowsBefore = w.WordListView->rowCount();
+    before = w.txtStats->toPlainText();
+    w.cmdStatsClose->click();
+    prompts().queueAnswer(mb::No);
+    w.cmdBuild->click();
+    w.cmdAccept->click();
+    rowsAfter = w.WordListView->rowCount();
+    w.btnShowStats->click();
+    after = w.txtStats->toPlainText();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  ASSERT_GT(rowsBefore, 10);
+  EXPECT_EQ(rowsAfter, rowsBefore);
+  EXPECT_TRUE(before.contains(QStringLiteral(" Unique words (types)     ") + QString::number(rowsBefore)));
+  EXPECT_EQ(after, before);
+}
+
 }  // namespace
 }  // namespace vh::corpus
