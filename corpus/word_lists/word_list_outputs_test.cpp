@@ -661,6 +661,44 @@ TEST_F(WordListOutputsTest, TokenViewTakesTheFocusSoTheArrowKeysWalkTheOccurrenc
   EXPECT_EQ(shown, (QStringList{"the har", "the ice"}));
 }
 
+// The two lists share the window's height and stand either side of ">>"
+// and "X" in its middle; the buttons keep to the two rows at the bottom.
+TEST_F(WordListOutputsTest, ExtractListsFillTheWindowEitherSideOfItsMiddle) {
+  QRect all, custom, add, remove, loadFull, proceed, saveList, cancel;
+  QSize inner;
+  frmWordlistForSearch::setRunner([&](frmWordlistForSearch &x) {
+    x.resize(900, 600);
+    x.show();
+    inner = x.size();
+    all = x.lstAllWords->geometry();
+    custom = x.lstCustomList->geometry();
+    add = x.cmdAddToCustomList->geometry();
+    remove = x.cmdDeleteFromCustomList->geometry();
+    loadFull = x.cmdLoadFullList->geometry();
+    proceed = x.cmdProceed->geometry();
+    saveList = x.cmdSaveCustomList->geometry();
+    cancel = x.cmdCancel->geometry();
+    x.cmdCancel->click();
+  });
+  window->menuAction(QStringLiteral("Search via word list &extract"))->trigger();
+  ASSERT_EQ(inner, QSize(900, 600));
+  EXPECT_NEAR(all.height(), 600 - 104, 1);
+  EXPECT_NEAR(custom.height(), 600 - 104, 1);
+  EXPECT_EQ(all.top(), custom.top());
+  EXPECT_LT(all.top(), 40);
+  EXPECT_NEAR(add.left(), 450 - 17, 1);
+  EXPECT_EQ(remove.left(), add.left());
+  EXPECT_GT(remove.top(), add.bottom());
+  EXPECT_NEAR(all.right() + 1, add.left() - 8, 1);
+  EXPECT_NEAR(custom.left(), add.right() + 1 + 7, 1);
+  EXPECT_NEAR(custom.right() + 1, 900 - 9, 1);
+  EXPECT_NEAR(loadFull.top(), 600 - 69, 1);
+  EXPECT_EQ(saveList.top(), loadFull.top());
+  EXPECT_EQ(saveList.left(), custom.left());
+  EXPECT_NEAR(proceed.top(), 600 - 29, 1);
+  EXPECT_EQ(cancel.top(), proceed.top());
+}
+
 TEST_F(WordListOutputsTest, ExtractHandsItsFormsToTheQuickSearch) {
   QFile full(path("full.lst"));
   ASSERT_TRUE(full.open(QIODevice::WriteOnly));
