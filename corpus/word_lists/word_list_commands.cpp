@@ -914,6 +914,19 @@ void frmWordList::OpenWordListFromDisk() {
         WordListFindsList->clear();
         ShowActiveView();
       }
+      // The figures of the list read: its statistics and a save of it
+      // would otherwise tell those of the last build.
+      WordListOutcome figures;
+      const int frequency = findColumnOfKind(t.titles, wl_kind::Frequency);
+      for (int r = 0; r < t.rows.size(); ++r) {
+        const int length = int(t.cell(r, 0).size());
+        figures.maxWordLength = std::max(figures.maxWordLength, length);
+        figures.minWordLength = std::min(figures.minWordLength, length);
+        figures.sumWordLength += length;
+        if (frequency > 0) figures.tokenTotal += t.cell(r, frequency).trimmed().toLongLong();
+      }
+      figures.typeCount = t.rows.size();
+      outcome_ = std::move(figures);
       if (WordListView->rowCount() > 0) WordListView->selectRow(0);
       s.set(wl_line::WordListFolder, QFileInfo(path).absolutePath());
       loadedPath_ = path;

@@ -385,6 +385,36 @@ TEST_F(WordListOutputsTest, AListOpenedOverThePlainListIsTheOneShownAndSaved) {
   EXPECT_TRUE(saved.readAll().startsWith("; Word\r\n;\r\nalpha\r\nbeta\r\n\r\n"));
 }
 
+// A list opened from disk is saved with its own totals, not with those of
+// the list built before it.
+TEST_F(WordListOutputsTest, AListOpenedFromDiskIsSavedWithItsOwnTotals) {
+  window->settings.set(wl_line::FieldFrequency, 1);
+  writeFile("loaded.lst", "; Word Frequency\r\n;\r\nalpha\t3\r\nbeta\t2\r\n");
+  QString statistics;
+  frmWordList::setRunner([&](frmWordList &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.cmdBuild->click();
+    w.cmdAccept->click();  // the parameter frame's "&Proceed"
+    ASSERT_GT(w.WordListView->rowCount(), 10);
+    dialogAnswer = {path("loaded.lst")};
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("&Open word list from disk")->trigger();
+    w.btnShowStats->click();
+    statistics = w.txtStats->toPlainText();
+    answerOutputOptions({1});
+    dialogAnswer = {path("again.lst")};
+    prompts().queueAnswer(mb::No);  // not in the editor
+    w.menuAction("&Save word list as text/HTML")->trigger();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_TRUE(statistics.contains(" Unique words (types)     2\n")) << statistics.toStdString();
+  EXPECT_TRUE(statistics.contains(" All words (tokens)       5\n"));
+  QFile saved(path("again.lst"));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), QByteArray("; Word Frequency\r\n;\r\nalpha\t3\r\nbeta\t2\r\n\r\n"
+                                        "; Unique words  2\r\n\r\n; All words  5\r\n\r\n"));
+}
+
 TEST_F(WordListOutputsTest, ClosingDuringABuildWarnsAndKeepsTheWindow) {
   frmWordList::setRunner([&](frmWordList &w) {
     w.show();
