@@ -112,6 +112,7 @@ void frmWordList::SetupGridColumns() {
 void frmWordList::resizeEvent(QResizeEvent *event) {
   QDialog::resizeEvent(event);
   SizeGridColumns();
+  if (frameStats && frameStats->isVisible()) centreStatistics();
 }
 
 void frmWordList::ShowStopWordState() {

@@ -151,7 +151,10 @@ frmWordList::frmWordList(CorpusMainWindow &window, QWidget *parent) : QDialog(pa
   txtStats = stats.text;
   cmdPutStatsInClip = stats.put;
   cmdStatsClose = stats.close;
-  layout->addWidget(frameStats, 1);
+  // The report stands over the middle of the window, not in the row of the
+  // list, which keeps its height.
+  frameStats->setAutoFillBackground(true);
+  frameStats->hide();
 
   connect(cmdBuild, &QPushButton::clicked, this, [this] { ShowParameterFrame(); });
   connect(cmdStop, &QPushButton::clicked, this, [this] { stop(); });
@@ -338,7 +341,14 @@ QString frmWordList::GridRowsCaption() const {
 
 void frmWordList::ShowWordListStatistics() {
   txtStats->setPlainText(WordListBuild::statisticsText(outcome_));
+  centreStatistics();
   frameStats->show();
+  frameStats->raise();
+}
+
+void frmWordList::centreStatistics() {
+  const QSize size(std::min(width() - 40, 640), std::min(height() - 40, 460));
+  frameStats->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
 }
 
 void frmWordList::showUniqueWordsFigure() {

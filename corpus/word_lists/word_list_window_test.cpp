@@ -405,5 +405,35 @@ TEST_F(WordListWindowTest, NoToTheQuestionKeepsTheListAndItsFigures) {
   EXPECT_EQ(after, before);
 }
 
+// The statistics stand over the middle of the window and leave the list's
+// height as it is.
+TEST_F(WordListWindowTest, StatisticsStandOverTheMiddleOfTheWindow) {
+  int listHighWithout = 0, listHighWith = 0;
+  QPoint frameCentre, windowCentre;
+  bool shown = false;
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.resize(900, 640);
+    w.show();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdBuild->click();
+    w.cmdAccept->click();  // the parameter frame's "&Proceed"
+    w.cmdStatsClose->click();
+    w.layout()->activate();
+    listHighWithout = w.Frame1->height();
+    w.btnShowStats->click();
+    w.layout()->activate();
+    shown = w.frameStats->isVisible();
+    listHighWith = w.Frame1->height();
+    frameCentre = w.frameStats->geometry().center();
+    windowCentre = w.rect().center();
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_TRUE(shown);
+  EXPECT_GT(listHighWithout, 0);
+  EXPECT_EQ(listHighWith, listHighWithout);
+  EXPECT_LE((frameCentre - windowCentre).manhattanLength(), 2);
+}
+
 }  // namespace
 }  // namespace vh::corpus
