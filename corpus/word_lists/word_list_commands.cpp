@@ -35,6 +35,7 @@
 #include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
+#include "common/platform/system/units.h"
 #include "corpus/frame/ask_excel_window.h"
 #include "corpus/frame/clipboard_windows.h"
 #include "corpus/frame/corpus_file_dialog.h"
@@ -113,6 +114,7 @@ void frmWordList::resizeEvent(QResizeEvent *event) {
   QDialog::resizeEvent(event);
   SizeGridColumns();
   if (frameStats && frameStats->isVisible()) centreStatistics();
+  if (frameTokens && frameTokens->isVisible()) placeTokenFrame();
 }
 
 void frmWordList::ShowStopWordState() {
@@ -656,6 +658,8 @@ void frmWordList::buildTokenFrame() {
   frameTokens = new QFrame(this);
   frameTokens->setObjectName(QStringLiteral("frameTokens"));
   frameTokens->setFrameShape(QFrame::Box);
+  // Over the list, which keeps its height.
+  frameTokens->setAutoFillBackground(true);
   auto *layout = new QGridLayout(frameTokens);
   List1 = new QListWidget(frameTokens);
   List1->setObjectName(QStringLiteral("List1"));
@@ -714,10 +718,17 @@ void frmWordList::ShowTokenLocations() {
   }
   List1->blockSignals(false);
   lblTokens->setText(QString::number(List1->count()));
+  placeTokenFrame();
   frameTokens->show();
   frameTokens->raise();
   if (List1->count() > 0) List1->setCurrentRow(0);
   ShowSelectedToken();
+}
+
+void frmWordList::placeTokenFrame() {
+  const int wide = std::max(pixelsToTwips(width()) - 1140, 1500), high = std::max(pixelsToTwips(height()) - 1280, 1500);
+  const int left = (pixelsToTwips(width()) - wide) / 2, top = (pixelsToTwips(height()) - high) / 2 + 140;
+  frameTokens->setGeometry(twipsToPixels(QRect(left, top, wide, high)));
 }
 
 void frmWordList::ShowSelectedToken() {

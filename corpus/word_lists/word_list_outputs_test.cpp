@@ -461,6 +461,37 @@ TEST_F(WordListOutputsTest, TokenLocationsNamingNoTextShowNothing) {
   window->menuAction(QStringLiteral("Make a &word list"))->trigger();
 }
 
+// The token frame stands over the list, 1,140 twips narrower and 1,280
+// lower than the window and centred, and the list keeps its height.
+TEST_F(WordListOutputsTest, TokenFrameStandsOverTheList) {
+  QRect frame;
+  int listHighBefore = 0, listHighAfter = 0;
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.resize(900, 640);
+    w.show();
+    w.cmdCancelOp->click();
+    WordListTable t;
+    t.titles = {"Word", "Frequency", "Location", "Word_Total"};
+    t.rows = {{"ab", "2", "3:0, 3:17", "10"}};
+    t.checked = {false};
+    w.showGridTable(t);
+    w.layout()->activate();
+    listHighBefore = w.Frame1->height();
+    w.WordListView->setCurrentCell(0, 0);
+    w.menuAction("View locations by to&ken")->trigger();
+    w.layout()->activate();
+    listHighAfter = w.Frame1->height();
+    frame = w.frameTokens->geometry();
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_EQ(listHighAfter, listHighBefore);
+  EXPECT_NEAR(frame.width(), 900 - 76, 1);
+  EXPECT_NEAR(frame.height(), 640 - 85, 1);
+  EXPECT_NEAR(frame.left(), 38, 1);
+  EXPECT_NEAR(frame.top(), 43 + 9, 1);
+}
+
 TEST_F(WordListOutputsTest, TokenViewListsEachOccurrenceWithItsTextsPathAndPosition) {
   ASSERT_TRUE(window->NodeTable_.valid(3));
   const QString fileName = QFileInfo(QString(window->NodeTable_.at(3).FileName).replace(u'\\', u'/')).fileName();

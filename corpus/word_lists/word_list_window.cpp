@@ -134,7 +134,6 @@ frmWordList::frmWordList(CorpusMainWindow &window, QWidget *parent) : QDialog(pa
   buildParameterFrame();
   layout->addWidget(frameParameters);
   buildTokenFrame();
-  layout->addWidget(frameTokens, 1);
   buildSavingFrame();
   showOptions();
   SetupGridColumns();
