@@ -35,6 +35,7 @@
 #include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
+#include "common/platform/system/units.h"
 #include "corpus/frame/ask_excel_window.h"
 #include "corpus/frame/clipboard_windows.h"
 #include "corpus/frame/corpus_file_dialog.h"
@@ -112,6 +113,8 @@ void frmWordList::SetupGridColumns() {
 void frmWordList::resizeEvent(QResizeEvent *event) {
   QDialog::resizeEvent(event);
   SizeGridColumns();
+  if (frameStats && frameStats->isVisible()) centreStatistics();
+  if (frameTokens && frameTokens->isVisible()) placeTokenFrame();
 }
 
 void frmWordList::ShowStopWordState() {
@@ -655,6 +658,8 @@ void frmWordList::buildTokenFrame() {
   frameTokens = new QFrame(this);
   frameTokens->setObjectName(QStringLiteral("frameTokens"));
   frameTokens->setFrameShape(QFrame::Box);
+  // Over the list, which keeps its height.
+  frameTokens->setAutoFillBackground(true);
   auto *layout = new QGridLayout(frameTokens);
   List1 = new QListWidget(frameTokens);
   List1->setObjectName(QStringLiteral("List1"));
@@ -713,10 +718,17 @@ void frmWordList::ShowTokenLocations() {
   }
   List1->blockSignals(false);
   lblTokens->setText(QString::number(List1->count()));
+  placeTokenFrame();
   frameTokens->show();
   frameTokens->raise();
   if (List1->count() > 0) List1->setCurrentRow(0);
   ShowSelectedToken();
+}
+
+void frmWordList::placeTokenFrame() {
+  const int wide = std::max(pixelsToTwips(width()) - 1140, 1500), high = std::max(pixelsToTwips(height()) - 1280, 1500);
+  const int left = (pixelsToTwips(width()) - wide) / 2, top = (pixelsToTwips(height()) - high) / 2 + 140;
+  frameTokens->setGeometry(twipsToPixels(QRect(left, top, wide, high)));
 }
 
 void frmWordList::ShowSelectedToken() {
@@ -906,6 +918,27 @@ void frmWordList::OpenWordListFromDisk() {
       t.rows = loaded.rows;
       t.checked = QList<bool>(t.rows.size(), false);
       showGridTable(t);
+      // The list read goes to the grid: with the plain list in view, the
+      // rows shown, counted and saved would still be the old lines.
+      if (plainInUse()) {
+        s.set(wl_line::PlainList, 0);
+        chkPlainList->setChecked(false);
+        WordListFindsList->clear();
+        ShowActiveView();
+      }
+      // The figures of the list read: its statistics and a save of it
+      // would otherwise tell those of the last build.
+      WordListOutcome figures;
+      const int frequency = findColumnOfKind(t.titles, wl_kind::Frequency);
+      for (int r = 0; r < t.rows.size(); ++r) {
+        const int length = int(t.cell(r, 0).size());
+        figures.maxWordLength = std::max(figures.maxWordLength, length);
+        figures.minWordLength = std::min(figures.minWordLength, length);
+        figures.sumWordLength += length;
+        if (frequency > 0) figures.tokenTotal += t.cell(r, frequency).trimmed().toLongLong();
+      }
+      figures.typeCount = t.rows.size();
+      outcome_ = std::move(figures);
       if (WordListView->rowCount() > 0) WordListView->selectRow(0);
       s.set(wl_line::WordListFolder, QFileInfo(path).absolutePath());
       loadedPath_ = path;

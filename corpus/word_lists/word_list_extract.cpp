@@ -4,7 +4,8 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
-#include <QGridLayout>
+#include <QFrame>
+#include <QResizeEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
+#include "common/platform/system/units.h"
 #include "corpus/frame/corpus_file_dialog.h"
 #include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/corpus_settings.h"
@@ -66,19 +68,10 @@ frmWordlistForSearch::frmWordlistForSearch(CorpusSettings &settings, FileDialogS
   cmdExtractToClip = button("cmdExtractToClip", QStringLiteral("E&xtract to clipboard"));
   cmdProceed = button("cmdProceed", QStringLiteral("&Proceed to Basic Search level"));
   cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"));
-  auto *grid = new QGridLayout(this);
-  grid->addWidget(lblAllWords, 0, 0);
-  grid->addWidget(lblCustomList, 0, 2, 1, 2);
-  grid->addWidget(lstAllWords, 1, 0, 2, 1);
-  grid->addWidget(cmdAddToCustomList, 1, 1);
-  grid->addWidget(cmdDeleteFromCustomList, 2, 1, Qt::AlignTop);
-  grid->addWidget(lstCustomList, 1, 2, 2, 2);
-  grid->addWidget(cmdLoadFullList, 3, 0);
-  grid->addWidget(cmdSaveCustomList, 3, 2);
-  grid->addWidget(cmdLoadCustomList, 3, 3);
-  grid->addWidget(cmdProceed, 4, 0);
-  grid->addWidget(cmdCancel, 4, 2);
-  grid->addWidget(cmdExtractToClip, 4, 3);
+  Line1 = new QFrame(this);
+  Line1->setObjectName(QStringLiteral("Line1"));
+  Line1->setFrameShape(QFrame::HLine);
+  Line1->setFrameShadow(QFrame::Sunken);
   cmdProceed->setEnabled(!forWordList);
   setMinimumSize(409, 409);
   placeFromSettings(this, settings_, {wl_line::ExtractLeft, wl_line::ExtractTop, wl_line::ExtractWidth,
@@ -215,6 +208,39 @@ void frmWordlistForSearch::ProceedToSearch() {
   QuickUseExtract = true;
   DialogAccepted = 1;
   accept();
+}
+
+void frmWordlistForSearch::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  layOut();
+}
+
+void frmWordlistForSearch::layOut() {
+  // The places in twips of the client area, as the window's settings keep
+  // its size.
+  const int width = pixelsToTwips(this->width()), height = pixelsToTwips(this->height());
+  const auto place = [](QWidget *w, int left, int top, int wide, int high) {
+    w->setGeometry(twipsToPixels(QRect(left, top, std::max(wide, 15), std::max(high, 15))));
+  };
+  constexpr int kMargin = 120, kListTop = 420, kButtonHigh = 375, kArrowWide = 500;
+  const int listHigh = height - 1560;
+  const int arrowLeft = width / 2 - 250;
+  place(cmdAddToCustomList, arrowLeft, kListTop, kArrowWide, kButtonHigh);
+  place(cmdDeleteFromCustomList, arrowLeft, kListTop + 480, kArrowWide, kButtonHigh);
+  place(lstAllWords, kMargin, kListTop, arrowLeft - kMargin - kMargin, listHigh);
+  place(lblAllWords, kMargin, kMargin, arrowLeft - kMargin - kMargin, kListTop - kMargin - 30);
+  const int customLeft = arrowLeft + kArrowWide + 100;
+  const int customWide = width - 140 - customLeft;
+  place(lstCustomList, customLeft, kListTop, customWide, listHigh);
+  place(lblCustomList, customLeft, kMargin, customWide, kListTop - kMargin - 30);
+  const int upperRow = height - 1040, lowerRow = height - 440;
+  place(cmdLoadFullList, kMargin, upperRow, arrowLeft - kMargin - kMargin, kButtonHigh);
+  place(cmdSaveCustomList, customLeft, upperRow, 1000, kButtonHigh);
+  place(cmdLoadCustomList, customLeft + 1080, upperRow, customWide - 1080, kButtonHigh);
+  place(Line1, kMargin, height - 560, width - 200 - kMargin, 30);
+  place(cmdProceed, kMargin, lowerRow, arrowLeft - kMargin - kMargin, kButtonHigh);
+  place(cmdCancel, customLeft, lowerRow, 1000, kButtonHigh);
+  place(cmdExtractToClip, customLeft + 1080, lowerRow, customWide - 1080, kButtonHigh);
 }
 
 void frmWordlistForSearch::done(int result) {

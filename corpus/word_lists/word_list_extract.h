@@ -9,6 +9,7 @@
 
 #include "common/platform/system/modal_driver.h"
 
+class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -41,6 +42,7 @@ class frmWordlistForSearch : public QDialog, public ModalDriver<frmWordlistForSe
   QPushButton *cmdLoadFullList = nullptr, *cmdAddToCustomList = nullptr, *cmdDeleteFromCustomList = nullptr,
               *cmdLoadCustomList = nullptr, *cmdSaveCustomList = nullptr, *cmdExtractToClip = nullptr,
               *cmdProceed = nullptr, *cmdCancel = nullptr;
+  QFrame *Line1 = nullptr;
 
   void LoadList(QListWidget *list, QLabel *label, const QString &path);
   void AddToCustomList();
@@ -55,8 +57,11 @@ class frmWordlistForSearch : public QDialog, public ModalDriver<frmWordlistForSe
 
  protected:
   void done(int result) override;
+  void resizeEvent(QResizeEvent *event) override;
 
  private:
+  // The places of the lists and buttons for the window's size.
+  void layOut();
   QString chooseFile(bool saving, const QString &proposed);
   void showCount(QListWidget *list, QLabel *label, const QString &path);
   CorpusSettings &settings_;

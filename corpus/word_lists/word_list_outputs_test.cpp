@@ -352,6 +352,71 @@ TEST_F(WordListOutputsTest, APlainListSavedToAFileLoadsBackWithItsFields) {
   EXPECT_EQ(loadedRow, line);
 }
 
+// A list opened from disk while the plain list is in view takes the grid's
+// place, so that the rows shown, counted and saved are the loaded ones.
+TEST_F(WordListOutputsTest, AListOpenedOverThePlainListIsTheOneShownAndSaved) {
+  window->settings.set(wl_line::PlainList, 1);
+  window->settings.set(wl_line::FieldFrequency, 1);
+  writeFile("loaded.lst", "; Word Frequency\r\n;\r\nalpha\t3\r\nbeta\t2\r\n");
+  bool gridShown = false, plainHidden = false, boxUnticked = false;
+  QString caption;
+  frmWordList::setRunner([&](frmWordList &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.cmdBuild->click();
+    w.cmdAccept->click();  // the parameter frame's "&Proceed"
+    ASSERT_GT(w.WordListFindsList->count(), 10);
+    dialogAnswer = {path("loaded.lst")};
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("&Open word list from disk")->trigger();
+    gridShown = w.WordListView->isVisibleTo(&w);
+    plainHidden = !w.WordListFindsList->isVisibleTo(&w);
+    boxUnticked = !w.chkPlainList->isChecked();
+    caption = w.windowTitle();
+    answerOutputOptions({});
+    dialogAnswer = {path("again.lst")};
+    prompts().queueAnswer(mb::No);  // not in the editor
+    w.menuAction("&Save word list as text/HTML")->trigger();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_TRUE(gridShown);
+  EXPECT_TRUE(plainHidden);
+  EXPECT_TRUE(boxUnticked);
+  EXPECT_EQ(caption, path("loaded.lst") + " [ grid rows: 2 ]");
+  QFile saved(path("again.lst"));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(saved.readAll().startsWith("; Word\r\n;\r\nalpha\r\nbeta\r\n\r\n"));
+}
+
+// A list opened from disk is saved with its own totals, not with those of
+// the list built before it.
+TEST_F(WordListOutputsTest, AListOpenedFromDiskIsSavedWithItsOwnTotals) {
+  window->settings.set(wl_line::FieldFrequency, 1);
+  writeFile("loaded.lst", "; Word Frequency\r\n;\r\nalpha\t3\r\nbeta\t2\r\n");
+  QString statistics;
+  frmWordList::setRunner([&](frmWordList &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.cmdBuild->click();
+    w.cmdAccept->click();  // the parameter frame's "&Proceed"
+    ASSERT_GT(w.WordListView->rowCount(), 10);
+    dialogAnswer = {path("loaded.lst")};
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("&Open word list from disk")->trigger();
+    w.btnShowStats->click();
+    statistics = w.txtStats->toPlainText();
+    answerOutputOptions({1});
+    dialogAnswer = {path("again.lst")};
+    prompts().queueAnswer(mb::No);  // not in the editor
+    w.menuAction("&Save word list as text/HTML")->trigger();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_TRUE(statistics.contains(" Unique words (types)     2\n")) << statistics.toStdString();
+  EXPECT_TRUE(statistics.contains(" All words (tokens)       5\n"));
+  QFile saved(path("again.lst"));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), QByteArray("; Word Frequency\r\n;\r\nalpha\t3\r\nbeta\t2\r\n\r\n"
+                                        "; Unique words  2\r\n\r\n; All words  5\r\n\r\n"));
+}
+
 TEST_F(WordListOutputsTest, ClosingDuringABuildWarnsAndKeepsTheWindow) {
   frmWordList::setRunner([&](frmWordList &w) {
     w.show();
@@ -396,6 +461,37 @@ TEST_F(WordListOutputsTest, TokenLocationsNamingNoTextShowNothing) {
     EXPECT_TRUE(w.frameTokens->isVisibleTo(&w));
   });
   window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+}
+
+// The token frame stands over the list, 1,140 twips narrower and 1,280
+// lower than the window and centred, and the list keeps its height.
+TEST_F(WordListOutputsTest, TokenFrameStandsOverTheList) {
+  QRect frame;
+  int listHighBefore = 0, listHighAfter = 0;
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.resize(900, 640);
+    w.show();
+    w.cmdCancelOp->click();
+    WordListTable t;
+    t.titles = {"Word", "Frequency", "Location", "Word_Total"};
+    t.rows = {{"ab", "2", "3:0, 3:17", "10"}};
+    t.checked = {false};
+    w.showGridTable(t);
+    w.layout()->activate();
+    listHighBefore = w.Frame1->height();
+    w.WordListView->setCurrentCell(0, 0);
+    w.menuAction("View locations by to&ken")->trigger();
+    w.layout()->activate();
+    listHighAfter = w.Frame1->height();
+    frame = w.frameTokens->geometry();
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_EQ(listHighAfter, listHighBefore);
+  EXPECT_NEAR(frame.width(), 900 - 76, 1);
+  EXPECT_NEAR(frame.height(), 640 - 85, 1);
+  EXPECT_NEAR(frame.left(), 38, 1);
+  EXPECT_NEAR(frame.top(), 43 + 9, 1);
 }
 
 TEST_F(WordListOutputsTest, TokenViewListsEachOccurrenceWithItsTextsPathAndPosition) {
@@ -626,6 +722,44 @@ TEST_F(WordListOutputsTest, TokenViewTakesTheFocusSoTheArrowKeysWalkTheOccurrenc
   });
   window->menuAction(QStringLiteral("Make a &word list"))->trigger();
   EXPECT_EQ(shown, (QStringList{"the har", "the ice"}));
+}
+
+// The two lists share the window's height and stand either side of ">>"
+// and "X" in its middle; the buttons keep to the two rows at the bottom.
+TEST_F(WordListOutputsTest, ExtractListsFillTheWindowEitherSideOfItsMiddle) {
+  QRect all, custom, add, remove, loadFull, proceed, saveList, cancel;
+  QSize inner;
+  frmWordlistForSearch::setRunner([&](frmWordlistForSearch &x) {
+    x.resize(900, 600);
+    x.show();
+    inner = x.size();
+    all = x.lstAllWords->geometry();
+    custom = x.lstCustomList->geometry();
+    add = x.cmdAddToCustomList->geometry();
+    remove = x.cmdDeleteFromCustomList->geometry();
+    loadFull = x.cmdLoadFullList->geometry();
+    proceed = x.cmdProceed->geometry();
+    saveList = x.cmdSaveCustomList->geometry();
+    cancel = x.cmdCancel->geometry();
+    x.cmdCancel->click();
+  });
+  window->menuAction(QStringLiteral("Search via word list &extract"))->trigger();
+  ASSERT_EQ(inner, QSize(900, 600));
+  EXPECT_NEAR(all.height(), 600 - 104, 1);
+  EXPECT_NEAR(custom.height(), 600 - 104, 1);
+  EXPECT_EQ(all.top(), custom.top());
+  EXPECT_LT(all.top(), 40);
+  EXPECT_NEAR(add.left(), 450 - 17, 1);
+  EXPECT_EQ(remove.left(), add.left());
+  EXPECT_GT(remove.top(), add.bottom());
+  EXPECT_NEAR(all.right() + 1, add.left() - 8, 1);
+  EXPECT_NEAR(custom.left(), add.right() + 1 + 7, 1);
+  EXPECT_NEAR(custom.right() + 1, 900 - 9, 1);
+  EXPECT_NEAR(loadFull.top(), 600 - 69, 1);
+  EXPECT_EQ(saveList.top(), loadFull.top());
+  EXPECT_EQ(saveList.left(), custom.left());
+  EXPECT_NEAR(proceed.top(), 600 - 29, 1);
+  EXPECT_EQ(cancel.top(), proceed.top());
 }
 
 TEST_F(WordListOutputsTest, ExtractHandsItsFormsToTheQuickSearch) {

@@ -134,7 +134,6 @@ frmWordList::frmWordList(CorpusMainWindow &window, QWidget *parent) : QDialog(pa
   buildParameterFrame();
   layout->addWidget(frameParameters);
   buildTokenFrame();
-  layout->addWidget(frameTokens, 1);
   buildSavingFrame();
   showOptions();
   SetupGridColumns();
@@ -151,7 +150,10 @@ frmWordList::frmWordList(CorpusMainWindow &window, QWidget *parent) : QDialog(pa
   txtStats = stats.text;
   cmdPutStatsInClip = stats.put;
   cmdStatsClose = stats.close;
-  layout->addWidget(frameStats, 1);
+  // The report stands over the middle of the window, not in the row of the
+  // list, which keeps its height.
+  frameStats->setAutoFillBackground(true);
+  frameStats->hide();
 
   connect(cmdBuild, &QPushButton::clicked, this, [this] { ShowParameterFrame(); });
   connect(cmdStop, &QPushButton::clicked, this, [this] { stop(); });
@@ -260,6 +262,9 @@ void frmWordList::BuildWordList() {
 
   frameStats->hide();
   resetFigures();
+  // A build the user declines leaves the list in view with its figures.
+  WordListOutcome previous = std::move(outcome_);
+  const QString previousTitle = Frame1->title();
   outcome_ = WordListOutcome();
   outcome_.scopeText = wordListScopeText(o.scope);
   frameProgress->show();
@@ -279,6 +284,8 @@ void frmWordList::BuildWordList() {
   cmdStop->hide();
   ShowActiveView();
   if (!out.started) {
+    outcome_ = std::move(previous);
+    Frame1->setTitle(previousTitle);
     frameProgress->hide();
     return;
   }
@@ -333,7 +340,14 @@ QString frmWordList::GridRowsCaption() const {
 
 void frmWordList::ShowWordListStatistics() {
   txtStats->setPlainText(WordListBuild::statisticsText(outcome_));
+  centreStatistics();
   frameStats->show();
+  frameStats->raise();
+}
+
+void frmWordList::centreStatistics() {
+  const QSize size(std::min(width() - 40, 640), std::min(height() - 40, 460));
+  frameStats->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
 }
 
 void frmWordList::showUniqueWordsFigure() {

@@ -136,6 +136,11 @@ class frmWordList : public QDialog, public ModalDriver<frmWordList> {
   void buildToolButtons(class QBoxLayout *bar);
   void buildTokenFrame();
   void buildSavingFrame();
+  // The statistics frame over the middle of the window.
+  void centreStatistics();
+  // The token frame over the list: 1,140 twips narrower and 1,280 lower
+  // than the window, centred, 140 twips below the middle.
+  void placeTokenFrame();
   // The list text of a text output with the saving frame's counts shown
   // as its rows go in; the frame stays until hideSavingFrame.
   QString countedListText(const std::function<QString(const std::function<void(int)> &everyHundredRows)> &make,

@@ -379,5 +379,61 @@ TEST_F(WordListWindowTest, ShowWallpaperLocksTheScreenWithTheCorpusPicture) {
   EXPECT_TRUE(wrongPasswordSaid);
 }
 
+// "No" to the question about a list of every word leaves the list in view
+// and its figures as they were.
+TEST_F(WordListWindowTest, NoToTheQuestionKeepsTheListAndItsFigures) {
+  QString before, after;
+  int rowsBefore = 0, rowsAfter = -1;
+  frmWordList::setRunner([&](frmWordList &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.cmdBuild->click();
+    w.cmdAccept->click();  // the parameter frame's "&Proceed"
+    rowsBefore = w.WordListView->rowCount();
+    before = w.txtStats->toPlainText();
+    w.cmdStatsClose->click();
+    prompts().queueAnswer(mb::No);
+    w.cmdBuild->click();
+    w.cmdAccept->click();
+    rowsAfter = w.WordListView->rowCount();
+    w.btnShowStats->click();
+    after = w.txtStats->toPlainText();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  ASSERT_GT(rowsBefore, 10);
+  EXPECT_EQ(rowsAfter, rowsBefore);
+  EXPECT_TRUE(before.contains(QStringLiteral(" Unique words (types)     ") + QString::number(rowsBefore)));
+  EXPECT_EQ(after, before);
+}
+
+// The statistics stand over the middle of the window and leave the list's
+// height as it is.
+TEST_F(WordListWindowTest, StatisticsStandOverTheMiddleOfTheWindow) {
+  int listHighWithout = 0, listHighWith = 0;
+  QPoint frameCentre, windowCentre;
+  bool shown = false;
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.resize(900, 640);
+    w.show();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdBuild->click();
+    w.cmdAccept->click();  // the parameter frame's "&Proceed"
+    w.cmdStatsClose->click();
+    w.layout()->activate();
+    listHighWithout = w.Frame1->height();
+    w.btnShowStats->click();
+    w.layout()->activate();
+    shown = w.frameStats->isVisible();
+    listHighWith = w.Frame1->height();
+    frameCentre = w.frameStats->geometry().center();
+    windowCentre = w.rect().center();
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_TRUE(shown);
+  EXPECT_GT(listHighWithout, 0);
+  EXPECT_EQ(listHighWith, listHighWithout);
+  EXPECT_LE((frameCentre - windowCentre).manhattanLength(), 2);
+}
+
 }  // namespace
 }  // namespace vh::corpus
