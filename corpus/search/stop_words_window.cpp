@@ -24,6 +24,9 @@ namespace {
 }  // namespace
 
 bool loadStopWordList(const CorpusSettings &settings, corpus::StopWordList &stopWords) {
+  // The list compares as the settings say, not only once the stop-word
+  // window has been opened in this session.
+  stopWords.caseSensitive = settings.number(line::StopWordCaseSensitive) == 1;
   const QString path = settings.text(line::StopWordListPath);
   if (path.isEmpty() || !QFileInfo::exists(path))
     return false;

@@ -85,6 +85,30 @@ TEST_F(ConcordanceWindowTest, AnInputListKeepsItsWordsOnly) {
   });
 }
 
+// A case-sensitive stop list, as the settings file has it from an earlier
+// session, drops only the words spelt as listed.
+TEST_F(ConcordanceWindowTest, ACaseSensitiveStopListDropsOnlyItsOwnSpelling) {
+  QFile f(path("stop.lst"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("The\r\n");
+  f.close();
+  window->settings.set(line::StopWordListPath, path("stop.lst"));
+  window->settings.set(line::UseStopWordList, 1);
+  window->settings.set(line::StopWordCaseSensitive, 1);
+  window->settings.set(cc_line::UseInputList, 0);
+  runWindow([&](frmConcord &w) {
+    EXPECT_EQ(w.lblUseStopWordList->text(), QStringLiteral("YES"));
+    build(w);
+    int lower = 0, listed = 0;
+    for (int r = 0; r < w.list().rowCount(); ++r) {
+      if (w.list().cell(r, Word) == QStringLiteral("the")) ++lower;
+      if (w.list().cell(r, Word) == QStringLiteral("The")) ++listed;
+    }
+    EXPECT_GT(lower, 0);
+    EXPECT_EQ(listed, 0);
+  });
+}
+
 TEST_F(ConcordanceWindowTest, SortFindDeleteAndClearFromTheirCommands) {
   useInputList({QStringLiteral("the"), QStringLiteral("and")});
   runWindow([&](frmConcord &w) {
