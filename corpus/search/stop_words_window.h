@@ -32,8 +32,9 @@ struct StopWordsWindowServices {
   DialogKeyHandler commonKeys;
 };
 
-// Reads the stop-word list file of the settings into the list: nothing
-// when the path is empty or the file missing; a file on a CD-ROM drive is
+// Reads the stop-word list file of the settings into the list, which
+// heeds case as the settings say: nothing more when the path is empty or
+// the file missing; a file on a CD-ROM drive is
 // not read (the CD-ROM warning instead), an unreadable one is told.  True
 // when the list was read.
 bool loadStopWordList(const CorpusSettings &settings, corpus::StopWordList &stopWords);

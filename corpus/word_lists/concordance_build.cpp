@@ -239,8 +239,8 @@ ConcordanceFilter::ConcordanceFilter(const ConcordanceOptions &o)
       inputLengths_[size_t(b.size())] = true;
       inputUpper_.push_back(std::move(b));
     }
-  } else if (o.useStopWordList) {
-    stopWords_ = o.stopWords;
+  } else if (o.useStopWordList && o.stopWords && !o.stopWords->words().isEmpty()) {
+    stopWords_ = *o.stopWords;
   }
 }
 
@@ -256,7 +256,7 @@ bool ConcordanceFilter::keeps(const char *word, int length) const {
     }
     return false;
   }
-  if (stopWords_ && !stopWords_->words().isEmpty() && !stopWords_->passes(QByteArrayView(word, length)))
+  if (stopWords_ && !stopWords_->passes(QByteArrayView(word, length)))
     return false;
   if (ignoreNumerals_ && word[0] >= '0' && word[0] <= '9') return false;
   return true;

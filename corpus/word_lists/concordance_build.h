@@ -18,10 +18,9 @@
 
 #include "corpus/search/advanced_search.h"
 #include "corpus/search/strings.h"
+#include "corpus/search/word_delimiters.h"
 
 namespace vh::corpus {
-
-class StopWordList;
 
 // The most lines a concordance holds.
 inline constexpr int kConcordanceRowLimit = 2048000;
@@ -156,7 +155,9 @@ class ConcordanceFilter {
  private:
   bool useInput_;
   bool ignoreNumerals_;
-  const StopWordList *stopWords_ = nullptr;
+  // A copy: the workers that scan ahead read it while the stop-word window,
+  // open during the build, may read the program's list anew.
+  std::optional<StopWordList> stopWords_;
   std::vector<QByteArray> inputUpper_;
   std::vector<bool> inputLengths_;
 };

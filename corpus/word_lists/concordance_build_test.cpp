@@ -100,6 +100,24 @@ TEST(ConcordanceScan, FiltersByInputListStopWordsAndNumerals) {
   EXPECT_EQ(p.rowCount(), 2);
 }
 
+// The texts scanned ahead while a build runs and those scanned as they
+// come keep the stop list of the build's start, also when the list is
+// read anew meanwhile (the stop-word window is open during the build).
+TEST(ConcordanceScan, TheFilterKeepsTheStopListItWasMadeWith) {
+  StopWordList stop;
+  stop.setWords({QStringLiteral("the")});
+  ConcordanceOptions o;
+  o.useStopWordList = true;
+  o.stopWords = &stop;
+  const ConcordanceFilter filter(o);
+  stop.setWords({QStringLiteral("and")});
+  stop.caseSensitive = true;
+  EXPECT_FALSE(filter.keeps("The", 3));
+  EXPECT_TRUE(filter.keeps("and", 3));
+  stop.setWords({});
+  EXPECT_FALSE(filter.keeps("the", 3));
+}
+
 TEST(ConcordanceList, SortsLocationAsANumberAndFindsAfterTheSelectedRow) {
   ConcordanceList list;
   for (const QStringList &r : {QStringList{"", "alpha", "", "100", "f", "n"}, QStringList{"", "beta", "", "20", "f", "n"},

@@ -85,6 +85,30 @@ TEST_F(ConcordanceWindowTest, AnInputListKeepsItsWordsOnly) {
   });
 }
 
+// A case-sensitive stop list, as the settings file has it from an earlier
+// session, drops only the words spelt as listed.
+TEST_F(ConcordanceWindowTest, ACaseSensitiveStopListDropsOnlyItsOwnSpelling) {
+  QFile f(path("stop.lst"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("The\r\n");
+  f.close();
+  window->settings.set(line::StopWordListPath, path("stop.lst"));
+  window->settings.set(line::UseStopWordList, 1);
+  window->settings.set(line::StopWordCaseSensitive, 1);
+  window->settings.set(cc_line::UseInputList, 0);
+  runWindow([&](frmConcord &w) {
+    EXPECT_EQ(w.lblUseStopWordList->text(), QStringLiteral("YES"));
+    build(w);
+    int lower = 0, listed = 0;
+    for (int r = 0; r < w.list().rowCount(); ++r) {
+      if (w.list().cell(r, Word) == QStringLiteral("the")) ++lower;
+      if (w.list().cell(r, Word) == QStringLiteral("The")) ++listed;
+    }
+    EXPECT_GT(lower, 0);
+    EXPECT_EQ(listed, 0);
+  });
+}
+
 TEST_F(ConcordanceWindowTest, SortFindDeleteAndClearFromTheirCommands) {
   useInputList({QStringLiteral("the"), QStringLiteral("and")});
   runWindow([&](frmConcord &w) {
@@ -397,6 +421,43 @@ TEST_F(ConcordanceWindowTest, ALineWhoseLeftFlankBeginsWithTheCommentIndicatorCo
     ASSERT_EQ(w.list().rowCount(), rows);
     for (int r = 0; r < rows; ++r) EXPECT_EQ(w.list().rowCells(r), before[r]) << r;
     EXPECT_EQ(w.windowTitle(), QStringLiteral(" [ grid rows: %1 ]").arg(rows));
+  });
+}
+
+// A character beyond the Basic Multilingual Plane is one position in the
+// list's locations and in the text control, but two units of the text:
+// "Copy c&urrent find" frames the word itself and keeps the character whole.
+TEST_F(ConcordanceWindowTest, CopyCurrentFindFramesTheWordAfterACharacterBeyondTheBasicPlane) {
+  QFile t(path("emoji.txt"));
+  ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+  t.write(QStringLiteral("\U0001F600 alpha beta gamma\r\n").toUtf8());
+  t.close();
+  QFile f(path("emoji.lst"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("; Left flank,Word,Right flank,Location,File name,Node label\r\n;\r\n");
+  // "? alpha beta gamma" as the build's buffer holds it: "beta" at 8.
+  f.write(("? alpha \tbeta\t gamma\t8\t" + path("emoji.txt") + "\tEmoji\r\n").toUtf8());
+  f.close();
+  runWindow([&](frmConcord &w) {
+    w.cmdCancelOp->click();
+    prompts().queueAnswer(mb::Yes);
+    dialogAnswer = {path("emoji.lst")};
+    w.menuAction(QStringLiteral("&Open word list from disk"))->trigger();
+    ASSERT_EQ(w.list().rowCount(), 1);
+    int shown = 0;
+    frmClusterContext::setRunner([&](frmClusterContext &c) {
+      ++shown;
+      c.show();
+      EXPECT_EQ(c.TXTextControl1->selText(), QStringLiteral("beta"));
+      c.cmdCopyFind->click();
+      EXPECT_EQ(c.txtForClip->toPlainText(), QStringLiteral("\nText: ") + path("emoji.txt") +
+                                                  QStringLiteral("\n\n ... \U0001F600 alpha *beta* gamma\n ... \n"));
+    });
+    w.selectRow(0);
+    QApplication::setActiveWindow(&w);
+    w.ConcordListView->setFocus();
+    QTest::keyClick(w.ConcordListView, Qt::Key_Return);
+    EXPECT_EQ(shown, 1);
   });
 }
 

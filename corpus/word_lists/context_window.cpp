@@ -18,6 +18,7 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/corpus_messages.h"
@@ -38,13 +39,22 @@ const PlaceLines kContextPlace{cc_line::ContextLeft, cc_line::ContextTop, cc_lin
 }  // namespace
 
 QString contextClipText(const QString &text, const QString &name, qint64 position, int length) {
-  const qint64 size = text.size();
+  // The position, the length and the 72 characters count as the control
+  // counts, a character beyond the Basic Multilingual Plane once; the text
+  // holds it as two units.
+  const StringPositions units(text);
+  const qint64 size = units.position(text.size());
   const qint64 at = std::clamp<qint64>(position, 0, size);
   const qint64 end = std::clamp<qint64>(at + std::max(0, length), 0, size);
   const qint64 before = std::max<qint64>(0, at - 72);
+  const qint64 after = std::min<qint64>(size, end + 72);
+  const auto piece = [&](qint64 from, qint64 to) {
+    const qsizetype i = units.index(int(from));
+    return text.mid(i, units.index(int(to)) - i);
+  };
   return kContextCrLf + QStringLiteral("Text: ") + name + kContextCrLf + kContextCrLf + QStringLiteral(" ... ") +
-         text.mid(before, at - before) + u'*' + text.mid(at, end - at) + u'*' + text.mid(end, 72) +
-         QStringLiteral(" ... ") + kContextCrLf;
+         piece(before, at) + u'*' + piece(at, end) + u'*' + piece(end, after) + QStringLiteral(" ... ") +
+         kContextCrLf;
 }
 
 QString contextFilePath(const CorpusMainWindow &window, const QString &fileName) {
