@@ -256,6 +256,7 @@ void CorpusMainWindow::registerCommands() {
     WallpaperOptions options;
     options.hasPassword = [this] { return !settings.text(line::ReturnPassword).isEmpty(); };
     options.checkPassword = [this](const QString &typed) { return settings.passwordMatches(typed); };
+    options.askOnlyWithPassword = true;
     frmWallpaper::showModal(ActiveModalOr(this), std::move(options));
   });
   own("WebsiteList", [] { Host::current().showWebsiteList(); });
