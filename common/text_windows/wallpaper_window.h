@@ -40,6 +40,8 @@ struct WallpaperOptions {
   bool showOnce = false;
   // The password prompt masks what is typed.
   bool maskedPrompt = false;
+  // Without a password set the window closes at once, unasked.
+  bool askOnlyWithPassword = false;
   // The program's own password record: whether one is set, and whether a
   // typed answer (trimmed) matches it.  Empty: the "Wallpaper.Password" role.
   std::function<bool()> hasPassword;

@@ -94,6 +94,8 @@ void CorpusHost::showWallpaper() {
   WallpaperOptions lock;
   lock.hasPassword = [this] { return !window_.settings.text(line::ReturnPassword).isEmpty(); };
   lock.checkPassword = [this](const QString &typed) { return window_.settings.passwordMatches(typed); };
+  // Without a return password the picture simply closes.
+  lock.askOnlyWithPassword = true;
   frmWallpaper::showModal(ActiveModalOr(&window_), lock);
 }
 

@@ -130,6 +130,12 @@ class ClusterFrequencyModel : public QAbstractTableModel {
     endResetModel();
   }
   void clear() { setRows({}); }
+  // The cluster rows were turned round: each frequency keeps the row it
+  // took its spelling from, now at the other end of the list.
+  void mirrorRows(qsizetype total) {
+    for (ClusterFrequencyRow &f : freq_) f.firstRow = total - 1 - f.firstRow;
+    if (!freq_.isEmpty()) Q_EMIT dataChanged(index(0, 0), index(int(freq_.size()) - 1, 1));
+  }
   const QList<ClusterFrequencyRow> &frequencies() const { return freq_; }
   QString cluster(int r) const { return rows_.clusterText(freq_[r].firstRow); }
   bool checked(int r) const { return checked_[size_t(r)]; }
@@ -733,6 +739,7 @@ void frmCluster::ReverseOrder() {
   if (running_ || rows_.size() < 2) return;
   descending_ = !descending_;
   rows_.reverse();
+  frequencyModel_->mirrorRows(rows_.size());
   rowsModel_->reset();
 }
 

@@ -424,6 +424,32 @@ TEST_F(ClusterWindowTest, ClosingDuringABuildIsRefusedButKeepsPlaceAndOptions) {
   window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
 }
 
+TEST_F(ClusterWindowTest, TurningTheListRoundKeepsEachFrequencyWithItsCluster) {
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.show();
+    w.cmdCancelOp->click();
+    build(w, 1);
+    ASSERT_GT(w.rows().size(), 100);
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("List contexts by frequency")->trigger();
+    const QList<ClusterFrequencyLine> before = w.frequencyLines();
+    ASSERT_GT(before.size(), 10);
+    w.cmdFrequencyExit->click();
+    // The header click turns the rows round; the counted list is shown
+    // again without counting anew.
+    w.lvContext->header()->sectionClicked(0);
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("List contexts by frequency")->trigger();
+    const QList<ClusterFrequencyLine> after = w.frequencyLines();
+    ASSERT_EQ(after.size(), before.size());
+    for (int i = 0; i < after.size(); ++i) {
+      EXPECT_EQ(after[i].cluster, before[i].cluster);
+      EXPECT_EQ(after[i].count, rowsOfCluster(w, after[i].cluster)) << after[i].cluster.toStdString();
+    }
+  });
+  window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
+}
+
 TEST_F(ClusterWindowTest, TheExitButtonDuringABuildSaysWhyTheWindowStays) {
   frmInterrupt::setRunner([](frmInterrupt &) {});
   frmCluster::setRunner([&](frmCluster &w) {

@@ -304,6 +304,39 @@ TEST_F(KeynessWindowTest, ShowWallpaperOfTheKeynessAndClusterWindowsShowsTheCorp
   EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
 }
 
+TEST_F(KeynessWindowTest, TheWallpaperAsksForTheReturnPasswordOnlyWhenOneIsSet) {
+  CorpusHost host(*window);
+  Host::install(&host);
+  QList<bool> leftAt;
+  int inputsBefore = 0;
+  frmWallpaper::setRunner([&](frmWallpaper &w) {
+    inputsBefore = int(prompts().inputs.size());
+    leftAt << w.mayLeave();
+  });
+  frmKeyness::setRunner([&](frmKeyness &w) {
+    w.setWindowModality(Qt::ApplicationModal);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.ListView3->setFocus();
+    // No password: left at once, nothing asked.
+    QTest::keyClick(w.ListView3, Qt::Key_F7);
+    EXPECT_EQ(int(prompts().inputs.size()), inputsBefore);
+    window->settings.setReturnPassword(QStringLiteral("lantern"));
+    prompts().queueInput(QStringLiteral("wrong"));
+    QTest::keyClick(w.ListView3, Qt::Key_F7);
+    ASSERT_EQ(int(prompts().inputs.size()), inputsBefore + 1);
+    EXPECT_EQ(prompts().inputs.last().prompt, "Enter password to return to program.");
+    EXPECT_EQ(prompts().messages.last().text, "Wrong password!");
+    prompts().queueInput(QStringLiteral(" lantern "));
+    QTest::keyClick(w.ListView3, Qt::Key_F7);
+    w.close();
+  });
+  window->menuAction(QStringLiteral("\"&Keyness\" in texts"))->trigger();
+  frmWallpaper::setRunner({});
+  Host::install(nullptr);
+  EXPECT_EQ(leftAt, QList<bool>({true, false, true}));
+}
+
 TEST_F(KeynessWindowTest, TheInformationFrameHidesTheListsBehindIt) {
   frmKeyness::setRunner([&](frmKeyness &w) {
     w.show();
