@@ -766,7 +766,9 @@ void frmRetrieve::StartAdvancedSearch() {
     settings_.set(line::CollectSearchStatistics, 1);
     settings_.set(line::CountWordsPerText, 1);
     settings_.set(line::FastTextRetrieval, 1);
-    store_.fastTextRetrieval = 1;
+    // Taken as the settings window's own change, so that a later change
+    // there back to off is not mistaken for the value the store has met.
+    store_.takeSettingsWindowLines(settings_);
   }
   if (!outcome.started) {
     showSearchBusy(false);

@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QProgressBar>
 #include <QSplitter>
+#include <QTableWidget>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
@@ -1821,12 +1822,14 @@ TEST_F(QuickSearchWindowTest, ReturnsOnACdRomAreNotLoaded) {
 }
 
 // The quick search keeps the fast-retrieval setting as the settings window
-// left it, whatever an earlier search of the run set in the parameters.
+// left it, whatever an earlier search of the run set in the parameters: an
+// advanced search switches the mode on, the settings window off again.
 TEST_F(QuickSearchWindowTest, ClosingKeepsTheFastRetrievalSettingAsTheSettingsHaveIt) {
   SearchState *state = searchState(*window);
   ASSERT_TRUE(state);
   for (const int setting : {0, 1}) {
-    state->parameters.fastTextRetrieval = 1 - setting;
+    window->settings.set(line::FastTextRetrieval, 1 - setting);
+    state->parameters.takeSettingsWindowLines(window->settings);
     window->settings.set(line::FastTextRetrieval, setting);
     EXPECT_EQ(withQuickSearch([](frmQuickFind &) {}), 1);
     EXPECT_EQ(window->settings.number(line::FastTextRetrieval), setting);

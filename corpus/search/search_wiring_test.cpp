@@ -1716,6 +1716,20 @@ TEST_F(SearchWiringTest, ReturnsOnACdRomAreNotReloaded) {
 }
 
 
+// The mode a run switched on is the settings window's to switch off again:
+// closing the search window afterwards leaves it off.
+TEST_F(SearchWiringTest, FastRetrievalSwitchedOffAfterARunStaysOff) {
+  // As the program starts with the mode off.
+  window->settings.set(line::FastTextRetrieval, 0);
+  searchState(*window)->parameters.load(window->settings);
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    ASSERT_EQ(window->settings.number(line::FastTextRetrieval), 1);
+    window->settings.set(line::FastTextRetrieval, 0);
+  });
+  EXPECT_EQ(window->settings.number(line::FastTextRetrieval), 0);
+}
+
 // A run matches bytes: it switches fast retrieval on, so the parameters
 // window opened from the search window says so and lets the markup codes
 // in, and the setting is kept.
