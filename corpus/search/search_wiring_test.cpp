@@ -1966,5 +1966,34 @@ TEST_F(SearchWiringTest, ReturnsOfTextsLoadedDirectlyAreLabelledAsTheListShowsTh
   });
 }
 
+// However fast the run goes, its pane ends on the last text it searched,
+// the one the current-file box names.
+TEST_F(SearchWiringTest, TheRunEndsWithItsLastTextInThePane) {
+  int essays = 0;
+  for (int node = 1; node <= window->NodeTable_.count(); ++node)
+    if (window->NodeTable_.at(node).TreeText.trimmed() == QStringLiteral("Essays")) essays = node;
+  ASSERT_GT(essays, 0);
+  selectNodeInViews(*window, essays);
+  int last = essays;
+  while (window->NodeTable_.valid(last + 1) && window->NodeTable_.at(last + 1).Level > window->NodeTable_.at(essays).Level)
+    ++last;
+  ASSERT_GT(last, essays + 1);
+  const QString path = resolveListedPath(window->BaseFolder, window->NodeTable_.at(last).FileName);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString lastText = QString::fromLatin1(file.readAll());
+  withAdvancedSearch([&](frmRetrieve &w) {
+    searchState(*window)->parameters.searchRange = BranchOnly;
+    w.txtStr1->clear();
+    QTest::keyClicks(w.txtStr1, QStringLiteral("the"));
+    w.cmdBegin->click();
+    ASSERT_GT(w.returns()->ReturnsGrid->RowCount(), 0);
+    EXPECT_EQ(w.lastSearchedNode(), last);
+    EXPECT_TRUE(w.txtCurrentFile->text().startsWith(QFileInfo(path).fileName() + QStringLiteral(" | ")))
+        << w.txtCurrentFile->text().toStdString();
+    EXPECT_EQ(w.TxtCtrlBox->text(), paneLineEnds(lastText));
+  });
+}
+
 }  // namespace
 }  // namespace vh::corpus
