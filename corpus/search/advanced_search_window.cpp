@@ -797,8 +797,8 @@ void frmRetrieve::StartAdvancedSearch() {
   lblStatistics->setText(statisticsLine());
   if (services_.runFinished) services_.runFinished(outcome_);
   // Only a run with finds has figures to show: after the no-match message
-  // the report stays away.
-  if (store_.showStatistics == 1 && !outcome_.stopped && outcome_.anyFind() && !outcome_.limitExceeded)
+  // the report stays away.  A stopped run shows the figures of its finds.
+  if (store_.showStatistics == 1 && outcome_.anyFind() && !outcome_.limitExceeded)
     ShowStatisticsReport();
   ShowRangeText();
   ResetReturnsFocus();

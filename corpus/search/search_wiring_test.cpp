@@ -1995,5 +1995,46 @@ TEST_F(SearchWiringTest, TheRunEndsWithItsLastTextInThePane) {
   });
 }
 
+// A run stopped after finds ends as a finished one does: its returns in
+// the grid and, when the parameters ask for it, its statistics.
+TEST_F(SearchWiringTest, ARunStoppedAfterFindsShowsItsStatistics) {
+  SearchParameters store;
+  store.searchString1 = QStringLiteral("e");
+  store.searchRange = FromFirstFile;
+  store.showStatistics = 1;
+  CorpusSettings settings;
+  ReturnsHandOver values;
+  RetrieveWindowServices services;
+  services.corpus = [this] { return searchCorpusOf(*window); };
+  int reports = 0;
+  services.showStatistics = [&reports](QWidget *) { ++reports; };
+  frmRetrieve *shown = nullptr;
+  int loaded = 0;
+  services.searchOptions = [&] {
+    SearchOptions o;
+    o.loadText = [&](const QString &file, QString &plain, QString *) {
+      if (++loaded == 2) shown->cmdStop->click();
+      QFile f(file);
+      if (!f.open(QIODevice::ReadOnly)) return false;
+      plain = QString::fromLatin1(f.readAll());
+      return true;
+    };
+    return o;
+  };
+  int notices = 0;
+  frmInterrupt::setRunner([&](frmInterrupt &) { ++notices; });
+  frmRetrieve w(store, settings, values, services);
+  shown = &w;
+  w.show();
+  w.StartAdvancedSearch();
+  ASSERT_TRUE(w.lastOutcome().stopped);
+  ASSERT_GT(w.lastOutcome().totalFinds, 0);
+  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(w.returns()->ReturnsGrid->RowCount(), int(w.lastOutcome().returns.size()));
+  EXPECT_EQ(reports, 1);
+  EXPECT_TRUE(w.statisticsReport().report.contains(QStringLiteral("Returns total:  ") +
+                                                   groupedNumber(w.lastOutcome().totalFinds)));
+}
+
 }  // namespace
 }  // namespace vh::corpus
