@@ -748,6 +748,8 @@ void frmRetrieve::StartAdvancedSearch() {
   };
   options.textTaken = [this](int node, const QString &, const QByteArray &buffer) { showTakenText(node, buffer); };
   lastTextShownAt_ = -1;
+  pendingNode_ = 0;
+  pendingText_.clear();
 
   showSearchBusy(true);
   txtFinds->clear();
@@ -775,6 +777,7 @@ void frmRetrieve::StartAdvancedSearch() {
     ResetReturnsFocus();
     return;
   }
+  showPendingText();
   settings_.set(line::MarkupWarning, outcome.markupWarning);
   outcome_ = std::move(outcome);
   runTerms_ = terms;
@@ -801,8 +804,8 @@ void frmRetrieve::StartAdvancedSearch() {
   lblStatistics->setText(statisticsLine());
   if (services_.runFinished) services_.runFinished(outcome_);
   // Only a run with finds has figures to show: after the no-match message
-  // the report stays away.
-  if (store_.showStatistics == 1 && !outcome_.stopped && outcome_.anyFind() && !outcome_.limitExceeded)
+  // the report stays away.  A stopped run shows the figures of its finds.
+  if (store_.showStatistics == 1 && outcome_.anyFind() && !outcome_.limitExceeded)
     ShowStatisticsReport();
   ShowRangeText();
   ResetReturnsFocus();
@@ -914,10 +917,25 @@ void frmRetrieve::showTakenText(int node, const QByteArray &buffer) {
   static QElapsedTimer clock;
   if (!clock.isValid()) clock.start();
   constexpr qint64 kShowEveryMs = 400;
-  if (lastTextShownAt_ >= 0 && clock.elapsed() - lastTextShownAt_ < kShowEveryMs) return;
+  if (lastTextShownAt_ >= 0 && clock.elapsed() - lastTextShownAt_ < kShowEveryMs) {
+    pendingNode_ = node;
+    pendingText_ = buffer;
+    return;
+  }
   lastTextShownAt_ = clock.elapsed();
+  pendingNode_ = 0;
+  pendingText_.clear();
   if (services_.showSearchedNode) services_.showSearchedNode(node);
   TxtCtrlBox->setText(fromAnsi(buffer));
+}
+
+void frmRetrieve::showPendingText() {
+  if (pendingNode_ == 0) return;
+  // The panes end on the run's last text, which the current-file box names.
+  if (services_.showSearchedNode) services_.showSearchedNode(pendingNode_);
+  TxtCtrlBox->setText(fromAnsi(pendingText_));
+  pendingNode_ = 0;
+  pendingText_.clear();
 }
 
 void frmRetrieve::openCollocates() {

@@ -185,6 +185,10 @@ class frmRetrieve : public QDialog {
   int splitterTop_ = -1;
   int lastNode_ = 0;
   qint64 lastTextShownAt_ = -1;
+  // The last text the run took up while the panes were left alone, shown
+  // when the run ends.
+  int pendingNode_ = 0;
+  QByteArray pendingText_;
   bool firstActivation_ = true;
   bool draggingSplitter_ = false;
 
@@ -212,6 +216,7 @@ class frmRetrieve : public QDialog {
   bool showFindInPanes(const ShownFind &find);
   void onPaneKey(int &vkCode, int &shift);
   void showTakenText(int node, const QByteArray &buffer);
+  void showPendingText();
   void openParameters();
   bool handleKey(const KeyCode &key);
   static void unavailable();

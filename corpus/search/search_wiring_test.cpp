@@ -2150,6 +2150,76 @@ TEST_F(SearchWiringTest, ReturnsOfTextsLoadedDirectlyAreLabelledAsTheListShowsTh
   });
 }
 
+// However fast the run goes, its pane ends on the last text it searched,
+// the one the current-file box names.
+TEST_F(SearchWiringTest, TheRunEndsWithItsLastTextInThePane) {
+  int essays = 0;
+  for (int node = 1; node <= window->NodeTable_.count(); ++node)
+    if (window->NodeTable_.at(node).TreeText.trimmed() == QStringLiteral("Essays")) essays = node;
+  ASSERT_GT(essays, 0);
+  selectNodeInViews(*window, essays);
+  int last = essays;
+  while (window->NodeTable_.valid(last + 1) && window->NodeTable_.at(last + 1).Level > window->NodeTable_.at(essays).Level)
+    ++last;
+  ASSERT_GT(last, essays + 1);
+  const QString path = resolveListedPath(window->BaseFolder, window->NodeTable_.at(last).FileName);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString lastText = QString::fromLatin1(file.readAll());
+  withAdvancedSearch([&](frmRetrieve &w) {
+    searchState(*window)->parameters.searchRange = BranchOnly;
+    w.txtStr1->clear();
+    QTest::keyClicks(w.txtStr1, QStringLiteral("the"));
+    w.cmdBegin->click();
+    ASSERT_GT(w.returns()->ReturnsGrid->RowCount(), 0);
+    EXPECT_EQ(w.lastSearchedNode(), last);
+    EXPECT_TRUE(w.txtCurrentFile->text().startsWith(QFileInfo(path).fileName() + QStringLiteral(" | ")))
+        << w.txtCurrentFile->text().toStdString();
+    EXPECT_EQ(w.TxtCtrlBox->text(), paneLineEnds(lastText));
+  });
+}
+
+// A run stopped after finds ends as a finished one does: its returns in
+// the grid and, when the parameters ask for it, its statistics.
+TEST_F(SearchWiringTest, ARunStoppedAfterFindsShowsItsStatistics) {
+  SearchParameters store;
+  store.searchString1 = QStringLiteral("e");
+  store.searchRange = FromFirstFile;
+  store.showStatistics = 1;
+  CorpusSettings settings;
+  ReturnsHandOver values;
+  RetrieveWindowServices services;
+  services.corpus = [this] { return searchCorpusOf(*window); };
+  int reports = 0;
+  services.showStatistics = [&reports](QWidget *) { ++reports; };
+  frmRetrieve *shown = nullptr;
+  int loaded = 0;
+  services.searchOptions = [&] {
+    SearchOptions o;
+    o.loadText = [&](const QString &file, QString &plain, QString *) {
+      if (++loaded == 2) shown->cmdStop->click();
+      QFile f(file);
+      if (!f.open(QIODevice::ReadOnly)) return false;
+      plain = QString::fromLatin1(f.readAll());
+      return true;
+    };
+    return o;
+  };
+  int notices = 0;
+  frmInterrupt::setRunner([&](frmInterrupt &) { ++notices; });
+  frmRetrieve w(store, settings, values, services);
+  shown = &w;
+  w.show();
+  w.StartAdvancedSearch();
+  ASSERT_TRUE(w.lastOutcome().stopped);
+  ASSERT_GT(w.lastOutcome().totalFinds, 0);
+  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(w.returns()->ReturnsGrid->RowCount(), int(w.lastOutcome().returns.size()));
+  EXPECT_EQ(reports, 1);
+  EXPECT_TRUE(w.statisticsReport().report.contains(QStringLiteral("Returns total:  ") +
+                                                   groupedNumber(w.lastOutcome().totalFinds)));
+}
+
 }  // namespace
 }  // namespace vh::corpus
 
