@@ -1280,6 +1280,7 @@ void frmQuickFind::toggleMarkup() {
 void frmQuickFind::tickAllRows() {
   ListView1->setAllTicked(true);
   lblSelectedItems->setText(groupedNumber(ListView1->count()));
+  ListView1->setFocus();
 }
 
 void frmQuickFind::removeTicks() {

@@ -595,6 +595,29 @@ TEST_F(QuickSearchWindowTest, TheCountsStandBesideTheirCaptionsFindsAndSelected)
   });
 }
 
+TEST_F(QuickSearchWindowTest, SelectAllRowsTicksEveryRowAndHandsTheListTheFocus) {
+  window->show();
+  QApplication::setActiveWindow(window.get());
+  int opened = 0;
+  frmQuickFind::setRunner([&](frmQuickFind &w) {
+    ++opened;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    window->settings.set(quick_line::QuickFindMode, 2);
+    search(w, QStringLiteral("rain"));
+    ASSERT_GT(w.ListView1->count(), 1);
+    w.LocString->setFocus();
+    ASSERT_TRUE(w.LocString->hasFocus());
+    w.action(QStringLiteral("mnuSelectAll"))->trigger();
+    EXPECT_EQ(w.tickedRows().size(), w.ListView1->count());
+    EXPECT_TRUE(w.ListView1->hasFocus());
+    w.close();
+    if (w.isVisible()) w.close();
+  });
+  QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(opened, 1);
+}
+
 TEST_F(QuickSearchWindowTest, TheWindowShowsEveryControlWholeAtItsOpeningSizeAndOnBothScreens) {
   EXPECT_EQ(withQuickSearch([&](frmQuickFind &w) {
               QApplication::processEvents();
