@@ -1199,6 +1199,11 @@ QList<int> frmQuickFind::selectedRows() const {
   return out;
 }
 
+QList<int> frmQuickFind::selectTickedRows() {
+  for (int i : tickedRows()) ListView1->setRowSelected(i, true);
+  return selectedRows();
+}
+
 int frmQuickFind::currentRow() const { return ListView1->currentRow(); }
 
 QString frmQuickFind::rowTextPath(int row) const {
@@ -1282,6 +1287,7 @@ void frmQuickFind::toggleMarkup() {
 void frmQuickFind::tickAllRows() {
   ListView1->setAllTicked(true);
   lblSelectedItems->setText(groupedNumber(ListView1->count()));
+  ListView1->setFocus();
 }
 
 void frmQuickFind::removeTicks() {
@@ -1316,7 +1322,7 @@ void frmQuickFind::clearReturns() {
 void frmQuickFind::copyRowsToClipboard() {
   if (rows_.isEmpty()) return gridEmpty();
   QString text;
-  const QList<int> rows = selectedRows();
+  const QList<int> rows = selectTickedRows();
   for (int i : rows) text += rows_.textAt(i) + kQfCrLf;
   text += kQfCrLf + QStringLiteral("No. of items: ") + groupedNumber(rows.size()) + kQfCrLf;
   QApplication::clipboard()->setText(text);
@@ -1326,7 +1332,7 @@ void frmQuickFind::copyRowsToClipboard() {
 void frmQuickFind::putRowsInStorage() {
   if (rows_.isEmpty()) return gridEmpty();
   QString text = kQfCrLf;
-  for (int i : selectedRows()) text += rows_.textAt(i) + kQfCrLf;
+  for (int i : selectTickedRows()) text += rows_.textAt(i) + kQfCrLf;
   if (services_.depositInStorage) services_.depositInStorage(text);
 }
 
@@ -1478,6 +1484,7 @@ void frmQuickFind::exportHtml() {
   frmHTMLoutput options(values, settings_, this);
   if (!runDialog(options) || values.DialogAccepted != 1) return;
   if (rows_.isEmpty()) return gridEmpty();
+  const QList<int> selected = selectTickedRows();
   const QString path = services_.chooseFile ? services_.chooseFile(kFileModeHtml, QStringLiteral("Quick_Search_Returns.htm"), true)
                                             : QString();
   if (path.isEmpty()) return;
@@ -1485,7 +1492,7 @@ void frmQuickFind::exportHtml() {
   if (settings_.number(quick_line::HtmlAllRows) == 1)
     rows = rows_;
   else
-    for (int i : selectedRows()) rows << rows_[i];
+    for (int i : selected) rows << rows_[i];
   if (reportFinds.isEmpty()) showStatistics(0, 0);
   QuickHtmlOptions o;
   o.border = int(settings_.number(quick_line::HtmlBorder));
@@ -1518,8 +1525,9 @@ void frmQuickFind::exportExcel() {
   o.delimiterLeft = parameters_.findDelimiterLeft;
   o.delimiterRight = parameters_.findDelimiterRight;
   QuickReturns rows;
+  const QList<int> selected = selectTickedRows();
   if (settings_.number(quick_line::ExcelOnlySelectedRows) == 1)
-    for (int i : selectedRows()) rows << rows_[i];
+    for (int i : selected) rows << rows_[i];
   else
     rows = rows_;
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -1542,8 +1550,7 @@ void frmQuickFind::transferReturns() {
   }
   if (rows_.isEmpty()) return gridEmpty();
   // Ticked rows count as selected; with none, the first row is offered.
-  for (int i : tickedRows()) ListView1->setRowSelected(i, true);
-  QList<int> chosen = selectedRows();
+  QList<int> chosen = selectTickedRows();
   if (chosen.isEmpty()) {
     ListView1->setRowSelected(0, true);
     chosen = {0};

@@ -178,6 +178,9 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
   void setRows(const QuickReturns &rows, const QList<bool> &ticked = {});
   QList<int> tickedRows() const;
   QList<int> selectedRows() const;
+  // Every ticked row is selected too (the others keep their state); the
+  // selected rows.
+  QList<int> selectTickedRows();
   void showFindInText(int row);
   void tickAllRows();
   void removeTicks();

@@ -601,6 +601,48 @@ TEST_F(QuickSearchWindowTest, TheCountsStandBesideTheirCaptionsFindsAndSelected)
   });
 }
 
+TEST_F(QuickSearchWindowTest, SelectAllRowsTicksEveryRowAndHandsTheListTheFocus) {
+  window->show();
+  QApplication::setActiveWindow(window.get());
+  int opened = 0;
+  frmQuickFind::setRunner([&](frmQuickFind &w) {
+    ++opened;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    window->settings.set(quick_line::QuickFindMode, 2);
+    search(w, QStringLiteral("rain"));
+    ASSERT_GT(w.ListView1->count(), 1);
+    w.LocString->setFocus();
+    ASSERT_TRUE(w.LocString->hasFocus());
+    w.action(QStringLiteral("mnuSelectAll"))->trigger();
+    EXPECT_EQ(w.tickedRows().size(), w.ListView1->count());
+    EXPECT_TRUE(w.ListView1->hasFocus());
+    w.close();
+    if (w.isVisible()) w.close();
+  });
+  QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(opened, 1);
+}
+
+TEST_F(QuickSearchWindowTest, CopyingTheCheckedRowsSelectsThemSoTheCountTellsThem) {
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    search(w, QStringLiteral("the"));
+    ASSERT_GT(w.ListView1->count(), 4);
+    w.ListView1->clearSelection();
+    w.ListView1->setTicked(1, true);
+    w.ListView1->setTicked(3, true);
+    w.ListView1->setFocus();
+    QTest::keyClick(w.ListView1, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(w.ListView1->isRowSelected(1));
+    EXPECT_TRUE(w.ListView1->isRowSelected(3));
+    EXPECT_FALSE(w.ListView1->isRowSelected(2));
+    QTest::keyClick(w.ListView1, Qt::Key_F6);
+    EXPECT_TRUE(returnsHandOver().HowManySelectedText.startsWith(QStringLiteral("2 items (")))
+        << returnsHandOver().HowManySelectedText.toStdString();
+  });
+}
+
 TEST_F(QuickSearchWindowTest, TheWindowShowsEveryControlWholeAtItsOpeningSizeAndOnBothScreens) {
   EXPECT_EQ(withQuickSearch([&](frmQuickFind &w) {
               QApplication::processEvents();
