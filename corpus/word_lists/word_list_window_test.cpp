@@ -406,17 +406,20 @@ TEST_F(WordListWindowTest, NoToTheQuestionKeepsTheListAndItsFigures) {
 }
 
 // The statistics stand over the middle of the window and leave the list's
-// height as it is.
+// height as it is; the figures of the build stay under the list.
 TEST_F(WordListWindowTest, StatisticsStandOverTheMiddleOfTheWindow) {
   int listHighWithout = 0, listHighWith = 0;
   QPoint frameCentre, windowCentre;
-  bool shown = false;
+  bool shown = false, progressBelowList = false;
   frmWordList::setRunner([&](frmWordList &w) {
     w.resize(900, 640);
     w.show();
     prompts().queueAnswer(mb::Yes);
     w.cmdBuild->click();
     w.cmdAccept->click();  // the parameter frame's "&Proceed"
+    w.layout()->activate();
+    progressBelowList =
+        w.frameProgress->isVisible() && w.frameProgress->geometry().top() > w.Frame1->geometry().bottom();
     w.cmdStatsClose->click();
     w.layout()->activate();
     listHighWithout = w.Frame1->height();
@@ -433,6 +436,8 @@ TEST_F(WordListWindowTest, StatisticsStandOverTheMiddleOfTheWindow) {
   EXPECT_GT(listHighWithout, 0);
   EXPECT_EQ(listHighWith, listHighWithout);
   EXPECT_LE((frameCentre - windowCentre).manhattanLength(), 2);
+  // The build's figures stay along the bottom, under the list.
+  EXPECT_TRUE(progressBelowList);
 }
 
 }  // namespace
