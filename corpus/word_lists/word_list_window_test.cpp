@@ -35,6 +35,7 @@
 #include "corpus/search/search_wiring.h"
 #include "corpus/frame/test_calculation_options.h"
 #include "corpus/word_lists/text_statistics_window.h"
+#include "corpus/word_lists/word_list_dialogs.h"
 #include "corpus/word_lists/test_word_list_window.h"
 
 namespace vh::corpus {
@@ -438,6 +439,46 @@ TEST_F(WordListWindowTest, StatisticsStandOverTheMiddleOfTheWindow) {
   EXPECT_LE((frameCentre - windowCentre).manhattanLength(), 2);
   // The build's figures stay along the bottom, under the list.
   EXPECT_TRUE(progressBelowList);
+}
+
+// While a build runs, the commands that would replace or change the list
+// do nothing: the list that comes out is the build's.
+TEST_F(WordListWindowTest, CommandsThatChangeTheListWaitWhileABuildRuns) {
+  int dividerShown = 0;
+  frmNdivider::setRunner([&](frmNdivider &d) {
+    ++dividerShown;
+    d.cmdClose->click();
+  });
+  bool ranDuringBuild = false;
+  qsizetype promptsDuringBuild = -1;
+  int rows = -1;
+  qint64 types = 0;
+  frmWordList::setRunner([&](frmWordList &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.cmdBuild->click();
+    w.cmdAccept->click();  // the parameter frame's "&Proceed": a list to change
+    w.cmdStatsClose->click();
+    prompts().messages.clear();
+    QTimer::singleShot(0, &w, [&] {
+      ranDuringBuild = w.running();
+      w.menuAction("&Open word list from disk")->trigger();
+      w.menuAction("Clea&r current list")->trigger();
+      w.menuAction("Divider value")->trigger();
+      promptsDuringBuild = prompts().messages.size();
+    });
+    prompts().queueAnswer(mb::Yes);
+    w.cmdBuild->click();
+    w.cmdAccept->click();
+    rows = w.WordListView->rowCount();
+    types = w.outcome().typeCount;
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  frmNdivider::setRunner({});
+  ASSERT_TRUE(ranDuringBuild);
+  EXPECT_EQ(promptsDuringBuild, 1);  // only the build's own question
+  EXPECT_EQ(dividerShown, 0);
+  EXPECT_GT(rows, 10);
+  EXPECT_EQ(rows, types);
 }
 
 }  // namespace
