@@ -99,6 +99,7 @@ QRect wallpaperPictureRect(const QSize &picture, const QSize &room, bool stretch
 }
 
 bool frmWallpaper::mayLeave() {
+  if (options_.askOnlyWithPassword && options_.hasPassword && !options_.hasPassword()) return true;
   InputRequest request;
   request.prompt = QStringLiteral("Enter password to return to program.");
   request.masked = options_.maskedPrompt;

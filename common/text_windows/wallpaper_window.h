@@ -40,6 +40,9 @@ struct WallpaperOptions {
   bool showOnce = false;
   // The password prompt masks what is typed.
   bool maskedPrompt = false;
+  // Without a return password the screen closes unasked (with `hasPassword`
+  // only); otherwise the prompt comes first whatever is set.
+  bool askOnlyWithPassword = false;
   // The program's own password record: whether one is set, and whether a
   // typed answer (trimmed) matches it.  Empty: the "Wallpaper.Password" role.
   std::function<bool()> hasPassword;

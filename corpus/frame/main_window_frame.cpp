@@ -264,6 +264,7 @@ void CorpusMainWindow::registerCommands() {
     WallpaperOptions lock;
     lock.hasPassword = [this] { return !settings.text(line::ReturnPassword).isEmpty(); };
     lock.checkPassword = [this](const QString &typed) { return settings.passwordMatches(typed); };
+    lock.askOnlyWithPassword = true;
     frmWallpaper::showModal(ActiveModalOr(this), lock);
   });
   own("ExploreHomeFolder", [this] { explore(programFolder()); });

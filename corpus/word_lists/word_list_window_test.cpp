@@ -380,6 +380,25 @@ TEST_F(WordListWindowTest, ShowWallpaperLocksTheScreenWithTheCorpusPicture) {
   EXPECT_TRUE(wrongPasswordSaid);
 }
 
+// Without a return password the screen lock closes at once, unasked.
+TEST_F(WordListWindowTest, WithoutAReturnPasswordTheScreenLockClosesUnasked) {
+  CorpusHost host(*window);
+  Host::install(&host);
+  window->settings.set(line::ReturnPassword, QString());
+  bool opened = false;
+  frmWallpaper::setRunner([&](frmWallpaper &lock) {
+    lock.requestClose();
+    opened = lock.result() == QDialog::Accepted;
+  });
+  frmWordList::setRunner([&](frmWordList &w) { w.menuAction("Show wallpaper")->trigger(); });
+  prompts().inputs.clear();
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  frmWallpaper::setRunner(nullptr);
+  Host::install(nullptr);
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(prompts().inputs.isEmpty());
+}
+
 // "No" to the question about a list of every word leaves the list in view
 // and its figures as they were.
 TEST_F(WordListWindowTest, NoToTheQuestionKeepsTheListAndItsFigures) {
