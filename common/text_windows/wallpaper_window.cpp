@@ -99,10 +99,10 @@ QRect wallpaperPictureRect(const QSize &picture, const QSize &room, bool stretch
 }
 
 bool frmWallpaper::mayLeave() {
+  if (options_.askOnlyWithPassword && options_.hasPassword && !options_.hasPassword()) return true;
   InputRequest request;
   request.prompt = QStringLiteral("Enter password to return to program.");
   request.masked = options_.maskedPrompt;
-  if (options_.askOnlyWithPassword && options_.hasPassword && !options_.hasPassword()) return true;
   const auto typed = inputBox(request, this);
   if (options_.hasPassword) {
     if (!options_.hasPassword()) return true;

@@ -580,7 +580,7 @@ void frmWordList::DeleteMarkedRows() {
 }
 
 void frmWordList::ClearCurrentList() {
-  if (WordListView->rowCount() == 0) return;
+  if (running() || WordListView->rowCount() == 0) return;
   if (msgBox(QStringLiteral("Clear current list?"), mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) !=
       mb::Yes)
     return;
@@ -628,6 +628,8 @@ void frmWordList::FindStringInGrid() {
 }
 
 void frmWordList::DividerValue() {
+  // The build fills the column when it ends, by the divider it began with.
+  if (running()) return;
   if (!frmNdivider::ask(window_.settings, this)) return;
   if (window_.settings.number(wl_line::FieldRelative) != 1) return;
   const auto divider = wordDividerOfIndex(window_.settings.number(wl_line::WordDividerIndex));
@@ -887,6 +889,8 @@ QString frmWordList::countedListText(
 void frmWordList::hideSavingFrame() { frameRunningCount->hide(); }
 
 void frmWordList::OpenWordListFromDisk() {
+  // A build in progress would put its own list over the one read.
+  if (running()) return;
   QString question = QStringLiteral("This command will load a list from disk which must have been generated with") +
                      QStringLiteral("the Word List function.") + kCommandsCrLf + kCommandsCrLf;
   if (WordListView->rowCount() > 0)
@@ -1021,6 +1025,7 @@ void frmWordList::ExportToSpreadsheet() {
 }
 
 void frmWordList::WordListViaExtract() {
+  if (running()) return;
   frameParameters->hide();
   if (!frmWordlistForSearch::run(window_.settings, window_.fileDialog, true, this)) return;
   ShowParameterFrame();

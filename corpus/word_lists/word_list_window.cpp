@@ -106,13 +106,14 @@ frmWordList::frmWordList(CorpusMainWindow &window, QWidget *parent) : QDialog(pa
   captionUniqueWords->hide();
   lblUniqueWords->hide();
   frameProgress->hide();
-  layout->addWidget(frameProgress);
 
   Frame1 = new QGroupBox(this);
   Frame1->setObjectName(QStringLiteral("Frame1"));
   auto *listLayout = new QVBoxLayout(Frame1);
   listLayout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(Frame1, 1);
+  // The figures of a build run along the bottom, under the list.
+  layout->addWidget(frameProgress);
   WordListView = new QTableWidget(Frame1);
   WordListView->setObjectName(QStringLiteral("WordListView"));
   WordListView->setEditTriggers(QAbstractItemView::NoEditTriggers);

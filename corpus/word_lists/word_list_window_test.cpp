@@ -35,6 +35,7 @@
 #include "corpus/search/search_wiring.h"
 #include "corpus/frame/test_calculation_options.h"
 #include "corpus/word_lists/text_statistics_window.h"
+#include "corpus/word_lists/word_list_dialogs.h"
 #include "corpus/word_lists/test_word_list_window.h"
 
 namespace vh::corpus {
@@ -379,6 +380,25 @@ TEST_F(WordListWindowTest, ShowWallpaperLocksTheScreenWithTheCorpusPicture) {
   EXPECT_TRUE(wrongPasswordSaid);
 }
 
+// Without a return password the screen lock closes at once, unasked.
+TEST_F(WordListWindowTest, WithoutAReturnPasswordTheScreenLockClosesUnasked) {
+  CorpusHost host(*window);
+  Host::install(&host);
+  window->settings.set(line::ReturnPassword, QString());
+  bool opened = false;
+  frmWallpaper::setRunner([&](frmWallpaper &lock) {
+    lock.requestClose();
+    opened = lock.result() == QDialog::Accepted;
+  });
+  frmWordList::setRunner([&](frmWordList &w) { w.menuAction("Show wallpaper")->trigger(); });
+  prompts().inputs.clear();
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  frmWallpaper::setRunner(nullptr);
+  Host::install(nullptr);
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(prompts().inputs.isEmpty());
+}
+
 // "No" to the question about a list of every word leaves the list in view
 // and its figures as they were.
 TEST_F(WordListWindowTest, NoToTheQuestionKeepsTheListAndItsFigures) {
@@ -406,17 +426,20 @@ TEST_F(WordListWindowTest, NoToTheQuestionKeepsTheListAndItsFigures) {
 }
 
 // The statistics stand over the middle of the window and leave the list's
-// height as it is.
+// height as it is; the figures of the build stay under the list.
 TEST_F(WordListWindowTest, StatisticsStandOverTheMiddleOfTheWindow) {
   int listHighWithout = 0, listHighWith = 0;
   QPoint frameCentre, windowCentre;
-  bool shown = false;
+  bool shown = false, progressBelowList = false;
   frmWordList::setRunner([&](frmWordList &w) {
     w.resize(900, 640);
     w.show();
     prompts().queueAnswer(mb::Yes);
     w.cmdBuild->click();
     w.cmdAccept->click();  // the parameter frame's "&Proceed"
+    w.layout()->activate();
+    progressBelowList =
+        w.frameProgress->isVisible() && w.frameProgress->geometry().top() > w.Frame1->geometry().bottom();
     w.cmdStatsClose->click();
     w.layout()->activate();
     listHighWithout = w.Frame1->height();
@@ -433,6 +456,48 @@ TEST_F(WordListWindowTest, StatisticsStandOverTheMiddleOfTheWindow) {
   EXPECT_GT(listHighWithout, 0);
   EXPECT_EQ(listHighWith, listHighWithout);
   EXPECT_LE((frameCentre - windowCentre).manhattanLength(), 2);
+  // The build's figures stay along the bottom, under the list.
+  EXPECT_TRUE(progressBelowList);
+}
+
+// While a build runs, the commands that would replace or change the list
+// do nothing: the list that comes out is the build's.
+TEST_F(WordListWindowTest, CommandsThatChangeTheListWaitWhileABuildRuns) {
+  int dividerShown = 0;
+  frmNdivider::setRunner([&](frmNdivider &d) {
+    ++dividerShown;
+    d.cmdClose->click();
+  });
+  bool ranDuringBuild = false;
+  qsizetype promptsDuringBuild = -1;
+  int rows = -1;
+  qint64 types = 0;
+  frmWordList::setRunner([&](frmWordList &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.cmdBuild->click();
+    w.cmdAccept->click();  // the parameter frame's "&Proceed": a list to change
+    w.cmdStatsClose->click();
+    prompts().messages.clear();
+    QTimer::singleShot(0, &w, [&] {
+      ranDuringBuild = w.running();
+      w.menuAction("&Open word list from disk")->trigger();
+      w.menuAction("Clea&r current list")->trigger();
+      w.menuAction("Divider value")->trigger();
+      promptsDuringBuild = prompts().messages.size();
+    });
+    prompts().queueAnswer(mb::Yes);
+    w.cmdBuild->click();
+    w.cmdAccept->click();
+    rows = w.WordListView->rowCount();
+    types = w.outcome().typeCount;
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  frmNdivider::setRunner({});
+  ASSERT_TRUE(ranDuringBuild);
+  EXPECT_EQ(promptsDuringBuild, 1);  // only the build's own question
+  EXPECT_EQ(dividerShown, 0);
+  EXPECT_GT(rows, 10);
+  EXPECT_EQ(rows, types);
 }
 
 }  // namespace
