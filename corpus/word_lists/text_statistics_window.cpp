@@ -133,7 +133,9 @@ void frmWordsLines::Count() {
     const TextCounts c = countWordsAndLines(toAnsi(text));
     wordTotal_ += c.words;
     item->setText(1, groupedNumber(QFileInfo(path).size()));
-    item->setText(2, groupedNumber(text.size()));
+    // In the control's positions: a character beyond the Basic
+    // Multilingual Plane is one, not the two units the string holds.
+    item->setText(2, groupedNumber(loader.textLength()));
     item->setText(3, groupedNumber(c.words));
     item->setText(4, groupedNumber(c.lines));
   }

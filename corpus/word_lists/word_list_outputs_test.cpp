@@ -1130,6 +1130,25 @@ TEST_F(WordListOutputsTest, AFileGoneSinceTheLastCountKeepsNoOldFigures) {
   EXPECT_TRUE(report.contains("Word count   \t\r\n")) << report.toStdString();
 }
 
+// A character beyond the Basic Multilingual Plane is one character, as the
+// text control counts it, though the text holds it as two units.
+TEST_F(WordListOutputsTest, TextStatisticsCountACharacterBeyondTheBasicPlaneOnce) {
+  QFile f(path("emoji.txt"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QStringLiteral("\U0001F600 a\r\n").toUtf8());
+  f.close();
+  QString characters, words;
+  frmWordsLines::setRunner([&](frmWordsLines &s) {
+    s.cmdProceed->click();
+    characters = s.ListView1->topLevelItem(0)->text(2);
+    words = s.ListView1->topLevelItem(0)->text(3);
+  });
+  window->fileDialog.ChosenFiles = {path("emoji.txt")};
+  CorpusCommands::shared().run(QStringLiteral("TextStatisticsForChosenFiles"));
+  EXPECT_EQ(characters, "5");  // the character, a blank, "a" and CR LF
+  EXPECT_EQ(words, "2");
+}
+
 TEST_F(WordListOutputsTest, EscDuringTheCountStopsItBeforeTheWindowCloses) {
   QFile f(path("one.txt"));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
