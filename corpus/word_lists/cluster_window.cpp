@@ -333,7 +333,12 @@ frmCluster::frmCluster(CorpusMainWindow &window, QWidget *parent) : QDialog(pare
                     frameParameters);
 }
 
-frmCluster::~frmCluster() = default;
+frmCluster::~frmCluster() {
+  // Hidden while the rows still exist: the dialog's own destructor hides a
+  // window still shown (the program quitting over it), and the lists ask
+  // their models for rows as they are laid out then.
+  hide();
+}
 
 void frmCluster::open(CorpusMainWindow &window) {
   frmCluster w(window, &window);

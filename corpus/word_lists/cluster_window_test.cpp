@@ -450,6 +450,22 @@ TEST_F(ClusterWindowTest, TurningTheListRoundKeepsEachFrequencyWithItsCluster) {
   window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
 }
 
+TEST_F(ClusterWindowTest, AWindowStillShownWhenItGoesEndsWithoutTouchingItsRows) {
+  qsizetype rows = 0;
+  for (int round = 0; round < 5; ++round) {
+    // The program quitting over the window: it goes while still shown.
+    frmCluster::setRunner([&](frmCluster &w) {
+      w.show();
+      w.cmdCancelOp->click();
+      build(w, 2);
+      rows = w.rows().size();
+      w.lvContext->header()->sectionClicked(0);
+    });
+    window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
+    EXPECT_GT(rows, 100);
+  }
+}
+
 TEST_F(ClusterWindowTest, TheExitButtonDuringABuildSaysWhyTheWindowStays) {
   frmInterrupt::setRunner([](frmInterrupt &) {});
   frmCluster::setRunner([&](frmCluster &w) {
