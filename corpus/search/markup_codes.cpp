@@ -38,7 +38,10 @@ bool saveCommentCodeList(const QString &path, const QList<CommentCodePair> &pair
   for (const CommentCodePair &pair : pairs) {
     if (pair.startCode.isEmpty())
       continue;
-    lines << pair.startCode << pair.endCode << pair.option;
+    // An empty line would be skipped on reading and shift every later
+    // record; the searches drop the whole passage of a pair whose option
+    // was never set, as they do for "yes".
+    lines << pair.startCode << pair.endCode << (pair.option.isEmpty() ? QStringLiteral("yes") : pair.option);
   }
   return writeListFile(path, lines, error);
 }

@@ -2091,3 +2091,46 @@ TEST_F(SearchWiringTest, TheSuppliedEmptyMarkupListLoadsWithoutPairs) {
 
 }  // namespace
 }  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// A pair saved without its option ever set comes back working as it did,
+// and the pairs after it keep their codes.
+TEST_F(SearchWiringTest, MarkupPairsSavedWithoutAnOptionReloadInTheirPlaces) {
+  setFileDialogRunner([this](const FileDialogAsk &) { return QStringList{path("pairs.lst")}; });
+  QList<CommentCodePair> reloaded;
+  setSearchDialogRunner([&](QDialog &d) {
+    if (auto *codes = qobject_cast<frmCommentCodes *>(&d)) {
+      const auto setRow = [codes](int row, const QString &open, const QString &close) {
+        codes->lvwCodes->selectRow(row);
+        codes->Text1->setText(open);
+        codes->cmdOpeningCode->click();
+        codes->Text1->setText(close);
+        codes->cmdClosingCode->click();
+      };
+      setRow(0, QStringLiteral("<a>"), QStringLiteral("</a>"));
+      setRow(1, QStringLiteral("<b>"), QStringLiteral("</b>"));
+      codes->cmdIgnoreEnclosedText->click();  // row 1: "yes"
+      codes->cmdIgnoreEnclosedText->click();  // and back to "no"
+      codes->cmdSave->click();
+      QList<CommentCodePair> pairs;
+      EXPECT_TRUE(loadCommentCodeList(path("pairs.lst"), QStringLiteral(";"), pairs));
+      reloaded = pairs;
+    }
+    return 0;
+  });
+  withAdvancedSearch([](frmRetrieve &w) { w.menuAction(QStringLiteral("MnuSearch_Comments"))->trigger(); });
+  setSearchDialogRunner({});
+  setFileDialogRunner({});
+  ASSERT_EQ(reloaded.size(), 2);
+  EXPECT_EQ(reloaded[0].startCode, QStringLiteral("<a>"));
+  EXPECT_EQ(reloaded[0].endCode, QStringLiteral("</a>"));
+  EXPECT_EQ(reloaded[0].option, QStringLiteral("yes"));  // the whole passage dropped, as before the save
+  EXPECT_EQ(reloaded[1].startCode, QStringLiteral("<b>"));
+  EXPECT_EQ(reloaded[1].endCode, QStringLiteral("</b>"));
+  EXPECT_EQ(reloaded[1].option, QStringLiteral("no"));
+}
+
+}  // namespace
+}  // namespace vh::corpus
