@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -2130,6 +2131,33 @@ TEST_F(SearchWiringTest, MarkupPairsSavedWithoutAnOptionReloadInTheirPlaces) {
   EXPECT_EQ(reloaded[1].startCode, QStringLiteral("<b>"));
   EXPECT_EQ(reloaded[1].endCode, QStringLiteral("</b>"));
   EXPECT_EQ(reloaded[1].option, QStringLiteral("no"));
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// The COCOA window shows each parameter and its meaning whole, without a
+// sideways scroll.
+TEST_F(SearchWiringTest, TheCocoaWindowShowsEveryParameterWhole) {
+  int horizontalRange = -1;
+  QStringList problems;
+  setSearchDialogRunner([&](QDialog &d) {
+    if (auto *cocoa = qobject_cast<frmCocoa *>(&d)) {
+      cocoa->show();
+      problems = vh::test::layoutProblemsAt(cocoa, vh::test::kSmallScreenWindow);
+      cocoa->resize(cocoa->minimumSizeHint());
+      QApplication::processEvents();
+      horizontalRange = cocoa->lstPrompt->horizontalScrollBar()->maximum();
+    }
+    return 0;
+  });
+  withAdvancedSearch([](frmRetrieve &w) { w.menuAction(QStringLiteral("MnuSearch_Cocoa"))->trigger(); });
+  setSearchDialogRunner({});
+  EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+  EXPECT_EQ(horizontalRange, 0);
 }
 
 }  // namespace
