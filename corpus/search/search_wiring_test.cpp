@@ -2162,3 +2162,34 @@ TEST_F(SearchWiringTest, TheCocoaWindowShowsEveryParameterWhole) {
 
 }  // namespace
 }  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// The chooser lists the configurations in alphabetical order, capitals or
+// not, and shows the first one.
+TEST_F(SearchWiringTest, TheConfigurationChooserListsItsFilesAlphabetically) {
+  writeFile("configs/Zeta.cfg", "=> Search range:\r\nFrom first file\r\n");
+  writeFile("configs/alpha.cfg", "=> Search range:\r\nOnly checked files\r\n");
+  window->settings.set(config_line::ConfigurationFolder, path("configs"));
+  QStringList listed;
+  QString shown;
+  frmConfigGetFile::setRunner([&](frmConfigGetFile &chooser) {
+    for (int i = 0; i < chooser.File1->count(); ++i) listed << chooser.File1->item(i)->text();
+    shown = chooser.txtConfigFile->toPlainText();
+    chooser.cmdCancel->click();
+  });
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *params = qobject_cast<frmParams *>(&d))
+      params->findChild<QPushButton *>(QStringLiteral("cmdLoadConfig"))->click();
+    return 0;
+  });
+  withAdvancedSearch([](frmRetrieve &w) { w.cmdParameters->click(); });
+  setSearchDialogRunner({});
+  frmConfigGetFile::setRunner({});
+  EXPECT_EQ(listed, (QStringList{"alpha.cfg", "Zeta.cfg"}));
+  EXPECT_TRUE(shown.contains(QStringLiteral("Only checked files"))) << shown.toStdString();
+}
+
+}  // namespace
+}  // namespace vh::corpus
