@@ -2193,3 +2193,40 @@ TEST_F(SearchWiringTest, TheConfigurationChooserListsItsFilesAlphabetically) {
 
 }  // namespace
 }  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// A row with an opening code but no closing code removes nothing in the
+// searches; saving leaves it out, and the pairs after it keep their codes.
+TEST_F(SearchWiringTest, AMarkupRowWithoutAClosingCodeDoesNotShiftTheSavedPairs) {
+  setFileDialogRunner([this](const FileDialogAsk &) { return QStringList{path("pairs.lst")}; });
+  QList<CommentCodePair> reloaded;
+  setSearchDialogRunner([&](QDialog &d) {
+    if (auto *codes = qobject_cast<frmCommentCodes *>(&d)) {
+      codes->lvwCodes->selectRow(0);
+      codes->Text1->setText(QStringLiteral("<a>"));
+      codes->cmdOpeningCode->click();
+      codes->lvwCodes->selectRow(1);
+      codes->Text1->setText(QStringLiteral("<b>"));
+      codes->cmdOpeningCode->click();
+      codes->Text1->setText(QStringLiteral("</b>"));
+      codes->cmdClosingCode->click();
+      codes->cmdIgnoreEnclosedText->click();
+      codes->cmdIgnoreEnclosedText->click();  // "no"
+      codes->cmdSave->click();
+      EXPECT_TRUE(loadCommentCodeList(path("pairs.lst"), QStringLiteral(";"), reloaded));
+    }
+    return 0;
+  });
+  withAdvancedSearch([](frmRetrieve &w) { w.menuAction(QStringLiteral("MnuSearch_Comments"))->trigger(); });
+  setSearchDialogRunner({});
+  setFileDialogRunner({});
+  ASSERT_EQ(reloaded.size(), 1);
+  EXPECT_EQ(reloaded[0].startCode, QStringLiteral("<b>"));
+  EXPECT_EQ(reloaded[0].endCode, QStringLiteral("</b>"));
+  EXPECT_EQ(reloaded[0].option, QStringLiteral("no"));
+}
+
+}  // namespace
+}  // namespace vh::corpus
