@@ -834,6 +834,9 @@ void frmParams::saveConfiguration() {
   QDir::setCurrent(folder);
   if (chosen.isEmpty()) return;
   const QString path = withConfigurationExtension(chosen);
+  // The chooser asked about the name as typed, not about the one with
+  // ".cfg" put on.
+  if (!mayReplaceRenamed(chosen, path, this)) return;
   settings_.set(config_line::ConfigurationFile, path);
   if (!writeConfigurationFile(path)) return;
   if (msgBox(QStringLiteral("Configuration file saved:\r\n\r\n\"") + path +

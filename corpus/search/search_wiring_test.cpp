@@ -2230,3 +2230,45 @@ TEST_F(SearchWiringTest, AMarkupRowWithoutAClosingCodeDoesNotShiftTheSavedPairs)
 
 }  // namespace
 }  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// A name typed without ".cfg" is saved with it; when that file exists
+// already, it is replaced only after the user agrees.
+TEST_F(SearchWiringTest, SavingAConfigurationAsksBeforeReplacingTheFileWithItsExtension) {
+  window->settings.set(line::NoOwnFileInterface, 1);
+  const QString existing = writeFile("configs/mine.cfg", "=> Search range:\r\nOnly checked files\r\n");
+  setFileDialogRunner([this](const FileDialogAsk &) { return QStringList{path("configs/mine")}; });
+  QString afterNo;
+  bool savedSaidAfterNo = true;
+  setSearchDialogRunner([&](QDialog &d) {
+    if (auto *params = qobject_cast<frmParams *>(&d)) {
+      params->LocString1->setText(QStringLiteral("rain"));
+      prompts().messages.clear();
+      prompts().queueAnswer(mb::No);
+      params->findChild<QPushButton *>(QStringLiteral("cmdSaveConfig"))->click();
+      QFile f(existing);
+      if (f.open(QIODevice::ReadOnly)) afterNo = QString::fromLatin1(f.readAll());
+      savedSaidAfterNo = false;
+      for (const auto &m : prompts().messages)
+        if (m.text.startsWith(QStringLiteral("Configuration file saved:"))) savedSaidAfterNo = true;
+      prompts().queueAnswer(mb::Yes);  // replace
+      prompts().queueAnswer(mb::No);   // explore
+      params->findChild<QPushButton *>(QStringLiteral("cmdSaveConfig"))->click();
+    }
+    return 0;
+  });
+  withAdvancedSearch([](frmRetrieve &w) { w.cmdParameters->click(); });
+  setSearchDialogRunner({});
+  setFileDialogRunner({});
+  EXPECT_EQ(afterNo, QStringLiteral("=> Search range:\r\nOnly checked files\r\n"));
+  EXPECT_FALSE(savedSaidAfterNo);
+  QFile f(existing);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.readAll().contains("=> Search string 1:\r\nrain\r\n"));
+  EXPECT_FALSE(QFile::exists(path("configs/mine")));
+}
+
+}  // namespace
+}  // namespace vh::corpus
