@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -22,6 +23,9 @@ frmCocoa::frmCocoa(QStringList &values, SearchParameters &store, CocoaWindowServ
   setModal(true);
   buildControls();
   lstPrompt->addItems(cocoaParameterItems());
+  // Wide enough for the longest meaning beside its vertical scroll bar.
+  lstPrompt->setMinimumWidth(lstPrompt->sizeHintForColumn(0) + 2 * lstPrompt->frameWidth() +
+                             lstPrompt->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
   for (int k = 0; k < kCocoaParameterCount; ++k)
     lstUserStr->addItem(k < values_.size() ? values_.at(k) : QString());
   selectRow(0);

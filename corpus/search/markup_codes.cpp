@@ -36,9 +36,14 @@ void loadCommentCodeListOfSettings(const QString &path, const QString &commentIn
 bool saveCommentCodeList(const QString &path, const QList<CommentCodePair> &pairs, QString *error) {
   QStringList lines;
   for (const CommentCodePair &pair : pairs) {
-    if (pair.startCode.isEmpty())
+    // A pair needs both codes to remove anything; a half one left out keeps
+    // the records of the file in step.
+    if (pair.startCode.isEmpty() || pair.endCode.isEmpty())
       continue;
-    lines << pair.startCode << pair.endCode << pair.option;
+    // An empty line would be skipped on reading and shift every later
+    // record; the searches drop the whole passage of a pair whose option
+    // was never set, as they do for "yes".
+    lines << pair.startCode << pair.endCode << (pair.option.isEmpty() ? QStringLiteral("yes") : pair.option);
   }
   return writeListFile(path, lines, error);
 }

@@ -256,7 +256,10 @@ void frmQuickFindOptions::loadWordList() {
   list.file = path;
   const QString indicator = settings_.text(line::CommentIndicator).isEmpty() ? QStringLiteral(";")
                                                                            : settings_.text(line::CommentIndicator);
-  if (loadInputList(list, indicator) != InputListLoad::Loaded) return;
+  // Unlike the other lists, the forms file compares its comment marker with
+  // capitals counting.
+  if (loadInputList(list, QString()) != InputListLoad::Loaded) return;
+  list.items.removeIf([&indicator](const QString &item) { return item.startsWith(indicator, Qt::CaseSensitive); });
   txtInputListFile->setText(QFileInfo(path).fileName());
   txtInputListFile->setToolTip(path);
   lstInputForms->clear();

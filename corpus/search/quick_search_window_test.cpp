@@ -1923,5 +1923,24 @@ TEST_F(QuickSearchWindowTest, HelpOnUnsuccessfulSearchesOpensTheQuickSearchPart)
   EXPECT_TRUE(QString::fromUtf8(page.readAll()).contains(QStringLiteral("id=\"P_6\"")));
 }
 
+// The forms file of the parameters window leaves out the lines that begin
+// with the comment marker as written, capitals counting.
+TEST_F(QuickSearchWindowTest, TheFormsFileSkipsCommentLinesWithTheMarkerAsWritten) {
+  window->settings.set(line::CommentIndicator, QStringLiteral("REM"));
+  QFile list(path("forms.lst"));
+  ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+  list.write("REM the forms\r\nremote\r\n\r\nharbour\r\n");
+  list.close();
+  fileAnswer = {path("forms.lst")};
+  QStringList shownForms;
+  optionsDrive = [&](frmQuickFindOptions &options) {
+    QTest::mouseClick(options.cmdOpenList, Qt::LeftButton);
+    shownForms = options.forms();
+    options.accept();
+  };
+  withQuickSearch([&](frmQuickFind &w) { QTest::mouseClick(w.cmdOptions, Qt::LeftButton); });
+  EXPECT_EQ(shownForms, (QStringList{"remote", "harbour"}));
+}
+
 }  // namespace
 }  // namespace vh::corpus

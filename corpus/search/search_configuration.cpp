@@ -147,7 +147,7 @@ void frmConfigGetFile::showFolder() {
   selected_.clear();
   txtConfigFile->clear();
   if (folder.isEmpty()) return;
-  File1->addItems(QDir(folder).entryList(QDir::Files, QDir::Name));
+  File1->addItems(QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
   if (File1->count() > 0) File1->setCurrentRow(0);
 }
 

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 
 namespace vh::corpus {
@@ -527,6 +528,34 @@ TEST_F(SearchParametersTest, WindowHistoryAndSpecialCharacters) {
   picker.acceptSelection();
   EXPECT_EQ(picker.result(), QString(QChar(0x00f0)));
   EXPECT_EQ(picker.lstSymbols->count(), 6);
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// In the special-characters window the keys go to its list, which has the
+// focus: "-" and Enter take the selected character, Esc none.
+TEST_F(SearchParametersTest, SpecialCharactersTakeTheirKeysFromTheList) {
+  CorpusSettings settings;
+  SearchParameters store;
+  for (const auto &[key, expected] : {std::pair{Qt::Key_Minus, QString(QChar(0x00f0))},
+                                      std::pair{Qt::Key_Return, QString(QChar(0x00f0))},
+                                      std::pair{Qt::Key_Escape, QString()}}) {
+    ParamsWindowServices services;
+    services.driveSpecialCharacters = [key = key](frmOEME &p) {
+      p.show();
+      p.lstSymbols->setFocus();
+      p.lstSymbols->setCurrentRow(2);
+      QTest::keyClick(p.lstSymbols, key);
+    };
+    frmParams w(store, settings, services);
+    w.LocString1->clear();
+    w.findChild<QPushButton *>(QStringLiteral("cmdQFont1"))->click();
+    EXPECT_EQ(w.LocString1->text(), expected) << key;
+  }
 }
 
 }  // namespace

@@ -658,6 +658,8 @@ frmOEME::frmOEME(QWidget *parent) : QDialog(parent) {
   connect(accept, &QPushButton::clicked, this, &frmOEME::acceptSelection);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(lstSymbols, &QListWidget::itemDoubleClicked, this, &frmOEME::acceptSelection);
+  // The list has the focus and would take "-" for a search among its items.
+  lstSymbols->installEventFilter(this);
   auto *layout = new QVBoxLayout(this);
   layout->addWidget(lstSymbols);
   auto *buttons = new QHBoxLayout;
@@ -671,6 +673,15 @@ void frmOEME::acceptSelection() {
   const QListWidgetItem *item = lstSymbols->currentItem();
   result_ = item ? item->text().mid(5, 1) : QString();
   accept();
+}
+
+bool frmOEME::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == lstSymbols && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent *>(event)->key() == Qt::Key_Minus) {
+    acceptSelection();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void frmOEME::keyPressEvent(QKeyEvent *event) {
@@ -823,6 +834,9 @@ void frmParams::saveConfiguration() {
   QDir::setCurrent(folder);
   if (chosen.isEmpty()) return;
   const QString path = withConfigurationExtension(chosen);
+  // The chooser asked about the name as typed, not about the one with
+  // ".cfg" put on.
+  if (!mayReplaceRenamed(chosen, path, this)) return;
   settings_.set(config_line::ConfigurationFile, path);
   if (!writeConfigurationFile(path)) return;
   if (msgBox(QStringLiteral("Configuration file saved:\r\n\r\n\"") + path +

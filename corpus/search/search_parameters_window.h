@@ -142,6 +142,7 @@ class frmOEME : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   QString result_;

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -2397,6 +2398,186 @@ TEST_F(SearchWiringTest, TheSuppliedEmptyMarkupListLoadsWithoutPairs) {
   QList<CommentCodePair> pairs{{QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("yes")}};
   ASSERT_TRUE(loadCommentCodeList(list, QStringLiteral(";"), pairs));
   EXPECT_TRUE(pairs.isEmpty());
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// A pair saved without its option ever set comes back working as it did,
+// and the pairs after it keep their codes.
+TEST_F(SearchWiringTest, MarkupPairsSavedWithoutAnOptionReloadInTheirPlaces) {
+  setFileDialogRunner([this](const FileDialogAsk &) { return QStringList{path("pairs.lst")}; });
+  QList<CommentCodePair> reloaded;
+  setSearchDialogRunner([&](QDialog &d) {
+    if (auto *codes = qobject_cast<frmCommentCodes *>(&d)) {
+      const auto setRow = [codes](int row, const QString &open, const QString &close) {
+        codes->lvwCodes->selectRow(row);
+        codes->Text1->setText(open);
+        codes->cmdOpeningCode->click();
+        codes->Text1->setText(close);
+        codes->cmdClosingCode->click();
+      };
+      setRow(0, QStringLiteral("<a>"), QStringLiteral("</a>"));
+      setRow(1, QStringLiteral("<b>"), QStringLiteral("</b>"));
+      codes->cmdIgnoreEnclosedText->click();  // row 1: "yes"
+      codes->cmdIgnoreEnclosedText->click();  // and back to "no"
+      codes->cmdSave->click();
+      QList<CommentCodePair> pairs;
+      EXPECT_TRUE(loadCommentCodeList(path("pairs.lst"), QStringLiteral(";"), pairs));
+      reloaded = pairs;
+    }
+    return 0;
+  });
+  withAdvancedSearch([](frmRetrieve &w) { w.menuAction(QStringLiteral("MnuSearch_Comments"))->trigger(); });
+  setSearchDialogRunner({});
+  setFileDialogRunner({});
+  ASSERT_EQ(reloaded.size(), 2);
+  EXPECT_EQ(reloaded[0].startCode, QStringLiteral("<a>"));
+  EXPECT_EQ(reloaded[0].endCode, QStringLiteral("</a>"));
+  EXPECT_EQ(reloaded[0].option, QStringLiteral("yes"));  // the whole passage dropped, as before the save
+  EXPECT_EQ(reloaded[1].startCode, QStringLiteral("<b>"));
+  EXPECT_EQ(reloaded[1].endCode, QStringLiteral("</b>"));
+  EXPECT_EQ(reloaded[1].option, QStringLiteral("no"));
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// The COCOA window shows each parameter and its meaning whole, without a
+// sideways scroll.
+TEST_F(SearchWiringTest, TheCocoaWindowShowsEveryParameterWhole) {
+  int horizontalRange = -1;
+  QStringList problems;
+  setSearchDialogRunner([&](QDialog &d) {
+    if (auto *cocoa = qobject_cast<frmCocoa *>(&d)) {
+      cocoa->show();
+      problems = vh::test::layoutProblemsAt(cocoa, vh::test::kSmallScreenWindow);
+      cocoa->resize(cocoa->minimumSizeHint());
+      QApplication::processEvents();
+      horizontalRange = cocoa->lstPrompt->horizontalScrollBar()->maximum();
+    }
+    return 0;
+  });
+  withAdvancedSearch([](frmRetrieve &w) { w.menuAction(QStringLiteral("MnuSearch_Cocoa"))->trigger(); });
+  setSearchDialogRunner({});
+  EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+  EXPECT_EQ(horizontalRange, 0);
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// The chooser lists the configurations in alphabetical order, capitals or
+// not, and shows the first one.
+TEST_F(SearchWiringTest, TheConfigurationChooserListsItsFilesAlphabetically) {
+  writeFile("configs/Zeta.cfg", "=> Search range:\r\nFrom first file\r\n");
+  writeFile("configs/alpha.cfg", "=> Search range:\r\nOnly checked files\r\n");
+  window->settings.set(config_line::ConfigurationFolder, path("configs"));
+  QStringList listed;
+  QString shown;
+  frmConfigGetFile::setRunner([&](frmConfigGetFile &chooser) {
+    for (int i = 0; i < chooser.File1->count(); ++i) listed << chooser.File1->item(i)->text();
+    shown = chooser.txtConfigFile->toPlainText();
+    chooser.cmdCancel->click();
+  });
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *params = qobject_cast<frmParams *>(&d))
+      params->findChild<QPushButton *>(QStringLiteral("cmdLoadConfig"))->click();
+    return 0;
+  });
+  withAdvancedSearch([](frmRetrieve &w) { w.cmdParameters->click(); });
+  setSearchDialogRunner({});
+  frmConfigGetFile::setRunner({});
+  EXPECT_EQ(listed, (QStringList{"alpha.cfg", "Zeta.cfg"}));
+  EXPECT_TRUE(shown.contains(QStringLiteral("Only checked files"))) << shown.toStdString();
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// A row with an opening code but no closing code removes nothing in the
+// searches; saving leaves it out, and the pairs after it keep their codes.
+TEST_F(SearchWiringTest, AMarkupRowWithoutAClosingCodeDoesNotShiftTheSavedPairs) {
+  setFileDialogRunner([this](const FileDialogAsk &) { return QStringList{path("pairs.lst")}; });
+  QList<CommentCodePair> reloaded;
+  setSearchDialogRunner([&](QDialog &d) {
+    if (auto *codes = qobject_cast<frmCommentCodes *>(&d)) {
+      codes->lvwCodes->selectRow(0);
+      codes->Text1->setText(QStringLiteral("<a>"));
+      codes->cmdOpeningCode->click();
+      codes->lvwCodes->selectRow(1);
+      codes->Text1->setText(QStringLiteral("<b>"));
+      codes->cmdOpeningCode->click();
+      codes->Text1->setText(QStringLiteral("</b>"));
+      codes->cmdClosingCode->click();
+      codes->cmdIgnoreEnclosedText->click();
+      codes->cmdIgnoreEnclosedText->click();  // "no"
+      codes->cmdSave->click();
+      EXPECT_TRUE(loadCommentCodeList(path("pairs.lst"), QStringLiteral(";"), reloaded));
+    }
+    return 0;
+  });
+  withAdvancedSearch([](frmRetrieve &w) { w.menuAction(QStringLiteral("MnuSearch_Comments"))->trigger(); });
+  setSearchDialogRunner({});
+  setFileDialogRunner({});
+  ASSERT_EQ(reloaded.size(), 1);
+  EXPECT_EQ(reloaded[0].startCode, QStringLiteral("<b>"));
+  EXPECT_EQ(reloaded[0].endCode, QStringLiteral("</b>"));
+  EXPECT_EQ(reloaded[0].option, QStringLiteral("no"));
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// A name typed without ".cfg" is saved with it; when that file exists
+// already, it is replaced only after the user agrees.
+TEST_F(SearchWiringTest, SavingAConfigurationAsksBeforeReplacingTheFileWithItsExtension) {
+  window->settings.set(line::NoOwnFileInterface, 1);
+  const QString existing = writeFile("configs/mine.cfg", "=> Search range:\r\nOnly checked files\r\n");
+  setFileDialogRunner([this](const FileDialogAsk &) { return QStringList{path("configs/mine")}; });
+  QString afterNo;
+  bool savedSaidAfterNo = true;
+  setSearchDialogRunner([&](QDialog &d) {
+    if (auto *params = qobject_cast<frmParams *>(&d)) {
+      params->LocString1->setText(QStringLiteral("rain"));
+      prompts().messages.clear();
+      prompts().queueAnswer(mb::No);
+      params->findChild<QPushButton *>(QStringLiteral("cmdSaveConfig"))->click();
+      QFile f(existing);
+      if (f.open(QIODevice::ReadOnly)) afterNo = QString::fromLatin1(f.readAll());
+      savedSaidAfterNo = false;
+      for (const auto &m : prompts().messages)
+        if (m.text.startsWith(QStringLiteral("Configuration file saved:"))) savedSaidAfterNo = true;
+      prompts().queueAnswer(mb::Yes);  // replace
+      prompts().queueAnswer(mb::No);   // explore
+      params->findChild<QPushButton *>(QStringLiteral("cmdSaveConfig"))->click();
+    }
+    return 0;
+  });
+  withAdvancedSearch([](frmRetrieve &w) { w.cmdParameters->click(); });
+  setSearchDialogRunner({});
+  setFileDialogRunner({});
+  EXPECT_EQ(afterNo, QStringLiteral("=> Search range:\r\nOnly checked files\r\n"));
+  EXPECT_FALSE(savedSaidAfterNo);
+  QFile f(existing);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.readAll().contains("=> Search string 1:\r\nrain\r\n"));
+  EXPECT_FALSE(QFile::exists(path("configs/mine")));
 }
 
 }  // namespace
