@@ -376,3 +376,46 @@ TEST_F(AdvancedReturnsWiringTest, ReturnsSavedWithSomeColumnsReloadUnderTheirOwn
 
 }  // namespace
 }  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// Switching the format changes the extension of the proposed file's name,
+// not the path at a dot in one of its folders.
+TEST_F(AdvancedReturnsWiringTest, TheFormatSwitchChangesOnlyTheFileNamesExtension) {
+  const QString folder = path("my.corpus");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString txt = folder + QStringLiteral("/Retrieve_Output.txt");
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{txt}; });
+  QStringList proposed;
+  setSearchDialogRunner([&](QDialog &d) {
+    if (auto *save = qobject_cast<frmDisksaveType *>(&d)) {
+      save->optRTFText->click();
+      proposed << save->txtOutputFile->text();
+      save->optReloadable->click();
+      proposed << save->txtOutputFile->text();
+      save->optRTFText->click();
+      proposed << save->txtOutputFile->text();
+      save->proceed();
+      return int(QDialog::Accepted);
+    }
+    return int(QDialog::Rejected);
+  });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    prompts().queueAnswer(mb::No);
+    w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
+    ASSERT_TRUE(QFile::exists(txt));
+    proposed.clear();
+    prompts().queueAnswer(mb::No);
+    w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
+  });
+  EXPECT_EQ(proposed, (QStringList{txt, folder + QStringLiteral("/Retrieve_Output.tbx"), txt}));
+  // A name typed without an extension keeps its name.
+  EXPECT_EQ(frmDisksaveType::nameForFormat(folder + QStringLiteral("/rain"), true),
+            folder + QStringLiteral("/rain.tbx"));
+  EXPECT_EQ(frmDisksaveType::nameForFormat(QStringLiteral("rain"), false), QStringLiteral("rain.txt"));
+}
+
+}  // namespace
+}  // namespace vh::corpus
