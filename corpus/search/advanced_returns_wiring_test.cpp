@@ -419,3 +419,46 @@ TEST_F(AdvancedReturnsWiringTest, TheFormatSwitchChangesOnlyTheFileNamesExtensio
 
 }  // namespace
 }  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// Returns reloaded in a window that has made no run name their texts
+// relative to the open dataset: they are found there whatever folder is
+// current.
+TEST_F(AdvancedReturnsWiringTest, ReloadedReturnsFindTheirTextsUnderTheDatasetFolder) {
+  const QString tbx = path("rain.tbx");
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{tbx}; });
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *save = qobject_cast<frmDisksaveType *>(&d)) {
+      save->optReloadable->click();
+      save->proceed();
+      return int(QDialog::Accepted);
+    }
+    return int(QDialog::Rejected);
+  });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    ASSERT_GT(w.returns()->ReturnsGrid->RowCount(), 0);
+    ASSERT_FALSE(QDir::isAbsolutePath(w.returns()->ReturnsGrid->CellText(1, 5)));
+    prompts().queueAnswer(mb::No);
+    w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
+  });
+  const QString elsewhere = path("elsewhere");
+  ASSERT_TRUE(QDir().mkpath(elsewhere));
+  const QString before = QDir::currentPath();
+  withAdvancedSearch([&](frmRetrieve &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction(QStringLiteral("MnuProfile_ReloadFind"))->trigger();
+    ASSERT_GT(w.returns()->ReturnsGrid->RowCount(), 0);
+    QDir::setCurrent(elsewhere);
+    prompts().messages.clear();
+    clickRow(w, 1);
+    EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+    EXPECT_EQ(w.TxtCtrlBox->selText().toLower(), QStringLiteral("rain"));
+  });
+  QDir::setCurrent(before);
+}
+
+}  // namespace
+}  // namespace vh::corpus
