@@ -462,3 +462,37 @@ TEST_F(AdvancedReturnsWiringTest, ReloadedReturnsFindTheirTextsUnderTheDatasetFo
 
 }  // namespace
 }  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// The colour and font a reloaded table gives the grid are that table's:
+// the next run's returns show in the grid's own again.
+TEST_F(AdvancedReturnsWiringTest, ARunAfterAReloadShowsTheGridsOwnColourAndFont) {
+  const QString text = writeFile("elsewhere/other.txt", "The late rain falls.\r\n");
+  QByteArray table = rainTable(text, QStringLiteral("8 : 1"));
+  table.replace("!16777215\r\n!Arial\r\n!9\r\n", "!255\r\n!Courier New\r\n!17\r\n");
+  const QString tbx = writeFile("red.tbx", table);
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{tbx}; });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    Grid &g = *w.returns()->ReturnsGrid;
+    search(w, QStringLiteral("rain"));
+    const long back = g.BackColor();
+    const QFont font = g.Font();
+    ASSERT_NE(back, 255);
+    ASSERT_NE(font.pointSizeF(), 17.0);
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction(QStringLiteral("MnuProfile_ReloadFind"))->trigger();
+    ASSERT_EQ(g.RowCount(), 1);
+    EXPECT_EQ(g.BackColor(), 255);
+    EXPECT_EQ(g.Font().pointSizeF(), 17.0);
+    search(w, QStringLiteral("rain"));
+    ASSERT_GT(g.RowCount(), 1);
+    EXPECT_EQ(g.BackColor(), back);
+    EXPECT_EQ(g.Font().family(), font.family());
+    EXPECT_EQ(g.Font().pointSizeF(), font.pointSizeF());
+  });
+}
+
+}  // namespace
+}  // namespace vh::corpus
