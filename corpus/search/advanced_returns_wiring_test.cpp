@@ -376,3 +376,123 @@ TEST_F(AdvancedReturnsWiringTest, ReturnsSavedWithSomeColumnsReloadUnderTheirOwn
 
 }  // namespace
 }  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// Switching the format changes the extension of the proposed file's name,
+// not the path at a dot in one of its folders.
+TEST_F(AdvancedReturnsWiringTest, TheFormatSwitchChangesOnlyTheFileNamesExtension) {
+  const QString folder = path("my.corpus");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString txt = folder + QStringLiteral("/Retrieve_Output.txt");
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{txt}; });
+  QStringList proposed;
+  setSearchDialogRunner([&](QDialog &d) {
+    if (auto *save = qobject_cast<frmDisksaveType *>(&d)) {
+      save->optRTFText->click();
+      proposed << save->txtOutputFile->text();
+      save->optReloadable->click();
+      proposed << save->txtOutputFile->text();
+      save->optRTFText->click();
+      proposed << save->txtOutputFile->text();
+      save->proceed();
+      return int(QDialog::Accepted);
+    }
+    return int(QDialog::Rejected);
+  });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    prompts().queueAnswer(mb::No);
+    w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
+    ASSERT_TRUE(QFile::exists(txt));
+    proposed.clear();
+    prompts().queueAnswer(mb::No);
+    w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
+  });
+  EXPECT_EQ(proposed, (QStringList{txt, folder + QStringLiteral("/Retrieve_Output.tbx"), txt}));
+  // A name typed without an extension keeps its name.
+  EXPECT_EQ(frmDisksaveType::nameForFormat(folder + QStringLiteral("/rain"), true),
+            folder + QStringLiteral("/rain.tbx"));
+  EXPECT_EQ(frmDisksaveType::nameForFormat(QStringLiteral("rain"), false), QStringLiteral("rain.txt"));
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// Returns reloaded in a window that has made no run name their texts
+// relative to the open dataset: they are found there whatever folder is
+// current.
+TEST_F(AdvancedReturnsWiringTest, ReloadedReturnsFindTheirTextsUnderTheDatasetFolder) {
+  const QString tbx = path("rain.tbx");
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{tbx}; });
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *save = qobject_cast<frmDisksaveType *>(&d)) {
+      save->optReloadable->click();
+      save->proceed();
+      return int(QDialog::Accepted);
+    }
+    return int(QDialog::Rejected);
+  });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    ASSERT_GT(w.returns()->ReturnsGrid->RowCount(), 0);
+    ASSERT_FALSE(QDir::isAbsolutePath(w.returns()->ReturnsGrid->CellText(1, 5)));
+    prompts().queueAnswer(mb::No);
+    w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
+  });
+  const QString elsewhere = path("elsewhere");
+  ASSERT_TRUE(QDir().mkpath(elsewhere));
+  const QString before = QDir::currentPath();
+  withAdvancedSearch([&](frmRetrieve &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction(QStringLiteral("MnuProfile_ReloadFind"))->trigger();
+    ASSERT_GT(w.returns()->ReturnsGrid->RowCount(), 0);
+    QDir::setCurrent(elsewhere);
+    prompts().messages.clear();
+    clickRow(w, 1);
+    EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+    EXPECT_EQ(w.TxtCtrlBox->selText().toLower(), QStringLiteral("rain"));
+  });
+  QDir::setCurrent(before);
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// The colour and font a reloaded table gives the grid are that table's:
+// the next run's returns show in the grid's own again.
+TEST_F(AdvancedReturnsWiringTest, ARunAfterAReloadShowsTheGridsOwnColourAndFont) {
+  const QString text = writeFile("elsewhere/other.txt", "The late rain falls.\r\n");
+  QByteArray table = rainTable(text, QStringLiteral("8 : 1"));
+  table.replace("!16777215\r\n!Arial\r\n!9\r\n", "!255\r\n!Courier New\r\n!17\r\n");
+  const QString tbx = writeFile("red.tbx", table);
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{tbx}; });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    Grid &g = *w.returns()->ReturnsGrid;
+    search(w, QStringLiteral("rain"));
+    const long back = g.BackColor();
+    const QFont font = g.Font();
+    ASSERT_NE(back, 255);
+    ASSERT_NE(font.pointSizeF(), 17.0);
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction(QStringLiteral("MnuProfile_ReloadFind"))->trigger();
+    ASSERT_EQ(g.RowCount(), 1);
+    EXPECT_EQ(g.BackColor(), 255);
+    EXPECT_EQ(g.Font().pointSizeF(), 17.0);
+    search(w, QStringLiteral("rain"));
+    ASSERT_GT(g.RowCount(), 1);
+    EXPECT_EQ(g.BackColor(), back);
+    EXPECT_EQ(g.Font().family(), font.family());
+    EXPECT_EQ(g.Font().pointSizeF(), font.pointSizeF());
+  });
+}
+
+}  // namespace
+}  // namespace vh::corpus

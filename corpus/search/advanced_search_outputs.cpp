@@ -189,6 +189,8 @@ void frmRetrieve::ReloadReturns() {
   // and their places are the file's, not those of a quick search's hand-over.
   returns_->setSearchStrings(store_.searchString1.trimmed(), store_.searchString2.trimmed());
   returns_->ReturnsTransferred = false;
+  // Names without a folder are the open dataset's, as a run's are.
+  if (services_.datasetFolder) returns_->datasetFolder = services_.datasetFolder();
   returns_->fillReturnsGrid(loaded.rows, loaded.ticks);
   Grid &grid = *returns_->ReturnsGrid;
   grid.setBackColor(loaded.backColour);

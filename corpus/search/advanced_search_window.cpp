@@ -133,6 +133,8 @@ frmRetrieve::frmRetrieve(SearchParameters &store, CorpusSettings &settings, Retu
     txtCurrentFile->setToolTip(file);
   }
   splitterTop_ = keptSplitterTop();
+  // Handed-over returns name their texts relative to the open dataset.
+  if (services_.datasetFolder) returns_->datasetFolder = services_.datasetFolder();
   // Returns handed over by the quick search fill the grid before any run,
   // with the quick search's string as String 1.
   if (handOver_.ReturnsTransferred) {

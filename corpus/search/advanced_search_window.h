@@ -85,6 +85,8 @@ struct RetrieveWindowServices {
   std::function<void(const QString &path)> openHtml;
   // The statistics window on what the last search handed over.
   std::function<void(QWidget *owner)> showStatistics;
+  // The open dataset's folder, under which returns name their texts.
+  std::function<QString()> datasetFolder;
   // The comment indicator of the settings (";" by default).
   std::function<QString()> commentIndicator;
   // The main window, for docking and centring.

@@ -357,9 +357,13 @@ frmDisksaveType::frmDisksaveType(ReturnsHandOver &values, CorpusSettings &settin
 }
 
 QString frmDisksaveType::nameForFormat(const QString &name, bool table) {
-  const qsizetype dot = name.indexOf(u'.');
+  // The proposal is a whole path after the first save: a dot in one of its
+  // folders is no extension, and a name without one keeps its name.
+  const qsizetype nameStart = std::max(name.lastIndexOf(u'/'), name.lastIndexOf(u'\\')) + 1;
+  const qsizetype dot = name.indexOf(u'.', nameStart);
   const QString extension = table ? QStringLiteral("tbx") : QStringLiteral("txt");
-  return dot < 0 ? extension : name.left(dot + 1) + extension;
+  if (dot < 0) return name.size() == nameStart ? QString(name + extension) : QString(name + u'.' + extension);
+  return name.left(dot + 1) + extension;
 }
 
 void frmDisksaveType::countColumns() {

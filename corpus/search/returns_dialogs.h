@@ -144,7 +144,8 @@ class frmDisksaveType : public ReturnsDialog {
   frmDisksaveType(ReturnsHandOver &values, CorpusSettings &settings, int rowCount, QWidget *parent = nullptr);
 
   void proceed();
-  // The proposed name with the extension of the chosen format.
+  // The proposed name with the extension of the chosen format: the file
+  // name's part up to its first dot, or the whole name and a dot.
   static QString nameForFormat(const QString &name, bool table);
 
   QListWidget *lstColumns;

@@ -114,15 +114,21 @@ void ReturnsGridPanel::setUpGrid() {
   g.setRowMode(true);
   g.setGridLines(grid::LinesBoth);
   g.setGridLineColor(kGridLineColour);
-  const long back = long(settings_.number(returns_grid_line::GridBackColour));
-  if (back > 0) g.setBackColor(back);
-  applyGridFont();
+  defaultBack_ = g.BackColor();
+  defaultFont_ = g.font();
+  applyGridLook();
   g.EndUpdate();
+}
+
+void ReturnsGridPanel::applyGridLook() {
+  const long back = long(settings_.number(returns_grid_line::GridBackColour));
+  ReturnsGrid->setBackColor(back > 0 ? back : defaultBack_);
+  applyGridFont();
 }
 
 void ReturnsGridPanel::applyGridFont() {
   Grid &g = *ReturnsGrid;
-  QFont font = g.font();
+  QFont font = defaultFont_;
   const QString fontName = settings_.text(returns_grid_line::GridFontName).trimmed();
   if (!fontName.isEmpty()) font.setFamily(fontName);
   const int fontSize = int(settings_.number(returns_grid_line::GridFontSize));
@@ -136,6 +142,8 @@ void ReturnsGridPanel::setSearchStrings(const QString &string1, const QString &s
 }
 
 void ReturnsGridPanel::beginFill(int rows) {
+  // A reloaded table's colour and font belong to its rows only.
+  applyGridLook();
   ReturnsGrid->hide();
   ReturnsGrid->BeginUpdate();
   ReturnsGrid->Clear();

@@ -8,6 +8,7 @@
 // text and select the find, the storage area, the other windows) it asks for
 // through its services; a service left unset does nothing.
 
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -126,6 +127,8 @@ class ReturnsGridPanel : public QWidget {
   void storeColumnWidths();
   // The grid's font from its name and size in the settings.
   void applyGridFont();
+  // Its back colour and font from the settings (or as the grid came).
+  void applyGridLook();
 
   // ---- state
   int ReturnCount() const { return returnCount_; }
@@ -188,6 +191,8 @@ class ReturnsGridPanel : public QWidget {
   std::vector<ReturnPlace> places_;  // one per row; node 0 for rows from cells
   int returnCount_ = 0;
   int rowHeight_ = 18;
+  long defaultBack_ = 16777215;
+  QFont defaultFont_;
   bool searchDone_ = false;
   QString string1_, string2_;
 

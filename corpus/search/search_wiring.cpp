@@ -433,6 +433,7 @@ void openAdvancedSearch(CorpusMainWindow &window) {
   };
   services.openHtml = [&window](const QString &path) { openHtmlPage(window, path); };
   services.commentIndicator = [&state] { return state.comments.commentIndicator; };
+  services.datasetFolder = [&window] { return window.BaseFolder; };
   services.showStatistics = [&window](QWidget *owner) { openStatistics(window, true, 2, owner); };
   frmRetrieve *retrieve = nullptr;
   services.openParameters = [&window, &retrieve] { openSearchParameters(window, retrieve); };
