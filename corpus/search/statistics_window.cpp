@@ -41,11 +41,13 @@
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/column_widths.h"
+#include "common/platform/widgets/item_grid_lines.h"
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/secondary_window_place.h"
 #include "corpus/frame/window_keys.h"
 #include "corpus/search/quick_returns.h"
+#include "corpus/search/returns_grid.h"
 #include "corpus/search/search_menus.h"
 
 namespace vh::corpus {
@@ -219,6 +221,22 @@ void frmShowStats::buildControls() {
   InputFormsGrid->setWordWrap(true);
   InputFormsGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
   InputFormsGrid->setSortingEnabled(false);
+  // Dark blue lines both ways on a pale cream ground, a bold header, and
+  // the grid font of the settings window.
+  constexpr long kFormsGridLines = 0xC00000, kFormsGridBack = 0xF7FFFF;
+  showItemGridLines(InputFormsGrid, item_lines::Both, colourFromValue(kFormsGridLines));
+  QPalette formsPalette = InputFormsGrid->palette();
+  formsPalette.setColor(QPalette::Base, colourFromValue(kFormsGridBack));
+  InputFormsGrid->setPalette(formsPalette);
+  QFont formsFont = InputFormsGrid->font();
+  if (const QString name = settings_.text(returns_grid_line::GridFontName); !name.trimmed().isEmpty())
+    formsFont.setFamily(name);
+  if (const qint64 size = settings_.number(returns_grid_line::GridFontSize); size > 0 && size <= 400)
+    formsFont.setPointSize(int(size));
+  InputFormsGrid->setFont(formsFont);
+  QFont formsHeader = InputFormsGrid->header()->font();
+  formsHeader.setBold(true);
+  InputFormsGrid->header()->setFont(formsHeader);
   InputFormsGrid->hide();
   ZoomSlider = new QSlider(Qt::Horizontal, frame2);
   ZoomSlider->setObjectName(QStringLiteral("ZoomSlider"));

@@ -208,5 +208,33 @@ TEST_F(StatisticsWindowTest, TheCommandBarRowsCarryAnIconOnGrey) {
   });
 }
 
+// The input forms' grid: dark blue lines between its cells on a pale cream
+// ground, a bold header, the grid font of the settings window.
+TEST_F(StatisticsWindowTest, TheInputFormsGridWearsItsColoursAndTheSettingsFont) {
+  leaveFigures();
+  StatisticsHandOver &h = statisticsHandOver();
+  h.inputFormsFound = {QStringLiteral("rain"), QStringLiteral("harbour")};
+  h.nodesWithInputForm = {QStringLiteral("b;"), QStringLiteral("a;")};
+  h.inputFormsStats = {QStringLiteral("4"), QStringLiteral("9")};
+  h.inputFormWordTotal = {QStringLiteral("100"), QStringLiteral("100")};
+  h.inputFormStatsAvailable = true;
+  window->settings.set(220, QStringLiteral("DejaVu Serif"));
+  window->settings.set(221, 13);
+  withLastStatistics([&](frmShowStats &s) {
+    s.cmdWordListData->click();
+    QApplication::processEvents();
+    QTreeWidget *grid = s.InputFormsGrid;
+    EXPECT_EQ(grid->font().family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(grid->font().pointSize(), 13);
+    EXPECT_TRUE(grid->header()->font().bold());
+    const QImage picture = grid->viewport()->grab().toImage();
+    const QRect cell = grid->visualItemRect(grid->topLevelItem(0));
+    const QRect below = grid->viewport()->rect().adjusted(0, cell.bottom() + grid->visualItemRect(grid->topLevelItem(1)).height() + 8, 0, 0);
+    ASSERT_FALSE(below.isEmpty());
+    EXPECT_EQ(picture.pixelColor(below.left() + 4, below.top() + 2), QColor(0xFF, 0xFF, 0xF7));
+    EXPECT_EQ(picture.pixelColor(cell.left() + grid->columnWidth(0) / 2, cell.bottom()), QColor(0x00, 0x00, 0xC0));
+  });
+}
+
 }  // namespace
 }  // namespace vh::corpus
