@@ -310,6 +310,9 @@ void frmShowStats::buildControls() {
       for (int c = 0; c < InputFormsGrid->columnCount(); ++c)
         InputFormsGrid->topLevelItem(i)->setSizeHint(c, QSize(0, value));
   });
+  // Once the slider is let go the grid has the focus again, on the row it
+  // had.
+  connect(ZoomSlider, &QSlider::sliderReleased, InputFormsGrid, [this] { InputFormsGrid->setFocus(); });
   connect(iGridListBar, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem *item) { runBarRow(iGridListBar->row(item)); });
 }

@@ -4,6 +4,8 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QSlider>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QTest>
 
@@ -233,6 +235,41 @@ TEST_F(StatisticsWindowTest, TheInputFormsGridWearsItsColoursAndTheSettingsFont)
     ASSERT_FALSE(below.isEmpty());
     EXPECT_EQ(picture.pixelColor(below.left() + 4, below.top() + 2), QColor(0xFF, 0xFF, 0xF7));
     EXPECT_EQ(picture.pixelColor(cell.left() + grid->columnWidth(0) / 2, cell.bottom()), QColor(0x00, 0x00, 0xC0));
+  });
+}
+
+// Dragging the slider sets the rows' height, keeps it for the next
+// opening, and gives the grid the focus back when the slider is let go.
+TEST_F(StatisticsWindowTest, TheSliderSetsTheRowHeightAndHandsTheFocusBackToTheGrid) {
+  leaveFigures();
+  StatisticsHandOver &h = statisticsHandOver();
+  h.inputFormsFound = {QStringLiteral("rain"), QStringLiteral("harbour")};
+  h.nodesWithInputForm = {QStringLiteral("b;"), QStringLiteral("a;")};
+  h.inputFormsStats = {QStringLiteral("4"), QStringLiteral("9")};
+  h.inputFormWordTotal = {QStringLiteral("100"), QStringLiteral("100")};
+  h.inputFormStatsAvailable = true;
+  window->settings.set(stats_line::InputFormsRowHeight, 30);
+  withLastStatistics([&](frmShowStats &s) {
+    QApplication::setActiveWindow(&s);
+    s.cmdWordListData->click();
+    QApplication::processEvents();
+    EXPECT_EQ(s.InputFormsGrid->visualItemRect(s.InputFormsGrid->topLevelItem(1)).height(), 30);
+    s.InputFormsGrid->setCurrentItem(s.InputFormsGrid->topLevelItem(1));
+    QSlider *slider = s.ZoomSlider;
+    slider->setFocus();
+    const QPoint handle(QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(), slider->value(),
+                                                        slider->width() - 20) + 10,
+                        slider->height() / 2);
+    QTest::mousePress(slider, Qt::LeftButton, {}, handle);
+    QTest::mouseMove(slider, handle + QPoint(40, 0));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, handle + QPoint(40, 0));
+    QApplication::processEvents();
+    const int height = slider->value();
+    EXPECT_NE(height, 30);
+    EXPECT_EQ(window->settings.number(stats_line::InputFormsRowHeight), height);
+    EXPECT_EQ(s.InputFormsGrid->visualItemRect(s.InputFormsGrid->topLevelItem(1)).height(), height);
+    EXPECT_EQ(QApplication::focusWidget(), s.InputFormsGrid);
+    EXPECT_EQ(s.InputFormsGrid->currentItem(), s.InputFormsGrid->topLevelItem(1));
   });
 }
 
