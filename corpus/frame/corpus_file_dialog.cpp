@@ -31,6 +31,7 @@ QStringList systemDialog(const FileDialogAsk &ask) {
   r.title = ask.title;
   r.fileName = ask.proposedName;
   r.filters = dialogFilters(ask.filter);
+  r.defaultSuffix = ask.defaultSuffix;
   const std::optional<QString> chosen = RunFileDialog(r);
   if (!chosen || chosen->isEmpty()) return {};
   return ask.multiple ? splitMultipleChoice(*chosen) : QStringList{*chosen};

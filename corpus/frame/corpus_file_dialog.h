@@ -49,6 +49,9 @@ struct FileDialogAsk {
   QString title, filter, proposedName;
   bool saving = false, multiple = false;
   bool folder = false;  // a folder is chosen, not a file
+  // Saving: added to a name typed without an extension ("R", no dot) before
+  // the dialog asks whether to replace an existing file.
+  QString defaultSuffix;
 };
 using FileDialogRunner = std::function<QStringList(const FileDialogAsk &)>;
 // Tests replace the real dialog; an empty runner restores it.  Without a

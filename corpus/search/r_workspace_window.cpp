@@ -159,6 +159,9 @@ void frmRworkspace::saveAs() {
   ask.filter = kRFilter;
   ask.proposedName = scriptFile_;
   ask.saving = true;
+  // The extension goes on before the dialog looks for a file to replace,
+  // so that an existing script is not overwritten unasked.
+  ask.defaultSuffix = QStringLiteral("R");
   const QStringList chosen = askStandardFileDialog(ask);
   QDir::setCurrent(folder);
   if (chosen.isEmpty()) return;

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "common/core/file_helpers.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/program_folder_fixture.h"
 #include "corpus/frame/corpus_file_dialog.h"
@@ -165,6 +166,26 @@ TEST_F(RWorkspaceTest, OpeningAnotherScriptSavesTheTextInTheWindowFirst) {
   window->menuAction(QStringLiteral("R &workspace"))->trigger();
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(read(path("script.R")), "kept <- 2");
+}
+
+// The save dialog itself puts the extension on a name typed without one,
+// so that it is the dialog that asks before an existing script is replaced.
+TEST_F(RWorkspaceTest, TheSaveDialogAddsTheExtensionBeforeItLooksForAFileToReplace) {
+  std::optional<FileDialogRequest> asked;
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    asked = r;
+    return path("kept.R");
+  });
+  frmRworkspace w(window->settings, QString());
+  w.show();
+  w.RScriptText->setText(QStringLiteral("k <- 1"));
+  w.menuAction("mnuSave")->trigger();
+  setFileDialogHook({});
+  ASSERT_TRUE(asked.has_value());
+  EXPECT_EQ(asked->kind, FileDialogRequest::Save);
+  EXPECT_EQ(asked->defaultSuffix, QStringLiteral("R"));
+  EXPECT_EQ(read(path("kept.R")), "k <- 1");
+  w.close();
 }
 
 // A script whose lines end in LF alone opens with a paragraph a line (a
