@@ -47,6 +47,7 @@
 #include "corpus/frame/secondary_window_place.h"
 #include "corpus/frame/window_keys.h"
 #include "corpus/search/quick_returns.h"
+#include "corpus/search/quick_search_window.h"
 #include "corpus/search/returns_grid.h"
 #include "corpus/search/search_menus.h"
 
@@ -732,7 +733,14 @@ void frmShowStats::nextFocus() {
   }
 }
 
-void frmShowStats::centreWindow() { centreWindowOn(this, services_.centreOn); }
+void frmShowStats::centreWindow() {
+  if (services_.centreOn) return centreWindowOn(this, services_.centreOn);
+  // Opened from the main window, the figures are the quick search's: the
+  // window centres on the place that search window keeps.
+  const auto px = [this](int line) { return twipsToPixels(int(settings_.number(line))); };
+  centreWindowOn(this, QRect(px(quick_line::WindowLeft), px(quick_line::WindowTop), px(quick_line::WindowWidth),
+                             px(quick_line::WindowHeight)));
+}
 
 void frmShowStats::resetSplitter() {
   const int h = imgSplitH->height();

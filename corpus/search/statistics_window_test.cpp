@@ -12,6 +12,7 @@
 #include "common/core/host.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "corpus/frame/corpus_host.h"
+#include "corpus/search/quick_search_window.h"
 #include "corpus/search/test_search_wiring.h"
 
 namespace vh::corpus {
@@ -270,6 +271,24 @@ TEST_F(StatisticsWindowTest, TheSliderSetsTheRowHeightAndHandsTheFocusBackToTheG
     EXPECT_EQ(s.InputFormsGrid->visualItemRect(s.InputFormsGrid->topLevelItem(1)).height(), height);
     EXPECT_EQ(QApplication::focusWidget(), s.InputFormsGrid);
     EXPECT_EQ(s.InputFormsGrid->currentItem(), s.InputFormsGrid->topLevelItem(1));
+  });
+}
+
+// "Centre &window" of the statistics opened from the main window sizes the
+// window to 9.5/10 of the quick search window's place and centres it there.
+TEST_F(StatisticsWindowTest, CentringFromTheMainWindowTakesTheQuickSearchsPlace) {
+  leaveFigures();
+  window->settings.set(quick_line::WindowLeft, 0);
+  window->settings.set(quick_line::WindowTop, 0);
+  window->settings.set(quick_line::WindowWidth, 10500);
+  window->settings.set(quick_line::WindowHeight, 7500);
+  withLastStatistics([&](frmShowStats &s) {
+    s.resize(900, 700);
+    s.cmdCentreOnScreen->click();
+    EXPECT_EQ(s.size(), QSize(665, 475));
+    // Within the width of the window's frame.
+    const QPoint offset = s.geometry().center() - QRect(0, 0, 700, 500).center();
+    EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();
   });
 }
 
