@@ -90,6 +90,9 @@ frmRworkspace::frmRworkspace(CorpusSettings &settings, const QString &handOver, 
   // The editor would take some of the menu's keys for itself (Ctrl+Y is
   // its redo): they go to the menu.
   RScriptText->editor()->installEventFilter(this);
+  // ... and it would type the window's Alt keys into the script as letters.
+  SharedWindowKeys::installOnly(this, {SharedWindowKey::ExploreFolder, SharedWindowKey::DirectoryLister,
+                                       SharedWindowKey::Desktop, SharedWindowKey::WebsiteList});
   auto *layout = new QVBoxLayout(this);
   layout->setMenuBar(menuBar_);
   layout->addLayout(buttons);

@@ -188,6 +188,25 @@ TEST_F(RWorkspaceTest, TheSaveDialogAddsTheExtensionBeforeItLooksForAFileToRepla
   w.close();
 }
 
+// The window keys Alt+X, Alt+L, Alt+D and Alt+W reach their commands from
+// the script text and type nothing into the script.
+TEST_F(RWorkspaceTest, AltKeysInTheScriptAreTheWindowsKeys) {
+  QStringList ran;
+  const char *const commands[] = {"ExploreCurrentFolder", "DirectoryLister", "ToggleDesktop", "WebsiteList"};
+  for (const char *c : commands)
+    CorpusCommands::shared().provide(QString::fromLatin1(c), [&ran, c] { ran << QString::fromLatin1(c); });
+  frmRworkspace w(window->settings, QStringLiteral("x <- 1"));
+  w.show();
+  QApplication::setActiveWindow(&w);
+  w.RScriptText->editor()->setFocus();
+  for (const Qt::Key k : {Qt::Key_X, Qt::Key_L, Qt::Key_D, Qt::Key_W})
+    QTest::keyClick(w.RScriptText->editor(), k, Qt::AltModifier);
+  EXPECT_EQ(ran, QStringList({"ExploreCurrentFolder", "DirectoryLister", "ToggleDesktop", "WebsiteList"}));
+  EXPECT_EQ(w.RScriptText->text(), QStringLiteral("x <- 1"));
+  for (const char *c : commands) CorpusCommands::shared().provide(QString::fromLatin1(c), {});
+  w.close();
+}
+
 // A script whose lines end in LF alone opens with a paragraph a line (a
 // line break inside one paragraph would lay a long script out for ever), and
 // its save writes CR LF line ends, as it always has.

@@ -270,6 +270,9 @@ void frmShowStats::buildControls() {
   DividerFrame->resize(DividerFrame->sizeHint().expandedTo(QSize(360, 260)));
   DividerFrame->hide();
 
+  // A text pane would type Alt+L and Alt+W as letters: they are taken for
+  // the window first.  Alt+X is the window's own focus key here.
+  SharedWindowKeys::installOnly(this, {SharedWindowKey::DirectoryLister, SharedWindowKey::WebsiteList});
   for (QWidget *w : {static_cast<QWidget *>(ListView1), static_cast<QWidget *>(InputFormsGrid),
                      static_cast<QWidget *>(rtfTextBox), static_cast<QWidget *>(iGridListBar),
                      static_cast<QWidget *>(lstDividerValue)})

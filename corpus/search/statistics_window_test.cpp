@@ -292,5 +292,30 @@ TEST_F(StatisticsWindowTest, CentringFromTheMainWindowTakesTheQuickSearchsPlace)
   });
 }
 
+// Alt+L and Alt+W in the summary pane reach the directory lister and the
+// website list, as elsewhere in the window, and type nothing into the
+// summary.
+TEST_F(StatisticsWindowTest, AltKeysInTheSummaryPaneAreTheWindowsKeys) {
+  leaveFigures();
+  QStringList ran;
+  for (const char *c : {"DirectoryLister", "WebsiteList"})
+    CorpusCommands::shared().provide(QString::fromLatin1(c), [&ran, c] { ran << QString::fromLatin1(c); });
+  withLastStatistics([&](frmShowStats &s) {
+    QApplication::setActiveWindow(&s);
+    s.rtfTextBox->setFocus();
+    const QString summary = s.rtfTextBox->toPlainText();
+    QTest::keyClick(s.rtfTextBox, Qt::Key_L, Qt::AltModifier);
+    QTest::keyClick(s.rtfTextBox, Qt::Key_W, Qt::AltModifier);
+    EXPECT_EQ(ran, QStringList({QStringLiteral("DirectoryLister"), QStringLiteral("WebsiteList")}));
+    EXPECT_EQ(s.rtfTextBox->toPlainText(), summary);
+    // Alt+X stays the window's focus key.
+    ran.clear();
+    QTest::keyClick(s.rtfTextBox, Qt::Key_X, Qt::AltModifier);
+    EXPECT_TRUE(ran.isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), s.ListView1);
+  });
+  for (const char *c : {"DirectoryLister", "WebsiteList"}) CorpusCommands::shared().provide(QString::fromLatin1(c), {});
+}
+
 }  // namespace
 }  // namespace vh::corpus
