@@ -741,8 +741,11 @@ void frmShowStats::centreWindow() {
   // Opened from the main window, the figures are the quick search's: the
   // window centres on the place that search window keeps.
   const auto px = [this](int line) { return twipsToPixels(int(settings_.number(line))); };
-  centreWindowOn(this, QRect(px(quick_line::WindowLeft), px(quick_line::WindowTop), px(quick_line::WindowWidth),
-                             px(quick_line::WindowHeight)));
+  const QRect place(px(quick_line::WindowLeft), px(quick_line::WindowTop), px(quick_line::WindowWidth),
+                    px(quick_line::WindowHeight));
+  // A search window never opened has no place to centre on.
+  if (place.isEmpty()) return centreWindowOn(this, static_cast<QWidget *>(nullptr));
+  centreWindowOn(this, place);
 }
 
 void frmShowStats::resetSplitter() {

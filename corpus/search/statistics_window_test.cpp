@@ -275,6 +275,14 @@ TEST_F(StatisticsWindowTest, TheSliderSetsTheRowHeightAndHandsTheFocusBackToTheG
 // window to 9.5/10 of the quick search window's place and centres it there.
 TEST_F(StatisticsWindowTest, CentringFromTheMainWindowTakesTheQuickSearchsPlace) {
   leaveFigures();
+  // A quick search window that kept no place leaves the window as it is.
+  for (const int line : {quick_line::WindowLeft, quick_line::WindowTop, quick_line::WindowWidth, quick_line::WindowHeight})
+    window->settings.set(line, 0);
+  withLastStatistics([&](frmShowStats &s) {
+    s.setGeometry(40, 30, 700, 500);
+    s.cmdCentreOnScreen->click();
+    EXPECT_EQ(s.geometry(), QRect(40, 30, 700, 500));
+  });
   window->settings.set(quick_line::WindowLeft, 0);
   window->settings.set(quick_line::WindowTop, 0);
   window->settings.set(quick_line::WindowWidth, 10500);
