@@ -90,7 +90,14 @@ void CorpusHost::showOptionUnavailable() { ShowOptionNotAvailable(); }
 
 void CorpusHost::showNotEnoughSpace() { showNoRoomToDockWindow(); }
 
-void CorpusHost::showWallpaper() { frmWallpaper::showModal(ActiveModalOr(&window_)); }
+void CorpusHost::showWallpaper() {
+  // The way back is the settings window's return password, as the program
+  // keeps it.
+  WallpaperOptions o;
+  o.hasPassword = [this] { return !window_.settings.text(line::ReturnPassword).isEmpty(); };
+  o.checkPassword = [this](const QString &typed) { return window_.settings.passwordMatches(typed); };
+  frmWallpaper::showModal(ActiveModalOr(&window_), o);
+}
 
 void CorpusHost::showStorageArea() {
   // The field editor's entry hands its selection over as plain text; an

@@ -190,9 +190,24 @@ TEST_F(StatisticsWindowTest, F7ShowsTheWallpaperOfTheSettings) {
     EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
   });
   window->menuAction(QStringLiteral("Show wallpaper"))->trigger();
+  EXPECT_EQ(shown, QStringList(2, path("Sample/media/harbour.png")));
+
+  // With a return password set, only that password leads back.
+  window->settings.setReturnPassword(QStringLiteral("harbour"));
+  QList<bool> mayLeave;
+  frmWallpaper::setRunner([&](frmWallpaper &w) {
+    prompts().queueInput(QStringLiteral("ferry"));
+    mayLeave << w.mayLeave();
+    prompts().queueInput(QStringLiteral(" harbour "));
+    mayLeave << w.mayLeave();
+  });
+  prompts().messages.clear();
+  window->menuAction(QStringLiteral("Show wallpaper"))->trigger();
   frmWallpaper::setRunner({});
   Host::install(nullptr);
-  EXPECT_EQ(shown, QStringList(2, path("Sample/media/harbour.png")));
+  EXPECT_EQ(mayLeave, QList<bool>({false, true}));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Wrong password!"));
 }
 
 // The command bar looks as the main window's does: each row with its icon,
