@@ -12,6 +12,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/program_folder_fixture.h"
 #include "corpus/frame/corpus_file_dialog.h"
+#include "corpus/frame/corpus_font_dialog.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/ask_load_dialog.h"
@@ -204,6 +205,29 @@ TEST_F(RWorkspaceTest, AltKeysInTheScriptAreTheWindowsKeys) {
   EXPECT_EQ(ran, QStringList({"ExploreCurrentFolder", "DirectoryLister", "ToggleDesktop", "WebsiteList"}));
   EXPECT_EQ(w.RScriptText->text(), QStringLiteral("x <- 1"));
   for (const char *c : commands) CorpusCommands::shared().provide(QString::fromLatin1(c), {});
+  w.close();
+}
+
+// Ctrl+1 in the script opens the program's font dialog; the choice becomes the script's font and is kept in the settings.
+TEST_F(RWorkspaceTest, CtrlOneChoosesTheScriptsFont) {
+  QStringList asked;
+  setFontDialogRunner([&](const QFont &initial, QWidget *) -> std::optional<QFont> {
+    asked << initial.family();
+    QFont f(QStringLiteral("DejaVu Sans Mono"));
+    f.setPointSize(14);
+    return f;
+  });
+  frmRworkspace w(window->settings, QStringLiteral("x <- 1"));
+  w.show();
+  QApplication::setActiveWindow(&w);
+  w.RScriptText->editor()->setFocus();
+  QTest::keyClick(w.RScriptText->editor(), Qt::Key_1, Qt::ControlModifier);
+  setFontDialogRunner({});
+  EXPECT_EQ(asked.size(), 1);
+  EXPECT_EQ(window->settings.text(r_line::FontName), QStringLiteral("DejaVu Sans Mono"));
+  EXPECT_EQ(window->settings.number(r_line::FontSize), 14);
+  EXPECT_EQ(w.RScriptText->fontName(), QStringLiteral("DejaVu Sans Mono"));
+  EXPECT_EQ(w.RScriptText->text(), QStringLiteral("x <- 1"));
   w.close();
 }
 
