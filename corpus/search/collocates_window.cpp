@@ -157,6 +157,9 @@ frmCollocates::frmCollocates(CorpusSettings &settings, const CollocateOptions &o
   connect(CollocatesListView->header(), &QHeaderView::sectionClicked, this, &frmCollocates::sortByColumn);
   connect(CollocatesListView, &QWidget::customContextMenuRequested, this, &frmCollocates::popupMenu);
   CollocatesListView->installEventFilter(this);
+  // The report pane would type the window's Alt keys as letters.
+  SharedWindowKeys::installOnly(this, {SharedWindowKey::ExploreFolder, SharedWindowKey::DirectoryLister,
+                                       SharedWindowKey::Desktop, SharedWindowKey::WebsiteList});
 }
 
 void frmCollocates::open(CorpusSettings &settings, const CollocateOptions &options,

@@ -37,5 +37,25 @@ TEST_F(CollocatesWindowTest, AClickOnAHeaderSortsTheGrid) {
   w.close();
 }
 
+// The window keys Alt+X, Alt+L, Alt+D and Alt+W reach their commands from
+// the report pane too, and type nothing into the report.
+TEST_F(CollocatesWindowTest, AltKeysInTheReportAreTheWindowsKeys) {
+  QStringList ran;
+  const char *const commands[] = {"ExploreCurrentFolder", "DirectoryLister", "ToggleDesktop", "WebsiteList"};
+  for (const char *c : commands)
+    CorpusCommands::shared().provide(QString::fromLatin1(c), [&ran, c] { ran << QString::fromLatin1(c); });
+  CollocateOptions o;
+  frmCollocates w(window->settings, o, {{QStringLiteral("a b"), QStringLiteral("c"), QStringLiteral("d e")}});
+  w.show();
+  QApplication::setActiveWindow(&w);
+  w.rtfCollocates->setFocus();
+  const QString report = w.rtfCollocates->toPlainText();
+  for (const Qt::Key k : {Qt::Key_X, Qt::Key_L, Qt::Key_D, Qt::Key_W}) QTest::keyClick(w.rtfCollocates, k, Qt::AltModifier);
+  EXPECT_EQ(ran, QStringList({"ExploreCurrentFolder", "DirectoryLister", "ToggleDesktop", "WebsiteList"}));
+  EXPECT_EQ(w.rtfCollocates->toPlainText(), report);
+  for (const char *c : commands) CorpusCommands::shared().provide(QString::fromLatin1(c), {});
+  w.close();
+}
+
 }  // namespace
 }  // namespace vh::corpus

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -24,6 +23,7 @@
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
 #include "corpus/frame/corpus_file_dialog.h"
+#include "corpus/frame/corpus_font_dialog.h"
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/secondary_window_place.h"
@@ -90,6 +90,9 @@ frmRworkspace::frmRworkspace(CorpusSettings &settings, const QString &handOver, 
   // The editor would take some of the menu's keys for itself (Ctrl+Y is
   // its redo): they go to the menu.
   RScriptText->editor()->installEventFilter(this);
+  // ... and it would type the window's Alt keys into the script as letters.
+  SharedWindowKeys::installOnly(this, {SharedWindowKey::ExploreFolder, SharedWindowKey::DirectoryLister,
+                                       SharedWindowKey::Desktop, SharedWindowKey::WebsiteList});
   auto *layout = new QVBoxLayout(this);
   layout->setMenuBar(menuBar_);
   layout->addLayout(buttons);
@@ -159,6 +162,9 @@ void frmRworkspace::saveAs() {
   ask.filter = kRFilter;
   ask.proposedName = scriptFile_;
   ask.saving = true;
+  // The extension goes on before the dialog looks for a file to replace,
+  // so that an existing script is not overwritten unasked.
+  ask.defaultSuffix = QStringLiteral("R");
   const QStringList chosen = askStandardFileDialog(ask);
   QDir::setCurrent(folder);
   if (chosen.isEmpty()) return;
@@ -184,13 +190,13 @@ bool frmRworkspace::saveToScriptFile() {
 }
 
 void frmRworkspace::chooseFont() {
-  bool ok = false;
-  const QFont chosen = QFontDialog::getFont(&ok, RScriptText->editor()->font(), this);
-  if (ok && !chosen.family().isEmpty()) {
-    RScriptText->setFontName(chosen.family());
-    RScriptText->setFontSize(chosen.pointSizeF());
-    settings_.set(r_line::FontName, chosen.family());
-    settings_.set(r_line::FontSize, qRound(chosen.pointSizeF()));
+  // The program's font dialog, as every other font choice of the program.
+  const std::optional<QFont> chosen = askFont(RScriptText->editor()->font(), this);
+  if (chosen && !chosen->family().isEmpty()) {
+    RScriptText->setFontName(chosen->family());
+    RScriptText->setFontSize(chosen->pointSizeF());
+    settings_.set(r_line::FontName, chosen->family());
+    settings_.set(r_line::FontSize, qRound(chosen->pointSizeF()));
   }
   RScriptText->editor()->setFocus();
 }

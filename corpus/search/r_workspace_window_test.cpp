@@ -8,9 +8,11 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "common/core/file_helpers.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/program_folder_fixture.h"
 #include "corpus/frame/corpus_file_dialog.h"
+#include "corpus/frame/corpus_font_dialog.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/ask_load_dialog.h"
@@ -165,6 +167,68 @@ TEST_F(RWorkspaceTest, OpeningAnotherScriptSavesTheTextInTheWindowFirst) {
   window->menuAction(QStringLiteral("R &workspace"))->trigger();
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(read(path("script.R")), "kept <- 2");
+}
+
+// The save dialog itself puts the extension on a name typed without one,
+// so that it is the dialog that asks before an existing script is replaced.
+TEST_F(RWorkspaceTest, TheSaveDialogAddsTheExtensionBeforeItLooksForAFileToReplace) {
+  std::optional<FileDialogRequest> asked;
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    asked = r;
+    return path("kept.R");
+  });
+  frmRworkspace w(window->settings, QString());
+  w.show();
+  w.RScriptText->setText(QStringLiteral("k <- 1"));
+  w.menuAction("mnuSave")->trigger();
+  setFileDialogHook({});
+  ASSERT_TRUE(asked.has_value());
+  EXPECT_EQ(asked->kind, FileDialogRequest::Save);
+  EXPECT_EQ(asked->defaultSuffix, QStringLiteral("R"));
+  EXPECT_EQ(read(path("kept.R")), "k <- 1");
+  w.close();
+}
+
+// The window keys Alt+X, Alt+L, Alt+D and Alt+W reach their commands from
+// the script text and type nothing into the script.
+TEST_F(RWorkspaceTest, AltKeysInTheScriptAreTheWindowsKeys) {
+  QStringList ran;
+  const char *const commands[] = {"ExploreCurrentFolder", "DirectoryLister", "ToggleDesktop", "WebsiteList"};
+  for (const char *c : commands)
+    CorpusCommands::shared().provide(QString::fromLatin1(c), [&ran, c] { ran << QString::fromLatin1(c); });
+  frmRworkspace w(window->settings, QStringLiteral("x <- 1"));
+  w.show();
+  QApplication::setActiveWindow(&w);
+  w.RScriptText->editor()->setFocus();
+  for (const Qt::Key k : {Qt::Key_X, Qt::Key_L, Qt::Key_D, Qt::Key_W})
+    QTest::keyClick(w.RScriptText->editor(), k, Qt::AltModifier);
+  EXPECT_EQ(ran, QStringList({"ExploreCurrentFolder", "DirectoryLister", "ToggleDesktop", "WebsiteList"}));
+  EXPECT_EQ(w.RScriptText->text(), QStringLiteral("x <- 1"));
+  for (const char *c : commands) CorpusCommands::shared().provide(QString::fromLatin1(c), {});
+  w.close();
+}
+
+// Ctrl+1 in the script opens the program's font dialog; the choice becomes the script's font and is kept in the settings.
+TEST_F(RWorkspaceTest, CtrlOneChoosesTheScriptsFont) {
+  QStringList asked;
+  setFontDialogRunner([&](const QFont &initial, QWidget *) -> std::optional<QFont> {
+    asked << initial.family();
+    QFont f(QStringLiteral("DejaVu Sans Mono"));
+    f.setPointSize(14);
+    return f;
+  });
+  frmRworkspace w(window->settings, QStringLiteral("x <- 1"));
+  w.show();
+  QApplication::setActiveWindow(&w);
+  w.RScriptText->editor()->setFocus();
+  QTest::keyClick(w.RScriptText->editor(), Qt::Key_1, Qt::ControlModifier);
+  setFontDialogRunner({});
+  EXPECT_EQ(asked.size(), 1);
+  EXPECT_EQ(window->settings.text(r_line::FontName), QStringLiteral("DejaVu Sans Mono"));
+  EXPECT_EQ(window->settings.number(r_line::FontSize), 14);
+  EXPECT_EQ(w.RScriptText->fontName(), QStringLiteral("DejaVu Sans Mono"));
+  EXPECT_EQ(w.RScriptText->text(), QStringLiteral("x <- 1"));
+  w.close();
 }
 
 // A script whose lines end in LF alone opens with a paragraph a line (a

@@ -46,7 +46,11 @@ std::function<void()> programCommand(const char *id) {
 void centreWindowOn(QWidget *window, QWidget *on) {
   if (window->isMaximized()) window->showNormal();
   if (!on) return;
-  const QRect r = on->frameGeometry();
+  centreWindowOn(window, on->frameGeometry());
+}
+
+void centreWindowOn(QWidget *window, const QRect &r) {
+  if (window->isMaximized()) window->showNormal();
   window->resize(qRound(r.width() * 0.95), qRound(r.height() * 0.95));
   window->move(r.x() + (r.width() - window->width()) / 2, r.y() + (r.height() - window->height()) / 2);
 }

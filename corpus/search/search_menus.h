@@ -40,6 +40,7 @@ std::function<void()> programCommand(const char *id);
 // "Centre screen": a maximised window made normal, then 95 % of `on`'s
 // size and centred on it; nothing without `on`.
 void centreWindowOn(QWidget *window, QWidget *on);
+void centreWindowOn(QWidget *window, const QRect &on);
 
 // The window keys of a small search window: Esc closes it (reject), the
 // program's shared keys run their commands.  True when the key was taken.

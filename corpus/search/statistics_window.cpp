@@ -41,11 +41,14 @@
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/column_widths.h"
+#include "common/platform/widgets/item_grid_lines.h"
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/secondary_window_place.h"
 #include "corpus/frame/window_keys.h"
 #include "corpus/search/quick_returns.h"
+#include "corpus/search/quick_search_window.h"
+#include "corpus/search/returns_grid.h"
 #include "corpus/search/search_menus.h"
 
 namespace vh::corpus {
@@ -219,6 +222,22 @@ void frmShowStats::buildControls() {
   InputFormsGrid->setWordWrap(true);
   InputFormsGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
   InputFormsGrid->setSortingEnabled(false);
+  // Dark blue lines both ways on a pale cream ground, a bold header, and
+  // the grid font of the settings window.
+  constexpr long kFormsGridLines = 0xC00000, kFormsGridBack = 0xF7FFFF;
+  showItemGridLines(InputFormsGrid, item_lines::Both, colourFromValue(kFormsGridLines));
+  QPalette formsPalette = InputFormsGrid->palette();
+  formsPalette.setColor(QPalette::Base, colourFromValue(kFormsGridBack));
+  InputFormsGrid->setPalette(formsPalette);
+  QFont formsFont = InputFormsGrid->font();
+  if (const QString name = settings_.text(returns_grid_line::GridFontName); !name.trimmed().isEmpty())
+    formsFont.setFamily(name);
+  if (const qint64 size = settings_.number(returns_grid_line::GridFontSize); size > 0 && size <= 400)
+    formsFont.setPointSize(int(size));
+  InputFormsGrid->setFont(formsFont);
+  QFont formsHeader = InputFormsGrid->header()->font();
+  formsHeader.setBold(true);
+  InputFormsGrid->header()->setFont(formsHeader);
   InputFormsGrid->hide();
   ZoomSlider = new QSlider(Qt::Horizontal, frame2);
   ZoomSlider->setObjectName(QStringLiteral("ZoomSlider"));
@@ -251,6 +270,9 @@ void frmShowStats::buildControls() {
   DividerFrame->resize(DividerFrame->sizeHint().expandedTo(QSize(360, 260)));
   DividerFrame->hide();
 
+  // A text pane would type Alt+L and Alt+W as letters: they are taken for
+  // the window first.  Alt+X is the window's own focus key here.
+  SharedWindowKeys::installOnly(this, {SharedWindowKey::DirectoryLister, SharedWindowKey::WebsiteList});
   for (QWidget *w : {static_cast<QWidget *>(ListView1), static_cast<QWidget *>(InputFormsGrid),
                      static_cast<QWidget *>(rtfTextBox), static_cast<QWidget *>(iGridListBar),
                      static_cast<QWidget *>(lstDividerValue)})
@@ -292,6 +314,9 @@ void frmShowStats::buildControls() {
       for (int c = 0; c < InputFormsGrid->columnCount(); ++c)
         InputFormsGrid->topLevelItem(i)->setSizeHint(c, QSize(0, value));
   });
+  // Once the slider is let go the grid has the focus again, on the row it
+  // had.
+  connect(ZoomSlider, &QSlider::sliderReleased, InputFormsGrid, [this] { InputFormsGrid->setFocus(); });
   connect(iGridListBar, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem *item) { runBarRow(iGridListBar->row(item)); });
 }
@@ -711,7 +736,17 @@ void frmShowStats::nextFocus() {
   }
 }
 
-void frmShowStats::centreWindow() { centreWindowOn(this, services_.centreOn); }
+void frmShowStats::centreWindow() {
+  if (services_.centreOn) return centreWindowOn(this, services_.centreOn);
+  // Opened from the main window, the figures are the quick search's: the
+  // window centres on the place that search window keeps.
+  const auto px = [this](int line) { return twipsToPixels(int(settings_.number(line))); };
+  const QRect place(px(quick_line::WindowLeft), px(quick_line::WindowTop), px(quick_line::WindowWidth),
+                    px(quick_line::WindowHeight));
+  // A search window never opened has no place to centre on.
+  if (place.isEmpty()) return centreWindowOn(this, static_cast<QWidget *>(nullptr));
+  centreWindowOn(this, place);
+}
 
 void frmShowStats::resetSplitter() {
   const int h = imgSplitH->height();

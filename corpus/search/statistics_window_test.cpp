@@ -4,12 +4,14 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QSlider>
 #include <QTreeWidget>
 #include <QTest>
 
 #include "common/core/host.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "corpus/frame/corpus_host.h"
+#include "corpus/search/quick_search_window.h"
 #include "corpus/search/test_search_wiring.h"
 
 namespace vh::corpus {
@@ -188,9 +190,24 @@ TEST_F(StatisticsWindowTest, F7ShowsTheWallpaperOfTheSettings) {
     EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
   });
   window->menuAction(QStringLiteral("Show wallpaper"))->trigger();
+  EXPECT_EQ(shown, QStringList(2, path("Sample/media/harbour.png")));
+
+  // With a return password set, only that password leads back.
+  window->settings.setReturnPassword(QStringLiteral("harbour"));
+  QList<bool> mayLeave;
+  frmWallpaper::setRunner([&](frmWallpaper &w) {
+    prompts().queueInput(QStringLiteral("ferry"));
+    mayLeave << w.mayLeave();
+    prompts().queueInput(QStringLiteral(" harbour "));
+    mayLeave << w.mayLeave();
+  });
+  prompts().messages.clear();
+  window->menuAction(QStringLiteral("Show wallpaper"))->trigger();
   frmWallpaper::setRunner({});
   Host::install(nullptr);
-  EXPECT_EQ(shown, QStringList(2, path("Sample/media/harbour.png")));
+  EXPECT_EQ(mayLeave, QList<bool>({false, true}));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Wrong password!"));
 }
 
 // The command bar looks as the main window's does: each row with its icon,
@@ -206,6 +223,118 @@ TEST_F(StatisticsWindowTest, TheCommandBarRowsCarryAnIconOnGrey) {
     const QImage picture = bar->viewport()->grab().toImage();
     EXPECT_EQ(picture.pixelColor(row.left() + 2, row.bottom() - 1), QColor(0x93, 0x94, 0x9D));
   });
+}
+
+// The input forms' grid: dark blue lines between its cells on a pale cream
+// ground, a bold header, the grid font of the settings window.
+TEST_F(StatisticsWindowTest, TheInputFormsGridWearsItsColoursAndTheSettingsFont) {
+  leaveFigures();
+  StatisticsHandOver &h = statisticsHandOver();
+  h.inputFormsFound = {QStringLiteral("rain"), QStringLiteral("harbour")};
+  h.nodesWithInputForm = {QStringLiteral("b;"), QStringLiteral("a;")};
+  h.inputFormsStats = {QStringLiteral("4"), QStringLiteral("9")};
+  h.inputFormWordTotal = {QStringLiteral("100"), QStringLiteral("100")};
+  h.inputFormStatsAvailable = true;
+  window->settings.set(220, QStringLiteral("DejaVu Serif"));
+  window->settings.set(221, 13);
+  withLastStatistics([&](frmShowStats &s) {
+    s.cmdWordListData->click();
+    QApplication::processEvents();
+    QTreeWidget *grid = s.InputFormsGrid;
+    EXPECT_EQ(grid->font().family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(grid->font().pointSize(), 13);
+    EXPECT_TRUE(grid->header()->font().bold());
+    const QImage picture = grid->viewport()->grab().toImage();
+    const QRect cell = grid->visualItemRect(grid->topLevelItem(0));
+    const QRect below = grid->viewport()->rect().adjusted(0, cell.bottom() + grid->visualItemRect(grid->topLevelItem(1)).height() + 8, 0, 0);
+    ASSERT_FALSE(below.isEmpty());
+    EXPECT_EQ(picture.pixelColor(below.left() + 4, below.top() + 2), QColor(0xFF, 0xFF, 0xF7));
+    EXPECT_EQ(picture.pixelColor(cell.left() + grid->columnWidth(0) / 2, cell.bottom()), QColor(0x00, 0x00, 0xC0));
+  });
+}
+
+// Dragging the slider sets the rows' height, keeps it for the next
+// opening, and gives the grid the focus back when the slider is let go.
+TEST_F(StatisticsWindowTest, TheSliderSetsTheRowHeightAndHandsTheFocusBackToTheGrid) {
+  leaveFigures();
+  StatisticsHandOver &h = statisticsHandOver();
+  h.inputFormsFound = {QStringLiteral("rain"), QStringLiteral("harbour")};
+  h.nodesWithInputForm = {QStringLiteral("b;"), QStringLiteral("a;")};
+  h.inputFormsStats = {QStringLiteral("4"), QStringLiteral("9")};
+  h.inputFormWordTotal = {QStringLiteral("100"), QStringLiteral("100")};
+  h.inputFormStatsAvailable = true;
+  window->settings.set(stats_line::InputFormsRowHeight, 30);
+  withLastStatistics([&](frmShowStats &s) {
+    QApplication::setActiveWindow(&s);
+    s.cmdWordListData->click();
+    QApplication::processEvents();
+    EXPECT_EQ(s.InputFormsGrid->visualItemRect(s.InputFormsGrid->topLevelItem(1)).height(), 30);
+    s.InputFormsGrid->setCurrentItem(s.InputFormsGrid->topLevelItem(1));
+    QSlider *slider = s.ZoomSlider;
+    slider->setFocus();
+    // A drag: the handle held down, moved, let go.
+    slider->setSliderDown(true);
+    slider->setSliderPosition(60);
+    slider->setSliderDown(false);
+    QApplication::processEvents();
+    const int height = slider->value();
+    EXPECT_EQ(height, 60);
+    EXPECT_EQ(window->settings.number(stats_line::InputFormsRowHeight), height);
+    EXPECT_EQ(s.InputFormsGrid->visualItemRect(s.InputFormsGrid->topLevelItem(1)).height(), height);
+    EXPECT_EQ(s.focusWidget(), s.InputFormsGrid);
+    EXPECT_EQ(s.InputFormsGrid->currentItem(), s.InputFormsGrid->topLevelItem(1));
+  });
+}
+
+// "Centre &window" of the statistics opened from the main window sizes the
+// window to 9.5/10 of the quick search window's place and centres it there.
+TEST_F(StatisticsWindowTest, CentringFromTheMainWindowTakesTheQuickSearchsPlace) {
+  leaveFigures();
+  // A quick search window that kept no place leaves the window as it is.
+  for (const int line : {quick_line::WindowLeft, quick_line::WindowTop, quick_line::WindowWidth, quick_line::WindowHeight})
+    window->settings.set(line, 0);
+  withLastStatistics([&](frmShowStats &s) {
+    s.setGeometry(40, 30, 700, 500);
+    s.cmdCentreOnScreen->click();
+    EXPECT_EQ(s.geometry(), QRect(40, 30, 700, 500));
+  });
+  window->settings.set(quick_line::WindowLeft, 0);
+  window->settings.set(quick_line::WindowTop, 0);
+  window->settings.set(quick_line::WindowWidth, 10500);
+  window->settings.set(quick_line::WindowHeight, 7500);
+  withLastStatistics([&](frmShowStats &s) {
+    s.resize(900, 700);
+    s.cmdCentreOnScreen->click();
+    EXPECT_EQ(s.size(), QSize(665, 475));
+    // Within the width of the window's frame.
+    const QPoint offset = s.geometry().center() - QRect(0, 0, 700, 500).center();
+    EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();
+  });
+}
+
+// Alt+L and Alt+W in the summary pane reach the directory lister and the
+// website list, as elsewhere in the window, and type nothing into the
+// summary.
+TEST_F(StatisticsWindowTest, AltKeysInTheSummaryPaneAreTheWindowsKeys) {
+  leaveFigures();
+  QStringList ran;
+  for (const char *c : {"DirectoryLister", "WebsiteList"})
+    CorpusCommands::shared().provide(QString::fromLatin1(c), [&ran, c] { ran << QString::fromLatin1(c); });
+  withLastStatistics([&](frmShowStats &s) {
+    QApplication::setActiveWindow(&s);
+    s.rtfTextBox->setFocus();
+    const QString summary = s.rtfTextBox->toPlainText();
+    QTest::keyClick(s.rtfTextBox, Qt::Key_L, Qt::AltModifier);
+    QTest::keyClick(s.rtfTextBox, Qt::Key_W, Qt::AltModifier);
+    EXPECT_EQ(ran, QStringList({QStringLiteral("DirectoryLister"), QStringLiteral("WebsiteList")}));
+    EXPECT_EQ(s.rtfTextBox->toPlainText(), summary);
+    // Alt+X stays the window's focus key.
+    ran.clear();
+    QTest::keyClick(s.rtfTextBox, Qt::Key_X, Qt::AltModifier);
+    EXPECT_TRUE(ran.isEmpty());
+    EXPECT_EQ(s.focusWidget(), s.ListView1);
+  });
+  for (const char *c : {"DirectoryLister", "WebsiteList"}) CorpusCommands::shared().provide(QString::fromLatin1(c), {});
 }
 
 }  // namespace
