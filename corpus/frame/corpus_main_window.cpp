@@ -559,13 +559,14 @@ void CorpusMainWindow::saveListToDisk() {
   if (NodeTable_.isEmpty()) return;
   const QString c = settings.text(line::CommentIndicator);
   for (;;) {
-    fileDialog.FileDialogMode = 0;
-    fileDialog.FileDialogSaving = 1;
-    fileDialog.FileDialogFileName = QDir(DirectLoadFolder).filePath(LastDatasetName);
-    runFileDialogRequest(fileDialog, settings, this);
-    // Both dialogs leave a save's path in FileDialogFileName; the own file
-    // interface leaves ChosenFile empty for a save.
-    const QString chosen = fileDialog.DialogResult == 1 ? fileDialog.FileDialogFileName : QString();
+    // Always the standard save dialog, whatever the file interface setting:
+    // it asks before an existing dataset is replaced.
+    FileDialogAsk ask;
+    ask.saving = true;
+    ask.title = QStringLiteral("Save file list to disk");
+    ask.filter = fileDialogFilter(0);
+    ask.proposedName = QDir(DirectLoadFolder).filePath(LastDatasetName);
+    const QString chosen = askStandardFileDialog(ask).value(0);
     if (chosen.isEmpty()) return;
     if (!sameFolder(folderOf(chosen), DirectLoadFolder)) {
       msgBox(QStringLiteral("You must save the file list to the folder containing the text files.") + kCrLf + kCrLf +

@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -355,7 +356,7 @@ TEST_F(CorpusMainWindowTest, DirectLoadAndSavingTheListAsADataset) {
   ASSERT_EQ(prompts().messages.size(), 2);
   EXPECT_EQ(prompts().messages[0].text,
             "You must save the file list to the folder containing the text files.\r\n\r\nText file folder:   " + letters + "\r\n");
-  EXPECT_EQ(asked.last().title, "Specify a name for the file to be saved");
+  EXPECT_EQ(asked.last().title, "Save file list to disk");
   EXPECT_EQ(prompts().messages[1].text,
             "The names of the current set of texts has been saved as the following dataset file:\t\r\n\r\n\ttwo.vhx\r\n\r\n"
             "This can be used in future to load your set of texts again.");
@@ -1151,6 +1152,43 @@ TEST_F(CorpusMainWindowTest, OpeningADatasetEndsTheDirectLoad) {
   const int asks = askLoadShown;
   w.openFromRecentList();
   EXPECT_EQ(askLoadShown, asks + 1);
+}
+
+TEST_F(CorpusMainWindowTest, SavingTheListAsksWithTheSaveDialogOfTheList) {
+  CorpusMainWindow w;
+  w.startUp({});
+  const QString letters = path("Sample/letters");
+  w.DirectLoadMode = 1;
+  dialogAnswer = {letters + "/harbour_letter.txt", letters + "/garden_note.txt"};
+  w.loadDataset(true, false);
+  ASSERT_EQ(w.NodeCount, 2);
+  // The program's own file interface answers other requests; this command
+  // always shows the standard save dialog.
+  int ownAsked = 0;
+  setOwnFileInterface([&](FileDialogState &, CorpusSettings &, QWidget *) { ++ownAsked; });
+  asked.clear();
+  dialogAnswer = {letters + "/kept.vhx"};
+  prompts().clear();
+  w.menuAction(QStringLiteral("&Save list of files to dataset"))->trigger();
+  setOwnFileInterface({});
+  EXPECT_EQ(ownAsked, 0);
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_TRUE(asked[0].saving);
+  EXPECT_EQ(asked[0].title, "Save file list to disk");
+  EXPECT_EQ(asked[0].filter, "Dataset files (*.vhx)|*.vhx|All files (*.*)|*.*");
+  EXPECT_EQ(QDir::cleanPath(asked[0].proposedName), QDir::cleanPath(letters + "/New_data_set.vhx"));
+  EXPECT_TRUE(QFileInfo(letters + "/kept.vhx").isFile());
+  EXPECT_EQ(w.LastDatasetName, "kept");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("\tkept.vhx"));
+
+  // Cancelled: nothing is written and nothing is said.
+  asked.clear();
+  dialogAnswer.clear();
+  prompts().clear();
+  w.menuAction(QStringLiteral("&Save list of files to dataset"))->trigger();
+  EXPECT_EQ(asked.size(), 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 }  // namespace
