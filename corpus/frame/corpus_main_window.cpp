@@ -138,6 +138,12 @@ void CorpusMainWindow::buildWindow() {
 
   connect(svyTree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { onTreeItemClicked(item); });
   connect(svyTree_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) { showChosenNode(nodeOfItem(item)); });
+  connect(svyTree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
+    if (!treeKeyMoves_ || !item) return;
+    treeKeyMoves_ = false;
+    showChosenNode(nodeOfItem(item));
+    ActivePane = 1;  // the walk goes on in the tree
+  });
   connect(lstFileLabel_, &QListWidget::currentRowChanged, this, [this](int row) { onListRowActivated(row); });
   for (QWidget *w : {static_cast<QWidget *>(svyTree_), static_cast<QWidget *>(lstFileLabel_)}) {
     w->setContextMenuPolicy(Qt::CustomContextMenu);

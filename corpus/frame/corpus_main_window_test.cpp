@@ -1,6 +1,7 @@
 #include "corpus/frame/corpus_main_window.h"
 
 #include <QCheckBox>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "common/core/date_stamp_window.h"
@@ -1189,6 +1190,40 @@ TEST_F(CorpusMainWindowTest, SavingTheListAsksWithTheSaveDialogOfTheList) {
   w.menuAction(QStringLiteral("&Save list of files to dataset"))->trigger();
   EXPECT_EQ(asked.size(), 1);
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(CorpusMainWindowTest, KeysThatMoveTheTreesSelectionShowTheNodeReached) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.clickNode(3);
+  ASSERT_EQ(w.NodeFilePath, path("Sample/letters/harbour_letter.txt"));
+  w.tree()->setFocus();
+  QTest::keyClick(w.tree(), Qt::Key_End);
+  EXPECT_EQ(w.selectedNode(), 18);
+  EXPECT_EQ(w.NodeFilePath, path("Sample/media/ferry_horn.wav"));
+  EXPECT_EQ(played, QStringList({path("Sample/media/ferry_horn.wav")}));
+  EXPECT_EQ(w.ActivePane, 1);
+  QTest::keyClick(w.tree(), Qt::Key_Home);
+  EXPECT_EQ(w.selectedNode(), 1);
+  EXPECT_EQ(w.windowTitle(), path("DUMMY.RTF") + ", 1");
+  EXPECT_TRUE(w.textPane()->text().contains("This node is a heading"));
+  // A key that leaves the selection where it is shows nothing again.
+  w.clickNode(3);
+  played.clear();
+  w.tree()->setFocus();
+  w.textPane()->setText("kept");
+  QTest::keyClick(w.tree(), Qt::Key_Right);
+  EXPECT_EQ(w.selectedNode(), 3);
+  EXPECT_EQ(w.textPane()->text(), "kept");
+  // Up and Down still wait for the key to be let go.
+  QTest::keyPress(w.tree(), Qt::Key_Down);
+  EXPECT_EQ(w.selectedNode(), 4);
+  EXPECT_EQ(w.textPane()->text(), "kept");
+  QTest::keyRelease(w.tree(), Qt::Key_Down);
+  EXPECT_TRUE(w.textPane()->text().contains("<T A reply from town>"));
+  for (const auto &m : prompts().messages)
+    EXPECT_TRUE(m.text.startsWith("Cannot locate the following program/file:")) << m.text.toStdString();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
@@ -601,12 +602,19 @@ bool CorpusMainWindow::eventFilter(QObject *watched, QEvent *event) {
         return true;
       }
       if (routeKey(w, key, false)) return true;
+      if (w == svyTree_) {
+        // The tree moves its selection right after this filter; the flag
+        // lives only as long as that.
+        treeKeyMoves_ = key->key() != Qt::Key_Up && key->key() != Qt::Key_Down;
+        if (treeKeyMoves_) QTimer::singleShot(0, this, [this] { treeKeyMoves_ = false; });
+      }
       break;
     }
     case QEvent::KeyRelease: {
       // Walking the tree with the arrow keys shows each node once its key
       // is let go, not at every step of a held key.
       const auto *key = static_cast<QKeyEvent *>(event);
+      if (w == svyTree_) treeKeyMoves_ = false;
       if (within(svyTree_, w) && !key->isAutoRepeat() && key->modifiers() == Qt::NoModifier &&
           (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && selectedNode() > 0) {
         showChosenNode(selectedNode());
