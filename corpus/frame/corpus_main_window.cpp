@@ -144,7 +144,24 @@ void CorpusMainWindow::buildWindow() {
     showChosenNode(nodeOfItem(item));
     ActivePane = 1;  // the walk goes on in the tree
   });
-  connect(lstFileLabel_, &QListWidget::currentRowChanged, this, [this](int row) { onListRowActivated(row); });
+  connect(lstFileLabel_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (listPressed_) listRowShownByPress_ = row;
+    onListRowActivated(row);
+  });
+  // A click shows its entry even when it is the one already selected (a
+  // search may have shown other texts since); a double click shows it again.
+  connect(lstFileLabel_, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+    const int row = lstFileLabel_->row(item);
+    const bool shownByPress = row == listRowShownByPress_;
+    listRowShownByPress_ = -1;
+    if (!shownByPress) onListRowActivated(row);
+  });
+  connect(lstFileLabel_, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem *item) {
+            const int row = lstFileLabel_->row(item);
+            onListRowActivated(row);
+            listRowShownByPress_ = row;  // the release that follows shows nothing more
+          });
   for (QWidget *w : {static_cast<QWidget *>(svyTree_), static_cast<QWidget *>(lstFileLabel_)}) {
     w->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(w, &QWidget::customContextMenuRequested, this, [this] { popupTreeMenu(); });

@@ -247,6 +247,10 @@ class CorpusMainWindow : public QMainWindow {
   // Set while the tree handles a key other than Up and Down: the node the
   // key moves to is shown at once, as a click would show it.
   bool treeKeyMoves_ = false;
+  // The list entry that a mouse press has just made current and shown, so
+  // that the click that ends the press does not show it a second time.
+  int listRowShownByPress_ = -1;
+  bool listPressed_ = false;
   void showChosenNode(int node);
   QTreeWidget *svyTree_ = nullptr;
   QListWidget *lstFileLabel_ = nullptr;

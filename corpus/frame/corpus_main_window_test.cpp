@@ -1226,5 +1226,42 @@ TEST_F(CorpusMainWindowTest, KeysThatMoveTheTreesSelectionShowTheNodeReached) {
     EXPECT_TRUE(m.text.startsWith("Cannot locate the following program/file:")) << m.text.toStdString();
 }
 
+TEST_F(CorpusMainWindowTest, TheFileListShowsItsEntryAtEnterAClickAndADoubleClick) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.toggleTreeListDisplay();
+  ASSERT_EQ(w.FileDisplayMode, 1);
+  QListWidget *list = w.fileList();
+  list->setFocus();
+  list->setCurrentRow(2);
+  ASSERT_EQ(w.NodeFilePath, path("Sample/letters/harbour_letter.txt"));
+  // A search or another window may have put another text in the pane.
+  w.textPane()->setText("other");
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_TRUE(w.textPane()->text().contains("<T A letter from the harbour>"));
+  EXPECT_EQ(w.selectedNode(), 3);
+  EXPECT_EQ(w.tree()->currentItem(), treeItemOfNode(w.tree(), 3));
+
+  w.textPane()->setText("other");
+  const QRect row = list->visualItemRect(list->item(2));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+  EXPECT_TRUE(w.textPane()->text().contains("<T A letter from the harbour>"));
+  EXPECT_EQ(list->currentRow(), 2);
+
+  w.textPane()->setText("other");
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+  EXPECT_TRUE(w.textPane()->text().contains("<T A letter from the harbour>"));
+
+  // A click on another entry shows that one once: a missing file asks once.
+  QFile::remove(path("Sample/letters/reply_from_town.rtf"));
+  prompts().clear();
+  const QRect other = list->visualItemRect(list->item(3));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, other.center());
+  EXPECT_EQ(list->currentRow(), 3);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("No file to match: "));
+}
+
 }  // namespace
 }  // namespace vh::corpus

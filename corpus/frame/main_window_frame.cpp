@@ -602,6 +602,11 @@ bool CorpusMainWindow::eventFilter(QObject *watched, QEvent *event) {
         return true;
       }
       if (routeKey(w, key, false)) return true;
+      if (w == lstFileLabel_ && key->modifiers() == Qt::NoModifier &&
+          (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        onListRowActivated(lstFileLabel_->currentRow());
+        return true;
+      }
       if (w == svyTree_) {
         // The tree moves its selection right after this filter; the flag
         // lives only as long as that.
@@ -624,8 +629,16 @@ bool CorpusMainWindow::eventFilter(QObject *watched, QEvent *event) {
       break;
     }
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      if (w == lstFileLabel_->viewport()) {
+        listPressed_ = true;
+        listRowShownByPress_ = -1;
+      }
       if (within(textPane_, w)) ActivePane = 2;
       if (within(svyTree_, w)) ActivePane = 1;
+      break;
+    case QEvent::MouseButtonRelease:
+      if (w == lstFileLabel_->viewport()) listPressed_ = false;
       break;
     case QEvent::MouseMove:
       if ((w == splitV_ || w == splitH_) && (static_cast<QMouseEvent *>(event)->buttons() & Qt::LeftButton)) {
