@@ -111,6 +111,16 @@ void CorpusMainWindow::buildWindow() {
   connect(textPane_, &TextControl::Error, this, [this](int, const QString &description) {
     if (settings.number(line::ShowErrorMessages) == 1) showCannotLoadFile(NodeFilePath, description);
   });
+  // A field names itself while the pane is on it: its number and its text,
+  // or its data when it has no text, on one line.
+  connect(textPane_, &TextControl::FieldEntered, this, [this](int id) {
+    textPane_->setFieldCurrent(id);
+    QString shown = textPane_->fieldText();
+    if (shown.isEmpty()) shown = textPane_->fieldData();
+    shown.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    textPane_->setToolTip(QStringLiteral("Field No. ") + QString::number(id) + QStringLiteral(": ") + shown);
+  });
+  connect(textPane_, &TextControl::FieldLeft, this, [this](int) { textPane_->setToolTip(QString()); });
   imageKit_ = new QLabel(textStack_);
   imageKit_->setObjectName(QStringLiteral("ImageKit1"));
   imageKit_->setAlignment(Qt::AlignCenter);
@@ -764,6 +774,7 @@ void CorpusMainWindow::showNodeFile(int node) {
   NodeFilePath = plan.path;
   QStackedWidget *stack = textStack_;
   stack->setCurrentWidget(textPane_);
+  textPane_->setToolTip(QString());  // no field of the text shown before
   imageKit_->clear();
   setWindowTitle(NodeFilePath + QStringLiteral(", ") + QString::number(node));
   ShownFormat = plan.format;

@@ -1263,5 +1263,21 @@ TEST_F(CorpusMainWindowTest, TheFileListShowsItsEntryAtEnterAClickAndADoubleClic
   EXPECT_TRUE(prompts().messages[0].text.startsWith("No file to match: "));
 }
 
+TEST_F(CorpusMainWindowTest, AFieldInTheTextPaneNamesItselfInTheTooltip) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  w.clickNode(3);
+  TextControl *pane = w.textPane();
+  pane->setSelStart(4);
+  const int first = pane->fieldInsert(QStringLiteral("[1]"));
+  ASSERT_GT(first, 0);
+  pane->setSelStart(0);
+  EXPECT_TRUE(pane->toolTip().isEmpty());
+  pane->setSelStart(6);
+  EXPECT_EQ(pane->toolTip(), "Field No. " + QString::number(first) + ": [1]");
+  pane->setSelStart(0);
+  EXPECT_TRUE(pane->toolTip().isEmpty());
+}
+
 }  // namespace
 }  // namespace vh::corpus
