@@ -741,6 +741,8 @@ bool CorpusMainWindow::readDatasetFile() {
   BaseFolder = folderOf(DatasetPath);
   textPane_->setViewImagePath(BaseFolder);
   applyHeader(content.header);
+  // The header's font, or the user's own text font, for this corpus's texts.
+  applyTextFont();
   for (const NodeRecord &r : content.nodes) NodeTable_.append(r);
   NodeCount = NodeTable_.count();
   fillTree(svyTree_, NodeTable_, LevelsVisible);

@@ -1279,5 +1279,34 @@ TEST_F(CorpusMainWindowTest, AFieldInTheTextPaneNamesItselfInTheTooltip) {
   EXPECT_TRUE(pane->toolTip().isEmpty());
 }
 
+TEST_F(CorpusMainWindowTest, TheTextsOfADatasetShowInTheFontItsHeaderNames) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  w.clickNode(3);
+  EXPECT_EQ(w.textPane()->editor()->font().family(), "Times New Roman");
+  EXPECT_EQ(w.textPane()->editor()->font().pointSize(), 11);
+  EXPECT_EQ(w.textPane()->document()->defaultFont().family(), "Times New Roman");
+
+  const QString other = writeFile("Sample/other.vhx", "$\r\nEmpty.fil\r\nEmpty.fil\r\nEmpty.fil\r\nEmpty.fil\r\n"
+                                                      "Courier New\r\n14\r\n90\r\n***\r\n3\r\n1\r\n"
+                                                      "Other\r\nDUMMY.RTF\r\n***\r\n    A letter\r\n"
+                                                      "letters\\harbour_letter.txt\r\n***\r\n");
+  dialogAnswer = {other};
+  w.menuAction(QStringLiteral("&Open a dataset"))->trigger();
+  ASSERT_EQ(w.currentCorpus(), other);
+  w.clickNode(2);
+  EXPECT_EQ(w.textPane()->editor()->font().family(), "Courier New");
+  EXPECT_EQ(w.textPane()->editor()->font().pointSize(), 14);
+
+  // A text font the user chose in the settings wins over the header's.
+  w.settings.set(line::TextFontChosen, 1);
+  dialogAnswer = {path("Sample/ZRN.VHX")};
+  w.menuAction(QStringLiteral("&Open a dataset"))->trigger();
+  ASSERT_EQ(w.currentCorpus(), path("Sample/ZRN.VHX"));
+  w.clickNode(3);
+  EXPECT_EQ(w.textPane()->editor()->font().family(), "Courier New");
+  EXPECT_EQ(w.textPane()->editor()->font().pointSize(), 14);
+}
+
 }  // namespace
 }  // namespace vh::corpus
