@@ -111,6 +111,16 @@ void CorpusMainWindow::buildWindow() {
   connect(textPane_, &TextControl::Error, this, [this](int, const QString &description) {
     if (settings.number(line::ShowErrorMessages) == 1) showCannotLoadFile(NodeFilePath, description);
   });
+  // A field names itself while the pane is on it: its number and its text,
+  // or its data when it has no text, on one line.
+  connect(textPane_, &TextControl::FieldEntered, this, [this](int id) {
+    textPane_->setFieldCurrent(id);
+    QString shown = textPane_->fieldText();
+    if (shown.isEmpty()) shown = textPane_->fieldData();
+    shown.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    textPane_->setToolTip(QStringLiteral("Field No. ") + QString::number(id) + QStringLiteral(": ") + shown);
+  });
+  connect(textPane_, &TextControl::FieldLeft, this, [this](int) { textPane_->setToolTip(QString()); });
   imageKit_ = new QLabel(textStack_);
   imageKit_->setObjectName(QStringLiteral("ImageKit1"));
   imageKit_->setAlignment(Qt::AlignCenter);
@@ -138,7 +148,30 @@ void CorpusMainWindow::buildWindow() {
 
   connect(svyTree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { onTreeItemClicked(item); });
   connect(svyTree_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) { showChosenNode(nodeOfItem(item)); });
-  connect(lstFileLabel_, &QListWidget::currentRowChanged, this, [this](int row) { onListRowActivated(row); });
+  connect(svyTree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
+    if (!treeKeyMoves_ || !item) return;
+    treeKeyMoves_ = false;
+    showChosenNode(nodeOfItem(item));
+    ActivePane = 1;  // the walk goes on in the tree
+  });
+  connect(lstFileLabel_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (listPressed_) listRowShownByPress_ = row;
+    onListRowActivated(row);
+  });
+  // A click shows its entry even when it is the one already selected (a
+  // search may have shown other texts since); a double click shows it again.
+  connect(lstFileLabel_, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+    const int row = lstFileLabel_->row(item);
+    const bool shownByPress = row == listRowShownByPress_;
+    listRowShownByPress_ = -1;
+    if (!shownByPress) onListRowActivated(row);
+  });
+  connect(lstFileLabel_, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem *item) {
+            const int row = lstFileLabel_->row(item);
+            onListRowActivated(row);
+            listRowShownByPress_ = row;  // the release that follows shows nothing more
+          });
   for (QWidget *w : {static_cast<QWidget *>(svyTree_), static_cast<QWidget *>(lstFileLabel_)}) {
     w->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(w, &QWidget::customContextMenuRequested, this, [this] { popupTreeMenu(); });
@@ -559,13 +592,14 @@ void CorpusMainWindow::saveListToDisk() {
   if (NodeTable_.isEmpty()) return;
   const QString c = settings.text(line::CommentIndicator);
   for (;;) {
-    fileDialog.FileDialogMode = 0;
-    fileDialog.FileDialogSaving = 1;
-    fileDialog.FileDialogFileName = QDir(DirectLoadFolder).filePath(LastDatasetName);
-    runFileDialogRequest(fileDialog, settings, this);
-    // Both dialogs leave a save's path in FileDialogFileName; the own file
-    // interface leaves ChosenFile empty for a save.
-    const QString chosen = fileDialog.DialogResult == 1 ? fileDialog.FileDialogFileName : QString();
+    // Always the standard save dialog, whatever the file interface setting:
+    // it asks before an existing dataset is replaced.
+    FileDialogAsk ask;
+    ask.saving = true;
+    ask.title = QStringLiteral("Save file list to disk");
+    ask.filter = fileDialogFilter(0);
+    ask.proposedName = QDir(DirectLoadFolder).filePath(LastDatasetName);
+    const QString chosen = askStandardFileDialog(ask).value(0);
     if (chosen.isEmpty()) return;
     if (!sameFolder(folderOf(chosen), DirectLoadFolder)) {
       msgBox(QStringLiteral("You must save the file list to the folder containing the text files.") + kCrLf + kCrLf +
@@ -707,6 +741,8 @@ bool CorpusMainWindow::readDatasetFile() {
   BaseFolder = folderOf(DatasetPath);
   textPane_->setViewImagePath(BaseFolder);
   applyHeader(content.header);
+  // The header's font, or the user's own text font, for this corpus's texts.
+  applyTextFont();
   for (const NodeRecord &r : content.nodes) NodeTable_.append(r);
   NodeCount = NodeTable_.count();
   fillTree(svyTree_, NodeTable_, LevelsVisible);
@@ -740,6 +776,7 @@ void CorpusMainWindow::showNodeFile(int node) {
   NodeFilePath = plan.path;
   QStackedWidget *stack = textStack_;
   stack->setCurrentWidget(textPane_);
+  textPane_->setToolTip(QString());  // no field of the text shown before
   imageKit_->clear();
   setWindowTitle(NodeFilePath + QStringLiteral(", ") + QString::number(node));
   ShownFormat = plan.format;

@@ -244,6 +244,13 @@ class CorpusMainWindow : public QMainWindow {
   // that a missing file lists the nodes with their files; a search or a
   // list build walking the texts only asks whether to go on.
   bool userChoseNode_ = false;
+  // Set while the tree handles a key other than Up and Down: the node the
+  // key moves to is shown at once, as a click would show it.
+  bool treeKeyMoves_ = false;
+  // The list entry that a mouse press has just made current and shown, so
+  // that the click that ends the press does not show it a second time.
+  int listRowShownByPress_ = -1;
+  bool listPressed_ = false;
   void showChosenNode(int node);
   QTreeWidget *svyTree_ = nullptr;
   QListWidget *lstFileLabel_ = nullptr;

@@ -1,6 +1,7 @@
 #include "corpus/frame/corpus_main_window.h"
 
 #include <QCheckBox>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "common/core/date_stamp_window.h"
@@ -16,6 +17,7 @@
 #include <QToolButton>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -355,7 +357,7 @@ TEST_F(CorpusMainWindowTest, DirectLoadAndSavingTheListAsADataset) {
   ASSERT_EQ(prompts().messages.size(), 2);
   EXPECT_EQ(prompts().messages[0].text,
             "You must save the file list to the folder containing the text files.\r\n\r\nText file folder:   " + letters + "\r\n");
-  EXPECT_EQ(asked.last().title, "Specify a name for the file to be saved");
+  EXPECT_EQ(asked.last().title, "Save file list to disk");
   EXPECT_EQ(prompts().messages[1].text,
             "The names of the current set of texts has been saved as the following dataset file:\t\r\n\r\n\ttwo.vhx\r\n\r\n"
             "This can be used in future to load your set of texts again.");
@@ -1151,6 +1153,159 @@ TEST_F(CorpusMainWindowTest, OpeningADatasetEndsTheDirectLoad) {
   const int asks = askLoadShown;
   w.openFromRecentList();
   EXPECT_EQ(askLoadShown, asks + 1);
+}
+
+TEST_F(CorpusMainWindowTest, SavingTheListAsksWithTheSaveDialogOfTheList) {
+  CorpusMainWindow w;
+  w.startUp({});
+  const QString letters = path("Sample/letters");
+  w.DirectLoadMode = 1;
+  dialogAnswer = {letters + "/harbour_letter.txt", letters + "/garden_note.txt"};
+  w.loadDataset(true, false);
+  ASSERT_EQ(w.NodeCount, 2);
+  // The program's own file interface answers other requests; this command
+  // always shows the standard save dialog.
+  int ownAsked = 0;
+  setOwnFileInterface([&](FileDialogState &, CorpusSettings &, QWidget *) { ++ownAsked; });
+  asked.clear();
+  dialogAnswer = {letters + "/kept.vhx"};
+  prompts().clear();
+  w.menuAction(QStringLiteral("&Save list of files to dataset"))->trigger();
+  setOwnFileInterface({});
+  EXPECT_EQ(ownAsked, 0);
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_TRUE(asked[0].saving);
+  EXPECT_EQ(asked[0].title, "Save file list to disk");
+  EXPECT_EQ(asked[0].filter, "Dataset files (*.vhx)|*.vhx|All files (*.*)|*.*");
+  EXPECT_EQ(QDir::cleanPath(asked[0].proposedName), QDir::cleanPath(letters + "/New_data_set.vhx"));
+  EXPECT_TRUE(QFileInfo(letters + "/kept.vhx").isFile());
+  EXPECT_EQ(w.LastDatasetName, "kept");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("\tkept.vhx"));
+
+  // Cancelled: nothing is written and nothing is said.
+  asked.clear();
+  dialogAnswer.clear();
+  prompts().clear();
+  w.menuAction(QStringLiteral("&Save list of files to dataset"))->trigger();
+  EXPECT_EQ(asked.size(), 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(CorpusMainWindowTest, KeysThatMoveTheTreesSelectionShowTheNodeReached) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.clickNode(3);
+  ASSERT_EQ(w.NodeFilePath, path("Sample/letters/harbour_letter.txt"));
+  w.tree()->setFocus();
+  QTest::keyClick(w.tree(), Qt::Key_End);
+  EXPECT_EQ(w.selectedNode(), 18);
+  EXPECT_EQ(w.NodeFilePath, path("Sample/media/ferry_horn.wav"));
+  EXPECT_EQ(played, QStringList({path("Sample/media/ferry_horn.wav")}));
+  EXPECT_EQ(w.ActivePane, 1);
+  QTest::keyClick(w.tree(), Qt::Key_Home);
+  EXPECT_EQ(w.selectedNode(), 1);
+  EXPECT_EQ(w.windowTitle(), path("DUMMY.RTF") + ", 1");
+  EXPECT_TRUE(w.textPane()->text().contains("This node is a heading"));
+  // A key that leaves the selection where it is shows nothing again.
+  w.clickNode(3);
+  played.clear();
+  w.tree()->setFocus();
+  w.textPane()->setText("kept");
+  QTest::keyClick(w.tree(), Qt::Key_Right);
+  EXPECT_EQ(w.selectedNode(), 3);
+  EXPECT_EQ(w.textPane()->text(), "kept");
+  // Up and Down still wait for the key to be let go.
+  QTest::keyPress(w.tree(), Qt::Key_Down);
+  EXPECT_EQ(w.selectedNode(), 4);
+  EXPECT_EQ(w.textPane()->text(), "kept");
+  QTest::keyRelease(w.tree(), Qt::Key_Down);
+  EXPECT_TRUE(w.textPane()->text().contains("<T A reply from town>"));
+  for (const auto &m : prompts().messages)
+    EXPECT_TRUE(m.text.startsWith("Cannot locate the following program/file:")) << m.text.toStdString();
+}
+
+TEST_F(CorpusMainWindowTest, TheFileListShowsItsEntryAtEnterAClickAndADoubleClick) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.toggleTreeListDisplay();
+  ASSERT_EQ(w.FileDisplayMode, 1);
+  QListWidget *list = w.fileList();
+  list->setFocus();
+  list->setCurrentRow(2);
+  ASSERT_EQ(w.NodeFilePath, path("Sample/letters/harbour_letter.txt"));
+  // A search or another window may have put another text in the pane.
+  w.textPane()->setText("other");
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_TRUE(w.textPane()->text().contains("<T A letter from the harbour>"));
+  EXPECT_EQ(w.selectedNode(), 3);
+  EXPECT_EQ(w.tree()->currentItem(), treeItemOfNode(w.tree(), 3));
+
+  w.textPane()->setText("other");
+  const QRect row = list->visualItemRect(list->item(2));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+  EXPECT_TRUE(w.textPane()->text().contains("<T A letter from the harbour>"));
+  EXPECT_EQ(list->currentRow(), 2);
+
+  w.textPane()->setText("other");
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+  EXPECT_TRUE(w.textPane()->text().contains("<T A letter from the harbour>"));
+
+  // A click on another entry shows that one once: a missing file asks once.
+  QFile::remove(path("Sample/letters/reply_from_town.rtf"));
+  prompts().clear();
+  const QRect other = list->visualItemRect(list->item(3));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, other.center());
+  EXPECT_EQ(list->currentRow(), 3);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("No file to match: "));
+}
+
+TEST_F(CorpusMainWindowTest, AFieldInTheTextPaneNamesItselfInTheTooltip) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  w.clickNode(3);
+  TextControl *pane = w.textPane();
+  pane->setSelStart(4);
+  const int first = pane->fieldInsert(QStringLiteral("[1]"));
+  ASSERT_GT(first, 0);
+  pane->setSelStart(0);
+  EXPECT_TRUE(pane->toolTip().isEmpty());
+  pane->setSelStart(6);
+  EXPECT_EQ(pane->toolTip(), "Field No. " + QString::number(first) + ": [1]");
+  pane->setSelStart(0);
+  EXPECT_TRUE(pane->toolTip().isEmpty());
+}
+
+TEST_F(CorpusMainWindowTest, TheTextsOfADatasetShowInTheFontItsHeaderNames) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  w.clickNode(3);
+  EXPECT_EQ(w.textPane()->editor()->font().family(), "Times New Roman");
+  EXPECT_EQ(w.textPane()->editor()->font().pointSize(), 11);
+  EXPECT_EQ(w.textPane()->document()->defaultFont().family(), "Times New Roman");
+
+  const QString other = writeFile("Sample/other.vhx", "$\r\nEmpty.fil\r\nEmpty.fil\r\nEmpty.fil\r\nEmpty.fil\r\n"
+                                                      "Courier New\r\n14\r\n90\r\n***\r\n3\r\n1\r\n"
+                                                      "Other\r\nDUMMY.RTF\r\n***\r\n    A letter\r\n"
+                                                      "letters\\harbour_letter.txt\r\n***\r\n");
+  dialogAnswer = {other};
+  w.menuAction(QStringLiteral("&Open a dataset"))->trigger();
+  ASSERT_EQ(w.currentCorpus(), other);
+  w.clickNode(2);
+  EXPECT_EQ(w.textPane()->editor()->font().family(), "Courier New");
+  EXPECT_EQ(w.textPane()->editor()->font().pointSize(), 14);
+
+  // A text font the user chose in the settings wins over the header's.
+  w.settings.set(line::TextFontChosen, 1);
+  dialogAnswer = {path("Sample/ZRN.VHX")};
+  w.menuAction(QStringLiteral("&Open a dataset"))->trigger();
+  ASSERT_EQ(w.currentCorpus(), path("Sample/ZRN.VHX"));
+  w.clickNode(3);
+  EXPECT_EQ(w.textPane()->editor()->font().family(), "Courier New");
+  EXPECT_EQ(w.textPane()->editor()->font().pointSize(), 14);
 }
 
 }  // namespace

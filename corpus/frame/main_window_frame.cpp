@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
@@ -601,12 +602,24 @@ bool CorpusMainWindow::eventFilter(QObject *watched, QEvent *event) {
         return true;
       }
       if (routeKey(w, key, false)) return true;
+      if (w == lstFileLabel_ && key->modifiers() == Qt::NoModifier &&
+          (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        onListRowActivated(lstFileLabel_->currentRow());
+        return true;
+      }
+      if (w == svyTree_) {
+        // The tree moves its selection right after this filter; the flag
+        // lives only as long as that.
+        treeKeyMoves_ = key->key() != Qt::Key_Up && key->key() != Qt::Key_Down;
+        if (treeKeyMoves_) QTimer::singleShot(0, this, [this] { treeKeyMoves_ = false; });
+      }
       break;
     }
     case QEvent::KeyRelease: {
       // Walking the tree with the arrow keys shows each node once its key
       // is let go, not at every step of a held key.
       const auto *key = static_cast<QKeyEvent *>(event);
+      if (w == svyTree_) treeKeyMoves_ = false;
       if (within(svyTree_, w) && !key->isAutoRepeat() && key->modifiers() == Qt::NoModifier &&
           (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && selectedNode() > 0) {
         showChosenNode(selectedNode());
@@ -616,8 +629,16 @@ bool CorpusMainWindow::eventFilter(QObject *watched, QEvent *event) {
       break;
     }
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      if (w == lstFileLabel_->viewport()) {
+        listPressed_ = true;
+        listRowShownByPress_ = -1;
+      }
       if (within(textPane_, w)) ActivePane = 2;
       if (within(svyTree_, w)) ActivePane = 1;
+      break;
+    case QEvent::MouseButtonRelease:
+      if (w == lstFileLabel_->viewport()) listPressed_ = false;
       break;
     case QEvent::MouseMove:
       if ((w == splitV_ || w == splitH_) && (static_cast<QMouseEvent *>(event)->buttons() & Qt::LeftButton)) {
