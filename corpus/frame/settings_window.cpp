@@ -26,6 +26,7 @@
 #include "common/viewer_dialogs/program_path_window.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/corpus_messages.h"
+#include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/window_keys.h"
 
@@ -41,6 +42,7 @@ constexpr int kTextFontName = 55, kTextFontSize = 56, kTextFontBold = 378, kTree
               kReturnsListFontBold = 377, kReturnsTextFontName = 387, kReturnsTextFontSize = 388,
               kReturnsTextFontBold = 389;
 constexpr int kWallpaperMode = 2;
+constexpr int kSettingsHelpAnchor = 10;
 constexpr int kYourProgramPath = 53, kCustomBrowserPath = 421, kQuickDisplay = 54;
 
 ColourDialogRunner &colourRunner() {
@@ -244,11 +246,16 @@ frmSettings::frmSettings(CorpusMainWindow &window) : QDialog(&window), w_(window
   const std::pair<QPushButton *, const char *> commands[] = {{cmdYourBrowser, "SetBrowser"},
                                                              {cmdCustomProg, "SetMyProgram"},
                                                              {cmdMarkup, "MarkupCodes"},
-                                                             {cmdPuncDelimit, "Delimiters"},
-                                                             {imgQuickHelp, "ContextHelp"}};
+                                                             {cmdPuncDelimit, "Delimiters"}};
   for (const auto &[button, id] : commands)
     connect(button, &QPushButton::clicked, this,
             [id = id] { CorpusCommands::shared().run(QString::fromLatin1(id)); });
+
+  // The help opens at this window's own part of the page.
+  connect(imgQuickHelp, &QPushButton::clicked, this, [] {
+    QCoreApplication::processEvents();
+    showProgramPage(contextHelpPage(), kSettingsHelpAnchor);
+  });
 
   connect(cmdTextFont, &QPushButton::clicked, this, [this, &settings] {
     w_.fontDialog.FontDialogAccepted = 0;

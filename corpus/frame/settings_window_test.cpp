@@ -1,6 +1,7 @@
 #include "corpus/frame/settings_window.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "common/viewer_dialogs/program_path_window.h"
 #include "common/testing/prompt_recorder.h"
 #include "corpus/frame/corpus_font_dialog.h"
+#include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/test_corpus_main_window.h"
 #include "corpus/frame/window_keys.h"
@@ -280,6 +282,23 @@ TEST_F(SettingsWindowTest, FontsAndColoursReachTheOpenSearchWindows) {
   EXPECT_EQ(quickText->editor()->font().family(), "Serif");  // only the advanced search's text
   EXPECT_EQ(grid->font().family(), "Sans");
   EXPECT_EQ(grid->BackColor(), colourValue(70, 80, 90));
+}
+
+// The help button opens the context help at the settings window's part.
+TEST_F(SettingsWindowTest, HelpButtonOpensTheContextHelpAtTheSettingsPart) {
+  CorpusMainWindow w;
+  installSettingsWindow(w);
+  QStringList pages;
+  pageShower() = [&pages](const QString &page, int anchor) {
+    pages << QFileInfo(page).fileName() + QLatin1Char('#') + QString::number(anchor);
+  };
+  frmSettings::setRunner([](frmSettings &s) {
+    s.imgQuickHelp->click();
+    s.cmdAccept->click();
+  });
+  w.menuAction("Settings")->trigger();
+  pageShower() = {};
+  EXPECT_EQ(pages, QStringList{"ContextHelp.htm#10"});
 }
 
 }  // namespace
