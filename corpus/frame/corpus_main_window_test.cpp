@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <QAction>
+#include <QImage>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -495,6 +496,21 @@ TEST_F(CorpusMainWindowTest, EveryMenuItemToolButtonAndSideBarRowReachesItsComma
     EXPECT_EQ(w.sideBar()->currentRow(), 5);  // the highlighted row comes back
   }
   EXPECT_TRUE(prompts().messages.size() <= 1);  // only the missing settings file
+}
+
+// Over the side bar the pointer is the open hand of the program folder's
+// "HandOpen.ico", or the system's open hand where there is none.
+TEST_F(CorpusMainWindowTest, TheSideBarShowsTheProgramsOpenHand) {
+  {
+    CorpusMainWindow w;
+    EXPECT_EQ(w.sideBar()->cursor().shape(), Qt::OpenHandCursor);
+  }
+  QImage hand(16, 16, QImage::Format_ARGB32);
+  hand.fill(Qt::red);
+  ASSERT_TRUE(hand.save(path("HandOpen.ico"), "ICO"));
+  CorpusMainWindow w;
+  EXPECT_EQ(w.sideBar()->cursor().shape(), Qt::BitmapCursor);
+  EXPECT_EQ(w.sideBar()->cursor().pixmap().size(), QSize(16, 16));
 }
 
 TEST_F(CorpusMainWindowTest, TheClockComesFromTheMenuAndTheFileWindowsButton) {
