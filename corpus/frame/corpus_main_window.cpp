@@ -139,6 +139,9 @@ void CorpusMainWindow::buildWindow() {
   connect(svyTree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { onTreeItemClicked(item); });
   connect(svyTree_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) { showChosenNode(nodeOfItem(item)); });
   connect(lstFileLabel_, &QListWidget::currentRowChanged, this, [this](int row) { onListRowActivated(row); });
+  // As in the tree, the click leaves the list the pane in use though its
+  // entry's text has just been loaded.
+  connect(lstFileLabel_, &QListWidget::itemClicked, this, [this] { ActivePane = 1; });
   for (QWidget *w : {static_cast<QWidget *>(svyTree_), static_cast<QWidget *>(lstFileLabel_)}) {
     w->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(w, &QWidget::customContextMenuRequested, this, [this] { popupTreeMenu(); });

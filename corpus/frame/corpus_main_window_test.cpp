@@ -796,6 +796,25 @@ TEST_F(CorpusMainWindowTest, FindInTreeGoesOnAfterAFindAndAfterTheArrowKeys) {
   EXPECT_EQ(w.selectedNode(), 9);
 }
 
+// A click on an entry of the file list loads its text and leaves the list
+// the pane in use, as a click in the tree does: the text pane's editing
+// commands wait for a click in the text.
+TEST_F(CorpusMainWindowTest, AClickInTheFileListLeavesTheListThePaneInUse) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.menuAction("Tree or list di&splay")->trigger();
+  ASSERT_NE(w.FileDisplayMode, 0);
+  QListWidget *list = w.fileList();
+  QTest::mouseClick(w.textPane()->editor(), Qt::LeftButton);
+  ASSERT_EQ(w.ActivePane, 2);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+  EXPECT_EQ(w.NodeFilePath, path("Sample/letters/harbour_letter.txt"));
+  EXPECT_EQ(w.ActivePane, 1);
+  w.updateMenuStates(QStringLiteral("mnuEdit"));
+  EXPECT_FALSE(w.findChild<QAction *>(QStringLiteral("mnuSelectAll"))->isEnabled());
+}
+
 // The tree's find needs the tree: its key pressed while the text pane is in
 // use says so, as the text pane's commands do when the tree is in use.
 TEST_F(CorpusMainWindowTest, TreeFindAskedFromTheTextPaneSaysSoAndAsksNothing) {
