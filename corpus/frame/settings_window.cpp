@@ -288,6 +288,8 @@ frmSettings::frmSettings(CorpusMainWindow &window) : QDialog(&window), w_(window
       settings.set(line::TextFontChosen, 1);
     }
     w_.fontDialog.FontDialogAccepted = 0;
+    // The pane has the focus again once this window closes.
+    w_.textPane()->editor()->setFocus();
     ShowChoices();
   });
   connect(cmdTreeFont, &QPushButton::clicked, this, [this, &settings] {

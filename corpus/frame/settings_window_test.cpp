@@ -150,6 +150,20 @@ TEST_F(SettingsWindowTest, TextFontRestylesTheWholeTextAndIsKeptAgainstDatasetHe
   EXPECT_EQ(w.textPane()->selLength(), 0);
 }
 
+// After "Text font", chosen or cancelled, the text pane has the focus.
+TEST_F(SettingsWindowTest, TextFontGivesTheFocusBackToTheTextPane) {
+  CorpusMainWindow w;
+  installSettingsWindow(w);
+  startOnSample(w);
+  showAndActivate(w);
+  w.tree()->setFocus();
+  ASSERT_EQ(w.focusWidget(), w.tree());
+  setFontDialogRunner([](const QFont &, QWidget *) { return std::optional<QFont>(); });
+  frmSettings::setRunner([](frmSettings &s) { s.cmdTextFont->click(); });
+  w.runCommand("Settings");
+  EXPECT_EQ(w.focusWidget(), w.textPane()->editor());
+}
+
 // "Set your browser" and "Set your program" answer the keys of every window
 // of the program (Ctrl+G storage area, Ctrl+E editor) and stay open.
 TEST_F(SettingsWindowTest, OwnBrowserAndProgramWindowsAnswerTheSharedWindowKeys) {
