@@ -108,6 +108,18 @@ TEST_F(FileInfoWiringTest, WordCountReadsTheShownTextAndInformationFromTheMenu) 
   EXPECT_EQ(shownNames.last(), "t.rtf");
 }
 
+// "File size" is the size of the file, rich-text codes and all, not the
+// length of the words shown.
+TEST_F(FileInfoWiringTest, WordCountReportsTheSizeOfTheFile) {
+  const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Two words.\\par Three more words.}";
+  writeFile("t.rtf", rtf);
+  window.NodeFilePath = path("t.rtf");
+  QString shown;
+  window.showTextInViewer = [&shown](const ShowTextRequest &r, QWidget *) { shown = r.body; };
+  window.menuAction("W&ord count for current file")->trigger();
+  EXPECT_TRUE(shown.contains("File size:  " + QString::number(rtf.size()) + "\r\n")) << shown.toStdString();
+}
+
 TEST_F(FileInfoWiringTest, AssociatedTextOpensTheRichTextBesideTheFileOrSaysTheBrowserIsMissing) {
   writeFile("t.txt", "text");
   writeFile("t_info.rtf", "{\\rtf1 about t}");

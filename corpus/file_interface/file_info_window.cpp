@@ -232,13 +232,19 @@ void installFileInfoWiring(CorpusMainWindow &window) {
     QString text = documentPlainText(document);
     // Commented passages and lines are no part of the text, as for the
     // searches.
+    bool stripped = false;
     if (w.commentSettings) {
       const CommentSettings comments = w.commentSettings();
-      if (comments.checkCommentCodes || comments.checkCommentLines)
+      if (comments.checkCommentCodes || comments.checkCommentLines) {
         withoutCommentedText(ansiBytes(text), comments, &text);
+        stripped = true;
+      }
     }
-    const WordCounts counts = countWords(text, w.settings.text(infoline::WordDelimiters),
-                                         w.settings.text(infoline::SentenceDelimiters));
+    WordCounts counts = countWords(text, w.settings.text(infoline::WordDelimiters),
+                                   w.settings.text(infoline::SentenceDelimiters));
+    // The size reported is the file's own, or what is left of it once the
+    // commented parts are gone.
+    counts.length = stripped ? ansiBytes(text).size() : QFileInfo(path).size();
     const int node = w.selectedNode();
     const QString nodeText = w.NodeTable_.valid(node) ? w.NodeTable_.at(node).TreeText.trimmed() : QString();
     ShowTextRequest request;

@@ -165,6 +165,9 @@ void CorpusMainWindow::buildWindow() {
     const bool shownByPress = row == listRowShownByPress_;
     listRowShownByPress_ = -1;
     if (!shownByPress) onListRowActivated(row);
+    // As in the tree, the click leaves the list the pane in use though its
+    // entry's text has just been loaded.
+    ActivePane = 1;
   });
   connect(lstFileLabel_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem *item) {

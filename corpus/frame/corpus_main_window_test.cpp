@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <QAction>
+#include <QImage>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -499,6 +500,21 @@ TEST_F(CorpusMainWindowTest, EveryMenuItemToolButtonAndSideBarRowReachesItsComma
   EXPECT_TRUE(prompts().messages.size() <= 1);  // only the missing settings file
 }
 
+// Over the side bar the pointer is the open hand of the program folder's
+// "HandOpen.ico", or the system's open hand where there is none.
+TEST_F(CorpusMainWindowTest, TheSideBarShowsTheProgramsOpenHand) {
+  {
+    CorpusMainWindow w;
+    EXPECT_EQ(w.sideBar()->cursor().shape(), Qt::OpenHandCursor);
+  }
+  QImage hand(16, 16, QImage::Format_ARGB32);
+  hand.fill(Qt::red);
+  ASSERT_TRUE(hand.save(path("HandOpen.ico"), "ICO"));
+  CorpusMainWindow w;
+  EXPECT_EQ(w.sideBar()->cursor().shape(), Qt::BitmapCursor);
+  EXPECT_EQ(w.sideBar()->cursor().pixmap().size(), QSize(16, 16));
+}
+
 TEST_F(CorpusMainWindowTest, TheClockComesFromTheMenuAndTheFileWindowsButton) {
   CorpusMainWindow w;
   startOnSample(w);
@@ -780,6 +796,25 @@ TEST_F(CorpusMainWindowTest, FindInTreeGoesOnAfterAFindAndAfterTheArrowKeys) {
   find->trigger();
   EXPECT_EQ(prompts().inputs.size(), 3);
   EXPECT_EQ(w.selectedNode(), 9);
+}
+
+// A click on an entry of the file list loads its text and leaves the list
+// the pane in use, as a click in the tree does: the text pane's editing
+// commands wait for a click in the text.
+TEST_F(CorpusMainWindowTest, AClickInTheFileListLeavesTheListThePaneInUse) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.menuAction("Tree or list di&splay")->trigger();
+  ASSERT_NE(w.FileDisplayMode, 0);
+  QListWidget *list = w.fileList();
+  QTest::mouseClick(w.textPane()->editor(), Qt::LeftButton);
+  ASSERT_EQ(w.ActivePane, 2);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+  EXPECT_EQ(w.NodeFilePath, path("Sample/letters/harbour_letter.txt"));
+  EXPECT_EQ(w.ActivePane, 1);
+  w.updateMenuStates(QStringLiteral("mnuEdit"));
+  EXPECT_FALSE(w.findChild<QAction *>(QStringLiteral("mnuSelectAll"))->isEnabled());
 }
 
 // The tree's find needs the tree: its key pressed while the text pane is in

@@ -116,6 +116,8 @@ void CorpusMainWindow::buildSideBar() {
   sideBar_ = new QListWidget(client_);
   sideBar_->setObjectName(QStringLiteral("iGridListBar"));
   dressCommandBar(sideBar_, sideBarTitle_);
+  // The program's own open hand over the items, where it ships one.
+  sideBar_->setCursor(SideBarHandCursor());
   QFont f(QStringLiteral("Calibri"));
   f.setPointSize(12);
   sideBar_->setFont(f);

@@ -1,5 +1,6 @@
 #include "corpus/frame/settings_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDir>
@@ -18,12 +19,14 @@
 #include "common/core/launcher.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 #include "corpus/frame/corpus_file_dialog.h"
 #include "corpus/frame/corpus_font_dialog.h"
 #include "common/viewer_dialogs/program_path_window.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/corpus_messages.h"
+#include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/window_keys.h"
 
@@ -35,8 +38,11 @@ constexpr int kDatasetPicture = 261, kShowErrorMessages = 365, kTreeBack = 71, k
               kReturnsTextColour = 73, kGridReturnsColour = 428;
 constexpr int kTextFontName = 55, kTextFontSize = 56, kTextFontBold = 378, kTreeFontName = 216, kTreeFontSize = 13,
               kTreeFontBold = 316, kMenuFontName = 379, kMenuFontSize = 380, kMenuFontBold = 381,
-              kGridFontName = 220, kGridFontSize = 221;
+              kGridFontName = 220, kGridFontSize = 221, kReturnsListFontName = 368, kReturnsListFontSize = 369,
+              kReturnsListFontBold = 377, kReturnsTextFontName = 387, kReturnsTextFontSize = 388,
+              kReturnsTextFontBold = 389;
 constexpr int kWallpaperMode = 2;
+constexpr int kSettingsHelpAnchor = 10;
 constexpr int kYourProgramPath = 53, kCustomBrowserPath = 421, kQuickDisplay = 54;
 
 ColourDialogRunner &colourRunner() {
@@ -60,6 +66,65 @@ void paintButton(QPushButton *b, const QColor &c) {
   p.setColor(QPalette::Button, c);
   b->setPalette(p);
   b->setAutoFillBackground(true);
+}
+
+// The search windows the fonts and colours of this window reach while
+// they are open.
+QWidget *openWindowPart(const char *window, const char *part) {
+  const QString name = QString::fromLatin1(window);
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  for (auto it = windows.crbegin(); it != windows.crend(); ++it)
+    if ((*it)->isVisible() && (*it)->objectName().compare(name, Qt::CaseInsensitive) == 0)
+      return (*it)->findChild<QWidget *>(QString::fromLatin1(part));
+  return nullptr;
+}
+
+// A font chosen for one of the panes, preset with what that pane's
+// settings hold; bold is asked only where the pane keeps it.
+struct ChosenFont {
+  QString name;
+  int size = 0;
+  bool bold = false;
+};
+std::optional<ChosenFont> askPaneFont(const CorpusSettings &s, int nameLine, int sizeLine, int boldLine,
+                                      QWidget *owner) {
+  QFont initial;
+  if (const QString name = s.text(nameLine); !name.isEmpty()) initial.setFamily(name);
+  if (s.number(sizeLine) > 0) initial.setPointSize(int(s.number(sizeLine)));
+  initial.setBold(boldLine != 0 && s.number(boldLine) == 1);
+  const std::optional<QFont> chosen = askFont(initial, owner);
+  if (!chosen || chosen->family().isEmpty()) return std::nullopt;
+  return ChosenFont{chosen->family(), qRound(chosen->pointSizeF()), chosen->bold()};
+}
+
+void setWidgetFont(QWidget *widget, const ChosenFont &f, bool withBold) {
+  if (!widget) return;
+  QFont font = widget->font();
+  font.setFamily(f.name);
+  if (f.size > 0) font.setPointSize(f.size);
+  if (withBold) font.setBold(f.bold);
+  if (auto *text = qobject_cast<TextControl *>(widget)) {
+    text->document()->setDefaultFont(font);
+    text->editor()->setFont(font);
+    return;
+  }
+  if (auto *grid = qobject_cast<Grid *>(widget)) {
+    grid->setFont(font);
+    return;
+  }
+  widget->setFont(font);
+}
+
+void setWidgetBack(QWidget *widget, const QColor &c) {
+  if (!widget) return;
+  if (auto *grid = qobject_cast<Grid *>(widget)) {
+    grid->setBackColor(colourValue(c));
+    return;
+  }
+  if (auto *text = qobject_cast<TextControl *>(widget)) widget = text->editor();
+  QPalette p = widget->palette();
+  p.setColor(QPalette::Base, c);
+  widget->setPalette(p);
 }
 
 void fontButton(QPushButton *b, const QString &name, qint64 size, bool bold) {
@@ -181,11 +246,16 @@ frmSettings::frmSettings(CorpusMainWindow &window) : QDialog(&window), w_(window
   const std::pair<QPushButton *, const char *> commands[] = {{cmdYourBrowser, "SetBrowser"},
                                                              {cmdCustomProg, "SetMyProgram"},
                                                              {cmdMarkup, "MarkupCodes"},
-                                                             {cmdPuncDelimit, "Delimiters"},
-                                                             {imgQuickHelp, "ContextHelp"}};
+                                                             {cmdPuncDelimit, "Delimiters"}};
   for (const auto &[button, id] : commands)
     connect(button, &QPushButton::clicked, this,
             [id = id] { CorpusCommands::shared().run(QString::fromLatin1(id)); });
+
+  // The help opens at this window's own part of the page.
+  connect(imgQuickHelp, &QPushButton::clicked, this, [] {
+    QCoreApplication::processEvents();
+    showProgramPage(contextHelpPage(), kSettingsHelpAnchor);
+  });
 
   connect(cmdTextFont, &QPushButton::clicked, this, [this, &settings] {
     w_.fontDialog.FontDialogAccepted = 0;
@@ -218,6 +288,8 @@ frmSettings::frmSettings(CorpusMainWindow &window) : QDialog(&window), w_(window
       settings.set(line::TextFontChosen, 1);
     }
     w_.fontDialog.FontDialogAccepted = 0;
+    // The pane has the focus again once this window closes.
+    w_.textPane()->editor()->setFocus();
     ShowChoices();
   });
   connect(cmdTreeFont, &QPushButton::clicked, this, [this, &settings] {
@@ -236,25 +308,40 @@ frmSettings::frmSettings(CorpusMainWindow &window) : QDialog(&window), w_(window
     ShowChoices();
   });
   connect(cmdMenuFont, &QPushButton::clicked, this, [this, &settings] {
-    w_.fontDialog.FontDialogAccepted = 0;
-    if (!chooseFontWithDialog(w_.fontDialog, settings, fontarea::Text, this)) return;
-    settings.set(kMenuFontName, w_.fontDialog.ChosenFontName);
-    settings.set(kMenuFontSize, w_.fontDialog.ChosenFontSize);
-    settings.set(kMenuFontBold, w_.fontDialog.ChosenFontStyle == 1 ? 1 : 0);
+    const auto f = askPaneFont(settings, kMenuFontName, kMenuFontSize, kMenuFontBold, this);
+    if (!f) return;
+    settings.set(kMenuFontName, f->name);
+    settings.set(kMenuFontSize, f->size);
+    settings.set(kMenuFontBold, f->bold ? 1 : 0);
     w_.applyMenuFont();
     ShowChoices();
   });
   connect(cmdReturnsListFont, &QPushButton::clicked, this, [this, &settings] {
-    chooseReturnsListFont(w_.fontDialog, settings, this);
+    const auto f = askPaneFont(settings, kReturnsListFontName, kReturnsListFontSize, kReturnsListFontBold, this);
+    if (!f) return;
+    settings.set(kReturnsListFontName, f->name);
+    settings.set(kReturnsListFontSize, f->size);
+    settings.set(kReturnsListFontBold, f->bold ? 1 : 0);
+    setWidgetFont(openWindowPart("frmQuickFind", "ListView1"), *f, true);
     ShowChoices();
   });
-  connect(cmdReturnsTextFont, &QPushButton::clicked, this,
-          [this, &settings] { chooseReturnsTextFont(w_.fontDialog, settings, this); });
+  // The returns text keeps its weight: only name and size are asked.
+  connect(cmdReturnsTextFont, &QPushButton::clicked, this, [this, &settings] {
+    const auto f = askPaneFont(settings, kReturnsTextFontName, kReturnsTextFontSize, 0, this);
+    if (!f) return;
+    settings.set(kReturnsTextFontName, f->name);
+    settings.set(kReturnsTextFontSize, f->size);
+    if (QWidget *advanced = openWindowPart("frmRetrieve", "TxtCtrlBox"))
+      setWidgetFont(advanced, *f, false);
+    else
+      setWidgetFont(openWindowPart("frmQuickFind", "tmpRTFbox"), *f, false);
+  });
   connect(cmdGridFont, &QPushButton::clicked, this, [this, &settings] {
-    w_.fontDialog.FontDialogAccepted = 0;
-    if (!chooseFontWithDialog(w_.fontDialog, settings, fontarea::ReturnsList, this)) return;
-    settings.set(kGridFontName, w_.fontDialog.ChosenFontName);
-    settings.set(kGridFontSize, w_.fontDialog.ChosenFontSize);
+    const auto f = askPaneFont(settings, kGridFontName, kGridFontSize, 0, this);
+    if (!f) return;
+    settings.set(kGridFontName, f->name);
+    settings.set(kGridFontSize, f->size);
+    setWidgetFont(openWindowPart("frmRetrieve", "ReturnsGrid"), *f, false);
     ShowChoices();
   });
   connect(cmdTextBackColour, &QPushButton::clicked, this, [this] { chooseColour(cmdTextBackColour, kTextBack, true); });
@@ -274,7 +361,17 @@ void frmSettings::chooseColour(QPushButton *button, int line, bool blackCancels)
   if (blackCancels && (!chosen || colourValue(*chosen) == 0)) return;
   const QColor c = chosen.value_or(initial);
   settings.set(line, qint64(colourValue(c)));
+  if (line == kReturnsTextColour) {
+    // The button shows the returns text's colour only where that text is
+    // on show; the next opening of this window shows the stored one.
+    if (QWidget *returnsText = openWindowPart("frmRetrieve", "TxtCtrlBox")) {
+      setWidgetBack(returnsText, c);
+      paintButton(button, c);
+    }
+    return;
+  }
   paintButton(button, c);
+  if (line == kGridReturnsColour) setWidgetBack(openWindowPart("frmRetrieve", "ReturnsGrid"), c);
   if (line == kTreeBack) {
     for (QWidget *view : {static_cast<QWidget *>(w_.tree()), static_cast<QWidget *>(w_.fileList())}) {
       QPalette p = view->palette();
@@ -290,6 +387,10 @@ void frmSettings::ShowChoices() {
   fontButton(cmdTreeFont, s.text(kTreeFontName), s.number(kTreeFontSize), s.number(kTreeFontBold) == 1);
   fontButton(cmdMenuFont, s.text(kMenuFontName), s.number(kMenuFontSize), s.number(kMenuFontBold) == 1);
   fontButton(cmdGridFont, s.text(kGridFontName), s.number(kGridFontSize), false);
+  fontButton(cmdReturnsListFont, s.text(kReturnsListFontName), s.number(kReturnsListFontSize),
+             s.number(kReturnsListFontBold) == 1);
+  fontButton(cmdReturnsTextFont, s.text(kReturnsTextFontName), s.number(kReturnsTextFontSize),
+             s.number(kReturnsTextFontBold) == 1);
   for (const auto &[button, line] : {std::pair{cmdTextBackColour, kTextBack}, std::pair{cmdTreeBackColour, kTreeBack},
                                      std::pair{cmdRetrieveColour, kReturnsTextColour},
                                      std::pair{cmdGridColour, kGridReturnsColour}})

@@ -1,6 +1,7 @@
 #include "corpus/frame/settings_window.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,10 +10,12 @@
 #include <QTreeWidget>
 
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/viewer_dialogs/program_path_window.h"
 #include "common/testing/prompt_recorder.h"
 #include "corpus/frame/corpus_font_dialog.h"
+#include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/test_corpus_main_window.h"
 #include "corpus/frame/window_keys.h"
@@ -147,6 +150,20 @@ TEST_F(SettingsWindowTest, TextFontRestylesTheWholeTextAndIsKeptAgainstDatasetHe
   EXPECT_EQ(w.textPane()->selLength(), 0);
 }
 
+// After "Text font", chosen or cancelled, the text pane has the focus.
+TEST_F(SettingsWindowTest, TextFontGivesTheFocusBackToTheTextPane) {
+  CorpusMainWindow w;
+  installSettingsWindow(w);
+  startOnSample(w);
+  showAndActivate(w);
+  w.tree()->setFocus();
+  ASSERT_EQ(w.focusWidget(), w.tree());
+  setFontDialogRunner([](const QFont &, QWidget *) { return std::optional<QFont>(); });
+  frmSettings::setRunner([](frmSettings &s) { s.cmdTextFont->click(); });
+  w.runCommand("Settings");
+  EXPECT_EQ(w.focusWidget(), w.textPane()->editor());
+}
+
 // "Set your browser" and "Set your program" answer the keys of every window
 // of the program (Ctrl+G storage area, Ctrl+E editor) and stay open.
 TEST_F(SettingsWindowTest, OwnBrowserAndProgramWindowsAnswerTheSharedWindowKeys) {
@@ -172,6 +189,130 @@ TEST_F(SettingsWindowTest, OwnBrowserAndProgramWindowsAnswerTheSharedWindowKeys)
   frmDateType::setPreparer({});
   EXPECT_EQ(ran, (QStringList{"StorageArea", "InternalEditor", "StorageArea", "InternalEditor"}));
   EXPECT_EQ(captionsStillOpen, (QStringList{"Set your browser", "Set your program"}));
+}
+
+// Each of the four returns and menu font buttons opens the chooser on its
+// own font and changes that font alone; the grid's font survives a new
+// returns list font, and the returns text keeps its weight.
+TEST_F(SettingsWindowTest, ReturnsAndMenuFontButtonsEachSetTheirOwnFont) {
+  CorpusMainWindow w;
+  installSettingsWindow(w);
+  w.settings.set(220, QStringLiteral("GridFace"));
+  w.settings.set(221, 11);
+  w.settings.set(368, QStringLiteral("ListFace"));
+  w.settings.set(369, 12);
+  w.settings.set(377, 0);
+  w.settings.set(379, QStringLiteral("MenuFace"));
+  w.settings.set(380, 13);
+  w.settings.set(381, 1);
+  w.settings.set(387, QStringLiteral("TextFace"));
+  w.settings.set(388, 14);
+  w.settings.set(389, 0);
+  QStringList presets;
+  setFontDialogRunner([&presets](const QFont &initial, QWidget *) {
+    presets << initial.family() + QLatin1Char('/') + QString::number(initial.pointSize()) +
+                   (initial.bold() ? QStringLiteral("/bold") : QString());
+    QFont f(QStringLiteral("Chosen") + QString::number(presets.size()), 20 + int(presets.size()));
+    f.setBold(true);
+    return std::optional<QFont>(f);
+  });
+  frmSettings::setRunner([](frmSettings &s) {
+    s.cmdMenuFont->click();
+    s.cmdReturnsListFont->click();
+    s.cmdReturnsTextFont->click();
+    s.cmdGridFont->click();
+    s.cmdAccept->click();
+  });
+  w.menuAction("Settings")->trigger();
+  EXPECT_EQ(presets, (QStringList{"MenuFace/13/bold", "ListFace/12", "TextFace/14", "GridFace/11"}));
+  EXPECT_EQ(w.settings.text(379), "Chosen1");
+  EXPECT_EQ(w.settings.number(380), 21);
+  EXPECT_EQ(w.settings.text(368), "Chosen2");
+  EXPECT_EQ(w.settings.number(369), 22);
+  EXPECT_EQ(w.settings.number(377), 1);
+  EXPECT_EQ(w.settings.text(387), "Chosen3");
+  EXPECT_EQ(w.settings.number(388), 23);
+  EXPECT_EQ(w.settings.number(389), 0);
+  EXPECT_EQ(w.settings.text(220), "Chosen4");
+  EXPECT_EQ(w.settings.number(221), 24);
+}
+
+// Fonts and colours reach the search windows that are open: the returns
+// list of the quick search, the returns text and grid of the advanced
+// search.  The returns text colour shows on its button only while that
+// text is on show.
+TEST_F(SettingsWindowTest, FontsAndColoursReachTheOpenSearchWindows) {
+  CorpusMainWindow w;
+  installSettingsWindow(w);
+  QWidget quick;
+  quick.setObjectName(QStringLiteral("frmQuickFind"));
+  auto *list = new QWidget(&quick);
+  list->setObjectName(QStringLiteral("ListView1"));
+  auto *quickText = new TextControl(&quick);
+  quickText->setObjectName(QStringLiteral("tmpRTFbox"));
+  QFont chosen(QStringLiteral("Serif"), 21);
+  setFontDialogRunner([&chosen](const QFont &, QWidget *) { return std::optional<QFont>(chosen); });
+  std::optional<QColor> colour = QColor(10, 20, 30);
+  setColourDialogRunner([&colour](const QColor &, QWidget *) { return colour; });
+  QColor retrieveButtonBefore, retrieveButtonAfter;
+  frmSettings::setRunner([&](frmSettings &s) {
+    retrieveButtonBefore = s.cmdRetrieveColour->palette().color(QPalette::Button);
+    s.cmdRetrieveColour->click();
+    retrieveButtonAfter = s.cmdRetrieveColour->palette().color(QPalette::Button);
+    s.cmdReturnsListFont->click();
+    s.cmdReturnsTextFont->click();
+    s.cmdAccept->click();
+  });
+  quick.show();
+  w.runCommand("Settings");
+  EXPECT_EQ(w.settings.number(73), colourValue(10, 20, 30));
+  EXPECT_EQ(retrieveButtonAfter, retrieveButtonBefore);
+  EXPECT_EQ(list->font().family(), "Serif");
+  EXPECT_EQ(list->font().pointSize(), 21);
+  EXPECT_EQ(quickText->editor()->font().family(), "Serif");
+
+  QWidget advanced;
+  advanced.setObjectName(QStringLiteral("frmRetrieve"));
+  auto *returnsText = new TextControl(&advanced);
+  returnsText->setObjectName(QStringLiteral("TxtCtrlBox"));
+  auto *grid = new Grid(&advanced);
+  grid->setObjectName(QStringLiteral("ReturnsGrid"));
+  advanced.show();
+  chosen = QFont(QStringLiteral("Sans"), 15);
+  colour = QColor(40, 50, 60);
+  frmSettings::setRunner([&](frmSettings &s) {
+    s.cmdRetrieveColour->click();
+    retrieveButtonAfter = s.cmdRetrieveColour->palette().color(QPalette::Button);
+    s.cmdReturnsTextFont->click();
+    s.cmdGridFont->click();
+    colour = QColor(70, 80, 90);
+    s.cmdGridColour->click();
+    s.cmdAccept->click();
+  });
+  w.runCommand("Settings");
+  EXPECT_EQ(retrieveButtonAfter, QColor(40, 50, 60));
+  EXPECT_EQ(returnsText->editor()->palette().color(QPalette::Base), QColor(40, 50, 60));
+  EXPECT_EQ(returnsText->editor()->font().family(), "Sans");
+  EXPECT_EQ(quickText->editor()->font().family(), "Serif");  // only the advanced search's text
+  EXPECT_EQ(grid->font().family(), "Sans");
+  EXPECT_EQ(grid->BackColor(), colourValue(70, 80, 90));
+}
+
+// The help button opens the context help at the settings window's part.
+TEST_F(SettingsWindowTest, HelpButtonOpensTheContextHelpAtTheSettingsPart) {
+  CorpusMainWindow w;
+  installSettingsWindow(w);
+  QStringList pages;
+  pageShower() = [&pages](const QString &page, int anchor) {
+    pages << QFileInfo(page).fileName() + QLatin1Char('#') + QString::number(anchor);
+  };
+  frmSettings::setRunner([](frmSettings &s) {
+    s.imgQuickHelp->click();
+    s.cmdAccept->click();
+  });
+  w.menuAction("Settings")->trigger();
+  pageShower() = {};
+  EXPECT_EQ(pages, QStringList{"ContextHelp.htm#10"});
 }
 
 }  // namespace
