@@ -62,6 +62,9 @@ void installBrowserWiring(CorpusMainWindow &window) {
   // "&Help text" (F1) and the context help both open the program's help page.
   for (const char *command : {"ContextHelp", "HelpText"})
     CorpusCommands::shared().provide(QString::fromLatin1(command), [] { showProgramPage(contextHelpPage()); });
+  // The tool bar's context help: the part of the page on the main window.
+  CorpusCommands::shared().provide(QStringLiteral("MainWindowHelp"),
+                                   [] { showProgramPage(contextHelpPage(), kMainWindowHelpAnchor); });
 }
 
 }  // namespace vh::corpus

@@ -96,6 +96,30 @@ TEST_F(CorpusBrowserTest, F1OpensTheHelpText) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+// The tool bar's context help opens the help page at the part on the main
+// window, and the page has that part.
+TEST_F(CorpusBrowserTest, TheToolBarsContextHelpOpensAtTheMainWindowsPart) {
+  QFile::copy(QStringLiteral(VH_PROJECT_DIR "/corpus/ContextHelp.htm"), path("ContextHelp.htm"));
+  CorpusMainWindow w;
+  startOnSample(w);
+  installBrowserWiring(w);
+  QString url;
+  frmBrowser::setRunner([&](frmBrowser &b) {
+    b.show();
+    EXPECT_TRUE(loaded(b));
+    url = b.WebBrowser1->property("url").toUrl().toString();
+    b.close();
+  });
+  prompts().messages.clear();
+  ASSERT_TRUE(w.toolButton("btnQuickHelp"));
+  w.toolButton("btnQuickHelp")->click();
+  EXPECT_TRUE(url.endsWith("ContextHelp.htm#P_2")) << url.toStdString();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  QFile page(path("ContextHelp.htm"));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(page.readAll().contains("id=\"P_2\""));
+}
+
 // One page over HTTP from this machine, whatever path is asked for; the
 // connection closes after the answer.
 class OnePageServer : public QTcpServer {

@@ -636,6 +636,57 @@ TEST_F(CorpusMainWindowTest, HelpTipsAtTheFirstStartAndFromTheMenu) {
   EXPECT_TRUE(prompts().messages[0].text.contains("VH_QuickHelp.rtf"));
 }
 
+// The help tips' menus hold their items in order, "&Legacy programs" last
+// in "&Further programs".
+TEST_F(CorpusMainWindowTest, TheHelpTipsMenusHoldTheirItemsInOrder) {
+  QFile::copy(QStringLiteral(VH_PROJECT_DIR "/corpus/VH_QuickHelp.rtf"), path("VH_QuickHelp.rtf"));
+  frmQuickHelp t(path("VH_QuickHelp.rtf"), false);
+  QStringList menus;
+  QHash<QString, QStringList> items;
+  for (QAction *top : t.menuBar->actions()) {
+    menus << top->text();
+    for (QAction *a : top->menu()->actions())
+      if (!a->isSeparator()) items[top->text()] << a->text();
+  }
+  EXPECT_EQ(menus, (QStringList{"&File", "Options &1", "Options &2", "&Further programs"}));
+  EXPECT_EQ(items["&File"], (QStringList{"&Goto storage area", "&Settings", "&Website    ( Alt-W )",
+                                         "&Desktop    ( Alt-D )", "E&xit"}));
+  EXPECT_EQ(items["&Further programs"],
+            (QStringList{"Te&xt tool", "&Word processor", "File &manager", "Find &files", "Find &text",
+                         "Load calc&ulator", "List &processor", "Text &database editor", "&PDF viewer",
+                         "&Legacy programs"}));
+  QAction *legacy = t.menuBar->actions().last()->menu()->actions().last();
+  ASSERT_TRUE(legacy->menu());
+  QStringList legacyItems;
+  for (QAction *a : legacy->menu()->actions()) legacyItems << a->text();
+  EXPECT_EQ(legacyItems, (QStringList{"&Database editor", "&VH Foundry", "&VH Tabulist"}));
+}
+
+// The help tips' "PDF viewer" starts the suite's PDF viewer, whose absence
+// the launcher names, rather than calling the option unavailable.
+TEST_F(CorpusMainWindowTest, TheHelpTipsPdfViewerStartsTheSuitesViewer) {
+  QFile::copy(QStringLiteral(VH_PROJECT_DIR "/corpus/VH_QuickHelp.rtf"), path("VH_QuickHelp.rtf"));
+  CorpusMainWindow w;
+  startOnSample(w);
+  bool stayed = false;
+  helpTips = [&](frmQuickHelp &t) {
+    t.show();
+    ASSERT_TRUE(t.button("PDF viewer"));
+    t.button("PDF viewer")->click();
+    t.menuAction("&PDF viewer")->trigger();
+    stayed = t.isVisible();
+    t.close();
+  };
+  prompts().messages.clear();
+  w.menuAction("Help &tips")->trigger();
+  EXPECT_TRUE(stayed);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  for (const auto &m : prompts().messages) {
+    EXPECT_NE(m.text, "This option is not available in the Varnholt suite.");
+    EXPECT_TRUE(m.text.contains("Folio_Lens")) << m.text.toStdString();
+  }
+}
+
 // The text pane's page follows the arrangement: full size with a page a
 // tenth wider than the pane after loading; full screen fits the page to the
 // pane with 160-twip margins; back beside the tree it shows 90 per cent.

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLocale>
@@ -105,6 +106,7 @@ frmFAQs::frmFAQs(CorpusSettings &settings, QWidget *parent) : QDialog(parent), s
   connect(FindString, &QLineEdit::returnPressed, this, [this] {
     if (!headings.isEmpty()) Find();
   });
+  FindString->installEventFilter(this);
   connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
   connect(cmdCentreOnScreen, &QPushButton::clicked, this, &frmFAQs::CentreOnScreen);
   connect(cmdResetSplitter, &QPushButton::clicked, this, &frmFAQs::ResetDivision);
@@ -181,6 +183,21 @@ bool frmFAQs::Find() {
   SearchStart = q + int(what.size());
   FindString->setFocus();
   return true;
+}
+
+bool frmFAQs::eventFilter(QObject *watched, QEvent *event) {
+  // Ctrl+F in the find box goes on to the next find without leaving it.
+  if (watched == FindString && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_F && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+      if (event->type() == QEvent::ShortcutOverride)
+        event->accept();
+      else
+        Find();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void frmFAQs::ShowInfo() {

@@ -61,6 +61,7 @@ class frmFAQs : public QDialog, public ModalDriver<frmFAQs> {
 
  protected:
   void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   CorpusSettings &settings_;

@@ -90,6 +90,32 @@ TEST_F(FaqWindowTest, AFileWithoutMarksOrNoFileIsSaid) {
   EXPECT_TRUE(prompts().messages[1].text.contains("gone.rtf"));
 }
 
+// Ctrl+F in the find box goes on to the next find, as Enter and the button do.
+TEST_F(FaqWindowTest, CtrlFInTheFindBoxFindsTheNextOccurrence) {
+  QFile::copy(QStringLiteral(VH_PROJECT_DIR "/corpus/FAQs_Varnholt.rtf"), path("FAQs.rtf"));
+  CorpusMainWindow w;
+  startOnSample(w);
+  installFaqWiring(w);
+  w.settings.set(492, path("FAQs.rtf"));
+  int first = -1, second = -1;
+  frmFAQs::setRunner([&](frmFAQs &f) {
+    f.show();
+    f.FindString->setText("ctrl+");
+    f.FindString->setFocus();
+    QTest::keyClick(f.FindString, Qt::Key_F, Qt::ControlModifier);
+    first = f.rtfTextBox->selStart();
+    QTest::keyClick(f.FindString, Qt::Key_F, Qt::ControlModifier);
+    second = f.rtfTextBox->selStart();
+    EXPECT_EQ(f.rtfTextBox->selText().toLower(), "ctrl+");
+    f.cmdExit->click();
+  });
+  prompts().clear();
+  QTest::keyClick(&w, Qt::Key_F1, Qt::ShiftModifier);
+  EXPECT_GT(first, 0);
+  EXPECT_GT(second, first);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 // The help-tips window's "FAQs" button and its "Shift+F1" item open the
 // questions and leave the tips open.
 TEST_F(FaqWindowTest, TheHelpTipsOpenTheQuestions) {

@@ -84,11 +84,12 @@ frmQuickHelp::frmQuickHelp(const QString &tipsFile, bool noHelpTips, QWidget *pa
 
   QHash<QString, QMenu *> menus;
   for (const QString &title : {kFileMenu, kOptions1, kOptions2, kFurther}) menus[title] = menuBar->addMenu(title);
-  menus[kLegacy] = menus[kFurther]->addMenu(kLegacy);
   auto *buttons = new QGridLayout;
   int slot = 0;
   for (const HelpTipsItem &item : helpTipsItems()) {
     if (!item.menuItem.isEmpty()) {
+      // The submenu comes where its first item does: after the other programs.
+      if (item.menu == kLegacy && !menus.contains(kLegacy)) menus[kLegacy] = menus[kFurther]->addMenu(kLegacy);
       QAction *a = menus[item.menu]->addAction(item.menuItem);
       if (!item.shortcut.isEmpty()) a->setShortcut(QKeySequence::fromString(item.shortcut, QKeySequence::PortableText));
       connect(a, &QAction::triggered, this, [this, item] { choose(item); });

@@ -42,6 +42,8 @@ void showProgramPage(const QString &page, int anchor = 0);
 // anchor of its part on hyperlinks.
 QString contextHelpPage();
 inline constexpr int kHyperlinksHelpAnchor = 4;
+// The part of the help page on the main window.
+inline constexpr int kMainWindowHelpAnchor = 2;
 
 // Whether an address names a web page or mail address by its scheme
 // (http://, https://, ftp://, mailto:) or starts with "www.".

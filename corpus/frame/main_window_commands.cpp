@@ -192,7 +192,7 @@ const QList<ToolButtonSpec> &toolbarButtons() {
       {100, QStringLiteral("btnExitProg"), QStringLiteral("Exit Varnholt"), QStringLiteral("Exit")},
       {720, QStringLiteral("cmdCentreOnScreen"), QStringLiteral("Set screen size"), QStringLiteral("SetScreenSize")},
       {1200, QStringLiteral("cmdResetSplitter"), QStringLiteral("Reset division of screen"), QStringLiteral("ResetDivision")},
-      {1680, QStringLiteral("btnQuickHelp"), QStringLiteral("Context sensitive help"), QStringLiteral("ContextHelp")},
+      {1680, QStringLiteral("btnQuickHelp"), QStringLiteral("Context sensitive help"), QStringLiteral("MainWindowHelp")},
       {2160, QStringLiteral("btnHelp"), QStringLiteral("Full help text"), QStringLiteral("HelpText")},
       {2640, QStringLiteral("cmdRworkspace"), QStringLiteral("Goto R workspace"), QStringLiteral("RWorkspace")},
       {3120, QStringLiteral("btnWordList"), QStringLiteral("Make word list"), QStringLiteral("WordList")},

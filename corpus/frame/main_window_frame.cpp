@@ -263,6 +263,9 @@ void CorpusMainWindow::registerCommands() {
   // A new, empty dBASE table: the suite's new-table program.
   sibling("NewDatabase", "VH_Foundry", true);
   sibling("RunTabulist", "VH_Tabulist", true);
+  // The suite's PDF viewer, where the suite would lay it out; the launcher
+  // names it when it is not installed.
+  sibling("RunPdfViewer", "Folio_Lens", true);
 }
 
 void CorpusMainWindow::runCommand(const QString &id) { CorpusCommands::shared().run(id); }
