@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTextEdit>
 
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/datasets/dataset.h"
 #include "common/core/window_placement.h"
@@ -208,15 +209,17 @@ void frmShowText::saveAs() {
   ask.title = QStringLiteral("Save text to file");
   ask.saving = true;
   ask.proposedName = file_;
-  ask.filter = file_.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive)
-                   ? QStringLiteral("RTF files (*.rtf)|*.rtf|All files (*.*)|*.*")
+  const bool rtf = file_.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive);
+  ask.filter = rtf ? QStringLiteral("RTF files (*.rtf)|*.rtf|All files (*.*)|*.*")
                    : QStringLiteral("Text files *.txt)|*.txt|All files (*.*)|*.*");
+  ask.defaultSuffix = rtf ? QStringLiteral("rtf") : QStringLiteral("txt");
   const QStringList chosen = askStandardFileDialog(ask);
   if (!chosen.isEmpty()) {
     QString name = chosen.first();
-    if (QFileInfo(name).suffix().isEmpty())
-      name += file_.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive) ? QStringLiteral(".rtf") : QStringLiteral(".txt");
-    if (TermDocument->save(name, textControlFormatOfFile(name))) {
+    if (QFileInfo(name).suffix().isEmpty()) name += QLatin1Char('.') + ask.defaultSuffix;
+    // The dialog asked about the name as typed, not about the one with the
+    // extension put on.
+    if (mayReplaceRenamed(chosen.first(), name, this) && TermDocument->save(name, textControlFormatOfFile(name))) {
       file_ = name;
       setWindowTitle(name);
     }

@@ -1,8 +1,10 @@
 #include "corpus/frame/text_viewer.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 
+#include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/program_folder_fixture.h"
 #include "corpus/frame/corpus_file_dialog.h"
@@ -72,6 +74,44 @@ TEST_F(TextViewerTest, SaveWritesTheTextUnderTheChosenNameWithTheFilterOfItsKind
   ASSERT_EQ(asked.size(), 1);
   EXPECT_EQ(asked[0].filter, "RTF files (*.rtf)|*.rtf|All files (*.*)|*.*");
   EXPECT_EQ(caption, path("note.RTF"));
+}
+
+// A name typed without an extension is saved with the shown file's; when a
+// file of that name exists, it is replaced only after the user agrees.
+TEST_F(TextViewerTest, SaveAsksBeforeReplacingTheFileWithTheExtensionPutOn) {
+  const QString source = writeFile("note.txt", "New words\r\n");
+  const QString existing = writeFile("kept.txt", "Old words\r\n");
+  QList<FileDialogAsk> asked;
+  setFileDialogRunner([&](const FileDialogAsk &ask) {
+    asked << ask;
+    return QStringList{path("kept")};
+  });
+  QString captionAfterNo, captionAfterYes;
+  QByteArray afterNo;
+  frmShowText::setRunner([&](frmShowText &v) {
+    prompts().queueAnswer(mb::No);
+    v.cmdSave->click();
+    captionAfterNo = v.windowTitle();
+    QFile f(existing);
+    if (f.open(QIODevice::ReadOnly)) afterNo = f.readAll();
+    prompts().queueAnswer(mb::Yes);
+    v.cmdSave->click();
+    captionAfterYes = v.windowTitle();
+  });
+  ShowTextRequest request;
+  request.file = source;
+  frmShowText::showText(request, settings, {});
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_EQ(asked[0].defaultSuffix, "txt");
+  EXPECT_EQ(afterNo, "Old words\r\n");
+  EXPECT_EQ(captionAfterNo, source);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.first().text.startsWith("This file already exists. Overwrite it?"));
+  EXPECT_EQ(captionAfterYes, existing);
+  QFile f(existing);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.readAll().contains("New words"));
+  EXPECT_FALSE(QFileInfo::exists(path("kept")));
 }
 
 // A handed text is shown as it is, and the window's place is kept.
