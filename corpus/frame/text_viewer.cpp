@@ -39,6 +39,9 @@ QPushButton *viewerButton(QWidget *parent, const char *name, const QString &capt
   auto *b = new QPushButton(caption, parent);
   b->setObjectName(QLatin1String(name));
   b->setFocusPolicy(Qt::NoFocus);
+  // The menu item of the same caption takes the underlined letter: two
+  // holders of one key would each leave it to the other.
+  b->setShortcut(QKeySequence());
   return b;
 }
 }  // namespace

@@ -2,13 +2,17 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QApplication>
 #include <QPushButton>
+#include <QTest>
 
+#include "common/core/host.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/program_folder_fixture.h"
 #include "corpus/frame/corpus_file_dialog.h"
 #include "corpus/frame/corpus_settings.h"
+#include "corpus/frame/main_window_commands.h"
 
 namespace vh::corpus {
 namespace {
@@ -112,6 +116,38 @@ TEST_F(TextViewerTest, SaveAsksBeforeReplacingTheFileWithTheExtensionPutOn) {
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_TRUE(f.readAll().contains("New words"));
   EXPECT_FALSE(QFileInfo::exists(path("kept")));
+}
+
+// The underlined letters of the window's commands run them: Alt+T hands the
+// selection to the storage area, Alt+N goes back to the find.
+TEST_F(TextViewerTest, TheUnderlinedLettersRunTheCommands) {
+  const QString source = writeFile("note.txt", "Alpha beta gamma\r\n");
+  int stored = 0;
+  CorpusCommands::shared().provide(QStringLiteral("StorageArea"), [&stored] { ++stored; });
+  int storedMode = -1, selStart = -1, selLength = -1;
+  frmShowText::setRunner([&](frmShowText &v) {
+    v.show();
+    QApplication::setActiveWindow(&v);
+    v.TermDocument->editor()->setFocus();
+    v.TermDocument->setSelStart(6);
+    v.TermDocument->setSelLength(4);
+    QTest::keyClick(v.TermDocument->editor(), Qt::Key_T, Qt::AltModifier);
+    storedMode = Host::current().value(QStringLiteral("StorageAreaMode"), -1).toInt();
+    v.TermDocument->setSelStart(0);
+    QTest::keyClick(v.TermDocument->editor(), Qt::Key_N, Qt::AltModifier);
+    selStart = v.TermDocument->selStart();
+    selLength = v.TermDocument->selLength();
+  });
+  ShowTextRequest request;
+  request.file = source;
+  request.findPosition = 11;
+  request.findLength = 5;
+  frmShowText::showText(request, settings, {});
+  CorpusCommands::shared().clearProvided();
+  EXPECT_EQ(stored, 1);
+  EXPECT_EQ(storedMode, 1);
+  EXPECT_EQ(selStart, 11);
+  EXPECT_EQ(selLength, 5);
 }
 
 // A handed text is shown as it is, and the window's place is kept.
