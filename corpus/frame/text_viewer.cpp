@@ -288,8 +288,9 @@ void frmShowText::layoutText() {
     x += s.width() + gap / 2;
   }
   top += cmdExit->sizeHint().height() + gap;
-  // The grey strip marks the page view; the normal view has none.
-  const int strip = TermDocument->viewMode() == TextControl::NormalView ? 0 : twipsToPixels(240);
+  // The grey strip stands beside the text in the normal view, as in the
+  // storage area; the page view starts at the window's left.
+  const int strip = TermDocument->viewMode() == TextControl::NormalView ? twipsToPixels(240) : 0;
   const int left = gap + strip;
   lblLeftmargin->setGeometry(gap, top, strip, std::max(0, height() - top - gap));
   lblLeftmargin->setVisible(strip > 0);

@@ -150,6 +150,35 @@ TEST_F(TextViewerTest, TheUnderlinedLettersRunTheCommands) {
   EXPECT_EQ(selLength, 5);
 }
 
+// The text opens in the normal view beside the margin strip; Alt+F3 switches
+// to the page view, where the text starts at the window's left and the strip
+// is gone, and back.
+TEST_F(TextViewerTest, AltFThreeTogglesTheViewAndTheMarginStrip) {
+  const QString source = writeFile("note.txt", "Alpha beta gamma\r\n");
+  QList<bool> stripShown;
+  QList<int> textLeft;
+  frmShowText::setRunner([&](frmShowText &v) {
+    v.show();
+    QApplication::setActiveWindow(&v);
+    const auto note = [&] {
+      stripShown << v.lblLeftmargin->isVisible();
+      textLeft << v.TermDocument->x();
+    };
+    note();
+    QTest::keyClick(v.TermDocument->editor(), Qt::Key_F3, Qt::AltModifier);
+    note();
+    QTest::keyClick(v.TermDocument->editor(), Qt::Key_F3, Qt::AltModifier);
+    note();
+  });
+  ShowTextRequest request;
+  request.file = source;
+  frmShowText::showText(request, settings, {});
+  EXPECT_EQ(stripShown, (QList<bool>{true, false, true}));
+  ASSERT_EQ(textLeft.size(), 3);
+  EXPECT_GT(textLeft[0], textLeft[1]);
+  EXPECT_EQ(textLeft[0], textLeft[2]);
+}
+
 // A handed text is shown as it is, and the window's place is kept.
 TEST_F(TextViewerTest, AHandedTextIsShownAndThePlaceIsKept) {
   QString shown;
