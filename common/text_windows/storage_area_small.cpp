@@ -255,7 +255,10 @@ void frmClipTmp::Insert(bool entire) {
              mb::YesNo | mb::Question, QString(), this) != mb::Yes)
     return;
   if (entire) rtfClipboard->selectAll();
-  editor_->setRtfSelText(rtfClipboard->rtfSelText());
+  // Nothing selected is nothing to insert: the control would hand over the
+  // whole text, and an empty piece would only wipe out the editor's
+  // selection.
+  if (rtfClipboard->selLength() > 0) editor_->setRtfSelText(rtfClipboard->rtfSelText());
   reject();
 }
 

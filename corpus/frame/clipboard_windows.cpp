@@ -102,7 +102,11 @@ QString askCharacter(CorpusSettings &settings, QWidget *parent) {
   for (const auto &p : place) h.setValue(QLatin1String(p.role), int(settings.number(p.line)));
   CharacterTableOptions options;
   options.fontChoice = false;
-  options.decorate = [](QWidget *window) { SharedWindowKeys::install(window); };
+  options.decorate = [](QWidget *window) {
+    // No key sequence is shown until a character is picked.
+    if (auto *box = dynamic_cast<frmASCIIBox *>(window)) box->lblKeyStroke->clear();
+    SharedWindowKeys::install(window);
+  };
   const QString chosen = frmASCIIBox::ask(std::move(options), parent);
   for (const auto &p : place) settings.set(p.line, h.value(QLatin1String(p.role)).toInt());
   return chosen;

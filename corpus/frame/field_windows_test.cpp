@@ -18,10 +18,12 @@
 #include "common/format_dialogs/field_list_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/viewer_dialogs/field_contents_window.h"
+#include "common/viewer_dialogs/field_editor_window.h"
 #include "corpus/frame/corpus_host.h"
 #include "corpus/frame/field_windows.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/test_corpus_main_window.h"
+#include "corpus/frame/window_keys.h"
 
 namespace vh::corpus {
 namespace {
@@ -58,6 +60,7 @@ class FieldWindowsTest : public CorpusMainWindowTest {
   void TearDown() override {
     frmListFields::setRunner({});
     frmShowFieldContents::setRunner({});
+    frmViewEditField::setRunner({});
     setProgramStarter({});
     CorpusCommands::shared().clearProvided();
     Host::install(nullptr);
@@ -341,6 +344,51 @@ TEST_F(FieldWindowsTest, AMissingBrowserIsSaidOnceAndNotOnEveryActivation) {
   });
   EXPECT_TRUE(showLinkAt(pane, QPoint(-50, -50)));
   EXPECT_EQ(after - before, 1);
+}
+
+// The field windows answer the program's window keys: Ctrl+G opens the
+// storage area from the list and the link window, Ctrl+M the file manager
+// from all three; in the field editor Ctrl+G is its own menu's.
+TEST_F(FieldWindowsTest, TheFieldWindowsAnswerTheProgramsWindowKeys) {
+  CorpusMainWindow w;
+  CorpusHost host(w);
+  Host::install(&host);
+  startOnSample(w);
+  installProgramSmallWindows();
+  installFieldListWiring(w);
+  fillFields(*w.textPane());
+  w.settings.set(421, writeFile("bin/browser", "#!/bin/sh\n"));
+  QStringList ran;
+  for (const char *command : {"StorageArea", "RunFileManager"})
+    CorpusCommands::shared().provide(QLatin1String(command), [&ran, command] { ran << QLatin1String(command); });
+  frmListFields::setRunner([&](frmListFields &f) {
+    f.show();
+    QApplication::processEvents();
+    QTest::keyClick(f.igFields, Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(f.igFields, Qt::Key_M, Qt::ControlModifier);
+  });
+  CorpusCommands::shared().run(QStringLiteral("ListFields"));
+  EXPECT_EQ(ran, (QStringList{"StorageArea", "RunFileManager"}));
+
+  ran.clear();
+  frmShowFieldContents::setRunner([&](frmShowFieldContents &f) {
+    f.show();
+    QApplication::processEvents();
+    QTest::keyClick(f.txtHyperLink, Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(f.txtHyperLink, Qt::Key_M, Qt::ControlModifier);
+  });
+  Host::current().showFieldContents();
+  EXPECT_EQ(ran, (QStringList{"StorageArea", "RunFileManager"}));
+
+  ran.clear();
+  frmViewEditField::setRunner([&](frmViewEditField &f) {
+    f.show();
+    QApplication::processEvents();
+    QTest::keyClick(f.txtFieldEntry->editor(), Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(f.txtFieldEntry->editor(), Qt::Key_M, Qt::ControlModifier);
+  });
+  Host::current().showSharedWindow(QStringLiteral("FieldEditor"));
+  EXPECT_EQ(ran, QStringList{"RunFileManager"});
 }
 
 }  // namespace

@@ -140,6 +140,49 @@ TEST_F(InternalEditorTest, NewTextOneAtATimeWithTheStorageAreaBehindIt) {
   EXPECT_EQ(openEditorText(), nullptr);
 }
 
+// "Insert selection" puts only what is selected in the storage area into the
+// editor: with nothing selected there the editor's text stays as it was.
+TEST_F(InternalEditorTest, InsertSelectionFromTheStorageAreaTakesOnlyTheSelection) {
+  CorpusMainWindow w;
+  CorpusHost host(w);
+  Host::install(&host);
+  installStorageArea(w);
+  installInternalEditor(w);
+  storageState().contents.clear();
+  QStringList afterInserts;
+  int selectFrom = 0, selectLength = 0;
+  frmClipTmp::setRunner([&](frmClipTmp &s) {
+    s.show();
+    QApplication::setActiveWindow(&s);
+    s.rtfClipboard->setText("stored words");
+    s.rtfClipboard->setSelStart(selectFrom);
+    s.rtfClipboard->setSelLength(selectLength);
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(s.rtfClipboard->editor(), Qt::Key_L, Qt::ControlModifier);
+  });
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &e) {
+    e.show();
+    QApplication::setActiveWindow(&e);
+    e.ThisTextCtrl->setText("alpha beta");
+    e.ThisTextCtrl->setSelStart(6);
+    e.ThisTextCtrl->setSelLength(4);
+    selectFrom = 3;
+    e.CumulativeClipboard();
+    afterInserts << e.ThisTextCtrl->text();
+    e.ThisTextCtrl->setSelStart(6);
+    e.ThisTextCtrl->setSelLength(4);
+    selectFrom = 0;
+    selectLength = 6;
+    e.CumulativeClipboard();
+    afterInserts << e.ThisTextCtrl->text();
+    e.clearAltered();
+  });
+  w.menuAction("Open internal text &editor")->trigger();
+  EXPECT_EQ(afterInserts, (QStringList{"alpha beta", "alpha stored"}));
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, "Insert selected contents into current text ?");
+}
+
 // Opened from the storage area, the editor's "Storage" button and Ctrl+G
 // say that the storage area is open beneath it, and the selection handed
 // over is not left for a later opening.

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTextEdit>
 
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/datasets/dataset.h"
 #include "common/core/window_placement.h"
@@ -38,6 +39,9 @@ QPushButton *viewerButton(QWidget *parent, const char *name, const QString &capt
   auto *b = new QPushButton(caption, parent);
   b->setObjectName(QLatin1String(name));
   b->setFocusPolicy(Qt::NoFocus);
+  // The menu item of the same caption takes the underlined letter: two
+  // holders of one key would each leave it to the other.
+  b->setShortcut(QKeySequence());
   return b;
 }
 }  // namespace
@@ -208,15 +212,17 @@ void frmShowText::saveAs() {
   ask.title = QStringLiteral("Save text to file");
   ask.saving = true;
   ask.proposedName = file_;
-  ask.filter = file_.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive)
-                   ? QStringLiteral("RTF files (*.rtf)|*.rtf|All files (*.*)|*.*")
+  const bool rtf = file_.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive);
+  ask.filter = rtf ? QStringLiteral("RTF files (*.rtf)|*.rtf|All files (*.*)|*.*")
                    : QStringLiteral("Text files *.txt)|*.txt|All files (*.*)|*.*");
+  ask.defaultSuffix = rtf ? QStringLiteral("rtf") : QStringLiteral("txt");
   const QStringList chosen = askStandardFileDialog(ask);
   if (!chosen.isEmpty()) {
     QString name = chosen.first();
-    if (QFileInfo(name).suffix().isEmpty())
-      name += file_.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive) ? QStringLiteral(".rtf") : QStringLiteral(".txt");
-    if (TermDocument->save(name, textControlFormatOfFile(name))) {
+    if (QFileInfo(name).suffix().isEmpty()) name += QLatin1Char('.') + ask.defaultSuffix;
+    // The dialog asked about the name as typed, not about the one with the
+    // extension put on.
+    if (mayReplaceRenamed(chosen.first(), name, this) && TermDocument->save(name, textControlFormatOfFile(name))) {
       file_ = name;
       setWindowTitle(name);
     }
@@ -282,8 +288,9 @@ void frmShowText::layoutText() {
     x += s.width() + gap / 2;
   }
   top += cmdExit->sizeHint().height() + gap;
-  // The grey strip marks the page view; the normal view has none.
-  const int strip = TermDocument->viewMode() == TextControl::NormalView ? 0 : twipsToPixels(240);
+  // The grey strip stands beside the text in the normal view, as in the
+  // storage area; the page view starts at the window's left.
+  const int strip = TermDocument->viewMode() == TextControl::NormalView ? twipsToPixels(240) : 0;
   const int left = gap + strip;
   lblLeftmargin->setGeometry(gap, top, strip, std::max(0, height() - top - gap));
   lblLeftmargin->setVisible(strip > 0);

@@ -1,12 +1,18 @@
 #include "corpus/frame/text_viewer.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QApplication>
 #include <QPushButton>
+#include <QTest>
 
+#include "common/core/host.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/program_folder_fixture.h"
 #include "corpus/frame/corpus_file_dialog.h"
 #include "corpus/frame/corpus_settings.h"
+#include "corpus/frame/main_window_commands.h"
 
 namespace vh::corpus {
 namespace {
@@ -72,6 +78,105 @@ TEST_F(TextViewerTest, SaveWritesTheTextUnderTheChosenNameWithTheFilterOfItsKind
   ASSERT_EQ(asked.size(), 1);
   EXPECT_EQ(asked[0].filter, "RTF files (*.rtf)|*.rtf|All files (*.*)|*.*");
   EXPECT_EQ(caption, path("note.RTF"));
+}
+
+// A name typed without an extension is saved with the shown file's; when a
+// file of that name exists, it is replaced only after the user agrees.
+TEST_F(TextViewerTest, SaveAsksBeforeReplacingTheFileWithTheExtensionPutOn) {
+  const QString source = writeFile("note.txt", "New words\r\n");
+  const QString existing = writeFile("kept.txt", "Old words\r\n");
+  QList<FileDialogAsk> asked;
+  setFileDialogRunner([&](const FileDialogAsk &ask) {
+    asked << ask;
+    return QStringList{path("kept")};
+  });
+  QString captionAfterNo, captionAfterYes;
+  QByteArray afterNo;
+  frmShowText::setRunner([&](frmShowText &v) {
+    prompts().queueAnswer(mb::No);
+    v.cmdSave->click();
+    captionAfterNo = v.windowTitle();
+    QFile f(existing);
+    if (f.open(QIODevice::ReadOnly)) afterNo = f.readAll();
+    prompts().queueAnswer(mb::Yes);
+    v.cmdSave->click();
+    captionAfterYes = v.windowTitle();
+  });
+  ShowTextRequest request;
+  request.file = source;
+  frmShowText::showText(request, settings, {});
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_EQ(asked[0].defaultSuffix, "txt");
+  EXPECT_EQ(afterNo, "Old words\r\n");
+  EXPECT_EQ(captionAfterNo, source);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.first().text.startsWith("This file already exists. Overwrite it?"));
+  EXPECT_EQ(captionAfterYes, existing);
+  QFile f(existing);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.readAll().contains("New words"));
+  EXPECT_FALSE(QFileInfo::exists(path("kept")));
+}
+
+// The underlined letters of the window's commands run them: Alt+T hands the
+// selection to the storage area, Alt+N goes back to the find.
+TEST_F(TextViewerTest, TheUnderlinedLettersRunTheCommands) {
+  const QString source = writeFile("note.txt", "Alpha beta gamma\r\n");
+  int stored = 0;
+  CorpusCommands::shared().provide(QStringLiteral("StorageArea"), [&stored] { ++stored; });
+  int storedMode = -1, selStart = -1, selLength = -1;
+  frmShowText::setRunner([&](frmShowText &v) {
+    v.show();
+    QApplication::setActiveWindow(&v);
+    v.TermDocument->editor()->setFocus();
+    v.TermDocument->setSelStart(6);
+    v.TermDocument->setSelLength(4);
+    QTest::keyClick(v.TermDocument->editor(), Qt::Key_T, Qt::AltModifier);
+    storedMode = Host::current().value(QStringLiteral("StorageAreaMode"), -1).toInt();
+    v.TermDocument->setSelStart(0);
+    QTest::keyClick(v.TermDocument->editor(), Qt::Key_N, Qt::AltModifier);
+    selStart = v.TermDocument->selStart();
+    selLength = v.TermDocument->selLength();
+  });
+  ShowTextRequest request;
+  request.file = source;
+  request.findPosition = 11;
+  request.findLength = 5;
+  frmShowText::showText(request, settings, {});
+  CorpusCommands::shared().clearProvided();
+  EXPECT_EQ(stored, 1);
+  EXPECT_EQ(storedMode, 1);
+  EXPECT_EQ(selStart, 11);
+  EXPECT_EQ(selLength, 5);
+}
+
+// The text opens in the normal view beside the margin strip; Alt+F3 switches
+// to the page view, where the text starts at the window's left and the strip
+// is gone, and back.
+TEST_F(TextViewerTest, AltFThreeTogglesTheViewAndTheMarginStrip) {
+  const QString source = writeFile("note.txt", "Alpha beta gamma\r\n");
+  QList<bool> stripShown;
+  QList<int> textLeft;
+  frmShowText::setRunner([&](frmShowText &v) {
+    v.show();
+    QApplication::setActiveWindow(&v);
+    const auto note = [&] {
+      stripShown << v.lblLeftmargin->isVisible();
+      textLeft << v.TermDocument->x();
+    };
+    note();
+    QTest::keyClick(v.TermDocument->editor(), Qt::Key_F3, Qt::AltModifier);
+    note();
+    QTest::keyClick(v.TermDocument->editor(), Qt::Key_F3, Qt::AltModifier);
+    note();
+  });
+  ShowTextRequest request;
+  request.file = source;
+  frmShowText::showText(request, settings, {});
+  EXPECT_EQ(stripShown, (QList<bool>{true, false, true}));
+  ASSERT_EQ(textLeft.size(), 3);
+  EXPECT_GT(textLeft[0], textLeft[1]);
+  EXPECT_EQ(textLeft[0], textLeft[2]);
 }
 
 // A handed text is shown as it is, and the window's place is kept.

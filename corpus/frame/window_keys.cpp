@@ -21,10 +21,13 @@
 #include "common/file_dialogs/unicode_names_window.h"
 #include "common/file_dialogs/stamp_format_chooser.h"
 #include "common/core/date_stamp_window.h"
+#include "common/format_dialogs/field_list_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/input_box.h"
 #include "common/text_windows/interrupt_notice.h"
+#include "common/viewer_dialogs/field_contents_window.h"
+#include "common/viewer_dialogs/field_editor_window.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "common/viewer_dialogs/program_path_window.h"
 #include "corpus/frame/main_window_commands.h"
@@ -166,6 +169,22 @@ void installProgramSmallWindows() {
   frmOpenFileWith::setPreparer([](frmOpenFileWith &window) { SharedWindowKeys::install(&window); });
   // "Find file in list" of the file window and the word-list windows.
   frmFindStingInList::setPreparer([](frmFindStingInList &window) { SharedWindowKeys::install(&window); });
+  // The field list and the link window answer the program's keys; Esc is
+  // their own (the list puts the caret back as it leaves).  In the field
+  // editor Ctrl+G is its menu's "&Get file for field".
+  const QList<SharedWindowKey> allButClose{SharedWindowKey::StorageArea,     SharedWindowKey::InternalEditor,
+                                           SharedWindowKey::TextTool,        SharedWindowKey::WordProcessor,
+                                           SharedWindowKey::FileManager,     SharedWindowKey::ExploreFolder,
+                                           SharedWindowKey::DirectoryLister, SharedWindowKey::Desktop,
+                                           SharedWindowKey::WebsiteList};
+  frmListFields::setPreparer(
+      [allButClose](frmListFields &window) { SharedWindowKeys::installOnly(&window, allButClose); });
+  frmShowFieldContents::setPreparer(
+      [allButClose](frmShowFieldContents &window) { SharedWindowKeys::installOnly(&window, allButClose); });
+  QList<SharedWindowKey> editorKeys = allButClose;
+  editorKeys.removeAll(SharedWindowKey::StorageArea);
+  frmViewEditField::setPreparer(
+      [editorKeys](frmViewEditField &window) { SharedWindowKeys::installOnly(&window, editorKeys); });
   frmDateType::setPreparer([](frmDateType &chooser) {
     chooser.cmdCancel->setText(QStringLiteral("&Cancel"));
     SharedWindowKeys::install(&chooser, false);

@@ -296,6 +296,39 @@ TEST_F(QuickSearchWindowTest, TheSearchBoxTakesTheCharacterTableAndSwitchesToThe
   EXPECT_EQ(opened, 1);
 }
 
+// The character table opens with no key sequence shown; each pick shows the
+// sequence of its character, and the last pick is the one handed back.
+TEST_F(QuickSearchWindowTest, TheCharacterTableShowsTheKeysOfEachPickAndHandsBackTheLast) {
+  window->show();
+  QApplication::setActiveWindow(window.get());
+  QStringList labels;
+  frmASCIIBox::setRunner([&labels](frmASCIIBox &box) {
+    labels << box.lblKeyStroke->text();
+    box.Grid1->setCurrentCell(3, 3);  // A, code 65
+    box.pick();
+    labels << box.lblKeyStroke->text();
+    box.Grid1->setCurrentCell(20, 1);  // e with acute accent, code 233
+    box.pick();
+    labels << box.lblKeyStroke->text();
+  });
+  QString typed;
+  frmQuickFind::setRunner([&](frmQuickFind &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.LocString->setText(QStringLiteral("caf"));
+    w.LocString->setFocus();
+    w.LocString->end(false);
+    QTest::keyClick(w.LocString, Qt::Key_F6, Qt::ShiftModifier);
+    typed = w.LocString->text();
+    w.close();
+    if (w.isVisible()) w.close();
+  });
+  QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+  frmASCIIBox::setRunner({});
+  EXPECT_EQ(labels, (QStringList{QString(), " Alt+65 ", " Alt+0233 "}));
+  EXPECT_EQ(typed, QString::fromUtf8("caf\u00e9"));
+}
+
 TEST_F(QuickSearchWindowTest, TheHtmlTableOpensInTheProgramsBrowserUnlessTheSuiteBrowserIsThereAndWanted) {
   QStringList pages;
   const PageShower before = pageShower();
