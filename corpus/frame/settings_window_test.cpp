@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -172,6 +173,26 @@ TEST_F(SettingsWindowTest, OwnBrowserAndProgramWindowsAnswerTheSharedWindowKeys)
   frmDateType::setPreparer({});
   EXPECT_EQ(ran, (QStringList{"StorageArea", "InternalEditor", "StorageArea", "InternalEditor"}));
   EXPECT_EQ(captionsStillOpen, (QStringList{"Set your browser", "Set your program"}));
+}
+
+// "&Ok" in "Set your program" with a program that is not there says so in
+// the program's own words: the path and the advice to check it, nothing
+// more, under the current folder as title.
+TEST_F(SettingsWindowTest, AGoneOwnProgramIsSaidInTheProgramsCannotLocateWords) {
+  CorpusMainWindow w;
+  installSettingsWindow(w);
+  const QString gone = path("gone-program");
+  w.settings.set(53, gone);
+  frmProgramPath::setRunner([](frmProgramPath &p) { p.cmdOk->click(); });
+  prompts().messages.clear();
+  w.menuAction("&Your program")->trigger();
+  frmProgramPath::setRunner({});
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Cannot locate the following program/file:\r\n\r\n") + gone +
+                                            "\r\n\r\nCheck the path before the name and see whether\r\n"
+                                            "the program/file exists on your hard disk.");
+  EXPECT_EQ(prompts().messages[0].icon, mb::Critical);
+  EXPECT_EQ(prompts().messages[0].title, QDir::toNativeSeparators(QDir::currentPath()));
 }
 
 }  // namespace
