@@ -183,7 +183,16 @@ bool startElevated(const ProgramStart &start) {
   return true;
 }
 
-QString cannotLocateText(const QString &path) { return cannotLocateText(path, CannotLocateForm::WithAdvice); }
+namespace {
+CannotLocateForm &programCannotLocateForm() {
+  static CannotLocateForm form = CannotLocateForm::WithAdvice;
+  return form;
+}
+}  // namespace
+
+void setCannotLocateForm(CannotLocateForm form) { programCannotLocateForm() = form; }
+
+QString cannotLocateText(const QString &path) { return cannotLocateText(path, programCannotLocateForm()); }
 
 QString cannotLocateText(const QString &path, CannotLocateForm form) {
   QStringList lines{QStringLiteral("Cannot locate the following program/file:"), QString(),
@@ -209,7 +218,7 @@ void ShowCannotLocate(const QString &path, CannotLocateForm form) {
     while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
 }
 
-void ShowCannotLocate(const QString &path) { ShowCannotLocate(path, CannotLocateForm::WithAdvice); }
+void ShowCannotLocate(const QString &path) { ShowCannotLocate(path, programCannotLocateForm()); }
 
 void ShowSettingsFileMissing(const QString &path, CannotLocateForm form) {
   const QString title = programTitle().isEmpty() ? QCoreApplication::applicationName() : programTitle();

@@ -79,6 +79,9 @@ QString cannotLocateText(const QString &path);
 enum class CannotLocateForm { WithAdvice, Brief, Short };
 void ShowCannotLocate(const QString &path, CannotLocateForm form);
 QString cannotLocateText(const QString &path, CannotLocateForm form);
+// The form the one-argument calls above show in this program: the advice
+// form unless the program has its own.
+void setCannotLocateForm(CannotLocateForm form);
 // A program's own settings file that is missing: the cannot-locate box of
 // the given form, titled with the program's name (the current folder says
 // nothing about whose file is missing).

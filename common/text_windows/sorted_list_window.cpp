@@ -39,6 +39,8 @@ frmSortInput::frmSortInput(const QStringList &rows, std::function<void(const QSt
   ListView1->setRootIsDecorated(false);
   ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
   for (const QString &r : rows) ListView1->addTopLevelItem(new QTreeWidgetItem({r}));
+  // A tree list's header takes no clicks unless told to.
+  ListView1->header()->setSectionsClickable(true);
   connect(ListView1->header(), &QHeaderView::sectionClicked, this, [this] { ListView1_ColumnClick(); });
   layout->addWidget(ListView1, 0, 0, 1, 5);
   const auto button = [&](const char *name, const QString &caption, void (frmSortInput::*slot)(), int col) {

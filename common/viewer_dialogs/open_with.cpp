@@ -430,10 +430,12 @@ void frmOpenFileWith::showModal(const OpenWithOptions &options, QWidget *parent)
 }
 
 void frmOpenFileWith::DeleteItems() {
-  if (ListView1->topLevelItemCount() == 0) return;
   QList<QTreeWidgetItem *> selected = ListView1->selectedItems();
   if (selected.isEmpty()) {
-    options_.noneSelected ? options_.noneSelected() : WarnNoItemsSelected();
+    // A program's own message is said for an empty list too; the suite's
+    // is not.
+    if (options_.noneSelected) options_.noneSelected();
+    else if (ListView1->topLevelItemCount() > 0) WarnNoItemsSelected();
     return;
   }
   if (options_.deleteQuestion &&

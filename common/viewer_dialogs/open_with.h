@@ -80,8 +80,9 @@ struct OpenWithOptions {
   // selected entries are marked "---" and the list is written back without
   // them when the window closes.
   bool deleteItems = false;
-  // What is said when no entry is selected (the suite's "No items
-  // selected!" when empty).
+  // What is said when no entry is selected, also when the list is empty
+  // (when none: the suite's "No items selected!", only for a list with
+  // entries).
   std::function<void()> noneSelected;
   // The question asked before entries are marked, given their count; none
   // when empty.

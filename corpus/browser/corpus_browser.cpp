@@ -10,6 +10,7 @@
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/window_keys.h"
 
 namespace vh::corpus {
 
@@ -55,6 +56,9 @@ void showBrowser(CorpusMainWindow &w, const QString &page, int anchor) {
 }  // namespace
 
 void installBrowserWiring(CorpusMainWindow &window) {
+  // Like the program's other secondary windows; Esc closes it through its
+  // close handling, so the address and place are kept.
+  frmBrowser::setPreparer([](frmBrowser &browser) { SharedWindowKeys::install(&browser); });
   QPointer<CorpusMainWindow> guard(&window);
   pageShower() = [guard](const QString &page, int anchor) {
     if (guard) showBrowser(*guard, page, anchor);

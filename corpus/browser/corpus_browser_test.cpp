@@ -200,5 +200,28 @@ TEST_F(CorpusBrowserTest, TheHyperlinksHelpOpensAtItsAnchor) {
   EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
 }
 
+// The browser answers the keys of the program's other windows: Alt+W opens
+// the website list, and Esc closes it keeping the address last typed as
+// the home address of the next opening.
+TEST_F(CorpusBrowserTest, TheBrowserAnswersTheSharedWindowKeysAndEscKeepsTheAddress) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  installBrowserWiring(w);
+  int websiteLists = 0;
+  CorpusCommands::shared().provide(QStringLiteral("WebsiteList"), [&] { ++websiteLists; });
+  bool stillOpen = false;
+  frmBrowser::setRunner([&](frmBrowser &b) {
+    b.show();
+    b.txtAddress->setEditText(path("typed.htm"));
+    QTest::keyClick(b.txtAddress, Qt::Key_W, Qt::AltModifier);
+    QTest::keyClick(b.txtAddress, Qt::Key_Escape);
+    stillOpen = b.isVisible();
+  });
+  w.menuAction("&Help text")->trigger();
+  EXPECT_EQ(websiteLists, 1);
+  EXPECT_FALSE(stillOpen);
+  EXPECT_EQ(w.settings.text(70), path("typed.htm"));
+}
+
 }  // namespace
 }  // namespace vh::corpus

@@ -72,6 +72,9 @@ class HourGlass {
 
 CorpusMainWindow::CorpusMainWindow(QWidget *parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("frmCorpusMain"));
+  // A program or file that is not there is told with the advice to check
+  // its path and nothing more.
+  setCannotLocateForm(CannotLocateForm::Short);
   buildWindow();
   confirmExit = [] {
     return msgBox(QStringLiteral("Exit Varnholt ?"), mb::YesNo + mb::Question) == mb::Yes;

@@ -106,5 +106,28 @@ TEST_F(OpenWithFileTest, AHeadingShowsThePlaceholderMessage) {
   EXPECT_TRUE(started.isEmpty());
 }
 
+// With no program in the list yet, "&Delete item" still says that nothing
+// is selected and changes nothing.
+TEST_F(OpenWithFileTest, DeletingFromAnEmptyListSaysNoItemsSelected) {
+  CorpusMainWindow w;
+  installOpenWith(w);
+  startOnSample(w);
+  w.tree()->setCurrentItem(w.tree()->topLevelItem(0)->child(0)->child(0));  // the harbour letter
+  int rows = -1;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+    o.mnuDeleteItem->trigger();
+    rows = o.ListView1->topLevelItemCount();
+    o.close();
+  });
+  prompts().messages.clear();
+  w.menuAction("Open current file with...")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "No items selected.");
+  EXPECT_EQ(prompts().messages[0].icon, mb::Information);
+  EXPECT_EQ(rows, 0);
+  EXPECT_FALSE(QFileInfo::exists(path("OpenFilePrograms.lst")));
+  EXPECT_TRUE(started.isEmpty());
+}
+
 }  // namespace
 }  // namespace vh::corpus

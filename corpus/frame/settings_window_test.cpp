@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -313,6 +314,26 @@ TEST_F(SettingsWindowTest, HelpButtonOpensTheContextHelpAtTheSettingsPart) {
   w.menuAction("Settings")->trigger();
   pageShower() = {};
   EXPECT_EQ(pages, QStringList{"ContextHelp.htm#10"});
+}
+
+// "&Ok" in "Set your program" with a program that is not there says so in
+// the program's own words: the path and the advice to check it, nothing
+// more, under the current folder as title.
+TEST_F(SettingsWindowTest, AGoneOwnProgramIsSaidInTheProgramsCannotLocateWords) {
+  CorpusMainWindow w;
+  installSettingsWindow(w);
+  const QString gone = path("gone-program");
+  w.settings.set(53, gone);
+  frmProgramPath::setRunner([](frmProgramPath &p) { p.cmdOk->click(); });
+  prompts().messages.clear();
+  w.menuAction("&Your program")->trigger();
+  frmProgramPath::setRunner({});
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Cannot locate the following program/file:\r\n\r\n") + gone +
+                                            "\r\n\r\nCheck the path before the name and see whether\r\n"
+                                            "the program/file exists on your hard disk.");
+  EXPECT_EQ(prompts().messages[0].icon, mb::Critical);
+  EXPECT_EQ(prompts().messages[0].title, QDir::toNativeSeparators(QDir::currentPath()));
 }
 
 }  // namespace

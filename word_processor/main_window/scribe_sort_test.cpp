@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -317,6 +318,32 @@ TEST_F(ScribeSortTest, TheListsSortWithoutRegardToCase) {
   sortKey(t);
   EXPECT_EQ(grid, (QStringList{QStringLiteral("apple"), QStringLiteral("Banana"), QStringLiteral("cherry")}));
   EXPECT_EQ(clicked, (QStringList{QStringLiteral("cherry"), QStringLiteral("Banana"), QStringLiteral("apple")}));
+}
+
+// The user turns the sorted lines round by clicking the list's header with
+// the mouse, as the list's own header offers it.
+TEST_F(ScribeSortTest, AMouseClickOnTheSortedListsHeaderTurnsTheOrderRound) {
+  TextControl *t = startWith("b\r\na\r\nc\r\n");
+  ASSERT_TRUE(t);
+  frmWhichSort::setRunner([](frmWhichSort &w) {
+    w.optLines->click();
+    w.optAscending->click();
+    w.cmdOK->click();
+  });
+  QStringList before, after;
+  frmSortInput::setRunner([&](frmSortInput &w) {
+    w.show();
+    QHeaderView *header = w.ListView1->header();
+    before = w.rows();
+    const QPoint inFirstColumn(header->sectionViewportPosition(0) + 5, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, inFirstColumn);
+    after = w.rows();
+    w.cmdExit->click();
+  });
+  selectAll(t);
+  sortKey(t);
+  EXPECT_EQ(before, (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+  EXPECT_EQ(after, (QStringList{QStringLiteral("c"), QStringLiteral("b"), QStringLiteral("a")}));
 }
 
 }  // namespace
