@@ -26,6 +26,7 @@
 #include "corpus/file_interface/database_wiring.h"
 #include "corpus/file_interface/file_interface.h"
 #include "corpus/frame/copy_tree_window.h"
+#include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/corpus_font_dialog.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/test_corpus_main_window.h"
@@ -194,6 +195,51 @@ TEST_F(MainWindowWiringTest, ViewingATextOfTheFileWindowOpensItInTheInternalEdit
   frm_RTF_HTM::setRunner({});
   EXPECT_EQ(opened, (QStringList{letters + "/harbour_letter.txt", "Untitled.rtf"}));
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// Pictures, sounds, web pages and office files go to the program for their
+// kind, as they do from the dataset's nodes.
+TEST_F(MainWindowWiringTest, ViewingAFileOfTheFileWindowTakesTheProgramForItsKind) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.settings.set(line::NoOwnFileInterface, 0);
+  for (const char *name : {"media/picture.jpg", "media/song.wav", "media/page.htm", "media/letter.doc",
+                           "media/sheet.xls"})
+    writeFile(name, "x");
+  const QString media = QDir::cleanPath(path("media"));
+  QStringList pages, opened;
+  const PageShower before = pageShower();
+  pageShower() = [&pages](const QString &page, int) { pages << page; };
+  frm_RTF_HTM::setRunner([&opened](frm_RTF_HTM &e) { opened << e.EditorFileName; });
+  QStringList questions;
+  drive = [&](frmMyGetFile &f) {
+    f.goToFolder(media);
+    const auto view = [&f](const char *name) {
+      f.ListView1->setCurrentIndex(f.listModel->index(int(f.listedNames().indexOf(QString::fromLatin1(name))), 0));
+      QTest::keyClick(f.ListView1, Qt::Key_Space);
+    };
+    view("picture.jpg");
+    view("song.wav");
+    view("page.htm");
+    prompts().queueAnswer(mb::No);  // not with the office word processor
+    view("letter.doc");
+    prompts().queueAnswer(mb::No);
+    view("sheet.xls");
+    for (const auto &m : prompts().messages) questions << m.text;
+    f.cmdCancel->click();
+  };
+  prompts().clear();
+  w.menuAction("&Load text file(s) directly")->trigger();
+  frm_RTF_HTM::setRunner({});
+  pageShower() = before;
+  EXPECT_EQ(viewed, QStringList{media + "/picture.jpg"});
+  EXPECT_EQ(played, QStringList{media + "/song.wav"});
+  EXPECT_EQ(pages, QStringList{media + "/page.htm"});
+  EXPECT_EQ(opened, QStringList{media + "/letter.doc"});
+  ASSERT_EQ(questions.size(), 2) << questions.join("|").toStdString();
+  EXPECT_TRUE(questions[0].startsWith("This file has the extension .DOC(X) and is probably a Word file."));
+  EXPECT_TRUE(questions[1].contains("Do you wish to load it with Microsoft Excel ?"));
 }
 
 // The Stop button and the progress bar stand in the tool bar only while a
