@@ -96,7 +96,7 @@ void frmMyGetFile::buildMoreMenus(QMenu *file, QMenu *view) {
   view->addAction(QStringLiteral("&Set your viewer program"), this, &frmMyGetFile::SetListerProgram);
   view->addAction(QStringLiteral("&Font for name && size"), this, &frmMyGetFile::ChooseListFont);
   view->addSeparator();
-  command(view, "&Which PDF viewer", QKeySequence(), "ChoosePdfViewer");
+  view->addAction(QStringLiteral("&Which PDF viewer"), this, &frmMyGetFile::WhichPdfViewer);
 
   QMenu *statistics = menuBar->addMenu(QStringLiteral("Sta&tistics"));
   statistics->addAction(QStringLiteral("&Word list for file"), QKeySequence(Qt::CTRL | Qt::Key_W), this,
@@ -269,6 +269,23 @@ void frmMyGetFile::ViewSelectedFile(int mode) {
     if (entry >= 0) ListView1->setCurrentIndex(listModel->index(entry, 0));
     ListView1->setFocus();
   }
+}
+
+void frmMyGetFile::WhichPdfViewer() {
+  const QString before = QDir::currentPath();
+  FileDialogRequest request;
+  request.title = QStringLiteral("Get viewer for PDF files");
+  // Programs here have no extension of their own: the dialog lists the
+  // files that can be run.
+  request.filters = {QStringLiteral("Programs (*)")};
+  request.executablesOnly = true;
+  request.fileName = settings_.text(fiu::PdfViewerProgram);
+  const std::optional<QString> chosen = ChooseSettingsPath(request);
+  QDir::setCurrent(before);
+  if (!chosen) return;
+  settings_.set(fiu::PdfViewerProgram, *chosen);
+  msgBox(QStringLiteral("PDF viewer set to this program: \r\n\r\n") + *chosen + QStringLiteral("\t\r\n"),
+         mb::OkOnly | mb::Information, QString(), this);
 }
 
 void frmMyGetFile::ChooseListFont() {

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "common/core/directory_lister.h"
+#include "common/core/file_helpers.h"
 #include "common/core/launcher.h"
 #include "common/testing/program_folder_fixture.h"
 #include "corpus/file_interface/database_window.h"
@@ -48,7 +49,6 @@ TEST_F(FileWindowMenusTest, EveryMenuItemReachesItsProgramCommandWithItsKey) {
       {"&File", "Ma&ke dataset with VH Grower", "Ctrl+F9", "RunDatasetMaker"},
       {"&View", "&New file", "Ctrl+F5", "InternalEditor"},
       {"&View", "&Goto storage area", "Ctrl+G", "StorageArea"},
-      {"&View", "&Which PDF viewer", "", "ChoosePdfViewer"},
       {"Sta&tistics", "&Word list for file", "Ctrl+W", "WordListForChosenFiles"},
       {"&Miscellaneous", "Open internal text &editor", "Ctrl+E", "InternalEditor"},
       {"&Miscellaneous", "Load external &text tool", "Ctrl+J", "RunTextEditor"},
@@ -142,6 +142,35 @@ TEST_F(FileWindowMenusTest, ViewingAFileTakesTheProgramOfItsType) {
   frmDataBase::setRunner({});
   EXPECT_EQ(tables, QStringList{QDir(QDir::cleanPath(path("data"))).filePath("table.dbf")});
   EXPECT_EQ(w->listModel->row(w->ListView1->currentIndex().row()).name, "table.dbf");
+}
+
+TEST_F(FileWindowMenusTest, WhichPdfViewerKeepsTheChosenProgramAndSaysSo) {
+  const QString program = writeFile("bin/viewer", "#!/bin/sh\n");
+  settings->set(fiu::PdfViewerProgram, path("old/viewer"));
+  QList<FileDialogRequest> requests;
+  std::optional<QString> answer;  // cancelled first
+  setFileDialogHook([&](const FileDialogRequest &r) {
+    requests << r;
+    return answer;
+  });
+  const QString before = QDir::currentPath();
+  prompts().clear();
+  QAction *which = item("&View", "&Which PDF viewer");
+  which->trigger();
+  ASSERT_EQ(requests.size(), 1);
+  EXPECT_EQ(requests[0].title, "Get viewer for PDF files");
+  EXPECT_EQ(requests[0].fileName, path("old/viewer"));
+  EXPECT_TRUE(requests[0].executablesOnly);
+  EXPECT_EQ(settings->text(fiu::PdfViewerProgram), path("old/viewer"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+
+  answer = program;
+  which->trigger();
+  setFileDialogHook({});
+  EXPECT_EQ(settings->text(fiu::PdfViewerProgram), program);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "PDF viewer set to this program: \r\n\r\n" + program + "\t\r\n");
+  EXPECT_EQ(QDir::currentPath(), before);
 }
 
 TEST_F(FileWindowMenusTest, PopupSettingsOpensTheLoadSettings) {
