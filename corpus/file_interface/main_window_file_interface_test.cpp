@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDialog>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -25,6 +27,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "corpus/file_interface/database_wiring.h"
 #include "corpus/file_interface/file_interface.h"
+#include "corpus/file_interface/quick_make.h"
 #include "corpus/frame/copy_tree_window.h"
 #include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/corpus_font_dialog.h"
@@ -240,6 +243,37 @@ TEST_F(MainWindowWiringTest, ViewingAFileOfTheFileWindowTakesTheProgramForItsKin
   ASSERT_EQ(questions.size(), 2) << questions.join("|").toStdString();
   EXPECT_TRUE(questions[0].startsWith("This file has the extension .DOC(X) and is probably a Word file."));
   EXPECT_TRUE(questions[1].contains("Do you wish to load it with Microsoft Excel ?"));
+}
+
+// A screen shot of the quick-make question is seen in the image viewer.
+TEST_F(MainWindowWiringTest, QuickMakeScreenShotOpensInTheImageViewer) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.settings.set(line::NoOwnFileInterface, 0);
+  const QString shot = path("Directory_Level.jpg");
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(Qt::darkBlue);
+  ASSERT_TRUE(picture.save(shot, "JPG"));
+  int asked = 0;
+  frmAskToMakeDataset::setRunner([&](frmAskToMakeDataset &d) {
+    ++asked;
+    d.show();
+    QTest::mouseClick(d.Image1, Qt::LeftButton);  // no such picture here: nothing happens
+    QTest::mouseClick(d.Image2, Qt::LeftButton);
+    d.result = kMakeCancelled;
+  });
+  drive = [&](frmMyGetFile &f) {
+    f.cmdQuickMake->click();
+    f.cmdCancel->click();
+  };
+  prompts().clear();
+  w.menuAction("&Load text file(s) directly")->trigger();
+  frmAskToMakeDataset::setRunner({});
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(viewed, QStringList{shot});
+  EXPECT_EQ(w.ImageFileToShow, shot);
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 // The Stop button and the progress bar stand in the tool bar only while a
