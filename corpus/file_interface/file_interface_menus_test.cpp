@@ -13,6 +13,7 @@
 
 #include "common/core/directory_lister.h"
 #include "common/core/file_helpers.h"
+#include "common/core/folder_tree.h"
 #include "common/core/launcher.h"
 #include "common/testing/program_folder_fixture.h"
 #include "corpus/file_interface/database_window.h"
@@ -186,6 +187,25 @@ TEST_F(FileWindowMenusTest, PopupSettingsOpensTheLoadSettings) {
   frmLoadSettings::setRunner({});
   EXPECT_EQ(shown, 1);
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// The pop-up's "Reread drives" is the menu's: the tree is read again and
+// still shows the listed folder.
+TEST_F(FileWindowMenusTest, PopupRereadDrivesKeepsTheListedFolderInTheTree) {
+  QAction *reread = item("&File", "&Reread drives");
+  reread->trigger();
+  const QString shown = w->dirTree->currentKey();
+  ASSERT_TRUE(QDir::fromNativeSeparators(shown).endsWith("/data")) << shown.toStdString();
+  w->dirTree->setCurrentItem(nullptr);
+  ClickOptions::setRunner([](QMenu &menu) -> QAction * {
+    for (QAction *a : menu.actions())
+      if (a->text() == "Reread drives") return a;
+    return nullptr;
+  });
+  Q_EMIT w->ListView1->customContextMenuRequested({1, 1});
+  ClickOptions::setRunner({});
+  EXPECT_EQ(w->dirTree->currentKey(), shown);
+  EXPECT_EQ(w->listedFolder(), QDir::cleanPath(path("data")));
 }
 
 TEST_F(FileWindowMenusTest, RemoveFolderTakesOnlyAnEmptyFolderAfterTheQuestion) {
