@@ -343,7 +343,7 @@ void frmMyGetFile::popupDirLevel() {
     case 5: frmLoadSettings::showModal(settings_, this); break;
     case 6: runProgramCommand("RunTextFinder"); break;
     case 7: runProgramCommand("RunFileFinder"); break;
-    case 8: dirTree->FillDriveTree(); break;
+    case 8: mnuRereadDrives->trigger(); break;
     case 9: RefreshFileList(); break;
     case 10: CopyOrMoveMarkedFiles(1); break;
     case 11: CopyOrMoveMarkedFiles(2); break;

@@ -167,6 +167,9 @@ class frmMyGetFile : public QDialog {
   // "&Font for name && size": the font of the lists, the tree and the
   // boxes, kept in the settings.
   void ChooseListFont();
+  // "&Which PDF viewer": the program that views PDF files, kept in the
+  // settings.
+  void WhichPdfViewer();
   // "&Which file icons": one icon per file type from the desktop, or one
   // per group of files.
   void ChooseFileIcons();

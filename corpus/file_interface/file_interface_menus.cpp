@@ -24,9 +24,12 @@
 #include "common/platform/system/message_box.h"
 #include "common/core/folder_tree.h"
 #include "common/core/launcher.h"
+#include "common/core/dispatcher.h"
+#include "common/core/name_endings.h"
 #include "corpus/file_interface/file_interface.h"
 #include "corpus/file_interface/database_window.h"
 #include "corpus/frame/corpus_font_dialog.h"
+#include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/internal_editor.h"
@@ -93,7 +96,7 @@ void frmMyGetFile::buildMoreMenus(QMenu *file, QMenu *view) {
   view->addAction(QStringLiteral("&Set your viewer program"), this, &frmMyGetFile::SetListerProgram);
   view->addAction(QStringLiteral("&Font for name && size"), this, &frmMyGetFile::ChooseListFont);
   view->addSeparator();
-  command(view, "&Which PDF viewer", QKeySequence(), "ChoosePdfViewer");
+  view->addAction(QStringLiteral("&Which PDF viewer"), this, &frmMyGetFile::WhichPdfViewer);
 
   QMenu *statistics = menuBar->addMenu(QStringLiteral("Sta&tistics"));
   statistics->addAction(QStringLiteral("&Word list for file"), QKeySequence(Qt::CTRL | Qt::Key_W), this,
@@ -215,21 +218,49 @@ void frmMyGetFile::ViewSelectedFile(int mode) {
     runWith(settings_.text(fiu::ListerProgram));
     return;
   }
-  static const char *const office[] = {".DOC", ".DOCX", ".PPT", ".PPTX", ".MDB", ".ACCDB",
-                                       ".XLS", ".XLSX", ".PUB", ".WAV", ".MP3"};
-  bool elsewhere = isImageFileName(name) || (mode == 0 && isHtmlFileName(name, false));
-  for (const char *ext : office) elsewhere = elsewhere || upper.endsWith(QLatin1String(ext));
-  if (elsewhere) {
-    // The image viewer, the office programs' questions, the sound player
-    // and the internal browser are not part of this installation yet.
-    ShowOptionNotAvailable();
+  auto *main = qobject_cast<CorpusMainWindow *>(main_);
+  const auto inEditor = [&] {
+    if (!main)
+      ShowOptionNotAvailable();
+    else if (mode == 1 || LoadBigFile(path))
+      showInternalEditor(*main, mode == 1 ? QString() : path);
+  };
+  const auto office = [&path](const char *kind, const char *program, const char *exeName) {
+    if (askOfficeQuestion(QString::fromLatin1(kind), QString::fromLatin1(program), QString(), false))
+      StartOfficeProgram(QString::fromLatin1(exeName), path);
+  };
+  if (isImageFileName(name)) {
+    if (main) main->ImageFileToShow = path;
+    if (main && main->runImageViewer)
+      main->runImageViewer(path);
+    else
+      ShowOptionNotAvailable();
+  } else if (isWordDocumentName(name)) {
+    if (askOfficeQuestion(QStringLiteral(".DOC(X) and is probably a Word file."), QStringLiteral("Word"),
+                          QStringLiteral("(otherwise the internal file viewer will be used)"), true))
+      StartOfficeProgram(QStringLiteral("WINWORD.EXE"), path);
+    else
+      inEditor();
+  } else if (endsWithAnyOf(name, {".PPT", ".PPTX"})) {
+    office(".PPT(X) and is probably a Powerpoint file.", "Powerpoint", "POWERPNT.EXE");
+  } else if (endsWithAnyOf(name, {".MDB", ".ACCDB"})) {
+    office(".MDB / .ACCDB and is probably an Access file.", "Access", "MSACCESS.EXE");
+  } else if (endsWithAnyOf(name, {".XLS", ".XLSX"})) {
+    office(".XLS(X) and is probably an Excel file.", "Excel", "EXCEL.EXE");
+  } else if (endsWithAnyOf(name, {".PUB"})) {
+    office(".PUB and is probably a Publisher file.", "Publisher", "MSPUB.EXE");
+  } else if (upper.endsWith(QLatin1String(".WAV")) || upper.endsWith(QLatin1String(".MP3"))) {
+    if (main && main->runSoundPlayer)
+      main->runSoundPlayer(path);
+    else
+      ShowOptionNotAvailable();
   } else if (upper.endsWith(QLatin1String(".DBF"))) {
     static FontDialogState fonts;
     frmDataBase::showModal(settings_, fonts, path, 0, 0, this);
-  } else if (auto *main = qobject_cast<CorpusMainWindow *>(main_)) {
-    if (mode == 1 || LoadBigFile(path)) showInternalEditor(*main, mode == 1 ? QString() : path);
+  } else if (mode == 0 && isHtmlFileName(name, false)) {
+    showProgramPage(path, 0);
   } else {
-    ShowOptionNotAvailable();
+    inEditor();
   }
   if (quickListShown()) {
     if (entry >= 0) filList->setCurrentRow(entry);
@@ -238,6 +269,23 @@ void frmMyGetFile::ViewSelectedFile(int mode) {
     if (entry >= 0) ListView1->setCurrentIndex(listModel->index(entry, 0));
     ListView1->setFocus();
   }
+}
+
+void frmMyGetFile::WhichPdfViewer() {
+  const QString before = QDir::currentPath();
+  FileDialogRequest request;
+  request.title = QStringLiteral("Get viewer for PDF files");
+  // Programs here have no extension of their own: the dialog lists the
+  // files that can be run.
+  request.filters = {QStringLiteral("Programs (*)")};
+  request.executablesOnly = true;
+  request.fileName = settings_.text(fiu::PdfViewerProgram);
+  const std::optional<QString> chosen = ChooseSettingsPath(request);
+  QDir::setCurrent(before);
+  if (!chosen) return;
+  settings_.set(fiu::PdfViewerProgram, *chosen);
+  msgBox(QStringLiteral("PDF viewer set to this program: \r\n\r\n") + *chosen + QStringLiteral("\t\r\n"),
+         mb::OkOnly | mb::Information, QString(), this);
 }
 
 void frmMyGetFile::ChooseListFont() {

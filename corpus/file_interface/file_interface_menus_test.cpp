@@ -12,6 +12,8 @@
 #include <memory>
 
 #include "common/core/directory_lister.h"
+#include "common/core/file_helpers.h"
+#include "common/core/folder_tree.h"
 #include "common/core/launcher.h"
 #include "common/testing/program_folder_fixture.h"
 #include "corpus/file_interface/database_window.h"
@@ -48,7 +50,6 @@ TEST_F(FileWindowMenusTest, EveryMenuItemReachesItsProgramCommandWithItsKey) {
       {"&File", "Ma&ke dataset with VH Grower", "Ctrl+F9", "RunDatasetMaker"},
       {"&View", "&New file", "Ctrl+F5", "InternalEditor"},
       {"&View", "&Goto storage area", "Ctrl+G", "StorageArea"},
-      {"&View", "&Which PDF viewer", "", "ChoosePdfViewer"},
       {"Sta&tistics", "&Word list for file", "Ctrl+W", "WordListForChosenFiles"},
       {"&Miscellaneous", "Open internal text &editor", "Ctrl+E", "InternalEditor"},
       {"&Miscellaneous", "Load external &text tool", "Ctrl+J", "RunTextEditor"},
@@ -144,6 +145,35 @@ TEST_F(FileWindowMenusTest, ViewingAFileTakesTheProgramOfItsType) {
   EXPECT_EQ(w->listModel->row(w->ListView1->currentIndex().row()).name, "table.dbf");
 }
 
+TEST_F(FileWindowMenusTest, WhichPdfViewerKeepsTheChosenProgramAndSaysSo) {
+  const QString program = writeFile("bin/viewer", "#!/bin/sh\n");
+  settings->set(fiu::PdfViewerProgram, path("old/viewer"));
+  QList<FileDialogRequest> requests;
+  std::optional<QString> answer;  // cancelled first
+  setFileDialogHook([&](const FileDialogRequest &r) {
+    requests << r;
+    return answer;
+  });
+  const QString before = QDir::currentPath();
+  prompts().clear();
+  QAction *which = item("&View", "&Which PDF viewer");
+  which->trigger();
+  ASSERT_EQ(requests.size(), 1);
+  EXPECT_EQ(requests[0].title, "Get viewer for PDF files");
+  EXPECT_EQ(requests[0].fileName, path("old/viewer"));
+  EXPECT_TRUE(requests[0].executablesOnly);
+  EXPECT_EQ(settings->text(fiu::PdfViewerProgram), path("old/viewer"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+
+  answer = program;
+  which->trigger();
+  setFileDialogHook({});
+  EXPECT_EQ(settings->text(fiu::PdfViewerProgram), program);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "PDF viewer set to this program: \r\n\r\n" + program + "\t\r\n");
+  EXPECT_EQ(QDir::currentPath(), before);
+}
+
 TEST_F(FileWindowMenusTest, PopupSettingsOpensTheLoadSettings) {
   int shown = 0;
   frmLoadSettings::setRunner([&shown](frmLoadSettings &) { ++shown; });
@@ -157,6 +187,25 @@ TEST_F(FileWindowMenusTest, PopupSettingsOpensTheLoadSettings) {
   frmLoadSettings::setRunner({});
   EXPECT_EQ(shown, 1);
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// The pop-up's "Reread drives" is the menu's: the tree is read again and
+// still shows the listed folder.
+TEST_F(FileWindowMenusTest, PopupRereadDrivesKeepsTheListedFolderInTheTree) {
+  QAction *reread = item("&File", "&Reread drives");
+  reread->trigger();
+  const QString shown = w->dirTree->currentKey();
+  ASSERT_TRUE(QDir::fromNativeSeparators(shown).endsWith("/data")) << shown.toStdString();
+  w->dirTree->setCurrentItem(nullptr);
+  ClickOptions::setRunner([](QMenu &menu) -> QAction * {
+    for (QAction *a : menu.actions())
+      if (a->text() == "Reread drives") return a;
+    return nullptr;
+  });
+  Q_EMIT w->ListView1->customContextMenuRequested({1, 1});
+  ClickOptions::setRunner({});
+  EXPECT_EQ(w->dirTree->currentKey(), shown);
+  EXPECT_EQ(w->listedFolder(), QDir::cleanPath(path("data")));
 }
 
 TEST_F(FileWindowMenusTest, RemoveFolderTakesOnlyAnEmptyFolderAfterTheQuestion) {

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDialog>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -25,7 +27,9 @@
 #include "common/platform/widgets/text_control.h"
 #include "corpus/file_interface/database_wiring.h"
 #include "corpus/file_interface/file_interface.h"
+#include "corpus/file_interface/quick_make.h"
 #include "corpus/frame/copy_tree_window.h"
+#include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/corpus_font_dialog.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/test_corpus_main_window.h"
@@ -193,6 +197,82 @@ TEST_F(MainWindowWiringTest, ViewingATextOfTheFileWindowOpensItInTheInternalEdit
   w.menuAction("&Load text file(s) directly")->trigger();
   frm_RTF_HTM::setRunner({});
   EXPECT_EQ(opened, (QStringList{letters + "/harbour_letter.txt", "Untitled.rtf"}));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// Pictures, sounds, web pages and office files go to the program for their
+// kind, as they do from the dataset's nodes.
+TEST_F(MainWindowWiringTest, ViewingAFileOfTheFileWindowTakesTheProgramForItsKind) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.settings.set(line::NoOwnFileInterface, 0);
+  for (const char *name : {"media/picture.jpg", "media/song.wav", "media/page.htm", "media/letter.doc",
+                           "media/sheet.xls"})
+    writeFile(name, "x");
+  const QString media = QDir::cleanPath(path("media"));
+  QStringList pages, opened;
+  const PageShower before = pageShower();
+  pageShower() = [&pages](const QString &page, int) { pages << page; };
+  frm_RTF_HTM::setRunner([&opened](frm_RTF_HTM &e) { opened << e.EditorFileName; });
+  QStringList questions;
+  drive = [&](frmMyGetFile &f) {
+    f.goToFolder(media);
+    const auto view = [&f](const char *name) {
+      f.ListView1->setCurrentIndex(f.listModel->index(int(f.listedNames().indexOf(QString::fromLatin1(name))), 0));
+      QTest::keyClick(f.ListView1, Qt::Key_Space);
+    };
+    view("picture.jpg");
+    view("song.wav");
+    view("page.htm");
+    prompts().queueAnswer(mb::No);  // not with the office word processor
+    view("letter.doc");
+    prompts().queueAnswer(mb::No);
+    view("sheet.xls");
+    for (const auto &m : prompts().messages) questions << m.text;
+    f.cmdCancel->click();
+  };
+  prompts().clear();
+  w.menuAction("&Load text file(s) directly")->trigger();
+  frm_RTF_HTM::setRunner({});
+  pageShower() = before;
+  EXPECT_EQ(viewed, QStringList{media + "/picture.jpg"});
+  EXPECT_EQ(played, QStringList{media + "/song.wav"});
+  EXPECT_EQ(pages, QStringList{media + "/page.htm"});
+  EXPECT_EQ(opened, QStringList{media + "/letter.doc"});
+  ASSERT_EQ(questions.size(), 2) << questions.join("|").toStdString();
+  EXPECT_TRUE(questions[0].startsWith("This file has the extension .DOC(X) and is probably a Word file."));
+  EXPECT_TRUE(questions[1].contains("Do you wish to load it with Microsoft Excel ?"));
+}
+
+// A screen shot of the quick-make question is seen in the image viewer.
+TEST_F(MainWindowWiringTest, QuickMakeScreenShotOpensInTheImageViewer) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.settings.set(line::NoOwnFileInterface, 0);
+  const QString shot = path("Directory_Level.jpg");
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(Qt::darkBlue);
+  ASSERT_TRUE(picture.save(shot, "JPG"));
+  int asked = 0;
+  frmAskToMakeDataset::setRunner([&](frmAskToMakeDataset &d) {
+    ++asked;
+    d.show();
+    QTest::mouseClick(d.Image1, Qt::LeftButton);  // no such picture here: nothing happens
+    QTest::mouseClick(d.Image2, Qt::LeftButton);
+    d.result = kMakeCancelled;
+  });
+  drive = [&](frmMyGetFile &f) {
+    f.cmdQuickMake->click();
+    f.cmdCancel->click();
+  };
+  prompts().clear();
+  w.menuAction("&Load text file(s) directly")->trigger();
+  frmAskToMakeDataset::setRunner({});
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(viewed, QStringList{shot});
+  EXPECT_EQ(w.ImageFileToShow, shot);
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTreeView>
@@ -108,8 +109,9 @@ BranchWalk collectBranchFolders(const QString &top, const std::function<bool(con
 
 // --- The dialog ----------------------------------------------------------------------
 
-frmAskToMakeDataset::frmAskToMakeDataset(int selectedCount, const QString &listPattern, QWidget *parent)
-    : QDialog(parent) {
+frmAskToMakeDataset::frmAskToMakeDataset(int selectedCount, const QString &listPattern, QWidget *parent,
+                                         PictureViewer showPicture)
+    : QDialog(parent), showPicture_(std::move(showPicture)) {
   setObjectName(QStringLiteral("frmAskToMakeDataset"));
   setWindowTitle(askToMakeCaption(selectedCount));
   auto *outer = new QVBoxLayout(this);
@@ -126,7 +128,9 @@ frmAskToMakeDataset::frmAskToMakeDataset(int selectedCount, const QString &listP
   QLabel **images[] = {&Image1, &Image2, &Image3};
   for (int i = 0; i < 3; ++i) {
     *images[i] = new QLabel(this);
-    QPixmap shot(QDir(programFolder()).filePath(QString::fromLatin1(files[i])));
+    pictureFiles_ << QDir(programFolder()).filePath(QString::fromLatin1(files[i]));
+    QPixmap shot(pictureFiles_.last());
+    (*images[i])->installEventFilter(this);
     if (!shot.isNull()) (*images[i])->setPixmap(shot.scaledToWidth(160, Qt::SmoothTransformation));
     pictures->addWidget(*images[i], 0, i);
     pictures->addWidget(new QLabel(QStringLiteral("Screen shot %1").arg(i + 1), this), 1, i);
@@ -161,8 +165,22 @@ frmAskToMakeDataset::frmAskToMakeDataset(int selectedCount, const QString &listP
   SharedWindowKeys::install(this);
 }
 
-int frmAskToMakeDataset::ask(int selectedCount, const QString &listPattern, QString &pattern, QWidget *parent) {
-  frmAskToMakeDataset w(selectedCount, listPattern, parent);
+bool frmAskToMakeDataset::eventFilter(QObject *watched, QEvent *event) {
+  // A screen shot is seen at its own size in the image viewer.
+  if (event->type() == QEvent::MouseButtonRelease && showPicture_) {
+    const QLabel *images[] = {Image1, Image2, Image3};
+    for (int i = 0; i < 3; ++i)
+      if (watched == images[i] && QFileInfo(pictureFiles_.value(i)).isFile()) {
+        showPicture_(pictureFiles_.value(i));
+        return true;
+      }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+int frmAskToMakeDataset::ask(int selectedCount, const QString &listPattern, QString &pattern, QWidget *parent,
+                             PictureViewer showPicture) {
+  frmAskToMakeDataset w(selectedCount, listPattern, parent, std::move(showPicture));
   runModal(w);
   if (w.result > 0 && !w.pattern.isEmpty()) pattern = w.pattern;
   return w.result;
@@ -174,7 +192,13 @@ void frmMyGetFile::QuickMake() {
   if (listing_) return;
   const QStringList selected = selectedNames();
   QString pattern = txtSearchSpec->currentText();
-  const int how = frmAskToMakeDataset::ask(int(selected.size()), pattern, pattern, this);
+  QPointer<CorpusMainWindow> main = qobject_cast<CorpusMainWindow *>(main_);
+  const auto showPicture = [main](const QString &file) {
+    if (!main) return;
+    main->ImageFileToShow = file;
+    if (main->runImageViewer) main->runImageViewer(file);
+  };
+  const int how = frmAskToMakeDataset::ask(int(selected.size()), pattern, pattern, this, showPicture);
   if (how > 0 && pattern != txtSearchSpec->currentText()) {
     // The box shows the choice; the list is not read again for it.
     const bool suppressed = ListingSuppressed;

@@ -26,9 +26,13 @@ class frmAskToMakeDataset : public QDialog, public ModalDriver<frmAskToMakeDatas
  public:
   // `selectedCount` goes into the caption; `listPattern` is the file
   // interface's pattern, which the dialog's choice replaces.
-  frmAskToMakeDataset(int selectedCount, const QString &listPattern, QWidget *parent = nullptr);
+  // `showPicture` gets the file of a screen shot that is clicked.
+  using PictureViewer = std::function<void(const QString &file)>;
+  frmAskToMakeDataset(int selectedCount, const QString &listPattern, QWidget *parent = nullptr,
+                      PictureViewer showPicture = {});
   // The answer; `pattern` takes the pattern chosen (unchanged when none was).
-  static int ask(int selectedCount, const QString &listPattern, QString &pattern, QWidget *parent = nullptr);
+  static int ask(int selectedCount, const QString &listPattern, QString &pattern, QWidget *parent = nullptr,
+                 PictureViewer showPicture = {});
 
   QComboBox *txtSearchSpec = nullptr;
   QTextEdit *RichTextBox1 = nullptr;
@@ -36,6 +40,12 @@ class frmAskToMakeDataset : public QDialog, public ModalDriver<frmAskToMakeDatas
   QLabel *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr;
   int result = kMakeCancelled;
   QString pattern;  // "" until the dialog differs from the list or is edited
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  PictureViewer showPicture_;
+  QStringList pictureFiles_;
 };
 
 // "Selected files: " with the count and the blank of its sign.

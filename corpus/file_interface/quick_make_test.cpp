@@ -44,6 +44,18 @@ TEST_F(QuickMakeTest, TheDialogShowsTheShippedHelpText) {
   EXPECT_FALSE(help.contains(QLatin1Char('\\')));
 }
 
+// The help says where each kind of dataset may be saved, as the save
+// refuses a flat dataset away from its texts.
+TEST_F(QuickMakeTest, TheShippedHelpSaysAFlatDatasetStaysBesideItsTexts) {
+  ASSERT_TRUE(QFile::copy(QStringLiteral(VH_PROJECT_DIR "/corpus/VH_MakeDatasetHelp.rtf"),
+                          path(QStringLiteral("VH_MakeDatasetHelp.rtf"))));
+  frmAskToMakeDataset d(1, QStringLiteral("*.*"));
+  const QString help = d.RichTextBox1->toPlainText().simplified();
+  EXPECT_TRUE(help.contains(QStringLiteral("A dataset made from selected files must be saved in the folder of those files")))
+      << help.toStdString();
+  EXPECT_FALSE(help.contains(QStringLiteral("the dataset finds its texts wherever you save it")));
+}
+
 TEST_F(QuickMakeTest, BranchFilesFollowThePatternAndLeaveDatasetsOut) {
   for (const char *n : {"b.txt", "A.rtf", "old.vhx", "OLD.VHX", "c.htm", "d.html", ".hidden.txt"}) writeFile(n, "x");
   EXPECT_EQ(branchFilesOf(folder(), "*.*"), (QStringList{"A.rtf", "b.txt", "c.htm", "d.html", "OLD.VHX"}));

@@ -35,8 +35,6 @@
 
 namespace vh::corpus {
 
-namespace {
-
 // The office questions: sentence, empty line, question (and for Word the
 // note on the internal viewer).
 bool askOfficeQuestion(const QString &kind, const QString &program, const QString &tail, bool defaultNo) {
@@ -46,8 +44,6 @@ bool askOfficeQuestion(const QString &kind, const QString &program, const QStrin
   if (!tail.isEmpty()) text += tail + kCrLf;
   return msgBox(text, mb::YesNo + mb::Question + (defaultNo ? mb::DefaultButton2 : 0)) == mb::Yes;
 }
-
-}  // namespace
 
 PageShower &pageShower() {
   static PageShower shower;

@@ -54,6 +54,11 @@ bool isWebAddress(const QString &address);
 // address (a Windows separator in it counts as one).
 QString hyperlinkTarget(const QString &hyperlinkFile, const QString &address);
 
+// "This file has the extension " + kind, then whether to load it with
+// Microsoft + program (and the tail, for Word the note on the internal
+// viewer); true for Yes.
+bool askOfficeQuestion(const QString &kind, const QString &program, const QString &tail, bool defaultNo);
+
 // How a target is opened, by the first rule that fits.
 enum class LinkOpening { WebPage, Image, Word, PowerPoint, Access, Excel, Publisher, Sound, Html, Editor };
 LinkOpening linkOpeningOf(const QString &address, const QString &target, bool loadHtmlAsText);
