@@ -123,9 +123,9 @@ void frmDataBase::buildToolFrames() {
           [this] { frmQuickStringFind::showFor(*rtfText, FindTargetKind::TableText, settings_, this); });
   connect(cmdTextHide, &QPushButton::clicked, this, &frmDataBase::HideText);
   connect(cmdTextSave, &QPushButton::clicked, this, &frmDataBase::SaveTextAs);
-  connect(rtfText, &TextControl::KeyPress, this, [this](int &code) {
-    if (code != ' ') TextChanged = 1;
-  });
+  // Whatever alters the text marks it, a blank or a paste from the text's
+  // own menu as much as a typed letter, so that it is never dropped unasked.
+  connect(rtfText, &TextControl::Change, this, [this] { TextChanged = 1; });
   connect(rtfText, &TextControl::KeyDown, this, [this](int &key, int &shift) {
     const bool ctrl = shift & 2;
     if (ctrl && (key == 'X' || key == 'V')) TextChanged = 1;

@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -207,6 +208,41 @@ TEST_F(TableToolsTest, TheTablesTextIsShownSavedAndNotGivenUpWhenASaveFails) {
   const QString saved = QString::fromLatin1(readFile("Tables/a notes.txt"));
   EXPECT_TRUE(saved.contains("Notes on the people.")) << saved.toStdString();
   EXPECT_FALSE(saved.contains("\\rtf"));
+}
+
+// Every alteration of the table's text counts, a typed blank or a paste
+// from the text's own menu too: leaving the text asks before it is dropped.
+TEST_F(TableToolsTest, AnyAlterationOfTheTextIsAskedAboutBeforeItIsDropped) {
+  loadTables();
+  writeFile("Tables/a.RTF", "{\\rtf1\\ansi Notes.\\par}");
+  QStringList said;
+  open([&](frmDataBase &w) {
+    w.action("mnuText")->trigger();
+    ASSERT_TRUE(w.FrameText->isVisible());
+    EXPECT_EQ(w.TextChanged, 0);
+    QTest::keyClick(w.rtfText->editor(), Qt::Key_Space);
+    prompts().clear();
+    prompts().queueAnswer(mb::Cancel);
+    w.cmdTextHide->click();
+    said = messages();
+    EXPECT_TRUE(w.FrameText->isVisible());
+    prompts().queueAnswer(mb::No);
+    w.cmdTextHide->click();
+    EXPECT_FALSE(w.FrameText->isVisible());
+    w.action("mnuText")->trigger();
+    ASSERT_TRUE(w.FrameText->isVisible());
+    EXPECT_EQ(w.TextChanged, 0);
+    QApplication::clipboard()->setText("Pasted.");
+    w.rtfText->editor()->paste();
+    EXPECT_EQ(w.TextChanged, 1);
+    prompts().queueAnswer(mb::No);
+    w.cmdTextHide->click();
+    EXPECT_FALSE(w.FrameText->isVisible());
+  });
+  const QString question = path("Tables/a.RTF").toUpper() +
+                           "\r\n\r\nThis text has been altered. Save it to disk?\r\n";
+  EXPECT_EQ(said, QStringList{question});
+  EXPECT_EQ(messages().count(question), 3) << messages().join("|").toStdString();
 }
 
 }  // namespace
