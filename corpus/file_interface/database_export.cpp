@@ -152,6 +152,12 @@ void frmDataBase::CopySelectedRecords() {
 
 void frmDataBase::OpenSecondDatabase() {
   if (SecondTableName.isEmpty()) return;
+  // The table shown already is held by this window, which would refuse it
+  // as in use: it is let go first (its pending row written) and opened anew.
+  if (secondSource_) {
+    HideSecondDatabase();
+    if (secondSource_) return;
+  }
   const QString path = QDir(CurrentDbFolder).filePath(SecondTableName);
   dbase::Problem problem;
   auto table = dbase::Table::open(path, dbase::Table::Mode::Exclusive, &problem);

@@ -198,5 +198,25 @@ TEST_F(TableExportTest, AReportFormExportEscapesValuesAndCancelAtTheFormQuestion
   EXPECT_EQ(asked.last().filter, "RTF files (*.rtf)|*.rtf");
 }
 
+// The second table shown already is shown again, not refused as a table in
+// use by another program: the window itself holds it.
+TEST_F(TableExportTest, ViewingTheSecondTableWhileItIsShownShowsItAgain) {
+  loadTables();
+  openTable("Tables/a.dbf", [&](frmDataBase &w) {
+    w.grdDataGrid->SelBookmarksAdd(w.source()->bookmark(1));
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueInput(QString("Chosen"));
+    w.action("mnuCopy_Selected")->trigger();
+    ASSERT_TRUE(w.FrameClone->isVisible());
+    prompts().clear();
+    w.action("mnuCopy_ViewSecond")->trigger();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+    EXPECT_TRUE(w.FrameClone->isVisible());
+    ASSERT_TRUE(w.secondSource());
+    EXPECT_EQ(w.secondSource()->rowCount(), 1);
+  });
+  EXPECT_EQ(tableRows("Tables/Chosen.DBF"), QStringList{"Smithson|Rome|12"});
+}
+
 }  // namespace
 }  // namespace vh::corpus
