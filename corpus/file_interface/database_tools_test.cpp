@@ -470,6 +470,27 @@ TEST_F(TableToolsTest, AFilterValueIsOneLine) {
 
 // The widths file keeps the width of a column put out of view by "&Fields
 // for view", so that the column has it again when it is shown.
+// A window that shows no table has no widths to store: the one widths
+// file of all tables keeps the widths stored before.
+TEST_F(TableToolsTest, SavingWidthsWithoutATableKeepsTheStoredWidths) {
+  loadTables();
+  databaseSession() = DatabaseSession();
+  QByteArray damaged = readFile("Tables/a.dbf");
+  damaged[8] = char(0xFF);
+  writeFile("Tables/damaged.dbf", damaged);
+  writeFile("Varnholt.CLW", "1500\r\n2500\r\n");
+  bool opened = false;
+  openTable("Tables/damaged.dbf", [&](frmDataBase &w) {
+    opened = !w.tableOpen();
+    prompts().clear();
+    w.action("mnuDisplay_SaveWidths")->trigger();
+  });
+  databaseSession() = DatabaseSession();
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  EXPECT_EQ(readFile("Varnholt.CLW"), "1500\r\n2500\r\n");
+}
+
 TEST_F(TableToolsTest, SavedWidthsKeepAHiddenColumnsWidth) {
   loadTables();
   databaseSession() = DatabaseSession();

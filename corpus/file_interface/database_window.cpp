@@ -612,6 +612,9 @@ void frmDataBase::applyStoredWidths() {
 }
 
 void frmDataBase::SaveColumnWidths() {
+  // One file keeps the widths of every table: without a table shown there
+  // are no widths to put in place of the stored ones.
+  if (!source_) return;
   const QString path = columnWidthsFilePath();
   QList<double> widths;
   QTableView *view = grdDataGrid->view();
