@@ -23,6 +23,7 @@
 #include "common/database_windows/table_source.h"
 #include "common/database_windows/table_structure.h"
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/suite_paths.h"
@@ -31,6 +32,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "corpus/file_interface/database_window.h"
 #include "corpus/frame/corpus_file_dialog.h"
+#include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/frame/string_find_window.h"
 
@@ -325,6 +327,11 @@ void frmDataBase::ShowHelp() {
   if (textShown()) return;
   if (HelpPath.isEmpty() || !QFileInfo(HelpPath).isFile()) {
     ShowCannotLocate(HelpPath);
+    return;
+  }
+  const auto drive = driveOfPath(HelpPath);
+  if (drive && drive->type == DriveType::CdRom) {
+    warnFileOnCdRom(HelpPath);
     return;
   }
   QFile file(HelpPath);

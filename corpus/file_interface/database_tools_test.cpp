@@ -156,6 +156,34 @@ TEST_F(TableToolsTest, ProportionalColumnsFitTheWindow) {
   });
 }
 
+// The help text is not read from a CD-ROM drive: the CD-ROM warning names
+// it and the help panel stays away.
+TEST_F(TableToolsTest, HelpOnACdRomIsNotRead) {
+  loadTables();
+  writeFile("DATABASE.TIP", "Tips for the table window\r\n");
+  Drive root;
+  root.letter = QChar('C');
+  root.root = "/";
+  Drive cd;
+  cd.letter = QChar('E');
+  cd.root = folder();
+  cd.type = DriveType::CdRom;
+  bool shown = true;
+  open([&](frmDataBase &w) {
+    w.HelpPath = path("DATABASE.TIP");
+    setDriveTableOverride({root, cd});
+    prompts().clear();
+    QTest::keyClick(w.grdDataGrid->view(), Qt::Key_F1);
+    clearDriveTableOverride();
+    shown = w.FrameHelp->isVisible();
+  });
+  clearDriveTableOverride();
+  EXPECT_FALSE(shown);
+  ASSERT_EQ(messages().size(), 1) << messages().join("|").toStdString();
+  EXPECT_TRUE(messages()[0].startsWith("This file appears to be on a CD-ROM ( Drive: E: )")) << messages()[0].toStdString();
+  EXPECT_TRUE(messages()[0].contains("DATABASE.TIP"));
+}
+
 TEST_F(TableToolsTest, HelpShowsTheTipsFileOrSaysItIsMissing) {
   loadTables();
   open([&](frmDataBase &w) {
