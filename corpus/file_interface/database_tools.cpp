@@ -275,9 +275,7 @@ void frmDataBase::ShowText() {
   TextChanged = 0;
   FrameText->findChild<QLabel *>(QStringLiteral("lblTextCaption"))->setText(TextFilePath);
   setWindowState(windowState() | Qt::WindowMaximized);
-  FrameText->setGeometry(0, height() / 2, width(), height() - height() / 2);
   FrameText->show();
-  FrameText->raise();
   rtfText->setFocus();
 }
 

@@ -158,6 +158,34 @@ TEST_F(TableToolsTest, ProportionalColumnsFitTheWindow) {
 
 // The help text is not read from a CD-ROM drive: the CD-ROM warning names
 // it and the help panel stays away.
+// The table's text stands below the grid, which makes room for it, across
+// the whole window, also once the window has been made larger.
+TEST_F(TableToolsTest, TheTextStandsBelowTheShortenedGridAcrossTheWindow) {
+  loadTables();
+  writeFile("Tables/a.RTF", "{\\rtf1\\ansi Notes.\\par}");
+  QStringList problems;
+  open([&](frmDataBase &w) {
+    w.action("mnuText")->trigger();
+    ASSERT_TRUE(w.FrameText->isVisible());
+    for (QSize size : {QSize(900, 640), QSize(1200, 760)}) {
+      w.showNormal();
+      w.resize(size);
+      QApplication::processEvents();
+      const QRect grid = w.grdDataGrid->geometry(), text = w.FrameText->geometry();
+      if (grid.bottom() >= text.top())
+        problems << QStringLiteral("the grid reaches under the text at %1x%2").arg(size.width()).arg(size.height());
+      if (text.width() < w.width() - 4)
+        problems << QStringLiteral("the text is %1 of %2 wide").arg(text.width()).arg(w.width());
+      if (text.bottom() > w.height() || text.height() < w.height() / 3)
+        problems << QStringLiteral("the text stands at %1..%2 in %3").arg(text.top()).arg(text.bottom()).arg(w.height());
+    }
+    w.cmdTextHide->click();
+    QApplication::processEvents();
+    EXPECT_GE(w.grdDataGrid->geometry().bottom(), w.height() - 4);
+  });
+  EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+}
+
 TEST_F(TableToolsTest, HelpOnACdRomIsNotRead) {
   loadTables();
   writeFile("DATABASE.TIP", "Tips for the table window\r\n");
