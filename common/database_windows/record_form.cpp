@@ -358,6 +358,11 @@ void frmFullScreen::Find() {
   GoToRecordNumber(row + 1);
 }
 
+void frmFullScreen::done(int result) {
+  if (!Update()) return;
+  QDialog::done(result);
+}
+
 void frmFullScreen::FocusField(int index) {
   if (index < 0 || index >= txtFieldData.size()) return;
   for (QLineEdit *box : txtFieldData) box->setStyleSheet(QString());

@@ -87,6 +87,9 @@ class frmFullScreen : public QDialog, public ModalDriver<frmFullScreen> {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+  // Leaving the form saves a changed record first; one the table cannot
+  // take keeps the form open with its values.
+  void done(int result) override;
 
  private:
   void buildFields();

@@ -77,7 +77,11 @@ void frmDataBase::CopySelectedRecords() {
       SecondTableName.clear();
       return;
     }
-    if (answer->compare(CurrentDbTable, Qt::CaseInsensitive) == 0) {
+    // A name that becomes the open table's own once given ".DBF" is the
+    // same name too.
+    const QString name = extractionTableName(*answer);
+    if (answer->compare(CurrentDbTable, Qt::CaseInsensitive) == 0 ||
+        name.compare(CurrentDbTable, Qt::CaseInsensitive) == 0) {
       msgBox(QStringLiteral("New and original database names are the same.\r\n\r\nOriginal\t") + CurrentDbTable +
                  QStringLiteral("\r\nNew copy\t") + *answer + QStringLiteral("\r\n"),
              mb::OkOnly | mb::Information);
@@ -86,14 +90,12 @@ void frmDataBase::CopySelectedRecords() {
     }
     // A name with a folder part would put the copy elsewhere, or write
     // through a path the user did not mean.
-    const QString name = extractionTableName(*answer);
     if (name.isEmpty()) {
       msgBox(QStringLiteral("Do not enter a drive or directory:\r\n\r\n") + *answer, mb::OkOnly | mb::Exclamation);
       SecondTableName = *answer;
       continue;
     }
     SecondTableName = name;
-    if (name.compare(CurrentDbTable, Qt::CaseInsensitive) == 0) continue;
     const QString target = QDir(CurrentDbFolder).filePath(name);
     if (!QFileInfo::exists(target)) break;
     if (QFileInfo(target).isDir()) {
@@ -152,6 +154,12 @@ void frmDataBase::CopySelectedRecords() {
 
 void frmDataBase::OpenSecondDatabase() {
   if (SecondTableName.isEmpty()) return;
+  // The table shown already is held by this window, which would refuse it
+  // as in use: it is let go first (its pending row written) and opened anew.
+  if (secondSource_) {
+    HideSecondDatabase();
+    if (secondSource_) return;
+  }
   const QString path = QDir(CurrentDbFolder).filePath(SecondTableName);
   dbase::Problem problem;
   auto table = dbase::Table::open(path, dbase::Table::Mode::Exclusive, &problem);

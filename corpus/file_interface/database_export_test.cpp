@@ -198,5 +198,43 @@ TEST_F(TableExportTest, AReportFormExportEscapesValuesAndCancelAtTheFormQuestion
   EXPECT_EQ(asked.last().filter, "RTF files (*.rtf)|*.rtf");
 }
 
+// The second table shown already is shown again, not refused as a table in
+// use by another program: the window itself holds it.
+TEST_F(TableExportTest, ViewingTheSecondTableWhileItIsShownShowsItAgain) {
+  loadTables();
+  openTable("Tables/a.dbf", [&](frmDataBase &w) {
+    w.grdDataGrid->SelBookmarksAdd(w.source()->bookmark(1));
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueInput(QString("Chosen"));
+    w.action("mnuCopy_Selected")->trigger();
+    ASSERT_TRUE(w.FrameClone->isVisible());
+    prompts().clear();
+    w.action("mnuCopy_ViewSecond")->trigger();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+    EXPECT_TRUE(w.FrameClone->isVisible());
+    ASSERT_TRUE(w.secondSource());
+    EXPECT_EQ(w.secondSource()->rowCount(), 1);
+  });
+  EXPECT_EQ(tableRows("Tables/Chosen.DBF"), QStringList{"Smithson|Rome|12"});
+}
+
+// A name that is the open table's once given ".DBF" is refused as the same
+// name, in the same words.
+TEST_F(TableExportTest, ACopyNameThatBecomesTheTablesOwnIsSaidToBeTheSame) {
+  loadTables();
+  openTable("Tables/a.dbf", [&](frmDataBase &w) {
+    w.grdDataGrid->SelBookmarksAdd(w.source()->bookmark(0));
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueInput(QString("A"));
+    prompts().queueInput(QString());
+    w.action("mnuCopy_Selected")->trigger();
+    EXPECT_FALSE(w.FrameClone->isVisible());
+  });
+  EXPECT_TRUE(messages().contains("New and original database names are the same.\r\n\r\nOriginal\ta.dbf\r\nNew "
+                                  "copy\tA\r\n"))
+      << messages().join("|").toStdString();
+  EXPECT_EQ(tableRows("Tables/a.dbf").size(), 3);
+}
+
 }  // namespace
 }  // namespace vh::corpus

@@ -23,6 +23,7 @@
 #include "common/database_windows/table_source.h"
 #include "common/database_windows/table_structure.h"
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/suite_paths.h"
@@ -31,6 +32,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "corpus/file_interface/database_window.h"
 #include "corpus/frame/corpus_file_dialog.h"
+#include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/frame/string_find_window.h"
 
@@ -123,9 +125,9 @@ void frmDataBase::buildToolFrames() {
           [this] { frmQuickStringFind::showFor(*rtfText, FindTargetKind::TableText, settings_, this); });
   connect(cmdTextHide, &QPushButton::clicked, this, &frmDataBase::HideText);
   connect(cmdTextSave, &QPushButton::clicked, this, &frmDataBase::SaveTextAs);
-  connect(rtfText, &TextControl::KeyPress, this, [this](int &code) {
-    if (code != ' ') TextChanged = 1;
-  });
+  // Whatever alters the text marks it, a blank or a paste from the text's
+  // own menu as much as a typed letter, so that it is never dropped unasked.
+  connect(rtfText, &TextControl::Change, this, [this] { TextChanged = 1; });
   connect(rtfText, &TextControl::KeyDown, this, [this](int &key, int &shift) {
     const bool ctrl = shift & 2;
     if (ctrl && (key == 'X' || key == 'V')) TextChanged = 1;
@@ -273,9 +275,7 @@ void frmDataBase::ShowText() {
   TextChanged = 0;
   FrameText->findChild<QLabel *>(QStringLiteral("lblTextCaption"))->setText(TextFilePath);
   setWindowState(windowState() | Qt::WindowMaximized);
-  FrameText->setGeometry(0, height() / 2, width(), height() - height() / 2);
   FrameText->show();
-  FrameText->raise();
   rtfText->setFocus();
 }
 
@@ -325,6 +325,11 @@ void frmDataBase::ShowHelp() {
   if (textShown()) return;
   if (HelpPath.isEmpty() || !QFileInfo(HelpPath).isFile()) {
     ShowCannotLocate(HelpPath);
+    return;
+  }
+  const auto drive = driveOfPath(HelpPath);
+  if (drive && drive->type == DriveType::CdRom) {
+    warnFileOnCdRom(HelpPath);
     return;
   }
   QFile file(HelpPath);

@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -155,6 +156,62 @@ TEST_F(TableToolsTest, ProportionalColumnsFitTheWindow) {
   });
 }
 
+// The help text is not read from a CD-ROM drive: the CD-ROM warning names
+// it and the help panel stays away.
+// The table's text stands below the grid, which makes room for it, across
+// the whole window, also once the window has been made larger.
+TEST_F(TableToolsTest, TheTextStandsBelowTheShortenedGridAcrossTheWindow) {
+  loadTables();
+  writeFile("Tables/a.RTF", "{\\rtf1\\ansi Notes.\\par}");
+  QStringList problems;
+  open([&](frmDataBase &w) {
+    w.action("mnuText")->trigger();
+    ASSERT_TRUE(w.FrameText->isVisible());
+    for (QSize size : {QSize(900, 640), QSize(1200, 760)}) {
+      w.showNormal();
+      w.resize(size);
+      QApplication::processEvents();
+      const QRect grid = w.grdDataGrid->geometry(), text = w.FrameText->geometry();
+      if (grid.bottom() >= text.top())
+        problems << QStringLiteral("the grid reaches under the text at %1x%2").arg(size.width()).arg(size.height());
+      if (text.width() < w.width() - 4)
+        problems << QStringLiteral("the text is %1 of %2 wide").arg(text.width()).arg(w.width());
+      if (text.bottom() > w.height() || text.height() < w.height() / 3)
+        problems << QStringLiteral("the text stands at %1..%2 in %3").arg(text.top()).arg(text.bottom()).arg(w.height());
+    }
+    w.cmdTextHide->click();
+    QApplication::processEvents();
+    EXPECT_GE(w.grdDataGrid->geometry().bottom(), w.height() - 4);
+  });
+  EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+}
+
+TEST_F(TableToolsTest, HelpOnACdRomIsNotRead) {
+  loadTables();
+  writeFile("DATABASE.TIP", "Tips for the table window\r\n");
+  Drive root;
+  root.letter = QChar('C');
+  root.root = "/";
+  Drive cd;
+  cd.letter = QChar('E');
+  cd.root = folder();
+  cd.type = DriveType::CdRom;
+  bool shown = true;
+  open([&](frmDataBase &w) {
+    w.HelpPath = path("DATABASE.TIP");
+    setDriveTableOverride({root, cd});
+    prompts().clear();
+    QTest::keyClick(w.grdDataGrid->view(), Qt::Key_F1);
+    clearDriveTableOverride();
+    shown = w.FrameHelp->isVisible();
+  });
+  clearDriveTableOverride();
+  EXPECT_FALSE(shown);
+  ASSERT_EQ(messages().size(), 1) << messages().join("|").toStdString();
+  EXPECT_TRUE(messages()[0].startsWith("This file appears to be on a CD-ROM ( Drive: E: )")) << messages()[0].toStdString();
+  EXPECT_TRUE(messages()[0].contains("DATABASE.TIP"));
+}
+
 TEST_F(TableToolsTest, HelpShowsTheTipsFileOrSaysItIsMissing) {
   loadTables();
   open([&](frmDataBase &w) {
@@ -207,6 +264,41 @@ TEST_F(TableToolsTest, TheTablesTextIsShownSavedAndNotGivenUpWhenASaveFails) {
   const QString saved = QString::fromLatin1(readFile("Tables/a notes.txt"));
   EXPECT_TRUE(saved.contains("Notes on the people.")) << saved.toStdString();
   EXPECT_FALSE(saved.contains("\\rtf"));
+}
+
+// Every alteration of the table's text counts, a typed blank or a paste
+// from the text's own menu too: leaving the text asks before it is dropped.
+TEST_F(TableToolsTest, AnyAlterationOfTheTextIsAskedAboutBeforeItIsDropped) {
+  loadTables();
+  writeFile("Tables/a.RTF", "{\\rtf1\\ansi Notes.\\par}");
+  QStringList said;
+  open([&](frmDataBase &w) {
+    w.action("mnuText")->trigger();
+    ASSERT_TRUE(w.FrameText->isVisible());
+    EXPECT_EQ(w.TextChanged, 0);
+    QTest::keyClick(w.rtfText->editor(), Qt::Key_Space);
+    prompts().clear();
+    prompts().queueAnswer(mb::Cancel);
+    w.cmdTextHide->click();
+    said = messages();
+    EXPECT_TRUE(w.FrameText->isVisible());
+    prompts().queueAnswer(mb::No);
+    w.cmdTextHide->click();
+    EXPECT_FALSE(w.FrameText->isVisible());
+    w.action("mnuText")->trigger();
+    ASSERT_TRUE(w.FrameText->isVisible());
+    EXPECT_EQ(w.TextChanged, 0);
+    QApplication::clipboard()->setText("Pasted.");
+    w.rtfText->editor()->paste();
+    EXPECT_EQ(w.TextChanged, 1);
+    prompts().queueAnswer(mb::No);
+    w.cmdTextHide->click();
+    EXPECT_FALSE(w.FrameText->isVisible());
+  });
+  const QString question = path("Tables/a.RTF").toUpper() +
+                           "\r\n\r\nThis text has been altered. Save it to disk?\r\n";
+  EXPECT_EQ(said, QStringList{question});
+  EXPECT_EQ(messages().count(question), 3) << messages().join("|").toStdString();
 }
 
 }  // namespace
@@ -434,6 +526,27 @@ TEST_F(TableToolsTest, AFilterValueIsOneLine) {
 
 // The widths file keeps the width of a column put out of view by "&Fields
 // for view", so that the column has it again when it is shown.
+// A window that shows no table has no widths to store: the one widths
+// file of all tables keeps the widths stored before.
+TEST_F(TableToolsTest, SavingWidthsWithoutATableKeepsTheStoredWidths) {
+  loadTables();
+  databaseSession() = DatabaseSession();
+  QByteArray damaged = readFile("Tables/a.dbf");
+  damaged[8] = char(0xFF);
+  writeFile("Tables/damaged.dbf", damaged);
+  writeFile("Varnholt.CLW", "1500\r\n2500\r\n");
+  bool opened = false;
+  openTable("Tables/damaged.dbf", [&](frmDataBase &w) {
+    opened = !w.tableOpen();
+    prompts().clear();
+    w.action("mnuDisplay_SaveWidths")->trigger();
+  });
+  databaseSession() = DatabaseSession();
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  EXPECT_EQ(readFile("Varnholt.CLW"), "1500\r\n2500\r\n");
+}
+
 TEST_F(TableToolsTest, SavedWidthsKeepAHiddenColumnsWidth) {
   loadTables();
   databaseSession() = DatabaseSession();

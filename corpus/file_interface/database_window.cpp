@@ -242,6 +242,10 @@ frmDataBase::frmDataBase(CorpusSettings &settings, FontDialogState &fonts, const
   layout->addWidget(grdDataGrid, 1);
   buildMenus();
   buildFrames();
+  // The table's text takes the lower part of the window while it is shown,
+  // the grid making room above it; hidden, it takes no room.
+  layout->addWidget(FrameText, 1);
+  FrameText->hide();
   connect(grdDataGrid, &Grid::DblClick, this, [this](int, int) { ShowIndexCard(); });
   grdDataGrid->view()->installEventFilter(this);
   SharedWindowKeys::install(this);
@@ -612,6 +616,9 @@ void frmDataBase::applyStoredWidths() {
 }
 
 void frmDataBase::SaveColumnWidths() {
+  // One file keeps the widths of every table: without a table shown there
+  // are no widths to put in place of the stored ones.
+  if (!source_) return;
   const QString path = columnWidthsFilePath();
   QList<double> widths;
   QTableView *view = grdDataGrid->view();

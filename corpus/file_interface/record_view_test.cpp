@@ -224,5 +224,47 @@ TEST_F(RecordViewTest, ANumberWiderThanItsFieldIsRefused) {
   EXPECT_EQ(tableRows("Tables/a.dbf").value(0), "Smith|Bonn|123");
 }
 
+// A value typed into the form is kept when the form is left straight after,
+// by "E&xit", Escape or the close box, as when the user pages on; one the
+// field cannot take keeps the form open with its message.
+TEST_F(RecordViewTest, LeavingTheFormKeepsTheTypedValue) {
+  loadTables();
+  QStringList said;
+  bool stayedOpen = false;
+  browse("Tables/a.dbf", [&](frmFullScreen &f) {
+    f.cmdEdit->click();
+    f.FocusField(2);
+    f.txtFieldData[2]->selectAll();
+    QTest::keyClicks(f.txtFieldData[2], "4x");
+    prompts().clear();
+    f.cmdExit->click();
+    stayedOpen = f.isVisible();
+    said = messages();
+    f.txtFieldData[2]->selectAll();
+    QTest::keyClicks(f.txtFieldData[2], "41");
+    f.cmdExit->click();
+  });
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(said, QStringList{"Only numeric data allowed in this field !"});
+  EXPECT_EQ(tableRows("Tables/a.dbf").value(0), "Smith|Bonn|41");
+  browse("Tables/a.dbf", [&](frmFullScreen &f) {
+    f.cmdNext->click();
+    f.cmdEdit->click();
+    f.FocusField(1);
+    f.txtFieldData[1]->selectAll();
+    QTest::keyClicks(f.txtFieldData[1], "Paris");
+    QTest::keyClick(f.txtFieldData[1], Qt::Key_Escape);
+  });
+  EXPECT_EQ(tableRows("Tables/a.dbf").value(1), "Smithson|Paris|12");
+  browse("Tables/a.dbf", [&](frmFullScreen &f) {
+    f.cmdLast->click();
+    f.cmdEdit->click();
+    f.FocusField(1);
+    f.txtFieldData[1]->selectAll();
+    QTest::keyClicks(f.txtFieldData[1], "Lima");
+  });
+  EXPECT_EQ(tableRows("Tables/a.dbf").value(2), "SMITH|Lima|50");
+}
+
 }  // namespace
 }  // namespace vh::corpus
