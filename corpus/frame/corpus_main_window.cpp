@@ -436,7 +436,10 @@ void CorpusMainWindow::openDataset() {
   StartChoice = 0;
   FileDisplayMode = 0;
   askWhatToLoad();
-  if (StartChoice == -1) return openFromRecentList();
+  if (StartChoice == -1) {
+    openFromRecentList();
+    return keepShownCorpusUnlessReplaced(replacedBefore, shownCorpus, shownMode);
+  }
   // The corpus on show stays until another one is read, so a cancelled
   // choice keeps it.  A built-in dataset chosen here is loaded as at
   // start-up rather than answered with a file dialog the user did not ask
@@ -454,7 +457,10 @@ void CorpusMainWindow::openDatasetAnew() {
   const QString shownCorpus = currentCorpus();
   StartChoice = 0;
   askWhatToLoad();
-  if (StartChoice == -1) return openFromRecentList();
+  if (StartChoice == -1) {
+    openFromRecentList();
+    return keepShownCorpusUnlessReplaced(replacedBefore, shownCorpus, shownMode);
+  }
   if (isBuiltInChoice(SampleChoice) ? loadBuiltInDataset(SampleChoice) : loadDataset(true, false)) recent.add(currentCorpus());
   keepShownCorpusUnlessReplaced(replacedBefore, shownCorpus, shownMode);
   showDisplayMode();
