@@ -684,6 +684,11 @@ bool CorpusMainWindow::loadDataset(bool askForFile, bool useCurrentCorpus) {
   // earlier direct load no longer decide what F4, F5 and F11 act on.
   StartChoice = 0;
   DirectLoadMode = shownDirectLoadMode_ = 0;
+  // A dataset is shown as its tree, whatever display the texts before had.
+  if (FileDisplayMode != 0) {
+    FileDisplayMode = 0;
+    showDisplayMode();
+  }
   if (NodeTable_.valid(1)) {
     const QString first = resolveListedPath(BaseFolder, NodeTable_.at(1).FileName);
     if (isTextDocumentName(first, TextExtension)) showNodeFile(1);

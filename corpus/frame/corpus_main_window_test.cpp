@@ -1337,5 +1337,33 @@ TEST_F(CorpusMainWindowTest, LeavingTheRecentListOfTheLoadChoiceKeepsTheCorpusOn
   EXPECT_EQ(v.currentCorpus(), path("Sample/ZRN.VHX"));
 }
 
+TEST_F(CorpusMainWindowTest, ADatasetLoadedFromTheListDisplayEndsInTheTree) {
+  CorpusMainWindow w;
+  w.startUp({});
+  showAndActivate(w);
+  const QString letters = path("Sample/letters");
+  dialogAnswer = {letters + "/harbour_letter.txt", letters + "/garden_note.txt"};
+  w.menuAction(QStringLiteral("&Load text file(s) directly"))->trigger();
+  ASSERT_EQ(w.NodeCount, 2);
+  ASSERT_EQ(w.FileDisplayMode, 1);
+  w.recent.add(path("Sample/ZRN.VHX"));
+  recentAnswer = [](RecentCorporaWindow &r) { r.OpenSelected(); };
+  QTest::keyClick(&w, Qt::Key_F5);
+  ASSERT_EQ(w.NodeCount, 18);
+  EXPECT_EQ(w.FileDisplayMode, 0);
+  EXPECT_TRUE(w.tree()->isVisible());
+  EXPECT_FALSE(w.fileList()->isVisible());
+
+  // The list display of a dataset, then the tool bar's load choice.
+  w.toggleTreeListDisplay();
+  ASSERT_EQ(w.FileDisplayMode, 1);
+  askLoad = [](AskLoadDialog &d) { d.selectButton()->click(); };
+  dialogAnswer = {path("Sample/ZRN.VHX")};
+  w.toolButton(QStringLiteral("btnFileOpenSet"))->click();
+  EXPECT_EQ(w.FileDisplayMode, 0);
+  EXPECT_TRUE(w.tree()->isVisible());
+  EXPECT_FALSE(w.fileList()->isVisible());
+}
+
 }  // namespace
 }  // namespace vh::corpus
