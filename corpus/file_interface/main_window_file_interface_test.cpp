@@ -127,26 +127,26 @@ TEST_F(MainWindowWiringTest, DatasetsAreLoadedAndListsSavedThroughTheOwnFileInte
   EXPECT_EQ(w.FileDisplayMode, 1);
   EXPECT_EQ(w.DirectLoadFolder, letters);
 
+  // The list is saved through the standard save dialog, which asks before
+  // it replaces a file; the own interface stays shut.
   prompts().clear();
-  drive = [&](frmMyGetFile &f) {
-    f.goToFolder(letters);
-    f.txtInputLine->setText("pair.vhx");
-    f.cmdOk->click();
-  };
+  dialogAnswer = {letters + "/pair.vhx"};
   w.saveListToDisk();
-  EXPECT_EQ(ownShown, 3);
-  EXPECT_TRUE(asked.isEmpty());
+  EXPECT_EQ(ownShown, 2);
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(asked[0].title, "Save file list to disk");
   EXPECT_TRUE(readFile(letters + "/pair.vhx").contains("garden_note.txt"));
   EXPECT_EQ(w.LastDatasetName, "pair");
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.contains("\tpair.vhx"));
+  asked.clear();
 
   // Switched off, the standard dialog answers and the own interface stays shut.
   w.settings.set(line::NoOwnFileInterface, 1);
   dialogAnswer = {path("Sample/ZRN.VHX")};
   askLoad = [](AskLoadDialog &d) { d.selectButton()->click(); };
   w.openDataset();
-  EXPECT_EQ(ownShown, 3);
+  EXPECT_EQ(ownShown, 2);
   EXPECT_EQ(asked.size(), 1);
   EXPECT_EQ(w.NodeCount, 18);
 }

@@ -442,7 +442,10 @@ void CorpusMainWindow::openDataset() {
   StartChoice = 0;
   FileDisplayMode = 0;
   askWhatToLoad();
-  if (StartChoice == -1) return openFromRecentList();
+  if (StartChoice == -1) {
+    openFromRecentList();
+    return keepShownCorpusUnlessReplaced(replacedBefore, shownCorpus, shownMode);
+  }
   // The corpus on show stays until another one is read, so a cancelled
   // choice keeps it.  A built-in dataset chosen here is loaded as at
   // start-up rather than answered with a file dialog the user did not ask
@@ -460,7 +463,10 @@ void CorpusMainWindow::openDatasetAnew() {
   const QString shownCorpus = currentCorpus();
   StartChoice = 0;
   askWhatToLoad();
-  if (StartChoice == -1) return openFromRecentList();
+  if (StartChoice == -1) {
+    openFromRecentList();
+    return keepShownCorpusUnlessReplaced(replacedBefore, shownCorpus, shownMode);
+  }
   if (isBuiltInChoice(SampleChoice) ? loadBuiltInDataset(SampleChoice) : loadDataset(true, false)) recent.add(currentCorpus());
   keepShownCorpusUnlessReplaced(replacedBefore, shownCorpus, shownMode);
   showDisplayMode();
@@ -684,6 +690,11 @@ bool CorpusMainWindow::loadDataset(bool askForFile, bool useCurrentCorpus) {
   // earlier direct load no longer decide what F4, F5 and F11 act on.
   StartChoice = 0;
   DirectLoadMode = shownDirectLoadMode_ = 0;
+  // A dataset is shown as its tree, whatever display the texts before had.
+  if (FileDisplayMode != 0) {
+    FileDisplayMode = 0;
+    showDisplayMode();
+  }
   if (NodeTable_.valid(1)) {
     const QString first = resolveListedPath(BaseFolder, NodeTable_.at(1).FileName);
     if (isTextDocumentName(first, TextExtension)) showNodeFile(1);

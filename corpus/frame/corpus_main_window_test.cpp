@@ -401,7 +401,8 @@ TEST_F(CorpusMainWindowTest, LoadChoiceAtTheFirstActivation) {
   w.openDatasetAnew();
   EXPECT_EQ(asked.size(), 1);
   EXPECT_EQ(w.StartChoice, -1);
-  EXPECT_EQ(w.currentCorpus(), "");
+  // Left without a choice, the corpus on show stays the current one.
+  EXPECT_EQ(w.currentCorpus(), path("Sample/ZRN.VHX"));
   EXPECT_EQ(recentShown, 1);  // the recent corpora list came up and was left
 
   // A last corpus that is gone cannot be chosen.
@@ -1392,6 +1393,62 @@ TEST_F(CorpusMainWindowTest, TheTextsOfADatasetShowInTheFontItsHeaderNames) {
   w.clickNode(3);
   EXPECT_EQ(w.textPane()->editor()->font().family(), "Courier New");
   EXPECT_EQ(w.textPane()->editor()->font().pointSize(), 14);
+}
+
+TEST_F(CorpusMainWindowTest, LeavingTheRecentListOfTheLoadChoiceKeepsTheCorpusOnShow) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  askLoad = [](AskLoadDialog &d) { d.recentButton()->click(); };
+  w.menuAction(QStringLiteral("&Open a dataset"))->trigger();
+  EXPECT_EQ(recentShown, 1);
+  EXPECT_EQ(w.NodeCount, 18);
+  EXPECT_EQ(w.currentCorpus(), path("Sample/ZRN.VHX"));
+  w.toolButton(QStringLiteral("btnFileOpenSet"))->click();
+  EXPECT_EQ(recentShown, 2);
+  EXPECT_EQ(w.currentCorpus(), path("Sample/ZRN.VHX"));
+  // The next start offers it as the last session's corpus.
+  w.confirmExit = [] { return true; };
+  w.close();
+  CorpusSettings again;
+  again.read(CorpusSettings::defaultPath(), false);
+  EXPECT_EQ(again.text(line::CurrentCorpus), path("Sample/ZRN.VHX"));
+
+  // A corpus chosen there that is gone leaves the one on show current too.
+  CorpusMainWindow v;
+  startOnSample(v);
+  v.recent.add(path("gone.vhx"));
+  recentAnswer = [](RecentCorporaWindow &r) { r.OpenSelected(); };
+  v.menuAction(QStringLiteral("&Open a dataset"))->trigger();
+  EXPECT_EQ(v.NodeCount, 18);
+  EXPECT_EQ(v.currentCorpus(), path("Sample/ZRN.VHX"));
+}
+
+TEST_F(CorpusMainWindowTest, ADatasetLoadedFromTheListDisplayEndsInTheTree) {
+  CorpusMainWindow w;
+  w.startUp({});
+  showAndActivate(w);
+  const QString letters = path("Sample/letters");
+  dialogAnswer = {letters + "/harbour_letter.txt", letters + "/garden_note.txt"};
+  w.menuAction(QStringLiteral("&Load text file(s) directly"))->trigger();
+  ASSERT_EQ(w.NodeCount, 2);
+  ASSERT_EQ(w.FileDisplayMode, 1);
+  w.recent.add(path("Sample/ZRN.VHX"));
+  recentAnswer = [](RecentCorporaWindow &r) { r.OpenSelected(); };
+  QTest::keyClick(&w, Qt::Key_F5);
+  ASSERT_EQ(w.NodeCount, 18);
+  EXPECT_EQ(w.FileDisplayMode, 0);
+  EXPECT_TRUE(w.tree()->isVisible());
+  EXPECT_FALSE(w.fileList()->isVisible());
+
+  // The list display of a dataset, then the tool bar's load choice.
+  w.toggleTreeListDisplay();
+  ASSERT_EQ(w.FileDisplayMode, 1);
+  askLoad = [](AskLoadDialog &d) { d.selectButton()->click(); };
+  dialogAnswer = {path("Sample/ZRN.VHX")};
+  w.toolButton(QStringLiteral("btnFileOpenSet"))->click();
+  EXPECT_EQ(w.FileDisplayMode, 0);
+  EXPECT_TRUE(w.tree()->isVisible());
+  EXPECT_FALSE(w.fileList()->isVisible());
 }
 
 }  // namespace

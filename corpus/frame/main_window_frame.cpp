@@ -534,12 +534,15 @@ void CorpusMainWindow::openFromRecentList() {
   RecentCorporaWindow window(recent, this, &settings, &fileDialog);
   window.run();
   if (window.dialogResult() == 1) {
+    const int replacedBefore = datasetsReplaced_, shownMode = FileDisplayMode;
+    const QString shownCorpus = currentCorpus();
     settings.set(line::CurrentCorpus, window.recentChoice());
     // What is loaded now is this dataset, whatever the load choice said
     // before.
     StartChoice = 0;
     DirectLoadMode = 0;
     loadDataset(false, true);
+    keepShownCorpusUnlessReplaced(replacedBefore, shownCorpus, shownMode);
     showDisplayMode();
   } else if (window.dialogResult() == 99) {
     openDatasetAnew();
