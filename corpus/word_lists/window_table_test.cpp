@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "common/testing/layout_check.h"
+#include "corpus/browser/corpus_browser.h"
+#include "corpus/frame/about_window.h"
+#include "corpus/frame/faq_window.h"
+#include "corpus/frame/help_tips_window.h"
+#include "corpus/frame/main_window_commands.h"
 #include "corpus/file_interface/custom_function.h"
 #include "corpus/file_interface/database_wiring.h"
 #include "corpus/file_interface/file_info_window.h"
@@ -95,6 +100,60 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("last statistics"), command("LastStatistics")},
   }));
   Host::install(nullptr);
+}
+
+// Every item of the main window, of its help tips, context menus and keys
+// reaches a handler in the program as main() wires it, so that none of them
+// answers "not available".
+TEST_F(WindowTable, EveryCommandOfTheMainWindowAndItsHelpTipsHasAHandler) {
+  installProgramInputBox();
+  installProgramSmallWindows();
+  installOwnFileInterface();
+  CorpusMainWindow window;
+  CorpusHost host(window);
+  Host::install(&host);
+  installCheckedFiles(window);
+  installStorageArea(window);
+  installInternalEditor(window);
+  installCalculationOptions(window);
+  installSettingsWindow(window);
+  installOpenWith(window);
+  installSearchWiring(window);
+  installQuickSearchWiring(window);
+  installWordListWiring(window);
+  installConcordanceWiring(window);
+  installKeynessWiring(window);
+  installClusterWiring(window);
+  installNodeFilesWiring(window);
+  installCustomFunctionWiring(window);
+  installHyperlinksWiring(window);
+  installFieldListWiring(window);
+  installLinkWindowWiring(window);
+  installQuickMakeCommand(window);
+  installBrowserWiring(window);
+  installAboutWiring(window);
+  installFaqWiring(window);
+  installDatabaseWiring(window);
+  installFileInfoWiring(window);
+
+  QStringList ids;
+  for (const MenuSpec &m : mainMenus()) {
+    if (!m.command.isEmpty()) ids << m.command;
+    for (const MenuItemSpec &i : m.items) ids << i.command;
+  }
+  for (const ToolButtonSpec &b : toolbarButtons()) ids << b.command;
+  for (const SideBarItem &i : sideBarItems()) ids << i.command;
+  for (const KeyCommand &k : mainWindowKeys()) ids << k.command;
+  for (const KeyCommand &k : paneKeys()) ids << k.command;
+  for (const KeyCommand &k : textPaneKeys()) ids << k.command;
+  for (const HelpTipsItem &i : helpTipsItems()) ids << i.command;
+  for (int code = 1; code <= 13; ++code) ids << treePopupCommand(code);
+  for (int code = 20; code <= 28; ++code) ids << textPopupCommand(code);
+  ids.removeDuplicates();
+  for (const QString &id : std::as_const(ids))
+    EXPECT_TRUE(CorpusCommands::shared().has(id)) << id.toStdString();
+  Host::install(nullptr);
+  CorpusCommands::shared().clearProvided();
 }
 
 }  // namespace
