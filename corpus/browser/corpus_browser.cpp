@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "common/core/window_placement.h"
+#include "common/platform/system/units.h"
 #include "common/browser_window/browser_window.h"
 #include "corpus/frame/corpus_file_dialog.h"
 #include "corpus/frame/corpus_main_window.h"
@@ -20,6 +21,7 @@ namespace browserline {
 inline constexpr int HomeAddress = 70, Left = 327, Top = 328, Width = 329, Height = 330;
 }
 constexpr int kHtmlFileMode = 10;
+constexpr int kLeastWidth = 8400, kLeastHeight = 6000;  // twips
 
 void showBrowser(CorpusMainWindow &w, const QString &page, int anchor) {
   CorpusSettings &s = w.settings;
@@ -58,7 +60,11 @@ void showBrowser(CorpusMainWindow &w, const QString &page, int anchor) {
 void installBrowserWiring(CorpusMainWindow &window) {
   // Like the program's other secondary windows; Esc closes it through its
   // close handling, so the address and place are kept.
-  frmBrowser::setPreparer([](frmBrowser &browser) { SharedWindowKeys::install(&browser); });
+  frmBrowser::setPreparer([](frmBrowser &browser) {
+    SharedWindowKeys::install(&browser);
+    // However it is dragged, the page keeps room for the tool bar.
+    browser.setMinimumSize(twipsToPixels(kLeastWidth), twipsToPixels(kLeastHeight));
+  });
   QPointer<CorpusMainWindow> guard(&window);
   pageShower() = [guard](const QString &page, int anchor) {
     if (guard) showBrowser(*guard, page, anchor);

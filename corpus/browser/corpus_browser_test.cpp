@@ -8,6 +8,7 @@
 #include "common/testing/layout_check.h"
 #include "common/browser_window/browser_window.h"
 #include "common/platform/system/program_start.h"
+#include "common/platform/system/units.h"
 #include "corpus/browser/corpus_browser.h"
 #include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/main_window_commands.h"
@@ -221,6 +222,22 @@ TEST_F(CorpusBrowserTest, TheBrowserAnswersTheSharedWindowKeysAndEscKeepsTheAddr
   EXPECT_EQ(websiteLists, 1);
   EXPECT_FALSE(stillOpen);
   EXPECT_EQ(w.settings.text(70), path("typed.htm"));
+}
+
+// The window cannot be made smaller than 8,400 twips wide and 6,000 high.
+TEST_F(CorpusBrowserTest, TheBrowserKeepsItsLeastSize) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  installBrowserWiring(w);
+  QSize shrunk;
+  frmBrowser::setRunner([&](frmBrowser &b) {
+    b.show();
+    b.resize(100, 100);
+    shrunk = b.size();
+    b.close();
+  });
+  w.menuAction("&Help text")->trigger();
+  EXPECT_EQ(shrunk, QSize(twipsToPixels(8400), twipsToPixels(6000)));
 }
 
 }  // namespace
