@@ -262,6 +262,9 @@ void frmMyGetFile::SaveDatasetFile(int how, qint64 fileCount,
     ask.title = saveDatasetTitle(fileCount);
     ask.filter = datasetFilter();
     ask.saving = true;
+    // A name typed without an ending still becomes a dataset file, which
+    // the window lists and loads as one.
+    ask.defaultSuffix = QStringLiteral("vhx");
     const QString last = lastQuickMakeName(main_);
     ask.proposedName = QFileInfo(last).isAbsolute() ? last : QDir(textFolder).filePath(last);
     const QStringList answer = askStandardFileDialog(ask);

@@ -103,6 +103,24 @@ TEST_F(QuickMakeTest, FromChosenFilesWritesTheFlatDatasetBesideItsTexts) {
   EXPECT_EQ(w->listedNames(), QStringList{"my.corpus.vhx"});
 }
 
+// A name typed without an ending is saved as a dataset file, which the
+// window then lists under "*.vhx" and loads as a dataset.
+TEST_F(QuickMakeTest, TheSaveDialogEndsANameTypedWithoutAnEndingInVhx) {
+  writeFile("texts/a.txt", "x");
+  auto w = openAt(path("texts"));
+  w->selectNames({"a.txt"});
+  answerDialog(kMakeFromFiles);
+  answerSaves({});  // cancelled
+  prompts().queueAnswer(mb::Yes);
+  w->mnuQuickMake->trigger();
+  answerDialog(kMakeFromBranch);
+  w->mnuQuickMake->trigger();
+  ASSERT_EQ(asks.size(), 2);
+  EXPECT_EQ(asks[0].defaultSuffix, "vhx");
+  EXPECT_EQ(asks[1].defaultSuffix, "vhx");
+  EXPECT_TRUE(asks[0].saving);
+}
+
 TEST_F(QuickMakeTest, FromChosenFilesWithNoneChosenWritesNothing) {
   writeFile("texts/a.txt", "x");
   auto w = openAt(path("texts"));
