@@ -260,6 +260,10 @@ void frmDataBase::HideStructure() {
 // --- The table's own text ------------------------------------------------------
 
 void frmDataBase::ShowText() {
+  // The text is named after the table in upper case ("RTF"); the tables
+  // come from a file system that ignores case, so notes.rtf is the text of
+  // notes.dbf as much as notes.RTF is.
+  if (!TextFilePath.isEmpty() && !QFileInfo(TextFilePath).isFile()) TextFilePath = resolvePathCase(TextFilePath);
   if (TextFilePath.isEmpty() || !QFileInfo(TextFilePath).isFile()) {
     msgBox(QStringLiteral("No RTF text file matching the present database can be accessed!\r\n\r\n"
                           "The expected file would be: \r\n\r\n") +

@@ -186,6 +186,22 @@ TEST_F(TableToolsTest, TheTextStandsBelowTheShortenedGridAcrossTheWindow) {
   EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
 }
 
+// The table's own text is found under its name in any case, as the file
+// system of the tables' home ignores it: notes.rtf beside notes.dbf.
+TEST_F(TableToolsTest, TheTablesTextIsFoundWhateverTheCaseOfItsName) {
+  loadTables();
+  writeFile("Tables/a.rtf", "{\\rtf1\\ansi Notes in lower case.\\par}");
+  bool shown = false;
+  QString text;
+  open([&](frmDataBase &w) {
+    w.action("mnuText")->trigger();
+    shown = w.FrameText->isVisible();
+    text = w.rtfText->text();
+  });
+  EXPECT_TRUE(shown) << messages().join("|").toStdString();
+  EXPECT_TRUE(text.contains("Notes in lower case.")) << text.toStdString();
+}
+
 TEST_F(TableToolsTest, HelpOnACdRomIsNotRead) {
   loadTables();
   writeFile("DATABASE.TIP", "Tips for the table window\r\n");
