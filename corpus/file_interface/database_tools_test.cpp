@@ -202,6 +202,29 @@ TEST_F(TableToolsTest, TheTablesTextIsFoundWhateverTheCaseOfItsName) {
   EXPECT_TRUE(text.contains("Notes in lower case.")) << text.toStdString();
 }
 
+// A save of the table's text says so for a second: "Saving text to disk...".
+TEST_F(TableToolsTest, SavingTheTextSaysSoForASecond) {
+  loadTables();
+  writeFile("Tables/a.RTF", "{\\rtf1\\ansi Notes.\\par}");
+  bool during = false, after = true;
+  QString notice;
+  open([&](frmDataBase &w) {
+    w.action("mnuText")->trigger();
+    ASSERT_TRUE(w.FrameText->isVisible());
+    QTest::keyClicks(w.rtfText->editor(), "More ");
+    QTest::keyClick(w.rtfText->editor(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(w.TextChanged, 0);
+    during = w.FrameSave->isVisible();
+    if (QLabel *label = w.FrameSave->findChild<QLabel *>()) notice = label->text();
+    QTest::qWait(1300);
+    after = w.FrameSave->isVisible();
+  });
+  EXPECT_TRUE(during);
+  EXPECT_EQ(notice, "Saving text to disk...");
+  EXPECT_FALSE(after);
+  EXPECT_TRUE(QString::fromLatin1(readFile("Tables/a.RTF")).contains("More"));
+}
+
 TEST_F(TableToolsTest, HelpOnACdRomIsNotRead) {
   loadTables();
   writeFile("DATABASE.TIP", "Tips for the table window\r\n");
