@@ -472,6 +472,9 @@ bool frmDataBase::eventFilter(QObject *watched, QEvent *event) {
 int frmDataBase::currentRow() const { return currentTableRow(*grdDataGrid, source_.get()); }
 
 void frmDataBase::ShowDatabaseInfo() {
+  // The one-record view adds and deletes records while it is open: the
+  // count is the table's as it stands.
+  if (source_) DbRecordCount = quint32(source_->rowCount());
   frmDBInfo::showModal(tableInfoLines(CurrentDbPath, DbRecordCount, DbFieldCount), this);
 }
 
