@@ -543,6 +543,31 @@ TEST_F(TableToolsTest, TheInformationWindowAnswersTheWindowKeys) {
 
 // A filter value is one line: Enter adds no line break to it and Tab goes
 // on, so the value typed is the value sought.
+// The pick lists of the filter answer the keys as well as the mouse: a
+// move in the list picks the entry it comes to, as a click does.
+TEST_F(TableToolsTest, TheFilterListsPickByKeys) {
+  loadTables();
+  QString field, relation, connector;
+  open([&](frmDataBase &w) {
+    QTest::keyClick(w.grdDataGrid->view(), Qt::Key_F5);
+    FilterFrame &f = *w.FrameFilter;
+    QTest::keyClick(f.cmdSet[0], Qt::Key_Space);
+    ASSERT_TRUE(f.lstFields->isEnabled());
+    QTest::keyClick(f.lstFields, Qt::Key_Down);
+    field = f.lblField[0]->text();
+    EXPECT_FALSE(f.lstFields->isEnabled());
+    QTest::keyClick(f.cmdSet[3], Qt::Key_Space);
+    QTest::keyClick(f.lstRelation, Qt::Key_End);
+    relation = f.txtOperator[0]->toPlainText();
+    QTest::keyClick(f.cmdSet[6], Qt::Key_Space);
+    QTest::keyClick(f.lstConnectors, Qt::Key_Down);
+    connector = f.txtConnect[0]->toPlainText();
+  });
+  EXPECT_EQ(field, "CITY");
+  EXPECT_EQ(relation, ">=");
+  EXPECT_EQ(connector, "or");
+}
+
 TEST_F(TableToolsTest, AFilterValueIsOneLine) {
   loadTables();
   QString typed;

@@ -152,6 +152,10 @@ FilterFrame::FilterFrame(const QString &title, QWidget *parent) : QFrame(parent)
     lists[l]->setMaximumHeight(120);
     connect(lists[l], &QListWidget::itemClicked, this,
             [this, l, list = lists[l]](QListWidgetItem *item) { pick(l, list->row(item)); });
+    // A move by the keys picks the entry it comes to, as a click does.
+    connect(lists[l], &QListWidget::currentRowChanged, this, [this, l, list = lists[l]](int row) {
+      if (row >= 0 && list->isEnabled() && list->hasFocus()) pick(l, row);
+    });
   }
   cmdAccept = frameButton(QStringLiteral("&Accept"), this);
   cmdCancel = frameButton(QStringLiteral("&Cancel"), this);
