@@ -140,6 +140,11 @@ void frmDataBase::buildToolFrames() {
     }
   });
 
+  FrameSave = toolFrame("FrameSave", FrameText, 3600, 600);
+  auto *saving = new QVBoxLayout(FrameSave);
+  saving->addWidget(new QLabel(QStringLiteral("Saving text to disk..."), FrameSave), 0, Qt::AlignCenter);
+  FrameSave->hide();
+
   FrameHelp = toolFrame("FrameHelp", this, 8400, 6400);
   txtHelp = objectNamed(new QPlainTextEdit(FrameHelp), "txtHelp");
   txtHelp->setReadOnly(true);
@@ -260,6 +265,10 @@ void frmDataBase::HideStructure() {
 // --- The table's own text ------------------------------------------------------
 
 void frmDataBase::ShowText() {
+  // The text is named after the table in upper case ("RTF"); the tables
+  // come from a file system that ignores case, so notes.rtf is the text of
+  // notes.dbf as much as notes.RTF is.
+  if (!TextFilePath.isEmpty() && !QFileInfo(TextFilePath).isFile()) TextFilePath = resolvePathCase(TextFilePath);
   if (TextFilePath.isEmpty() || !QFileInfo(TextFilePath).isFile()) {
     msgBox(QStringLiteral("No RTF text file matching the present database can be accessed!\r\n\r\n"
                           "The expected file would be: \r\n\r\n") +
@@ -281,11 +290,21 @@ void frmDataBase::ShowText() {
 
 bool frmDataBase::SaveText() {
   const bool rtf = TextFilePath.endsWith(QStringLiteral(".RTF"), Qt::CaseInsensitive);
+  FrameSave->move(std::max(0, (FrameText->width() - FrameSave->width()) / 2),
+                  std::max(0, (FrameText->height() - FrameSave->height()) / 2));
+  FrameSave->show();
+  FrameSave->raise();
+  FrameSave->repaint();
   // The control says why a save failed; the text stays marked as altered
   // so that it is not given up unasked.
-  if (!rtfText->save(TextFilePath, rtf ? textformat::Rtf : textformat::Plain)) return false;
-  TextChanged = 0;
-  return true;
+  const bool saved = rtfText->save(TextFilePath, rtf ? textformat::Rtf : textformat::Plain);
+  if (saved) {
+    TextChanged = 0;
+    QTimer::singleShot(1000, FrameSave, &QWidget::hide);
+  } else {
+    FrameSave->hide();
+  }
+  return saved;
 }
 
 void frmDataBase::SaveTextAs() {

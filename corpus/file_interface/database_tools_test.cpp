@@ -186,6 +186,45 @@ TEST_F(TableToolsTest, TheTextStandsBelowTheShortenedGridAcrossTheWindow) {
   EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
 }
 
+// The table's own text is found under its name in any case, as the file
+// system of the tables' home ignores it: notes.rtf beside notes.dbf.
+TEST_F(TableToolsTest, TheTablesTextIsFoundWhateverTheCaseOfItsName) {
+  loadTables();
+  writeFile("Tables/a.rtf", "{\\rtf1\\ansi Notes in lower case.\\par}");
+  bool shown = false;
+  QString text;
+  open([&](frmDataBase &w) {
+    w.action("mnuText")->trigger();
+    shown = w.FrameText->isVisible();
+    text = w.rtfText->text();
+  });
+  EXPECT_TRUE(shown) << messages().join("|").toStdString();
+  EXPECT_TRUE(text.contains("Notes in lower case.")) << text.toStdString();
+}
+
+// A save of the table's text says so for a second: "Saving text to disk...".
+TEST_F(TableToolsTest, SavingTheTextSaysSoForASecond) {
+  loadTables();
+  writeFile("Tables/a.RTF", "{\\rtf1\\ansi Notes.\\par}");
+  bool during = false, after = true;
+  QString notice;
+  open([&](frmDataBase &w) {
+    w.action("mnuText")->trigger();
+    ASSERT_TRUE(w.FrameText->isVisible());
+    QTest::keyClicks(w.rtfText->editor(), "More ");
+    QTest::keyClick(w.rtfText->editor(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(w.TextChanged, 0);
+    during = w.FrameSave->isVisible();
+    if (QLabel *label = w.FrameSave->findChild<QLabel *>()) notice = label->text();
+    QTest::qWait(1300);
+    after = w.FrameSave->isVisible();
+  });
+  EXPECT_TRUE(during);
+  EXPECT_EQ(notice, "Saving text to disk...");
+  EXPECT_FALSE(after);
+  EXPECT_TRUE(QString::fromLatin1(readFile("Tables/a.RTF")).contains("More"));
+}
+
 TEST_F(TableToolsTest, HelpOnACdRomIsNotRead) {
   loadTables();
   writeFile("DATABASE.TIP", "Tips for the table window\r\n");
@@ -504,6 +543,31 @@ TEST_F(TableToolsTest, TheInformationWindowAnswersTheWindowKeys) {
 
 // A filter value is one line: Enter adds no line break to it and Tab goes
 // on, so the value typed is the value sought.
+// The pick lists of the filter answer the keys as well as the mouse: a
+// move in the list picks the entry it comes to, as a click does.
+TEST_F(TableToolsTest, TheFilterListsPickByKeys) {
+  loadTables();
+  QString field, relation, connector;
+  open([&](frmDataBase &w) {
+    QTest::keyClick(w.grdDataGrid->view(), Qt::Key_F5);
+    FilterFrame &f = *w.FrameFilter;
+    QTest::keyClick(f.cmdSet[0], Qt::Key_Space);
+    ASSERT_TRUE(f.lstFields->isEnabled());
+    QTest::keyClick(f.lstFields, Qt::Key_Down);
+    field = f.lblField[0]->text();
+    EXPECT_FALSE(f.lstFields->isEnabled());
+    QTest::keyClick(f.cmdSet[3], Qt::Key_Space);
+    QTest::keyClick(f.lstRelation, Qt::Key_End);
+    relation = f.txtOperator[0]->toPlainText();
+    QTest::keyClick(f.cmdSet[6], Qt::Key_Space);
+    QTest::keyClick(f.lstConnectors, Qt::Key_Down);
+    connector = f.txtConnect[0]->toPlainText();
+  });
+  EXPECT_EQ(field, "CITY");
+  EXPECT_EQ(relation, ">=");
+  EXPECT_EQ(connector, "or");
+}
+
 TEST_F(TableToolsTest, AFilterValueIsOneLine) {
   loadTables();
   QString typed;

@@ -152,6 +152,10 @@ FilterFrame::FilterFrame(const QString &title, QWidget *parent) : QFrame(parent)
     lists[l]->setMaximumHeight(120);
     connect(lists[l], &QListWidget::itemClicked, this,
             [this, l, list = lists[l]](QListWidgetItem *item) { pick(l, list->row(item)); });
+    // A move by the keys picks the entry it comes to, as a click does.
+    connect(lists[l], &QListWidget::currentRowChanged, this, [this, l, list = lists[l]](int row) {
+      if (row >= 0 && list->isEnabled() && list->hasFocus()) pick(l, row);
+    });
   }
   cmdAccept = frameButton(QStringLiteral("&Accept"), this);
   cmdCancel = frameButton(QStringLiteral("&Cancel"), this);
@@ -472,6 +476,9 @@ bool frmDataBase::eventFilter(QObject *watched, QEvent *event) {
 int frmDataBase::currentRow() const { return currentTableRow(*grdDataGrid, source_.get()); }
 
 void frmDataBase::ShowDatabaseInfo() {
+  // The one-record view adds and deletes records while it is open: the
+  // count is the table's as it stands.
+  if (source_) DbRecordCount = quint32(source_->rowCount());
   frmDBInfo::showModal(tableInfoLines(CurrentDbPath, DbRecordCount, DbFieldCount), this);
 }
 

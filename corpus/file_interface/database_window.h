@@ -159,6 +159,7 @@ class frmDataBase : public QDialog, public ModalDriver<frmDataBase> {
   QFrame *FrameText;
   TextControl *rtfText;
   QPushButton *cmdTextFind, *cmdTextHide, *cmdTextSave;
+  QFrame *FrameSave;  // "Saving text to disk..." while a save lasts and a second after
   QFrame *FrameHelp;
   QPlainTextEdit *txtHelp;
   QPushButton *cmdHideHelp;

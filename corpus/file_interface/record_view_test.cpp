@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "common/database_windows/database_info.h"
 #include "common/database_windows/record_form.h"
 #include "common/testing/layout_check.h"
 #include "corpus/file_interface/test_database_tables.h"
@@ -264,6 +265,21 @@ TEST_F(RecordViewTest, LeavingTheFormKeepsTheTypedValue) {
     QTest::keyClicks(f.txtFieldData[1], "Lima");
   });
   EXPECT_EQ(tableRows("Tables/a.dbf").value(2), "SMITH|Lima|50");
+}
+
+// The information window opened from the form counts the records the
+// table holds then, the one just added too.
+TEST_F(RecordViewTest, TheInformationWindowCountsARecordAddedInTheForm) {
+  loadTables();
+  QString info;
+  frmDBInfo::setRunner([&](frmDBInfo &d) { info = d.lblInfo->text(); });
+  browse("Tables/a.dbf", [&](frmFullScreen &f) {
+    f.cmdAdd->click();
+    f.cmdUpdate->click();
+    f.cmdInfo->click();
+  });
+  frmDBInfo::setRunner({});
+  EXPECT_TRUE(info.contains("Records   4")) << info.toStdString();
 }
 
 }  // namespace
