@@ -57,6 +57,7 @@ inline constexpr int ConfirmComplexSearches = 138, CheckParametersBeforeSearch =
 inline constexpr int CollectSearchStatistics = 182, CountWordsPerText = 183;
 inline constexpr int RetrieveLeft = 373, RetrieveTop = 374, RetrieveWidth = 375, RetrieveHeight = 376;
 inline constexpr int SelectFilesWithFinds = 382, DeselectFilesWithoutFinds = 420;
+inline constexpr int ReturnsTextColour = 73, ReturnsTextFontName = 387, ReturnsTextFontSize = 388;
 // The delimiters.
 inline constexpr int PunctuationToSpaces = 299, PunctuationToUnderscores = 300;
 inline constexpr int RawStripCharacters = 363, RawStrip = 364;

@@ -110,7 +110,9 @@ frmRetrieve::frmRetrieve(SearchParameters &store, CorpusSettings &settings, Retu
   applyPlace();
   showSearchBusy(false);
   returns_->MarkupShown = settings_.number(184) == 1;  // CheckCommentCodes
-  const long back = long(settings_.number(line::TextBackColour));
+  // The returns text has a colour and font of its own in the settings;
+  // the settings window changes them live, so the pane opens in them too.
+  const long back = long(settings_.number(line::ReturnsTextColour));
   if (back > 0) {
     QPalette p = TxtCtrlBox->editor()->palette();
     p.setColor(QPalette::Base, colourFromValue(back));
@@ -120,10 +122,11 @@ frmRetrieve::frmRetrieve(SearchParameters &store, CorpusSettings &settings, Retu
     m.setColor(QPalette::Window, colourFromValue(back));
     lblLeftMargin->setPalette(m);
   }
-  if (const QString name = settings_.text(line::TextFontName).trimmed(); !name.isEmpty()) {
+  if (const QString name = settings_.text(line::ReturnsTextFontName).trimmed(); !name.isEmpty()) {
     QFont f = TxtCtrlBox->editor()->font();
     f.setFamily(name);
-    if (const qint64 size = settings_.number(line::TextFontSize); size > 0) f.setPointSize(int(size));
+    if (const qint64 size = settings_.number(line::ReturnsTextFontSize); size > 0 && size < 200)
+      f.setPointSize(int(size));
     TxtCtrlBox->editor()->setFont(f);
   }
   if (services_.mainPaneText) TxtCtrlBox->setText(services_.mainPaneText());

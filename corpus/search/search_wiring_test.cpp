@@ -56,6 +56,7 @@
 #include "common/text_windows/wallpaper_window.h"
 #include "corpus/frame/corpus_host.h"
 #include "corpus/search/markup_codes_window.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "corpus/frame/ask_excel_window.h"
 #include "common/testing/xlsx_reader.h"
@@ -85,6 +86,35 @@ TEST_F(SearchWiringTest, TheAdvancedSearchCommandOpensTheWindowFromMenuToolbarAn
   window->runListBarEntry(5);
   EXPECT_EQ(seen, QStringList(3, QStringLiteral("frmRetrieve|Advanced search")));
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// The returns text pane opens in the colour and font chosen for the returns
+// text, not only after a change made while the window is open.
+TEST_F(SearchWiringTest, TheAdvancedSearchsReturnsTextOpensInTheReturnsTextColourAndFont) {
+  const QColor chosen(0x20, 0x60, 0xA0);
+  window->settings.set(line::ReturnsTextColour, qint64(colourValue(chosen)));
+  window->settings.set(line::ReturnsTextFontName, QStringLiteral("DejaVu Sans Mono"));
+  window->settings.set(line::ReturnsTextFontSize, 17);
+  window->settings.set(line::TextBackColour, qint64(colourValue(QColor(Qt::yellow))));
+  window->settings.set(line::TextFontName, QStringLiteral("DejaVu Serif"));
+  window->settings.set(line::TextFontSize, 9);
+  withAdvancedSearch([&](frmRetrieve &w) {
+    QWidget *pane = w.TxtCtrlBox->editor();
+    EXPECT_EQ(pane->palette().color(QPalette::Base), chosen);
+    EXPECT_EQ(w.lblLeftMargin->palette().color(QPalette::Window), chosen);
+    EXPECT_EQ(pane->font().family(), QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_EQ(pane->font().pointSize(), 17);
+  });
+
+  // Nothing chosen for the returns text: the pane keeps its own look.
+  window->settings.set(line::ReturnsTextColour, 0);
+  window->settings.set(line::ReturnsTextFontName, QString());
+  window->settings.set(line::ReturnsTextFontSize, 0);
+  withAdvancedSearch([&](frmRetrieve &w) {
+    QWidget *pane = w.TxtCtrlBox->editor();
+    EXPECT_NE(pane->palette().color(QPalette::Base), chosen);
+    EXPECT_NE(pane->font().family(), QStringLiteral("DejaVu Sans Mono"));
+  });
 }
 
 // The settings window's two buttons open the delimiter and markup-code
