@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QPolygonF>
 #include <QStyle>
 
@@ -408,6 +409,13 @@ bool FolderTree::SetTreePath(const QString &path) {
   if (!isDriveRoot(target)) setSelectedPicture(node, ShownFolder);
   refills_ = refills;
   scrollToItem(node);
+  // Scrolling into view is only vertical; a deep path indents its node past
+  // a narrow tree's right edge, so the tree also scrolls sideways until the
+  // node's own arrow and name stand at its left.
+  executeDelayedItemsLayout();
+  const int left = visualItemRect(node).left();
+  if (left < 0 || left > viewport()->width() / 2)
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + left - indentation());
   return true;
 }
 

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QSplitter>
 #include <QTreeWidget>
 
 #include "common/core/directory_lister.h"
@@ -442,6 +443,42 @@ TEST_F(MainWindowWiringTest, OutputFolderChosenInTheFileWindowIsSaid) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text,
             "Directory for output files set to:\r\n\r\n" + QDir::toNativeSeparators(target) + "\t");
+}
+
+// A narrow folder tree still shows the name of the folder it opens on: the
+// tree scrolls sideways past the indentation of a deep path.
+TEST_F(MainWindowWiringTest, TheFileWindowsNarrowTreeShowsTheNameOfTheListedFolder) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.settings.set(line::NoOwnFileInterface, 0);
+  installDatabaseWiring(w);
+  QDir().mkpath(path("Sample/notes/deeper/deepest"));
+  const QString target = QDir::cleanPath(path("Sample/notes/deeper/deepest"));
+  w.settings.set(343, QDir::toNativeSeparators(target));
+  int nameLeft = -1, nameRight = -1, viewWidth = 0;
+  QString shown;
+  drive = [&](frmMyGetFile &f) {
+    // The tree gets about 60 pixels beside the side bar.
+    const int bar = f.iGridListBar->width();
+    f.imgSplitV->setSizes({bar + 70, f.imgSplitV->width() - bar - 70});
+    f.dirTree->SetTreePath(target);
+    QApplication::processEvents();
+    QTreeWidgetItem *current = f.dirTree->currentItem();
+    ASSERT_TRUE(current);
+    shown = current->text(0);
+    const QRect r = f.dirTree->visualItemRect(current);
+    nameLeft = r.left();
+    nameRight = r.right();
+    viewWidth = f.dirTree->viewport()->width();
+    f.cmdCancel->click();
+  };
+  prompts().queueAnswer(mb::Yes);  // the question on the output folder
+  w.menuAction("Output &file directory")->trigger();
+  ASSERT_EQ(ownShown, 1);
+  EXPECT_EQ(shown, "deepest");
+  EXPECT_GE(nameLeft, 0);
+  EXPECT_LT(nameLeft, viewWidth / 2) << "name from " << nameLeft << " to " << nameRight << " in " << viewWidth;
 }
 
 // Alt+D shows the desktop wherever the focus is in the file window: in the
