@@ -143,12 +143,13 @@ QByteArray replaceAll(const QByteArray &text, const QByteArray &from, const QByt
 }
 
 QString customFunctionQuestion(SpecialAction action, int marked, int listed) {
-  return QStringLiteral("Now ") + QLatin1String(verbOf(action)) + QStringLiteral(" text in ") + grouped(marked) +
-         QStringLiteral(" of ") + grouped(listed) + QStringLiteral(" files?");
+  return QStringLiteral("Now ") + QLatin1String(verbOf(action)) + QStringLiteral(" text in ") + QString::number(marked) +
+         QStringLiteral(" of ") + QString::number(listed) + QStringLiteral(" files?");
 }
 
 QString customFunctionReport(SpecialAction action, qint64 replacements, int marked, int listed) {
-  const QString tail = grouped(marked) + QStringLiteral(" of ") + grouped(listed) + QStringLiteral(" files.");
+  // Only the replacement count is written in groups of three digits.
+  const QString tail = QString::number(marked) + QStringLiteral(" of ") + QString::number(listed) + QStringLiteral(" files.");
   if (action == SpecialAction::Replace) return grouped(replacements) + QStringLiteral(" replacements in ") + tail;
   return QStringLiteral("Text ") + (action == SpecialAction::Extract ? QStringLiteral("extract") : QStringLiteral("delet")) +
          QStringLiteral("ed from ") + tail;

@@ -81,6 +81,11 @@ TEST(CustomFunctionRules, QuestionAndReportTexts) {
   EXPECT_EQ(customFunctionReport(SpecialAction::Delete, 0, 0, 5), "Text deleted from 0 of 5 files.");
   EXPECT_EQ(customFunctionReport(SpecialAction::Replace, 1234, 2, 5), "1,234 replacements in 2 of 5 files.");
   EXPECT_EQ(customFunctionReport(SpecialAction::Replace, 0, 0, 5), "0 replacements in 0 of 5 files.");
+  // The file counts stand as plain numbers; only the replacements are grouped.
+  EXPECT_EQ(customFunctionQuestion(SpecialAction::Replace, 1200, 2500), "Now replace text in 1200 of 2500 files?");
+  EXPECT_EQ(customFunctionReport(SpecialAction::Delete, 0, 1200, 2500), "Text deleted from 1200 of 2500 files.");
+  EXPECT_EQ(customFunctionReport(SpecialAction::Replace, 12345, 1200, 2500),
+            "12,345 replacements in 1200 of 2500 files.");
 }
 
 class CustomFunctionWindowTest : public CorpusMainWindowTest {
