@@ -276,3 +276,35 @@ TEST_F(CustomFunctionWindowTest, FilesThatHoldNoTextAreLeftAsTheyAreAndNamed) {
 
 }  // namespace
 }  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// Esc closes the window as its close box does: one question, and No keeps it.
+TEST_F(CustomFunctionWindowTest, EscAsksOnceAndNoKeepsTheWindowOpen) {
+  writeFile("work/a.txt", "text");
+  CorpusMainWindow w;
+  startOnSample(w);
+  installCustomFunctionWiring(w);
+  QDir::setCurrent(path("work"));
+  bool keptOpen = false;
+  frmSpecialFunction::setRunner([&](frmSpecialFunction &f) {
+    f.show();
+    QApplication::setActiveWindow(&f);
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(f.File1, Qt::Key_Escape);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(messageText(0), "Exit the Custom Function level?");
+    keptOpen = f.isVisible();
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(f.txtSearchSpec->lineEdit(), Qt::Key_Escape);
+    EXPECT_EQ(prompts().messages.size(), 2);
+    EXPECT_FALSE(f.isVisible());
+  });
+  w.menuAction("&Custom function")->trigger();
+  EXPECT_TRUE(keptOpen);
+}
+
+}  // namespace
+}  // namespace vh::corpus
