@@ -272,15 +272,14 @@ frmSpecialFunction::frmSpecialFunction(CorpusSettings &settings, QWidget *mainWi
   grid->setRowStretch(7, 1);
 
   auto *right = new QGroupBox(split);
+  fraText = right;
   auto *rightLayout = new QVBoxLayout(right);
-  lblTarget = new QLabel(right);
   rtfBoxSource = new QPlainTextEdit(right);
   rtfBoxTarget = new QPlainTextEdit(right);
   for (QPlainTextEdit *box : {rtfBoxSource, rtfBoxTarget}) box->setReadOnly(true);
   auto *boxes = new QHBoxLayout;
   boxes->addWidget(rtfBoxSource, 1);
   boxes->addWidget(rtfBoxTarget, 1);
-  rightLayout->addWidget(lblTarget);
   rightLayout->addLayout(boxes, 1);
   split->setStretchFactor(2, 1);
   outer->addWidget(split, 1);
@@ -450,7 +449,7 @@ void frmSpecialFunction::RunCustomFunction() {
       if (answer != mb::Yes) break;
     }
     QApplication::processEvents();
-    lblTarget->setText(QStringLiteral("] Input file no.:  ") + QString::number(i) + QStringLiteral("  ["));
+    fraText->setTitle(QStringLiteral("] Input file no.:  ") + QString::number(i) + QStringLiteral("  ["));
     const QString name = marked.at(i - 1);
     QFile file(QDir(folder_).filePath(name));
     // Tables, pictures and other files that are no text would be written

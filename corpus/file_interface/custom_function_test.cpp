@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -130,6 +131,8 @@ TEST_F(CustomFunctionWindowTest, ReplaceFromTheOptionsMenuOverTwoFilesBesideThem
     ASSERT_EQ(prompts().messages.size(), 2);
     EXPECT_EQ(messageText(0), "Now replace text in 2 of 2 files?");
     EXPECT_EQ(messageText(1), "4 replacements in 2 of 2 files.");
+    // The frame of the text boxes names the last file in work.
+    EXPECT_EQ(f.fraText->title(), "] Input file no.:  2  [");
     // Closing asks; No stays.
     prompts().queueAnswer(mb::No);
     f.cmdExit->click();
