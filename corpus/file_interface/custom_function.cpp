@@ -398,7 +398,7 @@ void frmSpecialFunction::SelectAllFiles() {
 
 void frmSpecialFunction::showInfo() {
   msgBox(QStringLiteral("\r\nPath: ") + lblFullPath->text() + QStringLiteral("\r\n\r\nFiles: ") +
-             grouped(File1->count()) + QStringLiteral("\r\nSelected: ") + grouped(markedFiles().size()) +
+             grouped(File1->count()) + QStringLiteral("\r\nSelected: ") + QString::number(markedFiles().size()) +
              QStringLiteral("\r\n"),
          mb::OkOnly, QString(), this);
 }

@@ -311,3 +311,39 @@ TEST_F(CustomFunctionWindowTest, EscAsksOnceAndNoKeepsTheWindowOpen) {
 
 }  // namespace
 }  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// "&Info" writes the listed files in groups of three digits, the marked
+// ones as a plain number.
+TEST_F(CustomFunctionWindowTest, InfoFromTheMenuCountsListedAndMarkedFiles) {
+  for (int i = 0; i < 1000; ++i) writeFile(QStringLiteral("work/f%1.txt").arg(i, 4, 10, QLatin1Char('0')), "x");
+  CorpusMainWindow w;
+  startOnSample(w);
+  installCustomFunctionWiring(w);
+  QDir::setCurrent(path("work"));
+  frmSpecialFunction::setRunner([&](frmSpecialFunction &f) {
+    f.show();
+    f.txtSearchSpec->setCurrentText("*.*");
+    ASSERT_EQ(f.File1->count(), 1000);
+    QAction *selectAll = nullptr, *info = nullptr;
+    for (QAction *a : f.menuBar->actions()) {
+      if (a->text() == "Select &all") selectAll = a;
+      if (a->text() == "&Info") info = a;
+    }
+    ASSERT_TRUE(selectAll && info);
+    selectAll->trigger();
+    prompts().clear();
+    info->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(messageText(0), "\r\nPath: " + QDir::toNativeSeparators(QDir::cleanPath(path("work"))) +
+                                  "\r\n\r\nFiles: 1,000\r\nSelected: 1000\r\n");
+    prompts().queueAnswer(mb::Yes);
+    f.cmdExit->click();
+  });
+  w.menuAction("&Custom function")->trigger();
+}
+
+}  // namespace
+}  // namespace vh::corpus
