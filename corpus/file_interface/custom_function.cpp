@@ -143,12 +143,13 @@ QByteArray replaceAll(const QByteArray &text, const QByteArray &from, const QByt
 }
 
 QString customFunctionQuestion(SpecialAction action, int marked, int listed) {
-  return QStringLiteral("Now ") + QLatin1String(verbOf(action)) + QStringLiteral(" text in ") + grouped(marked) +
-         QStringLiteral(" of ") + grouped(listed) + QStringLiteral(" files?");
+  return QStringLiteral("Now ") + QLatin1String(verbOf(action)) + QStringLiteral(" text in ") + QString::number(marked) +
+         QStringLiteral(" of ") + QString::number(listed) + QStringLiteral(" files?");
 }
 
 QString customFunctionReport(SpecialAction action, qint64 replacements, int marked, int listed) {
-  const QString tail = grouped(marked) + QStringLiteral(" of ") + grouped(listed) + QStringLiteral(" files.");
+  // Only the replacement count is written in groups of three digits.
+  const QString tail = QString::number(marked) + QStringLiteral(" of ") + QString::number(listed) + QStringLiteral(" files.");
   if (action == SpecialAction::Replace) return grouped(replacements) + QStringLiteral(" replacements in ") + tail;
   return QStringLiteral("Text ") + (action == SpecialAction::Extract ? QStringLiteral("extract") : QStringLiteral("delet")) +
          QStringLiteral("ed from ") + tail;
@@ -271,15 +272,14 @@ frmSpecialFunction::frmSpecialFunction(CorpusSettings &settings, QWidget *mainWi
   grid->setRowStretch(7, 1);
 
   auto *right = new QGroupBox(split);
+  fraText = right;
   auto *rightLayout = new QVBoxLayout(right);
-  lblTarget = new QLabel(right);
   rtfBoxSource = new QPlainTextEdit(right);
   rtfBoxTarget = new QPlainTextEdit(right);
   for (QPlainTextEdit *box : {rtfBoxSource, rtfBoxTarget}) box->setReadOnly(true);
   auto *boxes = new QHBoxLayout;
   boxes->addWidget(rtfBoxSource, 1);
   boxes->addWidget(rtfBoxTarget, 1);
-  rightLayout->addWidget(lblTarget);
   rightLayout->addLayout(boxes, 1);
   split->setStretchFactor(2, 1);
   outer->addWidget(split, 1);
@@ -334,7 +334,13 @@ frmSpecialFunction::frmSpecialFunction(CorpusSettings &settings, QWidget *mainWi
   connect(info, &QAction::triggered, this, &frmSpecialFunction::showInfo);
   connect(tips, &QAction::triggered, this, &frmSpecialFunction::showTips);
   connect(proceed, &QAction::triggered, this, &frmSpecialFunction::RunCustomFunction);
-  SharedWindowKeys::install(this);
+  // Esc is the dialog's own: the shared keys would close the window once for
+  // every widget the key passes on its way up, asking the closing question
+  // again after a No.
+  SharedWindowKeys::installOnly(
+      this, {SharedWindowKey::StorageArea, SharedWindowKey::InternalEditor, SharedWindowKey::TextTool,
+             SharedWindowKey::WordProcessor, SharedWindowKey::FileManager, SharedWindowKey::ExploreFolder,
+             SharedWindowKey::DirectoryLister, SharedWindowKey::Desktop, SharedWindowKey::WebsiteList});
 }
 
 void frmSpecialFunction::showTips() {
@@ -392,7 +398,7 @@ void frmSpecialFunction::SelectAllFiles() {
 
 void frmSpecialFunction::showInfo() {
   msgBox(QStringLiteral("\r\nPath: ") + lblFullPath->text() + QStringLiteral("\r\n\r\nFiles: ") +
-             grouped(File1->count()) + QStringLiteral("\r\nSelected: ") + grouped(markedFiles().size()) +
+             grouped(File1->count()) + QStringLiteral("\r\nSelected: ") + QString::number(markedFiles().size()) +
              QStringLiteral("\r\n"),
          mb::OkOnly, QString(), this);
 }
@@ -443,7 +449,7 @@ void frmSpecialFunction::RunCustomFunction() {
       if (answer != mb::Yes) break;
     }
     QApplication::processEvents();
-    lblTarget->setText(QStringLiteral("] Input file no.:  ") + QString::number(i) + QStringLiteral("  ["));
+    fraText->setTitle(QStringLiteral("] Input file no.:  ") + QString::number(i) + QStringLiteral("  ["));
     const QString name = marked.at(i - 1);
     QFile file(QDir(folder_).filePath(name));
     // Tables, pictures and other files that are no text would be written

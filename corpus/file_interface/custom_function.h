@@ -15,6 +15,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -103,7 +104,8 @@ class frmSpecialFunction : public QDialog, public ModalDriver<frmSpecialFunction
   QRadioButton *optExtract = nullptr, *optDelete = nullptr, *optReplace = nullptr;
   QCheckBox *chkCaseSensitive = nullptr, *chkConfirmEachFile = nullptr, *chkSaveToNewFile = nullptr;
   QPushButton *cmdSpecial = nullptr, *cmdProceed = nullptr, *cmdExit = nullptr;
-  QLabel *lblTarget = nullptr;
+  // The frame of the two text boxes; its caption names the file in work.
+  QGroupBox *fraText = nullptr;
   QPlainTextEdit *rtfBoxSource = nullptr, *rtfBoxTarget = nullptr;
 
  protected:

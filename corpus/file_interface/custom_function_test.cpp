@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -81,6 +82,11 @@ TEST(CustomFunctionRules, QuestionAndReportTexts) {
   EXPECT_EQ(customFunctionReport(SpecialAction::Delete, 0, 0, 5), "Text deleted from 0 of 5 files.");
   EXPECT_EQ(customFunctionReport(SpecialAction::Replace, 1234, 2, 5), "1,234 replacements in 2 of 5 files.");
   EXPECT_EQ(customFunctionReport(SpecialAction::Replace, 0, 0, 5), "0 replacements in 0 of 5 files.");
+  // The file counts stand as plain numbers; only the replacements are grouped.
+  EXPECT_EQ(customFunctionQuestion(SpecialAction::Replace, 1200, 2500), "Now replace text in 1200 of 2500 files?");
+  EXPECT_EQ(customFunctionReport(SpecialAction::Delete, 0, 1200, 2500), "Text deleted from 1200 of 2500 files.");
+  EXPECT_EQ(customFunctionReport(SpecialAction::Replace, 12345, 1200, 2500),
+            "12,345 replacements in 1200 of 2500 files.");
 }
 
 class CustomFunctionWindowTest : public CorpusMainWindowTest {
@@ -125,6 +131,8 @@ TEST_F(CustomFunctionWindowTest, ReplaceFromTheOptionsMenuOverTwoFilesBesideThem
     ASSERT_EQ(prompts().messages.size(), 2);
     EXPECT_EQ(messageText(0), "Now replace text in 2 of 2 files?");
     EXPECT_EQ(messageText(1), "4 replacements in 2 of 2 files.");
+    // The frame of the text boxes names the last file in work.
+    EXPECT_EQ(f.fraText->title(), "] Input file no.:  2  [");
     // Closing asks; No stays.
     prompts().queueAnswer(mb::No);
     f.cmdExit->click();
@@ -267,6 +275,74 @@ TEST_F(CustomFunctionWindowTest, FilesThatHoldNoTextAreLeftAsTheyAreAndNamed) {
   EXPECT_EQ(read("work/a.txt"), "p;q");
   EXPECT_EQ(read("work/t.dbf"), table);
   EXPECT_EQ(read("work/p.jpg"), QByteArray("\xff\xd8\xff\xe0\0\x10JFIF,", 12));
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// Esc closes the window as its close box does: one question, and No keeps it.
+TEST_F(CustomFunctionWindowTest, EscAsksOnceAndNoKeepsTheWindowOpen) {
+  writeFile("work/a.txt", "text");
+  CorpusMainWindow w;
+  startOnSample(w);
+  installCustomFunctionWiring(w);
+  QDir::setCurrent(path("work"));
+  bool keptOpen = false;
+  frmSpecialFunction::setRunner([&](frmSpecialFunction &f) {
+    f.show();
+    QApplication::setActiveWindow(&f);
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(f.File1, Qt::Key_Escape);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(messageText(0), "Exit the Custom Function level?");
+    keptOpen = f.isVisible();
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(f.txtSearchSpec->lineEdit(), Qt::Key_Escape);
+    EXPECT_EQ(prompts().messages.size(), 2);
+    EXPECT_FALSE(f.isVisible());
+  });
+  w.menuAction("&Custom function")->trigger();
+  EXPECT_TRUE(keptOpen);
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// "&Info" writes the listed files in groups of three digits, the marked
+// ones as a plain number.
+TEST_F(CustomFunctionWindowTest, InfoFromTheMenuCountsListedAndMarkedFiles) {
+  for (int i = 0; i < 1000; ++i) writeFile(QStringLiteral("work/f%1.txt").arg(i, 4, 10, QLatin1Char('0')), "x");
+  CorpusMainWindow w;
+  startOnSample(w);
+  installCustomFunctionWiring(w);
+  QDir::setCurrent(path("work"));
+  frmSpecialFunction::setRunner([&](frmSpecialFunction &f) {
+    f.show();
+    f.txtSearchSpec->setCurrentText("*.*");
+    ASSERT_EQ(f.File1->count(), 1000);
+    QAction *selectAll = nullptr, *info = nullptr;
+    for (QAction *a : f.menuBar->actions()) {
+      if (a->text() == "Select &all") selectAll = a;
+      if (a->text() == "&Info") info = a;
+    }
+    ASSERT_TRUE(selectAll && info);
+    selectAll->trigger();
+    prompts().clear();
+    info->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(messageText(0), "\r\nPath: " + QDir::toNativeSeparators(QDir::cleanPath(path("work"))) +
+                                  "\r\n\r\nFiles: 1,000\r\nSelected: 1000\r\n");
+    prompts().queueAnswer(mb::Yes);
+    f.cmdExit->click();
+  });
+  w.menuAction("&Custom function")->trigger();
 }
 
 }  // namespace
