@@ -140,6 +140,35 @@ TEST_F(TableExportTest, ExportSeparateLinesOfTheVisibleColumnsAndClose) {
   EXPECT_TRUE(messages().contains("Load output file with text editor?"));
 }
 
+// The layout window answers the program's window keys: Ctrl+G opens the
+// storage area from it, and Esc in the list closes it without an export.
+TEST_F(TableExportTest, TheLayoutWindowAnswersTheWindowKeys) {
+  loadTables();
+  int storage = 0;
+  CorpusCommands::shared().provide(QStringLiteral("StorageArea"), [&] { ++storage; });
+  bool closed = false;
+  bool stillOpen = false;
+  frmExpType::setRunner([&](frmExpType &d) {
+    d.show();
+    QApplication::setActiveWindow(&d);
+    QTest::keyClick(d.lstClient, Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(d.lstClient, Qt::Key_Escape);
+    closed = !d.isVisible();
+  });
+  qsizetype fileQuestions = -1;
+  openTable("Tables/a.dbf", [&](frmDataBase &w) {
+    const qsizetype before = asked.size();
+    w.action("mnuExport")->trigger();
+    fileQuestions = asked.size() - before;
+    stillOpen = w.isVisible();
+  });
+  EXPECT_EQ(storage, 1);
+  EXPECT_TRUE(closed);
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(exportChoices().ExportLayout, -1);
+  EXPECT_EQ(fileQuestions, 0);
+}
+
 TEST_F(TableExportTest, ExportOfTheSelectionOnOneLine) {
   loadTables();
   openTable("Tables/a.dbf", [&](frmDataBase &w) {
