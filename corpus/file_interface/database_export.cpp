@@ -26,6 +26,7 @@
 #include "corpus/file_interface/database_window.h"
 #include "corpus/file_interface/table_runs.h"
 #include "corpus/frame/corpus_file_dialog.h"
+#include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/frame/sibling_programs.h"
 
@@ -221,6 +222,7 @@ bool frmDataBase::ReadReportForm() {
     ShowCannotLoadFile(form);
     return false;
   }
+  if (refusedOnCdRom(form)) return false;
   return ReadReportFormForExport(form, c.ReportFields);
 }
 

@@ -3,6 +3,7 @@
 #include <QRadioButton>
 
 #include "common/database_windows/export_dialogs.h"
+#include "common/platform/system/drives.h"
 #include "corpus/file_interface/test_database_tables.h"
 #include "corpus/frame/corpus_file_dialog.h"
 
@@ -225,6 +226,35 @@ TEST_F(TableExportTest, AReportFormExportEscapesValuesAndCancelAtTheFormQuestion
   EXPECT_FALSE(rtf.contains("60"));
   EXPECT_TRUE(rtf.endsWith("}\r\n"));
   EXPECT_EQ(asked.last().filter, "RTF files (*.rtf)|*.rtf");
+}
+
+// A report form on a CD-ROM is refused with the CD-ROM warning before it
+// is read, and nothing is exported.
+TEST_F(TableExportTest, AReportFormOnACdRomIsRefused) {
+  writeFile("disc/form.dbr", "yes\r\n1\r\n\r\n\r\n1\r\n~~~\r\n");
+  loadTables();
+  window.settings.set(106, path("disc/form.dbr"));
+  Drive cd;
+  cd.letter = QLatin1Char('D');
+  cd.root = path("disc");
+  cd.type = DriveType::CdRom;
+  bool stayed = false;
+  qsizetype fileQuestions = -1;
+  openTable("Tables/b.dbf", [&](frmDataBase &w) {
+    answerExport(0, true, false);
+    prompts().queueAnswer(mb::Yes);  // use the form chosen before
+    const qsizetype before = asked.size();
+    setDriveTableOverride({cd});
+    w.action("mnuExport")->trigger();
+    clearDriveTableOverride();
+    fileQuestions = asked.size() - before;
+    stayed = w.isVisible();
+  });
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(fileQuestions, 0);
+  EXPECT_EQ(exportChoices().ExportLayout, -1);
+  ASSERT_FALSE(messages().isEmpty());
+  EXPECT_TRUE(messages().last().startsWith("This file appears to be on a CD-ROM")) << messages().last().toStdString();
 }
 
 // The second table shown already is shown again, not refused as a table in
