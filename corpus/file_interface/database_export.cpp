@@ -223,6 +223,13 @@ bool frmDataBase::ReadReportForm() {
     return false;
   }
   if (refusedOnCdRom(form)) return false;
+  {
+    QFile file(form);
+    if (!file.open(QIODevice::ReadOnly)) {
+      showCannotOpenFile(form, int(file.error()), file.errorString());
+      return false;
+    }
+  }
   return ReadReportFormForExport(form, c.ReportFields);
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/database_windows/export_dialogs.h"
 #include "common/platform/system/drives.h"
+#include "common/platform/system/test_open_limit.h"
 #include "corpus/file_interface/test_database_tables.h"
 #include "corpus/frame/corpus_file_dialog.h"
 
@@ -255,6 +256,34 @@ TEST_F(TableExportTest, AReportFormOnACdRomIsRefused) {
   EXPECT_EQ(exportChoices().ExportLayout, -1);
   ASSERT_FALSE(messages().isEmpty());
   EXPECT_TRUE(messages().last().startsWith("This file appears to be on a CD-ROM")) << messages().last().toStdString();
+}
+
+// A report form the system will not open is said with the file and the
+// system's reason, and nothing is exported.
+TEST_F(TableExportTest, AReportFormThatCannotBeOpenedIsSaidSo) {
+  writeFile("form.dbr", "yes\r\n1\r\n\r\n\r\n1\r\n~~~\r\n");
+  loadTables();
+  window.settings.set(106, path("form.dbr"));
+  bool stayed = false;
+  qsizetype fileQuestions = -1;
+  openTable("Tables/b.dbf", [&](frmDataBase &w) {
+    answerExport(0, true, false);
+    prompts().queueAnswer(mb::Yes);  // use the form chosen before
+    const qsizetype before = asked.size();
+    {
+      test::OpenLimit noOpening;
+      ASSERT_TRUE(noOpening.active());
+      w.action("mnuExport")->trigger();
+    }
+    fileQuestions = asked.size() - before;
+    stayed = w.isVisible();
+  });
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(fileQuestions, 0);
+  EXPECT_EQ(exportChoices().ExportLayout, -1);
+  ASSERT_FALSE(messages().isEmpty());
+  EXPECT_TRUE(messages().last().startsWith("Can't open file : " + path("form.dbr") + "\r\n\r\nError code   \t"))
+      << messages().last().toStdString();
 }
 
 // The second table shown already is shown again, not refused as a table in
