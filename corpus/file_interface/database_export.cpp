@@ -26,6 +26,7 @@
 #include "corpus/file_interface/database_window.h"
 #include "corpus/file_interface/table_runs.h"
 #include "corpus/frame/corpus_file_dialog.h"
+#include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/frame/sibling_programs.h"
 
@@ -220,6 +221,14 @@ bool frmDataBase::ReadReportForm() {
   if (form.isEmpty() || !QFileInfo(form).isFile()) {
     ShowCannotLoadFile(form);
     return false;
+  }
+  if (refusedOnCdRom(form)) return false;
+  {
+    QFile file(form);
+    if (!file.open(QIODevice::ReadOnly)) {
+      showCannotOpenFile(form, int(file.error()), file.errorString());
+      return false;
+    }
   }
   return ReadReportFormForExport(form, c.ReportFields);
 }

@@ -3,6 +3,8 @@
 #include <QRadioButton>
 
 #include "common/database_windows/export_dialogs.h"
+#include "common/platform/system/drives.h"
+#include "common/platform/system/test_open_limit.h"
 #include "corpus/file_interface/test_database_tables.h"
 #include "corpus/frame/corpus_file_dialog.h"
 
@@ -140,6 +142,35 @@ TEST_F(TableExportTest, ExportSeparateLinesOfTheVisibleColumnsAndClose) {
   EXPECT_TRUE(messages().contains("Load output file with text editor?"));
 }
 
+// The layout window answers the program's window keys: Ctrl+G opens the
+// storage area from it, and Esc in the list closes it without an export.
+TEST_F(TableExportTest, TheLayoutWindowAnswersTheWindowKeys) {
+  loadTables();
+  int storage = 0;
+  CorpusCommands::shared().provide(QStringLiteral("StorageArea"), [&] { ++storage; });
+  bool closed = false;
+  bool stillOpen = false;
+  frmExpType::setRunner([&](frmExpType &d) {
+    d.show();
+    QApplication::setActiveWindow(&d);
+    QTest::keyClick(d.lstClient, Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(d.lstClient, Qt::Key_Escape);
+    closed = !d.isVisible();
+  });
+  qsizetype fileQuestions = -1;
+  openTable("Tables/a.dbf", [&](frmDataBase &w) {
+    const qsizetype before = asked.size();
+    w.action("mnuExport")->trigger();
+    fileQuestions = asked.size() - before;
+    stillOpen = w.isVisible();
+  });
+  EXPECT_EQ(storage, 1);
+  EXPECT_TRUE(closed);
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(exportChoices().ExportLayout, -1);
+  EXPECT_EQ(fileQuestions, 0);
+}
+
 TEST_F(TableExportTest, ExportOfTheSelectionOnOneLine) {
   loadTables();
   openTable("Tables/a.dbf", [&](frmDataBase &w) {
@@ -196,6 +227,63 @@ TEST_F(TableExportTest, AReportFormExportEscapesValuesAndCancelAtTheFormQuestion
   EXPECT_FALSE(rtf.contains("60"));
   EXPECT_TRUE(rtf.endsWith("}\r\n"));
   EXPECT_EQ(asked.last().filter, "RTF files (*.rtf)|*.rtf");
+}
+
+// A report form on a CD-ROM is refused with the CD-ROM warning before it
+// is read, and nothing is exported.
+TEST_F(TableExportTest, AReportFormOnACdRomIsRefused) {
+  writeFile("disc/form.dbr", "yes\r\n1\r\n\r\n\r\n1\r\n~~~\r\n");
+  loadTables();
+  window.settings.set(106, path("disc/form.dbr"));
+  Drive cd;
+  cd.letter = QLatin1Char('D');
+  cd.root = path("disc");
+  cd.type = DriveType::CdRom;
+  bool stayed = false;
+  qsizetype fileQuestions = -1;
+  openTable("Tables/b.dbf", [&](frmDataBase &w) {
+    answerExport(0, true, false);
+    prompts().queueAnswer(mb::Yes);  // use the form chosen before
+    const qsizetype before = asked.size();
+    setDriveTableOverride({cd});
+    w.action("mnuExport")->trigger();
+    clearDriveTableOverride();
+    fileQuestions = asked.size() - before;
+    stayed = w.isVisible();
+  });
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(fileQuestions, 0);
+  EXPECT_EQ(exportChoices().ExportLayout, -1);
+  ASSERT_FALSE(messages().isEmpty());
+  EXPECT_TRUE(messages().last().startsWith("This file appears to be on a CD-ROM")) << messages().last().toStdString();
+}
+
+// A report form the system will not open is said with the file and the
+// system's reason, and nothing is exported.
+TEST_F(TableExportTest, AReportFormThatCannotBeOpenedIsSaidSo) {
+  writeFile("form.dbr", "yes\r\n1\r\n\r\n\r\n1\r\n~~~\r\n");
+  loadTables();
+  window.settings.set(106, path("form.dbr"));
+  bool stayed = false;
+  qsizetype fileQuestions = -1;
+  openTable("Tables/b.dbf", [&](frmDataBase &w) {
+    answerExport(0, true, false);
+    prompts().queueAnswer(mb::Yes);  // use the form chosen before
+    const qsizetype before = asked.size();
+    {
+      test::OpenLimit noOpening;
+      ASSERT_TRUE(noOpening.active());
+      w.action("mnuExport")->trigger();
+    }
+    fileQuestions = asked.size() - before;
+    stayed = w.isVisible();
+  });
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(fileQuestions, 0);
+  EXPECT_EQ(exportChoices().ExportLayout, -1);
+  ASSERT_FALSE(messages().isEmpty());
+  EXPECT_TRUE(messages().last().startsWith("Can't open file : " + path("form.dbr") + "\r\n\r\nError code   \t"))
+      << messages().last().toStdString();
 }
 
 // The second table shown already is shown again, not refused as a table in

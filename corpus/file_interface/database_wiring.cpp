@@ -15,6 +15,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/launcher.h"
 #include "common/database_windows/database_info.h"
+#include "common/database_windows/export_dialogs.h"
 #include "common/database_windows/table_structure.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
@@ -348,6 +349,7 @@ void installDatabaseWiring(CorpusMainWindow &window) {
   // The table's information window answers the program's window keys, as
   // the table window it is opened from does.
   frmDBInfo::setPreparer([](frmDBInfo &info) { SharedWindowKeys::install(&info); });
+  frmExpType::setPreparer([](frmExpType &layout) { SharedWindowKeys::install(&layout); });
 }
 
 }  // namespace vh::corpus
