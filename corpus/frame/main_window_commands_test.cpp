@@ -5,6 +5,9 @@
 #include <QMenu>
 #include <QSet>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -91,6 +94,34 @@ TEST(EditMenu, UndoAndRedoCaptionsFollowTheKind) {
   const std::pair<int, const char *> redo[] = {{10, "Redo Input"}, {11, "Redo Deletion"}, {12, "Redo Formatting"},
                                                {1, "Redo"}};
   for (const auto &[kind, caption] : redo) EXPECT_EQ(redoCaption(kind), caption);
+}
+
+// A window that asks before it closes: Esc in one of its boxes, which the
+// box leaves to its parents, asks once, and a No keeps the window open.
+TEST(SharedWindowKeys, EscapeInABoxAsksTheClosingQuestionOnce) {
+  class Asking : public QWidget {
+   public:
+    int asked = 0;
+
+   protected:
+    void closeEvent(QCloseEvent *event) override {
+      ++asked;
+      event->ignore();  // the user's No
+    }
+  };
+  Asking window;
+  auto *layout = new QVBoxLayout(&window);
+  auto *box = new QLineEdit(&window);
+  layout->addWidget(box);
+  SharedWindowKeys::install(&window);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  box->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), box);
+  QTest::keyClick(box, Qt::Key_Escape);
+  EXPECT_EQ(window.asked, 1);
+  EXPECT_TRUE(window.isVisible());
 }
 
 TEST(SharedWindowKeys, ShiftStateMustMatchExactly) {

@@ -135,6 +135,13 @@ bool SharedWindowKeys::eventFilter(QObject *watched, QEvent *event) {
   const KeyCode code = keyCodeOf(*key);
   const SharedWindowKey action = sharedWindowKeyOf(code, withInternalEditor_);
   if (action == SharedWindowKey::None || (!only_.isEmpty() && !only_.contains(action))) return false;
+  // A key the focus widget leaves goes on to each of its parents in turn,
+  // and each delivery passes this filter: Esc closes once, where the key
+  // first arrives, so that a window asking before it closes asks once.
+  if (action == SharedWindowKey::Close) {
+    const QWidget *first = QApplication::focusWidget();
+    if (first && window_->isAncestorOf(first) ? w != first : w != window_) return false;
+  }
   if (event->type() == QEvent::ShortcutOverride) {
     // Claim the key so that it comes here as a key press before any
     // control's own shortcut takes it.
