@@ -478,7 +478,7 @@ qint64 heapInUse() {
 
 // Lays a list out as the window shows it, in a window shown before, so
 // that the window's own image is not counted with the list.
-void showList(QWidget &window, QListView &list) {
+void showList(QWidget &window, QAbstractItemView &list) {
   list.setParent(&window);
   list.setGeometry(0, 0, window.width(), window.height());
   list.show();
@@ -518,7 +518,7 @@ int measureQuickListPeak(const QString &folder, const QString &word, const QStri
   const qint64 heapBefore = heapInUse(), residentBefore = residentBytes();
   QElapsedTimer filling;
   filling.start();
-  std::unique_ptr<QListView> list;
+  std::unique_ptr<QAbstractItemView> list;
   if (form == QLatin1String("items")) {
     auto *widget = new QListWidget;
     list.reset(widget);
