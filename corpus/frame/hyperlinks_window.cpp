@@ -59,6 +59,8 @@ void showProgramPage(const QString &page, int anchor) {
 
 QString contextHelpPage() { return QDir(programFolder()).filePath(QStringLiteral("ContextHelp.htm")); }
 
+void showContextHelpAt(int part) { showProgramPage(contextHelpPage(), part); }
+
 bool isWebAddress(const QString &address) {
   static const QRegularExpression scheme(QStringLiteral("^\\s*(https?|ftp)://|^\\s*mailto:|^\\s*www\\."),
                                          QRegularExpression::CaseInsensitiveOption);

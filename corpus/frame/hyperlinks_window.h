@@ -41,6 +41,8 @@ void showProgramPage(const QString &page, int anchor = 0);
 // The program's context help page, ContextHelp.htm in its folder, and the
 // anchor of its part on hyperlinks.
 QString contextHelpPage();
+// That page in the program's browser window, opened at one of its parts.
+void showContextHelpAt(int part);
 inline constexpr int kHyperlinksHelpAnchor = 4;
 // The part of the help page on the main window.
 inline constexpr int kMainWindowHelpAnchor = 2;

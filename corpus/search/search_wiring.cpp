@@ -18,7 +18,6 @@
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/hyperlinks_window.h"
 #include "corpus/search/delimiters_window.h"
-#include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/search/markup_codes.h"
 #include "corpus/search/markup_codes_window.h"
@@ -27,7 +26,6 @@
 #include "corpus/search/stop_words_window.h"
 #include "corpus/frame/window_keys.h"
 #include "corpus/frame/corpus_messages.h"
-#include "corpus/frame/hyperlinks_window.h"
 #include "common/platform/system/ansi.h"
 #include "corpus/frame/clipboard_windows.h"
 #include "corpus/frame/internal_editor.h"
@@ -102,8 +100,6 @@ SearchState &stateOf(CorpusMainWindow &window) {
   loadState(window, wiring->state);
   return wiring->state;
 }
-
-void showContextHelpAt(int topic) { showProgramPage(contextHelpPage(), topic); }
 
 void buildCharacterTables(const SearchParameters &) {
   // The run builds its tables from the parameters at every start.

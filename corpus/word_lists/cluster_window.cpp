@@ -42,6 +42,7 @@
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/corpus_settings.h"
+#include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/internal_editor.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/secondary_window_place.h"
@@ -381,7 +382,7 @@ void frmCluster::buildMenus() {
   item(view, "mnuCentreScreen", "&Centre screen", "", [this] { CentreOnMain(); });
   item(view, "MnuMisc_ShowWallpaper", "Show wallpaper", "F7", program("ShowWallpaper"));
   QMenu *help = menuBar->addMenu(QStringLiteral("&Help"));
-  item(help, "MnuHelp_Quick", "&Context-sensitive help", "Shift+F1", [] { showHelpTopic(kClusterHelpTopic); });
+  item(help, "MnuHelp_Quick", "&Context-sensitive help", "Shift+F1", [] { showContextHelpAt(kClusterHelpTopic); });
   item(help, "MnuHelp_Full", "Full &help text", "F1", program("ContextHelp"));
   addListMiscellaneousMenu(menuBar, this, "Start &file manager", "Ctrl+M");
 }

@@ -202,8 +202,6 @@ void runListWindowCommand(const QString &id) {
   CorpusCommands::shared().run(id);
 }
 
-void showHelpTopic(int topic) { showProgramPage(contextHelpPage(), topic); }
-
 void addListMiscellaneousMenu(QMenuBar *bar, QObject *receiver, const char *fileManagerCaption,
                               const char *fileManagerKey, const char *title) {
   const auto program = [](const char *id) { return [id] { runListWindowCommand(QString::fromLatin1(id)); }; };

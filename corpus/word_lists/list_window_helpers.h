@@ -105,9 +105,8 @@ ListToolBar *listToolBar(QWidget *owner, const QMenuBar *bar,
 // A program command as the list windows run it: the storage area opens
 // for viewing only (its mode 9).
 void runListWindowCommand(const QString &id);
-// The program's help page opened at the part on a window (0: its top).
+// The parts of the program's help page on the list windows.
 inline constexpr int kWordListHelpTopic = 13, kKeynessHelpTopic = 18, kClusterHelpTopic = 19, kSortingHelpTopic = 70;
-void showHelpTopic(int topic);
 // The "&Miscellaneous" menu of the list windows (the concordance spells
 // its title "&Miscelleneous"): internal editor, text tool, word processor,
 // clipboard viewer, file manager (its caption and key differ by window),

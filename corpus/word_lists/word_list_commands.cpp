@@ -41,6 +41,7 @@
 #include "corpus/frame/corpus_file_dialog.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/corpus_messages.h"
+#include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/internal_editor.h"
 #include "corpus/frame/node_viewer.h"
 #include "corpus/frame/snap_editor.h"
@@ -422,8 +423,8 @@ void frmWordList::buildMenus() {
   item(view, "&Centre screen", "", [this] { centreOverMainWindow(this, window_, 85); });
   item(view, "Show wallpaper", "F7", program("ShowWallpaper"));
   QMenu *help = menuBar->addMenu(QStringLiteral("&Help"));
-  item(help, "&Context-sensitive help", "Shift+F1", [] { showHelpTopic(kWordListHelpTopic); });
-  item(help, "&Sorting lists", "", [] { showHelpTopic(kSortingHelpTopic); });
+  item(help, "&Context-sensitive help", "Shift+F1", [] { showContextHelpAt(kWordListHelpTopic); });
+  item(help, "&Sorting lists", "", [] { showContextHelpAt(kSortingHelpTopic); });
   item(help, "&Full help text", "F1", program("ContextHelp"));
   addListMiscellaneousMenu(menuBar, this, "Load file &manager", "Ctrl+F4");
 }
