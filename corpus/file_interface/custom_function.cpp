@@ -334,13 +334,9 @@ frmSpecialFunction::frmSpecialFunction(CorpusSettings &settings, QWidget *mainWi
   connect(info, &QAction::triggered, this, &frmSpecialFunction::showInfo);
   connect(tips, &QAction::triggered, this, &frmSpecialFunction::showTips);
   connect(proceed, &QAction::triggered, this, &frmSpecialFunction::RunCustomFunction);
-  // Esc is the dialog's own: the shared keys would close the window once for
-  // every widget the key passes on its way up, asking the closing question
-  // again after a No.
-  SharedWindowKeys::installOnly(
-      this, {SharedWindowKey::StorageArea, SharedWindowKey::InternalEditor, SharedWindowKey::TextTool,
-             SharedWindowKey::WordProcessor, SharedWindowKey::FileManager, SharedWindowKey::ExploreFolder,
-             SharedWindowKey::DirectoryLister, SharedWindowKey::Desktop, SharedWindowKey::WebsiteList});
+  // Esc is the dialog's own, which asks before the window closes: the shared
+  // Esc would close it a second way and ask again after a No.
+  SharedWindowKeys::installOnly(this, sharedWindowKeysButClose());
 }
 
 void frmSpecialFunction::showTips() {

@@ -112,6 +112,12 @@ bool handleSharedWindowKey(QWidget *window, const KeyCode &key, bool withInterna
   return true;
 }
 
+QList<SharedWindowKey> sharedWindowKeysButClose() {
+  return {SharedWindowKey::StorageArea,     SharedWindowKey::InternalEditor, SharedWindowKey::TextTool,
+          SharedWindowKey::WordProcessor,   SharedWindowKey::FileManager,    SharedWindowKey::ExploreFolder,
+          SharedWindowKey::DirectoryLister, SharedWindowKey::Desktop,        SharedWindowKey::WebsiteList};
+}
+
 SharedWindowKeys::SharedWindowKeys(QWidget *window, bool withInternalEditor)
     : QObject(window), window_(window), withInternalEditor_(withInternalEditor) {
   qApp->installEventFilter(this);
@@ -179,11 +185,7 @@ void installProgramSmallWindows() {
   // The field list and the link window answer the program's keys; Esc is
   // their own (the list puts the caret back as it leaves).  In the field
   // editor Ctrl+G is its menu's "&Get file for field".
-  const QList<SharedWindowKey> allButClose{SharedWindowKey::StorageArea,     SharedWindowKey::InternalEditor,
-                                           SharedWindowKey::TextTool,        SharedWindowKey::WordProcessor,
-                                           SharedWindowKey::FileManager,     SharedWindowKey::ExploreFolder,
-                                           SharedWindowKey::DirectoryLister, SharedWindowKey::Desktop,
-                                           SharedWindowKey::WebsiteList};
+  const QList<SharedWindowKey> allButClose = sharedWindowKeysButClose();
   frmListFields::setPreparer(
       [allButClose](frmListFields &window) { SharedWindowKeys::installOnly(&window, allButClose); });
   frmShowFieldContents::setPreparer(

@@ -66,6 +66,9 @@ bool handleSharedWindowKey(QWidget *window, const KeyCode &key, bool withInterna
 
 // A window-level key preview: the window answers the shared keys whichever
 // of its controls has the focus.  Owned by the window.
+// Every shared key but Esc, for a window whose Esc is its own.
+QList<SharedWindowKey> sharedWindowKeysButClose();
+
 class SharedWindowKeys : public QObject {
  public:
   static SharedWindowKeys *install(QWidget *window, bool withInternalEditor = true);
