@@ -7,6 +7,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define VH_COUNT_AVX2 1
+#endif
 
 #include "common/platform/system/message_box.h"
 #include "corpus/search/word_delimiters.h"
@@ -128,6 +132,124 @@ bool countBlocks(const unsigned char *bytes, qsizetype size, const std::array<ui
 }
 #endif
 
+#if defined(VH_COUNT_AVX2)
+// A byte set as two sixteen-entry tables, one indexed by a byte's low
+// nibble and one by its high nibble, so that a byte is in the set when the
+// two entries share a bit: each bit stands for the high nibbles whose bytes
+// in the set have the same low nibbles.  That holds any set whose high
+// nibbles fall into at most eight such groups, which the separators of
+// every usual delimiter setting do, and tells a block's members in two
+// table lookups however many the members are.
+struct NibbleSet {
+  bool fits = true;
+  bool empty = true;
+  alignas(16) uint8_t low[16] = {};
+  alignas(16) uint8_t high[16] = {};
+};
+
+NibbleSet nibbleSet(const std::array<uint8_t, 256> &classes, uint8_t flag) {
+  NibbleSet set;
+  uint16_t groups[8] = {};
+  int groupCount = 0;
+  for (int h = 0; h < 16; ++h) {
+    uint16_t lows = 0;
+    for (int l = 0; l < 16; ++l) {
+      if (classes[size_t(h * 16 + l)] & flag)
+        lows = uint16_t(lows | (1u << l));
+    }
+    if (lows == 0)
+      continue;
+    set.empty = false;
+    int group = 0;
+    while (group < groupCount && groups[group] != lows)
+      ++group;
+    if (group == groupCount) {
+      if (groupCount == 8) {
+        set.fits = false;
+        return set;
+      }
+      groups[groupCount++] = lows;
+    }
+    set.high[h] = uint8_t(1u << group);
+  }
+  for (int group = 0; group < groupCount; ++group) {
+    for (int l = 0; l < 16; ++l) {
+      if (groups[group] & (1u << l))
+        set.low[l] = uint8_t(set.low[l] | (1u << group));
+    }
+  }
+  return set;
+}
+
+__attribute__((target("avx2,popcnt"))) inline __m256i nibbleTable(const uint8_t *entries) {
+  return _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i *>(entries)));
+}
+
+// A bit for each of the 32 bytes that is in the set.
+__attribute__((target("avx2,popcnt"))) inline unsigned members(__m256i v, __m256i low, __m256i high) {
+  const __m256i nibble = _mm256_set1_epi8(0x0F);
+  const __m256i lows = _mm256_shuffle_epi8(low, _mm256_and_si256(v, nibble));
+  const __m256i highs = _mm256_shuffle_epi8(high, _mm256_and_si256(_mm256_srli_epi16(v, 4), nibble));
+  const __m256i none = _mm256_cmpeq_epi8(_mm256_and_si256(lows, highs), _mm256_setzero_si256());
+  return ~unsigned(_mm256_movemask_epi8(none));
+}
+
+// The block count thirty-two bytes at a time on processors that have AVX2,
+// with the separators and the sentence delimiters told by their nibble
+// tables: the count every search makes of each text costs less than
+// finding the words in it.  False (nothing counted) where a set does not
+// fit the tables.
+__attribute__((target("avx2,popcnt"))) bool countBlocksWide(const unsigned char *bytes, qsizetype size,
+                                                            const std::array<uint8_t, 256> &classes, CountState &s) {
+  const NibbleSet separators = nibbleSet(classes, kSeparator);
+  const NibbleSet enders = nibbleSet(classes, kSentenceEnd);
+  if (!separators.fits || !enders.fits)
+    return false;
+  const __m256i separatorLow = nibbleTable(separators.low);
+  const __m256i separatorHigh = nibbleTable(separators.high);
+  const __m256i enderLow = nibbleTable(enders.low);
+  const __m256i enderHigh = nibbleTable(enders.high);
+  unsigned carrySeparator = (s.previous & kSeparator) ? 1 : 0;
+  unsigned carryEnd = (s.previous & kSentenceEnd) ? 1 : 0;
+  qsizetype base = 0;
+  for (; base + 32 <= size; base += 32) {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(bytes + base));
+    const unsigned sepMask = members(v, separatorLow, separatorHigh);
+    const unsigned wordEnds = sepMask & ~((sepMask << 1) | carrySeparator);
+    unsigned candidates = 0;
+    if (!enders.empty) {
+      const unsigned endMask = members(v, enderLow, enderHigh);
+      candidates = endMask & ~((endMask << 1) | carryEnd);
+      carryEnd = endMask >> 31;
+    }
+    s.words += __builtin_popcount(wordEnds);
+    while (candidates) {
+      const int i = __builtin_ctz(candidates);
+      candidates &= candidates - 1;
+      const unsigned upTo = wordEnds & ((2u << i) - 1u);
+      if (upTo)
+        s.lastWordEnd = base + (31 - __builtin_clz(upTo));
+      if (s.lastWordEnd > s.lastSentence) {
+        ++s.sentences;
+        s.lastSentence = base + i;
+      }
+    }
+    if (wordEnds)
+      s.lastWordEnd = base + (31 - __builtin_clz(wordEnds));
+    carrySeparator = sepMask >> 31;
+  }
+  if (base > 0)
+    s.previous = classes[bytes[base - 1]];
+  countBytes(bytes, base, size, classes, s);
+  return true;
+}
+
+bool haveWideCount() {
+  static const bool have = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+  return have;
+}
+#endif
+
 }  // namespace
 
 bool countWordsAndSentences(QByteArrayView buffer, const CharacterTables &tables, WordSentenceCounts &counts,
@@ -138,8 +260,11 @@ bool countWordsAndSentences(QByteArrayView buffer, const CharacterTables &tables
   CountState s;
   bool stopped = false;
   bool counted = false;
+#if defined(VH_COUNT_AVX2)
+  counted = !progress && haveWideCount() && countBlocksWide(bytes, size, classes, s);
+#endif
 #if defined(__SSE2__)
-  counted = !progress && countBlocks(bytes, size, classes, s);
+  counted = counted || (!progress && countBlocks(bytes, size, classes, s));
 #endif
   constexpr qsizetype kProgressStep = 1000;
   for (qsizetype block = 0; !counted && block < size; block += kProgressStep) {

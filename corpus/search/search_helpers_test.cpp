@@ -53,8 +53,9 @@ TEST(CountWordsAndSentences, TotalsRunOnAndStopIsHonoured) {
 // The count a block at a time (taken without a progress callback) against
 // the count a byte at a time (taken with one), over random texts of every
 // length from bytes that are words, blanks, punctuation and sentence
-// delimiters, with the default delimiters, with others, and with more
-// separators than the block count takes.
+// delimiters, with the default delimiters, with others, with separators
+// in more byte ranges than the wide block count takes, and with more
+// separators than the narrow one takes.
 TEST(CountWordsAndSentences, BlocksCountAsBytesDo) {
   DelimiterSettings many;
   many.wordDelimiters = QStringLiteral("'\",.;:#-_/\\|+*=<>{}~^`@$%&");
@@ -62,13 +63,19 @@ TEST(CountWordsAndSentences, BlocksCountAsBytesDo) {
   other.sentenceDelimiters = QStringLiteral(".;");
   other.wordDelimiters = QStringLiteral("-");
   other.punctuation = QString();
+  // Separators in more byte ranges than the wide count's tables hold, but
+  // few enough for the count sixteen bytes at a time.
+  DelimiterSettings spread;
+  spread.punctuation = QString();
+  spread.sentenceDelimiters = QStringLiteral(".");
+  spread.wordDelimiters = QString::fromLatin1("@\\~=\xa7\xb6\xc8\xd2\xe5\xf3");
   uint64_t state = 12345;
   const auto next = [&] {
     state = state * 6364136223846793005ull + 1442695040888963407ull;
     return unsigned(state >> 33);
   };
-  const QByteArray alphabet = QByteArrayLiteral("abcXYZ\xe9\x80 \t\r\n\f.!?,;:'\"#()[]-_/|");
-  for (const DelimiterSettings &settings : {DelimiterSettings(), other, many}) {
+  const QByteArray alphabet = QByteArrayLiteral("abcXYZ\xe9\x80 \t\r\n\f.!?,;:'\"#()[]-_/|@\\~=\xa7\xb6\xc8\xd2\xe5\xf3");
+  for (const DelimiterSettings &settings : {DelimiterSettings(), other, many, spread}) {
     CharacterTables tables;
     tables.build(settings);
     for (int length = 0; length < 300; ++length) {
