@@ -1,9 +1,11 @@
 #include "corpus/search/quick_returns_list.h"
 
 #include <QHeaderView>
-#include <algorithm>
-
 #include <QItemSelectionModel>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace vh::corpus {
 
@@ -83,13 +85,46 @@ QVariant QuickReturnsModel::headerData(int section, Qt::Orientation orientation,
   return {};
 }
 
-QuickReturnsList::QuickReturnsList(QuickReturns &rows, QWidget *parent) : QTreeView(parent), model_(rows, this) {
+namespace {
+
+// Every row as wide as the list's column, so that a list of rows of one
+// size lays them out without asking each row for its size and scrolls
+// sideways as far as the column reaches.
+class ColumnWidthDelegate : public QStyledItemDelegate {
+ public:
+  explicit ColumnWidthDelegate(QuickReturnsList *list) : QStyledItemDelegate(list), list_(list) {}
+  QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (list_->columnWidth() > 0)
+      size.setWidth(list_->columnWidth());
+    return size;
+  }
+
+ private:
+  QuickReturnsList *list_;
+};
+
+}  // namespace
+
+QuickReturnsList::QuickReturnsList(QuickReturns &rows, QWidget *parent) : QListView(parent), model_(rows, this) {
   setModel(&model_);
-  setRootIsDecorated(false);
-  setItemsExpandable(false);
-  setUniformRowHeights(true);
-  header()->setStretchLastSection(false);
-  header()->setSectionResizeMode(QHeaderView::Interactive);
+  setUniformItemSizes(true);
+  setHorizontalScrollMode(ScrollPerPixel);
+  setItemDelegate(new ColumnWidthDelegate(this));
+  header_ = new QHeaderView(Qt::Horizontal, this);
+  header_->setModel(&model_);
+  header_->setStretchLastSection(false);
+  header_->setSectionResizeMode(QHeaderView::Interactive);
+  header_->setSectionsClickable(false);
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, header_, &QHeaderView::setOffset);
+  // A column the user widens or narrows by its heading is the rows' width.
+  connect(header_, &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+    if (section == 0 && size != columnWidth_) {
+      columnWidth_ = size;
+      doItemsLayout();
+    }
+  });
+  header_->show();
 }
 
 void QuickReturnsList::rowsReplaced() {
@@ -98,16 +133,60 @@ void QuickReturnsList::rowsReplaced() {
 }
 
 void QuickReturnsList::resizeEvent(QResizeEvent *event) {
-  QTreeView::resizeEvent(event);
+  QListView::resizeEvent(event);
   fitColumn();
 }
 
+void QuickReturnsList::updateGeometries() {
+  if (!header_) {  // while the view is being made
+    QListView::updateGeometries();
+    return;
+  }
+  // The heading stands above the rows, over the viewport's top margin.
+  const int height = header_->isHidden() ? 0 : header_->sizeHint().height();
+  if (viewportMargins().top() != height)
+    setViewportMargins(0, height, 0, 0);
+  const QRect rows = viewport()->geometry();
+  header_->setGeometry(rows.left(), rows.top() - height, rows.width(), height);
+  QListView::updateGeometries();
+  header_->setOffset(horizontalScrollBar()->value());
+}
+
 void QuickReturnsList::fitColumn() {
+  if (!header_)
+    return;
   // 160 twips short of the list, so no scroll bar shows for rows that fit;
   // longer rows widen the column and scroll.
   constexpr int kColumnMarginPixels = 160 / 15;
   const int fill = std::max(0, viewport()->width() - kColumnMarginPixels);
-  setColumnWidth(0, std::max(fill, model_.rowCount() > 0 ? sizeHintForColumn(0) : 0));
+  setColumnWidth(std::max(fill, model_.rowCount() > 0 ? widestRowNearView() : 0));
+}
+
+void QuickReturnsList::setColumnWidth(int width) {
+  if (header_->count() > 0)
+    header_->resizeSection(0, width);  // lays the rows out again through sectionResized
+  if (columnWidth_ != width) {
+    columnWidth_ = width;
+    doItemsLayout();
+  }
+}
+
+int QuickReturnsList::widestRowNearView() const {
+  const int rows = model_.rowCount();
+  if (rows == 0)
+    return 0;
+  const QModelIndex top = indexAt(QPoint(0, 0));
+  const int rowHeight = std::max(1, sizeHintForRow(0));
+  const int page = std::max(1, viewport()->height() / rowHeight + 1);
+  const int first = std::max(0, (top.isValid() ? top.row() : 0) - page);
+  const int last = std::min(rows - 1, first + 3 * page);
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  const QStyledItemDelegate natural;
+  int widest = 0;
+  for (int row = first; row <= last; ++row)
+    widest = std::max(widest, natural.sizeHint(option, model_.index(row, 0)).width());
+  return widest;
 }
 
 int QuickReturnsList::currentRow() const { return currentIndex().row(); }

@@ -6,7 +6,9 @@
 
 #include <QAbstractListModel>
 #include <QList>
-#include <QTreeView>
+#include <QListView>
+
+class QHeaderView;
 
 #include "corpus/search/quick_search.h"
 
@@ -39,8 +41,11 @@ class QuickReturnsModel : public QAbstractListModel {
 };
 
 // The list view, one column "Returns": the few row-wise calls the window
-// and its commands make.
-class QuickReturnsList : public QTreeView {
+// and its commands make.  A list view with a heading of its own rather
+// than a tree view: a tree view keeps about fifty bytes for every row it
+// lays out, as much as a quarter of what a kept return costs, where a list
+// of rows of one size keeps none.
+class QuickReturnsList : public QListView {
   Q_OBJECT
  public:
   QuickReturnsList(QuickReturns &rows, QWidget *parent = nullptr);
@@ -68,13 +73,24 @@ class QuickReturnsList : public QTreeView {
   int selectedCount() const;
   void scrollToRow(int row) { scrollTo(indexOfRow(row)); }
 
+  QHeaderView *header() const { return header_; }
+  // The width every row is laid out in: the heading's column.
+  int columnWidth() const { return columnWidth_; }
+
  protected:
   void resizeEvent(QResizeEvent *event) override;
+  void updateGeometries() override;
 
  private:
   // The column fills the list, wider when its rows need it.
   void fitColumn();
+  void setColumnWidth(int width);
+  // The widest of the rows in view and a page on each side of them, as a
+  // tree view measures its column.
+  int widestRowNearView() const;
   QuickReturnsModel model_;
+  QHeaderView *header_ = nullptr;
+  int columnWidth_ = 0;
 };
 
 }  // namespace vh::corpus

@@ -1,6 +1,8 @@
 #include "corpus/search/quick_returns_list.h"
 
+#include <QHeaderView>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -123,6 +125,48 @@ TEST(QuickReturnsList, TheCheckBoxSetsTheTickAndReplacedRowsStartWithoutTicks) {
   list.rowsReplaced();
   EXPECT_EQ(list.count(), 0);
   EXPECT_FALSE(list.model()->data(list.model()->index(0, 0)).isValid());
+}
+
+// Rows longer than the list widen its one column: every row is laid out
+// that wide, the heading "Returns" stands above them as wide, and both
+// scroll sideways together, so the end of a long row can be read under
+// its heading; a list wider than its rows fills it.
+TEST(QuickReturnsList, LongRowsWidenTheColumnAndScrollWithTheirHeading) {
+  QuickReturns rows = someRows(30);
+  QuickReturn wide = rows.at(3);
+  wide.text = QStringLiteral("long ").repeated(80) + QStringLiteral("end");
+  QuickReturns longer;
+  for (int i = 0; i < rows.size(); ++i)
+    longer << (i == 3 ? wide : rows.at(i));
+  QuickReturnsList list(longer);
+  list.resize(400, 300);
+  list.show();
+  list.rowsReplaced();
+  QApplication::processEvents();
+  QHeaderView *header = list.header();
+  ASSERT_TRUE(header);
+  EXPECT_TRUE(header->isVisible());
+  EXPECT_EQ(header->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Returns"));
+  const int needed = list.fontMetrics().horizontalAdvance(wide.text);
+  EXPECT_GE(header->sectionSize(0), needed);
+  EXPECT_EQ(list.visualRect(list.indexOfRow(0)).width(), header->sectionSize(0));
+  // The heading sits above the rows, not over them.
+  EXPECT_LE(header->geometry().bottom(), list.viewport()->geometry().top());
+  QScrollBar *sideways = list.horizontalScrollBar();
+  ASSERT_GT(sideways->maximum(), 0);
+  sideways->setValue(sideways->maximum());
+  QApplication::processEvents();
+  EXPECT_EQ(header->offset(), sideways->maximum());
+  EXPECT_EQ(list.visualRect(list.indexOfRow(3)).left(), -sideways->maximum());
+
+  QuickReturns few = someRows(2);
+  QuickReturnsList roomy(few);
+  roomy.resize(900, 300);
+  roomy.show();
+  roomy.rowsReplaced();
+  QApplication::processEvents();
+  EXPECT_GE(roomy.header()->sectionSize(0), roomy.viewport()->width() - 11);
+  EXPECT_EQ(roomy.horizontalScrollBar()->maximum(), 0);
 }
 
 }  // namespace
