@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -233,6 +234,22 @@ TEST_F(DockstripTest, KeysOfTheListBar) {
   EXPECT_EQ(starts.size(), 2) << "a double click on no row starts nothing";
   w.close();
   EXPECT_TRUE(readFile("Dockstrip.ini").endsWith("\r\n11\r\n"));
+}
+
+TEST_F(DockstripTest, EnterAtStartRunsTheStoredRowWhereTheKeyArrives) {
+  program(QStringLiteral("PB_Diary"));
+  writeSettings({"0", "0", "0", "0", "", "", "", "", "0", "", "", "", "", "11"});
+  frmDockstrip w;
+  w.startUp();
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  // The key goes where the window's focus is, as a user's key does.
+  QWidget *focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr) << "nothing in the side bar takes keys at start";
+  QTest::keyClick(focus, Qt::Key_Return);
+  ASSERT_EQ(starts.size(), 1) << "Enter starts the stored row without a click";
+  EXPECT_EQ(startedName(), QStringLiteral("PB_Diary"));
 }
 
 TEST_F(DockstripTest, HoverHighlightsOneRow) {

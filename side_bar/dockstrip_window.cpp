@@ -246,6 +246,9 @@ void frmDockstrip::startUp() {
     // No stored row: Space and Enter start nothing until a row is chosen.
     iGridListBar->view()->selectionModel()->clear();
   }
+  // The keys of the bar are the list bar's from the start: Enter runs the
+  // stored row without a click.
+  iGridListBar->setFocus();
 }
 
 void frmDockstrip::BuildListBar() {
