@@ -531,6 +531,26 @@ TEST_F(DockstripTest, WebsiteListNamesAMissingBrowserAndRefusesASwitch) {
   EXPECT_TRUE(shown) << "Ctrl+W opens the list";
 }
 
+TEST_F(DockstripTest, WebsiteListEditsASeparatorToo) {
+  writeFile(QStringLiteral("sites.lst"), QByteArray("A\r\nhttps://a.example\r\n0\r\n") + kWebListSeparator.toLatin1() +
+                                             "\r\n\r\n0\r\n");
+  frmDockstrip w;
+  w.startUp();
+  w.settings().setValue(line::WebsiteListFile, path(QStringLiteral("sites.lst")));
+  const bool shown = withWebList(w, [&](frmWebList &list) {
+    list.selectEntry(1);
+    webListItem(list, QStringLiteral("&Edit item"))->trigger();
+    ASSERT_FALSE(list.Frame1->isHidden()) << "the separator opens in the entry editor";
+    EXPECT_EQ(list.txtName->text(), kWebListSeparator);
+    list.txtName->setText(QStringLiteral("Work"));
+    list.cmdAccept->click();
+    EXPECT_EQ(list.ListView1->topLevelItem(1)->text(0), QStringLiteral("Work"));
+    EXPECT_EQ(list.ListChanged, 1);
+    list.ListChanged = 0;
+  });
+  EXPECT_TRUE(shown);
+}
+
 TEST_F(DockstripTest, WebsiteListSavesItsEntriesAndKeepsTheGroupLines) {
   writeFile(QStringLiteral("sites.lst"), kFiveSites);
   const QString copy = path(QStringLiteral("copy.lst"));

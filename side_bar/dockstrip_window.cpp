@@ -357,6 +357,7 @@ void frmDockstrip::WebsiteList() {
   o.titledCaption = false;
   o.askBeforeSelected = true;
   o.listDesktopKeys = true;
+  o.editsSeparators = true;
   o.duplicateKey = QKeySequence(Qt::CTRL | Qt::Key_F5);
   o.saveTitle = QStringLiteral("Save website list to disk");
   o.listFilter = QStringLiteral("List of websites (*.lst)|*.lst|All files (*.*)|*.*");
