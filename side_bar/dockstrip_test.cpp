@@ -252,6 +252,16 @@ TEST_F(DockstripTest, EnterAtStartRunsTheStoredRowWhereTheKeyArrives) {
   EXPECT_EQ(startedName(), QStringLiteral("PB_Diary"));
 }
 
+TEST_F(DockstripTest, EveryRowShowsALargeIconOfOneSize) {
+  frmDockstrip w;
+  w.startUp();
+  for (int row = 1; row <= kListBarRows; ++row) {
+    const QIcon icon = w.iGridListBar->image(row);
+    ASSERT_FALSE(icon.availableSizes().isEmpty()) << "row " << row;
+    EXPECT_EQ(icon.availableSizes().first(), QSize(32, 32)) << "row " << row;
+  }
+}
+
 TEST_F(DockstripTest, HoverHighlightsOneRow) {
   frmDockstrip w;
   w.startUp();
