@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -233,6 +234,32 @@ TEST_F(DockstripTest, KeysOfTheListBar) {
   EXPECT_EQ(starts.size(), 2) << "a double click on no row starts nothing";
   w.close();
   EXPECT_TRUE(readFile("Dockstrip.ini").endsWith("\r\n11\r\n"));
+}
+
+TEST_F(DockstripTest, EnterAtStartRunsTheStoredRowWhereTheKeyArrives) {
+  program(QStringLiteral("PB_Diary"));
+  writeSettings({"0", "0", "0", "0", "", "", "", "", "0", "", "", "", "", "11"});
+  frmDockstrip w;
+  w.startUp();
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  // The key goes where the window's focus is, as a user's key does.
+  QWidget *focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr) << "nothing in the side bar takes keys at start";
+  QTest::keyClick(focus, Qt::Key_Return);
+  ASSERT_EQ(starts.size(), 1) << "Enter starts the stored row without a click";
+  EXPECT_EQ(startedName(), QStringLiteral("PB_Diary"));
+}
+
+TEST_F(DockstripTest, EveryRowShowsALargeIconOfOneSize) {
+  frmDockstrip w;
+  w.startUp();
+  for (int row = 1; row <= kListBarRows; ++row) {
+    const QIcon icon = w.iGridListBar->image(row);
+    ASSERT_FALSE(icon.availableSizes().isEmpty()) << "row " << row;
+    EXPECT_EQ(icon.availableSizes().first(), QSize(32, 32)) << "row " << row;
+  }
 }
 
 TEST_F(DockstripTest, HoverHighlightsOneRow) {
@@ -512,6 +539,26 @@ TEST_F(DockstripTest, WebsiteListNamesAMissingBrowserAndRefusesASwitch) {
     EXPECT_TRUE(starts.isEmpty());
   }, true);
   EXPECT_TRUE(shown) << "Ctrl+W opens the list";
+}
+
+TEST_F(DockstripTest, WebsiteListEditsASeparatorToo) {
+  writeFile(QStringLiteral("sites.lst"), QByteArray("A\r\nhttps://a.example\r\n0\r\n") + kWebListSeparator.toLatin1() +
+                                             "\r\n\r\n0\r\n");
+  frmDockstrip w;
+  w.startUp();
+  w.settings().setValue(line::WebsiteListFile, path(QStringLiteral("sites.lst")));
+  const bool shown = withWebList(w, [&](frmWebList &list) {
+    list.selectEntry(1);
+    webListItem(list, QStringLiteral("&Edit item"))->trigger();
+    ASSERT_FALSE(list.Frame1->isHidden()) << "the separator opens in the entry editor";
+    EXPECT_EQ(list.txtName->text(), kWebListSeparator);
+    list.txtName->setText(QStringLiteral("Work"));
+    list.cmdAccept->click();
+    EXPECT_EQ(list.ListView1->topLevelItem(1)->text(0), QStringLiteral("Work"));
+    EXPECT_EQ(list.ListChanged, 1);
+    list.ListChanged = 0;
+  });
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(DockstripTest, WebsiteListSavesItsEntriesAndKeepsTheGroupLines) {

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QStyle>
 #include <QItemSelectionModel>
 #include <QTableView>
@@ -37,6 +38,7 @@ namespace {
 
 constexpr int kButtonTopRow1 = 100, kButtonTopRow2 = 580, kButtonHeight = 480;
 constexpr int kListBarLabelTop = 1080, kListBarTop = 1200, kListBarLeft = 120;
+constexpr QSize kListBarIconSize(32, 32);
 
 const char *const kRowCaptions[kListBarRows] = {
     "Own Files",      "Email Manager", "File Manager", "File Scanner", "Word Processor", "Text Tool",  "Lattice Tree",
@@ -51,7 +53,15 @@ QIcon rowIcon(const QStyle *style, int row) {
       QStyle::SP_DriveFDIcon,       QStyle::SP_FileDialogStart,       QStyle::SP_DialogApplyButton,
       QStyle::SP_DirLinkIcon,
   };
-  return style->standardIcon(pictures[row - 1]);
+  // One size for every row, the bar's large icons, whatever sizes the
+  // style draws its pictures in.
+  const QPixmap drawn = style->standardIcon(pictures[row - 1]).pixmap(kListBarIconSize);
+  const QPixmap sized = drawn.scaled(kListBarIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  QPixmap square(kListBarIconSize);
+  square.fill(Qt::transparent);
+  QPainter painter(&square);
+  painter.drawPixmap((square.width() - sized.width()) / 2, (square.height() - sized.height()) / 2, sized);
+  return QIcon(square);
 }
 
 }  // namespace
@@ -246,6 +256,9 @@ void frmDockstrip::startUp() {
     // No stored row: Space and Enter start nothing until a row is chosen.
     iGridListBar->view()->selectionModel()->clear();
   }
+  // The keys of the bar are the list bar's from the start: Enter runs the
+  // stored row without a click.
+  iGridListBar->setFocus();
 }
 
 void frmDockstrip::BuildListBar() {
@@ -354,6 +367,7 @@ void frmDockstrip::WebsiteList() {
   o.titledCaption = false;
   o.askBeforeSelected = true;
   o.listDesktopKeys = true;
+  o.editsSeparators = true;
   o.duplicateKey = QKeySequence(Qt::CTRL | Qt::Key_F5);
   o.saveTitle = QStringLiteral("Save website list to disk");
   o.listFilter = QStringLiteral("List of websites (*.lst)|*.lst|All files (*.*)|*.*");

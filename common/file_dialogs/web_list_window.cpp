@@ -523,7 +523,7 @@ void frmWebList::EditItem() {
     site = line->text();
   } else {
     const QTreeWidgetItem *item = entryAt(selectedEntry());
-    if (!item || item->text(0).startsWith(kWebListSeparator)) return;
+    if (!item || (!options_.editsSeparators && item->text(0).startsWith(kWebListSeparator))) return;
     name = item->text(0);
     site = item->text(1);
   }

@@ -89,6 +89,8 @@ class frmWebList : public QDialog, public ModalDriver<frmWebList> {
     bool askBeforeSelected = false;
     // Ctrl+Alt+D (desktop) and Ctrl+Alt+X (file manager) in the list too.
     bool listDesktopKeys = false;
+    // "&Edit item" opens a separator entry too, so its text can be changed.
+    bool editsSeparators = false;
     QKeySequence duplicateKey = QKeySequence(Qt::CTRL | Qt::Key_Insert);
     QKeySequence groupWindowKey = QKeySequence(Qt::Key_F9);
     // The form the suite's editors and tools carry: its place kept by the
