@@ -623,6 +623,70 @@ TEST(PagewrightAutoReplaceRun, PutInColouredItIsThePageTheColouringGivesInOneUnd
     }
 }
 
+// The colour number of each character of a coloured text.
+QList<int> colourOfEach(const ColouredText &coloured) {
+  QList<int> out;
+  for (const ColourRun &run : coloured.runs) out.append(QList<int>(run.length, run.colour));
+  return out;
+}
+
+TEST(PagewrightAutoReplaceRun, MarksPutInOrTakenOutRecolourTheTextAfterThemAsAFreshColouringWould) {
+  // A page coloured as an open colours it, then replacements that open or
+  // close a tag, a quoted value, an entity or a comment before text that
+  // stays: that text must change colour too, as far as the colouring of
+  // the new page says, and no further.
+  const QString page = QStringLiteral(
+      "<p class=\"a\">one Q two</p>\r\n"
+      "<TD width=K5K>cell</TD> three\r\n"
+      "<!-- note --> four <i>five</i>\r\n"
+      "six E nbsp; seven \"q\" eight\r\n"
+      "<b Z id=7>J nine</b> ten\r\n");
+  struct Case {
+    const char *what;
+    QString find, insert;
+  };
+  const QList<Case> cases = {
+      {"a tag opened in plain text", QStringLiteral("Q"), QStringLiteral("<")},
+      {"a tag closed early", QStringLiteral(" Z"), QStringLiteral(">")},
+      {"a tag's opening mark taken out", QStringLiteral("<TD"), QStringLiteral("TD")},
+      {"a tag's closing mark taken out", QStringLiteral("\">"), QStringLiteral("\"")},
+      {"a quote opened inside a tag", QStringLiteral("K5"), QStringLiteral("\"5")},
+      {"a quote taken out", QStringLiteral("\"a\""), QStringLiteral("a\"")},
+      {"an entity begun", QStringLiteral("E "), QStringLiteral("&")},
+      {"a comment's opening taken out", QStringLiteral("<!--"), QStringLiteral("--")},
+      {"a comment opened", QStringLiteral("J"), QStringLiteral("<!-- ")},
+      {"a comment's end taken out", QStringLiteral("-->"), QStringLiteral("--")},
+  };
+  for (const bool capitals : {false, true})
+    for (const Case &c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << ", capitals " << capitals);
+      TextControl box;
+      box.setText(page);
+      applyColouredText(*box.document(), colourHtmlSource(rawText(*box.document()), capitals), false);
+      const QStringList before = formatsOf(*box.document());
+      const QString oldText = box.text();
+      const qsizetype at = oldText.indexOf(c.find);
+      ASSERT_EQ(ReplacePairsInOneStep(box, {{c.find, c.insert}}, SourceColours{capitals, false}), 1);
+      // The case is one where the text after the replacement changes colour.
+      const QList<int> oldColours = colourOfEach(colourHtmlSource(oldText, capitals));
+      const QList<int> newColours = colourOfEach(colourHtmlSource(box.text(), capitals));
+      ASSERT_NE(oldColours.mid(at + c.find.size()), newColours.mid(at + c.insert.size()));
+
+      // The yardstick: the new page put into a box of its own and coloured
+      // whole.
+      TextControl fresh;
+      fresh.setText(box.text());
+      applyColouredText(*fresh.document(), colourHtmlSource(rawText(*fresh.document()), capitals), false);
+      EXPECT_EQ(box.text(), fresh.text());
+      EXPECT_EQ(formatsOf(*box.document()), formatsOf(*fresh.document()));
+
+      // One undo gives back the page and its colours.
+      box.document()->undo();
+      EXPECT_EQ(formatsOf(*box.document()), before);
+      EXPECT_FALSE(box.document()->isUndoAvailable());
+    }
+}
+
 TEST_F(PagewrightFindTest, AStopThatNoInstanceSawIsReportedAtTheEnd) {
   writeFile(QStringLiteral("pairs.lst"), "q\r\nr\r\n");
   G().settings.setValue(141, path(QStringLiteral("pairs.lst")));
