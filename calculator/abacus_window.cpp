@@ -681,6 +681,17 @@ void frmCalc::closeEvent(QCloseEvent *event) {
       return;
     }
   }
+  const bool autosave = g.number(line::AutoSave) == 1 && !g.text(line::TextBoxFile).trimmed().isEmpty();
+  // The grid file is named before the settings are written, so the next
+  // start's autoload finds the grid the autosave writes.
+  if (autosave && g.text(line::GridFile).trimmed().isEmpty())
+    g.set(line::GridFile, gridPathForText(g.text(line::TextBoxFile)));
+  // A failed autosave keeps the window open: what the text box and the
+  // grid hold can still be saved under another name.
+  if (autosave && !SaveAll(false)) {
+    event->ignore();
+    return;
+  }
   g.set(line::Operand1, txtOperand1->text());
   g.set(line::Operand2, txtOperand2->text());
   const TwipsRect place = placementOf(this);
@@ -694,13 +705,7 @@ void frmCalc::closeEvent(QCloseEvent *event) {
   g.Exiting = true;
   for (QWidget *w : std::initializer_list<QWidget *>{keypad_, running_, history_})
     if (w) w->close();
-  const bool autosave = g.number(line::AutoSave) == 1 && !g.text(line::TextBoxFile).trimmed().isEmpty();
-  // The grid file is named before the settings are written, so the next
-  // start's autoload finds the grid the autosave writes.
-  if (autosave && g.text(line::GridFile).trimmed().isEmpty())
-    g.set(line::GridFile, gridPathForText(g.text(line::TextBoxFile)));
   g.WriteSettings();
-  if (autosave) SaveAll(false);
   event->accept();
 }
 
@@ -1109,14 +1114,15 @@ void frmCalc::MakeExcelSheet() {
   });
 }
 
-void frmCalc::SaveAll(bool report) {
+bool frmCalc::SaveAll(bool report) {
   Globals &g = G();
   const QString textFile = g.text(line::TextBoxFile);
-  if (textFile.trimmed().isEmpty()) return;
+  if (textFile.trimmed().isEmpty()) return true;
   const Saved text = SaveTextBox(textFile);
-  if (text == Saved::Failed) return;
+  if (text == Saved::Failed) return false;
   const Saved grid = SaveGridFile();
-  if (!report || grid == Saved::Failed) return;
+  if (grid == Saved::Failed) return false;
+  if (!report) return true;
   QStringList written, unaltered, empty;
   const auto listed = [&](Saved s) -> QStringList & {
     return s == Saved::Written ? written : s == Saved::Empty ? empty : unaltered;
@@ -1133,6 +1139,7 @@ void frmCalc::SaveAll(bool report) {
   section(QStringLiteral("Not altered since loaded or saved, so not written:"), unaltered);
   section(QStringLiteral("Empty, so no file was made:"), empty);
   msgBox(lines.join(QStringLiteral("\r\n")), mb::OkOnly | mb::Information);
+  return true;
 }
 
 void frmCalc::SaveAs() {

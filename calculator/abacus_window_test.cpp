@@ -544,6 +544,28 @@ TEST_F(AbacusWindowTest, ConfirmedExitAndItsRefusal) {
   EXPECT_TRUE(readFile("VH_Abacus.ini").contains("\r\n42\r\n"));
 }
 
+TEST_F(AbacusWindowTest, AFailedAutosaveAtExitKeepsTheWindowAndWhatItHolds) {
+  writeSettings({{line::TextBoxFile, path("gone/out.txt")}, {line::AutoSave, "1"}, {line::Deposit, "1"}});
+  frmCalc &w = start();
+  calculateWithKey(w, "2", "3", Qt::Key_A);
+  const QString text = w.txtSource->toPlainText();
+  prompts().clear();
+  w.mnuExit->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :"));
+  EXPECT_TRUE(prompts().messages[0].text.contains(path("gone/out.txt")));
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.txtSource->toPlainText(), text);
+  EXPECT_EQ(w.iGrid1->RowCount(), 1);
+
+  // Once the folder is there, the exit saves both and ends.
+  ASSERT_TRUE(QDir().mkpath(path("gone")));
+  w.mnuExit->trigger();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(readFile("gone/out.txt").startsWith("Op.1 (2) plus Op.2 (3)"));
+  EXPECT_EQ(readFile("gone/out.gdb"), "2\r\n3\r\n+\r\n5\r\n\r\n");
+}
+
 TEST_F(AbacusWindowTest, FocusCycleVisitsEveryStop) {
   frmCalc &w = start();
   QApplication::setActiveWindow(&w);
