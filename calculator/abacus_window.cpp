@@ -1149,8 +1149,17 @@ void frmCalc::SaveAs() {
                                   QStringLiteral("Grid database files (*.gdb)|*.gdb|All files (*.*)|*.*"),
                                   g.text(line::GridFile)));
   if (!chosen || chosen->isEmpty()) return;
-  g.set(line::GridFile, *chosen);
-  g.set(line::TextBoxFile, textPathForGrid(*chosen));
+  QString grid = *chosen;
+  const QString text = textPathForGrid(grid);
+  // A name ending in ".txt" is the text file's: the grid goes beside it,
+  // rather than both into one file.
+  if (text == grid) grid = gridPathForText(grid);
+  // The dialog asked about the name chosen alone; the other file of the
+  // pair may be another of the user's.
+  if (!mayReplaceRenamed(*chosen, grid, this)) return;
+  if (text != textLoadedPath_ && !mayReplaceRenamed(*chosen, text, this)) return;
+  g.set(line::GridFile, grid);
+  g.set(line::TextBoxFile, text);
   SaveAll();
 }
 

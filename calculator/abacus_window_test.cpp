@@ -634,6 +634,37 @@ TEST_F(AbacusWindowTest, SaveAsNamesTheTextFileAfterTheGrid) {
   EXPECT_TRUE(readFile("ledger.txt").startsWith("Op.1 (1) plus Op.2 (1)"));
 }
 
+TEST_F(AbacusWindowTest, SaveAsAsksBeforeWritingOverTheOtherFileOfThePair) {
+  writeSettings({{line::Deposit, "1"}});
+  frmCalc &w = start();
+  calculateWithKey(w, "1", "1", Qt::Key_A);
+  writeFile("ledger.txt", "my own notes");
+  // No: nothing is written and the names stay.
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  answers.push_back(path("ledger.gdb"));
+  w.mnuSaveGridAs->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This file already exists. Overwrite it?"));
+  EXPECT_TRUE(prompts().messages[0].text.contains(path("ledger.txt")));
+  EXPECT_EQ(readFile("ledger.txt"), "my own notes");
+  EXPECT_FALSE(QFile::exists(path("ledger.gdb")));
+  EXPECT_EQ(G().text(line::TextBoxFile), path("CalcOutput.txt"));
+  // Yes: both are written.
+  prompts().queueAnswer(mb::Yes);
+  answers.push_back(path("ledger.gdb"));
+  w.mnuSaveGridAs->trigger();
+  EXPECT_TRUE(readFile("ledger.txt").startsWith("Op.1 (1) plus Op.2 (1)"));
+  EXPECT_EQ(readFile("ledger.gdb"), "1\r\n1\r\n+\r\n2\r\n\r\n");
+
+  // A name ending in ".txt" takes the text; the grid goes beside it.
+  answers.push_back(path("sums.txt"));
+  w.mnuSaveGridAs->trigger();
+  EXPECT_TRUE(readFile("sums.txt").startsWith("Op.1 (1) plus Op.2 (1)"));
+  EXPECT_EQ(readFile("sums.gdb"), "1\r\n1\r\n+\r\n2\r\n\r\n");
+  EXPECT_EQ(G().text(line::GridFile), path("sums.gdb"));
+}
+
 TEST_F(AbacusWindowTest, AnOpenedTextKeepsItsEncodingAndLineEndsAndIsWrittenOnlyWhenAltered) {
   frmCalc &w = start();
   const QByteArray utf8 = QString("Gr\u00fc\u00dfe 12\nzweite Zeile\n").toUtf8();
