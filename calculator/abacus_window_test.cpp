@@ -566,6 +566,31 @@ TEST_F(AbacusWindowTest, AFailedAutosaveAtExitKeepsTheWindowAndWhatItHolds) {
   EXPECT_EQ(readFile("gone/out.gdb"), "2\r\n3\r\n+\r\n5\r\n\r\n");
 }
 
+TEST_F(AbacusWindowTest, HelpOpensTheShippedHelpTextInTheTextTool) {
+  // The build lays the help text beside the program, as an installation
+  // does.
+  const QString shipped = QStringLiteral(VH_SUITE_DIR "/VH_Abacus/VH_Abacus_Help.rtf");
+  ASSERT_TRUE(QFile::copy(shipped, path("VH_Abacus_Help.rtf"))) << shipped.toStdString();
+  const QByteArray help = readFile("VH_Abacus_Help.rtf");
+  EXPECT_TRUE(help.startsWith("{\\rtf1"));
+  EXPECT_TRUE(help.contains("Deposit result in grid"));
+  writeFile("VH_Workbench/VH_Workbench", "");
+  frmCalc &w = start();
+  prompts().clear();
+  EXPECT_EQ(w.mnuHelp->shortcut(), QKeySequence(QStringLiteral("F1")));
+  w.mnuHelp->trigger();
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_TRUE(started[0].program.endsWith("VH_Workbench")) << started[0].program.toStdString();
+  EXPECT_EQ(started[0].arguments, QStringList{path("VH_Abacus_Help.rtf")});
+  // The running total's "&Help" opens the same text.
+  w.mnuRunningTotal->trigger();
+  for (QAction *a : w.runningTotalWindow()->findChildren<QAction *>())
+    if (a->text() == "&Help") a->trigger();
+  ASSERT_EQ(started.size(), 2u);
+  EXPECT_EQ(started[1].arguments, QStringList{path("VH_Abacus_Help.rtf")});
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+}
+
 TEST_F(AbacusWindowTest, FocusCycleVisitsEveryStop) {
   frmCalc &w = start();
   QApplication::setActiveWindow(&w);
