@@ -334,6 +334,22 @@ TEST_F(AbacusWindowTest, SpreadsheetOfTheCheckedRows) {
   EXPECT_TRUE(stayedOpen);
 }
 
+TEST_F(AbacusWindowTest, TheSheetOfAGridNotYetSavedIsNamedAfterTheTextFile) {
+  writeSettings({{line::Deposit, "1"}});
+  frmCalc &w = start();
+  calculateWithKey(w, "2", "3", Qt::Key_M);
+  QString proposed;
+  frmAskExcel::setRunner([&](frmAskExcel &d) {
+    proposed = d.txtExcelFileName->text();
+    d.cmdProceed->click();
+  });
+  w.mnuGrid_Excel->trigger();
+  EXPECT_EQ(proposed, path("CalcOutput.xls"));
+  const test::XlsxSheet sheet = test::readXlsx(path("CalcOutput.xlsx"));
+  ASSERT_TRUE(sheet.ok);
+  EXPECT_EQ(sheet.cells["D2"].text, "6");
+}
+
 TEST_F(AbacusWindowTest, CancelledFolderBrowserKeepsTheFolder) {
   frmCalc &w = start();
   G().set(line::ExcelFolder, path("sheets"));
