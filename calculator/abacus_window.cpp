@@ -501,14 +501,7 @@ void frmCalc::wireKeys() {
     w->installEventFilter(this);
 
   connect(iGridListBar, &Grid::DblClick, this, [this](int row, int) { RunListBarItem(row); });
-  connect(iGridListBar, &Grid::MouseEnter, this, [this](int row, int col) {
-    iGridListBar->setCellBackColor(row, col, kStripColour);
-    iGridListBar->setCellForeColor(row, col, 0);
-  });
-  connect(iGridListBar, &Grid::MouseLeave, this, [this](int row, int col) {
-    iGridListBar->setCellBackColor(row, col, kListBarBack);
-    iGridListBar->setCellForeColor(row, col, 0xFFFFFF);
-  });
+  InstallSideBarHover(iGridListBar, kListBarBack);
   iGrid1->installEventFilter(this);
   // The right button opens the pop-up menu and leaves the current row
   // alone: its commands work on the row the user chose before.

@@ -856,6 +856,21 @@ TEST_F(AbacusWindowTest, ListBarRowsAndPopupItemsRunTheirCommands) {
 }
 
 
+TEST_F(AbacusWindowTest, PointingAtAListBarRowLightsItAndShowsTheHand) {
+  frmCalc &w = start();
+  QApplication::processEvents();
+  QWidget *viewport = w.iGridListBar->view()->viewport();
+  const QPoint history = w.iGridListBar->view()->visualRect(w.iGridListBar->view()->model()->index(2, 0)).center();
+  QTest::mouseMove(viewport, history);
+  QApplication::processEvents();
+  EXPECT_EQ(w.iGridListBar->CellBackColor(3, 1), 0xF7FFFF);
+  EXPECT_EQ(viewport->cursor().shape(), SideBarHandCursor().shape());
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(viewport, &leave);
+  EXPECT_EQ(w.iGridListBar->CellBackColor(3, 1), 0x9D9493);
+  EXPECT_EQ(viewport->cursor().shape(), Qt::ArrowCursor);
+}
+
 TEST_F(AbacusWindowTest, RightButtonOpensThePopupOnTheRowChosenBefore) {
   frmCalc &w = start();
   w.setGridRows({GridRow{{"1", "2", "+", "3", ""}}, GridRow{{"4", "5", "x", "20", ""}},
