@@ -337,6 +337,10 @@ void frmCalc::buildControls() {
   ft->addWidget(txtSource, 1, 1);
   imgSplitV->addWidget(FrameGrid);
   imgSplitV->addWidget(FrameText);
+  // The grid keeps the width the splitter gave it and the text takes what
+  // the window gains or loses, so the stored place comes back as it was.
+  imgSplitV->setStretchFactor(0, 0);
+  imgSplitV->setStretchFactor(1, 1);
   lower->addWidget(imgSplitV, 1);
 
   Frame4 = objectNamed(new QGroupBox(central), "Frame4");
@@ -656,6 +660,11 @@ void frmCalc::showEvent(QShowEvent *event) {
   QMainWindow::showEvent(event);
   if (!firstActivation_) return;
   firstActivation_ = false;
+  // A splitter never placed halves the room between grid and text.
+  if (G().number(line::Splitter) <= 0) {
+    const QList<int> sizes = imgSplitV->sizes();
+    if (sizes.size() == 2) imgSplitV->setSizes({(sizes[0] + sizes[1]) / 2, (sizes[0] + sizes[1] + 1) / 2});
+  }
   auto withoutPercent = [](QString t) {
     if (t.endsWith(QLatin1Char('%'))) t.chop(1);
     return t;

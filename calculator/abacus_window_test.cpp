@@ -629,6 +629,24 @@ TEST_F(AbacusWindowTest, FocusCycleVisitsEveryStop) {
   EXPECT_EQ(QApplication::focusWidget(), w.txtOperand2);
 }
 
+TEST_F(AbacusWindowTest, TheSplitterComesBackWhereItWasAndKeepsTheGridWidthWhenTheWindowGrows) {
+  writeSettings({{line::Splitter, "250"}});
+  frmCalc &w = start();
+  QApplication::processEvents();
+  EXPECT_EQ(w.imgSplitV->sizes().value(0), 250);
+  w.resize(w.width() + 200, w.height());
+  QApplication::processEvents();
+  EXPECT_EQ(w.imgSplitV->sizes().value(0), 250);
+  closeWindow(w);
+  EXPECT_TRUE(readFile("VH_Abacus.ini").split('\n').value(40).startsWith("250\r"));
+
+  // Never placed: grid and text share the room.
+  writeSettings({});
+  frmCalc &first = start();
+  QApplication::processEvents();
+  EXPECT_LE(std::abs(first.imgSplitV->sizes().value(0) - first.imgSplitV->sizes().value(1)), 1);
+}
+
 TEST_F(AbacusWindowTest, DockstripWidthStepsRoundAndIsKept) {
   frmCalc &w = start();
   const int first = w.iGridListBar->width();
