@@ -993,8 +993,18 @@ int frmCalc::checkedGridRows() const {
 frmCalc::Saved frmCalc::SaveGridFile() {
   Globals &g = G();
   // A grid never saved under a name of its own goes beside the text file.
-  if (g.text(line::GridFile).trimmed().isEmpty()) g.set(line::GridFile, gridPathForText(g.text(line::TextBoxFile)));
-  const QString path = g.text(line::GridFile);
+  const QString named = g.text(line::GridFile);
+  const QString path = named.trimmed().isEmpty() ? gridPathForText(g.text(line::TextBoxFile)) : named;
+  // The text box's own file (a grid file opened as text, say) is never
+  // written over with the grid.
+  if (QFileInfo(path).absoluteFilePath() == QFileInfo(g.text(line::TextBoxFile)).absoluteFilePath()) {
+    msgBox(QStringLiteral("The grid is not written to this file, which the textbox holds:\r\n\r\n") +
+               QDir::toNativeSeparators(path) +
+               QStringLiteral("\r\n\r\nSave the grid under a name of its own with \"Save grid/textbox as ...\"."),
+           mb::OkOnly | mb::Exclamation);
+    return Saved::Failed;
+  }
+  if (named.trimmed().isEmpty()) g.set(line::GridFile, path);
   const QList<GridRow> rows = gridRows();
   if (rows.isEmpty() && !QFileInfo::exists(path)) return Saved::Empty;
   const QByteArray bytes = serializeGrid(rows);

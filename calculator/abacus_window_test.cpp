@@ -757,6 +757,25 @@ TEST_F(AbacusWindowTest, AnOpenedTextKeepsItsEncodingAndLineEndsAndIsWrittenOnly
   EXPECT_EQ(readFile("ansi.txt"), QByteArray("caf\xe9\r\nna\xefve\r\n\r\nx"));
 }
 
+TEST_F(AbacusWindowTest, AGridFileOpenedAsTextIsNeverWrittenOverWithTheGrid) {
+  const QByteArray ledger = "7\r\n4\r\n/\r\n1.75\r\nrent\r\n";
+  writeFile("ledger.gdb", ledger);
+  frmCalc &w = start();
+  answers.push_back(path("ledger.gdb"));
+  w.mnuLoad->trigger();
+  EXPECT_EQ(w.txtSource->toPlainText(), "7\n4\n/\n1.75\nrent\n");
+  prompts().clear();
+  w.mnuSaveGrid->trigger();
+  EXPECT_EQ(readFile("ledger.gdb"), ledger);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The grid is not written to this file, which the textbox holds:"));
+  EXPECT_TRUE(G().text(line::GridFile).isEmpty());
+  // An edit of the text is written; the grid still is not.
+  w.txtSource->appendPlainText("note");
+  w.mnuSaveGrid->trigger();
+  EXPECT_EQ(readFile("ledger.gdb"), ledger + "\r\nnote");
+}
+
 TEST_F(AbacusWindowTest, ABinaryFileIsRefusedWithItsReasonAndNeverWrittenOver) {
   frmCalc &w = start();
   QByteArray binary;
