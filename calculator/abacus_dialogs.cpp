@@ -203,7 +203,6 @@ void frmAskExcel::done(int r) {
   g.set(line::ExcelFolder, folder);
   g.set(line::ExcelName, name);
   g.set(line::ExcelPath, name.isEmpty() ? QString() : full);
-  if (name.isEmpty()) g.DialogAnswer = 0;
   QDialog::done(r);
 }
 

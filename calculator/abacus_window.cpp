@@ -1107,6 +1107,12 @@ void exportSpreadsheet(QWidget *owner, int source,
   g.DialogAnswer = 0;
   frmAskExcel::showModal(owner);
   if (g.DialogAnswer != 1) return;
+  // "Proceed" with no name is told as the failed save it is, rather than
+  // ending without a word.
+  if (g.text(line::ExcelPath).trimmed().isEmpty()) {
+    ReportSaveFailure(QString(), QStringLiteral("No file name"));
+    return;
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const QString path = xlsxFileName(g.text(line::ExcelPath));
   QString error;

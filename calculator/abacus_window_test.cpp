@@ -350,6 +350,26 @@ TEST_F(AbacusWindowTest, TheSheetOfAGridNotYetSavedIsNamedAfterTheTextFile) {
   EXPECT_EQ(sheet.cells["D2"].text, "6");
 }
 
+TEST_F(AbacusWindowTest, ProceedingWithoutASheetNameSaysSo) {
+  frmCalc &w = start();
+  w.mnuRunningTotal->trigger();
+  frmRunningTotal *r = w.runningTotalWindow();
+  r->Text1->setText("5");
+  r->cmdAddToList->click();
+  QString proposed = "unset";
+  frmAskExcel::setRunner([&](frmAskExcel &d) {
+    proposed = d.txtExcelFileName->text();
+    d.cmdProceed->click();
+  });
+  prompts().clear();
+  r->cmdExcel->click();
+  EXPECT_TRUE(proposed.isEmpty());  // no list file yet
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :"));
+  EXPECT_TRUE(prompts().messages[0].text.contains("( no name specified or name is empty ! )"));
+  EXPECT_TRUE(QDir(folder()).entryList({"*.xlsx"}).isEmpty());
+}
+
 TEST_F(AbacusWindowTest, CancelledFolderBrowserKeepsTheFolder) {
   frmCalc &w = start();
   G().set(line::ExcelFolder, path("sheets"));
