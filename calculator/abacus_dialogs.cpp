@@ -157,7 +157,11 @@ frmAskExcel::frmAskExcel(QWidget *parent) : QDialog(parent) {
   l->addWidget(cmdProceed, 4, 1);
   l->addWidget(cmdCancel, 4, 2);
   (g.number(line::ExcelCheckedOnly) != 0 ? optSelected : optAll)->setChecked(true);
-  const QString source = g.SpreadsheetSource == 1 ? g.text(line::RunListFile) : g.text(line::GridFile);
+  QString source = g.SpreadsheetSource == 1 ? g.text(line::RunListFile) : g.text(line::GridFile);
+  // A grid not yet saved is named after the file its save would write,
+  // beside the text file, rather than proposing no name at all.
+  if (g.SpreadsheetSource == 0 && source.trimmed().isEmpty() && !g.text(line::TextBoxFile).trimmed().isEmpty())
+    source = gridPathForText(g.text(line::TextBoxFile));
   txtExcelFileName->setText(source.isEmpty() ? QString() : withExtension(source, QStringLiteral("xls")));
   if (g.SpreadsheetSource == 1) {
     optAll->hide();
@@ -199,7 +203,6 @@ void frmAskExcel::done(int r) {
   g.set(line::ExcelFolder, folder);
   g.set(line::ExcelName, name);
   g.set(line::ExcelPath, name.isEmpty() ? QString() : full);
-  if (name.isEmpty()) g.DialogAnswer = 0;
   QDialog::done(r);
 }
 

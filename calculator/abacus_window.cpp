@@ -337,6 +337,10 @@ void frmCalc::buildControls() {
   ft->addWidget(txtSource, 1, 1);
   imgSplitV->addWidget(FrameGrid);
   imgSplitV->addWidget(FrameText);
+  // The grid keeps the width the splitter gave it and the text takes what
+  // the window gains or loses, so the stored place comes back as it was.
+  imgSplitV->setStretchFactor(0, 0);
+  imgSplitV->setStretchFactor(1, 1);
   lower->addWidget(imgSplitV, 1);
 
   Frame4 = objectNamed(new QGroupBox(central), "Frame4");
@@ -501,14 +505,7 @@ void frmCalc::wireKeys() {
     w->installEventFilter(this);
 
   connect(iGridListBar, &Grid::DblClick, this, [this](int row, int) { RunListBarItem(row); });
-  connect(iGridListBar, &Grid::MouseEnter, this, [this](int row, int col) {
-    iGridListBar->setCellBackColor(row, col, kStripColour);
-    iGridListBar->setCellForeColor(row, col, 0);
-  });
-  connect(iGridListBar, &Grid::MouseLeave, this, [this](int row, int col) {
-    iGridListBar->setCellBackColor(row, col, kListBarBack);
-    iGridListBar->setCellForeColor(row, col, 0xFFFFFF);
-  });
+  InstallSideBarHover(iGridListBar, kListBarBack);
   iGrid1->installEventFilter(this);
   // The right button opens the pop-up menu and leaves the current row
   // alone: its commands work on the row the user chose before.
@@ -663,6 +660,11 @@ void frmCalc::showEvent(QShowEvent *event) {
   QMainWindow::showEvent(event);
   if (!firstActivation_) return;
   firstActivation_ = false;
+  // A splitter never placed halves the room between grid and text.
+  if (G().number(line::Splitter) <= 0) {
+    const QList<int> sizes = imgSplitV->sizes();
+    if (sizes.size() == 2) imgSplitV->setSizes({(sizes[0] + sizes[1]) / 2, (sizes[0] + sizes[1] + 1) / 2});
+  }
   auto withoutPercent = [](QString t) {
     if (t.endsWith(QLatin1Char('%'))) t.chop(1);
     return t;
@@ -681,6 +683,17 @@ void frmCalc::closeEvent(QCloseEvent *event) {
       return;
     }
   }
+  const bool autosave = g.number(line::AutoSave) == 1 && !g.text(line::TextBoxFile).trimmed().isEmpty();
+  // The grid file is named before the settings are written, so the next
+  // start's autoload finds the grid the autosave writes.
+  if (autosave && g.text(line::GridFile).trimmed().isEmpty())
+    g.set(line::GridFile, gridPathForText(g.text(line::TextBoxFile)));
+  // A failed autosave keeps the window open: what the text box and the
+  // grid hold can still be saved under another name.
+  if (autosave && !SaveAll(false)) {
+    event->ignore();
+    return;
+  }
   g.set(line::Operand1, txtOperand1->text());
   g.set(line::Operand2, txtOperand2->text());
   const TwipsRect place = placementOf(this);
@@ -694,13 +707,7 @@ void frmCalc::closeEvent(QCloseEvent *event) {
   g.Exiting = true;
   for (QWidget *w : std::initializer_list<QWidget *>{keypad_, running_, history_})
     if (w) w->close();
-  const bool autosave = g.number(line::AutoSave) == 1 && !g.text(line::TextBoxFile).trimmed().isEmpty();
-  // The grid file is named before the settings are written, so the next
-  // start's autoload finds the grid the autosave writes.
-  if (autosave && g.text(line::GridFile).trimmed().isEmpty())
-    g.set(line::GridFile, gridPathForText(g.text(line::TextBoxFile)));
   g.WriteSettings();
-  if (autosave) SaveAll(false);
   event->accept();
 }
 
@@ -986,8 +993,18 @@ int frmCalc::checkedGridRows() const {
 frmCalc::Saved frmCalc::SaveGridFile() {
   Globals &g = G();
   // A grid never saved under a name of its own goes beside the text file.
-  if (g.text(line::GridFile).trimmed().isEmpty()) g.set(line::GridFile, gridPathForText(g.text(line::TextBoxFile)));
-  const QString path = g.text(line::GridFile);
+  const QString named = g.text(line::GridFile);
+  const QString path = named.trimmed().isEmpty() ? gridPathForText(g.text(line::TextBoxFile)) : named;
+  // The text box's own file (a grid file opened as text, say) is never
+  // written over with the grid.
+  if (QFileInfo(path).absoluteFilePath() == QFileInfo(g.text(line::TextBoxFile)).absoluteFilePath()) {
+    msgBox(QStringLiteral("The grid is not written to this file, which the textbox holds:\r\n\r\n") +
+               QDir::toNativeSeparators(path) +
+               QStringLiteral("\r\n\r\nSave the grid under a name of its own with \"Save grid/textbox as ...\"."),
+           mb::OkOnly | mb::Exclamation);
+    return Saved::Failed;
+  }
+  if (named.trimmed().isEmpty()) g.set(line::GridFile, path);
   const QList<GridRow> rows = gridRows();
   if (rows.isEmpty() && !QFileInfo::exists(path)) return Saved::Empty;
   const QByteArray bytes = serializeGrid(rows);
@@ -1090,6 +1107,12 @@ void exportSpreadsheet(QWidget *owner, int source,
   g.DialogAnswer = 0;
   frmAskExcel::showModal(owner);
   if (g.DialogAnswer != 1) return;
+  // "Proceed" with no name is told as the failed save it is, rather than
+  // ending without a word.
+  if (g.text(line::ExcelPath).trimmed().isEmpty()) {
+    ReportSaveFailure(QString(), QStringLiteral("No file name"));
+    return;
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const QString path = xlsxFileName(g.text(line::ExcelPath));
   QString error;
@@ -1109,14 +1132,15 @@ void frmCalc::MakeExcelSheet() {
   });
 }
 
-void frmCalc::SaveAll(bool report) {
+bool frmCalc::SaveAll(bool report) {
   Globals &g = G();
   const QString textFile = g.text(line::TextBoxFile);
-  if (textFile.trimmed().isEmpty()) return;
+  if (textFile.trimmed().isEmpty()) return true;
   const Saved text = SaveTextBox(textFile);
-  if (text == Saved::Failed) return;
+  if (text == Saved::Failed) return false;
   const Saved grid = SaveGridFile();
-  if (!report || grid == Saved::Failed) return;
+  if (grid == Saved::Failed) return false;
+  if (!report) return true;
   QStringList written, unaltered, empty;
   const auto listed = [&](Saved s) -> QStringList & {
     return s == Saved::Written ? written : s == Saved::Empty ? empty : unaltered;
@@ -1133,6 +1157,7 @@ void frmCalc::SaveAll(bool report) {
   section(QStringLiteral("Not altered since loaded or saved, so not written:"), unaltered);
   section(QStringLiteral("Empty, so no file was made:"), empty);
   msgBox(lines.join(QStringLiteral("\r\n")), mb::OkOnly | mb::Information);
+  return true;
 }
 
 void frmCalc::SaveAs() {
@@ -1142,8 +1167,17 @@ void frmCalc::SaveAs() {
                                   QStringLiteral("Grid database files (*.gdb)|*.gdb|All files (*.*)|*.*"),
                                   g.text(line::GridFile)));
   if (!chosen || chosen->isEmpty()) return;
-  g.set(line::GridFile, *chosen);
-  g.set(line::TextBoxFile, textPathForGrid(*chosen));
+  QString grid = *chosen;
+  const QString text = textPathForGrid(grid);
+  // A name ending in ".txt" is the text file's: the grid goes beside it,
+  // rather than both into one file.
+  if (text == grid) grid = gridPathForText(grid);
+  // The dialog asked about the name chosen alone; the other file of the
+  // pair may be another of the user's.
+  if (!mayReplaceRenamed(*chosen, grid, this)) return;
+  if (text != textLoadedPath_ && !mayReplaceRenamed(*chosen, text, this)) return;
+  g.set(line::GridFile, grid);
+  g.set(line::TextBoxFile, text);
   SaveAll();
 }
 

@@ -122,7 +122,8 @@ class frmCalc : public QMainWindow {
   void MakeExcelSheet();
   // Writes what was altered since it was loaded or saved; `report` says
   // afterwards what was written where (the exit's autosave does not).
-  void SaveAll(bool report = true);
+  // False when a file could not be written (its box was shown).
+  bool SaveAll(bool report = true);
   void SaveAs();
   int checkedGridRows() const;
   void SizeGridColumns();

@@ -334,6 +334,42 @@ TEST_F(AbacusWindowTest, SpreadsheetOfTheCheckedRows) {
   EXPECT_TRUE(stayedOpen);
 }
 
+TEST_F(AbacusWindowTest, TheSheetOfAGridNotYetSavedIsNamedAfterTheTextFile) {
+  writeSettings({{line::Deposit, "1"}});
+  frmCalc &w = start();
+  calculateWithKey(w, "2", "3", Qt::Key_M);
+  QString proposed;
+  frmAskExcel::setRunner([&](frmAskExcel &d) {
+    proposed = d.txtExcelFileName->text();
+    d.cmdProceed->click();
+  });
+  w.mnuGrid_Excel->trigger();
+  EXPECT_EQ(proposed, path("CalcOutput.xls"));
+  const test::XlsxSheet sheet = test::readXlsx(path("CalcOutput.xlsx"));
+  ASSERT_TRUE(sheet.ok);
+  EXPECT_EQ(sheet.cells["D2"].text, "6");
+}
+
+TEST_F(AbacusWindowTest, ProceedingWithoutASheetNameSaysSo) {
+  frmCalc &w = start();
+  w.mnuRunningTotal->trigger();
+  frmRunningTotal *r = w.runningTotalWindow();
+  r->Text1->setText("5");
+  r->cmdAddToList->click();
+  QString proposed = "unset";
+  frmAskExcel::setRunner([&](frmAskExcel &d) {
+    proposed = d.txtExcelFileName->text();
+    d.cmdProceed->click();
+  });
+  prompts().clear();
+  r->cmdExcel->click();
+  EXPECT_TRUE(proposed.isEmpty());  // no list file yet
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :"));
+  EXPECT_TRUE(prompts().messages[0].text.contains("( no name specified or name is empty ! )"));
+  EXPECT_TRUE(QDir(folder()).entryList({"*.xlsx"}).isEmpty());
+}
+
 TEST_F(AbacusWindowTest, CancelledFolderBrowserKeepsTheFolder) {
   frmCalc &w = start();
   G().set(line::ExcelFolder, path("sheets"));
@@ -544,6 +580,53 @@ TEST_F(AbacusWindowTest, ConfirmedExitAndItsRefusal) {
   EXPECT_TRUE(readFile("VH_Abacus.ini").contains("\r\n42\r\n"));
 }
 
+TEST_F(AbacusWindowTest, AFailedAutosaveAtExitKeepsTheWindowAndWhatItHolds) {
+  writeSettings({{line::TextBoxFile, path("gone/out.txt")}, {line::AutoSave, "1"}, {line::Deposit, "1"}});
+  frmCalc &w = start();
+  calculateWithKey(w, "2", "3", Qt::Key_A);
+  const QString text = w.txtSource->toPlainText();
+  prompts().clear();
+  w.mnuExit->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :"));
+  EXPECT_TRUE(prompts().messages[0].text.contains(path("gone/out.txt")));
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.txtSource->toPlainText(), text);
+  EXPECT_EQ(w.iGrid1->RowCount(), 1);
+
+  // Once the folder is there, the exit saves both and ends.
+  ASSERT_TRUE(QDir().mkpath(path("gone")));
+  w.mnuExit->trigger();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(readFile("gone/out.txt").startsWith("Op.1 (2) plus Op.2 (3)"));
+  EXPECT_EQ(readFile("gone/out.gdb"), "2\r\n3\r\n+\r\n5\r\n\r\n");
+}
+
+TEST_F(AbacusWindowTest, HelpOpensTheShippedHelpTextInTheTextTool) {
+  // The build lays the help text beside the program, as an installation
+  // does.
+  const QString shipped = QStringLiteral(VH_SUITE_DIR "/VH_Abacus/VH_Abacus_Help.rtf");
+  ASSERT_TRUE(QFile::copy(shipped, path("VH_Abacus_Help.rtf"))) << shipped.toStdString();
+  const QByteArray help = readFile("VH_Abacus_Help.rtf");
+  EXPECT_TRUE(help.startsWith("{\\rtf1"));
+  EXPECT_TRUE(help.contains("Deposit result in grid"));
+  writeFile("VH_Workbench/VH_Workbench", "");
+  frmCalc &w = start();
+  prompts().clear();
+  EXPECT_EQ(w.mnuHelp->shortcut(), QKeySequence(QStringLiteral("F1")));
+  w.mnuHelp->trigger();
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_TRUE(started[0].program.endsWith("VH_Workbench")) << started[0].program.toStdString();
+  EXPECT_EQ(started[0].arguments, QStringList{path("VH_Abacus_Help.rtf")});
+  // The running total's "&Help" opens the same text.
+  w.mnuRunningTotal->trigger();
+  for (QAction *a : w.runningTotalWindow()->findChildren<QAction *>())
+    if (a->text() == "&Help") a->trigger();
+  ASSERT_EQ(started.size(), 2u);
+  EXPECT_EQ(started[1].arguments, QStringList{path("VH_Abacus_Help.rtf")});
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+}
+
 TEST_F(AbacusWindowTest, FocusCycleVisitsEveryStop) {
   frmCalc &w = start();
   QApplication::setActiveWindow(&w);
@@ -564,6 +647,24 @@ TEST_F(AbacusWindowTest, FocusCycleVisitsEveryStop) {
   // Alt+X runs the same cycle.
   QTest::keyClick(w.txtOperand1, Qt::Key_X, Qt::AltModifier);
   EXPECT_EQ(QApplication::focusWidget(), w.txtOperand2);
+}
+
+TEST_F(AbacusWindowTest, TheSplitterComesBackWhereItWasAndKeepsTheGridWidthWhenTheWindowGrows) {
+  writeSettings({{line::Splitter, "250"}});
+  frmCalc &w = start();
+  QApplication::processEvents();
+  EXPECT_EQ(w.imgSplitV->sizes().value(0), 250);
+  w.resize(w.width() + 200, w.height());
+  QApplication::processEvents();
+  EXPECT_EQ(w.imgSplitV->sizes().value(0), 250);
+  closeWindow(w);
+  EXPECT_TRUE(readFile("VH_Abacus.ini").split('\n').value(40).startsWith("250\r"));
+
+  // Never placed: grid and text share the room.
+  writeSettings({});
+  frmCalc &first = start();
+  QApplication::processEvents();
+  EXPECT_LE(std::abs(first.imgSplitV->sizes().value(0) - first.imgSplitV->sizes().value(1)), 1);
 }
 
 TEST_F(AbacusWindowTest, DockstripWidthStepsRoundAndIsKept) {
@@ -612,6 +713,37 @@ TEST_F(AbacusWindowTest, SaveAsNamesTheTextFileAfterTheGrid) {
   EXPECT_TRUE(readFile("ledger.txt").startsWith("Op.1 (1) plus Op.2 (1)"));
 }
 
+TEST_F(AbacusWindowTest, SaveAsAsksBeforeWritingOverTheOtherFileOfThePair) {
+  writeSettings({{line::Deposit, "1"}});
+  frmCalc &w = start();
+  calculateWithKey(w, "1", "1", Qt::Key_A);
+  writeFile("ledger.txt", "my own notes");
+  // No: nothing is written and the names stay.
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  answers.push_back(path("ledger.gdb"));
+  w.mnuSaveGridAs->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This file already exists. Overwrite it?"));
+  EXPECT_TRUE(prompts().messages[0].text.contains(path("ledger.txt")));
+  EXPECT_EQ(readFile("ledger.txt"), "my own notes");
+  EXPECT_FALSE(QFile::exists(path("ledger.gdb")));
+  EXPECT_EQ(G().text(line::TextBoxFile), path("CalcOutput.txt"));
+  // Yes: both are written.
+  prompts().queueAnswer(mb::Yes);
+  answers.push_back(path("ledger.gdb"));
+  w.mnuSaveGridAs->trigger();
+  EXPECT_TRUE(readFile("ledger.txt").startsWith("Op.1 (1) plus Op.2 (1)"));
+  EXPECT_EQ(readFile("ledger.gdb"), "1\r\n1\r\n+\r\n2\r\n\r\n");
+
+  // A name ending in ".txt" takes the text; the grid goes beside it.
+  answers.push_back(path("sums.txt"));
+  w.mnuSaveGridAs->trigger();
+  EXPECT_TRUE(readFile("sums.txt").startsWith("Op.1 (1) plus Op.2 (1)"));
+  EXPECT_EQ(readFile("sums.gdb"), "1\r\n1\r\n+\r\n2\r\n\r\n");
+  EXPECT_EQ(G().text(line::GridFile), path("sums.gdb"));
+}
+
 TEST_F(AbacusWindowTest, AnOpenedTextKeepsItsEncodingAndLineEndsAndIsWrittenOnlyWhenAltered) {
   frmCalc &w = start();
   const QByteArray utf8 = QString("Gr\u00fc\u00dfe 12\nzweite Zeile\n").toUtf8();
@@ -643,6 +775,25 @@ TEST_F(AbacusWindowTest, AnOpenedTextKeepsItsEncodingAndLineEndsAndIsWrittenOnly
   w.txtSource->appendPlainText("x");
   w.mnuSaveGrid->trigger();
   EXPECT_EQ(readFile("ansi.txt"), QByteArray("caf\xe9\r\nna\xefve\r\n\r\nx"));
+}
+
+TEST_F(AbacusWindowTest, AGridFileOpenedAsTextIsNeverWrittenOverWithTheGrid) {
+  const QByteArray ledger = "7\r\n4\r\n/\r\n1.75\r\nrent\r\n";
+  writeFile("ledger.gdb", ledger);
+  frmCalc &w = start();
+  answers.push_back(path("ledger.gdb"));
+  w.mnuLoad->trigger();
+  EXPECT_EQ(w.txtSource->toPlainText(), "7\n4\n/\n1.75\nrent\n");
+  prompts().clear();
+  w.mnuSaveGrid->trigger();
+  EXPECT_EQ(readFile("ledger.gdb"), ledger);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The grid is not written to this file, which the textbox holds:"));
+  EXPECT_TRUE(G().text(line::GridFile).isEmpty());
+  // An edit of the text is written; the grid still is not.
+  w.txtSource->appendPlainText("note");
+  w.mnuSaveGrid->trigger();
+  EXPECT_EQ(readFile("ledger.gdb"), ledger + "\r\nnote");
 }
 
 TEST_F(AbacusWindowTest, ABinaryFileIsRefusedWithItsReasonAndNeverWrittenOver) {
@@ -761,6 +912,21 @@ TEST_F(AbacusWindowTest, ListBarRowsAndPopupItemsRunTheirCommands) {
   EXPECT_NE(w.historyWindow(), nullptr);
 }
 
+
+TEST_F(AbacusWindowTest, PointingAtAListBarRowLightsItAndShowsTheHand) {
+  frmCalc &w = start();
+  QApplication::processEvents();
+  QWidget *viewport = w.iGridListBar->view()->viewport();
+  const QPoint history = w.iGridListBar->view()->visualRect(w.iGridListBar->view()->model()->index(2, 0)).center();
+  QTest::mouseMove(viewport, history);
+  QApplication::processEvents();
+  EXPECT_EQ(w.iGridListBar->CellBackColor(3, 1), 0xF7FFFF);
+  EXPECT_EQ(viewport->cursor().shape(), SideBarHandCursor().shape());
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(viewport, &leave);
+  EXPECT_EQ(w.iGridListBar->CellBackColor(3, 1), 0x9D9493);
+  EXPECT_EQ(viewport->cursor().shape(), Qt::ArrowCursor);
+}
 
 TEST_F(AbacusWindowTest, RightButtonOpensThePopupOnTheRowChosenBefore) {
   frmCalc &w = start();
