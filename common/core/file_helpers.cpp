@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
@@ -39,6 +40,15 @@ std::function<void(const QString &)> &helpTreeHandler() {
 
 void beep() {
   if (qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep();
+}
+
+// The patterns Qt's file dialog reads from a filter: those in its last
+// brackets (the whole text when it has none), split at blanks.
+QStringList qtFilterPatterns(const QString &filter) {
+  static const QRegularExpression brackets(
+      QStringLiteral("^(.*)\\(([a-zA-Z0-9_.,*? +;#\\-\\[\\]@\\{\\}/!<>\\$%&=^~:\\|]*)\\)$"));
+  const QRegularExpressionMatch match = brackets.match(filter);
+  return (match.hasMatch() ? match.captured(2) : filter).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
 // "###,###": digits grouped by three, nothing for zero.
@@ -238,6 +248,17 @@ QStringList dialogFilters(const QString &filter) {
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     QString name = parts[i];
     name.replace(QLatin1String("(*.*)"), QLatin1String("(*)"));
+    QStringList patterns;
+    for (const QString &p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+      const QString pattern = p.trimmed();
+      if (!pattern.isEmpty()) patterns << (pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern);
+    }
+    // Qt's dialog lists by the patterns in the caption's last brackets, set
+    // apart by blanks: "(*.jpg;*.png)" would be one pattern that no name
+    // matches.  Where the caption does not give the patterns so, they
+    // follow it in Qt's form.
+    if (!patterns.isEmpty() && qtFilterPatterns(name) != patterns)
+      name += QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
     out << name;
   }
   return out;

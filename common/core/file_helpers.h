@@ -101,7 +101,10 @@ struct FileDialogRequest {
   bool executablesOnly = false;
 };
 // A filter as the programs give it, "Name (*.x)|*.x|All files (*.*)|*.*",
-// in the form of the requests: {"Name (*.x)", "All files (*)"}.
+// in the form of the requests: {"Name (*.x)", "All files (*)"}; a caption
+// that does not name its patterns as Qt reads them is followed by them:
+// "Pictures (*.jpg;*.png)|*.jpg;*.png" gives
+// "Pictures (*.jpg;*.png) (*.jpg *.png)".
 QStringList dialogFilters(const QString &filter);
 // The chosen path, or nullopt on cancel.
 using FileDialogHook = std::function<std::optional<QString>(const FileDialogRequest &)>;

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
@@ -213,6 +215,24 @@ TEST_F(FileHelpersTest, WindowsFileDialog) {
   EXPECT_EQ(asked.back().kind, FileDialogRequest::Folder);
   answer = std::nullopt;
   EXPECT_EQ(BrowseForFolderPath("Pick"), "");
+}
+
+TEST_F(FileHelpersTest, DialogFiltersGiveQtEveryPatternOfTheFilter) {
+  // A caption that names its patterns as Qt reads them stays as it is.
+  EXPECT_EQ(dialogFilters(QStringLiteral("Wave files (*.wav)|*.wav|All files (*.*)|*.*")),
+            (QStringList{"Wave files (*.wav)", "All files (*)"}));
+  // Several patterns set apart by ";", or fewer in the caption than the
+  // filter has: Qt's form follows.
+  EXPECT_EQ(dialogFilters(QStringLiteral("Image files (*.jpg;*.png)|*.jpg;*.png|JPG files (*.jpg)|*.jpg;*.jpeg")),
+            (QStringList{"Image files (*.jpg;*.png) (*.jpg *.png)", "JPG files (*.jpg) (*.jpg *.jpeg)"}));
+  // What Qt's own dialog takes from them.
+  QFileDialog dialog(nullptr, QString(), folder(),
+                     dialogFilters(QStringLiteral("Image files (*.jpg;*.png)|*.jpg;*.png")).join(QStringLiteral(";;")));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.show();
+  auto *model = dialog.findChild<QFileSystemModel *>();
+  ASSERT_TRUE(model);
+  EXPECT_EQ(model->nameFilters(), (QStringList{"*.jpg", "*.png"}));
 }
 
 TEST_F(FileHelpersTest, FavouriteFolders) {

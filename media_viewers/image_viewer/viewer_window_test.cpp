@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
@@ -284,6 +286,39 @@ TEST_F(ViewerTest, SaveAsWritesTheChosenFormatAndNamesItOnlyAfterSuccess) {
   EXPECT_EQ(G().CurrentImagePath, imagePath(QStringLiteral("copy.jpeg")));
   EXPECT_FALSE(QFile::exists(answer));
   setFileDialogHook(nullptr);
+}
+
+// The names Qt's own save dialog lists in the folder under the request's
+// first filter.
+QStringList namesListedBy(const FileDialogRequest &r, const QString &folder) {
+  QFileDialog dialog(nullptr, r.title, folder, r.filters.join(QStringLiteral(";;")));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  // Its list is built when it is first shown.
+  dialog.show();
+  auto *model = dialog.findChild<QFileSystemModel *>();
+  if (!model) return {};
+  const QModelIndex root = model->index(folder);
+  QStringList names;
+  // The model reads the folder on a thread of its own.
+  if (!QTest::qWaitFor([&] { return model->rowCount(root) > 0; }, 5000)) return {};
+  for (int i = 0; i < model->rowCount(root); ++i) names << model->fileName(model->index(i, 0, root));
+  names.sort();
+  return names;
+}
+
+TEST_F(ViewerTest, TheSaveAsDialogListsThePicturesOfTheFolder) {
+  start(imagePath(QStringLiteral("a.png")));
+  QImage(8, 8, QImage::Format_RGB32).save(imagePath(QStringLiteral("f.jpg")));
+  QStringList listed;
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    listed = namesListedBy(r, images);
+    return std::nullopt;
+  });
+  QApplication::setActiveWindow(window.get());
+  QTest::keyClick(window->ImageKit1, Qt::Key_F12, Qt::ShiftModifier);
+  setFileDialogHook(nullptr);
+  EXPECT_EQ(listed, (QStringList{"a.png", "b.png", "c.png", "d.png", "e.png", "f.jpg"}));
 }
 
 TEST_F(ViewerTest, ANameWithoutExtensionIsAskedAboutAndSavedAsJpeg) {
