@@ -690,6 +690,10 @@ void frmDelete::OpenFileWith() {
   options.fixedWidthTwips = 11880;
   options.minHeightTwips = 7000;
   options.deleteItems = true;
+  // An empty list has nothing to select, so nothing is said there.
+  options.noneSelected = [](int rows) {
+    if (rows > 0) msgBox(QStringLiteral("No items selected."), mb::OkOnly | mb::Information);
+  };
   options.deleteQuestion = [](int count) -> QString {
     return QStringLiteral("Delete ") + QString::number(count) + QStringLiteral(" items from list ? ");
   };

@@ -727,6 +727,36 @@ TEST_F(EraserWindowTest, OpenWithWindowKeepsItsProgramList) {
   EXPECT_EQ(w.settings.text(line::OpenWithList), path(QStringLiteral("other.lst")));
 }
 
+// The delete button of the open-with window says so when no program is
+// marked, in this program's own words, and says nothing over an empty list.
+TEST_F(EraserWindowTest, OpenWithDeleteWithNothingMarkedSaysSo) {
+  retrieveClipboard = false;
+  const QString bin = path(QStringLiteral("bin")) + QLatin1Char('/');
+  writeFile(QStringLiteral("bin/first"), "#!/bin/sh\n");
+  writeFile(QStringLiteral("programs.lst"), ("first\r\n" + bin + "\r\n").toUtf8());
+  writeFile(QStringLiteral("empty.lst"), "; no programs\r\n");
+  frmDelete w;
+  start(w);
+  w.addEntry(entryFromDisk(file(QStringLiteral("driveC/a.txt"))));
+  w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+  w.settings.setValue(line::OpenWithList, path(QStringLiteral("programs.lst")));
+  frmOpenFileWith::setRunner([](frmOpenFileWith &o) {
+    o.ListView1->clearSelection();
+    o.cmdDelete->click();
+    o.mnuExit->trigger();
+  });
+  prompts().clear();
+  QTest::keyClick(w.ListView1, Qt::Key_Backspace, Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No items selected."));
+  EXPECT_EQ(prompts().messages[0].icon, mb::Information);
+
+  w.settings.setValue(line::OpenWithList, path(QStringLiteral("empty.lst")));
+  prompts().clear();
+  QTest::keyClick(w.ListView1, Qt::Key_Backspace, Qt::AltModifier);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+}
+
 TEST_F(EraserWindowTest, OpenWithWindowSaysWhenItsListIsMissing) {
   retrieveClipboard = false;
   frmDelete w;

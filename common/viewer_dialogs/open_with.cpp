@@ -432,9 +432,9 @@ void frmOpenFileWith::showModal(const OpenWithOptions &options, QWidget *parent)
 void frmOpenFileWith::DeleteItems() {
   QList<QTreeWidgetItem *> selected = ListView1->selectedItems();
   if (selected.isEmpty()) {
-    // A program's own message is said for an empty list too; the suite's
-    // is not.
-    if (options_.noneSelected) options_.noneSelected();
+    // A program's own rule decides about an empty list; the suite's says
+    // nothing there.
+    if (options_.noneSelected) options_.noneSelected(ListView1->topLevelItemCount());
     else if (ListView1->topLevelItemCount() > 0) WarnNoItemsSelected();
     return;
   }

@@ -80,10 +80,10 @@ struct OpenWithOptions {
   // selected entries are marked "---" and the list is written back without
   // them when the window closes.
   bool deleteItems = false;
-  // What is said when no entry is selected, also when the list is empty
-  // (when none: the suite's "No items selected!", only for a list with
-  // entries).
-  std::function<void()> noneSelected;
+  // What is said when no entry is selected, given the number of entries
+  // the list holds (when none: the suite's "No items selected!", only for
+  // a list with entries).
+  std::function<void(int rows)> noneSelected;
   // The question asked before entries are marked, given their count; none
   // when empty.
   std::function<QString(int count)> deleteQuestion;

@@ -25,7 +25,7 @@ void openFileWith(const QString &path, CorpusSettings &settings, QWidget *parent
   host.DialogResult = 0;
   OpenWithOptions options;
   options.deleteItems = true;
-  options.noneSelected = [] { showNoItemsSelected(); };
+  options.noneSelected = [](int) { showNoItemsSelected(); };
   options.separatorLines = false;
   if (settings.number(kConfirmDeleteLine) == 1)
     options.deleteQuestion = [](int count) -> QString {

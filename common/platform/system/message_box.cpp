@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -38,6 +42,23 @@ QMessageBox::Icon qtIcon(int icon) {
     case mb::Information: return QMessageBox::Information;
   }
   return QMessageBox::NoIcon;
+}
+
+// The messages break their lines where they mean to; the box itself
+// breaks whatever is wider than about 500 pixels, which cut lines of 80
+// characters in two.  A line the screen has room for stays whole.
+void keepTextLines(QMessageBox &box, const QString &text) {
+  auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+  const QScreen *screen = box.screen();
+  if (!label || !screen) return;
+  const QFontMetrics metrics(label->font());
+  int widest = 0;
+  for (const QString &line : text.split(QLatin1Char('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
+  // The widest box Qt allows on this screen, less the icon and the margins.
+  const int screenWidth = screen->availableGeometry().width();
+  const int widestBox = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+  const int room = widestBox - 120;
+  if (room > 0) label->setMinimumWidth(std::min(widest + 2, room));
 }
 
 }  // namespace
@@ -96,14 +117,13 @@ MessageParts splitLongMessage(const QString &text) {
   return {shown.join(QLatin1Char('\n')), text};
 }
 
-int showMessage(const MessageRequest &request, QWidget *parent) {
-  if (g_interceptor) return g_interceptor->message(request);
-  QMessageBox box(parent ? parent : QApplication::activeWindow());
+QList<QPushButton *> buildMessageBox(QMessageBox &box, const MessageRequest &request) {
   box.setIcon(qtIcon(request.icon));
   box.setWindowTitle(request.title.isEmpty() ? QApplication::applicationName() : request.title);
   const MessageParts parts = splitLongMessage(QString(request.text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
   box.setText(parts.shown);
   if (!parts.details.isEmpty()) box.setDetailedText(parts.details);
+  keepTextLines(box, parts.shown);
   const QList<int> codes = request.buttonCodes();
   QList<QPushButton *> pushes;
   for (int code : codes) {
@@ -113,6 +133,14 @@ int showMessage(const MessageRequest &request, QWidget *parent) {
   const int def = codes.indexOf(request.defaultCode());
   box.setDefaultButton(pushes.value(def));
   box.setEscapeButton(pushes.value(codes.indexOf(request.escapeCode())));
+  return pushes;
+}
+
+int showMessage(const MessageRequest &request, QWidget *parent) {
+  if (g_interceptor) return g_interceptor->message(request);
+  QMessageBox box(parent ? parent : QApplication::activeWindow());
+  const QList<int> codes = request.buttonCodes();
+  const QList<QPushButton *> pushes = buildMessageBox(box, request);
   {
     const ActiveWindowKeeper keeper;
     box.exec();

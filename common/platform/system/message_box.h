@@ -3,11 +3,14 @@
 // is shown.  Tests install an interceptor that records each request and
 // answers it, so no test ever blocks on a modal window.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>
 
+class QMessageBox;
+class QPushButton;
 class QWidget;
 
 namespace vh {
@@ -73,6 +76,9 @@ void setInputPresenter(InputPresenter presenter);
 int msgBox(const QString &text, int style = mb::OkOnly, const QString &title = QString(),
            QWidget *parent = nullptr);
 int showMessage(const MessageRequest &request, QWidget *parent = nullptr);
+// Gives the box of showMessage its icon, title, text and buttons; the
+// buttons in the order of the request's codes.
+QList<QPushButton *> buildMessageBox(QMessageBox &box, const MessageRequest &request);
 
 // A box holding a very long text (a file's whole contents, a path list)
 // would grow past the screen and hide its buttons: the box shows the

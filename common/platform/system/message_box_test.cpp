@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+
 #include "common/testing/prompt_recorder.h"
 
 namespace vh {
@@ -75,6 +79,28 @@ TEST(MessageBox, AVeryLongTextIsShortenedWithTheWholeInTheDetails) {
     for (const QString &line : lines) EXPECT_LE(line.size(), kMessageShownLineLength + 4) << c.name;
     EXPECT_TRUE(c.text.startsWith(lines.first().left(kMessageShownLineLength))) << c.name;
   }
+}
+
+// A message's lines are the lines of the box, also those wider than the
+// few hundred pixels at which the box would break them again.
+TEST(MessageBox, EachLineOfTheTextStaysOneLine) {
+  const QString line =
+      QStringLiteral("With the present utility you can monitor the drives on your computer. It will register");
+  MessageRequest r;
+  r.text = line + QStringLiteral("\r\n") + line.left(20);
+  r.icon = mb::Information;
+  QMessageBox box;
+  const QList<QPushButton *> buttons = buildMessageBox(box, r);
+  EXPECT_EQ(buttons.size(), 1);
+  auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+  ASSERT_TRUE(label);
+  const int advance = QFontMetrics(label->font()).horizontalAdvance(line);
+  ASSERT_GT(advance, 420) << "the line must be wider than the box's own wrapping width";
+  box.show();
+  QApplication::processEvents();
+  EXPECT_GE(label->contentsRect().width(), advance);
+  EXPECT_LE(box.frameGeometry().width(), box.screen()->availableGeometry().width());
+  box.hide();
 }
 
 }  // namespace
