@@ -256,6 +256,27 @@ TEST_F(GlyphAtlasTest, ListsAMixedScriptFolderAndGoesUpAndIntoFolders) {
   w.close();
 }
 
+TEST_F(GlyphAtlasTest, AHiddenFolderOfTheListOpensOnceTheTreeKnowsItsFolder) {
+  const QString root = mixedFolder();
+  QDir().mkpath(root + QStringLiteral("/.Скрытая/inner"));
+  frmMain w;
+  w.startUp(root);
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  // The tree reads the folder's children as the user opens its branch.
+  QSignalSpy loaded(w.treeModel(), &QFileSystemModel::directoryLoaded);
+  w.ExTvw->expand(w.treeModel()->index(root));
+  ASSERT_TRUE(loaded.wait(10000));
+  const int row = w.listModel()->rowOfName(QStringLiteral(".Скрытая"));
+  ASSERT_GT(row, 0);
+  w.ActivateRow(row);
+  ASSERT_TRUE(waitForListing(w));
+  EXPECT_EQ(w.currentFolder(), root + QStringLiteral("/.Скрытая"));
+  EXPECT_EQ(shownNames(*w.listModel()), (QStringList{"..", "inner"}));
+  EXPECT_EQ(w.txtFullPath->text(), QDir::toNativeSeparators(root + QStringLiteral("/.Скрытая")));
+  w.close();
+}
+
 TEST_F(GlyphAtlasTest, TheFolderShownAtExitOpensAtTheNextStart) {
   const QString root = mixedFolder();
   const QString unicodeFolder = root + QLatin1Char('/') + kCjk;

@@ -90,7 +90,10 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent) {
   txtFullPath->setReadOnly(true);
 
   treeModel_ = new QFileSystemModel(this);
-  treeModel_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+  // The list shows hidden items, so the tree holds hidden folders too: a
+  // folder the tree leaves out cannot become its current item, and opening
+  // it from the list would do nothing.
+  treeModel_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives | QDir::Hidden);
   treeModel_->setRootPath(QStringLiteral("/"));
   ExTvw = objectNamed(new QTreeView(client), "ExTvw");
   ExTvw->setModel(treeModel_);
