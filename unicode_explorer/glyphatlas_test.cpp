@@ -370,6 +370,32 @@ TEST_F(GlyphAtlasTest, ViewCommandsAndTheStartView) {
   EXPECT_EQ(again.settings().number(line::StartView), kStartDetails);
 }
 
+TEST_F(GlyphAtlasTest, AOneBitPictureKeepsItsColoursAsAThumbnail) {
+  const QString root = path(QStringLiteral("pictures"));
+  QDir().mkpath(root);
+  // Two colours in a one-bit picture, as a scanned or drawn picture is kept.
+  QImage picture(200, 120, QImage::Format_Mono);
+  picture.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+  picture.fill(0);
+  ASSERT_TRUE(picture.save(root + QStringLiteral("/rot.png")));
+  frmMain w;
+  w.startUp(root);
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  w.cmdThumbnails->click();
+  FolderListModel &m = *w.listModel();
+  const int row = m.rowOfName(QStringLiteral("rot.png"));
+  ASSERT_GT(row, 0);
+  QSignalSpy made(&m, &QAbstractItemModel::dataChanged);
+  m.data(m.index(row, ColName), Qt::DecorationRole);
+  ASSERT_TRUE(made.wait(10000));
+  const QIcon icon = m.data(m.index(row, ColName), Qt::DecorationRole).value<QIcon>();
+  const QImage shown = icon.pixmap(icon.availableSizes().value(0)).toImage();
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_EQ(QColor(shown.pixel(shown.width() / 2, shown.height() / 2)), QColor(255, 0, 0));
+  w.close();
+}
+
 TEST_F(GlyphAtlasTest, ViewModeTables) {
   const int listOfMode[] = {0, 0, 4, 5, 0, 1, 2, 3};
   for (int m = 0; m < 8; ++m) EXPECT_EQ(ListViewOfViewMode(m), listOfMode[m]) << m;
