@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileSystemModel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTreeView>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -274,6 +276,33 @@ TEST_F(GlyphAtlasTest, AHiddenFolderOfTheListOpensOnceTheTreeKnowsItsFolder) {
   EXPECT_EQ(w.currentFolder(), root + QStringLiteral("/.Скрытая"));
   EXPECT_EQ(shownNames(*w.listModel()), (QStringList{"..", "inner"}));
   EXPECT_EQ(w.txtFullPath->text(), QDir::toNativeSeparators(root + QStringLiteral("/.Скрытая")));
+  w.close();
+}
+
+TEST_F(GlyphAtlasTest, TheOutsetFolderStaysInViewWhileTheTreeReadsFoldersAboveIt) {
+  const QString root = path(QStringLiteral("many"));
+  const QString outset = root + QStringLiteral("/Я последняя/внутри");
+  QDir().mkpath(outset);
+  frmMain w;
+  w.startUp(outset);
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  const QModelIndex branch = w.treeModel()->index(root);
+  const auto rowsRead = [&](int rows) {
+    QElapsedTimer waited;
+    waited.start();
+    while (w.treeModel()->rowCount(branch) < rows && waited.elapsed() < 10000) QTest::qWait(20);
+    return w.treeModel()->rowCount(branch) >= rows;
+  };
+  ASSERT_TRUE(rowsRead(1));
+  // Folders that come to the tree only now, above the outset folder, as a
+  // large branch's folders come in batches after it was made current.
+  for (int i = 0; i < 150; ++i) QDir().mkpath(root + QStringLiteral("/Ордер %1").arg(i, 3, 10, QLatin1Char('0')));
+  ASSERT_TRUE(rowsRead(151));
+  QTest::qWait(100);
+  ASSERT_EQ(w.treeModel()->filePath(w.ExTvw->currentIndex()), outset);
+  const QRect shown = w.ExTvw->visualRect(w.ExTvw->currentIndex());
+  EXPECT_TRUE(w.ExTvw->viewport()->rect().contains(shown.center())) << shown.y();
   w.close();
 }
 
