@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "common/core/directory_lister.h"
+#include "common/platform/documents/image_file.h"
 #include "common/platform/system/suite_paths.h"
 
 namespace vh::glyphatlas {
@@ -221,9 +222,9 @@ void FolderListModel::requestThumbnail(const QString &path, int row) const {
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize full = reader.size();
-    if (full.isValid() && full.width() > 0 && full.height() > 0)
-      reader.setScaledSize(full.scaled(size, size, Qt::KeepAspectRatio));
-    const QImage image = reader.read();
+    const QImage image = full.isValid() && full.width() > 0 && full.height() > 0
+                             ? readImageAtSize(reader, full.scaled(size, size, Qt::KeepAspectRatio))
+                             : reader.read();
     if (image.isNull()) return;
     QMetaObject::invokeMethod(
         self,

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileSystemModel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTreeView>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -256,6 +258,54 @@ TEST_F(GlyphAtlasTest, ListsAMixedScriptFolderAndGoesUpAndIntoFolders) {
   w.close();
 }
 
+TEST_F(GlyphAtlasTest, AHiddenFolderOfTheListOpensOnceTheTreeKnowsItsFolder) {
+  const QString root = mixedFolder();
+  QDir().mkpath(root + QStringLiteral("/.Скрытая/inner"));
+  frmMain w;
+  w.startUp(root);
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  // The tree reads the folder's children as the user opens its branch.
+  QSignalSpy loaded(w.treeModel(), &QFileSystemModel::directoryLoaded);
+  w.ExTvw->expand(w.treeModel()->index(root));
+  ASSERT_TRUE(loaded.wait(10000));
+  const int row = w.listModel()->rowOfName(QStringLiteral(".Скрытая"));
+  ASSERT_GT(row, 0);
+  w.ActivateRow(row);
+  ASSERT_TRUE(waitForListing(w));
+  EXPECT_EQ(w.currentFolder(), root + QStringLiteral("/.Скрытая"));
+  EXPECT_EQ(shownNames(*w.listModel()), (QStringList{"..", "inner"}));
+  EXPECT_EQ(w.txtFullPath->text(), QDir::toNativeSeparators(root + QStringLiteral("/.Скрытая")));
+  w.close();
+}
+
+TEST_F(GlyphAtlasTest, TheOutsetFolderStaysInViewWhileTheTreeReadsFoldersAboveIt) {
+  const QString root = path(QStringLiteral("many"));
+  const QString outset = root + QStringLiteral("/Я последняя/внутри");
+  QDir().mkpath(outset);
+  frmMain w;
+  w.startUp(outset);
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  const QModelIndex branch = w.treeModel()->index(root);
+  const auto rowsRead = [&](int rows) {
+    QElapsedTimer waited;
+    waited.start();
+    while (w.treeModel()->rowCount(branch) < rows && waited.elapsed() < 10000) QTest::qWait(20);
+    return w.treeModel()->rowCount(branch) >= rows;
+  };
+  ASSERT_TRUE(rowsRead(1));
+  // Folders that come to the tree only now, above the outset folder, as a
+  // large branch's folders come in batches after it was made current.
+  for (int i = 0; i < 150; ++i) QDir().mkpath(root + QStringLiteral("/Ордер %1").arg(i, 3, 10, QLatin1Char('0')));
+  ASSERT_TRUE(rowsRead(151));
+  QTest::qWait(100);
+  ASSERT_EQ(w.treeModel()->filePath(w.ExTvw->currentIndex()), outset);
+  const QRect shown = w.ExTvw->visualRect(w.ExTvw->currentIndex());
+  EXPECT_TRUE(w.ExTvw->viewport()->rect().contains(shown.center())) << shown.y();
+  w.close();
+}
+
 TEST_F(GlyphAtlasTest, TheFolderShownAtExitOpensAtTheNextStart) {
   const QString root = mixedFolder();
   const QString unicodeFolder = root + QLatin1Char('/') + kCjk;
@@ -347,6 +397,32 @@ TEST_F(GlyphAtlasTest, ViewCommandsAndTheStartView) {
   again.cmdDetails->click();
   again.close();
   EXPECT_EQ(again.settings().number(line::StartView), kStartDetails);
+}
+
+TEST_F(GlyphAtlasTest, AOneBitPictureKeepsItsColoursAsAThumbnail) {
+  const QString root = path(QStringLiteral("pictures"));
+  QDir().mkpath(root);
+  // Two colours in a one-bit picture, as a scanned or drawn picture is kept.
+  QImage picture(200, 120, QImage::Format_Mono);
+  picture.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+  picture.fill(0);
+  ASSERT_TRUE(picture.save(root + QStringLiteral("/rot.png")));
+  frmMain w;
+  w.startUp(root);
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  w.cmdThumbnails->click();
+  FolderListModel &m = *w.listModel();
+  const int row = m.rowOfName(QStringLiteral("rot.png"));
+  ASSERT_GT(row, 0);
+  QSignalSpy made(&m, &QAbstractItemModel::dataChanged);
+  m.data(m.index(row, ColName), Qt::DecorationRole);
+  ASSERT_TRUE(made.wait(10000));
+  const QIcon icon = m.data(m.index(row, ColName), Qt::DecorationRole).value<QIcon>();
+  const QImage shown = icon.pixmap(icon.availableSizes().value(0)).toImage();
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_EQ(QColor(shown.pixel(shown.width() / 2, shown.height() / 2)), QColor(255, 0, 0));
+  w.close();
 }
 
 TEST_F(GlyphAtlasTest, ViewModeTables) {

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStackedLayout>
 #include <QStyle>
 #include <QToolButton>
@@ -90,7 +91,10 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent) {
   txtFullPath->setReadOnly(true);
 
   treeModel_ = new QFileSystemModel(this);
-  treeModel_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+  // The list shows hidden items, so the tree holds hidden folders too: a
+  // folder the tree leaves out cannot become its current item, and opening
+  // it from the list would do nothing.
+  treeModel_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives | QDir::Hidden);
   treeModel_->setRootPath(QStringLiteral("/"));
   ExTvw = objectNamed(new QTreeView(client), "ExTvw");
   ExTvw->setModel(treeModel_);
@@ -160,6 +164,13 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent) {
   connect(cmdThumbnails, &QToolButton::clicked, this, &frmMain::cmdThumbnails_Click);
   connect(cmdDetails, &QToolButton::clicked, this, &frmMain::cmdDetails_Click);
   connect(ExTvw->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmMain::treeCurrentChanged);
+  connect(treeModel_, &QAbstractItemModel::rowsInserted, this,
+          [this](const QModelIndex &parent) { treeBranchRead(treeModel_->filePath(parent)); });
+  // The model sorts the folders it read a moment later.
+  connect(treeModel_, &QAbstractItemModel::layoutChanged, this, [this] { treeBranchRead(QString()); });
+  ExTvw->viewport()->installEventFilter(this);
+  ExTvw->installEventFilter(this);
+  connect(ExTvw->verticalScrollBar(), &QScrollBar::sliderPressed, this, [this] { revealFolder_.clear(); });
   connect(ExTvw, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
     const QModelIndex i = ExTvw->indexAt(at);
     if (!i.isValid()) return;
@@ -268,6 +279,9 @@ void frmMain::resizeEvent(QResizeEvent *e) {
 }
 
 bool frmMain::eventFilter(QObject *watched, QEvent *e) {
+  if ((watched == ExTvw || watched == ExTvw->viewport()) &&
+      (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::Wheel || e->type() == QEvent::KeyPress))
+    revealFolder_.clear();
   if (watched == imgSplitter && e->type() == QEvent::MouseMove &&
       (static_cast<QMouseEvent *>(e)->buttons() & Qt::LeftButton)) {
     const int x = centralWidget()->mapFromGlobal(QCursor::pos()).x();
@@ -291,7 +305,27 @@ bool frmMain::ShowFolder(const QString &path) {
     ExTvw->setCurrentIndex(item);
   }
   ExTvw->scrollTo(item);
+  revealFolder_ = clean;
   return true;
+}
+
+void frmMain::treeBranchRead(const QString &folder) {
+  if (revealFolder_.isEmpty()) return;
+  const QModelIndex current = ExTvw->currentIndex();
+  if (treeModel_->filePath(current) != revealFolder_) {
+    revealFolder_.clear();
+    return;
+  }
+  // Folders read into a branch above the current one, or sorted there,
+  // push it down, out of view; the tree lays out its new rows first.
+  const QString above = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+  if (folder.isEmpty() || revealFolder_.startsWith(above))
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (!revealFolder_.isEmpty()) ExTvw->scrollTo(ExTvw->currentIndex());
+        },
+        Qt::QueuedConnection);
 }
 
 void frmMain::treeCurrentChanged(const QModelIndex &current, const QModelIndex &previous) {

@@ -94,6 +94,7 @@ class frmMain : public QMainWindow {
 
  private:
   void treeCurrentChanged(const QModelIndex &current, const QModelIndex &previous);
+  void treeBranchRead(const QString &folder);
   void listFolderOf(const QModelIndex &item, const QModelIndex &previous);
   bool refuseInvalidNames(const QList<int> &rows);
   // The selected items without ".."; chosenRows is empty, after a message,
@@ -111,6 +112,9 @@ class frmMain : public QMainWindow {
   int viewMode_ = Details;
   bool firstActivation_ = true;
   bool reverting_ = false;
+  // The folder made current by the program, kept in view while the tree
+  // reads the branches above it, until the user moves in the tree.
+  QString revealFolder_;
   bool saved_ = false;
 };
 

@@ -24,6 +24,7 @@
 #include "common/file_dialogs/tile_programs_dialog.h"
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
+#include "common/platform/documents/image_file.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -80,10 +81,9 @@ QImage fittedPicture(const QString &path, const QSize &box) {
   QImageReader reader(path);
   reader.setAutoTransform(true);
   const QSize size = reader.size();
-  if (size.isValid() && box.isValid() && !box.isEmpty()) {
-    // Shrunk or grown alike: an oversized picture never spills out.
-    reader.setScaledSize(size.scaled(box, Qt::KeepAspectRatio));
-  }
+  // Shrunk or grown alike: an oversized picture never spills out.
+  if (size.isValid() && box.isValid() && !box.isEmpty())
+    return readImageAtSize(reader, size.scaled(box, Qt::KeepAspectRatio));
   return reader.read();
 }
 

@@ -857,20 +857,22 @@ std::optional<QImage> decodeImage(const QString &path, QSize within, QString *er
     if (error) *error = imageTooLargeText(path, own);
     return std::nullopt;
   }
+  QImage image;
   if (within.isValid() && own.isValid() && (own.width() > within.width() || own.height() > within.height())) {
     QSize scaled = own.scaled(within, aspect).expandedTo(QSize(1, 1));
     if (reader.format() == "jpeg") {
       QString readFailed;
-      if (auto image = decodeJpegScaled(path, own, scaled, &readFailed)) return image;
+      if (auto jpeg = decodeJpegScaled(path, own, scaled, &readFailed)) return jpeg;
       if (!readFailed.isEmpty()) {
         if (error) *error = readFailed;
         return std::nullopt;
       }
     }
-    reader.setScaledSize(scaled);
+    image = readImageAtSize(reader, scaled);
+  } else {
+    reader.read(&image);
   }
-  QImage image;
-  if (!reader.read(&image)) {
+  if (image.isNull()) {
     if (error) *error = reader.errorString();
     return std::nullopt;
   }
@@ -878,6 +880,17 @@ std::optional<QImage> decodeImage(const QString &path, QSize within, QString *er
   // it at half its size; the suite shows every picture pixel for pixel.
   image.setDevicePixelRatio(1.0);
   return image;
+}
+
+QImage readImageAtSize(QImageReader &reader, const QSize &size) {
+  const QImage::Format format = reader.imageFormat();
+  if (format != QImage::Format_Mono && format != QImage::Format_MonoLSB) {
+    reader.setScaledSize(size);
+    return reader.read();
+  }
+  const QImage whole = reader.read();
+  if (whole.isNull() || whole.size() == size) return whole;
+  return whole.convertToFormat(QImage::Format_ARGB32).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 std::optional<QImage> decodeJpegReduced(const QString &path, QSize target) {

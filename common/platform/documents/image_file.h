@@ -8,6 +8,7 @@
 // never destroys the picture it was to replace.
 
 #include <QColor>
+#include <QImageReader>
 #include <QImage>
 #include <QRect>
 #include <QSize>
@@ -35,6 +36,12 @@ ImageHeader readImageHeader(const QString &path);
 // nullopt with the reason on failure.
 std::optional<QImage> decodeImage(const QString &path, QSize within = QSize(), QString *error = nullptr,
                                   Qt::AspectRatioMode aspect = Qt::KeepAspectRatio);
+
+// Reads a reader's picture at `size`.  Qt's PNG reader drops the colour
+// table of a one-bit picture it reads at another size (a red picture comes
+// out black), so a one-bit picture is read whole and scaled afterwards;
+// every other picture is read at that size.  A null image on failure.
+QImage readImageAtSize(QImageReader &reader, const QSize &size);
 
 // A colour JPEG larger than `target` decoded at that size by libjpeg, as
 // decodeImage decodes it.  nullopt where decodeImage leaves the picture to

@@ -186,6 +186,20 @@ TEST_F(ImageFileTest, ALargePictureIsDecodedAtTheSizeItIsShown) {
   EXPECT_EQ(decodeImage(path("big.jpg"))->size(), QSize(800, 600));
 }
 
+TEST_F(ImageFileTest, AOneBitPictureDecodedSmallerKeepsItsColours) {
+  QImage picture(400, 300, QImage::Format_Mono);
+  picture.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+  picture.fill(0);
+  for (int y = 0; y < 300; ++y)
+    for (int x = 200; x < 400; ++x) picture.setPixel(x, y, 1);
+  ASSERT_TRUE(picture.save(path("two colours.png"), "PNG"));
+  const std::optional<QImage> small = decodeImage(path("two colours.png"), QSize(100, 100));
+  ASSERT_TRUE(small);
+  EXPECT_EQ(small->size(), QSize(100, 75));
+  EXPECT_EQ(QColor(small->pixel(10, 40)), QColor(255, 0, 0));
+  EXPECT_EQ(QColor(small->pixel(90, 40)), QColor(0, 0, 255));
+}
+
 TEST_F(ImageFileTest, AStretchedPictureIsDecodedAtExactlyTheSizeAsked) {
   ASSERT_TRUE(sample(800, 600).save(path("wide.jpg"), "JPEG"));
   ASSERT_TRUE(sample(800, 600).convertToFormat(QImage::Format_Grayscale8).save(path("grey.jpg"), "JPEG"));
