@@ -234,6 +234,8 @@ void ShowWebList(QWidget *parent) {
   };
   o.cannotLocate = cannotLocate;
   o.menuIcon = [](const QString &key) { return GetMenuIcon(key); };
+  // The month before the day, as in the launcher's other file information.
+  o.infoDateFormat = QStringLiteral("dddd, mmm d yyyy");
   o.decorate = [](frmWebList &w) { skinWindow(w); };
   frmWebList::showModal(o, parent);
 }

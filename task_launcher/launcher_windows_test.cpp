@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDate>
+#include <QLocale>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -217,6 +219,28 @@ TEST_F(LauncherWindowsTest, TheWebListOpensTwoCheckedSitesInARealBrowserAsTwoArg
   });
   choose("Open &web list");
   EXPECT_EQ(probeOutput(), QStringList({QDir::currentPath(), "https://one.example", "https://two.example/a b"}));
+}
+
+// The launcher's website list names the month before the day in its list
+// information, as its other file information does.
+TEST_F(LauncherWindowsTest, TheWebListInformationNamesTheMonthBeforeTheDay) {
+  writeFile("sites.lst", "One\r\nhttps://one.example\r\n1\r\n***\r\n");
+  start();
+  settings().set(line::WebListFile, path("sites.lst"));
+  QStringList labels;
+  frmTxtInfo::setRunner([&](frmTxtInfo &info) {
+    for (const QLabel *label : info.findChildren<QLabel *>()) labels << label->text();
+  });
+  frmWebList::setRunner([&](frmWebList &w) {
+    w.show();
+    for (QAction *a : w.SmartMenuXP1->findChildren<QAction *>())
+      if (a->text() == "&Info about list") a->trigger();
+    w.close();
+  });
+  choose("Open &web list");
+  const QDate today = QDate::currentDate();
+  EXPECT_TRUE(labels.contains(QLocale::c().toString(today, "dddd, MMM d yyyy"))) << labels.join('|').toStdString();
+  EXPECT_FALSE(labels.contains(QLocale::c().toString(today, "dddd, d MMMM yyyy")));
 }
 
 TEST_F(LauncherWindowsTest, TheWallpaperScreenLetsTheUserOutOnlyWithTheRightPassword) {
