@@ -222,13 +222,7 @@ void ShowCustomPrograms(QWidget *parent) {
 
 void ShowWebList(QWidget *parent) {
   frmWebList::Options o;
-  o.runBrowser1 = [](const QString &program) {
-    if (program.trimmed().isEmpty() || !QFileInfo(program).isFile()) {
-      cannotLocate(program);
-      return;
-    }
-    ExecuteProcess(program, {}, launchElevated());
-  };
+  o.runBrowser1 = [](const QString &program) { RunSuiteProgram(program, QString()); };
   o.showInfo = [](const QStringList &texts, QWidget *window) {
     ShowFileInformationTexts(texts, window, launcherInfoLayout());
   };
