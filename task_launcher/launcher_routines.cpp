@@ -138,4 +138,27 @@ bool SetWebmailAddress() {
 
 void ExploreCurrentFolder() { ExploreFolder(QDir::currentPath()); }
 
+bool RunSuiteProgram(const QString &programPath, const QString &argument) {
+  QString arg = argument;
+  if (arg.contains(QLatin1Char('"'))) arg = arg.size() >= 2 ? arg.mid(1, arg.size() - 2) : QString();
+  if (programPath.trimmed().isEmpty()) return false;
+  const QString program = ResolveProgramPath(programPath);
+  QString found;
+  if (!programFileExists(program, &found)) {
+    ShowCannotLocate(program, QString());
+    return false;
+  }
+  if (arg.isEmpty()) {
+    QString name = QFileInfo(found).fileName();
+    if (name.endsWith(QLatin1String(".exe"))) name.chop(4);
+    if (runningCopyTitled(name)) {
+      msgBox(QStringLiteral("Program running already"), mb::OkOnly);
+      bringRunningCopyToFront(name);
+      return true;
+    }
+  }
+  restoreCursor();
+  return startAsUser(found, arg.isEmpty() ? QStringList() : QStringList{arg}, QString());
+}
+
 }  // namespace vh::chore

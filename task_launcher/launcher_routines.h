@@ -66,4 +66,14 @@ bool SetWebmailAddress();
 // The desktop's file manager on the current folder.
 void ExploreCurrentFolder();
 
+// A program by a path of the user's (browser slot 1 of the website list):
+// through the fall-back folders, the last of them (the program's own
+// folder) named in the cannot-locate box when none holds it.  Without an
+// argument a copy already running under the program's name is brought to
+// the front after "Program running already" instead of starting a second
+// one.  An argument is one argument (a pair of quotes around it dropped).
+// An empty path starts nothing and says nothing; the caller's path is
+// never changed.
+bool RunSuiteProgram(const QString &programPath, const QString &argument);
+
 }  // namespace vh::chore

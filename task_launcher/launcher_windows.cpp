@@ -222,18 +222,14 @@ void ShowCustomPrograms(QWidget *parent) {
 
 void ShowWebList(QWidget *parent) {
   frmWebList::Options o;
-  o.runBrowser1 = [](const QString &program) {
-    if (program.trimmed().isEmpty() || !QFileInfo(program).isFile()) {
-      cannotLocate(program);
-      return;
-    }
-    ExecuteProcess(program, {}, launchElevated());
-  };
+  o.runBrowser1 = [](const QString &program) { RunSuiteProgram(program, QString()); };
   o.showInfo = [](const QStringList &texts, QWidget *window) {
     ShowFileInformationTexts(texts, window, launcherInfoLayout());
   };
   o.cannotLocate = cannotLocate;
   o.menuIcon = [](const QString &key) { return GetMenuIcon(key); };
+  // The month before the day, as in the launcher's other file information.
+  o.infoDateFormat = QStringLiteral("dddd, mmm d yyyy");
   o.decorate = [](frmWebList &w) { skinWindow(w); };
   frmWebList::showModal(o, parent);
 }

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDate>
+#include <QLocale>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -64,6 +66,8 @@ class LauncherWindowsTest : public test::ProgramFolderTest {
     window.reset();
     setProgramStarter({});
     setOfficeSuiteLookup({});
+    setRunningCopyQuery({});
+    setRunningCopyActivator({});
     setFileDialogHook({});
     frmCustomPrograms::setRunner(nullptr);
     frmCustomList::setRunner(nullptr);
@@ -217,6 +221,86 @@ TEST_F(LauncherWindowsTest, TheWebListOpensTwoCheckedSitesInARealBrowserAsTwoArg
   });
   choose("Open &web list");
   EXPECT_EQ(probeOutput(), QStringList({QDir::currentPath(), "https://one.example", "https://two.example/a b"}));
+}
+
+// The launcher's website list names the month before the day in its list
+// information, as its other file information does.
+TEST_F(LauncherWindowsTest, TheWebListInformationNamesTheMonthBeforeTheDay) {
+  writeFile("sites.lst", "One\r\nhttps://one.example\r\n1\r\n***\r\n");
+  start();
+  settings().set(line::WebListFile, path("sites.lst"));
+  QStringList labels;
+  frmTxtInfo::setRunner([&](frmTxtInfo &info) {
+    for (const QLabel *label : info.findChildren<QLabel *>()) labels << label->text();
+  });
+  frmWebList::setRunner([&](frmWebList &w) {
+    w.show();
+    for (QAction *a : w.SmartMenuXP1->findChildren<QAction *>())
+      if (a->text() == "&Info about list") a->trigger();
+    w.close();
+  });
+  choose("Open &web list");
+  const QDate today = QDate::currentDate();
+  EXPECT_TRUE(labels.contains(QLocale::c().toString(today, "dddd, MMM d yyyy"))) << labels.join('|').toStdString();
+  EXPECT_FALSE(labels.contains(QLocale::c().toString(today, "dddd, d MMMM yyyy")));
+}
+
+// Ctrl+B in the edit boxes starts browser slot 1's program, found through
+// the fall-back folders; a copy that runs already comes to the front.
+TEST_F(LauncherWindowsTest, CtrlBInTheWebListsEditBoxesStartsBrowserOneOrBringsItsRunningCopyForward) {
+  writeFile("sites.lst", "One\r\nhttps://one.example\r\n0\r\n***\r\n");
+  start();
+  settings().set(line::WebListFile, path("sites.lst"));
+  QStringList running, broughtForward;
+  setRunningCopyQuery([&](const QString &name) { return running.contains(name); });
+  setRunningCopyActivator([&](const QString &name) {
+    broughtForward << name;
+    return true;
+  });
+  const auto pressCtrlB = [&](const QString &browser1) {
+    settings().set(line::Browser1Path, browser1);
+    prompts().clear();
+    started.clear();
+    frmWebList::setRunner([&](frmWebList &w) {
+      w.show();
+      for (QAction *a : w.SmartMenuXP1->findChildren<QAction *>())
+        if (a->text() == "&Edit item") a->trigger();
+      QTest::keyClick(w.txtName, Qt::Key_B, Qt::ControlModifier);
+      EXPECT_EQ(w.txtName->text(), "One");  // the key types nothing
+      w.RejectEdit();
+      w.close();
+    });
+    choose("Open &web list");
+  };
+
+  // No program for the slot: nothing starts, nothing is said.
+  pressCtrlB(QString());
+  EXPECT_TRUE(started.isEmpty());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+
+  // Found nowhere: the last place looked, the launcher's own folder, is named.
+  pressCtrlB("/no/such/folder/fakebrowser");
+  EXPECT_TRUE(started.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QDir(folder()).filePath("fakebrowser")))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(settings().text(line::Browser1Path), "/no/such/folder/fakebrowser");
+
+  // In the launcher's folder it is found; not running, it starts.
+  writeFile("fakebrowser", "#!/bin/sh\n");
+  pressCtrlB("/no/such/folder/fakebrowser");
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, path("fakebrowser"));
+  EXPECT_TRUE(started[0].arguments.isEmpty());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+
+  // Running already: said, and that copy comes forward instead of a second.
+  running << "fakebrowser";
+  pressCtrlB(path("fakebrowser"));
+  EXPECT_TRUE(started.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Program running already");
+  EXPECT_EQ(broughtForward, QStringList({"fakebrowser"}));
 }
 
 TEST_F(LauncherWindowsTest, TheWallpaperScreenLetsTheUserOutOnlyWithTheRightPassword) {

@@ -40,6 +40,11 @@ RunningCopyActivator &activator() {
   return a;
 }
 
+RunningCopyQuery &runningQuery() {
+  static RunningCopyQuery q;
+  return q;
+}
+
 bool isFile(const QString &path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 bool exists(const QString &path) { return !path.isEmpty() && QFileInfo::exists(path); }
 
@@ -88,6 +93,17 @@ bool start(const QString &program, const QStringList &arguments) {
 
 void setProgramStarter(ProgramStarter s) { starter() = std::move(s); }
 void setRunningCopyActivator(RunningCopyActivator a) { activator() = std::move(a); }
+void setRunningCopyQuery(RunningCopyQuery q) { runningQuery() = std::move(q); }
+
+bool bringRunningCopyToFront(const QString &programName) {
+  return activator() ? activator()(programName) : activateRunningCopyTitled(programName);
+}
+
+bool runningCopyTitled(const QString &programName) {
+  if (runningQuery()) return runningQuery()(programName);
+  const std::optional<QString> title = queryRunningTitle(programName);
+  return title && *title == programName;
+}
 void setUrlOpener(UrlOpener o) { urlOpener() = std::move(o); }
 
 bool openWithDesktop(const QUrl &url) {
@@ -306,8 +322,7 @@ bool runSuiteProgram(const QString &command, const QString &fileArg, const QStri
   if (arg.isEmpty() && options.bringRunningCopyToFront) {
     QString name = QFileInfo(p).fileName();
     if (name.endsWith(QLatin1String(".exe"))) name.chop(4);
-    const bool broughtToFront = activator() ? activator()(name) : activateRunningCopyTitled(name);
-    if (broughtToFront) return true;
+    if (bringRunningCopyToFront(name)) return true;
   }
 
   arg = toNative(arg.trimmed());

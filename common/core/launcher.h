@@ -66,6 +66,13 @@ bool openWithDesktop(const QUrl &url);
 // default the running copy's own server is asked; tests replace it.
 using RunningCopyActivator = std::function<bool(const QString &programName)>;
 void setRunningCopyActivator(RunningCopyActivator activator);  // empty restores the default
+bool bringRunningCopyToFront(const QString &programName);
+// Whether a copy of the named program runs with exactly that name as its
+// main window's title, asked of that copy's own server; tests replace the
+// question.
+using RunningCopyQuery = std::function<bool(const QString &programName)>;
+void setRunningCopyQuery(RunningCopyQuery query);  // empty restores the default
+bool runningCopyTitled(const QString &programName);
 
 // --- The launcher ---
 // The cannot-locate box (critical icon, the current folder as its title).

@@ -770,8 +770,7 @@ QStringList frmWebList::listInfoTexts() const {
   texts[0] = file.mid(std::max(file.lastIndexOf(QLatin1Char('\\')), file.lastIndexOf(QLatin1Char('/'))) + 1) +
              QStringLiteral("    ( ") + QString::number(entryCount()) + QStringLiteral(" items )");
   if (!options_.infoOfListFolder) texts[3] = QDir::currentPath();
-  // This window names the day before the month.
-  texts[5] = formatDate(QDate::currentDate(), QStringLiteral("dddd, d mmmm yyyy"));
+  texts[5] = formatDate(QDate::currentDate(), options_.infoDateFormat);
   return texts;
 }
 

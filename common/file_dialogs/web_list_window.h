@@ -115,6 +115,8 @@ class frmWebList : public QDialog, public ModalDriver<frmWebList> {
     QString browserTitle = QStringLiteral("Specify custom browser");
     // "&Info about list" names the list's own folder (not the current one).
     bool infoOfListFolder = false;
+    // The date in "&Info about list".
+    QString infoDateFormat = QStringLiteral("dddd, d mmmm yyyy");
     // "&Open list" proposes the list's file.
     bool openProposesList = false;
     QString listFilter = QStringLiteral("List files (*.lst)|*.lst|All files (*.*)|*.*");
