@@ -119,6 +119,40 @@ TEST_F(BoxesTest, TypingIntoABoxMarksItButEscapeAndACaptureDoNot) {
   EXPECT_EQ(w.rtfBox(3)->text(), "x");
 }
 
+// The keys as the X11 keyboard delivers them: Ctrl and a letter carry the
+// letter's control character as their text.
+TEST_F(BoxesTest, CopyingOutOfABoxLeavesItUnalteredWhileCutAndEnterAlterIt) {
+  frmSnipwatch &w = start();
+  TextControl *box = w.rtfBox(4);
+  box->setText("kept as it is");
+  w.BoxesAltered = 0;
+  box->setFocus();
+  box->setSelStart(0);
+  box->setSelLength(4);
+  auto press = [box](Qt::Key k, Qt::KeyboardModifiers m, const QString &text) {
+    QKeyEvent down(QEvent::KeyPress, k, m, text);
+    QApplication::sendEvent(box->editor(), &down);
+    QKeyEvent up(QEvent::KeyRelease, k, m, text);
+    QApplication::sendEvent(box->editor(), &up);
+  };
+  press(Qt::Key_C, Qt::ControlModifier, QString(QChar(3)));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+  EXPECT_EQ(w.BoxesAltered, 0);
+  EXPECT_EQ(box->text(), "kept as it is");
+  w.menuAction("mnuEmpty")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.endsWith("Contents altered:  NO"));
+
+  box->setSelStart(box->textLength());
+  press(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  EXPECT_EQ(w.BoxesAltered, 1);
+  w.BoxesAltered = 0;
+  box->setSelStart(0);
+  box->setSelLength(4);
+  press(Qt::Key_X, Qt::ControlModifier, QString(QChar(24)));
+  EXPECT_EQ(w.BoxesAltered, 1);
+}
+
 TEST_F(BoxesTest, APasteWithoutKeysAndADropMarkTheBoxes) {
   frmSnipwatch &w = start();
   copyText("pasted");
