@@ -821,6 +821,25 @@ TEST_F(BoxesTest, TheNotesWindowHasTheClipboardViewersMenusButtonsAndKeys) {
   EXPECT_FALSE(QFile::exists(path("Untitled.rtf")));
 }
 
+TEST_F(BoxesTest, QuotesTypedIntoTheNotesWindowBecomeTypographicOnes) {
+  frmSnipwatch &w = start();
+  QString typed;
+  bool altered = false;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    t.show();
+    QApplication::setActiveWindow(&t);
+    t.ThisTextCtrl->setFocus();
+    QTest::keyClicks(t.ThisTextCtrl->editor(), "\"word\" (it's 'so')");
+    typed = t.ThisTextCtrl->text();
+    altered = t.isAltered();
+    t.clearAltered();
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(typed, QString::fromUtf8("\u201Cword\u201D (it\u2019s \u2018so\u2019)")) << typed.toStdString();
+  EXPECT_TRUE(altered);
+}
+
 TEST_F(BoxesTest, TheNotesWindowNamesAFileItCannotSaveAndKeepsTheMark) {
   frmSnipwatch &w = start();
   setSaveNoticePause(0);
