@@ -27,6 +27,7 @@
 #include "common/text_windows/text_window_print.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "clip_viewer/test_snipwatch_window.h"
+#include "common/testing/layout_check.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/platform/widgets/text_control.h"
@@ -897,6 +898,32 @@ TEST_F(BoxesTest, TheNotesWindowsClosingQuestionAnswersYesNoCancelAndAltSSavesDi
   EXPECT_EQ(saveFileTip, "Save file directly to disk");
   // Alt+S saved the notes straight to their file.
   EXPECT_TRUE(readFile("notes.rtf").contains("and more")) << readFile("notes.rtf").toStdString();
+}
+
+// The closing question of the notes window at its narrowest shows every
+// control whole, the tick box with the question and its answers.
+TEST_F(BoxesTest, TheNotesWindowsClosingQuestionShowsItsControlsWholeAtItsNarrowest) {
+  frmSnipwatch &w = startWithNotes();
+  QStringList problems;
+  bool tickWithTheAnswers = false;
+  frmMyMsgBox::setRunner([&](frmMyMsgBox &box) {
+    box.show();
+    box.resize(box.minimumWidth(), box.height());
+    QCoreApplication::processEvents();
+    problems = test::controlProblems(&box);
+    if (box.width() < box.minimumSizeHint().width()) problems << "narrower than its controls need";
+    tickWithTheAnswers = box.chkDecisionConfirmNoSave->parentWidget() == box.cmdYes->parentWidget();
+    box.cmdCancel->click();
+  });
+  frm_RTF_HTM::setRunner([](frm_RTF_HTM &t) {
+    t.ThisTextCtrl->setSelText("changed ");
+    t.close();
+    t.clearAltered();
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_F1);
+  EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+  EXPECT_TRUE(tickWithTheAnswers);
 }
 
 TEST_F(BoxesTest, TheNotesWindowOpensAndSavesThroughTheProgramsCommonDialog) {
