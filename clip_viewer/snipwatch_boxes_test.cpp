@@ -953,6 +953,41 @@ TEST_F(BoxesTest, TheNotesWindowOpensAndSavesThroughTheProgramsCommonDialog) {
   EXPECT_EQ(asked[1].fileName, path("other.rtf"));
 }
 
+// Each text of the notes window has margins of an inch all round: a new
+// text is saved with them, and a file that states none is shown with them.
+TEST_F(BoxesTest, TheNotesWindowsTextsHaveInchMargins) {
+  frmSnipwatch &w = start();
+  setSaveNoticePause(0);
+  answerDialogs(path("new.rtf"));
+  QList<int> margins;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    t.show();
+    QApplication::setActiveWindow(&t);
+    TextControl *text = t.ThisTextCtrl;
+    margins = {text->pageMarginL(), text->pageMarginT(), text->pageMarginR(), text->pageMarginB()};
+    text->setText("a new note");
+    QTest::keyClick(text->editor(), Qt::Key_F10);
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(margins, QList<int>({1440, 1440, 1440, 1440}));
+  const QByteArray saved = readFile("new.rtf");
+  EXPECT_TRUE(saved.contains("\\margl1440") && saved.contains("\\margr1440") && saved.contains("\\margt1440") &&
+              saved.contains("\\margb1440"))
+      << saved.toStdString();
+
+  writeFile("plain.rtf", "{\\rtf1\\ansi no page stated\\par}");
+  w.settings.set(line::TopicalNotesFile, path("plain.rtf"));
+  margins.clear();
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    TextControl *text = t.ThisTextCtrl;
+    margins = {text->pageMarginL(), text->pageMarginT(), text->pageMarginR(), text->pageMarginB()};
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_F1);
+  EXPECT_EQ(margins, QList<int>({1440, 1440, 1440, 1440}));
+}
+
 TEST_F(BoxesTest, TheNotesWindowInsertsATableFromItsEditMenu) {
   frmSnipwatch &w = start();
   InsertTableDialog::setRunner([](InsertTableDialog &d) {
