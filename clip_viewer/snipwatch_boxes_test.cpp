@@ -953,6 +953,43 @@ TEST_F(BoxesTest, TheNotesWindowOpensAndSavesThroughTheProgramsCommonDialog) {
   EXPECT_EQ(asked[1].fileName, path("other.rtf"));
 }
 
+// While the notes are written, the saving notice stands: its caption
+// alone, no controls; it is gone once the file is on disk.
+TEST_F(BoxesTest, SavingTheNotesShowsTheSavingNoticeWhileTheFileIsWritten) {
+  frmSnipwatch &w = startWithNotes();
+  struct NoticeWatch : QObject {
+    QStringList titles;
+    int controls = -1;
+    bool eventFilter(QObject *o, QEvent *e) override {
+      if (e->type() == QEvent::Show && o->objectName() == QLatin1String("frmSaving")) {
+        auto *notice = static_cast<QWidget *>(o);
+        titles << notice->windowTitle();
+        controls = int(notice->findChildren<QWidget *>().size());
+      }
+      return false;
+    }
+  } watch;
+  bool noticeLeft = true;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    t.show();
+    QApplication::setActiveWindow(&t);
+    t.ThisTextCtrl->setSelStart(t.ThisTextCtrl->textLength());
+    t.ThisTextCtrl->setSelText(" written");
+    qApp->installEventFilter(&watch);
+    QTest::keyClick(t.ThisTextCtrl->editor(), Qt::Key_F12, Qt::ControlModifier);
+    qApp->removeEventFilter(&watch);
+    noticeLeft = false;
+    for (QWidget *top : QApplication::topLevelWidgets())
+      if (top->objectName() == QLatin1String("frmSaving") && top->isVisible()) noticeLeft = true;
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_F1);
+  EXPECT_EQ(watch.titles, QStringList{"Saving current text file to disk ..."});
+  EXPECT_EQ(watch.controls, 0);
+  EXPECT_FALSE(noticeLeft);
+  EXPECT_TRUE(readFile("notes.rtf").contains("written"));
+}
+
 // Each text of the notes window has margins of an inch all round: a new
 // text is saved with them, and a file that states none is shown with them.
 TEST_F(BoxesTest, TheNotesWindowsTextsHaveInchMargins) {
