@@ -27,6 +27,7 @@
 #include "common/text_windows/text_window_print.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "clip_viewer/test_snipwatch_window.h"
+#include "common/testing/layout_check.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/platform/widgets/text_control.h"
@@ -117,6 +118,40 @@ TEST_F(BoxesTest, TypingIntoABoxMarksItButEscapeAndACaptureDoNot) {
   QTest::keyClicks(w.rtfBox(3)->editor(), "x");
   EXPECT_EQ(w.BoxesAltered, 1);
   EXPECT_EQ(w.rtfBox(3)->text(), "x");
+}
+
+// The keys as the X11 keyboard delivers them: Ctrl and a letter carry the
+// letter's control character as their text.
+TEST_F(BoxesTest, CopyingOutOfABoxLeavesItUnalteredWhileCutAndEnterAlterIt) {
+  frmSnipwatch &w = start();
+  TextControl *box = w.rtfBox(4);
+  box->setText("kept as it is");
+  w.BoxesAltered = 0;
+  box->setFocus();
+  box->setSelStart(0);
+  box->setSelLength(4);
+  auto press = [box](Qt::Key k, Qt::KeyboardModifiers m, const QString &text) {
+    QKeyEvent down(QEvent::KeyPress, k, m, text);
+    QApplication::sendEvent(box->editor(), &down);
+    QKeyEvent up(QEvent::KeyRelease, k, m, text);
+    QApplication::sendEvent(box->editor(), &up);
+  };
+  press(Qt::Key_C, Qt::ControlModifier, QString(QChar(3)));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+  EXPECT_EQ(w.BoxesAltered, 0);
+  EXPECT_EQ(box->text(), "kept as it is");
+  w.menuAction("mnuEmpty")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.endsWith("Contents altered:  NO"));
+
+  box->setSelStart(box->textLength());
+  press(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  EXPECT_EQ(w.BoxesAltered, 1);
+  w.BoxesAltered = 0;
+  box->setSelStart(0);
+  box->setSelLength(4);
+  press(Qt::Key_X, Qt::ControlModifier, QString(QChar(24)));
+  EXPECT_EQ(w.BoxesAltered, 1);
 }
 
 TEST_F(BoxesTest, APasteWithoutKeysAndADropMarkTheBoxes) {
@@ -787,6 +822,25 @@ TEST_F(BoxesTest, TheNotesWindowHasTheClipboardViewersMenusButtonsAndKeys) {
   EXPECT_FALSE(QFile::exists(path("Untitled.rtf")));
 }
 
+TEST_F(BoxesTest, QuotesTypedIntoTheNotesWindowBecomeTypographicOnes) {
+  frmSnipwatch &w = start();
+  QString typed;
+  bool altered = false;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    t.show();
+    QApplication::setActiveWindow(&t);
+    t.ThisTextCtrl->setFocus();
+    QTest::keyClicks(t.ThisTextCtrl->editor(), "\"word\" (it's 'so')");
+    typed = t.ThisTextCtrl->text();
+    altered = t.isAltered();
+    t.clearAltered();
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(typed, QString::fromUtf8("\u201Cword\u201D (it\u2019s \u2018so\u2019)")) << typed.toStdString();
+  EXPECT_TRUE(altered);
+}
+
 TEST_F(BoxesTest, TheNotesWindowNamesAFileItCannotSaveAndKeepsTheMark) {
   frmSnipwatch &w = start();
   setSaveNoticePause(0);
@@ -846,6 +900,32 @@ TEST_F(BoxesTest, TheNotesWindowsClosingQuestionAnswersYesNoCancelAndAltSSavesDi
   EXPECT_TRUE(readFile("notes.rtf").contains("and more")) << readFile("notes.rtf").toStdString();
 }
 
+// The closing question of the notes window at its narrowest shows every
+// control whole, the tick box with the question and its answers.
+TEST_F(BoxesTest, TheNotesWindowsClosingQuestionShowsItsControlsWholeAtItsNarrowest) {
+  frmSnipwatch &w = startWithNotes();
+  QStringList problems;
+  bool tickWithTheAnswers = false;
+  frmMyMsgBox::setRunner([&](frmMyMsgBox &box) {
+    box.show();
+    box.resize(box.minimumWidth(), box.height());
+    QCoreApplication::processEvents();
+    problems = test::controlProblems(&box);
+    if (box.width() < box.minimumSizeHint().width()) problems << "narrower than its controls need";
+    tickWithTheAnswers = box.chkDecisionConfirmNoSave->parentWidget() == box.cmdYes->parentWidget();
+    box.cmdCancel->click();
+  });
+  frm_RTF_HTM::setRunner([](frm_RTF_HTM &t) {
+    t.ThisTextCtrl->setSelText("changed ");
+    t.close();
+    t.clearAltered();
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_F1);
+  EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+  EXPECT_TRUE(tickWithTheAnswers);
+}
+
 TEST_F(BoxesTest, TheNotesWindowOpensAndSavesThroughTheProgramsCommonDialog) {
   frmSnipwatch &w = start();
   setSaveNoticePause(0);
@@ -871,6 +951,78 @@ TEST_F(BoxesTest, TheNotesWindowOpensAndSavesThroughTheProgramsCommonDialog) {
   EXPECT_EQ(asked[1].title, "Save text to disk");
   EXPECT_EQ(asked[1].kind, FileDialogRequest::Save);
   EXPECT_EQ(asked[1].fileName, path("other.rtf"));
+}
+
+// While the notes are written, the saving notice stands: its caption
+// alone, no controls; it is gone once the file is on disk.
+TEST_F(BoxesTest, SavingTheNotesShowsTheSavingNoticeWhileTheFileIsWritten) {
+  frmSnipwatch &w = startWithNotes();
+  struct NoticeWatch : QObject {
+    QStringList titles;
+    int controls = -1;
+    bool eventFilter(QObject *o, QEvent *e) override {
+      if (e->type() == QEvent::Show && o->objectName() == QLatin1String("frmSaving")) {
+        auto *notice = static_cast<QWidget *>(o);
+        titles << notice->windowTitle();
+        controls = int(notice->findChildren<QWidget *>().size());
+      }
+      return false;
+    }
+  } watch;
+  bool noticeLeft = true;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    t.show();
+    QApplication::setActiveWindow(&t);
+    t.ThisTextCtrl->setSelStart(t.ThisTextCtrl->textLength());
+    t.ThisTextCtrl->setSelText(" written");
+    qApp->installEventFilter(&watch);
+    QTest::keyClick(t.ThisTextCtrl->editor(), Qt::Key_F12, Qt::ControlModifier);
+    qApp->removeEventFilter(&watch);
+    noticeLeft = false;
+    for (QWidget *top : QApplication::topLevelWidgets())
+      if (top->objectName() == QLatin1String("frmSaving") && top->isVisible()) noticeLeft = true;
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_F1);
+  EXPECT_EQ(watch.titles, QStringList{"Saving current text file to disk ..."});
+  EXPECT_EQ(watch.controls, 0);
+  EXPECT_FALSE(noticeLeft);
+  EXPECT_TRUE(readFile("notes.rtf").contains("written"));
+}
+
+// Each text of the notes window has margins of an inch all round: a new
+// text is saved with them, and a file that states none is shown with them.
+TEST_F(BoxesTest, TheNotesWindowsTextsHaveInchMargins) {
+  frmSnipwatch &w = start();
+  setSaveNoticePause(0);
+  answerDialogs(path("new.rtf"));
+  QList<int> margins;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    t.show();
+    QApplication::setActiveWindow(&t);
+    TextControl *text = t.ThisTextCtrl;
+    margins = {text->pageMarginL(), text->pageMarginT(), text->pageMarginR(), text->pageMarginB()};
+    text->setText("a new note");
+    QTest::keyClick(text->editor(), Qt::Key_F10);
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(margins, QList<int>({1440, 1440, 1440, 1440}));
+  const QByteArray saved = readFile("new.rtf");
+  EXPECT_TRUE(saved.contains("\\margl1440") && saved.contains("\\margr1440") && saved.contains("\\margt1440") &&
+              saved.contains("\\margb1440"))
+      << saved.toStdString();
+
+  writeFile("plain.rtf", "{\\rtf1\\ansi no page stated\\par}");
+  w.settings.set(line::TopicalNotesFile, path("plain.rtf"));
+  margins.clear();
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    TextControl *text = t.ThisTextCtrl;
+    margins = {text->pageMarginL(), text->pageMarginT(), text->pageMarginR(), text->pageMarginB()};
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_F1);
+  EXPECT_EQ(margins, QList<int>({1440, 1440, 1440, 1440}));
 }
 
 TEST_F(BoxesTest, TheNotesWindowInsertsATableFromItsEditMenu) {

@@ -421,6 +421,9 @@ bool frmSnipwatch::confirmExit() {
   QCoreApplication::processEvents();
   LargeEditorFrame->hide();
   if (BoxesAltered == 1) {
+    // The boxes asked about are shown alone: saving them refuses while the
+    // cumulative clipboard text box is in view.
+    CumulativeBoxFrame->hide();
     ShowAllBoxes();
     const int answer = msgBox(QStringLiteral("Text boxes have been altered by user.\t\r\n\r\n"
                                              "Save before exiting VH Snipwatch ?\r\n"),

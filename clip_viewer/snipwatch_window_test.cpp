@@ -390,6 +390,38 @@ TEST_F(WindowTest, StartingWithTheCumulativeBoxAsksAboutTheClipboardAndThenTheBo
   EXPECT_EQ(back.number(line::StartWithCumulativeBox), 1);
 }
 
+TEST_F(WindowTest, YesToSavingTheBoxesAtTheExitSavesThemWhileTheCumulativeBoxIsShown) {
+  frmSnipwatch &w = start();
+  w.rtfBox(3)->setText(QStringLiteral("typed into box three"));
+  w.BoxesAltered = 1;
+  QTest::keyClick(w.rtfBox(1)->editor(), Qt::Key_Y, Qt::ControlModifier);
+  ASSERT_TRUE(w.CumulativeBoxFrame->isVisible());
+
+  prompts().queueAnswer(mb::Yes);
+  w.menuAction("mnuExit")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Text boxes have been altered by user."));
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("Text boxes saved to disk in this folder:"))
+      << prompts().messages[1].text.toStdString();
+  ASSERT_TRUE(QFile::exists(path("VH_Snipwatch_Text_03.rtf")));
+  EXPECT_TRUE(readFile("VH_Snipwatch_Text_03.rtf").contains("typed into box three"));
+  EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(WindowTest, TheBoxesAskedAboutAtTheExitAreShownAloneAndCancelKeepsThem) {
+  writeFile("VH_Snipwatch.ini", settingsWithStartView(1));
+  frmSnipwatch &w = start();
+  ASSERT_TRUE(w.CumulativeBoxFrame->isVisible());
+  w.BoxesAltered = 1;
+  prompts().queueAnswer(mb::No);      // not to the clipboard
+  prompts().queueAnswer(mb::Cancel);  // the boxes, shown for the question
+  w.close();
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_TRUE(w.rtfBox(1)->isVisible());
+  EXPECT_FALSE(w.CumulativeBoxFrame->isVisible());
+}
+
 TEST_F(WindowTest, AMinimisedWindowIsMaximisedBeforeItsPlaceIsKept) {
   frmSnipwatch &w = start();
   w.showMinimized();

@@ -15,6 +15,10 @@ namespace vh {
 frmSaving::frmSaving(const QString &fileText, QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmSaving"));
   setWindowTitle(QStringLiteral("Saving current text file to disk ..."));
+  if (fileText.isEmpty()) {
+    setFixedSize(twipsToPixels(6480), twipsToPixels(270));
+    return;
+  }
   txtWhichFile = objectNamed(new QTextEdit(this), "txtWhichFile");
   txtWhichFile->setReadOnly(true);
   txtWhichFile->setPlainText(fileText);
@@ -36,11 +40,11 @@ frmSaving *frmSaving::showNotice(const QString &fileText, QWidget *parent) {
 
 void frmSaving::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
-  txtWhichFile->repaint();
+  if (txtWhichFile) txtWhichFile->repaint();
 }
 
 void frmSaving::changeEvent(QEvent *event) {
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) txtWhichFile->setFocus();
+  if (txtWhichFile && event->type() == QEvent::ActivationChange && isActiveWindow()) txtWhichFile->setFocus();
   QDialog::changeEvent(event);
 }
 

@@ -13,10 +13,11 @@ namespace vh {
 class frmSaving : public QDialog {
  public:
   // fileText is what the box shows (the callers put a line end on either
-  // side of the file's name).
+  // side of the file's name).  Without one the notice is its caption
+  // alone, a window little higher than its title bar.
   explicit frmSaving(const QString &fileText, QWidget *parent = nullptr);
 
-  QTextEdit *txtWhichFile;
+  QTextEdit *txtWhichFile = nullptr;
 
   // Shows the notice without waiting and lets it paint; the caller deletes
   // it when the file is written.

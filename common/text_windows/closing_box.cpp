@@ -138,11 +138,22 @@ frmMyMsgBox::frmMyMsgBox(QWidget *parent) : QDialog(parent) {
   }
   chkDecisionConfirmNoSave = new QCheckBox(QStringLiteral("Confirm no save of file"), this);
   small->addStretch();
-  small->addWidget(chkDecisionConfirmNoSave);
 
   auto *questionFrame = new QGroupBox(this);
   auto *buttons = new QHBoxLayout(questionFrame);
-  buttons->addWidget(new QLabel(QStringLiteral("Save above file to disk?"), questionFrame));
+  auto *question = new QLabel(QStringLiteral("Save above file to disk?"), questionFrame);
+  if (notesForm_) {
+    // The clipboard viewer's box keeps the tick with the question it
+    // qualifies, under it, which leaves the row of small buttons room.
+    auto *asked = new QVBoxLayout;
+    asked->addWidget(question);
+    chkDecisionConfirmNoSave->setParent(questionFrame);
+    asked->addWidget(chkDecisionConfirmNoSave);
+    buttons->addLayout(asked);
+  } else {
+    small->addWidget(chkDecisionConfirmNoSave);
+    buttons->addWidget(question);
+  }
   cmdYes = button(notesForm_ ? QStringLiteral("&Yes") : QStringLiteral("&Save"), QStringLiteral("Save file"),
                   questionFrame);
   cmdNo = button(notesForm_ ? QStringLiteral("&No") : QStringLiteral("&No save"), QStringLiteral("Do NOT save file"),

@@ -19,12 +19,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "common/core/control_helpers.h"
 #include "common/text_windows/search_halt_bar.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/saving_notice.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/platform/system/message_box.h"
@@ -417,11 +419,23 @@ void frm_RTF_HTM::applyTextColours() {
   ThisTextCtrl->editor()->setPalette(palette);
 }
 
+namespace {
+// The clipboard viewer's notes have an inch all round, unless the file
+// loaded says otherwise.
+void setInchMargins(TextControl &text) {
+  text.setPageMarginL(1440);
+  text.setPageMarginT(1440);
+  text.setPageMarginR(1440);
+  text.setPageMarginB(1440);
+}
+}  // namespace
+
 void frm_RTF_HTM::loadFile() {
   loadFailed_ = false;
   loadLoss_.clear();
   // A text without page values wraps at the window's edge.
   ThisTextCtrl->setPageWidth(pixelsToTwips(width()));
+  if (notesForm_) setInchMargins(*ThisTextCtrl);
   if (Host::current().value(QStringLiteral("TextWindowMode"), 0).toInt() != 0) return;
 
   FilePath = resolveTextWindowPath(FilePath, QDir::currentPath());
@@ -442,6 +456,7 @@ void frm_RTF_HTM::loadFile() {
 
 bool frm_RTF_HTM::readFile(const QString &path) {
   const int format = TextFormatFromExtension(path, 0);
+  if (notesForm_) setInchMargins(*ThisTextCtrl);
   const int pageWidth = ThisTextCtrl->pageWidth();
   ThisTextCtrl->setPageWidth(pixelsToTwips(width()));
   const int said = errorsSaid_;
@@ -530,7 +545,11 @@ bool frm_RTF_HTM::Save() {
   if (loadFailed_ || FilePath == kUntitled) return SaveAs();
   QCoreApplication::processEvents();
   const QString path = resolveTextWindowPath(FilePath, QDir::currentPath());
-  if (finderForm_) {
+  // The clipboard viewer's form says so in its saving notice.
+  std::unique_ptr<frmSaving> notice;
+  if (notesForm_) {
+    notice.reset(frmSaving::showNotice(QString(), this));
+  } else if (finderForm_) {
     // The find-text program's form keeps its buttons; its file label says
     // it is saving, on a light orange.
     lblFileName->setText(QStringLiteral(" Saving text ..."));
@@ -550,6 +569,7 @@ bool frm_RTF_HTM::Save() {
   QElapsedTimer shown;
   shown.start();
   holdSaveNotice(shown);
+  notice.reset();
   if (finderForm_) {
     lblFileName->setStyleSheet(QStringLiteral("background-color: white;"));
     lblFileName->setText(FilePath);

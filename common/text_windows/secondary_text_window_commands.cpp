@@ -726,7 +726,9 @@ void frm_RTF_HTM::textKeyPress(int &charCode) {
 
   const QString text = t.text();
   const int caret = t.selStart();
-  if (kept("SmartQuotesWhenTyping", 0).toInt() == 1) charCode = SmartQuoteAtCaret(t, charCode);
+  // The clipboard viewer's notes window always types the curly quotes; the
+  // other programs let the user choose.
+  if (notesForm_ || kept("SmartQuotesWhenTyping", 0).toInt() == 1) charCode = SmartQuoteAtCaret(t, charCode);
 
   const QString punctuation = kept("AutoCorrectPunctuation").toString();
   const QChar typed = charCode <= 255 ? ansiChar(charCode) : QChar(charCode);
