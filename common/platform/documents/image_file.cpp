@@ -869,8 +869,9 @@ std::optional<QImage> decodeImage(const QString &path, QSize within, QString *er
       }
     }
     image = readImageAtSize(reader, scaled);
-  } else {
-    reader.read(&image);
+  } else if (!reader.read(&image)) {
+    // A picture cut short reads in part, and that part is not the picture.
+    image = QImage();
   }
   if (image.isNull()) {
     if (error) *error = reader.errorString();
