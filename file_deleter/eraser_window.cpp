@@ -534,8 +534,9 @@ void frmDelete::TakeNamesFromClipboard() {
   QList<QTreeWidgetItem *> items;
   for (const QString &path : clipboardPaths(*text)) {
     Entry e = entryFromDisk(path);
-    // Only a name that stands for an existing file is marked for deletion.
-    e.checked = e.found;
+    // A name of no file is checked as well; its found mark tells, and the
+    // run finds nothing to delete for it.
+    e.checked = true;
     items << makeItem(e);
   }
   ListView1->addTopLevelItems(items);

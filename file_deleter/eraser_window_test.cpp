@@ -229,6 +229,33 @@ TEST_F(EraserWindowTest, NamesTypedIntoTheClipboardWindowCanBeRetrieved) {
   EXPECT_EQ(checkedPaths(w), QStringList{a});
 }
 
+// A retrieved name that names no file is an entry checked like the others,
+// marked as not found; the run finds nothing to delete for it.
+TEST_F(EraserWindowTest, ARetrievedNameOfNoFileIsCheckedAndMarkedNotFound) {
+  const QString a = file(QStringLiteral("driveC/a.txt"));
+  const QString none = path(QStringLiteral("driveC/none.txt"));
+  QGuiApplication::clipboard()->setText(a);
+  frmViewAndPaste::setRunner([&](frmViewAndPaste &v) {
+    v.Text1->moveCursor(QTextCursor::End);
+    QTest::keyClicks(v.Text1, none);
+    v.cmdRetrieve->click();
+  });
+  frmDelete w;
+  start(w);
+  ASSERT_EQ(w.entries().size(), 2);
+  EXPECT_EQ(checkedPaths(w), (QStringList{a, none}));
+  EXPECT_TRUE(w.entries()[0].found);
+  EXPECT_FALSE(w.entries()[1].found);
+
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w.ListView1, Qt::Key_F12);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Delete [ 2 ] checked files from disk ? ")));
+  EXPECT_FALSE(QFileInfo::exists(a));
+  EXPECT_TRUE(w.Text1->toPlainText().endsWith(summaryLine(1))) << w.Text1->toPlainText().toStdString();
+}
+
 // A name typed beside the notice of a clipboard without file names is
 // retrieved without the notice, which never becomes an entry.
 TEST_F(EraserWindowTest, ANameTypedBesideTheNoticeIsRetrievedWithoutIt) {
