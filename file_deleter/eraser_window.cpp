@@ -287,7 +287,20 @@ void frmDelete::layOut() {
 void frmDelete::SetColumnWidths() {
   const int w1 = ListView1->viewport()->width();
   const int files[] = {40, 16, 5, 4};
-  for (int i = 0; i < 4; ++i) ListView1->setColumnWidth(i, w1 * files[i] / 72);
+  int widths[4];
+  for (int i = 0; i < 4; ++i) widths[i] = w1 * files[i] / 72;
+  // A date and a size are read whole, also in a narrow window; the file
+  // name's column gives up the room they need.
+  const QFontMetrics metrics(ListView1->font());
+  const int pad = 2 * (ListView1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ListView1) + 1) + 6;
+  const int least[] = {0, 0, metrics.horizontalAdvance(QStringLiteral("0000-00-00")) + pad,
+                       metrics.horizontalAdvance(QStringLiteral("000000000")) + pad};
+  for (int i = DateColumn; i <= SizeColumn; ++i) {
+    if (widths[i] >= least[i]) continue;
+    widths[NameColumn] = std::max(0, widths[NameColumn] - (least[i] - widths[i]));
+    widths[i] = least[i];
+  }
+  for (int i = 0; i < 4; ++i) ListView1->setColumnWidth(i, widths[i]);
   const int w2 = ListView2->viewport()->width();
   const int drives[] = {4, 10, 8, 10, 9};
   for (int i = 0; i < 5; ++i) ListView2->setColumnWidth(i, w2 * drives[i] / 50);

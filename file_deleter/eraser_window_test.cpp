@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -863,6 +864,26 @@ TEST_F(EraserWindowTest, InfoWindowHasTheDeletersCaptionsAndSize) {
                                    QStringLiteral("Size"), QStringLiteral("Time"), QStringLiteral("Date")}));
   EXPECT_EQ(height, twipsToPixels(3300));
   EXPECT_EQ(least, twipsToPixels(9585));
+}
+
+// At the window's least size the date and the size of an entry can be
+// read whole; the file name's column gives up what they need.
+TEST_F(EraserWindowTest, DateAndSizeColumnsShowTheirTextWholeAtTheLeastSize) {
+  retrieveClipboard = false;
+  frmDelete w;
+  start(w);
+  w.addEntry(entryFromDisk(file(QStringLiteral("driveC/a.txt"), QByteArray(123456, 'x'))));
+  w.resize(w.minimumSize());
+  QTest::qWait(20);
+  const QFontMetrics metrics(w.ListView1->font());
+  const Entry e = w.entries().front();
+  ASSERT_EQ(e.size, QStringLiteral("000123456"));
+  const int margin = 2 * w.ListView1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w.ListView1) + 2;
+  EXPECT_GE(w.ListView1->columnWidth(2), metrics.horizontalAdvance(e.date) + margin) << e.date.toStdString();
+  EXPECT_GE(w.ListView1->columnWidth(3), metrics.horizontalAdvance(e.size) + margin);
+  int total = 0;
+  for (int c = 0; c < 4; ++c) total += w.ListView1->columnWidth(c);
+  EXPECT_LE(total, w.ListView1->viewport()->width());
 }
 
 TEST_F(EraserWindowTest, FileListIsHigherThanTheDriveList) {
