@@ -175,8 +175,8 @@ void frmDelete::buildCommands() {
        QStyle::SP_FileIcon, &frmDelete::AddFileFromDisk, true},
       {&mnuRemoveChecked, "&Remove checked items", "Ctrl+R", "cmdRemoveItem", "Delete name of file from list",
        QStyle::SP_DialogDiscardButton, &frmDelete::RemoveCheckedItems, true},
-      {&mnuDeleteCurr, "Remove current ite&m", "Del", "", "", QStyle::SP_CustomBase, &frmDelete::RemoveCurrentItem,
-       true},
+      {&mnuDeleteCurr, "Remove current ite&m", "Del", "", "", QStyle::SP_LineEditClearButton,
+       &frmDelete::RemoveCurrentItem, true},
       {&mnuSelectAll, "Chec&k all", "Ctrl+K", "cmdSelectAll", "Check all items in list", QStyle::SP_DialogYesButton,
        &frmDelete::CheckAllItems, true},
       {&mnuCheckPresent, "Check  existing fi&les", "Ctrl+L", "cmdSelectExisting", "Check only existing files",
@@ -195,7 +195,7 @@ void frmDelete::buildCommands() {
     auto *a = new QAction(QString::fromUtf8(c.caption), this);
     *c.action = a;
     if (*c.shortcut) a->setShortcut(QKeySequence(QString::fromLatin1(c.shortcut)));
-    if (c.icon != QStyle::SP_CustomBase) a->setIcon(style()->standardIcon(c.icon));
+    a->setIcon(style()->standardIcon(c.icon));
     if (*c.tooltip) a->setToolTip(QString::fromUtf8(c.tooltip));
     if (c.run) connect(a, &QAction::triggered, this, c.run);
     if (c.listCommand) listCommands_ << a;

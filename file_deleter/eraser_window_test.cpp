@@ -457,6 +457,21 @@ TEST_F(EraserWindowTest, MarksChangeOnlyByTheCheckCommands) {
   EXPECT_EQ(marks(w), QList<bool>({true, true, true}));
 }
 
+// Every command of the menus carries its picture beside the caption.
+TEST_F(EraserWindowTest, EveryMenuCommandHasAnIcon) {
+  retrieveClipboard = false;
+  frmDelete w;
+  start(w);
+  int commands = 0;
+  for (QAction *menu : w.menuBar()->actions())
+    for (QAction *a : menu->menu()->actions()) {
+      if (a->isSeparator()) continue;
+      ++commands;
+      EXPECT_FALSE(a->icon().isNull()) << a->text().toStdString();
+    }
+  EXPECT_EQ(commands, 18);
+}
+
 TEST_F(EraserWindowTest, FindSaysWhenNothingFurtherHoldsTheText) {
   retrieveClipboard = false;
   frmDelete w;
