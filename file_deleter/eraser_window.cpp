@@ -175,8 +175,8 @@ void frmDelete::buildCommands() {
        QStyle::SP_FileIcon, &frmDelete::AddFileFromDisk, true},
       {&mnuRemoveChecked, "&Remove checked items", "Ctrl+R", "cmdRemoveItem", "Delete name of file from list",
        QStyle::SP_DialogDiscardButton, &frmDelete::RemoveCheckedItems, true},
-      {&mnuDeleteCurr, "Remove current ite&m", "Del", "", "", QStyle::SP_CustomBase, &frmDelete::RemoveCurrentItem,
-       true},
+      {&mnuDeleteCurr, "Remove current ite&m", "Del", "", "", QStyle::SP_LineEditClearButton,
+       &frmDelete::RemoveCurrentItem, true},
       {&mnuSelectAll, "Chec&k all", "Ctrl+K", "cmdSelectAll", "Check all items in list", QStyle::SP_DialogYesButton,
        &frmDelete::CheckAllItems, true},
       {&mnuCheckPresent, "Check  existing fi&les", "Ctrl+L", "cmdSelectExisting", "Check only existing files",
@@ -195,7 +195,7 @@ void frmDelete::buildCommands() {
     auto *a = new QAction(QString::fromUtf8(c.caption), this);
     *c.action = a;
     if (*c.shortcut) a->setShortcut(QKeySequence(QString::fromLatin1(c.shortcut)));
-    if (c.icon != QStyle::SP_CustomBase) a->setIcon(style()->standardIcon(c.icon));
+    a->setIcon(style()->standardIcon(c.icon));
     if (*c.tooltip) a->setToolTip(QString::fromUtf8(c.tooltip));
     if (c.run) connect(a, &QAction::triggered, this, c.run);
     if (c.listCommand) listCommands_ << a;
@@ -287,7 +287,20 @@ void frmDelete::layOut() {
 void frmDelete::SetColumnWidths() {
   const int w1 = ListView1->viewport()->width();
   const int files[] = {40, 16, 5, 4};
-  for (int i = 0; i < 4; ++i) ListView1->setColumnWidth(i, w1 * files[i] / 72);
+  int widths[4];
+  for (int i = 0; i < 4; ++i) widths[i] = w1 * files[i] / 72;
+  // A date and a size are read whole, also in a narrow window; the file
+  // name's column gives up the room they need.
+  const QFontMetrics metrics(ListView1->font());
+  const int pad = 2 * (ListView1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ListView1) + 1) + 6;
+  const int least[] = {0, 0, metrics.horizontalAdvance(QStringLiteral("0000-00-00")) + pad,
+                       metrics.horizontalAdvance(QStringLiteral("000000000")) + pad};
+  for (int i = DateColumn; i <= SizeColumn; ++i) {
+    if (widths[i] >= least[i]) continue;
+    widths[NameColumn] = std::max(0, widths[NameColumn] - (least[i] - widths[i]));
+    widths[i] = least[i];
+  }
+  for (int i = 0; i < 4; ++i) ListView1->setColumnWidth(i, widths[i]);
   const int w2 = ListView2->viewport()->width();
   const int drives[] = {4, 10, 8, 10, 9};
   for (int i = 0; i < 5; ++i) ListView2->setColumnWidth(i, w2 * drives[i] / 50);
@@ -534,8 +547,9 @@ void frmDelete::TakeNamesFromClipboard() {
   QList<QTreeWidgetItem *> items;
   for (const QString &path : clipboardPaths(*text)) {
     Entry e = entryFromDisk(path);
-    // Only a name that stands for an existing file is marked for deletion.
-    e.checked = e.found;
+    // A name of no file is checked as well; its found mark tells, and the
+    // run finds nothing to delete for it.
+    e.checked = true;
     items << makeItem(e);
   }
   ListView1->addTopLevelItems(items);

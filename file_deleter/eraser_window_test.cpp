@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -229,6 +230,33 @@ TEST_F(EraserWindowTest, NamesTypedIntoTheClipboardWindowCanBeRetrieved) {
   EXPECT_EQ(checkedPaths(w), QStringList{a});
 }
 
+// A retrieved name that names no file is an entry checked like the others,
+// marked as not found; the run finds nothing to delete for it.
+TEST_F(EraserWindowTest, ARetrievedNameOfNoFileIsCheckedAndMarkedNotFound) {
+  const QString a = file(QStringLiteral("driveC/a.txt"));
+  const QString none = path(QStringLiteral("driveC/none.txt"));
+  QGuiApplication::clipboard()->setText(a);
+  frmViewAndPaste::setRunner([&](frmViewAndPaste &v) {
+    v.Text1->moveCursor(QTextCursor::End);
+    QTest::keyClicks(v.Text1, none);
+    v.cmdRetrieve->click();
+  });
+  frmDelete w;
+  start(w);
+  ASSERT_EQ(w.entries().size(), 2);
+  EXPECT_EQ(checkedPaths(w), (QStringList{a, none}));
+  EXPECT_TRUE(w.entries()[0].found);
+  EXPECT_FALSE(w.entries()[1].found);
+
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w.ListView1, Qt::Key_F12);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Delete [ 2 ] checked files from disk ? ")));
+  EXPECT_FALSE(QFileInfo::exists(a));
+  EXPECT_TRUE(w.Text1->toPlainText().endsWith(summaryLine(1))) << w.Text1->toPlainText().toStdString();
+}
+
 // A name typed beside the notice of a clipboard without file names is
 // retrieved without the notice, which never becomes an entry.
 TEST_F(EraserWindowTest, ANameTypedBesideTheNoticeIsRetrievedWithoutIt) {
@@ -427,6 +455,21 @@ TEST_F(EraserWindowTest, MarksChangeOnlyByTheCheckCommands) {
   QFile::remove(path(QStringLiteral("driveC/a.txt")));
   w.mnuCheckPresent->trigger();  // the found marks were made before the file went
   EXPECT_EQ(marks(w), QList<bool>({true, true, true}));
+}
+
+// Every command of the menus carries its picture beside the caption.
+TEST_F(EraserWindowTest, EveryMenuCommandHasAnIcon) {
+  retrieveClipboard = false;
+  frmDelete w;
+  start(w);
+  int commands = 0;
+  for (QAction *menu : w.menuBar()->actions())
+    for (QAction *a : menu->menu()->actions()) {
+      if (a->isSeparator()) continue;
+      ++commands;
+      EXPECT_FALSE(a->icon().isNull()) << a->text().toStdString();
+    }
+  EXPECT_EQ(commands, 18);
 }
 
 TEST_F(EraserWindowTest, FindSaysWhenNothingFurtherHoldsTheText) {
@@ -836,6 +879,26 @@ TEST_F(EraserWindowTest, InfoWindowHasTheDeletersCaptionsAndSize) {
                                    QStringLiteral("Size"), QStringLiteral("Time"), QStringLiteral("Date")}));
   EXPECT_EQ(height, twipsToPixels(3300));
   EXPECT_EQ(least, twipsToPixels(9585));
+}
+
+// At the window's least size the date and the size of an entry can be
+// read whole; the file name's column gives up what they need.
+TEST_F(EraserWindowTest, DateAndSizeColumnsShowTheirTextWholeAtTheLeastSize) {
+  retrieveClipboard = false;
+  frmDelete w;
+  start(w);
+  w.addEntry(entryFromDisk(file(QStringLiteral("driveC/a.txt"), QByteArray(123456, 'x'))));
+  w.resize(w.minimumSize());
+  QTest::qWait(20);
+  const QFontMetrics metrics(w.ListView1->font());
+  const Entry e = w.entries().front();
+  ASSERT_EQ(e.size, QStringLiteral("000123456"));
+  const int margin = 2 * w.ListView1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w.ListView1) + 2;
+  EXPECT_GE(w.ListView1->columnWidth(2), metrics.horizontalAdvance(e.date) + margin) << e.date.toStdString();
+  EXPECT_GE(w.ListView1->columnWidth(3), metrics.horizontalAdvance(e.size) + margin);
+  int total = 0;
+  for (int c = 0; c < 4; ++c) total += w.ListView1->columnWidth(c);
+  EXPECT_LE(total, w.ListView1->viewport()->width());
 }
 
 TEST_F(EraserWindowTest, FileListIsHigherThanTheDriveList) {
