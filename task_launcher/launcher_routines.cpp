@@ -34,7 +34,9 @@ bool startAsUser(const QString &program, const QStringList &arguments, const QSt
   return startProgramOrTell(ProgramStart{program, arguments, folder});
 }
 
-bool runBrowser(const QString &argument, const QString &caption) {
+// inItsFolder: started as a program by its path is, in the browser's own
+// folder; otherwise in the current one.
+bool runBrowser(const QString &argument, const QString &caption, bool inItsFolder = false) {
   const QString browser = settings().text(line::CustomBrowserPath);
   if (browser.isEmpty() || !isExistingFile(browser)) {
     ShowCannotLocate(browser, caption);
@@ -43,7 +45,9 @@ bool runBrowser(const QString &argument, const QString &caption) {
   if (AddressRefused(argument)) return false;
   QCoreApplication::processEvents();
   const QString a = argument.trimmed();
-  return startAsUser(nativeOf(browser), a.isEmpty() ? QStringList() : QStringList{a}, QString());
+  const QStringList arguments = a.isEmpty() ? QStringList() : QStringList{a};
+  if (inItsFolder) return ExecuteProcess(browser, arguments, launchElevated());
+  return startAsUser(nativeOf(browser), arguments, QString());
 }
 
 bool openFileIn(const QString &storedFile, const QString &programDefault) {
@@ -133,7 +137,7 @@ bool SetWebmailAddress() {
       inputBox(QStringLiteral("Enter URL for webmail interface"), QString(), settings().text(line::WebmailAddress));
   if (!answer || answer->isEmpty()) return false;
   settings().set(line::WebmailAddress, *answer);
-  return OpenInCustomBrowser(*answer);
+  return runBrowser(*answer, QString(), true);
 }
 
 void ExploreCurrentFolder() { ExploreFolder(QDir::currentPath()); }

@@ -303,6 +303,18 @@ TEST_F(LauncherWindowsTest, CtrlBInTheWebListsEditBoxesStartsBrowserOneOrBringsI
   EXPECT_EQ(broughtForward, QStringList({"fakebrowser"}));
 }
 
+// The address asked for opens in the custom browser started in the
+// browser's own folder, as every start of a program by its path does.
+TEST_F(LauncherWindowsTest, TheWebmailAddressAskedForOpensInTheBrowserStartedInItsOwnFolder) {
+  const QString browser = probeProgram("browsers/fake");
+  start();
+  settings().set(line::CustomBrowserPath, browser);
+  prompts().queueInput(QStringLiteral("https://mail.example/inbox"));
+  choose("Web interface U&RL");
+  EXPECT_EQ(settings().text(line::WebmailAddress), "https://mail.example/inbox");
+  EXPECT_EQ(probeOutput(), QStringList({path("browsers"), "https://mail.example/inbox"}));
+}
+
 TEST_F(LauncherWindowsTest, TheWallpaperScreenLetsTheUserOutOnlyWithTheRightPassword) {
   start();
   struct Case {
