@@ -162,7 +162,7 @@ void frmSettings::choosePath(int settingsLine, QLineEdit *shown, FileDialogReque
 }
 
 void frmSettings::cmdCustomBrowser_Click() {
-  if (const std::optional<QString> chosen = ChooseBrowserProgram()) {
+  if (const std::optional<QString> chosen = ChooseBrowserProgram(main_.settings.text(line::YourBrowser))) {
     main_.settings.set(line::YourBrowser, *chosen);
     txtCustomBrowser->setText(*chosen);
   }

@@ -194,6 +194,18 @@ TEST_F(SettingsWindowTest, ThePathButtonsChooseAndRefuseALineBreak) {
   EXPECT_EQ(w.settings.text(line::YourBrowser), "/opt/browser/run");
   EXPECT_EQ(w.settings.text(line::TopicalNotesFile), "/home/ann/notes.rtf");
 
+  // Chosen again, each dialog opens on the path kept.
+  asked.clear();
+  answer = std::nullopt;
+  openSettings([&](frmSettings &f) {
+    f.cmdCustomBrowser->click();
+    f.cmdTopicalNotes->click();
+  });
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_EQ(asked[0].fileName, "/opt/browser/run");
+  EXPECT_EQ(asked[1].fileName, "/home/ann/notes.rtf");
+  EXPECT_EQ(w.settings.text(line::YourBrowser), "/opt/browser/run");
+
   // Both reach the settings file at the exit, each on its own line.
   w.close();
   SnipwatchSettings back;

@@ -283,8 +283,9 @@ std::optional<QString> ChooseSettingsPath(const FileDialogRequest &request) {
   return chosen;
 }
 
-std::optional<QString> ChooseBrowserProgram() {
+std::optional<QString> ChooseBrowserProgram(const QString &current) {
   FileDialogRequest request;
+  request.fileName = current;
   request.title = QStringLiteral("Get viewer for internet files (.HTM(L), etc.)");
   // Programs here have no extension of their own.
   request.filters = {QStringLiteral("Programs (*)")};

@@ -131,8 +131,9 @@ QString lineBreakInPathText(const QString &path);
 
 // The web browser of a settings window: the open dialog for programs
 // (files that can be run), "Get viewer for internet files (.HTM(L), etc.)",
-// starting with an empty name; nullopt when cancelled or refused.
-std::optional<QString> ChooseBrowserProgram();
+// opening on the browser kept so far (none: an empty name); nullopt when
+// cancelled or refused.
+std::optional<QString> ChooseBrowserProgram(const QString &current = QString());
 
 // The folder chosen in the system's folder browser, "" on cancel.
 QString BrowseForFolderPath(const QString &title);
