@@ -41,13 +41,11 @@ void frmSnipwatch::wireEditors() {
   for (int n = 1; n <= kBoxCount; ++n) {
     TextControl *box = rtfBox(n);
     connect(box, &TextControl::KeyDown, this, [this, box, n](int &key, int &shift) { editorKeyDown(box, n, key, shift); });
-    // Every character typed into a box alters it.  The keyboard also hands
-    // Ctrl and a letter over as a control character (Ctrl+C as 3), which
-    // types nothing; Esc is one of those.  The keys among them that do
-    // change the text (Ctrl+V, Ctrl+X, Backspace) are marked by the key
+    // Every character typed into a box alters it.  The keys that change the
+    // text without typing (Ctrl+V, Ctrl+X, Backspace) are marked by the key
     // scheme.
     connect(box, &TextControl::KeyPress, this, [this](int &c) {
-      if (c >= 32 || c == 9 || c == 10 || c == 13) BoxesAltered = 1;
+      if (typesIntoText(c)) BoxesAltered = 1;
     });
     // A change of the user's that no key reports (a paste or drop with
     // the mouse, a dialog's change) alters the boxes too.

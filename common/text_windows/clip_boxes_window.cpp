@@ -317,7 +317,7 @@ void frmWinClips::buildWindow() {
       clipBoxKeyDown(*box, n, key, shift, keys);
     });
     connect(box, &TextControl::KeyPress, this, [this](int &c) {
-      if (c != 27) Altered = 1;
+      if (typesIntoText(c)) Altered = 1;
     });
     // A change no key reports (a drop, a dialog's change) is the user's too.
     connect(box, &TextControl::Change, this, [this] {

@@ -18,6 +18,8 @@
 
 #include "common/platform/documents/text_format.h"
 
+#include <QKeyEvent>
+
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clip_boxes_window.h"
 #include "common/text_windows/clipboard_viewer.h"
@@ -105,6 +107,48 @@ TEST_F(WorkbenchClipsTest, ClipsFillTheBoxesInTurnAndGoToTheirFilesAndBack) {
   EXPECT_EQ(w->rtfBox(1)->text(), QStringLiteral("clip 13"));
   EXPECT_TRUE(w->rtfBox(2)->text().startsWith(QStringLiteral("bold clip")));
   EXPECT_EQ(w->rtfBox(7)->text(), QStringLiteral("clip 7"));
+}
+
+// The keys as the X11 keyboard delivers them: Ctrl and a letter carry the
+// letter's control character as their text.  Copying out of a box leaves
+// the boxes unaltered, so emptying them does not say they were; cutting
+// and typing alter them.
+TEST_F(WorkbenchClipsTest, CopyingOutOfABoxLeavesTheBoxesUnalteredWhileCutAndTypingAlterThem) {
+  start();
+  frmWinClips *w = openClips();
+  ASSERT_NE(w, nullptr) << messageTexts().join(u'|').toStdString();
+  TextControl *box = w->rtfBox(4);
+  box->setText(QStringLiteral("kept as it is"));
+  w->Altered = 0;
+  w->activateWindow();
+  box->setFocus();
+  QApplication::processEvents();
+  const auto press = [box](Qt::Key k, Qt::KeyboardModifiers m, const QString &text) {
+    QKeyEvent down(QEvent::KeyPress, k, m, text);
+    QApplication::sendEvent(box->editor(), &down);
+    QKeyEvent up(QEvent::KeyRelease, k, m, text);
+    QApplication::sendEvent(box->editor(), &up);
+  };
+  box->setSelStart(0);
+  box->setSelLength(4);
+  press(Qt::Key_C, Qt::ControlModifier, QString(QChar(3)));
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
+  EXPECT_EQ(box->text(), QStringLiteral("kept as it is"));
+  EXPECT_EQ(w->Altered, 0);
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  w->action(QStringLiteral("mnuEmpty"))->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.endsWith(QStringLiteral("Contents altered by user:  NO")))
+      << prompts().messages[0].text.toStdString();
+
+  box->setSelStart(0);
+  box->setSelLength(4);
+  press(Qt::Key_X, Qt::ControlModifier, QString(QChar(24)));
+  EXPECT_EQ(w->Altered, 1);
+  w->Altered = 0;
+  press(Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+  EXPECT_EQ(w->Altered, 1);
 }
 
 TEST_F(WorkbenchClipsTest, TheLargeViewWritesBackAndTheViewerRetrievesIntoTheCurrentBox) {

@@ -47,6 +47,11 @@ class TextPositions;
 // any longer run.
 int longestUnbreakableRun(const QString &text, int limit);
 
+// Whether a KeyPress code types into the text: the keyboard also hands
+// Ctrl and a letter over as that letter's control character (Ctrl+C as
+// 3), and Esc as 27, which type nothing; Tab, line feed and Enter do.
+inline bool typesIntoText(int charCode) { return charCode >= 32 || charCode == 9 || charCode == 10 || charCode == 13; }
+
 class TextControl : public QWidget {
   Q_OBJECT
 
@@ -590,7 +595,8 @@ class TextControl : public QWidget {
   // The key let go; vkCode 0 swallows it.
   void KeyUp(int &vkCode, int &shift);
   // Codes up to 255 are Windows-1252, larger ones Unicode; 0 swallows the
-  // character, another code types that character instead.
+  // character, another code types that character instead.  Ctrl and a
+  // letter come as the letter's control character (see typesIntoText).
   void KeyPress(int &charCode);
   // button: 1 left, 2 right, 4 middle; shift: the modifier sum; x, y twips.
   void MouseDown(int button, int shift, int x, int y);
