@@ -347,6 +347,22 @@ TEST_F(GlyphAtlasTest, AFolderNamedOnTheCommandLineThatIsNotThereIsNamed) {
   again.close();
 }
 
+TEST_F(GlyphAtlasTest, TheTrashOpensAlsoBeforeAnythingWasEverTrashed) {
+  const QString data = path(QStringLiteral("never trashed"));
+  QDir().mkpath(data);
+  qputenv("XDG_DATA_HOME", data.toUtf8());
+  writeSettingsFor(mixedFolder());
+  frmMain w;
+  w.startUp(QStringLiteral("/RB"));
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  EXPECT_EQ(w.currentFolder(), data + QStringLiteral("/Trash/files"));
+  EXPECT_EQ(w.txtFullPath->text(), QDir::toNativeSeparators(data + QStringLiteral("/Trash/files")));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  w.close();
+  qunsetenv("XDG_DATA_HOME");
+}
+
 TEST_F(GlyphAtlasTest, AFirstStartOpensTheTreeWideEnoughForItsNames) {
   const QString root = mixedFolder();
   writeSettingsFor(root, 0, 0);

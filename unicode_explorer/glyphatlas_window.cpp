@@ -236,8 +236,10 @@ void frmMain::LocateOutsetFolder() {
     settings_.setValue(line::FirstColumnWidth, int(std::lround(listWidth / 3.0)));
   ExLvwDetails->setColumnWidth(ColName, int(settings_.number(line::FirstColumnWidth)));
   ExLvw->setVisible(true);
-  // A folder the tree cannot show (an empty trash that was never made)
-  // leaves the tree on its root.
+  // A trash nothing was ever moved to has no folder yet; it is made as the
+  // desktop's trash makes it at its first use.
+  if (commandLine_ == QLatin1String("/RB")) QDir().mkpath(trashFilesFolder());
+  // A folder the tree cannot show leaves the tree on its root.
   if (!ShowFolder(outsetFolder(commandLine_, settings_.text(line::LastFolder)))) ShowFolder(QStringLiteral("/"));
   ArrangePanes();
   Frame1->setVisible(false);
