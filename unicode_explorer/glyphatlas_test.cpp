@@ -363,6 +363,18 @@ TEST_F(GlyphAtlasTest, TheTrashOpensAlsoBeforeAnythingWasEverTrashed) {
   qunsetenv("XDG_DATA_HOME");
 }
 
+TEST_F(GlyphAtlasTest, TheTreesRootStandsOpen) {
+  writeSettingsFor(QString());
+  QDir::setCurrent(QStringLiteral("/"));
+  frmMain w;
+  w.startUp(QString());
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  EXPECT_EQ(w.currentFolder(), QStringLiteral("/"));
+  EXPECT_TRUE(w.ExTvw->isExpanded(w.treeModel()->index(QStringLiteral("/"))));
+  w.close();
+}
+
 TEST_F(GlyphAtlasTest, AFirstStartOpensTheTreeWideEnoughForItsNames) {
   const QString root = mixedFolder();
   writeSettingsFor(root, 0, 0);

@@ -100,6 +100,8 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent) {
   ExTvw->setModel(treeModel_);
   for (int c = 1; c < treeModel_->columnCount(); ++c) ExTvw->hideColumn(c);
   ExTvw->setHeaderHidden(true);
+  // The root stands open, its folders in view, whatever folder is current.
+  ExTvw->expand(treeModel_->index(QStringLiteral("/")));
   ExTvw->setContextMenuPolicy(Qt::CustomContextMenu);
 
   imgSplitter = objectNamed(new QWidget(client), "imgSplitter");
