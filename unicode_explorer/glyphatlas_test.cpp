@@ -375,6 +375,22 @@ TEST_F(GlyphAtlasTest, TheTreesRootStandsOpen) {
   w.close();
 }
 
+TEST_F(GlyphAtlasTest, AnActivationWhileTheOutsetFolderIsLocatedDoesNotLocateItAgain) {
+  const QString root = mixedFolder();
+  writeSettingsFor(root);
+  const QString gone = path(QStringLiteral("no such folder"));
+  frmMain w;
+  w.startUp(gone);
+  // The window manager activates the window while it is being shown.
+  QCoreApplication::postEvent(&w, new QEvent(QEvent::WindowActivate));
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(prompts().messages.size(), 1) << "the missing folder is named once";
+  EXPECT_EQ(w.currentFolder(), root);
+  w.close();
+}
+
 TEST_F(GlyphAtlasTest, AFirstStartOpensTheTreeWideEnoughForItsNames) {
   const QString root = mixedFolder();
   writeSettingsFor(root, 0, 0);

@@ -211,7 +211,10 @@ bool frmMain::event(QEvent *e) {
 }
 
 void frmMain::FirstActivation() {
-  if (!firstActivation_) return;
+  // Locating lets events run: an activation among them (the window manager
+  // activating the window being shown) must not start it again.
+  if (!firstActivation_ || locating_) return;
+  locating_ = true;
   const qint64 start = settings_.number(line::StartView);
   if (start == kStartDetails) {
     SetViewMode(Details);
@@ -221,6 +224,7 @@ void frmMain::FirstActivation() {
   }
   LocateOutsetFolder();
   firstActivation_ = false;
+  locating_ = false;
   // A folder or file named on the command line that is not there is said,
   // not passed over for the last folder without a word.
   if (!commandLine_.isEmpty() && commandLine_ != QLatin1String("/RB") && !namesFolderOrFile(commandLine_))
