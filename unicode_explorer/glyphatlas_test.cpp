@@ -306,6 +306,27 @@ TEST_F(GlyphAtlasTest, TheOutsetFolderStaysInViewWhileTheTreeReadsFoldersAboveIt
   w.close();
 }
 
+TEST_F(GlyphAtlasTest, AFolderThatCannotBeListedLeavesTreeAndListWhereTheyWere) {
+  const QString root = mixedFolder();
+  frmMain w;
+  w.startUp(root);
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  QSignalSpy loaded(w.treeModel(), &QFileSystemModel::directoryLoaded);
+  w.ExTvw->expand(w.treeModel()->index(root));
+  ASSERT_TRUE(loaded.wait(10000));
+  const QModelIndex gone = w.treeModel()->index(root + QLatin1Char('/') + kCjk);
+  ASSERT_TRUE(gone.isValid());
+  // The folder goes after the tree read it: no one, root included, can list it.
+  ASSERT_TRUE(QDir(root + QLatin1Char('/') + kCjk).removeRecursively());
+  w.ExTvw->setCurrentIndex(gone);
+  EXPECT_EQ(w.treeModel()->filePath(w.ExTvw->currentIndex()), root);
+  EXPECT_EQ(w.currentFolder(), root);
+  EXPECT_EQ(w.txtFullPath->text(), QDir::toNativeSeparators(root));
+  EXPECT_EQ(w.listModel()->rowCount(), 6);
+  w.close();
+}
+
 TEST_F(GlyphAtlasTest, TheFolderShownAtExitOpensAtTheNextStart) {
   const QString root = mixedFolder();
   const QString unicodeFolder = root + QLatin1Char('/') + kCjk;
