@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileIconProvider>
+#include <QFileSystemWatcher>
 #include <QImageReader>
 #include <QMimeDatabase>
 #include <QPointer>
 #include <QRunnable>
 #include <QStyle>
 #include <QThreadPool>
+#include <QTimer>
 #include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
@@ -90,8 +92,16 @@ FolderReading readFolder(const QString &folder, const std::atomic_bool *stop) {
   return out;
 }
 
-FolderListModel::FolderListModel(QObject *parent) : QAbstractTableModel(parent), pictures_(new QThreadPool(this)) {
+FolderListModel::FolderListModel(QObject *parent)
+    : QAbstractTableModel(parent),
+      pictures_(new QThreadPool(this)),
+      watcher_(new QFileSystemWatcher(this)),
+      changeDelay_(new QTimer(this)) {
   pictures_->setMaxThreadCount(2);
+  changeDelay_->setSingleShot(true);
+  changeDelay_->setInterval(250);
+  connect(watcher_, &QFileSystemWatcher::directoryChanged, changeDelay_, qOverload<>(&QTimer::start));
+  connect(changeDelay_, &QTimer::timeout, this, &FolderListModel::folderChanged);
 }
 
 FolderListModel::~FolderListModel() {
@@ -109,6 +119,11 @@ bool FolderListModel::listFolder(const QString &folder, bool withParent) {
   }
   if (stop_) stop_->store(true);
   if (worker_.joinable()) worker_.join();
+  if (folder != folder_) {
+    if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
+    changeDelay_->stop();
+    watcher_->addPath(folder);
+  }
   beginResetModel();
   folder_ = folder;
   withParent_ = withParent;

@@ -19,7 +19,9 @@
 #include <memory>
 #include <thread>
 
+class QFileSystemWatcher;
 class QThreadPool;
+class QTimer;
 
 namespace vh::glyphatlas {
 
@@ -84,6 +86,9 @@ class FolderListModel : public QAbstractTableModel {
 
  Q_SIGNALS:
   void listingFinished();
+  // The listed folder's items changed on disk (a moment after the change,
+  // so that a burst of changes comes as one).
+  void folderChanged();
 
  private:
   void takeReading(quint64 generation, FolderReading reading);
@@ -99,6 +104,8 @@ class FolderListModel : public QAbstractTableModel {
   std::shared_ptr<std::atomic_bool> stop_;
   std::thread worker_;
   QThreadPool *pictures_;
+  QFileSystemWatcher *watcher_;
+  QTimer *changeDelay_;
   bool thumbnails_ = false;
   int thumbnailSize_ = 48;
   mutable QHash<QString, QString> types_;  // by suffix

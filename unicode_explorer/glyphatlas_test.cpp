@@ -327,6 +327,23 @@ TEST_F(GlyphAtlasTest, AFolderThatCannotBeListedLeavesTreeAndListWhereTheyWere) 
   w.close();
 }
 
+TEST_F(GlyphAtlasTest, ItemsMadeOrRemovedOutsideTheProgramShowInTheList) {
+  const QString root = mixedFolder();
+  frmMain w;
+  w.startUp(root);
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  w.SelectRows({w.listModel()->rowOfName(kArabic)});
+  QSignalSpy listed(w.listModel(), &FolderListModel::listingFinished);
+  writeFile(QStringLiteral("mixed/Ново.txt"), "new");
+  ASSERT_TRUE(QFile::remove(root + QLatin1Char('/') + kGreek));
+  ASSERT_TRUE(listed.wait(10000));
+  EXPECT_GT(w.listModel()->rowOfName(QStringLiteral("Ново.txt")), 0);
+  EXPECT_EQ(w.listModel()->rowOfName(kGreek), -1);
+  EXPECT_EQ(w.selectedRows(), QList<int>{w.listModel()->rowOfName(kArabic)}) << "the selection stays";
+  w.close();
+}
+
 TEST_F(GlyphAtlasTest, TheFolderShownAtExitOpensAtTheNextStart) {
   const QString root = mixedFolder();
   const QString unicodeFolder = root + QLatin1Char('/') + kCjk;

@@ -166,6 +166,8 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent) {
   connect(cmdThumbnails, &QToolButton::clicked, this, &frmMain::cmdThumbnails_Click);
   connect(cmdDetails, &QToolButton::clicked, this, &frmMain::cmdDetails_Click);
   connect(ExTvw->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmMain::treeCurrentChanged);
+  // Items made, removed or renamed outside the program show in the list.
+  connect(listModel_, &FolderListModel::folderChanged, this, &frmMain::relist);
   connect(treeModel_, &QAbstractItemModel::rowsInserted, this,
           [this](const QModelIndex &parent) { treeBranchRead(treeModel_->filePath(parent)); });
   // The model sorts the folders it read a moment later.
@@ -358,7 +360,27 @@ void frmMain::listFolderOf(const QModelIndex &item, const QModelIndex &previous)
 }
 
 void frmMain::relist() {
-  if (!listModel_->folder().isEmpty()) listModel_->listFolder(listModel_->folder(), listModel_->isParentRow(0));
+  if (listModel_->folder().isEmpty()) return;
+  // The items read anew keep the selection and the place scrolled to.
+  QList<QByteArray> selected;
+  for (int r : selectedRows())
+    if (const FolderEntry *e = listModel_->entry(r)) selected << e->rawName;
+  const bool parentSelected = selectedRows().contains(0) && listModel_->isParentRow(0);
+  const int detailsAt = ExLvwDetails->verticalScrollBar()->value(), iconsAt = ExLvwIcons->verticalScrollBar()->value();
+  if (!listModel_->listFolder(listModel_->folder(), listModel_->isParentRow(0))) return;
+  connect(
+      listModel_, &FolderListModel::listingFinished, this,
+      [this, folder = listModel_->folder(), selected, parentSelected, detailsAt, iconsAt] {
+        if (listModel_->folder() != folder) return;
+        QList<int> rows;
+        if (parentSelected) rows << 0;
+        for (int r = 0; r < listModel_->rowCount(); ++r)
+          if (const FolderEntry *e = listModel_->entry(r); e && selected.contains(e->rawName)) rows << r;
+        SelectRows(rows);
+        ExLvwDetails->verticalScrollBar()->setValue(detailsAt);
+        ExLvwIcons->verticalScrollBar()->setValue(iconsAt);
+      },
+      Qt::SingleShotConnection);
 }
 
 void frmMain::SetViewMode(int mode) {
