@@ -344,6 +344,44 @@ TEST_F(GlyphAtlasTest, ItemsMadeOrRemovedOutsideTheProgramShowInTheList) {
   w.close();
 }
 
+// Answers the trash question only after the folder changed and the list
+// read it again, as happens while the user reads the question.
+class ChangeWhileAsked : public PromptInterceptor {
+ public:
+  ChangeWhileAsked(frmMain &window, std::function<void()> change) : window_(window), change_(std::move(change)) {}
+  int message(const MessageRequest &) override {
+    QSignalSpy listed(window_.listModel(), &FolderListModel::listingFinished);
+    change_();
+    relisted = listed.wait(10000);
+    return mb::Yes;
+  }
+  std::optional<QString> input(const InputRequest &) override { return std::nullopt; }
+  bool relisted = false;
+
+ private:
+  frmMain &window_;
+  std::function<void()> change_;
+};
+
+TEST_F(GlyphAtlasTest, TheItemsAskedAboutAreTheOnesTrashedWhenTheFolderChangesMeanwhile) {
+  const QString root = mixedFolder();
+  qputenv("XDG_DATA_HOME", path(QStringLiteral("data")).toUtf8());
+  frmMain w;
+  w.startUp(root);
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  w.SelectRows({w.listModel()->rowOfName(kGreek)});
+  ChangeWhileAsked asked(w, [&] { writeFile(QStringLiteral("mixed/0 первый.txt"), "keep"); });
+  setPromptInterceptor(&asked);
+  action(w.listContextMenu(), QStringLiteral("Move to &trash"))->trigger();
+  setPromptInterceptor(&prompts());
+  EXPECT_TRUE(asked.relisted);
+  EXPECT_FALSE(QFile::exists(root + QLatin1Char('/') + kGreek));
+  EXPECT_TRUE(QFile::exists(root + QStringLiteral("/0 первый.txt"))) << "the item that took its row is kept";
+  w.close();
+  qunsetenv("XDG_DATA_HOME");
+}
+
 TEST_F(GlyphAtlasTest, TheFolderShownAtExitOpensAtTheNextStart) {
   const QString root = mixedFolder();
   const QString unicodeFolder = root + QLatin1Char('/') + kCjk;

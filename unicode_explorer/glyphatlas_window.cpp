@@ -531,11 +531,15 @@ void frmMain::TrashItems() {
   const QString question = rows.size() == 1
                                ? QStringLiteral("Move \"%1\" to the trash?").arg(listModel_->entry(rows.first())->name)
                                : QStringLiteral("Move these %1 items to the trash?").arg(rows.size());
+  // The items are named before the question: the list may be read anew
+  // while it is open, and a row may then hold another item.
+  QStringList paths;
+  for (int r : rows) paths << listModel_->pathOf(r);
   if (msgBox(question, mb::YesNo | mb::Question, QString(), this) != mb::Yes) return;
   QStringList failures;
-  for (int r : rows) {
+  for (const QString &path : std::as_const(paths)) {
     QString reason;
-    if (!moveToRecycleBin(listModel_->pathOf(r), &reason)) failures << listModel_->pathOf(r) + QStringLiteral(": ") + reason;
+    if (!moveToRecycleBin(path, &reason)) failures << path + QStringLiteral(": ") + reason;
   }
   if (!failures.isEmpty())
     msgBox(QStringLiteral("These items could not be moved to the trash:\r\n\r\n") + failures.join(QStringLiteral("\r\n")),
