@@ -382,6 +382,32 @@ TEST_F(GlyphAtlasTest, TheItemsAskedAboutAreTheOnesTrashedWhenTheFolderChangesMe
   qunsetenv("XDG_DATA_HOME");
 }
 
+TEST_F(GlyphAtlasTest, AWholeLargeFolderSelectedStaysSelectedWhenTheFolderChanges) {
+  const QString root = path(QStringLiteral("large"));
+  QDir().mkpath(root);
+  constexpr int kItems = 40000;
+  for (int i = 0; i < kItems; ++i) {
+    QFile f(root + QStringLiteral("/файл %1.txt").arg(i));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  frmMain w;
+  w.startUp(root);
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  QList<int> all;
+  for (int r = 1; r <= kItems; ++r) all << r;
+  w.SelectRows(all);
+  QSignalSpy listed(w.listModel(), &FolderListModel::listingFinished);
+  QElapsedTimer took;
+  took.start();
+  writeFile(QStringLiteral("large/новый.txt"), "new");
+  ASSERT_TRUE(listed.wait(20000));
+  QCoreApplication::processEvents();
+  EXPECT_LT(took.elapsed(), 8000);
+  EXPECT_EQ(w.selectedRows().size(), kItems);
+  w.close();
+}
+
 TEST_F(GlyphAtlasTest, TheFolderShownAtExitOpensAtTheNextStart) {
   const QString root = mixedFolder();
   const QString unicodeFolder = root + QLatin1Char('/') + kCjk;

@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSet>
 #include <QStackedLayout>
 #include <QStyle>
 #include <QToolButton>
@@ -362,10 +363,11 @@ void frmMain::listFolderOf(const QModelIndex &item, const QModelIndex &previous)
 void frmMain::relist() {
   if (listModel_->folder().isEmpty()) return;
   // The items read anew keep the selection and the place scrolled to.
-  QList<QByteArray> selected;
-  for (int r : selectedRows())
-    if (const FolderEntry *e = listModel_->entry(r)) selected << e->rawName;
-  const bool parentSelected = selectedRows().contains(0) && listModel_->isParentRow(0);
+  QSet<QByteArray> selected;
+  const QList<int> selectedNow = selectedRows();
+  for (int r : selectedNow)
+    if (const FolderEntry *e = listModel_->entry(r)) selected.insert(e->rawName);
+  const bool parentSelected = !selectedNow.isEmpty() && selectedNow.first() == 0 && listModel_->isParentRow(0);
   const int detailsAt = ExLvwDetails->verticalScrollBar()->value(), iconsAt = ExLvwIcons->verticalScrollBar()->value();
   if (!listModel_->listFolder(listModel_->folder(), listModel_->isParentRow(0))) return;
   connect(
@@ -434,8 +436,18 @@ QList<int> frmMain::selectedRows() const {
 
 void frmMain::SelectRows(const QList<int> &rows) {
   QItemSelectionModel *s = ExLvwDetails->selectionModel();
-  s->clearSelection();
-  for (int r : rows) s->select(listModel_->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  // One range for each run of rows: a whole folder selected again is a few
+  // ranges, not one selection call for each of its items.
+  QList<int> sorted = rows;
+  std::sort(sorted.begin(), sorted.end());
+  QItemSelection selection;
+  for (qsizetype i = 0; i < sorted.size();) {
+    qsizetype j = i;
+    while (j + 1 < sorted.size() && sorted[j + 1] <= sorted[j] + 1) ++j;
+    selection.select(listModel_->index(sorted[i], 0), listModel_->index(sorted[j], 0));
+    i = j + 1;
+  }
+  s->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   if (!rows.isEmpty()) s->setCurrentIndex(listModel_->index(rows.first(), 0), QItemSelectionModel::NoUpdate);
 }
 
