@@ -209,7 +209,7 @@ TEST_F(GlyphAtlasTest, NamesThatAreNotUtf8AreMarkedAndNeverHandled) {
   w.SelectRows({row});
   w.listContextMenu();
   QMenu *menu = w.listContextMenu();
-  action(menu, QStringLiteral("Move to &trash"))->trigger();
+  action(menu, QStringLiteral("Move to tras&h"))->trigger();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("This name is not valid UTF-8")));
   EXPECT_TRUE(QFile::exists(lookalike));
@@ -373,7 +373,7 @@ TEST_F(GlyphAtlasTest, TheItemsAskedAboutAreTheOnesTrashedWhenTheFolderChangesMe
   w.SelectRows({w.listModel()->rowOfName(kGreek)});
   ChangeWhileAsked asked(w, [&] { writeFile(QStringLiteral("mixed/0 первый.txt"), "keep"); });
   setPromptInterceptor(&asked);
-  action(w.listContextMenu(), QStringLiteral("Move to &trash"))->trigger();
+  action(w.listContextMenu(), QStringLiteral("Move to tras&h"))->trigger();
   setPromptInterceptor(&prompts());
   EXPECT_TRUE(asked.relisted);
   EXPECT_FALSE(QFile::exists(root + QLatin1Char('/') + kGreek));
@@ -651,22 +651,57 @@ TEST_F(GlyphAtlasTest, CopyPasteRenameAndTrash) {
 
   w.SelectRows({w.listModel()->rowOfName(kArabic)});
   prompts().queueInput(QStringLiteral("نص جديد.md"));
-  action(w.listContextMenu(), QStringLiteral("&Rename"))->trigger();
+  action(w.listContextMenu(), QStringLiteral("Rena&me"))->trigger();
   ASSERT_TRUE(waitForListing(w));
   EXPECT_TRUE(QFile::exists(target + QStringLiteral("/نص جديد.md")));
   w.SelectRows({w.listModel()->rowOfName(QStringLiteral("نص جديد.md"))});
   prompts().queueInput(QStringLiteral("a/b"));
-  action(w.listContextMenu(), QStringLiteral("&Rename"))->trigger();
+  action(w.listContextMenu(), QStringLiteral("Rena&me"))->trigger();
   EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("A name may not be empty")));
 
   w.SelectRows({w.listModel()->rowOfName(QStringLiteral("نص جديد.md"))});
   prompts().queueAnswer(mb::Yes);
-  action(w.listContextMenu(), QStringLiteral("Move to &trash"))->trigger();
+  action(w.listContextMenu(), QStringLiteral("Move to tras&h"))->trigger();
   ASSERT_TRUE(waitForListing(w));
   EXPECT_FALSE(QFile::exists(target + QStringLiteral("/نص جديد.md")));
   EXPECT_EQ(w.listModel()->rowOfName(QStringLiteral("نص جديد.md")), -1);
   w.close();
   qunsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(GlyphAtlasTest, RenameAndTrashAreReachedByTheirLettersInTheItemsMenu) {
+  const QString root = mixedFolder();
+  writeSettingsFor(root);
+  frmMain w;
+  w.startUp(root);
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  w.SelectRows({w.listModel()->rowOfName(kGreek)});
+  // The underlined letter, typed in the open menu, carries the command out:
+  // no other command of the menu shares it.
+  QMenu *menu = w.listContextMenu();
+  menu->popup(w.mapToGlobal(QPoint(200, 200)));
+  prompts().queueAnswer(mb::No);
+  QTest::keyClick(menu, Qt::Key_H);
+  ASSERT_EQ(prompts().messages.size(), 1) << "Move to tras&h asks first";
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Move \"") + kGreek + QStringLiteral("\" to the trash?"));
+  menu->deleteLater();
+  menu = w.listContextMenu();
+  menu->popup(w.mapToGlobal(QPoint(200, 200)));
+  prompts().queueInput(std::nullopt);
+  QTest::keyClick(menu, Qt::Key_M);
+  EXPECT_EQ(prompts().inputs.size(), 1) << "Rena&me asks for the new name";
+  menu->deleteLater();
+  // Nor do any two commands of the menu share a letter.
+  QSet<QChar> letters;
+  for (QAction *a : w.listContextMenu()->actions()) {
+    const qsizetype amp = a->text().indexOf(QLatin1Char('&'));
+    if (amp < 0) continue;
+    const QChar letter = a->text().at(amp + 1).toLower();
+    EXPECT_FALSE(letters.contains(letter)) << a->text().toStdString();
+    letters.insert(letter);
+  }
+  w.close();
 }
 
 TEST_F(GlyphAtlasTest, ClipboardFilesRoundTripWithTheCutMarker) {

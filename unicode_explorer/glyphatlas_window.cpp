@@ -583,8 +583,10 @@ QMenu *frmMain::listContextMenu() {
   add(QStringLiteral("&Paste"), [this] { PasteItems(); },
       !clipboardFiles(QApplication::clipboard()->mimeData()).paths.isEmpty());
   menu->addSeparator();
-  add(QStringLiteral("&Rename"), [this] { RenameItem(); }, rows.size() == 1);
-  add(QStringLiteral("Move to &trash"), [this] { TrashItems(); }, any);
+  // Each command has a letter of its own, or typing it only moves between
+  // the commands that share it: "Cu&t" and "P&roperties" hold t and r.
+  add(QStringLiteral("Rena&me"), [this] { RenameItem(); }, rows.size() == 1);
+  add(QStringLiteral("Move to tras&h"), [this] { TrashItems(); }, any);
   menu->addSeparator();
   add(QStringLiteral("P&roperties"), [this] { ShowProperties(); }, any);
   return menu;
