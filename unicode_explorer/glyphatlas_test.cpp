@@ -704,6 +704,36 @@ TEST_F(GlyphAtlasTest, RenameAndTrashAreReachedByTheirLettersInTheItemsMenu) {
   w.close();
 }
 
+TEST_F(GlyphAtlasTest, TheTreesOpenAndExploreSayWhenNoFileManagerCanShowTheFolder) {
+  const QString root = mixedFolder();
+  writeSettingsFor(root);
+  frmMain w;
+  w.startUp(root);
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  for (const QString &caption : {QStringLiteral("&Open"), QStringLiteral("&Explore")}) {
+    opened.clear();
+    setUrlOpener([this](const QUrl &u) {
+      opened << u;
+      return true;
+    });
+    QMenu *menu = w.treeContextMenu();
+    menu->setProperty("folder", root);
+    action(menu, caption)->trigger();
+    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(root)}) << caption.toStdString();
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    // The desktop cannot start a file manager: said, not passed over.
+    setUrlOpener([](const QUrl &) { return false; });
+    action(menu, caption)->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1) << caption.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("No file manager could be started for this folder:")));
+    EXPECT_TRUE(prompts().messages[0].text.contains(root));
+    prompts().clear();
+    menu->deleteLater();
+  }
+  w.close();
+}
+
 TEST_F(GlyphAtlasTest, ClipboardFilesRoundTripWithTheCutMarker) {
   std::unique_ptr<QMimeData> data(fileClipboardData({QStringLiteral("/a/b c"), QStringLiteral("/d")}, true));
   const ClipboardFiles back = clipboardFiles(data.get());

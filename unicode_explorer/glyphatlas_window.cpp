@@ -501,7 +501,15 @@ void frmMain::OpenItems(bool explore) {
     openWithDesktop(QUrl::fromLocalFile(path));
     return;
   }
-  for (int r : rows) openWithDesktop(QUrl::fromLocalFile(listModel_->pathOf(r)));
+  // Folders go to the desktop's file manager; where it cannot show one, that
+  // is said once, not for each folder.
+  bool foldersShown = true;
+  for (int r : rows) {
+    if (!listModel_->entry(r)->isFolder)
+      openWithDesktop(QUrl::fromLocalFile(listModel_->pathOf(r)));
+    else if (foldersShown)
+      foldersShown = ExploreFolder(listModel_->pathOf(r), this);
+  }
 }
 
 void frmMain::CopyItems(bool cut) {
@@ -597,10 +605,11 @@ QMenu *frmMain::treeContextMenu() {
   menu->setObjectName(QStringLiteral("treeContextMenu"));
   // The tree's commands all go to the desktop, "open" and "explore" too.
   const auto folder = [menu] { return menu->property("folder").toString(); };
+  // Where the desktop has no file manager to show the folder, a box says so.
   connect(menu->addAction(QStringLiteral("&Open")), &QAction::triggered, this,
-          [folder] { openWithDesktop(QUrl::fromLocalFile(folder())); });
+          [this, folder] { ExploreFolder(folder(), this); });
   connect(menu->addAction(QStringLiteral("&Explore")), &QAction::triggered, this,
-          [folder] { openWithDesktop(QUrl::fromLocalFile(folder())); });
+          [this, folder] { ExploreFolder(folder(), this); });
   menu->addSeparator();
   connect(menu->addAction(QStringLiteral("&Copy")), &QAction::triggered, this,
           [folder] { QApplication::clipboard()->setMimeData(fileClipboardData({folder()}, false)); });
