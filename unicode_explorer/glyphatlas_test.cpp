@@ -734,6 +734,26 @@ TEST_F(GlyphAtlasTest, TheTreesOpenAndExploreSayWhenNoFileManagerCanShowTheFolde
   w.close();
 }
 
+TEST_F(GlyphAtlasTest, OpenOnSeveralFoldersSaysOnceWhenNoFileManagerCanShowThem) {
+  const QString root = mixedFolder();
+  writeSettingsFor(root);
+  frmMain w;
+  w.startUp(root);
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  setUrlOpener([this](const QUrl &u) {
+    opened << u;
+    return !QFileInfo(u.toLocalFile()).isDir();
+  });
+  w.SelectRows({w.listModel()->rowOfName(kCyrillic), w.listModel()->rowOfName(kCjk), w.listModel()->rowOfName(kGreek)});
+  action(w.listContextMenu(), QStringLiteral("&Open"))->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("No file manager could be started for this folder:")));
+  EXPECT_TRUE(opened.contains(QUrl::fromLocalFile(root + QLatin1Char('/') + kGreek))) << "the file opens all the same";
+  EXPECT_EQ(w.currentFolder(), root) << "several folders are left to the desktop";
+  w.close();
+}
+
 TEST_F(GlyphAtlasTest, ClipboardFilesRoundTripWithTheCutMarker) {
   std::unique_ptr<QMimeData> data(fileClipboardData({QStringLiteral("/a/b c"), QStringLiteral("/d")}, true));
   const ClipboardFiles back = clipboardFiles(data.get());
