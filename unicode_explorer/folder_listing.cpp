@@ -245,8 +245,13 @@ void FolderListModel::requestThumbnail(const QString &path, int row) const {
         self,
         [self, path, row, generation, image] {
           self->thumbnailCache_.insert(path, QIcon(QPixmap::fromImage(image)));
-          if (generation == self->generation_ && row < self->rowCount())
+          const int rows = self->rowCount();
+          if (generation == self->generation_ && row < rows)
             Q_EMIT self->dataChanged(self->index(row, 0), self->index(row, 0), {Qt::DecorationRole});
+          else if (rows > 0)
+            // The folder was read again meanwhile and the picture's row may
+            // have moved: the views look at what they show.
+            Q_EMIT self->dataChanged(self->index(0, 0), self->index(rows - 1, 0), {Qt::DecorationRole});
         },
         Qt::QueuedConnection);
   });

@@ -571,6 +571,29 @@ TEST_F(GlyphAtlasTest, AOneBitPictureKeepsItsColoursAsAThumbnail) {
   w.close();
 }
 
+TEST_F(GlyphAtlasTest, AThumbnailMadeWhileTheFolderWasReadAgainStillShows) {
+  const QString root = path(QStringLiteral("pictures"));
+  QDir().mkpath(root);
+  QImage picture(300, 200, QImage::Format_RGB32);
+  picture.fill(qRgb(0, 128, 255));
+  ASSERT_TRUE(picture.save(root + QStringLiteral("/синий.png")));
+  FolderListModel m;
+  ASSERT_TRUE(m.listFolder(root, true));
+  QSignalSpy listed(&m, &FolderListModel::listingFinished);
+  ASSERT_TRUE(listed.wait(10000));
+  m.setThumbnails(true, 96);
+  const int row = m.rowOfName(QStringLiteral("синий.png"));
+  m.data(m.index(row, ColName), Qt::DecorationRole);
+  // The folder is read again before the thumbnail comes back.
+  ASSERT_TRUE(m.listFolder(root, true));
+  ASSERT_TRUE(listed.wait(10000));
+  QSignalSpy changed(&m, &QAbstractItemModel::dataChanged);
+  ASSERT_TRUE(changed.wait(10000)) << "the list is told the thumbnail is there";
+  const QIcon icon = m.data(m.index(m.rowOfName(QStringLiteral("синий.png")), ColName), Qt::DecorationRole).value<QIcon>();
+  const QImage shown = icon.pixmap(icon.availableSizes().value(0)).toImage();
+  EXPECT_EQ(QColor(shown.pixel(shown.width() / 2, shown.height() / 2)), QColor(0, 128, 255));
+}
+
 TEST_F(GlyphAtlasTest, ViewModeTables) {
   const int listOfMode[] = {0, 0, 4, 5, 0, 1, 2, 3};
   for (int m = 0; m < 8; ++m) EXPECT_EQ(ListViewOfViewMode(m), listOfMode[m]) << m;
