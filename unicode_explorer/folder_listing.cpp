@@ -207,10 +207,13 @@ QString FolderListModel::typeOf(const FolderEntry &e) const {
 QIcon FolderListModel::iconOf(const FolderEntry &e, int row) const {
   const QString suffix = e.isFolder ? QStringLiteral("/") : suffixOf(e.name);
   if (thumbnails_ && !e.isFolder && e.validName && pictureSuffixes().contains(suffix)) {
+    // A picture drawn anew on disk gets a new thumbnail.
     const QString path = pathOf(row);
-    const auto cached = thumbnailCache_.constFind(path);
+    const QString key =
+        path + QLatin1Char('\n') + QString::number(e.modifiedMs) + QLatin1Char('\n') + QString::number(e.size);
+    const auto cached = thumbnailCache_.constFind(key);
     if (cached != thumbnailCache_.cend()) return *cached;
-    requestThumbnail(path, row);
+    requestThumbnail(path, key, row);
   }
   auto it = icons_.find(suffix);
   if (it == icons_.end()) {
@@ -227,13 +230,13 @@ QIcon FolderListModel::iconOf(const FolderEntry &e, int row) const {
   return *it;
 }
 
-void FolderListModel::requestThumbnail(const QString &path, int row) const {
-  if (thumbnailsAsked_.contains(path)) return;
-  thumbnailsAsked_.insert(path);
+void FolderListModel::requestThumbnail(const QString &path, const QString &key, int row) const {
+  if (thumbnailsAsked_.contains(key)) return;
+  thumbnailsAsked_.insert(key);
   auto *self = const_cast<FolderListModel *>(this);
   const int size = thumbnailSize_;
   const quint64 generation = generation_;
-  pictures_->start([self, path, row, size, generation] {
+  pictures_->start([self, path, key, row, size, generation] {
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize full = reader.size();
@@ -243,8 +246,8 @@ void FolderListModel::requestThumbnail(const QString &path, int row) const {
     if (image.isNull()) return;
     QMetaObject::invokeMethod(
         self,
-        [self, path, row, generation, image] {
-          self->thumbnailCache_.insert(path, QIcon(QPixmap::fromImage(image)));
+        [self, key, row, generation, image] {
+          self->thumbnailCache_.insert(key, QIcon(QPixmap::fromImage(image)));
           const int rows = self->rowCount();
           if (generation == self->generation_ && row < rows)
             Q_EMIT self->dataChanged(self->index(row, 0), self->index(row, 0), {Qt::DecorationRole});

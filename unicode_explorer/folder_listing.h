@@ -94,7 +94,8 @@ class FolderListModel : public QAbstractTableModel {
   void takeReading(quint64 generation, FolderReading reading);
   QIcon iconOf(const FolderEntry &e, int row) const;
   QString typeOf(const FolderEntry &e) const;
-  void requestThumbnail(const QString &path, int row) const;
+  // key: the picture's path, time and size, so a changed picture is made anew.
+  void requestThumbnail(const QString &path, const QString &key, int row) const;
 
   QString folder_;
   bool withParent_ = false;
@@ -110,7 +111,7 @@ class FolderListModel : public QAbstractTableModel {
   int thumbnailSize_ = 48;
   mutable QHash<QString, QString> types_;  // by suffix
   mutable QHash<QString, QIcon> icons_;    // by suffix
-  mutable QHash<QString, QIcon> thumbnailCache_;
+  mutable QHash<QString, QIcon> thumbnailCache_;  // by requestThumbnail's key
   mutable QSet<QString> thumbnailsAsked_;
 };
 

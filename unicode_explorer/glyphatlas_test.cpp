@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -592,6 +593,44 @@ TEST_F(GlyphAtlasTest, AThumbnailMadeWhileTheFolderWasReadAgainStillShows) {
   const QIcon icon = m.data(m.index(m.rowOfName(QStringLiteral("синий.png")), ColName), Qt::DecorationRole).value<QIcon>();
   const QImage shown = icon.pixmap(icon.availableSizes().value(0)).toImage();
   EXPECT_EQ(QColor(shown.pixel(shown.width() / 2, shown.height() / 2)), QColor(0, 128, 255));
+}
+
+TEST_F(GlyphAtlasTest, APictureChangedOnDiskShowsItsNewThumbnail) {
+  const QString root = path(QStringLiteral("pictures"));
+  QDir().mkpath(root);
+  const QString file = root + QStringLiteral("/картинка.png");
+  QImage picture(300, 200, QImage::Format_RGB32);
+  picture.fill(qRgb(255, 0, 0));
+  ASSERT_TRUE(picture.save(file));
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-60), QFileDevice::FileModificationTime));
+  }
+  FolderListModel m;
+  QSignalSpy listed(&m, &FolderListModel::listingFinished);
+  QSignalSpy changed(&m, &QAbstractItemModel::dataChanged);
+  const auto centre = [&] {
+    const QModelIndex item = m.index(m.rowOfName(QStringLiteral("картинка.png")), ColName);
+    const QIcon icon = m.data(item, Qt::DecorationRole).value<QIcon>();
+    const QImage shown = icon.pixmap(icon.availableSizes().value(0)).toImage();
+    return QColor(shown.pixel(shown.width() / 2, shown.height() / 2));
+  };
+  ASSERT_TRUE(m.listFolder(root, false));
+  ASSERT_TRUE(listed.wait(10000));
+  m.setThumbnails(true, 96);
+  centre();
+  ASSERT_TRUE(changed.wait(10000));
+  ASSERT_EQ(centre(), QColor(255, 0, 0));
+  // Another program draws the picture anew.
+  picture.fill(qRgb(0, 160, 0));
+  ASSERT_TRUE(picture.save(file));
+  ASSERT_TRUE(m.listFolder(root, false));
+  ASSERT_TRUE(listed.wait(10000));
+  changed.clear();
+  centre();
+  ASSERT_TRUE(changed.wait(10000));
+  EXPECT_EQ(centre(), QColor(0, 160, 0));
 }
 
 TEST_F(GlyphAtlasTest, ViewModeTables) {
