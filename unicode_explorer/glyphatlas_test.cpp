@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
@@ -406,6 +407,31 @@ TEST_F(GlyphAtlasTest, AWholeLargeFolderSelectedStaysSelectedWhenTheFolderChange
   QCoreApplication::processEvents();
   EXPECT_LT(took.elapsed(), 8000);
   EXPECT_EQ(w.selectedRows().size(), kItems);
+  w.close();
+}
+
+TEST_F(GlyphAtlasTest, TheTreeStaysWhereTheUserScrolledIt) {
+  const QString root = path(QStringLiteral("many"));
+  const QString outset = root + QStringLiteral("/Я последняя/внутри");
+  QDir().mkpath(outset);
+  frmMain w;
+  w.startUp(outset);
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  const QModelIndex branch = w.treeModel()->index(root);
+  const auto rowsRead = [&](int rows) {
+    QElapsedTimer waited;
+    waited.start();
+    while (w.treeModel()->rowCount(branch) < rows && waited.elapsed() < 10000) QTest::qWait(20);
+    return w.treeModel()->rowCount(branch) >= rows;
+  };
+  ASSERT_TRUE(rowsRead(1));
+  // The user pages the tree up with its scroll bar's arrows and track.
+  w.ExTvw->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+  for (int i = 0; i < 150; ++i) QDir().mkpath(root + QStringLiteral("/Ордер %1").arg(i, 3, 10, QLatin1Char('0')));
+  ASSERT_TRUE(rowsRead(151));
+  QTest::qWait(100);
+  EXPECT_EQ(w.ExTvw->verticalScrollBar()->value(), 0);
   w.close();
 }
 

@@ -175,7 +175,8 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent) {
   connect(treeModel_, &QAbstractItemModel::layoutChanged, this, [this] { treeBranchRead(QString()); });
   ExTvw->viewport()->installEventFilter(this);
   ExTvw->installEventFilter(this);
-  connect(ExTvw->verticalScrollBar(), &QScrollBar::sliderPressed, this, [this] { revealFolder_.clear(); });
+  // Its arrows, its track and its slider alike.
+  connect(ExTvw->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { revealFolder_.clear(); });
   connect(ExTvw, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
     const QModelIndex i = ExTvw->indexAt(at);
     if (!i.isValid()) return;
