@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileIconProvider>
+#include <QFileSystemWatcher>
 #include <QImageReader>
 #include <QMimeDatabase>
 #include <QPointer>
 #include <QRunnable>
 #include <QStyle>
 #include <QThreadPool>
+#include <QTimer>
 #include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
@@ -90,8 +92,16 @@ FolderReading readFolder(const QString &folder, const std::atomic_bool *stop) {
   return out;
 }
 
-FolderListModel::FolderListModel(QObject *parent) : QAbstractTableModel(parent), pictures_(new QThreadPool(this)) {
+FolderListModel::FolderListModel(QObject *parent)
+    : QAbstractTableModel(parent),
+      pictures_(new QThreadPool(this)),
+      watcher_(new QFileSystemWatcher(this)),
+      changeDelay_(new QTimer(this)) {
   pictures_->setMaxThreadCount(2);
+  changeDelay_->setSingleShot(true);
+  changeDelay_->setInterval(250);
+  connect(watcher_, &QFileSystemWatcher::directoryChanged, changeDelay_, qOverload<>(&QTimer::start));
+  connect(changeDelay_, &QTimer::timeout, this, &FolderListModel::folderChanged);
 }
 
 FolderListModel::~FolderListModel() {
@@ -109,6 +119,11 @@ bool FolderListModel::listFolder(const QString &folder, bool withParent) {
   }
   if (stop_) stop_->store(true);
   if (worker_.joinable()) worker_.join();
+  if (folder != folder_) {
+    if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
+    changeDelay_->stop();
+    watcher_->addPath(folder);
+  }
   beginResetModel();
   folder_ = folder;
   withParent_ = withParent;
@@ -192,10 +207,13 @@ QString FolderListModel::typeOf(const FolderEntry &e) const {
 QIcon FolderListModel::iconOf(const FolderEntry &e, int row) const {
   const QString suffix = e.isFolder ? QStringLiteral("/") : suffixOf(e.name);
   if (thumbnails_ && !e.isFolder && e.validName && pictureSuffixes().contains(suffix)) {
+    // A picture drawn anew on disk gets a new thumbnail.
     const QString path = pathOf(row);
-    const auto cached = thumbnailCache_.constFind(path);
+    const QString key =
+        path + QLatin1Char('\n') + QString::number(e.modifiedMs) + QLatin1Char('\n') + QString::number(e.size);
+    const auto cached = thumbnailCache_.constFind(key);
     if (cached != thumbnailCache_.cend()) return *cached;
-    requestThumbnail(path, row);
+    requestThumbnail(path, key, row);
   }
   auto it = icons_.find(suffix);
   if (it == icons_.end()) {
@@ -212,13 +230,13 @@ QIcon FolderListModel::iconOf(const FolderEntry &e, int row) const {
   return *it;
 }
 
-void FolderListModel::requestThumbnail(const QString &path, int row) const {
-  if (thumbnailsAsked_.contains(path)) return;
-  thumbnailsAsked_.insert(path);
+void FolderListModel::requestThumbnail(const QString &path, const QString &key, int row) const {
+  if (thumbnailsAsked_.contains(key)) return;
+  thumbnailsAsked_.insert(key);
   auto *self = const_cast<FolderListModel *>(this);
   const int size = thumbnailSize_;
   const quint64 generation = generation_;
-  pictures_->start([self, path, row, size, generation] {
+  pictures_->start([self, path, key, row, size, generation] {
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize full = reader.size();
@@ -228,10 +246,15 @@ void FolderListModel::requestThumbnail(const QString &path, int row) const {
     if (image.isNull()) return;
     QMetaObject::invokeMethod(
         self,
-        [self, path, row, generation, image] {
-          self->thumbnailCache_.insert(path, QIcon(QPixmap::fromImage(image)));
-          if (generation == self->generation_ && row < self->rowCount())
+        [self, key, row, generation, image] {
+          self->thumbnailCache_.insert(key, QIcon(QPixmap::fromImage(image)));
+          const int rows = self->rowCount();
+          if (generation == self->generation_ && row < rows)
             Q_EMIT self->dataChanged(self->index(row, 0), self->index(row, 0), {Qt::DecorationRole});
+          else if (rows > 0)
+            // The folder was read again meanwhile and the picture's row may
+            // have moved: the views look at what they show.
+            Q_EMIT self->dataChanged(self->index(0, 0), self->index(rows - 1, 0), {Qt::DecorationRole});
         },
         Qt::QueuedConnection);
   });

@@ -19,7 +19,9 @@
 #include <memory>
 #include <thread>
 
+class QFileSystemWatcher;
 class QThreadPool;
+class QTimer;
 
 namespace vh::glyphatlas {
 
@@ -84,12 +86,16 @@ class FolderListModel : public QAbstractTableModel {
 
  Q_SIGNALS:
   void listingFinished();
+  // The listed folder's items changed on disk (a moment after the change,
+  // so that a burst of changes comes as one).
+  void folderChanged();
 
  private:
   void takeReading(quint64 generation, FolderReading reading);
   QIcon iconOf(const FolderEntry &e, int row) const;
   QString typeOf(const FolderEntry &e) const;
-  void requestThumbnail(const QString &path, int row) const;
+  // key: the picture's path, time and size, so a changed picture is made anew.
+  void requestThumbnail(const QString &path, const QString &key, int row) const;
 
   QString folder_;
   bool withParent_ = false;
@@ -99,11 +105,13 @@ class FolderListModel : public QAbstractTableModel {
   std::shared_ptr<std::atomic_bool> stop_;
   std::thread worker_;
   QThreadPool *pictures_;
+  QFileSystemWatcher *watcher_;
+  QTimer *changeDelay_;
   bool thumbnails_ = false;
   int thumbnailSize_ = 48;
   mutable QHash<QString, QString> types_;  // by suffix
   mutable QHash<QString, QIcon> icons_;    // by suffix
-  mutable QHash<QString, QIcon> thumbnailCache_;
+  mutable QHash<QString, QIcon> thumbnailCache_;  // by requestThumbnail's key
   mutable QSet<QString> thumbnailsAsked_;
 };
 

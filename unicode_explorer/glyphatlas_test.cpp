@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
@@ -209,7 +211,7 @@ TEST_F(GlyphAtlasTest, NamesThatAreNotUtf8AreMarkedAndNeverHandled) {
   w.SelectRows({row});
   w.listContextMenu();
   QMenu *menu = w.listContextMenu();
-  action(menu, QStringLiteral("Move to &trash"))->trigger();
+  action(menu, QStringLiteral("Move to tras&h"))->trigger();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("This name is not valid UTF-8")));
   EXPECT_TRUE(QFile::exists(lookalike));
@@ -306,6 +308,133 @@ TEST_F(GlyphAtlasTest, TheOutsetFolderStaysInViewWhileTheTreeReadsFoldersAboveIt
   w.close();
 }
 
+TEST_F(GlyphAtlasTest, AFolderThatCannotBeListedLeavesTreeAndListWhereTheyWere) {
+  const QString root = mixedFolder();
+  frmMain w;
+  w.startUp(root);
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  QSignalSpy loaded(w.treeModel(), &QFileSystemModel::directoryLoaded);
+  w.ExTvw->expand(w.treeModel()->index(root));
+  ASSERT_TRUE(loaded.wait(10000));
+  const QModelIndex gone = w.treeModel()->index(root + QLatin1Char('/') + kCjk);
+  ASSERT_TRUE(gone.isValid());
+  // The folder goes after the tree read it: no one, root included, can list it.
+  ASSERT_TRUE(QDir(root + QLatin1Char('/') + kCjk).removeRecursively());
+  w.ExTvw->setCurrentIndex(gone);
+  EXPECT_EQ(w.treeModel()->filePath(w.ExTvw->currentIndex()), root);
+  EXPECT_EQ(w.currentFolder(), root);
+  EXPECT_EQ(w.txtFullPath->text(), QDir::toNativeSeparators(root));
+  EXPECT_EQ(w.listModel()->rowCount(), 6);
+  w.close();
+}
+
+TEST_F(GlyphAtlasTest, ItemsMadeOrRemovedOutsideTheProgramShowInTheList) {
+  const QString root = mixedFolder();
+  frmMain w;
+  w.startUp(root);
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  w.SelectRows({w.listModel()->rowOfName(kArabic)});
+  QSignalSpy listed(w.listModel(), &FolderListModel::listingFinished);
+  writeFile(QStringLiteral("mixed/Ново.txt"), "new");
+  ASSERT_TRUE(QFile::remove(root + QLatin1Char('/') + kGreek));
+  ASSERT_TRUE(listed.wait(10000));
+  EXPECT_GT(w.listModel()->rowOfName(QStringLiteral("Ново.txt")), 0);
+  EXPECT_EQ(w.listModel()->rowOfName(kGreek), -1);
+  EXPECT_EQ(w.selectedRows(), QList<int>{w.listModel()->rowOfName(kArabic)}) << "the selection stays";
+  w.close();
+}
+
+// Answers the trash question only after the folder changed and the list
+// read it again, as happens while the user reads the question.
+class ChangeWhileAsked : public PromptInterceptor {
+ public:
+  ChangeWhileAsked(frmMain &window, std::function<void()> change) : window_(window), change_(std::move(change)) {}
+  int message(const MessageRequest &) override {
+    QSignalSpy listed(window_.listModel(), &FolderListModel::listingFinished);
+    change_();
+    relisted = listed.wait(10000);
+    return mb::Yes;
+  }
+  std::optional<QString> input(const InputRequest &) override { return std::nullopt; }
+  bool relisted = false;
+
+ private:
+  frmMain &window_;
+  std::function<void()> change_;
+};
+
+TEST_F(GlyphAtlasTest, TheItemsAskedAboutAreTheOnesTrashedWhenTheFolderChangesMeanwhile) {
+  const QString root = mixedFolder();
+  qputenv("XDG_DATA_HOME", path(QStringLiteral("data")).toUtf8());
+  frmMain w;
+  w.startUp(root);
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  w.SelectRows({w.listModel()->rowOfName(kGreek)});
+  ChangeWhileAsked asked(w, [&] { writeFile(QStringLiteral("mixed/0 первый.txt"), "keep"); });
+  setPromptInterceptor(&asked);
+  action(w.listContextMenu(), QStringLiteral("Move to tras&h"))->trigger();
+  setPromptInterceptor(&prompts());
+  EXPECT_TRUE(asked.relisted);
+  EXPECT_FALSE(QFile::exists(root + QLatin1Char('/') + kGreek));
+  EXPECT_TRUE(QFile::exists(root + QStringLiteral("/0 первый.txt"))) << "the item that took its row is kept";
+  w.close();
+  qunsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(GlyphAtlasTest, AWholeLargeFolderSelectedStaysSelectedWhenTheFolderChanges) {
+  const QString root = path(QStringLiteral("large"));
+  QDir().mkpath(root);
+  constexpr int kItems = 40000;
+  for (int i = 0; i < kItems; ++i) {
+    QFile f(root + QStringLiteral("/файл %1.txt").arg(i));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  frmMain w;
+  w.startUp(root);
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  QList<int> all;
+  for (int r = 1; r <= kItems; ++r) all << r;
+  w.SelectRows(all);
+  QSignalSpy listed(w.listModel(), &FolderListModel::listingFinished);
+  QElapsedTimer took;
+  took.start();
+  writeFile(QStringLiteral("large/новый.txt"), "new");
+  ASSERT_TRUE(listed.wait(20000));
+  QCoreApplication::processEvents();
+  EXPECT_LT(took.elapsed(), 8000);
+  EXPECT_EQ(w.selectedRows().size(), kItems);
+  w.close();
+}
+
+TEST_F(GlyphAtlasTest, TheTreeStaysWhereTheUserScrolledIt) {
+  const QString root = path(QStringLiteral("many"));
+  const QString outset = root + QStringLiteral("/Я последняя/внутри");
+  QDir().mkpath(outset);
+  frmMain w;
+  w.startUp(outset);
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  const QModelIndex branch = w.treeModel()->index(root);
+  const auto rowsRead = [&](int rows) {
+    QElapsedTimer waited;
+    waited.start();
+    while (w.treeModel()->rowCount(branch) < rows && waited.elapsed() < 10000) QTest::qWait(20);
+    return w.treeModel()->rowCount(branch) >= rows;
+  };
+  ASSERT_TRUE(rowsRead(1));
+  // The user pages the tree up with its scroll bar's arrows and track.
+  w.ExTvw->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+  for (int i = 0; i < 150; ++i) QDir().mkpath(root + QStringLiteral("/Ордер %1").arg(i, 3, 10, QLatin1Char('0')));
+  ASSERT_TRUE(rowsRead(151));
+  QTest::qWait(100);
+  EXPECT_EQ(w.ExTvw->verticalScrollBar()->value(), 0);
+  w.close();
+}
+
 TEST_F(GlyphAtlasTest, TheFolderShownAtExitOpensAtTheNextStart) {
   const QString root = mixedFolder();
   const QString unicodeFolder = root + QLatin1Char('/') + kCjk;
@@ -345,6 +474,50 @@ TEST_F(GlyphAtlasTest, AFolderNamedOnTheCommandLineThatIsNotThereIsNamed) {
   again.show();
   EXPECT_TRUE(prompts().messages.isEmpty());
   again.close();
+}
+
+TEST_F(GlyphAtlasTest, TheTrashOpensAlsoBeforeAnythingWasEverTrashed) {
+  const QString data = path(QStringLiteral("never trashed"));
+  QDir().mkpath(data);
+  qputenv("XDG_DATA_HOME", data.toUtf8());
+  writeSettingsFor(mixedFolder());
+  frmMain w;
+  w.startUp(QStringLiteral("/RB"));
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  EXPECT_EQ(w.currentFolder(), data + QStringLiteral("/Trash/files"));
+  EXPECT_EQ(w.txtFullPath->text(), QDir::toNativeSeparators(data + QStringLiteral("/Trash/files")));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  w.close();
+  qunsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(GlyphAtlasTest, TheTreesRootStandsOpen) {
+  writeSettingsFor(QString());
+  QDir::setCurrent(QStringLiteral("/"));
+  frmMain w;
+  w.startUp(QString());
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  EXPECT_EQ(w.currentFolder(), QStringLiteral("/"));
+  EXPECT_TRUE(w.ExTvw->isExpanded(w.treeModel()->index(QStringLiteral("/"))));
+  w.close();
+}
+
+TEST_F(GlyphAtlasTest, AnActivationWhileTheOutsetFolderIsLocatedDoesNotLocateItAgain) {
+  const QString root = mixedFolder();
+  writeSettingsFor(root);
+  const QString gone = path(QStringLiteral("no such folder"));
+  frmMain w;
+  w.startUp(gone);
+  // The window manager activates the window while it is being shown.
+  QCoreApplication::postEvent(&w, new QEvent(QEvent::WindowActivate));
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(prompts().messages.size(), 1) << "the missing folder is named once";
+  EXPECT_EQ(w.currentFolder(), root);
+  w.close();
 }
 
 TEST_F(GlyphAtlasTest, AFirstStartOpensTheTreeWideEnoughForItsNames) {
@@ -423,6 +596,67 @@ TEST_F(GlyphAtlasTest, AOneBitPictureKeepsItsColoursAsAThumbnail) {
   ASSERT_FALSE(shown.isNull());
   EXPECT_EQ(QColor(shown.pixel(shown.width() / 2, shown.height() / 2)), QColor(255, 0, 0));
   w.close();
+}
+
+TEST_F(GlyphAtlasTest, AThumbnailMadeWhileTheFolderWasReadAgainStillShows) {
+  const QString root = path(QStringLiteral("pictures"));
+  QDir().mkpath(root);
+  QImage picture(300, 200, QImage::Format_RGB32);
+  picture.fill(qRgb(0, 128, 255));
+  ASSERT_TRUE(picture.save(root + QStringLiteral("/синий.png")));
+  FolderListModel m;
+  ASSERT_TRUE(m.listFolder(root, true));
+  QSignalSpy listed(&m, &FolderListModel::listingFinished);
+  ASSERT_TRUE(listed.wait(10000));
+  m.setThumbnails(true, 96);
+  const int row = m.rowOfName(QStringLiteral("синий.png"));
+  m.data(m.index(row, ColName), Qt::DecorationRole);
+  // The folder is read again before the thumbnail comes back.
+  ASSERT_TRUE(m.listFolder(root, true));
+  ASSERT_TRUE(listed.wait(10000));
+  QSignalSpy changed(&m, &QAbstractItemModel::dataChanged);
+  ASSERT_TRUE(changed.wait(10000)) << "the list is told the thumbnail is there";
+  const QIcon icon = m.data(m.index(m.rowOfName(QStringLiteral("синий.png")), ColName), Qt::DecorationRole).value<QIcon>();
+  const QImage shown = icon.pixmap(icon.availableSizes().value(0)).toImage();
+  EXPECT_EQ(QColor(shown.pixel(shown.width() / 2, shown.height() / 2)), QColor(0, 128, 255));
+}
+
+TEST_F(GlyphAtlasTest, APictureChangedOnDiskShowsItsNewThumbnail) {
+  const QString root = path(QStringLiteral("pictures"));
+  QDir().mkpath(root);
+  const QString file = root + QStringLiteral("/картинка.png");
+  QImage picture(300, 200, QImage::Format_RGB32);
+  picture.fill(qRgb(255, 0, 0));
+  ASSERT_TRUE(picture.save(file));
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-60), QFileDevice::FileModificationTime));
+  }
+  FolderListModel m;
+  QSignalSpy listed(&m, &FolderListModel::listingFinished);
+  QSignalSpy changed(&m, &QAbstractItemModel::dataChanged);
+  const auto centre = [&] {
+    const QModelIndex item = m.index(m.rowOfName(QStringLiteral("картинка.png")), ColName);
+    const QIcon icon = m.data(item, Qt::DecorationRole).value<QIcon>();
+    const QImage shown = icon.pixmap(icon.availableSizes().value(0)).toImage();
+    return QColor(shown.pixel(shown.width() / 2, shown.height() / 2));
+  };
+  ASSERT_TRUE(m.listFolder(root, false));
+  ASSERT_TRUE(listed.wait(10000));
+  m.setThumbnails(true, 96);
+  centre();
+  ASSERT_TRUE(changed.wait(10000));
+  ASSERT_EQ(centre(), QColor(255, 0, 0));
+  // Another program draws the picture anew.
+  picture.fill(qRgb(0, 160, 0));
+  ASSERT_TRUE(picture.save(file));
+  ASSERT_TRUE(m.listFolder(root, false));
+  ASSERT_TRUE(listed.wait(10000));
+  changed.clear();
+  centre();
+  ASSERT_TRUE(changed.wait(10000));
+  EXPECT_EQ(centre(), QColor(0, 160, 0));
 }
 
 TEST_F(GlyphAtlasTest, ViewModeTables) {
@@ -505,22 +739,107 @@ TEST_F(GlyphAtlasTest, CopyPasteRenameAndTrash) {
 
   w.SelectRows({w.listModel()->rowOfName(kArabic)});
   prompts().queueInput(QStringLiteral("نص جديد.md"));
-  action(w.listContextMenu(), QStringLiteral("&Rename"))->trigger();
+  action(w.listContextMenu(), QStringLiteral("Rena&me"))->trigger();
   ASSERT_TRUE(waitForListing(w));
   EXPECT_TRUE(QFile::exists(target + QStringLiteral("/نص جديد.md")));
   w.SelectRows({w.listModel()->rowOfName(QStringLiteral("نص جديد.md"))});
   prompts().queueInput(QStringLiteral("a/b"));
-  action(w.listContextMenu(), QStringLiteral("&Rename"))->trigger();
+  action(w.listContextMenu(), QStringLiteral("Rena&me"))->trigger();
   EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("A name may not be empty")));
 
   w.SelectRows({w.listModel()->rowOfName(QStringLiteral("نص جديد.md"))});
   prompts().queueAnswer(mb::Yes);
-  action(w.listContextMenu(), QStringLiteral("Move to &trash"))->trigger();
+  action(w.listContextMenu(), QStringLiteral("Move to tras&h"))->trigger();
   ASSERT_TRUE(waitForListing(w));
   EXPECT_FALSE(QFile::exists(target + QStringLiteral("/نص جديد.md")));
   EXPECT_EQ(w.listModel()->rowOfName(QStringLiteral("نص جديد.md")), -1);
   w.close();
   qunsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(GlyphAtlasTest, RenameAndTrashAreReachedByTheirLettersInTheItemsMenu) {
+  const QString root = mixedFolder();
+  writeSettingsFor(root);
+  frmMain w;
+  w.startUp(root);
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  w.SelectRows({w.listModel()->rowOfName(kGreek)});
+  // The underlined letter, typed in the open menu, carries the command out:
+  // no other command of the menu shares it.
+  QMenu *menu = w.listContextMenu();
+  menu->popup(w.mapToGlobal(QPoint(200, 200)));
+  prompts().queueAnswer(mb::No);
+  QTest::keyClick(menu, Qt::Key_H);
+  ASSERT_EQ(prompts().messages.size(), 1) << "Move to tras&h asks first";
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Move \"") + kGreek + QStringLiteral("\" to the trash?"));
+  menu->deleteLater();
+  menu = w.listContextMenu();
+  menu->popup(w.mapToGlobal(QPoint(200, 200)));
+  prompts().queueInput(std::nullopt);
+  QTest::keyClick(menu, Qt::Key_M);
+  EXPECT_EQ(prompts().inputs.size(), 1) << "Rena&me asks for the new name";
+  menu->deleteLater();
+  // Nor do any two commands of the menu share a letter.
+  QSet<QChar> letters;
+  for (QAction *a : w.listContextMenu()->actions()) {
+    const qsizetype amp = a->text().indexOf(QLatin1Char('&'));
+    if (amp < 0) continue;
+    const QChar letter = a->text().at(amp + 1).toLower();
+    EXPECT_FALSE(letters.contains(letter)) << a->text().toStdString();
+    letters.insert(letter);
+  }
+  w.close();
+}
+
+TEST_F(GlyphAtlasTest, TheTreesOpenAndExploreSayWhenNoFileManagerCanShowTheFolder) {
+  const QString root = mixedFolder();
+  writeSettingsFor(root);
+  frmMain w;
+  w.startUp(root);
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  for (const QString &caption : {QStringLiteral("&Open"), QStringLiteral("&Explore")}) {
+    opened.clear();
+    setUrlOpener([this](const QUrl &u) {
+      opened << u;
+      return true;
+    });
+    QMenu *menu = w.treeContextMenu();
+    menu->setProperty("folder", root);
+    action(menu, caption)->trigger();
+    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(root)}) << caption.toStdString();
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    // The desktop cannot start a file manager: said, not passed over.
+    setUrlOpener([](const QUrl &) { return false; });
+    action(menu, caption)->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1) << caption.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("No file manager could be started for this folder:")));
+    EXPECT_TRUE(prompts().messages[0].text.contains(root));
+    prompts().clear();
+    menu->deleteLater();
+  }
+  w.close();
+}
+
+TEST_F(GlyphAtlasTest, OpenOnSeveralFoldersSaysOnceWhenNoFileManagerCanShowThem) {
+  const QString root = mixedFolder();
+  writeSettingsFor(root);
+  frmMain w;
+  w.startUp(root);
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  setUrlOpener([this](const QUrl &u) {
+    opened << u;
+    return !QFileInfo(u.toLocalFile()).isDir();
+  });
+  w.SelectRows({w.listModel()->rowOfName(kCyrillic), w.listModel()->rowOfName(kCjk), w.listModel()->rowOfName(kGreek)});
+  action(w.listContextMenu(), QStringLiteral("&Open"))->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("No file manager could be started for this folder:")));
+  EXPECT_TRUE(opened.contains(QUrl::fromLocalFile(root + QLatin1Char('/') + kGreek))) << "the file opens all the same";
+  EXPECT_EQ(w.currentFolder(), root) << "several folders are left to the desktop";
+  w.close();
 }
 
 TEST_F(GlyphAtlasTest, ClipboardFilesRoundTripWithTheCutMarker) {

@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSet>
 #include <QStackedLayout>
 #include <QStyle>
 #include <QToolButton>
@@ -100,6 +101,8 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent) {
   ExTvw->setModel(treeModel_);
   for (int c = 1; c < treeModel_->columnCount(); ++c) ExTvw->hideColumn(c);
   ExTvw->setHeaderHidden(true);
+  // The root stands open, its folders in view, whatever folder is current.
+  ExTvw->expand(treeModel_->index(QStringLiteral("/")));
   ExTvw->setContextMenuPolicy(Qt::CustomContextMenu);
 
   imgSplitter = objectNamed(new QWidget(client), "imgSplitter");
@@ -164,13 +167,16 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent) {
   connect(cmdThumbnails, &QToolButton::clicked, this, &frmMain::cmdThumbnails_Click);
   connect(cmdDetails, &QToolButton::clicked, this, &frmMain::cmdDetails_Click);
   connect(ExTvw->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmMain::treeCurrentChanged);
+  // Items made, removed or renamed outside the program show in the list.
+  connect(listModel_, &FolderListModel::folderChanged, this, &frmMain::relist);
   connect(treeModel_, &QAbstractItemModel::rowsInserted, this,
           [this](const QModelIndex &parent) { treeBranchRead(treeModel_->filePath(parent)); });
   // The model sorts the folders it read a moment later.
   connect(treeModel_, &QAbstractItemModel::layoutChanged, this, [this] { treeBranchRead(QString()); });
   ExTvw->viewport()->installEventFilter(this);
   ExTvw->installEventFilter(this);
-  connect(ExTvw->verticalScrollBar(), &QScrollBar::sliderPressed, this, [this] { revealFolder_.clear(); });
+  // Its arrows, its track and its slider alike.
+  connect(ExTvw->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { revealFolder_.clear(); });
   connect(ExTvw, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
     const QModelIndex i = ExTvw->indexAt(at);
     if (!i.isValid()) return;
@@ -209,7 +215,10 @@ bool frmMain::event(QEvent *e) {
 }
 
 void frmMain::FirstActivation() {
-  if (!firstActivation_) return;
+  // Locating lets events run: an activation among them (the window manager
+  // activating the window being shown) must not start it again.
+  if (!firstActivation_ || locating_) return;
+  locating_ = true;
   const qint64 start = settings_.number(line::StartView);
   if (start == kStartDetails) {
     SetViewMode(Details);
@@ -219,6 +228,7 @@ void frmMain::FirstActivation() {
   }
   LocateOutsetFolder();
   firstActivation_ = false;
+  locating_ = false;
   // A folder or file named on the command line that is not there is said,
   // not passed over for the last folder without a word.
   if (!commandLine_.isEmpty() && commandLine_ != QLatin1String("/RB") && !namesFolderOrFile(commandLine_))
@@ -236,8 +246,10 @@ void frmMain::LocateOutsetFolder() {
     settings_.setValue(line::FirstColumnWidth, int(std::lround(listWidth / 3.0)));
   ExLvwDetails->setColumnWidth(ColName, int(settings_.number(line::FirstColumnWidth)));
   ExLvw->setVisible(true);
-  // A folder the tree cannot show (an empty trash that was never made)
-  // leaves the tree on its root.
+  // A trash nothing was ever moved to has no folder yet; it is made as the
+  // desktop's trash makes it at its first use.
+  if (commandLine_ == QLatin1String("/RB")) QDir().mkpath(trashFilesFolder());
+  // A folder the tree cannot show leaves the tree on its root.
   if (!ShowFolder(outsetFolder(commandLine_, settings_.text(line::LastFolder)))) ShowFolder(QStringLiteral("/"));
   ArrangePanes();
   Frame1->setVisible(false);
@@ -350,7 +362,28 @@ void frmMain::listFolderOf(const QModelIndex &item, const QModelIndex &previous)
 }
 
 void frmMain::relist() {
-  if (!listModel_->folder().isEmpty()) listModel_->listFolder(listModel_->folder(), listModel_->isParentRow(0));
+  if (listModel_->folder().isEmpty()) return;
+  // The items read anew keep the selection and the place scrolled to.
+  QSet<QByteArray> selected;
+  const QList<int> selectedNow = selectedRows();
+  for (int r : selectedNow)
+    if (const FolderEntry *e = listModel_->entry(r)) selected.insert(e->rawName);
+  const bool parentSelected = !selectedNow.isEmpty() && selectedNow.first() == 0 && listModel_->isParentRow(0);
+  const int detailsAt = ExLvwDetails->verticalScrollBar()->value(), iconsAt = ExLvwIcons->verticalScrollBar()->value();
+  if (!listModel_->listFolder(listModel_->folder(), listModel_->isParentRow(0))) return;
+  connect(
+      listModel_, &FolderListModel::listingFinished, this,
+      [this, folder = listModel_->folder(), selected, parentSelected, detailsAt, iconsAt] {
+        if (listModel_->folder() != folder) return;
+        QList<int> rows;
+        if (parentSelected) rows << 0;
+        for (int r = 0; r < listModel_->rowCount(); ++r)
+          if (const FolderEntry *e = listModel_->entry(r); e && selected.contains(e->rawName)) rows << r;
+        SelectRows(rows);
+        ExLvwDetails->verticalScrollBar()->setValue(detailsAt);
+        ExLvwIcons->verticalScrollBar()->setValue(iconsAt);
+      },
+      Qt::SingleShotConnection);
 }
 
 void frmMain::SetViewMode(int mode) {
@@ -404,8 +437,18 @@ QList<int> frmMain::selectedRows() const {
 
 void frmMain::SelectRows(const QList<int> &rows) {
   QItemSelectionModel *s = ExLvwDetails->selectionModel();
-  s->clearSelection();
-  for (int r : rows) s->select(listModel_->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  // One range for each run of rows: a whole folder selected again is a few
+  // ranges, not one selection call for each of its items.
+  QList<int> sorted = rows;
+  std::sort(sorted.begin(), sorted.end());
+  QItemSelection selection;
+  for (qsizetype i = 0; i < sorted.size();) {
+    qsizetype j = i;
+    while (j + 1 < sorted.size() && sorted[j + 1] <= sorted[j] + 1) ++j;
+    selection.select(listModel_->index(sorted[i], 0), listModel_->index(sorted[j], 0));
+    i = j + 1;
+  }
+  s->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   if (!rows.isEmpty()) s->setCurrentIndex(listModel_->index(rows.first(), 0), QItemSelectionModel::NoUpdate);
 }
 
@@ -459,7 +502,15 @@ void frmMain::OpenItems(bool explore) {
     openWithDesktop(QUrl::fromLocalFile(path));
     return;
   }
-  for (int r : rows) openWithDesktop(QUrl::fromLocalFile(listModel_->pathOf(r)));
+  // Folders go to the desktop's file manager; where it cannot show one, that
+  // is said once, not for each folder.
+  bool foldersShown = true;
+  for (int r : rows) {
+    if (!listModel_->entry(r)->isFolder)
+      openWithDesktop(QUrl::fromLocalFile(listModel_->pathOf(r)));
+    else if (foldersShown)
+      foldersShown = ExploreFolder(listModel_->pathOf(r), this);
+  }
 }
 
 void frmMain::CopyItems(bool cut) {
@@ -501,11 +552,15 @@ void frmMain::TrashItems() {
   const QString question = rows.size() == 1
                                ? QStringLiteral("Move \"%1\" to the trash?").arg(listModel_->entry(rows.first())->name)
                                : QStringLiteral("Move these %1 items to the trash?").arg(rows.size());
+  // The items are named before the question: the list may be read anew
+  // while it is open, and a row may then hold another item.
+  QStringList paths;
+  for (int r : rows) paths << listModel_->pathOf(r);
   if (msgBox(question, mb::YesNo | mb::Question, QString(), this) != mb::Yes) return;
   QStringList failures;
-  for (int r : rows) {
+  for (const QString &path : std::as_const(paths)) {
     QString reason;
-    if (!moveToRecycleBin(listModel_->pathOf(r), &reason)) failures << listModel_->pathOf(r) + QStringLiteral(": ") + reason;
+    if (!moveToRecycleBin(path, &reason)) failures << path + QStringLiteral(": ") + reason;
   }
   if (!failures.isEmpty())
     msgBox(QStringLiteral("These items could not be moved to the trash:\r\n\r\n") + failures.join(QStringLiteral("\r\n")),
@@ -537,8 +592,10 @@ QMenu *frmMain::listContextMenu() {
   add(QStringLiteral("&Paste"), [this] { PasteItems(); },
       !clipboardFiles(QApplication::clipboard()->mimeData()).paths.isEmpty());
   menu->addSeparator();
-  add(QStringLiteral("&Rename"), [this] { RenameItem(); }, rows.size() == 1);
-  add(QStringLiteral("Move to &trash"), [this] { TrashItems(); }, any);
+  // Each command has a letter of its own, or typing it only moves between
+  // the commands that share it: "Cu&t" and "P&roperties" hold t and r.
+  add(QStringLiteral("Rena&me"), [this] { RenameItem(); }, rows.size() == 1);
+  add(QStringLiteral("Move to tras&h"), [this] { TrashItems(); }, any);
   menu->addSeparator();
   add(QStringLiteral("P&roperties"), [this] { ShowProperties(); }, any);
   return menu;
@@ -549,10 +606,11 @@ QMenu *frmMain::treeContextMenu() {
   menu->setObjectName(QStringLiteral("treeContextMenu"));
   // The tree's commands all go to the desktop, "open" and "explore" too.
   const auto folder = [menu] { return menu->property("folder").toString(); };
+  // Where the desktop has no file manager to show the folder, a box says so.
   connect(menu->addAction(QStringLiteral("&Open")), &QAction::triggered, this,
-          [folder] { openWithDesktop(QUrl::fromLocalFile(folder())); });
+          [this, folder] { ExploreFolder(folder(), this); });
   connect(menu->addAction(QStringLiteral("&Explore")), &QAction::triggered, this,
-          [folder] { openWithDesktop(QUrl::fromLocalFile(folder())); });
+          [this, folder] { ExploreFolder(folder(), this); });
   menu->addSeparator();
   connect(menu->addAction(QStringLiteral("&Copy")), &QAction::triggered, this,
           [folder] { QApplication::clipboard()->setMimeData(fileClipboardData({folder()}, false)); });

@@ -111,6 +111,7 @@ class frmMain : public QMainWindow {
   QString commandLine_;
   int viewMode_ = Details;
   bool firstActivation_ = true;
+  bool locating_ = false;
   bool reverting_ = false;
   // The folder made current by the program, kept in view while the tree
   // reads the branches above it, until the user moves in the tree.
