@@ -65,6 +65,27 @@ void countBytes(const unsigned char *bytes, qsizetype from, qsizetype to, const 
   }
 }
 
+// The words and sentences of one block from its masks: a bit for each
+// byte that ends a word, and one for each sentence delimiter that follows
+// no other (the rare ones, taken one by one).  Inline, so that a block
+// count built for a wider instruction set counts with it.
+inline void countBlockEnds(unsigned wordEnds, unsigned candidates, qsizetype base, CountState &s) {
+  s.words += __builtin_popcount(wordEnds);
+  while (candidates) {
+    const int i = __builtin_ctz(candidates);
+    candidates &= candidates - 1;
+    const unsigned upTo = wordEnds & ((2u << i) - 1u);
+    if (upTo)
+      s.lastWordEnd = base + (31 - __builtin_clz(upTo));
+    if (s.lastWordEnd > s.lastSentence) {
+      ++s.sentences;
+      s.lastSentence = base + i;
+    }
+  }
+  if (wordEnds)
+    s.lastWordEnd = base + (31 - __builtin_clz(wordEnds));
+}
+
 #if defined(__SSE2__)
 // The same count sixteen bytes at a time, where the separators are few
 // enough to be compared with one by one: a mask of the separators and one
@@ -109,20 +130,7 @@ bool countBlocks(const unsigned char *bytes, qsizetype size, const std::array<ui
       candidates = endMask & ~((endMask << 1) | carryEnd) & 0xFFFFu;
       carryEnd = (endMask >> 15) & 1u;
     }
-    s.words += __builtin_popcount(wordEnds);
-    while (candidates) {
-      const int i = __builtin_ctz(candidates);
-      candidates &= candidates - 1;
-      const unsigned upTo = wordEnds & ((2u << i) - 1u);
-      if (upTo)
-        s.lastWordEnd = base + (31 - __builtin_clz(upTo));
-      if (s.lastWordEnd > s.lastSentence) {
-        ++s.sentences;
-        s.lastSentence = base + i;
-      }
-    }
-    if (wordEnds)
-      s.lastWordEnd = base + (31 - __builtin_clz(wordEnds));
+    countBlockEnds(wordEnds, candidates, base, s);
     carrySeparator = (sepMask >> 15) & 1u;
   }
   if (base > 0)
@@ -222,20 +230,7 @@ __attribute__((target("avx2,popcnt"))) bool countBlocksWide(const unsigned char 
       candidates = endMask & ~((endMask << 1) | carryEnd);
       carryEnd = endMask >> 31;
     }
-    s.words += __builtin_popcount(wordEnds);
-    while (candidates) {
-      const int i = __builtin_ctz(candidates);
-      candidates &= candidates - 1;
-      const unsigned upTo = wordEnds & ((2u << i) - 1u);
-      if (upTo)
-        s.lastWordEnd = base + (31 - __builtin_clz(upTo));
-      if (s.lastWordEnd > s.lastSentence) {
-        ++s.sentences;
-        s.lastSentence = base + i;
-      }
-    }
-    if (wordEnds)
-      s.lastWordEnd = base + (31 - __builtin_clz(wordEnds));
+    countBlockEnds(wordEnds, candidates, base, s);
     carrySeparator = sepMask >> 31;
   }
   if (base > 0)
