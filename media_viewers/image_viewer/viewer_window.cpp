@@ -359,8 +359,9 @@ void frmViewImage::LoadCurrentImage() {
   ImageKit1->setMode(ImageView::Zoomed);
   ImageKit1->setBorderShown(true);
   // A file that cannot be read shows no picture rather than the one before,
-  // and says why instead of leaving an empty window.
-  if (!ImageKit1->load(g.CurrentImagePath)) {
+  // and says why instead of leaving an empty window; a folder without
+  // pictures has no file to load and nothing to say.
+  if (!ImageKit1->load(g.CurrentImagePath) && !g.CurrentImagePath.isEmpty()) {
     if (ImageKit1->lastLoadTooLarge())
       msgBox(ImageKit1->lastError(), mb::OkOnly | mb::Exclamation);
     else

@@ -185,6 +185,23 @@ TEST_F(ViewerTest, WithoutAPictureItsCommandsAreGreyedAndTheCaptionCountsNothing
   EXPECT_TRUE(window->button(QStringLiteral("imgZoomIn"))->isEnabled());
 }
 
+TEST_F(ViewerTest, TheSettingsWindowClosesWithoutAWordWhereThereIsNoPicture) {
+  QDir(images).removeRecursively();
+  QDir().mkpath(images);
+  start(QString());
+  bool shown = false;
+  frmSettings::setRunner([&shown](frmSettings &w) {
+    shown = true;
+    w.cmdClose->click();
+  });
+  QApplication::setActiveWindow(window.get());
+  QTest::keyClick(window->ImageKit1, Qt::Key_F3);
+  frmSettings::setRunner(nullptr);
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_FALSE(window->ImageKit1->hasImage());
+}
+
 TEST_F(ViewerTest, AnUnreadableFileShowsNoPictureButTheCaptionNamesIt) {
   writeFile(QStringLiteral("images/broken.png"), "not a png");
   start(imagePath(QStringLiteral("a.png")));
