@@ -109,7 +109,7 @@ void frmViewImage::buildAvailability() {
   availability_->require(hasPictures, actions({"mnuNext", "mnuPrevious", "mnuFirst", "mnuLast", "mnuImageList",
                                                "mnuBarBeginning", "mnuBarPrevious", "mnuBarNext", "mnuBarEnd",
                                                "mnuBarList"}));
-  widgets({"cmdDarken", "cmdBrighten", "cmdRotateLeft", "cmdRotateRight", "cmdFitToWidth", "cmdFitToHeight",
+  widgets({"imgCopy", "imgInfo", "cmdDarken", "cmdBrighten", "cmdRotateLeft", "cmdRotateRight", "cmdFitToWidth", "cmdFitToHeight",
            "imgZoomOut", "imgZoomIn", "cmdSetAsDesktopBack", "cmdDelete", "cmdStretch", "cmdActualSize", "imgRestore",
            "cmdSaveImage", "cmdSaveImageAs"});
   for (QWidget *b : availabilityButtons_) availability_->requireForWidgets(hasPicture, {b});

@@ -185,6 +185,20 @@ TEST_F(ViewerTest, WithoutAPictureItsCommandsAreGreyedAndTheCaptionCountsNothing
   EXPECT_TRUE(window->button(QStringLiteral("imgZoomIn"))->isEnabled());
 }
 
+TEST_F(ViewerTest, WithoutAPictureTheCopyButtonSaysNothingIsCopied) {
+  QDir(images).removeRecursively();
+  QDir().mkpath(images);
+  start(QString());
+  QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+  QToolButton *copy = window->button(QStringLiteral("imgCopy"));
+  ASSERT_TRUE(copy);
+  QTest::mouseClick(copy, Qt::LeftButton);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+  EXPECT_FALSE(copy->isEnabled());
+  EXPECT_FALSE(window->button(QStringLiteral("imgInfo"))->isEnabled());
+}
+
 TEST_F(ViewerTest, TheSettingsWindowClosesWithoutAWordWhereThereIsNoPicture) {
   QDir(images).removeRecursively();
   QDir().mkpath(images);
