@@ -114,8 +114,8 @@ TEST_F(TreePickerTest, TheDuplicateAndFolderCommandsReachTheirWindows) {
   EXPECT_EQ(shown, (QStringList{QStringLiteral("alpha.png"), QStringLiteral("new folder"), QStringLiteral("directory info")}));
 }
 
-// The plain list's file information gives today's date day first.
-TEST_F(TreePickerTest, FileInformationNamesTheFileAndTodayDayFirst) {
+// The viewer's picker gives today's date month first, as "Thursday, Dec 31 2026".
+TEST_F(TreePickerTest, FileInformationNamesTheFileAndTodayMonthFirst) {
   frmGetFileFromTree picker(nullptr, imagePickerOptions());
   QStringList texts;
   frmTxtInfo::setRunner([&](frmTxtInfo &) { texts = Host::current().value(QStringLiteral("FileInfoTexts")).toStringList(); });
@@ -124,7 +124,7 @@ TEST_F(TreePickerTest, FileInformationNamesTheFileAndTodayDayFirst) {
   frmTxtInfo::setRunner(nullptr);
   ASSERT_EQ(texts.size(), 6);
   EXPECT_EQ(texts[0], QStringLiteral("alpha.png"));
-  EXPECT_EQ(texts[5], QLocale::c().toString(QDate::currentDate(), QStringLiteral("dddd, d MMMM yyyy")));
+  EXPECT_EQ(texts[5], QLocale::c().toString(QDate::currentDate(), QStringLiteral("dddd, MMM d yyyy")));
 }
 
 TEST_F(TreePickerTest, DeleteMovesTheSelectedFileToTheTrash) {

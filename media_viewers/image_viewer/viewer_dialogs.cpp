@@ -283,6 +283,7 @@ TreePickerOptions imagePickerOptions() {
        [](frmGetFileFromTree &p) { p.ShowDirectoryInfoWindow(); }},
   };
   o.fileInfo = [](QWidget *picker) { frmTxtInfo::showShortForm(picker); };
+  o.fileInfoDatePicture = QStringLiteral("dddd, mmm d yyyy");
   return o;
 }
 
