@@ -133,6 +133,11 @@ QAction *frmViewImage::action(const QString &name) const {
 
 void frmViewImage::buildToolbar() {
   picToolbar = objectNamed(new QWidget(centralWidget()), "picToolbar");
+  // The bar keeps a colour of its own (the system's, or the button colour)
+  // while the background behind the picture changes.
+  QPalette barPalette = picToolbar->palette();
+  barPalette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+  picToolbar->setPalette(barPalette);
   picToolbar->setAutoFillBackground(true);
   auto *grid = new QGridLayout(picToolbar);
   grid->setContentsMargins(4, 2, 4, 2);

@@ -76,6 +76,23 @@ TEST_F(ViewerTest, AMissingSettingsFileIsNamedAndTheFirstStartHasNoBlackBar) {
   EXPECT_NE(window->picToolbar->palette().color(QPalette::Window), QColor(Qt::black));
 }
 
+TEST_F(ViewerTest, TheBackgroundColoursTheWindowAndLeavesTheButtonBarItsOwn) {
+  QStringList lines(19);
+  lines[5] = QStringLiteral("1");   // white
+  lines[15] = QStringLiteral("-1");  // no button colour chosen
+  lines[18] = QStringLiteral("1");  // the bar shown
+  settingsFile(lines);
+  start(imagePath(QStringLiteral("a.png")));
+  const QColor bar = QApplication::palette().color(QPalette::Window);
+  EXPECT_EQ(window->centralWidget()->palette().color(QPalette::Window), QColor(Qt::white));
+  EXPECT_EQ(window->picToolbar->palette().color(QPalette::Window), bar);
+  QApplication::setActiveWindow(window.get());
+  QTest::keyClick(window->ImageKit1, Qt::Key_F5);
+  EXPECT_EQ(G().number(line::BackgroundMode), 2);
+  EXPECT_EQ(window->centralWidget()->palette().color(QPalette::Window), QColor(Qt::black));
+  EXPECT_EQ(window->picToolbar->palette().color(QPalette::Window), bar);
+}
+
 TEST_F(ViewerTest, TheShippedSettingsStartWithoutAWordAndAMissingFileIsNamedUnderTheProgramsName) {
   ASSERT_TRUE(vh::test::layShippedSettings(QStringLiteral("PixelGlance"), folder()));
   EXPECT_FALSE(readFile(QString::fromLatin1(kSettingsFileName)).contains(QFile::encodeName(folder())));
