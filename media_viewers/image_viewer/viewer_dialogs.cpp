@@ -212,7 +212,9 @@ frmSetMyProg::frmSetMyProg(QWidget *parent) : QDialog(parent) {
     FileDialogRequest r;
     r.title = QStringLiteral("Select a program to use");
     r.fileName = G().text(line::YourProgramPath);
+    // Programs here have no ending of their own: the dialog lists what can be run.
     r.filters = {QStringLiteral("Programs (*)")};
+    r.executablesOnly = true;
     const std::optional<QString> chosen = RunFileDialog(r);
     if (!chosen || chosen->isEmpty()) return;
     G().set(line::YourProgramPath, *chosen);

@@ -525,6 +525,34 @@ TEST_F(ViewerTest, TheUsersEditorGetsTheFileAsOneArgument) {
   EXPECT_TRUE(prompts().messages[0].text.contains(path(QStringLiteral("missing"))));
 }
 
+TEST_F(ViewerTest, SetYourProgramBrowsesProgramsAndPicturesForThem) {
+  start(imagePath(QStringLiteral("a.png")));
+  const QString editor = writeFile(QStringLiteral("editor"), "#!/bin/sh\n");
+  QList<FileDialogRequest> asked;
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    asked << r;
+    return asked.size() == 1 ? editor : imagePath(QStringLiteral("b.png"));
+  });
+  frmSetMyProg::setRunner([](frmSetMyProg &w) {
+    w.cmdGetProgram->click();
+    w.cmdGetFile->click();
+    w.cmdCancel->click();
+  });
+  QApplication::setActiveWindow(window.get());
+  QTest::keyClick(window->ImageKit1, Qt::Key_F9);
+  frmSetMyProg::setRunner(nullptr);
+  setFileDialogHook(nullptr);
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_EQ(asked[0].title, QStringLiteral("Select a program to use"));
+  // Only what can be run, as the programs' filter does.
+  EXPECT_TRUE(asked[0].executablesOnly);
+  EXPECT_EQ(asked[1].title, QStringLiteral("Select a file to load with your program"));
+  EXPECT_FALSE(asked[1].executablesOnly);
+  EXPECT_EQ(G().text(line::YourProgramPath), editor);
+  EXPECT_EQ(G().FileToLoadWithProgram, imagePath(QStringLiteral("b.png")));
+  EXPECT_TRUE(started.isEmpty());
+}
+
 TEST_F(ViewerTest, CopyToTheClipboard) {
   start(imagePath(QStringLiteral("a.png")));
   trigger("mnuClip");
