@@ -501,6 +501,23 @@ TEST_F(ViewerTest, TheInformationLinesOfTheShownImage) {
             QStringLiteral(" File size:  bytes"));
 }
 
+TEST_F(ViewerTest, TheInformationOfAGifGivesTheDepthOfItsColourTable) {
+  QImage image(30, 20, QImage::Format_RGB32);
+  image.fill(qRgb(200, 30, 30));
+  for (int x = 0; x < 30; ++x) image.setPixel(x, x % 20, qRgb(x * 8, 255 - x * 8, 0));
+  ASSERT_TRUE(saveImageWhole(image, imagePath(QStringLiteral("f.gif"))));
+  start(imagePath(QStringLiteral("f.gif")));
+  ASSERT_TRUE(window->ImageKit1->hasImage());
+  QStringList shown;
+  frmImageInfo::setRunner([&](frmImageInfo &w) { shown = w.txtInfo->toPlainText().remove(QLatin1Char('\r')).split(QLatin1Char('\n')); });
+  QApplication::setActiveWindow(window.get());
+  QTest::keyClick(window->ImageKit1, Qt::Key_I, Qt::ControlModifier);
+  frmImageInfo::setRunner(nullptr);
+  ASSERT_GE(shown.size(), 15);
+  // 31 colours: a table of 32 entries, five bits a pixel.
+  EXPECT_EQ(shown[5], QStringLiteral(" Colour depth: 5 bit"));
+}
+
 TEST_F(ViewerTest, TheUsersEditorGetsTheFileAsOneArgument) {
   const QString editor = writeFile(QStringLiteral("editor"), "#!/bin/sh\n");
   QStringList lines(34);

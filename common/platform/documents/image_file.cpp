@@ -57,6 +57,19 @@ int depthOfFormat(QImage::Format format, bool *grey) {
   }
 }
 
+// Qt's GIF reader names no format before it decodes, and decodes to 32
+// bits: a GIF's pixels are indexes into its colour table, as many bits as
+// the table's size in its screen descriptor (8 where it has no table of
+// its own for the whole picture).
+int gifDepth(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return 8;
+  const QByteArray head = file.read(13);
+  if (head.size() < 11 || !head.startsWith("GIF")) return 8;
+  const auto packed = quint8(head[10]);
+  return (packed & 0x80) ? (packed & 0x07) + 1 : 8;
+}
+
 void prepareReader(QImageReader &reader) {
   reader.setAllocationLimit(kImageAllocationLimitMb);
   reader.setAutoTransform(false);
@@ -840,6 +853,7 @@ ImageHeader readImageHeader(const QString &path) {
     return h;
   }
   h.depth = depthOfFormat(reader.imageFormat(), &h.greyscale);
+  if (h.depth == 0 && reader.format() == "gif") h.depth = gifDepth(path);
   if (!fitsAllowance(h.size)) {
     h.tooLarge = true;
     h.error = imageTooLargeText(path, h.size);
