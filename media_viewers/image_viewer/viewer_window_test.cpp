@@ -518,6 +518,20 @@ TEST_F(ViewerTest, TheInformationOfAGifGivesTheDepthOfItsColourTable) {
   EXPECT_EQ(shown[5], QStringLiteral(" Colour depth: 5 bit"));
 }
 
+TEST_F(ViewerTest, TheInformationOfASixteenBitColourPngGivesFortyEightBits) {
+  QImage image(12, 10, QImage::Format_RGBX64);
+  image.fill(QColor(10, 200, 90));
+  ASSERT_TRUE(image.save(imagePath(QStringLiteral("deep.png"))));
+  start(imagePath(QStringLiteral("deep.png")));
+  QStringList shown;
+  frmImageInfo::setRunner([&](frmImageInfo &w) { shown = w.txtInfo->toPlainText().remove(QLatin1Char('\r')).split(QLatin1Char('\n')); });
+  ASSERT_TRUE(trigger("mnuInfo"));
+  frmImageInfo::setRunner(nullptr);
+  ASSERT_GE(shown.size(), 15);
+  // Three colours of 16 bits; the fourth word Qt keeps beside them is no part of the file.
+  EXPECT_EQ(shown[5], QStringLiteral(" Colour depth: 48 bit"));
+}
+
 TEST_F(ViewerTest, TheUsersEditorGetsTheFileAsOneArgument) {
   const QString editor = writeFile(QStringLiteral("editor"), "#!/bin/sh\n");
   QStringList lines(34);

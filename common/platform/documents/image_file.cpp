@@ -52,6 +52,8 @@ int depthOfFormat(QImage::Format format, bool *grey) {
     case QImage::Format_RGB32:
     case QImage::Format_RGB888:
     case QImage::Format_BGR888: return 24;
+    // Three 16-bit colours; Qt's fourth word is padding, not in the file.
+    case QImage::Format_RGBX64: return 48;
     case QImage::Format_Invalid: return 0;
     default: return QImage::toPixelFormat(format).bitsPerPixel();
   }
