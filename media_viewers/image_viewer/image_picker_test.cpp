@@ -78,6 +78,18 @@ TEST_F(TreePickerTest, ProceedAnswersThePathAndTheFolder) {
   EXPECT_EQ(h.value(QStringLiteral("PickerTemplate")).toString(), QStringLiteral("*.*"));
 }
 
+// In this picker Ctrl+U, as Ctrl+Shift+U, capitalises the words of the
+// name but the small ones and joins them with "_".
+TEST_F(TreePickerTest, CtrlUInTheNameBoxCapitalisesTheWords) {
+  frmGetFileFromTree picker(nullptr, imagePickerOptions());
+  picker.txtFileName->setText(QStringLiteral("the cat in the hat"));
+  QTest::keyClick(picker.txtFileName, Qt::Key_U, Qt::ControlModifier);
+  EXPECT_EQ(picker.txtFileName->text(), QStringLiteral("The_Cat_in_the_Hat"));
+  picker.txtFileName->setText(QStringLiteral("a tale of two"));
+  QTest::keyClick(picker.txtFileName, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(picker.txtFileName->text(), QStringLiteral("A_Tale_of_Two"));
+}
+
 TEST_F(TreePickerTest, ATypedPathIsReturnedAsTypedAndAnEmptyNameIsRefused) {
   frmGetFileFromTree picker(nullptr, imagePickerOptions());
   picker.txtFileName->setText(QStringLiteral("   "));

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,9 +19,11 @@
 
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/text_helpers.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
+#include "common/platform/system/keys.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
@@ -286,6 +289,14 @@ TreePickerOptions imagePickerOptions() {
   };
   o.fileInfo = [](QWidget *picker) { frmTxtInfo::showShortForm(picker); };
   o.fileInfoDatePicture = QStringLiteral("dddd, mmm d yyyy");
+  o.extraKeys = [](frmGetFileFromTree &p, QObject *watched, QKeyEvent *event) {
+    // This picker's Ctrl+U capitalises the words as Ctrl+Shift+U does.
+    const KeyCode k = keyCodeOf(*event);
+    if (watched != p.txtFileName || k.key != 'U' || k.shift != shift::Ctrl) return false;
+    QString name = p.txtFileName->text();
+    p.txtFileName->setText(UnderscoreAndTitleCase(name, 1));
+    return true;
+  };
   return o;
 }
 
