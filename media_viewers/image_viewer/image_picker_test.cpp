@@ -11,11 +11,14 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
+#include <QUrl>
 
 #include "common/core/host.h"
+#include "common/core/launcher.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/rename_window.h"
 #include "common/file_dialogs/file_information_window.h"
+#include "common/platform/system/drives.h"
 #include "common/testing/program_folder_fixture.h"
 #include "media_viewers/image_viewer/viewer_dialogs.h"
 
@@ -88,6 +91,24 @@ TEST_F(TreePickerTest, CtrlUInTheNameBoxCapitalisesTheWords) {
   picker.txtFileName->setText(QStringLiteral("a tale of two"));
   QTest::keyClick(picker.txtFileName, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(picker.txtFileName->text(), QStringLiteral("A_Tale_of_Two"));
+}
+
+// Ctrl+Alt+X in the list opens the file manager on drive C, the root,
+// whatever folder is listed.
+TEST_F(TreePickerTest, CtrlAltXInTheListExploresTheFirstDrive) {
+  frmGetFileFromTree picker(nullptr, imagePickerOptions());
+  QList<QUrl> explored;
+  setUrlOpener([&](const QUrl &url) {
+    explored << url;
+    return true;
+  });
+  picker.selectRow(0);
+  QTest::keyClick(picker.ListView1, Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
+  setUrlOpener(nullptr);
+  const std::optional<Drive> c = driveForLetter(QLatin1Char('C'));
+  ASSERT_TRUE(c);
+  ASSERT_EQ(explored.size(), 1);
+  EXPECT_EQ(QDir::cleanPath(explored[0].toLocalFile()), QDir::cleanPath(c->root));
 }
 
 TEST_F(TreePickerTest, ATypedPathIsReturnedAsTypedAndAnEmptyNameIsRefused) {

@@ -19,10 +19,12 @@
 
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
@@ -290,12 +292,20 @@ TreePickerOptions imagePickerOptions() {
   o.fileInfo = [](QWidget *picker) { frmTxtInfo::showShortForm(picker); };
   o.fileInfoDatePicture = QStringLiteral("dddd, mmm d yyyy");
   o.extraKeys = [](frmGetFileFromTree &p, QObject *watched, QKeyEvent *event) {
-    // This picker's Ctrl+U capitalises the words as Ctrl+Shift+U does.
     const KeyCode k = keyCodeOf(*event);
-    if (watched != p.txtFileName || k.key != 'U' || k.shift != shift::Ctrl) return false;
-    QString name = p.txtFileName->text();
-    p.txtFileName->setText(UnderscoreAndTitleCase(name, 1));
-    return true;
+    // This picker's Ctrl+U capitalises the words as Ctrl+Shift+U does.
+    if (watched == p.txtFileName && k.key == 'U' && k.shift == shift::Ctrl) {
+      QString name = p.txtFileName->text();
+      p.txtFileName->setText(UnderscoreAndTitleCase(name, 1));
+      return true;
+    }
+    // Ctrl+Alt+X in the list shows drive C, the root, not the folder listed.
+    if (watched == p.ListView1 && k.key == 'X' && k.shift == (shift::Ctrl | shift::Alt)) {
+      const std::optional<Drive> first = driveForLetter(QLatin1Char('C'));
+      ExploreFolder(first ? first->root : QStringLiteral("/"), &p);
+      return true;
+    }
+    return false;
   };
   return o;
 }
