@@ -771,9 +771,11 @@ void frmGetFileFromTree::FileInfo() {
       QStringList{info.fileName(), formatDateTime(info.lastModified(), QStringLiteral("dd.mm.yyyy  hh:mm:ss")),
                   formatNumber(double(info.size()), QStringLiteral("###,###,###")), currentFolder_,
                   formatTime(now.time(), QStringLiteral("hh:mm:ss")),
-                  // The plain list's programs write the day before the month.
-                  formatDate(now.date(), options_.detailedList ? QStringLiteral("dddd, mmm d yyyy")
-                                                               : QStringLiteral("dddd, d mmmm yyyy"))});
+                  // The plain list's programs write the day before the month,
+                  // unless the program names its own form.
+                  formatDate(now.date(), !options_.fileInfoDatePicture.isEmpty() ? options_.fileInfoDatePicture
+                                         : options_.detailedList                 ? QStringLiteral("dddd, mmm d yyyy")
+                                                                                 : QStringLiteral("dddd, d mmmm yyyy"))});
   if (options_.fileInfo) {
     options_.fileInfo(this);
   } else {

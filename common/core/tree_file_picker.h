@@ -148,6 +148,10 @@ struct TreePickerOptions {
   // (name, date and time, size, folder, time now, date now) and
   // "FileInfoPath" before.  Empty: the host's file-information window.
   std::function<void(QWidget *picker)> fileInfo;
+  // Today's date in the file information, in the form of vb_format.h;
+  // empty: "dddd, mmm d yyyy" beside a detailed list, "dddd, d mmmm yyyy"
+  // beside a plain one.
+  QString fileInfoDatePicture;
   // The question before a save over an existing file: 6 overwrite, 7
   // another name (the picker stays), 2 cancel (it closes), anything else
   // keeps the picker; empty (and for what is no file): a Yes/No message.

@@ -11,11 +11,14 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
+#include <QUrl>
 
 #include "common/core/host.h"
+#include "common/core/launcher.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/rename_window.h"
 #include "common/file_dialogs/file_information_window.h"
+#include "common/platform/system/drives.h"
 #include "common/testing/program_folder_fixture.h"
 #include "media_viewers/image_viewer/viewer_dialogs.h"
 
@@ -78,6 +81,36 @@ TEST_F(TreePickerTest, ProceedAnswersThePathAndTheFolder) {
   EXPECT_EQ(h.value(QStringLiteral("PickerTemplate")).toString(), QStringLiteral("*.*"));
 }
 
+// In this picker Ctrl+U, as Ctrl+Shift+U, capitalises the words of the
+// name but the small ones and joins them with "_".
+TEST_F(TreePickerTest, CtrlUInTheNameBoxCapitalisesTheWords) {
+  frmGetFileFromTree picker(nullptr, imagePickerOptions());
+  picker.txtFileName->setText(QStringLiteral("the cat in the hat"));
+  QTest::keyClick(picker.txtFileName, Qt::Key_U, Qt::ControlModifier);
+  EXPECT_EQ(picker.txtFileName->text(), QStringLiteral("The_Cat_in_the_Hat"));
+  picker.txtFileName->setText(QStringLiteral("a tale of two"));
+  QTest::keyClick(picker.txtFileName, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(picker.txtFileName->text(), QStringLiteral("A_Tale_of_Two"));
+}
+
+// Ctrl+Alt+X in the list opens the file manager on drive C, the root,
+// whatever folder is listed.
+TEST_F(TreePickerTest, CtrlAltXInTheListExploresTheFirstDrive) {
+  frmGetFileFromTree picker(nullptr, imagePickerOptions());
+  QList<QUrl> explored;
+  setUrlOpener([&](const QUrl &url) {
+    explored << url;
+    return true;
+  });
+  picker.selectRow(0);
+  QTest::keyClick(picker.ListView1, Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
+  setUrlOpener(nullptr);
+  const std::optional<Drive> c = driveForLetter(QLatin1Char('C'));
+  ASSERT_TRUE(c);
+  ASSERT_EQ(explored.size(), 1);
+  EXPECT_EQ(QDir::cleanPath(explored[0].toLocalFile()), QDir::cleanPath(c->root));
+}
+
 TEST_F(TreePickerTest, ATypedPathIsReturnedAsTypedAndAnEmptyNameIsRefused) {
   frmGetFileFromTree picker(nullptr, imagePickerOptions());
   picker.txtFileName->setText(QStringLiteral("   "));
@@ -114,8 +147,8 @@ TEST_F(TreePickerTest, TheDuplicateAndFolderCommandsReachTheirWindows) {
   EXPECT_EQ(shown, (QStringList{QStringLiteral("alpha.png"), QStringLiteral("new folder"), QStringLiteral("directory info")}));
 }
 
-// The plain list's file information gives today's date day first.
-TEST_F(TreePickerTest, FileInformationNamesTheFileAndTodayDayFirst) {
+// The viewer's picker gives today's date month first, as "Thursday, Dec 31 2026".
+TEST_F(TreePickerTest, FileInformationNamesTheFileAndTodayMonthFirst) {
   frmGetFileFromTree picker(nullptr, imagePickerOptions());
   QStringList texts;
   frmTxtInfo::setRunner([&](frmTxtInfo &) { texts = Host::current().value(QStringLiteral("FileInfoTexts")).toStringList(); });
@@ -124,7 +157,7 @@ TEST_F(TreePickerTest, FileInformationNamesTheFileAndTodayDayFirst) {
   frmTxtInfo::setRunner(nullptr);
   ASSERT_EQ(texts.size(), 6);
   EXPECT_EQ(texts[0], QStringLiteral("alpha.png"));
-  EXPECT_EQ(texts[5], QLocale::c().toString(QDate::currentDate(), QStringLiteral("dddd, d MMMM yyyy")));
+  EXPECT_EQ(texts[5], QLocale::c().toString(QDate::currentDate(), QStringLiteral("dddd, MMM d yyyy")));
 }
 
 TEST_F(TreePickerTest, DeleteMovesTheSelectedFileToTheTrash) {

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,9 +19,13 @@
 
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/text_helpers.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
+#include "common/platform/system/drives.h"
+#include "common/platform/system/keys.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
@@ -212,7 +217,9 @@ frmSetMyProg::frmSetMyProg(QWidget *parent) : QDialog(parent) {
     FileDialogRequest r;
     r.title = QStringLiteral("Select a program to use");
     r.fileName = G().text(line::YourProgramPath);
+    // Programs here have no ending of their own: the dialog lists what can be run.
     r.filters = {QStringLiteral("Programs (*)")};
+    r.executablesOnly = true;
     const std::optional<QString> chosen = RunFileDialog(r);
     if (!chosen || chosen->isEmpty()) return;
     G().set(line::YourProgramPath, *chosen);
@@ -283,6 +290,23 @@ TreePickerOptions imagePickerOptions() {
        [](frmGetFileFromTree &p) { p.ShowDirectoryInfoWindow(); }},
   };
   o.fileInfo = [](QWidget *picker) { frmTxtInfo::showShortForm(picker); };
+  o.fileInfoDatePicture = QStringLiteral("dddd, mmm d yyyy");
+  o.extraKeys = [](frmGetFileFromTree &p, QObject *watched, QKeyEvent *event) {
+    const KeyCode k = keyCodeOf(*event);
+    // This picker's Ctrl+U capitalises the words as Ctrl+Shift+U does.
+    if (watched == p.txtFileName && k.key == 'U' && k.shift == shift::Ctrl) {
+      QString name = p.txtFileName->text();
+      p.txtFileName->setText(UnderscoreAndTitleCase(name, 1));
+      return true;
+    }
+    // Ctrl+Alt+X in the list shows drive C, the root, not the folder listed.
+    if (watched == p.ListView1 && k.key == 'X' && k.shift == (shift::Ctrl | shift::Alt)) {
+      const std::optional<Drive> first = driveForLetter(QLatin1Char('C'));
+      ExploreFolder(first ? first->root : QStringLiteral("/"), &p);
+      return true;
+    }
+    return false;
+  };
   return o;
 }
 

@@ -177,7 +177,9 @@ void frmViewImage::SetAsDesktopBack() {
 // --- Clipboard, information, editor, file manager, desktop ---------------------------
 
 void frmViewImage::CopyImageToClipboard() {
-  if (ImageKit1->hasImage()) QGuiApplication::clipboard()->setImage(ImageKit1->picture());
+  // Without a picture nothing is placed, and the box would say it was.
+  if (!ImageKit1->hasImage()) return;
+  QGuiApplication::clipboard()->setImage(ImageKit1->picture());
   msgBox(QStringLiteral("Image placed in Windows Clipboard"), mb::OkOnly | mb::Information);
 }
 

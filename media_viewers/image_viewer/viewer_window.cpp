@@ -109,7 +109,7 @@ void frmViewImage::buildAvailability() {
   availability_->require(hasPictures, actions({"mnuNext", "mnuPrevious", "mnuFirst", "mnuLast", "mnuImageList",
                                                "mnuBarBeginning", "mnuBarPrevious", "mnuBarNext", "mnuBarEnd",
                                                "mnuBarList"}));
-  widgets({"cmdDarken", "cmdBrighten", "cmdRotateLeft", "cmdRotateRight", "cmdFitToWidth", "cmdFitToHeight",
+  widgets({"imgCopy", "imgInfo", "cmdDarken", "cmdBrighten", "cmdRotateLeft", "cmdRotateRight", "cmdFitToWidth", "cmdFitToHeight",
            "imgZoomOut", "imgZoomIn", "cmdSetAsDesktopBack", "cmdDelete", "cmdStretch", "cmdActualSize", "imgRestore",
            "cmdSaveImage", "cmdSaveImageAs"});
   for (QWidget *b : availabilityButtons_) availability_->requireForWidgets(hasPicture, {b});
@@ -133,6 +133,11 @@ QAction *frmViewImage::action(const QString &name) const {
 
 void frmViewImage::buildToolbar() {
   picToolbar = objectNamed(new QWidget(centralWidget()), "picToolbar");
+  // The bar keeps a colour of its own (the system's, or the button colour)
+  // while the background behind the picture changes.
+  QPalette barPalette = picToolbar->palette();
+  barPalette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+  picToolbar->setPalette(barPalette);
   picToolbar->setAutoFillBackground(true);
   auto *grid = new QGridLayout(picToolbar);
   grid->setContentsMargins(4, 2, 4, 2);
@@ -359,8 +364,9 @@ void frmViewImage::LoadCurrentImage() {
   ImageKit1->setMode(ImageView::Zoomed);
   ImageKit1->setBorderShown(true);
   // A file that cannot be read shows no picture rather than the one before,
-  // and says why instead of leaving an empty window.
-  if (!ImageKit1->load(g.CurrentImagePath)) {
+  // and says why instead of leaving an empty window; a folder without
+  // pictures has no file to load and nothing to say.
+  if (!ImageKit1->load(g.CurrentImagePath) && !g.CurrentImagePath.isEmpty()) {
     if (ImageKit1->lastLoadTooLarge())
       msgBox(ImageKit1->lastError(), mb::OkOnly | mb::Exclamation);
     else

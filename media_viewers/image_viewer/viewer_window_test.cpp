@@ -76,6 +76,23 @@ TEST_F(ViewerTest, AMissingSettingsFileIsNamedAndTheFirstStartHasNoBlackBar) {
   EXPECT_NE(window->picToolbar->palette().color(QPalette::Window), QColor(Qt::black));
 }
 
+TEST_F(ViewerTest, TheBackgroundColoursTheWindowAndLeavesTheButtonBarItsOwn) {
+  QStringList lines(19);
+  lines[5] = QStringLiteral("1");   // white
+  lines[15] = QStringLiteral("-1");  // no button colour chosen
+  lines[18] = QStringLiteral("1");  // the bar shown
+  settingsFile(lines);
+  start(imagePath(QStringLiteral("a.png")));
+  const QColor bar = QApplication::palette().color(QPalette::Window);
+  EXPECT_EQ(window->centralWidget()->palette().color(QPalette::Window), QColor(Qt::white));
+  EXPECT_EQ(window->picToolbar->palette().color(QPalette::Window), bar);
+  QApplication::setActiveWindow(window.get());
+  QTest::keyClick(window->ImageKit1, Qt::Key_F5);
+  EXPECT_EQ(G().number(line::BackgroundMode), 2);
+  EXPECT_EQ(window->centralWidget()->palette().color(QPalette::Window), QColor(Qt::black));
+  EXPECT_EQ(window->picToolbar->palette().color(QPalette::Window), bar);
+}
+
 TEST_F(ViewerTest, TheShippedSettingsStartWithoutAWordAndAMissingFileIsNamedUnderTheProgramsName) {
   ASSERT_TRUE(vh::test::layShippedSettings(QStringLiteral("PixelGlance"), folder()));
   EXPECT_FALSE(readFile(QString::fromLatin1(kSettingsFileName)).contains(QFile::encodeName(folder())));
@@ -183,6 +200,37 @@ TEST_F(ViewerTest, WithoutAPictureItsCommandsAreGreyedAndTheCaptionCountsNothing
   window->OpenImagePath(imagePath(QStringLiteral("a.png")));
   EXPECT_TRUE(window->action(QStringLiteral("mnuZoomIn"))->isEnabled());
   EXPECT_TRUE(window->button(QStringLiteral("imgZoomIn"))->isEnabled());
+}
+
+TEST_F(ViewerTest, WithoutAPictureTheCopyButtonSaysNothingIsCopied) {
+  QDir(images).removeRecursively();
+  QDir().mkpath(images);
+  start(QString());
+  QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+  QToolButton *copy = window->button(QStringLiteral("imgCopy"));
+  ASSERT_TRUE(copy);
+  QTest::mouseClick(copy, Qt::LeftButton);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+  EXPECT_FALSE(copy->isEnabled());
+  EXPECT_FALSE(window->button(QStringLiteral("imgInfo"))->isEnabled());
+}
+
+TEST_F(ViewerTest, TheSettingsWindowClosesWithoutAWordWhereThereIsNoPicture) {
+  QDir(images).removeRecursively();
+  QDir().mkpath(images);
+  start(QString());
+  bool shown = false;
+  frmSettings::setRunner([&shown](frmSettings &w) {
+    shown = true;
+    w.cmdClose->click();
+  });
+  QApplication::setActiveWindow(window.get());
+  QTest::keyClick(window->ImageKit1, Qt::Key_F3);
+  frmSettings::setRunner(nullptr);
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_FALSE(window->ImageKit1->hasImage());
 }
 
 TEST_F(ViewerTest, AnUnreadableFileShowsNoPictureButTheCaptionNamesIt) {
@@ -453,6 +501,37 @@ TEST_F(ViewerTest, TheInformationLinesOfTheShownImage) {
             QStringLiteral(" File size:  bytes"));
 }
 
+TEST_F(ViewerTest, TheInformationOfAGifGivesTheDepthOfItsColourTable) {
+  QImage image(30, 20, QImage::Format_RGB32);
+  image.fill(qRgb(200, 30, 30));
+  for (int x = 0; x < 30; ++x) image.setPixel(x, x % 20, qRgb(x * 8, 255 - x * 8, 0));
+  ASSERT_TRUE(saveImageWhole(image, imagePath(QStringLiteral("f.gif"))));
+  start(imagePath(QStringLiteral("f.gif")));
+  ASSERT_TRUE(window->ImageKit1->hasImage());
+  QStringList shown;
+  frmImageInfo::setRunner([&](frmImageInfo &w) { shown = w.txtInfo->toPlainText().remove(QLatin1Char('\r')).split(QLatin1Char('\n')); });
+  QApplication::setActiveWindow(window.get());
+  QTest::keyClick(window->ImageKit1, Qt::Key_I, Qt::ControlModifier);
+  frmImageInfo::setRunner(nullptr);
+  ASSERT_GE(shown.size(), 15);
+  // 31 colours: a table of 32 entries, five bits a pixel.
+  EXPECT_EQ(shown[5], QStringLiteral(" Colour depth: 5 bit"));
+}
+
+TEST_F(ViewerTest, TheInformationOfASixteenBitColourPngGivesFortyEightBits) {
+  QImage image(12, 10, QImage::Format_RGBX64);
+  image.fill(QColor(10, 200, 90));
+  ASSERT_TRUE(image.save(imagePath(QStringLiteral("deep.png"))));
+  start(imagePath(QStringLiteral("deep.png")));
+  QStringList shown;
+  frmImageInfo::setRunner([&](frmImageInfo &w) { shown = w.txtInfo->toPlainText().remove(QLatin1Char('\r')).split(QLatin1Char('\n')); });
+  ASSERT_TRUE(trigger("mnuInfo"));
+  frmImageInfo::setRunner(nullptr);
+  ASSERT_GE(shown.size(), 15);
+  // Three colours of 16 bits; the fourth word Qt keeps beside them is no part of the file.
+  EXPECT_EQ(shown[5], QStringLiteral(" Colour depth: 48 bit"));
+}
+
 TEST_F(ViewerTest, TheUsersEditorGetsTheFileAsOneArgument) {
   const QString editor = writeFile(QStringLiteral("editor"), "#!/bin/sh\n");
   QStringList lines(34);
@@ -475,6 +554,34 @@ TEST_F(ViewerTest, TheUsersEditorGetsTheFileAsOneArgument) {
   EXPECT_EQ(started.size(), 1);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.contains(path(QStringLiteral("missing"))));
+}
+
+TEST_F(ViewerTest, SetYourProgramBrowsesProgramsAndPicturesForThem) {
+  start(imagePath(QStringLiteral("a.png")));
+  const QString editor = writeFile(QStringLiteral("editor"), "#!/bin/sh\n");
+  QList<FileDialogRequest> asked;
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    asked << r;
+    return asked.size() == 1 ? editor : imagePath(QStringLiteral("b.png"));
+  });
+  frmSetMyProg::setRunner([](frmSetMyProg &w) {
+    w.cmdGetProgram->click();
+    w.cmdGetFile->click();
+    w.cmdCancel->click();
+  });
+  QApplication::setActiveWindow(window.get());
+  QTest::keyClick(window->ImageKit1, Qt::Key_F9);
+  frmSetMyProg::setRunner(nullptr);
+  setFileDialogHook(nullptr);
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_EQ(asked[0].title, QStringLiteral("Select a program to use"));
+  // Only what can be run, as the programs' filter does.
+  EXPECT_TRUE(asked[0].executablesOnly);
+  EXPECT_EQ(asked[1].title, QStringLiteral("Select a file to load with your program"));
+  EXPECT_FALSE(asked[1].executablesOnly);
+  EXPECT_EQ(G().text(line::YourProgramPath), editor);
+  EXPECT_EQ(G().FileToLoadWithProgram, imagePath(QStringLiteral("b.png")));
+  EXPECT_TRUE(started.isEmpty());
 }
 
 TEST_F(ViewerTest, CopyToTheClipboard) {

@@ -52,9 +52,24 @@ int depthOfFormat(QImage::Format format, bool *grey) {
     case QImage::Format_RGB32:
     case QImage::Format_RGB888:
     case QImage::Format_BGR888: return 24;
+    // Three 16-bit colours; Qt's fourth word is padding, not in the file.
+    case QImage::Format_RGBX64: return 48;
     case QImage::Format_Invalid: return 0;
     default: return QImage::toPixelFormat(format).bitsPerPixel();
   }
+}
+
+// Qt's GIF reader names no format before it decodes, and decodes to 32
+// bits: a GIF's pixels are indexes into its colour table, as many bits as
+// the table's size in its screen descriptor (8 where it has no table of
+// its own for the whole picture).
+int gifDepth(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return 8;
+  const QByteArray head = file.read(13);
+  if (head.size() < 11 || !head.startsWith("GIF")) return 8;
+  const auto packed = quint8(head[10]);
+  return (packed & 0x80) ? (packed & 0x07) + 1 : 8;
 }
 
 void prepareReader(QImageReader &reader) {
@@ -840,6 +855,7 @@ ImageHeader readImageHeader(const QString &path) {
     return h;
   }
   h.depth = depthOfFormat(reader.imageFormat(), &h.greyscale);
+  if (h.depth == 0 && reader.format() == "gif") h.depth = gifDepth(path);
   if (!fitsAllowance(h.size)) {
     h.tooLarge = true;
     h.error = imageTooLargeText(path, h.size);
