@@ -31,6 +31,7 @@
 #include "common/core/directory_lister.h"
 #include "common/core/folder_tree.h"
 #include "common/testing/program_folder_fixture.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "common/text_windows/save_question.h"
@@ -427,6 +428,31 @@ TEST_F(GrowerWindowTest, ADatasetReadInPartIsNeverWrittenOverOnlySavedUnderAnoth
   EXPECT_EQ(w.DatasetPath, path("out/d.vhx"));
   EXPECT_EQ(tree(readFile("out/d.vhx")), (QList<std::pair<int, QString>>{{1, "Root"}}));
   EXPECT_EQ(readFile("out/c.vhx"), before);
+}
+
+TEST_F(GrowerWindowTest, ASaveThatMeetsAFullDiskKeepsTheOldFileAndTheAlteredMark) {
+  // Larger than a write buffer, so the bytes go to the disk in one write
+  // that the disk cuts short.
+  QByteArray bytes = QByteArray("h\r\n").repeated(11) + "Root\r\nDUMMY.RTF\r\n***\r\n";
+  for (int i = 0; i < 2000; ++i) bytes += "    Text " + QByteArray::number(i) + "\r\ntexts/a.txt\r\n***\r\n";
+  writeFile("out/c.vhx", bytes);
+  frmGrower w;
+  w.startUp(path("out/c.vhx"));
+  ASSERT_EQ(w.items().size(), 2001);
+  w.selectRow(1);
+  QTest::keyClick(w.ListView1, Qt::Key_D, Qt::AltModifier);
+  ASSERT_EQ(w.DatasetChanged, 1);
+  prompts().clear();
+  {
+    test::WriteLimit full(4096);
+    ASSERT_TRUE(full.active());
+    w.action("&Save dataset")->trigger();
+  }
+  EXPECT_EQ(readFile("out/c.vhx"), bytes);
+  EXPECT_EQ(w.DatasetChanged, 1);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("Cannot save this file"))
+      << prompts().messages.last().text.toStdString();
 }
 
 TEST_F(GrowerWindowTest, SaveRefusesALabelThatWouldReadAsAComment) {
