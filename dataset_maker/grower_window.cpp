@@ -508,7 +508,9 @@ void frmGrower::startUp(const QString &commandLine) {
     hasCommandLine_ = true;
     const QString path = QFileInfo(commandLine).absoluteFilePath();
     QDir::setCurrent(folderOf(path));
-    LoadDatasetFile(path);
+    // A dataset that is not there yet keeps its name as the one to save
+    // to; it stays untitled, so the first save still asks for the name.
+    if (!LoadDatasetFile(path)) DatasetPath = path;
     BaseFolder = QDir::currentPath();
   }
   showCaption();

@@ -342,6 +342,30 @@ TEST_F(GrowerWindowTest, AFailedReadKeepsTheDatasetAndItsName) {
   EXPECT_EQ(w.items().size(), 1);
 }
 
+TEST_F(GrowerWindowTest, ADatasetNamedOnTheCommandLineThatIsNotThereYetIsTheNameToSaveTo) {
+  ASSERT_TRUE(QDir().mkpath(path("out")));
+  frmGrower w;
+  w.startUp(path("out/new.vhx"));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.contains(path("out/new.vhx")));
+  EXPECT_EQ(w.DatasetPath, path("out/new.vhx"));
+  EXPECT_EQ(w.frameMain->title(), " " + path("out/new.vhx") + " ");
+  EXPECT_TRUE(w.BaseFolder == path("out") || QFileInfo(w.BaseFolder) == QFileInfo(path("out")));
+  // Nothing is written to it without a name chosen in the picker, which
+  // proposes it.
+  editTexts = {"Root"};
+  w.action("&Add new item")->trigger();
+  QString proposed;
+  pickerSteps.push_back([&](frmMyGetFile &p) {
+    proposed = p.txtInputLine->text();
+    p.Exit();
+  });
+  w.action("&Save dataset")->trigger();
+  EXPECT_EQ(pickerModes, QList<int>({1}));
+  EXPECT_EQ(proposed, "new.vhx");
+  EXPECT_FALSE(QFileInfo::exists(path("out/new.vhx")));
+}
+
 TEST_F(GrowerWindowTest, ACancelledOrFailedYesSaveStopsTheCommand) {
   writeFile("out/c.vhx", QByteArray("h\r\n").repeated(11) + "Root\r\nDUMMY.RTF\r\n***\r\n");
   frmGrower w;
