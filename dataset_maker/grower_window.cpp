@@ -957,7 +957,7 @@ bool frmGrower::SaveDatasetFile() {
     return false;
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  frmSaving *notice = frmSaving::showNotice(QStringLiteral("\r\n") + DatasetPath + QStringLiteral("\r\n"), this);
+  frmSaving *notice = frmSaving::showNotice(QStringLiteral("Saving current text file to disk ..."), this);
   FillWriteDefaults(values, QDir::currentPath());
   QString error;
   const bool ok = writeDatasetFile(DatasetPath, DatasetFileBytes(values, items(), DatasetPath), &error);

@@ -32,6 +32,10 @@
 #include "common/core/folder_tree.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/platform/system/test_write_limit.h"
+#include "common/platform/system/event_wait.h"
+#include "common/core/saving_notice.h"
+#include <QApplication>
+#include <QTextEdit>
 #include "common/viewer_dialogs/open_with.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "common/text_windows/save_question.h"
@@ -702,6 +706,21 @@ TEST_F(GrowerWindowTest, SaveAsWritesTheMakersLayoutUnderTheChosenName) {
   const QByteArray d = readFile("out/d.vhx");
   EXPECT_TRUE(d.startsWith("; my comment\r\nh\r\n"));
   EXPECT_TRUE(d.endsWith(QByteArray("; " + path("out/d.vhx").toUtf8() + "\r\n;\r\n")));
+}
+
+TEST_F(GrowerWindowTest, TheSavingNoticeSaysWhatItDoes) {
+  writeFile("out/c.vhx", QByteArray("h\r\n").repeated(11) + "R\r\nDUMMY.RTF\r\n***\r\n");
+  frmGrower w;
+  w.startUp(path("out/c.vhx"));
+  QStringList shown;
+  setEventWaitHook([&](int) {
+    for (QWidget *t : QApplication::topLevelWidgets())
+      if (auto *notice = dynamic_cast<frmSaving *>(t); notice && notice->isVisible())
+        shown << notice->windowTitle() + "|" + notice->txtWhichFile->toPlainText();
+  });
+  w.action("&Save dataset")->trigger();
+  setEventWaitHook({});
+  EXPECT_EQ(shown, QStringList({"Saving current text file to disk ...|Saving current text file to disk ..."}));
 }
 
 }  // namespace
