@@ -36,6 +36,7 @@
 #include "common/core/saving_notice.h"
 #include <QApplication>
 #include <QTextEdit>
+#include <QPlainTextEdit>
 #include "common/viewer_dialogs/open_with.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "common/text_windows/save_question.h"
@@ -706,6 +707,33 @@ TEST_F(GrowerWindowTest, SaveAsWritesTheMakersLayoutUnderTheChosenName) {
   const QByteArray d = readFile("out/d.vhx");
   EXPECT_TRUE(d.startsWith("; my comment\r\nh\r\n"));
   EXPECT_TRUE(d.endsWith(QByteArray("; " + path("out/d.vhx").toUtf8() + "\r\n;\r\n")));
+}
+
+TEST_F(GrowerWindowTest, TheCommentWindowStandsOverTheMainWindowAndItsLinesAreWrittenAsComments) {
+  writeFile("out/Corpus.vhx", "; old note\r\n" + QByteArray("h\r\n").repeated(11) + "R\r\nDUMMY.RTF\r\n***\r\n");
+  frmGrower w;
+  w.startUp(path("out/Corpus.vhx"));
+  w.setGeometry(20, 40, 760, 560);
+  w.show();
+  QString caption, shownText;
+  QRect place;
+  frmComment::setRunner([&](frmComment &c) {
+    c.show();
+    caption = c.windowTitle();
+    shownText = c.txtComment->toPlainText();
+    place = c.frameGeometry();
+    c.txtComment->setPlainText("First line\nSecond line");
+    c.cmdAccept->click();
+  });
+  w.action("&Comment")->trigger();
+  frmComment::setRunner({});
+  EXPECT_EQ(caption, "Comments for " + path("out/Corpus.vhx").toLower());
+  EXPECT_EQ(shownText, "old note\n");
+  EXPECT_EQ(w.DatasetChanged, 1);
+  EXPECT_NEAR(place.center().x(), w.frameGeometry().center().x(), 2);
+  EXPECT_NEAR(place.center().y(), w.frameGeometry().center().y(), 2);
+  w.action("&Save dataset")->trigger();
+  EXPECT_TRUE(readFile("out/Corpus.vhx").startsWith("; First line\r\n; Second line\r\nh\r\n"));
 }
 
 TEST_F(GrowerWindowTest, TheSavingNoticeSaysWhatItDoes) {
