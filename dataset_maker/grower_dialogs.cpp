@@ -29,24 +29,6 @@
 
 namespace vh::grower {
 
-namespace {
-
-// The dataset maker's dialogs open over the middle of its main window, at
-// the size their contents need (a long note would otherwise widen the
-// window past the main window once it is shown).
-void CentreOverMainWindow(QWidget *dialog, QWidget *parent) {
-  QWidget *main = parent ? parent->window() : nullptr;
-  if (!main || !main->isVisible()) {
-    CentreFormOnScreen(dialog, parent);
-    return;
-  }
-  dialog->resize(dialog->size().expandedTo(dialog->minimumSizeHint()));
-  dialog->move(main->x() + (main->width() - dialog->width()) / 2, main->y() + (main->height() - dialog->height()) / 2);
-  FitFormIntoWorkArea(main, dialog);
-}
-
-}  // namespace
-
 void ExploreDatasetFolder(const QString &folder, QWidget *parent) { ExploreFolder(folder, parent); }
 
 void ShowGrowerCannotLocate(const QString &path, QWidget *parent) {
@@ -95,7 +77,7 @@ frmChooseOption::frmChooseOption(QWidget *parent) : QDialog(parent) {
     accept();
   });
   setFixedSize(sizeHint());
-  CentreOverMainWindow(this, parent);
+  CentreFormOverWindow(this, parent);
 }
 
 void frmChooseOption::showModal(QWidget *parent) {
@@ -160,7 +142,7 @@ frmAskToMakeDataset::frmAskToMakeDataset(const QString &pickerPattern, QWidget *
   connect(cmdBranch, &QPushButton::clicked, this, [answer] { answer(2); });
   connect(cmdCancel, &QPushButton::clicked, this, [answer] { answer(0); });
   resize(640, 560);
-  CentreOverMainWindow(this, parent);
+  CentreFormOverWindow(this, parent);
 }
 
 void frmAskToMakeDataset::showModal(const QString &pickerPattern, QWidget *parent) {
@@ -194,7 +176,7 @@ frmComment::frmComment(const QString &datasetPath, const QString &comment, QWidg
   });
   connect(cmdReject, &QPushButton::clicked, this, &QDialog::reject);
   resize(640, 420);
-  CentreOverMainWindow(this, parent);
+  CentreFormOverWindow(this, parent);
 }
 
 std::optional<QString> frmComment::edit(const QString &datasetPath, const QString &comment, QWidget *parent) {

@@ -792,7 +792,7 @@ void frmGrower::EditLabel() {
   const QString label = items()[row].label;
   const int blanks = CountLeadingBlanks(label);
   for (QString text = label.mid(blanks);;) {
-    const std::optional<QString> edited = frmEditNode::edit(text, this);
+    const std::optional<QString> edited = frmEditNode::edit(text, this, QStringLiteral("Edit current node"), true);
     if (!edited) break;
     const QString newLabel = QString(blanks, QLatin1Char(' ')) + *edited;
     const QString fault = nodeLineFault(newLabel);

@@ -736,6 +736,34 @@ TEST_F(GrowerWindowTest, TheCommentWindowStandsOverTheMainWindowAndItsLinesAreWr
   EXPECT_TRUE(readFile("out/Corpus.vhx").startsWith("; First line\r\n; Second line\r\nh\r\n"));
 }
 
+TEST_F(GrowerWindowTest, TheLabelEditorStandsOverTheMainWindowAndKeepsTheLevel) {
+  writeFile("out/c.vhx", QByteArray("h\r\n").repeated(11) + "R\r\nDUMMY.RTF\r\n***\r\n    Old\r\na.txt\r\n***\r\n");
+  frmGrower w;
+  w.startUp(path("out/c.vhx"));
+  w.setGeometry(20, 40, 760, 560);
+  w.show();
+  w.selectRow(1);
+  QString caption, shown, selected;
+  QRect place;
+  frmEditNode::setRunner([&](frmEditNode &e) {
+    e.show();
+    caption = e.windowTitle();
+    shown = e.txtEditNode->text();
+    selected = e.txtEditNode->selectedText();
+    place = e.frameGeometry();
+    e.txtEditNode->setText("New");
+    e.cmdAccept->click();
+  });
+  w.action("&Edit item label")->trigger();
+  EXPECT_EQ(caption, "Edit current node");
+  EXPECT_EQ(shown, "Old");
+  EXPECT_EQ(selected, "Old");
+  EXPECT_EQ(w.items()[1].label, "    New");
+  EXPECT_EQ(w.DatasetChanged, 1);
+  EXPECT_NEAR(place.center().x(), w.frameGeometry().center().x(), 2);
+  EXPECT_NEAR(place.center().y(), w.frameGeometry().center().y(), 2);
+}
+
 TEST_F(GrowerWindowTest, TheSavingNoticeSaysWhatItDoes) {
   writeFile("out/c.vhx", QByteArray("h\r\n").repeated(11) + "R\r\nDUMMY.RTF\r\n***\r\n");
   frmGrower w;
