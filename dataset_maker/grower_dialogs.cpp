@@ -77,7 +77,7 @@ frmChooseOption::frmChooseOption(QWidget *parent) : QDialog(parent) {
     accept();
   });
   setFixedSize(sizeHint());
-  CentreFormOnScreen(this, parent);
+  CentreFormOverWindow(this, parent);
 }
 
 void frmChooseOption::showModal(QWidget *parent) {
@@ -142,7 +142,7 @@ frmAskToMakeDataset::frmAskToMakeDataset(const QString &pickerPattern, QWidget *
   connect(cmdBranch, &QPushButton::clicked, this, [answer] { answer(2); });
   connect(cmdCancel, &QPushButton::clicked, this, [answer] { answer(0); });
   resize(640, 560);
-  CentreFormOnScreen(this, parent);
+  CentreFormOverWindow(this, parent);
 }
 
 void frmAskToMakeDataset::showModal(const QString &pickerPattern, QWidget *parent) {
@@ -160,10 +160,11 @@ frmComment::frmComment(const QString &datasetPath, const QString &comment, QWidg
   cmdAccept = objectNamed(new QPushButton(QStringLiteral("&Accept"), this), "cmdAccept");
   cmdReject = objectNamed(new QPushButton(QStringLiteral("&Reject"), this), "cmdReject");
   auto *buttons = new QHBoxLayout;
-  buttons->addWidget(new QLabel(QStringLiteral("Note: Semi-colons will be automatically inserted at the beginning of "
-                                               "each line on saving; do not enter these."),
-                                this),
-                     1);
+  auto *note = new QLabel(QStringLiteral("Note: Semi-colons will be automatically inserted at the beginning of "
+                                         "each line on saving; do not enter these."),
+                          this);
+  note->setWordWrap(true);
+  buttons->addWidget(note, 1);
   buttons->addWidget(cmdAccept);
   buttons->addWidget(cmdReject);
   auto *layout = new QVBoxLayout(this);
@@ -175,7 +176,7 @@ frmComment::frmComment(const QString &datasetPath, const QString &comment, QWidg
   });
   connect(cmdReject, &QPushButton::clicked, this, &QDialog::reject);
   resize(640, 420);
-  CentreFormOnScreen(this, parent);
+  CentreFormOverWindow(this, parent);
 }
 
 std::optional<QString> frmComment::edit(const QString &datasetPath, const QString &comment, QWidget *parent) {

@@ -28,6 +28,7 @@
 
 #include "common/core/file_helpers.h"
 #include "common/platform/documents/image_file.h"
+#include "common/platform/system/units.h"
 #include "common/platform/documents/test_png_header.h"
 #include "common/platform/widgets/image_view.h"
 #include "common/platform/widgets/text_control.h"
@@ -143,6 +144,24 @@ class GrowerViewersTest : public test::ProgramFolderTest {
   std::deque<std::function<void(frmViewImage &)>> imageSteps;
   QList<int> pickerModes;
 };
+
+TEST_F(GrowerViewersTest, TheFileCheckWindowKeepsItsHeightAndItsLeastWidth) {
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Text"}});
+  w.selectRow(1);
+  QSize opened, resized;
+  frmCheckFiles::setRunner([&](frmCheckFiles &c) {
+    c.show();
+    opened = c.size();
+    c.resize(200, 700);
+    resized = c.size();
+    c.cmdCancel->click();
+  });
+  w.action("&File(s) for item")->trigger();
+  EXPECT_EQ(opened.height(), twipsToPixels(7260));
+  EXPECT_EQ(resized.height(), twipsToPixels(7260));
+  EXPECT_EQ(resized.width(), twipsToPixels(8400));
+}
 
 TEST_F(GrowerViewersTest, F5ChoosesChecksAndShowsTheItemsFilesAndTheCloseBoxKeepsTheLabel) {
   frmGrower w;

@@ -508,7 +508,9 @@ void frmGrower::startUp(const QString &commandLine) {
     hasCommandLine_ = true;
     const QString path = QFileInfo(commandLine).absoluteFilePath();
     QDir::setCurrent(folderOf(path));
-    LoadDatasetFile(path);
+    // A dataset that is not there yet keeps its name as the one to save
+    // to; it stays untitled, so the first save still asks for the name.
+    if (!LoadDatasetFile(path)) DatasetPath = path;
     BaseFolder = QDir::currentPath();
   }
   showCaption();
@@ -790,7 +792,7 @@ void frmGrower::EditLabel() {
   const QString label = items()[row].label;
   const int blanks = CountLeadingBlanks(label);
   for (QString text = label.mid(blanks);;) {
-    const std::optional<QString> edited = frmEditNode::edit(text, this);
+    const std::optional<QString> edited = frmEditNode::edit(text, this, QStringLiteral("Edit current node"), true);
     if (!edited) break;
     const QString newLabel = QString(blanks, QLatin1Char(' ')) + *edited;
     const QString fault = nodeLineFault(newLabel);
@@ -955,7 +957,7 @@ bool frmGrower::SaveDatasetFile() {
     return false;
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  frmSaving *notice = frmSaving::showNotice(QStringLiteral("\r\n") + DatasetPath + QStringLiteral("\r\n"), this);
+  frmSaving *notice = frmSaving::showNotice(QStringLiteral("Saving current text file to disk ..."), this);
   FillWriteDefaults(values, QDir::currentPath());
   QString error;
   const bool ok = writeDatasetFile(DatasetPath, DatasetFileBytes(values, items(), DatasetPath), &error);

@@ -31,6 +31,12 @@
 #include "common/core/directory_lister.h"
 #include "common/core/folder_tree.h"
 #include "common/testing/program_folder_fixture.h"
+#include "common/platform/system/test_write_limit.h"
+#include "common/platform/system/event_wait.h"
+#include "common/core/saving_notice.h"
+#include <QApplication>
+#include <QTextEdit>
+#include <QPlainTextEdit>
 #include "common/viewer_dialogs/open_with.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "common/text_windows/save_question.h"
@@ -341,6 +347,30 @@ TEST_F(GrowerWindowTest, AFailedReadKeepsTheDatasetAndItsName) {
   EXPECT_EQ(w.items().size(), 1);
 }
 
+TEST_F(GrowerWindowTest, ADatasetNamedOnTheCommandLineThatIsNotThereYetIsTheNameToSaveTo) {
+  ASSERT_TRUE(QDir().mkpath(path("out")));
+  frmGrower w;
+  w.startUp(path("out/new.vhx"));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.contains(path("out/new.vhx")));
+  EXPECT_EQ(w.DatasetPath, path("out/new.vhx"));
+  EXPECT_EQ(w.frameMain->title(), " " + path("out/new.vhx") + " ");
+  EXPECT_TRUE(w.BaseFolder == path("out") || QFileInfo(w.BaseFolder) == QFileInfo(path("out")));
+  // Nothing is written to it without a name chosen in the picker, which
+  // proposes it.
+  editTexts = {"Root"};
+  w.action("&Add new item")->trigger();
+  QString proposed;
+  pickerSteps.push_back([&](frmMyGetFile &p) {
+    proposed = p.txtInputLine->text();
+    p.Exit();
+  });
+  w.action("&Save dataset")->trigger();
+  EXPECT_EQ(pickerModes, QList<int>({1}));
+  EXPECT_EQ(proposed, "new.vhx");
+  EXPECT_FALSE(QFileInfo::exists(path("out/new.vhx")));
+}
+
 TEST_F(GrowerWindowTest, ACancelledOrFailedYesSaveStopsTheCommand) {
   writeFile("out/c.vhx", QByteArray("h\r\n").repeated(11) + "Root\r\nDUMMY.RTF\r\n***\r\n");
   frmGrower w;
@@ -427,6 +457,31 @@ TEST_F(GrowerWindowTest, ADatasetReadInPartIsNeverWrittenOverOnlySavedUnderAnoth
   EXPECT_EQ(w.DatasetPath, path("out/d.vhx"));
   EXPECT_EQ(tree(readFile("out/d.vhx")), (QList<std::pair<int, QString>>{{1, "Root"}}));
   EXPECT_EQ(readFile("out/c.vhx"), before);
+}
+
+TEST_F(GrowerWindowTest, ASaveThatMeetsAFullDiskKeepsTheOldFileAndTheAlteredMark) {
+  // Larger than a write buffer, so the bytes go to the disk in one write
+  // that the disk cuts short.
+  QByteArray bytes = QByteArray("h\r\n").repeated(11) + "Root\r\nDUMMY.RTF\r\n***\r\n";
+  for (int i = 0; i < 2000; ++i) bytes += "    Text " + QByteArray::number(i) + "\r\ntexts/a.txt\r\n***\r\n";
+  writeFile("out/c.vhx", bytes);
+  frmGrower w;
+  w.startUp(path("out/c.vhx"));
+  ASSERT_EQ(w.items().size(), 2001);
+  w.selectRow(1);
+  QTest::keyClick(w.ListView1, Qt::Key_D, Qt::AltModifier);
+  ASSERT_EQ(w.DatasetChanged, 1);
+  prompts().clear();
+  {
+    test::WriteLimit full(4096);
+    ASSERT_TRUE(full.active());
+    w.action("&Save dataset")->trigger();
+  }
+  EXPECT_EQ(readFile("out/c.vhx"), bytes);
+  EXPECT_EQ(w.DatasetChanged, 1);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("Cannot save this file"))
+      << prompts().messages.last().text.toStdString();
 }
 
 TEST_F(GrowerWindowTest, SaveRefusesALabelThatWouldReadAsAComment) {
@@ -652,6 +707,76 @@ TEST_F(GrowerWindowTest, SaveAsWritesTheMakersLayoutUnderTheChosenName) {
   const QByteArray d = readFile("out/d.vhx");
   EXPECT_TRUE(d.startsWith("; my comment\r\nh\r\n"));
   EXPECT_TRUE(d.endsWith(QByteArray("; " + path("out/d.vhx").toUtf8() + "\r\n;\r\n")));
+}
+
+TEST_F(GrowerWindowTest, TheCommentWindowStandsOverTheMainWindowAndItsLinesAreWrittenAsComments) {
+  writeFile("out/Corpus.vhx", "; old note\r\n" + QByteArray("h\r\n").repeated(11) + "R\r\nDUMMY.RTF\r\n***\r\n");
+  frmGrower w;
+  w.startUp(path("out/Corpus.vhx"));
+  w.setGeometry(20, 40, 760, 560);
+  w.show();
+  QString caption, shownText;
+  QRect place;
+  frmComment::setRunner([&](frmComment &c) {
+    c.show();
+    caption = c.windowTitle();
+    shownText = c.txtComment->toPlainText();
+    place = c.frameGeometry();
+    c.txtComment->setPlainText("First line\nSecond line");
+    c.cmdAccept->click();
+  });
+  w.action("&Comment")->trigger();
+  frmComment::setRunner({});
+  EXPECT_EQ(caption, "Comments for " + path("out/Corpus.vhx").toLower());
+  EXPECT_EQ(shownText, "old note\n");
+  EXPECT_EQ(w.DatasetChanged, 1);
+  EXPECT_NEAR(place.center().x(), w.frameGeometry().center().x(), 2);
+  EXPECT_NEAR(place.center().y(), w.frameGeometry().center().y(), 2);
+  w.action("&Save dataset")->trigger();
+  EXPECT_TRUE(readFile("out/Corpus.vhx").startsWith("; First line\r\n; Second line\r\nh\r\n"));
+}
+
+TEST_F(GrowerWindowTest, TheLabelEditorStandsOverTheMainWindowAndKeepsTheLevel) {
+  writeFile("out/c.vhx", QByteArray("h\r\n").repeated(11) + "R\r\nDUMMY.RTF\r\n***\r\n    Old\r\na.txt\r\n***\r\n");
+  frmGrower w;
+  w.startUp(path("out/c.vhx"));
+  w.setGeometry(20, 40, 760, 560);
+  w.show();
+  w.selectRow(1);
+  QString caption, shown, selected;
+  QRect place;
+  frmEditNode::setRunner([&](frmEditNode &e) {
+    e.show();
+    caption = e.windowTitle();
+    shown = e.txtEditNode->text();
+    selected = e.txtEditNode->selectedText();
+    place = e.frameGeometry();
+    e.txtEditNode->setText("New");
+    e.cmdAccept->click();
+  });
+  w.action("&Edit item label")->trigger();
+  EXPECT_EQ(caption, "Edit current node");
+  EXPECT_EQ(shown, "Old");
+  EXPECT_EQ(selected, "Old");
+  EXPECT_EQ(w.items()[1].label, "    New");
+  EXPECT_EQ(w.DatasetChanged, 1);
+  EXPECT_NEAR(place.center().x(), w.frameGeometry().center().x(), 2);
+  EXPECT_NEAR(place.center().y(), w.frameGeometry().center().y(), 2);
+}
+
+TEST_F(GrowerWindowTest, TheSavingNoticeSaysWhatItDoes) {
+  writeFile("out/c.vhx", QByteArray("h\r\n").repeated(11) + "R\r\nDUMMY.RTF\r\n***\r\n");
+  frmGrower w;
+  w.startUp(path("out/c.vhx"));
+  QStringList shown;
+  setEventWaitHook([&](int) {
+    for (QWidget *t : QApplication::topLevelWidgets())
+      if (auto *notice = dynamic_cast<frmSaving *>(t); notice && notice->isVisible())
+        shown << notice->windowTitle() + "|" + notice->txtWhichFile->toPlainText();
+  });
+  w.action("&Save dataset")->trigger();
+  setEventWaitHook({});
+  EXPECT_EQ(shown, QStringList({"Saving current text file to disk ...|Saving current text file to disk ..."}));
 }
 
 }  // namespace

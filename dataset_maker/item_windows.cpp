@@ -143,7 +143,10 @@ frmCheckFiles::frmCheckFiles(const DatasetItem &it, const QString &baseFolder, Q
   setWindowTitle(QStringLiteral("Current Node:  \"") + g.CheckedItemLabel.trimmed() + QLatin1Char('"'));
   CheckItemFiles();
   const int minWidth = twipsToPixels(8400);
-  resize(qMax(minWidth, g.CheckFilesWidth), sizeHint().height());
+  // Only the width follows the user; the height stays, unless a large
+  // font needs more for the controls.
+  setFixedHeight(qMax(twipsToPixels(7260), sizeHint().height()));
+  resize(qMax(minWidth, g.CheckFilesWidth), height());
   setMinimumWidth(minWidth);
   if (QWidget *main = parentWidget()) {
     move(main->x() + (main->width() - width()) / 2, main->y() + (main->height() - height()) / 2);

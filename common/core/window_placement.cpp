@@ -322,6 +322,18 @@ void DockFormBelowMain(QWidget *mainForm, QWidget *form) {
   applyPlacement(form, places->form);
 }
 
+void CentreFormOverWindow(QWidget *form, QWidget *owner) {
+  if (!form) return;
+  QWidget *over = owner ? owner->window() : nullptr;
+  if (!over || !over->isVisible()) {
+    CentreFormOnScreen(form, owner);
+    return;
+  }
+  form->resize(form->size().expandedTo(form->minimumSizeHint()));
+  form->move(over->x() + (over->width() - form->width()) / 2, over->y() + (over->height() - form->height()) / 2);
+  FitFormIntoWorkArea(over, form);
+}
+
 void CentreFormOnScreen(QWidget *form, const QWidget *owner) {
   if (!form) return;
   QScreen *screen = owner ? owner->screen() : nullptr;

@@ -103,6 +103,10 @@ void DockFormBelowMain(QWidget *mainForm, QWidget *form);
 // Centres a window that is about to open on the screen `owner` stands on
 // (the primary screen without one), at the size it will open with.
 void CentreFormOnScreen(QWidget *form, const QWidget *owner);
+// Centres a window that is about to open over the middle of the window
+// `owner` stands in, at the size its contents need, inside the work area
+// (on the screen while that window is not on show).
+void CentreFormOverWindow(QWidget *form, QWidget *owner);
 // Refused with the host's not-enough-space message.
 void DockFormLeftOfMain(QWidget *mainForm, QWidget *form, int mode);
 void DockFormRightOfMain(QWidget *mainForm, QWidget *form, int mode);

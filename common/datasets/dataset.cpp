@@ -400,7 +400,15 @@ bool writeDatasetFile(const QString &path, const QByteArray &bytes, QString *err
     if (error) *error = f.errorString();
     return false;
   }
-  f.write(bytes);
+  // A write the disk cuts short raises no error of its own: committing
+  // then would put a cut dataset in place of the old one.
+  if (f.write(bytes) != bytes.size()) {
+    if (error) *error = f.errorString().isEmpty() || f.error() == QFileDevice::NoError
+                            ? QStringLiteral("The disk took only part of the file.")
+                            : f.errorString();
+    f.cancelWriting();
+    return false;
+  }
   if (!f.commit()) {
     if (error) *error = f.errorString();
     return false;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "common/platform/system/test_write_limit.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh {
@@ -196,6 +197,18 @@ TEST_F(DatasetTest, FilesAreWrittenWhole) {
   EXPECT_EQ(readFile("set.vhx"), "new");
   QString error;
   EXPECT_FALSE(writeDatasetFile(path("no/such/folder/set.vhx"), "x", &error));
+  EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(DatasetTest, AWriteTheDiskCutsShortLeavesTheOldFile) {
+  const QString p = writeFile("set.vhx", "old");
+  QString error;
+  {
+    test::WriteLimit full(4096);
+    ASSERT_TRUE(full.active());
+    EXPECT_FALSE(writeDatasetFile(p, QByteArray(100000, 'x'), &error));
+  }
+  EXPECT_EQ(readFile("set.vhx"), "old");
   EXPECT_FALSE(error.isEmpty());
 }
 

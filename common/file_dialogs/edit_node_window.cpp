@@ -101,8 +101,10 @@ void frmEditNode::GetFile() {
   txtEditFolder->setText(QDir::toNativeSeparators(file.absolutePath() + QLatin1Char('/')));
 }
 
-std::optional<QString> frmEditNode::edit(const QString &text, QWidget *parent, const QString &caption) {
+std::optional<QString> frmEditNode::edit(const QString &text, QWidget *parent, const QString &caption,
+                                         bool overParent) {
   frmEditNode w(text, parent, caption);
+  if (overParent) CentreFormOverWindow(&w, parent);
   runModal(w);
   if (!w.accepted) return std::nullopt;
   return w.txtEditNode->text();

@@ -36,8 +36,11 @@ class frmEditNode : public QDialog, public ModalDriver<frmEditNode> {
   // The entry editor.
   frmEditNode(const EditNodeEntry &entry, QWidget *parent = nullptr);
   // The accepted text, or nothing when rejected.
+  // With overParent it opens over the middle of the parent's window, else
+  // in the middle of the screen.
   static std::optional<QString> edit(const QString &text, QWidget *parent = nullptr,
-                                     const QString &caption = QStringLiteral("Edit current node"));
+                                     const QString &caption = QStringLiteral("Edit current node"),
+                                     bool overParent = false);
   // Both boxes as typed (also both empty), or nothing when rejected.
   static std::optional<EditNodeEntry> editEntry(const EditNodeEntry &entry, QWidget *parent = nullptr);
 
