@@ -229,6 +229,7 @@ void frmMyGetFile::buildWindow() {
   txtTmpPath->hide();
   listModel = new FileListModel(this);
   listModel->setDateFormat(QString::fromLatin1(kDateFormat));
+  listModel->setIndividualIcons(true);
   listModel->sortBy(SortState{globals().PickerSortColumn, globals().PickerSortDescending});
   ListView1 = objectNamed(new QTreeView(right), "ListView1");
   ListView1->setModel(listModel);
@@ -313,6 +314,9 @@ void frmMyGetFile::ListFolderFiles() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   if (QFileInfo(folder_).isDir()) QDir::setCurrent(folder_);
   ListingRequest req{folder_, txtSearchSpec->currentText()};
+  // The Type column names each file's type as the system does, each type
+  // with its own picture.
+  req.individualIcons = true;
   stopRequested_ = false;
   QElapsedTimer sinceYield;
   sinceYield.start();

@@ -924,5 +924,29 @@ TEST_F(GrowerWindowTest, TheListersTreeOpensWideEnoughForTheNamesItShows) {
   EXPECT_EQ(pickerRuns, 1);
 }
 
+TEST_F(GrowerWindowTest, TheListersTypeColumnShowsTheSystemsTypeNameInLowerCase) {
+  writeFile("corpus/page.htm", "<html></html>");
+  frmGrower w;
+  w.startUp(QString());
+  QStringList types;
+  pickerSteps.push_back([&types](frmMyGetFile &p) {
+    showAll(p);
+    for (int r = 0; r < p.listModel->rowCount(); ++r)
+      types << p.listModel->index(r, ColType).data().toString();
+    p.Exit();
+  });
+  globals().DatasetFolder = path("corpus");
+  w.action("Directory &lister")->trigger();
+  ASSERT_FALSE(types.isEmpty());
+  for (const QString &t : types) {
+    EXPECT_FALSE(t.isEmpty());
+    EXPECT_EQ(t, t.toLower());
+  }
+  // The names the system gives the types, not the suite's own few kinds.
+  EXPECT_TRUE(types.contains(fileTypeName(QStringLiteral("a.txt"), true)));
+  EXPECT_TRUE(types.contains(fileTypeName(QStringLiteral("page.htm"), true)));
+  EXPECT_FALSE(types.contains(fileTypeName(QStringLiteral("page.htm"), false).toLower()));
+}
+
 }  // namespace
 }  // namespace vh::grower
