@@ -317,6 +317,7 @@ void frmMyGetFile::ListFolderFiles() {
   // The Type column names each file's type as the system does, each type
   // with its own picture.
   req.individualIcons = true;
+  req.includeHidden = true;
   stopRequested_ = false;
   QElapsedTimer sinceYield;
   sinceYield.start();

@@ -948,5 +948,21 @@ TEST_F(GrowerWindowTest, TheListersTypeColumnShowsTheSystemsTypeNameInLowerCase)
   EXPECT_FALSE(types.contains(fileTypeName(QStringLiteral("page.htm"), false).toLower()));
 }
 
+TEST_F(GrowerWindowTest, TheListerListsHiddenFilesToo) {
+  writeFile("corpus/.notes.txt", "hidden\r\n");
+  frmGrower w;
+  w.startUp(QString());
+  QStringList names;
+  pickerSteps.push_back([&names](frmMyGetFile &p) {
+    showAll(p);
+    for (int r = 0; r < p.listModel->rowCount(); ++r) names << p.listModel->row(r).name;
+    p.Exit();
+  });
+  globals().DatasetFolder = path("corpus");
+  w.action("Directory &lister")->trigger();
+  EXPECT_TRUE(names.contains(".notes.txt")) << names.join(", ").toStdString();
+  EXPECT_TRUE(names.contains("a.txt"));
+}
+
 }  // namespace
 }  // namespace vh::grower
