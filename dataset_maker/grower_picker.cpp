@@ -19,6 +19,7 @@
 #include <QSplitter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -849,6 +850,12 @@ bool frmMyGetFile::handleKey(QObject *watched, int key, int shift) {
 }
 
 bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::FocusIn && txtSearchSpec && watched == txtSearchSpec && txtSearchSpec->lineEdit()) {
+    // After the focus has arrived, so that the click that brought it does
+    // not clear the selection again: a new pattern is typed over the old.
+    QLineEdit *edit = txtSearchSpec->lineEdit();
+    QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+  }
   if (event->type() == QEvent::KeyPress) {
     const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
     if (handleKey(watched, k.key, k.shift)) return true;

@@ -964,5 +964,28 @@ TEST_F(GrowerWindowTest, TheListerListsHiddenFilesToo) {
   EXPECT_TRUE(names.contains("a.txt"));
 }
 
+TEST_F(GrowerWindowTest, ThePatternBoxSelectsItsWholeTextWhenItGetsTheFocus) {
+  frmGrower w;
+  w.startUp(QString());
+  QString selected, text;
+  pickerSteps.push_back([&](frmMyGetFile &p) {
+    p.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+    p.ListView1->setFocus();
+    p.txtSearchSpec->setCurrentText(QStringLiteral("*.txt"));
+    p.txtSearchSpec->lineEdit()->deselect();
+    // A click puts the caret, yet the whole pattern is selected to be typed over.
+    QTest::mouseClick(p.txtSearchSpec->lineEdit(), Qt::LeftButton, {}, QPoint(4, 4));
+    QCoreApplication::processEvents();
+    selected = p.txtSearchSpec->lineEdit()->selectedText();
+    text = p.txtSearchSpec->currentText();
+    p.Exit();
+  });
+  globals().DatasetFolder = path("corpus");
+  w.action("Directory &lister")->trigger();
+  EXPECT_EQ(text, "*.txt");
+  EXPECT_EQ(selected, text);
+}
+
 }  // namespace
 }  // namespace vh::grower
