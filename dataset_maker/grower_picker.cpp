@@ -129,6 +129,8 @@ frmMyGetFile::frmMyGetFile(QWidget *mainWindow) : QDialog(mainWindow), main_(mai
   txtInputLine->setText(result.mid(result.lastIndexOf(QLatin1Char('/')) + 1));
   if (g.PickerGeometry.isValid()) {
     setGeometry(g.PickerGeometry);
+    // A place kept from a larger screen would open the window out of reach.
+    if (main_) FitFormIntoWorkArea(main_, this);
   } else {
     if (main_) resize(main_->width() * 9 / 10, main_->height() * 9 / 10);
     restoreWindowPlacement(this, TwipsRect{}, main_);

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 #include <QSplitter>
 #include <QTimer>
 #include <QLineEdit>
@@ -985,6 +986,24 @@ TEST_F(GrowerWindowTest, ThePatternBoxSelectsItsWholeTextWhenItGetsTheFocus) {
   w.action("Directory &lister")->trigger();
   EXPECT_EQ(text, "*.txt");
   EXPECT_EQ(selected, text);
+}
+
+TEST_F(GrowerWindowTest, ThePickerKeptOffTheScreenOpensWithinIt) {
+  frmGrower w;
+  w.startUp(QString());
+  w.show();
+  // A place kept from a larger screen than this one.
+  globals().PickerGeometry = QRect(6000, 5000, 700, 500);
+  QRect opened, area;
+  pickerSteps.push_back([&](frmMyGetFile &p) {
+    opened = p.frameGeometry();
+    area = p.screen()->availableGeometry();
+    p.Exit();
+  });
+  w.action("Directory &lister")->trigger();
+  ASSERT_FALSE(area.isEmpty());
+  EXPECT_TRUE(area.contains(opened.topLeft())) << opened.x() << "," << opened.y();
+  EXPECT_TRUE(area.intersects(opened));
 }
 
 }  // namespace
