@@ -289,13 +289,21 @@ void frmMyGetFile::firstActivation() {
   GrowerGlobals &g = globals();
   if (g.ShowMakeDatasetHint == 1) {
     g.ShowMakeDatasetHint = 0;
-    msgBox(joinLines({QStringLiteral("First move to your start directory which:"), QString(),
-                      QStringLiteral("1) Contains all the files you wish to include in a new dataset (flat)  OR"),
-                      QStringLiteral("2) Is the top directory in a tree branch with all the files you need "
-                                     "(hierachical)"),
-                      QString(), QStringLiteral("Then press <F5> to make your new dataset.")}),
-           mb::OkOnly | mb::Information, QString(), this);
+    // Once the picker stands on the screen: the hint speaks of the folders
+    // it shows, and would otherwise come over the main window alone.
+    QTimer::singleShot(0, this, [this] {
+      if (!finished_) showMakeDatasetHint();
+    });
   }
+}
+
+void frmMyGetFile::showMakeDatasetHint() {
+  msgBox(joinLines({QStringLiteral("First move to your start directory which:"), QString(),
+                    QStringLiteral("1) Contains all the files you wish to include in a new dataset (flat)  OR"),
+                    QStringLiteral("2) Is the top directory in a tree branch with all the files you need "
+                                   "(hierachical)"),
+                    QString(), QStringLiteral("Then press <F5> to make your new dataset.")}),
+         mb::OkOnly | mb::Information, QString(), this);
 }
 
 void frmMyGetFile::GoToFolder(const QString &folder) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QWindow>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -1004,6 +1006,50 @@ TEST_F(GrowerWindowTest, ThePickerKeptOffTheScreenOpensWithinIt) {
   ASSERT_FALSE(area.isEmpty());
   EXPECT_TRUE(area.contains(opened.topLeft())) << opened.x() << "," << opened.y();
   EXPECT_TRUE(area.intersects(opened));
+}
+
+TEST_F(GrowerWindowTest, TheStartFolderHintShowsOnceOverThePickerStandingOnTheScreen) {
+  // Tells whether the picker is on the screen when the hint is shown.
+  struct Watch : PromptInterceptor {
+    PromptInterceptor *next = promptInterceptor();
+    int hints = 0;
+    bool pickerOnScreen = false;
+    int message(const MessageRequest &r) override {
+      if (r.text.startsWith(QLatin1String("First move"))) {
+        ++hints;
+        for (QWidget *t : QApplication::topLevelWidgets())
+          if (auto *p = qobject_cast<frmMyGetFile *>(t))
+            pickerOnScreen = p->windowHandle() && p->windowHandle()->isVisible() && p->txtFullPath->text() != QString();
+      }
+      return next->message(r);
+    }
+    std::optional<QString> input(const InputRequest &r) override { return next->input(r); }
+  } watch;
+  setPromptInterceptor(&watch);
+  frmGrower w;
+  w.startUp(QString());
+  w.show();
+  globals().DatasetFolder = path("corpus");
+  for (int i = 0; i < 2; ++i)
+    pickerSteps.push_back([](frmMyGetFile &p) {
+      QCoreApplication::processEvents();
+      p.Exit();
+    });
+  w.action("Make dataset from files")->trigger();
+  w.action("&Open dataset")->trigger();
+  setPromptInterceptor(watch.next);
+  EXPECT_EQ(watch.hints, 1);
+  EXPECT_TRUE(watch.pickerOnScreen);
+  bool found = false;
+  for (const MessageRequest &m : prompts().messages)
+    if (m.text.startsWith(QLatin1String("First move"))) {
+      found = true;
+      EXPECT_EQ(m.text, QStringLiteral("First move to your start directory which:\r\n\r\n"
+                                       "1) Contains all the files you wish to include in a new dataset (flat)  OR\r\n"
+                                       "2) Is the top directory in a tree branch with all the files you need "
+                                       "(hierachical)\r\n\r\nThen press <F5> to make your new dataset."));
+    }
+  EXPECT_TRUE(found);
 }
 
 }  // namespace
