@@ -19,6 +19,7 @@
 #include <QSplitter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -128,6 +129,8 @@ frmMyGetFile::frmMyGetFile(QWidget *mainWindow) : QDialog(mainWindow), main_(mai
   txtInputLine->setText(result.mid(result.lastIndexOf(QLatin1Char('/')) + 1));
   if (g.PickerGeometry.isValid()) {
     setGeometry(g.PickerGeometry);
+    // A place kept from a larger screen would open the window out of reach.
+    if (main_) FitFormIntoWorkArea(main_, this);
   } else {
     if (main_) resize(main_->width() * 9 / 10, main_->height() * 9 / 10);
     restoreWindowPlacement(this, TwipsRect{}, main_);
@@ -229,6 +232,7 @@ void frmMyGetFile::buildWindow() {
   txtTmpPath->hide();
   listModel = new FileListModel(this);
   listModel->setDateFormat(QString::fromLatin1(kDateFormat));
+  listModel->setIndividualIcons(true);
   listModel->sortBy(SortState{globals().PickerSortColumn, globals().PickerSortDescending});
   ListView1 = objectNamed(new QTreeView(right), "ListView1");
   ListView1->setModel(listModel);
@@ -285,13 +289,21 @@ void frmMyGetFile::firstActivation() {
   GrowerGlobals &g = globals();
   if (g.ShowMakeDatasetHint == 1) {
     g.ShowMakeDatasetHint = 0;
-    msgBox(joinLines({QStringLiteral("First move to your start directory which:"), QString(),
-                      QStringLiteral("1) Contains all the files you wish to include in a new dataset (flat)  OR"),
-                      QStringLiteral("2) Is the top directory in a tree branch with all the files you need "
-                                     "(hierachical)"),
-                      QString(), QStringLiteral("Then press <F5> to make your new dataset.")}),
-           mb::OkOnly | mb::Information, QString(), this);
+    // Once the picker stands on the screen: the hint speaks of the folders
+    // it shows, and would otherwise come over the main window alone.
+    QTimer::singleShot(0, this, [this] {
+      if (!finished_) showMakeDatasetHint();
+    });
   }
+}
+
+void frmMyGetFile::showMakeDatasetHint() {
+  msgBox(joinLines({QStringLiteral("First move to your start directory which:"), QString(),
+                    QStringLiteral("1) Contains all the files you wish to include in a new dataset (flat)  OR"),
+                    QStringLiteral("2) Is the top directory in a tree branch with all the files you need "
+                                   "(hierachical)"),
+                    QString(), QStringLiteral("Then press <F5> to make your new dataset.")}),
+         mb::OkOnly | mb::Information, QString(), this);
 }
 
 void frmMyGetFile::GoToFolder(const QString &folder) {
@@ -313,6 +325,10 @@ void frmMyGetFile::ListFolderFiles() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   if (QFileInfo(folder_).isDir()) QDir::setCurrent(folder_);
   ListingRequest req{folder_, txtSearchSpec->currentText()};
+  // The Type column names each file's type as the system does, each type
+  // with its own picture.
+  req.individualIcons = true;
+  req.includeHidden = true;
   stopRequested_ = false;
   QElapsedTimer sinceYield;
   sinceYield.start();
@@ -844,6 +860,12 @@ bool frmMyGetFile::handleKey(QObject *watched, int key, int shift) {
 }
 
 bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::FocusIn && txtSearchSpec && watched == txtSearchSpec && txtSearchSpec->lineEdit()) {
+    // After the focus has arrived, so that the click that brought it does
+    // not clear the selection again: a new pattern is typed over the old.
+    QLineEdit *edit = txtSearchSpec->lineEdit();
+    QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+  }
   if (event->type() == QEvent::KeyPress) {
     const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
     if (handleKey(watched, k.key, k.shift)) return true;

@@ -97,6 +97,7 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   void buildWindow();
   bool handleKey(QObject *watched, int key, int shift);
   void showCurrentName();
+  void showMakeDatasetHint();
   void setColumnWidths();
   void fitTreeToNames();
   void finish(bool accepted);

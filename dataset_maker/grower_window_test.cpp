@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QWindow>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 #include <QSplitter>
 #include <QTimer>
 #include <QLineEdit>
@@ -1047,6 +1050,131 @@ TEST_F(GrowerWindowTest, TheListersTreeOpensWideEnoughForTheNamesItShows) {
   });
   w.action("Directory &lister")->trigger();
   EXPECT_EQ(pickerRuns, 1);
+}
+
+TEST_F(GrowerWindowTest, TheListersTypeColumnShowsTheSystemsTypeNameInLowerCase) {
+  writeFile("corpus/page.htm", "<html></html>");
+  frmGrower w;
+  w.startUp(QString());
+  QStringList types;
+  pickerSteps.push_back([&types](frmMyGetFile &p) {
+    showAll(p);
+    for (int r = 0; r < p.listModel->rowCount(); ++r)
+      types << p.listModel->index(r, ColType).data().toString();
+    p.Exit();
+  });
+  globals().DatasetFolder = path("corpus");
+  w.action("Directory &lister")->trigger();
+  ASSERT_FALSE(types.isEmpty());
+  for (const QString &t : types) {
+    EXPECT_FALSE(t.isEmpty());
+    EXPECT_EQ(t, t.toLower());
+  }
+  // The names the system gives the types, not the suite's own few kinds.
+  EXPECT_TRUE(types.contains(fileTypeName(QStringLiteral("a.txt"), true)));
+  EXPECT_TRUE(types.contains(fileTypeName(QStringLiteral("page.htm"), true)));
+  EXPECT_FALSE(types.contains(fileTypeName(QStringLiteral("page.htm"), false).toLower()));
+}
+
+TEST_F(GrowerWindowTest, TheListerListsHiddenFilesToo) {
+  writeFile("corpus/.notes.txt", "hidden\r\n");
+  frmGrower w;
+  w.startUp(QString());
+  QStringList names;
+  pickerSteps.push_back([&names](frmMyGetFile &p) {
+    showAll(p);
+    for (int r = 0; r < p.listModel->rowCount(); ++r) names << p.listModel->row(r).name;
+    p.Exit();
+  });
+  globals().DatasetFolder = path("corpus");
+  w.action("Directory &lister")->trigger();
+  EXPECT_TRUE(names.contains(".notes.txt")) << names.join(", ").toStdString();
+  EXPECT_TRUE(names.contains("a.txt"));
+}
+
+TEST_F(GrowerWindowTest, ThePatternBoxSelectsItsWholeTextWhenItGetsTheFocus) {
+  frmGrower w;
+  w.startUp(QString());
+  QString selected, text;
+  pickerSteps.push_back([&](frmMyGetFile &p) {
+    p.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+    p.ListView1->setFocus();
+    p.txtSearchSpec->setCurrentText(QStringLiteral("*.txt"));
+    p.txtSearchSpec->lineEdit()->deselect();
+    // A click puts the caret, yet the whole pattern is selected to be typed over.
+    QTest::mouseClick(p.txtSearchSpec->lineEdit(), Qt::LeftButton, {}, QPoint(4, 4));
+    QCoreApplication::processEvents();
+    selected = p.txtSearchSpec->lineEdit()->selectedText();
+    text = p.txtSearchSpec->currentText();
+    p.Exit();
+  });
+  globals().DatasetFolder = path("corpus");
+  w.action("Directory &lister")->trigger();
+  EXPECT_EQ(text, "*.txt");
+  EXPECT_EQ(selected, text);
+}
+
+TEST_F(GrowerWindowTest, ThePickerKeptOffTheScreenOpensWithinIt) {
+  frmGrower w;
+  w.startUp(QString());
+  w.show();
+  // A place kept from a larger screen than this one.
+  globals().PickerGeometry = QRect(6000, 5000, 700, 500);
+  QRect opened, area;
+  pickerSteps.push_back([&](frmMyGetFile &p) {
+    opened = p.frameGeometry();
+    area = p.screen()->availableGeometry();
+    p.Exit();
+  });
+  w.action("Directory &lister")->trigger();
+  ASSERT_FALSE(area.isEmpty());
+  EXPECT_TRUE(area.contains(opened.topLeft())) << opened.x() << "," << opened.y();
+  EXPECT_TRUE(area.intersects(opened));
+}
+
+TEST_F(GrowerWindowTest, TheStartFolderHintShowsOnceOverThePickerStandingOnTheScreen) {
+  // Tells whether the picker is on the screen when the hint is shown.
+  struct Watch : PromptInterceptor {
+    PromptInterceptor *next = promptInterceptor();
+    int hints = 0;
+    bool pickerOnScreen = false;
+    int message(const MessageRequest &r) override {
+      if (r.text.startsWith(QLatin1String("First move"))) {
+        ++hints;
+        for (QWidget *t : QApplication::topLevelWidgets())
+          if (auto *p = qobject_cast<frmMyGetFile *>(t))
+            pickerOnScreen = p->windowHandle() && p->windowHandle()->isVisible() && p->txtFullPath->text() != QString();
+      }
+      return next->message(r);
+    }
+    std::optional<QString> input(const InputRequest &r) override { return next->input(r); }
+  } watch;
+  setPromptInterceptor(&watch);
+  frmGrower w;
+  w.startUp(QString());
+  w.show();
+  globals().DatasetFolder = path("corpus");
+  for (int i = 0; i < 2; ++i)
+    pickerSteps.push_back([](frmMyGetFile &p) {
+      QCoreApplication::processEvents();
+      p.Exit();
+    });
+  w.action("Make dataset from files")->trigger();
+  w.action("&Open dataset")->trigger();
+  setPromptInterceptor(watch.next);
+  EXPECT_EQ(watch.hints, 1);
+  EXPECT_TRUE(watch.pickerOnScreen);
+  bool found = false;
+  for (const MessageRequest &m : prompts().messages)
+    if (m.text.startsWith(QLatin1String("First move"))) {
+      found = true;
+      EXPECT_EQ(m.text, QStringLiteral("First move to your start directory which:\r\n\r\n"
+                                       "1) Contains all the files you wish to include in a new dataset (flat)  OR\r\n"
+                                       "2) Is the top directory in a tree branch with all the files you need "
+                                       "(hierachical)\r\n\r\nThen press <F5> to make your new dataset."));
+    }
+  EXPECT_TRUE(found);
 }
 
 }  // namespace
