@@ -1067,5 +1067,39 @@ TEST_F(GrowerViewersTest, MoreSymbolsInsertsTheChosenCharactersInTheirFontAndRem
   EXPECT_EQ(insertedFont, fontChosen);
 }
 
+TEST_F(GrowerViewersTest, ThePreviewShowsTheProgramFoldersPicturesClosedAndOpenWhenSelected) {
+  const auto picture = [this](const char *name, QColor colour) {
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(colour);
+    ASSERT_TRUE(image.save(path(name)));
+  };
+  picture("BK_CLOSE.BMP", Qt::green);
+  picture("BK_OPEN.BMP", Qt::blue);
+  picture("FolderClosed.ico", Qt::red);
+  picture("FolderOpen.ico", Qt::yellow);
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Text", "a.txt"}, {"    Group", "DUMMY.RTF"}});
+  const auto colour = [](const QIcon &icon, QIcon::Mode mode) {
+    return QColor(icon.pixmap(QSize(16, 16), mode).toImage().pixel(8, 8));
+  };
+  int runs = 0;
+  frmPreview::setRunner([&](frmPreview &p) {
+    p.show();
+    ++runs;
+    ASSERT_EQ(p.TreeView1->topLevelItemCount(), 1);
+    QTreeWidgetItem *root = p.TreeView1->topLevelItem(0);
+    ASSERT_EQ(root->childCount(), 2);
+    for (QTreeWidgetItem *folder : {root, root->child(1)}) {
+      EXPECT_EQ(colour(folder->icon(0), QIcon::Normal), QColor(Qt::red));
+      EXPECT_EQ(colour(folder->icon(0), QIcon::Selected), QColor(Qt::yellow));
+    }
+    EXPECT_EQ(colour(root->child(0)->icon(0), QIcon::Normal), QColor(Qt::green));
+    EXPECT_EQ(colour(root->child(0)->icon(0), QIcon::Selected), QColor(Qt::blue));
+    p.close();
+  });
+  w.action("&Preview tree")->trigger();
+  EXPECT_EQ(runs, 1);
+}
+
 }  // namespace
 }  // namespace vh::grower
