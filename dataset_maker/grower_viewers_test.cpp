@@ -1101,5 +1101,30 @@ TEST_F(GrowerViewersTest, ThePreviewShowsTheProgramFoldersPicturesClosedAndOpenW
   EXPECT_EQ(runs, 1);
 }
 
+TEST_F(GrowerViewersTest, OpenWithPreselectsTheTextToolForTypesTheMakersTableNamesNoProgramFor) {
+  writeFile("corpus/film.mp4", "x");
+  writeFile("corpus/talk.odp", "x");
+  writeFile("OpenFilePrograms.lst", "GOM.EXE\r\n" + path("bin").toUtf8() + "/\r\nsoffice.exe\r\n" + path("bin").toUtf8() +
+                                        "/\r\nVH_Workbench.exe\r\n" + path("bin").toUtf8() + "/\r\nToneCue.exe\r\n" +
+                                        path("bin").toUtf8() + "/\r\n");
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Film", "film.mp4"}, {"    Talk", "talk.odp"}, {"    Horn", "s.wav"}});
+  QStringList chosen;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+    o.show();
+    chosen << (o.ListView1->currentItem() ? o.ListView1->currentItem()->text(0) : QString());
+    o.reject();
+  });
+  for (int row : {1, 2, 3}) {
+    w.selectRow(row);
+    w.action("&Open file with ...")->trigger();
+  }
+  frmOpenFileWith::setRunner({});
+  ASSERT_EQ(chosen.size(), 3);
+  EXPECT_TRUE(chosen[0].startsWith("VH_Workbench")) << chosen[0].toStdString();
+  EXPECT_TRUE(chosen[1].startsWith("VH_Workbench")) << chosen[1].toStdString();
+  EXPECT_TRUE(chosen[2].startsWith("ToneCue")) << chosen[2].toStdString();
+}
+
 }  // namespace
 }  // namespace vh::grower
