@@ -514,6 +514,9 @@ void frmMyGetFile::closeEvent(QCloseEvent *event) {
 }
 
 void frmMyGetFile::Proceed() {
+  // While a folder is read the list still holds the folder before: a name
+  // taken from it would not be in the folder being listed.
+  if (listing_) return;
   GrowerGlobals &g = globals();
   if (mode_ == 3) {
     g.ChosenFolder = folder_;
@@ -568,6 +571,7 @@ void frmMyGetFile::Proceed() {
 }
 
 void frmMyGetFile::TestInCorpusProgram() {
+  if (listing_) return;  // the list is not yet the listed folder's
   const int r = currentRow();
   const QString file = r < 0 ? QString() : joinFolder(folder_, listModel->row(r).name);
   StartSuiteProgram(QStringLiteral("C:\\Drive_G\\Varnholt\\Varnholt.exe"), file, QString(), this);
@@ -639,6 +643,7 @@ void frmMyGetFile::FindInList() {
 }
 
 void frmMyGetFile::MakeDataset() {
+  if (listing_) return;  // the list is not yet the listed folder's
   GrowerGlobals &g = globals();
   g.DialogState = 0;
   g.SelectedFileCount = int(selectedNames().size());

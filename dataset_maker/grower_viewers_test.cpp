@@ -1086,5 +1086,64 @@ TEST_F(GrowerViewersTest, MoreSymbolsInsertsTheChosenCharactersInTheirFontAndRem
   EXPECT_EQ(insertedFont, fontChosen);
 }
 
+TEST_F(GrowerViewersTest, ThePreviewShowsTheProgramFoldersPicturesClosedAndOpenWhenSelected) {
+  const auto picture = [this](const char *name, QColor colour) {
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(colour);
+    ASSERT_TRUE(image.save(path(name)));
+  };
+  picture("BK_CLOSE.BMP", Qt::green);
+  picture("BK_OPEN.BMP", Qt::blue);
+  picture("FolderClosed.ico", Qt::red);
+  picture("FolderOpen.ico", Qt::yellow);
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Text", "a.txt"}, {"    Group", "DUMMY.RTF"}});
+  const auto colour = [](const QIcon &icon, QIcon::Mode mode) {
+    return QColor(icon.pixmap(QSize(16, 16), mode).toImage().pixel(8, 8));
+  };
+  int runs = 0;
+  frmPreview::setRunner([&](frmPreview &p) {
+    p.show();
+    ++runs;
+    ASSERT_EQ(p.TreeView1->topLevelItemCount(), 1);
+    QTreeWidgetItem *root = p.TreeView1->topLevelItem(0);
+    ASSERT_EQ(root->childCount(), 2);
+    for (QTreeWidgetItem *folder : {root, root->child(1)}) {
+      EXPECT_EQ(colour(folder->icon(0), QIcon::Normal), QColor(Qt::red));
+      EXPECT_EQ(colour(folder->icon(0), QIcon::Selected), QColor(Qt::yellow));
+    }
+    EXPECT_EQ(colour(root->child(0)->icon(0), QIcon::Normal), QColor(Qt::green));
+    EXPECT_EQ(colour(root->child(0)->icon(0), QIcon::Selected), QColor(Qt::blue));
+    p.close();
+  });
+  w.action("&Preview tree")->trigger();
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_F(GrowerViewersTest, OpenWithPreselectsTheTextToolForTypesTheMakersTableNamesNoProgramFor) {
+  writeFile("corpus/film.mp4", "x");
+  writeFile("corpus/talk.odp", "x");
+  writeFile("OpenFilePrograms.lst", "GOM.EXE\r\n" + path("bin").toUtf8() + "/\r\nsoffice.exe\r\n" + path("bin").toUtf8() +
+                                        "/\r\nVH_Workbench.exe\r\n" + path("bin").toUtf8() + "/\r\nToneCue.exe\r\n" +
+                                        path("bin").toUtf8() + "/\r\n");
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Film", "film.mp4"}, {"    Talk", "talk.odp"}, {"    Horn", "s.wav"}});
+  QStringList chosen;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+    o.show();
+    chosen << (o.ListView1->currentItem() ? o.ListView1->currentItem()->text(0) : QString());
+    o.reject();
+  });
+  for (int row : {1, 2, 3}) {
+    w.selectRow(row);
+    w.action("&Open file with ...")->trigger();
+  }
+  frmOpenFileWith::setRunner({});
+  ASSERT_EQ(chosen.size(), 3);
+  EXPECT_TRUE(chosen[0].startsWith("VH_Workbench")) << chosen[0].toStdString();
+  EXPECT_TRUE(chosen[1].startsWith("VH_Workbench")) << chosen[1].toStdString();
+  EXPECT_TRUE(chosen[2].startsWith("ToneCue")) << chosen[2].toStdString();
+}
+
 }  // namespace
 }  // namespace vh::grower

@@ -1177,5 +1177,43 @@ TEST_F(GrowerWindowTest, TheStartFolderHintShowsOnceOverThePickerStandingOnTheSc
   EXPECT_TRUE(found);
 }
 
+TEST_F(GrowerWindowTest, WhileAFolderIsReadNeitherMakeDatasetNorProceedActOnTheListOfTheFolderBefore) {
+  QDir().mkpath(path("many"));
+  for (int i = 0; i < 15000; ++i) {
+    QFile f(path(QStringLiteral("many/f%1.txt").arg(i)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  int asked = 0;
+  frmAskToMakeDataset::setRunner([&asked](frmAskToMakeDataset &d) {
+    ++asked;
+    d.cmdCancel->click();
+  });
+  frmGrower w;
+  w.startUp(QString());
+  globals().DatasetFolder = path("corpus");
+  bool reading = false, accepted = false;
+  QString result;
+  pickerSteps.push_back([&](frmMyGetFile &p) {
+    p.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+    showAll(p);
+    p.selectNames({"a.txt"});
+    QTimer::singleShot(0, &p, [&p, &reading] {
+      reading = p.cmdEscape->isEnabled();
+      QTest::keyClick(p.cmdEscape, Qt::Key_F5);
+      p.btnDirectLoad->click();
+    });
+    p.GoToFolder(path("many"));
+    accepted = p.result() == QDialog::Accepted;
+    result = globals().GetFileResult;
+    p.Exit();
+  });
+  w.action("&Open dataset")->trigger();
+  ASSERT_TRUE(reading) << "the keys came after the reading";
+  EXPECT_EQ(asked, 0);
+  EXPECT_FALSE(accepted);
+  EXPECT_FALSE(result.endsWith("a.txt")) << result.toStdString();
+}
+
 }  // namespace
 }  // namespace vh::grower

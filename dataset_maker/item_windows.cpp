@@ -27,6 +27,9 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
+#include "common/platform/system/suite_paths.h"
+#include "common/text_windows/document_structure.h"
+#include "common/text_windows/storage_area.h"
 #include "dataset_maker/grower_dialogs.h"
 #include "dataset_maker/grower_globals.h"
 #include "dataset_maker/grower_picker.h"
@@ -608,8 +611,14 @@ frmPreview::frmPreview(const QList<DatasetItem> &items, const QString &datasetPa
   l->setMenuBar(bar);
   l->addWidget(TreeView1);
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const QIcon folder = style()->standardIcon(QStyle::SP_DirClosedIcon);
-  const QIcon book = style()->standardIcon(QStyle::SP_FileIcon);
+  // The program folder's pictures (drawn ones where they are missing): the
+  // closed one for the node, the open one while it is selected.
+  const QIcon book = storageTreeBookIcon();
+  QIcon folder;
+  const QIcon closedFolder = structureNodePicture(programFolder(), QStringLiteral("FolderClosed.ico"));
+  const QIcon openFolder = structureNodePicture(programFolder(), QStringLiteral("FolderOpen.ico"));
+  for (const QSize &size : closedFolder.availableSizes()) folder.addPixmap(closedFolder.pixmap(size), QIcon::Normal);
+  for (const QSize &size : openFolder.availableSizes()) folder.addPixmap(openFolder.pixmap(size), QIcon::Selected);
   const QList<PreviewPlace> places = PreviewTree(items);
   QList<QTreeWidgetItem *> nodes(items.size(), nullptr);
   for (int i = 0; i < items.size(); ++i) {
