@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -958,6 +959,11 @@ bool frmGrower::SaveDatasetFile() {
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   frmSaving *notice = frmSaving::showNotice(QStringLiteral("Saving current text file to disk ..."), this);
+  notice->txtWhichFile->setFont(QFont(QStringLiteral("Segoe UI"), 12));
+  QPalette noticeColours = notice->txtWhichFile->palette();
+  noticeColours.setColor(QPalette::Base, colourFromValue(0x00F3F9EE));
+  notice->txtWhichFile->setPalette(noticeColours);
+  notice->txtWhichFile->repaint();
   FillWriteDefaults(values, QDir::currentPath());
   QString error;
   const bool ok = writeDatasetFile(DatasetPath, DatasetFileBytes(values, items(), DatasetPath), &error);

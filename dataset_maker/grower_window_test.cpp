@@ -772,11 +772,15 @@ TEST_F(GrowerWindowTest, TheSavingNoticeSaysWhatItDoes) {
   setEventWaitHook([&](int) {
     for (QWidget *t : QApplication::topLevelWidgets())
       if (auto *notice = dynamic_cast<frmSaving *>(t); notice && notice->isVisible())
-        shown << notice->windowTitle() + "|" + notice->txtWhichFile->toPlainText();
+        shown << notice->windowTitle() + "|" + notice->txtWhichFile->toPlainText() + "|" +
+                     notice->txtWhichFile->font().family() + " " +
+                     QString::number(notice->txtWhichFile->font().pointSize()) + "|" +
+                     notice->txtWhichFile->palette().color(QPalette::Base).name();
   });
   w.action("&Save dataset")->trigger();
   setEventWaitHook({});
-  EXPECT_EQ(shown, QStringList({"Saving current text file to disk ...|Saving current text file to disk ..."}));
+  EXPECT_EQ(shown, QStringList({"Saving current text file to disk ...|Saving current text file to disk ...|Segoe UI "
+                                 "12|#eef9f3"}));
 }
 
 }  // namespace
