@@ -812,9 +812,13 @@ void frmGrower::EditLabel() {
   afterCommand();
 }
 
-void frmGrower::showStorage() {
+void frmGrower::fillStorageList() {
   ListView2->clear();
   for (const DatasetItem &i : storage) new QTreeWidgetItem(ListView2, {i.label, i.file1, i.file2});
+}
+
+void frmGrower::showStorage() {
+  fillStorageList();
   frameTempStuff->show();
   frameTempStuff->raise();
   LayoutWindow();
@@ -882,6 +886,8 @@ void frmGrower::DirectLoad() {
         list += loaded;
       } else {
         storage += loaded;
+        // An open storage shows what "&Insert" would put back.
+        if (!frameTempStuff->isHidden()) fillStorageList();
         InsertAfter(list, p, loaded);
       }
       setItems(list, p < 0 ? 0 : p);

@@ -591,6 +591,28 @@ TEST_F(GrowerWindowTest, DirectLoadAppendsOrInsertsAfterTheCurrentItem) {
   EXPECT_EQ(w.storage[0].file1, "b.txt");
 }
 
+TEST_F(GrowerWindowTest, TheOpenStorageShowsTheFilesADirectLoadPutsIntoIt) {
+  writeFile("out/c.vhx", QByteArray("h\r\n").repeated(11) + "R\r\nDUMMY.RTF\r\n***\r\nz\r\nz\r\n***\r\n");
+  frmGrower w;
+  w.startUp(path("out/c.vhx"));
+  w.show();
+  w.selectRow(1);
+  w.action("&Copy entry / entries")->trigger();
+  ASSERT_TRUE(w.frameTempStuff->isVisible());
+  ASSERT_EQ(w.ListView2->topLevelItemCount(), 1);
+  w.selectRow(0);
+  pickerSteps.push_back([this](frmMyGetFile &p) {
+    p.GoToFolder(path("corpus"));
+    p.selectNames({"a.txt"});
+    p.mnuProceed->trigger();
+  });
+  w.action("&Direct load files into grid")->trigger();
+  // What "&Insert" would put back is what the storage shows.
+  ASSERT_EQ(w.storage.size(), 2);
+  ASSERT_EQ(w.ListView2->topLevelItemCount(), 2);
+  EXPECT_EQ(w.ListView2->topLevelItem(1)->text(1), "a.txt");
+}
+
 TEST_F(GrowerWindowTest, TestWithVarnholtStartsTheCorpusProgramWithThePathAsOneArgument) {
   writeFile("out/my corpus.vhx", QByteArray("h\r\n").repeated(11) + "R\r\nDUMMY.RTF\r\n***\r\n");
   QFile program(suiteRoot() + "/Varnholt");
