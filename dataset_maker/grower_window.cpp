@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -819,9 +820,13 @@ void frmGrower::EditLabel() {
   afterCommand();
 }
 
-void frmGrower::showStorage() {
+void frmGrower::fillStorageList() {
   ListView2->clear();
   for (const DatasetItem &i : storage) new QTreeWidgetItem(ListView2, {i.label, i.file1, i.file2});
+}
+
+void frmGrower::showStorage() {
+  fillStorageList();
   frameTempStuff->show();
   frameTempStuff->raise();
   LayoutWindow();
@@ -889,6 +894,8 @@ void frmGrower::DirectLoad() {
         list += loaded;
       } else {
         storage += loaded;
+        // An open storage shows what "&Insert" would put back.
+        if (!frameTempStuff->isHidden()) fillStorageList();
         InsertAfter(list, p, loaded);
       }
       setItems(list, p < 0 ? 0 : p);
@@ -966,6 +973,11 @@ bool frmGrower::SaveDatasetFile() {
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   frmSaving *notice = frmSaving::showNotice(QStringLiteral("Saving current text file to disk ..."), this);
+  notice->txtWhichFile->setFont(QFont(QStringLiteral("Segoe UI"), 12));
+  QPalette noticeColours = notice->txtWhichFile->palette();
+  noticeColours.setColor(QPalette::Base, colourFromValue(0x00F3F9EE));
+  notice->txtWhichFile->setPalette(noticeColours);
+  notice->txtWhichFile->repaint();
   FillWriteDefaults(values, QDir::currentPath());
   QString error;
   const bool ok = writeDatasetFile(DatasetPath, DatasetFileBytes(values, items(), DatasetPath), &error);

@@ -199,6 +199,7 @@ class frmGrower : public QMainWindow {
   void setItems(QList<DatasetItem> items, int current, const QList<int> &selected = {});
   void showCaption();
   void showStorage();
+  void fillStorageList();
   void afterCommand();
   int askSave();
   void showHandedInText(const QString &text);

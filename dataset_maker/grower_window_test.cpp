@@ -594,6 +594,28 @@ TEST_F(GrowerWindowTest, DirectLoadAppendsOrInsertsAfterTheCurrentItem) {
   EXPECT_EQ(w.storage[0].file1, "b.txt");
 }
 
+TEST_F(GrowerWindowTest, TheOpenStorageShowsTheFilesADirectLoadPutsIntoIt) {
+  writeFile("out/c.vhx", QByteArray("h\r\n").repeated(11) + "R\r\nDUMMY.RTF\r\n***\r\nz\r\nz\r\n***\r\n");
+  frmGrower w;
+  w.startUp(path("out/c.vhx"));
+  w.show();
+  w.selectRow(1);
+  w.action("&Copy entry / entries")->trigger();
+  ASSERT_TRUE(w.frameTempStuff->isVisible());
+  ASSERT_EQ(w.ListView2->topLevelItemCount(), 1);
+  w.selectRow(0);
+  pickerSteps.push_back([this](frmMyGetFile &p) {
+    p.GoToFolder(path("corpus"));
+    p.selectNames({"a.txt"});
+    p.mnuProceed->trigger();
+  });
+  w.action("&Direct load files into grid")->trigger();
+  // What "&Insert" would put back is what the storage shows.
+  ASSERT_EQ(w.storage.size(), 2);
+  ASSERT_EQ(w.ListView2->topLevelItemCount(), 2);
+  EXPECT_EQ(w.ListView2->topLevelItem(1)->text(1), "a.txt");
+}
+
 TEST_F(GrowerWindowTest, TestWithVarnholtStartsTheCorpusProgramWithThePathAsOneArgument) {
   writeFile("out/my corpus.vhx", QByteArray("h\r\n").repeated(11) + "R\r\nDUMMY.RTF\r\n***\r\n");
   QFile program(suiteRoot() + "/Varnholt");
@@ -775,11 +797,15 @@ TEST_F(GrowerWindowTest, TheSavingNoticeSaysWhatItDoes) {
   setEventWaitHook([&](int) {
     for (QWidget *t : QApplication::topLevelWidgets())
       if (auto *notice = dynamic_cast<frmSaving *>(t); notice && notice->isVisible())
-        shown << notice->windowTitle() + "|" + notice->txtWhichFile->toPlainText();
+        shown << notice->windowTitle() + "|" + notice->txtWhichFile->toPlainText() + "|" +
+                     notice->txtWhichFile->font().family() + " " +
+                     QString::number(notice->txtWhichFile->font().pointSize()) + "|" +
+                     notice->txtWhichFile->palette().color(QPalette::Base).name();
   });
   w.action("&Save dataset")->trigger();
   setEventWaitHook({});
-  EXPECT_EQ(shown, QStringList({"Saving current text file to disk ...|Saving current text file to disk ..."}));
+  EXPECT_EQ(shown, QStringList({"Saving current text file to disk ...|Saving current text file to disk ...|Segoe UI "
+                                 "12|#eef9f3"}));
 }
 
 }  // namespace

@@ -120,6 +120,9 @@ frmCheckFiles::frmCheckFiles(const DatasetItem &it, const QString &baseFolder, Q
   bottom->addStretch();
   bottom->addWidget(cmdOK);
   bottom->addWidget(cmdCancel);
+  // The height the window keeps beyond what its rows need stands above
+  // the buttons, not between the lines of the frames.
+  l->addStretch(1);
   l->addLayout(bottom);
 
   connect(cmdGetText, &QPushButton::clicked, this, &frmCheckFiles::GetText);
