@@ -608,14 +608,23 @@ TEST_F(GlyphAtlasTest, AThumbnailMadeWhileTheFolderWasReadAgainStillShows) {
   m.setThumbnails(true, 96);
   const int row = m.rowOfName(QStringLiteral("синий.png"));
   m.data(m.index(row, ColName), Qt::DecorationRole);
-  // The folder is read again before the thumbnail comes back.
+  // The folder is read again before the thumbnail comes back.  The
+  // thumbnail may come before or after the new listing ends: either way
+  // the list is told, and the row of the new listing shows it.
+  QSignalSpy changed(&m, &QAbstractItemModel::dataChanged);
   ASSERT_TRUE(m.listFolder(root, true));
   ASSERT_TRUE(listed.wait(10000));
-  QSignalSpy changed(&m, &QAbstractItemModel::dataChanged);
-  ASSERT_TRUE(changed.wait(10000)) << "the list is told the thumbnail is there";
-  const QIcon icon = m.data(m.index(m.rowOfName(QStringLiteral("синий.png")), ColName), Qt::DecorationRole).value<QIcon>();
-  const QImage shown = icon.pixmap(icon.availableSizes().value(0)).toImage();
-  EXPECT_EQ(QColor(shown.pixel(shown.width() / 2, shown.height() / 2)), QColor(0, 128, 255));
+  const auto shownColour = [&] {
+    const QIcon icon =
+        m.data(m.index(m.rowOfName(QStringLiteral("синий.png")), ColName), Qt::DecorationRole).value<QIcon>();
+    const QImage shown = icon.pixmap(icon.availableSizes().value(0)).toImage();
+    return shown.isNull() ? QColor() : QColor(shown.pixel(shown.width() / 2, shown.height() / 2));
+  };
+  QElapsedTimer waited;
+  waited.start();
+  while (shownColour() != QColor(0, 128, 255) && waited.elapsed() < 10000) changed.wait(200);
+  EXPECT_GT(changed.count(), 0) << "the list is told the thumbnail is there";
+  EXPECT_EQ(shownColour(), QColor(0, 128, 255));
 }
 
 TEST_F(GlyphAtlasTest, APictureChangedOnDiskShowsItsNewThumbnail) {
