@@ -581,6 +581,47 @@ TEST_F(TagscopeWindow, ANeverNamedTextGoesToSaveAsAndAFailedSaveStaysAltered) {
   EXPECT_TRUE(w().XML_contents->dataChanged());
 }
 
+TEST_F(TagscopeWindow, AFileThatCouldNotBeReadIsNotSavedOverWithTheEmptyPane) {
+  w().startUp({});
+  // Too large to be read: the pane stays empty, the file keeps its bytes.
+  const QString big = writeData(QStringLiteral("big.xml"), "<r/>");
+  {
+    QFile f(big);
+    ASSERT_TRUE(f.resize(kMaxXmlFileBytes + 1));
+  }
+  chooseInData(QStringLiteral("big.xml"));
+  prompts().messages.clear();
+  trigger("mnuFile_Open");
+  chooser = nullptr;
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QLatin1String("Cannot read this file :")));
+  EXPECT_EQ(w().CurrentFile, big);
+  EXPECT_TRUE(w().XML_contents->text().isEmpty());
+  // Save, from the menu and from the side panel, goes to Save as (the
+  // chooser cancels) instead of writing the empty pane over the file.
+  prompts().messages.clear();
+  trigger("mnuFile_Save");
+  EXPECT_EQ(QFileInfo(big).size(), kMaxXmlFileBytes + 1);
+  EXPECT_EQ(prompts().messages.size(), 1) << "the empty pane has no text for Save as";
+  w().XML_contents->setSelText(QStringLiteral("<n/>"));
+  const int before = choosers;
+  w().RunSidePanelCommand(4);
+  EXPECT_EQ(choosers, before + 1);
+  EXPECT_EQ(QFileInfo(big).size(), kMaxXmlFileBytes + 1);
+  // Saved under a name of the user's choice, the text is saved there after.
+  chooseInData(QStringLiteral("new.xml"));
+  trigger("mnuFile_Save");
+  chooser = nullptr;
+  EXPECT_EQ(readFile(QStringLiteral("data/new.xml")), QByteArray("<n/>"));
+  w().XML_contents->setSelStart(0);
+  w().XML_contents->setSelText(QStringLiteral(" "));
+  const int after = choosers;
+  trigger("mnuFile_Save");
+  EXPECT_EQ(choosers, after);
+  EXPECT_EQ(readFile(QStringLiteral("data/new.xml")), QByteArray(" <n/>"));
+  EXPECT_EQ(QFileInfo(big).size(), kMaxXmlFileBytes + 1);
+}
+
 TEST_F(TagscopeWindow, AnEmptyPaneIsNotSavedUnderANewName) {
   w().startUp({});
   prompts().messages.clear();

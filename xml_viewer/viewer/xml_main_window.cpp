@@ -978,6 +978,13 @@ bool frmXML::SaveCurrentFile() {
   // A text never named goes to Save as: writing "New_File.xml" unasked
   // would put it, and over any such file, wherever the current folder is.
   if (CurrentFile == kNewFileName) return SaveAs();
+  // Nor is a file that could not be read written over with the empty
+  // pane that stands for it: it is saved only under a name chosen anew.
+  if (!file_.readError.isEmpty()) return SaveAs();
+  return writePaneToCurrentFile();
+}
+
+bool frmXML::writePaneToCurrentFile() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   statusBar()->showMessage(QStringLiteral("Saving ..."));
   QString error;
@@ -991,6 +998,8 @@ bool frmXML::SaveCurrentFile() {
     ReportSaveDeleteFailure(CurrentFile, false, error);
     return false;
   }
+  // The text written is the file's now.
+  file_.readError.clear();
   XML_contents->setDataChanged(false);
   ShowTextUnaltered();
   return true;
@@ -1006,7 +1015,7 @@ bool frmXML::SaveAs() {
   if (chosen.isEmpty()) return false;
   CurrentFile = chosen;
   Host::current().setValue(QStringLiteral("CurrentFile"), CurrentFile);
-  SavedByDialog = SaveCurrentFile();
+  SavedByDialog = writePaneToCurrentFile();
   return SavedByDialog;
 }
 

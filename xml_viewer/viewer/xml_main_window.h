@@ -178,6 +178,7 @@ class frmXML : public QMainWindow {
   void buildPanes();
   void buildStatusBar();
   void openFile(const QString &chosen);
+  bool writePaneToCurrentFile();
   void BuildElementTree();
   void loadPane(const QString &text);
   QString paneText() const;
