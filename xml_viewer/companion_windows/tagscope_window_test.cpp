@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -384,6 +385,27 @@ TEST_F(TagscopeWindow, AnEditMarksTheTextAlteredAndNewAsksAboutIt) {
   EXPECT_FALSE(w().TextAltered);
   // The file on disk is untouched.
   EXPECT_EQ(readFile(QStringLiteral("data/catalog.xml")), kCatalog);
+}
+
+TEST_F(TagscopeWindow, TheStatusPanelsKeepTheirTextsBesideTheirPictures) {
+  // The panels' pictures beside the program.
+  for (const char *name : {"drive.ico", "is_alter.ico", "no_alter.ico"}) {
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(path(QString::fromLatin1(name)), "PNG"));
+  }
+  w().startUp({});
+  openCatalog();
+  EXPECT_EQ(w().panelDrive->text(), QDir::toNativeSeparators(path(QStringLiteral("data"))));
+  EXPECT_EQ(w().panelDrive->picture(), path(QStringLiteral("drive.ico")));
+  EXPECT_EQ(w().panelAltered->picture(), path(QStringLiteral("no_alter.ico")));
+  w().XML_contents->setSelStart(0);
+  w().XML_contents->setSelText(QStringLiteral(" "));
+  EXPECT_EQ(w().panelAltered->text(), u"Text altered");
+  EXPECT_EQ(w().panelAltered->picture(), path(QStringLiteral("is_alter.ico")));
+  EXPECT_EQ(w().panelAltered->toolTip(), u"State of current text");
+  EXPECT_EQ(w().panelDrive->toolTip(), u"Current directory");
+  EXPECT_TRUE(w().panelTime->picture().isEmpty()) << "no clock.ico beside the program";
 }
 
 TEST_F(TagscopeWindow, CommandsWithNothingToActOnAreGreyedUntilTheyCan) {

@@ -469,8 +469,10 @@ void frmXML::buildPanes() {
 }
 
 void frmXML::buildStatusBar() {
+  // Each panel holds its picture beside its text: a label would show only
+  // one of them.
   auto panel = [this](const char *name, const QString &tip, bool stretch) {
-    auto *l = new QLabel(this);
+    auto *l = new StatusPanel(this);
     l->setObjectName(QString::fromLatin1(name));
     l->setToolTip(tip);
     statusBar()->addWidget(l, stretch ? 1 : 0);
@@ -524,8 +526,8 @@ void frmXML::startUp(const QStringList &arguments) {
   if (SplitterPosition == 0) SplitterPosition = twipsToPixels(kTreeLeft) + 300;
   if (SplitterPosition < 200) SplitterPosition = 200;
   panelDrive->setText(QDir::toNativeSeparators(CurrentFolder));
-  const QString drivePicture = programFolder() + QStringLiteral("/drive.ico");
-  if (QFileInfo(drivePicture).isFile()) panelDrive->setPixmap(QPixmap(drivePicture));
+  panelDrive->setPicture(programFolder() + QStringLiteral("/drive.ico"));
+  panelTime->setPicture(programFolder() + QStringLiteral("/clock.ico"));
   QFont section = txtRTF->font();
   if (settings.number(line::SectionFontSize) > 0) section.setPointSize(int(settings.number(line::SectionFontSize)));
   if (!settings.text(line::SectionFontName).isEmpty()) section.setFamily(settings.text(line::SectionFontName));
@@ -1022,16 +1024,14 @@ bool frmXML::SaveAs() {
 void frmXML::ShowTextAltered() {
   if (TextAltered || !XML_contents->dataChanged()) return;
   panelAltered->setText(QStringLiteral("Text altered"));
-  const QString picture = programFolder() + QStringLiteral("/is_alter.ico");
   panelAltered->setToolTip(QStringLiteral("State of current text"));
-  if (QFileInfo(picture).isFile()) panelAltered->setPixmap(QPixmap(picture));
+  panelAltered->setPicture(programFolder() + QStringLiteral("/is_alter.ico"));
   TextAltered = true;
 }
 
 void frmXML::ShowTextUnaltered() {
   panelAltered->setText(QString());
-  const QString picture = programFolder() + QStringLiteral("/no_alter.ico");
-  if (QFileInfo(picture).isFile()) panelAltered->setPixmap(QPixmap(picture));
+  panelAltered->setPicture(programFolder() + QStringLiteral("/no_alter.ico"));
   TextAltered = false;
 }
 
