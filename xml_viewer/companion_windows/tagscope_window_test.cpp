@@ -699,6 +699,33 @@ TEST_F(TagscopeWindow, TheCommandLineFileOpensWithQuotesRemovedAndTheTreeEntirel
   EXPECT_EQ(choosers, 0);
 }
 
+TEST_F(TagscopeWindow, AFileNamedWithoutItsFolderIsSavedWhereItWasOpened) {
+  writeData(QStringLiteral("plain.xml"), "<r/>");
+  const QString other = path(QStringLiteral("other"));
+  QDir().mkpath(other);
+  writeFile(QStringLiteral("other/plain.xml"), "keep");
+  QDir::setCurrent(path(QStringLiteral("data")));
+  w().startUp({QStringLiteral("plain.xml")});
+  w().firstActivation();
+  ASSERT_EQ(w().treeModel->rowCount(), 1);
+  w().XML_contents->setSelStart(0);
+  w().XML_contents->setSelText(QStringLiteral("<!-- -->"));
+  // The directory lister, looking into another folder, makes it the
+  // current one.
+  chooser = [other](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(other);
+    d.Cancel();
+  };
+  trigger("mnuDirLister");
+  chooser = nullptr;
+  ASSERT_EQ(QDir::current(), QDir(other));
+  trigger("mnuFile_Save");
+  EXPECT_EQ(readFile(QStringLiteral("other/plain.xml")), QByteArray("keep"));
+  EXPECT_EQ(readFile(QStringLiteral("data/plain.xml")), QByteArray("<!-- --><r/>"));
+  EXPECT_FALSE(w().TextAltered);
+}
+
 TEST_F(TagscopeWindow, ACommandLineQuotedAtOneEndIsTakenWhole) {
   w().startUp({QStringLiteral("\"missing.xml")});
   EXPECT_EQ(w().CurrentFile, u"\"missing.xml");

@@ -801,6 +801,7 @@ void frmXML::Open() {
 
 void frmXML::openFile(const QString &chosen) {
   CurrentFile = chosen;
+  currentFileBase_ = QDir::currentPath();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const QFileInfo info(chosen);
   CurrentFolder = chosen.contains(QLatin1Char('/')) ? info.absolutePath() : QDir::currentPath();
@@ -991,8 +992,13 @@ bool frmXML::writePaneToCurrentFile() {
   statusBar()->showMessage(QStringLiteral("Saving ..."));
   QString error;
   bool saved = false;
+  // A name given without its folder (on the command line) stays in the
+  // folder it was opened from: every listing of the chooser moves the
+  // current directory, and Save would then write over a file of the same
+  // name there.
+  const QString target = QDir(currentFileBase_).absoluteFilePath(CurrentFile);
   if (const std::optional<QByteArray> bytes = encodeXml(paneText(), file_.decoded.format, &error))
-    saved = writeWholeFile(CurrentFile, *bytes, &error);
+    saved = writeWholeFile(target, *bytes, &error);
   statusBar()->clearMessage();
   QApplication::restoreOverrideCursor();
   if (!saved) {

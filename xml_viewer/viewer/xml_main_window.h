@@ -203,6 +203,8 @@ class frmXML : public QMainWindow {
   void popup(QMenu *menu);
 
   XmlFile file_;
+  // The current directory when CurrentFile was opened.
+  QString currentFileBase_;
   bool loadingPane_ = false;
   bool closing_ = false;
   QTimer *clock_ = nullptr;
