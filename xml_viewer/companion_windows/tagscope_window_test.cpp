@@ -22,6 +22,7 @@
 
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -724,6 +725,31 @@ TEST_F(TagscopeWindow, AFileNamedWithoutItsFolderIsSavedWhereItWasOpened) {
   EXPECT_EQ(readFile(QStringLiteral("other/plain.xml")), QByteArray("keep"));
   EXPECT_EQ(readFile(QStringLiteral("data/plain.xml")), QByteArray("<!-- --><r/>"));
   EXPECT_FALSE(w().TextAltered);
+}
+
+TEST_F(TagscopeWindow, InfoOnAFileNamedWithoutItsFolderTellsOfThatFile) {
+  writeData(QStringLiteral("plain.xml"), "<r/>");
+  const QString other = path(QStringLiteral("other"));
+  QDir().mkpath(other);
+  QDir::setCurrent(path(QStringLiteral("data")));
+  w().startUp({QStringLiteral("plain.xml")});
+  w().firstActivation();
+  chooser = [other](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(other);
+    d.Cancel();
+  };
+  trigger("mnuDirLister");
+  chooser = nullptr;
+  QString folder, archived;
+  frmTxtInfo::setRunner([&](frmTxtInfo &d) {
+    folder = d.Text2->text();
+    archived = d.Label2->text();
+  });
+  trigger("mnuFile_Info");
+  frmTxtInfo::setRunner(nullptr);
+  EXPECT_EQ(folder, QStringLiteral("  ") + path(QStringLiteral("data/")));
+  EXPECT_NE(archived, u"  Not yet saved!");
 }
 
 TEST_F(TagscopeWindow, ACommandLineQuotedAtOneEndIsTakenWhole) {

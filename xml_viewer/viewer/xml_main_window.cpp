@@ -965,6 +965,7 @@ bool frmXML::StartNewFile() {
   file_ = XmlFile();
   file_.table = std::make_shared<NodeTable>();
   CurrentFile = kNewFileName;
+  currentFileBase_.clear();
   Host::current().setValue(QStringLiteral("CurrentFile"), CurrentFile);
   // The caption names what Save now writes, not the file put away.
   setWindowTitle(CurrentFile);
@@ -996,7 +997,7 @@ bool frmXML::writePaneToCurrentFile() {
   // folder it was opened from: every listing of the chooser moves the
   // current directory, and Save would then write over a file of the same
   // name there.
-  const QString target = QDir(currentFileBase_).absoluteFilePath(CurrentFile);
+  const QString target = currentFilePath();
   if (const std::optional<QByteArray> bytes = encodeXml(paneText(), file_.decoded.format, &error))
     saved = writeWholeFile(target, *bytes, &error);
   statusBar()->clearMessage();
@@ -1359,7 +1360,11 @@ void frmXML::FindStringInTree() {
   settings.setValue(line::TreeFindString, window.TreeFindString);
 }
 
-void frmXML::ShowFileInfo() { ShowXmlFileInformation(CurrentFile, XmlVersionInfo, this); }
+QString frmXML::currentFilePath() const {
+  return currentFileBase_.isEmpty() ? CurrentFile : QDir(currentFileBase_).absoluteFilePath(CurrentFile);
+}
+
+void frmXML::ShowFileInfo() { ShowXmlFileInformation(currentFilePath(), XmlVersionInfo, this); }
 
 qsizetype frmXML::InByteStr(qsizetype startPos, const QByteArray &pattern, int caseFlag) const {
   return xml::InByteStr(largeShown_ ? paneText().toUtf8() : XML_contents->text().toUtf8(), startPos, pattern, caseFlag);

@@ -203,8 +203,10 @@ class frmXML : public QMainWindow {
   void popup(QMenu *menu);
 
   XmlFile file_;
-  // The current directory when CurrentFile was opened.
+  // The current directory when CurrentFile was opened, and the file's
+  // path from there.
   QString currentFileBase_;
+  QString currentFilePath() const;
   bool loadingPane_ = false;
   bool closing_ = false;
   QTimer *clock_ = nullptr;
