@@ -752,6 +752,20 @@ TEST_F(TagscopeWindow, InfoOnAFileNamedWithoutItsFolderTellsOfThatFile) {
   EXPECT_NE(archived, u"  Not yet saved!");
 }
 
+TEST_F(TagscopeWindow, InfoAfterNewNamesNoVersionOfTheFilePutAway) {
+  w().startUp({});
+  openCatalog();
+  QString version;
+  frmTxtInfo::setRunner([&](frmTxtInfo &d) { version = d.lblVersion ? d.lblVersion->text() : QString(); });
+  trigger("mnuFile_Info");
+  EXPECT_EQ(version, u"  xml version=\"1.0\" encoding=\"UTF-8\"");
+  trigger("mnuFile_New");
+  w().RunSidePanelCommand(6);
+  frmTxtInfo::setRunner(nullptr);
+  EXPECT_EQ(version, u"  ( no version info available )");
+  EXPECT_TRUE(w().XmlVersionInfo.isEmpty());
+}
+
 TEST_F(TagscopeWindow, ACommandLineQuotedAtOneEndIsTakenWhole) {
   w().startUp({QStringLiteral("\"missing.xml")});
   EXPECT_EQ(w().CurrentFile, u"\"missing.xml");

@@ -967,6 +967,10 @@ bool frmXML::StartNewFile() {
   CurrentFile = kNewFileName;
   currentFileBase_.clear();
   Host::current().setValue(QStringLiteral("CurrentFile"), CurrentFile);
+  // The declaration went with the text: the information window would
+  // give it to the new file.
+  XmlVersionInfo.clear();
+  Host::current().setValue(QStringLiteral("XmlVersionInfo"), XmlVersionInfo);
   // The caption names what Save now writes, not the file put away.
   setWindowTitle(CurrentFile);
   loadPane(QString());
