@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -407,6 +408,26 @@ TEST_F(TagscopeWindow, TheStatusPanelsKeepTheirTextsBesideTheirPictures) {
   EXPECT_EQ(w().panelAltered->toolTip(), u"State of current text");
   EXPECT_EQ(w().panelDrive->toolTip(), u"Current directory");
   EXPECT_TRUE(w().panelTime->picture().isEmpty()) << "no clock.ico beside the program";
+}
+
+TEST_F(TagscopeWindow, TheSidePanelShowsEachIconAboveItsCentredCaption) {
+  w().startUp({});
+  w().show();
+  Grid *g = w().iGrid1;
+  QTableView *view = g->view();
+  const QImage shot = view->viewport()->grab().toImage();
+  // The second row, which is not the current one: "Open tree".
+  const QRect cell = view->visualRect(view->model()->index(1, 0)) & shot.rect();
+  const QColor panel = QColor(shot.pixel(cell.right() - 1, cell.top() + 1));
+  QRect drawn;
+  for (int y = cell.top(); y <= cell.bottom(); ++y)
+    for (int x = cell.left(); x <= cell.right(); ++x)
+      if (const QColor c(shot.pixel(x, y));
+          std::abs(c.red() - panel.red()) + std::abs(c.green() - panel.green()) + std::abs(c.blue() - panel.blue()) > 90)
+        drawn |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(drawn.isNull());
+  EXPECT_NEAR(drawn.center().x(), view->visualRect(view->model()->index(1, 0)).center().x(), 4) << "centred";
+  EXPECT_GT(drawn.height(), cell.height() / 2) << "the icon above the caption";
 }
 
 TEST_F(TagscopeWindow, CommandsWithNothingToActOnAreGreyedUntilTheyCan) {

@@ -371,6 +371,7 @@ void frmXML::buildSidePanel() {
   g->setFont(QFont(QStringLiteral("Calibri"), 12));
   g->AddCol(QStringLiteral("cmd"), QString(), 146);
   g->setDefaultRowHeight(64);
+  g->setIconAboveText(true);
   for (int row = 1; row <= 15; ++row) {
     g->AddRow();
     g->setCellValue(row, 1, QString::fromLatin1(kSideRows[row - 1].caption));
