@@ -666,6 +666,18 @@ TEST_F(TagscopeWindow, AFileThatCouldNotBeReadIsNotSavedOverWithTheEmptyPane) {
   EXPECT_EQ(QFileInfo(big).size(), kMaxXmlFileBytes + 1);
 }
 
+TEST_F(TagscopeWindow, AFileNamedAtTheStartThatIsNotThereYetIsMadeBySave) {
+  const QString fresh = data(QStringLiteral("fresh.xml"));
+  w().startUp({fresh});
+  w().firstActivation();
+  prompts().messages.clear();
+  w().XML_contents->setSelText(QStringLiteral("<r/>"));
+  trigger("mnuFile_Save");
+  EXPECT_EQ(choosers, 0);
+  EXPECT_EQ(readFile(QStringLiteral("data/fresh.xml")), QByteArray("<r/>"));
+  EXPECT_FALSE(w().TextAltered);
+}
+
 TEST_F(TagscopeWindow, AnEmptyPaneIsNotSavedUnderANewName) {
   w().startUp({});
   prompts().messages.clear();

@@ -989,7 +989,8 @@ bool frmXML::SaveCurrentFile() {
   if (CurrentFile == kNewFileName) return SaveAs();
   // Nor is a file that could not be read written over with the empty
   // pane that stands for it: it is saved only under a name chosen anew.
-  if (!file_.readError.isEmpty()) return SaveAs();
+  // A file that is not there yet (named on the command line) is made.
+  if (!file_.readError.isEmpty() && QFileInfo::exists(currentFilePath())) return SaveAs();
   return writePaneToCurrentFile();
 }
 
