@@ -288,6 +288,27 @@ TEST_F(TagscopeWindow, NodeClicksShowTheSectionOrSelectItInThePane) {
   EXPECT_EQ(w().XML_contents->selStart(), start);
 }
 
+TEST_F(TagscopeWindow, ANodeClickedInTheTreeShowsItsSelectionInThePane) {
+  w().startUp({});
+  openCatalog();
+  w().show();
+  trigger("mnuEdit_EditFileContents");
+  QApplication::setActiveWindow(&w());
+  w().tvTreeView->setFocus();
+  w().NodeClick(node(QStringLiteral(":0:1")));
+  ASSERT_EQ(w().XML_contents->selText(), QStringLiteral("<book id=\"2\">\r\n    <title>Na\u00efve</title>\r\n  </book>"));
+  ASSERT_FALSE(w().XML_contents->editor()->hasFocus()) << "the focus stays in the tree";
+  // The selection is drawn although the pane has no focus.
+  QTextEdit *editor = w().XML_contents->editor();
+  const QImage shot = editor->viewport()->grab().toImage();
+  const QColor highlight = QApplication::palette(editor).color(QPalette::Active, QPalette::Highlight);
+  int marked = 0;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x)
+      if (QColor(shot.pixel(x, y)) == highlight) ++marked;
+  EXPECT_GT(marked, 200);
+}
+
 TEST_F(TagscopeWindow, ExportShowsTheTreeAsIndentedTextInTheTextWindow) {
   w().startUp({});
   openCatalog();

@@ -427,6 +427,9 @@ void frmXML::buildPanes() {
   XML_contents = new TextControl;
   XML_contents->setObjectName(QStringLiteral("XML_contents"));
   XML_contents->editor()->setLineWrapMode(QTextEdit::NoWrap);
+  // A node clicked in the tree selects its text here while the focus stays
+  // in the tree: the selection must show without the focus.
+  XML_contents->setHideSelection(false);
   XML_contents->editor()->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(XML_contents->editor(), &QWidget::customContextMenuRequested, this, [this] { popup(mnuPopupMenu3); });
   connect(XML_contents, &TextControl::Change, this, [this] {
