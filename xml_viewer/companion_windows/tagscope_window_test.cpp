@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -456,8 +457,9 @@ TEST_F(TagscopeWindow, CommandsWithNothingToActOnAreGreyedUntilTheyCan) {
   QPushButton *newButton = w().findChild<QPushButton *>(QStringLiteral("cmdNewFile"));
   ASSERT_NE(newButton, nullptr);
   for (const char *name : {"mnuFile_New", "mnuEdit_Copy", "mnuEdit_Cut", "mnuEdit_Paste", "mnuView_OpenTree",
-                           "mnuView_CloseTree", "mnuOpenTreeEntirely", "mnuToggleIcon"})
+                           "mnuView_CloseTree", "mnuOpenTreeEntirely"})
     EXPECT_FALSE(w().action(QString::fromLatin1(name))->isEnabled()) << name;
+  EXPECT_TRUE(w().action(QStringLiteral("mnuToggleIcon"))->isEnabled()) << "the style is kept for the next tree";
   EXPECT_FALSE(newButton->isEnabled());
   for (const char *name : {"cmdOpenTree", "cmdCloseTree", "cmdOpenTreeEntirely"}) {
     QPushButton *b = w().findChild<QPushButton *>(QString::fromLatin1(name));
@@ -836,6 +838,19 @@ TEST_F(TagscopeWindow, ToggleIconCyclesTheStyleAndAnUnknownStyleStays) {
   w().settings.setValue(line::IconStyle, 3);
   trigger("mnuToggleIcon");
   EXPECT_EQ(w().settings.number(line::IconStyle), 3);
+}
+
+TEST_F(TagscopeWindow, ToggleIconWorksBeforeAnyFileIsOpen) {
+  w().startUp({});
+  ASSERT_EQ(w().treeModel->rowCount(), 0);
+  w().show();
+  QApplication::setActiveWindow(&w());
+  QTest::keyClick(&w(), Qt::Key_G, Qt::ControlModifier);  // "To&ggle icon"
+  EXPECT_EQ(w().settings.number(line::IconStyle), 2);
+  // The next tree shows the style chosen.
+  openCatalog();
+  const QIcon closed = w().treeModel->data(node(QStringLiteral(":0:0")), Qt::DecorationRole).value<QIcon>();
+  EXPECT_EQ(closed.pixmap(16).toImage(), w().style()->standardIcon(QStyle::SP_DirClosedIcon).pixmap(16).toImage());
 }
 
 TEST_F(TagscopeWindow, HelpShowsTheHelpTextOfTheProgramFolderOrSaysItIsMissing) {

@@ -192,10 +192,11 @@ void frmXML::buildAvailability() {
   availability_->require(paneSelection, {action(QStringLiteral("mnuEdit_Copy")), action(QStringLiteral("mnuEdit_Cut"))});
   availability_->require([] { return !QGuiApplication::clipboard()->text().isEmpty(); },
                          {action(QStringLiteral("mnuEdit_Paste"))});
-  // The tree's levels and icons have nothing to show without a tree.
+  // The tree's levels have nothing to show without a tree.  The icon
+  // style stays at hand: it is kept for the trees to come.
   const auto hasTree = [this] { return treeModel->rowCount() > 0; };
   availability_->require(hasTree, {action(QStringLiteral("mnuView_OpenTree")), action(QStringLiteral("mnuView_CloseTree")),
-                                   action(QStringLiteral("mnuOpenTreeEntirely")), action(QStringLiteral("mnuToggleIcon"))});
+                                   action(QStringLiteral("mnuOpenTreeEntirely"))});
   for (QPushButton *b : toolButtons)
     if (b->objectName() == QLatin1String("cmdOpenTree") || b->objectName() == QLatin1String("cmdCloseTree") ||
         b->objectName() == QLatin1String("cmdOpenTreeEntirely"))
