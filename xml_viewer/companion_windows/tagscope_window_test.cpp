@@ -6,11 +6,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -21,6 +24,7 @@
 
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -285,6 +289,27 @@ TEST_F(TagscopeWindow, NodeClicksShowTheSectionOrSelectItInThePane) {
   EXPECT_EQ(w().XML_contents->selStart(), start);
 }
 
+TEST_F(TagscopeWindow, ANodeClickedInTheTreeShowsItsSelectionInThePane) {
+  w().startUp({});
+  openCatalog();
+  w().show();
+  trigger("mnuEdit_EditFileContents");
+  QApplication::setActiveWindow(&w());
+  w().tvTreeView->setFocus();
+  w().NodeClick(node(QStringLiteral(":0:1")));
+  ASSERT_EQ(w().XML_contents->selText(), QStringLiteral("<book id=\"2\">\r\n    <title>Na\u00efve</title>\r\n  </book>"));
+  ASSERT_FALSE(w().XML_contents->editor()->hasFocus()) << "the focus stays in the tree";
+  // The selection is drawn although the pane has no focus.
+  QTextEdit *editor = w().XML_contents->editor();
+  const QImage shot = editor->viewport()->grab().toImage();
+  const QColor highlight = QApplication::palette(editor).color(QPalette::Active, QPalette::Highlight);
+  int marked = 0;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x)
+      if (QColor(shot.pixel(x, y)) == highlight) ++marked;
+  EXPECT_GT(marked, 200);
+}
+
 TEST_F(TagscopeWindow, ExportShowsTheTreeAsIndentedTextInTheTextWindow) {
   w().startUp({});
   openCatalog();
@@ -386,13 +411,55 @@ TEST_F(TagscopeWindow, AnEditMarksTheTextAlteredAndNewAsksAboutIt) {
   EXPECT_EQ(readFile(QStringLiteral("data/catalog.xml")), kCatalog);
 }
 
+TEST_F(TagscopeWindow, TheStatusPanelsKeepTheirTextsBesideTheirPictures) {
+  // The panels' pictures beside the program.
+  for (const char *name : {"drive.ico", "is_alter.ico", "no_alter.ico"}) {
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(path(QString::fromLatin1(name)), "PNG"));
+  }
+  w().startUp({});
+  openCatalog();
+  EXPECT_EQ(w().panelDrive->text(), QDir::toNativeSeparators(path(QStringLiteral("data"))));
+  EXPECT_EQ(w().panelDrive->picture(), path(QStringLiteral("drive.ico")));
+  EXPECT_EQ(w().panelAltered->picture(), path(QStringLiteral("no_alter.ico")));
+  w().XML_contents->setSelStart(0);
+  w().XML_contents->setSelText(QStringLiteral(" "));
+  EXPECT_EQ(w().panelAltered->text(), u"Text altered");
+  EXPECT_EQ(w().panelAltered->picture(), path(QStringLiteral("is_alter.ico")));
+  EXPECT_EQ(w().panelAltered->toolTip(), u"State of current text");
+  EXPECT_EQ(w().panelDrive->toolTip(), u"Current directory");
+  EXPECT_TRUE(w().panelTime->picture().isEmpty()) << "no clock.ico beside the program";
+}
+
+TEST_F(TagscopeWindow, TheSidePanelShowsEachIconAboveItsCentredCaption) {
+  w().startUp({});
+  w().show();
+  Grid *g = w().iGrid1;
+  QTableView *view = g->view();
+  const QImage shot = view->viewport()->grab().toImage();
+  // The second row, which is not the current one: "Open tree".
+  const QRect cell = view->visualRect(view->model()->index(1, 0)) & shot.rect();
+  const QColor panel = QColor(shot.pixel(cell.right() - 1, cell.top() + 1));
+  QRect drawn;
+  for (int y = cell.top(); y <= cell.bottom(); ++y)
+    for (int x = cell.left(); x <= cell.right(); ++x)
+      if (const QColor c(shot.pixel(x, y));
+          std::abs(c.red() - panel.red()) + std::abs(c.green() - panel.green()) + std::abs(c.blue() - panel.blue()) > 90)
+        drawn |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(drawn.isNull());
+  EXPECT_NEAR(drawn.center().x(), view->visualRect(view->model()->index(1, 0)).center().x(), 4) << "centred";
+  EXPECT_GT(drawn.height(), cell.height() / 2) << "the icon above the caption";
+}
+
 TEST_F(TagscopeWindow, CommandsWithNothingToActOnAreGreyedUntilTheyCan) {
   w().startUp({});
   QPushButton *newButton = w().findChild<QPushButton *>(QStringLiteral("cmdNewFile"));
   ASSERT_NE(newButton, nullptr);
   for (const char *name : {"mnuFile_New", "mnuEdit_Copy", "mnuEdit_Cut", "mnuEdit_Paste", "mnuView_OpenTree",
-                           "mnuView_CloseTree", "mnuOpenTreeEntirely", "mnuToggleIcon"})
+                           "mnuView_CloseTree", "mnuOpenTreeEntirely"})
     EXPECT_FALSE(w().action(QString::fromLatin1(name))->isEnabled()) << name;
+  EXPECT_TRUE(w().action(QStringLiteral("mnuToggleIcon"))->isEnabled()) << "the style is kept for the next tree";
   EXPECT_FALSE(newButton->isEnabled());
   for (const char *name : {"cmdOpenTree", "cmdCloseTree", "cmdOpenTreeEntirely"}) {
     QPushButton *b = w().findChild<QPushButton *>(QString::fromLatin1(name));
@@ -581,6 +648,59 @@ TEST_F(TagscopeWindow, ANeverNamedTextGoesToSaveAsAndAFailedSaveStaysAltered) {
   EXPECT_TRUE(w().XML_contents->dataChanged());
 }
 
+TEST_F(TagscopeWindow, AFileThatCouldNotBeReadIsNotSavedOverWithTheEmptyPane) {
+  w().startUp({});
+  // Too large to be read: the pane stays empty, the file keeps its bytes.
+  const QString big = writeData(QStringLiteral("big.xml"), "<r/>");
+  {
+    QFile f(big);
+    ASSERT_TRUE(f.resize(kMaxXmlFileBytes + 1));
+  }
+  chooseInData(QStringLiteral("big.xml"));
+  prompts().messages.clear();
+  trigger("mnuFile_Open");
+  chooser = nullptr;
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QLatin1String("Cannot read this file :")));
+  EXPECT_EQ(w().CurrentFile, big);
+  EXPECT_TRUE(w().XML_contents->text().isEmpty());
+  // Save, from the menu and from the side panel, goes to Save as (the
+  // chooser cancels) instead of writing the empty pane over the file.
+  prompts().messages.clear();
+  trigger("mnuFile_Save");
+  EXPECT_EQ(QFileInfo(big).size(), kMaxXmlFileBytes + 1);
+  EXPECT_EQ(prompts().messages.size(), 1) << "the empty pane has no text for Save as";
+  w().XML_contents->setSelText(QStringLiteral("<n/>"));
+  const int before = choosers;
+  w().RunSidePanelCommand(4);
+  EXPECT_EQ(choosers, before + 1);
+  EXPECT_EQ(QFileInfo(big).size(), kMaxXmlFileBytes + 1);
+  // Saved under a name of the user's choice, the text is saved there after.
+  chooseInData(QStringLiteral("new.xml"));
+  trigger("mnuFile_Save");
+  chooser = nullptr;
+  EXPECT_EQ(readFile(QStringLiteral("data/new.xml")), QByteArray("<n/>"));
+  w().XML_contents->setSelStart(0);
+  w().XML_contents->setSelText(QStringLiteral(" "));
+  const int after = choosers;
+  trigger("mnuFile_Save");
+  EXPECT_EQ(choosers, after);
+  EXPECT_EQ(readFile(QStringLiteral("data/new.xml")), QByteArray(" <n/>"));
+  EXPECT_EQ(QFileInfo(big).size(), kMaxXmlFileBytes + 1);
+}
+
+TEST_F(TagscopeWindow, AFileNamedAtTheStartThatIsNotThereYetIsMadeBySave) {
+  const QString fresh = data(QStringLiteral("fresh.xml"));
+  w().startUp({fresh});
+  w().firstActivation();
+  prompts().messages.clear();
+  w().XML_contents->setSelText(QStringLiteral("<r/>"));
+  trigger("mnuFile_Save");
+  EXPECT_EQ(choosers, 0);
+  EXPECT_EQ(readFile(QStringLiteral("data/fresh.xml")), QByteArray("<r/>"));
+  EXPECT_FALSE(w().TextAltered);
+}
+
 TEST_F(TagscopeWindow, AnEmptyPaneIsNotSavedUnderANewName) {
   w().startUp({});
   prompts().messages.clear();
@@ -636,6 +756,72 @@ TEST_F(TagscopeWindow, TheCommandLineFileOpensWithQuotesRemovedAndTheTreeEntirel
   EXPECT_EQ(choosers, 0);
 }
 
+TEST_F(TagscopeWindow, AFileNamedWithoutItsFolderIsSavedWhereItWasOpened) {
+  writeData(QStringLiteral("plain.xml"), "<r/>");
+  const QString other = path(QStringLiteral("other"));
+  QDir().mkpath(other);
+  writeFile(QStringLiteral("other/plain.xml"), "keep");
+  QDir::setCurrent(path(QStringLiteral("data")));
+  w().startUp({QStringLiteral("plain.xml")});
+  w().firstActivation();
+  ASSERT_EQ(w().treeModel->rowCount(), 1);
+  w().XML_contents->setSelStart(0);
+  w().XML_contents->setSelText(QStringLiteral("<!-- -->"));
+  // The directory lister, looking into another folder, makes it the
+  // current one.
+  chooser = [other](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(other);
+    d.Cancel();
+  };
+  trigger("mnuDirLister");
+  chooser = nullptr;
+  ASSERT_EQ(QDir::current(), QDir(other));
+  trigger("mnuFile_Save");
+  EXPECT_EQ(readFile(QStringLiteral("other/plain.xml")), QByteArray("keep"));
+  EXPECT_EQ(readFile(QStringLiteral("data/plain.xml")), QByteArray("<!-- --><r/>"));
+  EXPECT_FALSE(w().TextAltered);
+}
+
+TEST_F(TagscopeWindow, InfoOnAFileNamedWithoutItsFolderTellsOfThatFile) {
+  writeData(QStringLiteral("plain.xml"), "<r/>");
+  const QString other = path(QStringLiteral("other"));
+  QDir().mkpath(other);
+  QDir::setCurrent(path(QStringLiteral("data")));
+  w().startUp({QStringLiteral("plain.xml")});
+  w().firstActivation();
+  chooser = [other](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(other);
+    d.Cancel();
+  };
+  trigger("mnuDirLister");
+  chooser = nullptr;
+  QString folder, archived;
+  frmTxtInfo::setRunner([&](frmTxtInfo &d) {
+    folder = d.Text2->text();
+    archived = d.Label2->text();
+  });
+  trigger("mnuFile_Info");
+  frmTxtInfo::setRunner(nullptr);
+  EXPECT_EQ(folder, QStringLiteral("  ") + path(QStringLiteral("data/")));
+  EXPECT_NE(archived, u"  Not yet saved!");
+}
+
+TEST_F(TagscopeWindow, InfoAfterNewNamesNoVersionOfTheFilePutAway) {
+  w().startUp({});
+  openCatalog();
+  QString version;
+  frmTxtInfo::setRunner([&](frmTxtInfo &d) { version = d.lblVersion ? d.lblVersion->text() : QString(); });
+  trigger("mnuFile_Info");
+  EXPECT_EQ(version, u"  xml version=\"1.0\" encoding=\"UTF-8\"");
+  trigger("mnuFile_New");
+  w().RunSidePanelCommand(6);
+  frmTxtInfo::setRunner(nullptr);
+  EXPECT_EQ(version, u"  ( no version info available )");
+  EXPECT_TRUE(w().XmlVersionInfo.isEmpty());
+}
+
 TEST_F(TagscopeWindow, ACommandLineQuotedAtOneEndIsTakenWhole) {
   w().startUp({QStringLiteral("\"missing.xml")});
   EXPECT_EQ(w().CurrentFile, u"\"missing.xml");
@@ -652,6 +838,19 @@ TEST_F(TagscopeWindow, ToggleIconCyclesTheStyleAndAnUnknownStyleStays) {
   w().settings.setValue(line::IconStyle, 3);
   trigger("mnuToggleIcon");
   EXPECT_EQ(w().settings.number(line::IconStyle), 3);
+}
+
+TEST_F(TagscopeWindow, ToggleIconWorksBeforeAnyFileIsOpen) {
+  w().startUp({});
+  ASSERT_EQ(w().treeModel->rowCount(), 0);
+  w().show();
+  QApplication::setActiveWindow(&w());
+  QTest::keyClick(&w(), Qt::Key_G, Qt::ControlModifier);  // "To&ggle icon"
+  EXPECT_EQ(w().settings.number(line::IconStyle), 2);
+  // The next tree shows the style chosen.
+  openCatalog();
+  const QIcon closed = w().treeModel->data(node(QStringLiteral(":0:0")), Qt::DecorationRole).value<QIcon>();
+  EXPECT_EQ(closed.pixmap(16).toImage(), w().style()->standardIcon(QStyle::SP_DirClosedIcon).pixmap(16).toImage());
 }
 
 TEST_F(TagscopeWindow, HelpShowsTheHelpTextOfTheProgramFolderOrSaysItIsMissing) {

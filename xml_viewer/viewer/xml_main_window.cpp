@@ -192,10 +192,11 @@ void frmXML::buildAvailability() {
   availability_->require(paneSelection, {action(QStringLiteral("mnuEdit_Copy")), action(QStringLiteral("mnuEdit_Cut"))});
   availability_->require([] { return !QGuiApplication::clipboard()->text().isEmpty(); },
                          {action(QStringLiteral("mnuEdit_Paste"))});
-  // The tree's levels and icons have nothing to show without a tree.
+  // The tree's levels have nothing to show without a tree.  The icon
+  // style stays at hand: it is kept for the trees to come.
   const auto hasTree = [this] { return treeModel->rowCount() > 0; };
   availability_->require(hasTree, {action(QStringLiteral("mnuView_OpenTree")), action(QStringLiteral("mnuView_CloseTree")),
-                                   action(QStringLiteral("mnuOpenTreeEntirely")), action(QStringLiteral("mnuToggleIcon"))});
+                                   action(QStringLiteral("mnuOpenTreeEntirely"))});
   for (QPushButton *b : toolButtons)
     if (b->objectName() == QLatin1String("cmdOpenTree") || b->objectName() == QLatin1String("cmdCloseTree") ||
         b->objectName() == QLatin1String("cmdOpenTreeEntirely"))
@@ -371,6 +372,7 @@ void frmXML::buildSidePanel() {
   g->setFont(QFont(QStringLiteral("Calibri"), 12));
   g->AddCol(QStringLiteral("cmd"), QString(), 146);
   g->setDefaultRowHeight(64);
+  g->setIconAboveText(true);
   for (int row = 1; row <= 15; ++row) {
     g->AddRow();
     g->setCellValue(row, 1, QString::fromLatin1(kSideRows[row - 1].caption));
@@ -426,6 +428,9 @@ void frmXML::buildPanes() {
   XML_contents = new TextControl;
   XML_contents->setObjectName(QStringLiteral("XML_contents"));
   XML_contents->editor()->setLineWrapMode(QTextEdit::NoWrap);
+  // A node clicked in the tree selects its text here while the focus stays
+  // in the tree: the selection must show without the focus.
+  XML_contents->setHideSelection(false);
   XML_contents->editor()->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(XML_contents->editor(), &QWidget::customContextMenuRequested, this, [this] { popup(mnuPopupMenu3); });
   connect(XML_contents, &TextControl::Change, this, [this] {
@@ -469,8 +474,10 @@ void frmXML::buildPanes() {
 }
 
 void frmXML::buildStatusBar() {
+  // Each panel holds its picture beside its text: a label would show only
+  // one of them.
   auto panel = [this](const char *name, const QString &tip, bool stretch) {
-    auto *l = new QLabel(this);
+    auto *l = new StatusPanel(this);
     l->setObjectName(QString::fromLatin1(name));
     l->setToolTip(tip);
     statusBar()->addWidget(l, stretch ? 1 : 0);
@@ -524,8 +531,8 @@ void frmXML::startUp(const QStringList &arguments) {
   if (SplitterPosition == 0) SplitterPosition = twipsToPixels(kTreeLeft) + 300;
   if (SplitterPosition < 200) SplitterPosition = 200;
   panelDrive->setText(QDir::toNativeSeparators(CurrentFolder));
-  const QString drivePicture = programFolder() + QStringLiteral("/drive.ico");
-  if (QFileInfo(drivePicture).isFile()) panelDrive->setPixmap(QPixmap(drivePicture));
+  panelDrive->setPicture(programFolder() + QStringLiteral("/drive.ico"));
+  panelTime->setPicture(programFolder() + QStringLiteral("/clock.ico"));
   QFont section = txtRTF->font();
   if (settings.number(line::SectionFontSize) > 0) section.setPointSize(int(settings.number(line::SectionFontSize)));
   if (!settings.text(line::SectionFontName).isEmpty()) section.setFamily(settings.text(line::SectionFontName));
@@ -799,6 +806,7 @@ void frmXML::Open() {
 
 void frmXML::openFile(const QString &chosen) {
   CurrentFile = chosen;
+  currentFileBase_ = QDir::currentPath();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const QFileInfo info(chosen);
   CurrentFolder = chosen.contains(QLatin1Char('/')) ? info.absolutePath() : QDir::currentPath();
@@ -962,7 +970,12 @@ bool frmXML::StartNewFile() {
   file_ = XmlFile();
   file_.table = std::make_shared<NodeTable>();
   CurrentFile = kNewFileName;
+  currentFileBase_.clear();
   Host::current().setValue(QStringLiteral("CurrentFile"), CurrentFile);
+  // The declaration went with the text: the information window would
+  // give it to the new file.
+  XmlVersionInfo.clear();
+  Host::current().setValue(QStringLiteral("XmlVersionInfo"), XmlVersionInfo);
   // The caption names what Save now writes, not the file put away.
   setWindowTitle(CurrentFile);
   loadPane(QString());
@@ -978,12 +991,25 @@ bool frmXML::SaveCurrentFile() {
   // A text never named goes to Save as: writing "New_File.xml" unasked
   // would put it, and over any such file, wherever the current folder is.
   if (CurrentFile == kNewFileName) return SaveAs();
+  // Nor is a file that could not be read written over with the empty
+  // pane that stands for it: it is saved only under a name chosen anew.
+  // A file that is not there yet (named on the command line) is made.
+  if (!file_.readError.isEmpty() && QFileInfo::exists(currentFilePath())) return SaveAs();
+  return writePaneToCurrentFile();
+}
+
+bool frmXML::writePaneToCurrentFile() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   statusBar()->showMessage(QStringLiteral("Saving ..."));
   QString error;
   bool saved = false;
+  // A name given without its folder (on the command line) stays in the
+  // folder it was opened from: every listing of the chooser moves the
+  // current directory, and Save would then write over a file of the same
+  // name there.
+  const QString target = currentFilePath();
   if (const std::optional<QByteArray> bytes = encodeXml(paneText(), file_.decoded.format, &error))
-    saved = writeWholeFile(CurrentFile, *bytes, &error);
+    saved = writeWholeFile(target, *bytes, &error);
   statusBar()->clearMessage();
   QApplication::restoreOverrideCursor();
   if (!saved) {
@@ -991,6 +1017,8 @@ bool frmXML::SaveCurrentFile() {
     ReportSaveDeleteFailure(CurrentFile, false, error);
     return false;
   }
+  // The text written is the file's now.
+  file_.readError.clear();
   XML_contents->setDataChanged(false);
   ShowTextUnaltered();
   return true;
@@ -1006,23 +1034,21 @@ bool frmXML::SaveAs() {
   if (chosen.isEmpty()) return false;
   CurrentFile = chosen;
   Host::current().setValue(QStringLiteral("CurrentFile"), CurrentFile);
-  SavedByDialog = SaveCurrentFile();
+  SavedByDialog = writePaneToCurrentFile();
   return SavedByDialog;
 }
 
 void frmXML::ShowTextAltered() {
   if (TextAltered || !XML_contents->dataChanged()) return;
   panelAltered->setText(QStringLiteral("Text altered"));
-  const QString picture = programFolder() + QStringLiteral("/is_alter.ico");
   panelAltered->setToolTip(QStringLiteral("State of current text"));
-  if (QFileInfo(picture).isFile()) panelAltered->setPixmap(QPixmap(picture));
+  panelAltered->setPicture(programFolder() + QStringLiteral("/is_alter.ico"));
   TextAltered = true;
 }
 
 void frmXML::ShowTextUnaltered() {
   panelAltered->setText(QString());
-  const QString picture = programFolder() + QStringLiteral("/no_alter.ico");
-  if (QFileInfo(picture).isFile()) panelAltered->setPixmap(QPixmap(picture));
+  panelAltered->setPicture(programFolder() + QStringLiteral("/no_alter.ico"));
   TextAltered = false;
 }
 
@@ -1344,7 +1370,11 @@ void frmXML::FindStringInTree() {
   settings.setValue(line::TreeFindString, window.TreeFindString);
 }
 
-void frmXML::ShowFileInfo() { ShowXmlFileInformation(CurrentFile, XmlVersionInfo, this); }
+QString frmXML::currentFilePath() const {
+  return currentFileBase_.isEmpty() ? CurrentFile : QDir(currentFileBase_).absoluteFilePath(CurrentFile);
+}
+
+void frmXML::ShowFileInfo() { ShowXmlFileInformation(currentFilePath(), XmlVersionInfo, this); }
 
 qsizetype frmXML::InByteStr(qsizetype startPos, const QByteArray &pattern, int caseFlag) const {
   return xml::InByteStr(largeShown_ ? paneText().toUtf8() : XML_contents->text().toUtf8(), startPos, pattern, caseFlag);

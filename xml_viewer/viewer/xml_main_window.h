@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 #include "common/core/command_availability.h"
+#include "common/core/status_panel.h"
 #include <QPointer>
 #include <memory>
 
@@ -154,9 +155,9 @@ class frmXML : public QMainWindow {
   // The pane ready for edits: a large text goes into its document first,
   // with the caret and selection where the view had them.
   TextControl *pane();
-  QLabel *panelDrive = nullptr;
-  QLabel *panelTime = nullptr;
-  QLabel *panelAltered = nullptr;
+  StatusPanel *panelDrive = nullptr;
+  StatusPanel *panelTime = nullptr;
+  StatusPanel *panelAltered = nullptr;
   QMenu *mnuPopupMenu1 = nullptr;
   QMenu *mnuPopupMenu2 = nullptr;
   QMenu *mnuPopupMenu3 = nullptr;
@@ -178,6 +179,7 @@ class frmXML : public QMainWindow {
   void buildPanes();
   void buildStatusBar();
   void openFile(const QString &chosen);
+  bool writePaneToCurrentFile();
   void BuildElementTree();
   void loadPane(const QString &text);
   QString paneText() const;
@@ -201,6 +203,10 @@ class frmXML : public QMainWindow {
   void popup(QMenu *menu);
 
   XmlFile file_;
+  // The current directory when CurrentFile was opened, and the file's
+  // path from there.
+  QString currentFileBase_;
+  QString currentFilePath() const;
   bool loadingPane_ = false;
   bool closing_ = false;
   QTimer *clock_ = nullptr;
