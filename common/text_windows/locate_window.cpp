@@ -525,10 +525,9 @@ void LocateWindow::copySelectedRows() {
     for (int row = 1; row <= igFinds->RowCount(); ++row)
       if (igFinds->CellSelected(row, 1)) text += igFinds->CellText(row, 1) + QStringLiteral("\r\n");
   }
-  // Nothing chosen is no reason to throw away what the clipboard holds;
-  // either way the clipboard is shown as it now stands.
+  // Nothing chosen is no reason to throw away what the clipboard holds.
   if (!text.isEmpty()) QApplication::clipboard()->setText(text);
-  Host::current().showClipboardViewer();
+  docs_.tellRowsCopied();
 }
 
 void LocateWindow::clearListOfFinds() {

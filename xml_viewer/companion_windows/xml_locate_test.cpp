@@ -362,6 +362,37 @@ TEST_F(XmlLocate, DeletingTheLastFindShowsZero) {
   l->close();
 }
 
+TEST_F(XmlLocate, CopySelectedRowsPutsThemOnTheClipboardAndSaysHowToPaste) {
+  trigger("mnuEdit_Locate");
+  LocateWindow *l = w().locateWindow();
+  ASSERT_NE(l, nullptr);
+  w().XML_contents->setSelStart(0);
+  l->Check1->setChecked(false);
+  l->Check3->setChecked(true);
+  l->LocString->setText(QStringLiteral("wren"));
+  l->runLocate();
+  ASSERT_EQ(l->igFinds->RowCount(), 3);
+  l->igFinds->setCellSelected(1, 1, true);
+  l->igFinds->setCellSelected(3, 1, true);
+  prompts().messages.clear();
+  QAction *copy = nullptr;
+  for (QAction *a : l->menuActions)
+    if (a->shortcut() == QKeySequence(Qt::Key_F9)) copy = a;
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->text(), u"Copy selected &rows");
+  int viewers = 0;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &) { ++viewers; });
+  copy->trigger();
+  ClipboardViewerWindow::setRunner(nullptr);
+  EXPECT_EQ(viewers, 0) << "no clipboard window of another program";
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            l->igFinds->CellText(1, 1) + QStringLiteral("\r\n") + l->igFinds->CellText(3, 1) + QStringLiteral("\r\n"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            u"You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option.");
+  l->close();
+}
+
 // A find's row as the list shows it, from the text that was searched: the
 // viewer's locator takes one character fewer than the flanking number
 // before a find and two more after it, line ends read as blanks.
