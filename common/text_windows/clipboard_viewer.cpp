@@ -799,7 +799,8 @@ bool ClipboardViewerWindow::buttonKeyIsOwn(QObject *watched, const QKeyEvent &ke
   if (kind_ != Kind::Buttons || (watched != cmdBasicRTF && watched != cmdRetrieve)) return false;
   const Qt::KeyboardModifiers mods = key.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
   if (key.key() == Qt::Key_Escape) return true;
-  if (key.key() == Qt::Key_F12 && mods == Qt::NoModifier) return watched == cmdBasicRTF || form_.textToolForm;
+  if (key.key() == Qt::Key_F12 && mods == Qt::NoModifier)
+    return watched == cmdBasicRTF || form_.textToolForm || form_.retrieveKeyOnRetrieve;
   if (!form_.textToolForm) return false;
   if ((key.key() == Qt::Key_L || key.key() == Qt::Key_R) && (mods & Qt::ControlModifier)) return true;
   return watched == cmdBasicRTF && key.key() == Qt::Key_F2 && mods == (Qt::ControlModifier | Qt::ShiftModifier);
@@ -833,7 +834,7 @@ bool ClipboardViewerWindow::eventFilter(QObject *watched, QEvent *event) {
           return true;
         }
       }
-      if (watched == cmdBasicRTF && key->key() == Qt::Key_F12) {
+      if ((watched == cmdBasicRTF || form_.retrieveKeyOnRetrieve) && key->key() == Qt::Key_F12) {
         Retrieve();
         return true;
       }

@@ -333,6 +333,7 @@ ViewAndPasteForm tagscopeViewAndPasteForm() {
   form.views = {2, 1};
   form.viewLabels = {QString(), QStringLiteral("  RTF"), QStringLiteral("  text")};
   form.savesRtfByNameOnly = true;
+  form.retrieveKeyOnRetrieve = true;
   form.noTextNotice = QStringLiteral("\r\n( Windows clipboard does not contain text )\r\n");
   form.saveAndAllTypes = true;
   form.placeRole = QStringLiteral("ClipView");

@@ -308,6 +308,25 @@ TEST_F(XmlTextWindow, ViewAndPasteHasTwoViewsAndRetrievesFromTheShownOne) {
   EXPECT_TRUE(bold) << "the formatted view hands over formatted text";
 }
 
+TEST_F(XmlTextWindow, F12OnEitherButtonOfViewAndPasteRetrieves) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("keyed"));
+  QStringList texts;
+  for (const char *button : {"cmdRetrieve", "cmdBasicRTF"}) {
+    ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+      QPushButton *b = v.findChild<QPushButton *>(QString::fromLatin1(button));
+      ASSERT_NE(b, nullptr);
+      QKeyEvent f12(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
+      QApplication::sendEvent(b, &f12);
+    });
+    inTextWindow([&](frmShowText &t) {
+      run(t, "mnuClipAndPaste");
+      texts << t.TextControl1->text();
+    });
+  }
+  ClipboardViewerWindow::setRunner(nullptr);
+  EXPECT_EQ(texts, (QStringList{QStringLiteral("keyed"), QStringLiteral("keyed")}));
+}
+
 TEST_F(XmlTextWindow, ViewAndPasteSavesRichTextOnlyUnderAnRtfName) {
   auto *data = new QMimeData;
   data->setText(QStringLiteral("bold words"));
