@@ -568,6 +568,10 @@ void ClipboardViewerWindow::fillViews() {
   } else {
     RichTextBox1->clear();
     Text1->clear();
+    // A form without the full view names the missing text in its
+    // formatted view instead.
+    if (!form_.views.isEmpty() && !form_.views.contains(0) && form_.views.contains(1))
+      RichTextBox1->setPlainText(notice);
   }
 }
 

@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
 #include <QPushButton>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -325,6 +327,26 @@ TEST_F(XmlTextWindow, F12OnEitherButtonOfViewAndPasteRetrieves) {
   }
   ClipboardViewerWindow::setRunner(nullptr);
   EXPECT_EQ(texts, (QStringList{QStringLiteral("keyed"), QStringLiteral("keyed")}));
+}
+
+TEST_F(XmlTextWindow, APictureOnTheClipboardShowsTheNoticeInTheFormattedView) {
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  QGuiApplication::clipboard()->setImage(picture);
+  QString plain, formatted, label;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+    plain = v.Text1->toPlainText();
+    v.mnuToggle->trigger();
+    formatted = v.RichTextBox1->toPlainText();
+    label = v.Label1->text();
+    EXPECT_TRUE(v.RichTextBox1->isVisibleTo(&v));
+    v.cmdExit->click();
+  });
+  inTextWindow([&](frmShowText &t) { run(t, "mnuClipAndPaste"); });
+  ClipboardViewerWindow::setRunner(nullptr);
+  EXPECT_TRUE(plain.isEmpty()) << plain.toStdString();
+  EXPECT_EQ(label, u"  RTF");
+  EXPECT_EQ(formatted, QStringLiteral("\n( Windows clipboard does not contain text )\n"));
 }
 
 TEST_F(XmlTextWindow, ViewAndPasteSavesRichTextOnlyUnderAnRtfName) {
