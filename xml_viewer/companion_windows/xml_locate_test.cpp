@@ -448,11 +448,11 @@ TEST_F(XmlLocate, EveryRowReadsAsTheSearchedTextHadItWhereverTheListGivesItOut) 
     for (int r = 1; r <= l->igFinds->RowCount(); ++r) shown << l->igFinds->CellText(r, 1);
     EXPECT_EQ(shown, expected);
     locateCommand(*l, QStringLiteral("&Select &all"))->trigger();
-    int viewerShown = 0;
-    ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &) { ++viewerShown; });
+    prompts().messages.clear();
     locateCommand(*l, QStringLiteral("Copy selected &rows"))->trigger();  // F9 in the window
-    ClipboardViewerWindow::setRunner({});
-    EXPECT_EQ(viewerShown, 1);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text,
+              u"You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option.");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     locateCommand(*l, QStringLiteral("Toggle &unique items"))->trigger();
     QStringList unique;
