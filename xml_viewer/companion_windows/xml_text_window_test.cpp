@@ -219,6 +219,33 @@ TEST_F(XmlTextWindow, KeysSwitchViewAndEscAsksAboutAChangedText) {
   EXPECT_EQ(prompts().messages[0].text, u"Text has been altered. Close text window nonetheless?");
 }
 
+TEST_F(XmlTextWindow, BackFromAnotherWindowOfTheProgramTheTextIsInNormalViewAgain) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
+  // The view-and-paste window as a real modal window over the text window.
+  ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &v) {
+    v.setWindowModality(Qt::ApplicationModal);
+    v.show();
+    QCoreApplication::processEvents();
+    v.cmdExit->click();
+    QCoreApplication::processEvents();
+  });
+  int before = -1, after = -1;
+  inTextWindow([&](frmShowText &t) {
+    t.show();
+    QCoreApplication::processEvents();
+    QKeyEvent altF3(QEvent::KeyPress, Qt::Key_F3, Qt::AltModifier);
+    QApplication::sendEvent(t.TextControl1->editor(), &altF3);
+    before = t.TextControl1->viewMode();
+    run(t, "mnuClipAndPaste");
+    QCoreApplication::processEvents();
+    after = t.TextControl1->viewMode();
+    t.hide();
+  });
+  ClipboardViewerWindow::setRunner(nullptr);
+  EXPECT_EQ(before, TextControl::PageView);
+  EXPECT_EQ(after, TextControl::NormalView);
+}
+
 }  // namespace
 }  // namespace vh::xml::test
 
