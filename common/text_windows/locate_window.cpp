@@ -348,7 +348,9 @@ void LocateWindow::loadState() {
   }
   LocString->setText(proposal);
   LocString->selectAll();
-  cmdLocate->setEnabled(!LocString->text().isEmpty());
+  // The one-text form opens with "Locate" at hand even on an empty box,
+  // which reports the last string again; emptying the box later disables it.
+  cmdLocate->setEnabled(form_.singleText || !LocString->text().isEmpty());
   fontName_ = host.setting(kFontName).toString();
   fontSize_ = settingInt(kFontSize, 0);
   applyLocateFont();

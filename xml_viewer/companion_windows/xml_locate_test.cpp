@@ -251,6 +251,32 @@ TEST_F(XmlLocate, AnEmptyBoxReportsTheLastStringAndSearchesNothing) {
   l->close();
 }
 
+TEST_F(XmlLocate, LocateIsAvailableOnLoadEvenWithAnEmptyBoxAndReportsTheLastString) {
+  // The window closed with an empty box after a search for "bird".
+  trigger("mnuEdit_Locate");
+  LocateWindow *l = w().locateWindow();
+  ASSERT_NE(l, nullptr);
+  w().XML_contents->setSelStart(0);
+  l->Check3->setChecked(false);
+  l->LocString->setText(QStringLiteral("bird"));
+  l->runLocate();
+  l->LocString->clear();
+  EXPECT_FALSE(l->cmdLocate->isEnabled()) << "emptied by the user";
+  l->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  trigger("mnuEdit_Locate");
+  l = w().locateWindow();
+  ASSERT_NE(l, nullptr);
+  EXPECT_TRUE(l->LocString->text().isEmpty());
+  EXPECT_TRUE(l->cmdLocate->isEnabled());
+  prompts().messages.clear();
+  l->cmdLocate->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("No (further) match for this string:")));
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("\"bird\""))) << prompts().messages[0].text.toStdString();
+  l->close();
+}
+
 TEST_F(XmlLocate, HighlightColoursAreAskedForBackgroundThenForeground) {
   QList<long> offered;
   QList<std::optional<QColor>> chosen{QColor(0x10, 0x20, 0x30), std::nullopt};
