@@ -665,6 +665,10 @@ bool ClipboardViewerWindow::saveContents() {
   if (format == textformat::NotText) format = textformat::Rtf;
   if (form_.savesRtfByNameOnly)
     format = chosen->endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive) ? textformat::Rtf : textformat::Plain;
+  // A form without the full view saves its formatted view, with what the
+  // user changed in it.
+  if (kind_ == Kind::Buttons && !form_.views.isEmpty() && !form_.views.contains(0) && form_.views.contains(1))
+    rtf::read(rtf::write(*RichTextBox1->document()), TXTextControl1->document());
   QString reason;
   const QMetaObject::Connection told = connect(TXTextControl1, &TextControl::Error, this,
                                                [&reason](int, const QString &description) { reason = description; });

@@ -376,6 +376,35 @@ TEST_F(XmlTextWindow, APictureOnTheClipboardShowsTheNoticeInTheFormattedView) {
   EXPECT_EQ(formatted, QStringLiteral("\n( Windows clipboard does not contain text )\n"));
 }
 
+TEST_F(XmlTextWindow, ViewAndPasteSavesTheFormattedViewAsTheUserLeftIt) {
+  auto *data = new QMimeData;
+  data->setText(QStringLiteral("bold words"));
+  data->setData(QStringLiteral("text/rtf"), QByteArray("{\\rtf1\\ansi {\\b bold} words\\par}"));
+  QGuiApplication::clipboard()->setMimeData(data);
+  const QStringList names = {QStringLiteral("edited.rtf"), QStringLiteral("edited.txt")};
+  int next = 0;
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return path(names[next]); });
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+    v.mnuToggle->trigger();  // the formatted view
+    QTextCursor c(v.RichTextBox1->document());
+    c.movePosition(QTextCursor::End);
+    c.insertText(QStringLiteral(" added"));
+    for (next = 0; next < names.size(); ++next) v.mnuSaveContents->trigger();
+    v.cmdExit->click();
+  });
+  inTextWindow([&](frmShowText &t) { run(t, "mnuClipAndPaste"); });
+  ClipboardViewerWindow::setRunner(nullptr);
+  setFileDialogHook({});
+  const auto read = [this](const QString &name) {
+    QFile f(path(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+  };
+  const QByteArray rtf = read(names[0]), plain = read(names[1]);
+  EXPECT_TRUE(rtf.startsWith("{\\rtf")) << rtf.toStdString();
+  EXPECT_TRUE(rtf.contains("added")) << rtf.toStdString();
+  EXPECT_TRUE(plain.startsWith("bold words added")) << plain.toStdString();
+}
+
 TEST_F(XmlTextWindow, ViewAndPasteSavesRichTextOnlyUnderAnRtfName) {
   auto *data = new QMimeData;
   data->setText(QStringLiteral("bold words"));
