@@ -677,6 +677,12 @@ bool LocateWindow::handleStringBoxKey(int key, int shift) {
     runLocate();
     return true;
   }
+  // The one-text form's "&Select &all" key is the menu's here too, not the
+  // box's own select-all.
+  if (form_.singleText && key == 'A' && shift == shift::Ctrl) {
+    selectAllRows();
+    return true;
+  }
   if (key == vk::F2 && shift == shift::Ctrl + shift::Shift) {
     CentreFormOnMain(this, 0);
     return true;

@@ -277,6 +277,28 @@ TEST_F(XmlLocate, LocateIsAvailableOnLoadEvenWithAnEmptyBoxAndReportsTheLastStri
   l->close();
 }
 
+TEST_F(XmlLocate, CtrlAInTheSearchBoxSelectsEveryFind) {
+  trigger("mnuEdit_Locate");
+  LocateWindow *l = w().locateWindow();
+  ASSERT_NE(l, nullptr);
+  l->show();
+  l->activateWindow();
+  QCoreApplication::processEvents();
+  w().XML_contents->setSelStart(0);
+  l->Check3->setChecked(true);
+  l->LocString->setText(QStringLiteral("bird"));
+  l->runLocate();
+  ASSERT_EQ(l->igFinds->RowCount(), 6);
+  l->LocString->setFocus();
+  QCoreApplication::processEvents();
+  QTest::keyClick(l->LocString, Qt::Key_A, Qt::ControlModifier);  // "&Select &all"
+  int selected = 0;
+  for (int r = 1; r <= l->igFinds->RowCount(); ++r) selected += l->igFinds->CellSelected(r, 1) ? 1 : 0;
+  EXPECT_EQ(selected, 6);
+  EXPECT_EQ(l->LocString->text(), u"bird");
+  l->close();
+}
+
 TEST_F(XmlLocate, HighlightColoursAreAskedForBackgroundThenForeground) {
   QList<long> offered;
   QList<std::optional<QColor>> chosen{QColor(0x10, 0x20, 0x30), std::nullopt};
