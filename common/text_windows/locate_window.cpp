@@ -699,7 +699,8 @@ bool LocateWindow::handleGridKey(int key, int shift) {
     gotoText();
     return true;
   }
-  if (key != 'L' && key != 'R') return false;
+  // The one-text form arranges no windows.
+  if (form_.singleText || (key != 'L' && key != 'R')) return false;
   // Ctrl+L and Ctrl+R reach the menu first; these dock beside the frame.
   int mode = -1;
   if (shift == shift::Ctrl + shift::Alt || shift == shift::Ctrl) mode = 1;

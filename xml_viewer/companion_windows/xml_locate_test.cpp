@@ -299,6 +299,36 @@ TEST_F(XmlLocate, CtrlAInTheSearchBoxSelectsEveryFind) {
   l->close();
 }
 
+TEST_F(XmlLocate, CtrlLAndCtrlRInTheFindsMoveNoWindow) {
+  w().show();
+  w().setGeometry(300, 200, 500, 400);
+  trigger("mnuEdit_Locate");
+  LocateWindow *l = w().locateWindow();
+  ASSERT_NE(l, nullptr);
+  l->setGeometry(350, 250, 560, 420);
+  QCoreApplication::processEvents();
+  w().XML_contents->setSelStart(0);
+  l->Check3->setChecked(true);
+  l->LocString->setText(QStringLiteral("bird"));
+  l->runLocate();
+  ASSERT_GT(l->igFinds->RowCount(), 0);
+  QAbstractItemView *rows = l->igFinds->findChild<QAbstractItemView *>();
+  ASSERT_NE(rows, nullptr);
+  const QRect mainBefore = w().geometry(), locatorBefore = l->geometry();
+  prompts().messages.clear();
+  for (const Qt::Key key : {Qt::Key_R, Qt::Key_L})
+    for (const Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(Qt::ControlModifier),
+                                             Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)}) {
+      rows->setFocus();
+      QTest::keyClick(rows, key, mods);
+      QCoreApplication::processEvents();
+    }
+  EXPECT_EQ(w().geometry(), mainBefore);
+  EXPECT_EQ(l->geometry(), locatorBefore);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  l->close();
+}
+
 TEST_F(XmlLocate, HighlightColoursAreAskedForBackgroundThenForeground) {
   QList<long> offered;
   QList<std::optional<QColor>> chosen{QColor(0x10, 0x20, 0x30), std::nullopt};
