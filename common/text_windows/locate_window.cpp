@@ -683,7 +683,7 @@ bool LocateWindow::handleStringBoxKey(int key, int shift) {
     selectAllRows();
     return true;
   }
-  if (key == vk::F2 && shift == shift::Ctrl + shift::Shift) {
+  if (!form_.singleText && key == vk::F2 && shift == shift::Ctrl + shift::Shift) {
     CentreFormOnMain(this, 0);
     return true;
   }

@@ -326,6 +326,11 @@ TEST_F(XmlLocate, CtrlLAndCtrlRInTheFindsMoveNoWindow) {
   EXPECT_EQ(w().geometry(), mainBefore);
   EXPECT_EQ(l->geometry(), locatorBefore);
   EXPECT_TRUE(prompts().messages.isEmpty());
+  // Nor does the search box centre the window.
+  l->LocString->setFocus();
+  QTest::keyClick(l->LocString, Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(l->geometry(), locatorBefore);
   l->close();
 }
 
