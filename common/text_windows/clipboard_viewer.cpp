@@ -568,6 +568,10 @@ void ClipboardViewerWindow::fillViews() {
   } else {
     RichTextBox1->clear();
     Text1->clear();
+    // A form without the full view names the missing text in its
+    // formatted view instead.
+    if (!form_.views.isEmpty() && !form_.views.contains(0) && form_.views.contains(1))
+      RichTextBox1->setPlainText(notice);
   }
 }
 
@@ -661,6 +665,10 @@ bool ClipboardViewerWindow::saveContents() {
   if (format == textformat::NotText) format = textformat::Rtf;
   if (form_.savesRtfByNameOnly)
     format = chosen->endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive) ? textformat::Rtf : textformat::Plain;
+  // A form without the full view saves its formatted view, with what the
+  // user changed in it.
+  if (kind_ == Kind::Buttons && !form_.views.isEmpty() && !form_.views.contains(0) && form_.views.contains(1))
+    rtf::read(rtf::write(*RichTextBox1->document()), TXTextControl1->document());
   QString reason;
   const QMetaObject::Connection told = connect(TXTextControl1, &TextControl::Error, this,
                                                [&reason](int, const QString &description) { reason = description; });
@@ -799,7 +807,8 @@ bool ClipboardViewerWindow::buttonKeyIsOwn(QObject *watched, const QKeyEvent &ke
   if (kind_ != Kind::Buttons || (watched != cmdBasicRTF && watched != cmdRetrieve)) return false;
   const Qt::KeyboardModifiers mods = key.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
   if (key.key() == Qt::Key_Escape) return true;
-  if (key.key() == Qt::Key_F12 && mods == Qt::NoModifier) return watched == cmdBasicRTF || form_.textToolForm;
+  if (key.key() == Qt::Key_F12 && mods == Qt::NoModifier)
+    return watched == cmdBasicRTF || form_.textToolForm || form_.retrieveKeyOnRetrieve;
   if (!form_.textToolForm) return false;
   if ((key.key() == Qt::Key_L || key.key() == Qt::Key_R) && (mods & Qt::ControlModifier)) return true;
   return watched == cmdBasicRTF && key.key() == Qt::Key_F2 && mods == (Qt::ControlModifier | Qt::ShiftModifier);
@@ -833,7 +842,7 @@ bool ClipboardViewerWindow::eventFilter(QObject *watched, QEvent *event) {
           return true;
         }
       }
-      if (watched == cmdBasicRTF && key->key() == Qt::Key_F12) {
+      if ((watched == cmdBasicRTF || form_.retrieveKeyOnRetrieve) && key->key() == Qt::Key_F12) {
         Retrieve();
         return true;
       }

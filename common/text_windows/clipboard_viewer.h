@@ -126,6 +126,8 @@ struct ViewAndPasteForm {
   // suite's form, and is unavailable when the caller code or a preset
   // DialogResult is 99; the buttons take the docking and centring keys.
   bool textToolForm = false;
+  // F12 on the Retrieve button retrieves as well as on the toggle button.
+  bool retrieveKeyOnRetrieve = false;
   // The toggle button has the focus once the views are filled, so that
   // its keys (F12 Retrieve, the docking keys) answer at once.
   bool focusOnToggle = false;

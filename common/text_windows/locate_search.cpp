@@ -42,6 +42,7 @@ void LocateDocuments::showMaximised(int slot) {
 void LocateDocuments::showFileInformation(int) { Host::current().showOptionUnavailable(); }
 void LocateDocuments::showTextStatistics() { Host::current().showOptionUnavailable(); }
 void LocateDocuments::showHelp() { Host::current().showOptionUnavailable(); }
+void LocateDocuments::tellRowsCopied() { Host::current().showClipboardViewer(); }
 std::optional<QString> LocateDocuments::pickFromWordList(const QString &) {
   Host::current().showOptionUnavailable();
   return std::nullopt;

@@ -40,6 +40,9 @@ class LocateDocuments {
   virtual void showFileInformation(int slot);  // "&Info on current file"
   virtual void showTextStatistics();          // "Te&xt statistics"
   virtual void showHelp();                    // "&Help"
+  // After "Copy selected &rows" has put rows on the clipboard: by default
+  // the clipboard is shown as it now stands.
+  virtual void tellRowsCopied();
   // The word list's pick for the string box; nullopt when none was taken.
   virtual std::optional<QString> pickFromWordList(const QString &current);
   // The character table with host value "SymbolTarget" 64; the chosen

@@ -348,7 +348,9 @@ void LocateWindow::loadState() {
   }
   LocString->setText(proposal);
   LocString->selectAll();
-  cmdLocate->setEnabled(!LocString->text().isEmpty());
+  // The one-text form opens with "Locate" at hand even on an empty box,
+  // which reports the last string again; emptying the box later disables it.
+  cmdLocate->setEnabled(form_.singleText || !LocString->text().isEmpty());
   fontName_ = host.setting(kFontName).toString();
   fontSize_ = settingInt(kFontSize, 0);
   applyLocateFont();
@@ -525,10 +527,9 @@ void LocateWindow::copySelectedRows() {
     for (int row = 1; row <= igFinds->RowCount(); ++row)
       if (igFinds->CellSelected(row, 1)) text += igFinds->CellText(row, 1) + QStringLiteral("\r\n");
   }
-  // Nothing chosen is no reason to throw away what the clipboard holds;
-  // either way the clipboard is shown as it now stands.
+  // Nothing chosen is no reason to throw away what the clipboard holds.
   if (!text.isEmpty()) QApplication::clipboard()->setText(text);
-  Host::current().showClipboardViewer();
+  docs_.tellRowsCopied();
 }
 
 void LocateWindow::clearListOfFinds() {
@@ -676,7 +677,13 @@ bool LocateWindow::handleStringBoxKey(int key, int shift) {
     runLocate();
     return true;
   }
-  if (key == vk::F2 && shift == shift::Ctrl + shift::Shift) {
+  // The one-text form's "&Select &all" key is the menu's here too, not the
+  // box's own select-all.
+  if (form_.singleText && key == 'A' && shift == shift::Ctrl) {
+    selectAllRows();
+    return true;
+  }
+  if (!form_.singleText && key == vk::F2 && shift == shift::Ctrl + shift::Shift) {
     CentreFormOnMain(this, 0);
     return true;
   }
@@ -692,7 +699,8 @@ bool LocateWindow::handleGridKey(int key, int shift) {
     gotoText();
     return true;
   }
-  if (key != 'L' && key != 'R') return false;
+  // The one-text form arranges no windows.
+  if (form_.singleText || (key != 'L' && key != 'R')) return false;
   // Ctrl+L and Ctrl+R reach the menu first; these dock beside the frame.
   int mode = -1;
   if (shift == shift::Ctrl + shift::Alt || shift == shift::Ctrl) mode = 1;

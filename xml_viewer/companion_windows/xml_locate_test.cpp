@@ -251,6 +251,89 @@ TEST_F(XmlLocate, AnEmptyBoxReportsTheLastStringAndSearchesNothing) {
   l->close();
 }
 
+TEST_F(XmlLocate, LocateIsAvailableOnLoadEvenWithAnEmptyBoxAndReportsTheLastString) {
+  // The window closed with an empty box after a search for "bird".
+  trigger("mnuEdit_Locate");
+  LocateWindow *l = w().locateWindow();
+  ASSERT_NE(l, nullptr);
+  w().XML_contents->setSelStart(0);
+  l->Check3->setChecked(false);
+  l->LocString->setText(QStringLiteral("bird"));
+  l->runLocate();
+  l->LocString->clear();
+  EXPECT_FALSE(l->cmdLocate->isEnabled()) << "emptied by the user";
+  l->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  trigger("mnuEdit_Locate");
+  l = w().locateWindow();
+  ASSERT_NE(l, nullptr);
+  EXPECT_TRUE(l->LocString->text().isEmpty());
+  EXPECT_TRUE(l->cmdLocate->isEnabled());
+  prompts().messages.clear();
+  l->cmdLocate->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("No (further) match for this string:")));
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("\"bird\""))) << prompts().messages[0].text.toStdString();
+  l->close();
+}
+
+TEST_F(XmlLocate, CtrlAInTheSearchBoxSelectsEveryFind) {
+  trigger("mnuEdit_Locate");
+  LocateWindow *l = w().locateWindow();
+  ASSERT_NE(l, nullptr);
+  l->show();
+  l->activateWindow();
+  QCoreApplication::processEvents();
+  w().XML_contents->setSelStart(0);
+  l->Check3->setChecked(true);
+  l->LocString->setText(QStringLiteral("bird"));
+  l->runLocate();
+  ASSERT_EQ(l->igFinds->RowCount(), 6);
+  l->LocString->setFocus();
+  QCoreApplication::processEvents();
+  QTest::keyClick(l->LocString, Qt::Key_A, Qt::ControlModifier);  // "&Select &all"
+  int selected = 0;
+  for (int r = 1; r <= l->igFinds->RowCount(); ++r) selected += l->igFinds->CellSelected(r, 1) ? 1 : 0;
+  EXPECT_EQ(selected, 6);
+  EXPECT_EQ(l->LocString->text(), u"bird");
+  l->close();
+}
+
+TEST_F(XmlLocate, CtrlLAndCtrlRInTheFindsMoveNoWindow) {
+  w().show();
+  w().setGeometry(300, 200, 500, 400);
+  trigger("mnuEdit_Locate");
+  LocateWindow *l = w().locateWindow();
+  ASSERT_NE(l, nullptr);
+  l->setGeometry(350, 250, 560, 420);
+  QCoreApplication::processEvents();
+  w().XML_contents->setSelStart(0);
+  l->Check3->setChecked(true);
+  l->LocString->setText(QStringLiteral("bird"));
+  l->runLocate();
+  ASSERT_GT(l->igFinds->RowCount(), 0);
+  QAbstractItemView *rows = l->igFinds->findChild<QAbstractItemView *>();
+  ASSERT_NE(rows, nullptr);
+  const QRect mainBefore = w().geometry(), locatorBefore = l->geometry();
+  prompts().messages.clear();
+  for (const Qt::Key key : {Qt::Key_R, Qt::Key_L})
+    for (const Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(Qt::ControlModifier),
+                                             Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)}) {
+      rows->setFocus();
+      QTest::keyClick(rows, key, mods);
+      QCoreApplication::processEvents();
+    }
+  EXPECT_EQ(w().geometry(), mainBefore);
+  EXPECT_EQ(l->geometry(), locatorBefore);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // Nor does the search box centre the window.
+  l->LocString->setFocus();
+  QTest::keyClick(l->LocString, Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(l->geometry(), locatorBefore);
+  l->close();
+}
+
 TEST_F(XmlLocate, HighlightColoursAreAskedForBackgroundThenForeground) {
   QList<long> offered;
   QList<std::optional<QColor>> chosen{QColor(0x10, 0x20, 0x30), std::nullopt};
@@ -362,6 +445,37 @@ TEST_F(XmlLocate, DeletingTheLastFindShowsZero) {
   l->close();
 }
 
+TEST_F(XmlLocate, CopySelectedRowsPutsThemOnTheClipboardAndSaysHowToPaste) {
+  trigger("mnuEdit_Locate");
+  LocateWindow *l = w().locateWindow();
+  ASSERT_NE(l, nullptr);
+  w().XML_contents->setSelStart(0);
+  l->Check1->setChecked(false);
+  l->Check3->setChecked(true);
+  l->LocString->setText(QStringLiteral("wren"));
+  l->runLocate();
+  ASSERT_EQ(l->igFinds->RowCount(), 3);
+  l->igFinds->setCellSelected(1, 1, true);
+  l->igFinds->setCellSelected(3, 1, true);
+  prompts().messages.clear();
+  QAction *copy = nullptr;
+  for (QAction *a : l->menuActions)
+    if (a->shortcut() == QKeySequence(Qt::Key_F9)) copy = a;
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->text(), u"Copy selected &rows");
+  int viewers = 0;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &) { ++viewers; });
+  copy->trigger();
+  ClipboardViewerWindow::setRunner(nullptr);
+  EXPECT_EQ(viewers, 0) << "no clipboard window of another program";
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            l->igFinds->CellText(1, 1) + QStringLiteral("\r\n") + l->igFinds->CellText(3, 1) + QStringLiteral("\r\n"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            u"You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option.");
+  l->close();
+}
+
 // A find's row as the list shows it, from the text that was searched: the
 // viewer's locator takes one character fewer than the flanking number
 // before a find and two more after it, line ends read as blanks.
@@ -417,11 +531,11 @@ TEST_F(XmlLocate, EveryRowReadsAsTheSearchedTextHadItWhereverTheListGivesItOut) 
     for (int r = 1; r <= l->igFinds->RowCount(); ++r) shown << l->igFinds->CellText(r, 1);
     EXPECT_EQ(shown, expected);
     locateCommand(*l, QStringLiteral("&Select &all"))->trigger();
-    int viewerShown = 0;
-    ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &) { ++viewerShown; });
+    prompts().messages.clear();
     locateCommand(*l, QStringLiteral("Copy selected &rows"))->trigger();  // F9 in the window
-    ClipboardViewerWindow::setRunner({});
-    EXPECT_EQ(viewerShown, 1);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text,
+              u"You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option.");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     locateCommand(*l, QStringLiteral("Toggle &unique items"))->trigger();
     QStringList unique;

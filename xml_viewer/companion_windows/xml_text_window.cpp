@@ -215,6 +215,17 @@ void frmShowText::showEvent(QShowEvent *event) {
   if (!loadByMode()) QTimer::singleShot(0, this, &QDialog::close);
 }
 
+bool frmShowText::event(QEvent *event) {
+  const bool handled = QDialog::event(event);
+  // Back from one of the program's own windows (a dialog, a question): the
+  // text in normal view again and the keys in it.
+  if (event->type() == QEvent::WindowUnblocked && loaded_ && isVisible()) {
+    TextControl1->setViewMode(TextControl::NormalView);
+    TextControl1->editor()->setFocus();
+  }
+  return handled;
+}
+
 bool frmShowText::askAltered(const QString &question) {
   if (!TextAltered) return true;
   return msgBox(question, mb::YesNo | mb::Question | mb::DefaultButton2) == mb::Yes;
@@ -333,6 +344,7 @@ ViewAndPasteForm tagscopeViewAndPasteForm() {
   form.views = {2, 1};
   form.viewLabels = {QString(), QStringLiteral("  RTF"), QStringLiteral("  text")};
   form.savesRtfByNameOnly = true;
+  form.retrieveKeyOnRetrieve = true;
   form.noTextNotice = QStringLiteral("\r\n( Windows clipboard does not contain text )\r\n");
   form.saveAndAllTypes = true;
   form.placeRole = QStringLiteral("ClipView");

@@ -72,6 +72,7 @@ class frmShowText : public QDialog, public ModalDriver<frmShowText> {
 
  protected:
   void showEvent(QShowEvent *event) override;
+  bool event(QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   void done(int result) override;
 

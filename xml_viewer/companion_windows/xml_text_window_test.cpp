@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
 #include <QPushButton>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -217,6 +219,33 @@ TEST_F(XmlTextWindow, KeysSwitchViewAndEscAsksAboutAChangedText) {
   EXPECT_EQ(prompts().messages[0].text, u"Text has been altered. Close text window nonetheless?");
 }
 
+TEST_F(XmlTextWindow, BackFromAnotherWindowOfTheProgramTheTextIsInNormalViewAgain) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
+  // The view-and-paste window as a real modal window over the text window.
+  ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &v) {
+    v.setWindowModality(Qt::ApplicationModal);
+    v.show();
+    QCoreApplication::processEvents();
+    v.cmdExit->click();
+    QCoreApplication::processEvents();
+  });
+  int before = -1, after = -1;
+  inTextWindow([&](frmShowText &t) {
+    t.show();
+    QCoreApplication::processEvents();
+    QKeyEvent altF3(QEvent::KeyPress, Qt::Key_F3, Qt::AltModifier);
+    QApplication::sendEvent(t.TextControl1->editor(), &altF3);
+    before = t.TextControl1->viewMode();
+    run(t, "mnuClipAndPaste");
+    QCoreApplication::processEvents();
+    after = t.TextControl1->viewMode();
+    t.hide();
+  });
+  ClipboardViewerWindow::setRunner(nullptr);
+  EXPECT_EQ(before, TextControl::PageView);
+  EXPECT_EQ(after, TextControl::NormalView);
+}
+
 }  // namespace
 }  // namespace vh::xml::test
 
@@ -306,6 +335,74 @@ TEST_F(XmlTextWindow, ViewAndPasteHasTwoViewsAndRetrievesFromTheShownOne) {
   EXPECT_EQ(views, (QList<int>{2, 1, 2}));
   EXPECT_TRUE(text.startsWith(QStringLiteral("bold words"))) << text.toStdString();
   EXPECT_TRUE(bold) << "the formatted view hands over formatted text";
+}
+
+TEST_F(XmlTextWindow, F12OnEitherButtonOfViewAndPasteRetrieves) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("keyed"));
+  QStringList texts;
+  for (const char *button : {"cmdRetrieve", "cmdBasicRTF"}) {
+    ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+      QPushButton *b = v.findChild<QPushButton *>(QString::fromLatin1(button));
+      ASSERT_NE(b, nullptr);
+      QKeyEvent f12(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
+      QApplication::sendEvent(b, &f12);
+    });
+    inTextWindow([&](frmShowText &t) {
+      run(t, "mnuClipAndPaste");
+      texts << t.TextControl1->text();
+    });
+  }
+  ClipboardViewerWindow::setRunner(nullptr);
+  EXPECT_EQ(texts, (QStringList{QStringLiteral("keyed"), QStringLiteral("keyed")}));
+}
+
+TEST_F(XmlTextWindow, APictureOnTheClipboardShowsTheNoticeInTheFormattedView) {
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  QGuiApplication::clipboard()->setImage(picture);
+  QString plain, formatted, label;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+    plain = v.Text1->toPlainText();
+    v.mnuToggle->trigger();
+    formatted = v.RichTextBox1->toPlainText();
+    label = v.Label1->text();
+    EXPECT_TRUE(v.RichTextBox1->isVisibleTo(&v));
+    v.cmdExit->click();
+  });
+  inTextWindow([&](frmShowText &t) { run(t, "mnuClipAndPaste"); });
+  ClipboardViewerWindow::setRunner(nullptr);
+  EXPECT_TRUE(plain.isEmpty()) << plain.toStdString();
+  EXPECT_EQ(label, u"  RTF");
+  EXPECT_EQ(formatted, QStringLiteral("\n( Windows clipboard does not contain text )\n"));
+}
+
+TEST_F(XmlTextWindow, ViewAndPasteSavesTheFormattedViewAsTheUserLeftIt) {
+  auto *data = new QMimeData;
+  data->setText(QStringLiteral("bold words"));
+  data->setData(QStringLiteral("text/rtf"), QByteArray("{\\rtf1\\ansi {\\b bold} words\\par}"));
+  QGuiApplication::clipboard()->setMimeData(data);
+  const QStringList names = {QStringLiteral("edited.rtf"), QStringLiteral("edited.txt")};
+  int next = 0;
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return path(names[next]); });
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+    v.mnuToggle->trigger();  // the formatted view
+    QTextCursor c(v.RichTextBox1->document());
+    c.movePosition(QTextCursor::End);
+    c.insertText(QStringLiteral(" added"));
+    for (next = 0; next < names.size(); ++next) v.mnuSaveContents->trigger();
+    v.cmdExit->click();
+  });
+  inTextWindow([&](frmShowText &t) { run(t, "mnuClipAndPaste"); });
+  ClipboardViewerWindow::setRunner(nullptr);
+  setFileDialogHook({});
+  const auto read = [this](const QString &name) {
+    QFile f(path(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+  };
+  const QByteArray rtf = read(names[0]), plain = read(names[1]);
+  EXPECT_TRUE(rtf.startsWith("{\\rtf")) << rtf.toStdString();
+  EXPECT_TRUE(rtf.contains("added")) << rtf.toStdString();
+  EXPECT_TRUE(plain.startsWith("bold words added")) << plain.toStdString();
 }
 
 TEST_F(XmlTextWindow, ViewAndPasteSavesRichTextOnlyUnderAnRtfName) {

@@ -136,6 +136,7 @@ class TagscopeLocateDocuments : public LocateDocuments {
   void showMaximised(int) override { window_.selectTab(2); }
   void showFileInformation(int) override { window_.ShowFileInfo(); }
   void showHelp() override { window_.ShowHelp(); }
+  void tellRowsCopied() override { TellPasteFromClipboard(); }
   // Highlights are a view over the pane, as the tag colours are.
   bool highlightFind(int, long fore, long back) override {
     window_.highlightSelection(fore, back);
