@@ -334,6 +334,25 @@ TEST_F(XmlLocate, CtrlLAndCtrlRInTheFindsMoveNoWindow) {
   l->close();
 }
 
+// On a first start no colour has been chosen: a highlighted find is
+// still read, its text in another colour than its background.
+TEST_F(XmlLocate, FindsHighlightedBeforeAnyColourIsChosenCanBeRead) {
+  trigger("mnuEdit_Locate");
+  LocateWindow *l = w().locateWindow();
+  ASSERT_NE(l, nullptr);
+  l->chkHighlightFinds->setChecked(true);
+  l->LocString->setText(QStringLiteral("wren"));
+  l->runLocate();
+  bool found = false;
+  for (const QTextLayout::FormatRange &r : w().XML_contents->document()->firstBlock().layout()->formats()) {
+    if (r.format.background().style() == Qt::NoBrush) continue;
+    found = true;
+    EXPECT_NE(r.format.background().color(), r.format.foreground().color());
+  }
+  EXPECT_TRUE(found);
+  l->close();
+}
+
 TEST_F(XmlLocate, HighlightColoursAreAskedForBackgroundThenForeground) {
   QList<long> offered;
   QList<std::optional<QColor>> chosen{QColor(0x10, 0x20, 0x30), std::nullopt};

@@ -30,6 +30,10 @@ void declareTagscopeSettings(PositionalSettings &s) {
   s.setValue(line::Reserved07, QStringLiteral("Courier New"));
   s.setValue(line::IconStyle, 1);
   s.setValue(line::TabStep, 567);
+  // Finds highlighted before any colour is chosen stand out as the shared
+  // locate window shows them, red on yellow, not black on black.
+  s.setValue(line::LocateHighlightBack, 0x00FFFF);
+  s.setValue(line::LocateHighlightText, 0x0000FF);
   // A line ends at CR or CR LF; the last one is read without its end too.
   s.setLoneCrKeepsNextByte(true);
 }
