@@ -56,6 +56,7 @@
 #include "common/viewer_dialogs/bookmarks_window.h"
 #include "common/viewer_dialogs/page_history_window.h"
 #include "web_browser/address_box.h"
+#include "web_browser/ask_close.h"
 #include "web_browser/address_list.h"
 #include "web_browser/drop_down_editor.h"
 #include "web_browser/editor_tools.h"
@@ -824,7 +825,11 @@ void frmMDIParent::ShowLoadedPages() {
 }
 
 void frmMDIParent::CloseActiveTab() {
-  if (frmMDIChild *tab = activeTab()) closeTab(tab);
+  frmMDIChild *tab = activeTab();
+  if (!tab) return;
+  Host::current().DialogResult = 0;
+  frmAskClose::showModal(TabList.entry(tab->slot()).Title, this);
+  if (Host::current().DialogResult == 1) closeTab(tab);
 }
 
 bool frmMDIParent::closeTab(frmMDIChild *tab) {

@@ -12,6 +12,7 @@
 #include "common/format_dialogs/calendar_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/message_box.h"
+#include "web_browser/ask_close.h"
 #include "web_browser/test_roamer_window.h"
 
 namespace vh::roamer::test {
@@ -59,6 +60,7 @@ TEST_F(RoamerWindowTest, NextAndPreviousTabSkipAClosedSlot) {
   frmMDIChild *two = frame->OpenAddressInNewTab(server.url(QStringLiteral("/b")));
   frmMDIChild *three = frame->OpenAddressInNewTab(server.url(QStringLiteral("/c")));
   frame->MDITabs1->setCurrentWidget(two);
+  frmAskClose::setRunner([](frmAskClose &w) { w.cmdYes->click(); });
   frame->toolButton(QStringLiteral("cmdClose"))->click();
   EXPECT_EQ(frame->MDITabs1->count(), 2);
   frame->MDITabs1->setCurrentWidget(one);
@@ -132,6 +134,7 @@ TEST_F(RoamerWindowTest, ClosingATabAsksWhenTheSettingsSaySo) {
   writeSettings([](PositionalSettings &s) { s.setValue(line::ConfirmWindowClose, 1); });
   start();
   frame->OpenAddressInNewTab(server.url(QStringLiteral("/a")));
+  frmAskClose::setRunner([](frmAskClose &w) { w.cmdYes->click(); });
   prompts().queueAnswer(mb::No);
   frame->toolButton(QStringLiteral("cmdClose"))->click();
   ASSERT_EQ(prompts().messages.size(), 1);
@@ -142,6 +145,33 @@ TEST_F(RoamerWindowTest, ClosingATabAsksWhenTheSettingsSaySo) {
   frame->toolButton(QStringLiteral("cmdClose"))->click();
   EXPECT_EQ(frame->MDITabs1->count(), 0);
   EXPECT_FALSE(frame->TabList.isOpen(1));
+}
+
+TEST_F(RoamerWindowTest, CloseButtonAsksCloseThisTabWithTheSlotsTitle) {
+  writeSettings();
+  start();
+  const QString address = server.url(QStringLiteral("/a"));
+  frame->OpenAddressInNewTab(address);
+  QString caption, shown;
+  frmAskClose::setRunner([&](frmAskClose &w) {
+    caption = w.windowTitle();
+    shown = w.txtWindow->text();
+    w.cmdNo->click();
+  });
+  frame->toolButton(QStringLiteral("cmdClose"))->click();
+  EXPECT_EQ(caption, "Close this tab?");
+  EXPECT_EQ(shown, address);
+  EXPECT_EQ(frame->MDITabs1->count(), 1);
+  EXPECT_TRUE(frame->TabList.isOpen(1));
+  // Closed without an answer: the tab stays too.
+  frmAskClose::setRunner([](frmAskClose &w) { w.close(); });
+  frame->toolButton(QStringLiteral("cmdClose"))->click();
+  EXPECT_EQ(frame->MDITabs1->count(), 1);
+  frmAskClose::setRunner([](frmAskClose &w) { w.cmdYes->click(); });
+  frame->toolButton(QStringLiteral("cmdClose"))->click();
+  EXPECT_EQ(frame->MDITabs1->count(), 0);
+  EXPECT_FALSE(frame->TabList.isOpen(1));
+  EXPECT_TRUE(prompts().messages.isEmpty());  // line 56 is off: no second question
 }
 
 TEST_F(RoamerWindowTest, ExitWritesTheWholeSettingsFile) {
