@@ -135,6 +135,32 @@ TEST_F(RoamerLoadedTabsTest, TheSlotIsReadWholeAndTheListGoesToTheClipboard) {
   EXPECT_FALSE(prompts().messages.isEmpty());  // how to paste it
 }
 
+TEST_F(RoamerLoadedTabsTest, TheTreeHasTheKeysAsTheWindowOpens) {
+  frmMDIChild *a = open("/a");
+  open("/b");
+  frame->MDITabs1->setCurrentWidget(a);
+  QApplication::clipboard()->clear();
+  QWidget *focused = nullptr;
+  frmLoadList::setRunner([&](frmLoadList &w) {
+    w.show();
+    w.activateWindow();
+    if (!QTest::qWaitForWindowActive(&w)) return;
+    focused = w.focusWidget();
+    if (!focused) return;
+    // Typed where the keys go: the list to the clipboard, then down to the
+    // second tab and switch to it.
+    QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+    QApplication::sendEvent(focused, &copy);
+    QTest::keyClick(focused, Qt::Key_Down);
+    QTest::keyClick(focused, Qt::Key_Return);
+  });
+  QTest::keyClick(frame.get(), Qt::Key_F8);
+  ASSERT_TRUE(focused);
+  EXPECT_EQ(focused->objectName(), "FileTree");
+  EXPECT_EQ(QApplication::clipboard()->text(), "Page a\r\nPage b\r\n");
+  EXPECT_EQ(frame->activeTab()->slot(), 2);
+}
+
 TEST_F(RoamerLoadedTabsTest, ThePlaceIsKeptInLines71To74) {
   TwipsRect place;
   frmLoadList::setRunner([&](frmLoadList &w) {

@@ -315,6 +315,9 @@ bool frmLoadList::eventFilter(QObject *watched, QEvent *event) {
 
 void frmLoadList::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
+  // The list's keys (Enter, "-", F2, Ctrl+C, ...) work from the start, not
+  // only after a click into it.
+  FileTree->setFocus();
   // The splitter comes back where the user left it, at least 40 pixels
   // from either edge.
   // A kept place outside that is pulled back.
