@@ -373,6 +373,11 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
     argument.clear();
   else if (argument.size() >= 2 && argument.startsWith(QLatin1Char('"')) && argument.endsWith(QLatin1Char('"')))
     argument = argument.mid(1, argument.size() - 2);
+  // A file named from the folder the program was started in is kept by its
+  // whole path, as a handed-over one is: the history and the address box
+  // give it back in later runs started elsewhere.
+  const QFileInfo startFile(argument);
+  if (!argument.isEmpty() && startFile.isFile()) argument = startFile.absoluteFilePath();
   StartAddress = argument;
   const QDir programFolder(folder_);
   panelStatus->setPicture(programFolder.filePath(QStringLiteral("INTERNET.ico")));

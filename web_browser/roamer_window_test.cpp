@@ -192,6 +192,27 @@ TEST_F(RoamerWindowTest, StartAddressOpensAtFirstShowAndMissingSettingsAreSaid) 
   EXPECT_TRUE(waitLoaded(frame->activeTab(), server.url(QStringLiteral("/b")), "Page b"));
 }
 
+TEST_F(RoamerWindowTest, AStartFileNamedFromTheStartFolderIsKeptByItsWholePath) {
+  writeSettings();
+  QDir(folder()).mkpath(QStringLiteral("pages"));
+  writeFile(QStringLiteral("pages/p.html"), "<html><head><title>Page p</title></head><body>p</body></html>");
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(folder());
+  start({QStringLiteral("pages/p.html")});
+  QDir::setCurrent(before);
+  const QString whole = QDir(folder()).absoluteFilePath(QStringLiteral("pages/p.html"));
+  ASSERT_TRUE(vh::test::waitUntil([&] { return frame->MDITabs1->count() == 1; }, 5000));
+  // Read back from the history or the address box in a later run started
+  // elsewhere, a name relative to this start's folder would name nothing.
+  EXPECT_EQ(frame->activeTab()->AddressOfWindow, whole);
+  EXPECT_TRUE(frame->addressList().contains(whole));
+  EXPECT_FALSE(frame->addressList().contains(QStringLiteral("pages/p.html")));
+  QStringList visited;
+  for (const HistoryEntry &entry : std::as_const(frame->HistoryList)) visited << entry.Url;
+  EXPECT_EQ(visited, QStringList{whole});
+  EXPECT_TRUE(vh::test::waitUntil([&] { return frame->activeTab()->vbWB1->title() == "Page p"; }, 20000));
+}
+
 TEST_F(RoamerWindowTest, ResizeButtonsFiveTimesReturnsToTheStart) {
   writeSettings();
   start();
