@@ -140,23 +140,21 @@ TEST_F(RoamerLoadedTabsTest, TheTreeHasTheKeysAsTheWindowOpens) {
   open("/b");
   frame->MDITabs1->setCurrentWidget(a);
   QApplication::clipboard()->clear();
-  QWidget *focused = nullptr;
+  QString focused = QStringLiteral("(none)");
   frmLoadList::setRunner([&](frmLoadList &w) {
     w.show();
     w.activateWindow();
-    if (!QTest::qWaitForWindowActive(&w)) return;
-    focused = w.focusWidget();
-    if (!focused) return;
+    if (!QTest::qWaitForWindowActive(&w) || !w.focusWidget()) return;
+    focused = w.focusWidget()->objectName();
     // Typed where the keys go: the list to the clipboard, then down to the
     // second tab and switch to it.
     QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
-    QApplication::sendEvent(focused, &copy);
-    QTest::keyClick(focused, Qt::Key_Down);
-    QTest::keyClick(focused, Qt::Key_Return);
+    QApplication::sendEvent(w.focusWidget(), &copy);
+    QTest::keyClick(w.focusWidget(), Qt::Key_Down);
+    QTest::keyClick(w.focusWidget(), Qt::Key_Return);
   });
   QTest::keyClick(frame.get(), Qt::Key_F8);
-  ASSERT_TRUE(focused);
-  EXPECT_EQ(focused->objectName(), "FileTree");
+  EXPECT_EQ(focused, "FileTree");
   EXPECT_EQ(QApplication::clipboard()->text(), "Page a\r\nPage b\r\n");
   EXPECT_EQ(frame->activeTab()->slot(), 2);
 }
