@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "common/core/launcher.h"
 #include "common/core/load_list_window.h"
 #include "common/core/window_placement.h"
 #include "web_browser/test_roamer_window.h"
@@ -157,6 +158,35 @@ TEST_F(RoamerLoadedTabsTest, TheTreeHasTheKeysAsTheWindowOpens) {
   EXPECT_EQ(focused, "FileTree");
   EXPECT_EQ(QApplication::clipboard()->text(), "Page a\r\nPage b\r\n");
   EXPECT_EQ(frame->activeTab()->slot(), 2);
+}
+
+TEST_F(RoamerLoadedTabsTest, ExplorerShowsTheCurrentFolderWhateverATabIsCalled) {
+  // A page whose title reads as a folder of the disk.
+  QDir(folder()).mkpath(QStringLiteral("elsewhere"));
+  const QString named = QDir(folder()).filePath(QStringLiteral("elsewhere/"));
+  server.pages.insert(QStringLiteral("/e"), "<html><head><title>" + named.toUtf8() + "</title></head><body>e</body></html>");
+  frmMDIChild *tab = frame->OpenAddressInNewTab(server.url(QStringLiteral("/e")));
+  ASSERT_TRUE(waitLoaded(tab, server.url(QStringLiteral("/e")), named));
+  ASSERT_TRUE(vh::test::waitUntil([&] { return frame->MDITabs1->tabText(0) == named; }, 10000));
+  QList<QUrl> opened;
+  setUrlOpener([&](const QUrl &url) {
+    opened << url;
+    return true;
+  });
+  frmLoadList::setRunner([](frmLoadList &w) {
+    // Shown and active, as the program runs it: the frame's own Ctrl+F9
+    // is not the window's then.
+    w.show();
+    w.activateWindow();
+    if (!QTest::qWaitForWindowActive(&w)) return;
+    w.FileTree->setCurrentItem(w.FileTree->topLevelItem(0)->child(0));
+    key(w, Qt::Key_F9, Qt::ControlModifier);
+    w.close();
+  });
+  menuAction(QStringLiteral("&List of loaded pages"))->trigger();
+  setUrlOpener({});
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0], QUrl::fromLocalFile(QDir::currentPath()));
 }
 
 TEST_F(RoamerLoadedTabsTest, ThePlaceIsKeptInLines71To74) {
