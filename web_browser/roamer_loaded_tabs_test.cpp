@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "common/core/launcher.h"
 #include "common/core/load_list_window.h"
 #include "common/core/window_placement.h"
 #include "web_browser/test_roamer_window.h"
@@ -133,6 +134,59 @@ TEST_F(RoamerLoadedTabsTest, TheSlotIsReadWholeAndTheListGoesToTheClipboard) {
   ASSERT_EQ(copied.size(), 13);  // each caption ends in CR LF
   EXPECT_EQ(copied[11], frame->MDITabs1->tabText(11));
   EXPECT_FALSE(prompts().messages.isEmpty());  // how to paste it
+}
+
+TEST_F(RoamerLoadedTabsTest, TheTreeHasTheKeysAsTheWindowOpens) {
+  frmMDIChild *a = open("/a");
+  open("/b");
+  frame->MDITabs1->setCurrentWidget(a);
+  QApplication::clipboard()->clear();
+  QString focused = QStringLiteral("(none)");
+  frmLoadList::setRunner([&](frmLoadList &w) {
+    w.show();
+    w.activateWindow();
+    if (!QTest::qWaitForWindowActive(&w) || !w.focusWidget()) return;
+    focused = w.focusWidget()->objectName();
+    // Typed where the keys go: the list to the clipboard, then down to the
+    // second tab and switch to it.
+    QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+    QApplication::sendEvent(w.focusWidget(), &copy);
+    QTest::keyClick(w.focusWidget(), Qt::Key_Down);
+    QTest::keyClick(w.focusWidget(), Qt::Key_Return);
+  });
+  QTest::keyClick(frame.get(), Qt::Key_F8);
+  EXPECT_EQ(focused, "FileTree");
+  EXPECT_EQ(QApplication::clipboard()->text(), "Page a\r\nPage b\r\n");
+  EXPECT_EQ(frame->activeTab()->slot(), 2);
+}
+
+TEST_F(RoamerLoadedTabsTest, ExplorerShowsTheCurrentFolderWhateverATabIsCalled) {
+  // A page whose title reads as a folder of the disk.
+  QDir(folder()).mkpath(QStringLiteral("elsewhere"));
+  const QString named = QDir(folder()).filePath(QStringLiteral("elsewhere/"));
+  server.pages.insert(QStringLiteral("/e"), "<html><head><title>" + named.toUtf8() + "</title></head><body>e</body></html>");
+  frmMDIChild *tab = frame->OpenAddressInNewTab(server.url(QStringLiteral("/e")));
+  ASSERT_TRUE(waitLoaded(tab, server.url(QStringLiteral("/e")), named));
+  ASSERT_TRUE(vh::test::waitUntil([&] { return frame->MDITabs1->tabText(0) == named; }, 10000));
+  QList<QUrl> opened;
+  setUrlOpener([&](const QUrl &url) {
+    opened << url;
+    return true;
+  });
+  frmLoadList::setRunner([](frmLoadList &w) {
+    // Shown and active, as the program runs it: the frame's own Ctrl+F9
+    // is not the window's then.
+    w.show();
+    w.activateWindow();
+    if (!QTest::qWaitForWindowActive(&w)) return;
+    w.FileTree->setCurrentItem(w.FileTree->topLevelItem(0)->child(0));
+    key(w, Qt::Key_F9, Qt::ControlModifier);
+    w.close();
+  });
+  menuAction(QStringLiteral("&List of loaded pages"))->trigger();
+  setUrlOpener({});
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0], QUrl::fromLocalFile(QDir::currentPath()));
 }
 
 TEST_F(RoamerLoadedTabsTest, ThePlaceIsKeptInLines71To74) {

@@ -56,6 +56,7 @@
 #include "common/viewer_dialogs/bookmarks_window.h"
 #include "common/viewer_dialogs/page_history_window.h"
 #include "web_browser/address_box.h"
+#include "web_browser/ask_close.h"
 #include "web_browser/address_list.h"
 #include "web_browser/drop_down_editor.h"
 #include "web_browser/editor_tools.h"
@@ -372,6 +373,11 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
     argument.clear();
   else if (argument.size() >= 2 && argument.startsWith(QLatin1Char('"')) && argument.endsWith(QLatin1Char('"')))
     argument = argument.mid(1, argument.size() - 2);
+  // A file named from the folder the program was started in is kept by its
+  // whole path, as a handed-over one is: the history and the address box
+  // give it back in later runs started elsewhere.
+  const QFileInfo startFile(argument);
+  if (!argument.isEmpty() && startFile.isFile()) argument = startFile.absoluteFilePath();
   StartAddress = argument;
   const QDir programFolder(folder_);
   panelStatus->setPicture(programFolder.filePath(QStringLiteral("INTERNET.ico")));
@@ -824,7 +830,11 @@ void frmMDIParent::ShowLoadedPages() {
 }
 
 void frmMDIParent::CloseActiveTab() {
-  if (frmMDIChild *tab = activeTab()) closeTab(tab);
+  frmMDIChild *tab = activeTab();
+  if (!tab) return;
+  Host::current().DialogResult = 0;
+  frmAskClose::showModal(TabList.entry(tab->slot()).Title, this);
+  if (Host::current().DialogResult == 1) closeTab(tab);
 }
 
 bool frmMDIParent::closeTab(frmMDIChild *tab) {

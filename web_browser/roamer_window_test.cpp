@@ -12,6 +12,7 @@
 #include "common/format_dialogs/calendar_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/message_box.h"
+#include "web_browser/ask_close.h"
 #include "web_browser/test_roamer_window.h"
 
 namespace vh::roamer::test {
@@ -59,6 +60,7 @@ TEST_F(RoamerWindowTest, NextAndPreviousTabSkipAClosedSlot) {
   frmMDIChild *two = frame->OpenAddressInNewTab(server.url(QStringLiteral("/b")));
   frmMDIChild *three = frame->OpenAddressInNewTab(server.url(QStringLiteral("/c")));
   frame->MDITabs1->setCurrentWidget(two);
+  frmAskClose::setRunner([](frmAskClose &w) { w.cmdYes->click(); });
   frame->toolButton(QStringLiteral("cmdClose"))->click();
   EXPECT_EQ(frame->MDITabs1->count(), 2);
   frame->MDITabs1->setCurrentWidget(one);
@@ -132,6 +134,7 @@ TEST_F(RoamerWindowTest, ClosingATabAsksWhenTheSettingsSaySo) {
   writeSettings([](PositionalSettings &s) { s.setValue(line::ConfirmWindowClose, 1); });
   start();
   frame->OpenAddressInNewTab(server.url(QStringLiteral("/a")));
+  frmAskClose::setRunner([](frmAskClose &w) { w.cmdYes->click(); });
   prompts().queueAnswer(mb::No);
   frame->toolButton(QStringLiteral("cmdClose"))->click();
   ASSERT_EQ(prompts().messages.size(), 1);
@@ -142,6 +145,33 @@ TEST_F(RoamerWindowTest, ClosingATabAsksWhenTheSettingsSaySo) {
   frame->toolButton(QStringLiteral("cmdClose"))->click();
   EXPECT_EQ(frame->MDITabs1->count(), 0);
   EXPECT_FALSE(frame->TabList.isOpen(1));
+}
+
+TEST_F(RoamerWindowTest, CloseButtonAsksCloseThisTabWithTheSlotsTitle) {
+  writeSettings();
+  start();
+  const QString address = server.url(QStringLiteral("/a"));
+  frame->OpenAddressInNewTab(address);
+  QString caption, shown;
+  frmAskClose::setRunner([&](frmAskClose &w) {
+    caption = w.windowTitle();
+    shown = w.txtWindow->text();
+    w.cmdNo->click();
+  });
+  frame->toolButton(QStringLiteral("cmdClose"))->click();
+  EXPECT_EQ(caption, "Close this tab?");
+  EXPECT_EQ(shown, address);
+  EXPECT_EQ(frame->MDITabs1->count(), 1);
+  EXPECT_TRUE(frame->TabList.isOpen(1));
+  // Closed without an answer: the tab stays too.
+  frmAskClose::setRunner([](frmAskClose &w) { w.close(); });
+  frame->toolButton(QStringLiteral("cmdClose"))->click();
+  EXPECT_EQ(frame->MDITabs1->count(), 1);
+  frmAskClose::setRunner([](frmAskClose &w) { w.cmdYes->click(); });
+  frame->toolButton(QStringLiteral("cmdClose"))->click();
+  EXPECT_EQ(frame->MDITabs1->count(), 0);
+  EXPECT_FALSE(frame->TabList.isOpen(1));
+  EXPECT_TRUE(prompts().messages.isEmpty());  // line 56 is off: no second question
 }
 
 TEST_F(RoamerWindowTest, ExitWritesTheWholeSettingsFile) {
@@ -160,6 +190,27 @@ TEST_F(RoamerWindowTest, StartAddressOpensAtFirstShowAndMissingSettingsAreSaid) 
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
   ASSERT_TRUE(vh::test::waitUntil([&] { return frame->MDITabs1->count() == 1; }, 5000));
   EXPECT_TRUE(waitLoaded(frame->activeTab(), server.url(QStringLiteral("/b")), "Page b"));
+}
+
+TEST_F(RoamerWindowTest, AStartFileNamedFromTheStartFolderIsKeptByItsWholePath) {
+  writeSettings();
+  QDir(folder()).mkpath(QStringLiteral("pages"));
+  writeFile(QStringLiteral("pages/p.html"), "<html><head><title>Page p</title></head><body>p</body></html>");
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(folder());
+  start({QStringLiteral("pages/p.html")});
+  QDir::setCurrent(before);
+  const QString whole = QDir(folder()).absoluteFilePath(QStringLiteral("pages/p.html"));
+  ASSERT_TRUE(vh::test::waitUntil([&] { return frame->MDITabs1->count() == 1; }, 5000));
+  // Read back from the history or the address box in a later run started
+  // elsewhere, a name relative to this start's folder would name nothing.
+  EXPECT_EQ(frame->activeTab()->AddressOfWindow, whole);
+  EXPECT_TRUE(frame->addressList().contains(whole));
+  EXPECT_FALSE(frame->addressList().contains(QStringLiteral("pages/p.html")));
+  QStringList visited;
+  for (const HistoryEntry &entry : std::as_const(frame->HistoryList)) visited << entry.Url;
+  EXPECT_EQ(visited, QStringList{whole});
+  EXPECT_TRUE(vh::test::waitUntil([&] { return frame->activeTab()->vbWB1->title() == "Page p"; }, 20000));
 }
 
 TEST_F(RoamerWindowTest, ResizeButtonsFiveTimesReturnsToTheStart) {

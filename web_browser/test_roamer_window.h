@@ -21,6 +21,7 @@
 #include "common/web_view/web_engine_start.h"
 #include "common/testing/event_wait.h"
 #include "common/testing/program_folder_fixture.h"
+#include "web_browser/ask_close.h"
 #include "web_browser/roamer_settings.h"
 #include "web_browser/roamer_window.h"
 #include "web_browser/tab_window.h"
@@ -141,6 +142,7 @@ class RoamerWindowTest : public vh::test::ProgramFolderTest {
     frame->requestFilter()->setNext(&counter);
   }
   void TearDown() override {
+    frmAskClose::setRunner({});
     if (frame) frame->IsRedundantCopy = true;  // no questions on the way out
     frame.reset();
     Host::install(nullptr);

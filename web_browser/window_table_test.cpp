@@ -66,6 +66,11 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("tab width"), inEditor([](frm_RTF_HTM &e) { runCaptionedCommand(&e, QStringLiteral("Set &tabs")); })},
       {QStringLiteral("text cleaning"),
        inEditor([](frm_RTF_HTM &e) { runCaptionedCommand(&e, QStringLiteral("Clean &text")); })},
+      {QStringLiteral("close tab question"),
+       [this] {
+         frame->OpenAddressInNewTab(server.url(QStringLiteral("/a")));
+         frame->toolButton(QStringLiteral("cmdClose"))->click();
+       }},
       {QStringLiteral("screen capture"),
        [this] {
          frame->OpenAddressInNewTab(server.url(QStringLiteral("/a")));

@@ -184,8 +184,9 @@ frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QW
   connect(cmdToggleForm, &QPushButton::clicked, this, &frmLoadList::ToggleLongShort);
   connect(cmdSwitch, &QPushButton::clicked, this, &frmLoadList::SwitchToSelected);
   connect(cmdExplorer, &QPushButton::clicked, this, [this] {
-    // The plain form explores the current folder, whatever is selected.
-    ExploreFolder(plainForm_ ? QDir::currentPath() : selectedFolder(), this);
+    // The plain form and the browser's tabs explore the current folder,
+    // whatever is selected: a tab's caption names no folder.
+    ExploreFolder(plainForm_ || tabsForm_ ? QDir::currentPath() : selectedFolder(), this);
   });
   connect(cmdDirLister, &QPushButton::clicked, this, [this] { Host::current().showDirectoryLister(selectedFolder()); });
   connect(cmdFileScanner, &QPushButton::clicked, this, [this] { Host::current().runSmallExplorer(selectedFolder()); });
@@ -273,6 +274,15 @@ QString frmLoadList::selectedFolder() const {
 
 bool frmLoadList::eventFilter(QObject *watched, QEvent *event) {
   const bool inTree = watched == FileTree, inPreview = watched == RichTextBox1;
+  // The window's own keys win over a main window's menu keys of the same
+  // name (Ctrl+F9, Ctrl+C, ...), which would otherwise take them first.
+  if ((inTree || inPreview) && event->type() == QEvent::ShortcutOverride) {
+    const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
+    if ((k.key == 'C' || k.key == 'D' || k.key == vk::F9) && k.shift > 1) {
+      event->accept();
+      return true;
+    }
+  }
   if ((inTree || inPreview) && event->type() == QEvent::KeyPress) {
     const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
     // Keys of both the list and the preview.
@@ -315,6 +325,9 @@ bool frmLoadList::eventFilter(QObject *watched, QEvent *event) {
 
 void frmLoadList::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
+  // The list's keys (Enter, "-", F2, Ctrl+C, ...) work from the start, not
+  // only after a click into it.
+  FileTree->setFocus();
   // The splitter comes back where the user left it, at least 40 pixels
   // from either edge.
   // A kept place outside that is pulled back.
