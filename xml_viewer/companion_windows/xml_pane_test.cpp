@@ -160,6 +160,17 @@ TEST_F(XmlPane, PasteInsertsRtfLookingClipboardTextAsPlainTextAndKeepsALineBreak
   EXPECT_EQ(w().panelAltered->text(), u"Text altered");
 }
 
+TEST_F(XmlPane, CtrlCInThePaneCopiesPlainTextAndGivesThePasteHint) {
+  setPane(QStringLiteral("<a>text</a>"), 3, 4);
+  QGuiApplication::clipboard()->clear();
+  key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), u"text");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("You can retrieve this text")));
+  EXPECT_EQ(pane().text(), u"<a>text</a>");
+  EXPECT_FALSE(pane().dataChanged());
+}
+
 TEST_F(XmlPane, ClipboardCommandsActOnThePaneEvenFromTheTextSection) {
   setPane(QStringLiteral("<a>text</a>"), 3, 4);
   w().selectTab(1);

@@ -1232,7 +1232,12 @@ void frmXML::paneKeyDown(int &key, int &shift) {
     focusPane();
     return;
   }
-  if (shift == 2 && key == 'X') {
+  if (shift == 2 && key == 'C') {
+    // The Edit menu's Copy, whose shortcut the text control would take
+    // for its own copy without the hint.
+    CopyText();
+    key = 0;
+  } else if (shift == 2 && key == 'X') {
     // Cut through the program's own command, so the clipboard gets text.
     CutText();
     key = 0;
