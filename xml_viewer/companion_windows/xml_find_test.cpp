@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -41,6 +42,25 @@ class XmlFind : public TagscopeTest {
   }
   int selectedNode() { return w().treeModel->nodeOf(w().tvTreeView->currentNodeIndex()); }
 };
+
+TEST_F(XmlFind, CtrlDInThePaneOpensTheFindWindowAndDeletesNothing) {
+  w().selectTab(2);
+  const QString before = w().XML_contents->text();
+  w().XML_contents->setSelStart(0);
+  int opened = 0;
+  frmFindString::setRunner([&](frmFindString &d) {
+    ++opened;
+    d.cboFindString->setEditText(QStringLiteral("song"));
+    d.cmdFind->click();
+    d.reject();
+  });
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_D, Qt::ControlModifier);
+  QApplication::sendEvent(w().XML_contents->editor(), &press);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(w().XML_contents->text(), before);
+  EXPECT_EQ(w().XML_contents->selText(), u"song");
+  EXPECT_FALSE(w().XML_contents->dataChanged());
+}
 
 TEST_F(XmlFind, FindInThePaneGoesDownAsksToRestartAndKeepsTheChangedFlag) {
   w().selectTab(2);

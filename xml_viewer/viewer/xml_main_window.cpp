@@ -1232,6 +1232,13 @@ void frmXML::paneKeyDown(int &key, int &shift) {
     focusPane();
     return;
   }
+  if (shift == 2 && key == 'D') {
+    // The text control reads Ctrl+D as Delete on X11 and would take the
+    // menu's find key for a deleted character.
+    key = 0;
+    action(QStringLiteral("mnuEdit_Find"))->trigger();
+    return;
+  }
   if (shift == 2 && key == 'C') {
     // The Edit menu's Copy, whose shortcut the text control would take
     // for its own copy without the hint.
