@@ -13,6 +13,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/file_information_window.h"
+#include "common/file_dialogs/lister_program_window.h"
 #include "common/file_dialogs/file_operations.h"
 #include "common/platform/system/drives.h"
 #include "common/text_windows/clock_window.h"
@@ -123,6 +124,17 @@ void openInSiblingEditor(frmMyGetFile &dialog) {
   RunSuiteProgram(QString::fromLatin1(kImageEditorProgram), argument, options);
 }
 
+// The viewer program and its extension live in settings lines 12 and 13;
+// the window works on its own values and hands them back.
+void setViewerProgram(frmMyGetFile &dialog) {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("ListerProgram"), h.setting(QStringLiteral("ViewerProgram")));
+  h.setValue(QStringLiteral("ListerExtension"), h.setting(QStringLiteral("ViewerExtension")));
+  frmListerProgram::showModal(&dialog, ListerForm::Browser);
+  h.setSetting(QStringLiteral("ViewerProgram"), h.value(QStringLiteral("ListerProgram")));
+  h.setSetting(QStringLiteral("ViewerExtension"), h.value(QStringLiteral("ListerExtension")));
+}
+
 void infoOnSelectedFile(frmMyGetFile &dialog) {
   const QStringList names = dialog.selectedNames();
   if (names.isEmpty()) {
@@ -156,7 +168,6 @@ QList<FileDialogBarRow> chooserCommandBar() {
 }
 
 QList<FileDialogProgramCommand> chooserCommands() {
-  const auto notYet = [](frmMyGetFile &) { ShowOptionNotAvailable(); };
   return {
       command("&File", "mnuLoad", "&Load file(s)", "F12", [](frmMyGetFile &d) { d.AcceptChoice(); }),
       command("&File", "mnuNoLoad", "&No load", "", [](frmMyGetFile &d) {
@@ -177,7 +188,7 @@ QList<FileDialogProgramCommand> chooserCommands() {
       command("&View", "mnuView_InfoOnFile", "&Info on file", "Ctrl+I", infoOnSelectedFile),
       command("&View", "mnuFile_View", "&View file", "F6", [](frmMyGetFile &d) { d.ViewSelectedFile(); }),
       command("&View", "mnuView_CentreScreen", "&Centre on screen", "", [](frmMyGetFile &d) { d.CentreScreen(); }),
-      command("&View", "mnuView_ViewerProgram", "&Set your viewer program", "", notYet),
+      command("&View", "mnuView_ViewerProgram", "&Set your viewer program", "", setViewerProgram),
       command("F&older", "mnuFolder_New", "&Make folder", "F8", [](frmMyGetFile &d) { d.NewFolder(); }),
       command("F&older", "mnuFolder_Delete", "&Remove folder", "Shift+F8", [](frmMyGetFile &d) {
         Host::current().DialogResult = 0;
@@ -277,6 +288,8 @@ void installRoamerChooser() {
   setFileDialogForm(form);
   setFileDialogProgramCommands(chooserCommands());
   frmNewDir::setPreparer([](frmNewDir &window) { takeNameWindowPlace(window, 6855); });
+  frmListerProgram::setPreparer(
+      [](frmListerProgram &window) { ApplyUserFontToControls(&window, 0, UserFontReach::KeepTextBoxes); });
   // The chooser's rename window names the folder by its whole path.
   frmRenDir::setPreparer([](frmRenDir &window) {
     if (!qobject_cast<frmMyGetFile *>(window.parentWidget())) return takeNameWindowPlace(window, 6990);

@@ -400,6 +400,8 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
                {"ConfirmDeletions", line::ConfirmDeletions},
                {"DayFirstDates", line::DateDayFirst},
                {"TwentyFourHourClock", line::Clock24Hours},
+               {"ViewerProgram", line::ViewerProgram},
+               {"ViewerExtension", line::ViewerExtension},
                {"ControlFont.Name", 91},
                {"ControlFont.Size", 92},
                {"ControlFont.Bold", 93},
