@@ -29,6 +29,7 @@ inline constexpr int ConfirmExit = 75, ConfirmDeletions = 76, EmailProgram = 78;
 inline constexpr int MenuFontName = 84, MenuFontSize = 85, MenuFontBold = 86;
 inline constexpr int WindowSizeChoice = 87, WindowSizePercent = 88;
 inline constexpr int ButtonColour = 90;
+inline constexpr int MsgBoxWidth = 96, ConfirmNoSave = 97;
 inline constexpr int LoadFavouriteSiteOnStart = 116;
 inline constexpr int ZoomLevel = 117;
 inline constexpr int TabStyle = 119;

@@ -429,6 +429,10 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
   for (const auto &role : roles) host.bindSetting(QString::fromLatin1(role.role), role.line);
   // The small name windows' width.
   host.bindSetting(kNamePromptWidthRole, 95);
+  // The box "Closing altered file..." keeps its width and its tick beyond
+  // the run.
+  host.bindSetting(QStringLiteral("CloseBoxWidth"), line::MsgBoxWidth);
+  host.bindSetting(QStringLiteral("ConfirmNoSave"), line::ConfirmNoSave);
   installSharedFileWindows(host);
   host.setSharedWindow(QStringLiteral("DirectoryLister"), [this] { showDirectoryLister(this); });
   setTextWindowPrinter([](frm_RTF_HTM &window) { PrintTextWindow(window); });
