@@ -1,6 +1,8 @@
 #include "web_browser/roamer_chooser.h"
 
+#include "common/browser_window/browser_window.h"
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/rename_window.h"
 #include "common/core/window_placement.h"
@@ -48,6 +50,38 @@ bool isViewerPicture(const QString &path) {
 
 QString chooserDateFormat(bool dayFirst, bool twentyFourHours) { return fullYearListDateFormat(dayFirst, twentyFourHours); }
 
+namespace {
+// "Internet browser" over the chooser, a little inside its edges; its
+// status bar stays as the user last left it during the run.
+void showInternalBrowser(frmMyGetFile &dialog, const QString &address) {
+  static BrowserState state = [] {
+    BrowserState s;
+    s.finderForm = true;
+    s.chooseFile = [] {
+      const QString before = QDir::currentPath();
+      FileDialogRequest ask;
+      ask.kind = FileDialogRequest::Open;
+      ask.title = QStringLiteral("Load an internet file from disk");
+      ask.filters = {QStringLiteral("Internet files (*.htm;*.html;*.xhtml)"), QStringLiteral("All files (*.*)")};
+      const std::optional<QString> chosen = RunFileDialog(ask);
+      QDir::setCurrent(before);
+      return chosen ? *chosen : QString();
+    };
+    return s;
+  }();
+  state.homeAddress = address;
+  state.place = [&dialog](QWidget &window) {
+    if (auto *browser = dynamic_cast<frmBrowser *>(&window)) ApplyMenuFont(browser->menuBar);
+    const TwipsRect chooser = placementOf(&dialog);
+    restoreWindowPlacement(&window,
+                           TwipsRect{chooser.left + 360, chooser.top + 360, chooser.width - 720, chooser.height - 720},
+                           &dialog);
+  };
+  frmBrowser::showModal(state, address, 0, &dialog);
+  state.place = nullptr;
+}
+}  // namespace
+
 void viewChosenFile(frmMyGetFile &dialog, const QString &path) {
   const QString lower = path.toLower();
   if (lower.endsWith(QLatin1String(".lnk")) || lower.endsWith(QLatin1String(".url")) ||
@@ -77,9 +111,8 @@ void viewChosenFile(frmMyGetFile &dialog, const QString &path) {
       return;
     }
   }
-  // Pages open in the internal page window, which is still to come.
   for (const char *ending : {".htm", ".html", ".xhtml", ".asp", ".cgi"})
-    if (lower.endsWith(QLatin1String(ending))) return ShowOptionNotAvailable();
+    if (lower.endsWith(QLatin1String(ending))) return showInternalBrowser(dialog, path);
   ShowTextEditorOnFile(path, &dialog);
 }
 

@@ -1,3 +1,5 @@
+#include <QComboBox>
+#include <QStatusBar>
 #include <QApplication>
 #include <cstdio>
 #include <QImage>
@@ -11,6 +13,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "common/browser_window/browser_window.h"
+#include "common/core/window_placement.h"
 #include "common/core/file_helpers.h"
 #include "common/core/dispatcher.h"
 #include <QUrl>
@@ -713,11 +717,24 @@ TEST_F(RoamerListsTest, ViewFileInTheChooserGoesByTheFilesKind) {
   // rich-text editor.
   QStringList edited;
   frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) { edited << w.FilePath; });
+  // A web page opens in "Internet browser" over the chooser, 360 twips
+  // inside each of its edges, its status bar hidden.
+  QStringList browsed;
+  TwipsRect chooserPlace, browserPlace;
+  bool statusBarShown = true;
+  frmBrowser::setRunner([&](frmBrowser &w) {
+    w.show();
+    browsed << w.windowTitle() << w.txtAddress->currentText();
+    browserPlace = placementOf(&w);
+    statusBarShown = w.StatusBar1->isVisible();
+    w.close();
+  });
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
     d.show();
     d.activateWindow();
     QApplication::setActiveWindow(&d);
     d.GoToFolder(path("files"));
+    chooserPlace = placementOf(&d);
     auto view = [&](const QString &name, bool byKey) {
       d.selectNames({name});
       for (int row = 0; row < d.listModel->rowCount(); ++row)
@@ -737,15 +754,18 @@ TEST_F(RoamerListsTest, ViewFileInTheChooserGoesByTheFilesKind) {
   });
   press("Ctrl+O");
   frm_RTF_HTM::setRunner({});
+  frmBrowser::setRunner({});
   EXPECT_EQ(edited, (QStringList{path("files/rep.doc"), path("files/notes.lst")}));
+  EXPECT_EQ(browsed, (QStringList{"Internet browser", path("files/page.html")}));
+  EXPECT_FALSE(statusBarShown);
+  EXPECT_NEAR(browserPlace.left, chooserPlace.left + 360, 30);
+  EXPECT_NEAR(browserPlace.top, chooserPlace.top + 360, 30);
   setOfficeSuiteLookup({});
   setUrlOpener({});
-  const QString notAvailable = "This option is not available in the Varnholt suite.";
-  ASSERT_EQ(prompts().messages.size(), 3);
-  EXPECT_EQ(prompts().messages[0].text, notAvailable);
-  EXPECT_TRUE(prompts().messages[1].text.startsWith("This file has the extension .DOC and is probably a Word file."));
-  EXPECT_EQ(prompts().messages[1].defaultButton, 2);
-  EXPECT_TRUE(prompts().messages[2].text.startsWith("This file has the extension .DOC"));
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This file has the extension .DOC and is probably a Word file."));
+  EXPECT_EQ(prompts().messages[0].defaultButton, 2);
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("This file has the extension .DOC"));
   ASSERT_EQ(started.size(), 1);
   EXPECT_EQ(started[0].program, "/opt/office/soffice");
   EXPECT_EQ(started[0].arguments, (QStringList{"--writer", path("files/rep.doc")}));
