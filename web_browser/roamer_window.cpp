@@ -1135,7 +1135,9 @@ void frmMDIParent::closeEvent(QCloseEvent *event) {
   WriteSettings();
   if (settings.number(line::ConfirmExit) == 1) {
     Host::current().DialogResult = 0;
-    frmDoExit::showModal(QString::fromLatin1(kProgramTitle), this);
+    // The user's control font reaches only the box's smallest captions.
+    frmDoExit::showModal(QString::fromLatin1(kProgramTitle), this, nullptr,
+                         [](frmDoExit &box) { ApplyUserFontToControls(&box, -1, UserFontReach::KeepTextBoxes); });
     if (Host::current().DialogResult != 1) {
       event->ignore();
       return;
