@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 
 #include "common/browser_window/browser_window.h"
+#include "web_browser/new_page.h"
 #include "common/core/window_placement.h"
 #include "common/core/file_helpers.h"
 #include "common/core/dispatcher.h"
@@ -388,13 +389,32 @@ TEST_F(RoamerListsTest, BlankPageAsksForTheAddressWhenTheSettingsSaySo) {
     s.setValue(line::AutoStartPage, c);
   });
   start();
-  prompts().queueInput(std::nullopt);  // Cancel
-  prompts().queueInput(QString("   "));
-  prompts().queueInput(c);
+  // Cancel, blanks alone (Enter), the proposed address.
+  QStringList captions, proposed, buttons, labels;
+  int round = 0;
+  frmNewPage::setRunner([&](frmNewPage &w) {
+    w.show();
+    captions << w.windowTitle();
+    proposed << w.txtAutoStartPage->text();
+    buttons = {w.cmdProceed->text(), w.cmdCancel->text()};
+    for (QLabel *l : w.findChildren<QLabel *>()) labels << l->text();
+    EXPECT_TRUE(w.cmdProceed->isDefault());
+    switch (round++) {
+      case 0: w.cmdCancel->click(); break;
+      case 1:
+        w.txtAutoStartPage->setText("   ");
+        QTest::keyClick(w.txtAutoStartPage, Qt::Key_Return);
+        break;
+      default: w.cmdProceed->click(); break;
+    }
+  });
   for (int i = 0; i < 3; ++i) press("Ctrl+B");
-  ASSERT_EQ(prompts().inputs.size(), 3);
-  EXPECT_EQ(prompts().inputs[0].title, "Starting a new page");
-  EXPECT_EQ(prompts().inputs[0].defaultText, c);
+  frmNewPage::setRunner({});
+  EXPECT_TRUE(prompts().inputs.isEmpty());
+  EXPECT_EQ(captions, (QStringList{"Starting a new page", "Starting a new page", "Starting a new page"}));
+  EXPECT_EQ(proposed, (QStringList{c, c, c}));
+  EXPECT_EQ(buttons, (QStringList{"&Proceed", "&Cancel"}));
+  EXPECT_TRUE(labels.contains("Navigate to this website"));
   EXPECT_EQ(tabAddresses(), (QStringList{"about:blank", c}));
 }
 

@@ -57,6 +57,7 @@
 #include "common/viewer_dialogs/page_history_window.h"
 #include "web_browser/address_box.h"
 #include "web_browser/ask_close.h"
+#include "web_browser/new_page.h"
 #include "web_browser/address_list.h"
 #include "web_browser/drop_down_editor.h"
 #include "web_browser/editor_tools.h"
@@ -739,12 +740,8 @@ void frmMDIParent::Go() {
 
 void frmMDIParent::NewPage() {
   if (settings.number(line::AskAboutNewPage) == 1) {
-    const std::optional<QString> typed =
-        inputBox(QStringLiteral("Navigate to this website"), QStringLiteral("Starting a new page"),
-                 settings.text(line::AutoStartPage));
-    if (!typed) return;
-    // Blanks alone give the empty page; an address keeps its blanks.
-    OpenAddressInNewTab(typed->trimmed().isEmpty() ? QStringLiteral("about:blank") : *typed);
+    const std::optional<QString> address = frmNewPage::ask(settings.text(line::AutoStartPage), this);
+    if (address) OpenAddressInNewTab(*address);
     return;
   }
   OpenAddressInNewTab(settings.text(line::AutoStartPage));
