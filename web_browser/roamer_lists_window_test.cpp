@@ -366,6 +366,32 @@ TEST_F(RoamerListsTest, EmailProgramKeepsAMissingSettingAndSaysSo) {
   setProgramStarter({});
 }
 
+// With "User control font?" ticked the e-mail window's label and buttons
+// take the user's font; its path box keeps its own.
+TEST_F(RoamerListsTest, TheEmailWindowTakesTheUserControlFontButNotInItsPathBox) {
+  writeSettings([](PositionalSettings &s) {
+    s.setValue(91, QStringLiteral("DejaVu Serif"));
+    s.setValue(92, 17);
+    s.setValue(93, 1);
+    s.setValue(94, 1);
+  });
+  start();
+  QFont labelFont, okFont, pathFont;
+  frmSetYourProg::setRunner([&](frmSetYourProg &w) {
+    labelFont = w.Label1->font();
+    okFont = w.cmdOk->font();
+    pathFont = w.prgText1->font();
+    w.cmdCancel->click();
+  });
+  press("Ctrl+E");
+  EXPECT_EQ(labelFont.family(), "DejaVu Serif");
+  EXPECT_EQ(labelFont.pointSize(), 17);
+  EXPECT_TRUE(okFont.bold());
+  EXPECT_EQ(okFont.family(), "DejaVu Serif");
+  EXPECT_NE(pathFont.family(), "DejaVu Serif");
+  EXPECT_FALSE(pathFont.bold());
+}
+
 TEST_F(RoamerListsTest, TheEmailWindowKeepsOnlyAnExistingFileTypedIntoIt) {
   writeFile("mailer", "#!/bin/sh\n");
   writeSettings([&](PositionalSettings &s) { s.setValue(line::EmailProgram, path("mailer")); });

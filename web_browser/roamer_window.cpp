@@ -570,6 +570,7 @@ void frmMDIParent::EmailProgram() {
   options.caption = QStringLiteral("Your email program");
   options.label = QStringLiteral("Program to load");
   options.browseTitle = QStringLiteral("Specify your email program");
+  options.decorate = [](frmSetYourProg &window) { ApplyUserFontToControls(&window, 0, UserFontReach::KeepTextBoxes); };
   options.storedPath = settings.text(line::EmailProgram);
   options.store = [this](const QString &path) { settings.setValue(line::EmailProgram, path); };
   options.accepted = [this](frmSetYourProg &dialog) {
