@@ -36,7 +36,7 @@ frmAskClose::frmAskClose(const QString &title, QWidget *parent) : QDialog(parent
     accept();
   });
   connect(cmdNo, &QPushButton::clicked, this, &QDialog::reject);
-  ApplyUserFontToControls(this, 0);
+  ApplyUserFontToControls(this, 0, UserFontReach::KeepTextBoxes);
   resize(std::max(sizeHint().width(), 360), sizeHint().height());
   // Across the middle of the main window, in its upper quarter.
   if (parent) {

@@ -1,6 +1,8 @@
 #include "web_browser/roamer_chooser.h"
 
+#include "common/browser_window/browser_window.h"
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/rename_window.h"
 #include "common/core/window_placement.h"
@@ -13,6 +15,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/file_information_window.h"
+#include "common/file_dialogs/lister_program_window.h"
 #include "common/file_dialogs/file_operations.h"
 #include "common/platform/system/drives.h"
 #include "common/text_windows/clock_window.h"
@@ -47,6 +50,38 @@ bool isViewerPicture(const QString &path) {
 
 QString chooserDateFormat(bool dayFirst, bool twentyFourHours) { return fullYearListDateFormat(dayFirst, twentyFourHours); }
 
+namespace {
+// "Internet browser" over the chooser, a little inside its edges; its
+// status bar stays as the user last left it during the run.
+void showInternalBrowser(frmMyGetFile &dialog, const QString &address) {
+  static BrowserState state = [] {
+    BrowserState s;
+    s.finderForm = true;
+    s.chooseFile = [] {
+      const QString before = QDir::currentPath();
+      FileDialogRequest ask;
+      ask.kind = FileDialogRequest::Open;
+      ask.title = QStringLiteral("Load an internet file from disk");
+      ask.filters = {QStringLiteral("Internet files (*.htm;*.html;*.xhtml)"), QStringLiteral("All files (*.*)")};
+      const std::optional<QString> chosen = RunFileDialog(ask);
+      QDir::setCurrent(before);
+      return chosen ? *chosen : QString();
+    };
+    return s;
+  }();
+  state.homeAddress = address;
+  state.place = [&dialog](QWidget &window) {
+    if (auto *browser = dynamic_cast<frmBrowser *>(&window)) ApplyMenuFont(browser->menuBar);
+    const TwipsRect chooser = placementOf(&dialog);
+    restoreWindowPlacement(&window,
+                           TwipsRect{chooser.left + 360, chooser.top + 360, chooser.width - 720, chooser.height - 720},
+                           &dialog);
+  };
+  frmBrowser::showModal(state, address, 0, &dialog);
+  state.place = nullptr;
+}
+}  // namespace
+
 void viewChosenFile(frmMyGetFile &dialog, const QString &path) {
   const QString lower = path.toLower();
   if (lower.endsWith(QLatin1String(".lnk")) || lower.endsWith(QLatin1String(".url")) ||
@@ -76,9 +111,8 @@ void viewChosenFile(frmMyGetFile &dialog, const QString &path) {
       return;
     }
   }
-  // Pages open in the internal page window, which is still to come.
   for (const char *ending : {".htm", ".html", ".xhtml", ".asp", ".cgi"})
-    if (lower.endsWith(QLatin1String(ending))) return ShowOptionNotAvailable();
+    if (lower.endsWith(QLatin1String(ending))) return showInternalBrowser(dialog, path);
   ShowTextEditorOnFile(path, &dialog);
 }
 
@@ -123,6 +157,17 @@ void openInSiblingEditor(frmMyGetFile &dialog) {
   RunSuiteProgram(QString::fromLatin1(kImageEditorProgram), argument, options);
 }
 
+// The viewer program and its extension live in settings lines 12 and 13;
+// the window works on its own values and hands them back.
+void setViewerProgram(frmMyGetFile &dialog) {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("ListerProgram"), h.setting(QStringLiteral("ViewerProgram")));
+  h.setValue(QStringLiteral("ListerExtension"), h.setting(QStringLiteral("ViewerExtension")));
+  frmListerProgram::showModal(&dialog, ListerForm::Browser);
+  h.setSetting(QStringLiteral("ViewerProgram"), h.value(QStringLiteral("ListerProgram")));
+  h.setSetting(QStringLiteral("ViewerExtension"), h.value(QStringLiteral("ListerExtension")));
+}
+
 void infoOnSelectedFile(frmMyGetFile &dialog) {
   const QStringList names = dialog.selectedNames();
   if (names.isEmpty()) {
@@ -156,7 +201,6 @@ QList<FileDialogBarRow> chooserCommandBar() {
 }
 
 QList<FileDialogProgramCommand> chooserCommands() {
-  const auto notYet = [](frmMyGetFile &) { ShowOptionNotAvailable(); };
   return {
       command("&File", "mnuLoad", "&Load file(s)", "F12", [](frmMyGetFile &d) { d.AcceptChoice(); }),
       command("&File", "mnuNoLoad", "&No load", "", [](frmMyGetFile &d) {
@@ -177,7 +221,7 @@ QList<FileDialogProgramCommand> chooserCommands() {
       command("&View", "mnuView_InfoOnFile", "&Info on file", "Ctrl+I", infoOnSelectedFile),
       command("&View", "mnuFile_View", "&View file", "F6", [](frmMyGetFile &d) { d.ViewSelectedFile(); }),
       command("&View", "mnuView_CentreScreen", "&Centre on screen", "", [](frmMyGetFile &d) { d.CentreScreen(); }),
-      command("&View", "mnuView_ViewerProgram", "&Set your viewer program", "", notYet),
+      command("&View", "mnuView_ViewerProgram", "&Set your viewer program", "", setViewerProgram),
       command("F&older", "mnuFolder_New", "&Make folder", "F8", [](frmMyGetFile &d) { d.NewFolder(); }),
       command("F&older", "mnuFolder_Delete", "&Remove folder", "Shift+F8", [](frmMyGetFile &d) {
         Host::current().DialogResult = 0;
@@ -277,6 +321,8 @@ void installRoamerChooser() {
   setFileDialogForm(form);
   setFileDialogProgramCommands(chooserCommands());
   frmNewDir::setPreparer([](frmNewDir &window) { takeNameWindowPlace(window, 6855); });
+  frmListerProgram::setPreparer(
+      [](frmListerProgram &window) { ApplyUserFontToControls(&window, 0, UserFontReach::KeepTextBoxes); });
   // The chooser's rename window names the folder by its whole path.
   frmRenDir::setPreparer([](frmRenDir &window) {
     if (!qobject_cast<frmMyGetFile *>(window.parentWidget())) return takeNameWindowPlace(window, 6990);

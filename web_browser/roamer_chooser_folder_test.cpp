@@ -16,6 +16,7 @@
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/lister_program_window.h"
 #include "common/platform/system/units.h"
 #include "web_browser/test_roamer_window.h"
 
@@ -29,6 +30,7 @@ class RoamerChooserFolderTest : public RoamerWindowTest {
     frmNewDir::setRunner({});
     frmRenDir::setRunner({});
     frmFavouriteLocations::setRunner({});
+    frmListerProgram::setRunner({});
     setUrlOpener({});
     RoamerWindowTest::TearDown();
   }
@@ -230,6 +232,41 @@ TEST_F(RoamerChooserFolderTest, FavouriteLocationsOpenWhereLeftWithTheirListFile
   EXPECT_NEAR(frame->settings.number(81), shown.top + pixelsToTwips(20), 30);
   EXPECT_NEAR(frame->settings.number(82), 4800, 30);
   EXPECT_NEAR(frame->settings.number(83), 7200, 30);
+}
+
+// "&Set your viewer program" shows the viewer program of line 12 and its
+// extension of line 13 in capitals, and what the user sets there is kept
+// in those lines for the next opening and the settings file.
+TEST_F(RoamerChooserFolderTest, SetYourViewerProgramKeepsProgramAndExtensionInTheirLines) {
+  writeSettings([](PositionalSettings &s) {
+    s.setValue(12, QStringLiteral("/opt/view/old"));
+    s.setValue(13, QStringLiteral("htm"));
+  });
+  start();
+  QString caption, shownProgram, shownExtension;
+  int openings = 0;
+  frmListerProgram::setRunner([&](frmListerProgram &l) {
+    l.show();
+    ++openings;
+    caption = l.windowTitle();
+    shownProgram = l.txtProgram->text();
+    shownExtension = l.txtExtension->text();
+    EXPECT_TRUE(l.txtProgram->isReadOnly());
+    // What "&Set program" hands back from its open dialog.
+    Host::current().setValue(QStringLiteral("ListerProgram"), QStringLiteral("/opt/view/new"));
+    l.txtExtension->selectAll();
+    QTest::keyClicks(l.txtExtension, QStringLiteral("png"));
+    l.cmdOk->click();
+  });
+  prompts().clear();
+  runOn(QDir::cleanPath(path(".")), "mnuView_ViewerProgram");
+  EXPECT_EQ(openings, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << (prompts().messages.isEmpty() ? std::string() : prompts().messages[0].text.toStdString());
+  EXPECT_EQ(caption, QStringLiteral("Set program and extension"));
+  EXPECT_EQ(shownProgram, QStringLiteral("/opt/view/old"));
+  EXPECT_EQ(shownExtension, QStringLiteral("HTM"));
+  EXPECT_EQ(frame->settings.text(12), QStringLiteral("/opt/view/new"));
+  EXPECT_EQ(frame->settings.text(13), QStringLiteral("PNG"));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "common/format_dialogs/text_cleaning.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -170,6 +171,44 @@ TEST_F(RoamerEditorTest, ViewSourceShowsTheBodyAsPlainTextAndAnEditIsSavedAndRel
   EXPECT_TRUE(QFile::exists(saved));
   EXPECT_EQ(reloaded, "<p>Hello <b>there</b></p> and more");
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// The box "Closing altered file..." opens as wide as line 96 keeps it and
+// with "Confirm no save of file" as line 97 has it; both go back to the
+// settings file at exit.
+TEST_F(RoamerEditorTest, TheClosingBoxTakesItsWidthAndConfirmTickFromTheSettingsFile) {
+  setClosingBoxRunner({});
+  frame->settings.setValue(96, 12000);
+  frame->settings.setValue(97, 1);
+  bool tickedAtStart = false;
+  int widthAtStart = 0;
+  frmMyMsgBox::setRunner([&](frmMyMsgBox &box) {
+    box.show();
+    ++boxesShown;
+    tickedAtStart = box.chkDecisionConfirmNoSave->isChecked();
+    widthAtStart = pixelsToTwips(box.width());
+    box.chkDecisionConfirmNoSave->click();
+    box.resize(twipsToPixels(11000), box.height());
+    // Unticked, "&No" lets the text go unasked.
+    box.cmdNo->click();
+  });
+  onEditor([&](frm_RTF_HTM &w) {
+    QTest::keyClicks(w.ThisTextCtrl->editor(), QStringLiteral("let go"));
+    w.close();
+  });
+  menuAction(QStringLiteral("Text &editor"))->trigger();
+  frmMyMsgBox::setRunner({});
+  EXPECT_EQ(boxesShown, 1);
+  EXPECT_TRUE(tickedAtStart);
+  EXPECT_NEAR(widthAtStart, 12000, 30);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(frame->settings.number(97), 0);
+  EXPECT_NEAR(frame->settings.number(96), 11000, 30);
+  ASSERT_TRUE(frame->WriteSettings());
+  PositionalSettings written = roamerSettingsLayout();
+  written.readFile(path(QStringLiteral("VH_Roamer.ini")));
+  EXPECT_EQ(written.number(97), 0);
+  EXPECT_NEAR(written.number(96), 11000, 30);
 }
 
 TEST_F(RoamerEditorTest, CopyPageToEditorTakesTheFormattedTextByCtrlR) {

@@ -1,3 +1,5 @@
+#include <QComboBox>
+#include <QStatusBar>
 #include <QApplication>
 #include <cstdio>
 #include <QImage>
@@ -11,6 +13,9 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "common/browser_window/browser_window.h"
+#include "web_browser/new_page.h"
+#include "common/core/window_placement.h"
 #include "common/core/file_helpers.h"
 #include "common/core/dispatcher.h"
 #include <QUrl>
@@ -361,6 +366,32 @@ TEST_F(RoamerListsTest, EmailProgramKeepsAMissingSettingAndSaysSo) {
   setProgramStarter({});
 }
 
+// With "User control font?" ticked the e-mail window's label and buttons
+// take the user's font; its path box keeps its own.
+TEST_F(RoamerListsTest, TheEmailWindowTakesTheUserControlFontButNotInItsPathBox) {
+  writeSettings([](PositionalSettings &s) {
+    s.setValue(91, QStringLiteral("DejaVu Serif"));
+    s.setValue(92, 17);
+    s.setValue(93, 1);
+    s.setValue(94, 1);
+  });
+  start();
+  QFont labelFont, okFont, pathFont;
+  frmSetYourProg::setRunner([&](frmSetYourProg &w) {
+    labelFont = w.Label1->font();
+    okFont = w.cmdOk->font();
+    pathFont = w.prgText1->font();
+    w.cmdCancel->click();
+  });
+  press("Ctrl+E");
+  EXPECT_EQ(labelFont.family(), "DejaVu Serif");
+  EXPECT_EQ(labelFont.pointSize(), 17);
+  EXPECT_TRUE(okFont.bold());
+  EXPECT_EQ(okFont.family(), "DejaVu Serif");
+  EXPECT_NE(pathFont.family(), "DejaVu Serif");
+  EXPECT_FALSE(pathFont.bold());
+}
+
 TEST_F(RoamerListsTest, TheEmailWindowKeepsOnlyAnExistingFileTypedIntoIt) {
   writeFile("mailer", "#!/bin/sh\n");
   writeSettings([&](PositionalSettings &s) { s.setValue(line::EmailProgram, path("mailer")); });
@@ -384,13 +415,32 @@ TEST_F(RoamerListsTest, BlankPageAsksForTheAddressWhenTheSettingsSaySo) {
     s.setValue(line::AutoStartPage, c);
   });
   start();
-  prompts().queueInput(std::nullopt);  // Cancel
-  prompts().queueInput(QString("   "));
-  prompts().queueInput(c);
+  // Cancel, blanks alone (Enter), the proposed address.
+  QStringList captions, proposed, buttons, labels;
+  int round = 0;
+  frmNewPage::setRunner([&](frmNewPage &w) {
+    w.show();
+    captions << w.windowTitle();
+    proposed << w.txtAutoStartPage->text();
+    buttons = {w.cmdProceed->text(), w.cmdCancel->text()};
+    for (QLabel *l : w.findChildren<QLabel *>()) labels << l->text();
+    EXPECT_TRUE(w.cmdProceed->isDefault());
+    switch (round++) {
+      case 0: w.cmdCancel->click(); break;
+      case 1:
+        w.txtAutoStartPage->setText("   ");
+        QTest::keyClick(w.txtAutoStartPage, Qt::Key_Return);
+        break;
+      default: w.cmdProceed->click(); break;
+    }
+  });
   for (int i = 0; i < 3; ++i) press("Ctrl+B");
-  ASSERT_EQ(prompts().inputs.size(), 3);
-  EXPECT_EQ(prompts().inputs[0].title, "Starting a new page");
-  EXPECT_EQ(prompts().inputs[0].defaultText, c);
+  frmNewPage::setRunner({});
+  EXPECT_TRUE(prompts().inputs.isEmpty());
+  EXPECT_EQ(captions, (QStringList{"Starting a new page", "Starting a new page", "Starting a new page"}));
+  EXPECT_EQ(proposed, (QStringList{c, c, c}));
+  EXPECT_EQ(buttons, (QStringList{"&Proceed", "&Cancel"}));
+  EXPECT_TRUE(labels.contains("Navigate to this website"));
   EXPECT_EQ(tabAddresses(), (QStringList{"about:blank", c}));
 }
 
@@ -713,11 +763,24 @@ TEST_F(RoamerListsTest, ViewFileInTheChooserGoesByTheFilesKind) {
   // rich-text editor.
   QStringList edited;
   frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) { edited << w.FilePath; });
+  // A web page opens in "Internet browser" over the chooser, 360 twips
+  // inside each of its edges, its status bar hidden.
+  QStringList browsed;
+  TwipsRect chooserPlace, browserPlace;
+  bool statusBarShown = true;
+  frmBrowser::setRunner([&](frmBrowser &w) {
+    w.show();
+    browsed << w.windowTitle() << w.txtAddress->currentText();
+    browserPlace = placementOf(&w);
+    statusBarShown = w.StatusBar1->isVisible();
+    w.close();
+  });
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
     d.show();
     d.activateWindow();
     QApplication::setActiveWindow(&d);
     d.GoToFolder(path("files"));
+    chooserPlace = placementOf(&d);
     auto view = [&](const QString &name, bool byKey) {
       d.selectNames({name});
       for (int row = 0; row < d.listModel->rowCount(); ++row)
@@ -737,15 +800,18 @@ TEST_F(RoamerListsTest, ViewFileInTheChooserGoesByTheFilesKind) {
   });
   press("Ctrl+O");
   frm_RTF_HTM::setRunner({});
+  frmBrowser::setRunner({});
   EXPECT_EQ(edited, (QStringList{path("files/rep.doc"), path("files/notes.lst")}));
+  EXPECT_EQ(browsed, (QStringList{"Internet browser", path("files/page.html")}));
+  EXPECT_FALSE(statusBarShown);
+  EXPECT_NEAR(browserPlace.left, chooserPlace.left + 360, 30);
+  EXPECT_NEAR(browserPlace.top, chooserPlace.top + 360, 30);
   setOfficeSuiteLookup({});
   setUrlOpener({});
-  const QString notAvailable = "This option is not available in the Varnholt suite.";
-  ASSERT_EQ(prompts().messages.size(), 3);
-  EXPECT_EQ(prompts().messages[0].text, notAvailable);
-  EXPECT_TRUE(prompts().messages[1].text.startsWith("This file has the extension .DOC and is probably a Word file."));
-  EXPECT_EQ(prompts().messages[1].defaultButton, 2);
-  EXPECT_TRUE(prompts().messages[2].text.startsWith("This file has the extension .DOC"));
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This file has the extension .DOC and is probably a Word file."));
+  EXPECT_EQ(prompts().messages[0].defaultButton, 2);
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("This file has the extension .DOC"));
   ASSERT_EQ(started.size(), 1);
   EXPECT_EQ(started[0].program, "/opt/office/soffice");
   EXPECT_EQ(started[0].arguments, (QStringList{"--writer", path("files/rep.doc")}));

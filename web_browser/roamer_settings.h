@@ -14,6 +14,7 @@ inline constexpr qint64 kSettingsFileLimit = 32768;
 namespace line {
 inline constexpr int YourHomepage = 1, DateDayFirst = 2, Clock24Hours = 3, YourFavourite = 4;
 inline constexpr int TabArrangement = 5, Reserved06 = 6;
+inline constexpr int ViewerProgram = 12, ViewerExtension = 13;
 inline constexpr int MainLeft = 16, MainTop = 17, MainWidth = 18, MainHeight = 19;
 inline constexpr int StatusBarVisible = 20;
 inline constexpr int MaximiseWindowAtStartup = 25;
@@ -28,6 +29,7 @@ inline constexpr int ConfirmExit = 75, ConfirmDeletions = 76, EmailProgram = 78;
 inline constexpr int MenuFontName = 84, MenuFontSize = 85, MenuFontBold = 86;
 inline constexpr int WindowSizeChoice = 87, WindowSizePercent = 88;
 inline constexpr int ButtonColour = 90;
+inline constexpr int MsgBoxWidth = 96, ConfirmNoSave = 97;
 inline constexpr int LoadFavouriteSiteOnStart = 116;
 inline constexpr int ZoomLevel = 117;
 inline constexpr int TabStyle = 119;

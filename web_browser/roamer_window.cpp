@@ -57,6 +57,7 @@
 #include "common/viewer_dialogs/page_history_window.h"
 #include "web_browser/address_box.h"
 #include "web_browser/ask_close.h"
+#include "web_browser/new_page.h"
 #include "web_browser/address_list.h"
 #include "web_browser/drop_down_editor.h"
 #include "web_browser/editor_tools.h"
@@ -400,6 +401,8 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
                {"ConfirmDeletions", line::ConfirmDeletions},
                {"DayFirstDates", line::DateDayFirst},
                {"TwentyFourHourClock", line::Clock24Hours},
+               {"ViewerProgram", line::ViewerProgram},
+               {"ViewerExtension", line::ViewerExtension},
                {"ControlFont.Name", 91},
                {"ControlFont.Size", 92},
                {"ControlFont.Bold", 93},
@@ -427,6 +430,10 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
   for (const auto &role : roles) host.bindSetting(QString::fromLatin1(role.role), role.line);
   // The small name windows' width.
   host.bindSetting(kNamePromptWidthRole, 95);
+  // The box "Closing altered file..." keeps its width and its tick beyond
+  // the run.
+  host.bindSetting(QStringLiteral("CloseBoxWidth"), line::MsgBoxWidth);
+  host.bindSetting(QStringLiteral("ConfirmNoSave"), line::ConfirmNoSave);
   installSharedFileWindows(host);
   host.setSharedWindow(QStringLiteral("DirectoryLister"), [this] { showDirectoryLister(this); });
   setTextWindowPrinter([](frm_RTF_HTM &window) { PrintTextWindow(window); });
@@ -563,6 +570,7 @@ void frmMDIParent::EmailProgram() {
   options.caption = QStringLiteral("Your email program");
   options.label = QStringLiteral("Program to load");
   options.browseTitle = QStringLiteral("Specify your email program");
+  options.decorate = [](frmSetYourProg &window) { ApplyUserFontToControls(&window, 0, UserFontReach::KeepTextBoxes); };
   options.storedPath = settings.text(line::EmailProgram);
   options.store = [this](const QString &path) { settings.setValue(line::EmailProgram, path); };
   options.accepted = [this](frmSetYourProg &dialog) {
@@ -733,12 +741,8 @@ void frmMDIParent::Go() {
 
 void frmMDIParent::NewPage() {
   if (settings.number(line::AskAboutNewPage) == 1) {
-    const std::optional<QString> typed =
-        inputBox(QStringLiteral("Navigate to this website"), QStringLiteral("Starting a new page"),
-                 settings.text(line::AutoStartPage));
-    if (!typed) return;
-    // Blanks alone give the empty page; an address keeps its blanks.
-    OpenAddressInNewTab(typed->trimmed().isEmpty() ? QStringLiteral("about:blank") : *typed);
+    const std::optional<QString> address = frmNewPage::ask(settings.text(line::AutoStartPage), this);
+    if (address) OpenAddressInNewTab(*address);
     return;
   }
   OpenAddressInNewTab(settings.text(line::AutoStartPage));
@@ -1129,7 +1133,9 @@ void frmMDIParent::closeEvent(QCloseEvent *event) {
   WriteSettings();
   if (settings.number(line::ConfirmExit) == 1) {
     Host::current().DialogResult = 0;
-    frmDoExit::showModal(QString::fromLatin1(kProgramTitle), this);
+    // The user's control font reaches only the box's smallest captions.
+    frmDoExit::showModal(QString::fromLatin1(kProgramTitle), this, nullptr,
+                         [](frmDoExit &box) { ApplyUserFontToControls(&box, -1, UserFontReach::KeepTextBoxes); });
     if (Host::current().DialogResult != 1) {
       event->ignore();
       return;

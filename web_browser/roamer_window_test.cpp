@@ -12,6 +12,7 @@
 #include "common/format_dialogs/calendar_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/message_box.h"
+#include "common/text_windows/exit_confirmation.h"
 #include "web_browser/ask_close.h"
 #include "web_browser/test_roamer_window.h"
 
@@ -172,6 +173,47 @@ TEST_F(RoamerWindowTest, CloseButtonAsksCloseThisTabWithTheSlotsTitle) {
   EXPECT_EQ(frame->MDITabs1->count(), 0);
   EXPECT_FALSE(frame->TabList.isOpen(1));
   EXPECT_TRUE(prompts().messages.isEmpty());  // line 56 is off: no second question
+}
+
+// With "User control font?" ticked, "Close this tab?" gives its buttons the
+// user's font and leaves its title box alone; the exit confirmation gives
+// it to its smallest captions.
+TEST_F(RoamerWindowTest, TheConfirmationsTakeTheUserControlFontTheBrowsersWay) {
+  writeSettings([](PositionalSettings &s) {
+    s.setValue(line::ConfirmExit, 1);
+    s.setValue(91, QStringLiteral("DejaVu Serif"));
+    s.setValue(92, 17);
+    s.setValue(93, 1);
+    s.setValue(94, 1);
+  });
+  start();
+  frame->OpenAddressInNewTab(server.url(QStringLiteral("/a")));
+  QFont titleFont, yesFont, designedTitleFont;
+  frmAskClose::setRunner([&](frmAskClose &w) {
+    titleFont = w.txtWindow->font();
+    yesFont = w.cmdYes->font();
+    designedTitleFont = QLineEdit().font();
+    w.cmdNo->click();
+  });
+  frame->toolButton(QStringLiteral("cmdClose"))->click();
+  EXPECT_EQ(yesFont.family(), "DejaVu Serif");
+  EXPECT_EQ(yesFont.pointSize(), 17);
+  EXPECT_TRUE(yesFont.bold());
+  EXPECT_EQ(titleFont.family(), designedTitleFont.family());
+  EXPECT_EQ(titleFont.pointSize(), designedTitleFont.pointSize());
+  EXPECT_FALSE(titleFont.bold());
+  QFont questionFont;
+  int exits = 0;
+  frmDoExit::setRunner([&](frmDoExit &w) {
+    ++exits;
+    questionFont = w.lblQuestion->font();
+    w.cmdNo->click();
+  });
+  frame->close();
+  frmDoExit::setRunner({});
+  EXPECT_EQ(exits, 1);
+  EXPECT_TRUE(questionFont.bold());
+  EXPECT_EQ(questionFont.family(), "DejaVu Serif");
 }
 
 TEST_F(RoamerWindowTest, ExitWritesTheWholeSettingsFile) {

@@ -20,9 +20,14 @@ const QString kProgram = QStringLiteral("ListerProgram");
 const QString kExtension = QStringLiteral("ListerExtension");
 }  // namespace
 
-frmListerProgram::frmListerProgram(QWidget *parent, bool textTool) : QDialog(parent), textTool_(textTool) {
+frmListerProgram::frmListerProgram(QWidget *parent, bool textTool)
+    : frmListerProgram(parent, textTool ? ListerForm::TextTool : ListerForm::Plain) {}
+
+frmListerProgram::frmListerProgram(QWidget *parent, ListerForm form) : QDialog(parent), form_(form) {
+  const bool textTool = form_ == ListerForm::TextTool;
+  const bool capitals = form_ != ListerForm::Plain;
   setObjectName(QStringLiteral("frmListerProgram"));
-  setWindowTitle(textTool_ ? QStringLiteral("Set customised program and extension")
+  setWindowTitle(textTool ? QStringLiteral("Set customised program and extension")
                            : QStringLiteral("Set program and extension"));
   Host &h = Host::current();
   auto *layout = new QVBoxLayout(this);
@@ -30,13 +35,13 @@ frmListerProgram::frmListerProgram(QWidget *parent, bool textTool) : QDialog(par
   txtProgram = new QLineEdit(h.value(kProgram).toString(), this);
   txtProgram->setObjectName(QStringLiteral("txtProgram"));
   txtProgram->setReadOnly(true);
-  txtExtension = new QLineEdit(textTool_ ? h.value(kExtension).toString().toUpper() : h.value(kExtension).toString(), this);
+  txtExtension = new QLineEdit(capitals ? h.value(kExtension).toString().toUpper() : h.value(kExtension).toString(), this);
   txtExtension->setObjectName(QStringLiteral("txtExtension"));
   boxes->addWidget(new QLabel(QStringLiteral("Program to load"), this), 0, 0);
   boxes->addWidget(txtProgram, 0, 1);
   boxes->addWidget(new QLabel(QStringLiteral("Extension of files "), this), 1, 0);
   boxes->addWidget(txtExtension, 1, 1);
-  if (textTool_) boxes->addWidget(new QLabel(QStringLiteral("Only enter the letters"), this), 1, 2);
+  if (textTool) boxes->addWidget(new QLabel(QStringLiteral("Only enter the letters"), this), 1, 2);
   boxes->setColumnStretch(1, 1);
   layout->addLayout(boxes);
   auto *buttons = new QHBoxLayout;
@@ -62,10 +67,15 @@ void frmListerProgram::showModal(QWidget *parent, bool textTool) {
   runModal(w);
 }
 
+void frmListerProgram::showModal(QWidget *parent, ListerForm form) {
+  frmListerProgram w(parent, form);
+  runModal(w);
+}
+
 void frmListerProgram::SetProgram() {
   const QString before = QDir::currentPath();
   FileDialogRequest request;
-  request.title = (textTool_ ? QStringLiteral("Get program to load files with extension: ")
+  request.title = (form_ != ListerForm::Plain ? QStringLiteral("Get program to load files with extension: ")
                              : QStringLiteral("Program for files in ")) +
                   Host::current().value(kExtension).toString();
   // Programs here have no extension of their own: the dialog lists the

@@ -6,7 +6,9 @@
 // program changes only through "&Set program" (the open dialog for
 // programs; a cancel leaves it), the extension is kept upper-cased as it is
 // typed.  The text tool's form is "Set customised program and extension",
-// with "Only enter the letters" beside the extension.
+// with "Only enter the letters" beside the extension; the browser's keeps
+// the plain caption but shows the extension in capitals as the text tool's
+// does and names it in the open dialog's title the same way.
 
 #include <QDialog>
 
@@ -17,10 +19,14 @@ class QPushButton;
 
 namespace vh {
 
+enum class ListerForm { Plain, TextTool, Browser };
+
 class frmListerProgram : public QDialog, public ModalDriver<frmListerProgram> {
  public:
   explicit frmListerProgram(QWidget *parent = nullptr, bool textTool = false);
+  frmListerProgram(QWidget *parent, ListerForm form);
   static void showModal(QWidget *parent = nullptr, bool textTool = false);
+  static void showModal(QWidget *parent, ListerForm form);
 
   QLineEdit *txtProgram = nullptr, *txtExtension = nullptr;
   QPushButton *cmdSetProgram = nullptr, *cmdOk = nullptr;
@@ -28,7 +34,7 @@ class frmListerProgram : public QDialog, public ModalDriver<frmListerProgram> {
   void SetProgram();
 
  private:
-  bool textTool_ = false;
+  ListerForm form_ = ListerForm::Plain;
 };
 
 }  // namespace vh

@@ -105,6 +105,7 @@ frmSetYourProg::frmSetYourProg(Options options, QWidget *parent) : QDialog(paren
     ApplyUserFontToControls(this, 0);
     CentreFormOnScreen(this, parent);
   }
+  if (options_.decorate) options_.decorate(*this);
   connect(prgText1, &QLineEdit::textChanged, this, [this](const QString &text) {
     // Only a file can be a program: a folder met on the way while typing
     // is not kept.

@@ -57,6 +57,9 @@ class frmSetYourProg : public QDialog, public ModalDriver<frmSetYourProg> {
     bool showProgramExists = false;
     // The user's control font, and the window centred on the screen.
     bool centredOnScreen = false;
+    // What the program adds as the window loads (its own control-font
+    // rule, say); none by default.
+    std::function<void(frmSetYourProg &)> decorate;
     // The path line's font (not bold); empty: the window's own.
     QString pathFontName;
     double pathFontSize = 0;
