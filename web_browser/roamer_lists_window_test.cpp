@@ -21,6 +21,7 @@
 #include "common/file_dialogs/web_list_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/core/launcher.h"
+#include "common/platform/system/vb_format.h"
 #include "common/viewer_dialogs/bookmark_list.h"
 #include "common/viewer_dialogs/bookmarks_window.h"
 #include "common/viewer_dialogs/image_view_window.h"
@@ -479,6 +480,23 @@ TEST_F(RoamerListsTest, WebsiteListHandsTheTickedSitesToTheBrowsersOwnTabs) {
   EXPECT_GT(frame->settings.number(37), 0);
   EXPECT_GT(frame->settings.number(38), 0);
   ASSERT_EQ(frame->HistoryList.size(), 2);
+}
+
+TEST_F(RoamerListsTest, TheWebsiteListsInformationNamesTheFileItsEntriesAndTodayMonthFirst) {
+  writeFile("sites.lst", QByteArray("A\r\nhttp://127.0.0.1:1/a\r\n1\r\nB\r\nhttp://127.0.0.1:1/b\r\n0\r\n***\r\n\r\n"));
+  writeSettings([&](PositionalSettings &s) { s.setValue(21, path("sites.lst")); });
+  start();
+  QStringList texts;
+  QString caption;
+  frmWebList::setRunner([&](frmWebList &w) {
+    caption = w.windowTitle();
+    texts = w.listInfoTexts();
+  });
+  press("Ctrl+W");
+  EXPECT_EQ(caption, QStringLiteral("Website list :  ") + path("sites.lst") + QStringLiteral("  ( 2 entries )"));
+  ASSERT_EQ(texts.size(), 6);
+  EXPECT_EQ(texts[0], QStringLiteral("sites.lst    ( 2 items )"));
+  EXPECT_EQ(texts[5], formatDate(QDate::currentDate(), QStringLiteral("dddd, mmm d yyyy")));
 }
 
 TEST_F(RoamerListsTest, ThePicturesOfTheChooserShowInThePictureWindow) {

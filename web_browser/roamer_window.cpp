@@ -590,6 +590,7 @@ QStringList frmMDIParent::ChooseFromWebList(QWidget *parent) {
   options.keepsPlace = true;
   options.singleSelection = sandboxOpen();
   options.listFilter = QStringLiteral("List of websites (*.lst)|*.lst|All files (*.*)|*.*");
+  options.infoDateFormat = QStringLiteral("dddd, mmm d yyyy");
   options.decorate = [](frmWebList &window) { ApplyUserFontToControls(&window, 0, UserFontReach::KeepTextBoxes); };
   Host &host = Host::current();
   host.DialogResult = 0;
