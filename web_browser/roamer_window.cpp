@@ -186,6 +186,9 @@ void frmMDIParent::buildBars() {
   QFont addressFont(QStringLiteral("Calibri"));
   addressFont.setPointSizeF(11.25);
   txtAddress->setFont(addressFont);
+  // The box keeps the focus for its edit line and hands typed keys to it
+  // past any filter on the line: Enter is caught at the box.
+  txtAddress->installEventFilter(this);
   txtAddress->lineEdit()->installEventFilter(this);
   cmdStyleBack = new QPushButton(Picture2);
   cmdStyleBack->setObjectName(QStringLiteral("cmdStyleBack"));
@@ -965,7 +968,7 @@ void frmMDIParent::StatusPrompt() {
 }
 
 bool frmMDIParent::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == txtAddress->lineEdit() && event->type() == QEvent::KeyPress) {
+  if ((watched == txtAddress || watched == txtAddress->lineEdit()) && event->type() == QEvent::KeyPress) {
     auto *key = static_cast<QKeyEvent *>(event);
     if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
         !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
