@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <QImage>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QLabel>
@@ -115,6 +116,30 @@ TEST_F(RoamerListsTest, HistoryRemovalAfterASortBecomesTheListsOrder) {
   EXPECT_EQ(frame->HistoryList[1].Name, "A");
   EXPECT_EQ(host->DialogResult, 0);
   EXPECT_EQ(frame->MDITabs1->count(), 0);
+}
+
+TEST_F(RoamerListsTest, TheListsGoToTheClipboardWithTheBrowsersPasteHint) {
+  writeFile("VH_Roamer_History.lst", "A\r\nua\r\n2024/01/01\r\nB\r\nub\r\n2024/01/03\r\n");
+  writeFile("VH_Roamer_Bookmarks.lst", "K\r\nuk\r\n");
+  writeSettings();
+  start();
+  frmHistory::setRunner([&](frmHistory &w) {
+    w.cmdCopy->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), "A\r\nua\r\nB\r\nub\r\n");
+    w.cmdExit->click();
+  });
+  press("Ctrl+H");
+  frmBookmarks::setRunner([&](frmBookmarks &w) {
+    w.cmdCopy->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), "K\r\nuk\r\n");
+    w.cmdExit->click();
+  });
+  press("Ctrl+L");
+  const QString hint = QStringLiteral("You can retrieve this record by pressing Ctrl-V or using the \"Paste\" option.");
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, hint);
+  EXPECT_EQ(prompts().messages[0].icon, mb::Information);
+  EXPECT_EQ(prompts().messages[1].text, hint);
 }
 
 TEST_F(RoamerListsTest, AFailedHistorySaveIsSaidAndKeepsThePathTheExitWritesTo) {

@@ -430,6 +430,7 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
   for (const auto &role : roles) host.bindSetting(QString::fromLatin1(role.role), role.line);
   // The small name windows' width.
   host.bindSetting(kNamePromptWidthRole, 95);
+  host.setValue(kPasteHintRole, QStringLiteral("You can retrieve this record by pressing Ctrl-V or using the \"Paste\" option."));
   installSharedFileWindows(host);
   host.setSharedWindow(QStringLiteral("DirectoryLister"), [this] { showDirectoryLister(this); });
   setTextWindowPrinter([](frm_RTF_HTM &window) { PrintTextWindow(window); });
