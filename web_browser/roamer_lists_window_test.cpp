@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <QImage>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include "common/file_dialogs/web_list_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/core/launcher.h"
+#include "common/platform/system/vb_format.h"
 #include "common/viewer_dialogs/bookmark_list.h"
 #include "common/viewer_dialogs/bookmarks_window.h"
 #include "common/viewer_dialogs/image_view_window.h"
@@ -119,6 +121,30 @@ TEST_F(RoamerListsTest, HistoryRemovalAfterASortBecomesTheListsOrder) {
   EXPECT_EQ(frame->HistoryList[1].Name, "A");
   EXPECT_EQ(host->DialogResult, 0);
   EXPECT_EQ(frame->MDITabs1->count(), 0);
+}
+
+TEST_F(RoamerListsTest, TheListsGoToTheClipboardWithTheBrowsersPasteHint) {
+  writeFile("VH_Roamer_History.lst", "A\r\nua\r\n2024/01/01\r\nB\r\nub\r\n2024/01/03\r\n");
+  writeFile("VH_Roamer_Bookmarks.lst", "K\r\nuk\r\n");
+  writeSettings();
+  start();
+  frmHistory::setRunner([&](frmHistory &w) {
+    w.cmdCopy->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), "A\r\nua\r\nB\r\nub\r\n");
+    w.cmdExit->click();
+  });
+  press("Ctrl+H");
+  frmBookmarks::setRunner([&](frmBookmarks &w) {
+    w.cmdCopy->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), "K\r\nuk\r\n");
+    w.cmdExit->click();
+  });
+  press("Ctrl+L");
+  const QString hint = QStringLiteral("You can retrieve this record by pressing Ctrl-V or using the \"Paste\" option.");
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, hint);
+  EXPECT_EQ(prompts().messages[0].icon, mb::Information);
+  EXPECT_EQ(prompts().messages[1].text, hint);
 }
 
 TEST_F(RoamerListsTest, AFailedHistorySaveIsSaidAndKeepsThePathTheExitWritesTo) {
@@ -529,6 +555,23 @@ TEST_F(RoamerListsTest, WebsiteListHandsTheTickedSitesToTheBrowsersOwnTabs) {
   EXPECT_GT(frame->settings.number(37), 0);
   EXPECT_GT(frame->settings.number(38), 0);
   ASSERT_EQ(frame->HistoryList.size(), 2);
+}
+
+TEST_F(RoamerListsTest, TheWebsiteListsInformationNamesTheFileItsEntriesAndTodayMonthFirst) {
+  writeFile("sites.lst", QByteArray("A\r\nhttp://127.0.0.1:1/a\r\n1\r\nB\r\nhttp://127.0.0.1:1/b\r\n0\r\n***\r\n\r\n"));
+  writeSettings([&](PositionalSettings &s) { s.setValue(21, path("sites.lst")); });
+  start();
+  QStringList texts;
+  QString caption;
+  frmWebList::setRunner([&](frmWebList &w) {
+    caption = w.windowTitle();
+    texts = w.listInfoTexts();
+  });
+  press("Ctrl+W");
+  EXPECT_EQ(caption, QStringLiteral("Website list :  ") + path("sites.lst") + QStringLiteral("  ( 2 entries )"));
+  ASSERT_EQ(texts.size(), 6);
+  EXPECT_EQ(texts[0], QStringLiteral("sites.lst    ( 2 items )"));
+  EXPECT_EQ(texts[5], formatDate(QDate::currentDate(), QStringLiteral("dddd, mmm d yyyy")));
 }
 
 TEST_F(RoamerListsTest, ThePicturesOfTheChooserShowInThePictureWindow) {

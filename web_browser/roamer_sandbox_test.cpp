@@ -184,6 +184,24 @@ TEST_F(RoamerSandboxTest, EnterLoadsTheAddressAndAnExistingFileOpensAsItself) {
   EXPECT_EQ(entryCaptions(w), QStringList{file});
 }
 
+TEST_F(RoamerSandboxTest, EnterReachesTheAddressBoxThroughTheBoxThatHoldsTheFocus) {
+  startWith(server.url(QStringLiteral("/a")));
+  frmSandBox *w = openSandbox();
+  ASSERT_TRUE(waitShown(w, server.url(QStringLiteral("/a")), QStringLiteral("Page a")));
+  const QString b = server.url(QStringLiteral("/b"));
+  w->txtAddress->setEditText(b);
+  // The drop-down box keeps the keyboard focus for its edit line, so a
+  // typed key comes to the box first.
+  QTest::keyClick(w->txtAddress, Qt::Key_Return);
+  ASSERT_TRUE(waitShown(w, b, QStringLiteral("Page b")));
+  EXPECT_EQ(entryCaptions(w), QStringList{b});
+  // With Ctrl held Enter loads nothing.
+  w->txtAddress->setEditText(server.url(QStringLiteral("/a")));
+  QTest::keyClick(w->txtAddress, Qt::Key_Return, Qt::ControlModifier);
+  QTest::qWait(300);
+  EXPECT_EQ(entryCaptions(w), QStringList{b});
+}
+
 TEST_F(RoamerSandboxTest, APopupIsAskedAboutAndNoOpensNothing) {
   const QString popup = server.url(QStringLiteral("/popup"));
   startWith(server.url(QStringLiteral("/a")), [](PositionalSettings &s) { s.setValue(line::PopupPolicy, 2); });

@@ -187,6 +187,9 @@ void frmMDIParent::buildBars() {
   QFont addressFont(QStringLiteral("Calibri"));
   addressFont.setPointSizeF(11.25);
   txtAddress->setFont(addressFont);
+  // The box keeps the focus for its edit line and hands typed keys to it
+  // past any filter on the line: Enter is caught at the box.
+  txtAddress->installEventFilter(this);
   txtAddress->lineEdit()->installEventFilter(this);
   cmdStyleBack = new QPushButton(Picture2);
   cmdStyleBack->setObjectName(QStringLiteral("cmdStyleBack"));
@@ -434,6 +437,7 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
   // the run.
   host.bindSetting(QStringLiteral("CloseBoxWidth"), line::MsgBoxWidth);
   host.bindSetting(QStringLiteral("ConfirmNoSave"), line::ConfirmNoSave);
+  host.setValue(kPasteHintRole, QStringLiteral("You can retrieve this record by pressing Ctrl-V or using the \"Paste\" option."));
   installSharedFileWindows(host);
   host.setSharedWindow(QStringLiteral("DirectoryLister"), [this] { showDirectoryLister(this); });
   setTextWindowPrinter([](frm_RTF_HTM &window) { PrintTextWindow(window); });
@@ -598,6 +602,7 @@ QStringList frmMDIParent::ChooseFromWebList(QWidget *parent) {
   options.keepsPlace = true;
   options.singleSelection = sandboxOpen();
   options.listFilter = QStringLiteral("List of websites (*.lst)|*.lst|All files (*.*)|*.*");
+  options.infoDateFormat = QStringLiteral("dddd, mmm d yyyy");
   options.decorate = [](frmWebList &window) { ApplyUserFontToControls(&window, 0, UserFontReach::KeepTextBoxes); };
   Host &host = Host::current();
   host.DialogResult = 0;
@@ -968,7 +973,7 @@ void frmMDIParent::StatusPrompt() {
 }
 
 bool frmMDIParent::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == txtAddress->lineEdit() && event->type() == QEvent::KeyPress) {
+  if ((watched == txtAddress || watched == txtAddress->lineEdit()) && event->type() == QEvent::KeyPress) {
     auto *key = static_cast<QKeyEvent *>(event);
     if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
         !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {

@@ -19,6 +19,19 @@
 namespace vh::roamer::test {
 namespace {
 
+TEST_F(RoamerWindowTest, EnterTypedIntoTheAddressBoxOpensTheAddress) {
+  writeSettings();
+  start();
+  const QString a = server.url(QStringLiteral("/a"));
+  frame->txtAddress->setEditText(a);
+  // The drop-down box keeps the keyboard focus for its edit line, so a
+  // typed key comes to the box first.
+  QTest::keyClick(frame->txtAddress, Qt::Key_Return);
+  ASSERT_EQ(frame->MDITabs1->count(), 1);
+  QTest::keyClick(frame->txtAddress, Qt::Key_Return, Qt::AltModifier);
+  EXPECT_EQ(frame->MDITabs1->count(), 1);
+}
+
 TEST_F(RoamerWindowTest, GoOpensEachAddressInANewTabAndGrowsTheList) {
   writeSettings();
   start();

@@ -119,6 +119,9 @@ void frmSandBox::buildWindow() {
   txtAddress->setEditable(true);
   txtAddress->setInsertPolicy(QComboBox::NoInsert);
   txtAddress->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  // The box keeps the focus for its edit line and hands typed keys to it
+  // past any filter on the line: Enter is caught at the box.
+  txtAddress->installEventFilter(this);
   txtAddress->lineEdit()->installEventFilter(this);
   addressRow->addWidget(txtAddress, 1);
   const QColor ink = contrastingInk(palette().color(QPalette::Button));
@@ -426,7 +429,7 @@ void frmSandBox::changeEvent(QEvent *event) {
 }
 
 bool frmSandBox::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == txtAddress->lineEdit() && event->type() == QEvent::KeyPress) {
+  if ((watched == txtAddress || watched == txtAddress->lineEdit()) && event->type() == QEvent::KeyPress) {
     const auto *key = static_cast<QKeyEvent *>(event);
     const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
     if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {

@@ -479,7 +479,9 @@ QString TrimTrailingBlanks(const QString &text) {
 
 void TellPasteFromClipboard() {
   if (qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep();
-  msgBox(QStringLiteral("You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option."),
+  // A program whose own hint words it otherwise names it through its host.
+  const QString own = Host::current().value(kPasteHintRole).toString();
+  msgBox(own.isEmpty() ? QStringLiteral("You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option.") : own,
          mb::OkOnly | mb::Information);
 }
 

@@ -192,6 +192,9 @@ int checkFlag(const QCheckBox *box);
 void letButtonsNarrowToCaptions(const QList<QPushButton *> &buttons);
 
 // A beep and the hint that follows a copy to the clipboard.
+// The host value (a text) that words the paste hint for a program whose
+// hint differs from the suite's.
+inline const QString kPasteHintRole = QStringLiteral("PasteHint");
 void TellPasteFromClipboard();
 // The same hint in the words of the windows that copy lists of names.
 void TellPasteContentsFromClipboard();
