@@ -8,6 +8,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/suite_paths.h"
+#include "xml_viewer/viewer/tagscope_global.h"
 
 namespace vh::xml {
 
@@ -107,7 +108,7 @@ SettingsReadResult ReadParameterFile(PositionalSettings &settings, const QString
 bool SaveParameterFile(const PositionalSettings &settings, const QString &path) {
   QString error;
   if (settings.writeFile(path, &error)) return true;
-  ReportSaveDeleteFailure(path, false, error);
+  ReportFileError(path, false, error);
   return false;
 }
 

@@ -1015,7 +1015,7 @@ bool frmXML::writePaneToCurrentFile() {
   QApplication::restoreOverrideCursor();
   if (!saved) {
     // The text stays altered, so leaving still asks.
-    ReportSaveDeleteFailure(CurrentFile, false, error);
+    ReportFileError(CurrentFile, false, error);
     return false;
   }
   // The text written is the file's now.
