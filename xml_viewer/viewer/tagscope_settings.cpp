@@ -93,7 +93,7 @@ void readHexNumbers(PositionalSettings &settings, const QString &path) {
 SettingsReadResult ReadParameterFile(PositionalSettings &settings, const QString &path, bool commandLineGiven) {
   SettingsReadResult r;
   if (path.isEmpty() || !QFileInfo(path).isFile()) {
-    ShowSettingsFileMissing(path);
+    ShowSettingsFileMissing(path, CannotLocateForm::BriefInFolder);
     return r;
   }
   const PositionalSettings::ReadReport report = settings.readFile(path);
