@@ -213,7 +213,8 @@ QString cannotLocateText(const QString &path) { return cannotLocateText(path, pr
 QString cannotLocateText(const QString &path, CannotLocateForm form) {
   QStringList lines{QStringLiteral("Cannot locate the following program/file:"), QString(),
                     path.isEmpty() ? QStringLiteral("( Filename empty! )") : path};
-  if (form == CannotLocateForm::Brief) return joinLines(lines) + QStringLiteral("\r\n");
+  if (form == CannotLocateForm::Brief || form == CannotLocateForm::BriefInFolder)
+    return joinLines(lines) + QStringLiteral("\r\n");
   lines << QString() << QStringLiteral("Check the path before the name and see whether")
         << QStringLiteral("the program/file exists on your hard disk.");
   if (form == CannotLocateForm::WithAdvice)
@@ -224,7 +225,10 @@ QString cannotLocateText(const QString &path, CannotLocateForm form) {
 
 void ShowCannotLocate(const QString &path, CannotLocateForm form) {
   const bool gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
-  if (form != CannotLocateForm::Brief) {
+  if (form == CannotLocateForm::BriefInFolder) {
+    if (qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep();
+    msgBox(cannotLocateText(path, form), mb::OkOnly | mb::Exclamation, QDir::toNativeSeparators(QDir::currentPath()));
+  } else if (form != CannotLocateForm::Brief) {
     msgBox(cannotLocateText(path, form), mb::OkOnly | mb::Critical, QDir::toNativeSeparators(QDir::currentPath()));
   } else {
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep();
@@ -238,9 +242,9 @@ void ShowCannotLocate(const QString &path) { ShowCannotLocate(path, programCanno
 
 void ShowSettingsFileMissing(const QString &path, CannotLocateForm form) {
   const QString title = programTitle().isEmpty() ? QCoreApplication::applicationName() : programTitle();
-  if (form == CannotLocateForm::Brief && qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep();
-  msgBox(cannotLocateText(path, form), mb::OkOnly | (form == CannotLocateForm::Brief ? mb::Exclamation : mb::Critical),
-         title);
+  const bool brief = form == CannotLocateForm::Brief || form == CannotLocateForm::BriefInFolder;
+  if (brief && qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep();
+  msgBox(cannotLocateText(path, form), mb::OkOnly | (brief ? mb::Exclamation : mb::Critical), title);
   if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
     while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
 }

@@ -82,8 +82,9 @@ void ShowCannotLocate(const QString &path);
 QString cannotLocateText(const QString &path);
 // The brief form some programs show: a beep and a warning box titled with
 // the program's name, holding the path without the advice.  The short
-// form: the box above with only the advice to check the path.
-enum class CannotLocateForm { WithAdvice, Brief, Short };
+// form: the box above with only the advice to check the path.  The brief
+// form in the folder: the brief box titled with the current folder.
+enum class CannotLocateForm { WithAdvice, Brief, Short, BriefInFolder };
 void ShowCannotLocate(const QString &path, CannotLocateForm form);
 QString cannotLocateText(const QString &path, CannotLocateForm form);
 // The form the one-argument calls above show in this program: the advice

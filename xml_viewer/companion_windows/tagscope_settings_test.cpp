@@ -112,5 +112,38 @@ TEST_F(TagscopeSettings, AWindowWiderThanSixteenBitsIsStored) {
   EXPECT_EQ(lines()[3].trimmed().toInt(), whole);
 }
 
+TEST_F(TagscopeSettings, ASettingsFileThatCannotBeWrittenAtExitGivesTheReason) {
+  writeFile(QStringLiteral("VH_Tagscope.ini"), tagscopeShippedSettings());
+  w().startUp({});
+  // A folder in the file's place: the file cannot be written.
+  QFile::remove(path(QStringLiteral("VH_Tagscope.ini")));
+  QDir().mkpath(path(QStringLiteral("VH_Tagscope.ini")));
+  prompts().messages.clear();
+  w().close();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  const QString text = prompts().messages[0].text;
+  EXPECT_TRUE(text.startsWith(QLatin1String("Cannot save this file :\r\n\r\n"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QLatin1String("VH_Tagscope.ini\r\n\r\nThe error was probably triggered for the following "
+                                          "reason : \r\n\r\n\"")))
+      << text.toStdString();
+  EXPECT_FALSE(text.contains(QLatin1String("Error: "))) << text.toStdString();
+}
+
+TEST_F(TagscopeSettings, AnXmlFileThatCannotBeSavedGivesTheReason) {
+  writeFile(QStringLiteral("VH_Tagscope.ini"), tagscopeShippedSettings());
+  w().startUp({});
+  w().XML_contents->setSelText(QStringLiteral("<r/>"));
+  QDir().mkpath(path(QStringLiteral("data/blocked.xml")));
+  w().CurrentFile = data(QStringLiteral("blocked.xml"));
+  prompts().messages.clear();
+  trigger("mnuFile_Save");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  const QString text = prompts().messages[0].text;
+  EXPECT_TRUE(text.startsWith(QLatin1String("Cannot save this file :"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QLatin1String("The error was probably triggered for the following reason : \r\n\r\n")))
+      << text.toStdString();
+  EXPECT_TRUE(w().XML_contents->dataChanged());
+}
+
 }  // namespace
 }  // namespace vh::xml::test

@@ -98,5 +98,18 @@ TEST_F(XmlLauncher, AMissingProgramNamesTheLastPlaceTried) {
   EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("VH_Hunter")));
 }
 
+TEST_F(XmlLauncher, AMissingBrowserIsNamedInTheBriefWarningTitledWithTheCurrentFolder) {
+  const QString gone = path(QStringLiteral("gone/browser"));
+  w().settings.setValue(line::BrowserPath, gone);
+  w().RunSidePanelCommand(11);
+  EXPECT_TRUE(started.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  const MessageRequest &m = prompts().messages[0];
+  EXPECT_EQ(m.text, QStringLiteral("Cannot locate the following program/file:\r\n\r\n") +
+                        QDir::toNativeSeparators(path(QStringLiteral("browser"))) + QStringLiteral("\r\n"));
+  EXPECT_EQ(m.icon, mb::Exclamation);
+  EXPECT_EQ(m.title, QDir::toNativeSeparators(QDir::currentPath()));
+}
+
 }  // namespace
 }  // namespace vh::xml::test

@@ -302,7 +302,7 @@ bool frmShowText::SaveText(const QString &path) {
   QApplication::restoreOverrideCursor();
   if (!saved) {
     // Still altered: leaving asks again.
-    ReportSaveDeleteFailure(path, false, lastError_);
+    ReportFileError(path, false, lastError_);
     return false;
   }
   TextControl1->setDataChanged(false);

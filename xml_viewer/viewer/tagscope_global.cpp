@@ -7,6 +7,7 @@
 
 #include "common/platform/system/units.h"
 
+#include "common/core/file_helpers.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/platform/system/suite_paths.h"
@@ -73,6 +74,10 @@ void ShowXmlFileInformation(const QString &path, const QString &xmlVersionInfo, 
   layout.explorerButton = false;
   layout.moreInfoButton = false;
   ShowFileInformationTexts(texts, parent, layout);
+}
+
+void ReportFileError(const QString &path, bool deleting, const QString &errorDescription) {
+  ReportSaveDeleteFailure(path, deleting, errorDescription, FailureWording::ReasonSentence);
 }
 
 QPushButton *addToolButton(QWidget *bar, const char *name, const char *tip, QStyle::StandardPixmap picture,

@@ -31,6 +31,10 @@ QString versionRowText(const QString &xmlVersionInfo);
 // "File information" for the file with its "Version" row; only "&Ok".
 void ShowXmlFileInformation(const QString &path, const QString &xmlVersionInfo, QWidget *parent);
 
+// "Cannot save this file :" ("delete" when deleting) with the path and
+// the reason, in the wording this program's windows have always used.
+void ReportFileError(const QString &path, bool deleting = false, const QString &errorDescription = QString());
+
 // A picture button of a tool bar at a place in twips (460 by 400): no
 // focus of its own, its tool tip, and the command it runs when pressed.
 QPushButton *addToolButton(QWidget *bar, const char *name, const char *tip, QStyle::StandardPixmap picture,

@@ -8,6 +8,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/suite_paths.h"
+#include "xml_viewer/viewer/tagscope_global.h"
 
 namespace vh::xml {
 
@@ -92,7 +93,7 @@ void readHexNumbers(PositionalSettings &settings, const QString &path) {
 SettingsReadResult ReadParameterFile(PositionalSettings &settings, const QString &path, bool commandLineGiven) {
   SettingsReadResult r;
   if (path.isEmpty() || !QFileInfo(path).isFile()) {
-    ShowSettingsFileMissing(path);
+    ShowSettingsFileMissing(path, CannotLocateForm::BriefInFolder);
     return r;
   }
   const PositionalSettings::ReadReport report = settings.readFile(path);
@@ -107,7 +108,7 @@ SettingsReadResult ReadParameterFile(PositionalSettings &settings, const QString
 bool SaveParameterFile(const PositionalSettings &settings, const QString &path) {
   QString error;
   if (settings.writeFile(path, &error)) return true;
-  ReportSaveDeleteFailure(path, false, error);
+  ReportFileError(path, false, error);
   return false;
 }
 

@@ -502,6 +502,9 @@ void frmXML::buildStatusBar() {
 // --- Start-up and layout -------------------------------------------------
 
 void frmXML::startUp(const QStringList &arguments) {
+  // Every box for a program or file not found is the brief warning in the
+  // current folder, the launcher's included.
+  setCannotLocateForm(CannotLocateForm::BriefInFolder);
   firstActivationPending = true;
   ExpansionLevel = 1;
   const QString commandLine = arguments.join(QLatin1Char(' '));
@@ -1015,7 +1018,7 @@ bool frmXML::writePaneToCurrentFile() {
   QApplication::restoreOverrideCursor();
   if (!saved) {
     // The text stays altered, so leaving still asks.
-    ReportSaveDeleteFailure(CurrentFile, false, error);
+    ReportFileError(CurrentFile, false, error);
     return false;
   }
   // The text written is the file's now.
