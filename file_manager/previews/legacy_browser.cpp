@@ -157,6 +157,9 @@ frmBrowserLegacy::frmBrowserLegacy(frmFileManager &main, const QString &startAdd
     bar->addWidget(b);
   for (QPushButton *b : {cmdGetFile, cmdAddToList, cmdAddToHistory, cmdExpand, cmdCapture}) b->hide();
   cmdStop->installEventFilter(this);
+  // The box keeps the focus for its edit line and hands typed keys to it
+  // past any filter on the line: Enter is caught at the box too.
+  txtAddress->installEventFilter(this);
   txtAddress->lineEdit()->installEventFilter(this);
 
   auto *layout = new QVBoxLayout(this);
@@ -367,7 +370,7 @@ bool frmBrowserLegacy::eventFilter(QObject *watched, QEvent *event) {
       WebBrowser1->stop();
       return true;
     }
-    if (watched == txtAddress->lineEdit() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    if ((watched == txtAddress || watched == txtAddress->lineEdit()) && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
       GotoAddress();
       return true;
     }

@@ -144,6 +144,13 @@ TEST_F(LegacyBrowserTest, AnHtmlFileOpensInItAndItsListsKeepTheAddress) {
     prompts().clear();
     QTest::keyClick(&w, Qt::Key_F8);
     EXPECT_EQ(messages(), QStringList{"This option in not available in the Varnholt suite."});
+    // Enter in the address box goes to the typed address.  The drop-down
+    // box keeps the keyboard focus for its edit line, so the key comes to
+    // the box.
+    prompts().clear();
+    QTest::keyClick(w.txtAddress, Qt::Key_Return);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("This address cannot be shown here:"));
 
     // Ctrl+L: the entry chosen in the bookmark list is gone to.
     w.txtAddress->setEditText(QString());
