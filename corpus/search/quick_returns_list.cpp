@@ -118,11 +118,9 @@ QuickReturnsList::QuickReturnsList(QuickReturns &rows, QWidget *parent) : QListV
   header_->setSectionsClickable(false);
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, header_, &QHeaderView::setOffset);
   // A column the user widens or narrows by its heading is the rows' width.
-  connect(header_, &QHeaderView::sectionResized, this, [this](int section, int, int size) {
-    if (section == 0 && size != columnWidth_) {
-      columnWidth_ = size;
+  connect(header_, &QHeaderView::sectionResized, this, [this](int section) {
+    if (section == 0)
       doItemsLayout();
-    }
   });
   header_->show();
 }
@@ -162,13 +160,14 @@ void QuickReturnsList::fitColumn() {
   setColumnWidth(std::max(fill, model_.rowCount() > 0 ? widestRowNearView() : 0));
 }
 
+int QuickReturnsList::columnWidth() const {
+  return header_ && header_->count() > 0 ? header_->sectionSize(0) : 0;
+}
+
 void QuickReturnsList::setColumnWidth(int width) {
+  // Lays the rows out again through sectionResized when the width changes.
   if (header_->count() > 0)
-    header_->resizeSection(0, width);  // lays the rows out again through sectionResized
-  if (columnWidth_ != width) {
-    columnWidth_ = width;
-    doItemsLayout();
-  }
+    header_->resizeSection(0, width);
 }
 
 int QuickReturnsList::widestRowNearView() const {

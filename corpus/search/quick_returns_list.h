@@ -75,7 +75,7 @@ class QuickReturnsList : public QListView {
 
   QHeaderView *header() const { return header_; }
   // The width every row is laid out in: the heading's column.
-  int columnWidth() const { return columnWidth_; }
+  int columnWidth() const;
 
  protected:
   void resizeEvent(QResizeEvent *event) override;
@@ -90,7 +90,6 @@ class QuickReturnsList : public QListView {
   int widestRowNearView() const;
   QuickReturnsModel model_;
   QHeaderView *header_ = nullptr;
-  int columnWidth_ = 0;
 };
 
 }  // namespace vh::corpus
