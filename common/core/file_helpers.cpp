@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
@@ -42,13 +41,14 @@ void beep() {
   if (qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep();
 }
 
-// The patterns Qt's file dialog reads from a filter: those in its last
-// brackets (the whole text when it has none), split at blanks.
+// The patterns Qt's file dialog reads from a filter, as its documentation
+// gives them: those in the brackets that end it (the whole text when it
+// ends in none), split at blanks.
 QStringList qtFilterPatterns(const QString &filter) {
-  static const QRegularExpression brackets(
-      QStringLiteral("^(.*)\\(([a-zA-Z0-9_.,*? +;#\\-\\[\\]@\\{\\}/!<>\\$%&=^~:\\|]*)\\)$"));
-  const QRegularExpressionMatch match = brackets.match(filter);
-  return (match.hasMatch() ? match.captured(2) : filter).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
+  const QString patterns =
+      filter.endsWith(QLatin1Char(')')) && open >= 0 ? filter.mid(open + 1, filter.size() - open - 2) : filter;
+  return patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
 // "###,###": digits grouped by three, nothing for zero.
