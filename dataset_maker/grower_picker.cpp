@@ -35,6 +35,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/window_helpers.h"
 #include "common/text_windows/show_text_window.h"
 #include "common/core/find_string_in_list.h"
 #include "common/core/host.h"
@@ -201,6 +202,8 @@ void frmMyGetFile::buildWindow() {
   txtSearchSpec->setEditable(true);
   txtSearchSpec->setMinimumWidth(140);
   tb->addWidget(txtSearchSpec);
+  // A new pattern is typed over the old.
+  selectAllOnFocus(txtSearchSpec);
   cmdEscape = objectNamed(new QPushButton(QStringLiteral("Stop"), toolbar), "cmdEscape");
   cmdEscape->setEnabled(false);
   connect(cmdEscape, &QPushButton::clicked, this, &frmMyGetFile::requestStop);
@@ -865,12 +868,6 @@ bool frmMyGetFile::handleKey(QObject *watched, int key, int shift) {
 }
 
 bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::FocusIn && txtSearchSpec && watched == txtSearchSpec && txtSearchSpec->lineEdit()) {
-    // After the focus has arrived, so that the click that brought it does
-    // not clear the selection again: a new pattern is typed over the old.
-    QLineEdit *edit = txtSearchSpec->lineEdit();
-    QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
-  }
   if (event->type() == QEvent::KeyPress) {
     const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
     if (handleKey(watched, k.key, k.shift)) return true;

@@ -28,7 +28,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeView>
 
 #include "common/core/control_helpers.h"
@@ -47,6 +46,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/window_helpers.h"
 
 namespace vh {
 
@@ -230,6 +230,7 @@ void frmMyGetFile::buildWindow() {
   });
   txtSearchSpec->lineEdit()->installEventFilter(this);
   txtSearchSpec->installEventFilter(this);
+  selectAllOnFocus(txtSearchSpec);
 
   // Filter bar: its controls stand left to right at their natural widths;
   // only the progress bar follows the window.
@@ -943,13 +944,6 @@ bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
     static const int moves[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End};
     if (key->modifiers() == Qt::NoModifier && std::find(std::begin(moves), std::end(moves), key->key()) != std::end(moves))
       listClicked();
-  }
-  // The combo box takes the focus itself and hands the event to its line
-  // edit directly, so both are watched.
-  if (txtSearchSpec && (watched == txtSearchSpec || watched == txtSearchSpec->lineEdit()) &&
-      type == QEvent::FocusIn) {
-    // After the click that gave the focus has placed the caret.
-    QTimer::singleShot(0, txtSearchSpec->lineEdit(), &QLineEdit::selectAll);
   }
   if (watched == imgSplitV) {
     if (type == QEvent::MouseMove) {

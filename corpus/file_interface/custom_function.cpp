@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
@@ -31,6 +30,7 @@
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/window_helpers.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/frame/main_window_commands.h"
@@ -322,8 +322,8 @@ frmSpecialFunction::frmSpecialFunction(CorpusSettings &settings, QWidget *mainWi
   connect(txtSearchSpec, &QComboBox::currentTextChanged, this, [this] {
     if (activated_) showFolder(folder_);
   });
-  txtSearchSpec->installEventFilter(this);
-  txtSearchSpec->lineEdit()->installEventFilter(this);
+  // The template box offers its whole text for typing over.
+  selectAllOnFocus(txtSearchSpec);
   connect(cmdSpecial, &QPushButton::clicked, this, &frmSpecialFunction::insertSpecial);
   connect(cmdProceed, &QPushButton::clicked, this, &frmSpecialFunction::RunCustomFunction);
   connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
@@ -363,13 +363,6 @@ void frmSpecialFunction::showEvent(QShowEvent *event) {
   dirTree->FillDriveTree();
   dirTree->SetTreePath(startFolder_);
   showFolder(startFolder_);
-}
-
-bool frmSpecialFunction::eventFilter(QObject *watched, QEvent *event) {
-  // The template box offers its whole text for typing over.
-  if ((watched == txtSearchSpec || watched == txtSearchSpec->lineEdit()) && event->type() == QEvent::FocusIn)
-    QTimer::singleShot(0, txtSearchSpec->lineEdit(), &QLineEdit::selectAll);
-  return QDialog::eventFilter(watched, event);
 }
 
 void frmSpecialFunction::showFolder(const QString &folder) {

@@ -111,7 +111,6 @@ class frmSpecialFunction : public QDialog, public ModalDriver<frmSpecialFunction
  protected:
   void showEvent(QShowEvent *event) override;
   void done(int r) override;
-  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   SpecialAction chosenAction() const;

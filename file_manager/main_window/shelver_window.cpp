@@ -66,6 +66,7 @@
 #include "common/platform/system/udisks.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/window_helpers.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "file_manager/main_window/drive_tree.h"
 #include "file_manager/main_window/file_listing.h"
@@ -369,7 +370,7 @@ void frmFileManager::buildControls() {
   };
   connect(txtSearchSpec, &QComboBox::activated, this, patternChosen);
   connect(drvList, &QComboBox::activated, this, &frmFileManager::drvList_Change);
-  txtSearchSpec->lineEdit()->installEventFilter(this);
+  selectAllOnFocus(txtSearchSpec);
   connect(txtSearchSpec->lineEdit(), &QLineEdit::returnPressed, this, patternChosen);
 
   connect(treeAllDrives, &FolderTree::folderChosen, this, &frmFileManager::treeFolderChosen);
@@ -1709,8 +1710,6 @@ bool frmFileManager::eventFilter(QObject *watched, QEvent *event) {
         default: break;
       }
     }
-  } else if (watched == txtSearchSpec->lineEdit() && event->type() == QEvent::FocusIn) {
-    QTimer::singleShot(0, txtSearchSpec->lineEdit(), &QLineEdit::selectAll);
   } else if (watched == treeAllDrives && event->type() == QEvent::FocusIn) {
     FocusInTree = 1;
   } else if (watched == treeAllDrives && event->type() == QEvent::KeyPress) {

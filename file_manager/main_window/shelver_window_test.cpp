@@ -412,6 +412,21 @@ TEST_F(ShelverWindowTest, APathInQuotesAndAStoredPatternNotInTheList) {
   EXPECT_EQ(window->txtSearchSpec->currentText(), "*.txt");
 }
 
+TEST_F(ShelverWindowTest, ThePatternBoxOffersItsWholeTextWhenClickedInto) {
+  start({root});
+  window->show();
+  QApplication::setActiveWindow(window.get());
+  window->txtSearchSpec->setEditText("*.txt;*.rtf");
+  window->dirListView->setFocus();
+  QApplication::processEvents();
+  window->txtSearchSpec->lineEdit()->deselect();
+  // A click gives the focus to the box, which hands it to its line.
+  QTest::mouseClick(window->txtSearchSpec->lineEdit(), Qt::LeftButton, {}, QPoint(4, 4));
+  QApplication::processEvents();
+  ASSERT_TRUE(window->txtSearchSpec->hasFocus());
+  EXPECT_EQ(window->txtSearchSpec->lineEdit()->selectedText(), "*.txt;*.rtf");
+}
+
 TEST_F(ShelverWindowTest, BatchSwitchWithAMissingListIsToldAtTheFirstActivation) {
   window = std::make_unique<frmFileManager>();
   host = std::make_unique<ShelverHost>(*window);

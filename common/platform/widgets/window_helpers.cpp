@@ -3,11 +3,14 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
+#include <QLineEdit>
 #include <QPointer>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <cstring>
@@ -122,6 +125,32 @@ int toolBarWholeWidth(const QToolBar *bar) {
     if (QWidget *w = bar->widgetForAction(a))
       whole += w->sizeHint().width() + style->pixelMetric(QStyle::PM_ToolBarItemSpacing, nullptr, bar);
   return whole;
+}
+
+namespace {
+
+class SelectAllOnFocus : public QObject {
+ public:
+  explicit SelectAllOnFocus(QComboBox *box) : QObject(box), box_(box) {}
+
+  bool eventFilter(QObject *, QEvent *event) override {
+    // After the focus has arrived, so that the click that brought it does
+    // not place the caret over the selection again.
+    if (event->type() == QEvent::FocusIn)
+      if (QLineEdit *edit = box_->lineEdit()) QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+    return false;
+  }
+
+ private:
+  QComboBox *box_;
+};
+
+}  // namespace
+
+void selectAllOnFocus(QComboBox *box) {
+  auto *filter = new SelectAllOnFocus(box);
+  box->installEventFilter(filter);
+  if (QLineEdit *edit = box->lineEdit()) edit->installEventFilter(filter);
 }
 
 }  // namespace vh

@@ -3,7 +3,8 @@
 // arithmetic for message parameters, the mouse captured under the wait
 // cursor, the top row of a list, setting a tree item from a record, a
 // tree's message procedure that keeps its icons, and the width a tool bar
-// needs to show every control it holds.
+// needs to show every control it holds; a drop-down box whose text is
+// offered whole for typing over when it takes the focus.
 
 #include <QIcon>
 #include <QString>
@@ -12,6 +13,7 @@
 #include <optional>
 
 class QAbstractItemView;
+class QComboBox;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -75,5 +77,11 @@ qintptr TreeWindowProc(QWidget *window, unsigned message, quintptr wParam, qintp
 // The width a tool bar takes to show every control it holds: its own hint
 // stops at its extension button, behind which the rest would wait.
 int toolBarWholeWidth(const QToolBar *bar);
+
+// An editable drop-down box whose whole text is selected each time it
+// takes the focus, so that what the user types replaces it. The box takes
+// the focus itself and hands the event to its edit line past any filter
+// there, so a filter on the line alone never sees it.
+void selectAllOnFocus(QComboBox *box);
 
 }  // namespace vh

@@ -1,6 +1,10 @@
 #include "common/platform/widgets/window_helpers.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
 #include <QListWidget>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -87,6 +91,34 @@ TEST(TreeWindowProcedure, ANewImageListIsSwallowedAndDestroyUndoesTheSubclassing
   EXPECT_FALSE(IsSubclassed(&tree));
   // The procedure before has the window again.
   EXPECT_EQ(SendWindowMessage(&tree, kTvmSetImageList), 7);
+}
+
+TEST(SelectAllOnFocus, TheWholeTextIsSelectedHoweverTheBoxTakesTheFocus) {
+  enum class Way { SetFocusOnBox, TabFromBefore, ClickOnLine };
+  for (const Way way : {Way::SetFocusOnBox, Way::TabFromBefore, Way::ClickOnLine}) {
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *before = new QLineEdit(&window);
+    auto *box = new QComboBox(&window);
+    box->setEditable(true);
+    box->setEditText(QStringLiteral("*.txt;*.rtf"));
+    layout->addWidget(before);
+    layout->addWidget(box);
+    selectAllOnFocus(box);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    before->setFocus();
+    QApplication::processEvents();
+    box->lineEdit()->deselect();
+    switch (way) {
+      case Way::SetFocusOnBox: box->setFocus(Qt::OtherFocusReason); break;
+      case Way::TabFromBefore: QTest::keyClick(before, Qt::Key_Tab); break;
+      case Way::ClickOnLine: QTest::mouseClick(box->lineEdit(), Qt::LeftButton, {}, QPoint(4, 4)); break;
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(box->hasFocus()) << int(way);
+    EXPECT_EQ(box->lineEdit()->selectedText(), QStringLiteral("*.txt;*.rtf")) << int(way);
+  }
 }
 
 }  // namespace
