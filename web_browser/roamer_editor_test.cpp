@@ -1106,5 +1106,34 @@ TEST_F(RoamerEditorTest, ThePageTextIsTheBodyOfThePageShown) {
   EXPECT_EQ(*html, "<p>Hello <b>there</b></p>");
 }
 
+TEST_F(RoamerEditorTest, EnterInTheQuickFontOffsetBoxRefusesABadOffsetAndAppliesAGoodOne) {
+  // Each opening types an offset and presses Enter in the box.
+  const QStringList typed = {QStringLiteral("abc"), QStringLiteral("40")};
+  QList<bool> openAfterEnter;
+  int opened = 0;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &d) {
+    showActive(d);
+    ASSERT_TRUE(d.cboSubSuper);
+    d.cboSubSuper->setFocus();
+    d.cboSubSuper->setEditText(typed[opened++]);
+    QTest::keyClick(d.cboSubSuper, Qt::Key_Return);
+    openAfterEnter << d.isVisible();
+    if (d.isVisible()) d.cmdCancel->click();
+  });
+  onEditor([&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setText(QStringLiteral("a line"));
+    t.selectAll();
+    QTest::keyClick(t.editor(), Qt::Key_1, Qt::ControlModifier);
+    QTest::keyClick(t.editor(), Qt::Key_1, Qt::ControlModifier);
+  });
+  menuAction(QStringLiteral("Text &editor"))->trigger();
+  frmQuickNameSize::setRunner({});
+  EXPECT_EQ(openAfterEnter, (QList<bool>{true, false}));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("The offset was not changed.")) << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(Host::current().setting(QStringLiteral("SubSuperOffset"), 0).toInt(), 40);
+}
+
 }  // namespace
 }  // namespace vh::roamer::test

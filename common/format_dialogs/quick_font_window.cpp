@@ -557,7 +557,11 @@ void frmQuickNameSize::buildForm() {
         if (!closing_ && !cmdCancel->hasFocus()) TakeSubSuperOffset();
       });
     }
-    if (f.enterInOffsetApplies) cboSubSuper->lineEdit()->installEventFilter(this);
+    if (f.enterInOffsetApplies) {
+      // The box hands typed keys to its line past any filter there.
+      cboSubSuper->installEventFilter(this);
+      cboSubSuper->lineEdit()->installEventFilter(this);
+    }
   }
   if (f.colours || cboSubSuper) layout->addLayout(colourRow);
   if (f.options.size() > 0 && !f.optionsLabel.isEmpty()) layout->addLayout(optionsRow);
@@ -959,7 +963,8 @@ bool frmQuickNameSize::eventFilter(QObject *watched, QEvent *event) {
     }
     if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
     auto *k = static_cast<QKeyEvent *>(event);
-    if (cboSubSuper && watched == cboSubSuper->lineEdit() && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+    if (cboSubSuper && form_->enterInOffsetApplies && (watched == cboSubSuper || watched == cboSubSuper->lineEdit()) &&
+        (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
       // Enter in the offset box applies as the default button does, but an
       // offset that is refused keeps the window open.
       ApplyQuickFontChoice();
