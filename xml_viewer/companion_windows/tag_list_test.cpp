@@ -163,7 +163,11 @@ TEST_F(TagListWindow, ACancelledOrFailedSaveKeepsTheWindowAndTheOldFile) {
   EXPECT_FALSE(closed);
   EXPECT_EQ(readFile(QStringLiteral("XML_Tags.lst")), kList);
   bool failureShown = false;
-  for (const auto &m : prompts().messages) failureShown |= m.text.startsWith(QStringLiteral("Cannot save this file"));
+  // The program's wording: the reason in a sentence of its own.
+  for (const auto &m : prompts().messages)
+    failureShown |= m.text.startsWith(QStringLiteral("Cannot save this file")) &&
+                    m.text.contains(QStringLiteral("The error was probably triggered for the following reason")) &&
+                    !m.text.contains(QStringLiteral("Error: "));
   EXPECT_TRUE(failureShown);
 }
 

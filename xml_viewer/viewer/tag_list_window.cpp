@@ -16,6 +16,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
+#include "xml_viewer/viewer/tagscope_global.h"
 
 namespace vh::xml {
 
@@ -270,7 +271,7 @@ bool frmTagList::SaveTagList() {
   // write leaves the old list as it was.
   QString error;
   if (!writeWholeFile(*chosen, writeTagList(list), &error)) {
-    ReportSaveDeleteFailure(*chosen, false, error);
+    ReportFileError(*chosen, false, error);
     return false;
   }
   TagListFile = *chosen;
