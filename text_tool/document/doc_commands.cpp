@@ -55,6 +55,7 @@
 #include "text_tool/document/quick_reposition_window.h"
 #include "text_tool/document/sort_choice_window.h"
 #include "text_tool/document/toc_marker_window.h"
+#include "text_tool/document/find_window.h"
 #include "text_tool/document/locate_window.h"
 #include "text_tool/document/numbering_window.h"
 #include "text_tool/document/positions.h"
@@ -971,6 +972,19 @@ void mdiDocForm::lstOutlineText_Click(int row) {
 // --- Locate ---------------------------------------------------------------------------
 
 void mdiDocForm::MenuEdit_Locate_Clack() { frmLocate::showFor(wb_, &wb_.main()); }
+
+void mdiDocForm::MenuEdit_Find_Clack() { StartFindOrReplace(wb_, 1); }
+
+void mdiDocForm::MenuEdit_Replace_Clack() {
+  TextControl *box = rtfRichTextBox1;
+  // A selection collapses to its end; the run starts at the caret.
+  if (box->selLength() > 0) box->setSelStart(box->selStart() + box->selLength());
+  const int outset = box->selStart();
+  StartFindOrReplace(wb_, 2);
+  if (msgBox(QStringLiteral("Return to outset position ?"), mb::YesNo | mb::Question, QString(), &wb_.main()) == mb::Yes)
+    box->setSelStart(std::min(outset, box->textLength()));
+  focusText();
+}
 
 void mdiDocForm::LocateNext(bool forwards) {
   TextControl *box = rtfRichTextBox1;

@@ -662,9 +662,8 @@ void mdiDocForm::commandTable(int &vkCode, int &shift) {
   if (key == 'K' && mods == (Ctrl | Shift)) return take([&] { MenuTools_KeyWords_Clack(); });
   if (key == vk::F5 && mods == Alt) return take([&] { mnuMacro_TxtArr_Clack(); });
   if (key == vk::F10 && mods == Shift) return take([&] { wb_.main().runCommand(QStringLiteral("mnuFile_QuickCopy")); });
+  if (key == 'R' && (mods == Ctrl || mods == (Ctrl | Shift))) return take([&] { MenuEdit_Replace_Clack(); });
   static const Key kUnavailable[] = {
-      {'R', Ctrl | Shift},
-      {'R', Ctrl},
       {'9', Shift | Alt},
       {'R', Shift | Alt}};
   for (const Key &k : kUnavailable)

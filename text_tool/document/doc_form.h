@@ -170,6 +170,10 @@ class mdiDocForm : public DocumentWindow {
   // The locate window (Ctrl+L), and the next or previous instance of the
   // locate string without it (Alt+N, Alt+Shift+N).
   Q_INVOKABLE void MenuEdit_Locate_Clack();
+  // The find window beside the text, and the replace window with its
+  // question whether the caret goes back where the run began.
+  Q_INVOKABLE void MenuEdit_Find_Clack();
+  Q_INVOKABLE void MenuEdit_Replace_Clack();
   Q_INVOKABLE void MenuEdit_NextLocate_Clack();
   void LocateNext(bool forwards);
   // Straight quotes from the caret on made typographic (Alt+Q).

@@ -23,6 +23,7 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/list_file.h"
 #include "common/text_windows/interrupt_notice.h"
+#include "text_tool/document/find_window.h"
 #include "text_tool/document/test_workbench.h"
 #include "text_tool/frame/workbench_lists.h"
 #include "text_tool/frame/workbench_routines.h"
@@ -659,15 +660,16 @@ TEST_F(WorkbenchTest, WindowsExplorerWithoutAFileManagerSaysSo) {
   qputenv("PATH", savedPath);
 }
 
-TEST_F(WorkbenchTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
+TEST_F(WorkbenchTest, TheFindCommandOpensTheFindWindowBesideTheText) {
   const QString a = writeFile("a.txt", "a\r\n");
   start({a});
   // ("&Favourite locations" opens the shared favourites window: see the
   // chooser's tests.)
   prompts().clear();
   ASSERT_TRUE(trigger("MenuEdit_Find"));
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This minor option in not available in the Varnholt suite."));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  ASSERT_NE(frmFindForm::findWindow(), nullptr);
+  frmFindForm::findWindow()->close();
 }
 
 TEST_F(WorkbenchTest, TheBackupIntervalWindowFromTheFileMenu) {

@@ -110,6 +110,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("held locations"), command("mnuView_HoldPosition")},
       {QStringLiteral("print preview"), command("mnuPrint")},
       {QStringLiteral("cumulative clipboard"), command("mnuEdit_ViewClipboard")},
+      {QStringLiteral("find"), command("MenuEdit_Find")},
   }));
 }
 

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "common/text_windows/wallpaper_window.h"
+#include "text_tool/document/find_window.h"
 #include "text_tool/document/test_workbench.h"
 
 namespace vh::workbench::test {
@@ -62,10 +63,11 @@ TEST_F(WorkbenchMenusTest, TextCommandsWithoutATextDoNothingAndUnbuiltOnesSaySo)
   EXPECT_TRUE(prompts().inputs.isEmpty());
   openEach({writeFile("a.txt", "alpha\r\n")});
   ASSERT_NE(active(), nullptr);
-  // A command whose window is not there yet answers with the suite's text.
+  // With a text the find window opens beside it, without a word.
   ASSERT_TRUE(trigger("MenuEdit_Find"));
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, kNotAvailable);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  ASSERT_NE(frmFindForm::findWindow(), nullptr);
+  frmFindForm::findWindow()->close();
 }
 
 TEST_F(WorkbenchMenusTest, WallpaperLocksTheScreenWithAndWithoutAText) {

@@ -20,6 +20,11 @@ inline constexpr int TemplateListFile = 72, TemplateInsertMode = 83;
 // The drafts window's width, height, top and left.
 inline constexpr int DraftsWidth = 539, DraftsHeight = 540, DraftsTop = 541, DraftsLeft = 542;
 inline constexpr int FindString = 13, ReplaceString = 14;
+// The find and replace window: an option it clears when it opens for
+// replacing, its place beside the main window (0 to 4), its top, left and
+// width, and the caret where the search began.
+inline constexpr int FindWindowOption = 106, FindWindowPlace = 140, FindWindowTop = 188, FindWindowLeft = 189,
+                     FindOutset = 298, FindWindowWidth = 459;
 inline constexpr int WindowArrangement = 22, PageLength = 24;
 inline constexpr int SortOrder = 290, SortParagraphs = 360;
 inline constexpr int HtmlAddHeader = 293, HtmlBreaksToParagraphs = 294, HtmlSpanNotFont = 295, HtmlSmartQuotes = 296;

@@ -51,29 +51,9 @@ constexpr int kDisabledGrey = 14737632;  // light grey, a Windows colour value
 
 QString ExpandSpecialCodes(const QString &text) { return expandSpecialCodes(text, Qt::CaseSensitive); }
 
-QStringList keepInHistory(QStringList history, const QString &entry) {
-  if (!entry.isEmpty() && history.size() < kFindHistoryLimit && !history.contains(entry)) history.append(entry);
-  return history;
-}
-
 QString findsInAllTextsReport(const QString &findString, int finds, int texts) {
   return QStringLiteral("No (further) find for string:\t\r\n\r\n\"") + findString + QStringLiteral("\"\r\n\r\nString found ") +
          QString::number(finds) + QStringLiteral(" times\r\n\r\nTexts searched ") + QString::number(texts) + QStringLiteral("\r\n");
-}
-
-QString fontAttributeName(int code) {
-  static const char *names[] = {"Normal", "Bold", "Italic", "Underline", "Uppercase", "Lowercase", "Superscript", "Subscript", "Strikthru"};
-  return code >= 1 && code <= 9 ? QLatin1String(names[code - 1]) : QString();
-}
-
-QPoint findWindowPlace(const QRect &main, const QSize &w, int place) {
-  switch (place) {
-    case 1: return {main.right() - w.width() + 1, main.top()};
-    case 2: return {main.right() - w.width() + 1, main.bottom() - w.height() + 1};
-    case 3: return {main.left(), main.bottom() - w.height() + 1};
-    case 4: return main.topLeft();
-    default: return {main.left() + (main.width() - w.width()) / 2, main.top() + (main.height() - w.height()) / 2};
-  }
 }
 
 FindState &findState() {
@@ -759,20 +739,6 @@ void frmFindForm::showReplacementColours() {
   colours.setColor(QPalette::WindowText, colourFromValue(st.TextColour));
   if (st.BackColour >= 0) colours.setColor(QPalette::Window, colourFromValue(st.BackColour));
   lblColour->setPalette(colours);
-}
-
-int replacementAttribute(const std::array<int, 7> &flags, int caseEntry) {
-  // The first style ticked, in this order; a case choice goes over it.
-  static const int codes[6] = {2, 3, 4, 9, 7, 8};
-  int attribute = 0;
-  for (int i = 0; i < 6; ++i)
-    if (flags[size_t(i)] != 0) {
-      attribute = codes[i];
-      break;
-    }
-  if (caseEntry == 2) attribute = 5;
-  if (caseEntry == 3) attribute = 6;
-  return attribute;
 }
 
 void frmFindForm::ChooseReplacementFont() {

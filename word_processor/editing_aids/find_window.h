@@ -10,6 +10,7 @@
 #include <array>
 
 #include "common/platform/system/modal_driver.h"
+#include "common/text_windows/find_form_rules.h"
 #include "common/text_windows/held_word_list.h"
 #include "word_processor/editing_aids/find_engine.h"
 
@@ -26,26 +27,17 @@ class TextControl;
 
 namespace vh::scribe {
 
-inline constexpr int kFindHistoryLimit = 64;
+using vh::kFindHistoryLimit;
+using vh::keepInHistory;
+using vh::fontAttributeName;
+using vh::findWindowPlace;
+using vh::replacementAttribute;
 
 // "^pb" form feed, "^p" CR LF, "^c" CR, "^l" LF, "^t" TAB, "^vt" vertical
 // tab; exact and lower case only, read left to right.
 QString ExpandSpecialCodes(const QString &text);
-// The history after keeping `entry`: appended when not empty, not there
-// yet and the list holds fewer than 64.
-QStringList keepInHistory(QStringList history, const QString &entry);
 // The report after a search through all texts.
 QString findsInAllTextsReport(const QString &findString, int finds, int texts);
-// The name of a replacement attribute code (1 "Normal" .. 9 "Strikthru").
-QString fontAttributeName(int code);
-// The window's place beside the main window (0 centred, 1 top right, 2
-// bottom right, 3 bottom left, 4 top left), as the top-left corner.
-QPoint findWindowPlace(const QRect &main, const QSize &window, int place);
-// The replacement attribute of the quick font window's answer: the first
-// style box ticked (bold 2, italic 3, underline 4, strike-through 9,
-// superscript 7, subscript 8, none 0), unless its case entry (2 upper, 3
-// lower) says 5 or 6.
-int replacementAttribute(const std::array<int, 7> &flags, int caseEntry);
 
 // What lives between openings of the window.
 struct FindState {

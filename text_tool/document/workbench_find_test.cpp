@@ -1,0 +1,289 @@
+// The find window (Ctrl+F, the tool bar's "Find string") and the replace
+// window (Ctrl+R, Ctrl+Shift+R) of the text: Find Next in one or all
+// texts, confirmed replacing, Replace All, the codes, the history.
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "text_tool/document/find_window.h"
+#include "text_tool/document/test_workbench.h"
+
+namespace vh::workbench::test {
+namespace {
+
+TEST(FindWindowRules, TheCaretCodesAreExpandedCaseForCaseLeftToRight) {
+  const struct {
+    const char *typed, *searched;
+  } cases[] = {{"a^pb", "a\r\nb"}, {"^c^l^t", "\r\n\t"}, {"x^vty", "x\vy"}, {"^P stays", "^P stays"},
+               {"^^p", "^\r\n"}, {"end^", "end^"},         {"^pb", "\r\nb"}};
+  for (const auto &c : cases) EXPECT_EQ(ExpandCaretCodes(QString::fromLatin1(c.typed)), QString::fromLatin1(c.searched)) << c.typed;
+}
+
+TEST(FindWindowRules, ForwardFromThePositionBackwardsEndingBeforeIt) {
+  const QString text = QStringLiteral("Abc abc ABC");
+  const struct {
+    qsizetype from;
+    bool backwards, ignoreCase;
+    qsizetype at;
+  } cases[] = {{0, false, true, 0},  {1, false, true, 4},   {1, false, false, 4}, {5, false, false, -1},
+               {5, false, true, 8},  {11, true, true, 8},   {10, true, true, 4},  {11, true, false, 4},
+               {3, true, true, 0},   {2, true, true, -1},   {12, false, true, -1}};
+  for (const auto &c : cases)
+    EXPECT_EQ(findInstance(text, QStringLiteral("abc"), c.from, c.backwards, c.ignoreCase), c.at)
+        << c.from << " " << c.backwards << " " << c.ignoreCase;
+}
+
+class WorkbenchFindTest : public WorkbenchTest {
+ protected:
+  void TearDown() override {
+    frmFindForm::setRunner({});
+    findWindowState() = FindWindowState();
+    WorkbenchTest::TearDown();
+  }
+  TextControl *box() const { return active()->rtfRichTextBox1; }
+  // Answers each question of a confirming run in turn.
+  void answerQuestions(frmFindForm &w, QList<bool> yes) {
+    auto *timer = new QTimer(&w);
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, &w, [&w, timer, yes]() mutable {
+      if (!w.asking()) return;
+      if (yes.isEmpty()) {
+        w.cmdCancel->click();
+        timer->stop();
+        return;
+      }
+      (yes.takeFirst() ? w.cmdYes : w.cmdNo)->click();
+    });
+    timer->start();
+  }
+};
+
+TEST_F(WorkbenchFindTest, CtrlFFindsEachInstanceAndTellsWhenNoneIsLeft) {
+  start();
+  openEach({writeFile("a.txt", "one two one\r\nthree one")});
+  box()->setSelStart(0);
+  prompts().clear();
+  ASSERT_TRUE(trigger("MenuEdit_Find"));
+  frmFindForm *w = frmFindForm::findWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(w->isModal());
+  EXPECT_EQ(w->windowTitle(), "Find");
+  EXPECT_FALSE(w->cmdReplace->isEnabled());
+  EXPECT_FALSE(w->txtReplace->isEnabled());
+  w->txtFind->setText("ONE");
+  QList<int> places;
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(w->txtFind, Qt::Key_Return);
+    places << box()->selStart();
+  }
+  EXPECT_EQ(places, (QList<int>{0, 8, 19}));
+  EXPECT_EQ(box()->selText(), "one");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // None left: the summary, and the window stays for another search.
+  w->cmdFindNext->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "No (further) find for string:\r\n\r\n\"ONE\"\r\n\r\nString found 3 times\r\n\r\nTexts searched 1\r\n");
+  ASSERT_NE(frmFindForm::findWindow(), nullptr);
+  // Case counts after F3; backwards from the caret by the arrow.
+  QTest::keyClick(w->txtFind, Qt::Key_F3);
+  EXPECT_TRUE(w->chkCase->isChecked());
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::SearchCompare), 0);
+  w->txtFind->setText("one");
+  w->Image1->click();
+  EXPECT_TRUE(w->Image2->isVisibleTo(w));
+  w->cmdFindNext->click();
+  EXPECT_EQ(box()->selStart(), 8);
+  // Escape closes the window; the string is in the shared history.
+  QTest::keyClick(w->txtFind, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_EQ(frmFindForm::findWindow(), nullptr);
+  EXPECT_TRUE(frame->GLOBAL.SearchHistory.contains("one"));
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::FindString), "one");
+}
+
+TEST_F(WorkbenchFindTest, ASelectionOfUpTo47CharactersBecomesTheFindString) {
+  start();
+  const QString long47(47, QLatin1Char('x')), long48(48, QLatin1Char('y'));
+  openEach({writeFile("a.txt", (long47 + " " + long48).toUtf8())});
+  for (const auto &[start, length, shown] :
+       {std::tuple{0, 47, long47}, std::tuple{48, 48, long47}}) {
+    box()->setSelStart(start);
+    box()->setSelLength(length);
+    ASSERT_TRUE(trigger("MenuEdit_Find"));
+    ASSERT_NE(frmFindForm::findWindow(), nullptr);
+    EXPECT_EQ(frmFindForm::findWindow()->txtFind->text(), shown) << length;
+    frmFindForm::findWindow()->close();
+    QApplication::processEvents();
+  }
+}
+
+TEST_F(WorkbenchFindTest, AllTextsWalksOnAndEndsBackInTheStartingText) {
+  start();
+  openEach({writeFile("a.txt", "cat here, cat there"), writeFile("b.txt", "no pets"), writeFile("c.txt", "a cat")});
+  mdiDocForm *first = inSlot(1);
+  frame->showDocument(first);
+  first->rtfRichTextBox1->setSelStart(2);
+  first->rtfRichTextBox1->setSelLength(3);
+  ASSERT_TRUE(trigger("MenuEdit_Find"));
+  frmFindForm *w = frmFindForm::findWindow();
+  ASSERT_NE(w, nullptr);
+  w->txtFind->setText("cat");
+  QTest::keyClick(w->txtFind, Qt::Key_F6);
+  EXPECT_TRUE(w->chkAllTexts->isChecked());
+  EXPECT_FALSE(w->cmdGotoOutset->isEnabled());
+  w->cmdFindNext->click();
+  EXPECT_EQ(active(), first);
+  EXPECT_EQ(box()->selStart(), 10);
+  // The walk goes past the text without one to the third.
+  w->cmdFindNext->click();
+  EXPECT_EQ(active(), inSlot(3));
+  EXPECT_EQ(box()->selText(), "cat");
+  EXPECT_EQ(inSlot(2)->rtfRichTextBox1->selLength(), 0);
+  prompts().clear();
+  // Back at the start: the summary, and the starting text as it was.
+  w->cmdFindNext->click();
+  QApplication::processEvents();
+  EXPECT_EQ(frmFindForm::findWindow(), nullptr);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("String found 2 times\r\n\r\nTexts searched 3"))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(active(), first);
+  EXPECT_EQ(first->rtfRichTextBox1->selStart(), 2);
+  EXPECT_EQ(first->rtfRichTextBox1->selLength(), 3);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::SearchAllTexts), 1);
+}
+
+TEST_F(WorkbenchFindTest, CtrlRAsksForEachInstanceAndADeclinedOneIsNotOfferedAgain) {
+  start();
+  openEach({writeFile("a.txt", "a-a-a-a")});
+  box()->setSelStart(0);
+  int shown = 0;
+  frmFindForm::setRunner([&](frmFindForm &w) {
+    ++shown;
+    EXPECT_EQ(w.windowTitle(), "Find and Replace");
+    EXPECT_TRUE(w.cmdReplace->isEnabled());
+    EXPECT_FALSE(w.chkAllTexts->isEnabled());
+    w.txtFind->setText("a");
+    w.txtReplace->setText("b^t");
+    answerQuestions(w, {true, false, true});
+    QTest::keyClick(w.txtReplace, Qt::Key_Return);
+  });
+  prompts().queueAnswer(mb::No);
+  QTest::keyClick(box()->editor(), Qt::Key_R, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(shown, 1);
+  // Yes, No, Yes, and Cancel at the fourth: no report after a cancel.
+  EXPECT_EQ(box()->text(), "b\t-a-b\t-a");
+  EXPECT_TRUE(frame->GLOBAL.DocSlots[active()->Tag].Altered != 0);
+  EXPECT_EQ(messageTexts(), QStringList{"Return to outset position ?"});
+}
+
+TEST_F(WorkbenchFindTest, AConfirmingRunReportsItsCountOrThatNothingWasFound) {
+  start();
+  openEach({writeFile("a.txt", "xx yy xx")});
+  for (const auto &[find, yes, report] :
+       {std::tuple{"xx", QList<bool>{true, true}, "2 replacements in this text."},
+        std::tuple{"zz", QList<bool>{}, "No find in this text!"},
+        std::tuple{"yy", QList<bool>{false}, "No find in this text!"}}) {
+    box()->setSelStart(0);
+    prompts().clear();
+    frmFindForm::setRunner([&](frmFindForm &w) {
+      w.txtFind->setText(QLatin1String(find));
+      w.txtReplace->setText("Q");
+      answerQuestions(w, yes);
+      w.cmdReplace->click();
+    });
+    prompts().queueAnswer(mb::Ok);
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(box()->editor(), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(prompts().messages.size(), 2) << find;
+    EXPECT_EQ(prompts().messages[0].text, QString(QLatin1String(report)) + "\r\n\r\nFind\t\"" + find +
+                                              "\"\r\n\r\nReplace\t\"Q\"\r\n");
+    EXPECT_EQ(box()->selStart(), 0) << "back at the outset";
+  }
+  EXPECT_EQ(box()->text(), "Q yy Q");
+}
+
+TEST_F(WorkbenchFindTest, ReplaceAllAsksFirstAndCountsEachInstanceOnce) {
+  start();
+  openEach({writeFile("a.txt", "abcabc and a")});
+  const struct {
+    const char *find, *replace;
+    int attribute;
+    const char *after;
+    const char *count;
+  } cases[] = {{"abc", "x", 0, "xx and a", "2"}, {"a", "ba", 0, "xx band ba", "2"}, {"a", "a", 5, "xx bAnd bA", "2"}};
+  for (const auto &c : cases) {
+    prompts().clear();
+    findWindowState().fontAttribute = c.attribute;
+    frmFindForm::setRunner([&](frmFindForm &w) {
+      w.txtFind->setText(QLatin1String(c.find));
+      w.txtReplace->setText(QLatin1String(c.replace));
+      w.cmdReplaceAll->click();
+    });
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueAnswer(mb::Ok);
+    prompts().queueAnswer(mb::No);
+    ASSERT_TRUE(trigger("MenuEdit_Replace"));
+    ASSERT_GE(prompts().messages.size(), 2) << c.find;
+    EXPECT_EQ(prompts().messages[0].title, "Please confirm");
+    EXPECT_EQ(prompts().messages[0].text, QString("This operation will replace all occurrences of\r\n\r\n\"") + c.find +
+                                              "\"\r\n\r\nwith the following string\r\n\r\n\"" + c.replace +
+                                              "\"\r\n\r\nAre you sure you want to do this?\r\n");
+    EXPECT_EQ(prompts().messages[1].text, QString("No of replacements:  ") + c.count) << c.find;
+    EXPECT_EQ(box()->text(), QLatin1String(c.after)) << c.find;
+  }
+}
+
+TEST_F(WorkbenchFindTest, AReplacedInstanceTakesTheChosenFormat) {
+  start();
+  openEach({writeFile("a.txt", "plain word plain")});
+  box()->setSelStart(0);
+  findWindowState().fontAttribute = 2;
+  frmFindForm::setRunner([&](frmFindForm &w) {
+    EXPECT_EQ(w.txtFontAttr->text(), "Bold");
+    w.txtFind->setText("word");
+    w.txtReplace->setText("WORD");
+    answerQuestions(w, {true});
+    w.cmdReplace->click();
+  });
+  prompts().queueAnswer(mb::Ok);
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(trigger("MenuEdit_Replace"));
+  EXPECT_EQ(box()->text(), "plain WORD plain");
+  box()->setSelStart(7);
+  EXPECT_EQ(box()->fontBold(), 1);
+  box()->setSelStart(2);
+  EXPECT_EQ(box()->fontBold(), 0);
+}
+
+TEST_F(WorkbenchFindTest, AnEmptyFindStringIsRefusedAndTheHistoryHoldsAtMost64) {
+  start();
+  openEach({writeFile("a.txt", "text")});
+  ASSERT_TRUE(trigger("MenuEdit_Find"));
+  frmFindForm *w = frmFindForm::findWindow();
+  ASSERT_NE(w, nullptr);
+  w->txtFind->clear();
+  EXPECT_FALSE(w->cmdFindNext->isEnabled());
+  prompts().clear();
+  QTest::keyClick(w->txtFind, Qt::Key_Return);
+  EXPECT_EQ(messageTexts(), QStringList{"Find string empty!"});
+  for (int i = 0; i < 64; ++i) frame->GLOBAL.SearchHistory << QString::number(i);
+  w->txtFind->setText("65th");
+  w->cmdFindNext->click();
+  w->close();
+  QApplication::processEvents();
+  EXPECT_EQ(frame->GLOBAL.SearchHistory.size(), 64);
+  EXPECT_FALSE(frame->GLOBAL.SearchHistory.contains("65th"));
+}
+
+}  // namespace
+}  // namespace vh::workbench::test
