@@ -453,7 +453,7 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
     wb_.SaveTextFile(this, slot(), 1, Caption());
   } else if (vkCode == 'W' && shift == (shift::Ctrl | shift::Shift)) {
     vkCode = 0;
-    MenuTools_WordList_Clack();
+    MenuTools_WordCount_Clack();
   } else if (vkCode == vk::Backspace && shift == shift::Alt) {
     vkCode = 0;
     mnuView_MiniTextFiles_Clack();
@@ -571,7 +571,8 @@ void mdiDocForm::windowKeys(int &vkCode, int &shift) {
   TextControl *box = rtfRichTextBox1;
   frmMDIParent &main = wb_.main();
   // Commands of the window as a whole.
-  if ((key == 'Q' && mods == (Shift | Alt)) || (key == 'D' && mods == (Ctrl | Shift))) return take(unavailable);
+  if (key == 'Q' && mods == (Shift | Alt)) return take(unavailable);
+  if (key == 'D' && mods == (Ctrl | Shift)) return take([&] { mnuFile_Drafts_Clack(); });
   if (key == 'K' && (mods == (Shift | Alt) || mods == (Ctrl | Alt) || mods == (Ctrl | Shift | Alt)))
     return take([&] { ShowTextBlocks(wb_); });
   if (key == vk::F7 && mods == (Shift | Alt)) return take([&] { main.SetDockstripWidth(1); });
@@ -662,10 +663,10 @@ void mdiDocForm::commandTable(int &vkCode, int &shift) {
   if (key == 'K' && mods == (Ctrl | Shift)) return take([&] { MenuTools_KeyWords_Clack(); });
   if (key == vk::F5 && mods == Alt) return take([&] { mnuMacro_TxtArr_Clack(); });
   if (key == vk::F10 && mods == Shift) return take([&] { wb_.main().runCommand(QStringLiteral("mnuFile_QuickCopy")); });
+  if (key == '9' && mods == (Shift | Alt)) return take([&] { mnuMacro_Macros_Clack(); });
   static const Key kUnavailable[] = {
       {'R', Ctrl | Shift},
       {'R', Ctrl},
-      {'9', Shift | Alt},
       {'R', Shift | Alt}};
   for (const Key &k : kUnavailable)
     if (key == k.key && mods == k.mods) return take(unavailable);

@@ -385,7 +385,7 @@ void frmMDIParent::buildMenus() {
       {"MenuTools_Normalise", "&Normalise text", "Shift+F8", nullptr},
       {"MenuTools_Collate", "&Collate texts", "Ctrl+Shift+F4", nullptr},
       {"MenuTools_KeyWords", "&Gather keywords   ( Ctrl-Shift-K )", "", nullptr},
-      {"MenuTools_WordList", "Ma&ke word list    ( Ctrl-Shift-W )", "Ctrl+Shift+W", nullptr},
+      {"MenuTools_WordList", "Ma&ke word list    ( Ctrl-Shift-W )", "", nullptr},
       {"MenuTools_InsertText", "Insert te&xt...   ( Alt-Z )", "Shift+F5", nullptr},
       {"MenuTools_TextStats", "Text &statistics    ( Ctrl-Alt-F8 )", "", nullptr},
       {"mnuDatabase_TxtDb", "Load te&xt database", "Ctrl+Shift+F8", nullptr},
