@@ -18,6 +18,7 @@
 
 #include "common/core/brief_help.h"
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
@@ -28,6 +29,8 @@
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/storage_area_text.h"
+#include "text_tool/document/small_settings_windows.h"
 #include "text_tool/document/doc_form.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench_routines.h"
@@ -155,7 +158,7 @@ frmParameters::frmParameters(Workbench &wb, QWidget *parent) : QDialog(parent), 
   };
   const auto na = [] { ShowOptionUnavailable(); };
   QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
-  add(file, "&Small Explorer", "Ctrl+F1", na);
+  add(file, "&Small Explorer", "Ctrl+F1", [] { Host::current().runSmallExplorer(QString()); });
   add(file, "&Directory lister", "F2", [this] { wb_.ShowDirectoryLister(1, QDir::currentPath()); });
   add(file, "Bac&kup directory for files", "", [this] {
     frmBackupDirs::showModal(this);
@@ -164,9 +167,9 @@ frmParameters::frmParameters(Workbench &wb, QWidget *parent) : QDialog(parent), 
   });
   add(file, "&Close", "", [this] { reject(); });
   QMenu *options = menuBar->addMenu(QStringLiteral("&Options"));
-  add(options, "Action for Ctrl-&G", "Ctrl+G", na);
+  add(options, "Action for Ctrl-&G", "Ctrl+G", [this] { frmCtrl_G::showModal(wb_, this); });
   add(options, "Handling &quotes", "Ctrl+Q", [this] { cmdConvert_Click(); });
-  add(options, "Key com&binations", "Ctrl+F5", na);
+  add(options, "Key com&binations", "Ctrl+F5", [this] { frmCtrlRet::showModal(wb_, this); });
   QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
   add(view, "&Load notes file", "Ctrl+L", [] { Host::current().showTopicalNotes(); });
   add(view, "&Cumulative clipboard", "Ctrl+Y", [] {
@@ -174,7 +177,8 @@ frmParameters::frmParameters(Workbench &wb, QWidget *parent) : QDialog(parent), 
     host.setValue(QStringLiteral("ClipDepositText"), QString());
     host.showStorageArea();
   });
-  add(view, "&Windows clipboard", "Ctrl+W", na);
+  // The viewer's retrieve goes to the active text, as from the text's menu.
+  add(view, "&Windows clipboard", "Ctrl+W", [] { showClipboardViewerFor(0); });
   add(view, "Wall&paper file", "F7", na);
   add(view, "&Appearance", "Ctrl+F7", [this] { wb_.main().mnuAppearance_Click(); });
   add(view, "Right margin &increase", "Ctrl+F2", [this] { changeRightMargin(300); });
@@ -186,14 +190,16 @@ frmParameters::frmParameters(Workbench &wb, QWidget *parent) : QDialog(parent), 
   add(loaded, "&Colour for pane", "", na);
   QMenu *utilities = menuBar->addMenu(QStringLiteral("&Utilities"));
   add(utilities, "&Office files location", "Ctrl+F4", [this] { ShowProgramLocationsWindow(this); });
-  add(utilities, "&Web interface    ( Ctrl-Alt-F5 )", "", na);
-  add(utilities, "&Email manager", "F8", na);
+  add(utilities, "&Web interface    ( Ctrl-Alt-F5 )", "", [] { OpenWebmail(); });
+  add(utilities, "&Email manager", "F8", [this] {
+    if (wb_.main().ShowEmailProgram) wb_.main().ShowEmailProgram();
+  });
   add(utilities, "Default &browser", "Ctrl+F8", na);
   add(utilities, "&Video player", "Ctrl+F6", na);
   QMenu *programs = menuBar->addMenu(QStringLiteral("&Programs"));
   add(programs, "&Your program", "F9", na);
   QMenu *help = menuBar->addMenu(QStringLiteral("&Help"));
-  add(help, "Help &text", "F1", na);
+  add(help, "Help &text", "F1", [] { ShowHelpTree(); });
   add(help, "Brief &help", "Ctrl+H", [this] { wb_.main().ShowBriefHelp(); });
   add(help, "Goto &desktop", "Ctrl+D", [] { ToggleDesktop(); });
   SetWindowsColours(wb_, this);

@@ -4,12 +4,19 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/core/launcher.h"
+#include "common/file_dialogs/your_program_dialog.h"
+#include "common/format_dialogs/tree_help_window.h"
 #include "common/platform/system/password_hash.h"
+#include "common/text_windows/clipboard_viewer.h"
+#include "text_tool/document/small_settings_windows.h"
 #include "common/platform/system/units.h"
 #include "text_tool/document/parameters_window.h"
 #include "text_tool/document/test_workbench.h"
@@ -22,11 +29,81 @@ class WorkbenchParametersTest : public WorkbenchTest {
   void TearDown() override {
     frmParameters::setRunner(nullptr);
     frmConvertQuotes::setRunner(nullptr);
+    frmCtrl_G::setRunner({});
+    frmCtrlRet::setRunner({});
+    frmViewAndPaste::setRunner({});
+    frmTreeHelp::setRunner(nullptr);
+    frmSetYourProg::setRunner(nullptr);
+    setProgramStarter(nullptr);
     WorkbenchTest::TearDown();
   }
   TextControl *box() const { return active()->rtfRichTextBox1; }
   const WorkbenchSettings &settings() const { return frame->GLOBAL.settings; }
 };
+
+QAction *menuItem(frmParameters &w, const QString &caption) {
+  for (QAction *menu : w.menuBar->actions())
+    for (QAction *a : menu->menu()->actions())
+      if (a->text() == caption) return a;
+  return nullptr;
+}
+
+TEST_F(WorkbenchParametersTest, TheMenuItemsReachTheProgramsWindows) {
+  writeFile("VH_Workbench_Help.rtf", "{\\rtf1\\ansi \\u167?Opening texts\\par Help opens a text.\\par}");
+  start();
+  openEach({writeFile("a.txt", "words")});
+  ASSERT_NE(active(), nullptr);
+  QStringList opened, started;
+  frmCtrl_G::setRunner([&](frmCtrl_G &w) {
+    opened << QStringLiteral("Ctrl-G");
+    w.reject();
+  });
+  frmCtrlRet::setRunner([&](frmCtrlRet &w) {
+    opened << QStringLiteral("Return strings");
+    w.reject();
+  });
+  frmViewAndPaste::setRunner([&](frmViewAndPaste &w) {
+    opened << QStringLiteral("clipboard");
+    w.close();
+  });
+  frmTreeHelp::setRunner([&](frmTreeHelp &h) {
+    opened << QStringLiteral("help");
+    h.close();
+  });
+  frmSetYourProg::setRunner([&](frmSetYourProg &w) {
+    opened << w.windowTitle();
+    w.reject();
+  });
+  setProgramStarter([&started](const ProgramStart &s) {
+    started << s.program;
+    return true;
+  });
+  QStringList missing;
+  frmParameters::setRunner([&](frmParameters &w) {
+    for (const char *caption : {"Action for Ctrl-&G", "Key com&binations", "&Windows clipboard", "Help &text",
+                                "&Email manager", "&Web interface    ( Ctrl-Alt-F5 )", "&Small Explorer"}) {
+      QAction *a = menuItem(w, QString::fromUtf8(caption));
+      if (!a) {
+        missing << QString::fromUtf8(caption);
+        continue;
+      }
+      if (QString::fromUtf8(caption).startsWith(QStringLiteral("&Web"))) prompts().queueInput(std::nullopt);
+      a->trigger();
+    }
+    w.cmdClose->click();
+  });
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuMisc_UserSettings"));
+  EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(opened, (QStringList{"Ctrl-G", "Return strings", "clipboard", "help", "Your email program"}));
+  // The web interface asks for its address; the small explorer is started
+  // (or, not installed here, looked for).
+  ASSERT_EQ(prompts().inputs.size(), 1);
+  EXPECT_EQ(prompts().inputs[0].prompt, QStringLiteral("Enter URL for webmail interface."));
+  const QString said = started.join(QLatin1Char('\n')) + messageTexts().join(QLatin1Char('\n'));
+  EXPECT_TRUE(said.contains(QStringLiteral("SmallExplorer"))) << said.toStdString();
+  EXPECT_FALSE(said.contains(QStringLiteral("not available"))) << said.toStdString();
+}
 
 TEST_F(WorkbenchParametersTest, OptionsAreStoredAtOnceAndLastToTheNextStart) {
   start();
