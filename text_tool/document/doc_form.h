@@ -174,6 +174,9 @@ class mdiDocForm : public DocumentWindow {
   void LocateNext(bool forwards);
   // Straight quotes from the caret on made typographic (Alt+Q).
   Q_INVOKABLE void mnuPlainToSmartQuotes_Clack();
+  // Typographic quotes from the caret to the end; quiet: no report (the
+  // conversion of a rich text as it is loaded).
+  void PlainToSmartQuotes(bool quiet);
   // The layered numbering of the table-of-contents entries (Ctrl+Alt+F7).
   Q_INVOKABLE void mnuMerge_Layers_Clack();
   // The structure tree of the headings beside the text (Ctrl+Space).

@@ -210,5 +210,25 @@ TEST_F(WorkbenchParametersTest, AltQMakesStraightQuotesTypographicFromTheCaret) 
   EXPECT_EQ(box()->selStart(), 4);
 }
 
+// "Convert quotes on loading RTF files": a rich text opens with typographic
+// quotes, quietly and unaltered; a plain text keeps its straight ones.
+TEST_F(WorkbenchParametersTest, RichTextsOpenWithTypographicQuotesWhenTheOptionIsTicked) {
+  start();
+  frmParameters::setRunner([&](frmParameters &w) {
+    w.checkBox(line::ConvertQuotesOnRtfLoad)->setChecked(true);
+    w.cmdClose->click();
+  });
+  ASSERT_TRUE(trigger("mnuMisc_UserSettings"));
+  prompts().clear();
+  openEach({writeFile("a.rtf", "{\\rtf1\\ansi \"yes\" and 'no'\\par}")});
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(box()->text().left(16), QString::fromUtf8("\u201Cyes\u201D and \u2018no\u2019"));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join(QLatin1Char('|')).toStdString();
+  EXPECT_FALSE(box()->dataChanged());
+  EXPECT_EQ(frame->GLOBAL.DocSlots[active()->Tag].Altered, 0);
+  openEach({writeFile("b.txt", "\"plain\"")});
+  EXPECT_EQ(box()->text(), QStringLiteral("\"plain\""));
+}
+
 }  // namespace
 }  // namespace vh::workbench::test
