@@ -1,5 +1,6 @@
 #include "text_tool/document/doc_form.h"
 #include "common/file_dialogs/quick_copy_window.h"
+#include "common/file_dialogs/your_program_dialog.h"
 #include "text_tool/analysis/text_database_window.h"
 #include "text_tool/files/auto_reload_window.h"
 #include "text_tool/files/file_windows.h"
@@ -903,6 +904,8 @@ void mdiDocForm::MenuMisc_Help_Clack() {
   ShowHelpTree();
   focusText();
 }
+
+void mdiDocForm::MenuMisc_MyProg_Clack() { SetYourProgramForFile(QString(), &wb_.main()); }
 
 void mdiDocForm::MenuTools_CalcOptions_Clack() {
   if (CalculateSelection(*rtfRichTextBox1, &wb_.main())) wb_.MarkTextAltered(this);

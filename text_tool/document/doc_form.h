@@ -253,6 +253,8 @@ class mdiDocForm : public DocumentWindow {
   Q_INVOKABLE void mnuEdit_ViewAndPaste_Clack();
   // The program's help text (Miscellaneous > View help text, F1).
   Q_INVOKABLE void MenuMisc_Help_Clack();
+  // The window that sets the user's own program, with no file of a list.
+  Q_INVOKABLE void MenuMisc_MyProg_Clack();
   // The section of the caret selected (Alt+Y).
   Q_INVOKABLE void mnuView_MarkSection_Clack();
   // The custom font of the settings (lines 115 and 496) for the whole text.

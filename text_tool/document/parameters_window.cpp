@@ -23,6 +23,7 @@
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/program_locations_window.h"
+#include "common/file_dialogs/your_program_dialog.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/password_hash.h"
@@ -197,7 +198,7 @@ frmParameters::frmParameters(Workbench &wb, QWidget *parent) : QDialog(parent), 
   add(utilities, "Default &browser", "Ctrl+F8", na);
   add(utilities, "&Video player", "Ctrl+F6", na);
   QMenu *programs = menuBar->addMenu(QStringLiteral("&Programs"));
-  add(programs, "&Your program", "F9", na);
+  add(programs, "&Your program", "F9", [this] { SetYourProgramForFile(QString(), this); });
   QMenu *help = menuBar->addMenu(QStringLiteral("&Help"));
   add(help, "Help &text", "F1", [] { ShowHelpTree(); });
   add(help, "Brief &help", "Ctrl+H", [this] { wb_.main().ShowBriefHelp(); });

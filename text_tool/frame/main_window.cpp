@@ -43,6 +43,7 @@
 #include "common/text_windows/text_format_helpers.h"
 #include "common/core/backup_window.h"
 #include "common/core/brief_help.h"
+#include "common/file_dialogs/your_program_dialog.h"
 #include "common/core/control_helpers.h"
 #include "common/core/date_stamp_window.h"
 #include "common/core/command_availability.h"
@@ -740,7 +741,8 @@ void frmMDIParent::ShowBriefHelp() {
   BriefHelpCommands commands;
   commands.browser = [this] { RunSuiteProgram(GLOBAL.settings.text(line::BrowserProgram)); };
   // The window's own menu and buttons reach the program's windows, as the
-  // main menu does; "&Your program" is not built in this program yet.
+  // main menu does.
+  commands.yourProgram = [this] { SetYourProgramForFile(QString(), this); };
   commands.topicalList = [this] { ShowTopicalList(GLOBAL); };
   commands.fullHelp = [] { ShowHelpTree(); };
   commands.settings = [this] {
