@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -148,6 +149,9 @@ frmParameters::frmParameters(Workbench &wb, QWidget *parent) : QDialog(parent), 
   connect(txtTextRightMargin, &QLineEdit::textEdited, this, [this](const QString &t) { storeRightMargin(t); });
   connect(cmdIncrease, &QPushButton::clicked, this, [this] { changeRightMargin(300); });
   connect(cmdDecrease, &QPushButton::clicked, this, [this] { changeRightMargin(-300); });
+  // Enter on a margin button closes the window rather than pressing it.
+  cmdIncrease->installEventFilter(this);
+  cmdDecrease->installEventFilter(this);
   connect(cmdConvert, &QPushButton::clicked, this, [this] { cmdConvert_Click(); });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -245,6 +249,17 @@ void frmParameters::cmdConvert_Click() {
     msgBox(QString::number(count) + QStringLiteral(" replacements made."), mb::OkOnly | mb::Information);
   }
   applyPlacement(this, kept);
+}
+
+bool frmParameters::eventFilter(QObject *watched, QEvent *event) {
+  if ((watched == cmdIncrease || watched == cmdDecrease) && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+      reject();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void frmParameters::done(int result) {

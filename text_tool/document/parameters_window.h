@@ -47,6 +47,7 @@ class frmParameters : public QDialog, public ModalDriver<frmParameters> {
 
  protected:
   void done(int result) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   void storeRightMargin(const QString &text);

@@ -2,6 +2,7 @@
 // start, the right margin within the text's width, the return password as
 // a record, and the conversion of quotes; Alt+Q in a text.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -208,6 +209,34 @@ TEST_F(WorkbenchParametersTest, AltQMakesStraightQuotesTypographicFromTheCaret) 
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral(" 3 replacements made")));
   EXPECT_EQ(box()->selStart(), 4);
+}
+
+// Enter (or Escape) on the margin buttons closes the window and leaves the
+// margin as it was; the buttons' clicks still change it.
+TEST_F(WorkbenchParametersTest, EnterOnTheMarginButtonsClosesTheWindow) {
+  start();
+  openEach({writeFile("a.txt", "words ")});
+  ASSERT_NE(active(), nullptr);
+  frame->GLOBAL.settings.set(line::TextRightMargin, 600);
+  QStringList closedBy;
+  frmParameters::setRunner([&](frmParameters &w) {
+    w.show();
+    QApplication::processEvents();
+    for (QPushButton *b : {w.cmdIncrease, w.cmdDecrease}) {
+      bool finished = false;
+      const auto c = QObject::connect(&w, &QDialog::finished, [&finished] { finished = true; });
+      b->setFocus();
+      QTest::keyClick(b, Qt::Key_Return);
+      QObject::disconnect(c);
+      if (finished) closedBy << b->objectName();
+      w.show();
+      QApplication::processEvents();
+    }
+    w.cmdClose->click();
+  });
+  ASSERT_TRUE(trigger("mnuMisc_UserSettings"));
+  EXPECT_EQ(closedBy, QStringList({"cmdIncrease", "cmdDecrease"}));
+  EXPECT_EQ(settings().number(line::TextRightMargin), 600);
 }
 
 // "Convert quotes on loading RTF files": a rich text opens with typographic
