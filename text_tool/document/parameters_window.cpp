@@ -113,6 +113,13 @@ frmParameters::frmParameters(Workbench &wb, QWidget *parent) : QDialog(parent), 
     grid->addWidget(box, n / 2, n % 2);
     ++n;
   }
+  // Kept for the run alone, as no line of the settings file holds it.
+  auto *systemErrors = objectNamed(new QCheckBox(QStringLiteral("Show error messages from system"), this),
+                                   "chkShowErrorMessage");
+  systemErrors->setChecked(Host::current().keptValue(QStringLiteral("ShowSystemErrors"), false).toBool());
+  connect(systemErrors, &QCheckBox::toggled, this,
+          [](bool on) { Host::current().keepValue(QStringLiteral("ShowSystemErrors"), on); });
+  grid->addWidget(systemErrors, n / 2, n % 2);
   layout->addLayout(grid);
 
   auto *form = new QFormLayout;

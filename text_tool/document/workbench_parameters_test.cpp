@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -209,6 +210,34 @@ TEST_F(WorkbenchParametersTest, AltQMakesStraightQuotesTypographicFromTheCaret) 
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral(" 3 replacements made")));
   EXPECT_EQ(box()->selStart(), 4);
+}
+
+// "Show error messages from system" is kept while the program runs and is
+// no line of the settings file.
+TEST_F(WorkbenchParametersTest, TheSystemErrorsBoxIsKeptForTheRunOnly) {
+  start();
+  const QByteArray before = [&] {
+    frame->GLOBAL.settings.write(path("before.ini"));
+    QFile f(path("before.ini"));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+  }();
+  QList<bool> shown;
+  frmParameters::setRunner([&](frmParameters &w) {
+    auto *box = w.findChild<QCheckBox *>(QStringLiteral("chkShowErrorMessage"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QStringLiteral("Show error messages from system"));
+    shown << box->isChecked();
+    box->setChecked(true);
+    w.cmdClose->click();
+  });
+  ASSERT_TRUE(trigger("mnuMisc_UserSettings"));
+  ASSERT_TRUE(trigger("mnuMisc_UserSettings"));
+  EXPECT_EQ(shown, (QList<bool>{false, true}));
+  frame->GLOBAL.settings.write(path("after.ini"));
+  QFile after(path("after.ini"));
+  ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+  EXPECT_EQ(after.readAll(), before);
 }
 
 // Enter (or Escape) on the margin buttons closes the window and leaves the
