@@ -34,6 +34,7 @@
 #include "common/text_windows/storage_area_text.h"
 #include "text_tool/document/small_settings_windows.h"
 #include "text_tool/document/doc_form.h"
+#include "text_tool/frame/file_question.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench_routines.h"
 
@@ -191,7 +192,14 @@ frmParameters::frmParameters(Workbench &wb, QWidget *parent) : QDialog(parent), 
   });
   // The viewer's retrieve goes to the active text, as from the text's menu.
   add(view, "&Windows clipboard", "Ctrl+W", [] { showClipboardViewerFor(0); });
-  add(view, "Wall&paper file", "F7", na);
+  add(view, "Wall&paper file", "F7", [this] {
+    const QString chosen = askFileFromTree(QStringLiteral("Select an image file as wallpaper"),
+                                           QStringLiteral("*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico"),
+                                           wb_.settings.text(line::WallpaperFile), false);
+    if (chosen.isEmpty()) return;
+    wb_.settings.set(line::WallpaperFile, chosen);
+    txtWallpaper->setText(chosen);
+  });
   add(view, "&Appearance", "Ctrl+F7", [this] { wb_.main().mnuAppearance_Click(); });
   add(view, "Right margin &increase", "Ctrl+F2", [this] { changeRightMargin(300); });
   add(view, "Right margin &decrease", "Ctrl+Shift+F2", [this] { changeRightMargin(-300); });
@@ -206,8 +214,18 @@ frmParameters::frmParameters(Workbench &wb, QWidget *parent) : QDialog(parent), 
   add(utilities, "&Email manager", "F8", [this] {
     if (wb_.main().ShowEmailProgram) wb_.main().ShowEmailProgram();
   });
-  add(utilities, "Default &browser", "Ctrl+F8", na);
-  add(utilities, "&Video player", "Ctrl+F6", na);
+  add(utilities, "Default &browser", "Ctrl+F8", [this] {
+    const QString chosen = askProgramFile(QStringLiteral("Specify custom browser"), line::BrowserProgram);
+    if (chosen.isEmpty()) return;
+    wb_.settings.set(line::BrowserProgram, chosen);
+    msgBox(QStringLiteral("Custom browser set to: \r\n\r\n") + chosen, mb::OkOnly | mb::Information, QString(), this);
+  });
+  add(utilities, "&Video player", "Ctrl+F6", [this] {
+    const QString chosen = askProgramFile(QStringLiteral("Select viewer for video files"), line::VideoViewer);
+    if (chosen.isEmpty()) return;
+    wb_.settings.set(line::VideoViewer, chosen);
+    txtVideoViewer->setText(chosen);
+  });
   QMenu *programs = menuBar->addMenu(QStringLiteral("&Programs"));
   add(programs, "&Your program", "F9", [this] { SetYourProgramForFile(QString(), this); });
   QMenu *help = menuBar->addMenu(QStringLiteral("&Help"));
@@ -215,6 +233,11 @@ frmParameters::frmParameters(Workbench &wb, QWidget *parent) : QDialog(parent), 
   add(help, "Brief &help", "Ctrl+H", [this] { wb_.main().ShowBriefHelp(); });
   add(help, "Goto &desktop", "Ctrl+D", [] { ToggleDesktop(); });
   SetWindowsColours(wb_, this);
+}
+
+QString frmParameters::askProgramFile(const QString &title, int settingLine) {
+  // Programs carry no ending here, so every file is offered.
+  return askFileFromTree(title, QStringLiteral("*.*"), wb_.settings.text(settingLine), false);
 }
 
 QCheckBox *frmParameters::checkBox(int settingLine) const {

@@ -51,6 +51,9 @@ class frmParameters : public QDialog, public ModalDriver<frmParameters> {
 
  private:
   void storeRightMargin(const QString &text);
+  // A program's file from the file picker, proposing the setting's path;
+  // "" when cancelled.
+  QString askProgramFile(const QString &title, int settingLine);
   Workbench &wb_;
   QList<QPair<QCheckBox *, int>> boxes_;
   QString maskShown_;

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/launcher.h"
+#include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/format_dialogs/tree_help_window.h"
 #include "common/platform/system/password_hash.h"
@@ -37,6 +38,7 @@ class WorkbenchParametersTest : public WorkbenchTest {
     frmTreeHelp::setRunner(nullptr);
     frmSetYourProg::setRunner(nullptr);
     setProgramStarter(nullptr);
+    frmGetFileFromTree::setRunner(nullptr);
     WorkbenchTest::TearDown();
   }
   TextControl *box() const { return active()->rtfRichTextBox1; }
@@ -210,6 +212,47 @@ TEST_F(WorkbenchParametersTest, AltQMakesStraightQuotesTypographicFromTheCaret) 
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral(" 3 replacements made")));
   EXPECT_EQ(box()->selStart(), 4);
+}
+
+// The wallpaper, the video viewer and the custom browser are chosen with
+// the file picker, each with its own title; a cancel changes nothing.
+TEST_F(WorkbenchParametersTest, TheWallpaperVideoViewerAndBrowserAreChosenWithThePicker) {
+  start();
+  const QString picture = writeFile("pics/sky.png", "png");
+  const QString player = writeFile("bin/player", "#!/bin/sh\n");
+  const QString browser = writeFile("bin/browser", "#!/bin/sh\n");
+  QStringList answers = {picture, player, browser, QString()};
+  QStringList titles, patterns;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    Host &h = Host::current();
+    titles << h.value(QStringLiteral("PickerTitle")).toString();
+    patterns << h.value(QStringLiteral("PickerPattern")).toString();
+    const QString answer = answers.isEmpty() ? QString() : answers.takeFirst();
+    h.setValue(QStringLiteral("PickerPath"), answer);
+    h.DialogResult = answer.isEmpty() ? 0 : 1;
+  });
+  QString wallpaperShown, videoShown;
+  frmParameters::setRunner([&](frmParameters &w) {
+    for (const char *caption : {"Wall&paper file", "&Video player", "Default &browser", "&Video player"}) {
+      QAction *a = menuItem(w, QString::fromUtf8(caption));
+      ASSERT_NE(a, nullptr) << caption;
+      a->trigger();
+    }
+    wallpaperShown = w.txtWallpaper->text();
+    videoShown = w.txtVideoViewer->text();
+    w.cmdClose->click();
+  });
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuMisc_UserSettings"));
+  EXPECT_EQ(titles, QStringList({"Select an image file as wallpaper", "Select viewer for video files",
+                                 "Specify custom browser", "Select viewer for video files"}));
+  EXPECT_EQ(patterns[0], QStringLiteral("*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico"));
+  EXPECT_EQ(settings().text(line::WallpaperFile), picture);
+  EXPECT_EQ(wallpaperShown, picture);
+  EXPECT_EQ(settings().text(line::VideoViewer), player) << "the cancelled second choice kept it";
+  EXPECT_EQ(videoShown, player);
+  EXPECT_EQ(settings().text(line::BrowserProgram), browser);
+  EXPECT_EQ(messageTexts(), QStringList{"Custom browser set to: \r\n\r\n" + browser});
 }
 
 // "Show error messages from system" is kept while the program runs and is
