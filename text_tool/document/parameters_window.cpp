@@ -31,6 +31,7 @@
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/parameters_window.h"
 #include "common/text_windows/storage_area_text.h"
 #include "text_tool/document/small_settings_windows.h"
 #include "text_tool/document/doc_form.h"
@@ -204,10 +205,39 @@ frmParameters::frmParameters(Workbench &wb, QWidget *parent) : QDialog(parent), 
   add(view, "Right margin &increase", "Ctrl+F2", [this] { changeRightMargin(300); });
   add(view, "Right margin &decrease", "Ctrl+Shift+F2", [this] { changeRightMargin(-300); });
   QMenu *fonts = menuBar->addMenu(QStringLiteral("F&onts"));
-  for (const char *caption : {"&Menu font", "&Dockstrip font", "&Control fonts", "&Button colour"}) add(fonts, caption, "", na);
+  add(fonts, "&Menu font", "", [this] {
+    if (ChooseSettingsFont(QStringLiteral("MenuFont"))) applyMenuFont();
+  });
+  add(fonts, "&Dockstrip font", "", [this] {
+    if (!ChooseSettingsFont(QStringLiteral("DockstripFont"))) return;
+    const WorkbenchSettings &s = wb_.settings;
+    QWidget *grid = wb_.main().iGrid1;
+    if (!grid->isVisible()) return;
+    QFont font = grid->font();
+    font.setFamily(s.text(line::SideBarFontName));
+    if (s.number(line::SideBarFontSize) > 0) font.setPointSize(int(s.number(line::SideBarFontSize)));
+    font.setBold(s.number(line::SideBarFontBold) != 0);
+    grid->setFont(font);
+  });
+  add(fonts, "&Control fonts", "", [this] {
+    if (ChooseSettingsFont(QStringLiteral("ControlFont"))) ApplyUserFontToControls(this, 0);
+  });
+  add(fonts, "&Button colour", "", [this] {
+    long colour = long(wb_.settings.number(line::ButtonColour));
+    if (!ChooseColourSetting(this, true, colour)) return;
+    wb_.settings.set(line::ButtonColour, qint64(colour));
+    wb_.main().ApplyMainWindowColour();
+  });
   QMenu *loaded = fonts->addMenu(QStringLiteral("&Loaded files page"));
-  add(loaded, "&Font to use", "", na);
-  add(loaded, "&Colour for pane", "", na);
+  add(loaded, "&Font to use", "", [this] {
+    if (ChooseSettingsFont(QStringLiteral("LoadedFilesFont"))) wb_.main().ApplyLoadedFilesFont();
+  });
+  add(loaded, "&Colour for pane", "", [this] {
+    long colour = long(wb_.settings.number(line::LoadedFilesColour));
+    if (!ChooseColourSetting(this, true, colour)) return;
+    wb_.settings.set(line::LoadedFilesColour, qint64(colour));
+    wb_.main().ArrangeLoadedFilesPanel();
+  });
   QMenu *utilities = menuBar->addMenu(QStringLiteral("&Utilities"));
   add(utilities, "&Office files location", "Ctrl+F4", [this] { ShowProgramLocationsWindow(this); });
   add(utilities, "&Web interface    ( Ctrl-Alt-F5 )", "", [] { OpenWebmail(); });
@@ -238,6 +268,17 @@ frmParameters::frmParameters(Workbench &wb, QWidget *parent) : QDialog(parent), 
 QString frmParameters::askProgramFile(const QString &title, int settingLine) {
   // Programs carry no ending here, so every file is offered.
   return askFileFromTree(title, QStringLiteral("*.*"), wb_.settings.text(settingLine), false);
+}
+
+void frmParameters::applyMenuFont() {
+  const WorkbenchSettings &s = wb_.settings;
+  for (QMenuBar *bar : {wb_.main().menuBar(), menuBar}) {
+    QFont font = bar->font();
+    if (!s.text(line::MenuFontName).isEmpty()) font.setFamily(s.text(line::MenuFontName));
+    if (s.number(line::MenuFontSize) > 0) font.setPointSize(int(s.number(line::MenuFontSize)));
+    font.setBold(s.number(line::MenuFontBold) != 0);
+    bar->setFont(font);
+  }
 }
 
 QCheckBox *frmParameters::checkBox(int settingLine) const {

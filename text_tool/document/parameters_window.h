@@ -54,6 +54,8 @@ class frmParameters : public QDialog, public ModalDriver<frmParameters> {
   // A program's file from the file picker, proposing the setting's path;
   // "" when cancelled.
   QString askProgramFile(const QString &title, int settingLine);
+  // The menu font of the settings on the main window's menus and this one's.
+  void applyMenuFont();
   Workbench &wb_;
   QList<QPair<QCheckBox *, int>> boxes_;
   QString maskShown_;

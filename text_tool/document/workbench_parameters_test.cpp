@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -14,7 +15,9 @@
 #include <gtest/gtest.h>
 
 #include "common/core/launcher.h"
+#include "common/core/control_helpers.h"
 #include "common/core/tree_file_picker.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/format_dialogs/tree_help_window.h"
 #include "common/platform/system/password_hash.h"
@@ -39,6 +42,8 @@ class WorkbenchParametersTest : public WorkbenchTest {
     frmSetYourProg::setRunner(nullptr);
     setProgramStarter(nullptr);
     frmGetFileFromTree::setRunner(nullptr);
+    frmQuickNameSize::setRunner({});
+    setColourDialog(nullptr);
     WorkbenchTest::TearDown();
   }
   TextControl *box() const { return active()->rtfRichTextBox1; }
@@ -253,6 +258,55 @@ TEST_F(WorkbenchParametersTest, TheWallpaperVideoViewerAndBrowserAreChosenWithTh
   EXPECT_EQ(videoShown, player);
   EXPECT_EQ(settings().text(line::BrowserProgram), browser);
   EXPECT_EQ(messageTexts(), QStringList{"Custom browser set to: \r\n\r\n" + browser});
+}
+
+// The Fonts menu: each font through the quick font dialog into its lines,
+// the menus taking theirs at once; the button and pane colours through the
+// colour dialog.
+TEST_F(WorkbenchParametersTest, TheFontsMenuStoresTheFontsAndColours) {
+  start();
+  QStringList sizes = {"14", "11", "9", "13"};
+  QString fontName;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
+    // The first real font name (the list may begin with a separator row).
+    QListWidgetItem *name = nullptr;
+    for (int i = 0; i < q.lstName->count() && !name; ++i)
+      if (!q.lstName->item(i)->text().startsWith(QLatin1Char('-'))) name = q.lstName->item(i);
+    ASSERT_NE(name, nullptr);
+    q.lstName->setCurrentItem(name);
+    if (fontName.isEmpty()) fontName = name->text();
+    q.lstSize->setCurrentItem(q.lstSize->findItems(sizes.takeFirst(), Qt::MatchExactly).value(0));
+    q.cmdApply->click();
+  });
+  QList<QColor> colours = {QColor(0x10, 0x20, 0x30), QColor(0x40, 0x50, 0x60)};
+  setColourDialog([&](QWidget *, const QColor &, bool) -> std::optional<QColor> { return colours.takeFirst(); });
+  frmParameters::setRunner([&](frmParameters &w) {
+    for (const char *caption :
+         {"&Menu font", "&Dockstrip font", "&Control fonts", "&Font to use", "&Button colour", "&Colour for pane"}) {
+      QAction *a = nullptr;
+      for (QAction *menu : w.menuBar->actions())
+        for (QAction *i : menu->menu()->actions()) {
+          if (i->text() == QString::fromUtf8(caption)) a = i;
+          if (i->menu())
+            for (QAction *j : i->menu()->actions())
+              if (j->text() == QString::fromUtf8(caption)) a = j;
+        }
+      ASSERT_NE(a, nullptr) << caption;
+      a->trigger();
+    }
+    w.cmdClose->click();
+  });
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuMisc_UserSettings"));
+  EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(settings().text(line::MenuFontName), fontName);
+  EXPECT_EQ(settings().number(line::MenuFontSize), 14);
+  EXPECT_EQ(frame->menuBar()->font().pointSize(), 14);
+  EXPECT_EQ(settings().number(line::SideBarFontSize), 11);
+  EXPECT_EQ(settings().number(line::ControlFontSize), 9);
+  EXPECT_EQ(settings().number(line::LoadedFilesFontSize), 13);
+  EXPECT_EQ(settings().number(line::ButtonColour), 0x302010);
+  EXPECT_EQ(settings().number(line::LoadedFilesColour), 0x605040);
 }
 
 // "Show error messages from system" is kept while the program runs and is
