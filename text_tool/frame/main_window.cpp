@@ -866,10 +866,11 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
   Workbench &g = GLOBAL;
   WorkbenchSettings &s = g.settings;
   const StartCommand command = startCommandOf(arguments);
+  // Unflipped colours until the settings file says otherwise.
+  s.set(line::ColoursFlipped, 0);
   s.read(WorkbenchSettings::defaultPath());
   g.FirstActivationPending = -1;
   g.NoDocumentYet = 0;
-  s.set(line::ColoursFlipped, 0);
   picToolbar->setVisible(s.number(line::ToolbarShown) == 1);
   QFont menuFont = menuBar()->font();
   if (!s.text(line::MenuFontName).isEmpty()) menuFont.setFamily(s.text(line::MenuFontName));
