@@ -22,6 +22,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
+#include "common/core/find_string_in_list.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/name_endings.h"
@@ -121,7 +122,7 @@ frmFilePreview::frmFilePreview(QWidget *parent) : QDialog(parent) {
         if (TXTextControl1->isVisible()) FindReplaceDialog::run(*TXTextControl1, this);
       });
   add(search, mnuSearchInList, "mnuSearchInList", QStringLiteral("&Search in list of files"), QKeySequence(),
-      [this] { FindInList(); });
+      [this] { SearchInListOfFiles(); });
   QMenu *window = textToolForm_ ? search : bar->addMenu(QStringLiteral("&Window"));
   add(window, mnuCentreScreen, "mnuCentreScreen", QStringLiteral("&Centre screen"),
       QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { CentreScreen(); });
@@ -453,6 +454,16 @@ void frmFilePreview::FindInList() {
                               mb::YesNo + mb::Question + mb::DefaultButton2, QString(), this);
     if (answer != mb::Yes) return;
   }
+}
+
+void frmFilePreview::SearchInListOfFiles() {
+  Host::current().setValue(QStringLiteral("FindInListSource"), 98);
+  QStringList names;
+  for (int i = 0; i < List1->count(); ++i) names << List1->item(i)->text();
+  const int found = vh::FindInFileList(names, List1->currentRow(), this);
+  if (found < 0) return;
+  List1->setCurrentRow(found);
+  List1->setFocus();
 }
 
 void frmFilePreview::CentreScreen() {

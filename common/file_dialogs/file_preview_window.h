@@ -77,6 +77,9 @@ class frmFilePreview : public QDialog, public ModalDriver<frmFilePreview> {
   void SaveAs();
   void FindInText(int next);
   void FindInList();
+  // "&Search in list of files": the string asked for in "Find file in
+  // list", the entry after the selected one first.
+  void SearchInListOfFiles();
   void CentreScreen();
 
  protected:

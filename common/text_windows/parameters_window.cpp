@@ -362,11 +362,11 @@ void frmParameters::Run(const QString &command) {
   if (!options_.runCommand || !options_.runCommand(command)) ShowOptionNotAvailable();
 }
 
-void frmParameters::ChooseFont(const QString &which) {
+bool ChooseSettingsFont(const QString &which) {
   const FontRoles *f = nullptr;
   for (const FontRoles &r : kFonts)
     if (which == QLatin1String(r.which)) f = &r;
-  if (!f) return;
+  if (!f) return false;
   Host &h = parametersHost();
   const bool hasStyle = *f->style != 0;
   const int style = hasStyle ? parameterInt(QLatin1String(f->style)) : 0;
@@ -382,20 +382,23 @@ void frmParameters::ChooseFont(const QString &which) {
   const QVariantList flags = h.value(QStringLiteral("FontStyleFlags")).toList();
   const QString name = h.value(QStringLiteral("QuickFontName")).toString();
   const int size = h.value(QStringLiteral("QuickFontSize")).toInt();
-  if (h.value(QStringLiteral("QuickFontApplied")).toInt() == 1 && !name.isEmpty() && size > 0) {
+  const bool chosen = h.value(QStringLiteral("QuickFontApplied")).toInt() == 1 && !name.isEmpty() && size > 0;
+  if (chosen) {
     h.setSetting(QLatin1String(f->name), name);
     h.setSetting(QLatin1String(f->size), size);
     const bool b = flags.value(0).toInt() == 1, i = flags.value(1).toInt() == 1;
     if (f->styleIsBoldItalic) h.setSetting(QLatin1String(f->style), b && i ? 3 : i ? 2 : b ? 1 : 0);
     else if (hasStyle) h.setSetting(QLatin1String(f->style), b ? -1 : 0);
-    if (which == QLatin1String("ControlFont")) {
-      h.setSetting(QStringLiteral("ControlFont.BoldCopy"), b ? -1 : 0);
-      ApplyUserFontToControls(this, 0);
-    } else if (which != QLatin1String("InputLineFont") && options_.apply) {
-      options_.apply(which, 0);
-    }
+    if (which == QLatin1String("ControlFont")) h.setSetting(QStringLiteral("ControlFont.BoldCopy"), b ? -1 : 0);
   }
   ClearFontStyleFlags();
+  return chosen;
+}
+
+void frmParameters::ChooseFont(const QString &which) {
+  if (!ChooseSettingsFont(which)) return;
+  if (which == QLatin1String("ControlFont")) ApplyUserFontToControls(this, 0);
+  else if (which != QLatin1String("InputLineFont") && options_.apply) options_.apply(which, 0);
 }
 
 void frmParameters::ChooseColour(const QString &which) {

@@ -51,6 +51,12 @@ struct ParameterBox {
 extern const ParameterBox kParameterBoxes[];
 extern const int kParameterBoxCount;
 
+// The quick font dialog for one of the program's fonts ("MenuFont",
+// "ControlFont", "DockstripFont", "LoadedFilesFont", "InputLineFont"),
+// preset from its setting roles and stored into them when accepted; true
+// when a font was chosen.
+bool ChooseSettingsFont(const QString &which);
+
 // The menu height typed in the input box: rows 14 to 27, else nullopt.
 std::optional<int> menuHeightRows(const QString &answer);
 

@@ -103,7 +103,8 @@ TEST_F(AnalysisWindowsTest, WordListOfTheActiveTextFromTheToolsMenu) {
     EXPECT_EQ(shownTexts.value(1), statistics);
     w.cmdExit->click();
   });
-  EXPECT_EQ(frame->action(QStringLiteral("MenuTools_WordList"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+W")));
+  // The key its caption names counts the words in the text.
+  EXPECT_TRUE(frame->action(QStringLiteral("MenuTools_WordList"))->shortcut().isEmpty());
   ASSERT_TRUE(trigger(QStringLiteral("MenuTools_WordList")));
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(rows, QStringList({"cat|0002|" + file, "dog|0001|" + file, "The|0003|" + file}));
@@ -177,7 +178,7 @@ TEST_F(AnalysisWindowsTest, KeysOfTheTextOpenTheWindows) {
   frmWordList::setRunner([&](frmWordList &) { ++lists; });
   frmCluster::setRunner([&](frmCluster &) { ++clusters; });
   QWidget *editor = active()->rtfRichTextBox1->editor();
-  QTest::keyClick(editor, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(editor, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
   QTest::keyClick(editor, Qt::Key_F3, Qt::ShiftModifier);
   EXPECT_EQ(lists, 1);
   EXPECT_EQ(clusters, 1);

@@ -67,6 +67,7 @@ class ChooserWindowTest : public WorkbenchTest {
     frmClipTmpWorkbench::setRunner(nullptr);
     frmNotifyTmpClip::setRunner(nullptr);
     frmFilePreview::setRunner(nullptr);
+    frmFindStingInList::setRunner({});
     frmTagging::setRunner(nullptr);
     frmEnterFileName::setRunner({});
     frmCreateNewFile::setRunner({});
@@ -372,6 +373,49 @@ TEST_F(ChooserWindowTest, AltVPreviewsTheFolderAndItsLoadCommandOpensTheFile) {
   ASSERT_NE(active(), nullptr);
   EXPECT_EQ(QFileInfo(active()->windowTitle()).fileName(), QStringLiteral("b.txt"));
   EXPECT_EQ(active()->rtfRichTextBox1->text().left(10), QStringLiteral("first line"));
+}
+
+// The preview's "&Search in list of files" asks in "Find file in list"
+// and goes on after the selected file, from the top again when asked.
+TEST_F(ChooserWindowTest, ThePreviewsSearchInTheListAsksInFindFileInList) {
+  QStringList typed = {QStringLiteral("D"), QStringLiteral("A"), QStringLiteral("A")};
+  QStringList captions, offered;
+  frmFindStingInList::setRunner([&](frmFindStingInList &f) {
+    captions << f.windowTitle();
+    offered << f.txtStrToFind->text();
+    f.txtStrToFind->setText(typed.value(0));
+    if (!typed.isEmpty()) typed.removeFirst();
+    f.Search();
+  });
+  QStringList found;
+  frmFilePreview::setRunner([&](frmFilePreview &p) {
+    p.show();
+    QApplication::processEvents();
+    p.List1->setCurrentRow(0);
+    p.mnuSearchInList->trigger();
+    found << p.List1->currentItem()->text();
+    prompts().queueAnswer(mb::Yes);  // "Search again from top of list?"
+    p.mnuSearchInList->trigger();
+    found << p.List1->currentItem()->text();
+    p.close();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.activateWindow();
+    QApplication::processEvents();
+    d.ListView1->setFocus();
+    d.selectNames({"b.txt"});
+    d.ListView1->setCurrentIndex(d.listModel->index(int(names(d).indexOf(QStringLiteral("b.txt"))), 0));
+    QTest::keyClick(d.ListView1, Qt::Key_V, Qt::AltModifier);
+    QApplication::processEvents();
+    d.Cancel();
+  });
+  prompts().clear();
+  trigger(QStringLiteral("MenuFile_OpenFile"));
+  EXPECT_EQ(found, QStringList({"d.rtf", "a.txt"}));
+  EXPECT_EQ(captions, QStringList(3, QStringLiteral("Find file in list")));
+  EXPECT_EQ(offered, QStringList({"", "D", "A"})) << "the last string is offered again";
+  EXPECT_EQ(messageTexts(), QStringList{"No find for this string: \"A\"\r\n\r\nSearch again from top of list?"});
 }
 
 // The chooser's Unicode-files window takes for texts what the text tool

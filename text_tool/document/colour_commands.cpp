@@ -30,6 +30,10 @@ void mdiDocForm::ApplyDocumentBackground(long colour) {
 }
 
 void mdiDocForm::TextLoaded() {
+  if (TextFormat == textformat::Rtf && wb_.settings.number(line::ConvertQuotesOnRtfLoad) == 1) {
+    rtfRichTextBox1->setSelStart(0);
+    PlainToSmartQuotes(true);
+  }
   if (wb_.settings.number(line::ColoursFlipped) == 1) DoFlipColours();
 }
 

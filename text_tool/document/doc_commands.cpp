@@ -325,7 +325,9 @@ void mdiDocForm::mnuMacro_WordList_Clack() { mnuEdit_WordList_Clack(); }
 
 // --- Quotes ------------------------------------------------------------------------
 
-void mdiDocForm::mnuPlainToSmartQuotes_Clack() {
+void mdiDocForm::mnuPlainToSmartQuotes_Clack() { PlainToSmartQuotes(false); }
+
+void mdiDocForm::PlainToSmartQuotes(bool quiet) {
   TextControl *box = rtfRichTextBox1;
   const int caret = box->selStart();
   const int end = box->textLength();
@@ -347,6 +349,8 @@ void mdiDocForm::mnuPlainToSmartQuotes_Clack() {
   const int count = replaceQuotes(box, caret, end, QuoteConversion::PlainToSmart);
   const QString rest = box->text().mid(caret);
   const auto answer = [&](QChar c) { return rest.contains(c) ? QStringLiteral("No") : QStringLiteral("Yes"); };
+  // A text being loaded is not altered by it.
+  if (quiet) return;
   if (count > 0 || !straight.isEmpty()) wb_.MarkTextAltered(this);
   msgBox(QLatin1Char(' ') + QString::number(count) + QStringLiteral(" replacements made\r\n\r\nQuotes removed from text :\r\n\r\n") +
              QStringLiteral("All singles  \t") + answer(QLatin1Char('\'')) + QStringLiteral("\r\nAll doubles\t") +

@@ -1,5 +1,6 @@
 #include "text_tool/document/doc_form.h"
 #include "common/file_dialogs/quick_copy_window.h"
+#include "common/file_dialogs/your_program_dialog.h"
 #include "text_tool/analysis/text_database_window.h"
 #include "text_tool/files/auto_reload_window.h"
 #include "text_tool/files/file_windows.h"
@@ -453,7 +454,7 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
     wb_.SaveTextFile(this, slot(), 1, Caption());
   } else if (vkCode == 'W' && shift == (shift::Ctrl | shift::Shift)) {
     vkCode = 0;
-    MenuTools_WordList_Clack();
+    MenuTools_WordCount_Clack();
   } else if (vkCode == vk::Backspace && shift == shift::Alt) {
     vkCode = 0;
     mnuView_MiniTextFiles_Clack();
@@ -571,7 +572,8 @@ void mdiDocForm::windowKeys(int &vkCode, int &shift) {
   TextControl *box = rtfRichTextBox1;
   frmMDIParent &main = wb_.main();
   // Commands of the window as a whole.
-  if ((key == 'Q' && mods == (Shift | Alt)) || (key == 'D' && mods == (Ctrl | Shift))) return take(unavailable);
+  if (key == 'Q' && mods == (Shift | Alt)) return take(unavailable);
+  if (key == 'D' && mods == (Ctrl | Shift)) return take([&] { mnuFile_Drafts_Clack(); });
   if (key == 'K' && (mods == (Shift | Alt) || mods == (Ctrl | Alt) || mods == (Ctrl | Shift | Alt)))
     return take([&] { ShowTextBlocks(wb_); });
   if (key == vk::F7 && mods == (Shift | Alt)) return take([&] { main.SetDockstripWidth(1); });
@@ -663,8 +665,8 @@ void mdiDocForm::commandTable(int &vkCode, int &shift) {
   if (key == vk::F5 && mods == Alt) return take([&] { mnuMacro_TxtArr_Clack(); });
   if (key == vk::F10 && mods == Shift) return take([&] { wb_.main().runCommand(QStringLiteral("mnuFile_QuickCopy")); });
   if (key == 'R' && (mods == Ctrl || mods == (Ctrl | Shift))) return take([&] { MenuEdit_Replace_Clack(); });
+  if (key == '9' && mods == (Shift | Alt)) return take([&] { mnuMacro_Macros_Clack(); });
   static const Key kUnavailable[] = {
-      {'9', Shift | Alt},
       {'R', Shift | Alt}};
   for (const Key &k : kUnavailable)
     if (key == k.key && mods == k.mods) return take(unavailable);
@@ -901,6 +903,8 @@ void mdiDocForm::MenuMisc_Help_Clack() {
   ShowHelpTree();
   focusText();
 }
+
+void mdiDocForm::MenuMisc_MyProg_Clack() { SetYourProgramForFile(QString(), &wb_.main()); }
 
 void mdiDocForm::MenuTools_CalcOptions_Clack() {
   if (CalculateSelection(*rtfRichTextBox1, &wb_.main())) wb_.MarkTextAltered(this);

@@ -178,6 +178,9 @@ class mdiDocForm : public DocumentWindow {
   void LocateNext(bool forwards);
   // Straight quotes from the caret on made typographic (Alt+Q).
   Q_INVOKABLE void mnuPlainToSmartQuotes_Clack();
+  // Typographic quotes from the caret to the end; quiet: no report (the
+  // conversion of a rich text as it is loaded).
+  void PlainToSmartQuotes(bool quiet);
   // The layered numbering of the table-of-contents entries (Ctrl+Alt+F7).
   Q_INVOKABLE void mnuMerge_Layers_Clack();
   // The structure tree of the headings beside the text (Ctrl+Space).
@@ -254,6 +257,8 @@ class mdiDocForm : public DocumentWindow {
   Q_INVOKABLE void mnuEdit_ViewAndPaste_Clack();
   // The program's help text (Miscellaneous > View help text, F1).
   Q_INVOKABLE void MenuMisc_Help_Clack();
+  // The window that sets the user's own program, with no file of a list.
+  Q_INVOKABLE void MenuMisc_MyProg_Clack();
   // The section of the caret selected (Alt+Y).
   Q_INVOKABLE void mnuView_MarkSection_Clack();
   // The custom font of the settings (lines 115 and 496) for the whole text.

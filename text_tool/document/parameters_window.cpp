@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,17 +19,23 @@
 
 #include "common/core/brief_help.h"
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/program_locations_window.h"
+#include "common/file_dialogs/your_program_dialog.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/password_hash.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/parameters_window.h"
+#include "common/text_windows/storage_area_text.h"
+#include "text_tool/document/small_settings_windows.h"
 #include "text_tool/document/doc_form.h"
+#include "text_tool/frame/file_question.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench_routines.h"
 
@@ -108,6 +115,13 @@ frmParameters::frmParameters(Workbench &wb, QWidget *parent) : QDialog(parent), 
     grid->addWidget(box, n / 2, n % 2);
     ++n;
   }
+  // Kept for the run alone, as no line of the settings file holds it.
+  auto *systemErrors = objectNamed(new QCheckBox(QStringLiteral("Show error messages from system"), this),
+                                   "chkShowErrorMessage");
+  systemErrors->setChecked(Host::current().keptValue(QStringLiteral("ShowSystemErrors"), false).toBool());
+  connect(systemErrors, &QCheckBox::toggled, this,
+          [](bool on) { Host::current().keepValue(QStringLiteral("ShowSystemErrors"), on); });
+  grid->addWidget(systemErrors, n / 2, n % 2);
   layout->addLayout(grid);
 
   auto *form = new QFormLayout;
@@ -144,6 +158,9 @@ frmParameters::frmParameters(Workbench &wb, QWidget *parent) : QDialog(parent), 
   connect(txtTextRightMargin, &QLineEdit::textEdited, this, [this](const QString &t) { storeRightMargin(t); });
   connect(cmdIncrease, &QPushButton::clicked, this, [this] { changeRightMargin(300); });
   connect(cmdDecrease, &QPushButton::clicked, this, [this] { changeRightMargin(-300); });
+  // Enter on a margin button closes the window rather than pressing it.
+  cmdIncrease->installEventFilter(this);
+  cmdDecrease->installEventFilter(this);
   connect(cmdConvert, &QPushButton::clicked, this, [this] { cmdConvert_Click(); });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -155,7 +172,7 @@ frmParameters::frmParameters(Workbench &wb, QWidget *parent) : QDialog(parent), 
   };
   const auto na = [] { ShowOptionUnavailable(); };
   QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
-  add(file, "&Small Explorer", "Ctrl+F1", na);
+  add(file, "&Small Explorer", "Ctrl+F1", [] { Host::current().runSmallExplorer(QString()); });
   add(file, "&Directory lister", "F2", [this] { wb_.ShowDirectoryLister(1, QDir::currentPath()); });
   add(file, "Bac&kup directory for files", "", [this] {
     frmBackupDirs::showModal(this);
@@ -164,9 +181,9 @@ frmParameters::frmParameters(Workbench &wb, QWidget *parent) : QDialog(parent), 
   });
   add(file, "&Close", "", [this] { reject(); });
   QMenu *options = menuBar->addMenu(QStringLiteral("&Options"));
-  add(options, "Action for Ctrl-&G", "Ctrl+G", na);
+  add(options, "Action for Ctrl-&G", "Ctrl+G", [this] { frmCtrl_G::showModal(wb_, this); });
   add(options, "Handling &quotes", "Ctrl+Q", [this] { cmdConvert_Click(); });
-  add(options, "Key com&binations", "Ctrl+F5", na);
+  add(options, "Key com&binations", "Ctrl+F5", [this] { frmCtrlRet::showModal(wb_, this); });
   QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
   add(view, "&Load notes file", "Ctrl+L", [] { Host::current().showTopicalNotes(); });
   add(view, "&Cumulative clipboard", "Ctrl+Y", [] {
@@ -174,29 +191,94 @@ frmParameters::frmParameters(Workbench &wb, QWidget *parent) : QDialog(parent), 
     host.setValue(QStringLiteral("ClipDepositText"), QString());
     host.showStorageArea();
   });
-  add(view, "&Windows clipboard", "Ctrl+W", na);
-  add(view, "Wall&paper file", "F7", na);
+  // The viewer's retrieve goes to the active text, as from the text's menu.
+  add(view, "&Windows clipboard", "Ctrl+W", [] { showClipboardViewerFor(0); });
+  add(view, "Wall&paper file", "F7", [this] {
+    const QString chosen = askFileFromTree(QStringLiteral("Select an image file as wallpaper"),
+                                           QStringLiteral("*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico"),
+                                           wb_.settings.text(line::WallpaperFile), false);
+    if (chosen.isEmpty()) return;
+    wb_.settings.set(line::WallpaperFile, chosen);
+    txtWallpaper->setText(chosen);
+  });
   add(view, "&Appearance", "Ctrl+F7", [this] { wb_.main().mnuAppearance_Click(); });
   add(view, "Right margin &increase", "Ctrl+F2", [this] { changeRightMargin(300); });
   add(view, "Right margin &decrease", "Ctrl+Shift+F2", [this] { changeRightMargin(-300); });
   QMenu *fonts = menuBar->addMenu(QStringLiteral("F&onts"));
-  for (const char *caption : {"&Menu font", "&Dockstrip font", "&Control fonts", "&Button colour"}) add(fonts, caption, "", na);
+  add(fonts, "&Menu font", "", [this] {
+    if (ChooseSettingsFont(QStringLiteral("MenuFont"))) applyMenuFont();
+  });
+  add(fonts, "&Dockstrip font", "", [this] {
+    if (!ChooseSettingsFont(QStringLiteral("DockstripFont"))) return;
+    const WorkbenchSettings &s = wb_.settings;
+    QWidget *grid = wb_.main().iGrid1;
+    if (!grid->isVisible()) return;
+    QFont font = grid->font();
+    font.setFamily(s.text(line::SideBarFontName));
+    if (s.number(line::SideBarFontSize) > 0) font.setPointSize(int(s.number(line::SideBarFontSize)));
+    font.setBold(s.number(line::SideBarFontBold) != 0);
+    grid->setFont(font);
+  });
+  add(fonts, "&Control fonts", "", [this] {
+    if (ChooseSettingsFont(QStringLiteral("ControlFont"))) ApplyUserFontToControls(this, 0);
+  });
+  add(fonts, "&Button colour", "", [this] {
+    long colour = long(wb_.settings.number(line::ButtonColour));
+    if (!ChooseColourSetting(this, true, colour)) return;
+    wb_.settings.set(line::ButtonColour, qint64(colour));
+    wb_.main().ApplyMainWindowColour();
+  });
   QMenu *loaded = fonts->addMenu(QStringLiteral("&Loaded files page"));
-  add(loaded, "&Font to use", "", na);
-  add(loaded, "&Colour for pane", "", na);
+  add(loaded, "&Font to use", "", [this] {
+    if (ChooseSettingsFont(QStringLiteral("LoadedFilesFont"))) wb_.main().ApplyLoadedFilesFont();
+  });
+  add(loaded, "&Colour for pane", "", [this] {
+    long colour = long(wb_.settings.number(line::LoadedFilesColour));
+    if (!ChooseColourSetting(this, true, colour)) return;
+    wb_.settings.set(line::LoadedFilesColour, qint64(colour));
+    wb_.main().ArrangeLoadedFilesPanel();
+  });
   QMenu *utilities = menuBar->addMenu(QStringLiteral("&Utilities"));
   add(utilities, "&Office files location", "Ctrl+F4", [this] { ShowProgramLocationsWindow(this); });
-  add(utilities, "&Web interface    ( Ctrl-Alt-F5 )", "", na);
-  add(utilities, "&Email manager", "F8", na);
-  add(utilities, "Default &browser", "Ctrl+F8", na);
-  add(utilities, "&Video player", "Ctrl+F6", na);
+  add(utilities, "&Web interface    ( Ctrl-Alt-F5 )", "", [] { OpenWebmail(); });
+  add(utilities, "&Email manager", "F8", [this] {
+    if (wb_.main().ShowEmailProgram) wb_.main().ShowEmailProgram();
+  });
+  add(utilities, "Default &browser", "Ctrl+F8", [this] {
+    const QString chosen = askProgramFile(QStringLiteral("Specify custom browser"), line::BrowserProgram);
+    if (chosen.isEmpty()) return;
+    wb_.settings.set(line::BrowserProgram, chosen);
+    msgBox(QStringLiteral("Custom browser set to: \r\n\r\n") + chosen, mb::OkOnly | mb::Information, QString(), this);
+  });
+  add(utilities, "&Video player", "Ctrl+F6", [this] {
+    const QString chosen = askProgramFile(QStringLiteral("Select viewer for video files"), line::VideoViewer);
+    if (chosen.isEmpty()) return;
+    wb_.settings.set(line::VideoViewer, chosen);
+    txtVideoViewer->setText(chosen);
+  });
   QMenu *programs = menuBar->addMenu(QStringLiteral("&Programs"));
-  add(programs, "&Your program", "F9", na);
+  add(programs, "&Your program", "F9", [this] { SetYourProgramForFile(QString(), this); });
   QMenu *help = menuBar->addMenu(QStringLiteral("&Help"));
-  add(help, "Help &text", "F1", na);
+  add(help, "Help &text", "F1", [] { ShowHelpTree(); });
   add(help, "Brief &help", "Ctrl+H", [this] { wb_.main().ShowBriefHelp(); });
   add(help, "Goto &desktop", "Ctrl+D", [] { ToggleDesktop(); });
   SetWindowsColours(wb_, this);
+}
+
+QString frmParameters::askProgramFile(const QString &title, int settingLine) {
+  // Programs carry no ending here, so every file is offered.
+  return askFileFromTree(title, QStringLiteral("*.*"), wb_.settings.text(settingLine), false);
+}
+
+void frmParameters::applyMenuFont() {
+  const WorkbenchSettings &s = wb_.settings;
+  for (QMenuBar *bar : {wb_.main().menuBar(), menuBar}) {
+    QFont font = bar->font();
+    if (!s.text(line::MenuFontName).isEmpty()) font.setFamily(s.text(line::MenuFontName));
+    if (s.number(line::MenuFontSize) > 0) font.setPointSize(int(s.number(line::MenuFontSize)));
+    font.setBold(s.number(line::MenuFontBold) != 0);
+    bar->setFont(font);
+  }
 }
 
 QCheckBox *frmParameters::checkBox(int settingLine) const {
@@ -238,6 +320,17 @@ void frmParameters::cmdConvert_Click() {
     msgBox(QString::number(count) + QStringLiteral(" replacements made."), mb::OkOnly | mb::Information);
   }
   applyPlacement(this, kept);
+}
+
+bool frmParameters::eventFilter(QObject *watched, QEvent *event) {
+  if ((watched == cmdIncrease || watched == cmdDecrease) && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+      reject();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void frmParameters::done(int result) {

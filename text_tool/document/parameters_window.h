@@ -47,9 +47,15 @@ class frmParameters : public QDialog, public ModalDriver<frmParameters> {
 
  protected:
   void done(int result) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   void storeRightMargin(const QString &text);
+  // A program's file from the file picker, proposing the setting's path;
+  // "" when cancelled.
+  QString askProgramFile(const QString &title, int settingLine);
+  // The menu font of the settings on the main window's menus and this one's.
+  void applyMenuFont();
   Workbench &wb_;
   QList<QPair<QCheckBox *, int>> boxes_;
   QString maskShown_;

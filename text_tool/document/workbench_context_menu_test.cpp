@@ -8,6 +8,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/core/brief_help.h"
+#include "common/file_dialogs/your_program_dialog.h"
+#include "text_tool/document/parameters_window.h"
 #include "text_tool/document/test_workbench.h"
 
 namespace vh::workbench::test {
@@ -73,6 +76,40 @@ TEST_F(WorkbenchTest, ContextMenuItemsActOnTheTextAsTheirMenuBarCommandsDo) {
   item(menu, QStringLiteral("Send an ema&il"))->trigger();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This minor option in not available in the Varnholt suite."));
+}
+
+// "Your program": the main menu's item (F9), the context menu's "Load your
+// progra&mme", the settings window's item and the brief help's button open
+// the window that sets the user's own program, with no file of a list.
+TEST_F(WorkbenchTest, YourProgramOpensItsWindowFromTheMenuTheContextMenuAndTheSettings) {
+  start();
+  openEach({writeFile("a.txt", "alpha")});
+  ASSERT_NE(active(), nullptr);
+  frame->GLOBAL.settings.set(line::YourProgram, QStringLiteral("/usr/bin/editor"));
+  QStringList stored;
+  frmSetYourProg::setRunner([&](frmSetYourProg &w) {
+    stored << w.storedPath();
+    w.reject();
+  });
+  frmParameters::setRunner([&](frmParameters &w) {
+    for (QAction *menu : w.menuBar->actions())
+      if (QAction *a = item(menu->menu(), QStringLiteral("&Your program"))) a->trigger();
+    w.cmdClose->click();
+  });
+  prompts().clear();
+  ASSERT_TRUE(trigger(QStringLiteral("MenuMisc_Myprog")));
+  item(active()->popupMenu(), QStringLiteral("Load your progra&mme"))->trigger();
+  ASSERT_TRUE(trigger(QStringLiteral("mnuMisc_UserSettings")));
+  frmBriefHelp::setRunner([](frmBriefHelp &w) {
+    w.cmdYourProg->click();
+    w.close();
+  });
+  QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_H, Qt::AltModifier);
+  frmBriefHelp::setRunner({});
+  frmSetYourProg::setRunner(nullptr);
+  frmParameters::setRunner(nullptr);
+  EXPECT_EQ(stored, QStringList(4, QStringLiteral("/usr/bin/editor")));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join(QLatin1Char('|')).toStdString();
 }
 
 }  // namespace

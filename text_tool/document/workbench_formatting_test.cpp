@@ -184,6 +184,21 @@ TEST_F(WorkbenchFormattingTest, FlippingAnEmptyTextAsksNothingAndAFullOneAsks) {
   EXPECT_EQ(colourAt(box, 2), QColor(0, 0, 0));
 }
 
+// The flipped colours are kept to the next start: a new text opens white
+// on black there.
+TEST_F(WorkbenchFormattingTest, FlippedColoursLastToTheNextStart) {
+  start();
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_NewFile")));
+  ASSERT_NE(active(), nullptr);
+  key(Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_EQ(frame->GLOBAL.settings.number(line::ColoursFlipped), 1);
+  restart();
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::ColoursFlipped), 1);
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_NewFile")));
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->rtfRichTextBox1->editor()->palette().color(QPalette::Base), QColor(0, 0, 0));
+}
+
 TEST_F(WorkbenchFormattingTest, HtmlColouringFromTheViewMenuColoursByCharacterFormatAndASecondRunAgrees) {
   start();
   TextControl *box = openText("<a href=\"x\">b</a> &nbsp; z");

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
+#include "common/file_dialogs/drafts_window.h"
 #include "common/format_dialogs/calculation_window.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/text_windows/shapes_symbols_window.h"
@@ -20,6 +21,9 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/macros_window.h"
+#include "text_tool/analysis/word_list_window.h"
+#include "text_tool/analysis/words_so_far_window.h"
 #include "text_tool/document/test_workbench.h"
 #include "text_tool/frame/workbench_routines.h"
 
@@ -32,6 +36,10 @@ class WorkbenchKeysTest : public WorkbenchTest {
     frmCalcOptions::setRunner({});
     frmQuickNameSize::setRunner({});
     frmShowFieldContents::setRunner({});
+    frmDrafts::setRunner(nullptr);
+    frmMacros::setRunner(nullptr);
+    frmWordsSoFar::setRunner(nullptr);
+    frmWordList::setRunner(nullptr);
     setFontDialog(nullptr);
     WorkbenchTest::TearDown();
   }
@@ -210,6 +218,37 @@ TEST_F(WorkbenchKeysTest, KeysOfWindowsNotBuiltSaySoAndTheOthersReachTheirComman
   box()->setDataChanged(false);
   press(Qt::Key_Q, Qt::ControlModifier);
   EXPECT_EQ(openTexts(), 0);
+}
+
+TEST_F(WorkbenchKeysTest, DraftsTextMacrosAndWordCountKeysOpenTheirWindows) {
+  openText("some words here");
+  QStringList opened;
+  frmDrafts::setRunner([&](frmDrafts &w) {
+    opened << QStringLiteral("drafts");
+    w.CloseWindow();
+  });
+  frmMacros::setRunner([&](frmMacros &w) {
+    opened << QStringLiteral("macros");
+    w.cmdCancel->click();
+  });
+  frmWordsSoFar::setRunner([&](frmWordsSoFar &w) {
+    opened << QStringLiteral("words so far");
+    w.close();
+  });
+  frmWordList::setRunner([&](frmWordList &w) {
+    opened << QStringLiteral("word list");
+    w.close();
+  });
+  press(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+  press(Qt::Key_9, Qt::ShiftModifier | Qt::AltModifier);
+  press(Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(opened, (QStringList{"drafts", "macros", "words so far"}));
+  EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(QLatin1Char('|')).toStdString();
+  // The word list keeps its own key.
+  opened.clear();
+  press(Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(opened, QStringList{"word list"});
+  EXPECT_EQ(box()->text(), QStringLiteral("some words here"));
 }
 
 TEST_F(WorkbenchKeysTest, TrackedTypingIsUnderlinedInTheInsertionColour) {

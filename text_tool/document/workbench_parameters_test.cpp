@@ -2,14 +2,27 @@
 // start, the right margin within the text's width, the return password as
 // a record, and the conversion of quotes; Alt+Q in a text.
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/core/launcher.h"
+#include "common/core/control_helpers.h"
+#include "common/core/tree_file_picker.h"
+#include "common/format_dialogs/quick_font_window.h"
+#include "common/file_dialogs/your_program_dialog.h"
+#include "common/format_dialogs/tree_help_window.h"
 #include "common/platform/system/password_hash.h"
+#include "common/text_windows/clipboard_viewer.h"
+#include "text_tool/document/small_settings_windows.h"
 #include "common/platform/system/units.h"
 #include "text_tool/document/parameters_window.h"
 #include "text_tool/document/test_workbench.h"
@@ -22,11 +35,84 @@ class WorkbenchParametersTest : public WorkbenchTest {
   void TearDown() override {
     frmParameters::setRunner(nullptr);
     frmConvertQuotes::setRunner(nullptr);
+    frmCtrl_G::setRunner({});
+    frmCtrlRet::setRunner({});
+    frmViewAndPaste::setRunner({});
+    frmTreeHelp::setRunner(nullptr);
+    frmSetYourProg::setRunner(nullptr);
+    setProgramStarter(nullptr);
+    frmGetFileFromTree::setRunner(nullptr);
+    frmQuickNameSize::setRunner({});
+    setColourDialog(nullptr);
     WorkbenchTest::TearDown();
   }
   TextControl *box() const { return active()->rtfRichTextBox1; }
   const WorkbenchSettings &settings() const { return frame->GLOBAL.settings; }
 };
+
+QAction *menuItem(frmParameters &w, const QString &caption) {
+  for (QAction *menu : w.menuBar->actions())
+    for (QAction *a : menu->menu()->actions())
+      if (a->text() == caption) return a;
+  return nullptr;
+}
+
+TEST_F(WorkbenchParametersTest, TheMenuItemsReachTheProgramsWindows) {
+  writeFile("VH_Workbench_Help.rtf", "{\\rtf1\\ansi \\u167?Opening texts\\par Help opens a text.\\par}");
+  start();
+  openEach({writeFile("a.txt", "words")});
+  ASSERT_NE(active(), nullptr);
+  QStringList opened, started;
+  frmCtrl_G::setRunner([&](frmCtrl_G &w) {
+    opened << QStringLiteral("Ctrl-G");
+    w.reject();
+  });
+  frmCtrlRet::setRunner([&](frmCtrlRet &w) {
+    opened << QStringLiteral("Return strings");
+    w.reject();
+  });
+  frmViewAndPaste::setRunner([&](frmViewAndPaste &w) {
+    opened << QStringLiteral("clipboard");
+    w.close();
+  });
+  frmTreeHelp::setRunner([&](frmTreeHelp &h) {
+    opened << QStringLiteral("help");
+    h.close();
+  });
+  frmSetYourProg::setRunner([&](frmSetYourProg &w) {
+    opened << w.windowTitle();
+    w.reject();
+  });
+  setProgramStarter([&started](const ProgramStart &s) {
+    started << s.program;
+    return true;
+  });
+  QStringList missing;
+  frmParameters::setRunner([&](frmParameters &w) {
+    for (const char *caption : {"Action for Ctrl-&G", "Key com&binations", "&Windows clipboard", "Help &text",
+                                "&Email manager", "&Web interface    ( Ctrl-Alt-F5 )", "&Small Explorer"}) {
+      QAction *a = menuItem(w, QString::fromUtf8(caption));
+      if (!a) {
+        missing << QString::fromUtf8(caption);
+        continue;
+      }
+      if (QString::fromUtf8(caption).startsWith(QStringLiteral("&Web"))) prompts().queueInput(std::nullopt);
+      a->trigger();
+    }
+    w.cmdClose->click();
+  });
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuMisc_UserSettings"));
+  EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(opened, (QStringList{"Ctrl-G", "Return strings", "clipboard", "help", "Your email program"}));
+  // The web interface asks for its address; the small explorer is started
+  // (or, not installed here, looked for).
+  ASSERT_EQ(prompts().inputs.size(), 1);
+  EXPECT_EQ(prompts().inputs[0].prompt, QStringLiteral("Enter URL for webmail interface."));
+  const QString said = started.join(QLatin1Char('\n')) + messageTexts().join(QLatin1Char('\n'));
+  EXPECT_TRUE(said.contains(QStringLiteral("SmallExplorer"))) << said.toStdString();
+  EXPECT_FALSE(said.contains(QStringLiteral("not available"))) << said.toStdString();
+}
 
 TEST_F(WorkbenchParametersTest, OptionsAreStoredAtOnceAndLastToTheNextStart) {
   start();
@@ -131,6 +217,172 @@ TEST_F(WorkbenchParametersTest, AltQMakesStraightQuotesTypographicFromTheCaret) 
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral(" 3 replacements made")));
   EXPECT_EQ(box()->selStart(), 4);
+}
+
+// The wallpaper, the video viewer and the custom browser are chosen with
+// the file picker, each with its own title; a cancel changes nothing.
+TEST_F(WorkbenchParametersTest, TheWallpaperVideoViewerAndBrowserAreChosenWithThePicker) {
+  start();
+  const QString picture = writeFile("pics/sky.png", "png");
+  const QString player = writeFile("bin/player", "#!/bin/sh\n");
+  const QString browser = writeFile("bin/browser", "#!/bin/sh\n");
+  QStringList answers = {picture, player, browser, QString()};
+  QStringList titles, patterns;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    Host &h = Host::current();
+    titles << h.value(QStringLiteral("PickerTitle")).toString();
+    patterns << h.value(QStringLiteral("PickerPattern")).toString();
+    const QString answer = answers.isEmpty() ? QString() : answers.takeFirst();
+    h.setValue(QStringLiteral("PickerPath"), answer);
+    h.DialogResult = answer.isEmpty() ? 0 : 1;
+  });
+  QString wallpaperShown, videoShown;
+  frmParameters::setRunner([&](frmParameters &w) {
+    for (const char *caption : {"Wall&paper file", "&Video player", "Default &browser", "&Video player"}) {
+      QAction *a = menuItem(w, QString::fromUtf8(caption));
+      ASSERT_NE(a, nullptr) << caption;
+      a->trigger();
+    }
+    wallpaperShown = w.txtWallpaper->text();
+    videoShown = w.txtVideoViewer->text();
+    w.cmdClose->click();
+  });
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuMisc_UserSettings"));
+  EXPECT_EQ(titles, QStringList({"Select an image file as wallpaper", "Select viewer for video files",
+                                 "Specify custom browser", "Select viewer for video files"}));
+  EXPECT_EQ(patterns[0], QStringLiteral("*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico"));
+  EXPECT_EQ(settings().text(line::WallpaperFile), picture);
+  EXPECT_EQ(wallpaperShown, picture);
+  EXPECT_EQ(settings().text(line::VideoViewer), player) << "the cancelled second choice kept it";
+  EXPECT_EQ(videoShown, player);
+  EXPECT_EQ(settings().text(line::BrowserProgram), browser);
+  EXPECT_EQ(messageTexts(), QStringList{"Custom browser set to: \r\n\r\n" + browser});
+}
+
+// The Fonts menu: each font through the quick font dialog into its lines,
+// the menus taking theirs at once; the button and pane colours through the
+// colour dialog.
+TEST_F(WorkbenchParametersTest, TheFontsMenuStoresTheFontsAndColours) {
+  start();
+  QStringList sizes = {"14", "11", "9", "13"};
+  QString fontName;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
+    // The first real font name (the list may begin with a separator row).
+    QListWidgetItem *name = nullptr;
+    for (int i = 0; i < q.lstName->count() && !name; ++i)
+      if (!q.lstName->item(i)->text().startsWith(QLatin1Char('-'))) name = q.lstName->item(i);
+    ASSERT_NE(name, nullptr);
+    q.lstName->setCurrentItem(name);
+    if (fontName.isEmpty()) fontName = name->text();
+    q.lstSize->setCurrentItem(q.lstSize->findItems(sizes.takeFirst(), Qt::MatchExactly).value(0));
+    q.cmdApply->click();
+  });
+  QList<QColor> colours = {QColor(0x10, 0x20, 0x30), QColor(0x40, 0x50, 0x60)};
+  setColourDialog([&](QWidget *, const QColor &, bool) -> std::optional<QColor> { return colours.takeFirst(); });
+  frmParameters::setRunner([&](frmParameters &w) {
+    for (const char *caption :
+         {"&Menu font", "&Dockstrip font", "&Control fonts", "&Font to use", "&Button colour", "&Colour for pane"}) {
+      QAction *a = nullptr;
+      for (QAction *menu : w.menuBar->actions())
+        for (QAction *i : menu->menu()->actions()) {
+          if (i->text() == QString::fromUtf8(caption)) a = i;
+          if (i->menu())
+            for (QAction *j : i->menu()->actions())
+              if (j->text() == QString::fromUtf8(caption)) a = j;
+        }
+      ASSERT_NE(a, nullptr) << caption;
+      a->trigger();
+    }
+    w.cmdClose->click();
+  });
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuMisc_UserSettings"));
+  EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(settings().text(line::MenuFontName), fontName);
+  EXPECT_EQ(settings().number(line::MenuFontSize), 14);
+  EXPECT_EQ(frame->menuBar()->font().pointSize(), 14);
+  EXPECT_EQ(settings().number(line::SideBarFontSize), 11);
+  EXPECT_EQ(settings().number(line::ControlFontSize), 9);
+  EXPECT_EQ(settings().number(line::LoadedFilesFontSize), 13);
+  EXPECT_EQ(settings().number(line::ButtonColour), 0x302010);
+  EXPECT_EQ(settings().number(line::LoadedFilesColour), 0x605040);
+}
+
+// "Show error messages from system" is kept while the program runs and is
+// no line of the settings file.
+TEST_F(WorkbenchParametersTest, TheSystemErrorsBoxIsKeptForTheRunOnly) {
+  start();
+  const QByteArray before = [&] {
+    frame->GLOBAL.settings.write(path("before.ini"));
+    QFile f(path("before.ini"));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+  }();
+  QList<bool> shown;
+  frmParameters::setRunner([&](frmParameters &w) {
+    auto *box = w.findChild<QCheckBox *>(QStringLiteral("chkShowErrorMessage"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QStringLiteral("Show error messages from system"));
+    shown << box->isChecked();
+    box->setChecked(true);
+    w.cmdClose->click();
+  });
+  ASSERT_TRUE(trigger("mnuMisc_UserSettings"));
+  ASSERT_TRUE(trigger("mnuMisc_UserSettings"));
+  EXPECT_EQ(shown, (QList<bool>{false, true}));
+  frame->GLOBAL.settings.write(path("after.ini"));
+  QFile after(path("after.ini"));
+  ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+  EXPECT_EQ(after.readAll(), before);
+}
+
+// Enter (or Escape) on the margin buttons closes the window and leaves the
+// margin as it was; the buttons' clicks still change it.
+TEST_F(WorkbenchParametersTest, EnterOnTheMarginButtonsClosesTheWindow) {
+  start();
+  openEach({writeFile("a.txt", "words ")});
+  ASSERT_NE(active(), nullptr);
+  frame->GLOBAL.settings.set(line::TextRightMargin, 600);
+  QStringList closedBy;
+  frmParameters::setRunner([&](frmParameters &w) {
+    w.show();
+    QApplication::processEvents();
+    for (QPushButton *b : {w.cmdIncrease, w.cmdDecrease}) {
+      bool finished = false;
+      const auto c = QObject::connect(&w, &QDialog::finished, [&finished] { finished = true; });
+      b->setFocus();
+      QTest::keyClick(b, Qt::Key_Return);
+      QObject::disconnect(c);
+      if (finished) closedBy << b->objectName();
+      w.show();
+      QApplication::processEvents();
+    }
+    w.cmdClose->click();
+  });
+  ASSERT_TRUE(trigger("mnuMisc_UserSettings"));
+  EXPECT_EQ(closedBy, QStringList({"cmdIncrease", "cmdDecrease"}));
+  EXPECT_EQ(settings().number(line::TextRightMargin), 600);
+}
+
+// "Convert quotes on loading RTF files": a rich text opens with typographic
+// quotes, quietly and unaltered; a plain text keeps its straight ones.
+TEST_F(WorkbenchParametersTest, RichTextsOpenWithTypographicQuotesWhenTheOptionIsTicked) {
+  start();
+  frmParameters::setRunner([&](frmParameters &w) {
+    w.checkBox(line::ConvertQuotesOnRtfLoad)->setChecked(true);
+    w.cmdClose->click();
+  });
+  ASSERT_TRUE(trigger("mnuMisc_UserSettings"));
+  prompts().clear();
+  openEach({writeFile("a.rtf", "{\\rtf1\\ansi \"yes\" and 'no'\\par}")});
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(box()->text().left(16), QString::fromUtf8("\u201Cyes\u201D and \u2018no\u2019"));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join(QLatin1Char('|')).toStdString();
+  EXPECT_FALSE(box()->dataChanged());
+  EXPECT_EQ(frame->GLOBAL.DocSlots[active()->Tag].Altered, 0);
+  openEach({writeFile("b.txt", "\"plain\"")});
+  EXPECT_EQ(box()->text(), QStringLiteral("\"plain\""));
 }
 
 }  // namespace

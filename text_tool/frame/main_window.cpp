@@ -43,6 +43,7 @@
 #include "common/text_windows/text_format_helpers.h"
 #include "common/core/backup_window.h"
 #include "common/core/brief_help.h"
+#include "common/file_dialogs/your_program_dialog.h"
 #include "common/core/control_helpers.h"
 #include "common/core/date_stamp_window.h"
 #include "common/core/command_availability.h"
@@ -385,7 +386,7 @@ void frmMDIParent::buildMenus() {
       {"MenuTools_Normalise", "&Normalise text", "Shift+F8", nullptr},
       {"MenuTools_Collate", "&Collate texts", "Ctrl+Shift+F4", nullptr},
       {"MenuTools_KeyWords", "&Gather keywords   ( Ctrl-Shift-K )", "", nullptr},
-      {"MenuTools_WordList", "Ma&ke word list    ( Ctrl-Shift-W )", "Ctrl+Shift+W", nullptr},
+      {"MenuTools_WordList", "Ma&ke word list    ( Ctrl-Shift-W )", "", nullptr},
       {"MenuTools_InsertText", "Insert te&xt...   ( Alt-Z )", "Shift+F5", nullptr},
       {"MenuTools_TextStats", "Text &statistics    ( Ctrl-Alt-F8 )", "", nullptr},
       {"mnuDatabase_TxtDb", "Load te&xt database", "Ctrl+Shift+F8", nullptr},
@@ -740,7 +741,8 @@ void frmMDIParent::ShowBriefHelp() {
   BriefHelpCommands commands;
   commands.browser = [this] { RunSuiteProgram(GLOBAL.settings.text(line::BrowserProgram)); };
   // The window's own menu and buttons reach the program's windows, as the
-  // main menu does; "&Your program" is not built in this program yet.
+  // main menu does.
+  commands.yourProgram = [this] { SetYourProgramForFile(QString(), this); };
   commands.topicalList = [this] { ShowTopicalList(GLOBAL); };
   commands.fullHelp = [] { ShowHelpTree(); };
   commands.settings = [this] {
@@ -864,10 +866,11 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
   Workbench &g = GLOBAL;
   WorkbenchSettings &s = g.settings;
   const StartCommand command = startCommandOf(arguments);
+  // Unflipped colours until the settings file says otherwise.
+  s.set(line::ColoursFlipped, 0);
   s.read(WorkbenchSettings::defaultPath());
   g.FirstActivationPending = -1;
   g.NoDocumentYet = 0;
-  s.set(line::ColoursFlipped, 0);
   picToolbar->setVisible(s.number(line::ToolbarShown) == 1);
   QFont menuFont = menuBar()->font();
   if (!s.text(line::MenuFontName).isEmpty()) menuFont.setFamily(s.text(line::MenuFontName));

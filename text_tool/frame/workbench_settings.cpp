@@ -181,7 +181,6 @@ void WorkbenchSettings::applyStartValues() {
   lines_.setValue(line::AutoReloadArgument, QString());
   lines_.setValue(line::AutoReloadMode, 0);
   lines_.setValue(line::RulerUnit, 1440);
-  lines_.setValue(line::ColoursFlipped, 0);
   // Searches ignore letter case at every start.
   lines_.setValue(line::SearchCompare, 1);
   if (text(line::DefaultFontName).isEmpty()) lines_.setValue(line::DefaultFontName, QStringLiteral("Verdana"));
