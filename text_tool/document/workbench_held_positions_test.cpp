@@ -107,6 +107,26 @@ TEST_F(WorkbenchHeldPositionsTest, AutoFindCollectsEveryInstanceOnceAndCtrlAltNG
   EXPECT_EQ(box->selStart(), 8);
 }
 
+// Collecting every instance leaves the caret and selection where the
+// search began, also when it found some.
+TEST_F(WorkbenchHeldPositionsTest, ACollectingAutoFindGivesTheSelectionBack) {
+  start();
+  openEach({writeFile("a.txt", "x ab ab ab")});
+  TextControl *box = active()->rtfRichTextBox1;
+  frmAutoFindText::setRunner([](frmAutoFindText &d) {
+    d.txtAutoSeeker->setText(QStringLiteral("ab"));
+    d.chkSearchForAllInstances->setChecked(true);
+    d.cmdOk->click();
+  });
+  box->setSelStart(1);
+  key(Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(heldPositions().entries.size(), 3);
+  EXPECT_EQ(box->selStart(), 1);
+  EXPECT_EQ(box->selLength(), 0);
+  ASSERT_NE(frmHoldPosition::current(), nullptr);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 TEST_F(WorkbenchHeldPositionsTest, AnEmptyAutoFindStringIsRefusedAndAMissingOneOffersTheTop) {
   start();
   openEach({writeFile("a.txt", "abc")});
