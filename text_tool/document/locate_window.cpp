@@ -559,8 +559,7 @@ void frmLocate::RunLocate() {
         }
         ++finds;
         if (!collect) {
-          box->setSelStart(int(start));
-          box->setSelLength(int(length));
+          selectFind(box, int(start), int(length));
           done = true;
           break;
         }
@@ -611,10 +610,18 @@ void frmLocate::GotoText() {
   wb_.main().showDocument(w);
   // A text shown for the first time sets itself up first.
   QApplication::processEvents();
-  w->rtfRichTextBox1->setSelStart(f.offset);
-  w->rtfRichTextBox1->setSelLength(int(f.found.size()));
+  selectFind(w->rtfRichTextBox1, f.offset, int(f.found.size()));
   if (QTextEdit *e = w->rtfRichTextBox1->editor()) e->ensureCursorVisible();
   activateWindow();
+}
+
+void frmLocate::selectFind(TextControl *box, int start, int length) {
+  box->setSelStart(start);
+  box->setSelLength(length);
+  if (!box->selectionShownWhileInactive()) {
+    box->setSelectionShownWhileInactive(true);
+    showingSelection_.append(box);
+  }
 }
 
 void frmLocate::CopySelectedRows() {
@@ -626,6 +633,9 @@ void frmLocate::CopySelectedRows() {
 }
 
 void frmLocate::closeEvent(QCloseEvent *event) {
+  for (const QPointer<TextControl> &box : showingSelection_)
+    if (box) box->setSelectionShownWhileInactive(false);
+  showingSelection_.clear();
   wb_.settings.set(line::LocateString, LocString->text());
   const TwipsRect place = placementOf(this);
   wb_.settings.set(line::LocateTop, place.top);

@@ -439,6 +439,40 @@ TEST_F(WorkbenchLocateTest, EnterInTheListOnlyGoesToTheFind) {
   EXPECT_EQ(box()->selLength(), 2);
 }
 
+// The find the window selects in the text can be seen while the focus
+// stays in the window: a located find, and a row's find by "&Goto text".
+TEST_F(WorkbenchLocateTest, TheSelectedFindShowsWhileTheWindowHasTheFocus) {
+  start();
+  openEach({writeFile("a.txt", "one ab two ab")});
+  box()->setSelStart(0);
+  ASSERT_TRUE(trigger("MenuEdit_Locate"));
+  frmLocate *w = window();
+  ASSERT_NE(w, nullptr);
+  const auto selectionShows = [this] {
+    const QPalette p = box()->editor()->palette();
+    return p.color(QPalette::Inactive, QPalette::Highlight) != p.color(QPalette::Active, QPalette::Base);
+  };
+  w->Check3->setChecked(false);
+  w->LocString->setText(QStringLiteral("ab"));
+  QTest::keyClick(w->LocString, Qt::Key_Return);
+  EXPECT_EQ(box()->selStart(), 4);
+  EXPECT_FALSE(box()->editor()->hasFocus());
+  EXPECT_TRUE(selectionShows());
+  w->Check3->setChecked(true);
+  box()->setSelStart(0);
+  w->cmdLocate->click();
+  ASSERT_EQ(w->lstFinds->count(), 2);
+  w->lstFinds->setCurrentRow(1);
+  w->GotoText();
+  EXPECT_EQ(box()->selStart(), 11);
+  EXPECT_FALSE(box()->editor()->hasFocus());
+  EXPECT_TRUE(selectionShows());
+  // Once the window is closed the text keeps its own way again.
+  w->close();
+  QApplication::processEvents();
+  EXPECT_FALSE(box()->selectionShownWhileInactive());
+}
+
 TEST_F(WorkbenchLocateTest, ARowShowsItsFindAsTheTextWasWhenItWasSearched) {
   start();
   openEach({writeFile("a.txt", "one sing two")});
