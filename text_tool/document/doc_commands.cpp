@@ -889,6 +889,9 @@ void mdiDocForm::MakeOutline() {
   }
   frameOutline->show();
   OutlineShown = 1;
+  // The focus stays in the list, yet the heading an entry selects must be
+  // seen in the text.
+  rtfRichTextBox1->setSelectionShownWhileInactive(true);
   Form_Resize();
   if (lstOutlineText->count() > 0) {
     lstOutlineText->setCurrentRow(0);
@@ -957,6 +960,7 @@ void mdiDocForm::HideOutline() {
   wb_.settings.set(line::OutlineSearchText, txtSearchOutline->text());
   frameOutline->hide();
   OutlineShown = 0;
+  rtfRichTextBox1->setSelectionShownWhileInactive(false);
   Form_Resize();
   focusText();
 }

@@ -117,10 +117,9 @@ void mdiDocForm::AutoFind(bool nextMode) {
     }
     if (!found) ShowNoFurtherFind(what);
     if (all) {
-      if (!found) {
-        box->setSelStart(keptStart);
-        box->setSelLength(keptLength);
-      }
+      // The finds are in the list; the text is left where the search began.
+      box->setSelStart(keptStart);
+      box->setSelLength(keptLength);
       break;
     }
     if (restarted || msgBox(QStringLiteral("Try search from the beginning of the text?"), mb::YesNo | mb::Question) != mb::Yes)

@@ -171,6 +171,9 @@ frmLocate::frmLocate(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) 
   auto *row = new QHBoxLayout;
   LocString = objectNamed(new QLineEdit(this), "LocString");
   cmdLocate = objectNamed(new QPushButton(QStringLiteral("Locate"), this), "cmdLocate");
+  // Enter belongs to the box and the list (which take it themselves), never
+  // to a default button: a new run would clear the collected finds.
+  cmdLocate->setAutoDefault(false);
   row->addWidget(LocString, 1);
   row->addWidget(cmdLocate);
   layout->addLayout(row);
@@ -214,6 +217,7 @@ frmLocate::frmLocate(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) 
     lstFilesLoaded = objectNamed(new QListWidget(frameFiles), "lstFilesLoaded");
     box->addWidget(lstFilesLoaded, 1);
     cmdCloseFileWindow = objectNamed(new QPushButton(QStringLiteral("Close this &window"), frameFiles), "cmdCloseFileWindow");
+    cmdCloseFileWindow->setAutoDefault(false);
     box->addWidget(cmdCloseFileWindow);
     connect(cmdCloseFileWindow, &QPushButton::clicked, frameFiles, &QWidget::hide);
   }
@@ -235,7 +239,6 @@ frmLocate::frmLocate(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) 
   connect(txtFlankingChars, &QLineEdit::textEdited, this,
           [this](const QString &t) { wb_.settings.set(line::LocateContext, int(leadingNumber(t))); });
   connect(LocString, &QLineEdit::textChanged, this, [this](const QString &t) { cmdLocate->setEnabled(!t.isEmpty()); });
-  connect(LocString, &QLineEdit::returnPressed, this, [this] { RunLocate(); });
   connect(cmdLocate, &QPushButton::clicked, this, [this] {
     if (running_) StopRun();
     else RunLocate();
@@ -450,6 +453,12 @@ bool frmLocate::eventFilter(QObject *watched, QEvent *event) {
         CentreFormOnMain(this, 0);
         return true;
       }
+      // Enter runs the search once, taken here before the dialog would
+      // press its default button as well.
+      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        RunLocate();
+        return true;
+      }
     }
     if (watched == lstFinds) {
       const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
@@ -514,7 +523,9 @@ void frmLocate::RunLocate() {
       const QString text = box->text();
       const QString fileName = fileNameOf(w->Caption());
       int source = -1;  // the text as searched, kept for the rows once one is found
-      qsizetype at = slot == startSlot ? box->selStart() : 0;
+      // Without collecting, a find selected at the caret (the last press's)
+      // is passed over, so that each press goes on to the next one.
+      qsizetype at = slot != startSlot ? 0 : keptStart + (!collect && keptLength > 0 ? 1 : 0);
       while (at < text.size()) {
         // The window stays responsive, and Escape can stop the run; the
         // clock is read every few finds, as a find takes far less time
@@ -548,8 +559,7 @@ void frmLocate::RunLocate() {
         }
         ++finds;
         if (!collect) {
-          box->setSelStart(int(start));
-          box->setSelLength(int(length));
+          selectFind(box, int(start), int(length));
           done = true;
           break;
         }
@@ -600,10 +610,18 @@ void frmLocate::GotoText() {
   wb_.main().showDocument(w);
   // A text shown for the first time sets itself up first.
   QApplication::processEvents();
-  w->rtfRichTextBox1->setSelStart(f.offset);
-  w->rtfRichTextBox1->setSelLength(int(f.found.size()));
+  selectFind(w->rtfRichTextBox1, f.offset, int(f.found.size()));
   if (QTextEdit *e = w->rtfRichTextBox1->editor()) e->ensureCursorVisible();
   activateWindow();
+}
+
+void frmLocate::selectFind(TextControl *box, int start, int length) {
+  box->setSelStart(start);
+  box->setSelLength(length);
+  if (!box->selectionShownWhileInactive()) {
+    box->setSelectionShownWhileInactive(true);
+    showingSelection_.append(box);
+  }
 }
 
 void frmLocate::CopySelectedRows() {
@@ -615,6 +633,9 @@ void frmLocate::CopySelectedRows() {
 }
 
 void frmLocate::closeEvent(QCloseEvent *event) {
+  for (const QPointer<TextControl> &box : showingSelection_)
+    if (box) box->setSelectionShownWhileInactive(false);
+  showingSelection_.clear();
   wb_.settings.set(line::LocateString, LocString->text());
   const TwipsRect place = placementOf(this);
   wb_.settings.set(line::LocateTop, place.top);

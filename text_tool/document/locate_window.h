@@ -106,9 +106,13 @@ class frmLocate : public QDialog {
   void showFinds();
   void showHistory();
   void applyFont();
+  // Selects a find in its text, which shows the selection while the focus
+  // stays in this window; the texts so switched are set back at closing.
+  void selectFind(TextControl *box, int start, int length);
   Workbench &wb_;
   bool running_ = false;
   int breakKey_ = -1;
+  QList<QPointer<TextControl>> showingSelection_;
 };
 
 }  // namespace vh::workbench

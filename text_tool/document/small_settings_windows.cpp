@@ -327,11 +327,28 @@ void frmAutoFindText::Proceed() {
   accept();
 }
 
+SpecialCodeList workbenchSpecialCodes(const Workbench &wb) {
+  SpecialCodeList list;
+  list.frame = QStringLiteral("Add a special character to the find/replace string");
+  list.names = QStringList{QStringLiteral(" Paragraph end (CR + LF)"), QStringLiteral(" Carriage return (CR)"),
+                           QStringLiteral(" Line feed (LF)"), QStringLiteral(" Tabulator stop (TAB)"),
+                           QStringLiteral(" Paragr. end in HTML")};
+  list.codes = QStringList{QStringLiteral("^p"), QStringLiteral("^c"), QStringLiteral("^l"), QStringLiteral("^t"),
+                           QStringLiteral("^vt")};
+  const std::pair<int, const char *> markers[] = {{line::CommentMarker, "  (Comment marker)"},
+                                                  {line::TocMarker, "  (ToC marker)"},
+                                                  {line::TocMarkerTwo, "  (2nd ToC marker)"}};
+  for (const auto &[settingsLine, label] : markers) {
+    const QString marker = wb.settings.text(settingsLine);
+    list.names << QLatin1Char(' ') + marker + QLatin1String(label);
+    list.codes << marker;
+  }
+  return list;
+}
+
 void frmAutoFindText::SpecialCharacters() {
-  const SpecialCodeChoice choice =
-      frmSpecial::choose({wb_.settings.text(line::CommentMarker), wb_.settings.text(line::TocMarker),
-                          wb_.settings.text(line::TocMarkerTwo)},
-                         {true, false, false}, this);
+  // The auto find has one box: whatever is picked goes there.
+  const SpecialCodeChoice choice = frmSpecial::choose(workbenchSpecialCodes(wb_), {true, false}, this);
   if (!choice.text.isEmpty()) txtAutoSeeker->insert(choice.text);
 }
 

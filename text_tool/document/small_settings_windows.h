@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "common/platform/system/modal_driver.h"
+#include "common/text_windows/special_codes_dialog.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -97,6 +98,11 @@ class frmCtrl_G : public QDialog, public ModalDriver<frmCtrl_G> {
  private:
   Workbench &wb_;
 };
+
+// The special characters the text tool's search boxes pick from: the five
+// codes, then the comment marker and the two table-of-contents markers,
+// each named.
+SpecialCodeList workbenchSpecialCodes(const Workbench &wb);
 
 // frmAutoFindText: the string of the text's auto find (Ctrl+Alt+F) and
 // whether it takes the selection and collects every find in the held

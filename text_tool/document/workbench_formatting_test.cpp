@@ -481,6 +481,24 @@ TEST_F(WorkbenchFormattingTest, FastFindOpensTheFindDialogOnTheText) {
   EXPECT_EQ(box->selLength(), 3);
 }
 
+// The find dialog keeps the focus; what it finds shows in the text as long
+// as the dialog is open, and the text hides its selection again after.
+TEST_F(WorkbenchFormattingTest, TheFastFindsFindShowsWhileTheDialogIsOpen) {
+  start();
+  TextControl *box = openText("alpha beta alpha");
+  bool shownInDialog = false;
+  frmFindString::setRunner([&](frmFindString &w) {
+    w.cboFindString->setEditText(QStringLiteral("beta"));
+    w.cmdFind_Click();
+    shownInDialog = box->selectionShownWhileInactive();
+  });
+  box->setSelStart(0);
+  key(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(box->selStart(), 6);
+  EXPECT_TRUE(shownInDialog);
+  EXPECT_FALSE(box->selectionShownWhileInactive());
+}
+
 TEST_F(WorkbenchFormattingTest, F6ShowsThePaletteOfTheSymbolListsWhichInsertsAndImportsATable) {
   frame->GLOBAL.settings.set(line::PaletteFontName, QStringLiteral("Serif"));
   start();

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -12,6 +13,7 @@
 
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/text_windows/held_positions_window.h"
+#include "common/text_windows/special_codes_dialog.h"
 #include "text_tool/document/small_settings_windows.h"
 #include "text_tool/document/test_workbench.h"
 
@@ -105,6 +107,55 @@ TEST_F(WorkbenchHeldPositionsTest, AutoFindCollectsEveryInstanceOnceAndCtrlAltNG
   box->setSelLength(3);
   key(Qt::Key_N, Qt::ControlModifier | Qt::AltModifier);
   EXPECT_EQ(box->selStart(), 8);
+}
+
+// Collecting every instance leaves the caret and selection where the
+// search began, also when it found some.
+TEST_F(WorkbenchHeldPositionsTest, ACollectingAutoFindGivesTheSelectionBack) {
+  start();
+  openEach({writeFile("a.txt", "x ab ab ab")});
+  TextControl *box = active()->rtfRichTextBox1;
+  frmAutoFindText::setRunner([](frmAutoFindText &d) {
+    d.txtAutoSeeker->setText(QStringLiteral("ab"));
+    d.chkSearchForAllInstances->setChecked(true);
+    d.cmdOk->click();
+  });
+  box->setSelStart(1);
+  key(Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(heldPositions().entries.size(), 3);
+  EXPECT_EQ(box->selStart(), 1);
+  EXPECT_EQ(box->selLength(), 0);
+  ASSERT_NE(frmHoldPosition::current(), nullptr);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// "Special &characters" of the auto find offers the five codes and the
+// three markers by name; the one picked goes into its box.
+TEST_F(WorkbenchHeldPositionsTest, TheAutoFindsSpecialCharactersAreTheCodesAndTheNamedMarkers) {
+  frame->GLOBAL.settings.set(line::CommentMarker, QStringLiteral("@@@"));
+  frame->GLOBAL.settings.set(line::TocMarker, QString(QChar(0xA7)));
+  frame->GLOBAL.settings.set(line::TocMarkerTwo, QStringLiteral("#"));
+  start();
+  openEach({writeFile("a.txt", "a\xa7" "1b")});
+  QStringList offered;
+  frmSpecial::setRunner([&offered](frmSpecial &w) {
+    for (int i = 0; i < w.lstSpecial->count(); ++i) offered << w.lstSpecial->item(i)->text();
+    EXPECT_FALSE(w.cmdReplace->isEnabled());
+    w.lstSpecial->setCurrentRow(6);
+    w.cmdFind->click();
+  });
+  frmAutoFindText::setRunner([](frmAutoFindText &d) {
+    d.txtAutoSeeker->setText(QStringLiteral("a"));
+    d.cmdSpecial->click();
+    d.cmdOk->click();
+  });
+  key(Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+  frmSpecial::setRunner({});
+  EXPECT_EQ(offered, (QStringList{QStringLiteral(" Paragraph end (CR + LF)"), QStringLiteral(" Carriage return (CR)"),
+                                  QStringLiteral(" Line feed (LF)"), QStringLiteral(" Tabulator stop (TAB)"),
+                                  QStringLiteral(" Paragr. end in HTML"), QStringLiteral(" @@@  (Comment marker)"),
+                                  QString::fromUtf8(" \u00a7  (ToC marker)"), QStringLiteral(" #  (2nd ToC marker)")}));
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::AutoFindText), QString::fromUtf8("a\u00a7"));
 }
 
 TEST_F(WorkbenchHeldPositionsTest, AnEmptyAutoFindStringIsRefusedAndAMissingOneOffersTheTop) {

@@ -385,6 +385,94 @@ TEST_F(WorkbenchLocateTest, ALeadingAsteriskLeavesWholeWordsOnForTheRunsAfterIt)
   EXPECT_EQ(w->lstFinds->count(), 1);
 }
 
+// Without collecting, each press of "Locate" goes on to the next find: the
+// one selected at the caret is passed over, in this text and in the next.
+TEST_F(WorkbenchLocateTest, LocatePressedAgainGoesOnToTheNextFind) {
+  start();
+  openEach({writeFile("b.txt", "ab"), writeFile("a.txt", "ab ab a*b")});
+  box()->setSelStart(0);
+  ASSERT_TRUE(trigger("MenuEdit_Locate"));
+  frmLocate *w = window();
+  ASSERT_NE(w, nullptr);
+  w->Check3->setChecked(false);
+  w->Check2->setChecked(false);
+  w->LocString->setText(QStringLiteral("ab"));
+  w->cmdLocate->click();
+  EXPECT_EQ(box()->selStart(), 0);
+  w->cmdLocate->click();
+  EXPECT_EQ(box()->selStart(), 3);
+  EXPECT_EQ(box()->selLength(), 2);
+  QTest::keyClick(w->LocString, Qt::Key_F12);
+  EXPECT_EQ(box()->selStart(), 3) << "no further find in this text";
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("No (further) match for this input string :")));
+  // With wildcards too.
+  box()->setSelStart(0);
+  w->LocString->setText(QStringLiteral("a?"));
+  w->cmdLocate->click();
+  EXPECT_EQ(box()->selStart(), 0);
+  w->cmdLocate->click();
+  EXPECT_EQ(box()->selStart(), 3);
+  w->cmdLocate->click();
+  EXPECT_EQ(box()->selStart(), 6);
+}
+
+// Enter on a row goes to its find and nothing else: no new run, so the
+// rows and the current one stay.
+TEST_F(WorkbenchLocateTest, EnterInTheListOnlyGoesToTheFind) {
+  start();
+  openEach({writeFile("a.txt", "ab ab ab")});
+  box()->setSelStart(0);
+  ASSERT_TRUE(trigger("MenuEdit_Locate"));
+  frmLocate *w = window();
+  ASSERT_NE(w, nullptr);
+  w->Check3->setChecked(true);
+  w->LocString->setText(QStringLiteral("ab"));
+  QTest::keyClick(w->LocString, Qt::Key_Return);
+  ASSERT_EQ(w->lstFinds->count(), 3);
+  box()->setText(QStringLiteral("xx ab"));
+  w->lstFinds->setCurrentRow(1);
+  QTest::keyClick(w->lstFinds, Qt::Key_Return);
+  EXPECT_EQ(w->lstFinds->count(), 3);
+  EXPECT_EQ(w->lstFinds->currentRow(), 1);
+  EXPECT_EQ(box()->selStart(), 3);
+  EXPECT_EQ(box()->selLength(), 2);
+}
+
+// The find the window selects in the text can be seen while the focus
+// stays in the window: a located find, and a row's find by "&Goto text".
+TEST_F(WorkbenchLocateTest, TheSelectedFindShowsWhileTheWindowHasTheFocus) {
+  start();
+  openEach({writeFile("a.txt", "one ab two ab")});
+  box()->setSelStart(0);
+  ASSERT_TRUE(trigger("MenuEdit_Locate"));
+  frmLocate *w = window();
+  ASSERT_NE(w, nullptr);
+  const auto selectionShows = [this] {
+    const QPalette p = box()->editor()->palette();
+    return p.color(QPalette::Inactive, QPalette::Highlight) != p.color(QPalette::Active, QPalette::Base);
+  };
+  w->Check3->setChecked(false);
+  w->LocString->setText(QStringLiteral("ab"));
+  QTest::keyClick(w->LocString, Qt::Key_Return);
+  EXPECT_EQ(box()->selStart(), 4);
+  EXPECT_FALSE(box()->editor()->hasFocus());
+  EXPECT_TRUE(selectionShows());
+  w->Check3->setChecked(true);
+  box()->setSelStart(0);
+  w->cmdLocate->click();
+  ASSERT_EQ(w->lstFinds->count(), 2);
+  w->lstFinds->setCurrentRow(1);
+  w->GotoText();
+  EXPECT_EQ(box()->selStart(), 11);
+  EXPECT_FALSE(box()->editor()->hasFocus());
+  EXPECT_TRUE(selectionShows());
+  // Once the window is closed the text keeps its own way again.
+  w->close();
+  QApplication::processEvents();
+  EXPECT_FALSE(box()->selectionShownWhileInactive());
+}
+
 TEST_F(WorkbenchLocateTest, ARowShowsItsFindAsTheTextWasWhenItWasSearched) {
   start();
   openEach({writeFile("a.txt", "one sing two")});

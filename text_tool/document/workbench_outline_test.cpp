@@ -51,6 +51,27 @@ TEST_F(WorkbenchTest, AltF7ShowsTheOutlineOfTheHeadings) {
   EXPECT_FALSE(w->frameOutline->isVisible());
 }
 
+// A click on an entry leaves the focus in the list, and the heading it
+// selects can be seen in the text; hidden again, the pane leaves the text
+// its own way.
+TEST_F(WorkbenchTest, TheHeadingAnOutlineEntrySelectsCanBeSeen) {
+  start();
+  openEach({writeFile("a.txt", "\xA7" "1Intro\r\ntext\r\n\xA7" "2Terms\r\n")});
+  mdiDocForm *w = active();
+  ASSERT_NE(w, nullptr);
+  QTest::keyClick(w->rtfRichTextBox1->editor(), Qt::Key_F7, Qt::AltModifier);
+  ASSERT_TRUE(w->frameOutline->isVisible());
+  QListWidget *list = w->lstOutlineText;
+  list->setFocus();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+  EXPECT_EQ(w->rtfRichTextBox1->selText(), QStringLiteral("Terms"));
+  EXPECT_TRUE(list->hasFocus());
+  const QPalette p = w->rtfRichTextBox1->editor()->palette();
+  EXPECT_NE(p.color(QPalette::Inactive, QPalette::Highlight), p.color(QPalette::Active, QPalette::Base));
+  QTest::keyClick(list, Qt::Key_F7, Qt::AltModifier);
+  EXPECT_FALSE(w->rtfRichTextBox1->selectionShownWhileInactive());
+}
+
 TEST_F(WorkbenchTest, AnOutlineOfATextWithoutMarkersIsNotMade) {
   start();
   openEach({writeFile("a.txt", "plain text")});
