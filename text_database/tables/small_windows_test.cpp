@@ -135,6 +135,36 @@ TEST_F(SmallWindowsTest, TheWebsiteListRefusesEntriesThatWouldShiftTheFile) {
   EXPECT_EQ(back.entries[0].address, "https://example.org");
 }
 
+// "&List of websites" keeps its place on its own lines: top, left,
+// height and width, each on its line.
+TEST_F(SmallWindowsTest, TheWebsiteListKeepsItsPlaceOnItsOwnLines) {
+  writeFile("sites.lst", "Home\r\nhttps://example.org\r\n0\r\n***\r\n");
+  startWith({{line::WebListFile, path("sites.lst").toUtf8()}});
+  TwipsRect place;
+  frmWebList::setRunner([&](frmWebList &w) {
+    w.setGeometry(70, 60, 520, 380);
+    place = placementOf(&w);
+    w.reject();
+  });
+  trigger("mnuMisc_Websites");
+  frmWebList::setRunner(nullptr);
+  ASSERT_GT(place.height, 0);
+  EXPECT_EQ(frame->settings.number(line::WebListTop), place.top);
+  EXPECT_EQ(frame->settings.number(line::WebListLeft), place.left);
+  EXPECT_EQ(frame->settings.number(line::WebListHeight), place.height);
+  EXPECT_EQ(frame->settings.number(line::WebListWidth), place.width);
+  // The next opening takes the same place back.
+  TwipsRect again;
+  frmWebList::setRunner([&](frmWebList &w) {
+    again = placementOf(&w);
+    w.reject();
+  });
+  trigger("mnuMisc_Websites");
+  frmWebList::setRunner(nullptr);
+  EXPECT_EQ(again.height, place.height);
+  EXPECT_EQ(again.width, place.width);
+}
+
 // The wallpaper's "&Image" (F7, then its menu) chooses the picture in the
 // program's file dialog; a name that is no file changes nothing.
 TEST_F(SmallWindowsTest, TheWallpapersImageIsChosenInTheFileDialog) {
