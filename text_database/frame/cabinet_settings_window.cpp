@@ -145,7 +145,9 @@ frmSettings::frmSettings(CabinetFrame &frame) : QDialog(&frame), frame_(frame) {
     o.suiteForm = true;
     frmProgramLocations::showModal(o, this);
   });
-  connect(cmdStringsForKeys, &QPushButton::clicked, this, [this] { frmCtrlRet::showModal(this); });
+  // The program types two strings, in the text edit window's own font.
+  connect(cmdStringsForKeys, &QPushButton::clicked, this,
+          [this] { frmCtrlRet::showModal(this, KeyStringsForm{2, false, QStringLiteral("&Close")}); });
   connect(cmdMenuFont, &QPushButton::clicked, this, [this] { ChooseFont(true); });
   connect(cmdDockstripFont, &QPushButton::clicked, this, [this] { ChooseFont(false); });
   connect(cmdExit, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });

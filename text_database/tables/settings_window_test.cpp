@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include "common/core/command_grid.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/system/password_hash.h"
+#include "common/text_windows/key_press_strings_window.h"
 #include "text_database/frame/cabinet_settings_window.h"
 #include "text_database/tables/test_cabinet.h"
 
@@ -90,6 +92,47 @@ TEST_F(SettingsWindowTest, ThePdfViewerIsChosenInTheLister) {
   chooser = nullptr;
   openSettings([](frmSettings &w) { w.cmdFolio_LensLocation->click(); });
   EXPECT_EQ(frame->settings.text(line::PdfProgram), path("bin/viewer"));
+}
+
+// "&String for keys" shows the program's two strings, Ctrl-Shift+Return
+// and Alt+Return, which "&Close" keeps; closing by the title bar keeps the
+// old ones.
+TEST_F(SettingsWindowTest, TheStringsForKeysAreTheTwoReturnStringsKeptByClose) {
+  startWith({{line::CtrlShiftReturnText, "first"}, {line::AltReturnText, "second"}});
+  QStringList labels, shown;
+  int rows = 0, styleButtons = 0;
+  QString closeCaption;
+  frmCtrlRet::setRunner([&](frmCtrlRet &w) {
+    for (const QLabel *l : w.findChildren<QLabel *>()) labels << l->text();
+    for (QLineEdit *box : w.txtText)
+      if (box) {
+        ++rows;
+        shown << box->text();
+      }
+    for (QPushButton *b : w.findChildren<QPushButton *>())
+      if (b != w.cmdOK) ++styleButtons;
+    closeCaption = w.cmdOK->text();
+    w.txtText[0]->setText("one");
+    w.txtText[1]->setText("two");
+    w.cmdOK->click();
+  });
+  openSettings([](frmSettings &w) { w.cmdStringsForKeys->click(); });
+  EXPECT_EQ(rows, 2);
+  EXPECT_EQ(shown, (QStringList{"first", "second"}));
+  EXPECT_TRUE(labels.contains("Ctrl-Shift+Return"));
+  EXPECT_TRUE(labels.contains("Alt+Return"));
+  EXPECT_FALSE(labels.contains("Alt-Shift+Return"));
+  EXPECT_EQ(styleButtons, 0);
+  EXPECT_EQ(closeCaption, "&Close");
+  EXPECT_EQ(frame->settings.text(line::CtrlShiftReturnText), "one");
+  EXPECT_EQ(frame->settings.text(line::AltReturnText), "two");
+  frmCtrlRet::setRunner([](frmCtrlRet &w) {
+    w.txtText[0]->setText("dropped");
+    w.close();
+  });
+  openSettings([](frmSettings &w) { w.cmdStringsForKeys->click(); });
+  frmCtrlRet::setRunner(nullptr);
+  EXPECT_EQ(frame->settings.text(line::CtrlShiftReturnText), "one");
 }
 
 // A font accepted without a name keeps the name; a style other than bold
