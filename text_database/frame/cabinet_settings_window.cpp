@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -203,7 +202,7 @@ void frmSettings::ChooseFont(bool menus) {
   if (chosen.size > 0) s.set(nameLine + 1, chosen.size);
   s.set(nameLine + 2, chosen.styleCode == 2 ? -1 : 0);
   if (menus)
-    ApplyMenuFont(frame_.menuBar());
+    frame_.ApplyMenuBarFont();
   else
     frame_.ApplyListBarFont();
 }

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -148,6 +149,29 @@ TEST_F(SettingsWindowTest, AMenuFontWithoutANameKeepsTheName) {
   EXPECT_EQ(frame->settings.text(line::MenuFontName), "Serif");
   EXPECT_NE(frame->settings.text(line::MenuFontSize), "9");
   EXPECT_EQ(frame->settings.number(line::MenuFontBold), 0);
+}
+
+// The menu font of lines 7 to 9 is the font of the menus themselves, from
+// the start and after "&Menu font", the grid's pop-up menu included.
+TEST_F(SettingsWindowTest, TheMenuFontIsTheMenusOwnFromTheStartAndAfterMenuFont) {
+  startWith({{line::MenuFontName, "Liberation Serif"}, {line::MenuFontSize, "15"}, {line::MenuFontBold, "-1"}});
+  QMenu *file = frame->findChild<QMenu *>("mnuFile");
+  ASSERT_TRUE(file);
+  for (const QMenu *m : {file, frame->mnuPopupMenu}) {
+    EXPECT_EQ(m->font().family(), "Liberation Serif") << m->objectName().toStdString();
+    EXPECT_EQ(m->font().pointSize(), 15) << m->objectName().toStdString();
+    EXPECT_TRUE(m->font().bold()) << m->objectName().toStdString();
+  }
+  frmQuickNameSize::setRunner([](frmQuickNameSize &w) {
+    w.lstSize->setCurrentRow(w.lstSize->count() - 1);
+    w.cmdApply_Click();
+  });
+  openSettings([](frmSettings &w) { w.cmdMenuFont->click(); });
+  const int size = int(frame->settings.number(line::MenuFontSize));
+  ASSERT_NE(size, 15);
+  EXPECT_EQ(frame->mnuPopupMenu->font().pointSize(), size);
+  EXPECT_FALSE(frame->mnuPopupMenu->font().bold());
+  EXPECT_EQ(file->font().pointSize(), size);
 }
 
 // "&Dockstrip font", from the side list bar's own "Settings" row, gives the
