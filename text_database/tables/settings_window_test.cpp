@@ -136,6 +136,24 @@ TEST_F(SettingsWindowTest, TheStringsForKeysAreTheTwoReturnStringsKeptByClose) {
   EXPECT_EQ(frame->settings.text(line::CtrlShiftReturnText), "one");
 }
 
+// The program buttons ask for "*.exe", which on this system are the files
+// that may be run, whatever their names end in.
+TEST_F(SettingsWindowTest, TheProgramButtonsListTheFilesThatMayBeRun) {
+  writeFile("bin/viewer", "#!/bin/sh\n");
+  writeFile("bin/notes.txt", "not a program");
+  writeFile("bin/setup.exe", "named as one");
+  ASSERT_TRUE(QFile::setPermissions(path("bin/viewer"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  start();
+  QStringList listed;
+  chooser = [&](frmGetFileFromTree &w) {
+    w.SetTreePath(path("bin"));
+    listed = w.listedNames();
+    w.Cancel();
+  };
+  openSettings([](frmSettings &w) { w.cmdCustomBrowser->click(); });
+  EXPECT_EQ(listed, (QStringList{"setup.exe", "viewer"}));
+}
+
 // A font accepted without a name keeps the name; a style other than bold
 // turns bold off.
 TEST_F(SettingsWindowTest, AMenuFontWithoutANameKeepsTheName) {
