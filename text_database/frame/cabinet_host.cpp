@@ -296,6 +296,7 @@ void CabinetHost::runSmallExplorer(const QString &folder) { RunSmallExplorer(fol
 
 void CabinetHost::showWebsiteList() {
   frmWebList::Options options = standardWebListOptions();
+  options.saveSuffix = QStringLiteral("lst");
   options.showInfo = [](QStringList texts, QWidget *window) {
     // The list's information names no folder.
     if (texts.size() > 3) texts[3].clear();
