@@ -235,6 +235,8 @@ void CabinetFrame::ShowLoadedTables() {
   Host &h = Host::current();
   h.setValue(QStringLiteral("ChosenDocumentSlot"), -1);
   h.DialogResult = 0;
+  // The program's own form of the list: no preview, no small explorer.
+  h.setValue(QStringLiteral("LoadList.Tables"), 1);
   QList<LoadListEntry> entries;
   int activeSlot = -1;
   const QWidget *active = activeTableWindow();
