@@ -170,17 +170,25 @@ QList<FolderEntry> readFolder(const QString &folder, const QStringList &patterns
     return found;
   }
   const int fd = ::dirfd(dir);
+  // "*.exe" asks for programs, which here carry no ending: a file that may
+  // be run is one, whatever its name.
+  const bool programs = std::any_of(patterns.cbegin(), patterns.cend(), [](const QString &p) {
+    return p.compare(QLatin1String("*.exe"), Qt::CaseInsensitive) == 0;
+  });
+  constexpr mode_t kMayRun = S_IXUSR | S_IXGRP | S_IXOTH;
   while (const dirent *e = ::readdir(dir)) {
     if (e->d_name[0] == '.' && (!withHidden || e->d_name[1] == 0 || (e->d_name[1] == '.' && e->d_name[2] == 0)))
       continue;  // hidden, and "." and ".."
     if (e->d_type != DT_REG && e->d_type != DT_LNK && e->d_type != DT_UNKNOWN) continue;
     const QString name = QFile::decodeName(e->d_name);
-    if (!matchesPatterns(name, patterns)) continue;
+    const bool named = matchesPatterns(name, patterns);
+    if (!named && !programs) continue;
     // Invalid bytes decode to U+FFFD, which encodes to other bytes: the
     // name would address another file.
     const bool inexact = name.contains(QChar::ReplacementCharacter) && QFile::encodeName(name) != e->d_name;
     struct stat st;
     if (::fstatat(fd, e->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (!named && !(st.st_mode & kMayRun)) continue;
     if (withoutReadOnly && !(st.st_mode & S_IWUSR)) continue;
     FolderEntry entry;
     entry.name = name;
@@ -188,7 +196,7 @@ QList<FolderEntry> readFolder(const QString &folder, const QStringList &patterns
     entry.size = qint64(st.st_size);
     entry.modifiedMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
     entry.timeKnown = true;
-    entry.mayExecute = (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
+    entry.mayExecute = (st.st_mode & kMayRun) != 0;
     found.append(std::move(entry));
   }
   ::closedir(dir);

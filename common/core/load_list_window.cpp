@@ -84,6 +84,7 @@ frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QW
   Host &h = Host::current();
   tabsForm_ = h.value(QStringLiteral("LoadList.Tabs")).toInt() == 1;
   plainForm_ = !tabsForm_ && h.value(QStringLiteral("LoadList.Plain")).toInt() == 1;
+  tablesForm_ = !tabsForm_ && !plainForm_ && h.value(QStringLiteral("LoadList.Tables")).toInt() == 1;
   setWindowTitle(tabsForm_ ? QStringLiteral("Currently loaded tabs")
                            : QStringLiteral("Following asterisks mean text has been altered"));
 
@@ -122,7 +123,7 @@ frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QW
     // The browser's list has no long form, no small explorer and switches
     // to tabs.
     if (tabsForm_ && (items[i].second == cmdToggleForm || items[i].second == cmdFileScanner)) continue;
-    if (plainForm_ && items[i].second == cmdFileScanner) continue;
+    if ((plainForm_ || tablesForm_) && items[i].second == cmdFileScanner) continue;
     QAction *a = menu->addAction(QLatin1String(tabsForm_ && items[i].second == cmdSwitch ? "&Switch to tab" : items[i].first));
     a->setObjectName(QLatin1String(names[i]));
     connect(a, &QAction::triggered, items[i].second, &QPushButton::click);
@@ -186,7 +187,7 @@ frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QW
   connect(cmdExplorer, &QPushButton::clicked, this, [this] {
     // The plain form and the browser's tabs explore the current folder,
     // whatever is selected: a tab's caption names no folder.
-    ExploreFolder(plainForm_ || tabsForm_ ? QDir::currentPath() : selectedFolder(), this);
+    ExploreFolder(plainForm_ || tabsForm_ || tablesForm_ ? QDir::currentPath() : selectedFolder(), this);
   });
   connect(cmdDirLister, &QPushButton::clicked, this, [this] { Host::current().showDirectoryLister(selectedFolder()); });
   connect(cmdFileScanner, &QPushButton::clicked, this, [this] { Host::current().runSmallExplorer(selectedFolder()); });
@@ -220,6 +221,10 @@ frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QW
     for (QWidget *w : {static_cast<QWidget *>(cmdFileScanner), static_cast<QWidget *>(cmdCentreOnScreen),
                        static_cast<QWidget *>(RichTextBox1)})
       w->hide();
+  }
+  if (tablesForm_) {
+    cmdFileScanner->hide();
+    RichTextBox1->hide();
   }
   restoreWindowPlacement(this, QStringLiteral("LoadList"), Host::current().mainWindow());
 }

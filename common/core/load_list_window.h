@@ -16,6 +16,8 @@
 // caption, shown whole, and no preview, long form or small explorer.
 // With the host value "LoadList.Plain" 1 the list has no preview, small
 // explorer or centring button, and "E&xplorer" opens the current folder.
+// With the host value "LoadList.Tables" 1 it is the table program's list:
+// no preview or small explorer, and "E&xplorer" opens the current folder.
 // Settings by role: "LoadList.Height", ".Width", ".Top", ".Left" (twips)
 // and "LoadList.Long" (1: whole paths).
 
@@ -109,6 +111,7 @@ class frmLoadList : public QDialog, public ModalDriver<frmLoadList> {
   bool keepPlace();
   bool tabsForm_ = false;
   bool plainForm_ = false;
+  bool tablesForm_ = false;
 };
 
 }  // namespace vh

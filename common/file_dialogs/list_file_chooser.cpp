@@ -20,7 +20,8 @@ ListFileChooser &listChooserSlot() {
 
 void setListFileChooser(ListFileChooser chooser) { listChooserSlot() = std::move(chooser); }
 
-QString chooseListFile(QWidget *owner, const QString &title, const QString &pattern, const QString &start, bool save) {
+QString chooseListFile(QWidget *owner, const QString &title, const QString &pattern, const QString &start, bool save,
+                       const QString &saveSuffix) {
   if (listChooserSlot()) return listChooserSlot()(owner, title, pattern, start, save);
   if (IsFormLoaded(QStringLiteral("frmGetFileFromTree"))) {
     // Asked from a window the picker opened: the system's dialog, not a
@@ -30,11 +31,17 @@ QString chooseListFile(QWidget *owner, const QString &title, const QString &patt
     r.title = title;
     r.fileName = start;
     r.initialFolder = QFileInfo(start).absolutePath();
+    if (save) r.defaultSuffix = saveSuffix;
     for (const QString &p : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts))
       r.filters << p.trimmed() + QStringLiteral(" (") + p.trimmed() + QLatin1Char(')');
     return RunFileDialog(r).value_or(QString());
   }
-  return pickOneFile(owner, TreePickerOptions{}, title, pattern, start, save);
+  TreePickerOptions options;
+  if (save && !saveSuffix.isEmpty())
+    options.saveNameRule = [saveSuffix](const QString &path) {
+      return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + saveSuffix : path;
+    };
+  return pickOneFile(owner, options, title, pattern, start, save);
 }
 
 std::optional<QString> askListFileName(bool save, const QString &title, const QString &proposed) {

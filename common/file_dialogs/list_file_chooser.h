@@ -18,7 +18,10 @@ inline const QString kListFilePattern = QStringLiteral("*.lst;*.cfl;*.txt;*.asc"
 using ListFileChooser =
     std::function<QString(QWidget *owner, const QString &title, const QString &pattern, const QString &start, bool save)>;
 void setListFileChooser(ListFileChooser chooser);  // empty restores the tree picker
-QString chooseListFile(QWidget *owner, const QString &title, const QString &pattern, const QString &start, bool save);
+// A save with `saveSuffix` gives a name typed without an ending that one
+// (asking about the file of the whole name).
+QString chooseListFile(QWidget *owner, const QString &title, const QString &pattern, const QString &start, bool save,
+                       const QString &saveSuffix = QString());
 
 // The system's open or save dialog for a list of one item a line
 // ("List files (*.lst)", all files too when opening; a saved name gets

@@ -738,8 +738,10 @@ bool frmWebList::SaveWebListFile() {
   r.filters = dialogFilters(options_.listFilter);
   r.defaultSuffix = QStringLiteral("lst");
   const std::optional<QString> chosen =
-      options_.suiteForm ? std::optional<QString>(chooseListFile(this, options_.saveTitle, kListFilePattern, current, true))
-                         : ChooseSettingsPath(r);
+      options_.suiteForm
+          ? std::optional<QString>(chooseListFile(this, options_.saveTitle, kListFilePattern, current, true,
+                                                  options_.saveSuffix))
+          : ChooseSettingsPath(r);
   if (!chosen || chosen->isEmpty()) return false;
   const WebList list = currentList();
   QString error;

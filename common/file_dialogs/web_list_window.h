@@ -110,6 +110,8 @@ class frmWebList : public QDialog, public ModalDriver<frmWebList> {
     // widened to it (inside the work area), so no button lies over another.
     bool widenToBar = false;
     QString saveTitle = QStringLiteral("Save web list to disk");
+    // The ending a name typed without one is saved with (none: as typed).
+    QString saveSuffix;
     // The titles of "&Open list" and of a browser slot's program choice.
     QString openTitle = QStringLiteral("Load list of websites");
     QString browserTitle = QStringLiteral("Specify custom browser");

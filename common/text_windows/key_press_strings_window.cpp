@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <string>
 
 #include "common/core/control_helpers.h"
@@ -21,21 +22,23 @@ QString role(const char *name, int n) { return QLatin1String(name) + QString::nu
 
 }  // namespace
 
-frmCtrlRet::frmCtrlRet(QWidget *parent) : QDialog(parent) {
+frmCtrlRet::frmCtrlRet(QWidget *parent, const KeyStringsForm &form) : QDialog(parent) {
   setObjectName(QStringLiteral("frmCtrlRet"));
   setWindowTitle(QStringLiteral("Strings for various key presses"));
   static const char *labels[3] = {"Ctrl-Shift+Return", "Alt+Return", "Alt-Shift+Return"};
   static const char *fontNames[3] = {"cmdFontSizeCSR", "cmdFontSizeAR", "cmdFontSizeASR"};
   static const char *colourNames[3] = {"cmdForeCSR", "cmdForeAR", "cmdForeASR"};
   static const char *backNames[3] = {"cmdBackCSR", "cmdBackAR", "cmdBackASR"};
+  strings_ = std::clamp(form.strings, 1, 3);
   auto *grid = new QGridLayout(this);
   Host &h = Host::current();
-  const bool backgrounds = h.hasSetting(QStringLiteral("ReturnBackColour1"));
-  for (int n = 0; n < 3; ++n) {
+  const bool backgrounds = form.styles && h.hasSetting(QStringLiteral("ReturnBackColour1"));
+  for (int n = 0; n < strings_; ++n) {
     grid->addWidget(new QLabel(QLatin1String(labels[n]), this), n, 0);
     txtText[n] = objectNamed(new QLineEdit(h.setting(role("ReturnText", n)).toString(), this), ("txtText" + std::to_string(n + 1)).c_str());
     txtText[n]->setMinimumWidth(260);
     grid->addWidget(txtText[n], n, 1);
+    if (!form.styles) continue;
     cmdFontSize[n] = objectNamed(new QPushButton(QStringLiteral("Font"), this), fontNames[n]);
     cmdFore[n] = objectNamed(new QPushButton(QStringLiteral("Colour"), this), colourNames[n]);
     for (QPushButton *b : {cmdFontSize[n], cmdFore[n]}) b->setAutoDefault(false);
@@ -51,18 +54,21 @@ frmCtrlRet::frmCtrlRet(QWidget *parent) : QDialog(parent) {
     }
     showStyle(n);
   }
-  grid->addWidget(new QLabel(QStringLiteral("N.B.: Only use ASCII characters in strings."), this), 3, 0, 1, 3);
-  cmdOK = objectNamed(new QPushButton(QStringLiteral("&Ok"), this), "cmdOK");
+  grid->addWidget(new QLabel(QStringLiteral("N.B.: Only use ASCII characters in strings."), this), strings_, 0, 1,
+                  form.styles ? 3 : 1);
+  cmdOK = objectNamed(new QPushButton(form.keepCaption, this), "cmdOK");
   cmdOK->setDefault(true);
-  grid->addWidget(cmdOK, 3, backgrounds ? 4 : 3);
+  grid->addWidget(cmdOK, strings_, backgrounds ? 4 : form.styles ? 3 : 1, Qt::AlignRight);
   connect(cmdOK, &QPushButton::clicked, this, &frmCtrlRet::Ok);
   ApplyUserFontToControls(this, 0);
-  for (int n = 0; n < 3; ++n) showStyle(n);
+  // A text without a style of its own keeps the window's font.
+  if (form.styles)
+    for (int n = 0; n < strings_; ++n) showStyle(n);
   ApplyWindowStyle(this);
 }
 
-void frmCtrlRet::showModal(QWidget *parent) {
-  frmCtrlRet window(parent);
+void frmCtrlRet::showModal(QWidget *parent, const KeyStringsForm &form) {
+  frmCtrlRet window(parent, form);
   runModal(window);
 }
 
@@ -112,7 +118,7 @@ void frmCtrlRet::Ok() {
   // The strings live in an ANSI settings file: a character it cannot hold
   // would come back as "?", so the texts are kept only when all can.
   static const char *const keys[3] = {"Ctrl-Shift+Return", "Alt+Return", "Alt-Shift+Return"};
-  for (int n = 0; n < 3; ++n)
+  for (int n = 0; n < strings_; ++n)
     if (!ansiCanHold(txtText[n]->text())) {
       msgBox(QStringLiteral("The string for ") + QLatin1String(keys[n]) +
                  QStringLiteral(" has characters outside the Windows character set:\r\n\r\n") + txtText[n]->text() +
@@ -121,7 +127,7 @@ void frmCtrlRet::Ok() {
       txtText[n]->setFocus();
       return;
     }
-  for (int n = 0; n < 3; ++n) h.setSetting(role("ReturnText", n), txtText[n]->text());
+  for (int n = 0; n < strings_; ++n) h.setSetting(role("ReturnText", n), txtText[n]->text());
   accept();
 }
 

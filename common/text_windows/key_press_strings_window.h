@@ -17,13 +17,23 @@ class QPushButton;
 
 namespace vh {
 
+// A program's form of the window: how many of the strings it offers (from
+// the first), whether each has its font and colour, and the caption of the
+// button that keeps the texts.
+struct KeyStringsForm {
+  int strings = 3;
+  bool styles = true;
+  QString keepCaption = QStringLiteral("&Ok");
+};
+
 class frmCtrlRet : public QDialog, public ModalDriver<frmCtrlRet> {
  public:
-  explicit frmCtrlRet(QWidget *parent = nullptr);
-  static void showModal(QWidget *parent = nullptr);
+  explicit frmCtrlRet(QWidget *parent = nullptr, const KeyStringsForm &form = {});
+  static void showModal(QWidget *parent = nullptr, const KeyStringsForm &form = {});
 
-  QLineEdit *txtText[3];
-  QPushButton *cmdFontSize[3], *cmdFore[3], *cmdOK;
+  // Null beyond the form's strings, and the style buttons without styles.
+  QLineEdit *txtText[3] = {nullptr, nullptr, nullptr};
+  QPushButton *cmdFontSize[3] = {nullptr, nullptr, nullptr}, *cmdFore[3] = {nullptr, nullptr, nullptr}, *cmdOK;
   // Only where the program keeps backgrounds (otherwise null).
   QPushButton *cmdBack[3] = {nullptr, nullptr, nullptr};
 
@@ -31,10 +41,11 @@ class frmCtrlRet : public QDialog, public ModalDriver<frmCtrlRet> {
   void ChooseFont(int n);
   void ChooseColour(int n);
   void ChooseBackColour(int n);
-  // Keeps the three texts and closes.
+  // Keeps the form's texts and closes.
   void Ok();
 
  private:
+  int strings_ = 3;
   void showStyle(int n);
   void chooseRowColour(const char *roleName, int n);
 };

@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTabBar>
@@ -101,7 +102,7 @@ void CabinetFrame::startUp(const QStringList &arguments) {
   state.SettingsFilePath = CabinetSettings::defaultPath();
   settings.read(state.SettingsFilePath);
   state.WordDelimiters = settings.text(line::WordDelimiters);
-  applyMenuFont();
+  ApplyMenuBarFont();
   // The tab strip shows the stored style.
   showTabStyle(int(settings.number(line::TabStyle)));
   // The tab style number (line 10) is kept as read and written back: Qt's
@@ -132,13 +133,16 @@ void CabinetFrame::startUp(const QStringList &arguments) {
   }
 }
 
-void CabinetFrame::applyMenuFont() {
+void CabinetFrame::ApplyMenuBarFont() {
   QFont f = menuBar()->font();
   const QString name = settings.text(line::MenuFontName);
   if (!name.isEmpty()) f.setFamily(name);
   if (settings.number(line::MenuFontSize) > 0) f.setPointSize(int(settings.number(line::MenuFontSize)));
   f.setBold(settings.number(line::MenuFontBold) != 0);
   menuBar()->setFont(f);
+  // A drop-down menu is a window of its own and takes no font from the bar.
+  for (QMenu *menu : menuBar()->findChildren<QMenu *>()) menu->setFont(f);
+  if (mnuPopupMenu) mnuPopupMenu->setFont(f);
 }
 
 void CabinetFrame::placeWindow() {
@@ -231,6 +235,8 @@ void CabinetFrame::ShowLoadedTables() {
   Host &h = Host::current();
   h.setValue(QStringLiteral("ChosenDocumentSlot"), -1);
   h.DialogResult = 0;
+  // The program's own form of the list: no preview, no small explorer.
+  h.setValue(QStringLiteral("LoadList.Tables"), 1);
   QList<LoadListEntry> entries;
   int activeSlot = -1;
   const QWidget *active = activeTableWindow();

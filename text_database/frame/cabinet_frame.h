@@ -116,6 +116,10 @@ class CabinetFrame : public QMainWindow {
   // table window opened or closed.
   void RefreshCommands();
 
+  // The font of lines 7 to 9 on the menu bar, its menus and the grid's
+  // pop-up menu; a line left empty keeps what the menus show.
+  void ApplyMenuBarFont();
+
   // The first activation's step, run once (also by tests).
   void FirstActivation();
 
@@ -193,7 +197,6 @@ class CabinetFrame : public QMainWindow {
 
  private:
   void placeWindow();
-  void applyMenuFont();
   void showTabStyle(int style);
   void buildCommands();
   void buildListBar();

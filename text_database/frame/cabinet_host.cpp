@@ -61,9 +61,14 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("PickerFolder"), line::PickerFolder);
   bindSetting(QStringLiteral("PdfProgram"), line::PdfProgram);
   bindSetting(openwithrole::ListFile, line::OpenWithListFile);
-  bindWebListLines(*this, {line::WebListFile, line::WebListBrowser, line::WebListBrowser2, line::WebListBrowser3,
-                           line::WebListChoice, line::UseCustomBrowser, line::BrowserProgram, line::WebListLeft,
-                           line::WebListTop, line::WebListWidth, line::WebListHeight});
+  // By member, so a line the table gains cannot shift the others.
+  WebListLines web;
+  web.file = line::WebListFile, web.browser1 = line::WebListBrowser, web.browser2 = line::WebListBrowser2,
+  web.browser3 = line::WebListBrowser3, web.choice = line::WebListChoice;
+  web.hyperlinkOn = line::UseCustomBrowser, web.hyperlinkBrowser = line::BrowserProgram;
+  web.top = line::WebListTop, web.left = line::WebListLeft, web.height = line::WebListHeight,
+  web.width = line::WebListWidth;
+  bindWebListLines(*this, web);
   bindSetting(openwithrole::LastIndex, line::OpenWithLastIndex);
   bindSetting(openwithrole::Height, line::OpenWithHeight);
   bindSetting(QLatin1String(kPatternRole), line::PickerPattern);
@@ -291,6 +296,7 @@ void CabinetHost::runSmallExplorer(const QString &folder) { RunSmallExplorer(fol
 
 void CabinetHost::showWebsiteList() {
   frmWebList::Options options = standardWebListOptions();
+  options.saveSuffix = QStringLiteral("lst");
   options.showInfo = [](QStringList texts, QWidget *window) {
     // The list's information names no folder.
     if (texts.size() > 3) texts[3].clear();

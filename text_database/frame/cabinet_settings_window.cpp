@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -145,7 +144,9 @@ frmSettings::frmSettings(CabinetFrame &frame) : QDialog(&frame), frame_(frame) {
     o.suiteForm = true;
     frmProgramLocations::showModal(o, this);
   });
-  connect(cmdStringsForKeys, &QPushButton::clicked, this, [this] { frmCtrlRet::showModal(this); });
+  // The program types two strings, in the text edit window's own font.
+  connect(cmdStringsForKeys, &QPushButton::clicked, this,
+          [this] { frmCtrlRet::showModal(this, KeyStringsForm{2, false, QStringLiteral("&Close")}); });
   connect(cmdMenuFont, &QPushButton::clicked, this, [this] { ChooseFont(true); });
   connect(cmdDockstripFont, &QPushButton::clicked, this, [this] { ChooseFont(false); });
   connect(cmdExit, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
@@ -201,7 +202,7 @@ void frmSettings::ChooseFont(bool menus) {
   if (chosen.size > 0) s.set(nameLine + 1, chosen.size);
   s.set(nameLine + 2, chosen.styleCode == 2 ? -1 : 0);
   if (menus)
-    ApplyMenuFont(frame_.menuBar());
+    frame_.ApplyMenuBarFont();
   else
     frame_.ApplyListBarFont();
 }

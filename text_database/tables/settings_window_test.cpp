@@ -3,7 +3,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -12,6 +14,7 @@
 #include "common/core/command_grid.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/system/password_hash.h"
+#include "common/text_windows/key_press_strings_window.h"
 #include "text_database/frame/cabinet_settings_window.h"
 #include "text_database/tables/test_cabinet.h"
 
@@ -92,6 +95,65 @@ TEST_F(SettingsWindowTest, ThePdfViewerIsChosenInTheLister) {
   EXPECT_EQ(frame->settings.text(line::PdfProgram), path("bin/viewer"));
 }
 
+// "&String for keys" shows the program's two strings, Ctrl-Shift+Return
+// and Alt+Return, which "&Close" keeps; closing by the title bar keeps the
+// old ones.
+TEST_F(SettingsWindowTest, TheStringsForKeysAreTheTwoReturnStringsKeptByClose) {
+  startWith({{line::CtrlShiftReturnText, "first"}, {line::AltReturnText, "second"}});
+  QStringList labels, shown;
+  int rows = 0, styleButtons = 0;
+  QString closeCaption;
+  frmCtrlRet::setRunner([&](frmCtrlRet &w) {
+    for (const QLabel *l : w.findChildren<QLabel *>()) labels << l->text();
+    for (QLineEdit *box : w.txtText)
+      if (box) {
+        ++rows;
+        shown << box->text();
+      }
+    for (QPushButton *b : w.findChildren<QPushButton *>())
+      if (b != w.cmdOK) ++styleButtons;
+    closeCaption = w.cmdOK->text();
+    w.txtText[0]->setText("one");
+    w.txtText[1]->setText("two");
+    w.cmdOK->click();
+  });
+  openSettings([](frmSettings &w) { w.cmdStringsForKeys->click(); });
+  EXPECT_EQ(rows, 2);
+  EXPECT_EQ(shown, (QStringList{"first", "second"}));
+  EXPECT_TRUE(labels.contains("Ctrl-Shift+Return"));
+  EXPECT_TRUE(labels.contains("Alt+Return"));
+  EXPECT_FALSE(labels.contains("Alt-Shift+Return"));
+  EXPECT_EQ(styleButtons, 0);
+  EXPECT_EQ(closeCaption, "&Close");
+  EXPECT_EQ(frame->settings.text(line::CtrlShiftReturnText), "one");
+  EXPECT_EQ(frame->settings.text(line::AltReturnText), "two");
+  frmCtrlRet::setRunner([](frmCtrlRet &w) {
+    w.txtText[0]->setText("dropped");
+    w.close();
+  });
+  openSettings([](frmSettings &w) { w.cmdStringsForKeys->click(); });
+  frmCtrlRet::setRunner(nullptr);
+  EXPECT_EQ(frame->settings.text(line::CtrlShiftReturnText), "one");
+}
+
+// The program buttons ask for "*.exe", which on this system are the files
+// that may be run, whatever their names end in.
+TEST_F(SettingsWindowTest, TheProgramButtonsListTheFilesThatMayBeRun) {
+  writeFile("bin/viewer", "#!/bin/sh\n");
+  writeFile("bin/notes.txt", "not a program");
+  writeFile("bin/setup.exe", "named as one");
+  ASSERT_TRUE(QFile::setPermissions(path("bin/viewer"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  start();
+  QStringList listed;
+  chooser = [&](frmGetFileFromTree &w) {
+    w.SetTreePath(path("bin"));
+    listed = w.listedNames();
+    w.Cancel();
+  };
+  openSettings([](frmSettings &w) { w.cmdCustomBrowser->click(); });
+  EXPECT_EQ(listed, (QStringList{"setup.exe", "viewer"}));
+}
+
 // A font accepted without a name keeps the name; a style other than bold
 // turns bold off.
 TEST_F(SettingsWindowTest, AMenuFontWithoutANameKeepsTheName) {
@@ -105,6 +167,29 @@ TEST_F(SettingsWindowTest, AMenuFontWithoutANameKeepsTheName) {
   EXPECT_EQ(frame->settings.text(line::MenuFontName), "Serif");
   EXPECT_NE(frame->settings.text(line::MenuFontSize), "9");
   EXPECT_EQ(frame->settings.number(line::MenuFontBold), 0);
+}
+
+// The menu font of lines 7 to 9 is the font of the menus themselves, from
+// the start and after "&Menu font", the grid's pop-up menu included.
+TEST_F(SettingsWindowTest, TheMenuFontIsTheMenusOwnFromTheStartAndAfterMenuFont) {
+  startWith({{line::MenuFontName, "Liberation Serif"}, {line::MenuFontSize, "15"}, {line::MenuFontBold, "-1"}});
+  QMenu *file = frame->findChild<QMenu *>("mnuFile");
+  ASSERT_TRUE(file);
+  for (const QMenu *m : {file, frame->mnuPopupMenu}) {
+    EXPECT_EQ(m->font().family(), "Liberation Serif") << m->objectName().toStdString();
+    EXPECT_EQ(m->font().pointSize(), 15) << m->objectName().toStdString();
+    EXPECT_TRUE(m->font().bold()) << m->objectName().toStdString();
+  }
+  frmQuickNameSize::setRunner([](frmQuickNameSize &w) {
+    w.lstSize->setCurrentRow(w.lstSize->count() - 1);
+    w.cmdApply_Click();
+  });
+  openSettings([](frmSettings &w) { w.cmdMenuFont->click(); });
+  const int size = int(frame->settings.number(line::MenuFontSize));
+  ASSERT_NE(size, 15);
+  EXPECT_EQ(frame->mnuPopupMenu->font().pointSize(), size);
+  EXPECT_FALSE(frame->mnuPopupMenu->font().bold());
+  EXPECT_EQ(file->font().pointSize(), size);
 }
 
 // "&Dockstrip font", from the side list bar's own "Settings" row, gives the

@@ -135,6 +135,69 @@ TEST_F(SmallWindowsTest, TheWebsiteListRefusesEntriesThatWouldShiftTheFile) {
   EXPECT_EQ(back.entries[0].address, "https://example.org");
 }
 
+// "&List of websites" keeps its place on its own lines: top, left,
+// height and width, each on its line.
+TEST_F(SmallWindowsTest, TheWebsiteListKeepsItsPlaceOnItsOwnLines) {
+  writeFile("sites.lst", "Home\r\nhttps://example.org\r\n0\r\n***\r\n");
+  startWith({{line::WebListFile, path("sites.lst").toUtf8()}});
+  TwipsRect place;
+  frmWebList::setRunner([&](frmWebList &w) {
+    w.setGeometry(70, 60, 520, 380);
+    place = placementOf(&w);
+    w.reject();
+  });
+  trigger("mnuMisc_Websites");
+  frmWebList::setRunner(nullptr);
+  ASSERT_GT(place.height, 0);
+  EXPECT_EQ(frame->settings.number(line::WebListTop), place.top);
+  EXPECT_EQ(frame->settings.number(line::WebListLeft), place.left);
+  EXPECT_EQ(frame->settings.number(line::WebListHeight), place.height);
+  EXPECT_EQ(frame->settings.number(line::WebListWidth), place.width);
+  // The next opening takes the same place back.
+  TwipsRect again;
+  frmWebList::setRunner([&](frmWebList &w) {
+    again = placementOf(&w);
+    w.reject();
+  });
+  trigger("mnuMisc_Websites");
+  frmWebList::setRunner(nullptr);
+  EXPECT_EQ(again.height, place.height);
+  EXPECT_EQ(again.width, place.width);
+}
+
+// "Sa&ve list" of "&List of websites" saves a name typed without an ending
+// as a list file, and asks before it replaces the list file of that name.
+TEST_F(SmallWindowsTest, TheWebsiteListSavesANameWithoutEndingAsAListFile) {
+  writeFile("sites.lst", "Home\r\nhttps://example.org\r\n1\r\n***\r\n");
+  writeFile("mine.lst", "Old\r\nhttps://old.example\r\n0\r\n***\r\n");
+  startWith({{line::WebListFile, path("sites.lst").toUtf8()}});
+  chooser = [this](frmGetFileFromTree &w) {
+    w.SetTreePath(path(""));
+    w.ListView1->clearSelection();
+    w.txtFileName->setText("mine");
+    w.Accept();
+  };
+  frmWebList::setRunner([this](frmWebList &w) {
+    w.ListChanged = 1;
+    // The question about the list of that name: No keeps it.
+    prompts().queueAnswer(mb::No);
+    w.SaveWebListFile();
+    EXPECT_EQ(w.ListChanged, 1);
+    w.SaveWebListFile();
+    EXPECT_EQ(w.ListChanged, 0);
+    w.reject();
+  });
+  trigger("mnuMisc_Websites");
+  frmWebList::setRunner(nullptr);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.contains(path("mine.lst")));
+  EXPECT_FALSE(QFileInfo::exists(path("mine")));
+  EXPECT_EQ(frame->settings.text(line::WebListFile), path("mine.lst"));
+  QFile saved(path("mine.lst"));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), QByteArray("Home\r\nhttps://example.org\r\n1\r\n***\r\n\r\n"));
+}
+
 // The wallpaper's "&Image" (F7, then its menu) chooses the picture in the
 // program's file dialog; a name that is no file changes nothing.
 TEST_F(SmallWindowsTest, TheWallpapersImageIsChosenInTheFileDialog) {

@@ -1,6 +1,10 @@
 #include "text_database/tables/table_opening.h"
 
 #include <QAction>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QUrl>
+#include <QMenuBar>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QToolButton>
@@ -202,6 +206,44 @@ TEST_F(CabinetTest, TheLoadedTablesListBringsTheChosenTableToTheFront) {
 
 namespace vh::cabinet::test {
 namespace {
+
+// "&Show loaded files" (F8) lists the tables without a preview pane or a
+// small explorer, keeps its centring button, and its "E&xplorer" opens the
+// current folder, not the selected table's.
+TEST_F(CabinetTest, TheLoadedTablesListIsTheTableProgramsForm) {
+  QDir().mkpath(path("sub"));
+  QFile::copy(sample(), path("sub/a.tbx"));
+  startWith({{line::PathInCaption, "1"}}, {path("sub/a.tbx")});
+  ASSERT_EQ(openWindows(), 1);
+  QDir::setCurrent(path("Sample"));
+  QList<QUrl> explored;
+  setUrlOpener([&explored](const QUrl &url) {
+    explored << url;
+    return true;
+  });
+  bool previewShown = true, scannerShown = true, centreShown = false;
+  QStringList items;
+  frmLoadList::setRunner([&](frmLoadList &w) {
+    previewShown = !w.RichTextBox1->isHidden();
+    scannerShown = !w.cmdFileScanner->isHidden();
+    centreShown = !w.cmdCentreOnScreen->isHidden();
+    for (const QMenuBar *bar : w.findChildren<QMenuBar *>())
+      for (const QAction *a : bar->actions()) items << a->text();
+    w.cmdExplorer->click();
+  });
+  QAction *item = frame->findChild<QAction *>("mnuFile_AreLoaded");
+  ASSERT_TRUE(item);
+  item->trigger();
+  frmLoadList::setRunner(nullptr);
+  setUrlOpener(nullptr);
+  EXPECT_FALSE(previewShown);
+  EXPECT_FALSE(scannerShown);
+  EXPECT_TRUE(centreShown);
+  EXPECT_FALSE(items.contains("&Small Explorer")) << items.join("|").toStdString();
+  EXPECT_TRUE(items.contains("E&xplorer"));
+  ASSERT_EQ(explored.size(), 1);
+  EXPECT_EQ(QDir(explored[0].toLocalFile()).absolutePath(), QDir(path("Sample")).absolutePath());
+}
 
 // "&Directory lister" and its tool button show the lister for browsing on
 // every file; a table chosen there is not opened.
