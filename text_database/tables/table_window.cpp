@@ -300,13 +300,15 @@ void TableWindow::mnuFile_SaveAs_Clack() {
     TxtDbFile = path;
     if (SaveThisTable()) {
       FirstSaveAsksName = false;
-      if (frame_.settings.number(line::InfoAfterSave) == 1) ShowTableFileInfo(true);
       setWindowTitle(path);
       if (DocumentSlot *s = documentSlot()) {
         s->FilePath = path;
         s->FileName = afterLastSlash(path);
       }
+      // Before the report: its Cancel, during the save that closing asks
+      // for, answers 99 over it, so that the window stays open.
       Host::current().DialogResult = 1;
+      if (frame_.settings.number(line::InfoAfterSave) == 1) ShowTableFileInfo(true);
     } else {
       // Nothing was written: the window stays bound to the file it had,
       // and no caller takes the chooser's answer for a save.
