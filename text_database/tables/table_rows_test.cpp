@@ -954,6 +954,39 @@ TEST_F(TableRowsTest, ADesignedTableTakesTheLabelsGivenAndItsFirstSaveAsksForANa
   EXPECT_EQ(readTableFile(readFile("mine.tbx")).table.rows.front().cells.value(0), "entry");
 }
 
+TEST_F(TableRowsTest, ANewTablesFirstSaveSaysItsFileDoesNotExistYetBeforeAskingForAName) {
+  start();
+  QDir::setCurrent(folder());
+  frmDesignTable::setRunner([](frmDesignTable &w) {
+    w.cmdAutoLabel_Click();
+    w.cmdMake_Click();
+  });
+  run("mnuEdit_DesignDb");
+  frmDesignTable::setRunner(nullptr);
+  const QString proposed = QDir(folder()).filePath("NewTextDatabase.tbx");
+  ASSERT_EQ(active()->TxtDbFile, proposed);
+  prompts().clear();
+  run("mnuFile_Save");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Cannot save this file: \r\n\r\n" + proposed + "\r\n\r\nTry saving it explicitly.");
+  EXPECT_EQ(prompts().messages[0].icon, mb::Critical);
+  EXPECT_EQ(chooserTitles.last(), "Save database to disk");
+  EXPECT_FALSE(QFileInfo::exists(proposed));
+  EXPECT_EQ(active()->TableAltered, 1);
+  // Given a name, later saves go to that file without a word.
+  chooseAnswer(path("named.tbx"));
+  prompts().clear();
+  run("mnuFile_Save");
+  EXPECT_EQ(active()->TableAltered, 0);
+  active()->TableAltered = 1;
+  const int asked = choosers;
+  prompts().clear();
+  run("mnuFile_Save");
+  EXPECT_EQ(choosers, asked);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(active()->TableAltered, 0);
+}
+
 TEST_F(TableRowsTest, TabbedTextFromTheClipboardMakesATableOfTheWidestLine) {
   start();
   QDir::setCurrent(folder());

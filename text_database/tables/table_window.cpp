@@ -280,11 +280,11 @@ int TableWindow::SaveForSaveAll() {
 }
 
 void TableWindow::mnuFile_Save_Clack() {
-  if (FirstSaveAsksName) {
-    mnuFile_SaveAs_Clack();
-  } else if (TxtDbFile.isEmpty() || !QFileInfo(TxtDbFile).isFile()) {
+  if (TxtDbFile.isEmpty() || !QFileInfo(TxtDbFile).isFile()) {
     msgBox(QStringLiteral("Cannot save this file: \r\n\r\n") + TxtDbFile + QStringLiteral("\r\n\r\nTry saving it explicitly."),
            mb::OkOnly | mb::Critical);
+    mnuFile_SaveAs_Clack();
+  } else if (FirstSaveAsksName) {
     mnuFile_SaveAs_Clack();
   } else if (SaveThisTable() && frame_.settings.number(line::InfoAfterSave) == 1) {
     ShowTableFileInfo(true);
