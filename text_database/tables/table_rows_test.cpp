@@ -1123,6 +1123,41 @@ TEST_F(TableRowsTest, TheTickedRowsBecomeATextTableWithTitlesAndAColouredTitleRo
   EXPECT_EQ(frame->settings.number(line::FormatTitlesRow), 0);
 }
 
+TEST_F(TableRowsTest, TheFormatWindowsLeftMarginIsReadAsANumberAndRoundedToTheEvenNeighbour) {
+  openCopy();
+  int tables = 0;
+  frm_RTF_HTM::setRunner([&tables](frm_RTF_HTM &) { ++tables; });
+  const auto typed = [](const char *margin, bool proceed) {
+    frmFormatTable::setRunner([margin, proceed](frmFormatTable &w) {
+      w.TableLeftMarginText->setText(QLatin1String(margin));
+      (proceed ? w.cmdProceed : w.cmdCancel)->click();
+    });
+  };
+  rangeAnswer = 0;
+  typed("2.5", true);
+  run("mnuEdit_MakeTable");
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
+  EXPECT_EQ(tables, 1);
+  EXPECT_EQ(frame->settings.number(line::FormatLeftMargin), 2);
+  // Kept also when the window is cancelled; 3.5 goes up to 4.
+  typed("3.5", false);
+  run("mnuEdit_MakeTable");
+  EXPECT_EQ(tables, 1);
+  EXPECT_EQ(frame->settings.number(line::FormatLeftMargin), 4);
+  // A margin beyond the range is still refused, and the window stays.
+  frmFormatTable::setRunner([](frmFormatTable &w) {
+    w.TableLeftMarginText->setText(QStringLiteral("40000"));
+    w.cmdProceed->click();
+    w.TableLeftMarginText->setText(QStringLiteral("7"));
+    w.cmdProceed->click();
+  });
+  prompts().clear();
+  run("mnuEdit_MakeTable");
+  EXPECT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(tables, 2);
+  EXPECT_EQ(frame->settings.number(line::FormatLeftMargin), 7);
+}
+
 // The menu keys of the row, copy, total, export, find and text-table
 // commands reach them while the grid has the focus.
 TEST_F(TableRowsTest, TheMenuKeysReachTheirCommandsFromTheGrid) {
