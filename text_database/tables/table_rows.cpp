@@ -171,10 +171,13 @@ void TableWindow::SetRowColours(int row, long back, long fore) {
 void TableWindow::mnuFormat_RowColour_Clack() {
   Host &h = Host::current();
   h.DialogResult = 0;
-  frmRowColour::Kept kept{frame_.state.RowColourLastEntry, frame_.state.RowColourRemoveChecks};
+  // The entry chosen last is one with the colour window for selected
+  // text: a choice in either preselects that entry in the other.
+  frmRowColour::Kept kept{h.keptValue(QStringLiteral("ColourListIndex"), 0).toInt(),
+                          frame_.state.RowColourRemoveChecks};
   const frmRowColour::Result r = frmRowColour::ask(
       TableBackColour, kept, [this](int style) { toggleRowStyle(style); }, this);
-  frame_.state.RowColourLastEntry = kept.lastEntry;
+  h.keepValue(QStringLiteral("ColourListIndex"), kept.lastEntry);
   frame_.state.RowColourRemoveChecks = kept.removeChecksFirst;
   h.DialogResult = r.status;
   if (r.status == 1 || r.status == 2) {

@@ -29,6 +29,7 @@
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "common/testing/xlsx_reader.h"
 #include "common/text_windows/format_table_window.h"
+#include "common/text_windows/text_colours_dialog.h"
 #include "common/text_windows/secondary_text_window.h"
 #include <QTextDocument>
 #include <QTextFrame>
@@ -322,6 +323,41 @@ TEST_F(TableRowsTest, TheRowColourWindowColoursSelectsFiltersAndShowsAgain) {
   EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("[ %1 ] rows made visible again.").arg(rows)});
   EXPECT_TRUE(g.RowVisible(2));
   EXPECT_EQ(t->TableAltered, 1);
+}
+
+TEST_F(TableRowsTest, TheRowColourWindowAndTheColourWindowForSelectedTextShareTheEntryChosenLast) {
+  openCopy();
+  grid().setCurCell(2, 1);
+  // The colour window for selected text, from the text edit window's field
+  // editor: its sixth entry chosen.
+  frmSetForegroundColour::setRunner([](frmSetForegroundColour &d) {
+    d.lstColourOptions->setCurrentRow(5);
+    d.close();
+  });
+  frm_RTF_HTM::setRunner([](frm_RTF_HTM &w) {
+    w.show();
+    test::coloursWindowFromFieldEditor(w);
+    w.hide();
+  });
+  run("mnuView_TextEdit");
+  int shown = -1;
+  frmRowColour::setRunner([&shown](frmRowColour &w) {
+    shown = w.lstColourOptions->currentRow();
+    w.lstColourOptions->setCurrentRow(3);  // " [R]ed"
+    w.cmdAccept_Click();
+  });
+  run("mnuFormat_RowColour");
+  EXPECT_EQ(shown, 5);
+  EXPECT_EQ(grid().CellBackColor(2, 1), 255);
+  // The other way round: the row colour chosen here is preselected there.
+  int listed = -1;
+  frmSetForegroundColour::setRunner([&listed](frmSetForegroundColour &d) {
+    listed = d.lstColourOptions->currentRow();
+    d.close();
+  });
+  run("mnuView_TextEdit");
+  frmSetForegroundColour::setRunner(nullptr);
+  EXPECT_EQ(listed, 3);
 }
 
 TEST_F(TableRowsTest, ARowHeightBelowOneOrNoNumberIsRefused) {
