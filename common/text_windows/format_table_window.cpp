@@ -129,6 +129,8 @@ frmFormatTable::frmFormatTable(TableFormatValues &values, QWidget *parent) : QDi
     accept();
   });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
+  // The window opens with the focus on "&Proceed".
+  cmdProceed->setFocus();
 }
 
 int frmFormatTable::ask(TableFormatValues &values, QWidget *parent) {

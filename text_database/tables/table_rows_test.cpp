@@ -1159,6 +1159,23 @@ TEST_F(TableRowsTest, TheTickedRowsBecomeATextTableWithTitlesAndAColouredTitleRo
   EXPECT_EQ(frame->settings.number(line::FormatTitlesRow), 0);
 }
 
+TEST_F(TableRowsTest, TheFormatWindowOpensWithTheFocusOnProceed) {
+  openCopy();
+  QWidget *focused = nullptr, *proceed = nullptr;
+  frmFormatTable::setRunner([&](frmFormatTable &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QApplication::processEvents();
+    focused = QApplication::focusWidget();
+    proceed = w.cmdProceed;
+    w.cmdCancel->click();
+  });
+  rangeAnswer = 0;
+  run("mnuEdit_MakeTable");
+  ASSERT_TRUE(proceed);
+  EXPECT_EQ(focused, proceed);
+}
+
 TEST_F(TableRowsTest, TheFormatWindowsLeftMarginIsReadAsANumberAndRoundedToTheEvenNeighbour) {
   openCopy();
   int tables = 0;
