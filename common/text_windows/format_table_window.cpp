@@ -113,9 +113,13 @@ frmFormatTable::frmFormatTable(TableFormatValues &values, QWidget *parent) : QDi
   showSample(lblFirstLineForeColour, values_.firstLineFore);
   showSample(lblAlternateLinesColour, values_.alternateColour);
   TableLeftMarginText->setText(QString::number(values_.leftMargin));
-  // A value outside the list leaves the box with its design text "1".
-  cboCellBorderWidth->setCurrentIndex(values_.borderWidth >= 1 && values_.borderWidth <= 128 ? values_.borderWidth - 1 : 0);
-  cboCellTextGap->setCurrentIndex(values_.textGap >= 1 && values_.textGap <= 160 ? values_.textGap - 1 : 0);
+  // A value of 0 (none chosen yet) selects no entry; one beyond the list
+  // leaves the box with its design text "1".
+  const auto select = [](QComboBox *box, int value) {
+    box->setCurrentIndex(value == 0 ? -1 : value >= 1 && value <= box->count() ? value - 1 : 0);
+  };
+  select(cboCellBorderWidth, values_.borderWidth);
+  select(cboCellTextGap, values_.textGap);
 
   connect(cmdGetFirstLineBackColour, &QPushButton::clicked, this,
           [this] { pickColour(lblFirstLineBackColour, values_.firstLineBack); });
@@ -149,6 +153,9 @@ bool frmFormatTable::numbersInRange() {
   // A number outside the offered range would be kept and then shown as
   // "1": it is refused here with the range, and the box keeps the focus.
   const auto check = [this](QWidget *box, const QString &text, const char *name, int lowest, int highest) {
+    // A list left without a choice keeps its 0.
+    if (const auto *list = qobject_cast<QComboBox *>(box); list && list->currentIndex() < 0 && text.trimmed().isEmpty())
+      return true;
     // Read as every number of the program is, and made whole: 2.5 is 2.
     const int value = roundedNumber(text);
     if (value >= lowest && value <= highest) return true;

@@ -1176,6 +1176,43 @@ TEST_F(TableRowsTest, TheFormatWindowOpensWithTheFocusOnProceed) {
   EXPECT_EQ(focused, proceed);
 }
 
+TEST_F(TableRowsTest, AFormatListHoldingNoughtOpensWithoutAChoiceAndKeepsIt) {
+  openCopy();
+  // As a new installation has them: no border width or text offset yet.
+  frame->settings.set(line::FormatBorderWidth, 0);
+  frame->settings.set(line::FormatTextGap, 0);
+  frame->settings.set(line::FormatLeftMargin, 0);
+  int tables = 0, borderShown = 99, gapShown = 99;
+  frm_RTF_HTM::setRunner([&tables](frm_RTF_HTM &) { ++tables; });
+  frmFormatTable::setRunner([&](frmFormatTable &w) {
+    borderShown = w.cboCellBorderWidth->currentIndex();
+    gapShown = w.cboCellTextGap->currentIndex();
+    w.cmdCancel->click();
+  });
+  rangeAnswer = 0;
+  run("mnuEdit_MakeTable");
+  EXPECT_EQ(borderShown, -1);
+  EXPECT_EQ(gapShown, -1);
+  EXPECT_EQ(frame->settings.number(line::FormatBorderWidth), 0);
+  EXPECT_EQ(frame->settings.number(line::FormatTextGap), 0);
+  // Proceeding without a choice makes the table and keeps the noughts.
+  frmFormatTable::setRunner([](frmFormatTable &w) { w.cmdProceed->click(); });
+  run("mnuEdit_MakeTable");
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
+  EXPECT_EQ(tables, 1);
+  EXPECT_EQ(frame->settings.number(line::FormatBorderWidth), 0);
+  EXPECT_EQ(frame->settings.number(line::FormatTextGap), 0);
+  // A width chosen from the list is taken.
+  frmFormatTable::setRunner([](frmFormatTable &w) {
+    w.cboCellBorderWidth->setCurrentIndex(2);
+    w.cmdProceed->click();
+  });
+  run("mnuEdit_MakeTable");
+  EXPECT_EQ(tables, 2);
+  EXPECT_EQ(frame->settings.number(line::FormatBorderWidth), 3);
+  EXPECT_EQ(frame->settings.number(line::FormatTextGap), 0);
+}
+
 TEST_F(TableRowsTest, TheFormatWindowsLeftMarginIsReadAsANumberAndRoundedToTheEvenNeighbour) {
   openCopy();
   int tables = 0;
