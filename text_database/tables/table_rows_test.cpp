@@ -734,6 +734,28 @@ TEST_F(TableRowsTest, TheFindBoxFindsExactlyFromTheCurrentCellOn) {
   EXPECT_EQ(messageTexts(), QStringList{"No (further) find for :\t\r\n\r\n\"ABC\"\t"});
 }
 
+TEST_F(TableRowsTest, TheKeypadsEnterFindsInTheFindBoxAndTheFindWindow) {
+  openCopy();
+  Grid &g = grid();
+  g.setCellValue(4, 3, QStringLiteral("ABC here"));
+  g.setCellValue(6, 2, QStringLiteral("ABC there"));
+  g.setCurCell(1, 1);
+  TableWindow *t = active();
+  t->txtFindString->setText(QStringLiteral("ABC"));
+  QTest::keyClick(t->txtFindString, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(g.CurRow(), 4);
+  EXPECT_EQ(g.CurCol(), 3);
+  frmTableFindReplace::setRunner([](frmTableFindReplace &w) {
+    w.Text1->setText(QStringLiteral("ABC"));
+    QTest::keyClick(w.Text1, Qt::Key_Enter, Qt::KeypadModifier);
+    w.cmdCancel->click();
+  });
+  run("mnuEdit_Find");
+  EXPECT_EQ(g.CurRow(), 6);
+  EXPECT_EQ(g.CurCol(), 2);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 // The texts as the table was opened: the find box finds the first cell
 // holding the text in reading order, never a text made of two cells.
 TEST_F(TableRowsTest, TheFindBoxFindsTheOpenedTextsAndNeverAcrossTwoCells) {

@@ -414,7 +414,9 @@ void TableWindow::ApplyRowHeightToAllRows() {
 bool TableWindow::eventFilter(QObject *watched, QEvent *event) {
   if (watched == txtFindString && event->type() == QEvent::KeyPress) {
     const auto *k = static_cast<QKeyEvent *>(event);
-    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
+    // The keypad's Enter too, which comes with the keypad modifier.
+    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+        (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
       FindNextInTable();
       return true;
     }
