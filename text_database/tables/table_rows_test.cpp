@@ -734,6 +734,26 @@ TEST_F(TableRowsTest, TheFindBoxFindsExactlyFromTheCurrentCellOn) {
   EXPECT_EQ(messageTexts(), QStringList{"No (further) find for :\t\r\n\r\n\"ABC\"\t"});
 }
 
+TEST_F(TableRowsTest, TheClipboardWindowFromItsMenuItemGivesTheFocusToTheGrid) {
+  openCopy();
+  frame->show();
+  frame->activateWindow();
+  QApplication::setActiveWindow(frame.get());
+  TableWindow *t = active();
+  t->txtFindString->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), t->txtFindString);
+  frmViewAndPaste::setRunner([&](frmViewAndPaste &) {
+    ++clipboardWindows;
+    // The window takes the focus while it is open.
+    t->txtFindString->setFocus();
+  });
+  run("mnuEdit_WinClip");
+  QApplication::processEvents();
+  EXPECT_EQ(clipboardWindows, 1);
+  EXPECT_TRUE(t->iGrid1->view()->hasFocus());
+}
+
 TEST_F(TableRowsTest, TheKeypadsEnterFindsInTheFindBoxAndTheFindWindow) {
   openCopy();
   Grid &g = grid();
