@@ -253,6 +253,18 @@ void TableWindow::mnuEdit_Font_Clack() {
       TableFontSize = chosen.size;
     }
     iGrid1->setFont(f);
+    // A row with a style of its own takes the new font too, keeping its
+    // style, as it does when the table is read again.
+    iGrid1->BeginUpdate();
+    for (int r = 1; r <= iGrid1->RowCount(); ++r)
+      for (int c = 1; c <= iGrid1->ColCount(); ++c) {
+        QFont cell = iGrid1->CellFont(r, c);
+        if (cell.family() == f.family() && cell.pointSize() == f.pointSize()) continue;
+        cell.setFamily(f.family());
+        cell.setPointSize(f.pointSize());
+        iGrid1->setCellFont(r, c, cell);
+      }
+    iGrid1->EndUpdate();
     TableAltered = 1;
   }
   iGrid1->setFocus();

@@ -423,6 +423,35 @@ TEST_F(TableRowsTest, BackgroundColourAndFontFromTheirWindows) {
   EXPECT_EQ(t->TableFontName, "Serif");
 }
 
+TEST_F(TableRowsTest, TheDatabaseFontReachesTheStyledRowsAndKeepsTheirStyles) {
+  openCopy();
+  Grid &g = grid();
+  // The sample's first row is bold, its third italic.
+  ASSERT_TRUE(g.CellFont(1, 1).bold());
+  ASSERT_TRUE(g.CellFont(3, 2).italic());
+  frame->show();
+  QApplication::setActiveWindow(frame.get());
+  g.view()->setFocus();
+  frmQuickNameSize::setRunner([](frmQuickNameSize &w) {
+    w.lstSize->setCurrentItem(w.lstSize->findItems("14", Qt::MatchExactly).value(0));
+    w.cmdApply_Click();
+  });
+  key(Qt::Key_1, Qt::ControlModifier);
+  frmQuickNameSize::setRunner(nullptr);
+  ASSERT_EQ(active()->TableFontSize, 14);
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= g.ColCount(); ++c) EXPECT_EQ(g.CellFont(r, c).pointSize(), 14) << r << "," << c;
+  EXPECT_TRUE(g.CellFont(1, 1).bold());
+  EXPECT_TRUE(g.CellFont(3, 2).italic());
+  EXPECT_FALSE(g.CellFont(2, 1).bold());
+  // Saved and read again, the rows look as they did.
+  run("mnuFile_Save");
+  const TableFile back = readTableFile(readFile("work.tbx")).table;
+  EXPECT_EQ(back.header.fontSize, 14);
+  EXPECT_TRUE(back.rows[0].bold);
+  EXPECT_TRUE(back.rows[2].italic);
+}
+
 TEST_F(TableRowsTest, TheRightButtonOnATabShowsTheTablesFileInformation) {
   openCopy();
   auto *tabs = frame->mdiArea->findChild<QTabBar *>();
