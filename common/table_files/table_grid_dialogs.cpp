@@ -430,7 +430,9 @@ void frmTableFindReplace::cmdSwitch_Click() {
 bool frmTableFindReplace::eventFilter(QObject *watched, QEvent *event) {
   if ((watched == Text1 || watched == Text2) && event->type() == QEvent::KeyPress) {
     const auto *k = static_cast<QKeyEvent *>(event);
-    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
+    // The keypad's Enter too, which comes with the keypad modifier.
+    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+        (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
       FindReplaceStep(watched == Text1 ? 0 : 1);
       return true;
     }

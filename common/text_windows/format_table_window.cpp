@@ -28,7 +28,11 @@ void showSample(QLabel *sample, long colour) {
   sample->setAutoFillBackground(true);
 }
 
-int roundedNumber(const QString &text) { return int(roundHalfEven(leadingNumber(text, NumberRule::Full))); }
+// A number past every range the boxes take reads as -1.
+int roundedNumber(const QString &text) {
+  const double v = roundHalfEven(leadingNumber(text, NumberRule::Full));
+  return std::isfinite(v) && std::abs(v) <= 1e9 ? int(v) : -1;
+}
 
 }  // namespace
 
@@ -109,9 +113,13 @@ frmFormatTable::frmFormatTable(TableFormatValues &values, QWidget *parent) : QDi
   showSample(lblFirstLineForeColour, values_.firstLineFore);
   showSample(lblAlternateLinesColour, values_.alternateColour);
   TableLeftMarginText->setText(QString::number(values_.leftMargin));
-  // A value outside the list leaves the box with its design text "1".
-  cboCellBorderWidth->setCurrentIndex(values_.borderWidth >= 1 && values_.borderWidth <= 128 ? values_.borderWidth - 1 : 0);
-  cboCellTextGap->setCurrentIndex(values_.textGap >= 1 && values_.textGap <= 160 ? values_.textGap - 1 : 0);
+  // A value of 0 (none chosen yet) selects no entry; one beyond the list
+  // leaves the box with its design text "1".
+  const auto select = [](QComboBox *box, int value) {
+    box->setCurrentIndex(value == 0 ? -1 : value >= 1 && value <= box->count() ? value - 1 : 0);
+  };
+  select(cboCellBorderWidth, values_.borderWidth);
+  select(cboCellTextGap, values_.textGap);
 
   connect(cmdGetFirstLineBackColour, &QPushButton::clicked, this,
           [this] { pickColour(lblFirstLineBackColour, values_.firstLineBack); });
@@ -125,6 +133,8 @@ frmFormatTable::frmFormatTable(TableFormatValues &values, QWidget *parent) : QDi
     accept();
   });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
+  // The window opens with the focus on "&Proceed".
+  cmdProceed->setFocus();
 }
 
 int frmFormatTable::ask(TableFormatValues &values, QWidget *parent) {
@@ -143,9 +153,12 @@ bool frmFormatTable::numbersInRange() {
   // A number outside the offered range would be kept and then shown as
   // "1": it is refused here with the range, and the box keeps the focus.
   const auto check = [this](QWidget *box, const QString &text, const char *name, int lowest, int highest) {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (ok && value >= lowest && value <= highest && value == std::floor(value)) return true;
+    // A list left without a choice keeps its 0.
+    if (const auto *list = qobject_cast<QComboBox *>(box); list && list->currentIndex() < 0 && text.trimmed().isEmpty())
+      return true;
+    // Read as every number of the program is, and made whole: 2.5 is 2.
+    const int value = roundedNumber(text);
+    if (value >= lowest && value <= highest) return true;
     msgBox(QStringLiteral("The %1 must be a whole number from %2 to %3:\r\n\r\n\"%4\"")
                .arg(QLatin1String(name))
                .arg(lowest)
@@ -167,9 +180,8 @@ void frmFormatTable::done(int result) {
   values_.firstLineDark = chkTDB_FirstLineDark->isChecked() ? 1 : 0;
   values_.alternateLines = chkTDB_AlternateLinesGrey->isChecked() ? 1 : 0;
   if (values_.trimFields >= 0) values_.trimFields = chkTDB_TrimFields->isChecked() ? 1 : 0;
-  bool marginOk = false;
-  const double margin = TableLeftMarginText->text().trimmed().toDouble(&marginOk);
-  if (marginOk && margin >= 0 && margin <= 32767) values_.leftMargin = int(margin);
+  const int margin = roundedNumber(TableLeftMarginText->text());
+  if (margin >= 0 && margin <= 32767) values_.leftMargin = margin;
   const auto chosenEntry = [](QComboBox *box, int kept) {
     const int typed = roundedNumber(box->currentText());
     return typed >= 1 && typed <= box->count() ? typed : kept;

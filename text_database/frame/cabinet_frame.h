@@ -62,9 +62,9 @@ struct CabinetState {
   int CopyTarget = 1;
   int CopyRowCount = 0;
   QList<int> CopyColumnFlags = QList<int>(24, 0);
-  // The row-colour window's entry chosen last and its option "Remove all
-  // checks in grid first", kept while the program runs.
-  int RowColourLastEntry = 0;
+  // The row-colour window's option "Remove all checks in grid first",
+  // kept while the program runs.  Its entry chosen last is the one the
+  // colour window for selected text keeps ("ColourListIndex").
   bool RowColourRemoveChecks = false;
 };
 

@@ -54,7 +54,10 @@ int TableWindow::showClipboardWindow() {
   return frmViewAndPaste::showFor(sink, form, this);
 }
 
-void TableWindow::mnuEdit_WinClip_Clack() { showClipboardWindow(); }
+void TableWindow::mnuEdit_WinClip_Clack() {
+  showClipboardWindow();
+  iGrid1->setFocus();
+}
 
 void TableWindow::showInTextWindow(const QString &text) {
   Host &h = Host::current();

@@ -171,10 +171,13 @@ void TableWindow::SetRowColours(int row, long back, long fore) {
 void TableWindow::mnuFormat_RowColour_Clack() {
   Host &h = Host::current();
   h.DialogResult = 0;
-  frmRowColour::Kept kept{frame_.state.RowColourLastEntry, frame_.state.RowColourRemoveChecks};
+  // The entry chosen last is one with the colour window for selected
+  // text: a choice in either preselects that entry in the other.
+  frmRowColour::Kept kept{h.keptValue(QStringLiteral("ColourListIndex"), 0).toInt(),
+                          frame_.state.RowColourRemoveChecks};
   const frmRowColour::Result r = frmRowColour::ask(
       TableBackColour, kept, [this](int style) { toggleRowStyle(style); }, this);
-  frame_.state.RowColourLastEntry = kept.lastEntry;
+  h.keepValue(QStringLiteral("ColourListIndex"), kept.lastEntry);
   frame_.state.RowColourRemoveChecks = kept.removeChecksFirst;
   h.DialogResult = r.status;
   if (r.status == 1 || r.status == 2) {
@@ -250,6 +253,18 @@ void TableWindow::mnuEdit_Font_Clack() {
       TableFontSize = chosen.size;
     }
     iGrid1->setFont(f);
+    // A row with a style of its own takes the new font too, keeping its
+    // style, as it does when the table is read again.
+    iGrid1->BeginUpdate();
+    for (int r = 1; r <= iGrid1->RowCount(); ++r)
+      for (int c = 1; c <= iGrid1->ColCount(); ++c) {
+        QFont cell = iGrid1->CellFont(r, c);
+        if (cell.family() == f.family() && cell.pointSize() == f.pointSize()) continue;
+        cell.setFamily(f.family());
+        cell.setPointSize(f.pointSize());
+        iGrid1->setCellFont(r, c, cell);
+      }
+    iGrid1->EndUpdate();
     TableAltered = 1;
   }
   iGrid1->setFocus();

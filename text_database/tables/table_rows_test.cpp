@@ -29,6 +29,7 @@
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "common/testing/xlsx_reader.h"
 #include "common/text_windows/format_table_window.h"
+#include "common/text_windows/text_colours_dialog.h"
 #include "common/text_windows/secondary_text_window.h"
 #include <QTextDocument>
 #include <QTextFrame>
@@ -324,6 +325,41 @@ TEST_F(TableRowsTest, TheRowColourWindowColoursSelectsFiltersAndShowsAgain) {
   EXPECT_EQ(t->TableAltered, 1);
 }
 
+TEST_F(TableRowsTest, TheRowColourWindowAndTheColourWindowForSelectedTextShareTheEntryChosenLast) {
+  openCopy();
+  grid().setCurCell(2, 1);
+  // The colour window for selected text, from the text edit window's field
+  // editor: its sixth entry chosen.
+  frmSetForegroundColour::setRunner([](frmSetForegroundColour &d) {
+    d.lstColourOptions->setCurrentRow(5);
+    d.close();
+  });
+  frm_RTF_HTM::setRunner([](frm_RTF_HTM &w) {
+    w.show();
+    test::coloursWindowFromFieldEditor(w);
+    w.hide();
+  });
+  run("mnuView_TextEdit");
+  int shown = -1;
+  frmRowColour::setRunner([&shown](frmRowColour &w) {
+    shown = w.lstColourOptions->currentRow();
+    w.lstColourOptions->setCurrentRow(3);  // " [R]ed"
+    w.cmdAccept_Click();
+  });
+  run("mnuFormat_RowColour");
+  EXPECT_EQ(shown, 5);
+  EXPECT_EQ(grid().CellBackColor(2, 1), 255);
+  // The other way round: the row colour chosen here is preselected there.
+  int listed = -1;
+  frmSetForegroundColour::setRunner([&listed](frmSetForegroundColour &d) {
+    listed = d.lstColourOptions->currentRow();
+    d.close();
+  });
+  run("mnuView_TextEdit");
+  frmSetForegroundColour::setRunner(nullptr);
+  EXPECT_EQ(listed, 3);
+}
+
 TEST_F(TableRowsTest, ARowHeightBelowOneOrNoNumberIsRefused) {
   TableWindow *t = openCopy();
   QStringList typed{"0", "abc", "-4", "200"};
@@ -385,6 +421,35 @@ TEST_F(TableRowsTest, BackgroundColourAndFontFromTheirWindows) {
   frmQuickNameSize::setRunner(nullptr);
   EXPECT_EQ(t->TableFontSize, 17);
   EXPECT_EQ(t->TableFontName, "Serif");
+}
+
+TEST_F(TableRowsTest, TheDatabaseFontReachesTheStyledRowsAndKeepsTheirStyles) {
+  openCopy();
+  Grid &g = grid();
+  // The sample's first row is bold, its third italic.
+  ASSERT_TRUE(g.CellFont(1, 1).bold());
+  ASSERT_TRUE(g.CellFont(3, 2).italic());
+  frame->show();
+  QApplication::setActiveWindow(frame.get());
+  g.view()->setFocus();
+  frmQuickNameSize::setRunner([](frmQuickNameSize &w) {
+    w.lstSize->setCurrentItem(w.lstSize->findItems("14", Qt::MatchExactly).value(0));
+    w.cmdApply_Click();
+  });
+  key(Qt::Key_1, Qt::ControlModifier);
+  frmQuickNameSize::setRunner(nullptr);
+  ASSERT_EQ(active()->TableFontSize, 14);
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= g.ColCount(); ++c) EXPECT_EQ(g.CellFont(r, c).pointSize(), 14) << r << "," << c;
+  EXPECT_TRUE(g.CellFont(1, 1).bold());
+  EXPECT_TRUE(g.CellFont(3, 2).italic());
+  EXPECT_FALSE(g.CellFont(2, 1).bold());
+  // Saved and read again, the rows look as they did.
+  run("mnuFile_Save");
+  const TableFile back = readTableFile(readFile("work.tbx")).table;
+  EXPECT_EQ(back.header.fontSize, 14);
+  EXPECT_TRUE(back.rows[0].bold);
+  EXPECT_TRUE(back.rows[2].italic);
 }
 
 TEST_F(TableRowsTest, TheRightButtonOnATabShowsTheTablesFileInformation) {
@@ -698,6 +763,48 @@ TEST_F(TableRowsTest, TheFindBoxFindsExactlyFromTheCurrentCellOn) {
   EXPECT_EQ(messageTexts(), QStringList{"No (further) find for :\t\r\n\r\n\"ABC\"\t"});
 }
 
+TEST_F(TableRowsTest, TheClipboardWindowFromItsMenuItemGivesTheFocusToTheGrid) {
+  openCopy();
+  frame->show();
+  frame->activateWindow();
+  QApplication::setActiveWindow(frame.get());
+  TableWindow *t = active();
+  t->txtFindString->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), t->txtFindString);
+  frmViewAndPaste::setRunner([&](frmViewAndPaste &) {
+    ++clipboardWindows;
+    // The window takes the focus while it is open.
+    t->txtFindString->setFocus();
+  });
+  run("mnuEdit_WinClip");
+  QApplication::processEvents();
+  EXPECT_EQ(clipboardWindows, 1);
+  EXPECT_TRUE(t->iGrid1->view()->hasFocus());
+}
+
+TEST_F(TableRowsTest, TheKeypadsEnterFindsInTheFindBoxAndTheFindWindow) {
+  openCopy();
+  Grid &g = grid();
+  g.setCellValue(4, 3, QStringLiteral("ABC here"));
+  g.setCellValue(6, 2, QStringLiteral("ABC there"));
+  g.setCurCell(1, 1);
+  TableWindow *t = active();
+  t->txtFindString->setText(QStringLiteral("ABC"));
+  QTest::keyClick(t->txtFindString, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(g.CurRow(), 4);
+  EXPECT_EQ(g.CurCol(), 3);
+  frmTableFindReplace::setRunner([](frmTableFindReplace &w) {
+    w.Text1->setText(QStringLiteral("ABC"));
+    QTest::keyClick(w.Text1, Qt::Key_Enter, Qt::KeypadModifier);
+    w.cmdCancel->click();
+  });
+  run("mnuEdit_Find");
+  EXPECT_EQ(g.CurRow(), 6);
+  EXPECT_EQ(g.CurCol(), 2);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 // The texts as the table was opened: the find box finds the first cell
 // holding the text in reading order, never a text made of two cells.
 TEST_F(TableRowsTest, TheFindBoxFindsTheOpenedTextsAndNeverAcrossTwoCells) {
@@ -954,6 +1061,39 @@ TEST_F(TableRowsTest, ADesignedTableTakesTheLabelsGivenAndItsFirstSaveAsksForANa
   EXPECT_EQ(readTableFile(readFile("mine.tbx")).table.rows.front().cells.value(0), "entry");
 }
 
+TEST_F(TableRowsTest, ANewTablesFirstSaveSaysItsFileDoesNotExistYetBeforeAskingForAName) {
+  start();
+  QDir::setCurrent(folder());
+  frmDesignTable::setRunner([](frmDesignTable &w) {
+    w.cmdAutoLabel_Click();
+    w.cmdMake_Click();
+  });
+  run("mnuEdit_DesignDb");
+  frmDesignTable::setRunner(nullptr);
+  const QString proposed = QDir(folder()).filePath("NewTextDatabase.tbx");
+  ASSERT_EQ(active()->TxtDbFile, proposed);
+  prompts().clear();
+  run("mnuFile_Save");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Cannot save this file: \r\n\r\n" + proposed + "\r\n\r\nTry saving it explicitly.");
+  EXPECT_EQ(prompts().messages[0].icon, mb::Critical);
+  EXPECT_EQ(chooserTitles.last(), "Save database to disk");
+  EXPECT_FALSE(QFileInfo::exists(proposed));
+  EXPECT_EQ(active()->TableAltered, 1);
+  // Given a name, later saves go to that file without a word.
+  chooseAnswer(path("named.tbx"));
+  prompts().clear();
+  run("mnuFile_Save");
+  EXPECT_EQ(active()->TableAltered, 0);
+  active()->TableAltered = 1;
+  const int asked = choosers;
+  prompts().clear();
+  run("mnuFile_Save");
+  EXPECT_EQ(choosers, asked);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(active()->TableAltered, 0);
+}
+
 TEST_F(TableRowsTest, TabbedTextFromTheClipboardMakesATableOfTheWidestLine) {
   start();
   QDir::setCurrent(folder());
@@ -1088,6 +1228,95 @@ TEST_F(TableRowsTest, TheTickedRowsBecomeATextTableWithTitlesAndAColouredTitleRo
   EXPECT_EQ(openWindows(), 1);
   EXPECT_EQ(tables, 1);
   EXPECT_EQ(frame->settings.number(line::FormatTitlesRow), 0);
+}
+
+TEST_F(TableRowsTest, TheFormatWindowOpensWithTheFocusOnProceed) {
+  openCopy();
+  QWidget *focused = nullptr, *proceed = nullptr;
+  frmFormatTable::setRunner([&](frmFormatTable &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QApplication::processEvents();
+    focused = QApplication::focusWidget();
+    proceed = w.cmdProceed;
+    w.cmdCancel->click();
+  });
+  rangeAnswer = 0;
+  run("mnuEdit_MakeTable");
+  ASSERT_TRUE(proceed);
+  EXPECT_EQ(focused, proceed);
+}
+
+TEST_F(TableRowsTest, AFormatListHoldingNoughtOpensWithoutAChoiceAndKeepsIt) {
+  openCopy();
+  // As a new installation has them: no border width or text offset yet.
+  frame->settings.set(line::FormatBorderWidth, 0);
+  frame->settings.set(line::FormatTextGap, 0);
+  frame->settings.set(line::FormatLeftMargin, 0);
+  int tables = 0, borderShown = 99, gapShown = 99;
+  frm_RTF_HTM::setRunner([&tables](frm_RTF_HTM &) { ++tables; });
+  frmFormatTable::setRunner([&](frmFormatTable &w) {
+    borderShown = w.cboCellBorderWidth->currentIndex();
+    gapShown = w.cboCellTextGap->currentIndex();
+    w.cmdCancel->click();
+  });
+  rangeAnswer = 0;
+  run("mnuEdit_MakeTable");
+  EXPECT_EQ(borderShown, -1);
+  EXPECT_EQ(gapShown, -1);
+  EXPECT_EQ(frame->settings.number(line::FormatBorderWidth), 0);
+  EXPECT_EQ(frame->settings.number(line::FormatTextGap), 0);
+  // Proceeding without a choice makes the table and keeps the noughts.
+  frmFormatTable::setRunner([](frmFormatTable &w) { w.cmdProceed->click(); });
+  run("mnuEdit_MakeTable");
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
+  EXPECT_EQ(tables, 1);
+  EXPECT_EQ(frame->settings.number(line::FormatBorderWidth), 0);
+  EXPECT_EQ(frame->settings.number(line::FormatTextGap), 0);
+  // A width chosen from the list is taken.
+  frmFormatTable::setRunner([](frmFormatTable &w) {
+    w.cboCellBorderWidth->setCurrentIndex(2);
+    w.cmdProceed->click();
+  });
+  run("mnuEdit_MakeTable");
+  EXPECT_EQ(tables, 2);
+  EXPECT_EQ(frame->settings.number(line::FormatBorderWidth), 3);
+  EXPECT_EQ(frame->settings.number(line::FormatTextGap), 0);
+}
+
+TEST_F(TableRowsTest, TheFormatWindowsLeftMarginIsReadAsANumberAndRoundedToTheEvenNeighbour) {
+  openCopy();
+  int tables = 0;
+  frm_RTF_HTM::setRunner([&tables](frm_RTF_HTM &) { ++tables; });
+  const auto typed = [](const char *margin, bool proceed) {
+    frmFormatTable::setRunner([margin, proceed](frmFormatTable &w) {
+      w.TableLeftMarginText->setText(QLatin1String(margin));
+      (proceed ? w.cmdProceed : w.cmdCancel)->click();
+    });
+  };
+  rangeAnswer = 0;
+  typed("2.5", true);
+  run("mnuEdit_MakeTable");
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
+  EXPECT_EQ(tables, 1);
+  EXPECT_EQ(frame->settings.number(line::FormatLeftMargin), 2);
+  // Kept also when the window is cancelled; 3.5 goes up to 4.
+  typed("3.5", false);
+  run("mnuEdit_MakeTable");
+  EXPECT_EQ(tables, 1);
+  EXPECT_EQ(frame->settings.number(line::FormatLeftMargin), 4);
+  // A margin beyond the range is still refused, and the window stays.
+  frmFormatTable::setRunner([](frmFormatTable &w) {
+    w.TableLeftMarginText->setText(QStringLiteral("40000"));
+    w.cmdProceed->click();
+    w.TableLeftMarginText->setText(QStringLiteral("7"));
+    w.cmdProceed->click();
+  });
+  prompts().clear();
+  run("mnuEdit_MakeTable");
+  EXPECT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(tables, 2);
+  EXPECT_EQ(frame->settings.number(line::FormatLeftMargin), 7);
 }
 
 // The menu keys of the row, copy, total, export, find and text-table

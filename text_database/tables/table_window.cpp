@@ -280,11 +280,11 @@ int TableWindow::SaveForSaveAll() {
 }
 
 void TableWindow::mnuFile_Save_Clack() {
-  if (FirstSaveAsksName) {
-    mnuFile_SaveAs_Clack();
-  } else if (TxtDbFile.isEmpty() || !QFileInfo(TxtDbFile).isFile()) {
+  if (TxtDbFile.isEmpty() || !QFileInfo(TxtDbFile).isFile()) {
     msgBox(QStringLiteral("Cannot save this file: \r\n\r\n") + TxtDbFile + QStringLiteral("\r\n\r\nTry saving it explicitly."),
            mb::OkOnly | mb::Critical);
+    mnuFile_SaveAs_Clack();
+  } else if (FirstSaveAsksName) {
     mnuFile_SaveAs_Clack();
   } else if (SaveThisTable() && frame_.settings.number(line::InfoAfterSave) == 1) {
     ShowTableFileInfo(true);
@@ -300,13 +300,15 @@ void TableWindow::mnuFile_SaveAs_Clack() {
     TxtDbFile = path;
     if (SaveThisTable()) {
       FirstSaveAsksName = false;
-      if (frame_.settings.number(line::InfoAfterSave) == 1) ShowTableFileInfo(true);
       setWindowTitle(path);
       if (DocumentSlot *s = documentSlot()) {
         s->FilePath = path;
         s->FileName = afterLastSlash(path);
       }
+      // Before the report: its Cancel, during the save that closing asks
+      // for, answers 99 over it, so that the window stays open.
       Host::current().DialogResult = 1;
+      if (frame_.settings.number(line::InfoAfterSave) == 1) ShowTableFileInfo(true);
     } else {
       // Nothing was written: the window stays bound to the file it had,
       // and no caller takes the chooser's answer for a save.
@@ -412,7 +414,9 @@ void TableWindow::ApplyRowHeightToAllRows() {
 bool TableWindow::eventFilter(QObject *watched, QEvent *event) {
   if (watched == txtFindString && event->type() == QEvent::KeyPress) {
     const auto *k = static_cast<QKeyEvent *>(event);
-    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
+    // The keypad's Enter too, which comes with the keypad modifier.
+    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+        (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
       FindNextInTable();
       return true;
     }

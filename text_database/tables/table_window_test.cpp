@@ -15,6 +15,7 @@
 #include "common/core/window_placement.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/table_files/table_file.h"
+#include "common/table_files/table_grid_dialogs.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "common/file_dialogs/web_list_window.h"
@@ -564,6 +565,40 @@ TEST_F(CabinetTest, TheFileReportAfterSavingAndOnRequest) {
   EXPECT_EQ(t->TableAltered, 0);
   info = [](frmTxtDbInfo &w) { EXPECT_FALSE(w.cmdCancel->isVisibleTo(&w)); };
   t->mnuFile_FileInfo_Clack();
+}
+
+TEST_F(CabinetTest, CancelInTheReportOfASaveAsThatClosingAsksForKeepsTheTableOpen) {
+  startWith({{line::InfoAfterSave, "1"}});
+  QDir::setCurrent(folder());
+  frmDesignTable::setRunner([](frmDesignTable &w) {
+    w.cmdAutoLabel_Click();
+    w.cmdMake_Click();
+  });
+  frame->findChild<QAction *>("mnuEdit_DesignDb")->trigger();
+  frmDesignTable::setRunner(nullptr);
+  TableWindow *t = active();
+  ASSERT_TRUE(t);
+  // A new table has no file of its own: the save turns into Save As.
+  chooseAnswer(path("mine.tbx"));
+  info = [](frmTxtDbInfo &w) {
+    EXPECT_TRUE(w.cmdCancel->isVisibleTo(&w));
+    w.cmdCancel->click();
+  };
+  prompts().queueAnswer(mb::Yes);
+  frame->findChild<QAction *>("mnuFile_Close")->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(infoTitles, QStringList{"Database saved to disk!"});
+  EXPECT_TRUE(QFileInfo::exists(path("mine.tbx")));
+  ASSERT_EQ(openWindows(), 1);
+  EXPECT_EQ(active(), t);
+  EXPECT_EQ(t->windowTitle(), path("mine.tbx"));
+  // Closed again, the report's Close lets it go.
+  info = {};
+  t->TableAltered = 1;
+  prompts().queueAnswer(mb::Yes);
+  frame->findChild<QAction *>("mnuFile_Close")->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(openWindows(), 0);
 }
 
 TEST_F(CabinetTest, ToolButtons) {
