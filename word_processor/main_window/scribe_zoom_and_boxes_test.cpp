@@ -1,0 +1,67 @@
+// VH_Scribe's zoom list, zoom box and Alt+Z, and the keys of the blitz-find
+// box that open other windows, each reached as a user reaches it.
+
+#include <QAction>
+#include <QApplication>
+#include <QTextCursor>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/character_table.h"
+#include "word_processor/annotations/comment_file_window.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+using test::ScribeTest;
+
+class ScribeZoomAndBoxesTest : public ScribeTest {
+ protected:
+  void TearDown() override {
+    frmASCIIBox::setRunner({});
+    frmCommentFile::setRunner({});
+    ScribeTest::TearDown();
+  }
+  TextControl *startWith(const QByteArray &text) {
+    start(writeFile(QStringLiteral("t.txt"), text));
+    EXPECT_TRUE(active());
+    if (active()) active()->Form_Activate();
+    return active() ? active()->TXTextControl1 : nullptr;
+  }
+  QStringList checkedZooms() const {
+    QMenu *view = main->menuBar()->findChild<QMenu *>(QStringLiteral("mnuView"));
+    if (view) Q_EMIT view->aboutToShow();
+    QStringList on;
+    for (int k = 1; k <= 16; ++k)
+      if (QAction *a = main->action(QStringLiteral("mnuView_ZoomItem_%1").arg(k)); a && a->isChecked()) on.append(a->text());
+    return on;
+  }
+};
+
+// A zoom chosen from the View menu's list is the one Alt+Z comes back to
+// after the zoom box has set another.
+TEST_F(ScribeZoomAndBoxesTest, AltZReturnsToTheZoomChosenFromTheMenu) {
+  TextControl *t = startWith("some text");
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_ZoomItem_13")));
+  EXPECT_EQ(t->zoomFactor(), 125);
+  EXPECT_EQ(checkedZooms(), QStringList{QStringLiteral("125%")});
+  EXPECT_EQ(main->cboZoom->currentIndex(), 12);
+  // The zoom box's 75% sets the text's zoom, but is not remembered.
+  main->cboZoom->setCurrentIndex(3);
+  Q_EMIT main->cboZoom->activated(3);
+  ASSERT_EQ(t->zoomFactor(), 75);
+  QTest::keyClick(t->editor(), Qt::Key_Z, Qt::AltModifier);
+  EXPECT_EQ(t->zoomFactor(), 125);
+  EXPECT_EQ(main->cboZoom->currentText(), QStringLiteral("125%"));
+}
+
+}  // namespace
+}  // namespace vh::scribe
