@@ -63,5 +63,30 @@ TEST_F(ScribeZoomAndBoxesTest, AltZReturnsToTheZoomChosenFromTheMenu) {
   EXPECT_EQ(main->cboZoom->currentText(), QStringLiteral("125%"));
 }
 
+// Ctrl+2 in the blitz-find box opens the character table; the character
+// picked there goes into the box, the text stays as it is.
+TEST_F(ScribeZoomAndBoxesTest, CtrlTwoInTheBlitzBoxPutsTheCharacterIntoTheBox) {
+  TextControl *t = startWith("abc");
+  ASSERT_TRUE(t);
+  main->txtBlitzFind->setText(QStringLiteral("x"));
+  main->txtBlitzFind->setFocus();
+  int shown = 0;
+  int callerCode = -1;
+  frmASCIIBox::setRunner([&](frmASCIIBox &w) {
+    ++shown;
+    callerCode = G().InsertCallerCode;
+    w.Grid1->setCurrentCell(3, 3);  // code 65
+    w.pick();
+  });
+  prompts().clear();
+  QTest::keyClick(main->txtBlitzFind, Qt::Key_2, Qt::ControlModifier);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(callerCode, 41);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(main->txtBlitzFind->text(), QStringLiteral("xA"));
+  EXPECT_EQ(t->text(), QStringLiteral("abc"));
+  EXPECT_EQ(G().InsertCallerCode, 0);
+}
+
 }  // namespace
 }  // namespace vh::scribe
