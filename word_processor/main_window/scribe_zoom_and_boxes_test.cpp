@@ -88,5 +88,34 @@ TEST_F(ScribeZoomAndBoxesTest, CtrlTwoInTheBlitzBoxPutsTheCharacterIntoTheBox) {
   EXPECT_EQ(G().InsertCallerCode, 0);
 }
 
+// An Alt+click on a numbered comment marker opens the comment file at
+// that marker's entry, with the text that follows the marker.
+TEST_F(ScribeZoomAndBoxesTest, AltClickOnACommentMarkerOpensItsEntryInTheCommentFile) {
+  TextControl *t = startWith("one {2} two three");
+  ASSERT_TRUE(t);
+  G().settings.set(967, QStringLiteral("{"));
+  G().settings.set(968, QStringLiteral("}"));
+  G().settings.set(972, path(QStringLiteral("comments.rtf")));
+  main->show();
+  QList<CommentFileRequest> requests;
+  frmCommentFile::setRunner([&requests](frmCommentFile &w) {
+    requests << w.request;
+    w.TXTextControl1->setDataChanged(false);
+    w.close();
+  });
+  QTextCursor at(t->document());
+  at.setPosition(5);  // on the "2"
+  const QPoint onMarker = t->editor()->cursorRect(at).center();
+  prompts().clear();
+  QTest::mouseClick(t->editor()->viewport(), Qt::LeftButton, Qt::AltModifier, onMarker);
+  QApplication::processEvents();
+  ASSERT_EQ(requests.size(), 1);
+  EXPECT_EQ(requests[0].mode, 1);
+  EXPECT_EQ(requests[0].markerNumber, QStringLiteral("2"));
+  EXPECT_EQ(requests[0].context, QStringLiteral("[  two three... ]"));
+  for (const auto &m : prompts().messages) EXPECT_NE(m.text, QStringLiteral("This option is not available in the Varnholt suite."));
+  EXPECT_EQ(t->text(), QStringLiteral("one {2} two three"));
+}
+
 }  // namespace
 }  // namespace vh::scribe
