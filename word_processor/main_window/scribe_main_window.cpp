@@ -828,11 +828,17 @@ void ScribeMainWindow::placeWindow() {
   const ScribeSettings &s = G().settings;
   TwipsRect r{int(s.number(line::MainLeft)), int(s.number(line::MainTop)), int(s.number(line::MainWidth)),
               int(s.number(line::MainHeight))};
-  if (r.left == 0 || r.top == 0 || r.width == 0 || r.height == 0) {
+  if (r.left == 0 && r.top == 0 && r.width == 0 && r.height == 0) {
     // Never placed: three quarters of the work area, centred.
     applyPlacement(this, FitFormIntoWorkArea(TwipsRect{}, *area, true));
     return;
   }
+  // A single 0 (a window that stood at the screen's edge) is the work
+  // area's own value; the rest of the stored place is kept.
+  if (r.left == 0) r.left = area->left;
+  if (r.top == 0) r.top = area->top;
+  if (r.width == 0) r.width = area->width;
+  if (r.height == 0) r.height = area->height;
   if (r.left < 1 || r.left >= area->width - 360) r.left = area->left + 360;
   if (r.top < 1 || r.top >= area->height - 360) r.top = area->top + 360;
   if (r.width < 1 || r.left + r.width >= area->width) {

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/core/window_placement.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/character_table.h"
 #include "word_processor/annotations/comment_file_window.h"
@@ -115,6 +116,25 @@ TEST_F(ScribeZoomAndBoxesTest, AltClickOnACommentMarkerOpensItsEntryInTheComment
   EXPECT_EQ(requests[0].context, QStringLiteral("[  two three... ]"));
   for (const auto &m : prompts().messages) EXPECT_NE(m.text, QStringLiteral("This option is not available in the Varnholt suite."));
   EXPECT_EQ(t->text(), QStringLiteral("one {2} two three"));
+}
+
+// A stored window place with one value at 0 (the window stood at the top
+// of the screen) keeps its size: only that value comes from the work area.
+TEST_F(ScribeZoomAndBoxesTest, AStoredPlaceWithTheTopAtZeroKeepsItsSize) {
+  QByteArray ini;
+  for (int i = 1; i <= 1245; ++i)
+    ini += (i == 151 ? "600" : i == 152 ? "0" : i == 153 ? "7500" : i == 154 ? "5250" : "") + QByteArray("\r\n");
+  writeFile(kSettingsFileName, ini);
+  start();
+  const std::optional<TwipsRect> area = workAreaOf(main.get());
+  ASSERT_TRUE(area);
+  ASSERT_GT(area->width, 7500 + 1200);
+  ASSERT_GT(area->height, 5250 + 1200);
+  const TwipsRect place = placementOf(main.get());
+  EXPECT_EQ(place.left, 600);
+  EXPECT_EQ(place.top, area->top + 360);
+  EXPECT_EQ(place.width, 7500);
+  EXPECT_EQ(place.height, 5250);
 }
 
 }  // namespace
