@@ -37,6 +37,7 @@
 #include <QUrl>
 #include <QToolBar>
 
+#include "common/file_dialogs/quick_copy_window.h"
 #include "common/viewer_dialogs/field_editor_window.h"
 #include "common/core/command_availability.h"
 #include "common/core/control_helpers.h"
@@ -294,6 +295,11 @@ void ScribeMainWindow::buildMenus() {
     FocusActiveText();
   };
   h[QStringLiteral("mnuFile_Exit")] = [this] { close(); };
+  // The quick copy lists the open texts and copies files; it needs none.
+  h[QStringLiteral("mnuFile_QuickCopy")] = [this] {
+    frmCopyOntheFly::showModal(this);
+    FocusActiveText();
+  };
   h[QStringLiteral("mnuFile_AutoReload")] = [this] {
     ShowAutoReloadWindow(this);
     FocusActiveText();

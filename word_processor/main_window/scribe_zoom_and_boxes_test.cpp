@@ -13,9 +13,11 @@
 #include <gtest/gtest.h>
 
 #include "common/core/window_placement.h"
+#include "common/file_dialogs/quick_copy_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/character_table.h"
 #include "word_processor/annotations/comment_file_window.h"
+#include "word_processor/core/file_load.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {
@@ -28,6 +30,7 @@ class ScribeZoomAndBoxesTest : public ScribeTest {
   void TearDown() override {
     frmASCIIBox::setRunner({});
     frmCommentFile::setRunner({});
+    frmCopyOntheFly::setRunner({});
     ScribeTest::TearDown();
   }
   TextControl *startWith(const QByteArray &text) {
@@ -135,6 +138,30 @@ TEST_F(ScribeZoomAndBoxesTest, AStoredPlaceWithTheTopAtZeroKeepsItsSize) {
   EXPECT_EQ(place.top, area->top + 360);
   EXPECT_EQ(place.width, 7500);
   EXPECT_EQ(place.height, 5250);
+}
+
+// File "&Quick copy of text" and Shift+F10 open the quick-copy window
+// with no text open too, as the program list's "Quick copy" does.
+TEST_F(ScribeZoomAndBoxesTest, QuickCopyOpensWithNoTextOpen) {
+  start();
+  ASSERT_FALSE(active());
+  int shown = 0;
+  frmCopyOntheFly::setRunner([&shown](frmCopyOntheFly &w) {
+    ++shown;
+    w.close();
+  });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_QuickCopy")));
+  EXPECT_EQ(shown, 1);
+  main->cboProgramList->setCurrentIndex(main->cboProgramList->findText(QStringLiteral("Quick copy")));
+  main->RunProgramListChoice();
+  EXPECT_EQ(shown, 2);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // With a text, Shift+F10 in it opens the same window.
+  LoadTextFiles(writeFile(QStringLiteral("q.txt"), "quick"));
+  ASSERT_TRUE(active());
+  QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_F10, Qt::ShiftModifier);
+  EXPECT_EQ(shown, 3);
 }
 
 }  // namespace
