@@ -382,6 +382,7 @@ void ScribeMainWindow::buildMenus() {
   h[QStringLiteral("cmdPrintPreview")] = [this] { cmdPrintPreview_Click(); };
   h[QStringLiteral("mnuView_LoadScratchpad")] = [this] { mnuView_LoadScratchpad_Click(); };
   h[QStringLiteral("mnuMisc_WebList")] = [] { Host::current().showWebsiteList(); };
+  h[QStringLiteral("mnuCustomPrograms")] = [] { Host::current().showCustomPrograms(); };
   h[QStringLiteral("mnuMisc_MyProg")] = [] { Host::current().showYourProgram(); };
   h[QStringLiteral("SetDockstripWidth")] = [this] { SetDockstripWidth(1); };
   h[QStringLiteral("mnuFormat_DeleteTableLines")] = [this] { forward(QStringLiteral("mnuFormat_DeleteTableLines_Clack")); };

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/window_placement.h"
+#include "common/core/custom_programs_panel.h"
 #include "common/file_dialogs/quick_copy_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/character_table.h"
@@ -31,6 +32,7 @@ class ScribeZoomAndBoxesTest : public ScribeTest {
     frmASCIIBox::setRunner({});
     frmCommentFile::setRunner({});
     frmCopyOntheFly::setRunner({});
+    frmCustomPrograms::setRunner({});
     ScribeTest::TearDown();
   }
   TextControl *startWith(const QByteArray &text) {
@@ -162,6 +164,26 @@ TEST_F(ScribeZoomAndBoxesTest, QuickCopyOpensWithNoTextOpen) {
   ASSERT_TRUE(active());
   QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_F10, Qt::ShiftModifier);
   EXPECT_EQ(shown, 3);
+}
+
+// Misc "Set of custom programs" and Alt+F10 in a text open the custom
+// programs window, with or without a text.
+TEST_F(ScribeZoomAndBoxesTest, TheCustomProgramsOpenFromTheMenuAndAltF10) {
+  start();
+  ASSERT_FALSE(active());
+  int shown = 0;
+  frmCustomPrograms::setRunner([&shown](frmCustomPrograms &w) {
+    ++shown;
+    w.close();
+  });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuCustomPrograms")));
+  EXPECT_EQ(shown, 1);
+  LoadTextFiles(writeFile(QStringLiteral("c.txt"), "custom"));
+  ASSERT_TRUE(active());
+  QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_F10, Qt::AltModifier);
+  EXPECT_EQ(shown, 2);
+  for (const auto &m : prompts().messages) EXPECT_NE(m.text, QStringLiteral("This option is not available in the Varnholt suite."));
 }
 
 }  // namespace
