@@ -317,7 +317,6 @@ void ScribeMainWindow::buildMenus() {
   h[QStringLiteral("mnuMisc_DirList")] =
       orWithoutText(QStringLiteral("mnuMisc_DirList"), [] { ListFolderAndOpenTheChosenFile(QDir::currentPath()); });
   h[QStringLiteral("mnuFile_AreLoaded")] = orWithoutText(QStringLiteral("mnuFile_AreLoaded"), [] { ChooseLoadedText(); });
-  h[QStringLiteral("mnuSavingOptions")] = orWithoutText(QStringLiteral("mnuSavingOptions"), [] { ShowOptionUnavailable(); });
   h[QStringLiteral("mnuFile_Drafts")] = orWithoutText(QStringLiteral("mnuFile_Drafts"), [] {
     SetDialogStatus(0);
     Host::current().showDraftsWindow();

@@ -186,5 +186,28 @@ TEST_F(ScribeZoomAndBoxesTest, TheCustomProgramsOpenFromTheMenuAndAltF10) {
   for (const auto &m : prompts().messages) EXPECT_NE(m.text, QStringLiteral("This option is not available in the Varnholt suite."));
 }
 
+// "Saving o&ptions" (and the side bar's "More options") saves the text in
+// another form: with no text open it does nothing and is greyed in its
+// menu, rather than calling itself not available.
+TEST_F(ScribeZoomAndBoxesTest, SavingOptionsWithNoTextDoNothingAndAreGreyed) {
+  start();
+  ASSERT_FALSE(active());
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuSavingOptions")));
+  main->RunDockstripCommand(5);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(savingOptionsShown, 0);
+  QMenu *file = main->menuBar()->findChild<QMenu *>(QStringLiteral("mnuFile"));
+  ASSERT_TRUE(file);
+  Q_EMIT file->aboutToShow();
+  EXPECT_FALSE(main->action(QStringLiteral("mnuSavingOptions"))->isEnabled());
+  Q_EMIT file->aboutToHide();
+  // With a text the window opens.
+  LoadTextFiles(writeFile(QStringLiteral("s.txt"), "saved"));
+  ASSERT_TRUE(active());
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuSavingOptions")));
+  EXPECT_EQ(savingOptionsShown, 1);
+}
+
 }  // namespace
 }  // namespace vh::scribe
