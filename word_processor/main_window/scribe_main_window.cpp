@@ -225,6 +225,7 @@ ScribeMainWindow::ScribeMainWindow() {
   };
   // Ctrl+Alt+S and Alt+X in its list move the focus as they do in the side bar.
   picLoadedFiles->onSwitchFocus = [this] { runCommand(QStringLiteral("mnuSwitchFocus")); };
+  picLoadedFiles->onListCopied = [] { ShowClipboardContents(); };
   buildMenus();
   buildSideBar();
   txtBlitzFind->installEventFilter(this);

@@ -3,8 +3,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
 #include <QTextCursor>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +18,7 @@
 
 #include "common/core/window_placement.h"
 #include "common/core/custom_programs_panel.h"
+#include "common/core/loaded_files_panel.h"
 #include "common/file_dialogs/quick_copy_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/character_table.h"
@@ -207,6 +212,23 @@ TEST_F(ScribeZoomAndBoxesTest, SavingOptionsWithNoTextDoNothingAndAreGreyed) {
   ASSERT_TRUE(active());
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuSavingOptions")));
   EXPECT_EQ(savingOptionsShown, 1);
+}
+
+// The loaded-files pane's "Put list of files in Windows clipboard" puts the
+// open texts' paths there, one a line, and shows the clipboard.
+TEST_F(ScribeZoomAndBoxesTest, TheLoadedFilesListGoesToTheClipboardAndIsShown) {
+  start();
+  const QString a = writeFile(QStringLiteral("a.txt"), "first"), b = writeFile(QStringLiteral("b.txt"), "second");
+  LoadTextFiles(a);
+  LoadTextFiles(b);
+  ASSERT_EQ(openWindows(), 2);
+  QApplication::clipboard()->clear();
+  const int viewers = clipboardViewerShown;
+  main->picLoadedFiles->cmdLFMakeList->click();
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            QDir::toNativeSeparators(QFileInfo(a).absoluteFilePath()) + QStringLiteral("\r\n") +
+                QDir::toNativeSeparators(QFileInfo(b).absoluteFilePath()) + QStringLiteral("\r\n"));
+  EXPECT_EQ(clipboardViewerShown, viewers + 1);
 }
 
 }  // namespace
