@@ -231,5 +231,26 @@ TEST_F(ScribeZoomAndBoxesTest, TheLoadedFilesListGoesToTheClipboardAndIsShown) {
   EXPECT_EQ(clipboardViewerShown, viewers + 1);
 }
 
+// Closing a text closes the comment file window beside it, which would
+// otherwise go on acting on whichever text is active next.
+TEST_F(ScribeZoomAndBoxesTest, ClosingATextClosesTheCommentFileWindow) {
+  start();
+  const QString a = writeFile(QStringLiteral("a.txt"), "one {1} two"), b = writeFile(QStringLiteral("b.txt"), "other {1} text");
+  G().settings.set(967, QStringLiteral("{"));
+  G().settings.set(968, QStringLiteral("}"));
+  G().settings.set(972, path(QStringLiteral("comments.rtf")));
+  LoadTextFiles(b);
+  LoadTextFiles(a);
+  ASSERT_EQ(openWindows(), 2);
+  DocumentWindow *first = active();
+  ASSERT_TRUE(first && first->caption().endsWith(QStringLiteral("a.txt")));
+  QTest::keyClick(first->TXTextControl1->editor(), Qt::Key_L, Qt::ShiftModifier | Qt::AltModifier);
+  ASSERT_TRUE(frmCommentFile::loaded());
+  QTest::keyClick(first->TXTextControl1->editor(), Qt::Key_Q, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_FALSE(frmCommentFile::loaded());
+}
+
 }  // namespace
 }  // namespace vh::scribe
