@@ -146,7 +146,8 @@ void LoadedFilesPanel::ListToClipboard() {
   for (const LoadedDocumentInfo &d : Host::current().loadedDocuments())
     text += QDir::toNativeSeparators(d.path) + QStringLiteral("\r\n");
   QApplication::clipboard()->setText(text);
-  TellPasteFromClipboard();
+  if (onListCopied) onListCopied();
+  else TellPasteFromClipboard();
 }
 
 void LoadedFilesPanel::ChooseSize() {

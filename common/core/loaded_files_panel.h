@@ -47,6 +47,9 @@ class LoadedFilesPanel : public QDockWidget {
   std::function<void(int slot)> onFileInformation;
   // Ctrl+Alt+S or Alt+X in the list: the program's focus switch.
   std::function<void()> onSwitchFocus;
+  // After the list went to the clipboard: the program's view of it (none:
+  // a beep says it is there).
+  std::function<void()> onListCopied;
 
   void ListLoadedDocuments();
   void ArrangeLoadedFilesPanel();

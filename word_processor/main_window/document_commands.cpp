@@ -162,6 +162,8 @@ bool DocumentWindow::runAny(const QString &name) {
 void DocumentWindow::mnuView_ZoomItem_Clack(int index) {
   if (index < 1 || index > 16) return;
   TXTextControl1->setZoomFactor(QString::fromLatin1(kZoomItemCaptions[index - 1]).chopped(1).toInt());
+  // The zoom chosen from the list is the one Alt+Z comes back to.
+  G().settings.set(line::DefaultZoom, TXTextControl1->zoomFactor());
   FocusActiveText();
 }
 

@@ -5,15 +5,19 @@
 
 #include <QCursor>
 #include <QMenu>
+#include <QTimer>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/link_helpers.h"
 #include "common/core/quick_undelete.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/document_context_menus.h"
 #include "common/viewer_dialogs/field_contents_window.h"
 #include "word_processor/annotations/annotation_tools.h"
+#include "word_processor/annotations/comment_file.h"
+#include "word_processor/annotations/comment_file_window.h"
 #include "word_processor/core/anchor_renumber.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/launch_by_type.h"
@@ -26,6 +30,31 @@ namespace vh::scribe {
 namespace {
 
 inline constexpr int kWordListForRightClickLine = 254;
+
+// Alt+click: the comment file opens at the entry of the numbered marker
+// at the caret (with no marker there, for browsing in the same form).
+void openCommentFileEntry(DocumentWindow &w) {
+  TextControl *t = w.TXTextControl1;
+  if (frmCommentFile::loaded()) {
+    msgBox(QStringLiteral("Close comment file window before adding a new comment."), mb::OkOnly | mb::Exclamation);
+    t->setFocus();
+    return;
+  }
+  const QString text = t->text();
+  const CommentMarkerChars chars = commentMarkerChars();
+  CommentFileRequest request;
+  request.mode = 1;
+  request.markerNumber = markerNumberAt(text, t->selStart(), chars);
+  if (!request.markerNumber.isEmpty()) {
+    const qsizetype begin = text.lastIndexOf(chars.begin, std::min(t->selStart(), int(text.size()) - 1));
+    const qsizetype end = text.indexOf(chars.end, begin + 1);
+    if (begin >= 0 && end > begin) request.context = markerContext(text, int(end) + 1);
+  }
+  commentFileRequest() = request;
+  frmCommentFile::showFor(request, w.window());
+  commentFileRequest() = CommentFileRequest();
+  if (t->isVisible()) t->setFocus();
+}
 
 }  // namespace
 
@@ -76,8 +105,8 @@ void DocumentWindow::MouseDown(int button, int shift) {
   if (t->fieldAtInputPos() != 0) return;
   if (shift == 3) return;
   if (shift == 4) {
-    // The comment-file entry at the caret.
-    ShowOptionUnavailable();
+    // Once the click has placed the caret: the entry of the marker there.
+    QTimer::singleShot(0, this, [this] { openCommentFileEntry(*this); });
     return;
   }
   if (button == 2) {

@@ -1,4 +1,5 @@
 #include "word_processor/main_window/document_window.h"
+#include "word_processor/annotations/comment_file_window.h"
 #include "word_processor/annotations/current_comment_window.h"
 
 #include "word_processor/lists_and_settings/document_properties_window.h"
@@ -451,6 +452,12 @@ bool DocumentWindow::QueryUnload() {
       FocusActiveText();
       return false;
     }
+  }
+  // The comment file window acts on whichever text is active: it goes
+  // with this one, or, when it keeps itself open, keeps the text open.
+  if (frmCommentFile *comments = frmCommentFile::loaded(); comments && !comments->close()) {
+    g.ExitInProgress = 0;
+    return false;
   }
   g.recent.update(caption(), TXTextControl1->selStart());
   g.settings.set(line::DefaultZoom, TXTextControl1->zoomFactor());

@@ -37,6 +37,7 @@
 #include <QUrl>
 #include <QToolBar>
 
+#include "common/file_dialogs/quick_copy_window.h"
 #include "common/viewer_dialogs/field_editor_window.h"
 #include "common/core/command_availability.h"
 #include "common/core/control_helpers.h"
@@ -224,6 +225,7 @@ ScribeMainWindow::ScribeMainWindow() {
   };
   // Ctrl+Alt+S and Alt+X in its list move the focus as they do in the side bar.
   picLoadedFiles->onSwitchFocus = [this] { runCommand(QStringLiteral("mnuSwitchFocus")); };
+  picLoadedFiles->onListCopied = [] { ShowClipboardContents(); };
   buildMenus();
   buildSideBar();
   txtBlitzFind->installEventFilter(this);
@@ -294,6 +296,11 @@ void ScribeMainWindow::buildMenus() {
     FocusActiveText();
   };
   h[QStringLiteral("mnuFile_Exit")] = [this] { close(); };
+  // The quick copy lists the open texts and copies files; it needs none.
+  h[QStringLiteral("mnuFile_QuickCopy")] = [this] {
+    frmCopyOntheFly::showModal(this);
+    FocusActiveText();
+  };
   h[QStringLiteral("mnuFile_AutoReload")] = [this] {
     ShowAutoReloadWindow(this);
     FocusActiveText();
@@ -311,7 +318,6 @@ void ScribeMainWindow::buildMenus() {
   h[QStringLiteral("mnuMisc_DirList")] =
       orWithoutText(QStringLiteral("mnuMisc_DirList"), [] { ListFolderAndOpenTheChosenFile(QDir::currentPath()); });
   h[QStringLiteral("mnuFile_AreLoaded")] = orWithoutText(QStringLiteral("mnuFile_AreLoaded"), [] { ChooseLoadedText(); });
-  h[QStringLiteral("mnuSavingOptions")] = orWithoutText(QStringLiteral("mnuSavingOptions"), [] { ShowOptionUnavailable(); });
   h[QStringLiteral("mnuFile_Drafts")] = orWithoutText(QStringLiteral("mnuFile_Drafts"), [] {
     SetDialogStatus(0);
     Host::current().showDraftsWindow();
@@ -376,6 +382,7 @@ void ScribeMainWindow::buildMenus() {
   h[QStringLiteral("cmdPrintPreview")] = [this] { cmdPrintPreview_Click(); };
   h[QStringLiteral("mnuView_LoadScratchpad")] = [this] { mnuView_LoadScratchpad_Click(); };
   h[QStringLiteral("mnuMisc_WebList")] = [] { Host::current().showWebsiteList(); };
+  h[QStringLiteral("mnuCustomPrograms")] = [] { Host::current().showCustomPrograms(); };
   h[QStringLiteral("mnuMisc_MyProg")] = [] { Host::current().showYourProgram(); };
   h[QStringLiteral("SetDockstripWidth")] = [this] { SetDockstripWidth(1); };
   h[QStringLiteral("mnuFormat_DeleteTableLines")] = [this] { forward(QStringLiteral("mnuFormat_DeleteTableLines_Clack")); };
@@ -828,11 +835,17 @@ void ScribeMainWindow::placeWindow() {
   const ScribeSettings &s = G().settings;
   TwipsRect r{int(s.number(line::MainLeft)), int(s.number(line::MainTop)), int(s.number(line::MainWidth)),
               int(s.number(line::MainHeight))};
-  if (r.left == 0 || r.top == 0 || r.width == 0 || r.height == 0) {
+  if (r.left == 0 && r.top == 0 && r.width == 0 && r.height == 0) {
     // Never placed: three quarters of the work area, centred.
     applyPlacement(this, FitFormIntoWorkArea(TwipsRect{}, *area, true));
     return;
   }
+  // A single 0 (a window that stood at the screen's edge) is the work
+  // area's own value; the rest of the stored place is kept.
+  if (r.left == 0) r.left = area->left;
+  if (r.top == 0) r.top = area->top;
+  if (r.width == 0) r.width = area->width;
+  if (r.height == 0) r.height = area->height;
   if (r.left < 1 || r.left >= area->width - 360) r.left = area->left + 360;
   if (r.top < 1 || r.top >= area->height - 360) r.top = area->top + 360;
   if (r.width < 1 || r.left + r.width >= area->width) {

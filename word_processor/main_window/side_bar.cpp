@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/host.h"
 #include "common/core/loaded_files_panel.h"
 #include "common/core/dispatcher.h"
 #include "word_processor/text_stores/small_strings.h"
@@ -23,6 +24,7 @@
 #include "common/platform/system/units.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/text_windows_host.h"
 #include "word_processor/annotations/annotation_tools.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/launch_by_type.h"
@@ -348,8 +350,15 @@ bool ScribeMainWindow::sideBarKey(QObject *watched, QKeyEvent *event) {
       return true;
     }
     if (k.key == '2' && k.shift == 2) {
-      // The character table is not part of the suite yet.
-      ShowOptionUnavailable();
+      // The character table inserts into the box, not into the text.
+      Host &h = Host::current();
+      G().InsertCallerCode = 41;
+      h.setValue(QStringLiteral("SymbolTarget"), 0);
+      h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant::fromValue<QObject *>(txtBlitzFind));
+      showSharedCharacterTable(this);
+      h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant());
+      G().InsertCallerCode = 0;
+      txtBlitzFind->setFocus();
       return true;
     }
   }

@@ -1,0 +1,256 @@
+// VH_Scribe's zoom list, zoom box and Alt+Z, and the keys of the blitz-find
+// box that open other windows, each reached as a user reaches it.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/core/window_placement.h"
+#include "common/core/custom_programs_panel.h"
+#include "common/core/loaded_files_panel.h"
+#include "common/file_dialogs/quick_copy_window.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/character_table.h"
+#include "word_processor/annotations/comment_file_window.h"
+#include "word_processor/core/file_load.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+using test::ScribeTest;
+
+class ScribeZoomAndBoxesTest : public ScribeTest {
+ protected:
+  void TearDown() override {
+    frmASCIIBox::setRunner({});
+    frmCommentFile::setRunner({});
+    frmCopyOntheFly::setRunner({});
+    frmCustomPrograms::setRunner({});
+    ScribeTest::TearDown();
+  }
+  TextControl *startWith(const QByteArray &text) {
+    start(writeFile(QStringLiteral("t.txt"), text));
+    EXPECT_TRUE(active());
+    if (active()) active()->Form_Activate();
+    return active() ? active()->TXTextControl1 : nullptr;
+  }
+  QStringList checkedZooms() const {
+    QMenu *view = main->menuBar()->findChild<QMenu *>(QStringLiteral("mnuView"));
+    if (view) Q_EMIT view->aboutToShow();
+    QStringList on;
+    for (int k = 1; k <= 16; ++k)
+      if (QAction *a = main->action(QStringLiteral("mnuView_ZoomItem_%1").arg(k)); a && a->isChecked()) on.append(a->text());
+    return on;
+  }
+};
+
+// A zoom chosen from the View menu's list is the one Alt+Z comes back to
+// after the zoom box has set another.
+TEST_F(ScribeZoomAndBoxesTest, AltZReturnsToTheZoomChosenFromTheMenu) {
+  TextControl *t = startWith("some text");
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_ZoomItem_13")));
+  EXPECT_EQ(t->zoomFactor(), 125);
+  EXPECT_EQ(checkedZooms(), QStringList{QStringLiteral("125%")});
+  EXPECT_EQ(main->cboZoom->currentIndex(), 12);
+  // The zoom box's 75% sets the text's zoom, but is not remembered.
+  main->cboZoom->setCurrentIndex(3);
+  Q_EMIT main->cboZoom->activated(3);
+  ASSERT_EQ(t->zoomFactor(), 75);
+  QTest::keyClick(t->editor(), Qt::Key_Z, Qt::AltModifier);
+  EXPECT_EQ(t->zoomFactor(), 125);
+  EXPECT_EQ(main->cboZoom->currentText(), QStringLiteral("125%"));
+}
+
+// Ctrl+2 in the blitz-find box opens the character table; the character
+// picked there goes into the box, the text stays as it is.
+TEST_F(ScribeZoomAndBoxesTest, CtrlTwoInTheBlitzBoxPutsTheCharacterIntoTheBox) {
+  TextControl *t = startWith("abc");
+  ASSERT_TRUE(t);
+  main->txtBlitzFind->setText(QStringLiteral("x"));
+  main->txtBlitzFind->setFocus();
+  int shown = 0;
+  int callerCode = -1;
+  frmASCIIBox::setRunner([&](frmASCIIBox &w) {
+    ++shown;
+    callerCode = G().InsertCallerCode;
+    w.Grid1->setCurrentCell(3, 3);  // code 65
+    w.pick();
+  });
+  prompts().clear();
+  QTest::keyClick(main->txtBlitzFind, Qt::Key_2, Qt::ControlModifier);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(callerCode, 41);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(main->txtBlitzFind->text(), QStringLiteral("xA"));
+  EXPECT_EQ(t->text(), QStringLiteral("abc"));
+  EXPECT_EQ(G().InsertCallerCode, 0);
+}
+
+// An Alt+click on a numbered comment marker opens the comment file at
+// that marker's entry, with the text that follows the marker.
+TEST_F(ScribeZoomAndBoxesTest, AltClickOnACommentMarkerOpensItsEntryInTheCommentFile) {
+  TextControl *t = startWith("one {2} two three");
+  ASSERT_TRUE(t);
+  G().settings.set(967, QStringLiteral("{"));
+  G().settings.set(968, QStringLiteral("}"));
+  G().settings.set(972, path(QStringLiteral("comments.rtf")));
+  main->show();
+  QList<CommentFileRequest> requests;
+  frmCommentFile::setRunner([&requests](frmCommentFile &w) {
+    requests << w.request;
+    w.TXTextControl1->setDataChanged(false);
+    w.close();
+  });
+  QTextCursor at(t->document());
+  at.setPosition(5);  // on the "2"
+  const QPoint onMarker = t->editor()->cursorRect(at).center();
+  prompts().clear();
+  QTest::mouseClick(t->editor()->viewport(), Qt::LeftButton, Qt::AltModifier, onMarker);
+  QApplication::processEvents();
+  ASSERT_EQ(requests.size(), 1);
+  EXPECT_EQ(requests[0].mode, 1);
+  EXPECT_EQ(requests[0].markerNumber, QStringLiteral("2"));
+  EXPECT_EQ(requests[0].context, QStringLiteral("[  two three... ]"));
+  for (const auto &m : prompts().messages) EXPECT_NE(m.text, QStringLiteral("This option is not available in the Varnholt suite."));
+  EXPECT_EQ(t->text(), QStringLiteral("one {2} two three"));
+}
+
+// A stored window place with one value at 0 (the window stood at the top
+// of the screen) keeps its size: only that value comes from the work area.
+TEST_F(ScribeZoomAndBoxesTest, AStoredPlaceWithTheTopAtZeroKeepsItsSize) {
+  QByteArray ini;
+  for (int i = 1; i <= 1245; ++i)
+    ini += (i == 151 ? "600" : i == 152 ? "0" : i == 153 ? "7500" : i == 154 ? "5250" : "") + QByteArray("\r\n");
+  writeFile(kSettingsFileName, ini);
+  start();
+  const std::optional<TwipsRect> area = workAreaOf(main.get());
+  ASSERT_TRUE(area);
+  ASSERT_GT(area->width, 7500 + 1200);
+  ASSERT_GT(area->height, 5250 + 1200);
+  const TwipsRect place = placementOf(main.get());
+  EXPECT_EQ(place.left, 600);
+  EXPECT_EQ(place.top, area->top + 360);
+  EXPECT_EQ(place.width, 7500);
+  EXPECT_EQ(place.height, 5250);
+}
+
+// File "&Quick copy of text" and Shift+F10 open the quick-copy window
+// with no text open too, as the program list's "Quick copy" does.
+TEST_F(ScribeZoomAndBoxesTest, QuickCopyOpensWithNoTextOpen) {
+  start();
+  ASSERT_FALSE(active());
+  int shown = 0;
+  frmCopyOntheFly::setRunner([&shown](frmCopyOntheFly &w) {
+    ++shown;
+    w.close();
+  });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_QuickCopy")));
+  EXPECT_EQ(shown, 1);
+  main->cboProgramList->setCurrentIndex(main->cboProgramList->findText(QStringLiteral("Quick copy")));
+  main->RunProgramListChoice();
+  EXPECT_EQ(shown, 2);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // With a text, Shift+F10 in it opens the same window.
+  LoadTextFiles(writeFile(QStringLiteral("q.txt"), "quick"));
+  ASSERT_TRUE(active());
+  QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_F10, Qt::ShiftModifier);
+  EXPECT_EQ(shown, 3);
+}
+
+// Misc "Set of custom programs" and Alt+F10 in a text open the custom
+// programs window, with or without a text.
+TEST_F(ScribeZoomAndBoxesTest, TheCustomProgramsOpenFromTheMenuAndAltF10) {
+  start();
+  ASSERT_FALSE(active());
+  int shown = 0;
+  frmCustomPrograms::setRunner([&shown](frmCustomPrograms &w) {
+    ++shown;
+    w.close();
+  });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuCustomPrograms")));
+  EXPECT_EQ(shown, 1);
+  LoadTextFiles(writeFile(QStringLiteral("c.txt"), "custom"));
+  ASSERT_TRUE(active());
+  QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_F10, Qt::AltModifier);
+  EXPECT_EQ(shown, 2);
+  for (const auto &m : prompts().messages) EXPECT_NE(m.text, QStringLiteral("This option is not available in the Varnholt suite."));
+}
+
+// "Saving o&ptions" (and the side bar's "More options") saves the text in
+// another form: with no text open it does nothing and is greyed in its
+// menu, rather than calling itself not available.
+TEST_F(ScribeZoomAndBoxesTest, SavingOptionsWithNoTextDoNothingAndAreGreyed) {
+  start();
+  ASSERT_FALSE(active());
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuSavingOptions")));
+  main->RunDockstripCommand(5);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(savingOptionsShown, 0);
+  QMenu *file = main->menuBar()->findChild<QMenu *>(QStringLiteral("mnuFile"));
+  ASSERT_TRUE(file);
+  Q_EMIT file->aboutToShow();
+  EXPECT_FALSE(main->action(QStringLiteral("mnuSavingOptions"))->isEnabled());
+  Q_EMIT file->aboutToHide();
+  // With a text the window opens.
+  LoadTextFiles(writeFile(QStringLiteral("s.txt"), "saved"));
+  ASSERT_TRUE(active());
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuSavingOptions")));
+  EXPECT_EQ(savingOptionsShown, 1);
+}
+
+// The loaded-files pane's "Put list of files in Windows clipboard" puts the
+// open texts' paths there, one a line, and shows the clipboard.
+TEST_F(ScribeZoomAndBoxesTest, TheLoadedFilesListGoesToTheClipboardAndIsShown) {
+  start();
+  const QString a = writeFile(QStringLiteral("a.txt"), "first"), b = writeFile(QStringLiteral("b.txt"), "second");
+  LoadTextFiles(a);
+  LoadTextFiles(b);
+  ASSERT_EQ(openWindows(), 2);
+  QApplication::clipboard()->clear();
+  const int viewers = clipboardViewerShown;
+  main->picLoadedFiles->cmdLFMakeList->click();
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            QDir::toNativeSeparators(QFileInfo(a).absoluteFilePath()) + QStringLiteral("\r\n") +
+                QDir::toNativeSeparators(QFileInfo(b).absoluteFilePath()) + QStringLiteral("\r\n"));
+  EXPECT_EQ(clipboardViewerShown, viewers + 1);
+}
+
+// Closing a text closes the comment file window beside it, which would
+// otherwise go on acting on whichever text is active next.
+TEST_F(ScribeZoomAndBoxesTest, ClosingATextClosesTheCommentFileWindow) {
+  start();
+  const QString a = writeFile(QStringLiteral("a.txt"), "one {1} two"), b = writeFile(QStringLiteral("b.txt"), "other {1} text");
+  G().settings.set(967, QStringLiteral("{"));
+  G().settings.set(968, QStringLiteral("}"));
+  G().settings.set(972, path(QStringLiteral("comments.rtf")));
+  LoadTextFiles(b);
+  LoadTextFiles(a);
+  ASSERT_EQ(openWindows(), 2);
+  DocumentWindow *first = active();
+  ASSERT_TRUE(first && first->caption().endsWith(QStringLiteral("a.txt")));
+  QTest::keyClick(first->TXTextControl1->editor(), Qt::Key_L, Qt::ShiftModifier | Qt::AltModifier);
+  ASSERT_TRUE(frmCommentFile::loaded());
+  QTest::keyClick(first->TXTextControl1->editor(), Qt::Key_Q, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_FALSE(frmCommentFile::loaded());
+}
+
+}  // namespace
+}  // namespace vh::scribe
