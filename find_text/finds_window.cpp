@@ -39,6 +39,7 @@
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/text_format_helpers.h"
+#include "find_text/seeker_picker.h"
 #include "find_text/seeker_settings.h"
 
 namespace vh::seeker {
@@ -230,8 +231,7 @@ void frmShowFinds::buildWindow() {
   connect(cmdSave, &QPushButton::clicked, this, [this] {
     if (!peekFile_.isEmpty()) SavePeekText();
   });
-  // The tree file picker of "Save as" is not part of this program yet.
-  connect(cmdSaveAs, &QPushButton::clicked, this, [] { ShowOptionUnavailable(); });
+  connect(cmdSaveAs, &QPushButton::clicked, this, &frmShowFinds::SavePeekTextAs);
   connect(cmdTxtInfo, &QPushButton::clicked, this, &frmShowFinds::showFileInformation);
   connect(cmdCopyText, &QPushButton::clicked, this, [this] { txtPeekText->copy(); });
   connect(cmdFind, &QPushButton::clicked, this, &frmShowFinds::findInPeekText);
@@ -554,6 +554,17 @@ bool frmShowFinds::SavePeekText() {
   return saved;
 }
 
+void frmShowFinds::SavePeekTextAs() {
+  // A pane that cannot write its text back (or shows none) has nothing to
+  // save under another name either.
+  if (peekFile_.isEmpty() || peekReadOnly()) return;
+  const QString chosen =
+      PickSeekerFile(this, QStringLiteral("Save text to disk"), QStringLiteral("*.*"), peekFile_, true, settings_);
+  if (chosen.isEmpty()) return;
+  peekFile_ = chosen;
+  SavePeekText();
+}
+
 void frmShowFinds::showFileInformation() {
   const QFileInfo info(peekFile_);
   const bool exists = !peekFile_.isEmpty() && info.isFile();
@@ -642,7 +653,7 @@ void frmShowFinds::listKeyDown(int key, int shift, bool &handled) {
     ListView1->setFocus();
     ListView1->selectAll();
   } else if (key == vk::F1 && shift == 0) {
-    ShowOptionUnavailable();  // the help window is not part of this program yet
+    ShowHelpTree(this);
   } else if (key == vk::F1 && shift == shift::Ctrl) {
     OpenCommandPrompt();
   } else if (key == vk::Space && (shift == 0 || shift == shift::Ctrl)) {

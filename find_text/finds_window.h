@@ -87,6 +87,9 @@ class frmShowFinds : public QDialog, public ModalDriver<frmShowFinds> {
   // Saves the peek text (Ctrl+S, "Save text to disk"); false when it could
   // not be written (said), the text then stays altered.
   bool SavePeekText();
+  // "Save text to disk, specify name": the text under a name chosen in the
+  // tree file picker, which becomes the peek file; the row stays as it is.
+  void SavePeekTextAs();
 
   // --- Controls ---
   QTreeWidget *ListView1 = nullptr;

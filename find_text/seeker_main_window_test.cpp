@@ -444,6 +444,44 @@ TEST_F(SeekerMainWindowTest, TheFindsWindowWorksOnTheSearchsFinds) {
   EXPECT_EQ(w.settings().text(line::FindsListFile), list);
 }
 
+TEST_F(SeekerMainWindowTest, TheFindsWindowsHelpKeyAndSaveAsOpenTheProgramsWindows) {
+  ASSERT_TRUE(QFile::copy(QStringLiteral(VH_PROJECT_DIR "/find_text/VH_Seeker_Help.rtf"), path("VH_Seeker_Help.rtf")));
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::SearchString, "Ada"}, {line::PeekText, "1"}});
+  frmSeeker w;
+  start(w, {root});
+  int helps = 0;
+  frmTreeHelp::setRunner([&](frmTreeHelp &) { ++helps; });
+  QString pickerTitle;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    pickerTitle = p.windowTitle();
+    p.SetTreePath(path("corpus/notes"));
+    p.txtFileName->setText("copy.txt");
+    p.Accept();
+  });
+  onFinds = [&](frmShowFinds &f) {
+    ASSERT_EQ(f.rowCount(), 1);
+    prompts().clear();
+    QTest::keyClick(f.ListView1, Qt::Key_F1);
+    EXPECT_EQ(helps, 1);
+    EXPECT_TRUE(prompts().messages.isEmpty()) << qPrintable(prompts().messages.value(0).text);
+    f.clickRow(0);
+    f.txtPeekText->setSelStart(0);
+    f.txtPeekText->setSelText("Edited: ");
+    f.cmdSaveAs->click();
+    EXPECT_TRUE(prompts().messages.isEmpty()) << qPrintable(prompts().messages.value(0).text);
+    EXPECT_EQ(f.currentPeekFile(), path("corpus/notes/copy.txt"));
+    EXPECT_FALSE(f.peekAltered());
+    EXPECT_EQ(f.row(0).name, "1901.txt") << "the row stays as it was";
+  };
+  w.cmdStart->click();
+  frmTreeHelp::setRunner({});
+  frmGetFileFromTree::setRunner({});
+  EXPECT_EQ(findsShown, 1);
+  EXPECT_TRUE(pickerTitle.contains("Save text to disk")) << qPrintable(pickerTitle);
+  EXPECT_EQ(readFile(path("corpus/notes/copy.txt")), "Edited: Dear Ada, the harbour is full.");
+  EXPECT_EQ(readFile(path("corpus/letters/1901.txt")), "Dear Ada, the harbour is full.");
+}
+
 TEST_F(SeekerMainWindowTest, AllFilesTemplateAndEnterAskWhatTheButtonAsks) {
   writeSettings({{line::FileTemplates, "*.*"}, {line::SearchString, "harbour"}});
   frmSeeker w;
