@@ -516,7 +516,7 @@ void frmSeeker::CopyListedFiles() {
     if (filList->item(i)->isSelected()) marked << filList->item(i)->text();
   Host &h = Host::current();
   if (marked.isEmpty()) {
-    msgBox(QStringLiteral("No files selected in the file list."), mb::OkOnly | mb::Exclamation);
+    msgBox(QStringLiteral("No files have been selected !"), mb::OkOnly | mb::Exclamation);
     return;
   }
   h.MarkedFileCount = int(marked.size());

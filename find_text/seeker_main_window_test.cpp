@@ -482,6 +482,17 @@ TEST_F(SeekerMainWindowTest, TheFindsWindowsHelpKeyAndSaveAsOpenTheProgramsWindo
   EXPECT_EQ(readFile(path("corpus/letters/1901.txt")), "Dear Ada, the harbour is full.");
 }
 
+TEST_F(SeekerMainWindowTest, CopyWithoutASelectedFileSaysNoneWasSelected) {
+  frmSeeker w;
+  start(w, {root});
+  ASSERT_GT(w.filList->count(), 0);
+  w.filList->clearSelection();
+  prompts().clear();
+  w.cmdCopyFiles->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "No files have been selected !");
+}
+
 TEST_F(SeekerMainWindowTest, AllFilesTemplateAndEnterAskWhatTheButtonAsks) {
   writeSettings({{line::FileTemplates, "*.*"}, {line::SearchString, "harbour"}});
   frmSeeker w;
