@@ -1052,6 +1052,8 @@ void frmSeeker::optionChanged(QCheckBox *box) {
 
 void frmSeeker::applyConfirmationCoupling() {
   updatingBoxes_ = true;
+  // The windows that ran before may have set the switch itself.
+  chkAndConfirm->setChecked(settings_.number(line::ConfirmReplacements) == 1);
   if (settings_.number(line::ConfirmReplacements) == 1) {
     chkHaltAtFinds->setChecked(true);
     settings_.set(line::HaltAtFinds, 1);
@@ -1336,6 +1338,11 @@ void frmSeeker::mnuGlobalReplace_Click() {
 void frmSeeker::cmdReplaceSections_Click() {
   if (searching()) return;
   if (!frmReplaceSections::ask(settings_, sectionToFind, sectionToReplace, this)) {
+    // Its confirm box is this window's "Confirm all replacements ?", also
+    // when the window was cancelled: the start button's question reads it.
+    updatingBoxes_ = true;
+    chkAndConfirm->setChecked(settings_.number(line::ConfirmReplacements) == 1);
+    updatingBoxes_ = false;
     activated();
     return;
   }

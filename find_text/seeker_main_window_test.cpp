@@ -2022,6 +2022,32 @@ TEST_F(SeekerMainWindowTest, CancelledSectionsWindowKeepsTheTextsAndTheMode) {
   EXPECT_EQ(findsShown, 0);
 }
 
+TEST_F(SeekerMainWindowTest, TheSectionsWindowsConfirmBoxIsTheMainWindowsEvenWhenCancelled) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::ConfirmReplacements, " 1"}});
+  frmSeeker w;
+  start(w, {root});
+  ASSERT_TRUE(w.chkAndConfirm->isChecked());
+  // As the sections window leaves it after an earlier "Proceed".
+  w.sectionsMode = true;
+  w.sectionToFind = "harbour";
+  w.sectionToReplace = "port";
+  frmReplaceSections::setRunner([&](frmReplaceSections &s) {
+    s.chkAndConfirm->setChecked(false);
+    s.cmdCloseReplaceSections->click();
+  });
+  w.cmdReplaceSections->click();
+  frmReplaceSections::setRunner({});
+  EXPECT_EQ(w.settings().number(line::ConfirmReplacements), 0);
+  EXPECT_FALSE(w.chkAndConfirm->isChecked()) << "one switch, shown alike in both windows";
+  // The next start knows the sections would go without confirmation.
+  prompts().clear();
+  w.cmdStart->click();  // No is the default answer
+  ASSERT_GE(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "You are about to replace sections of text\t\r\nwithout confirmation.\r\n\r\nDo you wish to proceed ?");
+  EXPECT_EQ(readFile("corpus/readme.txt"), "A corpus about a harbour town.");
+}
+
 TEST_F(SeekerMainWindowTest, ReplacingNeedsAStringToFind) {
   writeSettings({{line::FileTemplates, "*.txt"}, {line::DoReplace, " 1"}, {line::ConfirmReplacements, " 1"}});
   frmSeeker w;
