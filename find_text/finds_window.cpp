@@ -205,6 +205,8 @@ void frmShowFinds::buildWindow() {
   connect(chkPeekText, &QCheckBox::toggled, this, [this](bool on) {
     settings_.set(line::PeekText, on ? 1 : 0);
     layoutWindow();
+    // The hidden pane loaded nothing: it opens on the selected row's file.
+    if (on && selectedRow() >= 0 && peekFile_ != pathOf(selectedRow())) moveToRow(selectedRow());
   });
   connect(txtAutoFindInPeekFile, &QLineEdit::textChanged, this,
           [this](const QString &text) { settings_.set(line::PeekFindString, text); });

@@ -401,6 +401,26 @@ TEST_F(FindsWindowTest, ASaveThatFailsIsSaidAndTheTextStays) {
   EXPECT_TRUE(w.txtPeekText->text().startsWith("edited lone text"));
 }
 
+TEST_F(FindsWindowTest, PeekTextSwitchedOnShowsTheSelectedRowsFile) {
+  frmShowFinds w(input({a, b}), settings);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  w.clickRow(1);
+  ASSERT_FALSE(w.chkPeekText->isChecked());
+  QTest::keyClick(w.ListView1, Qt::Key_F8);
+  ASSERT_TRUE(w.chkPeekText->isChecked());
+  EXPECT_EQ(w.currentPeekFile(), b);
+  EXPECT_TRUE(w.txtPeekText->text().startsWith("beta")) << qPrintable(w.txtPeekText->text());
+  EXPECT_EQ(w.selectedRow(), 1);
+  // Off and on again on another row: that row's file.
+  QTest::keyClick(w.ListView1, Qt::Key_F8);
+  w.clickRow(0);
+  w.chkPeekText->click();
+  EXPECT_EQ(w.currentPeekFile(), a);
+  EXPECT_EQ(w.txtPeekText->text(), "alpha needle");
+}
+
 TEST_F(FindsWindowTest, BackFromTheTextWindowThePaneShowsTheFileAsItNowIs) {
   settings.set(line::PeekText, 1);
   frmShowFinds w(input({a, b}), settings);
