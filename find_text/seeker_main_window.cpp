@@ -216,9 +216,14 @@ frmSeeker::frmSeeker(QWidget *parent) : QMainWindow(parent) {
   buildWindow();
   buildMenus();
   wireControls();
+  // The options window reached from the strings and file-types windows
+  // specifies the sections here too.
+  frmOptions::setSectionsCommand([this] {
+    if (frmReplaceSections::ask(settings_, sectionToFind, sectionToReplace, ActiveModalOr(this))) sectionsMode = true;
+  });
 }
 
-frmSeeker::~frmSeeker() = default;
+frmSeeker::~frmSeeker() { frmOptions::setSectionsCommand({}); }
 
 // --- The window's parts ---
 

@@ -1281,6 +1281,40 @@ TEST_F(SeekerMainWindowTest, TheStringsWindowWithABlankFindStringChangesNothing)
   EXPECT_FALSE(w.chkDoReplace->isChecked());
 }
 
+TEST_F(SeekerMainWindowTest, TheOptionsOfTheStringsAndFileTypesWindowsSpecifySectionsToo) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::ConfirmReplacements, " 1"}});
+  frmSeeker w;
+  start(w, {root});
+  int sections = 0;
+  frmReplaceSections::setRunner([&](frmReplaceSections &s) {
+    ++sections;
+    s.txtSectionToFind->setPlainText("harbour");
+    s.txtSectionToReplace->setPlainText("port");
+    s.cmdProceed->click();
+  });
+  frmOptions::setRunner([](frmOptions &o) {
+    ASSERT_NE(o.cmdReplaceSections, nullptr);
+    o.cmdReplaceSections->click();
+    o.cmdExit->click();
+  });
+  frmFindReplaceStrings::setRunner([](frmFindReplaceStrings &f) { f.cmdOptions->click(); });
+  w.cmdEnterFindReplace->click();
+  EXPECT_EQ(sections, 1);
+  EXPECT_TRUE(w.sectionsMode);
+  EXPECT_EQ(w.sectionToFind, "harbour");
+  frmFileTemplates::setRunner([](frmFileTemplates &t) {
+    QPushButton *options = t.findChild<QPushButton *>("cmdOptions");
+    ASSERT_NE(options, nullptr);
+    options->click();
+  });
+  w.cmdFileTemplates->click();
+  EXPECT_EQ(sections, 2);
+  frmFileTemplates::setRunner({});
+  frmFindReplaceStrings::setRunner({});
+  frmOptions::setRunner({});
+  frmReplaceSections::setRunner({});
+}
+
 TEST_F(SeekerMainWindowTest, LocateWithWildcardsFromCtrlLListsTheFindsAndOpensOne) {
   writeSettings({{line::FileTemplates, "*.txt"}, {line::LocateLeftSize, "5"}, {line::LocateRightSize, "5"},
                  {line::LocateTemplate, "*.txt"}});
