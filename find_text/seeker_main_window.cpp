@@ -1109,8 +1109,12 @@ void frmSeeker::mnuOptions_Consistency_Click() {
   lblConsistencyOutset->setText(folder);
   for (QLabel *l : {lblConsistencyFolder, lblConsistencyFile, lblCurrentFile}) l->clear();
   rtfConsistencyLog->clear();
-  frameFileConsistency->setGeometry(centralWidget()->rect().adjusted(40, 40, -40, -40).intersected(
-      QRect(40, 40, std::max(400, centralWidget()->width() / 2), 420)));
+  // Centred in the window, a little above its middle.
+  const QRect client = centralWidget()->rect();
+  const QSize size = QSize(std::max(400, client.width() / 2), 420).boundedTo(client.size() - QSize(80, 80));
+  frameFileConsistency->setGeometry(QRect(QPoint((client.width() - size.width()) / 2,
+                                                 std::max(0, (client.height() - size.height()) / 2 - twipsToPixels(360))),
+                                          size));
   frameFileConsistency->show();
   frameFileConsistency->raise();
   if (msgBox(QStringLiteral("Begin file consistency check now ?"), mb::YesNo | mb::Question) != mb::Yes) {

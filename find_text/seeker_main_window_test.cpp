@@ -1666,6 +1666,29 @@ TEST_F(SeekerMainWindowTest, FileConsistencyFromItsMenuChecksPicturesAndShowsThe
   EXPECT_FALSE(w.frameFileConsistency->isVisible());
 }
 
+TEST_F(SeekerMainWindowTest, TheConsistencyFrameStandsCentredInTheWindow) {
+  writeSettings({{line::FileTemplates, "*.png"}});
+  QImage image(8, 8, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  ASSERT_TRUE(image.save(path("corpus/ok.png")));
+  frmSeeker w;
+  start(w, {root});
+  w.resize(1200, 800);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QRect frame, client;
+  frmShowText::setRunner([&](frmShowText &) {
+    frame = w.frameFileConsistency->geometry();
+    client = w.centralWidget()->rect();
+  });
+  prompts().queueAnswer(mb::Yes);
+  w.findChild<QAction *>("mnuConsistency")->trigger();
+  frmShowText::setRunner({});
+  ASSERT_TRUE(frame.isValid());
+  EXPECT_NEAR(frame.left(), (client.width() - frame.width()) / 2, 1);
+  EXPECT_NEAR(frame.top(), (client.height() - frame.height()) / 2 - twipsToPixels(360), 1);
+}
+
 TEST_F(SeekerMainWindowTest, FindFilesTakesItsSizeLimitFromTheSizeWindow) {
   writeFile("corpus/big.dat", QByteArray(20000, 'x'));
   writeFile("corpus/small.dat", QByteArray(900, 'x'));
