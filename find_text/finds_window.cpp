@@ -909,7 +909,8 @@ void frmShowFinds::mnuReloadList_Click() {
     if (answer == mb::Cancel) return;
     if (answer == mb::Yes) {
       ListView1->clear();
-      clearPeekPane(QString());
+      // Altered text stays until the move to the first row asks about it.
+      if (!peekAltered()) clearPeekPane(QString());
       peekRow_ = -1;
     }
   }

@@ -449,6 +449,26 @@ TEST_F(FindsWindowTest, ReloadedRowsJoinASortedList) {
   EXPECT_EQ(w.row(2).name, "a.txt");
 }
 
+TEST_F(FindsWindowTest, ReloadingAClearedListAsksBeforeItDropsAlteredPeekText) {
+  settings.set(line::PeekText, 1);
+  frmShowFinds w(input({a, c}), settings);
+  w.clickRow(0);
+  w.txtPeekText->setSelStart(0);
+  w.txtPeekText->setSelText("EDITED ");
+  ASSERT_TRUE(w.peekAltered());
+  dialogAnswer = writeFile("more.lst", QByteArray("b.txt\t") + path("texts").toUtf8() + "\t\t\r\n");
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);  // clear the list first
+  prompts().queueAnswer(mb::Yes);  // stop to save the altered text
+  w.mnuReloadList_Click();
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[1].text, "Stop to save altered text before moving to next one?");
+  ASSERT_EQ(w.rowCount(), 1);
+  EXPECT_EQ(w.currentPeekFile(), a);
+  EXPECT_TRUE(w.SavePeekText());
+  EXPECT_EQ(readFile(a), "EDITED alpha needle");
+}
+
 TEST_F(FindsWindowTest, CtrlCInThePeekTextCopiesTheText) {
   settings.set(line::PeekText, 1);
   frmShowFinds w(input({a}), settings);
