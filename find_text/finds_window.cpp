@@ -320,6 +320,12 @@ int frmShowFinds::selectedRow() const {
   return it ? ListView1->indexOfTopLevelItem(it) : -1;
 }
 
+void frmShowFinds::selectOnly(int index) {
+  // Whatever modifier keys are down (Ctrl+Down in the text): the row
+  // whose file the pane shows is the one selected.
+  ListView1->setCurrentItem(item(index), 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
 QString frmShowFinds::pathOf(int index) const {
   const FindsRow r = row(index);
   return rowPath(r.name, r.folder);
@@ -450,7 +456,7 @@ bool frmShowFinds::mayLeavePeekText() {
   // Text that could not be saved is not dropped by moving on.
   if (settings_.number(line::FindsAutoSave) == 1) return SavePeekText();
   if (msgBox(kKeepAlteredQuestion, mb::YesNo | mb::Question) == mb::Yes) {
-    if (peekRow_ >= 0 && item(peekRow_)) ListView1->setCurrentItem(item(peekRow_));
+    if (peekRow_ >= 0 && item(peekRow_)) selectOnly(peekRow_);
     txtPeekText->editor()->setFocus();
     return false;
   }
@@ -463,7 +469,7 @@ bool frmShowFinds::moveToRow(int index) {
   if (!mayLeavePeekText()) return false;
   if (index < 0 || !item(index)) return true;
   const QString path = pathOf(index);
-  ListView1->setCurrentItem(item(index));
+  selectOnly(index);
   peekRow_ = index;
   if (path.isEmpty()) {
     // A row without a folder names no file: the pane shows nothing of another.
@@ -751,7 +757,7 @@ void frmShowFinds::mnuViewFile_Click() {
   const QString path = pathOf(index);
   if (path.isEmpty()) return;
   const bool ownWindow = ViewFileByType(path, row(index).location.toLongLong(), input_.findString, settings_);
-  if (item(index)) ListView1->setCurrentItem(item(index));
+  if (item(index)) selectOnly(index);
   ListView1->setFocus();
   // Back from the text window, which may have changed the file: the pane
   // shows it as it now is.

@@ -127,6 +127,7 @@ class frmShowFinds : public QDialog, public ModalDriver<frmShowFinds> {
   void buildMenus();
   void addRow(const FindsRow &row);
   QTreeWidgetItem *item(int index) const;
+  void selectOnly(int index);
   QString pathOf(int index) const;
   void ShowRowCount();
   // The row move of a click: false when the user keeps the altered text.

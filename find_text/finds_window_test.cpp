@@ -469,6 +469,21 @@ TEST_F(FindsWindowTest, ReloadingAClearedListAsksBeforeItDropsAlteredPeekText) {
   EXPECT_EQ(readFile(a), "EDITED alpha needle");
 }
 
+TEST_F(FindsWindowTest, CtrlDownInThePeekTextLeavesOneRowSelected) {
+  settings.set(line::PeekText, 1);
+  frmShowFinds w(input({a, b, c}), settings);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.clickRow(0);
+  w.txtPeekText->editor()->setFocus();
+  QTest::keyClick(w.txtPeekText->editor(), Qt::Key_Down, Qt::ControlModifier);
+  QTest::keyClick(w.txtPeekText->editor(), Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(w.currentPeekFile(), c);
+  EXPECT_EQ(w.selectedRow(), 2);
+  EXPECT_EQ(w.ListView1->selectedItems().size(), 1) << "the row whose file the pane shows, alone";
+}
+
 TEST_F(FindsWindowTest, CtrlCInThePeekTextCopiesTheText) {
   settings.set(line::PeekText, 1);
   frmShowFinds w(input({a}), settings);
