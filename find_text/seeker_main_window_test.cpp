@@ -1210,6 +1210,35 @@ TEST_F(SeekerMainWindowTest, GlobalFindAndReplaceRunsTheListPairsOverTheTree) {
   frmReplace::setRunner({});
 }
 
+TEST_F(SeekerMainWindowTest, GlobalFindAndReplaceShowsEachFindSelectedWhileItAsks) {
+  writeFile("find.lst", "harbour\r\n");
+  writeFile("replace.lst", "port\r\n");
+  writeFile("corpus/readme.txt", "A corpus\r\nabout a harbour town.");
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::FindListFile, path("find.lst")},
+                 {line::ReplaceListFile, path("replace.lst")}});
+  frmSeeker w;
+  start(w, {root});
+  QString shown, selected;
+  frmReplace::setRunner([&](frmReplace &r) {
+    ASSERT_FALSE(r.chkTextVisibleInSearch->isChecked());
+    r.mnuSelectAll->trigger();
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);     // find and replace the chosen item
+    prompts().queueAnswer(mb::Cancel);  // at the first find
+    prompts().queueAnswer(mb::Yes);     // terminate
+    r.mnuProceed->trigger();
+    ASSERT_GE(prompts().messages.size(), 2);
+    EXPECT_TRUE(prompts().messages[1].text.startsWith("Replace this form"));
+    shown = r.rtfTextBox->toPlainText();
+    selected = r.rtfTextBox->textCursor().selectedText();
+  });
+  w.mnuGlobalReplace->trigger();
+  frmReplace::setRunner({});
+  EXPECT_EQ(shown, "A corpus\nabout a harbour town.");
+  EXPECT_EQ(selected, "harbour");
+  EXPECT_EQ(readFile("corpus/readme.txt"), "A corpus\r\nabout a harbour town.");
+}
+
 TEST_F(SeekerMainWindowTest, TheStringsWindowHandsItsValuesToTheMainWindowAndKeepsThemInAnFtsFile) {
   writeSettings({{line::FileTemplates, "*.txt"}});
   frmSeeker w;
