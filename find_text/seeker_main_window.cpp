@@ -1324,6 +1324,11 @@ void frmSeeker::cmdEnterFindReplace_Click() {
     chkCaseSensitive->setChecked(v->caseSensitive);
     chkHaltAtFinds->setChecked(v->halt);
     chkJustCollectFileNames->setChecked(v->collect);
+  } else {
+    // Its options window may have set the confirm switch in the sections window.
+    updatingBoxes_ = true;
+    chkAndConfirm->setChecked(settings_.number(line::ConfirmReplacements) == 1);
+    updatingBoxes_ = false;
   }
   activated();
 }
@@ -1371,7 +1376,8 @@ void frmSeeker::cmdReplaceSections_Click() {
 void frmSeeker::cmdStart_Click() {
   // One run at a time: a consistency check lets the window's events run.
   if (searching() || consistencyRunning_) return;
-  if (chkAndConfirm->checkState() == Qt::Unchecked && sectionsMode) {
+  // The switch the search reads, which the sections window also sets.
+  if (settings_.number(line::ConfirmReplacements) != 1 && sectionsMode) {
     const QString text = QStringLiteral("You are about to replace sections of text\t\r\nwithout confirmation.\r\n\r\n"
                                         "Do you wish to proceed ?");
     if (msgBox(text, mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) return;

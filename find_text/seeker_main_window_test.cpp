@@ -1344,6 +1344,39 @@ TEST_F(SeekerMainWindowTest, TheOptionsOfTheStringsAndFileTypesWindowsSpecifySec
   frmReplaceSections::setRunner({});
 }
 
+TEST_F(SeekerMainWindowTest, SectionsSetFromTheStringsWindowsOptionsLeaveTheConfirmBoxAsTheyLeftTheSwitch) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::ConfirmReplacements, " 1"}});
+  frmSeeker w;
+  start(w, {root});
+  frmReplaceSections::setRunner([&](frmReplaceSections &s) {
+    s.txtSectionToFind->setPlainText("harbour");
+    s.txtSectionToReplace->setPlainText("port");
+    s.chkAndConfirm->setChecked(false);
+    prompts().queueAnswer(mb::Yes);  // "Sections will be replaced without confirmation."
+    s.cmdProceed->click();
+  });
+  frmOptions::setRunner([](frmOptions &o) {
+    o.cmdReplaceSections->click();
+    o.cmdExit->click();
+  });
+  frmFindReplaceStrings::setRunner([](frmFindReplaceStrings &f) {
+    f.cmdOptions->click();
+    f.mnuCancel->trigger();
+  });
+  w.cmdEnterFindReplace->click();
+  frmFindReplaceStrings::setRunner({});
+  frmOptions::setRunner({});
+  frmReplaceSections::setRunner({});
+  ASSERT_TRUE(w.sectionsMode);
+  EXPECT_EQ(w.settings().number(line::ConfirmReplacements), 0);
+  EXPECT_FALSE(w.chkAndConfirm->isChecked());
+  prompts().clear();
+  w.cmdStart->click();  // No is the default answer
+  ASSERT_GE(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("You are about to replace sections of text"));
+  EXPECT_EQ(readFile("corpus/readme.txt"), "A corpus about a harbour town.");
+}
+
 TEST_F(SeekerMainWindowTest, LocateWithWildcardsFromCtrlLListsTheFindsAndOpensOne) {
   writeSettings({{line::FileTemplates, "*.txt"}, {line::LocateLeftSize, "5"}, {line::LocateRightSize, "5"},
                  {line::LocateTemplate, "*.txt"}});
