@@ -39,6 +39,7 @@
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/text_format_helpers.h"
+#include "find_text/seeker_picker.h"
 #include "find_text/seeker_settings.h"
 
 namespace vh::seeker {
@@ -204,6 +205,8 @@ void frmShowFinds::buildWindow() {
   connect(chkPeekText, &QCheckBox::toggled, this, [this](bool on) {
     settings_.set(line::PeekText, on ? 1 : 0);
     layoutWindow();
+    // The hidden pane loaded nothing: it opens on the selected row's file.
+    if (on && selectedRow() >= 0 && peekFile_ != pathOf(selectedRow())) moveToRow(selectedRow());
   });
   connect(txtAutoFindInPeekFile, &QLineEdit::textChanged, this,
           [this](const QString &text) { settings_.set(line::PeekFindString, text); });
@@ -230,8 +233,7 @@ void frmShowFinds::buildWindow() {
   connect(cmdSave, &QPushButton::clicked, this, [this] {
     if (!peekFile_.isEmpty()) SavePeekText();
   });
-  // The tree file picker of "Save as" is not part of this program yet.
-  connect(cmdSaveAs, &QPushButton::clicked, this, [] { ShowOptionUnavailable(); });
+  connect(cmdSaveAs, &QPushButton::clicked, this, &frmShowFinds::SavePeekTextAs);
   connect(cmdTxtInfo, &QPushButton::clicked, this, &frmShowFinds::showFileInformation);
   connect(cmdCopyText, &QPushButton::clicked, this, [this] { txtPeekText->copy(); });
   connect(cmdFind, &QPushButton::clicked, this, &frmShowFinds::findInPeekText);
@@ -316,6 +318,12 @@ void frmShowFinds::setTicked(int index, bool ticked) {
 int frmShowFinds::selectedRow() const {
   QTreeWidgetItem *it = ListView1->currentItem();
   return it ? ListView1->indexOfTopLevelItem(it) : -1;
+}
+
+void frmShowFinds::selectOnly(int index) {
+  // Whatever modifier keys are down (Ctrl+Down in the text): the row
+  // whose file the pane shows is the one selected.
+  ListView1->setCurrentItem(item(index), 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 QString frmShowFinds::pathOf(int index) const {
@@ -448,7 +456,7 @@ bool frmShowFinds::mayLeavePeekText() {
   // Text that could not be saved is not dropped by moving on.
   if (settings_.number(line::FindsAutoSave) == 1) return SavePeekText();
   if (msgBox(kKeepAlteredQuestion, mb::YesNo | mb::Question) == mb::Yes) {
-    if (peekRow_ >= 0 && item(peekRow_)) ListView1->setCurrentItem(item(peekRow_));
+    if (peekRow_ >= 0 && item(peekRow_)) selectOnly(peekRow_);
     txtPeekText->editor()->setFocus();
     return false;
   }
@@ -461,7 +469,7 @@ bool frmShowFinds::moveToRow(int index) {
   if (!mayLeavePeekText()) return false;
   if (index < 0 || !item(index)) return true;
   const QString path = pathOf(index);
-  ListView1->setCurrentItem(item(index));
+  selectOnly(index);
   peekRow_ = index;
   if (path.isEmpty()) {
     // A row without a folder names no file: the pane shows nothing of another.
@@ -554,6 +562,17 @@ bool frmShowFinds::SavePeekText() {
   return saved;
 }
 
+void frmShowFinds::SavePeekTextAs() {
+  // A pane that cannot write its text back (or shows none) has nothing to
+  // save under another name either.
+  if (peekFile_.isEmpty() || peekReadOnly()) return;
+  const QString chosen =
+      PickSeekerFile(this, QStringLiteral("Save text to disk"), QStringLiteral("*.*"), peekFile_, true, settings_);
+  if (chosen.isEmpty()) return;
+  peekFile_ = chosen;
+  SavePeekText();
+}
+
 void frmShowFinds::showFileInformation() {
   const QFileInfo info(peekFile_);
   const bool exists = !peekFile_.isEmpty() && info.isFile();
@@ -642,7 +661,7 @@ void frmShowFinds::listKeyDown(int key, int shift, bool &handled) {
     ListView1->setFocus();
     ListView1->selectAll();
   } else if (key == vk::F1 && shift == 0) {
-    ShowOptionUnavailable();  // the help window is not part of this program yet
+    ShowHelpTree(this);
   } else if (key == vk::F1 && shift == shift::Ctrl) {
     OpenCommandPrompt();
   } else if (key == vk::Space && (shift == 0 || shift == shift::Ctrl)) {
@@ -738,7 +757,7 @@ void frmShowFinds::mnuViewFile_Click() {
   const QString path = pathOf(index);
   if (path.isEmpty()) return;
   const bool ownWindow = ViewFileByType(path, row(index).location.toLongLong(), input_.findString, settings_);
-  if (item(index)) ListView1->setCurrentItem(item(index));
+  if (item(index)) selectOnly(index);
   ListView1->setFocus();
   // Back from the text window, which may have changed the file: the pane
   // shows it as it now is.
@@ -896,7 +915,8 @@ void frmShowFinds::mnuReloadList_Click() {
     if (answer == mb::Cancel) return;
     if (answer == mb::Yes) {
       ListView1->clear();
-      clearPeekPane(QString());
+      // Altered text stays until the move to the first row asks about it.
+      if (!peekAltered()) clearPeekPane(QString());
       peekRow_ = -1;
     }
   }

@@ -87,6 +87,9 @@ class frmShowFinds : public QDialog, public ModalDriver<frmShowFinds> {
   // Saves the peek text (Ctrl+S, "Save text to disk"); false when it could
   // not be written (said), the text then stays altered.
   bool SavePeekText();
+  // "Save text to disk, specify name": the text under a name chosen in the
+  // tree file picker, which becomes the peek file; the row stays as it is.
+  void SavePeekTextAs();
 
   // --- Controls ---
   QTreeWidget *ListView1 = nullptr;
@@ -124,6 +127,7 @@ class frmShowFinds : public QDialog, public ModalDriver<frmShowFinds> {
   void buildMenus();
   void addRow(const FindsRow &row);
   QTreeWidgetItem *item(int index) const;
+  void selectOnly(int index);
   QString pathOf(int index) const;
   void ShowRowCount();
   // The row move of a click: false when the user keeps the altered text.

@@ -401,6 +401,26 @@ TEST_F(FindsWindowTest, ASaveThatFailsIsSaidAndTheTextStays) {
   EXPECT_TRUE(w.txtPeekText->text().startsWith("edited lone text"));
 }
 
+TEST_F(FindsWindowTest, PeekTextSwitchedOnShowsTheSelectedRowsFile) {
+  frmShowFinds w(input({a, b}), settings);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  w.clickRow(1);
+  ASSERT_FALSE(w.chkPeekText->isChecked());
+  QTest::keyClick(w.ListView1, Qt::Key_F8);
+  ASSERT_TRUE(w.chkPeekText->isChecked());
+  EXPECT_EQ(w.currentPeekFile(), b);
+  EXPECT_TRUE(w.txtPeekText->text().startsWith("beta")) << qPrintable(w.txtPeekText->text());
+  EXPECT_EQ(w.selectedRow(), 1);
+  // Off and on again on another row: that row's file.
+  QTest::keyClick(w.ListView1, Qt::Key_F8);
+  w.clickRow(0);
+  w.chkPeekText->click();
+  EXPECT_EQ(w.currentPeekFile(), a);
+  EXPECT_EQ(w.txtPeekText->text(), "alpha needle");
+}
+
 TEST_F(FindsWindowTest, BackFromTheTextWindowThePaneShowsTheFileAsItNowIs) {
   settings.set(line::PeekText, 1);
   frmShowFinds w(input({a, b}), settings);
@@ -427,6 +447,41 @@ TEST_F(FindsWindowTest, ReloadedRowsJoinASortedList) {
   EXPECT_EQ(w.row(0).name, "c.txt");
   EXPECT_EQ(w.row(1).name, "b.txt");
   EXPECT_EQ(w.row(2).name, "a.txt");
+}
+
+TEST_F(FindsWindowTest, ReloadingAClearedListAsksBeforeItDropsAlteredPeekText) {
+  settings.set(line::PeekText, 1);
+  frmShowFinds w(input({a, c}), settings);
+  w.clickRow(0);
+  w.txtPeekText->setSelStart(0);
+  w.txtPeekText->setSelText("EDITED ");
+  ASSERT_TRUE(w.peekAltered());
+  dialogAnswer = writeFile("more.lst", QByteArray("b.txt\t") + path("texts").toUtf8() + "\t\t\r\n");
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);  // clear the list first
+  prompts().queueAnswer(mb::Yes);  // stop to save the altered text
+  w.mnuReloadList_Click();
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[1].text, "Stop to save altered text before moving to next one?");
+  ASSERT_EQ(w.rowCount(), 1);
+  EXPECT_EQ(w.currentPeekFile(), a);
+  EXPECT_TRUE(w.SavePeekText());
+  EXPECT_EQ(readFile(a), "EDITED alpha needle");
+}
+
+TEST_F(FindsWindowTest, CtrlDownInThePeekTextLeavesOneRowSelected) {
+  settings.set(line::PeekText, 1);
+  frmShowFinds w(input({a, b, c}), settings);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.clickRow(0);
+  w.txtPeekText->editor()->setFocus();
+  QTest::keyClick(w.txtPeekText->editor(), Qt::Key_Down, Qt::ControlModifier);
+  QTest::keyClick(w.txtPeekText->editor(), Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(w.currentPeekFile(), c);
+  EXPECT_EQ(w.selectedRow(), 2);
+  EXPECT_EQ(w.ListView1->selectedItems().size(), 1) << "the row whose file the pane shows, alone";
 }
 
 TEST_F(FindsWindowTest, CtrlCInThePeekTextCopiesTheText) {

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -45,6 +46,20 @@ QListWidget *formsList(const char *name, QWidget *parent) {
   return list;
 }
 
+// Where a control position (a CR LF counting 2, a surrogate pair 1)
+// stands in the text box, which holds a CR LF as one line end.
+int boxIndexOf(const QString &control, qint64 position) {
+  qint64 at = 0;
+  int box = 0;
+  for (qsizetype i = 0; i < control.size(); ++i) {
+    const bool secondHalf = i > 0 && control[i].isLowSurrogate() && control[i - 1].isHighSurrogate();
+    if (!secondHalf && at >= position) break;
+    if (!secondHalf) ++at;
+    if (!(control[i] == QLatin1Char('\n') && i > 0 && control[i - 1] == QLatin1Char('\r'))) ++box;
+  }
+  return box;
+}
+
 }  // namespace
 
 // The run's questions, answered here on the window's thread.
@@ -58,6 +73,17 @@ class frmReplace::Questions : public ListReplaceQuestions {
     if (w_.chkTextVisibleInSearch->isChecked()) w_.rtfTextBox->setPlainText(text);
     // Stop takes effect between occurrences and files.
     QCoreApplication::processEvents();
+  }
+  // The find stands selected in its text while the question is open.
+  void showFind(const QString &controlText, qint64 position, qint64 length) override {
+    QString box = controlText;
+    box.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (w_.rtfTextBox->toPlainText() != box) w_.rtfTextBox->setPlainText(box);
+    QTextCursor find(w_.rtfTextBox->document());
+    find.setPosition(boxIndexOf(controlText, position));
+    find.setPosition(boxIndexOf(controlText, position + length), QTextCursor::KeepAnchor);
+    w_.rtfTextBox->setTextCursor(find);
+    w_.rtfTextBox->ensureCursorVisible();
   }
   int confirm(const QString &path, const ReplacePair &pair, qint64, qint64) override {
     QApplication::beep();

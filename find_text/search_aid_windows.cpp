@@ -404,9 +404,18 @@ frmOptions::frmOptions(SeekerSettings &settings, QWidget *parent) : QDialog(pare
   connect(lstYears, &QComboBox::activated, this, &frmOptions::yearLeft);
 }
 
+namespace {
+std::function<void()> &sectionsCommand() {
+  static std::function<void()> command;
+  return command;
+}
+}  // namespace
+
+void frmOptions::setSectionsCommand(std::function<void()> command) { sectionsCommand() = std::move(command); }
+
 void frmOptions::edit(SeekerSettings &settings, QWidget *parent, std::function<void()> replaceSections) {
   frmOptions window(settings, parent ? parent : Host::current().mainWindow());
-  window.replaceSections = std::move(replaceSections);
+  window.replaceSections = replaceSections ? std::move(replaceSections) : sectionsCommand();
   runModal(window);
 }
 

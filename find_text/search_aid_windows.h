@@ -81,6 +81,10 @@ class frmOptions : public QDialog, public ModalDriver<frmOptions> {
   frmOptions(SeekerSettings &settings, QWidget *parent = nullptr);
   static void edit(SeekerSettings &settings, QWidget *parent = nullptr,
                    std::function<void()> replaceSections = {});
+  // What "Specif&y sections to find and replace" opens where the caller
+  // names nothing (the windows that open this one from within others): the
+  // main window's sections window, set while the main window lives.
+  static void setSectionsCommand(std::function<void()> command);
 
   // The day and year boxes as they are left; a value the filter cannot use
   // is refused and the box keeps the stored one.

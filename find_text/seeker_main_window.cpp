@@ -216,9 +216,14 @@ frmSeeker::frmSeeker(QWidget *parent) : QMainWindow(parent) {
   buildWindow();
   buildMenus();
   wireControls();
+  // The options window reached from the strings and file-types windows
+  // specifies the sections here too.
+  frmOptions::setSectionsCommand([this] {
+    if (frmReplaceSections::ask(settings_, sectionToFind, sectionToReplace, ActiveModalOr(this))) sectionsMode = true;
+  });
 }
 
-frmSeeker::~frmSeeker() = default;
+frmSeeker::~frmSeeker() { frmOptions::setSectionsCommand({}); }
 
 // --- The window's parts ---
 
@@ -516,7 +521,7 @@ void frmSeeker::CopyListedFiles() {
     if (filList->item(i)->isSelected()) marked << filList->item(i)->text();
   Host &h = Host::current();
   if (marked.isEmpty()) {
-    msgBox(QStringLiteral("No files selected in the file list."), mb::OkOnly | mb::Exclamation);
+    msgBox(QStringLiteral("No files have been selected !"), mb::OkOnly | mb::Exclamation);
     return;
   }
   h.MarkedFileCount = int(marked.size());
@@ -1052,6 +1057,8 @@ void frmSeeker::optionChanged(QCheckBox *box) {
 
 void frmSeeker::applyConfirmationCoupling() {
   updatingBoxes_ = true;
+  // The windows that ran before may have set the switch itself.
+  chkAndConfirm->setChecked(settings_.number(line::ConfirmReplacements) == 1);
   if (settings_.number(line::ConfirmReplacements) == 1) {
     chkHaltAtFinds->setChecked(true);
     settings_.set(line::HaltAtFinds, 1);
@@ -1102,8 +1109,12 @@ void frmSeeker::mnuOptions_Consistency_Click() {
   lblConsistencyOutset->setText(folder);
   for (QLabel *l : {lblConsistencyFolder, lblConsistencyFile, lblCurrentFile}) l->clear();
   rtfConsistencyLog->clear();
-  frameFileConsistency->setGeometry(centralWidget()->rect().adjusted(40, 40, -40, -40).intersected(
-      QRect(40, 40, std::max(400, centralWidget()->width() / 2), 420)));
+  // Centred in the window, a little above its middle.
+  const QRect client = centralWidget()->rect();
+  const QSize size = QSize(std::max(400, client.width() / 2), 420).boundedTo(client.size() - QSize(80, 80));
+  frameFileConsistency->setGeometry(QRect(QPoint((client.width() - size.width()) / 2,
+                                                 std::max(0, (client.height() - size.height()) / 2 - twipsToPixels(360))),
+                                          size));
   frameFileConsistency->show();
   frameFileConsistency->raise();
   if (msgBox(QStringLiteral("Begin file consistency check now ?"), mb::YesNo | mb::Question) != mb::Yes) {
@@ -1313,6 +1324,11 @@ void frmSeeker::cmdEnterFindReplace_Click() {
     chkCaseSensitive->setChecked(v->caseSensitive);
     chkHaltAtFinds->setChecked(v->halt);
     chkJustCollectFileNames->setChecked(v->collect);
+  } else {
+    // Its options window may have set the confirm switch in the sections window.
+    updatingBoxes_ = true;
+    chkAndConfirm->setChecked(settings_.number(line::ConfirmReplacements) == 1);
+    updatingBoxes_ = false;
   }
   activated();
 }
@@ -1336,6 +1352,11 @@ void frmSeeker::mnuGlobalReplace_Click() {
 void frmSeeker::cmdReplaceSections_Click() {
   if (searching()) return;
   if (!frmReplaceSections::ask(settings_, sectionToFind, sectionToReplace, this)) {
+    // Its confirm box is this window's "Confirm all replacements ?", also
+    // when the window was cancelled: the start button's question reads it.
+    updatingBoxes_ = true;
+    chkAndConfirm->setChecked(settings_.number(line::ConfirmReplacements) == 1);
+    updatingBoxes_ = false;
     activated();
     return;
   }
@@ -1355,7 +1376,8 @@ void frmSeeker::cmdReplaceSections_Click() {
 void frmSeeker::cmdStart_Click() {
   // One run at a time: a consistency check lets the window's events run.
   if (searching() || consistencyRunning_) return;
-  if (chkAndConfirm->checkState() == Qt::Unchecked && sectionsMode) {
+  // The switch the search reads, which the sections window also sets.
+  if (settings_.number(line::ConfirmReplacements) != 1 && sectionsMode) {
     const QString text = QStringLiteral("You are about to replace sections of text\t\r\nwithout confirmation.\r\n\r\n"
                                         "Do you wish to proceed ?");
     if (msgBox(text, mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) return;

@@ -444,6 +444,55 @@ TEST_F(SeekerMainWindowTest, TheFindsWindowWorksOnTheSearchsFinds) {
   EXPECT_EQ(w.settings().text(line::FindsListFile), list);
 }
 
+TEST_F(SeekerMainWindowTest, TheFindsWindowsHelpKeyAndSaveAsOpenTheProgramsWindows) {
+  ASSERT_TRUE(QFile::copy(QStringLiteral(VH_PROJECT_DIR "/find_text/VH_Seeker_Help.rtf"), path("VH_Seeker_Help.rtf")));
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::SearchString, "Ada"}, {line::PeekText, "1"}});
+  frmSeeker w;
+  start(w, {root});
+  int helps = 0;
+  frmTreeHelp::setRunner([&](frmTreeHelp &) { ++helps; });
+  QString pickerTitle;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    pickerTitle = p.windowTitle();
+    p.SetTreePath(path("corpus/notes"));
+    p.txtFileName->setText("copy.txt");
+    p.Accept();
+  });
+  onFinds = [&](frmShowFinds &f) {
+    ASSERT_EQ(f.rowCount(), 1);
+    prompts().clear();
+    QTest::keyClick(f.ListView1, Qt::Key_F1);
+    EXPECT_EQ(helps, 1);
+    EXPECT_TRUE(prompts().messages.isEmpty()) << qPrintable(prompts().messages.value(0).text);
+    f.clickRow(0);
+    f.txtPeekText->setSelStart(0);
+    f.txtPeekText->setSelText("Edited: ");
+    f.cmdSaveAs->click();
+    EXPECT_TRUE(prompts().messages.isEmpty()) << qPrintable(prompts().messages.value(0).text);
+    EXPECT_EQ(f.currentPeekFile(), path("corpus/notes/copy.txt"));
+    EXPECT_FALSE(f.peekAltered());
+    EXPECT_EQ(f.row(0).name, "1901.txt") << "the row stays as it was";
+  };
+  w.cmdStart->click();
+  frmTreeHelp::setRunner({});
+  frmGetFileFromTree::setRunner({});
+  EXPECT_EQ(findsShown, 1);
+  EXPECT_TRUE(pickerTitle.contains("Save text to disk")) << qPrintable(pickerTitle);
+  EXPECT_EQ(readFile(path("corpus/notes/copy.txt")), "Edited: Dear Ada, the harbour is full.");
+  EXPECT_EQ(readFile(path("corpus/letters/1901.txt")), "Dear Ada, the harbour is full.");
+}
+
+TEST_F(SeekerMainWindowTest, CopyWithoutASelectedFileSaysNoneWasSelected) {
+  frmSeeker w;
+  start(w, {root});
+  ASSERT_GT(w.filList->count(), 0);
+  w.filList->clearSelection();
+  prompts().clear();
+  w.cmdCopyFiles->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "No files have been selected !");
+}
+
 TEST_F(SeekerMainWindowTest, AllFilesTemplateAndEnterAskWhatTheButtonAsks) {
   writeSettings({{line::FileTemplates, "*.*"}, {line::SearchString, "harbour"}});
   frmSeeker w;
@@ -1161,6 +1210,35 @@ TEST_F(SeekerMainWindowTest, GlobalFindAndReplaceRunsTheListPairsOverTheTree) {
   frmReplace::setRunner({});
 }
 
+TEST_F(SeekerMainWindowTest, GlobalFindAndReplaceShowsEachFindSelectedWhileItAsks) {
+  writeFile("find.lst", "harbour\r\n");
+  writeFile("replace.lst", "port\r\n");
+  writeFile("corpus/readme.txt", "A corpus\r\nabout a harbour town.");
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::FindListFile, path("find.lst")},
+                 {line::ReplaceListFile, path("replace.lst")}});
+  frmSeeker w;
+  start(w, {root});
+  QString shown, selected;
+  frmReplace::setRunner([&](frmReplace &r) {
+    ASSERT_FALSE(r.chkTextVisibleInSearch->isChecked());
+    r.mnuSelectAll->trigger();
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);     // find and replace the chosen item
+    prompts().queueAnswer(mb::Cancel);  // at the first find
+    prompts().queueAnswer(mb::Yes);     // terminate
+    r.mnuProceed->trigger();
+    ASSERT_GE(prompts().messages.size(), 2);
+    EXPECT_TRUE(prompts().messages[1].text.startsWith("Replace this form"));
+    shown = r.rtfTextBox->toPlainText();
+    selected = r.rtfTextBox->textCursor().selectedText();
+  });
+  w.mnuGlobalReplace->trigger();
+  frmReplace::setRunner({});
+  EXPECT_EQ(shown, "A corpus\nabout a harbour town.");
+  EXPECT_EQ(selected, "harbour");
+  EXPECT_EQ(readFile("corpus/readme.txt"), "A corpus\r\nabout a harbour town.");
+}
+
 TEST_F(SeekerMainWindowTest, TheStringsWindowHandsItsValuesToTheMainWindowAndKeepsThemInAnFtsFile) {
   writeSettings({{line::FileTemplates, "*.txt"}});
   frmSeeker w;
@@ -1230,6 +1308,73 @@ TEST_F(SeekerMainWindowTest, TheStringsWindowWithABlankFindStringChangesNothing)
   frmFindReplaceStrings::setRunner({});
   EXPECT_EQ(w.txtSearchString->text(), "keep");
   EXPECT_FALSE(w.chkDoReplace->isChecked());
+}
+
+TEST_F(SeekerMainWindowTest, TheOptionsOfTheStringsAndFileTypesWindowsSpecifySectionsToo) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::ConfirmReplacements, " 1"}});
+  frmSeeker w;
+  start(w, {root});
+  int sections = 0;
+  frmReplaceSections::setRunner([&](frmReplaceSections &s) {
+    ++sections;
+    s.txtSectionToFind->setPlainText("harbour");
+    s.txtSectionToReplace->setPlainText("port");
+    s.cmdProceed->click();
+  });
+  frmOptions::setRunner([](frmOptions &o) {
+    ASSERT_NE(o.cmdReplaceSections, nullptr);
+    o.cmdReplaceSections->click();
+    o.cmdExit->click();
+  });
+  frmFindReplaceStrings::setRunner([](frmFindReplaceStrings &f) { f.cmdOptions->click(); });
+  w.cmdEnterFindReplace->click();
+  EXPECT_EQ(sections, 1);
+  EXPECT_TRUE(w.sectionsMode);
+  EXPECT_EQ(w.sectionToFind, "harbour");
+  frmFileTemplates::setRunner([](frmFileTemplates &t) {
+    QPushButton *options = t.findChild<QPushButton *>("cmdOptions");
+    ASSERT_NE(options, nullptr);
+    options->click();
+  });
+  w.cmdFileTemplates->click();
+  EXPECT_EQ(sections, 2);
+  frmFileTemplates::setRunner({});
+  frmFindReplaceStrings::setRunner({});
+  frmOptions::setRunner({});
+  frmReplaceSections::setRunner({});
+}
+
+TEST_F(SeekerMainWindowTest, SectionsSetFromTheStringsWindowsOptionsLeaveTheConfirmBoxAsTheyLeftTheSwitch) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::ConfirmReplacements, " 1"}});
+  frmSeeker w;
+  start(w, {root});
+  frmReplaceSections::setRunner([&](frmReplaceSections &s) {
+    s.txtSectionToFind->setPlainText("harbour");
+    s.txtSectionToReplace->setPlainText("port");
+    s.chkAndConfirm->setChecked(false);
+    prompts().queueAnswer(mb::Yes);  // "Sections will be replaced without confirmation."
+    s.cmdProceed->click();
+  });
+  frmOptions::setRunner([](frmOptions &o) {
+    o.cmdReplaceSections->click();
+    o.cmdExit->click();
+  });
+  frmFindReplaceStrings::setRunner([](frmFindReplaceStrings &f) {
+    f.cmdOptions->click();
+    f.mnuCancel->trigger();
+  });
+  w.cmdEnterFindReplace->click();
+  frmFindReplaceStrings::setRunner({});
+  frmOptions::setRunner({});
+  frmReplaceSections::setRunner({});
+  ASSERT_TRUE(w.sectionsMode);
+  EXPECT_EQ(w.settings().number(line::ConfirmReplacements), 0);
+  EXPECT_FALSE(w.chkAndConfirm->isChecked());
+  prompts().clear();
+  w.cmdStart->click();  // No is the default answer
+  ASSERT_GE(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("You are about to replace sections of text"));
+  EXPECT_EQ(readFile("corpus/readme.txt"), "A corpus about a harbour town.");
 }
 
 TEST_F(SeekerMainWindowTest, LocateWithWildcardsFromCtrlLListsTheFindsAndOpensOne) {
@@ -1581,6 +1726,29 @@ TEST_F(SeekerMainWindowTest, FileConsistencyFromItsMenuChecksPicturesAndShowsThe
   EXPECT_TRUE(framed.contains("Error checking file: \tbroken.gif")) << qPrintable(framed);
   EXPECT_EQ(fileNumber, "2  /  1");
   EXPECT_FALSE(w.frameFileConsistency->isVisible());
+}
+
+TEST_F(SeekerMainWindowTest, TheConsistencyFrameStandsCentredInTheWindow) {
+  writeSettings({{line::FileTemplates, "*.png"}});
+  QImage image(8, 8, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  ASSERT_TRUE(image.save(path("corpus/ok.png")));
+  frmSeeker w;
+  start(w, {root});
+  w.resize(1200, 800);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QRect frame, client;
+  frmShowText::setRunner([&](frmShowText &) {
+    frame = w.frameFileConsistency->geometry();
+    client = w.centralWidget()->rect();
+  });
+  prompts().queueAnswer(mb::Yes);
+  w.findChild<QAction *>("mnuConsistency")->trigger();
+  frmShowText::setRunner({});
+  ASSERT_TRUE(frame.isValid());
+  EXPECT_NEAR(frame.left(), (client.width() - frame.width()) / 2, 1);
+  EXPECT_NEAR(frame.top(), (client.height() - frame.height()) / 2 - twipsToPixels(360), 1);
 }
 
 TEST_F(SeekerMainWindowTest, FindFilesTakesItsSizeLimitFromTheSizeWindow) {
@@ -1971,6 +2139,32 @@ TEST_F(SeekerMainWindowTest, CancelledSectionsWindowKeepsTheTextsAndTheMode) {
   EXPECT_FALSE(w.sectionsMode);
   EXPECT_EQ(w.sectionToFind, "keep me");
   EXPECT_EQ(findsShown, 0);
+}
+
+TEST_F(SeekerMainWindowTest, TheSectionsWindowsConfirmBoxIsTheMainWindowsEvenWhenCancelled) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::ConfirmReplacements, " 1"}});
+  frmSeeker w;
+  start(w, {root});
+  ASSERT_TRUE(w.chkAndConfirm->isChecked());
+  // As the sections window leaves it after an earlier "Proceed".
+  w.sectionsMode = true;
+  w.sectionToFind = "harbour";
+  w.sectionToReplace = "port";
+  frmReplaceSections::setRunner([&](frmReplaceSections &s) {
+    s.chkAndConfirm->setChecked(false);
+    s.cmdCloseReplaceSections->click();
+  });
+  w.cmdReplaceSections->click();
+  frmReplaceSections::setRunner({});
+  EXPECT_EQ(w.settings().number(line::ConfirmReplacements), 0);
+  EXPECT_FALSE(w.chkAndConfirm->isChecked()) << "one switch, shown alike in both windows";
+  // The next start knows the sections would go without confirmation.
+  prompts().clear();
+  w.cmdStart->click();  // No is the default answer
+  ASSERT_GE(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "You are about to replace sections of text\t\r\nwithout confirmation.\r\n\r\nDo you wish to proceed ?");
+  EXPECT_EQ(readFile("corpus/readme.txt"), "A corpus about a harbour town.");
 }
 
 TEST_F(SeekerMainWindowTest, ReplacingNeedsAStringToFind) {

@@ -161,7 +161,8 @@ ListReplaceOutcome runListReplace(const ListReplaceOptions &options, const QList
         bool cancelled = false;
         SectionConfirmation confirm;
         if (!options.autoReplace) {
-          confirm = [&](const QString &, qint64 at, qint64 length) {
+          confirm = [&](const QString &text, qint64 at, qint64 length) {
+            questions.showFind(text, at, length);
             const int answer = questions.confirm(path, pair, at, length);
             if (answer == listanswer::Cancel) {
               cancelled = true;

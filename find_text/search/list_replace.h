@@ -57,6 +57,9 @@ class ListReplaceQuestions {
   virtual ~ListReplaceQuestions() = default;
   // Each file as it is taken up.
   virtual void currentFile(const QString &path, const QString &controlText) {}
+  // The file's text as it now stands, with the occurrence about to be
+  // asked for (control positions).
+  virtual void showFind(const QString &controlText, qint64 position, qint64 length) {}
   // One occurrence of a pair (without automatic replacement).
   virtual int confirm(const QString &path, const ReplacePair &pair, qint64 position, qint64 length) {
     return listanswer::Yes;
