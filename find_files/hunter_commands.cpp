@@ -33,6 +33,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/quick_view/quick_view_box.h"
 #include "common/file_dialogs/favourites_window.h"
+#include "common/file_dialogs/program_locations_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "common/platform/system/keys.h"
@@ -204,6 +205,12 @@ void frmHunter::buildMenus() {
       {"mnuShowTime", [this] { ShowClock(); }},
       {"mnuUserSettings", [this] { ShowUserSettings(); }},
       {"mnuSmallExplorer", [this] { Host::current().runSmallExplorer(txtTreeDirectory->text()); }},
+      {"mnuOfficeLocations",
+       [this] {
+         frmProgramLocations::Options o;
+         o.caption = QStringLiteral("Locations of MS Office programs");
+         frmProgramLocations::showModal(o, this);
+       }},
       {"mnuFile_Explorer", [this] { mnuFile_Explorer_Click(); }},
       {"mnuFile_RecycleBin", [this] { mnuFile_RecycleBin_Click(); }},
       {"mnuDockstrip", [this] { mnuDockstrip_Click(); }},
