@@ -32,6 +32,7 @@
 #include "common/file_dialogs/file_date_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/quick_view/local_page_loader.h"
 #include "common/quick_view/quick_view_box.h"
 #include "common/testing/program_folder_fixture.h"
@@ -41,6 +42,7 @@
 #include "find_files/hunter_launch.h"
 #include "find_files/hunter_main_window.h"
 #include "find_files/list_windows.h"
+#include "find_files/search_aid_windows.h"
 #include "find_files/test_hunter.h"
 #include "find_files/your_program_window.h"
 
@@ -674,6 +676,54 @@ TEST_F(FoundFileCommandsTest, TheQuickViewPaneShowsTheCurrentFindAndAsksBeforeAn
   EXPECT_FALSE(w.QuickViewFrame->isVisible());
   w.RunListBarEntry(1);
   EXPECT_TRUE(w.QuickViewFrame->isVisible());
+}
+
+// A find shown in the pane by a click on its row, as the user shows it.
+void showInPane(frmHunter &w, int row) {
+  const QModelIndex at = w.foundFiles().index(row, 0);
+  QTest::mouseClick(w.ListView1->viewport(), Qt::LeftButton, {}, w.ListView1->visualRect(at).center());
+}
+
+TEST_F(FoundFileCommandsTest, TheQuickViewEditorsOwnKeysReachItBeforeTheMenusShortcuts) {
+  frmHunter w;
+  start(w);
+  QTest::keyClick(w.ListView1, Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_TRUE(w.QuickViewFrame->isVisible());
+  showInPane(w, rowOf(w, "A/notes.txt"));
+  TextControl *text = w.QuickViewFrame->TXTextControl1;
+  ASSERT_TRUE(text->text().contains("x"));
+  QStringList opened;
+  FindReplaceDialog::setRunner([&](FindReplaceDialog &d) {
+    opened << d.windowTitle() + (d.txtReplace->isVisibleTo(&d) ? "+replace" : "");
+  });
+  frmFindStingInList::setRunner([&](frmFindStingInList &) { opened << "the list's find window"; });
+  int leaving = 0;
+  frmAskToLeave::setRunner([&](frmAskToLeave &l) {
+    ++leaving;
+    l.cmdNo->click();
+  });
+  text->setFocus();
+  QWidget *editor = text->editor();
+  ASSERT_EQ(QApplication::focusWidget(), editor);
+  // Ctrl+F and Ctrl+R: the editor's find and replace dialogs, not the
+  // list's find window of the menu's Ctrl+F.
+  QTest::keyClick(editor, Qt::Key_F, Qt::ControlModifier);
+  QTest::keyClick(editor, Qt::Key_R, Qt::ControlModifier);
+  // Ctrl+Q: not available here, not the menu's "&Quit program".
+  QTest::keyClick(editor, Qt::Key_Q, Qt::ControlModifier);
+  FindReplaceDialog::setRunner({});
+  frmFindStingInList::setRunner({});
+  frmAskToLeave::setRunner([](frmAskToLeave &l) { l.cmdYes->click(); });
+  EXPECT_EQ(opened, QStringList({"Find", "Find and replace+replace"}));
+  EXPECT_EQ(leaving, 0);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This minor option in not available in the Varnholt suite.");
+  // In the list the menu's keys work as before.
+  frmFindStingInList::setRunner([&](frmFindStingInList &) { opened << "the list's find window"; });
+  QTest::keyClick(w.ListView1, Qt::Key_F, Qt::ControlModifier);
+  frmFindStingInList::setRunner({});
+  EXPECT_EQ(opened.size(), 3);
+  EXPECT_EQ(opened.value(2), "the list's find window");
 }
 
 }  // namespace

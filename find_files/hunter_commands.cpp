@@ -152,6 +152,18 @@ constexpr MenuEntry kMenus[] = {
 
 bool held(int shift, int mask) { return (shift & mask) != 0; }
 
+// The keys of the QuickView editor's own table: they reach the editor
+// before the menus' shortcuts of the same keys (Ctrl+F, Ctrl+Q, Ctrl+F5).
+bool quickViewEditorKey(const KeyCode &k) {
+  const int ctrlAlt = shift::Ctrl | shift::Alt, ctrlShift = shift::Ctrl | shift::Shift;
+  if (k.shift == shift::Ctrl)
+    return QByteArrayView("QAFR0147").contains(char(k.key)) || k.key == vk::F5 || k.key == vk::F3;
+  if (k.shift == ctrlAlt) return QByteArrayView("SYDX").contains(char(k.key));
+  if (k.shift == shift::Alt) return k.key == 'X' || k.key == vk::F3;
+  if (k.shift == ctrlShift) return QByteArrayView("BUIX").contains(char(k.key));
+  return k.key == vk::F11 && (k.shift == 0 || k.shift == shift::Shift);
+}
+
 }  // namespace
 
 QToolButton *frmHunter::toolButton(const QString &tip) const {
@@ -404,9 +416,13 @@ bool frmHunter::eventFilter(QObject *watched, QEvent *event) {
       ShowCurrentTextFile();
     return false;
   }
-  if (event->type() == QEvent::KeyPress && QuickViewFrame &&
-      (watched == QuickViewFrame->TXTextControl1 || QuickViewFrame->TXTextControl1->isAncestorOf(qobject_cast<QWidget *>(watched))))
-    return paneTextKey(*static_cast<QKeyEvent *>(event));
+  const bool inPaneText = QuickViewFrame && (watched == QuickViewFrame->TXTextControl1 ||
+                                             QuickViewFrame->TXTextControl1->isAncestorOf(qobject_cast<QWidget *>(watched)));
+  if (event->type() == QEvent::ShortcutOverride && inPaneText) {
+    if (quickViewEditorKey(keyCodeOf(*static_cast<QKeyEvent *>(event)))) event->accept();
+    return false;
+  }
+  if (event->type() == QEvent::KeyPress && inPaneText) return paneTextKey(*static_cast<QKeyEvent *>(event));
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
     return QMainWindow::eventFilter(watched, event);
   const KeyCode code = keyCodeOf(*static_cast<QKeyEvent *>(event));

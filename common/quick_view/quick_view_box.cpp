@@ -497,7 +497,7 @@ bool QuickViewBox::textKey(const QKeyEvent &k) {
   if (m == Qt::ControlModifier) {
     switch (key) {
       case Qt::Key_A: t.selectAll(); return true;
-      case Qt::Key_F: FindReplaceDialog::run(t, window()); return true;
+      case Qt::Key_F: FindReplaceDialog::runFind(t, window()); return true;
       case Qt::Key_R: FindReplaceDialog::run(t, window()); return true;
       case Qt::Key_0:
       case Qt::Key_1: FontDialog::run(t, window()); return true;
