@@ -726,6 +726,29 @@ TEST_F(FoundFileCommandsTest, TheQuickViewEditorsOwnKeysReachItBeforeTheMenusSho
   EXPECT_EQ(opened.value(2), "the list's find window");
 }
 
+TEST_F(FoundFileCommandsTest, AltF3InTheQuickViewEditorKeepsItsViewModeForTheNextFilesAndTheNextRun) {
+  frmHunter w;
+  start(w);
+  QTest::keyClick(w.ListView1, Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+  showInPane(w, rowOf(w, "A/notes.txt"));
+  TextControl *text = w.QuickViewFrame->TXTextControl1;
+  ASSERT_EQ(w.settings().number(line::QuickViewMode), 0);
+  EXPECT_EQ(text->viewMode(), TextControl::NormalView);
+
+  QTest::keyClick(text->editor(), Qt::Key_F3, Qt::AltModifier);
+  EXPECT_EQ(text->viewMode(), TextControl::PageView);
+  EXPECT_EQ(w.settings().number(line::QuickViewMode), 2);
+  showInPane(w, rowOf(w, "A/more notes.rtf"));
+  EXPECT_EQ(w.QuickViewFrame->boxFile, root + "/A/more notes.rtf");
+  EXPECT_EQ(text->viewMode(), TextControl::PageView) << "the next file shows in the mode chosen";
+
+  QTest::keyClick(text->editor(), Qt::Key_F3, Qt::AltModifier);
+  EXPECT_EQ(text->viewMode(), TextControl::NormalView);
+  showInPane(w, rowOf(w, "A/notes.txt"));
+  EXPECT_EQ(text->viewMode(), TextControl::NormalView);
+  EXPECT_EQ(w.settings().number(line::QuickViewMode), 0);
+}
+
 }  // namespace
 }  // namespace vh::hunter
 

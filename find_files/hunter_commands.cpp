@@ -547,6 +547,12 @@ bool frmHunter::paneTextKey(const QKeyEvent &k) {
     ShowClock();
     return true;
   }
+  // The mode chosen is the stored one, which the next file shown takes.
+  if (key == vk::F3 && shift == shift::Alt) {
+    QuickViewFrame->toggleViewMode();
+    settings_.set(line::QuickViewMode, QuickViewFrame->viewMode == 2 ? 2 : 0);
+    return true;
+  }
   if (key == 'D' && shift == (shift::Ctrl | shift::Alt)) {
     cmdDesktop_Click();
     return true;
