@@ -749,6 +749,20 @@ TEST_F(FoundFileCommandsTest, AltF3InTheQuickViewEditorKeepsItsViewModeForTheNex
   EXPECT_EQ(w.settings().number(line::QuickViewMode), 0);
 }
 
+TEST_F(FoundFileCommandsTest, AKindThePaneCannotShowIsNamedWithAColonBeforeTheFilesName) {
+  ASSERT_TRUE(test::makeFile(root + "/B/notes clip.MPEG", 40, when));
+  ASSERT_TRUE(test::makeFile(root + "/B/notes table.xlsx", 40, when));
+  frmHunter w;
+  start(w);
+  QTest::keyClick(w.ListView1, Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+  TextControl *text = w.QuickViewFrame->TXTextControl1;
+  showInPane(w, rowOf(w, "B/notes clip.MPEG"));
+  EXPECT_EQ(text->text(), "\r\n\r\nVideo file:\r\n\r\nnotes clip.MPEG");
+  showInPane(w, rowOf(w, "B/notes table.xlsx"));
+  EXPECT_EQ(text->text(), "\r\n\r\nMicrosoft Excel file:\r\n\r\nnotes table.xlsx");
+  EXPECT_FALSE(w.QuickViewFrame->changed());
+}
+
 }  // namespace
 }  // namespace vh::hunter
 

@@ -276,7 +276,9 @@ void QuickViewBox::showNoText() {
 
 void QuickViewBox::showNotice(const QString &kind, const QString &path) {
   views->setCurrentWidget(textPage);
-  TXTextControl1->setText(kCrLf + kCrLf + kind + kCrLf + kCrLf + nameOf(path));
+  // The find-files pane says the kind as a heading of the name below it.
+  const QString heading = form_ == QuickViewForm::FindFiles ? kind + QLatin1Char(':') : kind;
+  TXTextControl1->setText(kCrLf + kCrLf + heading + kCrLf + kCrLf + nameOf(path));
   TXTextControl1->selectAll();
   TXTextControl1->setFontName(QStringLiteral("Cambria"));
   TXTextControl1->setFontSize(12);
