@@ -202,6 +202,28 @@ TEST_F(FoundFileCommandsTest, F2RenamesTheFileAndOnlyTheNameColumnChanges) {
   EXPECT_EQ(w.foundFiles().text(row, 0), "renamed.txt");
 }
 
+TEST_F(FoundFileCommandsTest, F2ToTheNameOfAnotherFileWarnsInTheProgramsWordsAndKeepsBothFiles) {
+  frmHunter w;
+  start(w);
+  select(w, {"A/notes.txt"});
+  const int row = rowOf(w, "A/notes.txt");
+  bool stayed = false;
+  frmRenFile::setRunner([&](frmRenFile &r) {
+    r.Text2->setText("more notes.rtf");
+    QTest::keyClick(r.Text2, Qt::Key_Return);
+    stayed = r.result() != QDialog::Accepted;
+  });
+  QTest::keyClick(w.ListView1, Qt::Key_F2);
+  frmRenFile::setRunner({});
+  EXPECT_TRUE(stayed);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "A file with this name exists in the current directory!\t\r\n\r\nmore notes.rtf\r\n");
+  EXPECT_EQ(prompts().messages[0].icon, mb::Exclamation);
+  EXPECT_EQ(QFileInfo(root + "/A/notes.txt").size(), 1234);
+  EXPECT_EQ(QFileInfo(root + "/A/more notes.rtf").size(), 30);
+  EXPECT_EQ(w.foundFiles().text(row, 0), "notes.txt");
+}
+
 TEST_F(FoundFileCommandsTest, DeleteTrashesTheSelectedFilesAndMarksOnlyThose) {
   frmHunter w;
   start(w);
