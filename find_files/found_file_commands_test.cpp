@@ -771,6 +771,20 @@ TEST_F(FoundFileCommandsTest, AltF3InTheQuickViewEditorKeepsItsViewModeForTheNex
   EXPECT_EQ(w.settings().number(line::QuickViewMode), 0);
 }
 
+TEST_F(FoundFileCommandsTest, ASearchShowsItsFirstFindInTheQuickViewPane) {
+  frmHunter w;
+  start(w);
+  QTest::keyClick(w.ListView1, Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+  showInPane(w, rowOf(w, "B/notes"));
+  ASSERT_EQ(w.QuickViewFrame->boxFile, root + "/B/notes");
+  w.txtSearchSpec->setEditText("more");
+  prompts().queueAnswer(mb::Yes);  // the list is emptied first
+  QTest::keyClick(w.ListView1, Qt::Key_F12);
+  ASSERT_EQ(w.foundFiles().rowCount(), 1);
+  EXPECT_EQ(w.QuickViewFrame->boxFile, root + "/A/more notes.rtf");
+  EXPECT_EQ(QApplication::focusWidget(), w.ListView1);
+}
+
 TEST_F(FoundFileCommandsTest, AKindThePaneCannotShowIsNamedWithAColonBeforeTheFilesName) {
   ASSERT_TRUE(test::makeFile(root + "/B/notes clip.MPEG", 40, when));
   ASSERT_TRUE(test::makeFile(root + "/B/notes table.xlsx", 40, when));
