@@ -183,7 +183,7 @@ void frmHunter::mnuRename_Click() {
   h.setValue(QStringLiteral("RenameFolder"), folder);
   h.setValue(QStringLiteral("RenameOldName"), found_->text(row, 0));
   h.setValue(QStringLiteral("RenameNewName"), QString());
-  frmRenFile::showModal(this);
+  frmRenFile::showModal(this, NameDialogForm::FindFiles);
   if (h.DialogResult == 1) found_->setName(row, h.value(QStringLiteral("RenameNewName")).toString());
   h.DialogResult = 0;
   QDir::setCurrent(before);

@@ -32,6 +32,7 @@
 #include "common/file_dialogs/file_date_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/quick_view/local_page_loader.h"
 #include "common/quick_view/quick_view_box.h"
 #include "common/testing/program_folder_fixture.h"
@@ -41,6 +42,7 @@
 #include "find_files/hunter_launch.h"
 #include "find_files/hunter_main_window.h"
 #include "find_files/list_windows.h"
+#include "find_files/search_aid_windows.h"
 #include "find_files/test_hunter.h"
 #include "find_files/your_program_window.h"
 
@@ -198,6 +200,28 @@ TEST_F(FoundFileCommandsTest, F2RenamesTheFileAndOnlyTheNameColumnChanges) {
   frmRenFile::setRunner([](frmRenFile &r) { r.cmdCancel->click(); });
   w.toolButton("Rename current file")->click();
   EXPECT_EQ(w.foundFiles().text(row, 0), "renamed.txt");
+}
+
+TEST_F(FoundFileCommandsTest, F2ToTheNameOfAnotherFileWarnsInTheProgramsWordsAndKeepsBothFiles) {
+  frmHunter w;
+  start(w);
+  select(w, {"A/notes.txt"});
+  const int row = rowOf(w, "A/notes.txt");
+  bool stayed = false;
+  frmRenFile::setRunner([&](frmRenFile &r) {
+    r.Text2->setText("more notes.rtf");
+    QTest::keyClick(r.Text2, Qt::Key_Return);
+    stayed = r.result() != QDialog::Accepted;
+  });
+  QTest::keyClick(w.ListView1, Qt::Key_F2);
+  frmRenFile::setRunner({});
+  EXPECT_TRUE(stayed);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "A file with this name exists in the current directory!\t\r\n\r\nmore notes.rtf\r\n");
+  EXPECT_EQ(prompts().messages[0].icon, mb::Exclamation);
+  EXPECT_EQ(QFileInfo(root + "/A/notes.txt").size(), 1234);
+  EXPECT_EQ(QFileInfo(root + "/A/more notes.rtf").size(), 30);
+  EXPECT_EQ(w.foundFiles().text(row, 0), "notes.txt");
 }
 
 TEST_F(FoundFileCommandsTest, DeleteTrashesTheSelectedFilesAndMarksOnlyThose) {
@@ -674,6 +698,105 @@ TEST_F(FoundFileCommandsTest, TheQuickViewPaneShowsTheCurrentFindAndAsksBeforeAn
   EXPECT_FALSE(w.QuickViewFrame->isVisible());
   w.RunListBarEntry(1);
   EXPECT_TRUE(w.QuickViewFrame->isVisible());
+}
+
+// A find shown in the pane by a click on its row, as the user shows it.
+void showInPane(frmHunter &w, int row) {
+  const QModelIndex at = w.foundFiles().index(row, 0);
+  QTest::mouseClick(w.ListView1->viewport(), Qt::LeftButton, {}, w.ListView1->visualRect(at).center());
+}
+
+TEST_F(FoundFileCommandsTest, TheQuickViewEditorsOwnKeysReachItBeforeTheMenusShortcuts) {
+  frmHunter w;
+  start(w);
+  QTest::keyClick(w.ListView1, Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_TRUE(w.QuickViewFrame->isVisible());
+  showInPane(w, rowOf(w, "A/notes.txt"));
+  TextControl *text = w.QuickViewFrame->TXTextControl1;
+  ASSERT_TRUE(text->text().contains("x"));
+  QStringList opened;
+  FindReplaceDialog::setRunner([&](FindReplaceDialog &d) {
+    opened << d.windowTitle() + (d.txtReplace->isVisibleTo(&d) ? "+replace" : "");
+  });
+  frmFindStingInList::setRunner([&](frmFindStingInList &) { opened << "the list's find window"; });
+  int leaving = 0;
+  frmAskToLeave::setRunner([&](frmAskToLeave &l) {
+    ++leaving;
+    l.cmdNo->click();
+  });
+  text->setFocus();
+  QWidget *editor = text->editor();
+  ASSERT_EQ(QApplication::focusWidget(), editor);
+  // Ctrl+F and Ctrl+R: the editor's find and replace dialogs, not the
+  // list's find window of the menu's Ctrl+F.
+  QTest::keyClick(editor, Qt::Key_F, Qt::ControlModifier);
+  QTest::keyClick(editor, Qt::Key_R, Qt::ControlModifier);
+  // Ctrl+Q: not available here, not the menu's "&Quit program".
+  QTest::keyClick(editor, Qt::Key_Q, Qt::ControlModifier);
+  FindReplaceDialog::setRunner({});
+  frmFindStingInList::setRunner({});
+  frmAskToLeave::setRunner([](frmAskToLeave &l) { l.cmdYes->click(); });
+  EXPECT_EQ(opened, QStringList({"Find", "Find and replace+replace"}));
+  EXPECT_EQ(leaving, 0);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This minor option in not available in the Varnholt suite.");
+  // In the list the menu's keys work as before.
+  frmFindStingInList::setRunner([&](frmFindStingInList &) { opened << "the list's find window"; });
+  QTest::keyClick(w.ListView1, Qt::Key_F, Qt::ControlModifier);
+  frmFindStingInList::setRunner({});
+  EXPECT_EQ(opened.size(), 3);
+  EXPECT_EQ(opened.value(2), "the list's find window");
+}
+
+TEST_F(FoundFileCommandsTest, AltF3InTheQuickViewEditorKeepsItsViewModeForTheNextFilesAndTheNextRun) {
+  frmHunter w;
+  start(w);
+  QTest::keyClick(w.ListView1, Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+  showInPane(w, rowOf(w, "A/notes.txt"));
+  TextControl *text = w.QuickViewFrame->TXTextControl1;
+  ASSERT_EQ(w.settings().number(line::QuickViewMode), 0);
+  EXPECT_EQ(text->viewMode(), TextControl::NormalView);
+
+  QTest::keyClick(text->editor(), Qt::Key_F3, Qt::AltModifier);
+  EXPECT_EQ(text->viewMode(), TextControl::PageView);
+  EXPECT_EQ(w.settings().number(line::QuickViewMode), 2);
+  showInPane(w, rowOf(w, "A/more notes.rtf"));
+  EXPECT_EQ(w.QuickViewFrame->boxFile, root + "/A/more notes.rtf");
+  EXPECT_EQ(text->viewMode(), TextControl::PageView) << "the next file shows in the mode chosen";
+
+  QTest::keyClick(text->editor(), Qt::Key_F3, Qt::AltModifier);
+  EXPECT_EQ(text->viewMode(), TextControl::NormalView);
+  showInPane(w, rowOf(w, "A/notes.txt"));
+  EXPECT_EQ(text->viewMode(), TextControl::NormalView);
+  EXPECT_EQ(w.settings().number(line::QuickViewMode), 0);
+}
+
+TEST_F(FoundFileCommandsTest, ASearchShowsItsFirstFindInTheQuickViewPane) {
+  frmHunter w;
+  start(w);
+  QTest::keyClick(w.ListView1, Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+  showInPane(w, rowOf(w, "B/notes"));
+  ASSERT_EQ(w.QuickViewFrame->boxFile, root + "/B/notes");
+  w.txtSearchSpec->setEditText("more");
+  prompts().queueAnswer(mb::Yes);  // the list is emptied first
+  QTest::keyClick(w.ListView1, Qt::Key_F12);
+  ASSERT_EQ(w.foundFiles().rowCount(), 1);
+  EXPECT_EQ(w.QuickViewFrame->boxFile, root + "/A/more notes.rtf");
+  EXPECT_EQ(QApplication::focusWidget(), w.ListView1);
+}
+
+TEST_F(FoundFileCommandsTest, AKindThePaneCannotShowIsNamedWithAColonBeforeTheFilesName) {
+  ASSERT_TRUE(test::makeFile(root + "/B/notes clip.MPEG", 40, when));
+  ASSERT_TRUE(test::makeFile(root + "/B/notes table.xlsx", 40, when));
+  frmHunter w;
+  start(w);
+  QTest::keyClick(w.ListView1, Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+  TextControl *text = w.QuickViewFrame->TXTextControl1;
+  showInPane(w, rowOf(w, "B/notes clip.MPEG"));
+  EXPECT_EQ(text->text(), "\r\n\r\nVideo file:\r\n\r\nnotes clip.MPEG");
+  showInPane(w, rowOf(w, "B/notes table.xlsx"));
+  EXPECT_EQ(text->text(), "\r\n\r\nMicrosoft Excel file:\r\n\r\nnotes table.xlsx");
+  EXPECT_FALSE(w.QuickViewFrame->changed());
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/quick_view/quick_view_box.h"
 #include "common/file_dialogs/favourites_window.h"
+#include "common/file_dialogs/program_locations_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "common/platform/system/keys.h"
@@ -151,6 +152,18 @@ constexpr MenuEntry kMenus[] = {
 
 bool held(int shift, int mask) { return (shift & mask) != 0; }
 
+// The keys of the QuickView editor's own table: they reach the editor
+// before the menus' shortcuts of the same keys (Ctrl+F, Ctrl+Q, Ctrl+F5).
+bool quickViewEditorKey(const KeyCode &k) {
+  const int ctrlAlt = shift::Ctrl | shift::Alt, ctrlShift = shift::Ctrl | shift::Shift;
+  if (k.shift == shift::Ctrl)
+    return QByteArrayView("QAFR0147").contains(char(k.key)) || k.key == vk::F5 || k.key == vk::F3;
+  if (k.shift == ctrlAlt) return QByteArrayView("SYDX").contains(char(k.key));
+  if (k.shift == shift::Alt) return k.key == 'X' || k.key == vk::F3;
+  if (k.shift == ctrlShift) return QByteArrayView("BUIX").contains(char(k.key));
+  return k.key == vk::F11 && (k.shift == 0 || k.shift == shift::Shift);
+}
+
 }  // namespace
 
 QToolButton *frmHunter::toolButton(const QString &tip) const {
@@ -204,6 +217,12 @@ void frmHunter::buildMenus() {
       {"mnuShowTime", [this] { ShowClock(); }},
       {"mnuUserSettings", [this] { ShowUserSettings(); }},
       {"mnuSmallExplorer", [this] { Host::current().runSmallExplorer(txtTreeDirectory->text()); }},
+      {"mnuOfficeLocations",
+       [this] {
+         frmProgramLocations::Options o;
+         o.caption = QStringLiteral("Locations of MS Office programs");
+         frmProgramLocations::showModal(o, this);
+       }},
       {"mnuFile_Explorer", [this] { mnuFile_Explorer_Click(); }},
       {"mnuFile_RecycleBin", [this] { mnuFile_RecycleBin_Click(); }},
       {"mnuDockstrip", [this] { mnuDockstrip_Click(); }},
@@ -397,9 +416,13 @@ bool frmHunter::eventFilter(QObject *watched, QEvent *event) {
       ShowCurrentTextFile();
     return false;
   }
-  if (event->type() == QEvent::KeyPress && QuickViewFrame &&
-      (watched == QuickViewFrame->TXTextControl1 || QuickViewFrame->TXTextControl1->isAncestorOf(qobject_cast<QWidget *>(watched))))
-    return paneTextKey(*static_cast<QKeyEvent *>(event));
+  const bool inPaneText = QuickViewFrame && (watched == QuickViewFrame->TXTextControl1 ||
+                                             QuickViewFrame->TXTextControl1->isAncestorOf(qobject_cast<QWidget *>(watched)));
+  if (event->type() == QEvent::ShortcutOverride && inPaneText) {
+    if (quickViewEditorKey(keyCodeOf(*static_cast<QKeyEvent *>(event)))) event->accept();
+    return false;
+  }
+  if (event->type() == QEvent::KeyPress && inPaneText) return paneTextKey(*static_cast<QKeyEvent *>(event));
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
     return QMainWindow::eventFilter(watched, event);
   const KeyCode code = keyCodeOf(*static_cast<QKeyEvent *>(event));
@@ -522,6 +545,12 @@ bool frmHunter::paneTextKey(const QKeyEvent &k) {
   }
   if (key == vk::F11 && shift == shift::Shift) {
     ShowClock();
+    return true;
+  }
+  // The mode chosen is the stored one, which the next file shown takes.
+  if (key == vk::F3 && shift == shift::Alt) {
+    QuickViewFrame->toggleViewMode();
+    settings_.set(line::QuickViewMode, QuickViewFrame->viewMode == 2 ? 2 : 0);
     return true;
   }
   if (key == 'D' && shift == (shift::Ctrl | shift::Alt)) {

@@ -29,6 +29,7 @@
 #include "common/core/tree_file_picker.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/favourites_window.h"
+#include "common/file_dialogs/program_locations_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
@@ -43,8 +44,6 @@
 
 namespace vh::hunter {
 namespace {
-
-const char kUnavailable[] = "This minor option in not available in the Varnholt suite.";
 
 class HunterWindowTest : public vh::test::ProgramFolderTest {
  protected:
@@ -692,18 +691,43 @@ TEST_F(HunterWindowTest, EightStepsOfTheFocusCycleReturnToTheTemplateBox) {
   EXPECT_EQ(steps.last(), "txtFilePattern");
 }
 
-TEST_F(HunterWindowTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
+TEST_F(HunterWindowTest, LocationForOfficeProgramsOpensTheWindowThatKeepsItsFiveLines) {
+  writeSettings({{line::OfficeWord, "/opt/office/soffice"}, {line::OfficeAccess, "/opt/office/base"}});
   frmHunter w;
   start(w, {root});
   prompts().clear();
-  for (const char *name : {"mnuOfficeLocations"}) {
-    prompts().clear();
-    w.action(name)->trigger();
-    ASSERT_EQ(prompts().messages.size(), 1) << name;
-    EXPECT_EQ(prompts().messages[0].text, kUnavailable) << name;
-    EXPECT_EQ(prompts().messages[0].icon, mb::Information);
-  }
-  // Viewing with an empty list says what to do first.
+  ASSERT_TRUE(QDir().mkpath(path("office")));
+  const QString word = writeFile("office/soffice", "#!/bin/sh\n");
+  int shown = 0;
+  frmProgramLocations::setRunner([&](frmProgramLocations &window) {
+    ++shown;
+    EXPECT_EQ(window.windowTitle(), "Locations of MS Office programs");
+    EXPECT_EQ(window.prgText[0]->text(), "/opt/office/soffice");
+    EXPECT_EQ(window.prgText[4]->text(), "/opt/office/base");
+    EXPECT_EQ(window.cmdSameForAll->text(), "&All have same location as Word");
+    // A Word program that is not there: the others stay as they are.
+    window.cmdSameForAll->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "Location for MS Word invalid or empty.");
+    setFileDialogHook([&](const FileDialogRequest &) { return std::optional<QString>(word); });
+    window.locate[0]->click();
+    window.cmdSameForAll->click();
+  });
+  w.action("mnuOfficeLocations")->trigger();
+  frmProgramLocations::setRunner({});
+  EXPECT_EQ(shown, 1);
+  ASSERT_EQ(prompts().messages.size(), 1) << "the window opens, it does not say it is not available";
+  EXPECT_EQ(w.settings().text(line::OfficeWord), word);
+  const QString others = QFileInfo(word).absolutePath() + "/soffice";
+  EXPECT_EQ(w.settings().text(line::OfficeExcel), others);
+  EXPECT_EQ(w.settings().text(line::OfficePowerPoint), others);
+  EXPECT_EQ(w.settings().text(line::OfficePublisher), others);
+  EXPECT_EQ(w.settings().text(line::OfficeAccess), others);
+}
+
+TEST_F(HunterWindowTest, ViewingWithAnEmptyListSaysWhatToDoFirst) {
+  frmHunter w;
+  start(w, {root});
   prompts().clear();
   w.action("mnuViewFoundFile")->trigger();
   ASSERT_EQ(prompts().messages.size(), 1);

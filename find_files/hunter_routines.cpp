@@ -7,6 +7,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/rename_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/file_operations.h"
 #include "common/platform/system/message_box.h"
@@ -30,11 +31,6 @@ void WarnOnlyEmptyFolder() {
 }
 
 void WarnNoItemsSelected() { msgBox(QStringLiteral("No items selected!"), mb::OkOnly | mb::Exclamation); }
-
-QString fileNameExistsText(const QString &name) {
-  return QStringLiteral("A file with this name exists in the current directory!\t\r\n\r\n") + name +
-         QStringLiteral("\r\n");
-}
 
 void WarnFileNameExists(const QString &name) { msgBox(fileNameExistsText(name), mb::OkOnly | mb::Exclamation); }
 

@@ -32,7 +32,6 @@ void WarnRemoveFolderFailed(const QString &folder);
 // "<letter>: is not available." and what to check; the pointer goes back
 // to normal.
 void WarnDriveNotAvailable(const QString &letter);
-QString fileNameExistsText(const QString &name);
 QString removeFolderFailedText(const QString &folder);
 QString driveNotAvailableText(const QString &letter);
 

@@ -165,6 +165,8 @@ void frmHunter::cmdHunter_Click() {
       ListView1->scrollToTop();
       ListView1->setFocus();
     }
+    // The pane shows the list's current find, not a file of the last list.
+    ShowCurrentTextFile();
     if (filesFound_ == 0) {
       txtSearchSpec->setFocus();
       QLineEdit *edit = txtSearchSpec->lineEdit();

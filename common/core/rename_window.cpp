@@ -212,6 +212,11 @@ frmRenFile::frmRenFile(QWidget *parent, NameDialogForm form) : QDialog(parent), 
   resize(twipsToPixels(keptNamePromptWidthTwips(minimumTwips)), height);
 }
 
+QString fileNameExistsText(const QString &name) {
+  return QStringLiteral("A file with this name exists in the current directory!\t\r\n\r\n") + name +
+         QStringLiteral("\r\n");
+}
+
 void frmRenFile::showModal(QWidget *parent, NameDialogForm form) {
   frmRenFile window(parent, form);
   runModal(window);
@@ -245,6 +250,10 @@ bool frmRenFile::AcceptNewName() {
     }
   } else if (NameTakenInFolder(folder, newName)) {
     // The file itself counts, also under another case of its letters.
+    if (form_ == NameDialogForm::FindFiles) {
+      msgBox(fileNameExistsText(newName), mb::OkOnly | mb::Exclamation);
+      return false;
+    }
     if (form_ == NameDialogForm::FileInterface) {
       msgBox(QStringLiteral("A file with this name already exists in the current directory.\r\n\r\n") + newName +
                  QStringLiteral("\r\n"),

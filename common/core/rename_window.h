@@ -57,7 +57,12 @@ void keepNamePromptWidth(const QWidget *window, int minimumTwips);
 // folder and the lengths of the name and of the whole path and offers the
 // name to the clipboard for a rename utility; the folder rename shows the
 // whole old path; both with the file manager's sizes.
-enum class NameDialogForm { Suite, FileInterface, Finder, FileManager };
+// FindFiles: the find-files program's rename window, the suite's with that
+// program's own warning for a name that is taken.
+enum class NameDialogForm { Suite, FileInterface, Finder, FileManager, FindFiles };
+
+// The find-files program's warning for a file name its folder holds.
+QString fileNameExistsText(const QString &name);
 
 class frmRenFile : public QDialog, public ModalDriver<frmRenFile> {
  public:

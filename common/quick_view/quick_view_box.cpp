@@ -276,7 +276,9 @@ void QuickViewBox::showNoText() {
 
 void QuickViewBox::showNotice(const QString &kind, const QString &path) {
   views->setCurrentWidget(textPage);
-  TXTextControl1->setText(kCrLf + kCrLf + kind + kCrLf + kCrLf + nameOf(path));
+  // The find-files pane says the kind as a heading of the name below it.
+  const QString heading = form_ == QuickViewForm::FindFiles ? kind + QLatin1Char(':') : kind;
+  TXTextControl1->setText(kCrLf + kCrLf + heading + kCrLf + kCrLf + nameOf(path));
   TXTextControl1->selectAll();
   TXTextControl1->setFontName(QStringLiteral("Cambria"));
   TXTextControl1->setFontSize(12);
@@ -497,7 +499,7 @@ bool QuickViewBox::textKey(const QKeyEvent &k) {
   if (m == Qt::ControlModifier) {
     switch (key) {
       case Qt::Key_A: t.selectAll(); return true;
-      case Qt::Key_F: FindReplaceDialog::run(t, window()); return true;
+      case Qt::Key_F: FindReplaceDialog::runFind(t, window()); return true;
       case Qt::Key_R: FindReplaceDialog::run(t, window()); return true;
       case Qt::Key_0:
       case Qt::Key_1: FontDialog::run(t, window()); return true;
