@@ -404,9 +404,13 @@ void frmMDIParent::buildMenus() {
       {"MenuMisc_Help", "View &help text", "", nullptr},
       {"mnuSpellChecker", "Spe&ll checker", "Ctrl+Shift+F7", nullptr},
       {"mnuMacro_QuickClip", "T&opical Notes    ( Ctrl-Backspace )", "", nullptr},
-      {"MenuMisc_Myprog", "&Your program", "F9", "MenuMisc_MyProg"},
   });
   buildingMenu_ = miscMenu;
+  // The text's "your program" command is the program's window, whatever
+  // text is active.
+  forwarded_ << addCommand("MenuMisc_Myprog", QStringLiteral("&Your program"), QStringLiteral("F9"), [this] {
+    if (GLOBAL.activeDocument()) SetYourProgramFromList(0);
+  });
   addCommand("mnuMisc_WebSites", QStringLiteral("List of &websites"), QStringLiteral("Ctrl+W"),
              [] { Host::current().showWebsiteList(); });
   // From the main menu the panel stands beside the texts; the other
@@ -740,8 +744,9 @@ void frmMDIParent::ShowBriefHelp() {
   BriefHelpCommands commands;
   commands.browser = [this] { RunSuiteProgram(GLOBAL.settings.text(line::BrowserProgram)); };
   // The window's own menu and buttons reach the program's windows, as the
-  // main menu does; "&Your program" is not built in this program yet.
+  // main menu does.
   commands.topicalList = [this] { ShowTopicalList(GLOBAL); };
+  commands.yourProgram = [] { SetYourProgramFromList(0); };
   commands.fullHelp = [] { ShowHelpTree(); };
   commands.settings = [this] {
     if (ShowSettingsWindow) ShowSettingsWindow();

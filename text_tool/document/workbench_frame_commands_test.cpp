@@ -1,0 +1,54 @@
+// Commands of the main window's menus, tool bar and brief help that open
+// the program's small windows, reached as the user reaches them.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/core/brief_help.h"
+#include "common/file_dialogs/your_program_dialog.h"
+#include "text_tool/document/test_workbench.h"
+
+namespace vh::workbench::test {
+namespace {
+
+class WorkbenchFrameCommandsTest : public WorkbenchTest {
+ protected:
+  void SetUp() override {
+    WorkbenchTest::SetUp();
+    frmSetYourProg::setRunner([this](frmSetYourProg &w) {
+      shownPrograms << w.prgText1->text();
+      shownFiles << (w.lblCurrentFile ? w.lblCurrentFile->text() : QString());
+    });
+  }
+  void TearDown() override {
+    frmBriefHelp::setRunner(nullptr);
+    frmSetYourProg::setRunner(nullptr);
+    WorkbenchTest::TearDown();
+  }
+  QStringList shownPrograms, shownFiles;
+};
+
+TEST_F(WorkbenchFrameCommandsTest, YourProgramOpensItsWindowFromMenuToolBarAndBriefHelp) {
+  const QString program = writeFile("bin/editor", "#!/bin/sh\n");
+  frame->GLOBAL.settings.set(line::YourProgram, program);
+  start();
+  openEach({writeFile("t/a.txt", "alpha\r\n")});
+  ASSERT_NE(active(), nullptr);
+  // A file handed to the window before (from a list) is not offered now.
+  Host::current().setValue(QStringLiteral("OpenWithFile"), path("t/old.txt"));
+
+  ASSERT_TRUE(trigger(QStringLiteral("MenuMisc_Myprog")));
+  ASSERT_TRUE(trigger(QStringLiteral("cmdYourProgram")));
+  frmBriefHelp::setRunner([](frmBriefHelp &w) { w.cmdYourProg->click(); });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuBriefHelp")));
+
+  EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(shownPrograms.join(QLatin1Char('|')).toStdString(), QStringList({program, program, program}).join(QLatin1Char('|')).toStdString());
+  for (const QString &file : shownFiles) EXPECT_FALSE(file.contains(QStringLiteral("old.txt"))) << file.toStdString();
+}
+
+}  // namespace
+}  // namespace vh::workbench::test
