@@ -2,6 +2,8 @@
 // the program's small windows, reached as the user reaches them.
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -48,6 +50,17 @@ TEST_F(WorkbenchFrameCommandsTest, YourProgramOpensItsWindowFromMenuToolBarAndBr
   EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(shownPrograms.join(QLatin1Char('|')).toStdString(), QStringList({program, program, program}).join(QLatin1Char('|')).toStdString());
   for (const QString &file : shownFiles) EXPECT_FALSE(file.contains(QStringLiteral("old.txt"))) << file.toStdString();
+}
+
+TEST_F(WorkbenchFrameCommandsTest, TheFirstActivationShowsTheCurrentFolderUntilATextIsActive) {
+  const QString texts = QFileInfo(writeFile("t/a.txt", "alpha\r\n")).absolutePath();
+  ASSERT_TRUE(QDir::setCurrent(texts));
+  start();
+  QApplication::processEvents();
+  EXPECT_EQ(statusText(QStringLiteral("drive")).toStdString(), QDir::currentPath().toStdString());
+  EXPECT_EQ(frame->panel(QStringLiteral("drive"))->toolTip(), QStringLiteral("Current directory"));
+  openEach({path("t/a.txt")});
+  EXPECT_EQ(statusText(QStringLiteral("drive")).toStdString(), path("t/a.txt").toStdString());
 }
 
 }  // namespace

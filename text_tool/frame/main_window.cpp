@@ -951,8 +951,9 @@ void frmMDIParent::MDIForm_Activate() {
   statusBar()->setVisible(true);
   startClipboardWatch(true);
   GLOBAL.FirstActivationPending = 0;
-  // A text opened before the frame came up shows its path.
-  GLOBAL.ShowActiveCaptionInStatusBar();
+  // A text opened before the frame came up shows its path; without one the
+  // panel keeps the current folder.
+  if (GLOBAL.activeDocument()) GLOBAL.ShowActiveCaptionInStatusBar();
   GLOBAL.ShowAlteredState();
 }
 
