@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -61,6 +62,33 @@ TEST_F(WorkbenchFrameCommandsTest, TheFirstActivationShowsTheCurrentFolderUntilA
   EXPECT_EQ(frame->panel(QStringLiteral("drive"))->toolTip(), QStringLiteral("Current directory"));
   openEach({path("t/a.txt")});
   EXPECT_EQ(statusText(QStringLiteral("drive")).toStdString(), path("t/a.txt").toStdString());
+}
+
+TEST_F(WorkbenchFrameCommandsTest, QuotesOfARichTextBecomeTypographicOnLoadingWhenTheSettingAsks) {
+  const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 He said \"yes\" and it's {\\b \"bold\"}.\\par}";
+  const QString quoted = writeFile("t/q.rtf", rtf);
+  const QString untouched = writeFile("t/u.rtf", rtf);
+  frame->GLOBAL.settings.set(line::ConvertQuotesOnRtfLoad, 1);
+  start();
+  answers.push_back(DialogAnswer{{quoted}});
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  ASSERT_NE(active(), nullptr);
+  TextControl *box = active()->rtfRichTextBox1;
+  EXPECT_TRUE(box->text().startsWith(QString::fromUtf8("He said \u201Cyes\u201D and it\u2019s \u201Cbold\u201D.")))
+      << box->text().toStdString();
+  // Quietly, and the text counts as loaded, not altered; a quote keeps its
+  // format.
+  EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(QLatin1Char('\n')).toStdString();
+  EXPECT_FALSE(box->dataChanged());
+  EXPECT_EQ(frame->GLOBAL.DocSlots[active()->Tag].Altered, 0);
+  QTextCursor bold(box->document());
+  bold.setPosition(int(box->document()->toPlainText().indexOf(QChar(0x201C), 12)) + 1);
+  EXPECT_EQ(bold.charFormat().fontWeight(), QFont::Bold);
+
+  frame->GLOBAL.settings.set(line::ConvertQuotesOnRtfLoad, 0);
+  answers.push_back(DialogAnswer{{untouched}});
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_TRUE(active()->rtfRichTextBox1->text().startsWith(QStringLiteral("He said \"yes\" and it's \"bold\".")));
 }
 
 }  // namespace

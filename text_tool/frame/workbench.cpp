@@ -46,6 +46,7 @@
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/interrupt_notice.h"
+#include "common/text_windows/quote_conversion.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench_lists.h"
 #include "text_tool/frame/workbench_routines.h"
@@ -485,6 +486,13 @@ bool Workbench::LoadFileIntoWindow(const QString &path, int slot, QString *reaso
   if (kind == TextFileKind::Rtf) {
     loaded = box->load(path, textformat::Rtf);
     w->TextFormat = textformat::Rtf;
+    // "Convert quotes on loading RTF files": the whole text, without the
+    // report the command gives; each quote keeps its format.
+    if (loaded && settings.number(line::ConvertQuotesOnRtfLoad) == 1) {
+      const QString before = box->text();
+      applyQuoteConversion(*box, before, convertPlainToSmartQuotes(before, 0, true, false), 0);
+      box->setSelStart(0);
+    }
   } else {
     QFont font = box->document()->defaultFont();
     font.setFamily(settings.text(line::DefaultFontName));
