@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTest>
@@ -89,6 +90,30 @@ TEST_F(WorkbenchFrameCommandsTest, QuotesOfARichTextBecomeTypographicOnLoadingWh
   answers.push_back(DialogAnswer{{untouched}});
   ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
   EXPECT_TRUE(active()->rtfRichTextBox1->text().startsWith(QStringLiteral("He said \"yes\" and it's \"bold\".")));
+}
+
+TEST_F(WorkbenchFrameCommandsTest, TheWebmailAddressIsKeptInTheSettingsFile) {
+  frame->GLOBAL.settings.set(line::WebmailAddress, QStringLiteral("https://old.example.org"));
+  start();
+  // The brief help's last entry, "Webmail interface", chosen with Enter.
+  const auto chooseWebmail = [](frmBriefHelp &w) {
+    w.List1->setCurrentRow(7);
+    QTest::keyClick(w.List1, Qt::Key_Return);
+  };
+  frmBriefHelp::setRunner(chooseWebmail);
+  prompts().queueInput(QStringLiteral("https://mail.example.org"));
+  ASSERT_TRUE(trigger(QStringLiteral("mnuBriefHelp")));
+  ASSERT_EQ(prompts().inputs.size(), 1);
+  EXPECT_EQ(prompts().inputs[0].prompt, QStringLiteral("Enter URL for webmail interface."));
+  EXPECT_EQ(prompts().inputs[0].defaultText.toStdString(), "https://old.example.org");
+
+  // The next run proposes the address given last.
+  restart();
+  frmBriefHelp::setRunner(chooseWebmail);
+  prompts().queueInput(std::nullopt);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuBriefHelp")));
+  ASSERT_EQ(prompts().inputs.size(), 2);
+  EXPECT_EQ(prompts().inputs[1].defaultText.toStdString(), "https://mail.example.org");
 }
 
 }  // namespace
