@@ -2,6 +2,7 @@
 // the program's small windows, reached as the user reaches them.
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -114,6 +115,29 @@ TEST_F(WorkbenchFrameCommandsTest, TheWebmailAddressIsKeptInTheSettingsFile) {
   ASSERT_TRUE(trigger(QStringLiteral("mnuBriefHelp")));
   ASSERT_EQ(prompts().inputs.size(), 2);
   EXPECT_EQ(prompts().inputs[1].defaultText.toStdString(), "https://mail.example.org");
+}
+
+TEST_F(WorkbenchFrameCommandsTest, SpaceOnTheSideBarsCurrentRowRunsItAndCtrlAltSGoesBackToTheText) {
+  start();
+  openEach({writeFile("t/a.txt", "alpha\r\n")});
+  // Alt+X takes the keyboard to the side bar, showing it.
+  ASSERT_TRUE(trigger(QStringLiteral("mnuSwitchFocus")));
+  QListWidget *grid = frame->iGrid1;
+  ASSERT_TRUE(frame->picDockstrip->isVisible());
+  ASSERT_TRUE(grid->hasFocus());
+  grid->setCurrentRow(0);  // "New file"
+  QTest::keyClick(grid, Qt::Key_Space);
+  QApplication::processEvents();
+  EXPECT_EQ(openTexts(), 2);
+  ASSERT_NE(active(), nullptr);
+  EXPECT_TRUE(isUntitled(active()->Caption()));
+
+  grid->setFocus();
+  QTest::keyClick(grid, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+  QApplication::processEvents();
+  EXPECT_FALSE(grid->hasFocus());
+  EXPECT_TRUE(active()->rtfRichTextBox1->editor()->hasFocus());
+  EXPECT_EQ(openTexts(), 2);
 }
 
 }  // namespace

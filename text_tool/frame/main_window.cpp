@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -573,6 +574,9 @@ void frmMDIParent::buildDockstrip() {
   // A click, or Space or Enter on the current row, runs the row.
   connect(iGrid1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { RunDockstripCommand(iGrid1->row(item) + 1); });
   connect(iGrid1, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) { RunDockstripCommand(iGrid1->row(item) + 1); });
+  // Space runs the current row as Enter does; Ctrl+Alt+S goes back to the
+  // text, as Alt+X does.
+  iGrid1->installEventFilter(this);
   picDockstrip->setWidget(iGrid1);
   addDockWidget(Qt::LeftDockWidgetArea, picDockstrip);
   picDockstrip->hide();
@@ -973,6 +977,18 @@ void frmMDIParent::fitToolbarLines() {
 
 bool frmMDIParent::eventFilter(QObject *watched, QEvent *event) {
   if (watched == picToolbarLines && event->type() == QEvent::Resize) fitToolbarLines();
+  if (watched == iGrid1 && event->type() == QEvent::KeyPress) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (key->key() == Qt::Key_Space && mods == Qt::NoModifier && iGrid1->currentRow() >= 0) {
+      RunDockstripCommand(iGrid1->currentRow() + 1);
+      return true;
+    }
+    if (key->key() == Qt::Key_S && mods == (Qt::ControlModifier | Qt::AltModifier)) {
+      mnuSwitchFocus_Click();
+      return true;
+    }
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 
