@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -138,6 +139,18 @@ TEST_F(WorkbenchFrameCommandsTest, SpaceOnTheSideBarsCurrentRowRunsItAndCtrlAltS
   EXPECT_FALSE(grid->hasFocus());
   EXPECT_TRUE(active()->rtfRichTextBox1->editor()->hasFocus());
   EXPECT_EQ(openTexts(), 2);
+}
+
+TEST_F(WorkbenchFrameCommandsTest, TheSideBarsStandardWidthShowsEveryRowWhole) {
+  frame->GLOBAL.settings.set(line::DockstripWidthState, 0);
+  start();
+  ASSERT_TRUE(trigger(QStringLiteral("mnuDockstrip")));
+  ASSERT_TRUE(frame->picDockstrip->isVisible());
+  QApplication::processEvents();
+  QListWidget *grid = frame->iGrid1;
+  // "Show directory", the widest caption, fits: no scrolling sideways.
+  EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+  EXPECT_GE(grid->viewport()->width(), grid->sizeHintForColumn(0));
 }
 
 }  // namespace
