@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -405,9 +406,13 @@ void frmMDIParent::buildMenus() {
       {"MenuMisc_Help", "View &help text", "", nullptr},
       {"mnuSpellChecker", "Spe&ll checker", "Ctrl+Shift+F7", nullptr},
       {"mnuMacro_QuickClip", "T&opical Notes    ( Ctrl-Backspace )", "", nullptr},
-      {"MenuMisc_Myprog", "&Your program", "F9", "MenuMisc_MyProg"},
   });
   buildingMenu_ = miscMenu;
+  // The text's "your program" command is the program's window, whatever
+  // text is active.
+  forwarded_ << addCommand("MenuMisc_Myprog", QStringLiteral("&Your program"), QStringLiteral("F9"), [this] {
+    if (GLOBAL.activeDocument()) SetYourProgramFromList(0);
+  });
   addCommand("mnuMisc_WebSites", QStringLiteral("List of &websites"), QStringLiteral("Ctrl+W"),
              [] { Host::current().showWebsiteList(); });
   // From the main menu the panel stands beside the texts; the other
@@ -570,6 +575,9 @@ void frmMDIParent::buildDockstrip() {
   // A click, or Space or Enter on the current row, runs the row.
   connect(iGrid1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { RunDockstripCommand(iGrid1->row(item) + 1); });
   connect(iGrid1, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) { RunDockstripCommand(iGrid1->row(item) + 1); });
+  // Space runs the current row as Enter does; Ctrl+Alt+S goes back to the
+  // text, as Alt+X does.
+  iGrid1->installEventFilter(this);
   picDockstrip->setWidget(iGrid1);
   addDockWidget(Qt::LeftDockWidgetArea, picDockstrip);
   picDockstrip->hide();
@@ -742,8 +750,8 @@ void frmMDIParent::ShowBriefHelp() {
   commands.browser = [this] { RunSuiteProgram(GLOBAL.settings.text(line::BrowserProgram)); };
   // The window's own menu and buttons reach the program's windows, as the
   // main menu does.
-  commands.yourProgram = [this] { SetYourProgramForFile(QString(), this); };
   commands.topicalList = [this] { ShowTopicalList(GLOBAL); };
+  commands.yourProgram = [] { SetYourProgramFromList(0); };
   commands.fullHelp = [] { ShowHelpTree(); };
   commands.settings = [this] {
     if (ShowSettingsWindow) ShowSettingsWindow();
@@ -949,8 +957,9 @@ void frmMDIParent::MDIForm_Activate() {
   statusBar()->setVisible(true);
   startClipboardWatch(true);
   GLOBAL.FirstActivationPending = 0;
-  // A text opened before the frame came up shows its path.
-  GLOBAL.ShowActiveCaptionInStatusBar();
+  // A text opened before the frame came up shows its path; without one the
+  // panel keeps the current folder.
+  if (GLOBAL.activeDocument()) GLOBAL.ShowActiveCaptionInStatusBar();
   GLOBAL.ShowAlteredState();
 }
 
@@ -970,6 +979,18 @@ void frmMDIParent::fitToolbarLines() {
 
 bool frmMDIParent::eventFilter(QObject *watched, QEvent *event) {
   if (watched == picToolbarLines && event->type() == QEvent::Resize) fitToolbarLines();
+  if (watched == iGrid1 && event->type() == QEvent::KeyPress) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (key->key() == Qt::Key_Space && mods == Qt::NoModifier && iGrid1->currentRow() >= 0) {
+      RunDockstripCommand(iGrid1->currentRow() + 1);
+      return true;
+    }
+    if (key->key() == Qt::Key_S && mods == (Qt::ControlModifier | Qt::AltModifier)) {
+      mnuSwitchFocus_Click();
+      return true;
+    }
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 

@@ -43,7 +43,9 @@ void frmMDIParent::SetDockstripWidth(int mode) {
   int state = stateOf(s.number(line::DockstripWidthState), 8);
   if (mode == 1) state = (state + 1) % 8;
   s.set(line::DockstripWidthState, state);
-  const int standard = pixelsToTwips(std::max(iGrid1->sizeHintForColumn(0), 1));
+  // The standard width shows the column whole: the list's frame around it
+  // comes on top, else the widest caption scrolls sideways.
+  const int standard = pixelsToTwips(std::max(iGrid1->sizeHintForColumn(0), 1) + 2 * iGrid1->frameWidth());
   const int grid = state == 0 ? standard : kDockstripWidths[state];
   iGrid1->setFixedWidth(twipsToPixels(grid));
   picDockstrip->setFixedWidth(twipsToPixels(grid + 120));

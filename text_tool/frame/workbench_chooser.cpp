@@ -59,7 +59,8 @@ bool isFileForOtherProgram(const QString &path, const QString &ownExtension) {
   for (const char *e : endings)
     if (p.endsWith(QLatin1String(e))) return true;
   const QString own = ownExtension.trimmed().toUpper();
-  return !own.isEmpty() && p.size() >= 4 && p.right(4) == QLatin1Char('.') + own;
+  // The user's own extension may have any length.
+  return !own.isEmpty() && p.endsWith(QLatin1Char('.') + own);
 }
 
 QString chooserListingTitle(const QString &title, double totalBytes, bool simpleList) {

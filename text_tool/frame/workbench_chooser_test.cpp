@@ -20,7 +20,8 @@ TEST(WorkbenchChooser, FilesHandedToOtherPrograms) {
       {"/t/old.doc", "", true},     {"/t/sheet.xlsx", "", true},   {"/t/new.docx", "", false},
       {"/t/pic.png", "", false},    {"/t/page.htm", "", false},    {"/t/notes.txt", "", false},
       {"/t/notes.abc", "abc", true}, {"/t/notes.abc", "", false},   {"/t/notes.xabc", "abc", false},
-      {"/t/noext", "", false},
+      {"/t/noext", "", false},      {"/t/notes.md", "md", true},   {"/t/book.epub", "epub", true},
+      {"/t/x.amd", "md", false},    {"/t/xmd", "md", false},
   };
   for (const Case &c : cases)
     EXPECT_EQ(isFileForOtherProgram(QString::fromLatin1(c.path), QString::fromLatin1(c.own)), c.other) << c.path;

@@ -280,6 +280,7 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("TopicalList.NoteForeColour"), line::ColourWindowFore);
   bindSetting(QStringLiteral("TopicalList.NoteBackColour"), line::ColourWindowBack);
   bindSetting(QStringLiteral("BrowserProgram"), line::BrowserFromWebList);
+  bindSetting(QStringLiteral("WebmailAddress"), line::WebmailAddress);
   bindSetting(QStringLiteral("WindowSize.Step"), line::WindowSizeChoice);
   bindSetting(QStringLiteral("Wallpaper.File"), line::WallpaperFile);
   bindSetting(QStringLiteral("Wallpaper.Stretch"), line::WallpaperStretch);

@@ -257,6 +257,16 @@ void OpenFromFavouriteLocations(Workbench &wb) {
   wb.FocusActiveText();
 }
 
+void SetYourProgramFromList(int mode) {
+  Host &h = Host::current();
+  if (mode == 0) {
+    // A file a list handed over earlier is not this call's.
+    h.setValue(QStringLiteral("OpenWithFile"), QString());
+    h.setValue(QStringLiteral("YourProgramFolder"), QString());
+  }
+  h.showYourProgram();
+}
+
 // --- Edits of the active text --------------------------------------------
 
 void CopyFromActiveText(Workbench &wb) {

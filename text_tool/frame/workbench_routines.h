@@ -76,6 +76,11 @@ void AddActiveTextToTopicalList(Workbench &wb);
 // "&Favourite locations": the folder chosen there is where the file
 // chooser starts for this open.
 void OpenFromFavouriteLocations(Workbench &wb);
+// The "your program" window for the program of settings line 6.  Mode 0
+// offers no file; modes 1 and 2 offer the file a list (the chooser's, the
+// topical list's) handed over in the host values "OpenWithFile" and
+// "YourProgramFolder".
+void SetYourProgramFromList(int mode);
 
 // --- Edits of the active text (nothing happens without one) ---
 void CopyFromActiveText(Workbench &wb);

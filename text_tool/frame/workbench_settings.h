@@ -81,6 +81,7 @@ inline constexpr int AutoReplaceConfirm = 171, AutoReplaceListFile = 172, AutoRe
 inline constexpr int OutlineWidth = 197, OutlineWidthTwo = 198;
 inline constexpr int BrowserFromWebList = 321, BrowserProgram = 515;
 inline constexpr int BriefHelpChoice = 544;
+inline constexpr int WebmailAddress = 327;
 inline constexpr int InsertionColour = 131, DeletionColour = 132;
 inline constexpr int BackupFolder = 124, BackupFolderTwin = 543;
 inline constexpr int TabWidth = 128, TabWidthAsDefault = 30, CharacterTableFont = 418;

@@ -1,0 +1,157 @@
+// Commands of the main window's menus, tool bar and brief help that open
+// the program's small windows, reached as the user reaches them.
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/core/brief_help.h"
+#include "common/file_dialogs/your_program_dialog.h"
+#include "text_tool/document/test_workbench.h"
+
+namespace vh::workbench::test {
+namespace {
+
+class WorkbenchFrameCommandsTest : public WorkbenchTest {
+ protected:
+  void SetUp() override {
+    WorkbenchTest::SetUp();
+    frmSetYourProg::setRunner([this](frmSetYourProg &w) {
+      shownPrograms << w.prgText1->text();
+      shownFiles << (w.lblCurrentFile ? w.lblCurrentFile->text() : QString());
+    });
+  }
+  void TearDown() override {
+    frmBriefHelp::setRunner(nullptr);
+    frmSetYourProg::setRunner(nullptr);
+    WorkbenchTest::TearDown();
+  }
+  QStringList shownPrograms, shownFiles;
+};
+
+TEST_F(WorkbenchFrameCommandsTest, YourProgramOpensItsWindowFromMenuToolBarAndBriefHelp) {
+  const QString program = writeFile("bin/editor", "#!/bin/sh\n");
+  frame->GLOBAL.settings.set(line::YourProgram, program);
+  start();
+  openEach({writeFile("t/a.txt", "alpha\r\n")});
+  ASSERT_NE(active(), nullptr);
+  // A file handed to the window before (from a list) is not offered now.
+  Host::current().setValue(QStringLiteral("OpenWithFile"), path("t/old.txt"));
+
+  ASSERT_TRUE(trigger(QStringLiteral("MenuMisc_Myprog")));
+  ASSERT_TRUE(trigger(QStringLiteral("cmdYourProgram")));
+  frmBriefHelp::setRunner([](frmBriefHelp &w) { w.cmdYourProg->click(); });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuBriefHelp")));
+
+  EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(shownPrograms.join(QLatin1Char('|')).toStdString(), QStringList({program, program, program}).join(QLatin1Char('|')).toStdString());
+  for (const QString &file : shownFiles) EXPECT_FALSE(file.contains(QStringLiteral("old.txt"))) << file.toStdString();
+}
+
+TEST_F(WorkbenchFrameCommandsTest, TheFirstActivationShowsTheCurrentFolderUntilATextIsActive) {
+  const QString texts = QFileInfo(writeFile("t/a.txt", "alpha\r\n")).absolutePath();
+  ASSERT_TRUE(QDir::setCurrent(texts));
+  start();
+  QApplication::processEvents();
+  EXPECT_EQ(statusText(QStringLiteral("drive")).toStdString(), QDir::currentPath().toStdString());
+  EXPECT_EQ(frame->panel(QStringLiteral("drive"))->toolTip(), QStringLiteral("Current directory"));
+  openEach({path("t/a.txt")});
+  EXPECT_EQ(statusText(QStringLiteral("drive")).toStdString(), path("t/a.txt").toStdString());
+}
+
+TEST_F(WorkbenchFrameCommandsTest, QuotesOfARichTextBecomeTypographicOnLoadingWhenTheSettingAsks) {
+  const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 He said \"yes\" and it's {\\b \"bold\"}.\\par}";
+  const QString quoted = writeFile("t/q.rtf", rtf);
+  const QString untouched = writeFile("t/u.rtf", rtf);
+  frame->GLOBAL.settings.set(line::ConvertQuotesOnRtfLoad, 1);
+  start();
+  answers.push_back(DialogAnswer{{quoted}});
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  ASSERT_NE(active(), nullptr);
+  TextControl *box = active()->rtfRichTextBox1;
+  EXPECT_TRUE(box->text().startsWith(QString::fromUtf8("He said \u201Cyes\u201D and it\u2019s \u201Cbold\u201D.")))
+      << box->text().toStdString();
+  // Quietly, and the text counts as loaded, not altered; a quote keeps its
+  // format.
+  EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(QLatin1Char('\n')).toStdString();
+  EXPECT_FALSE(box->dataChanged());
+  EXPECT_EQ(frame->GLOBAL.DocSlots[active()->Tag].Altered, 0);
+  QTextCursor bold(box->document());
+  bold.setPosition(int(box->document()->toPlainText().indexOf(QChar(0x201C), 12)) + 1);
+  EXPECT_EQ(bold.charFormat().fontWeight(), QFont::Bold);
+
+  frame->GLOBAL.settings.set(line::ConvertQuotesOnRtfLoad, 0);
+  answers.push_back(DialogAnswer{{untouched}});
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_TRUE(active()->rtfRichTextBox1->text().startsWith(QStringLiteral("He said \"yes\" and it's \"bold\".")));
+}
+
+TEST_F(WorkbenchFrameCommandsTest, TheWebmailAddressIsKeptInTheSettingsFile) {
+  frame->GLOBAL.settings.set(line::WebmailAddress, QStringLiteral("https://old.example.org"));
+  start();
+  // The brief help's last entry, "Webmail interface", chosen with Enter.
+  const auto chooseWebmail = [](frmBriefHelp &w) {
+    w.List1->setCurrentRow(7);
+    QTest::keyClick(w.List1, Qt::Key_Return);
+  };
+  frmBriefHelp::setRunner(chooseWebmail);
+  prompts().queueInput(QStringLiteral("https://mail.example.org"));
+  ASSERT_TRUE(trigger(QStringLiteral("mnuBriefHelp")));
+  ASSERT_EQ(prompts().inputs.size(), 1);
+  EXPECT_EQ(prompts().inputs[0].prompt, QStringLiteral("Enter URL for webmail interface."));
+  EXPECT_EQ(prompts().inputs[0].defaultText.toStdString(), "https://old.example.org");
+
+  // The next run proposes the address given last.
+  restart();
+  frmBriefHelp::setRunner(chooseWebmail);
+  prompts().queueInput(std::nullopt);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuBriefHelp")));
+  ASSERT_EQ(prompts().inputs.size(), 2);
+  EXPECT_EQ(prompts().inputs[1].defaultText.toStdString(), "https://mail.example.org");
+}
+
+TEST_F(WorkbenchFrameCommandsTest, SpaceOnTheSideBarsCurrentRowRunsItAndCtrlAltSGoesBackToTheText) {
+  start();
+  openEach({writeFile("t/a.txt", "alpha\r\n")});
+  // Alt+X takes the keyboard to the side bar, showing it.
+  ASSERT_TRUE(trigger(QStringLiteral("mnuSwitchFocus")));
+  QListWidget *grid = frame->iGrid1;
+  ASSERT_TRUE(frame->picDockstrip->isVisible());
+  ASSERT_TRUE(grid->hasFocus());
+  grid->setCurrentRow(0);  // "New file"
+  QTest::keyClick(grid, Qt::Key_Space);
+  QApplication::processEvents();
+  EXPECT_EQ(openTexts(), 2);
+  ASSERT_NE(active(), nullptr);
+  EXPECT_TRUE(isUntitled(active()->Caption()));
+
+  grid->setFocus();
+  QTest::keyClick(grid, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+  QApplication::processEvents();
+  EXPECT_FALSE(grid->hasFocus());
+  EXPECT_TRUE(active()->rtfRichTextBox1->editor()->hasFocus());
+  EXPECT_EQ(openTexts(), 2);
+}
+
+TEST_F(WorkbenchFrameCommandsTest, TheSideBarsStandardWidthShowsEveryRowWhole) {
+  frame->GLOBAL.settings.set(line::DockstripWidthState, 0);
+  start();
+  ASSERT_TRUE(trigger(QStringLiteral("mnuDockstrip")));
+  ASSERT_TRUE(frame->picDockstrip->isVisible());
+  QApplication::processEvents();
+  QListWidget *grid = frame->iGrid1;
+  // "Show directory", the widest caption, fits: no scrolling sideways.
+  EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+  EXPECT_GE(grid->viewport()->width(), grid->sizeHintForColumn(0));
+}
+
+}  // namespace
+}  // namespace vh::workbench::test
