@@ -15,6 +15,7 @@
 
 #include "common/core/brief_help.h"
 #include "common/file_dialogs/your_program_dialog.h"
+#include "common/text_windows/exit_confirmation.h"
 #include "text_tool/document/test_workbench.h"
 
 namespace vh::workbench::test {
@@ -151,6 +152,30 @@ TEST_F(WorkbenchFrameCommandsTest, TheSideBarsStandardWidthShowsEveryRowWhole) {
   // "Show directory", the widest caption, fits: no scrolling sideways.
   EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
   EXPECT_GE(grid->viewport()->width(), grid->sizeHintForColumn(0));
+}
+
+TEST_F(WorkbenchFrameCommandsTest, TheExitConfirmationWearsTheProgramsWindowColours) {
+  frame->GLOBAL.settings.set(line::ConfirmExit, 1);
+  frame->GLOBAL.settings.set(line::DisplayButtonsInColour, 0);
+  frame->GLOBAL.settings.set(line::WindowsTenStyle, 1);
+  start();
+  openEach({writeFile("t/a.txt", "alpha\r\n")});
+  QColor ground, yes;
+  QString file, folder;
+  frmDoExit::setRunner([&](frmDoExit &w) {
+    ground = w.palette().color(QPalette::Window);
+    yes = w.cmdYes->palette().color(QPalette::Button);
+    file = w.lblFile->text();
+    folder = w.lblPath->text();
+    w.cmdNo->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_Exit")));
+  EXPECT_EQ(file.toStdString(), "a.txt");
+  EXPECT_EQ(folder.toStdString(), path("t/").toStdString());
+  EXPECT_EQ(ground, QColor(Qt::white));
+  EXPECT_EQ(yes, QColor(Qt::white));
+  // "&No" keeps the program and its text.
+  EXPECT_EQ(openTexts(), 1);
 }
 
 }  // namespace
