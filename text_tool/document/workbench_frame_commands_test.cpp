@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -176,6 +178,19 @@ TEST_F(WorkbenchFrameCommandsTest, TheExitConfirmationWearsTheProgramsWindowColo
   EXPECT_EQ(yes, QColor(Qt::white));
   // "&No" keeps the program and its text.
   EXPECT_EQ(openTexts(), 1);
+}
+
+TEST_F(WorkbenchFrameCommandsTest, TheMenusOpenInTheMenuFontOfTheSettingsFromTheStart) {
+  frame->GLOBAL.settings.set(line::MenuFontName, QStringLiteral("Courier New"));
+  frame->GLOBAL.settings.set(line::MenuFontSize, 14);
+  frame->GLOBAL.settings.set(line::MenuFontBold, 1);
+  start();
+  for (QMenu *menu : {frame->fileMenu, frame->editMenu, frame->miscMenu}) {
+    EXPECT_EQ(menu->font().family().toStdString(), "Courier New") << menu->title().toStdString();
+    EXPECT_EQ(menu->font().pointSize(), 14) << menu->title().toStdString();
+    EXPECT_TRUE(menu->font().bold()) << menu->title().toStdString();
+  }
+  EXPECT_EQ(frame->menuBar()->font().family().toStdString(), "Courier New");
 }
 
 }  // namespace

@@ -878,11 +878,9 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
   g.NoDocumentYet = 0;
   s.set(line::ColoursFlipped, 0);
   picToolbar->setVisible(s.number(line::ToolbarShown) == 1);
-  QFont menuFont = menuBar()->font();
-  if (!s.text(line::MenuFontName).isEmpty()) menuFont.setFamily(s.text(line::MenuFontName));
-  if (s.number(line::MenuFontSize) > 0) menuFont.setPointSize(int(s.number(line::MenuFontSize)));
-  menuFont.setBold(s.number(line::MenuFontBold) != 0);
-  menuBar()->setFont(menuFont);
+  // The menus in the menu font of lines 404 to 406, the bar and every
+  // drop-down menu alike.
+  ApplyMenuFont(menuBar());
   txtBlitzFind->setText(s.text(line::QuickFindText));
   s.set(line::BrowserProgram, s.text(line::BrowserFromWebList));
   placeWindow();
