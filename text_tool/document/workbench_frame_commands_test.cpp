@@ -193,5 +193,25 @@ TEST_F(WorkbenchFrameCommandsTest, TheMenusOpenInTheMenuFontOfTheSettingsFromThe
   EXPECT_EQ(frame->menuBar()->font().family().toStdString(), "Courier New");
 }
 
+TEST_F(WorkbenchFrameCommandsTest, TheSideBarShowsItsRowsInTheSideBarFontWithTheFirstRowCurrent) {
+  frame->GLOBAL.settings.set(line::SideBarFontName, QStringLiteral("DejaVu Serif"));
+  frame->GLOBAL.settings.set(line::SideBarFontSize, 15);
+  frame->GLOBAL.settings.set(line::SideBarFontBold, -1);
+  frame->GLOBAL.settings.set(line::SideBarShown, 1);
+  start();
+  QListWidget *grid = frame->iGrid1;
+  EXPECT_EQ(grid->font().family().toStdString(), "DejaVu Serif");
+  EXPECT_EQ(grid->font().pointSize(), 15);
+  EXPECT_TRUE(grid->font().bold());
+  EXPECT_EQ(grid->currentRow(), 0);
+  ASSERT_NE(grid->item(0), nullptr);
+  EXPECT_TRUE(grid->item(0)->isSelected());
+  // Enter runs the current row, "New file", at once.
+  grid->setFocus();
+  QTest::keyClick(grid, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(openTexts(), 1);
+}
+
 }  // namespace
 }  // namespace vh::workbench::test
