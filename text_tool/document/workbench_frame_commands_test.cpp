@@ -213,5 +213,19 @@ TEST_F(WorkbenchFrameCommandsTest, TheSideBarShowsItsRowsInTheSideBarFontWithThe
   EXPECT_EQ(openTexts(), 1);
 }
 
+TEST_F(WorkbenchFrameCommandsTest, TheToolBarsPathBoxFollowsTheActiveTextThroughSaveAsAndClose) {
+  frame->GLOBAL.settings.set(line::ToolbarShown, 1);
+  start({writeFile("t/a.txt", "alpha\r\n")});
+  EXPECT_EQ(frame->txtThisFileName->text().toStdString(), path("t/a.txt").toStdString());
+  answers.push_back(DialogAnswer{{path("t/b.txt")}});
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_SaveAs")));
+  ASSERT_EQ(active()->Caption(), path("t/b.txt"));
+  EXPECT_EQ(frame->txtThisFileName->text().toStdString(), path("t/b.txt").toStdString());
+  ASSERT_TRUE(frame->closeDocument(active()));
+  QApplication::processEvents();
+  EXPECT_EQ(openTexts(), 0);
+  EXPECT_EQ(frame->txtThisFileName->text().toStdString(), "");
+}
+
 }  // namespace
 }  // namespace vh::workbench::test
