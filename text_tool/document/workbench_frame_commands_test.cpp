@@ -2,6 +2,7 @@
 // the program's small windows, reached as the user reaches them.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QDir>
 #include <QFileInfo>
@@ -225,6 +226,43 @@ TEST_F(WorkbenchFrameCommandsTest, TheToolBarsPathBoxFollowsTheActiveTextThrough
   QApplication::processEvents();
   EXPECT_EQ(openTexts(), 0);
   EXPECT_EQ(frame->txtThisFileName->text().toStdString(), "");
+}
+
+TEST_F(WorkbenchFrameCommandsTest, TheToolBarsFontBoxesFormatTheSelection) {
+  frame->GLOBAL.settings.set(line::ToolbarShown, 1);
+  start();
+  QComboBox *fonts = frame->cboFontCombo, *sizes = frame->cboSizeCombo;
+  ASSERT_GE(fonts->count(), 2);
+  ASSERT_EQ(sizes->count(), 67);
+  EXPECT_EQ(sizes->itemText(0), QStringLiteral("6"));
+  EXPECT_EQ(sizes->itemText(66), QStringLiteral("72"));
+  for (int i = 0; i < fonts->count(); ++i) EXPECT_FALSE(fonts->itemText(i).startsWith(QLatin1Char('@')));
+  // Without a text a choice changes nothing and says nothing.
+  fonts->setFocus();
+  QTest::keyClick(fonts, Qt::Key_Down);
+  EXPECT_TRUE(messageTexts().isEmpty());
+
+  openEach({writeFile("t/a.txt", "alpha beta\r\n")});
+  TextControl *box = active()->rtfRichTextBox1;
+  box->setSelStart(0);
+  box->setSelLength(5);
+  sizes->setCurrentIndex(sizes->findText(QStringLiteral("20")));
+  fonts->setFocus();
+  fonts->setCurrentIndex(0);
+  QTest::keyClick(fonts, Qt::Key_Down);
+  const QString chosen = fonts->currentText();
+  EXPECT_EQ(box->fontName().toStdString(), chosen.toStdString());
+  EXPECT_EQ(int(box->fontSize()), 20);
+  EXPECT_TRUE(box->editor()->hasFocus());
+  // The size box alone changes the size.
+  sizes->setFocus();
+  QTest::keyClick(sizes, Qt::Key_Down);
+  EXPECT_EQ(int(box->fontSize()), 21);
+  EXPECT_EQ(box->fontName().toStdString(), chosen.toStdString());
+  // The rest of the text keeps its format.
+  box->setSelStart(6);
+  box->setSelLength(4);
+  EXPECT_NE(int(box->fontSize()), 21);
 }
 
 }  // namespace
