@@ -1338,6 +1338,17 @@ TEST_F(SeekerMainWindowTest, TheOptionsOfTheStringsAndFileTypesWindowsSpecifySec
   });
   w.cmdFileTemplates->click();
   EXPECT_EQ(sections, 2);
+  // With the sections window's confirm box cleared there, the main
+  // window's box follows the switch.
+  frmReplaceSections::setRunner([&](frmReplaceSections &s) {
+    ++sections;
+    s.chkAndConfirm->setChecked(false);
+    s.cmdCloseReplaceSections->click();
+  });
+  w.cmdFileTemplates->click();
+  EXPECT_EQ(sections, 3);
+  EXPECT_EQ(w.settings().number(line::ConfirmReplacements), 0);
+  EXPECT_FALSE(w.chkAndConfirm->isChecked());
   frmFileTemplates::setRunner({});
   frmFindReplaceStrings::setRunner({});
   frmOptions::setRunner({});
