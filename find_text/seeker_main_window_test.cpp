@@ -1327,6 +1327,24 @@ TEST_F(SeekerMainWindowTest, TheStringsWindowHandsItsValuesToTheMainWindowAndKee
   EXPECT_FALSE(w.chkHaltAtFinds->isChecked()) << "collecting names excludes halting";
 }
 
+TEST_F(SeekerMainWindowTest, TheStringsWindowOpensAtTheFirstActivationWhenItsLineAsks) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::ShowStringsAtStart, "1"}, {line::ConfirmReplacements, " 1"}});
+  frmSeeker w;
+  start(w, {root});
+  int shown = 0;
+  frmFindReplaceStrings::setRunner([&](frmFindReplaceStrings &) { ++shown; });
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QTRY_COMPARE(shown, 1);
+  EXPECT_TRUE(w.chkHaltAtFinds->isChecked()) << "confirming turns halting on";
+  w.hide();
+  w.show();
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  frmFindReplaceStrings::setRunner({});
+  EXPECT_EQ(shown, 1) << "only the first activation";
+}
+
 TEST_F(SeekerMainWindowTest, TheStringsWindowWithABlankFindStringChangesNothing) {
   frmSeeker w;
   start(w, {root});
