@@ -74,6 +74,8 @@ void AdvanceBackupMinute() {
 namespace {
 
 inline constexpr int kAutoLoadQuickCopyLine = 642, kReportWidthLine = 1179, kReportHeightLine = 1180;
+// The outline's splitter stays this many pixels from the window's edges.
+inline constexpr int kOutlineEdgeRoom = 40;
 
 // The Save all report's bar, menus and check box in this program.
 SavedFilesExtras savedFilesExtras() {
@@ -162,6 +164,7 @@ DocumentWindow::DocumentWindow(QWidget *parent) : DocumentWindowBase(parent) {
   imgSplitV->setFrameShape(QFrame::VLine);
   imgSplitV->setCursor(Qt::SplitHCursor);
   imgSplitV->hide();
+  imgSplitV->installEventFilter(this);
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(60000);
@@ -512,6 +515,20 @@ void DocumentWindow::focusInEvent(QFocusEvent *event) {
 }
 
 bool DocumentWindow::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == imgSplitV && event->type() == QEvent::MouseMove) {
+    // Dragged with the left button: the outline as wide as the pointer is
+    // far from the window's left edge, at least 40 pixels from either edge.
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->buttons() & Qt::LeftButton) {
+      const int x = mapFromGlobal(mouse->globalPosition().toPoint()).x();
+      if (x >= kOutlineEdgeRoom && x <= width() - kOutlineEdgeRoom) {
+        frameOutline->resize(x, frameOutline->height());
+        G().settings.set(line::OutlineSplitter, x);
+        LayoutText();
+      }
+    }
+    return true;
+  }
   if (watched == treeOutlineText || watched == treeOutlineText->viewport()) {
     if (event->type() == QEvent::KeyPress) {
       const KeyCode key = keyCodeOf(*static_cast<QKeyEvent *>(event));

@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFrame>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -250,6 +252,51 @@ TEST_F(ScribeZoomAndBoxesTest, ClosingATextClosesTheCommentFileWindow) {
   QApplication::processEvents();
   EXPECT_EQ(openWindows(), 1);
   EXPECT_FALSE(frmCommentFile::loaded());
+}
+
+// The splitter beside the outline drags the outline wider or narrower, never
+// closer than 40 pixels to either edge of the window; the width is kept for
+// the next outline.
+TEST_F(ScribeZoomAndBoxesTest, TheOutlineSplitterDragsTheOutlineAndItsWidthIsKept) {
+  start();
+  main->show();
+  LoadTextFiles(writeFile(QStringLiteral("o.txt"), "\xa7" "1One\r\ntext\r\n\xa7" "2Two\r\nmore"));
+  DocumentWindow *w = active();
+  ASSERT_TRUE(w);
+  G().settings.set(line::TocMarker, QString(QChar(0xA7)));
+  QTest::keyClick(w->TXTextControl1->editor(), Qt::Key_F7, Qt::AltModifier);
+  ASSERT_TRUE(w->frameOutline->isVisible());
+  ASSERT_GT(w->width(), 400);
+  auto drag = [w](int x) {
+    const QPoint inSplitter(2, 10);
+    const QPoint to(x, 10);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(inSplitter), w->imgSplitV->mapToGlobal(QPointF(inSplitter)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w->imgSplitV, &press);
+    const QPointF local = QPointF(w->imgSplitV->mapFrom(w, to));
+    QMouseEvent move(QEvent::MouseMove, local, w->imgSplitV->mapToGlobal(local), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w->imgSplitV, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, w->imgSplitV->mapToGlobal(local), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w->imgSplitV, &release);
+  };
+  drag(300);
+  EXPECT_EQ(w->frameOutline->width(), 300);
+  EXPECT_GE(w->TXTextControl1->geometry().left(), 300);
+  EXPECT_EQ(G().settings.number(327), 300);
+  // Too near either edge: the outline stays as it was.
+  drag(20);
+  EXPECT_EQ(w->frameOutline->width(), 300);
+  drag(w->width() - 20);
+  EXPECT_EQ(w->frameOutline->width(), 300);
+  // The next text's outline opens at the kept width.
+  LoadTextFiles(writeFile(QStringLiteral("p.txt"), "\xa7" "1Other\r\ntext"));
+  DocumentWindow *next = active();
+  ASSERT_TRUE(next && next != w);
+  QTest::keyClick(next->TXTextControl1->editor(), Qt::Key_F7, Qt::AltModifier);
+  ASSERT_TRUE(next->frameOutline->isVisible());
+  EXPECT_EQ(next->frameOutline->width(), 300);
 }
 
 }  // namespace

@@ -201,6 +201,9 @@ void DocumentWindow::MakeOutline() {
   int terminal = 0;
   for (QTreeWidgetItem *item : items) terminal += item->childCount() == 0;
   lblTerminalNodes->setText(QStringLiteral("Headings without sub-headings: ") + QString::number(terminal));
+  // A new outline takes the width the splitter was last dragged to.
+  if (const int kept = int(G().settings.number(line::OutlineSplitter)); kept > 0 && frameOutline->isHidden())
+    frameOutline->resize(width() > 80 ? std::min(kept, width() - 40) : kept, frameOutline->height());
   if (frameOutline->width() < 240) frameOutline->resize(240, frameOutline->height());
   frameOutline->show();
   imgSplitV->show();
