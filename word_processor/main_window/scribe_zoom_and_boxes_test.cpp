@@ -299,5 +299,18 @@ TEST_F(ScribeZoomAndBoxesTest, TheOutlineSplitterDragsTheOutlineAndItsWidthIsKep
   EXPECT_EQ(next->frameOutline->width(), 300);
 }
 
+// The side bar's commands show in the side-bar font of the settings.
+TEST_F(ScribeZoomAndBoxesTest, TheSideBarTakesTheSideBarFontOfTheSettings) {
+  QByteArray ini;
+  for (int i = 1; i <= 1245; ++i)
+    ini += (i == 1097 ? "Courier New" : i == 1098 ? "14" : i == 1099 ? "-1" : "") + QByteArray("\r\n");
+  writeFile(kSettingsFileName, ini);
+  start();
+  const QFont font = main->iGrid1->font();
+  EXPECT_EQ(font.family(), QStringLiteral("Courier New"));
+  EXPECT_EQ(font.pointSize(), 14);
+  EXPECT_TRUE(font.bold());
+}
+
 }  // namespace
 }  // namespace vh::scribe
