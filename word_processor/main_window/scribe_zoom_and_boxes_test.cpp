@@ -20,10 +20,12 @@
 
 #include "common/core/window_placement.h"
 #include "common/core/custom_programs_panel.h"
+#include "common/core/launcher.h"
 #include "common/core/loaded_files_panel.h"
 #include "common/file_dialogs/quick_copy_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/character_table.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "word_processor/annotations/comment_file_window.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -40,6 +42,8 @@ class ScribeZoomAndBoxesTest : public ScribeTest {
     frmCommentFile::setRunner({});
     frmCopyOntheFly::setRunner({});
     frmCustomPrograms::setRunner({});
+    frm_RTF_HTM::setRunner({});
+    setProgramStarter({});
     ScribeTest::TearDown();
   }
   TextControl *startWith(const QByteArray &text) {
@@ -310,6 +314,38 @@ TEST_F(ScribeZoomAndBoxesTest, TheSideBarTakesTheSideBarFontOfTheSettings) {
   EXPECT_EQ(font.family(), QStringLiteral("Courier New"));
   EXPECT_EQ(font.pointSize(), 14);
   EXPECT_TRUE(font.bold());
+}
+
+// A click on a link to a text file (".rtf", ".docx" ...) opens that file in
+// the program's own text window, not in another program.
+TEST_F(ScribeZoomAndBoxesTest, AClickOnALinkToATextFileOpensItInTheTextWindow) {
+  TextControl *t = startWith("See ");
+  ASSERT_TRUE(t);
+  main->show();
+  const QString other = writeFile(QStringLiteral("other.rtf"), "{\\rtf1\\ansi Other text\\par}");
+  t->setSelStart(t->textLength());
+  const int id = t->fieldInsert(QStringLiteral("the other"));
+  t->setFieldCurrent(id);
+  t->setFieldType(1);
+  t->setFieldTypeData(other);
+  QList<ProgramStart> started;
+  setProgramStarter([&started](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  QStringList shown;
+  frm_RTF_HTM::setRunner([&shown](frm_RTF_HTM &w) {
+    shown << w.FilePath;
+    w.close();
+  });
+  t->setFieldCurrent(id);
+  QTextCursor at(t->document());
+  at.setPosition(t->fieldStart() + 2);
+  QTest::mouseClick(t->editor()->viewport(), Qt::LeftButton, Qt::NoModifier, t->editor()->cursorRect(at).center());
+  QApplication::processEvents();
+  EXPECT_EQ(shown, QStringList{QFileInfo(other).absoluteFilePath()});
+  EXPECT_TRUE(started.isEmpty());
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 }  // namespace
