@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "common/core/window_placement.h"
@@ -346,6 +347,26 @@ TEST_F(ScribeZoomAndBoxesTest, AClickOnALinkToATextFileOpensItInTheTextWindow) {
   EXPECT_EQ(shown, QStringList{QFileInfo(other).absoluteFilePath()});
   EXPECT_TRUE(started.isEmpty());
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// The outline's headings show a closed book, an open one while selected; a
+// heading without a label shows none.
+TEST_F(ScribeZoomAndBoxesTest, TheOutlinesHeadingsShowBooks) {
+  start();
+  LoadTextFiles(writeFile(QStringLiteral("b.txt"), "\xa7" "1One\r\ntext\r\n\xa7" "2\r\nmore"));
+  DocumentWindow *w = active();
+  ASSERT_TRUE(w);
+  G().settings.set(line::TocMarker, QString(QChar(0xA7)));
+  QTest::keyClick(w->TXTextControl1->editor(), Qt::Key_F7, Qt::AltModifier);
+  QTreeWidget *tree = w->treeOutlineText;
+  ASSERT_EQ(tree->topLevelItemCount(), 1);
+  QTreeWidgetItem *one = tree->topLevelItem(0);
+  ASSERT_EQ(one->childCount(), 1);
+  EXPECT_FALSE(one->icon(0).isNull());
+  EXPECT_FALSE(one->icon(0).availableSizes(QIcon::Normal).isEmpty());
+  EXPECT_FALSE(one->icon(0).availableSizes(QIcon::Selected).isEmpty());
+  EXPECT_TRUE(one->child(0)->text(0).isEmpty());
+  EXPECT_TRUE(one->child(0)->icon(0).isNull());
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "common/format_dialogs/calculation_window.h"
 #include "common/text_windows/html_codes.h"
 #include "common/text_windows/character_table.h"
+#include "common/text_windows/document_structure.h"
 #include "common/text_windows/locate_window.h"
 #include "common/text_windows/text_colours_dialog.h"
 #include "word_processor/editing_aids/find_window.h"
@@ -186,11 +187,18 @@ void DocumentWindow::MakeOutline() {
   if (!cmdArrowLeft) buildOutlineButtons();
   treeOutlineText->hide();
   treeOutlineText->clear();
+  // A closed book for each heading, an open one while it is selected.
+  QIcon book;
+  const QIcon closedBook = structureNodePicture(G().programFolder, QStringLiteral("BookClosed.ico"));
+  const QIcon openBook = structureNodePicture(G().programFolder, QStringLiteral("BookOpen.ico"));
+  for (const QSize &size : closedBook.availableSizes()) book.addPixmap(closedBook.pixmap(size), QIcon::Normal);
+  for (const QSize &size : openBook.availableSizes()) book.addPixmap(openBook.pixmap(size), QIcon::Selected);
   QList<QTreeWidgetItem *> items;
   for (const Heading &h : scan.nodes) {
     auto *item = h.parent >= 0 && h.parent < items.size() ? new QTreeWidgetItem(items[h.parent])
                                                           : new QTreeWidgetItem(treeOutlineText);
     item->setText(0, h.text);
+    if (!h.text.isEmpty()) item->setIcon(0, book);
     item->setData(0, kPositionRole, h.position);
     item->setData(0, kLevelRole, h.level);
     item->setData(0, kLevelCharRole, QString(h.levelChar));
