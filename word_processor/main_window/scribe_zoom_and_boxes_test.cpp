@@ -369,5 +369,34 @@ TEST_F(ScribeZoomAndBoxesTest, TheOutlinesHeadingsShowBooks) {
   EXPECT_TRUE(one->child(0)->icon(0).isNull());
 }
 
+// A level less in the outline leaves the selection on a heading that stays
+// in view: the selected one, or the nearest one before it of that level.
+TEST_F(ScribeZoomAndBoxesTest, ALevelLessSelectsTheNearestHeadingStillShown) {
+  start();
+  LoadTextFiles(writeFile(QStringLiteral("l.txt"), "\xa7" "1One\r\n\xa7" "2Two\r\n\xa7" "3Three\r\n\xa7" "1Four"));
+  DocumentWindow *w = active();
+  ASSERT_TRUE(w);
+  G().settings.set(line::TocMarker, QString(QChar(0xA7)));
+  QTest::keyClick(w->TXTextControl1->editor(), Qt::Key_F7, Qt::AltModifier);
+  QTreeWidget *tree = w->treeOutlineText;
+  ASSERT_EQ(tree->topLevelItemCount(), 2);
+  w->cmdArrowRight->click();
+  w->cmdArrowRight->click();
+  ASSERT_EQ(w->OutlineLevel, 3);
+  QTreeWidgetItem *three = tree->topLevelItem(0)->child(0)->child(0);
+  ASSERT_EQ(three->text(0), QStringLiteral("Three"));
+  tree->setCurrentItem(three);
+  w->cmdArrowLeft->click();
+  ASSERT_EQ(w->OutlineLevel, 2);
+  ASSERT_TRUE(tree->currentItem());
+  EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("Two"));
+  w->cmdArrowLeft->click();
+  ASSERT_TRUE(tree->currentItem());
+  EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("One"));
+  // Deeper again, the heading chosen stays chosen.
+  w->cmdArrowRight->click();
+  EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("One"));
+}
+
 }  // namespace
 }  // namespace vh::scribe

@@ -320,6 +320,28 @@ void DocumentWindow::applyOutlineLevel() {
     item->setExpanded(item->data(0, kLevelRole).toInt() < OutlineLevel);
 }
 
+namespace {
+
+// After a change of the outline's level: the selected heading when it is
+// still shown, else the nearest shown one before it, else the first.
+void selectShownOutlineNode(QTreeWidget *tree, const QString &remembered, int level) {
+  const QList<QTreeWidgetItem *> items = allItems(tree);
+  if (items.isEmpty()) return;
+  qsizetype last = -1;
+  for (qsizetype i = 0; i < items.size(); ++i)
+    if (items[i]->text(0) == remembered) last = i;
+  QTreeWidgetItem *select = items.first();
+  for (qsizetype i = last; i >= 0; --i)
+    if (items[i]->data(0, kLevelRole).toInt() <= level) {
+      select = items[i];
+      break;
+    }
+  tree->setCurrentItem(select);
+  tree->scrollToItem(select);
+}
+
+}  // namespace
+
 void DocumentWindow::HideOutline() {
   G().settings.set(kOutlineSearchLine, txtSearchOutline->text());
   frameOutline->hide();
@@ -359,16 +381,20 @@ void DocumentWindow::SearchOutline(const QString &given) {
 
 void DocumentWindow::OutlineLevelDown() {
   if (OutlineLevel < 2) return;
+  const QString remembered = treeOutlineText->currentItem() ? treeOutlineText->currentItem()->text(0) : QString();
   --OutlineLevel;
   applyOutlineLevel();
+  selectShownOutlineNode(treeOutlineText, remembered, OutlineLevel);
   treeOutlineText->setFocus();
 }
 
 void DocumentWindow::OutlineLevelUp() {
   int deepest = 1;
   for (QTreeWidgetItem *item : allItems(treeOutlineText)) deepest = std::max(deepest, item->data(0, kLevelRole).toInt());
+  const QString remembered = treeOutlineText->currentItem() ? treeOutlineText->currentItem()->text(0) : QString();
   OutlineLevel = std::min(OutlineLevel + 1, deepest);
   applyOutlineLevel();
+  selectShownOutlineNode(treeOutlineText, remembered, OutlineLevel);
   treeOutlineText->setFocus();
 }
 
