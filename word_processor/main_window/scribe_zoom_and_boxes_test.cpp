@@ -22,9 +22,12 @@
 #include "common/core/window_placement.h"
 #include "common/core/custom_programs_panel.h"
 #include "common/core/launcher.h"
+#include "common/text_windows/auto_replace_window.h"
 #include "common/core/loaded_files_panel.h"
 #include "common/file_dialogs/quick_copy_window.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "word_processor/annotations/comment_file_window.h"
@@ -35,6 +38,7 @@ namespace vh::scribe {
 namespace {
 
 using test::ScribeTest;
+using vh::test::PromptRecorder;
 
 class ScribeZoomAndBoxesTest : public ScribeTest {
  protected:
@@ -44,6 +48,7 @@ class ScribeZoomAndBoxesTest : public ScribeTest {
     frmCopyOntheFly::setRunner({});
     frmCustomPrograms::setRunner({});
     frm_RTF_HTM::setRunner({});
+    frmAutoReplace::setRunner({});
     setProgramStarter({});
     ScribeTest::TearDown();
   }
@@ -396,6 +401,44 @@ TEST_F(ScribeZoomAndBoxesTest, ALevelLessSelectsTheNearestHeadingStillShown) {
   // Deeper again, the heading chosen stays chosen.
   w->cmdArrowRight->click();
   EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("One"));
+}
+
+// "&Auto replace" (Ctrl+Alt+R) with a selection replaces from the selection's
+// end and puts the caret back where it started; with "C&onfirm replace" on
+// it asks first whether to go back.
+TEST_F(ScribeZoomAndBoxesTest, AutoReplaceStartsAfterTheSelectionAndReturnsToTheOutset) {
+  TextControl *t = startWith("teh one teh two");
+  ASSERT_TRUE(t);
+  t->setSelStart(0);
+  t->setSelLength(8);
+  frmAutoReplace::setRunner([](frmAutoReplace &w) {
+    w.Text1->setText(QStringLiteral("teh"));
+    w.Text2->setText(QStringLiteral("the"));
+    w.cmdPutInList->click();
+    w.SelectAll();
+    PromptRecorder::current().queueAnswer(mb::Yes);  // "Auto replace ... in this text ?"
+    w.cmdOk->click();
+    w.cmdExit->click();
+  });
+  prompts().clear();
+  QTest::keyClick(t->editor(), Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("teh one the two"));
+  EXPECT_EQ(t->selStart(), 8);
+  for (const auto &m : prompts().messages) EXPECT_NE(m.text, QStringLiteral("Return to outset position ?"));
+  // With the confirmation on, the question comes; No leaves the caret where
+  // the window put it (its exit goes to the start), Yes takes it back.
+  G().settings.set(221, 1);
+  frmAutoReplace::setRunner([](frmAutoReplace &w) { w.cmdExit->click(); });
+  for (const bool back : {false, true}) {
+    t->setSelStart(5);
+    t->setSelLength(0);
+    prompts().clear();
+    prompts().queueAnswer(back ? mb::Yes : mb::No);
+    QTest::keyClick(t->editor(), Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Return to outset position ?"));
+    EXPECT_EQ(t->selStart(), back ? 5 : 0);
+  }
 }
 
 }  // namespace
