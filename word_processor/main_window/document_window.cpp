@@ -188,6 +188,7 @@ DocumentWindow::DocumentWindow(QWidget *parent) : DocumentWindowBase(parent) {
   if (s.number(line::PaperHeight) > 0) TXTextControl1->setPageHeight(int(s.number(line::PaperHeight)));
   TXTextControl1->setDarkSelection(s.number(line::SelectionHighlighting) != 0);
   TXTextControl1->setDarkPageBackground(s.number(line::DarkPageBackground) == 1);
+  TXTextControl1->setTableGridlines(s.number(line::TableGridLines) == 1);
   const int viewMode = s.number(line::ViewMode) == 2 ? TextControl::PageView : TextControl::NormalView;
   const int zoom = s.number(line::DefaultZoom) >= 10 ? int(s.number(line::DefaultZoom)) : 100;
   TXTextControl1->setZoomFactor(zoom);

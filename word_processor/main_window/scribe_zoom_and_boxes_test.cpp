@@ -441,5 +441,23 @@ TEST_F(ScribeZoomAndBoxesTest, AutoReplaceStartsAfterTheSelectionAndReturnsToThe
   }
 }
 
+// Shift+Alt+1 switches a text's table grid lines and keeps the choice:
+// the texts opened afterwards show them as chosen.
+TEST_F(ScribeZoomAndBoxesTest, TheTableGridLinesChoiceHoldsForTheNextTexts) {
+  TextControl *t = startWith("grid");
+  ASSERT_TRUE(t);
+  ASSERT_FALSE(t->tableGridlines());
+  QTest::keyClick(t->editor(), Qt::Key_1, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_TRUE(t->tableGridlines());
+  EXPECT_EQ(G().settings.number(1222), 1);
+  LoadTextFiles(writeFile(QStringLiteral("next.txt"), "next"));
+  ASSERT_TRUE(active() && active()->TXTextControl1 != t);
+  EXPECT_TRUE(active()->TXTextControl1->tableGridlines());
+  QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_1, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(G().settings.number(1222), 0);
+  LoadTextFiles(writeFile(QStringLiteral("third.txt"), "third"));
+  EXPECT_FALSE(active()->TXTextControl1->tableGridlines());
+}
+
 }  // namespace
 }  // namespace vh::scribe
