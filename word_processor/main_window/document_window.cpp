@@ -189,6 +189,8 @@ DocumentWindow::DocumentWindow(QWidget *parent) : DocumentWindowBase(parent) {
   TXTextControl1->setDarkSelection(s.number(line::SelectionHighlighting) != 0);
   TXTextControl1->setDarkPageBackground(s.number(line::DarkPageBackground) == 1);
   TXTextControl1->setTableGridlines(s.number(line::TableGridLines) == 1);
+  // The ruler in the user's unit, not the system's.
+  TXRuler1->setMetric(s.number(line::Centimetres) == 1);
   const int viewMode = s.number(line::ViewMode) == 2 ? TextControl::PageView : TextControl::NormalView;
   const int zoom = s.number(line::DefaultZoom) >= 10 ? int(s.number(line::DefaultZoom)) : 100;
   TXTextControl1->setZoomFactor(zoom);

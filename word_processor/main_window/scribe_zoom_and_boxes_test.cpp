@@ -27,6 +27,7 @@
 #include "common/file_dialogs/quick_copy_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -457,6 +458,18 @@ TEST_F(ScribeZoomAndBoxesTest, TheTableGridLinesChoiceHoldsForTheNextTexts) {
   EXPECT_EQ(G().settings.number(1222), 0);
   LoadTextFiles(writeFile(QStringLiteral("third.txt"), "third"));
   EXPECT_FALSE(active()->TXTextControl1->tableGridlines());
+}
+
+// A text's ruler measures in the unit of the settings (line 179: 1
+// centimetres, 0 inches), whatever the system's own measures are.
+TEST_F(ScribeZoomAndBoxesTest, TheRulerMeasuresInTheUnitOfTheSettings) {
+  start();
+  for (const int centimetres : {0, 1}) {
+    G().settings.set(line::Centimetres, centimetres);
+    LoadTextFiles(writeFile(QStringLiteral("r%1.txt").arg(centimetres), "ruler"));
+    ASSERT_TRUE(active());
+    EXPECT_EQ(active()->TXRuler1->isMetric(), centimetres == 1) << centimetres;
+  }
 }
 
 }  // namespace
