@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -207,6 +208,7 @@ DocumentWindow::DocumentWindow(QWidget *parent) : DocumentWindowBase(parent) {
   TXTextControl1->setDocumentInfo(41, s.text(line::UserName));
   TXTextControl1->installEventFilter(this);
   TXTextControl1->editor()->installEventFilter(this);
+  TXTextControl1->editor()->viewport()->installEventFilter(this);
   connect(TXTextControl1, &TextControl::Change, this, [this] {
     DocumentSlot *slot = SlotOf(this);
     if (!slot) return;
@@ -518,6 +520,11 @@ void DocumentWindow::focusInEvent(QFocusEvent *event) {
 }
 
 bool DocumentWindow::eventFilter(QObject *watched, QEvent *event) {
+  // The right button's menus are the window's own (MouseDown): the text
+  // component's standard menu would open over them.
+  if (event->type() == QEvent::ContextMenu &&
+      (watched == TXTextControl1->editor() || watched == TXTextControl1->editor()->viewport()))
+    return true;
   if (watched == imgSplitV && event->type() == QEvent::MouseMove) {
     // Dragged with the left button: the outline as wide as the pointer is
     // far from the window's left edge, at least 40 pixels from either edge.

@@ -15,7 +15,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableWidget>
+#include <QContextMenuEvent>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -470,6 +473,26 @@ TEST_F(ScribeZoomAndBoxesTest, TheRulerMeasuresInTheUnitOfTheSettings) {
     ASSERT_TRUE(active());
     EXPECT_EQ(active()->TXRuler1->isMetric(), centimetres == 1) << centimetres;
   }
+}
+
+// The right button brings up the window's own menus only: the text
+// component's standard menu (Undo, Cut, Copy ...) does not open over them.
+TEST_F(ScribeZoomAndBoxesTest, TheRightButtonShowsNoStandardMenuOverTheTextsOwn) {
+  TextControl *t = startWith("some words");
+  ASSERT_TRUE(t);
+  main->show();
+  QWidget *viewport = t->editor()->viewport();
+  const QPoint at(20, 10);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+  QApplication::sendEvent(viewport, &event);
+  QApplication::processEvents();
+  int popups = 0;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (auto *menu = qobject_cast<QMenu *>(w); menu && menu->isVisible()) {
+      ++popups;
+      menu->close();
+    }
+  EXPECT_EQ(popups, 0);
 }
 
 }  // namespace
