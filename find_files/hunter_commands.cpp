@@ -366,7 +366,6 @@ void frmHunter::wireControls() {
 
   connect(ListView1, &QAbstractItemView::clicked, this, [this] { ShowCurrentTextFile(); });
   connect(QuickViewFrame, &QuickViewBox::widthKey, this, &frmHunter::StepPaneWidth);
-  QuickViewFrame->cmdTXFindString->setText(settings_.text(line::QuickViewSearch));
   connect(QuickViewFrame->cmdTXFind, &QPushButton::clicked, this,
           [this] { settings_.set(line::QuickViewSearch, QuickViewFrame->cmdTXFindString->text()); });
   QuickViewFrame->TXTextControl1->installEventFilter(this);

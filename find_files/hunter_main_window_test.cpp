@@ -549,6 +549,19 @@ TEST_F(HunterWindowTest, LeavingAsksAndWritesSettingsAndHistoryWhole) {
   EXPECT_EQ(readFile("VH_Hunter-List.lst"), "alpha\r\nbeta\r\nnotes\r\n");
 }
 
+TEST_F(HunterWindowTest, TheQuickViewSearchTextOfTheSettingsIsInThePaneAndKeptAtExit) {
+  writeSettings({{line::QuickViewSearch, "needle"}});
+  frmHunter w;
+  start(w, {root});
+  w.show();
+  EXPECT_EQ(w.QuickViewFrame->cmdTXFindString->text(), "needle");
+  w.action("mnuQuit")->trigger();
+  ASSERT_FALSE(w.isVisible());
+  HunterSettings back;
+  ASSERT_TRUE(back.read(path("VH_Hunter.ini")));
+  EXPECT_EQ(back.text(line::QuickViewSearch), "needle");
+}
+
 TEST_F(HunterWindowTest, TheTreeChoosesTheFolderAndTheFragmentBoxFiltersAllFiles) {
   QDir().mkpath(root + "/B/B1");
   writeSettings({{line::Template, "*.*"}});
