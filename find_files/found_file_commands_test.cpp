@@ -224,6 +224,24 @@ TEST_F(FoundFileCommandsTest, F2ToTheNameOfAnotherFileWarnsInTheProgramsWordsAnd
   EXPECT_EQ(w.foundFiles().text(row, 0), "notes.txt");
 }
 
+TEST_F(FoundFileCommandsTest, TheRenameWindowsNameBoxesTakeTheListsFontNotBold) {
+  frmHunter w;
+  start(w);
+  w.settings().set(line::DisplayFontName, "Liberation Serif");
+  w.settings().set(line::DisplayFontSize, 13);
+  select(w, {"A/notes.txt"});
+  QStringList fonts;
+  frmRenFile::setRunner([&](frmRenFile &r) {
+    for (QLineEdit *box : {r.Text1, r.Text2})
+      fonts << box->font().family() + QLatin1Char(' ') + QString::number(box->font().pointSize()) +
+                   (box->font().bold() ? " bold" : "");
+    r.cmdCancel->click();
+  });
+  QTest::keyClick(w.ListView1, Qt::Key_F2);
+  frmRenFile::setRunner({});
+  EXPECT_EQ(fonts, QStringList({"Liberation Serif 13", "Liberation Serif 13"}));
+}
+
 TEST_F(FoundFileCommandsTest, DeleteTrashesTheSelectedFilesAndMarksOnlyThose) {
   frmHunter w;
   start(w);
