@@ -26,6 +26,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/folder_tree.h"
+#include "common/core/tree_file_picker.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/rename_window.h"
 #include "common/file_dialogs/copy_move_window.h"
@@ -801,6 +802,43 @@ TEST_F(FoundFileCommandsTest, ASearchShowsItsFirstFindInTheQuickViewPane) {
   ASSERT_EQ(w.foundFiles().rowCount(), 1);
   EXPECT_EQ(w.QuickViewFrame->boxFile, root + "/A/more notes.rtf");
   EXPECT_EQ(QApplication::focusWidget(), w.ListView1);
+}
+
+TEST_F(FoundFileCommandsTest, TheQuickViewSaveButtonAsksForTheNameInTheSystemsSaveDialog) {
+  frmHunter w;
+  start(w);
+  QTest::keyClick(w.ListView1, Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+  showInPane(w, rowOf(w, "A/notes.txt"));
+  TextControl *text = w.QuickViewFrame->TXTextControl1;
+  text->setSelStart(0);
+  text->setSelText("edited ");
+  ASSERT_TRUE(w.QuickViewFrame->changed());
+  QList<FileDialogRequest> asked;
+  const QString saved = root + "/A/saved.txt";
+  setFileDialogHook([&](const FileDialogRequest &r) {
+    asked << r;
+    return std::optional<QString>(saved);
+  });
+  int pickers = 0;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ++pickers;
+    p.reject();
+  });
+  w.QuickViewFrame->cmdTXSaveAs->click();
+  frmGetFileFromTree::setRunner({});
+  setFileDialogHook({});
+  EXPECT_EQ(pickers, 0);
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(asked[0].kind, FileDialogRequest::Save);
+  EXPECT_EQ(asked[0].title, "Save text to disk");
+  EXPECT_EQ(asked[0].fileName, root + "/A/notes.txt");
+  EXPECT_EQ(asked[0].filters, dialogFilters("All files (*.*)|*.*"));
+  QFile back(saved);
+  ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(back.readAll().startsWith("edited x"));
+  EXPECT_FALSE(w.QuickViewFrame->changed());
+  EXPECT_EQ(w.QuickViewFrame->boxFile, root + "/A/notes.txt") << "the pane's file stays the one shown";
+  EXPECT_EQ(QFileInfo(root + "/A/notes.txt").size(), 1234);
 }
 
 TEST_F(FoundFileCommandsTest, AKindThePaneCannotShowIsNamedWithAColonBeforeTheFilesName) {
