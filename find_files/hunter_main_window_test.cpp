@@ -764,6 +764,10 @@ TEST_F(HunterWindowTest, TheUserSettingsWindowChangesItsLinesAtOnce) {
     asked << r;
     return std::optional<QString>("/usr/bin/browser");
   });
+  const QString programs = path("programs");
+  ASSERT_TRUE(QDir().mkpath(programs));
+  QFile player(writeFile("programs/player", "#!/bin/sh\n"));
+  ASSERT_TRUE(player.setPermissions(player.permissions() | QFileDevice::ExeOwner));
   int shown = 0;
   frmSettings::setRunner([&](frmSettings &s) {
     ++shown;
@@ -774,9 +778,11 @@ TEST_F(HunterWindowTest, TheUserSettingsWindowChangesItsLinesAtOnce) {
     s.cmdCustomBrowser->click();
     s.chkAskForParamsOnStart->click();
     // The viewers are chosen in the program's tree picker.
-    frmGetFileFromTree::setRunner([](frmGetFileFromTree &p) {
+    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
       EXPECT_EQ(p.windowTitle(), "Get viewer for video files (.FLV, .MP3, .WMV, etc.)");
-      EXPECT_EQ(p.txtSearchSpec->currentText(), "*.exe");
+      // The programs of a folder are listed, which carry no ".exe" here.
+      p.SetTreePath(programs);
+      EXPECT_TRUE(p.listedNames().contains("player")) << p.listedNames().join(' ').toStdString();
       p.txtFileName->setText("/usr/bin/player");
       p.cmdOk->click();
     });
