@@ -359,6 +359,46 @@ TEST_F(FoundFileCommandsTest, CopyAndMoveGoThroughTheCopyWindowAndMarkOnlyFilesT
   EXPECT_EQ(removed, 1);
 }
 
+TEST_F(FoundFileCommandsTest, TheCopyWindowsFolderWindowsShowTheWholeOldFolderAndTheForbiddenCharacters) {
+  QDir().mkpath(path("target/sub"));
+  frmHunter w;
+  start(w);
+  select(w, {"A/notes.txt"});
+  QString oldName, newName;
+  QStringList labels;
+  frmCopyMove::setRunner([&](frmCopyMove &c) {
+    ASSERT_TRUE(c.menuBar);
+    const auto menuCommand = [&c](const QString &caption) {
+      for (QAction *a : c.menuBar->actions())
+        if (a->text() == caption) return a;
+      return static_cast<QAction *>(nullptr);
+    };
+    c.SetTreePath(path("target/sub"));
+    frmRenDir::setRunner([&](frmRenDir &d) {
+      oldName = d.Text1->text();
+      newName = d.Text2->text();
+      d.cmdCancel->click();
+    });
+    ASSERT_TRUE(menuCommand("&Rename"));
+    menuCommand("&Rename")->trigger();
+    frmRenDir::setRunner({});
+    frmNewDir::setRunner([&](frmNewDir &d) {
+      for (QLabel *l : d.findChildren<QLabel *>())
+        if (l->isVisibleTo(&d)) labels << l->text();
+      d.cmdCancel->click();
+    });
+    ASSERT_TRUE(menuCommand("&New folder"));
+    menuCommand("&New folder")->trigger();
+    frmNewDir::setRunner({});
+    c.reject();
+  });
+  press(w, "mnuCopyFiles");
+  frmCopyMove::setRunner({});
+  EXPECT_EQ(oldName, QDir::toNativeSeparators(path("target/sub")));
+  EXPECT_EQ(newName, "sub");
+  EXPECT_TRUE(labels.contains("Forbidden characters in file names")) << labels.join('|').toStdString();
+}
+
 TEST_F(FoundFileCommandsTest, TheCopyWindowRenamesOnTargetStampsAndRenamesItsFolders) {
   QDir().mkpath(path("target/sub"));
   ASSERT_TRUE(test::makeFile(path("target/notes.txt"), 3, when));
