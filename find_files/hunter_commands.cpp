@@ -157,7 +157,7 @@ bool held(int shift, int mask) { return (shift & mask) != 0; }
 bool quickViewEditorKey(const KeyCode &k) {
   const int ctrlAlt = shift::Ctrl | shift::Alt, ctrlShift = shift::Ctrl | shift::Shift;
   if (k.shift == shift::Ctrl)
-    return QByteArrayView("QAFR0147").contains(char(k.key)) || k.key == vk::F5 || k.key == vk::F3;
+    return QByteArrayView("QAFR01478").contains(char(k.key)) || k.key == vk::F5 || k.key == vk::F3;
   if (k.shift == ctrlAlt) return QByteArrayView("SYDX").contains(char(k.key));
   if (k.shift == shift::Alt) return k.key == 'X' || k.key == vk::F3;
   if (k.shift == ctrlShift) return QByteArrayView("BUIX").contains(char(k.key));
