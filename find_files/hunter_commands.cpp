@@ -518,6 +518,7 @@ bool frmHunter::paneKey(QObject *pane, int key, int shift) {
   }
   if ((pane == TreeView1 || pane == ListView1) && key == 'Y' && shift == (shift::Alt | shift::Shift)) {
     AddToTodaysFolders(pane == ListView1 ? 1 : 2);
+    ListView1->setFocus();
     return true;
   }
   if (pane == ListView1 && key == 'S' && shift == shift::Alt) {

@@ -670,6 +670,27 @@ TEST_F(HunterListsTest, TransferFolderAddsToTodaysFoldersOnceAndShowsThem) {
   frmFoldersToday::setRunner({});
 }
 
+TEST_F(HunterListsTest, AltShiftYInTheTreeGivesTheListTheFocusAfterTodaysFolders) {
+  frmHunter w;
+  start(w);
+  search(w);
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  setFileDialogHook([&](const FileDialogRequest &) { return std::optional<QString>(path("today.lst")); });
+  int shown = 0;
+  frmFoldersToday::setRunner([&](frmFoldersToday &t) {
+    ++shown;
+    t.reject();
+  });
+  w.TreeView1->setFocus();
+  QTest::keyClick(w.TreeView1, Qt::Key_Y, Qt::AltModifier | Qt::ShiftModifier);
+  frmFoldersToday::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(w.todaysFolders, QStringList({w.txtTreeDirectory->text()}));
+  EXPECT_EQ(QApplication::focusWidget(), w.ListView1);
+}
+
 TEST_F(HunterListsTest, TodaysFoldersHandTheFavouritesToTheMainWindow) {
   frmHunter w;
   start(w);
