@@ -881,6 +881,20 @@ TEST_F(FoundFileCommandsTest, TheQuickViewSaveButtonAsksForTheNameInTheSystemsSa
   EXPECT_EQ(QFileInfo(root + "/A/notes.txt").size(), 1234);
 }
 
+TEST_F(FoundFileCommandsTest, APlainTextFindShowsInCambriaOfTwelvePointsInTheQuickViewPane) {
+  frmHunter w;
+  start(w);
+  QTest::keyClick(w.ListView1, Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+  showInPane(w, rowOf(w, "A/notes.txt"));
+  TextControl *text = w.QuickViewFrame->TXTextControl1;
+  ASSERT_TRUE(w.QuickViewFrame->showsText());
+  text->setSelStart(0);
+  EXPECT_EQ(text->fontName(), "Cambria");
+  EXPECT_EQ(text->fontSize(), 12);
+  EXPECT_NE(text->fontBold(), 1);
+  EXPECT_FALSE(w.QuickViewFrame->changed());
+}
+
 TEST_F(FoundFileCommandsTest, AKindThePaneCannotShowIsNamedWithAColonBeforeTheFilesName) {
   ASSERT_TRUE(test::makeFile(root + "/B/notes clip.MPEG", 40, when));
   ASSERT_TRUE(test::makeFile(root + "/B/notes table.xlsx", 40, when));

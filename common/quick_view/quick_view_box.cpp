@@ -13,6 +13,7 @@
 #include <QResizeEvent>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
@@ -321,6 +322,13 @@ void QuickViewBox::showText(const QString &path, int format) {
   if ((format == 1 || format == 10 || format == 11) && fileTextKind(path) == TextFileKind::Binary) {
     showNotice(notATextNotice(), path);
     return;
+  }
+  // The find-files pane resets its character format before it shows a
+  // file: a text without formats of its own reads in Cambria of 12 points.
+  if (form_ == QuickViewForm::FindFiles) {
+    QFont plain(QStringLiteral("Cambria"));
+    plain.setPointSize(12);
+    TXTextControl1->document()->setDefaultFont(plain);
   }
   // A file the control cannot read leaves the box empty rather than the
   // last file's text under this file's name.
