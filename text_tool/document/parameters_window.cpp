@@ -52,7 +52,12 @@ int AskQuoteConversion(Workbench &wb, QWidget *parent) {
   o.smartTyping = [&wb] { return wb.settings.number(line::SmartQuotesWhenTyping) == 1; };
   o.setSmartTyping = [&wb](bool on) { wb.settings.set(line::SmartQuotesWhenTyping, on ? 1 : 0); };
   o.decorate = [&wb](QWidget *w) { SetWindowsColours(wb, w); };
-  return frmConvertQuotes::ask(o, parent);
+  int ticked = 0;
+  const int choice = frmConvertQuotes::ask(o, parent, &ticked);
+  // Alt+Q goes on to make the doubles single while the window was last
+  // closed on that choice.
+  if (ticked != 0) Host::current().setValue(QLatin1String(kDoubleToSingleChoice), ticked == 3 ? 1 : 0);
+  return choice;
 }
 
 // --- Settings window -------------------------------------------------------------

@@ -219,6 +219,42 @@ TEST_F(WorkbenchParametersTest, AltQMakesStraightQuotesTypographicFromTheCaret) 
   EXPECT_EQ(box()->selStart(), 4);
 }
 
+// After "Handling quotes" was last closed on "Convert double to single
+// quotes", Alt+Q makes the typographic doubles single as well; the choice
+// is dropped once the window closes on another one.
+TEST_F(WorkbenchParametersTest, AltQAfterTheDoubleToSingleChoiceMakesTheDoublesSingle) {
+  start();
+  openEach({writeFile("a.txt", "x \"a\" y")});
+  ASSERT_NE(active(), nullptr);
+  box()->setSelStart(0);
+  const auto closeOn = [this](int option) {
+    frmConvertQuotes::setRunner([option](frmConvertQuotes &w) {
+      (option == 3 ? w.optDoubleToSingle : w.optSmartToPlain)->setChecked(true);
+      w.cmdClose->click();
+    });
+    frmParameters::setRunner([](frmParameters &w) {
+      w.cmdConvert->click();
+      w.cmdClose->click();
+    });
+    ASSERT_TRUE(trigger("mnuMisc_UserSettings"));
+  };
+  closeOn(3);
+  EXPECT_EQ(box()->text(), QStringLiteral("x \"a\" y")) << "closed without proceeding";
+  prompts().clear();
+  QTest::keyClick(box()->editor(), Qt::Key_Q, Qt::AltModifier);
+  EXPECT_EQ(box()->text(), QStringLiteral("x \u2018a\u2019 y"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral(" 2 replacements made"))) << prompts().messages[0].text.toStdString();
+  // Closed on another choice, Alt+Q leaves the doubles double.
+  closeOn(2);
+  box()->setSelStart(0);
+  box()->setSelLength(box()->textLength());
+  box()->setSelText(QStringLiteral("x \"b\" y"));
+  box()->setSelStart(0);
+  QTest::keyClick(box()->editor(), Qt::Key_Q, Qt::AltModifier);
+  EXPECT_EQ(box()->text(), QStringLiteral("x \u201Cb\u201D y"));
+}
+
 // The wallpaper, the video viewer and the custom browser are chosen with
 // the file picker, each with its own title; a cancel changes nothing.
 TEST_F(WorkbenchParametersTest, TheWallpaperVideoViewerAndBrowserAreChosenWithThePicker) {
