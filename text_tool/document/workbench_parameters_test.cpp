@@ -3,6 +3,8 @@
 // a record, and the conversion of quotes; Alt+Q in a text.
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QDir>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "common/core/launcher.h"
@@ -217,6 +220,48 @@ TEST_F(WorkbenchParametersTest, AltQMakesStraightQuotesTypographicFromTheCaret) 
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral(" 3 replacements made")));
   EXPECT_EQ(box()->selStart(), 4);
+}
+
+// The button bar runs the menus' commands; its Explorer button, which no
+// menu has, opens the current folder.
+TEST_F(WorkbenchParametersTest, TheButtonBarRunsTheCommandsAndExploresTheCurrentFolder) {
+  start();
+  QStringList opened;
+  frmCtrlRet::setRunner([&](frmCtrlRet &w) {
+    opened << QStringLiteral("Return strings");
+    w.reject();
+  });
+  frmSetYourProg::setRunner([&](frmSetYourProg &w) {
+    opened << w.windowTitle();
+    w.reject();
+  });
+  QList<QUrl> explored;
+  setUrlOpener([&](const QUrl &u) {
+    explored << u;
+    return true;
+  });
+  QStringList missing;
+  int margin = 0;
+  frmParameters::setRunner([&](frmParameters &w) {
+    for (const char *name : {"cmdKeyCombine", "cmdEmail", "cmdWinExplorer", "cmdIncrease"}) {
+      auto *b = w.findChild<QAbstractButton *>(QLatin1String(name));
+      if (!b) {
+        missing << QLatin1String(name);
+        continue;
+      }
+      b->click();
+    }
+    margin = int(settings().number(line::TextRightMargin));
+    w.cmdClose->click();
+  });
+  frame->GLOBAL.settings.set(line::TextRightMargin, 0);
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuMisc_UserSettings"));
+  EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('|')).toStdString();
+  setUrlOpener({});
+  EXPECT_EQ(opened, (QStringList{"Return strings", "Your email program"}));
+  EXPECT_EQ(explored, QList<QUrl>{QUrl::fromLocalFile(QDir::currentPath())});
+  EXPECT_EQ(margin, 300);
 }
 
 // After "Handling quotes" was last closed on "Convert double to single
