@@ -312,6 +312,7 @@ frmParameters::frmParameters(Workbench &wb, QWidget *parent) : QDialog(parent), 
   bar->addStretch();
   layout->insertLayout(0, bar);
   SetWindowsColours(wb_, this);
+  ApplyUserFontToControls(this, 0);
 }
 
 QString frmParameters::askProgramFile(const QString &title, int settingLine) {

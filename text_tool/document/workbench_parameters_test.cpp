@@ -222,6 +222,26 @@ TEST_F(WorkbenchParametersTest, AltQMakesStraightQuotesTypographicFromTheCaret) 
   EXPECT_EQ(box()->selStart(), 4);
 }
 
+// The window takes the user's control font as it opens.
+TEST_F(WorkbenchParametersTest, TheWindowTakesTheControlFont) {
+  start();
+  WorkbenchSettings &set = frame->GLOBAL.settings;
+  set.set(line::UseControlFont, 1);
+  set.set(line::ControlFontName, QStringLiteral("Liberation Serif"));
+  set.set(line::ControlFontSize, 13);
+  set.set(line::ControlFontBold, 1);
+  QStringList plain;
+  frmParameters::setRunner([&](frmParameters &w) {
+    for (const QWidget *c : {static_cast<QWidget *>(w.checkBox(line::ConfirmExit)),
+                             static_cast<QWidget *>(w.cmdClose), static_cast<QWidget *>(w.txtTextRightMargin)})
+      if (c->font().family() != QLatin1String("Liberation Serif") || c->font().pointSize() != 13 || !c->font().bold())
+        plain << c->objectName();
+    w.cmdClose->click();
+  });
+  ASSERT_TRUE(trigger("mnuMisc_UserSettings"));
+  EXPECT_TRUE(plain.isEmpty()) << plain.join(QLatin1Char(' ')).toStdString();
+}
+
 // The button bar runs the menus' commands; its Explorer button, which no
 // menu has, opens the current folder.
 TEST_F(WorkbenchParametersTest, TheButtonBarRunsTheCommandsAndExploresTheCurrentFolder) {
