@@ -587,6 +587,11 @@ void WorkbenchHost::showTilePreview() {
 
 void WorkbenchHost::showFilePreview() { frmFilePreview::showModal(ActiveModalOr(&frame_)); }
 
+void WorkbenchHost::showUserSettings() {
+  if (frame_.ShowSettingsWindow) return frame_.ShowSettingsWindow();
+  Host::showUserSettings();
+}
+
 void WorkbenchHost::showTopicalList() {
   const bool add = value(QStringLiteral("TopicalListAddMode"), 0).toInt() == 1;
   const QString path = ShowTopicalListFor(
