@@ -309,7 +309,8 @@ TEST_F(WorkbenchParametersTest, AltQAfterTheDoubleToSingleChoiceMakesTheDoublesS
   QTest::keyClick(box()->editor(), Qt::Key_Q, Qt::AltModifier);
   EXPECT_EQ(box()->text(), QStringLiteral("x \u2018a\u2019 y"));
   ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral(" 2 replacements made"))) << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral(" 2 replacements made")))
+      << prompts().messages[0].text.toStdString();
   // Closed on another choice, Alt+Q leaves the doubles double.
   closeOn(2);
   box()->setSelStart(0);
