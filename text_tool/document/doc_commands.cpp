@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QClipboard>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -603,6 +604,7 @@ void mdiDocForm::mnuPrint_Clack() {
   PrintPreviewForm form;
   form.documentName = QFileInfo(windowTitle()).fileName();
   form.sayWhenNoPrinter = true;
+  form.menuFont = wb_.main().menuBar()->font();
   frmPrintPreview::ShowPreview(copy, &wb_.main(), {}, form);
   focusText();
 }
