@@ -321,14 +321,8 @@ QString frmParameters::askProgramFile(const QString &title, int settingLine) {
 }
 
 void frmParameters::applyMenuFont() {
-  const WorkbenchSettings &s = wb_.settings;
-  for (QMenuBar *bar : {wb_.main().menuBar(), menuBar}) {
-    QFont font = bar->font();
-    if (!s.text(line::MenuFontName).isEmpty()) font.setFamily(s.text(line::MenuFontName));
-    if (s.number(line::MenuFontSize) > 0) font.setPointSize(int(s.number(line::MenuFontSize)));
-    font.setBold(s.number(line::MenuFontBold) != 0);
-    bar->setFont(font);
-  }
+  ApplyMenuFont(wb_.main().menuBar());
+  ApplyMenuFont(menuBar);
 }
 
 QCheckBox *frmParameters::checkBox(int settingLine) const {
