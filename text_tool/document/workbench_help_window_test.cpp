@@ -106,5 +106,22 @@ TEST_F(WorkbenchHelpWindowTest, TheHelpWindowTakesTheControlFont) {
   EXPECT_TRUE(plain.isEmpty()) << plain.join(QLatin1Char(' ')).toStdString();
 }
 
+// With "Use Windows 10/11 style" the help window is white, as the program's
+// other windows are.
+TEST_F(WorkbenchHelpWindowTest, TheHelpWindowTakesTheWindowStyle) {
+  writeFile("VH_Workbench_Help.rtf", "{\\rtf1\\ansi \\u167?Opening texts\\par Help opens a text.\\par}");
+  frame->GLOBAL.settings.set(line::WindowsTenStyle, 1);
+  frame->GLOBAL.settings.set(line::DisplayButtonsInColour, 0);
+  start();
+  openEach({writeFile("a.txt", "alpha")});
+  QColor ground;
+  frmTreeHelp::setRunner([&](frmTreeHelp &h) {
+    ground = h.palette().color(QPalette::Window);
+    h.close();
+  });
+  QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_F1);
+  EXPECT_EQ(ground, QColor(Qt::white));
+}
+
 }  // namespace
 }  // namespace vh::workbench::test
