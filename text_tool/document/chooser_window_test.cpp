@@ -419,6 +419,41 @@ TEST_F(ChooserWindowTest, ThePreviewsSearchInTheListAsksInFindFileInList) {
   EXPECT_EQ(messageTexts(), QStringList{"No find for this string: \"A\"\r\n\r\nSearch again from top of list?"});
 }
 
+// "In preview, view HTML files as text" shows a web page's tags in the
+// preview; unticked the page is shown as formatted text.
+TEST_F(ChooserWindowTest, ThePreviewShowsHtmlAsTextWhenTheSettingSaysSo) {
+  writeFile("texts/e.htm", QByteArray("<html><body><b>bold</b></body></html>"));
+  QStringList shown;
+  frmFilePreview::setRunner([&](frmFilePreview &p) {
+    p.show();
+    QApplication::processEvents();
+    shown << p.TXTextControl1->text().trimmed();
+    p.close();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.activateWindow();
+    QApplication::processEvents();
+    d.ListView1->setFocus();
+    d.selectNames({"e.htm"});
+    d.ListView1->setCurrentIndex(d.listModel->index(int(names(d).indexOf(QStringLiteral("e.htm"))), 0));
+    QTest::keyClick(d.ListView1, Qt::Key_V, Qt::AltModifier);
+    QApplication::processEvents();
+    d.Cancel();
+  });
+  frmParameters::setRunner([](frmParameters &w) {
+    w.checkBox(line::ViewHtmlAsText)->setChecked(true);
+    w.cmdClose->click();
+  });
+  trigger(QStringLiteral("MenuFile_OpenFile"));
+  ASSERT_TRUE(trigger(QStringLiteral("mnuMisc_UserSettings")));
+  trigger(QStringLiteral("MenuFile_OpenFile"));
+  frmParameters::setRunner(nullptr);
+  ASSERT_EQ(shown.size(), 2);
+  EXPECT_EQ(shown[0], QStringLiteral("bold"));
+  EXPECT_EQ(shown[1], QStringLiteral("<html><body><b>bold</b></body></html>"));
+}
+
 // The preview's "S&ettings" (F3) opens the text tool's settings window.
 TEST_F(ChooserWindowTest, ThePreviewsSettingsOpensTheSettingsWindow) {
   int settingsShown = 0;

@@ -225,6 +225,7 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("ShowImageFiles"), line::ShowImageFiles);
   bindSetting(QStringLiteral("IndividualFileIcons"), line::IndividualIcons);
   bindSetting(QStringLiteral("CheckUnicodeNames"), line::CheckUnicodeNames);
+  bindSetting(QStringLiteral("PreviewHtmlAsText"), line::ViewHtmlAsText);
   bindSetting(QStringLiteral("FileListCheckBoxes"), line::ListCheckBoxes);
   bindSetting(QStringLiteral("ShowHtmlFiles"), line::ShowHtmlFiles);
   bindSetting(QStringLiteral("OwnProgram"), line::ListerProgram);
