@@ -226,6 +226,7 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("IndividualFileIcons"), line::IndividualIcons);
   bindSetting(QStringLiteral("CheckUnicodeNames"), line::CheckUnicodeNames);
   bindSetting(QStringLiteral("PreviewHtmlAsText"), line::ViewHtmlAsText);
+  bindSetting(QStringLiteral("Dockstrip.UsesButtonColour"), line::DockstripButtonColour);
   bindSetting(QStringLiteral("FileListCheckBoxes"), line::ListCheckBoxes);
   bindSetting(QStringLiteral("ShowHtmlFiles"), line::ShowHtmlFiles);
   bindSetting(QStringLiteral("OwnProgram"), line::ListerProgram);
