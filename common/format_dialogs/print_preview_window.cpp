@@ -216,6 +216,8 @@ void frmPrintPreview::ShowPreview(TextControl &control, QWidget *parent, const T
   frmPrintPreview window(parent);
   window.pageFill = fill;
   window.form = form;
+  if (form.menuFont)
+    if (auto *bar = window.findChild<QMenuBar *>()) bar->setFont(*form.menuFont);
   window.LoadTextControl(control);
   window.GoToPreviewPage();
   window.RedrawPage();

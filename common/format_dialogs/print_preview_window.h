@@ -6,9 +6,11 @@
 // printing painter, the one its printouts and PDF files come from.
 
 #include <QDialog>
+#include <QFont>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "common/platform/system/modal_driver.h"
 #include "common/platform/widgets/text_control.h"
@@ -53,6 +55,8 @@ class PreviewPageBox : public QWidget {
 struct PrintPreviewForm {
   QString documentName = QStringLiteral("VH Scribe");
   bool sayWhenNoPrinter = false;
+  // The program's menu font for the window's menu; none: the menu's own.
+  std::optional<QFont> menuFont;
 };
 
 class frmPrintPreview : public QDialog, public ModalDriver<frmPrintPreview> {

@@ -166,6 +166,8 @@ frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout fo
       CentreFormOnScreen(this, parent);
     }
     split->setSizes({width() / 5, width() - width() / 5});
+    SetWindowsColours(this);
+    ApplyUserFontToControls(this, 0);
     // The help opens at its start, where the first find begins.
     rtfHelp->setTextCursor(QTextCursor(rtfHelp->document()));
     rtfHelp->setFocus();

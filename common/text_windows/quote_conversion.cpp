@@ -130,8 +130,13 @@ frmConvertQuotes::frmConvertQuotes(const QuoteDialogOptions &options, QWidget *p
 }
 
 int frmConvertQuotes::ask(const QuoteDialogOptions &options, QWidget *parent) {
+  return ask(options, parent, nullptr);
+}
+
+int frmConvertQuotes::ask(const QuoteDialogOptions &options, QWidget *parent, int *chosenOption) {
   frmConvertQuotes window(options, parent);
   runModal(window);
+  if (chosenOption) *chosenOption = window.ChosenOption;
   return window.Choice;
 }
 

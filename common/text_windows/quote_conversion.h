@@ -59,6 +59,8 @@ class frmConvertQuotes : public QDialog, public ModalDriver<frmConvertQuotes> {
   // 1 to 4: plain to smart, smart to plain, double to single, single to
   // double; 0 when closed without "&Proceed".
   static int ask(const QuoteDialogOptions &options, QWidget *parent = nullptr);
+  // The same, leaving the option ticked when the window closed (1 to 4).
+  static int ask(const QuoteDialogOptions &options, QWidget *parent, int *chosenOption);
 
   QRadioButton *optPlainToSmart = nullptr, *optSmartToPlain = nullptr, *optDoubleToSingle = nullptr,
                *optSingleToDouble = nullptr;

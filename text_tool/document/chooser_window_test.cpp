@@ -42,6 +42,7 @@
 #include <QRadioButton>
 #include <QListWidget>
 #include "text_tool/analysis/tagging_window.h"
+#include "text_tool/document/parameters_window.h"
 #include "text_tool/document/test_workbench.h"
 #include "text_tool/frame/workbench_chooser.h"
 #include "text_tool/frame/workbench_clipboard.h"
@@ -416,6 +417,72 @@ TEST_F(ChooserWindowTest, ThePreviewsSearchInTheListAsksInFindFileInList) {
   EXPECT_EQ(captions, QStringList(3, QStringLiteral("Find file in list")));
   EXPECT_EQ(offered, QStringList({"", "D", "A"})) << "the last string is offered again";
   EXPECT_EQ(messageTexts(), QStringList{"No find for this string: \"A\"\r\n\r\nSearch again from top of list?"});
+}
+
+// "In preview, view HTML files as text" shows a web page's tags in the
+// preview; unticked the page is shown as formatted text.
+TEST_F(ChooserWindowTest, ThePreviewShowsHtmlAsTextWhenTheSettingSaysSo) {
+  writeFile("texts/e.htm", QByteArray("<html><body><b>bold</b></body></html>"));
+  QStringList shown;
+  frmFilePreview::setRunner([&](frmFilePreview &p) {
+    p.show();
+    QApplication::processEvents();
+    shown << p.TXTextControl1->text().trimmed();
+    p.close();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.activateWindow();
+    QApplication::processEvents();
+    d.ListView1->setFocus();
+    d.selectNames({"e.htm"});
+    d.ListView1->setCurrentIndex(d.listModel->index(int(names(d).indexOf(QStringLiteral("e.htm"))), 0));
+    QTest::keyClick(d.ListView1, Qt::Key_V, Qt::AltModifier);
+    QApplication::processEvents();
+    d.Cancel();
+  });
+  frmParameters::setRunner([](frmParameters &w) {
+    w.checkBox(line::ViewHtmlAsText)->setChecked(true);
+    w.cmdClose->click();
+  });
+  trigger(QStringLiteral("MenuFile_OpenFile"));
+  ASSERT_TRUE(trigger(QStringLiteral("mnuMisc_UserSettings")));
+  trigger(QStringLiteral("MenuFile_OpenFile"));
+  frmParameters::setRunner(nullptr);
+  ASSERT_EQ(shown.size(), 2);
+  EXPECT_EQ(shown[0], QStringLiteral("bold"));
+  EXPECT_EQ(shown[1], QStringLiteral("<html><body><b>bold</b></body></html>"));
+}
+
+// The preview's "S&ettings" (F3) opens the text tool's settings window.
+TEST_F(ChooserWindowTest, ThePreviewsSettingsOpensTheSettingsWindow) {
+  int settingsShown = 0;
+  frmParameters::setRunner([&](frmParameters &w) {
+    ++settingsShown;
+    w.cmdClose->click();
+  });
+  frmFilePreview::setRunner([&](frmFilePreview &p) {
+    p.show();
+    QApplication::processEvents();
+    p.mnuSettings->trigger();
+    p.close();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.activateWindow();
+    QApplication::processEvents();
+    d.ListView1->setFocus();
+    d.selectNames({"b.txt"});
+    d.ListView1->setCurrentIndex(d.listModel->index(int(names(d).indexOf(QStringLiteral("b.txt"))), 0));
+    QTest::keyClick(d.ListView1, Qt::Key_V, Qt::AltModifier);
+    QApplication::processEvents();
+    d.Cancel();
+  });
+  prompts().clear();
+  trigger(QStringLiteral("MenuFile_OpenFile"));
+  frmParameters::setRunner(nullptr);
+  EXPECT_EQ(settingsShown, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join(QLatin1Char('|')).toStdString();
 }
 
 // The chooser's Unicode-files window takes for texts what the text tool

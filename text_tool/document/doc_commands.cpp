@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QClipboard>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -34,6 +35,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/text_windows/paragraph_sort.h"
+#include "common/text_windows/quote_conversion.h"
 #include "common/text_windows/save_untitled_window.h"
 #include "common/text_windows/toc_numbering.h"
 #include "common/platform/system/units.h"
@@ -42,6 +44,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "text_tool/document/conversion_params.h"
 #include "text_tool/document/doc_form.h"
+#include "text_tool/document/parameters_window.h"
 #include "text_tool/analysis/small_strings_window.h"
 #include "text_tool/document/symbol_palette.h"
 
@@ -330,32 +333,17 @@ void mdiDocForm::mnuPlainToSmartQuotes_Clack() { PlainToSmartQuotes(false); }
 void mdiDocForm::PlainToSmartQuotes(bool quiet) {
   TextControl *box = rtfRichTextBox1;
   const int caret = box->selStart();
-  const int end = box->textLength();
+  const bool doubleToSingle = Host::current().value(QLatin1String(kDoubleToSingleChoice)).toInt() == 1;
   // Typographic double quotes of any kind become straight first, so that
   // every pair is made anew.
-  const QList<QuoteReplacement> straight = [&] {
-    QList<QuoteReplacement> l;
-    const QString t = box->text();
-    for (int i = caret; i < t.size(); ++i)
-      if (t[i] == QChar(0x201E) || t[i] == QChar(0x201C) || t[i] == QChar(0x201D)) l.append({i, QLatin1Char('"')});
-    return l;
-  }();
-  for (const QuoteReplacement &r : straight) {
-    box->setSelStart(r.offset);
-    box->setSelLength(1);
-    box->setSelText(QString(r.to));
-  }
+  const QString before = box->text();
+  const SmartQuoteConversion run = convertPlainToSmartQuotes(before, caret, true, doubleToSingle);
+  applyQuoteConversion(*box, before, run, caret);
   box->setSelStart(caret);
-  const int count = replaceQuotes(box, caret, end, QuoteConversion::PlainToSmart);
-  const QString rest = box->text().mid(caret);
-  const auto answer = [&](QChar c) { return rest.contains(c) ? QStringLiteral("No") : QStringLiteral("Yes"); };
   // A text being loaded is not altered by it.
   if (quiet) return;
-  if (count > 0 || !straight.isEmpty()) wb_.MarkTextAltered(this);
-  msgBox(QLatin1Char(' ') + QString::number(count) + QStringLiteral(" replacements made\r\n\r\nQuotes removed from text :\r\n\r\n") +
-             QStringLiteral("All singles  \t") + answer(QLatin1Char('\'')) + QStringLiteral("\r\nAll doubles\t") +
-             answer(QLatin1Char('"')) + QStringLiteral("\r\n"),
-         mb::OkOnly | mb::Information);
+  if (run.text != before) wb_.MarkTextAltered(this);
+  msgBox(QLatin1Char(' ') + quoteConversionReport(run, doubleToSingle), mb::OkOnly | mb::Information);
   focusText();
 }
 
@@ -617,6 +605,7 @@ void mdiDocForm::mnuPrint_Clack() {
   PrintPreviewForm form;
   form.documentName = QFileInfo(windowTitle()).fileName();
   form.sayWhenNoPrinter = true;
+  form.menuFont = wb_.main().menuBar()->font();
   frmPrintPreview::ShowPreview(copy, &wb_.main(), {}, form);
   focusText();
 }

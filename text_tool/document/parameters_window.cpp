@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -52,7 +55,12 @@ int AskQuoteConversion(Workbench &wb, QWidget *parent) {
   o.smartTyping = [&wb] { return wb.settings.number(line::SmartQuotesWhenTyping) == 1; };
   o.setSmartTyping = [&wb](bool on) { wb.settings.set(line::SmartQuotesWhenTyping, on ? 1 : 0); };
   o.decorate = [&wb](QWidget *w) { SetWindowsColours(wb, w); };
-  return frmConvertQuotes::ask(o, parent);
+  int ticked = 0;
+  const int choice = frmConvertQuotes::ask(o, parent, &ticked);
+  // Alt+Q goes on to make the doubles single while the window was last
+  // closed on that choice.
+  if (ticked != 0) Host::current().setValue(QLatin1String(kDoubleToSingleChoice), ticked == 3 ? 1 : 0);
+  return choice;
 }
 
 // --- Settings window -------------------------------------------------------------
@@ -165,10 +173,12 @@ frmParameters::frmParameters(Workbench &wb, QWidget *parent) : QDialog(parent), 
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 
   // The menus; what has no window yet says so.
-  auto add = [this](QMenu *menu, const char *caption, const char *shortcut, std::function<void()> run) {
+  QHash<QString, QAction *> items;
+  auto add = [this, &items](QMenu *menu, const char *caption, const char *shortcut, std::function<void()> run) {
     QAction *a = menu->addAction(QString::fromUtf8(caption));
     if (*shortcut) a->setShortcut(QKeySequence(QLatin1String(shortcut)));
     connect(a, &QAction::triggered, this, std::move(run));
+    items.insert(QString::fromUtf8(caption), a);
   };
   const auto na = [] { ShowOptionUnavailable(); };
   QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
@@ -262,7 +272,47 @@ frmParameters::frmParameters(Workbench &wb, QWidget *parent) : QDialog(parent), 
   add(help, "Help &text", "F1", [] { ShowHelpTree(); });
   add(help, "Brief &help", "Ctrl+H", [this] { wb_.main().ShowBriefHelp(); });
   add(help, "Goto &desktop", "Ctrl+D", [] { ToggleDesktop(); });
+
+  // The button bar: a picture button for each of the commands most used,
+  // running its menu item; the Explorer button has no menu item.
+  auto *bar = new QHBoxLayout;
+  struct Button {
+    const char *name, *item, *tip;
+    QStyle::StandardPixmap icon;
+  };
+  static const Button kButtons[] = {
+      {"cmdScanner", "&Small Explorer", "Small Explorer", QStyle::SP_DirOpenIcon},
+      {"cmdLister", "&Directory lister", "Directory lister", QStyle::SP_FileDialogDetailedView},
+      {"cmdKeyCombine", "Key com&binations", "Key combinations", QStyle::SP_DialogApplyButton},
+      {"cmdCumClip", "&Cumulative clipboard", "Cumulative clipboard", QStyle::SP_FileDialogContentsView},
+      {"cmdWinClip", "&Windows clipboard", "Windows clipboard", QStyle::SP_FileDialogInfoView},
+      {"cmdWall", "Wall&paper file", "Wallpaper file", QStyle::SP_DesktopIcon},
+      {"cmdMSFiles", "&Office files location", "Office files location", QStyle::SP_DriveHDIcon},
+      {"cmdEmail", "&Email manager", "Email manager", QStyle::SP_DialogYesButton},
+      {"cmdMyBrowser", "Default &browser", "Default browser", QStyle::SP_DriveNetIcon},
+      {"cmdVideo", "&Video player", "Video player", QStyle::SP_MediaPlay},
+      {"cmdProgram", "&Your program", "Your program", QStyle::SP_ComputerIcon},
+      {"cmdDoHelp", "Help &text", "Help text", QStyle::SP_DialogHelpButton},
+      {"cmdDoBriefHelp", "Brief &help", "Brief help", QStyle::SP_MessageBoxQuestion},
+      {"cmdDesk", "Goto &desktop", "Goto desktop", QStyle::SP_DesktopIcon},
+      {"cmdWinExplorer", nullptr, "Explorer on the current folder", QStyle::SP_DirHomeIcon},
+  };
+  for (const Button &b : kButtons) {
+    auto *button = objectNamed(new QToolButton(this), b.name);
+    button->setIcon(style()->standardIcon(b.icon));
+    button->setToolTip(QLatin1String(b.tip));
+    if (b.item) {
+      QAction *item = items.value(QString::fromUtf8(b.item));
+      connect(button, &QToolButton::clicked, item, &QAction::trigger);
+    } else {
+      connect(button, &QToolButton::clicked, this, [this] { ExploreFolder(QDir::currentPath(), this); });
+    }
+    bar->addWidget(button);
+  }
+  bar->addStretch();
+  layout->insertLayout(0, bar);
   SetWindowsColours(wb_, this);
+  ApplyUserFontToControls(this, 0);
 }
 
 QString frmParameters::askProgramFile(const QString &title, int settingLine) {
@@ -271,14 +321,8 @@ QString frmParameters::askProgramFile(const QString &title, int settingLine) {
 }
 
 void frmParameters::applyMenuFont() {
-  const WorkbenchSettings &s = wb_.settings;
-  for (QMenuBar *bar : {wb_.main().menuBar(), menuBar}) {
-    QFont font = bar->font();
-    if (!s.text(line::MenuFontName).isEmpty()) font.setFamily(s.text(line::MenuFontName));
-    if (s.number(line::MenuFontSize) > 0) font.setPointSize(int(s.number(line::MenuFontSize)));
-    font.setBold(s.number(line::MenuFontBold) != 0);
-    bar->setFont(font);
-  }
+  ApplyMenuFont(wb_.main().menuBar());
+  ApplyMenuFont(menuBar);
 }
 
 QCheckBox *frmParameters::checkBox(int settingLine) const {

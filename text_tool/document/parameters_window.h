@@ -27,6 +27,9 @@ int clampRightMargin(int twips, int textWidthTwips);
 // The shared quote window, in the text tool's settings and colours.
 using vh::frmConvertQuotes;
 int AskQuoteConversion(Workbench &wb, QWidget *parent);
+// 1 while the quote window was last closed on "Convert double to single
+// quotes" (a host value for the run).
+inline constexpr char kDoubleToSingleChoice[] = "QuoteDoubleToSingle";
 
 class frmParameters : public QDialog, public ModalDriver<frmParameters> {
   Q_OBJECT

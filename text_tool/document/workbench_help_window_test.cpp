@@ -85,5 +85,43 @@ TEST_F(WorkbenchHelpWindowTest, AHelpTextWithoutTopicsOpensWithAnEmptyTreeAndSay
   EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("VH_Workbench_Help.rtf")));
 }
 
+// The help window takes the user's control font for its buttons and its
+// find box.
+TEST_F(WorkbenchHelpWindowTest, TheHelpWindowTakesTheControlFont) {
+  writeFile("VH_Workbench_Help.rtf", "{\\rtf1\\ansi \\u167?Opening texts\\par Help opens a text.\\par}");
+  WorkbenchSettings &set = frame->GLOBAL.settings;
+  set.set(line::UseControlFont, 1);
+  set.set(line::ControlFontName, QStringLiteral("Liberation Serif"));
+  set.set(line::ControlFontSize, 13);
+  start();
+  openEach({writeFile("a.txt", "alpha")});
+  QStringList plain;
+  frmTreeHelp::setRunner([&](frmTreeHelp &h) {
+    for (const QWidget *c : {static_cast<QWidget *>(h.cmdFind), static_cast<QWidget *>(h.txtFind)})
+      if (c->font().family() != QLatin1String("Liberation Serif") || c->font().pointSize() != 13)
+        plain << c->objectName();
+    h.close();
+  });
+  QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_F1);
+  EXPECT_TRUE(plain.isEmpty()) << plain.join(QLatin1Char(' ')).toStdString();
+}
+
+// With "Use Windows 10/11 style" the help window is white, as the program's
+// other windows are.
+TEST_F(WorkbenchHelpWindowTest, TheHelpWindowTakesTheWindowStyle) {
+  writeFile("VH_Workbench_Help.rtf", "{\\rtf1\\ansi \\u167?Opening texts\\par Help opens a text.\\par}");
+  frame->GLOBAL.settings.set(line::WindowsTenStyle, 1);
+  frame->GLOBAL.settings.set(line::DisplayButtonsInColour, 0);
+  start();
+  openEach({writeFile("a.txt", "alpha")});
+  QColor ground;
+  frmTreeHelp::setRunner([&](frmTreeHelp &h) {
+    ground = h.palette().color(QPalette::Window);
+    h.close();
+  });
+  QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_F1);
+  EXPECT_EQ(ground, QColor(Qt::white));
+}
+
 }  // namespace
 }  // namespace vh::workbench::test

@@ -3,6 +3,8 @@
 // a record, and the conversion of quotes; Alt+Q in a text.
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QDir>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "common/core/launcher.h"
@@ -217,6 +220,105 @@ TEST_F(WorkbenchParametersTest, AltQMakesStraightQuotesTypographicFromTheCaret) 
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral(" 3 replacements made")));
   EXPECT_EQ(box()->selStart(), 4);
+}
+
+// The window takes the user's control font as it opens.
+TEST_F(WorkbenchParametersTest, TheWindowTakesTheControlFont) {
+  start();
+  WorkbenchSettings &set = frame->GLOBAL.settings;
+  set.set(line::UseControlFont, 1);
+  set.set(line::ControlFontName, QStringLiteral("Liberation Serif"));
+  set.set(line::ControlFontSize, 13);
+  set.set(line::ControlFontBold, 1);
+  QStringList plain;
+  frmParameters::setRunner([&](frmParameters &w) {
+    for (const QWidget *c : {static_cast<QWidget *>(w.checkBox(line::ConfirmExit)),
+                             static_cast<QWidget *>(w.cmdClose), static_cast<QWidget *>(w.txtTextRightMargin)})
+      if (c->font().family() != QLatin1String("Liberation Serif") || c->font().pointSize() != 13 || !c->font().bold())
+        plain << c->objectName();
+    w.cmdClose->click();
+  });
+  ASSERT_TRUE(trigger("mnuMisc_UserSettings"));
+  EXPECT_TRUE(plain.isEmpty()) << plain.join(QLatin1Char(' ')).toStdString();
+}
+
+// The button bar runs the menus' commands; its Explorer button, which no
+// menu has, opens the current folder.
+TEST_F(WorkbenchParametersTest, TheButtonBarRunsTheCommandsAndExploresTheCurrentFolder) {
+  start();
+  QStringList opened;
+  frmCtrlRet::setRunner([&](frmCtrlRet &w) {
+    opened << QStringLiteral("Return strings");
+    w.reject();
+  });
+  frmSetYourProg::setRunner([&](frmSetYourProg &w) {
+    opened << w.windowTitle();
+    w.reject();
+  });
+  QList<QUrl> explored;
+  setUrlOpener([&](const QUrl &u) {
+    explored << u;
+    return true;
+  });
+  QStringList missing;
+  int margin = 0;
+  frmParameters::setRunner([&](frmParameters &w) {
+    for (const char *name : {"cmdKeyCombine", "cmdEmail", "cmdWinExplorer", "cmdIncrease"}) {
+      auto *b = w.findChild<QAbstractButton *>(QLatin1String(name));
+      if (!b) {
+        missing << QLatin1String(name);
+        continue;
+      }
+      b->click();
+    }
+    margin = int(settings().number(line::TextRightMargin));
+    w.cmdClose->click();
+  });
+  frame->GLOBAL.settings.set(line::TextRightMargin, 0);
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuMisc_UserSettings"));
+  EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('|')).toStdString();
+  setUrlOpener({});
+  EXPECT_EQ(opened, (QStringList{"Return strings", "Your email program"}));
+  EXPECT_EQ(explored, QList<QUrl>{QUrl::fromLocalFile(QDir::currentPath())});
+  EXPECT_EQ(margin, 300);
+}
+
+// After "Handling quotes" was last closed on "Convert double to single
+// quotes", Alt+Q makes the typographic doubles single as well; the choice
+// is dropped once the window closes on another one.
+TEST_F(WorkbenchParametersTest, AltQAfterTheDoubleToSingleChoiceMakesTheDoublesSingle) {
+  start();
+  openEach({writeFile("a.txt", "x \"a\" y")});
+  ASSERT_NE(active(), nullptr);
+  box()->setSelStart(0);
+  const auto closeOn = [this](int option) {
+    frmConvertQuotes::setRunner([option](frmConvertQuotes &w) {
+      (option == 3 ? w.optDoubleToSingle : w.optSmartToPlain)->setChecked(true);
+      w.cmdClose->click();
+    });
+    frmParameters::setRunner([](frmParameters &w) {
+      w.cmdConvert->click();
+      w.cmdClose->click();
+    });
+    ASSERT_TRUE(trigger("mnuMisc_UserSettings"));
+  };
+  closeOn(3);
+  EXPECT_EQ(box()->text(), QStringLiteral("x \"a\" y")) << "closed without proceeding";
+  prompts().clear();
+  QTest::keyClick(box()->editor(), Qt::Key_Q, Qt::AltModifier);
+  EXPECT_EQ(box()->text(), QStringLiteral("x \u2018a\u2019 y"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral(" 2 replacements made")))
+      << prompts().messages[0].text.toStdString();
+  // Closed on another choice, Alt+Q leaves the doubles double.
+  closeOn(2);
+  box()->setSelStart(0);
+  box()->setSelLength(box()->textLength());
+  box()->setSelText(QStringLiteral("x \"b\" y"));
+  box()->setSelStart(0);
+  QTest::keyClick(box()->editor(), Qt::Key_Q, Qt::AltModifier);
+  EXPECT_EQ(box()->text(), QStringLiteral("x \u201Cb\u201D y"));
 }
 
 // The wallpaper, the video viewer and the custom browser are chosen with

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
@@ -106,6 +107,24 @@ TEST_F(WorkbenchPrintTest, TheMenuItemOpensThePreviewAndItsPlaceLastsOnItsSettin
   ASSERT_TRUE(trigger("mnuPrint"));
   EXPECT_TRUE(asked);
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// The preview's menu takes the program's menu font (settings lines 404 to
+// 406).
+TEST_F(WorkbenchPrintTest, ThePreviewsMenuTakesTheMenuFont) {
+  frame->GLOBAL.settings.set(line::MenuFontName, QStringLiteral("Liberation Mono"));
+  frame->GLOBAL.settings.set(line::MenuFontSize, 15);
+  frame->GLOBAL.settings.set(line::MenuFontBold, 1);
+  start();
+  openEach({writeFile("a.txt", "One short line.\r\n")});
+  QFont menuFont;
+  frmPrintPreview::setRunner([&](frmPrintPreview &p) {
+    if (auto *bar = p.findChild<QMenuBar *>()) menuFont = bar->font();
+  });
+  ASSERT_TRUE(trigger("mnuPrint"));
+  EXPECT_EQ(menuFont.family(), QStringLiteral("Liberation Mono"));
+  EXPECT_EQ(menuFont.pointSize(), 15);
+  EXPECT_TRUE(menuFont.bold());
 }
 
 }  // namespace

@@ -55,6 +55,25 @@ TEST_F(WorkbenchTopicalTest, F12ShowsTheListAndItsChosenEntryOpens) {
   EXPECT_EQ(Host::current().value(QStringLiteral("ChooserCurrentFile")).toString(), a);
 }
 
+// "Dockstrip uses button colour" in the settings window gives the topical
+// list's command bar the button colour too.
+TEST_F(WorkbenchTopicalTest, TheBarTakesTheButtonColourWhenTheSettingSaysSo) {
+  WorkbenchSettings &s = frame->GLOBAL.settings;
+  s.set(line::ButtonColour, 0x00C000);
+  s.set(line::DisplayButtonsInColour, 1);
+  s.set(line::WindowsTenStyle, 0);
+  s.set(line::DockstripButtonColour, 1);
+  start();
+  QColor bar;
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    bar = w.iGridListBar->palette().color(QPalette::Base);
+    w.close();
+  });
+  QTest::keyClick(frame.get(), Qt::Key_F12);
+  QApplication::processEvents();
+  EXPECT_EQ(bar, QColor(0x00, 0xC0, 0x00));
+}
+
 TEST_F(WorkbenchTopicalTest, TheTextToolsBarRowsAndPaneKeys) {
   start();
   writeFile("texts/a.txt", "alpha beta");

@@ -228,6 +228,8 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("ShowImageFiles"), line::ShowImageFiles);
   bindSetting(QStringLiteral("IndividualFileIcons"), line::IndividualIcons);
   bindSetting(QStringLiteral("CheckUnicodeNames"), line::CheckUnicodeNames);
+  bindSetting(QStringLiteral("PreviewHtmlAsText"), line::ViewHtmlAsText);
+  bindSetting(QStringLiteral("Dockstrip.UsesButtonColour"), line::DockstripButtonColour);
   bindSetting(QStringLiteral("FileListCheckBoxes"), line::ListCheckBoxes);
   bindSetting(QStringLiteral("ShowHtmlFiles"), line::ShowHtmlFiles);
   bindSetting(QStringLiteral("OwnProgram"), line::ListerProgram);
@@ -591,6 +593,11 @@ void WorkbenchHost::showTilePreview() {
 }
 
 void WorkbenchHost::showFilePreview() { frmFilePreview::showModal(ActiveModalOr(&frame_)); }
+
+void WorkbenchHost::showUserSettings() {
+  if (frame_.ShowSettingsWindow) return frame_.ShowSettingsWindow();
+  Host::showUserSettings();
+}
 
 void WorkbenchHost::showTopicalList() {
   const bool add = value(QStringLiteral("TopicalListAddMode"), 0).toInt() == 1;

@@ -59,6 +59,7 @@ class WorkbenchHost : public vh::TextWindowsHost {
   // "&Tile view files" of the file chooser: the suite's tile window.
   void showTilePreview() override;
   void showFilePreview() override;
+  void showUserSettings() override;
   // "&Topical list" and "&Add file to topical list" of the file chooser:
   // the program's topical list ("TopicalListAddMode" 1 adds
   // "TopicalListAddPaths"); an entry chosen there comes back as
