@@ -78,6 +78,33 @@ TEST_F(WorkbenchHeldPositionsTest, CtrlHHoldsTheCaretsLineAndTheWindowJumpsAndFi
   EXPECT_EQ(w->ListView1->topLevelItem(0)->text(0), rowText);
 }
 
+// "&Goto" and "&Find" hand the focus to the text, so that the place they
+// select is where the user goes on typing.
+TEST_F(WorkbenchHeldPositionsTest, GotoAndFindGiveTheTextTheFocus) {
+  start();
+  openEach({writeFile("a.txt", "first line\r\nsecond line\r\nthird")});
+  TextControl *box = active()->rtfRichTextBox1;
+  box->setSelStart(14);
+  key(Qt::Key_H, Qt::ControlModifier);
+  frmHoldPosition *w = frmHoldPosition::current();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->ListView1->topLevelItemCount(), 1);
+  EXPECT_FALSE(box->editor()->hasFocus());
+  w->cmdJumpTo->click();
+  QApplication::processEvents();
+  EXPECT_EQ(box->selStart(), 12);
+  EXPECT_TRUE(box->editor()->hasFocus());
+  w->activateWindow();
+  w->ListView1->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(box->editor()->hasFocus());
+  box->setSelStart(0);
+  w->cmdFind->click();
+  QApplication::processEvents();
+  EXPECT_EQ(box->selStart(), 12);
+  EXPECT_TRUE(box->editor()->hasFocus());
+}
+
 TEST_F(WorkbenchHeldPositionsTest, AutoFindCollectsEveryInstanceOnceAndCtrlAltNGoesOn) {
   start();
   openEach({writeFile("a.txt", "cat dog cat bird cat")});
