@@ -22,6 +22,13 @@ QString withBlanks(QString s, QChar instead) {
   return s;
 }
 
+// The held-positions window stands open beside the text, which has the
+// focus again (with its window in front), so its selection shows.
+void focusTextBesideHeldPositions(TextControl *box) {
+  box->window()->activateWindow();
+  box->setFocus();
+}
+
 }  // namespace
 
 void mdiDocForm::ShowHeldPositions() {
@@ -64,7 +71,7 @@ void mdiDocForm::mnuView_HoldPosition_Clack() {
   heldPositions().pending = entry;
   ShowHeldPositions();
   QApplication::processEvents();
-  box->setFocus();
+  focusTextBesideHeldPositions(box);
 }
 
 void mdiDocForm::HoldThisAutoFindInstance(bool refresh) {
@@ -130,7 +137,7 @@ void mdiDocForm::AutoFind(bool nextMode) {
   }
   if (open && frmHoldPosition::current() == open) open->Reload();
   if (found && all) ShowHeldPositions();
-  focusText();
+  focusTextBesideHeldPositions(box);
 }
 
 }  // namespace vh::workbench

@@ -89,7 +89,17 @@ TEST_F(WorkbenchHeldPositionsTest, GotoAndFindGiveTheTextTheFocus) {
   frmHoldPosition *w = frmHoldPosition::current();
   ASSERT_NE(w, nullptr);
   ASSERT_EQ(w->ListView1->topLevelItemCount(), 1);
+  // The hold command itself leaves the window open and the text focused,
+  // its held line selected.
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(box->editor()->hasFocus());
+  EXPECT_EQ(box->selStart(), 12);
+  EXPECT_EQ(box->selLength(), 18);
+  w->activateWindow();
+  w->ListView1->setFocus();
+  QApplication::processEvents();
   EXPECT_FALSE(box->editor()->hasFocus());
+  box->setSelStart(0);
   w->cmdJumpTo->click();
   QApplication::processEvents();
   EXPECT_EQ(box->selStart(), 12);
