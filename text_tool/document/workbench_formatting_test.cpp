@@ -409,6 +409,42 @@ TEST_F(WorkbenchFormattingTest, ReturnStringsWindowStoresTheStringsAndRemovesOnl
   EXPECT_EQ(prompts().messages[2].text, QStringLiteral("No find for this string\r\n\r\n--"));
 }
 
+// Asked about each instance, the user sees which one it is: the instance
+// shows selected in the text while the question is open.
+TEST_F(WorkbenchFormattingTest, EachRemovalAskedAboutShowsItsInstanceSelected) {
+  start();
+  TextControl *box = openText("a--b--c");
+  frame->GLOBAL.settings.set(line::ReturnString1, QStringLiteral("--"));
+  box->setSelStart(0);
+  // Answers Yes to each question, noting what the text shows meanwhile.
+  struct Watching : PromptInterceptor {
+    TextControl *box = nullptr;
+    QList<int> selectedAt;
+    QList<bool> shown;
+    int message(const MessageRequest &) override {
+      selectedAt << box->selStart();
+      shown << box->selectionShownWhileInactive();
+      return mb::Yes;
+    }
+    std::optional<QString> input(const InputRequest &) override { return std::nullopt; }
+  } watching;
+  watching.box = box;
+  PromptInterceptor *recorder = promptInterceptor();
+  setPromptInterceptor(&watching);
+  frmCtrlRet::setRunner([](frmCtrlRet &w) {
+    w.optRemove[0]->setChecked(true);
+    w.chkConfirm->setChecked(true);
+    w.cmdRemoveString->click();
+    w.cmdFinish->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuInsert_CtrlRet")));
+  setPromptInterceptor(recorder);
+  EXPECT_EQ(box->text(), QStringLiteral("abc"));
+  EXPECT_EQ(watching.selectedAt, (QList<int>{1, 2}));
+  EXPECT_EQ(watching.shown, (QList<bool>{true, true}));
+  EXPECT_FALSE(box->selectionShownWhileInactive());
+}
+
 TEST_F(WorkbenchFormattingTest, CtrlGTargetAndTheCommentMarkerJumps) {
   start();
   TextControl *box = openText("a // b // c");
