@@ -983,7 +983,9 @@ void mdiDocForm::LocateNext(bool forwards) {
   const QString text = box->text();
   qsizetype at = -1;
   if (!what.isEmpty()) {
-    if (forwards) at = text.indexOf(what, box->selStart() + 1, cs);
+    // Forwards from the character after the selection: a selection that
+    // holds instances is passed over whole.
+    if (forwards) at = text.indexOf(what, box->selStart() + std::max(1, box->selLength()), cs);
     else if (box->selStart() - what.size() >= 0) at = text.lastIndexOf(what, box->selStart() - what.size(), cs);
   }
   if (at < 0) {
