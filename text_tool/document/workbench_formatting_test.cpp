@@ -2,6 +2,7 @@
 // find commands, each from the program's own menu item or key in a text.
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -182,6 +183,31 @@ TEST_F(WorkbenchFormattingTest, FlippingAnEmptyTextAsksNothingAndAFullOneAsks) {
   EXPECT_EQ(prompts().messages.back().text, QStringLiteral("Set all text to this single colour?\r\n\r\nBLACK"));
   EXPECT_EQ(box->editor()->palette().color(QPalette::Base), QColor(255, 255, 255));
   EXPECT_EQ(colourAt(box, 2), QColor(0, 0, 0));
+}
+
+// White on black is the text's: the ruler's scale above it and the outline
+// pane's caption beside it stay readable on their own ground.
+TEST_F(WorkbenchFormattingTest, FlippedColoursLeaveTheRulerAndTheOutlineCaptionReadable) {
+  start();
+  openText("\xA7" "1Intro\r\ntext");
+  mdiDocForm *w = active();
+  const auto darkShare = [](QWidget *widget) {
+    const QImage image = widget->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 64 ? 1 : 0;
+    return double(dark) / std::max(1, image.width() * image.height());
+  };
+  const double before = darkShare(w->picRuler);
+  ASSERT_LT(before, 0.5);
+  prompts().queueAnswer(mb::No);
+  key(Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_EQ(w->rtfRichTextBox1->editor()->palette().color(QPalette::Base), QColor(0, 0, 0));
+  EXPECT_LT(darkShare(w->picRuler), 0.5) << "the scale is not drawn black on black";
+  EXPECT_NEAR(darkShare(w->picRuler), before, 0.01);
+  key(Qt::Key_F7, Qt::AltModifier);
+  ASSERT_TRUE(w->frameOutline->isVisible());
+  EXPECT_LT(darkShare(w->lblOutlineCaption), 0.5);
 }
 
 TEST_F(WorkbenchFormattingTest, HtmlColouringFromTheViewMenuColoursByCharacterFormatAndASecondRunAgrees) {
