@@ -277,8 +277,7 @@ void mdiDocForm::JumpToKeyString(int direction) {
   const QString what = ctrlGString();
   const int at = what.isEmpty() ? -1 : nextInstance(box->text(), what, box->selStart(), box->selLength(), direction == 1);
   if (at < 0) {
-    QApplication::beep();
-    msgBox(QStringLiteral("No (further) find for this string\r\n\r\n") + what, mb::OkOnly | mb::Exclamation);
+    ShowNoFurtherFind(what);
   } else {
     box->setSelStart(at);
     showCaret(box);

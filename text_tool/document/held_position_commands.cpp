@@ -11,6 +11,7 @@
 #include "text_tool/document/small_settings_windows.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench.h"
+#include "text_tool/frame/workbench_routines.h"
 
 namespace vh::workbench {
 

@@ -211,6 +211,8 @@ TEST_F(WorkbenchHeldPositionsTest, AnEmptyAutoFindStringIsRefusedAndAMissingOneO
   const QStringList said = messageTexts();
   ASSERT_GE(said.size(), 3);
   EXPECT_EQ(said[0], QStringLiteral("No string entered!"));
+  EXPECT_EQ(said[1], QStringLiteral("No (further) find for this string\r\n\r\nzz"));
+  EXPECT_EQ(prompts().messages[1].icon, mb::Exclamation);
   EXPECT_EQ(said[2], QStringLiteral("Try search from the beginning of the text?"));
   EXPECT_TRUE(heldPositions().entries.isEmpty());
 }
