@@ -276,7 +276,7 @@ bool frmFindString::eventFilter(QObject *watched, QEvent *event) {
       close();
       return true;
     }
-    if (form_.wordListNote && key->key() == Qt::Key_F2 &&
+    if ((form_.wordListNote || form_.centreKey) && key->key() == Qt::Key_F2 &&
         (key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) ==
             (Qt::ControlModifier | Qt::ShiftModifier)) {
       CentreFormOnMain(this, 0);

@@ -91,6 +91,9 @@ struct FindDialogForm {
   // search box, and Ctrl+Shift+F2 in it centres the window on the main
   // window.
   bool wordListNote = false;
+  // Ctrl+Shift+F2 in the search box centres the window on the main window
+  // without the note (the text tool's form).
+  bool centreKey = false;
 };
 // A program's own settings of the dialog, applied to the form of every
 // opening; none: the form as the caller gave it.

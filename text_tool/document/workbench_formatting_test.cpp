@@ -19,6 +19,7 @@
 #include "common/format_dialogs/paragraph_window.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
 #include "common/format_dialogs/tab_width_dialog.h"
+#include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/units.h"
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/find_string_dialog.h"
@@ -544,6 +545,32 @@ TEST_F(WorkbenchFormattingTest, TheFastFindsFindShowsWhileTheDialogIsOpen) {
   EXPECT_EQ(box->selStart(), 6);
   EXPECT_TRUE(shownInDialog);
   EXPECT_FALSE(box->selectionShownWhileInactive());
+}
+
+// Ctrl+Shift+F2 in the fast find's search box centres the dialog on the
+// main window.
+TEST_F(WorkbenchFormattingTest, CtrlShiftF2CentresTheFastFindOnTheMainWindow) {
+  start();
+  openText("alpha beta");
+  frame->setGeometry(100, 80, 900, 600);
+  QPoint before, after;
+  // The dialog is the active window, as when it runs: the key is not the
+  // main window's "Program window si&ze".
+  frmWindowSize::setRunner([](frmWindowSize &) { ADD_FAILURE() << "the window size chooser opened"; });
+  frmFindString::setRunner([&](frmFindString &w) {
+    w.show();
+    w.activateWindow();
+    QApplication::processEvents();
+    w.move(0, 0);
+    before = w.geometry().center();
+    QTest::keyClick(w.cboFindString->lineEdit(), Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
+    after = w.geometry().center();
+  });
+  key(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+  frmWindowSize::setRunner({});
+  const QPoint centre = frame->geometry().center();
+  EXPECT_NE(before, after);
+  EXPECT_LE(std::abs(after.x() - centre.x()), 20);
 }
 
 TEST_F(WorkbenchFormattingTest, F6ShowsThePaletteOfTheSymbolListsWhichInsertsAndImportsATable) {
