@@ -221,7 +221,9 @@ void mdiDocForm::mnuView_FindToC_Clack() {
   focusText();
   const QString marker = wb_.settings.text(line::TocMarker);
   if (marker.isEmpty()) return;
-  const qsizetype at = rtfRichTextBox1->text().indexOf(marker, rtfRichTextBox1->selStart() + 1);
+  // From the character after the caret on: a marker right at the caret is
+  // the next one (a caret behind a marker found last is past it already).
+  const qsizetype at = rtfRichTextBox1->text().indexOf(marker, rtfRichTextBox1->selStart());
   if (at < 0) return;
   rtfRichTextBox1->setSelStart(int(at + marker.size()));
   showCaret(rtfRichTextBox1);
