@@ -167,6 +167,10 @@ frmCtrlRet::frmCtrlRet(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb
   auto *buttons = new QHBoxLayout;
   cmdRemoveString = objectNamed(new QPushButton(QStringLiteral("&RemoveString"), this), "cmdRemoveString");
   cmdFinish = objectNamed(new QPushButton(QStringLiteral("&Finish"), this), "cmdFinish");
+  // Enter in a string box presses no button: "&RemoveString" would be the
+  // default one and take every instance of a string out of the text.
+  cmdRemoveString->setAutoDefault(false);
+  cmdFinish->setAutoDefault(false);
   buttons->addWidget(cmdRemoveString);
   buttons->addStretch();
   buttons->addWidget(cmdFinish);

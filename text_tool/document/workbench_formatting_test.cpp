@@ -472,6 +472,26 @@ TEST_F(WorkbenchFormattingTest, EachRemovalAskedAboutShowsItsInstanceSelected) {
   EXPECT_FALSE(box->selectionShownWhileInactive());
 }
 
+// Enter in a string box of the Return strings window removes nothing: the
+// removal runs only from its own button.
+TEST_F(WorkbenchFormattingTest, EnterInAReturnStringBoxStartsNoRemoval) {
+  start();
+  TextControl *box = openText("a--b--c");
+  frame->GLOBAL.settings.set(line::ReturnString1, QStringLiteral("--"));
+  box->setSelStart(0);
+  frmCtrlRet::setRunner([](frmCtrlRet &w) {
+    w.show();
+    w.activateWindow();
+    w.txtText[0]->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(w.txtText[0], Qt::Key_Return);
+    if (w.isVisible()) w.cmdFinish->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuInsert_CtrlRet")));
+  EXPECT_EQ(box->text(), QStringLiteral("a--b--c"));
+  for (const QString &said : messageTexts()) ADD_FAILURE() << said.toStdString();
+}
+
 TEST_F(WorkbenchFormattingTest, CtrlGTargetAndTheCommentMarkerJumps) {
   start();
   TextControl *box = openText("a // b // c");
