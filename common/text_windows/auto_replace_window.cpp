@@ -449,6 +449,10 @@ void frmAutoReplace::Proceed() {
   } else {
     const int from = box.editor()->textCursor().selectionStart();
     QString raw = box.document()->toRawText();
+    // Each question keeps the focus: the form it asks about must be seen
+    // selected in the text all the same.
+    const bool selectionWasShown = box.selectionShownWhileInactive();
+    box.setSelectionShownWhileInactive(true);
     for (int i = 0; i < rows.size(); ++i) {
       showCounter(i + 1, rows.size(), count);
       QCoreApplication::processEvents();
@@ -457,6 +461,7 @@ void frmAutoReplace::Proceed() {
         break;
       }
     }
+    box.setSelectionShownWhileInactive(selectionWasShown);
   }
   running = false;
   state_.replaced += count;

@@ -81,6 +81,11 @@ FindTarget findTargetOf(TextControl *text, std::function<void(int)> scroll) {
     text->setSelLength(length);
     if (scroll && length > 0) scroll(start);
   };
+  t.showSelection = [text](bool on) {
+    const bool was = text->selectionShownWhileInactive();
+    text->setSelectionShownWhileInactive(on);
+    return was;
+  };
   return t;
 }
 
@@ -212,10 +217,12 @@ void frmFindString::showFor(const FindTarget &target, QWidget *parent) { showFor
 
 void frmFindString::showFor(const FindTarget &target, QWidget *parent, const FindDialogForm &form) {
   FindDialogState &state = findDialogState();
+  const bool selectionWasShown = target.showSelection && target.showSelection(true);
   {
     frmFindString dialog(target, parent, form);
     runModal(dialog);
   }
+  if (target.showSelection) target.showSelection(selectionWasShown);
   if (state.resultStart >= 0) target.select(state.resultStart, state.resultLength);
 }
 
@@ -269,7 +276,7 @@ bool frmFindString::eventFilter(QObject *watched, QEvent *event) {
       close();
       return true;
     }
-    if (form_.wordListNote && key->key() == Qt::Key_F2 &&
+    if ((form_.wordListNote || form_.centreKey) && key->key() == Qt::Key_F2 &&
         (key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) ==
             (Qt::ControlModifier | Qt::ShiftModifier)) {
       CentreFormOnMain(this, 0);

@@ -31,6 +31,11 @@ struct FindTarget {
   std::function<int()> selStart;
   std::function<int()> selLength;
   std::function<void(int start, int length)> select;
+  // The dialog keeps the focus while it searches: a text that hides its
+  // selection without the focus shows it all the same while the dialog is
+  // open (on), and goes back to its own way after (off).  Gives the state
+  // it had.  None: the text always shows its selection.
+  std::function<bool(bool on)> showSelection;
 };
 FindTarget findTargetOf(QPlainTextEdit *box);
 FindTarget findTargetOf(QTextEdit *box);
@@ -86,6 +91,9 @@ struct FindDialogForm {
   // search box, and Ctrl+Shift+F2 in it centres the window on the main
   // window.
   bool wordListNote = false;
+  // Ctrl+Shift+F2 in the search box centres the window on the main window
+  // without the note (the text tool's form).
+  bool centreKey = false;
 };
 // A program's own settings of the dialog, applied to the form of every
 // opening; none: the form as the caller gave it.

@@ -59,6 +59,30 @@ TEST_F(FindStringDialogTest, FindsDownFromTheSelectionsEndAndUpBeforeItsStart) {
       << "an occurrence right behind the selected find is the next find";
 }
 
+// The dialog keeps the focus, so a text that hides its selection without
+// it shows each find while the dialog is open, and hides it again after.
+TEST_F(FindStringDialogTest, ATextShowsTheDialogsFindWhileItIsOpen) {
+  TextControl text;
+  text.setText(QStringLiteral("one two one"));
+  text.setSelStart(0);
+  EXPECT_TRUE(text.hideSelection());
+  bool shownWhileOpen = false;
+  frmFindString::setRunner([&](frmFindString &w) {
+    w.cboFindString->setEditText(QStringLiteral("two"));
+    w.cmdFind_Click();
+    shownWhileOpen = text.selectionShownWhileInactive();
+  });
+  frmFindString::showFor(findTargetOf(&text), nullptr);
+  EXPECT_TRUE(shownWhileOpen);
+  EXPECT_EQ(text.selStart(), 4);
+  EXPECT_EQ(text.selLength(), 3);
+  EXPECT_FALSE(text.selectionShownWhileInactive());
+  // A text that showed it already keeps doing so.
+  text.setSelectionShownWhileInactive(true);
+  frmFindString::showFor(findTargetOf(&text), nullptr);
+  EXPECT_TRUE(text.selectionShownWhileInactive());
+}
+
 TEST_F(FindStringDialogTest, EnterFindsTheNextOccurrenceAndTheDialogKeepsItsStringsForTheRun) {
   QPlainTextEdit box;
   box.setPlainText("one harbour, two Harbour, three harbour");

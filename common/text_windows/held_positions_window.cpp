@@ -272,6 +272,17 @@ void frmHoldPosition::TakePending() {
   ShowLocationCount();
 }
 
+namespace {
+
+// The text's own window comes to the front with it: a focus given inside a
+// window that is not the active one reaches no one.
+void focusText(TextControl *box) {
+  box->window()->activateWindow();
+  box->setFocus();
+}
+
+}  // namespace
+
 void frmHoldPosition::JumpToEntry() {
   const int row = ListView1->indexOfTopLevelItem(ListView1->currentItem());
   if (row < 0) return;
@@ -283,7 +294,7 @@ void frmHoldPosition::JumpToEntry() {
   // came from elsewhere) goes to its end.
   box->setSelStart(int(std::min<qint64>(e.offset, box->textLength())));
   box->setSelLength(options_.selectedLength > 0 ? options_.selectedLength : kSelectedLength);
-  box->setFocus();
+  focusText(box);
   if (options_.afterJump) options_.afterJump();
 }
 
@@ -299,7 +310,7 @@ void frmHoldPosition::FindEntry() {
   }
   box->setSelStart(int(at));
   box->setSelLength(options_.selectedLength > 0 ? options_.selectedLength : kSelectedLength);
-  box->setFocus();
+  focusText(box);
   if (options_.afterJump) options_.afterJump();
 }
 

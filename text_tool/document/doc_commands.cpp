@@ -225,7 +225,9 @@ void mdiDocForm::mnuView_FindToC_Clack() {
   focusText();
   const QString marker = wb_.settings.text(line::TocMarker);
   if (marker.isEmpty()) return;
-  const qsizetype at = rtfRichTextBox1->text().indexOf(marker, rtfRichTextBox1->selStart() + 1);
+  // From the character after the caret on: a marker right at the caret is
+  // the next one (a caret behind a marker found last is past it already).
+  const qsizetype at = rtfRichTextBox1->text().indexOf(marker, rtfRichTextBox1->selStart());
   if (at < 0) return;
   rtfRichTextBox1->setSelStart(int(at + marker.size()));
   showCaret(rtfRichTextBox1);
@@ -281,8 +283,7 @@ void mdiDocForm::JumpToKeyString(int direction) {
   const QString what = ctrlGString();
   const int at = what.isEmpty() ? -1 : nextInstance(box->text(), what, box->selStart(), box->selLength(), direction == 1);
   if (at < 0) {
-    QApplication::beep();
-    msgBox(QStringLiteral("No (further) find for this string\r\n\r\n") + what, mb::OkOnly | mb::Exclamation);
+    ShowNoFurtherFind(what);
   } else {
     box->setSelStart(at);
     showCaret(box);
@@ -990,7 +991,9 @@ void mdiDocForm::LocateNext(bool forwards) {
   const QString text = box->text();
   qsizetype at = -1;
   if (!what.isEmpty()) {
-    if (forwards) at = text.indexOf(what, box->selStart() + 1, cs);
+    // Forwards from the character after the selection: a selection that
+    // holds instances is passed over whole.
+    if (forwards) at = text.indexOf(what, box->selStart() + std::max(1, box->selLength()), cs);
     else if (box->selStart() - what.size() >= 0) at = text.lastIndexOf(what, box->selStart() - what.size(), cs);
   }
   if (at < 0) {

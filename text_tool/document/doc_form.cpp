@@ -195,6 +195,16 @@ mdiDocForm::mdiDocForm(Workbench &wb, QWidget *parent) : DocumentWindow(parent),
   TmpRtf->hide();
   rtfRichTextBox1->editor()->setContextMenuPolicy(Qt::NoContextMenu);
   rtfRichTextBox1->editor()->installEventFilter(this);
+  // The ruler and the outline pane keep their own ground: white on black,
+  // or a chosen background, is the text's and the window's alone, and the
+  // scale and the pane's caption would vanish in it.
+  for (QWidget *own : {picRuler, static_cast<QWidget *>(frameOutline)}) {
+    QPalette ground = own->palette();
+    ground.setColor(QPalette::Window, ground.color(QPalette::Window));
+    ground.setColor(QPalette::WindowText, ground.color(QPalette::WindowText));
+    own->setPalette(ground);
+    own->setAutoFillBackground(true);
+  }
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(kTimerIntervalMs);

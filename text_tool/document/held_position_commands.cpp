@@ -11,6 +11,7 @@
 #include "text_tool/document/small_settings_windows.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench.h"
+#include "text_tool/frame/workbench_routines.h"
 
 namespace vh::workbench {
 
@@ -20,6 +21,13 @@ QString withBlanks(QString s, QChar instead) {
   for (QChar &c : s)
     if (c == u'\t' || c == u'\n' || c == u'\r') c = instead;
   return s;
+}
+
+// The held-positions window stands open beside the text, which has the
+// focus again (with its window in front), so its selection shows.
+void focusTextBesideHeldPositions(TextControl *box) {
+  box->window()->activateWindow();
+  box->setFocus();
 }
 
 }  // namespace
@@ -64,7 +72,7 @@ void mdiDocForm::mnuView_HoldPosition_Clack() {
   heldPositions().pending = entry;
   ShowHeldPositions();
   QApplication::processEvents();
-  box->setFocus();
+  focusTextBesideHeldPositions(box);
 }
 
 void mdiDocForm::HoldThisAutoFindInstance(bool refresh) {
@@ -130,7 +138,7 @@ void mdiDocForm::AutoFind(bool nextMode) {
   }
   if (open && frmHoldPosition::current() == open) open->Reload();
   if (found && all) ShowHeldPositions();
-  focusText();
+  focusTextBesideHeldPositions(box);
 }
 
 }  // namespace vh::workbench

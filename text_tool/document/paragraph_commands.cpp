@@ -157,12 +157,7 @@ void mdiDocForm::mnuEdit_FastFind_Clack() {
   FindDialogForm form;
   form.outset = [&backToOutset] { backToOutset = true; };
   form.characterTable = true;
-  // The dialog keeps the focus while it searches: its finds must be seen
-  // in the text all the same.
-  const bool selectionWasShown = box->selectionShownWhileInactive();
-  box->setSelectionShownWhileInactive(true);
   frmFindString::showFor(findTargetOf(box), &wb_.main(), form);
-  box->setSelectionShownWhileInactive(selectionWasShown);
   if (backToOutset) {
     box->setSelStart(outsetPosition);
     box->setSelLength(3);

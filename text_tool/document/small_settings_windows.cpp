@@ -97,6 +97,10 @@ int removeEveryInstance(TextControl &box, const QString &s, bool confirm) {
   if (s.isEmpty()) return 0;
   int removed = 0;
   int from = box.selStart();
+  // Each question keeps the focus: the instance it asks about must be seen
+  // selected in the text all the same.
+  const bool selectionWasShown = box.selectionShownWhileInactive();
+  if (confirm) box.setSelectionShownWhileInactive(true);
   for (;;) {
     const int at = int(box.text().indexOf(s, from, Qt::CaseSensitive));
     if (at < 0) break;
@@ -115,6 +119,7 @@ int removeEveryInstance(TextControl &box, const QString &s, bool confirm) {
       from = at + int(s.size());
     }
   }
+  box.setSelectionShownWhileInactive(selectionWasShown);
   return removed;
 }
 
@@ -162,6 +167,10 @@ frmCtrlRet::frmCtrlRet(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb
   auto *buttons = new QHBoxLayout;
   cmdRemoveString = objectNamed(new QPushButton(QStringLiteral("&RemoveString"), this), "cmdRemoveString");
   cmdFinish = objectNamed(new QPushButton(QStringLiteral("&Finish"), this), "cmdFinish");
+  // Enter in a string box presses no button: "&RemoveString" would be the
+  // default one and take every instance of a string out of the text.
+  cmdRemoveString->setAutoDefault(false);
+  cmdFinish->setAutoDefault(false);
   buttons->addWidget(cmdRemoveString);
   buttons->addStretch();
   buttons->addWidget(cmdFinish);

@@ -56,6 +56,44 @@ class WorkbenchAutoReplaceTest : public WorkbenchTest {
   }
 };
 
+// Confirming each replacement, the user sees the form "Replace this form ?"
+// asks about: it shows selected in the text behind the question.
+TEST_F(WorkbenchAutoReplaceTest, EachFormAskedAboutShowsSelectedInTheText) {
+  const QString list = writeFile("ar.lst", "teh\r\nthe\r\n\r\n");
+  frame->GLOBAL.settings.set(line::AutoReplaceListFile, list);
+  start();
+  openEach({writeFile("a.txt", "a teh b teh")});
+  TextControl *box = active()->rtfRichTextBox1;
+  box->setSelStart(0);
+  struct Watching : PromptInterceptor {
+    TextControl *box = nullptr;
+    QList<int> asked;
+    QList<bool> shown;
+    int message(const MessageRequest &request) override {
+      if (request.text != QLatin1String("Replace this form ?")) return request.text.startsWith("Return") ? mb::No : mb::Yes;
+      asked << box->selStart();
+      shown << box->selectionShownWhileInactive();
+      return mb::Yes;
+    }
+    std::optional<QString> input(const InputRequest &) override { return std::nullopt; }
+  } watching;
+  watching.box = box;
+  PromptInterceptor *recorder = promptInterceptor();
+  setPromptInterceptor(&watching);
+  frmAutoReplace::setRunner([](frmAutoReplace &w) {
+    w.chkConfirmAutoReplace->setChecked(true);
+    w.SelectAll();
+    w.cmdOk->click();
+    w.cmdExit->click();
+  });
+  key(Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+  setPromptInterceptor(recorder);
+  EXPECT_EQ(box->text(), QStringLiteral("a the b the"));
+  EXPECT_EQ(watching.asked, (QList<int>{2, 8}));
+  EXPECT_EQ(watching.shown, (QList<bool>{true, true}));
+  EXPECT_FALSE(box->selectionShownWhileInactive());
+}
+
 TEST_F(WorkbenchAutoReplaceTest, CtrlAltRReplacesTheSelectedPairsFromTheCaretAndMarksTheTextAltered) {
   const QString list = writeFile("ar.lst", "; forms\r\ncolour\r\ncolor\r\n;\r\nHarbour\r\nport\r\n;\r\nquay\r\n\r\n");
   frame->GLOBAL.settings.set(line::AutoReplaceListFile, list);

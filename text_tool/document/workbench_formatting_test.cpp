@@ -2,6 +2,7 @@
 // find commands, each from the program's own menu item or key in a text.
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +19,7 @@
 #include "common/format_dialogs/paragraph_window.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
 #include "common/format_dialogs/tab_width_dialog.h"
+#include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/units.h"
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/find_string_dialog.h"
@@ -197,6 +199,31 @@ TEST_F(WorkbenchFormattingTest, FlippedColoursLastToTheNextStart) {
   ASSERT_TRUE(trigger(QStringLiteral("MenuFile_NewFile")));
   ASSERT_NE(active(), nullptr);
   EXPECT_EQ(active()->rtfRichTextBox1->editor()->palette().color(QPalette::Base), QColor(0, 0, 0));
+}
+
+// White on black is the text's: the ruler's scale above it and the outline
+// pane's caption beside it stay readable on their own ground.
+TEST_F(WorkbenchFormattingTest, FlippedColoursLeaveTheRulerAndTheOutlineCaptionReadable) {
+  start();
+  openText("\xA7" "1Intro\r\ntext");
+  mdiDocForm *w = active();
+  const auto darkShare = [](QWidget *widget) {
+    const QImage image = widget->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 64 ? 1 : 0;
+    return double(dark) / std::max(1, image.width() * image.height());
+  };
+  const double before = darkShare(w->picRuler);
+  ASSERT_LT(before, 0.5);
+  prompts().queueAnswer(mb::No);
+  key(Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_EQ(w->rtfRichTextBox1->editor()->palette().color(QPalette::Base), QColor(0, 0, 0));
+  EXPECT_LT(darkShare(w->picRuler), 0.5) << "the scale is not drawn black on black";
+  EXPECT_NEAR(darkShare(w->picRuler), before, 0.01);
+  key(Qt::Key_F7, Qt::AltModifier);
+  ASSERT_TRUE(w->frameOutline->isVisible());
+  EXPECT_LT(darkShare(w->lblOutlineCaption), 0.5);
 }
 
 TEST_F(WorkbenchFormattingTest, HtmlColouringFromTheViewMenuColoursByCharacterFormatAndASecondRunAgrees) {
@@ -424,6 +451,62 @@ TEST_F(WorkbenchFormattingTest, ReturnStringsWindowStoresTheStringsAndRemovesOnl
   EXPECT_EQ(prompts().messages[2].text, QStringLiteral("No find for this string\r\n\r\n--"));
 }
 
+// Asked about each instance, the user sees which one it is: the instance
+// shows selected in the text while the question is open.
+TEST_F(WorkbenchFormattingTest, EachRemovalAskedAboutShowsItsInstanceSelected) {
+  start();
+  TextControl *box = openText("a--b--c");
+  frame->GLOBAL.settings.set(line::ReturnString1, QStringLiteral("--"));
+  box->setSelStart(0);
+  // Answers Yes to each question, noting what the text shows meanwhile.
+  struct Watching : PromptInterceptor {
+    TextControl *box = nullptr;
+    QList<int> selectedAt;
+    QList<bool> shown;
+    int message(const MessageRequest &) override {
+      selectedAt << box->selStart();
+      shown << box->selectionShownWhileInactive();
+      return mb::Yes;
+    }
+    std::optional<QString> input(const InputRequest &) override { return std::nullopt; }
+  } watching;
+  watching.box = box;
+  PromptInterceptor *recorder = promptInterceptor();
+  setPromptInterceptor(&watching);
+  frmCtrlRet::setRunner([](frmCtrlRet &w) {
+    w.optRemove[0]->setChecked(true);
+    w.chkConfirm->setChecked(true);
+    w.cmdRemoveString->click();
+    w.cmdFinish->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuInsert_CtrlRet")));
+  setPromptInterceptor(recorder);
+  EXPECT_EQ(box->text(), QStringLiteral("abc"));
+  EXPECT_EQ(watching.selectedAt, (QList<int>{1, 2}));
+  EXPECT_EQ(watching.shown, (QList<bool>{true, true}));
+  EXPECT_FALSE(box->selectionShownWhileInactive());
+}
+
+// Enter in a string box of the Return strings window removes nothing: the
+// removal runs only from its own button.
+TEST_F(WorkbenchFormattingTest, EnterInAReturnStringBoxStartsNoRemoval) {
+  start();
+  TextControl *box = openText("a--b--c");
+  frame->GLOBAL.settings.set(line::ReturnString1, QStringLiteral("--"));
+  box->setSelStart(0);
+  frmCtrlRet::setRunner([](frmCtrlRet &w) {
+    w.show();
+    w.activateWindow();
+    w.txtText[0]->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(w.txtText[0], Qt::Key_Return);
+    if (w.isVisible()) w.cmdFinish->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuInsert_CtrlRet")));
+  EXPECT_EQ(box->text(), QStringLiteral("a--b--c"));
+  for (const QString &said : messageTexts()) ADD_FAILURE() << said.toStdString();
+}
+
 TEST_F(WorkbenchFormattingTest, CtrlGTargetAndTheCommentMarkerJumps) {
   start();
   TextControl *box = openText("a // b // c");
@@ -497,6 +580,32 @@ TEST_F(WorkbenchFormattingTest, TheFastFindsFindShowsWhileTheDialogIsOpen) {
   EXPECT_EQ(box->selStart(), 6);
   EXPECT_TRUE(shownInDialog);
   EXPECT_FALSE(box->selectionShownWhileInactive());
+}
+
+// Ctrl+Shift+F2 in the fast find's search box centres the dialog on the
+// main window.
+TEST_F(WorkbenchFormattingTest, CtrlShiftF2CentresTheFastFindOnTheMainWindow) {
+  start();
+  openText("alpha beta");
+  frame->setGeometry(100, 80, 900, 600);
+  QPoint before, after;
+  // The dialog is the active window, as when it runs: the key is not the
+  // main window's "Program window si&ze".
+  frmWindowSize::setRunner([](frmWindowSize &) { ADD_FAILURE() << "the window size chooser opened"; });
+  frmFindString::setRunner([&](frmFindString &w) {
+    w.show();
+    w.activateWindow();
+    QApplication::processEvents();
+    w.move(0, 0);
+    before = w.geometry().center();
+    QTest::keyClick(w.cboFindString->lineEdit(), Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
+    after = w.geometry().center();
+  });
+  key(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+  frmWindowSize::setRunner({});
+  const QPoint centre = frame->geometry().center();
+  EXPECT_NE(before, after);
+  EXPECT_LE(std::abs(after.x() - centre.x()), 20);
 }
 
 TEST_F(WorkbenchFormattingTest, F6ShowsThePaletteOfTheSymbolListsWhichInsertsAndImportsATable) {

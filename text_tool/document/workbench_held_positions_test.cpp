@@ -78,6 +78,43 @@ TEST_F(WorkbenchHeldPositionsTest, CtrlHHoldsTheCaretsLineAndTheWindowJumpsAndFi
   EXPECT_EQ(w->ListView1->topLevelItem(0)->text(0), rowText);
 }
 
+// "&Goto" and "&Find" hand the focus to the text, so that the place they
+// select is where the user goes on typing.
+TEST_F(WorkbenchHeldPositionsTest, GotoAndFindGiveTheTextTheFocus) {
+  start();
+  openEach({writeFile("a.txt", "first line\r\nsecond line\r\nthird")});
+  TextControl *box = active()->rtfRichTextBox1;
+  box->setSelStart(14);
+  key(Qt::Key_H, Qt::ControlModifier);
+  frmHoldPosition *w = frmHoldPosition::current();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->ListView1->topLevelItemCount(), 1);
+  // The hold command itself leaves the window open and the text focused,
+  // its held line selected.
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(box->editor()->hasFocus());
+  EXPECT_EQ(box->selStart(), 12);
+  EXPECT_EQ(box->selLength(), 18);
+  w->activateWindow();
+  w->ListView1->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(box->editor()->hasFocus());
+  box->setSelStart(0);
+  w->cmdJumpTo->click();
+  QApplication::processEvents();
+  EXPECT_EQ(box->selStart(), 12);
+  EXPECT_TRUE(box->editor()->hasFocus());
+  w->activateWindow();
+  w->ListView1->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(box->editor()->hasFocus());
+  box->setSelStart(0);
+  w->cmdFind->click();
+  QApplication::processEvents();
+  EXPECT_EQ(box->selStart(), 12);
+  EXPECT_TRUE(box->editor()->hasFocus());
+}
+
 TEST_F(WorkbenchHeldPositionsTest, AutoFindCollectsEveryInstanceOnceAndCtrlAltNGoesOn) {
   start();
   openEach({writeFile("a.txt", "cat dog cat bird cat")});
@@ -174,6 +211,8 @@ TEST_F(WorkbenchHeldPositionsTest, AnEmptyAutoFindStringIsRefusedAndAMissingOneO
   const QStringList said = messageTexts();
   ASSERT_GE(said.size(), 3);
   EXPECT_EQ(said[0], QStringLiteral("No string entered!"));
+  EXPECT_EQ(said[1], QStringLiteral("No (further) find for this string\r\n\r\nzz"));
+  EXPECT_EQ(prompts().messages[1].icon, mb::Exclamation);
   EXPECT_EQ(said[2], QStringLiteral("Try search from the beginning of the text?"));
   EXPECT_TRUE(heldPositions().entries.isEmpty());
 }

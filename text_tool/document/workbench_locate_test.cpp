@@ -182,6 +182,21 @@ TEST_F(WorkbenchLocateTest, AltNFindsTheNextInstanceOfTheLocateString) {
   EXPECT_EQ(box()->selStart(), 0);
 }
 
+// Alt+N goes on from the character after the selection: instances inside
+// a selected stretch are passed over.
+TEST_F(WorkbenchLocateTest, AltNGoesOnBehindTheWholeSelection) {
+  frame->GLOBAL.settings.set(line::LocateString, QStringLiteral("ab"));
+  start();
+  openEach({writeFile("a.txt", "ab ab xy ab")});
+  ASSERT_NE(active(), nullptr);
+  box()->setSelStart(0);
+  box()->setSelLength(5);
+  QTest::keyClick(box()->editor(), Qt::Key_N, Qt::AltModifier);
+  EXPECT_EQ(box()->selStart(), 9);
+  EXPECT_EQ(box()->selLength(), 2);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 TEST_F(WorkbenchLocateTest, EscapeStopsACollectingRunAndTheStringsGoToTheHistory) {
   QString text;
   for (int i = 0; i < 2000; ++i) text += QStringLiteral("word ");

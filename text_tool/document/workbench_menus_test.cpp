@@ -138,6 +138,22 @@ TEST_F(WorkbenchMenusTest, AltKGoesPastTheNextTocMarker) {
   EXPECT_EQ(box()->selStart(), 24);
 }
 
+// A heading at the caret is the next one: Alt+K at the start of a text
+// that begins with a heading goes behind its own marker first.
+TEST_F(WorkbenchMenusTest, AltKTakesAMarkerRightAtTheCaret) {
+  start();
+  openEach({writeFile("a.txt", "\u00A71 First\r\ntext\r\n\u00A71 Second")});
+  ASSERT_NE(active(), nullptr);
+  box()->setSelStart(0);
+  QTest::keyClick(box()->editor(), Qt::Key_K, Qt::AltModifier);
+  EXPECT_EQ(box()->selStart(), 1);
+  QTest::keyClick(box()->editor(), Qt::Key_K, Qt::AltModifier);
+  EXPECT_EQ(box()->selStart(), 17);
+  QTest::keyClick(box()->editor(), Qt::Key_K, Qt::AltModifier);
+  EXPECT_EQ(box()->selStart(), 17);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 TEST_F(WorkbenchMenusTest, EnterInTheQuickFindBoxKeepsTheStringAndFindsIt) {
   start();
   openEach({writeFile("a.txt", "one fish two fish")});

@@ -1,6 +1,7 @@
 #include "text_tool/frame/workbench_host.h"
 
 #include "common/core/launcher.h"
+#include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/block_buffers_window.h"
 #include "common/text_windows/show_text_window.h"
 #include "common/file_dialogs/backup_folders_window.h"
@@ -92,6 +93,8 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   setSharedWindow(QStringLiteral("Drafts"), [&frame] { frmDrafts::showModal(DraftsForm{true}, ActiveModalOr(&frame)); });
   setSettingsStore(&frame.GLOBAL.settings.lines());
   setMainWindow(&frame);
+  // The find dialog of the text windows in the program's form.
+  setProgramFindDialogForm([](FindDialogForm &form) { form.centreKey = true; });
   // The program carries the compact colours dialog.
   setValue(QStringLiteral("ColoursCompact"), 1);
   setValue(QStringLiteral("TopicalTextToolForm"), 1);
@@ -480,6 +483,7 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
 }
 
 WorkbenchHost::~WorkbenchHost() {
+  setProgramFindDialogForm({});
   setEnterFileNameForm({});
   setNewFileTwoKindsForm(false);
   setUnicodeFilesTextFormats(TextFormatVariant::Standard);

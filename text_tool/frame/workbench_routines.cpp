@@ -66,6 +66,11 @@ void ShowUserAborted() {
   msgBox(QStringLiteral("User aborted process !"), mb::OkOnly | mb::Exclamation);
 }
 
+void ShowNoFurtherFind(const QString &text) {
+  beepFirst();
+  msgBox(QStringLiteral("No (further) find for this string\r\n\r\n") + text, mb::OkOnly | mb::Exclamation);
+}
+
 void ShowPasteHint() { TellPasteFromClipboard(); }
 
 void ShowNotEnoughSpace() {

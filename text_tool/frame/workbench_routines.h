@@ -31,6 +31,9 @@ void ShowOptionUnavailable();
 void ShowListNeeded();
 void ShowQuickViewBlocks();
 void ShowUserAborted();
+// "No (further) find for this string" and the string, after a beep: the
+// auto find and the jumps to the Ctrl-G string that find nothing (more).
+void ShowNoFurtherFind(const QString &text);
 void ShowPasteHint();
 void ShowNotEnoughSpace();
 void ShowDriveUnavailable(const QString &drive);
