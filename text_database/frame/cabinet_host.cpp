@@ -122,6 +122,9 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("OfficePresentation"), line::OfficePowerPoint);
   bindSetting(QStringLiteral("OfficePublisher"), line::OfficePublisher);
   bindSetting(QStringLiteral("OfficeDatabase"), line::OfficeAccess);
+  // Whether a .DOC or .DOCX file chosen to be viewed asks for the office
+  // word processor first.
+  bindSetting(QStringLiteral("AskForWordProgram"), line::AskWordForDoc);
   bindSetting(QStringLiteral("ReturnText1"), line::CtrlShiftReturnText);
   bindSetting(QStringLiteral("ReturnText2"), line::AltReturnText);
   // The find string window and the symbol tables of the text edit window.

@@ -42,6 +42,7 @@ inline constexpr int WallpaperFile = 126, WallpaperStretch = 127, ScreenLockPass
 inline constexpr int YourProgram = 129;
 inline constexpr int SmartQuotes = 45;
 inline constexpr int OfficeWord = 38, OfficeExcel = 39, OfficePowerPoint = 40, OfficePublisher = 41, OfficeAccess = 42;
+inline constexpr int AskWordForDoc = 165;
 inline constexpr int CtrlShiftReturnText = 77, AltReturnText = 78;
 inline constexpr int DockstripFontName = 167, DockstripFontSize = 168, DockstripFontBold = 169;
 inline constexpr int LoadListLong = 134;

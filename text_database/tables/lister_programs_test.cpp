@@ -202,6 +202,35 @@ TEST_F(ListerProgramsTest, FileInfoShowsFourFieldsAndPutsThemInTheClipboard) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+// With settings line 165 set, viewing a word-processor document in the
+// lister first asks whether the office word processor should open it
+// (Cancel: nothing opens); without it the document is simply viewed.
+TEST_F(ListerProgramsTest, TheWordQuestionFollowsSettingsLine165) {
+  writeFile("docs/letter.docx", "PK");
+  startWith({{line::AskWordForDoc, "1"}});
+  int viewed = 0;
+  frm_RTF_HTM::setRunner([&viewed](frm_RTF_HTM &) { ++viewed; });
+  prompts().queueAnswer(mb::Cancel);
+  listerOn(path("docs"), [](frmGetFileFromTree &w) {
+    ASSERT_TRUE(w.selectName("letter.docx"));
+    w.ViewFile();
+  });
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("File has the extension .DOC(X).\r\n\r\nLoad it with Microsoft Word ?"))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(viewed, 0);
+  EXPECT_TRUE(started.isEmpty());
+  frame->settings.set(line::AskWordForDoc, 0);
+  prompts().clear();
+  listerOn(path("docs"), [](frmGetFileFromTree &w) {
+    ASSERT_TRUE(w.selectName("letter.docx"));
+    w.ViewFile();
+  });
+  frm_RTF_HTM::setRunner(nullptr);
+  EXPECT_EQ(viewed, 1);
+  for (const MessageRequest &m : prompts().messages) EXPECT_FALSE(m.text.contains("Microsoft Word")) << m.text.toStdString();
+}
+
 // Fields a caller left empty go on the clipboard empty after their labels.
 TEST(CabinetFileInfo, EmptyFieldsStayEmptyInTheClipboardText) {
   EXPECT_EQ(cabinetFileInfoClipText({"list.lst    ( 3 items )", "(not yet saved / not present on disk)", "", ""}),
