@@ -61,7 +61,7 @@ inline constexpr int CopyDelimiter = 214, CopyBreakFromFieldThree = 215;
 inline constexpr int FindText = 207;
 inline constexpr int FindStringTop = 57, FindStringWidth = 58, FindStringLeft = 59;
 inline constexpr int SearchUp = 60, SearchCaseSensitive = 61, SearchWholeWord = 62, SearchWholeWordCopy = 135;
-inline constexpr int SymbolTablesTop = 29, SymbolTablesLeft = 30, SymbolTablesWidth = 31, SymbolTablesHeight = 32;
+inline constexpr int SymbolTablesLeft = 29, SymbolTablesTop = 30, SymbolTablesHeight = 31, SymbolTablesWidth = 32;
 inline constexpr int SymbolTableFile = 63, SymbolTableZoom = 188;
 inline constexpr int ClipboardViewerTop = 138, ClipboardViewerLeft = 139, ClipboardViewerWidth = 140,
                      ClipboardViewerHeight = 141;

@@ -325,6 +325,30 @@ TEST_F(EditWindowToolsTest, UnicodeCharactersInsertsTheCellsOfTheSymbolTable) {
   EXPECT_EQ(text, "xaay");
 }
 
+// The symbol tables keep their place on settings lines 29 to 32: left, top,
+// height and width.
+TEST_F(EditWindowToolsTest, TheSymbolTablesKeepTheirPlaceOnLines29To32) {
+  writeFile("symbols.rtf", symbolTableRtf());
+  start();
+  Host::current().setSetting("SymbolTableFile", path("symbols.rtf"));
+  TwipsRect place;
+  inEditWindow("xy", [&](frm_RTF_HTM &w) {
+    frmSymbolTables::setRunner([&](frmSymbolTables &s) {
+      s.setGeometry(40, 60, 700, 500);
+      place = placementOf(&s);
+      s.reject();
+    });
+    QAction *a = menuItem(w, QStringLiteral("&Unicode characters"));
+    ASSERT_TRUE(a);
+    a->trigger();
+  });
+  ASSERT_GT(place.width, place.height);
+  EXPECT_EQ(frame->settings.number(29), place.left);
+  EXPECT_EQ(frame->settings.number(30), place.top);
+  EXPECT_EQ(frame->settings.number(31), place.height);
+  EXPECT_EQ(frame->settings.number(32), place.width);
+}
+
 TEST_F(EditWindowToolsTest, GetFileFindsTheNewDocumentsTableAndInfoNamesItsFolder) {
   writeFile("symbols.rtf", symbolTableRtf());
   writeFile("more/other.rtf",
