@@ -399,6 +399,11 @@ void CabinetFrame::RunBrowser() {
   RunCabinetProgram(program);
 }
 
+void CabinetFrame::RunBrowserOfSettings() {
+  // A browser named but missing is named as the setting holds it.
+  if (!settings.text(line::BrowserProgram).trimmed().isEmpty()) RunBrowser();
+}
+
 void CabinetFrame::OpenWebmail() {
   const std::optional<QString> answer = inputBox(QStringLiteral("Enter URL for webmail interface"), QString(),
                                                  settings.text(line::WebmailAddress));

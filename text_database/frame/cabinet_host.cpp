@@ -187,7 +187,7 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("DateWindow.Left"), line::DateWindowLeft);
   // The edit window's Ctrl+Alt+F5 and Alt+B are the frame's own commands.
   setSharedWindow(QStringLiteral("CabinetWebmail"), [this] { frame_.OpenWebmail(); });
-  setSharedWindow(QStringLiteral("CabinetBrowser"), [this] { frame_.RunBrowser(); });
+  setSharedWindow(QStringLiteral("CabinetBrowser"), [this] { frame_.RunBrowserOfSettings(); });
   installEditWindow(*this);
   // The lister's "Recent &files" shows the program's own list.
   setSharedWindow(QStringLiteral("RecentFiles"), [] { frmFileList::showModal(QApplication::activeModalWidget()); });

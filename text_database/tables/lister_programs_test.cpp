@@ -117,6 +117,26 @@ TEST_F(ListerProgramsTest, TheProgramKeysOfTreeAndList) {
   EXPECT_TRUE(prompts().messages[1].text.startsWith("Cannot locate")) << prompts().messages[1].text.toStdString();
 }
 
+// Alt+B in the lister and in the text edit window starts the browser of the
+// settings without a check of its own: with none set nothing starts and
+// nothing is said.
+TEST_F(ListerProgramsTest, AltBWithNoBrowserSetStartsNothingAndSaysNothing) {
+  start();
+  ASSERT_TRUE(frame->settings.text(line::BrowserProgram).isEmpty());
+  listerOn(folder(), [](frmGetFileFromTree &w) {
+    QTest::keyClick(w.ListView1, Qt::Key_B, Qt::AltModifier);
+    QTest::keyClick(w.TreeView1, Qt::Key_B, Qt::AltModifier);
+  });
+  frm_RTF_HTM::setRunner([](frm_RTF_HTM &w) {
+    QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_B, Qt::AltModifier);
+    w.clearAltered();
+  });
+  trigger("mnuView_TextEdit");
+  frm_RTF_HTM::setRunner(nullptr);
+  EXPECT_TRUE(started.isEmpty());
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join('|').toStdString();
+}
+
 // F1 (and the "F1" button) in save mode: the name window edits the name
 // line; "Accept and &Save" saves at once, "&Reject" brings the name back.
 // In open mode F1 says it is for saving only.
