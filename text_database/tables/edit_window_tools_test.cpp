@@ -1044,6 +1044,28 @@ TEST_F(EditWindowToolsTest, TheWordListsKeysMoveItemsAndReachTheirCommands) {
   EXPECT_EQ(keys, (QStringList{"Ctrl+Alt+D", "Alt+B", "Ctrl+Alt+F5"}));
 }
 
+// The word list's Alt+B with no browser in the settings starts nothing and
+// says nothing, as the program's other Alt+B keys.
+TEST_F(EditWindowToolsTest, TheWordListsAltBWithNoBrowserSetSaysNothing) {
+  writeFile("words.lst", "a\r\n");
+  startWith({{line::WordListFile, path("words.lst").toUtf8()}});
+  ASSERT_TRUE(frame->settings.text(line::BrowserProgram).isEmpty());
+  bool reached = false;
+  inEditWindow("", [&](frm_RTF_HTM &w) {
+    frmHoldWordList::setRunner([&](frmHoldWordList &l) {
+      QAction *browser = l.findChild<QAction *>("keyBrowser");
+      reached = browser != nullptr;
+      prompts().clear();
+      if (browser) browser->trigger();
+      l.close();
+    });
+    menuItem(w, QStringLiteral("&Word list"))->trigger();
+    frmHoldWordList::setRunner(nullptr);
+  });
+  EXPECT_TRUE(reached);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join('|').toStdString();
+}
+
 // "&Find string in text" selects the entry's own characters also behind
 // a character beyond the basic plane.
 TEST_F(EditWindowToolsTest, TheWordListsFindInTextCountsAsTheTextDoes) {
