@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -300,8 +301,15 @@ void CabinetFrame::StepTabStyle(int direction) {
 }
 
 void CabinetFrame::ApplyStyleColours() {
-  picToolbar->setStyleSheet(
-      QStringLiteral("QToolBar { background: %1; }").arg(tabStripColour(TabStyleShown).name()));
+  const QColor strip = tabStripColour(TabStyleShown);
+  picToolbar->setStyleSheet(QStringLiteral("QToolBar { background: %1; }").arg(strip.name()));
+  // The side panel and its label round the bar's grid, which keeps its own.
+  for (QWidget *w : {Picture2, static_cast<QWidget *>(lblListBar)}) {
+    if (!w) continue;
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, strip);
+    w->setPalette(p);
+  }
   showTabStripBase(mdiArea, tabStripBaseForStyle(TabStyleShown));
 }
 
