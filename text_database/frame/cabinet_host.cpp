@@ -21,6 +21,7 @@
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "text_database/frame/cabinet_file_info.h"
 #include "text_database/frame/cabinet_frame.h"
+#include "text_database/frame/cabinet_messages.h"
 #include "text_database/edit_window/edit_window.h"
 #include "text_database/edit_window/symbol_tables_window.h"
 #include "common/platform/widgets/text_control.h"
@@ -300,6 +301,7 @@ void CabinetHost::runSmallExplorer(const QString &folder) { RunSmallExplorer(fol
 void CabinetHost::showWebsiteList() {
   frmWebList::Options options = standardWebListOptions();
   options.saveSuffix = QStringLiteral("lst");
+  options.saveFailed = [](const QString &path, const QString &reason) { ShowSaveFailure(path, reason); };
   options.showInfo = [](QStringList texts, QWidget *window) {
     // The list's information names no folder.
     if (texts.size() > 3) texts[3].clear();
