@@ -303,6 +303,9 @@ void CabinetFrame::StepTabStyle(int direction) {
 void CabinetFrame::ApplyStyleColours() {
   const QColor strip = tabStripColour(TabStyleShown);
   picToolbar->setStyleSheet(QStringLiteral("QToolBar { background: %1; }").arg(strip.name()));
+  // The exit button leaves its pale yellow for the strip's colour too.
+  if (auto *exit = picToolbar->findChild<QToolButton *>(QStringLiteral("cmdExit")))
+    exit->setStyleSheet(QStringLiteral("QToolButton { background: %1; }").arg(strip.name()));
   // The side panel and its label round the bar's grid, which keeps its own.
   for (QWidget *w : {Picture2, static_cast<QWidget *>(lblListBar)}) {
     if (!w) continue;

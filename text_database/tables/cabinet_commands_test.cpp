@@ -193,8 +193,9 @@ TEST_F(CabinetCommandsTest, NextAndPreviousTabAreGreyedUntilATableIsOpenAndShowA
   EXPECT_NE(frame->mdiArea->activeSubWindow(), before);
 }
 
-// A style from the menu gives the side panel and its label the strip's
-// colour as well as the tool bar; the style buttons leave the colours.
+// A style from the menu gives the side panel, its label and the exit button
+// the strip's colour as well as the tool bar; the style buttons leave the
+// colours.
 TEST_F(CabinetCommandsTest, AStyleFromTheMenuColoursTheSidePanelAndItsLabel) {
   startWith({{line::TabStyle, "20"}, {line::SideBarShown, "1"}});
   action("mnuStyle_8")->trigger();  // "gray, rounded"
@@ -202,6 +203,7 @@ TEST_F(CabinetCommandsTest, AStyleFromTheMenuColoursTheSidePanelAndItsLabel) {
   EXPECT_EQ(frame->Picture2->palette().color(QPalette::Window), strip);
   EXPECT_EQ(frame->lblListBar->palette().color(QPalette::Window), strip);
   EXPECT_TRUE(frame->picToolbar->styleSheet().contains(strip.name())) << frame->picToolbar->styleSheet().toStdString();
+  EXPECT_TRUE(button("cmdExit")->styleSheet().contains(strip.name())) << button("cmdExit")->styleSheet().toStdString();
   button("cmdStyleForward")->click();
   EXPECT_EQ(frame->Picture2->palette().color(QPalette::Window), strip);
 }
