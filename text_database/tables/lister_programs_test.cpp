@@ -17,11 +17,14 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "common/browser_window/browser_window.h"
+#include "common/core/file_helpers.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/name_entry_windows.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
+#include "common/platform/system/program_start.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/text_windows/clock_window.h"
 #include "text_database/frame/cabinet_file_info.h"
@@ -249,6 +252,47 @@ TEST_F(ListerProgramsTest, TheWordQuestionFollowsSettingsLine165) {
   frm_RTF_HTM::setRunner(nullptr);
   EXPECT_EQ(viewed, 1);
   for (const MessageRequest &m : prompts().messages) EXPECT_FALSE(m.text.contains("Microsoft Word")) << m.text.toStdString();
+}
+
+// An HTML file viewed in the lister opens in the program's "Internet
+// browser", whose "&Open" ("Load file from disk") loads another HTML file
+// into it; the lister's folder stays the one it lists.
+TEST_F(ListerProgramsTest, AnHtmlFileViewedInTheListerOpensInTheInternetBrowser) {
+  prepareForWebPages();
+  writeFile("web/page.htm", "<html><body><p>page</p></body></html>");
+  writeFile("other.html", "<html><body><p>other</p></body></html>");
+  start();
+  QString caption, address, loaded;
+  QStringList filters;
+  int browsers = 0;
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    filters = r.filters;
+    return path("other.html");
+  });
+  frmBrowser::setRunner([&](frmBrowser &b) {
+    ++browsers;
+    caption = b.windowTitle();
+    address = b.txtAddress->currentText();
+    QAction *open = b.findChild<QAction *>("mnuOpen");
+    ASSERT_TRUE(open);
+    open->trigger();
+    loaded = b.txtAddress->currentText();
+  });
+  QString folderAfter;
+  listerOn(path("web"), [&](frmGetFileFromTree &w) {
+    ASSERT_TRUE(w.selectName("page.htm"));
+    w.ViewFile();
+    folderAfter = QDir::currentPath();
+  });
+  frmBrowser::setRunner({});
+  setFileDialogHook({});
+  EXPECT_EQ(browsers, 1);
+  EXPECT_EQ(caption, "Internet browser");
+  EXPECT_TRUE(address.contains("web/page.htm")) << address.toStdString();
+  EXPECT_TRUE(loaded.contains("other.html")) << loaded.toStdString();
+  ASSERT_FALSE(filters.isEmpty());
+  EXPECT_TRUE(filters[0].contains("*.htm")) << filters.join('|').toStdString();
+  EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join('|').toStdString();
 }
 
 // Fields a caller left empty go on the clipboard empty after their labels.
