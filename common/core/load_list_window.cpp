@@ -191,7 +191,19 @@ frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QW
   });
   connect(cmdDirLister, &QPushButton::clicked, this, [this] { Host::current().showDirectoryLister(selectedFolder()); });
   connect(cmdFileScanner, &QPushButton::clicked, this, [this] { Host::current().runSmallExplorer(selectedFolder()); });
-  connect(cmdCentreOnScreen, &QPushButton::clicked, this, [this] { CentreFormOnMain(this, 1); });
+  connect(cmdCentreOnScreen, &QPushButton::clicked, this, [this] {
+    const QWidget *main = Host::current().mainWindow();
+    if (!tablesForm_ || !main) return CentreFormOnMain(this, 1);
+    // The table program's list takes 95 hundredths of the main window.
+    if (isMaximized()) setWindowState(windowState() & ~Qt::WindowMaximized);
+    const TwipsRect on = placementOf(main);
+    TwipsRect r;
+    r.width = qRound(on.width * 0.95);
+    r.height = qRound(on.height * 0.95);
+    r.left = on.left + (on.width - r.width) / 2;
+    r.top = on.top + (on.height - r.height) / 2;
+    applyPlacement(this, r);
+  });
   if (cmdOpen) {
     connect(cmdOpen, &QPushButton::clicked, this, [this] {
       Host::current().DialogResult = 888;

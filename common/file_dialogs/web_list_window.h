@@ -222,10 +222,13 @@ class frmWebList : public QDialog, public ModalDriver<frmWebList> {
 
 // A program's settings lines of the window (0: none); bindWebListLines
 // binds the roles of weblistrole to them.
+// Programs list the lines in this order; a line added later goes last, so
+// that a list written before it keeps its meaning.
 struct WebListLines {
   int file = 0, browser1 = 0, browser2 = 0, browser3 = 0, choice = 0;
-  int hyperlinkOn = 0, hyperlinkBrowser = 0, internalBrowser = 0;
+  int hyperlinkOn = 0, hyperlinkBrowser = 0;
   int left = 0, top = 0, width = 0, height = 0;
+  int internalBrowser = 0;
 };
 void bindWebListLines(Host &host, const WebListLines &lines);
 

@@ -299,8 +299,11 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
       connect(a, &QAction::triggered, this, std::move(run));
     };
     key("keyDesktop", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D), [] { ToggleDesktop(); });
-    key("keyBrowser", QKeySequence(Qt::ALT | Qt::Key_B),
-        [] { RunSuiteProgram(Host::current().keptValue(QStringLiteral("BrowserProgram")).toString()); });
+    // A browser left unset in the settings starts nothing, silently.
+    key("keyBrowser", QKeySequence(Qt::ALT | Qt::Key_B), [] {
+      const QString browser = Host::current().keptValue(QStringLiteral("BrowserProgram")).toString();
+      if (!browser.trimmed().isEmpty()) RunSuiteProgram(browser);
+    });
     key("keyWebmail", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F5), [] { OpenWebmail(); });
   }
   if (hooks_.fileManagerMenus && !hooks_.fullWindow && !hooks_.programMenus) {

@@ -55,10 +55,14 @@ frmCtrlRet::frmCtrlRet(QWidget *parent, const KeyStringsForm &form) : QDialog(pa
     showStyle(n);
   }
   grid->addWidget(new QLabel(QStringLiteral("N.B.: Only use ASCII characters in strings."), this), strings_, 0, 1,
-                  form.styles ? 3 : 1);
+                  form.styles ? 3 : 2);
   cmdOK = objectNamed(new QPushButton(form.keepCaption, this), "cmdOK");
   cmdOK->setDefault(true);
-  grid->addWidget(cmdOK, strings_, backgrounds ? 4 : form.styles ? 3 : 1, Qt::AlignRight);
+  // Without style buttons the note takes the row, the button the next.
+  if (form.styles)
+    grid->addWidget(cmdOK, strings_, backgrounds ? 4 : 3);
+  else
+    grid->addWidget(cmdOK, strings_ + 1, 1, Qt::AlignRight);
   connect(cmdOK, &QPushButton::clicked, this, &frmCtrlRet::Ok);
   ApplyUserFontToControls(this, 0);
   // A text without a style of its own keeps the window's font.

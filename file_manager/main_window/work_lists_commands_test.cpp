@@ -18,6 +18,7 @@
 
 #include "common/core/brief_help.h"
 #include "common/core/tree_file_picker.h"
+#include "common/core/window_placement.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "file_manager/core/picker_form.h"
 #include "common/file_dialogs/todays_folders_window.h"
@@ -179,6 +180,25 @@ TEST_F(WorkListsTest, TheWebsiteListCarriesTheFileManagersMiscMenu) {
   EXPECT_TRUE(misc.contains("&Small explorer|Ctrl+Shift+F1"));
   EXPECT_TRUE(misc.contains("&Windows Explorer|Ctrl+Shift+F9"));
   EXPECT_TRUE(misc.contains("Your &program|F9"));
+}
+
+// The website list keeps its left, top, width and height on their own
+// settings lines.
+TEST_F(WorkListsTest, TheWebsiteListKeepsItsPlaceOnItsOwnLines) {
+  startWithCommands();
+  TwipsRect place;
+  frmWebList::setRunner([&place](frmWebList &w) {
+    w.setGeometry(70, 60, 520, 380);
+    place = placementOf(&w);
+    w.close();
+  });
+  window->action(QStringLiteral("Websites with your browser"))->trigger();
+  frmWebList::setRunner({});
+  ASSERT_GT(place.height, 0);
+  EXPECT_EQ(window->settings.number(line::WebListLeft), place.left);
+  EXPECT_EQ(window->settings.number(line::WebListTop), place.top);
+  EXPECT_EQ(window->settings.number(line::WebListWidth), place.width);
+  EXPECT_EQ(window->settings.number(line::WebListHeight), place.height);
 }
 
 TEST_F(WorkListsTest, CtrlAltLInTheWebsiteListsEditBoxesAsksForTheUserFolders) {

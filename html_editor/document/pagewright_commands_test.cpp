@@ -19,6 +19,7 @@
 #include "common/core/command_grid.h"
 #include <QComboBox>
 #include "common/core/launcher.h"
+#include "common/core/window_placement.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/core/quick_undelete.h"
 #include "common/format_dialogs/spell_check_windows.h"
@@ -67,6 +68,26 @@ class PagewrightCommandsTest : public PagewrightTest {
   }
   QString lastMessage() { return prompts().messages.isEmpty() ? QString() : prompts().messages.last().text; }
 };
+
+// "List of &websites" keeps the list's top, left, height and width on their
+// own settings lines.
+TEST_F(PagewrightCommandsTest, TheWebsiteListKeepsItsPlaceOnItsOwnLines) {
+  TwipsRect place;
+  frmWebList::setRunner([&place](frmWebList &w) {
+    w.setGeometry(70, 60, 520, 380);
+    place = placementOf(&w);
+    w.close();
+  });
+  QAction *item = frame->findChild<QAction *>(QStringLiteral("mnuWindow_WebSites"));
+  ASSERT_TRUE(item);
+  item->trigger();
+  frmWebList::setRunner({});
+  ASSERT_GT(place.height, 0);
+  EXPECT_EQ(G().settings.number(line::WebListTop), place.top);
+  EXPECT_EQ(G().settings.number(line::WebListLeft), place.left);
+  EXPECT_EQ(G().settings.number(line::WebListHeight), place.height);
+  EXPECT_EQ(G().settings.number(line::WebListWidth), place.width);
+}
 
 TEST_F(PagewrightCommandsTest, EveryMenuItemToolButtonAndSideBarRowReachesAHandler) {
   for (const MenuTable &menu : mainMenus()) {

@@ -113,7 +113,7 @@ void CabinetFrame::startUp(const QStringList &arguments) {
   programs.findText = [this] { LoadFindText(); };
   programs.findFiles = [this] { LoadFindFiles(); };
   programs.webmail = [this] { OpenWebmail(); };
-  programs.browser = [this] { RunBrowser(); };
+  programs.browser = [this] { RunBrowserOfSettings(); };
   programs.launcher = [] { RunCabinetProgram(QString::fromLatin1(kSecondFamilyLauncher)); };
   setListerPrograms(std::move(programs));
   setRecentFileTable(readRecentTableList(RecentFilesListPath()));

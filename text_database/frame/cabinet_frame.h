@@ -161,6 +161,9 @@ class CabinetFrame : public QMainWindow {
   // The user's browser (settings line 111), checked first; the webmail
   // page asked for and opened in it.
   void RunBrowser();
+  // The same browser as Alt+B starts it: a line left empty starts nothing
+  // and says nothing.
+  void RunBrowserOfSettings();
   void OpenWebmail();
   // The tab strip's styles: the style menu's entry (by its index) shows a
   // style and gives the frame its colours; the style buttons step the

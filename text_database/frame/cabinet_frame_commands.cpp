@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -300,8 +301,18 @@ void CabinetFrame::StepTabStyle(int direction) {
 }
 
 void CabinetFrame::ApplyStyleColours() {
-  picToolbar->setStyleSheet(
-      QStringLiteral("QToolBar { background: %1; }").arg(tabStripColour(TabStyleShown).name()));
+  const QColor strip = tabStripColour(TabStyleShown);
+  picToolbar->setStyleSheet(QStringLiteral("QToolBar { background: %1; }").arg(strip.name()));
+  // The exit button leaves its pale yellow for the strip's colour too.
+  if (auto *exit = picToolbar->findChild<QToolButton *>(QStringLiteral("cmdExit")))
+    exit->setStyleSheet(QStringLiteral("QToolButton { background: %1; }").arg(strip.name()));
+  // The side panel and its label round the bar's grid, which keeps its own.
+  for (QWidget *w : {Picture2, static_cast<QWidget *>(lblListBar)}) {
+    if (!w) continue;
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, strip);
+    w->setPalette(p);
+  }
   showTabStripBase(mdiArea, tabStripBaseForStyle(TabStyleShown));
 }
 
@@ -397,6 +408,11 @@ void CabinetFrame::RunBrowser() {
     return;
   }
   RunCabinetProgram(program);
+}
+
+void CabinetFrame::RunBrowserOfSettings() {
+  // A browser named but missing is named as the setting holds it.
+  if (!settings.text(line::BrowserProgram).trimmed().isEmpty()) RunBrowser();
 }
 
 void CabinetFrame::OpenWebmail() {

@@ -21,6 +21,7 @@
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "text_database/frame/cabinet_file_info.h"
 #include "text_database/frame/cabinet_frame.h"
+#include "text_database/frame/cabinet_messages.h"
 #include "text_database/edit_window/edit_window.h"
 #include "text_database/edit_window/symbol_tables_window.h"
 #include "common/platform/widgets/text_control.h"
@@ -122,6 +123,9 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("OfficePresentation"), line::OfficePowerPoint);
   bindSetting(QStringLiteral("OfficePublisher"), line::OfficePublisher);
   bindSetting(QStringLiteral("OfficeDatabase"), line::OfficeAccess);
+  // Whether a .DOC or .DOCX file chosen to be viewed asks for the office
+  // word processor first.
+  bindSetting(QStringLiteral("AskForWordProgram"), line::AskWordForDoc);
   bindSetting(QStringLiteral("ReturnText1"), line::CtrlShiftReturnText);
   bindSetting(QStringLiteral("ReturnText2"), line::AltReturnText);
   // The find string window and the symbol tables of the text edit window.
@@ -184,7 +188,7 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("DateWindow.Left"), line::DateWindowLeft);
   // The edit window's Ctrl+Alt+F5 and Alt+B are the frame's own commands.
   setSharedWindow(QStringLiteral("CabinetWebmail"), [this] { frame_.OpenWebmail(); });
-  setSharedWindow(QStringLiteral("CabinetBrowser"), [this] { frame_.RunBrowser(); });
+  setSharedWindow(QStringLiteral("CabinetBrowser"), [this] { frame_.RunBrowserOfSettings(); });
   installEditWindow(*this);
   // The lister's "Recent &files" shows the program's own list.
   setSharedWindow(QStringLiteral("RecentFiles"), [] { frmFileList::showModal(QApplication::activeModalWidget()); });
@@ -297,6 +301,7 @@ void CabinetHost::runSmallExplorer(const QString &folder) { RunSmallExplorer(fol
 void CabinetHost::showWebsiteList() {
   frmWebList::Options options = standardWebListOptions();
   options.saveSuffix = QStringLiteral("lst");
+  options.saveFailed = [](const QString &path, const QString &reason) { ShowSaveFailure(path, reason); };
   options.showInfo = [](QStringList texts, QWidget *window) {
     // The list's information names no folder.
     if (texts.size() > 3) texts[3].clear();

@@ -42,6 +42,7 @@ inline constexpr int WallpaperFile = 126, WallpaperStretch = 127, ScreenLockPass
 inline constexpr int YourProgram = 129;
 inline constexpr int SmartQuotes = 45;
 inline constexpr int OfficeWord = 38, OfficeExcel = 39, OfficePowerPoint = 40, OfficePublisher = 41, OfficeAccess = 42;
+inline constexpr int AskWordForDoc = 165;
 inline constexpr int CtrlShiftReturnText = 77, AltReturnText = 78;
 inline constexpr int DockstripFontName = 167, DockstripFontSize = 168, DockstripFontBold = 169;
 inline constexpr int LoadListLong = 134;
@@ -60,7 +61,7 @@ inline constexpr int CopyDelimiter = 214, CopyBreakFromFieldThree = 215;
 inline constexpr int FindText = 207;
 inline constexpr int FindStringTop = 57, FindStringWidth = 58, FindStringLeft = 59;
 inline constexpr int SearchUp = 60, SearchCaseSensitive = 61, SearchWholeWord = 62, SearchWholeWordCopy = 135;
-inline constexpr int SymbolTablesTop = 29, SymbolTablesLeft = 30, SymbolTablesWidth = 31, SymbolTablesHeight = 32;
+inline constexpr int SymbolTablesLeft = 29, SymbolTablesTop = 30, SymbolTablesHeight = 31, SymbolTablesWidth = 32;
 inline constexpr int SymbolTableFile = 63, SymbolTableZoom = 188;
 inline constexpr int ClipboardViewerTop = 138, ClipboardViewerLeft = 139, ClipboardViewerWidth = 140,
                      ClipboardViewerHeight = 141;

@@ -140,8 +140,9 @@ frmSettings::frmSettings(CabinetFrame &frame) : QDialog(&frame), frame_(frame) {
   connect(cmdCustomBrowser, &QPushButton::clicked, this, [this] { ChooseProgram(false); });
   connect(cmdGetWallpaperFile, &QPushButton::clicked, this, &frmSettings::ChooseWallpaper);
   connect(cmdOffice, &QPushButton::clicked, this, [this] {
+    // The find-text program's form: a locate button for each of the five.
     frmProgramLocations::Options o;
-    o.suiteForm = true;
+    o.caption = QStringLiteral("Locations of MS Office programs");
     frmProgramLocations::showModal(o, this);
   });
   // The program types two strings, in the text edit window's own font.

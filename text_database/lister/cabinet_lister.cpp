@@ -1,7 +1,12 @@
 #include "text_database/lister/cabinet_lister.h"
 
+#include <QApplication>
 #include <QDir>
+#include <algorithm>
 
+#include "common/browser_window/browser_window.h"
+#include "common/core/dispatcher.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 
 namespace vh::cabinet {
@@ -11,6 +16,48 @@ QString &recentFilesListPath() {
   static QString path;
   return path;
 }
+// The program's "Internet browser"; its "Load file from disk" takes an HTML
+// file from the lister, or from the system's dialog when the lister itself
+// is open (one lister at a time), and the current folder stays.
+BrowserState &cabinetBrowser() {
+  static BrowserState state = [] {
+    BrowserState s;
+    s.finderForm = true;
+    s.chooseFile = [] {
+      const QString pattern = QStringLiteral("*.htm;*.html;*.xhtml");
+      QWidget *owner = QApplication::activeModalWidget();
+      const QWidgetList windows = QApplication::topLevelWidgets();
+      const bool listerOpen = std::any_of(windows.cbegin(), windows.cend(),
+                                          [](QWidget *w) { return dynamic_cast<frmGetFileFromTree *>(w) != nullptr; });
+      if (!listerOpen) return AskListerForFile(owner, pattern, QString()).value_or(QString());
+      const QString kept = QDir::currentPath();
+      FileDialogRequest r;
+      r.filters = {QStringLiteral("HTML files (*.htm *.html *.xhtml)")};
+      const std::optional<QString> chosen = RunFileDialog(r);
+      QDir::setCurrent(kept);
+      return chosen.value_or(QString());
+    };
+    return s;
+  }();
+  return state;
+}
+
+// "View file" of the lister: an HTML file in the program's browser window,
+// any other by its type or in the text window.
+void viewListedFile(const QString &path) {
+  const QString upper = path.toUpper();
+  if (upper.endsWith(QLatin1String(".HTM")) || upper.endsWith(QLatin1String(".HTML")) ||
+      upper.endsWith(QLatin1String(".XHTML"))) {
+    frmBrowser::showModal(cabinetBrowser(), path, 0, QApplication::activeModalWidget());
+    return;
+  }
+  if (OpenByExtension(path, 1) != 0) return;
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("TextWindowFile"), path);
+  h.setValue(QStringLiteral("TextWindowMode"), 0);
+  h.showTextWindow();
+}
+
 TreePickerOptions::ListerPrograms &listerPrograms() {
   static TreePickerOptions::ListerPrograms programs;
   return programs;
@@ -50,6 +97,7 @@ TreePickerOptions cabinetListerOptions() {
   // The desktop's icon per file type, and programs and launchers their own.
   o.individualIcons = true;
   o.programs = listerPrograms();
+  o.viewer = viewListedFile;
   return o;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 
 #include "common/core/launcher.h"
 #include "common/format_dialogs/window_size_dialog.h"
+#include "common/platform/widgets/tab_styles.h"
 #include "text_database/tables/test_cabinet.h"
 
 namespace vh::cabinet::test {
@@ -189,6 +191,21 @@ TEST_F(CabinetCommandsTest, NextAndPreviousTabAreGreyedUntilATableIsOpenAndShowA
   QWidget *before = frame->mdiArea->activeSubWindow();
   trigger("mnuFile_SwitchTabsForward");
   EXPECT_NE(frame->mdiArea->activeSubWindow(), before);
+}
+
+// A style from the menu gives the side panel, its label and the exit button
+// the strip's colour as well as the tool bar; the style buttons leave the
+// colours.
+TEST_F(CabinetCommandsTest, AStyleFromTheMenuColoursTheSidePanelAndItsLabel) {
+  startWith({{line::TabStyle, "20"}, {line::SideBarShown, "1"}});
+  action("mnuStyle_8")->trigger();  // "gray, rounded"
+  const QColor strip = tabStripColour(14);
+  EXPECT_EQ(frame->Picture2->palette().color(QPalette::Window), strip);
+  EXPECT_EQ(frame->lblListBar->palette().color(QPalette::Window), strip);
+  EXPECT_TRUE(frame->picToolbar->styleSheet().contains(strip.name())) << frame->picToolbar->styleSheet().toStdString();
+  EXPECT_TRUE(button("cmdExit")->styleSheet().contains(strip.name())) << button("cmdExit")->styleSheet().toStdString();
+  button("cmdStyleForward")->click();
+  EXPECT_EQ(frame->Picture2->palette().color(QPalette::Window), strip);
 }
 
 TEST_F(CabinetCommandsTest, TheStyleMenuMovesItsTickAndTheButtonsStepTheStoredStyle) {

@@ -325,6 +325,30 @@ TEST_F(EditWindowToolsTest, UnicodeCharactersInsertsTheCellsOfTheSymbolTable) {
   EXPECT_EQ(text, "xaay");
 }
 
+// The symbol tables keep their place on settings lines 29 to 32: left, top,
+// height and width.
+TEST_F(EditWindowToolsTest, TheSymbolTablesKeepTheirPlaceOnLines29To32) {
+  writeFile("symbols.rtf", symbolTableRtf());
+  start();
+  Host::current().setSetting("SymbolTableFile", path("symbols.rtf"));
+  TwipsRect place;
+  inEditWindow("xy", [&](frm_RTF_HTM &w) {
+    frmSymbolTables::setRunner([&](frmSymbolTables &s) {
+      s.setGeometry(40, 60, 700, 500);
+      place = placementOf(&s);
+      s.reject();
+    });
+    QAction *a = menuItem(w, QStringLiteral("&Unicode characters"));
+    ASSERT_TRUE(a);
+    a->trigger();
+  });
+  ASSERT_GT(place.width, place.height);
+  EXPECT_EQ(frame->settings.number(29), place.left);
+  EXPECT_EQ(frame->settings.number(30), place.top);
+  EXPECT_EQ(frame->settings.number(31), place.height);
+  EXPECT_EQ(frame->settings.number(32), place.width);
+}
+
 TEST_F(EditWindowToolsTest, GetFileFindsTheNewDocumentsTableAndInfoNamesItsFolder) {
   writeFile("symbols.rtf", symbolTableRtf());
   writeFile("more/other.rtf",
@@ -1018,6 +1042,28 @@ TEST_F(EditWindowToolsTest, TheWordListsKeysMoveItemsAndReachTheirCommands) {
   });
   EXPECT_EQ(rows, (QList<int>{1, 2, 3, 2}));
   EXPECT_EQ(keys, (QStringList{"Ctrl+Alt+D", "Alt+B", "Ctrl+Alt+F5"}));
+}
+
+// The word list's Alt+B with no browser in the settings starts nothing and
+// says nothing, as the program's other Alt+B keys.
+TEST_F(EditWindowToolsTest, TheWordListsAltBWithNoBrowserSetSaysNothing) {
+  writeFile("words.lst", "a\r\n");
+  startWith({{line::WordListFile, path("words.lst").toUtf8()}});
+  ASSERT_TRUE(frame->settings.text(line::BrowserProgram).isEmpty());
+  bool reached = false;
+  inEditWindow("", [&](frm_RTF_HTM &w) {
+    frmHoldWordList::setRunner([&](frmHoldWordList &l) {
+      QAction *browser = l.findChild<QAction *>("keyBrowser");
+      reached = browser != nullptr;
+      prompts().clear();
+      if (browser) browser->trigger();
+      l.close();
+    });
+    menuItem(w, QStringLiteral("&Word list"))->trigger();
+    frmHoldWordList::setRunner(nullptr);
+  });
+  EXPECT_TRUE(reached);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join('|').toStdString();
 }
 
 // "&Find string in text" selects the entry's own characters also behind

@@ -17,11 +17,14 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "common/browser_window/browser_window.h"
+#include "common/core/file_helpers.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/name_entry_windows.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
+#include "common/platform/system/program_start.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/text_windows/clock_window.h"
 #include "text_database/frame/cabinet_file_info.h"
@@ -117,6 +120,26 @@ TEST_F(ListerProgramsTest, TheProgramKeysOfTreeAndList) {
   EXPECT_TRUE(prompts().messages[1].text.startsWith("Cannot locate")) << prompts().messages[1].text.toStdString();
 }
 
+// Alt+B in the lister and in the text edit window starts the browser of the
+// settings without a check of its own: with none set nothing starts and
+// nothing is said.
+TEST_F(ListerProgramsTest, AltBWithNoBrowserSetStartsNothingAndSaysNothing) {
+  start();
+  ASSERT_TRUE(frame->settings.text(line::BrowserProgram).isEmpty());
+  listerOn(folder(), [](frmGetFileFromTree &w) {
+    QTest::keyClick(w.ListView1, Qt::Key_B, Qt::AltModifier);
+    QTest::keyClick(w.TreeView1, Qt::Key_B, Qt::AltModifier);
+  });
+  frm_RTF_HTM::setRunner([](frm_RTF_HTM &w) {
+    QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_B, Qt::AltModifier);
+    w.clearAltered();
+  });
+  trigger("mnuView_TextEdit");
+  frm_RTF_HTM::setRunner(nullptr);
+  EXPECT_TRUE(started.isEmpty());
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join('|').toStdString();
+}
+
 // F1 (and the "F1" button) in save mode: the name window edits the name
 // line; "Accept and &Save" saves at once, "&Reject" brings the name back.
 // In open mode F1 says it is for saving only.
@@ -200,6 +223,76 @@ TEST_F(ListerProgramsTest, FileInfoShowsFourFieldsAndPutsThemInTheClipboard) {
   EXPECT_TRUE(clip.endsWith("\r\n\r\n"));
   // No paste hint: the window stays as it was.
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// With settings line 165 set, viewing a word-processor document in the
+// lister first asks whether the office word processor should open it
+// (Cancel: nothing opens); without it the document is simply viewed.
+TEST_F(ListerProgramsTest, TheWordQuestionFollowsSettingsLine165) {
+  writeFile("docs/letter.docx", "PK");
+  startWith({{line::AskWordForDoc, "1"}});
+  int viewed = 0;
+  frm_RTF_HTM::setRunner([&viewed](frm_RTF_HTM &) { ++viewed; });
+  prompts().queueAnswer(mb::Cancel);
+  listerOn(path("docs"), [](frmGetFileFromTree &w) {
+    ASSERT_TRUE(w.selectName("letter.docx"));
+    w.ViewFile();
+  });
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("File has the extension .DOC(X).\r\n\r\nLoad it with Microsoft Word ?"))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(viewed, 0);
+  EXPECT_TRUE(started.isEmpty());
+  frame->settings.set(line::AskWordForDoc, 0);
+  prompts().clear();
+  listerOn(path("docs"), [](frmGetFileFromTree &w) {
+    ASSERT_TRUE(w.selectName("letter.docx"));
+    w.ViewFile();
+  });
+  frm_RTF_HTM::setRunner(nullptr);
+  EXPECT_EQ(viewed, 1);
+  for (const MessageRequest &m : prompts().messages) EXPECT_FALSE(m.text.contains("Microsoft Word")) << m.text.toStdString();
+}
+
+// An HTML file viewed in the lister opens in the program's "Internet
+// browser", whose "&Open" ("Load file from disk") loads another HTML file
+// into it; the lister's folder stays the one it lists.
+TEST_F(ListerProgramsTest, AnHtmlFileViewedInTheListerOpensInTheInternetBrowser) {
+  prepareForWebPages();
+  writeFile("web/page.htm", "<html><body><p>page</p></body></html>");
+  writeFile("other.html", "<html><body><p>other</p></body></html>");
+  start();
+  QString caption, address, loaded;
+  QStringList filters;
+  int browsers = 0;
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    filters = r.filters;
+    return path("other.html");
+  });
+  frmBrowser::setRunner([&](frmBrowser &b) {
+    ++browsers;
+    caption = b.windowTitle();
+    address = b.txtAddress->currentText();
+    QAction *open = b.findChild<QAction *>("mnuOpen");
+    ASSERT_TRUE(open);
+    open->trigger();
+    loaded = b.txtAddress->currentText();
+  });
+  QString folderAfter;
+  listerOn(path("web"), [&](frmGetFileFromTree &w) {
+    ASSERT_TRUE(w.selectName("page.htm"));
+    w.ViewFile();
+    folderAfter = QDir::currentPath();
+  });
+  frmBrowser::setRunner({});
+  setFileDialogHook({});
+  EXPECT_EQ(browsers, 1);
+  EXPECT_EQ(caption, "Internet browser");
+  EXPECT_TRUE(address.contains("web/page.htm")) << address.toStdString();
+  EXPECT_TRUE(loaded.contains("other.html")) << loaded.toStdString();
+  ASSERT_FALSE(filters.isEmpty());
+  EXPECT_TRUE(filters[0].contains("*.htm")) << filters.join('|').toStdString();
+  EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join('|').toStdString();
 }
 
 // Fields a caller left empty go on the clipboard empty after their labels.

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "common/core/command_grid.h"
+#include "common/core/file_helpers.h"
+#include "common/file_dialogs/program_locations_window.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/system/password_hash.h"
 #include "common/text_windows/key_press_strings_window.h"
@@ -152,6 +154,46 @@ TEST_F(SettingsWindowTest, TheProgramButtonsListTheFilesThatMayBeRun) {
   };
   openSettings([](frmSettings &w) { w.cmdCustomBrowser->click(); });
   EXPECT_EQ(listed, (QStringList{"setup.exe", "viewer"}));
+}
+
+// "&Office files location" shows the five office program paths of lines 38
+// to 42, each with its locate button, and "&All have same location as
+// Word" fills the other four from Word's folder.
+TEST_F(SettingsWindowTest, TheOfficeLocationsAreTheFiveLinesWithALocateButtonEach) {
+  writeFile("office/word", "#!/bin/sh\n");
+  startWith({{line::OfficeWord, path("office/word").toUtf8()}, {line::OfficeAccess, "/old/access"}});
+  QString caption, sameCaption;
+  QStringList shown;
+  bool plus86 = true;
+  int locateButtonsWired = 0, asked = 0;
+  setFileDialogHook([&asked](const FileDialogRequest &) -> std::optional<QString> {
+    ++asked;
+    return std::nullopt;
+  });
+  frmProgramLocations::setRunner([&](frmProgramLocations &w) {
+    caption = w.windowTitle();
+    sameCaption = w.cmdSameForAll->text();
+    plus86 = w.cmdPlus86 != nullptr;
+    for (QLineEdit *box : w.prgText) shown << box->text();
+    // Each locate button asks for its program (nothing is chosen here).
+    for (QPushButton *b : w.locate) {
+      const int before = choosers + asked;
+      b->click();
+      locateButtonsWired += choosers + asked > before ? 1 : 0;
+    }
+    w.cmdSameForAll->click();
+    w.cmdClose->click();
+  });
+  openSettings([](frmSettings &w) { w.cmdOffice->click(); });
+  frmProgramLocations::setRunner(nullptr);
+  setFileDialogHook({});
+  EXPECT_EQ(caption, "Locations of MS Office programs");
+  EXPECT_EQ(sameCaption, "&All have same location as Word");
+  EXPECT_FALSE(plus86);
+  EXPECT_EQ(locateButtonsWired, 5);
+  EXPECT_EQ(shown, (QStringList{path("office/word"), "", "", "", "/old/access"}));
+  for (int line : {line::OfficeExcel, line::OfficePowerPoint, line::OfficePublisher, line::OfficeAccess})
+    EXPECT_TRUE(frame->settings.text(line).startsWith(path("office/"))) << line;
 }
 
 // A font accepted without a name keeps the name; a style other than bold

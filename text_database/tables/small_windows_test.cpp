@@ -2,6 +2,7 @@
 // "&Your program" (F9) and "&List of websites" (Ctrl+F7).
 
 #include <QAction>
+#include <QDir>
 #include <QImage>
 #include <QMenuBar>
 #include <QLabel>
@@ -196,6 +197,36 @@ TEST_F(SmallWindowsTest, TheWebsiteListSavesANameWithoutEndingAsAListFile) {
   QFile saved(path("mine.lst"));
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   EXPECT_EQ(saved.readAll(), QByteArray("Home\r\nhttps://example.org\r\n1\r\n***\r\n\r\n"));
+}
+
+// A website list that cannot be written says so in the program's own
+// failed-save box (its reason, then an empty line) and stays changed.
+TEST_F(SmallWindowsTest, AWebsiteListThatCannotBeWrittenSaysSoInTheProgramsBox) {
+  writeFile("sites.lst", "Home\r\nhttps://example.org\r\n1\r\n***\r\n");
+  QDir().mkpath(path("taken.lst"));
+  startWith({{line::WebListFile, path("sites.lst").toUtf8()}});
+  chooser = [this](frmGetFileFromTree &w) {
+    w.SetTreePath(path(""));
+    w.ListView1->clearSelection();
+    w.txtFileName->setText("taken.lst");
+    w.Accept();
+  };
+  int changed = -1;
+  frmWebList::setRunner([&](frmWebList &w) {
+    w.ListChanged = 1;
+    w.SaveWebListFile();
+    changed = w.ListChanged;
+    w.ListChanged = 0;
+    w.reject();
+  });
+  trigger("mnuMisc_Websites");
+  frmWebList::setRunner(nullptr);
+  EXPECT_EQ(changed, 1);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  const MessageRequest &said = prompts().messages.last();
+  EXPECT_TRUE(said.text.startsWith("Cannot save this file :\r\n\r\n" + path("taken.lst"))) << said.text.toStdString();
+  EXPECT_TRUE(said.text.endsWith("\"\r\n\r\n")) << said.text.toStdString();
+  EXPECT_EQ(said.icon, mb::Critical);
 }
 
 // The wallpaper's "&Image" (F7, then its menu) chooses the picture in the

@@ -245,6 +245,26 @@ TEST_F(CabinetTest, TheLoadedTablesListIsTheTableProgramsForm) {
   EXPECT_EQ(QDir(explored[0].toLocalFile()).absolutePath(), QDir(path("Sample")).absolutePath());
 }
 
+// The list's "Centre window on screen" sizes it to 95 hundredths of the
+// main window and centres it there.
+TEST_F(CabinetTest, TheLoadedTablesListCentresAtNinetyFivePercentOfTheMainWindow) {
+  start({sample()});
+  frame->setGeometry(20, 30, 1000, 600);
+  const TwipsRect main = placementOf(frame.get());
+  TwipsRect centred;
+  frmLoadList::setRunner([&](frmLoadList &w) {
+    w.setGeometry(5, 5, 200, 150);
+    w.cmdCentreOnScreen->click();
+    centred = placementOf(&w);
+  });
+  frame->findChild<QAction *>("mnuFile_AreLoaded")->trigger();
+  frmLoadList::setRunner(nullptr);
+  EXPECT_NEAR(centred.width, main.width * 95 / 100, 15);
+  EXPECT_NEAR(centred.height, main.height * 95 / 100, 15);
+  EXPECT_NEAR(centred.left + centred.width / 2, main.left + main.width / 2, 15);
+  EXPECT_NEAR(centred.top + centred.height / 2, main.top + main.height / 2, 15);
+}
+
 // "&Directory lister" and its tool button show the lister for browsing on
 // every file; a table chosen there is not opened.
 TEST_F(CabinetTest, TheDirectoryListerFromItsMenuItemAndButton) {
