@@ -1,6 +1,9 @@
 #include "file_manager/main_window/settings_window.h"
 
 #include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -242,6 +245,47 @@ TEST_F(SettingsDialogTest, ColoursAndFontsSetTheLinesAndTheMainWindowShowsThem) 
   EXPECT_EQ(window->dirListView->palette().color(QPalette::Base), QColor(255, 0, 0));
   EXPECT_EQ(window->dirListView->font().family(), "DejaVu Serif");
   EXPECT_TRUE(window->dirListView->font().italic());
+}
+
+TEST_F(SettingsDialogTest, TheButtonColourPaintsTheSideBarWhenItsOptionSaysSo) {
+  struct Case {
+    const char *what;
+    int sideBarTakesIt;
+    QColor bar;
+  };
+  const QColor chosen(30, 140, 200);
+  const Case cases[] = {
+      {"the side bar uses the button colour", 1, chosen},
+      {"the side bar keeps its own grey", 0, QColor(147, 147, 157)},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    ShelverSettings start_;
+    start_.set(line::ButtonColoursShown, 1);
+    start_.set(line::Windows10Style, 0);
+    start_.set(line::DockstripShown, 1);
+    start_.set(line::DockstripUsesButtonColour, c.sideBarTakesIt);
+    start({root}, start_.serialize());
+    setColourDialog([&](QWidget *, const QColor &, bool) { return std::optional<QColor>(chosen); });
+    frmColours::setRunner([](frmColours &w) {
+      w.cmdButtonColour->click();
+      w.cmdClose->click();
+    });
+    frmSettings::setRunner([](frmSettings &w) {
+      w.findChild<QToolButton *>("cmdFonts")->click();
+      w.cmdCloseSettings->click();
+    });
+    pressF3();
+    frmSettings::setRunner({});
+    frmColours::setRunner({});
+    setColourDialog(nullptr);
+    ASSERT_TRUE(window->igDockstrip->isVisible());
+    // A point between two rows' pictures, where the list shows its ground.
+    const QImage shown = window->igDockstrip->viewport()->grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(2, 64 * 3 + 2)), c.bar);
+    EXPECT_EQ(window->lblListBar->palette().color(QPalette::Window), c.bar);
+    window.reset();
+  }
 }
 
 }  // namespace
