@@ -210,6 +210,7 @@ TEST_F(SettingsDialogTest, ColoursAndFontsSetTheLinesAndTheMainWindowShowsThem) 
   QFont listing(QStringLiteral("DejaVu Serif"));
   listing.setPointSize(13);
   listing.setItalic(true);
+  listing.setBold(true);
   QList<std::optional<QFont>> fonts = {listing, std::nullopt};
   setFontDialog([&](QWidget *, const QFont &) { return fonts.isEmpty() ? std::nullopt : fonts.takeFirst(); });
   int shown = 0;
@@ -241,7 +242,8 @@ TEST_F(SettingsDialogTest, ColoursAndFontsSetTheLinesAndTheMainWindowShowsThem) 
   EXPECT_EQ(s.number(line::Windows10Style), 0);
   EXPECT_EQ(s.text(line::ListFontName), "DejaVu Serif");
   EXPECT_EQ(s.number(line::ListFontSize), 13);
-  EXPECT_EQ(s.number(line::ListFontItalic), 1);
+  EXPECT_EQ(s.number(line::ListFontItalic), -1) << "the listing font's flags are -1 for on";
+  EXPECT_EQ(s.number(line::ListFontBold), -1);
   EXPECT_EQ(window->dirListView->palette().color(QPalette::Base), QColor(255, 0, 0));
   EXPECT_EQ(window->dirListView->font().family(), "DejaVu Serif");
   EXPECT_TRUE(window->dirListView->font().italic());
