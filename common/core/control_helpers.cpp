@@ -202,6 +202,9 @@ void ApplyButtonColour(QWidget *mainWindow, qint64 colour, const QStringList &ke
     if (QWidget *bar = mainWindow->findChild<QWidget *>(toolbarName)) paint(bar);
   for (QWidget *w : mainWindow->findChildren<QWidget *>()) {
     if (kept.contains(w->objectName())) continue;
+    // A dialog open over the window is a child of it but a window of its
+    // own, with colours of its own.
+    if (w->window() != mainWindow->window()) continue;
     if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w) || qobject_cast<QGroupBox *>(w) ||
         (qobject_cast<QFrame *>(w) && w->objectName().contains(QLatin1String("Frame"))))
       paint(w);

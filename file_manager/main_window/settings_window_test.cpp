@@ -290,5 +290,34 @@ TEST_F(SettingsDialogTest, TheButtonColourPaintsTheSideBarWhenItsOptionSaysSo) {
   }
 }
 
+TEST_F(SettingsDialogTest, TheButtonColourPaintsTheMainWindowButNotTheSettingsDialogOverIt) {
+  ShelverSettings start_;
+  start_.set(line::ButtonColoursShown, 1);
+  start_.set(line::Windows10Style, 0);
+  start({root}, start_.serialize());
+  const QColor chosen(30, 140, 200);
+  setColourDialog([&](QWidget *, const QColor &, bool) { return std::optional<QColor>(chosen); });
+  frmColours::setRunner([](frmColours &w) {
+    w.cmdButtonColour->click();
+    w.cmdClose->click();
+  });
+  QColor closeBefore, closeAfter, boxBefore, boxAfter;
+  frmSettings::setRunner([&](frmSettings &w) {
+    closeBefore = w.cmdCloseSettings->palette().color(QPalette::Button);
+    boxBefore = w.checkBox("chkConfirmExit")->palette().color(QPalette::Window);
+    w.findChild<QToolButton *>("cmdFonts")->click();
+    closeAfter = w.cmdCloseSettings->palette().color(QPalette::Button);
+    boxAfter = w.checkBox("chkConfirmExit")->palette().color(QPalette::Window);
+    w.cmdCloseSettings->click();
+  });
+  pressF3();
+  frmSettings::setRunner({});
+  frmColours::setRunner({});
+  setColourDialog(nullptr);
+  EXPECT_EQ(window->toolButton("cmdWord")->palette().color(QPalette::Button), chosen);
+  EXPECT_EQ(closeAfter, closeBefore) << "the dialog is a window of its own";
+  EXPECT_EQ(boxAfter, boxBefore);
+}
+
 }  // namespace
 }  // namespace vh::shelver
