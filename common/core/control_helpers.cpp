@@ -18,6 +18,7 @@
 #include <QFontDialog>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -196,6 +197,15 @@ void ApplyButtonColour(QWidget *mainWindow, qint64 colour, const QStringList &ke
       own.setColor(role, own.color(role));
     if (w->autoFillBackground()) own.setColor(QPalette::WindowText, own.color(QPalette::WindowText));
     w->setPalette(own);
+  }
+  // A list or tree keeps its own white ground, so what it draws in the
+  // window's ink (a tree's branch marks) keeps the ink that reads on it.
+  // Headers are drawn on the button face and follow it.
+  for (QAbstractItemView *v : mainWindow->findChildren<QAbstractItemView *>()) {
+    if (qobject_cast<QHeaderView *>(v) || v->window() != mainWindow->window()) continue;
+    QPalette own = v->palette();
+    own.setColor(QPalette::WindowText, own.color(QPalette::WindowText));
+    v->setPalette(own);
   }
   paint(mainWindow);
   if (!toolbarName.isEmpty())

@@ -14,6 +14,7 @@
 #include "common/core/tree_file_picker.h"
 #include "file_manager/core/ext_prog_window.h"
 #include "common/platform/system/password_hash.h"
+#include "common/platform/system/units.h"
 #include "file_manager/core/program_location_window.h"
 #include "file_manager/main_window/colours_window.h"
 #include "file_manager/main_window/recycle_bin_window.h"
@@ -317,6 +318,34 @@ TEST_F(SettingsDialogTest, TheButtonColourPaintsTheMainWindowButNotTheSettingsDi
   EXPECT_EQ(window->toolButton("cmdWord")->palette().color(QPalette::Button), chosen);
   EXPECT_EQ(closeAfter, closeBefore) << "the dialog is a window of its own";
   EXPECT_EQ(boxAfter, boxBefore);
+}
+
+TEST_F(SettingsDialogTest, ADarkButtonColourLeavesTheTreeAndListInkReadable) {
+  ShelverSettings start_;
+  start_.set(line::ButtonColoursShown, 1);
+  start_.set(line::Windows10Style, 0);
+  start({root}, start_.serialize());
+  setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(128, 0, 0)); });
+  frmColours::setRunner([](frmColours &w) {
+    w.cmdButtonColour->click();
+    w.cmdClose->click();
+  });
+  frmSettings::setRunner([](frmSettings &w) {
+    w.findChild<QToolButton *>("cmdFonts")->click();
+    w.cmdCloseSettings->click();
+  });
+  pressF3();
+  frmSettings::setRunner({});
+  frmColours::setRunner({});
+  setColourDialog(nullptr);
+  ASSERT_EQ(window->toolButton("cmdWord")->palette().color(QPalette::Button), QColor(128, 0, 0));
+  // The tree draws its branch marks in the window ink on its own white.
+  for (QWidget *w : std::initializer_list<QWidget *>{window->treeAllDrives, window->dirListView}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    const QPalette p = w->palette();
+    EXPECT_GE(contrastRatio(p.color(QPalette::WindowText), p.color(QPalette::Base)), 3.0);
+    EXPECT_GE(contrastRatio(p.color(QPalette::Text), p.color(QPalette::Base)), 3.0);
+  }
 }
 
 }  // namespace
