@@ -18,6 +18,7 @@
 #include <QFontDialog>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -197,11 +198,23 @@ void ApplyButtonColour(QWidget *mainWindow, qint64 colour, const QStringList &ke
     if (w->autoFillBackground()) own.setColor(QPalette::WindowText, own.color(QPalette::WindowText));
     w->setPalette(own);
   }
+  // A list or tree keeps its own white ground, so what it draws in the
+  // window's ink (a tree's branch marks) keeps the ink that reads on it.
+  // Headers are drawn on the button face and follow it.
+  for (QAbstractItemView *v : mainWindow->findChildren<QAbstractItemView *>()) {
+    if (qobject_cast<QHeaderView *>(v) || v->window() != mainWindow->window()) continue;
+    QPalette own = v->palette();
+    own.setColor(QPalette::WindowText, own.color(QPalette::WindowText));
+    v->setPalette(own);
+  }
   paint(mainWindow);
   if (!toolbarName.isEmpty())
     if (QWidget *bar = mainWindow->findChild<QWidget *>(toolbarName)) paint(bar);
   for (QWidget *w : mainWindow->findChildren<QWidget *>()) {
     if (kept.contains(w->objectName())) continue;
+    // A dialog open over the window is a child of it but a window of its
+    // own, with colours of its own.
+    if (w->window() != mainWindow->window()) continue;
     if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w) || qobject_cast<QGroupBox *>(w) ||
         (qobject_cast<QFrame *>(w) && w->objectName().contains(QLatin1String("Frame"))))
       paint(w);

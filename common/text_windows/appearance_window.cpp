@@ -29,6 +29,9 @@ Host &appearanceHost() { return Host::current(); }
 int settingInt(const char *role, int fallback) {
   return appearanceHost().setting(QLatin1String(role), fallback).toInt();
 }
+// The tree and list font's bold flag is kept as -1 for on, as the file
+// manager's listing font always had it; readers take any value but 0.
+constexpr int kTreeFontBoldOn = -1;
 QString noSchemeCaption() { return QStringLiteral(" ]  (no file for scheme)  [ "); }
 
 }  // namespace
@@ -265,7 +268,7 @@ void frmAppearance::UseScheme(int which) {
     if (families.contains(s->treeFontName)) {
       h.setSetting(QStringLiteral("TreeListFont.Name"), s->treeFontName);
       h.setSetting(QStringLiteral("TreeListFont.Size"), s->treeFontSize);
-      h.setSetting(QStringLiteral("TreeListFont.Bold"), s->treeFontBold ? 1 : 0);
+      h.setSetting(QStringLiteral("TreeListFont.Bold"), s->treeFontBold ? kTreeFontBoldOn : 0);
     } else {
       missing << s->treeFontName;
     }
@@ -299,7 +302,7 @@ void frmAppearance::ChooseTreeFont() {
   if (!chosen || chosen->name.isEmpty()) return;
   h.setSetting(QStringLiteral("TreeListFont.Name"), chosen->name);
   h.setSetting(QStringLiteral("TreeListFont.Size"), chosen->size);
-  h.setSetting(QStringLiteral("TreeListFont.Bold"), chosen->bold ? 1 : 0);
+  h.setSetting(QStringLiteral("TreeListFont.Bold"), chosen->bold ? kTreeFontBoldOn : 0);
   showFont(txtTreeListFont, QStringLiteral("TreeListFont"));
 }
 

@@ -525,8 +525,9 @@ void frmBackup::loadValues() {
   if (!fontName.isEmpty()) {
     QFont f(fontName);
     if (s.number(line::ListFontSize) > 0) f.setPointSize(int(s.number(line::ListFontSize)));
-    f.setBold(s.number(line::ListFontBold) == 1);
-    f.setItalic(s.number(line::ListFontItalic) == 1);
+    // The flags are -1 for on; a 1 written by hand counts too.
+    f.setBold(s.number(line::ListFontBold) != 0);
+    f.setItalic(s.number(line::ListFontItalic) != 0);
     ShowFilesBox->setFont(f);
   }
   // The stored place, kept inside the work area; never stored (0), three

@@ -154,8 +154,11 @@ bool frmColours::ChooseFontLines(int nameLine, int sizeLine, int boldLine, int i
   if (!chosen || (emptyNameKeeps && chosen->family().trimmed().isEmpty())) return false;
   s.set(nameLine, chosen->family());
   s.set(sizeLine, qint64(std::lround(chosen->pointSizeF() > 0 ? chosen->pointSizeF() : chosen->pointSize())));
-  if (boldLine) s.set(boldLine, chosen->bold() ? 1 : 0);
-  if (italicLine) s.set(italicLine, chosen->italic() ? 1 : 0);
+  // The listing font's flags are kept as -1 for on, as the settings file of
+  // every earlier edition holds them; the other fonts keep 1.
+  const qint64 on = nameLine == line::ListFontName ? -1 : 1;
+  if (boldLine) s.set(boldLine, chosen->bold() ? on : 0);
+  if (italicLine) s.set(italicLine, chosen->italic() ? on : 0);
   return true;
 }
 

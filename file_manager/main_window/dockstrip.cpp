@@ -74,9 +74,7 @@ QWidget *frmFileManager::buildDockstrip(QWidget *parent) {
   applyDockstripFont();
   const qint64 own = settings.number(498);
   const QColor bar = settings.number(832) == 1 && own > 0 ? colourFromValue(long(own)) : QColor(147, 148, 157);
-  igDockstrip->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: white; }"
-                                            "QListWidget::item:hover { background: rgb(255, 255, 247); color: black; }")
-                                 .arg(bar.name()));
+  paintDockstrip(bar);
   igDockstrip->viewport()->setCursor(SideBarHandCursor());
   box->addWidget(lblListBar);
   box->addWidget(igDockstrip, 1);
@@ -94,6 +92,16 @@ void frmFileManager::applyDockstripFont() {
   if (settings.number(line::DockstripFontSize) > 0) f.setPointSize(int(settings.number(line::DockstripFontSize)));
   f.setBold(settings.number(line::DockstripFontBold) != 0);
   igDockstrip->setFont(f);
+}
+
+void frmFileManager::paintDockstrip(const QColor &ground) {
+  igDockstrip->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: white; }"
+                                            "QListWidget::item:hover { background: rgb(255, 255, 247); color: black; }")
+                                 .arg(ground.name()));
+  lblListBar->setAutoFillBackground(true);
+  QPalette p = lblListBar->palette();
+  p.setColor(QPalette::Window, ground);
+  lblListBar->setPalette(p);
 }
 
 void frmFileManager::RunDockstripCommand(int row) {

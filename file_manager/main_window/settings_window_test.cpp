@@ -1,6 +1,9 @@
 #include "file_manager/main_window/settings_window.h"
 
 #include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,6 +14,7 @@
 #include "common/core/tree_file_picker.h"
 #include "file_manager/core/ext_prog_window.h"
 #include "common/platform/system/password_hash.h"
+#include "common/platform/system/units.h"
 #include "file_manager/core/program_location_window.h"
 #include "file_manager/main_window/colours_window.h"
 #include "file_manager/main_window/recycle_bin_window.h"
@@ -207,6 +211,7 @@ TEST_F(SettingsDialogTest, ColoursAndFontsSetTheLinesAndTheMainWindowShowsThem) 
   QFont listing(QStringLiteral("DejaVu Serif"));
   listing.setPointSize(13);
   listing.setItalic(true);
+  listing.setBold(true);
   QList<std::optional<QFont>> fonts = {listing, std::nullopt};
   setFontDialog([&](QWidget *, const QFont &) { return fonts.isEmpty() ? std::nullopt : fonts.takeFirst(); });
   int shown = 0;
@@ -238,10 +243,109 @@ TEST_F(SettingsDialogTest, ColoursAndFontsSetTheLinesAndTheMainWindowShowsThem) 
   EXPECT_EQ(s.number(line::Windows10Style), 0);
   EXPECT_EQ(s.text(line::ListFontName), "DejaVu Serif");
   EXPECT_EQ(s.number(line::ListFontSize), 13);
-  EXPECT_EQ(s.number(line::ListFontItalic), 1);
+  EXPECT_EQ(s.number(line::ListFontItalic), -1) << "the listing font's flags are -1 for on";
+  EXPECT_EQ(s.number(line::ListFontBold), -1);
   EXPECT_EQ(window->dirListView->palette().color(QPalette::Base), QColor(255, 0, 0));
   EXPECT_EQ(window->dirListView->font().family(), "DejaVu Serif");
   EXPECT_TRUE(window->dirListView->font().italic());
+}
+
+TEST_F(SettingsDialogTest, TheButtonColourPaintsTheSideBarWhenItsOptionSaysSo) {
+  struct Case {
+    const char *what;
+    int sideBarTakesIt;
+    QColor bar;
+  };
+  const QColor chosen(30, 140, 200);
+  const Case cases[] = {
+      {"the side bar uses the button colour", 1, chosen},
+      {"the side bar keeps its own grey", 0, QColor(147, 147, 157)},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    ShelverSettings start_;
+    start_.set(line::ButtonColoursShown, 1);
+    start_.set(line::Windows10Style, 0);
+    start_.set(line::DockstripShown, 1);
+    start_.set(line::DockstripUsesButtonColour, c.sideBarTakesIt);
+    start({root}, start_.serialize());
+    setColourDialog([&](QWidget *, const QColor &, bool) { return std::optional<QColor>(chosen); });
+    frmColours::setRunner([](frmColours &w) {
+      w.cmdButtonColour->click();
+      w.cmdClose->click();
+    });
+    frmSettings::setRunner([](frmSettings &w) {
+      w.findChild<QToolButton *>("cmdFonts")->click();
+      w.cmdCloseSettings->click();
+    });
+    pressF3();
+    frmSettings::setRunner({});
+    frmColours::setRunner({});
+    setColourDialog(nullptr);
+    ASSERT_TRUE(window->igDockstrip->isVisible());
+    // A point between two rows' pictures, where the list shows its ground.
+    const QImage shown = window->igDockstrip->viewport()->grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(2, 64 * 3 + 2)), c.bar);
+    EXPECT_EQ(window->lblListBar->palette().color(QPalette::Window), c.bar);
+    window.reset();
+  }
+}
+
+TEST_F(SettingsDialogTest, TheButtonColourPaintsTheMainWindowButNotTheSettingsDialogOverIt) {
+  ShelverSettings start_;
+  start_.set(line::ButtonColoursShown, 1);
+  start_.set(line::Windows10Style, 0);
+  start({root}, start_.serialize());
+  const QColor chosen(30, 140, 200);
+  setColourDialog([&](QWidget *, const QColor &, bool) { return std::optional<QColor>(chosen); });
+  frmColours::setRunner([](frmColours &w) {
+    w.cmdButtonColour->click();
+    w.cmdClose->click();
+  });
+  QColor closeBefore, closeAfter, boxBefore, boxAfter;
+  frmSettings::setRunner([&](frmSettings &w) {
+    closeBefore = w.cmdCloseSettings->palette().color(QPalette::Button);
+    boxBefore = w.checkBox("chkConfirmExit")->palette().color(QPalette::Window);
+    w.findChild<QToolButton *>("cmdFonts")->click();
+    closeAfter = w.cmdCloseSettings->palette().color(QPalette::Button);
+    boxAfter = w.checkBox("chkConfirmExit")->palette().color(QPalette::Window);
+    w.cmdCloseSettings->click();
+  });
+  pressF3();
+  frmSettings::setRunner({});
+  frmColours::setRunner({});
+  setColourDialog(nullptr);
+  EXPECT_EQ(window->toolButton("cmdWord")->palette().color(QPalette::Button), chosen);
+  EXPECT_EQ(closeAfter, closeBefore) << "the dialog is a window of its own";
+  EXPECT_EQ(boxAfter, boxBefore);
+}
+
+TEST_F(SettingsDialogTest, ADarkButtonColourLeavesTheTreeAndListInkReadable) {
+  ShelverSettings start_;
+  start_.set(line::ButtonColoursShown, 1);
+  start_.set(line::Windows10Style, 0);
+  start({root}, start_.serialize());
+  setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(128, 0, 0)); });
+  frmColours::setRunner([](frmColours &w) {
+    w.cmdButtonColour->click();
+    w.cmdClose->click();
+  });
+  frmSettings::setRunner([](frmSettings &w) {
+    w.findChild<QToolButton *>("cmdFonts")->click();
+    w.cmdCloseSettings->click();
+  });
+  pressF3();
+  frmSettings::setRunner({});
+  frmColours::setRunner({});
+  setColourDialog(nullptr);
+  ASSERT_EQ(window->toolButton("cmdWord")->palette().color(QPalette::Button), QColor(128, 0, 0));
+  // The tree draws its branch marks in the window ink on its own white.
+  for (QWidget *w : std::initializer_list<QWidget *>{window->treeAllDrives, window->dirListView}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    const QPalette p = w->palette();
+    EXPECT_GE(contrastRatio(p.color(QPalette::WindowText), p.color(QPalette::Base)), 3.0);
+    EXPECT_GE(contrastRatio(p.color(QPalette::Text), p.color(QPalette::Base)), 3.0);
+  }
 }
 
 }  // namespace

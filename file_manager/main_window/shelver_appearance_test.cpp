@@ -129,7 +129,24 @@ TEST_F(ShelverAppearanceTest, TheTreeListSampleShowsTheChosenFont) {
   window->action(QStringLiteral("Appearance    ( Alt-A )"))->trigger();
   EXPECT_EQ(family, QStringLiteral("DejaVu Serif"));
   EXPECT_TRUE(bold);
-  EXPECT_EQ(window->settings.number(line::ListFontBold), 1);
+  EXPECT_EQ(window->settings.number(line::ListFontBold), -1) << "the listing font's flags are -1 for on";
+  EXPECT_TRUE(window->dirListView->font().bold());
+}
+
+TEST_F(ShelverAppearanceTest, AUsedSchemeKeepsTheTreeListBoldFlagAsTheListingFontDoes) {
+  writeFile("VH_Shelver_Scheme-1.txt",
+            "Show Toolbar:\tYes\r\nShow Dockstrip:\tNo\r\nButton Size:\t2 | Medium\r\nMenu font name:\tDejaVu Sans\r\n"
+            "Menu font size:\t10\r\nMenu font bold:\tNo\r\nTree/list font name:\tDejaVu Serif\r\n"
+            "Tree/list font size:\t12\r\nTree/list font bold:\tYes\r\n");
+  start({root});
+  frmAppearance::setRunner([](frmAppearance &w) {
+    w.cmdSchemeOne->click();
+    w.cmdClose->click();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_A, Qt::AltModifier);
+  EXPECT_EQ(window->settings.text(line::ListFontName), QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(window->settings.number(line::ListFontBold), -1);
+  EXPECT_TRUE(window->dirListView->font().bold());
 }
 
 }  // namespace

@@ -955,6 +955,10 @@ void frmFileManager::ColourMainWindow() {
       if (w->objectName().contains(QLatin1String(part))) kept << w->objectName();
   ApplyButtonColour(this, colour, kept, QStringLiteral("filToolbar1"));
   ApplyButtonColour(typeToolbar1, colour, kept, QString());
+  // The side bar takes the button colour only when asked to; otherwise its
+  // own grey stays under the coloured window.
+  if (igDockstrip)
+    paintDockstrip(settings.number(832) == 1 ? colourFromValue(long(colour)) : QColor(147, 147, 157));
 }
 
 // --- Tree ---

@@ -399,6 +399,9 @@ class frmFileManager : public QMainWindow {
   void applyListingFont();
   // The side bar's font from its lines.
   void applyDockstripFont();
+  // The side bar's ground and its title label in one colour; the rows
+  // keep their white text and their hover colours.
+  void paintDockstrip(const QColor &ground);
   void applyMenuFont();
   // "Appearance    ( Alt-A )": the appearance window with the tree and
   // list font; an accepted window shows the tool bars anew.

@@ -946,8 +946,9 @@ void frmDouble::ApplyListFont() {
   QFont f = pane1.ListView->font();
   if (const QString name = setting("TreeListFont.Name").toString(); !name.isEmpty()) f.setFamily(name);
   if (const int size = setting("TreeListFont.Size", 0).toInt(); size > 0) f.setPointSize(size);
-  f.setBold(setting("TreeListFont.Bold", 0).toInt() == 1);
-  f.setItalic(setting("TreeListFont.Italic", 0).toInt() == 1);
+  // The flags are -1 for on; a 1 written by hand counts too.
+  f.setBold(setting("TreeListFont.Bold", 0).toInt() != 0);
+  f.setItalic(setting("TreeListFont.Italic", 0).toInt() != 0);
   for (Pane *p : {&pane1, &pane2})
     for (QWidget *w : {static_cast<QWidget *>(p->ListView), static_cast<QWidget *>(p->dirTree),
                        static_cast<QWidget *>(p->txtSearchSpec)})
