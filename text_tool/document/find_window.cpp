@@ -793,6 +793,13 @@ bool frmFindForm::eventFilter(QObject *watched, QEvent *event) {
     breakKey_ = 27;
     if (watched != cmdCancel) return QDialog::eventFilter(watched, event);
   }
+  // No button is the dialog's default (Enter belongs to the boxes), so a
+  // focused button takes Enter itself: the question's "&Yes" has the focus.
+  if (auto *b = qobject_cast<QPushButton *>(watched);
+      b && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && (mods == Qt::NoModifier)) {
+    if (b->isEnabled()) b->click();
+    return true;
+  }
   if (watched != txtFind && watched != txtReplace) return QDialog::eventFilter(watched, event);
   auto *box = static_cast<QLineEdit *>(watched);
   if (k->key() == Qt::Key_K && mods == Qt::ControlModifier) {

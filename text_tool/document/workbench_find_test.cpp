@@ -285,5 +285,47 @@ TEST_F(WorkbenchFindTest, AnEmptyFindStringIsRefusedAndTheHistoryHoldsAtMost64) 
   EXPECT_FALSE(frame->GLOBAL.SearchHistory.contains("65th"));
 }
 
+
+TEST_F(WorkbenchFindTest, EnterOnAFocusedButtonPressesIt) {
+  start();
+  openEach({writeFile("a.txt", "a-a-a")});
+  box()->setSelStart(0);
+  // The question's Yes has the focus: Enter answers it, each time it is asked.
+  int asked = 0;
+  frmFindForm::setRunner([&](frmFindForm &w) {
+    w.txtFind->setText("a");
+    w.txtReplace->setText("b");
+    auto *timer = new QTimer(&w);
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, &w, [&w, &asked] {
+      if (!w.asking()) return;
+      // A key that does nothing would ask for ever: give up after a few.
+      if (++asked > 5) return w.cmdCancel->click();
+      QTest::keyClick(w.cmdYes, Qt::Key_Return);
+    });
+    timer->start();
+    w.cmdReplace->click();
+  });
+  prompts().queueAnswer(mb::Ok);
+  prompts().queueAnswer(mb::No);
+  QTest::keyClick(box()->editor(), Qt::Key_R, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(box()->text(), "b-b-b");
+  EXPECT_EQ(asked, 3);
+  // The find window's own button: Enter on "&Find Next" finds the next one.
+  box()->setSelStart(0);
+  ASSERT_TRUE(trigger("MenuEdit_Find"));
+  frmFindForm *w = frmFindForm::findWindow();
+  ASSERT_NE(w, nullptr);
+  w->txtFind->setText("b");
+  w->cmdFindNext->click();
+  EXPECT_EQ(box()->selStart(), 0);
+  QTest::keyClick(w->cmdFindNext, Qt::Key_Return);
+  EXPECT_EQ(box()->selStart(), 2);
+  QTest::keyClick(w->cmdFindNext, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(box()->selStart(), 4);
+  w->close();
+}
+
 }  // namespace
 }  // namespace vh::workbench::test
