@@ -763,7 +763,8 @@ void frmFindForm::WordListToBoxes() {
   if (word.isEmpty()) return;
   QLineEdit *box = txtFind;
   if (txtReplace->isEnabled() &&
-      msgBox(QStringLiteral("Deposit item in the search input line?"), mb::YesNo | mb::Question, QString(), this) != mb::Yes)
+      msgBox(QStringLiteral("Deposit item in the search input line?\r\n\r\n( \"No\" puts it in the replace input line )\t"),
+             mb::YesNo | mb::Question, QString(), this) != mb::Yes)
     box = txtReplace;
   box->insert(word);
   box->setFocus();

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "common/text_windows/held_word_list.h"
 #include "text_tool/document/find_window.h"
 #include "text_tool/document/test_workbench.h"
 
@@ -325,6 +326,34 @@ TEST_F(WorkbenchFindTest, EnterOnAFocusedButtonPressesIt) {
   QTest::keyClick(w->cmdFindNext, Qt::Key_Enter, Qt::KeypadModifier);
   EXPECT_EQ(box()->selStart(), 4);
   w->close();
+}
+
+
+TEST_F(WorkbenchFindTest, WordListAsksWhichBoxTakesTheEntryAndSaysWhatNoDoes) {
+  start();
+  openEach({writeFile("a.txt", "text")});
+  frame->GLOBAL.HeldWordList.entries = {"alpha", "beta"};
+  frame->GLOBAL.HeldWordList.fileRead = true;
+  frmHoldWordList::setRunner([](frmHoldWordList &w) {
+    w.lstWordList->setCurrentRow(1);
+    w.mnuInsert_Click();
+  });
+  frmFindForm::setRunner([&](frmFindForm &w) {
+    w.txtFind->clear();
+    w.txtReplace->clear();
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    w.cmdWordList->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text,
+              "Deposit item in the search input line?\r\n\r\n( \"No\" puts it in the replace input line )\t");
+    EXPECT_EQ(w.txtReplace->text(), "beta");
+    EXPECT_EQ(w.txtFind->text(), "");
+    w.close();
+  });
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(trigger("MenuEdit_Replace"));
+  frmHoldWordList::setRunner({});
 }
 
 }  // namespace
