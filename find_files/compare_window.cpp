@@ -33,6 +33,7 @@
 #include "find_files/found_files_model.h"
 #include "find_files/hunter_main_window.h"
 #include "find_files/hunter_picker.h"
+#include "find_files/hunter_routines.h"
 #include "find_files/list_windows.h"
 #include "find_files/search_aid_windows.h"
 
@@ -224,8 +225,9 @@ void frmSourceFolder::cmdSource_Click() {
 void frmSourceFolder::mnuFileInfo_Click() {
   QListWidgetItem *item = lstSourceFiles->currentItem();
   if (!item || item->text() == QLatin1String(kTrashedEntry)) return;
-  ShowFileInformationTexts(
-      listFileInfoTexts(sourcePath(listedFolder_, item->text()), QDateTime::currentDateTime()), this);
+  // The program's information window, with the times of this window.
+  const QString path = sourcePath(listedFolder_, item->text());
+  ShowFileInformationTexts(listFileInfoTexts(path, QDateTime::currentDateTime()), this, hunterInformationLayout(path));
 }
 
 void frmSourceFolder::mnuDeleteFiles_Click() {

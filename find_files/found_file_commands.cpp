@@ -107,9 +107,7 @@ void frmHunter::ViewFoundFile() {
   openFile(found_->fullPath(current.row()));
 }
 
-void frmHunter::mnuInfo_Click() {
-  const QString path = currentFileOfFocusedList();
-  if (path.isEmpty()) return;
+ShortFormLayout hunterInformationLayout(const QString &path) {
   const QString folder = QFileInfo(path).absolutePath();
   const QString name = QFileInfo(path).fileName();
   ShortFormLayout layout;
@@ -119,15 +117,13 @@ void frmHunter::mnuInfo_Click() {
   layout.scan = [folder] { RunSmallExplorerOnPath(folder); };
   layout.minWidthTwips = 8685;
   layout.heightTwips = 3990;
-  // "&Update" reads the date and size again once a view may have changed
-  // the file.
   const auto enableUpdate = [](frmTxtInfo &window) {
     if (auto *update = window.findChild<QPushButton *>(QStringLiteral("cmdUpdate"))) update->setEnabled(true);
   };
   layout.commands = {
       {QStringLiteral("&Auto view file"), QStringLiteral("cmdAutoView"),
-       [this, path, enableUpdate](frmTxtInfo &window) {
-         openFile(path);
+       [path, enableUpdate](frmTxtInfo &window) {
+         LoadFileByType(path);
          enableUpdate(window);
        }},
       {QStringLiteral("&View file with selected program"), QStringLiteral("cmdViewWithProgram"),
@@ -145,7 +141,14 @@ void frmHunter::mnuInfo_Click() {
        },
        false},
   };
-  ShowFileInformation(name, withSlash(folder), layout, this);
+  return layout;
+}
+
+void frmHunter::mnuInfo_Click() {
+  const QString path = currentFileOfFocusedList();
+  if (path.isEmpty()) return;
+  ShowFileInformation(QFileInfo(path).fileName(), withSlash(QFileInfo(path).absolutePath()),
+                      hunterInformationLayout(path), this);
   ListView1->setFocus();
 }
 

@@ -26,6 +26,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/folder_tree.h"
+#include "common/core/tree_file_picker.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/rename_window.h"
 #include "common/file_dialogs/copy_move_window.h"
@@ -224,6 +225,24 @@ TEST_F(FoundFileCommandsTest, F2ToTheNameOfAnotherFileWarnsInTheProgramsWordsAnd
   EXPECT_EQ(w.foundFiles().text(row, 0), "notes.txt");
 }
 
+TEST_F(FoundFileCommandsTest, TheRenameWindowsNameBoxesTakeTheListsFontNotBold) {
+  frmHunter w;
+  start(w);
+  w.settings().set(line::DisplayFontName, "Liberation Serif");
+  w.settings().set(line::DisplayFontSize, 13);
+  select(w, {"A/notes.txt"});
+  QStringList fonts;
+  frmRenFile::setRunner([&](frmRenFile &r) {
+    for (QLineEdit *box : {r.Text1, r.Text2})
+      fonts << box->font().family() + QLatin1Char(' ') + QString::number(box->font().pointSize()) +
+                   (box->font().bold() ? " bold" : "");
+    r.cmdCancel->click();
+  });
+  QTest::keyClick(w.ListView1, Qt::Key_F2);
+  frmRenFile::setRunner({});
+  EXPECT_EQ(fonts, QStringList({"Liberation Serif 13", "Liberation Serif 13"}));
+}
+
 TEST_F(FoundFileCommandsTest, DeleteTrashesTheSelectedFilesAndMarksOnlyThose) {
   frmHunter w;
   start(w);
@@ -338,6 +357,46 @@ TEST_F(FoundFileCommandsTest, CopyAndMoveGoThroughTheCopyWindowAndMarkOnlyFilesT
   int removed = 0;
   for (int r = 0; r < w.foundFiles().rowCount(); ++r) removed += w.foundFiles().text(r, 0) == "- - -";
   EXPECT_EQ(removed, 1);
+}
+
+TEST_F(FoundFileCommandsTest, TheCopyWindowsFolderWindowsShowTheWholeOldFolderAndTheForbiddenCharacters) {
+  QDir().mkpath(path("target/sub"));
+  frmHunter w;
+  start(w);
+  select(w, {"A/notes.txt"});
+  QString oldName, newName;
+  QStringList labels;
+  frmCopyMove::setRunner([&](frmCopyMove &c) {
+    ASSERT_TRUE(c.menuBar);
+    const auto menuCommand = [&c](const QString &caption) {
+      for (QAction *a : c.menuBar->actions())
+        if (a->text() == caption) return a;
+      return static_cast<QAction *>(nullptr);
+    };
+    c.SetTreePath(path("target/sub"));
+    frmRenDir::setRunner([&](frmRenDir &d) {
+      oldName = d.Text1->text();
+      newName = d.Text2->text();
+      d.cmdCancel->click();
+    });
+    ASSERT_TRUE(menuCommand("&Rename"));
+    menuCommand("&Rename")->trigger();
+    frmRenDir::setRunner({});
+    frmNewDir::setRunner([&](frmNewDir &d) {
+      for (QLabel *l : d.findChildren<QLabel *>())
+        if (l->isVisibleTo(&d)) labels << l->text();
+      d.cmdCancel->click();
+    });
+    ASSERT_TRUE(menuCommand("&New folder"));
+    menuCommand("&New folder")->trigger();
+    frmNewDir::setRunner({});
+    c.reject();
+  });
+  press(w, "mnuCopyFiles");
+  frmCopyMove::setRunner({});
+  EXPECT_EQ(oldName, QDir::toNativeSeparators(path("target/sub")));
+  EXPECT_EQ(newName, "sub");
+  EXPECT_TRUE(labels.contains("Forbidden characters in file names")) << labels.join('|').toStdString();
 }
 
 TEST_F(FoundFileCommandsTest, TheCopyWindowRenamesOnTargetStampsAndRenamesItsFolders) {
@@ -783,6 +842,57 @@ TEST_F(FoundFileCommandsTest, ASearchShowsItsFirstFindInTheQuickViewPane) {
   ASSERT_EQ(w.foundFiles().rowCount(), 1);
   EXPECT_EQ(w.QuickViewFrame->boxFile, root + "/A/more notes.rtf");
   EXPECT_EQ(QApplication::focusWidget(), w.ListView1);
+}
+
+TEST_F(FoundFileCommandsTest, TheQuickViewSaveButtonAsksForTheNameInTheSystemsSaveDialog) {
+  frmHunter w;
+  start(w);
+  QTest::keyClick(w.ListView1, Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+  showInPane(w, rowOf(w, "A/notes.txt"));
+  TextControl *text = w.QuickViewFrame->TXTextControl1;
+  text->setSelStart(0);
+  text->setSelText("edited ");
+  ASSERT_TRUE(w.QuickViewFrame->changed());
+  QList<FileDialogRequest> asked;
+  const QString saved = root + "/A/saved.txt";
+  setFileDialogHook([&](const FileDialogRequest &r) {
+    asked << r;
+    return std::optional<QString>(saved);
+  });
+  int pickers = 0;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ++pickers;
+    p.reject();
+  });
+  w.QuickViewFrame->cmdTXSaveAs->click();
+  frmGetFileFromTree::setRunner({});
+  setFileDialogHook({});
+  EXPECT_EQ(pickers, 0);
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(asked[0].kind, FileDialogRequest::Save);
+  EXPECT_EQ(asked[0].title, "Save text to disk");
+  EXPECT_EQ(asked[0].fileName, root + "/A/notes.txt");
+  EXPECT_EQ(asked[0].filters, dialogFilters("All files (*.*)|*.*"));
+  QFile back(saved);
+  ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(back.readAll().startsWith("edited x"));
+  EXPECT_FALSE(w.QuickViewFrame->changed());
+  EXPECT_EQ(w.QuickViewFrame->boxFile, root + "/A/notes.txt") << "the pane's file stays the one shown";
+  EXPECT_EQ(QFileInfo(root + "/A/notes.txt").size(), 1234);
+}
+
+TEST_F(FoundFileCommandsTest, APlainTextFindShowsInCambriaOfTwelvePointsInTheQuickViewPane) {
+  frmHunter w;
+  start(w);
+  QTest::keyClick(w.ListView1, Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+  showInPane(w, rowOf(w, "A/notes.txt"));
+  TextControl *text = w.QuickViewFrame->TXTextControl1;
+  ASSERT_TRUE(w.QuickViewFrame->showsText());
+  text->setSelStart(0);
+  EXPECT_EQ(text->fontName(), "Cambria");
+  EXPECT_EQ(text->fontSize(), 12);
+  EXPECT_NE(text->fontBold(), 1);
+  EXPECT_FALSE(w.QuickViewFrame->changed());
 }
 
 TEST_F(FoundFileCommandsTest, AKindThePaneCannotShowIsNamedWithAColonBeforeTheFilesName) {

@@ -157,7 +157,7 @@ bool held(int shift, int mask) { return (shift & mask) != 0; }
 bool quickViewEditorKey(const KeyCode &k) {
   const int ctrlAlt = shift::Ctrl | shift::Alt, ctrlShift = shift::Ctrl | shift::Shift;
   if (k.shift == shift::Ctrl)
-    return QByteArrayView("QAFR0147").contains(char(k.key)) || k.key == vk::F5 || k.key == vk::F3;
+    return QByteArrayView("QAFR01478").contains(char(k.key)) || k.key == vk::F5 || k.key == vk::F3;
   if (k.shift == ctrlAlt) return QByteArrayView("SYDX").contains(char(k.key));
   if (k.shift == shift::Alt) return k.key == 'X' || k.key == vk::F3;
   if (k.shift == ctrlShift) return QByteArrayView("BUIX").contains(char(k.key));
@@ -366,7 +366,6 @@ void frmHunter::wireControls() {
 
   connect(ListView1, &QAbstractItemView::clicked, this, [this] { ShowCurrentTextFile(); });
   connect(QuickViewFrame, &QuickViewBox::widthKey, this, &frmHunter::StepPaneWidth);
-  QuickViewFrame->cmdTXFindString->setText(settings_.text(line::QuickViewSearch));
   connect(QuickViewFrame->cmdTXFind, &QPushButton::clicked, this,
           [this] { settings_.set(line::QuickViewSearch, QuickViewFrame->cmdTXFindString->text()); });
   QuickViewFrame->TXTextControl1->installEventFilter(this);
@@ -519,6 +518,7 @@ bool frmHunter::paneKey(QObject *pane, int key, int shift) {
   }
   if ((pane == TreeView1 || pane == ListView1) && key == 'Y' && shift == (shift::Alt | shift::Shift)) {
     AddToTodaysFolders(pane == ListView1 ? 1 : 2);
+    ListView1->setFocus();
     return true;
   }
   if (pane == ListView1 && key == 'S' && shift == shift::Alt) {

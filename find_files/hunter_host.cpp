@@ -38,8 +38,10 @@ HunterHost::HunterHost(frmHunter &window) : window_(window) {
   bindSetting(QStringLiteral("Favourites.Selected"), line::FavouritesSelected);
   bindSetting(QStringLiteral("Favourites.Splitter"), line::FavouritesSplitter);
   bindSetting(QStringLiteral("BrowserProgram"), line::YourBrowser);
-  // The width the name dialogs share.
+  // The width the name dialogs share, and their boxes' font: the list's.
   bindSetting(kNamePromptWidthRole, line::NameDialogWidth);
+  bindSetting(kNameBoxFontNameRole, line::DisplayFontName);
+  bindSetting(kNameBoxFontSizeRole, line::DisplayFontSize);
   // The information window's width.
   bindSetting(QStringLiteral("FileInfo.Width"), line::InfoWindowWidth);
   // The folders of today.

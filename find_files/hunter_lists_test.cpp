@@ -376,6 +376,34 @@ TEST_F(HunterListsTest, TheSourceComparisonPassesOverTheSourceFileItself) {
   EXPECT_EQ(w.settings().text(line::CompareTemplate), "*.*");
 }
 
+TEST_F(HunterListsTest, TheCompareWindowsFileInfoIsTheProgramsInformationWindow) {
+  frmHunter w;
+  start(w);
+  search(w);
+  w.settings().set(line::CompareFolder, QString(root + "/A"));
+  w.action("mnuCompareSource")->trigger();
+  auto *c = w.findChild<frmSourceFolder *>("frmSourceFolder");
+  ASSERT_TRUE(c);
+  c->lstSourceFiles->setCurrentRow(1);
+  ASSERT_EQ(c->lstSourceFiles->currentItem()->text(), "notes.txt");
+  QString caption;
+  QStringList buttons, texts;
+  frmTxtInfo::setRunner([&](frmTxtInfo &info) {
+    caption = info.windowTitle();
+    for (QPushButton *b : info.findChildren<QPushButton *>()) buttons << b->text();
+    texts << info.Label2->text() << info.Label3->text();
+    info.reject();
+  });
+  // Ctrl+I in the source list, as the window's button.
+  QTest::keyClick(c->lstSourceFiles, Qt::Key_I, Qt::ControlModifier);
+  frmTxtInfo::setRunner({});
+  EXPECT_EQ(caption, "File exists: YES");
+  for (const char *b : {"&Survey", "&Auto view file", "&View file with selected program", "&Update", "&Clip"})
+    EXPECT_TRUE(buttons.contains(b)) << b << " in " << buttons.join('|').toStdString();
+  EXPECT_EQ(texts.value(1), "1,234");
+  c->close();
+}
+
 TEST_F(HunterListsTest, CancelInThePerFileQuestionKeepsTheRestAndNoSkipsOne) {
   frmHunter w;
   start(w);
@@ -640,6 +668,27 @@ TEST_F(HunterListsTest, TransferFolderAddsToTodaysFoldersOnceAndShowsThem) {
   EXPECT_EQ(shown, 2);
   EXPECT_EQ(w.todaysFolders, QStringList({root + "/A/", w.txtTreeDirectory->text()}));
   frmFoldersToday::setRunner({});
+}
+
+TEST_F(HunterListsTest, AltShiftYInTheTreeGivesTheListTheFocusAfterTodaysFolders) {
+  frmHunter w;
+  start(w);
+  search(w);
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  setFileDialogHook([&](const FileDialogRequest &) { return std::optional<QString>(path("today.lst")); });
+  int shown = 0;
+  frmFoldersToday::setRunner([&](frmFoldersToday &t) {
+    ++shown;
+    t.reject();
+  });
+  w.TreeView1->setFocus();
+  QTest::keyClick(w.TreeView1, Qt::Key_Y, Qt::AltModifier | Qt::ShiftModifier);
+  frmFoldersToday::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(w.todaysFolders, QStringList({w.txtTreeDirectory->text()}));
+  EXPECT_EQ(QApplication::focusWidget(), w.ListView1);
 }
 
 TEST_F(HunterListsTest, TodaysFoldersHandTheFavouritesToTheMainWindow) {

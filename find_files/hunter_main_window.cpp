@@ -287,6 +287,7 @@ void frmHunter::startUp(const QStringList &arguments) {
   txtSearchSpec->setEditText(settings_.text(line::Fragment));
   txtFilePattern->setEditText(settings_.text(line::Template));
   updatingFragment_ = false;
+  QuickViewFrame->cmdTXFindString->setText(settings_.text(line::QuickViewSearch));
   fillAllFiles(treeFolder_, QStringLiteral("*.*"));
   chkCase->setChecked(settings_.number(line::CaseSensitive) == 1);
   Host::current().DialogResult = 0;

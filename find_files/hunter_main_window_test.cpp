@@ -549,6 +549,19 @@ TEST_F(HunterWindowTest, LeavingAsksAndWritesSettingsAndHistoryWhole) {
   EXPECT_EQ(readFile("VH_Hunter-List.lst"), "alpha\r\nbeta\r\nnotes\r\n");
 }
 
+TEST_F(HunterWindowTest, TheQuickViewSearchTextOfTheSettingsIsInThePaneAndKeptAtExit) {
+  writeSettings({{line::QuickViewSearch, "needle"}});
+  frmHunter w;
+  start(w, {root});
+  w.show();
+  EXPECT_EQ(w.QuickViewFrame->cmdTXFindString->text(), "needle");
+  w.action("mnuQuit")->trigger();
+  ASSERT_FALSE(w.isVisible());
+  HunterSettings back;
+  ASSERT_TRUE(back.read(path("VH_Hunter.ini")));
+  EXPECT_EQ(back.text(line::QuickViewSearch), "needle");
+}
+
 TEST_F(HunterWindowTest, TheTreeChoosesTheFolderAndTheFragmentBoxFiltersAllFiles) {
   QDir().mkpath(root + "/B/B1");
   writeSettings({{line::Template, "*.*"}});
@@ -751,6 +764,10 @@ TEST_F(HunterWindowTest, TheUserSettingsWindowChangesItsLinesAtOnce) {
     asked << r;
     return std::optional<QString>("/usr/bin/browser");
   });
+  const QString programs = path("programs");
+  ASSERT_TRUE(QDir().mkpath(programs));
+  QFile player(writeFile("programs/player", "#!/bin/sh\n"));
+  ASSERT_TRUE(player.setPermissions(player.permissions() | QFileDevice::ExeOwner));
   int shown = 0;
   frmSettings::setRunner([&](frmSettings &s) {
     ++shown;
@@ -761,9 +778,11 @@ TEST_F(HunterWindowTest, TheUserSettingsWindowChangesItsLinesAtOnce) {
     s.cmdCustomBrowser->click();
     s.chkAskForParamsOnStart->click();
     // The viewers are chosen in the program's tree picker.
-    frmGetFileFromTree::setRunner([](frmGetFileFromTree &p) {
+    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
       EXPECT_EQ(p.windowTitle(), "Get viewer for video files (.FLV, .MP3, .WMV, etc.)");
-      EXPECT_EQ(p.txtSearchSpec->currentText(), "*.exe");
+      // The programs of a folder are listed, which carry no ".exe" here.
+      p.SetTreePath(programs);
+      EXPECT_TRUE(p.listedNames().contains("player")) << p.listedNames().join(' ').toStdString();
       p.txtFileName->setText("/usr/bin/player");
       p.cmdOk->click();
     });

@@ -42,6 +42,12 @@ QString driveNotAvailableText(const QString &letter);
 // saved yet.
 QStringList fileInformationFields(const QString &name, const QString &folder, const QDateTime &now);
 
+// The program's form of the file information window for the file at
+// `path`: its existence in the caption, "&Survey", "&Auto view file", "&View
+// file with selected program" and "&Update", which reads the date and size
+// again once a view may have changed the file.
+ShortFormLayout hunterInformationLayout(const QString &path);
+
 // Fills the fields and shows them in the file information window of the
 // program's form.
 void ShowFileInformation(const QString &name, const QString &folder, const ShortFormLayout &layout,

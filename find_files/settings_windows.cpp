@@ -24,6 +24,9 @@ namespace vh::hunter {
 
 namespace {
 
+// Programs here carry no ".exe": the pickers of the viewers list every file.
+const QString kProgramPattern = QStringLiteral("*");
+
 // The settings file keeps a bold font as -1.
 int boldFlag(bool bold) { return bold ? -1 : 0; }
 
@@ -132,7 +135,7 @@ void frmSettings::done(int result) {
 
 void frmSettings::cmdVideos_Click() {
   if (const std::optional<QString> chosen =
-          PickHunterFile(this, QStringLiteral("Get viewer for video files (.FLV, .MP3, .WMV, etc.)"), QStringLiteral("*.exe"))) {
+          PickHunterFile(this, QStringLiteral("Get viewer for video files (.FLV, .MP3, .WMV, etc.)"), kProgramPattern)) {
     main_.settings().set(line::VideoViewer, *chosen);
     txtVideoviewer->setText(*chosen);
   }
@@ -140,7 +143,7 @@ void frmSettings::cmdVideos_Click() {
 
 void frmSettings::cmdFolioLens_Click() {
   if (const std::optional<QString> chosen =
-          PickHunterFile(this, QStringLiteral("Get viewer for PDF files"), QStringLiteral("*.exe"))) {
+          PickHunterFile(this, QStringLiteral("Get viewer for PDF files"), kProgramPattern)) {
     main_.settings().set(line::PdfViewer, *chosen);
     txtPDFViewer->setText(*chosen);
   }

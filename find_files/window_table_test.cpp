@@ -30,6 +30,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("main window"), {}, false, &main},
       {QStringLiteral("program window size"), command("mnuWindowSize")},
       {QStringLiteral("user settings"), command("mnuUserSettings")},
+      {QStringLiteral("office program locations"), command("mnuOfficeLocations")},
       {QStringLiteral("favourite locations"), command("mnuFavouriteLocations")},
       {QStringLiteral("detailed view of all files"), command("mnuDetailedView")},
       {QStringLiteral("CSV settings"), command("mnuSaveCsv")},

@@ -30,6 +30,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/recycle_bin.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/list_file.h"
@@ -578,15 +579,23 @@ void frmShowFinds::showFileInformation() {
   const bool exists = !peekFile_.isEmpty() && info.isFile();
   const QDateTime now = QDateTime::currentDateTime();
   const qsizetype slash = peekFile_.lastIndexOf(QLatin1Char('/'));
-  Host &host = Host::current();
-  host.setValue(QStringLiteral("FileInfoTexts"),
-                QStringList{peekFile_.mid(slash + 1),
-                            exists ? formatDateTime(info.lastModified(), QStringLiteral("dd.mm.yyyy  hh:mm"))
-                                   : QStringLiteral("(not yet saved!)"),
-                            exists ? formatNumber(double(info.size()), QStringLiteral("###,###,###")) : QStringLiteral("0"),
-                            peekFile_.left(slash + 1), formatTime(now.time(), QStringLiteral("hh:mm:ss")),
-                            formatDate(now.date(), QStringLiteral("dddd, d mmmm yyyy"))});
-  host.showFileInformation();
+  const QStringList texts{peekFile_.mid(slash + 1),
+                          exists ? formatDateTime(info.lastModified(), QStringLiteral("dd.mm.yyyy  hh:mm"))
+                                 : QStringLiteral("(not yet saved!)"),
+                          exists ? formatNumber(double(info.size()), QStringLiteral("###,###,###")) : QStringLiteral("0"),
+                          peekFile_.left(slash + 1), formatTime(now.time(), QStringLiteral("hh:mm:ss")),
+                          formatDate(now.date(), QStringLiteral("dddd, d mmmm yyyy"))};
+  // The program's form of the window, as the main window's "&Info" shows
+  // it; "&View" views the file it describes.
+  ShortFormLayout layout;
+  layout.clipButton = true;
+  layout.scanCaption = QStringLiteral("&Survey");
+  layout.scan = [] { ShowOptionUnavailable(); };
+  const QString file = peekFile_;
+  layout.view = [this, file] {
+    if (QFileInfo(file).isFile()) ViewFileByType(file, 0, input_.findString, settings_);
+  };
+  ShowFileInformationTexts(texts, this, layout);
   txtPeekText->editor()->setFocus();
 }
 

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 
 #include "common/core/file_helpers.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/units.h"
@@ -482,6 +483,32 @@ TEST_F(FindsWindowTest, CtrlDownInThePeekTextLeavesOneRowSelected) {
   EXPECT_EQ(w.currentPeekFile(), c);
   EXPECT_EQ(w.selectedRow(), 2);
   EXPECT_EQ(w.ListView1->selectedItems().size(), 1) << "the row whose file the pane shows, alone";
+}
+
+TEST_F(FindsWindowTest, FileInfoShowsThePeekedFileInTheProgramsInformationWindow) {
+  settings.set(line::PeekText, 1);
+  frmShowFinds w(input({a, b}), settings);
+  w.clickRow(1);
+  QStringList shown;
+  QString survey;
+  frmTxtInfo::setRunner([&](frmTxtInfo &info) {
+    ASSERT_NE(info.cmdScan, nullptr);
+    ASSERT_NE(info.cmdView, nullptr);
+    ASSERT_NE(info.cmdClip, nullptr);
+    survey = info.cmdScan->text();
+    shown = Host::current().value("FileInfoTexts").toStringList();
+    info.cmdView->click();
+  });
+  prompts().clear();
+  w.cmdTxtInfo->click();
+  frmTxtInfo::setRunner({});
+  EXPECT_TRUE(prompts().messages.isEmpty()) << qPrintable(prompts().messages.value(0).text);
+  EXPECT_EQ(survey, "&Survey");
+  ASSERT_EQ(shown.size(), 6);
+  EXPECT_EQ(shown[0], "b.txt");
+  EXPECT_EQ(shown[2], QString::number(QFileInfo(b).size()));
+  EXPECT_EQ(shown[3], path("texts") + "/");
+  EXPECT_EQ(viewed, QStringList({b + "@0"})) << "\"&View\" views the file the window describes";
 }
 
 TEST_F(FindsWindowTest, CtrlCInThePeekTextCopiesTheText) {

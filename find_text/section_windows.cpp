@@ -154,6 +154,8 @@ frmAskForConfirmation::frmAskForConfirmation(SeekerSettings &settings, const QSt
   auto *lower = new QGroupBox(imgSplitH);
   auto *peek = new QVBoxLayout(lower);
   TextPeep = objectNamed(new TextControl(lower), "TextPeep");
+  // The occurrence stands out while the buttons have the focus.
+  TextPeep->setHideSelection(false);
   TextPeep->setText(text);
   TextPeep->setSelStart(int(position));
   TextPeep->setSelLength(int(length));

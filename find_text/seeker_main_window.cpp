@@ -771,6 +771,12 @@ void frmSeeker::firstActivation() {
 }
 
 void frmSeeker::activated() {
+  // The windows opened from here (the sections window, also through the
+  // options of the strings and file-types windows) may have set the
+  // confirm switch that this box shows.
+  updatingBoxes_ = true;
+  chkAndConfirm->setChecked(settings_.number(line::ConfirmReplacements) == 1);
+  updatingBoxes_ = false;
   if (modalAnswer != 99) txtSearchString->setFocus();
   modalAnswer = 0;
 }

@@ -1149,6 +1149,38 @@ TEST_F(SeekerMainWindowTest, ReplaceSectionsAsksForEachOccurrenceThroughItsWindo
   EXPECT_EQ(prompts().messages.last().text, "Replacements made:\r\n\r\n 1");
 }
 
+TEST_F(SeekerMainWindowTest, TheConfirmationShowsTheOccurrenceSelectedWhileItsButtonsHaveTheFocus) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::ConfirmReplacements, " 1"}});
+  frmSeeker w;
+  start(w, {root});
+  w.sectionsMode = true;
+  w.sectionToFind = "harbour";
+  w.sectionToReplace = "port";
+  int highlighted = -1;
+  frmAskForConfirmation::setRunner([&](frmAskForConfirmation &a) {
+    if (highlighted < 0) {
+      a.show();
+      QApplication::setActiveWindow(&a);
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(&a));
+      a.cmdYes->setFocus();
+      QCoreApplication::processEvents();
+      QTextEdit *editor = a.TextPeep->editor();
+      const QColor mark = editor->palette().color(QPalette::Active, QPalette::Highlight);
+      QTextCursor from = editor->textCursor();
+      from.setPosition(from.selectionStart());
+      const QRect start = editor->cursorRect(from);
+      const QImage shot = editor->viewport()->grab().toImage();
+      highlighted = 0;
+      for (int x = start.left() + 2; x < std::min(shot.width(), start.left() + 30); ++x)
+        if (QColor(shot.pixel(x, start.center().y())) == mark) ++highlighted;
+    }
+    a.cmdCancel->click();
+  });
+  w.cmdStart->click();
+  frmAskForConfirmation::setRunner({});
+  EXPECT_GT(highlighted, 0) << "the find stands out although the text has no focus";
+}
+
 TEST_F(SeekerMainWindowTest, GlobalFindAndReplaceRunsTheListPairsOverTheTree) {
   ASSERT_TRUE(QFile::copy(QStringLiteral(VH_PROJECT_DIR "/find_text/VH_Seeker_Help.rtf"), path("VH_Seeker_Help.rtf")));
   writeFile("pairs.lst", "; harbour words\r\nharbour\tport\r\nfull\tempty\r\n");
@@ -1295,6 +1327,24 @@ TEST_F(SeekerMainWindowTest, TheStringsWindowHandsItsValuesToTheMainWindowAndKee
   EXPECT_FALSE(w.chkHaltAtFinds->isChecked()) << "collecting names excludes halting";
 }
 
+TEST_F(SeekerMainWindowTest, TheStringsWindowOpensAtTheFirstActivationWhenItsLineAsks) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::ShowStringsAtStart, "1"}, {line::ConfirmReplacements, " 1"}});
+  frmSeeker w;
+  start(w, {root});
+  int shown = 0;
+  frmFindReplaceStrings::setRunner([&](frmFindReplaceStrings &) { ++shown; });
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QTRY_COMPARE(shown, 1);
+  EXPECT_TRUE(w.chkHaltAtFinds->isChecked()) << "confirming turns halting on";
+  w.hide();
+  w.show();
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  frmFindReplaceStrings::setRunner({});
+  EXPECT_EQ(shown, 1) << "only the first activation";
+}
+
 TEST_F(SeekerMainWindowTest, TheStringsWindowWithABlankFindStringChangesNothing) {
   frmSeeker w;
   start(w, {root});
@@ -1338,6 +1388,17 @@ TEST_F(SeekerMainWindowTest, TheOptionsOfTheStringsAndFileTypesWindowsSpecifySec
   });
   w.cmdFileTemplates->click();
   EXPECT_EQ(sections, 2);
+  // With the sections window's confirm box cleared there, the main
+  // window's box follows the switch.
+  frmReplaceSections::setRunner([&](frmReplaceSections &s) {
+    ++sections;
+    s.chkAndConfirm->setChecked(false);
+    s.cmdCloseReplaceSections->click();
+  });
+  w.cmdFileTemplates->click();
+  EXPECT_EQ(sections, 3);
+  EXPECT_EQ(w.settings().number(line::ConfirmReplacements), 0);
+  EXPECT_FALSE(w.chkAndConfirm->isChecked());
   frmFileTemplates::setRunner({});
   frmFindReplaceStrings::setRunner({});
   frmOptions::setRunner({});

@@ -253,17 +253,23 @@ bool frmDupFile::AcceptName() {
 
 namespace {
 constexpr int kFinderNewFolderMinWidth = 8565;  // twips
+// The find-files program's new-folder window is the suite's with the
+// forbidden characters shown under the name.
+bool suiteWording(NameDialogForm form) { return form == NameDialogForm::Suite || form == NameDialogForm::FindFiles; }
 }  // namespace
 
 frmNewDir::frmNewDir(QWidget *parent, NameDialogForm form)
     : NameDialog(parent, QStringLiteral("Enter name for new directory"), QString(),
-                 (form != NameDialogForm::Suite ? QStringLiteral(" Current Dir. :  ") : QStringLiteral(" Current Dir.: ")) +
+                 (!suiteWording(form) ? QStringLiteral(" Current Dir. :  ") : QStringLiteral(" Current Dir.: ")) +
                      QDir::toNativeSeparators(Host::current().value(QStringLiteral("NewFolderBase")).toString()) +
                      QStringLiteral(" ")),
       form_(form) {
   cmdAddDate->hide();
   Text2->setToolTip(QStringLiteral("Forbidden characters in file names: \\ / ? : * \" > < |"));
   connect(cmdAccept, &QPushButton::clicked, this, &frmNewDir::AcceptName);
+  if (form_ == NameDialogForm::FindFiles)
+    static_cast<QVBoxLayout *>(layout())->insertWidget(
+        2, forbiddenCharactersRow(this, QStringLiteral("Forbidden characters in file names")));
   if (form_ == NameDialogForm::Finder) {
     Host &h = Host::current();
     const QString fontName = h.setting(QStringLiteral("NewFolder.FontName")).toString().trimmed();
@@ -295,7 +301,7 @@ bool frmNewDir::AcceptName() {
   const QString base = Host::current().value(QStringLiteral("NewFolderBase")).toString();
   // The suite's form makes the folder under the trimmed name it hands back,
   // so the path the caller gets names the folder that was made.
-  const QString name = form_ == NameDialogForm::Suite ? Text2->text().trimmed() : Text2->text();
+  const QString name = suiteWording(form_) ? Text2->text().trimmed() : Text2->text();
   if (form_ == NameDialogForm::FileInterface && plainName(name) && QFileInfo(QDir(base).filePath(name)).isDir()) {
     // A folder of that name is there already: it is the one meant.
     msgBox(QStringLiteral("This directory already exists and will be used.\r\n\r\n") + name,
@@ -313,7 +319,7 @@ bool frmNewDir::AcceptName() {
     return finish(QStringLiteral("Enter a name for the new folder."), QString(), QString());
   QString made, reason;
   QString why = makeFolderIn(base, name, &made, &reason);
-  if (form_ != NameDialogForm::Suite && why.startsWith(QLatin1String("Error creating directory")))
+  if (!suiteWording(form_) && why.startsWith(QLatin1String("Error creating directory")))
     why = QStringLiteral("Error creating directory:   ") + name + QStringLiteral("\n\r\nError:   ") + reason +
           QStringLiteral("\n\r\nIs this drive access protected ?");
   return finish(why, QStringLiteral("NewFolderPath"), made);
@@ -327,8 +333,10 @@ frmRenDir::frmRenDir(QWidget *parent, NameDialogForm form)
   QString folder = Host::current().value(QStringLiteral("RenameFolderPath")).toString();
   while (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
   const QString last = folder.mid(folder.lastIndexOf(QLatin1Char('/')) + 1);
-  // The file interface and the file manager show the whole old path.
-  Text1->setText(form_ == NameDialogForm::FileInterface || form_ == NameDialogForm::FileManager
+  // The file interface, the file manager and the find-files program show
+  // the whole old path.
+  Text1->setText(form_ == NameDialogForm::FileInterface || form_ == NameDialogForm::FileManager ||
+                         form_ == NameDialogForm::FindFiles
                      ? QDir::toNativeSeparators(folder)
                      : last);
   Text1->setReadOnly(true);

@@ -715,7 +715,9 @@ void frmCopyMove::NewFolder() {
   if (QFileInfo(treeFolder_).isDir()) QDir::setCurrent(treeFolder_);
   h.DialogResult = 0;
   h.setValue(QStringLiteral("NewFolderBase"), treeFolder_);
-  frmNewDir::showModal(this, options_.finderForm ? NameDialogForm::Finder : NameDialogForm::Suite);
+  frmNewDir::showModal(this, options_.finderForm       ? NameDialogForm::Finder
+                             : options_.foundFilesForm ? NameDialogForm::FindFiles
+                                                       : NameDialogForm::Suite);
   const int result = h.DialogResult;
   h.DialogResult = 0;
   QDir::setCurrent(kept);
@@ -770,7 +772,8 @@ void frmCopyMove::DeleteFolder() {
 void frmCopyMove::RenameFolder() {
   if (running_) return;
   const QString folder = treeFolder_;
-  const std::optional<QString> renamed = askRenameFolder(this, folder);
+  const std::optional<QString> renamed =
+      askRenameFolder(this, folder, options_.foundFilesForm ? NameDialogForm::FindFiles : NameDialogForm::Suite);
   TreeView1->FillDriveTree();
   SetTreePath(renamed ? *renamed : folder);
   txtFullPath->setText(treeFolder_);

@@ -13,9 +13,11 @@
 #include <QResizeEvent>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/tree_file_picker.h"
 #include "common/platform/documents/text_document_io.h"
@@ -321,6 +323,13 @@ void QuickViewBox::showText(const QString &path, int format) {
     showNotice(notATextNotice(), path);
     return;
   }
+  // The find-files pane resets its character format before it shows a
+  // file: a text without formats of its own reads in Cambria of 12 points.
+  if (form_ == QuickViewForm::FindFiles) {
+    QFont plain(QStringLiteral("Cambria"));
+    plain.setPointSize(12);
+    TXTextControl1->document()->setDefaultFont(plain);
+  }
   // A file the control cannot read leaves the box empty rather than the
   // last file's text under this file's name.
   // (The control says why.)
@@ -413,9 +422,21 @@ void QuickViewBox::showPdf(const QString &path) {
 }
 
 bool QuickViewBox::saveAs() {
-  const QString chosen =
-      pickOneFile(window(), savePicker, QStringLiteral("Save text to disk"), QStringLiteral("*.*"),
-                  form_ == QuickViewForm::FindFiles ? boxFile : saveAsName, true);
+  QString chosen;
+  if (form_ == QuickViewForm::FindFiles) {
+    // The find-files pane asks in the system's save dialog, which asks
+    // before it replaces a file, with the file shown as the name.
+    FileDialogRequest r;
+    r.kind = FileDialogRequest::Save;
+    r.title = QStringLiteral("Save text to disk");
+    r.fileName = boxFile;
+    r.filters = dialogFilters(QStringLiteral("All files (*.*)|*.*"));
+    const QString kept = QDir::currentPath();
+    chosen = RunFileDialog(r).value_or(QString());
+    QDir::setCurrent(kept);
+  } else {
+    chosen = pickOneFile(window(), savePicker, QStringLiteral("Save text to disk"), QStringLiteral("*.*"), saveAsName, true);
+  }
   if (chosen.isEmpty()) return false;
   saveAsName = chosen;
   int format = TextFormatFromExtension(chosen, 1, TextFormatVariant::AlsoFormFiles);

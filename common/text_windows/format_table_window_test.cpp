@@ -54,7 +54,8 @@ TEST(FormatTable, OutOfRangeNumbersAreRefusedAndACancelledColourChangesNothing) 
   setColourDialog({});
   EXPECT_EQ(v.firstLineBack, 0x00FF00);
   w.show();
-  for (const char *typed : {"200", "-1", "abc", "1.5"}) {
+  // A decimal is made whole first: 0.4 is 0, below the range.
+  for (const char *typed : {"200", "-1", "abc", "0.4"}) {
     prompts.messages.clear();
     w.cboCellBorderWidth->setEditText(QLatin1String(typed));
     w.cmdProceed->click();

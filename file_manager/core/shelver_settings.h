@@ -39,6 +39,12 @@ inline constexpr int WebListFile = 250, WebListLeft = 251, WebListTop = 252, Web
 inline constexpr int CustomListFile = 348, CustomPanelTop = 472, CustomPanelLeft = 473, CustomPanelHeight = 474,
                      CustomPanelWidth = 475, CustomGrid1Row = 476, CustomGrid2Row = 700;
 inline constexpr int MenuFontName = 477, MenuFontSize = 478, MenuFontBold = 479;
+// The colours and fonts of "Set colours and font": the main window's button
+// colour and its switches, the control font and the side bar's font.
+inline constexpr int ButtonColour = 498, ButtonColoursShown = 705, Windows10Style = 706,
+                     DockstripUsesButtonColour = 832, ControlFontName = 558, ControlFontSize = 559,
+                     ControlFontBold = 560, UseControlFont = 561, DockstripFontName = 739, DockstripFontSize = 740,
+                     DockstripFontBold = 741;
 inline constexpr int FileTypeBar = 492, RtfEditor = 496, AutoListOnTreeMove = 515, AudioProgram = 521;
 inline constexpr int InternalPdfViewer = 572, AlwaysPdfProgram = 573, NotesFile = 587, TopicalNotes = 590;
 inline constexpr int LegacyBrowser = 617, InternalDocViewer = 618, HelpFile = 681, IndividualIcons = 688;

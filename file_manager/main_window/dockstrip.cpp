@@ -22,7 +22,6 @@ namespace {
 // Lines 318 (shown), 482 and 704 (width state), 739-741 (font), 198 and
 // 832 (colour).
 constexpr int kDockstripShown = 318, kDockstripWidth = 482, kDockstripWidthAgain = 704;
-constexpr int kDockstripFontName = 739, kDockstripFontSize = 740, kDockstripFontBold = 741;
 constexpr int kColumnPixels = 146, kRowPixels = 64;
 
 }  // namespace
@@ -72,11 +71,7 @@ QWidget *frmFileManager::buildDockstrip(QWidget *parent) {
     item->setTextAlignment(Qt::AlignCenter);
     item->setSizeHint(QSize(kColumnPixels, kRowPixels));
   }
-  QFont f = igDockstrip->font();
-  if (!settings.text(kDockstripFontName).trimmed().isEmpty()) f.setFamily(settings.text(kDockstripFontName).trimmed());
-  if (settings.number(kDockstripFontSize) > 0) f.setPointSize(int(settings.number(kDockstripFontSize)));
-  f.setBold(settings.number(kDockstripFontBold) != 0);
-  igDockstrip->setFont(f);
+  applyDockstripFont();
   const qint64 own = settings.number(498);
   const QColor bar = settings.number(832) == 1 && own > 0 ? colourFromValue(long(own)) : QColor(147, 148, 157);
   igDockstrip->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: white; }"
@@ -90,6 +85,15 @@ QWidget *frmFileManager::buildDockstrip(QWidget *parent) {
   connect(igDockstrip, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem *item) { RunDockstripCommand(igDockstrip->row(item) + 1); });
   return column;
+}
+
+void frmFileManager::applyDockstripFont() {
+  if (!igDockstrip) return;
+  QFont f = igDockstrip->font();
+  if (!settings.text(line::DockstripFontName).trimmed().isEmpty()) f.setFamily(settings.text(line::DockstripFontName).trimmed());
+  if (settings.number(line::DockstripFontSize) > 0) f.setPointSize(int(settings.number(line::DockstripFontSize)));
+  f.setBold(settings.number(line::DockstripFontBold) != 0);
+  igDockstrip->setFont(f);
 }
 
 void frmFileManager::RunDockstripCommand(int row) {

@@ -25,6 +25,7 @@
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/core/program_choice_window.h"
 #include "file_manager/core/program_location_window.h"
+#include "file_manager/main_window/colours_window.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/main_window/program_list_commands.h"
 #include "file_manager/main_window/recycle_bin_window.h"
@@ -181,8 +182,7 @@ frmSettings::frmSettings(frmFileManager &main) : QDialog(&main), main_(main) {
       {"&Recycle Bin", QKeySequence(Qt::CTRL | Qt::Key_R), [this] { ShowRecycleBinWindow(main_.settings, this); }},
       {"&Programs for files", QKeySequence(Qt::Key_F4), [this] { ShowProgramsForFileTypes(main_, this); }},
       {"&Location of  MS Office files", QKeySequence(Qt::CTRL | Qt::Key_F4), [this] { ShowProgramLocationsWindow(this); }},
-      // The colours window is not part of this installation.
-      {"Colours and f&onts", {}, notAvailable},
+      {"Colours and f&onts", {}, [this] { frmColours::showModal(main_); }},
       {"Start&up options", {}, [this] { main_.ShowStartupOptions(); }},
       {"&Load notes file", QKeySequence(Qt::CTRL | Qt::Key_L), [] {
          Host::current().setValue(QStringLiteral("TopicalNotesModal"), 1);

@@ -7,10 +7,12 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "common/core/control_helpers.h"
 #include "common/core/tree_file_picker.h"
 #include "file_manager/core/ext_prog_window.h"
 #include "common/platform/system/password_hash.h"
 #include "file_manager/core/program_location_window.h"
+#include "file_manager/main_window/colours_window.h"
 #include "file_manager/main_window/recycle_bin_window.h"
 #include "file_manager/main_window/sort_dialogs.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
@@ -121,8 +123,12 @@ TEST_F(SettingsDialogTest, TheLaunchPadOpensTheOtherWindowsAndAGivenUpWallpaperC
     w.cmdGetWallpaperFile->click();
     EXPECT_EQ(w.txtWallpaper->text(), path("old.jpg"));
     prompts().messages.clear();
+    int colours = 0;
+    frmColours::setRunner([&](frmColours &) { ++colours; });
     w.run("Colours and f&onts");
-    EXPECT_EQ(prompts().messages.size(), 1);
+    frmColours::setRunner({});
+    EXPECT_EQ(colours, 1);
+    EXPECT_TRUE(prompts().messages.isEmpty());
     // F4's list of programs for file types opens over the settings.
     int typesShown = 0;
     frmExt_And_Prog::setRunner([&](frmExt_And_Prog &t) {
@@ -155,7 +161,7 @@ TEST_F(SettingsDialogTest, ThePictureStripsButtonsRunTheirMenuEntries) {
     w.cmdCancel->click();
   });
   QStringList tips;
-  int notAvailable = 0;
+  int notAvailable = 0, coloursShown = 0;
   frmSettings::setRunner([&](frmSettings &w) {
     ASSERT_NE(w.Picture1, nullptr);
     const QList<QToolButton *> buttons = w.Picture1->findChildren<QToolButton *>();
@@ -167,14 +173,16 @@ TEST_F(SettingsDialogTest, ThePictureStripsButtonsRunTheirMenuEntries) {
     }
     w.findChild<QToolButton *>("cmdEmail")->click();
     w.findChild<QToolButton *>("cmdBrowser")->click();
-    // The programs for file types open; the colours window is not built.
+    // The programs for file types and the colours window open.
     int typesShown = 0;
     frmExt_And_Prog::setRunner([&](frmExt_And_Prog &) { ++typesShown; });
     w.findChild<QToolButton *>("cmdProgsWith")->click();
     frmExt_And_Prog::setRunner({});
     EXPECT_EQ(typesShown, 1);
     prompts().messages.clear();
+    frmColours::setRunner([&](frmColours &) { ++coloursShown; });
     w.findChild<QToolButton *>("cmdFonts")->click();
+    frmColours::setRunner({});
     notAvailable = int(prompts().messages.size());
     w.cmdCloseSettings->click();
   });
@@ -182,9 +190,58 @@ TEST_F(SettingsDialogTest, ThePictureStripsButtonsRunTheirMenuEntries) {
   frmSettings::setRunner({});
   frmOneProgramLocation::setRunner({});
   EXPECT_EQ(modes.size(), 2);
-  EXPECT_EQ(notAvailable, 1);
+  EXPECT_EQ(notAvailable, 0);
+  EXPECT_EQ(coloursShown, 1);
   EXPECT_TRUE(tips.contains("Which email manager"));
   EXPECT_TRUE(tips.contains("Goto desktop"));
+}
+
+TEST_F(SettingsDialogTest, ColoursAndFontsSetTheLinesAndTheMainWindowShowsThem) {
+  ShelverSettings start_;
+  start_.set(line::Windows10Style, 1);
+  start_.set(line::ButtonColour, 0x00FF00);
+  start({root}, start_.serialize());
+  // Red, then black (not taken), then cancels.
+  QList<std::optional<QColor>> colours = {QColor(255, 0, 0), QColor(0, 0, 0), std::nullopt};
+  setColourDialog([&](QWidget *, const QColor &, bool) { return colours.isEmpty() ? std::nullopt : colours.takeFirst(); });
+  QFont listing(QStringLiteral("DejaVu Serif"));
+  listing.setPointSize(13);
+  listing.setItalic(true);
+  QList<std::optional<QFont>> fonts = {listing, std::nullopt};
+  setFontDialog([&](QWidget *, const QFont &) { return fonts.isEmpty() ? std::nullopt : fonts.takeFirst(); });
+  int shown = 0;
+  frmColours::setRunner([&](frmColours &c) {
+    ++shown;
+    c.cmdColour2->click();
+    c.cmdColour1->click();
+    c.cmdButtonColour->click();
+    c.chkYesButtonColours->click();
+    c.cmdListingFont->click();
+    c.cmdMenuFont->click();
+    c.cmdClose->click();
+  });
+  frmSettings::setRunner([&](frmSettings &w) {
+    w.findChild<QToolButton *>("cmdFonts")->click();
+    w.cmdCloseSettings->click();
+  });
+  pressF3();
+  frmSettings::setRunner({});
+  frmColours::setRunner({});
+  setColourDialog(nullptr);
+  setFontDialog(nullptr);
+  EXPECT_EQ(shown, 1);
+  const ShelverSettings &s = window->settings;
+  EXPECT_EQ(s.number(line::ListColour), 0x0000FF) << "red, as a colour value";
+  EXPECT_EQ(s.number(line::TreeColour), 0) << "black is not taken";
+  EXPECT_EQ(s.number(line::ButtonColour), -1) << "a cancelled button colour is none";
+  EXPECT_EQ(s.number(line::ButtonColoursShown), 1);
+  EXPECT_EQ(s.number(line::Windows10Style), 0);
+  EXPECT_EQ(s.text(line::ListFontName), "DejaVu Serif");
+  EXPECT_EQ(s.number(line::ListFontSize), 13);
+  EXPECT_EQ(s.number(line::ListFontItalic), 1);
+  EXPECT_EQ(window->dirListView->palette().color(QPalette::Base), QColor(255, 0, 0));
+  EXPECT_EQ(window->dirListView->font().family(), "DejaVu Serif");
+  EXPECT_TRUE(window->dirListView->font().italic());
 }
 
 }  // namespace

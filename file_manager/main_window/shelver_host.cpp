@@ -390,6 +390,11 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("UseButtonColours"), 705);
   bindSetting(QStringLiteral("Windows10Style"), 706);
   bindSetting(QStringLiteral("Dockstrip.UsesButtonColour"), 832);
+  // "Use control font?" and the control font of "Set colours and font".
+  bindSetting(QStringLiteral("ControlFont.Use"), 561);
+  bindSetting(QStringLiteral("ControlFont.Name"), 558);
+  bindSetting(QStringLiteral("ControlFont.Size"), 559);
+  bindSetting(QStringLiteral("ControlFont.Bold"), 560);
   // The files pending, batch execute, capture and play-list windows.
   {
     const struct {

@@ -395,7 +395,10 @@ class frmFileManager : public QMainWindow {
   // A file chosen in the topical list shown selected in its folder; a
   // folder listed.
   void goToChosen(const QString &chosen);
+  friend class frmColours;
   void applyListingFont();
+  // The side bar's font from its lines.
+  void applyDockstripFont();
   void applyMenuFont();
   // "Appearance    ( Alt-A )": the appearance window with the tree and
   // list font; an accepted window shows the tool bars anew.

@@ -2,11 +2,14 @@
 // the program's small windows, reached as the user reaches them.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -15,6 +18,7 @@
 
 #include "common/core/brief_help.h"
 #include "common/file_dialogs/your_program_dialog.h"
+#include "common/text_windows/exit_confirmation.h"
 #include "text_tool/document/test_workbench.h"
 
 namespace vh::workbench::test {
@@ -151,6 +155,114 @@ TEST_F(WorkbenchFrameCommandsTest, TheSideBarsStandardWidthShowsEveryRowWhole) {
   // "Show directory", the widest caption, fits: no scrolling sideways.
   EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
   EXPECT_GE(grid->viewport()->width(), grid->sizeHintForColumn(0));
+}
+
+TEST_F(WorkbenchFrameCommandsTest, TheExitConfirmationWearsTheProgramsWindowColours) {
+  frame->GLOBAL.settings.set(line::ConfirmExit, 1);
+  frame->GLOBAL.settings.set(line::DisplayButtonsInColour, 0);
+  frame->GLOBAL.settings.set(line::WindowsTenStyle, 1);
+  start();
+  openEach({writeFile("t/a.txt", "alpha\r\n")});
+  QColor ground, yes;
+  QString file, folder;
+  frmDoExit::setRunner([&](frmDoExit &w) {
+    ground = w.palette().color(QPalette::Window);
+    yes = w.cmdYes->palette().color(QPalette::Button);
+    file = w.lblFile->text();
+    folder = w.lblPath->text();
+    w.cmdNo->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_Exit")));
+  EXPECT_EQ(file.toStdString(), "a.txt");
+  EXPECT_EQ(folder.toStdString(), path("t/").toStdString());
+  EXPECT_EQ(ground, QColor(Qt::white));
+  EXPECT_EQ(yes, QColor(Qt::white));
+  // "&No" keeps the program and its text.
+  EXPECT_EQ(openTexts(), 1);
+}
+
+TEST_F(WorkbenchFrameCommandsTest, TheMenusOpenInTheMenuFontOfTheSettingsFromTheStart) {
+  frame->GLOBAL.settings.set(line::MenuFontName, QStringLiteral("Courier New"));
+  frame->GLOBAL.settings.set(line::MenuFontSize, 14);
+  frame->GLOBAL.settings.set(line::MenuFontBold, 1);
+  start();
+  for (QMenu *menu : {frame->fileMenu, frame->editMenu, frame->miscMenu}) {
+    EXPECT_EQ(menu->font().family().toStdString(), "Courier New") << menu->title().toStdString();
+    EXPECT_EQ(menu->font().pointSize(), 14) << menu->title().toStdString();
+    EXPECT_TRUE(menu->font().bold()) << menu->title().toStdString();
+  }
+  EXPECT_EQ(frame->menuBar()->font().family().toStdString(), "Courier New");
+}
+
+TEST_F(WorkbenchFrameCommandsTest, TheSideBarShowsItsRowsInTheSideBarFontWithTheFirstRowCurrent) {
+  frame->GLOBAL.settings.set(line::SideBarFontName, QStringLiteral("DejaVu Serif"));
+  frame->GLOBAL.settings.set(line::SideBarFontSize, 15);
+  frame->GLOBAL.settings.set(line::SideBarFontBold, -1);
+  frame->GLOBAL.settings.set(line::SideBarShown, 1);
+  start();
+  QListWidget *grid = frame->iGrid1;
+  EXPECT_EQ(grid->font().family().toStdString(), "DejaVu Serif");
+  EXPECT_EQ(grid->font().pointSize(), 15);
+  EXPECT_TRUE(grid->font().bold());
+  EXPECT_EQ(grid->currentRow(), 0);
+  ASSERT_NE(grid->item(0), nullptr);
+  EXPECT_TRUE(grid->item(0)->isSelected());
+  // Enter runs the current row, "New file", at once.
+  grid->setFocus();
+  QTest::keyClick(grid, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(openTexts(), 1);
+}
+
+TEST_F(WorkbenchFrameCommandsTest, TheToolBarsPathBoxFollowsTheActiveTextThroughSaveAsAndClose) {
+  frame->GLOBAL.settings.set(line::ToolbarShown, 1);
+  start({writeFile("t/a.txt", "alpha\r\n")});
+  EXPECT_EQ(frame->txtThisFileName->text().toStdString(), path("t/a.txt").toStdString());
+  answers.push_back(DialogAnswer{{path("t/b.txt")}});
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_SaveAs")));
+  ASSERT_EQ(active()->Caption(), path("t/b.txt"));
+  EXPECT_EQ(frame->txtThisFileName->text().toStdString(), path("t/b.txt").toStdString());
+  ASSERT_TRUE(frame->closeDocument(active()));
+  QApplication::processEvents();
+  EXPECT_EQ(openTexts(), 0);
+  EXPECT_EQ(frame->txtThisFileName->text().toStdString(), "");
+}
+
+TEST_F(WorkbenchFrameCommandsTest, TheToolBarsFontBoxesFormatTheSelection) {
+  frame->GLOBAL.settings.set(line::ToolbarShown, 1);
+  start();
+  QComboBox *fonts = frame->cboFontCombo, *sizes = frame->cboSizeCombo;
+  ASSERT_GE(fonts->count(), 2);
+  ASSERT_EQ(sizes->count(), 67);
+  EXPECT_EQ(sizes->itemText(0), QStringLiteral("6"));
+  EXPECT_EQ(sizes->itemText(66), QStringLiteral("72"));
+  for (int i = 0; i < fonts->count(); ++i) EXPECT_FALSE(fonts->itemText(i).startsWith(QLatin1Char('@')));
+  // Without a text a choice changes nothing and says nothing.
+  fonts->setFocus();
+  QTest::keyClick(fonts, Qt::Key_Down);
+  EXPECT_TRUE(messageTexts().isEmpty());
+
+  openEach({writeFile("t/a.txt", "alpha beta\r\n")});
+  TextControl *box = active()->rtfRichTextBox1;
+  box->setSelStart(0);
+  box->setSelLength(5);
+  sizes->setCurrentIndex(sizes->findText(QStringLiteral("20")));
+  fonts->setFocus();
+  fonts->setCurrentIndex(0);
+  QTest::keyClick(fonts, Qt::Key_Down);
+  const QString chosen = fonts->currentText();
+  EXPECT_EQ(box->fontName().toStdString(), chosen.toStdString());
+  EXPECT_EQ(int(box->fontSize()), 20);
+  EXPECT_TRUE(box->editor()->hasFocus());
+  // The size box alone changes the size.
+  sizes->setFocus();
+  QTest::keyClick(sizes, Qt::Key_Down);
+  EXPECT_EQ(int(box->fontSize()), 21);
+  EXPECT_EQ(box->fontName().toStdString(), chosen.toStdString());
+  // The rest of the text keeps its format.
+  box->setSelStart(6);
+  box->setSelLength(4);
+  EXPECT_NE(int(box->fontSize()), 21);
 }
 
 }  // namespace

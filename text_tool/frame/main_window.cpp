@@ -880,11 +880,17 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
   g.FirstActivationPending = -1;
   g.NoDocumentYet = 0;
   picToolbar->setVisible(s.number(line::ToolbarShown) == 1);
-  QFont menuFont = menuBar()->font();
-  if (!s.text(line::MenuFontName).isEmpty()) menuFont.setFamily(s.text(line::MenuFontName));
-  if (s.number(line::MenuFontSize) > 0) menuFont.setPointSize(int(s.number(line::MenuFontSize)));
-  menuFont.setBold(s.number(line::MenuFontBold) != 0);
-  menuBar()->setFont(menuFont);
+  // The side bar's rows in the side-bar font of lines 546 to 548, the
+  // first one current.
+  QFont barFont = iGrid1->font();
+  if (!s.text(line::SideBarFontName).trimmed().isEmpty()) barFont.setFamily(s.text(line::SideBarFontName).trimmed());
+  if (s.number(line::SideBarFontSize) > 0) barFont.setPointSize(int(s.number(line::SideBarFontSize)));
+  barFont.setBold(s.number(line::SideBarFontBold) != 0);
+  iGrid1->setFont(barFont);
+  iGrid1->setCurrentRow(0);
+  // The menus in the menu font of lines 404 to 406, the bar and every
+  // drop-down menu alike.
+  ApplyMenuFont(menuBar());
   txtBlitzFind->setText(s.text(line::QuickFindText));
   s.set(line::BrowserProgram, s.text(line::BrowserFromWebList));
   placeWindow();

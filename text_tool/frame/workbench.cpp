@@ -19,6 +19,7 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSaveFile>
 #include <QTimer>
 
@@ -1126,9 +1127,12 @@ void Workbench::LoadAutoReloadLines(const QStringList &lines, bool fromWindow) {
 // --- Status bar and loaded-files list ------------------------------------
 
 void Workbench::ShowActiveCaptionInStatusBar() const {
+  const DocumentWindow *w = activeDocument();
+  // The tool bar's path box names the active text too, after a save under
+  // a new name and once the last text has closed.
+  if (main_.txtThisFileName) main_.txtThisFileName->setText(w ? w->Caption() : QString());
   StatusPanel *drive = main_.panel(QStringLiteral("drive"));
   if (!drive || !main_.statusBar()->isVisible()) return;
-  const DocumentWindow *w = activeDocument();
   drive->setText(w ? w->Caption() : QString());
 }
 

@@ -39,6 +39,7 @@
 #include "common/file_dialogs/topical_list_window.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/text_windows/clipboard_viewer.h"
+#include "common/text_windows/exit_confirmation.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/statistics_window.h"
 #include "common/text_windows/held_word_list.h"
@@ -117,6 +118,8 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   // tool's window colours.
   frmFindStingInList::setPreparer([this](frmFindStingInList &w) { SetWindowsColours(frame_.GLOBAL, &w); });
   frmCreateNewFile::setPreparer([this](frmCreateNewFile &w) { SetWindowsColours(frame_.GLOBAL, &w); });
+  // So does the exit confirmation of each text.
+  frmDoExit::setPreparer([this](frmDoExit &w) { SetWindowsColours(frame_.GLOBAL, &w); });
   // The help tree of every "&Help" of the program: its own help text.
   setValue(QStringLiteral("HelpTreeFile"), workbenchHelpFile());
   setHelpTreeHandler([](const QString &path) {
@@ -480,6 +483,7 @@ WorkbenchHost::~WorkbenchHost() {
   setUnicodeFilesTextFormats(TextFormatVariant::Standard);
   frmFindStingInList::setPreparer({});
   frmCreateNewFile::setPreparer({});
+  frmDoExit::setPreparer({});
   unregisterTextReceiver(0);
   setHelpTreeHandler({});
   setTabWidthTextToolVariant(false);

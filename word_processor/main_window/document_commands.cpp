@@ -142,7 +142,7 @@ void ShowReplaceSections(TextControl *t, QWidget *parent) {
 }
 
 inline constexpr int kMarkerTextColourLine = 317, kMarkerBackColourLine = 341;
-inline constexpr int kKeywordEndMarkerLine = 102;
+inline constexpr int kKeywordEndMarkerLine = 102, kConfirmAutoReplaceLine = 221;
 inline constexpr int kQuotesLine = 49, kAutoCorrectionLine = 51, kAltDigitModeLine = 624;
 inline constexpr int kRemoveAllLineEndsLine = 1083, kLineEndBeforeTabLine = 1084, kTwoLineEndsLine = 1085,
                      kAddTabLine = 1238, kJustifyLine = 312;
@@ -876,7 +876,17 @@ void DocumentWindow::addEditingCommands() {
   c[QStringLiteral("ShowStrikethruWindow")] = [this] { frmStrikethru::showModal(TXTextControl1, window()); };
   c[QStringLiteral("LineFeedsToNewLines")] = [this] { LineFeedsToNewLines(); };
   c[QStringLiteral("mnuEdit_AutoReplace_Clack")] = [this] {
-    if (ShowAutoReplace(*TXTextControl1, window())) markAltered(this);
+    TextControl *t = TXTextControl1;
+    // The replacing runs from the caret, after a selection; the caret
+    // comes back afterwards, when asked to after a question.
+    if (t->selLength() > 0) t->setSelStart(t->selStart() + t->selLength());
+    const int outset = t->selStart();
+    if (ShowAutoReplace(*t, window())) markAltered(this);
+    if (G().settings.number(kConfirmAutoReplaceLine) != 1 ||
+        msgBox(QStringLiteral("Return to outset position ?"), mb::YesNo | mb::Question) == mb::Yes) {
+      t->setSelStart(std::min(outset, t->textLength()));
+      ScrollToCharPosition(t, t->selStart(), 0);
+    }
     FocusActiveText();
   };
   c[QStringLiteral("mnuFormat_AutoCorrect_Clack")] = [this] {

@@ -167,13 +167,16 @@ void DocumentWindow::OpenHyperlinkField(int id) {
   TextControl *t = TXTextControl1;
   t->setFieldCurrent(id);
   const QString link = trimmedLink(t->fieldTypeData());
-  // Texts open in the program's own viewer; every other link in the
+  Host &host = Host::current();
+  // Texts open in the program's own text window; every other link in the
   // contents window, which follows it only on the user's command.
   if (linkLoadsAsFile(link) && !isWebLink(link)) {
-    ViewFileByType(linkLocalPath(link));
+    const QString file = linkLocalPath(link);
+    host.setValue(QStringLiteral("TextWindowMode"), 0);
+    host.setValue(QStringLiteral("TextWindowFile"), file);
+    host.showTextWindow();
     return;
   }
-  Host &host = Host::current();
   host.setValue(QStringLiteral("FieldEditText"), t->fieldText());
   host.setValue(QStringLiteral("FieldContentsText"), link);
   host.setValue(QStringLiteral("LinkHandedIn"), 0);

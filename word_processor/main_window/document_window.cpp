@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -74,6 +75,8 @@ void AdvanceBackupMinute() {
 namespace {
 
 inline constexpr int kAutoLoadQuickCopyLine = 642, kReportWidthLine = 1179, kReportHeightLine = 1180;
+// The outline's splitter stays this many pixels from the window's edges.
+inline constexpr int kOutlineEdgeRoom = 40;
 
 // The Save all report's bar, menus and check box in this program.
 SavedFilesExtras savedFilesExtras() {
@@ -162,6 +165,7 @@ DocumentWindow::DocumentWindow(QWidget *parent) : DocumentWindowBase(parent) {
   imgSplitV->setFrameShape(QFrame::VLine);
   imgSplitV->setCursor(Qt::SplitHCursor);
   imgSplitV->hide();
+  imgSplitV->installEventFilter(this);
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(60000);
@@ -185,6 +189,9 @@ DocumentWindow::DocumentWindow(QWidget *parent) : DocumentWindowBase(parent) {
   if (s.number(line::PaperHeight) > 0) TXTextControl1->setPageHeight(int(s.number(line::PaperHeight)));
   TXTextControl1->setDarkSelection(s.number(line::SelectionHighlighting) != 0);
   TXTextControl1->setDarkPageBackground(s.number(line::DarkPageBackground) == 1);
+  TXTextControl1->setTableGridlines(s.number(line::TableGridLines) == 1);
+  // The ruler in the user's unit, not the system's.
+  TXRuler1->setMetric(s.number(line::Centimetres) == 1);
   const int viewMode = s.number(line::ViewMode) == 2 ? TextControl::PageView : TextControl::NormalView;
   const int zoom = s.number(line::DefaultZoom) >= 10 ? int(s.number(line::DefaultZoom)) : 100;
   TXTextControl1->setZoomFactor(zoom);
@@ -201,6 +208,7 @@ DocumentWindow::DocumentWindow(QWidget *parent) : DocumentWindowBase(parent) {
   TXTextControl1->setDocumentInfo(41, s.text(line::UserName));
   TXTextControl1->installEventFilter(this);
   TXTextControl1->editor()->installEventFilter(this);
+  TXTextControl1->editor()->viewport()->installEventFilter(this);
   connect(TXTextControl1, &TextControl::Change, this, [this] {
     DocumentSlot *slot = SlotOf(this);
     if (!slot) return;
@@ -512,6 +520,25 @@ void DocumentWindow::focusInEvent(QFocusEvent *event) {
 }
 
 bool DocumentWindow::eventFilter(QObject *watched, QEvent *event) {
+  // The right button's menus are the window's own (MouseDown): the text
+  // component's standard menu would open over them.
+  if (event->type() == QEvent::ContextMenu &&
+      (watched == TXTextControl1->editor() || watched == TXTextControl1->editor()->viewport()))
+    return true;
+  if (watched == imgSplitV && event->type() == QEvent::MouseMove) {
+    // Dragged with the left button: the outline as wide as the pointer is
+    // far from the window's left edge, at least 40 pixels from either edge.
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->buttons() & Qt::LeftButton) {
+      const int x = mapFromGlobal(mouse->globalPosition().toPoint()).x();
+      if (x >= kOutlineEdgeRoom && x <= width() - kOutlineEdgeRoom) {
+        frameOutline->resize(x, frameOutline->height());
+        G().settings.set(line::OutlineSplitter, x);
+        LayoutText();
+      }
+    }
+    return true;
+  }
   if (watched == treeOutlineText || watched == treeOutlineText->viewport()) {
     if (event->type() == QEvent::KeyPress) {
       const KeyCode key = keyCodeOf(*static_cast<QKeyEvent *>(event));

@@ -80,6 +80,7 @@
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/core/printing.h"
 #include "word_processor/file_choosers/scribe_picker.h"
+#include "word_processor/main_window/choosers.h"
 #include "word_processor/main_window/document_window.h"
 #include "word_processor/main_window/main_commands.h"
 #include "word_processor/main_window/menu_table.h"
@@ -758,6 +759,9 @@ void ScribeMainWindow::startUp(const QString &commandLine) {
   LoadAutoCorrectionList(0);
   SetPaperSizeFromName();
   picLoadedFiles->ArrangeLoadedFilesPanel();
+  // The side bar's commands in the side-bar font of the settings.
+  iGrid1->setFont(sideGridFont(iGrid1->font()));
+  iGrid1->resizeRowsToContents();
   DisplaySideButtonBar();
   SetDockstripWidth(0);
   ResizeButtons(0);

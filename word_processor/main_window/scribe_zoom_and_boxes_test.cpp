@@ -9,19 +9,31 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFrame>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableWidget>
+#include <QContextMenuEvent>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "common/core/window_placement.h"
 #include "common/core/custom_programs_panel.h"
+#include "common/core/launcher.h"
+#include "common/text_windows/auto_replace_window.h"
 #include "common/core/loaded_files_panel.h"
 #include "common/file_dialogs/quick_copy_window.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
+#include "common/testing/prompt_recorder.h"
 #include "common/text_windows/character_table.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "word_processor/annotations/comment_file_window.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -30,6 +42,7 @@ namespace vh::scribe {
 namespace {
 
 using test::ScribeTest;
+using vh::test::PromptRecorder;
 
 class ScribeZoomAndBoxesTest : public ScribeTest {
  protected:
@@ -38,6 +51,9 @@ class ScribeZoomAndBoxesTest : public ScribeTest {
     frmCommentFile::setRunner({});
     frmCopyOntheFly::setRunner({});
     frmCustomPrograms::setRunner({});
+    frm_RTF_HTM::setRunner({});
+    frmAutoReplace::setRunner({});
+    setProgramStarter({});
     ScribeTest::TearDown();
   }
   TextControl *startWith(const QByteArray &text) {
@@ -250,6 +266,233 @@ TEST_F(ScribeZoomAndBoxesTest, ClosingATextClosesTheCommentFileWindow) {
   QApplication::processEvents();
   EXPECT_EQ(openWindows(), 1);
   EXPECT_FALSE(frmCommentFile::loaded());
+}
+
+// The splitter beside the outline drags the outline wider or narrower, never
+// closer than 40 pixels to either edge of the window; the width is kept for
+// the next outline.
+TEST_F(ScribeZoomAndBoxesTest, TheOutlineSplitterDragsTheOutlineAndItsWidthIsKept) {
+  start();
+  main->show();
+  LoadTextFiles(writeFile(QStringLiteral("o.txt"), "\xa7" "1One\r\ntext\r\n\xa7" "2Two\r\nmore"));
+  DocumentWindow *w = active();
+  ASSERT_TRUE(w);
+  G().settings.set(line::TocMarker, QString(QChar(0xA7)));
+  QTest::keyClick(w->TXTextControl1->editor(), Qt::Key_F7, Qt::AltModifier);
+  ASSERT_TRUE(w->frameOutline->isVisible());
+  ASSERT_GT(w->width(), 400);
+  auto drag = [w](int x) {
+    const QPoint inSplitter(2, 10);
+    const QPoint to(x, 10);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(inSplitter), w->imgSplitV->mapToGlobal(QPointF(inSplitter)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w->imgSplitV, &press);
+    const QPointF local = QPointF(w->imgSplitV->mapFrom(w, to));
+    QMouseEvent move(QEvent::MouseMove, local, w->imgSplitV->mapToGlobal(local), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w->imgSplitV, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, w->imgSplitV->mapToGlobal(local), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w->imgSplitV, &release);
+  };
+  drag(300);
+  EXPECT_EQ(w->frameOutline->width(), 300);
+  EXPECT_GE(w->TXTextControl1->geometry().left(), 300);
+  EXPECT_EQ(G().settings.number(327), 300);
+  // Too near either edge: the outline stays as it was.
+  drag(20);
+  EXPECT_EQ(w->frameOutline->width(), 300);
+  drag(w->width() - 20);
+  EXPECT_EQ(w->frameOutline->width(), 300);
+  // The next text's outline opens at the kept width.
+  LoadTextFiles(writeFile(QStringLiteral("p.txt"), "\xa7" "1Other\r\ntext"));
+  DocumentWindow *next = active();
+  ASSERT_TRUE(next && next != w);
+  QTest::keyClick(next->TXTextControl1->editor(), Qt::Key_F7, Qt::AltModifier);
+  ASSERT_TRUE(next->frameOutline->isVisible());
+  EXPECT_EQ(next->frameOutline->width(), 300);
+}
+
+// The side bar's commands show in the side-bar font of the settings.
+TEST_F(ScribeZoomAndBoxesTest, TheSideBarTakesTheSideBarFontOfTheSettings) {
+  QByteArray ini;
+  for (int i = 1; i <= 1245; ++i)
+    ini += (i == 1097 ? "Courier New" : i == 1098 ? "14" : i == 1099 ? "-1" : "") + QByteArray("\r\n");
+  writeFile(kSettingsFileName, ini);
+  start();
+  const QFont font = main->iGrid1->font();
+  EXPECT_EQ(font.family(), QStringLiteral("Courier New"));
+  EXPECT_EQ(font.pointSize(), 14);
+  EXPECT_TRUE(font.bold());
+}
+
+// A click on a link to a text file (".rtf", ".docx" ...) opens that file in
+// the program's own text window, not in another program.
+TEST_F(ScribeZoomAndBoxesTest, AClickOnALinkToATextFileOpensItInTheTextWindow) {
+  TextControl *t = startWith("See ");
+  ASSERT_TRUE(t);
+  main->show();
+  const QString other = writeFile(QStringLiteral("other.rtf"), "{\\rtf1\\ansi Other text\\par}");
+  t->setSelStart(t->textLength());
+  const int id = t->fieldInsert(QStringLiteral("the other"));
+  t->setFieldCurrent(id);
+  t->setFieldType(1);
+  t->setFieldTypeData(other);
+  QList<ProgramStart> started;
+  setProgramStarter([&started](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  QStringList shown;
+  frm_RTF_HTM::setRunner([&shown](frm_RTF_HTM &w) {
+    shown << w.FilePath;
+    w.close();
+  });
+  t->setFieldCurrent(id);
+  QTextCursor at(t->document());
+  at.setPosition(t->fieldStart() + 2);
+  QTest::mouseClick(t->editor()->viewport(), Qt::LeftButton, Qt::NoModifier, t->editor()->cursorRect(at).center());
+  QApplication::processEvents();
+  EXPECT_EQ(shown, QStringList{QFileInfo(other).absoluteFilePath()});
+  EXPECT_TRUE(started.isEmpty());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// The outline's headings show a closed book, an open one while selected; a
+// heading without a label shows none.
+TEST_F(ScribeZoomAndBoxesTest, TheOutlinesHeadingsShowBooks) {
+  start();
+  LoadTextFiles(writeFile(QStringLiteral("b.txt"), "\xa7" "1One\r\ntext\r\n\xa7" "2\r\nmore"));
+  DocumentWindow *w = active();
+  ASSERT_TRUE(w);
+  G().settings.set(line::TocMarker, QString(QChar(0xA7)));
+  QTest::keyClick(w->TXTextControl1->editor(), Qt::Key_F7, Qt::AltModifier);
+  QTreeWidget *tree = w->treeOutlineText;
+  ASSERT_EQ(tree->topLevelItemCount(), 1);
+  QTreeWidgetItem *one = tree->topLevelItem(0);
+  ASSERT_EQ(one->childCount(), 1);
+  EXPECT_FALSE(one->icon(0).isNull());
+  EXPECT_FALSE(one->icon(0).availableSizes(QIcon::Normal).isEmpty());
+  EXPECT_FALSE(one->icon(0).availableSizes(QIcon::Selected).isEmpty());
+  EXPECT_TRUE(one->child(0)->text(0).isEmpty());
+  EXPECT_TRUE(one->child(0)->icon(0).isNull());
+}
+
+// A level less in the outline leaves the selection on a heading that stays
+// in view: the selected one, or the nearest one before it of that level.
+TEST_F(ScribeZoomAndBoxesTest, ALevelLessSelectsTheNearestHeadingStillShown) {
+  start();
+  LoadTextFiles(writeFile(QStringLiteral("l.txt"), "\xa7" "1One\r\n\xa7" "2Two\r\n\xa7" "3Three\r\n\xa7" "1Four"));
+  DocumentWindow *w = active();
+  ASSERT_TRUE(w);
+  G().settings.set(line::TocMarker, QString(QChar(0xA7)));
+  QTest::keyClick(w->TXTextControl1->editor(), Qt::Key_F7, Qt::AltModifier);
+  QTreeWidget *tree = w->treeOutlineText;
+  ASSERT_EQ(tree->topLevelItemCount(), 2);
+  w->cmdArrowRight->click();
+  w->cmdArrowRight->click();
+  ASSERT_EQ(w->OutlineLevel, 3);
+  QTreeWidgetItem *three = tree->topLevelItem(0)->child(0)->child(0);
+  ASSERT_EQ(three->text(0), QStringLiteral("Three"));
+  tree->setCurrentItem(three);
+  w->cmdArrowLeft->click();
+  ASSERT_EQ(w->OutlineLevel, 2);
+  ASSERT_TRUE(tree->currentItem());
+  EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("Two"));
+  w->cmdArrowLeft->click();
+  ASSERT_TRUE(tree->currentItem());
+  EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("One"));
+  // Deeper again, the heading chosen stays chosen.
+  w->cmdArrowRight->click();
+  EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("One"));
+}
+
+// "&Auto replace" (Ctrl+Alt+R) with a selection replaces from the selection's
+// end and puts the caret back where it started; with "C&onfirm replace" on
+// it asks first whether to go back.
+TEST_F(ScribeZoomAndBoxesTest, AutoReplaceStartsAfterTheSelectionAndReturnsToTheOutset) {
+  TextControl *t = startWith("teh one teh two");
+  ASSERT_TRUE(t);
+  t->setSelStart(0);
+  t->setSelLength(8);
+  frmAutoReplace::setRunner([](frmAutoReplace &w) {
+    w.Text1->setText(QStringLiteral("teh"));
+    w.Text2->setText(QStringLiteral("the"));
+    w.cmdPutInList->click();
+    w.SelectAll();
+    PromptRecorder::current().queueAnswer(mb::Yes);  // "Auto replace ... in this text ?"
+    w.cmdOk->click();
+    w.cmdExit->click();
+  });
+  prompts().clear();
+  QTest::keyClick(t->editor(), Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("teh one the two"));
+  EXPECT_EQ(t->selStart(), 8);
+  for (const auto &m : prompts().messages) EXPECT_NE(m.text, QStringLiteral("Return to outset position ?"));
+  // With the confirmation on, the question comes; No leaves the caret where
+  // the window put it (its exit goes to the start), Yes takes it back.
+  G().settings.set(221, 1);
+  frmAutoReplace::setRunner([](frmAutoReplace &w) { w.cmdExit->click(); });
+  for (const bool back : {false, true}) {
+    t->setSelStart(5);
+    t->setSelLength(0);
+    prompts().clear();
+    prompts().queueAnswer(back ? mb::Yes : mb::No);
+    QTest::keyClick(t->editor(), Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Return to outset position ?"));
+    EXPECT_EQ(t->selStart(), back ? 5 : 0);
+  }
+}
+
+// Shift+Alt+1 switches a text's table grid lines and keeps the choice:
+// the texts opened afterwards show them as chosen.
+TEST_F(ScribeZoomAndBoxesTest, TheTableGridLinesChoiceHoldsForTheNextTexts) {
+  TextControl *t = startWith("grid");
+  ASSERT_TRUE(t);
+  ASSERT_FALSE(t->tableGridlines());
+  QTest::keyClick(t->editor(), Qt::Key_1, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_TRUE(t->tableGridlines());
+  EXPECT_EQ(G().settings.number(1222), 1);
+  LoadTextFiles(writeFile(QStringLiteral("next.txt"), "next"));
+  ASSERT_TRUE(active() && active()->TXTextControl1 != t);
+  EXPECT_TRUE(active()->TXTextControl1->tableGridlines());
+  QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_1, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(G().settings.number(1222), 0);
+  LoadTextFiles(writeFile(QStringLiteral("third.txt"), "third"));
+  EXPECT_FALSE(active()->TXTextControl1->tableGridlines());
+}
+
+// A text's ruler measures in the unit of the settings (line 179: 1
+// centimetres, 0 inches), whatever the system's own measures are.
+TEST_F(ScribeZoomAndBoxesTest, TheRulerMeasuresInTheUnitOfTheSettings) {
+  start();
+  for (const int centimetres : {0, 1}) {
+    G().settings.set(line::Centimetres, centimetres);
+    LoadTextFiles(writeFile(QStringLiteral("r%1.txt").arg(centimetres), "ruler"));
+    ASSERT_TRUE(active());
+    EXPECT_EQ(active()->TXRuler1->isMetric(), centimetres == 1) << centimetres;
+  }
+}
+
+// The right button brings up the window's own menus only: the text
+// component's standard menu (Undo, Cut, Copy ...) does not open over them.
+TEST_F(ScribeZoomAndBoxesTest, TheRightButtonShowsNoStandardMenuOverTheTextsOwn) {
+  TextControl *t = startWith("some words");
+  ASSERT_TRUE(t);
+  main->show();
+  QWidget *viewport = t->editor()->viewport();
+  const QPoint at(20, 10);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+  QApplication::sendEvent(viewport, &event);
+  QApplication::processEvents();
+  int popups = 0;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (auto *menu = qobject_cast<QMenu *>(w); menu && menu->isVisible()) {
+      ++popups;
+      menu->close();
+    }
+  EXPECT_EQ(popups, 0);
 }
 
 }  // namespace

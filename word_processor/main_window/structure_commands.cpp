@@ -31,6 +31,7 @@
 #include "common/format_dialogs/calculation_window.h"
 #include "common/text_windows/html_codes.h"
 #include "common/text_windows/character_table.h"
+#include "common/text_windows/document_structure.h"
 #include "common/text_windows/locate_window.h"
 #include "common/text_windows/text_colours_dialog.h"
 #include "word_processor/editing_aids/find_window.h"
@@ -186,11 +187,18 @@ void DocumentWindow::MakeOutline() {
   if (!cmdArrowLeft) buildOutlineButtons();
   treeOutlineText->hide();
   treeOutlineText->clear();
+  // A closed book for each heading, an open one while it is selected.
+  QIcon book;
+  const QIcon closedBook = structureNodePicture(G().programFolder, QStringLiteral("BookClosed.ico"));
+  const QIcon openBook = structureNodePicture(G().programFolder, QStringLiteral("BookOpen.ico"));
+  for (const QSize &size : closedBook.availableSizes()) book.addPixmap(closedBook.pixmap(size), QIcon::Normal);
+  for (const QSize &size : openBook.availableSizes()) book.addPixmap(openBook.pixmap(size), QIcon::Selected);
   QList<QTreeWidgetItem *> items;
   for (const Heading &h : scan.nodes) {
     auto *item = h.parent >= 0 && h.parent < items.size() ? new QTreeWidgetItem(items[h.parent])
                                                           : new QTreeWidgetItem(treeOutlineText);
     item->setText(0, h.text);
+    if (!h.text.isEmpty()) item->setIcon(0, book);
     item->setData(0, kPositionRole, h.position);
     item->setData(0, kLevelRole, h.level);
     item->setData(0, kLevelCharRole, QString(h.levelChar));
@@ -201,6 +209,9 @@ void DocumentWindow::MakeOutline() {
   int terminal = 0;
   for (QTreeWidgetItem *item : items) terminal += item->childCount() == 0;
   lblTerminalNodes->setText(QStringLiteral("Headings without sub-headings: ") + QString::number(terminal));
+  // A new outline takes the width the splitter was last dragged to.
+  if (const int kept = int(G().settings.number(line::OutlineSplitter)); kept > 0 && frameOutline->isHidden())
+    frameOutline->resize(width() > 80 ? std::min(kept, width() - 40) : kept, frameOutline->height());
   if (frameOutline->width() < 240) frameOutline->resize(240, frameOutline->height());
   frameOutline->show();
   imgSplitV->show();
@@ -309,6 +320,28 @@ void DocumentWindow::applyOutlineLevel() {
     item->setExpanded(item->data(0, kLevelRole).toInt() < OutlineLevel);
 }
 
+namespace {
+
+// After a change of the outline's level: the selected heading when it is
+// still shown, else the nearest shown one before it, else the first.
+void selectShownOutlineNode(QTreeWidget *tree, const QString &remembered, int level) {
+  const QList<QTreeWidgetItem *> items = allItems(tree);
+  if (items.isEmpty()) return;
+  qsizetype last = -1;
+  for (qsizetype i = 0; i < items.size(); ++i)
+    if (items[i]->text(0) == remembered) last = i;
+  QTreeWidgetItem *select = items.first();
+  for (qsizetype i = last; i >= 0; --i)
+    if (items[i]->data(0, kLevelRole).toInt() <= level) {
+      select = items[i];
+      break;
+    }
+  tree->setCurrentItem(select);
+  tree->scrollToItem(select);
+}
+
+}  // namespace
+
 void DocumentWindow::HideOutline() {
   G().settings.set(kOutlineSearchLine, txtSearchOutline->text());
   frameOutline->hide();
@@ -348,16 +381,20 @@ void DocumentWindow::SearchOutline(const QString &given) {
 
 void DocumentWindow::OutlineLevelDown() {
   if (OutlineLevel < 2) return;
+  const QString remembered = treeOutlineText->currentItem() ? treeOutlineText->currentItem()->text(0) : QString();
   --OutlineLevel;
   applyOutlineLevel();
+  selectShownOutlineNode(treeOutlineText, remembered, OutlineLevel);
   treeOutlineText->setFocus();
 }
 
 void DocumentWindow::OutlineLevelUp() {
   int deepest = 1;
   for (QTreeWidgetItem *item : allItems(treeOutlineText)) deepest = std::max(deepest, item->data(0, kLevelRole).toInt());
+  const QString remembered = treeOutlineText->currentItem() ? treeOutlineText->currentItem()->text(0) : QString();
   OutlineLevel = std::min(OutlineLevel + 1, deepest);
   applyOutlineLevel();
+  selectShownOutlineNode(treeOutlineText, remembered, OutlineLevel);
   treeOutlineText->setFocus();
 }
 
