@@ -31,6 +31,7 @@
 #include "common/text_windows/find_form_rules.h"
 #include "common/text_windows/held_word_list.h"
 #include "common/text_windows/special_codes_dialog.h"
+#include "text_tool/document/small_settings_windows.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench.h"
 #include "text_tool/frame/workbench_routines.h"
@@ -733,10 +734,7 @@ void frmFindForm::GotoOutset() {
 }
 
 void frmFindForm::InsertSpecial() {
-  const WorkbenchSettings &s = wb_.settings;
-  const SpecialCodeChoice choice =
-      frmSpecial::choose({s.text(line::CommentMarker), s.text(line::TocMarker), s.text(line::TocMarkerTwo)},
-                         {true, txtReplace->isEnabled(), false}, this);
+  const SpecialCodeChoice choice = frmSpecial::choose(workbenchSpecialCodes(wb_), {true, txtReplace->isEnabled()}, this);
   if (choice.text.isEmpty()) return;
   QLineEdit *box = choice.target == 1 && txtReplace->isEnabled() ? txtReplace : txtFind;
   box->insert(choice.text);

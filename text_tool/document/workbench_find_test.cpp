@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "common/text_windows/held_word_list.h"
+#include "common/text_windows/special_codes_dialog.h"
 #include "text_tool/document/find_window.h"
 #include "text_tool/document/test_workbench.h"
 
@@ -354,6 +355,42 @@ TEST_F(WorkbenchFindTest, WordListAsksWhichBoxTakesTheEntryAndSaysWhatNoDoes) {
   prompts().queueAnswer(mb::No);
   ASSERT_TRUE(trigger("MenuEdit_Replace"));
   frmHoldWordList::setRunner({});
+}
+
+
+TEST_F(WorkbenchFindTest, SpecialOffersTheTextToolsCodesAndPutsThePickInTheBoxItNames) {
+  frame->GLOBAL.settings.set(line::CommentMarker, QStringLiteral("@@@"));
+  frame->GLOBAL.settings.set(line::TocMarker, QString(QChar(0xA7)));
+  frame->GLOBAL.settings.set(line::TocMarkerTwo, QStringLiteral("#"));
+  start();
+  openEach({writeFile("a.txt", "a\r\nb\r\nc")});
+  box()->setSelStart(0);
+  QStringList offered;
+  bool endMarkerOffered = true;
+  frmSpecial::setRunner([&](frmSpecial &w) {
+    offered.clear();
+    for (int i = 0; i < w.lstSpecial->count(); ++i) offered << w.lstSpecial->item(i)->text();
+    endMarkerOffered = w.cmdEndMarker && w.cmdEndMarker->isVisibleTo(&w);
+    w.lstSpecial->setCurrentRow(0);
+    w.cmdReplace->click();
+  });
+  frmFindForm::setRunner([&](frmFindForm &w) {
+    w.txtFind->setText("b");
+    w.txtReplace->setText("x");
+    w.cmdSpecial->click();
+    EXPECT_EQ(w.txtReplace->text(), "x^p");
+    w.cmdReplaceAll->click();
+  });
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::Ok);
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(trigger("MenuEdit_Replace"));
+  EXPECT_EQ(offered, (QStringList{" Paragraph end (CR + LF)", " Carriage return (CR)", " Line feed (LF)",
+                                  " Tabulator stop (TAB)", " Paragr. end in HTML", " @@@  (Comment marker)",
+                                  QString(" ") + QChar(0xA7) + "  (ToC marker)", " #  (2nd ToC marker)"}));
+  EXPECT_FALSE(endMarkerOffered);
+  EXPECT_EQ(box()->text(), "a\r\nx\r\n\r\nc");
+  frmSpecial::setRunner({});
 }
 
 }  // namespace
