@@ -360,6 +360,7 @@ void frm_RTF_ASC::buildWindow() {
   staStatusBar->addPermanentWidget(panelTime);
   staStatusBar->addPermanentWidget(panelDate);
   auto showClock = [this] {
+    if (!panelTime || !panelDate) return;
     const QDateTime now = QDateTime::currentDateTime();
     panelTime->setText(formatTime(now.time(), QStringLiteral("hh:mm")));
     panelDate->setText(QLocale().toString(now.date(), QLocale::ShortFormat));

@@ -152,7 +152,11 @@ void frm_RTF_ASC::buildTextToolForm() {
   cmdExitProg = button(cmdExitProg, "cmdExitProg", QStringLiteral("Exit"), [this] { Exit(); });
   upper->addWidget(lblFileName);
 
-  // The panels "drive", "line", "time", "date" and "altered".
+  // The panels "drive", "line", "time", "date" and "altered": this form's
+  // own clock stands among them in place of the editor's.
+  delete panelTime;
+  delete panelDate;
+  panelTime = panelDate = nullptr;
   staStatusBar->clearMessage();
   staStatusBar->setToolTip(QString());
   auto panel = [this](const char *name, const char *picture, const QString &tip, int stretch) {

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTextCursor>
 
 #include "common/core/status_panel.h"
@@ -475,6 +476,23 @@ TEST_F(TextWindowTest, AWordFromTheWordListComesInThePlainTextFont) {
   EXPECT_EQ(size, 14);
   EXPECT_FALSE(bold);
   EXPECT_TRUE(altered);
+}
+
+
+// The status bar holds the window's five panels, one clock among them.
+TEST_F(TextWindowTest, TheStatusBarShowsItsFivePanelsWithOneClock) {
+  const QString file = writeFile("notes.doc", "plain words");
+  openInTextWindow(file, [&](frm_RTF_ASC &w) {
+    QStringList shown;
+    for (QWidget *child : w.staStatusBar->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+      if (child->isVisibleTo(&w) && !child->objectName().isEmpty() && child->objectName() != QLatin1String("qt_sizegrip"))
+        shown << child->objectName();
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{"altered", "date", "drive", "line", "time"}));
+    EXPECT_EQ(w.staStatusBar->findChild<QWidget *>(QStringLiteral("time")), w.panelClockTime);
+    EXPECT_EQ(w.staStatusBar->findChild<QWidget *>(QStringLiteral("date")), w.panelClockDate);
+    w.close();
+  });
 }
 
 }  // namespace
