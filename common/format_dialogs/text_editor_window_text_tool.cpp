@@ -61,7 +61,9 @@ QFont textToolPlainFont() {
   if (size < 6) size = 10;
   QFont f(name);
   f.setPointSize(size);
-  f.setWeight(QFont::Thin);
+  // Windows drew a weight of 100 in the regular face of a font without a
+  // thin one; fontconfig would pick a thin face and show the text faint.
+  f.setWeight(QFont::Normal);
   return f;
 }
 

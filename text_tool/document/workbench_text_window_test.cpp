@@ -495,5 +495,28 @@ TEST_F(TextWindowTest, TheStatusBarShowsItsFivePanelsWithOneClock) {
   });
 }
 
+
+// A plain text shows in the user's plain-text font, in its regular face:
+// a thin face would show the text faint.
+TEST_F(TextWindowTest, APlainTextShowsInTheRegularFaceOfThePlainTextFont) {
+  start();
+  frame->GLOBAL.settings.set(line::DefaultFontName, QStringLiteral("DejaVu Sans"));
+  frame->GLOBAL.settings.set(line::DefaultFontSize, 12);
+  QFont shown;
+  QString text;
+  frm_RTF_ASC::setRunner([&](frm_RTF_ASC &w) {
+    text = w.ThisTextCtrl->text();
+    shown = w.ThisTextCtrl->editor()->document()->defaultFont();
+  });
+  Host &h = *host;
+  h.setValue(QStringLiteral("TextWindowFile"), writeFile("notes.txt", "plain words"));
+  h.showTextWindow();
+  frm_RTF_ASC::setRunner({});
+  EXPECT_EQ(text, QStringLiteral("plain words"));
+  EXPECT_EQ(shown.family(), QStringLiteral("DejaVu Sans"));
+  EXPECT_EQ(shown.pointSize(), 12);
+  EXPECT_EQ(shown.weight(), QFont::Normal);
+}
+
 }  // namespace
 }  // namespace vh::workbench::test
