@@ -13,6 +13,7 @@
 #include <QTextCursor>
 
 #include "common/core/status_panel.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/format_dialogs/text_editor_window.h"
@@ -516,6 +517,35 @@ TEST_F(TextWindowTest, APlainTextShowsInTheRegularFaceOfThePlainTextFont) {
   EXPECT_EQ(shown.family(), QStringLiteral("DejaVu Sans"));
   EXPECT_EQ(shown.pointSize(), 12);
   EXPECT_EQ(shown.weight(), QFont::Normal);
+}
+
+
+// "File &info" (Ctrl+I) tells about the file and the window's own text:
+// its words and lines, as the information on a text does.
+TEST_F(TextWindowTest, FileInfoCountsTheWordsAndLinesOfTheWindowsText) {
+  start();
+  QString name, words, lines;
+  frmTxtInfo::setRunner([&](frmTxtInfo &w) {
+    name = w.Text1->text();
+    words = w.lblWordTotal ? w.lblWordTotal->text() : QString();
+    lines = w.lblLineCount ? w.lblLineCount->text() : QString();
+    w.close();
+  });
+  frm_RTF_ASC::setRunner([&](frm_RTF_ASC &w) {
+    w.ThisTextCtrl->setSelStart(w.ThisTextCtrl->textLength());
+    w.ThisTextCtrl->setSelText(QStringLiteral(" five"));
+    key(w, Qt::Key_I, Qt::ControlModifier);
+    w.TextChanged = false;
+    w.ThisTextCtrl->setDataChanged(false);
+  });
+  Host &h = *host;
+  h.setValue(QStringLiteral("TextWindowFile"), writeFile("notes.txt", "one two three\r\nfour"));
+  h.showTextWindow();
+  frm_RTF_ASC::setRunner({});
+  frmTxtInfo::setRunner({});
+  EXPECT_EQ(name, QStringLiteral("notes.txt"));
+  EXPECT_TRUE(words.contains(QLatin1Char('5'))) << words.toStdString();
+  EXPECT_TRUE(lines.contains(QLatin1Char('2'))) << lines.toStdString();
 }
 
 }  // namespace
