@@ -148,9 +148,13 @@ frmSpellCheck::frmSpellCheck(TextControl &control, const QString &text, int offs
   words_ = int(std::min<qint64>(countWords(text), std::numeric_limits<int>::max()));
   resize(480, 340);
   ApplyWindowStyle(this);
+  // The dialog keeps the focus while it asks: the word asked about must be
+  // seen selected in the text all the same.
+  selectionWasShown_ = control_.selectionShownWhileInactive();
+  control_.setSelectionShownWhileInactive(true);
 }
 
-frmSpellCheck::~frmSpellCheck() = default;
+frmSpellCheck::~frmSpellCheck() { control_.setSelectionShownWhileInactive(selectionWasShown_); }
 
 namespace {
 // Texts at least this long show the progress of a search between two

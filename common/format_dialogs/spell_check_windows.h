@@ -99,6 +99,8 @@ class frmSpellCheck : public QDialog, public ModalDriver<frmSpellCheck> {
   SpellChecker &checker_;
   SpellCheckSession session_;
   int words_ = 0;
+  // How the text showed its selection without the focus before the check.
+  bool selectionWasShown_ = false;
 };
 
 // The numbers of a check.

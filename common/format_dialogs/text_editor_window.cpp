@@ -360,6 +360,7 @@ void frm_RTF_ASC::buildWindow() {
   staStatusBar->addPermanentWidget(panelTime);
   staStatusBar->addPermanentWidget(panelDate);
   auto showClock = [this] {
+    if (!panelTime || !panelDate) return;
     const QDateTime now = QDateTime::currentDateTime();
     panelTime->setText(formatTime(now.time(), QStringLiteral("hh:mm")));
     panelDate->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
@@ -848,7 +849,16 @@ void frm_RTF_ASC::RecentFiles() {
 }
 
 void frm_RTF_ASC::Info() {
-  ShowTextFileInformation(FilePath);
+  Host &host = Host::current();
+  bool shown = false;
+  if (form_ == EditorForm::TextTool) {
+    // The text tool tells about the window's own text too: its words and lines.
+    host.setValue(QStringLiteral("FileInfoPath"), FilePath);
+    host.setValue(QStringLiteral("FileInfoTextBox"), QVariant::fromValue<QObject *>(ThisTextCtrl));
+    shown = host.showSharedWindow(QStringLiteral("TextWindowFileInfo"));
+    host.setValue(QStringLiteral("FileInfoTextBox"), QVariant());
+  }
+  if (!shown) ShowTextFileInformation(FilePath);
   focusText();
 }
 

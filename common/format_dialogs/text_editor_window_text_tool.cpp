@@ -61,7 +61,9 @@ QFont textToolPlainFont() {
   if (size < 6) size = 10;
   QFont f(name);
   f.setPointSize(size);
-  f.setWeight(QFont::Thin);
+  // Windows drew a weight of 100 in the regular face of a font without a
+  // thin one; fontconfig would pick a thin face and show the text faint.
+  f.setWeight(QFont::Normal);
   return f;
 }
 
@@ -152,7 +154,11 @@ void frm_RTF_ASC::buildTextToolForm() {
   cmdExitProg = button(cmdExitProg, "cmdExitProg", QStringLiteral("Exit"), [this] { Exit(); });
   upper->addWidget(lblFileName);
 
-  // The panels "drive", "line", "time", "date" and "altered".
+  // The panels "drive", "line", "time", "date" and "altered": this form's
+  // own clock stands among them in place of the editor's.
+  delete panelTime;
+  delete panelDate;
+  panelTime = panelDate = nullptr;
   staStatusBar->clearMessage();
   staStatusBar->setToolTip(QString());
   auto panel = [this](const char *name, const char *picture, const QString &tip, int stretch) {

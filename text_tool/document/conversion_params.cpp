@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/platform/system/object_names.h"
 #include "text_tool/frame/workbench.h"
@@ -44,6 +45,7 @@ frmConversionParams::frmConversionParams(Workbench &wb, QWidget *parent) : QDial
   layout->addWidget(frame);
   layout->addLayout(buttons);
   SetWindowsColours(wb_, this);
+  ApplyUserFontToControls(this, 0);
 }
 
 void frmConversionParams::done(int result) {

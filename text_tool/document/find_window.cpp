@@ -31,6 +31,7 @@
 #include "common/text_windows/find_form_rules.h"
 #include "common/text_windows/held_word_list.h"
 #include "common/text_windows/special_codes_dialog.h"
+#include "text_tool/document/small_settings_windows.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench.h"
 #include "text_tool/frame/workbench_routines.h"
@@ -733,10 +734,7 @@ void frmFindForm::GotoOutset() {
 }
 
 void frmFindForm::InsertSpecial() {
-  const WorkbenchSettings &s = wb_.settings;
-  const SpecialCodeChoice choice =
-      frmSpecial::choose({s.text(line::CommentMarker), s.text(line::TocMarker), s.text(line::TocMarkerTwo)},
-                         {true, txtReplace->isEnabled(), false}, this);
+  const SpecialCodeChoice choice = frmSpecial::choose(workbenchSpecialCodes(wb_), {true, txtReplace->isEnabled()}, this);
   if (choice.text.isEmpty()) return;
   QLineEdit *box = choice.target == 1 && txtReplace->isEnabled() ? txtReplace : txtFind;
   box->insert(choice.text);
@@ -763,7 +761,8 @@ void frmFindForm::WordListToBoxes() {
   if (word.isEmpty()) return;
   QLineEdit *box = txtFind;
   if (txtReplace->isEnabled() &&
-      msgBox(QStringLiteral("Deposit item in the search input line?"), mb::YesNo | mb::Question, QString(), this) != mb::Yes)
+      msgBox(QStringLiteral("Deposit item in the search input line?\r\n\r\n( \"No\" puts it in the replace input line )\t"),
+             mb::YesNo | mb::Question, QString(), this) != mb::Yes)
     box = txtReplace;
   box->insert(word);
   box->setFocus();
@@ -792,6 +791,13 @@ bool frmFindForm::eventFilter(QObject *watched, QEvent *event) {
   if (qobject_cast<QPushButton *>(watched) && k->key() == Qt::Key_Escape) {
     breakKey_ = 27;
     if (watched != cmdCancel) return QDialog::eventFilter(watched, event);
+  }
+  // No button is the dialog's default (Enter belongs to the boxes), so a
+  // focused button takes Enter itself: the question's "&Yes" has the focus.
+  if (auto *b = qobject_cast<QPushButton *>(watched);
+      b && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && (mods == Qt::NoModifier)) {
+    if (b->isEnabled()) b->click();
+    return true;
   }
   if (watched != txtFind && watched != txtReplace) return QDialog::eventFilter(watched, event);
   auto *box = static_cast<QLineEdit *>(watched);

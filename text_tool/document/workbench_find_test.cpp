@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "common/text_windows/held_word_list.h"
+#include "common/text_windows/special_codes_dialog.h"
 #include "text_tool/document/find_window.h"
 #include "text_tool/document/test_workbench.h"
 
@@ -283,6 +285,112 @@ TEST_F(WorkbenchFindTest, AnEmptyFindStringIsRefusedAndTheHistoryHoldsAtMost64) 
   QApplication::processEvents();
   EXPECT_EQ(frame->GLOBAL.SearchHistory.size(), 64);
   EXPECT_FALSE(frame->GLOBAL.SearchHistory.contains("65th"));
+}
+
+
+TEST_F(WorkbenchFindTest, EnterOnAFocusedButtonPressesIt) {
+  start();
+  openEach({writeFile("a.txt", "a-a-a")});
+  box()->setSelStart(0);
+  // The question's Yes has the focus: Enter answers it, each time it is asked.
+  int asked = 0;
+  frmFindForm::setRunner([&](frmFindForm &w) {
+    w.txtFind->setText("a");
+    w.txtReplace->setText("b");
+    auto *timer = new QTimer(&w);
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, &w, [&w, &asked] {
+      if (!w.asking()) return;
+      // A key that does nothing would ask for ever: give up after a few.
+      if (++asked > 5) return w.cmdCancel->click();
+      QTest::keyClick(w.cmdYes, Qt::Key_Return);
+    });
+    timer->start();
+    w.cmdReplace->click();
+  });
+  prompts().queueAnswer(mb::Ok);
+  prompts().queueAnswer(mb::No);
+  QTest::keyClick(box()->editor(), Qt::Key_R, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(box()->text(), "b-b-b");
+  EXPECT_EQ(asked, 3);
+  // The find window's own button: Enter on "&Find Next" finds the next one.
+  box()->setSelStart(0);
+  ASSERT_TRUE(trigger("MenuEdit_Find"));
+  frmFindForm *w = frmFindForm::findWindow();
+  ASSERT_NE(w, nullptr);
+  w->txtFind->setText("b");
+  w->cmdFindNext->click();
+  EXPECT_EQ(box()->selStart(), 0);
+  QTest::keyClick(w->cmdFindNext, Qt::Key_Return);
+  EXPECT_EQ(box()->selStart(), 2);
+  QTest::keyClick(w->cmdFindNext, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(box()->selStart(), 4);
+  w->close();
+}
+
+
+TEST_F(WorkbenchFindTest, WordListAsksWhichBoxTakesTheEntryAndSaysWhatNoDoes) {
+  start();
+  openEach({writeFile("a.txt", "text")});
+  frame->GLOBAL.HeldWordList.entries = {"alpha", "beta"};
+  frame->GLOBAL.HeldWordList.fileRead = true;
+  frmHoldWordList::setRunner([](frmHoldWordList &w) {
+    w.lstWordList->setCurrentRow(1);
+    w.mnuInsert_Click();
+  });
+  frmFindForm::setRunner([&](frmFindForm &w) {
+    w.txtFind->clear();
+    w.txtReplace->clear();
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    w.cmdWordList->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text,
+              "Deposit item in the search input line?\r\n\r\n( \"No\" puts it in the replace input line )\t");
+    EXPECT_EQ(w.txtReplace->text(), "beta");
+    EXPECT_EQ(w.txtFind->text(), "");
+    w.close();
+  });
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(trigger("MenuEdit_Replace"));
+  frmHoldWordList::setRunner({});
+}
+
+
+TEST_F(WorkbenchFindTest, SpecialOffersTheTextToolsCodesAndPutsThePickInTheBoxItNames) {
+  frame->GLOBAL.settings.set(line::CommentMarker, QStringLiteral("@@@"));
+  frame->GLOBAL.settings.set(line::TocMarker, QString(QChar(0xA7)));
+  frame->GLOBAL.settings.set(line::TocMarkerTwo, QStringLiteral("#"));
+  start();
+  openEach({writeFile("a.txt", "a\r\nb\r\nc")});
+  box()->setSelStart(0);
+  QStringList offered;
+  bool endMarkerOffered = true;
+  frmSpecial::setRunner([&](frmSpecial &w) {
+    offered.clear();
+    for (int i = 0; i < w.lstSpecial->count(); ++i) offered << w.lstSpecial->item(i)->text();
+    endMarkerOffered = w.cmdEndMarker && w.cmdEndMarker->isVisibleTo(&w);
+    w.lstSpecial->setCurrentRow(0);
+    w.cmdReplace->click();
+  });
+  frmFindForm::setRunner([&](frmFindForm &w) {
+    w.txtFind->setText("b");
+    w.txtReplace->setText("x");
+    w.cmdSpecial->click();
+    EXPECT_EQ(w.txtReplace->text(), "x^p");
+    w.cmdReplaceAll->click();
+  });
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::Ok);
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(trigger("MenuEdit_Replace"));
+  EXPECT_EQ(offered, (QStringList{" Paragraph end (CR + LF)", " Carriage return (CR)", " Line feed (LF)",
+                                  " Tabulator stop (TAB)", " Paragr. end in HTML", " @@@  (Comment marker)",
+                                  QString(" ") + QChar(0xA7) + "  (ToC marker)", " #  (2nd ToC marker)"}));
+  EXPECT_FALSE(endMarkerOffered);
+  EXPECT_EQ(box()->text(), "a\r\nx\r\n\r\nc");
+  frmSpecial::setRunner({});
 }
 
 }  // namespace

@@ -85,5 +85,30 @@ TEST_F(WorkbenchHtmlTest, CtrlBCopiesTheSelectionAsHtmlAfterTheQuestion) {
   EXPECT_FALSE(QApplication::clipboard()->text().contains(QStringLiteral("second")));
 }
 
+
+// The parameters window shows in the user's control font.
+TEST_F(WorkbenchHtmlTest, TheParametersTakeTheUsersControlFont) {
+  WorkbenchSettings &set = frame->GLOBAL.settings;
+  start();
+  set.set(line::UseControlFont, 1);
+  set.set(line::ControlFontName, QStringLiteral("Liberation Serif"));
+  set.set(line::ControlFontSize, 13);
+  openEach({writeFile("a.rtf", kRich)});
+  box()->setSelStart(0);
+  box()->setSelLength(4);
+  bool boxInFont = false, buttonInFont = false;
+  frmConversionParams::setRunner([&](frmConversionParams &w) {
+    const auto userFont = [](const QWidget *c) {
+      return c->font().family() == QLatin1String("Liberation Serif") && c->font().pointSize() == 13;
+    };
+    boxInFont = userFont(w.chkAddHeader);
+    buttonInFont = userFont(w.cmdOk);
+    w.cmdCancel->click();
+  });
+  QTest::keyClick(box()->editor(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(boxInFont);
+  EXPECT_TRUE(buttonInFont);
+}
+
 }  // namespace
 }  // namespace vh::workbench::test

@@ -129,5 +129,28 @@ TEST_F(WorkbenchSpellCheckTest, ReplacementsLandOnTheirWordsWhenTrackedChangesKe
   EXPECT_EQ(frame->GLOBAL.AnyTextAltered(), 1);
 }
 
+
+// The dialog keeps the focus while it asks: the word it asks about shows
+// selected in the text all the same, and the text hides it again after.
+TEST_F(WorkbenchSpellCheckTest, TheWordAskedAboutShowsSelectedInTheText) {
+  start();
+  openEach({writeFile("a.txt", "We recieve letters.")});
+  EXPECT_FALSE(box()->selectionShownWhileInactive());
+  frmStartSpellCheck::setRunner([](frmStartSpellCheck &s) { s.cmdStart->click(); });
+  QString selected;
+  bool shown = false;
+  frmSpellCheck::setRunner([&](frmSpellCheck &c) {
+    selected = box()->selText();
+    shown = box()->selectionShownWhileInactive();
+    c.cmdIgnore->click();
+  });
+  frmSpellCheckStats::setRunner([](frmSpellCheckStats &st) { st.cmdOK->click(); });
+  box()->setSelStart(0);
+  key(Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(selected, "recieve");
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(box()->selectionShownWhileInactive());
+}
+
 }  // namespace
 }  // namespace vh::workbench::test

@@ -9,9 +9,11 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTextCursor>
 
 #include "common/core/status_panel.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/format_dialogs/text_editor_window.h"
@@ -475,6 +477,75 @@ TEST_F(TextWindowTest, AWordFromTheWordListComesInThePlainTextFont) {
   EXPECT_EQ(size, 14);
   EXPECT_FALSE(bold);
   EXPECT_TRUE(altered);
+}
+
+
+// The status bar holds the window's five panels, one clock among them.
+TEST_F(TextWindowTest, TheStatusBarShowsItsFivePanelsWithOneClock) {
+  const QString file = writeFile("notes.doc", "plain words");
+  openInTextWindow(file, [&](frm_RTF_ASC &w) {
+    QStringList shown;
+    for (QWidget *child : w.staStatusBar->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+      if (child->isVisibleTo(&w) && !child->objectName().isEmpty() && child->objectName() != QLatin1String("qt_sizegrip"))
+        shown << child->objectName();
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{"altered", "date", "drive", "line", "time"}));
+    EXPECT_EQ(w.staStatusBar->findChild<QWidget *>(QStringLiteral("time")), w.panelClockTime);
+    EXPECT_EQ(w.staStatusBar->findChild<QWidget *>(QStringLiteral("date")), w.panelClockDate);
+    w.close();
+  });
+}
+
+
+// A plain text shows in the user's plain-text font, in its regular face:
+// a thin face would show the text faint.
+TEST_F(TextWindowTest, APlainTextShowsInTheRegularFaceOfThePlainTextFont) {
+  start();
+  frame->GLOBAL.settings.set(line::DefaultFontName, QStringLiteral("DejaVu Sans"));
+  frame->GLOBAL.settings.set(line::DefaultFontSize, 12);
+  QFont shown;
+  QString text;
+  frm_RTF_ASC::setRunner([&](frm_RTF_ASC &w) {
+    text = w.ThisTextCtrl->text();
+    shown = w.ThisTextCtrl->editor()->document()->defaultFont();
+  });
+  Host &h = *host;
+  h.setValue(QStringLiteral("TextWindowFile"), writeFile("notes.txt", "plain words"));
+  h.showTextWindow();
+  frm_RTF_ASC::setRunner({});
+  EXPECT_EQ(text, QStringLiteral("plain words"));
+  EXPECT_EQ(shown.family(), QStringLiteral("DejaVu Sans"));
+  EXPECT_EQ(shown.pointSize(), 12);
+  EXPECT_EQ(shown.weight(), QFont::Normal);
+}
+
+
+// "File &info" (Ctrl+I) tells about the file and the window's own text:
+// its words and lines, as the information on a text does.
+TEST_F(TextWindowTest, FileInfoCountsTheWordsAndLinesOfTheWindowsText) {
+  start();
+  QString name, words, lines;
+  frmTxtInfo::setRunner([&](frmTxtInfo &w) {
+    name = w.Text1->text();
+    words = w.lblWordTotal ? w.lblWordTotal->text() : QString();
+    lines = w.lblLineCount ? w.lblLineCount->text() : QString();
+    w.close();
+  });
+  frm_RTF_ASC::setRunner([&](frm_RTF_ASC &w) {
+    w.ThisTextCtrl->setSelStart(w.ThisTextCtrl->textLength());
+    w.ThisTextCtrl->setSelText(QStringLiteral(" five"));
+    key(w, Qt::Key_I, Qt::ControlModifier);
+    w.TextChanged = false;
+    w.ThisTextCtrl->setDataChanged(false);
+  });
+  Host &h = *host;
+  h.setValue(QStringLiteral("TextWindowFile"), writeFile("notes.txt", "one two three\r\nfour"));
+  h.showTextWindow();
+  frm_RTF_ASC::setRunner({});
+  frmTxtInfo::setRunner({});
+  EXPECT_EQ(name, QStringLiteral("notes.txt"));
+  EXPECT_TRUE(words.contains(QLatin1Char('5'))) << words.toStdString();
+  EXPECT_TRUE(lines.contains(QLatin1Char('2'))) << lines.toStdString();
 }
 
 }  // namespace

@@ -91,6 +91,11 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   // The text tool's drafts are dated month first and its window starts the
   // file scanner.
   setSharedWindow(QStringLiteral("Drafts"), [&frame] { frmDrafts::showModal(DraftsForm{true}, ActiveModalOr(&frame)); });
+  // The secondary text window's "File &info": its file and its own text.
+  setSharedWindow(QStringLiteral("TextWindowFileInfo"), [this, &frame] {
+    auto *box = qobject_cast<TextControl *>(value(QStringLiteral("FileInfoTextBox")).value<QObject *>());
+    ShowFileInfoOfBox(frame.GLOBAL, value(QStringLiteral("FileInfoPath")).toString(), box);
+  });
   setSettingsStore(&frame.GLOBAL.settings.lines());
   setMainWindow(&frame);
   // The find dialog of the text windows in the program's form.

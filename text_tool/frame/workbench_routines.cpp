@@ -171,7 +171,10 @@ FileInfoValues fileInfoValues(const QString &path, const QString *boxText, int l
 
 void ShowFileInfo(Workbench &wb, const QString &path, bool withBox) {
   if (wb.AnyTextLoaded() == 0) return;
-  TextControl *box = withBox ? wb.activeTextBox() : nullptr;
+  ShowFileInfoOfBox(wb, path, withBox ? wb.activeTextBox() : nullptr);
+}
+
+void ShowFileInfoOfBox(Workbench &wb, const QString &path, TextControl *box) {
   QString text;
   int lines = 0;
   if (box) {

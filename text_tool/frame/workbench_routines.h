@@ -69,6 +69,8 @@ FileInfoValues fileInfoValues(const QString &path, const QString *boxText, int l
 // The values go into the host value "FileInfoTexts" and the information
 // window shows them.
 void ShowFileInfo(Workbench &wb, const QString &path, bool withBox);
+// The same for a text box of the program's own, the secondary text window's.
+void ShowFileInfoOfBox(Workbench &wb, const QString &path, TextControl *box);
 
 // --- Lists ---
 // The topical list, adding the paths given; an entry chosen there
