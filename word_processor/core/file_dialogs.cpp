@@ -230,12 +230,12 @@ void ShowFileInfo(const QString &path, TextControl *control) {
       minimum = 1;
       s.set(line::MinParagraphSize, 1);
     }
-    const DocumentWindowBase *w = ActiveDocument();
-    const DocumentSlot *slot = SlotOf(w);
-    h.setValue(QStringLiteral("FileInfoPages"), slot ? QString::number(slot->PageCount) : QString());
+    // Counted here: the window's own page count is -1 until something has
+    // counted the pages, and a text may have any number of sections.
+    h.setValue(QStringLiteral("FileInfoPages"), QString::number(control->currentPages()));
     const QString text = control->text();
     h.setValue(QStringLiteral("FileInfoLines"), formatNumber(double(control->lineFromChar(text.size()) + 1), QStringLiteral("###,###")));
-    h.setValue(QStringLiteral("FileInfoSections"), QStringLiteral("1"));
+    h.setValue(QStringLiteral("FileInfoSections"), QString::number(control->sectionCount()));
     const QByteArray ansi = toAnsi(QString(text).remove(QLatin1Char('\r')));
     h.setValue(QStringLiteral("FileInfoWords"), CountWordsInBuffer(ansi));
     h.setValue(QStringLiteral("FileInfoParagraphs"), formatNumber(double(countParagraphs(ansi, minimum)), QStringLiteral("###,###")));

@@ -58,12 +58,14 @@ QString fileNamePart(const QString &path) {
   return p.mid(p.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-// The append dialog's pattern for the kind of the text appended.
+// The append dialog lists the files that take the kind of the text
+// appended: a Word text goes to either Word format, a plain text to list
+// files and the other plain kinds as well.
 QString appendPattern(const QString &caption) {
   const QString u = caption.toUpper();
   if (u.endsWith(QLatin1String(".RTF"))) return QStringLiteral("*.rtf");
-  if (u.endsWith(QLatin1String(".DOCX"))) return QStringLiteral("*.docx");
-  if (u.endsWith(QLatin1String(".TXT"))) return QStringLiteral("*.txt");
+  if (u.endsWith(QLatin1String(".DOCX"))) return QStringLiteral("*.doc;*.docx");
+  if (u.endsWith(QLatin1String(".TXT"))) return QStringLiteral("*.lst;*.cfl;*.txt;*.asc");
   return QStringLiteral("*.*");
 }
 

@@ -36,6 +36,7 @@ void recentListFromTable(RecentList &recent, const QStringList &table) {
 void OpenRecentFiles(const QStringList &files, const QList<qint64> &carets) {
   Global &g = G();
   QStringList missing;
+  bool opened = false;
   for (int i = 0; i < files.size(); ++i) {
     const QString &path = files[i];
     if (!QFileInfo(path).isFile()) {
@@ -46,10 +47,18 @@ void OpenRecentFiles(const QStringList &files, const QList<qint64> &carets) {
       if (DocumentWindowBase *w = DocumentInSlot(slot)) w->showDocument();
       continue;
     }
+    // As any other opening does, the file takes the place of a lone
+    // untitled text that was never touched.
+    if (!opened) CloseUntouchedUntitled();
     g.PendingCaret = i < carets.size() ? carets[i] : 0;
     int format = 0;
-    LoadFileIntoNewWindow(path, format);
+    if (LoadFileIntoNewWindow(path, format)) opened = true;
     g.PendingCaret = 0;
+  }
+  if (opened && g.frame) {
+    g.frame->LayoutActiveText();
+    g.frame->ListLoadedDocuments();
+    FocusActiveText();
   }
   if (!missing.isEmpty())
     msgBox(QStringLiteral("Cannot locate the following program/file:\r\n\r\n") + missing.join(QStringLiteral("\r\n")),

@@ -253,6 +253,36 @@ TEST_F(ScribeFileInsertTest, TheSuitesDialogNamesTheAppendTarget) {
   (void)target;
 }
 
+TEST_F(ScribeFileInsertTest, TheAppendDialogListsEveryFileOfTheTextsKind) {
+  start();
+  G().settings.set(line::StandardFileDialog, 0);
+  writeFile(QStringLiteral("words.lst"), "alpha\r\n");
+  writeFile(QStringLiteral("notes.asc"), "beta\r\n");
+  writeFile(QStringLiteral("other.rtf"), "{\\rtf1 gamma\\par}");
+  const QString own = writeFile(QStringLiteral("own.txt"), "own text");
+  LoadTextFiles(own);
+  ASSERT_TRUE(active());
+  QString pattern;
+  QStringList listed;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    pattern = d.txtSearchSpec->currentText();
+    listed = d.listedNames();
+    d.Cancel();
+  });
+  keyOn(active()->TXTextControl1, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+  // A text file is appended to list files and the other plain kinds too.
+  EXPECT_EQ(pattern, QStringLiteral("*.lst;*.cfl;*.txt;*.asc"));
+  EXPECT_TRUE(listed.contains(QStringLiteral("words.lst"))) << listed.join(' ').toStdString();
+  EXPECT_TRUE(listed.contains(QStringLiteral("notes.asc"))) << listed.join(' ').toStdString();
+  EXPECT_FALSE(listed.contains(QStringLiteral("other.rtf")));
+  // A Word text goes to either Word format.
+  active()->setCaption(path(QStringLiteral("report.docx")));
+  keyOn(active()->TXTextControl1, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(pattern, QStringLiteral("*.doc;*.docx"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 class ScribeBucketTest : public ScribeFileInsertTest {
  protected:
   void SetUp() override {

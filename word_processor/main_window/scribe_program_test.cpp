@@ -357,6 +357,26 @@ TEST_F(ScribeTest, FileInformationNamesTheTextAndCountsItsParagraphs) {
   EXPECT_EQ(paragraphs, QStringLiteral("2"));  // "x" is too short, "last" has no line end
 }
 
+TEST_F(ScribeTest, FileInformationGivesTheTextsPagesAndSectionsRightAfterItWasOpened) {
+  start();
+  G().settings.set(line::CountParagraphs, 1);
+  const QString file = writeFile(QStringLiteral("two.rtf"), "{\\rtf1\\ansi first part\\par\\sect second part\\par}");
+  LoadTextFiles(file);
+  ASSERT_TRUE(active());
+  ASSERT_EQ(active()->TXTextControl1->sectionCount(), 2);
+  QString pages, sections;
+  frmTxtInfo::setRunner([&](frmTxtInfo &) {
+    pages = Host::current().value(QStringLiteral("FileInfoPages")).toString();
+    sections = Host::current().value(QStringLiteral("FileInfoSections")).toString();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Info")));
+  frmTxtInfo::setRunner({});
+  // Nothing has counted the pages yet; the information counts them itself.
+  EXPECT_EQ(pages, QString::number(active()->TXTextControl1->currentPages()));
+  EXPECT_NE(pages, QStringLiteral("-1"));
+  EXPECT_EQ(sections, QStringLiteral("2"));
+}
+
 TEST_F(ScribeTest, TheLoadedFilesPaneListsTheTextsAndMarksAnAlteredOne) {
   G().settings.set(line::ShowLoadedFiles, 1);
   start();

@@ -36,6 +36,28 @@ class ScribeRecentPaneTest : public test::ScribeTest {
   }
 };
 
+TEST_F(ScribeRecentPaneTest, AFileReopenedFromTheListTakesThePlaceOfALoneUntouchedUntitledText) {
+  const QString file = writeFile(QStringLiteral("again.txt"), "text opened again");
+  start();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_New")));
+  ASSERT_TRUE(active());
+  const QString untitled = active()->caption();
+  G().recent.entries = {RecentList::entryText(file, 5, QDateTime::currentDateTime())};
+  frmFileList::setRunner([](frmFileList &w) {
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.ListView1->topLevelItem(0)->setSelected(true);
+    w.LoadItem();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Recent")));
+  ASSERT_TRUE(active());
+  EXPECT_EQ(active()->caption(), file);
+  EXPECT_EQ(active()->TXTextControl1->selStart(), 5);
+  EXPECT_EQ(SlotHoldingFile(untitled), 0);
+  int open = 0;
+  for (const auto &w : G().DocumentWindows) open += w ? 1 : 0;
+  EXPECT_EQ(open, 1);
+}
+
 TEST_F(ScribeRecentPaneTest, ThePaneShowsTheRowAndAnAlteredPaneIsNeitherLeftNorClosedUnasked) {
   const QString first = writeFile(QStringLiteral("first.txt"), "first text");
   const QString second = writeFile(QStringLiteral("second.txt"), "second text");
