@@ -312,6 +312,8 @@ void mdiDocForm::Form_Activate() {
   wb_.main().txtThisFileName->setText(Caption());
   wb_.ShowActiveCaptionInStatusBar();
   wb_.ShowAlteredState();
+  // The line panel tells of this text, not of the one active before.
+  ShowCaretLine();
   QCoreApplication::processEvents();
   rtfRichTextBox1->setFocus();
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();

@@ -765,6 +765,10 @@ TEST_F(WorkbenchTest, TheStatusLineShowsTheCaretLine) {
   EXPECT_EQ(statusText("line"), QStringLiteral("Line 4 of 4"));
   QTest::keyClick(w->rtfRichTextBox1->editor(), Qt::Key_Up);
   EXPECT_EQ(statusText("line"), QStringLiteral("Line 3 of 4"));
+  // Going back to the first text shows its own line, not the other's.
+  frame->showDocument(inSlot(1));
+  QApplication::processEvents();
+  EXPECT_EQ(statusText("line"), QStringLiteral("Line 10 of 10"));
 }
 
 TEST_F(WorkbenchTest, DroppedFilesOpenAndOtherDataIsRefused) {
