@@ -1134,3 +1134,37 @@ TEST_F(EditWindowToolsTest, CtrlKInTheFindBoxPicksFromTheWordList) {
 
 }  // namespace
 }  // namespace vh::cabinet::test
+namespace vh::cabinet::test {
+namespace {
+
+// Each of the clipboard window's three views, as "&Text styles" cycles
+// them from the plain view it opens on, fills the frame below its caption.
+TEST_F(EditWindowToolsTest, EveryClipboardViewFillsTheFrameBelowItsCaption) {
+  start();
+  QApplication::clipboard()->setText(QStringLiteral("clip"));
+  QStringList small;
+  QStringList captions;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+    v.show();
+    v.FirstActivation();
+    for (int step = 0; step < 3; ++step) {
+      QApplication::processEvents();
+      QWidget *const views[] = {v.TXTextControl1, v.RichTextBox1, v.Text1};
+      QWidget *shown = views[v.ViewState];
+      captions << v.frame->title();
+      const QRect r = shown->geometry();
+      if (!shown->isVisible() || r.width() < v.frame->width() / 2 || r.height() < v.frame->height() / 2 ||
+          r.top() < v.frame->contentsRect().top())
+        small << v.frame->title();
+      v.TextStyles();
+    }
+    v.reject();
+  });
+  inEditWindow("ab", [&](frm_RTF_HTM &w) { menuItem(w, QStringLiteral("Copy-&Paste"))->trigger(); });
+  ClipboardViewerWindow::setRunner(nullptr);
+  EXPECT_EQ(captions, (QStringList{"> plain text <", "> full RTF <", "> basic RTF <"}));
+  EXPECT_TRUE(small.isEmpty()) << small.join(", ").toStdString();
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
