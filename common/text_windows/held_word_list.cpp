@@ -381,6 +381,20 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
   cmdCancel->setAutoDefault(false);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
   layout->addWidget(cmdCancel, 2, 5);
+  if (hooks_.programMenus && !hooks_.fullWindow) {
+    // The program's tool row also holds the file commands of its menus; like
+    // the others, their captions take no Alt key.
+    cmdFind = button("cmdFind", QStringLiteral("Find string in text"), &frmHoldWordList::mnuFindString_Click, 3, 0);
+    cmdAppendToFile =
+        button("cmdAppendToFile", QStringLiteral("Append items to file"), &frmHoldWordList::mnuAppend_Click, 3, 1);
+    cmdInfo = button("cmdInfo", QStringLiteral("Info on word list"), &frmHoldWordList::mnuInfo_Click, 3, 2);
+    cmdNewList = button("cmdNewList", QStringLiteral("New list"), &frmHoldWordList::mnuNewList_Click, 3, 3);
+    const std::pair<QPushButton *, const char *> tips[] = {{cmdFind, "Find string in current text"},
+                                                           {cmdAppendToFile, "Append selected items to list"},
+                                                           {cmdInfo, "Info on current list"},
+                                                           {cmdNewList, "Start new list"}};
+    for (const auto &[b, tip] : tips) b->setToolTip(QLatin1String(tip));
+  }
   if (hooks_.programMenus) {
     // The program's buttons are known by their tips; their captions take
     // no Alt key, which Alt+D (move down) and the menus keep.

@@ -1168,3 +1168,37 @@ TEST_F(EditWindowToolsTest, EveryClipboardViewFillsTheFrameBelowItsCaption) {
 
 }  // namespace
 }  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// The word list's tool row holds every command its tips name, the file
+// commands included; "Info on current list" tells of the list.
+TEST_F(EditWindowToolsTest, TheWordListsToolRowHoldsItsFileCommands) {
+  start();
+  QStringList tips, said;
+  frmHoldWordList::setRunner([&](frmHoldWordList &l) {
+    for (QPushButton *b : l.findChildren<QPushButton *>())
+      if (!b->isHidden()) tips << b->toolTip();
+    prompts().clear();
+    for (QPushButton *b : l.findChildren<QPushButton *>())
+      if (b->toolTip() == QLatin1String("Info on current list")) b->click();
+    said = messageTexts();
+    l.reject();
+  });
+  inEditWindow("x", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelLength(0);
+    menuItem(w, QStringLiteral("&Word list"))->trigger();
+  });
+  frmHoldWordList::setRunner(nullptr);
+  for (const char *tip : {"Info on current list", "Open list from disk", "Start new list", "Append selected items to list",
+                          "Save list", "Autosave list on closing window", "Exit", "Insert item(s)",
+                          "Find string in current text", "Edit current entry", "Add entry to list",
+                          "Delete item from list", "Select all", "Item(s) to clipboard", "Sort entries in list"})
+    EXPECT_TRUE(tips.contains(QLatin1String(tip))) << tip;
+  ASSERT_EQ(said.size(), 1);
+  EXPECT_TRUE(said[0].startsWith("Current \"Word List\" file:")) << said[0].toStdString();
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
