@@ -709,8 +709,10 @@ void frmHoldWordList::mnuSort_Click() {
 
 void frmHoldWordList::mnuLoad_Click() {
   if (!hooks_.chooseFile) return;
-  // The full window's picker keeps its own caption for opening.
-  const QString path = hooks_.chooseFile(hooks_.fullWindow ? QString() : QStringLiteral("Get word list"), state_.path, false);
+  // The full window's picker keeps its own caption for opening, the text
+  // database's lister shows none.
+  const QString path = hooks_.chooseFile(
+      hooks_.fullWindow || hooks_.programMenus ? QString() : QStringLiteral("Get word list"), state_.path, false);
   if (path.isEmpty()) return;
   bool clear = false;
   if (lstWordList->count() > 0) {
@@ -739,7 +741,10 @@ void frmHoldWordList::mnuLoad_Click() {
 void frmHoldWordList::mnuSave_Click() {
   if (lstWordList->count() == 0 || !hooks_.chooseFile) return;
   const QString path = hooks_.chooseFile(
-      hooks_.fullWindow ? QStringLiteral("Save word list as...") : QStringLiteral("Save word list as"), state_.path, true);
+      hooks_.fullWindow     ? QStringLiteral("Save word list as...")
+      : hooks_.programMenus ? QStringLiteral("Save Word List As")
+                            : QStringLiteral("Save word list as"),
+      state_.path, true);
   if (path.isEmpty()) return;
   state_.path = path;
   WriteWordListFile();

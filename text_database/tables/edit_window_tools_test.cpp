@@ -1202,3 +1202,31 @@ TEST_F(EditWindowToolsTest, TheWordListsToolRowHoldsItsFileCommands) {
 
 }  // namespace
 }  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// The word list's "&Open" shows the lister without a caption and its
+// "&Save" under "Save Word List As".
+TEST_F(EditWindowToolsTest, TheWordListsOpenAndSaveShowTheListersCaptions) {
+  start();
+  frmHoldWordList::setRunner([&](frmHoldWordList &l) {
+    l.lstWordList->addItem(QStringLiteral("alpha"));
+    for (const char *name : {"mnuLoad", "mnuSave"}) {
+      QAction *a = l.findChild<QAction *>(QLatin1String(name));
+      ASSERT_TRUE(a) << name;
+      a->trigger();
+    }
+    l.reject();
+  });
+  const int before = int(chooserTitles.size());
+  inEditWindow("x", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelLength(0);
+    menuItem(w, QStringLiteral("&Word list"))->trigger();
+  });
+  frmHoldWordList::setRunner(nullptr);
+  EXPECT_EQ(chooserTitles.mid(before), (QStringList{QString(), "Save Word List As"}));
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
