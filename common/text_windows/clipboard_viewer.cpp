@@ -584,6 +584,9 @@ QWidget *ClipboardViewerWindow::shownView() const {
 void ClipboardViewerWindow::showView() {
   if (kind_ == Kind::Editable) return;
   if (ViewState < 0 || ViewState > 2) ViewState = 0;
+  // The views share one stack, which sizes only its current page: a view
+  // merely made visible would stay a small box over the frame's caption.
+  if (auto *stack = frame ? frame->findChild<QStackedLayout *>() : nullptr) stack->setCurrentWidget(shownView());
   for (QWidget *w : {static_cast<QWidget *>(TXTextControl1), static_cast<QWidget *>(RichTextBox1),
                      static_cast<QWidget *>(Text1)})
     w->setVisible(w == shownView());

@@ -384,6 +384,20 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
   cmdCancel->setAutoDefault(false);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
   layout->addWidget(cmdCancel, 2, 5);
+  if (hooks_.programMenus && !hooks_.fullWindow) {
+    // The program's tool row also holds the file commands of its menus; like
+    // the others, their captions take no Alt key.
+    cmdFind = button("cmdFind", QStringLiteral("Find string in text"), &frmHoldWordList::mnuFindString_Click, 3, 0);
+    cmdAppendToFile =
+        button("cmdAppendToFile", QStringLiteral("Append items to file"), &frmHoldWordList::mnuAppend_Click, 3, 1);
+    cmdInfo = button("cmdInfo", QStringLiteral("Info on word list"), &frmHoldWordList::mnuInfo_Click, 3, 2);
+    cmdNewList = button("cmdNewList", QStringLiteral("New list"), &frmHoldWordList::mnuNewList_Click, 3, 3);
+    const std::pair<QPushButton *, const char *> tips[] = {{cmdFind, "Find string in current text"},
+                                                           {cmdAppendToFile, "Append selected items to list"},
+                                                           {cmdInfo, "Info on current list"},
+                                                           {cmdNewList, "Start new list"}};
+    for (const auto &[b, tip] : tips) b->setToolTip(QLatin1String(tip));
+  }
   if (hooks_.programMenus) {
     // The program's buttons are known by their tips; their captions take
     // no Alt key, which Alt+D (move down) and the menus keep.
@@ -698,8 +712,10 @@ void frmHoldWordList::mnuSort_Click() {
 
 void frmHoldWordList::mnuLoad_Click() {
   if (!hooks_.chooseFile) return;
-  // The full window's picker keeps its own caption for opening.
-  const QString path = hooks_.chooseFile(hooks_.fullWindow ? QString() : QStringLiteral("Get word list"), state_.path, false);
+  // The full window's picker keeps its own caption for opening, the text
+  // database's lister shows none.
+  const QString path = hooks_.chooseFile(
+      hooks_.fullWindow || hooks_.programMenus ? QString() : QStringLiteral("Get word list"), state_.path, false);
   if (path.isEmpty()) return;
   bool clear = false;
   if (lstWordList->count() > 0) {
@@ -728,7 +744,10 @@ void frmHoldWordList::mnuLoad_Click() {
 void frmHoldWordList::mnuSave_Click() {
   if (lstWordList->count() == 0 || !hooks_.chooseFile) return;
   const QString path = hooks_.chooseFile(
-      hooks_.fullWindow ? QStringLiteral("Save word list as...") : QStringLiteral("Save word list as"), state_.path, true);
+      hooks_.fullWindow     ? QStringLiteral("Save word list as...")
+      : hooks_.programMenus ? QStringLiteral("Save Word List As")
+                            : QStringLiteral("Save word list as"),
+      state_.path, true);
   if (path.isEmpty()) return;
   state_.path = path;
   WriteWordListFile();

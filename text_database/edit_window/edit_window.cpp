@@ -12,7 +12,9 @@
 #include "common/core/launcher.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/platform/system/units.h"
+#include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/closing_box.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/html_codes.h"
 #include "common/format_dialogs/tab_width_dialog.h"
@@ -52,6 +54,20 @@ void SetBackgroundColours(frm_RTF_HTM &w) {
 
 namespace {
 
+// "&Info on file" in this program's words: a saved file's size is told in
+// bytes.
+void showCabinetFileInformation(frm_RTF_HTM &w) {
+  const QDateTime now = QDateTime::currentDateTime();
+  const ClosingFileFacts facts = closingFileFacts(w.FilePath, now);
+  const QFileInfo info(w.FilePath);
+  const QString size = !w.FilePath.isEmpty() && info.isFile() ? facts.sizeText + QStringLiteral(" bytes") : facts.sizeText;
+  Host::current().setValue(QStringLiteral("FileInfoTexts"),
+                           QStringList{facts.fileName, facts.dateText, size, facts.folder, facts.nowTime,
+                                       formatDate(now.date(), QStringLiteral("dddd, d mmmm yyyy"))});
+  Host::current().showFileInformation();
+  w.ThisTextCtrl->editor()->setFocus();
+}
+
 void buildCabinetForm(frm_RTF_HTM &w) {
   auto *bar = new QMenuBar(&w);
   w.menuBar = bar;
@@ -73,7 +89,7 @@ void buildCabinetForm(frm_RTF_HTM &w) {
   w.mnuNew = item(file, QStringLiteral("&New text"), QStringLiteral("Ctrl+N"), [&w] { w.NewText(); });
   w.mnuSave = item(file, QStringLiteral("&Save"), QStringLiteral("Ctrl+S"), [&w] { w.Save(); });
   w.mnuSaveAs = item(file, QStringLiteral("Sa&ve as... "), QStringLiteral("Ctrl+F12"), [&w] { w.SaveAs(); });
-  w.mnuInfo = item(file, QStringLiteral("&Info on file"), QStringLiteral("Ctrl+I"), [&w] { w.InfoOnFile(); });
+  w.mnuInfo = item(file, QStringLiteral("&Info on file"), QStringLiteral("Ctrl+I"), [&w] { showCabinetFileInformation(w); });
   w.mnuExit = item(file, QStringLiteral("E&xit    ( Alt--F4 )"), QString(), [&w] { w.close(); });
 
   QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));

@@ -382,3 +382,37 @@ TEST_F(EditWindowTest, AFileOfFiftyMegabytesIsShownOnlyAfterTheQuestion) {
 
 }  // namespace
 }  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// "&Info on file" (Ctrl+I) tells a saved file's size in bytes with its
+// thousands separators, and a text never saved as size 0, not yet saved.
+TEST_F(EditWindowTest, InfoOnFileTellsTheSizeInBytes) {
+  start();
+  writeFile("sized.txt", QByteArray(1234, 'a'));
+  chooseAnswer(path("sized.txt"));
+  QList<QStringList> shown;
+  frmTxtInfo::setRunner([&](frmTxtInfo &w) {
+    QStringList texts;
+    for (QLabel *l : w.findChildren<QLabel *>()) texts << l->text();
+    shown << texts;
+  });
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    QAction *info = menuItem(w, "&Info on file");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->shortcut(), QKeySequence("Ctrl+I"));
+    info->trigger();
+    menuItem(w, "&Open text file")->trigger();
+    w.cmdInfo->click();
+  });
+  trigger("mnuView_TextEdit");
+  frmTxtInfo::setRunner(nullptr);
+  ASSERT_EQ(shown.size(), 2);
+  EXPECT_TRUE(shown[0].contains("0")) << shown[0].join(" | ").toStdString();
+  EXPECT_TRUE(shown[0].contains("(not yet saved!)")) << shown[0].join(" | ").toStdString();
+  EXPECT_TRUE(shown[1].contains("1,234 bytes")) << shown[1].join(" | ").toStdString();
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test

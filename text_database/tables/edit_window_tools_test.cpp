@@ -1180,3 +1180,99 @@ TEST_F(EditWindowToolsTest, CtrlKInTheFindBoxPicksFromTheWordList) {
 
 }  // namespace
 }  // namespace vh::cabinet::test
+namespace vh::cabinet::test {
+namespace {
+
+// Each of the clipboard window's three views, as "&Text styles" cycles
+// them from the plain view it opens on, fills the frame below its caption.
+TEST_F(EditWindowToolsTest, EveryClipboardViewFillsTheFrameBelowItsCaption) {
+  start();
+  QApplication::clipboard()->setText(QStringLiteral("clip"));
+  QStringList small;
+  QStringList captions;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+    v.show();
+    v.FirstActivation();
+    for (int step = 0; step < 3; ++step) {
+      QApplication::processEvents();
+      QWidget *const views[] = {v.TXTextControl1, v.RichTextBox1, v.Text1};
+      QWidget *shown = views[v.ViewState];
+      captions << v.frame->title();
+      const QRect r = shown->geometry();
+      if (!shown->isVisible() || r.width() < v.frame->width() / 2 || r.height() < v.frame->height() / 2 ||
+          r.top() < v.frame->contentsRect().top())
+        small << v.frame->title();
+      v.TextStyles();
+    }
+    v.reject();
+  });
+  inEditWindow("ab", [&](frm_RTF_HTM &w) { menuItem(w, QStringLiteral("Copy-&Paste"))->trigger(); });
+  ClipboardViewerWindow::setRunner(nullptr);
+  EXPECT_EQ(captions, (QStringList{"> plain text <", "> full RTF <", "> basic RTF <"}));
+  EXPECT_TRUE(small.isEmpty()) << small.join(", ").toStdString();
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// The word list's tool row holds every command its tips name, the file
+// commands included; "Info on current list" tells of the list.
+TEST_F(EditWindowToolsTest, TheWordListsToolRowHoldsItsFileCommands) {
+  start();
+  QStringList tips, said;
+  frmHoldWordList::setRunner([&](frmHoldWordList &l) {
+    for (QPushButton *b : l.findChildren<QPushButton *>())
+      if (!b->isHidden()) tips << b->toolTip();
+    prompts().clear();
+    for (QPushButton *b : l.findChildren<QPushButton *>())
+      if (b->toolTip() == QLatin1String("Info on current list")) b->click();
+    said = messageTexts();
+    l.reject();
+  });
+  inEditWindow("x", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelLength(0);
+    menuItem(w, QStringLiteral("&Word list"))->trigger();
+  });
+  frmHoldWordList::setRunner(nullptr);
+  for (const char *tip : {"Info on current list", "Open list from disk", "Start new list", "Append selected items to list",
+                          "Save list", "Autosave list on closing window", "Exit", "Insert item(s)",
+                          "Find string in current text", "Edit current entry", "Add entry to list",
+                          "Delete item from list", "Select all", "Item(s) to clipboard", "Sort entries in list"})
+    EXPECT_TRUE(tips.contains(QLatin1String(tip))) << tip;
+  ASSERT_EQ(said.size(), 1);
+  EXPECT_TRUE(said[0].startsWith("Current \"Word List\" file:")) << said[0].toStdString();
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// The word list's "&Open" shows the lister without a caption and its
+// "&Save" under "Save Word List As".
+TEST_F(EditWindowToolsTest, TheWordListsOpenAndSaveShowTheListersCaptions) {
+  start();
+  frmHoldWordList::setRunner([&](frmHoldWordList &l) {
+    l.lstWordList->addItem(QStringLiteral("alpha"));
+    for (const char *name : {"mnuLoad", "mnuSave"}) {
+      QAction *a = l.findChild<QAction *>(QLatin1String(name));
+      ASSERT_TRUE(a) << name;
+      a->trigger();
+    }
+    l.reject();
+  });
+  const int before = int(chooserTitles.size());
+  inEditWindow("x", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelLength(0);
+    menuItem(w, QStringLiteral("&Word list"))->trigger();
+  });
+  frmHoldWordList::setRunner(nullptr);
+  EXPECT_EQ(chooserTitles.mid(before), (QStringList{QString(), "Save Word List As"}));
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
