@@ -59,6 +59,8 @@
 #include "word_processor/editing_aids/sort_windows.h"
 #include "word_processor/main_window/main_commands.h"
 #include "word_processor/main_window/menu_table.h"
+#include "common/text_windows/parameters_window.h"
+#include "common/file_dialogs/program_locations_window.h"
 #include "word_processor/text_stores/topical_notes.h"
 #include "word_processor/lists_and_settings/output_options.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -1088,6 +1090,36 @@ TEST_F(ScribeCommandsTest, TheBriefHelpsNotesUtilityOpensTheTopicalNotes) {
   frmBriefHelp::setRunner({});
   frmQuickClip::setRunner({});
   EXPECT_EQ(notes, 1);
+  for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains(QStringLiteral("not available")));
+}
+
+// The settings window's "&Load notes file" and "&Office files location".
+TEST_F(ScribeCommandsTest, TheSettingsWindowOpensTheNotesAndTheOfficeProgramLocations) {
+  ASSERT_TRUE(startWith("text"));
+  int notes = 0, locations = 0;
+  frmQuickClip::setRunner([&](frmQuickClip &w) {
+    ++notes;
+    w.close();
+  });
+  frmProgramLocations::setRunner([&](frmProgramLocations &w) {
+    ++locations;
+    w.close();
+  });
+  frmParameters::setRunner([](frmParameters &w) {
+    for (const char *name : {"mnuNotesFile", "mnuOfficeFiles"}) {
+      QAction *a = w.findChild<QAction *>(QLatin1String(name));
+      ASSERT_TRUE(a) << name;
+      a->trigger();
+    }
+    w.close();
+  });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
+  frmParameters::setRunner({});
+  frmProgramLocations::setRunner({});
+  frmQuickClip::setRunner({});
+  EXPECT_EQ(notes, 1);
+  EXPECT_EQ(locations, 1);
   for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains(QStringLiteral("not available")));
 }
 
