@@ -273,6 +273,22 @@ TEST_F(TabulistTest, ModelTablesThatCannotServe) {
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
 }
 
+TEST_F(TabulistTest, TheViewersTransferToADatabaseSaysItIsNotAvailable) {
+  writeSettings(sample(), QString());
+  frmTabulist &w = start();
+  QStringList said;
+  frmDatabase::setRunner([this, &said](frmDatabase &v) {
+    prompts().clear();
+    ASSERT_TRUE(v.runCommand("mnuCopy_TransferText"));
+    for (const auto &m : prompts().messages) said << m.text;
+    v.close();
+  });
+  answers.push_back(sample());
+  w.runCommand("mnuEdit_SelectDatabase");
+  frmDatabase::setRunner({});
+  EXPECT_EQ(said, QStringList{"This option is not available in the Varnholt suite."});
+}
+
 TEST_F(TabulistTest, ViewerEditAndExportFromTheMainWindow) {
   writeSettings(sample(), QString());
   frmTabulist &w = start();

@@ -187,8 +187,8 @@ bool frmDatabase::runCommand(const QString &name) {
 }
 
 void frmDatabase::buildMenus() {
-  // The windows of the find, record-tool, copy, record-form, selection,
-  // cell-size and symbol commands are not part of this installation.
+  // The windows of the selection, cell-size and text-transfer commands are
+  // not part of this installation.
   auto na = [] { return [] { ShowOptionNotAvailable(); }; };
   QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
   addCommand(file, "mnuFile_Info", QStringLiteral("&Info on database"), QStringLiteral("Ctrl+I"), [this] { ShowDatabaseInfo(); });
@@ -246,8 +246,8 @@ void frmDatabase::buildMenus() {
   addCommand(copy, "mnuCopy_Selected", QStringLiteral("Copy &selected records"), QStringLiteral("F8"),
              [this] { DoCopySelectedRecords(); });
   addCommand(copy, "mnuCopy_ViewSecond", QStringLiteral("&View second database"), QString(), [this] { ViewSecondDatabase(); });
-  // The item has no command.
-  addCommand(copy, "mnuCopy_TransferText", QStringLiteral("Transfe&r text to database"), QStringLiteral("Ctrl+F6"), [] {});
+  // No window takes the text over yet: the item says so rather than doing nothing.
+  addCommand(copy, "mnuCopy_TransferText", QStringLiteral("Transfe&r text to database"), QStringLiteral("Ctrl+F6"), na());
   addCommand(copy, "mnuCopy_Transfer", QStringLiteral("&Put in temporary storage"), QStringLiteral("Shift+F8"),
              [this] { DoRecordTransfer(); });
   addCommand(copy, "mnuCopy_Storage", QStringLiteral("&Goto temporary storage"), QStringLiteral("Ctrl+F8"),

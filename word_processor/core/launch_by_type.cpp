@@ -276,8 +276,8 @@ void RunQuickCommand(const QString &folder, QWidget *caller) {
       break;
     }
     case 3:
-      // The topical-notes window is not built.
-      ShowOptionUnavailable();
+      // From the brief help, over whatever window asked for it.
+      ShowTopicalNotes(1);
       break;
     default:
       break;

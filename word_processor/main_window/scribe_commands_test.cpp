@@ -59,6 +59,9 @@
 #include "word_processor/editing_aids/sort_windows.h"
 #include "word_processor/main_window/main_commands.h"
 #include "word_processor/main_window/menu_table.h"
+#include "common/text_windows/parameters_window.h"
+#include "common/file_dialogs/program_locations_window.h"
+#include "word_processor/text_stores/topical_notes.h"
 #include "word_processor/lists_and_settings/output_options.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/structure/words_so_far_window.h"
@@ -1066,6 +1069,57 @@ TEST_F(ScribeCommandsTest, TheMainCommandsWindowOpensTheWebsitesAndTheBriefHelp)
   frmWebList::setRunner({});
   frmBriefHelp::setRunner({});
   frmDateType::setRunner({});
+  for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains(QStringLiteral("not available")));
+}
+
+// The brief help's "Notes utility" entry, chosen from Alt+H in a text.
+TEST_F(ScribeCommandsTest, TheBriefHelpsNotesUtilityOpensTheTopicalNotes) {
+  ASSERT_TRUE(startWith("text"));
+  int notes = 0;
+  frmQuickClip::setRunner([&](frmQuickClip &w) {
+    ++notes;
+    w.close();
+  });
+  frmBriefHelp::setRunner([](frmBriefHelp &w) {
+    ASSERT_EQ(w.List1->item(3)->text(), QStringLiteral("  Alt-F1   Notes utility"));
+    w.List1->setCurrentRow(3);
+    w.Proceed();
+  });
+  prompts().clear();
+  key(active()->TXTextControl1, Qt::Key_H, Qt::AltModifier);
+  frmBriefHelp::setRunner({});
+  frmQuickClip::setRunner({});
+  EXPECT_EQ(notes, 1);
+  for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains(QStringLiteral("not available")));
+}
+
+// The settings window's "&Load notes file" and "&Office files location".
+TEST_F(ScribeCommandsTest, TheSettingsWindowOpensTheNotesAndTheOfficeProgramLocations) {
+  ASSERT_TRUE(startWith("text"));
+  int notes = 0, locations = 0;
+  frmQuickClip::setRunner([&](frmQuickClip &w) {
+    ++notes;
+    w.close();
+  });
+  frmProgramLocations::setRunner([&](frmProgramLocations &w) {
+    ++locations;
+    w.close();
+  });
+  frmParameters::setRunner([](frmParameters &w) {
+    for (const char *name : {"mnuNotesFile", "mnuOfficeFiles"}) {
+      QAction *a = w.findChild<QAction *>(QLatin1String(name));
+      ASSERT_TRUE(a) << name;
+      a->trigger();
+    }
+    w.close();
+  });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
+  frmParameters::setRunner({});
+  frmProgramLocations::setRunner({});
+  frmQuickClip::setRunner({});
+  EXPECT_EQ(notes, 1);
+  EXPECT_EQ(locations, 1);
   for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains(QStringLiteral("not available")));
 }
 

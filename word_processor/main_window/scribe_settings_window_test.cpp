@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/file_dialogs/program_locations_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/core/launcher.h"
 
@@ -227,6 +228,11 @@ TEST_F(ScribeSettingsWindowTest, ItsCommandsOpenTheProgramsWindowsOrSayTheyAreNo
   frmCtrlRet::setRunner([&](frmCtrlRet &) { keyStrings = true; });
   bool graphics = false;
   frmGraphicsSettings::setRunner([&](frmGraphicsSettings &) { graphics = true; });
+  bool locations = false;
+  frmProgramLocations::setRunner([&](frmProgramLocations &w) {
+    locations = true;
+    w.close();
+  });
   frmParameters::setRunner([](frmParameters &w) {
     trigger(w, "mnuKeyCombinations");
     trigger(w, "mnuGraphics");
@@ -236,11 +242,13 @@ TEST_F(ScribeSettingsWindowTest, ItsCommandsOpenTheProgramsWindowsOrSayTheyAreNo
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
   frmGraphicsSettings::setRunner({});
+  frmProgramLocations::setRunner({});
   EXPECT_TRUE(keyStrings);
   EXPECT_TRUE(graphics);
-  ASSERT_EQ(prompts.messages.size(), 2);
-  EXPECT_EQ(prompts.messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
-  EXPECT_NE(prompts.messages[1].text, prompts.messages[0].text) << "the program's own file interface question";
+  EXPECT_TRUE(locations);
+  ASSERT_EQ(prompts.messages.size(), 1);
+  EXPECT_FALSE(prompts.messages[0].text.contains(QStringLiteral("not available")))
+      << "the program's own file interface question";
 }
 
 TEST_F(ScribeSettingsWindowTest, TheFileWindowsUserSettingsOpenItToo) {

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QUrl>
 
+#include "common/file_dialogs/program_locations_window.h"
 #include "common/core/control_helpers.h"
 #include "common/core/dispatcher.h"
 #include "common/core/host.h"
@@ -127,6 +128,14 @@ void ShowScribeSettings() {
     for (int mode = 1; mode <= 3; ++mode) {
       if (command != QLatin1String(kPrograms[mode - 1])) continue;
       ShowScribeProgramLocations(mode, ActiveModalOr(main));
+      return true;
+    }
+    if (command == QLatin1String("LoadNotesFile")) {
+      ShowTopicalNotes(1);
+      return true;
+    }
+    if (command == QLatin1String("OfficeFilesLocation")) {
+      ShowProgramLocationsWindow(ActiveModalOr(main));
       return true;
     }
     if (command == QLatin1String("HandlingQuotes")) {
