@@ -11,6 +11,7 @@
 #include <QPrinterInfo>
 
 #include "common/core/host.h"
+#include "common/core/file_helpers.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/text_control.h"
@@ -108,6 +109,15 @@ PdfNameChooser &nameChooser() {
 }
 
 // A PDF file's name from the user ("" when cancelled).
+// What is written is a PDF: a name typed with another ending (a text of
+// the user's, say) gets ".pdf" put on, asked about when that file exists.
+QString withPdfEnding(const QString &chosen) {
+  if (chosen.isEmpty() || QFileInfo(chosen).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0)
+    return chosen;
+  const QString renamed = chosen + QStringLiteral(".pdf");
+  return mayReplaceRenamed(chosen, renamed) ? renamed : QString();
+}
+
 QString pdfName(const QString &caption, const QString &title) {
   const QFileInfo proposed(caption);
   const QString pdfPath = proposed.absolutePath() + QLatin1Char('/') + proposed.completeBaseName() + QStringLiteral(".pdf");
@@ -116,7 +126,7 @@ QString pdfName(const QString &caption, const QString &title) {
     const QString current = QDir::currentPath();
     const QString chosen = nameChooser()(title, QStringLiteral("*.pdf"), pdfPath);
     QDir::setCurrent(current);
-    return chosen;
+    return withPdfEnding(chosen);
   }
   Host &h = Host::current();
   h.FileDialogMode = 0;
@@ -131,7 +141,7 @@ QString pdfName(const QString &caption, const QString &title) {
   QString chosen;
   if (h.DialogResult != 0) chosen = h.ChosenFile.isEmpty() ? h.value(QStringLiteral("FileDialogSaveName")).toString() : h.ChosenFile;
   h.TargetFolder.clear();
-  return chosen;
+  return withPdfEnding(chosen);
 }
 
 }  // namespace

@@ -198,6 +198,26 @@ TEST_F(ScribeOutputOptionsTest, ExportToPdfWithAPasswordWritesAnEncryptedPdfAndP
 // without its password, and a file already at the target keeps its bytes;
 // with the module back the same export replaces it, with no further
 // message.
+TEST_F(ScribeOutputOptionsTest, AnExportNamedWithAnotherEndingIsWrittenAsAPdfBesideIt) {
+  start(writeFile(QStringLiteral("notes.rtf"), "{\\rtf1\\ansi Body\\par}"));
+  writeFile(QStringLiteral("letter.rtf"), "{\\rtf1 mine}");
+  pdfTarget = path(QStringLiteral("letter.rtf"));
+  frmPDFOptions::setRunner([](frmPDFOptions &p) { p.cmdOK->click(); });
+  frmPrintExport::setRunner([](frmPrintExport &w) { w.cmdExportToPDF->click(); });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Print")));
+  EXPECT_EQ(readFile(QStringLiteral("letter.rtf")), QByteArray("{\\rtf1 mine}")) << "the text is not written over";
+  EXPECT_TRUE(readFile(QStringLiteral("letter.rtf.pdf")).startsWith("%PDF"));
+  // That PDF there already: the question, and No writes nothing.
+  writeFile(QStringLiteral("letter.rtf.pdf"), "old");
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Print")));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This file already exists. Overwrite it?"));
+  EXPECT_EQ(readFile(QStringLiteral("letter.rtf.pdf")), QByteArray("old"));
+  EXPECT_EQ(printed, 0);
+}
+
 TEST_F(ScribeOutputOptionsTest, WithoutItsEncryptionModuleAProtectedExportIsRefusedWithTheMissingFile) {
   start(writeFile(QStringLiteral("plan.rtf"), "{\\rtf1\\ansi Secret plan\\par}"));
   G().settings.set(1195, 1);
