@@ -401,6 +401,24 @@ void TableWindow::StoreColumnWidths() {
   if (!chosen || chosen->isEmpty()) return;
   QString path = *chosen;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".clw");
+  // "All files" lets a table be chosen; its records are worth more than
+  // the dialog's question about replacing it.
+  auto isMemoOfOpenTable = [this](const QString &p) {
+    const QString wanted = QFileInfo(p).absoluteFilePath();
+    for (const TableSlot &slot : frame_.TableSlots) {
+      if (slot.Free || !slot.window || !slot.window->source()) continue;
+      const QString memo = slot.window->source()->table().memoPath();
+      if (!memo.isEmpty() && QFileInfo(memo).absoluteFilePath().compare(wanted, Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
+  };
+  if (frame_.holdsTable(path) || isMemoOfOpenTable(path)) {
+    QApplication::beep();
+    msgBox(QStringLiteral("This file is a database open in ") + QLatin1String(kProgramTitle) +
+               QStringLiteral(" and cannot take the column widths:\r\n\r\n") + path,
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
   frame_.settings.set(line::ColumnWidthsFile, path);
   QList<double> widths;
   for (int c = 0; c < FieldCount; ++c) widths.push_back(pixelsToTwips(grdDataGrid->ColumnWidth(c)));
