@@ -169,6 +169,10 @@ TableWindow::TableWindow(VaultFrame &frame, int slot, QWidget *parent) : QWidget
   FrameFilter = new FilterFrame(this);
   FrameFilter->hide();
   FrameFilter->onAccept = [this] { AcceptFilter(); };
+  // A focused button that hides would hand the focus to the next widget of
+  // the frame, which may lie in another table's window and make that table
+  // the one the next key acts on.
+  FrameFilter->onHide = [this] { grdDataGrid->setFocus(); };
 
   FrameClone = objectNamed(new QFrame(this), "FrameClone");
   FrameClone->setFrameShape(QFrame::Panel);
@@ -700,6 +704,7 @@ void TableWindow::AcceptFilter() {
   msgBox(QStringLiteral("Records matching the filter :   ") + QString::number(matches.size()) +
              QStringLiteral("\t\r\n\r\nRecord total : ") + QString::number(source_->rowCount()),
          mb::OkOnly | mb::Information);
+  FrameFilter->onHide();
   FrameFilter->hide();
   grdDataGrid->Refresh();
 }
