@@ -116,6 +116,8 @@ QString TableWindow::secondTablePath() const { return secondSource_ ? secondSour
 void TableWindow::HideSecondDatabase() {
   grdDataGridTwo->SetRecordSource(nullptr);
   secondSource_.reset();
+  // Not through the hidden button to another table's window.
+  if (FrameClone->isAncestorOf(focusWidget())) grdDataGrid->setFocus();
   FrameClone->hide();
 }
 

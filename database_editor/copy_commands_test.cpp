@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QTest>
 #include <QPushButton>
@@ -52,6 +53,40 @@ TEST_F(CopyCommandsTest, AShellCopyKeepsTheFieldsAndNeverLandsOnAnOpenTable) {
   EXPECT_EQ(copy->recordCount(), 0u);
   EXPECT_EQ(copy->fieldCount(), 6);
   EXPECT_TRUE(copy->hasMemo());
+}
+
+TEST_F(CopyCommandsTest, HidingTheSecondTableLeavesItsOwnTableActive) {
+  start();
+  TableWindow *t = frame->OpenTable(people("People.dbf", {{"Smith", "Paris"}, {"Jones", "Rome"}}));
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(frame->OpenTable(people("Other.dbf", {{"Brown", "Cork"}})));
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+  frame->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(t->parentWidget()));
+  ASSERT_EQ(active(), t);
+  t->grdDataGrid->SelBookmarksAdd(QList<qint64>{0});
+  frmChooseDbOutput::setRunner([](frmChooseDbOutput &w) {
+    exportChoices().OutputDbName = QStringLiteral("Out.dbf");
+    w.cmdContinue->click();
+  });
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(trigger("mnuCopy_Clone"));
+  ASSERT_FALSE(t->FrameClone->isHidden());
+  t->cmdHideClone->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), t->cmdHideClone);
+  // Another window holds the activation as the frame hides.
+  QWidget box;
+  box.show();
+  box.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+  t->cmdHideClone->click();
+  box.hide();
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+  EXPECT_TRUE(t->FrameClone->isHidden());
+  EXPECT_EQ(active(), t);
 }
 
 TEST_F(CopyCommandsTest, SelectedRecordsGoToTheSecondTableAndLeaveOnlyWhenStored) {

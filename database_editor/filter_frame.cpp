@@ -115,7 +115,10 @@ FilterFrame::FilterFrame(QWidget *parent) : QFrame(parent) {
     for (QLabel *l : lblField) l->setText(QString::fromLatin1(kNoField));
     for (QLineEdit *e : txtConnect) e->clear();
   });
-  connect(cmdCancelFilter, &QPushButton::clicked, this, &QWidget::hide);
+  connect(cmdCancelFilter, &QPushButton::clicked, this, [this] {
+    if (onHide) onHide();
+    hide();
+  });
   connect(cmdAcceptFilter, &QPushButton::clicked, this, [this] {
     if (onAccept) onAccept();
   });

@@ -28,6 +28,8 @@ class FilterFrame : public QFrame {
   FilterCondition condition() const;
   // Run by "Accept" with the condition.
   std::function<void()> onAccept;
+  // Called as the frame hides, so its table can take the focus back.
+  std::function<void()> onHide;
 
  private:
   int fieldRow_ = 0, relationRow_ = 0, connectorRow_ = 0;

@@ -118,6 +118,36 @@ TEST_F(RecordEditingTest, ABoxEmptiedOnTheCardEmptiesItsField) {
   EXPECT_EQ(table->value(0, 1), QString());
 }
 
+TEST_F(RecordEditingTest, ADuplicateNeverOverwritesRecordsTheHeaderDoesNotCount) {
+  start();
+  const QString p = path("Sample/Lag.dbf");
+  {
+    dbase::Field name;
+    name.name = QStringLiteral("NAME");
+    name.length = 10;
+    ASSERT_TRUE(dbase::Table::create(p, {name}));
+    auto table = dbase::Table::open(p, dbase::Table::Mode::Exclusive);
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(table->appendRecord({QStringLiteral("Kept")}));
+    ASSERT_TRUE(table->appendRecord({QStringLiteral("Uncounted")}));
+  }
+  // A writer that stopped before it counted its last record.
+  QByteArray bytes = readFile(p);
+  bytes[4] = 1;
+  writeFile("Sample/Lag.dbf", bytes);
+
+  TableWindow *t = frame->OpenTable(p);
+  ASSERT_TRUE(t);
+  ASSERT_EQ(t->source()->rowCount(), 1);
+  moveTo(t, 0, 0);
+  ASSERT_TRUE(trigger("MnuEdit_DuplicateCurrentRow"));
+  EXPECT_EQ(readFile(p), bytes);
+  EXPECT_EQ(t->source()->rowCount(), 1);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.back().text.contains(QStringLiteral("more records than its header counts")))
+      << prompts().messages.back().text.toStdString();
+}
+
 TEST_F(RecordEditingTest, DuplicateEmptyAndDeleteWorkOnTheTable) {
   TableWindow *t = openCopy();
   const int before = t->source()->rowCount();

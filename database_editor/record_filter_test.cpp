@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMdiSubWindow>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "database_editor/filter_frame.h"
@@ -133,6 +135,54 @@ TEST_F(VaultTest, TheFilterFrameSelectsTheMatchesAndCountsTheCurrentTotal) {
   EXPECT_EQ(t->grdDataGrid->SelBookmarks().size(), 3);
   EXPECT_EQ(messageTexts().back(), QStringLiteral("Records matching the filter :   3\t\r\n\r\nRecord total : 4"));
   EXPECT_TRUE(f->isHidden());
+}
+
+TEST_F(VaultTest, AcceptingOrCancellingTheFilterLeavesItsOwnTableActive) {
+  start();
+  TableWindow *first = frame->OpenTable(sample());
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(frame->OpenTable(copyOfSample("Second")));
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  frame->activateWindow();
+  frame->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(first->parentWidget()));
+  ASSERT_EQ(active(), first);
+  ASSERT_TRUE(trigger("mnuCopy_Filter"));
+  FilterFrame *f = first->FrameFilter;
+  f->cmdField[0]->click();
+  f->txtFieldContents[0]->setText(QStringLiteral("a"));
+  // Clicked with the mouse, the button holds the focus as the frame goes.
+  f->cmdAcceptFilter->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), f->cmdAcceptFilter);
+  // The count's message box holds the activation while the frame hides;
+  // the program's window gets it back after that.
+  QWidget box;
+  box.show();
+  box.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+  f->cmdAcceptFilter->click();
+  box.hide();
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+  EXPECT_TRUE(f->isHidden());
+  EXPECT_EQ(active(), first);
+  // The focus stays in the table the filter worked on, so the next key
+  // (Shift+Del on the selection) reaches that table and no other.
+  ASSERT_TRUE(QApplication::focusWidget());
+  EXPECT_TRUE(first->isAncestorOf(QApplication::focusWidget()))
+      << QApplication::focusWidget()->metaObject()->className() << " "
+      << QApplication::focusWidget()->objectName().toStdString();
+
+  ASSERT_TRUE(trigger("mnuCopy_Filter"));
+  f->cmdCancelFilter->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), f->cmdCancelFilter);
+  f->cmdCancelFilter->click();
+  EXPECT_TRUE(f->isHidden());
+  EXPECT_EQ(active(), first);
+  ASSERT_TRUE(QApplication::focusWidget());
+  EXPECT_TRUE(first->isAncestorOf(QApplication::focusWidget()))
+      << QApplication::focusWidget()->metaObject()->className() << " "
+      << QApplication::focusWidget()->objectName().toStdString();
 }
 
 }  // namespace

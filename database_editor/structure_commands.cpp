@@ -36,6 +36,9 @@ void TableWindow::FieldsToView() {
 }
 
 void TableWindow::AcceptStructure() {
+  // The grid takes the focus before the frame's button hides with it, so
+  // the focus does not pass to another table's window.
+  grdDataGrid->setFocus();
   if (lblFieldToView->text().isEmpty()) {
     FrameStructure->hide();
     return;
@@ -62,6 +65,7 @@ void TableWindow::AcceptStructure() {
 }
 
 void TableWindow::CancelFieldChoice() {
+  grdDataGrid->setFocus();
   FrameStructure->hide();
   for (int k = 0; k < FieldCount; ++k) grdDataGrid->setColumnVisible(k, true);
 }

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +18,37 @@
 
 namespace vh::vault::test {
 namespace {
+
+TEST_F(VaultTest, HidingTheStructureLeavesItsOwnTableActive) {
+  start();
+  TableWindow *first = frame->OpenTable(sample());
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(frame->OpenTable(copyOfSample("Second")));
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  for (QPushButton *button : {first->cmdHideStructure, first->cmdCancelSelect}) {
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    frame->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(first->parentWidget()));
+    ASSERT_EQ(active(), first);
+    ASSERT_TRUE(trigger("mnuFile_ShowStructure"));
+    button->setEnabled(true);
+    button->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), button);
+    // Another window (a message box) holds the activation as the frame
+    // hides; the program's window gets it back after that.
+    QWidget box;
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    button->click();
+    box.hide();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    EXPECT_TRUE(first->FrameStructure->isHidden());
+    EXPECT_EQ(active(), first) << button->objectName().toStdString();
+  }
+}
 
 TEST_F(VaultTest, FieldChoiceShowsTheChosenColumnsAndSkipsTheShareWithNone) {
   start();

@@ -169,6 +169,10 @@ TableWindow::TableWindow(VaultFrame &frame, int slot, QWidget *parent) : QWidget
   FrameFilter = new FilterFrame(this);
   FrameFilter->hide();
   FrameFilter->onAccept = [this] { AcceptFilter(); };
+  // A focused button that hides would hand the focus to the next widget of
+  // the frame, which may lie in another table's window and make that table
+  // the one the next key acts on.
+  FrameFilter->onHide = [this] { grdDataGrid->setFocus(); };
 
   FrameClone = objectNamed(new QFrame(this), "FrameClone");
   FrameClone->setFrameShape(QFrame::Panel);
@@ -401,6 +405,24 @@ void TableWindow::StoreColumnWidths() {
   if (!chosen || chosen->isEmpty()) return;
   QString path = *chosen;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".clw");
+  // "All files" lets a table be chosen; its records are worth more than
+  // the dialog's question about replacing it.
+  auto isMemoOfOpenTable = [this](const QString &p) {
+    const QString wanted = QFileInfo(p).absoluteFilePath();
+    for (const TableSlot &slot : frame_.TableSlots) {
+      if (slot.Free || !slot.window || !slot.window->source()) continue;
+      const QString memo = slot.window->source()->table().memoPath();
+      if (!memo.isEmpty() && QFileInfo(memo).absoluteFilePath().compare(wanted, Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
+  };
+  if (frame_.holdsTable(path) || isMemoOfOpenTable(path)) {
+    QApplication::beep();
+    msgBox(QStringLiteral("This file is a database open in ") + QLatin1String(kProgramTitle) +
+               QStringLiteral(" and cannot take the column widths:\r\n\r\n") + path,
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
   frame_.settings.set(line::ColumnWidthsFile, path);
   QList<double> widths;
   for (int c = 0; c < FieldCount; ++c) widths.push_back(pixelsToTwips(grdDataGrid->ColumnWidth(c)));
@@ -682,6 +704,7 @@ void TableWindow::AcceptFilter() {
   msgBox(QStringLiteral("Records matching the filter :   ") + QString::number(matches.size()) +
              QStringLiteral("\t\r\n\r\nRecord total : ") + QString::number(source_->rowCount()),
          mb::OkOnly | mb::Information);
+  FrameFilter->onHide();
   FrameFilter->hide();
   grdDataGrid->Refresh();
 }

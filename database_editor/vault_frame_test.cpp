@@ -207,6 +207,28 @@ TEST_F(VaultTest, ColumnWidthsAreStoredAndAppliedToTablesThatOpen) {
   EXPECT_EQ(active()->grdDataGrid->ColumnWidth(2), 40);
 }
 
+TEST_F(VaultTest, ColumnWidthsAreNeverWrittenOverAnOpenTable) {
+  start({sample()});
+  const QByteArray table = readFile("Sample/Birds.dbf");
+  ASSERT_FALSE(table.isEmpty());
+  // The save dialog's "All files" lets the table itself be chosen.
+  answers.push_back(sample());
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuDisplay_StoreWidths"));
+  EXPECT_EQ(readFile("Sample/Birds.dbf"), table);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("cannot take the column widths")))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_NE(frame->settings.text(line::ColumnWidthsFile), sample());
+
+  // Nor over its memo file.
+  const QByteArray memos = readFile("Sample/Birds.dbt");
+  answers.push_back(sample("Birds.dbt"));
+  ASSERT_TRUE(trigger("mnuDisplay_StoreWidths"));
+  EXPECT_EQ(readFile("Sample/Birds.dbt"), memos);
+  ASSERT_EQ(prompts().messages.size(), 2);
+}
+
 TEST_F(VaultTest, AWidthsFileThatCannotBeWrittenIsReportedOnlyWhenFileErrorsAreShown) {
   startWith({{line::UseColumnWidthsFile, "1"}}, {sample()});
   writeFile("blocked", "x");

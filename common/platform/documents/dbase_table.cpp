@@ -671,6 +671,13 @@ bool Table::appendRecord(const QStringList &values, quint32 *record, Problem *pr
     setProblem(problem, Error::WriteFailed);
     return false;
   }
+  // A new record goes where the header's count ends: records a writer left
+  // beyond it would be overwritten, so nothing is added to such a file.
+  if (holdsUncountedRecords()) {
+    setProblem(problem, Error::UncountedRecords,
+               QStringLiteral("This database holds more records than its header counts; it is damaged."));
+    return false;
+  }
   for (int i = 0; i < values.size() && i < fields_.size(); ++i) {
     if (!check(i, values[i]).fits()) {
       setProblem(problem, Error::BadValue, fields_[i].name);
