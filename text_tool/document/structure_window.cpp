@@ -28,6 +28,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "text_tool/document/toc_marker_window.h"
 #include "text_tool/frame/document_window.h"
+#include "common/text_windows/storage_area_text.h"
 #include "common/text_windows/structure_action.h"
 #include "text_tool/frame/workbench.h"
 #include "text_tool/frame/workbench_routines.h"
@@ -133,7 +134,11 @@ frmDocStruct::frmDocStruct(Workbench &wb, QWidget *parent) : QDialog(parent), wb
   connect(cmdGoto, &QPushButton::clicked, this, [this] { GoToHeadingAndClose(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
   connect(cmdCentreOnScreen, &QPushButton::clicked, this, [this] { CentreFormOnMain(this, 0); });
-  for (QPushButton *b : {cmdSort, cmdViewClipboard, cmdFont, cmdNodes}) connect(b, &QPushButton::clicked, this, later);
+  connect(cmdViewClipboard, &QPushButton::clicked, this, [this] {
+    showClipboardViewerFor(0);
+    treeEntries->setFocus();
+  });
+  for (QPushButton *b : {cmdSort, cmdFont, cmdNodes}) connect(b, &QPushButton::clicked, this, later);
   connect(treeEntries, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *it) {
     clicked_ = it->text(0);
     if (wb_.settings.number(line::StructureSingleClick) == 1) GoToSelectedHeading();
@@ -301,7 +306,7 @@ void frmDocStruct::CopyTreeToClipboard() {
   }
   QApplication::clipboard()->setText(treeClipboardText(nodes_, shown));
   QApplication::restoreOverrideCursor();
-  ShowPasteHint();
+  cmdViewClipboard->click();
 }
 
 void frmDocStruct::SaveTree() {

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "common/text_windows/clipboard_viewer.h"
 #include "text_tool/document/structure_tree.h"
 #include "text_tool/document/structure_window.h"
 #include "text_tool/document/test_workbench.h"
@@ -59,10 +60,19 @@ TEST(StructureTree, TheCurrentHeadingNeedsMarkerOneAndADigitLevel) {
 
 class WorkbenchStructureTest : public WorkbenchTest {
  protected:
+  void SetUp() override {
+    WorkbenchTest::SetUp();
+    ClipboardViewerWindow::setRunner([this](ClipboardViewerWindow &v) {
+      ++viewerShown;
+      v.close();
+    });
+  }
   void TearDown() override {
+    ClipboardViewerWindow::setRunner(nullptr);
     if (frmDocStruct *w = frmDocStruct::current()) delete w;
     WorkbenchTest::TearDown();
   }
+  int viewerShown = 0;
   void openHeadings() {
     start();
     openEach({writeFile("doc.v1/a.txt", "\xA7" "1Intro\r\n\xA7" "2Scope\r\nbody\r\n\xA7" "1Method\r\n")});
@@ -130,6 +140,28 @@ TEST_F(WorkbenchStructureTest, TheTreeGoesToTheClipboardAsShownAndToAFileWhole) 
   ASSERT_EQ(requests.size(), 1);
   EXPECT_EQ(requests[0].saveName, QStringLiteral("a._(tree).txt"));
   EXPECT_EQ(readFile("tree.txt"), QByteArray("Intro\r\n        Scope\r\nMethod\r\n"));
+}
+
+// The clipboard window opens from the menu, its button and Ctrl+Alt+V in the
+// tree, and after the tree went to the clipboard so the user sees it there.
+TEST_F(WorkbenchStructureTest, TheClipboardWindowOpensFromTheTreeWindow) {
+  openHeadings();
+  ASSERT_TRUE(trigger("mnuView_ToCTree"));
+  frmDocStruct *w = frmDocStruct::current();
+  ASSERT_NE(w, nullptr);
+  prompts().clear();
+  QAction *view = w->findChild<QAction *>(QStringLiteral("mnuViewClipboard"));
+  ASSERT_NE(view, nullptr);
+  view->trigger();
+  EXPECT_EQ(viewerShown, 1);
+  w->cmdViewClipboard->click();
+  EXPECT_EQ(viewerShown, 2);
+  QTest::keyClick(w->treeEntries, Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(viewerShown, 3);
+  w->findChild<QAction *>(QStringLiteral("mnuClip"))->trigger();
+  EXPECT_EQ(viewerShown, 4);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Intro\r\nMethod\r\n"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 TEST_F(WorkbenchStructureTest, AFailedTreeSaveSaysSoAndWritesNothing) {
