@@ -117,7 +117,7 @@ frmDocStruct::frmDocStruct(Workbench &wb, QWidget *parent) : QDialog(parent), wb
   item(mnuDisplay, "mnuFullRow", "Highlight f&ull row", QKeySequence(Qt::CTRL | Qt::Key_F8), later);
   item(mnuDisplay, "mnuSorting", "To&ggle sorting", QKeySequence(Qt::CTRL | Qt::Key_F5), later);
   mnuAction = bar->addMenu(QStringLiteral("&Action"));
-  item(mnuAction, "mnuFind", "&Find string in tree", QKeySequence(Qt::CTRL | Qt::Key_F), later);
+  item(mnuAction, "mnuFind", "&Find string in tree", QKeySequence(Qt::CTRL | Qt::Key_F), [this] { FindStringInTree(); });
   item(mnuAction, "mnuCloseUp", "Close up tree", QKeySequence(), [this] { CloseUpOneLevel(); });
   item(mnuAction, "mnuOpenUp", "Open up tree", QKeySequence(), [this] { OpenUpOneLevel(); });
   item(mnuAction, "mnuOutset", "Return to &outset", QKeySequence(Qt::Key_F9), [this] { ReturnToOutset(); });
@@ -292,6 +292,22 @@ void frmDocStruct::GoToHeadingAndClose() {
 
 void frmDocStruct::ReturnToOutset() {
   if (TextControl *text = target()) text->setSelStart(std::min(outset_, text->textLength()));
+}
+
+void frmDocStruct::FindStringInTree() {
+  const std::optional<QString> answer = inputBox(QStringLiteral("Enter string to find in tree."), QString(), QString(), this);
+  if (!answer || answer->isEmpty()) return;
+  // From the node after the selected one on, so Ctrl+F again finds the next.
+  for (int i = selectedIndex() + 1; i < nodes_.size(); ++i) {
+    if (!nodes_[i].text.contains(*answer, Qt::CaseInsensitive)) continue;
+    treeEntries->setCurrentItem(items_[i]);
+    treeEntries->scrollToItem(items_[i]);
+    clicked_ = nodes_[i].text;
+    GoToSelectedHeading();
+    treeEntries->setFocus();
+    return;
+  }
+  msgBox(QStringLiteral("No match for this term:\r\n\r\n") + *answer + QStringLiteral("\r\n"), mb::OkOnly | mb::Exclamation);
 }
 
 void frmDocStruct::CopyTreeToClipboard() {

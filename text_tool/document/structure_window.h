@@ -46,6 +46,8 @@ class frmDocStruct : public QDialog {
   void GoToHeadingAndClose();
   void ReturnToOutset();
   void CopyTreeToClipboard();
+  // Selects the next node holding the asked string, case ignored.
+  void FindStringInTree();
   void SaveTree();
   void CycleTreeMarkers();
   void ResizeBesideMain(int mode);

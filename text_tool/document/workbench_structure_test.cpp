@@ -164,6 +164,38 @@ TEST_F(WorkbenchStructureTest, TheClipboardWindowOpensFromTheTreeWindow) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+// Ctrl+F asks for a string and goes to the next heading holding it, case
+// ignored; a string no heading holds says so and leaves the choice.
+TEST_F(WorkbenchStructureTest, CtrlFFindsTheNextHeadingHoldingAString) {
+  openHeadings();
+  ASSERT_TRUE(trigger("mnuView_ToCTree"));
+  frmDocStruct *w = frmDocStruct::current();
+  ASSERT_NE(w, nullptr);
+  w->OpenUpOneLevel();
+  w->treeEntries->setCurrentItem(w->nodeItem(0));
+  QAction *find = w->findChild<QAction *>(QStringLiteral("mnuFind"));
+  ASSERT_NE(find, nullptr);
+  EXPECT_EQ(find->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+  prompts().clear();
+  prompts().queueInput(QStringLiteral("O"));
+  find->trigger();
+  ASSERT_EQ(prompts().inputs.size(), 1);
+  EXPECT_EQ(prompts().inputs[0].prompt, QStringLiteral("Enter string to find in tree."));
+  EXPECT_EQ(w->treeEntries->currentItem(), w->nodeItem(1));
+  TextControl *box = active()->rtfRichTextBox1;
+  EXPECT_EQ(box->selText(), QStringLiteral("Scope"));
+  prompts().queueInput(QStringLiteral("o"));
+  find->trigger();
+  EXPECT_EQ(w->treeEntries->currentItem(), w->nodeItem(2));
+  EXPECT_EQ(box->selText(), QStringLiteral("Method"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  prompts().queueInput(QStringLiteral("zebra"));
+  find->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No match for this term:\r\n\r\nzebra\r\n"));
+  EXPECT_EQ(w->treeEntries->currentItem(), w->nodeItem(2));
+}
+
 TEST_F(WorkbenchStructureTest, AFailedTreeSaveSaysSoAndWritesNothing) {
   openHeadings();
   ASSERT_TRUE(trigger("mnuView_ToCTree"));
