@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
@@ -112,7 +113,7 @@ frmDocStruct::frmDocStruct(Workbench &wb, QWidget *parent) : QDialog(parent), wb
     frmEnterToC::showModal(wb_, this);
     BuildStructureTree();
   });
-  item(mnuDisplay, "mnuFont", "&Font for tree", QKeySequence(), later);
+  item(mnuDisplay, "mnuFont", "&Font for tree", QKeySequence(), [this] { ChooseTreeFont(); });
   item(mnuDisplay, "mnuRefresh", "&Refresh tree display", QKeySequence(Qt::Key_F5), [this] { cmdRefresh->click(); });
   item(mnuDisplay, "mnuFullRow", "Highlight f&ull row", QKeySequence(Qt::CTRL | Qt::Key_F8), later);
   item(mnuDisplay, "mnuSorting", "To&ggle sorting", QKeySequence(Qt::CTRL | Qt::Key_F5), later);
@@ -138,7 +139,8 @@ frmDocStruct::frmDocStruct(Workbench &wb, QWidget *parent) : QDialog(parent), wb
     showClipboardViewerFor(0);
     treeEntries->setFocus();
   });
-  for (QPushButton *b : {cmdSort, cmdFont, cmdNodes}) connect(b, &QPushButton::clicked, this, later);
+  connect(cmdFont, &QPushButton::clicked, this, [this] { ChooseTreeFont(); });
+  for (QPushButton *b : {cmdSort, cmdNodes}) connect(b, &QPushButton::clicked, this, later);
   connect(treeEntries, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *it) {
     clicked_ = it->text(0);
     if (wb_.settings.number(line::StructureSingleClick) == 1) GoToSelectedHeading();
@@ -146,13 +148,7 @@ frmDocStruct::frmDocStruct(Workbench &wb, QWidget *parent) : QDialog(parent), wb
   connect(treeEntries, &QTreeWidget::itemDoubleClicked, this, [this] { GoToHeadingAndClose(); });
 
   SetWindowsColours(wb_, this);
-  QFont font = treeEntries->font();
-  if (!wb_.settings.text(line::StructureFontName).isEmpty()) font.setFamily(wb_.settings.text(line::StructureFontName));
-  if (wb_.settings.number(line::StructureFontSize) > 0) font.setPointSize(int(wb_.settings.number(line::StructureFontSize)));
-  const int style = int(wb_.settings.number(line::StructureFontStyle));
-  font.setBold(style == 1 || style == 3);
-  font.setItalic(style == 2 || style == 3);
-  treeEntries->setFont(font);
+  ApplyTreeFont();
   resize(twipsToPixels(kTreeWidthTwips), twipsToPixels(7000));
   CentreFormOnMain(this, 0);
   if (wb_.settings.number(line::StructureWidth) > 0 && wb_.settings.number(line::StructureHeight) > 0)
@@ -292,6 +288,28 @@ void frmDocStruct::GoToHeadingAndClose() {
 
 void frmDocStruct::ReturnToOutset() {
   if (TextControl *text = target()) text->setSelStart(std::min(outset_, text->textLength()));
+}
+
+void frmDocStruct::ApplyTreeFont() {
+  QFont font = treeEntries->font();
+  if (!wb_.settings.text(line::StructureFontName).isEmpty()) font.setFamily(wb_.settings.text(line::StructureFontName));
+  if (wb_.settings.number(line::StructureFontSize) > 0) font.setPointSize(int(wb_.settings.number(line::StructureFontSize)));
+  const int style = int(wb_.settings.number(line::StructureFontStyle));
+  font.setBold(style == 1 || style == 3);
+  font.setItalic(style == 2 || style == 3);
+  treeEntries->setFont(font);
+}
+
+void frmDocStruct::ChooseTreeFont() {
+  const std::optional<QFont> chosen = ChooseFont(this, treeEntries->font());
+  if (chosen && !chosen->family().isEmpty()) {
+    wb_.settings.set(line::StructureFontName, chosen->family());
+    wb_.settings.set(line::StructureFontSize, std::max(1, chosen->pointSize()));
+    wb_.settings.set(line::StructureFontStyle,
+                     chosen->bold() && chosen->italic() ? 3 : chosen->italic() ? 2 : chosen->bold() ? 1 : 0);
+    ApplyTreeFont();
+  }
+  treeEntries->setFocus();
 }
 
 void frmDocStruct::FindStringInTree() {

@@ -48,6 +48,9 @@ class frmDocStruct : public QDialog {
   void CopyTreeToClipboard();
   // Selects the next node holding the asked string, case ignored.
   void FindStringInTree();
+  // The tree font from the settings; the font dialog sets them.
+  void ApplyTreeFont();
+  void ChooseTreeFont();
   void SaveTree();
   void CycleTreeMarkers();
   void ResizeBesideMain(int mode);

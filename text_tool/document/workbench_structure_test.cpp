@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "common/core/control_helpers.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "text_tool/document/structure_tree.h"
 #include "text_tool/document/structure_window.h"
@@ -194,6 +195,42 @@ TEST_F(WorkbenchStructureTest, CtrlFFindsTheNextHeadingHoldingAString) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No match for this term:\r\n\r\nzebra\r\n"));
   EXPECT_EQ(w->treeEntries->currentItem(), w->nodeItem(2));
+}
+
+// "&Font for tree" and its button take the font dialog's choice into the
+// tree and the settings, so the next window opens with it; Cancel keeps all.
+TEST_F(WorkbenchStructureTest, TheTreeFontIsChosenAndKept) {
+  openHeadings();
+  ASSERT_TRUE(trigger("mnuView_ToCTree"));
+  frmDocStruct *w = frmDocStruct::current();
+  ASSERT_NE(w, nullptr);
+  std::optional<QFont> answer;
+  setFontDialog([&](QWidget *, const QFont &) { return answer; });
+  QFont chosen(QStringLiteral("Courier"), 15);
+  chosen.setItalic(true);
+  answer = chosen;
+  QAction *font = w->findChild<QAction *>(QStringLiteral("mnuFont"));
+  ASSERT_NE(font, nullptr);
+  prompts().clear();
+  font->trigger();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::StructureFontName), QStringLiteral("Courier"));
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::StructureFontSize), 15);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::StructureFontStyle), 2);
+  EXPECT_EQ(w->treeEntries->font().pointSize(), 15);
+  EXPECT_TRUE(w->treeEntries->font().italic());
+  answer.reset();
+  w->cmdFont->click();
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::StructureFontSize), 15);
+  answer = QFont(QStringLiteral("Courier"), 9);
+  answer->setBold(true);
+  w->cmdFont->click();
+  setFontDialog(nullptr);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::StructureFontStyle), 1);
+  delete w;
+  ASSERT_TRUE(trigger("mnuView_ToCTree"));
+  EXPECT_EQ(frmDocStruct::current()->treeEntries->font().pointSize(), 9);
+  EXPECT_TRUE(frmDocStruct::current()->treeEntries->font().bold());
 }
 
 TEST_F(WorkbenchStructureTest, AFailedTreeSaveSaysSoAndWritesNothing) {
