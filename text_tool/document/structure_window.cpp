@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
@@ -116,7 +117,7 @@ frmDocStruct::frmDocStruct(Workbench &wb, QWidget *parent) : QDialog(parent), wb
   item(mnuDisplay, "mnuFont", "&Font for tree", QKeySequence(), [this] { ChooseTreeFont(); });
   item(mnuDisplay, "mnuRefresh", "&Refresh tree display", QKeySequence(Qt::Key_F5), [this] { cmdRefresh->click(); });
   item(mnuDisplay, "mnuFullRow", "Highlight f&ull row", QKeySequence(Qt::CTRL | Qt::Key_F8), later);
-  item(mnuDisplay, "mnuSorting", "To&ggle sorting", QKeySequence(Qt::CTRL | Qt::Key_F5), later);
+  item(mnuDisplay, "mnuSorting", "To&ggle sorting", QKeySequence(Qt::CTRL | Qt::Key_F5), [this] { ToggleSorting(); });
   mnuAction = bar->addMenu(QStringLiteral("&Action"));
   item(mnuAction, "mnuFind", "&Find string in tree", QKeySequence(Qt::CTRL | Qt::Key_F), [this] { FindStringInTree(); });
   item(mnuAction, "mnuCloseUp", "Close up tree", QKeySequence(), [this] { CloseUpOneLevel(); });
@@ -140,7 +141,8 @@ frmDocStruct::frmDocStruct(Workbench &wb, QWidget *parent) : QDialog(parent), wb
     treeEntries->setFocus();
   });
   connect(cmdFont, &QPushButton::clicked, this, [this] { ChooseTreeFont(); });
-  for (QPushButton *b : {cmdSort, cmdNodes}) connect(b, &QPushButton::clicked, this, later);
+  connect(cmdSort, &QPushButton::clicked, this, [this] { ToggleSorting(); });
+  connect(cmdNodes, &QPushButton::clicked, this, later);
   connect(treeEntries, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *it) {
     clicked_ = it->text(0);
     if (wb_.settings.number(line::StructureSingleClick) == 1) GoToSelectedHeading();
@@ -209,6 +211,7 @@ void frmDocStruct::BuildStructureTree() {
   const QString keep = clicked_;
   treeEntries->clear();
   items_.clear();
+  sorted_ = false;
   nodes_ = structureNodes(copy_, s.text(line::TocMarker), s.text(line::TocMarkerTwo), int(s.number(line::TocMarkerChoice)));
   heading_ = currentHeading(copy_, caret_, s.text(line::TocMarker));
   const QList<int> parents = structureParents(nodes_);
@@ -309,6 +312,27 @@ void frmDocStruct::ChooseTreeFont() {
                      chosen->bold() && chosen->italic() ? 3 : chosen->italic() ? 2 : chosen->bold() ? 1 : 0);
     ApplyTreeFont();
   }
+  treeEntries->setFocus();
+}
+
+void frmDocStruct::ToggleSorting() {
+  sorted_ = !sorted_;
+  QTreeWidgetItem *current = treeEntries->currentItem();
+  if (sorted_) {
+    treeEntries->sortItems(0, Qt::AscendingOrder);
+  } else {
+    // Back to the text's order: every node's children by their place in it.
+    std::function<void(QTreeWidgetItem *)> reorder = [&](QTreeWidgetItem *parent) {
+      QList<QTreeWidgetItem *> children = parent->takeChildren();
+      std::sort(children.begin(), children.end(),
+                [this](QTreeWidgetItem *a, QTreeWidgetItem *b) { return items_.indexOf(a) < items_.indexOf(b); });
+      parent->addChildren(children);
+      for (QTreeWidgetItem *c : children) reorder(c);
+    };
+    reorder(treeEntries->invisibleRootItem());
+    ExpandToLevel();
+  }
+  if (current) treeEntries->setCurrentItem(current);
   treeEntries->setFocus();
 }
 

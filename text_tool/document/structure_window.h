@@ -51,6 +51,8 @@ class frmDocStruct : public QDialog {
   // The tree font from the settings; the font dialog sets them.
   void ApplyTreeFont();
   void ChooseTreeFont();
+  // Headings in alphabetical order, or back in the text's.
+  void ToggleSorting();
   void SaveTree();
   void CycleTreeMarkers();
   void ResizeBesideMain(int mode);
@@ -77,6 +79,7 @@ class frmDocStruct : public QDialog {
   int outset_ = 0;
   int chosen_ = -1;
   int displayLevel_ = 1;
+  bool sorted_ = false;
   QString heading_;
   QString clicked_;
   QList<StructureNode> nodes_;

@@ -233,6 +233,40 @@ TEST_F(WorkbenchStructureTest, TheTreeFontIsChosenAndKept) {
   EXPECT_TRUE(frmDocStruct::current()->treeEntries->font().bold());
 }
 
+// "To&ggle sorting" (Ctrl+F5, its button) shows the headings in
+// alphabetical order and, again, back in the text's; a node still goes to
+// its own heading.
+TEST_F(WorkbenchStructureTest, SortingTogglesBetweenAlphabeticalAndTheTextsOrder) {
+  start();
+  openEach({writeFile("sort.txt", "\xA7" "1Zeta\r\n\xA7" "1Alpha\r\n\xA7" "1Mu\r\n")});
+  ASSERT_NE(active(), nullptr);
+  ASSERT_TRUE(trigger("mnuView_ToCTree"));
+  frmDocStruct *w = frmDocStruct::current();
+  ASSERT_NE(w, nullptr);
+  const auto order = [&w] {
+    QStringList names;
+    for (int i = 0; i < w->treeEntries->topLevelItemCount(); ++i) names << w->treeEntries->topLevelItem(i)->text(0);
+    return names.join(QLatin1Char(' '));
+  };
+  QAction *sort = w->findChild<QAction *>(QStringLiteral("mnuSorting"));
+  ASSERT_NE(sort, nullptr);
+  EXPECT_EQ(sort->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F5));
+  prompts().clear();
+  sort->trigger();
+  EXPECT_EQ(order(), QStringLiteral("Alpha Mu Zeta"));
+  w->treeEntries->setCurrentItem(w->treeEntries->topLevelItem(2));
+  QTest::keyClick(w->treeEntries, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(active()->rtfRichTextBox1->selText(), QStringLiteral("Zeta"));
+  ASSERT_TRUE(trigger("mnuView_ToCTree"));
+  w = frmDocStruct::current();
+  ASSERT_NE(w, nullptr);
+  w->cmdSort->click();
+  w->cmdSort->click();
+  EXPECT_EQ(order(), QStringLiteral("Zeta Alpha Mu"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 TEST_F(WorkbenchStructureTest, AFailedTreeSaveSaysSoAndWritesNothing) {
   openHeadings();
   ASSERT_TRUE(trigger("mnuView_ToCTree"));
