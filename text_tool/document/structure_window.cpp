@@ -30,6 +30,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "text_tool/document/toc_marker_window.h"
 #include "text_tool/frame/document_window.h"
+#include "common/text_windows/document_structure_window.h"
 #include "common/text_windows/storage_area_text.h"
 #include "common/text_windows/structure_action.h"
 #include "text_tool/frame/workbench.h"
@@ -96,7 +97,7 @@ frmDocStruct::frmDocStruct(Workbench &wb, QWidget *parent) : QDialog(parent), wb
   };
   const auto later = [] { ShowOptionUnavailable(); };
   mnuFile = bar->addMenu(QStringLiteral("&File"));
-  item(mnuFile, "mnuInfo", "Information on tree", QKeySequence(Qt::CTRL | Qt::Key_I), later);
+  item(mnuFile, "mnuInfo", "Information on tree", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { InformationOnTree(); });
   item(mnuFile, "mnuSave", "&Save tree to text file", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { cmdSave->click(); });
   item(mnuFile, "mnuClip", "Tree to Windows clip&board", QKeySequence(Qt::CTRL | Qt::Key_B),
        [this] { CopyTreeToClipboard(); });
@@ -334,6 +335,14 @@ void frmDocStruct::ToggleSorting() {
   }
   if (current) treeEntries->setCurrentItem(current);
   treeEntries->setFocus();
+}
+
+void frmDocStruct::InformationOnTree() {
+  QList<int> levels;
+  for (const StructureNode &n : nodes_) levels << n.level;
+  DocumentWindow *doc = wb_.activeDocument();
+  QApplication::clipboard()->setText(structureInfoText(doc ? doc->Caption() : QString(), levels, terminalNodes(nodes_)));
+  cmdViewClipboard->click();
 }
 
 void frmDocStruct::FindStringInTree() {

@@ -53,6 +53,8 @@ class frmDocStruct : public QDialog {
   void ChooseTreeFont();
   // Headings in alphabetical order, or back in the text's.
   void ToggleSorting();
+  // The counts of nodes and layers, on the clipboard and in its window.
+  void InformationOnTree();
   void SaveTree();
   void CycleTreeMarkers();
   void ResizeBesideMain(int mode);

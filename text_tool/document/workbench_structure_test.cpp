@@ -267,6 +267,25 @@ TEST_F(WorkbenchStructureTest, SortingTogglesBetweenAlphabeticalAndTheTextsOrder
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+// "Information on tree" (Ctrl+I) puts the text's name and the counts of
+// nodes, terminal nodes and layers on the clipboard and shows it there.
+TEST_F(WorkbenchStructureTest, InformationOnTreeCountsTheNodesAndLayers) {
+  openHeadings();
+  ASSERT_TRUE(trigger("mnuView_ToCTree"));
+  frmDocStruct *w = frmDocStruct::current();
+  ASSERT_NE(w, nullptr);
+  QAction *info = w->findChild<QAction *>(QStringLiteral("mnuInfo"));
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+  prompts().clear();
+  info->trigger();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(viewerShown, 1);
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            QStringLiteral("\r\nCurrent text:  \r\n\r\na.txt\r\n\r\nAll nodes:  3\r\n\r\nTerminal nodes:  2\r\n\r\n"
+                           "Layers in tree:  2\r\n\r\nLayer 1:  2\r\nLayer 2:  1\r\n"));
+}
+
 TEST_F(WorkbenchStructureTest, AFailedTreeSaveSaysSoAndWritesNothing) {
   openHeadings();
   ASSERT_TRUE(trigger("mnuView_ToCTree"));
