@@ -117,7 +117,7 @@ frmDocStruct::frmDocStruct(Workbench &wb, QWidget *parent) : QDialog(parent), wb
   });
   item(mnuDisplay, "mnuFont", "&Font for tree", QKeySequence(), [this] { ChooseTreeFont(); });
   item(mnuDisplay, "mnuRefresh", "&Refresh tree display", QKeySequence(Qt::Key_F5), [this] { cmdRefresh->click(); });
-  item(mnuDisplay, "mnuFullRow", "Highlight f&ull row", QKeySequence(Qt::CTRL | Qt::Key_F8), later);
+  item(mnuDisplay, "mnuFullRow", "Highlight f&ull row", QKeySequence(Qt::CTRL | Qt::Key_F8), [this] { ToggleFullRow(); });
   item(mnuDisplay, "mnuSorting", "To&ggle sorting", QKeySequence(Qt::CTRL | Qt::Key_F5), [this] { ToggleSorting(); });
   mnuAction = bar->addMenu(QStringLiteral("&Action"));
   item(mnuAction, "mnuFind", "&Find string in tree", QKeySequence(Qt::CTRL | Qt::Key_F), [this] { FindStringInTree(); });
@@ -343,6 +343,11 @@ void frmDocStruct::InformationOnTree() {
   DocumentWindow *doc = wb_.activeDocument();
   QApplication::clipboard()->setText(structureInfoText(doc ? doc->Caption() : QString(), levels, terminalNodes(nodes_)));
   cmdViewClipboard->click();
+}
+
+void frmDocStruct::ToggleFullRow() {
+  fullRow_ = !fullRow_;
+  treeEntries->setStyleSheet(fullRow_ ? QStringLiteral("QTreeView { show-decoration-selected: 1; }") : QString());
 }
 
 void frmDocStruct::FindStringInTree() {

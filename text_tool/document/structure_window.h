@@ -55,6 +55,8 @@ class frmDocStruct : public QDialog {
   void ToggleSorting();
   // The counts of nodes and layers, on the clipboard and in its window.
   void InformationOnTree();
+  // The selection's highlight across the whole row, or on the text alone.
+  void ToggleFullRow();
   void SaveTree();
   void CycleTreeMarkers();
   void ResizeBesideMain(int mode);
@@ -82,6 +84,7 @@ class frmDocStruct : public QDialog {
   int chosen_ = -1;
   int displayLevel_ = 1;
   bool sorted_ = false;
+  bool fullRow_ = false;
   QString heading_;
   QString clicked_;
   QList<StructureNode> nodes_;

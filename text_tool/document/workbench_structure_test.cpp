@@ -286,6 +286,23 @@ TEST_F(WorkbenchStructureTest, InformationOnTreeCountsTheNodesAndLayers) {
                            "Layers in tree:  2\r\n\r\nLayer 1:  2\r\nLayer 2:  1\r\n"));
 }
 
+// Ctrl+F8 ("Highlight f&ull row") switches the row-wide highlight on and off.
+TEST_F(WorkbenchStructureTest, CtrlF8TogglesTheFullRowHighlight) {
+  openHeadings();
+  ASSERT_TRUE(trigger("mnuView_ToCTree"));
+  frmDocStruct *w = frmDocStruct::current();
+  ASSERT_NE(w, nullptr);
+  QAction *full = w->findChild<QAction *>(QStringLiteral("mnuFullRow"));
+  ASSERT_NE(full, nullptr);
+  EXPECT_EQ(full->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F8));
+  prompts().clear();
+  full->trigger();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_TRUE(w->treeEntries->styleSheet().contains(QStringLiteral("show-decoration-selected: 1")));
+  full->trigger();
+  EXPECT_TRUE(w->treeEntries->styleSheet().isEmpty());
+}
+
 TEST_F(WorkbenchStructureTest, AFailedTreeSaveSaysSoAndWritesNothing) {
   openHeadings();
   ASSERT_TRUE(trigger("mnuView_ToCTree"));
