@@ -25,11 +25,13 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
 #include "text_tool/document/toc_marker_window.h"
 #include "text_tool/frame/document_window.h"
+#include "common/text_windows/document_structure.h"
 #include "common/text_windows/document_structure_window.h"
 #include "common/text_windows/storage_area_text.h"
 #include "common/text_windows/structure_action.h"
@@ -95,7 +97,6 @@ frmDocStruct::frmDocStruct(Workbench &wb, QWidget *parent) : QDialog(parent), wb
     addAction(a);
     return a;
   };
-  const auto later = [] { ShowOptionUnavailable(); };
   mnuFile = bar->addMenu(QStringLiteral("&File"));
   item(mnuFile, "mnuInfo", "Information on tree", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { InformationOnTree(); });
   item(mnuFile, "mnuSave", "&Save tree to text file", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { cmdSave->click(); });
@@ -109,7 +110,7 @@ frmDocStruct::frmDocStruct(Workbench &wb, QWidget *parent) : QDialog(parent), wb
   item(mnuDisplay, "mnuResizeLeft", "Resize to &left", QKeySequence(Qt::CTRL | Qt::Key_L), [this] { ResizeBesideMain(0); });
   item(mnuDisplay, "mnuMaxRight", "Max &height right", QKeySequence(Qt::CTRL | Qt::Key_H), [this] { ResizeBesideMain(3); });
   item(mnuDisplay, "mnuMaxLeft", "Max height l&eft", QKeySequence(Qt::CTRL | Qt::Key_E), [this] { ResizeBesideMain(2); });
-  item(mnuDisplay, "mnuNodeIcon", "&Node icon to use", QKeySequence(Qt::Key_F4), later);
+  item(mnuDisplay, "mnuNodeIcon", "&Node icon to use", QKeySequence(Qt::Key_F4), [this] { NextNodeIcon(); });
   item(mnuDisplay, "mnuMarker", "&Marker for tree entries", QKeySequence(), [this] { CycleTreeMarkers(); });
   item(mnuDisplay, "mnuToggleMarkers", "Toggle markers for tree", QKeySequence(Qt::CTRL | Qt::Key_G), [this] {
     frmEnterToC::showModal(wb_, this);
@@ -143,7 +144,7 @@ frmDocStruct::frmDocStruct(Workbench &wb, QWidget *parent) : QDialog(parent), wb
   });
   connect(cmdFont, &QPushButton::clicked, this, [this] { ChooseTreeFont(); });
   connect(cmdSort, &QPushButton::clicked, this, [this] { ToggleSorting(); });
-  connect(cmdNodes, &QPushButton::clicked, this, later);
+  connect(cmdNodes, &QPushButton::clicked, this, [this] { NextNodeIcon(); });
   connect(treeEntries, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *it) {
     clicked_ = it->text(0);
     if (wb_.settings.number(line::StructureSingleClick) == 1) GoToSelectedHeading();
@@ -219,6 +220,7 @@ void frmDocStruct::BuildStructureTree() {
   for (int i = 0; i < nodes_.size(); ++i) {
     auto *it = parents[i] < 0 ? new QTreeWidgetItem(treeEntries) : new QTreeWidgetItem(items_[parents[i]]);
     it->setText(0, nodes_[i].text);
+    it->setIcon(0, nodeIcon());
     items_.append(it);
   }
   const QString count = nodes_.isEmpty() ? QString() : formatNumber(double(nodes_.size()), QStringLiteral("###,###"));
@@ -348,6 +350,27 @@ void frmDocStruct::InformationOnTree() {
 void frmDocStruct::ToggleFullRow() {
   fullRow_ = !fullRow_;
   treeEntries->setStyleSheet(fullRow_ ? QStringLiteral("QTreeView { show-decoration-selected: 1; }") : QString());
+}
+
+QIcon frmDocStruct::nodeIcon() const {
+  static const char *const pictures[3][2] = {
+      {"ArrowClosed.ico", "ArrowOpen.ico"}, {"FolderClosed.ico", "FolderOpen.ico"}, {"BookClosed.ico", "BookOpen.ico"}};
+  const int mode = int(std::clamp<qint64>(wb_.settings.number(line::StructureNodeIcons), 1, 3));
+  // The closed picture as the node's own, the open one while it is chosen.
+  const QIcon closed = structureNodePicture(programFolder(), QLatin1String(pictures[mode - 1][0]));
+  const QIcon open = structureNodePicture(programFolder(), QLatin1String(pictures[mode - 1][1]));
+  QIcon icon;
+  for (const QSize &size : closed.availableSizes()) icon.addPixmap(closed.pixmap(size), QIcon::Normal);
+  for (const QSize &size : open.availableSizes()) icon.addPixmap(open.pixmap(size), QIcon::Selected);
+  return icon;
+}
+
+void frmDocStruct::NextNodeIcon() {
+  const qint64 mode = wb_.settings.number(line::StructureNodeIcons);
+  wb_.settings.set(line::StructureNodeIcons, mode >= 1 && mode < 3 ? mode + 1 : 1);
+  const QIcon icon = nodeIcon();
+  for (QTreeWidgetItem *it : items_) it->setIcon(0, icon);
+  treeEntries->setFocus();
 }
 
 void frmDocStruct::FindStringInTree() {

@@ -5,6 +5,7 @@
 // node goes to its heading in the text.
 
 #include <QDialog>
+#include <QIcon>
 
 #include "text_tool/document/structure_tree.h"
 
@@ -57,6 +58,8 @@ class frmDocStruct : public QDialog {
   void InformationOnTree();
   // The selection's highlight across the whole row, or on the text alone.
   void ToggleFullRow();
+  // The next kind of node picture: arrows, folders, books.
+  void NextNodeIcon();
   void SaveTree();
   void CycleTreeMarkers();
   void ResizeBesideMain(int mode);
@@ -76,6 +79,7 @@ class frmDocStruct : public QDialog {
   TextControl *target() const;
   int selectedIndex() const;
   void keepPlace();
+  QIcon nodeIcon() const;
 
   Workbench &wb_;
   QString copy_;

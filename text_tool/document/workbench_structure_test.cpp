@@ -303,6 +303,34 @@ TEST_F(WorkbenchStructureTest, CtrlF8TogglesTheFullRowHighlight) {
   EXPECT_TRUE(w->treeEntries->styleSheet().isEmpty());
 }
 
+// F4 ("&Node icon to use") and its button step the node pictures arrows,
+// folders, books and round again, kept in the settings; every node shows
+// the new picture at once.
+TEST_F(WorkbenchStructureTest, F4StepsTheNodePicturesAndKeepsTheChoice) {
+  openHeadings();
+  frame->GLOBAL.settings.set(line::StructureNodeIcons, 1);
+  ASSERT_TRUE(trigger("mnuView_ToCTree"));
+  frmDocStruct *w = frmDocStruct::current();
+  ASSERT_NE(w, nullptr);
+  const auto picture = [w](int node) { return w->nodeItem(node)->icon(0).pixmap(16, 16).toImage(); };
+  ASSERT_FALSE(w->nodeItem(0)->icon(0).isNull());
+  const QImage arrows = picture(1);
+  QAction *icons = w->findChild<QAction *>(QStringLiteral("mnuNodeIcon"));
+  ASSERT_NE(icons, nullptr);
+  EXPECT_EQ(icons->shortcut(), QKeySequence(Qt::Key_F4));
+  prompts().clear();
+  icons->trigger();
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::StructureNodeIcons), 2);
+  EXPECT_NE(picture(1), arrows);
+  EXPECT_EQ(picture(0), picture(2));
+  w->cmdNodes->click();
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::StructureNodeIcons), 3);
+  w->cmdNodes->click();
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::StructureNodeIcons), 1);
+  EXPECT_EQ(picture(1), arrows);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 TEST_F(WorkbenchStructureTest, AFailedTreeSaveSaysSoAndWritesNothing) {
   openHeadings();
   ASSERT_TRUE(trigger("mnuView_ToCTree"));
