@@ -422,7 +422,9 @@ void frmDocStruct::SaveTree() {
   if (h.DialogResult == 0 || wb_.ProposedName.isEmpty()) return;
   const QString path = wb_.ProposedName;
   QString error;
-  if (!writeWholeFile(path, treeFileText(nodes_).toLatin1(), &error)) ReportSaveDeleteFailure(path, false, error);
+  // Windows-1252 where it holds every heading (dashes and curly quotes too),
+  // else UTF-8, so no heading is written as question marks.
+  if (!writeWholeFile(path, encodeFileLine(treeFileText(nodes_)), &error)) ReportSaveDeleteFailure(path, false, error);
 }
 
 void frmDocStruct::CycleTreeMarkers() {

@@ -331,6 +331,27 @@ TEST_F(WorkbenchStructureTest, F4StepsTheNodePicturesAndKeepsTheChoice) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+// Headings with a dash or curly quotes are written as the text has them
+// (Windows-1252), and one that code page cannot hold keeps the file in UTF-8.
+TEST_F(WorkbenchStructureTest, TheSavedTreeKeepsDashesQuotesAndOtherScripts) {
+  start();
+  openEach({writeFile("dash.txt", "\xA7" "1Part \x96 one\r\n\xA7" "1\x93Two\x94\r\n")});
+  ASSERT_NE(active(), nullptr);
+  ASSERT_TRUE(trigger("mnuView_ToCTree"));
+  answers.push_back(DialogAnswer{{path("dash_tree.txt")}});
+  frmDocStruct::current()->cmdSave->click();
+  EXPECT_EQ(readFile("dash_tree.txt"), QByteArray("Part \x96 one\r\n\x93Two\x94\r\n"));
+  TextControl *box = active()->rtfRichTextBox1;
+  box->setSelStart(0);
+  box->setSelText(kSection + QStringLiteral("1\u0416ar\r\n"));
+  ASSERT_TRUE(trigger("mnuView_ToCTree"));
+  frmDocStruct::current()->cmdRefresh->click();
+  answers.push_back(DialogAnswer{{path("cyrillic_tree.txt")}});
+  frmDocStruct::current()->cmdSave->click();
+  EXPECT_EQ(QString::fromUtf8(readFile("cyrillic_tree.txt")),
+            QStringLiteral("\u0416ar\r\nPart \u2013 one\r\n\u201CTwo\u201D\r\n"));
+}
+
 TEST_F(WorkbenchStructureTest, AFailedTreeSaveSaysSoAndWritesNothing) {
   openHeadings();
   ASSERT_TRUE(trigger("mnuView_ToCTree"));
