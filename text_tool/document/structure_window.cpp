@@ -244,6 +244,7 @@ void frmDocStruct::BuildStructureTree() {
     }
   }
   if (!treeEntries->currentItem()) treeEntries->setCurrentItem(items_.front());
+  GoToSelectedHeading();
 }
 
 int frmDocStruct::DeepestLevel() const {

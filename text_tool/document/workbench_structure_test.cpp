@@ -352,6 +352,27 @@ TEST_F(WorkbenchStructureTest, TheSavedTreeKeepsDashesQuotesAndOtherScripts) {
             QStringLiteral("\u0416ar\r\nPart \u2013 one\r\n\u201CTwo\u201D\r\n"));
 }
 
+// "&Refresh tree display" (F5) reads the text again, keeps the chosen
+// heading and puts the text's caret on it.
+TEST_F(WorkbenchStructureTest, RefreshKeepsTheChosenHeadingAndGoesToIt) {
+  openHeadings();
+  ASSERT_TRUE(trigger("mnuView_ToCTree"));
+  frmDocStruct *w = frmDocStruct::current();
+  ASSERT_NE(w, nullptr);
+  w->treeEntries->setCurrentItem(w->nodeItem(2));
+  QTest::mouseClick(w->treeEntries->viewport(), Qt::LeftButton, {},
+                    w->treeEntries->visualItemRect(w->nodeItem(2)).center());
+  TextControl *box = active()->rtfRichTextBox1;
+  box->setSelStart(0);
+  box->setSelLength(0);
+  QAction *refresh = w->findChild<QAction *>(QStringLiteral("mnuRefresh"));
+  ASSERT_NE(refresh, nullptr);
+  refresh->trigger();
+  ASSERT_NE(w->treeEntries->currentItem(), nullptr);
+  EXPECT_EQ(w->treeEntries->currentItem()->text(0), QStringLiteral("Method"));
+  EXPECT_EQ(box->selText(), QStringLiteral("Method"));
+}
+
 TEST_F(WorkbenchStructureTest, AFailedTreeSaveSaysSoAndWritesNothing) {
   openHeadings();
   ASSERT_TRUE(trigger("mnuView_ToCTree"));
