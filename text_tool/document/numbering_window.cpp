@@ -103,8 +103,6 @@ frmNumberToC::frmNumberToC(Workbench &wb, TextControl *text, QWidget *parent)
   txtSeedValue->setText(QString::number(wb_.LayerStartValue));
   BuildNumberedList();
 
-  // Never so small that the list and its buttons cannot be read.
-  setMinimumSize(twipsToPixels(4400), twipsToPixels(4000));
   // Unplaced, it opens at its own size in the middle of the work area.
   resize(twipsToPixels(8148), twipsToPixels(7392));
   CentreFormOnMain(this, 0);

@@ -91,23 +91,6 @@ TEST_F(WorkbenchNumberingTest, TheLevelFilterAndGotoEntryFollowTheListedRows) {
   EXPECT_GT(frame->GLOBAL.settings.number(line::NumberingWidth), 0);
 }
 
-// The window cannot be made smaller than 4400 by 4000 twips, so its list
-// and buttons stay in reach.
-TEST_F(WorkbenchNumberingTest, TheWindowKeepsItsLeastSize) {
-  start();
-  openEach({writeFile("a.txt", "\xA7" "1Intro\r\n")});
-  ASSERT_NE(active(), nullptr);
-  QSize shrunk;
-  frmNumberToC::setRunner([&](frmNumberToC &w) {
-    w.resize(40, 30);
-    shrunk = w.size();
-    w.cmdExit->click();
-  });
-  QTest::keyClick(box()->editor(), Qt::Key_F7, Qt::ControlModifier | Qt::AltModifier);
-  EXPECT_GE(shrunk.width(), twipsToPixels(4400));
-  EXPECT_GE(shrunk.height(), twipsToPixels(4000));
-}
-
 TEST_F(WorkbenchNumberingTest, CtrlAltRInTheListDocksTheWindowRightOfTheMainWindow) {
   start();
   openEach({writeFile("a.txt", "\xA7" "1Intro\r\n")});
