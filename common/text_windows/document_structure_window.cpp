@@ -66,17 +66,21 @@ QString noTocMarkersWarning(const QString &marker1) {
   return QStringLiteral("This text does not contain any Table of Contents markers!\r\n\r\nCurrent marker   ") + marker1;
 }
 
-QString structureInfoText(const QString &openerCaption, const StructureTree &tree) {
+QString structureInfoText(const QString &openerCaption, const QList<int> &levels, int terminal) {
   const QString caption = openerCaption.mid(
       std::max(openerCaption.lastIndexOf(QLatin1Char('\\')), openerCaption.lastIndexOf(QLatin1Char('/'))) + 1);
-  const int deepest = tree.empty() ? 0 : tree.deepestLevel();
+  const int deepest = levels.isEmpty() ? 0 : std::max(1, *std::max_element(levels.begin(), levels.end()));
   QString text = QStringLiteral("\r\nCurrent text:  \r\n\r\n") + caption + QStringLiteral("\r\n\r\nAll nodes:  ") +
-                 counted(tree.size()) + QStringLiteral("\r\n\r\nTerminal nodes:  ") + counted(tree.terminalCount()) +
+                 counted(int(levels.size())) + QStringLiteral("\r\n\r\nTerminal nodes:  ") + counted(terminal) +
                  QStringLiteral("\r\n\r\nLayers in tree:  ") + QString::number(deepest) + QStringLiteral("\r\n\r\n");
   for (int level = 1; level <= deepest; ++level)
     text += QStringLiteral("Layer ") + QString::number(level) + QStringLiteral(":  ") +
-            counted(int(std::count(tree.Levels.begin(), tree.Levels.end(), level))) + QStringLiteral("\r\n");
+            counted(int(std::count(levels.begin(), levels.end(), level))) + QStringLiteral("\r\n");
   return text;
+}
+
+QString structureInfoText(const QString &openerCaption, const StructureTree &tree) {
+  return structureInfoText(openerCaption, tree.empty() ? QList<int>() : tree.Levels, tree.terminalCount());
 }
 
 QString &frmDocStruct::lastOutlineFile() {

@@ -45,6 +45,8 @@ QString structureMarker2();
 QString noTocMarkersWarning(const QString &marker1);
 // The text of "Information on tree".
 QString structureInfoText(const QString &openerCaption, const StructureTree &tree);
+// The same from the level of every node and the count without children.
+QString structureInfoText(const QString &openerCaption, const QList<int> &levels, int terminal);
 
 class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
  public:

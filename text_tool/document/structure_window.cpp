@@ -16,18 +16,24 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <functional>
 
+#include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
 #include "text_tool/document/toc_marker_window.h"
 #include "text_tool/frame/document_window.h"
+#include "common/text_windows/document_structure.h"
+#include "common/text_windows/document_structure_window.h"
+#include "common/text_windows/storage_area_text.h"
 #include "common/text_windows/structure_action.h"
 #include "text_tool/frame/workbench.h"
 #include "text_tool/frame/workbench_routines.h"
@@ -91,9 +97,8 @@ frmDocStruct::frmDocStruct(Workbench &wb, QWidget *parent) : QDialog(parent), wb
     addAction(a);
     return a;
   };
-  const auto later = [] { ShowOptionUnavailable(); };
   mnuFile = bar->addMenu(QStringLiteral("&File"));
-  item(mnuFile, "mnuInfo", "Information on tree", QKeySequence(Qt::CTRL | Qt::Key_I), later);
+  item(mnuFile, "mnuInfo", "Information on tree", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { InformationOnTree(); });
   item(mnuFile, "mnuSave", "&Save tree to text file", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { cmdSave->click(); });
   item(mnuFile, "mnuClip", "Tree to Windows clip&board", QKeySequence(Qt::CTRL | Qt::Key_B),
        [this] { CopyTreeToClipboard(); });
@@ -105,18 +110,18 @@ frmDocStruct::frmDocStruct(Workbench &wb, QWidget *parent) : QDialog(parent), wb
   item(mnuDisplay, "mnuResizeLeft", "Resize to &left", QKeySequence(Qt::CTRL | Qt::Key_L), [this] { ResizeBesideMain(0); });
   item(mnuDisplay, "mnuMaxRight", "Max &height right", QKeySequence(Qt::CTRL | Qt::Key_H), [this] { ResizeBesideMain(3); });
   item(mnuDisplay, "mnuMaxLeft", "Max height l&eft", QKeySequence(Qt::CTRL | Qt::Key_E), [this] { ResizeBesideMain(2); });
-  item(mnuDisplay, "mnuNodeIcon", "&Node icon to use", QKeySequence(Qt::Key_F4), later);
+  item(mnuDisplay, "mnuNodeIcon", "&Node icon to use", QKeySequence(Qt::Key_F4), [this] { NextNodeIcon(); });
   item(mnuDisplay, "mnuMarker", "&Marker for tree entries", QKeySequence(), [this] { CycleTreeMarkers(); });
   item(mnuDisplay, "mnuToggleMarkers", "Toggle markers for tree", QKeySequence(Qt::CTRL | Qt::Key_G), [this] {
     frmEnterToC::showModal(wb_, this);
     BuildStructureTree();
   });
-  item(mnuDisplay, "mnuFont", "&Font for tree", QKeySequence(), later);
+  item(mnuDisplay, "mnuFont", "&Font for tree", QKeySequence(), [this] { ChooseTreeFont(); });
   item(mnuDisplay, "mnuRefresh", "&Refresh tree display", QKeySequence(Qt::Key_F5), [this] { cmdRefresh->click(); });
-  item(mnuDisplay, "mnuFullRow", "Highlight f&ull row", QKeySequence(Qt::CTRL | Qt::Key_F8), later);
-  item(mnuDisplay, "mnuSorting", "To&ggle sorting", QKeySequence(Qt::CTRL | Qt::Key_F5), later);
+  item(mnuDisplay, "mnuFullRow", "Highlight f&ull row", QKeySequence(Qt::CTRL | Qt::Key_F8), [this] { ToggleFullRow(); });
+  item(mnuDisplay, "mnuSorting", "To&ggle sorting", QKeySequence(Qt::CTRL | Qt::Key_F5), [this] { ToggleSorting(); });
   mnuAction = bar->addMenu(QStringLiteral("&Action"));
-  item(mnuAction, "mnuFind", "&Find string in tree", QKeySequence(Qt::CTRL | Qt::Key_F), later);
+  item(mnuAction, "mnuFind", "&Find string in tree", QKeySequence(Qt::CTRL | Qt::Key_F), [this] { FindStringInTree(); });
   item(mnuAction, "mnuCloseUp", "Close up tree", QKeySequence(), [this] { CloseUpOneLevel(); });
   item(mnuAction, "mnuOpenUp", "Open up tree", QKeySequence(), [this] { OpenUpOneLevel(); });
   item(mnuAction, "mnuOutset", "Return to &outset", QKeySequence(Qt::Key_F9), [this] { ReturnToOutset(); });
@@ -133,7 +138,13 @@ frmDocStruct::frmDocStruct(Workbench &wb, QWidget *parent) : QDialog(parent), wb
   connect(cmdGoto, &QPushButton::clicked, this, [this] { GoToHeadingAndClose(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
   connect(cmdCentreOnScreen, &QPushButton::clicked, this, [this] { CentreFormOnMain(this, 0); });
-  for (QPushButton *b : {cmdSort, cmdViewClipboard, cmdFont, cmdNodes}) connect(b, &QPushButton::clicked, this, later);
+  connect(cmdViewClipboard, &QPushButton::clicked, this, [this] {
+    showClipboardViewerFor(0);
+    treeEntries->setFocus();
+  });
+  connect(cmdFont, &QPushButton::clicked, this, [this] { ChooseTreeFont(); });
+  connect(cmdSort, &QPushButton::clicked, this, [this] { ToggleSorting(); });
+  connect(cmdNodes, &QPushButton::clicked, this, [this] { NextNodeIcon(); });
   connect(treeEntries, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *it) {
     clicked_ = it->text(0);
     if (wb_.settings.number(line::StructureSingleClick) == 1) GoToSelectedHeading();
@@ -141,13 +152,7 @@ frmDocStruct::frmDocStruct(Workbench &wb, QWidget *parent) : QDialog(parent), wb
   connect(treeEntries, &QTreeWidget::itemDoubleClicked, this, [this] { GoToHeadingAndClose(); });
 
   SetWindowsColours(wb_, this);
-  QFont font = treeEntries->font();
-  if (!wb_.settings.text(line::StructureFontName).isEmpty()) font.setFamily(wb_.settings.text(line::StructureFontName));
-  if (wb_.settings.number(line::StructureFontSize) > 0) font.setPointSize(int(wb_.settings.number(line::StructureFontSize)));
-  const int style = int(wb_.settings.number(line::StructureFontStyle));
-  font.setBold(style == 1 || style == 3);
-  font.setItalic(style == 2 || style == 3);
-  treeEntries->setFont(font);
+  ApplyTreeFont();
   resize(twipsToPixels(kTreeWidthTwips), twipsToPixels(7000));
   CentreFormOnMain(this, 0);
   if (wb_.settings.number(line::StructureWidth) > 0 && wb_.settings.number(line::StructureHeight) > 0)
@@ -208,12 +213,14 @@ void frmDocStruct::BuildStructureTree() {
   const QString keep = clicked_;
   treeEntries->clear();
   items_.clear();
+  sorted_ = false;
   nodes_ = structureNodes(copy_, s.text(line::TocMarker), s.text(line::TocMarkerTwo), int(s.number(line::TocMarkerChoice)));
   heading_ = currentHeading(copy_, caret_, s.text(line::TocMarker));
   const QList<int> parents = structureParents(nodes_);
   for (int i = 0; i < nodes_.size(); ++i) {
     auto *it = parents[i] < 0 ? new QTreeWidgetItem(treeEntries) : new QTreeWidgetItem(items_[parents[i]]);
     it->setText(0, nodes_[i].text);
+    it->setIcon(0, nodeIcon());
     items_.append(it);
   }
   const QString count = nodes_.isEmpty() ? QString() : formatNumber(double(nodes_.size()), QStringLiteral("###,###"));
@@ -237,6 +244,7 @@ void frmDocStruct::BuildStructureTree() {
     }
   }
   if (!treeEntries->currentItem()) treeEntries->setCurrentItem(items_.front());
+  GoToSelectedHeading();
 }
 
 int frmDocStruct::DeepestLevel() const {
@@ -289,6 +297,99 @@ void frmDocStruct::ReturnToOutset() {
   if (TextControl *text = target()) text->setSelStart(std::min(outset_, text->textLength()));
 }
 
+void frmDocStruct::ApplyTreeFont() {
+  QFont font = treeEntries->font();
+  if (!wb_.settings.text(line::StructureFontName).isEmpty()) font.setFamily(wb_.settings.text(line::StructureFontName));
+  if (wb_.settings.number(line::StructureFontSize) > 0) font.setPointSize(int(wb_.settings.number(line::StructureFontSize)));
+  const int style = int(wb_.settings.number(line::StructureFontStyle));
+  font.setBold(style == 1 || style == 3);
+  font.setItalic(style == 2 || style == 3);
+  treeEntries->setFont(font);
+}
+
+void frmDocStruct::ChooseTreeFont() {
+  const std::optional<QFont> chosen = ChooseFont(this, treeEntries->font());
+  if (chosen && !chosen->family().isEmpty()) {
+    wb_.settings.set(line::StructureFontName, chosen->family());
+    wb_.settings.set(line::StructureFontSize, std::max(1, chosen->pointSize()));
+    wb_.settings.set(line::StructureFontStyle,
+                     chosen->bold() && chosen->italic() ? 3 : chosen->italic() ? 2 : chosen->bold() ? 1 : 0);
+    ApplyTreeFont();
+  }
+  treeEntries->setFocus();
+}
+
+void frmDocStruct::ToggleSorting() {
+  sorted_ = !sorted_;
+  QTreeWidgetItem *current = treeEntries->currentItem();
+  if (sorted_) {
+    treeEntries->sortItems(0, Qt::AscendingOrder);
+  } else {
+    // Back to the text's order: every node's children by their place in it.
+    std::function<void(QTreeWidgetItem *)> reorder = [&](QTreeWidgetItem *parent) {
+      QList<QTreeWidgetItem *> children = parent->takeChildren();
+      std::sort(children.begin(), children.end(),
+                [this](QTreeWidgetItem *a, QTreeWidgetItem *b) { return items_.indexOf(a) < items_.indexOf(b); });
+      parent->addChildren(children);
+      for (QTreeWidgetItem *c : children) reorder(c);
+    };
+    reorder(treeEntries->invisibleRootItem());
+    ExpandToLevel();
+  }
+  if (current) treeEntries->setCurrentItem(current);
+  treeEntries->setFocus();
+}
+
+void frmDocStruct::InformationOnTree() {
+  QList<int> levels;
+  for (const StructureNode &n : nodes_) levels << n.level;
+  DocumentWindow *doc = wb_.activeDocument();
+  QApplication::clipboard()->setText(structureInfoText(doc ? doc->Caption() : QString(), levels, terminalNodes(nodes_)));
+  cmdViewClipboard->click();
+}
+
+void frmDocStruct::ToggleFullRow() {
+  fullRow_ = !fullRow_;
+  treeEntries->setStyleSheet(fullRow_ ? QStringLiteral("QTreeView { show-decoration-selected: 1; }") : QString());
+}
+
+QIcon frmDocStruct::nodeIcon() const {
+  static const char *const pictures[3][2] = {
+      {"ArrowClosed.ico", "ArrowOpen.ico"}, {"FolderClosed.ico", "FolderOpen.ico"}, {"BookClosed.ico", "BookOpen.ico"}};
+  const int mode = int(std::clamp<qint64>(wb_.settings.number(line::StructureNodeIcons), 1, 3));
+  // The closed picture as the node's own, the open one while it is chosen.
+  const QIcon closed = structureNodePicture(programFolder(), QLatin1String(pictures[mode - 1][0]));
+  const QIcon open = structureNodePicture(programFolder(), QLatin1String(pictures[mode - 1][1]));
+  QIcon icon;
+  for (const QSize &size : closed.availableSizes()) icon.addPixmap(closed.pixmap(size), QIcon::Normal);
+  for (const QSize &size : open.availableSizes()) icon.addPixmap(open.pixmap(size), QIcon::Selected);
+  return icon;
+}
+
+void frmDocStruct::NextNodeIcon() {
+  const qint64 mode = wb_.settings.number(line::StructureNodeIcons);
+  wb_.settings.set(line::StructureNodeIcons, mode >= 1 && mode < 3 ? mode + 1 : 1);
+  const QIcon icon = nodeIcon();
+  for (QTreeWidgetItem *it : items_) it->setIcon(0, icon);
+  treeEntries->setFocus();
+}
+
+void frmDocStruct::FindStringInTree() {
+  const std::optional<QString> answer = inputBox(QStringLiteral("Enter string to find in tree."), QString(), QString(), this);
+  if (!answer || answer->isEmpty()) return;
+  // From the node after the selected one on, so Ctrl+F again finds the next.
+  for (int i = selectedIndex() + 1; i < nodes_.size(); ++i) {
+    if (!nodes_[i].text.contains(*answer, Qt::CaseInsensitive)) continue;
+    treeEntries->setCurrentItem(items_[i]);
+    treeEntries->scrollToItem(items_[i]);
+    clicked_ = nodes_[i].text;
+    GoToSelectedHeading();
+    treeEntries->setFocus();
+    return;
+  }
+  msgBox(QStringLiteral("No match for this term:\r\n\r\n") + *answer + QStringLiteral("\r\n"), mb::OkOnly | mb::Exclamation);
+}
+
 void frmDocStruct::CopyTreeToClipboard() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const QList<int> parents = structureParents(nodes_);
@@ -301,7 +402,7 @@ void frmDocStruct::CopyTreeToClipboard() {
   }
   QApplication::clipboard()->setText(treeClipboardText(nodes_, shown));
   QApplication::restoreOverrideCursor();
-  ShowPasteHint();
+  cmdViewClipboard->click();
 }
 
 void frmDocStruct::SaveTree() {
@@ -322,7 +423,9 @@ void frmDocStruct::SaveTree() {
   if (h.DialogResult == 0 || wb_.ProposedName.isEmpty()) return;
   const QString path = wb_.ProposedName;
   QString error;
-  if (!writeWholeFile(path, treeFileText(nodes_).toLatin1(), &error)) ReportSaveDeleteFailure(path, false, error);
+  // Windows-1252 where it holds every heading (dashes and curly quotes too),
+  // else UTF-8, so no heading is written as question marks.
+  if (!writeWholeFile(path, encodeFileLine(treeFileText(nodes_)), &error)) ReportSaveDeleteFailure(path, false, error);
 }
 
 void frmDocStruct::CycleTreeMarkers() {

@@ -5,6 +5,7 @@
 // node goes to its heading in the text.
 
 #include <QDialog>
+#include <QIcon>
 
 #include "text_tool/document/structure_tree.h"
 
@@ -46,6 +47,19 @@ class frmDocStruct : public QDialog {
   void GoToHeadingAndClose();
   void ReturnToOutset();
   void CopyTreeToClipboard();
+  // Selects the next node holding the asked string, case ignored.
+  void FindStringInTree();
+  // The tree font from the settings; the font dialog sets them.
+  void ApplyTreeFont();
+  void ChooseTreeFont();
+  // Headings in alphabetical order, or back in the text's.
+  void ToggleSorting();
+  // The counts of nodes and layers, on the clipboard and in its window.
+  void InformationOnTree();
+  // The selection's highlight across the whole row, or on the text alone.
+  void ToggleFullRow();
+  // The next kind of node picture: arrows, folders, books.
+  void NextNodeIcon();
   void SaveTree();
   void CycleTreeMarkers();
   void ResizeBesideMain(int mode);
@@ -65,6 +79,7 @@ class frmDocStruct : public QDialog {
   TextControl *target() const;
   int selectedIndex() const;
   void keepPlace();
+  QIcon nodeIcon() const;
 
   Workbench &wb_;
   QString copy_;
@@ -72,6 +87,8 @@ class frmDocStruct : public QDialog {
   int outset_ = 0;
   int chosen_ = -1;
   int displayLevel_ = 1;
+  bool sorted_ = false;
+  bool fullRow_ = false;
   QString heading_;
   QString clicked_;
   QList<StructureNode> nodes_;

@@ -34,7 +34,8 @@ inline constexpr int AltMacroFile = 68;
 inline constexpr int VideoViewer = 362, SmartQuotesWhenTyping = 434, SelectionIntoFindString = 545,
                      FolderOfLastFile = 528, DockstripButtonColour = 587, ViewHtmlAsText = 589;
 inline constexpr int FadingColour = 34, KeywordBegin = 66, KeywordEnd = 67;
-// The structure tree.
+// The structure tree (its node pictures: 1 arrows, 2 folders, 3 books).
+inline constexpr int StructureNodeIcons = 5;
 inline constexpr int StructureFontStyle = 19, StructureWidth = 164, StructureHeight = 165, StructureTop = 166,
                      StructureLeft = 167, StructureSingleClick = 168, StructureFontName = 443, StructureFontSize = 444;
 inline constexpr int NumberingLeft = 330, NumberingTop = 331, NumberingWidth = 332, NumberingHeight = 333;
