@@ -417,6 +417,11 @@ void installRoamerChooser() {
   };
   setFileDialogForm(form);
   setFileDialogProgramCommands(chooserCommands());
+  setOverwritePrompt([](const QString &path) {
+    return msgBox(QStringLiteral("The following file already exists on disk.\r\n\r\n") + QDir::toNativeSeparators(path) +
+                      QStringLiteral("\r\n\r\nOverwrite it ?"),
+                  mb::YesNoCancel | mb::Question | mb::DefaultButton2);
+  });
   frmNewDir::setPreparer([](frmNewDir &window) { takeNameWindowPlace(window, 6855); });
   frmListerProgram::setPreparer(
       [](frmListerProgram &window) { ApplyUserFontToControls(&window, 0, UserFontReach::KeepTextBoxes); });

@@ -36,6 +36,7 @@
 #include "common/viewer_dialogs/image_view_window.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "web_browser/drop_down_editor.h"
+#include "web_browser/roamer_chooser.h"
 #include "common/viewer_dialogs/page_history_window.h"
 #include "web_browser/test_roamer_window.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -981,6 +982,34 @@ TEST_F(RoamerListsTest, TheChoosersBottomRowHasInfoAndViewAndItStandsInsideTheMa
   EXPECT_TRUE(infoTexts[1].contains("File template     *.*")) << infoTexts[1].toStdString();
   EXPECT_EQ(infoTexts[2], "&Close");
   EXPECT_EQ(viewed, QStringList{"two.txt"});
+}
+
+// Saving a screen capture over a file asks in the browser's words; No
+// keeps the chooser open, Yes takes the file.
+TEST_F(RoamerListsTest, TheChooserAsksBeforeASaveOverAFileInTheBrowsersWords) {
+  QDir().mkpath(path("shots"));
+  writeFile("shots/old.jpg", "old");
+  writeSettings();
+  start();
+  bool openAfterNo = false;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(path("shots"));
+    EXPECT_EQ(d.txtFileName->text(), "screen.jpg");
+    d.txtFileName->setText(QStringLiteral("old.jpg"));
+    prompts().queueAnswer(mb::No);
+    d.cmdRetrieve->click();
+    openAfterNo = d.isVisible();
+    prompts().queueAnswer(mb::Yes);
+    d.cmdRetrieve->click();
+    if (d.isVisible()) d.Cancel();
+  });
+  const std::optional<QString> chosen = chooseCaptureFile(path("elsewhere/screen.jpg"));
+  EXPECT_TRUE(openAfterNo);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text,
+            "The following file already exists on disk.\r\n\r\n" + path("shots/old.jpg") + "\r\n\r\nOverwrite it ?");
+  EXPECT_EQ(chosen.value_or(QString()), path("shots/old.jpg"));
 }
 
 // The directory lister only shows: "&Load" stands greyed in its menu and
