@@ -369,6 +369,8 @@ void installRoamerChooser() {
   form.sizeShare = 1.0 / 9;
   form.modifiedShare = 1.0 / 5;
   form.commandBar = chooserCommandBar();
+  // Rows of a picture above their text, lit under a hand pointer.
+  form.suiteBarLook = true;
   // The dates follow the browser's own settings, read at each opening.
   form.prepare = [](frmMyGetFile &dialog) {
     if (QAction *toggle = dialog.findChild<QAction *>(QStringLiteral("mnuView_ToggleScreen")))

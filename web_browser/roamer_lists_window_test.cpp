@@ -965,6 +965,10 @@ TEST_F(RoamerListsTest, TheChoosersBottomRowHasInfoAndViewAndItStandsInsideTheMa
     EXPECT_LE(d.cmdNoLoad->geometry().right(), d.width());
     EXPECT_FALSE(d.cmdFileNames->isVisible());
     EXPECT_FALSE(d.lblNoOfChars->isVisible());
+    // The command bar's rows: a picture above the text, 64 pixels high.
+    ASSERT_EQ(d.iGridListBar->count(), 10);
+    EXPECT_EQ(d.iGridListBar->item(0)->sizeHint().height(), 64);
+    EXPECT_FALSE(d.iGridListBar->item(0)->icon().isNull());
     d.GoToFolder(path("pages"));
     info->click();
     for (int r = 0; r < d.listModel->rowCount(); ++r)
