@@ -159,7 +159,15 @@ void frm_RTF_HTM::buildFinderForm() {
   });
   idle(item(edit, QStringLiteral("&Array"), keys({"Ctrl+F5"}), [] {}));
   idle(item(edit, QStringLiteral("&Macros"), keys({"F8"}), [] {}));
-  item(edit, QStringLiteral("&Word list"), keys({"Ctrl+K"}), [this] { WordListCommand(); });
+  // A selection joins the held word list as one entry; without one the
+  // entry picked there goes in at the caret.
+  item(edit, QStringLiteral("&Word list"), keys({"Ctrl+K"}), [this] {
+    if (ThisTextCtrl->selLength() > 0)
+      AddSelectionToWordList(ThisTextCtrl->selText());
+    else
+      WordListCommand();
+    focusText();
+  });
 
   QMenu *view = bar->addMenu(QStringLiteral("&View"));
   item(view, QStringLiteral("&Fonts    ( Ctrl-1 )"), keys({"Ctrl+1"}), markChangedAfter([this] { FontDialog(); }));
