@@ -140,6 +140,13 @@ class SeekerToolsTest : public test::ProgramFolderTest {
     window.activateWindow();
     return QTest::qWaitForWindowActive(&window);
   }
+  // The main window on the letters, 1901.txt current, its text windows real.
+  void startOnFirstLetter(frmSeeker &w) {
+    start(w, path("corpus/letters"));
+    w.selectFolder(path("corpus/letters"));
+    w.filList->setCurrentRow(0);  // 1901.txt
+    setTextWindowRunner({});
+  }
   // A text window modal and active, its text focused, as the program runs
   // it; false when it could not be made active.
   template <typename TextWindow>
@@ -1426,14 +1433,31 @@ TEST_F(SeekerToolsTest, ClipboardOpenedFromTheRichWindowInsertsIntoIt) {
   EXPECT_TRUE(altered);
 }
 
+TEST_F(SeekerToolsTest, TheTextWindowsBarQuitsAndGoesToTheNextFileAlsoWithoutASearch) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  frmSeeker w;
+  startOnFirstLetter(w);
+  QStringList seen;
+  for (const char *name : {"cmdExit", "cmdNextFile"}) {
+    frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+      ASSERT_TRUE(modalAndActive(t));
+      auto *b = t.findChild<QPushButton *>(QLatin1String(name));
+      ASSERT_NE(b, nullptr) << name;
+      if (!b->isVisible()) return;
+      seen << b->toolTip();
+      b->click();
+      if (t.isVisible()) seen << QStringLiteral("still open");
+    });
+    press(w, Qt::Key_F6);
+  }
+  EXPECT_EQ(seen, QStringList({"Quit search and close this window", "Goto next file"}));
+}
+
 TEST_F(SeekerToolsTest, CtrlKInTheRichWindowPutsTheSelectionsFirst128CharactersInTheWordList) {
   writeSettings({{line::FileTemplates, "*.txt"}});
   writeFile("corpus/letters/1901.txt", "  " + QByteArray(200, 'w') + "\r\nsecond line\r\n");
   frmSeeker w;
-  start(w, path("corpus/letters"));
-  w.selectFolder(path("corpus/letters"));
-  w.filList->setCurrentRow(0);  // 1901.txt
-  setTextWindowRunner({});
+  startOnFirstLetter(w);
   int listsShown = 0;
   frmWordListFinder::setRunner([&](frmWordListFinder &) { ++listsShown; });
   QString textAfter;

@@ -218,6 +218,11 @@ void frm_RTF_HTM::buildFinderForm() {
     connect(b, &QPushButton::clicked, this, run);
     return b;
   };
+  // A halted search's bar brings its own pair in their place.
+  cmdExit = button("cmdExit", QStringLiteral("Exit"), QStringLiteral("Quit search and close this window"),
+                   [this] { mnuQuitSearch->trigger(); });
+  cmdNextFile =
+      button("cmdNextFile", QStringLiteral("Next"), QStringLiteral("Goto next file"), [this] { mnuNextFile->trigger(); });
   cmdInfo = button("cmdInfo", QStringLiteral("Info"), QStringLiteral("Search results"), [this] { InfoOnFile(); });
   cmdSave = button("cmdSave", QStringLiteral("Save"), QStringLiteral("Save text to disk"), [this] { Save(); });
   cmdSaveAs =
