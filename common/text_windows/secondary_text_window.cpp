@@ -215,6 +215,10 @@ void frm_RTF_HTM::showModalFilled(const std::function<void(frm_RTF_HTM &)> &fill
 void frm_RTF_HTM::ShowSearchBar(const QString &findString) {
   if (searchBar) return;
   searchBar = new SearchHaltBar(findString, this);
+  if (finderForm_) {
+    for (QPushButton *own : {cmdExit, cmdNextFile})
+      if (own) own->hide();
+  }
   lblOpType = searchBar->lblOpType;
   txtThisSearch = searchBar->txtThisSearch;
   cmdNextFile = searchBar->cmdNextFile;
