@@ -269,8 +269,10 @@ void frmRecycleBin::CentreOnMain() {
 void frmRecycleBin::SortByColumn(int column) {
   if (ListView1->topLevelItemCount() < 2) return;
   sortColumn_ = column + 1;
-  descending_ = !descending_;
+  // The flag of the load (ascending) sorts the first click; every click
+  // after it, on whichever column, turns the order round.
   ListView1->sortItems(column, descending_ ? Qt::DescendingOrder : Qt::AscendingOrder);
+  descending_ = !descending_;
 }
 
 bool frmRecycleBin::eventFilter(QObject *watched, QEvent *event) {
