@@ -174,15 +174,28 @@ TEST_F(RecycleBinTest, TheToolBarButtonListsTheTrashFindsCopiesTickedItemsAndEmp
 
     // Sizes sort by value, the first click ascending; each click after it,
     // on whichever column, turns the order round.
-    w.ListView1->header()->sectionClicked(2);
+    // The headers are clicked with the mouse, as the user does.
+    w.show();
+    QApplication::processEvents();
+    const auto clickHeader = [&w](int section) {
+      QHeaderView *h = w.ListView1->header();
+      QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                        QPoint(h->sectionViewportPosition(section) + 4, h->height() / 2));
+      QApplication::processEvents();
+    };
+    clickHeader(2);
     EXPECT_EQ(column(w, 0).last(), "big.pdf");
     EXPECT_EQ(column(w, 2).first(), "0");
-    w.ListView1->header()->sectionClicked(2);
+    clickHeader(2);
     EXPECT_EQ(column(w, 0).first(), "big.pdf");
-    w.ListView1->header()->sectionClicked(0);
+    clickHeader(0);
     EXPECT_EQ(column(w, 0), QStringList({"big.pdf", "letter.txt", "nopath.doc", "Notes", "stray.rtf"}));
-    w.ListView1->header()->sectionClicked(0);
+    clickHeader(0);
     EXPECT_EQ(column(w, 0), QStringList({"stray.rtf", "Notes", "nopath.doc", "letter.txt", "big.pdf"}));
+    // "&Refresh" keeps the headers working.
+    w.cmdShowContent->click();
+    clickHeader(2);
+    EXPECT_EQ(column(w, 2).first(), "0");
 
     // Find: from the item after the selected one, no wrap.
     w.ListView1->setCurrentItem(nullptr);

@@ -162,7 +162,9 @@ void frmRecycleBin::showEvent(QShowEvent *event) {
 }
 
 void frmRecycleBin::FillList() {
-  ListView1->setSortingEnabled(false);
+  // The items stay in the trash's order until a header is clicked: no
+  // sorting of the view's own, whose switch would also take the headers'
+  // clicks away.
   ListView1->clear();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   items = listTrash();
