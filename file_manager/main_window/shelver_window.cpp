@@ -483,6 +483,9 @@ void frmFileManager::wireToolButtons() {
   own("cmdCustomTemplate", [this] { ChooseCustomTemplate(); });
   own("cmdShowAllFiles", [this] {
     if (listing_) return;
+    // The custom template's file groups go with the pattern they built.
+    for (int group = 0; group < 7; ++group)
+      Host::current().setSetting(QStringLiteral("CustomTemplate.Group") + QString::number(group), 0);
     txtSearchSpec->setCurrentText(QStringLiteral("*.*"));
     ListedFolder.clear();
     ListFolderFiles();
@@ -547,7 +550,7 @@ void frmFileManager::buildMenus() {
   QMenu *view = menuBar()->addMenu(QStringLiteral("Vie&w"));
   addCommand(view, QStringLiteral("&View file    ( SpaceBar )"), {}, &frmFileManager::mnuFile_View_Click);
   addCommand(view, QStringLiteral("&Edit file    ( Return )"), {}, &frmFileManager::mnuFile_Edit_Click);
-  addCommand(view, QStringLiteral("&New file via edit"), K(Qt::CTRL | Qt::Key_N), [] { OpenNewInInternalEditor(); });
+  addCommand(view, QStringLiteral("&New file via edit"), K(Qt::CTRL | Qt::Key_N), &frmFileManager::mnuFile_NewFile_Click);
   addCommand(view, QStringLiteral("Create new file    ( Ctrl-Shift-N )"), {}, &frmFileManager::mnuFile_NewFileNoEdit_Click);
   unavailable(view, "Append clipboard data to file", K(Qt::CTRL | Qt::Key_F2));
   addCommand(view, QStringLiteral("View Windows &clipboard    ( Ctrl-Alt-V )"), {},
@@ -729,6 +732,24 @@ void frmFileManager::mnuOptions_ScreenSize_Click() {
   showNormal();
   const int width = std::min(pixelsToTwips(filToolbar1->sizeHint().width()), area->width);
   applyPlacement(this, {area->left + (area->width - width) / 2, area->top, width, area->height});
+  // The standard size shows the tree beside the list again, the tree
+  // reaching to just short of the path box.
+  if (ScreenMode != 0) {
+    ScreenMode = 0;
+    ApplyScreenMode();
+    RereadDir();
+  }
+  if (QLayout *l = centralWidget()->layout()) l->activate();
+  const int treeWidth =
+      txtFullPath->mapTo(this, QPoint(0, 0)).x() - splitter->mapTo(this, QPoint(0, 0)).x() - twipsToPixels(60);
+  const int total = splitter->width();
+  if (treeWidth >= treeAllDrives->minimumWidth() && treeWidth < total - dirListView->minimumWidth()) {
+    QList<int> sizes = splitter->sizes();
+    const int rest = std::max(0, total - treeWidth - (sizes.size() > 2 ? sizes[2] : 0));
+    sizes[0] = treeWidth;
+    sizes[1] = rest;
+    splitter->setSizes(sizes);
+  }
 }
 
 void frmFileManager::RestoreMainWindowRect() {
@@ -1849,6 +1870,16 @@ void frmFileManager::closeEvent(QCloseEvent *event) {
   // main window: the program ends with it.
   for (QWidget *w : QApplication::topLevelWidgets())
     if (w != this && w->isVisible() && !qobject_cast<QMenu *>(w)) w->close();
+}
+
+void frmFileManager::mnuFile_NewFile_Click() {
+  QDialog *editor = OpenNewInInternalEditor();
+  if (!editor) return;
+  // A text saved there into the listed folder shows in the list once the
+  // editor is closed.
+  connect(editor, &QDialog::finished, this, [this] {
+    if (!listing_ && !closePending_ && ScreenMode != 2) RereadDir();
+  });
 }
 
 void frmFileManager::mnuFile_NewFileNoEdit_Click() {

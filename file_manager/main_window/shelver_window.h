@@ -344,6 +344,9 @@ class frmFileManager : public QMainWindow {
   // "File information" for a file, with the program's own buttons; a size
   // from before an operation (above 0) is compared with the size now.
   void ShowShelverFileInformation(const QString &path, int previousSize = 0);
+  // "&New file via edit" (Ctrl+N): the internal editor on a new text
+  // beside the window; the listing is read again when it closes.
+  void mnuFile_NewFile_Click();
   void mnuFile_NewFileNoEdit_Click();
   void mnuEdit_Template_Click();
   // The file-type bar's cmdCustomTemplate: a pattern built or chosen there.
