@@ -70,6 +70,19 @@ TEST_F(ShelverAppearanceTest, TheTreeFontGoesIntoTheSchemeAndTheAcceptedBarsShow
   EXPECT_EQ(window->settings.number(line::ToolBar), 1);
 }
 
+TEST_F(ShelverAppearanceTest, ShiftAltAInTheListOpensItAsAltADoes) {
+  start({root});
+  int shown = 0;
+  frmAppearance::setRunner([&](frmAppearance &w) {
+    ++shown;
+    w.cmdClose->click();
+  });
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_A, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+}
+
 TEST_F(ShelverAppearanceTest, TheSideBarAndButtonSizeComeFromTheSettingsAndTheAcceptedSideBarShows) {
   start({root});
   window->settings.set(line::ListFontName, QStringLiteral("DejaVu Sans Mono"));
