@@ -306,6 +306,10 @@ class frmFileManager : public QMainWindow {
   void mnuFile_View_Click();
   void mnuFile_Edit_Click();
   void LoadSelectedFile(int edit, int flag);
+  // Space (0, 1), Ctrl+Backspace (1, 2) and "&Select custom program" (1, 1):
+  // the selected file to the dispatcher with that flag, group 1 offering
+  // the program-choice window in place of opening it.
+  void RunSpaceBarAction(int group, int mode);
   void OpenSelectedItems(int group, int callerCode);
   // Ctrl+Shift+D in the list: the selected files' paths to the clipboard
   // and the file deleter started to take them.
@@ -451,6 +455,8 @@ class frmFileManager : public QMainWindow {
   QString settingsPath_;
   bool listing_ = false;
   bool closePending_ = false;
+  // While the Unicode-files window opened by a listing is up.
+  bool unicodeWindowShown_ = false;
   bool started_ = false;
   int cycleStep_ = 0;
   bool patternNext_ = false;
