@@ -455,10 +455,13 @@ void mdiDocForm::buildCommands() {
   };
   c[QStringLiteral("mnuWindow_Calculator_Clack")] = [this, &g, notInPreview] {
     if (!notInPreview()) return;
+    // The readout goes into the editor shown: in the text pad the hidden
+    // source would change without the user seeing it.
     frmCalculator::showModal(
         [this, &g](const QString &readout) {
-          rtfText->setSelText(readout);
-          rtfText->setDataChanged(true);
+          TextControl *shown = g.ViewMode == view::TextPad ? TxtPad : rtfText;
+          shown->setSelText(readout);
+          shown->setDataChanged(true);
           g.ShowDocumentAltered();
         },
         &g.main());
