@@ -226,13 +226,16 @@ void frmFindForm::showModal(Pagewright &g, int mode) {
     return;
   }
   frmFindForm window(g, mode, &g.main());
+  // The window keeps the focus while it finds: the text shows its finds
+  // all the same, so that the instance asked about is seen.
+  TextControl *box = window.target();
+  const bool wasShown = box && box->selectionShownWhileInactive();
+  if (box) box->setSelectionShownWhileInactive(true);
   const FindState &f = findState();
   // The find goes on at once in the next document.
-  if (mode == findmode::Find && f.SearchAllTexts == 1 && f.FindPass > 1) {
-    window.FindNext();
-    if (window.kept_) return;
-  }
-  runModal(window);
+  if (mode == findmode::Find && f.SearchAllTexts == 1 && f.FindPass > 1) window.FindNext();
+  if (!window.kept_) runModal(window);
+  if (box) box->setSelectionShownWhileInactive(wasShown);
 }
 
 TextControl *frmFindForm::target() const {

@@ -291,6 +291,28 @@ TEST_F(PagewrightFindTest, ReplaceRunResumesRightAfterEachInstance) {
   }
 }
 
+// While the replace window asks about an instance the focus is in the
+// window, yet the text shows the instance selected; closed, the text goes
+// back to its own way.
+TEST_F(PagewrightFindTest, TheInstanceAskedAboutIsShownSelected) {
+  setSource(QStringLiteral("a <body> b"));
+  ASSERT_FALSE(box()->selectionShownWhileInactive());
+  bool shownWhileAsked = false;
+  frmFindForm::setRunner([&](frmFindForm &w) {
+    w.txtFind->setText(QStringLiteral("body"));
+    w.txtReplace->setText(QStringLiteral("BODY"));
+    w.cmdReplace->click();
+    ASSERT_TRUE(w.cmdYes->isVisibleTo(&w));
+    EXPECT_EQ(box()->selText(), QStringLiteral("body"));
+    shownWhileAsked = box()->selectionShownWhileInactive();
+    w.cmdCancel->click();
+    prompts().queueAnswer(mb::No);  // "Return to outset position ?"
+  });
+  menu("mnuEdit_Replace");
+  EXPECT_TRUE(shownWhileAsked);
+  EXPECT_FALSE(box()->selectionShownWhileInactive());
+}
+
 TEST_F(PagewrightFindTest, ReplaceAllAsksCountsAndIsOneUndoStep) {
   setSource(QStringLiteral("abab ab"));
   replaceAllFromTheMenu(QStringLiteral("ab"), QStringLiteral("x"));
