@@ -546,7 +546,8 @@ void frmCluster::Proceed() {
     frameNotify->setTitle(w->Caption());
     QString text = w->rtfRichTextBox1 ? w->rtfRichTextBox1->text() : QString();
     if (chkRemovePunctuation->isChecked())
-      replacePunctuation(text, s.text(line::PunctuationToBlanks), s.text(line::PunctuationToUnderscores));
+      replacePunctuation(text, s.text(line::PunctuationToBlanks), s.text(line::PunctuationToUnderscores),
+                         tocMarkersOf(wb_));
     before = count.words();
     slotsOfTexts << w->Tag;
     const bool finished = count.addText(text, keepGoing);
