@@ -202,6 +202,8 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
                            proposed.isEmpty() ? QStringLiteral("WordList.out") : proposed, true);
   });
   frmStatistics::setHelpOpener([](QWidget *) { ShowHelpTree(); });
+  // The text tool tells where a copied count can be pasted.
+  frmStatistics::setCopyNotice([] { ShowPasteHint(); });
   bindSetting(QStringLiteral("frmNumberToC.Left"), line::NumberingLeft);
   bindSetting(QStringLiteral("frmNumberToC.Top"), line::NumberingTop);
   bindSetting(QStringLiteral("frmNumberToC.Width"), line::NumberingWidth);
