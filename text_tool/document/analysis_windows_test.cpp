@@ -583,6 +583,18 @@ TEST_F(AnalysisWindowsTest, TheWordListsHelpShowsTheProgramsHelpTextInTheHelpTre
   for (const QString &m : messageTexts()) EXPECT_FALSE(m.contains(QStringLiteral("not available"))) << m.toStdString();
 }
 
+// What the shipped help text says of the word list and the cluster rows
+// is what the windows do.
+TEST_F(AnalysisWindowsTest, TheHelpTextDescribesTheWordListAndTheDelimitedRowsAsTheyAre) {
+  QFile shipped(QStringLiteral(VH_PROJECT_DIR "/text_tool/VH_Workbench_Help.rtf"));
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+  const QByteArray help = shipped.readAll();
+  EXPECT_TRUE(help.contains("counts the words of the active text."));
+  EXPECT_FALSE(help.contains("or of all loaded texts"));
+  EXPECT_FALSE(help.contains("with a tab between cluster and count"));
+  EXPECT_TRUE(help.contains("(|the cat|,|2|)"));
+}
+
 // The heading markers the user set are what punctuation removal blanks
 // (with a level digit after them), in the text and before a cluster count.
 TEST_F(AnalysisWindowsTest, PunctuationRemovalBlanksTheHeadingMarkersOfTheSettings) {
