@@ -55,6 +55,14 @@ std::function<void(const QString &, const QString &)> &fileErrorReporter() {
   static std::function<void(const QString &, const QString &)> reporter;
   return reporter;
 }
+std::function<void()> &copyNotice() {
+  static std::function<void()> notice;
+  return notice;
+}
+void tellCopied() {
+  if (copyNotice()) copyNotice()();
+  else Host::current().showClipboardViewer();
+}
 
 QString settingText(const QString &role) { return Host::current().setting(role, QString()).toString(); }
 
@@ -70,6 +78,7 @@ void frmStatistics::setHelpOpener(std::function<void(QWidget *)> opener) { helpO
 void frmStatistics::setFileErrorReporter(std::function<void(const QString &, const QString &)> reporter) {
   fileErrorReporter() = std::move(reporter);
 }
+void frmStatistics::setCopyNotice(std::function<void()> notice) { copyNotice() = std::move(notice); }
 
 frmStatistics::frmStatistics(TextControl *document, const QString &caption, QWidget *parent)
     : QDialog(parent), document_(document), caption_(caption) {
@@ -298,7 +307,7 @@ void frmStatistics::cmdStop_Click() {
   QClipboard *clip = QApplication::clipboard();
   clip->clear();
   clip->setText(txtResults->toPlainText());
-  Host::current().showClipboardViewer();
+  tellCopied();
 }
 
 void frmStatistics::cmdExit_Click() {
@@ -316,7 +325,7 @@ void frmStatistics::cmdCopytoClipboard_Click() {
   for (int i = 0; i < lstUniqueWords->count(); ++i)
     if (lstUniqueWords->item(i)->isSelected()) all += lstUniqueWords->item(i)->text() + kCrLf;
   QApplication::clipboard()->setText(all);
-  Host::current().showClipboardViewer();
+  tellCopied();
 }
 
 void frmStatistics::cmdUniqueWordsSelAll_Click() {

@@ -43,6 +43,9 @@ class frmStatistics : public QDialog, public ModalDriver<frmStatistics> {
   // The program's message for a file it could not write; without one a
   // plain message names the file.
   static void setFileErrorReporter(std::function<void(const QString &path, const QString &reason)> reporter);
+  // What follows a copy to the clipboard ("Copy &results", "Copy to
+  // clip&board"); without one the clipboard viewer shows what was copied.
+  static void setCopyNotice(std::function<void()> notice);
 
   QPushButton *cmdProceed, *cmdCalcWhoelText, *cmdStop, *cmdExit, *cmdHelp;
   QPushButton *cmdCopytoClipboard, *cmdUniqueWordsSelAll, *cmdUniqueWordsDiskSave;

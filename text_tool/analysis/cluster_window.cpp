@@ -236,7 +236,9 @@ QString clusterContextLine(const QString &cluster, const QString &text, qsizetyp
   const qsizetype from = std::max<qsizetype>(0, start - kContextReach);
   QString context = text.mid(from, start - from) + QStringLiteral("<<") + text.mid(start, end - start) +
                     QStringLiteral(">>") + text.mid(end, kContextReach);
-  context.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+  // The text as the count saw it: every line end, page break and tab a blank.
+  for (QChar &c : context)
+    if (isClusterBlank(c.unicode())) c = QLatin1Char(' ');
   return cluster + QStringLiteral("   :      ") + context + QStringLiteral("   || ") + QString::number(start) +
          QStringLiteral(" [") + QString::number(slot) + QLatin1Char(']');
 }
@@ -352,7 +354,9 @@ void frmCluster::ViewContext() {
   if (at.isValid()) {
     const QString row = at.data().toString();
     if (frequencyList) {
-      cluster = row.mid(5);
+      // After the count and its tab: a count of five digits or more is
+      // wider than the four it is padded to.
+      cluster = row.mid(row.indexOf(QLatin1Char('\t')) + 1);
     } else {
       cluster = row.left(row.indexOf(QLatin1Char('\t')));
       while (cluster.endsWith(QLatin1Char(' '))) cluster.chop(1);
@@ -546,7 +550,8 @@ void frmCluster::Proceed() {
     frameNotify->setTitle(w->Caption());
     QString text = w->rtfRichTextBox1 ? w->rtfRichTextBox1->text() : QString();
     if (chkRemovePunctuation->isChecked())
-      replacePunctuation(text, s.text(line::PunctuationToBlanks), s.text(line::PunctuationToUnderscores));
+      replacePunctuation(text, s.text(line::PunctuationToBlanks), s.text(line::PunctuationToUnderscores),
+                         tocMarkersOf(wb_));
     before = count.words();
     slotsOfTexts << w->Tag;
     const bool finished = count.addText(text, keepGoing);

@@ -68,8 +68,9 @@ class frmClusterContext : public QDialog, public ModalDriver<frmClusterContext> 
 };
 
 // A context line: the cluster, "   :      ", up to 40 characters before,
-// "<<" occurrence ">>", up to 40 after (line breaks shown as blanks, so
-// that a line stays one line in its file), "   || ", the position counted
+// "<<" occurrence ">>", up to 40 after (line breaks, page breaks and tabs
+// shown as blanks, so that a line stays one line in its file and its
+// columns line up), "   || ", the position counted
 // from 0, " [", the text's slot, "]".
 QString clusterContextLine(const QString &cluster, const QString &text, qsizetype start, qsizetype end, int slot);
 struct ClusterContextPlace {

@@ -16,11 +16,16 @@
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_analysis/word_count.h"
+#include "common/text_windows/interrupt_notice.h"
 #include "text_tool/frame/document_window.h"
 #include "text_tool/frame/workbench.h"
 #include "text_tool/frame/workbench_routines.h"
 
 namespace vh::workbench {
+
+QString tocMarkersOf(const Workbench &wb) {
+  return wb.settings.text(line::TocMarker).left(1) + wb.settings.text(line::TocMarkerTwo).left(1);
+}
 
 frmPunctuation::frmPunctuation(Workbench &wb, bool fromDocument, QWidget *parent) : QDialog(parent), wb_(wb) {
   setObjectName(QStringLiteral("frmPunctuation"));
@@ -94,7 +99,8 @@ void frmPunctuation::cmdRemoveNow_Click() {
   clock.start();
   TextControl &text = *doc->rtfRichTextBox1;
   const QList<CharacterChange> changes =
-      punctuationChanges(text.text(), txtPunctuationToSpaces->text(), txtPunctuationToUnderScores->text());
+      punctuationChanges(text.text(), txtPunctuationToSpaces->text(), txtPunctuationToUnderScores->text(),
+                         tocMarkersOf(wb_));
   // Only the marked characters change, each keeping its own format; the
   // text keeps its length and its other characters.
   qint64 counted = 0;
@@ -160,6 +166,7 @@ void frmPunctuation::cmdRemoveNow_Click() {
   }
   lblStopRemoval->hide();
   if (stopped) {
+    frmInterrupt::showNotice(this);
     accept();
     return;
   }

@@ -15,6 +15,10 @@ namespace vh::workbench {
 
 class Workbench;
 
+// The first characters of the two table-of-contents markers the user set:
+// punctuation removal blanks them, and a level digit after them.
+QString tocMarkersOf(const Workbench &wb);
+
 class frmPunctuation : public QDialog, public ModalDriver<frmPunctuation> {
   Q_OBJECT
  public:

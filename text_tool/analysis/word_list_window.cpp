@@ -179,7 +179,7 @@ frmWordList::frmWordList(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(
     if (!busy_) accept();
   });
   connect(cmdHelp, &QPushButton::clicked, this, [this] {
-    if (!busy_) ShowOptionUnavailable();
+    if (!busy_) ShowHelpTree();
   });
   connect(cmdSaveList, &QPushButton::clicked, this, [this] { SaveAsList(); });
   connect(cmdSaveTable, &QPushButton::clicked, this, [this] { SaveAsTable(); });

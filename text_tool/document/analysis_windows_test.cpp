@@ -569,6 +569,94 @@ TEST_F(AnalysisWindowsTest, AClustersContextsOpenItsTextAndGoToTheirFile) {
   EXPECT_EQ(frame->GLOBAL.settings.text(line::ClusterContextsFile), path("contexts.txt"));
 }
 
+TEST_F(AnalysisWindowsTest, TheWordListsHelpShowsTheProgramsHelpTextInTheHelpTree) {
+  openText("texts/words.txt", "one two\r\n");
+  const QString help = writeFile("VH_Workbench_Help.rtf", "{\\rtf1\\ansi \\u167?Word lists\\par}");
+  QString shownFile;
+  frmTreeHelp::setRunner([&](frmTreeHelp &h) { shownFile = h.helpFile; });
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.cmdHelp->click();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_WordList")));
+  EXPECT_EQ(QFileInfo(shownFile), QFileInfo(help));
+  for (const QString &m : messageTexts()) EXPECT_FALSE(m.contains(QStringLiteral("not available"))) << m.toStdString();
+}
+
+// What the shipped help text says of the word list and the cluster rows
+// is what the windows do.
+TEST_F(AnalysisWindowsTest, TheHelpTextDescribesTheWordListAndTheDelimitedRowsAsTheyAre) {
+  QFile shipped(QStringLiteral(VH_PROJECT_DIR "/text_tool/VH_Workbench_Help.rtf"));
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+  const QByteArray help = shipped.readAll();
+  EXPECT_TRUE(help.contains("counts the words of the active text."));
+  EXPECT_FALSE(help.contains("or of all loaded texts"));
+  EXPECT_FALSE(help.contains("with a tab between cluster and count"));
+  EXPECT_TRUE(help.contains("(|the cat|,|2|)"));
+}
+
+// The heading markers the user set are what punctuation removal blanks
+// (with a level digit after them), in the text and before a cluster count.
+TEST_F(AnalysisWindowsTest, PunctuationRemovalBlanksTheHeadingMarkersOfTheSettings) {
+  frame->GLOBAL.settings.set(line::PunctuationToBlanks, QStringLiteral(","));
+  frame->GLOBAL.settings.set(line::PunctuationToUnderscores, QString());
+  openText("texts/p.txt", "@2Intro, \u00a71x #3y\r\n");
+  // The first marker as the ToC marker window sets it for the run.
+  frame->GLOBAL.settings.set(line::TocMarker, QStringLiteral("@"));
+  frame->GLOBAL.settings.set(line::TocMarkerTwin, QStringLiteral("@"));
+  frmPunctuation::setRunner([&](frmPunctuation &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.cmdRemoveNow->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Punctuation")));
+  EXPECT_EQ(active()->rtfRichTextBox1->text(), QString::fromUtf8("  Intro  \u00a71x   y\r\n"));
+
+  openEach({writeFile("texts/q.txt", "@1alpha beta\r\n")});
+  QStringList rows;
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.Option[0]->click();
+    w.chkRemovePunctuation->setChecked(true);
+    w.chkAnalyseAllTexts->setChecked(false);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdOk->click();
+    rows = w.rows(*w.lstClusters);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Clustering")));
+  EXPECT_EQ(rows, QStringList({"alpha\t1", "beta \t1"}));
+}
+
+// A context line shows the text as the count saw it, a tab as a blank; a
+// cluster counted 10,000 times or more finds its contexts from the
+// frequency list too.
+TEST_F(AnalysisWindowsTest, ContextsShowTabsAsBlanksAndAFiveDigitCountFindsItsCluster) {
+  QByteArray text = "b\tc ";
+  for (int i = 0; i < 10000; ++i) text += "z ";
+  openText("texts/many.txt", text + "\r\n");
+  QString first, fromFrequency, frequencyRow;
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.Option[0]->click();
+    w.chkRemovePunctuation->setChecked(false);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdOk->click();
+    first = w.lstContext->item(0)->text();
+    w.cmdSortFrequency->click();
+    w.lstFrequency->setCurrentIndex(w.lstFrequency->model()->index(0, 0));
+    frequencyRow = w.lstFrequency->currentIndex().data().toString();
+    w.M_ViewContext->trigger();
+    fromFrequency = w.lstContext->currentItem() ? w.lstContext->currentItem()->text() : QString();
+    w.cmdContextExit->click();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Clustering")));
+  EXPECT_EQ(first.left(first.indexOf(QStringLiteral("   || "))), QStringLiteral("b   :      <<b>> c ") +
+                QStringList(19, QStringLiteral("z")).join(u' '));
+  EXPECT_EQ(frequencyRow, QStringLiteral("10000\tz"));
+  EXPECT_TRUE(fromFrequency.startsWith(QStringLiteral("z   :      "))) << fromFrequency.toStdString();
+}
+
 TEST_F(AnalysisWindowsTest, LaterToolsSayTheyAreNotAvailable) {
   openText("texts/a.txt", "text\r\n");
   ASSERT_TRUE(trigger(QStringLiteral("mnuFormat_Macro")));
@@ -645,6 +733,12 @@ TEST_F(AnalysisWindowsTest, EscapeStopsThePunctuationRemovalAndLeavesTheTextAsIt
   openText("texts/p.txt", original.toUtf8());
   const QString before = active()->rtfRichTextBox1->text();
   bool escaped = false, closedEarly = false;
+  int notices = 0;
+  QString notice;
+  frmInterrupt::setRunner([&](frmInterrupt &n) {
+    ++notices;
+    notice = n.lblMessage->text();
+  });
   frmPunctuation::setRunner([&](frmPunctuation &w) {
     w.show();
     w.txtPunctuationToSpaces->setText(QStringLiteral(",."));
@@ -661,8 +755,12 @@ TEST_F(AnalysisWindowsTest, EscapeStopsThePunctuationRemovalAndLeavesTheTextAsIt
     w.cmdRemoveNow->click();
   });
   ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Punctuation")));
+  frmInterrupt::setRunner(nullptr);
   EXPECT_TRUE(escaped);
   EXPECT_FALSE(closedEarly);
+  // The stop is told as every stopped run of the program is.
+  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(notice, QStringLiteral("Operation cancelled by user !"));
   EXPECT_EQ(active()->rtfRichTextBox1->text(), before);
   EXPECT_EQ(frame->GLOBAL.DocSlots[active()->Tag].Altered, 0);
   for (const QString &m : messageTexts()) EXPECT_FALSE(m.startsWith(QStringLiteral("Punctuation removed."))) << m.toStdString();

@@ -698,6 +698,8 @@ void mdiDocForm::commandTable(int &vkCode, int &shift) {
   if (key == 'F' && mods == (Ctrl | Shift)) return take([&] { mnuEdit_FastFind_Clack(); });
   if (key == 'F' && mods == (Ctrl | Alt)) return take([&] { mnuEdit_AutoFind_Clack(); });
   if (key == 'R' && mods == (Ctrl | Alt)) return take([&] { MenuEdit_AutoReplace_Clack(); });
+  if (key == '5' && mods == Ctrl) return take([&] { IncreaseLineSpacing(); });
+  if (key == 'L' && mods == (Ctrl | Shift)) return take([&] { NextNumberingFormat(); });
   if (key == '2' && mods == Ctrl) return take([&] { MenuEdit_Align_Clack(); });
   if (key == '3' && mods == Ctrl) return take([&] { MenuEdit_Elements_Clack(); });
   if ((key == '7' && mods == Ctrl) || (key == '2' && mods == (Ctrl | Shift)))

@@ -310,6 +310,13 @@ class mdiDocForm : public DocumentWindow {
   Q_INVOKABLE void mnuFormat_SetTabs_Clack();
   Q_INVOKABLE void mnuLeftMargin_Clack();
   void ShowAlignIndent(int indentMode);
+  // The text box's own paragraph keys, which the paragraph window names:
+  // one and a half line spacing (Ctrl+5, also "&More space (Ctrl-5)") and
+  // the next numbering format of the paragraphs (Ctrl+Shift+L: bullets,
+  // numbers, small and capital letters, small and capital Roman numbers,
+  // none).
+  void IncreaseLineSpacing();
+  void NextNumberingFormat();
   // Shapes and symbols (Ctrl+3) and the character table (Shift+F6).
   Q_INVOKABLE void MenuEdit_Elements_Clack();
   Q_INVOKABLE void mnuFormat_Symbol_Clack();

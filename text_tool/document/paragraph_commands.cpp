@@ -4,6 +4,7 @@
 // Ctrl+G target windows, the comment-marker jumps and the find dialog.
 
 #include <QApplication>
+#include <iterator>
 #include <QComboBox>
 #include <QPointer>
 #include <QTextEdit>
@@ -48,13 +49,32 @@ void mdiDocForm::ShowAlignIndent(int indentMode) {
   if (result == 44) {
     box->setAlignment(TextControl::AlignJustify);
     box->setDataChanged(true);
-  } else if (result == 50) {
-    box->setLineSpacing(150);
-    box->setDataChanged(true);
   }
   if (box->dataChanged()) wb_.MarkTextAltered(this);
   else if (was) box->setDataChanged(true);
+  if (result == 50) IncreaseLineSpacing();
   focusText();
+}
+
+void mdiDocForm::IncreaseLineSpacing() {
+  rtfRichTextBox1->setLineSpacing(150);
+  wb_.MarkTextAltered(this);
+}
+
+void mdiDocForm::NextNumberingFormat() {
+  static constexpr int kFormats[] = {TextControl::ListNone,         TextControl::ListBullet,
+                                     TextControl::ListNumbers,      TextControl::ListLowerLetters,
+                                     TextControl::ListUpperLetters, TextControl::ListLowerRoman,
+                                     TextControl::ListUpperRoman};
+  TextControl *box = rtfRichTextBox1;
+  const int now = box->listStyle();
+  constexpr int kCount = int(std::size(kFormats));
+  // A list of circles or squares (from a loaded text) goes on as bullets do.
+  int index = 1;
+  for (int i = 0; i < kCount; ++i)
+    if (kFormats[i] == now) index = i;
+  box->setListStyle(kFormats[(index + 1) % kCount]);
+  wb_.MarkTextAltered(this);
 }
 
 void mdiDocForm::MenuEdit_Align_Clack() { ShowAlignIndent(0); }

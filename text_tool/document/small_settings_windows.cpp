@@ -58,6 +58,7 @@ frmSetLeftOffset::frmSetLeftOffset(int storedOffset, QWidget *parent) : QDialog(
   connect(cmdAccept, &QPushButton::clicked, this, [this] { Accept(); });
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(lstLeftOffset, &QListWidget::itemDoubleClicked, this, [this] { Accept(); });
+  ApplyWindowStyle(this);
   ApplyUserFontToControls(this, 0);
 }
 

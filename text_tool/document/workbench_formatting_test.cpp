@@ -391,6 +391,21 @@ TEST_F(WorkbenchFormattingTest, LeftMarginWithAStoredOffsetNotInTheListSelectsNo
   EXPECT_EQ(frame->GLOBAL.settings.number(line::LeftOffsetPlain), 1250);
 }
 
+TEST_F(WorkbenchFormattingTest, TheLeftMarginWindowTakesTheProgramsColours) {
+  frame->GLOBAL.settings.set(line::WindowsTenStyle, 1);
+  start();
+  openText("x");
+  QColor ground, cancel;
+  frmSetLeftOffset::setRunner([&](frmSetLeftOffset &w) {
+    ground = w.palette().color(QPalette::Window);
+    cancel = w.cmdCancel->palette().color(QPalette::Button);
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuLeftMargin")));
+  EXPECT_EQ(ground, QColor(Qt::white));
+  EXPECT_EQ(cancel, QColor(Qt::white));
+}
+
 TEST_F(WorkbenchFormattingTest, ShapesAndTheCharacterTableInsertIntoTheText) {
   start();
   TextControl *box = openText("ab");
@@ -412,6 +427,61 @@ TEST_F(WorkbenchFormattingTest, ShapesAndTheCharacterTableInsertIntoTheText) {
   box->setSelStart(0);
   key(Qt::Key_F6, Qt::ShiftModifier);
   EXPECT_TRUE(box->text().startsWith(u'A')) << box->text().toStdString();
+}
+
+// The character table's place and size and the cell chosen last are the
+// program's settings: the next start opens it where it was left.
+// The two keys the paragraph window's caption names work in the text:
+// Ctrl+5 spaces the lines one and a half, Ctrl+Shift+L steps the numbering
+// format of the paragraphs round to none.
+TEST_F(WorkbenchFormattingTest, CtrlFiveSpacesTheLinesAndCtrlShiftLStepsTheNumbering) {
+  start();
+  TextControl *box = openText("one\r\ntwo\r\n");
+  ASSERT_EQ(box->lineSpacing(), 100);
+  key(Qt::Key_5, Qt::ControlModifier);
+  EXPECT_EQ(box->lineSpacing(), 150);
+  EXPECT_EQ(frame->GLOBAL.DocSlots[active()->Tag].Altered, -1);
+  EXPECT_EQ(box->text(), QStringLiteral("one\r\ntwo\r\n")) << "the key types nothing";
+  box->setSelStart(0);
+  const int formats[] = {TextControl::ListBullet,       TextControl::ListNumbers,    TextControl::ListLowerLetters,
+                         TextControl::ListUpperLetters, TextControl::ListLowerRoman, TextControl::ListUpperRoman,
+                         TextControl::ListNone,         TextControl::ListBullet};
+  for (int expected : formats) {
+    key(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(box->listStyle(), expected);
+  }
+  EXPECT_EQ(box->text().count(QStringLiteral("one")), 1);
+}
+
+TEST_F(WorkbenchFormattingTest, TheCharacterTableKeepsItsPlaceAndCellToTheNextStart) {
+  start();
+  openText("ab");
+  QSize left;
+  frmASCIIBox::setRunner([&left](frmASCIIBox &w) {
+    w.resize(720, 560);
+    left = w.size();
+    w.Grid1->setCurrentCell(4, 5);  // code 77
+    w.cmdInsert->click();
+    w.cmdClose->click();
+  });
+  key(Qt::Key_F6, Qt::ShiftModifier);
+  EXPECT_TRUE(active()->rtfRichTextBox1->text().startsWith(u'M')) << active()->rtfRichTextBox1->text().toStdString();
+  closingAnswer = 0;  // the altered text goes unsaved
+  restart();
+  const WorkbenchSettings &s = frame->GLOBAL.settings;
+  EXPECT_EQ(s.number(line::CharacterTableRow), 4);
+  EXPECT_EQ(s.number(line::CharacterTableColumn), 5);
+  // The place as the window keeps it (its frame included).
+  EXPECT_GE(s.number(line::CharacterTableWidth), pixelsToTwips(720));
+  EXPECT_GE(s.number(line::CharacterTableHeight), pixelsToTwips(560));
+  openText("cd");
+  QSize size;
+  frmASCIIBox::setRunner([&size](frmASCIIBox &w) {
+    size = w.size();
+    w.cmdClose->click();
+  });
+  key(Qt::Key_F6, Qt::ShiftModifier);
+  EXPECT_EQ(size, left);
 }
 
 TEST_F(WorkbenchFormattingTest, ReturnStringsWindowStoresTheStringsAndRemovesOnlyInstancesWithTwoLineEnds) {

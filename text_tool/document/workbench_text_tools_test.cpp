@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include "common/core/tree_file_picker.h"
 #include "common/format_dialogs/alt_macro_window.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "common/text_windows/macros_window.h"
 #include "common/text_windows/statistics_window.h"
@@ -94,6 +96,37 @@ TEST_F(TextToolsTest, StatisticsFromTheToolsMenuAndCtrlAltF8) {
   EXPECT_EQ(frame->GLOBAL.settings.text(line::StatSentenceDelimiters), QStringLiteral("!"));
   // Nothing counted: the minimum is 0, not a start value.
   EXPECT_TRUE(results.contains(QStringLiteral(" Minimum sentence length  0")));
+}
+
+// A count copied from the statistics window is said to be ready for
+// pasting, as every copy of the text tool is.
+TEST_F(TextToolsTest, TheStatisticsCopiesSayWhereToPasteThem) {
+  openText("texts/stats.txt", "one two two\r\n");
+  frame->GLOBAL.settings.set(line::StatUniqueWords, 1);
+  QString results, hint, listHint, words;
+  int viewers = 0;
+  ClipboardViewerWindow::setRunner([&viewers](ClipboardViewerWindow &) { ++viewers; });
+  frmStatistics::setRunner([&](frmStatistics &w) {
+    w.cmdCalcWhoelText->click();
+    results = w.txtResults->toPlainText();
+    prompts().clear();
+    w.cmdStop->click();  // "Copy &results"
+    hint = prompts().messages.isEmpty() ? QString() : prompts().messages.last().text;
+    w.cmdUniqueWordsSelAll->click();
+    prompts().clear();
+    w.cmdCopytoClipboard->click();
+    listHint = prompts().messages.isEmpty() ? QString() : prompts().messages.last().text;
+    words = QApplication::clipboard()->text();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_TextStats")));
+  ClipboardViewerWindow::setRunner(nullptr);
+  EXPECT_EQ(viewers, 0);
+  const QString pasteHint = QStringLiteral("You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option.");
+  EXPECT_EQ(hint, pasteHint);
+  EXPECT_EQ(listHint, pasteHint);
+  EXPECT_EQ(words, QStringLiteral("one\r\ntwo\r\n"));
+  EXPECT_TRUE(results.contains(QStringLiteral(" Total no. of words       3"))) << results.toStdString();
 }
 
 TEST_F(TextToolsTest, WordCountFromTheToolsMenuLeavesOutShortWords) {

@@ -202,6 +202,8 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
                            proposed.isEmpty() ? QStringLiteral("WordList.out") : proposed, true);
   });
   frmStatistics::setHelpOpener([](QWidget *) { ShowHelpTree(); });
+  // The text tool tells where a copied count can be pasted.
+  frmStatistics::setCopyNotice([] { ShowPasteHint(); });
   bindSetting(QStringLiteral("frmNumberToC.Left"), line::NumberingLeft);
   bindSetting(QStringLiteral("frmNumberToC.Top"), line::NumberingTop);
   bindSetting(QStringLiteral("frmNumberToC.Width"), line::NumberingWidth);
@@ -319,6 +321,12 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("ButtonSize"), line::ToolbarButtonSize);
   bindSetting(QStringLiteral("TabWidthAsDefault"), line::TabWidthAsDefault);
   bindSetting(QStringLiteral("CharTableFont"), line::CharacterTableFont);
+  bindSetting(QStringLiteral("CharTableWindow.Top"), line::CharacterTableTop);
+  bindSetting(QStringLiteral("CharTableWindow.Left"), line::CharacterTableLeft);
+  bindSetting(QStringLiteral("CharTableWindow.Height"), line::CharacterTableHeight);
+  bindSetting(QStringLiteral("CharTableWindow.Width"), line::CharacterTableWidth);
+  bindSetting(QStringLiteral("CharTableCell.Row"), line::CharacterTableRow);
+  bindSetting(QStringLiteral("CharTableCell.Column"), line::CharacterTableColumn);
   // The held-positions window's place and its last list file.
   bindSetting(QStringLiteral("HeldPositions.Width"), 210);
   bindSetting(QStringLiteral("HeldPositions.Height"), 211);

@@ -86,6 +86,9 @@ inline constexpr int WebmailAddress = 327;
 inline constexpr int InsertionColour = 131, DeletionColour = 132;
 inline constexpr int BackupFolder = 124, BackupFolderTwin = 543;
 inline constexpr int TabWidth = 128, TabWidthAsDefault = 30, CharacterTableFont = 418;
+// The character table's place (twips) and the cell chosen in it last.
+inline constexpr int CharacterTableTop = 346, CharacterTableLeft = 347, CharacterTableHeight = 348,
+                     CharacterTableWidth = 349, CharacterTableRow = 409, CharacterTableColumn = 410;
 inline constexpr int Reserved147 = 147, AutoReloadArgument = 148;
 // The chooser's own program and the extension of the files it views
 // ("&Set customised program && extension").
