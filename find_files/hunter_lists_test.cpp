@@ -1,6 +1,7 @@
 // The list windows and the folder windows of VH_Hunter, each opened from
 // the main window's own menu command or key.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -318,6 +320,39 @@ TEST_F(HunterListsTest, TheClonesColumnsShareTheWidthOfTheListAsItOpens) {
   }
   prompts().queueAnswer(mb::Yes);
   clone->close();
+}
+
+// The keys of a window's buttons that a command of its menu bar has too:
+// pressed, such a key would only move the focus between the two.
+QStringList keysTakenTwice(const QWidget &window, const QMenuBar &bar) {
+  QStringList twice;
+  for (const QAction *a : bar.actions())
+    for (const QAbstractButton *b : window.findChildren<QAbstractButton *>())
+      if (!b->shortcut().isEmpty() && b->shortcut() == QKeySequence::mnemonic(a->text()))
+        twice << b->text() + " / " + a->text();
+  return twice;
+}
+
+TEST_F(HunterListsTest, TheMenuBarsKeysAreNotTakenTwiceInTheDuplicatesAndTemplateWindows) {
+  frmHunter w;
+  start(w);
+  search(w);
+  w.action("mnuHighlightDuplicates")->trigger();
+  auto *d = w.findChild<frmFilterDuplicates *>("frmFilterDuplicates");
+  ASSERT_TRUE(d);
+  // Alt+C is the menu bar's "&Close"; the "&Close" button keeps its caption.
+  EXPECT_EQ(keysTakenTwice(*d, *d->menuBar), QStringList());
+  EXPECT_EQ(d->cmdClose->text(), "&Close");
+  d->close();
+  QStringList templateTwice;
+  frmCustomTemplate::setRunner([&](frmCustomTemplate &t) {
+    templateTwice = keysTakenTwice(t, *t.menuBar);
+    t.cmdClose_Click();
+  });
+  w.action("mnuFile_CustomTemplate")->trigger();
+  frmCustomTemplate::setRunner({});
+  // Alt+C is "&Cancel", not "&Case-sensitive search?".
+  EXPECT_EQ(templateTwice, QStringList());
 }
 
 TEST_F(HunterListsTest, DuplicatesMarkOnlyTheFilesTheTrashTook) {

@@ -661,6 +661,7 @@ frmFilterDuplicates::frmFilterDuplicates(frmHunter &main) : QDialog(&main), main
   connect(lstSourceFiles, &QListWidget::itemChanged, this, [this] { UpdateSelectedCount(); });
   lstSourceFiles->installEventFilter(this);
 
+  giveMenuBarItsKeys(this, menuBar);
   chkConfirmDeletion->setChecked(main_.settings().number(line::ConfirmDeletion) == 1);
   setMinimumSize(twipsToPixels(10110), twipsToPixels(6000));
   restorePlace(this, main_.settings(), line::DuplicatesLeft, line::DuplicatesTop, line::DuplicatesHeight,
