@@ -66,12 +66,7 @@ class DetailedViewTest : public vh::test::ProgramFolderTest {
   }
   // The main window shown and active, its tree at the folder of the files.
   void openOnTheTree(frmHunter &w) {
-    host = std::make_unique<HunterHost>(w);
-    Host::install(host.get());
-    w.startUp({root});
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(test::startActive(w, host, root));
     w.TreeView1_NodeClick(root);
   }
   QString root;

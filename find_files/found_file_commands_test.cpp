@@ -89,12 +89,7 @@ class FoundFileCommandsTest : public vh::test::ProgramFolderTest {
   // by its path for the test: A/more notes.rtf, A/notes.txt, B/b notes.pdf,
   // B/notes.
   void start(frmHunter &w) {
-    host = std::make_unique<HunterHost>(w);
-    Host::install(host.get());
-    w.startUp({root});
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(test::startActive(w, host, root));
     w.ListView1->setFocus();
     w.settings().set(line::Template, "*.*");
     w.searchFragmentList({"notes"});
