@@ -1,5 +1,6 @@
 #include "find_files/checked_lists.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
@@ -115,6 +116,14 @@ QAction *menuBarCommand(QWidget *owner, QMenuBar *bar, const char *name, const Q
   a->setObjectName(QLatin1String(name));
   QObject::connect(a, &QAction::triggered, owner, std::move(run));
   return a;
+}
+
+void giveMenuBarItsKeys(QWidget *window, const QMenuBar *bar) {
+  QList<QKeySequence> taken;
+  for (const QAction *a : bar->actions())
+    if (const QKeySequence key = QKeySequence::mnemonic(a->text()); !key.isEmpty()) taken << key;
+  for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
+    if (!b->shortcut().isEmpty() && taken.contains(b->shortcut())) b->setShortcut(QKeySequence());
 }
 
 void restorePlace(QWidget *window, const HunterSettings &s, int left, int top, int height, int width, QWidget *main) {

@@ -65,6 +65,11 @@ QPushButton *addBarButton(QWidget *parent, QBoxLayout *bar, const char *name, co
 QAction *menuBarCommand(QWidget *owner, QMenuBar *bar, const char *name, const QString &caption,
                         std::function<void()> run);
 
+// The menu bar's access keys come first, as the system's menus take them:
+// a button of the window whose caption has the same key as a command of
+// the bar keeps its caption but leaves the key to the bar.
+void giveMenuBarItsKeys(QWidget *window, const QMenuBar *bar);
+
 // A window's place in settings lines (twips), and back.
 void restorePlace(QWidget *window, const HunterSettings &s, int left, int top, int height, int width, QWidget *main);
 void keepPlace(const QWidget *window, HunterSettings &s, int left, int top, int height, int width);

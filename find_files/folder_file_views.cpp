@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeDatabase>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -52,9 +53,10 @@ class FileRowItem : public QTreeWidgetItem {
   }
 };
 
-// A row of a folder's file in either window: false when the file was not
-// found (its cells stay empty).
-bool addFileRow(QTreeWidget *list, const QString &folder, const QString &name, const QString &dateForm, qint64 *total) {
+// A row of a folder's file in either window, its size and date in the
+// window's forms: false when the file was not found (its cells stay empty).
+bool addFileRow(QTreeWidget *list, const QString &folder, const QString &name, const QString &sizeForm,
+                const QString &dateForm, qint64 *total) {
   static const QFileIconProvider icons;
   const FolderFileRow row = readFolderFile(folder, name);
   auto *item = new FileRowItem(list);
@@ -62,7 +64,7 @@ bool addFileRow(QTreeWidget *list, const QString &folder, const QString &name, c
   if (!row.found) return false;
   *total += row.size;
   item->setIcon(0, icons.icon(QFileInfo(QDir(folder).filePath(row.name))));
-  item->setText(1, formatNumber(double(row.size), QStringLiteral("000,000,000")));
+  item->setText(1, formatNumber(double(row.size), sizeForm));
   item->setData(1, kSizeRole, row.size);
   item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
   item->setText(2, row.type);
@@ -228,7 +230,8 @@ frmDetailedViewFiles::frmDetailedViewFiles(HunterSettings &settings, const QStri
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ViewFile(); });
   connect(txtSearchSpec, &QComboBox::activated, this, [this] { FillList(); });
   sortByClickedColumns(ListView1);
-  for (QObject *o : std::initializer_list<QObject *>{ListView1, txtFindString, txtSearchSpec->lineEdit(), cmdEscape})
+  for (QObject *o : std::initializer_list<QObject *>{ListView1, ListView1->viewport(), txtFindString,
+                                                     txtSearchSpec->lineEdit(), cmdEscape})
     o->installEventFilter(this);
 
   // The stored place, kept inside the work area, at least 10320 x 4000.
@@ -251,7 +254,17 @@ void frmDetailedViewFiles::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
   if (!firstShow_) return;
   firstShow_ = false;
+  // The list was filled before it had its width.
+  SetColumnWidths();
   ListView1->setFocus();
+}
+
+void frmDetailedViewFiles::SetColumnWidths() {
+  QHeaderView *header = ListView1->header();
+  header->resizeSection(1, twipsToPixels(1200));
+  header->resizeSection(2, twipsToPixels(2800));
+  header->resizeSection(3, twipsToPixels(2000));
+  header->resizeSection(0, std::max(twipsToPixels(1500), ListView1->width() - twipsToPixels(7400)));
 }
 
 bool frmDetailedViewFiles::FillList() {
@@ -276,7 +289,9 @@ bool frmDetailedViewFiles::FillList() {
       if (stop_) break;
       ProgressBar1->setValue(i);
     }
-    if (!addFileRow(ListView1, folder_, names[i], QStringLiteral("yyyy.MM.dd HH:mm"), &total)) problems << names[i];
+    if (!addFileRow(ListView1, folder_, names[i], QStringLiteral("000,000,000"), QStringLiteral("yyyy.MM.dd HH:mm"),
+                    &total))
+      problems << names[i];
   }
   ProgressBar1->hide();
   cmdEscape->hide();
@@ -289,10 +304,7 @@ bool frmDetailedViewFiles::FillList() {
       ListView1->setCurrentItem(ListView1->topLevelItem(i));
       ListView1->scrollToItem(ListView1->topLevelItem(i));
     }
-  ListView1->header()->resizeSection(1, twipsToPixels(1200));
-  ListView1->header()->resizeSection(2, twipsToPixels(2800));
-  ListView1->header()->resizeSection(3, twipsToPixels(2000));
-  ListView1->header()->resizeSection(0, std::max(twipsToPixels(1500), ListView1->width() - twipsToPixels(7400)));
+  SetColumnWidths();
   ListView1->setFocus();
   filling_ = false;
   if (rows < names.size()) {
@@ -384,6 +396,15 @@ void frmDetailedViewFiles::FindString() {
 }
 
 bool frmDetailedViewFiles::eventFilter(QObject *watched, QEvent *event) {
+  // The right mouse button on a file opens it with a program of the user's
+  // choice, as "&Open with" does.
+  if (watched == ListView1->viewport() && event->type() == QEvent::MouseButtonPress) {
+    const auto *press = static_cast<QMouseEvent *>(event);
+    if (press->button() != Qt::RightButton) return QDialog::eventFilter(watched, event);
+    if (QTreeWidgetItem *item = ListView1->itemAt(press->position().toPoint())) ListView1->setCurrentItem(item);
+    OpenWith();
+    return true;
+  }
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   const auto *k = static_cast<QKeyEvent *>(event);
   const Qt::KeyboardModifiers m = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
@@ -450,6 +471,10 @@ frmListViewFiles::frmListViewFiles(HunterSettings &settings, const QString &fold
   ListView1->setRootIsDecorated(false);
   ListView1->setAllColumnsShowFocus(true);
   ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
+  // The display font of the settings, never bold.
+  QFont font = settings.displayFont(ListView1->font());
+  font.setBold(false);
+  ListView1->setFont(font);
   column->addWidget(ListView1, 1);
   auto *bottom = new QHBoxLayout;
   lblPath = new QLabel(folder, this);
@@ -510,7 +535,10 @@ void frmListViewFiles::FillList() {
   ListView1->clear();
   const QStringList names = folderFileNames(folder_, txtSearchSpec->currentText());
   qint64 total = 0;
-  for (const QString &name : names) addFileRow(ListView1, folder_, name, QStringLiteral("yyyy/MM/dd HH:mm"), &total);
+  // Sizes without leading zeros, an empty cell for an empty file: the list
+  // sorts them by their values, not their texts.
+  for (const QString &name : names)
+    addFileRow(ListView1, folder_, name, QStringLiteral("###,###,###"), QStringLiteral("yyyy/MM/dd HH:mm"), &total);
   setWindowTitle(QString::number(names.size()) + QStringLiteral(" files, size: ") +
                  formatNumber(double(total), QStringLiteral("###,###,###")) + QStringLiteral(" bytes"));
   if (ListView1->topLevelItemCount() > 0) ListView1->setCurrentItem(ListView1->topLevelItem(0));

@@ -76,6 +76,9 @@ class frmDetailedViewFiles : public QDialog, public ModalDriver<frmDetailedViewF
   void YourProgram();
   void Centre();
   void FindString();
+  // "Size", "Type" and "Modified" 1200, 2800 and 2000 twips, "Name" the
+  // rest of the list's width less 7400 twips (at least 1500).
+  void SetColumnWidths();
   QString currentPath() const;
 
  protected:

@@ -14,7 +14,9 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/file_information_window.h"
+#include "common/platform/system/units.h"
 #include "common/testing/program_folder_fixture.h"
+#include "common/viewer_dialogs/open_with.h"
 #include "find_files/hunter_host.h"
 #include "find_files/hunter_main_window.h"
 #include "find_files/test_hunter.h"
@@ -54,12 +56,18 @@ class DetailedViewTest : public vh::test::ProgramFolderTest {
   }
   void TearDown() override {
     frmDetailedViewFiles::setRunner({});
+    frmOpenFileWith::setRunner({});
     frmTxtInfo::setRunner({});
     frmAskToLeave::setRunner({});
     setProgramStarter({});
     Host::install(nullptr);
     host.reset();
     ProgramFolderTest::TearDown();
+  }
+  // The main window shown and active, its tree at the folder of the files.
+  void openOnTheTree(frmHunter &w) {
+    ASSERT_TRUE(test::startActive(w, host, root));
+    w.TreeView1_NodeClick(root);
   }
   QString root;
   std::unique_ptr<HunterHost> host;
@@ -69,13 +77,7 @@ class DetailedViewTest : public vh::test::ProgramFolderTest {
 TEST_F(DetailedViewTest, CtrlShiftF5ListsTheTreesFolderSortsSizesByValueAndFindsNames) {
   writeFile("VH_Workbench/VH_Workbench", "");
   frmHunter w;
-  host = std::make_unique<HunterHost>(w);
-  Host::install(host.get());
-  w.startUp({root});
-  w.show();
-  w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-  w.TreeView1_NodeClick(root);
+  openOnTheTree(w);
   prompts().clear();  // (the settings file the test has not laid)
   QStringList names, sizes, menu;
   QString caption, found, second;
@@ -110,15 +112,63 @@ TEST_F(DetailedViewTest, CtrlShiftF5ListsTheTreesFolderSortsSizesByValueAndFinds
   EXPECT_GT(w.settings().number(line::DetailedViewWidth), 0);
 }
 
+TEST_F(DetailedViewTest, TheRightMouseButtonOffersTheFileUnderItToOpenWith) {
+  frmHunter w;
+  openOnTheTree(w);
+  prompts().clear();
+  QStringList offered;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+    offered << Host::current().value(QStringLiteral("OpenWithFile")).toString();
+    o.mnuExit->trigger();
+  });
+  QString current;
+  frmDetailedViewFiles::setRunner([&](frmDetailedViewFiles &d) {
+    d.show();
+    QTreeWidgetItem *letter = nullptr;
+    for (int r = 0; r < d.ListView1->topLevelItemCount(); ++r)
+      if (d.ListView1->topLevelItem(r)->text(0) == "letter.rtf") letter = d.ListView1->topLevelItem(r);
+    ASSERT_TRUE(letter);
+    d.ListView1->setCurrentItem(d.ListView1->topLevelItem(0));
+    QTest::mousePress(d.ListView1->viewport(), Qt::RightButton, {}, d.ListView1->visualItemRect(letter).center());
+    current = d.ListView1->currentItem()->text(0);
+    d.cmdExitProg->click();
+  });
+  QTest::keyClick(w.filListAll, Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(offered, QStringList({root + "/letter.rtf"}));
+  EXPECT_EQ(current, "letter.rtf");
+  EXPECT_TRUE(started.isEmpty());
+}
+
+TEST_F(DetailedViewTest, TheFilesAreThoseOfTheFileTemplateWhateverTheAllFilesListShows) {
+  frmHunter w;
+  openOnTheTree(w);
+  w.txtFilePattern->setEditText("*.txt");
+  // A fragment typed narrows the "All files" list, not the detailed view.
+  QTest::keyClicks(w.txtSearchSpec->lineEdit(), "letter");
+  prompts().clear();
+  QStringList names;
+  QString shownTemplate;
+  int nameWidth = -1, listWidth = -1;
+  frmDetailedViewFiles::setRunner([&](frmDetailedViewFiles &d) {
+    shownTemplate = d.txtSearchSpec->currentText();
+    for (int i = 0; i < d.ListView1->topLevelItemCount(); ++i) names << d.ListView1->topLevelItem(i)->text(0);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    nameWidth = d.ListView1->header()->sectionSize(0);
+    listWidth = d.ListView1->width();
+    d.cmdExitProg->click();
+  });
+  QTest::keyClick(w.filListAll, Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(shownTemplate, "*.txt");
+  EXPECT_EQ(names, QStringList({"small.txt"}));
+  // "Name" takes what the other three columns leave of the list as shown.
+  EXPECT_EQ(nameWidth, std::max(twipsToPixels(1500), listWidth - twipsToPixels(7400)));
+  EXPECT_GT(listWidth, twipsToPixels(9000));
+}
+
 TEST_F(DetailedViewTest, InfoShowsTheFileInTheProgramsOwnDateAndTimeForms) {
   frmHunter w;
-  host = std::make_unique<HunterHost>(w);
-  Host::install(host.get());
-  w.startUp({root});
-  w.show();
-  w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-  w.TreeView1_NodeClick(root);
+  openOnTheTree(w);
   prompts().clear();
   QString caption, name, folder, date, size, time, today;
   frmTxtInfo::setRunner([&](frmTxtInfo &i) {

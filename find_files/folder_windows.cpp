@@ -27,6 +27,7 @@ FolderSearchOptions frmHunter::folderSearchOptions() {
   FolderSearchOptions o;
   o.branchRoot = treeFolder_;
   o.searchText = settings_.text(line::FolderSearchText);
+  o.findFilesForm = true;
   o.goToFolder = [this](const QString &folder) {
     TreeView1->hide();
     // The "All files" list shows every file of the folder it goes to.

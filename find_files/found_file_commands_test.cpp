@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,12 +89,7 @@ class FoundFileCommandsTest : public vh::test::ProgramFolderTest {
   // by its path for the test: A/more notes.rtf, A/notes.txt, B/b notes.pdf,
   // B/notes.
   void start(frmHunter &w) {
-    host = std::make_unique<HunterHost>(w);
-    Host::install(host.get());
-    w.startUp({root});
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(test::startActive(w, host, root));
     w.ListView1->setFocus();
     w.settings().set(line::Template, "*.*");
     w.searchFragmentList({"notes"});
@@ -311,6 +307,44 @@ TEST_F(FoundFileCommandsTest, DateStampGivesTheChosenDayToEachFileAlsoAnEmptyOne
   frmFileDate::setRunner([](frmFileDate &d) { d.CancelChoice(); });
   press(w, "mnuDateStamp");
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(FoundFileCommandsTest, FilesAtTargetShowSizesWithoutLeadingZerosAndNoneForAnEmptyFile) {
+  ASSERT_TRUE(test::makeFile(path("target/big.txt"), 1234567, when));
+  ASSERT_TRUE(test::makeFile(path("target/empty.txt"), 0, when));
+  ASSERT_TRUE(test::makeFile(path("target/seven.txt"), 7, when));
+  frmHunter w;
+  start(w);
+  select(w, {"A/notes.txt"});
+  w.settings().set(line::DisplayFontName, "Liberation Serif");
+  w.settings().set(line::DisplayFontSize, 14);
+  QStringList rows, bySize;
+  QString caption;
+  QFont font;
+  frmListViewFiles::setRunner([&](frmListViewFiles &l) {
+    caption = l.windowTitle();
+    font = l.ListView1->font();
+    for (int i = 0; i < l.ListView1->topLevelItemCount(); ++i)
+      rows << l.ListView1->topLevelItem(i)->text(0) + "=" + l.ListView1->topLevelItem(i)->text(1);
+    l.ListView1->header()->sectionClicked(1);
+    for (int i = 0; i < l.ListView1->topLevelItemCount(); ++i) bySize << l.ListView1->topLevelItem(i)->text(0);
+    l.cmdClose->click();
+  });
+  frmCopyMove::setRunner([&](frmCopyMove &c) {
+    c.SetTreePath(path("target"));
+    ASSERT_TRUE(c.cmdFilesAtTarget);
+    c.cmdFilesAtTarget->click();
+    c.reject();
+  });
+  QTest::keyClick(w.ListView1, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(rows, QStringList({"big.txt=1,234,567", "empty.txt=", "seven.txt=7"}));
+  // The sizes still sort by their values.
+  EXPECT_EQ(bySize, QStringList({"empty.txt", "seven.txt", "big.txt"}));
+  EXPECT_EQ(caption, "3 files, size: 1,234,574 bytes");
+  // The list in the display font of the settings.
+  EXPECT_EQ(font.family(), "Liberation Serif");
+  EXPECT_EQ(font.pointSize(), 14);
+  EXPECT_FALSE(font.bold());
 }
 
 TEST_F(FoundFileCommandsTest, CopyAndMoveGoThroughTheCopyWindowAndMarkOnlyFilesThatLeft) {

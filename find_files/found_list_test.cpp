@@ -84,12 +84,7 @@ class FoundListTest : public vh::test::ProgramFolderTest {
     QMap<int, QString> lines = settings;
     lines.insert(line::Template, "*.*");
     writeSettings(lines);
-    host = std::make_unique<HunterHost>(w);
-    Host::install(host.get());
-    w.startUp({root});
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(test::startActive(w, host, root));
     QTest::qWait(10);  // the first activation
   }
   // A click on a node of the tree, as the user clicks it.

@@ -620,8 +620,9 @@ void frmHunter::mnuDetailedView_Click() {
   if (folder.isEmpty() || !QFileInfo(folder).isDir()) return;
   const QString before = QDir::currentPath();
   QDir::setCurrent(folder);
-  // The file last located in the tree is selected when it is listed.
-  frmDetailedViewFiles::showModal(settings_, folder, allFilesPattern_, locatedFile_, this);
+  // The folder's files under the file template; the file last located in
+  // the tree is selected when it is listed.
+  frmDetailedViewFiles::showModal(settings_, folder, txtFilePattern->currentText(), locatedFile_, this);
   QDir::setCurrent(before);
   filListAll->setFocus();
 }

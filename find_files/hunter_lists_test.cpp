@@ -1,6 +1,7 @@
 // The list windows and the folder windows of VH_Hunter, each opened from
 // the main window's own menu command or key.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -10,12 +11,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -289,6 +292,69 @@ TEST_F(HunterListsTest, TheCloneKeepsTheListAndTicksTheMainRowsItHolds) {
   EXPECT_GT(w.settings().number(line::CloneWidth), 0);
 }
 
+TEST_F(HunterListsTest, TheClonesColumnsShareTheWidthOfTheListAsItOpens) {
+  frmHunter w;
+  start(w);
+  search(w);
+  w.settings().set(line::CloneLeft, 300);
+  w.settings().set(line::CloneTop, 300);
+  w.settings().set(line::CloneWidth, 15000);
+  w.settings().set(line::CloneHeight, 6000);
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QTest::keyClick(w.ListView1, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier);
+  auto *clone = w.findChild<frmCloneList *>("frmCloneList");
+  ASSERT_TRUE(clone);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(clone));
+  // A third, a quarter, a tenth and a sixth of what the list shows (the
+  // last also takes what the others leave).
+  const int shown = clone->ListView1->viewport()->width();
+  ASSERT_GT(shown, 600);
+  const int parts[] = {3, 4, 10, 6};
+  for (int c = 0; c < 4; ++c) {
+    const int share = std::max(clone->ListView1->header()->sectionSizeHint(c), shown / parts[c]);
+    if (c < 3)
+      EXPECT_EQ(clone->ListView1->columnWidth(c), share) << c;
+    else
+      EXPECT_GE(clone->ListView1->columnWidth(c), share);
+  }
+  prompts().queueAnswer(mb::Yes);
+  clone->close();
+}
+
+// The keys of a window's buttons that a command of its menu bar has too:
+// pressed, such a key would only move the focus between the two.
+QStringList keysTakenTwice(const QWidget &window, const QMenuBar &bar) {
+  QStringList twice;
+  for (const QAction *a : bar.actions())
+    for (const QAbstractButton *b : window.findChildren<QAbstractButton *>())
+      if (!b->shortcut().isEmpty() && b->shortcut() == QKeySequence::mnemonic(a->text()))
+        twice << b->text() + " / " + a->text();
+  return twice;
+}
+
+TEST_F(HunterListsTest, TheMenuBarsKeysAreNotTakenTwiceInTheDuplicatesAndTemplateWindows) {
+  frmHunter w;
+  start(w);
+  search(w);
+  w.action("mnuHighlightDuplicates")->trigger();
+  auto *d = w.findChild<frmFilterDuplicates *>("frmFilterDuplicates");
+  ASSERT_TRUE(d);
+  // Alt+C is the menu bar's "&Close"; the "&Close" button keeps its caption.
+  EXPECT_EQ(keysTakenTwice(*d, *d->menuBar), QStringList());
+  EXPECT_EQ(d->cmdClose->text(), "&Close");
+  d->close();
+  QStringList templateTwice;
+  frmCustomTemplate::setRunner([&](frmCustomTemplate &t) {
+    templateTwice = keysTakenTwice(t, *t.menuBar);
+    t.cmdClose_Click();
+  });
+  w.action("mnuFile_CustomTemplate")->trigger();
+  frmCustomTemplate::setRunner({});
+  // Alt+C is "&Cancel", not "&Case-sensitive search?".
+  EXPECT_EQ(templateTwice, QStringList());
+}
+
 TEST_F(HunterListsTest, DuplicatesMarkOnlyTheFilesTheTrashTook) {
   ASSERT_TRUE(test::makeFile(root + "/A/report.doc", 5, QDateTime::currentDateTime()));
   ASSERT_TRUE(test::makeFile(root + "/B/REPORT.DOC", 5, QDateTime::currentDateTime()));
@@ -515,6 +581,43 @@ TEST_F(HunterListsTest, TheFolderSearchNamesTheFoldersItPassedOverAndEscapeDoesN
   });
   QTest::keyClick(w.ListView1, Qt::Key_F12, Qt::ControlModifier);
   EXPECT_EQ(w.settings().text(line::FolderSearchText), "*.*");
+}
+
+TEST_F(HunterListsTest, TheFolderSearchsFindStringKeepsItsTextAndGoesOnFromTheLastFind) {
+  ASSERT_TRUE(QDir().mkpath(root + "/A/deep"));
+  ASSERT_TRUE(QDir().mkpath(root + "/B/deep"));
+  frmHunter w;
+  start(w);
+  QStringList found, popup;
+  frmDirSearch::setRunner([&](frmDirSearch &d) {
+    d.txtFindString->setText("*.*");
+    d.cmdSearchForString->click();
+    ASSERT_EQ(d.finds(), QStringList({root, root + "/A", root + "/A/deep", root + "/B", root + "/B/deep"}));
+    QAction *find = d.findChild<QAction *>("mnuEdit_Find");
+    ASSERT_TRUE(find);
+    EXPECT_EQ(find->shortcut(), QKeySequence("Ctrl+F"));
+    prompts().clear();
+    prompts().queueInput(QStringLiteral("DEEP"));
+    find->trigger();
+    ASSERT_TRUE(d.List1->currentItem());
+    found << d.List1->currentItem()->text();
+    // The second find offers the text again and goes on below the first.
+    prompts().queueInput(QStringLiteral("DEEP"));
+    find->trigger();
+    found << d.List1->currentItem()->text();
+    for (QAction *a : d.mnuPopup->actions()) popup << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    d.reject();
+  });
+  QTest::keyClick(w.ListView1, Qt::Key_F12, Qt::ControlModifier);
+  EXPECT_EQ(found, QStringList({root + "/A/deep", root + "/B/deep"}));
+  ASSERT_EQ(prompts().inputs.size(), 2);
+  EXPECT_EQ(prompts().inputs[0].prompt, "Enter string to find in folders of tree\r\n\r\nSearch is not sensitive to case");
+  EXPECT_EQ(prompts().inputs[0].defaultText, "");
+  EXPECT_EQ(prompts().inputs[1].defaultText, "DEEP");
+  // The marks of the first find stay, unasked.
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(popup, QStringList({"Goto folder", "Explorer", "List / Text", "-", "Files in folder", "Entries to clipboard",
+                                "Find string", "-", "Next find", "Exit this level", "-"}));
 }
 
 TEST_F(HunterListsTest, TheFolderSearchWalksATreeFourHundredFoldersDeep) {

@@ -452,9 +452,7 @@ void frmHunter::mnuView_FullScreen_Click() {
 
 void frmHunter::ApplyDisplayFont() {
   const qint64 colour = settings_.number(line::DisplayBackColour);
-  QFont font = ListView1->font();
-  if (!settings_.text(line::DisplayFontName).isEmpty()) font.setFamily(settings_.text(line::DisplayFontName));
-  if (settings_.number(line::DisplayFontSize) > 0) font.setPointSize(int(settings_.number(line::DisplayFontSize)));
+  QFont font = settings_.displayFont(ListView1->font());
   font.setBold(false);
   for (QWidget *w : std::initializer_list<QWidget *>{TreeView1, ListView1, txtSearchSpec, txtFilePattern, filListAll})
     w->setFont(font);

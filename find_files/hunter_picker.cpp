@@ -75,10 +75,7 @@ TreePickerOptions hunterPickerOptions() {
     layOutFinderPicker(picker, QSize(kLeastWidthTwips, kLeastHeightTwips));
     // The display font of settings lines 7 and 8.
     if (auto *main = qobject_cast<frmHunter *>(Host::current().mainWindow())) {
-      QFont font = picker.ListView1->font();
-      if (const QString name = main->settings().text(line::DisplayFontName); !name.isEmpty()) font.setFamily(name);
-      if (const qint64 size = main->settings().number(line::DisplayFontSize); size > 0 && size < 100)
-        font.setPointSize(int(size));
+      const QFont font = main->settings().displayFont(picker.ListView1->font());
       for (QWidget *w : std::initializer_list<QWidget *>{picker.txtSearchSpec, picker.ListView1, picker.TreeView1,
                                                           picker.txtFullPath})
         w->setFont(font);

@@ -148,4 +148,10 @@ qint64 HunterSettings::dateLimit() const {
   return year * 10000 + month * 100 + day;
 }
 
+QFont HunterSettings::displayFont(QFont base) const {
+  if (const QString name = text(line::DisplayFontName); !name.isEmpty()) base.setFamily(name);
+  if (const qint64 size = number(line::DisplayFontSize); size > 0 && size < 100) base.setPointSize(int(size));
+  return base;
+}
+
 }  // namespace vh::hunter

@@ -3,6 +3,7 @@
 // start-up and written whole at exit.  Each window of the program reads and
 // sets its own lines through the numbers below.
 
+#include <QFont>
 #include <QString>
 #include <QVariant>
 
@@ -102,6 +103,10 @@ class HunterSettings {
   // The date filter's limit (yyyymmdd) from the day, month and year list
   // positions of lines 67 to 69, as the template window computes it.
   qint64 dateLimit() const;
+
+  // `base` in the display font of lines 7 and 8: the face named there, the
+  // size when it is 1 to 99 points; the rest of `base` as it was.
+  QFont displayFont(QFont base) const;
 
  private:
   PositionalSettings lines_;

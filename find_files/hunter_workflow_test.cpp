@@ -72,12 +72,7 @@ class HunterWorkflowTest : public vh::test::ProgramFolderTest {
     ProgramFolderTest::TearDown();
   }
   void start(frmHunter &w) {
-    host = std::make_unique<HunterHost>(w);
-    Host::install(host.get());
-    w.startUp({root});
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(test::startActive(w, host, root));
     w.ListView1->setFocus();
     w.settings().set(line::Template, "*.txt");
   }

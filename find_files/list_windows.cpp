@@ -387,6 +387,9 @@ frmCloneList::frmCloneList(frmHunter &main) : QDialog(&main), main_(main) {
   connect(ListView1, &QAbstractItemView::doubleClicked, this, [this] { mnuViewFile_Click(); });
   connect(ListView1->header(), &QHeaderView::sectionClicked, this, &frmCloneList::sortByColumn);
   ListView1->installEventFilter(this);
+  // The columns follow the width the list shows, known only once its
+  // viewport has its size.
+  ListView1->viewport()->installEventFilter(this);
 
   // The snapshot of the main list as it stands now.
   clone->appendListRows(main_.foundFiles().listRows());
@@ -415,7 +418,7 @@ void frmCloneList::closeEvent(QCloseEvent *event) {
 }
 
 bool frmCloneList::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == ListView1 && event->type() == QEvent::Resize) SetColumnWidths();
+  if (watched == ListView1->viewport() && event->type() == QEvent::Resize) SetColumnWidths();
   if (watched != ListView1) return QDialog::eventFilter(watched, event);
   // The list's own keys come before the main window's shortcuts.
   if (event->type() == QEvent::ShortcutOverride) {
@@ -658,6 +661,7 @@ frmFilterDuplicates::frmFilterDuplicates(frmHunter &main) : QDialog(&main), main
   connect(lstSourceFiles, &QListWidget::itemChanged, this, [this] { UpdateSelectedCount(); });
   lstSourceFiles->installEventFilter(this);
 
+  giveMenuBarItsKeys(this, menuBar);
   chkConfirmDeletion->setChecked(main_.settings().number(line::ConfirmDeletion) == 1);
   setMinimumSize(twipsToPixels(10110), twipsToPixels(6000));
   restorePlace(this, main_.settings(), line::DuplicatesLeft, line::DuplicatesTop, line::DuplicatesHeight,

@@ -245,6 +245,7 @@ frmCustomTemplate::frmCustomTemplate(HunterSettings &settings, const QStringList
   for (QObject *o : std::initializer_list<QObject *>{txtCustomTemplate, txtFileNameString, txtFileNameString->lineEdit()})
     o->installEventFilter(this);
 
+  giveMenuBarItsKeys(this, menuBar);
   setFixedHeight(twipsToPixels(kCustomTemplateHeightTwips));
   setMinimumWidth(twipsToPixels(kCustomTemplateMinWidthTwips));
   resize(std::max(minimumWidth(), sizeHint().width()), height());

@@ -217,10 +217,7 @@ void frmColourAndFonts::showModal(frmHunter &main) {
 
 void frmColourAndFonts::showSample() {
   const HunterSettings &s = main_.settings();
-  QFont font = lblColour1->font();
-  if (!s.text(line::DisplayFontName).isEmpty()) font.setFamily(s.text(line::DisplayFontName));
-  if (s.number(line::DisplayFontSize) > 0) font.setPointSize(int(s.number(line::DisplayFontSize)));
-  lblColour1->setFont(font);
+  lblColour1->setFont(s.displayFont(lblColour1->font()));
   const qint64 colour = s.number(line::DisplayBackColour);
   QPalette p = lblColour1->palette();
   p.setColor(QPalette::Window, colour > 0 ? colourFromValue(long(colour)) : QColor(Qt::white));

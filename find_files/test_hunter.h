@@ -15,10 +15,27 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QTest>
+#include <memory>
+
+#include "common/core/host.h"
 #include "common/testing/qt_print.h"
+#include "find_files/hunter_host.h"
+#include "find_files/hunter_main_window.h"
 #include "find_files/hunter_settings.h"
 
 namespace vh::hunter::test {
+
+// The main window started on `folder` with its host installed, shown and
+// active; false when it did not become active.
+inline bool startActive(frmHunter &w, std::unique_ptr<HunterHost> &host, const QString &folder) {
+  host = std::make_unique<HunterHost>(w);
+  Host::install(host.get());
+  w.startUp({folder});
+  w.show();
+  w.activateWindow();
+  return QTest::qWaitForWindowActive(&w);
+}
 
 // A settings file of the given lines, every other line empty.
 inline QByteArray settingsFileBytes(const QMap<int, QString> &values) {

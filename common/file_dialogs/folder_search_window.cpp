@@ -378,11 +378,13 @@ frmDirSearch::frmDirSearch(FolderSearchOptions options, QWidget *parent)
   mnuPopup->addSeparator();
   popup("Files in folder", [this] { FilesInFolder(); });
   popup("Entries to clipboard", [this] { mnuEdit_CopyToClip_Click(); });
-  mnuPopup->addSeparator();
+  if (!options_.findFilesForm) mnuPopup->addSeparator();
   popup("Find string", [this] { mnuEdit_Find_Click(); });
+  if (options_.findFilesForm) mnuPopup->addSeparator();
   popup("Next find", [this] { mnuEdit_Next_Click(); });
-  mnuPopup->addSeparator();
+  if (!options_.findFilesForm) mnuPopup->addSeparator();
   popup("Exit this level", [this] { reject(); });
+  if (options_.findFilesForm) mnuPopup->addSeparator();
   connect(List1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint &at) { mnuPopup->popup(List1->viewport()->mapToGlobal(at)); });
 
@@ -579,6 +581,15 @@ void frmDirSearch::FilesInFolder() {
 }
 
 void frmDirSearch::mnuEdit_Find_Click() {
+  if (options_.findFilesForm) {
+    const std::optional<QString> text = inputBox(
+        QStringLiteral("Enter string to find in folders of tree\r\n\r\nSearch is not sensitive to case"), QString(),
+        findText_, this);
+    if (!text || text->isEmpty()) return;
+    findText_ = *text;
+    FindNextInList();
+    return;
+  }
   const std::optional<QString> answer =
       inputBox(QStringLiteral("Enter (caseinsensitive) string to find in folders of tree."), QString(), QString(), this);
   if (!answer || answer->isEmpty()) return;

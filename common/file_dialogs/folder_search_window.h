@@ -44,6 +44,12 @@ struct FolderSearchOptions {
   // The window the docking keys (Ctrl+L, Ctrl+R in the list) place this
   // one beside; none: the keys do nothing.
   QWidget *mainWindow = nullptr;
+  // The find-files program's form: "&Find string" asks "Enter string to
+  // find in folders of tree" (case ignored) with the last text preset and
+  // goes on from the entry after the last find, the marks left as they
+  // are; the pop-up menu's separators follow "List / Text", "Find string"
+  // and "Exit this level".
+  bool findFilesForm = false;
   // The setting roles of the window's place (<role>.Left, .Top, .Width,
   // .Height in twips); none: a place of its own each time.
   QString placeRole;
