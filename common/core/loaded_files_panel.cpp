@@ -54,7 +54,7 @@ LoadedFilesPanel::LoadedFilesPanel(QMainWindow *mainWindow) : QDockWidget(QStrin
   auto *inner = new QWidget(this);
   auto *layout = new QVBoxLayout(inner);
   layout->setContentsMargins(2, 2, 2, 2);
-  auto *buttons = new QHBoxLayout;
+  auto *buttons = buttonRow_ = new QHBoxLayout;
   auto button = [inner, buttons](const char *name, const QString &tip, QStyle::StandardPixmap icon) {
     auto *b = objectNamed(new QPushButton(inner->style()->standardIcon(icon), QString(), inner), name);
     b->setToolTip(tip);
@@ -120,6 +120,13 @@ void LoadedFilesPanel::ListLoadedDocuments() {
     if (d.active) select = item;
   }
   if (select) lvLoadedFiles->setCurrentItem(select);
+}
+
+void LoadedFilesPanel::setButtonOrder(const QList<QPushButton *> &order) {
+  for (int i = 0; i < order.size(); ++i) {
+    buttonRow_->removeWidget(order[i]);
+    buttonRow_->insertWidget(i, order[i]);
+  }
 }
 
 int LoadedFilesPanel::selectedSlot() const {

@@ -16,6 +16,7 @@
 #include <QDockWidget>
 #include <functional>
 
+class QHBoxLayout;
 class QMainWindow;
 class QPushButton;
 class QTreeWidget;
@@ -51,6 +52,10 @@ class LoadedFilesPanel : public QDockWidget {
   // a beep says it is there).
   std::function<void()> onListCopied;
 
+  // The buttons from the left in this order (a program's own); the rest
+  // follow as they stood.
+  void setButtonOrder(const QList<QPushButton *> &order);
+
   void ListLoadedDocuments();
   void ArrangeLoadedFilesPanel();
   void SizeLoadedFilesList();
@@ -70,6 +75,7 @@ class LoadedFilesPanel : public QDockWidget {
 
  private:
   QMainWindow *main_;
+  QHBoxLayout *buttonRow_ = nullptr;
   // The automatic column widths of a list that wide, or the stored ones.
   void sizeColumnsFor(int listWidth);
 };

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -127,6 +128,25 @@ TEST_F(PagewrightTest, TheCommandLineFileIsOpenedWithItsQuotesRemoved) {
   EXPECT_EQ(active()->Caption(), QStringLiteral("TextPad_1.rtf"));
   active()->TabV_E->setCurrentIndex(view::Source);
   EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(file));
+}
+
+// The settings make the folder of the last run current before the command
+// line is read: a name given relative to the folder of the start is still
+// that folder's file, not one of the same name in the other.
+TEST_F(PagewrightTest, ARelativeCommandLineNameIsTheStartFoldersFile) {
+  const QString kept = writeFile(QStringLiteral("last run/page.htm"), "<p>other</p>");
+  const QString given = writeFile(QStringLiteral("here/page.htm"), "<p>given</p>");
+  PositionalSettings s = pagewrightSettingsLayout();
+  s.setValue(line::CurrentFolder, QDir::toNativeSeparators(QFileInfo(kept).absolutePath()));
+  ASSERT_TRUE(s.writeFile(path(QStringLiteral("VH_Pagewright.ini"))));
+  QDir::setCurrent(QFileInfo(given).absolutePath());
+  frame->MDIForm_Load({QStringLiteral("page.htm")});
+  frame->show();
+  QApplication::processEvents();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  ASSERT_EQ(openWindows(), 1);
+  EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(given));
+  EXPECT_EQ(active()->rtfText->text(), QStringLiteral("<p>given</p>"));
 }
 
 TEST_F(PagewrightTest, ABadCommandLineSaysSoAndStartsEmpty) {
@@ -366,6 +386,30 @@ TEST_F(PagewrightTest, TheClearKeyShowsTheLoadedFilesAndSwitchesOnlyToAnOpenSlot
   frmLoadList::setRunner({});
   EXPECT_EQ(listed, (QList<int>{2, 1, 1}));
   EXPECT_EQ(G().ChosenDocumentSlot, 5);
+}
+
+// The loaded-files panel's "Show info on selected file" does nothing here:
+// it never shows the facts of a file shown before, nor changes the text.
+TEST_F(PagewrightTest, TheLoadedTextsInfoButtonShowsNothing) {
+  writeSettings();
+  const QString one = writeFile(QStringLiteral("one.htm"), "<p>1</p>");
+  start({one});
+  G().FileToOpen = writeFile(QStringLiteral("two.htm"), "<p>2</p>");
+  G().OpenDocuments(0);
+  ASSERT_EQ(openWindows(), 2);
+  int shown = 0;
+  frmTxtInfo::setRunner([&shown](frmTxtInfo &) { ++shown; });
+  key(Qt::Key_F9, Qt::ShiftModifier);  // the facts of two.htm
+  ASSERT_EQ(shown, 1);
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_ShowLoadedFiles")));  // Ctrl+F9
+  QTreeWidget *list = frame->picLoadedFiles->lvLoadedFiles;
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+  list->setCurrentItem(list->topLevelItem(0));
+  DocumentWindowBase *before = active();
+  frame->picLoadedFiles->cmdLFInfo->click();
+  frmTxtInfo::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(active(), before);
 }
 
 TEST_F(PagewrightTest, ShiftF9ShowsTheFacts_OfTheDocumentsOwnFile) {
@@ -644,8 +688,50 @@ TEST_F(PagewrightTest, ShowLoadedTextsShowsTheSharedPanelOfTheOpenPages) {
   ASSERT_EQ(panel->lvLoadedFiles->topLevelItemCount(), 1);
   EXPECT_EQ(panel->lvLoadedFiles->topLevelItem(0)->text(0), QStringLiteral("[1]"));
   EXPECT_EQ(panel->lvLoadedFiles->topLevelItem(0)->text(1), QStringLiteral("page.htm"));
+  // The buttons from the left: hide, place, size, list to the clipboard,
+  // info, column widths, refresh, switch.
+  const QList<QPushButton *> order{panel->cmdLFExit,   panel->cmdLFPosition,  panel->cmdLFSize,
+                                   panel->cmdLFMakeList, panel->cmdLFInfo,    panel->cmdLF_HoldCols,
+                                   panel->cmdLFUpdate, panel->cmdLFSwitchToText};
+  for (int i = 1; i < order.size(); ++i)
+    EXPECT_LT(order[i - 1]->x(), order[i]->x()) << order[i]->objectName().toStdString();
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_ShowLoadedFiles")));
   EXPECT_FALSE(panel->isVisible());
+}
+
+// A save refills the loaded-files panel: the saved text loses its mark and
+// a text saved under a new name shows that name.
+TEST_F(PagewrightTest, ASaveRefillsTheLoadedTextsPanel) {
+  writeSettings();
+  const QString page = writeFile(QStringLiteral("page.htm"), "<p>x</p>");
+  start({page});
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_ShowLoadedFiles")));  // Ctrl+F9
+  QTreeWidget *list = frame->picLoadedFiles->lvLoadedFiles;
+  type(QStringLiteral("<p>y</p>"));
+  frame->picLoadedFiles->cmdLFUpdate->click();
+  ASSERT_EQ(list->topLevelItemCount(), 1);
+  ASSERT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("[1] *"));
+  key(Qt::Key_F12, Qt::ControlModifier);  // "&Save   (  Ctrl-F12 )"
+  ASSERT_FALSE(active()->rtfText->dataChanged());
+  ASSERT_EQ(list->topLevelItemCount(), 1);
+  EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("[1]"));
+
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_New")));
+  frame->picLoadedFiles->cmdLFUpdate->click();
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+  ASSERT_EQ(list->topLevelItem(1)->text(1), QStringLiteral("Untitled_2.htm"));
+  type(QStringLiteral("<p>new</p>"));
+  frmMyGetFile::setRunner([this](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(folder());
+    d.txtFileName->setText(QStringLiteral("named.htm"));
+    d.cmdRetrieve->click();
+  });
+  key(Qt::Key_F10);  // "Save &As...   ( F10 )"
+  ASSERT_EQ(active()->Caption(), QDir::toNativeSeparators(path(QStringLiteral("named.htm"))));
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+  EXPECT_EQ(list->topLevelItem(1)->text(0), QStringLiteral("[2]"));
+  EXPECT_EQ(list->topLevelItem(1)->text(1), QStringLiteral("named.htm"));
 }
 
 TEST_F(PagewrightTest, TheLoadedTextsColumnsFillThePanelAtEverySizeChosen) {
@@ -675,6 +761,14 @@ TEST_F(PagewrightTest, TheLoadedTextsColumnsFillThePanelAtEverySizeChosen) {
     EXPECT_EQ(G().settings.number(line::LoadedPanelSize), row);
     expectShares(row == 7 ? "50%" : "20%");
   }
+  // Docked at the bottom, the columns follow the main window's width.
+  G().settings.setValue(line::LoadedPanelPosition, 2);
+  panel->ArrangeLoadedFilesPanel();
+  QApplication::processEvents();
+  expectShares("at the bottom");
+  frame->resize(1500, 800);
+  QApplication::processEvents();
+  expectShares("resized");
 }
 
 }  // namespace
