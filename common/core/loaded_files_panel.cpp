@@ -178,7 +178,8 @@ void LoadedFilesPanel::ArrangeLoadedFilesPanel() {
                                                 Qt::BottomDockWidgetArea, Qt::TopDockWidgetArea};
     const int side = std::clamp(role("LoadedFiles.Position"), 0, 3);
     main_->removeDockWidget(this);
-    main_->addDockWidget(sides[side], this);
+    main_->addDockWidget(sides[side], this,
+                         besideOtherDocks && side <= 1 ? Qt::Horizontal : Qt::Vertical);
     show();
     const bool across = side >= 2;
     const double unit = std::round((across ? main_->height() : main_->width()) / 10.0);

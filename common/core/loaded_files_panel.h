@@ -52,6 +52,9 @@ class LoadedFilesPanel : public QDockWidget {
   // a beep says it is there).
   std::function<void()> onListCopied;
 
+  // At the left or right edge the panel stands beside the window's other
+  // bars there, each as high as the window, not below them.
+  bool besideOtherDocks = false;
   // The buttons from the left in this order (a program's own); the rest
   // follow as they stood.
   void setButtonOrder(const QList<QPushButton *> &order);

@@ -734,6 +734,29 @@ TEST_F(PagewrightTest, ASaveRefillsTheLoadedTextsPanel) {
   EXPECT_EQ(list->topLevelItem(1)->text(1), QStringLiteral("named.htm"));
 }
 
+// The loaded-files panel and the side bar both kept shown at the left edge:
+// both show at the next start, side by side and as high as the window.
+TEST_F(PagewrightTest, TheSideBarAndTheLoadedTextsPanelShowTogetherAtTheLeft) {
+  PositionalSettings s = pagewrightSettingsLayout();
+  s.setValue(line::SideBarShown, 1);
+  s.setValue(line::LoadedPanelShown, 1);
+  s.setValue(line::LoadedPanelPosition, 0);
+  ASSERT_TRUE(s.writeFile(path(QStringLiteral("VH_Pagewright.ini"))));
+  start();
+  frame->resize(1200, 800);
+  QApplication::processEvents();
+  QWidget *bar = frame->picDockstrip;
+  LoadedFilesPanel *panel = frame->picLoadedFiles;
+  ASSERT_TRUE(bar->isVisible());
+  ASSERT_TRUE(panel->isVisible());
+  EXPECT_GT(bar->height(), frame->height() / 2);
+  EXPECT_GT(panel->height(), frame->height() / 2);
+  const QRect barPlace(bar->mapTo(frame.get(), QPoint(0, 0)), bar->size());
+  const QRect panelPlace(panel->mapTo(frame.get(), QPoint(0, 0)), panel->size());
+  EXPECT_FALSE(barPlace.intersects(panelPlace));
+  EXPECT_LT(barPlace.left(), panelPlace.left());
+}
+
 TEST_F(PagewrightTest, TheLoadedTextsColumnsFillThePanelAtEverySizeChosen) {
   const QString page = writeFile(QStringLiteral("page.htm"), "<p>x</p>");
   start({page});

@@ -72,6 +72,9 @@ frmMDIParent::frmMDIParent() {
   picLoadedFiles->onSwitchFocus = [this] { mnuSwitchFocus_Click(); };
   // "Show info on selected file" does nothing in this program.
   picLoadedFiles->onFileInformation = nullptr;
+  // Beside the side bar at the left edge: below it, a bar that has no
+  // height of its own would be squeezed out of sight.
+  picLoadedFiles->besideOtherDocks = true;
   LoadedFilesPanel *p = picLoadedFiles;
   p->setButtonOrder({p->cmdLFExit, p->cmdLFPosition, p->cmdLFSize, p->cmdLFMakeList, p->cmdLFInfo, p->cmdLF_HoldCols,
                      p->cmdLFUpdate, p->cmdLFSwitchToText});
