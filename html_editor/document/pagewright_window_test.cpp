@@ -627,9 +627,13 @@ TEST_F(PagewrightTest, DroppedFilesOpenInOrderAndDataThatIsNoFileListIsRefused) 
     // The list window had the focus.
     active()->TabV_E->setFocus();
   });
+  // The directory lister (F2) stands open beside the window.
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_DirList")));
+  ASSERT_TRUE(Pagewright::IsFormLoaded(QStringLiteral("frmMyGetFile")));
   EXPECT_TRUE(frame->MDIForm_OLEDragDrop(&files));
   frmLoadList::setRunner({});
   EXPECT_EQ(listsShown, 1);
+  EXPECT_FALSE(Pagewright::IsFormLoaded(QStringLiteral("frmMyGetFile")));
   // Back in the source box of the active document.
   EXPECT_EQ(active()->focusWidget(), active()->rtfText->editor());
   // The empty untitled window made way for the first of them.

@@ -406,6 +406,10 @@ bool frmMDIParent::MDIForm_OLEDragDrop(const QMimeData *data) {
   const QStringList files = droppedFiles(data);
   if (files.isEmpty()) return false;
   QApplication::processEvents();
+  // The directory lister the files may come from closes, as it does when
+  // the picker opens files itself.
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->objectName() == QLatin1String("frmMyGetFile")) w->close();
   for (const QString &f : files) {
     GLOBAL.FileToOpen = QDir::toNativeSeparators(f);
     GLOBAL.OpenDocuments(0);
