@@ -54,7 +54,7 @@ LoadedFilesPanel::LoadedFilesPanel(QMainWindow *mainWindow) : QDockWidget(QStrin
   auto *inner = new QWidget(this);
   auto *layout = new QVBoxLayout(inner);
   layout->setContentsMargins(2, 2, 2, 2);
-  auto *buttons = new QHBoxLayout;
+  auto *buttons = buttonRow_ = new QHBoxLayout;
   auto button = [inner, buttons](const char *name, const QString &tip, QStyle::StandardPixmap icon) {
     auto *b = objectNamed(new QPushButton(inner->style()->standardIcon(icon), QString(), inner), name);
     b->setToolTip(tip);
@@ -122,6 +122,13 @@ void LoadedFilesPanel::ListLoadedDocuments() {
   if (select) lvLoadedFiles->setCurrentItem(select);
 }
 
+void LoadedFilesPanel::setButtonOrder(const QList<QPushButton *> &order) {
+  for (int i = 0; i < order.size(); ++i) {
+    buttonRow_->removeWidget(order[i]);
+    buttonRow_->insertWidget(i, order[i]);
+  }
+}
+
 int LoadedFilesPanel::selectedSlot() const {
   const QTreeWidgetItem *item = lvLoadedFiles->currentItem();
   return item ? item->data(0, Qt::UserRole).toInt() : 0;
@@ -171,7 +178,8 @@ void LoadedFilesPanel::ArrangeLoadedFilesPanel() {
                                                 Qt::BottomDockWidgetArea, Qt::TopDockWidgetArea};
     const int side = std::clamp(role("LoadedFiles.Position"), 0, 3);
     main_->removeDockWidget(this);
-    main_->addDockWidget(sides[side], this);
+    main_->addDockWidget(sides[side], this,
+                         besideOtherDocks && side <= 1 ? Qt::Horizontal : Qt::Vertical);
     show();
     const bool across = side >= 2;
     const double unit = std::round((across ? main_->height() : main_->width()) / 10.0);

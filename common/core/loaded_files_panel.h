@@ -16,6 +16,7 @@
 #include <QDockWidget>
 #include <functional>
 
+class QHBoxLayout;
 class QMainWindow;
 class QPushButton;
 class QTreeWidget;
@@ -51,6 +52,13 @@ class LoadedFilesPanel : public QDockWidget {
   // a beep says it is there).
   std::function<void()> onListCopied;
 
+  // At the left or right edge the panel stands beside the window's other
+  // bars there, each as high as the window, not below them.
+  bool besideOtherDocks = false;
+  // The buttons from the left in this order (a program's own); the rest
+  // follow as they stood.
+  void setButtonOrder(const QList<QPushButton *> &order);
+
   void ListLoadedDocuments();
   void ArrangeLoadedFilesPanel();
   void SizeLoadedFilesList();
@@ -70,6 +78,7 @@ class LoadedFilesPanel : public QDockWidget {
 
  private:
   QMainWindow *main_;
+  QHBoxLayout *buttonRow_ = nullptr;
   // The automatic column widths of a list that wide, or the stored ones.
   void sizeColumnsFor(int listWidth);
 };

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QApplication>
@@ -501,6 +503,41 @@ TEST_F(PagewrightFilesTest, TheTextPadIsSavedByItsNameInTheFormatItsNameGives) {
   EXPECT_EQ(Pagewright::textPadFormat(QStringLiteral("a.html")), textformat::Html);
   EXPECT_EQ(Pagewright::textPadFormat(QStringLiteral("a.rtf.bak")), textformat::Rtf);
   EXPECT_EQ(Pagewright::textPadFormat(QStringLiteral("a.docx")), textformat::Doc);
+}
+
+// Shift+F8 reaches "&Load file into text pad" from the source view while
+// the pad menu was last opened in the pad: the page's next save still goes
+// to the page, never over the file loaded into the pad.
+TEST_F(PagewrightFilesTest, AFileLoadedIntoThePadFromTheSourceViewLeavesThePagesName) {
+  writeSettings();
+  const QString page = writeFile(QStringLiteral("page.htm"), "<p>page</p>");
+  const QString notes = writeFile(QStringLiteral("notes.txt"), "pad notes");
+  start({page});
+  QMenu *padMenu = frame->menuBar()->findChild<QMenu *>(QStringLiteral("mnuTextPad"));
+  ASSERT_TRUE(padMenu);
+  active()->selectTab(view::TextPad);
+  Q_EMIT padMenu->aboutToShow();
+  active()->selectTab(view::Source);
+  QString title;
+  setFileDialogHook([&notes, &title](const FileDialogRequest &r) -> std::optional<QString> {
+    title = r.title;
+    return notes;
+  });
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+  active()->rtfText->editor()->setFocus();
+  QTest::keyClick(active()->rtfText->editor(), Qt::Key_F8, Qt::ShiftModifier);
+  EXPECT_EQ(title, QStringLiteral("Select file(s) to load into text pad"));
+  EXPECT_EQ(active()->TxtPad->text(), QStringLiteral("pad notes"));
+  EXPECT_EQ(active()->lblTxtPadName, QDir::toNativeSeparators(notes));
+  EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(page));
+  type(QStringLiteral("<p>more</p>"));
+  key(Qt::Key_F12, Qt::ControlModifier);  // "&Save   (  Ctrl-F12 )"
+  EXPECT_EQ(fileBytes(notes), QByteArray("pad notes"));
+  EXPECT_TRUE(fileBytes(page).contains("more"));
+  // In the pad the caption names the pad's file.
+  active()->selectTab(view::TextPad);
+  EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(notes));
 }
 
 TEST_F(PagewrightFilesTest, ATimedBackupWritesAlteredTextsAndLeavesThemAltered) {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -128,6 +129,25 @@ TEST_F(PagewrightTest, TheCommandLineFileIsOpenedWithItsQuotesRemoved) {
   EXPECT_EQ(active()->Caption(), QStringLiteral("TextPad_1.rtf"));
   active()->TabV_E->setCurrentIndex(view::Source);
   EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(file));
+}
+
+// The settings make the folder of the last run current before the command
+// line is read: a name given relative to the folder of the start is still
+// that folder's file, not one of the same name in the other.
+TEST_F(PagewrightTest, ARelativeCommandLineNameIsTheStartFoldersFile) {
+  const QString kept = writeFile(QStringLiteral("last run/page.htm"), "<p>other</p>");
+  const QString given = writeFile(QStringLiteral("here/page.htm"), "<p>given</p>");
+  PositionalSettings s = pagewrightSettingsLayout();
+  s.setValue(line::CurrentFolder, QDir::toNativeSeparators(QFileInfo(kept).absolutePath()));
+  ASSERT_TRUE(s.writeFile(path(QStringLiteral("VH_Pagewright.ini"))));
+  QDir::setCurrent(QFileInfo(given).absolutePath());
+  frame->MDIForm_Load({QStringLiteral("page.htm")});
+  frame->show();
+  QApplication::processEvents();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  ASSERT_EQ(openWindows(), 1);
+  EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(given));
+  EXPECT_EQ(active()->rtfText->text(), QStringLiteral("<p>given</p>"));
 }
 
 TEST_F(PagewrightTest, ABadCommandLineSaysSoAndStartsEmpty) {
@@ -367,6 +387,30 @@ TEST_F(PagewrightTest, TheClearKeyShowsTheLoadedFilesAndSwitchesOnlyToAnOpenSlot
   frmLoadList::setRunner({});
   EXPECT_EQ(listed, (QList<int>{2, 1, 1}));
   EXPECT_EQ(G().ChosenDocumentSlot, 5);
+}
+
+// The loaded-files panel's "Show info on selected file" does nothing here:
+// it never shows the facts of a file shown before, nor changes the text.
+TEST_F(PagewrightTest, TheLoadedTextsInfoButtonShowsNothing) {
+  writeSettings();
+  const QString one = writeFile(QStringLiteral("one.htm"), "<p>1</p>");
+  start({one});
+  G().FileToOpen = writeFile(QStringLiteral("two.htm"), "<p>2</p>");
+  G().OpenDocuments(0);
+  ASSERT_EQ(openWindows(), 2);
+  int shown = 0;
+  frmTxtInfo::setRunner([&shown](frmTxtInfo &) { ++shown; });
+  key(Qt::Key_F9, Qt::ShiftModifier);  // the facts of two.htm
+  ASSERT_EQ(shown, 1);
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_ShowLoadedFiles")));  // Ctrl+F9
+  QTreeWidget *list = frame->picLoadedFiles->lvLoadedFiles;
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+  list->setCurrentItem(list->topLevelItem(0));
+  DocumentWindowBase *before = active();
+  frame->picLoadedFiles->cmdLFInfo->click();
+  frmTxtInfo::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(active(), before);
 }
 
 TEST_F(PagewrightTest, ShiftF9ShowsTheFacts_OfTheDocumentsOwnFile) {
@@ -638,9 +682,13 @@ TEST_F(PagewrightTest, DroppedFilesOpenInOrderAndDataThatIsNoFileListIsRefused) 
     // The list window had the focus.
     active()->TabV_E->setFocus();
   });
+  // The directory lister (F2) stands open beside the window.
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_DirList")));
+  ASSERT_TRUE(Pagewright::IsFormLoaded(QStringLiteral("frmMyGetFile")));
   EXPECT_TRUE(frame->MDIForm_OLEDragDrop(&files));
   frmLoadList::setRunner({});
   EXPECT_EQ(listsShown, 1);
+  EXPECT_FALSE(Pagewright::IsFormLoaded(QStringLiteral("frmMyGetFile")));
   // Back in the source box of the active document.
   EXPECT_EQ(active()->focusWidget(), active()->rtfText->editor());
   // The empty untitled window made way for the first of them.
@@ -699,8 +747,73 @@ TEST_F(PagewrightTest, ShowLoadedTextsShowsTheSharedPanelOfTheOpenPages) {
   ASSERT_EQ(panel->lvLoadedFiles->topLevelItemCount(), 1);
   EXPECT_EQ(panel->lvLoadedFiles->topLevelItem(0)->text(0), QStringLiteral("[1]"));
   EXPECT_EQ(panel->lvLoadedFiles->topLevelItem(0)->text(1), QStringLiteral("page.htm"));
+  // The buttons from the left: hide, place, size, list to the clipboard,
+  // info, column widths, refresh, switch.
+  const QList<QPushButton *> order{panel->cmdLFExit,   panel->cmdLFPosition,  panel->cmdLFSize,
+                                   panel->cmdLFMakeList, panel->cmdLFInfo,    panel->cmdLF_HoldCols,
+                                   panel->cmdLFUpdate, panel->cmdLFSwitchToText};
+  for (int i = 1; i < order.size(); ++i)
+    EXPECT_LT(order[i - 1]->x(), order[i]->x()) << order[i]->objectName().toStdString();
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_ShowLoadedFiles")));
   EXPECT_FALSE(panel->isVisible());
+}
+
+// A save refills the loaded-files panel: the saved text loses its mark and
+// a text saved under a new name shows that name.
+TEST_F(PagewrightTest, ASaveRefillsTheLoadedTextsPanel) {
+  writeSettings();
+  const QString page = writeFile(QStringLiteral("page.htm"), "<p>x</p>");
+  start({page});
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_ShowLoadedFiles")));  // Ctrl+F9
+  QTreeWidget *list = frame->picLoadedFiles->lvLoadedFiles;
+  type(QStringLiteral("<p>y</p>"));
+  frame->picLoadedFiles->cmdLFUpdate->click();
+  ASSERT_EQ(list->topLevelItemCount(), 1);
+  ASSERT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("[1] *"));
+  key(Qt::Key_F12, Qt::ControlModifier);  // "&Save   (  Ctrl-F12 )"
+  ASSERT_FALSE(active()->rtfText->dataChanged());
+  ASSERT_EQ(list->topLevelItemCount(), 1);
+  EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("[1]"));
+
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_New")));
+  frame->picLoadedFiles->cmdLFUpdate->click();
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+  ASSERT_EQ(list->topLevelItem(1)->text(1), QStringLiteral("Untitled_2.htm"));
+  type(QStringLiteral("<p>new</p>"));
+  frmMyGetFile::setRunner([this](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(folder());
+    d.txtFileName->setText(QStringLiteral("named.htm"));
+    d.cmdRetrieve->click();
+  });
+  key(Qt::Key_F10);  // "Save &As...   ( F10 )"
+  ASSERT_EQ(active()->Caption(), QDir::toNativeSeparators(path(QStringLiteral("named.htm"))));
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+  EXPECT_EQ(list->topLevelItem(1)->text(0), QStringLiteral("[2]"));
+  EXPECT_EQ(list->topLevelItem(1)->text(1), QStringLiteral("named.htm"));
+}
+
+// The loaded-files panel and the side bar both kept shown at the left edge:
+// both show at the next start, side by side and as high as the window.
+TEST_F(PagewrightTest, TheSideBarAndTheLoadedTextsPanelShowTogetherAtTheLeft) {
+  PositionalSettings s = pagewrightSettingsLayout();
+  s.setValue(line::SideBarShown, 1);
+  s.setValue(line::LoadedPanelShown, 1);
+  s.setValue(line::LoadedPanelPosition, 0);
+  ASSERT_TRUE(s.writeFile(path(QStringLiteral("VH_Pagewright.ini"))));
+  start();
+  frame->resize(1200, 800);
+  QApplication::processEvents();
+  QWidget *bar = frame->picDockstrip;
+  LoadedFilesPanel *panel = frame->picLoadedFiles;
+  ASSERT_TRUE(bar->isVisible());
+  ASSERT_TRUE(panel->isVisible());
+  EXPECT_GT(bar->height(), frame->height() / 2);
+  EXPECT_GT(panel->height(), frame->height() / 2);
+  const QRect barPlace(bar->mapTo(frame.get(), QPoint(0, 0)), bar->size());
+  const QRect panelPlace(panel->mapTo(frame.get(), QPoint(0, 0)), panel->size());
+  EXPECT_FALSE(barPlace.intersects(panelPlace));
+  EXPECT_LT(barPlace.left(), panelPlace.left());
 }
 
 TEST_F(PagewrightTest, TheLoadedTextsColumnsFillThePanelAtEverySizeChosen) {
@@ -730,6 +843,14 @@ TEST_F(PagewrightTest, TheLoadedTextsColumnsFillThePanelAtEverySizeChosen) {
     EXPECT_EQ(G().settings.number(line::LoadedPanelSize), row);
     expectShares(row == 7 ? "50%" : "20%");
   }
+  // Docked at the bottom, the columns follow the main window's width.
+  G().settings.setValue(line::LoadedPanelPosition, 2);
+  panel->ArrangeLoadedFilesPanel();
+  QApplication::processEvents();
+  expectShares("at the bottom");
+  frame->resize(1500, 800);
+  QApplication::processEvents();
+  expectShares("resized");
 }
 
 }  // namespace

@@ -372,6 +372,8 @@ bool Pagewright::SaveDocument(DocumentWindowBase *w, int slot, const QString &na
   backupCount.minutes = 1;
   ShowCurrentFolder();
   ShowDocumentUnaltered();
+  // The loaded-files panel names the file under its new name, unmarked.
+  main_.ListLoadedDocuments();
   return true;
 }
 
@@ -392,6 +394,13 @@ void Pagewright::AskSaveBeforeModeSwitch() {
 }
 
 // --- The text pad's file -------------------------------------------------------------------
+
+void Pagewright::showTextPadName(DocumentWindowBase *w) {
+  // The caption is the name the source is saved under while the source is
+  // shown: the pad's name there would send the page's next save over the
+  // pad's file.
+  if (w->selectedTab() == view::TextPad) w->setCaption(w->lblTxtPadName);
+}
 
 bool Pagewright::WriteTextPadFile(DocumentWindowBase *w) {
   if (!w) return false;
@@ -433,7 +442,7 @@ void Pagewright::SaveTextPad() {
     h.DialogResult = 0;
     return;
   }
-  w->setCaption(chosen);
+  showTextPadName(w);
 }
 
 void Pagewright::LoadTextPadFile() {
@@ -465,7 +474,7 @@ void Pagewright::LoadTextPadFile() {
   if (!w->TxtPad->load(path, textPadFormat(path))) return;
   w->TxtPad->setDataChanged(false);
   w->lblTxtPadName = nativePath(path);
-  w->setCaption(w->lblTxtPadName);
+  showTextPadName(w);
 }
 
 // --- The recent list and templates ------------------------------------------------------------

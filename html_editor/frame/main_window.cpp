@@ -70,10 +70,14 @@ frmMDIParent::frmMDIParent() {
   };
   // Ctrl+Alt+S and Alt+X in its list move the focus as they do in the side bar.
   picLoadedFiles->onSwitchFocus = [this] { mnuSwitchFocus_Click(); };
-  picLoadedFiles->onFileInformation = [this](int slot) {
-    picLoadedFiles->onSwitchTo(slot);
-    Host::current().showFileInformation();
-  };
+  // "Show info on selected file" does nothing in this program.
+  picLoadedFiles->onFileInformation = nullptr;
+  // Beside the side bar at the left edge: below it, a bar that has no
+  // height of its own would be squeezed out of sight.
+  picLoadedFiles->besideOtherDocks = true;
+  LoadedFilesPanel *p = picLoadedFiles;
+  p->setButtonOrder({p->cmdLFExit, p->cmdLFPosition, p->cmdLFSize, p->cmdLFMakeList, p->cmdLFInfo, p->cmdLF_HoldCols,
+                     p->cmdLFUpdate, p->cmdLFSwitchToText});
   // The menus' keys stay out of the program's other windows.
   qApp->installEventFilter(this);
   buildFrameCommands();
@@ -277,6 +281,9 @@ void frmMDIParent::showDocument(DocumentWindowBase *window) {
 
 void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
   Pagewright &g = GLOBAL;
+  // The settings make their own folder current before the command line is
+  // read; a name given there is relative to the folder the program started in.
+  const QDir startFolder(QDir::currentPath());
   FocusSwitchState = 1;
   g.settings.setValue(line::GraphicalZoom, 1);
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -329,7 +336,7 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
 
   bool loaded = false;
   if (!CommandLineFile.isEmpty()) {
-    const QFileInfo file(CommandLineFile);
+    const QFileInfo file(startFolder, CommandLineFile);
     if (!file.isFile()) {
       QApplication::restoreOverrideCursor();
       ShowCannotLocate(CommandLineFile);
@@ -379,6 +386,7 @@ void frmMDIParent::MDIForm_Resize() {
   ArrangeDockstrip();
   if (StatusPanel *p = panel(QStringLiteral("drive")))
     p->setMinimumWidth(std::max(0, width() - twipsToPixels(6000)));
+  if (picLoadedFiles && picLoadedFiles->isVisible()) picLoadedFiles->SizeLoadedFilesList();
 }
 
 void frmMDIParent::resizeEvent(QResizeEvent *event) {
@@ -398,6 +406,10 @@ bool frmMDIParent::MDIForm_OLEDragDrop(const QMimeData *data) {
   const QStringList files = droppedFiles(data);
   if (files.isEmpty()) return false;
   QApplication::processEvents();
+  // The directory lister the files may come from closes, as it does when
+  // the picker opens files itself.
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->objectName() == QLatin1String("frmMyGetFile")) w->close();
   for (const QString &f : files) {
     GLOBAL.FileToOpen = QDir::toNativeSeparators(f);
     GLOBAL.OpenDocuments(0);

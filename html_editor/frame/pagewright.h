@@ -356,6 +356,8 @@ class Pagewright {
  private:
   // Frees a slot and unloads its window without a question.
   void discardSlot(int slot);
+  // The pad's name in the caption while the pad is shown.
+  static void showTextPadName(DocumentWindowBase *window);
   // The source in plain text (in its encoding) or rich text; false after
   // the file-error box.
   bool writeSource(DocumentWindowBase *window, const QString &path, bool rich);
