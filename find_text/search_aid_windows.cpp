@@ -357,6 +357,15 @@ frmOptions::frmOptions(SeekerSettings &settings, QWidget *parent) : QDialog(pare
   lstDays->addItem(settings_.text(line::DateFilterDay));
   for (int d = 1; d <= 31; ++d) lstDays->addItem(QString::number(d));
   for (QComboBox *c : {lstMonths, lstDays, lstYears}) c->setCurrentIndex(0);
+  // The date boxes in the colour of the main window's lists (0: none chosen).
+  if (const qint64 listColour = settings_.number(line::ListColour); listColour != 0) {
+    for (QComboBox *c : {lstMonths, lstDays, lstYears}) {
+      QPalette p = c->palette();
+      p.setColor(QPalette::Base, colourFromValue(long(listColour)));
+      c->setPalette(p);
+      if (c->lineEdit()) c->lineEdit()->setPalette(p);
+    }
+  }
   chkExclude->setChecked(settings_.number(line::ExclusionsOn) == 1);
   (settings_.number(line::DateFilterAfter) != 0 ? optAfter : optBefore)->setChecked(true);
   chkViewAsHTML->setChecked(settings_.number(line::HtmlAsHtml) != 1);
@@ -385,7 +394,11 @@ frmOptions::frmOptions(SeekerSettings &settings, QWidget *parent) : QDialog(pare
     settings_.set(line::CustomFont, settings_.text(line::LastListFont));
     txtProg_4->setText(settings_.text(line::CustomFont));
   });
-  connect(cmdExclude, &QPushButton::clicked, this, [this] { EditExclusions(settings_, this); });
+  connect(cmdExclude, &QPushButton::clicked, this, [this] {
+    EditExclusions(settings_, this);
+    // The exclusion window has its own switch of the same line.
+    chkExclude->setChecked(settings_.number(line::ExclusionsOn) == 1);
+  });
   connect(cmdReplaceSections, &QPushButton::clicked, this, [this] {
     if (replaceSections) replaceSections();
   });

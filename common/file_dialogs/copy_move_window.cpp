@@ -920,7 +920,7 @@ bool frmCopyMove::eventFilter(QObject *watched, QEvent *event) {
     if (is(vk::F8, 0)) NewFolder();
     else if (is(vk::Escape, 0)) CancelRun();
     else if (is(vk::Enter, 0)) CopyOrMoveMarkedFiles();
-    else if (options_.foundFilesForm && is('V', shift::Ctrl)) CopyOrMoveMarkedFiles();
+    else if ((options_.foundFilesForm || options_.finderForm) && is('V', shift::Ctrl)) CopyOrMoveMarkedFiles();
     else if (options_.foundFilesForm && is(vk::Space, 0) && cmdFilesAtTarget) cmdFilesAtTarget->click();
     else if (options_.foundFilesForm && is(vk::F8, shift::Shift)) DeleteFolder();
     else if (options_.foundFilesForm && is(vk::F8, shift::Ctrl)) RenameFolder();
