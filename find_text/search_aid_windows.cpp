@@ -164,7 +164,9 @@ bool frmHistory::eventFilter(QObject *watched, QEvent *event) {
 frmFileTemplates::frmFileTemplates(SeekerSettings &settings, QWidget *parent) : QDialog(parent), settings_(settings) {
   setObjectName(QStringLiteral("frmFileTemplates"));
   setWindowTitle(QStringLiteral("Choose file templates"));
+  // A fixed border: the window keeps the size its controls ask for.
   auto *grid = new QGridLayout(this);
+  grid->setSizeConstraint(QLayout::SetFixedSize);
   auto check = [&](const char *name, const QString &caption, int row, int column) {
     auto *c = objectNamed(new QCheckBox(caption, this), name);
     grid->addWidget(c, row, column);
@@ -279,6 +281,7 @@ frmOptions::frmOptions(SeekerSettings &settings, QWidget *parent) : QDialog(pare
   setWindowTitle(QStringLiteral("Set values for various options"));
   setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowMinMaxButtonsHint);
   auto *layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   auto *paths = new QGroupBox(QStringLiteral("First three parameters refer to text level used for finds"), this);
   auto *pathGrid = new QGridLayout(paths);
   auto pathRow = [&](const char *box, const char *set, const QString &caption, int row, QLineEdit *&edit,

@@ -2058,13 +2058,31 @@ TEST_F(SeekerMainWindowTest, OptionsDateBoxesTakeTheColourOfTheMainLists) {
   w.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
   QList<QColor> backs;
+  bool fixedBorder = false;
   frmOptions::setRunner([&](frmOptions &o) {
     for (QComboBox *c : {o.lstMonths, o.lstDays, o.lstYears}) backs << c->palette().color(QPalette::Base);
+    o.show();
+    fixedBorder = o.minimumSize() == o.maximumSize();
     o.cmdExit->click();
   });
   QTest::keyClick(w.txtSearchString, Qt::Key_F3);
   frmOptions::setRunner({});
   EXPECT_EQ(backs, QList<QColor>(3, QColor(0xDD, 0xEE, 0xFF)));
+  EXPECT_TRUE(fixedBorder);
+}
+
+TEST_F(SeekerMainWindowTest, TheFileTemplatesWindowHasAFixedBorder) {
+  frmSeeker w;
+  start(w, {root});
+  bool fixedBorder = false;
+  frmFileTemplates::setRunner([&](frmFileTemplates &t) {
+    t.show();
+    fixedBorder = t.minimumSize() == t.maximumSize();
+    t.cmdClose->click();
+  });
+  w.cmdFileTemplates->click();
+  frmFileTemplates::setRunner({});
+  EXPECT_TRUE(fixedBorder);
 }
 
 TEST_F(SeekerMainWindowTest, ToolBarButtonsReachTheirCommands) {

@@ -93,7 +93,8 @@ TreePickerOptions seekerPickerOptions(const SeekerSettings &settings) {
       ShowFileInTextWindow(path, 0, 0);
   };
   // The program's own form of the file information, whose "&View" views
-  // the file by its type.
+  // the file by its type; today's date as the program's other callers write it.
+  o.fileInfoDatePicture = QStringLiteral("dddd, mmm d yyyy");
   o.fileInfo = [&settings](QWidget *picker) {
     const Host &h = Host::current();
     const QString path = h.value(QStringLiteral("FileInfoPath")).toString();

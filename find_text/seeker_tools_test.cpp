@@ -34,6 +34,7 @@
 #include "common/core/tree_file_picker.h"
 #include "common/core/name_dialogs.h"
 #include "common/platform/system/units.h"
+#include "common/platform/system/vb_format.h"
 #include "common/core/saving_notice.h"
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/program_locations_window.h"
@@ -293,10 +294,11 @@ TEST_F(SeekerToolsTest, CopyFromTheFileListCopiesTheSelectedFilesIntoTheChosenFo
   startOnTheLettersWithATarget(w);
   ASSERT_EQ(w.filList->count(), 2);
   w.filList->selectAll();
-  QString caption;
+  QString caption, deleteCaption;
   QSize smallest;
   frmCopyMove::setRunner([&](frmCopyMove &c) {
     caption = c.windowTitle();
+    deleteCaption = c.cmdDelDir->text();
     smallest = c.minimumSize();
     c.txtFullPath->setText(path("target"));
     c.CopyOrMoveMarkedFiles();
@@ -304,6 +306,7 @@ TEST_F(SeekerToolsTest, CopyFromTheFileListCopiesTheSelectedFilesIntoTheChosenFo
   prompts().queueAnswer(mb::No);  // no explorer on the target
   w.cmdCopyFiles->click();
   EXPECT_EQ(caption, " Choose target for :  2 file(s)");
+  EXPECT_EQ(deleteCaption, "&Delete folder");
   EXPECT_EQ(smallest, QSize(twipsToPixels(6600), twipsToPixels(8200)));
   EXPECT_TRUE(QFile::exists(path("target/1901.txt")));
   EXPECT_TRUE(QFile::exists(path("target/1902.txt")));
@@ -649,9 +652,11 @@ TEST_F(SeekerToolsTest, TheTreePickersFileInfoShowsTheProgramsFileInformation) {
   start(w, path("corpus"));
   QStringList viewed;
   setTextWindowRunner([&](const QString &p, qint64, qint64) { viewed << p; });
-  QString caption, name, folder, surveyCaption;
+  QString caption, name, folder, surveyCaption, today, shownToday;
   bool shortForm = false, clip = false;
   frmTxtInfo::setRunner([&](frmTxtInfo &info) {
+    today = formatDate(QDate::currentDate(), QStringLiteral("dddd, mmm d yyyy"));
+    shownToday = info.Label6->text();
     caption = info.windowTitle();
     shortForm = info.form() == frmTxtInfo::ShortForm;
     name = info.Text1->text();
@@ -673,6 +678,7 @@ TEST_F(SeekerToolsTest, TheTreePickersFileInfoShowsTheProgramsFileInformation) {
   EXPECT_EQ(caption, "File information");
   EXPECT_TRUE(shortForm) << "the six facts of the file, not the list of open texts";
   EXPECT_EQ(name, "1902.txt");
+  EXPECT_EQ(shownToday, today);
   EXPECT_EQ(folder, path("corpus/letters"));
   EXPECT_EQ(surveyCaption, "&Survey");
   EXPECT_TRUE(clip);

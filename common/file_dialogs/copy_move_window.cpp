@@ -440,6 +440,7 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
   if (options_.finderForm) {
     setWindowTitle(QStringLiteral(" Choose target for :  ") + QString::number(count) + QStringLiteral(" file(s)"));
     lblNewName->setText(QStringLiteral("Name for file copy"));
+    cmdDelDir->setText(QStringLiteral("&Delete folder"));
   } else {
     setWindowTitle((h.value(QStringLiteral("CopyMoveMode"), 1).toInt() == 1 ? QStringLiteral(" [ Copy ] ")
                                                                             : QStringLiteral(" [ Move ] ")) +
