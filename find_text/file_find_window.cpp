@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -492,6 +493,10 @@ void frmFileFind::sizeColumns() {
 
 bool frmFileFind::eventFilter(QObject *watched, QEvent *event) {
   if (watched == ListView1 && event->type() == QEvent::Resize) sizeColumns();
+  // Entering the template box takes its whole text, so a template typed
+  // replaces it; after the click that placed the caret.
+  if (watched == txtSearchSpec && event->type() == QEvent::FocusIn)
+    QTimer::singleShot(0, txtSearchSpec->lineEdit(), &QLineEdit::selectAll);
   if (event->type() == QEvent::KeyPress) {
     auto *key = static_cast<QKeyEvent *>(event);
     if ((watched == txtSearchSpec || watched == txtPartOfName) && key->modifiers() == Qt::NoModifier) {

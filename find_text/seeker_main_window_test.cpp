@@ -1984,6 +1984,26 @@ TEST_F(SeekerMainWindowTest, FindFilesCopyItemsWithoutASelectionSaysSoAndOpensNo
   EXPECT_EQ(copyWindows, 0);
 }
 
+TEST_F(SeekerMainWindowTest, FindFilesTemplateBoxTakesItsWholeTextWhenEntered) {
+  frmSeeker w;
+  start(w, {root});
+  QString selected;
+  frmFileFind::setRunner([&](frmFileFind &f) {
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.txtSearchSpec->setEditText("*.log");
+    f.txtPartOfName->setFocus();
+    QTest::mouseClick(f.txtSearchSpec->lineEdit(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    selected = f.txtSearchSpec->lineEdit()->selectedText();
+    f.cmdFinish->click();
+  });
+  w.mnuFileHunter->trigger();
+  frmFileFind::setRunner({});
+  EXPECT_EQ(selected, "*.log");
+}
+
 TEST_F(SeekerMainWindowTest, FindFilesCountsItsFindsInGroupsOfThousands) {
   for (int i = 0; i < 1001; ++i) writeFile(QStringLiteral("corpus/many/f%1.dat").arg(i), QByteArray());
   frmSeeker w;
