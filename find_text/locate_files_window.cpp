@@ -290,7 +290,7 @@ void frmLocate::cmdGoto_Click() {
   const int row = lstFinds->currentRow();
   if (row < 0 || row >= finds_.size()) return;
   const LocateFind &f = finds_[row];
-  ShowFileInTextWindow(f.path, f.position + 1, f.text.size());
+  ShowLocateFind(f.path, f.position, f.text.size(), settings_);
 }
 
 void frmLocate::cmdCopyRows_Click() {

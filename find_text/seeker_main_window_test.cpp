@@ -123,6 +123,14 @@ class SeekerMainWindowTest : public test::ProgramFolderTest {
     Host::install(host.get());
     w.startUp(args);
   }
+  // The locate window, opened by Ctrl+L in the main window shown and active.
+  static frmLocate *openLocateWindow(frmSeeker &w) {
+    w.show();
+    w.activateWindow();
+    if (!QTest::qWaitForWindowActive(&w)) return nullptr;
+    QTest::keyClick(w.txtSearchString, Qt::Key_L, Qt::ControlModifier);
+    return w.locateWindow();
+  }
 
   // The main window set for a replacing search of "harbour" by "port".
   static void setReplacing(frmSeeker &w, bool confirm) {
@@ -1444,11 +1452,7 @@ TEST_F(SeekerMainWindowTest, LocateWithWildcardsFromCtrlLListsTheFindsAndOpensOn
                  {line::LocateTemplate, "*.txt"}});
   frmSeeker w;
   start(w, {root});
-  w.show();
-  w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-  QTest::keyClick(w.txtSearchString, Qt::Key_L, Qt::ControlModifier);
-  frmLocate *l = w.locateWindow();
+  frmLocate *l = openLocateWindow(w);
   ASSERT_NE(l, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowActive(l));
   // A string that begins with a wildcard is refused before anything runs.
@@ -1476,6 +1480,44 @@ TEST_F(SeekerMainWindowTest, LocateWithWildcardsFromCtrlLListsTheFindsAndOpensOn
   l->cmdCancel->click();
   EXPECT_EQ(w.settings().text(line::LocateString), "har*r");
   EXPECT_EQ(w.unfoundStrings(), "har*r\r");
+}
+
+TEST_F(SeekerMainWindowTest, LocateOpensAFindInAPageAsItsSourceWhilePagesAreNotViewedAsHtml) {
+  writeFile("pages/a.htm", "<p>one\r\n<b>harbour</b>\r\n</p>");
+  writeFile("pages/b.xhtml", "<p>\nthe harbour\n</p>");
+  struct Case {
+    QString htmlAsHtml;
+    QString file;
+    QString windowOpened;  // "plain" with the find selected there, else the text window's find
+  };
+  const Case cases[] = {{"0", "a.htm", "plain:harbour"},
+                        {"0", "b.xhtml", "plain:harbour"},
+                        {"1", "a.htm", "rich:a.htm@12"}};
+  for (const Case &c : cases) {
+    writeSettings({{line::HtmlAsHtml, c.htmlAsHtml},
+                   {line::LocateTemplate, c.file},
+                   {line::LocateLeftSize, "3"},
+                   {line::LocateRightSize, "3"}});
+    frmSeeker w;
+    start(w, {path("pages")});
+    frmLocate *l = openLocateWindow(w);
+    ASSERT_NE(l, nullptr);
+    l->LocString->setText("harb*r");
+    QTest::keyClick(l->LocString, Qt::Key_F12);
+    ASSERT_EQ(l->lstFinds->count(), 1) << qPrintable(c.file);
+    QString opened;
+    frm_RTF_ASC::setRunner([&](frm_RTF_ASC &t) {
+      opened = QStringLiteral("plain:") + t.ThisTextCtrl->textCursor().selectedText();
+    });
+    setTextWindowRunner([&](const QString &p, qint64 position, qint64) {
+      opened = QStringLiteral("rich:") + QFileInfo(p).fileName() + QLatin1Char('@') + QString::number(position);
+    });
+    l->lstFinds->setCurrentRow(0);
+    QTest::keyClick(l->lstFinds, Qt::Key_Return);
+    frm_RTF_ASC::setRunner({});
+    EXPECT_EQ(opened, c.windowOpened) << qPrintable(c.file + " line 81 = " + c.htmlAsHtml);
+    l->cmdCancel->click();
+  }
 }
 
 TEST_F(SeekerMainWindowTest, HistoryHandsAnEntryToTheSearchOrReplaceBoxAndKeepsTheListWhole) {
@@ -1546,6 +1588,44 @@ void pickQuickFont(frmQuickNameSize &q, const QString &family, const QString &si
   q.lstName->setCurrentItem(names[0]);
   q.lstSize->setCurrentItem(sizes[0]);
   q.cmdApply_Click();
+}
+
+TEST_F(SeekerMainWindowTest, LocatesFontForFindsIsChosenInTheProgramsQuickFontWindow) {
+  writeSettings({{line::LocateTemplate, "*.txt"}});
+  frmSeeker w;
+  start(w, {root});
+  frmLocate *l = openLocateWindow(w);
+  ASSERT_NE(l, nullptr);
+  const QString family = QFontDatabase::families().value(1);
+  ASSERT_FALSE(family.isEmpty());
+  QString caption;
+  QStringList firstEntries;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
+    caption = q.windowTitle();
+    ASSERT_NE(q.lstName, nullptr);
+    ASSERT_NE(q.lstAttr, nullptr);
+    firstEntries = {q.lstName->item(0)->text(), q.lstSize->item(0)->text(), q.lstAttr->item(0)->text()};
+    pickQuickFont(q, family, "14");
+  });
+  l->chkStandardFont->click();
+  frmQuickNameSize::setRunner({});
+  EXPECT_EQ(caption, "Set font name and size");
+  EXPECT_EQ(firstEntries, QStringList({"-----", "0", "--------"}));
+  EXPECT_EQ(w.settings().text(line::StandardFontName), family);
+  EXPECT_EQ(w.settings().number(line::StandardFontSize), 14);
+  EXPECT_EQ(l->lstFinds->font().family(), family);
+  EXPECT_EQ(l->lstFinds->font().pointSize(), 14);
+  // "-----" and "0" keep the font the finds have.
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
+    q.lstName->setCurrentRow(0);
+    q.lstSize->setCurrentRow(0);
+    q.cmdApply_Click();
+  });
+  l->chkStandardFont->click();
+  frmQuickNameSize::setRunner({});
+  EXPECT_EQ(w.settings().text(line::StandardFontName), family);
+  EXPECT_EQ(l->lstFinds->font().pointSize(), 14);
+  l->cmdCancel->click();
 }
 
 TEST_F(SeekerMainWindowTest, OptionsSetTheMenuSideBarAndCustomFontsAndTheMainWindowTakesThemAtOnce) {
@@ -1632,11 +1712,7 @@ TEST_F(SeekerMainWindowTest, DesktopStandardAndFindsFontsArePickedInTheQuickFont
   EXPECT_EQ(w.settings().number(line::StandardFontSize), 12);
   // "&Font for finds" of the locate window, into its finds list at once.
   size = "10";
-  w.show();
-  w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-  QTest::keyClick(w.txtSearchString, Qt::Key_L, Qt::ControlModifier);
-  frmLocate *l = w.locateWindow();
+  frmLocate *l = openLocateWindow(w);
   ASSERT_NE(l, nullptr);
   l->chkStandardFont->click();
   frmQuickNameSize::setRunner({});

@@ -135,11 +135,10 @@ bool ShowFindOfSearch(const QString &path, qint64 position, const QString &findS
 }
 
 bool ChooseQuickFontLines(SeekerSettings &settings, int nameLine, int sizeLine, QWidget *parent) {
-  std::array<int, 7> flags{};
-  const QuickFontChoice c = frmQuickNameSize::ask(settings.text(nameLine), sizeLine > 0 ? settings.text(sizeLine) : QString(),
-                                                  flags, parent);
+  // "-----" keeps the font, "0" the size.
+  const QuickFontFormResult c = frmQuickNameSize::showForm(finderQuickFontForm(), parent);
   const bool sized = sizeLine > 0 && c.size > 0;
-  if (!c.accepted || (c.fontName.isEmpty() && !sized)) return false;
+  if (!c.applied || (c.fontName.isEmpty() && !sized)) return false;
   if (!c.fontName.isEmpty()) settings.set(nameLine, c.fontName);
   if (sized) settings.set(sizeLine, c.size);
   return true;
@@ -249,6 +248,29 @@ bool ShowSourceOfFile(const QString &path, const QString &findString, bool searc
   }
   frm_RTF_ASC::run(window);
   return !window.searchCancelled();
+}
+
+namespace {
+// The place in a plain box's text (one character a line end) of a place in
+// the search's text, where each line end is CR LF.
+qint64 boxPositionOf(const QString &boxText, qint64 searchPosition) {
+  qint64 counted = 0, at = 0;
+  for (; at < boxText.size() && counted < searchPosition; ++at)
+    counted += boxText[at] == QLatin1Char('\n') ? 2 : 1;
+  return at;
+}
+}  // namespace
+
+void ShowLocateFind(const QString &path, qint64 start, qint64 length, const SeekerSettings &settings) {
+  const QString lower = path.toLower();
+  const bool html = lower.contains(QLatin1String(".htm")) || lower.contains(QLatin1String(".xhtm"));
+  if (settings.number(line::HtmlAsHtml) != 0 || !html) {
+    ShowFileInTextWindow(path, start + 1, length);
+    return;
+  }
+  frm_RTF_ASC window(path, Host::current().mainWindow());
+  window.selectFind(boxPositionOf(window.ThisTextCtrl->toPlainText(), start), length);
+  frm_RTF_ASC::run(window);
 }
 
 void ShowInternalBrowser(const QString &address) {

@@ -96,6 +96,11 @@ class ReplaceView {
 
 bool ShowSourceOfFile(const QString &path, const QString &findString, bool searchBar,
                       Qt::CaseSensitivity findCase = Qt::CaseInsensitive);
+// A find of the locate window (`start` from 0 in the text as the search
+// holds it, each line end two characters): HTML not viewed as HTML
+// (settings line 81 at 0) as its source in the plain window, every other
+// file in the text window; the find selected.
+void ShowLocateFind(const QString &path, qint64 start, qint64 length, const SeekerSettings &settings);
 
 // Opens a file with the program or window of its type: PDF with the PDF
 // viewer of the settings, office documents with the office programs, sounds

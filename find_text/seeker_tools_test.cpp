@@ -161,6 +161,24 @@ class SeekerToolsTest : public test::ProgramFolderTest {
     window.activateWindow();
     return QTest::qWaitForWindowActive(&window);
   }
+  // The main window on the letters, 1901.txt current, its text windows real.
+  void startOnFirstLetter(frmSeeker &w) {
+    start(w, path("corpus/letters"));
+    w.selectFolder(path("corpus/letters"));
+    w.filList->setCurrentRow(0);  // 1901.txt
+    setTextWindowRunner({});
+  }
+  // A text window modal and active, its text focused, as the program runs
+  // it; false when it could not be made active.
+  template <typename TextWindow>
+  static bool modalAndActive(TextWindow &t) {
+    t.hide();
+    t.setWindowModality(Qt::ApplicationModal);
+    if (!shownActive(t)) return false;
+    t.ThisTextCtrl->setFocus();
+    QApplication::processEvents();
+    return true;
+  }
   std::unique_ptr<SeekerHost> host;
 };
 
@@ -1492,6 +1510,53 @@ TEST_F(SeekerToolsTest, ClipboardOpenedFromTheRichWindowInsertsIntoIt) {
   EXPECT_TRUE(altered);
 }
 
+TEST_F(SeekerToolsTest, TheTextWindowsBarQuitsAndGoesToTheNextFileAlsoWithoutASearch) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  frmSeeker w;
+  startOnFirstLetter(w);
+  QStringList seen;
+  for (const char *name : {"cmdExit", "cmdNextFile"}) {
+    frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+      ASSERT_TRUE(modalAndActive(t));
+      auto *b = t.findChild<QPushButton *>(QLatin1String(name));
+      ASSERT_NE(b, nullptr) << name;
+      if (!b->isVisible()) return;
+      seen << b->toolTip();
+      b->click();
+      if (t.isVisible()) seen << QStringLiteral("still open");
+    });
+    press(w, Qt::Key_F6);
+  }
+  EXPECT_EQ(seen, QStringList({"Quit search and close this window", "Goto next file"}));
+}
+
+TEST_F(SeekerToolsTest, CtrlKInTheRichWindowPutsTheSelectionsFirst128CharactersInTheWordList) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  writeFile("corpus/letters/1901.txt", "  " + QByteArray(200, 'w') + "\r\nsecond line\r\n");
+  frmSeeker w;
+  startOnFirstLetter(w);
+  int listsShown = 0;
+  frmWordListFinder::setRunner([&](frmWordListFinder &) { ++listsShown; });
+  QString textAfter;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    ASSERT_TRUE(modalAndActive(t));
+    TextControl &text = *t.ThisTextCtrl;
+    text.setSelStart(0);
+    text.setSelLength(text.textLength());
+    prompts().clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
+    textAfter = text.text();
+    t.TextAltered = false;
+    t.ThisTextCtrl->setDataChanged(false);
+  });
+  press(w, Qt::Key_F6);
+  EXPECT_EQ(listsShown, 0) << "a selection is put in the list, which does not open";
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This string put in word list :\r\n\r\n\"" + QString(126, 'w') + "\"");
+  EXPECT_EQ(host->value("HeldWordListText").toString(), QString(126, 'w') + "\r");
+  EXPECT_TRUE(textAfter.startsWith("  " + QString(200, 'w'))) << "the key leaves the text as it was";
+}
+
 // F4 and F5 typed in the plain window store its selection in the next
 // buffer and put a chosen buffer over the selection.
 TEST_F(PlainWindowTools, F4AndF5InThePlainWindowStoreAndRetrieveABuffer) {
@@ -1505,12 +1570,7 @@ TEST_F(PlainWindowTools, F4AndF5InThePlainWindowStoreAndRetrieveABuffer) {
       b.cmdBlock[0]->click();
   });
   inPlainWindow([&](frm_RTF_ASC &t) {
-    // Modal and active, as the program runs it.
-    t.hide();
-    t.setWindowModality(Qt::ApplicationModal);
-    ASSERT_TRUE(shownActive(t));
-    t.ThisTextCtrl->setFocus();
-    QApplication::processEvents();
+    ASSERT_TRUE(modalAndActive(t));
     t.ThisTextCtrl->setPlainText("first line\nsecond");
     QTextCursor cursor = t.ThisTextCtrl->textCursor();
     cursor.setPosition(6);
@@ -1729,12 +1789,7 @@ TEST_F(PlainWindowTools, AlignAndIndentKeysSetTheSelectedParagraphsAndCancelRest
   QList<int> alignments;
   QString saved;
   inPlainWindow([&](frm_RTF_ASC &t) {
-    // Modal and active, as the program runs it.
-    t.hide();
-    t.setWindowModality(Qt::ApplicationModal);
-    ASSERT_TRUE(shownActive(t));
-    t.ThisTextCtrl->setFocus();
-    QApplication::processEvents();
+    ASSERT_TRUE(modalAndActive(t));
     t.ThisTextCtrl->setPlainText("one\ntwo\nthree");
     QTextCursor c(t.ThisTextCtrl->document());
     c.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
@@ -1764,6 +1819,26 @@ TEST_F(PlainWindowTools, AlignAndIndentKeysSetTheSelectedParagraphsAndCancelRest
   EXPECT_EQ(afterBullet, (ParagraphIndents{0, 0, 1440, true, 0}));
   EXPECT_EQ(saved, "one\r\ntwo\r\nthree");
   for (const auto &m : prompts().messages) EXPECT_NE(m.text, kNotAvailable);
+}
+
+TEST_F(PlainWindowTools, AlignIndentAndArrayCountAsChangingTheTextEvenWhenCancelled) {
+  frmParagraphFinder::setRunner([](frmParagraphFinder &p) { p.cmdCancel->click(); });
+  frmIndentFinder::setRunner([](frmIndentFinder &d) { d.cmdCancel->click(); });
+  frmListBox::setRunner([](frmListBox &l) { l.cmdCancel->click(); });
+  QStringList alteredAfter;
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    ASSERT_TRUE(modalAndActive(t));
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_2, Qt::ControlModifier}, {Qt::Key_F2, Qt::NoModifier}, {Qt::Key_F5, Qt::ControlModifier}};
+    for (const auto &[key, modifiers] : keys) {
+      t.ThisTextCtrl->document()->setModified(false);
+      QTest::keyClick(t.ThisTextCtrl, key, modifiers);
+      alteredAfter << QKeySequence(key | modifiers).toString() + (t.altered() ? " altered" : " unaltered");
+    }
+  });
+  frmParagraphFinder::setRunner({});
+  frmIndentFinder::setRunner({});
+  EXPECT_EQ(alteredAfter, QStringList({"Ctrl+2 altered", "F2 altered", "Ctrl+F5 altered"}));
 }
 
 TEST_F(SeekerToolsTest, AnInternalBrowserWhosePageModuleCannotBeLoadedSaysWhyAndTheProgramGoesOn) {
@@ -1841,12 +1916,7 @@ TEST_F(PlainWindowTools, TextArraySavedOverItsFileKeepsTheFilesComments) {
       EXPECT_TRUE(l.SaveToDisk());
       l.cmdCancel->click();
     });
-    // Modal and active, as the program runs it.
-    t.hide();
-    t.setWindowModality(Qt::ApplicationModal);
-    ASSERT_TRUE(shownActive(t));
-    t.ThisTextCtrl->setFocus();
-    QApplication::processEvents();
+    ASSERT_TRUE(modalAndActive(t));
     QTest::keyClick(t.ThisTextCtrl, Qt::Key_F5, Qt::ControlModifier);
   });
   QFile same(path("VH_Seeker.TAR")), other(path("copy.tar"));

@@ -110,7 +110,8 @@ TEST_F(RoamerCaptureTest, AnExistingFileUnderTheAddedEndingIsAskedAbout) {
   prompts().queueAnswer(mb::No);
   capture();
   ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_TRUE(prompts().messages[0].text.contains('"' + bare + ".jpg\"")) << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(prompts().messages[0].text,
+            "The following file already exists on disk.\r\n\r\n" + bare + ".jpg\r\n\r\nOverwrite it ?");
   EXPECT_EQ(fileBytes(bare + ".jpg"), QByteArray("old"));
   EXPECT_TRUE(preselected.isEmpty());  // not asked for a quality either
 

@@ -10,7 +10,10 @@
 #include "common/core/dispatcher.h"
 #include <QApplication>
 #include <QDir>
+#include <QAction>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
 #include <QUrl>
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -178,6 +181,90 @@ void infoOnSelectedFile(frmMyGetFile &dialog) {
 }
 }  // namespace
 
+namespace {
+// The bottom row, from the right: "&Cancel", "Vie&w", "&Info" and the
+// accept button 120 twips apart, the name line from its left edge to just
+// before them; no name window button and no character count.
+void placeBottomRow(frmMyGetFile &dialog) {
+  dialog.lblNoOfChars->setVisible(false);
+  dialog.cmdFileNames->setVisible(false);
+  dialog.lblleftMargin->setVisible(false);
+  const int gap = twipsToPixels(120);
+  const int top = dialog.cmdNoLoad->y();
+  const int height = dialog.cmdNoLoad->height();
+  int right = dialog.width() - gap;
+  const auto place = [&](QWidget *w) {
+    if (!w) return;
+    const int width = w->width() > 0 ? w->width() : twipsToPixels(1200);
+    right -= width;
+    w->setGeometry(right, top, width, height);
+    right -= gap;
+  };
+  place(dialog.cmdNoLoad);
+  place(dialog.findChild<QPushButton *>(QStringLiteral("cmdView")));
+  place(dialog.findChild<QPushButton *>(QStringLiteral("cmdInfo")));
+  place(dialog.cmdRetrieve);
+  const QRect name = dialog.txtFileName->geometry();
+  const int left = twipsToPixels(120);
+  dialog.txtFileName->setGeometry(left, name.y(), std::max(0, right - left), name.height());
+}
+
+// "&Info" (the folder's facts) and "Vie&w" beside the accept button.
+void addBottomButtons(frmMyGetFile &dialog) {
+  const auto add = [&dialog](const char *name, const QString &caption, std::function<void()> run) {
+    auto *b = new QPushButton(caption, &dialog);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    b->resize(twipsToPixels(1200), dialog.cmdNoLoad->height());
+    b->show();
+    QObject::connect(b, &QPushButton::clicked, &dialog, std::move(run));
+  };
+  add("cmdInfo", QStringLiteral("&Info"), [&dialog] {
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("DirectoryInfoFolder"), dialog.listedFolder());
+    h.setValue(QStringLiteral("DirectoryInfoNames"), dialog.listedNames());
+    h.setValue(QStringLiteral("DirectoryInfoPattern"), dialog.txtSearchSpec->currentText());
+    frmDirectoryInfo::showModal(&dialog, DirectoryInfoForm::Browser);
+  });
+  add("cmdView", QStringLiteral("Vie&w"), [&dialog] { dialog.ViewSelectedFile(); });
+}
+
+// Over the main window, a quarter inch inside its edges, within the work
+// area.
+void placeOverMainWindow(frmMyGetFile &dialog) {
+  QWidget *main = Host::current().mainWindow();
+  if (!main) return;
+  const TwipsRect owner = placementOf(main);
+  restoreWindowPlacement(&dialog, TwipsRect{owner.left + 360, owner.top + 360, owner.width - 720, owner.height - 720},
+                         main);
+}
+}  // namespace
+
+QList<FileDialogToolButton> chooserToolBar() {
+  const auto button = [](const char *name, const char *tip, QStyle::StandardPixmap picture, const char *menu) {
+    return FileDialogToolButton{QString::fromLatin1(name), QString::fromLatin1(tip), int(picture),
+                                QString::fromLatin1(menu)};
+  };
+  return {
+      button("cmdExit", "Exit this level", QStyle::SP_DialogCloseButton, ""),
+      button("cmdCentreOnScreen", "Centre on screen", QStyle::SP_TitleBarNormalButton, "mnuView_CentreScreen"),
+      button("cmdWindowsExplorer", "Windows Explorer", QStyle::SP_DirOpenIcon, "mnuMisc_Explorer"),
+      button("cmdDeleteFile", "Delete file", QStyle::SP_TrashIcon, "mnuEdit_Delete"),
+      button("cmdRenameFile", "Rename file", QStyle::SP_FileLinkIcon, "mnuEdit_Rename"),
+      button("cmdDuplicateFile", "Duplicate file", QStyle::SP_FileIcon, "mnuEdit_Duplicate"),
+      button("cmdNewFolder", "Make new folder", QStyle::SP_FileDialogNewFolder, "mnuFolder_New"),
+      button("cmdDeleteFolder", "Delete empty folder", QStyle::SP_DirClosedIcon, "mnuFolder_Delete"),
+      button("cmdRenameFolder", "Rename folder", QStyle::SP_DirLinkIcon, "mnuFolder_Rename"),
+      button("cmdClock", "Show time and date", QStyle::SP_MessageBoxInformation, "mnuMisc_DateTime"),
+      button("cmdFileInfo", "File information", QStyle::SP_FileDialogInfoView, "mnuView_InfoOnFile"),
+      button("cmdToggleScreen", "Toggle full/split screen", QStyle::SP_TitleBarMaxButton, "mnuView_ToggleScreen"),
+      button("cmdFavLocs", "Show favourite locations", QStyle::SP_DirHomeIcon, "mnuFolders_FavLocs"),
+      button("cmdViewThisFile", "View file", QStyle::SP_FileDialogContentsView, "mnuFile_View"),
+      // Greyed with "&Load" in the directory lister, where it takes nothing.
+      button("cmdProceed", "Proceed with operation", QStyle::SP_DialogOkButton, "mnuLoad"),
+  };
+}
+
 QList<FileDialogBarRow> chooserCommandBar() {
   const auto toTree = [](frmMyGetFile &d) { d.dirTree->setFocus(); };
   return {
@@ -262,10 +349,16 @@ void installRoamerChooser() {
   form.listingTitle = [](int, int, int fileCount, double totalBytes) {
     return chooserTitle(chooserKind(), fileCount, totalBytes);
   };
-  form.acceptCaption = [](int mode, int saveMode) {
-    if (mode == fdmode::Lister) return QStringLiteral("Exit");
+  form.acceptCaption = [](int, int saveMode) {
     return saveMode == fdsave::Save ? QStringLiteral("&Save") : QStringLiteral("&Load");
   };
+  // The directory lister only shows: its "&Load" and the buttons that
+  // run it stand greyed, and a double click takes nothing.
+  form.listerGreysAccept = true;
+  form.doubleClickTakes = [] { return Host::current().FileDialogMode != fdmode::Lister; };
+  form.toolBar = chooserToolBar();
+  form.centreShare = 0.95;
+  form.afterLayout = placeBottomRow;
   // The browser shows every file it is given; other programs' files open
   // in a tab as the page engine shows them.
   form.opensForeignFiles = false;
@@ -276,8 +369,14 @@ void installRoamerChooser() {
   form.sizeShare = 1.0 / 9;
   form.modifiedShare = 1.0 / 5;
   form.commandBar = chooserCommandBar();
+  // Rows of a picture above their text, lit under a hand pointer.
+  form.suiteBarLook = true;
   // The dates follow the browser's own settings, read at each opening.
   form.prepare = [](frmMyGetFile &dialog) {
+    if (QAction *toggle = dialog.findChild<QAction *>(QStringLiteral("mnuView_ToggleScreen")))
+      toggle->setText(QStringLiteral("To&ggle full / split screen"));
+    addBottomButtons(dialog);
+    placeOverMainWindow(dialog);
     const Host &h = Host::current();
     dialog.listModel->setDateFormat(chooserDateFormat(h.setting(QStringLiteral("DayFirstDates"), 0).toInt() == 1,
                                                       h.setting(QStringLiteral("TwentyFourHourClock"), 0).toInt() == 1));
@@ -320,6 +419,11 @@ void installRoamerChooser() {
   };
   setFileDialogForm(form);
   setFileDialogProgramCommands(chooserCommands());
+  setOverwritePrompt([](const QString &path) {
+    return msgBox(QStringLiteral("The following file already exists on disk.\r\n\r\n") + QDir::toNativeSeparators(path) +
+                      QStringLiteral("\r\n\r\nOverwrite it ?"),
+                  mb::YesNoCancel | mb::Question | mb::DefaultButton2);
+  });
   frmNewDir::setPreparer([](frmNewDir &window) { takeNameWindowPlace(window, 6855); });
   frmListerProgram::setPreparer(
       [](frmListerProgram &window) { ApplyUserFontToControls(&window, 0, UserFontReach::KeepTextBoxes); });

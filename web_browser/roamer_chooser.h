@@ -15,6 +15,7 @@ class frmMyGetFile;
 
 struct FileDialogProgramCommand;
 struct FileDialogBarRow;
+struct FileDialogToolButton;
 }
 
 namespace vh::roamer {
@@ -42,6 +43,8 @@ QString chooserTitle(int kind, int fileCount, double totalBytes);
 inline constexpr const char *kFileScannerProgram = "C:\\Drive_G\\Varnholt\\VH_Shelver\\VH_FileScanner\\VH_FileScanner.exe";
 inline constexpr const char *kImageEditorProgram = "C:\\Drive_G\\Varnholt\\VH_ImageEditor\\VH_ImageEditor.exe";
 
+// The button bar's fifteen buttons, each running the menu item it names.
+QList<FileDialogToolButton> chooserToolBar();
 // The command bar's ten rows.
 QList<FileDialogBarRow> chooserCommandBar();
 // The chooser's own menu commands beside the suite dialog's.

@@ -232,6 +232,7 @@ TEST_F(RoamerEditorTest, TextEditorByCtrlF9AndTheToolButtonOpenANewText) {
   QStringList names;
   onEditor([&](frm_RTF_HTM &w) {
     names << w.FilePath;
+    EXPECT_EQ(w.windowTitle(), "Untitled.rtf");
     EXPECT_TRUE(w.ThisTextCtrl->text().isEmpty());
   });
   QAction *editor = menuAction(QStringLiteral("Text &editor"));

@@ -21,6 +21,9 @@
 #include "common/core/dispatcher.h"
 #include <QUrl>
 #include "common/core/rename_window.h"
+#include "common/core/name_dialogs.h"
+#include <QPlainTextEdit>
+#include <QTest>
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_form.h"
@@ -33,6 +36,7 @@
 #include "common/viewer_dialogs/image_view_window.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "web_browser/drop_down_editor.h"
+#include "web_browser/roamer_chooser.h"
 #include "common/viewer_dialogs/page_history_window.h"
 #include "web_browser/test_roamer_window.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -914,10 +918,138 @@ TEST_F(RoamerListsTest, TheChooserShowsOnlyTheBrowsersCommandsAndShiftF12Loads) 
   for (const char *extra : {"&Preview files  ( Alt-V )", "&Tile view files", "Reread &drive", "Move window to &Left",
                             "&Cancel", "&Button colour"})
     EXPECT_FALSE(items.contains(extra)) << extra;
-  EXPECT_FALSE(buttons.contains("cmdFilePreview"));
-  EXPECT_FALSE(buttons.contains("cmdUseQuickView"));
-  EXPECT_TRUE(buttons.contains("cmdView"));
+  EXPECT_TRUE(items.contains("To&ggle full / split screen"));
+  // The browser's own button bar, left to right.
+  EXPECT_EQ(buttons, (QStringList{"cmdExit", "cmdCentreOnScreen", "cmdWindowsExplorer", "cmdDeleteFile", "cmdRenameFile",
+                                  "cmdDuplicateFile", "cmdNewFolder", "cmdDeleteFolder", "cmdRenameFolder", "cmdClock",
+                                  "cmdFileInfo", "cmdToggleScreen", "cmdFavLocs", "cmdViewThisFile", "cmdProceed"}));
   EXPECT_EQ(tabAddresses(), QStringList{path("pages/one.html")});
+}
+
+// The bottom row from the right: "&Cancel", "Vie&w", "&Info" and "&Load",
+// the name line from the left up to them; "&Info" tells the listed
+// folder's facts with "&Close".  The chooser stands over the main window,
+// a quarter inch inside it.
+TEST_F(RoamerListsTest, TheChoosersBottomRowHasInfoAndViewAndItStandsInsideTheMainWindow) {
+  QDir().mkpath(path("pages"));
+  writeFile("pages/one.txt", "one");
+  writeFile("pages/two.txt", "two");
+  writeSettings();
+  start();
+  frame->setGeometry(40, 30, 700, 500);
+  // As the program's start makes it.
+  Host::current().setMainWindow(frame.get());
+  QStringList infoTexts;
+  frmDirectoryInfo::setRunner([&](frmDirectoryInfo &w) {
+    infoTexts << w.windowTitle() << w.Text1->toPlainText();
+    if (auto *ok = w.findChild<QPushButton *>(QStringLiteral("cmdOk"))) infoTexts << ok->text();
+  });
+  QStringList viewed;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) { viewed << QFileInfo(w.FilePath).fileName(); });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    const TwipsRect main = placementOf(frame.get());
+    const TwipsRect chooser = placementOf(&d);
+    EXPECT_NEAR(chooser.left, main.left + 360, 30);
+    EXPECT_NEAR(chooser.width, main.width - 720, 30);
+    auto *info = d.findChild<QPushButton *>(QStringLiteral("cmdInfo"));
+    auto *view = d.findChild<QPushButton *>(QStringLiteral("cmdView"));
+    ASSERT_TRUE(info && view);
+    EXPECT_EQ(info->text(), "&Info");
+    EXPECT_EQ(view->text(), "Vie&w");
+    EXPECT_LT(d.txtFileName->geometry().right(), d.cmdRetrieve->x());
+    EXPECT_LT(d.cmdRetrieve->geometry().right(), info->x());
+    EXPECT_LT(info->geometry().right(), view->x());
+    EXPECT_LT(view->geometry().right(), d.cmdNoLoad->x());
+    EXPECT_LE(d.cmdNoLoad->geometry().right(), d.width());
+    EXPECT_FALSE(d.cmdFileNames->isVisible());
+    EXPECT_FALSE(d.lblNoOfChars->isVisible());
+    // The command bar's rows: a picture above the text, 64 pixels high.
+    ASSERT_EQ(d.iGridListBar->count(), 10);
+    EXPECT_EQ(d.iGridListBar->item(0)->sizeHint().height(), 64);
+    EXPECT_FALSE(d.iGridListBar->item(0)->icon().isNull());
+    d.GoToFolder(path("pages"));
+    info->click();
+    for (int r = 0; r < d.listModel->rowCount(); ++r)
+      if (d.listModel->row(r).name == QLatin1String("two.txt")) d.ListView1->setCurrentIndex(d.listModel->index(r, 0));
+    view->click();
+    d.Cancel();
+  });
+  press("Ctrl+O");
+  Host::current().setMainWindow(nullptr);
+  frmDirectoryInfo::setRunner({});
+  frm_RTF_HTM::setRunner({});
+  ASSERT_EQ(infoTexts.size(), 3);
+  EXPECT_EQ(infoTexts[0], "Information on current directory");
+  EXPECT_TRUE(infoTexts[1].contains("No. of files      2")) << infoTexts[1].toStdString();
+  EXPECT_TRUE(infoTexts[1].contains("File template     *.*")) << infoTexts[1].toStdString();
+  EXPECT_EQ(infoTexts[2], "&Close");
+  EXPECT_EQ(viewed, QStringList{"two.txt"});
+}
+
+// Saving a screen capture over a file asks in the browser's words; No
+// keeps the chooser open, Yes takes the file.
+TEST_F(RoamerListsTest, TheChooserAsksBeforeASaveOverAFileInTheBrowsersWords) {
+  QDir().mkpath(path("shots"));
+  writeFile("shots/old.jpg", "old");
+  writeSettings();
+  start();
+  bool openAfterNo = false;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(path("shots"));
+    EXPECT_EQ(d.txtFileName->text(), "screen.jpg");
+    d.txtFileName->setText(QStringLiteral("old.jpg"));
+    prompts().queueAnswer(mb::No);
+    d.cmdRetrieve->click();
+    openAfterNo = d.isVisible();
+    prompts().queueAnswer(mb::Yes);
+    d.cmdRetrieve->click();
+    if (d.isVisible()) d.Cancel();
+  });
+  const std::optional<QString> chosen = chooseCaptureFile(path("elsewhere/screen.jpg"));
+  EXPECT_TRUE(openAfterNo);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text,
+            "The following file already exists on disk.\r\n\r\n" + path("shots/old.jpg") + "\r\n\r\nOverwrite it ?");
+  EXPECT_EQ(chosen.value_or(QString()), path("shots/old.jpg"));
+}
+
+// The directory lister only shows: "&Load" stands greyed in its menu and
+// on its button, the button bar's "Proceed with operation" and a double
+// click take nothing, and Enter in the list ends the lister.
+TEST_F(RoamerListsTest, TheDirectoryListerGreysLoadAndEndsByEnter) {
+  QDir().mkpath(path("pages"));
+  writeFile("pages/one.html", "<html><body>1</body></html>");
+  writeSettings();
+  start();
+  bool closedByEnter = false;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.activateWindow();
+    QApplication::setActiveWindow(&d);
+    d.GoToFolder(path("pages"));
+    d.selectNames({"one.html"});
+    EXPECT_TRUE(d.mnuLoad->isVisible());
+    EXPECT_FALSE(d.mnuLoad->isEnabled());
+    EXPECT_EQ(d.mnuLoad->text(), "&Load");
+    EXPECT_EQ(d.cmdRetrieve->text(), "&Load");
+    EXPECT_FALSE(d.cmdRetrieve->isEnabled());
+    d.findChild<QPushButton *>(QStringLiteral("cmdProceed"))->click();
+    EXPECT_TRUE(d.isVisible());
+    const QModelIndex row = d.listModel->index(0, 0);
+    QTest::mouseDClick(d.ListView1->viewport(), Qt::LeftButton, {}, d.ListView1->visualRect(row).center());
+    EXPECT_TRUE(d.isVisible());
+    d.ListView1->setFocus();
+    QTest::keyClick(d.ListView1, Qt::Key_Return);
+    closedByEnter = !d.isVisible();
+    if (d.isVisible()) d.Cancel();
+  });
+  menuAction(QStringLiteral("&Directory lister"))->trigger();
+  EXPECT_TRUE(closedByEnter);
+  EXPECT_TRUE(tabAddresses().isEmpty());
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 TEST_F(RoamerListsTest, TheChoosersDatesFollowTheBrowsersDateAndClockSettings) {

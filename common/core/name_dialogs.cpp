@@ -109,7 +109,7 @@ QString directoryInfoText(const QString &folder, const QStringList &names, const
   for (const QString &n : names) total += QFileInfo(dir.filePath(n)).size();
   const DriveSpace space = GetDriveSpace(folder);
   QStringList lines;
-  if (form == DirectoryInfoForm::FileInterface) {
+  if (form == DirectoryInfoForm::FileInterface || form == DirectoryInfoForm::Browser) {
     // The folder's lines, then the drive's (the folder itself is the
     // frame's caption).
     lines << QStringLiteral("No. of files      ") + countText(names.size())
@@ -448,12 +448,12 @@ frmDirectoryInfo::frmDirectoryInfo(QWidget *parent, DirectoryInfoForm form) : QD
                                          h.value(QStringLiteral("DirectoryInfoPattern")).toString(),
                                          QDateTime::currentDateTime(), form);
   Text1->setPlainText(text);
-  if (form == DirectoryInfoForm::FileInterface) {
+  if (form == DirectoryInfoForm::FileInterface || form == DirectoryInfoForm::Browser) {
     setObjectName(QStringLiteral("frmDirectoryInfo"));
     setWindowTitle(QStringLiteral("Information on current directory"));
     frame->setTitle(QStringLiteral(" ") + QDir::toNativeSeparators(folder) + QStringLiteral(" "));
     bar->hide();
-    auto *ok = new QPushButton(QStringLiteral("&Ok"), this);
+    auto *ok = new QPushButton(form == DirectoryInfoForm::Browser ? QStringLiteral("&Close") : QStringLiteral("&Ok"), this);
     ok->setObjectName(QStringLiteral("cmdOk"));
     ok->setDefault(true);
     layout->addWidget(ok, 0, Qt::AlignRight);
@@ -461,6 +461,10 @@ frmDirectoryInfo::frmDirectoryInfo(QWidget *parent, DirectoryInfoForm form) : QD
     ok->setFocus();
     setMinimumSize(twipsToPixels(5000), twipsToPixels(4000));
     ApplyWindowStyle(this);
+    if (form == DirectoryInfoForm::Browser) {
+      resize(minimumSize());
+      CentreFormOnScreen(this, nullptr);
+    }
     return;
   }
   connect(bar->addAction(QStringLiteral("&Close")), &QAction::triggered, this, &QDialog::reject);

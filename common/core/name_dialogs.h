@@ -39,8 +39,9 @@ QString renameFolderTo(const QString &folder, const QString &newLastSection, QSt
 // its own wording, with " bytes" after the total and the month first in
 // the date.
 // The corpus program's file interface shows its own labels under the
-// caption "Information on current directory", with "&Ok".
-enum class DirectoryInfoForm { Picker, FileDialog, FileInterface };
+// caption "Information on current directory", with "&Ok"; the web
+// browser's chooser the same labels with "&Close", centred on the screen.
+enum class DirectoryInfoForm { Picker, FileDialog, FileInterface, Browser };
 QString directoryInfoText(const QString &folder, const QStringList &names, const QString &pattern,
                           const QDateTime &now, DirectoryInfoForm form = DirectoryInfoForm::Picker);
 

@@ -409,9 +409,9 @@ void frmMyGetFile::loadRequest() {
   cmdRetrieve->setToolTip(proceedTooltip(saveMode_));
   if (cmdProceed) cmdProceed->setToolTip(proceedTooltip(saveMode_));
   cmdRetrieve->setVisible(!acceptHidden(mode_) || listerCloses());
-  cmdRetrieve->setEnabled(acceptEnabled(mode_) || listerCloses());
+  cmdRetrieve->setEnabled(acceptButtonWorks());
   mnuLoad->setText(caption);
-  mnuLoad->setVisible(!acceptHidden(mode_));
+  mnuLoad->setVisible(!acceptHidden(mode_) || listerGreysAccept());
   mnuLoad->setEnabled(acceptEnabled(mode_));
   if (form && form->cancelAllowed && !form->cancelAllowed()) cmdNoLoad->setEnabled(false);
   if (saveMode_ == fdsave::Save) {
@@ -594,7 +594,7 @@ void frmMyGetFile::setBusy(bool busy) {
     w->setEnabled(!busy);
   if (const FileDialogForm *form = fileDialogForm(); form && form->cancelAllowed && !form->cancelAllowed())
     cmdNoLoad->setEnabled(false);
-  cmdRetrieve->setEnabled(!busy && (acceptEnabled(mode_) || listerCloses()));
+  cmdRetrieve->setEnabled(!busy && acceptButtonWorks());
   if (!busy && focusBeforeBusy_ && focusBeforeBusy_->isEnabled() && focusBeforeBusy_->isVisible())
     focusBeforeBusy_->setFocus();
 }
@@ -861,6 +861,15 @@ QString frmMyGetFile::listingTitle(int fileCount, double totalBytes, bool listed
 }
 
 bool frmMyGetFile::listerCloses() const { return fileDialogForm() && mode_ == fdmode::Lister; }
+
+bool frmMyGetFile::listerGreysAccept() const {
+  const FileDialogForm *form = fileDialogForm();
+  return form && form->listerGreysAccept && mode_ == fdmode::Lister;
+}
+
+bool frmMyGetFile::acceptButtonWorks() const {
+  return !listerGreysAccept() && (acceptEnabled(mode_) || listerCloses());
+}
 
 bool frmMyGetFile::listEnter() {
   const FileDialogForm *form = fileDialogForm();

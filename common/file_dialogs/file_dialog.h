@@ -345,6 +345,10 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   QString listingTitle(int fileCount, double totalBytes, bool listed) const;
   // A program's own directory lister closes by its accept button.
   bool listerCloses() const;
+  // The directory lister of a form that greys its accept button; and
+  // whether the accept button takes anything at all.
+  bool listerGreysAccept() const;
+  bool acceptButtonWorks() const;
   // Enter or Shift+F12 in the list; false when the suite's form leaves it to the list.
   bool listEnter();
 

@@ -382,7 +382,7 @@ void frmMyGetFile::connectToolButtons() {
     if (form)
       for (const FileDialogToolButton &t : form->toolBar)
         if (t.name == n) own = &t;
-    if (own) {
+    if (own && !own->menu.isEmpty()) {
       // Looked up when pressed: the program's items are added after the
       // buttons are made.
       run = [this, item = own->menu] {
@@ -401,7 +401,7 @@ void frmMyGetFile::connectToolButtons() {
     else if (fileDialogForm() && n == QLatin1String("cmdCustomPrograms")) run = [] { Host::current().showCustomPrograms(); };
     else if (fileDialogForm() && n == QLatin1String("cmdFilePreview")) run = [this] { runCommand(FdCommand::Preview); };
     else if (fileDialogForm() && n == QLatin1String("cmdTileView")) run = [this] { TileView(); };
-    else if (menu) run = menuCommand(menu);
+    else if (menu && !own) run = menuCommand(menu);
     else run = [] { Host::current().showOptionUnavailable(); };
     connect(b, &QPushButton::clicked, this, [this, run] {
       if (!listing_) run();

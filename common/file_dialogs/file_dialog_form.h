@@ -153,6 +153,10 @@ struct FileDialogForm {
   // The program's tool bar in place of the suite's buttons; empty: the
   // suite's.
   QList<FileDialogToolButton> toolBar;
+  // In the directory lister the accept button and "&Load" stand greyed
+  // under the accept caption and take nothing; Enter in the list still
+  // ends the lister.  False: the button is the lister's way out.
+  bool listerGreysAccept = false;
   // Whether a double click in the list takes the files (a program's
   // directory lister only shows them); unset: it takes them.
   std::function<bool()> doubleClickTakes;

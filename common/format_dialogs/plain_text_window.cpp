@@ -42,7 +42,6 @@ namespace {
 const QString kFontName = QStringLiteral("PlainWindow.FontName");
 const QString kFontSize = QStringLiteral("PlainWindow.FontSize");
 const QString kBackColour = QStringLiteral("PlainWindow.BackColour");
-const QString kSuperscriptOffset = QStringLiteral("PlainWindow.SuperscriptOffset");
 }  // namespace
 
 frm_RTF_ASC::frm_RTF_ASC(const QString &path, QWidget *parent) : QDialog(parent), FilePath(path), loadedPath_(path) {
@@ -363,14 +362,6 @@ void frm_RTF_ASC::replaceSelection(const QString &text) {
 }
 
 namespace {
-QStringList plainQuickFontAttributes() {
-  return {QStringLiteral("--------"),  QStringLiteral("Normal"),     QStringLiteral("Boldface"),
-          QStringLiteral("Italic"),    QStringLiteral("Underline"),  QStringLiteral("Uppercase"),
-          QStringLiteral("Lowercase"), QStringLiteral("Small caps"), QStringLiteral("Superscript"),
-          QStringLiteral("Subscript"), QStringLiteral("Strikthru"),  QStringLiteral("Protected"),
-          QStringLiteral("Red marking"), QStringLiteral("Faded text")};
-}
-
 void applyPlainQuickFont(QTextCursor cursor, const QuickFontFormResult &choice) {
   QTextCharFormat format;
   if (!choice.fontName.isEmpty()) format.setFontFamilies({choice.fontName});
@@ -414,18 +405,7 @@ void applyPlainQuickFont(QTextCursor cursor, const QuickFontFormResult &choice) 
 }  // namespace
 
 void frm_RTF_ASC::QuickFonts() {
-  static QuickFontMemory memory;
-  QuickFontForm form;
-  form.caption = QStringLiteral("Set font name and size");
-  form.memory = &memory;
-  form.sortedNames = true;
-  form.sizes = quickFontSizes();
-  form.attributes = plainQuickFontAttributes();
-  form.onlyThis = QStringLiteral("&Only this attribute");
-  form.offsets = {QStringLiteral("24"), QStringLiteral("32"), QStringLiteral("40"), QStringLiteral("48")};
-  form.offset = [] { return Host::current().keptValue(kSuperscriptOffset, 24).toInt(); };
-  form.setOffset = [](int value) { Host::current().keepValue(kSuperscriptOffset, value); };
-  form.offsetTakenAsTyped = true;
+  QuickFontForm form = finderQuickFontForm();
   form.placement = QuickFontForm::Placement::OverParent;
   const QuickFontFormResult choice = frmQuickNameSize::showForm(form, this);
   if (choice.applied) {
@@ -472,19 +452,24 @@ void frm_RTF_ASC::CharacterTable() {
   ThisTextCtrl->setFocus();
 }
 
+// The tools that work on the text count as changing it, whatever they did,
+// so that closing asks before the text goes.
 void frm_RTF_ASC::Align() {
   frmParagraphFinder::showFor(*ThisTextCtrl, this);
+  ThisTextCtrl->document()->setModified(true);
   ThisTextCtrl->setFocus();
 }
 
 void frm_RTF_ASC::Indent() {
   frmIndentFinder::showFor(*ThisTextCtrl, this);
+  ThisTextCtrl->document()->setModified(true);
   ThisTextCtrl->setFocus();
 }
 
 void frm_RTF_ASC::TextArray() {
   const TextArrayChoice choice = frmListBox::choose(this);
   if (!choice.text.isEmpty()) replaceSelection(choice.text);
+  ThisTextCtrl->document()->setModified(true);
   ThisTextCtrl->setFocus();
 }
 
@@ -505,11 +490,7 @@ void frm_RTF_ASC::WordList() {
   if (cursor.hasSelection()) {
     QString selected = cursor.selectedText();
     selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    const QString entry = selected.left(128).trimmed();
-    host.setValue(QStringLiteral("HeldWordListText"),
-                  QString(host.value(QStringLiteral("HeldWordListText")).toString() + entry + QLatin1Char('\r')));
-    QApplication::beep();
-    msgBox(QStringLiteral("This string put in word list :\r\n\r\n\"") + entry + QLatin1Char('"'), mb::OkOnly | mb::Information);
+    AddSelectionToWordList(selected);
   } else {
     host.setValue(QStringLiteral("WordListPick"), QString());
     host.showWordList();

@@ -439,6 +439,27 @@ frmQuickNameSize::frmQuickNameSize(const QuickFontForm &form, QWidget *parent) :
   buildForm();
 }
 
+QuickFontForm finderQuickFontForm() {
+  static QuickFontMemory memory;
+  static const QString offsetKey = QStringLiteral("PlainWindow.SuperscriptOffset");
+  QuickFontForm form;
+  form.caption = QStringLiteral("Set font name and size");
+  form.memory = &memory;
+  form.sortedNames = true;
+  form.sizes = quickFontSizes();
+  form.attributes = {QStringLiteral("--------"),  QStringLiteral("Normal"),      QStringLiteral("Boldface"),
+                     QStringLiteral("Italic"),    QStringLiteral("Underline"),   QStringLiteral("Uppercase"),
+                     QStringLiteral("Lowercase"), QStringLiteral("Small caps"),  QStringLiteral("Superscript"),
+                     QStringLiteral("Subscript"), QStringLiteral("Strikthru"),   QStringLiteral("Protected"),
+                     QStringLiteral("Red marking"), QStringLiteral("Faded text")};
+  form.onlyThis = QStringLiteral("&Only this attribute");
+  form.offsets = {QStringLiteral("24"), QStringLiteral("32"), QStringLiteral("40"), QStringLiteral("48")};
+  form.offset = [] { return Host::current().keptValue(offsetKey, 24).toInt(); };
+  form.setOffset = [](int value) { Host::current().keepValue(offsetKey, value); };
+  form.offsetTakenAsTyped = true;
+  return form;
+}
+
 void frmQuickNameSize::buildForm() {
   const QuickFontForm &f = *form_;
   QuickFontMemory &memory = *f.memory;

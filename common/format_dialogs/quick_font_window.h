@@ -239,6 +239,13 @@ bool ApplyQuickColours();
 // The screen's fonts as the name list shows them: no vertical ("@") ones.
 QStringList quickFontNames();
 
+// The find-text program's form, the one every command of that program
+// opens: "Set font name and size", "-----" before the sorted fonts, the
+// sizes from "0", the attributes from "--------", "&Only this attribute"
+// and the superscript offset (host value "PlainWindow.SuperscriptOffset");
+// the lists' positions kept for the run.
+QuickFontForm finderQuickFontForm();
+
 // The file dialog's "Font name and si&ze" for programs that have this
 // window: name and size from its lists, its bold box standing for the list's
 // bold; a list left at its first entry keeps the list's name or size.  Hosts

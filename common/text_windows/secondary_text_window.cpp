@@ -215,6 +215,10 @@ void frm_RTF_HTM::showModalFilled(const std::function<void(frm_RTF_HTM &)> &fill
 void frm_RTF_HTM::ShowSearchBar(const QString &findString) {
   if (searchBar) return;
   searchBar = new SearchHaltBar(findString, this);
+  if (finderForm_) {
+    for (QPushButton *own : {cmdExit, cmdNextFile})
+      if (own) own->hide();
+  }
   lblOpType = searchBar->lblOpType;
   txtThisSearch = searchBar->txtThisSearch;
   cmdNextFile = searchBar->cmdNextFile;
@@ -381,7 +385,11 @@ void frm_RTF_HTM::loadWindow() {
   if (FilePath.size() >= 2 && FilePath.startsWith(QLatin1Char('"')) && FilePath.endsWith(QLatin1Char('"')))
     FilePath = FilePath.mid(1, FilePath.size() - 2);
   if (mode == 0) FilePath = resolveTextWindowPath(FilePath, QDir::currentPath());
-  setCaption();
+  // The browser calls a new text by its name alone, as its New does.
+  if (browserForm_ && mode != 0)
+    setWindowTitle(FilePath);
+  else
+    setCaption();
   clearAltered();
   ThisTextCtrl->setDarkSelection(host.keptValue(QStringLiteral("DarkSelectionHighlight"), 0).toInt() == 1);
 

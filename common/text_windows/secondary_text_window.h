@@ -81,6 +81,10 @@ QString wordListLinesOfSelection(const QString &selection);
 // goes in at the caret.  True when the text changed.  With a limit only
 // the selection's first `limit` characters are taken.
 bool WordListIntoText(TextControl &t, int limit = -1);
+// The find-text program's "&Word list" on a selection: its first 128
+// characters, trimmed, join the held word list as one entry, and the box
+// "This string put in word list :" names it.  The entry taken.
+QString AddSelectionToWordList(const QString &selection);
 // Where the first stop marker stands in the text, -1 when there is none.
 int stopMarkerPosition(const QString &text);
 // The tip over a field: its number and data, line ends as blanks.

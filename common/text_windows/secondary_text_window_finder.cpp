@@ -159,7 +159,15 @@ void frm_RTF_HTM::buildFinderForm() {
   });
   idle(item(edit, QStringLiteral("&Array"), keys({"Ctrl+F5"}), [] {}));
   idle(item(edit, QStringLiteral("&Macros"), keys({"F8"}), [] {}));
-  item(edit, QStringLiteral("&Word list"), keys({"Ctrl+K"}), [this] { WordListCommand(); });
+  // A selection joins the held word list as one entry; without one the
+  // entry picked there goes in at the caret.
+  item(edit, QStringLiteral("&Word list"), keys({"Ctrl+K"}), [this] {
+    if (ThisTextCtrl->selLength() > 0)
+      AddSelectionToWordList(ThisTextCtrl->selText());
+    else
+      WordListCommand();
+    focusText();
+  });
 
   QMenu *view = bar->addMenu(QStringLiteral("&View"));
   item(view, QStringLiteral("&Fonts    ( Ctrl-1 )"), keys({"Ctrl+1"}), markChangedAfter([this] { FontDialog(); }));
@@ -210,6 +218,11 @@ void frm_RTF_HTM::buildFinderForm() {
     connect(b, &QPushButton::clicked, this, run);
     return b;
   };
+  // A halted search's bar brings its own pair in their place.
+  cmdExit = button("cmdExit", QStringLiteral("Exit"), QStringLiteral("Quit search and close this window"),
+                   [this] { mnuQuitSearch->trigger(); });
+  cmdNextFile =
+      button("cmdNextFile", QStringLiteral("Next"), QStringLiteral("Goto next file"), [this] { mnuNextFile->trigger(); });
   cmdInfo = button("cmdInfo", QStringLiteral("Info"), QStringLiteral("Search results"), [this] { InfoOnFile(); });
   cmdSave = button("cmdSave", QStringLiteral("Save"), QStringLiteral("Save text to disk"), [this] { Save(); });
   cmdSaveAs =

@@ -1,6 +1,7 @@
 // The secondary text window's tools that work on the text's structure: the
 // heading tree, the held word list and the jump to the stop marker.
 
+#include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QStringList>
@@ -83,6 +84,17 @@ bool WordListIntoText(TextControl &t, int limit) {
     t.setSelLength(0);
   }
   return true;
+}
+
+QString AddSelectionToWordList(const QString &selection) {
+  Host &host = Host::current();
+  const QString entry = selection.left(128).trimmed();
+  host.setValue(QStringLiteral("HeldWordListText"),
+                QString(host.value(QStringLiteral("HeldWordListText")).toString() + entry + QLatin1Char('\r')));
+  QApplication::beep();
+  msgBox(QStringLiteral("This string put in word list :\r\n\r\n\"") + entry + QLatin1Char('"'),
+         mb::OkOnly | mb::Information);
+  return entry;
 }
 
 void frm_RTF_HTM::WordListCommand() {

@@ -364,10 +364,10 @@ frm_RTF_HTM *visibleRichTextEditor() {
 
 bool InternalEditorLoaded() { return text_editor::frm_RTF_ASC::loaded() || visibleRichTextEditor(); }
 
-void OpenNewInInternalEditor() {
+QDialog *OpenNewInInternalEditor() {
   if (InternalEditorLoaded()) {
     msgBox(QStringLiteral("Close the internal editor to start a new file."), mb::OkOnly | mb::Exclamation);
-    return;
+    return nullptr;
   }
   Host &host = Host::current();
   // The editor reads the new-document flag as it loads.
@@ -381,6 +381,7 @@ void OpenNewInInternalEditor() {
   if (QApplication::activeModalWidget()) editor->setWindowModality(Qt::ApplicationModal);
   editor->show();
   editor->activateWindow();
+  return editor;
 }
 
 void NewRichTextDocument() {

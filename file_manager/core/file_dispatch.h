@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+class QDialog;
+
 namespace vh::shelver {
 
 class ShelverSettings;
@@ -128,8 +130,8 @@ int AskLoadWithWord();
 void OpenInInternalEditor();
 // The internal editor on a new text "Untitled.rtf", beside the main
 // window; while an internal editor is open, a warning that it must be
-// closed first.
-void OpenNewInInternalEditor();
+// closed first.  The editor opened, or none.
+QDialog *OpenNewInInternalEditor();
 // A new empty rich-text document in the internal editor (Ctrl+Alt+K of
 // the tree file picker); an editor already open is brought to the front.
 void NewRichTextDocument();

@@ -78,6 +78,20 @@ TEST(AlterNamesRename, NeverReplacesAnExistingFileNorLeavesTheFolder) {
   EXPECT_FALSE(QFileInfo::exists(dir.filePath("a.txt")));
 }
 
+TEST_F(AlterNamesTest, AltF6InTheListOpensTheWindowOnTheSelectedFiles) {
+  openOn({"Jan1.txt", "Jan3.rtf"});
+  window->dirListView->setFocus();
+  QString selected;
+  frmAlterFileNames::setRunner([&](frmAlterFileNames &w) {
+    selected = w.lblSelected->text();
+    w.cmdCancel->click();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_F6, Qt::AltModifier);
+  frmAlterFileNames::setRunner({});
+  EXPECT_EQ(selected, "2");
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+}
+
 TEST_F(AlterNamesTest, NumbersThenRemovesNumberingOnTheNamesTheFirstCommandGave) {
   openOn({"Jan1.txt", "Jan3.rtf"});
   const QStringList listed = names();

@@ -15,6 +15,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/testing/layout_check.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
+#include "file_manager/main_window/folder_op_windows.h"
 #include "file_manager/two_drive/branch_files_window.h"
 #include "file_manager/two_drive/branch_info_window.h"
 
@@ -203,6 +204,32 @@ TEST_F(BranchWindowsTest, ShiftF9ReportsTheBranchOrTheFolderAlone) {
   EXPECT_TRUE(report.contains(" No. of folders   1\n")) << report.toStdString();
   EXPECT_TRUE(report.contains(" No. of files       2\n")) << report.toStdString();
   EXPECT_FALSE(report.contains("Tree branch"));
+}
+
+// "Folder operations" (F8): its "&Size of branch" reports the current
+// folder while the chooser stays open, and the chooser then runs nothing.
+TEST_F(BranchWindowsTest, TheFolderOperationsSizeOfBranchButtonReportsTheCurrentFolder) {
+  start({root});
+  QList<int> modes;
+  QStringList folders;
+  frmBranchInfo::setRunner([&](frmBranchInfo &w) {
+    modes << w.mode();
+    folders << w.folder();
+  });
+  int choiceAfterReport = 0;
+  frmDirOps::setRunner([&](frmDirOps &w) {
+    prompts().queueAnswer(mb::No);
+    w.cmdSizeOfBranch->click();
+    choiceAfterReport = w.FolderOpChoice;
+    w.cmdExitFrame->click();
+  });
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_F8);
+  frmDirOps::setRunner({});
+  EXPECT_EQ(modes.size(), 1);
+  EXPECT_EQ(folders, QStringList{root});
+  EXPECT_EQ(choiceAfterReport, -1) << "the report chooses no operation";
+  EXPECT_EQ(window->txtFullPath->text(), root);
 }
 
 TEST_F(BranchWindowsTest, FilesInBranchGoesOnToTheBranchFilesWindow) {

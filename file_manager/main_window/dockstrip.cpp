@@ -14,6 +14,7 @@
 #include "common/platform/system/keys.h"
 #include "common/platform/system/units.h"
 #include "file_manager/core/file_dispatch.h"
+#include "file_manager/main_window/settings_window.h"
 #include "file_manager/main_window/shelver_window.h"
 
 namespace vh::shelver {
@@ -122,8 +123,9 @@ void frmFileManager::RunDockstripCommand(int row) {
     case 11: commands.run(QStringLiteral("Favou&rite locations")); break;
     case 12: RunFileFinder(folder); break;
     case 13: RunTextFinder(folder); break;
-    // The settings window with its follow-up, as the menu runs it.
-    case 14: commands.run(QStringLiteral("Settings")); break;
+    // The settings window alone: the bars and the listing stay as they
+    // are until the menu's "Settings" or the next start applies them.
+    case 14: frmSettings::showModal(*this); break;
     case 15: ToggleDesktop(); break;
     case 16: close(); return;
     default: break;

@@ -38,6 +38,7 @@
 #include "file_manager/main_window/shelver_window.h"
 
 #include "file_manager/main_window/auto_load_window.h"
+#include "file_manager/main_window/branch_commands.h"
 #include "file_manager/main_window/sort_dialogs.h"
 #include "file_manager/two_drive/dir_dest_window.h"
 #include "common/core/folder_copy.h"
@@ -411,7 +412,9 @@ void frmFileManager::showFolderAfterChange(const QString &folder) {
 
 void frmFileManager::mnuFile_DirOps_Click() {
   if (listing_) return;
-  switch (frmDirOps::choose(CurrentFolder, this)) {
+  // "&Size of branch" reports the folder (or its branch) with the chooser
+  // left open behind it.
+  switch (frmDirOps::choose(CurrentFolder, this, [this] { ShowBranchInfo(*this); })) {
     case 1: NewFolderInTree(); break;
     case 2: RenameCurrentFolder(); break;
     case 3: CopyOrMoveCurrentFolder(1); break;

@@ -27,7 +27,8 @@ QStringList folderOpsEntries() {
   return entries;
 }
 
-frmDirOps::frmDirOps(const QString &currentFolder, QWidget *parent) : QDialog(parent) {
+frmDirOps::frmDirOps(const QString &currentFolder, QWidget *parent, std::function<void()> sizeOfBranch)
+    : QDialog(parent) {
   setObjectName(QStringLiteral("frmDirOps"));
   setWindowTitle(QStringLiteral("Folder operations"));
   auto *layout = new QVBoxLayout(this);
@@ -63,15 +64,19 @@ frmDirOps::frmDirOps(const QString &currentFolder, QWidget *parent) : QDialog(pa
   connect(cmdExitFrame, &QPushButton::clicked, this, &QDialog::reject);
   connect(cmdFavouriteLocations, &QPushButton::clicked, this, [this] { choose(88); });
   connect(cmdTodayFolders, &QPushButton::clicked, this, [this] { choose(99); });
-  // The size of a branch has no window in this installation yet.
-  connect(cmdSizeOfBranch, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
+  connect(cmdSizeOfBranch, &QPushButton::clicked, this, [sizeOfBranch = std::move(sizeOfBranch)] {
+    if (sizeOfBranch)
+      sizeOfBranch();
+    else
+      ShowOptionNotAvailable();
+  });
   ApplyWindowStyle(this);
   resize(sizeHint().expandedTo(QSize(520, 360)));
   CentreFormOnScreen(this, parent);
 }
 
-int frmDirOps::choose(const QString &currentFolder, QWidget *parent) {
-  frmDirOps w(currentFolder, parent);
+int frmDirOps::choose(const QString &currentFolder, QWidget *parent, std::function<void()> sizeOfBranch) {
+  frmDirOps w(currentFolder, parent, std::move(sizeOfBranch));
   runModal(w);
   return w.FolderOpChoice;
 }

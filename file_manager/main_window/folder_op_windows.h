@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 #include "common/file_dialogs/folder_op_notice.h"
 #include "common/platform/system/modal_driver.h"
@@ -23,9 +24,10 @@ QStringList folderOpsEntries();
 
 class frmDirOps : public QDialog, public ModalDriver<frmDirOps> {
  public:
-  explicit frmDirOps(const QString &currentFolder, QWidget *parent = nullptr);
+  // `sizeOfBranch` is "&Size of branch": it runs with the chooser still open.
+  explicit frmDirOps(const QString &currentFolder, QWidget *parent = nullptr, std::function<void()> sizeOfBranch = {});
   // The choice: 1 to 8, 88 favourite locations, 99 today's folders, -1 none.
-  static int choose(const QString &currentFolder, QWidget *parent = nullptr);
+  static int choose(const QString &currentFolder, QWidget *parent = nullptr, std::function<void()> sizeOfBranch = {});
 
   QListWidget *lstTopics;
   QLineEdit *txtCurDir, *txtCurDirEnd;

@@ -172,11 +172,30 @@ TEST_F(RecycleBinTest, TheToolBarButtonListsTheTrashFindsCopiesTickedItemsAndEmp
     EXPECT_EQ(QApplication::clipboard()->text(), "letter.txt -- /home/u/Texts -- 5 -- 01/03/2024 10:20\r\n");
     prompts().messages.clear();
 
-    // Sizes sort by value, each click turns the order.
-    w.ListView1->header()->sectionClicked(2);
-    EXPECT_EQ(column(w, 0).first(), "big.pdf");
-    w.ListView1->header()->sectionClicked(2);
+    // Sizes sort by value, the first click ascending; each click after it,
+    // on whichever column, turns the order round.
+    // The headers are clicked with the mouse, as the user does.
+    w.show();
+    QApplication::processEvents();
+    const auto clickHeader = [&w](int section) {
+      QHeaderView *h = w.ListView1->header();
+      QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                        QPoint(h->sectionViewportPosition(section) + 4, h->height() / 2));
+      QApplication::processEvents();
+    };
+    clickHeader(2);
     EXPECT_EQ(column(w, 0).last(), "big.pdf");
+    EXPECT_EQ(column(w, 2).first(), "0");
+    clickHeader(2);
+    EXPECT_EQ(column(w, 0).first(), "big.pdf");
+    clickHeader(0);
+    EXPECT_EQ(column(w, 0), QStringList({"big.pdf", "letter.txt", "nopath.doc", "Notes", "stray.rtf"}));
+    clickHeader(0);
+    EXPECT_EQ(column(w, 0), QStringList({"stray.rtf", "Notes", "nopath.doc", "letter.txt", "big.pdf"}));
+    // "&Refresh" keeps the headers working.
+    w.cmdShowContent->click();
+    clickHeader(2);
+    EXPECT_EQ(column(w, 2).first(), "0");
 
     // Find: from the item after the selected one, no wrap.
     w.ListView1->setCurrentItem(nullptr);

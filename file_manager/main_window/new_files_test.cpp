@@ -133,6 +133,44 @@ TEST_F(NewFilesTest, TheCustomTemplatesGroupBoxesRebuildThePatternAndAreKept) {
   EXPECT_TRUE(afterClear.isEmpty());
   EXPECT_EQ(window->txtSearchSpec->currentText(), "*.rtf;*.txt;*.lst;*.asc");
   EXPECT_EQ(window->settings.number(490), 1) << "the ticked group is kept";
+  // "All files" lists everything and unticks every group of the template,
+  // so that the template builds no group back in the next time.
+  for (const int groupLine : {488, 489, 491, 493, 494, 495}) window->settings.set(groupLine, 1);
+  window->toolButton("cmdShowAllFiles")->click();
+  QApplication::processEvents();
+  EXPECT_EQ(window->txtSearchSpec->currentText(), "*.*");
+  EXPECT_EQ(names().size(), 6);
+  for (const int groupLine : {488, 489, 490, 491, 493, 494, 495})
+    EXPECT_EQ(window->settings.number(groupLine), 0) << groupLine;
+  EXPECT_EQ(window->settings.number(line::FileTypeBar), 1) << "the bar's own line is no group";
+}
+
+TEST_F(NewFilesTest, CtrlNOpensANewTextAndTheListShowsWhatWasSavedWhenTheEditorCloses) {
+  start({root});
+  QTest::keyClick(window->dirListView, Qt::Key_N, Qt::ControlModifier);
+  QApplication::processEvents();
+  frm_RTF_HTM *editor = nullptr;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (auto *e = dynamic_cast<frm_RTF_HTM *>(w); e && e->isVisible()) editor = e;
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->FilePath, "Untitled.rtf");
+  // A file saved into the listed folder meanwhile (as the editor's "Save
+  // as" does) is in the list once the editor has closed, not before.
+  writeFile("texts/Saved.rtf", "{\\rtf1 saved}");
+  EXPECT_FALSE(names().contains("Saved.rtf"));
+  editor->ThisTextCtrl->setModified(false);
+  editor->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(names().contains("Saved.rtf")) << names().join(' ').toStdString();
+  EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+  // A second new text while one is open is refused.
+  run("&New file via edit");
+  int open = 0;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (dynamic_cast<frm_RTF_HTM *>(w) && w->isVisible()) ++open;
+  EXPECT_EQ(open, 1);
+  run("&New file via edit");
+  EXPECT_EQ(messages(), QStringList{"Close the internal editor to start a new file."});
 }
 
 TEST_F(NewFilesTest, AltF8OpensTheChosenTemplateByItsTypeAndAMissingOneIsTold) {

@@ -248,6 +248,44 @@ TEST_F(ProgramChoiceTest, OpenFileWithFromTheMenuRecordsTheFileAndItsFolder) {
   EXPECT_TRUE(window->TodaysFolders.contains(root));
 }
 
+// The list's keys for the selected file: Ctrl+Backspace offers the
+// program choice as "&Select custom program" does; Space views, which for
+// a Word file with "Use internal viewer for DOC(X) files" is the internal
+// viewer, never Word's question.
+TEST_F(ProgramChoiceTest, CtrlBackspaceInTheListOffersTheProgramChoiceForTheSelectedFile) {
+  start({root});
+  window->selectNames({"Report.pdf"});
+  window->dirListView->setFocus();
+  QString offered;
+  frmSpaceBarAction::setRunner([&](frmSpaceBarAction &w) {
+    offered = w.txtFileName->text();
+    w.close();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_Backspace, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(offered, "Report.pdf");
+  EXPECT_TRUE(started.isEmpty()) << started.join("|").toStdString();
+  EXPECT_EQ(window->ops.SelectProgramMode, 0);
+  EXPECT_EQ(window->txtFullPath->text(), root) << "Ctrl+Backspace is not Backspace's way up";
+}
+
+TEST_F(ProgramChoiceTest, SpaceViewsAWordFileInTheInternalViewerWhenThatIsTheSetting) {
+  start({root});
+  settings().set(line::InternalDocViewer, 1);
+  window->selectNames({"Letter.doc"});
+  window->dirListView->setFocus();
+  bool offered = false;
+  frmSpaceBarAction::setRunner([&](frmSpaceBarAction &w) {
+    offered = true;
+    w.close();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_Space);
+  QApplication::processEvents();
+  EXPECT_FALSE(offered);
+  EXPECT_EQ(viewed, QStringList{root + "/Letter.doc"});
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+}
+
 TEST(ProgramChoiceListTest, AcceptGivesTheProgramNameAndTheSeparatorIsNotTaken) {
   Host &h = Host::current();
   h.setValue("ChosenProgramIndex", 0);

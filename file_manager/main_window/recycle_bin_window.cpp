@@ -162,7 +162,9 @@ void frmRecycleBin::showEvent(QShowEvent *event) {
 }
 
 void frmRecycleBin::FillList() {
-  ListView1->setSortingEnabled(false);
+  // The items stay in the trash's order until a header is clicked: no
+  // sorting of the view's own, whose switch would also take the headers'
+  // clicks away.
   ListView1->clear();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   items = listTrash();
@@ -269,8 +271,10 @@ void frmRecycleBin::CentreOnMain() {
 void frmRecycleBin::SortByColumn(int column) {
   if (ListView1->topLevelItemCount() < 2) return;
   sortColumn_ = column + 1;
-  descending_ = !descending_;
+  // The flag of the load (ascending) sorts the first click; every click
+  // after it, on whichever column, turns the order round.
   ListView1->sortItems(column, descending_ ? Qt::DescendingOrder : Qt::AscendingOrder);
+  descending_ = !descending_;
 }
 
 bool frmRecycleBin::eventFilter(QObject *watched, QEvent *event) {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QSplitter>
 #include <QTableView>
@@ -57,6 +58,24 @@ TEST_F(ScreenModesTest, EachPressGoesToTheNextModeAndTheSplitComesBackAsItWasLef
   EXPECT_TRUE(window->dirListView->hasFocus());
   EXPECT_EQ(window->treeAllDrives->width(), splitTree);
   EXPECT_TRUE(names().contains("made_meanwhile.txt"));
+}
+
+// With the tree alone on show Backspace in the tree does nothing: no list
+// would show the folder it went to.
+TEST_F(ScreenModesTest, BackspaceInTheTreeGoesUpOnlyWhileAListIsShown) {
+  start({root});
+  toggle(window->dirListView);
+  toggle(window->dirListView);
+  ASSERT_EQ(window->ScreenMode, 2);
+  window->treeAllDrives->setFocus();
+  QTest::keyClick(window->treeAllDrives, Qt::Key_Backspace);
+  EXPECT_EQ(window->txtFullPath->text(), root);
+  EXPECT_EQ(window->CurrentFolder, root);
+  toggle(window->treeAllDrives);
+  ASSERT_EQ(window->ScreenMode, 0);
+  window->treeAllDrives->setFocus();
+  QTest::keyClick(window->treeAllDrives, Qt::Key_Backspace);
+  EXPECT_EQ(window->txtFullPath->text(), QFileInfo(root).path());
 }
 
 }  // namespace

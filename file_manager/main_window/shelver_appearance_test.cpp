@@ -70,6 +70,41 @@ TEST_F(ShelverAppearanceTest, TheTreeFontGoesIntoTheSchemeAndTheAcceptedBarsShow
   EXPECT_EQ(window->settings.number(line::ToolBar), 1);
 }
 
+TEST_F(ShelverAppearanceTest, ShiftAltAInTheListOpensItAsAltADoes) {
+  start({root});
+  int shown = 0;
+  frmAppearance::setRunner([&](frmAppearance &w) {
+    ++shown;
+    w.cmdClose->click();
+  });
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_A, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+}
+
+// A scheme used and the window left with "Just exit": the tool bars
+// follow the tool-bar line the scheme set, both of them.
+TEST_F(ShelverAppearanceTest, ToolBarsFollowTheirLineAlsoWhenTheWindowIsJustLeft) {
+  start({root});
+  if (window->filToolbar1->isVisible()) window->ToggleToolBars();
+  ASSERT_FALSE(window->filToolbar1->isVisible());
+  ASSERT_EQ(window->settings.number(line::ToolBar), 0);
+  frmAppearance::setRunner([](frmAppearance &w) {
+    w.chkToolBar->setChecked(true);
+    w.SaveScheme(1);
+    w.UseScheme(1);
+    w.cmdClose->click();
+  });
+  window->action(QStringLiteral("Appearance    ( Alt-A )"))->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(window->settings.number(line::ToolBar), 1);
+  EXPECT_EQ(window->settings.number(line::FileTypeBar), 1);
+  EXPECT_TRUE(window->filToolbar1->isVisible());
+  EXPECT_TRUE(window->typeToolbar1->isVisible());
+  EXPECT_TRUE(window->dirListView->hasFocus());
+}
+
 TEST_F(ShelverAppearanceTest, TheSideBarAndButtonSizeComeFromTheSettingsAndTheAcceptedSideBarShows) {
   start({root});
   window->settings.set(line::ListFontName, QStringLiteral("DejaVu Sans Mono"));

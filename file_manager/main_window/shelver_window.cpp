@@ -377,7 +377,10 @@ void frmFileManager::buildControls() {
   connect(treeAllDrives, &FolderTree::folderShown, this, &frmFileManager::showFolderInPath);
   connect(treeAllDrives, &DriveTree::walkedTo, this, &frmFileManager::showFolderInPath);
   connect(treeAllDrives, &DriveTree::branchRequested, this, [this](bool e) { ExpandOrCollapseBranch(e ? 1 : 0); });
-  connect(treeAllDrives, &DriveTree::parentRequested, this, &frmFileManager::GoToParentFolder);
+  // Up from the tree only while a list shows what it goes to.
+  connect(treeAllDrives, &DriveTree::parentRequested, this, [this] {
+    if (ScreenMode != 2) GoToParentFolder();
+  });
   connect(treeAllDrives, &DriveTree::escapePressed, this, [this] { EscapeRequest = 27; });
   connect(treeAllDrives, &DriveTree::folderCommand, this, [this](int command) {
     switch (command) {
@@ -483,6 +486,9 @@ void frmFileManager::wireToolButtons() {
   own("cmdCustomTemplate", [this] { ChooseCustomTemplate(); });
   own("cmdShowAllFiles", [this] {
     if (listing_) return;
+    // The custom template's file groups go with the pattern they built.
+    for (int group = 0; group < 7; ++group)
+      Host::current().setSetting(QStringLiteral("CustomTemplate.Group") + QString::number(group), 0);
     txtSearchSpec->setCurrentText(QStringLiteral("*.*"));
     ListedFolder.clear();
     ListFolderFiles();
@@ -547,7 +553,7 @@ void frmFileManager::buildMenus() {
   QMenu *view = menuBar()->addMenu(QStringLiteral("Vie&w"));
   addCommand(view, QStringLiteral("&View file    ( SpaceBar )"), {}, &frmFileManager::mnuFile_View_Click);
   addCommand(view, QStringLiteral("&Edit file    ( Return )"), {}, &frmFileManager::mnuFile_Edit_Click);
-  addCommand(view, QStringLiteral("&New file via edit"), K(Qt::CTRL | Qt::Key_N), [] { OpenNewInInternalEditor(); });
+  addCommand(view, QStringLiteral("&New file via edit"), K(Qt::CTRL | Qt::Key_N), &frmFileManager::mnuFile_NewFile_Click);
   addCommand(view, QStringLiteral("Create new file    ( Ctrl-Shift-N )"), {}, &frmFileManager::mnuFile_NewFileNoEdit_Click);
   unavailable(view, "Append clipboard data to file", K(Qt::CTRL | Qt::Key_F2));
   addCommand(view, QStringLiteral("View Windows &clipboard    ( Ctrl-Alt-V )"), {},
@@ -561,11 +567,7 @@ void frmFileManager::buildMenus() {
   addCommand(view, QStringLiteral("&Open file with ...    ( Alt-Backspace )"), K(Qt::ALT | Qt::Key_Backspace),
              &frmFileManager::OpenSelectedFileWith);
   // The dispatcher offers the program-choice window in place of opening.
-  addCommand(view, QStringLiteral("&Select custom program    ( Ctrl-Backspace )"), {}, [this] {
-    ops.SelectProgramMode = 1;
-    LoadSelectedFile(0, 1);
-    ops.SelectProgramMode = 0;
-  });
+  addCommand(view, QStringLiteral("&Select custom program    ( Ctrl-Backspace )"), {}, [this] { RunSpaceBarAction(1, 1); });
   for (const char *caption : {"Prev&iew files   ( Alt-V )", "Tile vie&w files   ( Alt-T )"}) unavailable(view, caption);
   addCommand(view, QStringLiteral("Toggle full / split screen"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F3),
              &frmFileManager::mnuView_ToggleScreen_Click);
@@ -729,6 +731,24 @@ void frmFileManager::mnuOptions_ScreenSize_Click() {
   showNormal();
   const int width = std::min(pixelsToTwips(filToolbar1->sizeHint().width()), area->width);
   applyPlacement(this, {area->left + (area->width - width) / 2, area->top, width, area->height});
+  // The standard size shows the tree beside the list again, the tree
+  // reaching to just short of the path box.
+  if (ScreenMode != 0) {
+    ScreenMode = 0;
+    ApplyScreenMode();
+    RereadDir();
+  }
+  if (QLayout *l = centralWidget()->layout()) l->activate();
+  const int treeWidth =
+      txtFullPath->mapTo(this, QPoint(0, 0)).x() - splitter->mapTo(this, QPoint(0, 0)).x() - twipsToPixels(60);
+  const int total = splitter->width();
+  if (treeWidth >= treeAllDrives->minimumWidth() && treeWidth < total - dirListView->minimumWidth()) {
+    QList<int> sizes = splitter->sizes();
+    const int rest = std::max(0, total - treeWidth - (sizes.size() > 2 ? sizes[2] : 0));
+    sizes[0] = treeWidth;
+    sizes[1] = rest;
+    splitter->setSizes(sizes);
+  }
 }
 
 void frmFileManager::RestoreMainWindowRect() {
@@ -1027,7 +1047,7 @@ void frmFileManager::treeFolderChosen(const QString &path) {
     QDir::setCurrent(path);
   }
   OpenTreeNodeFolder();
-  if (settings.number(line::TileViewOnTreeClick) == 1) RunUnavailableProgram();
+  if (settings.number(line::TileViewOnTreeClick) == 1) commands.run(QStringLiteral("Tile vie&w files   ( Alt-T )"));
 }
 
 void frmFileManager::OpenTreeNodeFolder() {
@@ -1271,8 +1291,13 @@ void frmFileManager::ListFolderFiles() {
   // through where the reading may still be refused.
   if (result.unreadable && !closePending_)
     msgBox(QStringLiteral("This folder cannot be read:\r\n\r\n") + dirList, mb::OkOnly | mb::Exclamation);
-  if (UnicodeSuspects > 0 && settings.number(line::UnicodeCheck) == 1)
-    RunUnavailableProgram();  // the Unicode-files window is not part of this installation
+  // The names the code page cannot spell, in the window that shows them
+  // whole; the listing it reads again afterwards does not ask again.
+  if (UnicodeSuspects > 0 && settings.number(line::UnicodeCheck) == 1 && !unicodeWindowShown_ && !closePending_) {
+    unicodeWindowShown_ = true;
+    ShowUnicodeFiles();
+    unicodeWindowShown_ = false;
+  }
   if (closePending_) QTimer::singleShot(0, this, [this] { close(); });
 }
 
@@ -1530,6 +1555,13 @@ void frmFileManager::LoadSelectedFile(int edit, int flag) {
   LoadFileByType(edit, 0, flag);
 }
 
+void frmFileManager::RunSpaceBarAction(int group, int mode) {
+  ops.SelectProgramMode = group;
+  LoadSelectedFile(0, mode);
+  ops.SelectProgramMode = 0;
+  NoteFolderVisited(txtFullPath->text());
+}
+
 void frmFileManager::OpenSelectedItems(int group, int callerCode) {
   Q_UNUSED(callerCode);
   if (listModel->rowCount() == 0) return;
@@ -1675,7 +1707,10 @@ bool frmFileManager::eventFilter(QObject *watched, QEvent *event) {
       switch (k->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter: OpenSelectedItems(ctrl ? 1 : 0, ctrl ? 4 : 2); return true;
-        case Qt::Key_Space: mnuFile_View_Click(); return true;
+        case Qt::Key_Space:
+          if (k->modifiers() != Qt::NoModifier) break;
+          RunSpaceBarAction(0, 1);
+          return true;
         case Qt::Key_Backspace: GoToParentFolder(); return true;
         case Qt::Key_Delete: DeleteSelectedFiles(); return true;
         case Qt::Key_F2:
@@ -1791,6 +1826,15 @@ void frmFileManager::closeEvent(QCloseEvent *event) {
     return;
   }
   closePending_ = false;
+  // The files pending copy are a list of their own, kept only by its save:
+  // the program stays until the user has closed that window.
+  for (QWidget *w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == QLatin1String("frmFilesPending") && w->isVisible()) {
+      msgBox(QStringLiteral("Close \"Files Pending\" window before exiting File Manager."), mb::OkOnly | mb::Information);
+      event->ignore();
+      return;
+    }
+  }
   // An edited text in the box is asked about before anything else; a
   // save given up keeps the window and the text.
   if (!QuickViewFrame->settleChange()) {
@@ -1849,6 +1893,16 @@ void frmFileManager::closeEvent(QCloseEvent *event) {
   // main window: the program ends with it.
   for (QWidget *w : QApplication::topLevelWidgets())
     if (w != this && w->isVisible() && !qobject_cast<QMenu *>(w)) w->close();
+}
+
+void frmFileManager::mnuFile_NewFile_Click() {
+  QDialog *editor = OpenNewInInternalEditor();
+  if (!editor) return;
+  // A text saved there into the listed folder shows in the list once the
+  // editor is closed.
+  connect(editor, &QDialog::finished, this, [this] {
+    if (!listing_ && !closePending_ && ScreenMode != 2) RereadDir();
+  });
 }
 
 void frmFileManager::mnuFile_NewFileNoEdit_Click() {

@@ -306,6 +306,10 @@ class frmFileManager : public QMainWindow {
   void mnuFile_View_Click();
   void mnuFile_Edit_Click();
   void LoadSelectedFile(int edit, int flag);
+  // Space (0, 1), Ctrl+Backspace (1, 2) and "&Select custom program" (1, 1):
+  // the selected file to the dispatcher with that flag, group 1 offering
+  // the program-choice window in place of opening it.
+  void RunSpaceBarAction(int group, int mode);
   void OpenSelectedItems(int group, int callerCode);
   // Ctrl+Shift+D in the list: the selected files' paths to the clipboard
   // and the file deleter started to take them.
@@ -344,6 +348,9 @@ class frmFileManager : public QMainWindow {
   // "File information" for a file, with the program's own buttons; a size
   // from before an operation (above 0) is compared with the size now.
   void ShowShelverFileInformation(const QString &path, int previousSize = 0);
+  // "&New file via edit" (Ctrl+N): the internal editor on a new text
+  // beside the window; the listing is read again when it closes.
+  void mnuFile_NewFile_Click();
   void mnuFile_NewFileNoEdit_Click();
   void mnuEdit_Template_Click();
   // The file-type bar's cmdCustomTemplate: a pattern built or chosen there.
@@ -448,6 +455,8 @@ class frmFileManager : public QMainWindow {
   QString settingsPath_;
   bool listing_ = false;
   bool closePending_ = false;
+  // While the Unicode-files window opened by a listing is up.
+  bool unicodeWindowShown_ = false;
   bool started_ = false;
   int cycleStep_ = 0;
   bool patternNext_ = false;

@@ -42,6 +42,7 @@
 
 #include "common/core/file_helpers.h"
 #include "common/file_dialogs/topical_list_window.h"
+#include "common/file_dialogs/unicode_names_window.h"
 #include "common/core/directory_lister.h"
 #include "common/core/dispatcher.h"
 #include "common/core/find_string_in_list.h"
@@ -696,16 +697,39 @@ TEST_F(ShelverWindowTest, CtrlShiftDHandsTheSelectedFilesToTheFileDeleter) {
   EXPECT_TRUE(started.isEmpty());
 }
 
+// The internal rich-text editors on show.
+QList<frm_RTF_HTM *> visibleRichTextEditors() {
+  QList<frm_RTF_HTM *> found;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (auto *e = dynamic_cast<frm_RTF_HTM *>(w); e && e->isVisible()) found << e;
+  return found;
+}
+
+// Ctrl+Alt+K in the list and the tree: a new text in the internal editor,
+// or the open editor brought to the front, never refused.
+TEST_F(ShelverWindowTest, CtrlAltKOpensTheNewTextOrBringsTheOpenEditorBack) {
+  start({root});
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+  QList<frm_RTF_HTM *> editors = visibleRichTextEditors();
+  ASSERT_EQ(editors.size(), 1);
+  QPointer<frm_RTF_HTM> editor = editors[0];
+  EXPECT_EQ(editor->FilePath, "Untitled.rtf");
+  window->activateWindow();
+  window->treeAllDrives->setFocus();
+  QTest::keyClick(window->treeAllDrives, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messages().join("|").toStdString();
+  editors = visibleRichTextEditors();
+  ASSERT_EQ(editors.size(), 1);
+  EXPECT_EQ(editors[0], editor.data());
+  editor->close();
+  QApplication::processEvents();
+}
+
 TEST_F(ShelverWindowTest, CtrlShiftEOpensOneNewTextInTheInternalEditor) {
   start({root});
-  auto openEditors = [] {
-    QList<frm_RTF_HTM *> found;
-    for (QWidget *w : QApplication::topLevelWidgets())
-      if (auto *e = dynamic_cast<frm_RTF_HTM *>(w); e && e->isVisible()) found << e;
-    return found;
-  };
   QTest::keyClick(window->treeAllDrives, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
-  const QList<frm_RTF_HTM *> editors = openEditors();
+  const QList<frm_RTF_HTM *> editors = visibleRichTextEditors();
   ASSERT_EQ(editors.size(), 1);
   QPointer<frm_RTF_HTM> editor = editors[0];
   EXPECT_EQ(editor->FilePath, "Untitled.rtf");
@@ -718,7 +742,7 @@ TEST_F(ShelverWindowTest, CtrlShiftEOpensOneNewTextInTheInternalEditor) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, "Close the internal editor to start a new file.");
   EXPECT_EQ(prompts().messages[0].icon, mb::Exclamation);
-  EXPECT_EQ(openEditors().size(), 1);
+  EXPECT_EQ(visibleRichTextEditors().size(), 1);
   // A text file viewed meanwhile may go to the text tool instead.
   prompts().clear();
   prompts().queueAnswer(mb::No);
@@ -732,7 +756,7 @@ TEST_F(ShelverWindowTest, CtrlShiftEOpensOneNewTextInTheInternalEditor) {
   editor->close();
   QApplication::processEvents();
   QApplication::processEvents();
-  EXPECT_TRUE(openEditors().isEmpty());
+  EXPECT_TRUE(visibleRichTextEditors().isEmpty());
   window->action("&View file    ( SpaceBar )")->trigger();
   EXPECT_EQ(viewed, QStringList{root + "/notes.txt"});
 }
@@ -1805,6 +1829,20 @@ TEST_F(ShelverFileOpsTest, TheDateStampCountsTheFilesThatTookIt) {
 }
 
 
+// Ctrl+Alt+F in the tree shows the list's selected names as in the list.
+TEST_F(ShelverFileOpsTest, CtrlAltFInTheTreeListsTheSelectedNamesToo) {
+  start({root});
+  window->selectNames({"Report.rtf"});
+  QString shown;
+  frmShowText::setRunner([&shown](frmShowText &w) { shown = w.rtfText->toPlainText(); });
+  window->treeAllDrives->setFocus();
+  QTest::keyClick(window->treeAllDrives, Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+  QApplication::processEvents();
+  frmShowText::setRunner({});
+  EXPECT_TRUE(shown.contains("Names of [ 1 ] files:")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(root + "/Report.rtf  | 900 | ")) << shown.toStdString();
+}
+
 // Ctrl+Alt+F in the list shows the selected names, paths and details (an
 // empty file with the size 0); "Quick copy file names" puts the names alone
 // on the clipboard.
@@ -2156,6 +2194,29 @@ TEST(QuickViewKinds, APageLoadsNothingFromANetwork) {
 
 // A picture, a PDF and a page each in their view; a damaged PDF is said
 // and the box stays.
+// Alt+L in the box's text: any file through the tree file picker, the
+// box's own text left as it was.
+TEST_F(ShelverQuickViewTest, AltLInTheTextChoosesAnyFileWithTheTreePicker) {
+  writeFile("texts/notes.txt", "box text");
+  start({root});
+  showBox();
+  selectName("notes.txt");
+  TextControl *t = window->QuickViewFrame->TXTextControl1;
+  t->setFocus();
+  QString pattern;
+  int shown = 0;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ++shown;
+    pattern = Host::current().value("PickerPattern").toString();
+    p.Cancel();
+  });
+  QTest::keyClick(t, Qt::Key_L, Qt::AltModifier);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(pattern, "*.*");
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messages().join("|").toStdString();
+  EXPECT_EQ(boxText(), "box text");
+}
+
 TEST_F(ShelverQuickViewTest, PicturesPdfFilesAndPagesShowInTheirViews) {
   {
     QImage picture(40, 30, QImage::Format_RGB32);
@@ -3184,6 +3245,62 @@ TEST_F(ShelverMenuTest, TheHelpWindowsExplorersTakeTheMainWindowsFullPath) {
   EXPECT_TRUE(prompts().messages.isEmpty()) << qPrintable(said);
   expectSmallExplorerOnFullPath();
   EXPECT_EQ(Host::current().value("MainFullPath").toString(), window->txtFullPath->text());
+}
+
+// "Always check for Unicode files ": a listing that meets a name the code
+// page cannot spell shows those names in the Unicode-files window, once;
+// with the setting off it does not.
+TEST_F(ShelverWindowTest, AListingWithUnicodeNamesShowsThemWhenTheSettingAsks) {
+  writeFile(QStringLiteral("unicode/\u0416\u0443\u0440\u043D\u0430\u043B.txt"), "text");
+  writeFile("unicode/plain.txt", "text");
+  start({root});
+  QList<QStringList> shown;
+  frmUnicodeFiles::setRunner([&](frmUnicodeFiles &w) {
+    w.ScanFolder();
+    shown << w.unicodeNames();
+    w.close();
+  });
+  for (const int check : {0, 1}) {
+    window->settings.set(line::UnicodeCheck, check);
+    QString folder = path("unicode");
+    window->GoToFolder(folder);
+    QApplication::processEvents();
+    EXPECT_EQ(shown.size(), check) << check;
+    QString back = root;
+    window->GoToFolder(back);
+  }
+  frmUnicodeFiles::setRunner({});
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_EQ(shown[0], QStringList{QStringLiteral("\u0416\u0443\u0440\u043D\u0430\u043B.txt")});
+  EXPECT_EQ(window->txtFullPath->text(), root);
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+}
+
+// Alt+X walks the focus round list, QuickView text (hidden here: the step
+// passes), path box, pattern box and tree to the side bar, its row marked.
+TEST_F(ShelverWindowTest, AltXBringsTheFocusRoundToTheSideBar) {
+  start({root});
+  if (!window->igDockstrip->isVisible()) window->ToggleDockstrip();
+  ASSERT_TRUE(window->igDockstrip->isVisible());
+  window->activateWindow();
+  window->dirListView->setFocus();
+  QApplication::processEvents();
+  // Each press from the list: the cycle's step is the window's, whichever
+  // control the key comes from.
+  QList<QWidget *> reached;
+  for (int press = 0; press < 6; ++press) {
+    window->dirListView->setFocus();
+    QTest::keyClick(window->dirListView, Qt::Key_X, Qt::AltModifier);
+    reached << QApplication::focusWidget();
+  }
+  EXPECT_EQ(reached[0], window->dirListView);
+  EXPECT_EQ(reached[1], window->dirListView) << "the hidden box's step leaves the focus";
+  EXPECT_EQ(reached[2], window->txtFullPath);
+  EXPECT_TRUE(window->txtSearchSpec->isAncestorOf(reached[3]) || reached[3] == window->txtSearchSpec);
+  EXPECT_EQ(reached[4], window->treeAllDrives);
+  EXPECT_EQ(reached[5], window->igDockstrip);
+  ASSERT_NE(window->igDockstrip->currentItem(), nullptr);
+  EXPECT_TRUE(window->igDockstrip->currentItem()->isSelected());
 }
 
 }  // namespace

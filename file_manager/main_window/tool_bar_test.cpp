@@ -141,7 +141,7 @@ TEST_F(ToolBarTest, TheButtonColourPaintsTheBarsButNotTheKeptControls) {
 
 TEST_F(ToolBarTest, TheSideBarRunsItsRowsAndKeepsTheCurrentRow) {
   writeFile("VH_Hunter/VH_Hunter", "");
-  start({root});
+  start({root}, settingsFileWith({{line::ToolBar, "1"}, {line::FileTypeBar, "1"}}));
   EXPECT_FALSE(window->igDockstrip->isVisible()) << "hidden until line 318 says otherwise";
   run("_Dockstrip [Alt-R]");
   ASSERT_TRUE(window->igDockstrip->isVisible());
@@ -162,17 +162,28 @@ TEST_F(ToolBarTest, TheSideBarRunsItsRowsAndKeepsTheCurrentRow) {
   ASSERT_EQ(started.size(), 1);
   EXPECT_TRUE(started[0].startsWith("VH_Hunter " + root)) << started[0].toStdString();
   EXPECT_EQ(window->igDockstrip->currentRow(), 1);
-  // "Settings" runs its menu entry: the settings dialog.
+  // "Settings" shows the settings dialog alone: a tool bar switched off
+  // there stays on the window until the menu's "Settings" applies it.
   prompts().messages.clear();
   int settingsShown = 0;
   frmSettings::setRunner([&](frmSettings &s) {
     ++settingsShown;
+    window->settings.set(line::ToolBar, 0);
     s.cmdCloseSettings->click();
   });
-  window->RunDockstripCommand(14);
-  frmSettings::setRunner({});
+  ASSERT_TRUE(window->filToolbar1->isVisible());
+  window->igDockstrip->setCurrentRow(13);
+  window->igDockstrip->setFocus();
+  QTest::keyClick(window->igDockstrip, Qt::Key_Space);
   EXPECT_EQ(settingsShown, 1);
+  EXPECT_TRUE(window->filToolbar1->isVisible());
+  EXPECT_EQ(window->igDockstrip->currentRow(), 13);
+  run("Settings");
+  frmSettings::setRunner({});
+  EXPECT_EQ(settingsShown, 2);
+  EXPECT_FALSE(window->filToolbar1->isVisible());
   EXPECT_TRUE(messages().isEmpty());
+  window->igDockstrip->setCurrentRow(1);
   // Eight width steps come back to the first width.
   const int first = window->igDockstrip->width();
   window->dirListView->setFocus();

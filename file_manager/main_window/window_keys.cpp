@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTableView>
 
 #include "common/core/control_helpers.h"
@@ -20,6 +21,7 @@
 #include "file_manager/main_window/drive_tree.h"
 #include "file_manager/main_window/file_listing.h"
 #include "file_manager/main_window/quick_view.h"
+#include "file_manager/main_window/shelver_picker.h"
 #include "file_manager/main_window/shelver_window.h"
 #include "file_manager/main_window/tool_window_commands.h"
 #include "file_manager/main_window/two_drive_commands.h"
@@ -44,7 +46,6 @@ void frmFileManager::installWindowKeys() {
       if (where & (1 << i)) controls[i]->addAction(a);
   };
   const auto folder = [this] { return txtFullPath->text(); };
-  const auto unavailable = [] { RunUnavailableProgram(); };
 
   key(All | Text, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S), [this] { CycleFocus(); });
   key(All | Text, QKeySequence(Qt::ALT | Qt::Key_X), [this] { CycleFocus(); });
@@ -60,7 +61,8 @@ void frmFileManager::installWindowKeys() {
   key(Text, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D), [] { ToggleDesktop(); });
   key(Text, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F5), [] { OpenWebmail(); });
   key(Text, QKeySequence(Qt::ALT | Qt::Key_B), [] { RunBrowser(QString()); });
-  key(Text, QKeySequence(Qt::ALT | Qt::Key_L), unavailable);     // any file through the tree picker
+  // Any file through the tree file picker, modally; it starts without a folder.
+  key(Text, QKeySequence(Qt::ALT | Qt::Key_L), [this] { BrowseFilesFromTree(*this, 1, QString()); });
   key(Text, QKeySequence(Qt::SHIFT | Qt::Key_F11), [] { Host::current().showClock(); });
   key(Text, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return), [this] {
     QuickViewFrame->TXTextControl1->setSelText(QStringLiteral("\r\n") + settings.text(line::ReturnString) +
@@ -101,7 +103,8 @@ void frmFileManager::installWindowKeys() {
   key(All, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F5), [] { OpenWebmail(); });
   key(All, QKeySequence(Qt::ALT | Qt::Key_B), [] { RunBrowser(QString()); });
   key(List | Tree, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D), [] { ToggleDesktop(); });
-  key(List | Tree, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_K), [] { OpenNewInInternalEditor(); });
+  // The one internal editor: an open one comes to the front with its text.
+  key(List | Tree, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_K), [] { NewRichTextDocument(); });
   key(Tree | Pattern, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W), [this] { ShowWebsites(); });
   // Keys that run a menu entry, wherever the entry leads.
   const auto entry = [this](const char *caption) {
@@ -120,11 +123,10 @@ void frmFileManager::installWindowKeys() {
   key(All, QKeySequence(Qt::CTRL | Qt::Key_D), entry(kUserFolders));
   key(List, QKeySequence(Qt::ALT | Qt::Key_F2), entry("&Word count on files    ( Alt-F2 )"));
   key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Percent), entry("Load &calculator    ( Ctrl+Shift-5 )"));
-  // Keys of windows this installation lacks.
-  for (const QKeyCombination k :
-       {Qt::ALT | Qt::Key_P, Qt::SHIFT | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_P})
-    key(All, QKeySequence(k), unavailable);
-  key(All, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P), entry("&Play list of sound files   ( Ctrl-Alt-P )"));
+  // Every shift state with Alt on P gives the sound files' play list.
+  for (const QKeyCombination k : {Qt::ALT | Qt::Key_P, Qt::SHIFT | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::ALT | Qt::Key_P,
+                                  Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_P})
+    key(All, QKeySequence(k), entry("&Play list of sound files   ( Ctrl-Alt-P )"));
   key(All, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Y), entry("Pla&y list of video files   ( Ctrl-Alt-Y )"));
   // The previews' windows, where the program carries them.
   key(All, QKeySequence(Qt::ALT | Qt::Key_V), entry("Prev&iew files   ( Alt-V )"));
@@ -134,13 +136,15 @@ void frmFileManager::installWindowKeys() {
   key(List | Tree, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F11), entry("Find fo&lder/ copy tree    ( Ctrl-Alt-F11 )"));
   key(List | Tree | Pattern, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I), entry("Directory information    ( Ctrl-Shift-I )"));
   key(List | Path | Drives, QKeySequence(Qt::ALT | Qt::Key_A), [this] { ShowAppearance(); });
-  key(List | Path | Drives, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_A), unavailable);
+  key(List | Path | Drives, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_A), [this] { ShowAppearance(); });
   key(List | Path | Pattern | Drives, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T), entry("Tile vie&w files   ( Alt-T )"));
 
   // The list alone.
+  // The list's selected names in a text window, also from the tree.
+  key(Tree, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F), [this] { ListSelectedNames(1); });
   key(List, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_W), [this] { FitColumnsToList(); });
   key(List, QKeySequence(Qt::CTRL | Qt::Key_F10), [this] { SelectAllFiles(); });
-  key(List, QKeySequence(Qt::CTRL | Qt::Key_Backspace), [this] { LoadSelectedFile(0, 2); });
+  key(List, QKeySequence(Qt::CTRL | Qt::Key_Backspace), [this] { RunSpaceBarAction(1, 2); });
   key(List, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Backspace), [this] { ShowAutoLoadListFiles(); });
   key(List, QKeySequence(Qt::ALT | Qt::Key_S), [this] { FindInMainList(); });
   key(List, QKeySequence(Qt::ALT | Qt::Key_F5), [this] { commands.run(QStringLiteral("Show sets of files    ( Alt-F5 )")); });
@@ -150,7 +154,7 @@ void frmFileManager::installWindowKeys() {
   } sorts[] = {{Qt::Key_N, 0}, {Qt::Key_Z, 1}, {Qt::Key_M, 3}};
   for (const auto &s : sorts)
     key(List, QKeySequence(Qt::CTRL | Qt::ALT | s.key), [this, column = s.column] { SortListBy(column); });
-  key(List, QKeySequence(Qt::ALT | Qt::Key_F6), unavailable);
+  key(List, QKeySequence(Qt::ALT | Qt::Key_F6), entry("Alter &file names"));
   key(List, QKeySequence(Qt::ALT | Qt::Key_L), entry("Chec&k for overlong names    ( Alt-L )"));
   key(List, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), entry("Con&vert file type    ( Ctrl-Shift-V )"));
 }
@@ -180,7 +184,14 @@ void frmFileManager::CycleFocus() {
       case 2: txtFullPath->setFocus(); return;
       case 3: txtSearchSpec->setFocus(); return;
       case 4: treeAllDrives->setFocus(); return;
-      default: return;  // the side bar is not part of this installation
+      default:
+        // The side bar's row stays the one it had, marked again.
+        if (igDockstrip && igDockstrip->isVisible()) {
+          igDockstrip->setFocus();
+          if (igDockstrip->currentRow() < 0 && igDockstrip->count() > 0) igDockstrip->setCurrentRow(0);
+          if (QListWidgetItem *row = igDockstrip->currentItem()) row->setSelected(true);
+        }
+        return;
     }
   }
 }

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "file_manager/main_window/test_shelver_fixture.h"
+#include "file_manager/main_window/drive_tree.h"
+#include "file_manager/core/shelver_settings.h"
 #include "file_manager/previews/tile_view.h"
 #include "file_manager/previews/image_windows.h"
 #include "common/core/recycle_bin.h"
@@ -79,6 +81,33 @@ class TileViewTest : public ShelverFixture {
     return frmTilePreview::current();
   }
 };
+
+// "Auto load Tile View on tree click": a click on a folder of the tree
+// lists it and opens the tile view on it.
+TEST_F(TileViewTest, AClickInTheTreeOpensTheTileViewWhenTheSettingAsks) {
+  QDir().mkpath(root + "/pictures");
+  QImage picture(32, 24, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  ASSERT_TRUE(picture.save(root + "/pictures/one.png", "PNG"));
+  start({root});
+  installTileViewCommands(*window);
+  window->settings.set(line::TileViewOnTreeClick, 1);
+  QTreeWidgetItem *rootNode = window->treeAllDrives->itemForKey(root);
+  ASSERT_NE(rootNode, nullptr);
+  rootNode->setExpanded(true);
+  QTreeWidgetItem *node = window->treeAllDrives->itemForKey(root + "/pictures");
+  ASSERT_NE(node, nullptr);
+  window->treeAllDrives->scrollToItem(node);
+  const QRect r = window->treeAllDrives->visualItemRect(node);
+  prompts().messages.clear();
+  QTest::mouseClick(window->treeAllDrives->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 8, r.center().y()));
+  QApplication::processEvents();
+  EXPECT_EQ(window->txtFullPath->text(), root + "/pictures");
+  frmTilePreview *w = frmTilePreview::current();
+  ASSERT_NE(w, nullptr) << messages().join("|").toStdString();
+  EXPECT_EQ(w->Check[0]->text(), "one.png");
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+}
 
 TEST_F(TileViewTest, CtrlAltTShowsTheFirstPageAndDownReachesTheLastPageOfSix) {
   frmTilePreview *w = openByKey();

@@ -226,6 +226,29 @@ TEST_F(ToolListsTest, FilesPendingTakesItsHeightFromTheMainWindowAndGivesItBack)
   EXPECT_EQ(window->height(), before);
 }
 
+// The pending list is kept only by its own save: the program does not end
+// under it, it says so and both windows stay.
+TEST_F(ToolListsTest, ClosingTheProgramWithFilesPendingOpenSaysSoAndKeepsBothWindows) {
+  window->selectNames({"song one.mp3"});
+  QTest::keyClick(window->dirListView, Qt::Key_F12, Qt::ControlModifier);
+  auto *w = openWindow<frmFilesPending>("frmFilesPending");
+  ASSERT_NE(w, nullptr);
+  const int entries = int(w->entries().size());
+  prompts().messages.clear();
+  EXPECT_FALSE(window->close());
+  QApplication::processEvents();
+  EXPECT_EQ(messages(), QStringList{"Close \"Files Pending\" window before exiting File Manager."});
+  EXPECT_TRUE(window->isVisible());
+  ASSERT_EQ(openWindow<frmFilesPending>("frmFilesPending"), w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(int(w->entries().size()), entries);
+  // Closed first, the program ends as asked.
+  w->programClosing = true;
+  w->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(window->close());
+}
+
 TEST_F(ToolListsTest, CtrlF12TakesTheSelectionAndCopiesItDirectlyOrIntoAChosenFolder) {
   QTest::keyClick(window->dirListView, Qt::Key_F12, Qt::ControlModifier);
   auto *w = openWindow<frmFilesPending>("frmFilesPending");
@@ -884,6 +907,25 @@ TEST_F(ToolListsTest, CtrlAltPPlaysTheSoundsInTheSharedSoundWindowAndUnselectsTh
   ASSERT_NE(test::FakeSoundBackend::last(), nullptr);
   EXPECT_EQ(test::FakeSoundBackend::last()->url, root + "/song one.mp3");
   EXPECT_TRUE(w->lstCollectTracks->selectedItems().isEmpty()) << "a played entry is unselected";
+}
+
+// Alt with P in every shift state gives the sound files' play list.
+TEST_F(ToolListsTest, EveryAltPKeyOfTheListOpensTheSoundPlayList) {
+  for (const Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::AltModifier), Qt::ShiftModifier | Qt::AltModifier,
+                                        Qt::ControlModifier | Qt::AltModifier,
+                                        Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier}) {
+    window->activateWindow();
+    window->selectNames({"song one.mp3"});
+    window->dirListView->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(window->dirListView, Qt::Key_P, m);
+    auto *w = openWindow<frmPlayList>("frmPlayList");
+    ASSERT_NE(w, nullptr) << int(m);
+    EXPECT_EQ(w->entries(), QStringList{"song one.mp3 -|- " + root + "/"}) << int(m);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(openWindow<frmPlayList>("frmPlayList"), nullptr);
+  }
 }
 
 TEST_F(ToolListsTest, PlayListWithoutAFileListWarns) {

@@ -327,7 +327,10 @@ void mdiDocForm::buildCommands() {
   };
   c[QStringLiteral("EnterCommentLine")] = [this] { EnterCommentLine(); };
   c[QStringLiteral("CleanSelectedText")] = [this] { CleanSelectedText(); };
-  c[QStringLiteral("mnuFormat_TabbedTextToTable_Clack")] = [this, &g] {
+  // The two change the source from the caret or its selection: in another
+  // view they would change it unseen.
+  c[QStringLiteral("mnuFormat_TabbedTextToTable_Clack")] = [this, &g, sourceOnly] {
+    if (!sourceOnly()) return;
     QString table;
     if (!tabbedTextToTable(rtfText->selText(), &table)) {
       msgBox(QStringLiteral("You must select tabbed text for table conversion"), mb::OkOnly | mb::Exclamation);
@@ -395,7 +398,8 @@ void mdiDocForm::buildCommands() {
     }
     rtfText->setFocus();
   };
-  c[QStringLiteral("mnuCustomFunction_Clack")] = [this, &g] {
+  c[QStringLiteral("mnuCustomFunction_Clack")] = [this, &g, sourceOnly] {
+    if (!sourceOnly()) return;
     if (msgBox(QStringLiteral("Convert spaces to underscores in links?"), mb::YesNo | mb::Question) != mb::Yes) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString text = rtfText->text();
@@ -455,10 +459,13 @@ void mdiDocForm::buildCommands() {
   };
   c[QStringLiteral("mnuWindow_Calculator_Clack")] = [this, &g, notInPreview] {
     if (!notInPreview()) return;
+    // The readout goes into the editor shown: in the text pad the hidden
+    // source would change without the user seeing it.
     frmCalculator::showModal(
         [this, &g](const QString &readout) {
-          rtfText->setSelText(readout);
-          rtfText->setDataChanged(true);
+          TextControl *shown = g.ViewMode == view::TextPad ? TxtPad : rtfText;
+          shown->setSelText(readout);
+          shown->setDataChanged(true);
           g.ShowDocumentAltered();
         },
         &g.main());

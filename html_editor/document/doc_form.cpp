@@ -191,6 +191,9 @@ void mdiDocForm::Form_Activate() {
 
 void mdiDocForm::Form_GotFocus() {
   if (g_.ProgramReady == 0) return;
+  // The program's view is the one this window shows: a command must not
+  // act on the hidden editor of the view another window was left in.
+  g_.ViewMode = selectedTab();
   if (IsLoading == 0) QDir::setCurrent(DocFolder);
   g_.ShowDocumentUnaltered();
   g_.ShowDocumentAltered();
@@ -461,7 +464,9 @@ bool mdiDocForm::Form_QueryUnload() {
   if (!rtfText->dataChanged()) {
     freeSlot();
   } else {
-    if (selectedTab() == view::WebPage) selectTab(view::Source);
+    // The caption names the file of the view shown: in the text pad it is
+    // the pad's file, which the source must never be saved over.
+    if (selectedTab() != view::Source) selectTab(view::Source);
     Host &host = Host::current();
     host.setValue(kCloseFilePath, Caption());
     host.setValue(kCloseFileDecision, closedecision::Cancel);

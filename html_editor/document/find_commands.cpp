@@ -72,31 +72,33 @@ void mdiDocForm::buildFindCommands() {
 
   c[QStringLiteral("mnuEdit_Search_Clack")] = [this, &g, notInPreview] {
     if (!notInPreview()) return;
-    const bool changed = rtfText->dataChanged();
+    TextControl *editor = shownEditorOf(this, g);
+    const bool changed = editor->dataChanged();
     FindReplaceInDocuments(g, findmode::Find);
     g.FocusActiveEditor();
-    rtfText->setDataChanged(changed);
+    editor->setDataChanged(changed);
   };
   c[QStringLiteral("mnuEdit_Replace_Clack")] = [this, &g, notInPreview] {
     if (!notInPreview()) return;
-    TextControl *editor = g.ViewMode == view::TextPad ? TxtPad : rtfText;
+    TextControl *editor = shownEditorOf(this, g);
     const int outset = collapseToEnd(editor);
     FindReplaceInDocuments(g, findmode::Replace);
     if (msgBox(QStringLiteral("Return to outset position ?"), mb::YesNo | mb::Question) == mb::Yes) editor->setSelStart(outset);
     g.FocusActiveEditor();
-    rtfText->setDataChanged(true);
+    editor->setDataChanged(true);
     g.ShowDocumentAltered();
   };
   c[QStringLiteral("mnuEdit_FastFind_Clack")] = [this, &g] {
-    const bool changed = rtfText->dataChanged();
+    TextControl *editor = shownEditorOf(this, g);
+    const bool changed = editor->dataChanged();
     FindDialogState &bar = findDialogState();
     if (bar.lastFindString.isEmpty()) bar.lastFindString = g.settings.text(kFindBarTextLine);
     FindDialogForm form;
     form.proposeSelection = true;
-    frmFindString::showFor(findTargetOf(rtfText), &g.main(), form);
+    frmFindString::showFor(findTargetOf(editor), &g.main(), form);
     g.settings.setValue(kFindBarTextLine, bar.lastFindString);
     g.FocusActiveEditor();
-    rtfText->setDataChanged(changed);
+    editor->setDataChanged(changed);
   };
   c[QStringLiteral("mnuFormat_GotoPosition_Clack")] = [this, &g] {
     g.DialogResult() = 0;

@@ -69,6 +69,11 @@ void ScrollPositionIntoView(TextControl &box, int count, int direction, int posi
   editor->ensureCursorVisible();
 }
 
+TextControl *shownEditorOf(mdiDocForm *doc, const Pagewright &g) {
+  if (!doc) return nullptr;
+  return g.ViewMode == view::TextPad ? doc->TxtPad : doc->rtfText;
+}
+
 // --- frmFindForm ---------------------------------------------------------------------
 
 frmFindForm::frmFindForm(Pagewright &g, int mode, QWidget *parent) : QDialog(parent), g_(g), mode_(mode) {
@@ -221,18 +226,20 @@ void frmFindForm::showModal(Pagewright &g, int mode) {
     return;
   }
   frmFindForm window(g, mode, &g.main());
+  // The window keeps the focus while it finds: the text shows its finds
+  // all the same, so that the instance asked about is seen.
+  TextControl *box = window.target();
+  const bool wasShown = box && box->selectionShownWhileInactive();
+  if (box) box->setSelectionShownWhileInactive(true);
   const FindState &f = findState();
   // The find goes on at once in the next document.
-  if (mode == findmode::Find && f.SearchAllTexts == 1 && f.FindPass > 1) {
-    window.FindNext();
-    if (window.kept_) return;
-  }
-  runModal(window);
+  if (mode == findmode::Find && f.SearchAllTexts == 1 && f.FindPass > 1) window.FindNext();
+  if (!window.kept_) runModal(window);
+  if (box) box->setSelectionShownWhileInactive(wasShown);
 }
 
 TextControl *frmFindForm::target() const {
-  mdiDocForm *doc = tools::activeDoc(g_);
-  return doc ? doc->rtfText : nullptr;
+  return shownEditorOf(tools::activeDoc(g_), g_);
 }
 
 int frmFindForm::slotNumber() const {
@@ -658,11 +665,11 @@ void FindReplaceInDocuments(Pagewright &g, int mode) {
       }
       if (showSlotWindow(g, current, kept)) {
         if (mode == findmode::Find) {
-          mdiDocForm *doc = tools::activeDoc(g);
+          TextControl *shown = shownEditorOf(tools::activeDoc(g), g);
           if (pass == 1)
-            f.FindSeedText = doc ? doc->rtfText->selText() : QString();
-          else if (doc)
-            doc->rtfText->setSelStart(0);
+            f.FindSeedText = shown ? shown->selText() : QString();
+          else if (shown)
+            shown->setSelStart(0);
           f.FindPass = pass;
           frmFindForm::showModal(g, findmode::Find);
         } else {
@@ -697,8 +704,9 @@ void FindReplaceInDocuments(Pagewright &g, int mode) {
       }
     }
   }
-  // The colours join the run's last edit: its undo step stays.
-  if (mode == findmode::Replace && colouring)
+  // The colours join the run's last edit: its undo step stays.  A run
+  // through the text pad left the source alone.
+  if (mode == findmode::Replace && colouring && g.ViewMode == view::Source)
     if (DocumentWindowBase *w = g.activeDocument()) ColorCode::RecolourAfterEdit(*w, g);
 }
 

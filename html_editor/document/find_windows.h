@@ -125,6 +125,11 @@ class frmFindForm : public QDialog, public ModalDriver<frmFindForm> {
   bool kept_ = false;
 };
 
+class mdiDocForm;
+// The editor a find works on: the text pad in its view, else the source
+// box (the web page view has no editor of its own).
+TextControl *shownEditorOf(mdiDocForm *doc, const Pagewright &g);
+
 // Finds or replaces through the open documents (mode 1 find, 2 replace).
 void FindReplaceInDocuments(Pagewright &g, int mode);
 // The report that nothing (more) was found, with the run's count.

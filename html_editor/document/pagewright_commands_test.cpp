@@ -311,6 +311,24 @@ TEST_F(PagewrightCommandsTest, SourceOnlyCommandsWarnInTheTextPad) {
   EXPECT_EQ(openWindows(), 1);
 }
 
+// The two commands that rewrite the source from its caret or selection are
+// refused outside the source view, where they would change it unseen.
+TEST_F(PagewrightCommandsTest, TableConversionAndLinkCleanUpWarnOutsideTheSource) {
+  box()->setText(QStringLiteral("a\tb\r\nc\td <A HREF=\"#T_a b\">x</A>"));
+  select(0, 8);
+  box()->setDataChanged(false);
+  for (const int shown : {view::TextPad, view::WebPage}) {
+    active()->selectTab(shown);
+    for (const char *name : {"mnuFormat_TabbedTextToTable", "mnuCustomFunction"}) {
+      prompts().clear();
+      ASSERT_TRUE(frame->runCommand(QLatin1String(name)));
+      EXPECT_EQ(lastMessage(), kViewWarning) << name << " in view " << shown;
+    }
+  }
+  EXPECT_EQ(box()->text(), QStringLiteral("a\tb\r\nc\td <A HREF=\"#T_a b\">x</A>"));
+  EXPECT_FALSE(box()->dataChanged());
+}
+
 TEST_F(PagewrightCommandsTest, TheWindowColourPaintsTheToolBarButNotItsExitButton) {
   auto *exit = frame->findChild<QToolButton *>(QStringLiteral("btnExitProg"));
   auto *open = frame->findChild<QToolButton *>(QStringLiteral("btnFileOpen"));

@@ -117,6 +117,18 @@ class PagewrightFindTest : public PagewrightTest {
     return out;
   }
   QString lastMessage() { return prompts().messages.isEmpty() ? QString() : prompts().messages.last().text; }
+  // Edit "&Replace...", "Replace &All" confirmed, the outset declined.
+  void replaceAllFromTheMenu(const QString &find, const QString &replace) {
+    frmFindForm::setRunner([&](frmFindForm &w) {
+      w.txtFind->setText(find);
+      w.txtReplace->setText(replace);
+      prompts().queueAnswer(mb::Yes);
+      prompts().queueAnswer(mb::Ok);
+      w.cmdReplaceAll->click();
+      prompts().queueAnswer(mb::No);  // "Return to outset position ?"
+    });
+    menu("mnuEdit_Replace");
+  }
   void writeFile(const QString &name, const QByteArray &bytes) {
     QFile f(path(name));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -279,17 +291,31 @@ TEST_F(PagewrightFindTest, ReplaceRunResumesRightAfterEachInstance) {
   }
 }
 
-TEST_F(PagewrightFindTest, ReplaceAllAsksCountsAndIsOneUndoStep) {
-  setSource(QStringLiteral("abab ab"));
+// While the replace window asks about an instance the focus is in the
+// window, yet the text shows the instance selected; closed, the text goes
+// back to its own way.
+TEST_F(PagewrightFindTest, TheInstanceAskedAboutIsShownSelected) {
+  setSource(QStringLiteral("a <body> b"));
+  ASSERT_FALSE(box()->selectionShownWhileInactive());
+  bool shownWhileAsked = false;
   frmFindForm::setRunner([&](frmFindForm &w) {
-    w.txtFind->setText(QStringLiteral("ab"));
-    w.txtReplace->setText(QStringLiteral("x"));
-    prompts().queueAnswer(mb::Yes);
-    prompts().queueAnswer(mb::Ok);
-    w.cmdReplaceAll->click();
+    w.txtFind->setText(QStringLiteral("body"));
+    w.txtReplace->setText(QStringLiteral("BODY"));
+    w.cmdReplace->click();
+    ASSERT_TRUE(w.cmdYes->isVisibleTo(&w));
+    EXPECT_EQ(box()->selText(), QStringLiteral("body"));
+    shownWhileAsked = box()->selectionShownWhileInactive();
+    w.cmdCancel->click();
     prompts().queueAnswer(mb::No);  // "Return to outset position ?"
   });
   menu("mnuEdit_Replace");
+  EXPECT_TRUE(shownWhileAsked);
+  EXPECT_FALSE(box()->selectionShownWhileInactive());
+}
+
+TEST_F(PagewrightFindTest, ReplaceAllAsksCountsAndIsOneUndoStep) {
+  setSource(QStringLiteral("abab ab"));
+  replaceAllFromTheMenu(QStringLiteral("ab"), QStringLiteral("x"));
   EXPECT_EQ(box()->text(), QStringLiteral("xx x")) << messages().join(u'|').toStdString();
   ASSERT_GE(prompts().messages.size(), 2);
   EXPECT_TRUE(prompts().messages.at(0).text.startsWith(QStringLiteral("This operation will replace all occurrences of")));
@@ -313,6 +339,43 @@ TEST_F(PagewrightFindTest, ReplaceAllAsksCountsAndIsOneUndoStep) {
   menu("mnuEdit_Replace");
   EXPECT_TRUE(messages().join(u'|').contains(QStringLiteral("No of replacements:  0")));
   EXPECT_EQ(box()->text(), QStringLiteral("abc"));
+}
+
+// In the text pad's view the find window and the find bar work on the pad
+// the user sees; the hidden source is neither searched nor changed.
+TEST_F(PagewrightFindTest, InTheTextPadFindAndReplaceWorkOnThePad) {
+  setSource(QStringLiteral("ab in the source"));
+  box()->setDataChanged(false);
+  TextControl *pad = active()->TxtPad;
+  active()->TabV_E->setCurrentIndex(view::TextPad);
+  pad->setText(QStringLiteral("one ab two ab"));
+  pad->setSelStart(0);
+  frmFindForm::setRunner([&](frmFindForm &w) {
+    w.txtFind->setText(QStringLiteral("ab"));
+    w.cmdFindNext->click();
+    EXPECT_EQ(pad->selStart(), 4);
+    EXPECT_EQ(pad->selText(), QStringLiteral("ab"));
+    w.reject();
+  });
+  menu("mnuEdit_Search");
+  EXPECT_EQ(box()->selLength(), 0);
+
+  replaceAllFromTheMenu(QStringLiteral("ab"), QStringLiteral("xy"));
+  EXPECT_EQ(pad->text(), QStringLiteral("one xy two xy"));
+  EXPECT_TRUE(pad->dataChanged());
+  EXPECT_EQ(box()->text(), QStringLiteral("ab in the source"));
+  EXPECT_FALSE(box()->dataChanged());
+
+  // The find bar (Ctrl+Shift+F) as well.
+  pad->setSelStart(0);
+  frmFindString::setRunner([&](frmFindString &w) {
+    w.cboFindString->setEditText(QStringLiteral("two"));
+    w.cmdFind->click();
+    w.reject();
+  });
+  menu("mnuEdit_FastFind");
+  EXPECT_EQ(pad->selText(), QStringLiteral("two"));
+  EXPECT_EQ(box()->selLength(), 0);
 }
 
 TEST_F(PagewrightFindTest, ReplaceAllWithColouringOnStaysOneUndoStep) {

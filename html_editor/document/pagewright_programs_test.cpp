@@ -109,6 +109,52 @@ TEST_F(PagewrightProgramsTest, ACancelledNameStopsTheExitAndKeepsTheTextsSavedBe
   EXPECT_EQ(G().ExitWithoutQuestion, 0);
 }
 
+// Texts left showing their text pad are saved under the source's own name
+// ("Save A&ll", "Save altered files and exi&t"): never into the pad's file,
+// and an untitled one still asks for its name rather than writing over a
+// file of its untitled name.
+TEST_F(PagewrightProgramsTest, TextsShowingTheirTextPadAreSavedUnderTheSourcesName) {
+  const QString a = writeFile(QStringLiteral("a.htm"), "<p>a</p>");
+  writeFile(QStringLiteral("Untitled_2.htm"), "precious");
+  start({a});
+  QDir::setCurrent(folder());
+  G().NewDocument();
+  ASSERT_EQ(openWindows(), 2);
+  for (DocumentWindowBase *w : {G().DocumentWindows[1], G().DocumentWindows[2]}) {
+    w->rtfText->setText(QStringLiteral("<p>altered</p>"));
+    w->selectTab(view::TextPad);
+  }
+  ASSERT_EQ(G().DocumentWindows[1]->Caption(), QStringLiteral("TextPad_1.rtf"));
+  QStringList listed;
+  bool windowStayed = false;
+  frmAlteredFiles::setRunner([&](frmAlteredFiles &w) {
+    for (int i = 0; i < w.lstFiles->count(); ++i) listed << w.lstFiles->item(i)->text();
+    // The picker is cancelled for the untitled text.
+    windowStayed = !w.SaveCheckedAndExit();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_SaveAlteredAndExit")));
+  ASSERT_EQ(listed.size(), 2);
+  EXPECT_TRUE(listed[0].contains(QDir::toNativeSeparators(a))) << listed[0].toStdString();
+  EXPECT_TRUE(windowStayed);
+  EXPECT_EQ(readFile(QStringLiteral("a.htm")), QByteArray("<p>altered</p>"));
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("TextPad_1.rtf"))));
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("TextPad_2.rtf"))));
+  EXPECT_EQ(readFile(QStringLiteral("Untitled_2.htm")), QByteArray("precious"));
+  EXPECT_TRUE(G().DocumentWindows[2]->rtfText->dataChanged());
+  // The pad's caption stays while the pad is shown.
+  EXPECT_EQ(G().DocumentWindows[1]->Caption(), QStringLiteral("TextPad_1.rtf"));
+
+  // "Save A&ll" from a text in its source view: the untitled one in its pad
+  // asks for its name all the same.
+  G().DocumentWindows[1]->selectTab(view::Source);
+  frame->mdiArea->setActiveSubWindow(frame->subWindowOf(G().DocumentWindows[1]));
+  ASSERT_EQ(G().ViewMode, view::Source);
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_SaveAll")));
+  EXPECT_EQ(readFile(QStringLiteral("Untitled_2.htm")), QByteArray("precious"));
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("TextPad_2.rtf"))));
+  EXPECT_TRUE(G().DocumentWindows[2]->rtfText->dataChanged());
+}
+
 TEST_F(PagewrightProgramsTest, WithNothingAlteredTheButtonJustExitsAndCancelKeepsTheProgram) {
   start();
   QString caption;

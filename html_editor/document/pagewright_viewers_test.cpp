@@ -117,6 +117,25 @@ TEST_F(PagewrightViewersTest, TheCalculatorFromShiftF3PutsItsResultIntoTheSource
   EXPECT_TRUE(box()->dataChanged());
 }
 
+// Shift+F3 in the text pad: the result goes into the pad, where the user
+// sees it, and the hidden source stays as it was.
+TEST_F(PagewrightViewersTest, TheCalculatorFromTheTextPadPutsItsResultIntoThePad) {
+  type(QStringLiteral("<p>"));
+  box()->setDataChanged(false);
+  active()->TabV_E->setCurrentIndex(view::TextPad);
+  ASSERT_EQ(G().ViewMode, view::TextPad);
+  frmCalculator::setRunner([&](frmCalculator &w) {
+    press(w, QStringLiteral("6x7="));
+    w.cmdCopy->click();
+  });
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_F3, Qt::ShiftModifier);
+  QApplication::sendEvent(active()->TxtPad->editor(), &press);
+  EXPECT_EQ(active()->TxtPad->text(), QStringLiteral("42.00"));
+  EXPECT_TRUE(active()->TxtPad->dataChanged());
+  EXPECT_EQ(box()->text(), QStringLiteral("<p>"));
+  EXPECT_FALSE(box()->dataChanged());
+}
+
 TEST_F(PagewrightViewersTest, TheCalculatorWarnsOfADivisionByZeroAndEscLeavesTheTextAlone) {
   frmCalculator::setRunner([&](frmCalculator &w) {
     press(w, QStringLiteral("1/0="));

@@ -1,6 +1,7 @@
 // VH_Pagewright driven through its own windows: start-up, the three views,
 // the altered mark, the keys of the source box, closing and exit.
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -506,6 +507,60 @@ TEST_F(PagewrightTest, AnAlteredTextPadRefusesTheClose) {
   EXPECT_EQ(prompts().messages[0].text,
             QStringLiteral("The Text Pad contents have been changed.\r\n\r\nSave or discard them and try again"));
   EXPECT_EQ(openWindows(), 1);
+}
+
+// Closed while its text pad is shown, an altered source is asked about and
+// saved under its own name: the pad's file, in the caption then, is left
+// as it was.
+TEST_F(PagewrightTest, ClosingFromTheTextPadSavesTheSourceUnderItsOwnName) {
+  writeSettings();
+  const QString page = writeFile(QStringLiteral("page.htm"), "<p>a</p>");
+  const QString notes = writeFile(QStringLiteral("notes.txt"), "pad words");
+  start({page});
+  type(QStringLiteral("x"));
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return notes; });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuTextPad_Load")));
+  ASSERT_EQ(active()->TxtPad->text(), QStringLiteral("pad words"));
+  active()->TabV_E->setCurrentIndex(view::TextPad);
+  ASSERT_EQ(active()->Caption(), QDir::toNativeSeparators(notes));
+  QString asked;
+  frmMyMsgBox::setRunner([&](frmMyMsgBox &) {
+    asked = Host::current().value(QStringLiteral("CloseFilePath")).toString();
+    Host::current().setValue(QStringLiteral("CloseFileDecision"), closedecision::DirectSave);
+  });
+  frame->mdiArea->activeSubWindow()->close();
+  EXPECT_EQ(asked, QDir::toNativeSeparators(page));
+  EXPECT_EQ(openWindows(), 0);
+  EXPECT_EQ(readFile(QStringLiteral("page.htm")), QByteArray("x<p>a</p>"));
+  EXPECT_EQ(readFile(QStringLiteral("notes.txt")), QByteArray("pad words"));
+}
+
+// Each document window keeps its own view: the commands of the window that
+// comes to the front act on what it shows, not on the view another window
+// was left in.
+TEST_F(PagewrightTest, TheViewFollowsTheWindowThatComesToTheFront) {
+  writeSettings();
+  start();
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_New")));
+  ASSERT_EQ(openWindows(), 2);
+  mdiDocForm *second = active();
+  second->TabV_E->setCurrentIndex(view::TextPad);
+  ASSERT_EQ(G().ViewMode, view::TextPad);
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_PrevWindow")));
+  ASSERT_NE(active(), second);
+  ASSERT_EQ(active()->selectedTab(), view::Source);
+  EXPECT_EQ(G().ViewMode, view::Source);
+  // Ctrl+V in the source box shown pastes there, not into the other
+  // window's pad or this window's hidden one.
+  QApplication::clipboard()->setText(QStringLiteral("<B>"));
+  key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_TRUE(active()->rtfText->text().startsWith(QStringLiteral("<B>")));
+  EXPECT_TRUE(active()->TxtPad->text().isEmpty());
+  EXPECT_TRUE(second->TxtPad->text().isEmpty());
+  // Back to the window showing its pad: the pad's commands are its own again.
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_NextWindow")));
+  ASSERT_EQ(active(), second);
+  EXPECT_EQ(G().ViewMode, view::TextPad);
 }
 
 TEST_F(PagewrightTest, LeavingWithoutSavingWritesTheSettingsAndTheCaretEntry) {

@@ -320,7 +320,7 @@ bool Pagewright::SaveDocument(DocumentWindowBase *w, int slot, const QString &na
   if (!w) return false;
   Host &h = Host::current();
   QString target = name;
-  bool askName = w->Caption().contains(UntitledName) || name.isEmpty() || askForName == 1;
+  bool askName = w->sourceName().contains(UntitledName) || name.isEmpty() || askForName == 1;
   if (!askName && !w->readExactly && sameFile(w->loadedFrom, name)) {
     msgBox(QStringLiteral("This file could not be read exactly; saving it would change what was not shown:\r\n\r\n") +
                name + QStringLiteral("\r\n\r\nChoose a name to save the text under."),
@@ -329,7 +329,7 @@ bool Pagewright::SaveDocument(DocumentWindowBase *w, int slot, const QString &na
   }
   if (askName) {
     QString suggestion = name.isEmpty() ? QStringLiteral("Untitled_") + QString::number(w->Tag) + QStringLiteral(".htm")
-                                        : w->Caption();
+                                        : w->sourceName();
     const qsizetype cut = std::max(suggestion.lastIndexOf(QLatin1Char('\\')), suggestion.lastIndexOf(QLatin1Char('/')));
     if (cut >= 0) {
       const QString folder = suggestion.left(cut);
@@ -362,8 +362,8 @@ bool Pagewright::SaveDocument(DocumentWindowBase *w, int slot, const QString &na
     ShowDocumentAltered();
     return false;
   }
-  w->setCaption(path);
-  if (askName) w->lblFileName = path;
+  w->lblFileName = path;
+  if (w->selectedTab() != view::TextPad) w->setCaption(path);
   // What is on disk now is what the box holds.
   w->readExactly = true;
   if (BackupRunning != -1) RecordRecentFile(path, w->rtfText->selStart());
@@ -379,11 +379,11 @@ void Pagewright::AskSaveBeforeModeSwitch() {
   DocumentWindowBase *w = activeDocument();
   if (!w) return;
   QApplication::beep();
-  const int answer = msgBox(QStringLiteral("The following text has changed.\r\n\r\n") + w->Caption() +
+  const int answer = msgBox(QStringLiteral("The following text has changed.\r\n\r\n") + w->sourceName() +
                                 QStringLiteral("\r\n\r\nSave before switching mode?\r\n"),
                             mb::YesNoCancel | mb::Exclamation, main_.windowTitle());
   if (answer != mb::Yes) return;
-  if (!SaveDocument(w, slotOf(w), w->Caption(), 0)) {
+  if (!SaveDocument(w, slotOf(w), w->sourceName(), 0)) {
     QApplication::beep();
     msgBox(QStringLiteral("Error saving file !"), mb::OkOnly | mb::Exclamation);
     return;

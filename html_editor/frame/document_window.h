@@ -48,6 +48,9 @@ class DocumentWindowBase : public QWidget {
   bool lineFeedsOnly = false;
 
   QString Caption() const { return windowTitle(); }
+  // The source's file: the caption names the text pad's while the pad is
+  // shown, and the source must never be saved over that.
+  QString sourceName() const { return lblFileName.isEmpty() ? Caption() : lblFileName; }
   void setCaption(const QString &caption) { setWindowTitle(caption); }
 
   virtual int selectedTab() const = 0;

@@ -256,12 +256,12 @@ void Pagewright::SaveAllAlteredTexts() {
     DocumentWindowBase *w = DocumentWindows.value(s);
     if (DocumentSlots[s].Free != 0 || !w) continue;
     if (!w->rtfText->dataChanged()) {
-      record(report.unalteredNames, report.unalteredFolders, w->Caption());
+      record(report.unalteredNames, report.unalteredFolders, w->sourceName());
       continue;
     }
     // The first text not saved ends the run; its save has said why.
-    if (!SaveDocument(w, s, w->lblFileName.isEmpty() ? w->Caption() : w->lblFileName, 0)) return;
-    record(report.savedNames, report.savedFolders, w->Caption());
+    if (!SaveDocument(w, s, w->sourceName(), 0)) return;
+    record(report.savedNames, report.savedFolders, w->sourceName());
   }
   SavedFilesExtras extras;
   extras.exploreCurrentFolder = true;
@@ -273,8 +273,8 @@ bool Pagewright::SaveDocumentWindow(int slot) {
   DocumentWindowBase *w = DocumentWindows.value(slot);
   if (slot < 1 || slot >= DocumentSlots.size() || DocumentSlots[slot].Free != 0 || !w) return false;
   // An untitled text is named by the user; the others keep their caption.
-  const bool untitled = w->Caption().startsWith(UntitledName);
-  return SaveDocument(w, slot, untitled ? QString() : w->Caption(), 0);
+  const bool untitled = w->sourceName().startsWith(UntitledName);
+  return SaveDocument(w, slot, untitled ? QString() : w->sourceName(), 0);
 }
 
 void Pagewright::SaveAlteredFilesAndExit() {
@@ -282,14 +282,14 @@ void Pagewright::SaveAlteredFilesAndExit() {
   for (int s = 1; s < DocumentSlots.size(); ++s) {
     DocumentWindowBase *w = DocumentWindows.value(s);
     if (DocumentSlots[s].Free != 0 || !w) continue;
-    entries.append({s, w->Caption(), w->rtfText->dataChanged()});
+    entries.append({s, w->sourceName(), w->rtfText->dataChanged()});
   }
   frmAlteredFiles::Options options;
   options.entries = entries;
   options.save = [this](int slot) { return SaveDocumentWindow(slot); };
   options.captionOf = [this](int slot) {
     DocumentWindowBase *w = DocumentWindows.value(slot);
-    return w ? w->Caption() : QString();
+    return w ? w->sourceName() : QString();
   };
   if (frmAlteredFiles::showModal(options, &main_) != 1) {
     main_.ListLoadedDocuments();
