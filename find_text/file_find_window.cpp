@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -213,7 +214,6 @@ frmFileFind::frmFileFind(SeekerSettings &settings, const QString &folder, QWidge
     lblFileSize->setText(settings_.text(line::FileFindSizeText));
   });
   connect(cmdDeleteItems, &QToolButton::clicked, this, &frmFileFind::cmdDeleteItems_Click);
-  // The copy window is not part of this program yet.
   connect(cmdCopyItems, &QToolButton::clicked, this, &frmFileFind::cmdCopyItems_Click);
   connect(cmdClip, &QToolButton::clicked, this, &frmFileFind::cmdClip_Click);
   connect(cmdSaveToDisk, &QToolButton::clicked, this, &frmFileFind::cmdSaveToDisk_Click);
@@ -288,7 +288,7 @@ void frmFileFind::fillList() {
     item->setText(3, f.gone() ? QString() : foundSizeText(f.size));
     item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
   }
-  lblCount->setText(QString::number(files_.size()));
+  lblCount->setText(foundSizeText(files_.size()));
   sizeColumns();
 }
 
@@ -389,6 +389,10 @@ void frmFileFind::cmdDeleteItems_Click() {
 }
 
 void frmFileFind::cmdCopyItems_Click() {
+  if (countSelected() == 0) {
+    ListView1->setFocus();
+    return;
+  }
   QStringList names, paths;
   for (const int row : selectedRows()) {
     const QTreeWidgetItem *item = ListView1->topLevelItem(row);
@@ -433,10 +437,10 @@ void frmFileFind::cmdSaveToDisk_Click() {
 void frmFileFind::cmdInfo_Click() {
   const int row = currentFile();
   if (row < 0) return;
-  ShortFormLayout layout;
-  layout.clipButton = true;
-  ShowFileInformationTexts(fileInformationTexts(files_[row].folder + files_[row].name, QDateTime::currentDateTime()),
-                           this, layout);
+  const QString file = files_[row].folder + files_[row].name;
+  ShowSeekerFileInformation(fileInformationTexts(file, QDateTime::currentDateTime()), this, [this, file] {
+    if (QFileInfo(file).isFile()) viewFile(file);
+  });
 }
 
 void frmFileFind::cmdExplorer_Click() {
@@ -489,6 +493,10 @@ void frmFileFind::sizeColumns() {
 
 bool frmFileFind::eventFilter(QObject *watched, QEvent *event) {
   if (watched == ListView1 && event->type() == QEvent::Resize) sizeColumns();
+  // Entering the template box takes its whole text, so a template typed
+  // replaces it; after the click that placed the caret.
+  if (watched == txtSearchSpec && event->type() == QEvent::FocusIn)
+    QTimer::singleShot(0, txtSearchSpec->lineEdit(), &QLineEdit::selectAll);
   if (event->type() == QEvent::KeyPress) {
     auto *key = static_cast<QKeyEvent *>(event);
     if ((watched == txtSearchSpec || watched == txtPartOfName) && key->modifiers() == Qt::NoModifier) {

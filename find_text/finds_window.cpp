@@ -587,15 +587,10 @@ void frmShowFinds::showFileInformation() {
                           formatDate(now.date(), QStringLiteral("dddd, d mmmm yyyy"))};
   // The program's form of the window, as the main window's "&Info" shows
   // it; "&View" views the file it describes.
-  ShortFormLayout layout;
-  layout.clipButton = true;
-  layout.scanCaption = QStringLiteral("&Survey");
-  layout.scan = [] { ShowOptionUnavailable(); };
   const QString file = peekFile_;
-  layout.view = [this, file] {
+  ShowSeekerFileInformation(texts, this, [this, file] {
     if (QFileInfo(file).isFile()) ViewFileByType(file, 0, input_.findString, settings_);
-  };
-  ShowFileInformationTexts(texts, this, layout);
+  });
   txtPeekText->editor()->setFocus();
 }
 

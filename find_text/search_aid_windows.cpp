@@ -164,7 +164,9 @@ bool frmHistory::eventFilter(QObject *watched, QEvent *event) {
 frmFileTemplates::frmFileTemplates(SeekerSettings &settings, QWidget *parent) : QDialog(parent), settings_(settings) {
   setObjectName(QStringLiteral("frmFileTemplates"));
   setWindowTitle(QStringLiteral("Choose file templates"));
+  // A fixed border: the window keeps the size its controls ask for.
   auto *grid = new QGridLayout(this);
+  grid->setSizeConstraint(QLayout::SetFixedSize);
   auto check = [&](const char *name, const QString &caption, int row, int column) {
     auto *c = objectNamed(new QCheckBox(caption, this), name);
     grid->addWidget(c, row, column);
@@ -279,6 +281,7 @@ frmOptions::frmOptions(SeekerSettings &settings, QWidget *parent) : QDialog(pare
   setWindowTitle(QStringLiteral("Set values for various options"));
   setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowMinMaxButtonsHint);
   auto *layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   auto *paths = new QGroupBox(QStringLiteral("First three parameters refer to text level used for finds"), this);
   auto *pathGrid = new QGridLayout(paths);
   auto pathRow = [&](const char *box, const char *set, const QString &caption, int row, QLineEdit *&edit,
@@ -357,6 +360,15 @@ frmOptions::frmOptions(SeekerSettings &settings, QWidget *parent) : QDialog(pare
   lstDays->addItem(settings_.text(line::DateFilterDay));
   for (int d = 1; d <= 31; ++d) lstDays->addItem(QString::number(d));
   for (QComboBox *c : {lstMonths, lstDays, lstYears}) c->setCurrentIndex(0);
+  // The date boxes in the colour of the main window's lists (0: none chosen).
+  if (const qint64 listColour = settings_.number(line::ListColour); listColour != 0) {
+    for (QComboBox *c : {lstMonths, lstDays, lstYears}) {
+      QPalette p = c->palette();
+      p.setColor(QPalette::Base, colourFromValue(long(listColour)));
+      c->setPalette(p);
+      if (c->lineEdit()) c->lineEdit()->setPalette(p);
+    }
+  }
   chkExclude->setChecked(settings_.number(line::ExclusionsOn) == 1);
   (settings_.number(line::DateFilterAfter) != 0 ? optAfter : optBefore)->setChecked(true);
   chkViewAsHTML->setChecked(settings_.number(line::HtmlAsHtml) != 1);
@@ -385,7 +397,11 @@ frmOptions::frmOptions(SeekerSettings &settings, QWidget *parent) : QDialog(pare
     settings_.set(line::CustomFont, settings_.text(line::LastListFont));
     txtProg_4->setText(settings_.text(line::CustomFont));
   });
-  connect(cmdExclude, &QPushButton::clicked, this, [this] { EditExclusions(settings_, this); });
+  connect(cmdExclude, &QPushButton::clicked, this, [this] {
+    EditExclusions(settings_, this);
+    // The exclusion window has its own switch of the same line.
+    chkExclude->setChecked(settings_.number(line::ExclusionsOn) == 1);
+  });
   connect(cmdReplaceSections, &QPushButton::clicked, this, [this] {
     if (replaceSections) replaceSections();
   });

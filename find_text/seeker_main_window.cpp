@@ -1257,12 +1257,8 @@ void frmSeeker::cmdFileInfo_Click() {
   const QListWidgetItem *it = filList->currentItem();
   if (!it) return;
   const QString prefix = dir1_.endsWith(QLatin1Char('/')) ? dir1_ : dir1_ + QLatin1Char('/');
-  ShortFormLayout layout;
-  layout.clipButton = true;
-  layout.scanCaption = QStringLiteral("&Survey");
-  layout.scan = [] { ShowOptionUnavailable(); };
-  layout.view = [this] { ViewListedFile(0); };
-  ShowFileInformationTexts(fileInformationTexts(prefix + it->text(), QDateTime::currentDateTime()), this, layout);
+  ShowSeekerFileInformation(fileInformationTexts(prefix + it->text(), QDateTime::currentDateTime()), this,
+                            [this] { ViewListedFile(0); });
   activated();
 }
 
@@ -1280,13 +1276,16 @@ void frmSeeker::cmdFileTemplates_Click() {
   frmFileTemplates::edit(settings_, this);
   txtFileTemplates->setText(settings_.text(line::FileTemplates));
   refreshFileList();
-  if (settings_.number(line::JustCollectFileNames) == 1) {
-    updatingBoxes_ = true;
-    chkJustCollectFileNames->setChecked(true);
+  // The box shows what the search will do, also when the window switched
+  // collecting off.
+  const bool collect = settings_.number(line::JustCollectFileNames) == 1;
+  updatingBoxes_ = true;
+  chkJustCollectFileNames->setChecked(collect);
+  if (collect) {
     chkHaltAtFinds->setChecked(false);
     settings_.set(line::HaltAtFinds, 0);
-    updatingBoxes_ = false;
   }
+  updatingBoxes_ = false;
   activated();
 }
 

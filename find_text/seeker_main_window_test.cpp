@@ -59,6 +59,7 @@
 #include <QRadioButton>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
+#include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/exclusion_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include <QClipboard>
@@ -1753,6 +1754,29 @@ TEST_F(SeekerMainWindowTest, OptionsRefuseADayOrYearTheDateFilterCannotUse) {
   EXPECT_EQ(findsShown, 0);
 }
 
+TEST_F(SeekerMainWindowTest, TheOptionsExclusionBoxFollowsTheSwitchOfTheExclusionWindow) {
+  writeSettings({{line::ExclusionsOn, "1"}});
+  frmSeeker w;
+  start(w, {root});
+  bool before = false, after = true;
+  frmExclude::setRunner([](frmExclude &e) {
+    e.chkExclude->click();
+    e.cmdCancel->click();
+  });
+  frmOptions::setRunner([&](frmOptions &o) {
+    before = o.chkExclude->isChecked();
+    o.cmdExclude->click();
+    after = o.chkExclude->isChecked();
+    o.cmdExit->click();
+  });
+  w.cmdSetOptions->click();
+  frmOptions::setRunner({});
+  frmExclude::setRunner({});
+  EXPECT_TRUE(before);
+  EXPECT_FALSE(after);
+  EXPECT_EQ(w.settings().number(line::ExclusionsOn), 0);
+}
+
 TEST_F(SeekerMainWindowTest, TheExclusionListSaysWhenItIsFull) {
   QMap<int, QString> values{{line::FileTemplates, "*.txt"}};
   for (int n = line::FirstExclusion; n <= line::LastExclusion; ++n) values[n] = QStringLiteral("X%1").arg(n);
@@ -2008,6 +2032,153 @@ TEST_F(SeekerMainWindowTest, FindFilesBrowsesFoldersInItsTreeAndViewsAFileOfTheO
   EXPECT_EQ(searchedIn, path("corpus/notes"));
   EXPECT_EQ(found, 1);
   EXPECT_EQ(halted, QStringList{"old.log@0"});
+}
+
+TEST_F(SeekerMainWindowTest, FindFilesCopyItemsWithoutASelectionSaysSoAndOpensNoCopyWindow) {
+  frmSeeker w;
+  start(w, {root});
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  int copyWindows = 0;
+  frmCopyMove::setRunner([&](frmCopyMove &) { ++copyWindows; });
+  QStringList said;
+  frmFileFind::setRunner([&](frmFileFind &f) {
+    f.txtSearchSpec->setEditText("*.txt");
+    f.cmdSearch->click();
+    ASSERT_GT(f.ListView1->topLevelItemCount(), 0);
+    f.ListView1->clearSelection();
+    prompts().clear();
+    f.cmdCopyItems->click();
+    for (const auto &m : prompts().messages) said << m.text;
+    f.cmdFinish->click();
+  });
+  QTest::keyClick(w.txtSearchString, Qt::Key_F4);
+  frmFileFind::setRunner({});
+  frmCopyMove::setRunner({});
+  EXPECT_EQ(said, QStringList({"No files have been selected !", "No items selected!"}));
+  EXPECT_EQ(copyWindows, 0);
+}
+
+TEST_F(SeekerMainWindowTest, FindFilesTemplateBoxTakesItsWholeTextWhenEntered) {
+  frmSeeker w;
+  start(w, {root});
+  QString selected;
+  frmFileFind::setRunner([&](frmFileFind &f) {
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.txtSearchSpec->setEditText("*.log");
+    f.txtPartOfName->setFocus();
+    QTest::mouseClick(f.txtSearchSpec->lineEdit(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    selected = f.txtSearchSpec->lineEdit()->selectedText();
+    f.cmdFinish->click();
+  });
+  w.mnuFileHunter->trigger();
+  frmFileFind::setRunner({});
+  EXPECT_EQ(selected, "*.log");
+}
+
+TEST_F(SeekerMainWindowTest, FindFilesCountsItsFindsInGroupsOfThousands) {
+  for (int i = 0; i < 1001; ++i) writeFile(QStringLiteral("corpus/many/f%1.dat").arg(i), QByteArray());
+  frmSeeker w;
+  start(w, {root});
+  QString count;
+  frmFileFind::setRunner([&](frmFileFind &f) {
+    f.txtSearchSpec->setEditText("*.dat");
+    f.cmdSearch->click();
+    count = f.lblCount->text();
+    f.cmdFinish->click();
+  });
+  w.mnuFileHunter->trigger();
+  frmFileFind::setRunner({});
+  EXPECT_EQ(count, "1,001");
+}
+
+TEST_F(SeekerMainWindowTest, FindFilesInfoIsTheProgramsFormAndViewsTheFoundFile) {
+  frmSeeker w;
+  start(w, {root});
+  QString name;
+  bool survey = false;
+  QStringList said;
+  frmTxtInfo::setRunner([&](frmTxtInfo &info) {
+    name = info.Text1->text();
+    ASSERT_NE(info.cmdScan, nullptr);
+    ASSERT_NE(info.cmdView, nullptr);
+    survey = info.cmdScan->text() == "&Survey";
+    prompts().clear();
+    info.cmdScan->click();
+    for (const auto &m : prompts().messages) said << m.text;
+    info.cmdView->click();
+  });
+  frmFileFind::setRunner([&](frmFileFind &f) {
+    f.txtSearchSpec->setEditText("*.log");
+    f.cmdSearch->click();
+    ASSERT_EQ(f.ListView1->topLevelItemCount(), 1);
+    f.ListView1->setCurrentItem(f.ListView1->topLevelItem(0));
+    f.cmdInfo->click();
+    f.cmdFinish->click();
+  });
+  w.mnuFileHunter->trigger();
+  frmFileFind::setRunner({});
+  frmTxtInfo::setRunner({});
+  EXPECT_EQ(name, "old.log");
+  EXPECT_TRUE(survey);
+  EXPECT_EQ(said, QStringList{"This minor option in not available in the Varnholt suite."});
+  EXPECT_EQ(halted, QStringList{"old.log@0"});
+}
+
+TEST_F(SeekerMainWindowTest, FileTemplatesSwitchingCollectingOffUnticksTheMainWindowsBox) {
+  frmSeeker w;
+  start(w, {root});
+  w.chkJustCollectFileNames->setChecked(true);
+  ASSERT_EQ(w.settings().number(line::JustCollectFileNames), 1);
+  frmFileTemplates::setRunner([](frmFileTemplates &t) {
+    EXPECT_TRUE(t.chkJustCollectFileNames->isChecked());
+    t.chkJustCollectFileNames->click();
+    t.cmdClose->click();
+  });
+  w.cmdFileTemplates->click();
+  frmFileTemplates::setRunner({});
+  EXPECT_EQ(w.settings().number(line::JustCollectFileNames), 0);
+  EXPECT_FALSE(w.chkJustCollectFileNames->isChecked());
+}
+
+TEST_F(SeekerMainWindowTest, OptionsDateBoxesTakeTheColourOfTheMainLists) {
+  // 0x00FFEEDD: red DD, green EE, blue FF.
+  writeSettings({{line::ListColour, QString::number(0xFFEEDD)}});
+  frmSeeker w;
+  start(w, {root});
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QList<QColor> backs;
+  bool fixedBorder = false;
+  frmOptions::setRunner([&](frmOptions &o) {
+    for (QComboBox *c : {o.lstMonths, o.lstDays, o.lstYears}) backs << c->palette().color(QPalette::Base);
+    o.show();
+    fixedBorder = o.minimumSize() == o.maximumSize();
+    o.cmdExit->click();
+  });
+  QTest::keyClick(w.txtSearchString, Qt::Key_F3);
+  frmOptions::setRunner({});
+  EXPECT_EQ(backs, QList<QColor>(3, QColor(0xDD, 0xEE, 0xFF)));
+  EXPECT_TRUE(fixedBorder);
+}
+
+TEST_F(SeekerMainWindowTest, TheFileTemplatesWindowHasAFixedBorder) {
+  frmSeeker w;
+  start(w, {root});
+  bool fixedBorder = false;
+  frmFileTemplates::setRunner([&](frmFileTemplates &t) {
+    t.show();
+    fixedBorder = t.minimumSize() == t.maximumSize();
+    t.cmdClose->click();
+  });
+  w.cmdFileTemplates->click();
+  frmFileTemplates::setRunner({});
+  EXPECT_TRUE(fixedBorder);
 }
 
 TEST_F(SeekerMainWindowTest, ToolBarButtonsReachTheirCommands) {

@@ -1,6 +1,7 @@
 #include "find_text/seeker_picker.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/folder_tree.h"
+#include "common/core/host.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -89,6 +91,16 @@ TreePickerOptions seekerPickerOptions(const SeekerSettings &settings) {
       ShowSourceOfFile(path, QString(), false);
     else
       ShowFileInTextWindow(path, 0, 0);
+  };
+  // The program's own form of the file information, whose "&View" views
+  // the file by its type; today's date as the program's other callers write it.
+  o.fileInfoDatePicture = QStringLiteral("dddd, mmm d yyyy");
+  o.fileInfo = [&settings](QWidget *picker) {
+    const Host &h = Host::current();
+    const QString path = h.value(QStringLiteral("FileInfoPath")).toString();
+    ShowSeekerFileInformation(h.value(QStringLiteral("FileInfoTexts")).toStringList(), picker, [path, &settings] {
+      if (QFileInfo(path).isFile()) ViewFileByType(path, 0, QString(), settings);
+    });
   };
   o.extraKeys = pickerKey;
   o.onCreated = layOutFinderForm;

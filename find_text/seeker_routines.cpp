@@ -1,6 +1,7 @@
 #include "find_text/seeker_routines.h"
 
 #include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/file_information_window.h"
 
 #include <QBoxLayout>
 #include <QToolButton>
@@ -57,6 +58,15 @@ TextWindowRunner &textWindowRunner() {
 // --- Messages ---
 
 void ShowOptionUnavailable() { Host::current().showOptionUnavailable(); }
+
+void ShowSeekerFileInformation(const QStringList &texts, QWidget *parent, const std::function<void()> &view) {
+  ShortFormLayout layout;
+  layout.clipButton = true;
+  layout.scanCaption = QStringLiteral("&Survey");
+  layout.scan = [] { ShowOptionUnavailable(); };
+  layout.view = view;
+  ShowFileInformationTexts(texts, parent, layout);
+}
 
 void WarnNoTicks() { msgBox(QStringLiteral("No ticks in any check boxes."), mb::OkOnly | mb::Information); }
 

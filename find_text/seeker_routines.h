@@ -5,6 +5,7 @@
 // main window's buttons.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -43,6 +44,12 @@ bool ChooseQuickFontLines(SeekerSettings &settings, int nameLine, int sizeLine, 
 // The help window on VH_Seeker_Help.rtf beside the program, beside its
 // topics; a missing file is named.
 void ShowHelpTree(QWidget *parent);
+
+// The program's form of the file information window over its six texts
+// (name, date, size, folder, time and date now): "&View" runs `view` (the
+// file described, viewed by its type), "&Survey" is not available here, and
+// "&Clip" puts the facts on the clipboard.
+void ShowSeekerFileInformation(const QStringList &texts, QWidget *parent, const std::function<void()> &view);
 
 // The copy window on files of many folders (full paths, their names
 // beside them); `notedFolder` is refused as the target.

@@ -34,10 +34,12 @@
 #include "common/core/tree_file_picker.h"
 #include "common/core/name_dialogs.h"
 #include "common/platform/system/units.h"
+#include "common/platform/system/vb_format.h"
 #include "common/core/saving_notice.h"
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/program_locations_window.h"
 #include "common/file_dialogs/favourites_window.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/testing/program_folder_fixture.h"
 #include "find_text/branch_window.h"
@@ -125,6 +127,25 @@ class SeekerToolsTest : public test::ProgramFolderTest {
     host = std::make_unique<SeekerHost>(w);
     Host::install(host.get());
     w.startUp({folder});
+  }
+  // The main window on the two letters (the text files of the template)
+  // and an empty folder "target" to copy into.
+  void startOnTheLettersWithATarget(frmSeeker &w) {
+    writeSettings({{line::FileTemplates, "*.txt"}});
+    QDir().mkpath(path("target"));
+    start(w, path("corpus/letters"));
+    w.selectFolder(path("corpus/letters"));
+  }
+  // The set symbol of the first favourite from the program's menu, the
+  // picker's runner as the test set it; the messages of the run only.
+  void setFirstFavouriteInThePicker(frmSeeker &w) {
+    frmFavouriteLocations::setRunner([](frmFavouriteLocations &f) {
+      f.imgSet[0]->click();
+      f.cmdExit->click();
+    });
+    prompts().clear();
+    w.mnuFavouriteLocations->trigger();
+    frmGetFileFromTree::setRunner({});
   }
   // The window shown and active, so that its keys reach their commands.
   static void press(frmSeeker &w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -287,17 +308,15 @@ TEST_F(SeekerToolsTest, FindsWindowsCopyListPutsTheTickedRowsOnTheClipboardAndTh
 }
 
 TEST_F(SeekerToolsTest, CopyFromTheFileListCopiesTheSelectedFilesIntoTheChosenFolder) {
-  writeSettings({{line::FileTemplates, "*.txt"}});
-  QDir().mkpath(path("target"));
   frmSeeker w;
-  start(w, path("corpus/letters"));
-  w.selectFolder(path("corpus/letters"));
+  startOnTheLettersWithATarget(w);
   ASSERT_EQ(w.filList->count(), 2);
   w.filList->selectAll();
-  QString caption;
+  QString caption, deleteCaption;
   QSize smallest;
   frmCopyMove::setRunner([&](frmCopyMove &c) {
     caption = c.windowTitle();
+    deleteCaption = c.cmdDelDir->text();
     smallest = c.minimumSize();
     c.txtFullPath->setText(path("target"));
     c.CopyOrMoveMarkedFiles();
@@ -305,6 +324,7 @@ TEST_F(SeekerToolsTest, CopyFromTheFileListCopiesTheSelectedFilesIntoTheChosenFo
   prompts().queueAnswer(mb::No);  // no explorer on the target
   w.cmdCopyFiles->click();
   EXPECT_EQ(caption, " Choose target for :  2 file(s)");
+  EXPECT_EQ(deleteCaption, "&Delete folder");
   EXPECT_EQ(smallest, QSize(twipsToPixels(6600), twipsToPixels(8200)));
   EXPECT_TRUE(QFile::exists(path("target/1901.txt")));
   EXPECT_TRUE(QFile::exists(path("target/1902.txt")));
@@ -319,6 +339,27 @@ TEST_F(SeekerToolsTest, CopyFromTheFileListCopiesTheSelectedFilesIntoTheChosenFo
   press(w, Qt::Key_F2, Qt::ControlModifier);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, "Source and Target directories must be different!");
+}
+
+TEST_F(SeekerToolsTest, CtrlVInTheCopyWindowsTreeCopiesIntoItsFolder) {
+  frmSeeker w;
+  startOnTheLettersWithATarget(w);
+  ASSERT_EQ(w.filList->count(), 2);
+  w.filList->setCurrentRow(0);
+  w.filList->item(0)->setSelected(true);
+  frmCopyMove::setRunner([&](frmCopyMove &c) {
+    c.SetTreePath(path("target"));
+    c.txtFullPath->setText(path("target"));
+    ASSERT_TRUE(shownActive(c));
+    c.TreeView1->setFocus();
+    QTest::keyClick(c.TreeView1, Qt::Key_V, Qt::ControlModifier);
+  });
+  prompts().queueAnswer(mb::No);  // no explorer on the target
+  w.cmdCopyFiles->click();
+  frmCopyMove::setRunner({});
+  EXPECT_TRUE(QFile::exists(path("target/1901.txt")));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.back().text.startsWith("1 file(s) copied to this folder:"));
 }
 
 // "&New folder" of the copy window: its width and font from the settings,
@@ -600,13 +641,7 @@ TEST_F(SeekerToolsTest, FavouritesSetSymbolOpensTheProgramsTreePickerForm) {
     p.ListView1->setFocus();
     QTest::keyClick(p.ListView1, Qt::Key_Return);
   });
-  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &f) {
-    f.imgSet[0]->click();
-    f.cmdExit->click();
-  });
-  prompts().clear();
-  w.mnuFavouriteLocations->trigger();
-  frmGetFileFromTree::setRunner({});
+  setFirstFavouriteInThePicker(w);
   EXPECT_EQ(caption, "Set location no. 1 (select any file to conclude)");
   EXPECT_FALSE(menuShown);
   EXPECT_EQ(buttons, QStringList({"&Accept", "&View file", "&File info", "&Explorer", "&Cancel"}));
@@ -625,6 +660,48 @@ TEST_F(SeekerToolsTest, FavouritesSetSymbolOpensTheProgramsTreePickerForm) {
   EXPECT_EQ(w.settings().text(line::FirstFavourite), path("corpus/letters"));
   EXPECT_EQ(w.settings().text(215), "600");
   EXPECT_EQ(w.settings().text(218), "10500");
+}
+
+// The picker's "&File info" shows the program's file information window on
+// the chosen file (its six facts, "&Survey", "&View" and "&Clip"), not the
+// window of the open texts.
+TEST_F(SeekerToolsTest, TheTreePickersFileInfoShowsTheProgramsFileInformation) {
+  frmSeeker w;
+  start(w, path("corpus"));
+  QStringList viewed;
+  setTextWindowRunner([&](const QString &p, qint64, qint64) { viewed << p; });
+  QString caption, name, folder, surveyCaption, today, shownToday;
+  bool shortForm = false, clip = false;
+  frmTxtInfo::setRunner([&](frmTxtInfo &info) {
+    today = formatDate(QDate::currentDate(), QStringLiteral("dddd, mmm d yyyy"));
+    shownToday = info.Label6->text();
+    caption = info.windowTitle();
+    shortForm = info.form() == frmTxtInfo::ShortForm;
+    name = info.Text1->text();
+    folder = info.Text2->text();
+    if (info.cmdScan) surveyCaption = info.cmdScan->text();
+    clip = info.cmdClip != nullptr;
+    if (info.cmdView) info.cmdView->click();
+    info.reject();
+  });
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.SetTreePath(path("corpus/letters"));
+    ASSERT_TRUE(p.selectName("1902.txt"));
+    p.cmdFileInfo->click();
+    p.cmdCancel->click();
+  });
+  setFirstFavouriteInThePicker(w);
+  frmTxtInfo::setRunner({});
+  for (const auto &m : prompts().messages) ADD_FAILURE() << m.text.toStdString();
+  EXPECT_EQ(caption, "File information");
+  EXPECT_TRUE(shortForm) << "the six facts of the file, not the list of open texts";
+  EXPECT_EQ(name, "1902.txt");
+  EXPECT_EQ(shownToday, today);
+  EXPECT_EQ(folder, path("corpus/letters"));
+  EXPECT_EQ(surveyCaption, "&Survey");
+  EXPECT_TRUE(clip);
+  EXPECT_EQ(viewed, QStringList{path("corpus/letters/1902.txt")});
+  EXPECT_TRUE(w.settings().text(line::FirstFavourite).isEmpty()) << "a cancelled pick sets nothing";
 }
 
 TEST_F(SeekerToolsTest, FavouriteInWindowsFormGoesThroughTheDriveTable) {

@@ -440,6 +440,7 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
   if (options_.finderForm) {
     setWindowTitle(QStringLiteral(" Choose target for :  ") + QString::number(count) + QStringLiteral(" file(s)"));
     lblNewName->setText(QStringLiteral("Name for file copy"));
+    cmdDelDir->setText(QStringLiteral("&Delete folder"));
   } else {
     setWindowTitle((h.value(QStringLiteral("CopyMoveMode"), 1).toInt() == 1 ? QStringLiteral(" [ Copy ] ")
                                                                             : QStringLiteral(" [ Move ] ")) +
@@ -920,7 +921,7 @@ bool frmCopyMove::eventFilter(QObject *watched, QEvent *event) {
     if (is(vk::F8, 0)) NewFolder();
     else if (is(vk::Escape, 0)) CancelRun();
     else if (is(vk::Enter, 0)) CopyOrMoveMarkedFiles();
-    else if (options_.foundFilesForm && is('V', shift::Ctrl)) CopyOrMoveMarkedFiles();
+    else if ((options_.foundFilesForm || options_.finderForm) && is('V', shift::Ctrl)) CopyOrMoveMarkedFiles();
     else if (options_.foundFilesForm && is(vk::Space, 0) && cmdFilesAtTarget) cmdFilesAtTarget->click();
     else if (options_.foundFilesForm && is(vk::F8, shift::Shift)) DeleteFolder();
     else if (options_.foundFilesForm && is(vk::F8, shift::Ctrl)) RenameFolder();

@@ -65,8 +65,9 @@ struct CopyMoveOptions {
   // target from the favourites; no file pane and no today's folders.
   bool listerForm = false;
   // The find-text program's form: the caption " Choose target for :  n
-  // file(s)", "Name for file copy" over the one marked file's name, and a
-  // window no smaller than 6600 x 8200 twips.
+  // file(s)", "Name for file copy" over the one marked file's name, "&Delete
+  // folder" for the button that deletes the tree's folder, Ctrl+V
+  // in the tree for the run, and a window no smaller than 6600 x 8200 twips.
   bool finderForm = false;
   // The file manager's form: "Set file stamp to today's &date" and "Auto
   // rename file if on target" (kept by role "CopyMove.SetFileStamp" and
