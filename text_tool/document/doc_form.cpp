@@ -443,12 +443,15 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
   if (vkCode == 0) return;
   // Letters taken one at a time are kept for the quick undelete.
   QuickUndeleteStore &undelete = quickUndeleteStore();
-  // A selection that Delete or Backspace removes is kept in the undo buffers.
-  if (rtfRichTextBox1->selLength() > 0 && shift == 0 && !wb_.TrackChanges &&
-      (vkCode == vk::Backspace || vkCode == vk::Delete))
-    StoreDeletedSelection();
-  if (rtfRichTextBox1->selLength() == 0 && shift == 0 && (vkCode == vk::Backspace || vkCode == vk::Delete)) {
-    captureSingleDeletion(undelete, rtfRichTextBox1->text(), rtfRichTextBox1->selStart(), vkCode == vk::Backspace);
+  // A selection that Delete or Backspace removes is kept in the undo
+  // buffers; Shift+Backspace removes as Backspace does.
+  const bool removes = (vkCode == vk::Backspace && (shift == 0 || shift == shift::Shift)) ||
+                       (vkCode == vk::Delete && shift == 0);
+  if (rtfRichTextBox1->selLength() > 0 && removes && !wb_.TrackChanges) StoreDeletedSelection();
+  if (rtfRichTextBox1->selLength() == 0 && removes) {
+    // Taken from the document itself, so that a paragraph end comes back
+    // as CR LF and a character outside the Basic Multilingual Plane whole.
+    captureSingleDeletion(undelete, *rtfRichTextBox1, vkCode == vk::Backspace);
   } else if (undelete.runOpen && vkCode != vk::Backspace && vkCode != vk::Delete) {
     CloseUndeleteEntry(undelete);
   }

@@ -79,6 +79,19 @@ class WorkbenchStorageAreaTest : public WorkbenchTest {
     return true;
   }
   std::function<void(frmClipTmpWorkbench &)> act_;
+  // A text "gone rest" whose first word and blank the key has removed as a
+  // selection; none when the text did not open.
+  TextControl *removeFirstWord(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    start();
+    openEach({writeFile("notes.txt", "gone rest")});
+    if (!active()) return nullptr;
+    TextControl &text = *active()->rtfRichTextBox1;
+    text.setSelStart(0);
+    text.setSelLength(5);
+    QTest::keyClick(text.editor(), key, modifiers);
+    EXPECT_EQ(text.text(), "rest");
+    return &text;
+  }
   static QAction *menuItem(QWidget &w, const QString &caption) {
     for (QAction *a : w.findChildren<QAction *>())
       if (a->text() == caption) return a;
@@ -287,17 +300,63 @@ TEST_F(WorkbenchStorageAreaTest, BackspacedLettersComeBackFromTheQuickUndeleteWi
   EXPECT_EQ(frame->GLOBAL.DocSlots[active()->Tag].Altered, -1);
 }
 
+// What a single Delete or Backspace takes is kept as it was: a paragraph
+// end whole, a character beyond the Basic Multilingual Plane whole, and
+// also what Shift+Backspace (which deletes as Backspace does) takes.
+TEST_F(WorkbenchStorageAreaTest, TheQuickUndeleteKeepsWhatEachSingleDeletionTookWhole) {
+  struct Case {
+    const char *name, *file;
+    int caret;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QString after, line;
+  };
+  const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+  const Case cases[] = {
+      {"backspace joins paragraphs", "ab\ncd", 4, Qt::Key_Backspace, Qt::NoModifier, "abcd", "\r\n\r\n"},
+      {"delete joins paragraphs", "ab\ncd", 2, Qt::Key_Delete, Qt::NoModifier, "abcd", "\r\n\r\n"},
+      {"backspace after an emoji", "x\xF0\x9F\x98\x80", 3, Qt::Key_Backspace, Qt::NoModifier, "x", emoji + "\r\n"},
+      {"delete before an emoji", "\xF0\x9F\x98\x80y", 0, Qt::Key_Delete, Qt::NoModifier, "y", emoji + "\r\n"},
+      {"shift and backspace", "one", 3, Qt::Key_Backspace, Qt::ShiftModifier, "on", "e\r\n"},
+  };
+  start();
+  int n = 0;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    openEach({writeFile(QStringLiteral("undelete%1.txt").arg(++n), QByteArray(c.file))});
+    ASSERT_TRUE(active());
+    TextControl &text = *active()->rtfRichTextBox1;
+    quickUndeleteStore() = QuickUndeleteStore();
+    text.setSelStart(c.caret);
+    text.setSelLength(0);
+    QTest::keyClick(text.editor(), c.key, c.modifiers);
+    EXPECT_EQ(text.text(), c.after);
+    QString shown;
+    frmQuickUndelete::setRunner([&](frmQuickUndelete &w) { shown = w.RichTextBox1->text(); });
+    QTest::keyClick(text.editor(), Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(quickUndeleteStore().text, c.line);
+    EXPECT_EQ(shown, c.line);
+  }
+}
+
+// Shift+Backspace removes a selection as Backspace does: the selection is
+// kept in the undo buffers all the same.
+TEST_F(WorkbenchStorageAreaTest, ASelectionRemovedWithShiftBackspaceGoesIntoTheUndoBuffers) {
+  TextControl *removed = removeFirstWord(Qt::Key_Backspace, Qt::ShiftModifier);
+  ASSERT_TRUE(removed);
+  TextControl &text = *removed;
+  frmUndoBuffs::setRunner([](frmUndoBuffs &w) { w.Choose(1); });
+  QTest::keyClick(text.editor(), Qt::Key_F11, Qt::AltModifier);
+  frmUndoBuffs::setRunner(nullptr);
+  EXPECT_EQ(text.text(), "gone rest");
+}
+
 // The quick undelete window's "&Undo buffers" goes on to the text's undo
 // buffers, and the one chosen there comes back at the caret.
 TEST_F(WorkbenchStorageAreaTest, TheQuickUndeleteWindowsUndoBuffersButtonOpensTheUndoBuffers) {
-  start();
-  openEach({writeFile("notes.txt", "gone rest")});
-  ASSERT_TRUE(active());
-  TextControl &text = *active()->rtfRichTextBox1;
-  text.setSelStart(0);
-  text.setSelLength(5);
-  QTest::keyClick(text.editor(), Qt::Key_Delete);
-  EXPECT_EQ(text.text(), "rest");
+  TextControl *removed = removeFirstWord(Qt::Key_Delete, Qt::NoModifier);
+  ASSERT_TRUE(removed);
+  TextControl &text = *removed;
   bool buffersShown = false;
   frmUndoBuffs::setRunner([&](frmUndoBuffs &w) {
     buffersShown = true;
