@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -103,6 +104,40 @@ TEST_F(PagewrightToolsTest, TagListWrapsTheSelectionOrInsertsAtTheCaret) {
   });
   menu("mnuMacro_Tag");
   EXPECT_EQ(box()->text(), QStringLiteral("xyz"));
+}
+
+TEST_F(PagewrightToolsTest, ListsInsertNothingWhenNoEntryIsSelected) {
+  writeFile(QStringLiteral("HTM_TAGS.LST"), "Bold\r\n<B></B>\r\nBreak\r\n<BR>\r\n");
+  writeFile(QStringLiteral("HTM_CODE.LST"), "Rule\r\n<HR>\r\n");
+  G().settings.setValue(85, path(QStringLiteral("HTM_CODE.LST")));
+  // A remembered entry past the end of the list selects nothing; the focus in
+  // the list still makes its first row the current one, unselected.
+  toolState().TagListIndex = 9;
+  setSource(QStringLiteral("ab"), 1, 0);
+  bool selected = true, closed = false;
+  frmTags::setRunner([&](frmTags &w) {
+    selected = !w.ListView1->selectedItems().isEmpty();
+    w.ListView1->selectionModel()->setCurrentIndex(w.ListView1->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    w.show();
+    QTest::keyClick(w.ListView1, Qt::Key_Return);
+    w.cmdGetChar->click();
+    closed = !w.isVisible();
+    w.reject();
+  });
+  menu("mnuMacro_Tag");
+  EXPECT_FALSE(selected);
+  EXPECT_FALSE(closed);
+  EXPECT_EQ(box()->text(), QStringLiteral("ab"));
+  EXPECT_EQ(toolState().TagListIndex, 9);
+  menu("mnuInsert_Symbol");
+  frmHtmCode *w = frmHtmCode::current();
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(w->ListView1->selectedItems().isEmpty());
+  w->ListView1->selectionModel()->setCurrentIndex(w->ListView1->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+  w->mnuInsert->trigger();
+  QTest::keyClick(w->ListView1, Qt::Key_Return);
+  EXPECT_EQ(box()->text(), QStringLiteral("ab"));
+  EXPECT_EQ(toolState().CodeListIndex, 0);
 }
 
 TEST_F(PagewrightToolsTest, TagListSavesWholeAndAFailedSaveIsSaid) {

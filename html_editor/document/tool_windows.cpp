@@ -163,6 +163,13 @@ QTreeWidget *pairView(QWidget *parent) {
   return v;
 }
 
+// The entry the user chose.  The focus alone makes a row current without
+// selecting it, and that row was never picked.
+QTreeWidgetItem *pickedEntry(const QTreeWidget *list) {
+  QTreeWidgetItem *item = list->currentItem();
+  return item && item->isSelected() ? item : nullptr;
+}
+
 void listFont(Pagewright &g, QWidget *list) {
   QFont f = list->font();
   if (const QString name = g.settings.text(line::NameBoxFontName); !name.isEmpty()) f.setFamily(name);
@@ -555,7 +562,7 @@ void frmTags::LoadTagList() {
 }
 
 void frmTags::cmdGetChar_Click() {
-  QTreeWidgetItem *item = ListView1->currentItem();
+  QTreeWidgetItem *item = pickedEntry(ListView1);
   if (!item) return;
   const QString code = item->text(1);
   mdiDocForm *d = tools::activeDoc(g_);
@@ -666,7 +673,7 @@ void frmHtmCode::SetColumnHeaders() {
 }
 
 void frmHtmCode::mnuInsert_Click() {
-  QTreeWidgetItem *item = ListView1->currentItem();
+  QTreeWidgetItem *item = pickedEntry(ListView1);
   if (!item) return;
   toolState().CodeListIndex = ListView1->indexOfTopLevelItem(item) + 1;
   const QString code = item->text(1);
