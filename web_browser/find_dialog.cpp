@@ -129,10 +129,16 @@ frmSeeker::frmSeeker(PositionalSettings &settings, QWidget *parent) : QDialog(pa
 
 void frmSeeker::showModalOn(QWebEnginePage *page, QWidget *over) {
   page_ = page;
-  // Kept by the main window for the whole run, it only shows over the
-  // window that asked.
-  if (over && over != parentWidget()) move(over->frameGeometry().center() - rect().center());
+  // Kept by the main window for the whole run, it belongs to the window
+  // that asked while it shows: owned by the main window, it would bring
+  // that one to the front and hide the page it searches.
+  QWidget *home = parentWidget();
+  if (over && over != home) {
+    setParent(over, windowFlags());
+    move(over->frameGeometry().center() - rect().center());
+  }
   runModal(*this);
+  if (parentWidget() != home) setParent(home, windowFlags());
   page_.clear();
 }
 

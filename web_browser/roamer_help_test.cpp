@@ -2,6 +2,8 @@
 // cannot-locate message and an empty window naming the missing file.
 
 #include <QFile>
+#include <QLayout>
+#include <QMenuBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -20,6 +22,11 @@ class RoamerHelpTest : public RoamerWindowTest {
     start();
     frmShowText::setRunner([this](frmShowText &w) {
       captions << w.windowTitle();
+      fixedBorder = w.minimumSize() == w.maximumSize() && w.minimumSize() == w.size();
+      w.layout()->activate();
+      // The text's place below the menu bar.
+      textPlace = w.rtfText->geometry().translated(0, -w.menuBar->geometry().bottom() - 1);
+      innerSize = QSize(w.width(), w.height() - w.menuBar->geometry().bottom() - 1);
       texts << w.rtfText->toPlainText();
       // The heading is bold: the file was read as rich text.
       bold = false;
@@ -33,7 +40,9 @@ class RoamerHelpTest : public RoamerWindowTest {
     RoamerWindowTest::TearDown();
   }
   QStringList captions, texts;
-  bool bold = false;
+  bool bold = false, fixedBorder = false;
+  QRect textPlace;
+  QSize innerSize;
 };
 
 TEST_F(RoamerHelpTest, F1ShowsTheShippedHelpText) {
@@ -49,6 +58,12 @@ TEST_F(RoamerHelpTest, F1ShowsTheShippedHelpText) {
   EXPECT_FALSE(texts[0].contains("\\par"));  // read as rich text
   EXPECT_TRUE(bold);
   EXPECT_TRUE(prompts().messages.isEmpty());
+  // A fixed border, the text 80 twips in from the top and left edges and
+  // 40 from the others.
+  EXPECT_TRUE(fixedBorder);
+  EXPECT_EQ(textPlace.topLeft(), QPoint(5, 5)) << textPlace.x() << "," << textPlace.y();
+  EXPECT_EQ(innerSize.width() - textPlace.right() - 1, 3);
+  EXPECT_EQ(innerSize.height() - textPlace.bottom() - 1, 3);
 }
 
 TEST_F(RoamerHelpTest, AMissingHelpFileIsNamedAndTheWindowStaysEmpty) {

@@ -284,14 +284,19 @@ TEST_F(RoamerSandboxTest, FindCountsTheMatchesWithCaseAndWholeWord) {
   w->toolButton(QStringLiteral("cmdFind"))->click();
   EXPECT_TRUE(prompts().messages.isEmpty());
   // Reopened: the last text, fully selected.
-  bool selected = false;
+  bool selected = false, overThePage = false;
   frmSeeker::setRunner([&](frmSeeker &f) {
     f.show();
     selected = f.txtFind->text() == QStringLiteral("Apple") && f.txtFind->selectedText() == QStringLiteral("Apple");
+    // Over the favourite-site window, not the main window that would cover its page.
+    overThePage = f.parentWidget() == w && f.isWindow();
     f.cmdClose->click();
   });
   w->toolButton(QStringLiteral("cmdFind"))->click();
   EXPECT_TRUE(selected);
+  EXPECT_TRUE(overThePage);
+  // Back with the main window, which keeps it after the favourite-site window goes.
+  ASSERT_NE(frame->findChild<frmSeeker *>(QStringLiteral("frmSeeker"), Qt::FindDirectChildrenOnly), nullptr);
   // The text and options stay for the next run.
   frame->IsRedundantCopy = false;
   frame->close();

@@ -99,8 +99,15 @@ void frmShowText::showModalHtml(const QString &title, const QString &html, QWidg
 }
 
 void frmShowText::showModalFile(const QString &path, QWidget *parent) {
-  frmShowText w(showTextProgramForm().textTool ? path : QStringLiteral("File :  ") + path, QString(), parent);
+  const bool textTool = showTextProgramForm().textTool;
+  frmShowText w(textTool ? path : QStringLiteral("File :  ") + path, QString(), parent);
   ApplyMenuFont(w.menuBar);
+  if (!textTool) {
+    // A help text keeps the window's designed size: the text a little in
+    // from the edges, the border fixed.
+    w.layout()->setContentsMargins(twipsToPixels(80), twipsToPixels(80), twipsToPixels(40), twipsToPixels(40));
+    w.setFixedSize(w.size());
+  }
   if (path.isEmpty() || !QFileInfo(path).isFile()) {
     ShowCannotLocate(path);
   } else {
