@@ -44,6 +44,7 @@ constexpr int kFavouritesListerFormWidth = 13200;
 frmFavouriteLocations::frmFavouriteLocations(FavouritesOptions options, QWidget *parent)
     : QDialog(parent), options_(std::move(options)) {
   if (Host::current().value(QStringLiteral("FavouritesListerForm")).toInt() == 1) options_.listerForm = true;
+  if (Host::current().value(QStringLiteral("FavouritesExplorerInPopups")).toInt() == 1) options_.explorerInPopups = true;
   setObjectName(QStringLiteral("frmFavouriteLocations"));
   setSizeGripEnabled(true);
   auto *layout = new QVBoxLayout(this);
@@ -157,7 +158,7 @@ frmFavouriteLocations::frmFavouriteLocations(FavouritesOptions options, QWidget 
 
   mnuPopup = new QMenu(this);
   mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
-  const struct {
+  struct {
     const char *caption;
     std::function<void()> run;
   } popup[] = {{"&Goto folder", [this] { GotoFolder(); }},
@@ -171,7 +172,11 @@ frmFavouriteLocations::frmFavouriteLocations(FavouritesOptions options, QWidget 
                {"&Listing for folder", [this] { ListingForFolder(); }},
                {"&Small explorer", [this] { SmallExplorer(); }},
                {"&Small Explorer", [this] { SmallExplorer(); }}};
-  for (const auto &p : popup) {
+  for (auto &p : popup) {
+    if (options_.explorerInPopups && QLatin1String(p.caption) == QLatin1String("&Small Explorer")) {
+      p.caption = "E&xplorer";
+      p.run = [this] { Explorer(); };
+    }
     if (!p.run) {
       mnuPopup->addSeparator();
       continue;
@@ -180,7 +185,7 @@ frmFavouriteLocations::frmFavouriteLocations(FavouritesOptions options, QWidget 
   }
   mnuPopup2 = new QMenu(this);
   mnuPopup2->setObjectName(QStringLiteral("mnuPopup2"));
-  const struct {
+  struct {
     const char *caption;
     std::function<void()> run;
   } popup2[] = {{"View/edit file", [this] { ViewFile(); }},
@@ -190,7 +195,11 @@ frmFavouriteLocations::frmFavouriteLocations(FavouritesOptions options, QWidget 
                 {"&Listing for folder", [this] { ListingForFolder(); }},
                 {"&Small explorer", [this] { SmallExplorer(); }},
                 {"&Small Explorer", [this] { SmallExplorer(); }}};
-  for (const auto &p : popup2) {
+  for (auto &p : popup2) {
+    if (options_.explorerInPopups && QLatin1String(p.caption) == QLatin1String("&Small Explorer")) {
+      p.caption = "E&xplorer";
+      p.run = [this] { Explorer(); };
+    }
     if (!p.run) {
       mnuPopup2->addSeparator();
       continue;
@@ -231,11 +240,13 @@ frmFavouriteLocations::frmFavouriteLocations(FavouritesOptions options, QWidget 
   if (options_.findFilesForm) setUpFindFilesForm();
 
   ReadFavouritesFile();
+  // A held folder goes in at the first line, where reading left the
+  // selection; the line the user left stays the one selected.
+  if (options_.addPathBoxAtOpen && !options_.pathBox.isEmpty()) AddCurrentFolder();
   const int saved = fd::intSetting("Favourites.Selected", -1);
   if (saved >= 0 && saved < list_.size()) List1->setCurrentRow(saved);
   ShowItemCount();
   ApplyWindowStyle(this);
-  if (options_.addPathBoxAtOpen && !options_.pathBox.isEmpty()) AddCurrentFolder();
 }
 
 void frmFavouriteLocations::setUpListerForm() {

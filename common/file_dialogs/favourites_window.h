@@ -44,6 +44,9 @@ struct FavouritesOptions {
   // "E&xplorer" shows the program's current folder rather than the
   // highlighted entry's.
   bool explorerOnCurrentFolder = false;
+  // The two pop-up menus end with "E&xplorer" rather than a second "&Small
+  // Explorer" (also where the host value "FavouritesExplorerInPopups" is 1).
+  bool explorerInPopups = false;
   // The directory lister's form (also where the host value
   // "FavouritesListerForm" is 1): the menu bar's ten commands side by side
   // ("&Close" to "&Goto folder"), their buttons and the two arrows, the

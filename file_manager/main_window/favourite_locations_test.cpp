@@ -3,7 +3,9 @@
 
 #include "common/file_dialogs/favourites_window.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QListWidget>
 #include <QTableView>
 
@@ -101,6 +103,56 @@ TEST_F(FavouriteLocationsTest, GotoFolderShowsItInTheMainWindowWithTheFileListFo
   EXPECT_EQ(window->txtFullPath->text(), path("corpora"));
   EXPECT_EQ(names(), QStringList{"Harbour.vhx"});
   EXPECT_EQ(QApplication::focusWidget(), window->dirListView);
+}
+
+// Both pop-up menus end with "E&xplorer", which explores the highlighted
+// folder, rather than with a second small explorer.
+TEST_F(FavouriteLocationsTest, ThePopupMenusOfferTheExplorerOnTheHighlightedFolder) {
+  writeFile("corpora/Harbour.vhx", "corpus");
+  writeFile("mine.lst", (root + "\r\n" + path("corpora") + "\r\n").toUtf8());
+  start({root});
+  window->settings.set(471, path("mine.lst"));
+  QStringList first, second;
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &w) {
+    for (QAction *a : w.mnuPopup->actions())
+      if (!a->isSeparator()) first << a->text();
+    for (QAction *a : w.mnuPopup2->actions())
+      if (!a->isSeparator()) second << a->text();
+    w.selectIndex(1);
+    for (QAction *a : w.mnuPopup2->actions())
+      if (a->text() == "E&xplorer") a->trigger();
+    w.done(QDialog::Rejected);
+  });
+  run("Favou&rite locations");
+  EXPECT_EQ(first, (QStringList{"&Goto folder", "&Add current folder", "&Find entry in list", "&New entry",
+                                "&Edit entry", "&Remove entry", "&Listing for folder", "&Small explorer", "E&xplorer"}));
+  EXPECT_EQ(second, (QStringList{"View/edit file", "Open file with...", "Info on file", "&Listing for folder",
+                                 "&Small explorer", "E&xplorer"}));
+  ASSERT_EQ(opened.size(), 1) << messages().join("|").toStdString();
+  EXPECT_EQ(opened.value(0).toLocalFile(), path("corpora"));
+}
+
+// "Hold current folder location" puts the shown folder in at the first
+// line; the line selected last time stays selected.
+TEST_F(FavouriteLocationsTest, AHeldFolderGoesInAtTheTopAndTheSavedLineStaysSelected) {
+  writeFile("a/x", "");
+  writeFile("b/x", "");
+  writeFile("c/x", "");
+  writeFile("mine.lst", (path("a") + "\r\n" + path("b") + "\r\n" + path("c") + "\r\n").toUtf8());
+  start({root});
+  window->settings.set(471, path("mine.lst"));
+  window->settings.set(712, 2);
+  QStringList entries;
+  int selected = -1;
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &w) {
+    entries = w.entries();
+    selected = w.selectedIndex();
+    w.done(QDialog::Rejected);
+  });
+  run("Hold current folder location    ( Ctrl-Alt-F12 )");
+  EXPECT_EQ(entries, (QStringList{root, path("a"), path("b"), path("c")}));
+  EXPECT_EQ(selected, 2);
+  EXPECT_EQ(readFile("mine.lst"), (root + "\r\n" + path("a") + "\r\n" + path("b") + "\r\n" + path("c") + "\r\n").toUtf8());
 }
 
 }  // namespace

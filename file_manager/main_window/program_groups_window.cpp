@@ -21,6 +21,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/suite_paths.h"
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/main_window/recycle_bin_window.h"
@@ -226,9 +227,10 @@ QStringList userAndSystemFolders() {
     return p.endsWith(QLatin1Char('/')) && p.size() > 1 ? p.chopped(1) : p;
   };
   // The downloads folder is the user's own (XDG), not one beside the
-  // documents.
+  // documents.  The program-files folder is the one the suite is installed
+  // in, as everywhere else in the suite.
   return {place(QStandardPaths::DocumentsLocation), place(QStandardPaths::DownloadLocation), QString(),
-          place(QStandardPaths::DesktopLocation), QString(), QString(), QString(), QString()};
+          place(QStandardPaths::DesktopLocation), QFileInfo(suiteRoot()).path(), QString(), QString(), QString()};
 }
 
 frmUserFolders::frmUserFolders(frmFileManager &main, QWidget *parent) : QDialog(parent ? parent : &main), main_(main) {

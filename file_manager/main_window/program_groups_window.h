@@ -63,8 +63,9 @@ class frmProgramGroups : public QDialog, public ModalDriver<frmProgramGroups> {
 };
 
 // The eight folders, in the list's order; "" for one the system does not
-// give (Linux has no favourites, program-files, Windows or system folder
-// and keeps its recent items in a file).
+// give (Linux has no favourites, Windows or system folder and keeps its
+// recent items in a file).  The program-files folder is the one that holds
+// the suite's folder.
 QStringList userAndSystemFolders();
 
 class frmUserFolders : public QDialog, public ModalDriver<frmUserFolders> {

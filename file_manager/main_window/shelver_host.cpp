@@ -313,6 +313,9 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   setValue(QStringLiteral("ColoursCompact"), 1);
   setValue(QStringLiteral("ColoursFileManagerForm"), 1);
   setValue(QStringLiteral("TopicalShelverForm"), 1);
+  // The favourites' pop-up menus offer the Explorer in place of a second
+  // small explorer.
+  setValue(QStringLiteral("FavouritesExplorerInPopups"), 1);
   // The topical list's entry editor takes Ctrl+U and Ctrl+Shift+U in its
   // folder box.
   setValue(QStringLiteral("EditNodeFolderKeys"), 1);

@@ -33,6 +33,7 @@
 #include "common/core/window_placement.h"
 #include "common/testing/environment_override.h"
 #include "common/testing/prompt_recorder.h"
+#include "common/platform/system/suite_paths.h"
 #include "file_manager/main_window/append_data_window.h"
 #include "file_manager/main_window/file_list_windows.h"
 #include "file_manager/main_window/program_groups_window.h"
@@ -741,6 +742,25 @@ TEST_F(ToolWindowsTest, CtrlDGoesToTheChosenFolderAndAnEmptyEntryDoesNothing) {
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(window->txtFullPath->text(), path("home/Documents"));
   EXPECT_EQ(names(), QStringList{"letter.txt"});
+}
+
+// The program-files entry is the folder the suite is installed in, and
+// "&Goto folder" takes the main window there.
+TEST_F(ToolWindowsTest, TheProgramFilesEntryIsTheFolderThatHoldsTheSuite) {
+  const QString keptRoot = suiteRoot();
+  writeFile("apps/Varnholt/VH_Shelver/VH_Shelver", "");
+  setSuiteRootOverride(path("apps/Varnholt"));
+  startHere();
+  QString entry;
+  frmUserFolders::setRunner([&](frmUserFolders &w) {
+    entry = w.lstUserFolders->item(4)->text();
+    w.lstUserFolders->setCurrentRow(4);
+    w.cmdGotoFolder->click();
+  });
+  run("&User and system folders");
+  setSuiteRootOverride(keptRoot);
+  EXPECT_EQ(entry, path("apps"));
+  EXPECT_EQ(window->txtFullPath->text(), path("apps"));
 }
 
 TEST_F(ToolWindowsTest, TheTreePickersCtrlDOpensTheUserFolders) {
