@@ -322,8 +322,11 @@ frmOpenFileWith::frmOpenFileWith(QWidget *parent, OpenWithOptions options)
 
   const QString file = host.value(QStringLiteral("OpenWithFile")).toString();
   const qsizetype slash = file.lastIndexOf(QLatin1Char('/'));
-  lblFiletoLoad = new QLabel(file.mid(slash + 1), this);
-  lblDirectory = new QLabel(slash <= 0 ? QStringLiteral("/") : file.left(slash), this);
+  lblFiletoLoad = new QLabel(options_.fullPathAndCurrentFolder ? file : file.mid(slash + 1), this);
+  lblDirectory = new QLabel(options_.fullPathAndCurrentFolder ? QDir::currentPath()
+                            : slash <= 0                      ? QStringLiteral("/")
+                                                              : file.left(slash),
+                            this);
   ListView1 = new QTreeWidget(this);
   ListView1->setRootIsDecorated(false);
   ListView1->setHeaderLabels(

@@ -118,6 +118,9 @@ struct OpenWithOptions {
   // The row selected when the window last closed in this session wins over
   // the program the file's type asks for.
   bool lastRowFirst = false;
+  // "File to load" shows the whole path and "Directory" the current folder
+  // (else the file's name and its folder).
+  bool fullPathAndCurrentFolder = false;
   // A program missing below one program-files folder is looked for below
   // the other when the list is read (with keepList).
   bool twinFolders = true;

@@ -590,6 +590,7 @@ TEST_F(PagewrightAddressesTest, TheFileInformationOpensWithTheChosenProgramAndAR
 
 TEST_F(PagewrightAddressesTest, TheOpenWithWindowHasItsFiveCommandsAndReopensOnTheRowLeftLast) {
   const QString notes = writeFile(QStringLiteral("notes.xyz"), "x");
+  QDir(folder()).mkpath(QStringLiteral("work"));
   // A file of no known type asks for the text tool, the first row.
   writeFile(QStringLiteral("progs.lst"),
             "VH_Workbench.exe\r\n/opt/tools/\r\n;\r\nother.exe\r\n/opt/tools/\r\n;\r\n");
@@ -599,8 +600,11 @@ TEST_F(PagewrightAddressesTest, TheOpenWithWindowHasItsFiveCommandsAndReopensOnT
   ASSERT_TRUE(active());
   QList<QStringList> menus;
   QList<int> openedOn;
+  QStringList labels;
+  QDir::setCurrent(path(QStringLiteral("work")));
   frmOpenFileWith::setRunner([&](frmOpenFileWith &w) {
     w.show();
+    labels = {w.lblFiletoLoad->text(), w.lblDirectory->text()};
     QStringList captions;
     for (QAction *a : w.findChild<QMenuBar *>()->actions()) captions << a->text();
     menus << captions;
@@ -620,6 +624,7 @@ TEST_F(PagewrightAddressesTest, TheOpenWithWindowHasItsFiveCommandsAndReopensOnT
   EXPECT_EQ(menus[0], QStringList({QStringLiteral("&Close"), QStringLiteral("&Get list"), QStringLiteral("&Delete item"),
                                    QStringLiteral("&Add program"), QStringLiteral("&Load with program")}));
   EXPECT_EQ(openedOn, QList<int>({0, 1}));
+  EXPECT_EQ(labels, QStringList({notes, QDir::currentPath()}));
 }
 
 TEST_F(PagewrightAddressesTest, TheFavouriteLocationsStayOpenOnALineThatGivesNoFolder) {

@@ -225,6 +225,7 @@ void PagewrightHost::showOpenWithDialog() {
                     {QStringLiteral("cmdLoadFile"), QStringLiteral("Load file with program")}};
     o.fixedWidthTwips = 10080;
     o.lastRowFirst = true;
+    o.fullPathAndCurrentFolder = true;
   });
 }
 
