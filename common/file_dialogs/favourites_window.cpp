@@ -518,7 +518,9 @@ void frmFavouriteLocations::EnterFolder() {
 void frmFavouriteLocations::GotoFolder() {
   if (List1->currentRow() < 0) return;
   const QString line = selectedLine();
-  if (!ReturnChosenFolder(line)) done(QDialog::Rejected);
+  // The directory lister's list stays open on a line that names no folder
+  // or one that cannot be found: the user goes on with another line.
+  if (!ReturnChosenFolder(line) && !options_.listerForm) done(QDialog::Rejected);
 }
 
 void frmFavouriteLocations::ListingForFolder() {

@@ -52,7 +52,8 @@ struct FavouritesOptions {
   // ("&Close" to "&Goto folder"), their buttons and the two arrows, the
   // folders alone (no file pane, no pop-up menus), the caption
   // "Favourite locations; items in list: ", the place of the saved left
-  // and top, and only the list keys of that form.
+  // and top, only the list keys of that form, and "&Goto folder" on a line
+  // that gives no folder leaves the window open.
   bool listerForm = false;
   // The find-files program's form: "&Add folder of current find" (F8, its
   // button, Insert and Alt+A) offers the folder of the calling window's

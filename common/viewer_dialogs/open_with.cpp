@@ -274,14 +274,15 @@ frmOpenFileWith::frmOpenFileWith(QWidget *parent, OpenWithOptions options)
     // The menu in the order the window's users know it.
     mnuExit = bar->addAction(QStringLiteral("&Close"));
     mnuGetList = addMenu(QStringLiteral("&Get list"), &frmOpenFileWith::GetList);
-    mnuEditList = addMenu(QStringLiteral("&Edit list"), &frmOpenFileWith::EditList);
-    mnuToggle = addMenu(QStringLiteral("&Toggle \"x86\""), &frmOpenFileWith::Toggle);
+    if (options_.editListCommand) mnuEditList = addMenu(QStringLiteral("&Edit list"), &frmOpenFileWith::EditList);
+    if (options_.toggleCommand) mnuToggle = addMenu(QStringLiteral("&Toggle \"x86\""), &frmOpenFileWith::Toggle);
     if (options_.deleteItems) mnuDeleteItem = addMenu(QStringLiteral("&Delete item"), &frmOpenFileWith::DeleteItems);
     mnuAddProgram = addMenu(QStringLiteral("&Add program"), &frmOpenFileWith::AddProgram);
     mnuInternalViewer = options_.internalViewer
                             ? addMenu(QStringLiteral("&Internal viewer"), &frmOpenFileWith::InternalViewer)
                             : nullptr;
-    mnuLoadFile = addMenu(QStringLiteral("&Load file"), &frmOpenFileWith::LoadFile);
+    mnuLoadFile = addMenu(options_.loadCaption.isEmpty() ? QStringLiteral("&Load file") : options_.loadCaption,
+                          &frmOpenFileWith::LoadFile);
   } else {
     mnuLoadFile = addMenu(QStringLiteral("&Load file"), &frmOpenFileWith::LoadFile);
     mnuInternalViewer = options_.internalViewer
@@ -321,8 +322,11 @@ frmOpenFileWith::frmOpenFileWith(QWidget *parent, OpenWithOptions options)
 
   const QString file = host.value(QStringLiteral("OpenWithFile")).toString();
   const qsizetype slash = file.lastIndexOf(QLatin1Char('/'));
-  lblFiletoLoad = new QLabel(file.mid(slash + 1), this);
-  lblDirectory = new QLabel(slash <= 0 ? QStringLiteral("/") : file.left(slash), this);
+  lblFiletoLoad = new QLabel(options_.fullPathAndCurrentFolder ? file : file.mid(slash + 1), this);
+  lblDirectory = new QLabel(options_.fullPathAndCurrentFolder ? QDir::currentPath()
+                            : slash <= 0                      ? QStringLiteral("/")
+                                                              : file.left(slash),
+                            this);
   ListView1 = new QTreeWidget(this);
   ListView1->setRootIsDecorated(false);
   ListView1->setHeaderLabels(
@@ -349,9 +353,11 @@ frmOpenFileWith::frmOpenFileWith(QWidget *parent, OpenWithOptions options)
     };
     cmdExit = button("cmdExit", QStringLiteral("Close"), QStringLiteral("Close this window"), mnuExit);
     cmdGetList = button("cmdGetList", QStringLiteral("Get list"), QStringLiteral("Get list on disk"), mnuGetList);
-    cmdEditList = button("cmdEditList", QStringLiteral("Edit list"), QStringLiteral("Edit list as text file"), mnuEditList);
-    cmdToggle = button("cmdToggle", QStringLiteral("x86"),
-                       QStringLiteral("Toggle \"Program Files\" and \"Program Files (x86)\" as source"), mnuToggle);
+    if (mnuEditList)
+      cmdEditList = button("cmdEditList", QStringLiteral("Edit list"), QStringLiteral("Edit list as text file"), mnuEditList);
+    if (mnuToggle)
+      cmdToggle = button("cmdToggle", QStringLiteral("x86"),
+                         QStringLiteral("Toggle \"Program Files\" and \"Program Files (x86)\" as source"), mnuToggle);
     if (cmdDelete) {
       cmdDelete->setFocusPolicy(Qt::NoFocus);
       buttons->addWidget(cmdDelete);
@@ -376,6 +382,8 @@ frmOpenFileWith::frmOpenFileWith(QWidget *parent, OpenWithOptions options)
     arrow("Image2", Qt::UpArrow, QStringLiteral("Move current item up in list"), -1);
     arrow("Image1", Qt::DownArrow, QStringLiteral("Move current item down in list"), 1);
     buttons->addWidget(new QLabel(QStringLiteral("Ctrl-U; Ctrl-D"), this));
+    for (auto tip = options_.buttonTips.cbegin(); tip != options_.buttonTips.cend(); ++tip)
+      for (QAbstractButton *b : findChildren<QAbstractButton *>(tip.key())) b->setToolTip(tip.value());
     // Eight buttons share the window's fixed width: each may narrow to its
     // caption so that none is cut.
     letButtonsNarrowToCaptions(
@@ -411,9 +419,13 @@ frmOpenFileWith::frmOpenFileWith(QWidget *parent, OpenWithOptions options)
   if (options_.fixedWidthTwips > 0) setFixedWidth(twipsToPixels(options_.fixedWidthTwips));
   if (options_.heightTwips > 0) resize(width(), std::max(twipsToPixels(options_.heightTwips), minimumHeight()));
   ReadOpenFilesWithList();
-  const int kept = host.value(QStringLiteral("OpenWithLastRow"), 0).toInt();
+  const QVariant lastRow = host.value(QStringLiteral("OpenWithLastRow"));
+  const int kept = lastRow.toInt();
   // A program's own rule comes first; the suite's rule after it.
   int row = options_.preselect ? options_.preselect(file, programs_) : -1;
+  // Where the window opens on the row it was left at, the type's program
+  // serves only until it first closes.
+  if (options_.lastRowFirst && lastRow.isValid() && kept >= 0 && kept < programs_.size()) row = kept;
   // A row kept from a longer list names no entry of this one: the first
   // stays selected.
   if (row < 0) row = preselectProgramForType(file, programs_, kept >= 0 && kept < programs_.size() ? kept : 0);

@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QKeySequence>
 #include <QList>
+#include <QHash>
 #include <QString>
 #include <functional>
 
@@ -106,6 +107,20 @@ struct OpenWithOptions {
   std::function<void(const QString &listPath)> keepListPath;
   // "&Internal viewer" (and Space in the list).
   bool internalViewer = true;
+  // "&Edit list" and the "x86" toggle with their buttons (with keepList).
+  bool editListCommand = true, toggleCommand = true;
+  // The load command's caption where a program words it its own way
+  // (empty: "&Load file").
+  QString loadCaption;
+  // The buttons' tips by the buttons' object names, where a program words
+  // them its own way.
+  QHash<QString, QString> buttonTips;
+  // The row selected when the window last closed in this session wins over
+  // the program the file's type asks for.
+  bool lastRowFirst = false;
+  // "File to load" shows the whole path and "Directory" the current folder
+  // (else the file's name and its folder).
+  bool fullPathAndCurrentFolder = false;
   // A program missing below one program-files folder is looked for below
   // the other when the list is read (with keepList).
   bool twinFolders = true;

@@ -588,6 +588,80 @@ TEST_F(PagewrightAddressesTest, TheFileInformationOpensWithTheChosenProgramAndAR
   EXPECT_TRUE(asked(QStringLiteral("Cannot locate the following program/file:")));
 }
 
+TEST_F(PagewrightAddressesTest, TheOpenWithWindowHasItsFiveCommandsAndReopensOnTheRowLeftLast) {
+  const QString notes = writeFile(QStringLiteral("notes.xyz"), "x");
+  QDir(folder()).mkpath(QStringLiteral("work"));
+  // A file of no known type asks for the text tool, the first row.
+  writeFile(QStringLiteral("progs.lst"),
+            "VH_Workbench.exe\r\n/opt/tools/\r\n;\r\nother.exe\r\n/opt/tools/\r\n;\r\n");
+  G().settings.setValue(line::OpenWithListFile, path(QStringLiteral("progs.lst")));
+  G().FileToOpen = notes;
+  G().OpenDocuments(0);
+  ASSERT_TRUE(active());
+  QList<QStringList> menus;
+  QList<int> openedOn;
+  QStringList labels;
+  QDir::setCurrent(path(QStringLiteral("work")));
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &w) {
+    w.show();
+    labels = {w.lblFiletoLoad->text(), w.lblDirectory->text()};
+    QStringList captions;
+    for (QAction *a : w.findChild<QMenuBar *>()->actions()) captions << a->text();
+    menus << captions;
+    openedOn << w.ListView1->indexOfTopLevelItem(w.ListView1->currentItem());
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(1));
+    w.mnuExit->trigger();
+  });
+  frmTxtInfo::setRunner([](frmTxtInfo &w) {
+    w.show();
+    w.findChild<QPushButton *>(QStringLiteral("cmdViewWith"))->click();
+  });
+  frame->runFrameCommand(QStringLiteral("ToolFileInfo"));
+  frame->runFrameCommand(QStringLiteral("ToolFileInfo"));
+  frmTxtInfo::setRunner({});
+  frmOpenFileWith::setRunner({});
+  ASSERT_EQ(menus.size(), 2);
+  EXPECT_EQ(menus[0], QStringList({QStringLiteral("&Close"), QStringLiteral("&Get list"), QStringLiteral("&Delete item"),
+                                   QStringLiteral("&Add program"), QStringLiteral("&Load with program")}));
+  EXPECT_EQ(openedOn, QList<int>({0, 1}));
+  EXPECT_EQ(labels, QStringList({notes, QDir::currentPath()}));
+}
+
+TEST_F(PagewrightAddressesTest, TheFavouriteLocationsStayOpenOnALineThatGivesNoFolder) {
+  QDir(folder()).mkpath(QStringLiteral("site"));
+  const QString target = path(QStringLiteral("site"));
+  writeFile(QStringLiteral("favourites.lst"),
+            QString(target + QStringLiteral("\r\n\r\n-----\r\n") + path(QStringLiteral("gone")) +
+                    QStringLiteral("\r\n"))
+                .toUtf8());
+  G().settings.setValue(line::FavouritesList, path(QStringLiteral("favourites.lst")));
+  QList<bool> openAfter;
+  QString listed;
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &w) {
+    w.show();
+    for (int row : {1, 2, 3}) {
+      w.List1->setCurrentRow(row);
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(w.List1, &enter);
+      openAfter << w.isVisible();
+    }
+    w.List1->setCurrentRow(0);
+    w.cmdGotoFolder->click();
+    openAfter << w.isVisible();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(folder());
+    pickerItem(d, "mnuFavLocs")->trigger();
+    listed = d.listedFolder();
+    d.Cancel();
+  });
+  frame->runCommand(QStringLiteral("mnuFile_Open"));
+  EXPECT_EQ(openAfter, QList<bool>({true, true, true, false}));
+  EXPECT_TRUE(asked(QStringLiteral("Cannot locate this directory:")));
+  EXPECT_EQ(QDir::cleanPath(listed), QDir::cleanPath(target));
+}
+
 // --- The website list's own dialogs ---------------------------------------------------------------
 
 QAction *listAction(QWidget &w, const QString &caption) {

@@ -212,7 +212,22 @@ void PagewrightHost::showRecentFilesList() {
 
 void PagewrightHost::showWebsiteList() { frame_.GLOBAL.ShowWebsiteList(ActiveModalOr(&frame_)); }
 
-void PagewrightHost::showOpenWithDialog() { ShowOpenWithWindow(&frame_, OpenWithEdition::NoTwinUnsetMissing); }
+void PagewrightHost::showOpenWithDialog() {
+  // This program's window: five commands, its own width, and the row left
+  // at the last closing selected again.
+  ShowOpenWithWindow(&frame_, OpenWithEdition::NoTwinUnsetMissing, [](OpenWithOptions &o) {
+    o.editListCommand = false;
+    o.toggleCommand = false;
+    o.internalViewer = false;
+    o.loadCaption = QStringLiteral("&Load with program");
+    o.buttonTips = {{QStringLiteral("cmdExit"), QStringLiteral("Close window")},
+                    {QStringLiteral("cmdGetList"), QStringLiteral("Get list of programs")},
+                    {QStringLiteral("cmdLoadFile"), QStringLiteral("Load file with program")}};
+    o.fixedWidthTwips = 10080;
+    o.lastRowFirst = true;
+    o.fullPathAndCurrentFolder = true;
+  });
+}
 
 void PagewrightHost::showWallpaper() {
   // The screen takes the work area and lays its picture out once.
