@@ -110,6 +110,8 @@ frmSourceFolder::frmSourceFolder(frmHunter &main) : QDialog(&main), main_(main) 
   barCommand("mnuDeleteFiles", "Delete files  [Shift-Del]", [this] { mnuDeleteFiles_Click(); });
   barCommand("mnuFind", "Find file", [this] { mnuFind_Click(); });
   barCommand("mnuFileInfo", "File info", [this] { mnuFileInfo_Click(); });
+  // Alt+C is the menu bar's "&Close", not a second key of the button.
+  giveMenuBarItsKeys(this, menuBar);
   connect(cmdCheckFiles, &QPushButton::clicked, this, &frmSourceFolder::mnuCheckFiles_Click);
   connect(cmdSource, &QPushButton::clicked, this, &frmSourceFolder::cmdSource_Click);
   connect(cmdFileInfo, &QPushButton::clicked, this, &frmSourceFolder::mnuFileInfo_Click);

@@ -353,6 +353,14 @@ TEST_F(HunterListsTest, TheMenuBarsKeysAreNotTakenTwiceInTheDuplicatesAndTemplat
   frmCustomTemplate::setRunner({});
   // Alt+C is "&Cancel", not "&Case-sensitive search?".
   EXPECT_EQ(templateTwice, QStringList());
+  // The source comparison's menu bar and button both read "&Close".
+  w.settings().set(line::CompareFolder, QString(root + "/A"));
+  w.toolButton("Check files in list for duplicates")->click();
+  auto *c = w.findChild<frmSourceFolder *>("frmSourceFolder");
+  ASSERT_TRUE(c);
+  EXPECT_EQ(keysTakenTwice(*c, *c->menuBar), QStringList());
+  EXPECT_EQ(c->cmdClose->text(), "&Close");
+  c->close();
 }
 
 TEST_F(HunterListsTest, DuplicatesMarkOnlyTheFilesTheTrashTook) {
