@@ -595,8 +595,7 @@ void frmRunningTotal::ApplyColour() {
 }
 
 void frmRunningTotal::PlaceOverMain() {
-  const TwipsRect m = placementOf(main_);
-  applyPlacement(this, TwipsRect{m.left + 360, m.top + 360, m.width - 720, m.height - 720});
+  applyPlacement(this, insetBy(placementOf(main_), 360));
 }
 
 void frmRunningTotal::MakeExcelSheet() {

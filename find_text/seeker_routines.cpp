@@ -281,8 +281,7 @@ void ShowInternalBrowser(const QString &address) {
   // The work area less a margin of 360 twips on every side.
   state.place = [main](QWidget &w) {
     if (const std::optional<TwipsRect> area = workAreaOf(&w, main))
-      restoreWindowPlacement(&w, TwipsRect{area->left + 360, area->top + 360, area->width - 720, area->height - 720},
-                             main);
+      restoreWindowPlacement(&w, insetBy(*area, 360), main);
   };
   state.chooseFile = [] {
     FileDialogRequest ask;

@@ -23,6 +23,11 @@ struct TwipsRect {
   friend bool operator==(const TwipsRect &, const TwipsRect &) = default;
 };
 
+// `r` less `margin` twips on every side.
+inline TwipsRect insetBy(const TwipsRect &r, int margin) {
+  return {r.left + margin, r.top + margin, r.width - 2 * margin, r.height - 2 * margin};
+}
+
 inline constexpr int kMainWindowMargin = 300;
 inline constexpr int kWindowMargin = 600;
 // A window never saved takes this share of the work area, centred: large
