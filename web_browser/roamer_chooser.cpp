@@ -75,10 +75,7 @@ void showInternalBrowser(frmMyGetFile &dialog, const QString &address) {
   state.homeAddress = address;
   state.place = [&dialog](QWidget &window) {
     if (auto *browser = dynamic_cast<frmBrowser *>(&window)) ApplyMenuFont(browser->menuBar);
-    const TwipsRect chooser = placementOf(&dialog);
-    restoreWindowPlacement(&window,
-                           TwipsRect{chooser.left + 360, chooser.top + 360, chooser.width - 720, chooser.height - 720},
-                           &dialog);
+    restoreWindowPlacement(&window, insetBy(placementOf(&dialog), 360), &dialog);
   };
   frmBrowser::showModal(state, address, 0, &dialog);
   state.place = nullptr;
@@ -219,13 +216,7 @@ void addBottomButtons(frmMyGetFile &dialog) {
     b->show();
     QObject::connect(b, &QPushButton::clicked, &dialog, std::move(run));
   };
-  add("cmdInfo", QStringLiteral("&Info"), [&dialog] {
-    Host &h = Host::current();
-    h.setValue(QStringLiteral("DirectoryInfoFolder"), dialog.listedFolder());
-    h.setValue(QStringLiteral("DirectoryInfoNames"), dialog.listedNames());
-    h.setValue(QStringLiteral("DirectoryInfoPattern"), dialog.txtSearchSpec->currentText());
-    frmDirectoryInfo::showModal(&dialog, DirectoryInfoForm::Browser);
-  });
+  add("cmdInfo", QStringLiteral("&Info"), [&dialog] { dialog.DirectoryInfo(); });
   add("cmdView", QStringLiteral("Vie&w"), [&dialog] { dialog.ViewSelectedFile(); });
 }
 
@@ -234,9 +225,7 @@ void addBottomButtons(frmMyGetFile &dialog) {
 void placeOverMainWindow(frmMyGetFile &dialog) {
   QWidget *main = Host::current().mainWindow();
   if (!main) return;
-  const TwipsRect owner = placementOf(main);
-  restoreWindowPlacement(&dialog, TwipsRect{owner.left + 360, owner.top + 360, owner.width - 720, owner.height - 720},
-                         main);
+  restoreWindowPlacement(&dialog, insetBy(placementOf(main), 360), main);
 }
 }  // namespace
 
@@ -358,6 +347,7 @@ void installRoamerChooser() {
   form.doubleClickTakes = [] { return Host::current().FileDialogMode != fdmode::Lister; };
   form.toolBar = chooserToolBar();
   form.centreShare = 0.95;
+  form.directoryInfo = DirectoryInfoForm::Browser;
   form.afterLayout = placeBottomRow;
   // The browser shows every file it is given; other programs' files open
   // in a tab as the page engine shows them.

@@ -16,6 +16,7 @@ class QWidget;
 namespace vh {
 
 class frmMyGetFile;
+enum class DirectoryInfoForm;
 enum class FdCommand;
 struct FavouritesOptions;
 
@@ -166,6 +167,8 @@ struct FileDialogForm {
   // "&View file" of an empty list goes to `viewFile` with an empty path
   // (a program that then starts its viewer with no file); false: nothing.
   bool viewsEmptyList = false;
+  // The wording of "Directory &info"; unset: the file dialog's.
+  std::optional<DirectoryInfoForm> directoryInfo;
   // The name window's (F1) frame caption and its "Accept and save" item,
   // where the program words them otherwise; null: the suite's.
   const char *enterFileNameFrame = nullptr;

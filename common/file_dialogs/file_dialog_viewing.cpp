@@ -279,7 +279,8 @@ void frmMyGetFile::DirectoryInfo() {
   h.setValue(QStringLiteral("DirectoryInfoFolder"), folder_);
   h.setValue(QStringLiteral("DirectoryInfoNames"), listedNames());
   h.setValue(QStringLiteral("DirectoryInfoPattern"), txtSearchSpec->currentText());
-  frmDirectoryInfo::showModal(this, DirectoryInfoForm::FileDialog);
+  const FileDialogForm *form = fileDialogForm();
+  frmDirectoryInfo::showModal(this, form && form->directoryInfo ? *form->directoryInfo : DirectoryInfoForm::FileDialog);
 }
 
 void frmMyGetFile::CheckForUnicodeFiles() {
