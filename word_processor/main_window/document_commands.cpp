@@ -1061,22 +1061,15 @@ void DocumentWindow::addEditingCommands() {
   };
   c[QStringLiteral("ShowQuickNameSize")] = quickNameSize;
   c[QStringLiteral("mnuEdit_NameSize_Clack")] = quickNameSize;
-  // Insert "Text &frame": a frame of 6000 by 3000 twips at the caret that
-  // the text flows round, with a thin border and 100 twips inside and out.
+  // Insert "Insert text &frame": a frame of 6000 by 3000 twips at the
+  // caret, with a thin border and 100 twips to the text round it, made by
+  // the text control so that the text's file keeps it.
   c[QStringLiteral("mnuInsert_TextFrame_Clack")] = [this, t] {
-    QTextFrameFormat frame;
-    frame.setPosition(QTextFrameFormat::FloatLeft);
-    frame.setWidth(QTextLength(QTextLength::FixedLength, twipsToPixels(6000)));
-    frame.setHeight(QTextLength(QTextLength::FixedLength, twipsToPixels(3000)));
-    frame.setBorder(1);
-    frame.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    frame.setPadding(twipsToPixels(100));
-    frame.setMargin(twipsToPixels(100));
-    QTextCursor at = t->editor()->textCursor();
-    at.clearSelection();
-    at.insertFrame(frame);
-    t->editor()->setTextCursor(at);
-    markAltered(this);
+    TextControl::TextFrameSpec frame;
+    frame.width = 6000;
+    frame.height = 3000;
+    frame.style = 3;
+    if (t->textFrameInsert(frame)) markAltered(this);
     FocusActiveText();
   };
   // "&More symbols" (Ctrl+Alt+Y): the text's own symbol dialog.
