@@ -36,9 +36,11 @@
 #include "word_processor/core/table_reference.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/tables/alter_columns_dialog.h"
+#include "common/platform/widgets/grid.h"
 #include "word_processor/tables/alter_table_dialog.h"
 #include "word_processor/tables/create_table_dialog.h"
 #include "word_processor/tables/table_settings.h"
+#include "word_processor/tables/text_database_window.h"
 
 namespace vh::scribe {
 namespace {
@@ -566,16 +568,24 @@ TEST_F(ScribeTablesTest, RowsColumnsAndTheWholeTableGoAfterAsking) {
   EXPECT_EQ(text()->text(), QStringLiteral("x"));
 }
 
-TEST_F(ScribeTablesTest, TheConverterToTheTextDatabaseIsNotAvailable) {
+// "Table to &database" of the alter-table dialog hands the table to the
+// text database window, as Format "Table to te&xt database" does.
+TEST_F(ScribeTablesTest, TheAlterTableDialogHandsTheTableToTheTextDatabase) {
   startWithText();
   text()->setSelStart(1);
-  makeTable(2, 2);
-  for (const char *command : {"mnuTableToDb"}) {
-    prompts().clear();
-    alterTable([&](frmTablePosition &d) { d.action(QLatin1String(command))->trigger(); });
-    ASSERT_EQ(prompts().messages.size(), 1) << command;
-    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
-  }
+  const int id = makeTable(2, 2);
+  text()->setTableCellText(id, 1, 1, QStringLiteral("Name"));
+  text()->setTableCellText(id, 2, 2, QStringLiteral("b2"));
+  prompts().clear();
+  alterTable([&](frmTablePosition &d) { d.action(QStringLiteral("mnuTableToDb"))->trigger(); });
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  frmTxtDb *db = frmTxtDb::instance();
+  ASSERT_TRUE(db);
+  EXPECT_EQ(db->grid()->ColHeaderText(1), QStringLiteral("Name"));
+  EXPECT_EQ(db->grid()->RowCount(), 2);
+  EXPECT_EQ(db->grid()->CellText(2, 2), QStringLiteral("b2"));
+  for (TableSlot &s : db->Slots) s.altered = 0;
+  delete db;
 }
 
 TEST_F(ScribeTablesTest, TableToTextTakesEachCellWholeAndLeavesTheTextAlone) {

@@ -74,8 +74,10 @@ void TableToTextDatabase(DocumentWindow *window) {
     msgBox(QStringLiteral("Text database must be unloaded before copying."), mb::OkOnly | mb::Information);
     return;
   }
-  // The text database window's taking over of a document's table.
-  ShowOptionUnavailable();
+  const int table = text->tableAtInputPos() != 0 ? text->tableAtInputPos() : text->tableFromSelection();
+  currentTable().control = text;
+  currentTable().table = table;
+  if (frmTxtDb *db = frmTxtDb::Show(window->window())) db->TakeDocumentTable(*text, table);
 }
 
 void mnuFormat_SelTextToTable_Clack(DocumentWindow *window) {

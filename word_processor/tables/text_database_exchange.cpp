@@ -83,6 +83,45 @@ QString frmTxtDb::TabbedTextIntoSlot(const QString &text) {
   const TabbedTable parsed = parseTabbedText(text, kTableFileMaxColumns);
   QStringList names;
   for (int c = 1; c <= parsed.columns; ++c) names << QStringLiteral("Col. ") + QString::number(c);
+  RowsIntoSlot(names, parsed.rows);
+  return importLossText(parsed);
+}
+
+bool frmTxtDb::TakeDocumentTable(const TextControl &text, int table) {
+  const int rows = text.tableRows(table), columns = text.tableColumns(table);
+  if (rows <= 0 || columns <= 0) return false;
+  // A slot that holds nothing takes it, so that no table open here is put
+  // aside; with none free the current slot's changes are asked about.
+  int free = 0;
+  for (int i = 1; i <= 4 && free == 0; ++i) {
+    const TableSlot &s = Slots[size_t(i - 1)];
+    if (s.path.isEmpty() && s.altered != 1 && TxtDbGrid[size_t(i - 1)]->RowCount() == 0) free = i;
+  }
+  if (free > 0) SelectSlot(free);
+  else if (AskSaveChangedTable() == 0) return false;
+  const int kept = std::min(columns, kTableFileMaxColumns);
+  QStringList names;
+  for (int c = 1; c <= kept; ++c) {
+    const QString name = text.tableCellText(table, 1, c).trimmed();
+    names << (name.isEmpty() ? QStringLiteral("Col. ") + QString::number(c) : name);
+  }
+  QList<QStringList> cells;
+  cells.reserve(rows);
+  for (int r = 1; r <= rows; ++r) {
+    QStringList row;
+    for (int c = 1; c <= kept; ++c) row << text.tableCellText(table, r, c);
+    cells << row;
+  }
+  RowsIntoSlot(names, cells);
+  grid()->setFocus();
+  if (columns > kept)
+    msgBox(QStringLiteral("The table has [ ") + QString::number(columns) + QStringLiteral(" ] columns; a text database holds ") +
+               QString::number(kTableFileMaxColumns) + QStringLiteral(", the columns after these are not taken."),
+           mb::OkOnly | mb::Exclamation);
+  return true;
+}
+
+void frmTxtDb::RowsIntoSlot(const QStringList &names, const QList<QStringList> &rows) {
   // The table's columns and look; its rows go into the grid straight from
   // the parse, without a copy of every cell on the way.
   const TableFile t = newTableFile(names, {});
@@ -97,7 +136,7 @@ QString frmTxtDb::TabbedTextIntoSlot(const QString &text) {
   g->BeginUpdate();
   showTableInGrid(t, *g, options);
   // Imported rows carry no tick box.
-  g->LoadRows(parsed.rows);
+  g->LoadRows(rows);
   g->EndUpdate();
   g->show();
   filling_ = false;
@@ -105,7 +144,6 @@ QString frmTxtDb::TabbedTextIntoSlot(const QString &text) {
   setWindowTitle(QStringLiteral("Text database"));
   s.altered = 1;
   if (g->RowCount() > 0) g->setCurCell(1, 1);
-  return importLossText(parsed);
 }
 
 void frmTxtDb::CopyCellToText() {

@@ -27,6 +27,7 @@ class QTabWidget;
 
 namespace vh {
 class Grid;
+class TextControl;
 }
 
 namespace vh::scribe {
@@ -139,6 +140,16 @@ class frmTxtDb : public QMainWindow {
   // The text as a new untitled table of the current slot, without the
   // questions; what was left out, as the message says it ("" for nothing).
   QString TabbedTextIntoSlot(const QString &text);
+  // A table of a document as a new untitled table: row 1 names the
+  // columns and is copied too.  It goes into a free slot, else into the
+  // current one once its changes are saved or given up.  False when
+  // nothing was taken.
+  bool TakeDocumentTable(const TextControl &text, int table);
+ private:
+  // Named columns and their rows as the current slot's new untitled table.
+  void RowsIntoSlot(const QStringList &names, const QList<QStringList> &rows);
+
+ public:
   void CopyCellToText();
   void CopyRowToText();
   void CopyColumnToClipboard();
