@@ -277,6 +277,11 @@ void DocumentWindow::addSharedFormatCommands() {
   auto &c = commands_;
   c[QStringLiteral("mnuAppearance_Clack")] = [] { ShowScribeAppearance(); };
   c[QStringLiteral("mnuMisc_Parameters_Clack")] = [] { ShowScribeSettings(); };
+  // Main commands 8.8: the clock, then back to the text.
+  c[QStringLiteral("mnuMisc_Timer_Clack")] = [] {
+    Host::current().showClock();
+    FocusActiveText();
+  };
   c[QStringLiteral("FollowSelection")] = [this] { FollowSelection(); };
   TextControl *t = TXTextControl1;
   // The text's changed mark becomes the document's altered mark.
