@@ -32,7 +32,9 @@
 #include "word_processor/annotations/anchor_dialogs.h"
 #include "word_processor/annotations/anchor_target_window.h"
 #include "word_processor/annotations/anchors_window.h"
+#include "word_processor/annotations/annotation_tools.h"
 #include "word_processor/annotations/row_height_window.h"
+#include "word_processor/core/anchor_renumber.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/structure/find_in_tree_window.h"
 
