@@ -128,7 +128,7 @@ TEST_F(ScribeOutlineToolsTest, TheOutlinesFontColourAndSearchTermAreKeptForTheNe
   EXPECT_TRUE(w->treeOutlineText->font().bold());
 }
 
-TEST_F(ScribeOutlineToolsTest, InsertTextFramePutsAFloatingFrameAtTheCaretAndKeepsTheText) {
+TEST_F(ScribeOutlineToolsTest, InsertTextFramePutsATextFrameAtTheCaretAndKeepsTheText) {
   TextControl *t = startWith("before after");
   ASSERT_TRUE(t);
   t->setSelStart(7);
@@ -138,7 +138,8 @@ TEST_F(ScribeOutlineToolsTest, InsertTextFramePutsAFloatingFrameAtTheCaretAndKee
   QTextFrame *frame = nullptr;
   for (QTextFrame *f : t->document()->rootFrame()->childFrames()) frame = frame ? frame : f;
   ASSERT_TRUE(frame);
-  EXPECT_EQ(frame->frameFormat().position(), QTextFrameFormat::FloatLeft);
+  // A text frame of the text control, the kind a saved text keeps.
+  EXPECT_EQ(t->textFrameCount(), 1);
   EXPECT_GT(frame->frameFormat().width().rawValue(), frame->frameFormat().height().rawValue());
   EXPECT_TRUE(t->text().contains(QStringLiteral("before")));
   EXPECT_TRUE(t->text().contains(QStringLiteral("after")));
