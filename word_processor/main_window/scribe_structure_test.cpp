@@ -567,10 +567,16 @@ TEST_F(ScribeStructureTest, TheButtonsRunTheirMenuEntries) {
     const int icons = structureState().NodeIconSet;
     w.cmdTreeIcon->click();
     EXPECT_EQ(structureState().NodeIconSet, (icons + 1) % 5);
+    // "Sections" shows the words of each section, as "Show &text sections" does.
     prompts().clear();
     w.cmdShowStats->click();
-    ASSERT_EQ(prompts().messages.size(), 1);
-    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    QPointer<frmSectionsWords> sections;
+    for (QWidget *top : QApplication::topLevelWidgets())
+      if (auto *s = qobject_cast<frmSectionsWords *>(top); s && s->isVisible()) sections = s;
+    ASSERT_TRUE(sections);
+    EXPECT_EQ(sections->ListView1->topLevelItemCount(), 2);
+    sections->close();
     w.close();
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
