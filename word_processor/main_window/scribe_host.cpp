@@ -942,7 +942,9 @@ void ScribeHost::showStructureWindow() {
   StructureState &st = structureState();
   st.StructureText = value(QStringLiteral("StructureText")).toString();
   st.StructureCaret = value(QStringLiteral("StructureCaretPos"), 1).toInt();
+  st.SourceCaption = value(QStringLiteral("StructureCaption")).toString();
   frmDocStruct::showForHandedText(QApplication::activeWindow());
+  st.SourceCaption.clear();
   setValue(QStringLiteral("StructureSelStart"), st.StructureChosenStart);
   setValue(QStringLiteral("StructureSelLength"), st.StructureChosenLength);
 }
