@@ -153,7 +153,14 @@ TEST_F(ScribeSectionsBlocksTest, TheSectionsMenuGoesClipsAndChoosesTheListFontIn
       if (a->text() == caption) return a;
     return static_cast<QAction *>(nullptr);
   };
+  // Alt+G is the menu's alone.
   w->lstSections->setCurrentRow(1);
+  t->setSelStart(0);
+  w->activateWindow();
+  QApplication::setActiveWindow(w);
+  QTest::keyClick(w->lstSections, Qt::Key_G, Qt::AltModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(t->selStart(), t->sectionStart(2));
   t->setSelStart(0);
   menu(QStringLiteral("&Goto"))->trigger();
   EXPECT_EQ(t->selStart(), t->sectionStart(2));

@@ -99,12 +99,14 @@ frmSections::frmSections(QWidget *parent) : QDialog(parent) {
     buttons->addWidget(b);
     return b;
   };
-  cmdGoto = button("cmdGoto", QStringLiteral("&Goto"));
-  cmdView = button("cmdView", QStringLiteral("&View"));
-  cmdClip = button("cmdClip", QStringLiteral("&Clip"));
-  cmdFont = button("cmdFont", QStringLiteral("&Font"));
+  // The menu's Alt keys are the window's: buttons with the same keys would
+  // make them run nothing.
+  cmdGoto = button("cmdGoto", QStringLiteral("Goto"));
+  cmdView = button("cmdView", QStringLiteral("View"));
+  cmdClip = button("cmdClip", QStringLiteral("Clip"));
+  cmdFont = button("cmdFont", QStringLiteral("Font"));
   buttons->addStretch(1);
-  cmdExit = button("cmdExit", QStringLiteral("E&xit"));
+  cmdExit = button("cmdExit", QStringLiteral("Exit"));
   outer->addLayout(buttons);
   connect(cmdGoto, &QPushButton::clicked, this, &frmSections::mnuGotoSection_Click);
   connect(cmdView, &QPushButton::clicked, this, &frmSections::mnuView_Click);
