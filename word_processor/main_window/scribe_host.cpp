@@ -943,7 +943,8 @@ void ScribeHost::showStructureWindow() {
   st.StructureText = value(QStringLiteral("StructureText")).toString();
   st.StructureCaret = value(QStringLiteral("StructureCaretPos"), 1).toInt();
   st.SourceCaption = value(QStringLiteral("StructureCaption")).toString();
-  frmDocStruct::showForHandedText(QApplication::activeWindow());
+  auto *source = qobject_cast<TextControl *>(value(QStringLiteral("StructureSource")).value<QObject *>());
+  frmDocStruct::showForHandedText(QApplication::activeWindow(), source);
   st.SourceCaption.clear();
   setValue(QStringLiteral("StructureSelStart"), st.StructureChosenStart);
   setValue(QStringLiteral("StructureSelLength"), st.StructureChosenLength);

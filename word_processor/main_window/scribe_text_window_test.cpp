@@ -210,16 +210,22 @@ TEST_F(ScribeTextWindowTest, FindStringSearchesTheWindowsOwnTextAndOutsetGoesBac
 TEST_F(ScribeTextWindowTest, TreeStructureNamesTheWindowsTextAndGoesToItsHeading) {
   start();
   G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
-  QString caption;
+  G().settings.set(189, 1);  // a single click moves the text marker
+  QString caption, clicked;
   int nodes = 0;
+  TextControl *secondary = nullptr;
   frmDocStruct::setRunner([&](frmDocStruct &s) {
     caption = s.windowTitle();
     nodes = int(s.treePosition.size());
-    if (s.node(2)) s.treeEntries->setCurrentItem(s.node(2));
+    if (!s.node(2)) return;
+    s.NodeClick(s.node(1));
+    if (secondary) clicked = secondary->selText();
+    s.treeEntries->setCurrentItem(s.node(2));
     s.GotoSelectedHeading();
   });
   QString selected;
   openNewTextWindow([&](frm_RTF_HTM &w) {
+    secondary = w.ThisTextCtrl;
     w.setWindowTitle(QStringLiteral("/tmp/notes/harbour.rtf"));
     w.ThisTextCtrl->setText(QStringLiteral("\u00A71 Quay\r\ntext\r\n\u00A71 Pier\r\nmore"));
     w.ThisTextCtrl->setSelStart(0);
@@ -232,6 +238,7 @@ TEST_F(ScribeTextWindowTest, TreeStructureNamesTheWindowsTextAndGoesToItsHeading
   EXPECT_EQ(nodes, 2);
   EXPECT_EQ(caption, QStringLiteral("Structure of text: harbour.rtf"));
   EXPECT_EQ(selected, QStringLiteral(" Pier"));
+  EXPECT_EQ(clicked, QStringLiteral(" Quay"));
 }
 
 }  // namespace

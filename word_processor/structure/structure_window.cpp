@@ -415,9 +415,9 @@ void frmDocStruct::showForActiveText(QWidget *parent) {
   }
 }
 
-void frmDocStruct::showForHandedText(QWidget *parent) {
+void frmDocStruct::showForHandedText(QWidget *parent, TextControl *source) {
   handOver(nullptr);
-  frmDocStruct window(nullptr, parent ? parent : Host::current().mainWindow(), 1);
+  frmDocStruct window(source, parent ? parent : Host::current().mainWindow(), 1);
   runModal(window);
 }
 

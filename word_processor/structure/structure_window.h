@@ -65,8 +65,9 @@ class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
   // selected there.
   static void showForActiveText(QWidget *parent = nullptr);
   // Over the text handed over in structureState() by a window that is no
-  // document: the chosen heading is only handed back.
-  static void showForHandedText(QWidget *parent = nullptr);
+  // document (the secondary text window, whose control is `source` when
+  // it is known): the chosen heading is handed back.
+  static void showForHandedText(QWidget *parent = nullptr, TextControl *source = nullptr);
   // Over the section manager's side text box: a click or Goto selects the
   // heading in the box, Refresh reads the box again; the commands on ticked
   // sections stay with the document.
