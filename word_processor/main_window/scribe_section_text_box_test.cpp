@@ -109,6 +109,27 @@ TEST_F(ScribeSectionTextBoxTest, SectionsGoIntoTheBoxWithTheirOwnLevelsAndTheWin
   EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("text/rtf")));
 }
 
+// Space in the grid puts the current section into the box and leaves the
+// row's tick alone: a tick there would make the row one that "&Delete
+// sections" deletes.
+TEST_F(ScribeSectionTextBoxTest, SpaceInTheGridShowsTheSectionInTheBoxWithoutTickingIt) {
+  frmReorderSections *w = open();
+  ASSERT_TRUE(w);
+  Grid *g = w->iGrid1;
+  g->setCurCell(2, 1);
+  g->view()->setFocus();
+  QTest::keyClick(g->view(), Qt::Key_Space);
+  QApplication::processEvents();
+  ASSERT_TRUE(w->textBoxShown());
+  EXPECT_TRUE(w->TextBox->text().contains(kBoxMarker + "2 Sub"));
+  for (int row = 1; row <= g->RowCount(); ++row) EXPECT_EQ(g->CellCheckState(row, 1), 0) << row;
+  w->cmdHideTextBox->click();
+  // F3 and Ctrl+Down still tick.
+  g->setCurCell(2, 1);
+  menuItem(w, "mnuSelectItem")->trigger();
+  EXPECT_EQ(g->CellCheckState(2, 1), 1);
+}
+
 TEST_F(ScribeSectionTextBoxTest, F9ShowsTheBoxWhoseZoomViewEmptyAndSaveWork) {
   frmReorderSections *w = open();
   ASSERT_TRUE(w);

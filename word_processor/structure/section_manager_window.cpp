@@ -874,6 +874,13 @@ bool frmReorderSections::eventFilter(QObject *watched, QEvent *event) {
     auto *k = static_cast<QKeyEvent *>(event);
     if (textBoxKey(k->key(), k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier))) return true;
   }
+  // Space is the section-to-box key alone: the view would tick the
+  // current row as well, and a tick makes a row one that is deleted.
+  if (watched == iGrid1->view() && event->type() == QEvent::KeyPress) {
+    auto *k = static_cast<QKeyEvent *>(event);
+    if (k->key() == Qt::Key_Space && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)))
+      return true;
+  }
   // Keys act on release, as the grid's own handler did; Ctrl+R there is
   // the refresh of the menu, the docking keys keep Alt or Shift.
   if (watched == iGrid1->view() && event->type() == QEvent::KeyRelease) {
