@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMap>
 #include <QPointer>
 #include <QTreeWidget>
 
@@ -546,6 +547,41 @@ TEST_F(ScribeStructureTest, TheMarkerMenuOpensTheMarkerDialogForMarkersOnlyAndBu
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
   EXPECT_EQ(G().settings.number(line::TocMarkerSelection), 3);
+}
+
+// The Alt keys of the window: the two menus and the buttons each have their
+// own (a key two of them share runs neither), none is one of the tree's
+// depth keys, and Alt+R on the tree opens it up without building it anew.
+TEST_F(ScribeStructureTest, EveryAltKeyOfTheWindowHasOneOwnerAndAltROpensUpTheTree) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  text()->setText(QStringLiteral("\u00A71 One\r\n\u00A72 Two\r\n\u00A71 Three"));
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    QMap<QChar, QStringList> owners;
+    auto keyOf = [](const QString &caption) {
+      const qsizetype at = caption.indexOf(QLatin1Char('&'));
+      return at >= 0 && at + 1 < caption.size() ? caption.at(at + 1).toLower() : QChar();
+    };
+    for (QAction *a : w.findChild<QMenuBar *>()->actions())
+      if (const QChar k = keyOf(a->text()); !k.isNull()) owners[k] << a->text();
+    for (QPushButton *b : w.findChildren<QPushButton *>())
+      if (const QChar k = keyOf(b->text()); !k.isNull()) owners[k] << b->text();
+    for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+      EXPECT_EQ(it.value().size(), 1) << it.value().join(QStringLiteral(", ")).toStdString();
+    EXPECT_FALSE(owners.contains(u'r'));
+    EXPECT_FALSE(owners.contains(u'l'));
+    // A text changed since the build: a refresh would show four headings.
+    text()->setText(QStringLiteral("\u00A71 One\r\n\u00A72 Two\r\n\u00A71 Three\r\n\u00A71 Four"));
+    showActive(w);
+    w.treeEntries->setFocus();
+    const int depth = w.ShownDepth;
+    QTest::keyClick(w.treeEntries, Qt::Key_R, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(w.ShownDepth, depth + 1);
+    EXPECT_EQ(w.treePosition.size(), 3);
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
 }
 
 // Every button of the strip runs its menu entry.

@@ -249,22 +249,24 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent, int origin)
     connect(b, &QPushButton::clicked, this, std::move(handler));
     return b;
   };
+  // Alt+T and Alt+C open the menus and Alt+R and Alt+L work the tree's
+  // depth: no button takes those keys, nor one that another button has.
   cmdOpenTree = button("cmdOpenTree", QStringLiteral("Open +"), [this] { OpenUpTree(); });
   cmdCloseTree = button("cmdCloseTree", QStringLiteral("Close -"), [this] { CloseUpTree(); });
   cmdGotoTextPoint = button("cmdGotoTextPoint", QStringLiteral("&Goto"), [this] { GotoSelectedHeading(); });
   cmdOutset = button("cmdOutset", QStringLiteral("O&utset"), [this] { ReturnToOutset(); });
-  cmdRefresh = button("cmdRefresh", QStringLiteral("&Refresh"), [this] { Refresh(); });
+  cmdRefresh = button("cmdRefresh", QStringLiteral("Refresh"), [this] { Refresh(); });
   cmdToggleMarker = button("cmdToggleMarker", QStringLiteral("&Marker"), [this] { ToggleMarker(); });
   cmdCloseWindow = button("cmdCloseWindow", QStringLiteral("E&xit"), [this] { close(); });
   cmdCentreOnScreen = button("cmdCentreOnScreen", QStringLiteral("Centre"), [this] { CentreOnScreen(); });
   cmdSave = button("cmdSave", QStringLiteral("&Save"), [this] { SaveTreeToFile(); });
   cmdInfo = button("cmdInfo", QStringLiteral("&Info"), [this] { frmVeryShortText::showModal(treeInfoText(), this); });
-  cmdToClip = button("cmdToClip", QStringLiteral("Clip&board"), [this] { WriteTreeText(false); });
-  cmdTreeToText = button("cmdTreeToText", QStringLiteral("&Text"), [this] { WriteTreeText(true); });
+  cmdToClip = button("cmdToClip", QStringLiteral("Clipboard"), [this] { WriteTreeText(false); });
+  cmdTreeToText = button("cmdTreeToText", QStringLiteral("Text"), [this] { WriteTreeText(true); });
   cmdPageTotal = button("cmdPageTotal", QStringLiteral("&Pages"), [this] { SumPageReferences(true); });
   cmdShowText = button("cmdShowText", QStringLiteral("&View"), [this] { ToggleTextPane(); });
-  cmdSizeOfBranch = button("cmdSizeOfBranch", QStringLiteral("&Branch"), [this] { ShowBranchSize(); });
-  cmdFormattedCopySections = button("cmdFormattedCopySections", QStringLiteral("&Copy"), [this] { RtfCopySections(); });
+  cmdSizeOfBranch = button("cmdSizeOfBranch", QStringLiteral("Branch"), [this] { ShowBranchSize(); });
+  cmdFormattedCopySections = button("cmdFormattedCopySections", QStringLiteral("Copy"), [this] { RtfCopySections(); });
   // These buttons run their menu entries, so both stay one command.
   auto menuButton = [&](const char *name, const QString &caption, const char *menuItem) {
     const QString item = QLatin1String(menuItem);
