@@ -148,6 +148,7 @@ TEST_F(ScribeSectionsBlocksTest, TheSectionsMenuGoesClipsAndChoosesTheListFontIn
   QStringList captions;
   for (QAction *a : bar->actions()) captions << a->text();
   EXPECT_EQ(captions, (QStringList{"&Goto", "&View", "&Clip", "&Font", "E&xit"}));
+  EXPECT_TRUE(test::altKeysOf(*w).shared.isEmpty());
   auto menu = [&](const QString &caption) {
     for (QAction *a : bar->actions())
       if (a->text() == caption) return a;

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QMap>
 #include <QPointer>
 #include <QTreeWidget>
 
@@ -557,19 +556,10 @@ TEST_F(ScribeStructureTest, EveryAltKeyOfTheWindowHasOneOwnerAndAltROpensUpTheTr
   G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
   text()->setText(QStringLiteral("\u00A71 One\r\n\u00A72 Two\r\n\u00A71 Three"));
   frmDocStruct::setRunner([&](frmDocStruct &w) {
-    QMap<QChar, QStringList> owners;
-    auto keyOf = [](const QString &caption) {
-      const qsizetype at = caption.indexOf(QLatin1Char('&'));
-      return at >= 0 && at + 1 < caption.size() ? caption.at(at + 1).toLower() : QChar();
-    };
-    for (QAction *a : w.findChild<QMenuBar *>()->actions())
-      if (const QChar k = keyOf(a->text()); !k.isNull()) owners[k] << a->text();
-    for (QPushButton *b : w.findChildren<QPushButton *>())
-      if (const QChar k = keyOf(b->text()); !k.isNull()) owners[k] << b->text();
-    for (auto it = owners.cbegin(); it != owners.cend(); ++it)
-      EXPECT_EQ(it.value().size(), 1) << it.value().join(QStringLiteral(", ")).toStdString();
-    EXPECT_FALSE(owners.contains(u'r'));
-    EXPECT_FALSE(owners.contains(u'l'));
+    const test::AltKeys keys = test::altKeysOf(w);
+    EXPECT_TRUE(keys.shared.isEmpty()) << keys.shared.join(QStringLiteral("; ")).toStdString();
+    EXPECT_FALSE(keys.claimed.contains(u'r'));
+    EXPECT_FALSE(keys.claimed.contains(u'l'));
     // A text changed since the build: a refresh would show four headings.
     text()->setText(QStringLiteral("\u00A71 One\r\n\u00A72 Two\r\n\u00A71 Three\r\n\u00A71 Four"));
     showActive(w);
