@@ -43,7 +43,13 @@ void frm_RTF_HTM::DoGenerateStructureHere() {
   host.setValue(QStringLiteral("StructureCaretPos"), caret + 1);
   host.setValue(QStringLiteral("StructureSelStart"), -1);
   host.setValue(QStringLiteral("StructureSelLength"), 0);
+  // The structure window names the text by this window's caption, and a
+  // click on a heading there selects it here.
+  host.setValue(QStringLiteral("StructureCaption"), windowTitle());
+  host.setValue(QStringLiteral("StructureSource"), QVariant::fromValue<QObject *>(&t));
   host.showStructureWindow();
+  host.setValue(QStringLiteral("StructureSource"), QVariant());
+  host.setValue(QStringLiteral("StructureCaption"), QString());
   const int start = host.value(QStringLiteral("StructureSelStart"), -1).toInt();
   if (start < 0) {
     t.setSelStart(caret);

@@ -942,7 +942,10 @@ void ScribeHost::showStructureWindow() {
   StructureState &st = structureState();
   st.StructureText = value(QStringLiteral("StructureText")).toString();
   st.StructureCaret = value(QStringLiteral("StructureCaretPos"), 1).toInt();
-  frmDocStruct::showForHandedText(QApplication::activeWindow());
+  st.SourceCaption = value(QStringLiteral("StructureCaption")).toString();
+  auto *source = qobject_cast<TextControl *>(value(QStringLiteral("StructureSource")).value<QObject *>());
+  frmDocStruct::showForHandedText(QApplication::activeWindow(), source);
+  st.SourceCaption.clear();
   setValue(QStringLiteral("StructureSelStart"), st.StructureChosenStart);
   setValue(QStringLiteral("StructureSelLength"), st.StructureChosenLength);
 }

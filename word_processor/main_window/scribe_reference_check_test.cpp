@@ -120,6 +120,30 @@ TEST_F(ScribeReferenceCheckTest, AllChecksInOneGoFillTheFourListsAndSumUp) {
   EXPECT_GT(d->documentLayout()->blockBoundingRect(d->findBlock(extra->text(1).toInt())).height(), 0);
 }
 
+// The pane types curly quotes while "Use smart quotes when typing" is on,
+// and a Tab never replaces its selection.
+TEST_F(ScribeReferenceCheckTest, ThePaneTypesSmartQuotesAndKeepsASelectionFromTab) {
+  start(writeFile(QStringLiteral("essay.txt"), kEssay));
+  G().settings.set(49, 1);
+  frmCollectRefs *w = open();
+  ASSERT_NE(w, nullptr);
+  TextControl *pane = w->rtfText;
+  pane->setSelStart(0);
+  pane->setSelLength(0);
+  QTest::keyClicks(pane->editor(), QStringLiteral("\"it's\" "));
+  EXPECT_TRUE(pane->text().startsWith(QStringLiteral("\u201Cit\u2019s\u201D "))) << pane->text().left(12).toStdString();
+  pane->setSelStart(0);
+  pane->setSelLength(3);
+  const QString before = pane->text();
+  QTest::keyClick(pane->editor(), Qt::Key_Tab);
+  EXPECT_EQ(pane->text(), before);
+  G().settings.set(49, 0);
+  pane->setSelStart(0);
+  pane->setSelLength(0);
+  QTest::keyClicks(pane->editor(), QStringLiteral("\""));
+  EXPECT_TRUE(pane->text().startsWith(QStringLiteral("\"\u201C")));
+}
+
 TEST_F(ScribeReferenceCheckTest, MarkingALongTextKeepsItsViewInPlace) {
   TextControl pane;
   pane.resize(600, 400);

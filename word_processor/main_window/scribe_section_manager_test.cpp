@@ -85,6 +85,16 @@ TEST_F(ScribeSectionManagerTest, OpensFromTheMenuWithOneRowPerHeadingAndTheTreeL
   EXPECT_EQ(frmReorderSections::instance(), nullptr);
 }
 
+// The menus' Alt keys (File, Edit, View) and the buttons' are each one
+// owner's: a key that two share runs neither.
+TEST_F(ScribeSectionManagerTest, EveryAltKeyOfTheWindowHasOneOwner) {
+  frmReorderSections *w = open(chapters());
+  ASSERT_TRUE(w);
+  const test::AltKeys keys = test::altKeysOf(*w);
+  EXPECT_TRUE(keys.shared.isEmpty()) << keys.shared.join(QStringLiteral("; ")).toStdString();
+  for (QChar menu : {u'f', u'e', u'v'}) EXPECT_TRUE(keys.claimed.contains(menu));
+}
+
 TEST_F(ScribeSectionManagerTest, CtrlF2InTheTextOpensIt) {
   start(writeFile(QStringLiteral("a.txt"), "x"));
   G().settings.set(line::TocMarker, S);

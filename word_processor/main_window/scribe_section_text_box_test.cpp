@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "common/file_dialogs/file_dialog.h"
 #include "common/platform/widgets/grid.h"
@@ -108,6 +109,27 @@ TEST_F(ScribeSectionTextBoxTest, SectionsGoIntoTheBoxWithTheirOwnLevelsAndTheWin
   EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("text/rtf")));
 }
 
+// Space in the grid puts the current section into the box and leaves the
+// row's tick alone: a tick there would make the row one that "&Delete
+// sections" deletes.
+TEST_F(ScribeSectionTextBoxTest, SpaceInTheGridShowsTheSectionInTheBoxWithoutTickingIt) {
+  frmReorderSections *w = open();
+  ASSERT_TRUE(w);
+  Grid *g = w->iGrid1;
+  g->setCurCell(2, 1);
+  g->view()->setFocus();
+  QTest::keyClick(g->view(), Qt::Key_Space);
+  QApplication::processEvents();
+  ASSERT_TRUE(w->textBoxShown());
+  EXPECT_TRUE(w->TextBox->text().contains(kBoxMarker + "2 Sub"));
+  for (int row = 1; row <= g->RowCount(); ++row) EXPECT_EQ(g->CellCheckState(row, 1), 0) << row;
+  w->cmdHideTextBox->click();
+  // F3 and Ctrl+Down still tick.
+  g->setCurCell(2, 1);
+  menuItem(w, "mnuSelectItem")->trigger();
+  EXPECT_EQ(g->CellCheckState(2, 1), 1);
+}
+
 TEST_F(ScribeSectionTextBoxTest, F9ShowsTheBoxWhoseZoomViewEmptyAndSaveWork) {
   frmReorderSections *w = open();
   ASSERT_TRUE(w);
@@ -186,6 +208,39 @@ TEST_F(ScribeSectionTextBoxTest, TheStructureOfTheBoxSelectsTheChosenHeadingInTh
   Q_EMIT w->TextBox->editor()->customContextMenuRequested(QPoint(2, 2));
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Cursor not within a table or more than one cell is selected."));
+}
+
+// Opened over the box, the structure window names no file, moves the box's
+// selection on a single click and on Goto, and leaves the commands on
+// ticked sections to the document.
+TEST_F(ScribeSectionTextBoxTest, TheBoxStructureWorksOnTheBoxAndKeepsTheSectionCommandsForTheText) {
+  frmReorderSections *w = open();
+  ASSERT_TRUE(w);
+  w->ShowTextBox();
+  w->TextBox->setText(kBoxMarker + "1 Alpha\r\ntext\r\n" + kBoxMarker + "1 Beta\r\nmore");
+  const QString documentText = active()->TXTextControl1->text();
+  G().settings.set(189, 1);  // a single click moves the text marker
+  G().settings.set(531, 1);  // check boxes shown
+  QString caption;
+  frmDocStruct::setRunner([&](frmDocStruct &s) {
+    caption = s.windowTitle();
+    ASSERT_EQ(s.treePosition.size(), 2);
+    s.NodeClick(s.node(2));
+    EXPECT_EQ(w->TextBox->selText(), QStringLiteral(" Beta"));
+    prompts().clear();
+    s.node(1)->setCheckState(0, Qt::Checked);
+    s.findChild<QAction *>(QStringLiteral("mnuPlainCopySections"))->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Option only available from main editing level")));
+    s.findChild<QAction *>(QStringLiteral("mnuDeleteSections"))->trigger();
+    EXPECT_EQ(prompts().messages.size(), 2);
+    s.treeEntries->setCurrentItem(s.node(1));
+    s.GotoSelectedHeading();
+  });
+  w->cmdPreviewText->click();
+  EXPECT_EQ(caption, QStringLiteral("Structure of text: "));
+  EXPECT_EQ(w->TextBox->selText(), QStringLiteral(" Alpha"));
+  EXPECT_EQ(active()->TXTextControl1->text(), documentText);
 }
 
 }  // namespace

@@ -15,12 +15,15 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
+#include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/tree_file_picker.h"
 #include "common/format_dialogs/spell_check_windows.h"
@@ -124,6 +127,69 @@ TEST_F(ScribeSectionsBlocksTest, AltShiftF5ListsTheSectionsOfTheTextAndGoesViews
   QTest::keyClick(w->lstSections, Qt::Key_Escape);
   QApplication::processEvents();
   EXPECT_FALSE(frmSections::instance() && frmSections::instance()->isVisible());
+}
+
+// The window's menu runs the commands of its buttons, and "&Font" asks the
+// font dialog for the list's font and keeps it.
+TEST_F(ScribeSectionsBlocksTest, TheSectionsMenuGoesClipsAndChoosesTheListFontInTheFontDialog) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  t->setText(QStringLiteral("First part here\r\nSecond part\r\n"));
+  ASSERT_TRUE(t->sectionBreakInsert(int(t->text().indexOf(QStringLiteral("Second"))), 512));
+  G().settings.set(sectionsline::FontName, QStringLiteral("Liberation Serif"));
+  G().settings.set(sectionsline::FontSize, 11);
+  main->show();
+  QApplication::processEvents();
+  QTest::keyClick(t->editor(), Qt::Key_F5, Qt::AltModifier | Qt::ShiftModifier);
+  frmSections *w = frmSections::instance();
+  ASSERT_TRUE(w);
+  auto *bar = w->findChild<QMenuBar *>();
+  ASSERT_TRUE(bar);
+  QStringList captions;
+  for (QAction *a : bar->actions()) captions << a->text();
+  EXPECT_EQ(captions, (QStringList{"&Goto", "&View", "&Clip", "&Font", "E&xit"}));
+  EXPECT_TRUE(test::altKeysOf(*w).shared.isEmpty());
+  auto menu = [&](const QString &caption) {
+    for (QAction *a : bar->actions())
+      if (a->text() == caption) return a;
+    return static_cast<QAction *>(nullptr);
+  };
+  // Alt+G is the menu's alone.
+  w->lstSections->setCurrentRow(1);
+  t->setSelStart(0);
+  w->activateWindow();
+  QApplication::setActiveWindow(w);
+  QTest::keyClick(w->lstSections, Qt::Key_G, Qt::AltModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(t->selStart(), t->sectionStart(2));
+  t->setSelStart(0);
+  menu(QStringLiteral("&Goto"))->trigger();
+  EXPECT_EQ(t->selStart(), t->sectionStart(2));
+  menu(QStringLiteral("&Clip"))->trigger();
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("Second part")));
+  QFont offered;
+  setFontDialog([&offered](QWidget *, const QFont &initial) -> std::optional<QFont> {
+    offered = initial;
+    QFont chosen(QStringLiteral("Liberation Mono"));
+    chosen.setPointSizeF(13.4);
+    return chosen;
+  });
+  menu(QStringLiteral("&Font"))->trigger();
+  setFontDialog(nullptr);
+  EXPECT_EQ(offered.family(), QStringLiteral("Liberation Serif"));
+  EXPECT_EQ(offered.pointSize(), 11);
+  EXPECT_EQ(G().settings.text(sectionsline::FontName), QStringLiteral("Liberation Mono"));
+  EXPECT_EQ(G().settings.number(sectionsline::FontSize), 13);
+  EXPECT_EQ(w->lstSections->font().family(), QStringLiteral("Liberation Mono"));
+  // A cancelled dialog changes nothing.
+  setFontDialog([](QWidget *, const QFont &) -> std::optional<QFont> { return std::nullopt; });
+  menu(QStringLiteral("&Font"))->trigger();
+  setFontDialog(nullptr);
+  EXPECT_EQ(G().settings.text(sectionsline::FontName), QStringLiteral("Liberation Mono"));
+  QPointer<frmSections> gone = w;
+  menu(QStringLiteral("E&xit"))->trigger();
+  QApplication::processEvents();
+  EXPECT_FALSE(gone && gone->isVisible());
 }
 
 TEST_F(ScribeSectionsBlocksTest, ShiftF7CollectsTheBlocksCutsThemOutAndSavesThem) {

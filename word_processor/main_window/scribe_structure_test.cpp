@@ -548,6 +548,32 @@ TEST_F(ScribeStructureTest, TheMarkerMenuOpensTheMarkerDialogForMarkersOnlyAndBu
   EXPECT_EQ(G().settings.number(line::TocMarkerSelection), 3);
 }
 
+// The Alt keys of the window: the two menus and the buttons each have their
+// own (a key two of them share runs neither), none is one of the tree's
+// depth keys, and Alt+R on the tree opens it up without building it anew.
+TEST_F(ScribeStructureTest, EveryAltKeyOfTheWindowHasOneOwnerAndAltROpensUpTheTree) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  text()->setText(QStringLiteral("\u00A71 One\r\n\u00A72 Two\r\n\u00A71 Three"));
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    const test::AltKeys keys = test::altKeysOf(w);
+    EXPECT_TRUE(keys.shared.isEmpty()) << keys.shared.join(QStringLiteral("; ")).toStdString();
+    EXPECT_FALSE(keys.claimed.contains(u'r'));
+    EXPECT_FALSE(keys.claimed.contains(u'l'));
+    // A text changed since the build: a refresh would show four headings.
+    text()->setText(QStringLiteral("\u00A71 One\r\n\u00A72 Two\r\n\u00A71 Three\r\n\u00A71 Four"));
+    showActive(w);
+    w.treeEntries->setFocus();
+    const int depth = w.ShownDepth;
+    QTest::keyClick(w.treeEntries, Qt::Key_R, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(w.ShownDepth, depth + 1);
+    EXPECT_EQ(w.treePosition.size(), 3);
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
+}
+
 // Every button of the strip runs its menu entry.
 TEST_F(ScribeStructureTest, TheButtonsRunTheirMenuEntries) {
   start(writeFile(QStringLiteral("a.txt"), "x"));
@@ -567,10 +593,16 @@ TEST_F(ScribeStructureTest, TheButtonsRunTheirMenuEntries) {
     const int icons = structureState().NodeIconSet;
     w.cmdTreeIcon->click();
     EXPECT_EQ(structureState().NodeIconSet, (icons + 1) % 5);
+    // "Sections" shows the words of each section, as "Show &text sections" does.
     prompts().clear();
     w.cmdShowStats->click();
-    ASSERT_EQ(prompts().messages.size(), 1);
-    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    QPointer<frmSectionsWords> sections;
+    for (QWidget *top : QApplication::topLevelWidgets())
+      if (auto *s = qobject_cast<frmSectionsWords *>(top); s && s->isVisible()) sections = s;
+    ASSERT_TRUE(sections);
+    EXPECT_EQ(sections->ListView1->topLevelItemCount(), 2);
+    sections->close();
     w.close();
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));

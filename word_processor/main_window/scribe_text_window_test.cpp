@@ -19,6 +19,8 @@
 #include "common/text_windows/storage_area.h"
 #include "word_processor/editing_aids/find_string_window.h"
 #include "word_processor/main_window/test_scribe.h"
+#include "word_processor/structure/structure_window.h"
+#include <QTreeWidget>
 
 namespace vh::scribe::test {
 namespace {
@@ -201,6 +203,42 @@ TEST_F(ScribeTextWindowTest, FindStringSearchesTheWindowsOwnTextAndOutsetGoesBac
   EXPECT_EQ(afterOutset, 2);
   // The document was not searched.
   EXPECT_EQ(active()->TXTextControl1->selLength(), 0);
+}
+
+// "Tree &structure" of the window shows the headings of its own text, under
+// its own name, and Goto hands the heading back to it.
+TEST_F(ScribeTextWindowTest, TreeStructureNamesTheWindowsTextAndGoesToItsHeading) {
+  start();
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  G().settings.set(189, 1);  // a single click moves the text marker
+  QString caption, clicked;
+  int nodes = 0;
+  TextControl *secondary = nullptr;
+  frmDocStruct::setRunner([&](frmDocStruct &s) {
+    caption = s.windowTitle();
+    nodes = int(s.treePosition.size());
+    if (!s.node(2)) return;
+    s.NodeClick(s.node(1));
+    if (secondary) clicked = secondary->selText();
+    s.treeEntries->setCurrentItem(s.node(2));
+    s.GotoSelectedHeading();
+  });
+  QString selected;
+  openNewTextWindow([&](frm_RTF_HTM &w) {
+    secondary = w.ThisTextCtrl;
+    w.setWindowTitle(QStringLiteral("/tmp/notes/harbour.rtf"));
+    w.ThisTextCtrl->setText(QStringLiteral("\u00A71 Quay\r\ntext\r\n\u00A71 Pier\r\nmore"));
+    w.ThisTextCtrl->setSelStart(0);
+    QAction *structure = menuItem(w.findChild<QMenuBar *>(), QStringLiteral("Tree &structure"));
+    ASSERT_TRUE(structure);
+    structure->trigger();
+    selected = w.ThisTextCtrl->selText();
+  });
+  frmDocStruct::setRunner({});
+  EXPECT_EQ(nodes, 2);
+  EXPECT_EQ(caption, QStringLiteral("Structure of text: harbour.rtf"));
+  EXPECT_EQ(selected, QStringLiteral(" Pier"));
+  EXPECT_EQ(clicked, QStringLiteral(" Quay"));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // A VH_Scribe main window with its host in a fresh program folder, for the
 // tests that drive the program through its own menus.
 
+#include <QAction>
+#include <QMap>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <memory>
@@ -100,5 +103,31 @@ class ScribeTest : public vh::test::ProgramFolderTest {
   int saveUntitledShown = 0;
   QList<float> waits;  // the program's pauses, in seconds
 };
+
+// The Alt keys of a window's menu bar and buttons that more than one of
+// them claims ("&View, &View"), and all keys claimed, lower case.  A key
+// two of them share runs neither.
+struct AltKeys {
+  QStringList shared;
+  QString claimed;
+};
+inline AltKeys altKeysOf(QWidget &w) {
+  QMap<QChar, QStringList> owners;
+  auto keyOf = [](const QString &caption) {
+    const qsizetype at = caption.indexOf(QLatin1Char('&'));
+    return at >= 0 && at + 1 < caption.size() ? caption.at(at + 1).toLower() : QChar();
+  };
+  if (auto *bar = w.findChild<QMenuBar *>())
+    for (QAction *a : bar->actions())
+      if (const QChar k = keyOf(a->text()); !k.isNull()) owners[k] << a->text();
+  for (QPushButton *b : w.findChildren<QPushButton *>())
+    if (const QChar k = keyOf(b->text()); !k.isNull()) owners[k] << b->text();
+  AltKeys out;
+  for (auto it = owners.cbegin(); it != owners.cend(); ++it) {
+    out.claimed += it.key();
+    if (it.value().size() > 1) out.shared << it.value().join(QStringLiteral(", "));
+  }
+  return out;
+}
 
 }  // namespace vh::scribe::test

@@ -37,6 +37,7 @@
 #include "word_processor/core/anchor_renumber.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/short_text_window.h"
+#include "word_processor/core/smart_quotes.h"
 
 namespace vh::scribe {
 
@@ -427,6 +428,7 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
   lblMissingRefs = counts_[2];
   lblSuperfluousRefs = counts_[3];
   rtfText = objectNamed(new TextControl(this), "rtfText");
+  AttachSmartQuotes(rtfText, true);
   // The copy as it came in, unshown: deleting a row gives its stretch the
   // colours it had then.
   original_ = new TextControl(this);

@@ -192,19 +192,21 @@ frmReorderSections::frmReorderSections(QWidget *parent) : QDialog(parent) {
   body_->addWidget(Frame2, 1);
   outer->addLayout(body_, 1);
 
+  // Alt+F and Alt+V open the menus, the pane's buttons keep their keys;
+  // no two buttons share one.
   auto *buttons = new QGridLayout;
   cmdGotoEntry = button("cmdGotoEntry", QStringLiteral("&Goto"), [this] { GotoEntry(); }, this);
-  cmdCopyRows = button("cmdCopyRows", QStringLiteral("&Clip"), [this] { ClipSections(); }, this);
+  cmdCopyRows = button("cmdCopyRows", QStringLiteral("Clip"), [this] { ClipSections(); }, this);
   cmdPasteRows = button("cmdPasteRows", QStringLiteral("&Paste"), [this] { PasteSections(); }, this);
   cmdDeleteRows = button("cmdDeleteRows", QStringLiteral("&Delete"), [this] { DeleteSections(); }, this);
   cmdMarkAll = button("cmdMarkAll", QStringLiteral("&All"), [this] { TickAll(true); }, this);
   cmdUnMarkAll = button("cmdUnMarkAll", QStringLiteral("&None"), [this] { UnselectAll(); }, this);
-  cmdRefresh = button("cmdRefresh", QStringLiteral("&Refresh"), [this] { Refresh(); }, this);
-  cmdViewSection = button("cmdViewSection", QStringLiteral("&View"), [this] { SectionsToTextBox(0); }, this);
-  cmdShowPane = button("cmdShowPane", QStringLiteral("Pa&ne"), [this] { ToggleSectionPane(); }, this);
+  cmdRefresh = button("cmdRefresh", QStringLiteral("Refresh"), [this] { Refresh(); }, this);
+  cmdViewSection = button("cmdViewSection", QStringLiteral("View"), [this] { SectionsToTextBox(0); }, this);
+  cmdShowPane = button("cmdShowPane", QStringLiteral("Pane"), [this] { ToggleSectionPane(); }, this);
   cmdSaveGrid = button("cmdSaveGrid", QStringLiteral("&Save"), [this] { SaveGridAs(); }, this);
   cmdClip = button("cmdClip", QStringLiteral("Clip&board"), [this] { GridToClipboard(); }, this);
-  cmdFont = button("cmdFont", QStringLiteral("&Font"), [this] { ChooseGridFont(); }, this);
+  cmdFont = button("cmdFont", QStringLiteral("Font"), [this] { ChooseGridFont(); }, this);
   cmdColour = button("cmdColour", QStringLiteral("C&olour"), [this] { ChooseGridColour(); }, this);
   cmdExit = button("cmdExit", QStringLiteral("E&xit"), [this] { close(); }, this);
   int column = 0;
@@ -873,6 +875,13 @@ bool frmReorderSections::eventFilter(QObject *watched, QEvent *event) {
   if (TextBox && watched == TextBox->editor() && event->type() == QEvent::KeyPress) {
     auto *k = static_cast<QKeyEvent *>(event);
     if (textBoxKey(k->key(), k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier))) return true;
+  }
+  // Space is the section-to-box key alone: the view would tick the
+  // current row as well, and a tick makes a row one that is deleted.
+  if (watched == iGrid1->view() && event->type() == QEvent::KeyPress) {
+    auto *k = static_cast<QKeyEvent *>(event);
+    if (k->key() == Qt::Key_Space && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)))
+      return true;
   }
   // Keys act on release, as the grid's own handler did; Ctrl+R there is
   // the refresh of the menu, the docking keys keep Alt or Shift.

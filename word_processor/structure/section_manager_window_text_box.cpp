@@ -259,10 +259,7 @@ void frmReorderSections::SaveTextBox() {
 void frmReorderSections::PreviewTextBox() {
   const int caret = TextBox->selStart();
   StructureState &st = structureState();
-  st.StructureText = TextBox->text();
-  st.StructureCaret = caret + 1;
-  st.StructureChosenStart = -1;
-  frmDocStruct::showForHandedText(this);
+  frmDocStruct::showForTextBox(TextBox, this);
   if (st.StructureChosenStart != -1) {
     TextBox->setSelStart(st.StructureChosenStart);
     TextBox->setSelLength(st.StructureChosenLength);

@@ -1,5 +1,6 @@
 #include "word_processor/structure/sections_in_text_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -8,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QShowEvent>
@@ -17,7 +19,6 @@
 #include "common/core/host.h"
 #include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
-#include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
@@ -62,6 +63,24 @@ frmSections::frmSections(QWidget *parent) : QDialog(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   auto *outer = new QVBoxLayout(this);
+  // The menu holds the commands of the buttons below the list.
+  auto *bar = objectNamed(new QMenuBar(this), "menu");
+  outer->setMenuBar(bar);
+  auto item = [this, bar](const char *name, const QString &caption, void (frmSections::*slot)()) {
+    QAction *a = bar->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    connect(a, &QAction::triggered, this, slot);
+  };
+  item("mnuGotoSection", QStringLiteral("&Goto"), &frmSections::mnuGotoSection_Click);
+  item("mnuView", QStringLiteral("&View"), &frmSections::mnuView_Click);
+  item("mnuClip", QStringLiteral("&Clip"), &frmSections::mnuClip_Click);
+  item("mnuFonts", QStringLiteral("&Font"), &frmSections::mnuFonts_Click);
+  {
+    QAction *exit = bar->addAction(QStringLiteral("E&xit"));
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+  }
+  ApplyMenuFont(bar);
   auto *top = new QHBoxLayout;
   top->addWidget(new QLabel(QStringLiteral("No. of sections"), this));
   lblSections = objectNamed(new QLabel(QStringLiteral("0"), this), "lblSections");
@@ -80,12 +99,14 @@ frmSections::frmSections(QWidget *parent) : QDialog(parent) {
     buttons->addWidget(b);
     return b;
   };
-  cmdGoto = button("cmdGoto", QStringLiteral("&Goto"));
-  cmdView = button("cmdView", QStringLiteral("&View"));
-  cmdClip = button("cmdClip", QStringLiteral("&Clip"));
-  cmdFont = button("cmdFont", QStringLiteral("&Font"));
+  // The menu's Alt keys are the window's: buttons with the same keys would
+  // make them run nothing.
+  cmdGoto = button("cmdGoto", QStringLiteral("Goto"));
+  cmdView = button("cmdView", QStringLiteral("View"));
+  cmdClip = button("cmdClip", QStringLiteral("Clip"));
+  cmdFont = button("cmdFont", QStringLiteral("Font"));
   buttons->addStretch(1);
-  cmdExit = button("cmdExit", QStringLiteral("E&xit"));
+  cmdExit = button("cmdExit", QStringLiteral("Exit"));
   outer->addLayout(buttons);
   connect(cmdGoto, &QPushButton::clicked, this, &frmSections::mnuGotoSection_Click);
   connect(cmdView, &QPushButton::clicked, this, &frmSections::mnuView_Click);
@@ -183,18 +204,18 @@ void frmSections::mnuClip_Click() {
 
 void frmSections::mnuFonts_Click() {
   ScribeSettings &s = G().settings;
-  const QFont current = lstSections->font();
-  std::array<int, 7> flags{};
-  const QuickFontChoice choice =
-      frmQuickNameSize::ask(current.family(), QString::number(qRound(current.pointSizeF())), flags, this);
-  if (!choice.accepted || choice.fontName.isEmpty()) return;
-  QFont f = current;
-  f.setFamily(choice.fontName);
-  s.set(sectionsline::FontName, choice.fontName);
-  if (choice.size > 0) {
-    f.setPointSizeF(choice.size);
-    s.set(sectionsline::FontSize, qRound(double(choice.size)));
-  }
+  QFont initial = lstSections->font();
+  if (!s.text(sectionsline::FontName).isEmpty()) initial.setFamily(s.text(sectionsline::FontName));
+  if (s.number(sectionsline::FontSize) > 0) initial.setPointSizeF(double(s.number(sectionsline::FontSize)));
+  // Cancelled, or no name chosen: the list keeps its font.
+  const std::optional<QFont> chosen = ChooseFont(this, initial);
+  if (!chosen || chosen->family().isEmpty()) return;
+  const int size = std::max(1, qRound(chosen->pointSizeF()));
+  s.set(sectionsline::FontName, chosen->family());
+  s.set(sectionsline::FontSize, size);
+  QFont f = lstSections->font();
+  f.setFamily(chosen->family());
+  f.setPointSize(size);
   lstSections->setFont(f);
 }
 

@@ -86,7 +86,8 @@ QString noTocMarkersText(const QString &marker1, const QString &marker2, int sel
          (selection == 3 ? QStringLiteral("1 + 2") : QString::number(selection == 2 ? 2 : 1)) + QStringLiteral("\r\n");
 }
 
-frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(parent), source_(source) {
+frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent, int origin)
+    : QDialog(parent), source_(source), origin_(origin) {
   setObjectName(QStringLiteral("frmDocStruct"));
   ApplyWindowStyle(this);
   auto *grid = new QGridLayout(this);
@@ -248,22 +249,24 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
     connect(b, &QPushButton::clicked, this, std::move(handler));
     return b;
   };
+  // Alt+T and Alt+C open the menus and Alt+R and Alt+L work the tree's
+  // depth: no button takes those keys, nor one that another button has.
   cmdOpenTree = button("cmdOpenTree", QStringLiteral("Open +"), [this] { OpenUpTree(); });
   cmdCloseTree = button("cmdCloseTree", QStringLiteral("Close -"), [this] { CloseUpTree(); });
   cmdGotoTextPoint = button("cmdGotoTextPoint", QStringLiteral("&Goto"), [this] { GotoSelectedHeading(); });
   cmdOutset = button("cmdOutset", QStringLiteral("O&utset"), [this] { ReturnToOutset(); });
-  cmdRefresh = button("cmdRefresh", QStringLiteral("&Refresh"), [this] { Refresh(); });
+  cmdRefresh = button("cmdRefresh", QStringLiteral("Refresh"), [this] { Refresh(); });
   cmdToggleMarker = button("cmdToggleMarker", QStringLiteral("&Marker"), [this] { ToggleMarker(); });
   cmdCloseWindow = button("cmdCloseWindow", QStringLiteral("E&xit"), [this] { close(); });
   cmdCentreOnScreen = button("cmdCentreOnScreen", QStringLiteral("Centre"), [this] { CentreOnScreen(); });
   cmdSave = button("cmdSave", QStringLiteral("&Save"), [this] { SaveTreeToFile(); });
   cmdInfo = button("cmdInfo", QStringLiteral("&Info"), [this] { frmVeryShortText::showModal(treeInfoText(), this); });
-  cmdToClip = button("cmdToClip", QStringLiteral("Clip&board"), [this] { WriteTreeText(false); });
-  cmdTreeToText = button("cmdTreeToText", QStringLiteral("&Text"), [this] { WriteTreeText(true); });
+  cmdToClip = button("cmdToClip", QStringLiteral("Clipboard"), [this] { WriteTreeText(false); });
+  cmdTreeToText = button("cmdTreeToText", QStringLiteral("Text"), [this] { WriteTreeText(true); });
   cmdPageTotal = button("cmdPageTotal", QStringLiteral("&Pages"), [this] { SumPageReferences(true); });
   cmdShowText = button("cmdShowText", QStringLiteral("&View"), [this] { ToggleTextPane(); });
-  cmdSizeOfBranch = button("cmdSizeOfBranch", QStringLiteral("&Branch"), [this] { ShowBranchSize(); });
-  cmdFormattedCopySections = button("cmdFormattedCopySections", QStringLiteral("&Copy"), [this] { RtfCopySections(); });
+  cmdSizeOfBranch = button("cmdSizeOfBranch", QStringLiteral("Branch"), [this] { ShowBranchSize(); });
+  cmdFormattedCopySections = button("cmdFormattedCopySections", QStringLiteral("Copy"), [this] { RtfCopySections(); });
   // These buttons run their menu entries, so both stay one command.
   auto menuButton = [&](const char *name, const QString &caption, const char *menuItem) {
     const QString item = QLatin1String(menuItem);
@@ -282,8 +285,7 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
   cmdCheckBoxes = menuButton("cmdCheckBoxes", QStringLiteral("Checks"), "mnuShowCheckBoxes");
   cmdSeekerInTree = menuButton("cmdSeekerInTree", QStringLiteral("Find"), "mnuFindInTree");
   cmdAction = menuButton("cmdAction", QStringLiteral("Action"), "mnuTreeNodeAction");
-  // The words per section are a window of their own, not part of this program yet.
-  cmdShowStats = button("cmdShowStats", QStringLiteral("Sections"), [] { ShowOptionUnavailable(); });
+  cmdShowStats = menuButton("cmdShowStats", QStringLiteral("Sections"), "mnuTextSections");
   txtPageTotal = objectNamed(new QLabel(this), "txtPageTotal");
   Picture1 = objectNamed(new QWidget(this), "Picture1");
   {
@@ -368,8 +370,9 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
   else resize(520, 560);
   FitFormIntoWorkArea(Host::current().mainWindow(), this);
   selectHeadingNamed(st.Heading);
-  DocumentWindowBase *w = ActiveDocument();
-  QString caption = w ? w->caption() : QString();
+  // The side text box has no file name of its own.
+  DocumentWindowBase *w = origin_ == 49 ? nullptr : ActiveDocument();
+  QString caption = origin_ == 1 ? st.SourceCaption : w ? w->caption() : QString();
   caption = caption.mid(std::max(caption.lastIndexOf(QLatin1Char('\\')), caption.lastIndexOf(QLatin1Char('/'))) + 1);
   setWindowTitle(QStringLiteral("Structure of text: ") + caption);
   // A pane shown from its setting leaves the single-click setting alone.
@@ -384,17 +387,28 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
   ApplyButtonColours();
 }
 
+namespace {
+// The hand-over before a showing: the text and caret of the source (none
+// when the caller has put them in already), no heading chosen yet, and the
+// markers the tree reads (1 marker 1, 2 marker 2, 3 both).
+StructureState &handOver(const TextControl *source) {
+  StructureState &st = structureState();
+  if (source) {
+    st.StructureText = source->text();
+    st.StructureCaret = source->selStart() + 1;
+  }
+  st.StructureChosenStart = -1;
+  const int selection = int(G().settings.number(line::TocMarkerSelection));
+  st.MarkerSelection = selection >= 1 && selection <= 3 ? selection : 1;
+  return st;
+}
+}  // namespace
+
 void frmDocStruct::showForActiveText(QWidget *parent) {
   DocumentWindowBase *w = ActiveDocument();
   if (!w) return;
   TextControl *t = w->TXTextControl1;
-  StructureState &st = structureState();
-  st.StructureText = t->text();
-  st.StructureCaret = t->selStart() + 1;
-  st.StructureChosenStart = -1;
-  // The markers the tree reads: 1 marker 1, 2 marker 2, 3 both.
-  const int selection = int(G().settings.number(line::TocMarkerSelection));
-  st.MarkerSelection = selection >= 1 && selection <= 3 ? selection : 1;
+  StructureState &st = handOver(t);
   frmDocStruct window(t, parent ? parent : Host::current().mainWindow());
   runModal(window);
   if (st.StructureChosenStart >= 0 && w) {
@@ -403,12 +417,15 @@ void frmDocStruct::showForActiveText(QWidget *parent) {
   }
 }
 
-void frmDocStruct::showForHandedText(QWidget *parent) {
-  StructureState &st = structureState();
-  st.StructureChosenStart = -1;
-  const int selection = int(G().settings.number(line::TocMarkerSelection));
-  st.MarkerSelection = selection >= 1 && selection <= 3 ? selection : 1;
-  frmDocStruct window(nullptr, parent ? parent : Host::current().mainWindow());
+void frmDocStruct::showForHandedText(QWidget *parent, TextControl *source) {
+  handOver(nullptr);
+  frmDocStruct window(source, parent ? parent : Host::current().mainWindow(), 1);
+  runModal(window);
+}
+
+void frmDocStruct::showForTextBox(TextControl *box, QWidget *parent) {
+  handOver(box);
+  frmDocStruct window(box, parent ? parent : Host::current().mainWindow(), 49);
   runModal(window);
 }
 
@@ -494,7 +511,8 @@ void frmDocStruct::selectInSource(int n) {
   if (!source_ || !node(n)) return;
   source_->setSelStart(treePosition[n - 1].toInt() + 1);
   source_->setSelLength(int(node(n)->text(0).size()));
-  source_->editor()->ensureCursorVisible();
+  // The side text box is not scrolled.
+  if (origin_ != 49) source_->editor()->ensureCursorVisible();
 }
 
 void frmDocStruct::NodeClick(QTreeWidgetItem *item) {

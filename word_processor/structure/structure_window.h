@@ -40,6 +40,9 @@ struct StructureState {
   int NodeIconSet = 0;
   bool SingleClick = false;
   QRect Placement;
+  // The caption of a window that hands its text over (the secondary text
+  // window), whose file name the window's caption shows.
+  QString SourceCaption;
 };
 StructureState &structureState();
 
@@ -55,13 +58,20 @@ QString noTocMarkersText(const QString &marker1, const QString &marker2, int sel
 
 class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
  public:
-  explicit frmDocStruct(TextControl *source, QWidget *parent = nullptr);
+  // `origin` is the caller's code: 0 the active document, 49 the section
+  // manager's side text box, 1 a window that only hands its text over.
+  explicit frmDocStruct(TextControl *source, QWidget *parent = nullptr, int origin = 0);
   // ShowDocumentStructure: over the active text; a chosen heading is
   // selected there.
   static void showForActiveText(QWidget *parent = nullptr);
   // Over the text handed over in structureState() by a window that is no
-  // document: the chosen heading is only handed back.
-  static void showForHandedText(QWidget *parent = nullptr);
+  // document (the secondary text window, whose control is `source` when
+  // it is known): the chosen heading is handed back.
+  static void showForHandedText(QWidget *parent = nullptr, TextControl *source = nullptr);
+  // Over the section manager's side text box: a click or Goto selects the
+  // heading in the box, Refresh reads the box again; the commands on ticked
+  // sections stay with the document.
+  static void showForTextBox(TextControl *box, QWidget *parent = nullptr);
 
   QTreeWidget *treeEntries;
   // The tree's nodes and the lists beside them, as VH_Shelver's window
@@ -188,6 +198,7 @@ class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
   void keepState();
   void paintPaneColour(long colour);
   TextControl *source_;
+  int origin_ = 0;
   QList<QTreeWidgetItem *> &nodes_ = outline.nodes;
   QIcon images_[4];
   bool kept_ = false;

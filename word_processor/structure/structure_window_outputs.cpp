@@ -149,7 +149,7 @@ void frmDocStruct::ShowBranchSize() {
 }
 
 bool frmDocStruct::sectionCommandAllowed() {
-  if (source_ && G().settings.number(531) == 1) return true;
+  if (source_ && origin_ == 0 && G().settings.number(531) == 1) return true;
   msgBox(QStringLiteral("Option only available from main editing level\r\nand with check boxes displayed."),
          mb::OkOnly | mb::Exclamation, QString(), this);
   return false;
