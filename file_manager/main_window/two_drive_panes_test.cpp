@@ -31,6 +31,7 @@
 #include "common/core/folder_tree.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/recycle_bin.h"
+#include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/current_files.h"
 #include "common/file_dialogs/folder_op_notice.h"
 #include "common/core/rename_window.h"
@@ -73,6 +74,7 @@ class PanesTest : public ShelverFixture {
     frmCompareFiles::setRunner({});
     frmDDInfo::setRunner({});
     frmYourPrograms::setRunner({});
+    frmGetFileFromTree::setRunner({});
     frmShowText::setRunner({});
     frmRenDir::setRunner({});
     frmFolderOpNotify::setRunner({});
@@ -1225,6 +1227,38 @@ TEST_F(PanesTest, TheTypeBoxOffersItsWholePatternWhenItTakesTheFocus) {
   });
   EXPECT_EQ(selected, "*.txt");
   EXPECT_EQ(active, 2);
+}
+
+TEST_F(PanesTest, CtrlF5GivesTheDisplayAListerOfItsOwnWhileTheMainWindowsOneIsOpen) {
+  start({root});
+  installTwoDriveCommands(*window);
+  window->settings.set(133, root);
+  window->settings.set(126, other);
+  // The main window's lister, beside it.
+  QTest::keyClick(window->dirListView, Qt::Key_F5, Qt::ControlModifier);
+  ASSERT_NE(window->browser_.data(), nullptr);
+  ASSERT_TRUE(window->browser_->isVisible());
+  QStringList listerFolders;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    listerFolders << QDir::currentPath();
+    p.reject();
+  });
+  bool ran = false;
+  frmDouble::setRunner([&](frmDouble &w) {
+    // Shown as the program shows it: modal, over the main window's lister.
+    w.setWindowModality(Qt::ApplicationModal);
+    w.show();
+    w.activateWindow();
+    QApplication::processEvents();
+    w.ActivateBottomPane();
+    key(w, w.pane2.ListView, Qt::Key_F5, Qt::ControlModifier);
+    ran = true;
+    w.close();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_F6);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(listerFolders, QStringList{other}) << "a lister on the active pane's folder, not the blocked one";
+  window->browser_->close();
 }
 
 }  // namespace
