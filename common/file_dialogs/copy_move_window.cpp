@@ -348,6 +348,37 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
     ApplyMenuFont(menuBar);
     layout->setMenuBar(menuBar);
 
+    // The menu commands that have no captioned button take a picture
+    // button of their own, which runs the menu's item; they make a strip
+    // under the menus.
+    auto *strip = new QHBoxLayout;
+    const struct {
+      const char *name, *item;
+      QStyle::StandardPixmap picture;
+      const char *tip;
+    } pictures[] = {{"cmdSettings", "mnuSettings", QStyle::SP_FileDialogDetailedView, "Settings"},
+                    {"ExploreSource", "mnuExploreSource", QStyle::SP_DirOpenIcon, "Explore source"},
+                    {"ExploreTarget", "mnuExploreTarget", QStyle::SP_DirLinkIcon, "Explore target"},
+                    {"cmdRenameFolder", "mnuRename", QStyle::SP_FileDialogContentsView, "Rename folder"},
+                    {"cmdSeeker", "mnuFindText", QStyle::SP_FileDialogInfoView, "Find text"},
+                    {"cmdHunter", "mnuFindFiles", QStyle::SP_FileDialogListView, "Find files"},
+                    {"cmdOpenfileWith", "mnuOpenWith", QStyle::SP_FileLinkIcon, "Open file with ..."}};
+    for (const auto &p : pictures) {
+      QPushButton *b = button(p.name, "");
+      b->setIcon(style()->standardIcon(p.picture));
+      b->setToolTip(QString::fromLatin1(p.tip));
+      strip->addWidget(b);
+      QAction *a = menuBar->findChild<QAction *>(QString::fromLatin1(p.item));
+      if (a) connect(b, &QPushButton::clicked, a, &QAction::trigger);
+    }
+    QPushButton *centre = button("cmdCentreOnScreen", "");
+    centre->setIcon(style()->standardIcon(QStyle::SP_DesktopIcon));
+    centre->setToolTip(QStringLiteral("Centre screen"));
+    strip->addWidget(centre);
+    strip->addStretch();
+    layout->addLayout(strip);
+    connect(centre, &QPushButton::clicked, this, [this] { CentreFormOnMain(this, 1); });
+
     auto *search = new QHBoxLayout;
     txtFindString = objectNamed(new QLineEdit(this), "txtFindString");
     txtFindString->setPlaceholderText(QStringLiteral("Part of a folder's path"));
@@ -418,8 +449,12 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
   names_ = h.value(QStringLiteral("MarkedFileNames")).toStringList();
   const int count = h.MarkedFileCount;
   QString suffix;
+  const QStringList markedPaths = h.value(QStringLiteral("MarkedFilePaths")).toStringList();
   if (count == 1 && !names_.isEmpty()) {
-    suffix = QStringLiteral(" Target for: ") + names_.first();
+    // The branch files window's one file is named by its whole path.
+    suffix = options_.fileManagerForm && h.value(QStringLiteral("CallingWindow")).toInt() == 7 && markedPaths.size() == 1
+                 ? markedPaths.first()
+                 : QStringLiteral(" Target for: ") + names_.first();
     lblNewName->setVisible(true);
     txtTargetName->setText(names_.first());
   } else {
@@ -898,6 +933,11 @@ bool frmCopyMove::eventFilter(QObject *watched, QEvent *event) {
     return true;
   }
   if (running_) return QDialog::eventFilter(watched, event);
+  if (cboTargets && watched == cboTargets && is(vk::Enter, 0)) {
+    txtTargetName->setText(cboTargets->currentText());
+    txtTargetName->setFocus();
+    return true;
+  }
   if (watched == TreeView1 && options_.fileManagerForm && !options_.foundFilesForm) {
     // The file manager's form: keys its menus do not claim.
     if (is(vk::F2, shift::Ctrl + shift::Shift)) {

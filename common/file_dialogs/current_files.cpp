@@ -311,6 +311,20 @@ void frmYourPrograms::showModal(const CurrentFilesForm &form, QWidget *parent) {
   runModal(w);
 }
 
+CurrentFilesAnswer askShelverCurrentFiles(QWidget *parent) {
+  Host &h = Host::current();
+  const QString chosenKey = QStringLiteral("CurrentFileChosen"), gotoKey = QStringLiteral("CurrentFilesGotoFolder");
+  h.setValue(chosenKey, QString());
+  h.setValue(gotoKey, QString());
+  CurrentFilesForm form;
+  form.shelver = true;
+  frmYourPrograms::showModal(form, parent);
+  CurrentFilesAnswer answer{h.value(chosenKey).toString(), h.value(gotoKey).toString()};
+  h.setValue(chosenKey, QString());
+  h.setValue(gotoKey, QString());
+  return answer;
+}
+
 void frmYourPrograms::buildTextToolMenus(QMenuBar *bar) {
   const auto add = [this, bar](const char *name, const QString &caption, auto slot) {
     QAction *a = bar->addAction(caption);

@@ -178,4 +178,13 @@ class frmYourPrograms : public QDialog, public ModalDriver<frmYourPrograms> {
   bool asked_ = false;
 };
 
+// The file manager's current files, modally: the file the user chose to
+// load, or the folder "&Goto directory" asked for (both empty when the
+// window was closed without either).
+struct CurrentFilesAnswer {
+  QString file;
+  QString gotoFolder;
+};
+CurrentFilesAnswer askShelverCurrentFiles(QWidget *parent);
+
 }  // namespace vh

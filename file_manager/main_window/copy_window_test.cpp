@@ -3,7 +3,9 @@
 // program's own setting, a run the user stopped is told by the program's
 // notice, and "Manually close file copy window" keeps the progress frame.
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +44,7 @@ class ShelverCopyWindowTest : public ShelverFixture {
     frmInterrupt::setRunner({});
     frmNewDir::setRunner({});
     frmGetFileFromTree::setRunner({});
+    frmRenDir::setRunner({});
     setCopyMoveProgramCommands({});
     ShelverFixture::TearDown();
   }
@@ -195,6 +198,80 @@ TEST_F(ShelverCopyWindowTest, TheChooseTargetFormReturnsTheFolderAndCopiesNothin
   EXPECT_EQ(frmCopyMove::chooseTarget(options, window.get()), target);
   EXPECT_EQ(Host::current().DialogResult, 1);
   EXPECT_FALSE(QFileInfo::exists(target + "/a.txt")) << "nothing copied";
+}
+
+TEST_F(ShelverCopyWindowTest, ThePictureButtonsRunTheirMenusCommandsAndEnterTakesAnEarlierName) {
+  start({root});
+  QStringList ran;
+  CopyMoveProgramCommands commands;
+  commands.settings = [&](QWidget *) { ran << "settings"; };
+  commands.findText = [&](const QString &folder) { ran << "text " + folder; };
+  commands.findFiles = [&](const QString &folder) { ran << "files " + folder; };
+  setCopyMoveProgramCommands(commands);
+  int renames = 0;
+  frmRenDir::setRunner([&](frmRenDir &d) {
+    ++renames;
+    d.reject();
+  });
+  Host::current().setValue(QStringLiteral("CopyTargetNames"), QStringLiteral("first.txt|second.txt|"));
+  window->selectNames({"a.txt"});
+  int shown = 0;
+  frmCopyMove::setRunner([&](frmCopyMove &w) {
+    ++shown;
+    w.SetTreePath(target);
+    w.txtFullPath->setText(target);
+    const struct {
+      const char *button, *expected;
+    } cases[] = {{"cmdSettings", "settings"}, {"cmdSeeker", "text "}, {"cmdHunter", "files "}};
+    for (const auto &c : cases) {
+      auto *b = w.findChild<QPushButton *>(QString::fromLatin1(c.button));
+      ASSERT_NE(b, nullptr) << c.button;
+      ran.clear();
+      b->click();
+      const QString expected = QString::fromLatin1(c.expected) + (QByteArray(c.expected).endsWith(' ') ? target : QString());
+      EXPECT_EQ(ran, QStringList{expected}) << c.button;
+    }
+    auto *rename = w.findChild<QPushButton *>(QStringLiteral("cmdRenameFolder"));
+    ASSERT_NE(rename, nullptr);
+    rename->click();
+    EXPECT_EQ(renames, 1);
+    // Enter on an earlier name puts it in the name box, which takes the focus.
+    w.show();
+    w.activateWindow();
+    QApplication::processEvents();
+    w.cboTargets->setCurrentIndex(1);
+    w.cboTargets->setFocus();
+    QTest::keyClick(w.cboTargets, Qt::Key_Return);
+    EXPECT_EQ(w.txtTargetName->text(), "second.txt");
+    EXPECT_TRUE(w.txtTargetName->hasFocus());
+    w.reject();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_F10);
+  EXPECT_EQ(shown, 1);
+  EXPECT_FALSE(QFileInfo::exists(target + "/second.txt")) << "nothing copied";
+}
+
+TEST_F(ShelverCopyWindowTest, TheBranchFilesOneFileIsNamedByItsWholePathInTheCaption) {
+  start({root});
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("CopyMoveMode"), 1);
+  h.setValue(QStringLiteral("MarkedFileNames"), QStringList{"a.txt"});
+  h.MarkedFileCount = 1;
+  CopyMoveOptions options;
+  options.fileManagerForm = true;
+  const struct {
+    int callingWindow;
+    QStringList paths;
+    QString caption;
+  } cases[] = {{7, {root + "/a.txt"}, " [ Copy ] " + root + "/a.txt"}, {0, {}, " [ Copy ]  Target for: a.txt"}};
+  for (const auto &c : cases) {
+    h.setValue(QStringLiteral("CallingWindow"), c.callingWindow);
+    h.setValue(QStringLiteral("MarkedFilePaths"), c.paths);
+    frmCopyMove w(options, window.get());
+    EXPECT_EQ(w.windowTitle(), c.caption) << c.callingWindow;
+  }
+  h.setValue(QStringLiteral("CallingWindow"), 0);
+  h.setValue(QStringLiteral("MarkedFilePaths"), QStringList());
 }
 
 }  // namespace

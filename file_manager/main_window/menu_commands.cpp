@@ -197,16 +197,9 @@ void frmFileManager::ShowFoldersVisited(int noteFirst) {
 }
 
 void frmFileManager::ShowCurrentFiles() {
-  Host &h = Host::current();
-  h.setValue(QStringLiteral("CurrentFileChosen"), QString());
-  h.setValue(QStringLiteral("CurrentFilesGotoFolder"), QString());
-  CurrentFilesForm form;
-  form.shelver = true;
-  frmYourPrograms::showModal(form, this);
-  const QString chosen = h.value(QStringLiteral("CurrentFileChosen")).toString();
-  QString gotoFolder = h.value(QStringLiteral("CurrentFilesGotoFolder")).toString();
-  h.setValue(QStringLiteral("CurrentFileChosen"), QString());
-  h.setValue(QStringLiteral("CurrentFilesGotoFolder"), QString());
+  const CurrentFilesAnswer answer = askShelverCurrentFiles(this);
+  const QString &chosen = answer.file;
+  QString gotoFolder = answer.gotoFolder;
   // "&Goto directory": the tree goes there (a folder kept in its other
   // drive form is found; one not there is said so).
   if (!gotoFolder.isEmpty() && treeAllDrives->isVisible()) {

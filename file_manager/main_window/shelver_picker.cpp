@@ -3,6 +3,7 @@
 #include "common/file_dialogs/file_calls_window.h"
 #include "common/core/overwrite_prompt.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QDir>
@@ -399,8 +400,10 @@ QString pickShelverFolder(frmFileManager &main, const QString &title, const QStr
 }
 
 void BrowseFilesFromTree(frmFileManager &main, int showMode, const QString &startFolder, const QString &title) {
-  // The lister is one window: asked for again, the open one comes forward.
-  if (main.browser_ && main.browser_->isVisible()) {
+  // The lister is one window: asked for again, the open one comes forward,
+  // unless a modal window (the two-drive display) would keep it from
+  // the user: that one then gets a lister of its own.
+  if (main.browser_ && main.browser_->isVisible() && !(showMode == 1 && QApplication::activeModalWidget())) {
     main.browser_->raise();
     main.browser_->activateWindow();
     return;

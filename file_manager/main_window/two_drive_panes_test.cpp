@@ -6,6 +6,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -28,6 +31,8 @@
 #include "common/core/folder_tree.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/recycle_bin.h"
+#include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/current_files.h"
 #include "common/file_dialogs/folder_op_notice.h"
 #include "common/core/rename_window.h"
 #include "common/file_dialogs/copy_overwrite_prompt.h"
@@ -68,6 +73,8 @@ class PanesTest : public ShelverFixture {
     frmDblNewDir::setRunner({});
     frmCompareFiles::setRunner({});
     frmDDInfo::setRunner({});
+    frmYourPrograms::setRunner({});
+    frmGetFileFromTree::setRunner({});
     frmShowText::setRunner({});
     frmRenDir::setRunner({});
     frmFolderOpNotify::setRunner({});
@@ -1121,6 +1128,137 @@ TEST_F(PanesTest, ShiftDelKeepsAFileWhoseNameIsNotValidTextAndNamesIt) {
   EXPECT_TRUE(told.startsWith("The deleted files ( 6 ) can be retrieved from the Recycle Bin.")) << qPrintable(told);
   EXPECT_TRUE(told.contains("Not deleted:")) << qPrintable(told);
   EXPECT_EQ(listTrash().size(), 6);
+}
+
+TEST_F(PanesTest, CtrlYShowsTheProgramsCurrentFilesAndItsGotoDirectoryOpensTheActivePane) {
+  QDir().mkpath(other + "/kept");
+  writeFile("other/kept/note.txt", "n");
+  writeFile("Varnholt.cfl", (other + "/kept/note.txt\r\n").toUtf8());
+  int places = 0;
+  frmYourPrograms::setRunner([&](frmYourPrograms &y) {
+    places = y.placeCount();
+    y.setCurrentPlace(0);
+    y.GotoDirectory();
+  });
+  QString bottom, top;
+  withPanes([&](frmDouble &w) {
+    Host::current().setSetting("CurrentFiles.Path", path("Varnholt.cfl"));
+    w.ActivateBottomPane();
+    key(w, w.pane2.ListView, Qt::Key_Y, Qt::ControlModifier);
+    bottom = w.pane2.folder;
+    top = w.pane1.folder;
+  });
+  EXPECT_EQ(places, 48) << "the file manager's own form of the window";
+  EXPECT_EQ(bottom, other + "/kept");
+  EXPECT_EQ(top, root);
+}
+
+TEST_F(PanesTest, TheRunningCountTellsTheFilesTakenNotTheRowsReached) {
+  writeFile("other/Jan1.txt", "one");
+  writeFile("other/Jan4.txt", "four");
+  frmDblCopy::setRunner([](frmDblCopy &d) { d.Accept(); });
+  frmDouble *display = nullptr;
+  QStringList countsAsked;
+  frmAskCopyMove::setRunner([&](frmAskCopyMove &q) {
+    countsAsked << display->FC_RunningCount->text();
+    q.cmdNo->click();
+  });
+  withPanes([&](frmDouble &w) {
+    display = &w;
+    checkNames(w, 1, {"Jan1.txt", "jan2.txt", "Jan2.txt", "Jan3.rtf", "Jan4.txt"});
+    key(w, w.pane1.ListView, Qt::Key_C, Qt::ControlModifier);
+  });
+  // Jan1.txt is declined, jan2.txt, Jan2.txt and Jan3.rtf are taken before
+  // Jan4.txt is asked about.
+  EXPECT_EQ(countsAsked, (QStringList{"0", "3"}));
+  EXPECT_EQ(contents(other + "/Jan4.txt"), "four");
+}
+
+TEST_F(PanesTest, TheBottomListsPopupShowsOpenFileWithAsItsDefaultEntry) {
+  QList<bool> defaults;
+  withPanes([&](frmDouble &w) {
+    for (int number : {2, 1}) {
+      QWidget *viewport = w.pane(number).ListView->viewport();
+      QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), viewport->mapToGlobal(QPoint(5, 5)));
+      QApplication::sendEvent(viewport, &event);
+      QApplication::processEvents();
+      QAction *first = w.mnuPopup->actions().value(0);
+      ASSERT_NE(first, nullptr);
+      EXPECT_EQ(first->text(), "Open file with ...");
+      defaults << (w.mnuPopup->defaultAction() == first);
+      EXPECT_EQ(ActivePane(), number);
+      w.mnuPopup->hide();
+    }
+  });
+  EXPECT_EQ(defaults, (QList<bool>{true, false}));
+}
+
+TEST_F(PanesTest, TheSmallDialogsOfThePanesTakeTheProgramsWindowStyle) {
+  QStringList white;
+  const auto note = [&](QDialog &d) {
+    if (d.palette().color(QPalette::Window) == QColor(Qt::white)) white << d.objectName();
+    d.reject();
+  };
+  frmDblNewDir::setRunner([&](frmDblNewDir &d) { note(d); });
+  frmCompareFiles::setRunner([&](frmCompareFiles &d) { note(d); });
+  frmDblCopy::setRunner([&](frmDblCopy &d) { note(d); });
+  withPanes([&](frmDouble &w) {
+    window->settings.set(line::Windows10Style, 1);
+    key(w, w.pane1.ListView, Qt::Key_F8);
+    key(w, w.pane1.ListView, Qt::Key_F12, Qt::ShiftModifier);
+    key(w, w.pane1.ListView, Qt::Key_C, Qt::ControlModifier);
+  });
+  EXPECT_EQ(white, (QStringList{"frmDblNewDir", "frmCompareFiles", "frmDblCopy"}));
+}
+
+TEST_F(PanesTest, TheTypeBoxOffersItsWholePatternWhenItTakesTheFocus) {
+  QString selected;
+  int active = 0;
+  withPanes([&](frmDouble &w) {
+    w.ActivateTopPane();
+    QLineEdit *box = w.pane2.txtSearchSpec->lineEdit();
+    box->setText("*.txt");
+    w.pane1.ListView->setFocus();
+    QApplication::processEvents();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(3, box->height() / 2));
+    QApplication::processEvents();
+    selected = box->selectedText();
+    active = ActivePane();
+  });
+  EXPECT_EQ(selected, "*.txt");
+  EXPECT_EQ(active, 2);
+}
+
+TEST_F(PanesTest, CtrlF5GivesTheDisplayAListerOfItsOwnWhileTheMainWindowsOneIsOpen) {
+  start({root});
+  installTwoDriveCommands(*window);
+  window->settings.set(133, root);
+  window->settings.set(126, other);
+  // The main window's lister, beside it.
+  QTest::keyClick(window->dirListView, Qt::Key_F5, Qt::ControlModifier);
+  ASSERT_NE(window->browser_.data(), nullptr);
+  ASSERT_TRUE(window->browser_->isVisible());
+  QStringList listerFolders;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    listerFolders << QDir::currentPath();
+    p.reject();
+  });
+  bool ran = false;
+  frmDouble::setRunner([&](frmDouble &w) {
+    // Shown as the program shows it: modal, over the main window's lister.
+    w.setWindowModality(Qt::ApplicationModal);
+    w.show();
+    w.activateWindow();
+    QApplication::processEvents();
+    w.ActivateBottomPane();
+    key(w, w.pane2.ListView, Qt::Key_F5, Qt::ControlModifier);
+    ran = true;
+    w.close();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_F6);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(listerFolders, QStringList{other}) << "a lister on the active pane's folder, not the blocked one";
+  window->browser_->close();
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ void frmDouble::CopyOrMoveMarkedFiles(int mode) {
   setCommandsEnabled(false);
   cmdStop->setFocus();
   StopCode = -1;
-  int reached = 0;
+  int taken = 0;
   CopyMoveCallbacks cb;
   bool cancelled = false;
   cb.ask = [&](const QString &sourcePath, QString &target) {
@@ -178,10 +178,9 @@ void frmDouble::CopyOrMoveMarkedFiles(int mode) {
     QApplication::processEvents();
     return StopCode != 27 && !cancelled;
   };
-  cb.reached = [&](int index) {
-    reached = index + 1;
-    FC_RunningCount->setText(QString::number(reached));
-  };
+  // The count tells the files taken for writing so far: those the rules
+  // or the answers leave are not counted.
+  cb.taken = [&](const QString &) { FC_RunningCount->setText(QString::number(++taken)); };
   const CopyMoveOutcome outcome = runCopyMove(job, cb);
   running_ = false;
   setCommandsEnabled(true);

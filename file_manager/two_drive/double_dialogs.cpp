@@ -83,6 +83,7 @@ frmDblCopy::frmDblCopy(DoubleCopyRequest &request, QWidget *parent) : QDialog(pa
   connect(cmdAccept, &QPushButton::clicked, this, &frmDblCopy::Accept);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   Text1->installEventFilter(this);
+  ApplyWindowStyle(this);
   ApplyUserFontToControls(this, 0);
   const int height = twipsToPixels(kCopyHeightTwips);
   setMinimumSize(twipsToPixels(kCopyMinWidthTwips), height);
@@ -143,6 +144,7 @@ frmDblNewDir::frmDblNewDir(int pane, QWidget *parent) : QDialog(parent) {
   connect(cmdAccept, &QPushButton::clicked, this, &frmDblNewDir::Accept);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   Text1->installEventFilter(this);
+  ApplyWindowStyle(this);
   ApplyUserFontToControls(this, 0);
   Host::current().DialogResult = 0;
   resize(twipsToPixels(7200), sizeHint().height());
@@ -206,6 +208,7 @@ frmCompareFiles::frmCompareFiles(QWidget *parent) : QDialog(parent) {
     accept();
   });
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  ApplyWindowStyle(this);
   ApplyUserFontToControls(this, 0);
 }
 

@@ -193,6 +193,26 @@ void frmDouble::ShowDirectoryLister() {
 
 void frmDouble::ShowTopicalList() { ShowTopicalListFor(this); }
 
+void frmDouble::ShowCurrentFiles() {
+  const CurrentFilesAnswer answer = askShelverCurrentFiles(this);
+  if (!answer.gotoFolder.isEmpty()) {
+    GotoThisLocation(answer.gotoFolder, ActivePane());
+    return;
+  }
+  if (answer.file.isEmpty()) return;
+  const QFileInfo info(answer.file);
+  if (!info.isFile()) {
+    ShowCannotLocate(answer.file);
+    return;
+  }
+  FileOps *ops = dispatchContext().ops;
+  if (!ops) return;
+  const KeptFolder kept;
+  ops->FileOpName = info.fileName();
+  ops->FileOpFolder = info.absolutePath();
+  LoadFileByType(ActivePane() == 2 ? 7 : 6, 0, 2);
+}
+
 void frmDouble::AddToTopicalList() {
   const QString path = highlightedPath(ActivePane());
   if (path.isEmpty()) {

@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeView>
+#include <QTimer>
 #include <QSet>
 #include <QVBoxLayout>
 
@@ -341,7 +342,7 @@ void frmDouble::buildMenus() {
   add(file, "mnuFileInfo", "File &info", {K(Qt::CTRL | Qt::Key_I)}, [this] { ShowSelectedFileInfo(); });
   add(file, "mnuLoadPrograms", "Load your &program(s)", {K(Qt::Key_F9)},
       [this] { RunMainCommand(QStringLiteral("Load pro&gram(s)")); });
-  add(file, "mnuSelectProgram", "&Select a program", {K(Qt::CTRL | Qt::Key_Y)}, [this] { frmYourPrograms::showModal(this); });
+  add(file, "mnuSelectProgram", "&Select a program", {K(Qt::CTRL | Qt::Key_Y)}, [this] { ShowCurrentFiles(); });
   add(file, "mnuSmallExplorer", "&Small Explorer", {K(Qt::CTRL | Qt::Key_F1)}, [top] { RunSmallExplorerOnFolder(top()); });
   add(file, "mnuExplorer", "&Windows Explorer", {K(Qt::CTRL | Qt::SHIFT | Qt::Key_F9)}, [this, top] {
     const QString kept = QDir::currentPath();
@@ -432,7 +433,7 @@ void frmDouble::buildMenus() {
   mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
   for (const auto &[caption, run] : std::initializer_list<std::pair<const char *, std::function<void()>>>{
            {"Open file with ...", [this] { OpenWithFromPopup(); }},
-           {"Select a program", [this] { frmYourPrograms::showModal(this); }},
+           {"Select a program", [this] { ShowCurrentFiles(); }},
            {"Directory lister", [this] { ShowDirectoryLister(); }},
            {"Directory info", [this] { ShowDirectoryInfo(); }},
            {"Small Explorer", [top] { RunSmallExplorerOnFolder(top()); }},
@@ -527,6 +528,8 @@ void frmDouble::buildPane(Pane &p, int number) {
   });
   connect(p.ListView, &QWidget::customContextMenuRequested, this, [this, number, &p](const QPoint &at) {
     activate(number);
+    // The bottom list shows "Open file with ..." as its default entry.
+    mnuPopup->setDefaultAction(number == 2 ? mnuPopup->actions().value(0) : nullptr);
     mnuPopup->popup(p.ListView->viewport()->mapToGlobal(at));
   });
   connect(p.ListView->header(), &QHeaderView::sectionClicked, this,
@@ -576,6 +579,9 @@ bool frmDouble::eventFilter(QObject *watched, QEvent *event) {
     const bool click = watched == p.ListView->viewport() && event->type() == QEvent::MouseButtonPress;
     const bool typeBox = watched == p.txtSearchSpec && event->type() == QEvent::FocusIn;
     if ((label || key || click || typeBox) && !running_) activate(number);
+    // The type box offers its whole pattern for replacing once it has the
+    // focus (after the click that gave it has placed the caret).
+    if (typeBox && !running_) QTimer::singleShot(0, p.txtSearchSpec->lineEdit(), &QLineEdit::selectAll);
     if (running_) continue;
     if (event->type() == QEvent::KeyPress) {
       const int where = watched == p.ListView                                                     ? 1

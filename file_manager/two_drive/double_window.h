@@ -226,6 +226,9 @@ class frmDouble : public QDialog, public ModalDriver<frmDouble> {
   void ShowDirectoryLister();
   void ShowTopicalList();
   void AddToTopicalList();
+  // The program's current files ("&Select a program"): the file chosen
+  // opened by its type, the folder asked for shown in the active pane.
+  void ShowCurrentFiles();
   void ShowBriefHelp();
   void RunMainCommand(const QString &command);
   // The list bar: rows from 1.
