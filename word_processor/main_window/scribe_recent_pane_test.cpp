@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QTest>
 #include <QFile>
+#include <QMenu>
+#include <QUrl>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -21,7 +23,13 @@
 #include "common/core/launcher.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/file_dialogs/templates_window.h"
+#include "common/file_dialogs/your_program_dialog.h"
+#include "common/text_windows/parameters_window.h"
+#include "common/text_windows/clock_window.h"
+#include "common/text_windows/storage_area.h"
 #include "common/viewer_dialogs/recent_files_window.h"
+#include "word_processor/text_stores/topical_notes.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {
@@ -31,6 +39,11 @@ class ScribeRecentPaneTest : public test::ScribeTest {
  protected:
   void TearDown() override {
     frmFileList::setRunner({});
+    frmTemplates::setRunner({});
+    frmParameters::setRunner({});
+    frmSetYourProg::setRunner({});
+    setProgramStarter({});
+    setUrlOpener({});
     setFileDialogHook({});
     ScribeTest::TearDown();
   }
@@ -229,7 +242,8 @@ TEST_F(ScribeRecentPaneTest, ThePanesKeysStyleTheTextZoomWithinTheirStopsAndTheF
   G().recent.entries = {RecentList::entryText(file, 0, QDateTime::currentDateTime())};
   Host::current().keepValue(QStringLiteral("ReturnText1"), QStringLiteral("Yours"));
   G().settings.set(1105, 1);  // the pane shown
-  int bold = -1, zoomDown = 0, zoomUp = 0, viewAfterAltF3 = -1, selectedAll = 0, foundAt = -1;
+  int bold = -1, zoomDown = 0, zoomUp = 0, viewAfterAltF3 = -1, selectedAll = 0, foundAt = -1, clocks = 0, topicalNotes = 0;
+  QString deposit;
   QString inserted, notAvailable, found;
   frmFileList::setRunner([&](frmFileList &w) {
     w.show();
@@ -255,8 +269,30 @@ TEST_F(ScribeRecentPaneTest, ThePanesKeysStyleTheTextZoomWithinTheirStopsAndTheF
     QTest::keyClick(pane, Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
     inserted = w.TXTextControl1->text().left(5);
     prompts().clear();
+    // Shift+F11 is the program's clock, not an option it lacks.
+    frmShowTimer::setRunner([&](frmShowTimer &clock) {
+      ++clocks;
+      clock.close();
+    });
     QTest::keyClick(pane, Qt::Key_F11, Qt::ShiftModifier);
-    if (!prompts().messages.isEmpty()) notAvailable = prompts().messages[0].text;
+    frmShowTimer::setRunner({});
+    // F1 the topical notes, Ctrl+Y the storage area with the selection.
+    frmQuickClip::setRunner([&](frmQuickClip &notes) {
+      ++topicalNotes;
+      notes.close();
+    });
+    frmClipTmp::setRunner([&](frmClipTmp &area) {
+      deposit = Host::current().value(QStringLiteral("ClipDepositText")).toString();
+      area.close();
+    });
+    QTest::keyClick(pane, Qt::Key_F1);
+    w.TXTextControl1->setSelStart(0);
+    w.TXTextControl1->setSelLength(5);
+    QTest::keyClick(pane, Qt::Key_Y, Qt::ControlModifier);
+    frmQuickClip::setRunner({});
+    frmClipTmp::setRunner({});
+    for (const auto &m : prompts().messages)
+      if (m.text.contains(QStringLiteral("not available"))) notAvailable = m.text;
     w.txtFind->setText(QStringLiteral("gamma"));
     w.TXTextControl1->setSelStart(0);
     QTest::keyClick(w.txtFind, Qt::Key_F, Qt::ControlModifier);
@@ -272,7 +308,10 @@ TEST_F(ScribeRecentPaneTest, ThePanesKeysStyleTheTextZoomWithinTheirStopsAndTheF
   EXPECT_EQ(zoomUp, 410);
   EXPECT_NE(viewAfterAltF3, -1);
   EXPECT_EQ(inserted, QStringLiteral("Yours"));
-  EXPECT_FALSE(notAvailable.isEmpty());
+  EXPECT_EQ(clocks, 1);
+  EXPECT_EQ(topicalNotes, 1);
+  EXPECT_TRUE(deposit.contains(QStringLiteral("Yours"))) << deposit.toStdString();
+  EXPECT_TRUE(notAvailable.isEmpty()) << notAvailable.toStdString();
   EXPECT_GT(foundAt, 0);
   EXPECT_EQ(found, QStringLiteral("gamma"));
   EXPECT_EQ(G().settings.number(1080), 410);  // the pane's zoom is kept
@@ -312,6 +351,122 @@ TEST_F(ScribeRecentPaneTest, ButtonColourColoursTheWindowAndTheBarAndTheRowUnder
   EXPECT_EQ(lit, QColor(0xFF, 0xFF, 0xF7));
   EXPECT_EQ(litText, QColor(Qt::black));
   EXPECT_EQ(left, QColor(255, 0, 0));
+}
+
+// "File &templates" (Ctrl+F8) loads the template chosen there as the one
+// file of the list's answer, at its start.
+TEST_F(ScribeRecentPaneTest, AFileTemplateChosenFromTheListOpensAsADocument) {
+  const QString letter = writeFile(QStringLiteral("letter.txt"), "Dear friend,");
+  writeFile(QStringLiteral("Templates.lst"), ";\r\nLetter\r\n" + letter.toUtf8() + "\r\n;\r\n");
+  start();
+  G().recent.entries.clear();
+  frmTemplates::setRunner([](frmTemplates &t) {
+    t.lstDescription->setCurrentRow(0);
+    t.action("Load selected file")->trigger();
+  });
+  QKeySequence key;
+  frmFileList::setRunner([&](frmFileList &w) {
+    ASSERT_TRUE(w.mnuTemplates);
+    key = w.mnuTemplates->shortcut();
+    w.mnuTemplates->trigger();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Recent")));
+  EXPECT_EQ(key, QKeySequence(QStringLiteral("Ctrl+F8")));
+  ASSERT_TRUE(active());
+  EXPECT_EQ(active()->caption(), letter);
+  EXPECT_EQ(active()->TXTextControl1->selStart(), 0);
+}
+
+// The right button over the list opens its menu of commands; Load takes
+// every selected row, whichever row is the current one.
+TEST_F(ScribeRecentPaneTest, TheRightButtonOpensTheListsMenuAndLoadTakesEverySelectedRow) {
+  const QString a = writeFile(QStringLiteral("a.txt"), "text a");
+  const QString b = writeFile(QStringLiteral("b.txt"), "text b");
+  start();
+  const QDateTime t = QDateTime::currentDateTime();
+  G().recent.entries = {RecentList::entryText(a, 0, t), RecentList::entryText(b, 3, t.addSecs(-120))};
+  QStringList popup;
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    const QRect row = w.ListView1->visualItemRect(w.ListView1->topLevelItem(0));
+    QTest::mousePress(w.ListView1->viewport(), Qt::RightButton, {}, row.center());
+    ASSERT_TRUE(w.mnuPopupMenu);
+    for (QAction *item : w.mnuPopupMenu->actions())
+      if (!item->isSeparator()) popup << item->text();
+    w.mnuPopupMenu->close();
+    // The second row selected, the first still the current one.
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.ListView1->clearSelection();
+    w.ListView1->topLevelItem(1)->setSelected(true);
+    w.mnuLoad->trigger();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Recent")));
+  EXPECT_EQ(popup, (QStringList{"&Load item", "&Info on item", "S&how text pane", "Start &new text", "E&xternal edit",
+                                "&Browse for files", "&Favourite locations", "Your &browser", "Your &program",
+                                "&Small Explorer", "&Windows Explorer", "&User settings", "E&xit"}));
+  ASSERT_TRUE(active());
+  EXPECT_EQ(active()->caption(), b);
+  EXPECT_EQ(active()->TXTextControl1->selStart(), 3);
+}
+
+// The list's program commands reach the program's windows and programs on
+// the current row's folder; a row height from 8 to 96 is kept, others not.
+TEST_F(ScribeRecentPaneTest, TheListsProgramCommandsAndTheRowHeight) {
+  QDir(folder()).mkdir(QStringLiteral("texts"));
+  const QString a = writeFile(QStringLiteral("texts/a.txt"), "text a");
+  start();
+  G().recent.entries = {RecentList::entryText(a, 0, QDateTime::currentDateTime())};
+  G().settings.set(1059, 0);
+  int settingsWindows = 0, yourPrograms = 0;
+  frmParameters::setRunner([&](frmParameters &p) {
+    ++settingsWindows;
+    p.close();
+  });
+  frmSetYourProg::setRunner([&](frmSetYourProg &y) {
+    ++yourPrograms;
+    y.close();
+  });
+  QStringList started, explored;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s.program + QLatin1Char(' ') + s.arguments.join(QLatin1Char(' '));
+    return true;
+  });
+  setUrlOpener([&](const QUrl &url) {
+    explored << url.toLocalFile();
+    return true;
+  });
+  QList<QKeySequence> keys;
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    for (QAction *c : {w.mnuUserSettings, w.mnuYourProgram, w.mnuSmallExplorer, w.mnuWindowsExplorer, w.mnuRowHeight}) {
+      ASSERT_TRUE(c);
+      keys << c->shortcut();
+    }
+    w.mnuUserSettings->trigger();
+    w.mnuYourProgram->trigger();
+    w.mnuSmallExplorer->trigger();
+    w.mnuWindowsExplorer->trigger();
+    prompts().queueInput(QStringLiteral("7"));
+    w.mnuRowHeight->trigger();
+    prompts().queueInput(QStringLiteral("96"));
+    w.mnuRowHeight->trigger();
+    w.mnuExit->trigger();
+  });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Recent")));
+  EXPECT_EQ(keys, (QList<QKeySequence>{QKeySequence(Qt::Key_F3), QKeySequence(Qt::Key_F9),
+                                       QKeySequence(Qt::CTRL | Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9),
+                                       QKeySequence(Qt::CTRL | Qt::Key_H)}));
+  EXPECT_EQ(settingsWindows, 1);
+  EXPECT_EQ(yourPrograms, 1);
+  const QString texts = QDir(path(QStringLiteral("texts"))).absolutePath();
+  const QString said = prompts().messages.isEmpty() ? QString() : prompts().messages[0].text;
+  EXPECT_TRUE(started.join(' ').contains(texts) || said.contains(QStringLiteral("Small"))) << said.toStdString();
+  ASSERT_EQ(explored.size(), 1);
+  EXPECT_EQ(QDir(explored[0]).absolutePath(), texts);
+  ASSERT_EQ(prompts().inputs.size(), 2);
+  EXPECT_EQ(prompts().inputs[0].prompt, QStringLiteral("Enter value for row height."));
+  EXPECT_EQ(G().settings.number(1059), 96);
 }
 
 }  // namespace
