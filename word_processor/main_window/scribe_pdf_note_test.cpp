@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QTest>
 
@@ -515,6 +516,33 @@ TEST_F(ScribePdfNoteTest, SaveAsAsksBeforeWritingOverTheFileWithPdfAdded) {
   save->trigger();
   EXPECT_TRUE(prompts().messages.isEmpty());
   EXPECT_TRUE(QFile::exists(path(QStringLiteral("fresh.pdf"))));
+  w->close();
+}
+
+// The PDF window's own keys run its commands, also where the main window
+// behind it has commands on the same keys (Ctrl+L locate, Ctrl+R replace).
+TEST_F(ScribePdfNoteTest, ThePdfWindowsKeysRunItsOwnCommands) {
+  start(writeFile(QStringLiteral("Essay.txt"), "Text.\r\n"));
+  ASSERT_TRUE(active());
+  G().settings.set(1031, 0);
+  main->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_PDF_Preview")));
+  frm_Folio_Lens *w = preview();
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  w->PDFViewer1->setFocus();
+  auto *pages = w->findChild<QListWidget *>(QStringLiteral("lstSidePanel"));
+  ASSERT_TRUE(pages);
+  const int rotation = w->rotation;
+  prompts().clear();
+  QTest::keyClick(w->PDFViewer1, Qt::Key_L, Qt::ControlModifier);
+  QTest::keyClick(w->PDFViewer1, Qt::Key_R, Qt::ControlModifier);
+  EXPECT_FALSE(pages->isHidden());
+  EXPECT_EQ(w->rotation, rotatedClockwise(rotation));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
   w->close();
 }
 
