@@ -1027,7 +1027,8 @@ void frmFileList::ShowInfo() {
     return;
   }
   if (rows_[current].offset.contains(QLatin1String("not found"))) return;
-  msgBox(recentInfoText(rows_[current], QDateTime::currentDateTime(), QDir::currentPath()),
+  msgBox(recentInfoText(rows_[current], QDateTime::currentDateTime(), QDir::currentPath(),
+                        scribeForm_ ? QStringLiteral("dddd, d mmmm yyyy") : QStringLiteral("dddd, mmm d yyyy")),
          mb::OkOnly | mb::Information);
 }
 

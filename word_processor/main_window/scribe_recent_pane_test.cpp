@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <QFile>
+#include <QLocale>
 #include <QMenu>
 #include <QUrl>
 #include <QTreeWidget>
@@ -467,6 +468,35 @@ TEST_F(ScribeRecentPaneTest, TheListsProgramCommandsAndTheRowHeight) {
   ASSERT_EQ(prompts().inputs.size(), 2);
   EXPECT_EQ(prompts().inputs[0].prompt, QStringLiteral("Enter value for row height."));
   EXPECT_EQ(G().settings.number(1059), 96);
+}
+
+// "&Info on item" (Ctrl+I) names today with its day and full month
+// ("Friday, 1 January 2027"); a missing file's box has no size or date.
+TEST_F(ScribeRecentPaneTest, InfoOnItemWritesTodayWithTheFullMonth) {
+  const QString a = writeFile(QStringLiteral("a.txt"), "text a");
+  start();
+  const QDateTime t = QDateTime::currentDateTime();
+  G().recent.entries = {RecentList::entryText(a, 0, t),
+                        RecentList::entryText(path(QStringLiteral("gone.txt")), 0, t.addSecs(-60))};
+  QStringList boxes;
+  frmFileList::setRunner([&](frmFileList &w) {
+    for (int row = 0; row < w.ListView1->topLevelItemCount(); ++row) {
+      w.ListView1->clearSelection();
+      w.ListView1->setCurrentItem(w.ListView1->topLevelItem(row));
+      prompts().clear();
+      w.mnuInfo->trigger();
+      boxes << (prompts().messages.isEmpty() ? QString() : prompts().messages[0].text);
+    }
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Recent")));
+  ASSERT_EQ(boxes.size(), 2);
+  const QDate today = QDate::currentDate();
+  const QString date = QLocale(QLocale::English).toString(today, QStringLiteral("dddd, d MMMM yyyy"));
+  EXPECT_TRUE(boxes[0].contains(QStringLiteral("Date  ") + date)) << boxes[0].toStdString();
+  EXPECT_TRUE(boxes[0].contains(QStringLiteral("Size  "))) << boxes[0].toStdString();
+  EXPECT_FALSE(boxes[1].contains(QStringLiteral("Size  "))) << boxes[1].toStdString();
+  EXPECT_TRUE(boxes[1].contains(QStringLiteral("Date  ") + date)) << boxes[1].toStdString();
 }
 
 }  // namespace
