@@ -622,6 +622,16 @@ void frmFileList::PaneKeyDown(int &key, int &mods) {
     h.setValue(QStringLiteral("ClipDepositKind"), selected ? 2 : 0);
     h.setValue(QStringLiteral("ClipDepositText"), selected ? QString::fromUtf8(t.rtfSelText()) : QString());
     h.showStorageArea();
+  } else if (scribeForm_ && is(vk::Insert, Ctrl)) {
+    // The fields of the pane's text, in the program's fields list.
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("FieldTextTarget"), QVariant::fromValue<QObject *>(&t));
+    h.setValue(QStringLiteral("FieldListFromNotePane"), 0);
+    h.setValue(QStringLiteral("FieldListMode"), 0);
+    h.setValue(QStringLiteral("CallerCode"), 54);
+    if (!h.showSharedWindow(QStringLiteral("FieldList"))) ShowOptionNotAvailable();
+    h.setValue(QStringLiteral("CallerCode"), 0);
+    h.setValue(QStringLiteral("FieldTextTarget"), QVariant());
   } else if (scribeForm_ && is('U', Ctrl)) {
     Host &h = Host::current();
     h.setValue(QStringLiteral("SymbolTableTarget"), QVariant::fromValue<QObject *>(&t));

@@ -27,6 +27,7 @@
 #include "common/file_dialogs/templates_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/text_windows/parameters_window.h"
+#include "common/format_dialogs/field_list_window.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/storage_area.h"
 #include "common/viewer_dialogs/recent_files_window.h"
@@ -244,6 +245,7 @@ TEST_F(ScribeRecentPaneTest, ThePanesKeysStyleTheTextZoomWithinTheirStopsAndTheF
   Host::current().keepValue(QStringLiteral("ReturnText1"), QStringLiteral("Yours"));
   G().settings.set(1105, 1);  // the pane shown
   int bold = -1, zoomDown = 0, zoomUp = 0, viewAfterAltF3 = -1, selectedAll = 0, foundAt = -1, clocks = 0, topicalNotes = 0;
+  bool fieldsOnPane = false;
   QString deposit;
   QString inserted, notAvailable, found;
   frmFileList::setRunner([&](frmFileList &w) {
@@ -287,6 +289,13 @@ TEST_F(ScribeRecentPaneTest, ThePanesKeysStyleTheTextZoomWithinTheirStopsAndTheF
       area.close();
     });
     QTest::keyClick(pane, Qt::Key_F1);
+    // Ctrl+Insert: the fields list on the pane's text.
+    frmListFields::setRunner([&](frmListFields &list) {
+      fieldsOnPane = Host::current().value(QStringLiteral("FieldTextTarget")).value<QObject *>() == w.TXTextControl1;
+      list.close();
+    });
+    QTest::keyClick(pane, Qt::Key_Insert, Qt::ControlModifier);
+    frmListFields::setRunner({});
     w.TXTextControl1->setSelStart(0);
     w.TXTextControl1->setSelLength(5);
     QTest::keyClick(pane, Qt::Key_Y, Qt::ControlModifier);
@@ -311,6 +320,7 @@ TEST_F(ScribeRecentPaneTest, ThePanesKeysStyleTheTextZoomWithinTheirStopsAndTheF
   EXPECT_EQ(inserted, QStringLiteral("Yours"));
   EXPECT_EQ(clocks, 1);
   EXPECT_EQ(topicalNotes, 1);
+  EXPECT_TRUE(fieldsOnPane);
   EXPECT_TRUE(deposit.contains(QStringLiteral("Yours"))) << deposit.toStdString();
   EXPECT_TRUE(notAvailable.isEmpty()) << notAvailable.toStdString();
   EXPECT_GT(foundAt, 0);
