@@ -73,7 +73,10 @@ frmDrafts::frmDrafts(const DraftsForm &form, QWidget *parent) : QDialog(parent),
   cmdEditDraft = new QPushButton(QStringLiteral("&Edit draft"), Frame1);
   cmdInfo = new QPushButton(QStringLiteral("File &info"), Frame1);
   cmdSaveDraft = new QPushButton(QStringLiteral("&Save draft"), Frame1);
-  cmdYourProg = new QPushButton(form_.textTool ? QStringLiteral("&File scanner") : QStringLiteral("&Your program"), Frame1);
+  cmdYourProg = new QPushButton(form_.textTool        ? QStringLiteral("&File scanner")
+                                : form_.smallExplorer ? QStringLiteral("&Small explorer")
+                                                      : QStringLiteral("&Your program"),
+                                Frame1);
   cmdExplorer = new QPushButton(QStringLiteral("&Windows Explorer"), Frame1);
   cmdCancel = new QPushButton(exitMode_ ? QStringLiteral("Exit program") : QStringLiteral("Close window"), Frame1);
   cmdCancel->setToolTip(exitMode_ ? QStringLiteral("Close window and exit program") : QStringLiteral("No program exit"));
@@ -112,7 +115,7 @@ frmDrafts::frmDrafts(const DraftsForm &form, QWidget *parent) : QDialog(parent),
   connect(cmdInfo, &QPushButton::clicked, this, &frmDrafts::InfoOnDraft);
   connect(cmdExplorer, &QPushButton::clicked, this, &frmDrafts::Explorer);
   connect(cmdYourProg, &QPushButton::clicked, this, [this] {
-    if (!form_.textTool) return Host::current().showYourProgram();
+    if (!form_.textTool && !form_.smallExplorer) return Host::current().showYourProgram();
     if (HaveFolder()) RunSmallExplorer(folder());
   });
   connect(cmdEditDraft, &QPushButton::clicked, this, &frmDrafts::EditDraft);

@@ -39,6 +39,9 @@ QString draftDayFullMessage();
 struct DraftsForm {
   explicit DraftsForm(bool textToolForm = false) : textTool(textToolForm) {}
   bool textTool = false;
+  // The word processor's form: the button "&Small explorer" starts the
+  // suite's small file explorer on the backup folder.
+  bool smallExplorer = false;
   // Where the program's explorer keys of the list go: when set, X or F9
   // held with Shift+Ctrl, or with Alt, open this folder and D held so shows
   // the desktop.

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -119,8 +120,17 @@ frm_Folio_Lens::frm_Folio_Lens(const QString &path, int startPage, QWidget *pare
   addMenuCommand(file, "mnuExit", QStringLiteral("E&xit"), QString(), [this] { close(); });
   addMenuCommand(file, "mnuSaveAs", QStringLiteral("&Save as..."), QStringLiteral("Ctrl+S"), [this] { SaveAs(); });
   addMenuCommand(file, "mnuInfo", QStringLiteral("&Info on file"), QStringLiteral("Ctrl+F1"), [this] { InfoOnFile(); });
-  addMenuCommand(file, "mnuTopicalNotes", QStringLiteral("&Topical notes"), QStringLiteral("F1"), [] { host().optionNotAvailable(); });
-  addMenuCommand(file, "mnuHelp", QStringLiteral("Show &help"), QStringLiteral("Shift+F1"), [] { host().optionNotAvailable(); });
+  addMenuCommand(file, "mnuTopicalNotes", QStringLiteral("&Topical notes"), QStringLiteral("F1"), [this] {
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("TopicalNotesModal"), 1);
+    h.showTopicalNotes();
+    h.setValue(QStringLiteral("TopicalNotesModal"), 0);
+    PDFViewer1->setFocus();
+  });
+  addMenuCommand(file, "mnuHelp", QStringLiteral("Show &help"), QStringLiteral("Shift+F1"), [this] {
+    host().showHelp();
+    PDFViewer1->setFocus();
+  });
   addMenuCommand(file, "mnuProperties", QStringLiteral("&Properties"), QStringLiteral("Ctrl+Shift+F1"), [this] {
     msgBox(QStringLiteral("Title: ") + (opened ? document_->title() : QString()) +
                QStringLiteral("\r\nAuthor: ") + (opened ? document_->author() : QString()) +
@@ -128,25 +138,28 @@ frm_Folio_Lens::frm_Folio_Lens(const QString &path, int startPage, QWidget *pare
            mb::OkOnly | mb::Information);
   });
   addMenuCommand(file, "mnuCumulativeClipboard", QStringLiteral("&Cumulative clipboard"), QStringLiteral("Ctrl+Y"),
-                 [] { host().optionNotAvailable(); });
+                 [this] { CumulativeClipboard(); });
   QMenu *view = bar->addMenu(QStringLiteral("&View"));
   addMenuCommand(view, "mnuZoomIn", QStringLiteral("Zoom &in"), QStringLiteral("Ctrl+I"), [this] { View_ZoomIn(); });
   addMenuCommand(view, "mnuZoomOut", QStringLiteral("Zoom &out"), QStringLiteral("Ctrl+O"), [this] { View_ZoomOut(); });
   addMenuCommand(view, "mnuPreviousZoom", QStringLiteral("Pre&vious zoom"), QString(), [this] { View_PreviousZoom(); });
-  addMenuCommand(view, "mnuSidePanel", QStringLiteral("Side pane&l"), QStringLiteral("Ctrl+L"), [] { host().optionNotAvailable(); });
+  addMenuCommand(view, "mnuSidePanel", QStringLiteral("Side pane&l"), QStringLiteral("Ctrl+L"), [this] { ToggleSidePanel(); });
   addMenuCommand(view, "mnuRotate", QStringLiteral("&Rotate PDF"), QStringLiteral("Ctrl+R"), [this] { Rotate_Clockwise(); });
   QWidget *main = Host::current().mainWindow();
   addMenuCommand(view, "mnuResizeRight", QStringLiteral("Resi&ze to right"), QString(), [this, main] { DockFormRightOfMain(main, this, 1); });
   addMenuCommand(view, "mnuResizeLeft", QStringLiteral("Re&size to left"), QString(), [this, main] { DockFormLeftOfMain(main, this, 1); });
   QMenu *misc = bar->addMenu(QStringLiteral("&Misc"));
   addMenuCommand(misc, "mnuTextEditor", QStringLiteral("Text &editor"), QStringLiteral("Ctrl+E"), [] { RunTextEditor(); });
-  addMenuCommand(misc, "mnuYourProgram", QStringLiteral("&Your program"), QStringLiteral("F9"), [] { host().optionNotAvailable(); });
+  addMenuCommand(misc, "mnuYourProgram", QStringLiteral("&Your program"), QStringLiteral("F9"), [this] {
+    Host::current().showYourProgram();
+    PDFViewer1->setFocus();
+  });
   addMenuCommand(misc, "mnuSmallExplorer", QStringLiteral("&Small Explorer"), QStringLiteral("Ctrl+M"),
                  [] { host().runSmallExplorer(host().folderOfText()); });
   addMenuCommand(misc, "mnuExplorer", QStringLiteral("E&xplorer"), QStringLiteral("Ctrl+Shift+F9"), [] { ExploreFolder(host().folderOfText()); });
   addMenuCommand(misc, "mnuDesktop", QStringLiteral("&Desktop"), QStringLiteral("Ctrl+D"), [] { ToggleDesktop(); });
   addMenuCommand(misc, "mnuBrowser", QStringLiteral("&Browser"), QStringLiteral("Ctrl+B"), [] { RunSuiteProgram(host().setting(FolioSetting::BrowserProgram)); });
-  addMenuCommand(misc, "mnuWallpaper", QStringLiteral("&Wallpaper"), QStringLiteral("F7"), [] { host().optionNotAvailable(); });
+  addMenuCommand(misc, "mnuWallpaper", QStringLiteral("&Wallpaper"), QStringLiteral("F7"), [] { Host::current().showWallpaper(); });
   addMenuCommand(bar->addMenu(QStringLiteral("F&ind")), "mnuFindString", QStringLiteral("&Find string"), QString(), [this] { FindString(); });
   QMenu *note = bar->addMenu(QStringLiteral("&Note"));
   addMenuCommand(note, "mnuTextNote", QStringLiteral("Text &note"), QString(), [this] { ToggleTextNote(); });
@@ -191,22 +204,19 @@ frm_Folio_Lens::frm_Folio_Lens(const QString &path, int startPage, QWidget *pare
   PDFViewer1->setWidgetResizable(false);
   PDFViewer1->setFocusPolicy(Qt::StrongFocus);
   pagePicture->installEventFilter(this);
-  QWidget *viewer = PDFViewer1;
-  if (host().fileManagerForm()) {
-    // The side panel, a list of the pages, stands left of the PDF.
-    viewer = new QWidget(this);
-    auto *row = new QHBoxLayout(viewer);
-    row->setContentsMargins(0, 0, 0, 0);
-    lstSidePanel = objectNamed(new QListWidget(viewer), "lstSidePanel");
-    lstSidePanel->setMaximumWidth(140);
-    lstSidePanel->hide();
-    connect(lstSidePanel, &QListWidget::currentRowChanged, this, [this](int row) {
-      if (row >= 0 && row != page_) goToPage(row);
-    });
-    row->addWidget(lstSidePanel);
-    row->addWidget(PDFViewer1, 1);
-    buildFileManagerMenus(bar);
-  }
+  // The side panel, a list of the pages, stands left of the PDF.
+  QWidget *viewer = new QWidget(this);
+  auto *viewerRow = new QHBoxLayout(viewer);
+  viewerRow->setContentsMargins(0, 0, 0, 0);
+  lstSidePanel = objectNamed(new QListWidget(viewer), "lstSidePanel");
+  lstSidePanel->setMaximumWidth(140);
+  lstSidePanel->hide();
+  connect(lstSidePanel, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0 && row != page_) goToPage(row);
+  });
+  viewerRow->addWidget(lstSidePanel);
+  viewerRow->addWidget(PDFViewer1, 1);
+  if (host().fileManagerForm()) buildFileManagerMenus(bar);
   buildNotePane(viewer, layout);
   splitPanes = qobject_cast<QSplitter *>(viewer->parentWidget());
   mnuCopyToNote->setEnabled(noteShown());
@@ -445,13 +455,19 @@ void frm_Folio_Lens::openDocument() {
     zoom = kept >= 1 && kept <= kZoomLargest ? int(kept) : kZoomFitPage;
     goToPage(PdfStartPage - 1);
   }
+  // The file manager's panel waits for its command; elsewhere the kept
+  // choice shows it with the PDF.
+  if (!host().fileManagerForm() && settingNumber(FolioSetting::SidePanel) == 1) {
+    lstSidePanel->show();
+    fillSidePanel();
+  }
   PDFViewer1->show();
   PDFViewer1->setFocus();
 }
 
 void frm_Folio_Lens::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
-  if (firstActivation_ && host().fileManagerForm() && splitPanes && splitPanes->count() == 2) {
+  if (firstActivation_ && splitPanes && splitPanes->count() == 2) {
     // The split bar where it was left, kept 40 pixels inside the window.
     const qint64 x = settingNumber(FolioSetting::SplitterX);
     const int total = splitPanes->width();
@@ -555,6 +571,13 @@ void frm_Folio_Lens::SaveAs() {
   const QString chosen = host().pickFile(this, QStringLiteral("Save PDF as"), QStringLiteral("*.*"), PdfPath, true);
   if (chosen.isEmpty()) return;
   const QString target = pdfSaveName(chosen);
+  // The question of the file chosen was about that name: the one with
+  // ".pdf" added is asked about before it is written over.
+  if (target != chosen && QFileInfo(target).isFile() && QFileInfo(target) != QFileInfo(PdfPath) &&
+      msgBox(QStringLiteral("Overwrite disk version of this file ?\r\n\r\n\"") + QDir::toNativeSeparators(target) +
+                 QLatin1Char('"'),
+             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
+    return;
   QFile source(PdfPath);
   QString error;
   if (!source.open(QIODevice::ReadOnly) || !writeWholeFile(target, source.readAll(), &error)) {
@@ -814,6 +837,14 @@ void frm_Folio_Lens::resizeEvent(QResizeEvent *event) {
   if (opened && zoom <= kZoomFitWidth) render();
 }
 
+namespace {
+// The note's own editing keys, which stay the note's.
+bool isTextEditingKey(const QKeyEvent &key) {
+  return key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo) || key.matches(QKeySequence::Cut) ||
+         key.matches(QKeySequence::Copy) || key.matches(QKeySequence::Paste) || key.matches(QKeySequence::SelectAll);
+}
+}  // namespace
+
 bool frm_Folio_Lens::eventFilter(QObject *watched, QEvent *event) {
   // A drag over the page picks the PDF text under it (unrotated pages).
   if (watched == pagePicture && opened && rotation == 0 && scale_ > 0) {
@@ -850,12 +881,29 @@ bool frm_Folio_Lens::eventFilter(QObject *watched, QEvent *event) {
       return true;
     }
   }
+  // The window's own menu keys are its own: the main window behind it
+  // carries commands on some of the same keys (Ctrl+L, Ctrl+R, Ctrl+O),
+  // which would leave both unrun as an ambiguous shortcut.
+  if (event->type() == QEvent::ShortcutOverride && isActiveWindow() && watched->isWidgetType() &&
+      static_cast<QWidget *>(watched)->window() == this && ownMenuCommand(*static_cast<QKeyEvent *>(event))) {
+    // The note keeps its own editing keys (Ctrl+Y redoes there).
+    if (!(TextNote && watched == TextNote->editor() && isTextEditingKey(*static_cast<QKeyEvent *>(event)))) {
+      event->accept();
+      return true;
+    }
+  }
   if (event->type() == QEvent::KeyPress && isActiveWindow() && watched->isWidgetType() &&
       static_cast<QWidget *>(watched)->window() == this) {
     const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
     if (TextNote && watched == TextNote->editor() &&
         (NoteKey(k.key, k.shift) || NoteQuote(static_cast<QKeyEvent *>(event)->text())))
       return true;
+    const auto *typed = static_cast<QKeyEvent *>(event);
+    const bool noteEditing = TextNote && watched == TextNote->editor() && isTextEditingKey(*typed);
+    if (QAction *own = noteEditing ? nullptr : ownMenuCommand(*typed)) {
+      own->trigger();
+      return true;
+    }
     // The page keys always act on the PDF; the key still reaches the
     // control that has the focus.
     switch (k.key) {
@@ -871,6 +919,22 @@ bool frm_Folio_Lens::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
+QAction *frm_Folio_Lens::ownMenuCommand(const QKeyEvent &key) const {
+  const QKeySequence typed(key.keyCombination());
+  auto *bar = findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+  if (!bar || typed.isEmpty()) return nullptr;
+  QList<QAction *> pending = bar->actions();
+  while (!pending.isEmpty()) {
+    QAction *a = pending.takeFirst();
+    if (QMenu *menu = a->menu()) {
+      pending << menu->actions();
+      continue;
+    }
+    if (a->isEnabled() && a->isVisible() && a->shortcut() == typed) return a;
+  }
+  return nullptr;
+}
+
 void frm_Folio_Lens::finishClosing() {
   if (closed_) return;
   closed_ = true;
@@ -879,7 +943,7 @@ void frm_Folio_Lens::finishClosing() {
   setSettingNumber(FolioSetting::Top, pixelsToTwips(r.top()));
   setSettingNumber(FolioSetting::Width, pixelsToTwips(r.width()));
   setSettingNumber(FolioSetting::Height, pixelsToTwips(r.height()));
-  if (host().fileManagerForm() && splitPanes && noteShown() && !splitPanes->sizes().isEmpty())
+  if (splitPanes && noteShown() && !splitPanes->sizes().isEmpty())
     setSettingNumber(FolioSetting::SplitterX, splitPanes->sizes().first());
   if (opened) {
     setSettingNumber(FolioSetting::Zoom, zoom);

@@ -68,6 +68,8 @@ class FolioLensHost {
   // The program's own boxes: an option it does not have, a file that could
   // not be written, the information window on a file.
   virtual void optionNotAvailable();
+  // "Show &help": the program's help window at the PDF window's topic.
+  virtual void showHelp() { optionNotAvailable(); }
   // "&Edit text": a new text in the program's own editor; a program
   // without one says the option is not available.
   virtual void editNewText() { optionNotAvailable(); }
@@ -291,6 +293,8 @@ class frm_Folio_Lens : public QDialog, public ModalDriver<frm_Folio_Lens>, publi
   void done(int result) override;
 
  private:
+  // The command of this window's menus on that key, if any.
+  QAction *ownMenuCommand(const class QKeyEvent &key) const;
   void openDocument();
   void render();
   void buildFileManagerMenus(class QMenuBar *bar);

@@ -189,7 +189,8 @@ std::array<int, 4> recentColumnWidths(int listWidth, bool compact) {
   return {listWidth * 13 / 48, listWidth * 40 / 96, listWidth / 18, listWidth * 3 / 24};
 }
 
-QString recentInfoText(const RecentFileRow &row, const QDateTime &now, const QString &currentFolder) {
+QString recentInfoText(const RecentFileRow &row, const QDateTime &now, const QString &currentFolder,
+                       const QString &todayFormat) {
   const QString gap = QStringLiteral("\r\n\r\n");
   QString text = QStringLiteral("File  ") + row.file + gap + QStringLiteral("Dir.:  ") + row.location + gap;
   const QFileInfo info(row.fullPath());
@@ -198,7 +199,7 @@ QString recentInfoText(const RecentFileRow &row, const QDateTime &now, const QSt
     text += QStringLiteral("Archived  ") + QLocale::system().toString(info.lastModified(), QLocale::ShortFormat) + gap;
   }
   text += QStringLiteral("Time  ") + formatTime(now.time(), QStringLiteral("hh:mm:ss")) + QStringLiteral("\r\n");
-  text += QStringLiteral("Date  ") + formatDate(now.date(), QStringLiteral("dddd, mmm d yyyy")) + gap;
+  text += QStringLiteral("Date  ") + formatDate(now.date(), todayFormat) + gap;
   text += QStringLiteral("Current Dir. :  ") + currentFolder + QStringLiteral("\t\r\n");
   return text;
 }

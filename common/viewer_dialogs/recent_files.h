@@ -97,7 +97,10 @@ std::array<int, 4> recentColumnWidths(int listWidth, bool compact);
 
 // The information box on a row; the size and last-change parts only for a
 // file that exists.
-QString recentInfoText(const RecentFileRow &row, const QDateTime &now, const QString &currentFolder);
+// todayFormat: how the date of today is written ("dddd, mmm d yyyy"; the
+// word processor's list "dddd, d mmmm yyyy").
+QString recentInfoText(const RecentFileRow &row, const QDateTime &now, const QString &currentFolder,
+                       const QString &todayFormat = QStringLiteral("dddd, mmm d yyyy"));
 
 // --- Host values ---
 QStringList recentFileTable();  // always kRecentTableSlots slots

@@ -29,6 +29,8 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/file_dialogs/favourites_window.h"
+#include "common/file_dialogs/templates_window.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -169,6 +171,7 @@ frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
     mnuTileView = view->addAction(QStringLiteral("&Tile view"), QKeySequence(Qt::Key_F8));
     connect(mnuBrowse, &QAction::triggered, this, &frmFileList::BrowseForFiles);
     connect(mnuTileView, &QAction::triggered, this, &frmFileList::TileView);
+    buildScribeCommands(menuBar, file, edit, view);
   }
 
   // An HTML editor's list: the seven commands of its own, side by side in
@@ -607,6 +610,41 @@ void frmFileList::PaneKeyDown(int &key, int &mods) {
     if (t.zoomFactor() <= 399) t.setZoomFactor(t.zoomFactor() + 20);
   } else if (is(vk::F3, Alt)) {
     t.setViewMode(t.viewMode() == 0 ? 2 : 0);
+  } else if (scribeForm_ && key == vk::F1) {
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("TopicalNotesModal"), 1);
+    h.showTopicalNotes();
+    h.setValue(QStringLiteral("TopicalNotesModal"), 0);
+  } else if (scribeForm_ && is('Y', Ctrl)) {
+    // The storage area opens also without a selection, with nothing to take in.
+    Host &h = Host::current();
+    const bool selected = t.selLength() > 0;
+    h.setValue(QStringLiteral("ClipDepositKind"), selected ? 2 : 0);
+    h.setValue(QStringLiteral("ClipDepositText"), selected ? QString::fromUtf8(t.rtfSelText()) : QString());
+    h.showStorageArea();
+  } else if (scribeForm_ && is(vk::Insert, Ctrl)) {
+    // The fields of the pane's text, in the program's fields list.
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("FieldTextTarget"), QVariant::fromValue<QObject *>(&t));
+    h.setValue(QStringLiteral("FieldListFromNotePane"), 0);
+    h.setValue(QStringLiteral("FieldListMode"), 0);
+    h.setValue(QStringLiteral("CallerCode"), 54);
+    if (!h.showSharedWindow(QStringLiteral("FieldList"))) ShowOptionNotAvailable();
+    h.setValue(QStringLiteral("CallerCode"), 0);
+    h.setValue(QStringLiteral("FieldTextTarget"), QVariant());
+  } else if (scribeForm_ && is('U', Ctrl)) {
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("SymbolTableTarget"), QVariant::fromValue<QObject *>(&t));
+    h.showUnicodeTable();
+    h.setValue(QStringLiteral("SymbolTableTarget"), QVariant());
+  } else if ((workbenchForm_ || scribeForm_) && is(vk::F5, Ctrl | Alt)) {
+    OpenWebmail();
+  } else if ((workbenchForm_ || scribeForm_) && is('D', Ctrl | Alt)) {
+    ToggleDesktop();
+  } else if ((workbenchForm_ || scribeForm_) && is(vk::F11, Shift)) {
+    Host::current().showClock();
+  } else if (scribeForm_ && is('V', Ctrl | Alt) && paneViewAndPaste()) {
+    paneViewAndPaste()(t, this);
   } else if (workbenchForm_ && is('Y', Ctrl)) {
     SendPreviewSelectionToClip();
   } else if (workbenchForm_ && key == vk::F1) {
@@ -685,6 +723,180 @@ void frmFileList::HoverBarRow(QListWidgetItem *hovered) {
   else iGridListBar->viewport()->unsetCursor();
 }
 
+void frmFileList::buildScribeCommands(QMenuBar *bar, QMenu *file, QMenu *edit, QMenu *view) {
+  scribeForm_ = true;
+  Host &host = Host::current();
+  const auto add = [this](QMenu *menu, const QString &caption, const QKeySequence &key, void (frmFileList::*run)()) {
+    QAction *a = menu->addAction(caption, key);
+    if (run) connect(a, &QAction::triggered, this, run);
+    return a;
+  };
+  QAction *beforeExit = mnuExit;
+  mnuTemplates = new QAction(QStringLiteral("File &templates"), this);
+  mnuTemplates->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F8));
+  connect(mnuTemplates, &QAction::triggered, this, &frmFileList::FileTemplates);
+  mnuFavourites = new QAction(QStringLiteral("&Favourite locations"), this);
+  mnuFavourites->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
+  connect(mnuFavourites, &QAction::triggered, this, &frmFileList::FavouriteLocations);
+  file->insertActions(beforeExit, {mnuTemplates, mnuFavourites});
+  (void)edit;
+  // Menu shortcuts of the other forms that this list gives to its own keys
+  // or leaves without one.
+  mnuExit->setShortcut(QKeySequence());
+  mnuColour->setShortcut(QKeySequence());
+  mnuFont->setShortcut(QKeySequence());
+  mnuFont->setText(QStringLiteral("Font for gri&d"));
+  view->addSeparator();
+  // No action of its own in this list.
+  mnuListFields = add(view, QStringLiteral("&List fields"), QKeySequence(Qt::Key_F6), nullptr);
+  mnuRowHeight = add(view, QStringLiteral("Set row &height"), QKeySequence(Qt::CTRL | Qt::Key_H), &frmFileList::SetRowHeight);
+  QMenu *misc = bar->addMenu(QStringLiteral("&Misc"));
+  mnuUserSettings = add(misc, QStringLiteral("&User settings"), QKeySequence(Qt::Key_F3), nullptr);
+  connect(mnuUserSettings, &QAction::triggered, this, [] { Host::current().showUserSettings(); });
+  mnuHelpText = add(misc, QStringLiteral("&Help text"), QKeySequence(), nullptr);
+  connect(mnuHelpText, &QAction::triggered, this, [this] {
+    if (barCommand()) barCommand()(kRecentHelpCommand, QString(), this);
+  });
+  // Ctrl+E stays "&Empty grid".
+  mnuTextEditor = add(misc, QStringLiteral("Text &editor"), QKeySequence(), &frmFileList::TextEditor);
+  misc->addSeparator();
+  mnuYourBrowser = add(misc, QStringLiteral("Your &browser    ( Alt-B )"), QKeySequence(), &frmFileList::YourBrowser);
+  mnuYourProgram = add(misc, QStringLiteral("Your &program"), QKeySequence(Qt::Key_F9), &frmFileList::YourProgram);
+  mnuSmallExplorer = add(misc, QStringLiteral("&Small Explorer"), QKeySequence(Qt::CTRL | Qt::Key_F1), &frmFileList::SmallExplorer);
+  mnuWindowsExplorer =
+      add(misc, QStringLiteral("&Windows Explorer"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9), &frmFileList::WindowsExplorer);
+  rowHeight_ = host.setting(QStringLiteral("RecentFiles.RowHeight"), 0).toInt();
+  // A height never set keeps the list's own; one set below 8 is 8.
+  if (rowHeight_ > 0 && rowHeight_ < 8) rowHeight_ = 8;
+  if (rowHeight_ > 96) rowHeight_ = 96;
+}
+
+void frmFileList::ShowPopupMenu(const QPoint &globalPos) {
+  if (!mnuPopupMenu) {
+    mnuPopupMenu = new QMenu(this);
+    mnuPopupMenu->setObjectName(QStringLiteral("mnuPopupMenu"));
+    const auto add = [this](const QString &caption, QAction *same) {
+      if (!same) return;
+      QAction *a = mnuPopupMenu->addAction(caption);
+      connect(a, &QAction::triggered, same, &QAction::trigger);
+    };
+    add(QStringLiteral("&Load item"), mnuLoad);
+    add(QStringLiteral("&Info on item"), mnuInfo);
+    mnuPopupMenu->addSeparator();
+    add(QStringLiteral("S&how text pane"), mnuShowTextPane);
+    add(QStringLiteral("Start &new text"), mnuNewText);
+    mnuPopupMenu->addSeparator();
+    add(QStringLiteral("E&xternal edit"), mnuExternalEdit);
+    add(QStringLiteral("&Browse for files"), mnuBrowse);
+    add(QStringLiteral("&Favourite locations"), mnuFavourites);
+    mnuPopupMenu->addSeparator();
+    add(QStringLiteral("Your &browser"), mnuYourBrowser);
+    add(QStringLiteral("Your &program"), mnuYourProgram);
+    mnuPopupMenu->addSeparator();
+    add(QStringLiteral("&Small Explorer"), mnuSmallExplorer);
+    add(QStringLiteral("&Windows Explorer"), mnuWindowsExplorer);
+    add(QStringLiteral("&User settings"), mnuUserSettings);
+    mnuPopupMenu->addSeparator();
+    add(QStringLiteral("E&xit"), mnuExit);
+  }
+  mnuPopupMenu->popup(globalPos);
+}
+
+QString frmFileList::currentFolder() const {
+  QTreeWidgetItem *item = ListView1->currentItem();
+  const int row = item ? ListView1->indexOfTopLevelItem(item) : -1;
+  return row >= 0 && row < rows_.size() ? rows_[row].location : QString();
+}
+
+QString frmFileList::currentPath() const {
+  QTreeWidgetItem *item = ListView1->currentItem();
+  const int row = item ? ListView1->indexOfTopLevelItem(item) : -1;
+  return row >= 0 && row < rows_.size() ? rows_[row].fullPath() : QString();
+}
+
+void frmFileList::FileTemplates() {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("ChosenTemplatePath"), QString());
+  host.setValue(QStringLiteral("TemplateInsertFlag"), 0);
+  frmTemplates::showModal(this);
+  QString path = host.value(QStringLiteral("ChosenTemplatePath")).toString();
+  if (path.isEmpty()) return;
+  if (!QFileInfo(path).isFile()) {
+    const QString other = MapDriveFolderPath(path);
+    if (!QFileInfo(other).isFile()) {
+      ShowCannotLocate(other.isEmpty() ? path : other);
+      return;
+    }
+    path = other;
+  }
+  host.setValue(QStringLiteral("FilesToLoad"), QStringList{path});
+  host.setValue(QStringLiteral("LoadPositions"), QVariantList{qint64(0)});
+  host.setValue(QStringLiteral("LoadPosition"), qint64(0));
+  host.DialogResult = 1;
+  accept();
+}
+
+void frmFileList::FavouriteLocations() {
+  Host &host = Host::current();
+  host.TargetFolder.clear();
+  FavouritesOptions options;
+  options.pathBox = currentFolder();
+  frmFavouriteLocations::showModal(options, this);
+  const QString chosen = host.TargetFolder;
+  host.TargetFolder.clear();
+  goToFolder(chosen);
+}
+
+void frmFileList::SetRowHeight() {
+  const int shown = rowHeight_ > 0 ? rowHeight_ : (ListView1->topLevelItemCount() > 0
+                                                       ? ListView1->visualItemRect(ListView1->topLevelItem(0)).height()
+                                                       : ListView1->fontMetrics().height());
+  const std::optional<QString> typed =
+      inputBox(QStringLiteral("Enter value for row height."), windowTitle(), QString::number(shown), this);
+  bool number = false;
+  const double value = typed ? typed->trimmed().toDouble(&number) : 0;
+  if (number && value >= 8 && value <= 96) {
+    rowHeight_ = int(std::lround(value));
+    Host::current().setSetting(QStringLiteral("RecentFiles.RowHeight"), rowHeight_);
+    BuildFileList();
+  }
+  ListView1->setFocus();
+}
+
+void frmFileList::YourProgram() {
+  Host &host = Host::current();
+  const QString path = currentPath();
+  host.setValue(QStringLiteral("OpenWithFile"), QFileInfo(path).fileName());
+  host.setValue(QStringLiteral("YourProgramFolder"), currentFolder());
+  host.showYourProgram();
+}
+
+void frmFileList::SmallExplorer() { Host::current().runSmallExplorer(currentFolder()); }
+
+void frmFileList::WindowsExplorer() { ExploreFolder(currentFolder(), this); }
+
+void frmFileList::YourBrowser() {
+  if (barCommand()) barCommand()(6, currentFolder(), this);
+}
+
+void frmFileList::TextEditor() {
+  if (barCommand()) barCommand()(kRecentTextEditorCommand, currentPath(), this);
+}
+
+bool frmFileList::scribeKey(int key, int shiftState) {
+  const int shift = shift::Shift, ctrl = shift::Ctrl, alt = shift::Alt;
+  if (key == vk::F8 && shiftState == alt) return FileTemplates(), true;
+  if (key == vk::F12 && shiftState == ctrl + shift) return FavouriteLocations(), true;
+  if (key == 'O' && shiftState == ctrl) return BrowseForFiles(), true;
+  if (key == vk::F1 && (shiftState == ctrl || shiftState == ctrl + shift)) return SmallExplorer(), true;
+  if (key == 'X' && shiftState == ctrl + alt) return WindowsExplorer(), true;
+  if (key == vk::F5 && shiftState == ctrl + alt) return OpenWebmail(), true;
+  if (key == 'D' && shiftState == ctrl + alt) return ToggleDesktop(), true;
+  // B held with Ctrl or Alt, but Ctrl+B alone ("&Button colour").
+  if (key == 'B' && (shiftState & (ctrl | alt)) != 0 && shiftState != ctrl) return YourBrowser(), true;
+  return false;
+}
+
 void frmFileList::showModal(QWidget *parent) {
   frmFileList window(parent);
   runModal(window);
@@ -712,6 +924,7 @@ void frmFileList::fillList() {
     const QString offset = editorForm_ && !row.exists ? QStringLiteral("file not found!") : row.offset;
     auto *item = new QTreeWidgetItem({row.file, row.location, offset, row.date});
     item->setIcon(0, row.exists ? present : missing);
+    if (rowHeight_ > 0) item->setSizeHint(0, QSize(-1, rowHeight_));
     items.append(item);
   }
   ListView1->addTopLevelItems(items);
@@ -748,7 +961,12 @@ void frmFileList::keepWhenFullBox() {
 }
 
 void frmFileList::LoadItem() {
-  const int current = currentRow();
+  int current = currentRow();
+  // The word processor's list loads every selected row, whichever is the
+  // current one.
+  if (current < 0 && scribeForm_)
+    for (int i = 0; i < ListView1->topLevelItemCount() && current < 0; ++i)
+      if (ListView1->topLevelItem(i)->isSelected()) current = i;
   if (current < 0) {
     // The editor's list stays open: nothing was taken.
     if (!editorForm_) reject();
@@ -819,7 +1037,8 @@ void frmFileList::ShowInfo() {
     return;
   }
   if (rows_[current].offset.contains(QLatin1String("not found"))) return;
-  msgBox(recentInfoText(rows_[current], QDateTime::currentDateTime(), QDir::currentPath()),
+  msgBox(recentInfoText(rows_[current], QDateTime::currentDateTime(), QDir::currentPath(),
+                        scribeForm_ ? QStringLiteral("dddd, d mmmm yyyy") : QStringLiteral("dddd, mmm d yyyy")),
          mb::OkOnly | mb::Information);
 }
 
@@ -846,7 +1065,10 @@ void frmFileList::StartNewText() {
 
 void frmFileList::GotoFileFolder() {
   const int current = currentRow();
-  const QString folder = current < 0 ? QString() : rows_[current].location;
+  goToFolder(current < 0 ? QString() : rows_[current].location);
+}
+
+void frmFileList::goToFolder(const QString &folder) {
   Host::current().setValue(QStringLiteral("RecentChosenFolder"), folder);
   if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
     msgBox(joinLines({QStringLiteral("Cannot change to this folder:"), QString(), folder}),
@@ -975,6 +1197,14 @@ bool frmFileList::eventFilter(QObject *watched, QEvent *event) {
   if (watched == ListView1->viewport() && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
     const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+    if (scribeForm_) {
+      if (QTreeWidgetItem *item = ListView1->itemAt(at)) {
+        if (!item->isSelected()) ListView1->clearSelection();
+        ListView1->setCurrentItem(item);
+      }
+      ShowPopupMenu(ListView1->viewport()->mapToGlobal(at));
+      return true;
+    }
     if (!workbenchForm_) {
       ViewFile();
       return true;
@@ -1052,6 +1282,7 @@ bool frmFileList::eventFilter(QObject *watched, QEvent *event) {
       return true;
     }
   }
+  if (scribeForm_ && scribeKey(key.key, key.shift)) return true;
   switch (key.key) {
     case vk::Escape: reject(); return true;
     case vk::Enter: LoadItem(); return true;

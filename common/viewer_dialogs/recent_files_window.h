@@ -20,6 +20,8 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
+class QMenuBar;
 class QPushButton;
 class QSplitter;
 class QToolBar;
@@ -42,6 +44,10 @@ void setRecentFontDialog(RecentFontDialog dialog);
 // the program's start.
 using RecentBarCommand = std::function<void(int row, const QString &folder, QWidget *owner)>;
 void setRecentBarCommand(RecentBarCommand command);
+// The word processor's list also runs these of the program's commands
+// through the same hook: its help text, and the text editor on a row's
+// file (the second argument then the file's full path).
+inline constexpr int kRecentHelpCommand = 10, kRecentTextEditorCommand = 11;
 // Ctrl+Alt+V in the text tool's preview: the program's view-and-paste
 // window inserting into the preview.  Unset: the not-available text.
 using RecentPaneViewAndPaste = std::function<void(TextControl &preview, QWidget *owner)>;
@@ -101,6 +107,27 @@ class frmFileList : public QDialog, public ModalDriver<frmFileList> {
   void BrowseForFiles();
   void TileView();
 
+  // The word processor's list (host value "RecentBrowseCommands" 1): its
+  // further commands, and the right button's menu of them over the list.
+  QAction *mnuTemplates = nullptr, *mnuFavourites = nullptr, *mnuUserSettings = nullptr, *mnuListFields = nullptr,
+          *mnuRowHeight = nullptr, *mnuHelpText = nullptr, *mnuTextEditor = nullptr, *mnuYourBrowser = nullptr,
+          *mnuYourProgram = nullptr, *mnuSmallExplorer = nullptr, *mnuWindowsExplorer = nullptr;
+  class QMenu *mnuPopupMenu = nullptr;
+  void ShowPopupMenu(const QPoint &globalPos);
+  // "File &templates": a template chosen there is loaded as the list's
+  // one file, at its start.
+  void FileTemplates();
+  // "&Favourite locations": the folder chosen there, as "&Goto file folder".
+  void FavouriteLocations();
+  // "Set row &height" ("Enter value for row height.", 8 to 96 pixels,
+  // "RecentFiles.RowHeight").
+  void SetRowHeight();
+  void YourProgram();
+  void SmallExplorer();
+  void WindowsExplorer();
+  void YourBrowser();
+  void TextEditor();
+
   // With the host value "RecentTextPane" 1 (a word processor's list): a
   // text pane beside the list shows the current row's file and lets it be
   // edited and saved under a new name ("RecentFiles.ShowPane" 1 shows it;
@@ -155,6 +182,16 @@ class frmFileList : public QDialog, public ModalDriver<frmFileList> {
 
  private:
   int currentRow() const;
+  void buildScribeCommands(class QMenuBar *bar, QMenu *file, QMenu *edit, QMenu *view);
+  bool scribeForm_ = false;
+  int rowHeight_ = 0;
+  QString currentFolder() const;
+  QString currentPath() const;
+  // A folder chosen by a command: result 99 and the window closes, or the
+  // box that it cannot be changed to.
+  void goToFolder(const QString &folder);
+  // The list's keys of the word processor's form; true when one acted.
+  bool scribeKey(int key, int shift);
   void keepWhenFullBox();
   bool editorForm_ = false;
   bool workbenchForm_ = false;

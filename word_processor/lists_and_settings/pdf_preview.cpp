@@ -39,12 +39,12 @@ int lineOf(FolioSetting which) {
     case FolioSetting::NoteAutoSave: return 1213;
     case FolioSetting::NoteCustomName: return 1214;
     case FolioSetting::BrowserProgram: return 638;
+    case FolioSetting::SidePanel: return 1031;
+    case FolioSetting::SplitterX: return 1209;
     case FolioSetting::FindCollect:
     case FolioSetting::NoteSettingsWidth:
     case FolioSetting::Zoom:
     case FolioSetting::PageLayout:
-    case FolioSetting::SidePanel:
-    case FolioSetting::SplitterX:
     case FolioSetting::F1TopicalNotes: return 0;
   }
   return 0;
@@ -148,6 +148,11 @@ class ScribePdfWindowHost : public FolioLensHost {
     }
   }
   void optionNotAvailable() override { ShowOptionUnavailable(); }
+  void showHelp() override {
+    HelpTopic() = QStringLiteral("3.17");
+    ShowHelp(1);
+    HelpTopic().clear();
+  }
   void reportFileError(const QString &path, const QString &reason) override { ReportFileError(path, false, reason, true); }
   void showFileInfo(const QString &path, const QString &todayFormat, QWidget *) override { ShowFileOnlyInfo(path, todayFormat); }
   QString appendSeparator() const override { return G().settings.text(line::TextSnippet1); }

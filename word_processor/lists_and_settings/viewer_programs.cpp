@@ -108,7 +108,11 @@ frmCustomLoad::frmCustomLoad(QWidget *parent) : QDialog(parent) {
   auto *fileLabel = new QLabel(QStringLiteral("File to load with a custom program"), this);
   lblFile = objectNamed(new QLabel(QFileInfo(file).fileName(), this), "lblCurrentFile");
   auto *folderLabel = new QLabel(QStringLiteral("Current directory"), this);
-  lblFolder = objectNamed(new QLabel(QDir::toNativeSeparators(QDir::currentPath()), this), "lblCurDir");
+  // The open dialog's folder, which holds the file, whatever folder is
+  // the program's current one.
+  lblFolder = objectNamed(
+      new QLabel(QDir::toNativeSeparators(file.isEmpty() ? QDir::currentPath() : QFileInfo(file).absolutePath()), this),
+      "lblCurDir");
   cmdLoad = objectNamed(new QPushButton(QStringLiteral("&Load"), this), "cmdOK");
   cmdClose = objectNamed(new QPushButton(QStringLiteral("&Close"), this), "cmdClose");
   auto *buttons = new QHBoxLayout;

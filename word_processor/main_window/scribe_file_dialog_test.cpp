@@ -306,6 +306,8 @@ TEST_F(ScribeFileDialogTest, TheProgramsListAndProgramWindowsOfTheDialog) {
     Host::current().setSetting(QStringLiteral("CustomLoad.Program2"), viewer);
     frmCustomLoad::setRunner([&](frmCustomLoad &w) {
       EXPECT_EQ(w.prgText[1]->text(), viewer);
+      // The folder shown is the one that holds the file.
+      EXPECT_EQ(QDir::fromNativeSeparators(w.lblFolder->text()), path("c/texts"));
       // A path typed into the box and never picked is not the one used.
       w.prgText[1]->setText(path("typed but never picked"));
       w.Option[1]->setChecked(true);

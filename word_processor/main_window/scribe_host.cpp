@@ -27,6 +27,7 @@
 #include "common/core/launcher.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/shared_file_windows.h"
+#include "common/file_dialogs/drafts_window.h"
 #include "common/file_dialogs/tile_preview.h"
 #include "common/format_dialogs/format_dialogs_host.h"
 #include "common/format_dialogs/quick_font_window.h"
@@ -56,6 +57,7 @@
 #include "word_processor/lists_and_settings/pdf_preview.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/viewer_dialogs/open_with.h"
+#include "common/text_windows/clipboard_viewer.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/main_window/scribe_quick_copy.h"
@@ -309,6 +311,7 @@ void bindScribeSettings(Host &h) {
       {"RecentFiles.BarStep", 1106},
       {"RecentFiles.Splitter", 920},
       {"RecentFiles.Zoom", 1080},
+      {"RecentFiles.RowHeight", 1059},
       {"RecentFiles.ButtonColour", 609},
       {"IndentSliderRange", 1226},
       {"AutoReloadPlacement.Left", 762},
@@ -594,8 +597,16 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
       case 7: RunTextFinder(folder); break;
       case 8: RunFileFinder(folder); break;
       case 9: ExploreFolder(folder); break;
+      case kRecentHelpCommand: ShowHelp(1); break;
+      case kRecentTextEditorCommand: RunTextEditor(folder); break;
       default: break;
     }
+  });
+  // Ctrl+Alt+V in the list's text pane: the clipboard's contents, pasted
+  // into the pane.
+  setRecentPaneViewAndPaste([](TextControl &pane, QWidget *owner) {
+    ClipboardViewerWindow::showFor(pane, ViewAndPasteForm{}, owner);
+    pane.setFocus();
   });
   // The secondary text window's and the storage area's convert commands
   // follow the documents' one pass.
@@ -612,6 +623,14 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   setSharedWindow(QStringLiteral("WordBookmarks"), [] {
     if (DocumentWindowBase *d = ActiveDocument())
       frmWordBookmarks::showModalFor(d->TXTextControl1, ActiveModalOr(Host::current().mainWindow()));
+  });
+  // Its drafts: "&Small explorer" on the backup folder, and the list's
+  // explorer keys on the folder of the text the draft is taken from.
+  setSharedWindow(QStringLiteral("Drafts"), [this] {
+    DraftsForm form;
+    form.smallExplorer = true;
+    form.explorerFolder = activeDocumentFolder();
+    frmDrafts::showModal(form, ActiveModalOr(mainWindow()));
   });
   setSharedWindow(QStringLiteral("RowHeight"), [] {
     QWidget *owner = ActiveModalOr(Host::current().mainWindow());
@@ -743,6 +762,8 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
 
 ScribeHost::~ScribeHost() {
   setNameWindowsWordProcessorForm(false);
+  setRecentBarCommand({});
+  setRecentPaneViewAndPaste({});
   SetHtmlMarkupConversion({});
   unregisterTextReceiver(0);
   setOverwritePrompt({});

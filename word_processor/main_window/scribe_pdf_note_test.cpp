@@ -12,11 +12,19 @@
 #include <QLineEdit>
 #include <QDir>
 #include <QLabel>
+#include <QListWidget>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QTest>
 
 #include "common/core/host.h"
 #include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/your_program_dialog.h"
+#include "common/format_dialogs/tree_help_window.h"
+#include "common/text_windows/storage_area.h"
+#include "common/text_windows/wallpaper_window.h"
+#include "word_processor/core/scribe_settings.h"
+#include "word_processor/text_stores/topical_notes.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/file_dialogs/file_dialog.h"
@@ -391,6 +399,150 @@ TEST_F(ScribePdfNoteTest, TheNotesKeysOpenTheirWindowsOnTheNote) {
   FindReplaceDialog::setRunner({});
   frmSetForegroundColour::setRunner({});
   w->TextNote->document()->setModified(false);
+  w->close();
+}
+
+// The PDF window's commands that open the program's own windows open them:
+// the topical notes (F1), the help (Shift+F1), the cumulative clipboard
+// (Ctrl+Y), the user's program (F9) and the wallpaper (F7); "Side pane&l"
+// (Ctrl+L) shows the list of pages and keeps the choice for the next
+// preview.
+TEST_F(ScribePdfNoteTest, ThePdfWindowsCommandsOpenTheProgramsWindowsAndTheSidePane) {
+  start(writeFile(QStringLiteral("Essay.txt"), "Text.\r\n"));
+  ASSERT_TRUE(active());
+  G().settings.set(line::HelpTextFile, writeFile(QStringLiteral("help.rtf"), "{\\rtf1 \\u167? 3.17 The PDF preview\\par}"));
+  G().settings.set(1031, 0);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_PDF_Preview")));
+  frm_Folio_Lens *w = preview();
+  ASSERT_TRUE(w);
+  QApplication::processEvents();
+  QStringList opened;
+  frmQuickClip::setRunner([&](frmQuickClip &n) {
+    opened << "topical notes";
+    n.close();
+  });
+  frmTreeHelp::setRunner([&](frmTreeHelp &h) {
+    opened << "help";
+    h.close();
+  });
+  frmClipTmp::setRunner([&](frmClipTmp &c) {
+    opened << "cumulative clipboard";
+    c.close();
+  });
+  frmSetYourProg::setRunner([&](frmSetYourProg &y) {
+    opened << "your program";
+    y.close();
+  });
+  frmWallpaper::setRunner([&](frmWallpaper &p) {
+    opened << "wallpaper";
+    p.close();
+  });
+  const struct {
+    const char *name, *key, *opens;
+  } commands[] = {{"mnuTopicalNotes", "F1", "topical notes"},       {"mnuHelp", "Shift+F1", "help"},
+                  {"mnuCumulativeClipboard", "Ctrl+Y", "cumulative clipboard"},
+                  {"mnuYourProgram", "F9", "your program"},         {"mnuWallpaper", "F7", "wallpaper"}};
+  for (const auto &c : commands) {
+    opened.clear();
+    prompts().clear();
+    QAction *a = w->findChild<QAction *>(QLatin1String(c.name));
+    ASSERT_TRUE(a) << c.name;
+    EXPECT_EQ(a->shortcut(), QKeySequence(QLatin1String(c.key))) << c.name;
+    a->trigger();
+    EXPECT_EQ(opened, QStringList{QLatin1String(c.opens)}) << c.name;
+    for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains("not available")) << c.name;
+  }
+  frmQuickClip::setRunner({});
+  frmTreeHelp::setRunner({});
+  frmClipTmp::setRunner({});
+  frmSetYourProg::setRunner({});
+  frmWallpaper::setRunner({});
+  QAction *side = w->findChild<QAction *>(QStringLiteral("mnuSidePanel"));
+  ASSERT_TRUE(side);
+  EXPECT_EQ(side->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+  auto *pages = w->findChild<QListWidget *>(QStringLiteral("lstSidePanel"));
+  ASSERT_TRUE(pages);
+  EXPECT_TRUE(pages->isHidden());
+  side->trigger();
+  EXPECT_FALSE(pages->isHidden());
+  EXPECT_GE(pages->count(), 1);
+  EXPECT_EQ(G().settings.number(1031), 1);
+  w->close();
+  // The next preview opens with the pages listed.
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_PDF_Preview")));
+  frm_Folio_Lens *again = preview();
+  ASSERT_TRUE(again);
+  QApplication::processEvents();
+  auto *pagesAgain = again->findChild<QListWidget *>(QStringLiteral("lstSidePanel"));
+  ASSERT_TRUE(pagesAgain);
+  EXPECT_FALSE(pagesAgain->isHidden());
+  again->findChild<QAction *>(QStringLiteral("mnuSidePanel"))->trigger();
+  EXPECT_TRUE(pagesAgain->isHidden());
+  EXPECT_EQ(G().settings.number(1031), 0);
+  again->close();
+}
+
+// "&Save as..." with a name without ".pdf" writes the name with ".pdf"
+// added; a file of that name is not written over unasked.
+TEST_F(ScribePdfNoteTest, SaveAsAsksBeforeWritingOverTheFileWithPdfAdded) {
+  start(writeFile(QStringLiteral("Essay.txt"), "Text.\r\n"));
+  ASSERT_TRUE(active());
+  const QString kept = writeFile(QStringLiteral("copy.pdf"), "kept");
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_PDF_Preview")));
+  frm_Folio_Lens *w = preview();
+  ASSERT_TRUE(w);
+  QApplication::processEvents();
+  QAction *save = w->findChild<QAction *>(QStringLiteral("mnuSaveAs"));
+  ASSERT_TRUE(save);
+  answerPicker(path(QStringLiteral("copy")));
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  save->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Overwrite disk version of this file ?")));
+  QFile file(kept);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("kept"));
+  file.close();
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  save->trigger();
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().startsWith("%PDF"));
+  file.close();
+  // A new name is written without a question.
+  prompts().clear();
+  answerPicker(path(QStringLiteral("fresh")));
+  save->trigger();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_TRUE(QFile::exists(path(QStringLiteral("fresh.pdf"))));
+  w->close();
+}
+
+// The PDF window's own keys run its commands, also where the main window
+// behind it has commands on the same keys (Ctrl+L locate, Ctrl+R replace).
+TEST_F(ScribePdfNoteTest, ThePdfWindowsKeysRunItsOwnCommands) {
+  start(writeFile(QStringLiteral("Essay.txt"), "Text.\r\n"));
+  ASSERT_TRUE(active());
+  G().settings.set(1031, 0);
+  main->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_PDF_Preview")));
+  frm_Folio_Lens *w = preview();
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  w->PDFViewer1->setFocus();
+  auto *pages = w->findChild<QListWidget *>(QStringLiteral("lstSidePanel"));
+  ASSERT_TRUE(pages);
+  const int rotation = w->rotation;
+  prompts().clear();
+  QTest::keyClick(w->PDFViewer1, Qt::Key_L, Qt::ControlModifier);
+  QTest::keyClick(w->PDFViewer1, Qt::Key_R, Qt::ControlModifier);
+  EXPECT_FALSE(pages->isHidden());
+  EXPECT_EQ(w->rotation, rotatedClockwise(rotation));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
   w->close();
 }
 

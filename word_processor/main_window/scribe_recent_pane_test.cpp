@@ -12,6 +12,9 @@
 #include <QListWidget>
 #include <QTest>
 #include <QFile>
+#include <QLocale>
+#include <QMenu>
+#include <QUrl>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -21,7 +24,14 @@
 #include "common/core/launcher.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/file_dialogs/templates_window.h"
+#include "common/file_dialogs/your_program_dialog.h"
+#include "common/text_windows/parameters_window.h"
+#include "common/format_dialogs/field_list_window.h"
+#include "common/text_windows/clock_window.h"
+#include "common/text_windows/storage_area.h"
 #include "common/viewer_dialogs/recent_files_window.h"
+#include "word_processor/text_stores/topical_notes.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {
@@ -31,6 +41,11 @@ class ScribeRecentPaneTest : public test::ScribeTest {
  protected:
   void TearDown() override {
     frmFileList::setRunner({});
+    frmTemplates::setRunner({});
+    frmParameters::setRunner({});
+    frmSetYourProg::setRunner({});
+    setProgramStarter({});
+    setUrlOpener({});
     setFileDialogHook({});
     ScribeTest::TearDown();
   }
@@ -229,7 +244,9 @@ TEST_F(ScribeRecentPaneTest, ThePanesKeysStyleTheTextZoomWithinTheirStopsAndTheF
   G().recent.entries = {RecentList::entryText(file, 0, QDateTime::currentDateTime())};
   Host::current().keepValue(QStringLiteral("ReturnText1"), QStringLiteral("Yours"));
   G().settings.set(1105, 1);  // the pane shown
-  int bold = -1, zoomDown = 0, zoomUp = 0, viewAfterAltF3 = -1, selectedAll = 0, foundAt = -1;
+  int bold = -1, zoomDown = 0, zoomUp = 0, viewAfterAltF3 = -1, selectedAll = 0, foundAt = -1, clocks = 0, topicalNotes = 0;
+  bool fieldsOnPane = false;
+  QString deposit;
   QString inserted, notAvailable, found;
   frmFileList::setRunner([&](frmFileList &w) {
     w.show();
@@ -255,8 +272,37 @@ TEST_F(ScribeRecentPaneTest, ThePanesKeysStyleTheTextZoomWithinTheirStopsAndTheF
     QTest::keyClick(pane, Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
     inserted = w.TXTextControl1->text().left(5);
     prompts().clear();
+    // Shift+F11 is the program's clock, not an option it lacks.
+    frmShowTimer::setRunner([&](frmShowTimer &clock) {
+      ++clocks;
+      clock.close();
+    });
     QTest::keyClick(pane, Qt::Key_F11, Qt::ShiftModifier);
-    if (!prompts().messages.isEmpty()) notAvailable = prompts().messages[0].text;
+    frmShowTimer::setRunner({});
+    // F1 the topical notes, Ctrl+Y the storage area with the selection.
+    frmQuickClip::setRunner([&](frmQuickClip &notes) {
+      ++topicalNotes;
+      notes.close();
+    });
+    frmClipTmp::setRunner([&](frmClipTmp &area) {
+      deposit = Host::current().value(QStringLiteral("ClipDepositText")).toString();
+      area.close();
+    });
+    QTest::keyClick(pane, Qt::Key_F1);
+    // Ctrl+Insert: the fields list on the pane's text.
+    frmListFields::setRunner([&](frmListFields &list) {
+      fieldsOnPane = Host::current().value(QStringLiteral("FieldTextTarget")).value<QObject *>() == w.TXTextControl1;
+      list.close();
+    });
+    QTest::keyClick(pane, Qt::Key_Insert, Qt::ControlModifier);
+    frmListFields::setRunner({});
+    w.TXTextControl1->setSelStart(0);
+    w.TXTextControl1->setSelLength(5);
+    QTest::keyClick(pane, Qt::Key_Y, Qt::ControlModifier);
+    frmQuickClip::setRunner({});
+    frmClipTmp::setRunner({});
+    for (const auto &m : prompts().messages)
+      if (m.text.contains(QStringLiteral("not available"))) notAvailable = m.text;
     w.txtFind->setText(QStringLiteral("gamma"));
     w.TXTextControl1->setSelStart(0);
     QTest::keyClick(w.txtFind, Qt::Key_F, Qt::ControlModifier);
@@ -272,7 +318,11 @@ TEST_F(ScribeRecentPaneTest, ThePanesKeysStyleTheTextZoomWithinTheirStopsAndTheF
   EXPECT_EQ(zoomUp, 410);
   EXPECT_NE(viewAfterAltF3, -1);
   EXPECT_EQ(inserted, QStringLiteral("Yours"));
-  EXPECT_FALSE(notAvailable.isEmpty());
+  EXPECT_EQ(clocks, 1);
+  EXPECT_EQ(topicalNotes, 1);
+  EXPECT_TRUE(fieldsOnPane);
+  EXPECT_TRUE(deposit.contains(QStringLiteral("Yours"))) << deposit.toStdString();
+  EXPECT_TRUE(notAvailable.isEmpty()) << notAvailable.toStdString();
   EXPECT_GT(foundAt, 0);
   EXPECT_EQ(found, QStringLiteral("gamma"));
   EXPECT_EQ(G().settings.number(1080), 410);  // the pane's zoom is kept
@@ -312,6 +362,151 @@ TEST_F(ScribeRecentPaneTest, ButtonColourColoursTheWindowAndTheBarAndTheRowUnder
   EXPECT_EQ(lit, QColor(0xFF, 0xFF, 0xF7));
   EXPECT_EQ(litText, QColor(Qt::black));
   EXPECT_EQ(left, QColor(255, 0, 0));
+}
+
+// "File &templates" (Ctrl+F8) loads the template chosen there as the one
+// file of the list's answer, at its start.
+TEST_F(ScribeRecentPaneTest, AFileTemplateChosenFromTheListOpensAsADocument) {
+  const QString letter = writeFile(QStringLiteral("letter.txt"), "Dear friend,");
+  writeFile(QStringLiteral("Templates.lst"), ";\r\nLetter\r\n" + letter.toUtf8() + "\r\n;\r\n");
+  start();
+  G().recent.entries.clear();
+  frmTemplates::setRunner([](frmTemplates &t) {
+    t.lstDescription->setCurrentRow(0);
+    t.action("Load selected file")->trigger();
+  });
+  QKeySequence key;
+  frmFileList::setRunner([&](frmFileList &w) {
+    ASSERT_TRUE(w.mnuTemplates);
+    key = w.mnuTemplates->shortcut();
+    w.mnuTemplates->trigger();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Recent")));
+  EXPECT_EQ(key, QKeySequence(QStringLiteral("Ctrl+F8")));
+  ASSERT_TRUE(active());
+  EXPECT_EQ(active()->caption(), letter);
+  EXPECT_EQ(active()->TXTextControl1->selStart(), 0);
+}
+
+// The right button over the list opens its menu of commands; Load takes
+// every selected row, whichever row is the current one.
+TEST_F(ScribeRecentPaneTest, TheRightButtonOpensTheListsMenuAndLoadTakesEverySelectedRow) {
+  const QString a = writeFile(QStringLiteral("a.txt"), "text a");
+  const QString b = writeFile(QStringLiteral("b.txt"), "text b");
+  start();
+  const QDateTime t = QDateTime::currentDateTime();
+  G().recent.entries = {RecentList::entryText(a, 0, t), RecentList::entryText(b, 3, t.addSecs(-120))};
+  QStringList popup;
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    const QRect row = w.ListView1->visualItemRect(w.ListView1->topLevelItem(0));
+    QTest::mousePress(w.ListView1->viewport(), Qt::RightButton, {}, row.center());
+    ASSERT_TRUE(w.mnuPopupMenu);
+    for (QAction *item : w.mnuPopupMenu->actions())
+      if (!item->isSeparator()) popup << item->text();
+    w.mnuPopupMenu->close();
+    // The second row selected, the first still the current one.
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.ListView1->clearSelection();
+    w.ListView1->topLevelItem(1)->setSelected(true);
+    w.mnuLoad->trigger();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Recent")));
+  EXPECT_EQ(popup, (QStringList{"&Load item", "&Info on item", "S&how text pane", "Start &new text", "E&xternal edit",
+                                "&Browse for files", "&Favourite locations", "Your &browser", "Your &program",
+                                "&Small Explorer", "&Windows Explorer", "&User settings", "E&xit"}));
+  ASSERT_TRUE(active());
+  EXPECT_EQ(active()->caption(), b);
+  EXPECT_EQ(active()->TXTextControl1->selStart(), 3);
+}
+
+// The list's program commands reach the program's windows and programs on
+// the current row's folder; a row height from 8 to 96 is kept, others not.
+TEST_F(ScribeRecentPaneTest, TheListsProgramCommandsAndTheRowHeight) {
+  QDir(folder()).mkdir(QStringLiteral("texts"));
+  const QString a = writeFile(QStringLiteral("texts/a.txt"), "text a");
+  start();
+  G().recent.entries = {RecentList::entryText(a, 0, QDateTime::currentDateTime())};
+  G().settings.set(1059, 0);
+  int settingsWindows = 0, yourPrograms = 0;
+  frmParameters::setRunner([&](frmParameters &p) {
+    ++settingsWindows;
+    p.close();
+  });
+  frmSetYourProg::setRunner([&](frmSetYourProg &y) {
+    ++yourPrograms;
+    y.close();
+  });
+  QStringList started, explored;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s.program + QLatin1Char(' ') + s.arguments.join(QLatin1Char(' '));
+    return true;
+  });
+  setUrlOpener([&](const QUrl &url) {
+    explored << url.toLocalFile();
+    return true;
+  });
+  QList<QKeySequence> keys;
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    for (QAction *c : {w.mnuUserSettings, w.mnuYourProgram, w.mnuSmallExplorer, w.mnuWindowsExplorer, w.mnuRowHeight}) {
+      ASSERT_TRUE(c);
+      keys << c->shortcut();
+    }
+    w.mnuUserSettings->trigger();
+    w.mnuYourProgram->trigger();
+    w.mnuSmallExplorer->trigger();
+    w.mnuWindowsExplorer->trigger();
+    prompts().queueInput(QStringLiteral("7"));
+    w.mnuRowHeight->trigger();
+    prompts().queueInput(QStringLiteral("96"));
+    w.mnuRowHeight->trigger();
+    w.mnuExit->trigger();
+  });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Recent")));
+  EXPECT_EQ(keys, (QList<QKeySequence>{QKeySequence(Qt::Key_F3), QKeySequence(Qt::Key_F9),
+                                       QKeySequence(Qt::CTRL | Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9),
+                                       QKeySequence(Qt::CTRL | Qt::Key_H)}));
+  EXPECT_EQ(settingsWindows, 1);
+  EXPECT_EQ(yourPrograms, 1);
+  const QString texts = QDir(path(QStringLiteral("texts"))).absolutePath();
+  const QString said = prompts().messages.isEmpty() ? QString() : prompts().messages[0].text;
+  EXPECT_TRUE(started.join(' ').contains(texts) || said.contains(QStringLiteral("Small"))) << said.toStdString();
+  ASSERT_EQ(explored.size(), 1);
+  EXPECT_EQ(QDir(explored[0]).absolutePath(), texts);
+  ASSERT_EQ(prompts().inputs.size(), 2);
+  EXPECT_EQ(prompts().inputs[0].prompt, QStringLiteral("Enter value for row height."));
+  EXPECT_EQ(G().settings.number(1059), 96);
+}
+
+// "&Info on item" (Ctrl+I) names today with its day and full month
+// ("Friday, 1 January 2027"); a missing file's box has no size or date.
+TEST_F(ScribeRecentPaneTest, InfoOnItemWritesTodayWithTheFullMonth) {
+  const QString a = writeFile(QStringLiteral("a.txt"), "text a");
+  start();
+  const QDateTime t = QDateTime::currentDateTime();
+  G().recent.entries = {RecentList::entryText(a, 0, t),
+                        RecentList::entryText(path(QStringLiteral("gone.txt")), 0, t.addSecs(-60))};
+  QStringList boxes;
+  frmFileList::setRunner([&](frmFileList &w) {
+    for (int row = 0; row < w.ListView1->topLevelItemCount(); ++row) {
+      w.ListView1->clearSelection();
+      w.ListView1->setCurrentItem(w.ListView1->topLevelItem(row));
+      prompts().clear();
+      w.mnuInfo->trigger();
+      boxes << (prompts().messages.isEmpty() ? QString() : prompts().messages[0].text);
+    }
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Recent")));
+  ASSERT_EQ(boxes.size(), 2);
+  const QDate today = QDate::currentDate();
+  const QString date = QLocale(QLocale::English).toString(today, QStringLiteral("dddd, d MMMM yyyy"));
+  EXPECT_TRUE(boxes[0].contains(QStringLiteral("Date  ") + date)) << boxes[0].toStdString();
+  EXPECT_TRUE(boxes[0].contains(QStringLiteral("Size  "))) << boxes[0].toStdString();
+  EXPECT_FALSE(boxes[1].contains(QStringLiteral("Size  "))) << boxes[1].toStdString();
+  EXPECT_TRUE(boxes[1].contains(QStringLiteral("Date  ") + date)) << boxes[1].toStdString();
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 
+#include "common/core/launcher.h"
 #include "common/file_dialogs/drafts_window.h"
 #include "common/file_dialogs/templates_window.h"
 #include "common/platform/widgets/text_control.h"
@@ -20,6 +23,8 @@ class ScribeTemplatesTest : public test::ScribeTest {
   void TearDown() override {
     frmTemplates::setRunner(nullptr);
     frmDrafts::setRunner(nullptr);
+    setProgramStarter({});
+    setUrlOpener({});
     ScribeTest::TearDown();
   }
 };
@@ -77,6 +82,43 @@ TEST_F(ScribeTemplatesTest, SaveDraftKeepsTheActiveTextAndEditDraftOpensItAsADoc
   EXPECT_EQ(openWindows(), before + 1);
   ASSERT_TRUE(active());
   EXPECT_TRUE(active()->TXTextControl1->text().startsWith("words of the text"));
+}
+
+// "&Small explorer" opens the backup folder in the small explorer; X or F9
+// held with Ctrl+Shift or with Alt open the text's own folder.
+TEST_F(ScribeTemplatesTest, TheDraftsWindowsExplorerButtonAndKeys) {
+  QDir(folder()).mkdir("backup");
+  QDir(folder()).mkdir("texts");
+  writeFile("backup/Draft_(2026-03-02)_01.rtf", "{\\rtf1\\ansi kept draft\\par}");
+  start(writeFile("texts/text.txt", "x"));
+  host->keepValue("BackupFolder", path("backup"));
+  QStringList started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s.program + QLatin1Char(' ') + s.arguments.join(QLatin1Char(' '));
+    return true;
+  });
+  QStringList opened;
+  setUrlOpener([&](const QUrl &url) {
+    opened << url.toLocalFile();
+    return true;
+  });
+  QString caption;
+  frmDrafts::setRunner([&](frmDrafts &w) {
+    w.FirstActivation();
+    caption = w.cmdYourProg->text();
+    w.cmdYourProg->click();
+    QTest::keyClick(w.File1, Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(w.File1, Qt::Key_F9, Qt::AltModifier);
+    QTest::keyClick(w.File1, Qt::Key_X, Qt::ControlModifier);  // not an explorer key
+  });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Drafts")));
+  EXPECT_EQ(caption, QStringLiteral("&Small explorer"));
+  const QString said = prompts().messages.isEmpty() ? QString() : prompts().messages[0].text;
+  EXPECT_TRUE(started.join(' ').contains(path("backup")) || said.contains(QStringLiteral("Small")))
+      << started.join(' ').toStdString() << said.toStdString();
+  ASSERT_EQ(opened.size(), 2) << opened.join(' ').toStdString();
+  for (const QString &f : opened) EXPECT_EQ(QDir(f).absolutePath(), QDir(path("texts")).absolutePath());
 }
 
 }  // namespace
