@@ -61,6 +61,28 @@ class ScribeColouredTextTest : public test::ScribeTest {
   }
 };
 
+// The found text takes 36/50 of the list's width, its position 16/100,
+// at any size of the window.
+TEST_F(ScribeColouredTextTest, TheListsColumnsShareItsWidth) {
+  TextControl *t = startColoured();
+  ASSERT_TRUE(t);
+  int shown = 0;
+  frmFindColouredText::setRunner([&](frmFindColouredText &w) {
+    ++shown;
+    for (const int width : {900, 1300}) {
+      w.resize(width, 640);
+      w.show();
+      QApplication::processEvents();
+      const int inner = w.ListView1->viewport()->width();
+      EXPECT_EQ(w.ListView1->columnWidth(0), inner * 36 / 50) << width;
+      EXPECT_EQ(w.ListView1->columnWidth(1), inner * 16 / 100) << width;
+    }
+    w.cmdExit->click();
+  });
+  openFinder(t);
+  EXPECT_EQ(shown, 1);
+}
+
 TEST_F(ScribeColouredTextTest, ShiftAltYCollectsTheStretchesSavesTheTickedAndGoesToOne) {
   TextControl *t = startColoured();
   ASSERT_TRUE(t);
