@@ -228,6 +228,13 @@ frmFindString::frmFindString(QWidget *parent) : QDialog(parent) {
     s.HistoryShown = s.HistoryShown ? 0 : 1;
     Frame3->setVisible(s.HistoryShown != 0);
   });
+  // The compare mode is the extended find window's too, at once.
+  connect(chkCase, &QCheckBox::clicked, this, [this](bool on) {
+    G().settings.set(kCompareModeLine, on ? 0 : 1);
+    txtFindString->setFocus();
+  });
+  for (QRadioButton *way : {optUp, optDown})
+    connect(way, &QRadioButton::clicked, this, [this] { txtFindString->setFocus(); });
   connect(chkWholeWord, &QCheckBox::clicked, this, [this](bool on) {
     findStringState().WholeWord = on ? 1 : 0;
     if (on) PrepareWholeWordSearch();

@@ -521,5 +521,29 @@ TEST_F(ScribeFindStringTest, ItsPlaceGotoChoiceAndPanesLiveInTheSettingsFile) {
   main->runCommand(QStringLiteral("mnuEdit_Search"));
 }
 
+// Ticking the case box makes the extended find opened from this window
+// case-sensitive at once, not only after this window closed.
+TEST_F(ScribeFindStringTest, TheCaseBoxSetsTheExtendedFindsCaseAtOnce) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  writeFile(QLatin1String(kFindStringsFileName), QByteArray());
+  G().settings.set(106, 1);
+  std::vector<bool> extendedCase;
+  frmFindForm::setRunner([&](frmFindForm &w) {
+    extendedCase.push_back(w.chkCase->isChecked());
+    w.close();
+  });
+  frmFindString::setRunner([&](frmFindString &f) {
+    auto *extended = f.findChild<QAction *>(QStringLiteral("mnuExtendedFind"));
+    ASSERT_NE(extended, nullptr);
+    f.chkCase->click();
+    extended->trigger();
+    f.chkCase->click();
+    extended->trigger();
+    f.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Search")));
+  EXPECT_EQ(extendedCase, (std::vector<bool>{true, false}));
+}
+
 }  // namespace
 }  // namespace vh::scribe
