@@ -322,8 +322,6 @@ void frmFindForm::ToggleCase() {
 }
 
 void frmFindForm::ToggleAllTexts() {
-  // Replacing works on one text: the box is out of use then, F6 too.
-  if (!chkAllTexts->isEnabled()) return;
   chkAllTexts->setChecked(!chkAllTexts->isChecked());
   G().settings.set(findline::AllTexts, chkAllTexts->isChecked() ? 1 : 0);
 }

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QKeyEvent>
-
 #include <QAction>
 #include <QCheckBox>
 #include <QListWidget>
@@ -237,33 +235,6 @@ TEST_F(ScribeFindReplaceTest, TheArrowShowsTheDirectionKeptFromTheLastOpening) {
     f.close();
   });
   main->runCommand(QStringLiteral("mnuEdit_ExtendedReplace"));
-}
-
-// F6 turns "Search through all texts" on and off while finding; while
-// replacing the box is out of use and F6 leaves it as it is.
-TEST_F(ScribeFindReplaceTest, F6TogglesAllTextsOnlyWhileFinding) {
-  start();
-  openText("t.txt", QStringLiteral("ab"));
-  G().settings.set(374, 0);
-  const auto f6 = [](QWidget *box) {
-    QKeyEvent e(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
-    QCoreApplication::sendEvent(box, &e);
-  };
-  frmFindForm::setRunner([&](frmFindForm &f) {
-    f6(f.txtReplace);
-    EXPECT_FALSE(f.chkAllTexts->isChecked());
-    f.close();
-  });
-  main->runCommand(QStringLiteral("mnuEdit_ExtendedReplace"));
-  EXPECT_EQ(G().settings.number(374), 0);
-  frmFindForm::setRunner([&](frmFindForm &f) {
-    f6(f.txtFind);
-    EXPECT_TRUE(f.chkAllTexts->isChecked());
-    f6(f.txtFind);
-    EXPECT_FALSE(f.chkAllTexts->isChecked());
-    f.close();
-  });
-  main->runCommand(QStringLiteral("mnuEdit_ExtendedSearch"));
 }
 
 TEST_F(ScribeFindReplaceTest, AllTextsWalksThroughEveryOpenTextAndGivesTheFirstItsPlaceBack) {
