@@ -463,6 +463,10 @@ void frmFindColouredText::mnuGetText_Click() {
   cmdStop->setEnabled(false);
   cmdGetText->show();
   running = false;
+  // The text is left with nothing selected.
+  QTextCursor caret = doc_.editor()->textCursor();
+  caret.clearSelection();
+  doc_.editor()->setTextCursor(caret);
   const bool none = textMode() ? TXTextControl1->document()->isEmpty() : ListView1->topLevelItemCount() == 0;
   if (none) {
     msgBox(QStringLiteral("Check you chose the right text colour (set this with Alt-Shift-Z)."), mb::OkOnly | mb::Exclamation,

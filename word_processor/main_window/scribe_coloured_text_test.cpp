@@ -162,6 +162,35 @@ TEST_F(ScribeColouredTextTest, TheTextModeCopiesTheStretchesAndCanCutThemFromThe
   EXPECT_EQ(G().settings.number(1033), 1);
 }
 
+// A collecting run leaves the text with nothing selected, in either mode,
+// though the window selected the whole text as its range at opening.
+TEST_F(ScribeColouredTextTest, ACollectingRunLeavesNothingSelectedInTheText) {
+  TextControl *t = startColoured();
+  ASSERT_TRUE(t);
+  std::vector<int> selected;
+  frmFindColouredText::setRunner([&](frmFindColouredText &w) {
+    chooseRed(w);
+    selected.push_back(t->selLength());
+    prompts().queueAnswer(mb::Yes);  // proceed
+    w.cmdGetText->click();
+    selected.push_back(t->selLength());
+    w.chkCopyTargetToText->setChecked(true);
+    t->setSelStart(0);
+    t->setSelLength(6);
+    prompts().queueAnswer(mb::Yes);  // proceed
+    prompts().queueAnswer(mb::No);   // no question for each copy
+    w.cmdGetText->click();
+    selected.push_back(t->selLength());
+    prompts().queueAnswer(mb::Yes);
+    w.cmdExit->click();
+  });
+  openFinder(t);
+  ASSERT_EQ(selected.size(), 3u);
+  EXPECT_GT(selected[0], 0);  // the whole text, as the window opened
+  EXPECT_EQ(selected[1], 0);
+  EXPECT_EQ(selected[2], 0);
+}
+
 TEST_F(ScribeColouredTextTest, NothingInTheColourIsSaidAndBracketsAreCleaned) {
   EXPECT_EQ(CleanOfBrackets(QStringLiteral("(a) b")), QStringLiteral("a b"));
   EXPECT_EQ(CleanOfBrackets(QStringLiteral("()")), QString());
