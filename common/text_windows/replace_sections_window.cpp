@@ -166,7 +166,10 @@ frmReplaceSections::frmReplaceSections(TextControl *target, const SectionWindowF
   cmdHelp = objectNamed(new QPushButton(QStringLiteral("&Help"), this), "cmdHelp");
   cmdClose = objectNamed(new QPushButton(QStringLiteral("E&xit"), this), "cmdClose");
   row->addWidget(chkConfirmSectionReplace);
+  row->addWidget(new QLabel(QStringLiteral("Replacements"), this));
   row->addWidget(lblFinds, 1);
+  // Halt is there while a run goes on.
+  cmdStop->setEnabled(false);
   for (QPushButton *b : {cmdProceed, cmdStop, cmdHelp, cmdClose}) {
     b->setAutoDefault(false);
     row->addWidget(b);
@@ -437,18 +440,23 @@ void frmReplaceSections::cmdProceed_Click() {
   running_ = true;
   StopFlag = 0;
   lblFinds->clear();
+  cmdStop->setEnabled(true);
+  cmdStop->setFocus();
   const QTextDocumentFragment replacement = wholeBoxFragment(*txtSectionToReplace);
   const int revision = target_->document()->revision();
-  int finds = 0;
+  // "Replacements" counts what the run replaced, as each goes in.
+  int replaced = 0;
+  const auto replacing = [&] {
+    lblFinds->setText(QLatin1Char(' ') + QString::number(++replaced));
+    return SectionAnswer::Replace;
+  };
   const SectionRunResult r = replaceSections(
       *target_, SectionFindPlain, replacement,
       [&]() {
-        ++finds;
-        lblFinds->setText(QString::number(finds));
-        if (!confirm) return SectionAnswer::Replace;
-        switch (msgBox(QStringLiteral("Replace left section above with section on right?"),
+        if (!confirm) return replacing();
+        switch (msgBox(QStringLiteral("Replace left section above with section on right?\t\r\n"),
                        mb::YesNoCancel | mb::Question)) {
-          case mb::Yes: return SectionAnswer::Replace;
+          case mb::Yes: return replacing();
           case mb::No: return SectionAnswer::Skip;
           default: return SectionAnswer::Cancel;
         }
@@ -460,6 +468,7 @@ void frmReplaceSections::cmdProceed_Click() {
       });
   running_ = false;
   StopFlag = 0;
+  cmdStop->setEnabled(false);
   if (target_->document()->revision() != revision && form_.markAltered) form_.markAltered();
   if (r.stopped) {
     msgBox(QStringLiteral("Section replace interrupted!"), mb::OkOnly | mb::Exclamation);

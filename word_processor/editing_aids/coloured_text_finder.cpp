@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBlock>
@@ -203,6 +204,7 @@ frmFindColouredText::frmFindColouredText(TextControl &document, QWidget *parent)
   ListView1->setHeaderLabels({QStringLiteral("Text"), QStringLiteral("Position")});
   ListView1->setRootIsDecorated(false);
   ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ListView1->header()->setStretchLastSection(false);
   ListView1->installEventFilter(this);
   layout->addWidget(ListView1, 1);
   TXTextControl1 = new TextControl(this);
@@ -461,6 +463,10 @@ void frmFindColouredText::mnuGetText_Click() {
   cmdStop->setEnabled(false);
   cmdGetText->show();
   running = false;
+  // The text is left with nothing selected.
+  QTextCursor caret = doc_.editor()->textCursor();
+  caret.clearSelection();
+  doc_.editor()->setTextCursor(caret);
   const bool none = textMode() ? TXTextControl1->document()->isEmpty() : ListView1->topLevelItemCount() == 0;
   if (none) {
     msgBox(QStringLiteral("Check you chose the right text colour (set this with Alt-Shift-Z)."), mb::OkOnly | mb::Exclamation,
@@ -722,6 +728,12 @@ void frmFindColouredText::TogglePageView() {
 }
 
 bool frmFindColouredText::eventFilter(QObject *watched, QEvent *event) {
+  // The found text takes 36/50 of the list, its position 16/100.
+  if (watched == ListView1->viewport() && event->type() == QEvent::Resize) {
+    const int w = static_cast<QResizeEvent *>(event)->size().width();
+    ListView1->setColumnWidth(0, w * 36 / 50);
+    ListView1->setColumnWidth(1, w * 16 / 100);
+  }
   // Ctrl with a left click on an entry goes to it.
   if (watched == ListView1->viewport() && event->type() == QEvent::MouseButtonPress) {
     const auto *click = static_cast<QMouseEvent *>(event);

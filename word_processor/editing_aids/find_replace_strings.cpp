@@ -169,7 +169,13 @@ bool frmFindReplaceStrings::ReadStringLists() {
     msgBox(QStringLiteral("Can't open file: ") + QDir::toNativeSeparators(path));
     return false;
   }
-  const FindReplaceLists l = parseFindReplaceLists(f.read(16 << 20));
+  // The whole file or nothing: lists read in part would be saved over it.
+  const QByteArray bytes = f.readAll();
+  if (f.error() != QFileDevice::NoError || bytes.size() != f.size()) {
+    msgBox(QStringLiteral("Can't open file: ") + QDir::toNativeSeparators(path));
+    return false;
+  }
+  const FindReplaceLists l = parseFindReplaceLists(bytes);
   lstFindStrings->clear();
   lstReplaceStrings->clear();
   lstFindStrings->addItems(l.find);

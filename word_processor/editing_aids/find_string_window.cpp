@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -34,9 +35,12 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
+#include "common/platform/system/vb_format.h"
 #include "common/platform/documents/rtf_formats.h"
+#include "common/platform/widgets/flow_layout.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/platform/widgets/text_control_positions.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
@@ -53,7 +57,11 @@ namespace {
 constexpr int kSelectFindTextLine = 1068;
 // The window's lines of the settings file.
 constexpr int kCompareModeLine = 106, kFirstFindLine = 491, kDelimitersLine = 495, kCaseLine = 514, kWholeWordLine = 515,
-              kHistoryFileLine = 516;
+              kHistoryFileLine = 516, kFindJokerLine = 76;
+// Where the window stood, its go-to choice and its two panes, kept between runs.
+constexpr int kFindStringTopLine = 109, kFindStringLeftLine = 110, kFindStringWidthLine = 513,
+              kFindStringHeightLine = 699, kFindOptionsShownLine = 1054, kFindGotoIndexLine = 1055,
+              kFindHistoryShownLine = 1064;
 constexpr int kOptionsStep = 1820;  // twips the options panel adds
 }  // namespace
 
@@ -125,7 +133,8 @@ frmFindString::frmFindString(QWidget *parent) : QDialog(parent) {
     };
   };
   QMenu *search = bar->addMenu(QStringLiteral("&Search"));
-  menuItem(search, "mnuInbuiltFind", QStringLiteral("&Inbuilt find function"), QStringLiteral("F12"), [] { ShowOptionUnavailable(); });
+  menuItem(search, "mnuInbuiltFind", QStringLiteral("&Inbuilt find function"), QStringLiteral("F12"),
+           [this] { mnuInbuiltFind_Click(); });
   menuItem(search, "mnuExtendedFind", QStringLiteral("&Extended find"), QStringLiteral("Ctrl+E"),
            documentCommand("mnuEdit_ExtendedSearch_Clack"));
   menuItem(search, "mnuLocate", QStringLiteral("&Locate string"), QStringLiteral("Ctrl+L"), documentCommand("mnuEdit_Locate_Clack"));
@@ -179,12 +188,53 @@ frmFindString::frmFindString(QWidget *parent) : QDialog(parent) {
   f3->addWidget(igFindStrings, 0, 0);
   outer->addWidget(Frame3, 1, 0, 1, 2);
 
+  // The bar of small buttons, each the menu command it names.
+  auto *toolBar = objectNamed(new QWidget(this), "picTools");
+  auto *tools = new FlowLayout(toolBar, 2);
+  static const struct {
+    const char *name, *action, *tip;
+  } kFindTools[] = {
+      {"btnOptions", "mnuOptions", "&Options"},
+      {"btnTop", "mnuTop", "&Top"},
+      {"btnOutset", "mnuOutset", "&Outset"},
+      {"cmdGotoPage", "mnuGotoPage", "&Goto page"},
+      {"btnFindReplce", "mnuFindReplace", "Find + &replace"},
+      {"btnLocate", "mnuLocate", "&Locate string"},
+      {"btnExtendedFind", "mnuExtendedFind", "&Extended find"},
+      {"btnAutoReplace", "mnuAutoReplace", "A&uto replace"},
+      {"btnChars", "mnuChars", "C&hars"},
+      {"btnUnicode", "mnuUnicode", "&Unicode"},
+      {"btnInbuiltFind", "mnuInbuiltFind", "&Inbuilt find function"},
+      {"cmdOpen", "mnuOpen", "&Open  history file"},
+      {"cmdSave", "mnuSave", "&Save  history file"},
+      {"btnDesktop", nullptr, "Desktop"},
+      {"btnExplorer", "mnuExplorer", "Windows explorer"},
+      {"btnExit", "mnuExit", "E&xit"},
+  };
+  for (const auto &t : kFindTools) {
+    auto *b = objectNamed(new QToolButton(this), t.name);
+    if (t.action) b->setDefaultAction(findChild<QAction *>(QLatin1String(t.action)));
+    else connect(b, &QToolButton::clicked, this, [] { ToggleDesktop(); });
+    b->setText(QString::fromUtf8(t.tip).remove(QLatin1Char('&')));
+    b->setToolTip(b->text());
+    b->setAutoRaise(true);
+    tools->addWidget(b);
+  }
+  outer->addWidget(toolBar, 2, 0, 1, 2);
+
   connect(btnFind, &QPushButton::clicked, this, [this] { mnuFind_Click(); });
   connect(cmdShowHistory, &QPushButton::clicked, this, [this] {
     FindStringState &s = findStringState();
     s.HistoryShown = s.HistoryShown ? 0 : 1;
     Frame3->setVisible(s.HistoryShown != 0);
   });
+  // The compare mode is the extended find window's too, at once.
+  connect(chkCase, &QCheckBox::clicked, this, [this](bool on) {
+    G().settings.set(kCompareModeLine, on ? 0 : 1);
+    txtFindString->setFocus();
+  });
+  for (QRadioButton *way : {optUp, optDown})
+    connect(way, &QRadioButton::clicked, this, [this] { txtFindString->setFocus(); });
   connect(chkWholeWord, &QCheckBox::clicked, this, [this](bool on) {
     findStringState().WholeWord = on ? 1 : 0;
     if (on) PrepareWholeWordSearch();
@@ -216,6 +266,9 @@ frmFindString::frmFindString(QWidget *parent) : QDialog(parent) {
     st.WholeWord = set.number(kWholeWordLine) == 1 ? 1 : 0;
     if (!set.text(kDelimitersLine).isEmpty()) st.WordDelimiters = set.text(kDelimitersLine);
     st.HistoryFile = set.text(kHistoryFileLine);
+    st.GotoIndex = int(set.number(kFindGotoIndexLine));
+    st.OptionsShown = set.number(kFindOptionsShownLine) == 1 ? 1 : 0;
+    st.HistoryShown = set.number(kFindHistoryShownLine) == 1 ? 1 : 0;
   }
   firstFind_ = 0;
   igFindStrings->AddCol(QStringLiteral("string"), QStringLiteral("Find history"));
@@ -235,7 +288,9 @@ frmFindString::frmFindString(QWidget *parent) : QDialog(parent) {
   Frame2->setVisible(st.OptionsShown != 0);
   if (!st.Suggested.isEmpty()) txtFindString->setText(st.Suggested);
   setMinimumSize(twipsToPixels(7635), twipsToPixels(st.OptionsShown ? 4680 : 4060));
-  if (st.Placement.isValid()) setGeometry(st.Placement);
+  const TwipsRect kept{int(G().settings.number(kFindStringLeftLine)), int(G().settings.number(kFindStringTopLine)),
+                       int(G().settings.number(kFindStringWidthLine)), int(G().settings.number(kFindStringHeightLine))};
+  if (kept.width > 0 && kept.height > 0) applyPlacement(this, kept);
   else resize(560, 420);
   FitFormIntoWorkArea(Host::current().mainWindow(), this);
   ApplyWindowStyle(this);
@@ -338,15 +393,19 @@ void frmFindString::GotoKind() {
   const ScribeSettings &s = G().settings;
   QString marker;
   switch (kind) {
+    case 0:
+      if (G().frame) G().frame->RunDocumentCommand(QStringLiteral("GotoPage"));
+      txtFindString->setFocus();
+      return;
     case 2: marker = QStringLiteral("\f"); break;
     case 3: marker = s.text(line::TocMarker); break;
     case 4: marker = s.text(line::SecondOutlineMarker); break;
     case 5: marker = s.text(line::CommentMarker); break;
+    case 6: marker = s.text(kFindJokerLine); break;
     case 7: marker = s.text(line::KeywordBeginMarker); break;
     case 1: GotoSection(); return;
     default:
-      // Pages, sections, the joker and the anchor markers are not kept by
-      // this program.
+      // The program keeps no anchor marker to look for.
       ShowOptionUnavailable();
       return;
   }
@@ -499,6 +558,12 @@ void frmFindString::ShowHistoryCaption() {
                    QStringLiteral(" items ]"));
 }
 
+void frmFindString::mnuInbuiltFind_Click() {
+  if (QWidget *main = Host::current().mainWindow())
+    move(findWindowPlace(main->frameGeometry(), frameGeometry().size(), 1));
+  if (TextControl *t = target()) FindReplaceDialog::runFind(*t, this);
+}
+
 void frmFindString::mnuTop_Click() {
   if (TextControl *t = target()) {
     t->setFocus();
@@ -552,11 +617,11 @@ void frmFindString::mnuSave_Click() {
 void frmFindString::mnuInfo_Click() {
   const QString path = historyPath();
   const QFileInfo info(path);
-  const QString text = QStringLiteral("File:  ") + path + QStringLiteral("\r\n\r\nDate:  ") +
-                       QLocale().toString(info.lastModified(), QLocale::ShortFormat) + QStringLiteral("\r\n\r\nSize:  ") +
-                       QLocale().toString(info.size()) + QStringLiteral(" bytes\r\n\r\nEntries:  ") +
-                       QString::number(igFindStrings->RowCount()) + QStringLiteral("\r\n\r\n");
-  if (msgBox(text + QStringLiteral("Put info in clipboard ?"), mb::YesNo | mb::DefaultButton2 | mb::Information, QString(),
+  const QString text = QStringLiteral("File:  ") + path + QStringLiteral("\r\nDate:  ") +
+                       QLocale().toString(info.lastModified(), QLocale::ShortFormat) + QStringLiteral("\r\nSize:  ") +
+                       formatCount(double(info.size()), QStringLiteral("###,###")) + QStringLiteral(" bytes\r\nEntries:  ") +
+                       QString::number(igFindStrings->RowCount()) + QStringLiteral("\r\n");
+  if (msgBox(text + QStringLiteral("\r\nPut info in clipboard ?"), mb::YesNo | mb::DefaultButton2 | mb::Information, QString(),
              this) == mb::Yes) {
     QApplication::clipboard()->setText(text);
     ShowClipboardContents();
@@ -647,7 +712,6 @@ void frmFindString::keepState() {
   if (kept_) return;
   kept_ = true;
   FindStringState &st = findStringState();
-  st.Placement = geometry();
   st.GotoIndex = std::max(List1->currentRow(), 0);
   st.Up = optUp->isChecked() ? 1 : 0;
   st.CaseSensitive = chkCase->isChecked() ? 1 : 0;
@@ -659,6 +723,14 @@ void frmFindString::keepState() {
   set.set(kCompareModeLine, st.CaseSensitive == 1 ? 0 : 1);
   set.set(kDelimitersLine, st.WordDelimiters);
   set.set(kHistoryFileLine, st.HistoryFile);
+  const TwipsRect place = placementOf(this);
+  set.set(kFindStringTopLine, place.top);
+  set.set(kFindStringLeftLine, place.left);
+  set.set(kFindStringWidthLine, place.width);
+  set.set(kFindStringHeightLine, place.height);
+  set.set(kFindGotoIndexLine, st.GotoIndex);
+  set.set(kFindOptionsShownLine, st.OptionsShown);
+  set.set(kFindHistoryShownLine, st.HistoryShown);
   // The list goes back to its file only when it changed, and never over a
   // file that was not read as a list.
   if (!historyChanged_) return;

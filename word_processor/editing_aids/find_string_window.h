@@ -62,7 +62,6 @@ struct FindStringState {
   QString Suggested;  // the text's selection when the window was asked for
   int OutsetOffset = 0;
   int FirstFindOffset = 0;
-  QRect Placement;
 };
 FindStringState &findStringState();
 
@@ -109,6 +108,9 @@ class frmFindString : public QDialog, public ModalDriver<frmFindString> {
   void mnuOpen_Click();
   void mnuSave_Click();
   void mnuInfo_Click();
+  // Moves to the main window's top right corner and opens the searched
+  // text's own find dialog.
+  void mnuInbuiltFind_Click();
   void mnuSelectText_Click();
   void PrepareWholeWordSearch();
   QStringList history() const;

@@ -222,7 +222,10 @@ frmFindForm::frmFindForm(int replaceMode, const QString &preset, QWidget *parent
   QStringList kept = st.SearchHistoryText.split(QLatin1Char('\r'));
   kept.removeLast();
   UserHistory->addItems(kept);
-  Image2->hide();
+  // The arrow shows the way the next find goes: up only when finding.
+  const bool upward = replaceMode != 1 && st.FindUpward == 1;
+  Image1->setVisible(!upward);
+  Image2->setVisible(upward);
   if (replaceMode != 1) {
     // Find only: the replace side is greyed and out of use.
     const QString grey = QStringLiteral("background: #%1").arg(QString::number(kDisabledGrey & 0xFFFFFF, 16));

@@ -61,6 +61,28 @@ class ScribeColouredTextTest : public test::ScribeTest {
   }
 };
 
+// The found text takes 36/50 of the list's width, its position 16/100,
+// at any size of the window.
+TEST_F(ScribeColouredTextTest, TheListsColumnsShareItsWidth) {
+  TextControl *t = startColoured();
+  ASSERT_TRUE(t);
+  int shown = 0;
+  frmFindColouredText::setRunner([&](frmFindColouredText &w) {
+    ++shown;
+    for (const int width : {900, 1300}) {
+      w.resize(width, 640);
+      w.show();
+      QApplication::processEvents();
+      const int inner = w.ListView1->viewport()->width();
+      EXPECT_EQ(w.ListView1->columnWidth(0), inner * 36 / 50) << width;
+      EXPECT_EQ(w.ListView1->columnWidth(1), inner * 16 / 100) << width;
+    }
+    w.cmdExit->click();
+  });
+  openFinder(t);
+  EXPECT_EQ(shown, 1);
+}
+
 TEST_F(ScribeColouredTextTest, ShiftAltYCollectsTheStretchesSavesTheTickedAndGoesToOne) {
   TextControl *t = startColoured();
   ASSERT_TRUE(t);
@@ -138,6 +160,35 @@ TEST_F(ScribeColouredTextTest, TheTextModeCopiesTheStretchesAndCanCutThemFromThe
   EXPECT_EQ(result, QStringLiteral("red one\nred one\n(red two)"));
   EXPECT_EQ(QString(t->text()).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')), QStringLiteral("plain  mid  and  end"));
   EXPECT_EQ(G().settings.number(1033), 1);
+}
+
+// A collecting run leaves the text with nothing selected, in either mode,
+// though the window selected the whole text as its range at opening.
+TEST_F(ScribeColouredTextTest, ACollectingRunLeavesNothingSelectedInTheText) {
+  TextControl *t = startColoured();
+  ASSERT_TRUE(t);
+  std::vector<int> selected;
+  frmFindColouredText::setRunner([&](frmFindColouredText &w) {
+    chooseRed(w);
+    selected.push_back(t->selLength());
+    prompts().queueAnswer(mb::Yes);  // proceed
+    w.cmdGetText->click();
+    selected.push_back(t->selLength());
+    w.chkCopyTargetToText->setChecked(true);
+    t->setSelStart(0);
+    t->setSelLength(6);
+    prompts().queueAnswer(mb::Yes);  // proceed
+    prompts().queueAnswer(mb::No);   // no question for each copy
+    w.cmdGetText->click();
+    selected.push_back(t->selLength());
+    prompts().queueAnswer(mb::Yes);
+    w.cmdExit->click();
+  });
+  openFinder(t);
+  ASSERT_EQ(selected.size(), 3u);
+  EXPECT_GT(selected[0], 0);  // the whole text, as the window opened
+  EXPECT_EQ(selected[1], 0);
+  EXPECT_EQ(selected[2], 0);
 }
 
 TEST_F(ScribeColouredTextTest, NothingInTheColourIsSaidAndBracketsAreCleaned) {

@@ -248,6 +248,30 @@ TEST_F(ScribeStringListTest, FromTheFindWindowTheListsAreEditedSavedWholeAndRefu
   EXPECT_EQ(saved.replace, QStringList({"new", "", ""}));
 }
 
+// A long list is read whole, so that saving it (here by auto-save)
+// writes back every line it held.
+TEST_F(ScribeStringListTest, AListFileIsReadWholeHoweverLongAndSavedBackWhole) {
+  start();
+  const QByteArray longLine(17 << 20, 'x');
+  G().settings.set(1027, writeFile(QStringLiteral("long.lst"), ";\r\nfind\r\n" + longLine + "\r\n;\r\nlast\r\nend\r\n"));
+  G().settings.set(1030, 1);
+  frmFindReplaceStrings::setRunner([&](frmFindReplaceStrings &w) {
+    ASSERT_EQ(w.lstFindStrings->count(), 2);
+    EXPECT_EQ(w.lstReplaceStrings->item(0)->text().size(), longLine.size());
+    EXPECT_EQ(w.lstFindStrings->item(1)->text(), QStringLiteral("last"));
+    w.txtFindString->setText(QStringLiteral("more"));
+    w.AddToFindList();
+    w.close();
+  });
+  QLineEdit find, replace;
+  frmFindReplaceStrings::showModal(&find, &replace, main.get());
+  const FindReplaceLists saved = parseFindReplaceLists(readFile(QStringLiteral("long.lst")));
+  EXPECT_EQ(saved.find, QStringList({"find", "last", "more"}));
+  ASSERT_EQ(saved.replace.size(), 3);
+  EXPECT_EQ(saved.replace[0].size(), longLine.size());
+  EXPECT_EQ(saved.replace[1], QStringLiteral("end"));
+}
+
 TEST_F(ScribeStringListTest, WithAutoSaveOnClosingWritesTheListsAndAsksNothing) {
   start();
   G().settings.set(1027, path(QStringLiteral("auto.lst")));

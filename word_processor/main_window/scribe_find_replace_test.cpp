@@ -204,6 +204,39 @@ TEST_F(ScribeFindReplaceTest, FindNextDownAndUpStaysOpenAndAFailedFirstSearchClo
   main->runCommand(QStringLiteral("mnuEdit_ExtendedSearch"));
 }
 
+// The way up chosen in one opening stays for the next, and the arrow says
+// so; the replace window always shows (and runs) the way down.
+TEST_F(ScribeFindReplaceTest, TheArrowShowsTheDirectionKeptFromTheLastOpening) {
+  start();
+  openText("t.txt", QStringLiteral("ab ab ab"));
+  frmFindForm::setRunner([&](frmFindForm &f) {
+    f.show();
+    EXPECT_FALSE(f.Image1->isHidden());
+    EXPECT_TRUE(f.Image2->isHidden());
+    f.Image1->click();
+    f.close();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_ExtendedSearch"));
+  ASSERT_EQ(findState().FindUpward, 1);
+  text()->setSelStart(8);
+  frmFindForm::setRunner([&](frmFindForm &f) {
+    f.show();
+    EXPECT_TRUE(f.Image1->isHidden());
+    EXPECT_FALSE(f.Image2->isHidden());
+    f.txtFind->setText(QStringLiteral("ab"));
+    f.cmdFindNext->click();
+    EXPECT_EQ(text()->selStart(), 6);
+    f.close();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_ExtendedSearch"));
+  frmFindForm::setRunner([&](frmFindForm &f) {
+    EXPECT_FALSE(f.Image1->isHidden());
+    EXPECT_TRUE(f.Image2->isHidden());
+    f.close();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_ExtendedReplace"));
+}
+
 TEST_F(ScribeFindReplaceTest, AllTextsWalksThroughEveryOpenTextAndGivesTheFirstItsPlaceBack) {
   start();
   openText("a.txt", QStringLiteral("nothing here"));

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QTableView>
@@ -14,10 +16,13 @@
 #include <QPushButton>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include "common/core/tree_file_picker.h"
+#include "common/core/window_placement.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/auto_replace_window.h"
 #include "word_processor/editing_aids/find_string_window.h"
 #include "word_processor/editing_aids/find_window.h"
@@ -412,6 +417,132 @@ TEST_F(ScribeFindStringTest, ItsMenusReachTheTextsOtherFindToolsAndTheGotoPageDi
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Search")));
   frmGotoPage::setRunner({});
+}
+
+// "Page" opens the go-to-page dialog, "Joker" finds the joker string of the
+// settings, and "&Inbuilt find function" (F12) the text's own find dialog.
+TEST_F(ScribeFindStringTest, TheGotoListReachesPagesAndTheJokerAndF12TheTextsOwnFind) {
+  start(writeFile(QStringLiteral("a.txt"), "one"));
+  writeFile(QLatin1String(kFindStringsFileName), QByteArray());
+  text()->setText(QStringLiteral("one @@ two"));
+  text()->setSelStart(0);
+  G().settings.set(76, QStringLiteral("@@"));
+  int gotoPage = 0, ownFind = 0;
+  frmGotoPage::setRunner([&](frmGotoPage &w) {
+    ++gotoPage;
+    w.close();
+  });
+  FindReplaceDialog::setRunner([&](FindReplaceDialog &d) {
+    ++ownFind;
+    EXPECT_TRUE(d.cmdReplace->isHidden());
+    d.close();
+  });
+  prompts().clear();
+  frmFindString::setRunner([&](frmFindString &f) {
+    f.txtFindString->setText(QStringLiteral("mine"));
+    f.List1->setCurrentRow(0);
+    enter(f.List1);
+    EXPECT_EQ(gotoPage, 1);
+    f.List1->setCurrentRow(6);
+    enter(f.List1);
+    EXPECT_EQ(text()->selStart(), 4);
+    EXPECT_EQ(text()->selText(), QStringLiteral("@@"));
+    EXPECT_EQ(f.txtFindString->text(), QStringLiteral("mine"));
+    auto *inbuilt = f.findChild<QAction *>(QStringLiteral("mnuInbuiltFind"));
+    ASSERT_NE(inbuilt, nullptr);
+    EXPECT_EQ(inbuilt->shortcut(), QKeySequence(Qt::Key_F12));
+    inbuilt->trigger();
+    EXPECT_EQ(ownFind, 1);
+    // The small buttons run the menu commands they name.
+    auto *button = f.findChild<QToolButton *>(QStringLiteral("btnInbuiltFind"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(ownFind, 2);
+    auto *pageButton = f.findChild<QToolButton *>(QStringLiteral("cmdGotoPage"));
+    ASSERT_NE(pageButton, nullptr);
+    pageButton->click();
+    EXPECT_EQ(gotoPage, 2);
+    // The file's information, one line each, and those lines on the clipboard.
+    prompts().queueAnswer(mb::Yes);
+    f.mnuInfo_Click();
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    const QString info = prompts().messages.last().text;
+    const QStringList lines = info.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 6) << info.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("File:  ")));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Date:  ")));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Size:  ")) && lines[2].endsWith(QStringLiteral(" bytes")));
+    EXPECT_EQ(lines[3], QStringLiteral("Entries:  ") + QString::number(f.history().size()));
+    EXPECT_EQ(lines[4], QString());
+    EXPECT_EQ(lines[5], QStringLiteral("Put info in clipboard ?"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringList(lines.mid(0, 4)).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    f.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Search")));
+  frmGotoPage::setRunner({});
+  FindReplaceDialog::setRunner({});
+  for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains(QStringLiteral("not available"))) << m.text.toStdString();
+}
+
+// The window's place, its go-to choice and whether the options pane and the
+// history frame show come from the settings file and go back to it.
+TEST_F(ScribeFindStringTest, ItsPlaceGotoChoiceAndPanesLiveInTheSettingsFile) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  writeFile(QLatin1String(kFindStringsFileName), QByteArray());
+  ScribeSettings &set = G().settings;
+  set.set(1055, 4);
+  set.set(1054, 1);
+  set.set(1064, 0);
+  frmFindString::setRunner([&](frmFindString &f) {
+    EXPECT_EQ(f.List1->currentRow(), 4);
+    EXPECT_FALSE(f.Frame2->isHidden());
+    EXPECT_TRUE(f.Frame3->isHidden());
+    f.List1->setCurrentRow(7);
+    f.mnuOptions_Click();
+    f.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Search")));
+  EXPECT_EQ(set.number(1055), 7);
+  EXPECT_EQ(set.number(1054), 0);
+  EXPECT_EQ(set.number(1064), 0);
+  EXPECT_GT(set.number(513), 0);
+  EXPECT_GT(set.number(699), 0);
+  // A new run starts from what the file holds.
+  findStringState() = FindStringState();
+  set.set(110, 600);
+  set.set(109, 900);
+  frmFindString::setRunner([&](frmFindString &f) {
+    EXPECT_EQ(f.List1->currentRow(), 7);
+    EXPECT_TRUE(f.Frame2->isHidden());
+    const TwipsRect place = placementOf(&f);
+    EXPECT_EQ(place.width, set.number(513));
+    f.close();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_Search"));
+}
+
+// Ticking the case box makes the extended find opened from this window
+// case-sensitive at once, not only after this window closed.
+TEST_F(ScribeFindStringTest, TheCaseBoxSetsTheExtendedFindsCaseAtOnce) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  writeFile(QLatin1String(kFindStringsFileName), QByteArray());
+  G().settings.set(106, 1);
+  std::vector<bool> extendedCase;
+  frmFindForm::setRunner([&](frmFindForm &w) {
+    extendedCase.push_back(w.chkCase->isChecked());
+    w.close();
+  });
+  frmFindString::setRunner([&](frmFindString &f) {
+    auto *extended = f.findChild<QAction *>(QStringLiteral("mnuExtendedFind"));
+    ASSERT_NE(extended, nullptr);
+    f.chkCase->click();
+    extended->trigger();
+    f.chkCase->click();
+    extended->trigger();
+    f.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Search")));
+  EXPECT_EQ(extendedCase, (std::vector<bool>{true, false}));
 }
 
 }  // namespace

@@ -161,6 +161,31 @@ TEST_F(ScribeSectionsTest, SectionsAreReplacedFromTheExtendedReplaceWindowAndThe
   EXPECT_EQ(prompts().messages.last().text, "3 find(s) for section with 1 replacement(s) carried out.");
 }
 
+// "Replacements" counts the replacements, not the finds a confirming run
+// passes over; Halt is there only while a run goes on.
+TEST_F(ScribeSectionsTest, TheCounterShowsReplacementsAndHaltOnlyWhileRunning) {
+  TextControl *t = startWith("a b a b a");
+  ASSERT_TRUE(t);
+  frmReplaceSections::setRunner([&](frmReplaceSections &w) {
+    EXPECT_FALSE(w.cmdStop->isEnabled());
+    w.txtSectionToFind->setText("a");
+    w.txtSectionToReplace->setText("x");
+    w.chkConfirmSectionReplace->setChecked(true);
+    prompts().queueAnswer(mb::No);
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdProceed->click();
+    EXPECT_FALSE(w.cmdStop->isEnabled());
+    EXPECT_EQ(w.lblFinds->text(), QStringLiteral(" 2"));
+    w.cmdClose->click();
+  });
+  openSections(t);
+  EXPECT_EQ(t->text(), "a b x b x");
+  ASSERT_GE(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages.first().text, QStringLiteral("Replace left section above with section on right?\t\r\n"));
+  EXPECT_EQ(prompts().messages.last().text, "3 find(s) for section with 2 replacement(s) carried out.");
+}
+
 TEST_F(ScribeSectionsTest, AnEmptyLeftBoxFindsNothingAndTheConfirmOptionIsKept) {
   TextControl *t = startWith("text");
   ASSERT_TRUE(t);
