@@ -188,6 +188,25 @@ std::optional<QString> pathBelowDrive(const QString &path, Drive *drive) {
   return d->root == QLatin1String("/") ? p.mid(1) : p.mid(d->root.size() + 1);
 }
 
+bool staysOnDrive(const QString &path, const QString &driveRoot) {
+  const QString root = QDir::cleanPath(driveRoot);
+  QString at = QDir::cleanPath(path);
+  // What is still to be made is made below the deepest part that is there.
+  while (at != root && at != QLatin1String("/") && !QFileInfo(at).exists() && !QFileInfo(at).isSymLink()) {
+    const QString up = QFileInfo(at).path();
+    if (up == at) break;
+    at = up;
+  }
+  // A link that leads nowhere has no place to be judged by.
+  const QString real = QFileInfo(at).canonicalFilePath();
+  if (real.isEmpty()) return false;
+  const std::optional<Drive> d = driveOfPath(real);
+  if (!d) return false;
+  if (QDir::cleanPath(d->root) == root) return true;
+  const QString realRoot = QFileInfo(root).canonicalFilePath();
+  return !realRoot.isEmpty() && QFileInfo(d->root).canonicalFilePath() == realRoot;
+}
+
 std::optional<DrivePathParts> splitDrivePath(const QString &nativePath) {
   Drive d;
   const std::optional<QString> rest = pathBelowDrive(nativePath, &d);
