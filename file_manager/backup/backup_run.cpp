@@ -153,14 +153,6 @@ QString readOnlyTargetText(const QString &targetPath) {
 }
 
 namespace {
-// The two paths name one folder on disk (a link on the way leads from one
-// to the other).
-bool isSameFolderOnDisk(const QString &a, const QString &b) {
-  struct stat sa {}, sb {};
-  if (::stat(QFile::encodeName(a).constData(), &sa) != 0 || ::stat(QFile::encodeName(b).constData(), &sb) != 0) return false;
-  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
 
 struct ScannedFolder {
   QString path;
@@ -558,11 +550,13 @@ struct BackupRun::Impl {
       // look at the folder spares a look at each of its files.
       const bool freshFolder = pass == 1 && copying() && !targetFolder.isEmpty() &&
                                ::access(QFile::encodeName(targetFolder).constData(), F_OK) != 0 && errno == ENOENT;
-      // A target folder that is the source folder itself (a link on the
-      // target leads back to it) would take each copy over its own source,
-      // and "Delete source files" would then put the only one in the trash.
-      if (pass == 1 && copying() && !freshFolder && !targetFolder.isEmpty() && isSameFolderOnDisk(folder.path, targetFolder)) {
-        r.sameAsSource << targetFolder;
+      // A target folder that a link on the target leads back onto the
+      // source drive would take the copies over the sources themselves (or
+      // over other files of the source), and "Delete source files" would
+      // then put the only copy in the trash.
+      if (pass == 1 && copying() && !targetFolder.isEmpty() && !sourceRoot.isEmpty() &&
+          staysOnDrive(targetFolder, sourceRoot)) {
+        r.ontoSourceDrive << targetFolder;
         continue;
       }
       if (pass == 1 && copying() && useThreshold && folder.path.size() > 1 &&

@@ -280,19 +280,32 @@ TEST_F(BackupRunTest, SeveralDrivesGetTheSameFolderAndSourcesGoOnlyAfterTheLast)
   EXPECT_TRUE(QFileInfo(path("home/Trash/files/report.txt")).isFile());
 }
 
-TEST_F(BackupRunTest, ATargetFolderThatLinksBackToItsSourceGetsNothingAndNoSourceGoesToTheTrash) {
-  ASSERT_TRUE(QFile::link(c + "/Data", d + "/Data"));
-  const QStringList before = filesBelow(c);
-  BackupParams p = params();
-  p.deleteSources = true;
-  prompts().queueAnswer(mb::Yes);  // delete the sources
-  const BackupResult r = run(p);
-  EXPECT_EQ(filesBelow(c), before);
-  EXPECT_EQ(test::readBackupFile(c + "/Data/report.txt"), "report text");
-  EXPECT_FALSE(QFileInfo::exists(path("home/Trash/files/report.txt")));
-  EXPECT_TRUE(r.rows.isEmpty());
-  EXPECT_TRUE(r.sameAsSource.contains(d + "/Data")) << qPrintable(r.sameAsSource.join('|'));
-  EXPECT_TRUE(r.sameAsSource.contains(d + "/Data/Sub"));
+TEST_F(BackupRunTest, ATargetFolderThatLinksBackOntoTheSourceDriveGetsNothingAndNoSourceGoesToTheTrash) {
+  ASSERT_TRUE(test::makeBackupFile(c + "/Data/Sub/report.txt", "Sub's own report", jan2));
+  // The target's Data links to the source folder itself, or to a folder
+  // below it that holds a file of the same name.
+  for (const QString &linked : QStringList{c + "/Data", c + "/Data/Sub"}) {
+    SCOPED_TRACE(linked.toStdString());
+    QFile::remove(d + "/Data");
+    ASSERT_TRUE(QFile::link(linked, d + "/Data"));
+    const QStringList before = filesBelow(c);
+    BackupParams p = params();
+    p.deleteSources = true;
+    prompts().queueAnswer(mb::Yes);  // delete the sources
+    const BackupResult r = run(p);
+    EXPECT_EQ(filesBelow(c), before);
+    EXPECT_EQ(test::readBackupFile(c + "/Data/report.txt"), "report text");
+    EXPECT_EQ(test::readBackupFile(c + "/Data/Sub/report.txt"), "Sub's own report");
+    EXPECT_FALSE(QFileInfo::exists(path("home/Trash/files/report.txt")));
+    EXPECT_TRUE(r.rows.isEmpty());
+    EXPECT_TRUE(r.ontoSourceDrive.contains(d + "/Data")) << qPrintable(r.ontoSourceDrive.join('|'));
+    EXPECT_TRUE(r.ontoSourceDrive.contains(d + "/Data/Templates"));
+  }
+  // A target of its own drive is copied as ever.
+  QFile::remove(d + "/Data");
+  const BackupResult r = run(params());
+  EXPECT_TRUE(r.ontoSourceDrive.isEmpty());
+  EXPECT_EQ(test::readBackupFile(d + "/Data/Sub/report.txt"), "Sub's own report");
 }
 
 TEST_F(BackupRunTest, AFailedCopyKeepsTheOldTargetAndEverySource) {

@@ -914,9 +914,9 @@ void frmBackup::afterRun(const BackupResult &result) {
     notes << QStringLiteral("These folders or names could not be read and were passed over:") << result.skippedFolders << QString();
   if (!result.specialEntries.isEmpty())
     notes << QStringLiteral("These are devices, pipes or sockets, not files, and were not copied:") << result.specialEntries << QString();
-  if (!result.sameAsSource.isEmpty())
-    notes << QStringLiteral("These target folders lead back to their source folders, and nothing was copied into them:")
-          << result.sameAsSource << QString();
+  if (!result.ontoSourceDrive.isEmpty())
+    notes << QStringLiteral("These target folders lead through a link back onto the source drive, and nothing was copied into them:")
+          << result.ontoSourceDrive << QString();
   if (!result.notTrashed.isEmpty())
     notes << QStringLiteral("These copied source files could not be moved to the trash and are still in place:")
           << result.notTrashed << QString();

@@ -188,20 +188,24 @@ std::optional<QString> pathBelowDrive(const QString &path, Drive *drive) {
   return d->root == QLatin1String("/") ? p.mid(1) : p.mid(d->root.size() + 1);
 }
 
-bool staysOnDrive(const QString &path, const QString &driveRoot) {
-  const QString root = QDir::cleanPath(driveRoot);
+std::optional<Drive> driveReachedBy(const QString &path) {
   QString at = QDir::cleanPath(path);
   // What is still to be made is made below the deepest part that is there.
-  while (at != root && at != QLatin1String("/") && !QFileInfo(at).exists() && !QFileInfo(at).isSymLink()) {
+  while (at != QLatin1String("/") && !QFileInfo(at).exists() && !QFileInfo(at).isSymLink()) {
     const QString up = QFileInfo(at).path();
     if (up == at) break;
     at = up;
   }
   // A link that leads nowhere has no place to be judged by.
   const QString real = QFileInfo(at).canonicalFilePath();
-  if (real.isEmpty()) return false;
-  const std::optional<Drive> d = driveOfPath(real);
+  if (real.isEmpty()) return std::nullopt;
+  return driveOfPath(real);
+}
+
+bool staysOnDrive(const QString &path, const QString &driveRoot) {
+  const std::optional<Drive> d = driveReachedBy(path);
   if (!d) return false;
+  const QString root = QDir::cleanPath(driveRoot);
   if (QDir::cleanPath(d->root) == root) return true;
   const QString realRoot = QFileInfo(root).canonicalFilePath();
   return !realRoot.isEmpty() && QFileInfo(d->root).canonicalFilePath() == realRoot;

@@ -70,9 +70,11 @@ QString joinDrivePath(const QString &root, const QString &rest);
 // The path below its drive's root ("" for the root itself); nullopt when no
 // drive holds the path.
 std::optional<QString> pathBelowDrive(const QString &path, Drive *drive = nullptr);
-// True when a path (there or still to be made) lies on the drive of that
-// root once its links are followed: a folder on the way that links to
-// another drive, or to a drive mounted below the root, takes it off.
+// The drive a path (there or still to be made) lies on once its links are
+// followed: a folder on the way that links to another drive, or to a drive
+// mounted below, takes it there.  Nullopt for a link that leads nowhere.
+std::optional<Drive> driveReachedBy(const QString &path);
+// True when that drive is the one of the root.
 bool staysOnDrive(const QString &path, const QString &driveRoot);
 
 // The drive-folder convention: a tree of drive X may be kept on drive L in
