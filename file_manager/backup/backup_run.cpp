@@ -332,6 +332,7 @@ struct BackupRun::Impl {
   bool useThreshold = false;
   QString startParent;
   QString sourceRoot;  // the mount of the current item's drive
+  QList<Drive> itemDrives;  // the drive table as the current item began
   QString lastSourceFile, lastTargetFile;
   // Per source item.
   int itemFiles = 0;
@@ -555,7 +556,7 @@ struct BackupRun::Impl {
       // over other files of the source), and "Delete source files" would
       // then put the only copy in the trash.
       if (pass == 1 && copying() && !targetFolder.isEmpty() && !sourceRoot.isEmpty() &&
-          staysOnDrive(targetFolder, sourceRoot)) {
+          staysOnDrive(targetFolder, sourceRoot, itemDrives)) {
         r.ontoSourceDrive << targetFolder;
         continue;
       }
@@ -876,6 +877,7 @@ struct BackupRun::Impl {
         targetsCopied = 0;
         writeHeading();
         sourceRoot = driveRootOf(source);
+        itemDrives = driveTable();
         // The whole drive is the source only on a volume of the user's own: a
         // folder of the root file system is backed up within itself, not with
         // the system around it.

@@ -214,6 +214,7 @@ void frmBackupIgnoredFiles::keyPressEvent(QKeyEvent *event) {
 MirrorCopyReport mirrorCopyFiles(const QStringList &sources, const QString &targetRoot,
                                  const std::function<void(const QString &source)> &shown) {
   MirrorCopyReport report;
+  const QList<Drive> drives = driveTable();
   for (const QString &source : sources) {
     Drive drive;
     const std::optional<QString> below = pathBelowDrive(source, &drive);
@@ -228,7 +229,7 @@ MirrorCopyReport mirrorCopyFiles(const QStringList &sources, const QString &targ
       continue;
     }
     const QString target = joinDrivePath(targetRoot, *below);
-    if (!staysOnDrive(QFileInfo(target).absolutePath(), targetRoot)) {
+    if (!staysOnDrive(QFileInfo(target).absolutePath(), targetRoot, drives)) {
       report.offDrive << target;
       continue;
     }

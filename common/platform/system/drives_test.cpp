@@ -199,6 +199,8 @@ TEST_F(DrivePathTest, APathStaysOnItsDriveOnlyWhereItsLinksDoNotLeaveIt) {
   };
   for (const Case &c : cases) EXPECT_EQ(staysOnDrive(at(c.path), at("e")), c.stays) << c.path.toStdString();
   EXPECT_TRUE(staysOnDrive(at("e/usb/a.txt"), at("e/usb")));
+  // A table read before gives the same answers.
+  for (const Case &c : cases) EXPECT_EQ(staysOnDrive(at(c.path), at("e"), drives), c.stays) << c.path.toStdString();
 }
 
 }  // namespace
