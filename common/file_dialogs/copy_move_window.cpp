@@ -544,6 +544,26 @@ void frmCopyMove::showModal(const CopyMoveOptions &options, QWidget *parent) {
   runModal(w);
 }
 
+void frmCopyMove::showForPaths(int mode, const QStringList &paths, const QString &pathBox, QWidget *parent) {
+  Host &h = Host::current();
+  QStringList names;
+  for (const QString &p : paths) names << QFileInfo(p).fileName();
+  h.MarkedFileCount = int(paths.size());
+  h.setValue(QStringLiteral("CopyMoveMode"), mode);
+  // No one source folder stands against the target.
+  h.setValue(QStringLiteral("CopyMoveSourceFolder"), QString());
+  h.setValue(QStringLiteral("CopyMoveFromTreePicker"), 0);
+  h.setValue(QStringLiteral("MarkedFileNames"), names);
+  h.setValue(QStringLiteral("MarkedFilePaths"), paths);
+  h.setValue(QStringLiteral("CopyMoveRan"), 0);
+  h.setValue(QStringLiteral("CopyMoveTargetFolder"), QString());
+  CopyMoveOptions options;
+  options.fileManagerForm = true;
+  options.pathBox = pathBox;
+  showModal(options, parent);
+  h.setValue(QStringLiteral("MarkedFilePaths"), QStringList());
+}
+
 QString frmCopyMove::chooseTarget(CopyMoveOptions options, QWidget *parent) {
   options.chooseTargetOnly = true;
   Host::current().DialogResult = 0;

@@ -126,6 +126,10 @@ class frmCopyMove : public QDialog, public ModalDriver<frmCopyMove> {
  public:
   explicit frmCopyMove(CopyMoveOptions options = {}, QWidget *parent = nullptr);
   static void showModal(const CopyMoveOptions &options, QWidget *parent = nullptr);
+  // The file manager's form on files that each lie in a folder of their
+  // own (full paths), in mode 1 (copy) or 2 (move); the host's marked
+  // paths are emptied again after.
+  static void showForPaths(int mode, const QStringList &paths, const QString &pathBox, QWidget *parent = nullptr);
   // The window in its choose-target form: the folder chosen, "" when
   // cancelled (Host::DialogResult 1 or 0).
   static QString chooseTarget(CopyMoveOptions options, QWidget *parent = nullptr);

@@ -332,6 +332,7 @@ struct BackupRun::Impl {
   bool useThreshold = false;
   QString startParent;
   QString sourceRoot;  // the mount of the current item's drive
+  QList<Drive> itemDrives;  // the drive table as the current item began
   QString lastSourceFile, lastTargetFile;
   // Per source item.
   int itemFiles = 0;
@@ -550,6 +551,15 @@ struct BackupRun::Impl {
       // look at the folder spares a look at each of its files.
       const bool freshFolder = pass == 1 && copying() && !targetFolder.isEmpty() &&
                                ::access(QFile::encodeName(targetFolder).constData(), F_OK) != 0 && errno == ENOENT;
+      // A target folder that a link on the target leads back onto the
+      // source drive would take the copies over the sources themselves (or
+      // over other files of the source), and "Delete source files" would
+      // then put the only copy in the trash.
+      if (pass == 1 && copying() && !targetFolder.isEmpty() && !sourceRoot.isEmpty() &&
+          staysOnDrive(targetFolder, sourceRoot, itemDrives)) {
+        r.ontoSourceDrive << targetFolder;
+        continue;
+      }
       if (pass == 1 && copying() && useThreshold && folder.path.size() > 1 &&
           !(p.tempInFolders && holdsTempName(belowSourceDrive(folder.path))) &&
           !(p.excludeImageFolders && folder.path.contains(QLatin1String("_Images"), Qt::CaseInsensitive))) {
@@ -867,6 +877,7 @@ struct BackupRun::Impl {
         targetsCopied = 0;
         writeHeading();
         sourceRoot = driveRootOf(source);
+        itemDrives = driveTable();
         // The whole drive is the source only on a volume of the user's own: a
         // folder of the root file system is backed up within itself, not with
         // the system around it.

@@ -110,6 +110,7 @@ struct BackupResult {
   QStringList skippedFolders;   // folders that could not be read, and names that are no text
   QStringList specialEntries;   // devices, pipes and sockets, not copied
   QStringList notTrashed;       // copied sources the trash did not take
+  QStringList ontoSourceDrive;     // target folders that links lead onto the source drive, not copied
   qint64 totalSize = 0;
   int filesFound = 0;
   int foldersExamined = 0;

@@ -280,6 +280,34 @@ TEST_F(BackupRunTest, SeveralDrivesGetTheSameFolderAndSourcesGoOnlyAfterTheLast)
   EXPECT_TRUE(QFileInfo(path("home/Trash/files/report.txt")).isFile());
 }
 
+TEST_F(BackupRunTest, ATargetFolderThatLinksBackOntoTheSourceDriveGetsNothingAndNoSourceGoesToTheTrash) {
+  ASSERT_TRUE(test::makeBackupFile(c + "/Data/Sub/report.txt", "Sub's own report", jan2));
+  // The target's Data links to the source folder itself, or to a folder
+  // below it that holds a file of the same name.
+  for (const QString &linked : QStringList{c + "/Data", c + "/Data/Sub"}) {
+    SCOPED_TRACE(linked.toStdString());
+    QFile::remove(d + "/Data");
+    ASSERT_TRUE(QFile::link(linked, d + "/Data"));
+    const QStringList before = filesBelow(c);
+    BackupParams p = params();
+    p.deleteSources = true;
+    prompts().queueAnswer(mb::Yes);  // delete the sources
+    const BackupResult r = run(p);
+    EXPECT_EQ(filesBelow(c), before);
+    EXPECT_EQ(test::readBackupFile(c + "/Data/report.txt"), "report text");
+    EXPECT_EQ(test::readBackupFile(c + "/Data/Sub/report.txt"), "Sub's own report");
+    EXPECT_FALSE(QFileInfo::exists(path("home/Trash/files/report.txt")));
+    EXPECT_TRUE(r.rows.isEmpty());
+    EXPECT_TRUE(r.ontoSourceDrive.contains(d + "/Data")) << qPrintable(r.ontoSourceDrive.join('|'));
+    EXPECT_TRUE(r.ontoSourceDrive.contains(d + "/Data/Templates"));
+  }
+  // A target of its own drive is copied as ever.
+  QFile::remove(d + "/Data");
+  const BackupResult r = run(params());
+  EXPECT_TRUE(r.ontoSourceDrive.isEmpty());
+  EXPECT_EQ(test::readBackupFile(d + "/Data/Sub/report.txt"), "Sub's own report");
+}
+
 TEST_F(BackupRunTest, AFailedCopyKeepsTheOldTargetAndEverySource) {
   ASSERT_EQ(run(params()).filesFound, 7);
   ASSERT_TRUE(test::makeBackupFile(c + "/Data/report.txt", "newer text", jan2.addDays(1)));
@@ -725,6 +753,26 @@ TEST_F(BackupRunTest, MirrorCopyPassesOverFilesThatAreGone) {
   const MirrorCopyReport same = mirrorCopyFiles({c + "/Data/report.txt"}, c);
   EXPECT_TRUE(same.sameDrive);
   EXPECT_EQ(same.copied, 0);
+}
+
+TEST_F(BackupRunTest, MirrorCopyNeverWritesThroughATargetFolderThatLeadsOffTheDrive) {
+  // E's Data links back to the source folder, its Sub to a folder of D.
+  ASSERT_TRUE(QFile::link(c + "/Data", e + "/Data"));
+  ASSERT_TRUE(test::makeBackupFile(d + "/Keep/deep.rtf", "D's own", jan1));
+  ASSERT_TRUE(test::makeBackupFile(c + "/Other/Sub/deep.rtf", "new deep", jan2));
+  ASSERT_TRUE(QDir().mkpath(e + "/Other"));
+  ASSERT_TRUE(QFile::link(d + "/Keep", e + "/Other/Sub"));
+  ASSERT_TRUE(test::makeBackupFile(c + "/Top.txt", "top", jan2));
+  const QStringList sourceNames = QDir(c + "/Data").entryList(QDir::Files | QDir::Hidden);
+  const MirrorCopyReport r = mirrorCopyFiles({c + "/Data/report.txt", c + "/Other/Sub/deep.rtf", c + "/Top.txt"}, e);
+  EXPECT_EQ(r.copied, 1);
+  EXPECT_FALSE(r.failed);
+  EXPECT_EQ(r.offDrive, QStringList({e + "/Data/report.txt", e + "/Other/Sub/deep.rtf"}));
+  EXPECT_EQ(test::readBackupFile(d + "/Keep/deep.rtf"), "D's own");
+  EXPECT_EQ(test::readBackupFile(c + "/Data/report.txt"), "report text");
+  EXPECT_EQ(test::readBackupFile(e + "/Top.txt"), "top");
+  // Nothing was left beside the source either (no temporary copy).
+  EXPECT_EQ(QDir(c + "/Data").entryList(QDir::Files | QDir::Hidden), sourceNames);
 }
 
 }  // namespace

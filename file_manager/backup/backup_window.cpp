@@ -48,6 +48,8 @@
 #include "file_manager/backup/results_window.h"
 #include "file_manager/backup/run_dialogs.h"
 #include "file_manager/core/file_dispatch.h"
+#include "file_manager/main_window/branch_commands.h"
+#include "file_manager/main_window/shelver_picker.h"
 #include "file_manager/main_window/shelver_window.h"
 
 namespace vh::shelver {
@@ -355,7 +357,8 @@ void frmBackup::buildMenus() {
     ColourBackupWindow();
   });
   QMenu *view = menu->addMenu(QStringLiteral("&View"));
-  add(view, QStringLiteral("&Branch info"), QKeySequence(Qt::CTRL | Qt::Key_B), [] { RunUnavailableProgram(); });
+  add(view, QStringLiteral("&Branch info"), QKeySequence(Qt::CTRL | Qt::Key_B),
+      [this] { ShowBranchInfoAt(main_, txtCurrBranch->text()); });
   add(view, QStringLiteral("Centre &window"), QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { CentreWindow(); });
   add(view, QStringLiteral("&Desktop"), QKeySequence(Qt::CTRL | Qt::Key_D), [] { ToggleDesktop(); });
   QMenu *misc = menu->addMenu(QStringLiteral("&Miscellenaous"));
@@ -366,7 +369,8 @@ void frmBackup::buildMenus() {
       [this] { ExploreFolder(main_.txtFullPath->text(), this); });
   add(misc, QStringLiteral("&File scanner"), QKeySequence(Qt::CTRL | Qt::Key_F1),
       [this] { RunSmallExplorerOnFolder(main_.txtFullPath->text()); });
-  add(misc, QStringLiteral("&Browse files"), QKeySequence(Qt::CTRL | Qt::Key_F5), [] { RunUnavailableProgram(); });
+  add(misc, QStringLiteral("&Browse files"), QKeySequence(Qt::CTRL | Qt::Key_F5),
+      [this] { BrowseFilesFromTree(main_, 1, QString()); });
 }
 
 void frmBackup::bindCheck(QCheckBox *box, int line) {
@@ -910,6 +914,9 @@ void frmBackup::afterRun(const BackupResult &result) {
     notes << QStringLiteral("These folders or names could not be read and were passed over:") << result.skippedFolders << QString();
   if (!result.specialEntries.isEmpty())
     notes << QStringLiteral("These are devices, pipes or sockets, not files, and were not copied:") << result.specialEntries << QString();
+  if (!result.ontoSourceDrive.isEmpty())
+    notes << QStringLiteral("These target folders lead through a link back onto the source drive, and nothing was copied into them:")
+          << result.ontoSourceDrive << QString();
   if (!result.notTrashed.isEmpty())
     notes << QStringLiteral("These copied source files could not be moved to the trash and are still in place:")
           << result.notTrashed << QString();

@@ -40,6 +40,12 @@
 #include "file_manager/backup/option_dialogs.h"
 #include "file_manager/backup/disk_scan_window.h"
 #include "file_manager/backup/test_backup_window.h"
+#include "common/file_dialogs/copy_move_window.h"
+#include "file_manager/two_drive/branch_info_window.h"
+#include "common/viewer_dialogs/open_with.h"
+#include "common/text_windows/find_string_dialog.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "common/core/tree_file_picker.h"
 
 namespace vh::shelver {
 namespace {
@@ -515,6 +521,113 @@ TEST_F(BackupWindowTest, ATargetDriveThatIsGoneIsToldAtOpeningAndReset) {
   EXPECT_EQ(window->settings.text(backupline::TargetPath), c);
 }
 
+// The action of a window's menus with that caption.
+QAction *windowCommand(QWidget &w, const QString &caption) {
+  for (QAction *a : w.findChildren<QAction *>())
+    if (a->text() == caption) return a;
+  return nullptr;
+}
+
+TEST_F(BackupWindowTest, BranchInfoBrowseFilesAndTheResultsCopyAndCustomLoadOpenTheirWindows) {
+  QStringList branchFolders, shownFolders;
+  frmBranchInfo::setRunner([&](frmBranchInfo &b) {
+    branchFolders << b.folder();
+    shownFolders << window->txtFullPath->text();
+  });
+  QStringList copyPaths;
+  int copyMode = 0;
+  frmCopyMove::setRunner([&](frmCopyMove &) {
+    copyPaths = Host::current().value("MarkedFilePaths").toStringList();
+    copyMode = Host::current().value("CopyMoveMode").toInt();
+  });
+  frmOpenFileWith::setRunner([](frmOpenFileWith &) {
+    Host::current().setValue(QStringLiteral("OpenWithCommand"), QStringLiteral("/usr/bin/editor"));
+    Host::current().DialogResult = 1;
+  });
+  QList<ProgramStart> starts;
+  setProgramStarter([&](const ProgramStart &s) {
+    starts << s;
+    return true;
+  });
+  bool browsed = false;
+  QStringList copyQuestion;
+  frmBackup::setRunner([&](frmBackup &w) {
+    // Ctrl+B reports the branch that is to be backed up, in the main window.
+    prompts().queueAnswer(mb::Yes);
+    QAction *branch = windowCommand(w, QStringLiteral("&Branch info"));
+    ASSERT_NE(branch, nullptr);
+    EXPECT_EQ(branch->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
+    branch->trigger();
+    QAction *browse = windowCommand(w, QStringLiteral("&Browse files"));
+    ASSERT_NE(browse, nullptr);
+    EXPECT_EQ(browse->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F5));
+    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) { browsed = true; });
+    browse->trigger();
+    frmGetFileFromTree::setRunner({});
+    tick(w.chkLogFile, true);
+    tick(w.chkRange, true);
+    chooseOnly(w, {"D:"});
+    w.cmdOk->click();
+  });
+  frmWasBackup::setRunner([&](frmWasBackup &w) { w.cmdYes->click(); });
+  QString foundIn;
+  QStringList infoTexts;
+  frmFindString::setRunner([&](frmFindString &f) {
+    f.cboFindString->setEditText("deep.rtf");
+    f.cmdFind->click();
+    foundIn = static_cast<frmBackupResults *>(f.parentWidget())->Text1->textCursor().selectedText();
+    f.close();
+  });
+  frmBackupResults::setRunner([&](frmBackupResults &r) {
+    // Ctrl+F finds in the log's text.
+    QAction *find = windowCommand(r, QStringLiteral("&Find string"));
+    ASSERT_NE(find, nullptr);
+    EXPECT_EQ(find->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    find->trigger();
+    r.ViewAsTable();
+    r.CheckAllRows(0);
+    for (int row = 0; row < r.model->rowCount(); ++row)
+      if (r.model->item(row, 0)->text() == "deep.rtf" || r.model->item(row, 0)->text() == "old.txt")
+        r.model->item(row, 0)->setCheckState(Qt::Checked);
+    prompts().queueAnswer(mb::Yes);
+    const int before = int(prompts().messages.size());
+    windowCommand(r, QStringLiteral("&Copy files"))->trigger();
+    copyQuestion = messageTexts().mid(before);
+    // Alt+Backspace hands the current row's file to the program chosen.
+    for (int row = 0; row < r.model->rowCount(); ++row)
+      if (r.model->item(row, 0)->text() == "deep.rtf") r.ListView1->setCurrentIndex(r.model->index(row, 0));
+    // "Info on current file" shows the file information window.
+    frmTxtInfo::setRunner([&](frmTxtInfo &info) {
+      infoTexts << info.Text1->text();
+      info.close();
+    });
+    r.ShowRowInfo();
+    frmTxtInfo::setRunner({});
+    QAction *custom = windowCommand(r, QStringLiteral("C&ustom load file"));
+    ASSERT_NE(custom, nullptr);
+    EXPECT_EQ(custom->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Backspace));
+    custom->trigger();
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  frmBranchInfo::setRunner({});
+  frmCopyMove::setRunner({});
+  frmOpenFileWith::setRunner({});
+  frmFindString::setRunner({});
+  EXPECT_EQ(foundIn, "deep.rtf");
+  EXPECT_EQ(infoTexts.value(0), "deep.rtf");
+  EXPECT_EQ(branchFolders, QStringList{c + "/Data"});
+  EXPECT_EQ(shownFolders, QStringList{c + "/Data"});
+  EXPECT_TRUE(browsed);
+  EXPECT_EQ(copyQuestion, QStringList{"Copy [ 2 ] files to target?"});
+  EXPECT_EQ(copyMode, 1);
+  EXPECT_EQ(copyPaths, (QStringList{c + "/Data/Sub/deep.rtf", c + "/Data/old.txt"}));
+  ASSERT_EQ(starts.size(), 1);
+  EXPECT_EQ(starts[0].program, "/usr/bin/editor");
+  EXPECT_EQ(starts[0].arguments, QStringList{c + "/Data/Sub/deep.rtf"});
+  EXPECT_TRUE(window->recentFiles.RecentPaths.contains(c + "/Data/Sub/deep.rtf"));
+  EXPECT_FALSE(messageTexts().contains(kUnavailable)) << qPrintable(messageTexts().join('|'));
+}
+
 TEST_F(BackupWindowTest, CtrlIInTheResultsListsTheIgnoredFilesAndSpaceViewsOne) {
   BackupParams p = loggedBackupParams();
   p.useExclusions = true;
@@ -540,9 +653,11 @@ TEST_F(BackupWindowTest, CtrlIInTheResultsListsTheIgnoredFilesAndSpaceViewsOne) 
     QTest::keyClick(w.lstIgnoredFiles, Qt::Key_Space);
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    // Copying needs the two-drive display's copy window.
+    // C copies the entry's file with the copy window.
     QTest::keyClick(w.lstIgnoredFiles, Qt::Key_C);
   });
+  QStringList copied;
+  frmCopyMove::setRunner([&](frmCopyMove &) { copied = Host::current().value("MarkedFilePaths").toStringList(); });
   frmBackupResults::setRunner([&](frmBackupResults &r) {
     // The menu's "&Ignored files", Ctrl+I.
     for (QAction *a : r.findChildren<QAction *>())
@@ -556,8 +671,10 @@ TEST_F(BackupWindowTest, CtrlIInTheResultsListsTheIgnoredFilesAndSpaceViewsOne) 
   EXPECT_EQ(caption, "File ignored during last backup = 2");
   ASSERT_EQ(entries.size(), 3);
   EXPECT_EQ(entries[2], QStringLiteral("+ ").repeated(80));
+  frmCopyMove::setRunner({});
   EXPECT_EQ(viewed, QStringList{entries[0]});
-  EXPECT_EQ(messageTexts().value(messageTexts().size() - 1), kUnavailable);
+  EXPECT_EQ(copied, QStringList{entries[0]});
+  EXPECT_FALSE(messageTexts().contains(kUnavailable));
 }
 
 TEST_F(BackupWindowTest, BothWindowsKeepTheirPlaceHoweverTheyClose) {

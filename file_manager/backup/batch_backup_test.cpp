@@ -15,6 +15,7 @@
 #include "file_manager/backup/option_dialogs.h"
 #include "file_manager/backup/selected_dirs_window.h"
 #include "file_manager/backup/test_backup_window.h"
+#include "file_manager/two_drive/branch_info_window.h"
 
 namespace vh::shelver {
 namespace {
@@ -95,6 +96,31 @@ TEST_F(BatchBackupTest, BatchCopyBacksUpTheListedFoldersEachToItsOwnTargetByteFo
   EXPECT_FALSE(QFileInfo(d + "/Nightly/Letters").exists());
   EXPECT_EQ(summary.size(), 5) << "the batch shows the summary once";
   EXPECT_FALSE(backupSession().BatchBackupRunning);
+}
+
+TEST_F(BatchBackupTest, F6ReportsTheCurrentSourcesBranchWithTheMainWindowThereAndBackAfter) {
+  writeFile("Sizes.bks", ("0\r\n0\r\n" + c + "/Data\r\n1\r\n" + d + "\r\n" + c + "/Data/Sub\r\n1\r\n" + e + "\r\n").toUtf8());
+  window->settings.set(batchline::ListPath, path("Sizes.bks"));
+  const QString before = window->txtFullPath->text();
+  QStringList reported, shown;
+  frmBranchInfo::setRunner([&](frmBranchInfo &b) {
+    reported << b.folder();
+    shown << window->txtFullPath->text();
+  });
+  frmBatchBackup::setRunner([&](frmBatchBackup &w) {
+    w.lstBatchBackup->setCurrentRow(1);
+    QAction *size = windowAction(w, "Si&ze of drive/branch");
+    ASSERT_NE(size, nullptr);
+    EXPECT_EQ(size->shortcut(), QKeySequence(Qt::Key_F6));
+    prompts().queueAnswer(mb::Yes);
+    size->trigger();
+    w.cmdCancel->click();
+  });
+  menuCommand(QStringLiteral("Batc&h copy"))->trigger();
+  frmBranchInfo::setRunner({});
+  EXPECT_EQ(reported, QStringList{c + "/Data/Sub"});
+  EXPECT_EQ(shown, QStringList{c + "/Data/Sub"});
+  EXPECT_EQ(window->txtFullPath->text(), before);
 }
 
 TEST_F(BatchBackupTest, ManyDrivesRunsTheSelectedItemsOnEveryTickedDrive) {

@@ -651,14 +651,7 @@ void frmBatchBackup::RunBatch() {
 void frmBatchBackup::SizeOfBranch() {
   const int row = lstBatchBackup->currentRow();
   if (row < 0) return;
-  // The main window shows the source while its branch is measured, and
-  // goes back to where it was after, as the user left it.
-  QString kept = main_.txtFullPath->text();
-  QString source = lstBatchBackup->item(row)->text().trimmed();
-  if (!QFileInfo(source).isDir()) return;
-  main_.GoToFolder(source);
-  ShowBranchInfo(main_, 77);
-  main_.GoToFolder(kept);
+  ShowBranchInfoAt(main_, lstBatchBackup->item(row)->text().trimmed());
 }
 
 void frmBatchBackup::LoadSelectedBatchFile() {

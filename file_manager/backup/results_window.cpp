@@ -21,11 +21,13 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/file_dialogs/copy_move_window.h"
 #include "common/core/dispatcher.h"
 #include "common/core/window_placement.h"
 #include "common/core/launcher.h"
 #include "common/core/recycle_bin.h"
 #include "common/file_dialogs/file_information_window.h"
+#include "common/text_windows/find_string_dialog.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -206,7 +208,7 @@ frmBackupResults::frmBackupResults(frmFileManager &main, const QString &logPath,
   add(file, QStringLiteral("&View as table"), QKeySequence(Qt::Key_F8), [this] { ViewAsTable(); });
   add(file, QStringLiteral("S&how file"), QKeySequence(Qt::Key_F5), [this] { if (!tableOnly()) OpenRowFile(); });
   auto customLoad = [this] {
-    if (!tableOnly()) RunUnavailableProgram();
+    if (!tableOnly()) OpenRowFileWith();
   };
   add(file, QStringLiteral("C&ustom load file"), QKeySequence(Qt::ALT | Qt::Key_Backspace), customLoad);
   add(file, QStringLiteral("&Copy files"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] { if (!tableOnly()) CopyFiles(); });
@@ -228,7 +230,7 @@ frmBackupResults::frmBackupResults(frmFileManager &main, const QString &logPath,
     if (tableShown())
       msgBox(QStringLiteral("Only possible with text display"), mb::OkOnly | mb::Information);
     else
-      RunUnavailableProgram();
+      frmFindString::showFor(findTargetOf(Text1), this);
   };
   add(edit, QStringLiteral("&Find string"), QKeySequence(Qt::CTRL | Qt::Key_F), find);
   QMenu *tools = menu->addMenu(QStringLiteral("&Tools"));
@@ -525,13 +527,28 @@ void frmBackupResults::ShowRowInfo() {
   if (!current.isValid()) return;
   const QString path = model->item(current.row(), 0)->data(kPathRole).toString();
   if (path.isEmpty()) return;
-  msgBox(fileFactsText(path), mb::OkOnly | mb::Information);
+  ShowFileInformation(path, this);
+}
+
+void frmBackupResults::OpenRowFileWith() {
+  const QModelIndex current = ListView1->currentIndex();
+  if (!current.isValid()) return;
+  const QString path = model->item(current.row(), 0)->data(kPathRole).toString();
+  if (path.isEmpty()) return;
+  const QString kept = QDir::currentPath();
+  if (OpenFileWithChosenProgram(path)) main_.recentFiles.add(path);
+  QDir::setCurrent(kept);
 }
 
 void frmBackupResults::CopyFiles() {
-  if (checkedFilesOrTell().isEmpty()) return;
-  // The copy/move window belongs to the two-drive display.
-  RunUnavailableProgram();
+  const QStringList paths = checkedFilesOrTell();
+  if (paths.isEmpty()) return;
+  if (msgBox(QStringLiteral("Copy [ ") + QString::number(paths.size()) + QStringLiteral(" ] files to target?"),
+             mb::YesNo | mb::Question) != mb::Yes)
+    return;
+  const QString kept = QDir::currentPath();
+  frmCopyMove::showForPaths(1, paths, main_.txtFullPath->text(), this);
+  QDir::setCurrent(kept);
 }
 
 QStringList frmBackupResults::checkedFilesOrTell() const {

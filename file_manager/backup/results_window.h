@@ -61,6 +61,7 @@ class frmBackupResults : public QDialog, public ModalDriver<frmBackupResults> {
   void CheckSelected();
   void OpenRowFile();
   void ShowRowInfo();
+  void OpenRowFileWith();
   void ClipAndDelete();
   void DirectDelete();
   void MirrorCopy();

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/file_dialogs/copy_move_window.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
@@ -159,15 +160,7 @@ frmBackupIgnoredFiles::frmBackupIgnoredFiles(QWidget *parent) : QDialog(parent) 
   setWindowTitle(QStringLiteral("File ignored during last backup = ") + QString::number(last.ignoredCount));
   connect(cmdViewFile, &QPushButton::clicked, this, &frmBackupIgnoredFiles::ViewFile);
   connect(lstIgnoredFiles, &QListWidget::itemDoubleClicked, this, &frmBackupIgnoredFiles::ViewFile);
-  // The copy/move window belongs to the two-drive display, not part of
-  // this installation.
-  connect(cmdCopyFiles, &QPushButton::clicked, this, [this] {
-    if (!lstIgnoredFiles->currentItem()) {
-      msgBox(QStringLiteral("No files selected !"), mb::OkOnly | mb::Exclamation);
-      return;
-    }
-    RunUnavailableProgram();
-  });
+  connect(cmdCopyFiles, &QPushButton::clicked, this, &frmBackupIgnoredFiles::CopyFile);
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
   // The list would take Space and letters for itself.
   lstIgnoredFiles->installEventFilter(this);
@@ -201,6 +194,17 @@ void frmBackupIgnoredFiles::ViewFile() {
   LoadFileByType(10, 0, 2);
 }
 
+void frmBackupIgnoredFiles::CopyFile() {
+  QListWidgetItem *item = lstIgnoredFiles->currentItem();
+  if (!item || !item->isSelected()) {
+    msgBox(QStringLiteral("No files selected !"), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  const QString kept = QDir::currentPath();
+  frmCopyMove::showForPaths(1, {item->text()}, QFileInfo(item->text()).absolutePath(), this);
+  QDir::setCurrent(kept);
+}
+
 void frmBackupIgnoredFiles::keyPressEvent(QKeyEvent *event) {
   if (!listKey(event)) QDialog::keyPressEvent(event);
 }
@@ -210,6 +214,7 @@ void frmBackupIgnoredFiles::keyPressEvent(QKeyEvent *event) {
 MirrorCopyReport mirrorCopyFiles(const QStringList &sources, const QString &targetRoot,
                                  const std::function<void(const QString &source)> &shown) {
   MirrorCopyReport report;
+  const QList<Drive> drives = driveTable();
   for (const QString &source : sources) {
     Drive drive;
     const std::optional<QString> below = pathBelowDrive(source, &drive);
@@ -224,6 +229,10 @@ MirrorCopyReport mirrorCopyFiles(const QStringList &sources, const QString &targ
       continue;
     }
     const QString target = joinDrivePath(targetRoot, *below);
+    if (!staysOnDrive(QFileInfo(target).absolutePath(), targetRoot, drives)) {
+      report.offDrive << target;
+      continue;
+    }
     QDir().mkpath(QFileInfo(target).absolutePath());
     if (shown) shown(source);
     const WholeCopyResult c = copyWholeFile(source, target);
@@ -286,6 +295,9 @@ void frmMirrorCopy::Proceed() {
             QString::number(report.copied) + QStringLiteral(" ] files (Source + Target):\r\n\r\n") + report.text;
     if (!report.missing.isEmpty())
       text += QStringLiteral("\r\nThese files are gone and were not copied:\r\n") + report.missing.join(QStringLiteral("\r\n"));
+    if (!report.offDrive.isEmpty())
+      text += QStringLiteral("\r\nThese targets were not written, as their folders lead off the target drive:\r\n") +
+              report.offDrive.join(QStringLiteral("\r\n"));
     msgBox(text, mb::OkOnly | mb::Information);
   }
   QDir::setCurrent(here);

@@ -59,6 +59,7 @@ class frmBackupIgnoredFiles : public QDialog, public ModalDriver<frmBackupIgnore
   QListWidget *lstIgnoredFiles;
   QPushButton *cmdViewFile, *cmdCopyFiles, *cmdClose;
   void ViewFile();
+  void CopyFile();
 
  protected:
   void keyPressEvent(QKeyEvent *event) override;
@@ -70,10 +71,13 @@ class frmBackupIgnoredFiles : public QDialog, public ModalDriver<frmBackupIgnore
 };
 
 // Copies files to the same folders on another drive, each whole or not at
-// all; a row whose file is gone is passed over and named.
+// all; a row whose file is gone is passed over and named, and so is one
+// whose folder on the target drive links off that drive (to the source,
+// say), which is never written through.
 struct MirrorCopyReport {
   int copied = 0;
   QStringList missing;
+  QStringList offDrive;  // the targets not written
   QString text;  // "source CRLF target CRLF CRLF" for each copy
   bool failed = false;
   bool sameDrive = false;

@@ -51,4 +51,13 @@ void ShowBranchInfo(frmFileManager &main, int mode) {
   if (result == 9) ShowBranchFiles(main);
 }
 
+void ShowBranchInfoAt(frmFileManager &main, const QString &folder) {
+  if (!QFileInfo(folder).isDir()) return;
+  QString kept = main.txtFullPath->text();
+  QString at = folder;
+  main.GoToFolder(at);
+  ShowBranchInfo(main, 77);
+  main.GoToFolder(kept);
+}
+
 }  // namespace vh::shelver

@@ -3,6 +3,8 @@
 // "Si&ze of directory / branch" (Shift+F9), whose "Files in &branch" goes
 // on to the branch files window.
 
+#include <QString>
+
 namespace vh::shelver {
 
 class frmFileManager;
@@ -10,5 +12,8 @@ class frmFileManager;
 void ShowBranchFiles(frmFileManager &main);
 // mode 77: asks whether to report the branch or the folder alone.
 void ShowBranchInfo(frmFileManager &main, int mode = 77);
+// The same for another folder: the main window shows that folder while its
+// branch is reported, and goes back to the folder it showed after.
+void ShowBranchInfoAt(frmFileManager &main, const QString &folder);
 
 }  // namespace vh::shelver

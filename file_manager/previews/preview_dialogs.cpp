@@ -519,18 +519,7 @@ void frmAskWhichOp::CopyOrMoveSelected(int mode) {
   if (names.isEmpty()) return;
   // Each file goes by its full path: in a list of current files every one
   // may lie in a folder of its own.
-  h.setValue(QStringLiteral("CopyMoveMode"), mode);
-  h.setValue(QStringLiteral("CopyMoveSourceFolder"), QString());
-  h.setValue(QStringLiteral("CopyMoveFromTreePicker"), 0);
-  h.setValue(QStringLiteral("MarkedFileNames"), names);
-  h.setValue(QStringLiteral("MarkedFilePaths"), paths);
-  h.setValue(QStringLiteral("CopyMoveRan"), 0);
-  h.setValue(QStringLiteral("CopyMoveTargetFolder"), QString());
-  CopyMoveOptions options;
-  options.fileManagerForm = true;
-  options.pathBox = previewState().PreviewFolder;
-  frmCopyMove::showModal(options, this);
-  h.setValue(QStringLiteral("MarkedFilePaths"), QStringList());
+  frmCopyMove::showForPaths(mode, paths, previewState().PreviewFolder, this);
   const bool ran = h.value(QStringLiteral("CopyMoveRan")).toInt() == 1;
   if (mode == 2 && ran) {
     QApplication::setOverrideCursor(Qt::WaitCursor);

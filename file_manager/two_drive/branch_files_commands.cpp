@@ -160,32 +160,19 @@ void frmBranchFiles::CopyOrMoveCheckedFiles(int mode) {
     WarnNoItemsSelected();
     return;
   }
-  QStringList paths, names;
+  QStringList paths;
   QList<bool> there;
   for (int row : rows) {
     paths << model->rows().at(row).path();
-    names << model->rows().at(row).name;
     there << QFileInfo::exists(paths.last());
   }
   Host &h = Host::current();
   const QString kept = QDir::currentPath();
   h.setValue(QStringLiteral("CallingWindow"), 7);
   h.setValue(QStringLiteral("CurrentFile"), currentPath());
-  h.MarkedFileCount = int(paths.size());
   h.DialogResult = 0;
-  h.setValue(QStringLiteral("CopyMoveMode"), mode);
-  // The entries are full paths of many folders: no one source folder
-  // stands against the target.
-  h.setValue(QStringLiteral("CopyMoveSourceFolder"), QString());
-  h.setValue(QStringLiteral("CopyMoveFromTreePicker"), 0);
-  h.setValue(QStringLiteral("MarkedFileNames"), names);
-  h.setValue(QStringLiteral("MarkedFilePaths"), paths);
-  h.setValue(QStringLiteral("CopyMoveRan"), 0);
-  CopyMoveOptions options;
-  options.fileManagerForm = true;
-  options.pathBox = top_;
-  frmCopyMove::showModal(options, this);
-  h.setValue(QStringLiteral("MarkedFilePaths"), QStringList());
+  // The entries are full paths of many folders.
+  frmCopyMove::showForPaths(mode, paths, top_, this);
   QDir::setCurrent(kept);
   // A moved row is marked only when its file left its place: one the run
   // skipped, or could not delete after copying, keeps its row.

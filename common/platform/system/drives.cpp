@@ -153,11 +153,13 @@ std::optional<Drive> driveForLetter(QChar letter) {
   return std::nullopt;
 }
 
-std::optional<Drive> driveOfPath(const QString &path) {
+std::optional<Drive> driveOfPath(const QString &path) { return driveOfPath(path, driveTable()); }
+
+std::optional<Drive> driveOfPath(const QString &path, const QList<Drive> &table) {
   if (!path.startsWith(QLatin1Char('/'))) return std::nullopt;
   const QString p = QDir::cleanPath(path);
   std::optional<Drive> best;
-  for (const Drive &d : driveTable()) {
+  for (const Drive &d : table) {
     const bool holds = d.root == QLatin1String("/") ? true : underFolder(p, d.root);
     if (holds && (!best || d.root.size() > best->root.size())) best = d;
   }
@@ -186,6 +188,33 @@ std::optional<QString> pathBelowDrive(const QString &path, Drive *drive) {
   const QString p = QDir::cleanPath(path);
   if (p == d->root) return QString();
   return d->root == QLatin1String("/") ? p.mid(1) : p.mid(d->root.size() + 1);
+}
+
+std::optional<Drive> driveReachedBy(const QString &path) { return driveReachedBy(path, driveTable()); }
+
+std::optional<Drive> driveReachedBy(const QString &path, const QList<Drive> &table) {
+  QString at = QDir::cleanPath(path);
+  // What is still to be made is made below the deepest part that is there.
+  while (at != QLatin1String("/") && !QFileInfo(at).exists() && !QFileInfo(at).isSymLink()) {
+    const QString up = QFileInfo(at).path();
+    if (up == at) break;
+    at = up;
+  }
+  // A link that leads nowhere has no place to be judged by.
+  const QString real = QFileInfo(at).canonicalFilePath();
+  if (real.isEmpty()) return std::nullopt;
+  return driveOfPath(real, table);
+}
+
+bool staysOnDrive(const QString &path, const QString &driveRoot) { return staysOnDrive(path, driveRoot, driveTable()); }
+
+bool staysOnDrive(const QString &path, const QString &driveRoot, const QList<Drive> &table) {
+  const std::optional<Drive> d = driveReachedBy(path, table);
+  if (!d) return false;
+  const QString root = QDir::cleanPath(driveRoot);
+  if (QDir::cleanPath(d->root) == root) return true;
+  const QString realRoot = QFileInfo(root).canonicalFilePath();
+  return !realRoot.isEmpty() && QFileInfo(d->root).canonicalFilePath() == realRoot;
 }
 
 std::optional<DrivePathParts> splitDrivePath(const QString &nativePath) {

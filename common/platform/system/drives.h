@@ -62,6 +62,8 @@ void clearDriveTableOverride();
 std::optional<Drive> driveForLetter(QChar letter);
 // The drive that holds a native path (the longest mount path above it).
 std::optional<Drive> driveOfPath(const QString &path);
+// The same in a table read before (a walk over many paths reads it once).
+std::optional<Drive> driveOfPath(const QString &path, const QList<Drive> &table);
 // True when the path is the root of a drive in the table.
 bool isDriveRoot(const QString &path);
 
@@ -70,6 +72,14 @@ QString joinDrivePath(const QString &root, const QString &rest);
 // The path below its drive's root ("" for the root itself); nullopt when no
 // drive holds the path.
 std::optional<QString> pathBelowDrive(const QString &path, Drive *drive = nullptr);
+// The drive a path (there or still to be made) lies on once its links are
+// followed: a folder on the way that links to another drive, or to a drive
+// mounted below, takes it there.  Nullopt for a link that leads nowhere.
+std::optional<Drive> driveReachedBy(const QString &path);
+std::optional<Drive> driveReachedBy(const QString &path, const QList<Drive> &table);
+// True when that drive is the one of the root.
+bool staysOnDrive(const QString &path, const QString &driveRoot);
+bool staysOnDrive(const QString &path, const QString &driveRoot, const QList<Drive> &table);
 
 // The drive-folder convention: a tree of drive X may be kept on drive L in
 // the folder Drive_X at L's root.

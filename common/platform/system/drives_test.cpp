@@ -166,5 +166,42 @@ TEST_F(DrivePathTest, NamesResolveIgnoringCaseFolderByFolder) {
   EXPECT_EQ(resolvePathCase(at("d/twin/a.Txt")), at("d/twin/a.Txt"));
 }
 
+TEST_F(DrivePathTest, APathStaysOnItsDriveOnlyWhereItsLinksDoNotLeaveIt) {
+  touch("c/Data/report.txt");
+  touch("e/Own/kept.txt");
+  QDir().mkpath(at("e/usb"));
+  // A drive mounted below another is a drive of its own.
+  QList<Drive> drives = driveTable();
+  Drive f;
+  f.letter = QChar('F');
+  f.root = at("e/usb");
+  drives.append(f);
+  setDriveTableOverride(drives);
+  ASSERT_TRUE(QFile::link(at("c/Data"), at("e/ToC")));
+  ASSERT_TRUE(QFile::link(at("e/Own"), at("e/ToOwn")));
+  ASSERT_TRUE(QFile::link(at("e/usb"), at("e/ToUsb")));
+  ASSERT_TRUE(QFile::link(at("e/nowhere"), at("e/Dangling")));
+  struct Case {
+    QString path;
+    bool stays;
+  };
+  const QList<Case> cases = {
+      {"e/Own/kept.txt", true},
+      {"e/New/Deeper/a.txt", true},   // still to be made
+      {"e", true},
+      {"e/ToOwn/a.txt", true},         // a link that stays on the drive
+      {"e/ToC/report.txt", false},     // leads to drive C, the source itself
+      {"e/ToC/New/a.txt", false},
+      {"e/ToUsb/a.txt", false},        // the drive mounted below
+      {"e/usb/a.txt", false},
+      {"e/Dangling/a.txt", false},
+      {"e/../c/Data/a.txt", false},
+  };
+  for (const Case &c : cases) EXPECT_EQ(staysOnDrive(at(c.path), at("e")), c.stays) << c.path.toStdString();
+  EXPECT_TRUE(staysOnDrive(at("e/usb/a.txt"), at("e/usb")));
+  // A table read before gives the same answers.
+  for (const Case &c : cases) EXPECT_EQ(staysOnDrive(at(c.path), at("e"), drives), c.stays) << c.path.toStdString();
+}
+
 }  // namespace
 }  // namespace vh
