@@ -229,6 +229,37 @@ TEST_F(ScribeBackupTest, SourceAndTargetRowsAreAskedANameOnClosingAndReadBackAsT
   EXPECT_EQ(BackupFolderFor(path(QStringLiteral("SRC"))), QStringLiteral("/general"));
 }
 
+// "&Open" of the backup folders window asks for a backup list by the
+// program's own title and shows the rows of the list chosen.
+TEST_F(ScribeBackupTest, OpenAsksForABackupListByItsTitleAndShowsItsRows) {
+  start();
+  const QString list = writeFile(QStringLiteral("mine.bkp"), "/texts|/copies\r\n");
+  QString asked;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    asked = p.windowTitle();
+    p.SetTreePath(folder());
+    p.txtFileName->setText(QStringLiteral("mine.bkp"));
+    p.Accept();
+  });
+  QStringList shown;
+  frmBackupDirs::setRunner([&](frmBackupDirs &w) {
+    QAction *open = w.findChild<QAction *>(QStringLiteral("mnuOpen"));
+    ASSERT_TRUE(open);
+    open->trigger();
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
+      shown << w.ListView1->topLevelItem(i)->text(0) + QLatin1Char('|') + w.ListView1->topLevelItem(i)->text(1);
+    w.close();
+  });
+  frmBackup::setRunner([](frmBackup &w) {
+    w.CustomBackupDirs();
+    w.close();
+  });
+  main->runCommand(QStringLiteral("mnuFile_Backup"));
+  EXPECT_TRUE(asked.startsWith(QStringLiteral("Get backup list from disk"))) << asked.toStdString();
+  EXPECT_EQ(shown, QStringList{QStringLiteral("/texts|/copies")});
+  EXPECT_EQ(G().settings.text(line::BackupFoldersFile), list);
+}
+
 TEST_F(ScribeBackupTest, AListOfEightyRowsShowsSeventyTwoSaysSoAndRefusesAnotherSource) {
   start();
   QByteArray eighty;
