@@ -109,6 +109,29 @@ TEST_F(ScribeBackupTest, BackupIntervalListsTheFolderKeepsTheIntervalAndEditOpen
   EXPECT_EQ(active()->TXTextControl1->text(), QStringLiteral("kept notes"));
 }
 
+// Shown, the list's columns share its width (72, 13 and 10 of a hundred)
+// and no button's caption is cut.
+TEST_F(ScribeBackupTest, TheListsColumnsShareItsWidthAndTheButtonsShowTheirCaptions) {
+  start();
+  G().settings.set(line::BackupFolder, folder());
+  writeFile(QStringLiteral("a_rather_long_name_of_a_backup_copy.rtf"), "x");
+  bool shown = false;
+  frmBackup::setRunner([&](frmBackup &w) {
+    shown = true;
+    w.show();
+    w.resize(w.minimumWidth(), w.minimumHeight());
+    QApplication::processEvents();
+    const int width = w.ListView1->viewport()->width();
+    EXPECT_NEAR(w.ListView1->columnWidth(0), width * 72 / 100, 2);
+    EXPECT_NEAR(w.ListView1->columnWidth(1), width * 13 / 100, 2);
+    for (QPushButton *b : w.findChildren<QPushButton *>())
+      EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
+    w.close();
+  });
+  main->runCommand(QStringLiteral("mnuFile_Backup"));
+  EXPECT_TRUE(shown);
+}
+
 TEST_F(ScribeBackupTest, TypingAFolderFollowsItAndAMissingOneShowsNoInRed) {
   start();
   frmBackup::setRunner([&](frmBackup &w) {
