@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTreeWidget>
 
 #include "common/core/file_helpers.h"
 #include "common/file_dialogs/file_information_window.h"
@@ -225,13 +226,14 @@ TEST_F(ScribeSavingOptionsTest, ASaveHereStartsTheBackupMinutesAnew) {
 TEST_F(ScribeSavingOptionsTest, EditingABackupFromShowBackupsOpensNothing) {
   QDir().mkpath(path(QStringLiteral("bk")));
   writeFile(QStringLiteral("bk/_VH_Scribe_BackUp_1.TXT"), "the copy");
-  G().settings.set(line::BackupFolder, path(QStringLiteral("bk")));
   const QString file = writeFile(QStringLiteral("a.txt"), "text");
   start(file);
+  G().settings.set(line::BackupFolder, path(QStringLiteral("bk")));
   int shown = 0;
   frmBackup::setRunner([&](frmBackup &b) {
     ++shown;
-    ASSERT_GT(b.ListView1->topLevelItemCount(), 0);
+    ASSERT_EQ(b.ListView1->topLevelItemCount(), 1);
+    ASSERT_EQ(b.ListView1->topLevelItem(0)->text(0), QStringLiteral("_VH_Scribe_BackUp_1.TXT"));
     b.ListView1->setCurrentItem(b.ListView1->topLevelItem(0));
     b.EditCurrentFile();
   });
