@@ -295,7 +295,7 @@ void frmBackupDirs::Target() {
 }
 
 void frmBackupDirs::Open() {
-  const QString path = askFile(QStringLiteral("Get list from disk"), false);
+  const QString path = askFile(backupFoldersForm().openTitle, false);
   if (path.isEmpty() || !QFileInfo(path).isFile()) return;
   Host::current().setSetting(backupFoldersForm().listFileRole, path);
   FillList();

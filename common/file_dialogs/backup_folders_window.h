@@ -69,6 +69,8 @@ struct BackupFoldersForm {
   std::function<QString(QWidget *, const QString &title, const QString &start)> pickFolder;
   std::function<QString(QWidget *, const QString &title, const QString &pattern, const QString &start, bool save)>
       pickFile;
+  // The title of "&Open"'s question for a list file.
+  QString openTitle = QStringLiteral("Get list from disk");
   // "&Info" for the list file.
   std::function<void(const QString &path)> showInfo;
   // A list that could not be written: the program's failed-save box

@@ -27,6 +27,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/flow_layout.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "word_processor/core/document_table.h"
@@ -125,7 +126,8 @@ frmBackup::frmBackup(QWidget *parent) : QDialog(parent) {
   grid->addWidget(chkAutoDelete, 3, 0);
   grid->addWidget(chkAlwaysRTFBackup, 3, 1);
   layout->addLayout(grid);
-  auto *buttons = new QHBoxLayout;
+  // The buttons wrap onto a further row rather than cut their captions.
+  auto *buttons = new FlowLayout(nullptr, 4);
   auto button = [&](const char *name, const QString &caption, std::function<void()> handler) {
     auto *b = objectNamed(new QPushButton(caption, this), name);
     b->setAutoDefault(false);
@@ -151,6 +153,7 @@ frmBackup::frmBackup(QWidget *parent) : QDialog(parent) {
   ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
   ListView1->header()->setSectionsClickable(true);
   ListView1->installEventFilter(this);
+  ListView1->viewport()->installEventFilter(this);
   connect(ListView1, &QTreeWidget::customContextMenuRequested, this,
           [this](const QPoint &at) { mnuPopupMenu->popup(ListView1->viewport()->mapToGlobal(at)); });
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { OpenFileWith(); });
@@ -309,6 +312,9 @@ void frmBackup::done(int result) {
 }
 
 bool frmBackup::eventFilter(QObject *watched, QEvent *event) {
+  // The columns follow the list's own width, which the layout sets after
+  // the window's.
+  if (watched == ListView1->viewport() && event->type() == QEvent::Resize) fitListColumns(ListView1, {720, 130, 100});
   if (watched == ListView1 && event->type() == QEvent::KeyPress) {
     const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
     QWidget *main = Host::current().mainWindow();

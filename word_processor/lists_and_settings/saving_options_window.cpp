@@ -108,6 +108,8 @@ QString savingOptionsFilter(int format, const QString &targetPath) {
   return QString();
 }
 
+bool savedFormatIsCopy(int format) { return format == textformat::Pdf || format == textformat::Xlsx; }
+
 bool SaveCopyOfText(DocumentWindowBase *window, const QString &path, int format, QString *reason) {
   if (!window || !window->TXTextControl1) return false;
   TextControl *tx = window->TXTextControl1;
@@ -166,10 +168,7 @@ frmSavingOptions::frmSavingOptions(QWidget *parent) : QDialog(parent) {
   addMenuCommand(view, "mnuViewDisk", QStringLiteral("&View disk version"), QStringLiteral("Ctrl+V"), [this] { ViewDiskVersion(); });
   addMenuCommand(view, "mnuProperties", QStringLiteral("Fi&le properties"), QStringLiteral("Ctrl+L"),
                  [] { documentCommand("mnuFile_Properties_Clack"); });
-  addMenuCommand(view, "mnuBackups", QStringLiteral("Show back&ups"), QStringLiteral("Ctrl+U"), [this] {
-    QString chosen;
-    if (frmBackup::showModal(this, &chosen) == 1 && !chosen.isEmpty()) LoadTextFiles(chosen);
-  });
+  addMenuCommand(view, "mnuBackups", QStringLiteral("Show back&ups"), QStringLiteral("Ctrl+U"), [this] { ShowBackups(); });
   addMenuCommand(view, "mnuBackupDirs", QStringLiteral("Show bac&kup folders"), QStringLiteral("Ctrl+K"),
                  [this] { frmBackupDirs::showModal(this); });
   addMenuCommand(view, "mnuTime", QStringLiteral("Show time and &date"), QStringLiteral("Shift+F11"), [] { Host::current().showClock(); });
@@ -436,9 +435,14 @@ void frmSavingOptions::SaveDocumentAs(int format, int ask) {
       QApplication::restoreOverrideCursor();
     }
     if (saved) {
-      w->setCaption(SaveTargetPath);
-      if (DocumentSlot *slot = SlotOf(w)) slot->Altered = 0;
-      w->TXTextControl1->setDataChanged(false);
+      // A PDF or a workbook cannot be read back as this text: it is a copy,
+      // and the text keeps its name and stays to be saved.
+      if (!savedFormatIsCopy(code)) {
+        w->setCaption(SaveTargetPath);
+        if (DocumentSlot *slot = SlotOf(w)) slot->Altered = 0;
+        w->TXTextControl1->setDataChanged(false);
+        G().MinuteCounter = 1;
+      }
       ImageError->hide();
       ImageFileOK->show();
       if (G().frame) G().frame->ListLoadedDocuments();
@@ -493,6 +497,13 @@ void frmSavingOptions::ViewDiskVersion() {
   h.showTextWindow();
 }
 
+void frmSavingOptions::ShowBackups() {
+  // Its "&Edit current file" opens nothing from here: this window saves the
+  // text it was opened on, and a copy opened behind it would take that
+  // text's place as the one it saves.
+  frmBackup::showModal(this);
+}
+
 void frmSavingOptions::runSaveRow(int row) {
   switch (row) {
     case 1: SaveAsDocx(); break;
@@ -516,11 +527,7 @@ void frmSavingOptions::runViewRow(int row) {
     case 2: documentCommand("mnuWindow_Thumbnails_Clack"); break;
     case 3: documentCommand("mnuFile_Properties_Clack"); break;
     case 4: documentCommand("mnuFile_Info_Clack"); break;
-    case 5: {
-      QString chosen;
-      if (frmBackup::showModal(this, &chosen) == 1 && !chosen.isEmpty()) LoadTextFiles(chosen);
-      break;
-    }
+    case 5: ShowBackups(); break;
     case 6: frmBackupDirs::showModal(this); break;
     case 7: ShowDirectoryLister(1, QString()); break;
     case 8: OpenSmallExplorer(FolderOfActiveText()); break;

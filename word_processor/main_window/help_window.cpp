@@ -14,11 +14,13 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextTable>
+#include <QTreeWidget>
 
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/tree_help_window.h"
-#include "common/platform/documents/rtf_codec.h"
+#include "common/platform/documents/text_document_io.h"
+#include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
@@ -42,11 +44,34 @@ inline constexpr int kHelpHeightLine = 931, kHelpWidthLine = 932, kHelpTopLine =
 }  // namespace
 
 bool SaveHelpText(QTextDocument &document, const QString &path, QString *error) {
+  // In the format its name says: a .docx name gets a Word file (or the
+  // reason why none could be written), never rich text under that name.
+  int format = TextFormatFromExtension(path);
+  if (format != textformat::Doc && format != textformat::Docx) format = textformat::Rtf;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool written = writeWholeFile(path, rtf::write(document), error);
+  const IoResult written = saveTextDocument(path, format, document, PageAttributes{}, TextEncoding{});
   QApplication::restoreOverrideCursor();
-  return written;
+  if (!written.ok && error) *error = written.error;
+  return written.ok;
 }
+
+namespace {
+// A Word help file is read through the converter, as it was written; the
+// common window reads rich and plain text only.
+void loadWordHelpText(frmTreeHelp &w) {
+  const int format = TextFormatFromExtension(w.helpFile);
+  if (format != textformat::Doc && format != textformat::Docx) return;
+  w.rtfHelp->clear();
+  const IoResult read = loadTextDocument(w.helpFile, format, w.rtfHelp->document());
+  if (!read.ok) {
+    w.rtfHelp->clear();
+    msgBox(QDir::toNativeSeparators(w.helpFile) + QStringLiteral("\r\n\r\n") + read.error, mb::OkOnly | mb::Exclamation);
+  }
+  w.topics = helpTopics(w.rtfHelp->document()->toPlainText());
+  w.tvTopics->clear();
+  for (const vh::HelpTopic &t : w.topics) new QTreeWidgetItem(w.tvTopics, QStringList{t.title});
+}
+}  // namespace
 
 void SaveHelpAs(frmTreeHelp &w) {
   const QString remembered = QDir::currentPath();
@@ -57,7 +82,7 @@ void SaveHelpAs(frmTreeHelp &w) {
   QString error;
   if (!SaveHelpText(*w.rtfHelp->document(), name, &error)) {
     // A failed save is said; the text stays altered and the path unchanged.
-    ReportFileError(name, false, error);
+    ReportFileError(name, false, error, true);
     return;
   }
   G().settings.set(line::HelpTextFile, name);
@@ -121,6 +146,7 @@ void PrepareScribeHelp(frmTreeHelp &w) {
     kept.set(kHelpTopLine, pixelsToTwips(self->y()));
     kept.set(kHelpLeftLine, pixelsToTwips(self->x()));
   });
+  loadWordHelpText(w);
   // The topic the caller asked for, found whole.
   const QString topic = HelpTopic();
   if (!topic.isEmpty()) {

@@ -19,7 +19,7 @@ const QList<MenuDef> &mainMenus() {
           {"mnuFile_Save", "&Save", "Ctrl+S"},
           {"mnuFile_SaveAs", "Save &as...   ( F10 )", ""},
           {"mnuFile_SaveAll", "Save a&ll", "Ctrl+F11"},
-          {"mnuSavingOptions", "Saving o&ptions", "Ctrl+F12"},
+          {"mnuSavingOptions", "More opt&ions", "Ctrl+F12"},
           {"mnuFile_QuickCopy", "&Quick copy of text   ( Shift-F10 )", ""},
           {"mnuFile_Append", "Appen&d to file   ( Ctrl-Shift-A )", ""},
           {"mnuFile_Backup", "&Backup interval    ( Alt-Shift-B )", ""},

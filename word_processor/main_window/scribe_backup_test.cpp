@@ -109,6 +109,29 @@ TEST_F(ScribeBackupTest, BackupIntervalListsTheFolderKeepsTheIntervalAndEditOpen
   EXPECT_EQ(active()->TXTextControl1->text(), QStringLiteral("kept notes"));
 }
 
+// Shown, the list's columns share its width (72, 13 and 10 of a hundred)
+// and no button's caption is cut.
+TEST_F(ScribeBackupTest, TheListsColumnsShareItsWidthAndTheButtonsShowTheirCaptions) {
+  start();
+  G().settings.set(line::BackupFolder, folder());
+  writeFile(QStringLiteral("a_rather_long_name_of_a_backup_copy.rtf"), "x");
+  bool shown = false;
+  frmBackup::setRunner([&](frmBackup &w) {
+    shown = true;
+    w.show();
+    w.resize(w.minimumWidth(), w.minimumHeight());
+    QApplication::processEvents();
+    const int width = w.ListView1->viewport()->width();
+    EXPECT_NEAR(w.ListView1->columnWidth(0), width * 72 / 100, 2);
+    EXPECT_NEAR(w.ListView1->columnWidth(1), width * 13 / 100, 2);
+    for (QPushButton *b : w.findChildren<QPushButton *>())
+      EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
+    w.close();
+  });
+  main->runCommand(QStringLiteral("mnuFile_Backup"));
+  EXPECT_TRUE(shown);
+}
+
 TEST_F(ScribeBackupTest, TypingAFolderFollowsItAndAMissingOneShowsNoInRed) {
   start();
   frmBackup::setRunner([&](frmBackup &w) {
@@ -227,6 +250,37 @@ TEST_F(ScribeBackupTest, SourceAndTargetRowsAreAskedANameOnClosingAndReadBackAsT
   // A source written in other letters is another folder.
   G().settings.set(line::BackupFolder, QStringLiteral("/general"));
   EXPECT_EQ(BackupFolderFor(path(QStringLiteral("SRC"))), QStringLiteral("/general"));
+}
+
+// "&Open" of the backup folders window asks for a backup list by the
+// program's own title and shows the rows of the list chosen.
+TEST_F(ScribeBackupTest, OpenAsksForABackupListByItsTitleAndShowsItsRows) {
+  start();
+  const QString list = writeFile(QStringLiteral("mine.bkp"), "/texts|/copies\r\n");
+  QString asked;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    asked = p.windowTitle();
+    p.SetTreePath(folder());
+    p.txtFileName->setText(QStringLiteral("mine.bkp"));
+    p.Accept();
+  });
+  QStringList shown;
+  frmBackupDirs::setRunner([&](frmBackupDirs &w) {
+    QAction *open = w.findChild<QAction *>(QStringLiteral("mnuOpen"));
+    ASSERT_TRUE(open);
+    open->trigger();
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
+      shown << w.ListView1->topLevelItem(i)->text(0) + QLatin1Char('|') + w.ListView1->topLevelItem(i)->text(1);
+    w.close();
+  });
+  frmBackup::setRunner([](frmBackup &w) {
+    w.CustomBackupDirs();
+    w.close();
+  });
+  main->runCommand(QStringLiteral("mnuFile_Backup"));
+  EXPECT_TRUE(asked.startsWith(QStringLiteral("Get backup list from disk"))) << asked.toStdString();
+  EXPECT_EQ(shown, QStringList{QStringLiteral("/texts|/copies")});
+  EXPECT_EQ(G().settings.text(line::BackupFoldersFile), list);
 }
 
 TEST_F(ScribeBackupTest, AListOfEightyRowsShowsSeventyTwoSaysSoAndRefusesAnotherSource) {

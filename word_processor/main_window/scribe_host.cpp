@@ -721,6 +721,7 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
     ReportFileError(path, false, reason, true);
   };
   backupForm.askNameOnClosing = true;
+  backupForm.openTitle = QStringLiteral("Get backup list from disk");
   setBackupFoldersForm(std::move(backupForm));
   // The text buffers: "Block &1".."&4" copy into the active document.
   setBlockBufferDocument([] {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
@@ -22,6 +23,7 @@
 #include "common/file_dialogs/file_dialog.h"
 #include "common/format_dialogs/tree_help_window.h"
 #include "common/platform/documents/rtf_codec.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/block_buffers_window.h"
 #include "common/testing/prompt_recorder.h"
@@ -333,6 +335,36 @@ TEST_F(ScribePanelsTest, HelpOpensAtTheWholeCodeAndAFailedSaveIsSaidAndChangesNo
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Text")));
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("missing.rtf")));
+}
+
+// "&Save file" writes the format the name asks for: under a .docx name a
+// Word file, and where no converter is installed nothing, said so, rather
+// than rich text under a Word file's name.
+TEST_F(ScribePanelsTest, SavingTheHelpTextUnderAWordNameWithoutTheConverterIsSaidAndWritesNothing) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  const QString help = writeFile(QStringLiteral("VH_Scribe_Help.rtf"), "{\\rtf1\\ansi \\u167?1.1 New\\par Text one\\par}");
+  G().settings.set(line::HelpTextFile, help);
+  setOfficeProgramLookup([] { return QString(); });
+  bool ran = false;
+  frmTreeHelp::setRunner([&](frmTreeHelp &w) {
+    ran = true;
+    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+      p.SetTreePath(folder());
+      p.txtFileName->setText(QStringLiteral("help.docx"));
+      p.Accept();
+    });
+    QAction *save = w.findChild<QAction *>(QStringLiteral("mnuSaveFile"));
+    ASSERT_TRUE(save);
+    prompts().clear();
+    save->trigger();
+    EXPECT_FALSE(prompts().messages.isEmpty());
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Text")));
+  setOfficeProgramLookup({});
+  frmGetFileFromTree::setRunner({});
+  EXPECT_TRUE(ran);
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("help.docx"))));
+  EXPECT_EQ(G().settings.text(line::HelpTextFile), help);
 }
 
 TEST_F(ScribePanelsTest, AHelpTextTooLargeToShowIsNamedAndNoWindowOpens) {

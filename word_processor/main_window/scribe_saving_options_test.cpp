@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTreeWidget>
 
 #include "common/core/file_helpers.h"
 #include "common/file_dialogs/file_information_window.h"
@@ -21,6 +23,8 @@
 #include "common/platform/system/test_write_limit.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/lists_and_settings/backup_parameters.h"
 #include "word_processor/lists_and_settings/document_properties_window.h"
 #include "word_processor/lists_and_settings/saving_options_window.h"
 #include "word_processor/main_window/save_direct_window.h"
@@ -180,6 +184,82 @@ TEST_F(ScribeSavingOptionsTest, AFailedRtfCopyIsSaidAndTheTextIsStillSavedUnderI
   EXPECT_TRUE(readFile(QStringLiteral("a.htm")).contains("new"));
   EXPECT_EQ(active()->caption(), file);
   EXPECT_EQ(altered(), 0);
+}
+
+// A PDF or a workbook cannot be opened again as the text: saving to such a
+// name writes the file, but the text keeps its own name and stays to be
+// saved, so that closing it still asks.
+TEST_F(ScribeSavingOptionsTest, ACustomSaveToAPdfNameWritesACopyAndTheTextStaysToBeSaved) {
+  const QString file = writeFile(QStringLiteral("letter.txt"), "old");
+  start(file);
+  active()->TXTextControl1->setSelText(QStringLiteral("new "));
+  ASSERT_NE(altered(), 0);
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return path(QStringLiteral("letter.pdf")); });
+  G().MinuteCounter = 4;
+  openOptions([&](frmSavingOptions &w) {
+    w.iGrid1->setCurCell(3, 2);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.iGrid1->view(), &enter);
+    EXPECT_FALSE(w.ImageFileOK->isHidden());
+  });
+  EXPECT_TRUE(readFile(QStringLiteral("letter.pdf")).startsWith("%PDF"));
+  EXPECT_EQ(active()->caption(), file);
+  EXPECT_NE(altered(), 0);
+  EXPECT_TRUE(active()->TXTextControl1->dataChanged());
+  EXPECT_EQ(readFile(QStringLiteral("letter.txt")), QByteArray("old"));
+  EXPECT_EQ(G().MinuteCounter, 4);
+}
+
+// A save made here starts the timed backup's minutes anew, as every save
+// of the text does.
+TEST_F(ScribeSavingOptionsTest, ASaveHereStartsTheBackupMinutesAnew) {
+  start(writeFile(QStringLiteral("a.txt"), "old"));
+  active()->TXTextControl1->setSelText(QStringLiteral("new "));
+  G().MinuteCounter = 4;
+  openOptions([](frmSavingOptions &w) { w.DirectSave(); });
+  EXPECT_EQ(readFile(QStringLiteral("a.txt")), QByteArray("new old"));
+  EXPECT_EQ(G().MinuteCounter, 1);
+}
+
+// The window saves the text it was opened on: "Show back&ups" there lists
+// the copies but opens none as a text, which would take that text's place.
+TEST_F(ScribeSavingOptionsTest, EditingABackupFromShowBackupsOpensNothing) {
+  QDir().mkpath(path(QStringLiteral("bk")));
+  writeFile(QStringLiteral("bk/_VH_Scribe_BackUp_1.TXT"), "the copy");
+  const QString file = writeFile(QStringLiteral("a.txt"), "text");
+  start(file);
+  G().settings.set(line::BackupFolder, path(QStringLiteral("bk")));
+  int shown = 0;
+  frmBackup::setRunner([&](frmBackup &b) {
+    ++shown;
+    ASSERT_EQ(b.ListView1->topLevelItemCount(), 1);
+    ASSERT_EQ(b.ListView1->topLevelItem(0)->text(0), QStringLiteral("_VH_Scribe_BackUp_1.TXT"));
+    b.ListView1->setCurrentItem(b.ListView1->topLevelItem(0));
+    b.EditCurrentFile();
+  });
+  openOptions([&](frmSavingOptions &w) {
+    QAction *backups = w.findChild<QAction *>(QStringLiteral("mnuBackups"));
+    ASSERT_TRUE(backups);
+    EXPECT_EQ(backups->text(), QStringLiteral("Show back&ups"));
+    backups->trigger();
+    w.iGrid2->setCurCell(5, 2);
+    w.RunViewGridCommand();
+  });
+  frmBackup::setRunner({});
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(active()->caption(), file);
+  int open = 0;
+  for (int slot = 1; slot <= G().DocumentSlots.size(); ++slot) open += DocumentInSlot(slot) ? 1 : 0;
+  EXPECT_EQ(open, 1);
+}
+
+// The File menu names the window's command as the program does.
+TEST_F(ScribeSavingOptionsTest, TheFileMenuCallsItMoreOptions) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  QAction *item = main->action(QStringLiteral("mnuSavingOptions"));
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->text(), QStringLiteral("More opt&ions"));
+  EXPECT_EQ(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+F12")));
 }
 
 TEST_F(ScribeSavingOptionsTest, AFailedSaveOpensTheWindowAndTheGridKeysMoveBetweenGrids) {

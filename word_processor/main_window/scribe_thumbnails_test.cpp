@@ -5,10 +5,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/file_dialogs/topical_list_window.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/viewer_dialogs/recent_files_window.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/main_window/thumbnails_window.h"
 
@@ -75,6 +80,81 @@ TEST_F(ScribeThumbnailsTest, TheWindowMenuShowsAPicturePerPageAndTakesTheTextToO
   QApplication::processEvents();
   EXPECT_EQ(shown(), nullptr);
   EXPECT_GT(G().settings.number(1141), 0);
+}
+
+// The window stays open beside the main window, whose menu keys are the
+// program's: on a thumbnail and on its other controls the window's own keys
+// run, not the main window's commands of the same keys.
+TEST_F(ScribeThumbnailsTest, ItsKeysComeBeforeTheMainWindowsMenuKeys) {
+  QByteArray text;
+  for (int i = 0; i < 200; ++i) text += "A line of the text that fills its pages, line " + QByteArray::number(i) + "\r\n";
+  start(writeFile("long.txt", text));
+  main->show();
+  TextControl *t = active()->TXTextControl1;
+  ASSERT_TRUE(main->runCommand("mnuWindow_Thumbnails"));
+  frmThumbnails *w = shown();
+  ASSERT_NE(w, nullptr);
+  ASSERT_GT(w->TextPage.size(), 2);
+  w->activateWindow();
+  QApplication::setActiveWindow(w);
+  QApplication::processEvents();
+  // In front, its first thumbnail has the focus.
+  EXPECT_EQ(QApplication::focusWidget(), w->TextPage[0])
+      << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none") << " "
+      << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+  int topical = 0, recent = 0;
+  frmTopicalList::setRunner([&topical](frmTopicalList &) { ++topical; });
+  frmFileList::setRunner([&recent](frmFileList &) { ++recent; });
+  QTest::keyClick(w->TextPage[0], Qt::Key_Right);
+  ASSERT_EQ(w->current(), 1);
+  // F8 goes to the thumbnail's page (the main window: the loaded texts).
+  QTest::keyClick(w->TextPage[1], Qt::Key_F8);
+  EXPECT_EQ(t->selStart(), t->pageStartPosition(2));
+  EXPECT_EQ(loadListShown, 0);
+  // F12 opens the zoom values (the main window: the topical list).
+  QTest::keyClick(w->TextPage[1], Qt::Key_F12);
+  EXPECT_TRUE(w->mnuZoomValue->isVisible());
+  w->mnuZoomValue->close();
+  EXPECT_EQ(topical, 0);
+  // F5 on a button of the window is its "&Refresh" (the main window: the
+  // recent files): built anew from the first page.
+  QTest::keyClick(w->TextPage[0], Qt::Key_Right);
+  ASSERT_EQ(w->current(), 1);
+  auto *button = w->findChild<QPushButton *>(QStringLiteral("btnGoto"));
+  ASSERT_TRUE(button);
+  button->setFocus();
+  QTest::keyClick(button, Qt::Key_F5);
+  EXPECT_EQ(w->current(), 0);
+  EXPECT_EQ(recent, 0);
+  frmTopicalList::setRunner({});
+  frmFileList::setRunner({});
+  w->close();
+}
+
+// The page list beside the main window docks by its own Ctrl+L and Ctrl+R,
+// not the main window's locate and replace of those keys.
+TEST_F(ScribeThumbnailsTest, ThePageListDocksByItsKeysBeforeTheMainWindowsMenuKeys) {
+  QByteArray text;
+  for (int i = 0; i < 120; ++i) text += "Line " + QByteArray::number(i) + " of the pages\r\n";
+  start(writeFile("pages.txt", text));
+  main->show();
+  main->setGeometry(700, 100, 500, 500);
+  frmShowPagesOfText *list = frmShowPagesOfText::open(main.get());
+  ASSERT_NE(list, nullptr);
+  list->activateWindow();
+  QApplication::setActiveWindow(list);
+  list->List1->setFocus();
+  QApplication::processEvents();
+  prompts().clear();
+  QTest::keyClick(list->List1, Qt::Key_L, Qt::ControlModifier);
+  QApplication::processEvents();
+  // Left of the main window, or said that there is no room.
+  EXPECT_TRUE(list->frameGeometry().right() <= main->frameGeometry().left() || !prompts().messages.isEmpty())
+      << list->frameGeometry().right() << " " << main->frameGeometry().left();
+  EXPECT_EQ(QApplication::activeWindow(), list);
+  QTest::keyClick(list->List1, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(list->isVisible());
 }
 
 // The document window's own key opens them too.

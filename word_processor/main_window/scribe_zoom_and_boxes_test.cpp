@@ -207,7 +207,7 @@ TEST_F(ScribeZoomAndBoxesTest, TheCustomProgramsOpenFromTheMenuAndAltF10) {
   for (const auto &m : prompts().messages) EXPECT_NE(m.text, QStringLiteral("This option is not available in the Varnholt suite."));
 }
 
-// "Saving o&ptions" (and the side bar's "More options") saves the text in
+// "More opt&ions" (and the side bar's "More options") saves the text in
 // another form: with no text open it does nothing and is greyed in its
 // menu, rather than calling itself not available.
 TEST_F(ScribeZoomAndBoxesTest, SavingOptionsWithNoTextDoNothingAndAreGreyed) {

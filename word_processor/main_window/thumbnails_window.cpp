@@ -22,6 +22,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
+#include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
@@ -65,6 +66,34 @@ ThumbnailSize thumbnailSize(int zoom, ThumbnailSize current) {
     if (s.zoom == zoom) return s.size;
   return current;
 }
+
+namespace {
+// The keys a thumbnail acts on itself.
+bool thumbnailTakesKey(QKeyCombination key) {
+  const Qt::KeyboardModifiers mods = key.keyboardModifiers();
+  switch (key.key()) {
+    case Qt::Key_L:
+    case Qt::Key_R: return (mods & Qt::AltModifier) || mods == (Qt::ShiftModifier | Qt::ControlModifier);
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: return mods == Qt::NoModifier || mods == Qt::ControlModifier;
+    case Qt::Key_Plus:
+    case Qt::Key_Minus:
+    case Qt::Key_Right:
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Escape:
+    case Qt::Key_F5:
+    case Qt::Key_F8:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_F12: return true;
+    default: return false;
+  }
+}
+}  // namespace
 
 int thumbnailZoomIn(int zoom) { return zoom >= 100 ? 100 : std::max(10, zoom + 5); }
 int thumbnailZoomOut(int zoom) { return zoom <= 10 ? 10 : std::min(100, zoom - 5); }
@@ -154,6 +183,13 @@ frmThumbnails::frmThumbnails(QWidget *parent) : QDialog(parent) {
   new QGridLayout(picThumbs->widget());
   layout->addWidget(picThumbs, 1);
 
+  // The window stays open beside the main window, whose menu keys are the
+  // whole program's: its own menu keys and the keys of a thumbnail come
+  // first here.
+  keepWindowKeysFirst(this);
+  keepWidgetKeysFirst(this, [this](QObject *watched, QKeyCombination key) {
+    return TextPage.contains(qobject_cast<QLabel *>(watched)) && thumbnailTakesKey(key);
+  });
   zoom_ = int(G().settings.number(kZoomLine));
   if (G().settings.text(kZoomLine).isEmpty()) zoom_ = 30;
   if (zoom_ < 10 || zoom_ > 100) zoom_ = 50;
@@ -233,6 +269,8 @@ void frmThumbnails::Build() {
       popup.exec(label->mapToGlobal(at));
     });
     grid->addWidget(label, j / columns_, j % columns_, Qt::AlignLeft | Qt::AlignTop);
+    // Shown at once, not later by the layout, so that it can take the focus.
+    label->show();
     TextPage.append(label);
   }
   grid->setRowStretch(pages / columns_ + 1, 1);
@@ -341,6 +379,16 @@ void frmThumbnails::closeEvent(QCloseEvent *event) {
   QDialog::closeEvent(event);
 }
 
+namespace {
+// The keys the page list acts on itself.
+bool pagesListTakesKey(QKeyCombination key) {
+  const Qt::KeyboardModifiers mods = key.keyboardModifiers();
+  if (isDockFormKey(key.key(), mods)) return true;
+  return ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && mods == Qt::NoModifier) ||
+         key.key() == Qt::Key_Escape;
+}
+}  // namespace
+
 frmShowPagesOfText::frmShowPagesOfText(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmShowPagesOfText"));
   setWindowTitle(QStringLiteral("Pages"));
@@ -361,6 +409,10 @@ frmShowPagesOfText::frmShowPagesOfText(QWidget *parent) : QDialog(parent) {
   button(cmdExit, "cmdExit", QStringLiteral("E&xit"), [this] { close(); });
   connect(List1, &QListWidget::itemDoubleClicked, this, [this] { Goto(); });
   List1->installEventFilter(this);
+  // The list's keys before the main window's menu keys (Ctrl+L, Ctrl+R).
+  keepWidgetKeysFirst(this, [this](QObject *watched, QKeyCombination key) {
+    return watched == List1 && pagesListTakesKey(key);
+  });
   ApplyUserFontToControls(this, 0);
   // Beside the main window, on its right where the screen has room.
   if (QWidget *main = G().frame ? G().frame->frameWidget() : nullptr) {
