@@ -255,5 +255,29 @@ TEST_F(ScribeCommentMarkersTest, NewMarkersGetEntriesInTheCommentFileAndAnEntryG
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Save altered text before unloading ?"));
 }
 
+// With the comment file's window open for browsing, Shift+Alt+N puts no
+// marker in: the window stays open with the entries typed into it, and
+// the user is told to close it first.
+TEST_F(ScribeCommentMarkersTest, ANewMarkerWaitsUntilTheOpenCommentFileIsClosed) {
+  TextControl *t = startWith("one {1} two");
+  ASSERT_TRUE(t);
+  G().settings.set(972, path(QStringLiteral("comments.rtf")));
+  frmCommentFile::setRunner({});
+  QTest::keyClick(t->editor(), Qt::Key_L, Qt::ShiftModifier | Qt::AltModifier);
+  frmCommentFile *w = frmCommentFile::loaded();
+  ASSERT_TRUE(w);
+  w->TXTextControl1->setSelText(QStringLiteral("an entry not saved yet"));
+  t->setSelStart(int(t->text().indexOf("two")));
+  t->setSelLength(0);
+  prompts().clear();
+  shiftAltN(t);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Close comment file window before adding a new comment."));
+  EXPECT_EQ(t->text(), QStringLiteral("one {1} two"));
+  EXPECT_EQ(frmCommentFile::loaded(), w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(w->TXTextControl1->text().contains(QStringLiteral("an entry not saved yet")));
+}
+
 }  // namespace
 }  // namespace vh::scribe

@@ -578,6 +578,14 @@ void DocumentWindow::InsertCommentFileMarker() {
     t->setFocus();
     return;
   }
+  // The new marker's entry needs the comment file's window to itself: an
+  // open one would be closed by the request, and its unsaved entries with
+  // it, while the text kept a marker without an entry.
+  if (frmCommentFile::loaded()) {
+    msgBox(QStringLiteral("Close comment file window before adding a new comment."), mb::OkOnly | mb::Exclamation);
+    t->setFocus();
+    return;
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const TrackChangesPause untracked(*t);
   const int caret = t->selStart();
