@@ -910,6 +910,16 @@ void DocumentWindow::addStructureCommands() {
     }
     FocusActiveText();
   };
+  // The context menu's "Update ToC" and "Delete ToC": the table of
+  // contents the Word-style kind made; a text without one is left alone.
+  c[QStringLiteral("UpdateToC")] = [this, t] {
+    if (UpdateWordTableOfContents(*t)) markTextAltered();
+    FocusActiveText();
+  };
+  c[QStringLiteral("DeleteToC")] = [this, t] {
+    if (DeleteWordTableOfContents(*t)) markTextAltered();
+    FocusActiveText();
+  };
   c[QStringLiteral("mnuView_CustFont_Clack")] = [this] { frmCustFont::showPalette(window()); };
   // Ctrl+Alt+C: a Word-compatible comment on the selection, by the user
   // of settings line 769; the text control asks for no text of its own,
