@@ -193,7 +193,10 @@ void frmHoldPosition::appendRow(const HeldEntry &e) {
   const int r = igBookmarks->rowCount();
   igBookmarks->insertRow(r);
   auto *first = new QTableWidgetItem(e.description);
-  first->setFlags(first->flags() | Qt::ItemIsUserCheckable);
+  // The tick box shows the state; a click anywhere in the row (the box
+  // too) and Space change it, once: a box the grid toggled itself would
+  // be toggled back by the row's click.
+  first->setFlags(first->flags() & ~Qt::ItemIsUserCheckable);
   first->setCheckState(e.ticked ? Qt::Checked : Qt::Unchecked);
   igBookmarks->setItem(r, 0, first);
   igBookmarks->setItem(r, 1, new QTableWidgetItem(e.offset));

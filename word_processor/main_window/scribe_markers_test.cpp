@@ -387,6 +387,34 @@ TEST_F(ScribeMarkersTest, CtrlHHoldsTheLineStartAndNamesTheCaretsOwnLine) {
   EXPECT_EQ(t->selStart(), 142);
 }
 
+// One click on a row of the held positions ticks it or takes its tick
+// away, on its tick box as anywhere else in the row.
+TEST_F(ScribeMarkersTest, AClickOnAHeldPositionsTickBoxTicksTheRowOnce) {
+  TextControl *t = startWith("first line\nsecond line here\nthird");
+  ASSERT_TRUE(t);
+  select(t, 12, 0);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_HoldPosition")));
+  frmHoldPosition *w = frmHoldPosition::current();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->igBookmarks->rowCount(), 1);
+  QApplication::processEvents();
+  QTableWidget *grid = w->igBookmarks;
+  const QRect cell = grid->visualItemRect(grid->item(0, 0));
+  // The tick box stands at the cell's left, the text after it.
+  const int box = grid->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, grid);
+  const QPoint onBox(cell.left() + 3 + box / 2, cell.center().y());
+  const QPoint onText(cell.left() + cell.width() / 2, cell.center().y());
+  auto ticked = [grid] { return grid->item(0, 0)->checkState() == Qt::Checked; };
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, onBox);
+  EXPECT_TRUE(ticked());
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, onBox);
+  EXPECT_FALSE(ticked());
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, onText);
+  EXPECT_TRUE(ticked());
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(grid->visualItemRect(grid->item(0, 1)).center()));
+  EXPECT_FALSE(ticked());
+}
+
 TEST_F(ScribeMarkersTest, HeldPositionsAreKeptJumpedToSavedWholeAndReadBackWithTheirFaults) {
   TextControl *t = startWith("first line\nsecond line here\nthird");
   ASSERT_TRUE(t);
