@@ -121,6 +121,9 @@ TEST_F(ScribeCommentMarkersTest, OtherPairsOfTheCharactersNeitherCountNorStopThe
 TEST_F(ScribeCommentMarkersTest, ManageCommentsRunsTheChosenToolAndCancelRunsNone) {
   TextControl *t = startWith("some text");
   ASSERT_TRUE(t);
+  QAction *item = main->findChild<QAction *>(QStringLiteral("mnuView_CommentFile"));
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->text(), QStringLiteral("Manage c&omments    ( Ctrl-Alt-C )"));
   // A new Word comment without a selection says what it needs.
   frmCommentChoice::setRunner([](frmCommentChoice &w) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Compose MS Word compatible comment"));

@@ -870,7 +870,7 @@ void DocumentWindow::addStructureCommands() {
     commentFileRequest() = request;
     frmCommentFile::showFor(request, window());
   };
-  // View "Manage c&omments": which comment tool to run.
+  // View "Manage c&omments    ( Ctrl-Alt-C )": which comment tool to run.
   c[QStringLiteral("mnuView_CommentFile_Clack")] = [this, t] {
     const int choice = frmCommentChoice::ask(window());
     if (choice >= 0) {
