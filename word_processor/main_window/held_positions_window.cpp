@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -147,8 +148,8 @@ frmHoldPosition::frmHoldPosition(QWidget *parent) : QDialog(parent) {
   if (s.number(kLeftLine) > 0 || s.number(kTopLine) > 0)
     move(twipsToPixels(int(s.number(kLeftLine))), twipsToPixels(int(s.number(kTopLine))));
   if (G().frame) FitFormIntoWorkArea(G().frame->frameWidget(), this);
-  igBookmarks->setColumnWidth(0, std::max(200, width() * 2 / 3));
-  igBookmarks->setColumnWidth(1, 70);
+  igBookmarks->viewport()->installEventFilter(this);
+  fitColumns(igBookmarks->viewport()->width());
 
   fill(G().HeldPositions, false);
   if (igBookmarks->rowCount() > 0) {
@@ -427,6 +428,12 @@ void frmHoldPosition::storeBack() {
   s.set(kLeftLine, pixelsToTwips(x()));
 }
 
+// The columns share the grid's inner width, whatever the window's size.
+void frmHoldPosition::fitColumns(int innerWidth) {
+  const std::array<int, 3> widths = heldColumnWidths(innerWidth);
+  for (int c = 0; c < 3; ++c) igBookmarks->setColumnWidth(c, widths[size_t(c)]);
+}
+
 void frmHoldPosition::closeEvent(QCloseEvent *event) {
   storeBack();
   QDialog::closeEvent(event);
@@ -446,6 +453,8 @@ void frmHoldPosition::keyPressEvent(QKeyEvent *event) {
 }
 
 bool frmHoldPosition::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == igBookmarks->viewport() && event->type() == QEvent::Resize)
+    fitColumns(static_cast<QResizeEvent *>(event)->size().width());
   if (watched == igBookmarks && event->type() == QEvent::KeyPress) {
     auto *k = static_cast<QKeyEvent *>(event);
     const auto mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QImage>
 #include <QMimeData>
 #include <QLabel>
@@ -413,6 +414,29 @@ TEST_F(ScribeMarkersTest, AClickOnAHeldPositionsTickBoxTicksTheRowOnce) {
   EXPECT_TRUE(ticked());
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(grid->visualItemRect(grid->item(0, 1)).center()));
   EXPECT_FALSE(ticked());
+}
+
+// The three columns of "Locations in text" keep their shares of the grid
+// as the window grows.
+TEST_F(ScribeMarkersTest, TheHeldPositionsColumnsKeepTheirSharesOfTheGrid) {
+  TextControl *t = startWith("first line\nsecond line here\nthird");
+  ASSERT_TRUE(t);
+  select(t, 12, 0);
+  QTest::keyClick(t->editor(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+  frmHoldPosition *w = frmHoldPosition::current();
+  ASSERT_TRUE(w);
+  for (int grow : {0, 300}) {
+    w->resize(w->width() + grow, w->height());
+    QApplication::processEvents();
+    QTableWidget *grid = w->igBookmarks;
+    const int first = grid->columnWidth(0), second = grid->columnWidth(1);
+    ASSERT_GT(second, 0);
+    EXPECT_NEAR(double(first) / second, 140.0 / 21, 0.2) << grow;
+    // The narrow last column at least as wide as the header allows.
+    EXPECT_LE(grid->columnWidth(2), std::max(grid->horizontalHeader()->minimumSectionSize(), second)) << grow;
+    EXPECT_LE(first + second, grid->viewport()->width()) << grow;
+    EXPECT_GE(first + second + grid->columnWidth(2), grid->viewport()->width()) << grow;
+  }
 }
 
 TEST_F(ScribeMarkersTest, HeldPositionsAreKeptJumpedToSavedWholeAndReadBackWithTheirFaults) {
