@@ -74,6 +74,9 @@ frmHoldPosition::frmHoldPosition(QWidget *parent) : QDialog(parent) {
   igBookmarks->setSelectionMode(QAbstractItemView::SingleSelection);
   igBookmarks->verticalHeader()->hide();
   igBookmarks->horizontalHeader()->setStretchLastSection(true);
+  // The raw string's column is the narrowest by its share; a wider
+  // least width would push the row past the grid's edge.
+  igBookmarks->horizontalHeader()->setMinimumSectionSize(1);
   igBookmarks->installEventFilter(this);
   const ScribeSettings &s = G().settings;
   QFont font = igBookmarks->font();

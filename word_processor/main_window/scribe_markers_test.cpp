@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -432,10 +433,10 @@ TEST_F(ScribeMarkersTest, TheHeldPositionsColumnsKeepTheirSharesOfTheGrid) {
     const int first = grid->columnWidth(0), second = grid->columnWidth(1);
     ASSERT_GT(second, 0);
     EXPECT_NEAR(double(first) / second, 140.0 / 21, 0.2) << grow;
-    // The narrow last column at least as wide as the header allows.
-    EXPECT_LE(grid->columnWidth(2), std::max(grid->horizontalHeader()->minimumSectionSize(), second)) << grow;
-    EXPECT_LE(first + second, grid->viewport()->width()) << grow;
-    EXPECT_GE(first + second + grid->columnWidth(2), grid->viewport()->width()) << grow;
+    // Together the grid's width: no row runs past its edge.
+    EXPECT_LT(grid->columnWidth(2), second) << grow;
+    EXPECT_EQ(first + second + grid->columnWidth(2), grid->viewport()->width()) << grow;
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible()) << grow;
   }
 }
 
