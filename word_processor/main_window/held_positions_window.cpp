@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/platform/widgets/column_widths.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
@@ -74,9 +75,6 @@ frmHoldPosition::frmHoldPosition(QWidget *parent) : QDialog(parent) {
   igBookmarks->setSelectionMode(QAbstractItemView::SingleSelection);
   igBookmarks->verticalHeader()->hide();
   igBookmarks->horizontalHeader()->setStretchLastSection(true);
-  // The raw string's column is the narrowest by its share; a wider
-  // least width would push the row past the grid's edge.
-  igBookmarks->horizontalHeader()->setMinimumSectionSize(1);
   igBookmarks->installEventFilter(this);
   const ScribeSettings &s = G().settings;
   QFont font = igBookmarks->font();
@@ -434,7 +432,7 @@ void frmHoldPosition::storeBack() {
 // The columns share the grid's inner width, whatever the window's size.
 void frmHoldPosition::fitColumns(int innerWidth) {
   const std::array<int, 3> widths = heldColumnWidths(innerWidth);
-  for (int c = 0; c < 3; ++c) igBookmarks->setColumnWidth(c, widths[size_t(c)]);
+  setSharedColumnWidths(igBookmarks->horizontalHeader(), std::vector<int>(widths.begin(), widths.end()));
 }
 
 void frmHoldPosition::closeEvent(QCloseEvent *event) {

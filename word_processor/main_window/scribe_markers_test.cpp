@@ -30,6 +30,7 @@
 #include "common/format_dialogs/text_cleaning.h"
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/viewer_dialogs/field_editor_window.h"
+#include "common/platform/widgets/column_widths.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/block_buffers_window.h"
 #include "common/text_windows/show_text_window.h"
@@ -432,11 +433,13 @@ TEST_F(ScribeMarkersTest, TheHeldPositionsColumnsKeepTheirSharesOfTheGrid) {
     QTableWidget *grid = w->igBookmarks;
     const int first = grid->columnWidth(0), second = grid->columnWidth(1);
     ASSERT_GT(second, 0);
-    EXPECT_NEAR(double(first) / second, 140.0 / 21, 0.2) << grow;
-    // Together the grid's width: no row runs past its edge.
-    EXPECT_LT(grid->columnWidth(2), second) << grow;
+    EXPECT_NEAR(double(first) / second, 140.0 / 21, 0.7) << grow;
+    // Together the grid's width, every caption whole: the narrow raw
+    // string's column takes what its caption needs from the others.
     EXPECT_EQ(first + second + grid->columnWidth(2), grid->viewport()->width()) << grow;
     EXPECT_FALSE(grid->horizontalScrollBar()->isVisible()) << grow;
+    const std::vector<int> needs = headerCaptionNeeds(grid->horizontalHeader());
+    for (int c = 0; c < 3; ++c) EXPECT_GE(grid->columnWidth(c), needs[size_t(c)]) << c;
   }
 }
 
