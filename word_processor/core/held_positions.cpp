@@ -146,4 +146,11 @@ int entryOffset(const HeldEntry &entry, int length, bool *clamped) {
   return int(v);
 }
 
+std::array<int, 3> heldColumnWidths(int width) {
+  // 1/18 : 1/120 : 1/420 is 140 : 21 : 6 of 167.
+  const int w = std::max(0, width);
+  const int first = w * 140 / 167, second = w * 21 / 167;
+  return {first, second, w - first - second};
+}
+
 }  // namespace vh::scribe

@@ -5,6 +5,8 @@
 // offset, raw string).  No widgets here, so the rules are tested and fuzzed
 // without a screen.
 
+#include <array>
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -64,6 +66,11 @@ HeldListRead readHeldList(const QByteArray &bytes);
 // The list file of the ticked entries.
 QByteArray heldListFile(const QList<HeldEntry> &entries);
 int tickedCount(const QList<HeldEntry> &entries);
+
+// The widths of the grid's three columns (text at location, offset, raw
+// string) for a grid `width` wide: in the ratio 1/18 : 1/120 : 1/420,
+// together the whole width.
+std::array<int, 3> heldColumnWidths(int width);
 
 // The offset of an entry for a jump in a text of `length` characters:
 // -1 when it is no number; `clamped` says it lay beyond the text.

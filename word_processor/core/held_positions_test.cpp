@@ -89,5 +89,25 @@ TEST(HeldPositions, ListFilesKeepTickedRowsAndNameTheirFaults) {
   EXPECT_EQ(entryOffset({QString(), QStringLiteral("x"), QString()}, 10, &clamped), -1);
 }
 
+TEST(HeldPositions, TheColumnsShareTheGridWidthAsOneEighteenthToOneHundredTwentiethToOneFourHundredTwentieth) {
+  struct Case {
+    int width;
+    std::array<int, 3> widths;
+  };
+  const QList<Case> cases = {
+      {167, {140, 21, 6}},
+      {668, {560, 84, 24}},
+      {600, {502, 75, 23}},
+      {1, {0, 0, 1}},
+      {0, {0, 0, 0}},
+      {-5, {0, 0, 0}},
+  };
+  for (const Case &c : cases) {
+    const std::array<int, 3> got = heldColumnWidths(c.width);
+    EXPECT_EQ(got, c.widths) << c.width;
+    EXPECT_EQ(got[0] + got[1] + got[2], std::max(0, c.width)) << c.width;
+  }
+}
+
 }  // namespace
 }  // namespace vh::scribe

@@ -186,6 +186,9 @@ class DocumentWindow : public DocumentWindowBase {
   void DoCtrlGAction(int direction);
   void GotoNextMarker(int direction);
   void GotoTarget(int target, int direction);
+  // The next (direction 1) or the previous section break from the caret;
+  // with none there, the break window.
+  void GotoSectionBreak(int direction);
   void GotoString(const QString &needle, int direction);
   void ToggleOutlineFocus();
   void ShowPagesOnRight();

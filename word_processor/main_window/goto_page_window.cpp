@@ -30,7 +30,6 @@ frmGotoPage::frmGotoPage(int currentPage, int pages, QWidget *parent)
   txtNumber->setObjectName(QStringLiteral("txtNumber"));
   cmdGoto = new QPushButton(QStringLiteral("&Goto page"), this);
   cmdGoto->setObjectName(QStringLiteral("cmdGoto"));
-  cmdGoto->setDefault(true);
   cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
   cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
   cmdPageList = new QPushButton(QStringLiteral("Show page list on right"), this);
@@ -43,7 +42,10 @@ frmGotoPage::frmGotoPage(int currentPage, int pages, QWidget *parent)
   grid->addWidget(cmdCancel, 3, 1);
   grid->addWidget(cmdPageList, 4, 0, 1, 2);
   connect(cmdGoto, &QPushButton::clicked, this, [this] { cmdGoto_Click(); });
+  // Enter in the box is "&Goto page" once: the box passes the key on to
+  // the window, whose default button would take it a second time.
   connect(txtNumber, &QLineEdit::returnPressed, this, [this] { cmdGoto_Click(); });
+  for (QPushButton *b : {cmdGoto, cmdCancel, cmdPageList}) b->setAutoDefault(false);
   connect(cmdCancel, &QPushButton::clicked, this, [this] {
     SetDialogStatus(0);
     reject();

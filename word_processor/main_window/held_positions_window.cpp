@@ -13,11 +13,13 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/platform/widgets/column_widths.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
@@ -147,8 +149,8 @@ frmHoldPosition::frmHoldPosition(QWidget *parent) : QDialog(parent) {
   if (s.number(kLeftLine) > 0 || s.number(kTopLine) > 0)
     move(twipsToPixels(int(s.number(kLeftLine))), twipsToPixels(int(s.number(kTopLine))));
   if (G().frame) FitFormIntoWorkArea(G().frame->frameWidget(), this);
-  igBookmarks->setColumnWidth(0, std::max(200, width() * 2 / 3));
-  igBookmarks->setColumnWidth(1, 70);
+  igBookmarks->viewport()->installEventFilter(this);
+  fitColumns(igBookmarks->viewport()->width());
 
   fill(G().HeldPositions, false);
   if (igBookmarks->rowCount() > 0) {
@@ -193,7 +195,10 @@ void frmHoldPosition::appendRow(const HeldEntry &e) {
   const int r = igBookmarks->rowCount();
   igBookmarks->insertRow(r);
   auto *first = new QTableWidgetItem(e.description);
-  first->setFlags(first->flags() | Qt::ItemIsUserCheckable);
+  // The tick box shows the state; a click anywhere in the row (the box
+  // too) and Space change it, once: a box the grid toggled itself would
+  // be toggled back by the row's click.
+  first->setFlags(first->flags() & ~Qt::ItemIsUserCheckable);
   first->setCheckState(e.ticked ? Qt::Checked : Qt::Unchecked);
   igBookmarks->setItem(r, 0, first);
   igBookmarks->setItem(r, 1, new QTableWidgetItem(e.offset));
@@ -424,6 +429,12 @@ void frmHoldPosition::storeBack() {
   s.set(kLeftLine, pixelsToTwips(x()));
 }
 
+// The columns share the grid's inner width, whatever the window's size.
+void frmHoldPosition::fitColumns(int innerWidth) {
+  const std::array<int, 3> widths = heldColumnWidths(innerWidth);
+  setSharedColumnWidths(igBookmarks->horizontalHeader(), std::vector<int>(widths.begin(), widths.end()));
+}
+
 void frmHoldPosition::closeEvent(QCloseEvent *event) {
   storeBack();
   QDialog::closeEvent(event);
@@ -443,6 +454,8 @@ void frmHoldPosition::keyPressEvent(QKeyEvent *event) {
 }
 
 bool frmHoldPosition::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == igBookmarks->viewport() && event->type() == QEvent::Resize)
+    fitColumns(static_cast<QResizeEvent *>(event)->size().width());
   if (watched == igBookmarks && event->type() == QEvent::KeyPress) {
     auto *k = static_cast<QKeyEvent *>(event);
     const auto mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);

@@ -53,6 +53,7 @@ class frmHoldPosition : public QDialog, public ModalDriver<frmHoldPosition> {
 
  private:
   void fill(const QList<HeldEntry> &entries, bool append);
+  void fitColumns(int innerWidth);
   void appendRow(const HeldEntry &e);
   void applyGridColour();
   void storeBack();

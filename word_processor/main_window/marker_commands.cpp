@@ -595,12 +595,41 @@ void DocumentWindow::GotoTarget(int target, int direction) {
       // The sections list made afresh: it is not kept up to date while open.
       if (TXTextControl1->viewMode() != TextControl::PageView) ToggleViewMode();
       frmSections::showWindow(window());
+      GotoSectionBreak(direction);
       break;
     default:
       warn(QStringLiteral("No goto target is chosen yet (Edit > \"&Goto options\")."));
       FocusActiveText();
       break;
   }
+}
+
+void DocumentWindow::GotoSectionBreak(int direction) {
+  TextControl *t = TXTextControl1;
+  const int caret = t->selStart();
+  // The first character after a break is where a section starts; the
+  // first section's start is the text's and no break.
+  int target = -1, section = 0;
+  for (int i = 2; i <= t->sectionCount(); ++i) {
+    const int start = t->sectionStart(i);
+    if (start < 0) continue;
+    if (direction == 1 ? start > caret && target < 0 : start < caret) {
+      target = start;
+      section = i;
+    }
+  }
+  if (target < 0) {
+    // No further break: the break window puts one in.
+    runKeyCommand(QStringLiteral("mnuInsert_Break_Clack"));
+    FocusActiveText();
+    return;
+  }
+  t->setSelStart(target);
+  t->setSelLength(0);
+  ScrollToCharPosition(t, target, 0);
+  if (frmSections *list = frmSections::instance(); list && section - 1 < list->lstSections->count())
+    list->lstSections->setCurrentRow(section - 1);
+  FocusActiveText();
 }
 
 void DocumentWindow::ToggleOutlineFocus() {

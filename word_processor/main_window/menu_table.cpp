@@ -77,7 +77,7 @@ const QList<MenuDef> &mainMenus() {
           {"mnuView_InsertField", "Create field    ( Alt-Shift-F1 )", ""},
           {"mnuView_EditField", "Edit field    ( Alt-Shift-F2 )", ""},
           {"mnuView_ListAllFields", "List all f&ields    ( Ctrl-Ins )", ""},
-          {"mnuView_CommentFile", "Manage c&omments", ""},
+          {"mnuView_CommentFile", "Manage c&omments    ( Ctrl-Alt-C )", ""},
           {"mnuFootnotes", "Manage footno&tes    ( Ctrl-Alt-F )", ""},
           {"mnuView_AnchorTarget", "Ancho&rs / targets    ( Ctrl-Shift-Bksp )", ""},
           {"mnuInsert_BrowseEndnote", "Browse &anchors / targets ( Ctrl-Alt-F7 )", ""},

@@ -199,8 +199,8 @@ TEST_F(ScribeCommandsTest, TheRightButtonOpensTheContextMenusWhoseCodesRun) {
   bold->trigger();
   EXPECT_EQ(t->fontBold(), 1);
   EXPECT_TRUE(t->dataChanged());
-  // Without a selection the general menu; a code whose window is not
-  // built says so.
+  // Without a selection the general menu; "Delete ToC" in a text without
+  // a table of contents leaves it as it is and says nothing.
   t->setSelLength(0);
   QTest::mouseClick(t->editor()->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
   QMenu *general = active()->findChild<QMenu *>(QStringLiteral("mnuFile"));
@@ -210,9 +210,10 @@ TEST_F(ScribeCommandsTest, TheRightButtonOpensTheContextMenusWhoseCodesRun) {
   prompts().clear();
   QAction *toc = active()->findChild<QAction *>(QStringLiteral("popup_2_56"));
   ASSERT_TRUE(toc);
+  const QString before = t->text();
   toc->trigger();
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, kNotAvailable);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(t->text(), before);
   // A click closes the open quick-undelete run.
   t->setSelStart(4);
   key(t, Qt::Key_Backspace);

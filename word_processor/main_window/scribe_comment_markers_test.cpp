@@ -121,6 +121,9 @@ TEST_F(ScribeCommentMarkersTest, OtherPairsOfTheCharactersNeitherCountNorStopThe
 TEST_F(ScribeCommentMarkersTest, ManageCommentsRunsTheChosenToolAndCancelRunsNone) {
   TextControl *t = startWith("some text");
   ASSERT_TRUE(t);
+  QAction *item = main->findChild<QAction *>(QStringLiteral("mnuView_CommentFile"));
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->text(), QStringLiteral("Manage c&omments    ( Ctrl-Alt-C )"));
   // A new Word comment without a selection says what it needs.
   frmCommentChoice::setRunner([](frmCommentChoice &w) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Compose MS Word compatible comment"));
@@ -253,6 +256,30 @@ TEST_F(ScribeCommentMarkersTest, NewMarkersGetEntriesInTheCommentFileAndAnEntryG
   EXPECT_EQ(frmCommentFile::loaded(), w);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Save altered text before unloading ?"));
+}
+
+// With the comment file's window open for browsing, Shift+Alt+N puts no
+// marker in: the window stays open with the entries typed into it, and
+// the user is told to close it first.
+TEST_F(ScribeCommentMarkersTest, ANewMarkerWaitsUntilTheOpenCommentFileIsClosed) {
+  TextControl *t = startWith("one {1} two");
+  ASSERT_TRUE(t);
+  G().settings.set(972, path(QStringLiteral("comments.rtf")));
+  frmCommentFile::setRunner({});
+  QTest::keyClick(t->editor(), Qt::Key_L, Qt::ShiftModifier | Qt::AltModifier);
+  frmCommentFile *w = frmCommentFile::loaded();
+  ASSERT_TRUE(w);
+  w->TXTextControl1->setSelText(QStringLiteral("an entry not saved yet"));
+  t->setSelStart(int(t->text().indexOf("two")));
+  t->setSelLength(0);
+  prompts().clear();
+  shiftAltN(t);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Close comment file window before adding a new comment."));
+  EXPECT_EQ(t->text(), QStringLiteral("one {1} two"));
+  EXPECT_EQ(frmCommentFile::loaded(), w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(w->TXTextControl1->text().contains(QStringLiteral("an entry not saved yet")));
 }
 
 }  // namespace

@@ -636,6 +636,29 @@ TEST_F(ScribeHeadingsTest, CtrlShiftPGoesToThePageNamedInItsWindowInPageView) {
   QTest::keyClick(list->List1, Qt::Key_Escape);
 }
 
+// Enter on a page number the window refuses says so once, and the window
+// stays for a better one.
+TEST_F(ScribeHeadingsTest, EnterOnAnInvalidPageNumberWarnsOnce) {
+  TextControl *t = startWith("one page of text");
+  ASSERT_TRUE(t);
+  G().settings.set(1008, 1);
+  bool stayed = false;
+  frmGotoPage::setRunner([&stayed](frmGotoPage &w) {
+    // Shown, as the user sees it: its default button takes Enter too.
+    w.show();
+    QApplication::processEvents();
+    w.txtNumber->setText(QStringLiteral("word"));
+    QTest::keyClick(w.txtNumber, Qt::Key_Return);
+    stayed = w.isVisible();
+    w.cmdCancel->click();
+  });
+  prompts().clear();
+  key(t, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(stayed);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Enter a valid number between 1 and 1"));
+}
+
 TEST_F(ScribeHeadingsTest, TheViewModeSwitchPutsThePageCountIntoTheFooterFieldThatShowsIt) {
   QByteArray rtf = "{\\rtf1\\ansi{\\footer Page {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}} of "
                    "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}\\par}";

@@ -8,12 +8,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QImage>
 #include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -28,6 +30,7 @@
 #include "common/format_dialogs/text_cleaning.h"
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/viewer_dialogs/field_editor_window.h"
+#include "common/platform/widgets/column_widths.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/block_buffers_window.h"
 #include "common/text_windows/show_text_window.h"
@@ -385,6 +388,59 @@ TEST_F(ScribeMarkersTest, CtrlHHoldsTheLineStartAndNamesTheCaretsOwnLine) {
   EXPECT_EQ(w->igBookmarks->item(1, 0)->text(),
             QStringLiteral("Line %1:  ").arg(caretLine) + QString::fromLatin1(words.mid(40)).trimmed());
   EXPECT_EQ(t->selStart(), 142);
+}
+
+// One click on a row of the held positions ticks it or takes its tick
+// away, on its tick box as anywhere else in the row.
+TEST_F(ScribeMarkersTest, AClickOnAHeldPositionsTickBoxTicksTheRowOnce) {
+  TextControl *t = startWith("first line\nsecond line here\nthird");
+  ASSERT_TRUE(t);
+  select(t, 12, 0);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_HoldPosition")));
+  frmHoldPosition *w = frmHoldPosition::current();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->igBookmarks->rowCount(), 1);
+  QApplication::processEvents();
+  QTableWidget *grid = w->igBookmarks;
+  const QRect cell = grid->visualItemRect(grid->item(0, 0));
+  // The tick box stands at the cell's left, the text after it.
+  const int box = grid->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, grid);
+  const QPoint onBox(cell.left() + 3 + box / 2, cell.center().y());
+  const QPoint onText(cell.left() + cell.width() / 2, cell.center().y());
+  auto ticked = [grid] { return grid->item(0, 0)->checkState() == Qt::Checked; };
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, onBox);
+  EXPECT_TRUE(ticked());
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, onBox);
+  EXPECT_FALSE(ticked());
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, onText);
+  EXPECT_TRUE(ticked());
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(grid->visualItemRect(grid->item(0, 1)).center()));
+  EXPECT_FALSE(ticked());
+}
+
+// The three columns of "Locations in text" keep their shares of the grid
+// as the window grows.
+TEST_F(ScribeMarkersTest, TheHeldPositionsColumnsKeepTheirSharesOfTheGrid) {
+  TextControl *t = startWith("first line\nsecond line here\nthird");
+  ASSERT_TRUE(t);
+  select(t, 12, 0);
+  QTest::keyClick(t->editor(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+  frmHoldPosition *w = frmHoldPosition::current();
+  ASSERT_TRUE(w);
+  for (int grow : {0, 300}) {
+    w->resize(w->width() + grow, w->height());
+    QApplication::processEvents();
+    QTableWidget *grid = w->igBookmarks;
+    const int first = grid->columnWidth(0), second = grid->columnWidth(1);
+    ASSERT_GT(second, 0);
+    EXPECT_NEAR(double(first) / second, 140.0 / 21, 0.7) << grow;
+    // Together the grid's width, every caption whole: the narrow raw
+    // string's column takes what its caption needs from the others.
+    EXPECT_EQ(first + second + grid->columnWidth(2), grid->viewport()->width()) << grow;
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible()) << grow;
+    const std::vector<int> needs = headerCaptionNeeds(grid->horizontalHeader());
+    for (int c = 0; c < 3; ++c) EXPECT_GE(grid->columnWidth(c), needs[size_t(c)]) << c;
+  }
 }
 
 TEST_F(ScribeMarkersTest, HeldPositionsAreKeptJumpedToSavedWholeAndReadBackWithTheirFaults) {

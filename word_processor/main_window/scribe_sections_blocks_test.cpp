@@ -33,6 +33,7 @@
 #include "common/platform/documents/text_format.h"
 #include "common/text_windows/page_dialog.h"
 #include "word_processor/core/document_table.h"
+#include "word_processor/editing_aids/insert_break.h"
 #include "word_processor/editing_aids/running_header_window.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/structure/clean_text_window.h"
@@ -190,6 +191,42 @@ TEST_F(ScribeSectionsBlocksTest, TheSectionsMenuGoesClipsAndChoosesTheListFontIn
   menu(QStringLiteral("E&xit"))->trigger();
   QApplication::processEvents();
   EXPECT_FALSE(gone && gone->isVisible());
+}
+
+// Ctrl+G with the next section break as its target goes there, beside
+// the list of sections; after the last break it offers the break window.
+TEST_F(ScribeSectionsBlocksTest, CtrlGToTheNextSectionBreakMovesTheCaretThere) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  t->setText(QStringLiteral("First part here\r\n\u00A72Second part\r\nmore\r\n"));
+  ASSERT_TRUE(t->sectionBreakInsert(int(t->text().indexOf(QChar(0x00A7))), 512));
+  ASSERT_EQ(t->sectionCount(), 2);
+  const int second = t->sectionStart(2);
+  G().settings.set(75, 9);
+  G().settings.set(1086, 0);
+  int breakWindows = 0;
+  frmInsertBreak::setRunner([&breakWindows](frmInsertBreak &w) {
+    ++breakWindows;
+    w.reject();
+  });
+  main->show();
+  QApplication::processEvents();
+  t->setSelStart(3);
+  t->setSelLength(0);
+  QTest::keyClick(t->editor(), Qt::Key_G, Qt::ControlModifier);
+  ASSERT_TRUE(frmSections::instance());
+  EXPECT_EQ(t->selStart(), second);
+  EXPECT_EQ(frmSections::instance()->lstSections->currentRow(), 1);
+  EXPECT_EQ(breakWindows, 0);
+  // Back from the end of the text: the same break.
+  t->setSelStart(t->textLength());
+  QTest::keyClick(t->editor(), Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->selStart(), second);
+  // No break after the caret: the break window.
+  QTest::keyClick(t->editor(), Qt::Key_G, Qt::ControlModifier);
+  EXPECT_EQ(breakWindows, 1);
+  EXPECT_EQ(t->selStart(), second);
+  frmInsertBreak::setRunner({});
 }
 
 TEST_F(ScribeSectionsBlocksTest, ShiftF7CollectsTheBlocksCutsThemOutAndSavesThem) {

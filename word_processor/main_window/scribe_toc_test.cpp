@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include "common/file_dialogs/file_dialog.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
+#include "word_processor/core/document_table.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/main_window/toc_chooser.h"
 #include "word_processor/structure/section_scan.h"
@@ -312,6 +314,73 @@ TEST_F(ScribeTocTest, TheWordStyleChoicePutsATableOfContentsFieldAtTheChosenEnd)
   menu("mnuStr_MakeWordToC");
   EXPECT_EQ(G().settings.number(line::TocAtTop), 0);
   EXPECT_TRUE(frmTableOfContents::current());
+}
+
+// The context menu's item of that caption (in its sub-menus too).
+QAction *contextItem(QMenu *menu, const QString &caption) {
+  for (QAction *a : menu->actions()) {
+    if (a->menu()) {
+      if (QAction *inner = contextItem(a->menu(), caption)) return inner;
+    } else if (a->text() == caption) {
+      return a;
+    }
+  }
+  return nullptr;
+}
+
+int tocFields(TextControl *t) {
+  int n = 0;
+  for (int id = t->fieldNext(0); id != 0; id = t->fieldNext(id)) {
+    t->setFieldCurrent(id);
+    if (t->fieldData().startsWith(QLatin1String("TOC "))) ++n;
+  }
+  return n;
+}
+
+// A second Word-style table of contents takes the first one's place; the
+// context menu brings it up to date with the headings and takes it out.
+TEST_F(ScribeTocTest, TheWordStyleTableOfContentsIsOneAndTheContextMenuUpdatesAndDeletesIt) {
+  TextControl *t = startWith(QStringLiteral("\u00a71Alpha\r\nbody"));
+  ASSERT_TRUE(t);
+  G().settings.set(line::TocMarkerChoice, 1);
+  G().settings.set(line::TocAtTop, 0);
+  frmToC_Word::setRunner([](frmToC_Word &c) {
+    c.Option2->setChecked(true);
+    c.cmdProceed->click();
+  });
+  QTest::keyClick(t->editor(), Qt::Key_F12, Qt::AltModifier | Qt::ShiftModifier);
+  QTest::keyClick(t->editor(), Qt::Key_F12, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(tocFields(t), 1);
+  EXPECT_EQ(t->text().count(QStringLiteral("Alpha")), 2);
+
+  // A new heading: "Update ToC" lists it.
+  t->setSelStart(0);
+  t->setSelLength(0);
+  t->setSelText(QStringLiteral("\u00a72Beta\r\n"));
+  SlotOf(active())->Altered = 0;
+  QMenu *menu = active()->contextMenu(false);
+  QAction *update = contextItem(menu, QStringLiteral("Update ToC"));
+  QAction *remove = contextItem(menu, QStringLiteral("Delete ToC"));
+  ASSERT_TRUE(update);
+  ASSERT_TRUE(remove);
+  prompts().clear();
+  update->trigger();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(t->text().count(QStringLiteral("Beta")), 2);
+  EXPECT_NE(SlotOf(active())->Altered, 0);
+
+  // "Delete ToC": the headings stay, the table of contents goes.
+  remove->trigger();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(tocFields(t), 0);
+  EXPECT_EQ(t->text().count(QStringLiteral("Alpha")), 1);
+  EXPECT_EQ(t->text().count(QStringLiteral("Beta")), 1);
+  // With none in the text both do nothing.
+  const QString text = t->text();
+  update->trigger();
+  remove->trigger();
+  EXPECT_EQ(t->text(), text);
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 TEST_F(ScribeTocTest, Ctrl6EntersTheChosenLevelAndTheDialogStoresItsSettingsAtOnce) {

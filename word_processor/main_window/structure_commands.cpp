@@ -578,6 +578,14 @@ void DocumentWindow::InsertCommentFileMarker() {
     t->setFocus();
     return;
   }
+  // The new marker's entry needs the comment file's window to itself: an
+  // open one would be closed by the request, and its unsaved entries with
+  // it, while the text kept a marker without an entry.
+  if (frmCommentFile::loaded()) {
+    msgBox(QStringLiteral("Close comment file window before adding a new comment."), mb::OkOnly | mb::Exclamation);
+    t->setFocus();
+    return;
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const TrackChangesPause untracked(*t);
   const int caret = t->selStart();
@@ -862,7 +870,7 @@ void DocumentWindow::addStructureCommands() {
     commentFileRequest() = request;
     frmCommentFile::showFor(request, window());
   };
-  // View "Manage c&omments": which comment tool to run.
+  // View "Manage c&omments    ( Ctrl-Alt-C )": which comment tool to run.
   c[QStringLiteral("mnuView_CommentFile_Clack")] = [this, t] {
     const int choice = frmCommentChoice::ask(window());
     if (choice >= 0) {
@@ -900,6 +908,16 @@ void DocumentWindow::addStructureCommands() {
       InsertWordTableOfContents(*t, G().settings.number(line::TocAtTop) == 1);
       markTextAltered();
     }
+    FocusActiveText();
+  };
+  // The context menu's "Update ToC" and "Delete ToC": the table of
+  // contents the Word-style kind made; a text without one is left alone.
+  c[QStringLiteral("UpdateToC")] = [this, t] {
+    if (UpdateWordTableOfContents(*t)) markTextAltered();
+    FocusActiveText();
+  };
+  c[QStringLiteral("DeleteToC")] = [this, t] {
+    if (DeleteWordTableOfContents(*t)) markTextAltered();
     FocusActiveText();
   };
   c[QStringLiteral("mnuView_CustFont_Clack")] = [this] { frmCustFont::showPalette(window()); };

@@ -99,19 +99,65 @@ int leadingNumber(const QString &text) {
   return i > digits ? t.left(i).toInt() : 0;
 }
 
-void InsertWordTableOfContents(TextControl &t, bool atTop) {
+namespace {
+
+const QString &wordTocFieldData() {
+  static const QString data = QStringLiteral("TOC \\o \"1-6\" \\h");
+  return data;
+}
+
+// The headings as the field shows them until another word processor
+// brings it up to date; line breaks, not paragraph ends, so that the
+// field's result stays one run.
+QString wordTocResult(const TextControl &t) {
   QStringList lines;
   for (const TocEntry &e : scanTocEntries(t.text(), tocMarker()))
     lines << QString(4 * std::max(0, e.level - 1), u' ') + e.text.trimmed();
+  return lines.isEmpty() ? QStringLiteral("Table of Contents") : lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+int WordTableOfContentsField(TextControl &text) {
+  const int current = text.fieldCurrent();
+  int found = 0;
+  for (int id = text.fieldNext(0); id != 0 && found == 0; id = text.fieldNext(id)) {
+    text.setFieldCurrent(id);
+    // Word writes its own switches after the field's name.
+    if (text.fieldType() == 0 && text.fieldData().trimmed().startsWith(QLatin1String("TOC "), Qt::CaseInsensitive))
+      found = id;
+  }
+  if (current > 0) text.setFieldCurrent(current);
+  return found;
+}
+
+bool UpdateWordTableOfContents(TextControl &t) {
+  const int id = WordTableOfContentsField(t);
+  if (id == 0) return false;
+  t.setFieldCurrent(id);
+  const QString result = wordTocResult(t);
+  if (t.fieldText() == result) return false;
+  t.setFieldText(result);
+  return true;
+}
+
+bool DeleteWordTableOfContents(TextControl &t) {
+  const int id = WordTableOfContentsField(t);
+  if (id == 0) return false;
+  t.setFieldCurrent(id);
+  return t.fieldDelete(false);
+}
+
+void InsertWordTableOfContents(TextControl &t, bool atTop) {
+  DeleteWordTableOfContents(t);
+  const QString result = wordTocResult(t);
   const int at = atTop ? 0 : t.textLength();
   t.setSelStart(at);
   t.setSelLength(0);
   t.setSelText(QStringLiteral("\r\n\r\n"));
   t.setSelStart(atTop ? 0 : at + 4);
   t.setSelLength(0);
-  // Line breaks, not paragraph ends: the field's result stays one run.
-  const QString result = lines.isEmpty() ? QStringLiteral("Table of Contents") : lines.join(QLatin1Char('\n'));
-  if (t.fieldInsert(result)) t.setFieldData(QStringLiteral("TOC \\o \"1-6\" \\h"));
+  if (t.fieldInsert(result)) t.setFieldData(wordTocFieldData());
   t.setSelStart(atTop ? 0 : at);
   t.setSelLength(0);
 }

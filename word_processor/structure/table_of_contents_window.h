@@ -40,8 +40,15 @@ inline constexpr int TocMarkerChoice = 142, TocGridLines = 230, TocTableFile = 2
 // kind): two line ends at the top or the end of the text and there a
 // field "TOC \o "1-6" \h" that other word processors bring up to date;
 // until then it shows the headings the table of contents window would
-// list, one a line.
+// list, one a line.  A table of contents made so before goes first, so
+// the text holds one.
 void InsertWordTableOfContents(TextControl &t, bool atTop);
+// The field of that table of contents, 0 when the text holds none.
+int WordTableOfContentsField(TextControl &t);
+// Its headings read anew from the text ("Update ToC"), or the table of
+// contents taken out ("Delete ToC"); false when the text holds none.
+bool UpdateWordTableOfContents(TextControl &t);
+bool DeleteWordTableOfContents(TextControl &t);
 // The marker a table of contents looks for, by settings line 142.
 QString tocMarker();
 // The target name of entry k (from 1): "ToC_001 — " and the entry's text.
