@@ -179,6 +179,7 @@ DocumentWindowBase *LoadFileIntoNewWindow(const QString &path, int &format) {
   // next one is the user's.
   s.Flag2 = 0;
   tx->setDataChanged(false);
+  s.ReadInPartFrom = warning.isEmpty() ? QString() : path;
   if (!warning.isEmpty()) msgBox(QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\n") + warning, mb::OkOnly | mb::Exclamation);
   return w;
 }

@@ -65,6 +65,8 @@ QString saveErrorText(const QString &path, const QString &reason) {
          reason + QStringLiteral("\r\n\r\nTry options on following screen.\r\n");
 }
 
+bool savedFormatIsCopy(int format) { return format == textformat::Pdf || format == textformat::Xlsx; }
+
 bool SaveDocument(const QString &path, int slot) {
   Global &g = G();
   DocumentWindowBase *w = slot > 0 ? DocumentInSlot(slot) : ActiveDocument();
@@ -81,6 +83,23 @@ bool SaveDocument(const QString &path, int slot) {
   TextControl *tx = w->TXTextControl1;
   DocumentSlot *s = SlotOf(w);
   const int format = TextFormatFromExtension(path);
+  // What was not read of a damaged file is still in it; only the user may
+  // give it up.
+  if (s && !s->ReadInPartFrom.isEmpty() && SameFile(s->ReadInPartFrom, path) &&
+      msgBox(QDir::toNativeSeparators(path) +
+                 QStringLiteral("\r\n\r\nThis file could be read only in part when it was loaded. Saving the text "
+                                "under its name writes the part that was read over the whole file, and the rest of "
+                                "it is lost.\r\n\r\nSave over the file anyway?"),
+             mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) {
+    g.SaveErrorFlag = 1;
+    g.SaveErrorReason = QStringLiteral("The file was read only in part; it was left as it is.");
+    SetDialogStatus(0);
+    return false;
+  }
+  // A PDF or a workbook cannot be opened again as this text: written under
+  // another name it is a copy, and the text must not take its name and
+  // count as saved, or closing it would keep nothing but the copy.
+  const bool copy = savedFormatIsCopy(format) && !SameFile(path, w->caption());
   g.PreviousDate = QFileInfo(path).lastModified();
   const bool backup = alwaysSaveBackup();
   const QString backupName = backup ? backupCopyName(path) : QString();
@@ -123,10 +142,22 @@ bool SaveDocument(const QString &path, int slot) {
     g.SaveErrorReason.clear();
   }
   QObject::disconnect(c);
+  if (written && g.SaveErrorFlag != 1 && copy) {
+    SetDialogStatus(1);
+    msgBox(QDir::toNativeSeparators(path) +
+               QStringLiteral("\r\n\r\nThis file was written as a copy of the text: a PDF file or a workbook "
+                              "cannot be opened again as the text.\r\n\r\nThe text keeps its own name and is "
+                              "still to be saved."),
+           mb::OkOnly | mb::Information);
+    return true;
+  }
   if (written && g.SaveErrorFlag != 1) {
     SetDialogStatus(1);
     w->setCaption(path);
-    if (s) s->Altered = 0;
+    if (s) {
+      s->Altered = 0;
+      s->ReadInPartFrom.clear();
+    }
     tx->setDataChanged(false);
     g.MinuteCounter = 1;
     g.SavedFlag = 1;
@@ -248,12 +279,15 @@ bool SaveAllAltered() {
       continue;
     }
     bool ok = false;
+    bool copyOnly = false;
     if (caption.contains(kUntitledBase)) {
       g.LastSavedName.clear();
       w->showDocument();
       bool cancelled = false;
       ok = SaveActiveTextAs(&cancelled);
       if (cancelled) return false;
+      // Saved as a PDF or workbook copy only: the text keeps its caption.
+      copyOnly = ok && savedFormatIsCopy(TextFormatFromExtension(g.LastSavedName));
     } else {
       ok = SaveDocument(caption, slot);
     }
@@ -263,6 +297,12 @@ bool SaveAllAltered() {
       g.FailedNames.append(caption.mid(slash + 1));
       g.FailedFolders.append(caption.left(slash));
       g.FailedReasons.append(g.SaveErrorReason);
+      continue;
+    }
+    if (copyOnly) {
+      g.FailedNames.append(caption.mid(slash + 1));
+      g.FailedFolders.append(caption.left(slash));
+      g.FailedReasons.append(QStringLiteral("Only a copy was written: a PDF file or a workbook cannot be opened again as the text."));
       continue;
     }
     const QString saved = w->caption();

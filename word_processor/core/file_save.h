@@ -17,8 +17,14 @@ QString backupCopyName(const QString &path);
 // general backup folder (which may be empty).
 QString BackupFolderFor(const QString &folder);
 bool alwaysSaveBackup();
+// A save in this format (PDF, a workbook) is a copy: the program cannot
+// read the file back as the text.
+bool savedFormatIsCopy(int format);
 // Saves the window's text (the active one for slot 0) to the path.  True
 // when the file was written; a failure is said and the text stays altered.
+// Under a PDF or workbook name other than its own the file is a copy: the
+// text keeps its name, stays altered, and is told so.  Over a file it was
+// read from only in part, the save asks first; No writes nothing.
 bool SaveDocument(const QString &path, int slot = 0);
 // "" when cancelled.  The suggestion comes from a short selection or the
 // caption; what a file name cannot hold is left out.

@@ -32,6 +32,9 @@ struct DocumentSlot {
   int Free = 0;      // -1 free
   int Altered = 0;   // -1 changed since loaded or saved
   int Flag2 = 0;     // -1 the next change event is the load's own
+  // The damaged file the text was read from only in part; "" once the text
+  // is written whole somewhere.
+  QString ReadInPartFrom;
   QString CurrentDir;
   int PageCount = -1;
   QString Title, Subject, Author, Keywords;

@@ -33,6 +33,7 @@
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/file_load.h"
+#include "word_processor/core/file_save.h"
 #include "word_processor/core/graphical_button.h"
 #include "word_processor/core/launch_by_type.h"
 #include "word_processor/core/scribe_globals.h"
@@ -107,8 +108,6 @@ QString savingOptionsFilter(int format, const QString &targetPath) {
   }
   return QString();
 }
-
-bool savedFormatIsCopy(int format) { return format == textformat::Pdf || format == textformat::Xlsx; }
 
 bool SaveCopyOfText(DocumentWindowBase *window, const QString &path, int format, QString *reason) {
   if (!window || !window->TXTextControl1) return false;

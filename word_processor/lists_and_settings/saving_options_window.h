@@ -34,9 +34,6 @@ QString directSaveCopyPath(const QString &backupFolder, const QString &documentP
 // The save dialog's filter for a format code (the text after the last "."
 // of the target for plain text), "" when the code sets none.
 QString savingOptionsFilter(int format, const QString &targetPath);
-// A save in this format (PDF, a workbook) is a copy: the program cannot
-// read the file back as the text, so the text keeps its name and mark.
-bool savedFormatIsCopy(int format);
 // Saves the window's text to `path` as a copy: the caption, the altered
 // mark and the text's own changed flag stay as they were.  False with the
 // reason when the file was not written (it is then left as it was).

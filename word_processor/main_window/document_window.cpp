@@ -448,7 +448,9 @@ bool DocumentWindow::QueryUnload() {
       keep = !SaveDocument(caption(), Tag);
     } else if (decision == closedecision::Save) {
       const QString name = SaveAsName();
-      keep = name.isEmpty() || !SaveDocument(name, Tag);
+      // A PDF or workbook written under the name is a copy only: the text
+      // is still to be saved and its window stays.
+      keep = name.isEmpty() || !SaveDocument(name, Tag) || slot->Altered != 0;
     } else if (decision == closedecision::NoSave || decision == closedecision::DraftSaved) {
       slot->Altered = 0;
     } else {

@@ -268,6 +268,92 @@ TEST_F(ScribeTest, SaveAsOntoAFileAnotherWindowHoldsIsRefused) {
   EXPECT_EQ(active()->caption(), b);
 }
 
+// A PDF cannot be opened again as the text: Save as to a PDF name writes
+// the file, but the text keeps its own name and stays to be saved, so that
+// closing it still asks and nothing is lost with the window.
+TEST_F(ScribeTest, SaveAsToAPdfNameWritesACopyAndTheTextKeepsItsNameAndIsStillToBeSaved) {
+  const QString file = writeFile(QStringLiteral("letter.txt"), "old");
+  start(file);
+  DocumentWindow *w = active();
+  ASSERT_NE(w, nullptr);
+  w->TXTextControl1->setSelText(QStringLiteral("new "));
+  G().settings.set(line::StandardFileDialog, 1);
+  const QString pdf = path(QStringLiteral("letter.pdf"));
+  setFileDialogHook([pdf](const FileDialogRequest &) -> std::optional<QString> { return pdf; });
+  prompts().clear();
+  main->runCommand(QStringLiteral("mnuFile_SaveAs"));
+  setFileDialogHook({});
+  EXPECT_TRUE(readFile(QStringLiteral("letter.pdf")).startsWith("%PDF"));
+  EXPECT_TRUE(messagesText(prompts().messages).contains(QStringLiteral("This file was written as a copy of the text")));
+  EXPECT_EQ(w->caption(), file);
+  EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, -1);
+  EXPECT_EQ(readFile(QStringLiteral("letter.txt")), QByteArray("old"));
+  // Closing with "Save" to a PDF name again keeps the window and its text.
+  answerSaveQuestion(closedecision::Save);
+  setFileDialogHook([pdf](const FileDialogRequest &) -> std::optional<QString> { return pdf; });
+  w->subWindow()->close();
+  setFileDialogHook({});
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_TRUE(w->TXTextControl1->text().startsWith(QStringLiteral("new ")));
+  // Ctrl+S then saves the text under its own name.
+  main->runCommand(QStringLiteral("mnuFile_Save"));
+  EXPECT_EQ(readFile(QStringLiteral("letter.txt")), QByteArray("new old"));
+  EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, 0);
+}
+
+// A cut-off rich text file loads as far as it can be read; saving the text
+// over that file asks first, and No leaves the file whole and the text to
+// be saved.  Saved under another name, the text is whole there.
+TEST_F(ScribeTest, SavingATextReadOnlyInPartOverItsFileAsksFirst) {
+  const QByteArray cut = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard First part\\par\\pard Second par";
+  const QString file = writeFile(QStringLiteral("cut.rtf"), cut);
+  start();
+  prompts().clear();
+  LoadTextFiles(file);
+  DocumentWindow *w = active();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(messagesText(prompts().messages).contains(QStringLiteral("was loaded as far as it could be read")))
+      << messagesText(prompts().messages).toStdString();
+  w->TXTextControl1->setSelStart(0);
+  w->TXTextControl1->setSelText(QStringLiteral("Typed. "));
+  const struct {
+    const char *command;
+    int answer;
+  } refusals[] = {{"mnuFile_Save", mb::No}, {"mnuFile_SaveAll", mb::No}};
+  QStringList failed;
+  frmSavedAlteredFiles::setRunner([&](frmSavedAlteredFiles &) { failed = G().FailedNames; });
+  for (const auto &r : refusals) {
+    SCOPED_TRACE(r.command);
+    prompts().clear();
+    prompts().queueAnswer(r.answer);
+    main->runCommand(QString::fromLatin1(r.command));
+    EXPECT_TRUE(messagesText(prompts().messages).contains(QStringLiteral("could be read only in part")))
+        << messagesText(prompts().messages).toStdString();
+    EXPECT_EQ(readFile(QStringLiteral("cut.rtf")), cut);
+    EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, -1);
+  }
+  frmSavedAlteredFiles::setRunner({});
+  // Save all names it among the texts not saved.
+  EXPECT_EQ(failed, QStringList{QStringLiteral("cut.rtf")});
+  // Closing with a direct save that is refused keeps the window.
+  answerSaveQuestion(closedecision::DirectSave);
+  prompts().queueAnswer(mb::No);
+  w->subWindow()->close();
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_EQ(readFile(QStringLiteral("cut.rtf")), cut);
+  // Yes is the user's choice: the file then holds the text as it stands,
+  // and a later save asks no more.
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  main->runCommand(QStringLiteral("mnuFile_Save"));
+  EXPECT_NE(readFile(QStringLiteral("cut.rtf")), cut);
+  EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, 0);
+  w->TXTextControl1->setSelText(QStringLiteral("More. "));
+  prompts().clear();
+  main->runCommand(QStringLiteral("mnuFile_Save"));
+  EXPECT_FALSE(messagesText(prompts().messages).contains(QStringLiteral("could be read only in part")));
+}
+
 TEST_F(ScribeTest, ABackupCopyThatCannotBeWrittenIsSaidAndTheFileIsSaved) {
   start();
   G().settings.set(line::AlwaysSaveBackup, QStringLiteral("1"));
