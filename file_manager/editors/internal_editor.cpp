@@ -13,6 +13,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 #include "common/core/control_helpers.h"
 #include "common/core/date_stamp_window.h"
@@ -20,6 +22,7 @@
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_pick.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/wildcard.h"
@@ -28,6 +31,7 @@
 #include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/make_table_window.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/secondary_text_window_save.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/core/file_dispatch.h"
@@ -116,7 +120,7 @@ class EditorStepper : public QObject {
     if (next.isEmpty()) return;
     rememberEdited(main_, w_.FilePath);
     // The full path, so the step never depends on the current folder.
-    w_.LoadFileIntoWindow(next);
+    if (w_.LoadFileIntoWindow(next) && loadedFromDisk) loadedFromDisk();
     refresh();
   }
   // The folder the editor works in: the edited file's, else the main
@@ -130,7 +134,10 @@ class EditorStepper : public QObject {
   void replacing(Run &&run) {
     const QString before = w_.FilePath;
     run();
-    if (w_.FilePath != before) rememberEdited(main_, before);
+    if (w_.FilePath != before) {
+      rememberEdited(main_, before);
+      if (w_.FilePath != QLatin1String("Untitled.rtf") && loadedFromDisk) loadedFromDisk();
+    }
     refresh();
   }
   // A save that went through: the recent files, the access log and, where
@@ -143,6 +150,8 @@ class EditorStepper : public QObject {
     refresh();
   }
   QLabel *label = nullptr;
+  // Told when another file from disk took the text's place.
+  std::function<void()> loadedFromDisk;
 
  private:
   frm_RTF_HTM &w_;
@@ -175,6 +184,16 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   auto focus = [t] { t->editor()->setFocus(); };
   [[maybe_unused]] auto tool = [&w](const char *name) { return [&w, name] { runTextWindowTool(QString::fromLatin1(name), w); }; };
   w.saveAsProposal = [t] { return fileNameFromSelection(t->selText()); };
+  // A text begun here has no page of its own: before its first save as a
+  // document with pages, the page size is asked for once.  A text loaded
+  // from disk keeps the page it came with.
+  auto asksPage = std::make_shared<bool>(Host::current().value(QStringLiteral("TextWindowMode"), 0).toInt() == 1);
+  stepper->loadedFromDisk = [asksPage] { *asksPage = false; };
+  setBeforeTextWindowSave(w, [&w, asksPage](const QString &, int format) {
+    if (!*asksPage || (format != textformat::Rtf && format != textformat::Doc && format != textformat::Docx)) return;
+    *asksPage = false;
+    EditorPageSize(w);
+  });
   auto save = [&w, stepper] {
     if (w.Save()) stepper->saved();
   };

@@ -28,6 +28,7 @@
 #include "common/text_windows/document_structure_window.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "common/text_windows/make_table_window.h"
+#include "common/text_windows/page_dialog.h"
 #include "file_manager/editors/footnote_window.h"
 #include "file_manager/editors/smart_quotes_window.h"
 #include "file_manager/editors/test_editor_fixture.h"
@@ -37,7 +38,18 @@
 namespace vh::shelver {
 namespace {
 
-class InternalEditorTest : public EditorFixture {};
+class InternalEditorTest : public EditorFixture {
+ protected:
+  // "&New file via edit" (Ctrl+N) of the main window: the editor it opened.
+  frm_RTF_HTM *newTextEditor() {
+    run("&New file via edit");
+    frm_RTF_HTM *editor = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (auto *e = qobject_cast<frm_RTF_HTM *>(w); e && e->isVisible()) editor = e;
+    QApplication::processEvents();
+    return editor;
+  }
+};
 
 TEST_F(InternalEditorTest, OpensEditsAndSavesATextThroughItsOwnMenu) {
   startShelver();
@@ -207,16 +219,58 @@ TEST_F(InternalEditorTest, APathInQuotesOpensTheFileAndANewTextIsUntitled) {
   host->showTextWindow();
   EXPECT_EQ(opened, root + "/c.rtf");
   EXPECT_TRUE(text.startsWith("Third"));
-  // "&New file via edit" (Ctrl+N) of the main window: a text never saved.
-  run("&New file via edit");
-  frm_RTF_HTM *editor = nullptr;
-  for (QWidget *w : QApplication::topLevelWidgets())
-    if (auto *e = qobject_cast<frm_RTF_HTM *>(w); e && e->isVisible()) editor = e;
+  // A new text of the main window: a text never saved.
+  frm_RTF_HTM *editor = newTextEditor();
   ASSERT_NE(editor, nullptr);
-  QApplication::processEvents();
   EXPECT_EQ(editor->windowTitle(), "Untitled.rtf");
   EXPECT_NE(actionNamed(*editor, "Ne&w"), nullptr);
   editor->close();
+}
+
+TEST_F(InternalEditorTest, ANewTextSavedAsADocumentAsksForItsPageOnceAndALoadedFileNever) {
+  startShelver();
+  int asked = 0;
+  frmPageDlg::setRunner([&](frmPageDlg &d) {
+    ++asked;
+    d.txtPaperWidth->setText(QStringLiteral("8.27"));
+    d.btnOK->click();
+  });
+  QString chosen;
+  setTextWindowPicker([&](const TextWindowPick &) { return std::optional<QString>(chosen); });
+  struct Case {
+    QString name;
+    int asks;
+  };
+  // The page belongs to the formats that carry one; a plain text has none.
+  for (const Case &c : {Case{"new.rtf", 1}, Case{"new.txt", 0}}) {
+    asked = 0;
+    chosen = root + "/" + c.name;
+    frm_RTF_HTM *editor = newTextEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->ThisTextCtrl->editor()->setFocus();
+    QTest::keyClicks(editor->ThisTextCtrl->editor(), "Begun here");
+    QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(editor->FilePath, chosen) << qPrintable(c.name);
+    EXPECT_FALSE(editor->isAltered()) << qPrintable(c.name);
+    // Saved again: the page was chosen already.
+    QTest::keyClicks(editor->ThisTextCtrl->editor(), " more");
+    QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(asked, c.asks) << qPrintable(c.name);
+    if (c.asks == 1) {
+      EXPECT_NEAR(editor->ThisTextCtrl->pageWidth(), 11909, 5) << qPrintable(c.name);
+    }
+    editor->close();
+    QApplication::processEvents();
+  }
+  asked = 0;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->editor()->setFocus();
+    QTest::keyClicks(w.ThisTextCtrl->editor(), "Kept ");
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(w.isAltered());
+  });
+  EXPECT_EQ(asked, 0);
+  frmPageDlg::setRunner({});
 }
 
 TEST_F(InternalEditorTest, TheTableAndQuoteItemsOpenTheirWindowsInEveryEditor) {
