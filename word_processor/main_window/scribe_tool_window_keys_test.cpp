@@ -16,9 +16,11 @@
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/main_window/test_scribe.h"
+#include "word_processor/main_window/toc_chooser.h"
 #include "word_processor/structure/find_in_tree_window.h"
 #include "word_processor/structure/section_manager_window.h"
 #include "word_processor/structure/sections_words_window.h"
+#include "word_processor/structure/table_of_contents_window.h"
 
 namespace vh::scribe {
 namespace {
@@ -33,6 +35,9 @@ class ScribeToolWindowKeysTest : public test::ScribeTest {
       delete w;
     }
     delete frmSectionsWords::instance();
+    delete frmTableOfContents::current();
+    frmToC_Word::setRunner({});
+    TabsDialog::setRunner({});
     frmMyGetFile::setRunner({});
     ScribeTest::TearDown();
   }
@@ -210,6 +215,46 @@ TEST_F(ScribeToolWindowKeysTest, TheWordsPerSectionKeysReachTheGridAndNotTheMain
   QApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(frmSectionsWords::instance(), nullptr);
+}
+
+TEST_F(ScribeToolWindowKeysTest, TheTableOfContentsKeysRunTheWindowsCommandsAndNotTheMainWindows) {
+  startWithHeadings();
+  text()->setSelStart(0);
+  // Alt+Shift+F12, the program's own kind of table.
+  frmToC_Word::setRunner([](frmToC_Word &c) { c.cmdScribeToC->click(); });
+  QTest::keyClick(text()->editor(), Qt::Key_F12, Qt::AltModifier | Qt::ShiftModifier);
+  frmTableOfContents *w = frmTableOfContents::current();
+  ASSERT_TRUE(w);
+  w->activateWindow();
+  QApplication::processEvents();
+  TextControl &pane = *w->TXTextControl1;
+  QWidget *editor = pane.editor();
+  ranInMain.clear();
+  // F5 ("&Make table now"); the main window's F5 is its recent files.
+  QTest::keyClick(editor, Qt::Key_F5);
+  ASSERT_EQ(w->EntryText.size(), 3);
+  EXPECT_EQ(ranInMain, QStringList());
+  // F12 ("&Goto") on the row of the second heading.
+  pane.setSelStart(int(pane.text().indexOf(QStringLiteral("Sub"))));
+  QTest::keyClick(editor, Qt::Key_F12);
+  EXPECT_EQ(text()->selStart(), w->EntryPos[1].toInt());
+  EXPECT_EQ(ranInMain, QStringList());
+  // Ctrl+F5 ("&Alter increment in column 2").
+  prompts().clear();
+  prompts().queueInput(QStringLiteral("10"));
+  QTest::keyClick(editor, Qt::Key_F5, Qt::ControlModifier);
+  ASSERT_EQ(prompts().inputs.size(), 1);
+  EXPECT_EQ(prompts().inputs[0].prompt, QStringLiteral("Alter numbers in right column by this value:"));
+  EXPECT_EQ(pane.tableCellText(pane.tableAtInputPos(), 4, 2), QStringLiteral("11"));
+  // Ctrl+T is the pane's tab dialog, not the main window's tabs of the text.
+  int tabs = 0;
+  TabsDialog::setRunner([&](TabsDialog &d) {
+    ++tabs;
+    d.reject();
+  });
+  QTest::keyClick(editor, Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(tabs, 1);
+  EXPECT_EQ(ranInMain, QStringList());
 }
 
 }  // namespace

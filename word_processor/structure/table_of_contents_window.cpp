@@ -22,6 +22,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/documents/text_format.h"
@@ -383,6 +384,13 @@ frmTableOfContents::frmTableOfContents(QWidget *parent) : QDialog(parent) {
   const int left = int(G().settings.number(line::TocWindowLeft)), top = int(G().settings.number(line::TocWindowTop));
   if (left > 0 || top > 0) move(twipsToPixels(left), twipsToPixels(top));
   FitFormIntoWorkArea(Host::current().mainWindow(), this);
+  // Beside the text the main window's menu keys hold for the whole program:
+  // the pane's keys and this window's menu keys (F5, F12, Ctrl+S...) come
+  // first, or they would run the main window's command or nothing at all.
+  keepWindowKeysFirst(this, [this](QWidget *focus, QKeyCombination key) {
+    if (focus != TXTextControl1->editor()) return false;
+    return paneKey(key.key(), key.keyboardModifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier));
+  });
   cmdRemake->setFocus();
 }
 
