@@ -17,9 +17,11 @@
 #include <QStyle>
 #include <QCoreApplication>
 #include <QToolButton>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "common/core/control_helpers.h"
 #include "common/core/date_stamp_window.h"
@@ -180,9 +182,25 @@ frmYourPrograms::frmYourPrograms(const CurrentFilesForm &form, QWidget *parent)
     file->addSeparator();
     mnuQuit = add(file, QStringLiteral("&Quit"), QStringLiteral("Ctrl+Q"), &QDialog::reject);
     QMenu *programs = bar->addMenu(QStringLiteral("&Programs"));
-    for (const auto &[caption, key] : {std::pair{"PowerPoin&t", "Ctrl+T"}, std::pair{"&Excel", "Ctrl+E"},
-                                       std::pair{"&Word", "Ctrl+W"}, std::pair{"Your &browser", "Ctrl+B"}})
-      add(programs, QLatin1String(caption), QLatin1String(key), [] { Host::current().showOptionUnavailable(); });
+    for (const auto &[caption, key, exe] : {std::tuple{"PowerPoin&t", "Ctrl+T", "POWERPNT.EXE"},
+                                            std::tuple{"&Excel", "Ctrl+E", "EXCEL.EXE"},
+                                            std::tuple{"&Word", "Ctrl+W", "WINWORD.EXE"}}) {
+      const char *program = exe;
+      add(programs, QLatin1String(caption), QLatin1String(key),
+          [program] { StartOfficeProgram(QLatin1String(program), QString()); });
+    }
+    QAction *browser = add(programs, QStringLiteral("Your &browser"), QStringLiteral("Ctrl+B"), [] {
+      RunSuiteProgram(Host::current().keptValue(QStringLiteral("BrowserProgram")).toString());
+    });
+    popupMenu = new QMenu(this);
+    popupMenu->setObjectName(QStringLiteral("mnuPopup"));
+    popupMenu->addActions({mnuLoadCurrentFile, mnuChooseProgram});
+    popupMenu->addSeparator();
+    popupMenu->addActions({mnuLoadList, mnuSaveList});
+    popupMenu->addSeparator();
+    popupMenu->addActions({explorer, browser});
+    popupMenu->addSeparator();
+    popupMenu->addAction(mnuQuit);
     QAction *help = bar->addAction(QStringLiteral("&Help"));
     connect(help, &QAction::triggered, this, [] {
       msgBox(joinLines({QStringLiteral("Alt-B = Your browser"), QStringLiteral("Ctrl-E = Text Editor"),
@@ -208,6 +226,12 @@ frmYourPrograms::frmYourPrograms(const CurrentFilesForm &form, QWidget *parent)
         txtCurrentFile->clear();
       }
     });
+    if (popupMenu) {
+      box->setContextMenuPolicy(Qt::CustomContextMenu);
+      connect(box, &QWidget::customContextMenuRequested, this, [this, box](const QPoint &at) {
+        popupMenu->popup(box->mapToGlobal(at));
+      });
+    }
     grid->addWidget(new QLabel(QString::number(i + 1), this), i, 0);
     grid->addWidget(box, i, 1);
     grid->addWidget(browse, i, 2);
@@ -285,6 +309,17 @@ frmYourPrograms::frmYourPrograms(const CurrentFilesForm &form, QWidget *parent)
     txtCurrentFile->installEventFilter(this);
   } else {
     layout->addLayout(grid);
+    if (!form_.textTool)
+      layout->addLayout(buildCommandButtons({{"cmdLoadCurrenFile", "Load", "&Load current file"},
+                                             {"cmdChooseProgram", "Program", "&Choose program"},
+                                             {"cmdLoad", "Load list", "L&oad list"},
+                                             {"cmdSave", "Save list", "&Save list"},
+                                             {"cmdPowerPoint", "PowerPoint", "PowerPoin&t"},
+                                             {"cmdExcel", "Excel", "&Excel"},
+                                             {"cmdWord", "Word", "&Word"},
+                                             {"cmdYourBrowser", "Browser", "Your &browser"},
+                                             {"cmdExit", "Exit", "&Quit"}},
+                                            9));
   }
   // The text tool's window names the file in the row only.
   txtCurrentFile->setVisible(!form_.textTool);
@@ -502,11 +537,23 @@ bool frmYourPrograms::shelverKey(int key, int shift) {
   return false;
 }
 
+bool frmYourPrograms::scribeKey(int key, int shift) {
+  Host &host = Host::current();
+  const int ctrl = shift::Ctrl, alt = shift::Alt;
+  // The explorers take the folder of the text in front, not of the entry.
+  if (key == vk::F1 && shift == ctrl + shift::Shift) return host.runSmallExplorer(host.folderOfActiveText()), true;
+  if (key == vk::F5 && shift == ctrl + alt) return OpenWebmail(), true;
+  if (key == 'D' && shift == ctrl + alt) return ToggleDesktop(), true;
+  if (key == 'X' && shift == ctrl + alt) return ExploreFolder(host.folderOfActiveText(), this), true;
+  if (key == 'B' && shift == alt) {
+    RunSuiteProgram(host.keptValue(QStringLiteral("BrowserProgram")).toString());
+    return true;
+  }
+  return false;
+}
+
 QGridLayout *frmYourPrograms::buildShelverButtons() {
-  // Each button runs the menu command of its name.
-  const struct {
-    const char *button, *caption, *command;
-  } kButtons[] = {
+  return buildCommandButtons({
       {"cmdLoadCurrenFile", "Load", "&Load current file"}, {"cmdChooseProgram", "Program", "&Choose program"},
       {"cmdAddItem", "Add file", "&Add file to list"},     {"cmdAddFolder", "Add folder", "Add &folder to list"},
       {"cmdDelete", "Delete", "&Delete current entry"},    {"cmdGotoDir", "Go to", "&Goto directory"},
@@ -515,14 +562,18 @@ QGridLayout *frmYourPrograms::buildShelverButtons() {
       {"cmdSave", "Save list", "&Save list"},              {"cmdGroupList", "Lists", "&Lists of current files"},
       {"cmdToggleGrid", "Colours", "To&ggle grid colour"}, {"cmdWord", "Word", "&Word"},
       {"cmdExcel", "Excel", "&Excel"},                     {"cmdPowerPoint", "PowerPoint", "&PowerPoint"},
-      {"cmdYourBrowser", "Browser", "Your &browser"},
-  };
+      {"cmdYourBrowser", "Browser", "Your &browser"}},
+      9);
+}
+
+QGridLayout *frmYourPrograms::buildCommandButtons(std::initializer_list<CommandButton> buttons, int perRow) {
+  // Each button runs the menu command of its name.
   QHash<QString, QAction *> commands;
   for (QAction *a : findChildren<QAction *>()) commands.insert(a->text(), a);
   auto *grid = new QGridLayout;
   grid->setSpacing(2);
   int at = 0;
-  for (const auto &b : kButtons) {
+  for (const CommandButton &b : buttons) {
     QAction *command = commands.value(QLatin1String(b.command));
     if (!command) continue;
     auto *button = new QPushButton(QLatin1String(b.caption), this);
@@ -531,7 +582,7 @@ QGridLayout *frmYourPrograms::buildShelverButtons() {
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolTip(QString(QLatin1String(b.command)).remove(QLatin1Char('&')).simplified());
     connect(button, &QPushButton::clicked, command, &QAction::trigger);
-    grid->addWidget(button, at / 9, at % 9);
+    grid->addWidget(button, at / perRow, at % perRow);
     ++at;
   }
   return grid;
@@ -905,6 +956,7 @@ bool frmYourPrograms::eventFilter(QObject *watched, QEvent *event) {
   const int ctrl = shift::Ctrl;
   if (key.key == vk::Escape && key.shift == 0) return reject(), true;
   if (form_.shelver && shelverKey(key.key, key.shift)) return true;
+  if (!form_.shelver && !form_.textTool && scribeKey(key.key, key.shift)) return true;
   if (key.key == vk::Enter && key.shift == 0) {
     current_ = p;
     return LoadCurrentFile(), true;

@@ -19,6 +19,7 @@
 #include <QDialog>
 #include <QList>
 #include <QStringList>
+#include <initializer_list>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -28,6 +29,7 @@ class QGridLayout;
 class QLabel;
 class QListWidget;
 class QVBoxLayout;
+class QMenu;
 class QMenuBar;
 class QLineEdit;
 class QPushButton;
@@ -101,6 +103,8 @@ class frmYourPrograms : public QDialog, public ModalDriver<frmYourPrograms> {
   const QStringList &restLines() const { return rest_; }
 
   QList<QLineEdit *> txtFileName;
+  // The word processor's form: the pop-up menu of the name boxes.
+  QMenu *popupMenu = nullptr;
   QList<QPushButton *> GetFile_Button;
   QList<QPushButton *> Load_Button;  // the text tool's form only
   QToolButton *Image1 = nullptr, *Image2 = nullptr, *cmdExplorer = nullptr;
@@ -156,7 +160,15 @@ class frmYourPrograms : public QDialog, public ModalDriver<frmYourPrograms> {
   bool askToSave(const QString &question);
   void buildTextToolMenus(QMenuBar *bar);
   void buildShelverMenus(QMenuBar *bar);
+  // A button for each row of `buttons` (name, caption, the caption of the
+  // menu command it runs), `perRow` to a row.
+  struct CommandButton {
+    const char *button, *caption, *command;
+  };
+  QGridLayout *buildCommandButtons(std::initializer_list<CommandButton> buttons, int perRow);
   QGridLayout *buildShelverButtons();
+  // The word processor's keys in a name box; true when one ran.
+  bool scribeKey(int key, int shift);
   QVBoxLayout *buildListBar();
   // The list file to load or to save under, asked in the form's words.
   QString chooseList(bool save);

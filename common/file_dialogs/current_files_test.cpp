@@ -1,10 +1,17 @@
 #include "common/file_dialogs/current_files.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "common/core/dispatcher.h"
 #include "common/core/host.h"
+#include "common/core/launcher.h"
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/system/message_box.h"
 #include "common/testing/program_folder_fixture.h"
@@ -113,6 +120,65 @@ TEST_F(CurrentFilesTest, TheArrowsMoveTheEntryInUseAndABrowseProposesItsProgram)
   EXPECT_EQ(w.places()[1], b_);  // nothing chosen, nothing changed
   prompts().queueAnswer(mb::No);
   w.mnuQuit->trigger();
+}
+
+TEST_F(CurrentFilesTest, ProgramsMenuButtonsAndKeysStartTheirPrograms) {
+  const QString browser = writeFile("bin/browser", "#!/bin/sh\n");
+  QFile::setPermissions(browser, QFile::permissions(browser) | QFileDevice::ExeOwner);
+  host_.keepValue("BrowserProgram", browser);
+  setOfficeSuiteLookup([] { return QStringLiteral("/opt/office/soffice"); });
+  QList<ProgramStart> started;
+  setProgramStarter([&started](const ProgramStart &s) {
+    started.append(s);
+    return true;
+  });
+  {
+    frmYourPrograms w;
+    const struct {
+      const char *menu, *button, *program, *kind;
+    } kPrograms[] = {{"PowerPoin&t", "cmdPowerPoint", "/opt/office/soffice", "--impress"},
+                     {"&Excel", "cmdExcel", "/opt/office/soffice", "--calc"},
+                     {"&Word", "cmdWord", "/opt/office/soffice", "--writer"},
+                     {"Your &browser", "cmdYourBrowser", "", ""}};
+    for (const auto &p : kPrograms) {
+      SCOPED_TRACE(p.menu);
+      const QString program = *p.program ? QString::fromLatin1(p.program) : browser;
+      const QStringList arguments = *p.kind ? QStringList{QString::fromLatin1(p.kind)} : QStringList();
+      QAction *menu = nullptr;
+      for (QAction *a : w.findChildren<QAction *>())
+        if (a->text() == QLatin1String(p.menu)) menu = a;
+      ASSERT_NE(menu, nullptr);
+      started.clear();
+      menu->trigger();
+      ASSERT_EQ(started.size(), 1);
+      EXPECT_EQ(started[0].program, program);
+      EXPECT_EQ(started[0].arguments, arguments);
+      auto *button = w.findChild<QPushButton *>(QLatin1String(p.button));
+      ASSERT_NE(button, nullptr);
+      started.clear();
+      button->click();
+      ASSERT_EQ(started.size(), 1);
+      EXPECT_EQ(started[0].program, program);
+    }
+    EXPECT_TRUE(prompts().messages.isEmpty());
+
+    // Alt+B in a name box starts the browser as well.
+    started.clear();
+    QKeyEvent altB(QEvent::KeyPress, Qt::Key_B, Qt::AltModifier);
+    QApplication::sendEvent(w.txtFileName[3], &altB);
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started[0].program, browser);
+
+    // The name boxes' pop-up menu runs the window's own commands.
+    ASSERT_NE(w.popupMenu, nullptr);
+    QStringList popup;
+    for (QAction *a : w.popupMenu->actions()) popup << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(popup, QStringList({"&Load current file", "&Choose program", "-", "L&oad list", "&Save list", "-",
+                                  "E&xplorer", "Your &browser", "-", "&Quit"}));
+    EXPECT_TRUE(w.popupMenu->actions().contains(w.mnuLoadCurrentFile));
+  }
+  setProgramStarter({});
+  setOfficeSuiteLookup({});
 }
 
 }  // namespace

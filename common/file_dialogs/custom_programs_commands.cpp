@@ -125,7 +125,10 @@ void BuildSuitePanelCommands(frmCustomPrograms &panel, QVBoxLayout *area, Custom
   QMenu *varia = bar->addMenu(QStringLiteral("&Varia"));
   item(varia, "mnuScratchpad", QStringLiteral("Text &editor"), "", scratchpad);
   item(varia, "mnuTopicalNotes", QStringLiteral("&Topical notes"), "Ctrl+T", topicalNotes);
-  item(varia, "mnuScribe", wordProcessor ? QStringLiteral("&Workbench") : QStringLiteral("&Scribe"), "F9", otherEditor);
+  if (wordProcessor)
+    item(varia, "mnuTextTool", QStringLiteral("Text T&ool"), "Ctrl+F9", otherEditor);
+  else
+    item(varia, "mnuScribe", QStringLiteral("&Scribe"), "F9", otherEditor);
   item(varia, "mnuExplorer", QStringLiteral("Windows E&xplorer"), "Ctrl+Shift+F9", explorer);
   varia->addSeparator();
   item(varia, "mnuFindFiles", QStringLiteral("Load &Find Files"), "F4", findFiles);
@@ -203,10 +206,14 @@ void BuildSuitePanelCommands(frmCustomPrograms &panel, QVBoxLayout *area, Custom
   popupItem("Edit list", editList);
   popupItem("List info", listInfo);
   popup->addSeparator();
-  popupItem("Scratchpad", scratchpad);
-  popupItem("Topical notes", topicalNotes);
-  popupItem(wordProcessor ? "Workbench" : "Scribe", otherEditor);
-  if (fileManager) popupItem("Text Tool", scratchpad);
+  if (wordProcessor) {
+    popupItem("Text Tool", otherEditor);
+  } else {
+    popupItem("Scratchpad", scratchpad);
+    popupItem("Topical notes", topicalNotes);
+    popupItem("Scribe", otherEditor);
+    if (fileManager) popupItem("Text Tool", scratchpad);
+  }
   popupItem("MS Word", word);
   popup->addSeparator();
   popupItem("Quit", quit);

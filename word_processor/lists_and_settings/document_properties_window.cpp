@@ -25,14 +25,16 @@ void ShowScribeDocumentProperties(QWidget *parent) {
     if (G().frame) G().frame->RunDocumentCommand(QStringLiteral("mnuSetLanguage_Clack"));
   };
   // The properties go into the text's slot; its next save writes them.
+  // Without a text there is nothing whose properties were edited, and the
+  // choices are not kept either.
   form.save = [](const DocumentPropertiesForm &f) {
-    if (DocumentWindowBase *w = ActiveDocument()) {
-      if (DocumentSlot *slot = SlotOf(w)) {
-        slot->Title = f.properties.title;
-        slot->Subject = f.properties.subject;
-        slot->Author = f.properties.author;
-        slot->Keywords = f.properties.keywords;
-      }
+    DocumentWindowBase *w = ActiveDocument();
+    if (!w) return true;
+    if (DocumentSlot *slot = SlotOf(w)) {
+      slot->Title = f.properties.title;
+      slot->Subject = f.properties.subject;
+      slot->Author = f.properties.author;
+      slot->Keywords = f.properties.keywords;
     }
     ScribeSettings &settings = G().settings;
     settings.set(kAutoYourNameLine, f.autoYourName ? 1 : 0);

@@ -23,6 +23,7 @@
 #include "common/platform/system/test_write_limit.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/parameters_window.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/lists_and_settings/backup_parameters.h"
 #include "word_processor/lists_and_settings/document_properties_window.h"
@@ -384,6 +385,44 @@ TEST_F(ScribeSavingOptionsTest, TheSideBarsDirectSaveSavesTheTextByItsKeys) {
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(readFile(QStringLiteral("a.txt")), QByteArray("new"));
   EXPECT_EQ(altered(), 0);
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// From the settings window's "File &properties" with no text open: the
+// fields stay empty and "&Save" keeps none of the choices.
+TEST_F(ScribeSavingOptionsTest, DocumentPropertiesWithoutATextStoreNothing) {
+  start();
+  ASSERT_EQ(active(), nullptr);
+  G().settings.set(769, QStringLiteral("Ann"));
+  int shown = 0;
+  frmTextProperties::setRunner([&](frmTextProperties &p) {
+    ++shown;
+    EXPECT_TRUE(p.Text_Title->text().isEmpty());
+    EXPECT_TRUE(p.Text_Keywords->text().isEmpty());
+    p.chkAutoUseFileName->click();
+    p.txtYourUserName->setText(QStringLiteral("Bob"));
+    p.chkAutoUseYourName->click();
+    p.cmdSave->click();
+    EXPECT_EQ(p.result(), int(QDialog::Accepted));
+  });
+  frmParameters::setRunner([](frmParameters &w) {
+    QAction *a = w.findChild<QAction *>(QStringLiteral("mnuFileProperties"));
+    ASSERT_TRUE(a);
+    a->trigger();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
+  frmParameters::setRunner({});
+  frmTextProperties::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(G().settings.text(769), QStringLiteral("Ann"));
+  EXPECT_EQ(G().settings.number(767), 0);
+  EXPECT_EQ(G().settings.number(768), 0);
 }
 
 }  // namespace

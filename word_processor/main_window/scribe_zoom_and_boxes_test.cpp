@@ -207,6 +207,55 @@ TEST_F(ScribeZoomAndBoxesTest, TheCustomProgramsOpenFromTheMenuAndAltF10) {
   for (const auto &m : prompts().messages) EXPECT_NE(m.text, QStringLiteral("This option is not available in the Varnholt suite."));
 }
 
+// The word processor's custom programs window starts the text tool from
+// "Text T&ool" (Ctrl+F9) and from its pop-up menu's six entries.
+TEST_F(ScribeZoomAndBoxesTest, TheCustomProgramsWindowStartsTheTextToolFromItsVariaMenuAndPopup) {
+  start();
+  QStringList started;
+  setProgramStarter([&started](const ProgramStart &s) {
+    started << s.program;
+    return true;
+  });
+  QString varia, key;
+  QStringList popup;
+  int textToolStarts = 0;
+  // Started, or named as missing where this folder lacks it.
+  const auto startsTextTool = [this, &started](QAction *a) {
+    started.clear();
+    prompts().clear();
+    a->trigger();
+    const QString said = prompts().messages.isEmpty() ? QString() : prompts().messages[0].text;
+    return started.join(' ').contains(QStringLiteral("VH_Workbench")) || said.contains(QStringLiteral("VH_Workbench"));
+  };
+  frmCustomPrograms::setRunner([&](frmCustomPrograms &w) {
+    for (QMenu *m : w.findChildren<QMenu *>()) {
+      if (m->title() != QLatin1String("&Varia")) continue;
+      for (QAction *a : m->actions()) {
+        if (a->isSeparator()) continue;
+        varia += a->text() + QLatin1Char('|');
+        if (a->text() == QLatin1String("Text T&ool")) {
+          key = a->shortcut().toString();
+          textToolStarts += startsTextTool(a);
+        }
+      }
+    }
+    QMenu *menu = w.findChild<QMenu *>(QStringLiteral("mnuMyPopup"));
+    ASSERT_TRUE(menu);
+    for (QAction *a : menu->actions()) {
+      popup << (a->isSeparator() ? QStringLiteral("-") : a->text());
+      if (a->text() == QLatin1String("Text Tool")) textToolStarts += startsTextTool(a);
+    }
+    w.close();
+  });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuCustomPrograms")));
+  EXPECT_TRUE(varia.contains(QStringLiteral("Text T&ool|"))) << varia.toStdString();
+  EXPECT_FALSE(varia.contains(QStringLiteral("Workbench"))) << varia.toStdString();
+  EXPECT_EQ(key, QStringLiteral("Ctrl+F9"));
+  EXPECT_EQ(popup, QStringList({"Load program", "Edit list", "List info", "-", "Text Tool", "MS Word", "-", "Quit"}));
+  EXPECT_EQ(textToolStarts, 2);
+}
+
 // "More opt&ions" (and the side bar's "More options") saves the text in
 // another form: with no text open it does nothing and is greyed in its
 // menu, rather than calling itself not available.
