@@ -163,6 +163,7 @@ frmTrackChanges::frmTrackChanges(TrackChangesForm form, QWidget *parent) : QDial
   TXTextControl1 = new TextControl(this);
   TXTextControl1->setObjectName(QStringLiteral("TXTextControl1"));
   TXTextControl1->setZoomFactor(115);
+  if (form_.prepareBox) form_.prepareBox(*TXTextControl1);
   TXButtonBar1 = new TextButtonBar(this);
   TXButtonBar1->setObjectName(QStringLiteral("TXButtonBar1"));
   TXRuler1 = new TextRuler(this);

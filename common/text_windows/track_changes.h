@@ -55,6 +55,9 @@ struct TrackChangesForm {
   // Ctrl+6 in the box: the program's table-of-contents marker (none: the
   // key does nothing here).
   std::function<void(TextControl &box, QWidget *window)> tocMarker;
+  // The program's typing aids on the box (such as its smart quotes); none:
+  // keys are typed as they come.
+  std::function<void(TextControl &box)> prepareBox;
   QString textEditorCaption = QStringLiteral("Text &scratchpad");
   QString textEditorKey = QStringLiteral("Ctrl+J");
   QString findKey = QStringLiteral("Ctrl+E");  // "" for none

@@ -144,8 +144,17 @@ void frmFootnoteManage::Form_Activate() {
 
 void frmFootnoteManage::handOver(int action, int number, const QByteArray &rtf) {
   AnnotationValues &v = annotationValues();
-  if (action == 1) v.NewFootnoteRtf = rtf;
-  else v.FootnoteNumber = number;
+  if (action == 1 && TXNewFootnote->textLength() == 0) {
+    // Nothing written in the box: the footnote takes what the clipboard
+    // holds, as a paste into it would.
+    TextControl scratch(this);
+    scratch.paste();
+    v.NewFootnoteRtf = scratch.rtfSelText();
+  } else if (action == 1) {
+    v.NewFootnoteRtf = rtf;
+  } else {
+    v.FootnoteNumber = number;
+  }
   v.FootnoteAction = action;
   SetDialogStatus(1);
 }

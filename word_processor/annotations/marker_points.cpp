@@ -16,11 +16,12 @@ namespace vh::scribe {
 QList<MarkerItem> collectMarkerItems(const QString &text, const QString &marker) {
   QList<MarkerItem> items;
   if (marker.isEmpty()) return items;
-  const qsizetype last = text.size() - 1;  // the text's last character is never taken
+  // A marker line that ends the text keeps its last character: the name
+  // of a file there is whole.
   for (qsizetype at = text.indexOf(marker); at >= 0; at = text.indexOf(marker, at + 1)) {
     const qsizetype from = at + marker.size();
     qsizetype to = from;
-    while (to < last && to - from < kMarkerItemLength && text.at(to) != QLatin1Char('\n') &&
+    while (to < text.size() && to - from < kMarkerItemLength && text.at(to) != QLatin1Char('\n') &&
            text.at(to) != QLatin1Char('\r'))
       ++to;
     items.append({text.mid(from, std::max<qsizetype>(0, to - from)), int(at)});

@@ -33,7 +33,7 @@ TEST(MarkerPoints, EveryOccurrenceIsAnItemWithTheRestOfItsLine) {
       {"a\r\n##one\r\nb ##two\r\n", "##", {{"one", 3}, {"two", 12}}},
       {"###x\r\n", "##", {{"#x", 0}, {"x", 1}}},  // overlapping occurrences each count
       {"text ##", "##", {{"", 5}}},                 // at the very end: empty
-      {"##abc", "##", {{"ab", 0}}},                 // never the text's last character
+      {"##abc", "##", {{"abc", 0}}},                // a last line keeps its last character
       {"no markers\r\n", "##", {}},
       {"##a\r\n", "", {}},
   };

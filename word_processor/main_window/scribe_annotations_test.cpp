@@ -193,6 +193,22 @@ TEST_F(ScribeAnnotationsTest, FootnotesAreInsertedListedAndReached) {
   EXPECT_EQ(text()->footnoteNext(3), 0);
 }
 
+// With nothing written in the new-footnote box, Insert makes a footnote of
+// what the clipboard holds; with the box written, the clipboard is not used.
+TEST_F(ScribeAnnotationsTest, InsertWithAnEmptyBoxPutsTheClipboardIntoTheNewFootnote) {
+  start(writeFile(QStringLiteral("f.rtf"), kFootnotes));
+  QApplication::clipboard()->setText(QStringLiteral("From the clipboard"));
+  text()->setSelStart(text()->textLength());
+  frmFootnoteManage::setRunner([](frmFootnoteManage &w) {
+    EXPECT_EQ(w.TXNewFootnote->textLength(), 0);
+    trigger(w, "mnuInsertFootnote");
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFootnotes")));
+  ASSERT_EQ(text()->footnoteNext(2), 3);
+  EXPECT_EQ(text()->footnoteText(3), QStringLiteral("From the clipboard"));
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("From the clipboard"));
+}
+
 TEST_F(ScribeAnnotationsTest, AnEmptyTextHasNoFootnotesAndListingNoneSaysSo) {
   start(writeFile(QStringLiteral("e.txt"), ""));
   bool shown = false;

@@ -119,6 +119,28 @@ TEST_F(ScribeMarkerPointsTest, TickedFilesGoIntoTheTextInPlaceOfTheirLines) {
   EXPECT_EQ(list->ListView1->topLevelItem(0)->text(0), QStringLiteral("joke"));
 }
 
+// A file named on the text's last line, with no line break after it, is
+// listed with its whole name and goes into the text in place of its line.
+TEST_F(ScribeMarkerPointsTest, AFileNamedOnTheLastLineIsListedWhole) {
+  writeFile(QStringLiteral("last.rtf"), "{\\rtf1\\ansi Last\\par}");
+  start(writeFile(QStringLiteral("doc.txt"), "Intro\r\n##last.rtf"));
+  useMarkers();
+  frmComments *list = openList();
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->ListView1->topLevelItemCount(), 1);
+  EXPECT_EQ(list->ListView1->topLevelItem(0)->text(0), QStringLiteral("last.rtf"));
+  trigger(*list, "mnuCheckBoxes");
+  trigger(*list, "mnuMarkAll");
+  text_viewer::frmShowText::setRunner([](text_viewer::frmShowText &) {});
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::No);  // remove the names
+  trigger(*list, "mnuInsertFiles");
+  ASSERT_FALSE(PromptRecorder::current().messages.isEmpty());
+  EXPECT_EQ(PromptRecorder::current().messages.back().text, QStringLiteral("1 files inserted at marker points in text."));
+  EXPECT_TRUE(text()->text().contains(QStringLiteral("Last")));
+  EXPECT_FALSE(text()->text().contains(QStringLiteral("##last")));
+}
+
 TEST_F(ScribeMarkerPointsTest, AWordFileWithoutTheOfficeProgramStaysNamedAndTheTextUnchanged) {
   writeFile(QStringLiteral("letter.docx"), "PK\x03\x04 no office here");
   start(writeFile(QStringLiteral("doc.txt"), "Top\r\n##letter.docx\r\nEnd\r\n"));

@@ -79,6 +79,33 @@ TEST_F(ScribeTrackChangesTest, TheWindowShowsAndSwitchesTheActiveTextsOwnRecordi
   EXPECT_EQ(first->selStart(), 2);
 }
 
+// The window's own text types curly quotes while "Use smart quotes when
+// typing" is ticked; Tab types a tab, but never over a selection.
+TEST_F(ScribeTrackChangesTest, TheWindowsTextTypesSmartQuotesAndTabKeepsASelection) {
+  start(writeFile(QStringLiteral("a.rtf"), kChanges));
+  ASSERT_TRUE(active());
+  G().settings.set(49, 1);
+  QString typed, afterTab, overSelection;
+  frmTrackChanges::setRunner([&](frmTrackChanges &w) {
+    TextControl *box = w.TXTextControl1;
+    box->setFocus();
+    QTest::keyClicks(box->editor(), QStringLiteral("\"it's\" "));
+    typed = box->text();
+    QTest::keyClick(box->editor(), Qt::Key_Tab);
+    afterTab = box->text();
+    box->setSelStart(0);
+    box->setSelLength(3);
+    QTest::keyClick(box->editor(), Qt::Key_Tab);
+    overSelection = box->text();
+    prompts().queueAnswer(mb::No);
+    w.cmdExit->click();
+  });
+  trackKey();
+  EXPECT_EQ(typed, QStringLiteral("\u201Cit\u2019s\u201D "));
+  EXPECT_EQ(afterTab, typed + QLatin1Char('\t'));
+  EXPECT_EQ(overSelection, afterTab);
+}
+
 TEST_F(ScribeTrackChangesTest, AcceptAllGoesOnPastAChangeTheTextRefusesAndSaysSo) {
   start(writeFile(QStringLiteral("a.rtf"), kChanges));
   ASSERT_TRUE(active());

@@ -7,6 +7,7 @@
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/launch_by_type.h"
 #include "word_processor/core/scribe_globals.h"
+#include "word_processor/core/smart_quotes.h"
 #include "word_processor/core/track_changes.h"
 #include "word_processor/lists_and_settings/document_properties_window.h"
 #include "word_processor/structure/toc_marker_windows.h"
@@ -91,6 +92,8 @@ TrackChangesForm scribeTrackChangesForm(QWidget *parent) {
   f.tocMarker = [](TextControl &box, QWidget *window) { EnterTocMarker(box, window); };
   f.keyStrings = keyStrings();
   f.pageViewBackground = G().settings.number(line::DarkPageBackground) == 1;
+  // Tab still types a tab where nothing is selected.
+  f.prepareBox = [](TextControl &box) { AttachSmartQuotes(&box, true); };
   return f;
 }
 
