@@ -1,4 +1,5 @@
 #include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/centre_on_main.h"
 #include "common/file_dialogs/templates_window.h"
 
 #include "common/platform/system/object_names.h"
@@ -1223,19 +1224,20 @@ void frmMyGetFile::ToggleScreen() {
   ListView1->setFocus();
 }
 
+void CentreFormOnMainAtShare(QWidget *form, double share) {
+  const QWidget *main = Host::current().mainWindow();
+  if (!main || share <= 0) return CentreFormOnMain(form, 1);
+  if (form->isMaximized()) form->setWindowState(form->windowState() & ~Qt::WindowMaximized);
+  const TwipsRect owner = placementOf(main);
+  TwipsRect r = placementOf(form);
+  r.width = qRound(owner.width * share);
+  r.height = qRound(owner.height * share);
+  applyPlacement(form, CentreFormOnMain(owner, r, 0));
+}
+
 void frmMyGetFile::CentreScreen() {
   const FileDialogForm *form = fileDialogForm();
-  const QWidget *main = Host::current().mainWindow();
-  if (form && form->centreShare > 0 && main) {
-    if (isMaximized()) setWindowState(windowState() & ~Qt::WindowMaximized);
-    const TwipsRect owner = placementOf(main);
-    TwipsRect r = placementOf(this);
-    r.width = qRound(owner.width * form->centreShare);
-    r.height = qRound(owner.height * form->centreShare);
-    applyPlacement(this, CentreFormOnMain(owner, r, 0));
-  } else {
-    CentreFormOnMain(this, 1);
-  }
+  CentreFormOnMainAtShare(this, form ? form->centreShare : 0);
   QCoreApplication::processEvents();
   ListView1->setFocus();
 }

@@ -1,4 +1,5 @@
 #include "common/file_dialogs/topical_list_window.h"
+#include "common/file_dialogs/centre_on_main.h"
 
 #include <QAction>
 #include <QApplication>
@@ -416,7 +417,12 @@ void frmTopicalList::buildMenus() {
                             &frmTopicalList::ToggleFileFolder);
   mnuResetDivision = add(view, QStringLiteral("R&eset division of screen"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F7),
                          &frmTopicalList::ResetDivision);
-  run(view, QStringLiteral("Centre scree&n"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2), [this] { CentreFormOnMain(this, 1); });
+  // The text tool's list takes 9.5 tenths of the main window.
+  if (textToolForm())
+    run(view, QStringLiteral("&Centre window"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2),
+        [this] { CentreFormOnMainAtShare(this, 0.95); });
+  else
+    run(view, QStringLiteral("Centre scree&n"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2), [this] { CentreFormOnMain(this, 1); });
   // The program's own windows; a program without one says so.
   mnuWallpaper = run(view, QStringLiteral("&Wallpaper"), QKeySequence(Qt::Key_F7), [] { Host::current().showWallpaper(); });
   mnuTimeAndDate = run(view, QStringLiteral("&Time and date"), QKeySequence(Qt::Key_F11), [] { Host::current().showClock(); });

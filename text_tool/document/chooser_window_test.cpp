@@ -204,6 +204,26 @@ TEST_F(ChooserWindowTest, ThePatternOfTheLastChoiceComesBack) {
   EXPECT_EQ(listPatterns, QStringList({"*.*", "*.*"}));
 }
 
+TEST_F(ChooserWindowTest, EachListingPutsItsFirstFileInTheNameBox) {
+  QString atOpening, afterPattern;
+  QStringList listedAfterPattern;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    atOpening = d.txtFileName->text();
+    // Choosing "*.rtf" in the pattern box lists the folder again.
+    d.txtSearchSpec->setCurrentIndex(1);
+    d.txtSearchSpec->activated(1);
+    listedAfterPattern = names(d);
+    afterPattern = d.txtFileName->text();
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_EQ(atOpening, QStringLiteral("a.txt"));
+  EXPECT_EQ(listedAfterPattern, QStringList({"d.rtf"}));
+  EXPECT_EQ(afterPattern, QStringLiteral("d.rtf"));
+  EXPECT_EQ(openTexts(), 0);
+}
+
 TEST_F(ChooserWindowTest, TheLastChosenFileIsSelectedAtTheNextOpening) {
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
     d.show();

@@ -55,6 +55,33 @@ TEST_F(WorkbenchTopicalTest, F12ShowsTheListAndItsChosenEntryOpens) {
   EXPECT_EQ(Host::current().value(QStringLiteral("ChooserCurrentFile")).toString(), a);
 }
 
+// "&Centre window" gives the list 9.5 tenths of the main window's size and
+// centres it there.
+TEST_F(WorkbenchTopicalTest, CentreWindowTakesNineAndAHalfTenthsOfTheMainWindow) {
+  start();
+  frame->setGeometry(100, 100, 1000, 600);
+  QStringList captions;
+  QRect placed;
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    w.setGeometry(0, 0, 300, 200);
+    QAction *centre = nullptr;
+    for (QAction *a : w.findChildren<QAction *>()) {
+      captions << a->text();
+      if (a->text() == QStringLiteral("&Centre window")) centre = a;
+    }
+    ASSERT_NE(centre, nullptr);
+    centre->trigger();
+    placed = w.geometry();
+  });
+  QTest::keyClick(frame.get(), Qt::Key_F12);
+  QApplication::processEvents();
+  EXPECT_FALSE(captions.contains(QStringLiteral("Centre scree&n")));
+  const QRect main = frame->frameGeometry();
+  EXPECT_NEAR(placed.width(), main.width() * 0.95, 8);
+  EXPECT_NEAR(placed.height(), main.height() * 0.95, 30);
+  EXPECT_NEAR(placed.center().x(), main.center().x(), 8);
+}
+
 // "Dockstrip uses button colour" in the settings window gives the topical
 // list's command bar the button colour too.
 TEST_F(WorkbenchTopicalTest, TheBarTakesTheButtonColourWhenTheSettingSaysSo) {

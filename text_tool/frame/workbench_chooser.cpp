@@ -472,6 +472,8 @@ void installChooserForm() {
   form.typeFilters = true;
   form.prepare = prepareChooser;
   form.focusListAtStart = true;
+  // Opening texts, every listing offers its first file by name.
+  form.nameBoxShowsFirstRow = true;
   form.listKeys = chooserListKeys();
   form.keyPress = [](frmMyGetFile &dialog, QWidget *where, QKeyEvent *key) {
     if (dialog.isListing()) return false;
