@@ -533,6 +533,7 @@ void frmTxtDb::emptySlotGrid(int number) {
 TableSlot &frmTxtDb::emptySlotFor(const TableFile &table) {
   emptySlotGrid(CurrentSlot);
   TableSlot &s = slot();
+  s.notHeldWhole.clear();
   s.backColour = table.header.backColour;
   s.fontName = table.header.fontName;
   s.fontSize = table.header.fontSize;
@@ -547,6 +548,7 @@ void frmTxtDb::CloseDatabase() {
   TxtDbTabs->setTabText(CurrentSlot - 1, QStringLiteral("Database ") + QString::number(CurrentSlot));
   slot().altered = 0;
   slot().lastWrite = 0;
+  slot().notHeldWhole.clear();
   emptySlotGrid(CurrentSlot);
   setWindowTitle(QStringLiteral("Text database"));
 }
@@ -609,6 +611,7 @@ bool frmTxtDb::ReadTableData() {
   }
   const TableFile &t = read.table;
   TableSlot &s = emptySlotFor(t);
+  s.notHeldWhole = read.passedOverText ? QFileInfo(path).absoluteFilePath() : QString();
   Grid *g = grid();
   filling_ = true;
   g->hide();
@@ -639,6 +642,11 @@ bool frmTxtDb::SaveThisTable() {
   TableSlot &s = slot();
   Grid *g = grid();
   s.lastWrite = 0;
+  if (!s.notHeldWhole.isEmpty() && QFileInfo(s.path).absoluteFilePath() == s.notHeldWhole) {
+    msgBox(tableFileNotHeldWholeText(s.path), mb::OkOnly | mb::Exclamation);
+    g->setFocus();
+    return false;
+  }
   TxtDbWaitCursor wait;
   QCoreApplication::processEvents();
   const TableFileHeader header{s.backColour, s.fontName, qint16(s.fontSize), qint16(s.rowHeight)};
