@@ -304,6 +304,27 @@ TEST_F(ScribeTextDatabaseTest, ATableFileWithTextOutsideItsCellsIsNotWrittenOver
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+// The main window's menu keys hold in every window of the program; Ctrl+O,
+// Ctrl+S and F12 of the text database are its own while it is in front.
+TEST_F(ScribeTextDatabaseTest, ItsMenuKeysWinOverTheMainWindowsBesideIt) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  main->show();
+  w->show();
+  w->activateWindow();
+  answers << writeFile(QStringLiteral("keys.tbx"), threeColumnTable());
+  QTest::keyClick(w->grid(), Qt::Key_O, Qt::ControlModifier);
+  ASSERT_EQ(w->grid()->ColCount(), 3);
+  w->grid()->setCellValue(1, 1, QStringLiteral("changed"));
+  ASSERT_EQ(w->slot().altered, 1);
+  QTest::keyClick(w->grid(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(fileTable(QStringLiteral("keys.tbx")).rows.front().cells.value(0), QStringLiteral("changed"));
+  EXPECT_EQ(w->slot().altered, 0);
+  QTest::keyClick(w->grid(), Qt::Key_F12);
+  EXPECT_EQ(w->CurrentSlot, 2);
+  EXPECT_EQ(w->TxtDbTabs->currentIndex(), 1);
+}
+
 // "Save all" gives a table whose file is not on disk its name through
 // Save as, so the report lists only tables that are saved.
 TEST_F(ScribeTextDatabaseTest, SaveAllSavesATableWithoutAFileThroughSaveAs) {

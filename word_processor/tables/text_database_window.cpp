@@ -226,6 +226,9 @@ void frmTxtDb::buildToolPanel() {
     if (TakeSliderRowHeight(value)) ApplyRowHeight();
   });
   txtRowHeight->installEventFilter(this);
+  // The main window's menu keys hold for the whole program; this window's
+  // own are taken first while it is in front (below).
+  qApp->installEventFilter(this);
   chkAllowSorting =
       objectNamed(new QCheckBox(QStringLiteral("Allow sorting on column header click"), Picture1), "chkAllowSorting");
   connect(chkAllowSorting, &QCheckBox::toggled, this, [this](bool on) {
@@ -781,6 +784,18 @@ void frmTxtDb::ExploreCaptionFolder() {
 }
 
 bool frmTxtDb::eventFilter(QObject *watched, QEvent *event) {
+  // Qt would find both this window's key and the main window's program-wide
+  // one, and run neither.
+  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (widget && widget->window() == this) {
+      if (QAction *a = actionForKey(actions(), static_cast<QKeyEvent *>(event), true)) {
+        event->accept();
+        if (event->type() == QEvent::KeyPress) a->trigger();
+        return true;
+      }
+    }
+  }
   if (watched == txtRowHeight && event->type() == QEvent::KeyRelease) {
     const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
     if (k.key == vk::Enter && k.shift == (shift::Ctrl | shift::Shift)) TakeTypedRowHeight();
