@@ -25,6 +25,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/own_menu_keys.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
@@ -784,18 +785,7 @@ void frmTxtDb::ExploreCaptionFolder() {
 }
 
 bool frmTxtDb::eventFilter(QObject *watched, QEvent *event) {
-  // Qt would find both this window's key and the main window's program-wide
-  // one, and run neither.
-  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (widget && widget->window() == this) {
-      if (QAction *a = actionForKey(actions(), static_cast<QKeyEvent *>(event), true)) {
-        event->accept();
-        if (event->type() == QEvent::KeyPress) a->trigger();
-        return true;
-      }
-    }
-  }
+  if (takeOwnMenuKey(this, watched, event)) return true;
   if (watched == txtRowHeight && event->type() == QEvent::KeyRelease) {
     const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
     if (k.key == vk::Enter && k.shift == (shift::Ctrl | shift::Shift)) TakeTypedRowHeight();
