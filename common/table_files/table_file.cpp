@@ -154,6 +154,14 @@ QString columnLimitText(int maxColumns) {
 
 QString tableFileColumnLimitText() { return columnLimitText(kTableFileMaxColumns); }
 
+QString tableFileNotHeldWholeText(const QString &path) {
+  return QStringList{QStringLiteral("This table file is not written over:"), QString(), path, QString(),
+                     QStringLiteral("It holds text that is no part of the table as it was read (a cell beyond"),
+                     QStringLiteral("the last column, or a stray line), which a save would lose."), QString(),
+                     QStringLiteral("Save the table under another name (Save as) to keep both.")}
+      .join(QLatin1String("\r\n"));
+}
+
 TableFileReadResult readTableFile(const QByteArray &bytes) {
   TableFileReadResult result;
   TableFile &t = result.table;

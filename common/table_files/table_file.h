@@ -91,6 +91,10 @@ TableFileReadResult readTableFile(const QByteArray &bytes);
 // "Numbers of columns in this table exceeds the maximum of  24"
 QString tableFileColumnLimitText();
 
+// The refusal to save a table over a file that holds text the reader passed
+// over (`TableFileReadResult::passedOverText`).
+QString tableFileNotHeldWholeText(const QString &path);
+
 // --- Writing ---
 
 // A cell that the writer had to change: a line of its text began with a

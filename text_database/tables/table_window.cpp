@@ -225,11 +225,7 @@ bool TableWindow::ReadTableData() {
 
 bool TableWindow::SaveThisTable() {
   if (!notHeldWhole_.isEmpty() && QFileInfo(TxtDbFile).absoluteFilePath() == notHeldWhole_) {
-    msgBox(joinLines({QStringLiteral("This table file is not written over:"), QString(), TxtDbFile, QString(),
-                      QStringLiteral("It holds text that is no part of the table as it was read (a cell beyond"),
-                      QStringLiteral("the last column, or a stray line), which a save would lose."), QString(),
-                      QStringLiteral("Save the table under another name (Save as) to keep both.")}),
-           mb::OkOnly | mb::Exclamation);
+    msgBox(tableFileNotHeldWholeText(TxtDbFile), mb::OkOnly | mb::Exclamation);
     iGrid1->setFocus();
     return false;
   }

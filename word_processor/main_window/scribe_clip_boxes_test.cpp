@@ -36,6 +36,26 @@ class ScribeClipBoxesTest : public test::ScribeTest {
   }
 };
 
+// The main window's menu keys hold in every window of the program; F1, F5
+// and F12 of the clip boxes are the boxes' own while they are in front.
+TEST_F(ScribeClipBoxesTest, TheBoxesMenuKeysWinOverTheMainWindowsBesideThem) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  ASSERT_TRUE(active());
+  main->show();
+  QApplication::processEvents();
+  QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_F2, Qt::ShiftModifier);
+  frmWinClips *w = frmWinClips::loaded();
+  ASSERT_TRUE(w);
+  w->activateWindow();
+  QApplication::processEvents();
+  QTest::keyClick(w->rtfBox(1)->editor(), Qt::Key_F5);
+  EXPECT_TRUE(w->Frame1->isVisible());
+  QTest::keyClick(w->TXTextControl1->editor(), Qt::Key_F5);
+  EXPECT_FALSE(w->Frame1->isVisible());
+  QTest::keyClick(w->rtfBox(1)->editor(), Qt::Key_F12);
+  EXPECT_TRUE(w->Frame1->isVisible());
+}
+
 TEST_F(ScribeClipBoxesTest, ShiftF2OpensTheBoxesAndEachClipFillsTheNext) {
   start(writeFile(QStringLiteral("a.txt"), "text"));
   ASSERT_TRUE(active());

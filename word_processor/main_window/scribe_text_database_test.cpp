@@ -268,6 +268,63 @@ TEST_F(ScribeTextDatabaseTest, AFailedSaveAsKeepsTheSlotAndItsFile) {
   EXPECT_EQ(readFile(QStringLiteral("cabinet.tbx")), kCabinetTable);
 }
 
+// A file with text outside its table's cells (a cell beyond the last
+// column) is never written over: Ctrl+S and the side bar's Save refuse,
+// the table stays altered, and Save as under another name keeps both.
+TEST_F(ScribeTextDatabaseTest, ATableFileWithTextOutsideItsCellsIsNotWrittenOver) {
+  const QByteArray extra = ";\r\n!16777215\r\n!Calibri\r\n!12\r\n!372\r\n!A\r\n!800\r\n"
+                           "@row_1\r\n?0\r\n@col_1\r\nshown\r\n@col_2\r\nkept only in the file\r\n";
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("extra.tbx"), extra);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  ASSERT_EQ(w->grid()->ColCount(), 1);
+  w->grid()->setCellValue(1, 1, QStringLiteral("edited"));
+  ASSERT_EQ(w->slot().altered, 1);
+
+  for (int way = 0; way < 2; ++way) {
+    prompts().clear();
+    if (way == 0) ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Save")));
+    else w->RunListBarCommand(4);
+    ASSERT_EQ(prompts().messages.size(), 1) << way;
+    EXPECT_EQ(prompts().messages[0].text, tableFileNotHeldWholeText(path(QStringLiteral("extra.tbx")))) << way;
+    EXPECT_EQ(readFile(QStringLiteral("extra.tbx")), extra) << way;
+    EXPECT_EQ(w->slot().altered, 1) << way;
+  }
+
+  answerPickerWith(path(QStringLiteral("copy.tbx")));
+  prompts().clear();
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_SaveAs")));
+  EXPECT_EQ(fileTable(QStringLiteral("copy.tbx")).rows.front().cells, QList<QString>{QStringLiteral("edited")});
+  EXPECT_EQ(readFile(QStringLiteral("extra.tbx")), extra);
+  EXPECT_EQ(w->slot().altered, 0);
+  // The copy holds all the window shows, so it saves over itself.
+  prompts().clear();
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Save")));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// The main window's menu keys hold in every window of the program; Ctrl+O,
+// Ctrl+S and F12 of the text database are its own while it is in front.
+TEST_F(ScribeTextDatabaseTest, ItsMenuKeysWinOverTheMainWindowsBesideIt) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  main->show();
+  w->show();
+  w->activateWindow();
+  answers << writeFile(QStringLiteral("keys.tbx"), threeColumnTable());
+  QTest::keyClick(w->grid(), Qt::Key_O, Qt::ControlModifier);
+  ASSERT_EQ(w->grid()->ColCount(), 3);
+  w->grid()->setCellValue(1, 1, QStringLiteral("changed"));
+  ASSERT_EQ(w->slot().altered, 1);
+  QTest::keyClick(w->grid(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(fileTable(QStringLiteral("keys.tbx")).rows.front().cells.value(0), QStringLiteral("changed"));
+  EXPECT_EQ(w->slot().altered, 0);
+  QTest::keyClick(w->grid(), Qt::Key_F12);
+  EXPECT_EQ(w->CurrentSlot, 2);
+  EXPECT_EQ(w->TxtDbTabs->currentIndex(), 1);
+}
+
 // "Save all" gives a table whose file is not on disk its name through
 // Save as, so the report lists only tables that are saved.
 TEST_F(ScribeTextDatabaseTest, SaveAllSavesATableWithoutAFileThroughSaveAs) {

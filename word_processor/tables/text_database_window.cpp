@@ -25,6 +25,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/own_menu_keys.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
@@ -226,6 +227,9 @@ void frmTxtDb::buildToolPanel() {
     if (TakeSliderRowHeight(value)) ApplyRowHeight();
   });
   txtRowHeight->installEventFilter(this);
+  // The main window's menu keys hold for the whole program; this window's
+  // own are taken first while it is in front (below).
+  qApp->installEventFilter(this);
   chkAllowSorting =
       objectNamed(new QCheckBox(QStringLiteral("Allow sorting on column header click"), Picture1), "chkAllowSorting");
   connect(chkAllowSorting, &QCheckBox::toggled, this, [this](bool on) {
@@ -533,6 +537,7 @@ void frmTxtDb::emptySlotGrid(int number) {
 TableSlot &frmTxtDb::emptySlotFor(const TableFile &table) {
   emptySlotGrid(CurrentSlot);
   TableSlot &s = slot();
+  s.notHeldWhole.clear();
   s.backColour = table.header.backColour;
   s.fontName = table.header.fontName;
   s.fontSize = table.header.fontSize;
@@ -547,6 +552,7 @@ void frmTxtDb::CloseDatabase() {
   TxtDbTabs->setTabText(CurrentSlot - 1, QStringLiteral("Database ") + QString::number(CurrentSlot));
   slot().altered = 0;
   slot().lastWrite = 0;
+  slot().notHeldWhole.clear();
   emptySlotGrid(CurrentSlot);
   setWindowTitle(QStringLiteral("Text database"));
 }
@@ -609,6 +615,7 @@ bool frmTxtDb::ReadTableData() {
   }
   const TableFile &t = read.table;
   TableSlot &s = emptySlotFor(t);
+  s.notHeldWhole = read.passedOverText ? QFileInfo(path).absoluteFilePath() : QString();
   Grid *g = grid();
   filling_ = true;
   g->hide();
@@ -639,6 +646,11 @@ bool frmTxtDb::SaveThisTable() {
   TableSlot &s = slot();
   Grid *g = grid();
   s.lastWrite = 0;
+  if (!s.notHeldWhole.isEmpty() && QFileInfo(s.path).absoluteFilePath() == s.notHeldWhole) {
+    msgBox(tableFileNotHeldWholeText(s.path), mb::OkOnly | mb::Exclamation);
+    g->setFocus();
+    return false;
+  }
   TxtDbWaitCursor wait;
   QCoreApplication::processEvents();
   const TableFileHeader header{s.backColour, s.fontName, qint16(s.fontSize), qint16(s.rowHeight)};
@@ -773,6 +785,7 @@ void frmTxtDb::ExploreCaptionFolder() {
 }
 
 bool frmTxtDb::eventFilter(QObject *watched, QEvent *event) {
+  if (takeOwnMenuKey(this, watched, event)) return true;
   if (watched == txtRowHeight && event->type() == QEvent::KeyRelease) {
     const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
     if (k.key == vk::Enter && k.shift == (shift::Ctrl | shift::Shift)) TakeTypedRowHeight();

@@ -45,6 +45,9 @@ struct TableSlot {
   qint32 backColour = 0xFFFFFF;
   QString fontName;
   int fontSize = 0;
+  // The file last read into the slot when it held text outside the table's
+  // cells: a save over it would lose that text.
+  QString notHeldWhole;
 };
 
 class frmTxtDb : public QMainWindow {
