@@ -22,6 +22,10 @@ namespace vh {
 using WindowKeyHandler = std::function<bool(QWidget *focus, QKeyCombination key)>;
 void keepWindowKeysFirst(QWidget *window, WindowKeyHandler ownKey = {});
 
+// The same for a window whose menu keys come ahead even of the editing
+// keys of its boxes (a box's Ctrl+Y or Ctrl+L is the menu's there).
+void keepMenuKeysFirst(QWidget *window);
+
 // The same for a window whose widgets act on their keys in their own key
 // press (a grid's F5, a text pane's Ctrl+F): `widgetTakes` names the keys
 // the widget acts on; they are kept from the program's shortcuts and reach

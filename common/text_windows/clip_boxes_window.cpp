@@ -24,7 +24,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
-#include "common/core/own_menu_keys.h"
+#include "common/core/window_keys.h"
 #include "common/core/text_helpers.h"
 #include "common/core/text_receivers.h"
 #include "common/core/window_placement.h"
@@ -330,9 +330,9 @@ void frmWinClips::buildWindow() {
     box->editor()->installEventFilter(this);
     setBoxColour(n, kClipBoxColour);
   }
-  // The main window's menu keys hold for the whole program; the boxes' own
-  // are taken first while this window is in front (eventFilter).
-  qApp->installEventFilter(this);
+  // The main window's menu keys hold for the whole program; this window's
+  // own come first while it is in front, ahead of its boxes' editing keys.
+  keepMenuKeysFirst(this);
 
   Frame1 = objectNamed(new QFrame(this), "Frame1");
   Frame1->setFrameShape(QFrame::StyledPanel);
@@ -673,7 +673,6 @@ void frmWinClips::showEvent(QShowEvent *event) {
 }
 
 bool frmWinClips::eventFilter(QObject *watched, QEvent *event) {
-  if (takeOwnMenuKey(this, watched, event)) return true;
   if (event->type() == QEvent::FocusIn) {
     // A box that takes the focus becomes the current box.
     for (int n = 1; n <= kClipBoxCount; ++n)

@@ -25,7 +25,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
-#include "common/core/own_menu_keys.h"
+#include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
@@ -228,8 +228,8 @@ void frmTxtDb::buildToolPanel() {
   });
   txtRowHeight->installEventFilter(this);
   // The main window's menu keys hold for the whole program; this window's
-  // own are taken first while it is in front (below).
-  qApp->installEventFilter(this);
+  // own come first while it is in front, ahead of its boxes' editing keys.
+  keepMenuKeysFirst(this);
   chkAllowSorting =
       objectNamed(new QCheckBox(QStringLiteral("Allow sorting on column header click"), Picture1), "chkAllowSorting");
   connect(chkAllowSorting, &QCheckBox::toggled, this, [this](bool on) {
@@ -785,7 +785,6 @@ void frmTxtDb::ExploreCaptionFolder() {
 }
 
 bool frmTxtDb::eventFilter(QObject *watched, QEvent *event) {
-  if (takeOwnMenuKey(this, watched, event)) return true;
   if (watched == txtRowHeight && event->type() == QEvent::KeyRelease) {
     const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
     if (k.key == vk::Enter && k.shift == (shift::Ctrl | shift::Shift)) TakeTypedRowHeight();
