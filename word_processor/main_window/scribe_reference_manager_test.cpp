@@ -510,10 +510,9 @@ struct ShortcutCatcher : QObject {
   }
 };
 
-TEST_F(ScribeReferenceManagerTest, EveryMenuKeyIsTheManagersOwnBesideTheMainWindowAndItsText) {
-  start(writeFile(QStringLiteral("essay.txt"), "As (Alder 2003).\r\n"));
-  frmManageReferences *w = openManager();
-  ASSERT_NE(w, nullptr);
+// Every menu key of the manager, pressed on its grid and in its find box
+// (which keeps its own editing keys), reaches that menu entry and no other.
+void expectEveryMenuKeyIsTheManagers(frmManageReferences *w) {
   ShortcutCatcher catcher;
   for (QWidget *top : QApplication::topLevelWidgets())
     for (QAction *a : top->findChildren<QAction *>()) a->installEventFilter(&catcher);
@@ -522,7 +521,6 @@ TEST_F(ScribeReferenceManagerTest, EveryMenuKeyIsTheManagersOwnBesideTheMainWind
     target->setFocus();
     for (QAction *a : w->findChildren<QAction *>()) {
       if (a->shortcut().isEmpty()) continue;
-      // The find box keeps its own editing keys.
       const QKeyCombination k = a->shortcut()[0];
       if (target == w->txtFindString && (a->shortcut() == QKeySequence(QStringLiteral("Ctrl+A")) ||
                                          a->shortcut() == QKeySequence(QStringLiteral("Shift+Del")) ||
@@ -534,6 +532,35 @@ TEST_F(ScribeReferenceManagerTest, EveryMenuKeyIsTheManagersOwnBesideTheMainWind
     }
   }
   EXPECT_EQ(keys, 25 + 22);
+}
+
+TEST_F(ScribeReferenceManagerTest, EveryMenuKeyIsTheManagersOwnBesideTheMainWindowAndItsText) {
+  start(writeFile(QStringLiteral("essay.txt"), "As (Alder 2003).\r\n"));
+  frmManageReferences *w = openManager();
+  ASSERT_NE(w, nullptr);
+  expectEveryMenuKeyIsTheManagers(w);
+}
+
+// On screen the main window's menu keys (F12, F8, Ctrl+S, Ctrl+O, Ctrl+D
+// among them) hold in every window of the program; the manager's own must
+// still be the ones that act while it is in front.
+TEST_F(ScribeReferenceManagerTest, MenuKeysStayTheManagersBesideTheShownMainWindowAndTheChecker) {
+  start(writeFile(QStringLiteral("essay.txt"), "As (Alder 2003).\r\nAlder, J. 2003. Rivers.\r\n"));
+  main->show();
+  ASSERT_NE(openChecker(), nullptr);
+  frmManageReferences *w = openManager();
+  ASSERT_NE(w, nullptr);
+  expectEveryMenuKeyIsTheManagers(w);
+  ShortcutCatcher catcher;
+  for (QWidget *top : QApplication::topLevelWidgets())
+    for (QAction *a : top->findChildren<QAction *>()) a->installEventFilter(&catcher);
+  // The find box keeps its own select-all.
+  w->txtFindString->setText(QStringLiteral("Alder"));
+  w->txtFindString->setFocus();
+  catcher.caught.clear();
+  QTest::keyClick(w->txtFindString, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_TRUE(catcher.caught.isEmpty());
+  EXPECT_EQ(w->txtFindString->selectedText(), QStringLiteral("Alder"));
 }
 
 TEST_F(ScribeReferenceManagerTest, ListFileRowsWithoutBarsOrWithOffsetsPastTheTextAreHarmless) {

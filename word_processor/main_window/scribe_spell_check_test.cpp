@@ -104,5 +104,25 @@ TEST_F(ScribeSpellCheckTest, UnknownWordsAreShownInTheTextAndReplaced) {
   EXPECT_TRUE(statistics.isEmpty());
 }
 
+// The stored dictionary is British only when it is 0; whatever else a
+// settings file holds there chooses American English.
+TEST_F(ScribeSpellCheckTest, ADictionaryValueOtherThanZeroPresetsAmericanEnglish) {
+  start(writeFile(QStringLiteral("a.txt"), "Some text."));
+  const struct {
+    int stored;
+    bool american;
+  } cases[] = {{0, false}, {1, true}, {2, true}, {-1, true}};
+  for (const auto &c : cases) {
+    G().settings.set(519, c.stored);
+    bool american = !c.american;
+    frmStartSpellCheck::setRunner([&american](frmStartSpellCheck &w) {
+      american = w.optAmerican->isChecked();
+      w.cmdCancel->click();
+    });
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuSpellChecker")));
+    EXPECT_EQ(american, c.american) << c.stored;
+  }
+}
+
 }  // namespace
 }  // namespace vh::scribe

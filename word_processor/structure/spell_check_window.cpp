@@ -19,7 +19,7 @@ void RunSpellCheck(QWidget *parent) {
   SpellCheckParameters parameters;
   parameters.onlySelection = t.selLength() > 0;
   parameters.fromCursor = G().settings.number(kFromCursorLine) == 1;
-  parameters.american = G().settings.number(kAmericanLine) == 1;
+  parameters.american = G().settings.number(kAmericanLine) != 0;
   parameters.caretAtStart = t.selStart() == 0;
   if (!frmStartSpellCheck::ask(parameters, SpellCheckForm::WordProcessor, parent)) {
     FocusActiveText();
