@@ -1128,13 +1128,15 @@ void frmListFields::cmdSave_Click() {
   text->setFieldText(txtText->text());
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   text->setFieldCurrent(id);
-  // A link stays a link: its address takes the box.
+  ListedField &f = fields[igFields->item(row, 0)->data(Qt::UserRole).toInt()];
+  // A link stays a link: its address takes the box.  A note kept as rich
+  // text is listed by its words only, so it is rewritten only when those
+  // words were changed: a new name alone keeps the note's formatting.
   if (text->fieldType() != 0)
     text->setFieldTypeData(txtContents->text());
-  else
+  else if (txtContents->text() != f.contents)
     text->setFieldData(txtContents->text());
   text->setDataChanged(true);
-  ListedField &f = fields[igFields->item(row, 0)->data(Qt::UserRole).toInt()];
   f.text = txtText->text();
   f.contents = txtContents->text();
   igFields->item(row, 1)->setText(f.text);

@@ -209,6 +209,30 @@ TEST_F(ScribeFieldsListTest, SaveWritesIntoTheRowsFieldWhereverTheCaretIs) {
   EXPECT_TRUE(t->dataChanged());
 }
 
+// A note kept as rich text is listed by its words: a new name saved alone
+// keeps the note as it was, formatting and all.
+TEST_F(ScribeFieldsListTest, SavingANewNameKeepsARichTextNoteWhole) {
+  startWithFields();
+  TextControl *t = active()->TXTextControl1;
+  const QString note = QStringLiteral("{\\rtf1\\ansi {\\b fishing} boats\\par}");
+  t->setFieldCurrent(boats);
+  t->setFieldData(note);
+  QString shown;
+  withList([&](frmListFields &w) {
+    w.igFields->setCurrentCell(0, 1);
+    QTest::keyClick(w.igFields, Qt::Key_Home);
+    shown = w.txtContents->text();
+    w.txtText->selectAll();
+    QTest::keyClicks(w.txtText, QStringLiteral("Ships"));
+    QTest::keyClick(w.txtText, Qt::Key_Return);
+  });
+  EXPECT_EQ(shown.trimmed(), QStringLiteral("fishing boats"));
+  t->setFieldCurrent(boats);
+  EXPECT_EQ(t->fieldText(), QStringLiteral("Ships"));
+  EXPECT_EQ(t->fieldData(), note);
+  EXPECT_TRUE(t->dataChanged());
+}
+
 // Delete works on the ticked rows only; for a preview's list it and the
 // other changing commands are refused with the recent-files message.
 TEST_F(ScribeFieldsListTest, DeleteTakesTheTickedRowsAndAPreviewsListRefusesIt) {
