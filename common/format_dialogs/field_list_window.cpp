@@ -32,6 +32,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/link_helpers.h"
+#include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/row_height_dialog.h"
 #include "common/platform/system/message_box.h"
@@ -139,6 +140,9 @@ frmListFields::frmListFields(QWidget *parent, FieldListForm form) : QDialog(pare
     command(QStringLiteral("&URL/ File"), [this] { cmdLoad_Click(); });
   } else if (scribeForm()) {
     buildScribeMenus();
+    // The list stays open beside the main window, whose menu keys are the
+    // whole program's: the list's own menu keys (F5, F8, F12, Ctrl+H) come first.
+    keepWindowKeysFirst(this);
   } else {
   command(QStringLiteral("&Clip selection"), [this] { cmdClip_Click(); });
   command(QStringLiteral("Ro&w height"), [this] { mnuRowHeight_Click(); });
