@@ -32,6 +32,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/link_helpers.h"
+#include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/row_height_dialog.h"
 #include "common/platform/system/message_box.h"
@@ -139,6 +140,9 @@ frmListFields::frmListFields(QWidget *parent, FieldListForm form) : QDialog(pare
     command(QStringLiteral("&URL/ File"), [this] { cmdLoad_Click(); });
   } else if (scribeForm()) {
     buildScribeMenus();
+    // The list stays open beside the main window, whose menu keys are the
+    // whole program's: the list's own menu keys (F5, F8, F12, Ctrl+H) come first.
+    keepWindowKeysFirst(this);
   } else {
   command(QStringLiteral("&Clip selection"), [this] { cmdClip_Click(); });
   command(QStringLiteral("Ro&w height"), [this] { mnuRowHeight_Click(); });
@@ -1128,13 +1132,15 @@ void frmListFields::cmdSave_Click() {
   text->setFieldText(txtText->text());
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   text->setFieldCurrent(id);
-  // A link stays a link: its address takes the box.
+  ListedField &f = fields[igFields->item(row, 0)->data(Qt::UserRole).toInt()];
+  // A link stays a link: its address takes the box.  A note kept as rich
+  // text is listed by its words only, so it is rewritten only when those
+  // words were changed: a new name alone keeps the note's formatting.
   if (text->fieldType() != 0)
     text->setFieldTypeData(txtContents->text());
-  else
+  else if (txtContents->text() != f.contents)
     text->setFieldData(txtContents->text());
   text->setDataChanged(true);
-  ListedField &f = fields[igFields->item(row, 0)->data(Qt::UserRole).toInt()];
   f.text = txtText->text();
   f.contents = txtContents->text();
   igFields->item(row, 1)->setText(f.text);

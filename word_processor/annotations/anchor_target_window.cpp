@@ -12,6 +12,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
@@ -71,6 +72,19 @@ frmShowFootnote::frmShowFootnote(TextControl *document, int anchorId, const QStr
   layout->addWidget(TXTextControl1, 3);
   for (TextControl *t : {TXTextControl1, TXTextControl2})
     connect(t, &TextControl::KeyDown, this, [this, t](int &k, int &s) { boxKeyDown(*t, k, s); });
+  // The window stays open beside the main window, whose menu keys are the
+  // whole program's: the boxes' own keys (Ctrl+F) come first.
+  keepWindowKeysFirst(this, [this](QWidget *focus, QKeyCombination combination) {
+    for (TextControl *t : {TXTextControl1, TXTextControl2}) {
+      if (focus != t->editor()) continue;
+      const KeyCode code = keyCodeOf(int(combination.key()), combination.keyboardModifiers());
+      int key = code.key, shift = code.shift;
+      if (key == 0) return false;
+      boxKeyDown(*t, key, shift);
+      return key == 0;
+    }
+    return false;
+  });
 
   setMinimumSize(twipsToPixels(kMinWidthTwips), twipsToPixels(kMinHeightTwips));
   const ScribeSettings &st = G().settings;

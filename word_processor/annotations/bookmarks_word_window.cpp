@@ -23,6 +23,7 @@
 #include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
 #include "common/core/text_receivers.h"
+#include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
 #include "common/platform/system/keys.h"
@@ -192,6 +193,9 @@ frmWordBookmarks::frmWordBookmarks(TextControl *document, const QString &suggest
   QFont gridFont(QStringLiteral("Cambria"), 12);
   igBookmarks->setFont(gridFont);
   igBookmarks->installEventFilter(this);
+  // The window stays open beside the main window, whose menu keys are the
+  // whole program's: its own menu's keys (F8, F5, Ctrl+F) come first.
+  keepWindowKeysFirst(this);
   imgSplitH->addWidget(txtBookmark);
   imgSplitH->addWidget(igBookmarks);
   imgSplitH->setStretchFactor(1, 1);

@@ -368,8 +368,13 @@ void frmHyperlink::done(int result) {
     closing_ = true;
     // A list that could not be written is not given up unasked: the user
     // may stay and mend the row or save the list elsewhere.
-    if (!path_.isEmpty() && listRead_ && !WriteList() &&
-        msgBox(QStringLiteral("The list of hyperlinks is not saved:\r\n") + QDir::toNativeSeparators(path_) +
+    // Rows put in while no list file is named have nowhere to go: they are
+    // not let go unasked either ("&Save list" names a file).
+    iGridHyperlink->FinishEdit();
+    const bool unsaved = path_.isEmpty() ? !links().isEmpty() : listRead_ && !WriteList();
+    if (unsaved &&
+        msgBox(QStringLiteral("The list of hyperlinks is not saved:\r\n") +
+                   (path_.isEmpty() ? QStringLiteral("(no list file is named)") : QDir::toNativeSeparators(path_)) +
                    QStringLiteral("\r\n\r\nClose the window all the same?"),
                mb::YesNo + mb::Question) != mb::Yes) {
       closing_ = false;

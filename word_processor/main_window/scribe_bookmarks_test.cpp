@@ -99,6 +99,23 @@ class ScribeBookmarksTest : public test::ScribeTest {
   }
 };
 
+// The menu's keys reach their commands, though the main window has some
+// of them too: F8 in the name box inserts the typed name at the
+// document's caret.
+TEST_F(ScribeBookmarksTest, F8InTheNameBoxInsertsTheBookmark) {
+  start(writeFile(QStringLiteral("a.txt"), "The harbour at dawn.\r\n"));
+  main->show();
+  doc()->setSelStart(4);
+  frmWordBookmarks *w = openBookmarks();
+  ASSERT_TRUE(w);
+  QApplication::setActiveWindow(w);
+  typeName(w, QStringLiteral("harbour"));
+  w->txtBookmark->setFocus();
+  QTest::keyClick(w->txtBookmark->editor(), Qt::Key_F8);
+  ASSERT_EQ(doc()->targets().size(), 1);
+  EXPECT_EQ(doc()->targets()[0].name, QStringLiteral("harbour"));
+}
+
 TEST_F(ScribeBookmarksTest, TheKeyOpensTheWindowWhichInsertsRenamesAndGoesToBookmarks) {
   start(writeFile(QStringLiteral("a.txt"), "The harbour at dawn.\r\nBoats come in.\r\n"));
   main->show();

@@ -27,9 +27,11 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/storage_area.h"
 #include "common/viewer_dialogs/field_editor_window.h"
 #include "word_processor/annotations/anchor_dialogs.h"
+#include "word_processor/editing_aids/find_string_window.h"
 #include "word_processor/annotations/anchor_target_window.h"
 #include "word_processor/annotations/anchors_window.h"
 #include "word_processor/annotations/annotation_tools.h"
@@ -467,6 +469,42 @@ TEST_F(ScribeFieldToolsTest, TheAnchorTargetWindowShowsTheTargetParagraphAndGive
   ASSERT_TRUE(h.showSharedWindow(QStringLiteral("AnchorTargetWindow")));
   EXPECT_EQ(lastMessage(), QStringLiteral("No find for this endnote."));
   EXPECT_EQ(frmShowFootnote::current()->TXTextControl1->textLength(), 0);
+}
+
+// Browsing anchors from the document (Ctrl+Alt+F7), the anchor target
+// window beside the list: Ctrl+F in its boxes is their own find, though
+// the main window has Ctrl+F too.
+TEST_F(ScribeFieldToolsTest, TheAnchorTargetWindowsBoxesKeepTheirOwnKeys) {
+  TextControl *t = startWith("Text with an anchor [1] in it.\r\nNotes\r\n1. The note text.\r\n");
+  ASSERT_TRUE(t);
+  field(t, 20, QStringLiteral("[1]"), QStringLiteral("AX-S1-1"));
+  field(t, int(t->text().indexOf(QStringLiteral("1. The"))), QStringLiteral("1."), QStringLiteral("TX-S1-1"));
+  QWidget *findOver = nullptr;
+  // The main window's search, had it taken the key.
+  frmFindString::setRunner([&](frmFindString &d) {
+    findOver = t;
+    d.reject();
+  });
+  FindReplaceDialog::setRunner([&](FindReplaceDialog &d) {
+    findOver = d.parentWidget();
+    d.reject();
+  });
+  frmShowFootnote *shown = nullptr;
+  frmListFields::setRunner([&](frmListFields &list) {
+    list.show();
+    QApplication::processEvents();
+    shown = frmShowFootnote::current();
+    if (!shown) return list.close(), void();
+    QApplication::setActiveWindow(shown);
+    shown->TXTextControl2->setFocus();
+    QTest::keyClick(shown->TXTextControl2->editor(), Qt::Key_F, Qt::ControlModifier);
+    list.close();
+  });
+  QTest::keyClick(t->editor(), Qt::Key_F7, Qt::ControlModifier | Qt::AltModifier);
+  FindReplaceDialog::setRunner({});
+  frmFindString::setRunner({});
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(findOver, static_cast<QWidget *>(shown));
 }
 
 TEST_F(ScribeFieldToolsTest, TheAnchorsWindowKeepsItsPlaceAndSplitterAndOpensWithThePreviewReady) {

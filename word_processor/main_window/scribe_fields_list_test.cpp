@@ -209,6 +209,56 @@ TEST_F(ScribeFieldsListTest, SaveWritesIntoTheRowsFieldWhereverTheCaretIs) {
   EXPECT_TRUE(t->dataChanged());
 }
 
+// The list's own menu keys run its commands, though the main window has
+// them too: F8 on a text field's row says it is no link, F12 goes to the
+// row's field and closes the list.
+TEST_F(ScribeFieldsListTest, TheListsOwnKeysComeBeforeTheMainWindows) {
+  startWithFields();
+  TextControl *t = active()->TXTextControl1;
+  bool closedByF12 = false;
+  withList([&](frmListFields &w) {
+    // Beside the main window, as the document opens it.
+    w.hide();
+    w.setWindowModality(Qt::NonModal);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.igFields->setCurrentCell(0, 1);
+    w.igFields->setFocus();
+    QTest::keyClick(w.igFields, Qt::Key_F8);
+    EXPECT_EQ(lastText(), QStringLiteral("Only available with hyperlink fields!"));
+    w.igFields->setCurrentCell(2, 1);
+    QTest::keyClick(w.igFields, Qt::Key_F12);
+    closedByF12 = !w.isVisible();
+  });
+  EXPECT_TRUE(closedByF12);
+  t->setFieldCurrent(nets);
+  EXPECT_EQ(t->selStart(), t->fieldStart() - 1);
+}
+
+// A note kept as rich text is listed by its words: a new name saved alone
+// keeps the note as it was, formatting and all.
+TEST_F(ScribeFieldsListTest, SavingANewNameKeepsARichTextNoteWhole) {
+  startWithFields();
+  TextControl *t = active()->TXTextControl1;
+  const QString note = QStringLiteral("{\\rtf1\\ansi {\\b fishing} boats\\par}");
+  t->setFieldCurrent(boats);
+  t->setFieldData(note);
+  QString shown;
+  withList([&](frmListFields &w) {
+    w.igFields->setCurrentCell(0, 1);
+    QTest::keyClick(w.igFields, Qt::Key_Home);
+    shown = w.txtContents->text();
+    w.txtText->selectAll();
+    QTest::keyClicks(w.txtText, QStringLiteral("Ships"));
+    QTest::keyClick(w.txtText, Qt::Key_Return);
+  });
+  EXPECT_EQ(shown.trimmed(), QStringLiteral("fishing boats"));
+  t->setFieldCurrent(boats);
+  EXPECT_EQ(t->fieldText(), QStringLiteral("Ships"));
+  EXPECT_EQ(t->fieldData(), note);
+  EXPECT_TRUE(t->dataChanged());
+}
+
 // Delete works on the ticked rows only; for a preview's list it and the
 // other changing commands are refused with the recent-files message.
 TEST_F(ScribeFieldsListTest, DeleteTakesTheTickedRowsAndAPreviewsListRefusesIt) {

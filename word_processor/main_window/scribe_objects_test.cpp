@@ -276,6 +276,42 @@ TEST_F(ScribeObjectsTest, AnEmailLinkIsMadeFromTheListAndPastedAtTheCaret) {
                                     "; End of file: ") + list.toUtf8() + "\r\n;\r\n");
 }
 
+// Without a list file, links put in the list are not lost unasked: the
+// close asks, "No" keeps the window for "&Save list", which writes them.
+TEST_F(ScribeObjectsTest, LinksPutInWithoutAListFileAreNotLetGoUnasked) {
+  start(writeFile(QStringLiteral("t.rtf"), "{\\rtf1 See\\par}"));
+  G().settings.set(1130, QString());
+  main->show();
+  const QString list = path(QStringLiteral("links.lst"));
+  auto &recorder = vh::test::PromptRecorder::current();
+  bool stayed = false;
+  frmHyperlink::setRunner([&](frmHyperlink &w) {
+    w.show();
+    w.txtAddress->setText(QStringLiteral("https://a.example/"));
+    w.txtLinkText->setText(QStringLiteral("A"));
+    w.findChild<QAction *>(QStringLiteral("mnuPutInList"))->trigger();
+    recorder.queueAnswer(mb::No);
+    w.findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
+    stayed = w.isVisible();
+    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+      p.SetTreePath(folder());
+      p.txtFileName->setText(QStringLiteral("links.lst"));
+      p.Accept();
+    });
+    w.findChild<QAction *>(QStringLiteral("mnuSaveList"))->trigger();
+    w.findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
+  });
+  key(Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_TRUE(stayed);
+  int asked = 0;
+  for (const auto &m : recorder.messages)
+    if (m.text.startsWith(QStringLiteral("The list of hyperlinks is not saved:"))) ++asked;
+  EXPECT_EQ(asked, 1);
+  QFile f(list);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("https://a.example/\r\nA\r\n;\r\n; End of file: ") + list.toUtf8() + "\r\n;\r\n");
+}
+
 TEST_F(ScribeObjectsTest, TheBrowserGetsTheAddressAsOneArgument) {
   start(writeFile(QStringLiteral("t.rtf"), "{\\rtf1 x\\par}"));
   const QString browser = writeFile(QStringLiteral("browser"), "");
