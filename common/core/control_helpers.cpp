@@ -1,5 +1,7 @@
 #include "common/core/control_helpers.h"
 
+#include "common/core/window_keys.h"
+
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
@@ -349,6 +351,7 @@ QAction *addMenuCommand(QMenu *menu, const char *name, const QString &caption, c
   if (!shortcut.isEmpty()) {
     a->setShortcut(QKeySequence(shortcut));
     a->setShortcutContext(Qt::ApplicationShortcut);
+    keepOwnKeysBeforeProgramKeys();
   }
   QObject::connect(a, &QAction::triggered, a, [handler = std::move(handler)] { handler(); });
   return a;

@@ -213,8 +213,9 @@ TEST_F(IconListPickerTest, TheListKeysReachTheFileCommandsAndTheSharedWindows) {
   // Information on the current file, by key and by the right button.
   w.selectName("small.txt");
   QTest::keyClick(w.ListView1, Qt::Key_I, Qt::ControlModifier);
-  w.cmdFileInfo->click();
   EXPECT_EQ(shown.count("FileInformation"), 1);
+  w.cmdFileInfo->click();
+  EXPECT_EQ(shown.count("FileInformation"), 2);
   EXPECT_EQ(host().value("FileInfoTexts").toStringList().value(0), "small.txt");
   // Space views a file no program takes in the text window.
   w.selectName("readme.abc");

@@ -45,22 +45,27 @@ QKeyCombination combinationOf(const QKeyEvent *key) {
                          Qt::Key(key->key()));
 }
 
-class WindowKeysFirst : public QObject {
+constexpr const char *kOwnRouterName = "vhWindowKeysFirst";
+
+// What the routers share: a key offered as a shortcut that a router runs is
+// accepted (so no shortcut of the program runs it too) and its key press
+// that follows is swallowed.
+class KeyRouter : public QObject {
  public:
-  WindowKeysFirst(QWidget *window, WindowKeyHandler run, WidgetKeyTest takes)
-      : QObject(window), window_(window), run_(std::move(run)), takes_(std::move(takes)) {
-    qApp->installEventFilter(this);
-  }
-  ~WindowKeysFirst() override {
+  explicit KeyRouter(QObject *parent) : QObject(parent) { qApp->installEventFilter(this); }
+  ~KeyRouter() override {
     if (qApp) qApp->removeEventFilter(this);
   }
 
  protected:
+  // A key offered as a shortcut in `focus`: true when the router took it.
+  virtual bool offer(QWidget *focus, QKeyEvent *key, QKeyCombination combination) = 0;
+
   bool eventFilter(QObject *watched, QEvent *event) override {
     const QEvent::Type type = event->type();
     if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || asking_) return false;
     auto *focus = qobject_cast<QWidget *>(watched);
-    if (!focus || !window_ || focus->window() != window_) return false;
+    if (!focus) return false;
     auto *key = static_cast<QKeyEvent *>(event);
     const QKeyCombination combination = combinationOf(key);
     if (type == QEvent::KeyPress) {
@@ -73,9 +78,36 @@ class WindowKeysFirst : public QObject {
       return false;
     }
     handled_ = false;
+    return offer(focus, key, combination);
+  }
+
+  bool ran(QKeyEvent *key, QKeyCombination combination) {
+    key->accept();
+    handled_ = true;
+    handledKey_ = combination;
+    return true;
+  }
+
+  bool asking_ = false;  // the focused widget is being asked whether it takes a key
+
+ private:
+  bool handled_ = false;
+  QKeyCombination handledKey_;
+};
+
+class WindowKeysFirst : public KeyRouter {
+ public:
+  WindowKeysFirst(QWidget *window, WindowKeyHandler run, WidgetKeyTest takes)
+      : KeyRouter(window), window_(window), run_(std::move(run)), takes_(std::move(takes)) {
+    setObjectName(QLatin1String(kOwnRouterName));
+  }
+
+ protected:
+  bool offer(QWidget *focus, QKeyEvent *key, QKeyCombination combination) override {
+    if (!window_ || focus->window() != window_) return false;
     // Accepted, the key is no shortcut of the program and its key press
     // reaches the focused widget.
-    if (takes_ && takes_(watched, combination)) {
+    if (takes_ && takes_(focus, combination)) {
       key->accept();
       return true;
     }
@@ -91,22 +123,45 @@ class WindowKeysFirst : public QObject {
   }
 
  private:
-  bool ran(QKeyEvent *key, QKeyCombination combination) {
-    key->accept();
-    handled_ = true;
-    handledKey_ = combination;
-    return true;
-  }
-
   QPointer<QWidget> window_;
   WindowKeyHandler run_;
   WidgetKeyTest takes_;
-  bool asking_ = false;  // the focused widget is being asked whether it takes a key
-  bool handled_ = false;
-  QKeyCombination handledKey_;
+};
+
+// Every other window beside a program-wide key: where a window's own menu
+// key is also a program-wide key of another window, Qt finds both and runs
+// neither, so the window in front runs its own.  Windows with a router of
+// their own are left to it, and a key the focused box takes stays the box's.
+class OwnKeysBeforeProgramKeys : public KeyRouter {
+ public:
+  using KeyRouter::KeyRouter;
+
+ protected:
+  bool offer(QWidget *focus, QKeyEvent *key, QKeyCombination combination) override {
+    QWidget *window = focus->window();
+    if (!window || window->windowType() == Qt::Popup || qobject_cast<QMenu *>(window) ||
+        window->findChild<QObject *>(QLatin1String(kOwnRouterName), Qt::FindDirectChildrenOnly))
+      return false;
+    QAction *own = menuActionFor(window, combination);
+    if (!own || !programWideElsewhere(window, combination) || widgetTakesItself(focus, key, asking_)) return false;
+    own->trigger();
+    return ran(key, combination);
+  }
+
+ private:
+  static bool programWideElsewhere(const QWidget *window, QKeyCombination combination) {
+    for (const QWidget *other : QApplication::topLevelWidgets())
+      if (other != window && menuActionFor(other, combination, true)) return true;
+    return false;
+  }
 };
 
 }  // namespace
+
+void keepOwnKeysBeforeProgramKeys() {
+  static QPointer<QObject> router;
+  if (!router && qApp) router = new OwnKeysBeforeProgramKeys(qApp);
+}
 
 void keepWindowKeysFirst(QWidget *window, WindowKeyHandler ownKey) {
   if (window) new WindowKeysFirst(window, std::move(ownKey), {});

@@ -13,6 +13,11 @@ class QWidget;
 
 namespace vh {
 
+// Installed once by the first program-wide menu key: any window in front
+// whose own menu key another window holds for the whole program runs its
+// own command, where Qt would run neither.
+void keepOwnKeysBeforeProgramKeys();
+
 // `ownKey` runs a key that the window handles itself in the widget that has
 // the focus (true: handled, the key goes no further); the shortcuts of the
 // window's own actions (its menu commands) come after it, unless the

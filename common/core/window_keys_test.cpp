@@ -53,8 +53,10 @@ TEST(WindowKeysFirst, TheWindowBesideTheMainWindowRunsItsOwnKeys) {
     QStringList ran;
   };
   const Case cases[] = {
-      // The same menu key in both windows is ambiguous: nothing runs.
-      {false, Qt::Key_F12, true, {}},
+      // The same menu key in both windows would be ambiguous to Qt, which
+      // runs neither: the window in front runs its own.
+      {false, Qt::Key_F12, true, {"own F12"}},
+      {false, Qt::Key_F12, false, {"own F12"}},
       {true, Qt::Key_F12, true, {"own F12"}},
       {true, Qt::Key_F12, false, {"own F12"}},
       // A key the list takes itself.
@@ -79,6 +81,57 @@ TEST(WindowKeysFirst, TheWindowBesideTheMainWindowRunsItsOwnKeys) {
     QTest::keyClick(target, c.key.key(), c.key.keyboardModifiers());
     EXPECT_EQ(p.ran, c.ran) << c.kept << " " << QKeySequence(c.key).toString().toStdString() << " " << c.inList;
   }
+}
+
+// A window beside the main window whose own menu was made of program-wide
+// commands too (as the suite's menus are): its keys run its commands, the
+// main window's run where it has none, and a box keeps its editing keys.
+TEST(WindowKeysFirst, AWindowsOwnProgramWideMenuKeysRunItsCommands) {
+  QMainWindow main;
+  QDialog beside(&main);
+  QStringList ran;
+  QMenu *mainMenu = main.menuBar()->addMenu(QStringLiteral("&File"));
+  for (const char *key : {"F5", "Ctrl+S", "Ctrl+A", "Ctrl+R"})
+    addMenuCommand(mainMenu, key, QLatin1String(key), QLatin1String(key), [&ran, key] { ran << QStringLiteral("main ") + key; });
+  auto *bar = new QMenuBar(&beside);
+  QMenu *ownMenu = bar->addMenu(QStringLiteral("&List"));
+  for (const char *key : {"F5", "Ctrl+S", "Ctrl+A"})
+    addMenuCommand(ownMenu, key, QLatin1String(key), QLatin1String(key), [&ran, key] { ran << QStringLiteral("own ") + key; });
+  auto *layout = new QVBoxLayout(&beside);
+  layout->setMenuBar(bar);
+  auto *box = new QLineEdit(QStringLiteral("text"), &beside);
+  auto *list = new QListWidget(&beside);
+  layout->addWidget(box);
+  layout->addWidget(list);
+  main.show();
+  beside.show();
+  beside.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&beside));
+  const struct {
+    QKeyCombination key;
+    bool inBox;
+    QStringList ran;
+  } cases[] = {
+      {Qt::Key_F5, false, {"own F5"}},
+      {QKeyCombination(Qt::ControlModifier, Qt::Key_S), true, {"own Ctrl+S"}},
+      // The box selects its text with Ctrl+A; in the list the menu's runs.
+      {QKeyCombination(Qt::ControlModifier, Qt::Key_A), true, {}},
+      {QKeyCombination(Qt::ControlModifier, Qt::Key_A), false, {"own Ctrl+A"}},
+      {QKeyCombination(Qt::ControlModifier, Qt::Key_R), false, {"main Ctrl+R"}},
+  };
+  for (const auto &c : cases) {
+    ran.clear();
+    QWidget *target = c.inBox ? static_cast<QWidget *>(box) : list;
+    target->setFocus();
+    QTest::keyClick(target, c.key.key(), c.key.keyboardModifiers());
+    EXPECT_EQ(ran, c.ran) << QKeySequence(c.key).toString().toStdString() << " " << c.inBox;
+  }
+  // A disabled command of the window leaves the key to the main window.
+  for (QAction *a : ownMenu->actions()) a->setEnabled(a->text() != QLatin1String("F5"));
+  ran.clear();
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_F5);
+  EXPECT_EQ(ran, QStringList{"main F5"});
 }
 
 }  // namespace
