@@ -143,7 +143,10 @@ class OwnKeysBeforeProgramKeys : public KeyRouter {
         window->findChild<QObject *>(QLatin1String(kOwnRouterName), Qt::FindDirectChildrenOnly))
       return false;
     QAction *own = menuActionFor(window, combination);
-    if (!own || !programWideElsewhere(window, combination) || widgetTakesItself(focus, key, asking_)) return false;
+    // A hidden command has no key in Qt either.
+    if (!own || !own->isVisible() || !programWideElsewhere(window, combination) ||
+        widgetTakesItself(focus, key, asking_))
+      return false;
     own->trigger();
     return ran(key, combination);
   }
