@@ -837,14 +837,6 @@ void frm_Folio_Lens::resizeEvent(QResizeEvent *event) {
   if (opened && zoom <= kZoomFitWidth) render();
 }
 
-namespace {
-// The note's own editing keys, which stay the note's.
-bool isTextEditingKey(const QKeyEvent &key) {
-  return key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo) || key.matches(QKeySequence::Cut) ||
-         key.matches(QKeySequence::Copy) || key.matches(QKeySequence::Paste) || key.matches(QKeySequence::SelectAll);
-}
-}  // namespace
-
 bool frm_Folio_Lens::eventFilter(QObject *watched, QEvent *event) {
   // A drag over the page picks the PDF text under it (unrotated pages).
   if (watched == pagePicture && opened && rotation == 0 && scale_ > 0) {
@@ -881,29 +873,12 @@ bool frm_Folio_Lens::eventFilter(QObject *watched, QEvent *event) {
       return true;
     }
   }
-  // The window's own menu keys are its own: the main window behind it
-  // carries commands on some of the same keys (Ctrl+L, Ctrl+R, Ctrl+O),
-  // which would leave both unrun as an ambiguous shortcut.
-  if (event->type() == QEvent::ShortcutOverride && isActiveWindow() && watched->isWidgetType() &&
-      static_cast<QWidget *>(watched)->window() == this && ownMenuCommand(*static_cast<QKeyEvent *>(event))) {
-    // The note keeps its own editing keys (Ctrl+Y redoes there).
-    if (!(TextNote && watched == TextNote->editor() && isTextEditingKey(*static_cast<QKeyEvent *>(event)))) {
-      event->accept();
-      return true;
-    }
-  }
   if (event->type() == QEvent::KeyPress && isActiveWindow() && watched->isWidgetType() &&
       static_cast<QWidget *>(watched)->window() == this) {
     const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
     if (TextNote && watched == TextNote->editor() &&
         (NoteKey(k.key, k.shift) || NoteQuote(static_cast<QKeyEvent *>(event)->text())))
       return true;
-    const auto *typed = static_cast<QKeyEvent *>(event);
-    const bool noteEditing = TextNote && watched == TextNote->editor() && isTextEditingKey(*typed);
-    if (QAction *own = noteEditing ? nullptr : ownMenuCommand(*typed)) {
-      own->trigger();
-      return true;
-    }
     // The page keys always act on the PDF; the key still reaches the
     // control that has the focus.
     switch (k.key) {
@@ -917,22 +892,6 @@ bool frm_Folio_Lens::eventFilter(QObject *watched, QEvent *event) {
     }
   }
   return QDialog::eventFilter(watched, event);
-}
-
-QAction *frm_Folio_Lens::ownMenuCommand(const QKeyEvent &key) const {
-  const QKeySequence typed(key.keyCombination());
-  auto *bar = findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
-  if (!bar || typed.isEmpty()) return nullptr;
-  QList<QAction *> pending = bar->actions();
-  while (!pending.isEmpty()) {
-    QAction *a = pending.takeFirst();
-    if (QMenu *menu = a->menu()) {
-      pending << menu->actions();
-      continue;
-    }
-    if (a->isEnabled() && a->isVisible() && a->shortcut() == typed) return a;
-  }
-  return nullptr;
 }
 
 void frm_Folio_Lens::finishClosing() {

@@ -293,8 +293,6 @@ class frm_Folio_Lens : public QDialog, public ModalDriver<frm_Folio_Lens>, publi
   void done(int result) override;
 
  private:
-  // The command of this window's menus on that key, if any.
-  QAction *ownMenuCommand(const class QKeyEvent &key) const;
   void openDocument();
   void render();
   void buildFileManagerMenus(class QMenuBar *bar);
