@@ -312,6 +312,32 @@ TEST_F(ImageProcessorTest, AJpegCutOffBeforeItsEndIsNeverWrittenBack) {
   for (const QString &m : messages()) EXPECT_TRUE(m.contains("ends before its end")) << m.toStdString();
 }
 
+TEST_F(ImageProcessorTest, ATurnedOrSavedGifKeepsItsSeeThroughBackground) {
+  // 4 x 2 pixels: the left two columns see-through, the right two red.
+  const QByteArray gif = QByteArray::fromHex(
+      "47494638396104000200f00000ff000000000021f90401000001002c00000000040002000002044c008605003b");
+  writeFile("texts/clear.gif", gif);
+  ASSERT_EQ(QImage(root + "/clear.gif").pixelColor(0, 0).alpha(), 0);
+  start({root});
+  installPreviewCommands(*window);
+  frmImageProcessor *w = openFromList("clear.gif");
+  ASSERT_NE(w, nullptr);
+  w->cmdRotateRight->click();
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  QImage turned(root + "/clear.gif");
+  ASSERT_EQ(turned.size(), QSize(2, 4));
+  // Clockwise, the left columns become the top rows.
+  for (const int x : {0, 1}) {
+    EXPECT_EQ(turned.pixelColor(x, 0).alpha(), 0) << x;
+    EXPECT_EQ(turned.pixelColor(x, 1).alpha(), 0) << x;
+    EXPECT_EQ(turned.pixel(x, 3), qRgb(255, 0, 0)) << x;
+  }
+  QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+  const QImage saved(root + "/clear.gif");
+  EXPECT_EQ(saved.pixelColor(0, 0).alpha(), 0);
+  EXPECT_EQ(saved.pixel(1, 2), qRgb(255, 0, 0));
+}
+
 TEST(ImageProcessorFiles, ATurnedPictureOfAKindNoWriterKnowsLeavesTheFile) {
   QString error;
   QImage image(4, 4, QImage::Format_RGB32);

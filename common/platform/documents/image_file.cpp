@@ -90,6 +90,23 @@ int writeToSaveFile(GifFileType *gif, const GifByteType *bytes, int length) {
 bool writeGif(const QImage &image, QSaveFile &file, QString *error) {
   QImage indexed = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
   QList<QRgb> table = indexed.colorTable();
+  // A GIF has one colour that stands for "no pixel": every colour of the
+  // table that is mostly see-through becomes that one, so that a turned or
+  // edited picture keeps the background it had.
+  int clear = -1;
+  QList<int> remap(table.size());
+  for (qsizetype i = 0; i < table.size(); ++i) {
+    remap[i] = int(i);
+    if (qAlpha(table[i]) >= 128) continue;
+    if (clear < 0) clear = int(i);
+    remap[i] = clear;
+  }
+  if (clear >= 0) {
+    for (int y = 0; y < indexed.height(); ++y) {
+      uchar *line = indexed.scanLine(y);
+      for (int x = 0; x < indexed.width(); ++x) line[x] = uchar(remap[line[x]]);
+    }
+  }
   int colours = 2;
   while (colours < table.size() && colours < 256) colours *= 2;
   while (table.size() < colours) table.append(qRgb(0, 0, 0));
@@ -101,8 +118,15 @@ bool writeGif(const QImage &image, QSaveFile &file, QString *error) {
   }
   ColorMapObject *map = GifMakeMapObject(colours, nullptr);
   for (int i = 0; i < colours; ++i) map->Colors[i] = {GifByteType(qRed(table[i])), GifByteType(qGreen(table[i])), GifByteType(qBlue(table[i]))};
-  bool ok = EGifPutScreenDesc(gif, indexed.width(), indexed.height(), 8, 0, map) == GIF_OK &&
-            EGifPutImageDesc(gif, 0, 0, indexed.width(), indexed.height(), false, nullptr) == GIF_OK;
+  // The see-through colour is told in a graphics control block, which
+  // only the GIF89a form knows.
+  if (clear >= 0) EGifSetGifVersion(gif, true);
+  bool ok = EGifPutScreenDesc(gif, indexed.width(), indexed.height(), 8, 0, map) == GIF_OK;
+  if (ok && clear >= 0) {
+    const GifByteType control[4] = {0x01, 0, 0, GifByteType(clear)};
+    ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, control) == GIF_OK;
+  }
+  ok = ok && EGifPutImageDesc(gif, 0, 0, indexed.width(), indexed.height(), false, nullptr) == GIF_OK;
   for (int y = 0; ok && y < indexed.height(); ++y)
     ok = EGifPutLine(gif, const_cast<GifPixelType *>(indexed.constScanLine(y)), indexed.width()) == GIF_OK;
   if (!ok && error) *error = QString::fromLatin1(GifErrorString(gif->Error));
