@@ -518,6 +518,18 @@ int frmImageAlterSize::RunResize() {
       unreadable << item->text(0) + QStringLiteral("  (its picture data ends before its end)");
       continue;
     }
+    // Another file of the output's name (a picture of another kind, a copy
+    // of an earlier run) is replaced only when the user says so.
+    if (!overItself && QFileInfo::exists(target)) {
+      QApplication::restoreOverrideCursor();
+      const int answer =
+          msgBox(QStringLiteral("Overwrite disk version of this file ?\r\n\r\n\"") + target +
+                     QStringLiteral("\"\r\n\r\n( \"No\" = pass over this file;  \"Cancel\" = stop )"),
+                 mb::YesNoCancel | mb::Question | mb::DefaultButton2, QString(), this);
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      if (answer == mb::Cancel) break;
+      if (answer != mb::Yes) continue;
+    }
     bool readFailed = false;
     if (!resizeImageFile(source, target, percent, fixed, quality, &error, &readFailed)) {
       // A picture that cannot be read is passed over; only a file that

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QCheckBox>
 #include <QImage>
@@ -159,6 +160,31 @@ TEST_F(ImageAlterSizeTest, AnAdditionAndAnotherTypeGiveANewFileAndASecondRunSkip
   EXPECT_EQ(QImageReader(root + "/photo.jpg").size(), QSize(1600, 1200)) << "the source stays";
   EXPECT_EQ(messages().last(), "> 0 <  image files resized.");
   EXPECT_EQ(window->settings.text(287), "_small");
+}
+
+TEST_F(ImageAlterSizeTest, AnotherFileOfTheOutputsNameIsReplacedOnlyWhenTheUserSaysSo) {
+  // portrait.png written as JPG meets a portrait.jpg that is no copy of it.
+  ASSERT_TRUE(sizedPicture(10, 10).save(root + "/portrait.jpg", "JPEG", 90));
+  const QByteArray other = readFile("texts/portrait.jpg");
+  openAndDrive([&](frmImageAlterSize &w) {
+    w.chkNoChangeOfExtension->setChecked(false);
+    select(w.lstExtensions, "JPG");
+    w.optSizeType1->setChecked(true);
+    select(w.lstPercentageSize, "50%");
+    for (const int answer : {mb::No, mb::Cancel, mb::Yes}) {
+      check(w, "portrait.png");
+      prompts().queueAnswer(mb::Yes);
+      prompts().queueAnswer(answer);
+      w.cmdSave->click();
+      if (answer != mb::Yes) EXPECT_EQ(readFile("texts/portrait.jpg"), other) << answer;
+    }
+  });
+  const QStringList asked = messages().filter("Overwrite disk version of this file ?");
+  ASSERT_EQ(asked.size(), 3);
+  EXPECT_TRUE(asked.first().contains(root + "/portrait.jpg")) << asked.first().toStdString();
+  EXPECT_EQ(QImageReader(root + "/portrait.jpg").size(), QSize(150, 300)) << "replaced after Yes";
+  EXPECT_EQ(messages().last(), "> 1 <  image files resized.");
+  EXPECT_TRUE(QFileInfo::exists(root + "/portrait.png")) << "the source stays";
 }
 
 TEST_F(ImageAlterSizeTest, FixedAndTypedSizesAndTheirRefusals) {
