@@ -552,10 +552,15 @@ void frmTileShow::ToClipboard() {
     return;
   }
   if (!TXTextControl1->isHidden()) {
-    // The whole text, as rich text and as plain text.
+    // The whole text, as rich text and as plain text, whatever part of it
+    // the user has selected; the caret goes back where it was.
+    const int caret = TXTextControl1->selStart();
+    TXTextControl1->selectAll();
     auto *data = new QMimeData;
     data->setData(QStringLiteral("text/rtf"), TXTextControl1->rtfSelText());
     data->setText(TXTextControl1->text());
+    TXTextControl1->setSelStart(caret);
+    TXTextControl1->setSelLength(0);
     QApplication::clipboard()->setMimeData(data);
     TellPasteFromClipboard();
   }

@@ -24,7 +24,10 @@
 #include "common/testing/environment_override.h"
 #include "file_manager/previews/copy_target_window.h"
 #include "common/core/folder_tree.h"
+#include "common/file_dialogs/tile_preview.h"
+#include "common/platform/widgets/text_control.h"
 #include <QClipboard>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 
@@ -433,6 +436,33 @@ TEST_F(TileViewTest, CtrlClickPutsThePathOnTheClipboardAndAClickOpensTheTextInTh
   frmTileShow::setRunner({});
   EXPECT_EQ(shown, root + "/t03.txt");
   EXPECT_TRUE(w->TXTextControl[text]->text().contains("edited there")) << "the clicked tile is read again";
+}
+
+TEST_F(TileViewTest, ToClipboardInTheTileShowWindowTakesTheWholeTextWhateverIsSelected) {
+  const QString folder = path("rich");
+  writeFile("rich/doc.rtf", "{\\rtf1 Hello \\b bold\\b0  world}");
+  frmTilePreview *w = openByKey(folder);
+  ASSERT_NE(w, nullptr);
+  const int tile = tileOf(*w, "doc.rtf");
+  ASSERT_GE(tile, 0);
+  QByteArray rtf;
+  QString plain;
+  int caret = -1, selected = -1;
+  frmTileShow::setRunner([&](frmTileShow &show) {
+    show.TXTextControl1->setSelStart(0);
+    show.TXTextControl1->setSelLength(5);  // "Hello"
+    show.mnuClipboard->trigger();
+    rtf = QApplication::clipboard()->mimeData()->data("text/rtf");
+    plain = QApplication::clipboard()->text();
+    caret = show.TXTextControl1->selStart();
+    selected = show.TXTextControl1->selLength();
+  });
+  QTest::mouseClick(w->TXTextControl[tile]->editor()->viewport(), Qt::LeftButton);
+  frmTileShow::setRunner({});
+  EXPECT_TRUE(rtf.contains("world") && rtf.contains("bold")) << rtf.toStdString();
+  EXPECT_TRUE(plain.contains("Hello bold world")) << plain.toStdString();
+  EXPECT_EQ(caret, 0);
+  EXPECT_EQ(selected, 0);
 }
 
 TEST_F(TileViewTest, ASpreadsheetTileGoesToItsOfficeProgramAndAPictureTileToTheImageWindow) {
