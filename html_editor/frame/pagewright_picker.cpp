@@ -27,6 +27,7 @@
 #include "common/file_dialogs/file_dialog_contract.h"
 #include "common/file_dialogs/file_dialog_form.h"
 #include "common/file_dialogs/favourites_window.h"
+#include "common/file_dialogs/file_calls_window.h"
 #include "common/file_dialogs/file_dialog_runner.h"
 #include "common/file_dialogs/name_entry_windows.h"
 #include "common/platform/system/keys.h"
@@ -79,6 +80,19 @@ Pagewright *&program() {
 }
 
 void unavailable() { Host::current().showOptionUnavailable(); }
+
+// The finders start on the folder the path box shows.
+void runFinderOnFolder(frmMyGetFile &dialog, const char *program) {
+  RunSuiteProgram(suiteProgramPath(QLatin1String(program)), dialog.txtFullPath->text(), QStringLiteral("IsDir"));
+}
+
+// "F&ile calls in texts": the calls that the files selected in the list make.
+void ShowFileCallsOfSelectedFiles(frmMyGetFile &dialog) {
+  const QDir folder(dialog.listedFolder());
+  QList<FileCallSource> files;
+  for (const QString &name : dialog.selectedNames()) files.append({folder.filePath(name), name});
+  frmFileCalls::showCallsInFiles(files, &dialog);
+}
 
 QString folderOf(frmMyGetFile &dialog) { return dialog.listedFolder(); }
 
@@ -435,10 +449,6 @@ FileDialogProgramCommand command(const char *menu, const char *name, const char 
           std::move(run)};
 }
 
-FileDialogProgramCommand later(const char *menu, const char *name, const char *caption, const char *keys = "") {
-  return command(menu, name, caption, keys, [](frmMyGetFile &) { unavailable(); });
-}
-
 // "&Time && date": the stamp formats of settings lines 9 and 10, the list
 // read again in them.
 void ChooseStampFormat(frmMyGetFile &dialog) {
@@ -726,7 +736,11 @@ void installPagewrightPicker(Pagewright &g) {
       {QStringLiteral("Recent files"), [](frmMyGetFile &dialog) { dialog.RecentFiles(); }},
       {QStringLiteral("Text pane"), ToggleTextPane},
       {QStringLiteral("Small Explorer"), [](frmMyGetFile &dialog) { dialog.runCommand(FdCommand::SmallExplorer); }},
-      {QStringLiteral("Short term folder"), [](frmMyGetFile &) { unavailable(); }},
+      {QStringLiteral("Short term folder"),
+       [](frmMyGetFile &dialog) {
+         dialog.GotoShortTermFolder();
+         dialog.dirTree->setFocus();
+       }},
       {QStringLiteral("My Documents"), GotoMyDocuments},
       {QStringLiteral("Downloads folder"), goStandard(QStandardPaths::DownloadLocation)},
       {QStringLiteral("Desktop folder"), goStandard(QStandardPaths::DesktopLocation)},
@@ -750,9 +764,11 @@ void installPagewrightPicker(Pagewright &g) {
   setFileDialogProgramCommands({
       command("&File", "MenuFile_RecentFiles", "&Recent files", "F5", [](frmMyGetFile &dialog) { dialog.RecentFiles(); }),
       command("&File", "mnuMyDocuments", "Goto \"My Documents\" folder", "Ctrl+D", GotoMyDocuments),
-      later("&File", "mnuFileCalls", "F&ile calls in texts", "Ctrl+F3"),
-      later("&File", "mnuFindText", "Find te&xt", "Ctrl+F"),
-      later("&File", "mnuFindFiles", "&Find file(s)", "F4"),
+      command("&File", "mnuFileCalls", "F&ile calls in texts", "Ctrl+F3", ShowFileCallsOfSelectedFiles),
+      command("&File", "mnuFindText", "Find te&xt", "Ctrl+F",
+              [](frmMyGetFile &dialog) { runFinderOnFolder(dialog, "VH_Seeker"); }),
+      command("&File", "mnuFindFiles", "&Find file(s)", "F4",
+              [](frmMyGetFile &dialog) { runFinderOnFolder(dialog, "VH_Hunter"); }),
       command("&File", "mnuDirInfo", "Directory &info", "Shift+F9", [](frmMyGetFile &dialog) { dialog.DirectoryInfo(); }),
       command("&File", "mnuExit", "E&xit", "", [](frmMyGetFile &dialog) { dialog.Cancel(); }),
       command("&Edit", "mnuCopyFiles", "&Copy file(s)    ( Ctrl-C )", "",
@@ -793,12 +809,14 @@ void installPagewrightPicker(Pagewright &g) {
               [](frmMyGetFile &dialog) { dialog.RenameFolder(); }),
       command("F&olders", "mnuFavLocs", "&Favourite locations", "Ctrl+Shift+F12",
               [](frmMyGetFile &dialog) { dialog.ShowFavouriteLocations(); }),
-      later("F&olders", "mnuSetShortTerm", "Set s&hort term folder"),
-      later("F&olders", "mnuGotoShortTerm", "&Goto short term folder", "Ctrl+Shift+F11"),
+      command("F&olders", "mnuSetShortTerm", "Set s&hort term folder", "",
+              [](frmMyGetFile &dialog) { dialog.SetShortTermFolder(); }),
+      command("F&olders", "mnuGotoShortTerm", "&Goto short term folder", "Ctrl+Shift+F11",
+              [](frmMyGetFile &dialog) { dialog.GotoShortTermFolder(); }),
       command("F&olders", "mnuSetDefaultDir", "&Set default directory", "Ctrl+F11", SetDefaultDirectory),
       command("&Misc", "mnuExplorer", "E&xplorer", "",
               [](frmMyGetFile &dialog) { dialog.runCommand(FdCommand::ExploreFolder); }),
-      later("&Misc", "mnuDosShell", "&DOS shell", "Ctrl+F1"),
+      command("&Misc", "mnuDosShell", "&DOS shell", "Ctrl+F1", [](frmMyGetFile &dialog) { dialog.RunDosShell(); }),
       command("&Misc", "mnuBufferNames", "&Buffer file names", "Ctrl+B", BufferFileNames),
       command("&Misc", "mnuBufferShort", "&Buffer short form    ( Shift-Ctrl-F)", "", BufferShortForm),
       command("&Misc", "mnuClock", "&Clock", "F12", [](frmMyGetFile &dialog) { dialog.runCommand(FdCommand::Clock); }),
