@@ -85,21 +85,25 @@ class PagewrightPickerFilesTest : public PagewrightTest {
   // file current and selected, running `act`.
   void inPicker(const QString &name, const std::function<void(frmMyGetFile &)> &act) {
     frmMyGetFile::setRunner([this, name, act](frmMyGetFile &d) {
-      d.show();
-      d.txtSearchSpec->setCurrentText(QStringLiteral("*.*"));
-      d.GoToFolder(folder());
-      d.clearLastListedPath();
-      d.ListFiles();
-      while (d.isListing()) QApplication::processEvents();
-      const int row = int(d.listedNames().indexOf(name));
-      if (row >= 0) {
-        d.ListView1->setCurrentIndex(d.listModel->index(row, 0));
-        d.selectNames({name});
-      }
+      listWithSelected(d, name);
       act(d);
       d.Cancel();
     });
     ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  }
+  // Every file of the test's folder listed, `name` current and selected.
+  void listWithSelected(frmMyGetFile &d, const QString &name) {
+    d.show();
+    d.txtSearchSpec->setCurrentText(QStringLiteral("*.*"));
+    d.GoToFolder(folder());
+    d.clearLastListedPath();
+    d.ListFiles();
+    while (d.isListing()) QApplication::processEvents();
+    const int row = int(d.listedNames().indexOf(name));
+    if (row >= 0) {
+      d.ListView1->setCurrentIndex(d.listModel->index(row, 0));
+      d.selectNames({name});
+    }
   }
   QString lastMessage() { return prompts().messages.isEmpty() ? QString() : prompts().messages.last().text; }
 
@@ -746,6 +750,24 @@ TEST_F(PagewrightPickerFilesTest, TheFindersFileCallsShortTermFolderAndShellRunF
   // Kept in its settings line for the next start.
   EXPECT_EQ(QDir::cleanPath(QDir::fromNativeSeparators(G().settings.text(line::ShortTermFolder))),
             QDir::cleanPath(folder()));
+}
+
+// Shift+F12 in the list takes the selected files as Enter does; no menu
+// item of the window takes the key first.
+TEST_F(PagewrightPickerFilesTest, ShiftF12InTheListOpensTheSelectedFile) {
+  writeFile(QStringLiteral("b.htm"), "<P>b</P>");
+  QStringList said;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    listWithSelected(d, QStringLiteral("b.htm"));
+    QApplication::setActiveWindow(&d);
+    keyIn(d.ListView1, Qt::Key_F12, Qt::ShiftModifier);
+    for (const auto &m : prompts().messages) said << m.text;
+    if (d.isVisible()) d.Cancel();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  EXPECT_TRUE(said.isEmpty()) << qPrintable(said.join(QLatin1Char('|')));
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(QFileInfo(active()->Caption()).fileName(), QStringLiteral("b.htm"));
 }
 
 }  // namespace

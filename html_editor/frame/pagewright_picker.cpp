@@ -349,7 +349,9 @@ void arrangeMenus(frmMyGetFile &dialog) {
   dialog.mnuLoad->setText(QStringLiteral("&Load"));
   // The suite's "Directory &info" gives way to this window's own (one item
   // and one Shift+F9, which two actions would make ambiguous).
-  for (const char *name : {"mnuCancel", "mnuView_ColumnWidths", "MenuView_Tile", "mnuButtonColour", "mnuFile_Info"})
+  // Shift+F12 is the list's second Enter here, not the suite's preview.
+  for (const char *name :
+       {"mnuCancel", "mnuView_ColumnWidths", "MenuView_Tile", "mnuPreview", "mnuButtonColour", "mnuFile_Info"})
     if (QAction *a = actionNamed(dialog, name)) a->setVisible(false);
   if (QAction *a = actionNamed(dialog, "mnuView_ToggleScreen")) a->setText(QStringLiteral("To&ggle full / split screen"));
   QMenu *edit = menuTitled(dialog, QStringLiteral("&Edit"));
