@@ -85,8 +85,10 @@ TEST_F(PagewrightPickerWindowTest, TheMenusAndToolRowAreThoseOfThisWindow) {
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
   EXPECT_EQ(titles, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&View"),
                                  QStringLiteral("&Miscellaneous"), QStringLiteral("F&olders")}));
-  ASSERT_FALSE(file.isEmpty());
-  EXPECT_EQ(file.first(), QStringLiteral("&Load"));
+  EXPECT_EQ(file, (QStringList{QStringLiteral("&Load"), QStringLiteral("&Recent files"),
+                               QStringLiteral("Goto \"My Documents\" folder"), QStringLiteral("F&ile calls in texts"),
+                               QStringLiteral("Find te&xt"), QStringLiteral("&Find file(s)"),
+                               QStringLiteral("Directory &info"), QStringLiteral("Reread &drive"), QStringLiteral("E&xit")}));
   EXPECT_FALSE(file.contains(QStringLiteral("&Cancel")));
   EXPECT_TRUE(edit.contains(QStringLiteral("Check bo&xes in list of files")));
   EXPECT_TRUE(edit.contains(QStringLiteral("Select all chec&ked items")));

@@ -354,6 +354,15 @@ void arrangeMenus(frmMyGetFile &dialog) {
        {"mnuCancel", "mnuView_ColumnWidths", "MenuView_Tile", "mnuPreview", "mnuButtonColour", "mnuFile_Info"})
     if (QAction *a = actionNamed(dialog, name)) a->setVisible(false);
   if (QAction *a = actionNamed(dialog, "mnuView_ToggleScreen")) a->setText(QStringLiteral("To&ggle full / split screen"));
+  // "Reread &drive" stands above "E&xit", after the window's own file commands.
+  if (QMenu *file = menuTitled(dialog, QStringLiteral("&File"))) {
+    QAction *reread = actionNamed(dialog, "MenuFile_RereadDrive");
+    QAction *exit = actionNamed(dialog, "mnuExit");
+    if (reread && exit && file->actions().contains(exit)) {
+      file->removeAction(reread);
+      file->insertAction(exit, reread);
+    }
+  }
   QMenu *edit = menuTitled(dialog, QStringLiteral("&Edit"));
   QMenu *view = menuTitled(dialog, QStringLiteral("&View"));
   if (edit && view) {
