@@ -67,7 +67,7 @@ class PagewrightPickerWindowTest : public PagewrightTest {
 TEST_F(PagewrightPickerWindowTest, TheMenusAndToolRowAreThoseOfThisWindow) {
   writeSettingsWith(line::SyntaxColouringOn, 0);
   start();
-  QStringList titles, file, edit, misc, tips;
+  QStringList titles, file, edit, view, misc, tips;
   QString loadItem;
   int resultAfterExit = -1;
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
@@ -75,6 +75,7 @@ TEST_F(PagewrightPickerWindowTest, TheMenusAndToolRowAreThoseOfThisWindow) {
     titles = menuTitles(d);
     file = visibleItems(d, QStringLiteral("&File"));
     edit = visibleItems(d, QStringLiteral("&Edit"));
+    view = visibleItems(d, QStringLiteral("&View"));
     misc = visibleItems(d, QStringLiteral("&Miscellaneous"));
     for (QPushButton *b : d.toolButtons)
       if (b->isVisibleTo(&d)) tips << b->toolTip();
@@ -90,6 +91,10 @@ TEST_F(PagewrightPickerWindowTest, TheMenusAndToolRowAreThoseOfThisWindow) {
                                QStringLiteral("Find te&xt"), QStringLiteral("&Find file(s)"),
                                QStringLiteral("Directory &info"), QStringLiteral("Reread &drive"), QStringLiteral("E&xit")}));
   EXPECT_FALSE(file.contains(QStringLiteral("&Cancel")));
+  EXPECT_EQ(view, (QStringList{QStringLiteral("&View file"), QStringLiteral("&New file"), QStringLiteral("&Your program"),
+                               QStringLiteral("&Which PDF viewer"), QStringLiteral("To&ggle full / split screen"),
+                               QStringLiteral("&Centre window on screen"), QStringLiteral("Show &QuickView text pane"),
+                               QStringLiteral("Move window to &Left"), QStringLiteral("Move window to &Right")}));
   EXPECT_TRUE(edit.contains(QStringLiteral("Check bo&xes in list of files")));
   EXPECT_TRUE(edit.contains(QStringLiteral("Select all chec&ked items")));
   ASSERT_FALSE(misc.isEmpty());

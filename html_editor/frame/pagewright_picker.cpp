@@ -374,6 +374,14 @@ void arrangeMenus(frmMyGetFile &dialog) {
     }
     for (QAction *a : view->actions())
       if (a->isSeparator()) view->removeAction(a);
+    // The viewing commands first, then the window's place.
+    for (const char *name : {"mnuViewFile", "mnuNewFile", "mnuYourProgram", "mnuPdfViewer", "mnuView_ToggleScreen",
+                             "mnuView_CentreScreen", "mnuQuickView", "mnuMoveToLeft", "mnuMoveToRight"}) {
+      QAction *a = actionNamed(dialog, name);
+      if (!a || !view->actions().contains(a)) continue;
+      view->removeAction(a);
+      view->addAction(a);
+    }
   }
   if (QMenu *misc = menuTitled(dialog, QStringLiteral("&Misc"))) {
     misc->setTitle(QStringLiteral("&Miscellaneous"));
