@@ -345,5 +345,28 @@ TEST_F(PagewrightPickerWindowTest, TheTreeOpensWideEnoughForItsNamesAsFarAsTheLi
   EXPECT_GE(list, room / 2 - 16);
 }
 
+// The directory lister stands open beside the program; a file request
+// closes it first, so the picker of the request is the only one.
+TEST_F(PagewrightPickerWindowTest, AFileRequestClosesTheDirectoryListerFirst) {
+  writeSettingsWith(line::SyntaxColouringOn, 0);
+  start();
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_DirList")));
+  ASSERT_TRUE(Pagewright::IsFormLoaded(QStringLiteral("frmMyGetFile")));
+  int shownPickers = -1;
+  QString caption;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    shownPickers = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->objectName() == QLatin1String("frmMyGetFile")) ++shownPickers;
+    caption = d.windowTitle();
+    d.Cancel();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  EXPECT_EQ(shownPickers, 1);
+  EXPECT_TRUE(caption.startsWith(QStringLiteral("Retrieve a file  ( "))) << qPrintable(caption);
+  EXPECT_FALSE(Pagewright::IsFormLoaded(QStringLiteral("frmMyGetFile")));
+}
+
 }  // namespace
 }  // namespace vh::pagewright::test

@@ -602,7 +602,14 @@ void FindNearestMatch(frmMyGetFile &dialog, const QString &name) {
   msgBox(QStringLiteral("No close match for this file:\r\n\r\n") + quoted, mb::OkOnly | mb::Information);
 }
 
+void CloseShownPicker() {
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->objectName() == QLatin1String("frmMyGetFile")) w->close();
+}
+
 void Pagewright::ShowOwnFileDialog() {
+  // The lister's own closing runs before this request's fields are set.
+  CloseShownPicker();
   Host &h = Host::current();
   const int mode = dialogModeOf(FileDialogKind);
   h.FileDialogMode = mode;
