@@ -44,12 +44,6 @@ QByteArray fileBytes(const QString &path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QAction *pickerCommand(frmMyGetFile &d, const char *name) {
-  for (QAction *a : d.findChildren<QAction *>())
-    if (a->objectName() == QLatin1String(name)) return a;
-  return nullptr;
-}
-
 void pressIn(QWidget *w, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
   QKeyEvent press(QEvent::KeyPress, k, mods);
   QApplication::sendEvent(w, &press);
@@ -834,29 +828,6 @@ TEST_F(PagewrightFilesTest, ThePickerSortsSizesByValueAndItsKeysWork) {
   EXPECT_EQ(captionAfterRelist.count(QStringLiteral("Total size")), 1);
   EXPECT_TRUE(captionAfterRelist.startsWith(QStringLiteral("Retrieve a file  ( "))) << qPrintable(captionAfterRelist);
   EXPECT_GE(found, 0);
-}
-
-TEST_F(PagewrightFilesTest, PickerCommandsOfLaterWindowsSayTheyAreNotAvailable) {
-  writeSettings();
-  start();
-  QStringList said;
-  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
-    d.show();
-    for (const char *name : {"mnuDosShell", "mnuFindFiles", "mnuSetShortTerm"}) {
-      QAction *a = pickerCommand(d, name);
-      ASSERT_NE(a, nullptr) << name;
-      prompts().clear();
-      a->trigger();
-      said << (prompts().messages.isEmpty() ? QString() : prompts().messages.last().text);
-    }
-    prompts().clear();
-    d.RunListBarCommand(4);  // "Short term folder"
-    said << (prompts().messages.isEmpty() ? QString() : prompts().messages.last().text);
-    d.Cancel();
-  });
-  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
-  ASSERT_EQ(said.size(), 4);
-  for (const QString &s : said) EXPECT_EQ(s, QStringLiteral("This minor option in not available in the Varnholt suite."));
 }
 
 TEST(PagewrightPickerTexts, CaptionsOfTheKinds) {

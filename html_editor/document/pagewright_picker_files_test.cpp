@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include "common/core/rename_window.h"
 #include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/file_calls_window.h"
 #include "common/file_dialogs/name_entry_windows.h"
 #include <QGroupBox>
 #include "common/file_dialogs/stamp_format_chooser.h"
@@ -65,6 +66,7 @@ class PagewrightPickerFilesTest : public PagewrightTest {
     frmSetType::setRunner({});
     frmCustomTemplate::setRunner({});
     frmCopyMove::setRunner({});
+    frmFileCalls::setRunner({});
     frmFilenames::setRunner({});
     frmEnterFileName::setRunner({});
     setTextWindowPicker({});
@@ -83,21 +85,25 @@ class PagewrightPickerFilesTest : public PagewrightTest {
   // file current and selected, running `act`.
   void inPicker(const QString &name, const std::function<void(frmMyGetFile &)> &act) {
     frmMyGetFile::setRunner([this, name, act](frmMyGetFile &d) {
-      d.show();
-      d.txtSearchSpec->setCurrentText(QStringLiteral("*.*"));
-      d.GoToFolder(folder());
-      d.clearLastListedPath();
-      d.ListFiles();
-      while (d.isListing()) QApplication::processEvents();
-      const int row = int(d.listedNames().indexOf(name));
-      if (row >= 0) {
-        d.ListView1->setCurrentIndex(d.listModel->index(row, 0));
-        d.selectNames({name});
-      }
+      listWithSelected(d, name);
       act(d);
       d.Cancel();
     });
     ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  }
+  // Every file of the test's folder listed, `name` current and selected.
+  void listWithSelected(frmMyGetFile &d, const QString &name) {
+    d.show();
+    d.txtSearchSpec->setCurrentText(QStringLiteral("*.*"));
+    d.GoToFolder(folder());
+    d.clearLastListedPath();
+    d.ListFiles();
+    while (d.isListing()) QApplication::processEvents();
+    const int row = int(d.listedNames().indexOf(name));
+    if (row >= 0) {
+      d.ListView1->setCurrentIndex(d.listModel->index(row, 0));
+      d.selectNames({name});
+    }
   }
   QString lastMessage() { return prompts().messages.isEmpty() ? QString() : prompts().messages.last().text; }
 
@@ -640,8 +646,11 @@ TEST_F(PagewrightPickerFilesTest, TheTextPaneShowsTheSelectedFileAndStopsMovesAn
   EXPECT_EQ(G().settings.number(line::ShowQuickView), 0);
 }
 
-TEST_F(PagewrightPickerFilesTest, ThePanesF1ShowsTheHelpAndF11IsNotAvailable) {
+TEST_F(PagewrightPickerFilesTest, ThePanesF1ShowsTheHelpF11IsNotAvailableAndAltBStartsTheBrowser) {
   writeFile(QStringLiteral("notes.txt"), "pane words");
+  writeFile(QStringLiteral("browser"), "#!/bin/sh\n");
+  const QString browser = path(QStringLiteral("browser"));
+  G().settings.setValue(line::UserBrowserPath, browser);
   writeFile(QStringLiteral("VH_PagewrightHelp.rtf"), "\xa7" "1One\r\n");
   int helpShown = 0;
   frmTreeHelp::setRunner([&](frmTreeHelp &) { ++helpShown; });
@@ -653,11 +662,14 @@ TEST_F(PagewrightPickerFilesTest, ThePanesF1ShowsTheHelpAndF11IsNotAvailable) {
     prompts().clear();
     keyIn(d.TXTextControl1->editor(), Qt::Key_F11);
     f11 = lastMessage();
+    // Alt+B: the user's browser, without a file.
+    keyIn(d.TXTextControl1->editor(), Qt::Key_B, Qt::AltModifier);
     command(d, "mnuQuickView")->trigger();
   });
   frmTreeHelp::setRunner({});
   EXPECT_EQ(helpShown, 1);
   EXPECT_EQ(f11, kPickerUnavailable);
+  EXPECT_EQ(started, QList<QStringList>{QStringList{browser}});
 }
 
 TEST_F(PagewrightPickerFilesTest, TheTemplateButtonListsByThePatternChosenFromTheProgramsList) {
@@ -678,6 +690,84 @@ TEST_F(PagewrightPickerFilesTest, TheTemplateButtonListsByThePatternChosenFromTh
   });
   EXPECT_TRUE(offered.contains(QStringLiteral("*.htm;*.html"))) << qPrintable(offered.join(QLatin1Char('|')));
   EXPECT_EQ(listed, QStringList{QStringLiteral("a.txt")});
+}
+
+// A program started from the picker, or the message that names it where it
+// is not installed.
+bool startedOrNamed(const QList<QStringList> &started, const QStringList &said, const QString &program,
+                    const QString &argument) {
+  for (const QStringList &s : started)
+    if (QFileInfo(s.value(0)).fileName().startsWith(program) && (argument.isEmpty() || s.contains(argument))) return true;
+  for (const QString &text : said)
+    if (text.contains(program)) return true;
+  return false;
+}
+
+TEST_F(PagewrightPickerFilesTest, TheFindersFileCallsShortTermFolderAndShellRunFromThePicker) {
+  writeFile(QStringLiteral("page.htm"), "<A HREF=\"notes.txt\">n</A><IMG SRC=\"pic.png\">");
+  QDir(folder()).mkdir(QStringLiteral("sub"));
+  const QString sub = path(QStringLiteral("sub"));
+  QStringList calls;
+  frmFileCalls::setRunner([&](frmFileCalls &w) {
+    for (int i = 0; i < w.lvFileCalls->topLevelItemCount(); ++i) calls << w.lvFileCalls->topLevelItem(i)->text(0);
+  });
+  QString listedAfterGoto, listedAfterRow, shownFolder;
+  QStringList said;
+  inPicker(QStringLiteral("page.htm"), [&](frmMyGetFile &d) {
+    QApplication::setActiveWindow(&d);
+    shownFolder = d.txtFullPath->text();
+    keyIn(d.ListView1, Qt::Key_F, Qt::ControlModifier);
+    keyIn(d.ListView1, Qt::Key_F4);
+    keyIn(d.ListView1, Qt::Key_F3, Qt::ControlModifier);
+    keyIn(d.ListView1, Qt::Key_F1, Qt::ControlModifier);
+    // The short-term folder is the folder shown when it is set.
+    command(d, "mnuSetShortTerm")->trigger();
+    d.GoToFolder(sub);
+    while (d.isListing()) QApplication::processEvents();
+    keyIn(d.ListView1, Qt::Key_F11, Qt::ControlModifier | Qt::ShiftModifier);
+    while (d.isListing()) QApplication::processEvents();
+    listedAfterGoto = d.listedFolder();
+    // The command bar's row goes there too.
+    d.GoToFolder(sub);
+    while (d.isListing()) QApplication::processEvents();
+    d.RunListBarCommand(4);
+    while (d.isListing()) QApplication::processEvents();
+    listedAfterRow = d.listedFolder();
+    for (const auto &m : prompts().messages) said << m.text;
+  });
+  EXPECT_FALSE(said.contains(kPickerUnavailable)) << qPrintable(said.join(QLatin1Char('|')));
+  EXPECT_TRUE(startedOrNamed(started, said, QStringLiteral("VH_Seeker"), shownFolder)) << qPrintable(said.join('|'));
+  EXPECT_TRUE(startedOrNamed(started, said, QStringLiteral("VH_Hunter"), shownFolder)) << qPrintable(said.join('|'));
+  EXPECT_TRUE(calls.contains(QStringLiteral("notes.txt"))) << qPrintable(calls.join(QLatin1Char('|')));
+  EXPECT_TRUE(calls.contains(QStringLiteral("pic.png"))) << qPrintable(calls.join(QLatin1Char('|')));
+  EXPECT_EQ(QDir::cleanPath(listedAfterGoto), QDir::cleanPath(folder()));
+  EXPECT_EQ(QDir::cleanPath(listedAfterRow), QDir::cleanPath(folder()));
+  // The shell is the user's terminal, or the message names the one looked for.
+  const bool shell = std::any_of(started.cbegin(), started.cend(), [](const QStringList &s) {
+    return !QFileInfo(s.value(0)).fileName().startsWith(QStringLiteral("VH_"));
+  });
+  EXPECT_TRUE(shell || said.join(QLatin1Char('|')).contains(QStringLiteral("x-terminal-emulator")));
+  // Kept in its settings line for the next start.
+  EXPECT_EQ(QDir::cleanPath(QDir::fromNativeSeparators(G().settings.text(line::ShortTermFolder))),
+            QDir::cleanPath(folder()));
+}
+
+// Shift+F12 in the list takes the selected files as Enter does; no menu
+// item of the window takes the key first.
+TEST_F(PagewrightPickerFilesTest, ShiftF12InTheListOpensTheSelectedFile) {
+  writeFile(QStringLiteral("b.htm"), "<P>b</P>");
+  QStringList said;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    listWithSelected(d, QStringLiteral("b.htm"));
+    QApplication::setActiveWindow(&d);
+    keyIn(d.ListView1, Qt::Key_F12, Qt::ShiftModifier);
+    for (const auto &m : prompts().messages) said << m.text;
+    if (d.isVisible()) d.Cancel();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  EXPECT_TRUE(said.isEmpty()) << qPrintable(said.join(QLatin1Char('|')));
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(QFileInfo(active()->Caption()).fileName(), QStringLiteral("b.htm"));
 }
 
 }  // namespace

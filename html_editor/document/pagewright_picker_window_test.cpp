@@ -67,7 +67,7 @@ class PagewrightPickerWindowTest : public PagewrightTest {
 TEST_F(PagewrightPickerWindowTest, TheMenusAndToolRowAreThoseOfThisWindow) {
   writeSettingsWith(line::SyntaxColouringOn, 0);
   start();
-  QStringList titles, file, edit, misc, tips;
+  QStringList titles, file, edit, view, misc, tips;
   QString loadItem;
   int resultAfterExit = -1;
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
@@ -75,6 +75,7 @@ TEST_F(PagewrightPickerWindowTest, TheMenusAndToolRowAreThoseOfThisWindow) {
     titles = menuTitles(d);
     file = visibleItems(d, QStringLiteral("&File"));
     edit = visibleItems(d, QStringLiteral("&Edit"));
+    view = visibleItems(d, QStringLiteral("&View"));
     misc = visibleItems(d, QStringLiteral("&Miscellaneous"));
     for (QPushButton *b : d.toolButtons)
       if (b->isVisibleTo(&d)) tips << b->toolTip();
@@ -85,9 +86,15 @@ TEST_F(PagewrightPickerWindowTest, TheMenusAndToolRowAreThoseOfThisWindow) {
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
   EXPECT_EQ(titles, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&View"),
                                  QStringLiteral("&Miscellaneous"), QStringLiteral("F&olders")}));
-  ASSERT_FALSE(file.isEmpty());
-  EXPECT_EQ(file.first(), QStringLiteral("&Load"));
+  EXPECT_EQ(file, (QStringList{QStringLiteral("&Load"), QStringLiteral("&Recent files"),
+                               QStringLiteral("Goto \"My Documents\" folder"), QStringLiteral("F&ile calls in texts"),
+                               QStringLiteral("Find te&xt"), QStringLiteral("&Find file(s)"),
+                               QStringLiteral("Directory &info"), QStringLiteral("Reread &drive"), QStringLiteral("E&xit")}));
   EXPECT_FALSE(file.contains(QStringLiteral("&Cancel")));
+  EXPECT_EQ(view, (QStringList{QStringLiteral("&View file"), QStringLiteral("&New file"), QStringLiteral("&Your program"),
+                               QStringLiteral("&Which PDF viewer"), QStringLiteral("To&ggle full / split screen"),
+                               QStringLiteral("&Centre window on screen"), QStringLiteral("Show &QuickView text pane"),
+                               QStringLiteral("Move window to &Left"), QStringLiteral("Move window to &Right")}));
   EXPECT_TRUE(edit.contains(QStringLiteral("Check bo&xes in list of files")));
   EXPECT_TRUE(edit.contains(QStringLiteral("Select all chec&ked items")));
   ASSERT_FALSE(misc.isEmpty());
@@ -336,6 +343,29 @@ TEST_F(PagewrightPickerWindowTest, TheTreeOpensWideEnoughForItsNamesAsFarAsTheLi
   EXPECT_GT(tree, defaultTree);
   // Half the room, less the splitter bar and the gaps on either side of it.
   EXPECT_GE(list, room / 2 - 16);
+}
+
+// The directory lister stands open beside the program; a file request
+// closes it first, so the picker of the request is the only one.
+TEST_F(PagewrightPickerWindowTest, AFileRequestClosesTheDirectoryListerFirst) {
+  writeSettingsWith(line::SyntaxColouringOn, 0);
+  start();
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_DirList")));
+  ASSERT_TRUE(Pagewright::IsFormLoaded(QStringLiteral("frmMyGetFile")));
+  int shownPickers = -1;
+  QString caption;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    shownPickers = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->objectName() == QLatin1String("frmMyGetFile")) ++shownPickers;
+    caption = d.windowTitle();
+    d.Cancel();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  EXPECT_EQ(shownPickers, 1);
+  EXPECT_TRUE(caption.startsWith(QStringLiteral("Retrieve a file  ( "))) << qPrintable(caption);
+  EXPECT_FALSE(Pagewright::IsFormLoaded(QStringLiteral("frmMyGetFile")));
 }
 
 }  // namespace

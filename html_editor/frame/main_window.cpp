@@ -36,6 +36,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "common/text_windows/text_format_helpers.h"
+#include "html_editor/frame/pagewright_picker.h"
 
 namespace vh::pagewright {
 
@@ -408,8 +409,7 @@ bool frmMDIParent::MDIForm_OLEDragDrop(const QMimeData *data) {
   QApplication::processEvents();
   // The directory lister the files may come from closes, as it does when
   // the picker opens files itself.
-  for (QWidget *w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->objectName() == QLatin1String("frmMyGetFile")) w->close();
+  CloseShownPicker();
   for (const QString &f : files) {
     GLOBAL.FileToOpen = QDir::toNativeSeparators(f);
     GLOBAL.OpenDocuments(0);

@@ -132,6 +132,9 @@ PagewrightHost::PagewrightHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("ShowImageFiles"), line::ShowImageFiles);
   bindSetting(QStringLiteral("ShowHtmlFiles"), line::ShowHtmlFiles);
   bindSetting(QStringLiteral("DefaultFolder"), line::DefaultDirectory);
+  bindSetting(QStringLiteral("ShortTermFolder"), line::ShortTermFolder);
+  // Alt+B in the picker starts the user's browser.
+  bindSetting(QStringLiteral("AltBProgramPath"), line::UserBrowserPath);
   bindSetting(QStringLiteral("TextPaneShown"), line::ShowQuickView);
   bindSetting(QStringLiteral("TextPaneWidthFactor"), line::QuickViewWidthFactor);
   bindSetting(QStringLiteral("FileListCheckBoxes"), line::ListCheckBoxes);

@@ -27,6 +27,7 @@
 #include "common/file_dialogs/file_dialog_contract.h"
 #include "common/file_dialogs/file_dialog_form.h"
 #include "common/file_dialogs/favourites_window.h"
+#include "common/file_dialogs/file_calls_window.h"
 #include "common/file_dialogs/file_dialog_runner.h"
 #include "common/file_dialogs/name_entry_windows.h"
 #include "common/platform/system/keys.h"
@@ -79,6 +80,19 @@ Pagewright *&program() {
 }
 
 void unavailable() { Host::current().showOptionUnavailable(); }
+
+// The finders start on the folder the path box shows.
+void runFinderOnFolder(frmMyGetFile &dialog, const char *program) {
+  RunSuiteProgram(suiteProgramPath(QLatin1String(program)), dialog.txtFullPath->text(), QStringLiteral("IsDir"));
+}
+
+// "F&ile calls in texts": the calls that the files selected in the list make.
+void ShowFileCallsOfSelectedFiles(frmMyGetFile &dialog) {
+  const QDir folder(dialog.listedFolder());
+  QList<FileCallSource> files;
+  for (const QString &name : dialog.selectedNames()) files.append({folder.filePath(name), name});
+  frmFileCalls::showCallsInFiles(files, &dialog);
+}
 
 QString folderOf(frmMyGetFile &dialog) { return dialog.listedFolder(); }
 
@@ -335,9 +349,20 @@ void arrangeMenus(frmMyGetFile &dialog) {
   dialog.mnuLoad->setText(QStringLiteral("&Load"));
   // The suite's "Directory &info" gives way to this window's own (one item
   // and one Shift+F9, which two actions would make ambiguous).
-  for (const char *name : {"mnuCancel", "mnuView_ColumnWidths", "MenuView_Tile", "mnuButtonColour", "mnuFile_Info"})
+  // Shift+F12 is the list's second Enter here, not the suite's preview.
+  for (const char *name :
+       {"mnuCancel", "mnuView_ColumnWidths", "MenuView_Tile", "mnuPreview", "mnuButtonColour", "mnuFile_Info"})
     if (QAction *a = actionNamed(dialog, name)) a->setVisible(false);
   if (QAction *a = actionNamed(dialog, "mnuView_ToggleScreen")) a->setText(QStringLiteral("To&ggle full / split screen"));
+  // "Reread &drive" stands above "E&xit", after the window's own file commands.
+  if (QMenu *file = menuTitled(dialog, QStringLiteral("&File"))) {
+    QAction *reread = actionNamed(dialog, "MenuFile_RereadDrive");
+    QAction *exit = actionNamed(dialog, "mnuExit");
+    if (reread && exit && file->actions().contains(exit)) {
+      file->removeAction(reread);
+      file->insertAction(exit, reread);
+    }
+  }
   QMenu *edit = menuTitled(dialog, QStringLiteral("&Edit"));
   QMenu *view = menuTitled(dialog, QStringLiteral("&View"));
   if (edit && view) {
@@ -349,6 +374,14 @@ void arrangeMenus(frmMyGetFile &dialog) {
     }
     for (QAction *a : view->actions())
       if (a->isSeparator()) view->removeAction(a);
+    // The viewing commands first, then the window's place.
+    for (const char *name : {"mnuViewFile", "mnuNewFile", "mnuYourProgram", "mnuPdfViewer", "mnuView_ToggleScreen",
+                             "mnuView_CentreScreen", "mnuQuickView", "mnuMoveToLeft", "mnuMoveToRight"}) {
+      QAction *a = actionNamed(dialog, name);
+      if (!a || !view->actions().contains(a)) continue;
+      view->removeAction(a);
+      view->addAction(a);
+    }
   }
   if (QMenu *misc = menuTitled(dialog, QStringLiteral("&Misc"))) {
     misc->setTitle(QStringLiteral("&Miscellaneous"));
@@ -433,10 +466,6 @@ FileDialogProgramCommand command(const char *menu, const char *name, const char 
                                  std::function<void(frmMyGetFile &)> run) {
   return {QString::fromUtf8(menu), QString::fromLatin1(name), QString::fromUtf8(caption), QString::fromLatin1(keys),
           std::move(run)};
-}
-
-FileDialogProgramCommand later(const char *menu, const char *name, const char *caption, const char *keys = "") {
-  return command(menu, name, caption, keys, [](frmMyGetFile &) { unavailable(); });
 }
 
 // "&Time && date": the stamp formats of settings lines 9 and 10, the list
@@ -573,7 +602,14 @@ void FindNearestMatch(frmMyGetFile &dialog, const QString &name) {
   msgBox(QStringLiteral("No close match for this file:\r\n\r\n") + quoted, mb::OkOnly | mb::Information);
 }
 
+void CloseShownPicker() {
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->objectName() == QLatin1String("frmMyGetFile")) w->close();
+}
+
 void Pagewright::ShowOwnFileDialog() {
+  // The lister's own closing runs before this request's fields are set.
+  CloseShownPicker();
   Host &h = Host::current();
   const int mode = dialogModeOf(FileDialogKind);
   h.FileDialogMode = mode;
@@ -726,7 +762,11 @@ void installPagewrightPicker(Pagewright &g) {
       {QStringLiteral("Recent files"), [](frmMyGetFile &dialog) { dialog.RecentFiles(); }},
       {QStringLiteral("Text pane"), ToggleTextPane},
       {QStringLiteral("Small Explorer"), [](frmMyGetFile &dialog) { dialog.runCommand(FdCommand::SmallExplorer); }},
-      {QStringLiteral("Short term folder"), [](frmMyGetFile &) { unavailable(); }},
+      {QStringLiteral("Short term folder"),
+       [](frmMyGetFile &dialog) {
+         dialog.GotoShortTermFolder();
+         dialog.dirTree->setFocus();
+       }},
       {QStringLiteral("My Documents"), GotoMyDocuments},
       {QStringLiteral("Downloads folder"), goStandard(QStandardPaths::DownloadLocation)},
       {QStringLiteral("Desktop folder"), goStandard(QStandardPaths::DesktopLocation)},
@@ -750,9 +790,11 @@ void installPagewrightPicker(Pagewright &g) {
   setFileDialogProgramCommands({
       command("&File", "MenuFile_RecentFiles", "&Recent files", "F5", [](frmMyGetFile &dialog) { dialog.RecentFiles(); }),
       command("&File", "mnuMyDocuments", "Goto \"My Documents\" folder", "Ctrl+D", GotoMyDocuments),
-      later("&File", "mnuFileCalls", "F&ile calls in texts", "Ctrl+F3"),
-      later("&File", "mnuFindText", "Find te&xt", "Ctrl+F"),
-      later("&File", "mnuFindFiles", "&Find file(s)", "F4"),
+      command("&File", "mnuFileCalls", "F&ile calls in texts", "Ctrl+F3", ShowFileCallsOfSelectedFiles),
+      command("&File", "mnuFindText", "Find te&xt", "Ctrl+F",
+              [](frmMyGetFile &dialog) { runFinderOnFolder(dialog, "VH_Seeker"); }),
+      command("&File", "mnuFindFiles", "&Find file(s)", "F4",
+              [](frmMyGetFile &dialog) { runFinderOnFolder(dialog, "VH_Hunter"); }),
       command("&File", "mnuDirInfo", "Directory &info", "Shift+F9", [](frmMyGetFile &dialog) { dialog.DirectoryInfo(); }),
       command("&File", "mnuExit", "E&xit", "", [](frmMyGetFile &dialog) { dialog.Cancel(); }),
       command("&Edit", "mnuCopyFiles", "&Copy file(s)    ( Ctrl-C )", "",
@@ -793,12 +835,14 @@ void installPagewrightPicker(Pagewright &g) {
               [](frmMyGetFile &dialog) { dialog.RenameFolder(); }),
       command("F&olders", "mnuFavLocs", "&Favourite locations", "Ctrl+Shift+F12",
               [](frmMyGetFile &dialog) { dialog.ShowFavouriteLocations(); }),
-      later("F&olders", "mnuSetShortTerm", "Set s&hort term folder"),
-      later("F&olders", "mnuGotoShortTerm", "&Goto short term folder", "Ctrl+Shift+F11"),
+      command("F&olders", "mnuSetShortTerm", "Set s&hort term folder", "",
+              [](frmMyGetFile &dialog) { dialog.SetShortTermFolder(); }),
+      command("F&olders", "mnuGotoShortTerm", "&Goto short term folder", "Ctrl+Shift+F11",
+              [](frmMyGetFile &dialog) { dialog.GotoShortTermFolder(); }),
       command("F&olders", "mnuSetDefaultDir", "&Set default directory", "Ctrl+F11", SetDefaultDirectory),
       command("&Misc", "mnuExplorer", "E&xplorer", "",
               [](frmMyGetFile &dialog) { dialog.runCommand(FdCommand::ExploreFolder); }),
-      later("&Misc", "mnuDosShell", "&DOS shell", "Ctrl+F1"),
+      command("&Misc", "mnuDosShell", "&DOS shell", "Ctrl+F1", [](frmMyGetFile &dialog) { dialog.RunDosShell(); }),
       command("&Misc", "mnuBufferNames", "&Buffer file names", "Ctrl+B", BufferFileNames),
       command("&Misc", "mnuBufferShort", "&Buffer short form    ( Shift-Ctrl-F)", "", BufferShortForm),
       command("&Misc", "mnuClock", "&Clock", "F12", [](frmMyGetFile &dialog) { dialog.runCommand(FdCommand::Clock); }),

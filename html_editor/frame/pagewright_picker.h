@@ -24,6 +24,10 @@ QString pickerDateFormat(bool dayFirst, bool twentyFourHour);
 // F3: "*.*" and the HTML pattern change places; any other stays.
 QString toggledHtmlPattern(const QString &pattern);
 
+// Closes a picker still shown (the directory lister, which does not block
+// the program), so that the next request has the picker to itself.
+void CloseShownPicker();
+
 // Installs the form, its commands and keys for the program's picker.
 void installPagewrightPicker(Pagewright &g);
 void uninstallPagewrightPicker();

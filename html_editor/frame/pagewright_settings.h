@@ -67,7 +67,7 @@ inline constexpr int ConfirmNoSave = 196;
 inline constexpr int GraphicalLeft = 197, GraphicalTop = 198, GraphicalWidth = 199, GraphicalHeight = 200;
 inline constexpr int GraphicalFontName = 201, GraphicalFontSize = 202, GraphicalFontBold = 203;
 inline constexpr int GraphicalZoom = 204, GraphicalHideToolbar = 205, GraphicalHideDomBar = 206;
-inline constexpr int DefaultDirectory = 216, DefaultDirectoryTwin = 221;
+inline constexpr int DefaultDirectory = 216, DefaultDirectoryTwin = 221, ShortTermFolder = 222;
 inline constexpr int OpenWithListFile = 181, OpenWithHeight = 194;
 inline constexpr int WebListBrowser1 = 142, WebListBrowser2 = 143, WebListBrowser3 = 144, WebListChoice = 145;
 inline constexpr int WebListTop = 212, WebListLeft = 213, WebListHeight = 214, WebListWidth = 215;
