@@ -62,7 +62,7 @@ frmUnicodeConvert::frmUnicodeConvert(QWidget *parent) : QDialog(parent) {
   };
   button("cmdBrowse", QStringLiteral("Browse"), [this] { cmdBrowse_Click(); }, 0);
   button("cmdView", QStringLiteral("View"), [this] { RunTextEditor(txtUnicodeControlFile->text()); }, 1);
-  button("cmdHelp", QStringLiteral("Help"), [] { ShowHelp(0); }, 2);
+  button("cmdHelp", QStringLiteral("Help"), [this] { ShowFindReplaceHelp(this); }, 2);
   button("cmdOK", QStringLiteral("&Proceed"), [this] { cmdOk_Click(); }, 3);
   button("cmdCancel", QStringLiteral("&Cancel"), [this] { cmdCancel_Click(); }, 4);
   connect(txtUnicodeControlFile, &QLineEdit::textEdited, this, [this] { ShowControlFileState(); });
