@@ -348,6 +348,26 @@ TEST_F(ScribeFindReplaceTest, TheConvertDialogsHelpShowsTheFindAndReplaceHelp) {
   EXPECT_EQ(title, QStringLiteral("VH_FindReplaceHelp.rtf"));
 }
 
+// Leaving the convert dialog by Esc keeps its file and range, as its
+// buttons and close box do.
+TEST_F(ScribeFindReplaceTest, EscInTheConvertDialogKeepsItsFileAndRange) {
+  start();
+  openText("t.txt", QStringLiteral("/ab/"));
+  conversionRange() = 0;
+  G().settings.set(line::ConversionTableFile, QString());
+  frmUnicodeConvert::setRunner([](frmUnicodeConvert &d) {
+    d.show();
+    d.txtUnicodeControlFile->setText(QStringLiteral("/nowhere/Symbol_(conversion_table).rtf"));
+    d.Option1[2]->setChecked(true);
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_FALSE(d.isVisible());
+  });
+  frmFindForm::setRunner([](frmFindForm &f) { f.findChild<QAction *>(QStringLiteral("mnuConvert"))->trigger(); });
+  main->runCommand(QStringLiteral("mnuEdit_ExtendedReplace"));
+  EXPECT_EQ(G().settings.text(line::ConversionTableFile), QStringLiteral("/nowhere/Symbol_(conversion_table).rtf"));
+  EXPECT_EQ(conversionRange(), 2);
+}
+
 TEST_F(ScribeFindReplaceTest, EachModeOpensWithItsOwnCommandsAndReplacingOffersTheOutsetBack) {
   start();
   openText("t.txt", QStringLiteral("one two one"));
