@@ -82,7 +82,11 @@ frmHTMLCodes::frmHTMLCodes(QWidget *parent) : QDialog(parent) {
       lstClient->item(k)->setText(QStringLiteral("  ") + QLatin1String(kPairNames[k]) + QStringLiteral("  ") + open +
                                   QStringLiteral(", ") + close);
     }
-    const int kind = host.setting(QStringLiteral("HtmlCodes.Kind"), 0).toInt();
+    // A program that keeps no settings line for it opens on the kind
+    // chosen last while it runs.
+    const int kind = host.hasSetting(QStringLiteral("HtmlCodes.Kind"))
+                         ? host.setting(QStringLiteral("HtmlCodes.Kind"), 0).toInt()
+                         : host.value(QStringLiteral("HtmlCodesLastIndex"), 0).toInt();
     lstClient->setCurrentRow(kind >= 0 && kind < kHtmlTagPairs ? kind : 0);
     cmdSetHTMLHeaderFont = new QPushButton(QStringLiteral("&Header font"), this);
     cmdSetHTMLHeaderFont->setObjectName(QStringLiteral("cmdSetHTMLHeaderFont"));
@@ -171,7 +175,8 @@ void frmHTMLCodes::Cancel() {
 void frmHTMLCodes::keepIndex() {
   Host &h = Host::current();
   h.setValue(QStringLiteral("HtmlCodeIndex"), lstClient->currentRow());
-  if (ninePairsForm() && lstClient->currentRow() >= 0) h.setValue(QStringLiteral("HtmlCodesLastIndex"), lstClient->currentRow());
+  if ((ninePairsForm() || chkHTMLHeaderBold) && lstClient->currentRow() >= 0)
+    h.setValue(QStringLiteral("HtmlCodesLastIndex"), lstClient->currentRow());
   if (chkHTMLHeaderBold) {
     if (lstClient->currentRow() >= 0) h.setSetting(QStringLiteral("HtmlCodes.Kind"), lstClient->currentRow());
     h.setSetting(QStringLiteral("HtmlCodes.Left"), pixelsToTwips(x()));

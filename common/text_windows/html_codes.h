@@ -8,7 +8,8 @@
 // A program that sets host value "HtmlCodesForm" 1 gets its own form: the
 // pairs listed with their tags, the kind chosen last selected again and the
 // window's place kept (roles "HtmlCodes.Kind", "HtmlCodes.Left",
-// "HtmlCodes.Top"), and "&Header font" with "Use bold for heading" (roles
+// "HtmlCodes.Top"; without a "HtmlCodes.Kind" line the kind chosen last
+// while the program runs), and "&Header font" with "Use bold for heading" (roles
 // "HtmlCodes.HeaderFont", "HtmlCodes.HeaderBold").
 
 #include <functional>

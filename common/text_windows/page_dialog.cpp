@@ -505,11 +505,17 @@ void frmPageDlg::cmdSaveSettings_Click() {
 void frmPageDlg::cmdNarrow_Click() {
   TextControl *c = context_.target;
   // The page stops short of nothing.
-  if (c && c->pageWidth() - kPageNarrowerStep > 0) c->setPageWidth(c->pageWidth() - kPageNarrowerStep);
+  if (!c || c->pageWidth() - kPageNarrowerStep <= 0) return;
+  c->setPageWidth(c->pageWidth() - kPageNarrowerStep);
+  // The width is saved with the text: closing it must ask first.
+  if (context_.markAltered) context_.markAltered();
 }
 
 void frmPageDlg::cmdWider_Click() {
-  if (TextControl *c = context_.target) c->setPageWidth(c->pageWidth() + kPageNarrowerStep);
+  TextControl *c = context_.target;
+  if (!c) return;
+  c->setPageWidth(c->pageWidth() + kPageNarrowerStep);
+  if (context_.markAltered) context_.markAltered();
 }
 
 void frmPageDlg::cmdLeftMarginNarrow_Click() {

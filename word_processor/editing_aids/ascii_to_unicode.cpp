@@ -259,6 +259,28 @@ void frmAsciiToUnicode::closeEvent(QCloseEvent *event) {
     event->ignore();
     return;
   }
+  // A window never shown closes without passing done().
+  if (!isVisible()) keepOnClosing();
+  QDialog::closeEvent(event);
+}
+
+void frmAsciiToUnicode::reject() {
+  if (Busy == 1) {
+    cmdStop_Click();
+    return;
+  }
+  QDialog::reject();
+}
+
+void frmAsciiToUnicode::done(int result) {
+  // Every way out passes here: the text's altered mark and the place are
+  // kept however the window closes, and never in the middle of a run.
+  if (Busy == 1) return;
+  keepOnClosing();
+  QDialog::done(result);
+}
+
+void frmAsciiToUnicode::keepOnClosing() {
   if (ReplacementsMade == 1 && target_) target_->setDataChanged(true);
   ScribeSettings &s = G().settings;
   const TwipsRect place = placementOf(this);
@@ -266,7 +288,6 @@ void frmAsciiToUnicode::closeEvent(QCloseEvent *event) {
   s.set(line::ReplacementTop, place.top);
   s.set(line::ReplacementWidth, place.width);
   s.set(line::ReplacementHeight, place.height);
-  QDialog::closeEvent(event);
 }
 
 }  // namespace vh::scribe

@@ -60,11 +60,15 @@ class frmAsciiToUnicode : public QDialog, public ModalDriver<frmAsciiToUnicode> 
 
  protected:
   void closeEvent(QCloseEvent *event) override;
+  // Esc: a halt while replacing, else the window closes as by its close box.
+  void reject() override;
+  void done(int result) override;
   // Each activation clears a stop request left from before.
   void changeEvent(QEvent *event) override;
 
  private:
   void showListCaption();
+  void keepOnClosing();
   TextControl *target_;
 };
 

@@ -33,7 +33,6 @@
 #include "word_processor/core/running_header_view.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
-#include "word_processor/editing_aids/page_setup_command.h"
 
 namespace vh::scribe {
 
@@ -227,7 +226,9 @@ frmRunningHeader::frmRunningHeader(TextControl &target, QWidget *parent) : QDial
   button(cmdAlign, "cmdAlign", QStringLiteral("Align"), QStringLiteral("Alignment of the header"), [this] { ChooseAlignment(false); });
   button(cmdPageSetup, "cmdPageSetup", QStringLiteral("Page setup"), QStringLiteral("Page setup"), [] {
     const int before = Host::current().DialogResult;
-    ShowPageSetup([](int) {});
+    // The text's own page setup, whose left-edge buttons move the text in
+    // its window.
+    if (G().frame) G().frame->RunDocumentCommand(QStringLiteral("mnuFile_PageSetup_Clack"));
     Host::current().DialogResult = before;
   });
   button(cmdExit, "cmdExit", QStringLiteral("Exit"), QStringLiteral("Close window"), [this] { close(); });

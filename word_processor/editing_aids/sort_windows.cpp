@@ -192,7 +192,9 @@ bool SortSelection(TextControl &text, QWidget *parent) {
   w.ListView1->setHeaderLabels({QStringLiteral("Item")});
   w.warnWhenNoneSelected = true;
   w.clipboardEvenWhenEmpty = true;
-  w.markAllOnShow = false;
+  // Every line starts selected: "&Copy back" at once gives the whole
+  // selection back sorted, and only rows the user leaves out stay out.
+  w.markAllOnShow = true;
   w.headerSortNoCase = true;
   // The clipboard's new contents are shown.
   w.showClipboard = [] { ShowClipboardContents(); };

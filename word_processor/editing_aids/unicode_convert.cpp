@@ -1,6 +1,5 @@
 #include "word_processor/editing_aids/unicode_convert.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -62,7 +61,7 @@ frmUnicodeConvert::frmUnicodeConvert(QWidget *parent) : QDialog(parent) {
   };
   button("cmdBrowse", QStringLiteral("Browse"), [this] { cmdBrowse_Click(); }, 0);
   button("cmdView", QStringLiteral("View"), [this] { RunTextEditor(txtUnicodeControlFile->text()); }, 1);
-  button("cmdHelp", QStringLiteral("Help"), [] { ShowHelp(0); }, 2);
+  button("cmdHelp", QStringLiteral("Help"), [this] { ShowFindReplaceHelp(this); }, 2);
   button("cmdOK", QStringLiteral("&Proceed"), [this] { cmdOk_Click(); }, 3);
   button("cmdCancel", QStringLiteral("&Cancel"), [this] { cmdCancel_Click(); }, 4);
   connect(txtUnicodeControlFile, &QLineEdit::textEdited, this, [this] { ShowControlFileState(); });
@@ -99,19 +98,20 @@ void frmUnicodeConvert::cmdOk_Click() {
     return;
   }
   DialogResult = 1;
-  close();
+  accept();
 }
 
 void frmUnicodeConvert::cmdCancel_Click() {
   DialogResult = -1;
-  close();
+  reject();
 }
 
-void frmUnicodeConvert::closeEvent(QCloseEvent *event) {
+// Every way out (buttons, close box, Esc) keeps the file and the range.
+void frmUnicodeConvert::done(int result) {
   G().settings.set(line::ConversionTableFile, txtUnicodeControlFile->text());
   for (int i = 0; i < 3; ++i)
     if (Option1[i]->isChecked()) conversionRange() = i;
-  QDialog::closeEvent(event);
+  QDialog::done(result);
 }
 
 }  // namespace vh::scribe

@@ -40,7 +40,7 @@ class frmUnicodeConvert : public QDialog, public ModalDriver<frmUnicodeConvert> 
   void cmdCancel_Click();
 
  protected:
-  void closeEvent(QCloseEvent *event) override;
+  void done(int result) override;
 };
 
 }  // namespace vh::scribe

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QTest>
@@ -21,6 +22,7 @@
 #include "word_processor/core/file_load.h"
 #include "word_processor/editing_aids/find_window.h"
 #include "common/text_windows/replace_sections_window.h"
+#include "common/text_windows/text_viewer_window.h"
 #include "word_processor/editing_aids/insert_break.h"
 #include "word_processor/editing_aids/unicode_convert.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -323,6 +325,47 @@ TEST_F(ScribeFindReplaceTest, ConvertTurnsSymbolsOfTheTableFontWithinObliquesAnd
     EXPECT_EQ(prompts().messages[0].text,
               QStringLiteral("Font for conversion: Symbol\r\n\r\nNo. of conversions:  ") + QLatin1String(c.counts));
   }
+}
+
+// The convert dialog's Help is the help of the find functions.
+TEST_F(ScribeFindReplaceTest, TheConvertDialogsHelpShowsTheFindAndReplaceHelp) {
+  start();
+  openText("t.txt", QStringLiteral("/ab/"));
+  writeFile(QStringLiteral("VH_FindReplaceHelp.rtf"), "{\\rtf1 Use ^p for a paragraph end.}");
+  QString title;
+  text_viewer::frmShowText::setRunner([&](text_viewer::frmShowText &w) {
+    w.show();
+    QApplication::processEvents();
+    title = w.windowTitle();
+  });
+  frmUnicodeConvert::setRunner([](frmUnicodeConvert &d) {
+    d.findChild<QPushButton *>(QStringLiteral("cmdHelp"))->click();
+    d.cmdCancel_Click();
+  });
+  frmFindForm::setRunner([](frmFindForm &f) { f.findChild<QAction *>(QStringLiteral("mnuConvert"))->trigger(); });
+  main->runCommand(QStringLiteral("mnuEdit_ExtendedReplace"));
+  text_viewer::frmShowText::setRunner({});
+  EXPECT_EQ(title, QStringLiteral("VH_FindReplaceHelp.rtf"));
+}
+
+// Leaving the convert dialog by Esc keeps its file and range, as its
+// buttons and close box do.
+TEST_F(ScribeFindReplaceTest, EscInTheConvertDialogKeepsItsFileAndRange) {
+  start();
+  openText("t.txt", QStringLiteral("/ab/"));
+  conversionRange() = 0;
+  G().settings.set(line::ConversionTableFile, QString());
+  frmUnicodeConvert::setRunner([](frmUnicodeConvert &d) {
+    d.show();
+    d.txtUnicodeControlFile->setText(QStringLiteral("/nowhere/Symbol_(conversion_table).rtf"));
+    d.Option1[2]->setChecked(true);
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_FALSE(d.isVisible());
+  });
+  frmFindForm::setRunner([](frmFindForm &f) { f.findChild<QAction *>(QStringLiteral("mnuConvert"))->trigger(); });
+  main->runCommand(QStringLiteral("mnuEdit_ExtendedReplace"));
+  EXPECT_EQ(G().settings.text(line::ConversionTableFile), QStringLiteral("/nowhere/Symbol_(conversion_table).rtf"));
+  EXPECT_EQ(conversionRange(), 2);
 }
 
 TEST_F(ScribeFindReplaceTest, EachModeOpensWithItsOwnCommandsAndReplacingOffersTheOutsetBack) {

@@ -244,6 +244,45 @@ TEST_F(ScribeHeadingsTest, MarkupCodesBecomeFormattingByKeyAndInTheCodesWindow) 
   EXPECT_EQ(t->fontUnderline(), 1);
 }
 
+// Ctrl+Alt+L lists the pairs with their tags, opens on the kind chosen
+// last, and keeps the heading font and boldness on lines 1175 and 1176.
+TEST_F(ScribeHeadingsTest, TheCodesWindowShowsItsTagsKeepsTheLastChoiceAndTheHeadingSettings) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  t->setText(QStringLiteral("title"));
+  G().settings.set(1175, QStringLiteral("Arial"));
+  G().settings.set(1176, 0);
+  QStringList entries;
+  QString fontShown;
+  frmHTMLCodes::setRunner([&](frmHTMLCodes &w) {
+    for (int i = 0; i < w.lstClient->count(); ++i) entries << w.lstClient->item(i)->text();
+    ASSERT_NE(w.cmdSetHTMLHeaderFont, nullptr);
+    EXPECT_EQ(w.cmdSetHTMLHeaderFont->text(), QStringLiteral("&Header font"));
+    ASSERT_NE(w.chkHTMLHeaderBold, nullptr);
+    EXPECT_EQ(w.chkHTMLHeaderBold->text(), QStringLiteral("Use bold for heading"));
+    fontShown = w.lblHTMLHeaderFont->text();
+    w.chkHTMLHeaderBold->click();
+    w.lstClient->setCurrentRow(7);
+    w.Choose();
+  });
+  t->setSelStart(0);
+  t->setSelLength(5);
+  key(t, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_EQ(entries.size(), 10);
+  EXPECT_EQ(entries[0], QStringLiteral("  Italics  <I>, </I>"));
+  EXPECT_EQ(entries[7], QStringLiteral("  Heading 2  <H2>, </H2>"));
+  EXPECT_EQ(fontShown, QStringLiteral("Arial"));
+  EXPECT_EQ(G().settings.number(1176), 1);
+  EXPECT_EQ(t->text(), QStringLiteral("<H2>title</H2>"));
+  int current = -1;
+  frmHTMLCodes::setRunner([&](frmHTMLCodes &w) {
+    current = w.lstClient->currentRow();
+    w.Cancel();
+  });
+  key(t, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(current, 7);
+}
+
 TEST_F(ScribeHeadingsTest, AltF7ShowsTheOutlineAndItsNodesSelectTheirHeadings) {
   TextControl *t = startWith("x");
   ASSERT_TRUE(t);

@@ -562,6 +562,9 @@ void bindScribeSettings(Host &h) {
       {"KeywordEntry.Left", 1111},
       {"KeywordEntry.Top", 1112},
       {"KeywordEntry.ListFile", 1113},
+      // The heading font and boldness of converted markup headings.
+      {"HtmlCodes.HeaderFont", 1175},
+      {"HtmlCodes.HeaderBold", 1176},
       // The lines collected from a text.
       {"FirstLines.Mode", 520},
       {"FirstLines.MaxLength", 521},
@@ -582,6 +585,9 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   setTabWidthWordProcessorVariant(true);
   setAlignIndentWordProcessorVariant(true);
   setNameWindowsWordProcessorForm(true);
+  // The markup codes window lists its pairs with their tags and has the
+  // heading font and boldness.
+  setValue(QStringLiteral("HtmlCodesForm"), 1);
   // The recent files list's command bar: the programs its rows start.
   setRecentBarCommand([](int row, const QString &folder, QWidget *) {
     switch (row) {

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -210,6 +211,26 @@ TEST_F(ScribePageTest, PageNarrowerTakesFiveSixtySevenTwipsAStepAndTheLeftEdgeSt
   });
   main->runCommand(QStringLiteral("mnuFile_PageSetup"));
   EXPECT_EQ(G().settings.number(line::TextLeftOffset), 0);
+}
+
+// The page width is kept in the file: a text made narrower or wider from
+// the dialog counts as changed, so closing it asks before the change goes.
+TEST_F(ScribePageTest, PageNarrowerAndWiderFromTheMenuMarkTheTextAltered) {
+  open();
+  for (const char *item : {"mnuNarrower", "mnuWider"}) {
+    TextControl *t = active()->TXTextControl1;
+    const int width = t->pageWidth();
+    G().DocumentSlots[active()->Tag - 1].Altered = 0;
+    frmPageDlg::setRunner([&](frmPageDlg &d) {
+      QAction *a = d.findChild<QAction *>(QLatin1String(item));
+      ASSERT_NE(a, nullptr);
+      a->trigger();
+      d.btnCancel_Click();
+    });
+    main->runCommand(QStringLiteral("mnuFile_PageSetup"));
+    EXPECT_NE(t->pageWidth(), width) << item;
+    EXPECT_EQ(G().DocumentSlots[active()->Tag - 1].Altered, -1) << item;
+  }
 }
 
 TEST_F(ScribePageTest, TheWidthListWritesItsNumberAndUntickingA4GoesToInchesAndLetter) {

@@ -22,6 +22,7 @@
 
 #include "common/format_dialogs/align_indent_dialog.h"
 #include "common/format_dialogs/print_preview_window.h"
+#include "common/text_windows/page_dialog.h"
 #include "common/text_windows/text_window_print.h"
 #include "common/core/host.h"
 #include "common/platform/documents/rtf_formats.h"
@@ -135,6 +136,32 @@ TEST_F(ScribeRunningHeaderTest, FromTheFileMenuAHeaderWithPageNumbersGoesIntoThe
   for (int p = 0; p < pages; ++p)
     EXPECT_TRUE(doc.getAllText(p).text().contains(QStringLiteral("Report, page %1 of %2").arg(p + 1).arg(pages)))
         << p << doc.getAllText(p).text().left(80).toStdString();
+}
+
+// "Page setup" of the running header is the text's own page dialog: its
+// left-edge buttons move the text in its window as they do from the menu.
+TEST_F(ScribeRunningHeaderTest, ItsPageSetupMovesTheTextsLeftEdgeAndKeepsTheDialogResult) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  G().settings.set(line::TextLeftOffset, 300);
+  int dialogs = 0;
+  frmPageDlg::setRunner([&](frmPageDlg &d) {
+    ++dialogs;
+    d.cmdLeftMarginWiden_Click();
+    d.btnOK_Click();
+    d.btnCancel_Click();
+  });
+  int result = -5;
+  frmRunningHeader::setRunner([&](frmRunningHeader &w) {
+    Host::current().DialogResult = 7;
+    w.cmdPageSetup->click();
+    result = Host::current().DialogResult;
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_RunningHeader")));
+  frmPageDlg::setRunner({});
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(G().settings.number(line::TextLeftOffset), 600);
+  EXPECT_EQ(result, 7);
 }
 
 TEST_F(ScribeRunningHeaderTest, TheChoosersExitKeepsTheAlignmentRemoveAsksAndAnUnreadListIsNotWrittenOver) {

@@ -131,6 +131,30 @@ TEST_F(ScribeSortTest, TheChoosersCancelAndCloseBoxChangeNothingAndCopyBackNeeds
   EXPECT_EQ(t->text(), before);
 }
 
+// "&Copy back" straight after the list shows puts every sorted line back:
+// none of the selection is lost unless the user leaves rows out.
+TEST_F(ScribeSortTest, CopyBackAsTheListOpensKeepsEveryLineOfTheSelection) {
+  TextControl *t = startWith("cherry\r\napple\r\nBanana\r\ntail");
+  ASSERT_TRUE(t);
+  frmWhichSort::setRunner([](frmWhichSort &w) {
+    w.optLines->click();
+    w.optAscending->click();
+    w.cmdOK->click();
+  });
+  int current = -1;
+  frmSortInput::setRunner([&](frmSortInput &w) {
+    w.show();
+    current = w.ListView1->indexOfTopLevelItem(w.ListView1->currentItem());
+    w.cmdCopyBack->click();
+  });
+  t->setSelStart(0);
+  t->setSelLength(int(QStringLiteral("cherry\r\napple\r\nBanana").size()));
+  sortKey(t);
+  EXPECT_EQ(current, 0);
+  EXPECT_TRUE(plain(t).startsWith(QLatin1String("apple\nBanana\ncherry\n"))) << plain(t).toStdString();
+  EXPECT_TRUE(plain(t).endsWith(QLatin1String("tail"))) << plain(t).toStdString();
+}
+
 TEST_F(ScribeSortTest, ToClipboardWithNothingSelectedLeavesAnEmptyTextAndNumberingCountsInListOrder) {
   TextControl *t = startWith("c\r\na\r\nb");
   ASSERT_TRUE(t);

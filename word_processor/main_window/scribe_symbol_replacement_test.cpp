@@ -129,6 +129,26 @@ TEST_F(ScribeSymbolReplacementTest, AWindowAtWorkRefusesToClose) {
   });
 }
 
+// Esc while replacing halts the run and the window stays; afterwards Esc
+// closes it as its close box does, keeping its place.
+TEST_F(ScribeSymbolReplacementTest, EscHaltsAWindowAtWorkAndClosesItOtherwise) {
+  startWithText();
+  G().settings.set(line::ReplacementWidth, 0);
+  openFromFindWindow([&](frmAsciiToUnicode &d) {
+    d.show();
+    d.Busy = 1;
+    d.StopFlag = 0;
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.StopFlag, 1);
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    d.Busy = 0;
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_FALSE(d.isVisible());
+  });
+  EXPECT_GT(G().settings.number(line::ReplacementWidth), 0);
+}
+
 TEST_F(ScribeSymbolReplacementTest, AMissingListLeavesTheListEmpty) {
   startWithText();
   G().settings.set(line::ReplacementListPath, path(QStringLiteral("gone.rtf")));
