@@ -262,11 +262,11 @@ TEST_F(PreviewProgramsTest, PicturesAreFittedTurnedSavedAndCopied) {
   frmFilePreview &w = openOn("wide.png");
   ASSERT_TRUE(previewShowsImage(w));
   const QStringList before = QDir(root).entryList(QDir::Files);
-  const ImageView::Mode first = w.viewer->ImageKit1->mode();
+  EXPECT_EQ(w.viewer->ImageKit1->mode(), ImageView::Normal) << "a picture comes in at its natural size";
   w.findChild<QAction *>("mnuStretchImage")->trigger();
+  EXPECT_EQ(w.viewer->ImageKit1->mode(), ImageView::FitWindow);
   w.findChild<QAction *>("mnuStretchImage")->trigger();
-  EXPECT_EQ(w.viewer->ImageKit1->mode() == ImageView::FitWindow, first == ImageView::FitWindow)
-      << "twice returns to the first display";
+  EXPECT_EQ(w.viewer->ImageKit1->mode(), ImageView::Normal) << "twice returns to the natural display";
   press(Qt::Key_Plus, Qt::KeypadModifier);
   EXPECT_EQ(w.viewer->ImageKit1->mode(), ImageView::FitWindow);
   press(Qt::Key_Plus, Qt::KeypadModifier);
