@@ -365,6 +365,8 @@ int frmFilePreview::ShowCurrentFile(int force) {
         ShowsTypeNote = 0;
         viewer->show();
         viewer->showFile(ShownFile);
+        // Each picture comes in at its natural size; "Stretch ima&ge" fits it.
+        if (choice.viewer == PreviewChoice::Image) viewer->ImageKit1->setMode(ImageView::Normal);
         break;
       case PreviewChoice::Pdf: showPdf(ShownFile); break;
       case PreviewChoice::Text: loadText(ShownFile); break;

@@ -93,25 +93,28 @@ bool jpegEndsEarly(const QString &path) {
   return scan >= 0 && bytes.indexOf(QByteArray("\xFF\xD9", 2), scan) < 0;
 }
 
+QString writeBackLoss(const QString &path) {
+  if (!QFileInfo::exists(path)) return QString();
+  // Only the picture shown would be written back: the other frames, pages
+  // or sizes of the file would be gone.
+  if (picturesInFile(path) > 1)
+    return QStringLiteral("This file holds more than one picture (frames, pages or sizes); only the one shown "
+                          "could be written, so the file is as it was.");
+  // What the reader could not read of it would be gone for good.
+  if (jpegEndsEarly(path))
+    return QStringLiteral("The picture data of this file ends before its end; only the part shown could be "
+                          "written, so the file is as it was.");
+  return QString();
+}
+
 bool saveTurnedImage(const QImage &image, const QString &path, int jpegQuality, QString *error) {
   const QString format = imageWriterFormat(path);
   if (format.isEmpty()) {
     if (error) *error = QStringLiteral("Pictures of this kind cannot be written; the file is as it was.");
     return false;
   }
-  // Only the picture shown would be written back: the other frames,
-  // pages or sizes of the file would be gone.
-  if (QFileInfo::exists(path) && picturesInFile(path) > 1) {
-    if (error)
-      *error = QStringLiteral("This file holds more than one picture (frames, pages or sizes); only the one shown "
-                              "could be written, so the file is as it was.");
-    return false;
-  }
-  // What the reader could not read of it would be gone for good.
-  if (QFileInfo::exists(path) && jpegEndsEarly(path)) {
-    if (error)
-      *error = QStringLiteral("The picture data of this file ends before its end; only the part shown could be "
-                              "written, so the file is as it was.");
+  if (const QString loss = writeBackLoss(path); !loss.isEmpty()) {
+    if (error) *error = loss;
     return false;
   }
   if (format.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0)

@@ -47,6 +47,9 @@ int picturesInFile(const QString &path);
 // A JPEG file whose picture data stops before its end marker (cut off in a
 // copy or a download): the reader shows what there is, grey below.
 bool jpegEndsEarly(const QString &path);
+// Why one picture written over this file would lose some of it (a file of
+// several pictures, or one whose data ends early); empty when it would not.
+QString writeBackLoss(const QString &path);
 // The picture turned and written whole to its file, at the JPEG quality
 // for a JPEG; false with the reason when the file is as it was (also for
 // a file of several pictures, of which only the one shown would remain).

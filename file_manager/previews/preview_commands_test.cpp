@@ -323,6 +323,31 @@ TEST_F(PreviewCommandsTest, CopyAndMoveHandEachFileByItsFullPathAndMovedOnesBeco
   EXPECT_EQ(window->settings.number(779), 1);
 }
 
+// Opened on marked files, the question window names the size and date of
+// the last of them, as after a click on it.
+TEST_F(PreviewCommandsTest, TheQuestionWindowOpensWithTheSizeAndDateOfItsLastEntry) {
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  w->List1->item(row(*w, "Jan1.txt"))->setSelected(true);
+  w->List1->item(row(*w, "Jan4.txt"))->setSelected(true);
+  QString info, marked;
+  QStringList selected;
+  frmAskWhichOp::setRunner([&](frmAskWhichOp &d) {
+    d.show();
+    info = d.lblCurrentFileInfo->text();
+    marked = d.lblMarkedForDeletion->text();
+    for (QListWidgetItem *e : d.lstSelectedFiles->selectedItems()) selected << e->text();
+    d.close();
+  });
+  w->List1->setFocus();
+  QTest::keyClick(w->List1, Qt::Key_C, Qt::ControlModifier);
+  QApplication::processEvents();
+  const QFileInfo last(root + "/Jan4.txt");
+  EXPECT_EQ(info, askedFileInfoLine({last.fileName(), last.size(), last.lastModified()}));
+  EXPECT_EQ(marked, "Selected:  2");
+  EXPECT_EQ(selected, (QStringList{"Jan1.txt", "Jan4.txt"}));
+}
+
 TEST_F(PreviewCommandsTest, InAListOfCurrentFilesCopyAndNamesTakeEachFilesOwnFolder) {
   writeFile("one/a.txt", "a");
   writeFile("two/b.txt", "b");

@@ -438,6 +438,9 @@ void frmAskWhichOp::fill() {
     lstSelectedFiles->item(lstSelectedFiles->count() - 1)->setSelected(true);
     itemOfEntry_ << i;
   }
+  // The last entry selected is the current one, whose size and date show.
+  if (lstSelectedFiles->count() > 0)
+    lstSelectedFiles->setCurrentRow(lstSelectedFiles->count() - 1, QItemSelectionModel::NoUpdate);
   ShowSelectionInfo();
   setWindowTitle(QStringLiteral("Path of files: ") + previewState().PreviewFolder);
   QListWidgetItem *current = list->currentItem();

@@ -39,6 +39,7 @@
 #include "file_manager/main_window/shelver_picker.h"
 #include "file_manager/main_window/shelver_window.h"
 #include "file_manager/previews/file_preview.h"
+#include "file_manager/previews/image_processor.h"
 #include "file_manager/previews/image_windows.h"
 #include "file_manager/previews/pdf_window_host.h"
 
@@ -146,8 +147,13 @@ void EditCurrentPreviewFile(frmFilePreview &w, frmFileManager &main) {
       runProgramWithFile(tileProgram(5), file);
   } else if (ends(file, {".DOC", ".DOCX"})) {
     if (AskLoadWithWord() == mb::Yes) {
-      w.viewer->showNotice(QStringLiteral("Microsoft Word file"), file);
-      officeProgram("WINWORD.EXE", "Microsoft Word", file);
+      // The note takes the place of the text: an alteration of it is saved
+      // or given up first, and a cancel leaves the text and the file alone.
+      if (w.CheckFileForChanges() != 0) {
+        w.viewer->showNotice(QStringLiteral("Microsoft Word file"), file);
+        w.ShowsTypeNote = 1;
+        officeProgram("WINWORD.EXE", "Microsoft Word", file);
+      }
     } else if (ConfirmLargeFileView(file)) {
       Host::current().setValue(QStringLiteral("CurrentFile"), file);
       if (!InternalEditorLoaded())
@@ -256,6 +262,15 @@ bool SavePreviewImageAs(frmFilePreview &w, frmFileManager &main) {
                               mb::YesNo | mb::Question);
     if (answer != mb::Yes) return true;
     if (!takeJpegEnding(path)) return true;
+  }
+  // Over the file it came from, the one picture shown would take the place
+  // of the file's other pages, frames or sizes.
+  if (QFileInfo(path).absoluteFilePath() == QFileInfo(w.ShownFile).absoluteFilePath()) {
+    if (const QString loss = writeBackLoss(path); !loss.isEmpty()) {
+      msgBox(QStringLiteral("Saving this file failed!\r\n\r\n") + path + QStringLiteral("\r\n\r\n") + loss,
+             mb::OkOnly | mb::Critical);
+      return true;
+    }
   }
   const QImage picture = w.viewer->ImageKit1->picture();
   bool saved = false;

@@ -5,12 +5,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -27,6 +29,7 @@
 #include "common/file_dialogs/tile_programs_dialog.h"
 #include "common/format_dialogs/jpeg_quality_dialog.h"
 #include "common/platform/widgets/image_view.h"
+#include "common/platform/widgets/text_control.h"
 #include "common/quick_view/quick_view_box.h"
 #include "common/viewer_dialogs/folio_lens.h"
 #include "common/viewer_dialogs/open_with.h"
@@ -34,6 +37,7 @@
 #include "file_manager/core/picker_form.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 #include "file_manager/previews/file_preview.h"
+#include "file_manager/previews/image_processor.h"
 #include "file_manager/previews/image_windows.h"
 #include "file_manager/previews/preview_programs.h"
 
@@ -156,6 +160,30 @@ TEST_F(PreviewProgramsTest, AltBackspaceOpensWithTheChosenProgramAndNoOnTheWordQ
   EXPECT_EQ(viewed.value(0), root + "/my report.doc");
 }
 
+// Yes to the Word question puts a note in the text's place: an altered
+// text is asked about first, and Cancel keeps it and starts nothing.
+TEST_F(PreviewProgramsTest, YesOnTheWordQuestionAsksAboutAnAlteredTextFirst) {
+  writeFile("texts/my report.doc", "{\\rtf1 Report text\\par}");
+  frmFilePreview &w = openOn("my report.doc");
+  ASSERT_TRUE(w.viewer->showsText());
+  TextControl &t = *w.viewer->TXTextControl1;
+  t.setSelStart(0);
+  t.setSelText(QStringLiteral("Added "));
+  ASSERT_TRUE(w.viewer->changed());
+  window->settings.set(line::AskWordForDoc, 1);
+  prompts().queueAnswer(mb::Yes);     // load it with Word
+  prompts().queueAnswer(mb::Cancel);  // the alteration
+  press(Qt::Key_F5);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[1].text.endsWith("This text has been altered. Save it to disk?"))
+      << qPrintable(prompts().messages[1].text);
+  EXPECT_TRUE(starts.isEmpty());
+  EXPECT_TRUE(w.viewer->changed());
+  EXPECT_TRUE(t.text().startsWith("Added ")) << qPrintable(t.text());
+  EXPECT_EQ(w.ShowsTypeNote, 0);
+  w.viewer->setChanged(false);
+}
+
 TEST_F(PreviewProgramsTest, AnEmptyImageProgramIsToldAndStaysEmpty) {
   writePicture(root + "/p.png", 4, 2);
   openOn("p.png");
@@ -234,11 +262,11 @@ TEST_F(PreviewProgramsTest, PicturesAreFittedTurnedSavedAndCopied) {
   frmFilePreview &w = openOn("wide.png");
   ASSERT_TRUE(previewShowsImage(w));
   const QStringList before = QDir(root).entryList(QDir::Files);
-  const ImageView::Mode first = w.viewer->ImageKit1->mode();
+  EXPECT_EQ(w.viewer->ImageKit1->mode(), ImageView::Normal) << "a picture comes in at its natural size";
   w.findChild<QAction *>("mnuStretchImage")->trigger();
+  EXPECT_EQ(w.viewer->ImageKit1->mode(), ImageView::FitWindow);
   w.findChild<QAction *>("mnuStretchImage")->trigger();
-  EXPECT_EQ(w.viewer->ImageKit1->mode() == ImageView::FitWindow, first == ImageView::FitWindow)
-      << "twice returns to the first display";
+  EXPECT_EQ(w.viewer->ImageKit1->mode(), ImageView::Normal) << "twice returns to the natural display";
   press(Qt::Key_Plus, Qt::KeypadModifier);
   EXPECT_EQ(w.viewer->ImageKit1->mode(), ImageView::FitWindow);
   press(Qt::Key_Plus, Qt::KeypadModifier);
@@ -313,6 +341,45 @@ TEST_F(PreviewProgramsTest, ShiftF7TurnsTheMarkedPictures) {
   EXPECT_EQ(QImage(root + "/a.png").size(), QSize(4, 8));
   EXPECT_EQ(QImage(root + "/b.jpg").size(), QSize(4, 8));
   EXPECT_EQ(readFile("texts/Jan1.txt").size(), 100);
+}
+
+// An icon of two sizes saved over itself would keep only the size shown.
+TEST_F(PreviewProgramsTest, CtrlSNeverWritesOnePictureOverAFileOfSeveral) {
+  const auto icon = [](int side) {
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(Qt::green);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "ico");
+    EXPECT_TRUE(writer.write(image));
+    return buffer.data();
+  };
+  // Two one-picture icons joined: one directory of two entries, then both
+  // pictures, each entry pointing at its own.
+  const QByteArray small = icon(16), large = icon(32);
+  const auto le32 = [](quint32 v) {
+    QByteArray bytes(4, '\0');
+    for (int i = 0; i < 4; ++i) bytes[i] = char((v >> (8 * i)) & 0xff);
+    return bytes;
+  };
+  QByteArray both = QByteArray::fromHex("000001000200");
+  both += small.mid(6, 12) + le32(6 + 32);
+  both += large.mid(6, 12) + le32(6 + 32 + quint32(small.size() - 22));
+  both += small.mid(22) + large.mid(22);
+  const QString file = writeFile("texts/both.ico", both);
+  ASSERT_GT(picturesInFile(file), 1);
+  frmFilePreview &w = openOn("both.ico");
+  ASSERT_TRUE(previewShowsImage(w));
+  frmGetFileFromTree::setRunner([file](frmGetFileFromTree &) {
+    Host::current().setValue(shelverPickerForm().pathValue, file);
+    Host::current().DialogResult = 1;
+  });
+  press(Qt::Key_S, Qt::ControlModifier);
+  frmGetFileFromTree::setRunner({});
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Saving this file failed!")) << qPrintable(prompts().messages[0].text);
+  EXPECT_TRUE(prompts().messages[0].text.contains("more than one picture"));
+  EXPECT_EQ(readFile("texts/both.ico"), both) << "the file is as it was";
 }
 
 TEST_F(PreviewProgramsTest, PictureCommandsOnATextSayOnlyWithImages) {
