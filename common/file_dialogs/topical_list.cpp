@@ -14,6 +14,8 @@ namespace vh {
 
 QString topicalSeparatorText() { return QStringLiteral(".   ").repeated(18); }
 
+QString topicalShelverSeparatorText() { return QLatin1Char('-') + QStringLiteral("+-").repeated(16); }
+
 QString topicalFolderForm(const QString &folder) {
   if (folder.isEmpty() || folder.endsWith(QLatin1Char('/'))) return folder;
   return folder + QLatin1Char('/');

@@ -16,6 +16,8 @@ namespace vh {
 
 // 18 times "." and three blanks: the text of a separator entry.
 QString topicalSeparatorText();
+// The file manager's separator: "-" and 16 times "+-".
+QString topicalShelverSeparatorText();
 
 struct TopicalEntry {
   QString name;
@@ -24,7 +26,7 @@ struct TopicalEntry {
   bool checked = false;
   QString path() const { return folder + name; }
   bool isHeading() const { return !name.isEmpty() && folder.isEmpty(); }
-  bool isSeparator() const { return name == topicalSeparatorText(); }
+  bool isSeparator() const { return name == topicalSeparatorText() || name == topicalShelverSeparatorText(); }
 };
 
 enum class TopicalKind { Blank, Heading, File, MissingFile, Folder, Separator };

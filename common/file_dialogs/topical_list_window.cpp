@@ -65,6 +65,9 @@ bool textToolForm() { return Host::current().value(QStringLiteral("TopicalTextTo
 // The file manager's form (host value "TopicalShelverForm" 1).
 bool shelverForm() { return Host::current().value(QStringLiteral("TopicalShelverForm"), 0).toInt() == 1; }
 
+// The separator entry of the form in use.
+QString separatorText() { return shelverForm() ? topicalShelverSeparatorText() : topicalSeparatorText(); }
+
 // The file manager names its list in the caption.
 QString listCaption(const QString &listPath) {
   return (shelverForm() ? QStringLiteral("Topical list:  ") : QString()) + QDir::toNativeSeparators(listPath);
@@ -787,7 +790,9 @@ namespace {
 // A recent path as a row: the name after the last separator, the folder up
 // to and including it.
 TopicalEntry recentRowOf(const QString &path) {
-  if (path.startsWith(topicalSeparatorText().left(4))) return {topicalSeparatorText(), QString()};
+  // A separator slot is known by the first four characters of a separator.
+  if (path.startsWith(topicalSeparatorText().left(4)) || path.startsWith(topicalShelverSeparatorText().left(4)))
+    return {separatorText(), QString()};
   const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
   return {path.mid(slash + 1), path.left(slash + 1)};
 }
@@ -881,7 +886,7 @@ void frmTopicalList::StoreRecentList() {
   // files' own times, which are no use times.  A row made here is used now.
   for (int i = 0; i < recentSlots_ && i < rows.size(); ++i) {
     // A separator row, however made, is a separator slot.
-    paths[i] = rows[i].isSeparator() ? topicalSeparatorText() : rows[i].path();
+    paths[i] = rows[i].isSeparator() ? separatorText() : rows[i].path();
     if (paths[i].isEmpty()) continue;
     times[i] = recentTimes_.value(paths[i], recentTimeNow());
   }
@@ -1220,7 +1225,23 @@ void frmTopicalList::ReadListFile() {
   notePath_ = topicalNotePath(listPath_);
   // A list without a note of its own starts with an empty note.
   rtfTextNote->setText(QString());
-  if (QFileInfo(notePath_).isFile()) rtfTextNote->load(notePath_, textformat::Rtf);
+  noteUnreadable_ = false;
+  if (QFileInfo(notePath_).isFile()) {
+    QString problem;
+    const QMetaObject::Connection heard = connect(rtfTextNote, &TextControl::Error, this,
+                                                  [&problem](int, const QString &description) { problem = description; });
+    const bool loaded = rtfTextNote->load(notePath_, textformat::Rtf);
+    disconnect(heard);
+    // What could not be read (or only in part) would be lost if the note
+    // shown here were written over it at the close.
+    if (!loaded || !problem.isEmpty()) {
+      noteUnreadable_ = true;
+      msgBox(QStringLiteral("The notes file cannot be read and is left as it is:\r\n\r\n") +
+                 QDir::toNativeSeparators(notePath_) +
+                 (problem.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + problem),
+             mb::OkOnly | mb::Exclamation);
+    }
+  }
   rtfTextNote->setDataChanged(false);
 }
 
@@ -1249,21 +1270,35 @@ bool frmTopicalList::SaveListFile() {
 
 bool frmTopicalList::writeNote() {
   if (notePath_.isEmpty()) return true;
+  if (noteUnreadable_) {
+    if (!rtfTextNote->dataChanged()) return true;
+    const int answer = msgBox(QStringLiteral("The notes file could not be read:\r\n\r\n") +
+                                  QDir::toNativeSeparators(notePath_) +
+                                  QStringLiteral("\r\n\r\nWrite the note shown here over it?"),
+                              mb::YesNo | mb::Question | mb::DefaultButton2);
+    if (answer != mb::Yes) return false;
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   // The control says why a save fails.
   const bool saved = rtfTextNote->save(notePath_, textformat::Rtf);
   QApplication::restoreOverrideCursor();
+  if (saved) {
+    noteUnreadable_ = false;
+    rtfTextNote->setDataChanged(false);
+  }
   return saved;
 }
 
-void frmTopicalList::saveIfChanged() {
-  if (!changed_ && !rtfTextNote->dataChanged()) return;
-  if (listPath_.isEmpty()) return;
+bool frmTopicalList::saveIfChanged() {
+  if (!changed_ && !rtfTextNote->dataChanged()) return true;
+  if (listPath_.isEmpty()) return true;
   const int answer = msgBox(QStringLiteral("Save the changes of this list before another is read?"),
                             mb::YesNo | mb::Question);
-  if (answer != mb::Yes) return;
-  SaveListFile();
-  writeNote();
+  if (answer != mb::Yes) return true;
+  // Changes that could not be written stay on show, still marked altered.
+  const bool listSaved = !changed_ || SaveListFile();
+  const bool noteSaved = writeNote();
+  return listSaved && noteSaved;
 }
 
 void frmTopicalList::GetListFile() {
@@ -1273,7 +1308,7 @@ void frmTopicalList::GetListFile() {
   QDir::setCurrent(kept);
   if (chosen.isEmpty()) return;
   if (!previewMayGo(-1)) return;
-  saveIfChanged();
+  if (!saveIfChanged()) return;
   listPath_ = chosen;
   Host::current().keepValue(kListPathRole, listPath_);
   ReadListFile();
@@ -1287,11 +1322,18 @@ void frmTopicalList::SaveListFileAs() {
   QDir::setCurrent(kept);
   if (chosen.isEmpty()) return;
   const QString before = listPath_;
+  const bool keptUnreadable = unreadable_;
   listPath_ = chosen;
   // A new file holds nothing the window failed to read.
   if (QFileInfo(chosen).canonicalFilePath() != QFileInfo(before).canonicalFilePath()) unreadable_ = false;
   Host::current().keepValue(kListPathRole, listPath_);
-  if (!SaveListFile()) return;
+  if (!SaveListFile()) {
+    // The list still belongs to the file it was read from, unsaved.
+    listPath_ = before;
+    unreadable_ = keptUnreadable;
+    Host::current().keepValue(kListPathRole, listPath_);
+    return;
+  }
   setWindowTitle(listCaption(listPath_));
   // The note belongs to the list: it goes with it to its new name.
   notePath_ = topicalNotePath(listPath_);
@@ -1569,7 +1611,8 @@ void frmTopicalList::RemoveAll() {
 
 void frmTopicalList::AppendSeparator() {
   const int kept = selectedRow();
-  entries_.append({topicalSeparatorText(), topicalSeparatorText()});
+  // The file manager's separator is a heading: it has no folder line.
+  entries_.append({separatorText(), shelverForm() ? QString() : topicalSeparatorText()});
   changed_ = true;
   fillList();
   selectRow(kept);

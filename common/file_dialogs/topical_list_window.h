@@ -279,7 +279,9 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   void showExistingFileCount();
   // False, after the control said why, when the note could not be written.
   bool writeNote();
-  void saveIfChanged();
+  // False when the user wanted the changes kept and they could not be
+  // written.
+  bool saveIfChanged();
   void stepFocus(const QList<QWidget *> &ring);
   void applyPreviewShown();
   void applyBarWidth(int twips);
@@ -336,6 +338,9 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   bool sortDescending_ = false;
   // The list file held no list: nothing is written over it unasked.
   bool unreadable_ = false;
+  // The note file could not be read whole: it is written over only when
+  // the note was changed and the user agrees.
+  bool noteUnreadable_ = false;
 };
 
 }  // namespace vh
