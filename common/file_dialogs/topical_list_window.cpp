@@ -1169,14 +1169,16 @@ void frmTopicalList::fillList() {
         picture = topicalIconNumber(e.path());
         const QFileInfo info(e.path());
         if (info.size() > 0) item->setText(2, formatNumber(double(info.size()), QStringLiteral("###,###,###")));
-        item->setText(3, QLocale::system().toString(info.lastModified(), QLocale::ShortFormat));
+        item->setText(3, shelverForm() ? info.lastModified().toString(QStringLiteral("yyyy.MM.dd hh.mm"))
+                                       : QLocale::system().toString(info.lastModified(), QLocale::ShortFormat));
         break;
       }
       case TopicalKind::MissingFile: picture = 12; break;
       // A new entry waiting for its name has the empty entry's picture; a
       // separator has none.
       case TopicalKind::Blank: picture = e.folder.isEmpty() ? 3 : 0; break;
-      case TopicalKind::Separator: break;
+      // The file manager's separator is a heading of its own.
+      case TopicalKind::Separator: picture = shelverForm() ? 2 : 0; break;
     }
     item->setData(0, Qt::UserRole, picture);
     if (picture > 0) item->setIcon(0, topicalPicture(this, picture));
@@ -1377,6 +1379,7 @@ void frmTopicalList::InternalEdit() {
   }
   // The file manager opens a folder entry by going into it.
   if (shelverForm() && topicalKind(entries_[row]) == TopicalKind::Folder) return ExitToPathOfCurrentFile();
+  if (shelverForm() && recentMode_ == 0 && openByFileType(row)) return;
   const QString located = locatedPath();
   const QString path = quotedWhenBlank(located);
   // The file itself decides, not the list's columns: an empty file is a
@@ -1392,6 +1395,23 @@ void frmTopicalList::InternalEdit() {
   host.setValue(QStringLiteral("SharedFileName"), path);
   host.DialogResult = 99;
   accept();
+}
+
+bool frmTopicalList::openByFileType(int row) {
+  const QString located = locatedPath();
+  if (!locatedIsFile(row, located)) {
+    ShowCannotLocate(QDir::toNativeSeparators(entries_[row].path()));
+    return true;
+  }
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("LoadByTypePath"), located);
+  host.setValue(QStringLiteral("LoadByTypeCaller"), 1);
+  host.setValue(QStringLiteral("LoadByTypeOption"), 2);
+  if (!host.showSharedWindow(QStringLiteral("LoadFileByType"))) return false;
+  // The list stays open; the entry shows when it was last opened.
+  if (QTreeWidgetItem *item = ListView1->topLevelItem(row))
+    item->setText(3, recentTimeNow());
+  return true;
 }
 
 void frmTopicalList::ExternalEdit() {

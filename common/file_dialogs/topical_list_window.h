@@ -299,6 +299,11 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   // The file manager's Enter: the program its type is set for, else the
   // view of the entry.
   void OpenWithExtensionProgram();
+  // The file manager's "&View current file": the entry opened by the
+  // program's dispatcher for editing, the list staying open; the
+  // cannot-locate box for a missing file.  False when the program has no
+  // dispatcher.
+  bool openByFileType(int row);
   bool noteKey(int key, int shift);
   bool previewKey(int key, int shift);
   bool commonPaneKey(int key, int shift);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -137,6 +138,41 @@ TEST_F(ShelverListsTest, TheTopicalListsOwnKeysMoveRemoveAndClose) {
   QFile f(path("Topics.lst"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_TRUE(f.readAll().startsWith("Jan1.txt\r\n"));
+}
+
+// F5 opens the selected file with the program its type calls for and
+// leaves the list open, the entry stamped with the time it was opened; a
+// missing file gets the cannot-locate box.  Files show their own time as
+// "yyyy.mm.dd hh.mm", the file manager's separator a heading's picture.
+TEST_F(ShelverListsTest, ViewCurrentFileOpensTheFileByItsTypeAndKeepsTheListOpen) {
+  start({root});
+  frmTopicalList *w = openTopicalList();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->ListView1->topLevelItem(0)->text(3), "2024.01.01 12.00");
+  w->selectRow(0);
+  viewed.clear();
+  started.clear();
+  QTest::keyClick(w->ListView1, Qt::Key_F5);
+  QApplication::processEvents();
+  ASSERT_EQ(frmTopicalList::loaded(), w) << "the list stays open";
+  const QString opened = (viewed + started).join('|');
+  EXPECT_TRUE(opened.contains("Jan1.txt")) << opened.toStdString();
+  EXPECT_TRUE(QRegularExpression("^\\d{4}\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d$")
+                  .match(w->ListView1->topLevelItem(0)->text(3))
+                  .hasMatch())
+      << w->ListView1->topLevelItem(0)->text(3).toStdString();
+  // A file that is gone: the cannot-locate box, and nothing opened.
+  ASSERT_TRUE(QFile::remove(root + "/old.txt"));
+  w->selectRow(3);
+  viewed.clear();
+  started.clear();
+  w->mnuInternalEdit->trigger();
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].startsWith("Cannot locate the following program/file:")) << messages()[0].toStdString();
+  EXPECT_TRUE(viewed.isEmpty() && started.isEmpty());
+  EXPECT_EQ(frmTopicalList::loaded(), w);
+  w->mnuSeparator->trigger();
+  EXPECT_EQ(w->rowPicture(int(w->entries().size()) - 1), 2);
 }
 
 // Shift+Ins with the tree in use adds the current folder beside the main
