@@ -1217,8 +1217,9 @@ void frmTopicalList::ReadListFile() {
       msgBox(damage + QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(listPath_), mb::OkOnly | mb::Exclamation);
       unreadable_ = true;
       entries_.clear();
+      trailingComments_.clear();
     } else {
-      entries_ = parseTopicalList(bytes);
+      entries_ = parseTopicalList(bytes, &trailingComments_);
     }
     changed_ = false;
     fillList();
@@ -1260,7 +1261,7 @@ bool frmTopicalList::SaveListFile() {
     unreadable_ = false;
   }
   QString error;
-  if (!writeTopicalListFile(listPath_, entries_, &error)) {
+  if (!writeTopicalListFile(listPath_, entries_, &error, trailingComments_)) {
     msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + QDir::toNativeSeparators(listPath_) +
                QStringLiteral("\r\n\r\n") + error,
            mb::OkOnly | mb::Critical);
@@ -1505,7 +1506,8 @@ void frmTopicalList::EditEntry() {
   if (edited) {
     const TopicalEntry entry{edited->file, topicalFolderForm(QDir::fromNativeSeparators(edited->folder))};
     if (!entryRefused(entry)) {
-      entries_[row] = entry;
+      entries_[row].name = entry.name;
+      entries_[row].folder = entry.folder;
       changed_ = true;
       fillList();
       selectRow(row);
@@ -1577,7 +1579,10 @@ void frmTopicalList::DuplicateEntry() {
     msgBox(QStringLiteral("Only a section heading can be duplicated."), mb::OkOnly | mb::Information);
     return;
   }
-  entries_.insert(row + 1, entries_[row]);
+  TopicalEntry copy = entries_[row];
+  // The comments stay with the heading they were written for.
+  copy.comments.clear();
+  entries_.insert(row + 1, copy);
   changed_ = true;
   fillList();
   selectRow(row);

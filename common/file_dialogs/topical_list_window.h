@@ -326,6 +326,8 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   // True, after its message, for an entry the list file cannot hold.
   bool entryRefused(const TopicalEntry &entry);
   QList<TopicalEntry> entries_;
+  // The list file's comment lines after its last entry.
+  QStringList trailingComments_;
   QString listPath_, notePath_, previewFile_;
   int shownEntry_ = -1;
   QString findText_;

@@ -183,6 +183,20 @@ TEST_F(TopicalWindowTest, ANoteFileThatCannotBeReadIsNotWrittenOverUnasked) {
   EXPECT_EQ(noteText(path("lists/work_(notes).rtf")), "new words");
 }
 
+TEST_F(TopicalWindowTest, TheListFilesCommentsOutliveTheWindow) {
+  writeFile("lists/work.lst", "; my books\r\nDrafts\r\n\r\na.rtf\r\n" + path("texts").toUtf8() + "/\r\n;last\r\n");
+  {
+    frmTopicalList w;
+    ASSERT_EQ(w.entries().size(), 2);
+    w.selectRow(0);
+    w.mnuSeparator->trigger();
+    w.mnuExit->trigger();
+  }
+  const QByteArray written = readFile("lists/work.lst");
+  EXPECT_TRUE(written.startsWith("; my books\r\nDrafts\r\n\r\n")) << written.toStdString();
+  EXPECT_TRUE(written.endsWith(";last\r\n")) << written.toStdString();
+}
+
 TEST_F(TopicalWindowTest, ExitWithoutSavingWritesNothing) {
   const QByteArray before = readFile("lists/work.lst");
   frmTopicalList w;
