@@ -598,8 +598,10 @@ void frmTopicalList::buildCommandBar() {
   connect(iGridListBar, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem *item) { RunListBarCommand(iGridListBar->row(item)); });
   hoverBarRow(nullptr);
-  const int column = pixelsToTwips(146);
-  applyBarWidth(topicalMainBarWidthTwips(host.setting(QStringLiteral("MainCommandBar.Step"), 0).toInt(), column));
+  // The file manager keeps the bar's own width step; the other programs'
+  // bars follow their main window's.
+  const QString stepRole = shelverForm() ? kBarStepRole : QStringLiteral("MainCommandBar.Step");
+  applyBarWidth(topicalMainBarWidthTwips(host.setting(stepRole, 0).toInt(), pixelsToTwips(146)));
   iGridListBar->setCurrentRow(0);
 }
 
@@ -1752,6 +1754,14 @@ void frmTopicalList::applyBarWidth(int twips) {
 void frmTopicalList::thisDockstripWidth(int step) {
   Host &h = Host::current();
   int state = h.setting(kBarStepRole, 0).toInt();
+  if (shelverForm()) {
+    // Steps 0 (the bar's column) to 7, 7 only from the settings.
+    if (state < 0 || state > 7) state = 0;
+    if (step == 1) state = topicalNextBarStep(state);
+    h.setSetting(kBarStepRole, state);
+    applyBarWidth(topicalMainBarWidthTwips(state, pixelsToTwips(146)));
+    return;
+  }
   if (state < 0 || state > 6) state = 0;
   if (step == 1) state = topicalNextBarStep(state);
   h.setSetting(kBarStepRole, state);

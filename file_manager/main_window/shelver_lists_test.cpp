@@ -23,6 +23,7 @@
 #include "common/format_dialogs/field_list_window.h"
 #include "common/core/file_helpers.h"
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/storage_area.h"
 #include "file_manager/main_window/drive_tree.h"
@@ -173,6 +174,24 @@ TEST_F(ShelverListsTest, ViewCurrentFileOpensTheFileByItsTypeAndKeepsTheListOpen
   EXPECT_EQ(frmTopicalList::loaded(), w);
   w->mnuSeparator->trigger();
   EXPECT_EQ(w->rowPicture(int(w->entries().size()) - 1), 2);
+}
+
+// The side command bar takes its width from its own step (settings line
+// 482: 0 the bar's column, 1 to 7 2000 to 2900 twips), and Shift+Alt+F7 in
+// the list moves it one step on, after 6 back to 0.
+TEST_F(ShelverListsTest, TheSideCommandBarsWidthFollowsItsOwnStep) {
+  start({root});
+  Host::current().setSetting("TopicalList.BarStep", 3);
+  frmTopicalList *w = openTopicalList();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->iGridListBar->width(), twipsToPixels(2300));
+  QTest::keyClick(w->ListView1, Qt::Key_F7, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(window->settings.number(482), 4);
+  EXPECT_EQ(w->iGridListBar->width(), twipsToPixels(2450));
+  Host::current().setSetting("TopicalList.BarStep", 6);
+  QTest::keyClick(w->ListView1, Qt::Key_F7, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(window->settings.number(482), 0);
+  EXPECT_EQ(w->iGridListBar->width(), std::max(twipsToPixels(pixelsToTwips(146)), 150));
 }
 
 // Shift+Ins with the tree in use adds the current folder beside the main
