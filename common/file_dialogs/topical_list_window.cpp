@@ -1859,6 +1859,9 @@ void frmTopicalList::ExitWithoutSaving() {
   if (answer == mb::Cancel) return;
   exitWithoutSaving_ = answer == mb::Yes;
   reject();
+  // A window that stayed open (its note could not be saved, its preview
+  // went back to editing) saves its list again at the next close.
+  if (!closed_) exitWithoutSaving_ = false;
 }
 
 void frmTopicalList::RunListBarCommand(int row) {

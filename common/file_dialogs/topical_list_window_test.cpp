@@ -197,6 +197,28 @@ TEST_F(TopicalWindowTest, TheListFilesCommentsOutliveTheWindow) {
   EXPECT_TRUE(written.endsWith(";last\r\n")) << written.toStdString();
 }
 
+TEST_F(TopicalWindowTest, AnExitWithoutSavingThatKeptTheWindowOpenDoesNotStopTheNextCloseFromSaving) {
+  host_.setValue("TopicalShelverForm", 1);
+  // The note cannot be written: a folder stands in its place.
+  QDir().mkpath(path("lists/work_(notes).rtf"));
+  {
+    frmTopicalList w;
+    w.show();
+    prompts().queueAnswer(mb::Yes);  // exit without saving the list
+    prompts().queueAnswer(mb::Ok);   // the note cannot be saved
+    prompts().queueAnswer(mb::No);   // so stay
+    w.mnuExitWithoutSaving->trigger();
+    ASSERT_TRUE(w.isVisible());
+    w.mnuSeparator->trigger();
+    prompts().queueAnswer(mb::Ok);   // the note still cannot be saved
+    prompts().queueAnswer(mb::Yes);  // close all the same
+    w.mnuExit->trigger();
+    EXPECT_FALSE(w.isVisible());
+  }
+  host_.setValue("TopicalShelverForm", 0);
+  EXPECT_EQ(parseTopicalList(readFile("lists/work.lst")).size(), 3) << "the separator added later was saved";
+}
+
 TEST_F(TopicalWindowTest, ExitWithoutSavingWritesNothing) {
   const QByteArray before = readFile("lists/work.lst");
   frmTopicalList w;
