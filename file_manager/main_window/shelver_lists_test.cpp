@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -192,6 +193,26 @@ TEST_F(ShelverListsTest, TheSideCommandBarsWidthFollowsItsOwnStep) {
   QTest::keyClick(w->ListView1, Qt::Key_F7, Qt::ShiftModifier | Qt::AltModifier);
   EXPECT_EQ(window->settings.number(482), 0);
   EXPECT_EQ(w->iGridListBar->width(), std::max(twipsToPixels(pixelsToTwips(146)), 150));
+}
+
+// The topical list beside the main window is closed before the program
+// ends: a list or note it cannot write keeps the program running.
+TEST_F(ShelverListsTest, AListThatCannotBeSavedKeepsTheProgramRunning) {
+  start({root});
+  frmTopicalList *w = openTopicalList();
+  ASSERT_NE(w, nullptr);
+  w->rtfTextNote->setText("unsaved thoughts");
+  // A folder takes the note file's place: it cannot be written.
+  ASSERT_TRUE(QFile::remove(path("Topics_(notes).rtf")));
+  ASSERT_TRUE(QDir().mkpath(path("Topics_(notes).rtf")));
+  prompts().queueAnswer(mb::Ok);  // the note cannot be saved
+  prompts().queueAnswer(mb::No);  // so the list stays
+  window->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(window->isVisible());
+  ASSERT_EQ(frmTopicalList::loaded(), w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->rtfTextNote->text().trimmed(), "unsaved thoughts");
 }
 
 // Shift+Ins with the tree in use adds the current folder beside the main
