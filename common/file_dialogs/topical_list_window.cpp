@@ -2731,8 +2731,10 @@ void frmTopicalList::done(int r) {
       // No keeps the window, and what it holds, open.
       // (A file that held no list and that the user chose not to write
       // over is no failure.)
-      if ((!noteSaved || (!listSaved && !unreadable_)) &&
-          msgBox(QStringLiteral("Close the window without saving the list ?"),
+      const bool listLost = !listSaved && !unreadable_;
+      if ((!noteSaved || listLost) &&
+          msgBox(listLost ? QStringLiteral("Close the window without saving the list ?")
+                          : QStringLiteral("Close the window without saving the note ?"),
                  mb::YesNo | mb::Exclamation | mb::DefaultButton2) != mb::Yes) {
         closed_ = false;
         return;

@@ -86,7 +86,8 @@ TEST_F(TopicalWindowTest, ANoteThatCannotBeWrittenKeepsTheWindowUnlessTheUserLet
   EXPECT_EQ(w.rtfTextNote->text().trimmed(), "keep me");
   ASSERT_EQ(prompts().messages.size(), 2);
   EXPECT_TRUE(prompts().messages[0].text.contains("could not be written")) << prompts().messages[0].text.toStdString();
-  EXPECT_EQ(prompts().messages[1].text, "Close the window without saving the list ?");
+  EXPECT_EQ(prompts().messages[1].text, "Close the window without saving the note ?")
+      << "the list itself was saved";
   // Yes lets it go.
   prompts().queueAnswer(mb::Ok);
   prompts().queueAnswer(mb::Yes);
