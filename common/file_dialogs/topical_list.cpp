@@ -14,6 +14,8 @@ namespace vh {
 
 QString topicalSeparatorText() { return QStringLiteral(".   ").repeated(18); }
 
+QString topicalShelverSeparatorText() { return QLatin1Char('-') + QStringLiteral("+-").repeated(16); }
+
 QString topicalFolderForm(const QString &folder) {
   if (folder.isEmpty() || folder.endsWith(QLatin1Char('/'))) return folder;
   return folder + QLatin1Char('/');
@@ -76,18 +78,40 @@ int topicalIconNumber(const QString &path) {
   return byEnding.value(path.mid(dot + 1).toUpper(), 1);
 }
 
-QList<TopicalEntry> parseTopicalList(const QByteArray &bytes) {
-  ListFileOptions options;
-  options.skipComments = true;
-  const QStringList lines = splitListLines(bytes, options);
+QList<TopicalEntry> parseTopicalList(const QByteArray &bytes, QStringList *trailingComments) {
+  const QStringList lines = splitListLines(bytes);
+  const auto isComment = [](const QString &line) { return line.startsWith(QLatin1Char(';')); };
   QList<TopicalEntry> entries;
-  for (qsizetype i = 0; i < lines.size(); i += 2) {
-    TopicalEntry e;
-    e.name = lines[i];
-    if (i + 1 < lines.size()) e.folder = topicalFolderForm(lines[i + 1]);
-    entries.append(e);
+  QStringList pending;
+  bool nameRead = false;  // the last entry still waits for its folder line
+  for (const QString &line : lines) {
+    if (isComment(line)) {
+      pending.append(line);
+      continue;
+    }
+    if (!nameRead) {
+      TopicalEntry e;
+      e.name = line;
+      entries.append(e);
+      nameRead = true;
+      continue;
+    }
+    entries.last().folder = topicalFolderForm(line);
+    entries.last().comments += pending;
+    pending.clear();
+    nameRead = false;
   }
-  while (!entries.isEmpty() && entries.last().name.trimmed().isEmpty()) entries.removeLast();
+  if (nameRead) {
+    entries.last().comments += pending;
+    pending.clear();
+  }
+  // The comments of blank entries dropped at the end stay at the end.
+  QStringList trailing;
+  while (!entries.isEmpty() && entries.last().name.trimmed().isEmpty()) {
+    trailing = entries.last().comments + trailing;
+    entries.removeLast();
+  }
+  if (trailingComments) *trailingComments = trailing + pending;
   return entries;
 }
 
@@ -100,7 +124,8 @@ bool readTopicalListFile(const QString &path, QList<TopicalEntry> &entries) {
   return true;
 }
 
-bool writeTopicalListFile(const QString &path, const QList<TopicalEntry> &entries, QString *error) {
+bool writeTopicalListFile(const QString &path, const QList<TopicalEntry> &entries, QString *error,
+                          const QStringList &trailingComments) {
   QStringList lines;
   lines.reserve(entries.size() * 2);
   for (const TopicalEntry &e : entries) {
@@ -108,9 +133,11 @@ bool writeTopicalListFile(const QString &path, const QList<TopicalEntry> &entrie
       if (error) *error = problem + QStringLiteral("\r\n") + e.name;
       return false;
     }
+    lines += e.comments;
     lines.append(e.name);
     lines.append(e.folder);
   }
+  lines += trailingComments;
   return writeListFile(path, lines, error);
 }
 

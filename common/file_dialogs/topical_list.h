@@ -16,15 +16,20 @@ namespace vh {
 
 // 18 times "." and three blanks: the text of a separator entry.
 QString topicalSeparatorText();
+// The file manager's separator: "-" and 16 times "+-".
+QString topicalShelverSeparatorText();
 
 struct TopicalEntry {
   QString name;
   QString folder;  // with a trailing "/" when not empty
   // The row's check box (the recent-files modes only).
   bool checked = false;
+  // The comment lines (";" first) the list file holds before this entry's
+  // folder line, written back before its name so that none is lost.
+  QStringList comments{};
   QString path() const { return folder + name; }
   bool isHeading() const { return !name.isEmpty() && folder.isEmpty(); }
-  bool isSeparator() const { return name == topicalSeparatorText(); }
+  bool isSeparator() const { return name == topicalSeparatorText() || name == topicalShelverSeparatorText(); }
 };
 
 enum class TopicalKind { Blank, Heading, File, MissingFile, Folder, Separator };
@@ -55,15 +60,18 @@ QString topicalFolderForm(const QString &folder);
 // The entries of a list file's bytes: comments skipped wherever they stand
 // (also between a name and its folder); a last name without its folder
 // line is an entry without a folder; trailing entries whose names are
-// blank are dropped.
-QList<TopicalEntry> parseTopicalList(const QByteArray &bytes);
+// blank are dropped.  The comments are kept with the entry they stand
+// before; those after the last entry go to `trailingComments`.
+QList<TopicalEntry> parseTopicalList(const QByteArray &bytes, QStringList *trailingComments = nullptr);
 // False when the file is missing or unreadable (the list is then empty).
 bool readTopicalListFile(const QString &path, QList<TopicalEntry> &entries);
 // Each entry's name and folder lines, CR LF ended; written whole or not at
 // all, so a failed write keeps the old list.  An entry the reader would not
 // give back as it stands (topicalEntryProblem) is refused and nothing is
-// written.
-bool writeTopicalListFile(const QString &path, const QList<TopicalEntry> &entries, QString *error = nullptr);
+// written.  Each entry's comments stand before its name, the trailing
+// comments at the end.
+bool writeTopicalListFile(const QString &path, const QList<TopicalEntry> &entries, QString *error = nullptr,
+                          const QStringList &trailingComments = {});
 
 // The note beside a list: the list's own file name up to its last "."
 // (the whole name without one) + "_(notes).rtf", in the list's folder; ""

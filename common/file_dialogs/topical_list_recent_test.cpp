@@ -94,8 +94,22 @@ TEST_F(TopicalRecentTest, TheWriteBackFollowsTheRowsAndKeepsEachSlotsOwnTime) {
   EXPECT_EQ(paths_.mid(0, 3), QStringList({large_, path("texts/missing.txt"), small_}));
   EXPECT_EQ(times_.mid(0, 3), QStringList({"2024.01.05 10:00", "2024.01.06 11:00", "2024.01.07 12:00"}))
       << "each slot keeps the time it was used, not its file's time";
-  EXPECT_EQ(paths_[3], topicalSeparatorText()) << "a separator row comes back as a separator slot";
+  EXPECT_EQ(paths_[3], topicalShelverSeparatorText()) << "a separator row comes back as a separator slot";
   for (int i = 4; i < kSlots; ++i) EXPECT_TRUE(paths_[i].isEmpty() && times_[i].isEmpty()) << i;
+}
+
+TEST_F(TopicalRecentTest, ASlotThatBeginsLikeTheSeparatorIsASeparatorRowAndComesBackAsOne) {
+  EXPECT_EQ(topicalShelverSeparatorText(), "-+-+-+-+-+-+-+-+-+-+-+-+-+-+-+-+-");
+  paths_[9] = "-+-+ old divider";
+  run([&](frmTopicalList &w) {
+    const int row = rowNamed(w, topicalShelverSeparatorText());
+    ASSERT_GE(row, 0) << names(w).join('|').toStdString();
+    EXPECT_TRUE(w.entries()[row].folder.isEmpty());
+    EXPECT_TRUE(w.entries()[row].isSeparator());
+    w.reject();
+  });
+  EXPECT_TRUE(paths_.contains(topicalShelverSeparatorText()));
+  EXPECT_FALSE(paths_.contains("-+-+ old divider"));
 }
 
 TEST_F(TopicalRecentTest, AnEmptyListOpensEmptyAndLeavesEverySlotEmpty) {

@@ -142,6 +142,28 @@ TEST_F(TopicalListFileTest, AnEntryReadBackAsACommentIsNeverWritten) {
   EXPECT_EQ(readFile("keep.lst"), QByteArray("old\r\n/t/\r\n"));
 }
 
+TEST_F(TopicalListFileTest, CommentLinesComeBackWhenTheListIsWrittenAgain) {
+  const struct {
+    const char *what;
+    QByteArray in;
+    QByteArray out;
+  } cases[] = {
+      {"before an entry", "; work of May\r\na.rtf\r\n/t/\r\n", "; work of May\r\na.rtf\r\n/t/\r\n"},
+      {"inside a pair goes before its name", "a.rtf\r\n; a remark\r\n/t/\r\n", "; a remark\r\na.rtf\r\n/t/\r\n"},
+      {"only comments", ";a\r\n;b\r\n", ";a\r\n;b\r\n"},
+      {"after the last entry", "a.rtf\r\n/t/\r\n;end\r\n", "a.rtf\r\n/t/\r\n;end\r\n"},
+      {"among blank trailing entries", "a.rtf\r\n/t/\r\n\r\n;x\r\n\r\n", "a.rtf\r\n/t/\r\n;x\r\n"},
+      {"before a last name without folder", "a.rtf\r\n/t/\r\n;y\r\nb.rtf", "a.rtf\r\n/t/\r\n;y\r\nb.rtf\r\n\r\n"},
+  };
+  for (const auto &c : cases) {
+    QStringList trailing;
+    const QList<TopicalEntry> entries = parseTopicalList(c.in, &trailing);
+    const QString list = path("round.lst");
+    ASSERT_TRUE(writeTopicalListFile(list, entries, nullptr, trailing)) << c.what;
+    EXPECT_EQ(readFile("round.lst"), c.out) << c.what;
+  }
+}
+
 TEST_F(TopicalListFileTest, TheDefaultListLiesBesideTheSettings) {
   EXPECT_EQ(topicalDefaultListPath(), path("TopicalList.lst"));
 }

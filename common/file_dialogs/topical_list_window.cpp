@@ -65,6 +65,9 @@ bool textToolForm() { return Host::current().value(QStringLiteral("TopicalTextTo
 // The file manager's form (host value "TopicalShelverForm" 1).
 bool shelverForm() { return Host::current().value(QStringLiteral("TopicalShelverForm"), 0).toInt() == 1; }
 
+// The separator entry of the form in use.
+QString separatorText() { return shelverForm() ? topicalShelverSeparatorText() : topicalSeparatorText(); }
+
 // The file manager names its list in the caption.
 QString listCaption(const QString &listPath) {
   return (shelverForm() ? QStringLiteral("Topical list:  ") : QString()) + QDir::toNativeSeparators(listPath);
@@ -595,8 +598,10 @@ void frmTopicalList::buildCommandBar() {
   connect(iGridListBar, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem *item) { RunListBarCommand(iGridListBar->row(item)); });
   hoverBarRow(nullptr);
-  const int column = pixelsToTwips(146);
-  applyBarWidth(topicalMainBarWidthTwips(host.setting(QStringLiteral("MainCommandBar.Step"), 0).toInt(), column));
+  // The file manager keeps the bar's own width step; the other programs'
+  // bars follow their main window's.
+  const QString stepRole = shelverForm() ? kBarStepRole : QStringLiteral("MainCommandBar.Step");
+  applyBarWidth(topicalMainBarWidthTwips(host.setting(stepRole, 0).toInt(), pixelsToTwips(146)));
   iGridListBar->setCurrentRow(0);
 }
 
@@ -787,7 +792,9 @@ namespace {
 // A recent path as a row: the name after the last separator, the folder up
 // to and including it.
 TopicalEntry recentRowOf(const QString &path) {
-  if (path.startsWith(topicalSeparatorText().left(4))) return {topicalSeparatorText(), QString()};
+  // A separator slot is known by the first four characters of a separator.
+  if (path.startsWith(topicalSeparatorText().left(4)) || path.startsWith(topicalShelverSeparatorText().left(4)))
+    return {separatorText(), QString()};
   const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
   return {path.mid(slash + 1), path.left(slash + 1)};
 }
@@ -881,7 +888,7 @@ void frmTopicalList::StoreRecentList() {
   // files' own times, which are no use times.  A row made here is used now.
   for (int i = 0; i < recentSlots_ && i < rows.size(); ++i) {
     // A separator row, however made, is a separator slot.
-    paths[i] = rows[i].isSeparator() ? topicalSeparatorText() : rows[i].path();
+    paths[i] = rows[i].isSeparator() ? separatorText() : rows[i].path();
     if (paths[i].isEmpty()) continue;
     times[i] = recentTimes_.value(paths[i], recentTimeNow());
   }
@@ -1164,14 +1171,16 @@ void frmTopicalList::fillList() {
         picture = topicalIconNumber(e.path());
         const QFileInfo info(e.path());
         if (info.size() > 0) item->setText(2, formatNumber(double(info.size()), QStringLiteral("###,###,###")));
-        item->setText(3, QLocale::system().toString(info.lastModified(), QLocale::ShortFormat));
+        item->setText(3, shelverForm() ? info.lastModified().toString(QStringLiteral("yyyy.MM.dd hh.mm"))
+                                       : QLocale::system().toString(info.lastModified(), QLocale::ShortFormat));
         break;
       }
       case TopicalKind::MissingFile: picture = 12; break;
       // A new entry waiting for its name has the empty entry's picture; a
       // separator has none.
       case TopicalKind::Blank: picture = e.folder.isEmpty() ? 3 : 0; break;
-      case TopicalKind::Separator: break;
+      // The file manager's separator is a heading of its own.
+      case TopicalKind::Separator: picture = shelverForm() ? 2 : 0; break;
     }
     item->setData(0, Qt::UserRole, picture);
     if (picture > 0) item->setIcon(0, topicalPicture(this, picture));
@@ -1210,8 +1219,9 @@ void frmTopicalList::ReadListFile() {
       msgBox(damage + QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(listPath_), mb::OkOnly | mb::Exclamation);
       unreadable_ = true;
       entries_.clear();
+      trailingComments_.clear();
     } else {
-      entries_ = parseTopicalList(bytes);
+      entries_ = parseTopicalList(bytes, &trailingComments_);
     }
     changed_ = false;
     fillList();
@@ -1220,7 +1230,23 @@ void frmTopicalList::ReadListFile() {
   notePath_ = topicalNotePath(listPath_);
   // A list without a note of its own starts with an empty note.
   rtfTextNote->setText(QString());
-  if (QFileInfo(notePath_).isFile()) rtfTextNote->load(notePath_, textformat::Rtf);
+  noteUnreadable_ = false;
+  if (QFileInfo(notePath_).isFile()) {
+    QString problem;
+    const QMetaObject::Connection heard = connect(rtfTextNote, &TextControl::Error, this,
+                                                  [&problem](int, const QString &description) { problem = description; });
+    const bool loaded = rtfTextNote->load(notePath_, textformat::Rtf);
+    disconnect(heard);
+    // What could not be read (or only in part) would be lost if the note
+    // shown here were written over it at the close.
+    if (!loaded || !problem.isEmpty()) {
+      noteUnreadable_ = true;
+      msgBox(QStringLiteral("The notes file cannot be read and is left as it is:\r\n\r\n") +
+                 QDir::toNativeSeparators(notePath_) +
+                 (problem.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + problem),
+             mb::OkOnly | mb::Exclamation);
+    }
+  }
   rtfTextNote->setDataChanged(false);
 }
 
@@ -1237,7 +1263,7 @@ bool frmTopicalList::SaveListFile() {
     unreadable_ = false;
   }
   QString error;
-  if (!writeTopicalListFile(listPath_, entries_, &error)) {
+  if (!writeTopicalListFile(listPath_, entries_, &error, trailingComments_)) {
     msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + QDir::toNativeSeparators(listPath_) +
                QStringLiteral("\r\n\r\n") + error,
            mb::OkOnly | mb::Critical);
@@ -1249,21 +1275,35 @@ bool frmTopicalList::SaveListFile() {
 
 bool frmTopicalList::writeNote() {
   if (notePath_.isEmpty()) return true;
+  if (noteUnreadable_) {
+    if (!rtfTextNote->dataChanged()) return true;
+    const int answer = msgBox(QStringLiteral("The notes file could not be read:\r\n\r\n") +
+                                  QDir::toNativeSeparators(notePath_) +
+                                  QStringLiteral("\r\n\r\nWrite the note shown here over it?"),
+                              mb::YesNo | mb::Question | mb::DefaultButton2);
+    if (answer != mb::Yes) return false;
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   // The control says why a save fails.
   const bool saved = rtfTextNote->save(notePath_, textformat::Rtf);
   QApplication::restoreOverrideCursor();
+  if (saved) {
+    noteUnreadable_ = false;
+    rtfTextNote->setDataChanged(false);
+  }
   return saved;
 }
 
-void frmTopicalList::saveIfChanged() {
-  if (!changed_ && !rtfTextNote->dataChanged()) return;
-  if (listPath_.isEmpty()) return;
+bool frmTopicalList::saveIfChanged() {
+  if (!changed_ && !rtfTextNote->dataChanged()) return true;
+  if (listPath_.isEmpty()) return true;
   const int answer = msgBox(QStringLiteral("Save the changes of this list before another is read?"),
                             mb::YesNo | mb::Question);
-  if (answer != mb::Yes) return;
-  SaveListFile();
-  writeNote();
+  if (answer != mb::Yes) return true;
+  // Changes that could not be written stay on show, still marked altered.
+  const bool listSaved = !changed_ || SaveListFile();
+  const bool noteSaved = writeNote();
+  return listSaved && noteSaved;
 }
 
 void frmTopicalList::GetListFile() {
@@ -1273,7 +1313,7 @@ void frmTopicalList::GetListFile() {
   QDir::setCurrent(kept);
   if (chosen.isEmpty()) return;
   if (!previewMayGo(-1)) return;
-  saveIfChanged();
+  if (!saveIfChanged()) return;
   listPath_ = chosen;
   Host::current().keepValue(kListPathRole, listPath_);
   ReadListFile();
@@ -1287,11 +1327,18 @@ void frmTopicalList::SaveListFileAs() {
   QDir::setCurrent(kept);
   if (chosen.isEmpty()) return;
   const QString before = listPath_;
+  const bool keptUnreadable = unreadable_;
   listPath_ = chosen;
   // A new file holds nothing the window failed to read.
   if (QFileInfo(chosen).canonicalFilePath() != QFileInfo(before).canonicalFilePath()) unreadable_ = false;
   Host::current().keepValue(kListPathRole, listPath_);
-  if (!SaveListFile()) return;
+  if (!SaveListFile()) {
+    // The list still belongs to the file it was read from, unsaved.
+    listPath_ = before;
+    unreadable_ = keptUnreadable;
+    Host::current().keepValue(kListPathRole, listPath_);
+    return;
+  }
   setWindowTitle(listCaption(listPath_));
   // The note belongs to the list: it goes with it to its new name.
   notePath_ = topicalNotePath(listPath_);
@@ -1335,6 +1382,7 @@ void frmTopicalList::InternalEdit() {
   }
   // The file manager opens a folder entry by going into it.
   if (shelverForm() && topicalKind(entries_[row]) == TopicalKind::Folder) return ExitToPathOfCurrentFile();
+  if (shelverForm() && recentMode_ == 0 && openByFileType(row)) return;
   const QString located = locatedPath();
   const QString path = quotedWhenBlank(located);
   // The file itself decides, not the list's columns: an empty file is a
@@ -1350,6 +1398,23 @@ void frmTopicalList::InternalEdit() {
   host.setValue(QStringLiteral("SharedFileName"), path);
   host.DialogResult = 99;
   accept();
+}
+
+bool frmTopicalList::openByFileType(int row) {
+  const QString located = locatedPath();
+  if (!locatedIsFile(row, located)) {
+    ShowCannotLocate(QDir::toNativeSeparators(entries_[row].path()));
+    return true;
+  }
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("LoadByTypePath"), located);
+  host.setValue(QStringLiteral("LoadByTypeCaller"), 1);
+  host.setValue(QStringLiteral("LoadByTypeOption"), 2);
+  if (!host.showSharedWindow(QStringLiteral("LoadFileByType"))) return false;
+  // The list stays open; the entry shows when it was last opened.
+  if (QTreeWidgetItem *item = ListView1->topLevelItem(row))
+    item->setText(3, recentTimeNow());
+  return true;
 }
 
 void frmTopicalList::ExternalEdit() {
@@ -1443,7 +1508,8 @@ void frmTopicalList::EditEntry() {
   if (edited) {
     const TopicalEntry entry{edited->file, topicalFolderForm(QDir::fromNativeSeparators(edited->folder))};
     if (!entryRefused(entry)) {
-      entries_[row] = entry;
+      entries_[row].name = entry.name;
+      entries_[row].folder = entry.folder;
       changed_ = true;
       fillList();
       selectRow(row);
@@ -1515,7 +1581,10 @@ void frmTopicalList::DuplicateEntry() {
     msgBox(QStringLiteral("Only a section heading can be duplicated."), mb::OkOnly | mb::Information);
     return;
   }
-  entries_.insert(row + 1, entries_[row]);
+  TopicalEntry copy = entries_[row];
+  // The comments stay with the heading they were written for.
+  copy.comments.clear();
+  entries_.insert(row + 1, copy);
   changed_ = true;
   fillList();
   selectRow(row);
@@ -1569,7 +1638,8 @@ void frmTopicalList::RemoveAll() {
 
 void frmTopicalList::AppendSeparator() {
   const int kept = selectedRow();
-  entries_.append({topicalSeparatorText(), topicalSeparatorText()});
+  // The file manager's separator is a heading: it has no folder line.
+  entries_.append({separatorText(), shelverForm() ? QString() : topicalSeparatorText()});
   changed_ = true;
   fillList();
   selectRow(kept);
@@ -1684,6 +1754,14 @@ void frmTopicalList::applyBarWidth(int twips) {
 void frmTopicalList::thisDockstripWidth(int step) {
   Host &h = Host::current();
   int state = h.setting(kBarStepRole, 0).toInt();
+  if (shelverForm()) {
+    // Steps 0 (the bar's column) to 7, 7 only from the settings.
+    if (state < 0 || state > 7) state = 0;
+    if (step == 1) state = topicalNextBarStep(state);
+    h.setSetting(kBarStepRole, state);
+    applyBarWidth(topicalMainBarWidthTwips(state, pixelsToTwips(146)));
+    return;
+  }
   if (state < 0 || state > 6) state = 0;
   if (step == 1) state = topicalNextBarStep(state);
   h.setSetting(kBarStepRole, state);
@@ -1781,6 +1859,9 @@ void frmTopicalList::ExitWithoutSaving() {
   if (answer == mb::Cancel) return;
   exitWithoutSaving_ = answer == mb::Yes;
   reject();
+  // A window that stayed open (its note could not be saved, its preview
+  // went back to editing) saves its list again at the next close.
+  if (!closed_) exitWithoutSaving_ = false;
 }
 
 void frmTopicalList::RunListBarCommand(int row) {
@@ -2650,8 +2731,10 @@ void frmTopicalList::done(int r) {
       // No keeps the window, and what it holds, open.
       // (A file that held no list and that the user chose not to write
       // over is no failure.)
-      if ((!noteSaved || (!listSaved && !unreadable_)) &&
-          msgBox(QStringLiteral("Close the window without saving the list ?"),
+      const bool listLost = !listSaved && !unreadable_;
+      if ((!noteSaved || listLost) &&
+          msgBox(listLost ? QStringLiteral("Close the window without saving the list ?")
+                          : QStringLiteral("Close the window without saving the note ?"),
                  mb::YesNo | mb::Exclamation | mb::DefaultButton2) != mb::Yes) {
         closed_ = false;
         return;

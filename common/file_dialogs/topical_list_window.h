@@ -279,7 +279,9 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   void showExistingFileCount();
   // False, after the control said why, when the note could not be written.
   bool writeNote();
-  void saveIfChanged();
+  // False when the user wanted the changes kept and they could not be
+  // written.
+  bool saveIfChanged();
   void stepFocus(const QList<QWidget *> &ring);
   void applyPreviewShown();
   void applyBarWidth(int twips);
@@ -297,6 +299,11 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   // The file manager's Enter: the program its type is set for, else the
   // view of the entry.
   void OpenWithExtensionProgram();
+  // The file manager's "&View current file": the entry opened by the
+  // program's dispatcher for editing, the list staying open; the
+  // cannot-locate box for a missing file.  False when the program has no
+  // dispatcher.
+  bool openByFileType(int row);
   bool noteKey(int key, int shift);
   bool previewKey(int key, int shift);
   bool commonPaneKey(int key, int shift);
@@ -319,6 +326,8 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   // True, after its message, for an entry the list file cannot hold.
   bool entryRefused(const TopicalEntry &entry);
   QList<TopicalEntry> entries_;
+  // The list file's comment lines after its last entry.
+  QStringList trailingComments_;
   QString listPath_, notePath_, previewFile_;
   int shownEntry_ = -1;
   QString findText_;
@@ -336,6 +345,9 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   bool sortDescending_ = false;
   // The list file held no list: nothing is written over it unasked.
   bool unreadable_ = false;
+  // The note file could not be read whole: it is written over only when
+  // the note was changed and the user agrees.
+  bool noteUnreadable_ = false;
 };
 
 }  // namespace vh

@@ -86,7 +86,8 @@ TEST_F(TopicalWindowTest, ANoteThatCannotBeWrittenKeepsTheWindowUnlessTheUserLet
   EXPECT_EQ(w.rtfTextNote->text().trimmed(), "keep me");
   ASSERT_EQ(prompts().messages.size(), 2);
   EXPECT_TRUE(prompts().messages[0].text.contains("could not be written")) << prompts().messages[0].text.toStdString();
-  EXPECT_EQ(prompts().messages[1].text, "Close the window without saving the list ?");
+  EXPECT_EQ(prompts().messages[1].text, "Close the window without saving the note ?")
+      << "the list itself was saved";
   // Yes lets it go.
   prompts().queueAnswer(mb::Ok);
   prompts().queueAnswer(mb::Yes);
@@ -119,6 +120,104 @@ TEST_F(TopicalWindowTest, SavedUnderANewNameTheNoteFollows) {
   EXPECT_EQ(w.notePath(), path("lists/renamed_(notes).rtf"));
   EXPECT_EQ(noteText(path("lists/renamed_(notes).rtf")), "travels");
   EXPECT_EQ(host_.keptValue("TopicalList.Path").toString(), chosen_);
+}
+
+TEST_F(TopicalWindowTest, AnotherListIsNotReadWhenTheChangesOfTheShownOneCouldNotBeSaved) {
+  const QString other = writeFile("other/other.lst", "b.rtf\r\n/t/\r\n");
+  frmTopicalList w;
+  w.mnuSeparator->trigger();
+  ASSERT_EQ(w.entries().size(), 3);
+  // The list's folder gives way to a plain file: the list cannot be written.
+  QDir(path("lists")).removeRecursively();
+  writeFile("lists", "not a folder");
+  chosen_ = other;
+  prompts().queueAnswer(mb::Yes);  // keep the changes of the shown list
+  prompts().queueAnswer(mb::Ok);   // which cannot be saved
+  prompts().queueAnswer(mb::Ok);   // nor can its note
+  w.mnuGetList->trigger();
+  ASSERT_EQ(prompts().messages.size(), 3);
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("Cannot save this file :")) << prompts().messages[1].text.toStdString();
+  EXPECT_EQ(w.listPath(), list_) << "the altered list stays on show";
+  EXPECT_EQ(w.entries().size(), 3);
+}
+
+TEST_F(TopicalWindowTest, ASaveUnderANameThatCannotBeWrittenLeavesTheListWithItsOwnFile) {
+  frmTopicalList w;
+  w.mnuSeparator->trigger();
+  chosen_ = file_ + "/new.lst";  // below a plain file
+  prompts().queueAnswer(mb::Ok);
+  w.mnuSaveList->trigger();
+  EXPECT_EQ(w.listPath(), list_);
+  EXPECT_EQ(host_.keptValue("TopicalList.Path").toString(), list_);
+  EXPECT_FALSE(QFileInfo::exists(chosen_));
+  // The close writes the altered list where it came from.
+  w.mnuExit->trigger();
+  EXPECT_EQ(parseTopicalList(readFile("lists/work.lst")).size(), 3);
+}
+
+TEST_F(TopicalWindowTest, ANoteFileThatCannotBeReadIsNotWrittenOverUnasked) {
+  static const char kDamagedNote[] = "{\\rtf1 kept\0 words}";
+  const QByteArray damaged(kDamagedNote, sizeof kDamagedNote - 1);
+  writeFile("lists/work_(notes).rtf", damaged);
+  {
+    frmTopicalList w;
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("The notes file cannot be read and is left as it is:"))
+        << prompts().messages[0].text.toStdString();
+    w.mnuExit->trigger();
+  }
+  EXPECT_EQ(readFile("lists/work_(notes).rtf"), damaged);
+  // Typed into and closed: written over only when the user says so.
+  prompts().messages.clear();
+  frmTopicalList w;
+  w.rtfTextNote->setText("new words");
+  w.rtfTextNote->setDataChanged(true);
+  prompts().queueAnswer(mb::No);   // do not write over the unread note
+  prompts().queueAnswer(mb::No);   // and do not close
+  w.show();
+  w.mnuExit->trigger();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(readFile("lists/work_(notes).rtf"), damaged);
+  prompts().queueAnswer(mb::Yes);
+  w.mnuExit->trigger();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(noteText(path("lists/work_(notes).rtf")), "new words");
+}
+
+TEST_F(TopicalWindowTest, TheListFilesCommentsOutliveTheWindow) {
+  writeFile("lists/work.lst", "; my books\r\nDrafts\r\n\r\na.rtf\r\n" + path("texts").toUtf8() + "/\r\n;last\r\n");
+  {
+    frmTopicalList w;
+    ASSERT_EQ(w.entries().size(), 2);
+    w.selectRow(0);
+    w.mnuSeparator->trigger();
+    w.mnuExit->trigger();
+  }
+  const QByteArray written = readFile("lists/work.lst");
+  EXPECT_TRUE(written.startsWith("; my books\r\nDrafts\r\n\r\n")) << written.toStdString();
+  EXPECT_TRUE(written.endsWith(";last\r\n")) << written.toStdString();
+}
+
+TEST_F(TopicalWindowTest, AnExitWithoutSavingThatKeptTheWindowOpenDoesNotStopTheNextCloseFromSaving) {
+  host_.setValue("TopicalShelverForm", 1);
+  // The note cannot be written: a folder stands in its place.
+  QDir().mkpath(path("lists/work_(notes).rtf"));
+  {
+    frmTopicalList w;
+    w.show();
+    prompts().queueAnswer(mb::Yes);  // exit without saving the list
+    prompts().queueAnswer(mb::Ok);   // the note cannot be saved
+    prompts().queueAnswer(mb::No);   // so stay
+    w.mnuExitWithoutSaving->trigger();
+    ASSERT_TRUE(w.isVisible());
+    w.mnuSeparator->trigger();
+    prompts().queueAnswer(mb::Ok);   // the note still cannot be saved
+    prompts().queueAnswer(mb::Yes);  // close all the same
+    w.mnuExit->trigger();
+    EXPECT_FALSE(w.isVisible());
+  }
+  host_.setValue("TopicalShelverForm", 0);
+  EXPECT_EQ(parseTopicalList(readFile("lists/work.lst")).size(), 3) << "the separator added later was saved";
 }
 
 TEST_F(TopicalWindowTest, ExitWithoutSavingWritesNothing) {

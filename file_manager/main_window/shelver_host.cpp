@@ -366,6 +366,14 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
     setValue(QStringLiteral("ExtensionProgramStarted"),
              OpenWithExtensionProgram(value(QStringLiteral("ExtensionProgramPath")).toString()));
   });
+  // A file of a shared list window opened as the program's current file
+  // ("LoadByTypePath", with "LoadByTypeCaller" and "LoadByTypeOption").
+  setSharedWindow(QStringLiteral("LoadFileByType"), [this] {
+    const QFileInfo info(value(QStringLiteral("LoadByTypePath")).toString());
+    window_.ops.FileOpName = info.fileName();
+    window_.ops.FileOpFolder = info.absolutePath();
+    LoadFileByType(value(QStringLiteral("LoadByTypeCaller")).toInt(), 0, value(QStringLiteral("LoadByTypeOption")).toInt());
+  });
   installFieldListWindow(*this);
   // The help window's marker dialog.
   setSharedWindow(QStringLiteral("EnterTocMarker"),

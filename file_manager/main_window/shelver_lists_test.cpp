@@ -5,12 +5,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -22,6 +24,7 @@
 #include "common/format_dialogs/field_list_window.h"
 #include "common/core/file_helpers.h"
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/storage_area.h"
 #include "file_manager/main_window/drive_tree.h"
@@ -137,6 +140,79 @@ TEST_F(ShelverListsTest, TheTopicalListsOwnKeysMoveRemoveAndClose) {
   QFile f(path("Topics.lst"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_TRUE(f.readAll().startsWith("Jan1.txt\r\n"));
+}
+
+// F5 opens the selected file with the program its type calls for and
+// leaves the list open, the entry stamped with the time it was opened; a
+// missing file gets the cannot-locate box.  Files show their own time as
+// "yyyy.mm.dd hh.mm", the file manager's separator a heading's picture.
+TEST_F(ShelverListsTest, ViewCurrentFileOpensTheFileByItsTypeAndKeepsTheListOpen) {
+  start({root});
+  frmTopicalList *w = openTopicalList();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->ListView1->topLevelItem(0)->text(3), "2024.01.01 12.00");
+  w->selectRow(0);
+  viewed.clear();
+  started.clear();
+  QTest::keyClick(w->ListView1, Qt::Key_F5);
+  QApplication::processEvents();
+  ASSERT_EQ(frmTopicalList::loaded(), w) << "the list stays open";
+  const QString opened = (viewed + started).join('|');
+  EXPECT_TRUE(opened.contains("Jan1.txt")) << opened.toStdString();
+  EXPECT_TRUE(QRegularExpression("^\\d{4}\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d$")
+                  .match(w->ListView1->topLevelItem(0)->text(3))
+                  .hasMatch())
+      << w->ListView1->topLevelItem(0)->text(3).toStdString();
+  // A file that is gone: the cannot-locate box, and nothing opened.
+  ASSERT_TRUE(QFile::remove(root + "/old.txt"));
+  w->selectRow(3);
+  viewed.clear();
+  started.clear();
+  w->mnuInternalEdit->trigger();
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].startsWith("Cannot locate the following program/file:")) << messages()[0].toStdString();
+  EXPECT_TRUE(viewed.isEmpty() && started.isEmpty());
+  EXPECT_EQ(frmTopicalList::loaded(), w);
+  w->mnuSeparator->trigger();
+  EXPECT_EQ(w->rowPicture(int(w->entries().size()) - 1), 2);
+}
+
+// The side command bar takes its width from its own step (settings line
+// 482: 0 the bar's column, 1 to 7 2000 to 2900 twips), and Shift+Alt+F7 in
+// the list moves it one step on, after 6 back to 0.
+TEST_F(ShelverListsTest, TheSideCommandBarsWidthFollowsItsOwnStep) {
+  start({root});
+  Host::current().setSetting("TopicalList.BarStep", 3);
+  frmTopicalList *w = openTopicalList();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->iGridListBar->width(), twipsToPixels(2300));
+  QTest::keyClick(w->ListView1, Qt::Key_F7, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(window->settings.number(482), 4);
+  EXPECT_EQ(w->iGridListBar->width(), twipsToPixels(2450));
+  Host::current().setSetting("TopicalList.BarStep", 6);
+  QTest::keyClick(w->ListView1, Qt::Key_F7, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(window->settings.number(482), 0);
+  EXPECT_EQ(w->iGridListBar->width(), std::max(twipsToPixels(pixelsToTwips(146)), 150));
+}
+
+// The topical list beside the main window is closed before the program
+// ends: a list or note it cannot write keeps the program running.
+TEST_F(ShelverListsTest, AListThatCannotBeSavedKeepsTheProgramRunning) {
+  start({root});
+  frmTopicalList *w = openTopicalList();
+  ASSERT_NE(w, nullptr);
+  w->rtfTextNote->setText("unsaved thoughts");
+  // A folder takes the note file's place: it cannot be written.
+  ASSERT_TRUE(QFile::remove(path("Topics_(notes).rtf")));
+  ASSERT_TRUE(QDir().mkpath(path("Topics_(notes).rtf")));
+  prompts().queueAnswer(mb::Ok);  // the note cannot be saved
+  prompts().queueAnswer(mb::No);  // so the list stays
+  window->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(window->isVisible());
+  ASSERT_EQ(frmTopicalList::loaded(), w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->rtfTextNote->text().trimmed(), "unsaved thoughts");
 }
 
 // Shift+Ins with the tree in use adds the current folder beside the main

@@ -2040,7 +2040,13 @@ void frmFileManager::ShowAccessLog() { frmViewLogFile::showModal(*this); }
 
 // The topical list stands beside the main window, which keeps working.
 void frmFileManager::ShowTopicalList() {
-  frmTopicalList::showModeless(this, [this](const QString &chosen) { goToChosen(chosen); });
+  keepTopicalListToTheEnd(frmTopicalList::showModeless(this, [this](const QString &chosen) { goToChosen(chosen); }));
+}
+
+void frmFileManager::keepTopicalListToTheEnd(QWidget *list) {
+  // Its list and note are written when it closes: one that cannot be
+  // written keeps the program running.
+  if (list) list->setProperty(kAsksBeforeProgramEnds, true);
 }
 
 void frmFileManager::AddToTopicalList() {
@@ -2053,7 +2059,8 @@ void frmFileManager::AddToTopicalList() {
       WarnNoItemsSelected();
       return;
     }
-    frmTopicalList::showModeless(this, [this](const QString &chosen) { goToChosen(chosen); }, folder);
+    keepTopicalListToTheEnd(
+        frmTopicalList::showModeless(this, [this](const QString &chosen) { goToChosen(chosen); }, folder));
     return;
   }
   QStringList items;

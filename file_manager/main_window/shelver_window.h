@@ -292,6 +292,9 @@ class frmFileManager : public QMainWindow {
   // (Shift+Ins).
   void ShowTopicalList();
   void AddToTopicalList();
+  // The topical list beside the window is asked to close before the
+  // program ends.
+  void keepTopicalListToTheEnd(QWidget *list);
   void selectNames(const QStringList &names);
   void AssignColumns(int reset);
   void FitColumnsToList();

@@ -279,7 +279,9 @@ TEST_F(ShelverWindowTest, TheTopicalListOfF12IsTheFileManagersFormAndRefusesAddi
 
   w->mnuSeparator->trigger();
   ASSERT_EQ(w->entries().size(), 3);
-  EXPECT_TRUE(w->entries()[2].isSeparator());
+  EXPECT_TRUE(w->entries()[2].isSeparator()) << w->entries()[2].name.toStdString();
+  EXPECT_EQ(w->entries()[2].name, "-+-+-+-+-+-+-+-+-+-+-+-+-+-+-+-+-");
+  EXPECT_TRUE(w->entries()[2].folder.isEmpty());
   // The separator names no folder: a heading, said so, and the list stays.
   w->selectRow(2);
   w->mnuExitToPath->trigger();
