@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -539,6 +541,30 @@ TEST_F(TopicalPanesTest, AFileThatIsNoListIsNeitherShownNorWrittenOverUnasked) {
   }
   EXPECT_EQ(readFile("lists/work.lst"), binary);
   EXPECT_TRUE(prompts().messages.last().text.endsWith("Write the list shown here over it?"));
+}
+
+TEST_F(TopicalPanesTest, AListFileThatCannotBeReadIsNeitherShownEmptyNorWrittenOverUnasked) {
+  // The kernel refuses to read this file even to root, so the list below
+  // cannot be read whoever runs the test.
+  const QString unreadable = QStringLiteral("/proc/sys/vm/drop_caches");
+  {
+    QFile probe(unreadable);
+    ASSERT_TRUE(QFileInfo(unreadable).isFile());
+    ASSERT_FALSE(probe.open(QIODevice::ReadOnly));
+  }
+  QFile::remove(list_);
+  ASSERT_TRUE(QFile::link(unreadable, list_));
+  {
+    frmTopicalList w;
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("This file cannot be read and is left as it is:"));
+    EXPECT_TRUE(w.entries().isEmpty());
+    w.mnuSeparator->trigger();
+    prompts().queueAnswer(mb::No);
+    w.mnuExit->trigger();
+  }
+  EXPECT_TRUE(prompts().messages.last().text.endsWith("Write the list shown here over it?"));
+  EXPECT_EQ(QFileInfo(list_).symLinkTarget(), unreadable);
 }
 
 TEST(TopicalListRules, BarWidthsSteps) {

@@ -40,6 +40,7 @@
 #include "common/file_dialogs/edit_node_window.h"
 #include "common/file_dialogs/file_dialog_layout.h"
 #include "common/file_dialogs/file_information_window.h"
+#include "common/platform/system/list_file.h"
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/platform/documents/text_document_io.h"
@@ -1212,10 +1213,16 @@ void frmTopicalList::ReadListFile() {
   // A list whose file is not there yet keeps its rows; it is written at
   // the close, with its note.
   if (QFileInfo(listPath_).isFile()) {
-    QFile file(listPath_);
     QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
-    if (const QString damage = topicalListDamage(bytes); !damage.isEmpty()) {
+    QString readError;
+    // A file that is there but cannot be read would otherwise show as an
+    // empty list, which the close would write over it.
+    const bool read = readListFileBytes(listPath_, &bytes, &readError) == ListFileStatus::Ok;
+    const QString damage =
+        read ? topicalListDamage(bytes)
+             : QStringLiteral("This file cannot be read and is left as it is:") +
+                   (readError.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + readError);
+    if (!damage.isEmpty()) {
       msgBox(damage + QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(listPath_), mb::OkOnly | mb::Exclamation);
       unreadable_ = true;
       entries_.clear();
