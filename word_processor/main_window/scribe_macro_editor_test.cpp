@@ -4,6 +4,7 @@
 // unasked, nor hides a save that failed.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -16,8 +17,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/core/tree_file_picker.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/find_replace_window.h"
+#include "common/text_windows/storage_area.h"
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/editing_aids/macro_window.h"
@@ -43,6 +47,9 @@ class ScribeMacroEditorTest : public ScribeTest {
         m->close();
       }
     frmMacroSettings::setRunner({});
+    frmGetFileFromTree::setRunner({});
+    frmClipTmp::setRunner({});
+    ClipboardViewerWindow::setRunner({});
     ScribeTest::TearDown();
   }
   static frmMacroFunction *editor() {
@@ -241,7 +248,7 @@ TEST_F(ScribeMacroEditorTest, ClosingAnAlteredMacroAsksAndAFailedSaveKeepsTheWin
   prompts().clear();
   w->close();
   ASSERT_FALSE(prompts().messages.isEmpty());
-  EXPECT_TRUE(prompts().messages.last().text.startsWith("Cannot save file:"));
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("Cannot save this file :"));
   ASSERT_EQ(editor(), w);
   EXPECT_EQ(w->macroText(), "{SelectAll}");
   EXPECT_TRUE(QFileInfo(path("plain")).isFile());
@@ -414,6 +421,123 @@ TEST_F(ScribeMacroEditorTest, NewTextOpensANamedWindowAndSwitchTextGoesBackToThe
   w->txtMacro->document()->setModified(false);
   report->TXTextControl1->setText("");
   SlotOf(report)->Altered = 0;
+}
+
+TEST_F(ScribeMacroEditorTest, AFileThatHoldsNoTextIsNeverTakenNorWrittenOver) {
+  const QByteArray image("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  writeFile("image.mcf", image);
+  writeFile("old.mcf", "{GotoTop}\r\n");
+  start(writeFile("a.txt", "text"));
+  // Kept as the macro file, with autosave: refused on opening, and closing
+  // says the save failed instead of writing the typed text over it.
+  G().settings.set(781, path("image.mcf"));
+  G().settings.set(785, 1);
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand("mnuFormat_Macro"));
+  frmMacroFunction *w = editor();
+  ASSERT_NE(w, nullptr);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This file holds no text"));
+  EXPECT_TRUE(w->macroText().isEmpty());
+  QTest::keyClicks(w->txtMacro, "{GotoEnd}");
+  prompts().clear();
+  w->close();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("Cannot save this file :"));
+  ASSERT_EQ(editor(), w);
+  EXPECT_EQ(readFile("image.mcf"), image);
+
+  // Loaded with Ctrl+L: refused, and the macro keeps its own file.
+  G().settings.set(781, path("old.mcf"));
+  G().settings.set(785, 0);
+  w->txtMacro->document()->setModified(false);
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.SetTreePath(folder());
+    p.txtFileName->setText("image.mcf");
+    p.Accept();
+  });
+  prompts().clear();
+  QTest::keyClick(w->txtMacro, Qt::Key_L, Qt::ControlModifier);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("This file holds no text"));
+  EXPECT_EQ(G().settings.text(781), path("old.mcf"));
+  EXPECT_EQ(w->macroText(), "{GotoEnd}");
+  EXPECT_EQ(readFile("image.mcf"), image);
+}
+
+TEST_F(ScribeMacroEditorTest, LoadingAnotherFileAsksBeforeItDropsAnAlteredMacro) {
+  writeFile("old.mcf", "{GotoTop}\r\n");
+  writeFile("other.mcf", "{SelectAll}\r\n");
+  start(writeFile("a.txt", "text"));
+  G().settings.set(781, path("old.mcf"));
+  ASSERT_TRUE(main->runCommand("mnuFormat_Macro"));
+  frmMacroFunction *w = editor();
+  ASSERT_NE(w, nullptr);
+  w->txtMacro->moveCursor(QTextCursor::End);
+  QTest::keyClicks(w->txtMacro, "{GotoEnd}");
+  int pickers = 0;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ++pickers;
+    p.SetTreePath(folder());
+    p.txtFileName->setText("other.mcf");
+    p.Accept();
+  });
+  // Cancel: no file asked for, the text stays.
+  prompts().clear();
+  prompts().queueAnswer(mb::Cancel);
+  w->findChild<QAction *>("mnuLoad")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.endsWith("The macro has been altered. Save it to disk?"));
+  EXPECT_EQ(pickers, 0);
+  EXPECT_EQ(w->macroText(), "{GotoTop}\r\n{GotoEnd}");
+  // Yes saves it to its file first, then the other one is loaded.
+  prompts().queueAnswer(mb::Yes);
+  w->findChild<QAction *>("mnuLoad")->trigger();
+  EXPECT_EQ(pickers, 1);
+  EXPECT_EQ(readFile("old.mcf"), "{GotoTop}\r\n{GotoEnd}");
+  EXPECT_EQ(w->macroText(), "{SelectAll}\r\n");
+  EXPECT_EQ(G().settings.text(781), path("other.mcf"));
+}
+
+TEST_F(ScribeMacroEditorTest, CtrlYAndCtrlAltVPutTheStorageAreaAndTheClipboardIntoTheMacro) {
+  start(writeFile("a.txt", "text"));
+  // The main window's own Ctrl+Y holds for the whole program.
+  main->show();
+  main->activateWindow();
+  QApplication::processEvents();
+  ASSERT_TRUE(main->runCommand("mnuFormat_Macro"));
+  frmMacroFunction *w = editor();
+  ASSERT_NE(w, nullptr);
+  w->activateWindow();
+  QApplication::setActiveWindow(w);
+  w->txtMacro->setFocus();
+  int stores = 0;
+  frmClipTmp::setRunner([&](frmClipTmp &c) {
+    ++stores;
+    c.TXTempClip->setText("{GotoEnd}");
+    c.TXTempClip->setSelStart(0);
+    c.TXTempClip->setSelLength(9);
+    c.InsertSelection();
+    c.close();
+  });
+  prompts().clear();
+  QTest::keyClick(w->txtMacro, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(stores, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(w->macroText(), "{GotoEnd}");
+  EXPECT_EQ(active()->TXTextControl1->text(), "text");
+
+  QApplication::clipboard()->setText("\r\n{SelectAll}");
+  int viewers = 0;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+    ++viewers;
+    v.Retrieve();
+  });
+  QTest::keyClick(w->txtMacro, Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(viewers, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(w->macroText(), "{GotoEnd}\r\n{SelectAll}");
+  w->txtMacro->document()->setModified(false);
 }
 
 }  // namespace
