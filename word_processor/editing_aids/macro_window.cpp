@@ -211,8 +211,17 @@ QString frmMacroFunction::askMacroFile(const QString &title, bool save) {
   return chosen;
 }
 
-frmMacroFunction *showMacroEditor(QWidget *parent) {
+namespace {
+QPointer<frmMacroFunction> &openEditor() {
   static QPointer<frmMacroFunction> open;
+  return open;
+}
+}  // namespace
+
+frmMacroFunction *openMacroEditor() { return openEditor(); }
+
+frmMacroFunction *showMacroEditor(QWidget *parent) {
+  QPointer<frmMacroFunction> &open = openEditor();
   if (!open) {
     open = new frmMacroFunction(parent);
     open->LoadMacroFile();

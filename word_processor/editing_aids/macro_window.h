@@ -55,5 +55,7 @@ class frmMacroFunction : public MacroFrame {
 
 // Opens the editor modeless, or brings the open one to the front.
 frmMacroFunction *showMacroEditor(QWidget *parent);
+// The open editor, nullptr when there is none.
+frmMacroFunction *openMacroEditor();
 
 }  // namespace vh::scribe

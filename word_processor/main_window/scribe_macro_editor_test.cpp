@@ -540,5 +540,31 @@ TEST_F(ScribeMacroEditorTest, CtrlYAndCtrlAltVPutTheStorageAreaAndTheClipboardIn
   w->txtMacro->document()->setModified(false);
 }
 
+TEST_F(ScribeMacroEditorTest, ClosingTheProgramSavesOrAsksAboutTheMacroFirst) {
+  writeFile("old.mcf", "{GotoTop}\r\n");
+  start(writeFile("a.txt", "text"));
+  main->show();
+  G().settings.set(781, path("old.mcf"));
+  ASSERT_TRUE(main->runCommand("mnuFormat_Macro"));
+  frmMacroFunction *w = editor();
+  ASSERT_NE(w, nullptr);
+  w->txtMacro->moveCursor(QTextCursor::End);
+  QTest::keyClicks(w->txtMacro, "{GotoEnd}");
+  // Cancel keeps the program, the editor and the typed text.
+  prompts().clear();
+  prompts().queueAnswer(mb::Cancel);
+  EXPECT_FALSE(main->close());
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.endsWith("The macro has been altered. Save it to disk?"));
+  ASSERT_EQ(editor(), w);
+  EXPECT_EQ(w->macroText(), "{GotoTop}\r\n{GotoEnd}");
+  QApplication::processEvents();
+  // Autosave on: the macro is written before the program goes.
+  G().settings.set(785, 1);
+  prompts().clear();
+  EXPECT_TRUE(main->close());
+  EXPECT_EQ(readFile("old.mcf"), "{GotoTop}\r\n{GotoEnd}");
+}
+
 }  // namespace
 }  // namespace vh::scribe::test
