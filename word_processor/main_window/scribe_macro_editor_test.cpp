@@ -57,6 +57,18 @@ class ScribeMacroEditorTest : public ScribeTest {
       if (auto *m = qobject_cast<frmMacroFunction *>(w); m && m->isVisible()) return m;
     return nullptr;
   }
+  // The editor on old.mcf ("{GotoTop}"), "{GotoEnd}" typed after it.
+  frmMacroFunction *openAlteredOldMacro() {
+    writeFile("old.mcf", "{GotoTop}\r\n");
+    start(writeFile("a.txt", "text"));
+    G().settings.set(781, path("old.mcf"));
+    if (!main->runCommand("mnuFormat_Macro")) return nullptr;
+    frmMacroFunction *w = editor();
+    if (!w) return nullptr;
+    w->txtMacro->moveCursor(QTextCursor::End);
+    QTest::keyClicks(w->txtMacro, "{GotoEnd}");
+    return w;
+  }
   // Opens the editor through Alt+D (its choice set to the macro module)
   // and runs the macro with F12.
   frmMacroFunction *runWithF12(const QString &macro) {
@@ -466,15 +478,9 @@ TEST_F(ScribeMacroEditorTest, AFileThatHoldsNoTextIsNeverTakenNorWrittenOver) {
 }
 
 TEST_F(ScribeMacroEditorTest, LoadingAnotherFileAsksBeforeItDropsAnAlteredMacro) {
-  writeFile("old.mcf", "{GotoTop}\r\n");
   writeFile("other.mcf", "{SelectAll}\r\n");
-  start(writeFile("a.txt", "text"));
-  G().settings.set(781, path("old.mcf"));
-  ASSERT_TRUE(main->runCommand("mnuFormat_Macro"));
-  frmMacroFunction *w = editor();
+  frmMacroFunction *w = openAlteredOldMacro();
   ASSERT_NE(w, nullptr);
-  w->txtMacro->moveCursor(QTextCursor::End);
-  QTest::keyClicks(w->txtMacro, "{GotoEnd}");
   int pickers = 0;
   frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
     ++pickers;
@@ -541,15 +547,9 @@ TEST_F(ScribeMacroEditorTest, CtrlYAndCtrlAltVPutTheStorageAreaAndTheClipboardIn
 }
 
 TEST_F(ScribeMacroEditorTest, ClosingTheProgramSavesOrAsksAboutTheMacroFirst) {
-  writeFile("old.mcf", "{GotoTop}\r\n");
-  start(writeFile("a.txt", "text"));
-  main->show();
-  G().settings.set(781, path("old.mcf"));
-  ASSERT_TRUE(main->runCommand("mnuFormat_Macro"));
-  frmMacroFunction *w = editor();
+  frmMacroFunction *w = openAlteredOldMacro();
   ASSERT_NE(w, nullptr);
-  w->txtMacro->moveCursor(QTextCursor::End);
-  QTest::keyClicks(w->txtMacro, "{GotoEnd}");
+  main->show();
   // Cancel keeps the program, the editor and the typed text.
   prompts().clear();
   prompts().queueAnswer(mb::Cancel);
