@@ -32,6 +32,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/flow_layout.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/clipboard_viewer.h"
@@ -193,7 +194,32 @@ MacroFrame::MacroFrame(const QString &commandListFile, QWidget *parent)
   cmdSurveyFiles = button("cmdSurveyFiles", QStringLiteral("Survey files"));
   cmdExplorer = button("cmdExplorer", QStringLiteral("E&xplorer"));
   cmdExit = button("cmdExit", QStringLiteral("E&xit"));
-  layout->addLayout(buttons, 3, 0, 1, 2);
+  layout->addLayout(buttons, 4, 0, 1, 2);
+  // The buttons of the menu commands, a row of their own, for a program
+  // that shows them (see Options).
+  commandButtons_ = new QWidget(this);
+  // Wrapping, so that the row never holds the window wider than its room.
+  auto *commands = new FlowLayout(commandButtons_);
+  commands->setContentsMargins(0, 0, 0, 0);
+  const auto command = [&](const char *name, const QString &caption, std::function<void()> run) {
+    auto *b = new QPushButton(caption, commandButtons_);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    commands->addWidget(b);
+    connect(b, &QPushButton::clicked, this, std::move(run));
+  };
+  command("cmdNew", QStringLiteral("New"), [this] { mnuNew_Click(); });
+  command("cmdLoad", QStringLiteral("Load"), [this] { mnuLoad_Click(); });
+  command("cmdSave", QStringLiteral("Save"), [this] { mnuSave_Click(); });
+  command("cmdInfo", QStringLiteral("Info"), [this] { mnuInfo_Click(); });
+  command("cmdFind", QStringLiteral("Find"), [this] { cmdFind_Click(); });
+  command("cmdWordList", QStringLiteral("Wordlist"), [this] { cmdWordList_Click(); });
+  command("cmdFont", QStringLiteral("Font"), [this] { cmdFont_Click(); });
+  command("cmdSettings", QStringLiteral("Settings"), [this] { mnuSettings_Click(); });
+  command("cmdViewExecution", QStringLiteral("View last"), [this] { mnuViewExecution_Click(); });
+  command("cmdCentreWindow", QStringLiteral("Centre"), [this] { cmdCentreWindow_Click(); });
+  commandButtons_->hide();
+  layout->addWidget(commandButtons_, 3, 0, 1, 2);
   cmdStopMacro->setEnabled(false);
   connect(cmdStartMacro, &QPushButton::clicked, this, [this] { mnuStartMacro_Click(); });
   connect(cmdStopMacro, &QPushButton::clicked, this, [this] { cmdStopMacro_Click(); });
@@ -216,7 +242,7 @@ MacroFrame::MacroFrame(const QString &commandListFile, QWidget *parent)
   panelTime = panel("panelTime", 0);
   panelDate = panel("panelDate", 0);
   panelAltered = panel("panelAltered", 0);
-  layout->addWidget(statusBar, 4, 0, 1, 2);
+  layout->addWidget(statusBar, 5, 0, 1, 2);
   connect(txtMacro, &QPlainTextEdit::cursorPositionChanged, this, &MacroFrame::ShowStatus);
   connect(txtMacro, &QPlainTextEdit::modificationChanged, this, &MacroFrame::ShowStatus);
   connect(txtMacro->horizontalScrollBar(), &QScrollBar::valueChanged, picRuler, qOverload<>(&QWidget::update));
@@ -238,6 +264,7 @@ MacroFrame::~MacroFrame() = default;
 void MacroFrame::setOptions(const Options &options) {
   options_ = options;
   static_cast<MacroRuler *>(picRuler)->inches = options_.inchRuler;
+  commandButtons_->setVisible(options_.commandButtons);
   picRuler->update();
 }
 
@@ -348,8 +375,7 @@ void MacroFrame::ReadCommandList() {
 }
 
 void MacroFrame::mnuNew_Click() {
-  if (msgBox(QStringLiteral("Start a new macro?\r\n\r\nChoose \"No\" to save present macro."), mb::YesNo | mb::Question,
-             QString(), this) != mb::Yes)
+  if (msgBox(options_.newQuestion, mb::YesNo | mb::Question, QString(), this) != mb::Yes)
     return;
   txtMacro->clear();
   const QString path = QDir(programFolder()).filePath(QStringLiteral("_Temp_Macro.mcf"));

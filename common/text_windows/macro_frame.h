@@ -51,6 +51,11 @@ class MacroFrame : public QDialog {
     // An inch ruler with a tick every eighth and a red mark at each tab stop
     // of the macro text (else a character ruler).
     bool inchRuler = false;
+    // A row of buttons for the menu commands (New, Load, Save, Info, Find,
+    // Wordlist, Font, Settings, View last) and the centring.
+    bool commandButtons = false;
+    // What "&New" asks.
+    QString newQuestion = QStringLiteral("Start a new macro?\r\n\r\nChoose \"No\" to save present macro.");
   };
   explicit MacroFrame(const QString &commandListFile, QWidget *parent = nullptr);
   void setOptions(const Options &options);
@@ -128,6 +133,7 @@ class MacroFrame : public QDialog {
   bool ranOnce_ = false;
   // A file that held no text when it was to be loaded: never written over.
   QString refusedFile_;
+  QWidget *commandButtons_;
   bool placed_ = false;
   DialogClosing closing_{this, [this] { return finishClosing(); }};
 };

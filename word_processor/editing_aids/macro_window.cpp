@@ -54,6 +54,8 @@ frmMacroFunction::frmMacroFunction(QWidget *parent) : MacroFrame(macroCommandLis
   o.alteredText = QStringLiteral("Text altered");
   o.fillingDockKeys = true;
   o.inchRuler = true;
+  o.commandButtons = true;
+  o.newQuestion = QStringLiteral("Start a new macro?\r\nChoose \"No\" to save present macro.");
   setOptions(o);
   panelFolder->setToolTip(QStringLiteral("Current directory"));
   panelAltered->setToolTip(QStringLiteral("State of current text"));

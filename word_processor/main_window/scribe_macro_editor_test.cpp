@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -564,6 +565,37 @@ TEST_F(ScribeMacroEditorTest, ClosingTheProgramSavesOrAsksAboutTheMacroFirst) {
   prompts().clear();
   EXPECT_TRUE(main->close());
   EXPECT_EQ(readFile("old.mcf"), "{GotoTop}\r\n{GotoEnd}");
+}
+
+TEST_F(ScribeMacroEditorTest, TheButtonsRunTheMenuCommandsAndNewAsksInItsOwnWords) {
+  frmMacroFunction *w = openAlteredOldMacro();
+  ASSERT_NE(w, nullptr);
+  const auto click = [&](const char *name) {
+    auto *b = w->findChild<QPushButton *>(QLatin1String(name));
+    ASSERT_NE(b, nullptr) << name;
+    EXPECT_TRUE(b->isVisibleTo(w)) << name;
+    b->click();
+  };
+  // "New" answered No keeps the text and the file.
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  click("cmdNew");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Start a new macro?\r\nChoose \"No\" to save present macro.");
+  EXPECT_EQ(w->macroText(), "{GotoTop}\r\n{GotoEnd}");
+  prompts().clear();
+  click("cmdViewExecution");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "No macro executed yet.");
+  int settings = 0;
+  frmMacroSettings::setRunner([&](frmMacroSettings &) { ++settings; });
+  click("cmdSettings");
+  EXPECT_EQ(settings, 1);
+  // Yes empties it and names the temporary macro file of the program folder.
+  prompts().queueAnswer(mb::Yes);
+  click("cmdNew");
+  EXPECT_TRUE(w->macroText().isEmpty());
+  EXPECT_TRUE(G().settings.text(781).endsWith("/_Temp_Macro.mcf"));
 }
 
 }  // namespace
