@@ -539,10 +539,16 @@ int frmFormattingMacro::addWordProcessorParts(QGridLayout *grid, int row) {
   grid->addWidget(cmdLineSpacing, row, 0);
   grid->addWidget(lblLineSpacing, row++, 1, 1, 2);
   grid->addWidget(cmdParagraph, row, 0);
-  grid->addWidget(lblParaBefore, row, 1);
-  grid->addWidget(lblParaAfter, row++, 2);
+  // The two spacing values under their names.
+  auto *spacing = new QGridLayout;
+  spacing->addWidget(new QLabel(QStringLiteral("Before"), this), 0, 0);
+  spacing->addWidget(lblParaBefore, 0, 1);
+  spacing->addWidget(new QLabel(QStringLiteral("After"), this), 0, 2);
+  spacing->addWidget(lblParaAfter, 0, 3);
+  grid->addLayout(spacing, row++, 1, 1, 2);
   grid->addWidget(chkBlackOnWhite, row++, 0, 1, 3);
   grid->addWidget(chkSelectWholeText, row++, 0, 1, 3);
+  grid->addWidget(new QLabel(QStringLiteral("Use <Alt-D> to activate one of the following:"), this), row++, 0, 1, 3);
   static const char *const kChoices[5] = {"Formatting (see above)", "Case alteration", "Outline tree of text",
                                           "Run macro module", "Remove excess line-ends from text"};
   for (int i = 0; i < 5; ++i) {

@@ -24,6 +24,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/list_file.h"
@@ -31,8 +32,10 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/flow_layout.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/find_replace_window.h"
 
 namespace vh {
@@ -159,11 +162,9 @@ MacroFrame::MacroFrame(const QString &commandListFile, QWidget *parent)
   layout->addWidget(lblMacroFile, 0, 0, 1, 2);
   txtMacro = new QPlainTextEdit(this);
   txtMacro->setObjectName(QStringLiteral("txtMacro"));
-  txtMacro->installEventFilter(this);
   txtMacroExecution = new QPlainTextEdit(this);
   txtMacroExecution->setObjectName(QStringLiteral("txtMacroExecution"));
   txtMacroExecution->setReadOnly(true);
-  txtMacroExecution->installEventFilter(this);
   txtMacroExecution->hide();
   picRuler = new MacroRuler(txtMacro, this);
   layout->addWidget(picRuler, 1, 0);
@@ -193,13 +194,38 @@ MacroFrame::MacroFrame(const QString &commandListFile, QWidget *parent)
   cmdSurveyFiles = button("cmdSurveyFiles", QStringLiteral("Survey files"));
   cmdExplorer = button("cmdExplorer", QStringLiteral("E&xplorer"));
   cmdExit = button("cmdExit", QStringLiteral("E&xit"));
-  layout->addLayout(buttons, 3, 0, 1, 2);
+  layout->addLayout(buttons, 4, 0, 1, 2);
+  // The buttons of the menu commands, a row of their own, for a program
+  // that shows them (see Options).
+  commandButtons_ = new QWidget(this);
+  // Wrapping, so that the row never holds the window wider than its room.
+  auto *commands = new FlowLayout(commandButtons_);
+  commands->setContentsMargins(0, 0, 0, 0);
+  const auto command = [&](const char *name, const QString &caption, std::function<void()> run) {
+    auto *b = new QPushButton(caption, commandButtons_);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    commands->addWidget(b);
+    connect(b, &QPushButton::clicked, this, std::move(run));
+  };
+  command("cmdNew", QStringLiteral("New"), [this] { mnuNew_Click(); });
+  command("cmdLoad", QStringLiteral("Load"), [this] { mnuLoad_Click(); });
+  command("cmdSave", QStringLiteral("Save"), [this] { mnuSave_Click(); });
+  command("cmdInfo", QStringLiteral("Info"), [this] { mnuInfo_Click(); });
+  command("cmdFind", QStringLiteral("Find"), [this] { cmdFind_Click(); });
+  command("cmdWordList", QStringLiteral("Wordlist"), [this] { cmdWordList_Click(); });
+  command("cmdFont", QStringLiteral("Font"), [this] { cmdFont_Click(); });
+  command("cmdSettings", QStringLiteral("Settings"), [this] { mnuSettings_Click(); });
+  command("cmdViewExecution", QStringLiteral("View last"), [this] { mnuViewExecution_Click(); });
+  command("cmdCentreWindow", QStringLiteral("Centre"), [this] { cmdCentreWindow_Click(); });
+  commandButtons_->hide();
+  layout->addWidget(commandButtons_, 3, 0, 1, 2);
   cmdStopMacro->setEnabled(false);
   connect(cmdStartMacro, &QPushButton::clicked, this, [this] { mnuStartMacro_Click(); });
   connect(cmdStopMacro, &QPushButton::clicked, this, [this] { cmdStopMacro_Click(); });
   connect(cmdHelp, &QPushButton::clicked, this, [this] { mnuHelp_Click(); });
   connect(cmdSurveyFiles, &QPushButton::clicked, this, [this] { cmdSurveyFiles_Click(); });
-  connect(cmdExplorer, &QPushButton::clicked, this, [] { ExploreFolder(QDir::currentPath()); });
+  connect(cmdExplorer, &QPushButton::clicked, this, [this] { cmdExplorer_Click(); });
   connect(cmdExit, &QPushButton::clicked, this, [this] { close(); });
 
   statusBar = new QStatusBar(this);
@@ -216,12 +242,18 @@ MacroFrame::MacroFrame(const QString &commandListFile, QWidget *parent)
   panelTime = panel("panelTime", 0);
   panelDate = panel("panelDate", 0);
   panelAltered = panel("panelAltered", 0);
-  layout->addWidget(statusBar, 4, 0, 1, 2);
+  layout->addWidget(statusBar, 5, 0, 1, 2);
   connect(txtMacro, &QPlainTextEdit::cursorPositionChanged, this, &MacroFrame::ShowStatus);
   connect(txtMacro, &QPlainTextEdit::modificationChanged, this, &MacroFrame::ShowStatus);
   connect(txtMacro->horizontalScrollBar(), &QScrollBar::valueChanged, picRuler, qOverload<>(&QWidget::update));
   clock_ = new QTimer(this);
   connect(clock_, &QTimer::timeout, this, &MacroFrame::showClock);
+
+  // The window's keys come before the program's: the main window's Ctrl+Y
+  // or Ctrl+R would otherwise act on the document behind.
+  keepWindowKeysFirst(this, [this](QWidget *focus, QKeyCombination key) {
+    return (focus == txtMacro || focus == txtMacroExecution) && macroKey(key, focus == txtMacroExecution);
+  });
 
   applyMacroFont();
   resize(820, 560);
@@ -232,6 +264,7 @@ MacroFrame::~MacroFrame() = default;
 void MacroFrame::setOptions(const Options &options) {
   options_ = options;
   static_cast<MacroRuler *>(picRuler)->inches = options_.inchRuler;
+  commandButtons_->setVisible(options_.commandButtons);
   picRuler->update();
 }
 
@@ -302,20 +335,31 @@ QString MacroFrame::macroText() const {
   return text;
 }
 
-void MacroFrame::LoadMacroFile() {
-  const QString path = roleText("MacroFile");
-  lblMacroFile->setText(path);
+void MacroFrame::LoadMacroFile() { loadMacroFrom(roleText("MacroFile")); }
+
+bool MacroFrame::loadMacroFrom(const QString &path) {
   if (path.isEmpty()) {
+    lblMacroFile->setText(path);
     if (options_.reportEmptyMacroPath) ShowCannotLocate(path);
-    return;
+    return false;
   }
   QFile f(path);
   if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
     ShowCannotLocate(path);
-    return;
+    return false;
   }
-  txtMacro->setPlainText(decodePlainText(f.readAll()).text);
+  const QByteArray bytes = f.readAll();
+  // Shown as text it would be garbage, and saved (on closing) destroyed.
+  if (textFileKind(bytes) == TextFileKind::Binary) {
+    msgBox(QStringLiteral("This file holds no text and cannot be shown as a macro:\r\n\r\n") + path,
+           mb::OkOnly | mb::Critical, QString(), this);
+    refusedFile_ = QFileInfo(path).absoluteFilePath();
+    return false;
+  }
+  lblMacroFile->setText(path);
+  txtMacro->setPlainText(decodePlainText(bytes).text);
   txtMacro->document()->setModified(false);
+  return true;
 }
 
 void MacroFrame::ReadCommandList() {
@@ -331,8 +375,7 @@ void MacroFrame::ReadCommandList() {
 }
 
 void MacroFrame::mnuNew_Click() {
-  if (msgBox(QStringLiteral("Start a new macro?\r\n\r\nChoose \"No\" to save present macro."), mb::YesNo | mb::Question,
-             QString(), this) != mb::Yes)
+  if (msgBox(options_.newQuestion, mb::YesNo | mb::Question, QString(), this) != mb::Yes)
     return;
   txtMacro->clear();
   const QString path = QDir(programFolder()).filePath(QStringLiteral("_Temp_Macro.mcf"));
@@ -342,10 +385,12 @@ void MacroFrame::mnuNew_Click() {
 }
 
 void MacroFrame::mnuLoad_Click() {
+  if (!mayDropMacro()) return;
   const QString path = askMacroFile(QStringLiteral("Get macro file from disk"), false);
   if (path.isEmpty() || !QFileInfo::exists(path)) return;
-  setFrameSetting(QStringLiteral("MacroFile"), path);
-  LoadMacroFile();
+  // A file that could not be shown is not the macro's: closing must not
+  // save the present text over it.
+  if (loadMacroFrom(path)) setFrameSetting(QStringLiteral("MacroFile"), path);
 }
 
 void MacroFrame::mnuSave_Click() {
@@ -358,13 +403,30 @@ void MacroFrame::mnuSave_Click() {
 
 bool MacroFrame::saveMacroTo(const QString &path) {
   QString error;
+  if (!refusedFile_.isEmpty() && QFileInfo(path).absoluteFilePath() == refusedFile_)
+    error = QStringLiteral("The file holds no text: saved over, it would be lost.");
   TextEncoding encoding = TextEncoding::Ansi;
-  if (!writeWholeFile(path, encodePlainText(macroText(), encoding), &error)) {
-    msgBox(QStringLiteral("Cannot save file:\r\n\r\n") + path + QStringLiteral("\r\n\r\n") + error,
+  if (!error.isEmpty() || !writeWholeFile(path, encodePlainText(macroText(), encoding), &error)) {
+    msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + path + QStringLiteral("\r\n\r\n") + error,
            mb::OkOnly | mb::Exclamation, QString(), this);
     return false;
   }
   txtMacro->document()->setModified(false);
+  return true;
+}
+
+bool MacroFrame::mayDropMacro() {
+  if (!options_.askBeforeDroppingChanges || !txtMacro->document()->isModified()) return true;
+  const QString path = roleText("MacroFile");
+  const int answer = msgBox((path.isEmpty() ? QStringLiteral("( Filename empty! )") : path) +
+                                QStringLiteral("\r\n\r\nThe macro has been altered. Save it to disk?"),
+                            mb::YesNoCancel | mb::Question, QString(), this);
+  if (answer == mb::Cancel) return false;
+  if (answer == mb::Yes) {
+    const QString target = path.isEmpty() ? askMacroFile(QStringLiteral("Save macro file to disk"), true) : path;
+    if (target.isEmpty() || !saveMacroTo(target)) return false;
+    setFrameSetting(QStringLiteral("MacroFile"), target);
+  }
   return true;
 }
 
@@ -388,6 +450,12 @@ void MacroFrame::mnuViewExecution_Click() {
   (log ? txtMacroExecution : txtMacro)->setFocus();
 }
 
+void MacroFrame::pasteFromClipboardViewer(const ViewAndPasteForm &form) {
+  TextControl taken;
+  if (ClipboardViewerWindow::showFor(taken, form, this) == 1) txtMacro->insertPlainText(taken.text());
+  txtMacro->setFocus();
+}
+
 void MacroFrame::showLog(bool log) {
   txtMacroExecution->setVisible(log);
   txtMacro->setVisible(!log);
@@ -397,13 +465,14 @@ void MacroFrame::mnuHelp_Click() { ShowOptionNotAvailable(); }
 void MacroFrame::mnuInfo_Click() { ShowOptionNotAvailable(); }
 void MacroFrame::mnuSettings_Click() { ShowOptionNotAvailable(); }
 void MacroFrame::cmdSurveyFiles_Click() { ShowOptionNotAvailable(); }
+void MacroFrame::cmdExplorer_Click() { ExploreFolder(QDir::currentPath()); }
 void MacroFrame::cmdWordList_Click() { ShowOptionNotAvailable(); }
 void MacroFrame::showCumulativeClipboard() { ShowOptionNotAvailable(); }
 void MacroFrame::showClipboardViewer() { ShowOptionNotAvailable(); }
 
-bool MacroFrame::macroKey(QKeyEvent *key, bool inLog) {
-  const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
-  const int k = key->key();
+bool MacroFrame::macroKey(QKeyCombination key, bool inLog) {
+  const Qt::KeyboardModifiers mods = key.keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+  const int k = key.key();
   const bool ctrl = mods == Qt::ControlModifier, alt = mods == Qt::AltModifier;
   const bool ctrlAlt = mods == (Qt::ControlModifier | Qt::AltModifier);
   const bool ctrlShift = mods == (Qt::ControlModifier | Qt::ShiftModifier);
@@ -440,13 +509,6 @@ bool MacroFrame::macroKey(QKeyEvent *key, bool inLog) {
   return true;
 }
 
-bool MacroFrame::eventFilter(QObject *watched, QEvent *event) {
-  if ((watched == txtMacro || watched == txtMacroExecution) && event->type() == QEvent::KeyPress &&
-      macroKey(static_cast<QKeyEvent *>(event), watched == txtMacroExecution))
-    return true;
-  return QDialog::eventFilter(watched, event);
-}
-
 bool MacroFrame::finishClosing() {
   // A close while a macro runs stops it; the window goes when the run ends.
   if (running()) {
@@ -460,18 +522,10 @@ bool MacroFrame::finishClosing() {
   if (options_.askBeforeDroppingChanges) {
     if (autoSave && !path.isEmpty()) {
       if (!saveMacroTo(path)) return false;
-    } else if (txtMacro->document()->isModified()) {
-      const int answer = msgBox((path.isEmpty() ? QStringLiteral("( Filename empty! )") : path) +
-                                    QStringLiteral("\r\n\r\nThe macro has been altered. Save it to disk?"),
-                                mb::YesNoCancel | mb::Question, QString(), this);
-      if (answer == mb::Cancel) return false;
-      if (answer == mb::Yes) {
-        const QString target = path.isEmpty() ? askMacroFile(QStringLiteral("Save macro file to disk"), true) : path;
-        if (target.isEmpty() || !saveMacroTo(target)) return false;
-        setFrameSetting(QStringLiteral("MacroFile"), target);
-      }
+    } else if (!mayDropMacro()) {
+      return false;
     }
-  } else if (autoSave && !path.isEmpty()) {
+  } else if (autoSave && !path.isEmpty() && QFileInfo(path).absoluteFilePath() != refusedFile_) {
     TextEncoding encoding = TextEncoding::Ansi;
     writeWholeFile(path, encodePlainText(macroText(), encoding));
   }

@@ -26,14 +26,16 @@ class QTimer;
 
 namespace vh {
 
+struct ViewAndPasteForm;
+
 class MacroFrame : public QDialog {
   Q_OBJECT
  public:
   // What a program may ask of the frame beyond its defaults (all off).
   struct Options {
-    // Closing without autosave asks before it drops an altered macro
-    // (Yes saves, Cancel keeps the window); a failed save on closing is
-    // said and keeps the window open.
+    // Closing without autosave, and loading another file, ask before they
+    // drop an altered macro (Yes saves, Cancel keeps the window and the
+    // text); a failed save is said and keeps the window open.
     bool askBeforeDroppingChanges = false;
     // An empty line of the command list is an entry of its own.
     bool keepEmptyCommandLines = false;
@@ -49,6 +51,11 @@ class MacroFrame : public QDialog {
     // An inch ruler with a tick every eighth and a red mark at each tab stop
     // of the macro text (else a character ruler).
     bool inchRuler = false;
+    // A row of buttons for the menu commands (New, Load, Save, Info, Find,
+    // Wordlist, Font, Settings, View last) and the centring.
+    bool commandButtons = false;
+    // What "&New" asks.
+    QString newQuestion = QStringLiteral("Start a new macro?\r\n\r\nChoose \"No\" to save present macro.");
   };
   explicit MacroFrame(const QString &commandListFile, QWidget *parent = nullptr);
   void setOptions(const Options &options);
@@ -87,6 +94,9 @@ class MacroFrame : public QDialog {
   virtual void mnuInfo_Click();
   virtual void mnuSettings_Click();
   virtual void cmdSurveyFiles_Click();
+  // The file explorer on the folder of the program's text; by default the
+  // current folder.
+  virtual void cmdExplorer_Click();
   virtual void cmdWordList_Click();
   virtual void showCumulativeClipboard();
   virtual void showClipboardViewer();
@@ -97,16 +107,23 @@ class MacroFrame : public QDialog {
  protected:
   // Shows the log in the macro text's place, or the macro text again.
   void showLog(bool log);
+  // The clipboard viewer in the program's form: what it pastes comes into
+  // the macro text as plain text, at the caret over the selection.
+  void pasteFromClipboardViewer(const ViewAndPasteForm &form);
   void setRanOnce() { ranOnce_ = true; }
-  bool eventFilter(QObject *watched, QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   void done(int result) override;
   void showEvent(QShowEvent *event) override;
 
  private:
   bool finishClosing();
+  // False when the file could not be shown (said); the text then stays.
+  bool loadMacroFrom(const QString &path);
+  // An altered macro asks before it goes (with askBeforeDroppingChanges):
+  // Yes saves it, Cancel (or a failed save) keeps it; true when it may go.
+  bool mayDropMacro();
   bool saveMacroTo(const QString &path);
-  bool macroKey(QKeyEvent *key, bool inLog);
+  bool macroKey(QKeyCombination key, bool inLog);
   void applyMacroFont();
   void showClock();
 
@@ -114,6 +131,9 @@ class MacroFrame : public QDialog {
   Options options_;
   QTimer *clock_;
   bool ranOnce_ = false;
+  // A file that held no text when it was to be loaded: never written over.
+  QString refusedFile_;
+  QWidget *commandButtons_;
   bool placed_ = false;
   DialogClosing closing_{this, [this] { return finishClosing(); }};
 };

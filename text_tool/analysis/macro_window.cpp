@@ -135,14 +135,7 @@ void frmMacroFunction::showCumulativeClipboard() {
   host.setValue(QStringLiteral("ClipMacroEditor"), QVariant());
   txtMacro->setFocus();
 }
-void frmMacroFunction::showClipboardViewer() {
-  // The macro text is plain: the view shown comes over as its text, at the
-  // caret over the selection.
-  TextControl taken;
-  if (ClipboardViewerWindow::showFor(taken, workbenchClipboardViewForm(), this) == 1)
-    txtMacro->insertPlainText(taken.text());
-  txtMacro->setFocus();
-}
+void frmMacroFunction::showClipboardViewer() { pasteFromClipboardViewer(workbenchClipboardViewForm()); }
 
 void frmMacroFunction::mnuHelp_Click() {
   const QString path = macroFolderFile("VH_Workbench_MacroHelp.rtf");

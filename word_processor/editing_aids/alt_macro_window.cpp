@@ -17,7 +17,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
-#include "common/platform/system/ansi.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
@@ -26,6 +26,7 @@
 #include "common/text_windows/character_table.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
+#include "word_processor/core/file_load.h"
 #include "word_processor/core/graphical_button.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/file_choosers/scribe_picker.h"
@@ -59,28 +60,33 @@ AltMacroState &altMacroState() {
   return state;
 }
 
-QStringList readAltMacroList(const QByteArray &bytes) {
+QStringList readAltMacroList(const QByteArray &bytes, bool *whole) {
   QStringList texts(10);
-  QString all = fromAnsi(bytes);
+  // A list that had to be written in UTF-8 (see below) reads back as such.
+  QString all = decodePlainText(bytes).text;
   all.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   all.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   QStringList lines = all.split(QLatin1Char('\n'));
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  if (whole) *whole = lines.size() <= 10;
   for (int i = 0; i < lines.size() && i < 10; ++i) texts[(i + 1) % 10] = lines[i];
   return texts;
 }
 
 QByteArray altMacroListBytes(const QStringList &texts) {
-  QByteArray out;
+  QString all;
   for (int n = 1; n <= 10; ++n) {
     QString text = texts.value(n % 10);
     text.replace(QStringLiteral("\r\n"), kNewLineTag);
     text.replace(QLatin1Char('\r'), kNewLineTag);
     text.replace(QLatin1Char('\n'), kNewLineTag);
     text.replace(QChar(0x2028), kNewLineTag);
-    out += toAnsi(text) + "\r\n";
+    all += text + QStringLiteral("\r\n");
   }
-  return out;
+  // ANSI as the list has always been; a symbol the code page has no byte
+  // for makes the whole list UTF-8 rather than a "?".
+  TextEncoding encoding = TextEncoding::Ansi;
+  return encodePlainText(all, encoding);
 }
 
 void InsertMarkedUpText(TextControl &t, const QString &text, long foreColour, long backColour) {
@@ -236,32 +242,48 @@ void frmAltMacro::StoreAltMacros() {
   altered = false;
 }
 
-void frmAltMacro::ReadAltMacroFile() {
+void frmAltMacro::ReadAltMacroFile() { readAltMacroFile(filePath()); }
+
+bool frmAltMacro::readAltMacroFile(const QString &path) {
   AltMacroState &st = altMacroState();
-  st.texts = QStringList(10);
-  const QString path = filePath();
   if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    st.texts = QStringList(10);
     ReportMissingFile(path.isEmpty() ? QStringLiteral("( Filename empty! )") : path);
-    return;
+    return false;
   }
   QFile f(path);
   // A list of ten short lines; anything bigger is not one.
   if (f.size() > 1024 * 1024 || !f.open(QIODevice::ReadOnly)) {
     msgBox(QStringLiteral("This file cannot be read as a list of Alt macros:\r\n\r\n") + path, mb::Exclamation, QString(), this);
-    return;
+    return false;
   }
-  st.texts = readAltMacroList(f.readAll());
+  const QByteArray bytes = f.readAll();
+  if (textFileKind(bytes) == TextFileKind::Binary) {
+    msgBox(notWhatItsNameSaysText(path), mb::OkOnly | mb::Critical, QString(), this);
+    st.keepOffFile = QFileInfo(path).absoluteFilePath();
+    st.keepOffReason = QStringLiteral("The file is not a list of macros.");
+    return false;
+  }
+  bool whole = true;
+  st.texts = readAltMacroList(bytes, &whole);
   st.loaded = true;
+  // Lines after the tenth are not shown; writing the ten over such a file
+  // would lose them.
+  st.keepOffFile = whole ? QString() : QFileInfo(path).absoluteFilePath();
+  st.keepOffReason = QStringLiteral("The file holds more than the ten macros shown.");
   ShowAltMacros();
   setWindowTitle(QStringLiteral("File: ") + path);
+  return true;
 }
 
 bool frmAltMacro::WriteAltMacroFile() {
   const QString path = filePath();
   StoreAltMacros();
   QString error;
+  const AltMacroState &st = altMacroState();
+  if (!st.keepOffFile.isEmpty() && QFileInfo(path).absoluteFilePath() == st.keepOffFile) error = st.keepOffReason;
   // Written whole: the old list stays until the new one is complete.
-  if (!writeWholeFile(path, altMacroListBytes(altMacroState().texts), &error)) {
+  if (!error.isEmpty() || !writeWholeFile(path, altMacroListBytes(altMacroState().texts), &error)) {
     ReportFileError(path, false, error, true);
     altered = true;
     return false;
@@ -305,8 +327,8 @@ void frmAltMacro::mnuOpen_Click() {
   const QString chosen = PickFileFromTree(this, QStringLiteral("Open macro list from disk"),
                                           QStringLiteral("*.mac;*.lst;*.cfl;*.txt;*.asc"), filePath(), false);
   if (chosen.isEmpty()) return;
-  G().settings.set(kAltMacroFileLine, chosen);
-  ReadAltMacroFile();
+  // A file that is no list is not taken: the next save would go over it.
+  if (readAltMacroFile(chosen)) G().settings.set(kAltMacroFileLine, chosen);
 }
 
 void frmAltMacro::mnuInsert_Click() {

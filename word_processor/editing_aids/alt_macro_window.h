@@ -25,12 +25,16 @@ struct AltMacroState {
   QStringList texts = QStringList(10);  // index 0 to 9 for Alt+0 to Alt+9
   bool loaded = false;
   int current = -1;
+  // The file last read when it held more than the ten macros or no list at
+  // all: written over, it would be lost; and what the refusal says.
+  QString keepOffFile, keepOffReason;
 };
 AltMacroState &altMacroState();
 
 // The ten texts of a list file: at most ten lines, later ones ignored,
-// missing ones empty; index 0 is the tenth line.
-QStringList readAltMacroList(const QByteArray &bytes);
+// missing ones empty; index 0 is the tenth line.  `whole` says whether the
+// file held no more than the ten.
+QStringList readAltMacroList(const QByteArray &bytes, bool *whole = nullptr);
 // The file of ten texts: Alt+1 .. Alt+9, then Alt+0, each ended by CR LF;
 // a line break inside a text is written as "<NL>", so that a box never
 // splits into two lines and the later keys keep their texts.
@@ -72,6 +76,8 @@ class frmAltMacro : public QDialog, public ModalDriver<frmAltMacro> {
   void showEvent(QShowEvent *event) override;
 
  private:
+  // False when the file could not be read (said); the boxes then stay.
+  bool readAltMacroFile(const QString &path);
   void wrapSelection(QLineEdit *box, const QString &open, const QString &close);
   void showColours();
   bool keep();

@@ -15,8 +15,10 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/text_receivers.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/macro_interpreter.h"
 #include "common/text_windows/text_viewer_window.h"
 #include "word_processor/core/file_load.h"
@@ -35,6 +37,8 @@ QString programFile(const char *name) { return QDir(G().programFolder).filePath(
 QString macroPath() { return Host::current().setting(QStringLiteral("MacroFile")).toString(); }
 // "Use &smart quotes when typing".
 constexpr int kSmartQuotesLine = 49;
+// Whose text the storage area serves while the macro editor opened it.
+constexpr int kMacroTextClipCode = 11;
 
 }  // namespace
 
@@ -50,6 +54,8 @@ frmMacroFunction::frmMacroFunction(QWidget *parent) : MacroFrame(macroCommandLis
   o.alteredText = QStringLiteral("Text altered");
   o.fillingDockKeys = true;
   o.inchRuler = true;
+  o.commandButtons = true;
+  o.newQuestion = QStringLiteral("Start a new macro?\r\nChoose \"No\" to save present macro.");
   setOptions(o);
   panelFolder->setToolTip(QStringLiteral("Current directory"));
   panelAltered->setToolTip(QStringLiteral("State of current text"));
@@ -170,11 +176,35 @@ void frmMacroFunction::mnuSettings_Click() {
 
 void frmMacroFunction::cmdSurveyFiles_Click() { Host::current().runSmallExplorer(FolderOfActiveText()); }
 
+void frmMacroFunction::cmdExplorer_Click() {
+  const QString keep = QDir::currentPath();
+  const QString folder = ActiveDocument() ? FolderOfActiveText() : QString();
+  ExploreFolder(!folder.isEmpty() && QFileInfo(folder).isDir() ? folder : keep);
+  QDir::setCurrent(keep);
+}
+
 void frmMacroFunction::cmdWordList_Click() {
   const QString word = PickWordFromList(this);
   txtMacro->setFocus();
   if (!word.isEmpty()) txtMacro->insertPlainText(word);
 }
+
+void frmMacroFunction::showCumulativeClipboard() {
+  // The storage area inserts under the code its opener gives; the macro
+  // text is plain, so it takes the plain text of the insertion.
+  TextControl taken;
+  registerTextReceiver(kMacroTextClipCode, [&taken] { return TextReceiver{&taken, {}, true}; });
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("ClipInsertTarget"), kMacroTextClipCode);
+  h.setValue(QStringLiteral("ClipDepositText"), QString());
+  h.showStorageArea();
+  unregisterTextReceiver(kMacroTextClipCode);
+  h.setValue(QStringLiteral("ClipInsertTarget"), -1);
+  txtMacro->setFocus();
+  if (!taken.text().isEmpty()) txtMacro->insertPlainText(taken.text());
+}
+
+void frmMacroFunction::showClipboardViewer() { pasteFromClipboardViewer(ViewAndPasteForm{}); }
 
 QString frmMacroFunction::askMacroFile(const QString &title, bool save) {
   const QString keep = QDir::currentPath();
@@ -183,8 +213,17 @@ QString frmMacroFunction::askMacroFile(const QString &title, bool save) {
   return chosen;
 }
 
-frmMacroFunction *showMacroEditor(QWidget *parent) {
+namespace {
+QPointer<frmMacroFunction> &openEditor() {
   static QPointer<frmMacroFunction> open;
+  return open;
+}
+}  // namespace
+
+frmMacroFunction *openMacroEditor() { return openEditor(); }
+
+frmMacroFunction *showMacroEditor(QWidget *parent) {
+  QPointer<frmMacroFunction> &open = openEditor();
   if (!open) {
     open = new frmMacroFunction(parent);
     open->LoadMacroFile();

@@ -38,8 +38,15 @@ class frmMacroFunction : public MacroFrame {
   void mnuInfo_Click() override;
   void mnuSettings_Click() override;
   void cmdSurveyFiles_Click() override;
+  // The folder of the active text, or the current one when it has none.
+  void cmdExplorer_Click() override;
   void cmdWordList_Click() override;
   QString askMacroFile(const QString &title, bool save) override;
+  // Ctrl+Y: the storage area, whose insert commands put its text into the
+  // macro text.
+  void showCumulativeClipboard() override;
+  // Ctrl+Alt+V: the clipboard viewer, which pastes into the macro text.
+  void showClipboardViewer() override;
 
  private:
   bool running_ = false;
@@ -48,5 +55,7 @@ class frmMacroFunction : public MacroFrame {
 
 // Opens the editor modeless, or brings the open one to the front.
 frmMacroFunction *showMacroEditor(QWidget *parent);
+// The open editor, nullptr when there is none.
+frmMacroFunction *openMacroEditor();
 
 }  // namespace vh::scribe

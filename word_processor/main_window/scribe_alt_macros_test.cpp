@@ -39,6 +39,24 @@ TEST(AltMacroList, TenLinesAtMostAltZeroLastAndALineBreakStaysInItsBox) {
   EXPECT_EQ(readAltMacroList(bytes), texts);
 }
 
+TEST(AltMacroList, ASymbolTheCodePageLacksSurvivesTheFileAndAnAnsiListStaysAnsi) {
+  struct Case {
+    QString macro;        // the Alt+1 text
+    QByteArray firstLine; // as written
+  } cases[] = {
+      {QStringLiteral("caf\u00e9"), "caf\xe9\r\n"},
+      {QStringLiteral("\u03b1\u03b2 <B>\u2192</B>"), "\xce\xb1\xce\xb2 <B>\xe2\x86\x92</B>\r\n"},
+  };
+  for (const Case &c : cases) {
+    QStringList texts(10);
+    texts[1] = c.macro;
+    texts[0] = QStringLiteral("zero");
+    const QByteArray bytes = altMacroListBytes(texts);
+    EXPECT_TRUE(bytes.startsWith(c.firstLine)) << bytes.toHex().constData();
+    EXPECT_EQ(readAltMacroList(bytes), texts);
+  }
+}
+
 class ScribeAltMacroTest : public test::ScribeTest {
  protected:
   void TearDown() override {
@@ -129,6 +147,39 @@ TEST_F(ScribeAltMacroTest, AlteredBoxesAskOnClosingAndAFailedWriteKeepsTheEdits)
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_AltMacro")));
   EXPECT_EQ(G().settings.number(624), -1);
   EXPECT_TRUE(QFileInfo(path(QStringLiteral("plain"))).isFile());
+}
+
+TEST_F(ScribeAltMacroTest, AListItCannotShowWholeIsNeverWrittenOver) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    QString firstBox;  // what box 1 shows
+  } cases[] = {
+      {"twelve.lst", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n0\r\neleven\r\ntwelve\r\n", QStringLiteral("1")},
+      {"image.lst", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), QString()},
+  };
+  for (const Case &c : cases) {
+    altMacroState() = AltMacroState();
+    const QString list = writeFile(QString::fromLatin1(c.name), c.bytes);
+    G().settings.set(324, list);
+    prompts().clear();
+    frmAltMacro::setRunner([&](frmAltMacro &w) {
+      EXPECT_EQ(w.AltMacro[1]->text(), c.firstBox) << c.name;
+      w.AltMacro[1]->setText(QStringLiteral("edited"));
+      w.altered = true;
+      // Yes is refused with the save failure; the window and the edits stay.
+      prompts().queueAnswer(mb::Yes);
+      w.close();
+      EXPECT_TRUE(w.altered) << c.name;
+      ASSERT_FALSE(prompts().messages.isEmpty());
+      EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("Cannot save this file :"))) << c.name;
+      prompts().queueAnswer(mb::No);
+      w.close();
+    });
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_AltMacro")));
+    EXPECT_EQ(readFile(QString::fromLatin1(c.name)), c.bytes) << c.name;
+  }
 }
 
 }  // namespace

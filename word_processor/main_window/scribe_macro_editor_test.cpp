@@ -4,6 +4,7 @@
 // unasked, nor hides a save that failed.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -12,12 +13,16 @@
 #include <QScreen>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/core/tree_file_picker.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/find_replace_window.h"
+#include "common/text_windows/storage_area.h"
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/editing_aids/macro_window.h"
@@ -43,12 +48,27 @@ class ScribeMacroEditorTest : public ScribeTest {
         m->close();
       }
     frmMacroSettings::setRunner({});
+    frmGetFileFromTree::setRunner({});
+    frmClipTmp::setRunner({});
+    ClipboardViewerWindow::setRunner({});
     ScribeTest::TearDown();
   }
   static frmMacroFunction *editor() {
     for (QWidget *w : QApplication::topLevelWidgets())
       if (auto *m = qobject_cast<frmMacroFunction *>(w); m && m->isVisible()) return m;
     return nullptr;
+  }
+  // The editor on old.mcf ("{GotoTop}"), "{GotoEnd}" typed after it.
+  frmMacroFunction *openAlteredOldMacro() {
+    writeFile("old.mcf", "{GotoTop}\r\n");
+    start(writeFile("a.txt", "text"));
+    G().settings.set(781, path("old.mcf"));
+    if (!main->runCommand("mnuFormat_Macro")) return nullptr;
+    frmMacroFunction *w = editor();
+    if (!w) return nullptr;
+    w->txtMacro->moveCursor(QTextCursor::End);
+    QTest::keyClicks(w->txtMacro, "{GotoEnd}");
+    return w;
   }
   // Opens the editor through Alt+D (its choice set to the macro module)
   // and runs the macro with F12.
@@ -241,7 +261,7 @@ TEST_F(ScribeMacroEditorTest, ClosingAnAlteredMacroAsksAndAFailedSaveKeepsTheWin
   prompts().clear();
   w->close();
   ASSERT_FALSE(prompts().messages.isEmpty());
-  EXPECT_TRUE(prompts().messages.last().text.startsWith("Cannot save file:"));
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("Cannot save this file :"));
   ASSERT_EQ(editor(), w);
   EXPECT_EQ(w->macroText(), "{SelectAll}");
   EXPECT_TRUE(QFileInfo(path("plain")).isFile());
@@ -414,6 +434,168 @@ TEST_F(ScribeMacroEditorTest, NewTextOpensANamedWindowAndSwitchTextGoesBackToThe
   w->txtMacro->document()->setModified(false);
   report->TXTextControl1->setText("");
   SlotOf(report)->Altered = 0;
+}
+
+TEST_F(ScribeMacroEditorTest, AFileThatHoldsNoTextIsNeverTakenNorWrittenOver) {
+  const QByteArray image("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  writeFile("image.mcf", image);
+  writeFile("old.mcf", "{GotoTop}\r\n");
+  start(writeFile("a.txt", "text"));
+  // Kept as the macro file, with autosave: refused on opening, and closing
+  // says the save failed instead of writing the typed text over it.
+  G().settings.set(781, path("image.mcf"));
+  G().settings.set(785, 1);
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand("mnuFormat_Macro"));
+  frmMacroFunction *w = editor();
+  ASSERT_NE(w, nullptr);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This file holds no text"));
+  EXPECT_TRUE(w->macroText().isEmpty());
+  QTest::keyClicks(w->txtMacro, "{GotoEnd}");
+  prompts().clear();
+  w->close();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("Cannot save this file :"));
+  ASSERT_EQ(editor(), w);
+  EXPECT_EQ(readFile("image.mcf"), image);
+
+  // Loaded with Ctrl+L: refused, and the macro keeps its own file.
+  G().settings.set(781, path("old.mcf"));
+  G().settings.set(785, 0);
+  w->txtMacro->document()->setModified(false);
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.SetTreePath(folder());
+    p.txtFileName->setText("image.mcf");
+    p.Accept();
+  });
+  prompts().clear();
+  QTest::keyClick(w->txtMacro, Qt::Key_L, Qt::ControlModifier);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("This file holds no text"));
+  EXPECT_EQ(G().settings.text(781), path("old.mcf"));
+  EXPECT_EQ(w->macroText(), "{GotoEnd}");
+  EXPECT_EQ(readFile("image.mcf"), image);
+}
+
+TEST_F(ScribeMacroEditorTest, LoadingAnotherFileAsksBeforeItDropsAnAlteredMacro) {
+  writeFile("other.mcf", "{SelectAll}\r\n");
+  frmMacroFunction *w = openAlteredOldMacro();
+  ASSERT_NE(w, nullptr);
+  int pickers = 0;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ++pickers;
+    p.SetTreePath(folder());
+    p.txtFileName->setText("other.mcf");
+    p.Accept();
+  });
+  // Cancel: no file asked for, the text stays.
+  prompts().clear();
+  prompts().queueAnswer(mb::Cancel);
+  w->findChild<QAction *>("mnuLoad")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.endsWith("The macro has been altered. Save it to disk?"));
+  EXPECT_EQ(pickers, 0);
+  EXPECT_EQ(w->macroText(), "{GotoTop}\r\n{GotoEnd}");
+  // Yes saves it to its file first, then the other one is loaded.
+  prompts().queueAnswer(mb::Yes);
+  w->findChild<QAction *>("mnuLoad")->trigger();
+  EXPECT_EQ(pickers, 1);
+  EXPECT_EQ(readFile("old.mcf"), "{GotoTop}\r\n{GotoEnd}");
+  EXPECT_EQ(w->macroText(), "{SelectAll}\r\n");
+  EXPECT_EQ(G().settings.text(781), path("other.mcf"));
+}
+
+TEST_F(ScribeMacroEditorTest, CtrlYAndCtrlAltVPutTheStorageAreaAndTheClipboardIntoTheMacro) {
+  start(writeFile("a.txt", "text"));
+  // The main window's own Ctrl+Y holds for the whole program.
+  main->show();
+  main->activateWindow();
+  QApplication::processEvents();
+  ASSERT_TRUE(main->runCommand("mnuFormat_Macro"));
+  frmMacroFunction *w = editor();
+  ASSERT_NE(w, nullptr);
+  w->activateWindow();
+  QApplication::setActiveWindow(w);
+  w->txtMacro->setFocus();
+  int stores = 0;
+  frmClipTmp::setRunner([&](frmClipTmp &c) {
+    ++stores;
+    c.TXTempClip->setText("{GotoEnd}");
+    c.TXTempClip->setSelStart(0);
+    c.TXTempClip->setSelLength(9);
+    c.InsertSelection();
+    c.close();
+  });
+  prompts().clear();
+  QTest::keyClick(w->txtMacro, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(stores, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(w->macroText(), "{GotoEnd}");
+  EXPECT_EQ(active()->TXTextControl1->text(), "text");
+
+  QApplication::clipboard()->setText("\r\n{SelectAll}");
+  int viewers = 0;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+    ++viewers;
+    v.Retrieve();
+  });
+  QTest::keyClick(w->txtMacro, Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(viewers, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(w->macroText(), "{GotoEnd}\r\n{SelectAll}");
+  w->txtMacro->document()->setModified(false);
+}
+
+TEST_F(ScribeMacroEditorTest, ClosingTheProgramSavesOrAsksAboutTheMacroFirst) {
+  frmMacroFunction *w = openAlteredOldMacro();
+  ASSERT_NE(w, nullptr);
+  main->show();
+  // Cancel keeps the program, the editor and the typed text.
+  prompts().clear();
+  prompts().queueAnswer(mb::Cancel);
+  EXPECT_FALSE(main->close());
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.endsWith("The macro has been altered. Save it to disk?"));
+  ASSERT_EQ(editor(), w);
+  EXPECT_EQ(w->macroText(), "{GotoTop}\r\n{GotoEnd}");
+  QApplication::processEvents();
+  // Autosave on: the macro is written before the program goes.
+  G().settings.set(785, 1);
+  prompts().clear();
+  EXPECT_TRUE(main->close());
+  EXPECT_EQ(readFile("old.mcf"), "{GotoTop}\r\n{GotoEnd}");
+}
+
+TEST_F(ScribeMacroEditorTest, TheButtonsRunTheMenuCommandsAndNewAsksInItsOwnWords) {
+  frmMacroFunction *w = openAlteredOldMacro();
+  ASSERT_NE(w, nullptr);
+  const auto click = [&](const char *name) {
+    auto *b = w->findChild<QPushButton *>(QLatin1String(name));
+    ASSERT_NE(b, nullptr) << name;
+    EXPECT_TRUE(b->isVisibleTo(w)) << name;
+    b->click();
+  };
+  // "New" answered No keeps the text and the file.
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  click("cmdNew");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Start a new macro?\r\nChoose \"No\" to save present macro.");
+  EXPECT_EQ(w->macroText(), "{GotoTop}\r\n{GotoEnd}");
+  prompts().clear();
+  click("cmdViewExecution");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "No macro executed yet.");
+  int settings = 0;
+  frmMacroSettings::setRunner([&](frmMacroSettings &) { ++settings; });
+  click("cmdSettings");
+  EXPECT_EQ(settings, 1);
+  // Yes empties it and names the temporary macro file of the program folder.
+  prompts().queueAnswer(mb::Yes);
+  click("cmdNew");
+  EXPECT_TRUE(w->macroText().isEmpty());
+  EXPECT_TRUE(G().settings.text(781).endsWith("/_Temp_Macro.mcf"));
 }
 
 }  // namespace

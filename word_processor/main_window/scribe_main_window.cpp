@@ -5,6 +5,7 @@
 #include "word_processor/annotations/row_height_window.h"
 #include "word_processor/structure/reference_manager_window.h"
 #include "word_processor/main_window/scribe_main_window.h"
+#include "word_processor/editing_aids/macro_window.h"
 #include "word_processor/lists_and_settings/auto_reload_window.h"
 #include "word_processor/main_window/help_window.h"
 
@@ -924,6 +925,11 @@ bool ScribeMainWindow::exitProgram() {
   }
   // The text array beside them closes first too (its automatic save or its question).
   if (frmListBox *array = frmListBox::modelessWindow(); array && !array->close()) {
+    g.ExitInProgress = 0;
+    return false;
+  }
+  // The macro editor saves its macro (autosave) or asks about it first.
+  if (frmMacroFunction *macro = openMacroEditor(); macro && !macro->close()) {
     g.ExitInProgress = 0;
     return false;
   }

@@ -1322,6 +1322,11 @@ TEST_F(ScribeMarkersTest, AltDOpensTheFormattingMacroOnTheProgramsLinesAndRunsIt
     wholeShown = w.chkSelectWholeText && w.chkSelectWholeText->isChecked();
     EXPECT_EQ(w.lblLineSpacing->text(), QStringLiteral("One and a half"));
     EXPECT_EQ(w.lblTabValue->text(), QStringLiteral("720"));
+    // The Alt+D choices and the two spacing values under their captions.
+    QStringList captions;
+    for (const QLabel *l : w.findChildren<QLabel *>()) captions << l->text();
+    for (const char *c : {"Use <Alt-D> to activate one of the following:", "Before", "After"})
+      EXPECT_TRUE(captions.contains(QLatin1String(c))) << c;
     // "&Line spacing" closed without a choice keeps the stored spacing.
     int indentShown = 0;
     frmIndent::setRunner([&](frmIndent &indent) {
