@@ -20,7 +20,6 @@
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_pick.h"
-#include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/text_control.h"
@@ -29,6 +28,7 @@
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/headings.h"
 #include "word_processor/core/scribe_globals.h"
+#include "word_processor/file_choosers/scribe_picker.h"
 
 namespace vh::scribe {
 
@@ -53,8 +53,10 @@ bool &fontListCached() {
 
 QStringList readFontList(const QByteArray &bytes) {
   QStringList names;
-  for (QString line : fromAnsi(bytes).split(QLatin1Char('\n'))) {
-    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+  for (QByteArray bytesOfLine : bytes.split('\n')) {
+    if (bytesOfLine.endsWith('\r')) bytesOfLine.chop(1);
+    // A name the writer could not put in the code page is UTF-8.
+    const QString line = decodeFileLine(bytesOfLine);
     if (line.isEmpty() || line == kForceNoChange) continue;
     names << line;
   }
@@ -64,13 +66,16 @@ QStringList readFontList(const QByteArray &bytes) {
 QByteArray fontListBytes(const QStringList &entries) {
   QByteArray out;
   // A line break inside a name would make two entries of it.
-  for (const QString &e : entries) out += toAnsi(QString(e).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'))) + "\r\n";
+  // A name the code page cannot hold goes as UTF-8, not as question marks.
+  for (const QString &e : entries)
+    out += encodeFileLine(QString(e).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'))) + "\r\n";
   return out;
 }
 
 void ApplyForceFont(TextControl &t, const ForceFontChoice &c) {
   if (c.paragraphIfNoSelection && t.selLength() == 0) {
-    // From after the line end before the caret up to the next line end.
+    // From after the line end before the caret up to the next line end,
+    // that line end included: the paragraph mark takes the font too.
     const QString text = t.text();
     const int caret = t.selStart();
     int from = caret;
@@ -79,6 +84,8 @@ void ApplyForceFont(TextControl &t, const ForceFontChoice &c) {
     while (to < text.size() && text.at(to) != QLatin1Char('\n') && text.at(to) != QLatin1Char('\r') &&
            text.at(to) != QChar(0x2029))
       ++to;
+    if (to < text.size() && text.at(to) == QLatin1Char('\r')) ++to;
+    if (to < text.size() && (text.at(to) == QLatin1Char('\n') || text.at(to) == QChar(0x2029))) ++to;
     t.setSelStart(from);
     t.setSelLength(to - from);
   }
@@ -284,7 +291,7 @@ void frmForceFont::SaveFontList(int ask) {
     pick.pattern = kForceListPattern;
     pick.title = QStringLiteral("Save list of fonts");
     pick.proposed = s.text(kForceListFileLine);
-    const std::optional<QString> answer = pickTextWindowFile(pick);
+    const std::optional<QString> answer = PickToolFile(this, pick);
     if (!answer || answer->isEmpty()) return;
     s.set(kForceListFileLine, *answer);
   }
@@ -312,7 +319,7 @@ void frmForceFont::mnuGetList_Click() {
   pick.pattern = kForceListPattern;
   pick.title = QStringLiteral("Get list of fonts");
   pick.proposed = G().settings.text(kForceListFileLine);
-  const std::optional<QString> answer = pickTextWindowFile(pick);
+  const std::optional<QString> answer = PickToolFile(this, pick);
   if (!answer || answer->isEmpty()) return;
   // The changed list goes back to the file it came from first.
   if (altered) SaveFontList(0);

@@ -439,6 +439,32 @@ TEST(ForceFontList, WrittenAndReadBackGivesTheSameList) {
   const QStringList back = readFontList(fontListBytes(entries));
   EXPECT_EQ(back, (QStringList{QStringLiteral("Serif"), QStringLiteral("FontBroken")}));
   EXPECT_EQ(readFontList("\r\n--------\r\n\r\nA\nB"), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+  // A name the code page cannot hold comes back as it was, one it holds is
+  // written in it and an older list in it is read as before.
+  const QStringList wide = {QStringLiteral("--------"), QStringLiteral("\u6587\u6cc9\u9a7f"), QStringLiteral("Caf\u00e9")};
+  EXPECT_EQ(readFontList(fontListBytes(wide)), wide.mid(1));
+  EXPECT_TRUE(fontListBytes(wide).endsWith("Caf\xe9\r\n"));
+  EXPECT_EQ(readFontList("Caf\xe9\r\n"), (QStringList{QStringLiteral("Caf\u00e9")}));
+}
+
+// The paragraph at the caret takes the font with its closing line end.
+TEST(ForceFontChoice, TheParagraphWithoutASelectionTakesTheFontUpToAndWithItsLineEnd) {
+  TextControl t;
+  t.setText(QStringLiteral("first\r\nsecond line\r\nthird"));
+  ForceFontChoice c;
+  c.fontName = QStringLiteral("Mono");
+  c.paragraphIfNoSelection = true;
+  t.setSelStart(10);
+  t.setSelLength(0);
+  ApplyForceFont(t, c);
+  EXPECT_EQ(t.selStart(), 7);
+  EXPECT_EQ(t.selLength(), 13);  // "second line" and its CR LF
+  // The last paragraph, with no line end after it, up to the text's end.
+  t.setSelStart(23);
+  t.setSelLength(0);
+  ApplyForceFont(t, c);
+  EXPECT_EQ(t.selStart(), 20);
+  EXPECT_EQ(t.selLength(), 5);
 }
 
 }  // namespace
