@@ -252,13 +252,15 @@ void frmForceFont::ReadFontList() {
     lstName->addItems(fontListCache());
     return;
   }
+  // "--------" (no change of font) is entry 0 whatever the file holds, so
+  // that a font added to a list without a file is one that applies.
+  lstName->addItem(kForceNoChange);
   const QString path = G().settings.text(kForceListFileLine);
   if (path.isEmpty() || !QFileInfo(path).isFile()) {
     ReportMissingFile(path, 0);
     return;
   }
   fontListCache() = {kForceNoChange};
-  lstName->addItem(kForceNoChange);
   QFile file(path);
   readFailed_ = false;
   // The list goes back to its file without a question as the window

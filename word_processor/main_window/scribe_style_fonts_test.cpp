@@ -434,6 +434,32 @@ TEST_F(ScribeForceFontTest, TheFavouriteFontsListIsReadAddedToAndWrittenBackWhol
   EXPECT_EQ(readFile(QStringLiteral("fonts.lst")), "Serif\r\n\r\n--------\r\nMono\r\n");
 }
 
+// Without its list file the window still offers "--------" first, so a
+// font added there is applied and kept.
+TEST_F(ScribeForceFontTest, AFontAddedToAListWithoutAFileIsAppliedAndWrittenAfterTheNoChangeEntry) {
+  start(writeFile(QStringLiteral("a.txt"), "one two"));
+  TextControl *t = active()->TXTextControl1;
+  G().settings.set(938, path(QStringLiteral("missing.lst")));
+  setFontDialog([](QWidget *, const QFont &) -> std::optional<QFont> { return QFont(QStringLiteral("Courier")); });
+  QStringList shown;
+  frmForceFont::setRunner([&](frmForceFont &w) {
+    for (int i = 0; i < w.lstName->count(); ++i) shown << w.lstName->item(i)->text();
+    w.cmdAddFont->click();
+    w.cmdApply->click();
+  });
+  prompts().clear();
+  t->setSelStart(0);
+  t->setSelLength(3);
+  QTest::keyClick(t->editor(), Qt::Key_Backspace, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot locate the following program/file:")));
+  EXPECT_EQ(shown, QStringList{QStringLiteral("--------")});
+  t->setSelStart(1);
+  t->setSelLength(0);
+  EXPECT_EQ(t->fontName(), QStringLiteral("Courier"));
+  EXPECT_EQ(readFile(QStringLiteral("missing.lst")), "--------\r\nCourier\r\n");
+}
+
 TEST(ForceFontList, WrittenAndReadBackGivesTheSameList) {
   const QStringList entries = {QStringLiteral("--------"), QStringLiteral("Serif"), QStringLiteral("Font\r\nBroken")};
   const QStringList back = readFontList(fontListBytes(entries));
