@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -248,13 +247,13 @@ bool frmCustFont::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void frmCustFont::closeEvent(QCloseEvent *event) {
+void frmCustFont::done(int result) {
   ScribeSettings &s = G().settings;
   s.set(kWidthLine, pixelsToTwips(width()));
   s.set(kHeightLine, pixelsToTwips(height()));
   s.set(kPaletteTopLine, pixelsToTwips(y()));
   s.set(kPaletteLeftLine, pixelsToTwips(x()));
-  QDialog::closeEvent(event);
+  QDialog::done(result);
   FocusActiveText();
 }
 

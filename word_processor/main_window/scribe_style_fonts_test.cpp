@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -34,6 +35,7 @@
 #include "word_processor/editing_aids/heading_fonts_window.h"
 #include "common/core/control_helpers.h"
 #include "word_processor/editing_aids/style_sheets_window.h"
+#include "common/platform/system/units.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {
@@ -579,6 +581,25 @@ TEST_F(ScribePaletteTest, TheSymbolPaletteInsertsInTheCustomFontAndGivesTheTextI
       << t->text().toStdString();
   QApplication::processEvents();
   EXPECT_EQ(frmCustFont::current(), nullptr);
+}
+
+// Esc in the list closes the palette as "&Close" does: its size and place
+// are kept for the next opening.
+TEST_F(ScribePaletteTest, EscClosesThePaletteAndKeepsItsSizeAndPlace) {
+  start(writeFile(QStringLiteral("a.txt"), "ab"));
+  G().settings.set(97, QStringLiteral("Mono"));
+  G().settings.set(325, 12);
+  G().settings.set(242, writeFile(QStringLiteral("sym1.lst"), "a\r\nb\r\n"));
+  G().settings.set(190, 0);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_CustFont")));
+  QPointer<frmCustFont> p = frmCustFont::current();
+  ASSERT_TRUE(p);
+  p->resize(300, 420);
+  QTest::keyClick(p->lstPhon, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_TRUE(!p || !p->isVisible());
+  EXPECT_EQ(G().settings.number(190), pixelsToTwips(300));
+  EXPECT_EQ(G().settings.number(191), pixelsToTwips(420));
 }
 
 TEST(SymbolPalette, TheTableIsImportedSixToALine) {
