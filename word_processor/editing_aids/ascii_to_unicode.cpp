@@ -253,12 +253,30 @@ void frmAsciiToUnicode::cmdProceed_Click() {
   }
 }
 
+bool frmAsciiToUnicode::refuseWhileBusy() {
+  if (Busy != 1) return false;
+  msgBox(QStringLiteral("Still working. Click on \"Halt\" to stop process."), mb::OkOnly | mb::Exclamation);
+  return true;
+}
+
 void frmAsciiToUnicode::closeEvent(QCloseEvent *event) {
-  if (Busy == 1) {
-    msgBox(QStringLiteral("Still working. Click on \"Halt\" to stop process."), mb::OkOnly | mb::Exclamation);
+  if (refuseWhileBusy()) {
     event->ignore();
     return;
   }
+  // Shown, the dialog closes through done(); a window never shown is
+  // closed here.
+  if (!isVisible()) keepPlace();
+  QDialog::closeEvent(event);
+}
+
+void frmAsciiToUnicode::done(int result) {
+  if (refuseWhileBusy()) return;
+  keepPlace();
+  QDialog::done(result);
+}
+
+void frmAsciiToUnicode::keepPlace() {
   if (ReplacementsMade == 1 && target_) target_->setDataChanged(true);
   ScribeSettings &s = G().settings;
   const TwipsRect place = placementOf(this);
@@ -266,7 +284,6 @@ void frmAsciiToUnicode::closeEvent(QCloseEvent *event) {
   s.set(line::ReplacementTop, place.top);
   s.set(line::ReplacementWidth, place.width);
   s.set(line::ReplacementHeight, place.height);
-  QDialog::closeEvent(event);
 }
 
 }  // namespace vh::scribe

@@ -59,11 +59,18 @@ class frmAsciiToUnicode : public QDialog, public ModalDriver<frmAsciiToUnicode> 
   void cmdProceed_Click();
 
  protected:
+  // Every way of closing (Esc too) waits for a run to be halted and keeps
+  // the window's place.
+  void done(int result) override;
   void closeEvent(QCloseEvent *event) override;
   // Each activation clears a stop request left from before.
   void changeEvent(QEvent *event) override;
 
  private:
+  // "Still working" said while a run goes on: true then.
+  bool refuseWhileBusy();
+  // The window's place and, after replacements, the text's changed mark.
+  void keepPlace();
   void showListCaption();
   TextControl *target_;
 };

@@ -129,6 +129,25 @@ TEST_F(ScribeSymbolReplacementTest, AWindowAtWorkRefusesToClose) {
   });
 }
 
+// Esc is a way of closing like any other: refused while at work, and the
+// window's place kept afterwards.
+TEST_F(ScribeSymbolReplacementTest, EscAtWorkIsRefusedAndOtherwiseKeepsThePlace) {
+  startWithText();
+  G().settings.set(line::ReplacementWidth, 0);
+  openFromFindWindow([&](frmAsciiToUnicode &d) {
+    d.show();
+    d.Busy = 1;
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_TRUE(d.isVisible());
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Still working. Click on \"Halt\" to stop process."));
+    d.Busy = 0;
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_FALSE(d.isVisible());
+  });
+  EXPECT_GT(G().settings.number(line::ReplacementWidth), 0);
+}
+
 TEST_F(ScribeSymbolReplacementTest, AMissingListLeavesTheListEmpty) {
   startWithText();
   G().settings.set(line::ReplacementListPath, path(QStringLiteral("gone.rtf")));
