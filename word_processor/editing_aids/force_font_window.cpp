@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -47,6 +48,17 @@ QStringList &fontListCache() {
 bool &fontListCached() {
   static bool cached = false;
   return cached;
+}
+
+// The baseline offset typed into the box: its leading number ("50 tw" is
+// 50); none when the box does not begin with one.
+std::optional<int> forceFontTypedOffset(const QString &text) {
+  const QString t = text.trimmed();
+  const int digit = t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')) ? 1 : 0;
+  if (t.size() <= digit || !t.at(digit).isDigit()) return std::nullopt;
+  const double v = leadingNumber(t);
+  if (std::abs(v) > 32767) return std::nullopt;
+  return int(std::lround(v));
 }
 
 }  // namespace
@@ -219,9 +231,7 @@ frmForceFont::frmForceFont(QWidget *parent) : QDialog(parent) {
   connect(chkOnlyAttr, &QCheckBox::clicked, this, [](bool on) { G().settings.set(kForceOnlyAttrLine, on ? 1 : 0); });
   connect(chkForceFontParagraph, &QCheckBox::clicked, this, &frmForceFont::StoreParagraphOption);
   connect(cboSubSuper, &QComboBox::currentTextChanged, this, [](const QString &text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (ok && std::abs(v) <= 32767) G().settings.set(kForceOffsetLine, int(std::lround(v)));
+    if (const std::optional<int> v = forceFontTypedOffset(text)) G().settings.set(kForceOffsetLine, *v);
   });
 
   resize(560, 420);
@@ -363,9 +373,8 @@ void frmForceFont::mnuApply_Click() {
   ScribeSettings &s = G().settings;
   s.set(kForceOnlyAttrLine, chkOnlyAttr->isChecked() ? 1 : 0);
   StoreParagraphOption();
-  bool ok = false;
-  const double offset = cboSubSuper->currentText().trimmed().toDouble(&ok);
-  if (ok && std::abs(offset) <= 32767) s.set(kForceOffsetLine, int(std::lround(offset)));
+  if (const std::optional<int> offset = forceFontTypedOffset(cboSubSuper->currentText()))
+    s.set(kForceOffsetLine, *offset);
   DocumentWindowBase *w = ActiveDocument();
   if (w && w->TXTextControl1) {
     ForceFontChoice c;

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -460,6 +461,29 @@ TEST_F(ScribeForceFontTest, AFontAddedToAListWithoutAFileIsAppliedAndWrittenAfte
   t->setSelLength(0);
   EXPECT_EQ(t->fontName(), QStringLiteral("Courier"));
   EXPECT_EQ(readFile(QStringLiteral("missing.lst")), "--------\r\nCourier\r\n");
+}
+
+// The baseline box's leading number is the offset; a box that begins with
+// none leaves the offset there was.
+TEST_F(ScribeForceFontTest, TheBaselineBoxsLeadingNumberIsTheOffsetOfSuperscript) {
+  start(writeFile(QStringLiteral("a.txt"), "one two"));
+  TextControl *t = active()->TXTextControl1;
+  G().settings.set(938, writeFile(QStringLiteral("fonts.lst"), "Serif\r\n"));
+  G().settings.set(942, 24);
+  for (const auto &[typed, stored] : {std::pair<const char *, int>{"50 tw", 50}, {"none", 50}, {"-30", -30}}) {
+    frmForceFont::setRunner([&, typed = typed](frmForceFont &w) {
+      w.cboSubSuper->setEditText(QString::fromLatin1(typed));
+      w.lstAttr->setCurrentItem(w.lstAttr->findItems(QStringLiteral("Superscript"), Qt::MatchExactly).value(0));
+      w.cmdApply->click();
+    });
+    t->setSelStart(0);
+    t->setSelLength(3);
+    QTest::keyClick(t->editor(), Qt::Key_Backspace, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(G().settings.number(942), stored) << typed;
+    t->setSelStart(1);
+    t->setSelLength(0);
+    EXPECT_EQ(t->baseLine(), stored) << typed;
+  }
 }
 
 TEST(ForceFontList, WrittenAndReadBackGivesTheSameList) {
