@@ -71,9 +71,11 @@ std::optional<QString> defaultPick(const TextWindowPick &pick) {
 
 void setTextWindowPicker(TextWindowPicker p) { textWindowPicker() = std::move(p); }
 
-std::optional<QString> pickTextWindowFile(const TextWindowPick &pick) {
+std::optional<QString> pickTextWindowFile(const TextWindowPick &pick) { return pickTextWindowFile(pick, {}); }
+
+std::optional<QString> pickTextWindowFile(const TextWindowPick &pick, const TextWindowPicker &own) {
   const QString before = QDir::currentPath();
-  std::optional<QString> chosen = textWindowPicker() ? textWindowPicker()(pick) : defaultPick(pick);
+  std::optional<QString> chosen = textWindowPicker() ? textWindowPicker()(pick) : own ? own(pick) : defaultPick(pick);
   QDir::setCurrent(before);
   if (chosen && chosen->isEmpty()) chosen.reset();
   return chosen;

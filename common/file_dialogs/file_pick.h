@@ -25,6 +25,9 @@ using TextWindowPicker = std::function<std::optional<QString>(const TextWindowPi
 void setTextWindowPicker(TextWindowPicker picker);  // empty restores the default
 // Asks for a file; the current folder is the same afterwards.
 std::optional<QString> pickTextWindowFile(const TextWindowPick &pick);
+// The same through a program's own picker (`own`) where no picker was put
+// in the suite's dialog's place.
+std::optional<QString> pickTextWindowFile(const TextWindowPick &pick, const TextWindowPicker &own);
 // True while the suite's file dialog is shown.
 bool suiteFileDialogOpen();
 

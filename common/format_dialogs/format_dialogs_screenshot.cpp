@@ -60,7 +60,7 @@ TEST_F(FormatDialogPictures, QuickFontTabsAndIndents) {
   }
   {
     frmChooseColour w;
-    w.lstColours->setCurrentRow(2);
+    w.lstColour->setCurrentRow(2);
     w.show();
     QApplication::processEvents();
     test::keepPicture(w, QStringLiteral("shared-eight-colours.png"));

@@ -62,6 +62,10 @@ std::function<void(QWidget *)> &helpOpener() {
   static std::function<void(QWidget *)> opener;
   return opener;
 }
+std::function<bool()> &insertsWhileTranscribing() {
+  static std::function<bool()> rule;
+  return rule;
+}
 bool &infoInBox() {
   static bool inBox = false;
   return inBox;
@@ -218,6 +222,10 @@ void frmSymbolTables::setFilePicker(FilePicker picker) { filePicker() = std::mov
 
 void frmSymbolTables::setInfoInBox(bool inBox) { infoInBox() = inBox; }
 
+void frmSymbolTables::setInsertsWhileTranscribing(std::function<bool()> rule) {
+  insertsWhileTranscribing() = std::move(rule);
+}
+
 void frmSymbolTables::ShowSmallStrings() {
   // The caller code stays: the box the symbol tables serve gets the entry.
   if (!smallStringsOpener()) return;
@@ -274,7 +282,8 @@ void frmSymbolTables::chkMakeTranscription_Click() {
 void frmSymbolTables::InsertChosenSymbol() {
   const QTextDocumentFragment symbol = ThisTextCtrl->editor()->textCursor().selection();
   if (symbol.isEmpty()) return;
-  if (servesText() && MakeTranscription == 0) {
+  const bool always = insertsWhileTranscribing() && insertsWhileTranscribing()();
+  if (servesText() && (MakeTranscription == 0 || always)) {
     target_->editor()->textCursor().insertFragment(symbol);
     target_->setDataChanged(true);
   }

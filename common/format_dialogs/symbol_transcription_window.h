@@ -58,6 +58,10 @@ class frmSymbolTables : public SymbolTablesWindow, public ModalDriver<frmSymbolT
   // "I&nfo": the file information window on the table file, or, where the
   // program asks for it, a box of the same facts.
   static void setInfoInBox(bool inBox);
+  // Whether the window that asked takes each symbol also while a
+  // transcription is made (the program knows its callers); none, only
+  // without a transcription.
+  static void setInsertsWhileTranscribing(std::function<bool()> rule);
   void ShowSmallStrings();
 
   TextControl *txtBoxPhonetic, *txtBoxPhonological;

@@ -42,10 +42,10 @@ frmChooseColour::frmChooseColour(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmChooseColour"));
   setWindowTitle(QStringLiteral("Colours"));
   auto *layout = new QVBoxLayout(this);
-  lstColours = objectNamed(new QListWidget(this), "lstColours");
-  for (const EightColour &c : kColours) new QListWidgetItem(swatch(c.value), QLatin1String(c.entry), lstColours);
-  lstColours->setCurrentRow(0);
-  layout->addWidget(lstColours, 1);
+  lstColour = objectNamed(new QListWidget(this), "lstColour");
+  for (const EightColour &c : kColours) new QListWidgetItem(swatch(c.value), QLatin1String(c.entry), lstColour);
+  lstColour->setCurrentRow(0);
+  layout->addWidget(lstColour, 1);
   auto *buttons = new QHBoxLayout;
   cmdAccept = objectNamed(new QPushButton(QStringLiteral("&Accept"), this), "cmdAccept");
   cmdReject = objectNamed(new QPushButton(QStringLiteral("&Reject"), this), "cmdReject");
@@ -55,8 +55,8 @@ frmChooseColour::frmChooseColour(QWidget *parent) : QDialog(parent) {
   layout->addLayout(buttons);
   connect(cmdAccept, &QPushButton::clicked, this, [this] { cmdAccept_Click(); });
   connect(cmdReject, &QPushButton::clicked, this, &QDialog::reject);
-  connect(lstColours, &QListWidget::itemDoubleClicked, this, [this] { cmdAccept_Click(); });
-  lstColours->installEventFilter(this);
+  connect(lstColour, &QListWidget::itemDoubleClicked, this, [this] { cmdAccept_Click(); });
+  lstColour->installEventFilter(this);
   ApplyWindowStyle(this);
   ApplyUserFontToControls(this, 0);
 }
@@ -68,7 +68,7 @@ void frmChooseColour::showModal(QWidget *parent) {
 
 bool frmChooseColour::eventFilter(QObject *watched, QEvent *event) {
   // Enter and "-" in the list accept as "&Accept" does.
-  if (watched == lstColours && event->type() == QEvent::KeyPress) {
+  if (watched == lstColour && event->type() == QEvent::KeyPress) {
     const auto *key = static_cast<QKeyEvent *>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Minus) {
       cmdAccept_Click();
@@ -79,7 +79,7 @@ bool frmChooseColour::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void frmChooseColour::cmdAccept_Click() {
-  const long colour = eightColourValue(lstColours->currentRow());
+  const long colour = eightColourValue(lstColour->currentRow());
   if (colour >= 0) Host::current().setValue(QStringLiteral("ChosenColour"), qlonglong(colour));
   accept();
 }

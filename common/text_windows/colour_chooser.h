@@ -25,7 +25,7 @@ class frmChooseColour : public QDialog, public ModalDriver<frmChooseColour> {
 
   void cmdAccept_Click();
 
-  QListWidget *lstColours = nullptr;
+  QListWidget *lstColour = nullptr;
   QPushButton *cmdAccept = nullptr, *cmdReject = nullptr;
 
  protected:

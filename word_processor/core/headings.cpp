@@ -7,7 +7,6 @@
 #include <limits>
 
 #include "common/core/text_helpers.h"
-#include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/text_control.h"
@@ -41,7 +40,8 @@ QStringList fileLines(const QByteArray &bytes, int count) {
     if (end < 0) end = bytes.size();
     QByteArray one = bytes.mid(at, end - at);
     if (one.endsWith('\r')) one.chop(1);
-    lines.append(fromAnsi(one));
+    // A line the writer could not put in the code page is UTF-8.
+    lines.append(decodeFileLine(one));
     at = end + 1;
   }
   return lines;
@@ -142,7 +142,11 @@ QByteArray headingFontFileBytes(const HeadingFontSet &set) {
         << QString::number(set.plain.italic) << QString::number(set.plainCentre) << numberText(set.plainBefore)
         << numberText(set.plainAfter) << numberText(set.spacingBefore) << numberText(set.spacingAfter)
         << set.plainMarker << QString::number(set.plain.colour);
-  return toAnsi(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+  // A font name or marker that the code page cannot hold goes as UTF-8,
+  // not as question marks.
+  QByteArray out;
+  for (const QString &l : lines) out += encodeFileLine(l) + "\r\n";
+  return out;
 }
 
 QStringList parseStyleSheet(const QByteArray &bytes) {
@@ -156,7 +160,8 @@ QByteArray styleSheetBytes(const QStringList &sheet) {
   QByteArray out;
   // A line break inside a value would shift every line after it.
   for (int i = 1; i <= 29; ++i)
-    out += toAnsi(i < sheet.size() ? QString(sheet.at(i)).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')) : QString()) +
+    out += encodeFileLine(i < sheet.size() ? QString(sheet.at(i)).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'))
+                                           : QString()) +
            "\r\n";
   return out;
 }

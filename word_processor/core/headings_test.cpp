@@ -209,3 +209,37 @@ TEST(Headings, AStyleSheetWrittenReadsBackAsItsTwentyNineValues) {
 
 }  // namespace
 }  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// Font names and markers that Windows-1252 holds stay in it; any other
+// character goes back into the program as it came out.
+TEST(HeadingFiles, NamesBeyondTheCodePageAreReadBackAsTheyWereWritten) {
+  const QString cjk = QStringLiteral("\u6587\u6cc9\u9a7f\u5fae\u7c73\u9ed1");
+  HeadingFontSet set;
+  for (int i = 0; i < 4; ++i) set.fonts[i] = {QStringLiteral("Caf\u00e9 %1").arg(i), 12, 0, 0, 0};
+  set.fonts[2].name = cjk;
+  set.plain.name = QStringLiteral("Plain");
+  set.plainMarker = QStringLiteral("\u25A0");  // a black square
+  const QByteArray bytes = headingFontFileBytes(set);
+  // The lines the code page holds are still Windows-1252.
+  EXPECT_TRUE(bytes.startsWith("Caf\xe9 0\r\n"));
+  HeadingFontSet read;
+  ASSERT_TRUE(parseHeadingFontFile(bytes, read));
+  EXPECT_EQ(read.fonts[0].name, QStringLiteral("Caf\u00e9 0"));
+  EXPECT_EQ(read.fonts[2].name, cjk);
+  EXPECT_EQ(read.plainMarker, QStringLiteral("\u25A0"));
+  EXPECT_TRUE(headingFontFileIsWhole(bytes));
+
+  QStringList sheet(31);
+  for (int i = 1; i <= 29; ++i) sheet[i] = QString::number(i);
+  sheet[1] = cjk;
+  sheet[21] = QStringLiteral("Caf\u00e9");
+  const QByteArray sheetBytes = styleSheetBytes(sheet);
+  EXPECT_NE(sheetBytes.indexOf("\r\nCaf\xe9\r\n"), -1);
+  EXPECT_EQ(parseStyleSheet(sheetBytes), sheet);
+}
+
+}  // namespace
+}  // namespace vh::scribe

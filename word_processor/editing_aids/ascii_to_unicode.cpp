@@ -253,9 +253,14 @@ void frmAsciiToUnicode::cmdProceed_Click() {
   }
 }
 
+bool frmAsciiToUnicode::refuseWhileBusy() {
+  if (Busy != 1) return false;
+  msgBox(QStringLiteral("Still working. Click on \"Halt\" to stop process."), mb::OkOnly | mb::Exclamation);
+  return true;
+}
+
 void frmAsciiToUnicode::closeEvent(QCloseEvent *event) {
-  if (Busy == 1) {
-    msgBox(QStringLiteral("Still working. Click on \"Halt\" to stop process."), mb::OkOnly | mb::Exclamation);
+  if (refuseWhileBusy()) {
     event->ignore();
     return;
   }
@@ -275,7 +280,7 @@ void frmAsciiToUnicode::reject() {
 void frmAsciiToUnicode::done(int result) {
   // Every way out passes here: the text's altered mark and the place are
   // kept however the window closes, and never in the middle of a run.
-  if (Busy == 1) return;
+  if (refuseWhileBusy()) return;
   keepOnClosing();
   QDialog::done(result);
 }

@@ -67,7 +67,10 @@ class frmAsciiToUnicode : public QDialog, public ModalDriver<frmAsciiToUnicode> 
   void changeEvent(QEvent *event) override;
 
  private:
+  // "Still working" said while a run goes on: true then.
+  bool refuseWhileBusy();
   void showListCaption();
+  // The window's place and, after replacements, the text's changed mark.
   void keepOnClosing();
   TextControl *target_;
 };

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -24,6 +23,7 @@
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
+#include "word_processor/file_choosers/scribe_picker.h"
 
 namespace vh::scribe {
 
@@ -162,7 +162,7 @@ void frmCustFont::ChooseSymbolFile(int which) {
   TextWindowPick pick;
   pick.pattern = QStringLiteral("*.lst;*.cfl;*.txt;*.asc");
   pick.title = QStringLiteral("Get list of symbols for table ") + QString::number(which);
-  const std::optional<QString> answer = pickTextWindowFile(pick);
+  const std::optional<QString> answer = PickToolFile(this, pick);
   // Only an existing file counts; anything else changes nothing.
   if (!answer || answer->isEmpty() || !QFileInfo(*answer).isFile()) return;
   const int line = which == 2 ? kTable2Line : kTable1Line;
@@ -247,13 +247,13 @@ bool frmCustFont::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void frmCustFont::closeEvent(QCloseEvent *event) {
+void frmCustFont::done(int result) {
   ScribeSettings &s = G().settings;
   s.set(kWidthLine, pixelsToTwips(width()));
   s.set(kHeightLine, pixelsToTwips(height()));
   s.set(kPaletteTopLine, pixelsToTwips(y()));
   s.set(kPaletteLeftLine, pixelsToTwips(x()));
-  QDialog::closeEvent(event);
+  QDialog::done(result);
   FocusActiveText();
 }
 

@@ -41,7 +41,8 @@ class frmCustFont : public QDialog {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
-  void closeEvent(QCloseEvent *event) override;
+  // However it closes (Esc too) the palette keeps its place and size.
+  void done(int result) override;
 
  private:
   void setListFont();

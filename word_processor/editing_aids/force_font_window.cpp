@@ -15,12 +15,12 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_pick.h"
-#include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/text_control.h"
@@ -29,6 +29,7 @@
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/headings.h"
 #include "word_processor/core/scribe_globals.h"
+#include "word_processor/file_choosers/scribe_picker.h"
 
 namespace vh::scribe {
 
@@ -49,12 +50,25 @@ bool &fontListCached() {
   return cached;
 }
 
+// The baseline offset typed into the box: its leading number ("50 tw" is
+// 50); none when the box does not begin with one.
+std::optional<int> forceFontTypedOffset(const QString &text) {
+  const QString t = text.trimmed();
+  const int digit = t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')) ? 1 : 0;
+  if (t.size() <= digit || !t.at(digit).isDigit()) return std::nullopt;
+  const double v = leadingNumber(t);
+  if (std::abs(v) > 32767) return std::nullopt;
+  return int(std::lround(v));
+}
+
 }  // namespace
 
 QStringList readFontList(const QByteArray &bytes) {
   QStringList names;
-  for (QString line : fromAnsi(bytes).split(QLatin1Char('\n'))) {
-    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+  for (QByteArray bytesOfLine : bytes.split('\n')) {
+    if (bytesOfLine.endsWith('\r')) bytesOfLine.chop(1);
+    // A name the writer could not put in the code page is UTF-8.
+    const QString line = decodeFileLine(bytesOfLine);
     if (line.isEmpty() || line == kForceNoChange) continue;
     names << line;
   }
@@ -64,13 +78,16 @@ QStringList readFontList(const QByteArray &bytes) {
 QByteArray fontListBytes(const QStringList &entries) {
   QByteArray out;
   // A line break inside a name would make two entries of it.
-  for (const QString &e : entries) out += toAnsi(QString(e).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'))) + "\r\n";
+  // A name the code page cannot hold goes as UTF-8, not as question marks.
+  for (const QString &e : entries)
+    out += encodeFileLine(QString(e).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'))) + "\r\n";
   return out;
 }
 
 void ApplyForceFont(TextControl &t, const ForceFontChoice &c) {
   if (c.paragraphIfNoSelection && t.selLength() == 0) {
-    // From after the line end before the caret up to the next line end.
+    // From after the line end before the caret up to the next line end,
+    // that line end included: the paragraph mark takes the font too.
     const QString text = t.text();
     const int caret = t.selStart();
     int from = caret;
@@ -79,6 +96,8 @@ void ApplyForceFont(TextControl &t, const ForceFontChoice &c) {
     while (to < text.size() && text.at(to) != QLatin1Char('\n') && text.at(to) != QLatin1Char('\r') &&
            text.at(to) != QChar(0x2029))
       ++to;
+    if (to < text.size() && text.at(to) == QLatin1Char('\r')) ++to;
+    if (to < text.size() && (text.at(to) == QLatin1Char('\n') || text.at(to) == QChar(0x2029))) ++to;
     t.setSelStart(from);
     t.setSelLength(to - from);
   }
@@ -212,9 +231,7 @@ frmForceFont::frmForceFont(QWidget *parent) : QDialog(parent) {
   connect(chkOnlyAttr, &QCheckBox::clicked, this, [](bool on) { G().settings.set(kForceOnlyAttrLine, on ? 1 : 0); });
   connect(chkForceFontParagraph, &QCheckBox::clicked, this, &frmForceFont::StoreParagraphOption);
   connect(cboSubSuper, &QComboBox::currentTextChanged, this, [](const QString &text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (ok && std::abs(v) <= 32767) G().settings.set(kForceOffsetLine, int(std::lround(v)));
+    if (const std::optional<int> v = forceFontTypedOffset(text)) G().settings.set(kForceOffsetLine, *v);
   });
 
   resize(560, 420);
@@ -245,13 +262,15 @@ void frmForceFont::ReadFontList() {
     lstName->addItems(fontListCache());
     return;
   }
+  // "--------" (no change of font) is entry 0 whatever the file holds, so
+  // that a font added to a list without a file is one that applies.
+  lstName->addItem(kForceNoChange);
   const QString path = G().settings.text(kForceListFileLine);
   if (path.isEmpty() || !QFileInfo(path).isFile()) {
     ReportMissingFile(path, 0);
     return;
   }
   fontListCache() = {kForceNoChange};
-  lstName->addItem(kForceNoChange);
   QFile file(path);
   readFailed_ = false;
   // The list goes back to its file without a question as the window
@@ -284,7 +303,7 @@ void frmForceFont::SaveFontList(int ask) {
     pick.pattern = kForceListPattern;
     pick.title = QStringLiteral("Save list of fonts");
     pick.proposed = s.text(kForceListFileLine);
-    const std::optional<QString> answer = pickTextWindowFile(pick);
+    const std::optional<QString> answer = PickToolFile(this, pick);
     if (!answer || answer->isEmpty()) return;
     s.set(kForceListFileLine, *answer);
   }
@@ -312,7 +331,7 @@ void frmForceFont::mnuGetList_Click() {
   pick.pattern = kForceListPattern;
   pick.title = QStringLiteral("Get list of fonts");
   pick.proposed = G().settings.text(kForceListFileLine);
-  const std::optional<QString> answer = pickTextWindowFile(pick);
+  const std::optional<QString> answer = PickToolFile(this, pick);
   if (!answer || answer->isEmpty()) return;
   // The changed list goes back to the file it came from first.
   if (altered) SaveFontList(0);
@@ -354,9 +373,8 @@ void frmForceFont::mnuApply_Click() {
   ScribeSettings &s = G().settings;
   s.set(kForceOnlyAttrLine, chkOnlyAttr->isChecked() ? 1 : 0);
   StoreParagraphOption();
-  bool ok = false;
-  const double offset = cboSubSuper->currentText().trimmed().toDouble(&ok);
-  if (ok && std::abs(offset) <= 32767) s.set(kForceOffsetLine, int(std::lround(offset)));
+  if (const std::optional<int> offset = forceFontTypedOffset(cboSubSuper->currentText()))
+    s.set(kForceOffsetLine, *offset);
   DocumentWindowBase *w = ActiveDocument();
   if (w && w->TXTextControl1) {
     ForceFontChoice c;

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/paragraph_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
+#include "word_processor/file_choosers/scribe_picker.h"
 
 namespace vh::scribe {
 
@@ -59,7 +61,7 @@ QString shortHeadingFileFolder(const QString &path) {
 
 frmFontsForAltDigit::frmFontsForAltDigit(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmFontsForAltDigit"));
-  setWindowTitle(QStringLiteral("Heading fonts"));
+  setWindowTitle(QStringLiteral("Fonts for headings in text"));
   auto button = [this](const QString &caption, const QString &name) {
     auto *b = new QPushButton(caption, this);
     b->setObjectName(name);
@@ -195,7 +197,21 @@ frmFontsForAltDigit::frmFontsForAltDigit(QWidget *parent) : QDialog(parent) {
   buttons->addWidget(cmdSave);
   buttons->addStretch(1);
   buttons->addWidget(cmdClose);
+  // The menus do what the three buttons below do.
+  menuBar = new QMenuBar(this);
+  menuBar->setObjectName(QStringLiteral("OfficeMenu1"));
+  const auto menu = [this](const char *name, const QString &caption, void (frmFontsForAltDigit::*handler)()) {
+    QAction *a = menuBar->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    connect(a, &QAction::triggered, this, handler);
+  };
+  menu("mnuLoad", QStringLiteral("&Load settings"), &frmFontsForAltDigit::cmdLoad_Click);
+  menu("mnuSave", QStringLiteral("&Save settiugs"), &frmFontsForAltDigit::cmdSave_Click);
+  QAction *exit = menuBar->addAction(QStringLiteral("E&xit"));
+  exit->setObjectName(QStringLiteral("mnuExit"));
+  connect(exit, &QAction::triggered, this, &QDialog::accept);
   auto *layout = new QVBoxLayout(this);
+  layout->setMenuBar(menuBar);
   layout->addWidget(headings);
   layout->addLayout(options);
   layout->addWidget(fonts);
@@ -362,7 +378,7 @@ void frmFontsForAltDigit::cmdLoad_Click() {
   pick.pattern = kHeadingFilePattern;
   pick.title = QStringLiteral("Load Font Heading Settings file");
   pick.proposed = G().settings.text(kHeadingFontFileLine);
-  const std::optional<QString> path = pickTextWindowFile(pick);
+  const std::optional<QString> path = PickToolFile(this, pick);
   if (!path || !QFileInfo(*path).isFile()) return;
   G().settings.set(kHeadingFontFileLine, *path);
   fileUnreadable_ = !readSettingsFile();
@@ -377,7 +393,7 @@ void frmFontsForAltDigit::cmdSave_Click() {
   pick.pattern = kHeadingFilePattern;
   pick.title = QStringLiteral("Save Font Heading Settings file");
   pick.proposed = G().settings.text(kHeadingFontFileLine);
-  const std::optional<QString> path = pickTextWindowFile(pick);
+  const std::optional<QString> path = PickToolFile(this, pick);
   if (!path || path->isEmpty()) return;
   G().settings.set(kHeadingFontFileLine, *path);
   fileUnreadable_ = !WriteHeadingFontFile();

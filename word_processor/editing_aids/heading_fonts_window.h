@@ -13,6 +13,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QMenuBar;
 class QPushButton;
 
 namespace vh::scribe {
@@ -39,6 +40,7 @@ class frmFontsForAltDigit : public QDialog, public ModalDriver<frmFontsForAltDig
   QCheckBox *chkDefaultResetFormatting = nullptr, *chkHeaderWithToCMarker = nullptr, *chkCentreHeading = nullptr,
             *chkUseClosingMarker = nullptr, *chkMakeHeadingSmartUpper = nullptr, *chkPlainEntryCentre = nullptr;
   QLineEdit *txtPlainMarker = nullptr;
+  QMenuBar *menuBar = nullptr;
 
   void cmdLoad_Click();
   void cmdSave_Click();

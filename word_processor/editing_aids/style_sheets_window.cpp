@@ -26,6 +26,7 @@
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/headings.h"
 #include "word_processor/core/scribe_globals.h"
+#include "word_processor/file_choosers/scribe_picker.h"
 #include "word_processor/editing_aids/heading_fonts_window.h"
 
 namespace vh::scribe {
@@ -359,7 +360,7 @@ void frmStyleSheets::cmdGetStyleSheet_Click() {
   pick.pattern = QStringLiteral("*.sty");
   pick.title = QStringLiteral("Select style sheet");
   pick.proposed = currentPath_;
-  const std::optional<QString> path = pickTextWindowFile(pick);
+  const std::optional<QString> path = PickToolFile(this, pick);
   // A name that names no file is ignored; one that cannot be read is said
   // by the reader and the shown sheet stays.
   if (path && !path->isEmpty() && QFileInfo(*path).isFile() && readSheet(*path)) {
@@ -387,7 +388,7 @@ bool frmStyleSheets::saveUnderName() {
   pick.pattern = QStringLiteral("*.sty");
   pick.title = QStringLiteral("Save style sheet");
   pick.proposed = currentPath_;
-  const std::optional<QString> path = pickTextWindowFile(pick);
+  const std::optional<QString> path = PickToolFile(this, pick);
   if (!path || path->isEmpty()) return false;
   const QString before = currentPath_;
   currentPath_ = *path;

@@ -16,6 +16,7 @@
 #include "common/core/launcher.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/file_pick.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
@@ -120,6 +121,14 @@ QString PickFileFromTree(QWidget *owner, const QString &title, const QString &pa
   // A save says so in the caption.
   const QString caption = title.isEmpty() ? options.defaultTitle : title;
   return pickOneFile(owner, options, save ? caption + QStringLiteral("   |   SAVING FILE") : title, pattern, start, save);
+}
+
+std::optional<QString> PickToolFile(QWidget *owner, const TextWindowPick &pick) {
+  return pickTextWindowFile(pick, [owner](const TextWindowPick &p) -> std::optional<QString> {
+    const QString chosen = PickFileFromTree(owner, p.title, p.pattern, p.proposed, p.save);
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen;
+  });
 }
 
 QString PickFolderFromTree(QWidget *owner, const QString &title, const QString &start) {

@@ -5,6 +5,7 @@
 // program's lists goes through PickFileFromTree.
 
 #include <QString>
+#include <optional>
 
 class QKeyEvent;
 class QObject;
@@ -13,6 +14,7 @@ class QWidget;
 namespace vh {
 class frmGetFileFromTree;
 struct TreePickerOptions;
+struct TextWindowPick;
 }  // namespace vh
 
 namespace vh::scribe {
@@ -22,6 +24,10 @@ TreePickerOptions scribePickerOptions();
 // chosen path, "" when cancelled.
 QString PickFileFromTree(QWidget *owner, const QString &title, const QString &pattern, const QString &start,
                          bool save);
+
+// A file question of the program's tool windows (their lists, fonts and
+// sheets) through PickFileFromTree; nullopt when cancelled.
+std::optional<QString> PickToolFile(QWidget *owner, const TextWindowPick &pick);
 
 // The picker asking for a folder: the folder shown when Proceed was
 // chosen, "" when cancelled.

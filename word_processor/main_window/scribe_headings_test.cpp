@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/format_dialogs/calculation_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
@@ -59,6 +60,7 @@ class ScribeHeadingsTest : public test::ScribeTest {
  protected:
   void TearDown() override {
     frmStyleSheets::setRunner({});
+    frmGetFileFromTree::setRunner({});
     frmHTMLCodes::setRunner({});
     frmPointOfExit::setRunner({});
     frmHoldWordList::setRunner({});
@@ -865,6 +867,68 @@ TEST_F(ScribeHeadingsTest, TheHeadingFontsWindowChangesTheFontsAndWritesTheFileA
   EXPECT_EQ(set.fonts[1].size, 16);
   EXPECT_EQ(set.centre, G().settings.number(896));
   EXPECT_EQ(set.plainMarker, QStringLiteral("A"));
+}
+
+TEST_F(ScribeHeadingsTest, TheHeadingFontsWindowsCaptionAndMenusLoadSaveAndExit) {
+  TextControl *t = startWith("Intro");
+  ASSERT_TRUE(t);
+  headingFontFile();
+  const QString other = writeFile(QStringLiteral("other.lst"),
+                                  "Mono\r\n18\r\n0\r\n0\r\n0\r\nMono\r\n16\r\n0\r\n0\r\n0\r\n");
+  QStringList titles;
+  QStringList answers = {other, path(QStringLiteral("saved.lst"))};
+  setTextWindowPicker([&](const TextWindowPick &pick) -> std::optional<QString> {
+    titles << pick.title;
+    return answers.takeFirst();
+  });
+  main->findChild<QAction *>(QStringLiteral("mnuMerge_HeadingFont"))->trigger();
+  auto *w = main->findChild<frmFontsForAltDigit *>();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Fonts for headings in text"));
+  const auto item = [w](const char *name) { return w->findChild<QAction *>(QLatin1String(name)); };
+  ASSERT_TRUE(item("mnuLoad") && item("mnuSave") && item("mnuExit"));
+  EXPECT_EQ(item("mnuLoad")->text(), QStringLiteral("&Load settings"));
+  EXPECT_EQ(item("mnuSave")->text(), QStringLiteral("&Save settiugs"));
+  EXPECT_EQ(item("mnuExit")->text(), QStringLiteral("E&xit"));
+  item("mnuLoad")->trigger();
+  EXPECT_EQ(G().settings.text(632), QStringLiteral("Mono"));
+  EXPECT_EQ(G().settings.number(633), 18);
+  item("mnuSave")->trigger();
+  EXPECT_EQ(titles, (QStringList{QStringLiteral("Load Font Heading Settings file"),
+                                 QStringLiteral("Save Font Heading Settings file")}));
+  EXPECT_EQ(G().settings.text(898), path(QStringLiteral("saved.lst")));
+  EXPECT_TRUE(readFile(QStringLiteral("saved.lst")).startsWith("Mono\r\n18\r\n"));
+  item("mnuExit")->trigger();
+  EXPECT_FALSE(w->isVisible());
+  setTextWindowPicker({});
+}
+
+// The window's file questions go to the program's tree picker.
+TEST_F(ScribeHeadingsTest, TheHeadingFontsWindowAsksForItsFilesWithTheTreePicker) {
+  TextControl *t = startWith("Intro");
+  ASSERT_TRUE(t);
+  headingFontFile();
+  writeFile(QStringLiteral("other.lst"), "Mono\r\n18\r\n0\r\n0\r\n0\r\n");
+  QStringList titles;
+  QStringList names = {QStringLiteral("other.lst"), QStringLiteral("kept.lst")};
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    titles << p.windowTitle();
+    p.SetTreePath(folder());
+    p.txtFileName->setText(names.takeFirst());
+    p.Accept();
+  });
+  main->findChild<QAction *>(QStringLiteral("mnuMerge_HeadingFont"))->trigger();
+  auto *w = main->findChild<frmFontsForAltDigit *>();
+  ASSERT_TRUE(w);
+  w->cmdLoad->click();
+  EXPECT_EQ(G().settings.number(633), 18);
+  w->cmdSave->click();
+  frmGetFileFromTree::setRunner({});
+  ASSERT_EQ(titles.size(), 2);
+  EXPECT_EQ(titles[0], QStringLiteral("Load Font Heading Settings file"));
+  EXPECT_TRUE(titles[1].startsWith(QStringLiteral("Save Font Heading Settings file"))) << titles[1].toStdString();
+  EXPECT_TRUE(readFile(QStringLiteral("kept.lst")).startsWith("Mono\r\n18\r\n"));
+  w->cmdClose->click();
 }
 
 TEST_F(ScribeHeadingsTest, AHeadingFontFileThatCannotBeReadIsNotWrittenOver) {

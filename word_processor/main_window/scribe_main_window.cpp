@@ -261,6 +261,14 @@ ScribeMainWindow::ScribeMainWindow() {
   frmSymbolTables::setFilePicker([](QWidget *owner, const QString &title, const QString &pattern, const QString &start) {
     return PickFileFromTree(owner, title, pattern, start, false);
   });
+  // The find box, the reference list's text, the small strings, the
+  // comment and field boxes and the storage area take each symbol also
+  // while a transcription is made; the texts only without one.
+  frmSymbolTables::setInsertsWhileTranscribing([] {
+    static const QList<int> kEveryTime = {20, 25, 27, 45, 46, 51, 52, 53};
+    return kEveryTime.contains(G().InsertCallerCode) ||
+           Host::current().value(QStringLiteral("CallerCode")).toInt() == 25;
+  });
   // The list of open texts previews a text's beginning, at most 8,194
   // characters, with its formatting; the text's own selection stays.
   setLoadListPreview([](int slot) {

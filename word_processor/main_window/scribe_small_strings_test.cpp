@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
+#include "common/text_windows/character_table.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/text_stores/small_strings.h"
 
@@ -263,6 +265,47 @@ TEST_F(ScribeSmallStringsTest, TheSymbolTablesOpenTheSmallStrings) {
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_FromSymbolTables")));
   EXPECT_TRUE(listed);
   EXPECT_EQ(active()->TXTextControl1->text(), QStringLiteral("asigmabc"));
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+class ScribeSmallStringsAsciiTest : public ScribeSmallStringsTest {
+ protected:
+  void TearDown() override {
+    frmASCIIBox::setRunner({});
+    ScribeSmallStringsTest::TearDown();
+  }
+};
+
+// Shift+F6 in the edit box and its menu item: the chosen character in
+// place of the box's selection, and no not-available box.
+TEST_F(ScribeSmallStringsAsciiTest, TheCharacterTablePutsItsCharacterIntoTheEditBox) {
+  startWithList("one\r\n");
+  int tables = 0;
+  frmASCIIBox::setRunner([&tables](frmASCIIBox &table) {
+    ++tables;
+    table.Grid1->setCurrentCell(3, 3);  // code 65
+    table.pick();
+  });
+  prompts().clear();
+  openSmallStrings([&](frmSmallStrings &w) {
+    w.TXTextControl1->setText(QStringLiteral("xyz"));
+    w.TXTextControl1->setSelStart(1);
+    w.TXTextControl1->setSelLength(1);
+    key(w.TXTextControl1->editor(), Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_EQ(w.TXTextControl1->text(), QStringLiteral("xAz"));
+    trigger(w, "mnuAscii");
+    EXPECT_EQ(w.TXTextControl1->text(), QStringLiteral("xAAz"));
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    // The list counts as altered after a table: its question is answered No.
+    prompts().queueAnswer(mb::No);
+    trigger(w, "mnuExit");
+  });
+  EXPECT_EQ(tables, 2);
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -34,6 +36,7 @@
 #include "word_processor/editing_aids/heading_fonts_window.h"
 #include "common/core/control_helpers.h"
 #include "word_processor/editing_aids/style_sheets_window.h"
+#include "common/platform/system/units.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {
@@ -434,11 +437,86 @@ TEST_F(ScribeForceFontTest, TheFavouriteFontsListIsReadAddedToAndWrittenBackWhol
   EXPECT_EQ(readFile(QStringLiteral("fonts.lst")), "Serif\r\n\r\n--------\r\nMono\r\n");
 }
 
+// Without its list file the window still offers "--------" first, so a
+// font added there is applied and kept.
+TEST_F(ScribeForceFontTest, AFontAddedToAListWithoutAFileIsAppliedAndWrittenAfterTheNoChangeEntry) {
+  start(writeFile(QStringLiteral("a.txt"), "one two"));
+  TextControl *t = active()->TXTextControl1;
+  G().settings.set(938, path(QStringLiteral("missing.lst")));
+  setFontDialog([](QWidget *, const QFont &) -> std::optional<QFont> { return QFont(QStringLiteral("Courier")); });
+  QStringList shown;
+  frmForceFont::setRunner([&](frmForceFont &w) {
+    for (int i = 0; i < w.lstName->count(); ++i) shown << w.lstName->item(i)->text();
+    w.cmdAddFont->click();
+    w.cmdApply->click();
+  });
+  prompts().clear();
+  t->setSelStart(0);
+  t->setSelLength(3);
+  QTest::keyClick(t->editor(), Qt::Key_Backspace, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot locate the following program/file:")));
+  EXPECT_EQ(shown, QStringList{QStringLiteral("--------")});
+  t->setSelStart(1);
+  t->setSelLength(0);
+  EXPECT_EQ(t->fontName(), QStringLiteral("Courier"));
+  EXPECT_EQ(readFile(QStringLiteral("missing.lst")), "--------\r\nCourier\r\n");
+}
+
+// The baseline box's leading number is the offset; a box that begins with
+// none leaves the offset there was.
+TEST_F(ScribeForceFontTest, TheBaselineBoxsLeadingNumberIsTheOffsetOfSuperscript) {
+  start(writeFile(QStringLiteral("a.txt"), "one two"));
+  TextControl *t = active()->TXTextControl1;
+  G().settings.set(938, writeFile(QStringLiteral("fonts.lst"), "Serif\r\n"));
+  G().settings.set(942, 24);
+  for (const auto &[typed, stored] : {std::pair<const char *, int>{"50 tw", 50}, {"none", 50}, {"-30", -30}}) {
+    frmForceFont::setRunner([&, typed = typed](frmForceFont &w) {
+      w.cboSubSuper->setEditText(QString::fromLatin1(typed));
+      w.lstAttr->setCurrentItem(w.lstAttr->findItems(QStringLiteral("Superscript"), Qt::MatchExactly).value(0));
+      w.cmdApply->click();
+    });
+    t->setSelStart(0);
+    t->setSelLength(3);
+    QTest::keyClick(t->editor(), Qt::Key_Backspace, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(G().settings.number(942), stored) << typed;
+    t->setSelStart(1);
+    t->setSelLength(0);
+    EXPECT_EQ(t->baseLine(), stored) << typed;
+  }
+}
+
 TEST(ForceFontList, WrittenAndReadBackGivesTheSameList) {
   const QStringList entries = {QStringLiteral("--------"), QStringLiteral("Serif"), QStringLiteral("Font\r\nBroken")};
   const QStringList back = readFontList(fontListBytes(entries));
   EXPECT_EQ(back, (QStringList{QStringLiteral("Serif"), QStringLiteral("FontBroken")}));
   EXPECT_EQ(readFontList("\r\n--------\r\n\r\nA\nB"), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+  // A name the code page cannot hold comes back as it was, one it holds is
+  // written in it and an older list in it is read as before.
+  const QStringList wide = {QStringLiteral("--------"), QStringLiteral("\u6587\u6cc9\u9a7f"), QStringLiteral("Caf\u00e9")};
+  EXPECT_EQ(readFontList(fontListBytes(wide)), wide.mid(1));
+  EXPECT_TRUE(fontListBytes(wide).endsWith("Caf\xe9\r\n"));
+  EXPECT_EQ(readFontList("Caf\xe9\r\n"), (QStringList{QStringLiteral("Caf\u00e9")}));
+}
+
+// The paragraph at the caret takes the font with its closing line end.
+TEST(ForceFontChoice, TheParagraphWithoutASelectionTakesTheFontUpToAndWithItsLineEnd) {
+  TextControl t;
+  t.setText(QStringLiteral("first\r\nsecond line\r\nthird"));
+  ForceFontChoice c;
+  c.fontName = QStringLiteral("Mono");
+  c.paragraphIfNoSelection = true;
+  t.setSelStart(10);
+  t.setSelLength(0);
+  ApplyForceFont(t, c);
+  EXPECT_EQ(t.selStart(), 7);
+  EXPECT_EQ(t.selLength(), 13);  // "second line" and its CR LF
+  // The last paragraph, with no line end after it, up to the text's end.
+  t.setSelStart(23);
+  t.setSelLength(0);
+  ApplyForceFont(t, c);
+  EXPECT_EQ(t.selStart(), 20);
+  EXPECT_EQ(t.selLength(), 5);
 }
 
 }  // namespace
@@ -527,6 +605,25 @@ TEST_F(ScribePaletteTest, TheSymbolPaletteInsertsInTheCustomFontAndGivesTheTextI
       << t->text().toStdString();
   QApplication::processEvents();
   EXPECT_EQ(frmCustFont::current(), nullptr);
+}
+
+// Esc in the list closes the palette as "&Close" does: its size and place
+// are kept for the next opening.
+TEST_F(ScribePaletteTest, EscClosesThePaletteAndKeepsItsSizeAndPlace) {
+  start(writeFile(QStringLiteral("a.txt"), "ab"));
+  G().settings.set(97, QStringLiteral("Mono"));
+  G().settings.set(325, 12);
+  G().settings.set(242, writeFile(QStringLiteral("sym1.lst"), "a\r\nb\r\n"));
+  G().settings.set(190, 0);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_CustFont")));
+  QPointer<frmCustFont> p = frmCustFont::current();
+  ASSERT_TRUE(p);
+  p->resize(300, 420);
+  QTest::keyClick(p->lstPhon, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_TRUE(!p || !p->isVisible());
+  EXPECT_EQ(G().settings.number(190), pixelsToTwips(300));
+  EXPECT_EQ(G().settings.number(191), pixelsToTwips(420));
 }
 
 TEST(SymbolPalette, TheTableIsImportedSixToALine) {

@@ -3,14 +3,18 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTextEdit>
 #include <QTextTable>
 #include <QFocusEvent>
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
 #include "common/core/window_placement.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
+#include "word_processor/editing_aids/find_string_window.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/structure/structure_window.h"
 #include "word_processor/text_stores/small_strings.h"
@@ -31,6 +35,7 @@ class ScribeSymbolsTest : public ScribeTest {
  protected:
   void TearDown() override {
     frmSymbolTables::setRunner({});
+    frmFindString::setRunner({});
     ScribeTest::TearDown();
   }
   // A text "abc" with the caret at `caret`, the table file named in the settings.
@@ -241,6 +246,40 @@ TEST_F(ScribeSymbolsTest, InfoOfAMissingFileHasNoDateOrSizeAndUnbuiltCommandsSay
     ASSERT_EQ(prompts().messages.size(), 3);
     EXPECT_EQ(prompts().messages[2].text, QStringLiteral("This option is not available in the Varnholt suite."));
   });
+}
+
+// With "Make transcription, then copy" ticked the find box still takes
+// each symbol; the text only through the transcription buttons.
+TEST_F(ScribeSymbolsTest, WhileTranscribingTheFindBoxStillTakesEachSymbolAndTheTextDoesNot) {
+  startWithText(1);
+  bool shown = false;
+  frmFindString::setRunner([&](frmFindString &f) {
+    f.txtFindString->setText(QStringLiteral("x"));
+    frmSymbolTables::setRunner([&](frmSymbolTables &d) {
+      shown = true;
+      if (!d.chkMakeTranscription->isChecked()) d.chkMakeTranscription->click();
+      caretToCell(d, 0, 1);
+      trigger(d, "mnuInsertSymbol");
+      EXPECT_EQ(plain(d.txtBoxPhonetic), QString(QChar(0x283)));
+    });
+    QAction *unicode = f.findChild<QAction *>(QStringLiteral("mnuUnicode"));
+    ASSERT_TRUE(unicode);
+    unicode->trigger();
+    EXPECT_EQ(f.txtFindString->text(), QStringLiteral("x") + QChar(0x283));
+    f.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Search")));
+  frmFindString::setRunner({});
+  EXPECT_TRUE(shown);
+  // From the text's own command, with the box still ticked, the text waits
+  // for the transcription.
+  openSymbols([&](frmSymbolTables &d) {
+    ASSERT_TRUE(d.chkMakeTranscription->isChecked());
+    caretToCell(d, 0, 1);
+    trigger(d, "mnuInsertSymbol");
+    d.chkMakeTranscription->click();
+  });
+  EXPECT_EQ(text()->text(), QStringLiteral("abc"));
 }
 
 // Ctrl+1 in the blitz-find box opens the symbol tables; the chosen symbol

@@ -186,13 +186,13 @@ TEST_F(ScribeViewerColoursTest, TheEightColourChooserGivesTheColoursWindowItsCol
     int chooserShown = 0;
     frmChooseColour::setRunner([&](frmChooseColour &w) {
       ++chooserShown;
-      EXPECT_EQ(w.lstColours->count(), 8);
-      EXPECT_EQ(w.lstColours->item(4)->text(), QStringLiteral("  vbYellow"));
+      EXPECT_EQ(w.lstColour->count(), 8);
+      EXPECT_EQ(w.lstColour->item(4)->text(), QStringLiteral("  vbYellow"));
       if (c.row < 0) {
         w.cmdReject->click();
         return;
       }
-      w.lstColours->setCurrentRow(c.row);
+      w.lstColour->setCurrentRow(c.row);
       w.cmdAccept->click();
     });
     bool buttonsShown = false;
@@ -265,7 +265,7 @@ TEST_F(ScribeViewerColoursTest, EverySwatchWritesItsWordInAColourThatStandsOutFr
 TEST_F(ScribeViewerColoursTest, TheChooserFillsTheHotkeyColoursAndTheirNumbers) {
   ASSERT_TRUE(startWith("text"));
   frmChooseColour::setRunner([](frmChooseColour &w) {
-    w.lstColours->setCurrentRow(6);  // vbMagenta
+    w.lstColour->setCurrentRow(6);  // vbMagenta
     w.cmdAccept->click();
   });
   long altY = -1;
@@ -296,8 +296,8 @@ TEST_F(ScribeViewerColoursTest, EnterAndMinusInTheChooserAcceptEscRejects) {
   for (const Case &c : cases) {
     long chosen = -2;
     frmChooseColour::setRunner([&](frmChooseColour &w) {
-      if (c.row > 0) w.lstColours->setCurrentRow(c.row);
-      QTest::keyClick(w.lstColours, c.key);
+      if (c.row > 0) w.lstColour->setCurrentRow(c.row);
+      QTest::keyClick(w.lstColour, c.key);
       if (w.isVisible() || !w.result()) w.reject();
     });
     frmSetForegroundColour::setRunner([&](frmSetForegroundColour &w) {

@@ -7,6 +7,7 @@
 #include "common/core/launcher.h"
 #include "common/core/control_helpers.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
+#include "common/text_windows/character_table.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/core/document_table.h"
@@ -88,6 +89,12 @@ SmallStringsForm ScribeSmallStringsForm() {
     g.InsertCallerCode = 27;
     frmSymbolTables::showModal(&box, 0, window);
     g.InsertCallerCode = before;
+  };
+  // The character table's pick goes in place of the edit box's selection,
+  // in the box's own font.
+  form.asciiTable = [](TextControl &box, QWidget *window) {
+    const QString chosen = frmASCIIBox::ask({}, window);
+    if (!chosen.isEmpty()) box.setSelText(chosen);
   };
   form.optionUnavailable = [] { ShowOptionUnavailable(); };
   form.browser = [] { RunSuiteProgram(G().settings.text(line::BrowserProgram)); };
