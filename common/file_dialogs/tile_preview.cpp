@@ -312,10 +312,20 @@ frmTileShow::frmTileShow(QWidget *parent) : QDialog(parent) {
   layout->setMenuBar(bar);
   layout->addWidget(Image1, 1);
   layout->addWidget(TXTextControl1, 1);
-  // Three quarters of the work area, and never off the screen.
-  const QRect work = (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
-  resize(work.width() * 3 / 4, work.height() * 3 / 4);
-  move(work.center() - rect().center());
+  if (parent) {
+    // Over the window of the tiles (it stands where the open dialog
+    // does): three quarters of its size, an eighth in from its corner,
+    // and inside the work area.
+    const TwipsRect over = placementOf(parent->window());
+    applyPlacement(this, {over.left + over.width / 8, over.top + over.height / 8, over.width * 3 / 4,
+                          over.height * 3 / 4});
+    FitFormIntoWorkArea(h.mainWindow() ? h.mainWindow() : parent->window(), this);
+  } else {
+    // Three quarters of the work area, and never off the screen.
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    resize(work.width() * 3 / 4, work.height() * 3 / 4);
+    move(work.center() - rect().center());
+  }
   ApplyWindowStyle(this);
   const TileContent content = tileContentFor(path);
   if (content.kind == TileKind::Picture) {

@@ -1,5 +1,7 @@
 #include "common/file_dialogs/tile_preview.h"
 
+#include "common/core/window_placement.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QImage>
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/launcher.h"
+#include "common/core/window_placement.h"
 #include "common/platform/system/positional_settings.h"
 
 #include "common/core/host.h"
@@ -144,6 +147,26 @@ TEST_F(TileWindowTest, LargeFileGetsALabelAndTheLargeViewTicks) {
   w.OpenTileLargeView(1);
   EXPECT_TRUE(w.Check[1]->isChecked());
   EXPECT_TRUE(w.isTicked(1));
+}
+
+TEST_F(TileWindowTest, TheLargeViewStandsOverTheTilesAtThreeQuartersOfTheirSize) {
+  host_.setValue("TileSourceFiles", QStringList{writeFile("a.txt", "alpha")});
+  frmTilePreview w;
+  applyPlacement(&w, {1440, 1200, 9600, 8000});
+  TwipsRect shown;
+  frmTileShow::setRunner([&](frmTileShow &s) {
+    shown = placementOf(&s);
+    s.mnuExit->trigger();
+  });
+  w.OpenTileLargeView(0);
+  const TwipsRect tiles = placementOf(&w);
+  // Pixels round the twips: a pixel's worth either way.
+  const int pixel = 15;
+  EXPECT_NEAR(shown.left, tiles.left + tiles.width / 8, pixel);
+  EXPECT_NEAR(shown.top, tiles.top + tiles.height / 8, pixel);
+  EXPECT_NEAR(shown.width, tiles.width * 3 / 4, pixel);
+  EXPECT_NEAR(shown.height, tiles.height * 3 / 4, pixel);
+  EXPECT_FALSE(w.Check[0]->isChecked());
 }
 
 TEST(TileShowForm, EditTakesTheProgramOfTheTypeGroup) {

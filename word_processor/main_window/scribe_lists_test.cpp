@@ -20,6 +20,7 @@
 #include "common/core/launcher.h"
 #include "common/core/shell_info.h"
 #include "common/core/tree_file_picker.h"
+#include "common/core/window_placement.h"
 #include "common/file_dialogs/current_files.h"
 #include "common/file_dialogs/edit_node_window.h"
 #include "common/file_dialogs/favourites_window.h"
@@ -251,6 +252,40 @@ TEST_F(ScribeListsTest, CurrentFileOpenedFromTheMenuAndRecorded) {
 
 namespace vh::scribe::test {
 namespace {
+
+// A click on a tile shows its file large over the tiles; Enter there ticks
+// the tile.
+TEST_F(ScribeListsTest, ATileClickedShowsItsFileLargeOverTheTilesAndEnterTicksIt) {
+  start();
+  const QString file = writeFile("texts/one.txt", "the one text");
+  G().recent.entries.append(RecentList::entryText(file, 0, QDateTime::currentDateTime()));
+  TwipsRect tiles, large;
+  QString shownText;
+  frmTileShow::setRunner([&](frmTileShow &s) {
+    large = placementOf(&s);
+    shownText = s.TXTextControl1->text();
+    QTest::keyClick(s.TXTextControl1->editor(), Qt::Key_Return);
+  });
+  bool ticked = false;
+  frmTilePreview::setRunner([&](frmTilePreview &w) {
+    tiles = placementOf(&w);
+    QWidget *text = w.TXTextControl[0]->editor()->viewport();
+    QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(5, 5));
+    ticked = w.Check[0]->isChecked();
+    w.mnuExit->trigger();
+  });
+  frmFileList::setRunner([](frmFileList &w) { w.mnuTileView->trigger(); });
+  ASSERT_TRUE(main->runCommand("mnuFile_Recent"));
+  frmTilePreview::setRunner({});
+  frmTileShow::setRunner({});
+  EXPECT_EQ(shownText.trimmed(), "the one text");
+  EXPECT_TRUE(ticked);
+  const int pixel = 15;
+  EXPECT_NEAR(large.left, tiles.left + tiles.width / 8, pixel);
+  EXPECT_NEAR(large.top, tiles.top + tiles.height / 8, pixel);
+  EXPECT_NEAR(large.width, tiles.width * 3 / 4, pixel);
+  EXPECT_NEAR(large.height, tiles.height * 3 / 4, pixel);
+}
 
 TEST_F(ScribeListsTest, TilesOfTheRecentListPagedTickedAndOpenedAtTheirCarets) {
   start();
