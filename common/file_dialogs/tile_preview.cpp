@@ -109,12 +109,17 @@ frmTilePreview::frmTilePreview(const TilePreviewForm &form, QWidget *parent) : Q
   auto *grid = new QGridLayout;
   for (int t = 0; t < kTilesPerPage; ++t) {
     auto *cell = new QVBoxLayout;
-    auto *image = new QLabel(this);
+    // A tile's place on the page stays, also while it shows nothing: the
+    // picture and the text share it, one of them at a time.
+    auto *place = new QWidget(this);
+    auto *stack = new QGridLayout(place);
+    stack->setContentsMargins(0, 0, 0, 0);
+    auto *image = new QLabel(place);
     image->setAlignment(Qt::AlignCenter);
     image->setMinimumSize(twipsToPixels(1600), twipsToPixels(1200));
     image->setStyleSheet(QStringLiteral("background: white;"));
     image->installEventFilter(this);
-    auto *text = new TextControl(this);
+    auto *text = new TextControl(place);
     text->setMinimumSize(twipsToPixels(1600), twipsToPixels(1200));
     text->installEventFilter(this);
     for (QObject *child : text->findChildren<QWidget *>()) child->installEventFilter(this);
@@ -125,10 +130,16 @@ frmTilePreview::frmTilePreview(const TilePreviewForm &form, QWidget *parent) : Q
       if (on) ticked_.insert(entry);
       else ticked_.remove(entry);
     });
-    cell->addWidget(image, 1);
-    cell->addWidget(text, 1);
+    QSizePolicy kept = check->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    check->setSizePolicy(kept);
+    stack->addWidget(image, 0, 0);
+    stack->addWidget(text, 0, 0);
+    cell->addWidget(place, 1);
     cell->addWidget(check);
     grid->addLayout(cell, t / 4, t % 4);
+    grid->setRowStretch(t / 4, 1);
+    grid->setColumnStretch(t % 4, 1);
     Image.append(image);
     TXTextControl.append(text);
     Check.append(check);

@@ -169,6 +169,23 @@ TEST_F(TileWindowTest, TheLargeViewStandsOverTheTilesAtThreeQuartersOfTheirSize)
   EXPECT_FALSE(w.Check[0]->isChecked());
 }
 
+TEST_F(TileWindowTest, APageOfFewFilesKeepsTheGridOfFourByThree) {
+  host_.setValue("TileSourceFiles", QStringList{writeFile("a.txt", "alpha"), writeFile("b.txt", "beta")});
+  frmTilePreview w;
+  w.resize(1200, 900);
+  w.show();
+  QApplication::processEvents();
+  const QRect first = w.TXTextControl[0]->geometry(), second = w.TXTextControl[1]->geometry();
+  ASSERT_TRUE(w.TXTextControl[0]->isVisible());
+  // A third of the height less the check boxes, a quarter of the width.
+  EXPECT_LT(first.height(), w.height() / 3);
+  EXPECT_GT(first.height(), w.height() / 5);
+  EXPECT_LT(first.width(), w.width() / 4);
+  EXPECT_EQ(second.size(), first.size());
+  EXPECT_FALSE(w.TXTextControl[4]->isVisible());
+  EXPECT_FALSE(w.Check[4]->isVisible());
+}
+
 TEST(TileShowForm, EditTakesTheProgramOfTheTypeGroup) {
   const struct {
     const char *name;
