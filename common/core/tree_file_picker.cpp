@@ -203,7 +203,7 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
       continue;
     }
     bar->addWidget(button);
-    if (menuBar) {
+    if (menuBar && options_.menuCommands.isEmpty()) {
       QAction *item = menuBar->addAction(QString::fromLatin1(c.menu));
       item->setObjectName(QStringLiteral("mnu") + QString::fromLatin1(c.name + 3));
       connect(item, &QAction::triggered, button, &QPushButton::click);
@@ -219,6 +219,7 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
   individualIcons_ = options_.individualIcons;
   if (options_.directoryLister) buildListerControls(bar);
   if (iconList()) buildIconListControls(bar);
+  if (menuBar && !options_.directoryLister && !iconList() && !options_.menuCommands.isEmpty()) buildProgramMenu();
   if (menuBar && !options_.extraCommands.isEmpty()) {
     QMenu *more = menuBar->addMenu(QStringLiteral("&More"));
     for (const TreePickerOptions::ExtraCommand &c : options_.extraCommands) {
@@ -288,7 +289,8 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
   } else {
     if (ListItems) ListItems->setColumnCount(1);
     ListView1->setHeaderHidden(true);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setSelectionMode(options_.multiSelect ? QAbstractItemView::ExtendedSelection
+                                                     : QAbstractItemView::SingleSelection);
   }
   txtFileName = objectNamed(new QLineEdit(right), "txtFileName");
   rightBox->addWidget(txtFullPath);

@@ -137,6 +137,9 @@ struct TreePickerOptions {
   // Name, size and date columns, a file count, several files selectable;
   // otherwise a plain list of names with one selectable.
   bool detailedList = true;
+  // The plain list lets several names be marked at once (Shift and Ctrl
+  // with a click or an arrow); the file commands act on the marked ones.
+  bool multiSelect = false;
   // The bar and menu of file commands and the list's command keys.
   bool fileCommands = false;
   // Shows a file for "View file"; empty: the program for its type, else
@@ -152,6 +155,9 @@ struct TreePickerOptions {
   // empty: "dddd, mmm d yyyy" beside a detailed list, "dddd, d mmmm yyyy"
   // beside a plain one.
   QString fileInfoDatePicture;
+  // "Delete file(s)" (the button, the menu, Del): a program's own question
+  // and deletion of the marked files; empty: the picker's own.
+  std::function<void(class frmGetFileFromTree &picker)> deleteFiles;
   // The question before a save over an existing file: 6 overwrite, 7
   // another name (the picker stays), 2 cancel (it closes), anything else
   // keeps the picker; empty (and for what is no file): a Yes/No message.
@@ -206,8 +212,9 @@ struct TreePickerOptions {
   // the path handed back.  Empty: the name as typed or taken.
   std::function<QString(const QString &path)> saveNameRule;
 
-  // --- A program's own form of the lister ---
-  // Its menu bar in place of the lister's: entries in menu order, each
+  // --- A program's own form of the lister or of the plain list with the
+  // file commands ---
+  // Its menu bar in place of the picker's: entries in menu order, each
   // with its object name; an entry without a caption is a command of the
   // menu bar itself (the menu's title).
   struct MenuCommand {
@@ -416,6 +423,8 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
   void buildListerControls(QHBoxLayout *bar);
   QWidget *buildSideBar();
   void buildIconListControls(QHBoxLayout *bar);
+  // The program's own menu bar of options.menuCommands.
+  void buildProgramMenu();
   QPushButton *barButton(const char *name, const char *text, const char *tip);
   // The thirteen buttons of the lister and the icon list, the commands
   // they share wired (not "Directory info").

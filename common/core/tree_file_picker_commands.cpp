@@ -178,9 +178,11 @@ void frmGetFileFromTree::iconListFolder(const QString &folder) {
 QStringList frmGetFileFromTree::markedNames() const {
   QStringList names;
   if (!ListItems) {
-    // The plain list's one selection mark is its current name's.
-    if (currentRow() >= 0 && ListView1->selectionModel()->isRowSelected(currentRow(), QModelIndex()))
-      names << currentName();
+    // In list order, whatever order they were marked in; without several
+    // selectable the one mark is the current name's.
+    const int count = listedCount();
+    for (int row = 0; row < count; ++row)
+      if (ListView1->selectionModel()->isRowSelected(row, QModelIndex())) names << listedName(row);
     return names;
   }
   for (int i = 0; i < ListItems->topLevelItemCount(); ++i)
@@ -213,10 +215,15 @@ void frmGetFileFromTree::CopyOrMoveFiles(int mode) {
   if (QFileInfo(folder).isDir()) QDir::setCurrent(folder);
   h.setValue(QStringLiteral("CopyMoveFromTreePicker"), 1);
   h.setValue(QStringLiteral("CopyMoveSourceFolder"), QDir::currentPath());
-  const QStringList marked = markedNames();
+  QStringList marked = markedNames();
+  // Nothing marked: the current file is the one to copy or move.
+  if (marked.isEmpty() && !currentName().isEmpty()) marked << currentName();
+  if (marked.isEmpty()) return;
+  h.SelectedFileName = marked.first();
   h.setValue(QStringLiteral("MarkedFileNames"), marked);
+  // Paths another window handed over last time are not these files.
+  h.setValue(QStringLiteral("MarkedFilePaths"), QStringList());
   h.MarkedFileCount = int(marked.size());
-  if (marked.isEmpty()) h.SelectedFileName = currentName();
   h.setValue(QStringLiteral("CopyMoveMode"), mode);
   h.setValue(QStringLiteral("CopyMovePathBox"), folder);
   if (!h.showSharedWindow(QStringLiteral("CopyMove"))) ShowOptionNotAvailable();
@@ -225,6 +232,10 @@ void frmGetFileFromTree::CopyOrMoveFiles(int mode) {
 }
 
 void frmGetFileFromTree::DeleteFile() {
+  if (options_.deleteFiles) {
+    options_.deleteFiles(*this);
+    return;
+  }
   if (!iconList() && !options_.directoryLister) {
     deleteCurrentFile();
     return;

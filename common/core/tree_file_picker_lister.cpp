@@ -233,28 +233,32 @@ void frmGetFileFromTree::buildListerControls(QHBoxLayout *bar) {
       {"&Misc", "mnuMoveToLeft", "Move window to &Left", "Ctrl+L", [this] { MoveToLeft(1); }},
       {"&Misc", "mnuMoveToRight", "Move window to &Right", "Ctrl+R", [this] { MoveToRight(1); }},
   };
-  QMenu *menu = nullptr;
   if (!options_.menuCommands.isEmpty()) {
-    // A program's own menu bar.
-    for (const TreePickerOptions::MenuCommand &c : options_.menuCommands) {
-      auto run = [this, go = c.run] {
-        if (go) go(*this);
-      };
-      if (c.caption.isEmpty()) {
-        QAction *item = menuBar->addAction(c.menu);
-        item->setObjectName(QString::fromLatin1(c.name));
-        connect(item, &QAction::triggered, this, run);
-        menu = nullptr;
-        continue;
-      }
-      if (!menu || menu->title() != c.menu) menu = menuBar->addMenu(c.menu);
-      addMenuCommand(menu, c.name, c.caption, c.shortcut, run);
-    }
+    buildProgramMenu();
     return;
   }
+  QMenu *menu = nullptr;
   for (const Item &i : items) {
     if (!menu || menu->title() != QLatin1String(i.menu)) menu = menuBar->addMenu(QString::fromLatin1(i.menu));
     addMenuCommand(menu, i.name, QString::fromLatin1(i.caption), QString::fromLatin1(i.shortcut), i.run);
+  }
+}
+
+void frmGetFileFromTree::buildProgramMenu() {
+  QMenu *menu = nullptr;
+  for (const TreePickerOptions::MenuCommand &c : options_.menuCommands) {
+    auto run = [this, go = c.run] {
+      if (go) go(*this);
+    };
+    if (c.caption.isEmpty()) {
+      QAction *item = menuBar->addAction(c.menu);
+      item->setObjectName(QString::fromLatin1(c.name));
+      connect(item, &QAction::triggered, this, run);
+      menu = nullptr;
+      continue;
+    }
+    if (!menu || menu->title() != c.menu) menu = menuBar->addMenu(c.menu);
+    addMenuCommand(menu, c.name, c.caption, c.shortcut, run);
   }
 }
 

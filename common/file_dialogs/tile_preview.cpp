@@ -109,12 +109,17 @@ frmTilePreview::frmTilePreview(const TilePreviewForm &form, QWidget *parent) : Q
   auto *grid = new QGridLayout;
   for (int t = 0; t < kTilesPerPage; ++t) {
     auto *cell = new QVBoxLayout;
-    auto *image = new QLabel(this);
+    // A tile's place on the page stays, also while it shows nothing: the
+    // picture and the text share it, one of them at a time.
+    auto *place = new QWidget(this);
+    auto *stack = new QGridLayout(place);
+    stack->setContentsMargins(0, 0, 0, 0);
+    auto *image = new QLabel(place);
     image->setAlignment(Qt::AlignCenter);
     image->setMinimumSize(twipsToPixels(1600), twipsToPixels(1200));
     image->setStyleSheet(QStringLiteral("background: white;"));
     image->installEventFilter(this);
-    auto *text = new TextControl(this);
+    auto *text = new TextControl(place);
     text->setMinimumSize(twipsToPixels(1600), twipsToPixels(1200));
     text->installEventFilter(this);
     for (QObject *child : text->findChildren<QWidget *>()) child->installEventFilter(this);
@@ -125,10 +130,16 @@ frmTilePreview::frmTilePreview(const TilePreviewForm &form, QWidget *parent) : Q
       if (on) ticked_.insert(entry);
       else ticked_.remove(entry);
     });
-    cell->addWidget(image, 1);
-    cell->addWidget(text, 1);
+    QSizePolicy kept = check->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    check->setSizePolicy(kept);
+    stack->addWidget(image, 0, 0);
+    stack->addWidget(text, 0, 0);
+    cell->addWidget(place, 1);
     cell->addWidget(check);
     grid->addLayout(cell, t / 4, t % 4);
+    grid->setRowStretch(t / 4, 1);
+    grid->setColumnStretch(t % 4, 1);
     Image.append(image);
     TXTextControl.append(text);
     Check.append(check);
@@ -312,10 +323,20 @@ frmTileShow::frmTileShow(QWidget *parent) : QDialog(parent) {
   layout->setMenuBar(bar);
   layout->addWidget(Image1, 1);
   layout->addWidget(TXTextControl1, 1);
-  // Three quarters of the work area, and never off the screen.
-  const QRect work = (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
-  resize(work.width() * 3 / 4, work.height() * 3 / 4);
-  move(work.center() - rect().center());
+  if (parent) {
+    // Over the window of the tiles (it stands where the open dialog
+    // does): three quarters of its size, an eighth in from its corner,
+    // and inside the work area.
+    const TwipsRect over = placementOf(parent->window());
+    applyPlacement(this, {over.left + over.width / 8, over.top + over.height / 8, over.width * 3 / 4,
+                          over.height * 3 / 4});
+    FitFormIntoWorkArea(h.mainWindow() ? h.mainWindow() : parent->window(), this);
+  } else {
+    // Three quarters of the work area, and never off the screen.
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    resize(work.width() * 3 / 4, work.height() * 3 / 4);
+    move(work.center() - rect().center());
+  }
   ApplyWindowStyle(this);
   const TileContent content = tileContentFor(path);
   if (content.kind == TileKind::Picture) {

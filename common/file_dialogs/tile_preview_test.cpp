@@ -1,5 +1,7 @@
 #include "common/file_dialogs/tile_preview.h"
 
+#include "common/core/window_placement.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QImage>
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/launcher.h"
+#include "common/core/window_placement.h"
 #include "common/platform/system/positional_settings.h"
 
 #include "common/core/host.h"
@@ -144,6 +147,43 @@ TEST_F(TileWindowTest, LargeFileGetsALabelAndTheLargeViewTicks) {
   w.OpenTileLargeView(1);
   EXPECT_TRUE(w.Check[1]->isChecked());
   EXPECT_TRUE(w.isTicked(1));
+}
+
+TEST_F(TileWindowTest, TheLargeViewStandsOverTheTilesAtThreeQuartersOfTheirSize) {
+  host_.setValue("TileSourceFiles", QStringList{writeFile("a.txt", "alpha")});
+  frmTilePreview w;
+  applyPlacement(&w, {1440, 1200, 9600, 8000});
+  TwipsRect shown;
+  frmTileShow::setRunner([&](frmTileShow &s) {
+    shown = placementOf(&s);
+    s.mnuExit->trigger();
+  });
+  w.OpenTileLargeView(0);
+  const TwipsRect tiles = placementOf(&w);
+  // Pixels round the twips: a pixel's worth either way.
+  const int pixel = 15;
+  EXPECT_NEAR(shown.left, tiles.left + tiles.width / 8, pixel);
+  EXPECT_NEAR(shown.top, tiles.top + tiles.height / 8, pixel);
+  EXPECT_NEAR(shown.width, tiles.width * 3 / 4, pixel);
+  EXPECT_NEAR(shown.height, tiles.height * 3 / 4, pixel);
+  EXPECT_FALSE(w.Check[0]->isChecked());
+}
+
+TEST_F(TileWindowTest, APageOfFewFilesKeepsTheGridOfFourByThree) {
+  host_.setValue("TileSourceFiles", QStringList{writeFile("a.txt", "alpha"), writeFile("b.txt", "beta")});
+  frmTilePreview w;
+  w.resize(1200, 900);
+  w.show();
+  QApplication::processEvents();
+  const QRect first = w.TXTextControl[0]->geometry(), second = w.TXTextControl[1]->geometry();
+  ASSERT_TRUE(w.TXTextControl[0]->isVisible());
+  // A third of the height less the check boxes, a quarter of the width.
+  EXPECT_LT(first.height(), w.height() / 3);
+  EXPECT_GT(first.height(), w.height() / 5);
+  EXPECT_LT(first.width(), w.width() / 4);
+  EXPECT_EQ(second.size(), first.size());
+  EXPECT_FALSE(w.TXTextControl[4]->isVisible());
+  EXPECT_FALSE(w.Check[4]->isVisible());
 }
 
 TEST(TileShowForm, EditTakesTheProgramOfTheTypeGroup) {

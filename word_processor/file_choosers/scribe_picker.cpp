@@ -6,7 +6,10 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QHBoxLayout>
 #include <QMenuBar>
+#include <QPushButton>
+#include <algorithm>
 
 #include "common/core/control_helpers.h"
 #include "common/core/dispatcher.h"
@@ -15,9 +18,12 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/name_dialogs.h"
+#include "common/core/recycle_bin.h"
+#include "common/core/text_helpers.h"
 #include "common/core/tree_file_picker.h"
-#include "common/file_dialogs/file_pick.h"
+#include "common/core/window_placement.h"
 #include "common/file_dialogs/file_information_window.h"
+#include "common/file_dialogs/file_pick.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 
@@ -42,6 +48,12 @@ bool pickerKey(frmGetFileFromTree &picker, QObject *watched, QKeyEvent *event) {
       return true;
     }
     if (k.key == vk::F1 && k.shift == ctrlShift) return Host::current().runSmallExplorer(picker.currentFolder()), true;
+    // Ctrl+U as Ctrl+Shift+U: the name title-cased with "_" for blanks.
+    if (k.key == 'U' && (k.shift == shift::Ctrl || k.shift == ctrlShift)) {
+      QString name = picker.txtFileName->text();
+      picker.txtFileName->setText(UnderscoreAndTitleCase(name, 1));
+      return true;
+    }
   }
   if (watched != picker.ListView1 && watched != picker.TreeView1 && watched != picker.txtFileName &&
       watched != picker.txtSearchSpec)
@@ -50,11 +62,13 @@ bool pickerKey(frmGetFileFromTree &picker, QObject *watched, QKeyEvent *event) {
   if (k.key == 'X' && k.shift == shiftAlt) return picker.ToggleTemplateFocus(), true;
   if (watched != picker.ListView1 && watched != picker.TreeView1) return false;
   if (k.key == vk::F10 && k.shift == shift::Alt) return Host::current().showCustomPrograms(), true;
-  if (k.key == vk::F12 && k.shift == ctrlShift) return ShowOptionNotAvailable(), true;
+  if (k.key == vk::F12 && k.shift == ctrlShift) return picker.GoToFavouriteFolder(), true;
   // Q with Ctrl+Shift, Alt or more stood for a program outside the suite.
   if (k.key == 'Q' && (k.shift == ctrlShift || (k.shift & shift::Alt))) return RunUnavailableProgram(), true;
   if (watched == picker.ListView1) {
     if (k.key == vk::Insert && k.shift == 0) return picker.RefreshPicker(), true;
+    if (k.key == 'C' && k.shift == shift::Ctrl) return picker.CopyOrMoveFiles(1), true;
+    if (k.key == 'X' && k.shift == shift::Ctrl) return picker.CopyOrMoveFiles(2), true;
     if (k.key == 'S' && k.shift == shift::Alt) {
       const int found = FindInFileList(picker.listedNames(), picker.currentRow(), &picker);
       if (found >= 0) picker.selectRow(found);
@@ -71,6 +85,42 @@ NameAndEnding cyclePickerFileName(const QString &name) {
   return {next, QStringLiteral("*") + next.mid(next.lastIndexOf(QLatin1Char('.')))};
 }
 
+namespace {
+
+QStringList scribePickerPatterns() {
+  // The suite's list, with the word processor's own text and list files.
+  QStringList patterns = treePickerPatterns();
+  patterns[4] = QStringLiteral("*.lst;*.cfl;*.txt;*.asc");
+  return patterns;
+}
+
+void CentrePicker(frmGetFileFromTree &picker) { CentreFormOnMain(&picker, 1); }
+
+}  // namespace
+
+QString deletePickerFilesQuestion(int count) {
+  return QStringLiteral("Delete [ ") + QString::number(count) + QStringLiteral(" ] file(s) ?");
+}
+
+void DeletePickerFiles(frmGetFileFromTree &picker) {
+  const QStringList marked = picker.markedNames();
+  const int answer = msgBox(deletePickerFilesQuestion(int(marked.size())),
+                            mb::YesNo | mb::Question | mb::DefaultButton2, QString(), &picker);
+  if (answer == mb::Yes) {
+    const int row = picker.currentRow();
+    const QString folder = picker.currentFolder();
+    for (const QString &name : marked) {
+      const QString path = QDir(folder).filePath(name);
+      // Into the trash, each without a question of its own; a file that
+      // cannot go there is reported and stays.
+      if (QFileInfo::exists(path)) DeleteToRecycleBin(path, 0, -1);
+    }
+    picker.RefreshFileList();
+    if (picker.listedCount() > 0) picker.selectRow(std::clamp(row, 0, picker.listedCount() - 1));
+  }
+  picker.ListView1->setFocus();
+}
+
 TreePickerOptions scribePickerOptions() {
   TreePickerOptions o;
   o.patternValue = QStringLiteral("PickerPattern");
@@ -78,39 +128,84 @@ TreePickerOptions scribePickerOptions() {
   o.pathValue = QStringLiteral("PickerFilePath");
   o.closeFolderValue = QStringLiteral("PickerStartFolder");
   o.defaultTitle = QStringLiteral("Select a file to load");
+  o.patterns = scribePickerPatterns();
   o.splitterRole = QStringLiteral("Picker.Splitter");
   o.patternBoxRole = QString();
   o.detailedList = false;
+  o.multiSelect = true;
   o.fileCommands = true;
   o.folderModeValue = QStringLiteral("PickerFolderMode");
   o.pdfNameRule = true;
   // "&View file" (Space) opens the file by its type (a text in the text
   // window), "&File info" shows the file-information window.
   o.fileInfo = [](QWidget *picker) { frmTxtInfo::showShortForm(picker); };
+  o.deleteFiles = DeletePickerFiles;
   o.extraKeys = pickerKey;
-  o.onCreated = [](frmGetFileFromTree &picker) {
-    // The word processor's menu keys for the picker's own commands.
-    const struct {
-      const char *action, *keys;
-    } shortcuts[] = {{"mnuOk", "F12"},         {"mnuRebuild", "Ctrl+F9"}, {"mnuCancel", "Ctrl+Q"},
-                     {"mnuFileInfo", "Ctrl+I"}, {"mnuExplorer", "Ctrl+Shift+F9"}};
-    if (!picker.menuBar) return;
-    for (const auto &s : shortcuts)
-      if (QAction *a = picker.menuBar->findChild<QAction *>(QLatin1String(s.action)))
-        a->setShortcut(QKeySequence(QLatin1String(s.keys)));
-  };
-  o.extraCommands = {
+  using P = frmGetFileFromTree;
+  const QString file = QStringLiteral("&File"), edit = QStringLiteral("&Edit"), folders = QStringLiteral("&Folders"),
+                misc = QStringLiteral("&Misc");
+  o.menuCommands = {
+      {file, "mnuAccept", QStringLiteral("&Proceed"), QStringLiteral("F12"), [](P &p) { p.cmdOk->click(); }},
+      {file, "mnuRefresh", QStringLiteral("&Refresh"), QStringLiteral("Ctrl+F9"), [](P &p) { p.cmdRebuild->click(); }},
+      {file, "mnuClose", QStringLiteral("E&xit"), QStringLiteral("Ctrl+Q"), [](P &p) { p.Cancel(); }},
+      {edit, "mnuView", QStringLiteral("&View file"), QString(), [](P &p) { p.cmdViewFile->click(); }},
+      {edit, "mnuViewWith", QStringLiteral("View &with user program"), QStringLiteral("Alt+Backspace"),
+       [](P &p) { p.ViewFileWith(); }},
+      {edit, "mnuInfo", QStringLiteral("&File info"), QStringLiteral("Ctrl+I"), [](P &p) { p.cmdFileInfo->click(); }},
+      {edit, "mnuEdit_CopyFile", QStringLiteral("&Copy file(s)    ( Ctrl-C )"), QString(),
+       [](P &p) { p.CopyOrMoveFiles(1); }},
+      {edit, "mnuEdit_MoveFile", QStringLiteral("&Move file(s)    ( Ctrl-X )"), QString(),
+       [](P &p) { p.CopyOrMoveFiles(2); }},
+      {edit, "mnuRename", QStringLiteral("Re&name file"), QString(), [](P &p) { p.cmdRename->click(); }},
       // The word processor's duplicate window is a little larger than the
       // suite's.
-      {QStringLiteral("&Duplicate file"), QStringLiteral("Ctrl+Ins"),
-       [](frmGetFileFromTree &p) { p.DuplicateFile(DuplicateWindowSize{8565, 3300}); }},
-      {QStringLiteral("&New folder"), QStringLiteral("F8"), [](frmGetFileFromTree &p) { p.NewFolder(); }},
-      {QStringLiteral("&Delete folder"), QStringLiteral("Shift+F8"), DeletePickerFolder},
-      {QStringLiteral("&Rename folder"), QStringLiteral("Ctrl+F8"), [](frmGetFileFromTree &p) { p.RenameFolder(); }},
-      {QStringLiteral("Directory &info"), QStringLiteral("F9"),
-       [](frmGetFileFromTree &p) { p.ShowDirectoryInfoWindow(); }},
-      {QStringLiteral("View &with user program"), QStringLiteral("Alt+Backspace"),
-       [](frmGetFileFromTree &p) { p.ViewFileWith(); }},
+      {edit, "mnuEdit_Duplicate", QStringLiteral("&Duplicate file"), QStringLiteral("Ctrl+Ins"),
+       [](P &p) { p.DuplicateFile(DuplicateWindowSize{8565, 3300}); }},
+      {edit, "mnuDelete", QStringLiteral("&Delete file(s)"), QStringLiteral("Shift+Del"),
+       [](P &p) { p.cmdDelete->click(); }},
+      {folders, "mnuNewDir", QStringLiteral("&New folder"), QStringLiteral("F8"), [](P &p) { p.NewFolder(); }},
+      {folders, "mnuDeleteDir", QStringLiteral("&Delete folder"), QStringLiteral("Shift+F8"), DeletePickerFolder},
+      {folders, "mnuRenameDir", QStringLiteral("&Rename folder"), QStringLiteral("Ctrl+F8"),
+       [](P &p) { p.RenameFolder(); }},
+      {folders, "mnuDirInfo", QStringLiteral("Directory &info"), QStringLiteral("F9"),
+       [](P &p) { p.ShowDirectoryInfoWindow(); }},
+      {folders, "mnuGetTargetFromList", QStringLiteral("&Favourite locations"), QStringLiteral("Ctrl+Shift+F12"),
+       [](P &p) { p.GoToFavouriteFolder(); }},
+      {misc, "mnuExplorer", QStringLiteral("&Explorer"), QStringLiteral("Ctrl+Shift+F9"),
+       [](P &p) { p.cmdExplorer->click(); }},
+      {misc, "mnuCentreOnScreen", QStringLiteral("&Centre on screen"), QStringLiteral("Ctrl+Shift+F2"), CentrePicker},
+  };
+  o.onCreated = [](frmGetFileFromTree &picker) {
+    // The word processor's bar: Proceed, Close, Move, Copy, favourite
+    // locations and Centre, then the views and the file commands.
+    auto *bar = qobject_cast<QHBoxLayout *>(picker.Picture1->layout());
+    if (!bar) return;
+    picker.cmdWindowSize->hide();
+    bar->removeWidget(picker.cmdWindowSize);
+    auto button = [&](const char *name, const char *text, const char *tip, std::function<void()> run) {
+      auto *b = new QPushButton(QString::fromLatin1(text), picker.Picture1);
+      b->setObjectName(QString::fromLatin1(name));
+      b->setToolTip(QString::fromLatin1(tip));
+      b->setAutoDefault(false);
+      QObject::connect(b, &QPushButton::clicked, &picker, std::move(run));
+      return b;
+    };
+    QPushButton *move = button("cmdMove", "Move", "Move file(s)", [&picker] { picker.CopyOrMoveFiles(2); });
+    picker.cmdCopyFile = button("cmdCopy", "Copy", "Copy file(s)", [&picker] { picker.CopyOrMoveFiles(1); });
+    picker.cmdGetTarget = button("cmdFavLocs", "Favourites", "Show window with favourite locations",
+                                 [&picker] { picker.GoToFavouriteFolder(); });
+    picker.cmdCentreOnScreen =
+        button("cmdCentreOnScreen", "Centre", "Centre window on screen", [&picker] { CentrePicker(picker); });
+    picker.cmdOk->setToolTip(QStringLiteral("Proceed (load/save file)"));
+    picker.cmdDelete->setText(QStringLiteral("Delete"));
+    picker.cmdDelete->setToolTip(QStringLiteral("Delete file(s)"));
+    const QList<QPushButton *> order = {picker.cmdOk,       picker.cmdCancel,    move,
+                                        picker.cmdCopyFile, picker.cmdGetTarget, picker.cmdCentreOnScreen,
+                                        picker.cmdViewFile, picker.cmdFileInfo,  picker.cmdExplorer,
+                                        picker.cmdRebuild,  picker.cmdDelete,    picker.cmdRename};
+    for (QPushButton *b : order) bar->removeWidget(b);
+    int at = 0;
+    for (QPushButton *b : order) bar->insertWidget(at++, b);
   };
   return o;
 }

@@ -44,6 +44,11 @@ NameAndEnding cyclePickerFileName(const QString &name);
 // The word processor's keys of the picker (name box, list and tree).
 bool pickerKey(frmGetFileFromTree &picker, QObject *watched, QKeyEvent *event);
 
+// "Delete [ n ] file(s) ?" for the marked files of the list.
+QString deletePickerFilesQuestion(int count);
+// The marked files into the trash after that question.
+void DeletePickerFiles(frmGetFileFromTree &picker);
+
 // The word processor's own folder deletion (the others are the picker's).
 void DeletePickerFolder(frmGetFileFromTree &picker);
 // "" when the folder may go, else the warning that stops it.

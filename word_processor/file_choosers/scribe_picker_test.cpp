@@ -6,7 +6,9 @@
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QItemSelectionModel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -16,9 +18,13 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/name_dialogs.h"
+#include "common/core/recycle_bin.h"
 #include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/shared_file_windows.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
+#include "common/testing/environment_override.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/prompt_recorder.h"
 
@@ -274,13 +280,31 @@ TEST_F(ScribePickerTest, MenuKeysOfTheWordProcessor) {
   frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
     struct Case {
       const char *caption, *keys;
-    } cases[] = {{"&Proceed", "F12"}, {"&Refresh", "Ctrl+F9"}, {"&Close", "Ctrl+Q"}, {"&File info", "Ctrl+I"},
-                 {"E&xplorer", "Ctrl+Shift+F9"}};
+    } cases[] = {{"&Proceed", "F12"},
+                 {"&Refresh", "Ctrl+F9"},
+                 {"E&xit", "Ctrl+Q"},
+                 {"&File info", "Ctrl+I"},
+                 {"&Explorer", "Ctrl+Shift+F9"},
+                 {"&View file", ""},
+                 {"View &with user program", "Alt+Backspace"},
+                 {"&Copy file(s)    ( Ctrl-C )", ""},
+                 {"&Move file(s)    ( Ctrl-X )", ""},
+                 {"Re&name file", ""},
+                 {"&Duplicate file", "Ctrl+Ins"},
+                 {"&Delete file(s)", "Shift+Del"},
+                 {"&New folder", "F8"},
+                 {"&Delete folder", "Shift+F8"},
+                 {"&Rename folder", "Ctrl+F8"},
+                 {"Directory &info", "F9"},
+                 {"&Favourite locations", "Ctrl+Shift+F12"},
+                 {"&Centre on screen", "Ctrl+Shift+F2"}};
     for (const Case &c : cases) {
       QAction *a = item(p, c.caption);
       ASSERT_NE(a, nullptr) << c.caption;
       EXPECT_EQ(a->shortcut(), QKeySequence(c.keys)) << c.caption;
     }
+    // The word processor's text and list files.
+    EXPECT_EQ(p.txtSearchSpec->itemText(4), "*.lst;*.cfl;*.txt;*.asc");
     ASSERT_TRUE(p.selectName("a.rtf"));
     item(p, "&Proceed")->trigger();
   });
@@ -334,6 +358,150 @@ TEST_F(ScribePickerTest, ThePlainListShowsTheNamesAndTheNameBoxFollowsKeysClicks
     QTest::mouseDClick(p.ListView1->viewport(), Qt::LeftButton, {}, second.center());
   });
   EXPECT_EQ(PickFileFromTree(nullptr, "", "*.*", path("texts/x"), false), path("texts/b.rtf"));
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+class ScribePickerFileTest : public ScribePickerTest {
+ protected:
+  void SetUp() override {
+    ScribePickerTest::SetUp();
+    env_.set("XDG_DATA_HOME", path("home").toUtf8());
+    setTrashFolders({path("home/Trash")});
+    installSharedFileWindows(host_);
+    writeFile("texts/a.rtf", "alpha");
+    writeFile("texts/b.rtf", "beta");
+    writeFile("texts/c.rtf", "gamma");
+    QDir(folder()).mkpath("archive");
+  }
+  void TearDown() override {
+    frmCopyMove::setRunner({});
+    setTrashFolders({});
+    ScribePickerTest::TearDown();
+  }
+  test::EnvironmentOverride env_;
+  // Marks the named entries of the list, as Ctrl with a click does.
+  static void mark(frmGetFileFromTree &p, const QStringList &names) {
+    QItemSelectionModel *s = p.ListView1->selectionModel();
+    s->clearSelection();
+    for (const QString &n : names) {
+      const int row = int(p.listedNames().indexOf(n));
+      ASSERT_GE(row, 0) << n.toStdString();
+      s->select(p.ListView1->model()->index(row, 0), QItemSelectionModel::Select);
+    }
+  }
+  // The copy window sends its files to `target` and offers no Explorer.
+  void copyWindowTargets(const QString &target, QStringList *names = nullptr) {
+    frmCopyMove::setRunner([this, target, names](frmCopyMove &w) {
+      if (names) *names = host_.value("MarkedFileNames").toStringList();
+      w.txtFullPath->setText(target);
+      prompts().queueAnswer(mb::No);
+      w.cmdOk->click();
+    });
+  }
+};
+
+TEST_F(ScribePickerFileTest, DeleteAsksWithTheCountOfTheMarkedFilesAndSendsEachToTheTrash) {
+  struct Case {
+    QStringList marked;
+    int answer;
+    QStringList left;
+  } cases[] = {
+      {{"a.rtf", "c.rtf"}, mb::No, {"a.rtf", "b.rtf", "c.rtf"}},
+      {{}, mb::Yes, {"a.rtf", "b.rtf", "c.rtf"}},
+      {{"a.rtf", "c.rtf"}, mb::Yes, {"b.rtf"}},
+  };
+  for (const Case &c : cases) {
+    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+      mark(p, c.marked);
+      prompts().clear();
+      prompts().queueAnswer(c.answer);
+      QTest::keyClick(p.ListView1, Qt::Key_Delete);
+      ASSERT_EQ(prompts().messages.size(), 1);
+      EXPECT_EQ(prompts().messages[0].text,
+                QStringLiteral("Delete [ ") + QString::number(c.marked.size()) + QStringLiteral(" ] file(s) ?"));
+      // No is the default answer.
+      EXPECT_EQ(prompts().messages[0].defaultButton, 2);
+      EXPECT_EQ(p.listedNames(), c.left);
+      p.Cancel();
+    });
+    PickFileFromTree(nullptr, "", "*.*", path("texts/a.rtf"), false);
+    EXPECT_EQ(QDir(path("texts")).entryList(QDir::Files), c.left);
+  }
+  // What went is in the trash, whole.
+  EXPECT_EQ(readFile("home/Trash/files/a.rtf"), "alpha");
+  EXPECT_EQ(readFile("home/Trash/files/c.rtf"), "gamma");
+}
+
+TEST_F(ScribePickerFileTest, CtrlCCopiesTheMarkedFilesAndCtrlXMovesTheCurrentOneWhenNoneIsMarked) {
+  QStringList handed;
+  // A list another window handed over before has no say here.
+  host_.setValue("MarkedFilePaths", QStringList{path("texts/b.rtf")});
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    mark(p, {"a.rtf", "c.rtf"});
+    copyWindowTargets(path("archive"), &handed);
+    QTest::keyClick(p.ListView1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(handed, (QStringList{"a.rtf", "c.rtf"}));
+    ASSERT_TRUE(p.selectName("b.rtf"));
+    p.ListView1->selectionModel()->clearSelection();
+    QTest::keyClick(p.ListView1, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(handed, QStringList{"b.rtf"});
+    EXPECT_EQ(p.listedNames(), (QStringList{"a.rtf", "c.rtf"}));
+    p.Cancel();
+  });
+  PickFileFromTree(nullptr, "", "*.*", path("texts/a.rtf"), false);
+  EXPECT_EQ(readFile("archive/a.rtf"), "alpha");
+  EXPECT_EQ(readFile("archive/c.rtf"), "gamma");
+  EXPECT_EQ(readFile("archive/b.rtf"), "beta");
+  EXPECT_EQ(readFile("texts/a.rtf"), "alpha");
+  EXPECT_FALSE(QFileInfo::exists(path("texts/b.rtf")));
+}
+
+TEST_F(ScribePickerFileTest, TheBarHoldsMoveCopyFavouritesAndCentreAndTheirButtonsRunThem) {
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    struct Case {
+      const char *name, *tip;
+    } cases[] = {{"cmdOk", "Proceed (load/save file)"},
+                 {"cmdCancel", "Close window"},
+                 {"cmdMove", "Move file(s)"},
+                 {"cmdCopy", "Copy file(s)"},
+                 {"cmdFavLocs", "Show window with favourite locations"},
+                 {"cmdCentreOnScreen", "Centre window on screen"},
+                 {"cmdViewFile", "View current file"},
+                 {"cmdFileInfo", "File info"},
+                 {"cmdExplorer", "Windows Explorer"},
+                 {"cmdRebuild", "Refresh tree and list"},
+                 {"cmdDelete", "Delete file(s)"},
+                 {"cmdRename", "Rename current file"}};
+    auto *bar = p.Picture1->layout();
+    int at = 0;
+    for (const Case &c : cases) {
+      auto *b = p.findChild<QPushButton *>(QLatin1String(c.name));
+      ASSERT_NE(b, nullptr) << c.name;
+      EXPECT_EQ(b->toolTip(), c.tip) << c.name;
+      EXPECT_EQ(bar->indexOf(b), at++) << c.name;
+    }
+    EXPECT_TRUE(p.cmdWindowSize->isHidden());
+    ASSERT_TRUE(p.selectName("b.rtf"));
+    copyWindowTargets(path("archive"));
+    p.findChild<QPushButton *>("cmdCopy")->click();
+    // The favourite chosen is listed; the tree key goes there as well.
+    host_.setSharedWindow("FavouriteFolders", [this] { host_.TargetFolder = path("archive"); });
+    p.findChild<QPushButton *>("cmdFavLocs")->click();
+    EXPECT_EQ(p.currentFolder(), path("archive"));
+    EXPECT_EQ(p.listedNames(), QStringList{"b.rtf"});
+    p.SetTreePath(path("texts"));
+    QTest::keyClick(p.TreeView1, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(p.currentFolder(), path("archive"));
+    p.Cancel();
+  });
+  PickFileFromTree(nullptr, "", "*.*", path("texts/a.rtf"), false);
+  EXPECT_EQ(readFile("archive/b.rtf"), "beta");
+  EXPECT_EQ(readFile("texts/b.rtf"), "beta");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "common/core/launcher.h"
 #include "common/core/shell_info.h"
 #include "common/core/tree_file_picker.h"
+#include "common/core/window_placement.h"
 #include "common/file_dialogs/current_files.h"
 #include "common/file_dialogs/edit_node_window.h"
 #include "common/file_dialogs/favourites_window.h"
@@ -38,6 +39,9 @@
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "word_processor/core/document_table.h"
 #include "common/file_dialogs/backup_folders_window.h"
+#include "common/file_dialogs/copy_move_window.h"
+#include "common/core/recycle_bin.h"
+#include "common/testing/environment_override.h"
 #include "word_processor/core/file_load.h"
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -248,6 +252,40 @@ TEST_F(ScribeListsTest, CurrentFileOpenedFromTheMenuAndRecorded) {
 
 namespace vh::scribe::test {
 namespace {
+
+// A click on a tile shows its file large over the tiles; Enter there ticks
+// the tile.
+TEST_F(ScribeListsTest, ATileClickedShowsItsFileLargeOverTheTilesAndEnterTicksIt) {
+  start();
+  const QString file = writeFile("texts/one.txt", "the one text");
+  G().recent.entries.append(RecentList::entryText(file, 0, QDateTime::currentDateTime()));
+  TwipsRect tiles, large;
+  QString shownText;
+  frmTileShow::setRunner([&](frmTileShow &s) {
+    large = placementOf(&s);
+    shownText = s.TXTextControl1->text();
+    QTest::keyClick(s.TXTextControl1->editor(), Qt::Key_Return);
+  });
+  bool ticked = false;
+  frmTilePreview::setRunner([&](frmTilePreview &w) {
+    tiles = placementOf(&w);
+    QWidget *text = w.TXTextControl[0]->editor()->viewport();
+    QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(5, 5));
+    ticked = w.Check[0]->isChecked();
+    w.mnuExit->trigger();
+  });
+  frmFileList::setRunner([](frmFileList &w) { w.mnuTileView->trigger(); });
+  ASSERT_TRUE(main->runCommand("mnuFile_Recent"));
+  frmTilePreview::setRunner({});
+  frmTileShow::setRunner({});
+  EXPECT_EQ(shownText.trimmed(), "the one text");
+  EXPECT_TRUE(ticked);
+  const int pixel = 15;
+  EXPECT_NEAR(large.left, tiles.left + tiles.width / 8, pixel);
+  EXPECT_NEAR(large.top, tiles.top + tiles.height / 8, pixel);
+  EXPECT_NEAR(large.width, tiles.width * 3 / 4, pixel);
+  EXPECT_NEAR(large.height, tiles.height * 3 / 4, pixel);
+}
 
 TEST_F(ScribeListsTest, TilesOfTheRecentListPagedTickedAndOpenedAtTheirCarets) {
   start();
@@ -488,6 +526,51 @@ TEST_F(ScribeListsTest, CurrentFilesSavedUnderANameMadeWithF3InThePicker) {
   EXPECT_EQ(readFile(QFileInfo(Host::current().setting("CurrentFiles.Path").toString()).fileName()),
             QByteArray("\r\n").repeated(18));
   EXPECT_TRUE(Host::current().setting("CurrentFiles.Path").toString().endsWith("/mine.txt"));
+}
+
+// The picker the program asks for a file in copies and deletes the files
+// marked in its list.
+TEST_F(ScribeListsTest, ThePickerOfTheCurrentFilesListCopiesAndDeletesTheMarkedFiles) {
+  start();
+  vh::test::EnvironmentOverride env;
+  env.set("XDG_DATA_HOME", path("data").toUtf8());
+  setTrashFolders({path("data/Trash")});
+  writeFile("texts/a.txt", "alpha");
+  writeFile("texts/b.txt", "beta");
+  writeFile("texts/c.txt", "gamma");
+  QDir(folder()).mkpath("archive");
+  QStringList left;
+  frmCopyMove::setRunner([this](frmCopyMove &w) {
+    w.txtFullPath->setText(path("archive"));
+    prompts().queueAnswer(mb::No);  // no Explorer afterwards
+    w.cmdOk->click();
+  });
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.SetTreePath(path("texts"));
+    QItemSelectionModel *marks = p.ListView1->selectionModel();
+    marks->clearSelection();
+    for (int row : {0, 2}) marks->select(p.ListView1->model()->index(row, 0), QItemSelectionModel::Select);
+    QTest::keyClick(p.ListView1, Qt::Key_C, Qt::ControlModifier);
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(p.ListView1, Qt::Key_Delete);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "Delete [ 2 ] file(s) ?");
+    left = p.listedNames();
+    p.Cancel();
+  });
+  frmYourPrograms::setRunner([&](frmYourPrograms &w) {
+    w.mnuSaveList->trigger();
+    w.mnuQuit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_YourCurrentFiles"));
+  frmCopyMove::setRunner({});
+  setTrashFolders({});
+  EXPECT_EQ(readFile("data/Trash/files/a.txt"), "alpha");
+  EXPECT_EQ(readFile("archive/a.txt"), "alpha");
+  EXPECT_EQ(readFile("archive/c.txt"), "gamma");
+  EXPECT_FALSE(QFileInfo::exists(path("archive/b.txt")));
+  EXPECT_EQ(left, QStringList{"b.txt"});
 }
 
 TEST_F(ScribeListsTest, TopicalEntryEditedAndItsFileDescribed) {
