@@ -17,6 +17,7 @@
 #include "common/file_dialogs/edit_node_window.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
+#include "common/text_windows/clipboard_viewer.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/lists/file_list_window.h"
 #include "file_manager/lists/list_commands.h"
@@ -269,6 +270,62 @@ TEST_F(ListsWindowTest, ASetsFileWithoutRowsIsNamedAndLeftAsItIs) {
 }
 
 
+TEST_F(ListsWindowTest, CopyFromClipboardFillsTheRowWithThePathsRetrievedInTheClipboardView) {
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  shelver.main.action(QString::fromLatin1(kSetsOfFilesCommand))->trigger();
+  auto *w = shelver.main.findChild<frmSetsOfFiles *>(QStringLiteral("frmSetsOfFiles"));
+  ASSERT_TRUE(w);
+  QApplication::setActiveWindow(w);
+  int shown = 0;
+  const auto viewerDoes = [&shown](bool retrieve) {
+    ClipboardViewerWindow::setRunner([&shown, retrieve](ClipboardViewerWindow &v) {
+      ++shown;
+      if (retrieve) return v.cmdRetrieve->click();
+      v.reject();
+    });
+  };
+  // A single path without a final line break counts.
+  QApplication::clipboard()->setText(QStringLiteral("/data/tides/high water.txt"));
+  viewerDoes(true);
+  prompts().queueAnswer(mb::No);
+  QTest::keyClick(w->gridSetsOfFiles, Qt::Key_F8, Qt::ControlModifier);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(prompts().messages.last().text, "Empty current grid before copying clipboard contents?");
+  ASSERT_EQ(w->rows().size(), 1);
+  EXPECT_EQ(w->rows()[0].files, "high water.txt");
+  EXPECT_EQ(w->rows()[0].paths, "/data/tides/");
+
+  // No keeps what the row holds; the paths are added beneath it.
+  QApplication::clipboard()->setText(QStringLiteral("/data/quay/a.txt\r\n\r\n/data/b.txt\r\n"));
+  viewerDoes(true);
+  prompts().queueAnswer(mb::No);
+  vh::test::runCaptionedCommand(w, QStringLiteral("Copy from clip&board"));
+  EXPECT_EQ(w->rows()[0].files, "high water.txt\r\na.txt\r\nb.txt");
+  EXPECT_EQ(w->rows()[0].paths, "/data/tides/\r\n/data/quay/\r\n/data/");
+
+  // Yes empties the row's files and folders first; Cancel changes nothing.
+  viewerDoes(true);
+  prompts().queueAnswer(mb::Cancel);
+  vh::test::runCaptionedCommand(w, QStringLiteral("Copy from clip&board"));
+  EXPECT_EQ(w->rows()[0].files, "high water.txt\r\na.txt\r\nb.txt");
+  viewerDoes(true);
+  prompts().queueAnswer(mb::Yes);
+  vh::test::runCaptionedCommand(w, QStringLiteral("Copy from clip&board"));
+  EXPECT_EQ(w->rows()[0].files, "a.txt\r\nb.txt");
+  EXPECT_EQ(w->rows()[0].paths, "/data/quay/\r\n/data/");
+
+  // The view closed without retrieving adds nothing and asks nothing, also
+  // after the earlier retrievals.
+  const qsizetype asked = prompts().messages.size();
+  viewerDoes(false);
+  vh::test::runCaptionedCommand(w, QStringLiteral("Copy from clip&board"));
+  EXPECT_EQ(shown, 5);
+  EXPECT_EQ(prompts().messages.size(), asked);
+  EXPECT_EQ(w->rows()[0].files, "a.txt\r\nb.txt");
+  ClipboardViewerWindow::setRunner({});
+  w->close();
+}
+
 TEST_F(ListsWindowTest, SavingAListWithoutRowsSaysSoAndKeepsTheListFile) {
   test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
   frmMaintainFiles *w = openFileList(shelver.main);
@@ -501,6 +558,35 @@ TEST_F(ListsWindowTest, EndingTheProgramAsksAboutTheEditedPreviewTextAndASaveGiv
   EXPECT_TRUE(box.changed());
   EXPECT_TRUE(box.TXTextControl1->text().startsWith("typed Dear friend,"));
   box.setChanged(false);
+  w->close();
+}
+
+TEST_F(ListsWindowTest, EndingTheProgramWhenTheGridCannotBeAutoSavedAsksAndNoKeepsItRunning) {
+  writeFile(QStringLiteral("tides.txt"), "not a folder");
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  shelver.main.action(QString::fromLatin1(kSetsOfFilesCommand))->trigger();
+  auto *w = shelver.main.findChild<frmSetsOfFiles *>(QStringLiteral("frmSetsOfFiles"));
+  ASSERT_TRUE(w);
+  QApplication::setActiveWindow(w);
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w->gridSetsOfFiles, Qt::Key_F3);
+  ASSERT_EQ(w->SetsOfFilesAutoSave, 1);
+  QTest::keyClick(w->gridSetsOfFiles, Qt::Key_R, Qt::ControlModifier);
+  ASSERT_EQ(w->rows().size(), 2);
+  // A folder that is a file: the grid cannot be written there.
+  w->SetsOfFilesPath = path(QStringLiteral("tides.txt/harbour.sof"));
+
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::Ok);
+  prompts().queueAnswer(mb::No);
+  EXPECT_FALSE(shelver.main.close());
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :"));
+  EXPECT_EQ(prompts().messages.last().text, "The grid was not saved. Close the window all the same?");
+  ASSERT_EQ(shelver.main.findChild<frmSetsOfFiles *>(QStringLiteral("frmSetsOfFiles")), w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->rows().size(), 2);
+  w->SetsOfFilesAutoSave = 0;
   w->close();
 }
 
