@@ -431,6 +431,10 @@ void frmMaintainFiles::showEvent(QShowEvent *event) {
     ReadMaintainFilesList(0);
     ToggleDockstripWidth(0);
     if (!rows_.isEmpty()) RowClick();
+    // A box the reading showed hands the activation back to the window
+    // it stood over, the main window: the keys typed next are this list's.
+    activateWindow();
+    ListView1->setFocus();
   });
 }
 

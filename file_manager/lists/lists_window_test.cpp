@@ -326,6 +326,39 @@ TEST_F(ListsWindowTest, CopyFromClipboardFillsTheRowWithThePathsRetrievedInTheCl
   w->close();
 }
 
+TEST_F(ListsWindowTest, AfterTheBoxOfAMissingListTheKeysGoToTheFileList) {
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  // The box about the missing list stands over the main window, which has
+  // the activation back when the box is gone.
+  struct BoxOverMain : PromptInterceptor {
+    QWidget *main = nullptr;
+    QStringList shown;
+    int message(const MessageRequest &request) override {
+      shown << request.text;
+      // The file list was active when the box came.
+      QApplication::processEvents();
+      QApplication::setActiveWindow(main);
+      return request.defaultCode();
+    }
+    std::optional<QString> input(const InputRequest &) override { return std::nullopt; }
+  } box;
+  box.main = &shelver.main;
+  PromptInterceptor *recorder = promptInterceptor();
+  setPromptInterceptor(&box);
+  frmMaintainFiles *w = openFileList(shelver.main);
+  setPromptInterceptor(recorder);
+  ASSERT_TRUE(w);
+  ASSERT_EQ(box.shown.size(), 1);
+  EXPECT_TRUE(box.shown[0].startsWith("Cannot locate")) << qPrintable(box.shown[0]);
+  EXPECT_EQ(QApplication::activeWindow(), w);
+  EXPECT_EQ(QApplication::focusWidget(), w->ListView1);
+  // Ctrl+B typed now is the list's blank row.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::ControlModifier);
+  EXPECT_EQ(w->rows().size(), 1);
+  w->Modified = 0;
+  w->close();
+}
+
 TEST_F(ListsWindowTest, SavingAListWithoutRowsSaysSoAndKeepsTheListFile) {
   test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
   frmMaintainFiles *w = openFileList(shelver.main);
