@@ -359,6 +359,50 @@ TEST_F(ListsWindowTest, AfterTheBoxOfAMissingListTheKeysGoToTheFileList) {
   w->close();
 }
 
+TEST_F(ListsWindowTest, TheMenuKeysRunTheListsCommandsAlsoInThePreviewText) {
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  frmMaintainFiles *w = openFileList(shelver.main);
+  ASSERT_TRUE(w);
+  retrieveFromClipboard(*w, texts(QStringLiteral("A letter from the harbour.txt")) + QStringLiteral("\n") +
+                                texts(QStringLiteral("Notes on the tides.txt")));
+  w->setCurrentRow(0);
+  vh::test::runCaptionedCommand(w, QStringLiteral("Show &QuickView box"));
+  QuickViewBox &box = *w->QuickViewFrame;
+  ASSERT_EQ(box.TXTextControl1->text(), "Dear friend,");
+  QApplication::setActiveWindow(w);
+  QWidget *text = box.TXTextControl1->editor();
+  text->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), text);
+
+  // Ctrl+A ticks every row instead of selecting the text.
+  QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(tickedCount(w->rows()), 2);
+  EXPECT_EQ(box.TXTextControl1->selLength(), 0);
+  // Ctrl+R asks to untick them.
+  prompts().queueAnswer(mb::Yes);
+  text->setFocus();
+  QTest::keyClick(text, Qt::Key_R, Qt::ControlModifier);
+  EXPECT_EQ(prompts().messages.last().text, "Deselect [ 2 ] files?");
+  EXPECT_EQ(tickedCount(w->rows()), 0);
+  // Ctrl+E edits the current row's heading.
+  int edited = 0;
+  frmEditNode::setRunner([&edited](frmEditNode &e) {
+    ++edited;
+    e.reject();
+  });
+  text->setFocus();
+  QTest::keyClick(text, Qt::Key_E, Qt::ControlModifier);
+  EXPECT_EQ(edited, 1);
+  // Ctrl+F finds in the list, from the row after the current one.
+  w->txtFindString->setText(QStringLiteral("tides"));
+  text->setFocus();
+  QTest::keyClick(text, Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(w->currentRow(), 1);
+  EXPECT_FALSE(box.changed());
+  w->Modified = 0;
+  w->close();
+}
+
 TEST_F(ListsWindowTest, SavingAListWithoutRowsSaysSoAndKeepsTheListFile) {
   test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
   frmMaintainFiles *w = openFileList(shelver.main);
