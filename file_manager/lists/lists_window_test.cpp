@@ -403,6 +403,43 @@ TEST_F(ListsWindowTest, TheMenuKeysRunTheListsCommandsAlsoInThePreviewText) {
   w->close();
 }
 
+TEST_F(ListsWindowTest, BringingTheSetsOfFilesToTheFrontAgainOffersNoOtherFile) {
+  const QByteArray set(";\r\n]Row: 1\r\nHarbour\r\n]Col: 1\r\n\r\n]Col: 2\r\n\r\n]Col: 3\r\n\r\n]Col: 4\r\n");
+  writeFile(QStringLiteral("harbour.sof"), set);
+  writeFile(QStringLiteral("quay.sof"), QByteArray(set).replace("Harbour", "Quay"));
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  shelver.main.settings.set(sets_line::Path, path(QStringLiteral("harbour.sof")));
+  QAction *command = shelver.main.action(QString::fromLatin1(kSetsOfFilesCommand));
+  command->trigger();
+  auto *w = shelver.main.findChild<frmSetsOfFiles *>(QStringLiteral("frmSetsOfFiles"));
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->rows()[0].title, "Harbour");
+  pickerAnswers(path(QStringLiteral("quay.sof")));
+  prompts().queueAnswer(mb::Yes);
+  vh::test::runCaptionedCommand(w, QStringLiteral("&Open grid"));
+  ASSERT_EQ(w->rows()[0].title, "Quay");
+  QApplication::setActiveWindow(w);
+  QTest::keyClick(w->gridSetsOfFiles, Qt::Key_R, Qt::ControlModifier);
+  ASSERT_EQ(w->rows().size(), 2);
+
+  // Alt+F5 again: the window comes to the front with its grid, unasked.
+  const qsizetype asked = prompts().messages.size();
+  command->trigger();
+  EXPECT_EQ(prompts().messages.size(), asked);
+  EXPECT_EQ(w->SetsOfFilesPath, path(QStringLiteral("quay.sof")));
+  EXPECT_EQ(w->rows().size(), 2);
+  // A ".sof" file opened from the list still asks to take the grid's place.
+  shelver.main.settings.set(sets_line::Path, path(QStringLiteral("harbour.sof")));
+  prompts().queueAnswer(mb::No);
+  command->trigger();
+  EXPECT_EQ(prompts().messages.last().text, "Loading a new file will empty any current contents. Continue?");
+  EXPECT_EQ(w->rows().size(), 2);
+  const qsizetype declined = prompts().messages.size();
+  command->trigger();
+  EXPECT_EQ(prompts().messages.size(), declined);
+  w->close();
+}
+
 TEST_F(ListsWindowTest, SavingAListWithoutRowsSaysSoAndKeepsTheListFile) {
   test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
   frmMaintainFiles *w = openFileList(shelver.main);

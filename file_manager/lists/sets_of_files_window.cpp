@@ -236,7 +236,13 @@ void frmSetsOfFiles::buildCommands() {
           [this] { CentreFormOnMain(this, 0); });
 }
 
-void frmSetsOfFiles::showCaption() { setWindowTitle(QStringLiteral("Sets of files  |  ") + SetsOfFilesPath); }
+void frmSetsOfFiles::showCaption() {
+  setWindowTitle(QStringLiteral("Sets of files  |  ") + SetsOfFilesPath);
+  // The stored file is the grid's own while the window is open: a ".sof"
+  // file opened from the list is told from it (and bringing the window to
+  // the front again offers no other file).
+  main_.settings.set(sets_line::Path, SetsOfFilesPath);
+}
 
 int frmSetsOfFiles::currentRow() const { return gridSetsOfFiles->currentRow(); }
 
