@@ -34,11 +34,18 @@ QLabel *whiteLabel(QWidget *parent, const char *name) {
   return label;
 }
 
+ProgramDetailsPicker &detailsPicker() {
+  static ProgramDetailsPicker picker;
+  return picker;
+}
+
 int lastPathSeparator(const QString &path) {
   return int(std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/'))));
 }
 
 }  // namespace
+
+void setProgramDetailsPicker(ProgramDetailsPicker picker) { detailsPicker() = std::move(picker); }
 
 frmGetFullInfo::frmGetFullInfo(CustomProgramList &list, int row, Options options, QWidget *parent)
     : QDialog(parent), list_(list), row_(std::clamp(row, 0, kCustomProgramRows - 1)), options_(std::move(options)) {
@@ -116,12 +123,18 @@ void frmGetFullInfo::showEvent(QShowEvent *event) {
 }
 
 void frmGetFullInfo::ChangeFile() {
-  FileDialogRequest r;
-  r.kind = FileDialogRequest::Open;
-  r.title = QStringLiteral("Select program no.: ") + QString::number(row_);
-  r.filters = {QStringLiteral("Programs (*)")};
-  r.executablesOnly = true;
-  const std::optional<QString> chosen = RunFileDialog(r);
+  const QString title = QStringLiteral("Select program no.: ") + QString::number(row_);
+  std::optional<QString> chosen;
+  if (detailsPicker()) {
+    chosen = detailsPicker()(this, title, false);
+  } else {
+    FileDialogRequest r;
+    r.kind = FileDialogRequest::Open;
+    r.title = title;
+    r.filters = {QStringLiteral("Programs (*)")};
+    r.executablesOnly = true;
+    chosen = RunFileDialog(r);
+  }
   if (!chosen || chosen->isEmpty()) return;
   resultPath = *chosen;
   lblFile->setText(*chosen);
@@ -154,8 +167,8 @@ void frmGetFullInfo::GetDirectory() {
 
 void frmGetFullInfo::ChangeFolder() {
   const int cut = lastPathSeparator(resultPath);
-  const QString chosen =
-      BrowseForFolderPath(QStringLiteral("Select startup folder for: ") + (cut < 0 ? resultPath : resultPath.mid(cut + 1)));
+  const QString title = QStringLiteral("Select startup folder for: ") + (cut < 0 ? resultPath : resultPath.mid(cut + 1));
+  const QString chosen = detailsPicker() ? detailsPicker()(this, title, true) : BrowseForFolderPath(title);
   if (chosen.isEmpty()) return;
   resultFolder = chosen;
   lblFolder->setText(chosen);

@@ -16,6 +16,13 @@ class QPushButton;
 
 namespace vh {
 
+// A program's own choice of a program ("Select program no.: n") and of a
+// start-up folder for the dialog's "Change program" and "Change folder" (the
+// file manager's tree file picker): the chosen path, "" when given up.
+// Empty: the system's file dialog and the suite's folder browser.
+using ProgramDetailsPicker = std::function<QString(QWidget *owner, const QString &title, bool folder)>;
+void setProgramDetailsPicker(ProgramDetailsPicker picker);
+
 class frmGetFullInfo : public QDialog, public ModalDriver<frmGetFullInfo> {
  public:
   struct Options {

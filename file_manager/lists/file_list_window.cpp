@@ -26,6 +26,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/edit_node_window.h"
 #include "common/file_dialogs/file_information_window.h"
@@ -118,6 +119,10 @@ frmMaintainFiles::frmMaintainFiles(frmFileManager &main, QWidget *parent) : QDia
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(4, 4, 4, 4);
   buildMenus();
+  // The menu keys act wherever the focus is in the window, before the
+  // editing keys of the preview text and the find box (Ctrl+A ticks the
+  // rows there too).
+  keepMenuKeysFirst(this);
 
   auto *tools = new QHBoxLayout;
   tools->setSpacing(2);
@@ -431,6 +436,10 @@ void frmMaintainFiles::showEvent(QShowEvent *event) {
     ReadMaintainFilesList(0);
     ToggleDockstripWidth(0);
     if (!rows_.isEmpty()) RowClick();
+    // A box the reading showed hands the activation back to the window
+    // it stood over, the main window: the keys typed next are this list's.
+    activateWindow();
+    ListView1->setFocus();
   });
 }
 

@@ -33,6 +33,8 @@ void installFileListCommands(frmFileManager &main) {
     frmSetsOfFiles *w = frmSetsOfFiles::showFrom(*m);
     if (!w->chooseProgram) w->chooseProgram = [w] { return ChooseProgramFromList(w); };
     if (open && !wanted.isEmpty() && wanted != w->SetsOfFilesPath && QFileInfo(wanted).isFile()) w->OpenSetsFile(wanted);
+    // A file not taken leaves the grid's own as the stored one.
+    m->settings.set(sets_line::Path, w->SetsOfFilesPath);
   });
   // The current-files window's "&Lists of current files" and its question
   // before a file is loaded with a program, by the host's shared windows.

@@ -17,6 +17,7 @@
 #include "common/file_dialogs/edit_node_window.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
+#include "common/text_windows/clipboard_viewer.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/lists/file_list_window.h"
 #include "file_manager/lists/list_commands.h"
@@ -269,6 +270,176 @@ TEST_F(ListsWindowTest, ASetsFileWithoutRowsIsNamedAndLeftAsItIs) {
 }
 
 
+TEST_F(ListsWindowTest, CopyFromClipboardFillsTheRowWithThePathsRetrievedInTheClipboardView) {
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  shelver.main.action(QString::fromLatin1(kSetsOfFilesCommand))->trigger();
+  auto *w = shelver.main.findChild<frmSetsOfFiles *>(QStringLiteral("frmSetsOfFiles"));
+  ASSERT_TRUE(w);
+  QApplication::setActiveWindow(w);
+  int shown = 0;
+  const auto viewerDoes = [&shown](bool retrieve) {
+    ClipboardViewerWindow::setRunner([&shown, retrieve](ClipboardViewerWindow &v) {
+      ++shown;
+      if (retrieve) return v.cmdRetrieve->click();
+      v.reject();
+    });
+  };
+  // A single path without a final line break counts.
+  QApplication::clipboard()->setText(QStringLiteral("/data/tides/high water.txt"));
+  viewerDoes(true);
+  prompts().queueAnswer(mb::No);
+  QTest::keyClick(w->gridSetsOfFiles, Qt::Key_F8, Qt::ControlModifier);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(prompts().messages.last().text, "Empty current grid before copying clipboard contents?");
+  ASSERT_EQ(w->rows().size(), 1);
+  EXPECT_EQ(w->rows()[0].files, "high water.txt");
+  EXPECT_EQ(w->rows()[0].paths, "/data/tides/");
+
+  // No keeps what the row holds; the paths are added beneath it.
+  QApplication::clipboard()->setText(QStringLiteral("/data/quay/a.txt\r\n\r\n/data/b.txt\r\n"));
+  viewerDoes(true);
+  prompts().queueAnswer(mb::No);
+  vh::test::runCaptionedCommand(w, QStringLiteral("Copy from clip&board"));
+  EXPECT_EQ(w->rows()[0].files, "high water.txt\r\na.txt\r\nb.txt");
+  EXPECT_EQ(w->rows()[0].paths, "/data/tides/\r\n/data/quay/\r\n/data/");
+
+  // Yes empties the row's files and folders first; Cancel changes nothing.
+  viewerDoes(true);
+  prompts().queueAnswer(mb::Cancel);
+  vh::test::runCaptionedCommand(w, QStringLiteral("Copy from clip&board"));
+  EXPECT_EQ(w->rows()[0].files, "high water.txt\r\na.txt\r\nb.txt");
+  viewerDoes(true);
+  prompts().queueAnswer(mb::Yes);
+  vh::test::runCaptionedCommand(w, QStringLiteral("Copy from clip&board"));
+  EXPECT_EQ(w->rows()[0].files, "a.txt\r\nb.txt");
+  EXPECT_EQ(w->rows()[0].paths, "/data/quay/\r\n/data/");
+
+  // The view closed without retrieving adds nothing and asks nothing, also
+  // after the earlier retrievals.
+  const qsizetype asked = prompts().messages.size();
+  viewerDoes(false);
+  vh::test::runCaptionedCommand(w, QStringLiteral("Copy from clip&board"));
+  EXPECT_EQ(shown, 5);
+  EXPECT_EQ(prompts().messages.size(), asked);
+  EXPECT_EQ(w->rows()[0].files, "a.txt\r\nb.txt");
+  ClipboardViewerWindow::setRunner({});
+  w->close();
+}
+
+TEST_F(ListsWindowTest, AfterTheBoxOfAMissingListTheKeysGoToTheFileList) {
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  // The box about the missing list stands over the main window, which has
+  // the activation back when the box is gone.
+  struct BoxOverMain : PromptInterceptor {
+    QWidget *main = nullptr;
+    QStringList shown;
+    int message(const MessageRequest &request) override {
+      shown << request.text;
+      // The file list was active when the box came.
+      QApplication::processEvents();
+      QApplication::setActiveWindow(main);
+      return request.defaultCode();
+    }
+    std::optional<QString> input(const InputRequest &) override { return std::nullopt; }
+  } box;
+  box.main = &shelver.main;
+  PromptInterceptor *recorder = promptInterceptor();
+  setPromptInterceptor(&box);
+  frmMaintainFiles *w = openFileList(shelver.main);
+  setPromptInterceptor(recorder);
+  ASSERT_TRUE(w);
+  ASSERT_EQ(box.shown.size(), 1);
+  EXPECT_TRUE(box.shown[0].startsWith("Cannot locate")) << qPrintable(box.shown[0]);
+  EXPECT_EQ(QApplication::activeWindow(), w);
+  EXPECT_EQ(QApplication::focusWidget(), w->ListView1);
+  // Ctrl+B typed now is the list's blank row.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::ControlModifier);
+  EXPECT_EQ(w->rows().size(), 1);
+  w->Modified = 0;
+  w->close();
+}
+
+TEST_F(ListsWindowTest, TheMenuKeysRunTheListsCommandsAlsoInThePreviewText) {
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  frmMaintainFiles *w = openFileList(shelver.main);
+  ASSERT_TRUE(w);
+  retrieveFromClipboard(*w, texts(QStringLiteral("A letter from the harbour.txt")) + QStringLiteral("\n") +
+                                texts(QStringLiteral("Notes on the tides.txt")));
+  w->setCurrentRow(0);
+  vh::test::runCaptionedCommand(w, QStringLiteral("Show &QuickView box"));
+  QuickViewBox &box = *w->QuickViewFrame;
+  ASSERT_EQ(box.TXTextControl1->text(), "Dear friend,");
+  QApplication::setActiveWindow(w);
+  QWidget *text = box.TXTextControl1->editor();
+  text->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), text);
+
+  // Ctrl+A ticks every row instead of selecting the text.
+  QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(tickedCount(w->rows()), 2);
+  EXPECT_EQ(box.TXTextControl1->selLength(), 0);
+  // Ctrl+R asks to untick them.
+  prompts().queueAnswer(mb::Yes);
+  text->setFocus();
+  QTest::keyClick(text, Qt::Key_R, Qt::ControlModifier);
+  EXPECT_EQ(prompts().messages.last().text, "Deselect [ 2 ] files?");
+  EXPECT_EQ(tickedCount(w->rows()), 0);
+  // Ctrl+E edits the current row's heading.
+  int edited = 0;
+  frmEditNode::setRunner([&edited](frmEditNode &e) {
+    ++edited;
+    e.reject();
+  });
+  text->setFocus();
+  QTest::keyClick(text, Qt::Key_E, Qt::ControlModifier);
+  EXPECT_EQ(edited, 1);
+  // Ctrl+F finds in the list, from the row after the current one.
+  w->txtFindString->setText(QStringLiteral("tides"));
+  text->setFocus();
+  QTest::keyClick(text, Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(w->currentRow(), 1);
+  EXPECT_FALSE(box.changed());
+  w->Modified = 0;
+  w->close();
+}
+
+TEST_F(ListsWindowTest, BringingTheSetsOfFilesToTheFrontAgainOffersNoOtherFile) {
+  const QByteArray set(";\r\n]Row: 1\r\nHarbour\r\n]Col: 1\r\n\r\n]Col: 2\r\n\r\n]Col: 3\r\n\r\n]Col: 4\r\n");
+  writeFile(QStringLiteral("harbour.sof"), set);
+  writeFile(QStringLiteral("quay.sof"), QByteArray(set).replace("Harbour", "Quay"));
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  shelver.main.settings.set(sets_line::Path, path(QStringLiteral("harbour.sof")));
+  QAction *command = shelver.main.action(QString::fromLatin1(kSetsOfFilesCommand));
+  command->trigger();
+  auto *w = shelver.main.findChild<frmSetsOfFiles *>(QStringLiteral("frmSetsOfFiles"));
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->rows()[0].title, "Harbour");
+  pickerAnswers(path(QStringLiteral("quay.sof")));
+  prompts().queueAnswer(mb::Yes);
+  vh::test::runCaptionedCommand(w, QStringLiteral("&Open grid"));
+  ASSERT_EQ(w->rows()[0].title, "Quay");
+  QApplication::setActiveWindow(w);
+  QTest::keyClick(w->gridSetsOfFiles, Qt::Key_R, Qt::ControlModifier);
+  ASSERT_EQ(w->rows().size(), 2);
+
+  // Alt+F5 again: the window comes to the front with its grid, unasked.
+  const qsizetype asked = prompts().messages.size();
+  command->trigger();
+  EXPECT_EQ(prompts().messages.size(), asked);
+  EXPECT_EQ(w->SetsOfFilesPath, path(QStringLiteral("quay.sof")));
+  EXPECT_EQ(w->rows().size(), 2);
+  // A ".sof" file opened from the list still asks to take the grid's place.
+  shelver.main.settings.set(sets_line::Path, path(QStringLiteral("harbour.sof")));
+  prompts().queueAnswer(mb::No);
+  command->trigger();
+  EXPECT_EQ(prompts().messages.last().text, "Loading a new file will empty any current contents. Continue?");
+  EXPECT_EQ(w->rows().size(), 2);
+  const qsizetype declined = prompts().messages.size();
+  command->trigger();
+  EXPECT_EQ(prompts().messages.size(), declined);
+  w->close();
+}
+
 TEST_F(ListsWindowTest, SavingAListWithoutRowsSaysSoAndKeepsTheListFile) {
   test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
   frmMaintainFiles *w = openFileList(shelver.main);
@@ -501,6 +672,35 @@ TEST_F(ListsWindowTest, EndingTheProgramAsksAboutTheEditedPreviewTextAndASaveGiv
   EXPECT_TRUE(box.changed());
   EXPECT_TRUE(box.TXTextControl1->text().startsWith("typed Dear friend,"));
   box.setChanged(false);
+  w->close();
+}
+
+TEST_F(ListsWindowTest, EndingTheProgramWhenTheGridCannotBeAutoSavedAsksAndNoKeepsItRunning) {
+  writeFile(QStringLiteral("tides.txt"), "not a folder");
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  shelver.main.action(QString::fromLatin1(kSetsOfFilesCommand))->trigger();
+  auto *w = shelver.main.findChild<frmSetsOfFiles *>(QStringLiteral("frmSetsOfFiles"));
+  ASSERT_TRUE(w);
+  QApplication::setActiveWindow(w);
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w->gridSetsOfFiles, Qt::Key_F3);
+  ASSERT_EQ(w->SetsOfFilesAutoSave, 1);
+  QTest::keyClick(w->gridSetsOfFiles, Qt::Key_R, Qt::ControlModifier);
+  ASSERT_EQ(w->rows().size(), 2);
+  // A folder that is a file: the grid cannot be written there.
+  w->SetsOfFilesPath = path(QStringLiteral("tides.txt/harbour.sof"));
+
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::Ok);
+  prompts().queueAnswer(mb::No);
+  EXPECT_FALSE(shelver.main.close());
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :"));
+  EXPECT_EQ(prompts().messages.last().text, "The grid was not saved. Close the window all the same?");
+  ASSERT_EQ(shelver.main.findChild<frmSetsOfFiles *>(QStringLiteral("frmSetsOfFiles")), w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->rows().size(), 2);
+  w->SetsOfFilesAutoSave = 0;
   w->close();
 }
 

@@ -26,6 +26,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
+#include "common/text_windows/clipboard_viewer.h"
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/lists/file_list.h"
@@ -119,6 +120,9 @@ frmSetsOfFiles::frmSetsOfFiles(frmFileManager &main, QWidget *parent) : QDialog(
   gridSetsOfFiles->installEventFilter(this);
   layout->addWidget(gridSetsOfFiles, 1);
   buildCommands();
+  // The program's end closes this window first, so that a grid its auto
+  // save cannot write keeps the program running when the user says so.
+  setProperty(kAsksBeforeProgramEnds, true);
   connect(gridSetsOfFiles, &QTableWidget::cellDoubleClicked, this, [this] { LoadSetOfFiles(); });
 
   ShelverSettings &s = main_.settings;
@@ -232,7 +236,13 @@ void frmSetsOfFiles::buildCommands() {
           [this] { CentreFormOnMain(this, 0); });
 }
 
-void frmSetsOfFiles::showCaption() { setWindowTitle(QStringLiteral("Sets of files  |  ") + SetsOfFilesPath); }
+void frmSetsOfFiles::showCaption() {
+  setWindowTitle(QStringLiteral("Sets of files  |  ") + SetsOfFilesPath);
+  // The stored file is the grid's own while the window is open: a ".sof"
+  // file opened from the list is told from it (and bringing the window to
+  // the front again offers no other file).
+  main_.settings.set(sets_line::Path, SetsOfFilesPath);
+}
 
 int frmSetsOfFiles::currentRow() const { return gridSetsOfFiles->currentRow(); }
 
@@ -434,9 +444,23 @@ void frmSetsOfFiles::CopyToClipboard() {
 }
 
 void frmSetsOfFiles::CopyFromClipboard() {
-  // The clipboard view that hands its text back is not part of this
-  // installation.
-  ShowOptionNotAvailable();
+  // The clipboard view hands back the plain text retrieved in this run
+  // only: a text left from an earlier run must not fill the row.
+  std::optional<QString> retrieved;
+  ViewAndPasteForm form = ViewAndPasteForm::fileManager(QStringLiteral("ViewAndPaste"));
+  form.handOver = [&retrieved](const QString &plain, const QByteArray &) { retrieved = plain; };
+  ClipboardViewerWindow::showForReceivers(form, this);
+  if (!retrieved) return;
+  const int answer = msgBox(QStringLiteral("Empty current grid before copying clipboard contents?"), mb::YesNoCancel | mb::Question);
+  if (answer == mb::Cancel) return;
+  if (rows_.isEmpty()) AddRow();
+  const int row = std::max(0, currentRow());
+  if (answer == mb::Yes) {
+    rows_[row].files.clear();
+    rows_[row].paths.clear();
+  }
+  setCurrentRow(row);
+  AddPathsToCurrentRow(*retrieved);
 }
 
 void frmSetsOfFiles::AddPathsToCurrentRow(const QString &text) {

@@ -462,28 +462,52 @@ TEST_F(SmallListDialogsTest, TheProgramDetailsOfTheCustomListKeepWhatWasShownWhe
   lines[64] = path("programs/viewer");
   lines[128] = path("programs");
   writeFile("programs/viewer", "#!/bin/sh\n");
+  writeFile("programs/reader", "#!/bin/sh\n");
+  QFile::setPermissions(path("programs/reader"), QFile::permissions(path("programs/reader")) | QFileDevice::ExeOwner);
+  writeFile("programs/notes.txt", "not a program");
   writeFile("Custom.lst", (lines.join("\r\n") + "\r\n").toUtf8());
   test::StartedShelver shelver({path("texts")}, [](frmFileManager &m) { installFileListCommands(m); });
   Host::current().setSetting(customlistrole::File, path("Custom.lst"));
   const QString otherFolder = path("texts");
+  QStringList pickerTitles;
   int details = 0;
   frmGetFullInfo::setRunner([&](frmGetFullInfo &d) {
     ++details;
     EXPECT_EQ(d.lblFile->text(), path("programs/viewer"));
-    // A folder is chosen, then the program choice is given up: both keep
-    // what they show.
-    setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
-      if (r.kind == FileDialogRequest::Folder) return otherFolder;
+    // Both choices go through the program's tree file picker, never the
+    // system's dialogs.
+    setFileDialogHook([](const FileDialogRequest &r) -> std::optional<QString> {
+      ADD_FAILURE() << "system dialog asked: " << qPrintable(r.title);
       return std::nullopt;
     });
+    // A folder is chosen, then the program choice is given up: both keep
+    // what they show.
+    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+      pickerTitles << p.windowTitle();
+      p.SetTreePath(otherFolder);
+      p.Accept();
+    });
     d.cmdChangeFolder->click();
+    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+      pickerTitles << p.windowTitle();
+      p.reject();
+    });
     d.cmdChangeFile->click();
     EXPECT_EQ(d.lblFile->text(), path("programs/viewer"));
     EXPECT_EQ(d.lblFolder->text(), otherFolder);
     // A folder choice given up keeps the folder shown.
-    setFileDialogHook([](const FileDialogRequest &) -> std::optional<QString> { return std::nullopt; });
     d.cmdChangeFolder->click();
     EXPECT_EQ(d.lblFolder->text(), otherFolder);
+    // A program chosen in the picker, among the programs only, is shown.
+    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+      p.SetTreePath(path("programs"));
+      EXPECT_FALSE(p.selectName(QStringLiteral("notes.txt")));
+      EXPECT_TRUE(p.selectName(QStringLiteral("reader")));
+      p.txtFileName->setText(QStringLiteral("reader"));
+      p.Accept();
+    });
+    d.cmdChangeFile->click();
+    EXPECT_EQ(d.lblFile->text(), path("programs/reader"));
     d.cmdOk->click();
   });
   QString loadTitle;
@@ -510,10 +534,12 @@ TEST_F(SmallListDialogsTest, TheProgramDetailsOfTheCustomListKeepWhatWasShownWhe
   });
   vh::test::runCaptionedCommand(&shelver.main, QStringLiteral("Set of custom programs"));
   EXPECT_EQ(details, 1);
+  EXPECT_EQ(pickerTitles,
+            (QStringList{"Select startup folder for: viewer", "Select program no.: 0", "Select startup folder for: viewer"}));
   EXPECT_EQ(loadTitle, "Load a list of files|*.lst;*.txt;*.asc");
   const QList<QByteArray> written = readFile("Custom.lst").split('\n');
   ASSERT_GE(written.size(), 192);
-  EXPECT_EQ(written[64].trimmed(), path("programs/viewer").toUtf8());
+  EXPECT_EQ(written[64].trimmed(), path("programs/reader").toUtf8());
   EXPECT_EQ(written[128].trimmed(), otherFolder.toUtf8());
 }
 

@@ -6,6 +6,7 @@
 
 #include "common/file_dialogs/file_pick.h"
 #include "common/file_dialogs/name_entry_windows.h"
+#include "common/file_dialogs/program_details_dialog.h"
 #include "common/file_dialogs/topical_list_window.h"
 #include "common/file_dialogs/unicode_names_window.h"
 #include "file_manager/core/picker_form.h"
@@ -40,6 +41,7 @@
 #include "common/core/tree_file_picker.h"
 #include "file_manager/main_window/program_groups_window.h"
 #include "file_manager/main_window/recycle_bin_window.h"
+#include "file_manager/main_window/shelver_picker.h"
 #include "file_manager/main_window/shelver_window.h"
 #include "file_manager/main_window/toc_marker_window.h"
 #include "file_manager/main_window/tool_window_commands.h"
@@ -163,6 +165,12 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSmallStringsSettings(*this);
   // The find window of the text windows in the program's form.
   setProgramFindDialogForm([](FindDialogForm &form) { form.wordListNote = true; });
+  // The program details of the custom list choose through the tree file
+  // picker, a program among the programs, a folder in its folder mode.
+  setProgramDetailsPicker([this](QWidget *, const QString &title, bool folder) {
+    return folder ? pickShelverFolder(window_, title, QString())
+                  : pickShelverFile(window_, title, QStringLiteral("*.exe"), QString(), false);
+  });
   // The five office programs of "&Location of  MS Office files".
   bindSetting(QStringLiteral("OfficeWordProcessor"), 526);
   bindSetting(QStringLiteral("OfficeSpreadsheet"), 524);
@@ -462,6 +470,7 @@ ShelverHost::~ShelverHost() {
   QObject::disconnect(fullPathFollower_);
   setProgramHeldWordListForm({});
   setProgramFindDialogForm({});
+  setProgramDetailsPicker({});
 }
 
 QWidget *ShelverHost::mainWindow() const { return &window_; }
