@@ -47,6 +47,7 @@ int rowForExtensionProgram(const QString &file, const QList<ExtensionProgram> &e
 void addShelverOpenWithCommands(frmFileManager &main, OpenWithOptions &options) {
   frmFileManager *m = &main;
   options.outlookRule = true;
+  options.groupedMenus = true;
   options.preselect = [](const QString &file, const QList<OpenWithProgram> &programs) {
     return rowForExtensionProgram(file, readExtensionPrograms(extensionProgramListPath()), programs);
   };

@@ -4,11 +4,13 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
 #include "common/core/custom_programs_panel.h"
+#include "common/core/file_helpers.h"
 #include "common/core/tree_file_picker.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "file_manager/core/ext_prog_window.h"
@@ -205,6 +207,66 @@ TEST_F(ProgramTypesTest, TheOpenWithWindowCarriesTheFileManagersCommands) {
   EXPECT_EQ(picked, 1);
   EXPECT_TRUE(openAfterCancel);
   EXPECT_TRUE(started.isEmpty());
+}
+
+TEST_F(ProgramTypesTest, TheOpenWithWindowsFileEditAndViewMenusRunFromTheirKeys) {
+  writeFile("progs/viewer", "#!/bin/sh\n");
+  QFile::setPermissions(path("progs/viewer"), QFile::ReadOwner | QFile::ExeOwner);
+  writeFile("OpenFilePrograms.lst", ("viewer\r\n" + path("progs") + "/\r\n;\r\nold\r\n/opt/Program Files/Old/\r\n;\r\n")
+                                        .toUtf8());
+  start({root});
+  window->selectNames({"Jan1.txt"});
+  int picked = 0;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ++picked;
+    p.Cancel();
+  });
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> {
+    ++picked;
+    return std::nullopt;
+  });
+  QStringList menus, fileMenu;
+  bool closedByF12 = false;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &w) {
+    w.show();
+    QApplication::processEvents();
+    for (QAction *a : w.findChild<QMenuBar *>()->actions()) {
+      menus << a->text();
+      if (a->text() == "&File")
+        for (QAction *f : a->menu()->actions()) fileMenu << (f->isSeparator() ? "-" : f->text());
+    }
+    w.ListView1->setFocus();
+    QTest::keyClick(w.ListView1, Qt::Key_G, Qt::ControlModifier);  // "&Get list"
+    QTest::keyClick(w.ListView1, Qt::Key_A, Qt::ControlModifier);  // "&Add program"
+    EXPECT_EQ(picked, 2);
+    const qsizetype asked = prompts().messages.size();
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(w.ListView1, Qt::Key_F2);  // "&Edit list", then whether to read it again
+    ASSERT_GT(prompts().messages.size(), asked);
+    EXPECT_EQ(prompts().messages.last().text, "Reload list of programs from file?");
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(1));
+    QTest::keyClick(w.ListView1, Qt::Key_X, Qt::ControlModifier);  // "&Toggle \"x86\""
+    EXPECT_TRUE(w.ListView1->topLevelItem(1)->text(1).contains("Program Files (x86)"));
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(w.ListView1, Qt::Key_Delete, Qt::ShiftModifier);  // "&Delete item"
+    EXPECT_EQ(w.ListView1->topLevelItem(1)->text(0), "---");
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    QTest::keyClick(w.ListView1, Qt::Key_F12);  // "&Load file"
+    closedByF12 = !w.isVisible();
+    if (w.isVisible()) w.reject();
+  });
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_Backspace, Qt::AltModifier);
+  QApplication::processEvents();
+  frmOpenFileWith::setRunner({});
+  frmGetFileFromTree::setRunner({});
+  setFileDialogHook({});
+  EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&View"}));
+  EXPECT_EQ(fileMenu, QStringList({"&Load file", "&Select from set of programs", "Load with &custom program",
+                                   "Programs for file &types", "-", "&Close"}));
+  EXPECT_TRUE(closedByF12);
+  ASSERT_FALSE(started.isEmpty());
+  EXPECT_EQ(started.last(), "viewer " + QDir(window->txtFullPath->text()).filePath("Jan1.txt"));
 }
 
 TEST_F(ProgramTypesTest, TheCustomProgramsPanelWorksOnTheListedFolderAndStartsTheTextTool) {
