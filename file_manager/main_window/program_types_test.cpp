@@ -167,6 +167,15 @@ TEST(ExtensionProgramRow, TheProgramTheTypeListNamesIsFoundByItsFileName) {
   EXPECT_EQ(rowForExtensionProgram("/t/notes.txt", entries, programs), -1);  // no program named
   EXPECT_EQ(rowForExtensionProgram("/t/page.xhtm", entries, programs), -1);  // whole extensions only
   EXPECT_EQ(rowForExtensionProgram("/t/README", entries, programs), -1);
+  // An office file takes its office program, whatever the list names.
+  const QList<ExtensionProgram> office{{"DOCX", "/usr/bin/lowriter"}, {"MDB", "/usr/bin/lobase"}};
+  const QList<OpenWithProgram> offices{{"lowriter", "/usr/bin/"}, {"winword.exe", "/w/"}, {"WINWORD", "/x/"},
+                                       {"lobase", "/usr/bin/"}, {"MSACCESS.EXE", "/m/"}, {"EXCEL.EXE", "/e/"}};
+  EXPECT_EQ(rowForExtensionProgram("/t/letter.docx", office, offices), 2) << "the last of them";
+  EXPECT_EQ(rowForExtensionProgram("/t/old.Doc", office, offices), 2);
+  EXPECT_EQ(rowForExtensionProgram("/t/base.mdb", office, offices), 4);
+  EXPECT_EQ(rowForExtensionProgram("/t/sheet.xlsx", office, offices), 5);
+  EXPECT_EQ(rowForExtensionProgram("/t/talk.pptx", office, offices), -1) << "no PowerPoint listed";
 }
 
 TEST_F(ProgramTypesTest, TheOpenWithWindowCarriesTheFileManagersCommands) {
