@@ -970,8 +970,14 @@ bool frmYourPrograms::eventFilter(QObject *watched, QEvent *event) {
 
 void frmYourPrograms::done(int r) {
   if (!asked_ && !askToSave(form_.shelver ? QStringLiteral("Save list before exiting?")
-                                          : QStringLiteral("Save this list of files before exiting?")))
+                                          : QStringLiteral("Save this list of files before exiting?"))) {
+    // The window stays open: the file or folder of the command that tried
+    // to close it is not handed over by a later closing.
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("CurrentFileChosen"), QString());
+    h.setValue(QStringLiteral("CurrentFilesGotoFolder"), QString());
     return;
+  }
   asked_ = true;
   saveWindowPlacement(this, QStringLiteral("CurrentFiles"));
   QDialog::done(r);

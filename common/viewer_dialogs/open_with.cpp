@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/window_keys.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
@@ -270,7 +272,42 @@ frmOpenFileWith::frmOpenFileWith(QWidget *parent, OpenWithOptions options)
     return a;
   };
   const auto close = [this] { reject(); };
-  if (options_.keepList) {
+  // The menu that takes the program's own commands (the bar itself when
+  // the commands stand in one row), and the entry they go before.
+  QWidget *extrasMenu = bar;
+  QAction *extrasBefore = nullptr;
+  if (options_.keepList && options_.groupedMenus) {
+    const auto item = [this](QMenu *menu, const QString &caption, const QKeySequence &key,
+                             void (frmOpenFileWith::*run)()) {
+      return addWindowMenuCommand(menu, caption, key.isEmpty() ? QList<QKeySequence>{} : QList<QKeySequence>{key},
+                                  [this, run] { (this->*run)(); });
+    };
+    QMenu *file = bar->addMenu(QStringLiteral("&File"));
+    mnuLoadFile = item(file, options_.loadCaption.isEmpty() ? QStringLiteral("&Load file") : options_.loadCaption,
+                       QKeySequence(Qt::Key_F12), &frmOpenFileWith::LoadFile);
+    extrasBefore = file->addSeparator();
+    mnuExit = file->addAction(QStringLiteral("&Close"));
+    extrasMenu = file;
+    QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
+    if (options_.editListCommand)
+      mnuEditList = item(edit, QStringLiteral("&Edit list"), QKeySequence(Qt::Key_F2), &frmOpenFileWith::EditList);
+    mnuGetList = item(edit, QStringLiteral("&Get list"), QKeySequence(Qt::CTRL | Qt::Key_G), &frmOpenFileWith::GetList);
+    mnuAddProgram =
+        item(edit, QStringLiteral("&Add program"), QKeySequence(Qt::CTRL | Qt::Key_A), &frmOpenFileWith::AddProgram);
+    if (options_.deleteItems)
+      mnuDeleteItem = item(edit, QStringLiteral("&Delete item"), QKeySequence(Qt::SHIFT | Qt::Key_Delete),
+                           &frmOpenFileWith::DeleteItems);
+    if (options_.toggleCommand)
+      mnuToggle = item(edit, QStringLiteral("&Toggle \"x86\""), QKeySequence(Qt::CTRL | Qt::Key_X), &frmOpenFileWith::Toggle);
+    // Space is the list's own key for it.
+    mnuInternalViewer = options_.internalViewer
+                            ? item(bar->addMenu(QStringLiteral("&View")), QStringLiteral("&Internal viewer    ( SpaceBar )"),
+                                   QKeySequence(), &frmOpenFileWith::InternalViewer)
+                            : nullptr;
+    // A modal window's keys are its own; a window the main window's menu
+    // keys could reach is kept from them too.
+    keepWindowKeysFirst(this);
+  } else if (options_.keepList) {
     // The menu in the order the window's users know it.
     mnuExit = bar->addAction(QStringLiteral("&Close"));
     mnuGetList = addMenu(QStringLiteral("&Get list"), &frmOpenFileWith::GetList);
@@ -294,7 +331,8 @@ frmOpenFileWith::frmOpenFileWith(QWidget *parent, OpenWithOptions options)
   connect(mnuExit, &QAction::triggered, this, close);
   QList<QPushButton *> extraButtons;
   for (const OpenWithOptions::ExtraCommand &c : options_.extraCommands) {
-    QAction *a = bar->addAction(c.caption);
+    auto *a = new QAction(c.caption, extrasMenu);
+    extrasMenu->insertAction(extrasBefore, a);
     if (!c.key.isEmpty()) {
       a->setShortcut(c.key);
       a->setShortcutContext(Qt::WindowShortcut);

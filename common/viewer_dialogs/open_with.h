@@ -133,6 +133,12 @@ struct OpenWithOptions {
   // DialogResult 3: its program, started with "/f" and the file as
   // arguments of their own (the file manager's rule).
   bool outlookRule = false;
+  // With keepList: the menus "&File" ("&Load file" F12, the program's own
+  // commands, "&Close"), "&Edit" ("&Edit list" F2, "&Get list" Ctrl+G,
+  // "&Add program" Ctrl+A, "&Delete item" Shift+Del, "&Toggle \"x86\""
+  // Ctrl+X) and "&View" ("&Internal viewer    ( SpaceBar )") rather than
+  // one row of commands, the keys the window's own before the program's.
+  bool groupedMenus = false;
   // Commands a program adds to the window: a menu entry with its key and a
   // button each, run on the window (they set the host's result values and
   // close it as "&Load file" does, or leave it open).

@@ -34,6 +34,19 @@ int rowForExtensionProgram(const QString &file, const QList<ExtensionProgram> &e
   const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
   if (dot < 0) return -1;
   const QString extension = name.mid(dot + 1).toUpper();
+  static const QList<std::pair<QStringList, QString>> officePrograms{
+      {{"DOC", "DOCX"}, "WINWORD.EXE"},
+      {{"PPT", "PPTX"}, "POWERPNT.EXE"},
+      {{"XLS", "XLSX"}, "EXCEL.EXE"},
+      {{"MDB", "ACCDB"}, "MSACCESS.EXE"}};
+  for (const auto &[types, office] : officePrograms) {
+    if (!types.contains(extension)) continue;
+    int row = -1;
+    // A program kept without its ".exe" is the same program.
+    for (int i = 0; i < programs.size(); ++i)
+      if (const QString n = programs.at(i).name.toUpper(); n == office || n + QStringLiteral(".EXE") == office) row = i;
+    return row;
+  }
   for (const ExtensionProgram &e : entries) {
     if (e.extension != extension || e.program.isEmpty()) continue;
     const QString program = e.program.mid(e.program.lastIndexOf(QRegularExpression(QStringLiteral("[/\\\\]"))) + 1);
@@ -47,6 +60,7 @@ int rowForExtensionProgram(const QString &file, const QList<ExtensionProgram> &e
 void addShelverOpenWithCommands(frmFileManager &main, OpenWithOptions &options) {
   frmFileManager *m = &main;
   options.outlookRule = true;
+  options.groupedMenus = true;
   options.preselect = [](const QString &file, const QList<OpenWithProgram> &programs) {
     return rowForExtensionProgram(file, readExtensionPrograms(extensionProgramListPath()), programs);
   };

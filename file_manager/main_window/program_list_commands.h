@@ -30,6 +30,9 @@ void ShowProgramsForFileTypes(frmFileManager &main, QWidget *parent);
 void addShelverOpenWithCommands(frmFileManager &main, OpenWithOptions &options);
 // The row of `programs` whose name is the file name of the program that
 // `entries` (EXT_PROG.LST) names for the file's extension; -1 when none.
+// A Word, PowerPoint, Excel or Access file (DOC, DOCX, PPT, PPTX, XLS,
+// XLSX, MDB, ACCDB) takes the last row of that office program instead,
+// whatever the list names.
 struct ExtensionProgram;
 int rowForExtensionProgram(const QString &file, const QList<ExtensionProgram> &entries,
                            const QList<OpenWithProgram> &programs);

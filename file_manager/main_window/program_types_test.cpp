@@ -4,11 +4,13 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
 #include "common/core/custom_programs_panel.h"
+#include "common/core/file_helpers.h"
 #include "common/core/tree_file_picker.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "file_manager/core/ext_prog_window.h"
@@ -165,6 +167,15 @@ TEST(ExtensionProgramRow, TheProgramTheTypeListNamesIsFoundByItsFileName) {
   EXPECT_EQ(rowForExtensionProgram("/t/notes.txt", entries, programs), -1);  // no program named
   EXPECT_EQ(rowForExtensionProgram("/t/page.xhtm", entries, programs), -1);  // whole extensions only
   EXPECT_EQ(rowForExtensionProgram("/t/README", entries, programs), -1);
+  // An office file takes its office program, whatever the list names.
+  const QList<ExtensionProgram> office{{"DOCX", "/usr/bin/lowriter"}, {"MDB", "/usr/bin/lobase"}};
+  const QList<OpenWithProgram> offices{{"lowriter", "/usr/bin/"}, {"winword.exe", "/w/"}, {"WINWORD", "/x/"},
+                                       {"lobase", "/usr/bin/"}, {"MSACCESS.EXE", "/m/"}, {"EXCEL.EXE", "/e/"}};
+  EXPECT_EQ(rowForExtensionProgram("/t/letter.docx", office, offices), 2) << "the last of them";
+  EXPECT_EQ(rowForExtensionProgram("/t/old.Doc", office, offices), 2);
+  EXPECT_EQ(rowForExtensionProgram("/t/base.mdb", office, offices), 4);
+  EXPECT_EQ(rowForExtensionProgram("/t/sheet.xlsx", office, offices), 5);
+  EXPECT_EQ(rowForExtensionProgram("/t/talk.pptx", office, offices), -1) << "no PowerPoint listed";
 }
 
 TEST_F(ProgramTypesTest, TheOpenWithWindowCarriesTheFileManagersCommands) {
@@ -205,6 +216,66 @@ TEST_F(ProgramTypesTest, TheOpenWithWindowCarriesTheFileManagersCommands) {
   EXPECT_EQ(picked, 1);
   EXPECT_TRUE(openAfterCancel);
   EXPECT_TRUE(started.isEmpty());
+}
+
+TEST_F(ProgramTypesTest, TheOpenWithWindowsFileEditAndViewMenusRunFromTheirKeys) {
+  writeFile("progs/viewer", "#!/bin/sh\n");
+  QFile::setPermissions(path("progs/viewer"), QFile::ReadOwner | QFile::ExeOwner);
+  writeFile("OpenFilePrograms.lst", ("viewer\r\n" + path("progs") + "/\r\n;\r\nold\r\n/opt/Program Files/Old/\r\n;\r\n")
+                                        .toUtf8());
+  start({root});
+  window->selectNames({"Jan1.txt"});
+  int picked = 0;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ++picked;
+    p.Cancel();
+  });
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> {
+    ++picked;
+    return std::nullopt;
+  });
+  QStringList menus, fileMenu;
+  bool closedByF12 = false;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &w) {
+    w.show();
+    QApplication::processEvents();
+    for (QAction *a : w.findChild<QMenuBar *>()->actions()) {
+      menus << a->text();
+      if (a->text() == "&File")
+        for (QAction *f : a->menu()->actions()) fileMenu << (f->isSeparator() ? "-" : f->text());
+    }
+    w.ListView1->setFocus();
+    QTest::keyClick(w.ListView1, Qt::Key_G, Qt::ControlModifier);  // "&Get list"
+    QTest::keyClick(w.ListView1, Qt::Key_A, Qt::ControlModifier);  // "&Add program"
+    EXPECT_EQ(picked, 2);
+    const qsizetype asked = prompts().messages.size();
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(w.ListView1, Qt::Key_F2);  // "&Edit list", then whether to read it again
+    ASSERT_GT(prompts().messages.size(), asked);
+    EXPECT_EQ(prompts().messages.last().text, "Reload list of programs from file?");
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(1));
+    QTest::keyClick(w.ListView1, Qt::Key_X, Qt::ControlModifier);  // "&Toggle \"x86\""
+    EXPECT_TRUE(w.ListView1->topLevelItem(1)->text(1).contains("Program Files (x86)"));
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(w.ListView1, Qt::Key_Delete, Qt::ShiftModifier);  // "&Delete item"
+    EXPECT_EQ(w.ListView1->topLevelItem(1)->text(0), "---");
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    QTest::keyClick(w.ListView1, Qt::Key_F12);  // "&Load file"
+    closedByF12 = !w.isVisible();
+    if (w.isVisible()) w.reject();
+  });
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_Backspace, Qt::AltModifier);
+  QApplication::processEvents();
+  frmOpenFileWith::setRunner({});
+  frmGetFileFromTree::setRunner({});
+  setFileDialogHook({});
+  EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&View"}));
+  EXPECT_EQ(fileMenu, QStringList({"&Load file", "&Select from set of programs", "Load with &custom program",
+                                   "Programs for file &types", "-", "&Close"}));
+  EXPECT_TRUE(closedByF12);
+  ASSERT_FALSE(started.isEmpty());
+  EXPECT_EQ(started.last(), "viewer " + QDir(window->txtFullPath->text()).filePath("Jan1.txt"));
 }
 
 TEST_F(ProgramTypesTest, TheCustomProgramsPanelWorksOnTheListedFolderAndStartsTheTextTool) {

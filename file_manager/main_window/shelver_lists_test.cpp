@@ -341,6 +341,44 @@ TEST_F(ShelverListsTest, ClosingAnAlteredListOfCurrentFilesAsksWithTheListInQuot
   EXPECT_EQ(readFile("Varnholt.cfl"), (root + "/Jan1.txt\r\n").toUtf8()) << "No leaves the list as it was";
 }
 
+TEST_F(ShelverListsTest, ACancelledCloseOfTheCurrentFilesForgetsTheFolderAndFileItWasClosingFor) {
+  writeFile("Varnholt.cfl", (root + "/Sub/inner.txt\r\n" + root + "/Jan1.txt\r\n").toUtf8());
+  start({root});
+  Host::current().setSetting("CurrentFiles.Path", path("Varnholt.cfl"));
+  frmYourPrograms::setRunner([&](frmYourPrograms &w) {
+    w.setCurrentPlace(1);
+    QTest::keyClick(w.txtFileName[1], Qt::Key_Up, Qt::ControlModifier);
+    // "&Goto directory" on the file of Sub, the save question given up:
+    // the window stays, and a plain closing afterwards goes nowhere.
+    prompts().queueAnswer(mb::Cancel);
+    const qsizetype asked = prompts().messages.size();
+    w.mnuGotoDir->trigger();
+    ASSERT_EQ(prompts().messages.size(), asked + 1);
+    EXPECT_TRUE(prompts().messages.last().text.startsWith("Save list before exiting?"));
+    EXPECT_TRUE(w.altered());
+    prompts().queueAnswer(mb::No);
+    w.reject();
+  });
+  const CurrentFilesAnswer afterGoto = askShelverCurrentFiles(window.get());
+  EXPECT_TRUE(afterGoto.gotoFolder.isEmpty()) << afterGoto.gotoFolder.toStdString();
+  EXPECT_TRUE(afterGoto.file.isEmpty());
+
+  // The same for the file of "&Load current file" (F12).
+  frmYourPrograms::setRunner([&](frmYourPrograms &w) {
+    w.setCurrentPlace(0);
+    QTest::keyClick(w.txtFileName[0], Qt::Key_Down, Qt::ControlModifier);
+    prompts().queueAnswer(mb::Cancel);
+    const qsizetype asked = prompts().messages.size();
+    w.mnuLoadCurrentFile->trigger();
+    ASSERT_EQ(prompts().messages.size(), asked + 1) << "it asks before it closes";
+    prompts().queueAnswer(mb::No);
+    w.reject();
+  });
+  const CurrentFilesAnswer answer = askShelverCurrentFiles(window.get());
+  EXPECT_TRUE(answer.file.isEmpty()) << answer.file.toStdString();
+  EXPECT_TRUE(answer.gotoFolder.isEmpty());
+}
+
 TEST_F(ShelverListsTest, AFullListOfCurrentFilesRefusesAnotherEntry) {
   QStringList places;
   for (int i = 0; i < 48; ++i) places << QStringLiteral("/x/%1.txt").arg(i);
