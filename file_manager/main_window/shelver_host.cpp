@@ -40,6 +40,7 @@
 #include "common/core/tree_file_picker.h"
 #include "file_manager/main_window/program_groups_window.h"
 #include "file_manager/main_window/recycle_bin_window.h"
+#include "file_manager/main_window/shelver_picker.h"
 #include "file_manager/main_window/shelver_window.h"
 #include "file_manager/main_window/toc_marker_window.h"
 #include "file_manager/main_window/tool_window_commands.h"
@@ -367,6 +368,10 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
              OpenWithExtensionProgram(value(QStringLiteral("ExtensionProgramPath")).toString()));
   });
   installFieldListWindow(*this);
+  // The drafts of the plain/rich text window and of the message box's
+  // "Save d&raft", in the program's form.
+  setSharedWindow(QStringLiteral("Drafts"),
+                  [this] { frmDrafts::showModal(shelverDraftsForm(window_), ActiveModalOr(QApplication::activeWindow())); });
   // The help window's marker dialog.
   setSharedWindow(QStringLiteral("EnterTocMarker"),
                   [] { frmEnterToC::showModal(ActiveModalOr(QApplication::activeWindow())); });
