@@ -325,6 +325,8 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   // Ctrl+Y in the field editor's single-field box hands its selection to
   // the cumulative clipboard as rich text.
   setValue(QStringLiteral("FieldEntryToStorage"), 2);
+  // Its help note names the (X)HTML pages among the files that keep links.
+  setValue(QStringLiteral("FieldHelpNamesXhtml"), 1);
   // The picker's name window: the ending cycle of the editor that saves,
   // the font reset to 12 outside 6 to 24, and its own measures.
   EnterFileNameForm nameForm;
