@@ -293,6 +293,42 @@ TEST_F(EditorOutputTest, CtrlShiftDSavesTheEditorsTextAsADraftOnceAnOpening) {
   EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Draft has already been saved."));
 }
 
+// The Alt keys of "Output options", opened by the editor's Ctrl+P, run the
+// commands of its menu.
+TEST_F(EditorOutputTest, TheOutputOptionsAltKeysRunTheirCommands) {
+  startShelver();
+  struct Case {
+    Qt::Key key;
+    const char *command;
+    int result;  // the window's result once closed; -1 while it stays open
+  };
+  const Case cases[] = {{Qt::Key_X, "E&xit", 0}, {Qt::Key_V, "Print pre&view", -1}, {Qt::Key_U, "Page set&up", -1}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.command);
+    int previews = 0, pageDialogs = 0;
+    bool stillOpen = false;
+    frmPrintPreview::setRunner([&](frmPrintPreview &) { ++previews; });
+    frmPageDlg::setRunner([&](frmPageDlg &) { ++pageDialogs; });
+    frmPrintExport::setRunner([&](frmPrintExport &o) {
+      o.setWindowModality(Qt::ApplicationModal);
+      o.show();
+      o.activateWindow();
+      QApplication::processEvents();
+      QTest::keyClick(&o, c.key, Qt::AltModifier);
+      QApplication::processEvents();
+      stillOpen = o.isVisible();
+      if (stillOpen) o.reject();
+    });
+    inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+      w.ThisTextCtrl->editor()->setFocus();
+      press(w.ThisTextCtrl->editor(), Qt::Key_P, Qt::ControlModifier);
+    });
+    EXPECT_EQ(stillOpen, c.result < 0);
+    EXPECT_EQ(previews, c.key == Qt::Key_V ? 1 : 0);
+    EXPECT_EQ(pageDialogs, c.key == Qt::Key_U ? 1 : 0);
+  }
+}
+
 // "&Backup directory" asks for the drafts' folder in the program's picker,
 // from the editor's Ctrl+Shift+D and from the shared drafts window that the
 // plain/rich text window and the message box open; the timed-backup
