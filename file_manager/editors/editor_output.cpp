@@ -150,6 +150,9 @@ void EditorPrint(frm_RTF_HTM &w) {
 void EditorDrafts(frm_RTF_HTM &w, frmFileManager &main) {
   // The drafts window saves the active text: the editor's, while it is open.
   const ScopedTextReceiver editorText(0, [&w] { return TextReceiver{w.ThisTextCtrl, {}}; });
+  // Asked for by the user, not by the question before an exit: whatever an
+  // earlier window left in DialogResult, this one only closes.
+  Host::current().DialogResult = 0;
   frmDrafts::showModal(shelverDraftsForm(main), &w);
   w.ThisTextCtrl->editor()->setFocus();
 }

@@ -293,6 +293,26 @@ TEST_F(EditorOutputTest, CtrlShiftDSavesTheEditorsTextAsADraftOnceAnOpening) {
   EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Draft has already been saved."));
 }
 
+// Ctrl+Shift+D opens the drafts window to close, not to exit the program,
+// also after an earlier drafts window has closed in the same run.
+TEST_F(EditorOutputTest, TheDraftsWindowOpenedAgainFromTheEditorOnlyCloses) {
+  startShelver();
+  QStringList captions;
+  QList<bool> exitModes;
+  frmDrafts::setRunner([&](frmDrafts &d) {
+    captions << d.cmdCancel->text();
+    exitModes << d.exitMode();
+    d.cmdCancel->click();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->editor()->setFocus();
+    for (int i = 0; i < 2; ++i) press(w.ThisTextCtrl->editor(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+  });
+  EXPECT_EQ(captions, (QStringList{QStringLiteral("Close window"), QStringLiteral("Close window")}));
+  EXPECT_EQ(exitModes, (QList<bool>{false, false}));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 // The Alt keys of "Output options", opened by the editor's Ctrl+P, run the
 // commands of its menu.
 TEST_F(EditorOutputTest, TheOutputOptionsAltKeysRunTheirCommands) {
