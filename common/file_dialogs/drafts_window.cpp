@@ -244,7 +244,7 @@ void frmDrafts::SaveDraft() {
 }
 
 void frmDrafts::BackupDirectory() {
-  const QString chosen = frmBackup::showForFolder(folder(), this);
+  const QString chosen = form_.pickFolder ? form_.pickFolder(this, folder()) : frmBackup::showForFolder(folder(), this);
   if (!chosen.isEmpty()) Host::current().keepValue(QStringLiteral("BackupFolder"), chosen);
   RefreshDraftList(0);
   ProposeDraftName();

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -46,6 +47,9 @@ struct DraftsForm {
   // held with Shift+Ctrl, or with Alt, open this folder and D held so shows
   // the desktop.
   QString explorerFolder;
+  // "&Backup directory" asks for the drafts' folder itself (owner, the
+  // folder now; "" when given up) instead of opening the backup parameters.
+  std::function<QString(QWidget *owner, const QString &current)> pickFolder;
 };
 
 class frmDrafts : public QDialog, public ModalDriver<frmDrafts> {
@@ -74,7 +78,8 @@ class frmDrafts : public QDialog, public ModalDriver<frmDrafts> {
   // Saves the active text (the one registered for code 0) as the next
   // draft, once an opening.
   void SaveDraft();
-  // The backup parameters; their folder becomes the drafts' folder.
+  // The backup parameters (or the form's own folder question); the folder
+  // chosen becomes the drafts' folder.
   void BackupDirectory();
   void ProposeDraftName();
   // "Close window" / "Exit program": DialogResult 1; in exit mode (opened

@@ -153,8 +153,13 @@ frmPrintExport::frmPrintExport(OutputOptionsForm form, QWidget *parent) : QDialo
     layout->addWidget(chkCopyNameBeforePrinting);
   }
   auto *row = new QHBoxLayout;
+  // The Alt keys are the menu's: a button with the same mnemonic would make
+  // each key ambiguous, and then neither runs.
+  const auto withoutMnemonic = [](const char *caption) {
+    return QString::fromLatin1(caption).remove(QLatin1Char('&'));
+  };
   auto button = [&](QPushButton *&b, const char *name, const char *caption, void (frmPrintExport::*run)()) {
-    b = new QPushButton(QString::fromLatin1(caption), this);
+    b = new QPushButton(withoutMnemonic(caption), this);
     b->setObjectName(QLatin1String(name));
     b->setAutoDefault(false);
     row->addWidget(b);
@@ -168,7 +173,7 @@ frmPrintExport::frmPrintExport(OutputOptionsForm form, QWidget *parent) : QDialo
   button(cmdPrintPreview, "cmdPrintPreview", "Print pre&view", &frmPrintExport::cmdPrintPreview_Click);
   button(cmdPageSetup, "cmdPageSetup", "Page set&up", &frmPrintExport::cmdPageSetup_Click);
   button(cmdPrintColours, "cmdPrintColours", "&Colours", &frmPrintExport::cmdPrintColours_Click);
-  cmdCancel = new QPushButton(QStringLiteral("E&xit"), this);
+  cmdCancel = new QPushButton(withoutMnemonic("E&xit"), this);
   cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
   cmdCancel->setAutoDefault(false);
   row->addWidget(cmdCancel);

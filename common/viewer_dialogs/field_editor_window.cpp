@@ -551,8 +551,11 @@ void frmViewEditField::mnuHelp_Click() {
            mb::OkOnly | mb::Information, QString(), this);
     return;
   }
+  // The file manager's note counts XHTML among the pages that keep links.
+  const bool xhtml = Host::current().value(QStringLiteral("FieldHelpNamesXhtml"), 0).toInt() == 1;
   msgBox(joinLines({QStringLiteral("N.B.: Text fields are only be saved in RTF files."),
-                    QStringLiteral("Hyperlink fields are saved in RTF, DOC, DOCX and HTML files."),
+                    QStringLiteral("Hyperlink fields are saved in RTF, DOC, DOCX and ") +
+                        (xhtml ? QStringLiteral("(X)HTML") : QStringLiteral("HTML")) + QStringLiteral(" files."),
                     QStringLiteral("These fields can point to a file which can loaded when clicking on the field.")}),
          mb::OkOnly | mb::Information, QString(), this);
 }

@@ -2,6 +2,7 @@
 // made through the editor's own commands and kept by its save; the comment
 // and footnote windows' own rules.
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -166,6 +167,33 @@ TEST_F(EditorAnnotationsTest, AHyperlinkFieldKeepsItsLinkWhenSavedAndReopened) {
     EXPECT_FALSE(w.isAltered());
   });
   EXPECT_EQ(fields, QStringList{QStringLiteral("text|1|") + link});
+}
+
+// The field window's "&Help note", opened from the editor's "Ente&r field"
+// (Shift+Alt+F1), names the kinds of file that keep each kind of field.
+TEST_F(EditorAnnotationsTest, TheFieldWindowsHelpNoteNamesTheFilesThatKeepFields) {
+  startShelver();
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.editor()->setFocus();
+    t.setSelStart(6);
+    t.setSelLength(4);
+    frmViewEditField::setRunner([](frmViewEditField &f) {
+      QAction *help = nullptr;
+      for (QAction *a : f.findChildren<QAction *>())
+        if (a->text() == QStringLiteral("&Help note")) help = a;
+      ASSERT_NE(help, nullptr);
+      help->trigger();
+    });
+    prompts().messages.clear();
+    press(t.editor(), Qt::Key_F1, Qt::ShiftModifier | Qt::AltModifier);
+    backTo(w);
+  });
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            QStringLiteral("N.B.: Text fields are only be saved in RTF files.\r\n"
+                           "Hyperlink fields are saved in RTF, DOC, DOCX and (X)HTML files.\r\n"
+                           "These fields can point to a file which can loaded when clicking on the field."));
 }
 
 // Ctrl+Y in the field window's single-field box hands its selection to

@@ -24,6 +24,7 @@
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/editors/editor_formatting.h"
 #include "file_manager/editors/editor_keys.h"
+#include "file_manager/main_window/shelver_picker.h"
 
 namespace vh::shelver {
 
@@ -146,12 +147,13 @@ void EditorPrint(frm_RTF_HTM &w) {
   w.ThisTextCtrl->editor()->setFocus();
 }
 
-void EditorDrafts(frm_RTF_HTM &w, const QString &mainFolder) {
+void EditorDrafts(frm_RTF_HTM &w, frmFileManager &main) {
   // The drafts window saves the active text: the editor's, while it is open.
   const ScopedTextReceiver editorText(0, [&w] { return TextReceiver{w.ThisTextCtrl, {}}; });
-  DraftsForm form;
-  form.explorerFolder = mainFolder;
-  frmDrafts::showModal(form, &w);
+  // Asked for by the user, not by the question before an exit: whatever an
+  // earlier window left in DialogResult, this one only closes.
+  Host::current().DialogResult = 0;
+  frmDrafts::showModal(shelverDraftsForm(main), &w);
   w.ThisTextCtrl->editor()->setFocus();
 }
 

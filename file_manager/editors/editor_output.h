@@ -20,6 +20,8 @@ class frm_RTF_HTM;
 
 namespace vh::shelver {
 
+class frmFileManager;
+
 // Binds the settings these commands keep to the file manager's lines.
 void bindEditorOutputSettings();
 
@@ -34,9 +36,10 @@ void EditorPrint(frm_RTF_HTM &w);
 bool EditorExportFile(frm_RTF_HTM &w, QWidget *owner);
 // "Page si&ze": the page dialog on the editor's text.
 void EditorPageSize(frm_RTF_HTM &w, QWidget *owner = nullptr);
-// "Save text to draft": the drafts window saves the editor's text; its
-// explorer keys open `mainFolder`, the main window's folder.
-void EditorDrafts(frm_RTF_HTM &w, const QString &mainFolder = QString());
+// "Save text to draft": the drafts window saves the editor's text, in the
+// program's form (its folder asked in the picker, its explorer keys on the
+// main window's folder).
+void EditorDrafts(frm_RTF_HTM &w, frmFileManager &main);
 // "Export text to &Word": the confirmation, then the export.
 void EditorExportToWord(frm_RTF_HTM &w);
 

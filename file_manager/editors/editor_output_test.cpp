@@ -5,6 +5,7 @@
 // the page dialog's "Left edge" buttons and a full day of drafts, each
 // reached through the editor's own menu or key.
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -14,8 +15,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/core/backup_window.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/drafts_window.h"
 #include "common/format_dialogs/print_preview_window.h"
 #include "common/platform/system/message_box.h"
@@ -42,6 +45,8 @@ class EditorOutputTest : public EditorFixture {
     frmPrintPreview::setRunner({});
     frmPageDlg::setRunner({});
     frmDrafts::setRunner({});
+    frmGetFileFromTree::setRunner({});
+    frmBackup::setRunner({});
     frmExportToWord::setRunner({});
     setPrintDialogRunner({});
     setWordProcessorRunner({});
@@ -286,6 +291,114 @@ TEST_F(EditorOutputTest, CtrlShiftDSavesTheEditorsTextAsADraftOnceAnOpening) {
   EXPECT_TRUE(readFrom(drafts + QLatin1Char('/') + saved.first()).contains("First text"));
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Draft has already been saved."));
+}
+
+// Ctrl+Shift+D opens the drafts window to close, not to exit the program,
+// also after an earlier drafts window has closed in the same run.
+TEST_F(EditorOutputTest, TheDraftsWindowOpenedAgainFromTheEditorOnlyCloses) {
+  startShelver();
+  QStringList captions;
+  QList<bool> exitModes;
+  frmDrafts::setRunner([&](frmDrafts &d) {
+    captions << d.cmdCancel->text();
+    exitModes << d.exitMode();
+    d.cmdCancel->click();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->editor()->setFocus();
+    for (int i = 0; i < 2; ++i) press(w.ThisTextCtrl->editor(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+  });
+  EXPECT_EQ(captions, (QStringList{QStringLiteral("Close window"), QStringLiteral("Close window")}));
+  EXPECT_EQ(exitModes, (QList<bool>{false, false}));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// The Alt keys of "Output options", opened by the editor's Ctrl+P, run the
+// commands of its menu.
+TEST_F(EditorOutputTest, TheOutputOptionsAltKeysRunTheirCommands) {
+  startShelver();
+  struct Case {
+    Qt::Key key;
+    const char *command;
+    int result;  // the window's result once closed; -1 while it stays open
+  };
+  const Case cases[] = {{Qt::Key_X, "E&xit", 0}, {Qt::Key_V, "Print pre&view", -1}, {Qt::Key_U, "Page set&up", -1}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.command);
+    int previews = 0, pageDialogs = 0;
+    bool stillOpen = false;
+    frmPrintPreview::setRunner([&](frmPrintPreview &) { ++previews; });
+    frmPageDlg::setRunner([&](frmPageDlg &) { ++pageDialogs; });
+    frmPrintExport::setRunner([&](frmPrintExport &o) {
+      o.setWindowModality(Qt::ApplicationModal);
+      o.show();
+      o.activateWindow();
+      QApplication::processEvents();
+      QTest::keyClick(&o, c.key, Qt::AltModifier);
+      QApplication::processEvents();
+      stillOpen = o.isVisible();
+      if (stillOpen) o.reject();
+    });
+    inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+      w.ThisTextCtrl->editor()->setFocus();
+      press(w.ThisTextCtrl->editor(), Qt::Key_P, Qt::ControlModifier);
+    });
+    EXPECT_EQ(stillOpen, c.result < 0);
+    EXPECT_EQ(previews, c.key == Qt::Key_V ? 1 : 0);
+    EXPECT_EQ(pageDialogs, c.key == Qt::Key_U ? 1 : 0);
+  }
+}
+
+// "&Backup directory" asks for the drafts' folder in the program's picker,
+// from the editor's Ctrl+Shift+D and from the shared drafts window that the
+// plain/rich text window and the message box open; the timed-backup
+// parameters have no place here.
+TEST_F(EditorOutputTest, TheDraftsBackupDirectoryIsChosenInTheProgramsPicker) {
+  startShelver();
+  const QString before = path("drafts"), chosen = path("other drafts");
+  QDir().mkpath(before);
+  QDir().mkpath(chosen);
+  ASSERT_TRUE(writeTo(chosen + "/Draft_(2026-12-01)_01.rtf", "{\\rtf1 kept\\par}"));
+  int backupParameters = 0;
+  frmBackup::setRunner([&](frmBackup &b) {
+    ++backupParameters;
+    b.reject();
+  });
+  struct Way {
+    const char *name;
+    bool fromEditor;
+  };
+  for (const Way &way : {Way{"editor", true}, Way{"shared window", false}}) {
+    SCOPED_TRACE(way.name);
+    Host::current().keepValue(QStringLiteral("BackupFolder"), before);
+    QStringList captions, listed;
+    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+      captions << p.windowTitle();
+      p.SetTreePath(chosen);
+      p.Accept();
+    });
+    frmDrafts::setRunner([&](frmDrafts &d) {
+      QAction *backup = nullptr;
+      for (QAction *a : d.findChildren<QAction *>())
+        if (a->text() == QStringLiteral("&Backup directory")) backup = a;
+      ASSERT_NE(backup, nullptr);
+      backup->trigger();
+      for (int i = 0; i < d.File1->count(); ++i) listed << d.File1->item(i)->text();
+      d.close();
+    });
+    if (way.fromEditor) {
+      inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+        w.ThisTextCtrl->editor()->setFocus();
+        press(w.ThisTextCtrl->editor(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+      });
+    } else {
+      Host::current().showDraftsWindow();
+    }
+    EXPECT_EQ(captions, QStringList{QStringLiteral("Specify backup folder for drafts")});
+    EXPECT_EQ(Host::current().keptValue(QStringLiteral("BackupFolder")).toString(), chosen);
+    EXPECT_EQ(listed, QStringList{QStringLiteral("Draft_(2026-12-01)_01.rtf")});
+  }
+  EXPECT_EQ(backupParameters, 0);
 }
 
 TEST_F(EditorOutputTest, CtrlAltWExportsToTheWordProcessorAndLeavesTextAndClipboardAlone) {

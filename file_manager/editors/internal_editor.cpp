@@ -228,7 +228,7 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   w.mnuSaveAs = item(file, QStringLiteral("Save &as    ( Ctrl-Shift-S; F10 )"), QStringLiteral("F10"), saveAs);
   w.mnuSaveAs->setShortcuts({QKeySequence(QStringLiteral("F10")), QKeySequence(QStringLiteral("Ctrl+Shift+S"))});
   item(file, QStringLiteral("Save text to draft    ( Ctrl-Shift-D )"), QStringLiteral("Ctrl+Shift+D"), [&w, &main] {
-    EditorDrafts(w, main.txtFullPath ? main.txtFullPath->text() : main.dirList);
+    EditorDrafts(w, main);
   });
   item(file, QStringLiteral("&Recent files"), QStringLiteral("F5"), recentFiles);
   QAction *next = item(file, QStringLiteral("&Next file"), QStringLiteral("F4"), [stepper] { stepper->step(1); });

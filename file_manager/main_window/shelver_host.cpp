@@ -332,6 +332,8 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   // Ctrl+Y in the field editor's single-field box hands its selection to
   // the cumulative clipboard as rich text.
   setValue(QStringLiteral("FieldEntryToStorage"), 2);
+  // Its help note names the (X)HTML pages among the files that keep links.
+  setValue(QStringLiteral("FieldHelpNamesXhtml"), 1);
   // The picker's name window: the ending cycle of the editor that saves,
   // the font reset to 12 outside 6 to 24, and its own measures.
   EnterFileNameForm nameForm;
@@ -383,6 +385,10 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
     LoadFileByType(value(QStringLiteral("LoadByTypeCaller")).toInt(), 0, value(QStringLiteral("LoadByTypeOption")).toInt());
   });
   installFieldListWindow(*this);
+  // The drafts of the plain/rich text window and of the message box's
+  // "Save d&raft", in the program's form.
+  setSharedWindow(QStringLiteral("Drafts"),
+                  [this] { frmDrafts::showModal(shelverDraftsForm(window_), ActiveModalOr(QApplication::activeWindow())); });
   // The help window's marker dialog.
   setSharedWindow(QStringLiteral("EnterTocMarker"),
                   [] { frmEnterToC::showModal(ActiveModalOr(QApplication::activeWindow())); });

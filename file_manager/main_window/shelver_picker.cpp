@@ -399,6 +399,16 @@ QString pickShelverFolder(frmFileManager &main, const QString &title, const QStr
   return pickShelverFile(main, title, QStringLiteral("*.*"), start, false);
 }
 
+DraftsForm shelverDraftsForm(frmFileManager &main) {
+  DraftsForm form;
+  form.explorerFolder = main.txtFullPath ? main.txtFullPath->text() : main.dirList;
+  frmFileManager *m = &main;
+  form.pickFolder = [m](QWidget *, const QString &current) {
+    return pickShelverFolder(*m, QStringLiteral("Specify backup folder for drafts"), current);
+  };
+  return form;
+}
+
 void BrowseFilesFromTree(frmFileManager &main, int showMode, const QString &startFolder, const QString &title) {
   // The lister is one window: asked for again, the open one comes forward,
   // unless a modal window (the two-drive display) would keep it from

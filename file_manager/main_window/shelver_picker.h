@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/drafts_window.h"
 #include "file_manager/core/picker_form.h"
 
 class QWidget;
@@ -30,6 +31,10 @@ QString pickShelverFile(frmFileManager &main, const QString &title, const QStrin
                          bool save);
 // A folder through the picker, "" when given up.
 QString pickShelverFolder(frmFileManager &main, const QString &title, const QString &start);
+// The drafts window in the program's form: "&Backup directory" asks for
+// the folder in the picker ("Specify backup folder for drafts"), and the
+// explorer keys of its list open the main window's folder.
+DraftsForm shelverDraftsForm(frmFileManager &main);
 // The picker as a browser of files and folders ("Bro&wse files and
 // folders"): its Proceed on the bar and menu disabled; show mode 0 shows it
 // without waiting, 1 modally.
