@@ -872,7 +872,12 @@ void frmClipTmp::ShowForText(void (Host::*show)()) {
   Host &h = Host::current();
   h.setValue(QStringLiteral("CallerCode"), kClipCallerCode);
   h.setValue(QStringLiteral("TargetFontSize"), TXTempClip->fontSize());
+  // The small strings ask the result code before the caller code: the one
+  // the window that opened this one left would send the string elsewhere.
+  const int result = h.DialogResult;
+  if (show == &Host::showSmallStrings) h.DialogResult = 0;
   (h.*show)();
+  if (show == &Host::showSmallStrings) h.DialogResult = result;
   h.setValue(QStringLiteral("CallerCode"), kClipCallerCode);
   focusText();
 }

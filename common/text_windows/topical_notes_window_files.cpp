@@ -463,7 +463,12 @@ bool frmStoreSelectedText::handleFileManagerKey(QKeyEvent *key) {
 void frmStoreSelectedText::mnuSmallStrings_Click() {
   Host &h = Host::current();
   h.setValue(QStringLiteral("CallerCode"), kTopicalNotesCallerCode);
+  // The list asks the result code before the caller code: one the editor or
+  // the comment window left behind would send the string to their text.
+  const int result = h.DialogResult;
+  h.DialogResult = 0;
   h.showSmallStrings();
+  h.DialogResult = result;
   RichTextBox1->setFocus();
 }
 

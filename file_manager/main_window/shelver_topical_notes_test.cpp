@@ -18,6 +18,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/platform/widgets/grid.h"
 #include "common/text_windows/small_strings.h"
 #include "common/text_windows/storage_area.h"
 #include "common/text_windows/storage_notice.h"
@@ -61,6 +62,14 @@ class ShelverTopicalNotesTest : public ShelverFixture {
     editor->ThisTextCtrl->setSelLength(4);
     editor->ThisTextCtrl->editor()->setFocus();
     return editor;
+  }
+  // The notes beside the main window, from its Notes button.
+  frmStoreSelectedText *notesFromTheNotesButton() {
+    auto *button = window->findChild<QAbstractButton *>(QStringLiteral("cmdNotes"));
+    if (!button) return nullptr;
+    button->click();
+    QApplication::processEvents();
+    return window->findChild<frmStoreSelectedText *>();
   }
   // The tree picker answers with `name` in the program folder.
   void pickerAnswers(const QString &name) {
@@ -184,11 +193,7 @@ TEST_F(ShelverTopicalNotesTest, AltF1MovesTheSelectionIntoTheNotes) {
 
 TEST_F(ShelverTopicalNotesTest, TheNotesButtonAndF1OpenTheNotesBesideTheMainWindow) {
   start({root});
-  auto *button = window->findChild<QAbstractButton *>(QStringLiteral("cmdNotes"));
-  ASSERT_NE(button, nullptr);
-  button->click();
-  QApplication::processEvents();
-  auto *notes = window->findChild<frmStoreSelectedText *>();
+  frmStoreSelectedText *notes = notesFromTheNotesButton();
   ASSERT_NE(notes, nullptr);
   EXPECT_FALSE(notes->isModal());
   EXPECT_TRUE(notes->isVisible());
@@ -211,6 +216,57 @@ TEST_F(ShelverTopicalNotesTest, TheNotesButtonAndF1OpenTheNotesBesideTheMainWind
   ASSERT_NE(notes, nullptr) << qPrintable(messages().join("|"));
   notes->close();
   QApplication::processEvents();
+}
+
+TEST_F(ShelverTopicalNotesTest, CtrlNineInTheNotesPutsTheChosenSmallStringIntoTheNotes) {
+  writeFile("VH_SmallStrings.rtf", "{\\rtf1\\ansi first string\\par second string\\par}");
+  start({root});
+  // Left behind by the text editor's own small strings.
+  Host::current().DialogResult = 28;
+  frmStoreSelectedText *notes = notesFromTheNotesButton();
+  ASSERT_NE(notes, nullptr);
+  notes->RichTextBox1->setSelStart(0);
+  notes->RichTextBox1->setSelLength(0);
+  int shown = 0;
+  frmSmallStrings::setRunner([&](frmSmallStrings &s) {
+    ++shown;
+    s.iGrid1->setCurRow(2);
+    s.cmdOk->click();
+  });
+  QTest::keyClick(notes->RichTextBox1->editor(), Qt::Key_9, Qt::ControlModifier);
+  frmSmallStrings::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(notes->RichTextBox1->text().startsWith("second stringold note")) << notes->RichTextBox1->text().toStdString();
+  EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join("|"));
+  prompts().queueAnswer(mb::No);
+  notes->close();
+  QApplication::processEvents();
+}
+
+TEST_F(ShelverTopicalNotesTest, CtrlNineInTheCumulativeClipboardPutsTheChosenSmallStringIntoTheClip) {
+  writeFile("VH_SmallStrings.rtf", "{\\rtf1\\ansi first string\\par second string\\par}");
+  start({root});
+  Host::current().DialogResult = 28;
+  QString clip;
+  frmSmallStrings::setRunner([](frmSmallStrings &s) {
+    s.iGrid1->setCurRow(1);
+    s.cmdOk->click();
+  });
+  frmClipTmp::setRunner([&](frmClipTmp &w) {
+    w.FirstActivation();
+    w.TXTempClip->setText(QString());
+    QTest::keyClick(w.TXTempClip->editor(), Qt::Key_9, Qt::ControlModifier);
+    clip = w.TXTempClip->text();
+    w.TXTempClip->setText(QString());
+    w.close();
+  });
+  window->activateWindow();
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_Y, Qt::ControlModifier);
+  QApplication::processEvents();
+  frmSmallStrings::setRunner({});
+  EXPECT_EQ(clip, "first string");
+  EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join("|"));
 }
 
 TEST_F(ShelverTopicalNotesTest, AMalformedOrForeignNotesFileIsSaidAndNeverWrittenOver) {
