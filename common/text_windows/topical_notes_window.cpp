@@ -236,7 +236,11 @@ frmStoreSelectedText::~frmStoreSelectedText() { unregisterTextReceiver(kTopicalN
 void frmStoreSelectedText::changeEvent(QEvent *event) {
   QDialog::changeEvent(event);
   if (event->type() != QEvent::ActivationChange || closed_) return;
-  Host::current().setValue(QStringLiteral("CallerCode"), isActiveWindow() ? kTopicalNotesCallerCode : 0);
+  // A window the notes opened over themselves (small strings, the
+  // clipboard view, the word list) takes the activation while it serves
+  // the notes; only another window of the program ends their turn.
+  const bool serving = isActiveWindow() || (QApplication::activeModalWidget() && QApplication::activeModalWidget() != this);
+  Host::current().setValue(QStringLiteral("CallerCode"), serving ? kTopicalNotesCallerCode : 0);
 }
 
 QString frmStoreSelectedText::notesPath() const { return role(kFileRole).toString(); }

@@ -228,14 +228,24 @@ TEST_F(ShelverTopicalNotesTest, CtrlNineInTheNotesPutsTheChosenSmallStringIntoTh
   notes->RichTextBox1->setSelStart(0);
   notes->RichTextBox1->setSelLength(0);
   int shown = 0;
+  bool notesGaveWay = false;
   frmSmallStrings::setRunner([&](frmSmallStrings &s) {
     ++shown;
+    // Shown over the notes, the list takes the activation from them.
+    s.setWindowModality(Qt::ApplicationModal);
+    s.show();
+    s.activateWindow();
+    QApplication::processEvents();
+    notesGaveWay = !notes->isActiveWindow();
     s.iGrid1->setCurRow(2);
     s.cmdOk->click();
   });
+  notes->activateWindow();
+  QApplication::processEvents();
   QTest::keyClick(notes->RichTextBox1->editor(), Qt::Key_9, Qt::ControlModifier);
   frmSmallStrings::setRunner({});
   EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(notesGaveWay);
   EXPECT_TRUE(notes->RichTextBox1->text().startsWith("second stringold note")) << notes->RichTextBox1->text().toStdString();
   EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join("|"));
   prompts().queueAnswer(mb::No);
