@@ -30,6 +30,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/key_press_strings_window.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/storage_area_text.h"
 #include "common/text_windows/text_format_helpers.h"
@@ -399,10 +400,9 @@ bool frmStoreSelectedText::handleFileManagerKey(QKeyEvent *key) {
   if (ctrl && k == Qt::Key_W) return h.showWebsiteList(), true;
   if (ctrl && k == Qt::Key_H) return BriefHelp(), true;
   if ((ctrlShift || alt || altShift) && enter) {
-    // The three key-press strings, each followed by a new paragraph.
-    const QString which = ctrlShift ? QStringLiteral("ReturnText1") : alt ? QStringLiteral("ReturnText2")
-                                                                           : QStringLiteral("ReturnText3");
-    t.setSelText(notesSetting(which).toString() + kCrLf);
+    // The three key-press strings in their own look, each followed by a new
+    // paragraph in the look the text had.
+    TypeKeyString(t, keyStringFromSettings(ctrlShift ? 1 : alt ? 2 : 3));
     return true;
   }
   if (altShift && k == Qt::Key_G) return RestoreWindowPlaces(), true;

@@ -279,6 +279,41 @@ TEST_F(ShelverTopicalNotesTest, CtrlNineInTheCumulativeClipboardPutsTheChosenSma
   EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join("|"));
 }
 
+TEST_F(ShelverTopicalNotesTest, AKeyPressStringTakesItsOwnLookAndTheTextAfterItKeepsTheTextsLook) {
+  start({root});
+  Host &h = Host::current();
+  h.setSetting(QStringLiteral("ReturnText1"), QStringLiteral("SIG"));
+  h.setSetting(QStringLiteral("ReturnColour1"), 0x008000);
+  h.setSetting(QStringLiteral("ReturnBackColour1"), 0xFFFFFF);
+  h.setSetting(QStringLiteral("ReturnFontSize1"), 20);
+  frmStoreSelectedText *notes = notesFromTheNotesButton();
+  ASSERT_NE(notes, nullptr);
+  TextControl &t = *notes->RichTextBox1;
+  // Red on yellow at the caret.
+  t.setText(QString());
+  t.setForeColor(0x0000FF);
+  t.setTextBkColor(0x00FFFF);
+  t.setSelText(QStringLiteral("ab"));
+  QTest::keyClick(t.editor(), Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
+  t.setSelText(QStringLiteral("c"));
+  // The string, then a new paragraph for the text typed after it.
+  EXPECT_TRUE(t.text().startsWith(QStringLiteral("abSIG")) && t.text().endsWith(QLatin1Char('c')) &&
+              t.text().size() > 6)
+      << t.text().toStdString();
+  t.setSelStart(2);
+  t.setSelLength(3);
+  EXPECT_EQ(t.foreColor(), 0x008000);
+  EXPECT_EQ(t.textBkColor(), 0xFFFFFF);
+  EXPECT_EQ(t.fontSize(), 20);
+  t.setSelStart(t.textLength() - 1);
+  t.setSelLength(1);
+  EXPECT_EQ(t.foreColor(), 0x0000FF);
+  EXPECT_EQ(t.textBkColor(), 0x00FFFF);
+  prompts().queueAnswer(mb::No);
+  notes->close();
+  QApplication::processEvents();
+}
+
 TEST_F(ShelverTopicalNotesTest, AMalformedOrForeignNotesFileIsSaidAndNeverWrittenOver) {
   const QByteArray cutOff = "{\\rtf1\\ansi kept {\\b half";
   writeFile("TopicalNotesFile.rtf", cutOff);
