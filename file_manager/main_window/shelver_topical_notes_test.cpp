@@ -63,6 +63,50 @@ class ShelverTopicalNotesTest : public ShelverFixture {
     editor->ThisTextCtrl->editor()->setFocus();
     return editor;
   }
+  // Key-press string 1: "SIG" green on white in 20 points.
+  static void setKeyStringOne() {
+    Host &h = Host::current();
+    h.setSetting(QStringLiteral("ReturnText1"), QStringLiteral("SIG"));
+    h.setSetting(QStringLiteral("ReturnColour1"), 0x008000);
+    h.setSetting(QStringLiteral("ReturnBackColour1"), 0xFFFFFF);
+    h.setSetting(QStringLiteral("ReturnFontSize1"), 20);
+  }
+  // Ctrl+Shift+Return after red on yellow "ab", then "c" typed.
+  static void expectKeyStringOneLook(TextControl &t) {
+    t.setText(QString());
+    t.setForeColor(0x0000FF);
+    t.setTextBkColor(0x00FFFF);
+    t.setSelText(QStringLiteral("ab"));
+    QTest::keyClick(t.editor(), Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
+    t.setSelText(QStringLiteral("c"));
+    // The string, then a new paragraph for the text typed after it.
+    EXPECT_TRUE(t.text().startsWith(QStringLiteral("abSIG")) && t.text().endsWith(QLatin1Char('c')) &&
+                t.text().size() > 6)
+        << t.text().toStdString();
+    t.setSelStart(2);
+    t.setSelLength(3);
+    EXPECT_EQ(t.foreColor(), 0x008000);
+    EXPECT_EQ(t.textBkColor(), 0xFFFFFF);
+    EXPECT_EQ(t.fontSize(), 20);
+    t.setSelStart(t.textLength() - 1);
+    t.setSelLength(1);
+    EXPECT_EQ(t.foreColor(), 0x0000FF);
+    EXPECT_EQ(t.textBkColor(), 0x00FFFF);
+  }
+  // The cumulative clipboard from the main window's Ctrl+Y: `act` on it,
+  // then the clip is left empty and closed.
+  void clipFromTheMainWindow(const std::function<void(frmClipTmp &)> &act) {
+    frmClipTmp::setRunner([&act](frmClipTmp &w) {
+      w.FirstActivation();
+      act(w);
+      w.TXTempClip->setText(QString());
+      w.close();
+    });
+    window->activateWindow();
+    window->dirListView->setFocus();
+    QTest::keyClick(window->dirListView, Qt::Key_Y, Qt::ControlModifier);
+    QApplication::processEvents();
+  }
   // The notes beside the main window, from its Notes button.
   frmStoreSelectedText *notesFromTheNotesButton() {
     auto *button = window->findChild<QAbstractButton *>(QStringLiteral("cmdNotes"));
@@ -262,18 +306,11 @@ TEST_F(ShelverTopicalNotesTest, CtrlNineInTheCumulativeClipboardPutsTheChosenSma
     s.iGrid1->setCurRow(1);
     s.cmdOk->click();
   });
-  frmClipTmp::setRunner([&](frmClipTmp &w) {
-    w.FirstActivation();
+  clipFromTheMainWindow([&](frmClipTmp &w) {
     w.TXTempClip->setText(QString());
     QTest::keyClick(w.TXTempClip->editor(), Qt::Key_9, Qt::ControlModifier);
     clip = w.TXTempClip->text();
-    w.TXTempClip->setText(QString());
-    w.close();
   });
-  window->activateWindow();
-  window->dirListView->setFocus();
-  QTest::keyClick(window->dirListView, Qt::Key_Y, Qt::ControlModifier);
-  QApplication::processEvents();
   frmSmallStrings::setRunner({});
   EXPECT_EQ(clip, "first string");
   EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join("|"));
@@ -281,37 +318,24 @@ TEST_F(ShelverTopicalNotesTest, CtrlNineInTheCumulativeClipboardPutsTheChosenSma
 
 TEST_F(ShelverTopicalNotesTest, AKeyPressStringTakesItsOwnLookAndTheTextAfterItKeepsTheTextsLook) {
   start({root});
-  Host &h = Host::current();
-  h.setSetting(QStringLiteral("ReturnText1"), QStringLiteral("SIG"));
-  h.setSetting(QStringLiteral("ReturnColour1"), 0x008000);
-  h.setSetting(QStringLiteral("ReturnBackColour1"), 0xFFFFFF);
-  h.setSetting(QStringLiteral("ReturnFontSize1"), 20);
+  setKeyStringOne();
   frmStoreSelectedText *notes = notesFromTheNotesButton();
   ASSERT_NE(notes, nullptr);
-  TextControl &t = *notes->RichTextBox1;
-  // Red on yellow at the caret.
-  t.setText(QString());
-  t.setForeColor(0x0000FF);
-  t.setTextBkColor(0x00FFFF);
-  t.setSelText(QStringLiteral("ab"));
-  QTest::keyClick(t.editor(), Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
-  t.setSelText(QStringLiteral("c"));
-  // The string, then a new paragraph for the text typed after it.
-  EXPECT_TRUE(t.text().startsWith(QStringLiteral("abSIG")) && t.text().endsWith(QLatin1Char('c')) &&
-              t.text().size() > 6)
-      << t.text().toStdString();
-  t.setSelStart(2);
-  t.setSelLength(3);
-  EXPECT_EQ(t.foreColor(), 0x008000);
-  EXPECT_EQ(t.textBkColor(), 0xFFFFFF);
-  EXPECT_EQ(t.fontSize(), 20);
-  t.setSelStart(t.textLength() - 1);
-  t.setSelLength(1);
-  EXPECT_EQ(t.foreColor(), 0x0000FF);
-  EXPECT_EQ(t.textBkColor(), 0x00FFFF);
+  expectKeyStringOneLook(*notes->RichTextBox1);
   prompts().queueAnswer(mb::No);
   notes->close();
   QApplication::processEvents();
+}
+
+TEST_F(ShelverTopicalNotesTest, TheCumulativeClipboardTypesTheKeyPressStringsInTheirLook) {
+  start({root});
+  setKeyStringOne();
+  bool typed = false;
+  clipFromTheMainWindow([&](frmClipTmp &w) {
+    expectKeyStringOneLook(*w.TXTempClip);
+    typed = true;
+  });
+  EXPECT_TRUE(typed);
 }
 
 TEST_F(ShelverTopicalNotesTest, AMalformedOrForeignNotesFileIsSaidAndNeverWrittenOver) {
