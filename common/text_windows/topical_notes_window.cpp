@@ -627,7 +627,8 @@ void frmStoreSelectedText::keepOnClose() {
     Host::current().setValue(QStringLiteral("ActiveEditorCode"), 3);
     // A close box already saved or asked; a window ended otherwise saves
     // what it can.
-    if (!closeSettled_ && TextAltered == 1 && role(kAutoSaveRole, 0).toInt() == 1 && !unreadable_) SaveNotesText();
+    if (!closeSettled_ && TextAltered == 1 && role(kAutoSaveRole, 0).toInt() == 1 && !unreadable_ && autosaveMayWrite())
+      SaveNotesText();
     return;
   }
   RichTextBox1->hide();
@@ -654,7 +655,7 @@ void frmStoreSelectedText::closeEvent(QCloseEvent *event) {
   // could not be read) are asked about: Cancel keeps the window open, and a
   // save that failed too.
   if (!closed_ && options_.fileManagerForm && TextAltered == 1) {
-    if (role(kAutoSaveRole, 0).toInt() == 1) SaveNotesText();
+    if (role(kAutoSaveRole, 0).toInt() == 1 && autosaveMayWrite()) SaveNotesText();
     if (TextAltered == 1 && AskSaveAltered() < 0) {
       event->ignore();
       return;

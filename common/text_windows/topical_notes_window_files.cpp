@@ -22,6 +22,7 @@
 #include "common/core/text_helpers.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/ansi.h"
@@ -261,7 +262,17 @@ bool frmStoreSelectedText::SaveNotesText(bool *selectionSaved) {
 
 bool frmStoreSelectedText::SaveText() {
   if (notesPath().isEmpty()) return false;
-  return SaveNotesText();
+  if (unwrittenNewName_ && notesPath() == WholeTextPath && QFileInfo::exists(notesPath())) {
+    const int answer = AskOverwrite(QFileInfo(notesPath()).absoluteFilePath());
+    if (answer == mb::No) {
+      SaveAs();
+      return TextAltered == 0;
+    }
+    if (answer != mb::Yes) return false;
+  }
+  const bool saved = SaveNotesText();
+  if (saved && TextAltered == 0) unwrittenNewName_ = false;
+  return saved;
 }
 
 void frmStoreSelectedText::SaveAs() {
@@ -275,7 +286,10 @@ void frmStoreSelectedText::SaveAs() {
     return;
   }
   // After a selection save the window stays on its old file and name.
-  if (!selectionSaved) WholeTextPath = *chosen;
+  if (!selectionSaved) {
+    WholeTextPath = *chosen;
+    unwrittenNewName_ = false;
+  }
 }
 
 int frmStoreSelectedText::AskSaveAltered() {
@@ -297,6 +311,7 @@ void frmStoreSelectedText::OpenFile() {
   loadNotesFile(*chosen);
   setNotesPath(*chosen);
   WholeTextPath = *chosen;
+  unwrittenNewName_ = false;
 }
 
 void frmStoreSelectedText::NewText() {
@@ -310,6 +325,7 @@ void frmStoreSelectedText::NewText() {
   const QString untitled = QStringLiteral("Untitled.rtf");
   setNotesPath(untitled);
   WholeTextPath = untitled;
+  unwrittenNewName_ = true;
 }
 
 void frmStoreSelectedText::AppendToFile() {

@@ -338,6 +338,38 @@ TEST_F(ShelverTopicalNotesTest, TheCumulativeClipboardTypesTheKeyPressStringsInT
   EXPECT_TRUE(typed);
 }
 
+TEST_F(ShelverTopicalNotesTest, SavingANewTextAsksBeforeWritingOverAnUntitledFileThatIsThere) {
+  start({root});
+  QDir::setCurrent(folder());
+  frmStoreSelectedText *notes = notesFromTheNotesButton();
+  ASSERT_NE(notes, nullptr);
+  trigger(*notes, "mnuNew");
+  notes->RichTextBox1->setSelText(QStringLiteral("fresh"));
+  // None there: written without a question, and the next save asks none.
+  trigger(*notes, "mnuSave");
+  EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join("|"));
+  EXPECT_EQ(plainTextOf(path("Untitled.rtf"), textformat::Rtf), "fresh");
+  notes->RichTextBox1->setSelText(QStringLiteral("er "));
+  trigger(*notes, "mnuSave");
+  EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join("|"));
+
+  // Another new text while an Untitled.rtf is there: the question first.
+  trigger(*notes, "mnuNew");
+  notes->RichTextBox1->setSelText(QStringLiteral("other"));
+  const QByteArray kept = readFile("Untitled.rtf");
+  prompts().queueAnswer(mb::Cancel);
+  trigger(*notes, "mnuSave");
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages().first().startsWith("Overwrite disk version of this file ?")) << qPrintable(messages().first());
+  EXPECT_EQ(readFile("Untitled.rtf"), kept);
+  EXPECT_EQ(notes->TextAltered, 1);
+  prompts().queueAnswer(mb::Yes);
+  trigger(*notes, "mnuSave");
+  EXPECT_EQ(plainTextOf(path("Untitled.rtf"), textformat::Rtf), "other");
+  notes->close();
+  QApplication::processEvents();
+}
+
 TEST_F(ShelverTopicalNotesTest, AMalformedOrForeignNotesFileIsSaidAndNeverWrittenOver) {
   const QByteArray cutOff = "{\\rtf1\\ansi kept {\\b half";
   writeFile("TopicalNotesFile.rtf", cutOff);
