@@ -13,6 +13,7 @@
 #include "common/core/host.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control.h"
 
 namespace vh {
 
@@ -133,6 +134,47 @@ void frmCtrlRet::Ok() {
     }
   for (int n = 0; n < strings_; ++n) h.setSetting(role("ReturnText", n), txtText[n]->text());
   accept();
+}
+
+KeyString keyStringFromSettings(int which) {
+  Host &h = Host::current();
+  const auto role = [which](const char *name) -> QString {
+    return QLatin1String(name) + QString::number(std::clamp(which, 1, 3));
+  };
+  KeyString s;
+  s.text = h.setting(role("ReturnText")).toString();
+  s.fore = long(h.setting(role("ReturnColour"), 0).toLongLong());
+  // 0, the value of a line never written, is no background of its own:
+  // never a black one under black text.
+  const long back = long(h.setting(role("ReturnBackColour"), 0).toLongLong());
+  s.back = back > 0 ? back : -1;
+  s.fontName = h.setting(role("ReturnFontName")).toString();
+  s.fontSize = h.setting(role("ReturnFontSize"), 0).toDouble();
+  return s;
+}
+
+void TypeKeyString(TextControl &t, const KeyString &s) {
+  const int at = t.selStart();
+  const long back = t.textBkColor(), fore = t.foreColor();
+  const QString font = t.fontName();
+  const double size = t.fontSize();
+  t.setSelText(s.text);
+  t.setSelStart(at);
+  t.setSelLength(int(s.text.size()));
+  if (!s.text.isEmpty()) {
+    t.setTextBkColor(s.back);
+    if (s.fore >= 0) t.setForeColor(s.fore);
+    if (!s.fontName.isEmpty()) t.setFontName(s.fontName);
+    if (s.fontSize > 0) t.setFontSize(s.fontSize);
+  }
+  t.setSelStart(at + int(s.text.size()));
+  t.setSelLength(0);
+  // What is typed next looks as the text did before the string.
+  t.setTextBkColor(back);
+  if (fore >= 0) t.setForeColor(fore);
+  if (!font.isEmpty()) t.setFontName(font);
+  if (size > 0) t.setFontSize(size);
+  t.setSelText(QStringLiteral("\r\n"));
 }
 
 }  // namespace vh

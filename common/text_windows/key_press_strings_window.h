@@ -17,6 +17,22 @@ class QPushButton;
 
 namespace vh {
 
+class TextControl;
+
+// One of the three strings (1 Ctrl+Shift+Return, 2 Alt+Return,
+// 3 Alt+Shift+Return) with its look.
+struct KeyString {
+  QString text;
+  long fore = -1, back = -1;  // -1: none of its own
+  QString fontName;
+  double fontSize = 0;
+};
+// String `which` (1 to 3) from the settings roles above.
+KeyString keyStringFromSettings(int which);
+// Types the string in its look over the selection, then a line break in
+// the look that stood at the caret before.
+void TypeKeyString(TextControl &text, const KeyString &string);
+
 // A program's form of the window: how many of the strings it offers (from
 // the first), whether each has its font and colour, and the caption of the
 // button that keeps the texts.

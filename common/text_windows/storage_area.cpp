@@ -40,6 +40,7 @@
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/html_codes.h"
+#include "common/text_windows/key_press_strings_window.h"
 #include "common/text_windows/storage_area_text.h"
 #include "common/text_windows/storage_notice.h"
 #include "common/text_windows/text_format_helpers.h"
@@ -872,7 +873,12 @@ void frmClipTmp::ShowForText(void (Host::*show)()) {
   Host &h = Host::current();
   h.setValue(QStringLiteral("CallerCode"), kClipCallerCode);
   h.setValue(QStringLiteral("TargetFontSize"), TXTempClip->fontSize());
+  // The small strings ask the result code before the caller code: the one
+  // the window that opened this one left would send the string elsewhere.
+  const int result = h.DialogResult;
+  if (show == &Host::showSmallStrings) h.DialogResult = 0;
   (h.*show)();
+  if (show == &Host::showSmallStrings) h.DialogResult = result;
   h.setValue(QStringLiteral("CallerCode"), kClipCallerCode);
   focusText();
 }
@@ -971,6 +977,10 @@ void frmClipTmp::textKeyDown(int &vkCode, int &shiftSum) {
     AppendToFile();
   } else if (is(vk::F1, Alt)) {
     ShowTopicalNotes();
+  } else if (fileManagerForm() && (is(vk::Enter, Ctrl | Shift) || is(vk::Enter, Alt) || is(vk::Enter, Alt | Shift))) {
+    // The three key-press strings, each in its own look.
+    TypeKeyString(t, keyStringFromSettings(s == (Ctrl | Shift) ? 1 : s == Alt ? 2 : 3));
+    setAltered(true);
   } else if (fileManagerForm() && is('L', Ctrl | Shift)) {
     t.setSmallCaps(t.smallCaps() == 1 ? 0 : 1);
   } else if (fileManagerForm() && is('X', Ctrl | Shift)) {

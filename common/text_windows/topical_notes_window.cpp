@@ -236,7 +236,11 @@ frmStoreSelectedText::~frmStoreSelectedText() { unregisterTextReceiver(kTopicalN
 void frmStoreSelectedText::changeEvent(QEvent *event) {
   QDialog::changeEvent(event);
   if (event->type() != QEvent::ActivationChange || closed_) return;
-  Host::current().setValue(QStringLiteral("CallerCode"), isActiveWindow() ? kTopicalNotesCallerCode : 0);
+  // A window the notes opened over themselves (small strings, the
+  // clipboard view, the word list) takes the activation while it serves
+  // the notes; only another window of the program ends their turn.
+  const bool serving = isActiveWindow() || (QApplication::activeModalWidget() && QApplication::activeModalWidget() != this);
+  Host::current().setValue(QStringLiteral("CallerCode"), serving ? kTopicalNotesCallerCode : 0);
 }
 
 QString frmStoreSelectedText::notesPath() const { return role(kFileRole).toString(); }
@@ -623,7 +627,8 @@ void frmStoreSelectedText::keepOnClose() {
     Host::current().setValue(QStringLiteral("ActiveEditorCode"), 3);
     // A close box already saved or asked; a window ended otherwise saves
     // what it can.
-    if (!closeSettled_ && TextAltered == 1 && role(kAutoSaveRole, 0).toInt() == 1 && !unreadable_) SaveNotesText();
+    if (!closeSettled_ && TextAltered == 1 && role(kAutoSaveRole, 0).toInt() == 1 && !unreadable_ && autosaveMayWrite())
+      SaveNotesText();
     return;
   }
   RichTextBox1->hide();
@@ -650,7 +655,7 @@ void frmStoreSelectedText::closeEvent(QCloseEvent *event) {
   // could not be read) are asked about: Cancel keeps the window open, and a
   // save that failed too.
   if (!closed_ && options_.fileManagerForm && TextAltered == 1) {
-    if (role(kAutoSaveRole, 0).toInt() == 1) SaveNotesText();
+    if (role(kAutoSaveRole, 0).toInt() == 1 && autosaveMayWrite()) SaveNotesText();
     if (TextAltered == 1 && AskSaveAltered() < 0) {
       event->ignore();
       return;

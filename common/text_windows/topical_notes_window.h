@@ -18,6 +18,7 @@
 
 #include <QByteArray>
 #include <QDialog>
+#include <QFileInfo>
 #include <QVariant>
 #include <functional>
 #include <optional>
@@ -183,6 +184,10 @@ class frmStoreSelectedText : public QDialog, public ModalDriver<frmStoreSelected
   bool closeSettled_ = false;
   // The notes file could not be read as it is: it is never written over.
   bool unreadable_ = false;
+  // A new text's name, never chosen and not yet written by these notes: a
+  // file of that name in the current folder belongs to someone else.
+  bool unwrittenNewName_ = false;
+  bool autosaveMayWrite() const { return !(unwrittenNewName_ && QFileInfo::exists(notesPath())); }
   QString lastError_;
   // The caller code when the window loaded, given back as it closes.
   QVariant sourceCode_;

@@ -22,6 +22,7 @@
 #include "common/core/text_helpers.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/ansi.h"
@@ -30,6 +31,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/key_press_strings_window.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/storage_area_text.h"
 #include "common/text_windows/text_format_helpers.h"
@@ -260,7 +262,17 @@ bool frmStoreSelectedText::SaveNotesText(bool *selectionSaved) {
 
 bool frmStoreSelectedText::SaveText() {
   if (notesPath().isEmpty()) return false;
-  return SaveNotesText();
+  if (unwrittenNewName_ && notesPath() == WholeTextPath && QFileInfo::exists(notesPath())) {
+    const int answer = AskOverwrite(QFileInfo(notesPath()).absoluteFilePath());
+    if (answer == mb::No) {
+      SaveAs();
+      return TextAltered == 0;
+    }
+    if (answer != mb::Yes) return false;
+  }
+  const bool saved = SaveNotesText();
+  if (saved && TextAltered == 0) unwrittenNewName_ = false;
+  return saved;
 }
 
 void frmStoreSelectedText::SaveAs() {
@@ -274,7 +286,10 @@ void frmStoreSelectedText::SaveAs() {
     return;
   }
   // After a selection save the window stays on its old file and name.
-  if (!selectionSaved) WholeTextPath = *chosen;
+  if (!selectionSaved) {
+    WholeTextPath = *chosen;
+    unwrittenNewName_ = false;
+  }
 }
 
 int frmStoreSelectedText::AskSaveAltered() {
@@ -296,6 +311,7 @@ void frmStoreSelectedText::OpenFile() {
   loadNotesFile(*chosen);
   setNotesPath(*chosen);
   WholeTextPath = *chosen;
+  unwrittenNewName_ = false;
 }
 
 void frmStoreSelectedText::NewText() {
@@ -309,6 +325,7 @@ void frmStoreSelectedText::NewText() {
   const QString untitled = QStringLiteral("Untitled.rtf");
   setNotesPath(untitled);
   WholeTextPath = untitled;
+  unwrittenNewName_ = true;
 }
 
 void frmStoreSelectedText::AppendToFile() {
@@ -399,10 +416,9 @@ bool frmStoreSelectedText::handleFileManagerKey(QKeyEvent *key) {
   if (ctrl && k == Qt::Key_W) return h.showWebsiteList(), true;
   if (ctrl && k == Qt::Key_H) return BriefHelp(), true;
   if ((ctrlShift || alt || altShift) && enter) {
-    // The three key-press strings, each followed by a new paragraph.
-    const QString which = ctrlShift ? QStringLiteral("ReturnText1") : alt ? QStringLiteral("ReturnText2")
-                                                                           : QStringLiteral("ReturnText3");
-    t.setSelText(notesSetting(which).toString() + kCrLf);
+    // The three key-press strings in their own look, each followed by a new
+    // paragraph in the look the text had.
+    TypeKeyString(t, keyStringFromSettings(ctrlShift ? 1 : alt ? 2 : 3));
     return true;
   }
   if (altShift && k == Qt::Key_G) return RestoreWindowPlaces(), true;
@@ -463,7 +479,12 @@ bool frmStoreSelectedText::handleFileManagerKey(QKeyEvent *key) {
 void frmStoreSelectedText::mnuSmallStrings_Click() {
   Host &h = Host::current();
   h.setValue(QStringLiteral("CallerCode"), kTopicalNotesCallerCode);
+  // The list asks the result code before the caller code: one the editor or
+  // the comment window left behind would send the string to their text.
+  const int result = h.DialogResult;
+  h.DialogResult = 0;
   h.showSmallStrings();
+  h.DialogResult = result;
   RichTextBox1->setFocus();
 }
 

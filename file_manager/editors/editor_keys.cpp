@@ -512,30 +512,6 @@ KeyString keyStringOf(const ShelverSettings &settings, int which) {
   return s;
 }
 
-void TypeKeyString(TextControl &t, const KeyString &s) {
-  const int at = t.selStart();
-  const long back = t.textBkColor(), fore = t.foreColor();
-  const QString font = t.fontName();
-  const double size = t.fontSize();
-  t.setSelText(s.text);
-  t.setSelStart(at);
-  t.setSelLength(int(s.text.size()));
-  if (!s.text.isEmpty()) {
-    t.setTextBkColor(s.back);
-    if (s.fore >= 0) t.setForeColor(s.fore);
-    if (!s.fontName.isEmpty()) t.setFontName(s.fontName);
-    if (s.fontSize > 0) t.setFontSize(s.fontSize);
-  }
-  t.setSelStart(at + int(s.text.size()));
-  t.setSelLength(0);
-  // What is typed next looks as the text did before the string.
-  t.setTextBkColor(back);
-  if (fore >= 0) t.setForeColor(fore);
-  if (!font.isEmpty()) t.setFontName(font);
-  if (size > 0) t.setFontSize(size);
-  t.setSelText(QStringLiteral("\r\n"));
-}
-
 bool EnterBrackets(TextControl &t, int which) {
   if (t.selLength() != 0) return false;
   static const char *const pairs[] = {"//", "[]", "{}"};

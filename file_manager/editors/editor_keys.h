@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/text_windows/key_press_strings_window.h"
+
 class QWidget;
 
 namespace vh {
@@ -63,16 +65,7 @@ void setEditorCommandObserver(std::function<bool(const QString &name)> observer)
 
 // One of the three key strings (1 Ctrl+Shift+Enter, 2 Alt+Enter,
 // 3 Shift+Alt+Enter) with its look, from the settings lines.
-struct KeyString {
-  QString text;
-  long fore = -1, back = -1;
-  QString fontName;
-  double fontSize = 0;
-};
 KeyString keyStringOf(const ShelverSettings &settings, int which);
-// Types the string in its look over the selection, then a line break in
-// the look that stood at the caret before.
-void TypeKeyString(TextControl &text, const KeyString &string);
 // "//" (0), "[]" (1) or "{}" (2) with the caret between, only when nothing
 // is selected; false when nothing was typed.
 bool EnterBrackets(TextControl &text, int which);

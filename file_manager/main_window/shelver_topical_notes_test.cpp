@@ -18,6 +18,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/platform/widgets/grid.h"
 #include "common/text_windows/small_strings.h"
 #include "common/text_windows/storage_area.h"
 #include "common/text_windows/storage_notice.h"
@@ -61,6 +62,58 @@ class ShelverTopicalNotesTest : public ShelverFixture {
     editor->ThisTextCtrl->setSelLength(4);
     editor->ThisTextCtrl->editor()->setFocus();
     return editor;
+  }
+  // Key-press string 1: "SIG" green on white in 20 points.
+  static void setKeyStringOne() {
+    Host &h = Host::current();
+    h.setSetting(QStringLiteral("ReturnText1"), QStringLiteral("SIG"));
+    h.setSetting(QStringLiteral("ReturnColour1"), 0x008000);
+    h.setSetting(QStringLiteral("ReturnBackColour1"), 0xFFFFFF);
+    h.setSetting(QStringLiteral("ReturnFontSize1"), 20);
+  }
+  // Ctrl+Shift+Return after red on yellow "ab", then "c" typed.
+  static void expectKeyStringOneLook(TextControl &t) {
+    t.setText(QString());
+    t.setForeColor(0x0000FF);
+    t.setTextBkColor(0x00FFFF);
+    t.setSelText(QStringLiteral("ab"));
+    QTest::keyClick(t.editor(), Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
+    t.setSelText(QStringLiteral("c"));
+    // The string, then a new paragraph for the text typed after it.
+    EXPECT_TRUE(t.text().startsWith(QStringLiteral("abSIG")) && t.text().endsWith(QLatin1Char('c')) &&
+                t.text().size() > 6)
+        << t.text().toStdString();
+    t.setSelStart(2);
+    t.setSelLength(3);
+    EXPECT_EQ(t.foreColor(), 0x008000);
+    EXPECT_EQ(t.textBkColor(), 0xFFFFFF);
+    EXPECT_EQ(t.fontSize(), 20);
+    t.setSelStart(t.textLength() - 1);
+    t.setSelLength(1);
+    EXPECT_EQ(t.foreColor(), 0x0000FF);
+    EXPECT_EQ(t.textBkColor(), 0x00FFFF);
+  }
+  // The cumulative clipboard from the main window's Ctrl+Y: `act` on it,
+  // then the clip is left empty and closed.
+  void clipFromTheMainWindow(const std::function<void(frmClipTmp &)> &act) {
+    frmClipTmp::setRunner([&act](frmClipTmp &w) {
+      w.FirstActivation();
+      act(w);
+      w.TXTempClip->setText(QString());
+      w.close();
+    });
+    window->activateWindow();
+    window->dirListView->setFocus();
+    QTest::keyClick(window->dirListView, Qt::Key_Y, Qt::ControlModifier);
+    QApplication::processEvents();
+  }
+  // The notes beside the main window, from its Notes button.
+  frmStoreSelectedText *notesFromTheNotesButton() {
+    auto *button = window->findChild<QAbstractButton *>(QStringLiteral("cmdNotes"));
+    if (!button) return nullptr;
+    button->click();
+    QApplication::processEvents();
+    return window->findChild<frmStoreSelectedText *>();
   }
   // The tree picker answers with `name` in the program folder.
   void pickerAnswers(const QString &name) {
@@ -184,11 +237,7 @@ TEST_F(ShelverTopicalNotesTest, AltF1MovesTheSelectionIntoTheNotes) {
 
 TEST_F(ShelverTopicalNotesTest, TheNotesButtonAndF1OpenTheNotesBesideTheMainWindow) {
   start({root});
-  auto *button = window->findChild<QAbstractButton *>(QStringLiteral("cmdNotes"));
-  ASSERT_NE(button, nullptr);
-  button->click();
-  QApplication::processEvents();
-  auto *notes = window->findChild<frmStoreSelectedText *>();
+  frmStoreSelectedText *notes = notesFromTheNotesButton();
   ASSERT_NE(notes, nullptr);
   EXPECT_FALSE(notes->isModal());
   EXPECT_TRUE(notes->isVisible());
@@ -209,6 +258,114 @@ TEST_F(ShelverTopicalNotesTest, TheNotesButtonAndF1OpenTheNotesBesideTheMainWind
   QApplication::processEvents();
   notes = window->findChild<frmStoreSelectedText *>();
   ASSERT_NE(notes, nullptr) << qPrintable(messages().join("|"));
+  notes->close();
+  QApplication::processEvents();
+}
+
+TEST_F(ShelverTopicalNotesTest, CtrlNineInTheNotesPutsTheChosenSmallStringIntoTheNotes) {
+  writeFile("VH_SmallStrings.rtf", "{\\rtf1\\ansi first string\\par second string\\par}");
+  start({root});
+  // Left behind by the text editor's own small strings.
+  Host::current().DialogResult = 28;
+  frmStoreSelectedText *notes = notesFromTheNotesButton();
+  ASSERT_NE(notes, nullptr);
+  notes->RichTextBox1->setSelStart(0);
+  notes->RichTextBox1->setSelLength(0);
+  int shown = 0;
+  bool notesGaveWay = false;
+  frmSmallStrings::setRunner([&](frmSmallStrings &s) {
+    ++shown;
+    // Shown over the notes, the list takes the activation from them.
+    s.setWindowModality(Qt::ApplicationModal);
+    s.show();
+    s.activateWindow();
+    QApplication::processEvents();
+    notesGaveWay = !notes->isActiveWindow();
+    s.iGrid1->setCurRow(2);
+    s.cmdOk->click();
+  });
+  notes->activateWindow();
+  QApplication::processEvents();
+  QTest::keyClick(notes->RichTextBox1->editor(), Qt::Key_9, Qt::ControlModifier);
+  frmSmallStrings::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(notesGaveWay);
+  EXPECT_TRUE(notes->RichTextBox1->text().startsWith("second stringold note")) << notes->RichTextBox1->text().toStdString();
+  EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join("|"));
+  prompts().queueAnswer(mb::No);
+  notes->close();
+  QApplication::processEvents();
+}
+
+TEST_F(ShelverTopicalNotesTest, CtrlNineInTheCumulativeClipboardPutsTheChosenSmallStringIntoTheClip) {
+  writeFile("VH_SmallStrings.rtf", "{\\rtf1\\ansi first string\\par second string\\par}");
+  start({root});
+  Host::current().DialogResult = 28;
+  QString clip;
+  frmSmallStrings::setRunner([](frmSmallStrings &s) {
+    s.iGrid1->setCurRow(1);
+    s.cmdOk->click();
+  });
+  clipFromTheMainWindow([&](frmClipTmp &w) {
+    w.TXTempClip->setText(QString());
+    QTest::keyClick(w.TXTempClip->editor(), Qt::Key_9, Qt::ControlModifier);
+    clip = w.TXTempClip->text();
+  });
+  frmSmallStrings::setRunner({});
+  EXPECT_EQ(clip, "first string");
+  EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join("|"));
+}
+
+TEST_F(ShelverTopicalNotesTest, AKeyPressStringTakesItsOwnLookAndTheTextAfterItKeepsTheTextsLook) {
+  start({root});
+  setKeyStringOne();
+  frmStoreSelectedText *notes = notesFromTheNotesButton();
+  ASSERT_NE(notes, nullptr);
+  expectKeyStringOneLook(*notes->RichTextBox1);
+  prompts().queueAnswer(mb::No);
+  notes->close();
+  QApplication::processEvents();
+}
+
+TEST_F(ShelverTopicalNotesTest, TheCumulativeClipboardTypesTheKeyPressStringsInTheirLook) {
+  start({root});
+  setKeyStringOne();
+  bool typed = false;
+  clipFromTheMainWindow([&](frmClipTmp &w) {
+    expectKeyStringOneLook(*w.TXTempClip);
+    typed = true;
+  });
+  EXPECT_TRUE(typed);
+}
+
+TEST_F(ShelverTopicalNotesTest, SavingANewTextAsksBeforeWritingOverAnUntitledFileThatIsThere) {
+  start({root});
+  QDir::setCurrent(folder());
+  frmStoreSelectedText *notes = notesFromTheNotesButton();
+  ASSERT_NE(notes, nullptr);
+  trigger(*notes, "mnuNew");
+  notes->RichTextBox1->setSelText(QStringLiteral("fresh"));
+  // None there: written without a question, and the next save asks none.
+  trigger(*notes, "mnuSave");
+  EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join("|"));
+  EXPECT_EQ(plainTextOf(path("Untitled.rtf"), textformat::Rtf), "fresh");
+  notes->RichTextBox1->setSelText(QStringLiteral("er "));
+  trigger(*notes, "mnuSave");
+  EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join("|"));
+
+  // Another new text while an Untitled.rtf is there: the question first.
+  trigger(*notes, "mnuNew");
+  notes->RichTextBox1->setSelText(QStringLiteral("other"));
+  const QByteArray kept = readFile("Untitled.rtf");
+  prompts().queueAnswer(mb::Cancel);
+  trigger(*notes, "mnuSave");
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages().first().startsWith("Overwrite disk version of this file ?")) << qPrintable(messages().first());
+  EXPECT_EQ(readFile("Untitled.rtf"), kept);
+  EXPECT_EQ(notes->TextAltered, 1);
+  prompts().queueAnswer(mb::Yes);
+  trigger(*notes, "mnuSave");
+  EXPECT_EQ(plainTextOf(path("Untitled.rtf"), textformat::Rtf), "other");
   notes->close();
   QApplication::processEvents();
 }
