@@ -316,10 +316,11 @@ bool frmTxtDb::ReadTable(const QString &path) {
     return false;
   }
   if (r.passedOverText)
-    msgBox(QStringLiteral("Some text of this file lies outside the cells of its table and is not shown; saving the "
-                          "table under the same name would lose it:\r\n\r\n") +
+    msgBox(QStringLiteral("Some text of this file lies outside the cells of its table and is not shown; the table "
+                          "is saved only under another name, so that the file keeps it:\r\n\r\n") +
                path,
            mb::OkOnly | mb::Exclamation, QString(), this);
+  lossyPath_ = r.passedOverText ? QFileInfo(path).absoluteFilePath() : QString();
   table = r.table;
   TxtDbTablePath = path;
   wb_.settings.set(kTablePathLine, path);
@@ -368,6 +369,13 @@ void frmTxtDb::RefreshColumnWidths() {
 }
 
 bool frmTxtDb::WriteTable(const QString &path) {
+  if (!lossyPath_.isEmpty() && QFileInfo(path).absoluteFilePath() == lossyPath_) {
+    msgBox(QStringLiteral("This file holds text outside the cells of its table, which saving over it would lose; "
+                          "please save the table under another name:\r\n\r\n") +
+               path,
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
+  }
   WaitCursor wait;
   const TableFileWriteResult w = writeTextToolTableFile(table, path, kTxtDbDeletedCell);
   QString error;
@@ -409,6 +417,8 @@ void frmTxtDb::NewTable() {
   table.titles = titles.mid(0, kTextToolTableMaxColumns);
   table.rows.push_back(QStringList(table.titles.size(), QString()));
   TxtDbTablePath = QStringLiteral("NewTextDatabase.tbx");
+  // A new table replaces a file only through the save question.
+  lossyPath_.clear();
   BuildGridColumns();
   altered = false;
 }
@@ -530,7 +540,7 @@ void frmTxtDb::keyPressEvent(QKeyEvent *event) {
   QDialog::keyPressEvent(event);
 }
 
-void frmTxtDb::closeEvent(QCloseEvent *event) {
+bool frmTxtDb::finishClosing() {
   if (altered) {
     QApplication::beep();
     const int answer = msgBox(QStringLiteral("The text database has been changed.\r\n\r\n") + TxtDbTablePath +
@@ -539,12 +549,31 @@ void frmTxtDb::closeEvent(QCloseEvent *event) {
     if (answer == mb::Cancel || (answer == mb::Yes && !Save())) {
       // Nothing goes into the text while the window stays open.
       TxtDbCopyText.clear();
-      event->ignore();
-      return;
+      return false;
     }
   }
   keepSettings();
+  return true;
+}
+
+void frmTxtDb::closeEvent(QCloseEvent *event) {
+  // QDialog's own close step ends in done(), which must not ask again.
+  if (!closingNow_ && !finishClosing()) {
+    event->ignore();
+    return;
+  }
+  const bool nested = closingNow_;
+  closingNow_ = true;
   QDialog::closeEvent(event);
+  closingNow_ = nested;
+}
+
+void frmTxtDb::done(int result) {
+  if (!closingNow_ && !finishClosing()) return;
+  const bool nested = closingNow_;
+  closingNow_ = true;
+  QDialog::done(result);
+  closingNow_ = nested;
 }
 
 void frmTxtDb::keepSettings() {

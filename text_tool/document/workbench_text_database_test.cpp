@@ -245,6 +245,75 @@ TEST_F(WorkbenchTextDatabaseTest, SeventeenColumnsADbaseFileAndAFailedSaveLeaveT
   EXPECT_EQ(read(good), tableOf(2));
 }
 
+// Esc closes the window the way the close box does: an altered table is
+// asked about first, and Cancel keeps it open with its changes.
+TEST_F(WorkbenchTextDatabaseTest, EscapeOnAnAlteredTableAsksBeforeTheChangesAreGivenUp) {
+  const QString good = path("good.tbx");
+  writeFile("good.tbx", tableOf(2));
+  frame->GLOBAL.settings.set(61, good);
+  start({writeFile("a.txt", "text")});
+  bool shown = false;
+  frmTxtDb::setRunner([&](frmTxtDb &w) {
+    shown = true;
+    w.show();
+    QApplication::processEvents();
+    w.TxtDbGrid->setCellValue(1, 1, QStringLiteral("changed"));
+    Q_EMIT w.TxtDbGrid->AfterCommitEdit(1, 1);
+    ASSERT_TRUE(w.altered);
+    prompts().clear();
+    prompts().queueAnswer(mb::Cancel);
+    QTest::keyClick(w.TxtDbGrid, Qt::Key_Escape);
+    QApplication::processEvents();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The text database has been changed.")));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.table.rows[0][0], QStringLiteral("changed"));
+    // Yes saves under the name the save question gives, then the window goes.
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    pickerAnswers(good);
+    QTest::keyClick(w.TxtDbGrid, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(prompts().messages.size(), 1);
+    EXPECT_FALSE(w.isVisible());
+  });
+  ASSERT_TRUE(trigger("mnuDatabase_TxtDb"));
+  ASSERT_TRUE(shown);
+  const TextToolTableReadResult r = readTextToolTableFile(read(good));
+  ASSERT_EQ(r.table.rows.size(), 1u);
+  EXPECT_EQ(r.table.rows[0][0], QStringLiteral("changed"));
+}
+
+// A file with text outside the cells of its table is never written over:
+// the table goes only under another name, and the altered mark stays.
+TEST_F(WorkbenchTextDatabaseTest, AFileWithTextOutsideItsCellsIsNotSavedOver) {
+  QByteArray stray = tableOf(2);
+  stray.insert(stray.indexOf("@row_1"), "a note between the titles and the rows\r\n");
+  const QString file = writeFile("stray.tbx", stray);
+  frame->GLOBAL.settings.set(61, file);
+  start({writeFile("a.txt", "text")});
+  frmTxtDb::setRunner([&](frmTxtDb &w) {
+    ASSERT_EQ(w.TxtDbTablePath, file);
+    w.TxtDbGrid->setCellValue(1, 1, QStringLiteral("changed"));
+    Q_EMIT w.TxtDbGrid->AfterCommitEdit(1, 1);
+    prompts().clear();
+    pickerAnswers(file);
+    ASSERT_TRUE(w.runCommand(QStringLiteral("mnuSave")));
+    EXPECT_TRUE(w.altered);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("another name")));
+    pickerAnswers(path("copy.tbx"));
+    ASSERT_TRUE(w.runCommand(QStringLiteral("mnuSave")));
+    EXPECT_FALSE(w.altered);
+    w.close();
+  });
+  ASSERT_TRUE(trigger("mnuDatabase_TxtDb"));
+  EXPECT_EQ(read(file), stray);
+  const TextToolTableReadResult r = readTextToolTableFile(read(path("copy.tbx")));
+  ASSERT_EQ(r.table.rows.size(), 1u);
+  EXPECT_EQ(r.table.rows[0][0], QStringLiteral("changed"));
+}
+
 TEST_F(WorkbenchTextDatabaseTest, QuickCopyPutsTheOpenTextsOnTheDriveAndAPulledDriveLeavesTheOldCopy) {
   QDir().mkpath(path("Docs"));
   const QString a = writeFile("Docs/a.txt", "new text");
