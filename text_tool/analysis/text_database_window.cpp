@@ -65,6 +65,14 @@ class WaitCursor {
 };
 
 QString thousands(qint64 n) { return formatNumber(double(n), QStringLiteral("###,###,###")); }
+
+// The kept grid colour; 0 is no colour chosen (the colour dialog never
+// keeps it), which leaves the grid white rather than black under its
+// black text.
+long keptTxtDbBackColour(const WorkbenchSettings &s) {
+  const long kept = s.text(kBackColourLine).isEmpty() ? 0 : long(s.number(kBackColourLine));
+  return kept > 0 ? kept : 16777215;
+}
 }  // namespace
 
 QString textDatabaseCopyText(const TextToolTable &table) {
@@ -245,8 +253,7 @@ frmTxtDb::frmTxtDb(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) {
   f.setBold(false);
   f.setItalic(false);
   TxtDbGrid->setFont(f);
-  if (s.text(kBackColourLine).isEmpty()) TxtDbGrid->setBackColor(long(table.header.backColour));
-  else TxtDbGrid->setBackColor(long(s.number(kBackColourLine)));
+  TxtDbGrid->setBackColor(keptTxtDbBackColour(s));
   if (s.number(kRowHeightLine) > 0) TxtDbGrid->setDefaultRowHeight(twipsToPixels(int(s.number(kRowHeightLine))));
   TxtDbTablePath = s.text(kTablePathLine);
 }
@@ -324,7 +331,7 @@ bool frmTxtDb::ReadTable(const QString &path) {
   table = r.table;
   TxtDbTablePath = path;
   wb_.settings.set(kTablePathLine, path);
-  TxtDbGrid->setBackColor(long(table.header.backColour));
+  TxtDbGrid->setBackColor(table.header.backColour > 0 ? long(table.header.backColour) : keptTxtDbBackColour(wb_.settings));
   if (!table.header.fontName.isEmpty() || table.header.fontSize > 0) {
     QFont font = TxtDbGrid->font();
     if (!table.header.fontName.isEmpty()) font.setFamily(table.header.fontName);
@@ -411,7 +418,7 @@ void frmTxtDb::NewTable() {
   const QStringList titles = frmDesignTable::ask(this);
   if (titles.isEmpty()) return;
   table = TextToolTable{};
-  table.header.backColour = qint32(wb_.settings.text(kBackColourLine).isEmpty() ? 16777215 : wb_.settings.number(kBackColourLine));
+  table.header.backColour = qint32(keptTxtDbBackColour(wb_.settings));
   table.header.fontName = TxtDbGrid->font().family();
   table.header.fontSize = TxtDbGrid->font().pointSize();
   table.titles = titles.mid(0, kTextToolTableMaxColumns);
@@ -504,8 +511,7 @@ void frmTxtDb::ShowInfo() {
 }
 
 void frmTxtDb::ChooseColour() {
-  const long current = wb_.settings.text(kBackColourLine).isEmpty() ? long(table.header.backColour)
-                                                                     : long(wb_.settings.number(kBackColourLine));
+  const long current = TxtDbGrid->BackColor();
   const long picked = PickColour(this, true, current);
   if (picked <= 0) return;
   wb_.settings.set(kBackColourLine, qint64(picked));

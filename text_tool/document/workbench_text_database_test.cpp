@@ -245,6 +245,41 @@ TEST_F(WorkbenchTextDatabaseTest, SeventeenColumnsADbaseFileAndAFailedSaveLeaveT
   EXPECT_EQ(read(good), tableOf(2));
 }
 
+// A grid colour of 0 kept in the settings (as a fresh settings file holds
+// it) or written in a table's header is no colour: the grid stays white,
+// so that its black text can be read, and a new table is made white.
+TEST_F(WorkbenchTextDatabaseTest, AColourOfNoughtLeavesTheGridWhite) {
+  QByteArray black = tableOf(2);
+  black.replace("!16777215", "!0");
+  struct Case {
+    const char *name;
+    QByteArray file;
+  };
+  for (const Case &c : {Case{"white.tbx", tableOf(2)}, Case{"black.tbx", black}}) {
+    SCOPED_TRACE(c.name);
+    const QString file = writeFile(QLatin1String(c.name), c.file);
+    frame->GLOBAL.settings.set(61, file);
+    frame->GLOBAL.settings.set(64, 0);
+    if (!active()) start({writeFile("a.txt", "text")});
+    bool shown = false;
+    frmTxtDb::setRunner([&](frmTxtDb &w) {
+      shown = true;
+      EXPECT_EQ(w.TxtDbGrid->BackColor(), 16777215L);
+      frmDesignTable::setRunner([](frmDesignTable &d) {
+        d.txtColumnName->setText(QStringLiteral("Word"));
+        d.AssignLabel();
+        d.MakeTable();
+      });
+      ASSERT_TRUE(w.runCommand(QStringLiteral("mnuNewTable")));
+      EXPECT_EQ(w.table.header.backColour, 16777215);
+      EXPECT_EQ(w.TxtDbGrid->BackColor(), 16777215L);
+      w.close();
+    });
+    ASSERT_TRUE(trigger("mnuDatabase_TxtDb"));
+    EXPECT_TRUE(shown);
+  }
+}
+
 // Esc closes the window the way the close box does: an altered table is
 // asked about first, and Cancel keeps it open with its changes.
 TEST_F(WorkbenchTextDatabaseTest, EscapeOnAnAlteredTableAsksBeforeTheChangesAreGivenUp) {
