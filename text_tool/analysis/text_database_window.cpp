@@ -398,6 +398,7 @@ bool frmTxtDb::WriteTable(const QString &path) {
 }
 
 bool frmTxtDb::Save() {
+  TxtDbGrid->FinishEdit();
   const QString folder = QDir::currentPath();
   const QString path = askFileFromTree(QStringLiteral("Save text database to disk"), QString(), TxtDbTablePath, true);
   QDir::setCurrent(folder);
@@ -455,9 +456,13 @@ void frmTxtDb::editCellAt(int row, int column, int findStart) {
   TxtDbGrid->setFocus();
 }
 
-void frmTxtDb::EditCell() { editCellAt(TxtDbGrid->CurRow() - 1, TxtDbGrid->CurCol() - 1, -1); }
+void frmTxtDb::EditCell() {
+  TxtDbGrid->FinishEdit();
+  editCellAt(TxtDbGrid->CurRow() - 1, TxtDbGrid->CurCol() - 1, -1);
+}
 
 void frmTxtDb::Find() {
+  TxtDbGrid->FinishEdit();
   const std::optional<QString> answer =
       inputBox(QStringLiteral("Enter string to find in text database."), QString(), lastFind, this);
   if (!answer || answer->isEmpty()) return;
@@ -475,6 +480,7 @@ void frmTxtDb::Find() {
 }
 
 void frmTxtDb::DeleteCurrentRow() {
+  TxtDbGrid->FinishEdit();
   const int row = TxtDbGrid->CurRow() - 1;
   if (row < 0 || size_t(row) >= table.rows.size()) return;
   const QString cells = table.rows[size_t(row)].join(QString());
@@ -493,6 +499,7 @@ void frmTxtDb::DeleteCurrentRow() {
 }
 
 void frmTxtDb::CopyToText() {
+  TxtDbGrid->FinishEdit();
   TxtDbCopyText = textDatabaseCopyText(table);
   close();
 }
@@ -547,6 +554,8 @@ void frmTxtDb::keyPressEvent(QKeyEvent *event) {
 }
 
 bool frmTxtDb::finishClosing() {
+  // Text typed into a cell whose editor is still open is the table's too.
+  TxtDbGrid->FinishEdit();
   if (altered) {
     QApplication::beep();
     const int answer = msgBox(QStringLiteral("The text database has been changed.\r\n\r\n") + TxtDbTablePath +

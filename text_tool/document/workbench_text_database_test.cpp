@@ -3,6 +3,7 @@
 // quick copy (Shift+F10) of the open texts to a removable drive, a drive
 // pulled half-way leaving the old copy as it was.
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -278,6 +279,45 @@ TEST_F(WorkbenchTextDatabaseTest, AColourOfNoughtLeavesTheGridWhite) {
     ASSERT_TRUE(trigger("mnuDatabase_TxtDb"));
     EXPECT_TRUE(shown);
   }
+}
+
+// Text typed into a cell whose editor is still open belongs to the table:
+// "&Copy to text" takes it along, and closing asks about it.
+TEST_F(WorkbenchTextDatabaseTest, TextStillInACellsEditorIsCopiedAndAskedAbout) {
+  writeFile("good.tbx", tableOf(2));
+  frame->GLOBAL.settings.set(61, path("good.tbx"));
+  start({writeFile("a.txt", "text")});
+  auto typeIntoOpenEditor = [](frmTxtDb &w, const QString &typed) {
+    w.show();
+    QApplication::processEvents();
+    auto *view = w.TxtDbGrid->findChild<QAbstractItemView *>();
+    ASSERT_NE(view, nullptr);
+    w.TxtDbGrid->setCurCell(1, 1);
+    view->edit(view->currentIndex());
+    QApplication::processEvents();
+    auto *editor = view->viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(typed);
+  };
+  frmTxtDb::setRunner([&](frmTxtDb &w) {
+    typeIntoOpenEditor(w, QStringLiteral("typed"));
+    prompts().clear();
+    prompts().queueAnswer(mb::Cancel);
+    EXPECT_FALSE(w.close());
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The text database has been changed.")));
+    EXPECT_EQ(w.table.rows[0][0], QStringLiteral("typed"));
+    prompts().queueAnswer(mb::No);
+    EXPECT_TRUE(w.close());
+  });
+  ASSERT_TRUE(trigger("mnuDatabase_TxtDb"));
+  frmTxtDb::setRunner([&](frmTxtDb &w) {
+    typeIntoOpenEditor(w, QStringLiteral("copied"));
+    ASSERT_TRUE(w.runCommand(QStringLiteral("mnuCopyToText")));
+  });
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(trigger("mnuDatabase_TxtDb"));
+  EXPECT_TRUE(box()->text().startsWith(QStringLiteral("copiedv2")));
 }
 
 // Esc closes the window the way the close box does: an altered table is
