@@ -512,6 +512,9 @@ void frmTxtDb::ShowInfo() {
                    QStringLiteral("\nArchived:  ") +
                    (fi.exists() ? QLocale(QLocale::English).toString(fi.lastModified(), QLocale::ShortFormat) : QString()));
   Frame3->adjustSize();
+  // The frame's caption is the whole path, as far as the window is wide.
+  const int titleWidth = Frame3->fontMetrics().horizontalAdvance(TxtDbTablePath) + 32;
+  Frame3->resize(std::min(std::max(Frame3->width(), titleWidth), width()), Frame3->height());
   Frame3->move((width() - Frame3->width()) / 2, std::max(0, (height() - Frame3->height()) / 2 - twipsToPixels(320)));
   Frame3->show();
   Frame3->raise();

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QDir>
+#include <QGroupBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -318,6 +319,21 @@ TEST_F(WorkbenchTextDatabaseTest, TextStillInACellsEditorIsCopiedAndAskedAbout) 
   prompts().queueAnswer(mb::No);
   ASSERT_TRUE(trigger("mnuDatabase_TxtDb"));
   EXPECT_TRUE(box()->text().startsWith(QStringLiteral("copiedv2")));
+}
+
+// "&Info" shows the table's whole path as the frame's caption.
+TEST_F(WorkbenchTextDatabaseTest, TheInformationFrameIsWideEnoughForThePath) {
+  const QString file = writeFile("a_table_with_a_rather_long_name_for_its_frame.tbx", tableOf(2));
+  frame->GLOBAL.settings.set(61, file);
+  start({writeFile("a.txt", "text")});
+  frmTxtDb::setRunner([&](frmTxtDb &w) {
+    w.resize(1200, 500);
+    ASSERT_TRUE(w.runCommand(QStringLiteral("mnuInfo")));
+    EXPECT_EQ(w.Frame3->title(), file);
+    EXPECT_GE(w.Frame3->width(), w.Frame3->fontMetrics().horizontalAdvance(file));
+    w.close();
+  });
+  ASSERT_TRUE(trigger("mnuDatabase_TxtDb"));
 }
 
 // Esc closes the window the way the close box does: an altered table is
