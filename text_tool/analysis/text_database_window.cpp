@@ -289,6 +289,8 @@ void frmTxtDb::OpenTable(int mode) {
     wb_.DialogKind = dialogkind::Texts;
     path = Host::current().DialogResult == 1 && wb_.ChosenCount > 0 ? wb_.ChosenFiles.value(0) : QString();
     if (path.isEmpty()) return;
+    // Another table read in would drop the changes of this one.
+    if (!mayGiveUpTable()) return;
   }
   ReadTable(path);
 }
@@ -417,7 +419,7 @@ bool frmTxtDb::Save() {
 
 void frmTxtDb::NewTable() {
   const QStringList titles = frmDesignTable::ask(this);
-  if (titles.isEmpty()) return;
+  if (titles.isEmpty() || !mayGiveUpTable()) return;
   table = TextToolTable{};
   table.header.backColour = qint32(keptTxtDbBackColour(wb_.settings));
   table.header.fontName = TxtDbGrid->font().family();
@@ -556,19 +558,22 @@ void frmTxtDb::keyPressEvent(QKeyEvent *event) {
   QDialog::keyPressEvent(event);
 }
 
-bool frmTxtDb::finishClosing() {
+bool frmTxtDb::mayGiveUpTable() {
   // Text typed into a cell whose editor is still open is the table's too.
   TxtDbGrid->FinishEdit();
-  if (altered) {
-    QApplication::beep();
-    const int answer = msgBox(QStringLiteral("The text database has been changed.\r\n\r\n") + TxtDbTablePath +
-                                  QStringLiteral("\r\n\r\nDo you want to save the changes?\r\n"),
-                              mb::YesNoCancel | mb::Exclamation, wb_.main().windowTitle(), this);
-    if (answer == mb::Cancel || (answer == mb::Yes && !Save())) {
-      // Nothing goes into the text while the window stays open.
-      TxtDbCopyText.clear();
-      return false;
-    }
+  if (!altered) return true;
+  QApplication::beep();
+  const int answer = msgBox(QStringLiteral("The text database has been changed.\r\n\r\n") + TxtDbTablePath +
+                                QStringLiteral("\r\n\r\nDo you want to save the changes?\r\n"),
+                            mb::YesNoCancel | mb::Exclamation, wb_.main().windowTitle(), this);
+  return answer == mb::No || (answer == mb::Yes && Save());
+}
+
+bool frmTxtDb::finishClosing() {
+  if (!mayGiveUpTable()) {
+    // Nothing goes into the text while the window stays open.
+    TxtDbCopyText.clear();
+    return false;
   }
   keepSettings();
   return true;

@@ -97,6 +97,9 @@ class frmTxtDb : public QDialog, public ModalDriver<frmTxtDb> {
   void keyPressEvent(QKeyEvent *event) override;
 
  private:
+  // An altered table is asked about before it is given up: Yes saves, No
+  // drops the changes; false (Cancel, or a save not made) keeps it.
+  bool mayGiveUpTable();
   // The altered question and the kept settings; false keeps the window.
   bool finishClosing();
   bool closingNow_ = false;

@@ -336,6 +336,47 @@ TEST_F(WorkbenchTextDatabaseTest, TheInformationFrameIsWideEnoughForThePath) {
   ASSERT_TRUE(trigger("mnuDatabase_TxtDb"));
 }
 
+// An altered table is asked about before "&Load table" or "&New table"
+// replaces it: Cancel keeps it with its changes, No lets it go.
+TEST_F(WorkbenchTextDatabaseTest, LoadingOrMakingATableAsksAboutTheAlteredOne) {
+  const QString good = path("good.tbx");
+  writeFile("good.tbx", tableOf(2));
+  const QString other = writeFile("other.tbx", tableOf(3));
+  frame->GLOBAL.settings.set(61, good);
+  start({writeFile("a.txt", "text")});
+  frmDesignTable::setRunner([](frmDesignTable &d) {
+    d.txtColumnName->setText(QStringLiteral("Word"));
+    d.AssignLabel();
+    d.MakeTable();
+  });
+  frmTxtDb::setRunner([&](frmTxtDb &w) {
+    w.TxtDbGrid->setCellValue(1, 1, QStringLiteral("changed"));
+    Q_EMIT w.TxtDbGrid->AfterCommitEdit(1, 1);
+    struct Case {
+      const char *command;
+      int answer;
+      int titlesAfter;
+    };
+    for (const Case &c : {Case{"mnuLoadTable", mb::Cancel, 2}, Case{"mnuNewTable", mb::Cancel, 2},
+                          Case{"mnuLoadTable", mb::No, 3}}) {
+      SCOPED_TRACE(c.command);
+      prompts().clear();
+      prompts().queueAnswer(c.answer);
+      if (QLatin1String(c.command) == QLatin1String("mnuLoadTable")) answers.push_back(DialogAnswer{{other}});
+      ASSERT_TRUE(w.runCommand(QLatin1String(c.command)));
+      ASSERT_EQ(prompts().messages.size(), 1);
+      EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The text database has been changed.")));
+      EXPECT_EQ(w.table.titles.size(), c.titlesAfter);
+      EXPECT_EQ(w.altered, c.answer == mb::Cancel);
+      if (c.answer == mb::Cancel) EXPECT_EQ(w.table.rows[0][0], QStringLiteral("changed"));
+    }
+    EXPECT_EQ(w.TxtDbTablePath, other);
+    w.close();
+  });
+  ASSERT_TRUE(trigger("mnuDatabase_TxtDb"));
+  EXPECT_EQ(read(good), tableOf(2));
+}
+
 // Esc closes the window the way the close box does: an altered table is
 // asked about first, and Cancel keeps it open with its changes.
 TEST_F(WorkbenchTextDatabaseTest, EscapeOnAnAlteredTableAsksBeforeTheChangesAreGivenUp) {
