@@ -65,6 +65,14 @@ class WaitCursor {
 };
 
 QString thousands(qint64 n) { return formatNumber(double(n), QStringLiteral("###,###,###")); }
+
+// The kept grid colour; 0 is no colour chosen (the colour dialog never
+// keeps it), which leaves the grid white rather than black under its
+// black text.
+long keptTxtDbBackColour(const WorkbenchSettings &s) {
+  const long kept = s.text(kBackColourLine).isEmpty() ? 0 : long(s.number(kBackColourLine));
+  return kept > 0 ? kept : 16777215;
+}
 }  // namespace
 
 QString textDatabaseCopyText(const TextToolTable &table) {
@@ -245,8 +253,7 @@ frmTxtDb::frmTxtDb(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) {
   f.setBold(false);
   f.setItalic(false);
   TxtDbGrid->setFont(f);
-  if (s.text(kBackColourLine).isEmpty()) TxtDbGrid->setBackColor(long(table.header.backColour));
-  else TxtDbGrid->setBackColor(long(s.number(kBackColourLine)));
+  TxtDbGrid->setBackColor(keptTxtDbBackColour(s));
   if (s.number(kRowHeightLine) > 0) TxtDbGrid->setDefaultRowHeight(twipsToPixels(int(s.number(kRowHeightLine))));
   TxtDbTablePath = s.text(kTablePathLine);
 }
@@ -282,6 +289,8 @@ void frmTxtDb::OpenTable(int mode) {
     wb_.DialogKind = dialogkind::Texts;
     path = Host::current().DialogResult == 1 && wb_.ChosenCount > 0 ? wb_.ChosenFiles.value(0) : QString();
     if (path.isEmpty()) return;
+    // Another table read in would drop the changes of this one.
+    if (!mayGiveUpTable()) return;
   }
   ReadTable(path);
 }
@@ -316,14 +325,15 @@ bool frmTxtDb::ReadTable(const QString &path) {
     return false;
   }
   if (r.passedOverText)
-    msgBox(QStringLiteral("Some text of this file lies outside the cells of its table and is not shown; saving the "
-                          "table under the same name would lose it:\r\n\r\n") +
+    msgBox(QStringLiteral("Some text of this file lies outside the cells of its table and is not shown; the table "
+                          "is saved only under another name, so that the file keeps it:\r\n\r\n") +
                path,
            mb::OkOnly | mb::Exclamation, QString(), this);
+  lossyPath_ = r.passedOverText ? QFileInfo(path).absoluteFilePath() : QString();
   table = r.table;
   TxtDbTablePath = path;
   wb_.settings.set(kTablePathLine, path);
-  TxtDbGrid->setBackColor(long(table.header.backColour));
+  TxtDbGrid->setBackColor(table.header.backColour > 0 ? long(table.header.backColour) : keptTxtDbBackColour(wb_.settings));
   if (!table.header.fontName.isEmpty() || table.header.fontSize > 0) {
     QFont font = TxtDbGrid->font();
     if (!table.header.fontName.isEmpty()) font.setFamily(table.header.fontName);
@@ -368,6 +378,13 @@ void frmTxtDb::RefreshColumnWidths() {
 }
 
 bool frmTxtDb::WriteTable(const QString &path) {
+  if (!lossyPath_.isEmpty() && QFileInfo(path).absoluteFilePath() == lossyPath_) {
+    msgBox(QStringLiteral("This file holds text outside the cells of its table, which saving over it would lose; "
+                          "please save the table under another name:\r\n\r\n") +
+               path,
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
+  }
   WaitCursor wait;
   const TableFileWriteResult w = writeTextToolTableFile(table, path, kTxtDbDeletedCell);
   QString error;
@@ -383,6 +400,7 @@ bool frmTxtDb::WriteTable(const QString &path) {
 }
 
 bool frmTxtDb::Save() {
+  TxtDbGrid->FinishEdit();
   const QString folder = QDir::currentPath();
   const QString path = askFileFromTree(QStringLiteral("Save text database to disk"), QString(), TxtDbTablePath, true);
   QDir::setCurrent(folder);
@@ -401,14 +419,16 @@ bool frmTxtDb::Save() {
 
 void frmTxtDb::NewTable() {
   const QStringList titles = frmDesignTable::ask(this);
-  if (titles.isEmpty()) return;
+  if (titles.isEmpty() || !mayGiveUpTable()) return;
   table = TextToolTable{};
-  table.header.backColour = qint32(wb_.settings.text(kBackColourLine).isEmpty() ? 16777215 : wb_.settings.number(kBackColourLine));
+  table.header.backColour = qint32(keptTxtDbBackColour(wb_.settings));
   table.header.fontName = TxtDbGrid->font().family();
   table.header.fontSize = TxtDbGrid->font().pointSize();
   table.titles = titles.mid(0, kTextToolTableMaxColumns);
   table.rows.push_back(QStringList(table.titles.size(), QString()));
   TxtDbTablePath = QStringLiteral("NewTextDatabase.tbx");
+  // A new table replaces a file only through the save question.
+  lossyPath_.clear();
   BuildGridColumns();
   altered = false;
 }
@@ -438,9 +458,13 @@ void frmTxtDb::editCellAt(int row, int column, int findStart) {
   TxtDbGrid->setFocus();
 }
 
-void frmTxtDb::EditCell() { editCellAt(TxtDbGrid->CurRow() - 1, TxtDbGrid->CurCol() - 1, -1); }
+void frmTxtDb::EditCell() {
+  TxtDbGrid->FinishEdit();
+  editCellAt(TxtDbGrid->CurRow() - 1, TxtDbGrid->CurCol() - 1, -1);
+}
 
 void frmTxtDb::Find() {
+  TxtDbGrid->FinishEdit();
   const std::optional<QString> answer =
       inputBox(QStringLiteral("Enter string to find in text database."), QString(), lastFind, this);
   if (!answer || answer->isEmpty()) return;
@@ -458,6 +482,7 @@ void frmTxtDb::Find() {
 }
 
 void frmTxtDb::DeleteCurrentRow() {
+  TxtDbGrid->FinishEdit();
   const int row = TxtDbGrid->CurRow() - 1;
   if (row < 0 || size_t(row) >= table.rows.size()) return;
   const QString cells = table.rows[size_t(row)].join(QString());
@@ -476,6 +501,7 @@ void frmTxtDb::DeleteCurrentRow() {
 }
 
 void frmTxtDb::CopyToText() {
+  TxtDbGrid->FinishEdit();
   TxtDbCopyText = textDatabaseCopyText(table);
   close();
 }
@@ -488,14 +514,16 @@ void frmTxtDb::ShowInfo() {
                    QStringLiteral("\nArchived:  ") +
                    (fi.exists() ? QLocale(QLocale::English).toString(fi.lastModified(), QLocale::ShortFormat) : QString()));
   Frame3->adjustSize();
+  // The frame's caption is the whole path, as far as the window is wide.
+  const int titleWidth = Frame3->fontMetrics().horizontalAdvance(TxtDbTablePath) + 32;
+  Frame3->resize(std::min(std::max(Frame3->width(), titleWidth), width()), Frame3->height());
   Frame3->move((width() - Frame3->width()) / 2, std::max(0, (height() - Frame3->height()) / 2 - twipsToPixels(320)));
   Frame3->show();
   Frame3->raise();
 }
 
 void frmTxtDb::ChooseColour() {
-  const long current = wb_.settings.text(kBackColourLine).isEmpty() ? long(table.header.backColour)
-                                                                     : long(wb_.settings.number(kBackColourLine));
+  const long current = TxtDbGrid->BackColor();
   const long picked = PickColour(this, true, current);
   if (picked <= 0) return;
   wb_.settings.set(kBackColourLine, qint64(picked));
@@ -530,21 +558,45 @@ void frmTxtDb::keyPressEvent(QKeyEvent *event) {
   QDialog::keyPressEvent(event);
 }
 
-void frmTxtDb::closeEvent(QCloseEvent *event) {
-  if (altered) {
-    QApplication::beep();
-    const int answer = msgBox(QStringLiteral("The text database has been changed.\r\n\r\n") + TxtDbTablePath +
-                                  QStringLiteral("\r\n\r\nDo you want to save the changes?\r\n"),
-                              mb::YesNoCancel | mb::Exclamation, wb_.main().windowTitle(), this);
-    if (answer == mb::Cancel || (answer == mb::Yes && !Save())) {
-      // Nothing goes into the text while the window stays open.
-      TxtDbCopyText.clear();
-      event->ignore();
-      return;
-    }
+bool frmTxtDb::mayGiveUpTable() {
+  // Text typed into a cell whose editor is still open is the table's too.
+  TxtDbGrid->FinishEdit();
+  if (!altered) return true;
+  QApplication::beep();
+  const int answer = msgBox(QStringLiteral("The text database has been changed.\r\n\r\n") + TxtDbTablePath +
+                                QStringLiteral("\r\n\r\nDo you want to save the changes?\r\n"),
+                            mb::YesNoCancel | mb::Exclamation, wb_.main().windowTitle(), this);
+  return answer == mb::No || (answer == mb::Yes && Save());
+}
+
+bool frmTxtDb::finishClosing() {
+  if (!mayGiveUpTable()) {
+    // Nothing goes into the text while the window stays open.
+    TxtDbCopyText.clear();
+    return false;
   }
   keepSettings();
+  return true;
+}
+
+void frmTxtDb::closeEvent(QCloseEvent *event) {
+  // QDialog's own close step ends in done(), which must not ask again.
+  if (!closingNow_ && !finishClosing()) {
+    event->ignore();
+    return;
+  }
+  const bool nested = closingNow_;
+  closingNow_ = true;
   QDialog::closeEvent(event);
+  closingNow_ = nested;
+}
+
+void frmTxtDb::done(int result) {
+  if (!closingNow_ && !finishClosing()) return;
+  const bool nested = closingNow_;
+  closingNow_ = true;
+  QDialog::done(result);
+  closingNow_ = nested;
 }
 
 void frmTxtDb::keepSettings() {

@@ -92,9 +92,19 @@ class frmTxtDb : public QDialog, public ModalDriver<frmTxtDb> {
 
  protected:
   void closeEvent(QCloseEvent *event) override;
+  // Esc and the like close as the close box does, with its question.
+  void done(int result) override;
   void keyPressEvent(QKeyEvent *event) override;
 
  private:
+  // An altered table is asked about before it is given up: Yes saves, No
+  // drops the changes; false (Cancel, or a save not made) keeps it.
+  bool mayGiveUpTable();
+  // The altered question and the kept settings; false keeps the window.
+  bool finishClosing();
+  bool closingNow_ = false;
+  // A file read with text outside its cells: never written over.
+  QString lossyPath_;
   void BuildGridColumns();
   void editCellAt(int row, int column, int findStart);
   void keepSettings();

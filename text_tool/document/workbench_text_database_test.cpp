@@ -3,7 +3,9 @@
 // quick copy (Shift+F10) of the open texts to a removable drive, a drive
 // pulled half-way leaving the old copy as it was.
 
+#include <QAbstractItemView>
 #include <QDir>
+#include <QGroupBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -243,6 +245,205 @@ TEST_F(WorkbenchTextDatabaseTest, SeventeenColumnsADbaseFileAndAFailedSaveLeaveT
   });
   ASSERT_TRUE(trigger("mnuDatabase_TxtDb"));
   EXPECT_EQ(read(good), tableOf(2));
+}
+
+// A grid colour of 0 kept in the settings (as a fresh settings file holds
+// it) or written in a table's header is no colour: the grid stays white,
+// so that its black text can be read, and a new table is made white.
+TEST_F(WorkbenchTextDatabaseTest, AColourOfNoughtLeavesTheGridWhite) {
+  QByteArray black = tableOf(2);
+  black.replace("!16777215", "!0");
+  struct Case {
+    const char *name;
+    QByteArray file;
+  };
+  for (const Case &c : {Case{"white.tbx", tableOf(2)}, Case{"black.tbx", black}}) {
+    SCOPED_TRACE(c.name);
+    const QString file = writeFile(QLatin1String(c.name), c.file);
+    frame->GLOBAL.settings.set(61, file);
+    frame->GLOBAL.settings.set(64, 0);
+    if (!active()) start({writeFile("a.txt", "text")});
+    bool shown = false;
+    frmTxtDb::setRunner([&](frmTxtDb &w) {
+      shown = true;
+      EXPECT_EQ(w.TxtDbGrid->BackColor(), 16777215L);
+      frmDesignTable::setRunner([](frmDesignTable &d) {
+        d.txtColumnName->setText(QStringLiteral("Word"));
+        d.AssignLabel();
+        d.MakeTable();
+      });
+      ASSERT_TRUE(w.runCommand(QStringLiteral("mnuNewTable")));
+      EXPECT_EQ(w.table.header.backColour, 16777215);
+      EXPECT_EQ(w.TxtDbGrid->BackColor(), 16777215L);
+      w.close();
+    });
+    ASSERT_TRUE(trigger("mnuDatabase_TxtDb"));
+    EXPECT_TRUE(shown);
+  }
+}
+
+// Text typed into a cell whose editor is still open belongs to the table:
+// "&Copy to text" takes it along, and closing asks about it.
+TEST_F(WorkbenchTextDatabaseTest, TextStillInACellsEditorIsCopiedAndAskedAbout) {
+  writeFile("good.tbx", tableOf(2));
+  frame->GLOBAL.settings.set(61, path("good.tbx"));
+  start({writeFile("a.txt", "text")});
+  auto typeIntoOpenEditor = [](frmTxtDb &w, const QString &typed) {
+    w.show();
+    QApplication::processEvents();
+    auto *view = w.TxtDbGrid->findChild<QAbstractItemView *>();
+    ASSERT_NE(view, nullptr);
+    w.TxtDbGrid->setCurCell(1, 1);
+    view->edit(view->currentIndex());
+    QApplication::processEvents();
+    auto *editor = view->viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(typed);
+  };
+  frmTxtDb::setRunner([&](frmTxtDb &w) {
+    typeIntoOpenEditor(w, QStringLiteral("typed"));
+    prompts().clear();
+    prompts().queueAnswer(mb::Cancel);
+    EXPECT_FALSE(w.close());
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The text database has been changed.")));
+    EXPECT_EQ(w.table.rows[0][0], QStringLiteral("typed"));
+    prompts().queueAnswer(mb::No);
+    EXPECT_TRUE(w.close());
+  });
+  ASSERT_TRUE(trigger("mnuDatabase_TxtDb"));
+  frmTxtDb::setRunner([&](frmTxtDb &w) {
+    typeIntoOpenEditor(w, QStringLiteral("copied"));
+    ASSERT_TRUE(w.runCommand(QStringLiteral("mnuCopyToText")));
+  });
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(trigger("mnuDatabase_TxtDb"));
+  EXPECT_TRUE(box()->text().startsWith(QStringLiteral("copiedv2")));
+}
+
+// "&Info" shows the table's whole path as the frame's caption.
+TEST_F(WorkbenchTextDatabaseTest, TheInformationFrameIsWideEnoughForThePath) {
+  const QString file = writeFile("a_table_with_a_rather_long_name_for_its_frame.tbx", tableOf(2));
+  frame->GLOBAL.settings.set(61, file);
+  start({writeFile("a.txt", "text")});
+  frmTxtDb::setRunner([&](frmTxtDb &w) {
+    w.resize(1200, 500);
+    ASSERT_TRUE(w.runCommand(QStringLiteral("mnuInfo")));
+    EXPECT_EQ(w.Frame3->title(), file);
+    EXPECT_GE(w.Frame3->width(), w.Frame3->fontMetrics().horizontalAdvance(file));
+    w.close();
+  });
+  ASSERT_TRUE(trigger("mnuDatabase_TxtDb"));
+}
+
+// An altered table is asked about before "&Load table" or "&New table"
+// replaces it: Cancel keeps it with its changes, No lets it go.
+TEST_F(WorkbenchTextDatabaseTest, LoadingOrMakingATableAsksAboutTheAlteredOne) {
+  const QString good = path("good.tbx");
+  writeFile("good.tbx", tableOf(2));
+  const QString other = writeFile("other.tbx", tableOf(3));
+  frame->GLOBAL.settings.set(61, good);
+  start({writeFile("a.txt", "text")});
+  frmDesignTable::setRunner([](frmDesignTable &d) {
+    d.txtColumnName->setText(QStringLiteral("Word"));
+    d.AssignLabel();
+    d.MakeTable();
+  });
+  frmTxtDb::setRunner([&](frmTxtDb &w) {
+    w.TxtDbGrid->setCellValue(1, 1, QStringLiteral("changed"));
+    Q_EMIT w.TxtDbGrid->AfterCommitEdit(1, 1);
+    struct Case {
+      const char *command;
+      int answer;
+      int titlesAfter;
+    };
+    for (const Case &c : {Case{"mnuLoadTable", mb::Cancel, 2}, Case{"mnuNewTable", mb::Cancel, 2},
+                          Case{"mnuLoadTable", mb::No, 3}}) {
+      SCOPED_TRACE(c.command);
+      prompts().clear();
+      prompts().queueAnswer(c.answer);
+      if (QLatin1String(c.command) == QLatin1String("mnuLoadTable")) answers.push_back(DialogAnswer{{other}});
+      ASSERT_TRUE(w.runCommand(QLatin1String(c.command)));
+      ASSERT_EQ(prompts().messages.size(), 1);
+      EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The text database has been changed.")));
+      EXPECT_EQ(w.table.titles.size(), c.titlesAfter);
+      EXPECT_EQ(w.altered, c.answer == mb::Cancel);
+      if (c.answer == mb::Cancel) EXPECT_EQ(w.table.rows[0][0], QStringLiteral("changed"));
+    }
+    EXPECT_EQ(w.TxtDbTablePath, other);
+    w.close();
+  });
+  ASSERT_TRUE(trigger("mnuDatabase_TxtDb"));
+  EXPECT_EQ(read(good), tableOf(2));
+}
+
+// Esc closes the window the way the close box does: an altered table is
+// asked about first, and Cancel keeps it open with its changes.
+TEST_F(WorkbenchTextDatabaseTest, EscapeOnAnAlteredTableAsksBeforeTheChangesAreGivenUp) {
+  const QString good = path("good.tbx");
+  writeFile("good.tbx", tableOf(2));
+  frame->GLOBAL.settings.set(61, good);
+  start({writeFile("a.txt", "text")});
+  bool shown = false;
+  frmTxtDb::setRunner([&](frmTxtDb &w) {
+    shown = true;
+    w.show();
+    QApplication::processEvents();
+    w.TxtDbGrid->setCellValue(1, 1, QStringLiteral("changed"));
+    Q_EMIT w.TxtDbGrid->AfterCommitEdit(1, 1);
+    ASSERT_TRUE(w.altered);
+    prompts().clear();
+    prompts().queueAnswer(mb::Cancel);
+    QTest::keyClick(w.TxtDbGrid, Qt::Key_Escape);
+    QApplication::processEvents();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The text database has been changed.")));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.table.rows[0][0], QStringLiteral("changed"));
+    // Yes saves under the name the save question gives, then the window goes.
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    pickerAnswers(good);
+    QTest::keyClick(w.TxtDbGrid, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(prompts().messages.size(), 1);
+    EXPECT_FALSE(w.isVisible());
+  });
+  ASSERT_TRUE(trigger("mnuDatabase_TxtDb"));
+  ASSERT_TRUE(shown);
+  const TextToolTableReadResult r = readTextToolTableFile(read(good));
+  ASSERT_EQ(r.table.rows.size(), 1u);
+  EXPECT_EQ(r.table.rows[0][0], QStringLiteral("changed"));
+}
+
+// A file with text outside the cells of its table is never written over:
+// the table goes only under another name, and the altered mark stays.
+TEST_F(WorkbenchTextDatabaseTest, AFileWithTextOutsideItsCellsIsNotSavedOver) {
+  QByteArray stray = tableOf(2);
+  stray.insert(stray.indexOf("@row_1"), "a note between the titles and the rows\r\n");
+  const QString file = writeFile("stray.tbx", stray);
+  frame->GLOBAL.settings.set(61, file);
+  start({writeFile("a.txt", "text")});
+  frmTxtDb::setRunner([&](frmTxtDb &w) {
+    ASSERT_EQ(w.TxtDbTablePath, file);
+    w.TxtDbGrid->setCellValue(1, 1, QStringLiteral("changed"));
+    Q_EMIT w.TxtDbGrid->AfterCommitEdit(1, 1);
+    prompts().clear();
+    pickerAnswers(file);
+    ASSERT_TRUE(w.runCommand(QStringLiteral("mnuSave")));
+    EXPECT_TRUE(w.altered);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("another name")));
+    pickerAnswers(path("copy.tbx"));
+    ASSERT_TRUE(w.runCommand(QStringLiteral("mnuSave")));
+    EXPECT_FALSE(w.altered);
+    w.close();
+  });
+  ASSERT_TRUE(trigger("mnuDatabase_TxtDb"));
+  EXPECT_EQ(read(file), stray);
+  const TextToolTableReadResult r = readTextToolTableFile(read(path("copy.tbx")));
+  ASSERT_EQ(r.table.rows.size(), 1u);
+  EXPECT_EQ(r.table.rows[0][0], QStringLiteral("changed"));
 }
 
 TEST_F(WorkbenchTextDatabaseTest, QuickCopyPutsTheOpenTextsOnTheDriveAndAPulledDriveLeavesTheOldCopy) {
