@@ -226,6 +226,24 @@ TEST_F(PagewrightTemplatesTest, TheLoadedFilesListNumbersTheTextsAndMarksTheAlte
   EXPECT_EQ(nodes[1], QStringLiteral("[2]  ") + active()->Caption() + QStringLiteral("   * * * "));
 }
 
+TEST_F(PagewrightTemplatesTest, SwitchingToAnAlteredTextShowsItsAlteredMark) {
+  const QString page = writeFile(QStringLiteral("page.htm"), "<P>x</P>");
+  G().FileToOpen = page;
+  G().OpenDocuments(0);
+  G().DocumentWindows[1]->rtfText->setText(QStringLiteral("<P>changed</P>"));
+  G().NewDocument();
+  ASSERT_EQ(openWindows(), 2);
+  ASSERT_EQ(frame->panel(QStringLiteral("altered"))->text(), QString());
+  frmLoadList::setRunner([](frmLoadList &w) {
+    QTreeWidgetItem *root = w.FileTree->topLevelItem(0);
+    w.FileTree->setCurrentItem(root->child(0));
+    w.cmdSwitch->click();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_AreLoaded")));  // F8
+  ASSERT_EQ(active(), G().DocumentWindows[1]);
+  EXPECT_EQ(frame->panel(QStringLiteral("altered"))->text(), QStringLiteral("Text altered"));
+}
+
 TEST_F(PagewrightTemplatesTest, TheLoadedFilesListOpensTheDirectoryLister) {
   G().settings.setValue(line::UseWindowsDialogs, 0);
   frmLoadList::setRunner([](frmLoadList &w) { w.cmdDirLister->click(); });

@@ -371,7 +371,8 @@ bool Pagewright::SaveDocument(DocumentWindowBase *w, int slot, const QString &na
   if (slot >= 1 && slot < DocumentSlots.size()) DocumentSlots[slot].Altered = 0;
   backupCount.minutes = 1;
   ShowCurrentFolder();
-  ShowDocumentUnaltered();
+  // The mark is the text in front's: saving one behind it leaves it marked.
+  ShowActiveDocumentMark();
   // The loaded-files panel names the file under its new name, unmarked.
   main_.ListLoadedDocuments();
   return true;
