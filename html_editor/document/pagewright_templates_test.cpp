@@ -14,6 +14,8 @@
 #include "common/core/load_list_window.h"
 #include "common/file_dialogs/templates.h"
 #include "common/file_dialogs/templates_window.h"
+#include "common/format_dialogs/plain_text_window.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "html_editor/document/test_pagewright.h"
 
 namespace vh::pagewright::test {
@@ -70,6 +72,31 @@ TEST_F(PagewrightTemplatesTest, LoadSelectedFileOpensTheTemplateInANewDocument) 
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMacro_Template")));
   EXPECT_EQ(selected, 1);
   EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(path(QStringLiteral("one.htm"))));
+}
+
+// "&View selected file" (Space in the list) shows the template in the
+// program's own viewer: a page as its code, rich text formatted.
+TEST_F(PagewrightTemplatesTest, ViewSelectedFileShowsTheTemplateInTheViewer) {
+  writeFile(QStringLiteral("letter.rtf"), "{\\rtf1\\ansi letter}");
+  list = writeFile(QStringLiteral("NET_TMPL.LST"), "First page\r\none.htm\r\nLetter\r\nletter.rtf\r\n");
+  QStringList viewed;
+  frm_RTF_ASC::setRunner([&](frm_RTF_ASC &w) { viewed << QStringLiteral("plain:") + w.ThisTextCtrl->toPlainText(); });
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &) {
+    viewed << QStringLiteral("formatted:") + QFileInfo(Host::current().value(QStringLiteral("TextWindowFile")).toString()).fileName();
+  });
+  frmTemplates::setRunner([](frmTemplates &w) {
+    w.lstDescription->setCurrentRow(0);
+    QTest::keyClick(w.lstDescription, Qt::Key_Space);
+    w.lstDescription->setCurrentRow(1);
+    w.cmdViewFile->click();
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMacro_Template")));  // Alt+F8
+  frm_RTF_ASC::setRunner({});
+  frm_RTF_HTM::setRunner({});
+  EXPECT_EQ(viewed, QStringList({QStringLiteral("plain:<P>one</P>"), QStringLiteral("formatted:letter.rtf")}));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << lastMessage().toStdString();
+  EXPECT_EQ(openWindows(), 1);
 }
 
 TEST_F(PagewrightTemplatesTest, InsertFileIntoCurrentTextPutsTheTemplateAtTheCaret) {

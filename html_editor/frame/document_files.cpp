@@ -28,6 +28,7 @@
 #include "html_editor/frame/html_colour.h"
 #include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright.h"
+#include "html_editor/frame/pagewright_picker.h"
 
 namespace vh::pagewright {
 
@@ -556,6 +557,12 @@ void Pagewright::OpenTemplate() {
     ShowFileDialog();
     if (DialogResult() != 1 || FileToOpen.isEmpty()) return std::nullopt;
     return FileToOpen;
+  };
+  // The template in the picker's viewers: a page as its code, rich text
+  // formatted; the browser is not asked.
+  form.viewFile = [this](const QString &path) {
+    ViewFileByType(*this, path, 1);
+    SelectedFileName = path;
   };
   frmTemplates::showModal(&main_, form);
   TemplateChoice = h.value(QStringLiteral("ChosenTemplatePath")).toString();
