@@ -706,6 +706,8 @@ TEST_F(PagewrightAddressesTest, ListOfWebsitesOpensSavesAndChoosesBrowsersThroug
   // "&Info about list" names the list's folder, not the current one.
   ASSERT_EQ(info.size(), 6);
   EXPECT_EQ(QDir::cleanPath(info[3]), QDir::cleanPath(QFileInfo(path(QStringLiteral("MY_WEB.LST"))).absolutePath()));
+  // Its date reads "Friday, Jan 1 2027".
+  EXPECT_EQ(info[5], QLocale().toString(QDate::currentDate(), QStringLiteral("dddd, MMM d yyyy")));
   // The list written whole, ticks kept, the group line without the closing blank one.
   EXPECT_EQ(readFile(QStringLiteral("saved.lst")),
             QByteArray("Debian\r\nhttps://www.debian.org/\r\n1\r\n.   .   .   .   .   .   .   .   .\r\n\r\n0\r\n"
