@@ -838,5 +838,28 @@ TEST_F(PagewrightAddressesTest, TheWebsiteListsKeysRunItsOwnCommandsThoughTheMai
   EXPECT_TRUE(groupShown);
 }
 
+// Enter on a site with no browser chosen says so instead of doing nothing.
+TEST_F(PagewrightAddressesTest, OpeningASiteWithoutABrowserSaysTheBrowserIsMissing) {
+  G().settings.setValue(line::WebListChoice, 0);
+  G().settings.setValue(line::WebListBrowser1, QString());
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  frmWebList::setRunner([](frmWebList &w) {
+    pick(w.ListView1, QStringLiteral("Qt"));
+    QTest::keyClick(w.ListView1, Qt::Key_Return);
+    w.close();
+  });
+  prompts().clear();
+  menu("mnuWindow_WebSites");  // Ctrl+W
+  setProgramStarter({});
+  EXPECT_TRUE(started.isEmpty());
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.first().text.contains(QStringLiteral("Cannot locate")))
+      << prompts().messages.first().text.toStdString();
+}
+
 }  // namespace
 }  // namespace vh::pagewright::test
