@@ -495,9 +495,10 @@ bool frmWebList::LoadChecked() {
   }
   StoreBrowserChoice();
   const int slot = options_.oneBrowser ? 1 : Host::current().setting(weblistrole::BrowserChoice, 0).toInt();
-  if (slot < 1 || slot > 3) return false;
-  const QString program = Host::current().setting(roleOfSlot(slot)).toString().trimmed();
-  if (program.isEmpty() && !options_.oneBrowser) return false;
+  // No browser chosen, or none named in its slot, is said below as a
+  // program that cannot be found, never passed over in silence.
+  const QString program =
+      slot >= 1 && slot <= 3 ? Host::current().setting(roleOfSlot(slot)).toString().trimmed() : QString();
   for (const QString &a : addresses)
     if (isRefusedAddress(a)) {
       msgBox(joinLines({QStringLiteral("This address cannot be opened:"), QString(), a, QString(),

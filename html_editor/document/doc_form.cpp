@@ -499,7 +499,8 @@ bool mdiDocForm::Form_QueryUnload() {
   if (cancelled) return false;
   g_.UpdateRecentFileEntry(Caption(), rtfText->selStart());
   if (!g_.PreviewTempPath.isEmpty() && QFileInfo::exists(g_.PreviewTempPath)) QFile::remove(g_.PreviewTempPath);
-  g_.ShowDocumentUnaltered();
+  // Closing a text behind the one in front leaves the front one's mark.
+  g_.ShowActiveDocumentMark();
   return true;
 }
 

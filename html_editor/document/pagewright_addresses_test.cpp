@@ -706,6 +706,8 @@ TEST_F(PagewrightAddressesTest, ListOfWebsitesOpensSavesAndChoosesBrowsersThroug
   // "&Info about list" names the list's folder, not the current one.
   ASSERT_EQ(info.size(), 6);
   EXPECT_EQ(QDir::cleanPath(info[3]), QDir::cleanPath(QFileInfo(path(QStringLiteral("MY_WEB.LST"))).absolutePath()));
+  // Its date reads "Friday, Jan 1 2027".
+  EXPECT_EQ(info[5], QLocale().toString(QDate::currentDate(), QStringLiteral("dddd, MMM d yyyy")));
   // The list written whole, ticks kept, the group line without the closing blank one.
   EXPECT_EQ(readFile(QStringLiteral("saved.lst")),
             QByteArray("Debian\r\nhttps://www.debian.org/\r\n1\r\n.   .   .   .   .   .   .   .   .\r\n\r\n0\r\n"
@@ -834,6 +836,29 @@ TEST_F(PagewrightAddressesTest, TheWebsiteListsKeysRunItsOwnCommandsThoughTheMai
   menu("mnuWindow_WebSites");
   EXPECT_EQ(afterAdd, before + 1);
   EXPECT_TRUE(groupShown);
+}
+
+// Enter on a site with no browser chosen says so instead of doing nothing.
+TEST_F(PagewrightAddressesTest, OpeningASiteWithoutABrowserSaysTheBrowserIsMissing) {
+  G().settings.setValue(line::WebListChoice, 0);
+  G().settings.setValue(line::WebListBrowser1, QString());
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  frmWebList::setRunner([](frmWebList &w) {
+    pick(w.ListView1, QStringLiteral("Qt"));
+    QTest::keyClick(w.ListView1, Qt::Key_Return);
+    w.close();
+  });
+  prompts().clear();
+  menu("mnuWindow_WebSites");  // Ctrl+W
+  setProgramStarter({});
+  EXPECT_TRUE(started.isEmpty());
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.first().text.contains(QStringLiteral("Cannot locate")))
+      << prompts().messages.first().text.toStdString();
 }
 
 }  // namespace

@@ -87,6 +87,33 @@ TEST_F(PagewrightProgramsTest, SaveAlteredFilesAndExitSavesTheCheckedTextsAndEnd
   EXPECT_FALSE(frame->isVisible());
 }
 
+// The status bar's mark is the text in front's: saving a text behind it
+// leaves the one in front marked altered.
+TEST_F(PagewrightProgramsTest, SavingATextBehindKeepsTheAlteredMarkOfTheTextInFront) {
+  const QString a = writeFile(QStringLiteral("a.htm"), "<p>a</p>");
+  const QString b = writeFile(QStringLiteral("b.htm"), "<p>b</p>");
+  start({a});
+  G().FileToOpen = b;
+  G().OpenDocuments(0);
+  ASSERT_EQ(openWindows(), 2);
+  G().DocumentWindows[1]->rtfText->setText(QStringLiteral("<p>a altered</p>"));
+  frame->mdiArea->setActiveSubWindow(frame->subWindowOf(G().DocumentWindows[2]));
+  type(QStringLiteral("x"));
+  ASSERT_EQ(frame->panel(QStringLiteral("altered"))->text(), QStringLiteral("Text altered"));
+  frmAlteredFiles::setRunner([](frmAlteredFiles &w) {
+    // Only the text behind is saved; the one in front is asked about.
+    w.lstFiles->item(1)->setCheckState(Qt::Unchecked);
+    w.cmdSaveAndExit->click();
+  });
+  // The question about the text in front is cancelled: the program stays.
+  frmMyMsgBox::setRunner([](frmMyMsgBox &) { Host::current().setValue(QStringLiteral("CloseFileDecision"), closedecision::Cancel); });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_SaveAlteredAndExit")));  // Ctrl+Shift+F11
+  EXPECT_EQ(readFile(QStringLiteral("a.htm")), QByteArray("<p>a altered</p>"));
+  ASSERT_TRUE(frame->isVisible());
+  ASSERT_TRUE(active() && active()->rtfText->dataChanged());
+  EXPECT_EQ(frame->panel(QStringLiteral("altered"))->text(), QStringLiteral("Text altered"));
+}
+
 TEST_F(PagewrightProgramsTest, ACancelledNameStopsTheExitAndKeepsTheTextsSavedBeforeIt) {
   const QString a = writeFile(QStringLiteral("a.htm"), "<p>a</p>");
   start({a});

@@ -14,6 +14,8 @@
 #include "common/core/load_list_window.h"
 #include "common/file_dialogs/templates.h"
 #include "common/file_dialogs/templates_window.h"
+#include "common/format_dialogs/plain_text_window.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "html_editor/document/test_pagewright.h"
 
 namespace vh::pagewright::test {
@@ -70,6 +72,31 @@ TEST_F(PagewrightTemplatesTest, LoadSelectedFileOpensTheTemplateInANewDocument) 
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMacro_Template")));
   EXPECT_EQ(selected, 1);
   EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(path(QStringLiteral("one.htm"))));
+}
+
+// "&View selected file" (Space in the list) shows the template in the
+// program's own viewer: a page as its code, rich text formatted.
+TEST_F(PagewrightTemplatesTest, ViewSelectedFileShowsTheTemplateInTheViewer) {
+  writeFile(QStringLiteral("letter.rtf"), "{\\rtf1\\ansi letter}");
+  list = writeFile(QStringLiteral("NET_TMPL.LST"), "First page\r\none.htm\r\nLetter\r\nletter.rtf\r\n");
+  QStringList viewed;
+  frm_RTF_ASC::setRunner([&](frm_RTF_ASC &w) { viewed << QStringLiteral("plain:") + w.ThisTextCtrl->toPlainText(); });
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &) {
+    viewed << QStringLiteral("formatted:") + QFileInfo(Host::current().value(QStringLiteral("TextWindowFile")).toString()).fileName();
+  });
+  frmTemplates::setRunner([](frmTemplates &w) {
+    w.lstDescription->setCurrentRow(0);
+    QTest::keyClick(w.lstDescription, Qt::Key_Space);
+    w.lstDescription->setCurrentRow(1);
+    w.cmdViewFile->click();
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMacro_Template")));  // Alt+F8
+  frm_RTF_ASC::setRunner({});
+  frm_RTF_HTM::setRunner({});
+  EXPECT_EQ(viewed, QStringList({QStringLiteral("plain:<P>one</P>"), QStringLiteral("formatted:letter.rtf")}));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << lastMessage().toStdString();
+  EXPECT_EQ(openWindows(), 1);
 }
 
 TEST_F(PagewrightTemplatesTest, InsertFileIntoCurrentTextPutsTheTemplateAtTheCaret) {
@@ -224,6 +251,24 @@ TEST_F(PagewrightTemplatesTest, TheLoadedFilesListNumbersTheTextsAndMarksTheAlte
   ASSERT_EQ(nodes.size(), 2);
   EXPECT_TRUE(nodes[0].startsWith(QStringLiteral("[1]  page.htm  [ disk size: 8; modified: "))) << nodes[0].toStdString();
   EXPECT_EQ(nodes[1], QStringLiteral("[2]  ") + active()->Caption() + QStringLiteral("   * * * "));
+}
+
+TEST_F(PagewrightTemplatesTest, SwitchingToAnAlteredTextShowsItsAlteredMark) {
+  const QString page = writeFile(QStringLiteral("page.htm"), "<P>x</P>");
+  G().FileToOpen = page;
+  G().OpenDocuments(0);
+  G().DocumentWindows[1]->rtfText->setText(QStringLiteral("<P>changed</P>"));
+  G().NewDocument();
+  ASSERT_EQ(openWindows(), 2);
+  ASSERT_EQ(frame->panel(QStringLiteral("altered"))->text(), QString());
+  frmLoadList::setRunner([](frmLoadList &w) {
+    QTreeWidgetItem *root = w.FileTree->topLevelItem(0);
+    w.FileTree->setCurrentItem(root->child(0));
+    w.cmdSwitch->click();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_AreLoaded")));  // F8
+  ASSERT_EQ(active(), G().DocumentWindows[1]);
+  EXPECT_EQ(frame->panel(QStringLiteral("altered"))->text(), QStringLiteral("Text altered"));
 }
 
 TEST_F(PagewrightTemplatesTest, TheLoadedFilesListOpensTheDirectoryLister) {

@@ -32,6 +32,7 @@ frmWebList::Options pagewrightWebListOptions() {
   options.listFilter = QStringLiteral("List of websites (*.lst)|*.lst|All files (*.*)|*.*");
   options.openProposesList = true;
   options.infoOfListFolder = true;
+  options.infoDateFormat = QStringLiteral("dddd, mmm d yyyy");
   options.dropBlankGroups = true;
   options.widenToBar = true;
   return options;

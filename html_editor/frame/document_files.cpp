@@ -28,6 +28,7 @@
 #include "html_editor/frame/html_colour.h"
 #include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright.h"
+#include "html_editor/frame/pagewright_picker.h"
 
 namespace vh::pagewright {
 
@@ -371,7 +372,8 @@ bool Pagewright::SaveDocument(DocumentWindowBase *w, int slot, const QString &na
   if (slot >= 1 && slot < DocumentSlots.size()) DocumentSlots[slot].Altered = 0;
   backupCount.minutes = 1;
   ShowCurrentFolder();
-  ShowDocumentUnaltered();
+  // The mark is the text in front's: saving one behind it leaves it marked.
+  ShowActiveDocumentMark();
   // The loaded-files panel names the file under its new name, unmarked.
   main_.ListLoadedDocuments();
   return true;
@@ -555,6 +557,12 @@ void Pagewright::OpenTemplate() {
     ShowFileDialog();
     if (DialogResult() != 1 || FileToOpen.isEmpty()) return std::nullopt;
     return FileToOpen;
+  };
+  // The template in the picker's viewers: a page as its code, rich text
+  // formatted; the browser is not asked.
+  form.viewFile = [this](const QString &path) {
+    ViewFileByType(*this, path, 1);
+    SelectedFileName = path;
   };
   frmTemplates::showModal(&main_, form);
   TemplateChoice = h.value(QStringLiteral("ChosenTemplatePath")).toString();

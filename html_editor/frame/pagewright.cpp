@@ -238,6 +238,11 @@ void Pagewright::ShowDocumentUnaltered() {
   AlteredMarkShown = 0;
 }
 
+void Pagewright::ShowActiveDocumentMark() {
+  ShowDocumentUnaltered();
+  if (const DocumentWindowBase *w = activeDocument(); w && w->rtfText->dataChanged()) ShowDocumentAltered();
+}
+
 void Pagewright::ShowCurrentFolder() {
   if (StatusPanel *p = main_.panel(QStringLiteral("drive"))) p->setText(QDir::toNativeSeparators(QDir::currentPath()));
 }
@@ -292,7 +297,7 @@ void Pagewright::ShowLoadedFilesList() {
   if (s < 1 || s >= DocumentSlots.size() || DocumentSlots[s].Free != 0 || !DocumentWindows[s]) return;
   main_.showDocument(DocumentWindows[s]);
   DocumentWindows[s]->setFocus();
-  ShowDocumentUnaltered();
+  ShowActiveDocumentMark();
 }
 
 void Pagewright::ShowFileInformation(const QString &path) {

@@ -139,6 +139,8 @@ class Pagewright {
   // --- Status-bar marks, focus and window helpers ---
   void ShowDocumentAltered();
   void ShowDocumentUnaltered();
+  // The mark as the text in front stands: altered or not.
+  void ShowActiveDocumentMark();
   void ShowCurrentFolder();
   void FocusActiveEditor();
   void ArrangeDocumentWindow();
