@@ -51,6 +51,7 @@ frm_RTF_ASC::frm_RTF_ASC(const QString &path, QWidget *parent) : QDialog(parent)
 frm_RTF_ASC::frm_RTF_ASC(const QString &path, QWidget *parent, const PlainViewerForm &form)
     : QDialog(parent), FilePath(form.newText ? QStringLiteral("Untitled.Txt") : path), loadedPath_(FilePath) {
   viewerForm_ = true;
+  clip_ = form.clip;
   if (form.newText) {
     // Nothing to read: a new text may be saved wherever the user says.
     readable_ = true;
@@ -530,8 +531,12 @@ QString boxLines(QString plain) {
 
 void frm_RTF_ASC::ClipSelection() {
   const QString selected = selectedPlain(*ThisTextCtrl);
-  vh::ClipSelection(selected.isEmpty() ? QByteArray() : plainAsRtf(selected),
-                    [this](const QByteArray &, const QString &plain) { replaceSelection(boxLines(plain)); }, this);
+  const QByteArray rtf = selected.isEmpty() ? QByteArray() : plainAsRtf(selected);
+  if (clip_)
+    clip_(rtf, [this](const QString &plain) { replaceSelection(boxLines(plain)); });
+  else
+    vh::ClipSelection(rtf, [this](const QByteArray &, const QString &plain) { replaceSelection(boxLines(plain)); },
+                      this);
   ThisTextCtrl->setFocus();
 }
 

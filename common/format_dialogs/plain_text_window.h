@@ -5,6 +5,7 @@
 // not at all; a file that could not be read exactly is never saved over.
 
 #include <QDialog>
+#include <functional>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -26,6 +27,10 @@ class SearchHaltBar;
 // "Untitled.Txt".
 struct PlainViewerForm {
   bool newText = false;
+  // The program's own cumulative clipboard for "&Clip": it takes the
+  // selection (as rich text, empty when none) and, for its window, the way
+  // to put plain text over the viewer's selection.  Empty: the suite's.
+  std::function<void(const QByteArray &selectionRtf, const std::function<void(const QString &plain)> &insert)> clip;
 };
 
 class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
@@ -116,6 +121,7 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
   void buildMenus();
   void buildViewerMenus();
   bool viewerForm_ = false;
+  decltype(PlainViewerForm::clip) clip_;
   void applyLook();
   bool actOnCloseDecision(int decision);
   // Whether the window may close: an altered text is asked for once.

@@ -99,6 +99,17 @@ QStringList heldWordListComments(const QByteArray &bytes) {
 
 QByteArray heldWordListBytes(const QStringList &entries) { return joinListLines(entries); }
 
+QStringList heldWordListFileLines(const HeldWordListState &state, const QString &path) {
+  const bool sameFile = !state.commentsOf.isEmpty() &&
+                        QFileInfo(path).absoluteFilePath() == QFileInfo(state.commentsOf).absoluteFilePath();
+  return sameFile ? state.commentLines + state.entries : state.entries;
+}
+
+void keepHeldWordListComments(HeldWordListState &state, const QString &path, const QByteArray &bytes) {
+  state.commentLines = heldWordListComments(bytes);
+  state.commentsOf = state.commentLines.isEmpty() ? QString() : path;
+}
+
 void sortHeldEntries(QStringList &entries) {
   // Each entry's case-folded form is made once, as bytes that compare in
   // the order of their characters, not at every comparison, and all of
@@ -537,8 +548,11 @@ std::optional<QStringList> frmHoldWordList::readListEntries(const QString &path)
   QString error;
   if (readListFileBytes(path, &bytes, &error) == ListFileStatus::Ok && !isListFileBytes(bytes))
     error = QStringLiteral("The file holds NUL bytes: it is not a list of lines.");
-  else if (error.isEmpty())
+  else if (error.isEmpty()) {
+    // The file's comments are no entries, but a save over it writes them back.
+    keepHeldWordListComments(state_, path, bytes);
     return readHeldWordListBytes(bytes);
+  }
   // A list that was not read is never written over by the one held here.
   withholdListFile(path);
   msgBox(QStringLiteral("Can't open file: ") + path + QStringLiteral("\r\n\r\n") + error, mb::OkOnly | mb::Exclamation,
@@ -559,7 +573,7 @@ void frmHoldWordList::ReadWordListFile() {
 void frmHoldWordList::WriteWordListFile() {
   storeEntries();
   QString error;
-  saved_ = writeListFile(state_.path, state_.entries, &error);
+  saved_ = writeListFile(state_.path, heldWordListFileLines(state_, state_.path), &error);
   if (!saved_ && hooks_.writeFailed)
     hooks_.writeFailed(state_.path, error);
   else if (!saved_)

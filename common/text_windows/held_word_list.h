@@ -59,6 +59,13 @@ QStringList readHeldWordListBytes(const QByteArray &bytes);
 QStringList heldWordListComments(const QByteArray &bytes);
 // The list as its file holds it: every entry followed by CR LF.
 QByteArray heldWordListBytes(const QStringList &entries);
+// The lines a save of the list writes to `path`: the comments of the file
+// the list was read from ahead of the entries when `path` is that file, so
+// that a save over it keeps them; the entries alone elsewhere.
+QStringList heldWordListFileLines(const HeldWordListState &state, const QString &path);
+// Keeps the comments of the list file `path` read as `bytes` for the next
+// save over it.
+void keepHeldWordListComments(HeldWordListState &state, const QString &path, const QByteArray &bytes);
 // "So&rt": letter case ignored, equal entries in the order they had.
 void sortHeldEntries(QStringList &entries);
 // A list file with items put at its start or end, in the file's own

@@ -131,9 +131,7 @@ void frmWordListFinder::Save() {
   if (!chosen || chosen->isEmpty()) return;
   storeEntries();
   // The comments of the file the list came from stay in it.
-  const bool sameFile = !state_.commentsOf.isEmpty() && QFileInfo(*chosen).absoluteFilePath() ==
-                                                           QFileInfo(state_.commentsOf).absoluteFilePath();
-  const QStringList lines = sameFile ? state_.commentLines + state_.entries : state_.entries;
+  const QStringList lines = heldWordListFileLines(state_, *chosen);
   QString error;
   if (!writeWholeFile(*chosen, heldWordListBytes(lines), &error)) {
     msgBox(QStringLiteral("The file could not be saved:") + kCrLf + kCrLf + *chosen + kCrLf + kCrLf + error,
@@ -179,8 +177,7 @@ void frmWordListFinder::Load() {
   storeEntries();
   state_.path = *chosen;
   setWindowTitle(finderWordListCaption(state_.path));
-  state_.commentLines = heldWordListComments(bytes);
-  state_.commentsOf = state_.commentLines.isEmpty() ? QString() : *chosen;
+  keepHeldWordListComments(state_, *chosen, bytes);
   if (!state_.commentLines.isEmpty())
     msgBox(QString::number(state_.commentLines.size()) +
                QStringLiteral(" line(s) of this file begin with \";\": a list file keeps its comments in such "

@@ -130,7 +130,7 @@ frmQuickCommands::frmQuickCommands(QWidget *parent) : QMenu(parent) {
     QAction *a = addAction(QString::fromUtf8(kQuickCommands[i]));
     a->setObjectName(QStringLiteral("mnuQuick%1").arg(i));
     connect(a, &QAction::triggered, this, [this, i] { Result = i; });
-    if (i == 7 || i == 8 || i == 14 || i == 15 || i == 22) addSeparator();
+    if (i == 7 || i == 8 || i == 14 || i == 18 || i == 22) addSeparator();
   }
 }
 

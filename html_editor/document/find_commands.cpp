@@ -28,7 +28,6 @@ namespace vh::pagewright {
 namespace {
 
 constexpr int kFindBarTextLine = 101;
-constexpr int kClipDividerLine = 68;
 constexpr int kHeldLeftLine = 207, kHeldTopLine = 208, kHeldWidthLine = 209, kHeldHeightLine = 210;
 
 BlockBuffersFinderForm bufferForm(bool undo) {
@@ -168,25 +167,17 @@ void mdiDocForm::buildFindCommands() {
   // The cumulative clipboard.
   c[QStringLiteral("mnuEdit_ViewClipboard_Clack")] = [this, &g, notInPreview] {
     if (!notInPreview()) return;
-    if (rtfText->selLength() > 0) {
-      g.ClipDeposit = rtfText->rtfSelText();
-      g.AddToCumulativeClipboard();
-    } else {
-      DividedClipboard clip{g.CumulativeClipRtf, int(g.settings.number(kClipDividerLine))};
-      frmClipTmpDivider::showModal(
-          clip,
-          [&g](const QByteArray &rtf) {
-            mdiDocForm *doc = tools::activeDoc(g);
-            if (!doc) return;
-            doc->rtfText->setRtfSelText(rtf);
-            doc->rtfText->setDataChanged(true);
-            g.ShowDocumentAltered();
-            g.RecolourActiveDocument();
-          },
-          &g.main());
-      g.CumulativeClipRtf = clip.rtf;
-      g.settings.setValue(kClipDividerLine, clip.divider);
-    }
+    g.ClipToCumulativeClipboard(
+        rtfText->selLength() > 0 ? rtfText->rtfSelText() : QByteArray(),
+        [&g](const QByteArray &rtf) {
+          mdiDocForm *doc = tools::activeDoc(g);
+          if (!doc) return;
+          doc->rtfText->setRtfSelText(rtf);
+          doc->rtfText->setDataChanged(true);
+          g.ShowDocumentAltered();
+          g.RecolourActiveDocument();
+        },
+        &g.main());
     g.FocusActiveEditor();
   };
 }

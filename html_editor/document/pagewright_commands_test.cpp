@@ -236,6 +236,28 @@ TEST_F(PagewrightCommandsTest, TheRightButtonRunsTheQuickCommandMenu) {
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("abc"));
 }
 
+TEST_F(PagewrightCommandsTest, TheQuickCommandMenuGroupsItsItemsAndADismissedMenuRunsNothing) {
+  box()->setText(QStringLiteral("abc"));
+  select(0, 3);
+  QStringList shown;
+  frmQuickCommands::setRunner([&](frmQuickCommands &m) {
+    for (QAction *a : m.actions()) shown << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  });
+  QApplication::clipboard()->setText(QStringLiteral("kept"));
+  QTest::mouseClick(box()->editor()->viewport(), Qt::RightButton);
+  const QStringList expected{
+      "Start &new file",       "Open &HTML file",       "&Save file to disk",     "Save file &as ...",
+      "&List of loaded files", "Show &recent files",    "Direc&tory lister",      "-",
+      "Toggle &view mode",     "-",                     "&Copy selected text",    "C&ut selected text",
+      "&Paste selected text",  "Select a&ll",           "&Delete selected text",  "Cumulative cl&ipboard",
+      "-",                     "&Fast find string",     "Font name and si&ze",    "Symbol from ta&ble",
+      "Select ta&g",           "-",                     "C&ode database",         "Text arra&y",
+      "Insert &Java/HTML file", "Load t&emplate",       "-",                      "E&xit program"};
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(box()->text(), QStringLiteral("abc"));
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
+}
+
 TEST_F(PagewrightCommandsTest, EditingCommandsFromTheMenus) {
   box()->setText(QStringLiteral("ab\r\ncd"));
   // Paste at the very end: the pasted text, then the text's last line end.

@@ -153,6 +153,48 @@ TEST_F(PagewrightListsTest, TheWordListKeepsItsFileAndPlaceInTheSettingsAndCance
   EXPECT_GT(G().settings.number(line::HeldWordListWidth), 0);
 }
 
+TEST_F(PagewrightListsTest, SavingTheWordListOverItsFileKeepsTheFilesCommentLines) {
+  struct Case {
+    const char *name;
+    bool autoSave;  // the list written as the window closes, or by "&Save"
+  };
+  for (const Case c : {Case{"autosave", true}, Case{"save", false}}) {
+    SCOPED_TRACE(c.name);
+    heldWords() = HeldWordListState{};
+    writeFile(QStringLiteral("words.lst"), QByteArray("; my words\r\none\r\n\r\n;second note\r\ntwo\r\n"));
+    const QString file = path(QStringLiteral("words.lst"));
+    G().settings.setValue(line::HeldWordList, file);
+    G().settings.setValue(line::HeldWordListAutoSave, c.autoSave ? 1 : 0);
+    setSource(QStringLiteral("X"), 1, 0);
+    frmHoldWordList::setRunner([&](frmHoldWordList &w) {
+      prompts().queueInput(QStringLiteral("three"));
+      w.mnuEntry_Click();
+      if (!c.autoSave) {
+        setFileDialogHook([&](const FileDialogRequest &) { return std::optional<QString>(file); });
+        w.mnuSave_Click();
+        setFileDialogHook(nullptr);
+      }
+      w.cmdCancel->click();
+    });
+    menu("mnuInsert_WordList");
+    EXPECT_EQ(readFile(QStringLiteral("words.lst")), QByteArray("; my words\r\n;second note\r\none\r\ntwo\r\nthree\r\n"));
+  }
+  // Written under another name, the list is the entries alone.
+  heldWords() = HeldWordListState{};
+  writeFile(QStringLiteral("words.lst"), QByteArray("; my words\r\none\r\n"));
+  G().settings.setValue(line::HeldWordList, path(QStringLiteral("words.lst")));
+  G().settings.setValue(line::HeldWordListAutoSave, 0);
+  frmHoldWordList::setRunner([&](frmHoldWordList &w) {
+    setFileDialogHook(
+        [&](const FileDialogRequest &) { return std::optional<QString>(path(QStringLiteral("other.lst"))); });
+    w.mnuSave_Click();
+    setFileDialogHook(nullptr);
+    w.cmdCancel->click();
+  });
+  menu("mnuInsert_WordList");
+  EXPECT_EQ(readFile(QStringLiteral("other.lst")), QByteArray("one\r\n"));
+}
+
 TEST_F(PagewrightListsTest, AnEntryBeginningWithASemicolonIsNotTakenIntoTheWordList) {
   setSource(QStringLiteral(";not this\r\nthis"), 0, 15);
   menu("mnuInsert_WordList");

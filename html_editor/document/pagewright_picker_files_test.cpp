@@ -27,6 +27,7 @@
 #include "common/file_dialogs/file_pick.h"
 #include "common/format_dialogs/plain_text_window.h"
 #include "common/format_dialogs/tree_help_window.h"
+#include "common/text_windows/cumulative_clipboard_window.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "html_editor/document/test_pagewright.h"
 #include "html_editor/frame/file_names_window.h"
@@ -614,6 +615,58 @@ TEST_F(PagewrightPickerFilesTest, TheFormattedViewersClipItemDepositsTheSelectio
   inPicker(QStringLiteral("letter.rtf"), [](frmMyGetFile &d) { keyIn(d.ListView1, Qt::Key_Space); });
   EXPECT_EQ(lastMessage(), QStringLiteral("Selected text deposited in cumulative clipboard ! "));
   EXPECT_TRUE(G().CumulativeClipRtf.contains("clipped words"));
+}
+
+TEST_F(PagewrightPickerFilesTest, TheViewersClipCommandsShareTheDocumentsCumulativeClipboard) {
+  writeFile(QStringLiteral("notes.txt"), "plain words\r\n");
+  writeFile(QStringLiteral("letter.rtf"), "{\\rtf1\\ansi rich words\\par}");
+  // With a selection, the plain viewer's "&Clip" adds it to the program's
+  // store, which the documents' Ctrl+Y window then shows.
+  viewer = [&](frm_RTF_ASC &w) {
+    w.ThisTextCtrl->selectAll();
+    w.mnuClipboard->trigger();
+  };
+  inPicker(QStringLiteral("notes.txt"), [](frmMyGetFile &d) { keyIn(d.ListView1, Qt::Key_Space); });
+  EXPECT_EQ(lastMessage(), QStringLiteral("Selected text deposited in cumulative clipboard ! "));
+  QString shown;
+  frmClipTmpDivider::setRunner([&](frmClipTmpDivider &w) {
+    shown = w.rtfClipboard->text();
+    w.cmdCancel->click();
+  });
+  if (frame->mdiArea->subWindowList().isEmpty()) ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_New")));
+  frame->mdiArea->setActiveSubWindow(frame->mdiArea->subWindowList().first());
+  ASSERT_NE(active(), nullptr);
+  active()->rtfText->setSelLength(0);
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuEdit_ViewClipboard")));
+  EXPECT_TRUE(shown.contains(QStringLiteral("plain words"))) << shown.toStdString();
+  // Without one, each viewer's clip command shows that window on the same
+  // text, and its insertion goes into the viewer.
+  QString plainAfter, richAfter;
+  frmClipTmpDivider::setRunner([&](frmClipTmpDivider &w) {
+    shown = w.rtfClipboard->text();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdInsert->click();
+  });
+  viewer = [&](frm_RTF_ASC &w) {
+    w.ThisTextCtrl->moveCursor(QTextCursor::End);
+    w.mnuClipboard->trigger();
+    plainAfter = w.ThisTextCtrl->toPlainText();
+  };
+  shown.clear();
+  inPicker(QStringLiteral("notes.txt"), [](frmMyGetFile &d) { keyIn(d.ListView1, Qt::Key_Space); });
+  EXPECT_TRUE(shown.contains(QStringLiteral("plain words"))) << shown.toStdString();
+  EXPECT_EQ(plainAfter.count(QStringLiteral("plain words")), 2) << plainAfter.toStdString();
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelLength(0);
+    for (QAction *a : w.menuBar->actions())
+      if (a->objectName() == QStringLiteral("mnuCumulativeClipboard")) a->trigger();
+    richAfter = w.ThisTextCtrl->text();
+  });
+  shown.clear();
+  inPicker(QStringLiteral("letter.rtf"), [](frmMyGetFile &d) { keyIn(d.ListView1, Qt::Key_Space); });
+  EXPECT_TRUE(shown.contains(QStringLiteral("plain words"))) << shown.toStdString();
+  EXPECT_TRUE(richAfter.contains(QStringLiteral("plain words"))) << richAfter.toStdString();
+  frmClipTmpDivider::setRunner({});
 }
 
 TEST_F(PagewrightPickerFilesTest, TheTextPaneShowsTheSelectedFileAndStopsMovesAndDeletes) {

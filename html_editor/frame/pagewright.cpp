@@ -466,6 +466,19 @@ void Pagewright::AddToCumulativeClipboard() {
   msgBox(QStringLiteral("Selected text deposited in cumulative clipboard ! "), mb::OkOnly | mb::Information);
 }
 
+void Pagewright::ClipToCumulativeClipboard(const QByteArray &selectionRtf,
+                                           const std::function<void(const QByteArray &rtf)> &insert, QWidget *parent) {
+  if (!selectionRtf.isEmpty()) {
+    ClipDeposit = selectionRtf;
+    AddToCumulativeClipboard();
+    return;
+  }
+  DividedClipboard clip{CumulativeClipRtf, int(settings.number(68))};
+  frmClipTmpDivider::showModal(clip, insert, parent);
+  CumulativeClipRtf = clip.rtf;
+  settings.setValue(68, clip.divider);
+}
+
 void Pagewright::CopyLoadedNamesToClipboard() {
   QString names;
   for (int s = 1; s < DocumentSlots.size(); ++s)

@@ -177,6 +177,11 @@ class Pagewright {
 
   // --- Clipboard helpers and system queries ---
   void AddToCumulativeClipboard();
+  // Every window's cumulative-clipboard command: a selection (its rich
+  // text) is added; without one the window opens on the collected text,
+  // and what the user inserts from it goes to `insert`.
+  void ClipToCumulativeClipboard(const QByteArray &selectionRtf, const std::function<void(const QByteArray &rtf)> &insert,
+                                 QWidget *parent);
   void CopyLoadedNamesToClipboard();
   static int GetPlatformId();
   void ReadOsGeneration();

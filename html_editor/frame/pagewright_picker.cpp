@@ -810,7 +810,7 @@ void installPagewrightPicker(Pagewright &g) {
       command("&View", "mnuViewFile", "&View file", "F6", [](frmMyGetFile &dialog) { dialog.ViewSelectedFile(); }),
       command("&View", "mnuNewFile", "&New file", "Shift+F2",
               [](frmMyGetFile &dialog) {
-                ShowPlainViewer(QString(), true);
+                ShowPlainViewer(QString(), true, program());
                 dialog.RefreshFileList();
                 dialog.ReselectListItem();
               }),

@@ -45,8 +45,9 @@ void FindNearestMatch(frmMyGetFile &dialog, const QString &name);
 // browser.  With an empty path (an empty list) the plain viewer opens on a
 // new text.
 void ViewFileByType(Pagewright &g, const QString &path, int mode);
-// The plain viewer on a file, or on a new text.
-void ShowPlainViewer(const QString &path, bool newText);
+// The plain viewer on a file, or on a new text; with the program, its
+// "&Clip" collects into the program's cumulative clipboard.
+void ShowPlainViewer(const QString &path, bool newText, Pagewright *g = nullptr);
 // The selected names into the clipboard: "&Buffer file names" (with the
 // question of full information) and "&Buffer short form".
 void BufferFileNames(frmMyGetFile &dialog);

@@ -23,6 +23,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "html_editor/frame/main_window.h"
 #include "html_editor/frame/picture_window.h"
 #include "html_editor/frame/pagewright.h"
 #include "html_editor/frame/pagewright_picker.h"
@@ -62,13 +63,19 @@ Pagewright *&viewerProgram() {
 // one the clipboard's window opens to insert into this text.
 void clipFromViewer(frm_RTF_HTM &w) {
   Pagewright *g = viewerProgram();
-  if (g && w.ThisTextCtrl->selLength() > 0) {
-    g->ClipDeposit = w.ThisTextCtrl->rtfSelText();
-    g->AddToCumulativeClipboard();
-    w.ThisTextCtrl->setFocus();
+  if (!g) {
+    w.CumulativeClipboard();
     return;
   }
-  w.CumulativeClipboard();
+  TextControl *text = w.ThisTextCtrl;
+  g->ClipToCumulativeClipboard(
+      text->selLength() > 0 ? text->rtfSelText() : QByteArray(),
+      [&w, text](const QByteArray &rtf) {
+        text->setRtfSelText(rtf);
+        w.TextAltered = true;
+      },
+      &w);
+  text->setFocus();
 }
 
 // The viewer's own find: from after its last find, case ignored, never
@@ -165,17 +172,30 @@ QString existingProgram(const QString &path) {
   return QFileInfo(mapped).isFile() ? mapped : QString();
 }
 
-void ShowPlainViewer(const QString &path, bool newText) {
+void ShowPlainViewer(const QString &path, bool newText, Pagewright *g) {
   if (!newText && !ConfirmLargeFileView(path)) return;
   PlainViewerForm form;
   form.newText = newText;
+  // "&Clip" collects into the program's cumulative clipboard, the one the
+  // documents' command shows.
+  if (g)
+    form.clip = [g](const QByteArray &selectionRtf, const std::function<void(const QString &plain)> &insert) {
+      g->ClipToCumulativeClipboard(
+          selectionRtf,
+          [&insert](const QByteArray &rtf) {
+            TextControl rich;
+            rich.setRtfSelText(rtf);
+            insert(rich.text());
+          },
+          ActiveModalOr(&g->main()));
+    };
   frm_RTF_ASC window(path, ActiveModalOr(Host::current().mainWindow()), form);
   frm_RTF_ASC::run(window);
 }
 
 void ViewFileByType(Pagewright &g, const QString &path, int mode) {
   if (path.isEmpty()) {
-    ShowPlainViewer(QString(), true);
+    ShowPlainViewer(QString(), true, &g);
     return;
   }
   g.SelectedFileName = QFileInfo(path).fileName();
@@ -209,9 +229,9 @@ void ViewFileByType(Pagewright &g, const QString &path, int mode) {
     if (answer == mb::Yes)
       openInBrowser(g, path);
     else if (answer == mb::No)
-      ShowPlainViewer(path, false);
+      ShowPlainViewer(path, false, &g);
   } else {
-    ShowPlainViewer(path, false);
+    ShowPlainViewer(path, false, &g);
   }
 }
 
