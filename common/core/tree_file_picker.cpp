@@ -690,8 +690,9 @@ bool frmGetFileFromTree::overwriteAgreed(const QString &path) {
     if (asked == 2) reject();
     return false;
   }
+  // Enter alone keeps the file on disk: writing over it takes a deliberate Yes.
   const int answer = msgBox(QStringLiteral("Overwrite disk version of this file ?\r\n\r\n\"") + path + QLatin1Char('"'),
-                            mb::YesNo | mb::Question, QString(), this);
+                            mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this);
   if (answer == mb::Yes) return true;
   Host &h = Host::current();
   h.setValue(options_.pathValue, QString());

@@ -140,6 +140,8 @@ TEST_F(TreePickerTest, SaveModeAsksBeforeOverwriting) {
     ASSERT_EQ(prompts().messages.size(), 1);
     EXPECT_EQ(prompts().messages[0].text, "Overwrite disk version of this file ?\r\n\r\n\"" + path("tables/b.tbx") + "\"");
     EXPECT_EQ(prompts().messages[0].icon, mb::Question);
+    EXPECT_EQ(prompts().messages[0].buttons, mb::YesNo);
+    EXPECT_EQ(prompts().messages[0].defaultCode(), mb::No);  // Enter alone keeps the file
     EXPECT_EQ(host().value("PickerPath").toString(), "");  // stays open for another name
     EXPECT_NE(w.result(), QDialog::Accepted);
     prompts().queueAnswer(mb::Yes);

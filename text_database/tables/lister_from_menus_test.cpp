@@ -46,6 +46,10 @@ class ListerFromMenusTest : public CabinetTest {
     QApplication::setActiveWindow(&w);
     QCoreApplication::processEvents();
   }
+  static QByteArray bytesOf(const QString &file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
   // A point on the entry's picture and text, within the view even where
   // the column is wider than the view.
   static QPoint centreOf(QTreeWidget *tree, QTreeWidgetItem *item) {
@@ -103,6 +107,33 @@ TEST_F(ListerFromMenusTest, SaveAsOntoAnExistingTableAnsweredNoThenYes) {
   EXPECT_EQ(messageTexts(), (QStringList{question, question}));
   EXPECT_EQ(active()->TxtDbFile, target);
   EXPECT_GT(QFileInfo(target).size(), 10);
+}
+
+// Save As onto a table that exists, the question answered by Enter alone:
+// the disk version stays as it was and the lister stays open with nothing
+// chosen.
+TEST_F(ListerFromMenusTest, SaveAsOntoAnExistingTableAnsweredByItsDefaultKeepsTheFile) {
+  const QString target = copyOfSample("other.tbx");
+  QFile::resize(target, 10);
+  const QByteArray before = bytesOf(target);
+  start({sample()});
+  bool stayedOpen = false;
+  int defaultAnswer = 0;
+  chooser = [&](frmGetFileFromTree &w) {
+    w.SetTreePath(folder());
+    w.txtFileName->setText("other.tbx");
+    w.cmdOk->click();
+    stayedOpen = w.result() != QDialog::Accepted && Host::current().value("ChosenPath").toString().isEmpty() &&
+                 Host::current().DialogResult == 0;
+    if (!prompts().messages.isEmpty()) defaultAnswer = prompts().messages.last().defaultCode();
+    if (w.result() != QDialog::Accepted) w.cmdCancel->click();
+  };
+  trigger("mnuFile_SaveAs");
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(defaultAnswer, mb::No);
+  EXPECT_EQ(messageTexts(), QStringList{"Overwrite disk version of this file ?\r\n\r\n\"" + target + "\""});
+  EXPECT_EQ(bytesOf(target), before);
+  EXPECT_EQ(active()->TxtDbFile, sample());
 }
 
 // The lister's "Recent &files" (F5): the recent file loaded there is the

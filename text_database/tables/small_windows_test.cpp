@@ -184,6 +184,7 @@ TEST_F(SmallWindowsTest, TheWebsiteListSavesANameWithoutEndingAsAListFile) {
     prompts().queueAnswer(mb::No);
     w.SaveWebListFile();
     EXPECT_EQ(w.ListChanged, 1);
+    prompts().queueAnswer(mb::Yes);  // Yes replaces it
     w.SaveWebListFile();
     EXPECT_EQ(w.ListChanged, 0);
     w.reject();
@@ -209,6 +210,7 @@ TEST_F(SmallWindowsTest, AWebsiteListThatCannotBeWrittenSaysSoInTheProgramsBox) 
     w.SetTreePath(path(""));
     w.ListView1->clearSelection();
     w.txtFileName->setText("taken.lst");
+    prompts().queueAnswer(mb::Yes);  // to writing over what is there
     w.Accept();
   };
   int changed = -1;

@@ -237,6 +237,7 @@ TEST_F(ScribeStringListTest, FromTheFindWindowTheListsAreEditedSavedWholeAndRefu
     prompts().queueAnswer(mb::Yes);
     w.close();
     EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Altered lists have not been saved.\r\nStop exit now to save them?"));
+    prompts().queueAnswer(mb::Yes);  // to writing over s.lst
     w.Save();
     EXPECT_EQ(w.lstReplaceStrings->count(), 3);  // padded, as written
     EXPECT_FALSE(w.altered);

@@ -483,6 +483,7 @@ TEST_F(ScribeMarkersTest, HeldPositionsAreKeptJumpedToSavedWholeAndReadBackWithT
   EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("No entry of the list is ticked")));
   EXPECT_EQ(readFile(QStringLiteral("held.lst")), QByteArray("old\r\n1\r\nold\r\n"));
   QTest::keyClick(w->igBookmarks, Qt::Key_A, Qt::ControlModifier);
+  prompts().queueAnswer(mb::Yes);  // to writing over the old list
   w->SaveList();
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(readFile(QStringLiteral("held.lst")),

@@ -155,6 +155,7 @@ TEST_F(ScribeSmallStringsTest, AnAcceptedLineBreakBecomesABlank) {
     key(w.TXTextControl1->editor(), Qt::Key_L, Qt::ControlModifier);  // Ctrl+L in the edit box
     EXPECT_EQ(w.entries(), QStringList{QStringLiteral("first second")});
     prompts().queueAnswer(mb::Yes);  // save the altered list
+    prompts().queueAnswer(mb::Yes);  // over strings.txt
     trigger(w, "mnuExit");
   });
   openSmallStrings([&](frmSmallStrings &w) {

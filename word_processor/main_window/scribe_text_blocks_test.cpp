@@ -125,7 +125,8 @@ TEST_F(ScribeTextBlocksTest, ABlockLineBeginningWithTheEndMarkerIsSavedWithABlan
     w.igTextBlocks->setCurrentRow(0);
     w.mnuEdit->trigger();  // F5
     prompts().clear();
-    w.mnuSave->trigger();  // Ctrl+S (the picker asks before it is written over)
+    prompts().queueAnswer(mb::Yes);  // Ctrl+S (the picker asks before it is written over)
+    w.mnuSave->trigger();
     ASSERT_FALSE(prompts().messages.isEmpty());
     EXPECT_TRUE(prompts().messages.last().text.contains(QLatin1String("1 line(s)")));
     EXPECT_TRUE(prompts().messages.last().text.contains(QLatin1String("blank in front")));
@@ -162,6 +163,7 @@ TEST_F(ScribeTextBlocksTest, AFailedWriteKeepsTheOldFileAndTheBlocksAltered) {
     EXPECT_TRUE(w.isVisible());
     // Back to the file it came from: the save goes through, whole.
     pickerAnswers(QStringLiteral("blocks.lst"));
+    prompts().queueAnswer(mb::Yes);  // to writing over it
     w.mnuSave->trigger();
     w.mnuExit->trigger();
     EXPECT_FALSE(w.isVisible());

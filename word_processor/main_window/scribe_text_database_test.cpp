@@ -399,10 +399,12 @@ TEST_F(ScribeTextDatabaseTest, ATickSetInTheGridIsAskedAboutAndSaved) {
   EXPECT_EQ(w->slot().altered, 1);
   prompts().clear();
   prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::Yes);  // and to writing over ticks.tbx
   answerPickerWith(path(QStringLiteral("ticks.tbx")));
   EXPECT_TRUE(w->runCommand(QStringLiteral("mnuFile_Exit")));  // Ctrl+Q
-  ASSERT_FALSE(prompts().messages.isEmpty());
+  ASSERT_GE(prompts().messages.size(), 2);
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The text database has been changed.")));
+  EXPECT_TRUE(prompts().messages[1].text.startsWith(QStringLiteral("Overwrite disk version of this file ?")));
   EXPECT_EQ(fileTable(QStringLiteral("ticks.tbx")).rows[2].check, 1);
 }
 
