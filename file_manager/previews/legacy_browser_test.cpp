@@ -47,6 +47,18 @@ class LegacyBrowserTest : public ShelverFixture {
   void makeFiles() override {
     writeFile("texts/page.htm", "<html><head><title>quay</title></head><body>harbour</body></html>");
   }
+  // The program with its own browser for web files opened from the list.
+  ShelverSettings &startWithLegacyBrowser() {
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    prepareWebEngine();
+    start({root});
+    installPreviewCommands(*window);
+    ShelverSettings &s = window->settings;
+    s.set(line::LegacyBrowser, 1);
+    s.set(line::AskHtmlAsText, 0);
+    s.set(line::EditHtmlOnClick, 0);
+    return s;
+  }
   void TearDown() override {
     frmBrowserLegacy::setRunner({});
     frmBookmarks::setRunner({});
@@ -56,14 +68,7 @@ class LegacyBrowserTest : public ShelverFixture {
 };
 
 TEST_F(LegacyBrowserTest, AnHtmlFileOpensInItAndItsListsKeepTheAddress) {
-  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-  prepareWebEngine();
-  start({root});
-  installPreviewCommands(*window);
-  ShelverSettings &s = window->settings;
-  s.set(line::LegacyBrowser, 1);
-  s.set(line::AskHtmlAsText, 0);
-  s.set(line::EditHtmlOnClick, 0);
+  ShelverSettings &s = startWithLegacyBrowser();
   s.set(599, 5000);  // too small: opens 8600 x 4000 twips
   s.set(600, 3000);
   s.set(608, path("gone/marks.lst"));
@@ -174,18 +179,48 @@ TEST_F(LegacyBrowserTest, AnHtmlFileOpensInItAndItsListsKeepTheAddress) {
   EXPECT_GE(s.number(599), 8600 - 15);  // the place is kept
 }
 
+// The window opens with the focus in the address box: the menu's keys
+// still act there, before the box's own editing keys of the same name.
+TEST_F(LegacyBrowserTest, ItsMenuKeysActWhileTheAddressBoxHasTheFocus) {
+  ShelverSettings &s = startWithLegacyBrowser();
+  s.set(608, QString());
+  const QString page = QDir::toNativeSeparators(root + "/page.htm");
+  int shown = 0, listShown = 0;
+  frmBrowserLegacy::setRunner([&](frmBrowserLegacy &w) {
+    ++shown;
+    w.show();
+    w.activateWindow();
+    w.txtAddress->lineEdit()->setFocus();
+    QApplication::processEvents();
+    QStringList listed;
+    frmBookmarks::setRunner([&](frmBookmarks &b) {
+      ++listShown;
+      for (int i = 0; i < b.lstBookmarks->topLevelItemCount(); ++i) listed << b.lstBookmarks->topLevelItem(i)->text(1);
+      b.cmdExit->click();
+    });
+    prompts().clear();
+    QTest::keyClick(w.txtAddress->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(listShown, 1);
+    EXPECT_EQ(listed, QStringList{page});
+    EXPECT_EQ(w.txtAddress->lineEdit()->selectedText(), QString());
+    // Ctrl+K is "&Cancel load", not the box's cut to the end of the line.
+    w.txtAddress->lineEdit()->setCursorPosition(0);
+    QTest::keyClick(w.txtAddress->lineEdit(), Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(w.txtAddress->currentText(), root + "/page.htm");
+    QTest::keyClick(w.txtAddress->lineEdit(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(w.isVisible());
+  });
+  window->selectNames({"page.htm"});
+  QTest::keyClick(window->dirListView, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(shown, 1);
+}
+
 // Lists written by hand or by older programs: an empty name line and an odd
 // line count read in turn, "&Delete item" asks, and what is written back
 // keeps every other line where it stood.
 TEST_F(LegacyBrowserTest, ItsListsAskBeforeDeletingAndWriteBackWhatTheyRead) {
-  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-  prepareWebEngine();
-  start({root});
-  installPreviewCommands(*window);
-  ShelverSettings &s = window->settings;
-  s.set(line::LegacyBrowser, 1);
-  s.set(line::AskHtmlAsText, 0);
-  s.set(line::EditHtmlOnClick, 0);
+  ShelverSettings &s = startWithLegacyBrowser();
   const QString marks = path("marks.lst"), visits = path("visits.lst");
   writeFile("marks.lst", "\r\nhttp://a.example/\r\nBee\r\nhttp://b.example/\r\nCee\r\nhttp://c.example/\r\nDangling\r\n");
   writeFile("visits.lst", "One\r\nhttp://one.example/\r\n\r\nTwo\r\nhttp://two.example/\r\n2026/01/02\r\nThree\r\nhttp://three.example/\r\n");
