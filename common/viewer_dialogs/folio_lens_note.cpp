@@ -321,7 +321,9 @@ void frm_Folio_Lens::LoadFileIntoNote() {
 
 void frm_Folio_Lens::NewNote() {
   if (!offerNoteSave()) return;
-  setNoteFile(QStringLiteral("PDF_Notes.rtf"));
+  // The file manager's new note lies in the current folder, named in full.
+  const QString name = QStringLiteral("PDF_Notes.rtf");
+  setNoteFile(folioLensHost().fileManagerForm() ? QDir::current().filePath(name) : name);
   TextNote->document()->clear();
   TextNote->document()->setModified(false);
   showNoteFileName();

@@ -700,5 +700,29 @@ TEST_F(PdfWindowTest, TheNotesDateAndHelpKeysActInTheNote) {
   EXPECT_EQ(helps, 3);
 }
 
+// "New" starts an empty note named PDF_Notes.rtf in the current folder,
+// shown with its folder; nothing is written before it is saved.
+TEST_F(PdfWindowTest, ANewNoteIsNamedInTheCurrentFolder) {
+  start({root});
+  installPreviewCommands(*window);
+  const QString kept = QDir::currentPath();
+  QString folderBox, nameBox, noteSetting, text;
+  EXPECT_EQ(openFromList(*window, "study.final.pdf", [&](frm_Folio_Lens &w) {
+    w.findChild<QAction *>("mnuTextNote")->trigger();
+    QDir::setCurrent(root);
+    w.cmdNew->click();
+    folderBox = w.txtFullPath->text();
+    nameBox = w.txtFileName->text();
+    noteSetting = window->settings.text(798);
+    text = w.TextNote->text();
+  }), 1);
+  QDir::setCurrent(kept);
+  EXPECT_EQ(folderBox, QDir::toNativeSeparators(root) + QDir::separator());
+  EXPECT_EQ(nameBox, "PDF_Notes.rtf");
+  EXPECT_EQ(noteSetting, root + "/PDF_Notes.rtf");
+  EXPECT_EQ(text, "");
+  EXPECT_FALSE(QFileInfo::exists(root + "/PDF_Notes.rtf"));
+}
+
 }  // namespace
 }  // namespace vh::shelver
