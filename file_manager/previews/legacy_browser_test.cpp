@@ -216,6 +216,57 @@ TEST_F(LegacyBrowserTest, ItsMenuKeysActWhileTheAddressBoxHasTheFocus) {
   EXPECT_EQ(shown, 1);
 }
 
+// Both list windows open where the settings place them and keep their
+// place and size there when they close.
+TEST_F(LegacyBrowserTest, ItsListWindowsKeepTheirPlaceInTheSettings) {
+  ShelverSettings &s = startWithLegacyBrowser();
+  s.set(608, QString());
+  s.set(616, QString());
+  // top, left, width, height of each
+  const int bookmarkLines[4] = {603, 604, 605, 606}, historyLines[4] = {613, 612, 614, 615};
+  for (const int *lines : {bookmarkLines, historyLines}) {
+    s.set(lines[0], 900);
+    s.set(lines[1], 1200);
+    s.set(lines[2], 7200);
+    s.set(lines[3], 6000);
+  }
+  QSize opened[2], kept[2];
+  const auto look = [&](QDialog &d, int which) {
+    d.show();
+    QApplication::processEvents();
+    opened[which] = d.size();
+    d.resize(twipsToPixels(8400), twipsToPixels(6600));
+    kept[which] = d.size();
+  };
+  frmBrowserLegacy::setRunner([&](frmBrowserLegacy &w) {
+    w.show();
+    QApplication::processEvents();
+    frmBookmarks::setRunner([&](frmBookmarks &b) {
+      look(b, 0);
+      b.cmdExit->click();
+    });
+    w.cmdWebsite->click();
+    web_lists::frmHistory::setRunner([&](web_lists::frmHistory &h) {
+      look(h, 1);
+      h.cmdExit->click();
+    });
+    w.cmdHistory->click();
+    w.cmdExit->click();
+  });
+  window->selectNames({"page.htm"});
+  QTest::keyClick(window->dirListView, Qt::Key_Return);
+  QApplication::processEvents();
+  int which = 0;
+  for (const int *lines : {bookmarkLines, historyLines}) {
+    // The settings hold the frame's size, title bar included.
+    EXPECT_NEAR(opened[which].width(), twipsToPixels(7200), 12) << which;
+    EXPECT_NEAR(opened[which].height(), twipsToPixels(6000), 40) << which;
+    EXPECT_NEAR(twipsToPixels(int(s.number(lines[2]))), kept[which].width(), 12) << which;
+    EXPECT_NEAR(twipsToPixels(int(s.number(lines[3]))), kept[which].height(), 40) << which;
+    ++which;
+  }
+}
+
 // Lists written by hand or by older programs: an empty name line and an odd
 // line count read in turn, "&Delete item" asks, and what is written back
 // keeps every other line where it stood.
