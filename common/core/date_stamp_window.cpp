@@ -227,6 +227,15 @@ void frmDateType::showModal(QWidget *parent, bool oneCalendar) {
   runModal(window);
 }
 
+QString frmDateType::chooseText(QWidget *parent) {
+  Host &h = Host::current();
+  h.DialogResult = 0;
+  showModal(parent);
+  const bool accepted = h.DialogResult == 1;
+  h.DialogResult = 0;
+  return accepted ? h.value(kDateStampText).toString() : QString();
+}
+
 void frmDateType::FillDateFormats(const QDate &date) {
   lstDate->clear();
   lstDate->addItems(dateForms(date));

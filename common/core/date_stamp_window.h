@@ -39,6 +39,9 @@ class frmDateType : public QDialog, public ModalDriver<frmDateType> {
   // turn its page, choosing no day, and there is no second calendar.
   frmDateType(QWidget *parent, bool oneCalendar);
   static void showModal(QWidget *parent, bool oneCalendar);
+  // The window shown for a text to insert: the date text chosen, empty
+  // when none was accepted.
+  static QString chooseText(QWidget *parent);
   bool OneCalendar = false;
 
   QListWidget *lstDate, *lstTime;

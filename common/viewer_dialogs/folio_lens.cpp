@@ -864,11 +864,13 @@ bool frm_Folio_Lens::eventFilter(QObject *watched, QEvent *event) {
     }
   }
   // F3 is also the note's own key (its settings): in the note it acts
-  // there, not as the file manager's "Se&ttings".
+  // there, not as the file manager's "Se&ttings".  The same for F1.
   if (event->type() == QEvent::ShortcutOverride && TextNote && watched == TextNote->editor() &&
       host().fileManagerForm()) {
     auto *key = static_cast<QKeyEvent *>(event);
-    if (key->key() == Qt::Key_F3 && key->modifiers() == Qt::NoModifier) {
+    // F1 with any modifier is the note's help key there too (Ctrl+F1 is
+    // not the window's "&Small Explorer" in the note).
+    if ((key->key() == Qt::Key_F3 && key->modifiers() == Qt::NoModifier) || key->key() == Qt::Key_F1) {
       event->accept();
       return true;
     }

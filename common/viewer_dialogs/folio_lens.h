@@ -268,6 +268,8 @@ class frm_Folio_Lens : public QDialog, public ModalDriver<frm_Folio_Lens>, publi
   // A typed quote in the note; true when it was typed as a curly one.
   bool NoteQuote(const QString &typed);
   void ApplyDefaultNoteFont();
+  // The date window; the date text chosen there goes in at the note's caret.
+  void InsertDateIntoNote();
   void DoThisZoomIn();
   void DoThisZoomOut();
   // The note's colours through the colour window: text, background or both.

@@ -18,6 +18,7 @@
 #include <QTextDocument>
 
 #include "common/core/control_helpers.h"
+#include "common/core/date_stamp_window.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
@@ -320,7 +321,9 @@ void frm_Folio_Lens::LoadFileIntoNote() {
 
 void frm_Folio_Lens::NewNote() {
   if (!offerNoteSave()) return;
-  setNoteFile(QStringLiteral("PDF_Notes.rtf"));
+  // The file manager's new note lies in the current folder, named in full.
+  const QString name = QStringLiteral("PDF_Notes.rtf");
+  setNoteFile(folioLensHost().fileManagerForm() ? QDir::current().filePath(name) : name);
   TextNote->document()->clear();
   TextNote->document()->setModified(false);
   showNoteFileName();
@@ -397,8 +400,9 @@ bool frm_Folio_Lens::NoteKey(int key, int shift) {
   if (shift == 2 && key == 'R') return FindInNote(), true;
   // Shift+Del deletes the selection (it does not cut it to the clipboard).
   if (shift == 1 && key == vk::Delete) return t->setSelText(QString()), t->setFocus(), true;
-  // Alt+F1 with any further Shift or Ctrl: the window's own help command.
-  if (key == vk::F1 && (shift & 4)) {
+  // Alt+F1 with any further Shift or Ctrl: the window's own help command;
+  // in the file manager's form F1 with any modifier.
+  if (key == vk::F1 && ((shift & 4) || folioLensHost().fileManagerForm())) {
     if (auto *help = findChild<QAction *>(QStringLiteral("mnuHelp"))) help->trigger();
     return t->setFocus(), true;
   }
@@ -440,6 +444,7 @@ bool frm_Folio_Lens::NoteKey(int key, int shift) {
     return true;
   }
   if (shift == 4 && key == 'S') return SwapCharactersAtCaret(*t), true;
+  if (shift == 2 && key == 'D' && folioLensHost().fileManagerForm()) return InsertDateIntoNote(), true;
   // The default font on the selection (Q with Ctrl+Shift, Alt and the
   // combinations of Alt; Ctrl+Alt+Backspace).
   if ((key == 'Q' && shift >= 3 && shift <= 7) || (key == vk::Backspace && shift == 6))
@@ -476,6 +481,11 @@ bool frm_Folio_Lens::NoteQuote(const QString &typed) {
 void frm_Folio_Lens::ApplyDefaultNoteFont() {
   folioLensHost().applyDefaultNoteFont(*TextNote);
   TextNote->document()->setModified(true);
+}
+
+void frm_Folio_Lens::InsertDateIntoNote() {
+  if (const QString date = frmDateType::chooseText(this); !date.isEmpty()) TextNote->setSelText(date);
+  TextNote->setFocus();
 }
 
 void frm_Folio_Lens::FindInNote() {

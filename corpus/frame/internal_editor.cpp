@@ -565,11 +565,7 @@ void frm_RTF_HTM::CumulativeClipboard() {
 }
 
 void frm_RTF_HTM::InsertDate() {
-  Host &host = Host::current();
-  host.DialogResult = 0;
-  frmDateType::showModal(this);
-  if (host.DialogResult == 1) ThisTextCtrl->setSelText(host.value(QStringLiteral("DateStampText")).toString());
-  host.DialogResult = 0;
+  if (const QString date = frmDateType::chooseText(this); !date.isEmpty()) ThisTextCtrl->setSelText(date);
   focusText();
 }
 

@@ -438,7 +438,11 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
                  {"VideoList.Place.Top", 846},   {"VideoList.Place.Left", 847},  {"VideoList.Place.Width", 848},
                  {"VideoList.Place.Height", 849}, {"SoundList.File", 844},       {"SoundList.Loop", 442},
                  {"SoundList.Place.Top", 319},   {"SoundList.Place.Left", 320},  {"SoundList.Place.Height", 321},
-                 {"SoundList.Place.Width", 322}};
+                 {"SoundList.Place.Width", 322},
+                 // The legacy browser's bookmark and history windows.
+                 {"Bookmarks.Top", 603},         {"Bookmarks.Left", 604},        {"Bookmarks.Width", 605},
+                 {"Bookmarks.Height", 606},      {"History.Left", 612},          {"History.Top", 613},
+                 {"History.Width", 614},         {"History.Height", 615}};
     for (const auto &l : lists) bindSetting(QLatin1String(l.role), l.line);
   }
   // The alter-names window's OLD and NEW sections and target length.

@@ -22,6 +22,7 @@
 
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/list_file.h"
@@ -161,6 +162,9 @@ frmBrowserLegacy::frmBrowserLegacy(frmFileManager &main, const QString &startAdd
   // past any filter on the line: Enter is caught at the box too.
   txtAddress->installEventFilter(this);
   txtAddress->lineEdit()->installEventFilter(this);
+  // The window opens with the focus in the address box, whose own editing
+  // keys (Ctrl+A, Ctrl+K) would otherwise take the menu's keys.
+  keepMenuKeysFirst(this);
 
   auto *layout = new QVBoxLayout(this);
   layout->setMenuBar(menuBar);

@@ -47,6 +47,18 @@ class LegacyBrowserTest : public ShelverFixture {
   void makeFiles() override {
     writeFile("texts/page.htm", "<html><head><title>quay</title></head><body>harbour</body></html>");
   }
+  // The program with its own browser for web files opened from the list.
+  ShelverSettings &startWithLegacyBrowser() {
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    prepareWebEngine();
+    start({root});
+    installPreviewCommands(*window);
+    ShelverSettings &s = window->settings;
+    s.set(line::LegacyBrowser, 1);
+    s.set(line::AskHtmlAsText, 0);
+    s.set(line::EditHtmlOnClick, 0);
+    return s;
+  }
   void TearDown() override {
     frmBrowserLegacy::setRunner({});
     frmBookmarks::setRunner({});
@@ -56,14 +68,7 @@ class LegacyBrowserTest : public ShelverFixture {
 };
 
 TEST_F(LegacyBrowserTest, AnHtmlFileOpensInItAndItsListsKeepTheAddress) {
-  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-  prepareWebEngine();
-  start({root});
-  installPreviewCommands(*window);
-  ShelverSettings &s = window->settings;
-  s.set(line::LegacyBrowser, 1);
-  s.set(line::AskHtmlAsText, 0);
-  s.set(line::EditHtmlOnClick, 0);
+  ShelverSettings &s = startWithLegacyBrowser();
   s.set(599, 5000);  // too small: opens 8600 x 4000 twips
   s.set(600, 3000);
   s.set(608, path("gone/marks.lst"));
@@ -174,18 +179,99 @@ TEST_F(LegacyBrowserTest, AnHtmlFileOpensInItAndItsListsKeepTheAddress) {
   EXPECT_GE(s.number(599), 8600 - 15);  // the place is kept
 }
 
+// The window opens with the focus in the address box: the menu's keys
+// still act there, before the box's own editing keys of the same name.
+TEST_F(LegacyBrowserTest, ItsMenuKeysActWhileTheAddressBoxHasTheFocus) {
+  ShelverSettings &s = startWithLegacyBrowser();
+  s.set(608, QString());
+  const QString page = QDir::toNativeSeparators(root + "/page.htm");
+  int shown = 0, listShown = 0;
+  frmBrowserLegacy::setRunner([&](frmBrowserLegacy &w) {
+    ++shown;
+    w.show();
+    w.activateWindow();
+    w.txtAddress->lineEdit()->setFocus();
+    QApplication::processEvents();
+    QStringList listed;
+    frmBookmarks::setRunner([&](frmBookmarks &b) {
+      ++listShown;
+      for (int i = 0; i < b.lstBookmarks->topLevelItemCount(); ++i) listed << b.lstBookmarks->topLevelItem(i)->text(1);
+      b.cmdExit->click();
+    });
+    prompts().clear();
+    QTest::keyClick(w.txtAddress->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(listShown, 1);
+    EXPECT_EQ(listed, QStringList{page});
+    EXPECT_EQ(w.txtAddress->lineEdit()->selectedText(), QString());
+    // Ctrl+K is "&Cancel load", not the box's cut to the end of the line.
+    w.txtAddress->lineEdit()->setCursorPosition(0);
+    QTest::keyClick(w.txtAddress->lineEdit(), Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(w.txtAddress->currentText(), root + "/page.htm");
+    QTest::keyClick(w.txtAddress->lineEdit(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(w.isVisible());
+  });
+  window->selectNames({"page.htm"});
+  QTest::keyClick(window->dirListView, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(shown, 1);
+}
+
+// Both list windows open where the settings place them and keep their
+// place and size there when they close.
+TEST_F(LegacyBrowserTest, ItsListWindowsKeepTheirPlaceInTheSettings) {
+  ShelverSettings &s = startWithLegacyBrowser();
+  s.set(608, QString());
+  s.set(616, QString());
+  // top, left, width, height of each
+  const int bookmarkLines[4] = {603, 604, 605, 606}, historyLines[4] = {613, 612, 614, 615};
+  for (const int *lines : {bookmarkLines, historyLines}) {
+    s.set(lines[0], 900);
+    s.set(lines[1], 1200);
+    s.set(lines[2], 7200);
+    s.set(lines[3], 6000);
+  }
+  QSize opened[2], kept[2];
+  const auto look = [&](QDialog &d, int which) {
+    d.show();
+    QApplication::processEvents();
+    opened[which] = d.size();
+    d.resize(twipsToPixels(8400), twipsToPixels(6600));
+    kept[which] = d.size();
+  };
+  frmBrowserLegacy::setRunner([&](frmBrowserLegacy &w) {
+    w.show();
+    QApplication::processEvents();
+    frmBookmarks::setRunner([&](frmBookmarks &b) {
+      look(b, 0);
+      b.cmdExit->click();
+    });
+    w.cmdWebsite->click();
+    web_lists::frmHistory::setRunner([&](web_lists::frmHistory &h) {
+      look(h, 1);
+      h.cmdExit->click();
+    });
+    w.cmdHistory->click();
+    w.cmdExit->click();
+  });
+  window->selectNames({"page.htm"});
+  QTest::keyClick(window->dirListView, Qt::Key_Return);
+  QApplication::processEvents();
+  int which = 0;
+  for (const int *lines : {bookmarkLines, historyLines}) {
+    // The settings hold the frame's size, title bar included.
+    EXPECT_NEAR(opened[which].width(), twipsToPixels(7200), 12) << which;
+    EXPECT_NEAR(opened[which].height(), twipsToPixels(6000), 40) << which;
+    EXPECT_NEAR(twipsToPixels(int(s.number(lines[2]))), kept[which].width(), 12) << which;
+    EXPECT_NEAR(twipsToPixels(int(s.number(lines[3]))), kept[which].height(), 40) << which;
+    ++which;
+  }
+}
+
 // Lists written by hand or by older programs: an empty name line and an odd
 // line count read in turn, "&Delete item" asks, and what is written back
 // keeps every other line where it stood.
 TEST_F(LegacyBrowserTest, ItsListsAskBeforeDeletingAndWriteBackWhatTheyRead) {
-  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-  prepareWebEngine();
-  start({root});
-  installPreviewCommands(*window);
-  ShelverSettings &s = window->settings;
-  s.set(line::LegacyBrowser, 1);
-  s.set(line::AskHtmlAsText, 0);
-  s.set(line::EditHtmlOnClick, 0);
+  ShelverSettings &s = startWithLegacyBrowser();
   const QString marks = path("marks.lst"), visits = path("visits.lst");
   writeFile("marks.lst", "\r\nhttp://a.example/\r\nBee\r\nhttp://b.example/\r\nCee\r\nhttp://c.example/\r\nDangling\r\n");
   writeFile("visits.lst", "One\r\nhttp://one.example/\r\n\r\nTwo\r\nhttp://two.example/\r\n2026/01/02\r\nThree\r\nhttp://three.example/\r\n");

@@ -22,6 +22,7 @@
 #include <functional>
 
 #include "common/core/brief_help.h"
+#include "common/core/date_stamp_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/format_dialogs/help_editor_window.h"
 #include "common/text_windows/clipboard_viewer.h"
@@ -651,6 +652,76 @@ TEST_F(PdfWindowTest, CtrlEStartsANewTextInTheInternalEditorAboveTheViewer) {
   EXPECT_EQ(second, QStringList{"Close the internal editor to start a new file."});
   editor->ThisTextCtrl->document()->setModified(false);
   editor->close();
+}
+
+// In the note, Ctrl+D puts the date chosen in the date window at the caret,
+// and F1 with any modifier is the window's help, also where the window has
+// a key of its own with that modifier (Ctrl+F1, "&Small Explorer").
+TEST_F(PdfWindowTest, TheNotesDateAndHelpKeysActInTheNote) {
+  start({root});
+  installPreviewCommands(*window);
+  window->settings.set(line::HelpFile, writeFile("VH_Shelver_Help.rtf", "{\\rtf1\\ansi 3.1 PDF files.\\par}"));
+  window->settings.set(line::F1TopicalNotes, 0);
+  int dates = 0, helps = 0;
+  frmDateType::setRunner([&](frmDateType &d) {
+    ++dates;
+    d.show();
+    d.lstDate->setCurrentRow(0);
+    d.cmdDate->click();
+    d.cmdAccept->click();
+  });
+  help_editor::frmTreeHelp::setRunner([&](help_editor::frmTreeHelp &) { ++helps; });
+  QString noteText, expected;
+  bool altered = false;
+  EXPECT_EQ(openFromList(*window, "study.final.pdf", [&](frm_Folio_Lens &w) {
+    w.findChild<QAction *>("mnuTextNote")->trigger();
+    ASSERT_TRUE(w.noteShown());
+    w.activateWindow();
+    w.TextNote->setFocus();
+    QApplication::processEvents();
+    w.TextNote->setText("Read on ");
+    w.TextNote->setSelStart(8);
+    w.TextNote->document()->setModified(false);
+    QTest::keyClick(w.TextNote->editor(), Qt::Key_D, Qt::ControlModifier);
+    noteText = w.TextNote->text();
+    expected = "Read on " + Host::current().value(QStringLiteral("DateStampText")).toString();
+    altered = w.TextNote->document()->isModified();
+    for (const Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier),
+                                          Qt::KeyboardModifiers(Qt::ControlModifier)})
+      QTest::keyClick(w.TextNote->editor(), Qt::Key_F1, m);
+    w.TextNote->document()->setModified(false);
+  }), 1);
+  frmDateType::setRunner({});
+  help_editor::frmTreeHelp::setRunner({});
+  EXPECT_EQ(dates, 1);
+  EXPECT_GT(expected.size(), QString("Read on ").size());
+  EXPECT_EQ(noteText, expected);
+  EXPECT_TRUE(altered);
+  EXPECT_EQ(helps, 3);
+}
+
+// "New" starts an empty note named PDF_Notes.rtf in the current folder,
+// shown with its folder; nothing is written before it is saved.
+TEST_F(PdfWindowTest, ANewNoteIsNamedInTheCurrentFolder) {
+  start({root});
+  installPreviewCommands(*window);
+  const QString kept = QDir::currentPath();
+  QString folderBox, nameBox, noteSetting, text;
+  EXPECT_EQ(openFromList(*window, "study.final.pdf", [&](frm_Folio_Lens &w) {
+    w.findChild<QAction *>("mnuTextNote")->trigger();
+    QDir::setCurrent(root);
+    w.cmdNew->click();
+    folderBox = w.txtFullPath->text();
+    nameBox = w.txtFileName->text();
+    noteSetting = window->settings.text(798);
+    text = w.TextNote->text();
+  }), 1);
+  QDir::setCurrent(kept);
+  EXPECT_EQ(folderBox, QDir::toNativeSeparators(root) + QDir::separator());
+  EXPECT_EQ(nameBox, "PDF_Notes.rtf");
+  EXPECT_EQ(noteSetting, root + "/PDF_Notes.rtf");
+  EXPECT_EQ(text, "");
+  EXPECT_FALSE(QFileInfo::exists(root + "/PDF_Notes.rtf"));
 }
 
 }  // namespace

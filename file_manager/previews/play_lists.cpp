@@ -48,6 +48,14 @@ QStringList parsePlayList(const QByteArray &bytes) {
   return splitListLines(bytes, o);
 }
 
+QStringList playListComments(const QByteArray &bytes) {
+  const ListFileOptions o;
+  QStringList comments;
+  for (const QString &line : splitListLines(bytes, o))
+    if (line.startsWith(o.commentIndicator)) comments << line;
+  return comments;
+}
+
 bool isPlayListMedia(const QString &name, PlayListKind kind) {
   static const QStringList video{".MP4", ".MPEG", ".MPG", ".MOV", ".FLV"}, sound{".WAV", ".MP3"};
   const QString upper = name.toUpper();
@@ -178,6 +186,7 @@ void frmPlayList::RenewFrameCaption() {
 bool frmPlayList::ReadListFile() {
   const QString path = listPath();
   lstCollectTracks->clear();
+  comments_.clear();
   RenewFrameCaption();
   if (!QFileInfo::exists(path)) {
     ShowCannotLocate(path);
@@ -192,6 +201,7 @@ bool frmPlayList::ReadListFile() {
     return false;
   }
   lstCollectTracks->addItems(parsePlayList(bytes));
+  comments_ = playListComments(bytes);
   if (lstCollectTracks->count() > 0) lstCollectTracks->setCurrentRow(0);
   setWindowTitle(QDir::toNativeSeparators(path));
   RenewFrameCaption();
@@ -201,7 +211,7 @@ bool frmPlayList::ReadListFile() {
 bool frmPlayList::WriteListFile() {
   const QString path = listPath();
   QString error;
-  if (!writeListFile(path, entries(), &error)) {
+  if (!writeListFile(path, comments_ + entries(), &error)) {
     ReportFileError(path, false, error);
     return false;
   }

@@ -37,6 +37,9 @@ QString playListEntry(const QString &name, const QString &folder);
 QString playListEntryPath(const QString &entry);
 // Every line not beginning with ";" (empty ones too), in file order.
 QStringList parsePlayList(const QByteArray &bytes);
+// The lines beginning with ";", in file order: no entries, but the user's
+// own, written back ahead of the entries.
+QStringList playListComments(const QByteArray &bytes);
 // Whether the upper-cased name holds one of the kind's endings anywhere.
 bool isPlayListMedia(const QString &name, PlayListKind kind);
 // The default list file in the program folder.
@@ -89,6 +92,7 @@ class frmPlayList : public QDialog {
   PlayListKind kind_;
   PlayListServices services_;
   QHash<QString, QAction *> actions_;
+  QStringList comments_;  // of the list file last read
   bool playing_ = false;
 };
 

@@ -928,6 +928,26 @@ TEST_F(ToolListsTest, EveryAltPKeyOfTheListOpensTheSoundPlayList) {
   }
 }
 
+// The user's comment lines are no entries, but they stay in the list file
+// when the window writes it back at closing.
+TEST_F(ToolListsTest, APlayListsCommentLinesOutliveTheWindow) {
+  const QString list = defaultPlayListFile(PlayListKind::Sound);
+  {
+    QFile f(list);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("; party mix\r\nold.mp3 -|- /m/\r\n; keep last\r\n");
+  }
+  window->selectNames({"song one.mp3"});
+  QTest::keyClick(window->dirListView, Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
+  auto *w = openWindow<frmPlayList>("frmPlayList");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->entries(), (QStringList{"old.mp3 -|- /m/", "song one.mp3 -|- " + root + "/"}));
+  w->close();
+  QApplication::processEvents();
+  EXPECT_EQ(bytesOf(list), ("; party mix\r\n; keep last\r\nold.mp3 -|- /m/\r\nsong one.mp3 -|- " + root + "/\r\n").toUtf8());
+  QFile::remove(list);
+}
+
 TEST_F(ToolListsTest, PlayListWithoutAFileListWarns) {
   window->ScreenMode = 2;
   window->action(QString::fromLatin1(kVideoListCommand))->trigger();

@@ -136,11 +136,7 @@ frmCommentInline::frmCommentInline(TextControl *document, QWidget *parent) : QDi
   windowMenuCommand(this, edit, "mnuSmallStrings", QStringLiteral("&Small strings    ( Ctrl-9 )"), QString(),
                     [this] { ShowSmallStrings(); });
   windowMenuCommand(this, edit, "mnuDate", QStringLiteral("Enter &date/time"), QStringLiteral("Ctrl+D"), [this] {
-    Host &h = Host::current();
-    h.DialogResult = 0;
-    frmDateType::showModal(this);
-    if (h.DialogResult == 1) txComments->setSelText(h.value(QStringLiteral("DateStampText")).toString());
-    h.DialogResult = 0;
+    if (const QString date = frmDateType::chooseText(this); !date.isEmpty()) txComments->setSelText(date);
     txComments->setFocus();
   });
   windowMenuCommand(this, edit, "mnuAscii", QStringLiteral("&Ascii table"), QStringLiteral("Ctrl+F6"), [this] { tools_->asciiTable(); });

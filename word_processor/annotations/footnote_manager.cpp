@@ -420,11 +420,7 @@ void frmFootnoteManage::CumulativeClip() {
 }
 
 void frmFootnoteManage::EnterDate() {
-  Host &h = Host::current();
-  h.DialogResult = 0;
-  frmDateType::showModal(this);
-  if (h.DialogResult == 1) TXNewFootnote->setSelText(h.value(QStringLiteral("DateStampText")).toString());
-  h.DialogResult = 0;
+  if (const QString date = frmDateType::chooseText(this); !date.isEmpty()) TXNewFootnote->setSelText(date);
   TXNewFootnote->setFocus();
 }
 

@@ -775,11 +775,7 @@ void frmQuickClip::InsertSmallString() {
 }
 
 void frmQuickClip::InsertDateString() {
-  Host &h = Host::current();
-  h.DialogResult = 0;
-  frmDateType::showModal(this);
-  if (h.DialogResult == 1) TXTextControl1->setSelText(h.value(QStringLiteral("DateStampText")).toString());
-  h.DialogResult = 0;
+  if (const QString date = frmDateType::chooseText(this); !date.isEmpty()) TXTextControl1->setSelText(date);
   TXTextControl1->setFocus();
 }
 
