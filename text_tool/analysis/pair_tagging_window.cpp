@@ -284,14 +284,18 @@ void PairListWindow::cmdProceed_Click() {
   hooks.put = [&](qsizetype at, qsizetype removeLength, const QString &with) {
     TextControl *t = box();
     if (!t) return;
-    t->setSelStart(int(at));
-    t->setSelLength(int(removeLength));
+    // The run finds string indices; a character beyond the Basic
+    // Multilingual Plane before them takes one control position, not two.
+    const StringPositions positions(t->text());
+    const int position = positions.position(at);
+    t->setSelStart(position);
+    t->setSelLength(positions.position(at + removeLength) - position);
     t->setSelText(with);
     wb_.MarkTextAltered(wb_.activeDocument());
     if (colour) {
       // The coloured tag or normal form stays selected.
-      t->setSelStart(int(at));
-      t->setSelLength(int(with.size()));
+      t->setSelStart(position);
+      t->setSelLength(controlLength(with));
       t->setForeColor(tagColour);
     }
   };
@@ -322,8 +326,10 @@ void PairListWindow::cmdProceed_Click() {
   if (confirm)
     hooks.confirm = [&](qsizetype at, const QString &found, const QString &output) {
       if (TextControl *t = box()) {
-        t->setSelStart(int(at));
-        t->setSelLength(int(found.size()));
+        const StringPositions positions(t->text());
+        const int position = positions.position(at);
+        t->setSelStart(position);
+        t->setSelLength(positions.position(at + found.size()) - position);
       }
       QApplication::processEvents();
       const QString text =

@@ -292,6 +292,28 @@ TEST_F(TextToolsTest, NormalisingFromShiftF8ReplacesTheSelectedRowsVariants) {
   EXPECT_EQ(variants, QStringList({QStringLiteral(" colour ; Colour"), QStringLiteral("1")}));
 }
 
+TEST_F(TextToolsTest, ConfirmedNormalisingBehindAnEmojiReplacesTheVariantItself) {
+  openText("texts/emoji.txt", "x");
+  // Each such character takes two string places but one in the text box.
+  box()->setText(QStringLiteral("\U0001F600\U0001F600 colour and colour"));
+  frame->GLOBAL.settings.set(line::NormalListFile, writeFile("lists/emoji.lst", "color\r\ncolour\r\n"));
+  frame->GLOBAL.settings.set(line::NormalConfirm, 1);
+  frame->GLOBAL.settings.set(line::NormalHighlight, 1);
+  QString selected;
+  frmNormalise::setRunner([&](frmNormalise &w) {
+    for (int i = 0; i < 3; ++i) prompts().queueAnswer(mb::Yes);
+    w.cmdProceed->click();
+    selected = box()->selText();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Normalise")));
+  EXPECT_EQ(text(), QStringLiteral("\U0001F600\U0001F600 color and color"));
+  EXPECT_EQ(selected, QStringLiteral("color"));
+  EXPECT_TRUE(messageTexts().contains(
+      QStringLiteral("Normalise this form ?\r\n\r\nInput      colour\r\n\r\nOutput    color\r\n\r\n")));
+  EXPECT_TRUE(altered());
+}
+
 TEST_F(TextToolsTest, TextMacrosFromTheMacroMenu) {
   frame->GLOBAL.settings.set(line::TextMacroFile, writeFile("lists/macros.lst", "zero\r\none\r\n"));
   openText("texts/m.txt", "xy");
