@@ -391,7 +391,12 @@ void frmAskOverwrite::answer(int code) {
 void frmAskOverwrite::done(int r) {
   if (altered_) {
     const int a = msgBox(QStringLiteral("Text has been altered. Deposit it in Windows clipboard?"), mb::YesNoCancel | mb::Question);
-    if (a == mb::Cancel) return;
+    if (a == mb::Cancel) {
+      // The answer that was closing the window is withdrawn: a later close
+      // without one must never overwrite the file.
+      Host::current().DialogResult = 7;
+      return;
+    }
     if (a == mb::Yes) CopyContentsToClipboard();
     altered_ = false;
   }

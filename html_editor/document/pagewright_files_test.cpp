@@ -98,6 +98,25 @@ class OverwriteAnswer {
   OverwriteAnswer &operator=(const OverwriteAnswer &) = delete;
 };
 
+// The picker's run for a save over `name`: `first` answers the overwrite
+// question, then "CANCEL" ends the save; `stayed` tells whether the picker
+// was still open after the first answer.
+void answerSaveOver(const QString &folder, const QString &name, std::function<void(frmAskOverwrite &)> first,
+                    bool &stayed) {
+  frmMyGetFile::setRunner([folder, name, first, &stayed](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(folder);
+    d.txtFileName->setText(name);
+    {
+      const OverwriteAnswer answer(first);
+      d.cmdRetrieve->click();
+    }
+    stayed = d.isVisible();
+    const OverwriteAnswer cancel([](frmAskOverwrite &w) { w.cmdCancel->click(); });
+    d.cmdRetrieve->click();
+  });
+}
+
 // The picker's "Font name and si&ze" is the quick font window: its name
 // becomes the list's font and its bold box the list's bold.
 TEST_F(PagewrightFilesTest, ThePickersFontCommandIsTheQuickFontWindow) {
@@ -288,22 +307,36 @@ TEST_F(PagewrightFilesTest, AnOverwriteAnsweredNoKeepsThePickerOpenAndCancelEnds
   start();
   type(QStringLiteral("<p>x</p>"));
   bool stayed = false;
-  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
-    d.show();
-    d.GoToFolder(folder());
-    d.txtFileName->setText(QStringLiteral("keep.htm"));
-    {
-      const OverwriteAnswer no([](frmAskOverwrite &w) { w.cmdNo->click(); });
-      d.cmdRetrieve->click();
-    }
-    stayed = d.isVisible();
-    const OverwriteAnswer cancel([](frmAskOverwrite &w) { w.cmdCancel->click(); });
-    d.cmdRetrieve->click();
-  });
+  answerSaveOver(folder(), QStringLiteral("keep.htm"), [](frmAskOverwrite &w) { w.cmdNo->click(); }, stayed);
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Save")));
   EXPECT_TRUE(stayed);
   EXPECT_EQ(fileBytes(target), QByteArray("old"));
   EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled_1.htm"));
+  EXPECT_TRUE(active()->rtfText->dataChanged());
+}
+
+TEST_F(PagewrightFilesTest, AYesWithdrawnAtTheAlteredDiskVersionQuestionOverwritesNothingOnALaterClose) {
+  writeSettings();
+  const QString target = writeFile(QStringLiteral("keep.htm"), "old");
+  start();
+  type(QStringLiteral("<p>x</p>"));
+  bool stayed = false;
+  answerSaveOver(
+      folder(), QStringLiteral("keep.htm"),
+      [this](frmAskOverwrite &w) {
+        w.show();
+        w.TXTextControl1->setSelStart(w.TXTextControl1->textLength());
+        w.TXTextControl1->setSelText(QStringLiteral(" edited"));
+        prompts().queueAnswer(mb::Cancel);  // keep the window after YES
+        w.cmdYes->click();
+        ASSERT_TRUE(w.isVisible());
+        prompts().queueAnswer(mb::No);  // the close box, without an answer
+        w.close();
+      },
+      stayed);
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Save")));
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(fileBytes(target), QByteArray("old"));
   EXPECT_TRUE(active()->rtfText->dataChanged());
 }
 

@@ -281,6 +281,41 @@ TEST_F(PagewrightInfoTest, AMissingBackupFolderLeadsToTheBackupSettings) {
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The following backup directory does not exist: ")));
 }
 
+TEST_F(PagewrightInfoTest, TheBackupFolderIsChosenInTheProgramsPickerAndACancelKeepsIt) {
+  QDir().mkpath(path(QStringLiteral("backups")));
+  G().settings.setValue(line::BackupFolder, folder());
+  const QString startFolder = G().settings.text(line::DefaultDirectory);
+  struct Case {
+    bool accept;
+    QString expected;
+  };
+  for (const Case &c : {Case{true, QDir::cleanPath(path(QStringLiteral("backups")))}, Case{false, QString()}}) {
+    SCOPED_TRACE(c.accept);
+    QString title, shown;
+    int pickers = 0;
+    frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+      ++pickers;
+      d.show();
+      d.GoToFolder(path(QStringLiteral("backups")));
+      title = d.windowTitle();
+      c.accept ? d.AcceptChoice() : d.Cancel();
+    });
+    frmBackup::setRunner([&](frmBackup &w) {
+      const QString before = w.Text1->text();
+      w.imgGetFolder->click();
+      shown = w.Text1->text() == before ? QString() : w.Text1->text();
+      w.cmdCancel->click();
+    });
+    ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Backup")));
+    frmMyGetFile::setRunner({});
+    EXPECT_EQ(pickers, 1);
+    EXPECT_TRUE(title.startsWith(QStringLiteral("Set folder for backup files"))) << title.toStdString();
+    EXPECT_EQ(QDir::cleanPath(shown), c.expected);
+    // The picker's own starting folder is not the backup folder's.
+    EXPECT_EQ(G().settings.text(line::DefaultDirectory), startFolder);
+  }
+}
+
 TEST_F(PagewrightInfoTest, SetCurrentDirectoryMakesTheFolderShownCurrentAndCancelChangesNothing) {
   QDir().mkpath(path(QStringLiteral("site/images")));
   writeFile(QStringLiteral("site/index.htm"), "<p>");

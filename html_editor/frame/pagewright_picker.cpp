@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QTreeView>
 
+#include "common/core/backup_window.h"
 #include "common/core/control_helpers.h"
 #include "common/core/overwrite_prompt.h"
 #include "common/core/directory_lister.h"
@@ -501,10 +502,9 @@ void takeAnswer(Pagewright &g, int mode) {
     g.FileDialogName = QDir::toNativeSeparators(h.value(QStringLiteral("FileDialogSaveName")).toString());
     return;
   }
-  if (mode == fdmode::SetFolder) {
-    g.settings.setValue(line::DefaultDirectory, QDir::toNativeSeparators(QDir::cleanPath(h.ChosenFolder)));
-    return;
-  }
+  // A folder chosen for the caller only (the backup folder): the
+  // picker's own starting folder stays as it was.
+  if (mode == fdmode::SetFolder) return;
   g.ChosenFiles = QStringList{QString()};
   for (const QString &path : std::as_const(h.ChosenFiles)) g.ChosenFiles.append(QDir::toNativeSeparators(path));
   g.ChosenFileCount = h.MarkedFileCount;
@@ -779,6 +779,22 @@ void installPagewrightPicker(Pagewright &g) {
       {QStringLiteral("Exit this level"), [](frmMyGetFile &dialog) { dialog.Cancel(); }},
   };
   setFileDialogForm(form);
+  // The backup window's folder button asks through this program's picker,
+  // as a folder choice, or through the system's folder chooser with the
+  // standard dialogs; a cancelled choice keeps the folder as it was.
+  setBackupFolderPicker([](QWidget *) -> QString {
+    Pagewright *p = program();
+    if (!p) return QString();
+    if (p->UseWindowsDialogs() == 1) return BrowseForFolderPath(QStringLiteral("Set folder for backup files"));
+    Host &h = Host::current();
+    p->FileDialogKind = 11;
+    p->FileDialogPattern = QStringLiteral("*.*");
+    p->FileDialogSaveMode = 0;
+    h.ChosenFolder.clear();
+    p->ShowOwnFileDialog();
+    p->FileDialogKind = 0;
+    return h.DialogResult == 1 ? QDir::toNativeSeparators(QDir::cleanPath(h.ChosenFolder)) : QString();
+  });
   // Saving over a file shows its disk version first, a web page as its
   // source; the HTML editor's copy offers no append.
   setOverwritePrompt([](const QString &path) {
@@ -853,6 +869,7 @@ void installPagewrightPicker(Pagewright &g) {
 }
 
 void uninstallPagewrightPicker() {
+  setBackupFolderPicker(nullptr);
   program() = nullptr;
   setFileDialogForm(std::nullopt);
   setFileDialogProgramCommands({});
