@@ -145,6 +145,10 @@ frmIndent::frmIndent(TextControl &target, QWidget *parent) : QDialog(parent), ta
       if (QWidget *main = indentHost().mainWindow()) move(main->geometry().center() - rect().center());
     });
     layout->setMenuBar(bar);
+    // The menu bar carries "Ali&gn" and "Ind&ent", so the buttons say what
+    // they do instead of naming a mode.
+    cmdAccept->setText(QStringLiteral("&Accept"));
+    cmdParaSpacing->setText(QStringLiteral("Paragraph &spacing"));
     lstClient->addItem(QStringLiteral(" Exact line spacing"));
     txtExactValue = objectNamed(new QLineEdit(indentHost().keptValue(QStringLiteral("ExactLineSpacing"), QStringLiteral("12")).toString(), this), "txtExactValue");
     auto *exact = new QHBoxLayout;
@@ -294,7 +298,8 @@ void frmIndent::showMode() {
   cmdIndent->setEnabled(indent);
   cmdIndent->setDefault(indent);
   cmdAccept->setDefault(!indent);
-  cmdChooseFunction->setText(indent ? QStringLiteral("A&lign") : QStringLiteral("I&ndent"));
+  if (wordProcessorForm()) cmdChooseFunction->setText(QStringLiteral("S&witch"));
+  else cmdChooseFunction->setText(indent ? QStringLiteral("A&lign") : QStringLiteral("I&ndent"));
   if (!indent) lstClient->setFocus();
 }
 

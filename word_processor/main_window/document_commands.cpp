@@ -776,7 +776,9 @@ void DocumentWindow::addEditingCommands() {
     focus();
   };
   c[QStringLiteral("mnuFormat_Frames_Clack")] = [this, t, focus] {
-    frmFramesDlg::showModal(t, window());
+    frmFramesDlg::showModal(t, window(), [this, t](TextControl *) {
+      if (t->textFrameInsert(TextControl::TextFrameSpec{})) markAltered(this);
+    });
     focus();
   };
   c[QStringLiteral("mnuSmallStrings_Clack")] = c[QStringLiteral("mnuInsert_SmallStrings_Clack")];

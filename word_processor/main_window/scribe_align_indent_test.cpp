@@ -30,6 +30,38 @@ class ScribeAlignIndentTest : public test::ScribeTest {
   }
 };
 
+TEST_F(ScribeAlignIndentTest, TheButtonsAcceptAndSwitchAndSwitchTogglesTheIndentControls) {
+  start(writeFile(QStringLiteral("a.txt"), "some text"));
+  struct Seen {
+    QString accept, choose, spacing;
+    bool listOn = false, indentOn = false;
+  };
+  QList<Seen> seen;
+  auto look = [&seen](frmIndent &w) {
+    seen.append({w.cmdAccept->text(), w.cmdChooseFunction->text(), w.cmdParaSpacing->text(), w.lstClient->isEnabled(),
+                 w.cmdIndent->isEnabled()});
+  };
+  frmIndent::setRunner([&](frmIndent &w) {
+    w.show();
+    look(w);
+    w.cmdChooseFunction->click();
+    look(w);
+    w.cmdChooseFunction->click();
+    look(w);
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Align")));
+  ASSERT_EQ(seen.size(), 3);
+  for (const Seen &s : seen) {
+    EXPECT_EQ(s.accept, QStringLiteral("&Accept"));
+    EXPECT_EQ(s.choose, QStringLiteral("S&witch"));
+    EXPECT_EQ(s.spacing, QStringLiteral("Paragraph &spacing"));
+  }
+  EXPECT_TRUE(seen[0].listOn && !seen[0].indentOn);
+  EXPECT_TRUE(!seen[1].listOn && seen[1].indentOn);
+  EXPECT_TRUE(seen[2].listOn && !seen[2].indentOn);
+}
+
 TEST_F(ScribeAlignIndentTest, ExactSpacingThatIsNoNumberIsRefusedAndAStyleCallerGetsTheTextBack) {
   start(writeFile(QStringLiteral("a.txt"), "some text"));
   TextControl *t = active()->TXTextControl1;

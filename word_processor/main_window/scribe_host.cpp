@@ -588,6 +588,9 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   // The markup codes window lists its pairs with their tags and has the
   // heading font and boldness.
   setValue(QStringLiteral("HtmlCodesForm"), 1);
+  // The frames dialog's "&Text frame" inserts a text frame, also where the
+  // align-and-indent window opened the dialog.
+  setValue(QStringLiteral("FramesInsertTextFrame"), 1);
   // The recent files list's command bar: the programs its rows start.
   setRecentBarCommand([](int row, const QString &folder, QWidget *) {
     switch (row) {

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "common/format_dialogs/align_indent_dialog.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/paragraph_dialogs.h"
 #include "word_processor/core/file_load.h"
@@ -117,11 +118,42 @@ TEST_F(ScribeParagraphTest, FramesFromTheFormatMenuFrameTheParagraphAndTheFrameI
   EXPECT_EQ(back.frameDistance(), 80);
   back.setSelStart(0);
   EXPECT_EQ(back.frameStyle(), TextControl::FrameNone);
-  // "&Text frame" is not built in the word processor.
-  frmFramesDlg::setRunner([&](frmFramesDlg &d) { d.cmdInsertTextFrame->click(); });
+}
+
+// "&Text frame" puts a text frame at the caret of the active text, from the
+// Format menu and from the align-and-indent window's "Fra&mes" alike, and
+// the saved file keeps both.
+TEST_F(ScribeParagraphTest, TextFrameFromTheFramesDialogIsInsertedMarkedAndSaved) {
+  open("frames.rtf");
+  ASSERT_EQ(text()->textFrameCount(), 0);
+  G().DocumentSlots[active()->Tag - 1].Altered = 0;
+  text()->setDataChanged(false);
+  int shown = 0;
+  frmFramesDlg::setRunner([&](frmFramesDlg &d) {
+    ++shown;
+    d.cmdInsertTextFrame->click();
+  });
+  prompts().clear();
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_Frames")));
-  ASSERT_FALSE(prompts().messages.isEmpty());
-  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("This option is not available in the Varnholt suite."));
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(text()->textFrameCount(), 1);
+  EXPECT_EQ(G().DocumentSlots[active()->Tag - 1].Altered, -1);
+
+  text()->setSelStart(int(text()->text().size()));
+  frmIndent::setRunner([](frmIndent &w) {
+    w.cmdFrames->click();
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Align")));
+  frmIndent::setRunner({});
+  EXPECT_EQ(shown, 2);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(text()->textFrameCount(), 2);
+  ASSERT_TRUE(SaveActiveText());
+  TextControl back;
+  ASSERT_TRUE(back.load(path(QStringLiteral("frames.rtf")), textformat::Rtf));
+  EXPECT_EQ(back.textFrameCount(), 2);
 }
 
 // "&Line Width:" and "&Text Distance:" are the access keys of their boxes,
