@@ -474,6 +474,14 @@ void DocumentWindow::KeyDown(int &key, int &shift) {
     return;
   }
   if (key >= '1' && key <= '6' && shift == 6) {
+    // Ctrl+Alt+4 opens the paragraph frames when pressed; its release then
+    // makes no heading.
+    if (const KeyRow *row = findKeyRow(documentKeyTable(), key, shift)) {
+      commandKeyDown_ = key;
+      key = 0;
+      runKeyCommand(QLatin1String(row->command));
+      return;
+    }
     // The heading comes when the key is let go; the key itself types
     // nothing (some keyboards would give a "²" or "³").
     key = 0;
@@ -529,6 +537,11 @@ void DocumentWindow::RemoveToCMarker() {
 }
 
 void DocumentWindow::KeyUp(int &key, int &shift) {
+  if (key != 0 && key == commandKeyDown_) {
+    commandKeyDown_ = 0;
+    if (shift == 6) key = 0;
+    return;
+  }
   if (shift != 6 || key < '1' || key > '6') return;
   const int level = key - '0';
   key = 0;

@@ -67,7 +67,8 @@ class DocumentWindow : public DocumentWindowBase {
   bool handlesKey(int key, int shift) const;
   void KeyDown(int &key, int &shift);
   void KeyPress(int &charCode);
-  // Ctrl+Alt+1 to 6 when let go: the heading levels.
+  // Ctrl+Alt+1 to 6 when let go: the heading levels (Ctrl+Alt+4 is the
+  // paragraph frames' key, run when pressed).
   void KeyUp(int &key, int &shift);
   void IndentByTab(int shift);
   void EnterPair(const QString &pair);
@@ -236,6 +237,8 @@ class DocumentWindow : public DocumentWindowBase {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  // A Ctrl+Alt digit that ran its command when pressed, until let go.
+  int commandKeyDown_ = 0;
   void addCommands();
   void addEditingCommands();
   void addStructureCommands();

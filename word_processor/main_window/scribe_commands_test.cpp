@@ -32,6 +32,7 @@
 #include <QSplitter>
 #include <gtest/gtest.h>
 
+#include "common/text_windows/paragraph_dialogs.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "common/core/brief_help.h"
 #include "common/core/control_helpers.h"
@@ -162,6 +163,18 @@ TEST_F(ScribeCommandsTest, KeysOpenTheComponentDialogsAndStepTheZoom) {
   ParagraphDialog::setRunner({});
   EXPECT_TRUE(shown);
   EXPECT_FALSE(t->dataChanged());
+  // Ctrl+Alt+4 opens the paragraph frames, and changes nothing when left.
+  int frames = 0;
+  frmFramesDlg::setRunner([&](frmFramesDlg &d) {
+    ++frames;
+    d.reject();
+  });
+  const QString paragraph = t->text();
+  key(t, Qt::Key_4, Qt::ControlModifier | Qt::AltModifier);
+  frmFramesDlg::setRunner({});
+  EXPECT_EQ(frames, 1);
+  EXPECT_FALSE(t->dataChanged());
+  EXPECT_EQ(t->text(), paragraph);
   // Ctrl with the keypad's minus goes one zoom step up, plus one down.
   t->setZoomFactor(100);
   key(t, Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
