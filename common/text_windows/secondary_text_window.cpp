@@ -1,5 +1,4 @@
 #include "common/text_windows/secondary_text_window.h"
-#include "common/text_windows/secondary_text_window_save.h"
 #include "common/core/text_receivers.h"
 
 #include <QAction>
@@ -540,32 +539,6 @@ void frm_RTF_HTM::setCommandButtonsVisible(bool visible) {
   for (QPushButton *b : commandButtons_) b->setVisible(visible);
 }
 
-namespace {
-const char *const kBeforeSaveName = "vh_beforeTextWindowSave";
-
-// Kept by the window itself, so that it goes with the window.
-class BeforeSave : public QObject {
- public:
-  BeforeSave(QObject *owner, std::function<void(const QString &, int)> run) : QObject(owner), run_(std::move(run)) {
-    setObjectName(QLatin1String(kBeforeSaveName));
-  }
-  void operator()(const QString &path, int format) const { run_(path, format); }
-
- private:
-  std::function<void(const QString &, int)> run_;
-};
-
-void runBeforeSave(frm_RTF_HTM &window, const QString &path, int format) {
-  if (const auto *run = window.findChild<BeforeSave *>(QLatin1String(kBeforeSaveName), Qt::FindDirectChildrenOnly))
-    (*run)(path, format);
-}
-}  // namespace
-
-void setBeforeTextWindowSave(frm_RTF_HTM &window, std::function<void(const QString &path, int format)> run) {
-  delete window.findChild<BeforeSave *>(QLatin1String(kBeforeSaveName), Qt::FindDirectChildrenOnly);
-  if (run) new BeforeSave(&window, std::move(run));
-}
-
 bool frm_RTF_HTM::Save() {
   // A replacing search writes its file itself; its view never does.
   if (replaceView_) return false;
@@ -580,7 +553,7 @@ bool frm_RTF_HTM::Save() {
   if (loadFailed_ || FilePath == kUntitled) return SaveAs();
   QCoreApplication::processEvents();
   const QString path = resolveTextWindowPath(FilePath, QDir::currentPath());
-  runBeforeSave(*this, path, TextFormatFromExtension(path, 0));
+  if (beforeSave) beforeSave(path, TextFormatFromExtension(path, 0));
   // The clipboard viewer's form says so in its saving notice.
   std::unique_ptr<frmSaving> notice;
   if (notesForm_) {

@@ -220,6 +220,10 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   QString saveAsTitle, saveAsFilter;
   // The name Save as offers (the text's own path when unset or "").
   std::function<QString()> saveAsProposal;
+  // Runs as each save begins, before the text is written, with the path
+  // and the format it is written in (the file manager's editor has the
+  // page of a new document chosen first).
+  std::function<void(const QString &path, int format)> beforeSave;
   // The advice of the box that says a direct save failed (a form that
   // binds Save as to a key names it).
   QString directSaveAdvice = QStringLiteral("Please use \"Save as\" function.");

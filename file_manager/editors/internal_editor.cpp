@@ -31,7 +31,6 @@
 #include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/make_table_window.h"
 #include "common/text_windows/secondary_text_window.h"
-#include "common/text_windows/secondary_text_window_save.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/core/file_dispatch.h"
@@ -189,11 +188,11 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   // from disk keeps the page it came with.
   auto asksPage = std::make_shared<bool>(Host::current().value(QStringLiteral("TextWindowMode"), 0).toInt() == 1);
   stepper->loadedFromDisk = [asksPage] { *asksPage = false; };
-  setBeforeTextWindowSave(w, [&w, asksPage](const QString &, int format) {
+  w.beforeSave = [&w, asksPage](const QString &, int format) {
     if (!*asksPage || (format != textformat::Rtf && format != textformat::Doc && format != textformat::Docx)) return;
     *asksPage = false;
     EditorPageSize(w);
-  });
+  };
   auto save = [&w, stepper] {
     if (w.Save()) stepper->saved();
   };
