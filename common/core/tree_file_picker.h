@@ -375,6 +375,11 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
   void ShowUnicodeNames();
   // The names whose selection mark is set, in list order.
   QStringList markedNames() const;
+  // The named files of the folder shown to the trash, each without a
+  // question of its own; the list is read anew, its row kept.
+  void recycleListedFiles(const QStringList &names);
+  // A button of the window's bar, named, with its tip, never the default.
+  QPushButton *barButton(const char *name, const char *text, const char *tip);
   void ToggleTemplateFocus();
   void CycleFocus();
   void FindInPickerList();
@@ -425,7 +430,6 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
   void buildIconListControls(QHBoxLayout *bar);
   // The program's own menu bar of options.menuCommands.
   void buildProgramMenu();
-  QPushButton *barButton(const char *name, const char *text, const char *tip);
   // The thirteen buttons of the lister and the icon list, the commands
   // they share wired (not "Directory info").
   void addFileCommandButtons(QHBoxLayout *bar);

@@ -251,14 +251,18 @@ void frmGetFileFromTree::DeleteFile() {
     ListView1->setFocus();
     return;
   }
+  ListView1->clearSelection();
+  recycleListedFiles(marked);
+}
+
+void frmGetFileFromTree::recycleListedFiles(const QStringList &names) {
   const int row = currentRow();
-  for (const QString &name : marked) {
+  for (const QString &name : names) {
     const QString path = joinFolder(currentFolder_, name);
     // A name that has gone meanwhile is passed over; a failed move is
     // reported, and nothing is deleted for good instead.
     if (QFileInfo::exists(path)) DeleteToRecycleBin(path, 0, -1);
   }
-  ListView1->clearSelection();
   RefreshFileList();
   if (listedCount()) selectRow(std::clamp(row, 0, listedCount() - 1));
   ListView1->setFocus();

@@ -18,7 +18,6 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/name_dialogs.h"
-#include "common/core/recycle_bin.h"
 #include "common/core/text_helpers.h"
 #include "common/core/tree_file_picker.h"
 #include "common/core/window_placement.h"
@@ -107,16 +106,8 @@ void DeletePickerFiles(frmGetFileFromTree &picker) {
   const int answer = msgBox(deletePickerFilesQuestion(int(marked.size())),
                             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), &picker);
   if (answer == mb::Yes) {
-    const int row = picker.currentRow();
-    const QString folder = picker.currentFolder();
-    for (const QString &name : marked) {
-      const QString path = QDir(folder).filePath(name);
-      // Into the trash, each without a question of its own; a file that
-      // cannot go there is reported and stays.
-      if (QFileInfo::exists(path)) DeleteToRecycleBin(path, 0, -1);
-    }
-    picker.RefreshFileList();
-    if (picker.listedCount() > 0) picker.selectRow(std::clamp(row, 0, picker.listedCount() - 1));
+    picker.recycleListedFiles(marked);
+    return;
   }
   picker.ListView1->setFocus();
 }
@@ -183,10 +174,7 @@ TreePickerOptions scribePickerOptions() {
     picker.cmdWindowSize->hide();
     bar->removeWidget(picker.cmdWindowSize);
     auto button = [&](const char *name, const char *text, const char *tip, std::function<void()> run) {
-      auto *b = new QPushButton(QString::fromLatin1(text), picker.Picture1);
-      b->setObjectName(QString::fromLatin1(name));
-      b->setToolTip(QString::fromLatin1(tip));
-      b->setAutoDefault(false);
+      QPushButton *b = picker.barButton(name, text, tip);
       QObject::connect(b, &QPushButton::clicked, &picker, std::move(run));
       return b;
     };
