@@ -284,6 +284,10 @@ bool runSuiteProgram(const QString &command, const QString &fileArg, const QStri
                      const LaunchOptions &options);
 }  // namespace
 
+bool RunUsersBrowser(const QString &fileArg) {
+  return RunSuiteProgram(Host::current().keptValue(QStringLiteral("BrowserProgram")).toString(), fileArg);
+}
+
 bool RunSuiteProgram(const QString &command, const QString &fileArg, const QString &flag) {
   return runSuiteProgram(command, fileArg, flag, LaunchOptions());
 }

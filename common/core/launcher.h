@@ -101,6 +101,9 @@ void ShowSettingsFileMissing(const QString &path, CannotLocateForm form = Cannot
 // the front instead.  True when the program was started or brought to the
 // front; false after the cannot-locate box.
 bool RunSuiteProgram(const QString &command, const QString &fileArg = QString(), const QString &flag = QString());
+// The user's browser (the kept "BrowserProgram") as RunSuiteProgram starts
+// it, with `fileArg`.
+bool RunUsersBrowser(const QString &fileArg = QString());
 
 // What a program adds to the launcher's search and start.
 struct LaunchOptions {

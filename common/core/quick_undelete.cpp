@@ -234,7 +234,7 @@ bool frmQuickUndelete::wordProcessorKey(int key, Qt::KeyboardModifiers modifiers
   QWidget *main = parentWidget() ? parentWidget()->window() : Host::current().mainWindow();
   if (DockFormByKey(main, this, key, mods)) return true;
   if (key == Qt::Key_B && (mods & (Qt::ControlModifier | Qt::AltModifier))) {
-    RunSuiteProgram(Host::current().keptValue(QStringLiteral("BrowserProgram")).toString());
+    RunUsersBrowser();
     return true;
   }
   if (mods != ctrlAlt) return false;

@@ -190,7 +190,7 @@ frmYourPrograms::frmYourPrograms(const CurrentFilesForm &form, QWidget *parent)
           [program] { StartOfficeProgram(QLatin1String(program), QString()); });
     }
     QAction *browser = add(programs, QStringLiteral("Your &browser"), QStringLiteral("Ctrl+B"), [] {
-      RunSuiteProgram(Host::current().keptValue(QStringLiteral("BrowserProgram")).toString());
+      RunUsersBrowser();
     });
     popupMenu = new QMenu(this);
     popupMenu->setObjectName(QStringLiteral("mnuPopup"));
@@ -453,7 +453,7 @@ void frmYourPrograms::buildShelverMenus(QMenuBar *bar) {
     add(programs, "mnuOffice", QLatin1String(caption), K(), [program] { StartOfficeProgram(QLatin1String(program), QString()); });
   }
   add(programs, "mnuBrowser", QStringLiteral("Your &browser"), K(Qt::CTRL | Qt::Key_B), [] {
-    RunSuiteProgram(Host::current().keptValue(QStringLiteral("BrowserProgram")).toString());
+    RunUsersBrowser();
   });
   // Ctrl+Alt+F5 is the suite's key for the same page in every window.
   add(programs, "mnuWebmail", QStringLiteral("&Web interface    ( Ctrl-Alt-F5 )"), K(), [] { OpenWebmail(); });
@@ -546,7 +546,7 @@ bool frmYourPrograms::scribeKey(int key, int shift) {
   if (key == 'D' && shift == ctrl + alt) return ToggleDesktop(), true;
   if (key == 'X' && shift == ctrl + alt) return ExploreFolder(host.folderOfActiveText(), this), true;
   if (key == 'B' && shift == alt) {
-    RunSuiteProgram(host.keptValue(QStringLiteral("BrowserProgram")).toString());
+    RunUsersBrowser();
     return true;
   }
   return false;

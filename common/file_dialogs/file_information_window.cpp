@@ -322,7 +322,7 @@ void frmTxtInfo::buildCommands(QGridLayout *buttons, QMenuBar *bar) {
   connect(cmdScanner, &QPushButton::clicked, this, smallExplorer);
   connect(cmdExplorer, &QPushButton::clicked, this, explorer);
   connect(cmdBrwser, &QPushButton::clicked, this,
-          [] { RunSuiteProgram(Host::current().keptValue(QStringLiteral("BrowserProgram")).toString()); });
+          [] { RunUsersBrowser(); });
   connect(cmdDirLister, &QPushButton::clicked, this, [folder] { Host::current().showDirectoryLister(folder()); });
   connect(cmdCentre, &QPushButton::clicked, this, &frmTxtInfo::Centre);
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &frmTxtInfo::ReturnSelectedDocument);

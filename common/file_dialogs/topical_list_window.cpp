@@ -1041,7 +1041,7 @@ void frmTopicalList::ExitToPathOfCurrentFile() {
     return;
   }
   // Any other text is a web address for the browser; the list stays.
-  RunSuiteProgram(host.keptValue(QStringLiteral("BrowserProgram")).toString(), folder);
+  RunUsersBrowser(folder);
 }
 
 void frmTopicalList::EnterFolderIntoList() {
@@ -1841,7 +1841,7 @@ QString frmTopicalList::FolderOfSelectedEntry() const {
 
 void frmTopicalList::explorerOnEntry() { ExploreFolder(FolderOfSelectedEntry(), this); }
 
-void frmTopicalList::runBrowser() { RunSuiteProgram(Host::current().keptValue(QStringLiteral("BrowserProgram")).toString()); }
+void frmTopicalList::runBrowser() { RunUsersBrowser(); }
 
 void frmTopicalList::CycleFocus() { stepFocus({ListView1, TXTextControl1, iGridListBar}); }
 

@@ -212,7 +212,7 @@ void ClipboardViewerWindow::buildSuite() {
          [] { Host::current().runSmallExplorer(Host::current().activeDocumentFolder()); });
   item(file, QStringLiteral("E&xplorer"), QStringLiteral("Ctrl+Shift+F9"), [this] { Explore(); });
   item(file, QStringLiteral("&Browser"), QStringLiteral("Ctrl+B"),
-       [] { RunSuiteProgram(Host::current().keptValue(QStringLiteral("BrowserProgram")).toString()); });
+       [] { RunUsersBrowser(); });
   item(file, QStringLiteral("&Desktop"), QStringLiteral("Ctrl+D"), [] { ToggleDesktop(); });
   item(file, QStringLiteral("E&xit"), QString(), [this] { close(); });
   auto bar = [this](const QString &caption, auto slot) { connect(menuBar->addAction(caption), &QAction::triggered, this, slot); };
