@@ -171,7 +171,7 @@ frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
     mnuTileView = view->addAction(QStringLiteral("&Tile view"), QKeySequence(Qt::Key_F8));
     connect(mnuBrowse, &QAction::triggered, this, &frmFileList::BrowseForFiles);
     connect(mnuTileView, &QAction::triggered, this, &frmFileList::TileView);
-    buildScribeCommands(menuBar, file, edit, view);
+    buildScribeCommands(menuBar, file, view);
   }
 
   // An HTML editor's list: the seven commands of its own, side by side in
@@ -643,8 +643,6 @@ void frmFileList::PaneKeyDown(int &key, int &mods) {
     ToggleDesktop();
   } else if ((workbenchForm_ || scribeForm_) && is(vk::F11, Shift)) {
     Host::current().showClock();
-  } else if (scribeForm_ && is('V', Ctrl | Alt) && paneViewAndPaste()) {
-    paneViewAndPaste()(t, this);
   } else if (workbenchForm_ && is('Y', Ctrl)) {
     SendPreviewSelectionToClip();
   } else if (workbenchForm_ && key == vk::F1) {
@@ -654,17 +652,11 @@ void frmFileList::PaneKeyDown(int &key, int &mods) {
     h.showTopicalNotes();
     h.setValue(QStringLiteral("MoveSwitch"), 0);
     t.setFocus();
-  } else if (workbenchForm_ && is('V', Ctrl | Alt)) {
+  } else if ((workbenchForm_ || scribeForm_) && is('V', Ctrl | Alt)) {
     if (paneViewAndPaste()) paneViewAndPaste()(t, this);
     else ShowOptionNotAvailable();
-  } else if (workbenchForm_ && is(vk::F5, Ctrl | Alt)) {
-    OpenWebmail();
-  } else if (workbenchForm_ && is('D', Ctrl | Alt)) {
-    ToggleDesktop();
   } else if (workbenchForm_ && is('E', Ctrl)) {
     RunWordProcessor(QString());
-  } else if (workbenchForm_ && is(vk::F11, Shift)) {
-    Host::current().showClock();
   } else if (is(vk::Insert, Ctrl) || (key == vk::F1) || is('V', Ctrl | Alt) || is('U', Ctrl) || is('Y', Ctrl) ||
              is(vk::F5, Ctrl | Alt) || is('D', Ctrl | Alt) || is(vk::F11, Shift) ||
              (key == 'Q' && (mods == (Ctrl | Shift) || mods == Alt || mods == (Shift | Alt) || mods == (Ctrl | Alt) ||
@@ -723,7 +715,7 @@ void frmFileList::HoverBarRow(QListWidgetItem *hovered) {
   else iGridListBar->viewport()->unsetCursor();
 }
 
-void frmFileList::buildScribeCommands(QMenuBar *bar, QMenu *file, QMenu *edit, QMenu *view) {
+void frmFileList::buildScribeCommands(QMenuBar *bar, QMenu *file, QMenu *view) {
   scribeForm_ = true;
   Host &host = Host::current();
   const auto add = [this](QMenu *menu, const QString &caption, const QKeySequence &key, void (frmFileList::*run)()) {
@@ -739,7 +731,6 @@ void frmFileList::buildScribeCommands(QMenuBar *bar, QMenu *file, QMenu *edit, Q
   mnuFavourites->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
   connect(mnuFavourites, &QAction::triggered, this, &frmFileList::FavouriteLocations);
   file->insertActions(beforeExit, {mnuTemplates, mnuFavourites});
-  (void)edit;
   // Menu shortcuts of the other forms that this list gives to its own keys
   // or leaves without one.
   mnuExit->setShortcut(QKeySequence());

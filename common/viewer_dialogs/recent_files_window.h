@@ -182,7 +182,7 @@ class frmFileList : public QDialog, public ModalDriver<frmFileList> {
 
  private:
   int currentRow() const;
-  void buildScribeCommands(class QMenuBar *bar, QMenu *file, QMenu *edit, QMenu *view);
+  void buildScribeCommands(class QMenuBar *bar, QMenu *file, QMenu *view);
   bool scribeForm_ = false;
   int rowHeight_ = 0;
   QString currentFolder() const;
