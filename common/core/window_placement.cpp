@@ -308,6 +308,17 @@ void CentreFormOnMain(QWidget *form, int mode) {
   applyPlacement(form, CentreFormOnMain(placementOf(main), placementOf(form), mode));
 }
 
+void CentreFormOnMainAtShare(QWidget *form, double share) {
+  const QWidget *main = Host::current().mainWindow();
+  if (!main || share <= 0) return CentreFormOnMain(form, 1);
+  if (form->isMaximized()) form->setWindowState(form->windowState() & ~Qt::WindowMaximized);
+  const TwipsRect owner = placementOf(main);
+  TwipsRect r = placementOf(form);
+  r.width = qRound(owner.width * share);
+  r.height = qRound(owner.height * share);
+  applyPlacement(form, CentreFormOnMain(owner, r, 0));
+}
+
 void DockFormBelowMain(QWidget *mainForm, QWidget *form) {
   if (!mainForm || !form) return;
   const auto area = workAreaOf(mainForm);

@@ -103,6 +103,10 @@ void KeepFrameInsideWorkAreaOnceShown(QWidget *form);
 void FitFormIntoWorkArea(QWidget *mainForm, QWidget *form);
 // Centres on the host's main window.
 void CentreFormOnMain(QWidget *form, int mode);
+// Un-maximises the window, gives it `share` of the host's main window's
+// width and height and centres it on that window; without a main window
+// the suite's centring (nine tenths) applies.
+void CentreFormOnMainAtShare(QWidget *form, double share);
 // Refused with the host's not-enough-space message.
 void DockFormBelowMain(QWidget *mainForm, QWidget *form);
 // Centres a window that is about to open on the screen `owner` stands on

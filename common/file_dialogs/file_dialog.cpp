@@ -1,5 +1,4 @@
 #include "common/file_dialogs/file_dialog.h"
-#include "common/file_dialogs/centre_on_main.h"
 #include "common/file_dialogs/templates_window.h"
 
 #include "common/platform/system/object_names.h"
@@ -1222,17 +1221,6 @@ void frmMyGetFile::ToggleScreen() {
   else
     applyProportionalColumnWidths();
   ListView1->setFocus();
-}
-
-void CentreFormOnMainAtShare(QWidget *form, double share) {
-  const QWidget *main = Host::current().mainWindow();
-  if (!main || share <= 0) return CentreFormOnMain(form, 1);
-  if (form->isMaximized()) form->setWindowState(form->windowState() & ~Qt::WindowMaximized);
-  const TwipsRect owner = placementOf(main);
-  TwipsRect r = placementOf(form);
-  r.width = qRound(owner.width * share);
-  r.height = qRound(owner.height * share);
-  applyPlacement(form, CentreFormOnMain(owner, r, 0));
 }
 
 void frmMyGetFile::CentreScreen() {

@@ -1,5 +1,4 @@
 #include "common/file_dialogs/topical_list_window.h"
-#include "common/file_dialogs/centre_on_main.h"
 
 #include <QAction>
 #include <QApplication>
