@@ -876,13 +876,14 @@ struct BackupRun::Impl {
         completeCopies.clear();
         targetsCopied = 0;
         writeHeading();
-        sourceRoot = driveRootOf(source);
+        // One reading of the drives serves the whole item.
         itemDrives = driveTable();
+        const std::optional<Drive> sourceDrive = driveOfPath(source, itemDrives);
+        sourceRoot = sourceDrive ? sourceDrive->root : QStringLiteral("/");
         // The whole drive is the source only on a volume of the user's own: a
         // folder of the root file system is backed up within itself, not with
         // the system around it.
-        const std::optional<Drive> sourceDrive = driveOfPath(source);
-        const bool wholeDrive = !p.onlyBranch && sourceDrive && isUserDataDrive(*sourceDrive, driveTable());
+        const bool wholeDrive = !p.onlyBranch && sourceDrive && isUserDataDrive(*sourceDrive, itemDrives);
         const QString branch = wholeDrive ? sourceRoot : source;
         if (p.startAtRightFolder && !p.ignoreFirstFolder) startParent = QFileInfo(source).absolutePath();
         caption = QStringLiteral(" Examining source drive  ") + driveText(source, true).trimmed();
