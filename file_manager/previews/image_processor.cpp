@@ -107,7 +107,8 @@ QString writeBackLoss(const QString &path) {
   return QString();
 }
 
-bool saveTurnedImage(const QImage &image, const QString &path, int jpegQuality, QString *error) {
+bool saveTurnedImage(const QImage &image, const QString &path, int jpegQuality, QString *error,
+                     const QByteArray &exif) {
   const QString format = imageWriterFormat(path);
   if (format.isEmpty()) {
     if (error) *error = QStringLiteral("Pictures of this kind cannot be written; the file is as it was.");
@@ -118,7 +119,7 @@ bool saveTurnedImage(const QImage &image, const QString &path, int jpegQuality, 
     return false;
   }
   if (format.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0)
-    return saveJpegWhole(image, path, std::clamp(jpegQuality, 1, 100), error);
+    return saveJpegWhole(image, path, std::clamp(jpegQuality, 1, 100), error, exif);
   return saveImageWhole(image, path, error);
 }
 
@@ -419,6 +420,8 @@ void frmImageProcessor::ShowCurrentImage() {
     return;
   }
   shownFile_ = file_;
+  exif_ = jpegExifSegment(file_);
+  turned_ = false;
   undoKept_ = false;
   selection->hide();
   selecting_ = false;
@@ -547,10 +550,13 @@ void frmImageProcessor::RotateAndSave(bool clockwise) {
   if (!showsNamedFile()) return;
   keepUndoPoint();
   ImageViewer1->rotate(clockwise);
+  turned_ = true;
   layout_ = Layout::Fitted;
   applyLayout();
   QString error;
-  if (!saveTurnedImage(ImageViewer1->picture(), file_, jpegQuality(), &error))
+  if (saveTurnedImage(ImageViewer1->picture(), file_, jpegQuality(), &error, writtenExif()))
+    pictureWritten(file_);
+  else
     msgBox(QStringLiteral("The turned picture could not be saved:\r\n\r\n") + file_ + QStringLiteral("\r\n\r\n") + error,
            mb::OkOnly | mb::Exclamation);
 }
@@ -559,6 +565,7 @@ void frmImageProcessor::keepUndoPoint() {
   if (!ImageViewer1->hasImage()) return;
   undo_ = ImageViewer1->picture();
   undoKept_ = true;
+  undoTurned_ = turned_;
 }
 
 void frmImageProcessor::takeChangedPicture(const QImage &picture) {
@@ -583,6 +590,7 @@ void frmImageProcessor::UndoLastChange() {
   // Back to the last undo point; a second undo shows the same picture.
   if (!undoKept_) return;
   ImageViewer1->setPicture(undo_);
+  turned_ = undoTurned_;
   applyLayout();
 }
 
@@ -798,6 +806,15 @@ bool frmImageProcessor::Save() {
   return saveTo(file_.isEmpty() ? ImageViewer1->path() : file_);
 }
 
+QByteArray frmImageProcessor::writtenExif() const { return turned_ ? exifUpright(exif_) : exif_; }
+
+void frmImageProcessor::pictureWritten(const QString &target) {
+  shownFile_ = target;
+  // Another kind of file keeps no Exif block, so a later save has none.
+  exif_ = imageWriterFormat(target) == QLatin1String("jpeg") ? writtenExif() : QByteArray();
+  turned_ = false;
+}
+
 bool frmImageProcessor::saveTo(QString target) {
   if (!target.contains(QLatin1Char('/'))) target = QDir::current().filePath(target);
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -805,14 +822,14 @@ bool frmImageProcessor::saveTo(QString target) {
   // Written to a temporary file of its own beside the target and renamed
   // over it: a failure leaves the file as it was, and no other file of the
   // folder is touched.  ".jpg" and ".jpeg" both take the quality box.
-  const bool saved = saveTurnedImage(ImageViewer1->picture(), target, jpegQuality(), &error);
+  const bool saved = saveTurnedImage(ImageViewer1->picture(), target, jpegQuality(), &error, writtenExif());
   QApplication::restoreOverrideCursor();
   if (!saved) {
     showSaveFailed(this, target, error);
     return false;
   }
   file_ = target;
-  shownFile_ = target;
+  pictureWritten(target);
   setWindowTitle(imageCaption(file_, list_.position, int(list_.names.size()), plainCaption_));
   return true;
 }
@@ -947,6 +964,7 @@ void frmImageProcessor::RotateImage() {
   const frmImageRotate::Result r = frmImageRotate::run(ImageViewer1->picture(), this);
   if (r.code >= 0) {
     takeChangedPicture(r.picture);
+    turned_ = true;
     ResetZoom();
     if (r.code > 0) Save();
   }

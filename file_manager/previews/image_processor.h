@@ -53,7 +53,9 @@ QString writeBackLoss(const QString &path);
 // The picture turned and written whole to its file, at the JPEG quality
 // for a JPEG; false with the reason when the file is as it was (also for
 // a file of several pictures, of which only the one shown would remain).
-bool saveTurnedImage(const QImage &image, const QString &path, int jpegQuality, QString *error);
+// A JPEG carries the Exif block given.
+bool saveTurnedImage(const QImage &image, const QString &path, int jpegQuality, QString *error,
+                     const QByteArray &exif = QByteArray());
 // Each channel through the gamma curve (0.9 lightens, 1.1 darkens).
 QImage gammaAdjusted(const QImage &image, double gamma);
 
@@ -163,6 +165,9 @@ class frmImageProcessor : public QDialog {
   // whose picture is in view.
   bool showsNamedFile();
   bool saveTo(QString target);
+  QByteArray writtenExif() const;
+  // The viewer's picture now is the target's.
+  void pictureWritten(const QString &target);
   void showClickOptions(const QPoint &at);
   frmFileManager &main_;
   QString file_;
@@ -177,8 +182,14 @@ class frmImageProcessor : public QDialog {
   int frameMode_ = 0;
   double zoom_ = 1.0;
   bool firstActivation_ = true;
+  // The shown file's Exif block, read before anything is written over it,
+  // and whether the picture in view has been turned since: a turned
+  // picture is written upright, or its old orientation would turn it again.
+  QByteArray exif_;
+  bool turned_ = false;
   QImage undo_;
   bool undoKept_ = false;
+  bool undoTurned_ = false;
   bool imageDeleted_ = false;
   bool selecting_ = false;
   bool fetching_ = false;

@@ -4,6 +4,8 @@
 // zooms, turns and writes the file whole, and refuses what it cannot show.
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImageReader>
 #include <QComboBox>
 #include <QImage>
 #include <QPushButton>
@@ -336,6 +338,74 @@ TEST_F(ImageProcessorTest, ATurnedOrSavedGifKeepsItsSeeThroughBackground) {
   const QImage saved(root + "/clear.gif");
   EXPECT_EQ(saved.pixelColor(0, 0).alpha(), 0);
   EXPECT_EQ(saved.pixel(1, 2), qRgb(255, 0, 0));
+}
+
+// An Exif block as a camera writes it: the maker's name, then the
+// orientation (6: the pixels are to be turned clockwise to be seen upright).
+QByteArray cameraExif(bool bigEndian, int orientation) {
+  QByteArray tiff;
+  auto put = [&](quint32 value, int bytes) {
+    for (int i = 0; i < bytes; ++i) tiff.append(char((value >> (8 * (bigEndian ? bytes - 1 - i : i))) & 0xFF));
+  };
+  tiff.append(bigEndian ? "MM" : "II");
+  put(42, 2);
+  put(8, 4);
+  put(2, 2);                      // two entries
+  put(0x010F, 2), put(2, 2), put(4, 4), tiff.append("Cam", 4);  // Make: ASCII, in the entry
+  put(0x0112, 2), put(3, 2), put(1, 4), put(orientation, 2), put(0, 2);
+  put(0, 4);                      // no second directory
+  const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
+  QByteArray segment("\xFF\xE1", 2);
+  segment.append(char((body.size() + 2) >> 8)).append(char((body.size() + 2) & 0xFF));
+  return segment + body;
+}
+
+QByteArray withCameraExif(const QByteArray &jpeg, const QByteArray &exif) {
+  // Straight after the start marker, as a camera writes it.
+  return jpeg.left(2) + exif + jpeg.mid(2);
+}
+
+TEST(ImageProcessorFiles, ExifOrientationIsSetUprightInEitherByteOrder) {
+  for (const bool bigEndian : {false, true}) {
+    const QByteArray upright = exifUpright(cameraExif(bigEndian, 6));
+    EXPECT_EQ(upright, cameraExif(bigEndian, 1)) << (bigEndian ? "MM" : "II");
+  }
+  // What is no Exif block, or is cut short, comes back as it was.
+  for (const QByteArray &odd : {QByteArray(), QByteArray("\xFF\xE1\x00\x08Exif\0\0", 10), cameraExif(false, 6).left(24)})
+    EXPECT_EQ(exifUpright(odd), odd);
+}
+
+TEST_F(ImageProcessorTest, ASavedJpegKeepsItsExifAndATurnedOneIsWrittenUpright) {
+  QImage photo(40, 20, QImage::Format_RGB32);
+  photo.fill(QColor(90, 120, 160));
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(photo.save(&buffer, "JPEG", 90));
+  writeFile("texts/phone.jpg", withCameraExif(jpeg, cameraExif(false, 6)));
+  ASSERT_EQ(QImageReader(root + "/phone.jpg").transformation(), QImageIOHandler::TransformationRotate90);
+  start({root});
+  installPreviewCommands(*window);
+  frmImageProcessor *w = openFromList("phone.jpg");
+  ASSERT_NE(w, nullptr);
+
+  // Brightened and saved: the camera's block, orientation and all, stays.
+  w->cmdBrighten->click();
+  QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  EXPECT_EQ(jpegExifSegment(root + "/phone.jpg"), cameraExif(false, 6));
+  EXPECT_EQ(QImageReader(root + "/phone.jpg").transformation(), QImageIOHandler::TransformationRotate90);
+  EXPECT_GT(qBlue(QImage(root + "/phone.jpg").pixel(5, 5)), 160) << "the brighter picture was written";
+
+  // Turned by hand: the pixels are upright now, and so is the block.
+  w->cmdRotateRight->click();
+  EXPECT_EQ(QImage(root + "/phone.jpg").size(), QSize(20, 40));
+  EXPECT_EQ(jpegExifSegment(root + "/phone.jpg"), cameraExif(false, 1)) << "the maker's name stays";
+  EXPECT_EQ(QImageReader(root + "/phone.jpg").transformation(), QImageIOHandler::TransformationNone);
+
+  // Saved again: the block is not turned upright a second time, nor lost.
+  QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(jpegExifSegment(root + "/phone.jpg"), cameraExif(false, 1));
 }
 
 TEST(ImageProcessorFiles, ATurnedPictureOfAKindNoWriterKnowsLeavesTheFile) {

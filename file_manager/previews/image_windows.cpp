@@ -404,7 +404,8 @@ int rotateFiles(const QStringList &files, int code, int jpegQuality, QWidget *pa
     }
     // Written whole over the file (a temporary file of its own renamed
     // over it), so a failure leaves the file as it was.
-    if (!saveTurnedImage(rotatedByCode(*image, code), file, jpegQuality, &error)) {
+    // Turned pixels are upright as they stand: the old orientation would turn them again.
+    if (!saveTurnedImage(rotatedByCode(*image, code), file, jpegQuality, &error, exifUpright(jpegExifSegment(file)))) {
       msgBox(QStringLiteral("Save failed!\r\n\r\nCheck all parameters and try again.\t\r\n\r\n") + file +
                  QStringLiteral("\r\n") + error,
              mb::OkOnly | mb::Critical, QString(), parent);

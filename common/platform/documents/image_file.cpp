@@ -19,6 +19,7 @@
 #define VH_WIDE_SHRINK 1
 #endif
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -1152,9 +1153,75 @@ QString imageWriterFormat(const QString &target) {
   return QString();
 }
 
+QByteArray jpegExifSegment(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || file.read(2) != QByteArray("\xFF\xD8", 2)) return QByteArray();
+  // Marker by marker up to the first scan: only the headers are read, not
+  // the blocks passed over.
+  for (int count = 0; count < 64; ++count) {
+    const QByteArray head = file.read(4);
+    if (head.size() < 4 || uchar(head[0]) != 0xFF) break;
+    const uchar marker = uchar(head[1]);
+    if (marker == 0xDA || marker == 0xD9) break;
+    const qint64 length = (qint64(uchar(head[2])) << 8) | uchar(head[3]);
+    if (length < 2) break;
+    if (marker == 0xE1) {
+      const QByteArray body = file.read(length - 2);
+      if (body.size() != length - 2) break;
+      if (body.startsWith(QByteArray("Exif\0\0", 6))) return head + body;
+      continue;
+    }
+    if (!file.seek(file.pos() + length - 2)) break;
+  }
+  return QByteArray();
+}
+
+QByteArray exifUpright(QByteArray segment) {
+  // Marker, length and "Exif\0\0" come before the TIFF header.
+  constexpr qsizetype kTiff = 10;
+  if (segment.size() < kTiff + 8) return segment;
+  const bool little = segment.mid(kTiff, 2) == "II";
+  if (!little && segment.mid(kTiff, 2) != "MM") return segment;
+  auto at = [&](qsizetype offset, int bytes) -> quint32 {
+    quint32 value = 0;
+    for (int i = 0; i < bytes; ++i) {
+      const quint32 byte = uchar(segment[offset + (little ? i : bytes - 1 - i)]);
+      value |= byte << (8 * i);
+    }
+    return value;
+  };
+  const qsizetype ifd = kTiff + qsizetype(at(kTiff + 4, 4));
+  if (ifd < kTiff || ifd + 2 > segment.size()) return segment;
+  const int entries = int(at(ifd, 2));
+  for (int i = 0; i < entries; ++i) {
+    const qsizetype entry = ifd + 2 + 12 * qsizetype(i);
+    if (entry + 12 > segment.size()) break;
+    // Orientation: one SHORT, held in the entry itself.
+    if (at(entry, 2) != 0x0112 || at(entry + 2, 2) != 3 || at(entry + 4, 4) != 1) continue;
+    segment[entry + 8] = char(little ? 1 : 0);
+    segment[entry + 9] = char(little ? 0 : 1);
+    break;
+  }
+  return segment;
+}
+
 namespace {
+// The Exif block goes straight after the writer's start marker and its
+// JFIF block, where readers look for it.
+QByteArray withExif(const QByteArray &jpeg, const QByteArray &exif) {
+  if (exif.isEmpty() || !jpeg.startsWith(QByteArray("\xFF\xD8", 2))) return jpeg;
+  qsizetype at = 2;
+  if (jpeg.size() >= 6 && uchar(jpeg[2]) == 0xFF && uchar(jpeg[3]) == 0xE0)
+    at += 2 + ((qsizetype(uchar(jpeg[4])) << 8) | uchar(jpeg[5]));
+  if (at > jpeg.size()) return jpeg;
+  QByteArray out;
+  out.reserve(jpeg.size() + exif.size());
+  out.append(jpeg.constData(), at).append(exif).append(jpeg.constData() + at, jpeg.size() - at);
+  return out;
+}
+
 bool writeImageWhole(const QImage &image, const QString &target, const QString &format, int jpegQuality,
-                     QString *error) {
+                     QString *error, const QByteArray &exif = QByteArray()) {
   if (image.isNull()) {
     if (error) *error = QStringLiteral("There is no picture to save.");
     return false;
@@ -1167,6 +1234,19 @@ bool writeImageWhole(const QImage &image, const QString &target, const QString &
   bool ok = false;
   if (format == QLatin1String("gif")) {
     ok = writeGif(image, file, error);
+  } else if (!exif.isEmpty()) {
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(jpegQuality);
+    ok = writer.write(image);
+    if (!ok && error) *error = writer.errorString();
+    const QByteArray whole = withExif(jpeg, exif);
+    if (ok && file.write(whole) != whole.size()) {
+      ok = false;
+      if (error) *error = file.errorString();
+    }
   } else {
     QImageWriter writer(&file, format.toLatin1());
     if (format == QLatin1String("jpeg")) writer.setQuality(jpegQuality);
@@ -1194,9 +1274,9 @@ bool saveImageWhole(const QImage &image, const QString &target, QString *error) 
   return writeImageWhole(image, target, format, 80, error);
 }
 
-bool saveJpegWhole(const QImage &image, const QString &target, int quality, QString *error) {
+bool saveJpegWhole(const QImage &image, const QString &target, int quality, QString *error, const QByteArray &exif) {
   return writeImageWhole(image.isNull() ? image : image.convertToFormat(QImage::Format_RGB888), target,
-                         QStringLiteral("jpeg"), quality, error);
+                         QStringLiteral("jpeg"), quality, error, exif);
 }
 
 QRect fittedImageRect(const QSize &picture, const QSize &box) {

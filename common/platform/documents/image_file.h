@@ -99,8 +99,18 @@ QString imageWriterFormat(const QString &target);
 // the reason when nothing was written (the old file is then untouched).
 bool saveImageWhole(const QImage &image, const QString &target, QString *error = nullptr);
 // The same as a JPEG file whatever the target's ending, in 24-bit colour at
-// the quality given (1 to 100).
-bool saveJpegWhole(const QImage &image, const QString &target, int quality, QString *error = nullptr);
+// the quality given (1 to 100), carrying the Exif block given (as
+// jpegExifSegment returns it) when there is one.
+bool saveJpegWhole(const QImage &image, const QString &target, int quality, QString *error = nullptr,
+                   const QByteArray &exif = QByteArray());
+
+// The Exif block of a JPEG file (its APP1 segment, marker and length
+// included), so a picture written anew keeps its camera, date, place and
+// orientation; empty when the file has none or is no JPEG.
+QByteArray jpegExifSegment(const QString &path);
+// The block with its orientation set to upright, for pixels that have been
+// turned by hand: the old orientation would turn them a second time.
+QByteArray exifUpright(QByteArray segment);
 
 // --- Pictures drawn to a size (the picture loader of the tile previews
 // and window backgrounds) ---
