@@ -390,10 +390,7 @@ void frmStoreSelectedText::mnuBackColour_Click() {
 }
 
 void frmStoreSelectedText::mnuDate_Click() {
-  Host &h = Host::current();
-  h.DialogResult = 0;
-  frmDateType::showModal(this);
-  if (h.DialogResult == 1) RichTextBox1->setSelText(h.value(QStringLiteral("DateStampText")).toString());
+  if (const QString date = frmDateType::chooseText(this); !date.isEmpty()) RichTextBox1->setSelText(date);
   RichTextBox1->setFocus();
 }
 

@@ -174,14 +174,10 @@ void mdiDocForm::mnuView_MiniTextFiles_Clack() {
 }
 
 void mdiDocForm::mnuFormat_InsDate_Clack() {
-  Host &h = Host::current();
-  h.DialogResult = 0;
-  frmDateType::showModal(&wb_.main());
-  if (h.DialogResult == 1) {
-    rtfRichTextBox1->setSelText(h.value(QStringLiteral("DateStampText")).toString());
+  if (const QString date = frmDateType::chooseText(&wb_.main()); !date.isEmpty()) {
+    rtfRichTextBox1->setSelText(date);
     wb_.MarkTextAltered(this);
   }
-  h.DialogResult = 0;
   focusText();
 }
 

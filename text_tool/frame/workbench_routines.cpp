@@ -554,11 +554,8 @@ void SelectAllText(Workbench &wb) {
 void InsertDateTime(Workbench &wb) {
   TextControl *box = wb.activeTextBox();
   if (!box) return;
-  Host &h = Host::current();
-  h.DialogResult = 0;
-  frmDateType::showModal(&wb.main());
-  if (h.DialogResult == 1) {
-    box->setSelText(h.value(QStringLiteral("DateStampText")).toString());
+  if (const QString date = frmDateType::chooseText(&wb.main()); !date.isEmpty()) {
+    box->setSelText(date);
     wb.MarkTextAltered();
   }
   box->setFocus();

@@ -105,11 +105,7 @@ void CommentBoxTools::wordList() {
 
 void CommentBoxTools::dateString() {
   underCode([this] {
-    Host &h = Host::current();
-    h.DialogResult = 0;
-    frmDateType::showModal(owner_);
-    if (h.DialogResult == 1 && box_) box_->setSelText(h.value(QStringLiteral("DateStampText")).toString());
-    h.DialogResult = 0;
+    if (const QString date = frmDateType::chooseText(owner_); !date.isEmpty() && box_) box_->setSelText(date);
   });
 }
 

@@ -730,14 +730,10 @@ void DocumentWindow::addEditingCommands() {
     if (t->document()->revision() != revision) markAltered(this);
   };
   c[QStringLiteral("mnuEdit_Date_Clack")] = [this, t, focus] {
-    Host &h = Host::current();
-    h.DialogResult = 0;
-    frmDateType::showModal(window());
-    if (h.DialogResult == 1) {
-      t->setSelText(h.value(QStringLiteral("DateStampText")).toString());
+    if (const QString date = frmDateType::chooseText(window()); !date.isEmpty()) {
+      t->setSelText(date);
       markAltered(this);
     }
-    h.DialogResult = 0;
     focus();
   };
   // The storage area collects the selection (when there is one) and
