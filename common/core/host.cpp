@@ -116,6 +116,11 @@ void Host::showDateFormatChooser() {
 }
 void Host::showClock() { showOptionUnavailable(); }
 void Host::showTopicalNotes() { showOptionUnavailable(); }
+void Host::showTopicalNotesModally() {
+  setValue(QStringLiteral("TopicalNotesModal"), 1);
+  showTopicalNotes();
+  setValue(QStringLiteral("TopicalNotesModal"), 0);
+}
 void Host::showWebsiteList() { showOptionUnavailable(); }
 void Host::showCustomPrograms() { showOptionUnavailable(); }
 void Host::followLinkInText(TextControl &, int) { showOptionUnavailable(); }

@@ -133,6 +133,8 @@ class Host {
   virtual void showDateFormatChooser();
   virtual void showClock();
   virtual void showTopicalNotes();     // modally while "TopicalNotesModal" is 1
+  // The notes shown modally over the caller, then "TopicalNotesModal" back to 0.
+  void showTopicalNotesModally();
   virtual void showWebsiteList();
   virtual void showCustomPrograms();
   // The link or file name in a shared window's text followed as the

@@ -412,10 +412,7 @@ void frmYourPrograms::buildShelverMenus(QMenuBar *bar) {
     ReadFileList();
   });
   add(file, "mnuNotes", QStringLiteral("Load &Notes utility    ( Alt-F1 )"), K(), [] {
-    Host &h = Host::current();
-    h.setValue(QStringLiteral("TopicalNotesModal"), 1);
-    h.showTopicalNotes();
-    h.setValue(QStringLiteral("TopicalNotesModal"), 0);
+    Host::current().showTopicalNotesModally();
   });
   file->addSeparator();
   mnuQuit = add(file, "mnuExit", QStringLiteral("E&xit"), K(Qt::CTRL | Qt::Key_Q), &QDialog::reject);
@@ -469,9 +466,7 @@ bool frmYourPrograms::shelverKey(int key, int shift) {
   const int shiftKey = shift::Shift, ctrl = shift::Ctrl, alt = shift::Alt;
   Host &host = Host::current();
   const auto notes = [&host] {
-    host.setValue(QStringLiteral("TopicalNotesModal"), 1);
-    host.showTopicalNotes();
-    host.setValue(QStringLiteral("TopicalNotesModal"), 0);
+    host.showTopicalNotesModally();
     return true;
   };
   const auto shared = [&host](const char *name) {

@@ -2272,9 +2272,7 @@ bool frmTopicalList::shelverListKey(int key, int shift) {
     case vk::F1:
       // Ctrl+F1 and Ctrl+Shift+F1 are menu keys.
       if (shift == alt || (shift == 0 && host.setting(QStringLiteral("F1TopicalNotes"), 0).toInt() == 1)) {
-        host.setValue(QStringLiteral("TopicalNotesModal"), 1);
-        host.showTopicalNotes();
-        host.setValue(QStringLiteral("TopicalNotesModal"), 0);
+        host.showTopicalNotesModally();
         return true;
       }
       if (shift != ctrl && shift != ctrl + shiftKey) {
@@ -2384,9 +2382,7 @@ bool frmTopicalList::previewKey(int key, int shift) {
     case vk::F1:
       // Ctrl+F1 alone is "&Small Explorer".
       if (shift != ctrl) {
-        host.setValue(QStringLiteral("TopicalNotesModal"), 1);
-        host.showTopicalNotes();
-        host.setValue(QStringLiteral("TopicalNotesModal"), 0);
+        host.showTopicalNotesModally();
         return true;
       }
       break;
@@ -2481,9 +2477,7 @@ bool frmTopicalList::noteKey(int key, int shift) {
     if (key == 'L' && shift == ctrl + shiftKey) return ToggleNoteSmallCaps(), true;
     if ((key == vk::Backspace && shift == ctrl) ||
         (key == vk::F1 && shift == 0 && host.setting(QStringLiteral("F1TopicalNotes"), 0).toInt() == 1)) {
-      host.setValue(QStringLiteral("TopicalNotesModal"), 1);
-      host.showTopicalNotes();
-      host.setValue(QStringLiteral("TopicalNotesModal"), 0);
+      host.showTopicalNotesModally();
       t.setFocus();
       return true;
     }

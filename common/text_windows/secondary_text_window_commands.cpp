@@ -687,9 +687,7 @@ void frm_RTF_HTM::textKeyDown(int &vkCode, int &shiftSum) {
     host.showWebsiteList();
     swallow = false;
   } else if (is(vk::F1, Alt)) {
-    host.setValue(QStringLiteral("TopicalNotesModal"), 1);
-    host.showTopicalNotes();
-    host.setValue(QStringLiteral("TopicalNotesModal"), 0);
+    host.showTopicalNotesModally();
     swallow = false;
   } else if (is(vk::F10, Alt)) {
     host.showCustomPrograms();

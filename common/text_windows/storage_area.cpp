@@ -904,10 +904,7 @@ void frmClipTmp::InsertBracketPair(const QString &pair) {
 }
 
 void frmClipTmp::ShowTopicalNotes() {
-  Host &host = Host::current();
-  host.setValue(QStringLiteral("TopicalNotesModal"), 1);
-  host.showTopicalNotes();
-  host.setValue(QStringLiteral("TopicalNotesModal"), 0);
+  Host::current().showTopicalNotesModally();
   focusText();
 }
 

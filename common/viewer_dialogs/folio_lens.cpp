@@ -121,10 +121,7 @@ frm_Folio_Lens::frm_Folio_Lens(const QString &path, int startPage, QWidget *pare
   addMenuCommand(file, "mnuSaveAs", QStringLiteral("&Save as..."), QStringLiteral("Ctrl+S"), [this] { SaveAs(); });
   addMenuCommand(file, "mnuInfo", QStringLiteral("&Info on file"), QStringLiteral("Ctrl+F1"), [this] { InfoOnFile(); });
   addMenuCommand(file, "mnuTopicalNotes", QStringLiteral("&Topical notes"), QStringLiteral("F1"), [this] {
-    Host &h = Host::current();
-    h.setValue(QStringLiteral("TopicalNotesModal"), 1);
-    h.showTopicalNotes();
-    h.setValue(QStringLiteral("TopicalNotesModal"), 0);
+    Host::current().showTopicalNotesModally();
     PDFViewer1->setFocus();
   });
   addMenuCommand(file, "mnuHelp", QStringLiteral("Show &help"), QStringLiteral("Shift+F1"), [this] {

@@ -611,10 +611,7 @@ void frmFileList::PaneKeyDown(int &key, int &mods) {
   } else if (is(vk::F3, Alt)) {
     t.setViewMode(t.viewMode() == 0 ? 2 : 0);
   } else if (scribeForm_ && key == vk::F1) {
-    Host &h = Host::current();
-    h.setValue(QStringLiteral("TopicalNotesModal"), 1);
-    h.showTopicalNotes();
-    h.setValue(QStringLiteral("TopicalNotesModal"), 0);
+    Host::current().showTopicalNotesModally();
   } else if (scribeForm_ && is('Y', Ctrl)) {
     // The storage area opens also without a selection, with nothing to take in.
     Host &h = Host::current();

@@ -185,9 +185,7 @@ frmSettings::frmSettings(frmFileManager &main) : QDialog(&main), main_(main) {
       {"Colours and f&onts", {}, [this] { frmColours::showModal(main_); }},
       {"Start&up options", {}, [this] { main_.ShowStartupOptions(); }},
       {"&Load notes file", QKeySequence(Qt::CTRL | Qt::Key_L), [] {
-         Host::current().setValue(QStringLiteral("TopicalNotesModal"), 1);
-         Host::current().showTopicalNotes();
-         Host::current().setValue(QStringLiteral("TopicalNotesModal"), 0);
+         Host::current().showTopicalNotesModally();
        }},
       {"&Cumulative clipboard", QKeySequence(Qt::CTRL | Qt::Key_Y), menuCommand("C&umulative clipboard")},
       {"Windows clip&board", QKeySequence(Qt::CTRL | Qt::Key_B), menuCommand("View Windows &clipboard    ( Ctrl-Alt-V )")},

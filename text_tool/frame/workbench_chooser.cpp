@@ -266,9 +266,7 @@ bool paneKey(frmMyGetFile &dialog, int key, int shiftState) {
     const bool notes = shiftState == Alt ||
                        (shiftState == 0 && Host::current().setting(QStringLiteral("F1OpensNotes")).toInt() == 1);
     if (notes) {
-      Host::current().setValue(QStringLiteral("TopicalNotesModal"), 1);
-      Host::current().showTopicalNotes();
-      Host::current().setValue(QStringLiteral("TopicalNotesModal"), 0);
+      Host::current().showTopicalNotesModally();
     } else {
       ShowHelpTree();
     }
