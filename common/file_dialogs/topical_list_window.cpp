@@ -1760,18 +1760,13 @@ void frmTopicalList::applyBarWidth(int twips) {
 void frmTopicalList::thisDockstripWidth(int step) {
   Host &h = Host::current();
   int state = h.setting(kBarStepRole, 0).toInt();
-  if (shelverForm()) {
-    // Steps 0 (the bar's column) to 7, 7 only from the settings.
-    if (state < 0 || state > 7) state = 0;
-    if (step == 1) state = topicalNextBarStep(state);
-    h.setSetting(kBarStepRole, state);
-    applyBarWidth(topicalMainBarWidthTwips(state, pixelsToTwips(146)));
-    return;
-  }
-  if (state < 0 || state > 6) state = 0;
+  // The file manager's bar steps from its column (0) to 7, 7 only from the
+  // settings; the others' to 6.
+  const bool shelver = shelverForm();
+  if (state < 0 || state > (shelver ? 7 : 6)) state = 0;
   if (step == 1) state = topicalNextBarStep(state);
   h.setSetting(kBarStepRole, state);
-  applyBarWidth(topicalBarWidthTwips(state));
+  applyBarWidth(shelver ? topicalMainBarWidthTwips(state, pixelsToTwips(146)) : topicalBarWidthTwips(state));
 }
 
 void frmTopicalList::AskFilePreview() {
