@@ -22,6 +22,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/document_structure_window.h"
 #include "common/text_windows/html_codes.h"
+#include "common/text_windows/key_press_strings_window.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/core/shelver_settings.h"
@@ -34,13 +35,6 @@ namespace {
 
 using namespace vh::shift;
 
-// The look's lines of the three key strings: text, text colour, background,
-// font name, font size.
-struct KeyStringLines {
-  int text, fore, back, font, size;
-};
-constexpr KeyStringLines kKeyStringLines[3] = {
-    {662, 650, 651, 656, 657}, {663, 652, 653, 658, 659}, {664, 654, 655, 660, 661}};
 inline constexpr int kDefaultFontNameLine = 182, kDefaultFontSizeLine = 183;
 
 // The shift sum of the key being handled, for the commands that read it.
@@ -130,7 +124,7 @@ class EditorKeys : public QObject {
 
  private:
   void build();
-  void explore() { ExploreFolder(main_.txtFullPath ? main_.txtFullPath->text() : main_.dirList, &w_); }
+  void explore() { ExploreFolder(main_.pathBoxFolder(), &w_); }
   frm_RTF_HTM &w_;
   frmFileManager &main_;
   int quickFindResult_ = 0, quickFindPos_ = 0;
@@ -210,7 +204,7 @@ class BlitzBoxKeys : public QObject {
     } else if (code.shift == (Ctrl | Alt) && code.key == 'D') {
       ToggleDesktop();
     } else if (code.shift == (Ctrl | Alt) && code.key == 'X') {
-      ExploreFolder(main_.txtFullPath ? main_.txtFullPath->text() : main_.dirList, &w_);
+      ExploreFolder(main_.pathBoxFolder(), &w_);
     } else {
       return QObject::eventFilter(watched, event);
     }
@@ -263,7 +257,7 @@ void EditorKeys::build() {
   own[QStringLiteral("QuickFindBackward")] = [this] { blitzFind(false); };
   for (int n = 1; n <= 3; ++n)
     own[QStringLiteral("KeyString%1").arg(n)] = [this, &w, &t, n] {
-      TypeKeyString(t, keyStringOf(main_.settings, n));
+      TypeKeyString(t, keyStringFromSettings(n));
       w.TextAltered = true;
     };
   for (int n = 0; n <= 2; ++n)
@@ -496,20 +490,6 @@ void runEditorCommand(frm_RTF_HTM &w, const QString &name) {
   }
   if (QAction *item = menuItemNamed(w, name)) return item->trigger();
   TellOptionNotAvailable();
-}
-
-KeyString keyStringOf(const ShelverSettings &settings, int which) {
-  const KeyStringLines &l = kKeyStringLines[std::clamp(which, 1, 3) - 1];
-  KeyString s;
-  s.text = settings.text(l.text);
-  s.fore = long(settings.number(l.fore));
-  // 0, the value of a line never written, is no background of its own, as
-  // the key-strings window shows it: never a black one under black text.
-  const long back = long(settings.number(l.back));
-  s.back = back > 0 ? back : -1;
-  s.fontName = settings.text(l.font);
-  s.fontSize = double(settings.number(l.size));
-  return s;
 }
 
 bool EnterBrackets(TextControl &t, int which) {

@@ -63,9 +63,6 @@ void setEditorCommandObserver(std::function<bool(const QString &name)> observer)
 
 // --- The commands that exist only as keys, on a text control ---
 
-// One of the three key strings (1 Ctrl+Shift+Enter, 2 Alt+Enter,
-// 3 Shift+Alt+Enter) with its look, from the settings lines.
-KeyString keyStringOf(const ShelverSettings &settings, int which);
 // "//" (0), "[]" (1) or "{}" (2) with the caret between, only when nothing
 // is selected; false when nothing was typed.
 bool EnterBrackets(TextControl &text, int which);

@@ -408,7 +408,10 @@ TEST_F(EditorKeysTest, AKeyStringWithoutABackgroundOfItsOwnGetsNone) {
   startShelver();
   // The text set, its colour and background lines never written.
   window->settings.set(663, QStringLiteral("Seen"));
+  // A size with a fraction, as a settings file edited by hand may hold.
+  window->settings.set(659, QStringLiteral("10.5"));
   long back = 0;
+  double size = 0;
   QString typed;
   inEditor("a.rtf", [&](frm_RTF_HTM &w) {
     TextControl &t = *w.ThisTextCtrl;
@@ -420,9 +423,11 @@ TEST_F(EditorKeysTest, AKeyStringWithoutABackgroundOfItsOwnGetsNone) {
     t.setSelStart(3);
     t.setSelLength(4);
     back = t.textBkColor();
+    size = t.fontSize();
   });
   EXPECT_EQ(typed, "abcSeen\r\n");
   EXPECT_EQ(back, -1) << "a black background would hide the black string";
+  EXPECT_DOUBLE_EQ(size, 10.5);
 }
 
 TEST_F(EditorKeysTest, TheCharacterTableGoesIntoTheEditorsTextFromItsKeys) {
