@@ -401,7 +401,7 @@ QString pickShelverFolder(frmFileManager &main, const QString &title, const QStr
 
 DraftsForm shelverDraftsForm(frmFileManager &main) {
   DraftsForm form;
-  form.explorerFolder = main.txtFullPath ? main.txtFullPath->text() : main.dirList;
+  form.explorerFolder = main.pathBoxFolder();
   frmFileManager *m = &main;
   form.pickFolder = [m](QWidget *, const QString &current) {
     return pickShelverFolder(*m, QStringLiteral("Specify backup folder for drafts"), current);

@@ -50,8 +50,6 @@ std::optional<TextReceiver> receivingText() {
   return std::nullopt;
 }
 
-QString currentFolder(frmFileManager &main) { return main.txtFullPath ? main.txtFullPath->text() : main.dirList; }
-
 }  // namespace
 
 void bindSmallStringsSettings(Host &h) {
@@ -139,8 +137,8 @@ SmallStringsForm ShelverSmallStringsForm(frmFileManager &main) {
   };
   form.browser = [&main] { RunSuiteProgram(main.settings.text(line::WebBrowser)); };
   form.textEditor = [] { RunTextEditor(); };
-  form.smallExplorer = [&main] { Host::current().runSmallExplorer(currentFolder(main)); };
-  form.explorer = [&main] { ExploreFolder(currentFolder(main)); };
+  form.smallExplorer = [&main] { Host::current().runSmallExplorer(main.pathBoxFolder()); };
+  form.explorer = [&main] { ExploreFolder(main.pathBoxFolder()); };
   form.webmail = [] { OpenWebmail(); };
   form.toggleDesktop = [] { ToggleDesktop(); };
   form.userFolders = [&main] { frmUserFolders::showModal(main, ActiveModalOr(&main)); };

@@ -135,6 +135,9 @@ class frmFileManager : public QMainWindow {
   QString StartFolder;
   QString ListedFolder;
   QString dirList;  // the folder whose files are listed
+  // The folder the path box shows, else the listed one: where a small
+  // explorer or a picker of another window starts.
+  QString pathBoxFolder() const { return txtFullPath ? txtFullPath->text() : dirList; }
   int FocusInTree = 0;
   int TreeBusy = 0;
   int EscapeRequest = 0;
