@@ -1,5 +1,6 @@
 #include "common/table_files/table_file.h"
 
+#include <QFileInfo>
 #include <QStringView>
 #include <algorithm>
 #include <charconv>
@@ -160,6 +161,14 @@ QString tableFileNotHeldWholeText(const QString &path) {
                      QStringLiteral("the last column, or a stray line), which a save would lose."), QString(),
                      QStringLiteral("Save the table under another name (Save as) to keep both.")}
       .join(QLatin1String("\r\n"));
+}
+
+QString notHeldWholePath(bool passedOverText, const QString &path) {
+  return passedOverText ? QFileInfo(path).absoluteFilePath() : QString();
+}
+
+bool savesOverNotHeldWhole(const QString &notHeldWhole, const QString &path) {
+  return !notHeldWhole.isEmpty() && QFileInfo(path).absoluteFilePath() == notHeldWhole;
 }
 
 TableFileReadResult readTableFile(const QByteArray &bytes) {

@@ -94,6 +94,11 @@ QString tableFileColumnLimitText();
 // The refusal to save a table over a file that holds text the reader passed
 // over (`TableFileReadResult::passedOverText`).
 QString tableFileNotHeldWholeText(const QString &path);
+// The file a table was read from when the reader passed over some of its
+// text, "" when it held the whole file; then whether a save to `path`
+// would write over such a file and lose that text.
+QString notHeldWholePath(bool passedOverText, const QString &path);
+bool savesOverNotHeldWhole(const QString &notHeldWhole, const QString &path);
 
 // --- Writing ---
 

@@ -329,7 +329,7 @@ bool frmTxtDb::ReadTable(const QString &path) {
                           "is saved only under another name, so that the file keeps it:\r\n\r\n") +
                path,
            mb::OkOnly | mb::Exclamation, QString(), this);
-  lossyPath_ = r.passedOverText ? QFileInfo(path).absoluteFilePath() : QString();
+  lossyPath_ = notHeldWholePath(r.passedOverText, path);
   table = r.table;
   TxtDbTablePath = path;
   wb_.settings.set(kTablePathLine, path);
@@ -378,7 +378,7 @@ void frmTxtDb::RefreshColumnWidths() {
 }
 
 bool frmTxtDb::WriteTable(const QString &path) {
-  if (!lossyPath_.isEmpty() && QFileInfo(path).absoluteFilePath() == lossyPath_) {
+  if (savesOverNotHeldWhole(lossyPath_, path)) {
     msgBox(QStringLiteral("This file holds text outside the cells of its table, which saving over it would lose; "
                           "please save the table under another name:\r\n\r\n") +
                path,

@@ -615,7 +615,7 @@ bool frmTxtDb::ReadTableData() {
   }
   const TableFile &t = read.table;
   TableSlot &s = emptySlotFor(t);
-  s.notHeldWhole = read.passedOverText ? QFileInfo(path).absoluteFilePath() : QString();
+  s.notHeldWhole = notHeldWholePath(read.passedOverText, path);
   Grid *g = grid();
   filling_ = true;
   g->hide();
@@ -646,7 +646,7 @@ bool frmTxtDb::SaveThisTable() {
   TableSlot &s = slot();
   Grid *g = grid();
   s.lastWrite = 0;
-  if (!s.notHeldWhole.isEmpty() && QFileInfo(s.path).absoluteFilePath() == s.notHeldWhole) {
+  if (savesOverNotHeldWhole(s.notHeldWhole, s.path)) {
     msgBox(tableFileNotHeldWholeText(s.path), mb::OkOnly | mb::Exclamation);
     g->setFocus();
     return false;
