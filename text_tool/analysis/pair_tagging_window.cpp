@@ -281,15 +281,20 @@ void PairListWindow::cmdProceed_Click() {
     TextControl *t = box();
     return t ? t->text() : QString();
   };
-  hooks.put = [&](qsizetype at, qsizetype removeLength, const QString &with) {
-    TextControl *t = box();
-    if (!t) return;
-    // The run finds string indices; a character beyond the Basic
-    // Multilingual Plane before them takes one control position, not two.
+  // The run finds string indices; a character beyond the Basic
+  // Multilingual Plane before them takes one control position, not two.
+  // It gives back where the selection starts in the control.
+  const auto selectStringRange = [](TextControl *t, qsizetype at, qsizetype length) {
     const StringPositions positions(t->text());
     const int position = positions.position(at);
     t->setSelStart(position);
-    t->setSelLength(positions.position(at + removeLength) - position);
+    t->setSelLength(positions.position(at + length) - position);
+    return position;
+  };
+  hooks.put = [&](qsizetype at, qsizetype removeLength, const QString &with) {
+    TextControl *t = box();
+    if (!t) return;
+    const int position = selectStringRange(t, at, removeLength);
     t->setSelText(with);
     wb_.MarkTextAltered(wb_.activeDocument());
     if (colour) {
@@ -325,12 +330,7 @@ void PairListWindow::cmdProceed_Click() {
   };
   if (confirm)
     hooks.confirm = [&](qsizetype at, const QString &found, const QString &output) {
-      if (TextControl *t = box()) {
-        const StringPositions positions(t->text());
-        const int position = positions.position(at);
-        t->setSelStart(position);
-        t->setSelLength(positions.position(at + found.size()) - position);
-      }
+      if (TextControl *t = box()) selectStringRange(t, at, found.size());
       QApplication::processEvents();
       const QString text =
           normalise_ ? QStringLiteral("Normalise this form ?\r\n\r\nInput      ") + found +
