@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QShortcutEvent>
 #include <QWidget>
 
 namespace vh {
@@ -26,6 +27,13 @@ QAction *menuActionFor(const QWidget *window, QKeyCombination combination, bool 
     return a;
   }
   return nullptr;
+}
+
+// Run as Qt's shortcut map hands a key over, so whatever watches the
+// action's shortcuts sees this one too.
+void runByKey(QAction *action, QKeyCombination combination) {
+  QShortcutEvent shortcut(QKeySequence(combination), 0, false);
+  QCoreApplication::sendEvent(action, &shortcut);
 }
 
 // Asked as Qt asks it before a shortcut: a text box claims its editing keys.
@@ -118,7 +126,7 @@ class WindowKeysFirst : public KeyRouter {
       key->accept();
       return true;
     }
-    action->trigger();
+    runByKey(action, combination);
     return ran(key, combination);
   }
 
@@ -147,7 +155,7 @@ class OwnKeysBeforeProgramKeys : public KeyRouter {
     if (!own || !own->isVisible() || !programWideElsewhere(window, combination) ||
         widgetTakesItself(focus, key, asking_))
       return false;
-    own->trigger();
+    runByKey(own, combination);
     return ran(key, combination);
   }
 
