@@ -17,7 +17,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcutEvent>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -27,6 +26,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/keys.h"
@@ -121,7 +121,6 @@ frmManageReferences::frmManageReferences(QWidget *parent) : QDialog(parent) {
     if (!keys.isEmpty()) {
       a->setShortcut(QKeySequence(keys));
       a->setShortcutContext(Qt::WindowShortcut);
-      menuActions_ << a;
     }
     connect(a, &QAction::triggered, this, std::move(handler));
     return a;
@@ -331,7 +330,7 @@ frmManageReferences::frmManageReferences(QWidget *parent) : QDialog(parent) {
   // The main window's menu keys hold for the whole program (F12, F8,
   // Ctrl+S, Ctrl+O, Ctrl+D are also its own): Qt would find both and run
   // neither, so this window takes its menu keys first while it is in front.
-  qApp->installEventFilter(this);
+  keepWindowKeysFirst(this);
 
   // Place and size from the settings, kept in the work area.
   const int w = int(s.number(kRmWidth)), h = int(s.number(kRmHeight));
@@ -908,26 +907,6 @@ bool frmManageReferences::gridKey(int vk, int shift) {
   return true;
 }
 
-bool frmManageReferences::menuKey(QObject *watched, QKeyEvent *key, bool press) {
-  auto *widget = qobject_cast<QWidget *>(watched);
-  if (!widget || widget->window() != this) return false;
-  QAction *a = actionForKey(menuActions_, key, true);
-  if (!a) return false;
-  if (!press) {
-    key->accept();
-    pendingMenuKey_ = a;
-    return true;
-  }
-  // Only a key taken from the shortcuts: one the widget kept for itself
-  // (Ctrl+A in the find box) stays the widget's.
-  if (pendingMenuKey_ != a) return false;
-  pendingMenuKey_ = nullptr;
-  // As the shortcut map would hand it over, had the key been only ours.
-  QShortcutEvent shortcut(a->shortcut(), 0, false);
-  QCoreApplication::sendEvent(a, &shortcut);
-  return true;
-}
-
 bool frmManageReferences::eventFilter(QObject *watched, QEvent *event) {
   if (watched == igReferences->view() && event->type() == QEvent::KeyRelease) {
     const int k = static_cast<QKeyEvent *>(event)->key();
@@ -963,14 +942,12 @@ bool frmManageReferences::eventFilter(QObject *watched, QEvent *event) {
         event->accept();
         return true;
       }
-      if (menuKey(watched, k, false)) return true;
       if (menu) {
         event->ignore();
         return true;
       }
       return QDialog::eventFilter(watched, event);
     }
-    if (!own && !program && menuKey(watched, k, true)) return true;
     if (program) {
       commonKey(vkey, shifts);
       return true;
@@ -1026,21 +1003,6 @@ bool frmManageReferences::eventFilter(QObject *watched, QEvent *event) {
         break;
     }
     return true;
-  }
-  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
-    auto *k = static_cast<QKeyEvent *>(event);
-    const bool press = event->type() == QEvent::KeyPress;
-    bool kept = false;
-    if (!press) {
-      // A one-line box keeps its editing keys (select all, cut, redo).
-      if (auto *line = qobject_cast<QLineEdit *>(watched)) {
-        QKeyEvent probe(QEvent::ShortcutOverride, k->key(), k->modifiers(), k->text());
-        probe.ignore();
-        static_cast<QObject *>(line)->event(&probe);
-        kept = probe.isAccepted();
-      }
-    }
-    if (!kept && menuKey(watched, k, press)) return true;
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -96,11 +96,8 @@ class frmManageReferences : public QDialog {
   void showCurrentItem();
   bool gridKey(int vk, int shift);
   bool commonKey(int vk, int shift);
-  bool menuKey(QObject *watched, QKeyEvent *key, bool press);
   void keepPlace();
   QSplitter *split_;
-  QList<QAction *> menuActions_;
-  QAction *pendingMenuKey_ = nullptr;
   int FirstActivation = 1;
   int CaretAtLoad = 0;
   int EditedRow = 0;
