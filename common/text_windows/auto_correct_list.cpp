@@ -69,6 +69,31 @@ QByteArray autoCorrectListBytes(const AutoCorrectPairs &pairs) {
   return out;
 }
 
+AutoCorrectListRest autoCorrectListRest(const QByteArray &bytes) {
+  AutoCorrectListRest rest;
+  const QStringList lines = splitListLines(bytes, {.dropEmptyLines = true});
+  qsizetype pairLines = 0;
+  for (const QString &line : lines) {
+    if (line.startsWith(u';')) rest.comments << line;
+    else ++pairLines;
+  }
+  if (pairLines % 2 == 1)
+    for (qsizetype i = lines.size() - 1; i >= 0; --i)
+      if (!lines[i].startsWith(u';')) {
+        rest.unpaired = lines[i];
+        break;
+      }
+  return rest;
+}
+
+QByteArray autoCorrectListBytes(const AutoCorrectPairs &pairs, const AutoCorrectListRest &rest) {
+  QByteArray out;
+  for (const QString &comment : rest.comments) out += encodeFileLine(comment) + "\r\n";
+  out += autoCorrectListBytes(pairs);
+  if (!rest.unpaired.isEmpty()) out += encodeFileLine(rest.unpaired) + "\r\n";
+  return out;
+}
+
 AutoCorrectTables RebuildAutoCorrectTable(const AutoCorrectPairs &rows) {
   AutoCorrectTables t;
   for (qsizetype r = 0; r < rows.size(); ++r) {
@@ -273,6 +298,8 @@ void frmAutoCorr::DeleteFromFileList() {
   ListView1->clear();
   cboFileList->setCurrentText(QString());
   state_.path.clear();
+  readPath_.clear();
+  rest_ = {};
   altered = false;  // the list shown is gone with its file
   msgBox(QStringLiteral("Item deleted. Please choose new list."), mb::OkOnly | mb::Information, QString(), this);
 }
@@ -284,6 +311,8 @@ void frmAutoCorr::showModal(AutoCorrectListState &state, QWidget *parent) {
 
 void frmAutoCorr::readList(bool say) {
   ListView1->clear();
+  readPath_.clear();
+  rest_ = {};
   const QString path = state_.path;
   if (path.isEmpty() || !QFile::exists(path)) return;
   QFile file(path);
@@ -292,7 +321,10 @@ void frmAutoCorr::readList(bool say) {
     return;
   }
   bool odd = false;
-  const AutoCorrectPairs pairs = parseAutoCorrectList(file.readAll(), &odd);
+  const QByteArray bytes = file.readAll();
+  const AutoCorrectPairs pairs = parseAutoCorrectList(bytes, &odd);
+  readPath_ = path;
+  rest_ = autoCorrectListRest(bytes);
   ListView1->setSortingEnabled(false);
   for (const auto &[wrong, right] : pairs) new QTreeWidgetItem(ListView1, {wrong, right});
   ListView1->setSortingEnabled(true);
@@ -383,12 +415,21 @@ void frmAutoCorr::SaveList() {
                                            : chooseListFile(this, title, state_.listPattern.isEmpty() ? kListPattern : state_.listPattern, state_.path, true);
   if (chosen.isEmpty()) return;
   QString error;
-  if (!writeWholeFile(chosen, autoCorrectListBytes(rows()), &error)) {
+  const bool overRead = !readPath_.isEmpty() && QFileInfo(chosen).absoluteFilePath() == QFileInfo(readPath_).absoluteFilePath();
+  const AutoCorrectPairs pairs = rows();
+  AutoCorrectListRest rest = overRead ? rest_ : AutoCorrectListRest{};
+  // A word given its correction in the grid is no longer left without one.
+  for (const auto &pair : pairs)
+    if (pair.first == rest.unpaired) rest.unpaired.clear();
+  const QByteArray bytes = autoCorrectListBytes(pairs, rest);
+  if (!writeWholeFile(chosen, bytes, &error)) {
     msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + chosen + QStringLiteral("\r\n\r\n") + error,
            mb::OkOnly | mb::Exclamation);
     return;
   }
   state_.path = chosen;
+  readPath_ = chosen;
+  rest_ = rest;
   altered = false;
   WriteAutoCorrFileList(0);
   ShowFileCaption();

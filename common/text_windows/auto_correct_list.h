@@ -39,6 +39,17 @@ AutoCorrectPairs parseAutoCorrectList(const QByteArray &bytes, bool *oddLine = n
 // The file's bytes: each pair as the form, CR LF, the correction, CR LF,
 // CR LF; Windows-1252 where it holds the text, else UTF-8 by line.
 QByteArray autoCorrectListBytes(const AutoCorrectPairs &pairs);
+// What a list file holds besides its pairs: its comment lines, in order,
+// and a last word left without a correction.  Saving the list over that
+// file puts them back (the comments first, the word last), so a save
+// loses nothing the grid does not show.
+struct AutoCorrectListRest {
+  QStringList comments;
+  QString unpaired;
+  bool isEmpty() const { return comments.isEmpty() && unpaired.isEmpty(); }
+};
+AutoCorrectListRest autoCorrectListRest(const QByteArray &bytes);
+QByteArray autoCorrectListBytes(const AutoCorrectPairs &pairs, const AutoCorrectListRest &rest);
 // Why a text cannot stand as a wrong form (correction false) or a
 // correction, or "" when it can.
 QString autoCorrectEntryProblem(const QString &text, bool correction);
@@ -126,6 +137,9 @@ class frmAutoCorr : public QDialog, public ModalDriver<frmAutoCorr> {
   // Fills the list from the file; `say` names a file that cannot be read.
   void readList(bool say);
   AutoCorrectListState &state_;
+  // The file the grid was read from and what of it the grid does not show.
+  QString readPath_;
+  AutoCorrectListRest rest_;
   bool loading_ = false;
   bool keptColumnShown_ = false;  // the kept entry column width, once
 };

@@ -34,6 +34,29 @@ TEST(AutoCorrectList, WritesAnEmptyLineAfterEveryPairAndReadsItBack) {
   EXPECT_EQ(parseAutoCorrectList(bytes), pairs);
 }
 
+TEST(AutoCorrectList, WrittenWithWhatTheGridDoesNotShowTheFileReadsAsBefore) {
+  const struct {
+    QByteArray bytes;
+    QStringList comments;
+    QString unpaired;
+  } cases[] = {
+      {"teh\r\nthe\r\n", {}, ""},
+      {"; a\r\nteh\r\n;b\r\nthe\r\n", {"; a", ";b"}, ""},
+      {"teh\r\nthe\r\n\r\nodd\r\n; last\r\n", {"; last"}, "odd"},
+      {"odd", {}, "odd"},
+  };
+  for (const auto &c : cases) {
+    const AutoCorrectListRest rest = autoCorrectListRest(c.bytes);
+    EXPECT_EQ(rest.comments, c.comments) << c.bytes.toStdString();
+    EXPECT_EQ(rest.unpaired, c.unpaired) << c.bytes.toStdString();
+    const QByteArray again = autoCorrectListBytes(parseAutoCorrectList(c.bytes), rest);
+    EXPECT_EQ(parseAutoCorrectList(again), parseAutoCorrectList(c.bytes)) << c.bytes.toStdString();
+    const AutoCorrectListRest back = autoCorrectListRest(again);
+    EXPECT_EQ(back.comments, c.comments) << c.bytes.toStdString();
+    EXPECT_EQ(back.unpaired, c.unpaired) << c.bytes.toStdString();
+  }
+}
+
 TEST(AutoCorrectList, RefusesWhatWouldNotReadBack) {
   EXPECT_FALSE(autoCorrectEntryProblem(QString(), true).isEmpty());
   EXPECT_FALSE(autoCorrectEntryProblem(QStringLiteral(";x"), false).isEmpty());

@@ -114,8 +114,11 @@ std::optional<AutoCorrection> findAutoCorrection(const QString &text, int caret,
   const int start = i + 1;
   const QString word = text.mid(start, caret - start) + QLatin1Char(' ');
   if (word.trimmed().isEmpty()) return std::nullopt;
+  // A word listed without its correction stays as typed: correcting it
+  // to nothing would delete what the user wrote.
   for (int n = 0; n < words.size() && n < replacements.size(); ++n)
-    if (words[n] + QLatin1Char(' ') == word) return AutoCorrection{start, int(words[n].size()), replacements[n]};
+    if (!replacements[n].isEmpty() && words[n] + QLatin1Char(' ') == word)
+      return AutoCorrection{start, int(words[n].size()), replacements[n]};
   return std::nullopt;
 }
 

@@ -67,8 +67,8 @@ TEST(TextWindowRules, SmartQuotesFollowTheCharacterBefore) {
 }
 
 TEST(TextWindowRules, AutoCorrectionTakesOnlyTheWordBeforeTheCaret) {
-  const QStringList words = {"teh", "a b", "adn"};
-  const QStringList repl = {"the", "x", "and"};
+  const QStringList words = {"teh", "a b", "adn", "colour"};
+  const QStringList repl = {"the", "x", "and", ""};
   struct Case {
     const char *text;
     int caret;
@@ -80,6 +80,7 @@ TEST(TextWindowRules, AutoCorrectionTakesOnlyTheWordBeforeTheCaret) {
       {"so tehx", 7, std::nullopt},
       {"so a b", 6, std::nullopt},  // an entry holding a space never matches
       {"x,adn", 5, 2},              // punctuation ends a word
+      {"so colour", 9, std::nullopt},  // listed without a correction: the word stays
   };
   for (const Case &c : cases) {
     const auto fix = findAutoCorrection(QString::fromLatin1(c.text), c.caret, words, repl, QStringLiteral(",;"));

@@ -184,8 +184,15 @@ void FollowLinkInText(TextControl &control, int mode, const std::function<QStrin
     return;
   }
   Host &host = Host::current();
-  const QString link = linkInText(text);
-  host.setValue(QStringLiteral("FieldContentsText"), adjust && !link.isEmpty() ? adjust(link) : link);
+  QString link = linkInText(text);
+  QString target = adjust && !link.isEmpty() ? adjust(link) : link;
+  // A selection that is a file's whole name is that file, even where
+  // blanks split it into words the search above takes apart.
+  if (const QString whole = text.trimmed(); !whole.isEmpty() && whole != link && !whole.contains(QLatin1String("://"))) {
+    const QString named = adjust ? adjust(whole) : whole;
+    if (QFileInfo(named).isFile()) target = named;
+  }
+  host.setValue(QStringLiteral("FieldContentsText"), target);
   host.showFieldContents();
 }
 

@@ -46,7 +46,8 @@ namespace {
 
 // The auto-correct window from the Format menu: the list is read even with
 // correction off, a deleted entry leaves the tables at once, and a save
-// writes the pairs with an empty line after each and leaves deleted ones out.
+// writes the pairs with an empty line after each, keeps the file's comment
+// lines and leaves deleted ones out.
 TEST_F(WorkbenchTest, TheAutoCorrectWindowFromTheFormatMenuEditsSavesAndFeedsTheTyping) {
   const QString list = writeFile("ac.lst", "; errors\r\nteh\r\nthe\r\n\r\nadn\r\nand\r\n");
   frame->GLOBAL.settings.set(line::AutoCorrectListFile, list);
@@ -88,7 +89,8 @@ TEST_F(WorkbenchTest, TheAutoCorrectWindowFromTheFormatMenuEditsSavesAndFeedsThe
   EXPECT_EQ(said[2], QStringLiteral("This entry is longer than the limit of 24 characters\r\n\r\na-very-long-correction-xyz"));
   QFile f(list);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_EQ(f.readAll(), QByteArray("teh\r\nthe\r\n\r\nrecieve\r\nreceive\r\n\r\n"));
+  // The comment line of the file read stays with it.
+  EXPECT_EQ(f.readAll(), QByteArray("; errors\r\nteh\r\nthe\r\n\r\nrecieve\r\nreceive\r\n\r\n"));
   EXPECT_EQ(frame->GLOBAL.settings.number(line::AutoCorrectWhileTyping), 1);
   type(QStringLiteral("so recieve adn "));
   EXPECT_EQ(active()->rtfRichTextBox1->text(), QStringLiteral("so receive adn "));

@@ -473,6 +473,44 @@ TEST_F(ScribeHeadingsTest, AltUFollowsTheLinkInTheSelectionAndNamesAMissingFile)
   EXPECT_TRUE(prompts().messages[0].text.contains(missing));
 }
 
+// A selection that is the whole name of a file, blanks and all, is
+// followed as that file, not as the part of it before the first blank.
+TEST_F(ScribeHeadingsTest, AltUFollowsASelectedFileNameThatHoldsBlanks) {
+  const QString file = writeFile(QStringLiteral("my notes.rtf"), "{\\rtf1 x}");
+  TextControl *t = startWith("x\r\n");
+  ASSERT_TRUE(t);
+  t->setText(file + QStringLiteral("\r\n"));
+  QList<ProgramStart> started;
+  setProgramStarter([&started](const ProgramStart &p) {
+    started << p;
+    return true;
+  });
+  QString shown;
+  frmShowFieldContents::setRunner([&shown](frmShowFieldContents &w) { shown = w.txtContents->text(); });
+  t->setSelStart(0);
+  t->setSelLength(int(file.size()));
+  prompts().clear();
+  key(t, Qt::Key_U, Qt::AltModifier);
+  EXPECT_EQ(shown, file);
+  for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains(QStringLiteral("Cannot locate"))) << m.text.toStdString();
+}
+
+// A selection that names no address and no file ends the command: no
+// empty link window, no message.
+TEST_F(ScribeHeadingsTest, AltUOnASelectionWithoutALinkOpensNothing) {
+  TextControl *t = startWith("plain words only\r\n");
+  ASSERT_TRUE(t);
+  int shown = 0;
+  frmShowFieldContents::setRunner([&shown](frmShowFieldContents &) { ++shown; });
+  t->setSelStart(0);
+  t->setSelLength(16);
+  prompts().clear();
+  key(t, Qt::Key_U, Qt::AltModifier);
+  EXPECT_EQ(shown, 0);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(t->text(), QStringLiteral("plain words only\r\n"));
+}
+
 TEST_F(ScribeHeadingsTest, TrackedChangesAreRecordedThenAcceptedAndRejectedInTheReview) {
   TextControl *t = startWith("one two");
   ASSERT_TRUE(t);

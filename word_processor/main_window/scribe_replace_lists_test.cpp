@@ -279,5 +279,57 @@ TEST_F(ScribeReplaceListsTest, TheCorrectionWindowsOwnFormKeepsItsPlaceAndStaysO
   EXPECT_GT(G().settings.number(1148), 0);
 }
 
+// A last word of the list without its correction is typed as it is: it
+// corrects to nothing, and correcting to nothing would delete it.
+TEST_F(ScribeReplaceListsTest, AListedWordWithoutItsCorrectionStaysAsTyped) {
+  const QString list = writeFile(QStringLiteral("corr.lst"), "teh\r\nthe\r\ncolour\r\n");
+  QByteArray settings;
+  for (int i = 1; i <= 1245; ++i)
+    settings += (i == 51 ? QByteArray("1") : i == 52 ? list.toUtf8() : QByteArray()) + "\r\n";
+  writeFile(kSettingsFileName, settings);
+  start(writeFile(QStringLiteral("a.txt"), "x\r\n"));
+  ASSERT_TRUE(active());
+  ASSERT_EQ(autoCorrectionList().wrong, (QStringList{QStringLiteral("teh"), QStringLiteral("colour")}));
+  TextControl *t = active()->TXTextControl1;
+  t->setSelStart(1);
+  QTest::keyClicks(t->editor(), QStringLiteral(" colour teh "));
+  EXPECT_TRUE(t->text().startsWith(QStringLiteral("x colour the "))) << t->text().toStdString();
+}
+
+// Saving the list over the file it came from keeps what the grid does not
+// show: the comment lines and a last word without its correction.
+TEST_F(ScribeReplaceListsTest, SavingTheListOverItsFileKeepsItsCommentsAndItsLastWord) {
+  const QString list =
+      writeFile(QStringLiteral("corr.lst"), "; my corrections\r\nteh\r\nthe\r\n; names\r\ncolour\r\n");
+  start(writeFile(QStringLiteral("a.txt"), "x\r\n"));
+  ASSERT_TRUE(active());
+  G().settings.set(52, list);
+  G().settings.set(51, 1);
+  setListFileChooser([&](QWidget *, const QString &, const QString &, const QString &, bool) { return list; });
+  int shown = 0;
+  frmAutoCorr::setRunner([&](frmAutoCorr &w) {
+    ++shown;
+    w.cmdNewEntry->click();
+    w.txtNote->setText(QStringLiteral("adn"));
+    w.cmdPutEntry->click();
+    w.txtNote->setText(QStringLiteral("and"));
+    w.cmdPutCorrection->click();
+    w.cmdSaveList->click();
+    w.cmdExit->click();
+  });
+  QAction *item = menuItem("mnuFormat_AutoCorrect");
+  ASSERT_TRUE(item);
+  item->trigger();
+  ASSERT_EQ(shown, 1);
+  QFile f(list);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  const AutoCorrectListRest rest = autoCorrectListRest(bytes);
+  EXPECT_EQ(rest.comments, (QStringList{QStringLiteral("; my corrections"), QStringLiteral("; names")}));
+  EXPECT_EQ(rest.unpaired, QStringLiteral("colour"));
+  EXPECT_EQ(parseAutoCorrectList(bytes), (AutoCorrectPairs{{QStringLiteral("teh"), QStringLiteral("the")},
+                                                           {QStringLiteral("adn"), QStringLiteral("and")}}));
+}
+
 }  // namespace
 }  // namespace vh::scribe
