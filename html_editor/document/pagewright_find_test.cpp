@@ -858,6 +858,39 @@ TEST_F(PagewrightFindTest, DeletedSelectionsGoIntoTheUndoBuffers) {
   EXPECT_EQ(box()->text(), QStringLiteral("keep gone"));
 }
 
+// The font a character is shown in: its own, else the document's.
+QFont shownFontAt(const TextControl &box, int position) {
+  QTextCursor c(box.document());
+  c.setPosition(position);
+  QFont f = c.charFormat().font();
+  return f.resolve(box.document()->defaultFont());
+}
+
+TEST_F(PagewrightFindTest, ADeletedLineComesBackInTheSourceFont) {
+  undoBuffers() = BlockBufferState{};
+  blockBuffers() = BlockBufferState{};
+  const QFont source = box()->document()->defaultFont();
+  ASSERT_NE(source.family(), QApplication::font().family());
+  setSource(QStringLiteral("<p>one</p>\r\n<p>two</p>"), 0, 10);
+  key(Qt::Key_Delete);
+  frmBlockBuffsFinder::setRunner([&](frmBlockBuffsFinder &w) { w.cmdBlock[0]->click(); });
+  key(Qt::Key_F11, Qt::AltModifier);
+  EXPECT_EQ(box()->text(), QStringLiteral("<p>one</p>\r\n<p>two</p>"));
+  for (int at : {1, 5, 9}) {
+    EXPECT_EQ(shownFontAt(*box(), at).family(), source.family()) << at;
+    EXPECT_EQ(shownFontAt(*box(), at).pointSizeF(), source.pointSizeF()) << at;
+  }
+  // A piece stored with F4 and put back with Alt+F12 keeps it too.
+  frmBlockBuffsFinder::setRunner([&](frmBlockBuffsFinder &) {});
+  setSource(QStringLiteral("<b>x</b> rest"), 0, 8);
+  key(Qt::Key_F4);
+  frmBlockBuffsFinder::setRunner([&](frmBlockBuffsFinder &w) { w.cmdBlock[0]->click(); });
+  setSource(QStringLiteral("rest"), 4);
+  key(Qt::Key_F12, Qt::AltModifier);
+  EXPECT_EQ(box()->text(), QStringLiteral("rest<b>x</b>"));
+  EXPECT_EQ(shownFontAt(*box(), 6).family(), source.family());
+}
+
 TEST_F(PagewrightFindTest, CumulativeClipboardCollectsNewestOnTopAndInserts) {
   G().CumulativeClipRtf.clear();
   G().settings.setValue(68, 0);
