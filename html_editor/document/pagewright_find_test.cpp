@@ -891,6 +891,36 @@ TEST_F(PagewrightFindTest, ADeletedLineComesBackInTheSourceFont) {
   EXPECT_EQ(shownFontAt(*box(), 6).family(), source.family());
 }
 
+// In the text pad the cumulative clipboard takes the pad's selection and
+// puts its text into the pad; the hidden source is left as it is.
+TEST_F(PagewrightFindTest, TheCumulativeClipboardWorksOnTheTextPadWhenItIsShown) {
+  G().CumulativeClipRtf.clear();
+  G().settings.setValue(68, 0);
+  setSource(QStringLiteral("<P>source</P>"), 3, 6);
+  active()->selectTab(view::TextPad);
+  ASSERT_EQ(G().ViewMode, view::TextPad);
+  TextControl *pad = active()->TxtPad;
+  pad->setText(QStringLiteral("pad word"));
+  pad->setSelStart(4);
+  pad->setSelLength(4);
+  menu("mnuEdit_ViewClipboard");
+  EXPECT_EQ(lastMessage(), QStringLiteral("Selected text deposited in cumulative clipboard ! "));
+  pad->setSelStart(0);
+  pad->setSelLength(0);
+  QString held;
+  frmClipTmpDivider::setRunner([&](frmClipTmpDivider &w) {
+    held = w.rtfClipboard->text();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdInsert->click();
+  });
+  menu("mnuEdit_ViewClipboard");
+  EXPECT_TRUE(held.startsWith(QStringLiteral("\r\nword"))) << held.toStdString();
+  EXPECT_TRUE(pad->text().startsWith(QStringLiteral("\r\nword"))) << pad->text().toStdString();
+  EXPECT_TRUE(pad->text().contains(QStringLiteral("pad word")));
+  EXPECT_EQ(box()->text().left(13), QStringLiteral("<P>source</P>"));
+  EXPECT_FALSE(box()->text().contains(QStringLiteral("word")));
+}
+
 TEST_F(PagewrightFindTest, CumulativeClipboardCollectsNewestOnTopAndInserts) {
   G().CumulativeClipRtf.clear();
   G().settings.setValue(68, 0);
