@@ -167,15 +167,19 @@ void mdiDocForm::buildFindCommands() {
   // The cumulative clipboard.
   c[QStringLiteral("mnuEdit_ViewClipboard_Clack")] = [this, &g, notInPreview] {
     if (!notInPreview()) return;
+    // The editor shown gives the selection and takes the insertion: the
+    // hidden source would change unseen.
+    TextControl *shown = shownEditorOf(this, g);
     g.ClipToCumulativeClipboard(
-        rtfText->selLength() > 0 ? rtfText->rtfSelText() : QByteArray(),
+        shown->selLength() > 0 ? shown->rtfSelText() : QByteArray(),
         [&g](const QByteArray &rtf) {
           mdiDocForm *doc = tools::activeDoc(g);
           if (!doc) return;
-          doc->rtfText->setRtfSelText(rtf);
-          doc->rtfText->setDataChanged(true);
+          TextControl *into = shownEditorOf(doc, g);
+          into->setRtfSelText(rtf);
+          into->setDataChanged(true);
           g.ShowDocumentAltered();
-          g.RecolourActiveDocument();
+          if (into == doc->rtfText) g.RecolourActiveDocument();
         },
         &g.main());
     g.FocusActiveEditor();

@@ -13,6 +13,7 @@
 #include "html_editor/document/colour_code.h"
 #include "html_editor/document/doc_form.h"
 #include "html_editor/document/format_windows.h"
+#include "html_editor/document/html_tools.h"
 #include "html_editor/document/insert_lists.h"
 #include "html_editor/document/tool_windows.h"
 #include "html_editor/frame/main_window.h"
@@ -35,19 +36,7 @@ allfonts::AllFontsMemory &charTableMemory() {
 
 }  // namespace
 
-TagPair simpleFontTags(const NameSizeChoice &c) {
-  static const char *const open[] = {"", "<B>", "<I>", "<U>", "<SUB>", "<SUP>"};
-  static const char *const close[] = {"", "</B>", "</I>", "</U>", "</SUB>", "</SUP>"};
-  TagPair t;
-  if (!c.fontName.isEmpty()) t.open += QStringLiteral("<FONT face=") + c.fontName + QLatin1Char('>');
-  if (c.fontSize > 0) t.open += QStringLiteral("<H%1>").arg(c.fontSize);
-  const int a = c.attributeIndex >= 1 && c.attributeIndex <= 5 ? c.attributeIndex : 0;
-  t.open += QLatin1String(open[a]);
-  t.close += QLatin1String(close[a]);
-  if (c.fontSize > 0) t.close += QStringLiteral("</H%1>").arg(c.fontSize);
-  if (!c.fontName.isEmpty()) t.close += QStringLiteral("</FONT>");
-  return t;
-}
+TagPair simpleFontTags(const NameSizeChoice &c) { return simpleFontTags(c.fontName, c.fontSize, c.attributeIndex); }
 
 QString numericReferences(const QString &characters) {
   QString out;

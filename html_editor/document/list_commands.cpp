@@ -111,15 +111,23 @@ void mdiDocForm::buildListCommands() {
   auto &c = commands_;
 
   // The word list: a selection feeds it, no selection picks from it.
-  c[QStringLiteral("mnuInsert_WordList_Clack")] = [this, &g] {
+  c[QStringLiteral("mnuInsert_WordList_Clack")] = [&g] {
     if (!g.AnyTextLoaded()) return;
-    if (rtfText->selLength() > 0) {
-      rtfText->setFocus();
+    // The editor shown: a pick put into the hidden source would change the
+    // page unseen.
+    if (g.ViewMode == view::WebPage) {
+      Pagewright::WarnNotInTxtPadOrPreview();
+      return;
+    }
+    TextControl *editor = g.activeEditor();
+    if (!editor) return;
+    if (editor->selLength() > 0) {
+      editor->setFocus();
       // A piece the list file could not read back (one beginning ";") is
       // not taken, and the message names only what was.
       QStringList pieces;
       QString refusal;
-      for (const QString &p : wordListPieces(rtfText->selText())) {
+      for (const QString &p : wordListPieces(editor->selText())) {
         if (const QString problem = heldEntryProblem(p); !problem.isEmpty()) refusal = problem;
         else pieces << p;
       }
@@ -135,8 +143,8 @@ void mdiDocForm::buildListCommands() {
     } else {
       const QString pick = PickFromHeldWordList(g);
       if (!pick.isEmpty()) {
-        rtfText->setSelText(pick);
-        rtfText->setDataChanged(true);
+        editor->setSelText(pick);
+        editor->setDataChanged(true);
         g.ShowDocumentAltered();
       }
     }

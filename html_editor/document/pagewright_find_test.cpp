@@ -858,6 +858,69 @@ TEST_F(PagewrightFindTest, DeletedSelectionsGoIntoTheUndoBuffers) {
   EXPECT_EQ(box()->text(), QStringLiteral("keep gone"));
 }
 
+// The font a character is shown in: its own, else the document's.
+QFont shownFontAt(const TextControl &box, int position) {
+  QTextCursor c(box.document());
+  c.setPosition(position);
+  QFont f = c.charFormat().font();
+  return f.resolve(box.document()->defaultFont());
+}
+
+TEST_F(PagewrightFindTest, ADeletedLineComesBackInTheSourceFont) {
+  undoBuffers() = BlockBufferState{};
+  blockBuffers() = BlockBufferState{};
+  const QFont source = box()->document()->defaultFont();
+  ASSERT_NE(source.family(), QApplication::font().family());
+  setSource(QStringLiteral("<p>one</p>\r\n<p>two</p>"), 0, 10);
+  key(Qt::Key_Delete);
+  frmBlockBuffsFinder::setRunner([&](frmBlockBuffsFinder &w) { w.cmdBlock[0]->click(); });
+  key(Qt::Key_F11, Qt::AltModifier);
+  EXPECT_EQ(box()->text(), QStringLiteral("<p>one</p>\r\n<p>two</p>"));
+  for (int at : {1, 5, 9}) {
+    EXPECT_EQ(shownFontAt(*box(), at).family(), source.family()) << at;
+    EXPECT_EQ(shownFontAt(*box(), at).pointSizeF(), source.pointSizeF()) << at;
+  }
+  // A piece stored with F4 and put back with Alt+F12 keeps it too.
+  frmBlockBuffsFinder::setRunner([&](frmBlockBuffsFinder &) {});
+  setSource(QStringLiteral("<b>x</b> rest"), 0, 8);
+  key(Qt::Key_F4);
+  frmBlockBuffsFinder::setRunner([&](frmBlockBuffsFinder &w) { w.cmdBlock[0]->click(); });
+  setSource(QStringLiteral("rest"), 4);
+  key(Qt::Key_F12, Qt::AltModifier);
+  EXPECT_EQ(box()->text(), QStringLiteral("rest<b>x</b>"));
+  EXPECT_EQ(shownFontAt(*box(), 6).family(), source.family());
+}
+
+// In the text pad the cumulative clipboard takes the pad's selection and
+// puts its text into the pad; the hidden source is left as it is.
+TEST_F(PagewrightFindTest, TheCumulativeClipboardWorksOnTheTextPadWhenItIsShown) {
+  G().CumulativeClipRtf.clear();
+  G().settings.setValue(68, 0);
+  setSource(QStringLiteral("<P>source</P>"), 3, 6);
+  active()->selectTab(view::TextPad);
+  ASSERT_EQ(G().ViewMode, view::TextPad);
+  TextControl *pad = active()->TxtPad;
+  pad->setText(QStringLiteral("pad word"));
+  pad->setSelStart(4);
+  pad->setSelLength(4);
+  menu("mnuEdit_ViewClipboard");
+  EXPECT_EQ(lastMessage(), QStringLiteral("Selected text deposited in cumulative clipboard ! "));
+  pad->setSelStart(0);
+  pad->setSelLength(0);
+  QString held;
+  frmClipTmpDivider::setRunner([&](frmClipTmpDivider &w) {
+    held = w.rtfClipboard->text();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdInsert->click();
+  });
+  menu("mnuEdit_ViewClipboard");
+  EXPECT_TRUE(held.startsWith(QStringLiteral("\r\nword"))) << held.toStdString();
+  EXPECT_TRUE(pad->text().startsWith(QStringLiteral("\r\nword"))) << pad->text().toStdString();
+  EXPECT_TRUE(pad->text().contains(QStringLiteral("pad word")));
+  EXPECT_EQ(box()->text().left(13), QStringLiteral("<P>source</P>"));
+  EXPECT_FALSE(box()->text().contains(QStringLiteral("word")));
+}
+
 TEST_F(PagewrightFindTest, CumulativeClipboardCollectsNewestOnTopAndInserts) {
   G().CumulativeClipRtf.clear();
   G().settings.setValue(68, 0);

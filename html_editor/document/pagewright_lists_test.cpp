@@ -109,6 +109,46 @@ TEST_F(PagewrightListsTest, ASelectionOfThreeLinesGivesThreeWordListEntriesAndBl
   EXPECT_TRUE(box()->dataChanged());
 }
 
+// The word list works on the editor shown: in the text pad its pick goes
+// into the pad and its selection feeds the list; the hidden source is left
+// as it is, and the page view is refused.
+TEST_F(PagewrightListsTest, TheWordListWorksOnTheEditorShown) {
+  setSource(QStringLiteral("<P>source</P>"), 3, 6);
+  active()->selectTab(view::TextPad);
+  ASSERT_EQ(G().ViewMode, view::TextPad);
+  pad()->setText(QStringLiteral("pad word"));
+  pad()->setSelStart(4);
+  pad()->setSelLength(4);
+  menu("mnuInsert_WordList");
+  EXPECT_EQ(lastMessage(), QStringLiteral("This string put in word list :\r\n\r\n\"word\""));
+  QStringList listed;
+  frmHoldWordList::setRunner([&](frmHoldWordList &w) {
+    for (int i = 0; i < w.lstWordList->count(); ++i) listed << w.lstWordList->item(i)->text();
+    w.lstWordList->setCurrentRow(0);
+    w.lstWordList->item(0)->setSelected(true);
+    w.cmdOk->click();
+  });
+  pad()->setSelStart(0);
+  pad()->setSelLength(0);
+  menu("mnuInsert_WordList");
+  EXPECT_EQ(listed, QStringList({QStringLiteral("word")}));
+  EXPECT_EQ(bare(pad()->text()), QStringLiteral("wordpad word"));
+  EXPECT_EQ(src(), QStringLiteral("<P>source</P>"));
+
+  active()->selectTab(view::WebPage);
+  ASSERT_EQ(G().ViewMode, view::WebPage);
+  prompts().clear();
+  bool shown = false;
+  frmHoldWordList::setRunner([&](frmHoldWordList &w) {
+    shown = true;
+    w.cmdCancel->click();
+  });
+  menu("mnuInsert_WordList");
+  EXPECT_FALSE(shown);
+  EXPECT_EQ(lastMessage(), kListsViewWarning);
+  EXPECT_EQ(src(), QStringLiteral("<P>source</P>"));
+}
+
 TEST_F(PagewrightListsTest, TheWordListKeepsItsFileAndPlaceInTheSettingsAndCancelInsertsNothing) {
   writeFile(QStringLiteral("words.lst"), QByteArray("; comment\r\none\r\ntwo\r\n"));
   G().settings.setValue(line::HeldWordList, path(QStringLiteral("words.lst")));

@@ -9,7 +9,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
-class QTextDocument; class QTextCursor; class QTextDocumentFragment;
+class QFont; class QTextDocument; class QTextCursor; class QTextDocumentFragment;
 namespace vh::rtf {
 // Page size and margins in twips, as \paperw \paperh \margl \margr \margt \margb give them.
 struct PageSetup { int paperWidth = 12240; int paperHeight = 15840; int marginLeft = 1800; int marginRight = 1800; int marginTop = 1440; int marginBottom = 1440; bool present = false; };
@@ -29,6 +29,9 @@ ReadResult read(const QByteArray &rtf, QTextDocument *into);  // replaces the do
 ReadResult insert(const QByteArray &rtf, QTextCursor &at);    // inserts at the cursor (paste, replacing a selection as RTF)
 QByteArray write(const QTextDocument &doc, const PageSetup &page = PageSetup());
 QByteArray writeFragment(const QTextDocumentFragment &fragment);
+// A piece of a document in the font its unformatted characters are shown
+// in there (a fragment alone knows no document font).
+QByteArray writeFragment(const QTextDocumentFragment &fragment, const QFont &documentFont);
 // The same rich text on one line: a line break in RTF is no text (it only
 // ends a control word, where a blank does the same), so a text that has
 // to stay on one line (a field's instruction) keeps every character.

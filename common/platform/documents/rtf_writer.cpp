@@ -715,7 +715,13 @@ QByteArray write(const QTextDocument &doc, const PageSetup &page)
 
 QByteArray writeFragment(const QTextDocumentFragment &fragment)
 {
+    return writeFragment(fragment, QTextDocument().defaultFont());
+}
+
+QByteArray writeFragment(const QTextDocumentFragment &fragment, const QFont &documentFont)
+{
     QTextDocument doc;
+    doc.setDefaultFont(documentFont);
     QTextCursor(&doc).insertFragment(fragment);
     return Writer(doc).write(nullptr);
 }

@@ -263,7 +263,7 @@ class RichTextMimeData : public QMimeData {
 }  // namespace
 
 QMimeData *TextControl::Editor::createMimeDataFromSelection() const {
-  return new RichTextMimeData(QTextEdit::createMimeDataFromSelection(), rtf::writeFragment(textCursor().selection()));
+  return new RichTextMimeData(QTextEdit::createMimeDataFromSelection(), rtf::writeFragment(textCursor().selection(), document()->defaultFont()));
 }
 
 int longestUnbreakableRun(const QString &text, int limit) {
@@ -578,7 +578,7 @@ void TextControl::replaceRanges(const QList<std::pair<int, int>> &ranges, const 
 
 QByteArray TextControl::rtfSelText() const {
   const QTextCursor cursor = d->editor->textCursor();
-  if (cursor.hasSelection()) return rtf::writeFragment(cursor.selection());
+  if (cursor.hasSelection()) return rtf::writeFragment(cursor.selection(), document()->defaultFont());
   return rtf::write(*document(), d->page);
 }
 

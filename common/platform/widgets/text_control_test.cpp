@@ -807,6 +807,34 @@ INSTANTIATE_TEST_SUITE_P(TextControl, RichTextRoundTrip,
                                            RichTextFormat{"DOC", textformat::Doc, "t.doc"}),
                          [](const ::testing::TestParamInfo<RichTextFormat> &info) { return std::string(info.param.name); });
 
+TEST(TextControl, ASelectionsRichTextAndItsCopyKeepTheFontItIsShownIn) {
+  // Characters with no font of their own are shown in the document's.
+  TextControl source;
+  QFont shown(QStringLiteral("Courier New"), 9);
+  ASSERT_NE(shown.family(), QApplication::font().family());
+  source.document()->setDefaultFont(shown);
+  source.setText(QStringLiteral("alpha beta"));
+  source.setSelStart(6);
+  source.setSelLength(4);
+  const QByteArray selected = source.rtfSelText();
+  source.copy();
+  const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+  ASSERT_TRUE(copied && copied->hasFormat(QStringLiteral("text/rtf")));
+  for (const QByteArray &rtf : {selected, copied->data(QStringLiteral("text/rtf"))}) {
+    TextControl target;
+    target.setText(QStringLiteral("[]"));
+    target.setSelStart(1);
+    target.setRtfSelText(rtf);
+    EXPECT_EQ(target.text(), QStringLiteral("[beta]"));
+    QTextCursor at(target.document());
+    at.setPosition(3);
+    const QFont font = at.charFormat().font().resolve(target.document()->defaultFont());
+    EXPECT_EQ(font.family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(font.pointSizeF(), 9.0);
+  }
+  QGuiApplication::clipboard()->clear();
+}
+
 TEST(TextControl, RtfSelTextCarriesTheSelectionOrTheWholeText) {
   TextControl source;
   source.setText(QStringLiteral("alpha beta"));
