@@ -9,13 +9,13 @@
 
 #include "common/platform/system/modal_driver.h"
 
-class QPushButton;
-
 namespace vh {
 class TextControl;
 }
 
 namespace vh::scribe {
+
+class GraphicalButton;
 
 class frmVeryShortText : public QDialog, public ModalDriver<frmVeryShortText> {
  public:
@@ -23,7 +23,8 @@ class frmVeryShortText : public QDialog, public ModalDriver<frmVeryShortText> {
   static void showModal(const QString &text, QWidget *parent = nullptr);
 
   TextControl *txtVeryShortString;
-  QPushButton *cmdOk, *cmdCopy, *cmdSave;
+  // Each runs its menu item.
+  GraphicalButton *cmdOk, *cmdCopy, *cmdSave;
 
   void CopyToClipboard();
   // False when nothing was written (cancelled, or the save failed: said).
@@ -31,7 +32,10 @@ class frmVeryShortText : public QDialog, public ModalDriver<frmVeryShortText> {
 
  protected:
   void closeEvent(QCloseEvent *event) override;
-  bool eventFilter(QObject *watched, QEvent *event) override;
+  void done(int result) override;
+
+ private:
+  void keepSize();
 };
 
 }  // namespace vh::scribe

@@ -31,6 +31,7 @@
 #include "word_processor/structure/sections_words_window.h"
 #include "word_processor/structure/structure_window.h"
 #include "word_processor/structure/toc_marker_windows.h"
+#include "word_processor/core/graphical_button.h"
 #include "word_processor/core/short_text_window.h"
 #include "common/core/file_helpers.h"
 #include "common/platform/system/units.h"
@@ -148,6 +149,57 @@ TEST_F(ScribeStructureTest, InformationOnTreeShowsTheSummaryToCopyOrSave) {
   EXPECT_TRUE(savedText.startsWith("\r\nCurrent text:  notes.txt"));
   // The size is kept.
   EXPECT_GT(G().settings.number(1163), 0);
+}
+
+TEST_F(ScribeStructureTest, TheInformationWindowsAltKeysWorkInFrontAndEveryWayOutKeepsItsSize) {
+  start(writeFile(QStringLiteral("notes.txt"), "x"));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  text()->setText(QStringLiteral("\u00A71 One\r\n\u00A72 Two"));
+  const QString saved = path(QStringLiteral("info.txt"));
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return saved; });
+  int openings = 0;
+  frmVeryShortText::setRunner([&](frmVeryShortText &w) {
+    ++openings;
+    // In front, as the user has it: the keys meet the window's shortcuts.
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.txtVeryShortString->editor()->setFocus();
+    QWidget *box = w.txtVeryShortString->editor();
+    if (openings == 1) {
+      EXPECT_EQ(w.width(), twipsToPixels(3880));
+      QApplication::clipboard()->clear();
+      const int viewerBefore = clipboardViewerShown;
+      QTest::keyClick(box, Qt::Key_C, Qt::AltModifier);
+      EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("All nodes:  2")));
+      EXPECT_EQ(clipboardViewerShown, viewerBefore + 1);
+      EXPECT_EQ(QApplication::focusWidget(), box);
+      QTest::keyClick(box, Qt::Key_S, Qt::AltModifier);
+      EXPECT_TRUE(readFile(QStringLiteral("info.txt")).contains("All nodes:  2"));
+      QFile::remove(saved);
+      // The buttons run the same menu items.
+      w.cmdSave->click();
+      EXPECT_TRUE(QFile::exists(saved));
+      w.resize(twipsToPixels(6000), twipsToPixels(4500));
+      // Esc is a way out too.
+      QTest::keyClick(box, Qt::Key_Escape);
+    } else {
+      EXPECT_NEAR(w.width(), twipsToPixels(6000), 1);
+      EXPECT_NEAR(w.height(), twipsToPixels(4500), 1);
+      QTest::keyClick(box, Qt::Key_X, Qt::AltModifier);
+    }
+    EXPECT_FALSE(w.isVisible());
+  });
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    w.show();
+    w.cmdInfo->click();
+    w.cmdInfo->click();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
+  EXPECT_EQ(openings, 2);
+  EXPECT_NEAR(twipsToPixels(int(G().settings.number(1163))), twipsToPixels(6000), 1);
+  EXPECT_NEAR(twipsToPixels(int(G().settings.number(1164))), twipsToPixels(4500), 1);
+  setFileDialogHook({});
 }
 
 TEST_F(ScribeStructureTest, NoMarkersWarnsAndGotoLeavesTheText) {
