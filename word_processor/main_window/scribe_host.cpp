@@ -578,7 +578,9 @@ void bindScribeSettings(Host &h) {
 }
 
 ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
-  installSharedFileWindows(*this);
+  // A file of the favourite locations' list goes to the program for its
+  // type, as the tree picker's "&View file" does.
+  installSharedFileWindows(*this, [](const QString &path) { ViewFileByType(path); });
   installSharedFormatDialogs(*this);
   setQuickFontWordProcessorLists(true);
   setQuickFontCustomDefaultFonts([](QWidget *over) { frmFontsForAltDigit::showModal(over); });
