@@ -25,6 +25,11 @@ namespace vh::scribe {
 namespace {
 inline constexpr int kWidthLine = 1163, kHeightLine = 1164;
 inline constexpr int kLeastWidth = 3880, kLeastHeight = 3200;  // twips
+
+frmVeryShortText::TreeSavePicker &treeSavePicker() {
+  static frmVeryShortText::TreeSavePicker picker;
+  return picker;
+}
 }  // namespace
 
 frmVeryShortText::frmVeryShortText(const QString &text, QWidget *parent) : QDialog(parent) {
@@ -85,14 +90,22 @@ void frmVeryShortText::CopyToClipboard() {
   ShowClipboardContents();
 }
 
+void frmVeryShortText::setTreeSavePicker(TreeSavePicker picker) { treeSavePicker() = std::move(picker); }
+
 bool frmVeryShortText::SaveToFile() {
   const QString keep = QDir::currentPath();
-  FileDialogRequest r;
-  r.kind = FileDialogRequest::Save;
-  r.title = QStringLiteral("Save contents to file");
-  r.filters = dialogFilters(QStringLiteral("All files (*.*)|*.*"));
-  r.initialFolder = keep;
-  const std::optional<QString> answer = RunFileDialog(r);
+  const QString title = QStringLiteral("Save contents to file"), pattern = QStringLiteral("*.*");
+  std::optional<QString> answer;
+  if (treeSavePicker() && !IsFormLoaded(QStringLiteral("frmGetFileFromTree"))) {
+    answer = treeSavePicker()(this, title, pattern);
+  } else {
+    FileDialogRequest r;
+    r.kind = FileDialogRequest::Save;
+    r.title = title;
+    r.filters = dialogFilters(QStringLiteral("All files (*.*)|*.*"));
+    r.initialFolder = keep;
+    answer = RunFileDialog(r);
+  }
   QDir::setCurrent(keep);
   if (!answer || answer->isEmpty()) return false;
   const QString chosen = *answer;

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -28,7 +29,15 @@ class frmVeryShortText : public QDialog, public ModalDriver<frmVeryShortText> {
 
   void CopyToClipboard();
   // False when nothing was written (cancelled, or the save failed: said).
+  // The name comes from the program's tree file picker; when that picker
+  // is open already (this window was opened from it), from the system's
+  // save dialog.
   bool SaveToFile();
+  // The tree file picker asked for a name to save under ("" when
+  // cancelled); the program installs it, as the picker lives above this
+  // library.
+  using TreeSavePicker = std::function<QString(QWidget *owner, const QString &title, const QString &pattern)>;
+  static void setTreeSavePicker(TreeSavePicker picker);
 
  protected:
   void closeEvent(QCloseEvent *event) override;
