@@ -62,7 +62,7 @@ void ShowFileFactsWindow(const QString &path, const QString &todayFormat, QWidge
   frmTxtInfo::showModal(parent ? parent : h.mainWindow());
 }
 
-void installSharedFileWindows(Host &host) {
+void installSharedFileWindows(Host &host, std::function<void(const QString &path)> openFavouriteFile) {
   auto parent = [] { return ActiveModalOr(Host::current().mainWindow()); };
   host.setSharedWindow(QStringLiteral("FileInformation"), [parent] {
     // The word and line counts a text's caller put after the six texts.
@@ -74,9 +74,10 @@ void installSharedFileWindows(Host &host) {
     options.pathBox = Host::current().value(QStringLiteral("CopyMovePathBox")).toString();
     frmCopyMove::showModal(options, parent());
   });
-  host.setSharedWindow(QStringLiteral("FavouriteFolders"), [parent] {
+  host.setSharedWindow(QStringLiteral("FavouriteFolders"), [parent, openFavouriteFile] {
     FavouritesOptions options;
     options.pathBox = Host::current().value(QStringLiteral("FavouritesPathBox")).toString();
+    options.openFile = openFavouriteFile;
     options.dialog = parent();
     frmFavouriteLocations::showModal(options, parent());
   });

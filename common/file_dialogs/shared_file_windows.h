@@ -15,6 +15,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -22,7 +23,9 @@ namespace vh {
 
 class Host;
 
-void installSharedFileWindows(Host &host);
+// `openFavouriteFile` opens a file of the favourite locations' file list
+// the program's way (empty: by its extension, as the shared dispatcher does).
+void installSharedFileWindows(Host &host, std::function<void(const QString &path)> openFavouriteFile = {});
 
 // The file of the file-information request: "FileInfoPath", else the
 // folder and name of "FileInfoTexts".

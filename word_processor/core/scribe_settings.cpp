@@ -1300,7 +1300,9 @@ ScribeSettings::ScribeSettings(const QString &programFolder) : lines_(kSettingsL
 ScribeSettings::ReadOutcome ScribeSettings::read(const QString &path) {
   const PositionalSettings::ReadReport r = lines_.readFile(path);
   resolveProgramFiles();
-  return {r.found, r.tooLarge};
+  const bool unreadable = r.found && !r.opened;
+  leaveFile_ = unreadable || r.tooLarge;
+  return {r.found, r.tooLarge, unreadable};
 }
 
 void ScribeSettings::resolveProgramFiles() {

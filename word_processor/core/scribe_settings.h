@@ -127,11 +127,16 @@ class ScribeSettings {
   struct ReadOutcome {
     bool found = false;
     bool tooLarge = false;
+    bool unreadable = false;  // it exists, but could not be read
   };
   // Reads the file over the current values; a missing file leaves them.
   // A line of a program-folder file that holds a bare file name names that
   // file in the program folder.
   ReadOutcome read(const QString &path);
+  // The file read last exists but was not read whole (unreadable, or
+  // larger than any settings file): writing this run's values over it
+  // would lose the user's own, so the exit leaves it as it is.
+  bool fileLeftAsItIs() const { return leaveFile_; }
   void parse(const QByteArray &bytes);
   // The last find and replace strings lose every control character; every
   // other text loses line breaks and zero bytes; then all 1,245 lines are
@@ -148,6 +153,7 @@ class ScribeSettings {
   void resolveProgramFiles();
   PositionalSettings lines_;
   QString programFolder_;
+  bool leaveFile_ = false;
 };
 
 // The default punctuation of the auto-correction when its line is empty.

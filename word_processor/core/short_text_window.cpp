@@ -5,18 +5,18 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
+#include "common/core/window_keys.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "word_processor/core/graphical_button.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
 
@@ -25,6 +25,11 @@ namespace vh::scribe {
 namespace {
 inline constexpr int kWidthLine = 1163, kHeightLine = 1164;
 inline constexpr int kLeastWidth = 3880, kLeastHeight = 3200;  // twips
+
+frmVeryShortText::TreeSavePicker &treeSavePicker() {
+  static frmVeryShortText::TreeSavePicker picker;
+  return picker;
+}
 }  // namespace
 
 frmVeryShortText::frmVeryShortText(const QString &text, QWidget *parent) : QDialog(parent) {
@@ -37,27 +42,37 @@ frmVeryShortText::frmVeryShortText(const QString &text, QWidget *parent) : QDial
     QAction *a = bar->addAction(caption);
     a->setObjectName(QLatin1String(name));
     connect(a, &QAction::triggered, this, run);
+    return a;
   };
-  item("mnuOk", QStringLiteral("E&xit"), [this] { close(); });
-  item("mnuCopy", QStringLiteral("&Copy to clipboard"), [this] { CopyToClipboard(); });
-  item("mnuSave", QStringLiteral("&Save"), [this] { SaveToFile(); });
+  QAction *exitItem = item("mnuOk", QStringLiteral("E&xit"), [this] { close(); });
+  QAction *copyItem = item("mnuCopy", QStringLiteral("&Copy to clipboard"), [this] { CopyToClipboard(); });
+  QAction *saveItem = item("mnuSave", QStringLiteral("&Save"), [this] { SaveToFile(); });
   txtVeryShortString = objectNamed(new TextControl(this), "txtVeryShortString");
   txtVeryShortString->setText(text);
   txtVeryShortString->setDataChanged(false);
-  txtVeryShortString->editor()->installEventFilter(this);
   layout->addWidget(txtVeryShortString, 1);
   auto *buttons = new QHBoxLayout;
-  auto button = [&](QPushButton *&b, const char *name, const QString &caption, auto run) {
-    b = objectNamed(new QPushButton(caption, this), name);
-    b->setAutoDefault(false);
-    connect(b, &QPushButton::clicked, this, run);
+  // The buttons take no access key of their own: Alt+X, Alt+C and Alt+S
+  // are the menu's.
+  auto button = [&](GraphicalButton *&b, const char *name, const QString &caption, QAction *runs) {
+    b = objectNamed(new GraphicalButton(caption, this), name);
+    b->setRaised(true);
+    connect(b, &GraphicalButton::clicked, runs, &QAction::trigger);
     buttons->addWidget(b);
   };
-  button(cmdOk, "cmdOk", QStringLiteral("E&xit"), [this] { close(); });
-  button(cmdCopy, "cmdCopy", QStringLiteral("&Copy"), [this] { CopyToClipboard(); });
-  button(cmdSave, "cmdSave", QStringLiteral("&Save"), [this] { SaveToFile(); });
+  button(cmdOk, "cmdOk", QStringLiteral("Exit"), exitItem);
+  button(cmdCopy, "cmdCopy", QStringLiteral("Copy"), copyItem);
+  button(cmdSave, "cmdSave", QStringLiteral("Save"), saveItem);
   buttons->addStretch(1);
   layout->addLayout(buttons);
+  // In the text box Alt+C copies and Alt+X closes, whatever the box would
+  // make of them.
+  keepWindowKeysFirst(this, [this](QWidget *focus, QKeyCombination key) {
+    if (focus != txtVeryShortString->editor() || key.keyboardModifiers() != Qt::AltModifier) return false;
+    if (key.key() == Qt::Key_C) return CopyToClipboard(), true;
+    if (key.key() == Qt::Key_X) return close(), true;
+    return false;
+  });
   setMinimumSize(twipsToPixels(kLeastWidth), twipsToPixels(kLeastHeight));
   const int w = int(G().settings.number(kWidthLine)), h = int(G().settings.number(kHeightLine));
   resize(twipsToPixels(std::max(w, kLeastWidth)), twipsToPixels(std::max(h, kLeastHeight)));
@@ -75,14 +90,22 @@ void frmVeryShortText::CopyToClipboard() {
   ShowClipboardContents();
 }
 
+void frmVeryShortText::setTreeSavePicker(TreeSavePicker picker) { treeSavePicker() = std::move(picker); }
+
 bool frmVeryShortText::SaveToFile() {
   const QString keep = QDir::currentPath();
-  FileDialogRequest r;
-  r.kind = FileDialogRequest::Save;
-  r.title = QStringLiteral("Save contents to file");
-  r.filters = dialogFilters(QStringLiteral("All files (*.*)|*.*"));
-  r.initialFolder = keep;
-  const std::optional<QString> answer = RunFileDialog(r);
+  const QString title = QStringLiteral("Save contents to file"), pattern = QStringLiteral("*.*");
+  std::optional<QString> answer;
+  if (treeSavePicker() && !IsFormLoaded(QStringLiteral("frmGetFileFromTree"))) {
+    answer = treeSavePicker()(this, title, pattern);
+  } else {
+    FileDialogRequest r;
+    r.kind = FileDialogRequest::Save;
+    r.title = title;
+    r.filters = dialogFilters(QStringLiteral("All files (*.*)|*.*"));
+    r.initialFolder = keep;
+    answer = RunFileDialog(r);
+  }
   QDir::setCurrent(keep);
   if (!answer || answer->isEmpty()) return false;
   const QString chosen = *answer;
@@ -95,19 +118,20 @@ bool frmVeryShortText::SaveToFile() {
   return saved;
 }
 
-bool frmVeryShortText::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == txtVeryShortString->editor() && event->type() == QEvent::KeyPress) {
-    const auto *k = static_cast<QKeyEvent *>(event);
-    if (k->modifiers() == Qt::AltModifier && k->key() == Qt::Key_C) return CopyToClipboard(), true;
-    if (k->modifiers() == Qt::AltModifier && k->key() == Qt::Key_X) return close(), true;
-  }
-  return QDialog::eventFilter(watched, event);
-}
-
-void frmVeryShortText::closeEvent(QCloseEvent *event) {
+void frmVeryShortText::keepSize() {
   G().settings.set(kWidthLine, pixelsToTwips(width()));
   G().settings.set(kHeightLine, pixelsToTwips(height()));
+}
+
+// Every way out keeps the size: the menu, Alt+X, the close box and Esc.
+void frmVeryShortText::closeEvent(QCloseEvent *event) {
+  keepSize();
   QDialog::closeEvent(event);
+}
+
+void frmVeryShortText::done(int result) {
+  keepSize();
+  QDialog::done(result);
 }
 
 }  // namespace vh::scribe

@@ -25,6 +25,7 @@
 #include "common/file_dialogs/file_pick.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
+#include "word_processor/core/launch_by_type.h"
 
 namespace vh::scribe {
 
@@ -63,7 +64,7 @@ bool pickerKey(frmGetFileFromTree &picker, QObject *watched, QKeyEvent *event) {
   if (k.key == vk::F10 && k.shift == shift::Alt) return Host::current().showCustomPrograms(), true;
   if (k.key == vk::F12 && k.shift == ctrlShift) return picker.GoToFavouriteFolder(), true;
   // Q with Ctrl+Shift, Alt or more stood for a program outside the suite.
-  if (k.key == 'Q' && (k.shift == ctrlShift || (k.shift & shift::Alt))) return RunUnavailableProgram(), true;
+  if (k.key == 'Q' && (k.shift == ctrlShift || (k.shift & shift::Alt))) return vh::RunUnavailableProgram(), true;
   if (watched == picker.ListView1) {
     if (k.key == vk::Insert && k.shift == 0) return picker.RefreshPicker(), true;
     if (k.key == 'C' && k.shift == shift::Ctrl) return picker.CopyOrMoveFiles(1), true;
@@ -127,8 +128,9 @@ TreePickerOptions scribePickerOptions() {
   o.fileCommands = true;
   o.folderModeValue = QStringLiteral("PickerFolderMode");
   o.pdfNameRule = true;
-  // "&View file" (Space) opens the file by its type (a text in the text
-  // window), "&File info" shows the file-information window.
+  // "&View file" (Space) hands the file to the program for its type (a
+  // text to the text tool), "&File info" shows the file-information window.
+  o.viewer = [](const QString &path) { ViewFileByType(path); };
   o.fileInfo = [](QWidget *picker) { frmTxtInfo::showShortForm(picker); };
   o.deleteFiles = DeletePickerFiles;
   o.extraKeys = pickerKey;

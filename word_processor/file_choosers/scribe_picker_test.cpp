@@ -147,6 +147,28 @@ class OpenWithHost : public Host {
   }
 };
 
+TEST_F(ScribePickerTest, ViewFileSendsTheFileWhereItsEndingSays) {
+  const QString clip = writeFile("files/clip.mp4", "x");
+  writeFile("files/page.html", "<p>x</p>");
+  auto &prompts = vh::test::PromptRecorder::current();
+  prompts.clear();
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ASSERT_TRUE(p.selectName("clip.mp4"));
+    p.cmdViewFile->click();
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_EQ(prompts.messages[0].text, "View mode not possible (file not a text). ");
+    // A page asks whether the browser should have it; Cancel opens nothing.
+    ASSERT_TRUE(p.selectName("page.html"));
+    prompts.queueAnswer(mb::Cancel);
+    item(p, "&View file")->trigger();
+    ASSERT_EQ(prompts.messages.size(), 2);
+    EXPECT_TRUE(prompts.messages[1].text.startsWith("Load this file with internet browser ?\r\n\r\n"));
+    EXPECT_TRUE(Host::current().value(QStringLiteral("TextWindowFile")).toString().isEmpty());
+    p.Cancel();
+  });
+  PickFileFromTree(nullptr, "", "*.*", clip, false);
+}
+
 TEST_F(ScribePickerTest, ViewWithUserProgramPassesTheFileAsOneArgument) {
   OpenWithHost h;
   Host::install(&h);

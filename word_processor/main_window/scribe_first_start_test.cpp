@@ -1,6 +1,7 @@
 // What a new user meets: the shipped settings and files, a start file that
 // is missing or is no text, the page defaults, the first window, Save all
-// with a failing save and the secondary text window's "&Edit file".
+// with a failing save, a settings file that cannot be read whole, and the
+// secondary text window's "&Edit file".
 
 #include <QAction>
 #include <QApplication>
@@ -103,6 +104,46 @@ TEST_F(ScribeFirstStartTest, TheShippedSettingsFileIsReadWithoutAWordAndNamesThe
   EXPECT_TRUE(prompts().messages.isEmpty()) << firstStartMessages(prompts().messages).toStdString();
   EXPECT_EQ(G().settings.text(line::SymbolTablePath), path(QStringLiteral("Unicode_Tables.rtf")));
   EXPECT_EQ(G().settings.text(576), path(QStringLiteral("OpenFilePrograms.lst")));
+}
+
+TEST_F(ScribeFirstStartTest, ASettingsFileThatCannotBeReadWholeIsNotWrittenOverAtExit) {
+  // The kernel refuses to read this file even to root.
+  const QString unreadable = QStringLiteral("/proc/sys/vm/drop_caches");
+  {
+    QFile probe(unreadable);
+    ASSERT_TRUE(QFileInfo(unreadable).isFile());
+    ASSERT_FALSE(probe.open(QIODevice::ReadOnly));
+  }
+  const QString settings = path(kSettingsFileName);
+  ASSERT_TRUE(QFile::link(unreadable, settings));
+  prompts().clear();
+  start();
+  ASSERT_EQ(prompts().messages.size(), 1) << firstStartMessages(prompts().messages).toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The settings file cannot be read")));
+  EXPECT_TRUE(prompts().messages[0].text.endsWith(QStringLiteral("the settings of this session are not saved.")));
+  EXPECT_EQ(G().settings.number(line::DefaultTabWidth), 567);
+  prompts().clear();
+  EXPECT_TRUE(main->close());
+  // Not even tried: no failed save is reported, the link is as it was.
+  EXPECT_TRUE(prompts().messages.isEmpty()) << firstStartMessages(prompts().messages).toStdString();
+  EXPECT_EQ(QFileInfo(settings).symLinkTarget(), unreadable);
+}
+
+TEST_F(ScribeFirstStartTest, ASettingsFileLargerThanAnyTheProgramWritesKeepsItsTail) {
+  // A first line longer than the reader takes: the rest of the file, and
+  // every later line in it, would be lost by a write.
+  QByteArray big(PositionalSettings::kMaxFileBytes + 100, 'x');
+  big += "\r\n1\r\n2\r\n";
+  writeFile(kSettingsFileName, big);
+  prompts().clear();
+  start();
+  ASSERT_EQ(prompts().messages.size(), 1) << firstStartMessages(prompts().messages).toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The settings file is larger than any")));
+  EXPECT_TRUE(prompts().messages[0].text.endsWith(QStringLiteral("the settings of this session are not saved.")));
+  prompts().clear();
+  EXPECT_TRUE(main->close());
+  EXPECT_TRUE(prompts().messages.isEmpty()) << firstStartMessages(prompts().messages).toStdString();
+  EXPECT_EQ(readFile(kSettingsFileName), big);
 }
 
 TEST_F(ScribeFirstStartTest, AStartFileThatDoesNotExistIsNamed) {

@@ -63,6 +63,7 @@
 #include "word_processor/main_window/scribe_quick_copy.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/launch_by_type.h"
+#include "word_processor/core/short_text_window.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "common/file_dialogs/name_entry_windows.h"
 #include "word_processor/core/scribe_messages.h"
@@ -578,7 +579,13 @@ void bindScribeSettings(Host &h) {
 }
 
 ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
-  installSharedFileWindows(*this);
+  // A file of the favourite locations' list goes to the program for its
+  // type, as the tree picker's "&View file" does.
+  installSharedFileWindows(*this, [](const QString &path) { ViewFileByType(path); });
+  // The Information window saves through the tree file picker.
+  frmVeryShortText::setTreeSavePicker([](QWidget *owner, const QString &title, const QString &pattern) {
+    return PickFileFromTree(owner, title, pattern, QString(), true);
+  });
   installSharedFormatDialogs(*this);
   setQuickFontWordProcessorLists(true);
   setQuickFontCustomDefaultFonts([](QWidget *over) { frmFontsForAltDigit::showModal(over); });

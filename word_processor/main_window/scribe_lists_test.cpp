@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -802,6 +803,31 @@ TEST_F(ScribeListsTest, TheWebsiteListsYourProgramOpensTheProgramsWindow) {
   ASSERT_EQ(opened.size(), 1);
   EXPECT_EQ(opened[0].toLocalFile(), path("texts"));
   EXPECT_TRUE(vh::test::PromptRecorder::current().messages.isEmpty());
+}
+
+// A double click on a file of the favourite locations' second list hands
+// it to the program for its type.
+TEST_F(ScribeListsTest, AFileOfTheFavouriteLocationsGoesWhereItsEndingSays) {
+  start();
+  writeFile("texts/clip.mp4", "x");
+  writeFile("FavouriteLocations.lst", "; mine\r\n" + path("texts").toUtf8() + "\r\n");
+  // A command of the text: a text is open.
+  ASSERT_TRUE(main->runCommand("mnuFile_New"));
+  auto &prompts = vh::test::PromptRecorder::current();
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &w) {
+    w.show();
+    w.selectIndex(0);
+    const QList<QListWidgetItem *> files = w.List2->findItems("clip.mp4", Qt::MatchExactly);
+    ASSERT_EQ(files.size(), 1);
+    w.List2->setCurrentItem(files[0]);
+    prompts.clear();
+    Q_EMIT w.List2->itemDoubleClicked(files[0]);
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_FavouriteLocations"));
+  frmFavouriteLocations::setRunner({});
+  ASSERT_EQ(prompts.messages.size(), 1);
+  EXPECT_EQ(prompts.messages[0].text, "View mode not possible (file not a text). ");
 }
 
 // "&Favourite locations" (Ctrl+Shift+F12): the folder chosen there is

@@ -741,9 +741,16 @@ void ScribeMainWindow::startUp(const QString &commandLine) {
   g.recent.read(g.recentPath);
   const ScribeSettings::ReadOutcome read = s.read(g.settingsPath);
   if (!read.found) ReportMissingFile(g.settingsPath, 0);
-  if (read.tooLarge)
+  // The user's settings stay theirs: a file this run could not read whole
+  // is not written over at exit.
+  const QString leftAsItIs = QStringLiteral("\r\n\r\nThe file is left as it is: the settings of this session are not saved.");
+  if (read.unreadable)
+    msgBox(QStringLiteral("The settings file cannot be read; the program starts with its defaults:\r\n\r\n") +
+               QDir::toNativeSeparators(g.settingsPath) + leftAsItIs,
+           mb::OkOnly | mb::Exclamation);
+  else if (read.tooLarge)
     msgBox(QStringLiteral("The settings file is larger than any the program writes; only its first part was read:\r\n\r\n") +
-               QDir::toNativeSeparators(g.settingsPath),
+               QDir::toNativeSeparators(g.settingsPath) + leftAsItIs,
            mb::OkOnly | mb::Exclamation);
   g.recent.emptyWhenFull = s.number(line::EmptyRecentWhenFull) == 1;
   // The punctuation the word scan drops, from its setting (flags are only
@@ -957,7 +964,7 @@ bool ScribeMainWindow::exitProgram() {
     if (QMdiSubWindow *sub = w->subWindow()) sub->close();
   }
   QString error;
-  if (!s.write(g.settingsPath, &error)) ReportFileError(g.settingsPath, false, error, true);
+  if (!s.fileLeftAsItIs() && !s.write(g.settingsPath, &error)) ReportFileError(g.settingsPath, false, error, true);
   if (!g.recent.write(g.recentPath, &error)) ReportFileError(g.recentPath, false, error, true);
   if (s.number(line::DeleteBackupsAtExit) == 1) DeleteTimedBackupFiles();
   return true;

@@ -31,8 +31,10 @@
 #include "word_processor/structure/sections_words_window.h"
 #include "word_processor/structure/structure_window.h"
 #include "word_processor/structure/toc_marker_windows.h"
+#include "word_processor/core/graphical_button.h"
 #include "word_processor/core/short_text_window.h"
 #include "common/core/file_helpers.h"
+#include "common/core/tree_file_picker.h"
 #include "common/platform/system/units.h"
 #include "common/testing/prompt_recorder.h"
 #include <QApplication>
@@ -48,6 +50,7 @@ class ScribeStructureTest : public test::ScribeTest {
     frmDocStruct::setRunner({});
     frmEnterToC::setRunner({});
     frmVeryShortText::setRunner({});
+    frmGetFileFromTree::setRunner({});
     setFileDialogHook({});
     frm_RTF_HTM::setRunner({});
     frmHoldWordList::setRunner({});
@@ -123,9 +126,11 @@ TEST_F(ScribeStructureTest, InformationOnTreeShowsTheSummaryToCopyOrSave) {
     EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("All nodes:  4")));
     // ".RTF" in any case is rich text; another name plain text.
     for (const char *name : {"info.RTF", "info.txt"}) {
-      setFileDialogHook([&, name](const FileDialogRequest &r) -> std::optional<QString> {
-        EXPECT_EQ(r.title, QStringLiteral("Save contents to file"));
-        return path(QLatin1String(name));
+      frmGetFileFromTree::setRunner([&, name](frmGetFileFromTree &p) {
+        EXPECT_TRUE(p.saveMode());
+        EXPECT_TRUE(p.windowTitle().startsWith(QStringLiteral("Save contents to file")));
+        Host::current().setValue(QStringLiteral("PickerFilePath"), path(QLatin1String(name)));
+        Host::current().DialogResult = 1;
       });
       EXPECT_TRUE(w.SaveToFile());
     }
@@ -148,6 +153,74 @@ TEST_F(ScribeStructureTest, InformationOnTreeShowsTheSummaryToCopyOrSave) {
   EXPECT_TRUE(savedText.startsWith("\r\nCurrent text:  notes.txt"));
   // The size is kept.
   EXPECT_GT(G().settings.number(1163), 0);
+}
+
+TEST_F(ScribeStructureTest, TheInformationWindowsAltKeysWorkInFrontAndEveryWayOutKeepsItsSize) {
+  start(writeFile(QStringLiteral("notes.txt"), "x"));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  text()->setText(QStringLiteral("\u00A71 One\r\n\u00A72 Two"));
+  const QString saved = path(QStringLiteral("info.txt"));
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    EXPECT_TRUE(p.saveMode());
+    Host::current().setValue(QStringLiteral("PickerFilePath"), saved);
+    Host::current().DialogResult = 1;
+  });
+  int openings = 0;
+  frmVeryShortText::setRunner([&](frmVeryShortText &w) {
+    ++openings;
+    // In front, as the user has it: the keys meet the window's shortcuts.
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.txtVeryShortString->editor()->setFocus();
+    QWidget *box = w.txtVeryShortString->editor();
+    if (openings == 1) {
+      EXPECT_EQ(w.width(), twipsToPixels(3880));
+      QApplication::clipboard()->clear();
+      const int viewerBefore = clipboardViewerShown;
+      QTest::keyClick(box, Qt::Key_C, Qt::AltModifier);
+      EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("All nodes:  2")));
+      EXPECT_EQ(clipboardViewerShown, viewerBefore + 1);
+      EXPECT_EQ(QApplication::focusWidget(), box);
+      QTest::keyClick(box, Qt::Key_S, Qt::AltModifier);
+      EXPECT_TRUE(readFile(QStringLiteral("info.txt")).contains("All nodes:  2"));
+      QFile::remove(saved);
+      // The buttons run the same menu items.
+      w.cmdSave->click();
+      EXPECT_TRUE(QFile::exists(saved));
+      // Opened over the tree picker, the window asks the system's dialog.
+      QWidget picker;
+      picker.setObjectName(QStringLiteral("frmGetFileFromTree"));
+      picker.show();
+      const QString other = path(QStringLiteral("other.txt"));
+      setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+        EXPECT_EQ(r.title, QStringLiteral("Save contents to file"));
+        return other;
+      });
+      w.cmdSave->click();
+      setFileDialogHook({});
+      picker.hide();
+      EXPECT_TRUE(readFile(QStringLiteral("other.txt")).contains("All nodes:  2"));
+      QApplication::setActiveWindow(&w);
+      w.resize(twipsToPixels(6000), twipsToPixels(4500));
+      // Esc is a way out too.
+      QTest::keyClick(box, Qt::Key_Escape);
+    } else {
+      EXPECT_NEAR(w.width(), twipsToPixels(6000), 1);
+      EXPECT_NEAR(w.height(), twipsToPixels(4500), 1);
+      QTest::keyClick(box, Qt::Key_X, Qt::AltModifier);
+    }
+    EXPECT_FALSE(w.isVisible());
+  });
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    w.show();
+    w.cmdInfo->click();
+    w.cmdInfo->click();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
+  EXPECT_EQ(openings, 2);
+  EXPECT_NEAR(twipsToPixels(int(G().settings.number(1163))), twipsToPixels(6000), 1);
+  EXPECT_NEAR(twipsToPixels(int(G().settings.number(1164))), twipsToPixels(4500), 1);
 }
 
 TEST_F(ScribeStructureTest, NoMarkersWarnsAndGotoLeavesTheText) {

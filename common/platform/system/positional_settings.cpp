@@ -479,6 +479,9 @@ PositionalSettings::ReadReport PositionalSettings::readFile(const QString &path)
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return report;
   const QByteArray bytes = f.read(kMaxFileBytes + 1);
+  // A read that fails part way gives what came before the failure: that is
+  // no file's contents, and no line of it is taken.
+  if (f.error() != QFileDevice::NoError) return report;
   ReadReport parsed = parse(bytes);
   parsed.found = true;
   return parsed;

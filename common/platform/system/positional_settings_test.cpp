@@ -481,6 +481,21 @@ TEST_F(PositionalSettingsFile, AMissingFileKeepsTheDefaults) {
   }
 }
 
+TEST_F(PositionalSettingsFile, AFileThatFailsWhileItIsReadIsNotTakenForAnEmptyOne) {
+  // Opened, this file fails on its first read, whoever reads it: what came
+  // before the failure (nothing) is no file's contents.
+  const QString memory = QStringLiteral("/proc/self/mem");
+  ASSERT_TRUE(QFileInfo(memory).isFile());
+  const QString p = path(QStringLiteral("Scribe.ini"));
+  ASSERT_TRUE(QFile::link(memory, p));
+  PositionalSettings s = threeTextLines();
+  const auto r = s.readFile(p);
+  EXPECT_TRUE(r.found);
+  EXPECT_FALSE(r.opened);
+  EXPECT_EQ(r.linesAssigned, 0);
+  EXPECT_EQ(texts(s), QStringList({"d1", "d2", "d3"}));
+}
+
 TEST_F(PositionalSettingsFile, AFailedWriteLeavesTheOldFile) {
   const QByteArray old = "old\r\n1\r\n";
   const QString p = writeFile(QStringLiteral("Varnholt.INI"), old);
