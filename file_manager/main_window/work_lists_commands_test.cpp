@@ -24,6 +24,7 @@
 #include "common/file_dialogs/todays_folders_window.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/testing/environment_override.h"
+#include "common/platform/system/password_hash.h"
 #include "common/platform/system/units.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 #include "file_manager/main_window/work_lists_commands.h"
@@ -248,6 +249,47 @@ TEST_F(WorkListsTest, TheWallpapersImageItemTakesAPictureThroughTheTreePickerAnd
   EXPECT_EQ(QDir::currentPath(), root);
 }
 
+
+// The wallpaper screen of "Show wall&paper": without a return password it
+// goes at once, unasked; with one it asks unseen, keeps the screen at a
+// wrong answer and goes at the right one (blanks around it aside).
+TEST_F(WorkListsTest, TheWallpaperAsksForTheReturnPasswordOnlyWhenOneIsSet) {
+  startWithCommands();
+  QImage picture(8, 6, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  ASSERT_TRUE(picture.save(path("harbour.png")));
+  window->settings.set(line::WallpaperFile, path("harbour.png"));
+  QList<bool> stayed;
+  frmWallpaper::setRunner([&](frmWallpaper &w) {
+    w.show();
+    QApplication::processEvents();
+    w.requestClose();
+    stayed << w.isVisible();
+    if (w.isVisible()) {
+      w.requestClose();
+      stayed << w.isVisible();
+    }
+    w.hide();
+  });
+  window->action(QStringLiteral("Show wall&paper"))->trigger();
+  EXPECT_EQ(stayed, QList<bool>{false});
+  EXPECT_TRUE(prompts().inputs.isEmpty());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+
+  window->settings.set(line::ReturnPassword, hashPassword(QStringLiteral("harbour")));
+  stayed.clear();
+  prompts().queueInput(QStringLiteral("harbor"));
+  prompts().queueInput(QStringLiteral(" harbour "));
+  window->action(QStringLiteral("Show wall&paper"))->trigger();
+  frmWallpaper::setRunner({});
+  EXPECT_EQ(stayed, (QList<bool>{true, false}));
+  ASSERT_EQ(prompts().inputs.size(), 2);
+  EXPECT_EQ(prompts().inputs[0].prompt, "Enter password to return to program.");
+  EXPECT_TRUE(prompts().inputs[0].masked);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Wrong password!");
+  EXPECT_FALSE(prompts().messages[0].text.contains("harbor"));
+}
 
 TEST_F(WorkListsTest, TodaysFoldersArrowsMoveTheSelectedLineAndStopAtTheEnds) {
   startWithCommands();
