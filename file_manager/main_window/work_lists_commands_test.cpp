@@ -183,6 +183,42 @@ TEST_F(WorkListsTest, TheWebsiteListCarriesTheFileManagersMiscMenu) {
   EXPECT_TRUE(misc.contains("Your &program|F9"));
 }
 
+// Ctrl+O and Ctrl+S of the website list (Ctrl+W) offer the list and text
+// files in the tree picker; a cancelled picker keeps the list.
+TEST_F(WorkListsTest, TheWebsiteListOpensAndSavesThroughThePickerOfListAndTextFiles) {
+  startWithCommands();
+  QStringList patterns;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    Host &h = Host::current();
+    patterns << h.value(shelverPickerForm().patternValue).toString();
+    h.setValue(shelverPickerForm().pathValue, QString());
+    h.DialogResult = 0;
+  });
+  int entries = -1;
+  frmWebList::setRunner([&](frmWebList &w) {
+    w.show();
+    QApplication::processEvents();
+    QTest::keyClick(w.ListView1, Qt::Key_F5);
+    QTest::keyClicks(w.txtName, "Harbour");
+    QTest::keyClick(w.txtName, Qt::Key_Tab);
+    w.txtSite->setFocus();
+    QTest::keyClicks(w.txtSite, "https://example.org");
+    QTest::keyClick(w.txtSite, Qt::Key_Return);
+    w.ListView1->setFocus();
+    QTest::keyClick(w.ListView1, Qt::Key_S, Qt::ControlModifier);
+    prompts().queueAnswer(mb::No);  // "Save list before loading another one ?"
+    QTest::keyClick(w.ListView1, Qt::Key_O, Qt::ControlModifier);
+    entries = w.ListView1->topLevelItemCount();
+    w.ListChanged = 0;
+    w.close();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_W, Qt::ControlModifier);
+  frmWebList::setRunner({});
+  frmGetFileFromTree::setRunner({});
+  EXPECT_EQ(patterns, (QStringList{"*.lst;*.txt;*.asc", "*.lst;*.txt;*.asc"}));
+  EXPECT_EQ(entries, 1);
+}
+
 // The website list keeps its left, top, width and height on their own
 // settings lines.
 TEST_F(WorkListsTest, TheWebsiteListKeepsItsPlaceOnItsOwnLines) {
