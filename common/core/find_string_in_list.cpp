@@ -1,6 +1,8 @@
 #include "common/core/find_string_in_list.h"
 
+#include <QAbstractItemView>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -72,6 +74,18 @@ int FindInFileList(const QStringList &names, int selectedIndex, QWidget *parent,
     if (msgBox(question, mb::YesNo | mb::Information, QString(), parent) != mb::Yes) return -1;
     start = 0;
   }
+}
+
+void SelectFoundRow(QAbstractItemView *list, int found) {
+  QAbstractItemModel *model = list ? list->model() : nullptr;
+  if (!model || found < 0 || found >= model->rowCount()) return;
+  QItemSelectionModel *marks = list->selectionModel();
+  const int last = std::max(0, model->columnCount() - 1);
+  if (found > 0)
+    marks->select(QItemSelection(model->index(0, 0), model->index(found - 1, last)), QItemSelectionModel::Deselect);
+  marks->select(QItemSelection(model->index(found, 0), model->index(found, last)), QItemSelectionModel::Select);
+  marks->setCurrentIndex(model->index(found, 0), QItemSelectionModel::NoUpdate);
+  list->scrollTo(model->index(found, 0));
 }
 
 }  // namespace vh

@@ -10,6 +10,7 @@
 
 #include "common/platform/system/modal_driver.h"
 
+class QAbstractItemView;
 class QLineEdit;
 class QPushButton;
 
@@ -43,5 +44,10 @@ struct FindInListForm {
   std::function<void(frmFindStingInList &window)> dress;
 };
 int FindInFileList(const QStringList &names, int selectedIndex, QWidget *parent, const FindInListForm &form);
+
+// Shows a find in a list of files whose rows are several selectable: the
+// found row becomes the current and a selected one and is scrolled into
+// view; the marks of the rows above it go, those below it stay.
+void SelectFoundRow(QAbstractItemView *list, int found);
 
 }  // namespace vh

@@ -696,6 +696,10 @@ bool frmWebList::settleChanges(const QString &question) {
   return true;
 }
 
+QString frmWebList::suiteListPattern() const {
+  return options_.listPattern.isEmpty() ? kListFilePattern : options_.listPattern;
+}
+
 void frmWebList::OpenWebListFile() {
   if (!settleChanges(QStringLiteral("Save list before loading another one ? "))) return;
   FileDialogRequest r;
@@ -708,7 +712,7 @@ void frmWebList::OpenWebListFile() {
   r.filters = dialogFilters(options_.listFilter);
   const std::optional<QString> chosen =
       options_.suiteForm
-          ? std::optional<QString>(chooseListFile(this, QStringLiteral("Select list file"), kListFilePattern,
+          ? std::optional<QString>(chooseListFile(this, QStringLiteral("Select list file"), suiteListPattern(),
                                                   Host::current().setting(weblistrole::File).toString(), false))
           : ChooseSettingsPath(r);
   if (!chosen || chosen->isEmpty()) return;
@@ -740,7 +744,7 @@ bool frmWebList::SaveWebListFile() {
   r.defaultSuffix = QStringLiteral("lst");
   const std::optional<QString> chosen =
       options_.suiteForm
-          ? std::optional<QString>(chooseListFile(this, options_.saveTitle, kListFilePattern, current, true,
+          ? std::optional<QString>(chooseListFile(this, options_.saveTitle, suiteListPattern(), current, true,
                                                   options_.saveSuffix))
           : ChooseSettingsPath(r);
   if (!chosen || chosen->isEmpty()) return false;

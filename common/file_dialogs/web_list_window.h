@@ -122,6 +122,9 @@ class frmWebList : public QDialog, public ModalDriver<frmWebList> {
     // "&Open list" proposes the list's file.
     bool openProposesList = false;
     QString listFilter = QStringLiteral("List files (*.lst)|*.lst|All files (*.*)|*.*");
+    // The names the suite's list picker offers for "&Open list" and "Sa&ve
+    // list" (empty: those of every list file).
+    QString listPattern;
     // The bar's buttons at the smallest button size (twips); each larger
     // step adds 80 to the width and 40 to the height.
     int buttonWidthTwips = 340, buttonHeightTwips = 360;
@@ -203,6 +206,7 @@ class frmWebList : public QDialog, public ModalDriver<frmWebList> {
   void resizeEvent(QResizeEvent *event) override;
 
  private:
+  QString suiteListPattern() const;
   void showList(const WebList &list);
   void addEntryRow(const WebListEntry &entry);
   QTreeWidgetItem *entryAt(int index) const;

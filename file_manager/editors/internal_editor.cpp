@@ -370,7 +370,7 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   });
   item(misc, QStringLiteral("Load &scratchpad"), QStringLiteral("Ctrl+J"), [] { RunTextEditor(); });
   item(misc, QStringLiteral("Load &your program"), QStringLiteral("F9"), [&w, &main, focus] {
-    frmProgramGroups::showFrom(main, &w);
+    frmProgramGroups::showFrom(main, &w, true);
     focus();
   });
   // Ctrl+F1 belongs to the Point of Exit marker below.

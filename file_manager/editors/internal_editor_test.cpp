@@ -32,6 +32,7 @@
 #include "file_manager/editors/footnote_window.h"
 #include "file_manager/editors/smart_quotes_window.h"
 #include "file_manager/editors/test_editor_fixture.h"
+#include "file_manager/main_window/program_groups_window.h"
 #include "file_manager/main_window/toc_marker_window.h"
 #include "file_manager/main_window/settings_window.h"
 
@@ -378,6 +379,37 @@ TEST_F(InternalEditorTest, TheCalendarOpensInTheMiddleOfTheMainWindowAtItsOwnSiz
   EXPECT_LE(std::abs(centre.x() - mainCentre.x()), 2) << centre.x() << " " << mainCentre.x();
   EXPECT_LE(std::abs(centre.y() - mainCentre.y()), 2) << centre.y() << " " << mainCentre.y();
   EXPECT_EQ(size, natural);
+}
+
+// F9 in the editor opens the load-programs window without its "load
+// following file" box: the program starts alone, whatever the box's
+// setting says.
+TEST_F(InternalEditorTest, F9OpensTheLoadProgramsWindowWithoutItsFileBox) {
+  startShelver();
+  writeFile("tools/run", "#!/bin/sh\n");
+  window->settings.set(line::YourProgram, path("tools/run"));
+  window->settings.set(line::YourFileToLoad, QString(root + "/b.txt"));
+  window->settings.set(line::LoadFileWithProgram, 1);
+  QList<ProgramStart> starts;
+  setProgramStarter([&](const ProgramStart &s) {
+    starts << s;
+    return true;
+  });
+  int shown = 0;
+  bool boxHidden = false;
+  frmProgramGroups::setRunner([&](frmProgramGroups &g) {
+    ++shown;
+    boxHidden = g.chkLoadCurrentFile->isHidden();
+    g.cmdOk->click();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) { QTest::keyClick(&w, Qt::Key_F9); });
+  frmProgramGroups::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(boxHidden);
+  ASSERT_EQ(starts.size(), 1);
+  EXPECT_EQ(starts[0].program, path("tools/run"));
+  EXPECT_TRUE(starts[0].arguments.isEmpty());
+  EXPECT_EQ(window->settings.number(line::LoadFileWithProgram), 1);
 }
 
 TEST_F(InternalEditorTest, TheFileManagersWindowsOpenFromTheEditorsMenusAndKeys) {

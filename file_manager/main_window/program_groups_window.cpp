@@ -55,7 +55,7 @@ ProgramGroupStart programGroupStart(const QString &program, const QString &file,
   return start;
 }
 
-frmProgramGroups::frmProgramGroups(frmFileManager &main, QWidget *parent)
+frmProgramGroups::frmProgramGroups(frmFileManager &main, QWidget *parent, bool fromEditor)
     : QDialog(parent ? parent : &main), main_(main) {
   setObjectName(QStringLiteral("frmProgramGroups"));
   setWindowTitle(QStringLiteral("Load programs"));
@@ -143,7 +143,10 @@ frmProgramGroups::frmProgramGroups(frmFileManager &main, QWidget *parent)
   }
   prgText1->setText(s.text(line::YourProgram));
   txtYourFileToLoad->setText(s.text(line::YourFileToLoad));
-  chkLoadCurrentFile->setChecked(s.number(line::LoadFileWithProgram) == 1);
+  if (fromEditor)
+    chkLoadCurrentFile->hide();
+  else
+    chkLoadCurrentFile->setChecked(s.number(line::LoadFileWithProgram) == 1);
   // Each box keeps its setting at every change.
   connect(prgText1, &QLineEdit::textChanged, this, [this](const QString &t) { main_.settings.set(line::YourProgram, t); });
   connect(txtYourFileToLoad, &QLineEdit::textChanged, this,
@@ -155,9 +158,9 @@ frmProgramGroups::frmProgramGroups(frmFileManager &main, QWidget *parent)
 
 frmProgramGroups *frmProgramGroups::openBeside() { return besideMain().data(); }
 
-void frmProgramGroups::showFrom(frmFileManager &main, QWidget *caller) {
+void frmProgramGroups::showFrom(frmFileManager &main, QWidget *caller, bool fromEditor) {
   if (caller && caller != &main) {
-    frmProgramGroups w(main, caller);
+    frmProgramGroups w(main, caller, fromEditor);
     runModal(w);
     return;
   }

@@ -39,10 +39,12 @@ ProgramGroupStart programGroupStart(const QString &program, const QString &file,
 
 class frmProgramGroups : public QDialog, public ModalDriver<frmProgramGroups> {
  public:
-  explicit frmProgramGroups(frmFileManager &main, QWidget *parent = nullptr);
+  // From the internal editor the window starts the program alone: the
+  // editor's text is no file of the box below.
+  explicit frmProgramGroups(frmFileManager &main, QWidget *parent = nullptr, bool fromEditor = false);
   // Beside the main window (one window, brought forward when open) from
   // the main window; modally over any other window.
-  static void showFrom(frmFileManager &main, QWidget *caller);
+  static void showFrom(frmFileManager &main, QWidget *caller, bool fromEditor = false);
   static frmProgramGroups *openBeside();
 
   void cmdOk_Click();

@@ -54,6 +54,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/topical_notes_window.h"
 #include "common/text_windows/wallpaper_window.h"
+#include "common/platform/system/password_hash.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "common/file_dialogs/copy_move_window.h"
 
@@ -458,6 +459,14 @@ void ShelverHost::showWallpaper() {
   // The screen takes the work area and lays its picture out once.
   WallpaperOptions o;
   o.showOnce = true;
+  // Without a return password the screen goes at once; with one, the
+  // answer is typed unseen and compared with the stored hash.
+  o.askOnlyWithPassword = true;
+  o.maskedPrompt = true;
+  o.hasPassword = [this] { return !window_.settings.text(line::ReturnPassword).isEmpty(); };
+  o.checkPassword = [this](const QString &typed) {
+    return verifyPassword(typed, protectedPassword(window_.settings.text(line::ReturnPassword)));
+  };
   // "&Image": the tree picker, or the system's open dialog while the
   // picker is open already (the screen was shown from it).
   o.chooseImage = [](const QString &current) {

@@ -1973,17 +1973,7 @@ void frmFileManager::ShowSettings() {
 void frmFileManager::FindInMainList() {
   QStringList names;
   for (int i = 0; i < listModel->rowCount(); ++i) names << listModel->row(i).name;
-  const int found = vh::FindInFileList(names, currentRow(), this);
-  if (found < 0) return;
-  // The marks above the find go, those below it stay.
-  QItemSelectionModel *marks = dirListView->selectionModel();
-  const int last = listModel->columnCount() - 1;
-  if (found > 0)
-    marks->select(QItemSelection(listModel->index(0, 0), listModel->index(found - 1, last)),
-                  QItemSelectionModel::Deselect);
-  marks->select(QItemSelection(listModel->index(found, 0), listModel->index(found, last)), QItemSelectionModel::Select);
-  marks->setCurrentIndex(listModel->index(found, 0), QItemSelectionModel::NoUpdate);
-  dirListView->scrollTo(listModel->index(found, 0));
+  vh::SelectFoundRow(dirListView, vh::FindInFileList(names, currentRow(), this));
 }
 
 void frmFileManager::mnuHelp_MoreCommands_Click() {

@@ -28,6 +28,7 @@
 #include <cerrno>
 
 #include "common/core/directory_lister.h"
+#include "common/core/find_string_in_list.h"
 #include "common/core/folder_tree.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/recycle_bin.h"
@@ -78,6 +79,7 @@ class PanesTest : public ShelverFixture {
     frmShowText::setRunner({});
     frmRenDir::setRunner({});
     frmFolderOpNotify::setRunner({});
+    frmFindStingInList::setRunner({});
     setTrashFolders({});
     TopSort() = {};
     BottomSort() = {};
@@ -293,6 +295,57 @@ TEST_F(PanesTest, ShiftDelTrashesTheCheckedFilesAndTellsHowManyWent) {
   EXPECT_EQ(left.size(), 4);
   EXPECT_EQ(checked, 0);
   EXPECT_EQ(listTrash().size(), 2);
+}
+
+// Alt+S in either list asks for a text and goes to the next name holding
+// it, letter case aside: the marks above the find go, those below stay.
+TEST_F(PanesTest, AltSInEitherListFindsTheNextNameHoldingTheTextAndKeepsTheMarksBelowIt) {
+  writeFile("other/notes.txt", "n");
+  writeFile("other/Report.txt", "r");
+  writeFile("other/zeta.txt", "z");
+  QString typed;
+  int asked = 0;
+  frmFindStingInList::setRunner([&](frmFindStingInList &f) {
+    ++asked;
+    f.txtStrToFind->setText(typed);
+    f.Search();
+  });
+  struct Outcome {
+    QString current;
+    QStringList marked;
+  };
+  const auto find = [&](frmDouble &w, int number, const QString &text, const QString &from) {
+    auto &p = w.pane(number);
+    p.ListView->selectAll();
+    highlight(w, number, from);
+    p.ListView->selectAll();
+    typed = text;
+    key(w, p.ListView, Qt::Key_S, Qt::AltModifier);
+    Outcome o;
+    const QModelIndex at = p.ListView->currentIndex();
+    if (at.isValid()) o.current = p.model->row(at.row()).name;
+    for (int i = 0; i < p.model->rowCount(); ++i)
+      if (p.ListView->selectionModel()->isRowSelected(i, QModelIndex())) o.marked << p.model->row(i).name;
+    return o;
+  };
+  Outcome top, bottom;
+  QStringList topNames, bottomNames;
+  withPanes([&](frmDouble &w) {
+    topNames = w.listedNames(1);
+    bottomNames = w.listedNames(2);
+    top = find(w, 1, QStringLiteral("JAN3"), topNames.first());
+    bottom = find(w, 2, QStringLiteral("report"), bottomNames.first());
+  });
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(top.current, "Jan3.rtf");
+  const qsizetype jan3 = topNames.indexOf("Jan3.rtf");
+  ASSERT_GT(jan3, 0);
+  EXPECT_EQ(top.marked, topNames.mid(jan3));
+  EXPECT_EQ(bottom.current, "Report.txt");
+  const qsizetype report = bottomNames.indexOf("Report.txt");
+  ASSERT_GT(report, 0);
+  EXPECT_EQ(bottom.marked, bottomNames.mid(report));
 }
 
 TEST_F(PanesTest, ShiftDelWithNothingCheckedSaysNoItemsSelected) {

@@ -170,6 +170,7 @@ void ShowShelverWebList(frmFileManager &main, QWidget *parent) {
   frmWebList::Options options = standardWebListOptions();
   options.buttonWidthTwips = 320;
   options.buttonHeightTwips = 320;
+  options.listPattern = QStringLiteral("*.lst;*.txt;*.asc");
   options.decorate = [&main](frmWebList &w) {
     auto *keys = new WebListKeys(main, w.ListView1, w.txtName, w.txtSite, &w);
     for (QObject *o : {static_cast<QObject *>(w.ListView1), static_cast<QObject *>(w.txtName),

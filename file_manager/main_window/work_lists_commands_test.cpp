@@ -24,6 +24,7 @@
 #include "common/file_dialogs/todays_folders_window.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/testing/environment_override.h"
+#include "common/platform/system/password_hash.h"
 #include "common/platform/system/units.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 #include "file_manager/main_window/work_lists_commands.h"
@@ -182,6 +183,42 @@ TEST_F(WorkListsTest, TheWebsiteListCarriesTheFileManagersMiscMenu) {
   EXPECT_TRUE(misc.contains("Your &program|F9"));
 }
 
+// Ctrl+O and Ctrl+S of the website list (Ctrl+W) offer the list and text
+// files in the tree picker; a cancelled picker keeps the list.
+TEST_F(WorkListsTest, TheWebsiteListOpensAndSavesThroughThePickerOfListAndTextFiles) {
+  startWithCommands();
+  QStringList patterns;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    Host &h = Host::current();
+    patterns << h.value(shelverPickerForm().patternValue).toString();
+    h.setValue(shelverPickerForm().pathValue, QString());
+    h.DialogResult = 0;
+  });
+  int entries = -1;
+  frmWebList::setRunner([&](frmWebList &w) {
+    w.show();
+    QApplication::processEvents();
+    QTest::keyClick(w.ListView1, Qt::Key_F5);
+    QTest::keyClicks(w.txtName, "Harbour");
+    QTest::keyClick(w.txtName, Qt::Key_Tab);
+    w.txtSite->setFocus();
+    QTest::keyClicks(w.txtSite, "https://example.org");
+    QTest::keyClick(w.txtSite, Qt::Key_Return);
+    w.ListView1->setFocus();
+    QTest::keyClick(w.ListView1, Qt::Key_S, Qt::ControlModifier);
+    prompts().queueAnswer(mb::No);  // "Save list before loading another one ?"
+    QTest::keyClick(w.ListView1, Qt::Key_O, Qt::ControlModifier);
+    entries = w.ListView1->topLevelItemCount();
+    w.ListChanged = 0;
+    w.close();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_W, Qt::ControlModifier);
+  frmWebList::setRunner({});
+  frmGetFileFromTree::setRunner({});
+  EXPECT_EQ(patterns, (QStringList{"*.lst;*.txt;*.asc", "*.lst;*.txt;*.asc"}));
+  EXPECT_EQ(entries, 1);
+}
+
 // The website list keeps its left, top, width and height on their own
 // settings lines.
 TEST_F(WorkListsTest, TheWebsiteListKeepsItsPlaceOnItsOwnLines) {
@@ -248,6 +285,47 @@ TEST_F(WorkListsTest, TheWallpapersImageItemTakesAPictureThroughTheTreePickerAnd
   EXPECT_EQ(QDir::currentPath(), root);
 }
 
+
+// The wallpaper screen of "Show wall&paper": without a return password it
+// goes at once, unasked; with one it asks unseen, keeps the screen at a
+// wrong answer and goes at the right one (blanks around it aside).
+TEST_F(WorkListsTest, TheWallpaperAsksForTheReturnPasswordOnlyWhenOneIsSet) {
+  startWithCommands();
+  QImage picture(8, 6, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  ASSERT_TRUE(picture.save(path("harbour.png")));
+  window->settings.set(line::WallpaperFile, path("harbour.png"));
+  QList<bool> stayed;
+  frmWallpaper::setRunner([&](frmWallpaper &w) {
+    w.show();
+    QApplication::processEvents();
+    w.requestClose();
+    stayed << w.isVisible();
+    if (w.isVisible()) {
+      w.requestClose();
+      stayed << w.isVisible();
+    }
+    w.hide();
+  });
+  window->action(QStringLiteral("Show wall&paper"))->trigger();
+  EXPECT_EQ(stayed, QList<bool>{false});
+  EXPECT_TRUE(prompts().inputs.isEmpty());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+
+  window->settings.set(line::ReturnPassword, hashPassword(QStringLiteral("harbour")));
+  stayed.clear();
+  prompts().queueInput(QStringLiteral("harbor"));
+  prompts().queueInput(QStringLiteral(" harbour "));
+  window->action(QStringLiteral("Show wall&paper"))->trigger();
+  frmWallpaper::setRunner({});
+  EXPECT_EQ(stayed, (QList<bool>{true, false}));
+  ASSERT_EQ(prompts().inputs.size(), 2);
+  EXPECT_EQ(prompts().inputs[0].prompt, "Enter password to return to program.");
+  EXPECT_TRUE(prompts().inputs[0].masked);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Wrong password!");
+  EXPECT_FALSE(prompts().messages[0].text.contains("harbor"));
+}
 
 TEST_F(WorkListsTest, TodaysFoldersArrowsMoveTheSelectedLineAndStopAtTheEnds) {
   startWithCommands();

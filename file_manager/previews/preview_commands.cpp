@@ -1100,11 +1100,7 @@ bool frmFilePreview::listKey(const QKeyEvent &k) {
   if (key == Qt::Key_F && m == (Qt::ControlModifier | Qt::AltModifier)) return txtFindThisString->setFocus(), true;
   if (key == Qt::Key_S && m == Qt::AltModifier) {
     Host::current().setValue(QStringLiteral("CallerCode"), 98);
-    const int found = vh::FindInFileList(textsOf(*List1), List1->currentRow(), this);
-    if (found >= 0) {
-      List1->item(found)->setSelected(true);
-      List1->setCurrentRow(found, QItemSelectionModel::NoUpdate);
-    }
+    vh::SelectFoundRow(List1, vh::FindInFileList(textsOf(*List1), List1->currentRow(), this));
     return true;
   }
   if (key == Qt::Key_Backspace) return QuickCopyContents(), true;

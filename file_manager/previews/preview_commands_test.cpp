@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
+#include "common/core/find_string_in_list.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/recycle_bin.h"
 #include "common/format_dialogs/align_indent_dialog.h"
@@ -181,6 +182,32 @@ class PreviewCommandsTest : public ShelverFixture {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
 };
+
+// Alt+S in the preview's list goes to the next name holding the text: the
+// marks above it go, those below it stay.
+TEST_F(PreviewCommandsTest, AltSFindsTheNextNameHoldingTheTextAndKeepsOnlyTheMarksBelowIt) {
+  frmFilePreview *w = preview();
+  ASSERT_NE(w, nullptr);
+  const QStringList names = items(*w);
+  const int from = int(names.indexOf("Jan1.txt")), target = int(names.indexOf("Jan4.txt"));
+  ASSERT_GE(from, 0);
+  ASSERT_GT(target, from + 1);
+  for (int i = 0; i < w->List1->count(); ++i) w->List1->item(i)->setSelected(true);
+  w->List1->setCurrentRow(from, QItemSelectionModel::NoUpdate);
+  frmFindStingInList::setRunner([](frmFindStingInList &f) {
+    f.txtStrToFind->setText("jan4");
+    f.Search();
+  });
+  w->List1->setFocus();
+  QTest::keyClick(w->List1, Qt::Key_S, Qt::AltModifier);
+  QApplication::processEvents();
+  frmFindStingInList::setRunner({});
+  EXPECT_EQ(w->List1->currentRow(), target);
+  QStringList marked;
+  for (int i = 0; i < w->List1->count(); ++i)
+    if (w->List1->item(i)->isSelected()) marked << w->List1->item(i)->text();
+  EXPECT_EQ(marked, names.mid(target));
+}
 
 TEST_F(PreviewCommandsTest, F2RenamesTheCurrentFileThroughTheRenameDialog) {
   frmFilePreview *w = preview("Jan1.txt");

@@ -16,6 +16,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/directory_lister.h"
+#include "common/core/find_string_in_list.h"
 #include "common/core/folder_tree.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -311,6 +312,13 @@ void frmDouble::CycleFocusInPane() {
   order[(at + 1) % 4]->setFocus();
 }
 
+void frmDouble::FindInList(int number) {
+  Pane &p = pane(number);
+  QStringList names;
+  for (int i = 0; i < p.model->rowCount(); ++i) names << p.model->row(i).name;
+  vh::SelectFoundRow(p.ListView, vh::FindInFileList(names, highlightedRow(number), this));
+}
+
 void frmDouble::ToggleTypeBoxAndList() {
   Pane &p = activePane();
   QWidget *now = QApplication::focusWidget();
@@ -362,6 +370,7 @@ bool frmDouble::paneKey(int number, int where, QKeyEvent *event) {
     ToggleTypeBoxAndList();
     return true;
   }
+  if (k == Qt::Key_S && alt && at(L)) return FindInList(number), true;
   // No search by these letters in the lists and trees: the type boxes take
   // them as part of a pattern.
   if ((k == Qt::Key_S || k == Qt::Key_X) && at(L | T)) return true;

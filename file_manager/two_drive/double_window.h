@@ -240,6 +240,8 @@ class frmDouble : public QDialog, public ModalDriver<frmDouble> {
   // Focus round the active pane (list, type box, path box, tree) and
   // between its type box and list.
   void CycleFocusInPane();
+  // Alt+S in a pane's list: the next file whose name holds a typed text.
+  void FindInList(int number);
   void ToggleTypeBoxAndList();
   // The active pane's highlighted file with its folder ("" when none).
   QString highlightedPath(int number);
