@@ -100,7 +100,6 @@ int scanMarkupPairByPair(const QString &source, int firstKind, int lastKind, con
     std::vector<std::pair<qsizetype, qsizetype>> gone;  // removed codes: where in `text`, how long
     qsizetype from = 0;  // in `text`
     qsizetype removed = 0;
-    bool stop = false;
     for (;;) {
       const qsizetype d = text.indexOf(open, from);
       if (d < 0) break;
@@ -108,8 +107,9 @@ int scanMarkupPairByPair(const QString &source, int firstKind, int lastKind, con
       if (q < 0) break;
       const int at = int(d - removed), closeAt = int(q - removed);
       const int answer = ask ? ask(at, closeAt - at) : 1;
+      // Cancel leaves this kind as it stands; the run goes on with the next.
       if (answer < 0) {
-        stop = true;
+        if (stopped) *stopped = true;
         break;
       }
       from = q + close.size();
@@ -121,10 +121,6 @@ int scanMarkupPairByPair(const QString &source, int firstKind, int lastKind, con
       gone.push_back({q, close.size()});
       removed += open.size() + close.size();
       ++count;
-    }
-    if (stop) {
-      if (stopped) *stopped = true;
-      return count;
     }
     if (gone.empty()) continue;
     QString next;

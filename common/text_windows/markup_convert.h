@@ -44,10 +44,10 @@ void scanMarkupOnePass(const QString &text, const MarkupSink &sink);
 // The pair-by-pair conversion of kinds first..last: for each kind the first
 // opening code and the first closing code after it make an instance, which
 // `ask` (given the instance's start and length, opening code included)
-// answers 1 convert, 0 leave and go on after it, -1 stop the whole run.
-// Each converted instance is formatted (opening code and content), then its
-// closing and opening codes go.  The number converted; *stopped tells a
-// stop.
+// answers 1 convert, 0 leave and go on after it, -1 leave the rest of this
+// kind and go on with the next.  Each converted instance is formatted
+// (opening code and content), then its closing and opening codes go.  The
+// number converted; *stopped tells that a kind was left early.
 int scanMarkupPairByPair(const QString &text, int firstKind, int lastKind, const std::function<int(int, int)> &ask,
                          const MarkupSink &sink, bool *stopped = nullptr);
 
@@ -77,7 +77,7 @@ bool ConvertMarkupOnePass(TextControl &text, const MarkupOptions &options);
 bool ConvertMarkupOnePassCommand(TextControl &text, const MarkupOptions &options, QWidget *parent,
                                  const std::function<void()> &noSelection);
 // Pair by pair on a text control.  askEach: "Convert this instance?" for
-// each; the count of conversions (*stopped: the user stopped the run).
+// each; the count of conversions (*stopped: the user left a kind early).
 int ConvertMarkupPairByPair(TextControl &text, int firstKind, int lastKind, bool askEach,
                             const MarkupOptions &options, QWidget *parent = nullptr, bool *stopped = nullptr);
 // The HTML-codes window's "Con&vert codes to formatting": asks whether all

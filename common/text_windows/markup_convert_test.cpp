@@ -134,14 +134,25 @@ TEST(MarkupScan, PairByPairAnswersLeaveGoOnOrStop) {
   const int count = scanMarkupPairByPair(text, 0, kMarkupKinds - 1, [&asked](int, int) { return ++asked == 1 ? 0 : 1; }, sink);
   EXPECT_EQ(count, 2);
   EXPECT_EQ(t, QStringLiteral("<B>1</B> 2 3"));
-  // A stop ends the whole run: the next kind is never asked about.
+  // Cancel leaves the rest of its kind, and the next kind is still asked
+  // about: bold's second instance stays, underline is converted.
   t = text;
   asked = 0;
   bool stopped = false;
-  const int none = scanMarkupPairByPair(text, 0, kMarkupKinds - 1, [&asked](int, int) { ++asked; return -1; }, sink, &stopped);
-  EXPECT_EQ(none, 0);
+  const int after = scanMarkupPairByPair(text, 0, kMarkupKinds - 1, [&asked](int, int) {
+    ++asked;
+    return asked == 1 ? -1 : 1;
+  }, sink, &stopped);
+  EXPECT_EQ(after, 1);
   EXPECT_TRUE(stopped);
-  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(t, QStringLiteral("<B>1</B> <B>2</B> 3"));
+  // Cancel each time converts nothing and leaves the text as it was.
+  t = text;
+  asked = 0;
+  const int none = scanMarkupPairByPair(text, 0, kMarkupKinds - 1, [&asked](int, int) { ++asked; return -1; }, sink);
+  EXPECT_EQ(none, 0);
+  EXPECT_EQ(asked, 2) << "one question for each kind in the text";
   EXPECT_EQ(t, text);
 }
 
