@@ -208,6 +208,15 @@ bool RunEmailProgram(const QString &argument) {
   return RunSuiteProgram(program, argument);
 }
 
+bool RunGlyphAtlas(const QString &folder) {
+  // The user renames in the other program; this list only shows the new
+  // names once it is read again.
+  msgBox(QStringLiteral("The GlyphAtlas will now be loaded and you can rename any file(s) you want. On return press "
+                        "<Insert> to reread the current directory."),
+         mb::OkOnly | mb::Information);
+  return RunSuiteProgram(kSuite + QStringLiteral("GlyphAtlas\\GlyphAtlas.exe"), folder);
+}
+
 void setElevator(Elevator elevator) {
   if (!elevator) {
     setElevatedStarter({});

@@ -77,6 +77,9 @@ bool RunSmallExplorerOnFolder(const QString &folder);
 bool RunBrowser(const QString &address);
 // The e-mail program of line 306.
 bool RunEmailProgram(const QString &argument);
+// The Unicode file explorer on a folder for renaming its files, after a box
+// that says so and that the list is read again with Insert.
+bool RunGlyphAtlas(const QString &folder);
 
 // Runs a program as administrator through pkexec with an argument list; a
 // missing pkexec or a refusal is told, and nothing is started then.

@@ -597,7 +597,7 @@ void frmFileManager::buildMenus() {
   addCommand(copy, QStringLiteral("Delete file(s) on several drives"), {}, &frmFileManager::mnuCopy_DeleteOnDrives_Click);
   addCommand(copy, QStringLiteral("Re&name file    ( F2 )"), {}, &frmFileManager::RenameSelectedFile);
   addCommand(copy, QStringLiteral("Rename &Unicode file"), {}, [this] {
-    if (!warnTreeOnly()) RunUnicodeFileExplorer(txtFullPath->text());
+    if (!warnTreeOnly()) RunGlyphAtlas(txtFullPath->text());
   });
   addCommand(copy, QStringLiteral("Rename file(s) on several drives"), {}, [] { TellOptionNotAvailable(); });
   addCommand(copy, QStringLiteral("&Duplicate   ( Ctrl-Insert )"), {}, &frmFileManager::DuplicateSelectedFile);

@@ -3305,5 +3305,29 @@ TEST_F(ShelverWindowTest, AltXBringsTheFocusRoundToTheSideBar) {
   EXPECT_TRUE(window->igDockstrip->currentItem()->isSelected());
 }
 
+// "Rename Unicode file" says first that the Unicode file explorer opens for
+// renaming and that Insert reads the list again; then it starts that
+// program on the listed folder.
+TEST_F(ShelverWindowTest, RenameUnicodeFileTellsWhatToDoOnReturnBeforeTheExplorerStarts) {
+  vh::test::EnvironmentOverride env;
+  env.set("VARNHOLT_HOME", path("flat").toUtf8());
+  writeFile("flat/GlyphAtlas", "#!/bin/sh\n");
+  start({root});
+  int messagesAtStart = -1;
+  setProgramStarter([&](const ProgramStart &s) {
+    messagesAtStart = int(prompts().messages.size());
+    started << QFileInfo(s.program).fileName() + QLatin1Char(' ') + s.arguments.join(QLatin1Char(' '));
+    return true;
+  });
+  run("Rename &Unicode file");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "The GlyphAtlas will now be loaded and you can rename any file(s) you want. On return press <Insert> to "
+            "reread the current directory.");
+  EXPECT_EQ(prompts().messages[0].icon, mb::Information);
+  EXPECT_EQ(messagesAtStart, 1);
+  EXPECT_EQ(started, QStringList{"GlyphAtlas " + window->txtFullPath->text()});
+}
+
 }  // namespace
 }  // namespace vh::shelver
