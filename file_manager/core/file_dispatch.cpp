@@ -117,7 +117,13 @@ bool isPlainTextFile(const QString &path) {
 }
 
 void finalStep(int callerCode) {
-  if (contextSlot().recordOpened && !ops().FileOpName.isEmpty()) contextSlot().recordOpened(ops().FileOpName);
+  const DispatchContext &c = contextSlot();
+  if (!ops().FileOpName.isEmpty()) {
+    if (c.logLoaded && c.recordRecent)
+      c.recordRecent(ops().FileOpName);
+    else if (c.recordOpened)
+      c.recordOpened(ops().FileOpName);
+  }
   if ((callerCode == 0 || callerCode == 1) && contextSlot().selectInMainList)
     contextSlot().selectInMainList(QFileInfo(ops().FileOpName).fileName());
   ops().DispatchMode = 0;
@@ -424,6 +430,7 @@ void LoadFileByType(int callerCode, int mode, int flag) {
   // Handed over as one argument: blanks need no quotes.
   o.FileOpArgument = o.FileOpName;
   const QString path = o.FileOpName;
+  if (contextSlot().logLoaded && contextSlot().recordRecent) contextSlot().logLoaded(path);
   const QString p = path.toUpper();
   auto restore = [&] { QDir::setCurrent(savedFolder); };
   auto choice = [&]() {

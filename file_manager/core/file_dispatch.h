@@ -39,8 +39,15 @@ struct DispatchContext {
   // The backup results window on a log file the user says the program
   // wrote (empty: that window is not part of the program).
   std::function<void(const QString &logPath)> showBackupLog;
-  // Notes a file the dispatcher opened in the recent-files record.
+  // Notes a file opened in the recent-files record and the log of loaded
+  // files (the other file windows call it too).
   std::function<void(const QString &path)> recordOpened;
+  // The dispatcher's own two steps: every file it is handed goes into the
+  // log of loaded files first, whatever then opens it (a program, a
+  // shortcut, a window); the files it opened go into the recent files at
+  // its end.  Empty: recordOpened at the end does both.
+  std::function<void(const QString &path)> logLoaded;
+  std::function<void(const QString &path)> recordRecent;
   // The program's settings dialog (empty: not part of the program).
   std::function<void()> showSettings;
   // The image window on a picture, its caption the path alone when

@@ -108,10 +108,14 @@ frmFileManager::frmFileManager(QWidget *parent) : QMainWindow(parent) {
     }
   };
   context.showSettings = [this] { ShowSettings(); };
-  context.recordOpened = [this](const QString &path) {
-    recentFiles.add(path);
+  context.logLoaded = [this](const QString &path) {
     if (settings.number(line::LogLoadedFiles) == 1)
       accessLog.record(path, QDateTime::currentDateTime(), settings.number(line::LogOnlyUpdate) == 1);
+  };
+  context.recordRecent = [this](const QString &path) { recentFiles.add(path); };
+  context.recordOpened = [logLoaded = context.logLoaded, recordRecent = context.recordRecent](const QString &path) {
+    recordRecent(path);
+    logLoaded(path);
   };
   setDispatchContext(context);
 }
