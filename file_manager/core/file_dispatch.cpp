@@ -343,6 +343,11 @@ int OpenWithExtensionProgram(const QString &path) {
       ShowCannotLocate(program);
       return 0;
     }
+    const DispatchContext &c = contextSlot();
+    if (c.recordRecent)
+      c.recordRecent(path);
+    else if (c.recordOpened)
+      c.recordOpened(path);
     return 1;
   }
   return 0;

@@ -121,7 +121,7 @@ void setExtensionProgramListPath(const QString &path);
 // The whole extension compared, ignoring case and a leading ".".
 bool extensionMatches(const QString &entry, const QString &fileExtension);
 // 1 when the user's list named a program for the file's type and it was
-// started, 0 otherwise.
+// started (the file is then in the recent files), 0 otherwise.
 int OpenWithExtensionProgram(const QString &path);
 
 // The program's plain-text window on a file (the text tool instead, when
