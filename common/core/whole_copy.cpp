@@ -664,13 +664,17 @@ WholeCopyResult CopiesAhead::copyAtTurn(const CopyFolders &folders, qsizetype it
 
 QString copyTooSmallText(const QString &source, qint64 sourceSize, const QString &target, qint64 targetSize) {
   const QString picture = QStringLiteral("###,###,###");
+  // An empty target says "0 bytes": the picture alone would leave no digit.
+  const QString targetBytes =
+      targetSize <= 0 ? QStringLiteral("0 bytes") : formatNumber(double(targetSize), picture) + QStringLiteral(" bytes");
   return joinLines({QStringLiteral("Copy operation failed ! "), QString(),
                     QStringLiteral("File on target is smaller than on source drive."), QString(),
-                    QStringLiteral("Source: ") + source + QStringLiteral("  (") + formatNumber(double(sourceSize), picture) +
-                        QStringLiteral(" bytes)"),
-                    QStringLiteral("Target: ") + target + QStringLiteral("  (") + formatNumber(double(targetSize), picture) +
-                        QStringLiteral(" bytes)"),
-                    QString(), QStringLiteral("Tip: Try using \"CHKDSK /F\" to check the source/target medium.")});
+                    QStringLiteral("Source   ") + source + QStringLiteral("      Size ") +
+                        formatNumber(double(sourceSize), picture) + QStringLiteral(" bytes\t"),
+                    QString(), QStringLiteral("Target   ") + target + QStringLiteral("      Size ") + targetBytes +
+                        QStringLiteral("\t"),
+                    QString(), QStringLiteral("Tip: Try using \"CHKDSK /F\" to check the source/target medium.")}) +
+         QStringLiteral("\r\n");
 }
 
 void ReportCopyTooSmall(const QString &source, qint64 sourceSize, const QString &target, qint64 targetSize) {

@@ -464,5 +464,34 @@ TEST_F(WholeCopyTest, CopiesAheadStopBeforeATargetNameAnEarlierCopyAheadTakes) {
   test::usableProcessors = 0;
 }
 
+// The box after a copy that came out short names both files with their
+// sizes, each line as the copy windows of the suite word it; an empty
+// target reads "0 bytes", not a bare "bytes".
+TEST(CopyTooSmallText, NamesBothFilesWithTheirSizesAndAnEmptyTargetAsZeroBytes) {
+  struct Case {
+    qint64 targetSize;
+    const char *targetLine;
+  };
+  const Case cases[] = {
+      {0, "Target   /t/a.txt      Size 0 bytes\t"},
+      {-1, "Target   /t/a.txt      Size 0 bytes\t"},
+      {1024, "Target   /t/a.txt      Size 1,024 bytes\t"},
+  };
+  for (const Case &c : cases) {
+    const QString text = copyTooSmallText(QStringLiteral("/s/a.txt"), 1234567, QStringLiteral("/t/a.txt"), c.targetSize);
+    const QStringList expected = {QStringLiteral("Copy operation failed ! "),
+                                  QString(),
+                                  QStringLiteral("File on target is smaller than on source drive."),
+                                  QString(),
+                                  QStringLiteral("Source   /s/a.txt      Size 1,234,567 bytes\t"),
+                                  QString(),
+                                  QString::fromLatin1(c.targetLine),
+                                  QString(),
+                                  QStringLiteral("Tip: Try using \"CHKDSK /F\" to check the source/target medium."),
+                                  QString()};
+    EXPECT_EQ(text, expected.join(QStringLiteral("\r\n"))) << c.targetSize;
+  }
+}
+
 }  // namespace
 }  // namespace vh

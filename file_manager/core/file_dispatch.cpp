@@ -117,7 +117,13 @@ bool isPlainTextFile(const QString &path) {
 }
 
 void finalStep(int callerCode) {
-  if (contextSlot().recordOpened && !ops().FileOpName.isEmpty()) contextSlot().recordOpened(ops().FileOpName);
+  const DispatchContext &c = contextSlot();
+  if (!ops().FileOpName.isEmpty()) {
+    if (c.logLoaded && c.recordRecent)
+      c.recordRecent(ops().FileOpName);
+    else if (c.recordOpened)
+      c.recordOpened(ops().FileOpName);
+  }
   if ((callerCode == 0 || callerCode == 1) && contextSlot().selectInMainList)
     contextSlot().selectInMainList(QFileInfo(ops().FileOpName).fileName());
   ops().DispatchMode = 0;
@@ -206,6 +212,15 @@ bool RunEmailProgram(const QString &argument) {
     return false;
   }
   return RunSuiteProgram(program, argument);
+}
+
+bool RunGlyphAtlas(const QString &folder) {
+  // The user renames in the other program; this list only shows the new
+  // names once it is read again.
+  msgBox(QStringLiteral("The GlyphAtlas will now be loaded and you can rename any file(s) you want. On return press "
+                        "<Insert> to reread the current directory."),
+         mb::OkOnly | mb::Information);
+  return RunSuiteProgram(kSuite + QStringLiteral("GlyphAtlas\\GlyphAtlas.exe"), folder);
 }
 
 void setElevator(Elevator elevator) {
@@ -328,6 +343,11 @@ int OpenWithExtensionProgram(const QString &path) {
       ShowCannotLocate(program);
       return 0;
     }
+    const DispatchContext &c = contextSlot();
+    if (c.recordRecent)
+      c.recordRecent(path);
+    else if (c.recordOpened)
+      c.recordOpened(path);
     return 1;
   }
   return 0;
@@ -415,6 +435,7 @@ void LoadFileByType(int callerCode, int mode, int flag) {
   // Handed over as one argument: blanks need no quotes.
   o.FileOpArgument = o.FileOpName;
   const QString path = o.FileOpName;
+  if (contextSlot().logLoaded && contextSlot().recordRecent) contextSlot().logLoaded(path);
   const QString p = path.toUpper();
   auto restore = [&] { QDir::setCurrent(savedFolder); };
   auto choice = [&]() {

@@ -39,8 +39,15 @@ struct DispatchContext {
   // The backup results window on a log file the user says the program
   // wrote (empty: that window is not part of the program).
   std::function<void(const QString &logPath)> showBackupLog;
-  // Notes a file the dispatcher opened in the recent-files record.
+  // Notes a file opened in the recent-files record and the log of loaded
+  // files (the other file windows call it too).
   std::function<void(const QString &path)> recordOpened;
+  // The dispatcher's own two steps: every file it is handed goes into the
+  // log of loaded files first, whatever then opens it (a program, a
+  // shortcut, a window); the files it opened go into the recent files at
+  // its end.  Empty: recordOpened at the end does both.
+  std::function<void(const QString &path)> logLoaded;
+  std::function<void(const QString &path)> recordRecent;
   // The program's settings dialog (empty: not part of the program).
   std::function<void()> showSettings;
   // The image window on a picture, its caption the path alone when
@@ -77,6 +84,9 @@ bool RunSmallExplorerOnFolder(const QString &folder);
 bool RunBrowser(const QString &address);
 // The e-mail program of line 306.
 bool RunEmailProgram(const QString &argument);
+// The Unicode file explorer on a folder for renaming its files, after a box
+// that says so and that the list is read again with Insert.
+bool RunGlyphAtlas(const QString &folder);
 
 // Runs a program as administrator through pkexec with an argument list; a
 // missing pkexec or a refusal is told, and nothing is started then.
@@ -111,7 +121,7 @@ void setExtensionProgramListPath(const QString &path);
 // The whole extension compared, ignoring case and a leading ".".
 bool extensionMatches(const QString &entry, const QString &fileExtension);
 // 1 when the user's list named a program for the file's type and it was
-// started, 0 otherwise.
+// started (the file is then in the recent files), 0 otherwise.
 int OpenWithExtensionProgram(const QString &path);
 
 // The program's plain-text window on a file (the text tool instead, when

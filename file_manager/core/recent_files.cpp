@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/suite_paths.h"
@@ -55,9 +56,13 @@ QString RecentFiles::read(const QString &path) {
     *this = RecentFiles();
     return {};
   }
-  if (status == ListFileStatus::ReadError)
+  if (status == ListFileStatus::ReadError) {
+    unreadPath_ = path;
     return QStringLiteral("The list of recent files cannot be read:\r\n\r\n") + QDir::toNativeSeparators(path) +
-           QStringLiteral("\r\n\r\n") + error;
+           QStringLiteral("\r\n\r\n") + error +
+           QStringLiteral("\r\n\r\nIt is left as it is: the files opened now are not kept in it.");
+  }
+  unreadPath_.clear();
   const QString problem = parse(bytes);
   if (problem.isEmpty()) return {};
   return QStringLiteral("The list of recent files is not as this program writes it:\r\n\r\n") +
@@ -75,7 +80,13 @@ QStringList RecentFiles::recordLines() const {
 
 QByteArray RecentFiles::serialize() const { return joinListLines(recordLines()); }
 
-bool RecentFiles::write(const QString &path, QString *error) const { return writeListFile(path, recordLines(), error); }
+bool RecentFiles::write(const QString &path, QString *error) const {
+  if (!unreadPath_.isEmpty() && QFileInfo(path) == QFileInfo(unreadPath_)) {
+    if (error) *error = QStringLiteral("The record could not be read when the program started; it is left as it is.");
+    return false;
+  }
+  return writeListFile(path, recordLines(), error);
+}
 
 bool RecentFiles::add(const QString &given, const QDateTime &now) {
   if (given.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)) return false;

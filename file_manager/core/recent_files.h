@@ -30,7 +30,8 @@ class RecentFiles {
   // The same from the record's bytes.
   QString parse(const QByteArray &bytes);
   QByteArray serialize() const;
-  // Whole or not at all; false with the reason.
+  // Whole or not at all; false with the reason.  A record read() could not
+  // read is left as it is (false, with that reason).
   bool write(const QString &path, QString *error = nullptr) const;
 
   // Records a path as opened now: an ".exe" is not recorded, enclosing
@@ -41,6 +42,7 @@ class RecentFiles {
 
  private:
   QStringList recordLines() const;
+  QString unreadPath_;
 };
 
 }  // namespace vh::shelver

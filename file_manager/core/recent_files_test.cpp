@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "common/platform/system/test_write_limit.h"
@@ -83,6 +84,26 @@ TEST(RecentFiles, TheRecordIsWrittenWholeOrLeftAsItWas) {
   RecentFiles missing;
   EXPECT_EQ(missing.read(dir.filePath("none.rec")), QString());
   EXPECT_EQ(missing.RecentPaths.size(), kRecentSlots);
+}
+
+// A record that is there but cannot be read is said at start and left as
+// it is at the close: the files opened meanwhile do not replace it.
+TEST(RecentFiles, ARecordThatCannotBeReadIsNeverWrittenOver) {
+  QTemporaryDir dir;
+  const QString record = dir.filePath("VH_Shelver.rec");
+  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), record));
+  RecentFiles r;
+  const QString problem = r.read(record);
+  EXPECT_TRUE(problem.startsWith("The list of recent files cannot be read:")) << qPrintable(problem);
+  EXPECT_TRUE(problem.endsWith("It is left as it is: the files opened now are not kept in it.")) << qPrintable(problem);
+  EXPECT_TRUE(r.add("/texts/a.txt", kNoon));
+  QString error;
+  EXPECT_FALSE(r.write(record, &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(QFileInfo(record).symLinkTarget(), "/proc/self/mem");
+  // Elsewhere the record is written as usual.
+  ASSERT_TRUE(r.write(dir.filePath("other.rec")));
+  EXPECT_TRUE(readAll(dir.filePath("other.rec")).startsWith("/texts/a.txt\r\n2024.05.06 12:30\r\n"));
 }
 
 }  // namespace

@@ -294,13 +294,18 @@ bool ShelverSettings::read(const QString &path) {
     return false;
   }
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
+  // No settings file comes near this size; it only keeps a wrong file out
+  // of memory.  Lines of any length are read whole.
+  const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(PositionalSettings::kMaxFileBytes) : QByteArray();
+  if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+    // The start values stand for this run; the file keeps what it holds
+    // rather than be replaced by them at exit.
+    unreadPath_ = path;
     checkRanges();
     return false;
   }
-  // No settings file comes near this size; it only keeps a wrong file out
-  // of memory.  Lines of any length are read whole.
-  parse(file.read(PositionalSettings::kMaxFileBytes));
+  unreadPath_.clear();
+  parse(bytes);
   return true;
 }
 
@@ -334,6 +339,11 @@ void ShelverSettings::checkRanges() {
 QByteArray ShelverSettings::serialize() const { return shelverLayout().serialize(lines_); }
 
 bool ShelverSettings::write(const QString &path) const {
+  if (!unreadPath_.isEmpty() && QFileInfo(path) == QFileInfo(unreadPath_)) {
+    ReportFileError(path, false,
+                    QStringLiteral("The file could not be read when the program started; it is left as it is."));
+    return false;
+  }
   QString reason;
   if (writeWholeFile(path, serialize(), &reason)) return true;
   ReportFileError(path, false, reason);

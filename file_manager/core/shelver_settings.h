@@ -96,7 +96,7 @@ class ShelverSettings {
 
   // Reads the file.  A missing one says so in the cannot-locate box titled
   // "Initialisation file" and keeps the start values; one that cannot be
-  // opened keeps them silently.  A value a line cannot give keeps the
+  // opened or read keeps them silently, and is then never written over.  A value a line cannot give keeps the
   // setting's value.  Then the values the main window checks are brought
   // into their ranges.
   bool read(const QString &path);
@@ -105,11 +105,13 @@ class ShelverSettings {
   void checkRanges();
 
   QByteArray serialize() const;
-  // Whole or not at all; a failure is reported with the file-error box.
+  // Whole or not at all; a failure is reported with the file-error box,
+  // and so is a file read() could not read, which is left as it is.
   bool write(const QString &path) const;
 
  private:
   PositionalSettings lines_;
+  QString unreadPath_;
 };
 
 }  // namespace vh::shelver

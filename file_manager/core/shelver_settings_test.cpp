@@ -1,6 +1,7 @@
 #include "file_manager/core/shelver_settings.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "common/platform/system/password_hash.h"
@@ -185,6 +186,27 @@ TEST_F(ShelverSettingsTest, WriteFailureIsReportedAndKeepsTheOldFile) {
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(prompts().messages.last().text.contains("Cannot save this file"));
   EXPECT_EQ(readFile("VH_Shelver.ini"), "old\r\n");
+}
+
+// A settings file that is there but whose bytes cannot be read (a link to
+// a file every read of which fails) leaves the start values for the run
+// and is never replaced by them: the save says it is left as it is.
+TEST_F(ShelverSettingsTest, AFileThatCannotBeReadKeepsTheStartValuesAndIsNotWrittenOver) {
+  const QString file = path("VH_Shelver.ini");
+  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), file));
+  ShelverSettings s;
+  EXPECT_FALSE(s.read(file));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(s.text(line::BackupTemplate), "*.*");
+  s.set(line::BackupTemplate, QStringLiteral("*.txt"));
+  EXPECT_FALSE(s.write(file));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :"));
+  EXPECT_TRUE(prompts().messages[0].text.contains("could not be read when the program started"));
+  EXPECT_EQ(QFileInfo(file).symLinkTarget(), "/proc/self/mem");
+  // Another file takes the settings as usual.
+  ASSERT_TRUE(s.write(path("copy.ini")));
+  EXPECT_EQ(fileLines(readFile("copy.ini")).size(), kSettingsLines);
 }
 
 }  // namespace

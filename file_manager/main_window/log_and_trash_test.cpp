@@ -73,6 +73,29 @@ TEST_F(AccessLogWindowTest, AnOpenedFileIsLoggedOnceShownInTheLogWindowAndWritte
   EXPECT_EQ(written.count("\r\n"), 2);
 }
 
+// A file handed on whole (a shortcut to the desktop, a program) is logged as
+// well as one the program shows: the log takes every file opened.
+TEST_F(AccessLogWindowTest, AShortcutOrAProgramOpenedFromTheListIsLoggedToo) {
+  writeFile("access.log", "");
+  writeFile("texts/site.url", "[InternetShortcut]\r\nURL=http://example.org/\r\n");
+  writeFile("texts/tool.exe", "#!/bin/sh\n");
+  start({root}, settingsWithLog(1, 1));
+  window->selectNames({"site.url"});
+  run("&View file    ( SpaceBar )");
+  EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(root + "/site.url")});
+  // The program question answered Cancel: the file was still chosen.
+  prompts().queueAnswer(mb::Cancel);
+  window->selectNames({"tool.exe"});
+  run("&View file    ( SpaceBar )");
+  ASSERT_EQ(window->accessLog.entries.size(), 2) << window->accessLog.entries.join("|").toStdString();
+  EXPECT_TRUE(window->accessLog.entries[0].startsWith(root + "/site.url | "));
+  EXPECT_TRUE(window->accessLog.entries[1].startsWith(root + "/tool.exe | "));
+  // A file shown in the program's own window is logged once.
+  window->selectNames({"Jan1.txt"});
+  run("&View file    ( SpaceBar )");
+  EXPECT_EQ(window->accessLog.entries.size(), 3);
+}
+
 TEST_F(AccessLogWindowTest, WithoutTheOnlyUpdateTickNothingIsLoggedAndTheLogWindowTicksIt) {
   writeFile("access.log", "");
   start({root}, settingsWithLog(0, 1));

@@ -65,6 +65,22 @@ TEST_F(ProgramTypesTest, MissingAndDamagedListsAreSaidAndLeftAlone) {
   EXPECT_TRUE(started.isEmpty());
 }
 
+// Enter on a file whose type the user's list names starts that program
+// with the file, and the file is among the recent files afterwards.
+TEST_F(ProgramTypesTest, AFileOpenedWithTheProgramOfItsTypeIsARecentFile) {
+  writeFile("tools/viewer", "#!/bin/sh\n");
+  writeFile("EXT_PROG.LST", "TXT\r\n" + path("tools/viewer").toUtf8() + "\r\n");
+  start({root});
+  window->settings.set(line::ExtProgList, path("EXT_PROG.LST"));
+  window->dirListView->setFocus();
+  window->selectNames({"Jan1.txt"});
+  QTest::keyClick(window->dirListView, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(started, QStringList{"viewer " + root + "/Jan1.txt"});
+  EXPECT_EQ(window->recentFiles.RecentPaths.at(0), root + "/Jan1.txt");
+  EXPECT_TRUE(window->recentFiles.RecentPaths.at(1).isEmpty());
+}
+
 TEST_F(ProgramTypesTest, EditsAndSavesTheListFromTheSettingsWindow) {
   writeFile("EXT_PROG.LST", "PDF\r\n/usr/bin/evince\r\n\r\nDOC\r\n/usr/bin/lowriter\r\n");
   start({root});

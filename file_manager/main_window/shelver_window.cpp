@@ -108,10 +108,14 @@ frmFileManager::frmFileManager(QWidget *parent) : QMainWindow(parent) {
     }
   };
   context.showSettings = [this] { ShowSettings(); };
-  context.recordOpened = [this](const QString &path) {
-    recentFiles.add(path);
+  context.logLoaded = [this](const QString &path) {
     if (settings.number(line::LogLoadedFiles) == 1)
       accessLog.record(path, QDateTime::currentDateTime(), settings.number(line::LogOnlyUpdate) == 1);
+  };
+  context.recordRecent = [this](const QString &path) { recentFiles.add(path); };
+  context.recordOpened = [logLoaded = context.logLoaded, recordRecent = context.recordRecent](const QString &path) {
+    recordRecent(path);
+    logLoaded(path);
   };
   setDispatchContext(context);
 }
@@ -597,7 +601,7 @@ void frmFileManager::buildMenus() {
   addCommand(copy, QStringLiteral("Delete file(s) on several drives"), {}, &frmFileManager::mnuCopy_DeleteOnDrives_Click);
   addCommand(copy, QStringLiteral("Re&name file    ( F2 )"), {}, &frmFileManager::RenameSelectedFile);
   addCommand(copy, QStringLiteral("Rename &Unicode file"), {}, [this] {
-    if (!warnTreeOnly()) RunUnicodeFileExplorer(txtFullPath->text());
+    if (!warnTreeOnly()) RunGlyphAtlas(txtFullPath->text());
   });
   addCommand(copy, QStringLiteral("Rename file(s) on several drives"), {}, [] { TellOptionNotAvailable(); });
   addCommand(copy, QStringLiteral("&Duplicate   ( Ctrl-Insert )"), {}, &frmFileManager::DuplicateSelectedFile);

@@ -172,6 +172,15 @@ class ShelverWindowTest : public ShelverFixture {
   QByteArray settingsWith(std::initializer_list<std::pair<int, QByteArray>> values) {
     return settingsFileWith(values);
   }
+  // The window on the program folder's files as they lie, what its start
+  // said left in prompts().
+  void startAsItLies() {
+    window = std::make_unique<frmFileManager>();
+    host = std::make_unique<ShelverHost>(*window);
+    Host::install(host.get());
+    window->startUp({root}, {path("VH_Shelver.ini"), false});
+    window->show();
+  }
 };
 
 // F12 opens the topical list; Shift+Ins adds the selected file to it, and
@@ -879,11 +888,7 @@ TEST_F(ShelverWindowTest, OpenedFilesAreKeptInTheRecentFilesRecord) {
   for (int i = 0; i < 730; ++i) longRecord += "/old/file" + QByteArray::number(i) + "\r\n";
   writeFile("VH_Shelver.rec", longRecord);
   writeFile("VH_Shelver.ini", settingsWith({}));
-  window = std::make_unique<frmFileManager>();
-  host = std::make_unique<ShelverHost>(*window);
-  Host::install(host.get());
-  window->startUp({root}, {path("VH_Shelver.ini"), false});
-  window->show();
+  startAsItLies();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.contains("730 lines")) << prompts().messages[0].text.toStdString();
   window->recentFiles = RecentFiles();
@@ -906,6 +911,32 @@ TEST_F(ShelverWindowTest, SettingsAreWrittenAtExit) {
   EXPECT_EQ(lines[line::Pattern - 1], "*.txt\r");
   EXPECT_EQ(lines[line::StartFolder - 1], (root + "\r").toUtf8());
   EXPECT_GT(lines[line::MainWidth - 1].trimmed().toInt(), 0);
+}
+
+// Settings and a record of recent files that are there but cannot be read
+// are not replaced at exit by what this run knew: the close says so for
+// each and leaves both as they lie.
+TEST_F(ShelverWindowTest, SettingsAndRecentFilesThatCouldNotBeReadAreLeftAsTheyAreAtExit) {
+  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), path("VH_Shelver.ini")));
+  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), path("VH_Shelver.rec")));
+  startAsItLies();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The list of recent files cannot be read:"));
+  prompts().messages.clear();
+  selectName("notes.txt");
+  keyOnList(Qt::Key_Return);
+  // "Show error messages for file operations", as the settings dialog sets it.
+  window->settings.set(line::ShowErrorMessages, 1);
+  window->close();
+  QStringList told;
+  for (const auto &m : prompts().messages)
+    if (m.text.startsWith("Cannot save this file :")) told << m.text;
+  ASSERT_EQ(told.size(), 2) << qPrintable(messages().join("\n--\n"));
+  EXPECT_TRUE(told[0].contains("VH_Shelver.rec"));
+  EXPECT_TRUE(told[1].contains("VH_Shelver.ini"));
+  for (const QString &t : told) EXPECT_TRUE(t.contains("could not be read when the program started")) << qPrintable(t);
+  EXPECT_EQ(QFileInfo(path("VH_Shelver.ini")).symLinkTarget(), "/proc/self/mem");
+  EXPECT_EQ(QFileInfo(path("VH_Shelver.rec")).symLinkTarget(), "/proc/self/mem");
 }
 
 TEST_F(ShelverWindowTest, TheShippedSettingsAreReadWithoutAWordAndNameTheFilesBesideTheProgram) {
@@ -3303,6 +3334,30 @@ TEST_F(ShelverWindowTest, AltXBringsTheFocusRoundToTheSideBar) {
   EXPECT_EQ(reached[5], window->igDockstrip);
   ASSERT_NE(window->igDockstrip->currentItem(), nullptr);
   EXPECT_TRUE(window->igDockstrip->currentItem()->isSelected());
+}
+
+// "Rename Unicode file" says first that the Unicode file explorer opens for
+// renaming and that Insert reads the list again; then it starts that
+// program on the listed folder.
+TEST_F(ShelverWindowTest, RenameUnicodeFileTellsWhatToDoOnReturnBeforeTheExplorerStarts) {
+  vh::test::EnvironmentOverride env;
+  env.set("VARNHOLT_HOME", path("flat").toUtf8());
+  writeFile("flat/GlyphAtlas", "#!/bin/sh\n");
+  start({root});
+  int messagesAtStart = -1;
+  setProgramStarter([&](const ProgramStart &s) {
+    messagesAtStart = int(prompts().messages.size());
+    started << QFileInfo(s.program).fileName() + QLatin1Char(' ') + s.arguments.join(QLatin1Char(' '));
+    return true;
+  });
+  run("Rename &Unicode file");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "The GlyphAtlas will now be loaded and you can rename any file(s) you want. On return press <Insert> to "
+            "reread the current directory.");
+  EXPECT_EQ(prompts().messages[0].icon, mb::Information);
+  EXPECT_EQ(messagesAtStart, 1);
+  EXPECT_EQ(started, QStringList{"GlyphAtlas " + window->txtFullPath->text()});
 }
 
 }  // namespace
