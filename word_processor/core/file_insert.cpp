@@ -128,6 +128,10 @@ QString readWholeForAppend(TextControl &scratch, const QString &path) {
   // A file made for the purpose is empty, and a new name makes a new file.
   if (!info.exists() || info.size() == 0) return QString();
   const int format = TextFormatFromExtension(path);
+  // A workbook comes in as the text of its cells: written back from that
+  // it would lose its formulas, its other sheets and its layout.
+  if (format == textformat::Xlsx)
+    return QStringLiteral("It is a workbook: its cells and sheets would not be written back as they are.");
   const QString binary = QStringLiteral("It holds binary data, not text.");
   if (format == textformat::Rtf || format == textformat::Html) {
     if (fileTextKind(path) == TextFileKind::Binary) return binary;

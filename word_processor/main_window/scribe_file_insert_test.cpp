@@ -175,6 +175,9 @@ TEST_F(ScribeFileInsertTest, AppendingNeverRewritesAFileItCouldNotReadNorTheText
       {"fake.rtf", QByteArray("PK\x03\x04 not rich text at all", 26)},  // no rich text inside
       // UTF-16 with a lone surrogate: it decodes, but would not encode back.
       {"damaged.txt", QByteArray("\xFF\xFE" "a\x00\x00\xDC" "b\x00", 8)},
+      // A workbook: read as the text of its cells, written back it would
+      // lose its formulas and sheets.
+      {"sheet.xlsx", QByteArray("PK\x03\x04 workbook parts", 19)},
   };
   for (const Case &c : cases) {
     answer = writeFile(QString::fromLatin1(c.name), c.bytes);
@@ -185,6 +188,10 @@ TEST_F(ScribeFileInsertTest, AppendingNeverRewritesAFileItCouldNotReadNorTheText
         QStringLiteral("Cannot read the following file whole, so nothing was appended to it:")))
         << prompts().messages[0].text.toStdString();
     EXPECT_EQ(readFile(QString::fromLatin1(c.name)), c.bytes) << c.name;
+    if (QByteArray(c.name) == "sheet.xlsx") {
+      EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("It is a workbook")))
+          << prompts().messages[0].text.toStdString();
+    }
     if (QByteArray(c.name) == "damaged.txt") {
       EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("would not be written back exactly")))
           << prompts().messages[0].text.toStdString();
