@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "common/core/host.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/file_dialogs/file_dialog_contract.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/documents/text_format.h"
@@ -152,6 +153,10 @@ QString readWholeForAppend(TextControl &scratch, const QString &path) {
   // Rewriting what was read only in part would lose the rest of the file.
   if (!loaded || !errors.error.isEmpty()) return errors.error.isEmpty() ? QStringLiteral("It cannot be read.") : errors.error;
   if (!errors.warning.isEmpty()) return errors.warning;
+  // A web page keeps what a text cannot hold (its head, scripts, styles,
+  // forms): written back from the text it would lose them.
+  if (format == textformat::Html && !writesBackAsRead(scratch, path, format))
+    return QStringLiteral("It is a web page whose markup would not be written back as it is.");
   return QString();
 }
 

@@ -164,6 +164,45 @@ TEST_F(ScribeFileInsertTest, AnRtfTargetKeepsItsTextAndTakesTheAppendedOneAsRich
   EXPECT_EQ(openWindows(), 0);
 }
 
+TEST_F(ScribeFileInsertTest, AWebPageTakesTheTextOnlyWhenItsMarkupIsWrittenBackAsItWas) {
+  TextControl *t = newText(QStringLiteral("appended words"));
+  // A page this program wrote comes back as it was, and takes the text.
+  TextControl page;
+  page.setText(QStringLiteral("page text"));
+  const QString own = path(QStringLiteral("own.htm"));
+  ASSERT_TRUE(page.save(own, textformat::Html));
+  answer = own;
+  prompts().clear();
+  prompts().queueAnswer(mb::No);  // at the end
+  prompts().queueAnswer(mb::No);  // the text stays open
+  keyOn(t, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+  const QString back = plainOf(own);
+  EXPECT_TRUE(back.contains(QStringLiteral("page text"))) << back.toStdString();
+  EXPECT_TRUE(back.contains(QStringLiteral("appended words"))) << back.toStdString();
+  // What it wrote it takes again.
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  prompts().queueAnswer(mb::No);
+  keyOn(t, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(plainOf(own).count(QStringLiteral("appended words")), 2) << plainOf(own).toStdString();
+  // A page of its own head and script would lose them: it is left alone.
+  const QByteArray foreign =
+      "<html><head><title>Site</title><script>var hits = 1;</script></head><body><p>page text</p></body></html>";
+  const QString site = writeFile(QStringLiteral("site.html"), foreign);
+  answer = site;
+  prompts().clear();
+  // Were it asked, it would keep the text open.
+  prompts().queueAnswer(mb::No);
+  prompts().queueAnswer(mb::No);
+  keyOn(t, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(
+      QStringLiteral("Cannot read the following file whole, so nothing was appended to it:")))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("web page")));
+  EXPECT_EQ(readFile(QStringLiteral("site.html")), foreign);
+}
+
 TEST_F(ScribeFileInsertTest, AppendingNeverRewritesAFileItCouldNotReadNorTheTextsOwnFile) {
   TextControl *t = newText(QStringLiteral("new text"));
   struct Case {
