@@ -164,6 +164,49 @@ TEST_F(ScribeFileInsertTest, AnRtfTargetKeepsItsTextAndTakesTheAppendedOneAsRich
   EXPECT_EQ(openWindows(), 0);
 }
 
+TEST_F(ScribeFileInsertTest, OpeningAsksBeforeManyFilesAndBeforeOnesThatAreNoText) {
+  start();
+  G().settings.set(line::StandardFileDialog, 1);
+  const QString a = writeFile(QStringLiteral("a.txt"), "first");
+  const QString b = writeFile(QStringLiteral("b.txt"), "second");
+  const QString data = writeFile(QStringLiteral("data.xml"), "<a>third</a>");
+  // Several files come back from the dialog as their folder and names.
+  const auto several = [&](const QStringList &names) {
+    return (QStringList{folder()} + names).join(QChar(0));
+  };
+  answer = several({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Open")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Load  >   2   <  text files?"));
+  EXPECT_EQ(openWindows(), 0);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Open")));
+  EXPECT_EQ(openWindows(), 2);
+  EXPECT_EQ(loadListShown, 1);
+  EXPECT_EQ(RecentList::pathOf(G().recent.entries.value(0)), b);
+  // A file of no text type is asked about; No stops the files after it.
+  answer = several({QStringLiteral("data.xml"), QStringLiteral("c.txt")});
+  writeFile(QStringLiteral("c.txt"), "fourth");
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Open")));
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[1].text,
+            QStringLiteral("Apparently not a text file:\r\n\r\n") + QDir::toNativeSeparators(data) +
+                QStringLiteral("\r\n\r\nLoad anyway?"));
+  EXPECT_EQ(openWindows(), 2);
+  // A file already open is said and not opened twice.
+  answer = a;
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Open")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("This file has already been loaded: ")));
+  EXPECT_EQ(openWindows(), 2);
+}
+
 TEST_F(ScribeFileInsertTest, AWebPageTakesTheTextOnlyWhenItsMarkupIsWrittenBackAsItWas) {
   TextControl *t = newText(QStringLiteral("appended words"));
   // A page this program wrote comes back as it was, and takes the text.
