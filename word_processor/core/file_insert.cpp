@@ -79,8 +79,9 @@ void refuseUnreadTarget(const QString &lead, const QString &path, const QString 
 bool InsertFileAtCaret(TextControl *target, const QString &path) {
   if (!target) return false;
   const int format = TextFormatFromExtension(path);
+  // The insert goes where the caret stands; the caret the recent files
+  // hand to the next opened file is not touched.
   FileInsertPointer pointer(Qt::SizeVerCursor);
-  G().PendingCaret = target->selStart();
   TextControl scratch;
   bool read = QFileInfo(path).isFile();
   // A file that holds no text would come in as garbage.

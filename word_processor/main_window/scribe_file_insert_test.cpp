@@ -83,6 +83,20 @@ TEST_F(ScribeFileInsertTest, ShiftF5InsertsAPlainFileAtTheCaretAndTheMenuARichOn
   EXPECT_EQ(t->fontBold(), 0);
 }
 
+TEST_F(ScribeFileInsertTest, AFileOpenedAfterAnInsertStartsAtItsBeginning) {
+  TextControl *t = newText(QStringLiteral("a longer text"));
+  t->setSelStart(6);
+  answer = writeFile(QStringLiteral("middle.txt"), "XY");
+  keyOn(t, Qt::Key_F5, Qt::ShiftModifier);
+  ASSERT_EQ(t->text(), QStringLiteral("a longXYer text"));
+  // The insert's caret is no caret of the next file opened.
+  answer = writeFile(QStringLiteral("next.txt"), "another text of some length");
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Open")));
+  ASSERT_TRUE(active());
+  ASSERT_EQ(active()->caption(), answer);
+  EXPECT_EQ(active()->TXTextControl1->selStart(), 0);
+}
+
 TEST_F(ScribeFileInsertTest, AFileThatCannotBeImportedIsSaidAndChangesNothing) {
   TextControl *t = newText(QStringLiteral("kept"));
   const QByteArray binary("\x00\x01\x02zip\x00", 7);
