@@ -456,6 +456,26 @@ TEST_F(ScribeBucketTest, AMissingBucketFileIsOfferedForCreationAndATypedPathIsKe
   EXPECT_EQ(shownBucket, path(QStringLiteral("new_bucket.rtf")));
 }
 
+// A bucket file that is a web page the program made itself keeps taking
+// the untitled texts.
+TEST_F(ScribeBucketTest, AWebPageBucketFileMadeByTheProgramTakesTextAfterText) {
+  newText(QStringLiteral("first page text"));
+  typedBucket = path(QStringLiteral("bucket.html"));
+  frmCreateNewFile::setRunner([](frmCreateNewFile &w) { w.Proceed(); });
+  prompts().queueAnswer(mb::Yes);  // create it
+  saveUntitled();
+  ASSERT_TRUE(QFileInfo::exists(typedBucket));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_New")));
+  active()->TXTextControl1->setText(QStringLiteral("second page text"));
+  prompts().clear();
+  saveUntitled();
+  for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.startsWith(QStringLiteral("Cannot read"))) << m.text.toStdString();
+  const QString text = plainOf(typedBucket);
+  EXPECT_LT(text.indexOf(QStringLiteral("second page text")), text.indexOf(QStringLiteral("first page text")))
+      << text.toStdString();
+  EXPECT_GE(text.indexOf(QStringLiteral("second page text")), 0) << text.toStdString();
+}
+
 // Cancel in the new-file window offered for a missing bucket file creates
 // nothing, and nothing is said to be created or saved there.
 TEST_F(ScribeBucketTest, CancellingTheNewBucketFileCreatesNothingAndSaysNothingCreated) {
