@@ -191,13 +191,13 @@ QString timeSinceText(const QDateTime &previous, const QDateTime &now) {
   }
   if (days > 0) out += QString::number(days) + QStringLiteral(" days ");
   if (!out.isEmpty()) return out;
-  int hours = now.time().hour() - previous.time().hour();
-  int minutes = now.time().minute() - previous.time().minute();
-  if (minutes < 0) minutes += 60;
-  if (minutes > 0 && hours > 0) --hours;
-  minutes %= 60;
-  if (hours > 0) out += QString::number(hours) + QStringLiteral(" hours ");
-  if (minutes > 0) out += QString::number(minutes) + QStringLiteral(" mins. ");
+  // Within one day the time between the two is told in whole minutes; a
+  // previous version dated later than this one (its clock, a copy put back)
+  // has no time since.
+  const qint64 minutes = previous.secsTo(now) / 60;
+  if (minutes <= 0) return out;
+  if (minutes >= 60) out += QString::number(minutes / 60) + QStringLiteral(" hours ");
+  if (minutes % 60 > 0) out += QString::number(minutes % 60) + QStringLiteral(" mins. ");
   return out;
 }
 

@@ -28,6 +28,13 @@ TEST(ScribeFileInformation, TimeSinceThePreviousVersion) {
       {previous.addDays(31), "31 days "},
       {QDateTime(QDate(2024, 1, 10), QTime(12, 20)), "1 hours 30 mins. "},
       {QDateTime(QDate(2024, 1, 10), QTime(10, 50)), ""},
+      {QDateTime(QDate(2024, 1, 10), QTime(13, 5)), "2 hours 15 mins. "},
+      {QDateTime(QDate(2024, 1, 10), QTime(13, 55)), "3 hours 5 mins. "},
+      {QDateTime(QDate(2024, 1, 10), QTime(11, 50)), "1 hours "},
+      {QDateTime(QDate(2024, 1, 10), QTime(10, 59)), "9 mins. "},
+      // A previous version dated later than the file has no time since.
+      {QDateTime(QDate(2024, 1, 10), QTime(10, 20)), ""},
+      {previous.addDays(-3), ""},
   };
   for (const Case &c : cases) EXPECT_EQ(timeSinceText(previous, c.now), QLatin1String(c.text)) << c.text;
 }

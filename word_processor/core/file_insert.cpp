@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "common/core/host.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/file_dialogs/file_dialog_contract.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/documents/text_format.h"
@@ -78,8 +79,9 @@ void refuseUnreadTarget(const QString &lead, const QString &path, const QString 
 bool InsertFileAtCaret(TextControl *target, const QString &path) {
   if (!target) return false;
   const int format = TextFormatFromExtension(path);
+  // The insert goes where the caret stands; the caret the recent files
+  // hand to the next opened file is not touched.
   FileInsertPointer pointer(Qt::SizeVerCursor);
-  G().PendingCaret = target->selStart();
   TextControl scratch;
   bool read = QFileInfo(path).isFile();
   // A file that holds no text would come in as garbage.
@@ -128,6 +130,10 @@ QString readWholeForAppend(TextControl &scratch, const QString &path) {
   // A file made for the purpose is empty, and a new name makes a new file.
   if (!info.exists() || info.size() == 0) return QString();
   const int format = TextFormatFromExtension(path);
+  // A workbook comes in as the text of its cells: written back from that
+  // it would lose its formulas, its other sheets and its layout.
+  if (format == textformat::Xlsx)
+    return QStringLiteral("It is a workbook: its cells and sheets would not be written back as they are.");
   const QString binary = QStringLiteral("It holds binary data, not text.");
   if (format == textformat::Rtf || format == textformat::Html) {
     if (fileTextKind(path) == TextFileKind::Binary) return binary;
@@ -148,6 +154,10 @@ QString readWholeForAppend(TextControl &scratch, const QString &path) {
   // Rewriting what was read only in part would lose the rest of the file.
   if (!loaded || !errors.error.isEmpty()) return errors.error.isEmpty() ? QStringLiteral("It cannot be read.") : errors.error;
   if (!errors.warning.isEmpty()) return errors.warning;
+  // A web page keeps what a text cannot hold (its head, scripts, styles,
+  // forms): written back from the text it would lose them.
+  if (format == textformat::Html && !writesBackAsRead(scratch, path, format))
+    return QStringLiteral("It is a web page whose markup would not be written back as it is.");
   return QString();
 }
 

@@ -313,7 +313,14 @@ void OpenTemplate() {
     if (DocumentSlot *slot = SlotOf(w)) slot->Altered = -1;
     w->TXTextControl1->setDataChanged(true);
   } else {
+    const bool openBefore = SlotHoldingFile(path) != 0;
     LoadTextFiles(path);
+    // A text begun from a template is new work: leaving it asks first.
+    if (const int slot = openBefore ? 0 : SlotHoldingFile(path))
+      if (DocumentWindowBase *opened = DocumentInSlot(slot)) {
+        if (DocumentSlot *s = SlotOf(opened)) s->Altered = -1;
+        if (opened->TXTextControl1) opened->TXTextControl1->setDataChanged(true);
+      }
   }
   FocusActiveText();
 }

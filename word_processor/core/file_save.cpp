@@ -100,7 +100,9 @@ bool SaveDocument(const QString &path, int slot) {
   // another name it is a copy, and the text must not take its name and
   // count as saved, or closing it would keep nothing but the copy.
   const bool copy = savedFormatIsCopy(format) && !SameFile(path, w->caption());
-  g.PreviousDate = QFileInfo(path).lastModified();
+  // The version on disk becomes the previous one only once this one is
+  // written in its place.
+  const QDateTime diskDate = QFileInfo(path).lastModified();
   const bool backup = alwaysSaveBackup();
   const QString backupName = backup ? backupCopyName(path) : QString();
   SaveCursor cursor;
@@ -153,6 +155,7 @@ bool SaveDocument(const QString &path, int slot) {
   }
   if (written && g.SaveErrorFlag != 1) {
     SetDialogStatus(1);
+    g.PreviousDate = diskDate;
     w->setCaption(path);
     if (s) {
       s->Altered = 0;

@@ -81,6 +81,8 @@ RecentAnswer RunRecentFilesWindow(QWidget *owner) {
   answer.result = host.DialogResult;
   recentListFromTable(g.recent, host.value(QStringLiteral("RecentFileTable")).toStringList());
   g.recent.emptyWhenFull = host.value(QStringLiteral("EmptyRecentListWhenFull"), 0).toInt() == 1;
+  // The choice lives in the settings file, so that the next start keeps it.
+  g.settings.set(line::EmptyRecentWhenFull, g.recent.emptyWhenFull ? 1 : 0);
   host.DialogResult = 0;
   answer.files = host.value(QStringLiteral("FilesToLoad")).toStringList();
   for (const QVariant &v : host.value(QStringLiteral("LoadPositions")).toList()) answer.carets.append(v.toLongLong());

@@ -83,6 +83,20 @@ TEST_F(ScribeFileInsertTest, ShiftF5InsertsAPlainFileAtTheCaretAndTheMenuARichOn
   EXPECT_EQ(t->fontBold(), 0);
 }
 
+TEST_F(ScribeFileInsertTest, AFileOpenedAfterAnInsertStartsAtItsBeginning) {
+  TextControl *t = newText(QStringLiteral("a longer text"));
+  t->setSelStart(6);
+  answer = writeFile(QStringLiteral("middle.txt"), "XY");
+  keyOn(t, Qt::Key_F5, Qt::ShiftModifier);
+  ASSERT_EQ(t->text(), QStringLiteral("a longXYer text"));
+  // The insert's caret is no caret of the next file opened.
+  answer = writeFile(QStringLiteral("next.txt"), "another text of some length");
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Open")));
+  ASSERT_TRUE(active());
+  ASSERT_EQ(active()->caption(), answer);
+  EXPECT_EQ(active()->TXTextControl1->selStart(), 0);
+}
+
 TEST_F(ScribeFileInsertTest, AFileThatCannotBeImportedIsSaidAndChangesNothing) {
   TextControl *t = newText(QStringLiteral("kept"));
   const QByteArray binary("\x00\x01\x02zip\x00", 7);
@@ -164,6 +178,88 @@ TEST_F(ScribeFileInsertTest, AnRtfTargetKeepsItsTextAndTakesTheAppendedOneAsRich
   EXPECT_EQ(openWindows(), 0);
 }
 
+TEST_F(ScribeFileInsertTest, OpeningAsksBeforeManyFilesAndBeforeOnesThatAreNoText) {
+  start();
+  G().settings.set(line::StandardFileDialog, 1);
+  const QString a = writeFile(QStringLiteral("a.txt"), "first");
+  const QString b = writeFile(QStringLiteral("b.txt"), "second");
+  const QString data = writeFile(QStringLiteral("data.xml"), "<a>third</a>");
+  // Several files come back from the dialog as their folder and names.
+  const auto several = [&](const QStringList &names) {
+    return (QStringList{folder()} + names).join(QChar(0));
+  };
+  answer = several({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Open")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Load  >   2   <  text files?"));
+  EXPECT_EQ(openWindows(), 0);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Open")));
+  EXPECT_EQ(openWindows(), 2);
+  EXPECT_EQ(loadListShown, 1);
+  EXPECT_EQ(RecentList::pathOf(G().recent.entries.value(0)), b);
+  // A file of no text type is asked about; No stops the files after it.
+  answer = several({QStringLiteral("data.xml"), QStringLiteral("c.txt")});
+  writeFile(QStringLiteral("c.txt"), "fourth");
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Open")));
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[1].text,
+            QStringLiteral("Apparently not a text file:\r\n\r\n") + QDir::toNativeSeparators(data) +
+                QStringLiteral("\r\n\r\nLoad anyway?"));
+  EXPECT_EQ(openWindows(), 2);
+  // A file already open is said and not opened twice.
+  answer = a;
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Open")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("This file has already been loaded: ")));
+  EXPECT_EQ(openWindows(), 2);
+}
+
+TEST_F(ScribeFileInsertTest, AWebPageTakesTheTextOnlyWhenItsMarkupIsWrittenBackAsItWas) {
+  TextControl *t = newText(QStringLiteral("appended words"));
+  // A page this program wrote comes back as it was, and takes the text.
+  TextControl page;
+  page.setText(QStringLiteral("page text"));
+  const QString own = path(QStringLiteral("own.htm"));
+  ASSERT_TRUE(page.save(own, textformat::Html));
+  answer = own;
+  prompts().clear();
+  prompts().queueAnswer(mb::No);  // at the end
+  prompts().queueAnswer(mb::No);  // the text stays open
+  keyOn(t, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+  const QString back = plainOf(own);
+  EXPECT_TRUE(back.contains(QStringLiteral("page text"))) << back.toStdString();
+  EXPECT_TRUE(back.contains(QStringLiteral("appended words"))) << back.toStdString();
+  // What it wrote it takes again.
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  prompts().queueAnswer(mb::No);
+  keyOn(t, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(plainOf(own).count(QStringLiteral("appended words")), 2) << plainOf(own).toStdString();
+  // A page of its own head and script would lose them: it is left alone.
+  const QByteArray foreign =
+      "<html><head><title>Site</title><script>var hits = 1;</script></head><body><p>page text</p></body></html>";
+  const QString site = writeFile(QStringLiteral("site.html"), foreign);
+  answer = site;
+  prompts().clear();
+  // Were it asked, it would keep the text open.
+  prompts().queueAnswer(mb::No);
+  prompts().queueAnswer(mb::No);
+  keyOn(t, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(
+      QStringLiteral("Cannot read the following file whole, so nothing was appended to it:")))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("web page")));
+  EXPECT_EQ(readFile(QStringLiteral("site.html")), foreign);
+}
+
 TEST_F(ScribeFileInsertTest, AppendingNeverRewritesAFileItCouldNotReadNorTheTextsOwnFile) {
   TextControl *t = newText(QStringLiteral("new text"));
   struct Case {
@@ -175,6 +271,9 @@ TEST_F(ScribeFileInsertTest, AppendingNeverRewritesAFileItCouldNotReadNorTheText
       {"fake.rtf", QByteArray("PK\x03\x04 not rich text at all", 26)},  // no rich text inside
       // UTF-16 with a lone surrogate: it decodes, but would not encode back.
       {"damaged.txt", QByteArray("\xFF\xFE" "a\x00\x00\xDC" "b\x00", 8)},
+      // A workbook: read as the text of its cells, written back it would
+      // lose its formulas and sheets.
+      {"sheet.xlsx", QByteArray("PK\x03\x04 workbook parts", 19)},
   };
   for (const Case &c : cases) {
     answer = writeFile(QString::fromLatin1(c.name), c.bytes);
@@ -185,6 +284,10 @@ TEST_F(ScribeFileInsertTest, AppendingNeverRewritesAFileItCouldNotReadNorTheText
         QStringLiteral("Cannot read the following file whole, so nothing was appended to it:")))
         << prompts().messages[0].text.toStdString();
     EXPECT_EQ(readFile(QString::fromLatin1(c.name)), c.bytes) << c.name;
+    if (QByteArray(c.name) == "sheet.xlsx") {
+      EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("It is a workbook")))
+          << prompts().messages[0].text.toStdString();
+    }
     if (QByteArray(c.name) == "damaged.txt") {
       EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("would not be written back exactly")))
           << prompts().messages[0].text.toStdString();
@@ -351,6 +454,26 @@ TEST_F(ScribeBucketTest, AMissingBucketFileIsOfferedForCreationAndATypedPathIsKe
   choice = untitledsave::Exit;
   saveUntitled();
   EXPECT_EQ(shownBucket, path(QStringLiteral("new_bucket.rtf")));
+}
+
+// A bucket file that is a web page the program made itself keeps taking
+// the untitled texts.
+TEST_F(ScribeBucketTest, AWebPageBucketFileMadeByTheProgramTakesTextAfterText) {
+  newText(QStringLiteral("first page text"));
+  typedBucket = path(QStringLiteral("bucket.html"));
+  frmCreateNewFile::setRunner([](frmCreateNewFile &w) { w.Proceed(); });
+  prompts().queueAnswer(mb::Yes);  // create it
+  saveUntitled();
+  ASSERT_TRUE(QFileInfo::exists(typedBucket));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_New")));
+  active()->TXTextControl1->setText(QStringLiteral("second page text"));
+  prompts().clear();
+  saveUntitled();
+  for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.startsWith(QStringLiteral("Cannot read"))) << m.text.toStdString();
+  const QString text = plainOf(typedBucket);
+  EXPECT_LT(text.indexOf(QStringLiteral("second page text")), text.indexOf(QStringLiteral("first page text")))
+      << text.toStdString();
+  EXPECT_GE(text.indexOf(QStringLiteral("second page text")), 0) << text.toStdString();
 }
 
 // Cancel in the new-file window offered for a missing bucket file creates

@@ -148,6 +148,41 @@ TEST_F(ScribeTest, AFailedSaveKeepsTheTextAlteredAndTheWindowOpen) {
   EXPECT_EQ(readFile(QStringLiteral("a.txt")), QByteArray("old text"));
 }
 
+TEST_F(ScribeTest, AFailedSaveLeavesThePreviousVersionOfTheFileInformationAsItWas) {
+  const QString file = writeFile(QStringLiteral("dated.txt"), "old text");
+  {
+    QFile dated(file);
+    ASSERT_TRUE(dated.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(dated.setFileTime(QDateTime(QDate(2020, 5, 1), QTime(12, 0)), QFileDevice::FileModificationTime));
+  }
+  start(file);
+  DocumentWindow *w = active();
+  ASSERT_NE(w, nullptr);
+  QString previous;
+  frmTxtInfo::setRunner([&](frmTxtInfo &) {
+    previous = Host::current().value(QStringLiteral("FileInfoPreviousSave")).toString();
+  });
+  w->TXTextControl1->setSelText(QStringLiteral("first "));
+  main->runCommand(QStringLiteral("mnuFile_Save"));
+  ASSERT_EQ(G().DocumentSlots[w->Tag - 1].Altered, 0);
+  main->runCommand(QStringLiteral("mnuFile_Info"));
+  EXPECT_EQ(previous, QStringLiteral("01/05/2020 12:00:00"));
+  w->TXTextControl1->setSelText(QStringLiteral("second "));
+  {
+    vh::test::WriteLimit full(4);
+    ASSERT_TRUE(full.active());
+    main->runCommand(QStringLiteral("mnuFile_Save"));
+  }
+  ASSERT_EQ(G().DocumentSlots[w->Tag - 1].Altered, -1);
+  // The version on disk is still the first save; the one before it stays
+  // the previous version.
+  previous.clear();
+  main->runCommand(QStringLiteral("mnuFile_Info"));
+  frmTxtInfo::setRunner({});
+  EXPECT_EQ(previous, QStringLiteral("01/05/2020 12:00:00"));
+  answerSaveQuestion(closedecision::NoSave);
+}
+
 TEST_F(ScribeTest, SaveAsOntoAFolderFailsAndTheTextStaysAlteredUnderItsName) {
   const QString file = writeFile(QStringLiteral("kept.txt"), "old text");
   start(file);

@@ -73,6 +73,26 @@ TEST_F(ScribeRecentPaneTest, AFileReopenedFromTheListTakesThePlaceOfALoneUntouch
   EXPECT_EQ(open, 1);
 }
 
+TEST_F(ScribeRecentPaneTest, EmptyingTheListWhenFullIsKeptFromOneStartToTheNext) {
+  const QString file = writeFile(QStringLiteral("kept.txt"), "text");
+  start(file);
+  ASSERT_FALSE(G().recent.emptyWhenFull);
+  frmFileList::setRunner([this](frmFileList &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.mnuWhenToEmpty->trigger();
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Recent")));
+  frmFileList::setRunner({});
+  EXPECT_TRUE(G().recent.emptyWhenFull);
+  answerSaveQuestion(closedecision::NoSave);
+  ASSERT_TRUE(main->close());
+  // The settings file the next start reads holds the choice.
+  const QList<QByteArray> lines = readFile(kSettingsFileName).split('\n');
+  ASSERT_GE(lines.size(), 176);
+  EXPECT_EQ(lines[175], QByteArray("1\r"));
+}
+
 TEST_F(ScribeRecentPaneTest, ThePaneShowsTheRowAndAnAlteredPaneIsNeitherLeftNorClosedUnasked) {
   const QString first = writeFile(QStringLiteral("first.txt"), "first text");
   const QString second = writeFile(QStringLiteral("second.txt"), "second text");

@@ -48,6 +48,9 @@ TEST_F(ScribeTemplatesTest, ATemplateIsInsertedIntoTheTextOrOpenedAsADocument) {
   frmTemplates::setRunner([](frmTemplates &w) { w.action("Load selected file")->trigger(); });  // Ctrl+L
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Template")));
   EXPECT_EQ(openWindows(), before + 1);
+  ASSERT_TRUE(active());
+  EXPECT_EQ(active()->caption(), letter);
+  EXPECT_EQ(SlotOf(active())->Altered, -1);
 }
 
 TEST_F(ScribeTemplatesTest, TheDraftsOfTheBackupFolderFromTheFileMenu) {
