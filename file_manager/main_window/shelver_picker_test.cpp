@@ -13,7 +13,9 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "common/core/brief_help.h"
 #include "common/core/file_helpers.h"
+#include "common/format_dialogs/help_editor_window.h"
 #include "common/core/folder_tree.h"
 #include "common/core/host.h"
 #include "common/core/overwrite_prompt.h"
@@ -626,6 +628,42 @@ TEST_F(ShelverPickerTest, SavingOverAFileShowsItsDiskVersionAndCancelClosesThePi
   started = explorers;
   expectSmallExplorerOnFullPath();
   EXPECT_EQ(readFile("texts/notes.txt"), "kept words\r\n") << "nothing written";
+}
+
+// "&Help" of the picker's menu bar and Ctrl+H in its list open the brief
+// help; F1 with a modifier other than Alt opens the help window in the
+// list, the tree and the name box, as F1 alone does with "F1=Topical
+// notes, not Help" off.
+TEST_F(ShelverPickerTest, HelpOpensTheBriefHelpAndF1WithAModifierTheHelpWindow) {
+  writeFile("VH_Shelver_Help.rtf", "{\\rtf1 help}");
+  start({root});
+  window->settings.set(line::HelpFile, path("VH_Shelver_Help.rtf"));
+  window->settings.set(line::F1TopicalNotes, 0);
+  run("Bro&wse files and folders");
+  frmGetFileFromTree *p = browser();
+  ASSERT_NE(p, nullptr);
+  QStringList opened;
+  frmBriefHelp::setRunner([&](frmBriefHelp &b) {
+    opened << "brief help";
+    b.Exit();
+  });
+  help_editor::frmTreeHelp::setRunner([&](help_editor::frmTreeHelp &) { opened << "help"; });
+  menuEntry(*p, "mnuHelp")->trigger();
+  p->ListView1->setFocus();
+  QTest::keyClick(p->ListView1, Qt::Key_H, Qt::ControlModifier);
+  QTest::keyClick(p->ListView1, Qt::Key_F1, Qt::ShiftModifier);
+  p->TreeView1->setFocus();
+  QTest::keyClick(p->TreeView1, Qt::Key_F1, Qt::ControlModifier);
+  p->txtFileName->setFocus();
+  QTest::keyClick(p->txtFileName, Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(p->txtFileName, Qt::Key_F1);
+  QApplication::processEvents();
+  frmBriefHelp::setRunner({});
+  help_editor::frmTreeHelp::setRunner({});
+  EXPECT_EQ(opened, (QStringList{"brief help", "brief help", "help", "help", "help", "help"}));
+  EXPECT_FALSE(messages().join("|").contains("not available")) << messages().join("|").toStdString();
+  EXPECT_TRUE(p->isVisible());
+  p->Cancel();
 }
 
 }  // namespace
