@@ -262,6 +262,12 @@ struct TreePickerOptions {
   // A "&Reread" button (cmdReread): the drive level built anew, the open
   // folder opened again in it and listed afresh.
   bool rereadButton = false;
+  // The lister's warning for an empty name line; empty: "No file specified
+  // yet.".
+  QString emptyNameWarning;
+  // Without a proposed name, the lister's name line starts with the name of
+  // the file selected by the first listing.
+  bool nameFromFirstListing = false;
 };
 
 class frmGetFileFromTree;

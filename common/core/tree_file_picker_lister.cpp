@@ -502,6 +502,11 @@ void frmGetFileFromTree::listerProceed() {
     accept();
     return;
   }
+  if (name.trimmed().isEmpty()) {
+    msgBox(options_.emptyNameWarning.isEmpty() ? QStringLiteral("No file specified yet.") : options_.emptyNameWarning,
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
   if (saveMode_) {
     const QString problem = saveNameProblem(name);
     if (!problem.isEmpty()) {
@@ -509,9 +514,6 @@ void frmGetFileFromTree::listerProceed() {
       msgBox(problem, forbidden ? mb::OkOnly | mb::Critical : mb::OkOnly | mb::Exclamation, QString(), this);
       return;
     }
-  } else if (name.trimmed().isEmpty()) {
-    msgBox(QStringLiteral("No file specified yet."), mb::OkOnly | mb::Exclamation, QString(), this);
-    return;
   }
   const QString path = savedUnder(namedPath(folder, name));
   h.setValue(options_.pathValue, path);

@@ -236,6 +236,8 @@ TreePickerOptions shelverPickerOptions(frmFileManager &main) {
   o.foreignFilesToTheirProgram = false;
   o.proceedButton = true;
   o.zeroSizeShown = true;
+  o.emptyNameWarning = QStringLiteral("No file selected yet.\r\nDouble click on item to select file.");
+  o.nameFromFirstListing = true;
   o.systemDialogWhileOpen = true;
   // The picker's colour shows only with "Display buttons in colour" (705)
   // on and "Windows 10/11 style" (706) off.

@@ -251,6 +251,33 @@ TEST_F(ShelverPickerTest, ModesOpenSaveAndFolderThroughTheProgramsPickRoutines) 
   EXPECT_EQ(value("PickerFolderMode"), "0");
 }
 
+// Without a proposed name the name box starts with the first listed file,
+// so Proceed at once takes it; an emptied box warns in the program's words
+// and the picker stays.
+TEST_F(ShelverPickerTest, TheNameBoxStartsWithTheFirstFileAndAnEmptyOneWarns) {
+  start({root});
+  QString first, folder;
+  QStringList warned;
+  bool closed = false;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    QObject::connect(&p, &QDialog::finished, [&] { closed = true; });
+    ASSERT_GE(p.currentRow(), 0);
+    first = p.currentName();
+    folder = p.currentFolder();
+    EXPECT_EQ(p.txtFileName->text(), first);
+    p.txtFileName->setText("  ");
+    p.cmdProceed->click();
+    warned = messages();
+    EXPECT_FALSE(closed);
+    p.txtFileName->setText(first);
+    p.cmdProceed->click();
+  });
+  const QString chosen = pickShelverFile(*window, "Load", "*.*", QString(), false);
+  EXPECT_FALSE(first.isEmpty());
+  EXPECT_EQ(chosen, folder + "/" + first);
+  EXPECT_EQ(warned, QStringList{"No file selected yet.\r\nDouble click on item to select file."});
+}
+
 TEST_F(ShelverPickerTest, AShortcutNameGoesToTheDesktopOpenerAndThePickerStays) {
   writeFile("texts/site.url", "[InternetShortcut]\r\nURL=https://example.org/\r\n");
   start({root});
