@@ -392,6 +392,8 @@ void frmGetFileFromTree::listerListFolder(const QString &folder) {
   ProgressBar1->hide();
   cmdEscape->hide();
   lastListed_ = currentFolder_;
+  if (result.suspicious && options_.unicodeNamesAfterListing && options_.unicodeNamesAfterListing())
+    offerUnicodeNames();
 }
 
 int frmGetFileFromTree::sortColumn() const {

@@ -238,6 +238,8 @@ TreePickerOptions shelverPickerOptions(frmFileManager &main) {
   o.zeroSizeShown = true;
   o.emptyNameWarning = QStringLiteral("No file selected yet.\r\nDouble click on item to select file.");
   o.nameFromFirstListing = true;
+  // "Always check for Unicode files " (702).
+  o.unicodeNamesAfterListing = [m = &main] { return m->settings.number(line::UnicodeCheck) == 1; };
   o.systemDialogWhileOpen = true;
   // The picker's colour shows only with "Display buttons in colour" (705)
   // on and "Windows 10/11 style" (706) off.

@@ -27,6 +27,7 @@
 #include "common/file_dialogs/name_entry_windows.h"
 #include "common/platform/system/units.h"
 #include "common/file_dialogs/todays_folders_window.h"
+#include "common/file_dialogs/unicode_names_window.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "common/platform/system/vb_format.h"
 #include "file_manager/core/program_choice_window.h"
@@ -276,6 +277,32 @@ TEST_F(ShelverPickerTest, TheNameBoxStartsWithTheFirstFileAndAnEmptyOneWarns) {
   EXPECT_FALSE(first.isEmpty());
   EXPECT_EQ(chosen, folder + "/" + first);
   EXPECT_EQ(warned, QStringList{"No file selected yet.\r\nDouble click on item to select file."});
+}
+
+// With "Always check for Unicode files " on, a folder the picker lists with
+// a name the code page cannot hold opens the Unicode-files window on it;
+// with the option off it does not.
+TEST_F(ShelverPickerTest, ANameOutsideTheCodePageOpensTheUnicodeFilesWindowWhenTheOptionIsOn) {
+  writeFile(QString("texts/uni/\u03a9mega.txt"), "x");
+  writeFile("texts/plain/a.txt", "x");
+  start({root});
+  QStringList shownFor;
+  frmUnicodeFiles::setRunner([&](frmUnicodeFiles &) { shownFor << value("UnicodeNamesFolder"); });
+  for (const int on : {0, 1}) {
+    SCOPED_TRACE(on);
+    window->settings.set(line::UnicodeCheck, on);
+    run("Bro&wse files and folders");
+    frmGetFileFromTree *p = browser();
+    ASSERT_NE(p, nullptr);
+    p->SetTreePath(root + "/plain");
+    QApplication::processEvents();
+    p->SetTreePath(root + "/uni");
+    QApplication::processEvents();
+    p->Cancel();
+    QApplication::processEvents();
+  }
+  frmUnicodeFiles::setRunner({});
+  EXPECT_EQ(shownFor, QStringList{root + "/uni"});
 }
 
 TEST_F(ShelverPickerTest, AShortcutNameGoesToTheDesktopOpenerAndThePickerStays) {
