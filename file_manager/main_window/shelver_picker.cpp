@@ -107,6 +107,10 @@ void pickerTodaysFolders(frmFileManager &main, frmGetFileFromTree &picker) {
 void setShortTermFolder(frmFileManager &main, frmGetFileFromTree &picker) {
   const QString folder = picker.txtFullPath->text();
   main.settings.set(line::ShortTermFolder, folder);
+  // The side bar's two short-term rows name the folder they now stand for.
+  if (picker.iGridListBar)
+    for (const int row : {2, 3})
+      if (QListWidgetItem *item = picker.iGridListBar->item(row)) item->setToolTip(folder);
   msgBox(QStringLiteral("Short term folder set to:\r\n\r\n") + folder, mb::OkOnly | mb::Information, QString(),
          &picker);
 }

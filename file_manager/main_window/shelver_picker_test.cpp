@@ -336,6 +336,9 @@ TEST_F(ShelverPickerTest, TheSideBarsFolderRowsAndTheRowStaysCurrent) {
   EXPECT_EQ(window->settings.text(line::ShortTermFolder), root + "/Sub");
   EXPECT_EQ(messages(), QStringList{"Short term folder set to:\r\n\r\n" + root + "/Sub"});
   EXPECT_EQ(p->iGridListBar->currentRow(), 2);
+  // Rows 3 and 4 show the new folder when the mouse is over them.
+  EXPECT_EQ(p->iGridListBar->item(2)->toolTip(), root + "/Sub");
+  EXPECT_EQ(p->iGridListBar->item(3)->toolTip(), root + "/Sub");
   // Row 4 goes back to it from elsewhere, by a double click.
   p->SetTreePath(root);
   Q_EMIT p->iGridListBar->itemDoubleClicked(p->iGridListBar->item(3));
