@@ -426,6 +426,8 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
   }
   folderToShow_ = start;
   RefreshPicker();
+  if (options_.directoryLister && options_.nameFromFirstListing && txtFileName->text().isEmpty() && currentRow() >= 0)
+    txtFileName->setText(currentName());
   if (!options_.browseOnlyValue.isEmpty() && h.value(options_.browseOnlyValue, 0).toInt() == 99) {
     cmdOk->setEnabled(false);
     if (menuBar)

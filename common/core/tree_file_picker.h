@@ -262,6 +262,15 @@ struct TreePickerOptions {
   // A "&Reread" button (cmdReread): the drive level built anew, the open
   // folder opened again in it and listed afresh.
   bool rereadButton = false;
+  // The lister's warning for an empty name line; empty: "No file specified
+  // yet.".
+  QString emptyNameWarning;
+  // Without a proposed name, the lister's name line starts with the name of
+  // the file selected by the first listing.
+  bool nameFromFirstListing = false;
+  // Asked after a lister's listing found a name the code page cannot hold:
+  // true opens the Unicode-names window on the folder.  Empty: never.
+  std::function<bool()> unicodeNamesAfterListing;
 };
 
 class frmGetFileFromTree;
@@ -435,6 +444,9 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
   void addFileCommandButtons(QHBoxLayout *bar);
   bool iconListKey(QObject *watched, QKeyEvent *event);
   void iconListFolder(const QString &folder);
+  // The Unicode-names window on the folder just listed, once a folder while
+  // the picker is open and never before the picker itself is on show.
+  void offerUnicodeNames();
   // The programs' own forms delete the current file alone.
   void deleteCurrentFile();
   bool listerKey(QObject *watched, QKeyEvent *event);

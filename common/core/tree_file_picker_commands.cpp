@@ -161,18 +161,20 @@ void frmGetFileFromTree::iconListFolder(const QString &folder) {
     ListItems->topLevelItem(0)->setSelected(true);
   }
   // A name the code page cannot hold: the Unicode names are shown, where
-  // the program carries that window, once a folder while the picker is
-  // open, and not before the picker itself is on show.
-  if (result.suspicious && unicodeShownFor_ != currentFolder_) {
-    unicodeShownFor_ = currentFolder_;
-    const QString listed = currentFolder_;
-    QTimer::singleShot(0, this, [this, listed] {
-      if (!isVisible() || listed != currentFolder_) return;
-      Host &h = Host::current();
-      h.setValue(QStringLiteral("UnicodeNamesFolder"), listed);
-      h.showSharedWindow(QStringLiteral("UnicodeFileNames"));
-    });
-  }
+  // the program carries that window.
+  if (result.suspicious) offerUnicodeNames();
+}
+
+void frmGetFileFromTree::offerUnicodeNames() {
+  if (unicodeShownFor_ == currentFolder_) return;
+  unicodeShownFor_ = currentFolder_;
+  const QString listed = currentFolder_;
+  QTimer::singleShot(0, this, [this, listed] {
+    if (!isVisible() || listed != currentFolder_) return;
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("UnicodeNamesFolder"), listed);
+    h.showSharedWindow(QStringLiteral("UnicodeFileNames"));
+  });
 }
 
 QStringList frmGetFileFromTree::markedNames() const {

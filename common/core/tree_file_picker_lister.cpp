@@ -392,6 +392,8 @@ void frmGetFileFromTree::listerListFolder(const QString &folder) {
   ProgressBar1->hide();
   cmdEscape->hide();
   lastListed_ = currentFolder_;
+  if (result.suspicious && options_.unicodeNamesAfterListing && options_.unicodeNamesAfterListing())
+    offerUnicodeNames();
 }
 
 int frmGetFileFromTree::sortColumn() const {
@@ -502,6 +504,11 @@ void frmGetFileFromTree::listerProceed() {
     accept();
     return;
   }
+  if (name.trimmed().isEmpty()) {
+    msgBox(options_.emptyNameWarning.isEmpty() ? QStringLiteral("No file specified yet.") : options_.emptyNameWarning,
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
   if (saveMode_) {
     const QString problem = saveNameProblem(name);
     if (!problem.isEmpty()) {
@@ -509,9 +516,6 @@ void frmGetFileFromTree::listerProceed() {
       msgBox(problem, forbidden ? mb::OkOnly | mb::Critical : mb::OkOnly | mb::Exclamation, QString(), this);
       return;
     }
-  } else if (name.trimmed().isEmpty()) {
-    msgBox(QStringLiteral("No file specified yet."), mb::OkOnly | mb::Exclamation, QString(), this);
-    return;
   }
   const QString path = savedUnder(namedPath(folder, name));
   h.setValue(options_.pathValue, path);

@@ -9,8 +9,10 @@ void ResetTextFormatting(TextControl &t, const QString &fontName, double fontSiz
   const int answer = msgBox(QStringLiteral("Reset all formatting along with default font?"),
                             mb::YesNoCancel | mb::Question);
   if (answer == mb::Cancel) return;
+  // A selection is what is reset; formatting outside it is the user's
+  // work and stays.  Without one the whole text is meant.
   const int start = t.selStart(), length = t.selLength();
-  t.selectAll();
+  if (length == 0) t.selectAll();
   if (!fontName.isEmpty()) t.setFontName(fontName);
   if (fontSize > 0) t.setFontSize(fontSize);
   if (answer == mb::Yes) {

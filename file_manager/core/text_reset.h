@@ -10,8 +10,9 @@ class TextControl;
 
 namespace vh::shelver {
 
-// "Reset all formatting along with default font?": the whole text takes the
-// font; Yes also black on white without character styles.  Marks it altered.
+// "Reset all formatting along with default font?": the selection (the whole
+// text when nothing is selected) takes the font; Yes also black on white
+// without character styles.  Marks it altered; Cancel changes nothing.
 void ResetTextFormatting(TextControl &text, const QString &fontName, double fontSize);
 
 }  // namespace vh::shelver

@@ -55,6 +55,19 @@ class ProgramChoiceTest : public ShelverFixture {
     return shown;
   }
   ShelverSettings &settings() { return window->settings; }
+  // "viewer", an executable of bin/, as the one program of the open-with list.
+  void offerViewerProgram() {
+    writeFile("bin/viewer", "#!/bin/sh\n");
+    QFile::setPermissions(path("bin/viewer"), QFile::ReadOwner | QFile::ExeOwner);
+    writeFile("OpenFilePrograms.lst", "viewer\r\n" + path("bin").toUtf8() + "/\r\n;\r\n");
+  }
+  // The open-with window answers with the first program of its list.
+  static void pickFirstListedProgram() {
+    frmOpenFileWith::setRunner([](frmOpenFileWith &o) {
+      o.ListView1->setCurrentItem(o.ListView1->topLevelItem(0));
+      o.mnuLoadFile->trigger();
+    });
+  }
   bool closed = false;  // the window closed itself
 };
 
@@ -210,14 +223,9 @@ TEST_F(ProgramChoiceTest, TheImageEditorSaysNotAvailableAndSettingsOpensTheSetti
 }
 
 TEST_F(ProgramChoiceTest, OpenWithStartsTheChosenProgramOnTheFile) {
-  writeFile("bin/viewer", "#!/bin/sh\n");
-  QFile::setPermissions(path("bin/viewer"), QFile::ReadOwner | QFile::ExeOwner);
-  writeFile("OpenFilePrograms.lst", "viewer\r\n" + path("bin").toUtf8() + "/\r\n;\r\n");
+  offerViewerProgram();
   start({root});
-  frmOpenFileWith::setRunner([](frmOpenFileWith &o) {
-    o.ListView1->setCurrentItem(o.ListView1->topLevelItem(0));
-    o.mnuLoadFile->trigger();
-  });
+  pickFirstListedProgram();
   choose("notes.txt", [](frmSpaceBarAction &w) { w.cmdOpenWith->click(); });
   EXPECT_EQ(started, QStringList{"viewer " + root + "/notes.txt"});
 }
@@ -226,9 +234,7 @@ TEST_F(ProgramChoiceTest, OpenWithStartsTheChosenProgramOnTheFile) {
 // starts on is recorded in the recent files and its folder noted as
 // visited; a cancelled choice records nothing.
 TEST_F(ProgramChoiceTest, OpenFileWithFromTheMenuRecordsTheFileAndItsFolder) {
-  writeFile("bin/viewer", "#!/bin/sh\n");
-  QFile::setPermissions(path("bin/viewer"), QFile::ReadOwner | QFile::ExeOwner);
-  writeFile("OpenFilePrograms.lst", "viewer\r\n" + path("bin").toUtf8() + "/\r\n;\r\n");
+  offerViewerProgram();
   start({root});
   window->TodaysFolders.clear();  // the start folder was noted at the start
   window->selectNames({"notes.txt"});
@@ -237,15 +243,33 @@ TEST_F(ProgramChoiceTest, OpenFileWithFromTheMenuRecordsTheFileAndItsFolder) {
   EXPECT_TRUE(started.isEmpty());
   EXPECT_FALSE(window->recentFiles.RecentPaths.contains(root + "/notes.txt"));
   EXPECT_FALSE(window->TodaysFolders.contains(root));
-  frmOpenFileWith::setRunner([](frmOpenFileWith &o) {
-    o.ListView1->setCurrentItem(o.ListView1->topLevelItem(0));
-    o.mnuLoadFile->trigger();
-  });
+  pickFirstListedProgram();
   run("&Open file with ...    ( Alt-Backspace )");
   frmOpenFileWith::setRunner({});
   EXPECT_EQ(started, QStringList{"viewer " + root + "/notes.txt"});
   EXPECT_TRUE(window->recentFiles.RecentPaths.contains(root + "/notes.txt"));
   EXPECT_TRUE(window->TodaysFolders.contains(root));
+}
+
+// With "Store each loaded file in log" on, a file started through "&Open
+// file with ..." is entered in the log of loaded files as well.
+TEST_F(ProgramChoiceTest, OpenFileWithFromTheMenuEntersTheFileInTheLogOfLoadedFiles) {
+  offerViewerProgram();
+  writeFile("access.log", "");
+  ShelverSettings s;
+  s.set(line::LogOnlyUpdate, 1);
+  s.set(line::AccessLogFile, path("access.log"));
+  s.set(line::LogLoadedFiles, 1);
+  start({root}, s.serialize());
+  ASSERT_EQ(window->accessLog.count, 0);
+  window->selectNames({"notes.txt"});
+  pickFirstListedProgram();
+  run("&Open file with ...    ( Alt-Backspace )");
+  frmOpenFileWith::setRunner({});
+  EXPECT_EQ(started, QStringList{"viewer " + root + "/notes.txt"});
+  ASSERT_EQ(window->accessLog.entries.size(), 1) << window->accessLog.entries.join("|").toStdString();
+  EXPECT_TRUE(window->accessLog.entries[0].startsWith(root + "/notes.txt | "));
+  EXPECT_TRUE(window->recentFiles.RecentPaths.contains(root + "/notes.txt"));
 }
 
 // The list's keys for the selected file: Ctrl+Backspace offers the

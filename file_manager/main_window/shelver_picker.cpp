@@ -32,6 +32,7 @@
 #include "file_manager/main_window/dir_info_window.h"
 #include "file_manager/main_window/shelver_window.h"
 #include "file_manager/main_window/tool_window_commands.h"
+#include "file_manager/main_window/work_lists_commands.h"
 
 namespace vh::shelver {
 namespace {
@@ -106,6 +107,10 @@ void pickerTodaysFolders(frmFileManager &main, frmGetFileFromTree &picker) {
 void setShortTermFolder(frmFileManager &main, frmGetFileFromTree &picker) {
   const QString folder = picker.txtFullPath->text();
   main.settings.set(line::ShortTermFolder, folder);
+  // The side bar's two short-term rows name the folder they now stand for.
+  if (picker.iGridListBar)
+    for (const int row : {2, 3})
+      if (QListWidgetItem *item = picker.iGridListBar->item(row)) item->setToolTip(folder);
   msgBox(QStringLiteral("Short term folder set to:\r\n\r\n") + folder, mb::OkOnly | mb::Information, QString(),
          &picker);
 }
@@ -156,7 +161,9 @@ bool pickerKey(frmFileManager &main, frmGetFileFromTree &picker, QObject *watche
   }
   if (inPattern) return false;
   // F1: help, or the topical notes; never the name window (its button).
+  // With any modifier but Alt alone it is always the help.
   if (k.key == vk::F1 && (k.shift == 0 || k.shift == shift::Alt)) return main.HelpKey(k.shift == shift::Alt), true;
+  if (k.key == vk::F1) return main.ShowHelpText(), true;
   const bool notAvailableQ = k.key == 'Q' && (k.shift == ctrlShift || (k.shift & shift::Alt));
   // The user-and-system-folders window, where the program carries it.
   const auto userFolders = [&main] { main.commands.run(QString::fromLatin1(kUserFolders)); };
@@ -233,6 +240,10 @@ TreePickerOptions shelverPickerOptions(frmFileManager &main) {
   o.foreignFilesToTheirProgram = false;
   o.proceedButton = true;
   o.zeroSizeShown = true;
+  o.emptyNameWarning = QStringLiteral("No file selected yet.\r\nDouble click on item to select file.");
+  o.nameFromFirstListing = true;
+  // "Always check for Unicode files " (702).
+  o.unicodeNamesAfterListing = [m = &main] { return m->settings.number(line::UnicodeCheck) == 1; };
   o.systemDialogWhileOpen = true;
   // The picker's colour shows only with "Display buttons in colour" (705)
   // on and "Windows 10/11 style" (706) off.
@@ -314,10 +325,11 @@ TreePickerOptions shelverPickerOptions(frmFileManager &main) {
        QStringLiteral("Ctrl+Shift+F8"), [](P &p) { p.ChooseBackColour(); }},
       {QStringLiteral("&Misc"), "mnuCentreOnScreen", QStringLiteral("&Centre on screen"),
        QStringLiteral("Ctrl+Shift+F2"), [](P &p) { p.CentreOnScreen(); }},
-      // The brief-help window is not part of this installation.
-      {QStringLiteral("&Help"), "mnuHelp", QString(), QString(), [](P &) {
+      // The entry chosen in the brief help runs without the picker's folder.
+      {QStringLiteral("&Help"), "mnuHelp", QString(), QString(), [m](P &p) {
          Host::current().DialogResult = 0;
-         ShowOptionNotAvailable();
+         ShowShelverBriefHelp(*m, &p, QString());
+         Host::current().DialogResult = 0;
        }},
   };
   const auto tree = [](auto run) {

@@ -13,7 +13,9 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "common/core/brief_help.h"
 #include "common/core/file_helpers.h"
+#include "common/format_dialogs/help_editor_window.h"
 #include "common/core/folder_tree.h"
 #include "common/core/host.h"
 #include "common/core/overwrite_prompt.h"
@@ -25,6 +27,7 @@
 #include "common/file_dialogs/name_entry_windows.h"
 #include "common/platform/system/units.h"
 #include "common/file_dialogs/todays_folders_window.h"
+#include "common/file_dialogs/unicode_names_window.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "common/platform/system/vb_format.h"
 #include "file_manager/core/program_choice_window.h"
@@ -249,6 +252,59 @@ TEST_F(ShelverPickerTest, ModesOpenSaveAndFolderThroughTheProgramsPickRoutines) 
   EXPECT_EQ(value("PickerFolderMode"), "0");
 }
 
+// Without a proposed name the name box starts with the first listed file,
+// so Proceed at once takes it; an emptied box warns in the program's words
+// and the picker stays.
+TEST_F(ShelverPickerTest, TheNameBoxStartsWithTheFirstFileAndAnEmptyOneWarns) {
+  start({root});
+  QString first, folder;
+  QStringList warned;
+  bool closed = false;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    QObject::connect(&p, &QDialog::finished, [&] { closed = true; });
+    ASSERT_GE(p.currentRow(), 0);
+    first = p.currentName();
+    folder = p.currentFolder();
+    EXPECT_EQ(p.txtFileName->text(), first);
+    p.txtFileName->setText("  ");
+    p.cmdProceed->click();
+    warned = messages();
+    EXPECT_FALSE(closed);
+    p.txtFileName->setText(first);
+    p.cmdProceed->click();
+  });
+  const QString chosen = pickShelverFile(*window, "Load", "*.*", QString(), false);
+  EXPECT_FALSE(first.isEmpty());
+  EXPECT_EQ(chosen, folder + "/" + first);
+  EXPECT_EQ(warned, QStringList{"No file selected yet.\r\nDouble click on item to select file."});
+}
+
+// With "Always check for Unicode files " on, a folder the picker lists with
+// a name the code page cannot hold opens the Unicode-files window on it;
+// with the option off it does not.
+TEST_F(ShelverPickerTest, ANameOutsideTheCodePageOpensTheUnicodeFilesWindowWhenTheOptionIsOn) {
+  writeFile(QString("texts/uni/\u03a9mega.txt"), "x");
+  writeFile("texts/plain/a.txt", "x");
+  start({root});
+  QStringList shownFor;
+  frmUnicodeFiles::setRunner([&](frmUnicodeFiles &) { shownFor << value("UnicodeNamesFolder"); });
+  for (const int on : {0, 1}) {
+    SCOPED_TRACE(on);
+    window->settings.set(line::UnicodeCheck, on);
+    run("Bro&wse files and folders");
+    frmGetFileFromTree *p = browser();
+    ASSERT_NE(p, nullptr);
+    p->SetTreePath(root + "/plain");
+    QApplication::processEvents();
+    p->SetTreePath(root + "/uni");
+    QApplication::processEvents();
+    p->Cancel();
+    QApplication::processEvents();
+  }
+  frmUnicodeFiles::setRunner({});
+  EXPECT_EQ(shownFor, QStringList{root + "/uni"});
+}
+
 TEST_F(ShelverPickerTest, AShortcutNameGoesToTheDesktopOpenerAndThePickerStays) {
   writeFile("texts/site.url", "[InternetShortcut]\r\nURL=https://example.org/\r\n");
   start({root});
@@ -280,6 +336,9 @@ TEST_F(ShelverPickerTest, TheSideBarsFolderRowsAndTheRowStaysCurrent) {
   EXPECT_EQ(window->settings.text(line::ShortTermFolder), root + "/Sub");
   EXPECT_EQ(messages(), QStringList{"Short term folder set to:\r\n\r\n" + root + "/Sub"});
   EXPECT_EQ(p->iGridListBar->currentRow(), 2);
+  // Rows 3 and 4 show the new folder when the mouse is over them.
+  EXPECT_EQ(p->iGridListBar->item(2)->toolTip(), root + "/Sub");
+  EXPECT_EQ(p->iGridListBar->item(3)->toolTip(), root + "/Sub");
   // Row 4 goes back to it from elsewhere, by a double click.
   p->SetTreePath(root);
   Q_EMIT p->iGridListBar->itemDoubleClicked(p->iGridListBar->item(3));
@@ -626,6 +685,42 @@ TEST_F(ShelverPickerTest, SavingOverAFileShowsItsDiskVersionAndCancelClosesThePi
   started = explorers;
   expectSmallExplorerOnFullPath();
   EXPECT_EQ(readFile("texts/notes.txt"), "kept words\r\n") << "nothing written";
+}
+
+// "&Help" of the picker's menu bar and Ctrl+H in its list open the brief
+// help; F1 with a modifier other than Alt opens the help window in the
+// list, the tree and the name box, as F1 alone does with "F1=Topical
+// notes, not Help" off.
+TEST_F(ShelverPickerTest, HelpOpensTheBriefHelpAndF1WithAModifierTheHelpWindow) {
+  writeFile("VH_Shelver_Help.rtf", "{\\rtf1 help}");
+  start({root});
+  window->settings.set(line::HelpFile, path("VH_Shelver_Help.rtf"));
+  window->settings.set(line::F1TopicalNotes, 0);
+  run("Bro&wse files and folders");
+  frmGetFileFromTree *p = browser();
+  ASSERT_NE(p, nullptr);
+  QStringList opened;
+  frmBriefHelp::setRunner([&](frmBriefHelp &b) {
+    opened << "brief help";
+    b.Exit();
+  });
+  help_editor::frmTreeHelp::setRunner([&](help_editor::frmTreeHelp &) { opened << "help"; });
+  menuEntry(*p, "mnuHelp")->trigger();
+  p->ListView1->setFocus();
+  QTest::keyClick(p->ListView1, Qt::Key_H, Qt::ControlModifier);
+  QTest::keyClick(p->ListView1, Qt::Key_F1, Qt::ShiftModifier);
+  p->TreeView1->setFocus();
+  QTest::keyClick(p->TreeView1, Qt::Key_F1, Qt::ControlModifier);
+  p->txtFileName->setFocus();
+  QTest::keyClick(p->txtFileName, Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(p->txtFileName, Qt::Key_F1);
+  QApplication::processEvents();
+  frmBriefHelp::setRunner({});
+  help_editor::frmTreeHelp::setRunner({});
+  EXPECT_EQ(opened, (QStringList{"brief help", "brief help", "help", "help", "help", "help"}));
+  EXPECT_FALSE(messages().join("|").contains("not available")) << messages().join("|").toStdString();
+  EXPECT_TRUE(p->isVisible());
+  p->Cancel();
 }
 
 }  // namespace

@@ -1340,9 +1340,13 @@ void frmFileManager::OpenSelectedFileWith() {
   if (!current.isValid()) return;
   const QString file = QDir(txtFullPath->text()).filePath(listModel->row(current.row()).name);
   if (!OpenFileWithChosenProgram(file)) return;
-  // A file started with a program is one of the user's recent files, and
-  // its folder one visited today.
-  recentFiles.add(file);
+  // A file started with a program is one of the user's recent files (and
+  // of the log of loaded files, where that is kept), and its folder one
+  // visited today.
+  if (dispatchContext().recordOpened)
+    dispatchContext().recordOpened(file);
+  else
+    recentFiles.add(file);
   NoteFolderVisited(txtFullPath->text());
 }
 

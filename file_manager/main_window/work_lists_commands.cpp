@@ -153,6 +153,10 @@ void DoBriefHelpAction(frmFileManager &main, int entry, const QString &folder) {
 }
 
 void ShowShelverBriefHelp(frmFileManager &main, QWidget *parent) {
+  ShowShelverBriefHelp(main, parent, main.txtFullPath->text());
+}
+
+void ShowShelverBriefHelp(frmFileManager &main, QWidget *parent, const QString &folder) {
   BriefHelpCommands commands;
   commands.entries = shelverBriefHelpEntries();
   commands.browser = [] { RunBrowser(QString()); };
@@ -163,7 +167,7 @@ void ShowShelverBriefHelp(frmFileManager &main, QWidget *parent) {
   frmBriefHelp::setPreparer([&main](frmBriefHelp &w) { prepareBriefHelp(main, w); });
   const int chosen = ShowBriefHelp(commands, parent ? parent : &main);
   frmBriefHelp::setPreparer({});
-  if (chosen >= 0) DoBriefHelpAction(main, chosen, main.txtFullPath->text());
+  if (chosen >= 0) DoBriefHelpAction(main, chosen, folder);
 }
 
 void ShowShelverWebList(frmFileManager &main, QWidget *parent) {

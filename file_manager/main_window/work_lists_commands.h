@@ -22,6 +22,9 @@ QStringList shelverBriefHelpEntries();
 void DoBriefHelpAction(frmFileManager &main, int entry, const QString &folder);
 // "&Brief help": the window, then the chosen entry run.
 void ShowShelverBriefHelp(frmFileManager &main, QWidget *parent = nullptr);
+// The same over another window, its entry run for `folder` (the tree file
+// picker passes none, so the entries fall back on the main window's folder).
+void ShowShelverBriefHelp(frmFileManager &main, QWidget *parent, const QString &folder);
 
 // The website list with the file manager's "&Misc" menu.
 void ShowShelverWebList(frmFileManager &main, QWidget *parent);
