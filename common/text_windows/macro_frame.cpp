@@ -526,8 +526,9 @@ bool MacroFrame::finishClosing() {
       return false;
     }
   } else if (autoSave && !path.isEmpty() && QFileInfo(path).absoluteFilePath() != refusedFile_) {
-    TextEncoding encoding = TextEncoding::Ansi;
-    writeWholeFile(path, encodePlainText(macroText(), encoding));
+    // A macro that could not be written is said, and the window stays
+    // with it, so that it can be saved elsewhere.
+    if (!saveMacroTo(path)) return false;
   }
   if (h.hasSetting(QStringLiteral("MacroWindow.Width")))
     saveWindowPlacement(this, QStringLiteral("MacroWindow"));

@@ -56,7 +56,9 @@ void frmMacroFunction::mnuStartMacro_Click() {
       msgBox(QStringLiteral("Execute this macro now?\r\n\r\nWarning! Save a text before using a macro on it."),
              mb::YesNo | mb::Question, QString(), this) != mb::Yes)
     return;
-  const QStringList lines = parseMacroLines(txtMacro->toPlainText(), false);
+  // Quoted lines type typographic quotes where typing would.
+  const QStringList lines =
+      parseMacroLines(txtMacro->toPlainText(), wb_.settings.number(line::SmartQuotesWhenTyping) == 1);
   wb_.MacroRunning = true;
   running_ = true;
   stop_ = false;
