@@ -78,12 +78,18 @@ void frmMacroFunction::mnuStartMacro_Click() {
   hooks.newText = [this](const QString &title) {
     // The new text stays untitled, so a plain save asks for a name.
     wb_.MacroTextTitle = title;
+    const DocumentWindow *before = wb_.activeDocument();
     wb_.StartNewText();
+    DocumentWindow *made = wb_.activeDocument();
+    if (made && made != before && made->Tag > 0 && made->Tag < wb_.DocSlots.size())
+      wb_.DocSlots[made->Tag].macroTitle = title;
   };
   hooks.switchText = [this](const QString &caption) {
     for (int s = 1; s < wb_.DocSlots.size(); ++s) {
       DocumentWindow *w = wb_.windowOfSlot(s);
-      if (w && w->Caption().compare(caption, Qt::CaseInsensitive) == 0) {
+      if (w && (w->Caption().compare(caption, Qt::CaseInsensitive) == 0 ||
+                (!wb_.DocSlots[s].macroTitle.isEmpty() &&
+                 wb_.DocSlots[s].macroTitle.compare(caption, Qt::CaseInsensitive) == 0))) {
         wb_.main().showDocument(w);
         return true;
       }

@@ -95,6 +95,29 @@ TEST_F(MacroWindowTest, QuotedLinesTypeTypographicQuotesWhenTypingDoes) {
   QApplication::processEvents();
 }
 
+TEST_F(MacroWindowTest, SwitchTextFindsTheTextANewTextCommandMadeByItsTitle) {
+  writeFile("_Temp_Macro.mcf", "");
+  start();
+  openEach({writeFile("texts/s.txt", "start")});
+  DocumentWindow *first = active();
+  ASSERT_NE(first, nullptr);
+  prompts().clear();
+  frmMacroFunction *w = openMacroWindow();
+  ASSERT_NE(w, nullptr);
+  // A line of blanks is the empty argument: back to the text the run began on.
+  w->txtMacro->setPlainText(QStringLiteral("{NewText}\nReport\n{Type}\nnew\n{SwitchText}\n \n{GotoTop}\n{Type}\nback \n"
+                                           "{SwitchText}\nreport\n{Type}\n!\n"));
+  w->cmdStartMacro->click();
+  DocumentWindow *made = active();
+  ASSERT_NE(made, first);
+  EXPECT_EQ(made->rtfRichTextBox1->text(), QStringLiteral("new!"));
+  EXPECT_EQ(first->rtfRichTextBox1->text(), QStringLiteral("back start"));
+  // Untitled still: a save asks for a name.
+  EXPECT_NE(made->Caption(), QStringLiteral("Report"));
+  w->close();
+  QApplication::processEvents();
+}
+
 TEST_F(MacroWindowTest, MissingCommandListAndConfirmedStart) {
   start();
   openEach({writeFile("texts/c.txt", "abc")});
