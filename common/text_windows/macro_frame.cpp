@@ -345,6 +345,8 @@ bool MacroFrame::loadMacroFrom(const QString &path) {
   }
   QFile f(path);
   if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
+    // Still the macro's file: the one a save or the autosave writes.
+    if (roleText("MacroFile") == path) lblMacroFile->setText(path);
     ShowCannotLocate(path);
     return false;
   }

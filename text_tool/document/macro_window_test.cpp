@@ -118,6 +118,20 @@ TEST_F(MacroWindowTest, SwitchTextFindsTheTextANewTextCommandMadeByItsTitle) {
   QApplication::processEvents();
 }
 
+TEST_F(MacroWindowTest, AMissingMacroFileIsNamedAndStillShownAsTheMacrosFile) {
+  start();
+  openEach({writeFile("texts/n.txt", "abc")});
+  const QString missing = path("gone.mcf");
+  frame->GLOBAL.settings.set(line::MacroFile, missing);
+  prompts().clear();
+  frmMacroFunction *w = openMacroWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(messageTexts().join(QLatin1Char('|')).contains(missing));
+  EXPECT_EQ(w->lblMacroFile->text(), missing);
+  w->close();
+  QApplication::processEvents();
+}
+
 TEST_F(MacroWindowTest, MissingCommandListAndConfirmedStart) {
   start();
   openEach({writeFile("texts/c.txt", "abc")});
