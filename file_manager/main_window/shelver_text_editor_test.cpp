@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -341,8 +342,11 @@ TEST_F(ShelverTextEditorTest, FindSearchesTheEditorsTextForTheSelectionsFirstLin
   t.setSelStart(0);
   t.setSelLength(0);
   QStringList replaceProposals;
+  QStringList labels;
   frmFindReplace::setRunner([&](frmFindReplace &w) {
     replaceProposals << w.Text1->text();
+    for (const char *name : {"lblFindString", "lblReplaceWith"})
+      if (auto *l = w.findChild<QLabel *>(QLatin1String(name))) labels << l->text();
     w.Text1->setText("more");
     w.cmdCancel->click();
   });
@@ -352,6 +356,7 @@ TEST_F(ShelverTextEditorTest, FindSearchesTheEditorsTextForTheSelectionsFirstLin
   QTest::keyClick(t.editor(), Qt::Key_R, Qt::ControlModifier);
   frmFindReplace::setRunner({});
   EXPECT_EQ(replaceProposals, (QStringList{"text", "more"}));
+  EXPECT_EQ(labels, (QStringList{"Find string", "Replace with", "Find string", "Replace with"}));
   closeUnsaved(*editor);
 }
 
