@@ -239,8 +239,10 @@ int frmFindReplace::startFromBox() const {
 }
 
 void frmFindReplace::ReportNoFurtherFind() {
-  msgBox(QStringLiteral("No (further) find for string: ") + QStringLiteral("\r\n\r\n\"") + Text1->text() +
-             QLatin1Char('"'),
+  // A program may have the string on the message's first line.
+  const bool oneLine = Host::current().value(QStringLiteral("FindReplaceNoFindOnOneLine")).toInt() == 1;
+  msgBox(QStringLiteral("No (further) find for string: ") + (oneLine ? QString() : QStringLiteral("\r\n\r\n")) +
+             QLatin1Char('"') + Text1->text() + QLatin1Char('"'),
          mb::OkOnly | mb::Exclamation, QString(), this);
 }
 
