@@ -61,13 +61,29 @@ int FindInFileList(const QStringList &names, int selectedIndex, QWidget *parent)
   return FindInFileList(names, selectedIndex, parent, FindInListForm{});
 }
 
+namespace {
+ListSearchPrompt &programListSearchPrompt() {
+  static ListSearchPrompt prompt;
+  return prompt;
+}
+}  // namespace
+
+void setProgramListSearchPrompt(ListSearchPrompt prompt) { programListSearchPrompt() = std::move(prompt); }
+
 int FindInFileList(const QStringList &names, int selectedIndex, QWidget *parent, const FindInListForm &form) {
   Host &h = Host::current();
   int start = std::max(0, selectedIndex + 1);
   for (;;) {
-    frmFindStingInList::showModal(parent, form.caption, form.dress);
-    const QString text = h.value(QStringLiteral("ListSearchText")).toString();
-    if (text.isEmpty() || h.DialogResult != 1) return -1;
+    QString text;
+    if (const ListSearchPrompt &prompt = programListSearchPrompt()) {
+      const std::optional<QString> asked = prompt(parent);
+      if (!asked || asked->isEmpty()) return -1;
+      text = *asked;
+    } else {
+      frmFindStingInList::showModal(parent, form.caption, form.dress);
+      text = h.value(QStringLiteral("ListSearchText")).toString();
+      if (text.isEmpty() || h.DialogResult != 1) return -1;
+    }
     const int found = findInList(names, text, start);
     if (found >= 0) return found;
     const QString question = form.noFind ? form.noFind(text) : noFindText(text);

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -44,6 +45,11 @@ struct FindInListForm {
   std::function<void(frmFindStingInList &window)> dress;
 };
 int FindInFileList(const QStringList &names, int selectedIndex, QWidget *parent, const FindInListForm &form);
+// A program that asks for the list's search text in a window of its own
+// (the file manager's find window in its file-list mode) sets it here: it
+// gives the text, or none when the user gave up.  None set: "Find file in list".
+using ListSearchPrompt = std::function<std::optional<QString>(QWidget *parent)>;
+void setProgramListSearchPrompt(ListSearchPrompt prompt);
 
 // Shows a find in a list of files whose rows are several selectable: the
 // found row becomes the current and a selected one and is scrolled into

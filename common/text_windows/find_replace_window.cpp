@@ -122,9 +122,15 @@ frmFindReplace::frmFindReplace(QWidget *box, QTextDocument *document, std::funct
   button(cmdTextTop, "cmdTextTop", "&Top of text");
   button(cmdCancel, "cmdCancel", "E&xit");
   auto *grid = new QGridLayout(frame);
-  grid->addWidget(new QLabel(QStringLiteral("Find"), frame), 0, 0);
+  auto label = [frame](const char *name, const char *caption, QLineEdit *buddy) {
+    auto *l = new QLabel(QString::fromLatin1(caption), frame);
+    l->setObjectName(QLatin1String(name));
+    l->setBuddy(buddy);
+    return l;
+  };
+  grid->addWidget(label("lblFindString", "Find string", Text1), 0, 0);
   grid->addWidget(Text1, 0, 1, 1, 3);
-  grid->addWidget(new QLabel(QStringLiteral("Replace"), frame), 1, 0);
+  grid->addWidget(label("lblReplaceWith", "Replace with", Text2), 1, 0);
   grid->addWidget(Text2, 1, 1, 1, 3);
   grid->addWidget(Check1, 2, 1);
   grid->addWidget(Check2, 2, 2);
@@ -233,8 +239,10 @@ int frmFindReplace::startFromBox() const {
 }
 
 void frmFindReplace::ReportNoFurtherFind() {
-  msgBox(QStringLiteral("No (further) find for string: ") + QStringLiteral("\r\n\r\n\"") + Text1->text() +
-             QLatin1Char('"'),
+  // A program may have the string on the message's first line.
+  const bool oneLine = Host::current().value(QStringLiteral("FindReplaceNoFindOnOneLine")).toInt() == 1;
+  msgBox(QStringLiteral("No (further) find for string: ") + (oneLine ? QString() : QStringLiteral("\r\n\r\n")) +
+             QLatin1Char('"') + Text1->text() + QLatin1Char('"'),
          mb::OkOnly | mb::Exclamation, QString(), this);
 }
 

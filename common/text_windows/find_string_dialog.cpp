@@ -135,7 +135,9 @@ void setProgramFindDialogForm(std::function<void(FindDialogForm &)> adjust) {
 frmFindString::frmFindString(FindTarget target, QWidget *parent, FindDialogForm form)
     : QDialog(parent), target_(std::move(target)), form_(ProgramForm<FindDialogForm>::applied(std::move(form))) {
   setObjectName(QStringLiteral("frmFindString"));
-  setWindowTitle(form_.caption.isEmpty() ? QStringLiteral("Find string") : form_.caption);
+  setWindowTitle(form_.fileListMode        ? QStringLiteral("Find file containing string")
+                 : form_.caption.isEmpty() ? QStringLiteral("Find string")
+                                           : form_.caption);
   FindDialogState &state = findDialogState();
   auto *grid = new QGridLayout(this);
   cboFindString = objectNamed(new QComboBox(this), "cboFindString");
@@ -193,6 +195,8 @@ frmFindString::frmFindString(FindTarget target, QWidget *parent, FindDialogForm 
   cboFindString->setEditText(state.lastFindString);
   cboFindString->lineEdit()->selectAll();
   (state.up ? optUp : optDown)->setChecked(true);
+  if (form_.fileListMode)
+    for (QWidget *w : std::initializer_list<QWidget *>{chkCase, cmdTop, optUp, optDown}) w->setEnabled(false);
 
   connect(cmdFind, &QPushButton::clicked, this, &frmFindString::cmdFind_Click);
   connect(cmdTop, &QPushButton::clicked, this, &frmFindString::cmdTop_Click);
@@ -226,9 +230,23 @@ void frmFindString::showFor(const FindTarget &target, QWidget *parent, const Fin
   if (state.resultStart >= 0) target.select(state.resultStart, state.resultLength);
 }
 
+std::optional<QString> frmFindString::askFileListString(const QString &last, QWidget *parent) {
+  findDialogState().lastFindString = last;
+  FindDialogForm form;
+  form.fileListMode = true;
+  frmFindString dialog(FindTarget{}, parent, form);
+  runModal(dialog);
+  return dialog.fileListString_;
+}
+
 void frmFindString::cmdFind_Click() {
   FindDialogState &state = findDialogState();
   const QString s = cboFindString->currentText();
+  if (form_.fileListMode) {
+    fileListString_ = s;
+    accept();
+    return;
+  }
   if (!s.isEmpty() && cboFindString->findText(s, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) cboFindString->addItem(s);
   state.up = optUp->isChecked();
   state.ignoreCase = !chkCase->isChecked();

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -94,6 +95,10 @@ struct FindDialogForm {
   // Ctrl+Shift+F2 in the search box centres the window on the main window
   // without the note (the text tool's form).
   bool centreKey = false;
+  // The file manager's list search: the caption "Find file containing
+  // string", the search options disabled, and "&Find" only hands back the
+  // string (see askFileListString).
+  bool fileListMode = false;
 };
 // A program's own settings of the dialog, applied to the form of every
 // opening; none: the form as the caller gave it.
@@ -108,6 +113,9 @@ class frmFindString : public QDialog, public ModalDriver<frmFindString> {
   // last find again.
   static void showFor(const FindTarget &target, QWidget *parent);
   static void showFor(const FindTarget &target, QWidget *parent, const FindDialogForm &form);
+  // The file-list mode: opens on `last` and gives the string "&Find" was
+  // pressed with, none when the window was closed otherwise.
+  static std::optional<QString> askFileListString(const QString &last, QWidget *parent);
 
   QComboBox *cboFindString = nullptr;
   QCheckBox *chkCase = nullptr;
@@ -127,6 +135,7 @@ class frmFindString : public QDialog, public ModalDriver<frmFindString> {
   void keepState();
   FindTarget target_;
   FindDialogForm form_;
+  std::optional<QString> fileListString_;
   bool kept_ = false;
 };
 

@@ -337,9 +337,12 @@ void frmPageDlg::PositionHeaderFooter() {
   c->setHeaderFooterPosition(2, c->pageMarginB() - twips);
 }
 
+QString frmPageDlg::unitLabel(int unit) const {
+  return unit == 1 ? context_.inchLabel : QStringLiteral("cm");
+}
+
 void frmPageDlg::ShowMeasurements() {
-  const QString unit = MeasurementUnit == 1 ? QStringLiteral("ins") : QStringLiteral("cm");
-  for (QLabel *l : lblMeasurement) l->setText(unit);
+  for (QLabel *l : lblMeasurement) l->setText(unitLabel(MeasurementUnit));
   const std::array<int, 7> values = boxValues(record);
   for (int i = 0; i < 7; ++i) box(i)->setText(pageTwipsText(values[i], MeasurementUnit));
   MatchPaperSize();
@@ -392,7 +395,7 @@ void frmPageDlg::setUnit(int unit) {
   if (context_.unitChanged) context_.unitChanged(unit);
   // A box without a number shows 0 in the new unit.
   for (int i = 0; i < 7; ++i) box(i)->setText(pageTwipsText(std::max(t[i], 0), unit));
-  for (QLabel *l : lblMeasurement) l->setText(unit == 1 ? QStringLiteral("ins") : QStringLiteral("cm"));
+  for (QLabel *l : lblMeasurement) l->setText(unitLabel(unit));
   MatchPaperSize();
 }
 

@@ -78,6 +78,8 @@ struct PageDialogContext {
   // The file question: title, pattern, proposed path, for saving; "" when
   // cancelled.
   std::function<QString(QWidget *, const QString &, const QString &, const QString &, bool)> pickFile;
+  // What the unit labels read with inches chosen.
+  QString inchLabel = QStringLiteral("ins");
 };
 
 class frmPageDlg : public QDialog, public ModalDriver<frmPageDlg> {
@@ -125,6 +127,7 @@ class frmPageDlg : public QDialog, public ModalDriver<frmPageDlg> {
 
  private:
   void setUnit(int unit);
+  QString unitLabel(int unit) const;
   QLineEdit *box(int index) const;  // in the file's order
   PageDialogContext context_;
   bool loading_ = false;

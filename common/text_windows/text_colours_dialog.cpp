@@ -148,7 +148,8 @@ frmSetForegroundColour::frmSetForegroundColour(QWidget *parent) : QDialog(parent
   cmdForeground = button(background, g2, "cmdForeground", QStringLiteral("&Foreground"), 0, 0,
                          [this] { cmdForeground_Click(); });
   lblForeground = sample(background, g2, "lblForeground", 0, 1);
-  cmdBackground = button(background, g2, "cmdBackground", QStringLiteral("Backgroun&d"), 1, 0,
+  cmdBackground = button(background, g2, "cmdBackground",
+                         fileManagerForm ? QStringLiteral("&Background") : QStringLiteral("Backgroun&d"), 1, 0,
                          [this] { cmdBackground_Click(); });
   lblBackground = sample(background, g2, "lblBackground", 1, 1);
   cmdApplyForegroundValue = button(background, g2, "cmdApplyForegroundValue", QStringLiteral("Foreground"), 0, 2,

@@ -224,12 +224,14 @@ TEST_F(EditorFormattingTest, TheTocMarkerIsSmallAndGreyAndTypingGoesOnInTheOldLo
 TEST_F(EditorFormattingTest, TextColoursApplyTheChoiceAndTheCloseBoxGivesUp) {
   startShelver();
   long applied = -2, afterCloseBox = -2;
+  QStringList customCaptions;
   setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(0, 0, 255)); });
   inEditor("a.rtf", [&](frm_RTF_HTM &w) {
     show(w, "Red words", 0, 3);
     frmSetForegroundColour::setRunner([&](frmSetForegroundColour &d) {
       ASSERT_TRUE(d.txtEndnoteCharLeft && d.txtEndnoteCharRight);
       d.txtEndnoteCharLeft->setText("[");
+      customCaptions << d.cmdForeground->text() << d.cmdBackground->text();
       d.lstColourOptions->setCurrentRow(1);
       d.cmdApply->click();
     });
@@ -249,6 +251,7 @@ TEST_F(EditorFormattingTest, TextColoursApplyTheChoiceAndTheCloseBoxGivesUp) {
   });
   frmSetForegroundColour::setRunner({});
   EXPECT_EQ(applied, 0x0000FF);
+  EXPECT_EQ(customCaptions, (QStringList{"&Foreground", "&Background"}));
   EXPECT_NE(afterCloseBox, 0xFF0000);
   // The footnote markers are kept in their settings line.
   EXPECT_EQ(Host::current().setting("FootnoteMarkerLeft").toString(), "[");

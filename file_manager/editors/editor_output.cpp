@@ -105,6 +105,7 @@ bool EditorExportFile(frm_RTF_HTM &w, QWidget *owner) {
 void EditorPageSize(frm_RTF_HTM &w, QWidget *owner) {
   PageDialogContext context;
   context.target = w.ThisTextCtrl;
+  context.inchLabel = QStringLiteral("inch");
   Host &host = Host::current();
   context.measurementUnit = host.keptValue(QStringLiteral("MeasureUnit"), 1).toInt() == 2 ? 2 : 1;
   context.unitChanged = [](int unit) { Host::current().keepValue(QStringLiteral("MeasureUnit"), unit); };

@@ -10,9 +10,11 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include "common/core/backup_window.h"
@@ -270,6 +272,31 @@ TEST_F(EditorOutputTest, CtrlFiveShowsThePageDialogOnTheEditorsPage) {
   EXPECT_FALSE(shownWidth.isEmpty());
   EXPECT_TRUE(margin == 2880 || margin == 1134) << margin;
   EXPECT_TRUE(altered);
+}
+
+// The editor's page dialog names inches in full; three steps wider add
+// three centimetres to the page at once.
+TEST_F(EditorOutputTest, CtrlFivesUnitLabelsReadInchAndPageWiderAddsACentimetreEachTime) {
+  startShelver();
+  Host::current().keepValue(QStringLiteral("MeasureUnit"), 1);
+  QStringList inches, centimetres;
+  int widthAfterThreeSteps = 0;
+  frmPageDlg::setRunner([&](frmPageDlg &d) {
+    for (QLabel *l : d.lblMeasurement) inches << l->text();
+    for (int i = 0; i < 3; ++i) d.cmdWider->click();
+    d.optCentimeters->click();
+    for (QLabel *l : d.lblMeasurement) centimetres << l->text();
+    d.btnCancel->click();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setPageWidth(11906);
+    w.ThisTextCtrl->editor()->setFocus();
+    press(w.ThisTextCtrl->editor(), Qt::Key_5, Qt::ControlModifier);
+    widthAfterThreeSteps = w.ThisTextCtrl->pageWidth();
+  });
+  EXPECT_EQ(inches, QStringList(5, QStringLiteral("inch")));
+  EXPECT_EQ(centimetres, QStringList(5, QStringLiteral("cm")));
+  EXPECT_EQ(widthAfterThreeSteps, 11906 + 1701);
 }
 
 TEST_F(EditorOutputTest, CtrlShiftDSavesTheEditorsTextAsADraftOnceAnOpening) {

@@ -18,6 +18,7 @@ void bindEditorInsertTools(Host &host) {
   host.setValue(QStringLiteral("CharBoxInsertsInFont"), 1);
   host.setValue(QStringLiteral("HtmlCodesNinePairs"), 1);
   host.setValue(QStringLiteral("FramesInsertTextFrame"), 1);
+  host.setValue(QStringLiteral("FindReplaceNoFindOnOneLine"), 1);
 }
 
 }  // namespace vh::shelver

@@ -30,6 +30,7 @@
 #include "common/format_dialogs/print_preview_window.h"
 #include "common/format_dialogs/spell_check_windows.h"
 #include "common/text_windows/clipboard_viewer.h"
+#include "common/core/find_string_in_list.h"
 #include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/held_word_list.h"
 #include "common/format_dialogs/text_editor_window.h"
@@ -166,6 +167,18 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSmallStringsSettings(*this);
   // The find window of the text windows in the program's form.
   setProgramFindDialogForm([](FindDialogForm &form) { form.wordListNote = true; });
+  // The lists are searched for a string asked in that window's file-list
+  // mode, which opens on the string of the last list search.
+  setProgramListSearchPrompt([this](QWidget *parent) {
+    DialogResult = 0;
+    const std::optional<QString> s =
+        frmFindString::askFileListString(value(QStringLiteral("FileListFindString")).toString(), parent);
+    if (s) {
+      setValue(QStringLiteral("FileListFindString"), *s);
+      DialogResult = 1;
+    }
+    return s;
+  });
   // The program details of the custom list choose through the tree file
   // picker, a program among the programs, a folder in its folder mode.
   setProgramDetailsPicker([this](QWidget *, const QString &title, bool folder) {
@@ -495,6 +508,7 @@ ShelverHost::~ShelverHost() {
   QObject::disconnect(fullPathFollower_);
   setProgramHeldWordListForm({});
   setProgramFindDialogForm({});
+  setProgramListSearchPrompt({});
   setProgramDetailsPicker({});
 }
 

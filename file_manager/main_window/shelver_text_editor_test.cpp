@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +24,7 @@
 #include "common/text_windows/find_replace_window.h"
 #include "common/text_windows/find_string_dialog.h"
 #include "common/format_dialogs/text_editor_window.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/closing_box.h"
@@ -341,8 +343,11 @@ TEST_F(ShelverTextEditorTest, FindSearchesTheEditorsTextForTheSelectionsFirstLin
   t.setSelStart(0);
   t.setSelLength(0);
   QStringList replaceProposals;
+  QStringList labels;
   frmFindReplace::setRunner([&](frmFindReplace &w) {
     replaceProposals << w.Text1->text();
+    for (const char *name : {"lblFindString", "lblReplaceWith"})
+      if (auto *l = w.findChild<QLabel *>(QLatin1String(name))) labels << l->text();
     w.Text1->setText("more");
     w.cmdCancel->click();
   });
@@ -352,6 +357,40 @@ TEST_F(ShelverTextEditorTest, FindSearchesTheEditorsTextForTheSelectionsFirstLin
   QTest::keyClick(t.editor(), Qt::Key_R, Qt::ControlModifier);
   frmFindReplace::setRunner({});
   EXPECT_EQ(replaceProposals, (QStringList{"text", "more"}));
+  EXPECT_EQ(labels, (QStringList{"Find string", "Replace with", "Find string", "Replace with"}));
+  closeUnsaved(*editor);
+}
+
+// Replace all in the text window asks first, replaces every find from the
+// top and counts them; a string it holds nowhere is named on the message's
+// first line.
+TEST_F(ShelverTextEditorTest, CtrlRReplacesAllAfterTheQuestionAndNamesAStringNotThere) {
+  start({root});
+  text_editor::frm_RTF_ASC *editor = openFromList("other.txt");
+  ASSERT_NE(editor, nullptr);
+  TextControl &t = *editor->ThisTextCtrl;
+  t.setText("ab ab x ab");
+  t.setSelStart(4);
+  t.setSelLength(0);
+  for (int answer : {int(mb::Yes), int(mb::Ok), int(mb::Ok), int(mb::No)}) prompts().queueAnswer(answer);
+  frmFindReplace::setRunner([](frmFindReplace &w) {
+    w.Text1->setText("ab");
+    w.Text2->setText("abab");
+    w.cmdFindButton->click();
+    w.cmdReplaceAllButton->click();
+    w.Text1->setText("zz");
+    w.cmdFindButton->click();
+    w.cmdCancel->click();
+  });
+  QTest::keyClick(t.editor(), Qt::Key_R, Qt::ControlModifier);
+  frmFindReplace::setRunner({});
+  EXPECT_EQ(t.text(), "abab abab x abab");
+  const QStringList shown = messages();
+  ASSERT_GE(shown.size(), 3);
+  EXPECT_EQ(shown[0], "Replace all:  \"ab\"\r\n\r\nWith this:  \"abab\"");
+  EXPECT_EQ(shown[1], "3 replacements made.");
+  EXPECT_EQ(shown[2], "No (further) find for string: \"zz\"");
+  EXPECT_TRUE(editor->hasChanges());
   closeUnsaved(*editor);
 }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QDir>
@@ -46,6 +47,7 @@
 #include "common/core/directory_lister.h"
 #include "common/core/dispatcher.h"
 #include "common/core/find_string_in_list.h"
+#include "common/text_windows/find_string_dialog.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/core/dispatcher.h"
@@ -348,15 +350,34 @@ TEST_F(ShelverWindowTest, CurrentFilesAndFavouritesCanBeTheStartUpWindow) {
 
 TEST_F(ShelverWindowTest, AltSFindsTheNextNameHoldingTheTextAndKeepsTheMarksBelowIt) {
   start({root});
-  frmFindStingInList::setRunner([](frmFindStingInList &f) {
-    f.txtStrToFind->setText("REPORT");
-    f.Search();
+  // The find window in its file-list mode: only the string is asked for.
+  QString caption, proposed;
+  QList<bool> optionsEnabled;
+  frmFindString::setRunner([&](frmFindString &f) {
+    caption = f.windowTitle();
+    proposed = f.cboFindString->currentText();
+    optionsEnabled = {f.chkCase->isEnabled(), f.cmdTop->isEnabled(), f.optUp->isEnabled(), f.optDown->isEnabled()};
+    f.cboFindString->setEditText("REPORT");
+    f.cmdFind->click();
   });
   window->selectNames({"letter.doc", "Report.rtf", "table.docx"});
   window->dirListView->setFocus();
   QTest::keyClick(window->dirListView, Qt::Key_S, Qt::AltModifier);
   QApplication::processEvents();
-  frmFindStingInList::setRunner({});
+  EXPECT_EQ(caption, "Find file containing string");
+  EXPECT_EQ(optionsEnabled, (QList<bool>{false, false, false, false}));
+  // The next list search opens on the string of this one, and a window
+  // closed without "&Find" searches nothing.
+  const QString current = window->listModel->row(window->dirListView->currentIndex().row()).name;
+  frmFindString::setRunner([&](frmFindString &f) {
+    proposed = f.cboFindString->currentText();
+    f.close();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_S, Qt::AltModifier);
+  QApplication::processEvents();
+  frmFindString::setRunner({});
+  EXPECT_EQ(proposed, "REPORT");
+  EXPECT_EQ(window->listModel->row(window->dirListView->currentIndex().row()).name, current);
   // From the entry after the current one: old_report.txt.  The mark above
   // it goes; those below it stay.
   QStringList marked = window->selectedNames();

@@ -29,6 +29,7 @@
 
 #include "common/core/directory_lister.h"
 #include "common/core/find_string_in_list.h"
+#include "common/text_windows/find_string_dialog.h"
 #include "common/core/folder_tree.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/recycle_bin.h"
@@ -79,7 +80,7 @@ class PanesTest : public ShelverFixture {
     frmShowText::setRunner({});
     frmRenDir::setRunner({});
     frmFolderOpNotify::setRunner({});
-    frmFindStingInList::setRunner({});
+    frmFindString::setRunner({});
     setTrashFolders({});
     TopSort() = {};
     BottomSort() = {};
@@ -305,10 +306,10 @@ TEST_F(PanesTest, AltSInEitherListFindsTheNextNameHoldingTheTextAndKeepsTheMarks
   writeFile("other/zeta.txt", "z");
   QString typed;
   int asked = 0;
-  frmFindStingInList::setRunner([&](frmFindStingInList &f) {
+  frmFindString::setRunner([&](frmFindString &f) {
     ++asked;
-    f.txtStrToFind->setText(typed);
-    f.Search();
+    f.cboFindString->setEditText(typed);
+    f.cmdFind->click();
   });
   struct Outcome {
     QString current;

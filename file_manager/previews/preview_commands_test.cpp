@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCheckBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QListWidget>
@@ -24,6 +25,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/find_string_in_list.h"
+#include "common/text_windows/find_string_dialog.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/recycle_bin.h"
 #include "common/format_dialogs/align_indent_dialog.h"
@@ -194,14 +196,14 @@ TEST_F(PreviewCommandsTest, AltSFindsTheNextNameHoldingTheTextAndKeepsOnlyTheMar
   ASSERT_GT(target, from + 1);
   for (int i = 0; i < w->List1->count(); ++i) w->List1->item(i)->setSelected(true);
   w->List1->setCurrentRow(from, QItemSelectionModel::NoUpdate);
-  frmFindStingInList::setRunner([](frmFindStingInList &f) {
-    f.txtStrToFind->setText("jan4");
-    f.Search();
+  frmFindString::setRunner([](frmFindString &f) {
+    f.cboFindString->setEditText("jan4");
+    f.cmdFind->click();
   });
   w->List1->setFocus();
   QTest::keyClick(w->List1, Qt::Key_S, Qt::AltModifier);
   QApplication::processEvents();
-  frmFindStingInList::setRunner({});
+  frmFindString::setRunner({});
   EXPECT_EQ(w->List1->currentRow(), target);
   QStringList marked;
   for (int i = 0; i < w->List1->count(); ++i)
