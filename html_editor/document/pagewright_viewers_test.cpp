@@ -20,6 +20,8 @@
 #include "common/viewer_dialogs/open_with.h"
 #include <QMimeData>
 #include <QTextBlock>
+#include "common/format_dialogs/name_size_window.h"
+#include "html_editor/document/format_windows.h"
 #include "html_editor/document/tool_windows.h"
 #include "html_editor/frame/calculator_window.h"
 #include "html_editor/frame/picture_window.h"
@@ -50,6 +52,8 @@ class PagewrightViewersTest : public PagewrightTest {
     frmContextHelp::setRunner({});
     frmAnchor::setRunner({});
     frmHR::setRunner({});
+    frmIndent::setRunner({});
+    frmNameSize::setRunner({});
     PagewrightTest::TearDown();
   }
   TextControl *box() { return active()->rtfText; }
@@ -626,6 +630,35 @@ TEST_F(PagewrightViewersTest, TheAnchorWindowsQuickHelpShowsTheShippedFilesFirst
   G().ShowQuickHelp(7);
   EXPECT_EQ(caption, QStringLiteral("Brief context-sensitive help"));
   EXPECT_EQ(text, QString());
+}
+
+TEST_F(PagewrightViewersTest, TheListAndFontDialogsQuickHelpShowTheirOwnTopics) {
+  QFile shipped(QStringLiteral(VH_PROJECT_DIR "/html_editor/NET_QHLP.TXT"));
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+  const QByteArray bytes = shipped.readAll();
+  writeFile(QStringLiteral("NET_QHLP.TXT"), bytes);
+  const QuickHelpTopics topics = parseQuickHelp(bytes);
+  ASSERT_EQ(topics.titles.size(), 6);
+  type(QStringLiteral("<p>words</p>"));
+  QString caption;
+  frmContextHelp::setRunner([&](frmContextHelp &w) {
+    caption = w.windowTitle();
+    w.cmdOk->click();
+  });
+  frmIndent::setRunner([](frmIndent &w) { w.cmdHelp->click(); });
+  frmNameSize::setRunner([](frmNameSize &w) { w.cmdHelp->click(); });
+  struct Case {
+    const char *command;
+    int topic;
+  } cases[] = {{"mnuFormat_Indent", 2}, {"mnuEdit_SimpleNameSize", 5}};
+  for (const Case &c : cases) {
+    caption.clear();
+    ASSERT_TRUE(frame->runCommand(QLatin1String(c.command))) << c.command;
+    EXPECT_EQ(caption, topics.titles[c.topic - 1]) << c.command;
+  }
+  // Neither dialog's help changed the source.
+  EXPECT_EQ(box()->text(), QStringLiteral("<p>words</p>"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 TEST_F(PagewrightViewersTest, AMissingQuickHelpFileIsNamedAtEveryOpeningAndOneWithNulBytesIsRefused) {
