@@ -57,6 +57,14 @@ class PagewrightViewersTest : public PagewrightTest {
     PagewrightTest::TearDown();
   }
   TextControl *box() { return active()->rtfText; }
+  // The program's own help file, as shipped, put beside the program.
+  QuickHelpTopics shippedQuickHelp() {
+    QFile shipped(QStringLiteral(VH_PROJECT_DIR "/html_editor/NET_QHLP.TXT"));
+    if (!shipped.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = shipped.readAll();
+    writeFile(QStringLiteral("NET_QHLP.TXT"), bytes);
+    return parseQuickHelp(bytes);
+  }
   QString picture(const QString &name, const char *format, int w, int h) {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(qRgb(30, 120, 200));
@@ -607,12 +615,7 @@ TEST(QuickHelpFile, TopicsStartAtTheirHashLinesAndCommentsAreSkipped) {
 }
 
 TEST_F(PagewrightViewersTest, TheAnchorWindowsQuickHelpShowsTheShippedFilesFirstTopic) {
-  // The program's own file, as shipped beside it.
-  QFile shipped(QStringLiteral(VH_PROJECT_DIR "/html_editor/NET_QHLP.TXT"));
-  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-  const QByteArray bytes = shipped.readAll();
-  writeFile(QStringLiteral("NET_QHLP.TXT"), bytes);
-  const QuickHelpTopics topics = parseQuickHelp(bytes);
+  const QuickHelpTopics topics = shippedQuickHelp();
   ASSERT_EQ(topics.titles.size(), 6);
   for (const QString &text : topics.texts) EXPECT_FALSE(text.trimmed().isEmpty());
   QString caption, text;
@@ -633,11 +636,7 @@ TEST_F(PagewrightViewersTest, TheAnchorWindowsQuickHelpShowsTheShippedFilesFirst
 }
 
 TEST_F(PagewrightViewersTest, TheListAndFontDialogsQuickHelpShowTheirOwnTopics) {
-  QFile shipped(QStringLiteral(VH_PROJECT_DIR "/html_editor/NET_QHLP.TXT"));
-  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-  const QByteArray bytes = shipped.readAll();
-  writeFile(QStringLiteral("NET_QHLP.TXT"), bytes);
-  const QuickHelpTopics topics = parseQuickHelp(bytes);
+  const QuickHelpTopics topics = shippedQuickHelp();
   ASSERT_EQ(topics.titles.size(), 6);
   type(QStringLiteral("<p>words</p>"));
   QString caption;
