@@ -428,8 +428,8 @@ void frm_RTF_HTM::applyTextColours() {
 }
 
 namespace {
-// The clipboard viewer's notes have an inch all round, unless the file
-// loaded says otherwise.
+// The clipboard viewer's notes (and a form that asks for it) have an inch
+// all round, unless the file loaded says otherwise.
 void setInchMargins(TextControl &text) {
   text.setPageMarginL(1440);
   text.setPageMarginT(1440);
@@ -443,7 +443,7 @@ void frm_RTF_HTM::loadFile() {
   loadLoss_.clear();
   // A text without page values wraps at the window's edge.
   ThisTextCtrl->setPageWidth(pixelsToTwips(width()));
-  if (notesForm_) setInchMargins(*ThisTextCtrl);
+  if (notesForm_ || inchMargins) setInchMargins(*ThisTextCtrl);
   if (Host::current().value(QStringLiteral("TextWindowMode"), 0).toInt() != 0) return;
 
   FilePath = resolveTextWindowPath(FilePath, QDir::currentPath());
@@ -464,7 +464,7 @@ void frm_RTF_HTM::loadFile() {
 
 bool frm_RTF_HTM::readFile(const QString &path) {
   const int format = TextFormatFromExtension(path, 0);
-  if (notesForm_) setInchMargins(*ThisTextCtrl);
+  if (notesForm_ || inchMargins) setInchMargins(*ThisTextCtrl);
   const int pageWidth = ThisTextCtrl->pageWidth();
   ThisTextCtrl->setPageWidth(pixelsToTwips(width()));
   const int said = errorsSaid_;

@@ -229,6 +229,8 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   QString directSaveAdvice = QStringLiteral("Please use \"Save as\" function.");
   bool fileCaption = false;
   bool blanksLeaveUnaltered = false;
+  // The page has an inch all round unless the file loaded says otherwise.
+  bool inchMargins = false;
   bool isAltered() const;
   void clearAltered();
 

@@ -115,7 +115,7 @@ frmIndent::frmIndent(Pagewright &g, QWidget *parent) : QDialog(parent), g_(g) {
   layout->addLayout(buttons, 2, 1);
   connect(cmdAccept, &QPushButton::clicked, this, &frmIndent::Accept);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-  // The quick-help window is not built yet.
+  // The quick help of this window is topic 2 of the help file.
   connect(cmdHelp, &QPushButton::clicked, this, [this] { tools::showQuickHelp(2, this); });
   tools::centre(this);
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,7 +11,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolBar>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -105,6 +108,11 @@ frmGraphicalEdit::frmGraphicalEdit(Pagewright &g, const QString &documentPath, c
   connect(cmdCentreOnScreen, &QPushButton::clicked, this, [this] { CentreOnScreen(); });
   connect(zoopleHTML5Editor1, &EditingView::selectionMoved, this,
           [this](const QStringList &path, const QStringList &active) { followSelection(path, active); });
+  connect(zoopleHTML5Editor1, &EditingView::editingReady, this, [this] {
+    zoopleHTML5Editor1->readHtml([this](const QString &text) {
+      if (!shown_) shown_ = text;
+    });
+  });
 
   const PositionalSettings &s = g_.settings;
   zoopleHTML5Editor1->setDefaultStyleSheet(graphicalEditStyleSheet());
@@ -164,8 +172,45 @@ void frmGraphicalEdit::CentreOnScreen() {
   move(main.left() + (main.width() - width()) / 2, main.top() + (main.height() - height()) / 2);
 }
 
+std::optional<QString> frmGraphicalEdit::pageText() {
+  // The engine answers on its own time; the window waits for it here, but
+  // never for ever should its page have died.
+  struct Answer {
+    std::optional<QString> text;
+    QEventLoop loop;
+  };
+  auto answer = std::make_shared<Answer>();
+  zoopleHTML5Editor1->readHtml([answer](const QString &text) {
+    answer->text = text;
+    answer->loop.quit();
+  });
+  if (!answer->text) {
+    QTimer::singleShot(10000, &answer->loop, &QEventLoop::quit);
+    answer->loop.exec();
+  }
+  return answer->text;
+}
+
+bool frmGraphicalEdit::MayClose() {
+  if (!shown_ || !zoopleHTML5Editor1->ready()) return true;
+  const std::optional<QString> now = pageText();
+  if (!now || *now == *shown_) return true;
+  // The document never takes the page back, so the edits live only here
+  // until the user carries them over by the clipboard.
+  const int answer = msgBox(QStringLiteral("The page was changed in this window.\r\n\r\n"
+                                           "Copy the changed page to the Windows clipboard before closing?"),
+                            mb::YesNoCancel | mb::Question, QString(), this);
+  if (answer == mb::Cancel) {
+    zoopleHTML5Editor1->setFocus();
+    return false;
+  }
+  if (answer == mb::Yes) QApplication::clipboard()->setText(*now);
+  return true;
+}
+
 void frmGraphicalEdit::done(int r) {
   if (g_.GraphicalEditOpen == 1) {
+    if (!MayClose()) return;
     g_.GraphicalEditOpen = 0;
     const TwipsRect place = placementOf(this);
     g_.settings.setValue(line::GraphicalLeft, place.left);

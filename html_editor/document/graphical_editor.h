@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <optional>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -46,14 +47,20 @@ class frmGraphicalEdit : public QDialog, public ModalDriver<frmGraphicalEdit> {
   void ViewAndPaste();
   void RetrieveOriginal();
   void CentreOnScreen();
+  // True when the window may close: an unchanged page, or the user's answer
+  // to the question about the edited one (Yes puts it on the clipboard).
+  bool MayClose();
 
  protected:
   void done(int r) override;
 
  private:
   void followSelection(const QStringList &path, const QStringList &active);
+  // The page's text as the engine first showed it, to tell edits from none.
+  std::optional<QString> pageText();
   Pagewright &g_;
   QString source_;
+  std::optional<QString> shown_;
 };
 
 }  // namespace vh::pagewright

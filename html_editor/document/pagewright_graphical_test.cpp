@@ -199,6 +199,60 @@ TEST_F(PagewrightGraphicalTest, RetrievingTheOriginalAsksAndTheClipboardViewersT
   EXPECT_FALSE(box()->dataChanged());
 }
 
+TEST_F(PagewrightGraphicalTest, ClosingAfterEditsAsksAndOnlyYesPutsTheEditedPageOnTheClipboard) {
+  type(QStringLiteral("<p>draft</p>"));
+  const QString source = QStringLiteral("<p>draft</p>");
+  struct Case {
+    const char *name;
+    bool edit;
+    QList<int> answers;  // to the questions in order, the last one closing
+    int questions;
+    bool onClipboard;  // the edited page, else the source as handed over
+  } cases[] = {
+      {"unchanged", false, {}, 0, false},
+      {"no", true, {mb::No}, 1, false},
+      {"cancel then yes", true, {mb::Cancel, mb::Yes}, 2, true},
+  };
+  for (const Case &c : cases) {
+    prompts().clear();
+    bool opened = false, stayedOpen = false;
+    frmGraphicalEdit::setRunner([&](frmGraphicalEdit &w) {
+      opened = true;
+      w.show();
+      ASSERT_TRUE(ready(w));
+      if (c.edit) {
+        w.zoopleHTML5Editor1->runEditCommand(QStringLiteral("selectAll"));
+        w.zoopleHTML5Editor1->runEditCommand(QStringLiteral("insertText"), QStringLiteral("edited words"));
+      }
+      ASSERT_TRUE(html(w).contains(c.edit ? QStringLiteral("edited words") : QStringLiteral("draft")));
+      for (int a : c.answers) prompts().queueAnswer(a);
+      w.mnuFile_Exit->trigger();
+      if (c.answers.size() > 1) {
+        stayedOpen = w.isVisible() && G().GraphicalEditOpen == 1;
+        w.close();  // the window's close box
+      }
+    });
+    // The key once, the menu command after: the key goes where the focus
+    // was left by the window just closed.
+    if (&c == cases)
+      key(Qt::Key_F12);
+    else
+      ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuEdit_GraphicEdit")));
+    ASSERT_TRUE(opened) << c.name;
+    EXPECT_EQ(prompts().messages.size(), c.questions) << c.name;
+    for (const auto &m : prompts().messages)
+      EXPECT_TRUE(m.text.startsWith(QStringLiteral("The page was changed in this window."))) << c.name;
+    EXPECT_EQ(stayedOpen, c.answers.size() > 1) << c.name;
+    EXPECT_EQ(G().GraphicalEditOpen, 0) << c.name;
+    const QString clip = QApplication::clipboard()->text();
+    if (c.onClipboard)
+      EXPECT_TRUE(clip.contains(QStringLiteral("edited words")) && !clip.contains(QStringLiteral("draft"))) << c.name;
+    else
+      EXPECT_EQ(clip, source) << c.name;
+    EXPECT_EQ(box()->text(), source) << c.name;
+  }
+}
+
 TEST_F(PagewrightGraphicalTest, TheSettingsFromShiftF12KeepTheFontTheBarsAndTheZoomTheEditorOpensWith) {
   G().settings.setValue(line::GraphicalZoom, 9);  // out of range in a hand-edited file
   setFontDialog([](QWidget *, const QFont &) -> std::optional<QFont> { return QFont(QStringLiteral("Liberation Serif"), 15); });

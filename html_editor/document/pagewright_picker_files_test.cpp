@@ -557,6 +557,38 @@ TEST_F(PagewrightPickerFilesTest, TheFormattedViewerHasItsMenusAndFindsOnWithout
   EXPECT_TRUE(said[2].startsWith(QStringLiteral("No (further) find for "))) << qPrintable(said[2]);
 }
 
+TEST_F(PagewrightPickerFilesTest, TheFormattedViewersPageHasAnInchAllRoundUnlessTheFileSaysOtherwise) {
+  struct Case {
+    const char *name;
+    QByteArray rtf;
+    int left, top, right, bottom;
+  } cases[] = {
+      {"none.rtf", "{\\rtf1\\ansi no page values\\par}", 1440, 1440, 1440, 1440},
+      {"own.rtf", "{\\rtf1\\ansi\\margl720\\margt360\\margr2880\\margb1080 its own page\\par}", 720, 360, 2880, 1080},
+  };
+  for (const Case &c : cases) {
+    writeFile(QLatin1String(c.name), c.rtf);
+    QList<int> margins;
+    QByteArray saved;
+    frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+      TextControl *t = w.ThisTextCtrl;
+      margins = {t->pageMarginL(), t->pageMarginT(), t->pageMarginR(), t->pageMarginB()};
+      w.TextAltered = true;
+      w.Save();
+      saved = fileBytes(path(QLatin1String(c.name)));
+    });
+    inPicker(QLatin1String(c.name), [](frmMyGetFile &d) { keyIn(d.ListView1, Qt::Key_Space); });
+    EXPECT_EQ(margins, QList<int>({c.left, c.top, c.right, c.bottom})) << c.name;
+    // Saved under its name, the file keeps that page.
+    const std::pair<const char *, int> kept[] = {{"\\margl", c.left}, {"\\margt", c.top}, {"\\margr", c.right},
+                                                 {"\\margb", c.bottom}};
+    for (const auto &[word, twips] : kept) {
+      const QByteArray m = QByteArray(word) + QByteArray::number(twips);
+      EXPECT_TRUE(saved.contains(m)) << c.name << " " << m.constData() << "\n" << saved.constData();
+    }
+  }
+}
+
 TEST_F(PagewrightPickerFilesTest, TheFormattedViewersCaptionBlanksAndSaveDialogAreItsOwn) {
   writeFile(QStringLiteral("letter.rtf"), "{\\rtf1\\ansi one word\\par}");
   writeFile(QStringLiteral("plain"), "a file, not a folder");

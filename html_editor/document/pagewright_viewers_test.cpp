@@ -20,6 +20,8 @@
 #include "common/viewer_dialogs/open_with.h"
 #include <QMimeData>
 #include <QTextBlock>
+#include "common/format_dialogs/name_size_window.h"
+#include "html_editor/document/format_windows.h"
 #include "html_editor/document/tool_windows.h"
 #include "html_editor/frame/calculator_window.h"
 #include "html_editor/frame/picture_window.h"
@@ -50,9 +52,19 @@ class PagewrightViewersTest : public PagewrightTest {
     frmContextHelp::setRunner({});
     frmAnchor::setRunner({});
     frmHR::setRunner({});
+    frmIndent::setRunner({});
+    frmNameSize::setRunner({});
     PagewrightTest::TearDown();
   }
   TextControl *box() { return active()->rtfText; }
+  // The program's own help file, as shipped, put beside the program.
+  QuickHelpTopics shippedQuickHelp() {
+    QFile shipped(QStringLiteral(VH_PROJECT_DIR "/html_editor/NET_QHLP.TXT"));
+    if (!shipped.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = shipped.readAll();
+    writeFile(QStringLiteral("NET_QHLP.TXT"), bytes);
+    return parseQuickHelp(bytes);
+  }
   QString picture(const QString &name, const char *format, int w, int h) {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(qRgb(30, 120, 200));
@@ -603,12 +615,7 @@ TEST(QuickHelpFile, TopicsStartAtTheirHashLinesAndCommentsAreSkipped) {
 }
 
 TEST_F(PagewrightViewersTest, TheAnchorWindowsQuickHelpShowsTheShippedFilesFirstTopic) {
-  // The program's own file, as shipped beside it.
-  QFile shipped(QStringLiteral(VH_PROJECT_DIR "/html_editor/NET_QHLP.TXT"));
-  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-  const QByteArray bytes = shipped.readAll();
-  writeFile(QStringLiteral("NET_QHLP.TXT"), bytes);
-  const QuickHelpTopics topics = parseQuickHelp(bytes);
+  const QuickHelpTopics topics = shippedQuickHelp();
   ASSERT_EQ(topics.titles.size(), 6);
   for (const QString &text : topics.texts) EXPECT_FALSE(text.trimmed().isEmpty());
   QString caption, text;
@@ -626,6 +633,31 @@ TEST_F(PagewrightViewersTest, TheAnchorWindowsQuickHelpShowsTheShippedFilesFirst
   G().ShowQuickHelp(7);
   EXPECT_EQ(caption, QStringLiteral("Brief context-sensitive help"));
   EXPECT_EQ(text, QString());
+}
+
+TEST_F(PagewrightViewersTest, TheListAndFontDialogsQuickHelpShowTheirOwnTopics) {
+  const QuickHelpTopics topics = shippedQuickHelp();
+  ASSERT_EQ(topics.titles.size(), 6);
+  type(QStringLiteral("<p>words</p>"));
+  QString caption;
+  frmContextHelp::setRunner([&](frmContextHelp &w) {
+    caption = w.windowTitle();
+    w.cmdOk->click();
+  });
+  frmIndent::setRunner([](frmIndent &w) { w.cmdHelp->click(); });
+  frmNameSize::setRunner([](frmNameSize &w) { w.cmdHelp->click(); });
+  struct Case {
+    const char *command;
+    int topic;
+  } cases[] = {{"mnuFormat_Indent", 2}, {"mnuEdit_SimpleNameSize", 5}};
+  for (const Case &c : cases) {
+    caption.clear();
+    ASSERT_TRUE(frame->runCommand(QLatin1String(c.command))) << c.command;
+    EXPECT_EQ(caption, topics.titles[c.topic - 1]) << c.command;
+  }
+  // Neither dialog's help changed the source.
+  EXPECT_EQ(box()->text(), QStringLiteral("<p>words</p>"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 TEST_F(PagewrightViewersTest, AMissingQuickHelpFileIsNamedAtEveryOpeningAndOneWithNulBytesIsRefused) {

@@ -108,6 +108,7 @@ void buildViewerForm(frm_RTF_HTM &w) {
   w.saveAsFilter = QStringLiteral("All files (*.*)|*.*");
   w.fileCaption = true;
   w.blanksLeaveUnaltered = true;
+  w.inchMargins = true;
   auto *bar = new QMenuBar(&w);
   w.menuBar = bar;
   static_cast<QVBoxLayout *>(w.layout())->setMenuBar(bar);
