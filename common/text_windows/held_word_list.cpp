@@ -584,7 +584,15 @@ void frmHoldWordList::WriteWordListFile() {
 
 void frmHoldWordList::mnuInsert_Click() {
   const QStringList selected = selectedEntries();
-  if (selected.isEmpty()) return;
+  if (selected.isEmpty()) {
+    // VH_Cabinet's pick closes on it all the same, with nothing picked, so
+    // its opener inserts nothing.
+    if (!picking_ || !hooks_.programMenus) return;
+    state_.lastIndex = lstWordList->currentRow();
+    picked_.clear();
+    close();
+    return;
+  }
   const QString text = joinHeldEntries(selected);
   state_.lastIndex = lstWordList->currentRow();
   if (picking_ || !hooks_.insert) {

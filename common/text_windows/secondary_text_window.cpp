@@ -484,6 +484,10 @@ bool frm_RTF_HTM::readFile(const QString &path) {
 }
 
 void frm_RTF_HTM::setCaption() {
+  if (pathCaption) {
+    setWindowTitle(FilePath);
+    return;
+  }
   setWindowTitle(QStringLiteral("File :  ") + FilePath);
   // The find-text program's form shows the path on its bar as well.
   if (finderForm_) {

@@ -228,6 +228,9 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   // binds Save as to a key names it).
   QString directSaveAdvice = QStringLiteral("Please use \"Save as\" function.");
   bool fileCaption = false;
+  // The caption is the text's path alone, "Untitled.rtf" for a new text,
+  // also after Save as.
+  bool pathCaption = false;
   bool blanksLeaveUnaltered = false;
   // The page has an inch all round unless the file loaded says otherwise.
   bool inchMargins = false;

@@ -207,6 +207,8 @@ void buildCabinetForm(frm_RTF_HTM &w) {
   w.keepCommandButtons(order);
   w.InstallFieldTips();
   w.formKeyTable = [&w](int &vkCode, int &shift) { cabinetTextKeyDown(w, vkCode, shift); };
+  // The caption names the text's file and nothing else.
+  w.pathCaption = true;
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST_F(EditWindowTest, CtrlEOpensTheWindowOnANewTextWithTheProgramsMenusAndButto
   command->trigger();
   ASSERT_EQ(shown, 1);
   EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join('\n').toStdString();
-  EXPECT_EQ(title, "File :  Untitled.rtf");
+  EXPECT_EQ(title, "Untitled.rtf");
   // Settings line 52 never written: the text at its natural size.
   EXPECT_EQ(zoom, 100);
   EXPECT_EQ(items, (QStringList{"&File",
@@ -149,7 +149,8 @@ TEST_F(EditWindowTest, SavingANewTextAsksTheListerForItsName) {
   EXPECT_EQ(readFile("texts/notes.txt").trimmed(), "first line");
   EXPECT_FALSE(QFileInfo::exists(path("Untitled.rtf")));
   EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath("Untitled.rtf")));
-  EXPECT_TRUE(title.endsWith("notes.txt")) << title.toStdString();
+  // The caption is the path the text now has, and nothing else.
+  EXPECT_EQ(title, QFileInfo(path("texts/notes.txt")).absoluteFilePath());
 }
 
 // A save that cannot write keeps the text altered, and closing on it with

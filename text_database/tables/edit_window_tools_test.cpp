@@ -633,6 +633,41 @@ namespace {
 
 // "&Word list" (Ctrl+K) of the edit window and of the cell window: the
 // list file of line 142, its entries picked into the text.
+// "&Copy to text" (F12) with no item selected closes the list, and the
+// text stays as it was.
+TEST_F(EditWindowToolsTest, CopyToTextWithNothingSelectedClosesTheListAndInsertsNothing) {
+  writeFile("words.lst", "alpha\r\nbeta\r\n");
+  startWith({{line::WordListFile, path("words.lst").toUtf8()}});
+  struct CloseSeen : QObject {
+    bool seen = false;
+    bool eventFilter(QObject *, QEvent *e) override {
+      if (e->type() == QEvent::Close) seen = true;
+      return false;
+    }
+  } closeSeen;
+  QKeySequence key;
+  frmHoldWordList::setRunner([&](frmHoldWordList &l) {
+    l.installEventFilter(&closeSeen);
+    l.lstWordList->setCurrentRow(1);
+    l.lstWordList->clearSelection();
+    QAction *copy = l.findChild<QAction *>(QStringLiteral("mnuInsert"));
+    ASSERT_TRUE(copy);
+    key = copy->shortcut();
+    copy->trigger();
+    l.removeEventFilter(&closeSeen);
+  });
+  QString text;
+  inEditWindow("x ", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(2);
+    menuItem(w, QStringLiteral("&Word list"))->trigger();
+    text = w.ThisTextCtrl->text();
+  });
+  frmHoldWordList::setRunner(nullptr);
+  EXPECT_EQ(key, QKeySequence("F12"));
+  EXPECT_TRUE(closeSeen.seen);
+  EXPECT_EQ(text, "x ");
+}
+
 TEST_F(EditWindowToolsTest, TheWordListReadsLine142AndInsertsThePick) {
   writeFile("words.lst", "; a comment\r\nalpha\r\n\r\nbeta gamma\r\n");
   startWith({{line::WordListFile, path("words.lst").toUtf8()}});
