@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 #include <algorithm>
 
@@ -48,6 +49,11 @@ BrowserState &cabinetBrowser() {
 // file in the program's browser window, any other by its type or in the
 // text window, a large one only when the user wants it.
 void viewListedFile(const QString &path) {
+  // A file gone since the listing is named, not opened.
+  if (!QFileInfo(path).isFile()) {
+    ShowCannotLocate(QFileInfo(path).fileName());
+    return;
+  }
   const QString upper = path.toUpper();
   if (upper.endsWith(QLatin1String(".LNK")) || upper.endsWith(QLatin1String(".URL")) ||
       upper.endsWith(QLatin1String(".PBK"))) {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -256,6 +257,20 @@ TEST_F(ListerProgramsTest, TheWordQuestionFollowsSettingsLine165) {
   for (const MessageRequest &m : prompts().messages) EXPECT_FALSE(m.text.contains("Microsoft Word")) << m.text.toStdString();
 }
 
+// The lister opens in the folder it showed when it last closed, as the
+// settings file keeps it, also in a program started anew.
+TEST_F(ListerProgramsTest, TheListerStartsInTheFolderOfSettingsLine82) {
+  writeFile("last/l.txt", "lambda");
+  startWith({{line::PickerFolder, path("last").toUtf8()}});
+  QString shown;
+  chooser = [&shown](frmGetFileFromTree &w) {
+    shown = w.currentFolder();
+    w.Cancel();
+  };
+  trigger("mnuFile_DirLister");
+  EXPECT_EQ(shown, path("last"));
+}
+
 // Space on a file of more than a million bytes asks before the text window
 // reads it: No leaves it unread, Yes shows it; a file of exactly a million
 // bytes is shown without the question.  A web shortcut goes to the
@@ -297,6 +312,18 @@ TEST_F(ListerProgramsTest, SpaceAsksBeforeALargeFileAndHandsShortcutsToTheDeskto
     if (asked) EXPECT_TRUE(texts[0].startsWith("File name: big.txt\t")) << texts[0].toStdString();
     EXPECT_EQ(viewed.contains(QString::fromLatin1(c.name)), c.shown) << c.name;
   }
+  // A file removed after the listing is named in the cannot-locate box.
+  prompts().clear();
+  viewed.clear();
+  listerOn(path("view"), [this](frmGetFileFromTree &w) {
+    ASSERT_TRUE(w.selectName("even.txt"));
+    QFile::remove(path("view/even.txt"));
+    QTest::keyClick(w.ListView1, Qt::Key_Space);
+  });
+  EXPECT_TRUE(viewed.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:\r\n\r\neven.txt"))
+      << prompts().messages[0].text.toStdString();
   setUrlOpener({});
   frm_RTF_HTM::setRunner(nullptr);
   ASSERT_EQ(opened.size(), 1);
