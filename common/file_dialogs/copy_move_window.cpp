@@ -936,7 +936,9 @@ bool frmCopyMove::eventFilter(QObject *watched, QEvent *event) {
     h.setValue(QStringLiteral("BreakKey"), 27);
     return true;
   }
-  if (watched == cmdOk && is(vk::Escape, 0)) {
+  // During a run Esc on the button stops it; otherwise Esc closes the
+  // window as it does from every other control.
+  if (watched == cmdOk && running_ && is(vk::Escape, 0)) {
     h.setValue(QStringLiteral("BreakKey"), 27);
     return true;
   }

@@ -148,6 +148,22 @@ TEST_F(CopyMoveWindowTest, AMoveNamesWhatItCouldNotMoveAndTheSummaryOpensTheFold
   EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(root_ + "/dst")});
 }
 
+TEST_F(CopyMoveWindowTest, EscClosesTheWindowWithoutARunFromEveryControl) {
+  CopyMoveOptions fm;
+  fm.fileManagerForm = true;
+  for (const CopyMoveOptions &options : {CopyMoveOptions{}, fm}) {
+    for (const char *name : {"cmdOk", "cmdCancel", "TreeView1", "txtTargetName"}) {
+      auto w = open({"a.txt"}, 1, options);
+      auto *focus = w->findChild<QWidget *>(QLatin1String(name));
+      ASSERT_NE(focus, nullptr) << name;
+      focus->setFocus();
+      QTest::keyClick(focus, Qt::Key_Escape);
+      EXPECT_FALSE(w->isVisible()) << name << (options.fileManagerForm ? " (file manager)" : "");
+      EXPECT_FALSE(QFileInfo::exists(root_ + "/dst/a.txt"));
+    }
+  }
+}
+
 TEST_F(CopyMoveWindowTest, TheFileManagersFormEndsTheRunOnCancelAndKeepsItsBoxes) {
   writeFile("c/dst/b.txt", "old b");
   CopyMoveOptions fm;

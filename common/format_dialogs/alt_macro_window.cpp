@@ -166,7 +166,9 @@ bool frmAltMacro::SaveToDisk() {
   keepTexts();
   altMacros().path = *chosen;
   Host::current().setSetting(kRole, *chosen);
-  setWindowTitle(QStringLiteral("File: ") + *chosen);
+  // Some programs caption the saved list by its path alone.
+  const bool pathAlone = Host::current().value(QStringLiteral("AltMacroSavedCaptionPathAlone"), 0).toInt() == 1;
+  setWindowTitle(pathAlone ? *chosen : QStringLiteral("File: ") + *chosen);
   changed_ = false;
   return true;
 }

@@ -2,6 +2,9 @@
 
 #include "common/platform/system/ansi.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
+
+#include <algorithm>
 
 namespace vh {
 
@@ -175,22 +178,42 @@ int insertKeyword(KeywordText &target, const KeywordMarkers &markers, int at, co
   return at + int(whole.size());
 }
 
-QString ControlKeywordText::text() const { return control_.text(); }
+namespace {
+
+bool holdsSurrogatePair(QStringView s) {
+  for (qsizetype i = 0; i + 1 < s.size(); ++i)
+    if (s[i].isHighSurrogate() && s[i + 1].isLowSurrogate()) return true;
+  return false;
+}
+
+}  // namespace
+
+ControlKeywordText::ControlKeywordText(TextControl &control)
+    : control_(control), text_(control.text()), pairs_(holdsSurrogatePair(text_)) {}
+
+int ControlKeywordText::position(int index) const {
+  return pairs_ ? StringPositions(text_).position(std::clamp<qsizetype>(index, 0, text_.size())) : index;
+}
+
+int ControlKeywordText::index(int position) const {
+  return pairs_ ? int(StringPositions(text_).index(std::max(0, position))) : position;
+}
 
 void ControlKeywordText::select(int start, int length) {
-  control_.setSelStart(start);
-  control_.setSelLength(length);
+  const int from = position(start);
+  control_.setSelStart(from);
+  control_.setSelLength(position(start + length) - from);
 }
 
 void ControlKeywordText::replace(int start, int length, const QString &with) {
-  control_.setSelStart(start);
-  control_.setSelLength(length);
+  select(start, length);
   control_.setSelText(with);
+  text_.replace(start, length, with);
+  pairs_ = pairs_ || holdsSurrogatePair(with);
 }
 
 void ControlKeywordText::colour(int start, int length, long fore, long back) {
-  control_.setSelStart(start);
-  control_.setSelLength(length);
+  select(start, length);
   control_.setForeColor(fore);
   control_.setTextBkColor(back);
 }

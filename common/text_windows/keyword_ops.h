@@ -76,17 +76,26 @@ class PlainKeywordText : public KeywordText {
 };
 
 // A program's rich-text control: replacements keep the formatting around
-// them; the selection is left on the last place handled.
+// them; the selection is left on the last place handled.  The operations'
+// offsets are indices of text(), where a character outside the Basic
+// Multilingual Plane counts two; the control counts it once, so each
+// offset is mapped before it reaches the control.
 class ControlKeywordText : public KeywordText {
  public:
-  explicit ControlKeywordText(TextControl &control) : control_(control) {}
-  QString text() const override;
+  explicit ControlKeywordText(TextControl &control);
+  QString text() const override { return text_; }
   void select(int start, int length) override;
   void replace(int start, int length, const QString &with) override;
   void colour(int start, int length, long fore, long back) override;
+  // The control position of an index of text(), and back.
+  int position(int index) const;
+  int index(int position) const;
 
  private:
   TextControl &control_;
+  // The control's text as the edits leave it, read once.
+  QString text_;
+  bool pairs_ = false;
 };
 
 enum class KeywordAnswer { Yes, No, Cancel };

@@ -264,10 +264,12 @@ void frmKeyWords::Gather() {
     setWindowTitle(QStringLiteral(" No. of keywords:   "));
     return;
   }
-  const QList<KeywordSpan> spans = findKeywords(t->text(), keywordMarkersSetting(), t->selStart());
+  // The finds are indices of the text; the list keeps the control's places.
+  const ControlKeywordText text(*t);
+  const QList<KeywordSpan> spans = findKeywords(text.text(), keywordMarkersSetting(), text.index(t->selStart()));
   for (const KeywordSpan &s : spans) {
     lstKeyWords->addItem(s.keyword);
-    lstKeywordPosition->addItem(QLatin1Char(' ') + QString::number(s.start + 1));
+    lstKeywordPosition->addItem(QLatin1Char(' ') + QString::number(text.position(s.start) + 1));
   }
   t->setSelStart(0);
   t->setSelLength(0);
@@ -296,7 +298,7 @@ void frmKeyWords::NumberKeywords() {
   t->setSelLength(0);
   ControlKeywordText text(*t);
   const KeywordRun run =
-      numberKeywords(text, keywordMarkersSetting(), start, confirm(QStringLiteral("(Re-)number this instance?"), false));
+      numberKeywords(text, keywordMarkersSetting(), text.index(start), confirm(QStringLiteral("(Re-)number this instance?"), false));
   if (run.count > 0 && edition_.markAltered) edition_.markAltered();
   if (run.cancelled) return;
   t->setSelStart(start);
@@ -319,7 +321,7 @@ void frmKeyWords::DeleteInText() {
   const int start = t->selStart();
   ControlKeywordText text(*t);
   const KeywordRun run =
-      deleteKeywords(text, keywordMarkersSetting(), start, confirm(QStringLiteral("Delete this keyword?"), true));
+      deleteKeywords(text, keywordMarkersSetting(), text.index(start), confirm(QStringLiteral("Delete this keyword?"), true));
   if (run.count > 0 && edition_.markAltered) edition_.markAltered();
   t->setSelStart(start);
   t->setSelLength(0);
@@ -330,13 +332,13 @@ void frmKeyWords::RemoveMarkers() {
   TextControl *t = ready();
   if (!t) return noText(QStringLiteral("Markers removed for keywords:  0"), mb::Information);
   const int start = t->selStart();
+  ControlKeywordText text(*t);
   MarkerRemoval how;
-  if (edition_.removeWithinSelection && t->selLength() > 0) how.limit = start + t->selLength();
+  if (edition_.removeWithinSelection && t->selLength() > 0) how.limit = text.index(start + t->selLength());
   how.recolour = edition_.recolourOnRemoval;
   t->setSelLength(0);
-  ControlKeywordText text(*t);
   const KeywordRun run =
-      removeKeywordMarkers(text, keywordMarkersSetting(), start, how, confirm(QStringLiteral("Remove this marker?"), false));
+      removeKeywordMarkers(text, keywordMarkersSetting(), text.index(start), how, confirm(QStringLiteral("Remove this marker?"), false));
   if (run.count > 0 && edition_.markAltered) edition_.markAltered();
   if (run.cancelled) return;
   t->setSelStart(start);

@@ -345,6 +345,8 @@ bool MacroFrame::loadMacroFrom(const QString &path) {
   }
   QFile f(path);
   if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
+    // Still the macro's file: the one a save or the autosave writes.
+    if (roleText("MacroFile") == path) lblMacroFile->setText(path);
     ShowCannotLocate(path);
     return false;
   }
@@ -526,8 +528,9 @@ bool MacroFrame::finishClosing() {
       return false;
     }
   } else if (autoSave && !path.isEmpty() && QFileInfo(path).absoluteFilePath() != refusedFile_) {
-    TextEncoding encoding = TextEncoding::Ansi;
-    writeWholeFile(path, encodePlainText(macroText(), encoding));
+    // A macro that could not be written is said, and the window stays
+    // with it, so that it can be saved elsewhere.
+    if (!saveMacroTo(path)) return false;
   }
   if (h.hasSetting(QStringLiteral("MacroWindow.Width")))
     saveWindowPlacement(this, QStringLiteral("MacroWindow"));

@@ -418,7 +418,7 @@ bool MacroInterpreter::command(const QString &word, const QString &next, bool &c
     if (t) {
       const QString clip = QApplication::clipboard()->text();
       pastePos_ = t->selStart();
-      pasteLen_ = int(clip.size());
+      pasteLen_ = controlLength(clip);
       insert(clip);
     }
   } else if (is("{Indent}")) {
@@ -469,9 +469,10 @@ bool MacroInterpreter::command(const QString &word, const QString &next, bool &c
     if (t && t->selLength() > 0) {
       const int start = t->selStart();
       const QString s = t->selText();
-      insert(is("{FontUppercase}") ? s.toUpper() : s.toLower());
+      const QString changed = is("{FontUppercase}") ? s.toUpper() : s.toLower();
+      insert(changed);
       t->setSelStart(start);
-      t->setSelLength(int(s.size()));
+      t->setSelLength(controlLength(changed));
     }
   } else if (is("{AlignLeft}")) {
     if (t) t->setAlignment(0);

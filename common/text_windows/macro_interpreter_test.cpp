@@ -165,6 +165,18 @@ TEST_F(MacroTest, CopyPasteAndNewText) {
   EXPECT_EQ(newTexts, QStringList({"Report"}));
 }
 
+TEST_F(MacroTest, PastedAndUppercasedTextIsSelectedWholeWithCharactersBeyondTheBasicPlane) {
+  // The face is one place of the text and two units of a string.
+  const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");
+  run(QStringLiteral("{SelectStart}\r\n0\r\n{SelectLength}\r\n3\r\n{Copy}\r\n{SelectStart}\r\n3\r\n{Paste}\r\n"
+                     "{SelectPasted}\r\n{Delete}\r\n"),
+      QStringLiteral("a") + face + QStringLiteral("bz"));
+  EXPECT_EQ(text(), QStringLiteral("a") + face + QStringLiteral("bz"));
+  run(QStringLiteral("{SelectStart}\r\n0\r\n{SelectLength}\r\n4\r\n{FontUppercase}\r\n{Delete}\r\n"),
+      QStringLiteral("x") + face + QStringLiteral("ab z"));
+  EXPECT_EQ(text(), QStringLiteral(" z"));
+}
+
 TEST_F(MacroTest, WordProcessorInsertsNothingAfterAFailedFind) {
   scribe = true;
   run(QStringLiteral("{MoveRight}\r\n2\r\n{Find}\r\nzz\r\n{ReplaceWith}\r\n!\r\n"), QStringLiteral("abcd"));

@@ -242,7 +242,8 @@ void frmMacros::cmdSaveFile_Click() {
     return;
   }
   if (options_.macroFile) *options_.macroFile = *answer;
-  showCaption();
+  if (options_.savedCaptionPathAlone) setWindowTitle(QDir::toNativeSeparators(*answer));
+  else showCaption();
 }
 
 void frmMacros::cmdNewFile_Click() {

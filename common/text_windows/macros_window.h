@@ -51,6 +51,8 @@ struct MacrosWindowOptions {
   std::function<void(const QString &path, const QString &reason)> saveFailed;
   // The save button's caption; empty: "&Save to disk".
   QString saveCaption;
+  // After a save the caption is the file's path alone, without "File: ".
+  bool savedCaptionPathAlone = false;
   // "&New file" beside "&Insert into text" as well.
   bool newFileShown = false;
   // The window's kept place: restored as it opens, kept as it closes.

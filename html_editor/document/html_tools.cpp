@@ -213,7 +213,9 @@ QString anchorPair(const QString &name, const QString &linkLabel, const QString 
 }
 
 QString anchorListEntry(const QString &documentFile, const QString &selection) {
-  const QString head = selection.left(128);
+  // 128 characters, a character beyond the Basic Multilingual Plane whole.
+  const qsizetype take = selection.size() > 128 && selection.at(127).isHighSurrogate() ? 129 : 128;
+  const QString head = selection.left(take);
   QString name = head;
   const qsizetype first = head.indexOf(u'"');
   if (first >= 0) {

@@ -135,6 +135,17 @@ TEST(HtmlToolsTest, AnchorListEntriesAndInsertion) {
             QStringLiteral("<A HREF=\"page.htm#sec1\">sec1</A>"));
   EXPECT_EQ(anchorListEntry(QStringLiteral("p.htm"), QStringLiteral("x\"rest")), QStringLiteral("<A HREF=\"p.htm#rest\">rest</A>"));
   EXPECT_EQ(anchorListEntry(QStringLiteral("p.htm"), QStringLiteral("plain")), QStringLiteral("<A HREF=\"p.htm#plain\">plain</A>"));
+  // A name cut at the 128th character keeps a character of two code units whole.
+  const QString clef = QString::fromUcs4(U"\U0001D11E");
+  struct Cut {
+    QString selection, name;
+  };
+  for (const Cut &c : {Cut{QString(127, u'x') + clef + QStringLiteral("tail"), QString(127, u'x') + clef},
+                       Cut{QString(126, u'x') + clef + QStringLiteral("tail"), QString(126, u'x') + clef},
+                       Cut{QString(128, u'x') + clef, QString(128, u'x')}}) {
+    EXPECT_EQ(anchorListEntry(QStringLiteral("p.htm"), c.selection),
+              QStringLiteral("<A HREF=\"p.htm#%1\">%1</A>").arg(c.name));
+  }
   EXPECT_EQ(anchorListEntries(QStringLiteral("a\rb\ra\rtail")), (QStringList{"a", "b"}));
   EXPECT_EQ(anchorListInsertion({QStringLiteral("a")}), QStringLiteral("a<BR>"));
   EXPECT_EQ(anchorListInsertion({"a", "b", "c"}), QStringLiteral("a<BR>\r\nb<BR>\r\nc<BR>\r\n"));

@@ -473,6 +473,51 @@ TEST_F(PagewrightToolsTest, AnchorListCollectsSelectionsSavesAndInserts) {
   EXPECT_TRUE(prompts().messages.first().text.startsWith(QStringLiteral("Clear list of  2 items ?")));
 }
 
+TEST_F(PagewrightToolsTest, AnchorListNamesOnlyAFileItCouldWriteOrRead) {
+  toolState().AnchorListText = QStringLiteral("<A HREF=\"a.htm#x\">x</A>\r<A HREF=\"a.htm#y\">y</A>\r");
+  toolState().AnchorListFile.clear();
+  writeFile(QStringLiteral("plain"), "a regular file");
+  writeFile(QStringLiteral("binary.lst"), QByteArray("one\0two", 7));
+  struct Case {
+    const char *file;  // what the file dialog answers
+    bool save;
+    int answer;  // to "Clear existing list ...", 0 when not asked
+    QString message;  // how the last message begins
+  };
+  const QList<Case> cases = {
+      {"plain/anchors.lst", true, 0, QString()},
+      {"missing.lst", false, mb::Yes, QStringLiteral("Can't open file: ")},
+      {"binary.lst", false, mb::Yes, QStringLiteral("Can't open file: ")},
+  };
+  for (const Case &c : cases) {
+    const QString chosen = path(QLatin1String(c.file));
+    setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return chosen; });
+    prompts().clear();
+    if (c.answer) prompts().queueAnswer(c.answer);
+    QString caption;
+    int count = -1;
+    frmMakeAnchorList::setRunner([&](frmMakeAnchorList &w) {
+      (c.save ? w.cmdSave : w.cmdLoad)->click();
+      caption = w.windowTitle();
+      count = w.lstMakeAnchorList->count();
+      w.cmdCancel->click();
+    });
+    setSource(QStringLiteral("kept"), 4, 0);
+    menu("mnuInsert_MakeAnchorList");
+    ASSERT_FALSE(prompts().messages.isEmpty()) << c.file;
+    if (!c.message.isEmpty()) {
+      EXPECT_TRUE(lastMessage().startsWith(c.message)) << c.file;
+    }
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("plain/anchors.lst"))));
+    // Neither the window nor the next opening names the failed file, and a
+    // list that could not be read takes no entry away.
+    EXPECT_EQ(caption, QStringLiteral("Anchor list file: (not yet saved!)")) << c.file;
+    EXPECT_EQ(count, 2) << c.file;
+    EXPECT_TRUE(toolState().AnchorListFile.isEmpty()) << c.file;
+    EXPECT_EQ(box()->text(), QStringLiteral("kept"));
+  }
+}
+
 TEST_F(PagewrightToolsTest, PictureIsInsertedAndCopiedWholeAskingBeforeItReplaces) {
   QDir(folder()).mkdir(QStringLiteral("pics"));
   QDir(folder()).mkdir(QStringLiteral("site"));

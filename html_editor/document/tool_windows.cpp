@@ -954,12 +954,13 @@ void frmMakeAnchorList::cmdSave_Click() {
   const std::optional<QString> path = askFile(FileDialogRequest::Save, QStringLiteral("Save Anchor List As"),
                                               kListFilter, QFileInfo(toolState().AnchorListFile).fileName());
   if (!path) return;
-  toolState().AnchorListFile = *path;
   QString error;
+  // A list that was not written is not named as the list's file.
   if (!writeListFile(*path, entries(), &error)) {
     ReportFailedSave(*path, error);
     return;
   }
+  toolState().AnchorListFile = *path;
   ShowListFileAndCount();
 }
 
@@ -967,6 +968,7 @@ void frmMakeAnchorList::cmdLoad_Click() {
   const std::optional<QString> path =
       askFile(FileDialogRequest::Open, QStringLiteral("Load Anchor List"), kListFilter, toolState().AnchorListFile);
   if (!path) return;
+  bool clearFirst = false;
   if (lstMakeAnchorList->count() > 0) {
     QApplication::beep();
     const int answer = msgBox(QStringLiteral("Clear existing list of ") + QLatin1Char(' ') +
@@ -974,9 +976,8 @@ void frmMakeAnchorList::cmdLoad_Click() {
                                   QStringLiteral(" items before loading new list from disk?"),
                               mb::YesNoCancel | mb::Question | mb::DefaultButton2);
     if (answer == mb::Cancel) return;
-    if (answer == mb::Yes) lstMakeAnchorList->clear();
+    clearFirst = answer == mb::Yes;
   }
-  toolState().AnchorListFile = *path;
   ListFileOptions options;
   options.skipComments = true;
   options.dropEmptyLines = true;
@@ -987,6 +988,9 @@ void frmMakeAnchorList::cmdLoad_Click() {
     msgBox(QStringLiteral("Can't open file: ") + *path, mb::OkOnly);
     return;
   }
+  // The old entries go only for a list that could be read.
+  if (clearFirst) lstMakeAnchorList->clear();
+  toolState().AnchorListFile = *path;
   lstMakeAnchorList->addItems(splitListLines(bytes, options));
   ShowListFileAndCount();
   RebuildAnchorListText();

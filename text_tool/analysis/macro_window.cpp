@@ -56,7 +56,9 @@ void frmMacroFunction::mnuStartMacro_Click() {
       msgBox(QStringLiteral("Execute this macro now?\r\n\r\nWarning! Save a text before using a macro on it."),
              mb::YesNo | mb::Question, QString(), this) != mb::Yes)
     return;
-  const QStringList lines = parseMacroLines(txtMacro->toPlainText(), false);
+  // Quoted lines type typographic quotes where typing would.
+  const QStringList lines =
+      parseMacroLines(txtMacro->toPlainText(), wb_.settings.number(line::SmartQuotesWhenTyping) == 1);
   wb_.MacroRunning = true;
   running_ = true;
   stop_ = false;
@@ -76,12 +78,18 @@ void frmMacroFunction::mnuStartMacro_Click() {
   hooks.newText = [this](const QString &title) {
     // The new text stays untitled, so a plain save asks for a name.
     wb_.MacroTextTitle = title;
+    const DocumentWindow *before = wb_.activeDocument();
     wb_.StartNewText();
+    DocumentWindow *made = wb_.activeDocument();
+    if (made && made != before && made->Tag > 0 && made->Tag < wb_.DocSlots.size())
+      wb_.DocSlots[made->Tag].macroTitle = title;
   };
   hooks.switchText = [this](const QString &caption) {
     for (int s = 1; s < wb_.DocSlots.size(); ++s) {
       DocumentWindow *w = wb_.windowOfSlot(s);
-      if (w && w->Caption().compare(caption, Qt::CaseInsensitive) == 0) {
+      if (w && (w->Caption().compare(caption, Qt::CaseInsensitive) == 0 ||
+                (!wb_.DocSlots[s].macroTitle.isEmpty() &&
+                 wb_.DocSlots[s].macroTitle.compare(caption, Qt::CaseInsensitive) == 0))) {
         wb_.main().showDocument(w);
         return true;
       }

@@ -1,32 +1,43 @@
 #include "text_tool/analysis/placeholder_conversion.h"
 
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 
 namespace vh::workbench {
 
-PlaceholderRun convertPlaceholders(TextControl &text, QChar left, QChar right, const PlaceholderFormat &format,
-                                   const std::function<bool()> &keepGoing) {
+QString firstCharacter(const QString &text) {
+  if (text.size() >= 2 && text[0].isHighSurrogate() && text[1].isLowSurrogate()) return text.left(2);
+  return text.left(1);
+}
+
+PlaceholderRun convertPlaceholders(TextControl &text, const QString &left, const QString &right,
+                                   const PlaceholderFormat &format, const std::function<bool()> &keepGoing) {
   PlaceholderRun run;
-  if (left.isNull() || right.isNull()) return run;
+  if (left.isEmpty() || right.isEmpty()) return run;
   // The text is kept beside the control and changed with it, so that a
-  // long text is not read anew for every pair.
+  // long text is not read anew for every pair.  Its indices count a
+  // character outside the Basic Multilingual Plane twice, the control's
+  // positions once: the control position of the search start is carried
+  // along, adding the length of what lies between one find and the next.
   QString t = text.text();
-  int from = text.selStart();
+  qsizetype from = StringPositions(t).index(text.selStart());
+  int fromPosition = text.selStart();
   for (;;) {
     if (keepGoing && !keepGoing()) {
       run.stopped = true;
       break;
     }
-    const int l = int(t.indexOf(left, from));
+    const qsizetype l = t.indexOf(left, from);
     if (l < 0) break;
-    const int r = int(t.indexOf(right, l + 1));
+    const qsizetype inner = l + left.size();
+    const qsizetype r = t.indexOf(right, inner);
     if (r < 0) break;  // no right one after it: nor after any later left one
-    text.setSelStart(l);
+    const int at = fromPosition + StringPositions::length(QStringView(t).mid(from, l - from));
+    const int enclosed = StringPositions::length(QStringView(t).mid(inner, r - inner));
+    text.setSelStart(at);
     text.setSelLength(1);
     text.setSelText(QString());
-    t.remove(l, 1);
-    const int enclosed = r - 1 - l;
-    text.setSelStart(l);
+    text.setSelStart(at);
     text.setSelLength(enclosed);
     if (enclosed > 0) {
       if (!format.fontName.isEmpty()) text.setFontName(format.fontName);
@@ -39,12 +50,14 @@ PlaceholderRun convertPlaceholders(TextControl &text, QChar left, QChar right, c
         default: break;
       }
     }
-    text.setSelStart(l + enclosed);
+    text.setSelStart(at + enclosed);
     text.setSelLength(1);
     text.setSelText(QString());
-    t.remove(l + enclosed, 1);
+    t.remove(r, right.size());
+    t.remove(l, left.size());
     ++run.converted;
-    from = l + enclosed;
+    from = r - left.size();
+    fromPosition = at + enclosed;
   }
   return run;
 }

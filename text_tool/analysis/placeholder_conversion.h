@@ -28,7 +28,13 @@ struct PlaceholderRun {
 // keepGoing runs before each pair; false stops the run there.  A left
 // placeholder with no right one after it stays, and the search goes on
 // behind it.
-PlaceholderRun convertPlaceholders(TextControl &text, QChar left, QChar right, const PlaceholderFormat &format,
-                                   const std::function<bool()> &keepGoing = {});
+// Each placeholder is one character, one outside the Basic Multilingual
+// Plane included.
+PlaceholderRun convertPlaceholders(TextControl &text, const QString &left, const QString &right,
+                                   const PlaceholderFormat &format, const std::function<bool()> &keepGoing = {});
+
+// The first character of a placeholder box: one UTF-16 unit, or both
+// halves of a surrogate pair.
+QString firstCharacter(const QString &text);
 
 }  // namespace vh::workbench

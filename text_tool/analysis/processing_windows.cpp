@@ -169,7 +169,7 @@ void frmConvertText::cmdProceed_Click() {
   cmdExit->setFocus();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   YieldBudget budget;
-  const PlaceholderRun run = convertPlaceholders(*doc->rtfRichTextBox1, left.front(), right.front(), chosen, [&] {
+  const PlaceholderRun run = convertPlaceholders(*doc->rtfRichTextBox1, firstCharacter(left), firstCharacter(right), chosen, [&] {
     if (budget.due()) QApplication::processEvents();
     return InterruptCode != 27;
   });

@@ -20,6 +20,7 @@
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/character_table.h"
 #include "text_tool/frame/file_question.h"
 #include "text_tool/frame/workbench.h"
@@ -297,10 +298,12 @@ void InsertSmallString(Workbench &wb, frmSmallStrings::Options options) {
   const int start = box->selStart();
   box->setSelText(chosen);
   if (const QString font = wb.settings.text(line::SmallStringsFont); !font.isEmpty()) {
+    // The string's length in the text's places, where an emoji is one.
+    const int length = controlLength(chosen);
     box->setSelStart(start);
-    box->setSelLength(int(chosen.size()));
+    box->setSelLength(length);
     box->setFontName(font);
-    box->setSelStart(start + int(chosen.size()));
+    box->setSelStart(start + length);
   }
   wb.MarkTextAltered(w);
 }

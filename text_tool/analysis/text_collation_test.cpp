@@ -131,7 +131,7 @@ TEST(TextCollation, LinesReadTheSameWithAndWithoutATable) {
   EXPECT_TRUE(documentPlainText(fromTable).startsWith(QStringLiteral("one\r\none\r\n!!!\r\ntwo\r\nTWO\r\n\r\n\r\nthree")));
 }
 
-QString converted(const QString &text, int caret, QChar left, QChar right, int *count = nullptr) {
+QString converted(const QString &text, int caret, const QString &left, const QString &right, int *count = nullptr) {
   TextControl box;
   box.setText(text);
   box.setSelStart(caret);
@@ -144,21 +144,28 @@ TEST(PlaceholderConversion, PairsGoAndUnpairedOrEarlierPlaceholdersStay) {
   struct Case {
     QString text;
     int caret;
-    QChar left, right;
+    QString left, right;
     QString expected;
     int count;
   } cases[] = {
-      {"[a] [b]", 0, u'[', u']', "a b", 2},
-      {"[a] [b]", 1, u'[', u']', "[a] b", 1},
+      {"[a] [b]", 0, "[", "]", "a b", 2},
+      {"[a] [b]", 1, "[", "]", "[a] b", 1},
       // Letter case counts.
-      {"Xa xby", 0, u'x', u'y', "Xa b", 1},
+      {"Xa xby", 0, "x", "y", "Xa b", 1},
       // The same character on both sides pairs each with the next.
-      {"|a| |b| |c", 0, u'|', u'|', "a b |c", 2},
+      {"|a| |b| |c", 0, "|", "|", "a b |c", 2},
       // A left one without a right one after it ends the run unchanged.
-      {"[open and more", 0, u'[', u']', "[open and more", 0},
+      {"[open and more", 0, "[", "]", "[open and more", 0},
       // Text between the pair that holds a left one is converted once.
-      {"[a[b] c]", 0, u'[', u']', "a[b c]", 1},
-      {"[] x", 0, u'[', u']', " x", 1},
+      {"[a[b] c]", 0, "[", "]", "a[b c]", 1},
+      {"[] x", 0, "[", "]", " x", 1},
+      // A character outside the Basic Multilingual Plane is one place of
+      // the control, before, between and as the placeholders.
+      {QString::fromUtf8("\xF0\x9F\x98\x80" " [a] \xF0\x9F\x98\x80" "[b\xF0\x9F\x98\x80" "c] d"), 0, "[", "]",
+       QString::fromUtf8("\xF0\x9F\x98\x80" " a \xF0\x9F\x98\x80" "b\xF0\x9F\x98\x80" "c d"), 2},
+      {QString::fromUtf8("\xF0\x9F\x98\x80" "[a] [b]"), 2, "[", "]", QString::fromUtf8("\xF0\x9F\x98\x80" "[a] b"), 1},
+      {QString::fromUtf8("x \xF0\x9D\x94\xB8" "word\xF0\x9D\x94\xB8" " y"), 0, QString::fromUtf8("\xF0\x9D\x94\xB8"),
+       QString::fromUtf8("\xF0\x9D\x94\xB8"), "x word y", 1},
   };
   for (const Case &c : cases) {
     int count = -1;
@@ -171,7 +178,7 @@ TEST(PlaceholderConversion, TheEnclosedTextTakesTheChosenFormat) {
   TextControl box;
   box.setText(QStringLiteral("a {big} b"));
   box.setSelStart(0);
-  convertPlaceholders(box, u'{', u'}', {QStringLiteral("Liberation Serif"), 20, 3});
+  convertPlaceholders(box, QStringLiteral("{"), QStringLiteral("}"), {QStringLiteral("Liberation Serif"), 20, 3});
   EXPECT_EQ(box.text(), QStringLiteral("a big b"));
   box.setSelStart(2);
   box.setSelLength(3);

@@ -131,6 +131,7 @@ void mdiDocForm::mnuMacro_Macros_Clack() {
     return askFileFromTree(title, pattern, proposed, save);
   };
   options.namesExtraLines = true;
+  options.savedCaptionPathAlone = true;
   const QString chosen = frmMacros::showModal(options, this);
   for (qsizetype i = 0; i < macros.size() && i < kWorkbenchTextMacros; ++i) wb_.TextMacros[i] = macros[i];
   wb_.settings.set(line::TextMacroFile, file);

@@ -34,6 +34,7 @@
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_runner.h"
 #include "common/file_dialogs/file_preview_window.h"
+#include "common/file_dialogs/templates_window.h"
 #include "common/file_dialogs/name_entry_windows.h"
 #include "common/file_dialogs/unicode_names_window.h"
 #include "common/format_dialogs/text_editor_window.h"
@@ -101,6 +102,22 @@ TEST_F(ChooserWindowTest, SizesSortAsNumbersAndTheKeysFlipTheOrder) {
   EXPECT_EQ(byName, QStringList({"a.txt", "b.txt", "c.txt", "d.rtf"}));
   EXPECT_EQ(host->DialogResult, 0);
   EXPECT_EQ(openTexts(), 0);
+}
+
+TEST_F(ChooserWindowTest, TheTemplateButtonOffersTheProgramsOwnPatternList) {
+  writeFile("VH_WB-CustomTemplates.lst", "*.rtf\r\nletter*.txt\r\n");
+  QStringList offered;
+  frmCustomTemplate::setRunner([&](frmCustomTemplate &w) {
+    for (int i = 0; i < w.lstTemplates->count(); ++i) offered << w.lstTemplates->item(i)->text();
+    w.reject();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.cmdTemplate->click();
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  frmCustomTemplate::setRunner({});
+  EXPECT_EQ(offered, QStringList({"*.rtf", "letter*.txt"}));
 }
 
 TEST_F(ChooserWindowTest, DirectoryInfoShowsTheListedFolderInTheFileDialogsWords) {

@@ -26,6 +26,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/file_dialogs/file_dialog_layout.h"
 #include "common/file_dialogs/templates_window.h"
 #include "common/core/mdi_helpers.h"
 #include "common/core/mini_texts.h"
@@ -359,7 +360,14 @@ void mdiDocForm::mnuMacro_Template_Clack() {
   Host &h = Host::current();
   h.setValue(QStringLiteral("ChosenTemplatePath"), QString());
   h.setValue(QStringLiteral("TemplateInsertFlag"), 0);
-  frmTemplates::showModal(&wb_.main());
+  TemplatesForm form;
+  const WorkbenchSettings &s = wb_.settings;
+  // The window and its buttons take the button colour only as the file
+  // chooser's buttons do.
+  if (buttonColoursApply(long(s.number(line::ButtonColour)), int(s.number(line::WindowsTenStyle)),
+                         int(s.number(line::DisplayButtonsInColour))))
+    form.buttonColour = s.number(line::ButtonColour);
+  frmTemplates::showModal(&wb_.main(), form);
   const QString path = h.value(QStringLiteral("ChosenTemplatePath")).toString();
   if (path.isEmpty()) return focusText();
   if (!QFileInfo(path).isFile()) {

@@ -73,6 +73,65 @@ TEST_F(MacroWindowTest, LoopAndReplaceAllOnTheActiveText) {
   QApplication::processEvents();
 }
 
+TEST_F(MacroWindowTest, QuotedLinesTypeTypographicQuotesWhenTypingDoes) {
+  writeFile("_Temp_Macro.mcf", "");
+  start();
+  openEach({writeFile("texts/q.txt", "")});
+  prompts().clear();
+  frmMacroFunction *w = openMacroWindow();
+  ASSERT_NE(w, nullptr);
+  struct Case {
+    int smartQuotes;
+    QString typed;
+  } cases[] = {{0, QStringLiteral("say \"hi\" 'x'")}, {1, QString::fromUtf16(u"say \u201Chi\u201D \u2018x\u2019")}};
+  for (const Case &c : cases) {
+    frame->GLOBAL.settings.set(line::SmartQuotesWhenTyping, c.smartQuotes);
+    active()->rtfRichTextBox1->setText(QString());
+    w->txtMacro->setPlainText(QStringLiteral("{Type}\n\"say \"hi\" 'x'\"\n"));
+    w->cmdStartMacro->click();
+    EXPECT_EQ(active()->rtfRichTextBox1->text(), c.typed) << c.smartQuotes;
+  }
+  w->close();
+  QApplication::processEvents();
+}
+
+TEST_F(MacroWindowTest, SwitchTextFindsTheTextANewTextCommandMadeByItsTitle) {
+  writeFile("_Temp_Macro.mcf", "");
+  start();
+  openEach({writeFile("texts/s.txt", "start")});
+  DocumentWindow *first = active();
+  ASSERT_NE(first, nullptr);
+  prompts().clear();
+  frmMacroFunction *w = openMacroWindow();
+  ASSERT_NE(w, nullptr);
+  // A line of blanks is the empty argument: back to the text the run began on.
+  w->txtMacro->setPlainText(QStringLiteral("{NewText}\nReport\n{Type}\nnew\n{SwitchText}\n \n{GotoTop}\n{Type}\nback \n"
+                                           "{SwitchText}\nreport\n{Type}\n!\n"));
+  w->cmdStartMacro->click();
+  DocumentWindow *made = active();
+  ASSERT_NE(made, first);
+  EXPECT_EQ(made->rtfRichTextBox1->text(), QStringLiteral("new!"));
+  EXPECT_EQ(first->rtfRichTextBox1->text(), QStringLiteral("back start"));
+  // Untitled still: a save asks for a name.
+  EXPECT_NE(made->Caption(), QStringLiteral("Report"));
+  w->close();
+  QApplication::processEvents();
+}
+
+TEST_F(MacroWindowTest, AMissingMacroFileIsNamedAndStillShownAsTheMacrosFile) {
+  start();
+  openEach({writeFile("texts/n.txt", "abc")});
+  const QString missing = path("gone.mcf");
+  frame->GLOBAL.settings.set(line::MacroFile, missing);
+  prompts().clear();
+  frmMacroFunction *w = openMacroWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(messageTexts().join(QLatin1Char('|')).contains(missing));
+  EXPECT_EQ(w->lblMacroFile->text(), missing);
+  w->close();
+  QApplication::processEvents();
+}
+
 TEST_F(MacroWindowTest, MissingCommandListAndConfirmedStart) {
   start();
   openEach({writeFile("texts/c.txt", "abc")});
@@ -217,6 +276,32 @@ TEST_F(MacroWindowTest, EscOnTheWindowStillSavesTheMacroAndKeepsThePlace) {
   EXPECT_EQ(w->size(), QSize(690, 470));
   w->close();
   QApplication::processEvents();
+}
+
+TEST_F(MacroWindowTest, AnAutosaveThatCannotBeWrittenIsSaidAndKeepsTheWindowWithItsMacro) {
+  start();
+  openEach({writeFile("texts/f.txt", "abc")});
+  // A folder that is a file: no one, root included, can write below it.
+  const QString blocked = writeFile("plain.txt", "x") + QStringLiteral("/m.mcf");
+  frame->GLOBAL.settings.set(line::AutoSaveMacro, 1);
+  frame->GLOBAL.settings.set(line::MacroFile, blocked);
+  frmMacroFunction *w = openMacroWindow();
+  ASSERT_NE(w, nullptr);
+  prompts().clear();
+  w->txtMacro->setPlainText(QStringLiteral("{Type}\nkeep me"));
+  w->close();
+  QApplication::processEvents();
+  ASSERT_FALSE(messageTexts().isEmpty());
+  EXPECT_TRUE(messageTexts().back().startsWith(QStringLiteral("Cannot save this file :"))) << messageTexts().back().toStdString();
+  ASSERT_EQ(frame->GLOBAL.MacroWindow.data(), w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->txtMacro->toPlainText(), QStringLiteral("{Type}\nkeep me"));
+  // Named a place that can be written, it goes and the macro is there.
+  frame->GLOBAL.settings.set(line::MacroFile, path("kept.mcf"));
+  w->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(readFile("kept.mcf").contains("keep me"));
+  EXPECT_EQ(frame->GLOBAL.MacroWindow.data(), nullptr);
 }
 
 }  // namespace

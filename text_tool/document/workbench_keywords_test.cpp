@@ -85,6 +85,39 @@ TEST_F(WorkbenchKeywordsTest, GatherKeywordsFromTheMenuNumbersDeletesAndUnmarksW
   EXPECT_EQ(frame->GLOBAL.settings.text(line::KeywordEnd), QString());
 }
 
+TEST_F(WorkbenchKeywordsTest, KeywordsAfterACharacterBeyondTheBasicPlaneAreHandledInTheirOwnPlace) {
+  frame->GLOBAL.settings.set(line::KeywordBegin, QStringLiteral("<<"));
+  frame->GLOBAL.settings.set(line::KeywordEnd, QStringLiteral(">>"));
+  start();
+  openEach({writeFile("a.txt", "x")});
+  ASSERT_NE(active(), nullptr);
+  // Each face is one place of the text, two units of a string.
+  const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");
+  box()->setText(face + face + QStringLiteral(" <<one>> ") + face + QStringLiteral("<<two>> z <<three>>"));
+  box()->setSelStart(1);
+  frmKeyWords::setRunner([&](frmKeyWords &w) {
+    w.cmdGather->click();
+    EXPECT_EQ(listed(w.lstKeyWords), (QStringList{"one", "two", "three"}));
+    // A click selects the first character of the keyword's own marker.
+    w.lstKeyWords->setCurrentRow(1);
+    w.lstKeyWords->itemClicked(w.lstKeyWords->item(1));
+    EXPECT_EQ(box()->selText(), QStringLiteral("<"));
+    EXPECT_EQ(box()->selStart(), 12);
+    box()->setSelStart(0);
+    w.cmdNumberKeywords->click();
+    EXPECT_EQ(box()->text(), face + face + QStringLiteral(" <<1. one>> ") + face + QStringLiteral("<<2. two>> z <<3. three>>"));
+    box()->setSelStart(13);
+    prompts().queueAnswer(mb::No);
+    w.cmdDelete->click();
+    EXPECT_EQ(box()->text(), face + face + QStringLiteral(" <<1. one>> ") + face + QStringLiteral(" z "));
+    box()->setSelStart(0);
+    w.cmdRemoveMarkers->click();
+    EXPECT_EQ(box()->text(), face + face + QStringLiteral(" 1. one ") + face + QStringLiteral(" z "));
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_KeyWords")));
+}
+
 TEST_F(WorkbenchKeywordsTest, GatherHeadingsGoesToTheChosenRowsOwnHeadingAndCopiesRows) {
   start();
   openEach({writeFile("a.txt", "\xA7" "1Intro\r\n\r\nFirst words\r\nlast words\r\n\r\n\xA7" "2Part\r\n\r\nBody\r\n\r\n"

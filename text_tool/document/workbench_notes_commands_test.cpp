@@ -3,6 +3,7 @@
 // reaches them: keys and menus of the notes, the brief help, the settings
 // window and the text editor window.
 
+#include <QDir>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -395,6 +396,28 @@ TEST_F(NotesCommandsTest, TheTextMacroListAsksWithTheTreePickerAndNamesLinesPast
   EXPECT_TRUE(said[0].startsWith(QStringLiteral("This macro list holds 40 lines; only the first 36 are taken")));
   // The file itself is left whole.
   EXPECT_EQ(readFile("lists/forty.lst"), forty);
+}
+
+TEST_F(NotesCommandsTest, SavingTheTextMacroListCaptionsTheWindowWithThePathAlone) {
+  start();
+  openEach({writeFile("a.txt", "x")});
+  const QString target = path("saved.lst");
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    Host::current().setValue(QStringLiteral("PickerPath"), target);
+    Host::current().DialogResult = 1;
+  });
+  QString before, after;
+  frmMacros::setRunner([&](frmMacros &w) {
+    before = w.windowTitle();
+    w.cmdSaveFile->click();
+    after = w.windowTitle();
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuMacro_Macros")));
+  EXPECT_TRUE(before.startsWith(QStringLiteral("File: ")));
+  EXPECT_EQ(after, QDir::toNativeSeparators(target));
+  EXPECT_EQ(readFile("saved.lst").count("\r\n"), 36);
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::TextMacroFile), target);
 }
 
 }  // namespace

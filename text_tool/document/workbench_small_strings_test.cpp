@@ -59,6 +59,31 @@ TEST_F(WorkbenchSmallStringsTest, CtrlNineInsertsThePickedStringInTheListFont) {
   EXPECT_TRUE(active()->rtfRichTextBox1->dataChanged());
 }
 
+TEST_F(WorkbenchSmallStringsTest, AStringWithAnEmojiTakesTheListFontAndLeavesTheCaretBehindIt) {
+  writeFile("SmallStr.lst", "\xEF\xBB\xBF" "DejaVu Serif\r\n\xF0\x9F\x98\x80" "x\r\n");
+  frame->GLOBAL.settings.set(line::SmallStringsFont, QStringLiteral("DejaVu Serif"));
+  start();
+  openEach({writeFile("a.txt", "ab")});
+  TextControl *box = active()->rtfRichTextBox1;
+  const QString before = box->fontName();
+  box->setSelStart(1);
+  frmSmallStrings::setRunner([&](frmSmallStrings &w) {
+    w.lstClient->setCurrentRow(0);
+    QTest::keyClick(w.lstClient, Qt::Key_Return);
+  });
+  QTest::keyClick(box->editor(), Qt::Key_9, Qt::ControlModifier);
+  QApplication::processEvents();
+  // The face is one place of the text: "a", the face, "x", "b".
+  EXPECT_EQ(box->text(), QStringLiteral("a") + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("xb"));
+  EXPECT_EQ(box->selStart(), 3);
+  box->setSelStart(3);
+  box->setSelLength(1);
+  EXPECT_EQ(box->fontName(), before);
+  box->setSelStart(1);
+  box->setSelLength(2);
+  EXPECT_EQ(box->fontName(), QStringLiteral("DejaVu Serif"));
+}
+
 TEST_F(WorkbenchSmallStringsTest, AnAddedStringIsSavedOnlyWhenAskedAndACommentLikeOneIsRefused) {
   writeFile("SmallStr.lst", "Arial\r\none\r\n");
   start();

@@ -1,11 +1,13 @@
 // A template from the template list (Alt+F8): inserted into the text, or
 // opened as a new untitled text that never writes over the template.
 
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "common/file_dialogs/templates_window.h"
 #include "text_tool/document/test_workbench.h"
+#include "text_tool/frame/workbench_settings.h"
 
 namespace vh::workbench::test {
 namespace {
@@ -24,6 +26,32 @@ class WorkbenchTemplateTest : public WorkbenchTest {
     });
   }
 };
+
+TEST_F(WorkbenchTemplateTest, TheTemplateWindowTakesTheButtonColourOnlyWhenButtonsAreInColour) {
+  struct Case {
+    long colour;
+    int windows10, inColour;
+    bool coloured;
+  } cases[] = {{0x00FFCC99, 0, 1, true}, {0x00FFCC99, 1, 1, false}, {0x00FFCC99, 0, 0, false}, {-1, 0, 1, false}};
+  start();
+  openEach({writeFile("a.txt", "text")});
+  ASSERT_NE(active(), nullptr);
+  for (const Case &c : cases) {
+    frame->GLOBAL.settings.set(line::ButtonColour, qint64(c.colour));
+    frame->GLOBAL.settings.set(line::WindowsTenStyle, c.windows10);
+    frame->GLOBAL.settings.set(line::DisplayButtonsInColour, c.inColour);
+    QColor window, button;
+    frmTemplates::setRunner([&](frmTemplates &w) {
+      window = w.palette().color(QPalette::Window);
+      if (QPushButton *b = w.findChild<QPushButton *>()) button = b->palette().color(QPalette::Button);
+      w.reject();
+    });
+    QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_F8, Qt::AltModifier);
+    const QColor blue(0x99, 0xCC, 0xFF);
+    EXPECT_EQ(window == blue, c.coloured) << c.colour << c.windows10 << c.inColour;
+    EXPECT_EQ(button == blue, c.coloured) << c.colour << c.windows10 << c.inColour;
+  }
+}
 
 TEST_F(WorkbenchTemplateTest, OpenedATemplateIsANewUntitledText) {
   const QString tpl = writeFile("letter.txt", "Dear Sir,\r\n");

@@ -380,6 +380,29 @@ TEST_F(TextToolsTest, TheAltMacroListFromTheMacroMenuFeedsAltDigits) {
   EXPECT_TRUE(altered());
 }
 
+TEST_F(TextToolsTest, SavingTheAltMacroListCaptionsTheWindowWithThePathAlone) {
+  frame->GLOBAL.settings.set(line::AltMacroFile, writeFile("ALTMACRO.LST", "alpha\r\n"));
+  openText("texts/alt.txt", "");
+  const QString target = path("saved_alt.lst");
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return target; });
+  QString before, after;
+  frmAltMacro::setRunner([&](frmAltMacro &w) {
+    before = w.windowTitle();
+    w.Text[2]->setText(QStringLiteral("third"));
+    w.cmdSave->click();
+    after = w.windowTitle();
+    w.cmdOk->click();
+  });
+  const bool triggered = trigger(QStringLiteral("mnuMacro_AltMacro"));
+  setFileDialogHook({});
+  ASSERT_TRUE(triggered);
+  EXPECT_TRUE(before.startsWith(QStringLiteral("File: ")));
+  EXPECT_EQ(after, target);
+  EXPECT_EQ(readFile("saved_alt.lst"), QByteArray("alpha\r\n\r\nthird\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
+  // Saved, the set is unaltered: "&Ok" asked nothing.
+  EXPECT_TRUE(messageTexts().isEmpty());
+}
+
 class TopicalNotesTest : public TextToolsTest {
  protected:
   QString notes;

@@ -55,6 +55,10 @@ struct DocumentSlot {
   // save or back it up meanwhile (the routines yield to pending events).
   bool settingUp = false;
   bool saving = false;
+  // The title a macro's {NewText} gave the text: its {SwitchText} finds the
+  // text by it, while the caption stays untitled so that a save asks for a
+  // name.
+  QString macroTitle;
 };
 
 }  // namespace vh::workbench

@@ -105,6 +105,10 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   setValue(QStringLiteral("TopicalTextToolForm"), 1);
   setValue(QStringLiteral("CopyMoveTextToolForm"), 1);
   setValue(QStringLiteral("PreviewTextToolForm"), 1);
+  // The chooser's "&Template" keeps its name patterns under the program's
+  // short name.
+  setValue(QStringLiteral("CustomTemplateListName"), QStringLiteral("VH_WB"));
+  setValue(QStringLiteral("AltMacroSavedCaptionPathAlone"), 1);
   // The name windows of a program that writes plain text and RTF only: F3
   // swaps .txt and .rtf, Ctrl+F3 does so after capitals, and a new file is
   // one of the two kinds.

@@ -81,15 +81,15 @@ void DocumentWindow::addKeywordCommands() {
     // Without both markers the keyword would stand in the text unmarked.
     if (keyword && !markers.complete()) msgBox(keywordMarkersMissingText(markers), mb::OkOnly | mb::Exclamation);
     else if (keyword) {
-      int at = t->selStart() + t->selLength();
-      const QString text = t->text();
+      ControlKeywordText target(*t);
+      const QString text = target.text();
+      int at = target.index(t->selStart() + t->selLength());
       while (at > 0 && at <= text.size() && text[at - 1] == QLatin1Char(' ')) --at;
       const Host &h = Host::current();
-      ControlKeywordText target(*t);
       const long fore = long(h.setting(QStringLiteral("Keywords.ForeColour"), 0).toLongLong());
       const long back = keywordBackgroundOfSetting(long(h.setting(QStringLiteral("Keywords.BackColour"), 0).toLongLong()));
       const int behind = insertKeyword(target, markers, at, *keyword, true, fore, back);
-      t->setSelStart(behind);
+      t->setSelStart(target.position(behind));
       t->setSelLength(0);
       // What is typed next is in the text's own colours again.
       t->setForeColor(-1);
