@@ -245,7 +245,10 @@ void frmGetFileFromTree::DeleteFile() {
   const QStringList marked = markedNames();
   QApplication::beep();
   if (marked.isEmpty()) {
-    WarnNoItemsSelected();
+    if (options_.directoryLister)
+      msgBox(QStringLiteral("No items checked."), mb::OkOnly | mb::Information, QString(), this);
+    else
+      WarnNoItemsSelected();
     return;
   }
   if (msgBox(deleteMarkedFilesQuestion(marked), mb::YesNo | mb::Exclamation | mb::DefaultButton2, QString(), this) !=
@@ -319,7 +322,10 @@ void frmGetFileFromTree::DeleteFolder() {
   h.DialogResult = 0;
   const QString folder = txtFullPath->text();
   if (folder.isEmpty() || QDir(folder).isRoot()) {
-    msgBox(QStringLiteral("Cannot delete the root directory!"), mb::OkOnly | mb::Critical, QString(), this);
+    if (options_.directoryLister)
+      WarnCannotDeleteRoot();
+    else
+      msgBox(QStringLiteral("Cannot delete the root directory!"), mb::OkOnly | mb::Critical, QString(), this);
     return;
   }
   // A whole folder is at stake: Enter alone must not send it away.

@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 #include <algorithm>
 
 #include "common/browser_window/browser_window.h"
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/launcher.h"
 
 namespace vh::cabinet {
 
@@ -42,16 +45,28 @@ BrowserState &cabinetBrowser() {
   return state;
 }
 
-// "View file" of the lister: an HTML file in the program's browser window,
-// any other by its type or in the text window.
+// "View file" of the lister: a shortcut by the desktop's opener, an HTML
+// file in the program's browser window, any other by its type or in the
+// text window, a large one only when the user wants it.
 void viewListedFile(const QString &path) {
+  // A file gone since the listing is named, not opened.
+  if (!QFileInfo(path).isFile()) {
+    ShowCannotLocate(QFileInfo(path).fileName());
+    return;
+  }
   const QString upper = path.toUpper();
+  if (upper.endsWith(QLatin1String(".LNK")) || upper.endsWith(QLatin1String(".URL")) ||
+      upper.endsWith(QLatin1String(".PBK"))) {
+    openWithDesktop(QUrl::fromLocalFile(path));
+    return;
+  }
   if (upper.endsWith(QLatin1String(".HTM")) || upper.endsWith(QLatin1String(".HTML")) ||
       upper.endsWith(QLatin1String(".XHTML"))) {
     frmBrowser::showModal(cabinetBrowser(), path, 0, QApplication::activeModalWidget());
     return;
   }
   if (OpenByExtension(path, 1) != 0) return;
+  if (!ConfirmLargeFileView(path)) return;
   Host &h = Host::current();
   h.setValue(QStringLiteral("TextWindowFile"), path);
   h.setValue(QStringLiteral("TextWindowMode"), 0);

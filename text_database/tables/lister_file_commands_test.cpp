@@ -357,6 +357,19 @@ TEST_F(ListerFileCommandsTest, RenameDuplicateAndDeleteThroughTheirWindows) {
   EXPECT_TRUE(QFile::exists(path("data/Trash/files/b.txt")));
 }
 
+// Delete with no file marked says so and deletes nothing.
+TEST_F(ListerFileCommandsTest, DeleteWithNoFileMarkedSaysNoItemsChecked) {
+  writeFile("ops/a.txt", "alpha");
+  start();
+  inLister("ops", [](frmGetFileFromTree &w) {
+    w.ListView1->clearSelection();
+    QTest::keyClick(w.ListView1, Qt::Key_Delete);
+  });
+  ASSERT_EQ(prompts().messages.size(), 1) << messageTexts().join(" | ").toStdString();
+  EXPECT_EQ(prompts().messages[0].text, "No items checked.");
+  EXPECT_EQ(readFile("ops/a.txt"), "alpha");
+}
+
 // The favourite locations take the lister to the folder chosen there.
 TEST_F(ListerFileCommandsTest, AFavouriteLocationTakesTheListerThere) {
   writeFile("ops/a.txt", "alpha");
@@ -459,7 +472,7 @@ TEST_F(ListerFileCommandsTest, ADeletedFolderIsNamedInTheFolderNotice) {
   EXPECT_FALSE(notices[0].targetShown);
   EXPECT_EQ(notices[0].exitText, "E&xit");
   EXPECT_TRUE(notices[0].exitDefault);
-  EXPECT_TRUE(messageTexts().contains("Cannot delete the root directory!")) << messageTexts().join(", ").toStdString();
+  EXPECT_TRUE(messageTexts().contains("You cannot delete the root directory!")) << messageTexts().join(", ").toStdString();
 }
 
 }  // namespace

@@ -9,12 +9,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "common/browser_window/browser_window.h"
@@ -252,6 +255,79 @@ TEST_F(ListerProgramsTest, TheWordQuestionFollowsSettingsLine165) {
   frm_RTF_HTM::setRunner(nullptr);
   EXPECT_EQ(viewed, 1);
   for (const MessageRequest &m : prompts().messages) EXPECT_FALSE(m.text.contains("Microsoft Word")) << m.text.toStdString();
+}
+
+// The lister opens in the folder it showed when it last closed, as the
+// settings file keeps it, also in a program started anew.
+TEST_F(ListerProgramsTest, TheListerStartsInTheFolderOfSettingsLine82) {
+  writeFile("last/l.txt", "lambda");
+  startWith({{line::PickerFolder, path("last").toUtf8()}});
+  QString shown;
+  chooser = [&shown](frmGetFileFromTree &w) {
+    shown = w.currentFolder();
+    w.Cancel();
+  };
+  trigger("mnuFile_DirLister");
+  EXPECT_EQ(shown, path("last"));
+}
+
+// Space on a file of more than a million bytes asks before the text window
+// reads it: No leaves it unread, Yes shows it; a file of exactly a million
+// bytes is shown without the question.  A web shortcut goes to the
+// desktop's opener and the text window is not opened for it.
+TEST_F(ListerProgramsTest, SpaceAsksBeforeALargeFileAndHandsShortcutsToTheDesktop) {
+  writeFile("view/big.txt", QByteArray(1000001, 'b'));
+  writeFile("view/even.txt", QByteArray(1000000, 'e'));
+  writeFile("view/site.url", "[InternetShortcut]\r\nURL=https://example.org/\r\n");
+  start();
+  QStringList viewed;
+  frm_RTF_HTM::setRunner([&viewed](frm_RTF_HTM &w) { viewed << QFileInfo(w.FilePath).fileName(); });
+  QList<QUrl> opened;
+  setUrlOpener([&opened](const QUrl &u) {
+    opened << u;
+    return true;
+  });
+  const struct {
+    const char *name;
+    int answer;  // queued for a question; 0 none
+    bool asked;
+    bool shown;
+  } cases[] = {
+      {"big.txt", mb::No, true, false},
+      {"big.txt", mb::Yes, true, true},
+      {"even.txt", 0, false, true},
+      {"site.url", 0, false, false},
+  };
+  for (const auto &c : cases) {
+    prompts().clear();
+    viewed.clear();
+    if (c.answer) prompts().queueAnswer(c.answer);
+    listerOn(path("view"), [&c](frmGetFileFromTree &w) {
+      ASSERT_TRUE(w.selectName(QString::fromLatin1(c.name)));
+      QTest::keyClick(w.ListView1, Qt::Key_Space);
+    });
+    const QStringList texts = messageTexts();
+    const bool asked = !texts.isEmpty() && texts[0].contains("View this large file ?");
+    EXPECT_EQ(asked, c.asked) << c.name << ": " << texts.join(" | ").toStdString();
+    if (asked) EXPECT_TRUE(texts[0].startsWith("File name: big.txt\t")) << texts[0].toStdString();
+    EXPECT_EQ(viewed.contains(QString::fromLatin1(c.name)), c.shown) << c.name;
+  }
+  // A file removed after the listing is named in the cannot-locate box.
+  prompts().clear();
+  viewed.clear();
+  listerOn(path("view"), [this](frmGetFileFromTree &w) {
+    ASSERT_TRUE(w.selectName("even.txt"));
+    QFile::remove(path("view/even.txt"));
+    QTest::keyClick(w.ListView1, Qt::Key_Space);
+  });
+  EXPECT_TRUE(viewed.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:\r\n\r\neven.txt"))
+      << prompts().messages[0].text.toStdString();
+  setUrlOpener({});
+  frm_RTF_HTM::setRunner(nullptr);
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0].toLocalFile(), path("view/site.url"));
 }
 
 // An HTML file viewed in the lister opens in the program's "Internet
