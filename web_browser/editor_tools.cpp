@@ -161,6 +161,8 @@ void installListFieldsTool() {
   setTextWindowTool(QStringLiteral("ListFields"), [](frm_RTF_HTM &window) {
     Host &h = Host::current();
     TextControl &text = *window.ThisTextCtrl;
+    // The links of a page or an HTML file are listed as the fields they are.
+    text.linkFieldsFromAnchors();
     const int fieldsBefore = int(listedFields(text).size());
     h.setValue(QStringLiteral("FieldTextTarget"), QVariant::fromValue<QObject *>(&text));
     h.setValue(QStringLiteral("FieldListFromNotePane"), 0);

@@ -102,6 +102,28 @@ TEST_F(RoamerCaptureTest, CtrlF1TakesThePictureOfTheTabAndSavesABareNameAsJpeg) 
   EXPECT_EQ(captions.last(), QStringLiteral("ScreenCapture_03.jpg"));
 }
 
+// The picture is a JPEG file under any name: an ending of another picture
+// kind, or one that names no picture at all, is written as JPEG at the
+// chosen quality, never refused.
+TEST_F(RoamerCaptureTest, ANameWithAnyEndingIsWrittenAsJpeg) {
+  for (const QString name : {QStringLiteral("shot.png"), QStringLiteral("shot.v2")}) {
+    SCOPED_TRACE(name.toStdString());
+    prompts().clear();
+    preselected.clear();
+    chosen = path(name);
+    QString after;
+    act = [&](frmCaptureScreen &w) {
+      w.cmdSave->click();
+      after = w.windowTitle();
+    };
+    capture();
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    EXPECT_EQ(preselected.size(), 1) << "the quality is asked";
+    EXPECT_TRUE(fileBytes(*chosen).startsWith("\xFF\xD8\xFF")) << "a JPEG file's first bytes";
+    EXPECT_EQ(after, *chosen);
+  }
+}
+
 TEST_F(RoamerCaptureTest, AnExistingFileUnderTheAddedEndingIsAskedAbout) {
   const QString bare = path(QStringLiteral("shot"));
   writeFile(QStringLiteral("shot.jpg"), QByteArray("old"));

@@ -24,6 +24,7 @@
 #include "common/file_dialogs/file_pick.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -440,6 +441,66 @@ TEST_F(RoamerEditorTest, FieldsListByF5CtrlInsertAndItsButtonSortsNumbersByValue
   EXPECT_EQ(positionsDown, down);
   EXPECT_EQ(byNumberUp, asTexts(ids));
   EXPECT_FALSE(popupShown);
+}
+
+// A page's links are its fields: copied to the editor by Ctrl+R, F5 lists
+// each with its address, and deleting one keeps its words as plain text.
+TEST_F(RoamerEditorTest, ThePagesLinksAreListedAsFieldsAndDeletedToTheirWords) {
+  server.pages.insert(QStringLiteral("/links"),
+                      "<html><head><title>Links</title></head><body><p>Go <a href=\"http://127.0.0.1/one\">first "
+                      "<b>link</b></a> or <a href=\"http://127.0.0.1/two\">second</a>.</p></body></html>");
+  const QString address = server.url(QStringLiteral("/links"));
+  ASSERT_TRUE(waitLoaded(frame->OpenAddressInNewTab(address), address, "Links"));
+  QList<QStringList> texts, contents;
+  bool alteredByLooking = true;
+  QString after;
+  int fieldsLeft = -1;
+  frmListFields::setRunner([&](frmListFields &l) {
+    l.show();
+    texts << columnTexts(*l.igFields, 1);
+    contents << columnTexts(*l.igFields, 2);
+    if (texts.size() == 2) {
+      l.igFields->clearSelection();
+      l.igFields->selectRow(0);
+      prompts().queueAnswer(mb::Yes);
+      listAction(l, QStringLiteral("&Delete"))->trigger();
+      fieldsLeft = l.igFields->rowCount();
+    }
+    l.close();
+  });
+  onEditor([&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    w.clearAltered();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(t.editor(), Qt::Key_F5);
+    alteredByLooking = w.isAltered();
+    QTest::keyClick(t.editor(), Qt::Key_F5);
+    after = t.text().trimmed();
+    const auto underlined = [&t](const QString &word) {
+      t.setSelStart(int(t.text().indexOf(word)));
+      t.setSelLength(int(word.size()));
+      return t.fontUnderline();
+    };
+    EXPECT_EQ(underlined(QStringLiteral("first")), 0) << "the words lose the link's underline";
+    EXPECT_EQ(underlined(QStringLiteral("second")), 1) << "the other link keeps its look";
+    // Saved, the link left is still a link and the deleted one is none.
+    for (const auto &[name, format] : {std::pair{"links.htm", textformat::Html}, std::pair{"links.rtf", textformat::Rtf}}) {
+      ASSERT_TRUE(t.save(path(QString::fromLatin1(name)), format));
+      const QByteArray saved = readFile(QString::fromLatin1(name));
+      EXPECT_TRUE(saved.contains("http://127.0.0.1/two")) << name;
+      EXPECT_FALSE(saved.contains("http://127.0.0.1/one")) << name;
+    }
+    w.clearAltered();
+  });
+  menuAction(QStringLiteral("Copy page to edito&r"))->trigger();
+  frmListFields::setRunner({});
+  ASSERT_EQ(texts.size(), 2);
+  EXPECT_EQ(texts[0], (QStringList{"first link", "second"}));
+  EXPECT_EQ(contents[0], (QStringList{"http://127.0.0.1/one", "http://127.0.0.1/two"}));
+  EXPECT_FALSE(alteredByLooking) << "listing the links changes nothing";
+  EXPECT_EQ(fieldsLeft, 1);
+  EXPECT_EQ(after, "Go first link or second.");
 }
 
 TEST_F(RoamerEditorTest, FieldsListFillingStopsOnEscAndListsWhatItRead) {

@@ -213,6 +213,7 @@ void CaptureWindow(QWidget *target, QWidget *parent) {
   form.qualityRole = QStringLiteral("JpegQuality");
   form.settleMs = frmMDIChild::kCaptureSettleMs;
   form.pickSavePath = [](const QString &proposed) { return chooseCaptureFile(proposed); };
+  form.jpegWhateverEnding = true;
   frmCaptureScreen::showModal(target, form, parent);
 }
 

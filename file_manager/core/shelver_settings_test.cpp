@@ -166,6 +166,25 @@ TEST_F(ShelverSettingsTest, APasswordKeptInTheClearIsWrittenHashedFromTheNextSav
   EXPECT_TRUE(none.text(245).isEmpty()) << "no password stays none";
 }
 
+// Every line of a file the program wrote comes back as it was written,
+// whatever each line held before: numbers of every sign and size, halves,
+// texts, blanks, characters beyond plain ASCII.
+TEST_F(ShelverSettingsTest, AFileTheProgramWroteIsReadAndWrittenBackUnchanged) {
+  const QByteArray shapes[] = {"7", "-32768", " 32767", "2147483647", "-2147483648", "3.5", ".25", "-1.5",
+                               "12abc", "", " ", "C:\\Drive_G\\list.lst", "caf\xe9 \x80 ~", "1E+10", "40000"};
+  QByteArray file;
+  for (int n = 1; n <= kSettingsLines; ++n) file += shapes[n % std::size(shapes)] + "\r\n";
+  ShelverSettings first;
+  first.parse(file);
+  const QByteArray written = first.serialize();
+  ShelverSettings again;
+  again.parse(written);
+  const QList<QByteArray> before = fileLines(written), after = fileLines(again.serialize());
+  ASSERT_EQ(before.size(), kSettingsLines);
+  ASSERT_EQ(after.size(), kSettingsLines);
+  for (int n = 1; n <= kSettingsLines; ++n) EXPECT_EQ(after[n - 1], before[n - 1]) << "line " << n;
+}
+
 TEST_F(ShelverSettingsTest, ALargeFileIsReadWhole) {
   // Far beyond 32 KB: every line is still read.
   QByteArray file;

@@ -492,6 +492,11 @@ class TextControl : public QWidget {
   int fieldEnd() const;
   int fieldAtInputPos() const;  // the field holding the character before the caret, or 0
   bool fieldDelete(bool keepText);
+  // Every hyperlink of the text that is no field yet (those an HTML text
+  // brings) becomes a link field of kind 1 with its address as the kind's
+  // data, so the field commands see it; its look stays, and the text is not
+  // marked as changed.  Returns how many fields it made.
+  int linkFieldsFromAnchors();
 
   // Named targets (text_control_targets.cpp): a name on the character a
   // target stands before, with an identifier (from 1) that stays while the

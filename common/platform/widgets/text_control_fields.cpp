@@ -2,6 +2,7 @@
 // and data (rtf_formats.h), and the events of the caret entering and
 // leaving them.
 
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -263,6 +264,54 @@ bool TextControl::fieldDelete(bool keepText) {
   d->annotations->busy = false;
   if (d->annotations->currentField == id) d->annotations->currentField = 0;
   return true;
+}
+
+int TextControl::linkFieldsFromAnchors() {
+  // The runs are found first: a changed format merges fragments under a
+  // walk.  Neighbouring runs of one address (a link partly bold) make one
+  // field.
+  struct Run {
+    int position, length, field;
+    QTextCharFormat format;
+  };
+  QList<Run> runs;
+  QString lastHref;
+  int lastEnd = -1, made = 0;
+  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fr = it.fragment();
+      const QTextCharFormat f = fr.charFormat();
+      if (!f.isAnchor() || f.anchorHref().isEmpty() || fieldIdOf(f)) continue;
+      const bool sameLink = fr.position() == lastEnd && f.anchorHref() == lastHref;
+      if (!sameLink) ++made;
+      runs.push_back({fr.position(), fr.length(), sameLink ? runs.last().field : rtf::newFieldId(), f});
+      lastHref = f.anchorHref();
+      lastEnd = fr.position() + fr.length();
+    }
+  if (runs.isEmpty()) return 0;
+  const bool modified = document()->isModified();
+  // The words and their look stay: no change is told.
+  const QSignalBlocker quiet(this);
+  d->annotations->busy = true;
+  QTextCursor group(document());
+  group.beginEditBlock();
+  for (Run &r : runs) {
+    const QString href = r.format.anchorHref();
+    r.format.setAnchor(false);
+    r.format.clearProperty(QTextFormat::AnchorHref);
+    r.format.setProperty(rtf::kFieldIdProperty, r.field);
+    r.format.setProperty(rtf::kFieldTypeProperty, 1);
+    r.format.setProperty(rtf::kFieldDataProperty, QString());
+    r.format.setProperty(rtf::kFieldTypeDataProperty, href);
+    QTextCursor run(document());
+    run.setPosition(r.position);
+    run.setPosition(r.position + r.length, QTextCursor::KeepAnchor);
+    run.setCharFormat(r.format);
+  }
+  group.endEditBlock();
+  d->annotations->busy = false;
+  document()->setModified(modified);
+  return made;
 }
 
 }  // namespace vh
