@@ -102,11 +102,22 @@ TEST_F(RoamerCaptureTest, CtrlF1TakesThePictureOfTheTabAndSavesABareNameAsJpeg) 
   EXPECT_EQ(captions.last(), QStringLiteral("ScreenCapture_03.jpg"));
 }
 
-// The picture is a JPEG file under any name: an ending of another picture
-// kind, or one that names no picture at all, is written as JPEG at the
-// chosen quality, never refused.
-TEST_F(RoamerCaptureTest, ANameWithAnyEndingIsWrittenAsJpeg) {
-  for (const QString name : {QStringLiteral("shot.png"), QStringLiteral("shot.v2")}) {
+// A name that names no kind of picture is written as a JPEG file at the
+// chosen quality, never refused; a picture ending keeps its kind, so the
+// file holds what its name says.
+TEST_F(RoamerCaptureTest, ANameOfNoPictureKindIsWrittenAsJpegAndAPictureEndingKeepsItsKind) {
+  struct Case {
+    const char *name;
+    QByteArray start;  // the file's first bytes
+    bool qualityAsked;
+  };
+  const Case cases[] = {
+      {"shot.v2", "\xFF\xD8\xFF", true},
+      {"shot.jpeg", "\xFF\xD8\xFF", true},
+      {"shot.png", "\x89PNG", false},
+  };
+  for (const Case &c : cases) {
+    const QString name = QString::fromLatin1(c.name);
     SCOPED_TRACE(name.toStdString());
     prompts().clear();
     preselected.clear();
@@ -118,8 +129,8 @@ TEST_F(RoamerCaptureTest, ANameWithAnyEndingIsWrittenAsJpeg) {
     };
     capture();
     EXPECT_TRUE(prompts().messages.isEmpty());
-    EXPECT_EQ(preselected.size(), 1) << "the quality is asked";
-    EXPECT_TRUE(fileBytes(*chosen).startsWith("\xFF\xD8\xFF")) << "a JPEG file's first bytes";
+    EXPECT_EQ(preselected.size(), c.qualityAsked ? 1 : 0) << "the quality is asked for a JPEG only";
+    EXPECT_TRUE(fileBytes(*chosen).startsWith(c.start));
     EXPECT_EQ(after, *chosen);
   }
 }

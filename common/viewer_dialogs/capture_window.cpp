@@ -365,7 +365,8 @@ void frmCaptureScreen::cmdSave_Click() {
   if (!chosen || chosen->isEmpty()) return;
   if (view_->image.isNull()) return;
   const QString path = captureSavePath(*chosen);
-  const QString format = form_.jpegWhateverEnding ? QStringLiteral("jpeg") : captureFormatOf(path);
+  QString format = captureFormatOf(path);
+  if (format.isEmpty() && form_.jpegWhateverEnding) format = QStringLiteral("jpeg");
   if (format.isEmpty()) {
     msgBox(QStringLiteral("A picture is saved as a JPEG, PNG, BMP, GIF or TIFF file: the name must end in one of "
                           "\".jpg\", \".jpeg\", \".png\", \".bmp\", \".gif\", \".tif\" or \".tiff\".\r\n\r\n") +

@@ -44,8 +44,9 @@ struct CaptureForm {
   QString qualityRole;  // the JPEG quality, 10 to 100
   int settleMs = 2000;
   std::function<std::optional<QString>(const QString &proposed)> pickSavePath;
-  // Every name is written as a JPEG file, whatever it ends in, rather than
-  // in the kind of picture its ending names.
+  // A name whose ending names no kind of picture is written as a JPEG
+  // file rather than refused; one that names a kind keeps it, so that a
+  // ".png" file holds a PNG picture.
   bool jpegWhateverEnding = false;
   // The whole screen instead of the target, the program's windows out of
   // the way meanwhile; and, while the picture is not saved, the question
