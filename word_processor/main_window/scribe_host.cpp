@@ -435,6 +435,27 @@ void bindScribeSettings(Host &h) {
       {"ParaSpacing.Left", 287},
       {"Frames.Top", 288},
       {"Frames.Left", 289},
+      // The align-and-indent window: its place and the indents it gave last.
+      {"AlignIndent.Top", 290},
+      {"AlignIndent.Left", 291},
+      {"LeftIndentTabs", 112},
+      {"RightIndentTabs", 113},
+      {"HangingIndent", 114},
+      // The load list: its place and its long or short lines.
+      {"LoadList.Left", 392},
+      {"LoadList.Top", 393},
+      {"LoadList.Width", 394},
+      {"LoadList.Height", 395},
+      {"LoadList.Long", 598},
+      // The size step the window-size chooser offers first.
+      {"WindowSize.Step", 597},
+      {"Favourites.Splitter", 1227},
+      {"CopyMove.Splitter", 1239},
+      {"FoldersListPath", 1237},
+      // The question about an altered text: its width, and whether "No"
+      // asks once more before the text is unloaded unsaved.
+      {"CloseBoxWidth", 756},
+      {"ConfirmNoSave", 758},
       {"ParaSpacing.SingleLine", 389},
       {"ParaSpacing.Before", 826},
       // The quick font window's additions.
@@ -847,10 +868,21 @@ void ScribeHost::showFileInformation() {
   ShowFileOnlyInfo(fileInformationRequestPath(), QStringLiteral("dddd, d mmmm yyyy"));
 }
 
+namespace {
+// "Always use max. height" and "Also centre text" of the window-size chooser.
+constexpr int kSizeMaxHeightLine = 879, kSizeCentreTextLine = 880;
+}  // namespace
+
 void ScribeHost::showWindowSizeChooser() {
   ScreenSizeChooserForm form;
   form.textOptions = true;
+  // Its two text boxes are the user's from one start to the next.
+  ScribeSettings &s = G().settings;
+  setValue(QStringLiteral("ScreenSizeMaxHeight"), int(s.number(kSizeMaxHeightLine)));
+  setValue(QStringLiteral("ScreenSizeCentreText"), int(s.number(kSizeCentreTextLine)));
   ShowScreenSizeChooser(form, main_);
+  s.set(kSizeMaxHeightLine, value(QStringLiteral("ScreenSizeMaxHeight"), 0).toInt());
+  s.set(kSizeCentreTextLine, value(QStringLiteral("ScreenSizeCentreText"), 0).toInt());
 }
 
 void ScribeHost::centreActiveDocumentText() {
