@@ -455,6 +455,23 @@ void bindScribeSettings(Host &h) {
       // The question about an altered text: its width, and whether "No"
       // asks once more before the text is unloaded unsaved.
       {"CloseBoxWidth", 756},
+      // The locate window (Alt+L): its boxes, string, font and place; Alt+N
+      // and the find windows read the same case and whole-word lines.
+      {"IgnoreCase", 106},
+      {"WholeWord", 302},
+      {"Locate.SearchAllTexts", 374},
+      {"Locate.CollectAllFinds", 306},
+      {"Locate.HighlightFinds", 301},
+      {"Locate.FlankingChars", 170},
+      {"Locate.String", 250},
+      {"Locate.Top", 375},
+      {"Locate.Left", 376},
+      {"Locate.Width", 377},
+      {"Locate.Height", 378},
+      {"Locate.FontName", 379},
+      {"Locate.FontSize", 380},
+      {"WordDelimiterChars", 495},
+      {"GridRowHeight", 1059},
       {"ConfirmNoSave", 758},
       {"ParaSpacing.SingleLine", 389},
       {"ParaSpacing.Before", 826},
