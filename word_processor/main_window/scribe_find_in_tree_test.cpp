@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 
 #include "common/core/host.h"
+#include "common/core/window_placement.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/core/control_helpers.h"
 #include "common/text_windows/wallpaper_window.h"
@@ -86,6 +87,31 @@ TEST_F(ScribeFindInTreeTest, CtrlFInTheStructureWindowFindsTheNextHeadingWithout
   EXPECT_EQ(caretSeen, 0);
   EXPECT_EQ(findInTreeState().LastTreeSearchString, QStringLiteral("APPLE"));
   EXPECT_EQ(Host::current().DialogResult, 1);
+}
+
+// The structure window opens where the settings say and leaves its place
+// in them when it closes, for the exit to write.
+TEST_F(ScribeFindInTreeTest, TheStructureWindowsPlaceIsKeptInTheSettings) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  ScribeSettings &s = G().settings;
+  const std::pair<int, int> read[] = {{185, 7000}, {186, 6000}, {187, 900}, {188, 1100}};
+  for (const auto &[line, value] : read) s.set(line, value);
+  TwipsRect opened;
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    w.show();
+    opened = placementOf(&w);
+    applyPlacement(&w, {2000, 1500, 8000, 6500});
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
+  EXPECT_NEAR(opened.width, 7000, 30);
+  EXPECT_NEAR(opened.height, 6000, 30);
+  EXPECT_NEAR(opened.top, 900, 30);
+  EXPECT_NEAR(opened.left, 1100, 30);
+  EXPECT_NEAR(s.number(185), 8000, 30);
+  EXPECT_NEAR(s.number(186), 6500, 30);
+  EXPECT_NEAR(s.number(187), 1500, 30);
+  EXPECT_NEAR(s.number(188), 2000, 30);
 }
 
 TEST_F(ScribeFindInTreeTest, TheAnchorsWindowsFindWalksItsTextCaseSensitively) {
