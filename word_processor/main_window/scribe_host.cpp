@@ -287,6 +287,12 @@ void bindScribeSettings(Host &h) {
       {"DefaultZoom", line::DefaultZoom},
       {"BrowserProgram", line::BrowserProgram},
       {"ShowTextPath", line::ShowTextPath},
+      // The show-text window's place; a left of 0 leaves it where it opens.
+      {"ShowTextPlace.Left", 238},
+      {"ShowTextPlace.Top", 239},
+      {"ShowTextPlace.Width", 240},
+      {"ShowTextPlace.Height", 241},
+      {"ShowTextZoom", 903},
       {"TemplateListPath", 47},
       {"TemplateInsertFlag", line::TemplateInsertMode},
       {"DateFormatIndex", line::DateFormatIndex},

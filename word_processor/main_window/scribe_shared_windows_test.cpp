@@ -73,10 +73,11 @@ class ScribeSharedWindowsTest : public test::ScribeTest {
   vh::test::PromptRecorder &prompts = vh::test::PromptRecorder::current();
 };
 
-// The shared file windows keep these of their settings by name; each name
-// reaches the line that holds it in the settings file, so that what the
-// window leaves is written at exit and read back at the next start.
-TEST_F(ScribeSharedWindowsTest, TheFileWindowsKeepTheirSplittersListsAndPlacesInTheSettingsLines) {
+// The shared file windows and the show-text window keep these of their
+// settings by name; each name reaches the line that holds it in the
+// settings file, so that what the window leaves is written at exit and read
+// back at the next start.
+TEST_F(ScribeSharedWindowsTest, TheFileAndTextWindowsKeepTheirSplittersListsAndPlacesInTheSettingsLines) {
   start();
   const struct {
     const char *role;
@@ -91,6 +92,11 @@ TEST_F(ScribeSharedWindowsTest, TheFileWindowsKeepTheirSplittersListsAndPlacesIn
       {"LoadList.Width", 394, 5400},
       {"LoadList.Height", 395, 4300},
       {"LoadList.Long", 598, 1},
+      {"ShowTextPlace.Left", 238, 900},
+      {"ShowTextPlace.Top", 239, 800},
+      {"ShowTextPlace.Width", 240, 9000},
+      {"ShowTextPlace.Height", 241, 7000},
+      {"ShowTextZoom", 903, 140},
   };
   Host &h = Host::current();
   for (const auto &c : cases) {
