@@ -114,6 +114,29 @@ TEST_F(ScribeFindInTreeTest, TheStructureWindowsPlaceIsKeptInTheSettings) {
   EXPECT_NEAR(s.number(188), 2000, 30);
 }
 
+// The string looked for in the tree is the settings line's: the first
+// opening of a run shows the one read at start-up, closing leaves the new one.
+TEST_F(ScribeFindInTreeTest, TheTreeFindStringIsKeptInTheSettings) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  text()->setText(QStringLiteral("\u00A71 Apples\r\n\u00A71 Plums"));
+  G().settings.set(728, QStringLiteral("Plu"));
+  QString shown;
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    w.show();
+    frmFindTextInTree::setRunner([&](frmFindTextInTree &f) {
+      shown = f.txtStrToFind->text();
+      f.txtStrToFind->setText(QStringLiteral("App"));
+      f.cmdClose->click();
+    });
+    w.findChild<QAction *>(QStringLiteral("mnuFindInTree"))->trigger();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
+  EXPECT_EQ(shown, QStringLiteral("Plu"));
+  EXPECT_EQ(G().settings.text(728), QStringLiteral("App"));
+}
+
 TEST_F(ScribeFindInTreeTest, TheAnchorsWindowsFindWalksItsTextCaseSensitively) {
   start(writeFile(QStringLiteral("a.txt"), "Note one. note two. Note three."));
   text()->setSelStart(0);
