@@ -59,7 +59,7 @@ QList<MarkupStep> pairByPairByRemoving(const QString &source, const std::functio
       const qsizetype q = d < 0 ? -1 : text.indexOf(close, d + open.size());
       if (q < 0) break;
       const int answer = ask(int(d), int(q - d));
-      if (answer < 0) return steps;
+      if (answer < 0) break;  // the rest of this kind is left
       if (answer == 0) {
         from = q + close.size();
         continue;
@@ -84,7 +84,7 @@ TEST(MarkupScan, PairByPairStepsAreThoseOfRemovingEachPairInTurn) {
       "</I><I>open <I>twice</I></I> end",
       "<SUP><SUB>a</SUP></SUB> <B>",
   };
-  // Every instance taken; every other one left; the run stopped at the third.
+  // Every instance taken; every other one left; the third's kind left at it.
   const std::function<int(int, int)> answers[] = {
       [](int, int) { return 1; },
       [n = 0](int, int) mutable { return ++n % 2; },
