@@ -202,12 +202,7 @@ void frmShowFootnote::closeEvent(QCloseEvent *event) {
     doc_->setSelStart(keptStart_);
     doc_->setSelLength(keptLength_);
   }
-  const TwipsRect place = placementOf(this);
-  ScribeSettings &st = G().settings;
-  st.set(kLeft, place.left);
-  st.set(kTop, place.top);
-  st.set(kWidth, place.width);
-  st.set(kHeight, place.height);
+  G().settings.setPlace(placementOf(this), kLeft, kTop, kWidth, kHeight);
   QDialog::closeEvent(event);
 }
 

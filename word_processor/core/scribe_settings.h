@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 
+#include "common/core/window_placement.h"
 #include "common/platform/system/positional_settings.h"
 
 namespace vh::scribe {
@@ -123,6 +124,13 @@ class ScribeSettings {
   void set(int line, const QVariant &value) { lines_.setValue(line, value); }
   // A number-text line as its number (an empty one is 0).
   int numberText(int line) const { return text(line).toInt(); }
+  // A window's place kept in four lines, in twips.
+  void setPlace(const TwipsRect &place, int leftLine, int topLine, int widthLine, int heightLine) {
+    set(leftLine, place.left);
+    set(topLine, place.top);
+    set(widthLine, place.width);
+    set(heightLine, place.height);
+  }
 
   struct ReadOutcome {
     bool found = false;

@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QTest>
 
 #include "common/core/host.h"
+#include "common/core/window_placement.h"
 #include "common/format_dialogs/align_indent_dialog.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -151,6 +154,52 @@ TEST_F(ScribeAlignIndentTest, MovingTheSliderShowsTheGuideLineAndItsReleaseInden
   EXPECT_EQ(lineAt, twipsToPixels(int(1134 + 1134 / 2.2)));
   EXPECT_TRUE(hiddenAfter);
   EXPECT_EQ(t->indentL(), 1134);
+}
+
+// The indents given last and the window's place are the user's settings:
+// they outlive the run, and the next opening takes them.
+TEST_F(ScribeAlignIndentTest, TheIndentsGivenAndTheWindowsPlaceAreKeptInTheSettings) {
+  start(writeFile(QStringLiteral("a.txt"), "some text"));
+  ScribeSettings &s = G().settings;
+  frmIndent::setRunner([&](frmIndent &w) {
+    w.show();
+    w.cmdChooseFunction->click();
+    w.optLeft[2]->setChecked(true);
+    w.optRight[1]->setChecked(true);
+    w.chkHangingIndent->setChecked(true);
+    TwipsRect r = placementOf(&w);
+    r.top = 1500;
+    r.left = 2100;
+    applyPlacement(&w, r);
+    w.cmdIndent->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Align")));
+  EXPECT_EQ(s.number(112), 2);
+  EXPECT_EQ(s.number(113), 1);
+  EXPECT_EQ(s.number(114), 1);
+  EXPECT_NEAR(s.number(290), 1500, 30);
+  EXPECT_NEAR(s.number(291), 2100, 30);
+
+  // Values read from the file at start-up, before any opening of this run.
+  for (const char *name : {"LeftIndentTabs", "RightIndentTabs", "HangingIndent"})
+    Host::current().setValue(QLatin1String(name), QVariant());
+  s.set(112, 4);
+  s.set(113, 3);
+  s.set(114, 0);
+  int left = -1, right = -1;
+  bool hanging = true;
+  frmIndent::setRunner([&](frmIndent &w) {
+    for (int i = 0; i < 7; ++i)
+      if (w.optLeft[size_t(i)]->isChecked()) left = i;
+    for (int i = 0; i < 4; ++i)
+      if (w.optRight[size_t(i)]->isChecked()) right = i;
+    hanging = w.chkHangingIndent->isChecked();
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Align")));
+  EXPECT_EQ(left, 4);
+  EXPECT_EQ(right, 3);
+  EXPECT_FALSE(hanging);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QPushButton>
 
@@ -65,6 +66,32 @@ TEST_F(ScribeDraftOnCloseTest, ADraftThatCouldNotBeWrittenKeepsTheTextOpen) {
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file :")))
       << prompts().messages[0].text.toStdString();
   EXPECT_EQ(prompts().messages[1].text, QStringLiteral("Draft not yet saved. Ok to exit?"));
+}
+
+// "Confirm no save of file" is the user's setting: the question opens with
+// the value read at start-up, its "No" then asks once more, and the box's
+// new state is left for the exit to write.
+TEST_F(ScribeDraftOnCloseTest, TheConfirmationOfUnloadingUnsavedIsKeptInTheSettings) {
+  start(writeFile(QStringLiteral("a.txt"), "old text"));
+  G().settings.set(758, 1);
+  active()->TXTextControl1->setSelText(QStringLiteral("new "));
+  MarkActiveTextAltered();
+  bool ticked = false;
+  frmMyMsgBox::setRunner([&](frmMyMsgBox &box) {
+    ticked = box.chkDecisionConfirmNoSave->isChecked();
+    prompts().clear();
+    prompts().queueAnswer(mb::No);  // "Unload file without saving?"
+    box.cmdNo->click();
+    box.chkDecisionConfirmNoSave->setChecked(false);
+    box.cmdCancel->click();
+  });
+  active()->subWindow()->close();
+  EXPECT_TRUE(ticked);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Unload file without saving?"));
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_EQ(G().settings.number(758), 0);
+  EXPECT_GT(G().settings.number(756), 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 
 #include "common/core/host.h"
+#include "common/core/window_placement.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/core/control_helpers.h"
 #include "common/text_windows/wallpaper_window.h"
@@ -86,6 +87,54 @@ TEST_F(ScribeFindInTreeTest, CtrlFInTheStructureWindowFindsTheNextHeadingWithout
   EXPECT_EQ(caretSeen, 0);
   EXPECT_EQ(findInTreeState().LastTreeSearchString, QStringLiteral("APPLE"));
   EXPECT_EQ(Host::current().DialogResult, 1);
+}
+
+// The structure window opens where the settings say and leaves its place
+// in them when it closes, for the exit to write.
+TEST_F(ScribeFindInTreeTest, TheStructureWindowsPlaceIsKeptInTheSettings) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  ScribeSettings &s = G().settings;
+  const std::pair<int, int> read[] = {{185, 7000}, {186, 6000}, {187, 900}, {188, 1100}};
+  for (const auto &[line, value] : read) s.set(line, value);
+  TwipsRect opened;
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    w.show();
+    opened = placementOf(&w);
+    applyPlacement(&w, {2000, 1500, 8000, 6500});
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
+  EXPECT_NEAR(opened.width, 7000, 30);
+  EXPECT_NEAR(opened.height, 6000, 30);
+  EXPECT_NEAR(opened.top, 900, 30);
+  EXPECT_NEAR(opened.left, 1100, 30);
+  EXPECT_NEAR(s.number(185), 8000, 30);
+  EXPECT_NEAR(s.number(186), 6500, 30);
+  EXPECT_NEAR(s.number(187), 1500, 30);
+  EXPECT_NEAR(s.number(188), 2000, 30);
+}
+
+// The string looked for in the tree is the settings line's: the first
+// opening of a run shows the one read at start-up, closing leaves the new one.
+TEST_F(ScribeFindInTreeTest, TheTreeFindStringIsKeptInTheSettings) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  text()->setText(QStringLiteral("\u00A71 Apples\r\n\u00A71 Plums"));
+  G().settings.set(728, QStringLiteral("Plu"));
+  QString shown;
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    w.show();
+    frmFindTextInTree::setRunner([&](frmFindTextInTree &f) {
+      shown = f.txtStrToFind->text();
+      f.txtStrToFind->setText(QStringLiteral("App"));
+      f.cmdClose->click();
+    });
+    w.findChild<QAction *>(QStringLiteral("mnuFindInTree"))->trigger();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
+  EXPECT_EQ(shown, QStringLiteral("Plu"));
+  EXPECT_EQ(G().settings.text(728), QStringLiteral("App"));
 }
 
 TEST_F(ScribeFindInTreeTest, TheAnchorsWindowsFindWalksItsTextCaseSensitively) {

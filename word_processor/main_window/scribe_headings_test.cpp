@@ -1089,6 +1089,39 @@ TEST_F(ScribeHeadingsTest, AltLShowsTheLocateWindowAndAltNFindsItsStringAgain) {
   EXPECT_EQ(t->selStart(), 23);
 }
 
+// The locate window opens with its settings as read at start-up and leaves
+// what the user changed in them; Alt+N follows its case box.
+TEST_F(ScribeHeadingsTest, TheLocateWindowsBoxesStringAndPlaceAreTheSettingsLines) {
+  TextControl *t = startWith("one two three Two");
+  ASSERT_TRUE(t);
+  ScribeSettings &s = G().settings;
+  const std::pair<int, QVariant> read[] = {{106, 0}, {302, 1}, {374, 1}, {170, 20}, {250, QStringLiteral("needle")}};
+  for (const auto &[line, value] : read) s.set(line, value);
+  key(t, Qt::Key_L, Qt::AltModifier);
+  auto *w = main->findChild<LocateWindow *>();
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(w->Check1->isChecked());  // "Case-sensitive search, F3"
+  EXPECT_TRUE(w->Check2->isChecked());
+  EXPECT_TRUE(w->Check4->isChecked());
+  EXPECT_EQ(w->txtFlankingChars->text(), QStringLiteral("20"));
+  EXPECT_EQ(w->LocString->text(), QStringLiteral("needle"));
+  EXPECT_EQ(w->txtWordDelimiters->text(), s.text(495));
+  w->Check1->setChecked(false);
+  w->Check4->setChecked(false);
+  EXPECT_EQ(s.number(106), 1);
+  EXPECT_EQ(s.number(302), 0);
+  w->search().yield = [] {};
+  w->LocString->setText(QStringLiteral("two"));
+  w->runLocate();
+  w->close();
+  EXPECT_EQ(s.text(250), QStringLiteral("two"));
+  EXPECT_GT(s.number(377), 0);
+  // Case ignored now: Alt+N goes on to "Two".
+  t->setSelStart(5);
+  key(t, Qt::Key_N, Qt::AltModifier);
+  EXPECT_EQ(t->selStart(), 14);
+}
+
 // The locate window beside the program's shown main window keeps its own
 // keys: F3 and F8 in the string box tick their boxes, F1 is the find and
 // replace help, Ctrl+T puts the text's caret at its start, Ctrl+Q closes

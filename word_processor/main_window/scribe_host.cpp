@@ -287,6 +287,12 @@ void bindScribeSettings(Host &h) {
       {"DefaultZoom", line::DefaultZoom},
       {"BrowserProgram", line::BrowserProgram},
       {"ShowTextPath", line::ShowTextPath},
+      // The show-text window's place; a left of 0 leaves it where it opens.
+      {"ShowTextPlace.Left", 238},
+      {"ShowTextPlace.Top", 239},
+      {"ShowTextPlace.Width", 240},
+      {"ShowTextPlace.Height", 241},
+      {"ShowTextZoom", 903},
       {"TemplateListPath", 47},
       {"TemplateInsertFlag", line::TemplateInsertMode},
       {"DateFormatIndex", line::DateFormatIndex},
@@ -435,6 +441,44 @@ void bindScribeSettings(Host &h) {
       {"ParaSpacing.Left", 287},
       {"Frames.Top", 288},
       {"Frames.Left", 289},
+      // The align-and-indent window: its place and the indents it gave last.
+      {"AlignIndent.Top", 290},
+      {"AlignIndent.Left", 291},
+      {"LeftIndentTabs", 112},
+      {"RightIndentTabs", 113},
+      {"HangingIndent", 114},
+      // The load list: its place and its long or short lines.
+      {"LoadList.Left", 392},
+      {"LoadList.Top", 393},
+      {"LoadList.Width", 394},
+      {"LoadList.Height", 395},
+      {"LoadList.Long", 598},
+      // The size step the window-size chooser offers first.
+      {"WindowSize.Step", 597},
+      {"Favourites.Splitter", 1227},
+      {"CopyMove.Splitter", 1239},
+      {"FoldersListPath", 1237},
+      // The question about an altered text: its width, and whether "No"
+      // asks once more before the text is unloaded unsaved.
+      {"CloseBoxWidth", 756},
+      // The locate window (Alt+L): its boxes, string, font and place; Alt+N
+      // and the find windows read the same case and whole-word lines.
+      {"IgnoreCase", 106},
+      {"WholeWord", 302},
+      {"Locate.SearchAllTexts", 374},
+      {"Locate.CollectAllFinds", 306},
+      {"Locate.HighlightFinds", 301},
+      {"Locate.FlankingChars", 170},
+      {"Locate.String", 250},
+      {"Locate.Top", 375},
+      {"Locate.Left", 376},
+      {"Locate.Width", 377},
+      {"Locate.Height", 378},
+      {"Locate.FontName", 379},
+      {"Locate.FontSize", 380},
+      {"WordDelimiterChars", 495},
+      {"GridRowHeight", 1059},
+      {"ConfirmNoSave", 758},
       {"ParaSpacing.SingleLine", 389},
       {"ParaSpacing.Before", 826},
       // The quick font window's additions.
@@ -847,10 +891,21 @@ void ScribeHost::showFileInformation() {
   ShowFileOnlyInfo(fileInformationRequestPath(), QStringLiteral("dddd, d mmmm yyyy"));
 }
 
+namespace {
+// "Always use max. height" and "Also centre text" of the window-size chooser.
+constexpr int kSizeMaxHeightLine = 879, kSizeCentreTextLine = 880;
+}  // namespace
+
 void ScribeHost::showWindowSizeChooser() {
   ScreenSizeChooserForm form;
   form.textOptions = true;
+  // Its two text boxes are the user's from one start to the next.
+  ScribeSettings &s = G().settings;
+  setValue(QStringLiteral("ScreenSizeMaxHeight"), int(s.number(kSizeMaxHeightLine)));
+  setValue(QStringLiteral("ScreenSizeCentreText"), int(s.number(kSizeCentreTextLine)));
   ShowScreenSizeChooser(form, main_);
+  s.set(kSizeMaxHeightLine, value(QStringLiteral("ScreenSizeMaxHeight"), 0).toInt());
+  s.set(kSizeCentreTextLine, value(QStringLiteral("ScreenSizeCentreText"), 0).toInt());
 }
 
 void ScribeHost::centreActiveDocumentText() {

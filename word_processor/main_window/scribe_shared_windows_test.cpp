@@ -73,6 +73,41 @@ class ScribeSharedWindowsTest : public test::ScribeTest {
   vh::test::PromptRecorder &prompts = vh::test::PromptRecorder::current();
 };
 
+// The shared file windows and the show-text window keep these of their
+// settings by name; each name reaches the line that holds it in the
+// settings file, so that what the window leaves is written at exit and read
+// back at the next start.
+TEST_F(ScribeSharedWindowsTest, TheFileAndTextWindowsKeepTheirSplittersListsAndPlacesInTheSettingsLines) {
+  start();
+  const struct {
+    const char *role;
+    int line;
+    QVariant value;
+  } cases[] = {
+      {"Favourites.Splitter", 1227, 310},
+      {"CopyMove.Splitter", 1239, 420},
+      {"FoldersListPath", 1237, QStringLiteral("/home/u/folders.lst")},
+      {"LoadList.Left", 392, 1200},
+      {"LoadList.Top", 393, 1300},
+      {"LoadList.Width", 394, 5400},
+      {"LoadList.Height", 395, 4300},
+      {"LoadList.Long", 598, 1},
+      {"ShowTextPlace.Left", 238, 900},
+      {"ShowTextPlace.Top", 239, 800},
+      {"ShowTextPlace.Width", 240, 9000},
+      {"ShowTextPlace.Height", 241, 7000},
+      {"ShowTextZoom", 903, 140},
+  };
+  Host &h = Host::current();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.role);
+    h.setSetting(QLatin1String(c.role), c.value);
+    EXPECT_EQ(G().settings.lines().value(c.line).toString(), c.value.toString());
+    G().settings.set(c.line, QVariant());
+    EXPECT_FALSE(h.setting(QLatin1String(c.role)).toString() == c.value.toString());
+  }
+}
+
 TEST_F(ScribeSharedWindowsTest, QuickFontTakesTheFontDialogsStylesAsStylesAndBlackAsAColour) {
   TextControl *t = startWith("some words here");
   ASSERT_TRUE(t);

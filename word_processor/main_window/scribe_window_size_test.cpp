@@ -90,6 +90,38 @@ TEST_F(ScribeWindowSizeTest, APercentageWithMaxHeightSizesTheFrameAndCentresTheT
   EXPECT_NEAR(placementOf(main.get()).width, now.width, 30);
 }
 
+// The size step and the two text boxes are the user's settings: the
+// chooser opens with the values read at start-up and leaves its choice in
+// them for the exit to write.
+TEST_F(ScribeWindowSizeTest, TheChoicesOfTheSizeChooserAreKeptInTheSettings) {
+  start();
+  LoadTextFiles(writeFile(QStringLiteral("page.txt"), "a page of text"));
+  ScribeSettings &s = G().settings;
+  s.set(597, 3);
+  s.set(879, 1);
+  s.set(880, 0);
+  int row = -1;
+  bool maxHeight = false, centre = true;
+  frmWindowSize::setRunner([&](frmWindowSize &w) {
+    row = w.lstSize->currentRow();
+    maxHeight = w.chkMaxHeight->isChecked();
+    centre = w.chkCentreText->isChecked();
+    w.lstSize->setCurrentRow(5);
+    w.chkMaxHeight->setChecked(false);
+    w.chkCentreText->setChecked(true);
+    w.cmdSize->click();
+  });
+  QAction *size = command("mnuWindow_ScreenSize");
+  ASSERT_NE(size, nullptr);
+  size->trigger();
+  EXPECT_EQ(row, 3);
+  EXPECT_TRUE(maxHeight);
+  EXPECT_FALSE(centre);
+  EXPECT_EQ(s.number(597), 5);
+  EXPECT_EQ(s.number(879), 0);
+  EXPECT_EQ(s.number(880), 1);
+}
+
 // A placement sizes and places the whole window, its frame and title bar
 // included, inside the work area.
 TEST_F(ScribeWindowSizeTest, AHalfOfTheScreenHoldsTheWholeWindowTitleBarIncluded) {

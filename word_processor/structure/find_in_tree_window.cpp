@@ -23,6 +23,8 @@ namespace vh::scribe {
 namespace {
 // "Alwa&ys select text" of the find string window.
 constexpr int kSelectFindTextLine = 1068;
+// The string last looked for in the tree, kept from one start to the next.
+constexpr int kTreeFindStringLine = 728;
 
 QList<QTreeWidgetItem *> entries(QTreeWidget *tree, int mode) {
   QList<QTreeWidgetItem *> out;
@@ -83,7 +85,8 @@ frmFindTextInTree::frmFindTextInTree(QTreeWidget *tree, TextControl *text, QWidg
     txtStrToFind->setText(st.LastAnchorSearchString);
     SearchStart = text_ ? text_->selStart() + 2 : 1;
   } else {
-    txtStrToFind->setText(st.LastTreeSearchString);
+    txtStrToFind->setText(st.LastTreeSearchString.isEmpty() ? G().settings.text(kTreeFindStringLine)
+                                                            : st.LastTreeSearchString);
     SearchStart = 1;
   }
   if (G().settings.number(kSelectFindTextLine) == 1) txtStrToFind->selectAll();
@@ -159,6 +162,7 @@ void frmFindTextInTree::cmdGotoTop_Click() {
 
 void frmFindTextInTree::cmdClose_Click() {
   findInTreeState().LastTreeSearchString = txtStrToFind->text();
+  G().settings.set(kTreeFindStringLine, txtStrToFind->text());
   Host::current().DialogResult = 1;
   done(QDialog::Accepted);
 }
@@ -168,7 +172,10 @@ void frmFindTextInTree::done(int result) {
     kept_ = true;
     FindInTreeState &st = findInTreeState();
     if (mode_ == kFindInTreeAnchorText) st.LastAnchorSearchString = txtStrToFind->text();
-    else st.LastTreeSearchString = txtStrToFind->text();
+    else {
+      st.LastTreeSearchString = txtStrToFind->text();
+      G().settings.set(kTreeFindStringLine, st.LastTreeSearchString);
+    }
   }
   QDialog::done(result);
 }

@@ -55,6 +55,9 @@ namespace {
 // Settings line of "Action for tree node": 1 a single click on a heading
 // moves the text marker there.
 constexpr int kStructureClickLine = 189;
+// The window's place in the settings: width, height, top, left in twips.
+constexpr int kStructureWidthLine = 185, kStructureHeightLine = 186, kStructureTopLine = 187,
+              kStructureLeftLine = 188;
 // The text pane: shown or not, the splitter's place, its colour and font.
 constexpr int kCheckBoxesLine = 531, kNodeIconLine = 73;
 constexpr int kTreeColourLine = 57, kTreeFontNameLine = 484, kTreeFontSizeLine = 485, kTreeFontStyleLine = 486;
@@ -366,8 +369,15 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent, int origin)
   BuildStructureTree();
   ApplyTreeFont();
   Outset = source_ ? source_->selStart() : 0;
-  if (st.Placement.isValid()) setGeometry(st.Placement);
-  else resize(520, 560);
+  const ScribeSettings &settings = G().settings;
+  if (settings.number(kStructureWidthLine) > 0 && settings.number(kStructureHeightLine) > 0) {
+    applyPlacement(this, {int(settings.number(kStructureLeftLine)), int(settings.number(kStructureTopLine)),
+                          int(settings.number(kStructureWidthLine)), int(settings.number(kStructureHeightLine))});
+  } else if (st.Placement.isValid()) {
+    setGeometry(st.Placement);
+  } else {
+    resize(520, 560);
+  }
   FitFormIntoWorkArea(Host::current().mainWindow(), this);
   selectHeadingNamed(st.Heading);
   // The side text box has no file name of its own.
@@ -1074,6 +1084,8 @@ void frmDocStruct::keepState() {
   if (textPaneShown() && !imgSplitH->sizes().isEmpty()) G().settings.set(kPaneSplitLine, imgSplitH->sizes().first());
   StructureState &st = structureState();
   st.Placement = geometry();
+  G().settings.setPlace(placementOf(this), kStructureLeftLine, kStructureTopLine, kStructureWidthLine,
+                        kStructureHeightLine);
   st.ShownDepth = std::max(ShownDepth - 1, 0);
   if (treeEntries->currentItem()) st.Heading = treeEntries->currentItem()->text(0);
 }
