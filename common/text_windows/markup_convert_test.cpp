@@ -59,7 +59,7 @@ QList<MarkupStep> pairByPairByRemoving(const QString &source, const std::functio
       const qsizetype q = d < 0 ? -1 : text.indexOf(close, d + open.size());
       if (q < 0) break;
       const int answer = ask(int(d), int(q - d));
-      if (answer < 0) return steps;
+      if (answer < 0) break;  // the rest of this kind stays; the next kind goes on
       if (answer == 0) {
         from = q + close.size();
         continue;
