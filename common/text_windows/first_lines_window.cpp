@@ -35,6 +35,7 @@
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 
 namespace vh {
@@ -133,6 +134,9 @@ std::pair<int, int> collectedLineTarget(const QString &documentText, const Colle
 
 QStringList firstLineItems(const QString &text) {
   QStringList out;
+  // Each line is named by its place in the text, where a character beyond
+  // the Basic Multilingual Plane counts once.
+  const StringPositions places(text);
   const int n = int(text.size());
   int s = 0;
   while (s < n) {
@@ -153,7 +157,7 @@ QStringList firstLineItems(const QString &text) {
     const QString shown = got;
     qsizetype firstNonBlank = 0;
     while (firstNonBlank < shown.size() && shown[firstNonBlank] == QLatin1Char(' ')) ++firstNonBlank;
-    if (firstNonBlank < shown.size()) out << shown + QStringLiteral("\t>") + QString::number(s);
+    if (firstNonBlank < shown.size()) out << shown + QStringLiteral("\t>") + QString::number(places.position(s));
     if (lf < 0) break;
     s = int(lf) + 1;
   }
@@ -252,7 +256,11 @@ QList<HeadingRow> buildHeadingRows(const QString &text, const QString &marker1, 
     if (body >= n) break;
     scan = body;
   }
+  // The go-to place in the text, where a character beyond the Basic
+  // Multilingual Plane counts once.
+  const StringPositions places(text);
   for (HeadingRow &r : rows) {
+    r.position = places.position(r.position);
     r.heading = tabsAsBlanks(r.heading);
     r.beginning = tabsAsBlanks(r.beginning);
     r.end = tabsAsBlanks(r.end);

@@ -14,6 +14,7 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <tuple>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -21,6 +22,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "text_tool/frame/workbench.h"
 #include "text_tool/frame/workbench_routines.h"
 
@@ -221,17 +223,27 @@ void frmCodeCheck::cmdStart_Click() {
   const int first = lblStart->text().toInt(), last = lblEnd->text().toInt();
   QApplication::processEvents();
   const QString t = text_->text();
+  // The checks count in string indices, the text boxes in positions: a
+  // character beyond the Basic Multilingual Plane is two of the one, one of
+  // the other.
+  const StringPositions positions(t);
+  const auto place = [&positions](int offset, int length) {
+    const int from = positions.position(offset);
+    return std::pair<int, int>{from, positions.position(offset + length) - from};
+  };
   const CheckStop stop = [this] {
     QApplication::processEvents();
     return stopFlag_;
   };
   CheckResult r;
   if (codeCheck) {
-    r = checkCodes(t, codes_, [this](int offset, int length) { markCode(offset, length); }, stop);
+    r = checkCodes(t, codes_, [&](int offset, int length) {
+      const auto [from, count] = place(offset, length);
+      markCode(from, count);
+    }, stop);
     if (r.outcome == CheckOutcome::TextEnds || r.outcome == CheckOutcome::Inconsistent) {
-      ErrorPosition = r.errorOffset;
-      ErrorLength = r.errorLength;
-      markCode(r.errorOffset, r.errorLength);
+      std::tie(ErrorPosition, ErrorLength) = place(r.errorOffset, r.errorLength);
+      markCode(ErrorPosition, ErrorLength);
       QApplication::beep();
       if (r.outcome == CheckOutcome::TextEnds)
         msgBox(QStringLiteral("Text ends before closing last code !"), mb::OkOnly | mb::Exclamation, QString(), this);
@@ -244,8 +256,7 @@ void frmCodeCheck::cmdStart_Click() {
   if (r.outcome == CheckOutcome::NoError && charCheck) {
     r = checkCharacters(t, first, last, others_, stop);
     if (r.outcome == CheckOutcome::IllegalCharacter) {
-      ErrorPosition = r.errorOffset;
-      ErrorLength = r.errorLength;
+      std::tie(ErrorPosition, ErrorLength) = place(r.errorOffset, r.errorLength);
       QApplication::beep();
       msgBox(r.character + QStringLiteral("\r\n\r\nIllegal character !"), mb::OkOnly | mb::Exclamation, QString(), this);
     }

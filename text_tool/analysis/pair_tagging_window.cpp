@@ -281,16 +281,6 @@ void PairListWindow::cmdProceed_Click() {
     TextControl *t = box();
     return t ? t->text() : QString();
   };
-  // The run finds string indices; a character beyond the Basic
-  // Multilingual Plane before them takes one control position, not two.
-  // It gives back where the selection starts in the control.
-  const auto selectStringRange = [](TextControl *t, qsizetype at, qsizetype length) {
-    const StringPositions positions(t->text());
-    const int position = positions.position(at);
-    t->setSelStart(position);
-    t->setSelLength(positions.position(at + length) - position);
-    return position;
-  };
   hooks.put = [&](qsizetype at, qsizetype removeLength, const QString &with) {
     TextControl *t = box();
     if (!t) return;

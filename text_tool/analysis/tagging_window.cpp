@@ -28,6 +28,7 @@
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/show_text_window.h"
 #include "text_tool/frame/document_window.h"
 #include "text_tool/frame/workbench.h"
@@ -402,7 +403,13 @@ void frmTagging::cmdStart_Click() {
   options.words = frm2Option1->isChecked();
   options.ignoreCase = wb_.settings.number(line::SearchCompare) == 1;
   options.tag = txtCurrentTag->text();
-  options.startPosition = startPosition_;
+  // The run counts in string indices, the caret in control positions: a
+  // character beyond the Basic Multilingual Plane is two of the one, one of
+  // the other.
+  if (DocumentWindow *doc = wb_.activeDocument())
+    options.startPosition = StringPositions(doc->rtfRichTextBox1->text()).index(int(startPosition_));
+  else
+    options.startPosition = startPosition_;
   const bool colour = chkUseTagColour->isChecked();
   const long tagColour = long(wb_.settings.number(line::TagColour));
 
@@ -428,12 +435,11 @@ void frmTagging::cmdStart_Click() {
   hooks.insertTag = [&](qsizetype at, const QString &tag) {
     TextControl *t = box();
     if (!t) return;
-    t->setSelStart(int(at));
-    t->setSelLength(0);
+    const int position = selectStringRange(t, at, 0);
     t->setSelText(tag);
     if (colour) {
-      t->setSelStart(int(at));
-      t->setSelLength(int(tag.size()));
+      t->setSelStart(position);
+      t->setSelLength(controlLength(tag));
       t->setForeColor(tagColour);
       t->setSelLength(0);
     }
@@ -442,16 +448,12 @@ void frmTagging::cmdStart_Click() {
   hooks.replace = [&](qsizetype start, qsizetype length, const QString &with) {
     TextControl *t = box();
     if (!t) return;
-    t->setSelStart(int(start));
-    t->setSelLength(int(length));
+    selectStringRange(t, start, length);
     t->setSelText(with);
     wb_.MarkTextAltered(wb_.activeDocument());
   };
   hooks.confirm = [&](const TaggingOccurrence &o) {
-    if (TextControl *t = box()) {
-      t->setSelStart(int(o.start));
-      t->setSelLength(int(o.length));
-    }
+    if (TextControl *t = box()) selectStringRange(t, o.start, o.length);
     frmTagConfirm confirm(o, options.tag, tags, this);
     confirm.run();
     if (confirm.answer.result == TagAnswer::Cancel) {

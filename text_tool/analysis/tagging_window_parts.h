@@ -11,6 +11,8 @@
 #include <QPushButton>
 
 #include "common/platform/system/suite_paths.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/show_text_window.h"
 
 namespace vh::workbench {
@@ -36,6 +38,18 @@ class TaggingYield {
  private:
   QElapsedTimer clock_;
 };
+
+// Selects a stretch found in a copy of the control's text: the find is in
+// string indices, where a character beyond the Basic Multilingual Plane
+// counts two, the control counts it once.  Gives back where the selection
+// starts in the control.
+inline int selectStringRange(TextControl *text, qsizetype at, qsizetype length) {
+  const StringPositions positions(text->text());
+  const int position = positions.position(at);
+  text->setSelStart(position);
+  text->setSelLength(positions.position(at + length) - position);
+  return position;
+}
 
 // The swatch of a tag colour kept as BGR.
 inline void showColourSwatch(QLabel *swatch, long bgr) {

@@ -61,6 +61,21 @@ class TaggingWindowsTest : public WorkbenchTest {
     frame->GLOBAL.settings.set(line::TagWordListFile, writeFile("lists/words.lst", ";forms\r\ncat\r\ndog\r\n\r\nbird\r\n"));
     frame->GLOBAL.settings.set(line::TagListFile, writeFile("lists/tags.lst", "_NN\r\n_VB\r\n"));
   }
+  // One run over the forms from the program's menu, the caret at caret.
+  void runFromMenu(const QStringList &forms, bool automatic, int caret) {
+    frmTagging::setRunner([this, forms, automatic](frmTagging &w) {
+      for (int i = 0; i < w.lstInputForms->count(); ++i)
+        if (forms.contains(w.lstInputForms->item(i)->text())) w.lstInputForms->item(i)->setCheckState(Qt::Checked);
+      w.cmdImportForms->click();
+      (automatic ? w.frm1Option1 : w.frm1Option2)->click();
+      w.frm2Option1->click();
+      prompts().queueAnswer(mb::Yes);
+      w.cmdStart->click();
+      w.cmdExit->click();
+    });
+    active()->rtfRichTextBox1->setSelStart(caret);
+    ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Tagging")));
+  }
   QString report;
   void catchReport() {
     frmShowText::setRunner([this](frmShowText &w) { report = w.rtfText->toPlainText(); });
@@ -142,6 +157,50 @@ TEST_F(TaggingWindowsTest, ManualTaggingWithTheConfirmationWindow) {
   EXPECT_TRUE(report.contains(QStringLiteral("Tags inserted: 2")));
   // The case setting outlives the window.
   EXPECT_EQ(frame->GLOBAL.settings.number(line::SearchCompare), 0);
+}
+
+// Characters beyond the Basic Multilingual Plane (two string units, one
+// place in the text) stand before the forms: every tag still goes right
+// behind its word, and the run starts at the caret.
+TEST_F(TaggingWindowsTest, TagsLandBehindTheirWordsAfterWideCharacters) {
+  openText("texts/wide.txt", "");
+  const QString wide = QString::fromUtf16(u"\U0001D465");
+  active()->rtfRichTextBox1->setText(wide + wide + QStringLiteral(" cat dog ") + wide + QStringLiteral(" cat"));
+  setLists();
+  catchReport();
+  // The caret behind the two wide characters and the blank.
+  runFromMenu({"cat", "dog"}, true, 3);
+  EXPECT_EQ(text(), wide + wide + QStringLiteral(" cat_NN dog_NN ") + wide + QStringLiteral(" cat_NN"));
+  EXPECT_TRUE(report.contains(QStringLiteral("Tags inserted: 3")));
+}
+
+TEST_F(TaggingWindowsTest, ManualWriteBackAfterWideCharactersReplacesJustTheContext) {
+  openText("texts/wide2.txt", "");
+  const QString wide = QString::fromUtf16(u"\U0001D465");
+  active()->rtfRichTextBox1->setText(wide + QStringLiteral(" a cat ") + wide + QStringLiteral(" cat z"));
+  setLists();
+  catchReport();
+  int asked = 0;
+  QStringList contexts;
+  QString selectedAtQuestion, textAtQuestion;
+  frmTagConfirm::setRunner([&](frmTagConfirm &c) {
+    contexts << c.txtContext->toPlainText();
+    if (asked++ == 0) {
+      c.cmdAccept->click();
+      return;
+    }
+    selectedAtQuestion = active()->rtfRichTextBox1->selText();
+    textAtQuestion = text();
+    c.txtContext->setPlainText(QStringLiteral("[edited]"));
+    c.cmdSaveLine->click();
+  });
+  runFromMenu({"cat"}, false, 0);
+  ASSERT_EQ(asked, 2);
+  EXPECT_EQ(textAtQuestion, wide + QStringLiteral(" a cat_NN ") + wide + QStringLiteral(" cat z"));
+  EXPECT_EQ(selectedAtQuestion, QStringLiteral("cat"));
+  EXPECT_EQ(contexts.value(1), textAtQuestion);
+  // The whole text was the second context: it alone is replaced.
+  EXPECT_EQ(text(), QStringLiteral("[edited]"));
 }
 
 TEST_F(TaggingWindowsTest, StartRefusesAnEmptySubListOrTag) {

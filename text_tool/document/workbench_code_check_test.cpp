@@ -60,6 +60,37 @@ TEST_F(WorkbenchCodeCheckTest, AnUnclosedCodeIsSelectedInTheTextAfterwards) {
   EXPECT_EQ(active()->rtfRichTextBox1->selLength(), 3);
 }
 
+// Characters beyond the Basic Multilingual Plane are one place in the text
+// and two string units: the faulty code and the illegal character are still
+// the ones selected and marked.
+TEST_F(WorkbenchCodeCheckTest, TheFaultIsSelectedWhereItStandsAfterWideCharacters) {
+  frame->GLOBAL.settings.set(line::CodesFile, writeFile("lists/codes.lst", "<b>\t</b>\r\n"));
+  frame->GLOBAL.settings.set(line::OtherCharsFile, writeFile("lists/chars.lst", "; none\r\n"));
+  openText("");
+  const QString wide = QString::fromUtf16(u"\U0001D465");
+  active()->rtfRichTextBox1->setText(wide + wide + QStringLiteral(" <b>one <b>two</b> \u00a7"));
+  struct Case {
+    int codeCheck, charCheck;
+    QString selected;
+  };
+  for (const Case &c : {Case{1, 0, QStringLiteral("<b>")}, Case{0, 1, wide}}) {
+    frame->GLOBAL.settings.set(line::DoCodeCheck, c.codeCheck);
+    frame->GLOBAL.settings.set(line::DoCharCheck, c.charCheck);
+    QString marked;
+    frmCodeCheck::setRunner([&](frmCodeCheck &w) {
+      prompts().queueAnswer(mb::Yes);
+      w.cmdStart->click();
+      marked = w.rtfCodeTrack->selText();
+      w.cmdExit->click();
+    });
+    active()->rtfRichTextBox1->setSelStart(0);
+    ASSERT_TRUE(trigger("mnuMacro_CodeCheck"));
+    EXPECT_EQ(active()->rtfRichTextBox1->selStart(), c.codeCheck ? 3 : 0);
+    EXPECT_EQ(active()->rtfRichTextBox1->selText(), c.selected);
+    if (c.codeCheck) EXPECT_EQ(marked, QStringLiteral("<b>"));
+  }
+}
+
 TEST_F(WorkbenchCodeCheckTest, CleanTextReportsNoErrorsAndAnIllegalCharacterIsNamed) {
   frame->GLOBAL.settings.set(line::CodesFile, writeFile("lists/codes.lst", "[\t]\r\n"));
   frame->GLOBAL.settings.set(line::OtherCharsFile, writeFile("lists/chars.lst", "\xc3\xa9\r\n"));

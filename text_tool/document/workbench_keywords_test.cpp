@@ -173,6 +173,33 @@ TEST_F(WorkbenchKeywordsTest, ListOfFirstLinesGoesToALineAndCopiesOnlyWhatIsSele
   EXPECT_FALSE(w->isVisible());
 }
 
+// Characters beyond the Basic Multilingual Plane are one place in the text
+// and two string units: both lists still go to the line or heading chosen.
+TEST_F(WorkbenchKeywordsTest, HeadingAndFirstLineListsGoToTheirPlaceAfterWideCharacters) {
+  start();
+  openEach({writeFile("a.txt", "")});
+  ASSERT_NE(active(), nullptr);
+  const QString wide = QString::fromUtf16(u"\U0001D465");
+  box()->setText(wide + wide + QStringLiteral("\r\n\r\n\u00a71Intro\r\n\r\nBody ") + wide + QStringLiteral("\r\nLast\r\n"));
+  frmFirstLastLines::setRunner([&](frmFirstLastLines &w) {
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    QTest::keyClick(w.ListView1, Qt::Key_Return);
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuStr_FirstLastLines")));
+  // Two wide characters, CR LF twice, the marker and the level digit.
+  EXPECT_EQ(box()->selStart(), 8);
+
+  ASSERT_TRUE(trigger(QStringLiteral("mnuStructure_FirstLines")));
+  frmGetFirstLines *w = frmGetFirstLines::loaded();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->lstFirstLines->topLevelItemCount(), 4);
+  EXPECT_EQ(w->lstFirstLines->topLevelItem(3)->text(0), QStringLiteral("Last\t>25"));
+  w->lstFirstLines->setCurrentItem(w->lstFirstLines->topLevelItem(3));
+  QTest::keyClick(w->lstFirstLines, Qt::Key_Return);
+  EXPECT_EQ(box()->selText(), QStringLiteral("Last\r\n"));
+}
+
 TEST_F(WorkbenchKeywordsTest, TextArrayFromTheProgramFolderInsertsTheSelectedItemsAndAsksBeforeLosingChanges) {
   writeFile("VH_Workbench.tar", "; phrases\r\nzeta\r\nalpha\r\n\r\nmid\r\n");
   start();
