@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -675,6 +676,19 @@ TEST_F(AbacusWindowTest, DockstripWidthStepsRoundAndIsKept) {
   for (int i = 0; i < 7; ++i) w.mnuDockstripWidth->trigger();
   EXPECT_EQ(w.iGridListBar->width(), first);
   EXPECT_EQ(G().number(line::DockstripStep), 0);
+}
+
+TEST_F(AbacusWindowTest, SettingsThatCouldNotBeReadAreLeftAsTheyAreAtExit) {
+  QFile::remove(path("VH_Abacus.ini"));
+  ASSERT_TRUE(QFile::link("/proc/self/mem", path("VH_Abacus.ini")));
+  frmCalc &w = start();
+  prompts().clear();
+  closeWindow(w);
+  QStringList told;
+  for (const auto &m : prompts().messages)
+    if (m.text.contains("could not be read when the program started")) told << m.text;
+  EXPECT_EQ(told.size(), 1);
+  EXPECT_EQ(QFileInfo(path("VH_Abacus.ini")).symLinkTarget(), "/proc/self/mem");
 }
 
 TEST_F(AbacusWindowTest, SettingsAndListFilesThatCannotBeWrittenAreReported) {

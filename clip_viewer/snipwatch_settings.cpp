@@ -87,7 +87,12 @@ void SnipwatchSettings::parse(const QByteArray &bytes) {
 void SnipwatchSettings::read(const QString &path) {
   if (path.isEmpty() || !QFileInfo(path).isFile()) return;
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return;
+  lines_.keepUnreadFile(QString());
+  // A file not read whole keeps what it holds: the exit leaves it as it is.
+  if (!file.open(QIODevice::ReadOnly)) {
+    lines_.keepUnreadFile(path);
+    return;
+  }
   // Read in pieces up to the last line wanted, so that a huge file of junk
   // costs no more than its first 42 lines.
   int n = 0;
@@ -95,7 +100,11 @@ void SnipwatchSettings::read(const QString &path) {
   QByteArray chunk(1 << 16, Qt::Uninitialized);
   for (;;) {
     const qint64 got = file.read(chunk.data(), chunk.size());
-    if (got <= 0) {
+    if (got < 0) {
+      lines_.keepUnreadFile(path);
+      return;
+    }
+    if (got == 0) {
       splitter.finish();
       return;
     }
@@ -105,7 +114,7 @@ void SnipwatchSettings::read(const QString &path) {
 
 bool SnipwatchSettings::write(const QString &path) const {
   QString error;
-  if (writeWholeFile(path, lines_.serialize(), &error)) return true;
+  if (lines_.writeFileAs(path, lines_.serialize(), &error)) return true;
   ReportSaveDeleteFailure(path, false, error, FailureWording::ReasonSentence);
   return false;
 }

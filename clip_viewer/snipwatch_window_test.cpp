@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -317,6 +318,18 @@ TEST_F(WindowTest, ClosingWithUnalteredBoxesAsksNothingAndWritesThe42Lines) {
   // Watching has ended.
   copyText("after the exit");
   EXPECT_EQ(w.LastClipSlot, 0);
+}
+
+TEST_F(WindowTest, SettingsThatCouldNotBeReadAreLeftAsTheyAreAtExit) {
+  ASSERT_TRUE(QFile::link("/proc/self/mem", path("VH_Snipwatch.ini")));
+  frmSnipwatch &w = start();
+  prompts().messages.clear();
+  w.menuAction("mnuExit")->trigger();
+  EXPECT_FALSE(w.isVisible());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("could not be read when the program started"))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(QFileInfo(path("VH_Snipwatch.ini")).symLinkTarget(), "/proc/self/mem");
 }
 
 TEST_F(WindowTest, AlteredBoxesAreAskedAboutAndCancelKeepsTheProgramRunning) {

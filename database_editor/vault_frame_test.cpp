@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QDockWidget>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -518,6 +520,23 @@ TEST_F(VaultTest, ExitAsksAndAMinimisedFrameSavesItsMaximisedPlace) {
   const QList<QByteArray> lines = readFile("VH_Vault.ini").split('\n');
   EXPECT_EQ(lines.size(), 125);
   EXPECT_NE(lines[54], "0\r");  // width
+}
+
+TEST_F(VaultTest, SettingsThatCouldNotBeReadAreLeftAsTheyAreAtExit) {
+  QFile::remove(path("VH_Vault.ini"));
+  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), path("VH_Vault.ini")));
+  start();
+  // File errors shown, as the settings window sets it.
+  frame->settings.set(line::ShowFileErrors, 1);
+  prompts().clear();
+  exitAnswer = true;
+  EXPECT_TRUE(frame->close());
+  EXPECT_EQ(exitQuestions, 1);
+  QStringList told;
+  for (const auto &m : prompts().messages)
+    if (m.text.contains("could not be read when the program started")) told << m.text;
+  EXPECT_EQ(told.size(), 1);
+  EXPECT_EQ(QFileInfo(path("VH_Vault.ini")).symLinkTarget(), "/proc/self/mem");
 }
 
 TEST_F(VaultTest, ACopyThatHandedOverAsksNothingAndWritesNothing) {

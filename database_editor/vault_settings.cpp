@@ -54,8 +54,13 @@ bool VaultSettings::read(const QString &path) {
     return false;
   }
   QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  QByteArray bytes = f.readAll();
+  QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  // A file not read whole keeps what it holds: the exit leaves it as it is.
+  if (!f.isOpen() || f.error() != QFileDevice::NoError) {
+    lines_.keepUnreadFile(path);
+    return false;
+  }
+  lines_.keepUnreadFile(QString());
   // The last line counts though no line end follows it.
   if (!bytes.isEmpty() && !bytes.endsWith('\r') && !bytes.endsWith('\n')) bytes += '\r';
   const QString folder = programFolder();

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -46,6 +47,7 @@
 #include "common/core/find_string_in_list.h"
 #include "dataset_maker/grower_dialogs.h"
 #include "dataset_maker/grower_globals.h"
+#include "dataset_maker/grower_settings.h"
 #include "dataset_maker/grower_picker.h"
 #include "dataset_maker/item_windows.h"
 #include "dataset_maker/viewer_windows.h"
@@ -391,6 +393,23 @@ TEST_F(GrowerWindowTest, ACancelledOrFailedYesSaveStopsTheCommand) {
   EXPECT_FALSE(w.close());
   exitYes = true;
   EXPECT_TRUE(w.close());
+}
+
+TEST_F(GrowerWindowTest, SettingsThatCouldNotBeReadAreLeftAsTheyAreAtExit) {
+  QFile::remove(GrowerSettingsPath());
+  ASSERT_TRUE(QFile::link("/proc/self/mem", GrowerSettingsPath()));
+  frmGrower w;
+  // As the program's main starts it.
+  w.ReadParameterFile();
+  w.startUp(QString());
+  prompts().clear();
+  exitYes = true;
+  EXPECT_TRUE(w.close());
+  QStringList told;
+  for (const auto &m : prompts().messages)
+    if (m.text.contains("could not be read when the program started")) told << m.text;
+  EXPECT_EQ(told.size(), 1);
+  EXPECT_EQ(QFileInfo(GrowerSettingsPath()).symLinkTarget(), "/proc/self/mem");
 }
 
 TEST_F(GrowerWindowTest, OpenFileWithHandsTheItemsFileToTheChosenProgramOrNotesThePlaceholder) {

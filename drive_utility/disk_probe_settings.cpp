@@ -40,7 +40,11 @@ QString settingsFilePath() {
 }
 
 DiskProbeSettings readDiskProbeSettings(IniLists &lists, const QString &path) {
-  return diskProbeSettingsFrom(lists, readIniFile(path));
+  bool unread = false;
+  const QByteArray text = readIniFile(path, nullptr, &unread);
+  DiskProbeSettings s = diskProbeSettingsFrom(lists, text);
+  s.unread = unread;
+  return s;
 }
 
 DiskProbeSettings diskProbeSettingsFrom(IniLists &lists, const QByteArray &text) {

@@ -19,6 +19,8 @@ struct DiskProbeSettings {
   std::optional<int> unitIndex;  // 0 "GB", 1 "MB"; a file's other values are left out
   std::optional<int> left;       // twips
   std::optional<int> top;
+  // The file is there but was not read whole: it keeps what it holds.
+  bool unread = false;
 };
 
 // Reads through the INI lists (emptied first).  The first occurrence of a

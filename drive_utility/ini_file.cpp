@@ -1,6 +1,7 @@
 #include "drive_utility/ini_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <ini.h>
 
 #include "common/platform/system/positional_settings.h"
@@ -138,15 +139,25 @@ QStringList ReadIniSectionNames(const QString &file) {
   return iniSectionNames(text);
 }
 
-QByteArray readIniFile(const QString &file, bool *tooLarge) {
+QByteArray readIniFile(const QString &file, bool *tooLarge, bool *unread) {
   if (tooLarge) *tooLarge = false;
+  if (unread) *unread = false;
   QFile f(file);
-  if (!f.open(QIODevice::ReadOnly)) return {};
+  if (!f.open(QIODevice::ReadOnly)) {
+    if (unread) *unread = QFileInfo(file).isFile();
+    return {};
+  }
   // A device or a growing file may report no size: read one byte past the
   // limit to tell.
   const QByteArray bytes = f.read(kMaxIniBytes + 1);
+  // What came before a failing read is no file's contents.
+  if (f.error() != QFileDevice::NoError) {
+    if (unread) *unread = true;
+    return {};
+  }
   if (bytes.size() > kMaxIniBytes) {
     if (tooLarge) *tooLarge = true;
+    if (unread) *unread = true;
     return {};
   }
   return bytes;

@@ -47,8 +47,9 @@ QStringList ReadIniSectionNames(const QString &file);
 QStringList iniSectionNames(const QByteArray &text);
 
 // The file's bytes, or nothing when it is missing, unreadable or larger
-// than the limit.
-QByteArray readIniFile(const QString &file, bool *tooLarge = nullptr);
+// than the limit.  `unread` tells a file that is there but was not read
+// whole (unreadable, failing part way, or too large).
+QByteArray readIniFile(const QString &file, bool *tooLarge = nullptr, bool *unread = nullptr);
 
 // One section written as the profile functions write a new file: the
 // "[section]" line, then "key=value" lines in the given order, each ending

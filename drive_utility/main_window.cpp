@@ -28,6 +28,7 @@
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 #include "drive_utility/disk_probe_settings.h"
@@ -524,6 +525,7 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event) {
 
 void frmMain::LoadSettings() {
   const DiskProbeSettings s = readDiskProbeSettings(iniLists(), settingsFilePath());
+  settingsUnread_ = s.unread;
   if (s.left || s.top) {
     const QRect outer = frameGeometry();
     TwipsRect place{s.left.value_or(pixelsToTwips(outer.x())), s.top.value_or(pixelsToTwips(outer.y())),
@@ -538,8 +540,11 @@ void frmMain::LoadSettings() {
 void frmMain::SaveSettings() {
   const QPoint at = frameGeometry().topLeft();
   QString error;
-  if (!writeDiskProbeSettings(settingsFilePath(), cmbSize->currentIndex(), pixelsToTwips(at.x()),
-                              pixelsToTwips(at.y()), &error))
+  // A file not read whole at the start holds the user's settings, not this
+  // run's: it is left as it is.
+  if (settingsUnread_) error = unreadFileReason();
+  if (settingsUnread_ || !writeDiskProbeSettings(settingsFilePath(), cmbSize->currentIndex(), pixelsToTwips(at.x()),
+                                                 pixelsToTwips(at.y()), &error))
     msgBox(joinLines({QStringLiteral("The settings could not be saved:"), settingsFilePath(), error}),
            mb::OkOnly | mb::Exclamation, QString(), this);
 }

@@ -130,6 +130,7 @@ class frmMain : public QMainWindow {
   bool firstActivation_ = true;
   bool releasing_ = false;
   bool closing_ = false;
+  bool settingsUnread_ = false;  // the settings file was there but not read whole
   bool unloaded_ = false;
   bool monitoring_ = false;
   bool labelChanged_ = false;

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -452,6 +453,18 @@ TEST_F(MainWindowTest, SettingsThatCannotBeWrittenWholeLeaveTheOldFile) {
   EXPECT_EQ(readFile("Disk_Probe.ini"), old);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("The settings could not be saved:\r\n" + path("Disk_Probe.ini")));
+}
+
+TEST_F(MainWindowTest, SettingsThatCouldNotBeReadAreLeftAsTheyAreAtTheClose) {
+  ASSERT_TRUE(QFile::link("/proc/self/mem", path("Disk_Probe.ini")));
+  frmMain &w = startWindow();
+  prompts().clear();
+  w.mnuQuit->trigger();
+  EXPECT_FALSE(w.isVisible());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The settings could not be saved:\r\n" + path("Disk_Probe.ini")));
+  EXPECT_TRUE(prompts().messages[0].text.contains("could not be read when the program started"));
+  EXPECT_EQ(QFileInfo(path("Disk_Probe.ini")).symLinkTarget(), "/proc/self/mem");
 }
 
 TEST_F(MainWindowTest, QuitCommandsCloseTheWindow) {

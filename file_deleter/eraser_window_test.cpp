@@ -553,6 +553,22 @@ TEST_F(EraserWindowTest, AFailedWriteIsReportedAndTheOldFileStays) {
   EXPECT_FALSE(QFileInfo::exists(settingsPath()));
 }
 
+TEST_F(EraserWindowTest, SettingsThatCouldNotBeReadAreLeftAsTheyAreAtExit) {
+  retrieveClipboard = false;
+  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), settingsPath()));
+  {
+    frmDelete w;
+    start(w);
+    prompts().messages.clear();
+    w.mnuExit->trigger();
+    EXPECT_FALSE(w.isVisible());
+  }
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("could not be read when the program started"))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(QFileInfo(settingsPath()).symLinkTarget(), "/proc/self/mem");
+}
+
 TEST_F(EraserWindowTest, ExitAsksForAChangedListAndWritesTheSettings) {
   retrieveClipboard = false;
   {

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -547,6 +548,28 @@ TEST_F(HunterWindowTest, LeavingAsksAndWritesSettingsAndHistoryWhole) {
   EXPECT_GT(back.number(line::MainWidth), 0);
   EXPECT_GT(back.number(line::Column1Width), 0);
   EXPECT_EQ(readFile("VH_Hunter-List.lst"), "alpha\r\nbeta\r\nnotes\r\n");
+}
+
+// A settings file that cannot be read, or one larger than the reader
+// takes, is not replaced at exit by what this run started with.
+TEST_F(HunterWindowTest, SettingsThatCouldNotBeReadWholeAreLeftAsTheyAreAtExit) {
+  const QByteArray large = QByteArray(kMaxSettingsBytes, 'x') + "\r\n1\r\n";
+  for (const bool link : {true, false}) {
+    QFile::remove(path("VH_Hunter.ini"));
+    if (link)
+      ASSERT_TRUE(QFile::link("/proc/self/mem", path("VH_Hunter.ini")));
+    else
+      writeFile("VH_Hunter.ini", large);
+    frmHunter w;
+    start(w, {root});
+    w.show();
+    w.action("mnuQuit")->trigger();
+    ASSERT_FALSE(w.isVisible());
+    if (link)
+      EXPECT_EQ(QFileInfo(path("VH_Hunter.ini")).symLinkTarget(), "/proc/self/mem");
+    else
+      EXPECT_EQ(readFile("VH_Hunter.ini"), large);
+  }
 }
 
 TEST_F(HunterWindowTest, TheQuickViewSearchTextOfTheSettingsIsInThePaneAndKeptAtExit) {

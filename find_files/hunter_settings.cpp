@@ -84,11 +84,15 @@ bool HunterSettings::read(const QString &path) {
     return false;
   }
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
+  const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(kMaxSettingsBytes + 1) : QByteArray();
+  // A file not read whole keeps what it holds: the exit leaves it as it is.
+  if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+    lines_.keepUnreadFile(path);
     if (text(line::Template).isEmpty()) set(line::Template, QStringLiteral("*.*"));
     return false;
   }
-  parse(file.read(kMaxSettingsBytes));
+  lines_.keepUnreadFile(bytes.size() > kMaxSettingsBytes ? path : QString());
+  parse(bytes.left(kMaxSettingsBytes));
   return true;
 }
 
@@ -134,7 +138,7 @@ QByteArray HunterSettings::serialize() const { return layout().serialize(lines_)
 
 bool HunterSettings::write(const QString &path) const {
   QString error;
-  if (writeWholeFile(path, serialize(), &error)) return true;
+  if (lines_.writeFileAs(path, serialize(), &error)) return true;
   ReportFileError(path, false, error);
   return false;
 }

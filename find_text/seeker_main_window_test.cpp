@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
@@ -852,6 +853,24 @@ TEST_F(SeekerMainWindowTest, LeavingAsksFirstAndNoKeepsTheProgram) {
   EXPECT_EQ(leaveAsked, 2);
   const QByteArray ini = readFile("VH_Seeker.INI");
   EXPECT_EQ(ini.count("\r\n"), kSettingsLines);
+}
+
+TEST_F(SeekerMainWindowTest, SettingsThatCouldNotBeReadAreLeftAsTheyAreAtExit) {
+  ASSERT_TRUE(QFile::link("/proc/self/mem", path("VH_Seeker.INI")));
+  frmSeeker w;
+  start(w, {root});
+  w.show();
+  // File errors shown, as the program's question about them sets it.
+  w.settings().set(line::ShowFileErrors, 1);
+  prompts().clear();
+  leaveAnswer = true;
+  w.mnuExitProgram->trigger();
+  EXPECT_FALSE(w.isVisible());
+  QStringList told;
+  for (const auto &m : prompts().messages)
+    if (m.text.contains("could not be read when the program started")) told << m.text;
+  EXPECT_EQ(told.size(), 1);
+  EXPECT_EQ(QFileInfo(path("VH_Seeker.INI")).symLinkTarget(), "/proc/self/mem");
 }
 
 TEST_F(SeekerMainWindowTest, ADamagedPictureOpensTheImageViewerWhichSaysItCannotShowIt) {

@@ -95,8 +95,13 @@ bool SeekerSettings::read(const QString &path) {
     return false;
   }
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  QByteArray bytes = file.readAll();
+  QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  // A file not read whole keeps what it holds: the exit leaves it as it is.
+  if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+    lines_.keepUnreadFile(path);
+    return false;
+  }
+  lines_.keepUnreadFile(QString());
   bytes.replace('\0', QByteArray());
   const qsizetype size = bytes.size();
   qsizetype start = 0;
@@ -137,7 +142,7 @@ QByteArray SeekerSettings::serialize() {
 
 bool SeekerSettings::write(const QString &path) {
   QString error;
-  if (writeWholeFile(path, serialize(), &error)) return true;
+  if (lines_.writeFileAs(path, serialize(), &error)) return true;
   ReportFileError(path, false, error);
   return false;
 }

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -319,6 +320,20 @@ TEST_F(RosterWindowTest, StartUpTakesTheSettings) {
   // Too small a saved size is raised to the minimum.
   EXPECT_GE(pixelsToTwips(other.width()), kMinimumWidth - 15);
   EXPECT_GE(pixelsToTwips(other.height()), kMinimumHeight - 15);
+}
+
+TEST_F(RosterWindowTest, SettingsThatCouldNotBeReadAreLeftAsTheyAreAtExit) {
+  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), path("VH_Roster.ini")));
+  frmRoster w;
+  start(w);
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::Yes);
+  w.cmdExit->click();
+  EXPECT_FALSE(w.isVisible());
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[1].text.contains("could not be read when the program started"))
+      << prompts().messages[1].text.toStdString();
+  EXPECT_EQ(QFileInfo(path("VH_Roster.ini")).symLinkTarget(), "/proc/self/mem");
 }
 
 TEST_F(RosterWindowTest, ExitAsksThenWritesTheSettings) {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -48,6 +49,19 @@ TEST_F(MagnifierWindowTest, FirstStartNamesTheMissingFileAndWritesItAtExit) {
   ASSERT_EQ(lines.size(), 7) << "six lines, each ended by CR LF";
   EXPECT_EQ(lines[4], "100\r");
   EXPECT_EQ(lines[5], "100\r");
+}
+
+TEST_F(MagnifierWindowTest, SettingsThatCouldNotBeReadAreLeftAsTheyAreAtExit) {
+  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), settingsPath()));
+  frmMagnifier w;
+  w.startUp();
+  w.show();
+  prompts().clear();
+  w.close();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("could not be read when the program started")))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(QFileInfo(settingsPath()).symLinkTarget(), QStringLiteral("/proc/self/mem"));
 }
 
 TEST_F(MagnifierWindowTest, TheShippedSettingsStartWithoutAWordAndAMissingFileIsNamedUnderTheProgramsName) {

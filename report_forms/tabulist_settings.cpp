@@ -37,11 +37,11 @@ bool TabulistSettings::read(const QString &path) {
   const PositionalSettings::ReadReport report = lines_.readFile(path);
   if (!report.opened) return false;
   // No settings file comes near the size the reader takes; what lies beyond
-  // it is not read, and the file is written anew at exit.
+  // it is not read, and the exit leaves the file as it is rather than lose it.
   if (report.tooLarge)
     msgBox(joinLines({QStringLiteral("The settings file could not be read completely:"), QString(), path, QString(),
                       QStringLiteral("It is far larger than any settings file; only its first 16 MB were read."),
-                      QStringLiteral("The file is written anew when you leave the program.")}),
+                      QStringLiteral("The file is left as it is when you leave the program.")}),
            mb::OkOnly | mb::Exclamation);
   if (text(line::ColumnWidthsPath).isEmpty())
     set(line::ColumnWidthsPath, tabulistFile(QStringLiteral("VH_Tabulist.clw")));

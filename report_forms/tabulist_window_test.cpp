@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -441,7 +443,7 @@ TEST_F(TabulistTest, AStoredPlaceOffTheScreenIsFittedIntoTheWorkArea) {
   EXPECT_EQ(readFile("VH_Tabulist.ini").count("\r\n"), 22);
 }
 
-TEST_F(TabulistTest, ASettingsFileFarTooLargeIsReadInPartAndSaid) {
+TEST_F(TabulistTest, ASettingsFileFarTooLargeIsReadInPartSaidAndLeftAsItIsAtExit) {
   // The model's line, then a line longer than any settings file.
   QFile ini(path("VH_Tabulist.ini"));
   ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
@@ -452,7 +454,31 @@ TEST_F(TabulistTest, ASettingsFileFarTooLargeIsReadInPartAndSaid) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("The settings file could not be read completely:\r\n\r\n" +
                                                      path("VH_Tabulist.ini")));
+  EXPECT_TRUE(prompts().messages[0].text.contains("The file is left as it is when you leave the program."));
   EXPECT_EQ(w.lstFieldNames.size(), 6);  // the model of line 3 was read
+  const qint64 size = QFileInfo(path("VH_Tabulist.ini")).size();
+  prompts().clear();
+  frmDoExit::setRunner([](frmDoExit &d) { d.cmdYes->click(); });
+  w.runCommand("mnuFile_Exit");
+  frmDoExit::setRunner({});
+  EXPECT_FALSE(w.isVisible());
+  QStringList told;
+  for (const auto &m : prompts().messages)
+    if (m.text.contains("could not be read when the program started")) told << m.text;
+  EXPECT_EQ(told.size(), 1);
+  EXPECT_EQ(QFileInfo(path("VH_Tabulist.ini")).size(), size);
+  EXPECT_TRUE(readFile("VH_Tabulist.ini").endsWith(QByteArray(64, 'x')));
+}
+
+TEST_F(TabulistTest, ASettingsFileThatCannotBeReadIsLeftAsItIsAtExit) {
+  ASSERT_TRUE(QFile::link("/proc/self/mem", path("VH_Tabulist.ini")));
+  frmTabulist &w = start();
+  prompts().clear();
+  frmDoExit::setRunner([](frmDoExit &d) { d.cmdYes->click(); });
+  w.runCommand("mnuFile_Exit");
+  frmDoExit::setRunner({});
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(QFileInfo(path("VH_Tabulist.ini")).symLinkTarget(), "/proc/self/mem");
 }
 
 TEST_F(TabulistTest, ReportFormInfoAndTheAboutWindowOpenFromTheirMenuItems) {

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -142,6 +143,27 @@ TEST_F(DockstripTest, FirstStartNamesTheSettingsFileAndOpensAtItsLeastSize) {
   EXPECT_NEAR(place.top, area.top, 15);
   w.close();
   EXPECT_EQ(readFile("Dockstrip.ini").count("\r\n"), 14);
+}
+
+TEST_F(DockstripTest, SettingsThatCouldNotBeReadWholeAreLeftAsTheyAreAtTheClose) {
+  const QByteArray large = "/p/own\r\n" + QByteArray(PositionalSettings::kMaxFileBytes, 'x') + "\r\n";
+  for (const bool link : {true, false}) {
+    QFile::remove(settingsPath());
+    if (link)
+      ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), settingsPath()));
+    else
+      writeFile(QStringLiteral("Dockstrip.ini"), large);
+    frmDockstrip w;
+    w.startUp();
+    prompts().clear();
+    w.close();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, saveErrorText(settingsPath()));
+    if (link)
+      EXPECT_EQ(QFileInfo(settingsPath()).symLinkTarget(), QStringLiteral("/proc/self/mem"));
+    else
+      EXPECT_EQ(readFile(QStringLiteral("Dockstrip.ini")), large);
+  }
 }
 
 TEST_F(DockstripTest, TheShippedSettingsStartWithoutAWordAndAMissingFileIsNamedUnderTheProgramsName) {

@@ -146,6 +146,20 @@ TEST_F(LauncherSettingsTest, AnUnreadableFileIsToldAndNeverOverwritten) {
   EXPECT_EQ(readFile("Chore_Board.ini"), original);
 }
 
+TEST_F(LauncherSettingsTest, AFileLargerThanTheReaderTakesIsNeverOverwritten) {
+  QByteArray large = file({{line::MainTop, "77"}});
+  large += QByteArray(PositionalSettings::kMaxFileBytes, 'x') + "\r\n";
+  writeFile("Chore_Board.ini", large);
+  EXPECT_EQ(settings().ReadParameterFile(), LauncherSettings::ReadOutcome::Read);
+  EXPECT_EQ(settings().number(line::MainTop), 77);
+  prompts().clear();
+  EXPECT_FALSE(settings().SaveParameterFile());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :"));
+  EXPECT_TRUE(prompts().messages[0].text.contains("could not be read when the program started"));
+  EXPECT_EQ(readFile("Chore_Board.ini"), large);
+}
+
 TEST_F(LauncherSettingsTest, PasswordRecordsWellFormedAreKeptOthersAreConverted) {
   const QString salt(32, 'a'), key(64, '0');
   struct Case {

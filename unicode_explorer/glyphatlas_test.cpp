@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListView>
@@ -149,6 +150,19 @@ TEST_F(GlyphAtlasTest, MissingAndUnwritableSettingsFiles) {
   EXPECT_FALSE(SaveParameterFile(s));
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file :")));
+}
+
+TEST_F(GlyphAtlasTest, SettingsThatCouldNotBeReadAreLeftAsTheyAreAtTheClose) {
+  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), settingsPath()));
+  frmMain w;
+  w.startUp(QString());
+  w.show();
+  prompts().clear();
+  w.close();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("could not be read when the program started")))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(QFileInfo(settingsPath()).symLinkTarget(), QStringLiteral("/proc/self/mem"));
 }
 
 TEST_F(GlyphAtlasTest, TheShippedSettingsStartWithoutAWordAndAMissingFileIsNamedUnderTheProgramsName) {

@@ -1103,6 +1103,8 @@ void frmMDIParent::ReadSettings() {
     ShowCannotLocate(path);
   else if (file.size() < kSettingsFileLimit)
     settings.readFile(path);  // one that is not readable gives no setting, without a message
+  else
+    settings.keepUnreadFile(path);  // not read, so never written over
   readAddressList();
 }
 

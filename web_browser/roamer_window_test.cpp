@@ -1,4 +1,6 @@
 #include <QCalendarWidget>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -237,6 +239,34 @@ TEST_F(RoamerWindowTest, ExitWritesTheWholeSettingsFile) {
   const QByteArray bytes = readFile(QStringLiteral("VH_Roamer.ini"));
   EXPECT_EQ(bytes.count("\r\n"), kSettingsLines);
   EXPECT_EQ(bytes.split('\n').value(line::TabStyle - 1).trimmed(), "6");
+}
+
+// A file that cannot be read, and one too large to be a settings file, keep
+// what they hold: the exit says it leaves them.
+class RoamerUnreadSettingsTest : public RoamerWindowTest {
+ protected:
+  int toldAtExit() {
+    start();
+    prompts().messages.clear();
+    menuAction(QStringLiteral("&Quit program"))->trigger();
+    int told = 0;
+    for (const auto &m : prompts().messages)
+      told += m.text.contains(QLatin1String("could not be read when the program started"));
+    return told;
+  }
+};
+
+TEST_F(RoamerUnreadSettingsTest, AFileThatCannotBeReadIsLeftAsItIsAtExit) {
+  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), path(QStringLiteral("VH_Roamer.ini"))));
+  EXPECT_EQ(toldAtExit(), 1);
+  EXPECT_EQ(QFileInfo(path(QStringLiteral("VH_Roamer.ini"))).symLinkTarget(), QStringLiteral("/proc/self/mem"));
+}
+
+TEST_F(RoamerUnreadSettingsTest, AFileTooLargeToReadIsLeftAsItIsAtExit) {
+  const QByteArray large = QByteArray(kSettingsFileLimit, 'x') + "\r\n";
+  writeFile(QStringLiteral("VH_Roamer.ini"), large);
+  EXPECT_EQ(toldAtExit(), 1);
+  EXPECT_EQ(readFile(QStringLiteral("VH_Roamer.ini")), large);
 }
 
 TEST_F(RoamerWindowTest, StartAddressOpensAtFirstShowAndMissingSettingsAreSaid) {

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include "common/platform/system/positional_settings.h"
 #include <QListWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -126,6 +127,35 @@ TEST_F(CorpusMainWindowTest, ATableNodeGoesToTheDatabaseWindow) {
   w.clickNode(19);
   CorpusCommands::shared().clearProvided();
   EXPECT_EQ(shown, path("Sample/media/birds.dbf"));
+}
+
+// A settings file that cannot be read, or one far larger than any, holds
+// the user's settings: the exit says it cannot save it and leaves it.
+TEST_F(CorpusMainWindowTest, SettingsThatCouldNotBeReadWholeAreLeftAsTheyAreAtExit) {
+  QByteArray large("\r\n\r\n");
+  large += QByteArray(PositionalSettings::kMaxFileBytes, 'x');
+  for (const bool link : {true, false}) {
+    QFile::remove(path("Varnholt.INI"));
+    if (link)
+      ASSERT_TRUE(QFile::link("/proc/self/mem", path("Varnholt.INI")));
+    else
+      writeFile("Varnholt.INI", large);
+    {
+      CorpusMainWindow w;
+      startOnSample(w);
+      prompts().clear();
+      w.confirmExit = [] { return true; };
+      EXPECT_TRUE(w.close());
+    }
+    QStringList told;
+    for (const auto &m : prompts().messages)
+      if (m.text.contains("could not be read when the program started")) told << m.text;
+    EXPECT_EQ(told.size(), 1) << link;
+    if (link)
+      EXPECT_EQ(QFileInfo(path("Varnholt.INI")).symLinkTarget(), "/proc/self/mem");
+    else
+      EXPECT_EQ(readFile("Varnholt.INI"), large);
+  }
 }
 
 TEST_F(CorpusMainWindowTest, ConfirmedExitWritesSettingsAndRecentList) {

@@ -135,7 +135,7 @@ void showSettingsPartlyRead(const QString &path) {
   info(QStringLiteral("The initialisation file could not be read completely:") + kPara + path + kPara +
        QStringLiteral("It is far larger than any settings file; the settings after its first 16 MB keep their "
                       "default values.") +
-       kPara + QStringLiteral("The file is written anew when you leave the program."));
+       kPara + QStringLiteral("The file is left as it is when you leave the program."));
 }
 
 void showErrorReadingControlFile(const QString &path, const QString &currentFolder) {

@@ -300,11 +300,11 @@ bool ShelverSettings::read(const QString &path) {
   if (!file.isOpen() || file.error() != QFileDevice::NoError) {
     // The start values stand for this run; the file keeps what it holds
     // rather than be replaced by them at exit.
-    unreadPath_ = path;
+    lines_.keepUnreadFile(path);
     checkRanges();
     return false;
   }
-  unreadPath_.clear();
+  lines_.keepUnreadFile(QString());
   parse(bytes);
   return true;
 }
@@ -339,13 +339,8 @@ void ShelverSettings::checkRanges() {
 QByteArray ShelverSettings::serialize() const { return shelverLayout().serialize(lines_); }
 
 bool ShelverSettings::write(const QString &path) const {
-  if (!unreadPath_.isEmpty() && QFileInfo(path) == QFileInfo(unreadPath_)) {
-    ReportFileError(path, false,
-                    QStringLiteral("The file could not be read when the program started; it is left as it is."));
-    return false;
-  }
   QString reason;
-  if (writeWholeFile(path, serialize(), &reason)) return true;
+  if (lines_.writeFileAs(path, serialize(), &reason)) return true;
   ReportFileError(path, false, reason);
   return false;
 }

@@ -111,7 +111,6 @@ class ShelverSettings {
 
  private:
   PositionalSettings lines_;
-  QString unreadPath_;
 };
 
 }  // namespace vh::shelver

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -638,6 +639,19 @@ TEST_F(PagewrightTest, LeavingWithoutSavingWritesTheSettingsAndTheCaretEntry) {
   back.readFile(path(QStringLiteral("VH_Pagewright.ini")));
   EXPECT_EQ(back.number(line::DoubleCheckExit), 1);
   EXPECT_GT(back.number(line::MainWidth), 0);
+}
+
+TEST_F(PagewrightTest, SettingsThatCouldNotBeReadAreLeftAsTheyAreAtExit) {
+  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), path(QStringLiteral("VH_Pagewright.ini"))));
+  start();
+  prompts().clear();
+  frmDoExit::setRunner([](frmDoExit &) { Host::current().DialogResult = 1; });
+  EXPECT_TRUE(frame->close());
+  QStringList told;
+  for (const auto &m : prompts().messages)
+    if (m.text.contains(QStringLiteral("could not be read when the program started"))) told << m.text;
+  EXPECT_EQ(told.size(), 1);
+  EXPECT_EQ(QFileInfo(path(QStringLiteral("VH_Pagewright.ini"))).symLinkTarget(), QStringLiteral("/proc/self/mem"));
 }
 
 TEST_F(PagewrightTest, AHandedOverFileOpensInAWindowOfItsOwn) {

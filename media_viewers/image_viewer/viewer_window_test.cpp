@@ -65,6 +65,20 @@ TEST_F(ViewerTest, SettingsLinesAreReadByTheirRules) {
   EXPECT_EQ(written.split('\n')[24], QByteArray("0.5\r"));  // line 25 goes back, not the step in use
 }
 
+TEST_F(ViewerTest, SettingsThatCouldNotBeReadAreLeftAsTheyAreAtTheClose) {
+  const QString ini = path(QString::fromLatin1(kSettingsFileName));
+  QFile::remove(ini);
+  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), ini));
+  start(QString());
+  prompts().clear();
+  window->close();
+  QStringList told;
+  for (const auto &m : prompts().messages)
+    if (m.text.contains(QStringLiteral("could not be read when the program started"))) told << m.text;
+  EXPECT_EQ(told.size(), 1);
+  EXPECT_EQ(QFileInfo(ini).symLinkTarget(), QStringLiteral("/proc/self/mem"));
+}
+
 TEST_F(ViewerTest, AMissingSettingsFileIsNamedAndTheFirstStartHasNoBlackBar) {
   window = std::make_unique<frmViewImage>();
   host->setMainWindow(window.get());

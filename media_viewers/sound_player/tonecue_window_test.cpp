@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSlider>
 #include <QTest>
 
@@ -41,6 +42,22 @@ TEST_F(ToneCueTest, TheEndClosesAndWritesTheSettings) {
   ASSERT_GE(lines.size(), 6);
   EXPECT_EQ(lines[3], music.toUtf8() + "\r");
   EXPECT_EQ(lines[4], QByteArray("7\r"));  // carried through
+}
+
+TEST_F(ToneCueTest, SettingsThatCouldNotBeReadAreLeftAsTheyAreAtTheEnd) {
+  QFile::remove(path(QStringLiteral("ToneCue.ini")));
+  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), path(QStringLiteral("ToneCue.ini"))));
+  ToneCueWindow window;
+  window.show();
+  window.startUp(sound);
+  prompts().clear();
+  FakeSoundBackend::last()->setState(SoundPlayerBackend::Ended);
+  EXPECT_FALSE(window.isVisible());
+  QStringList told;
+  for (const auto &m : prompts().messages)
+    if (m.text.contains(QStringLiteral("could not be read when the program started"))) told << m.text;
+  EXPECT_EQ(told.size(), 1);
+  EXPECT_EQ(QFileInfo(path(QStringLiteral("ToneCue.ini"))).symLinkTarget(), QStringLiteral("/proc/self/mem"));
 }
 
 TEST_F(ToneCueTest, ReplayKeepsPlayingAndPlayModeAsks) {

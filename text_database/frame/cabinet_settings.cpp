@@ -65,9 +65,14 @@ bool CabinetSettings::read(const QString &path) {
     return false;
   }
   QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = f.read(kMaxSettingsBytes);
-  lines_.parse(bytes);
+  const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.read(kMaxSettingsBytes + 1) : QByteArray();
+  // A file not read whole keeps what it holds: the exit leaves it as it is.
+  if (!f.isOpen() || f.error() != QFileDevice::NoError) {
+    lines_.keepUnreadFile(path);
+    return false;
+  }
+  lines_.keepUnreadFile(bytes.size() > kMaxSettingsBytes ? path : QString());
+  lines_.parse(bytes.left(kMaxSettingsBytes));
   // A password an earlier version kept in plain is protected at once.
   set(line::ScreenLockPassword, protectedPassword(text(line::ScreenLockPassword)));
   return true;

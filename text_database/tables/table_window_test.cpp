@@ -2,6 +2,8 @@
 #include "text_database/tables/table_window.h"
 
 #include <QAbstractItemModel>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -266,6 +268,19 @@ TEST_F(CabinetTest, TheEndAsksForEachChangedTableThenWritesSettingsAndRecentList
   EXPECT_EQ(rec.count("\r\n"), 2);
   EXPECT_TRUE(rec.startsWith(QByteArray(b.toUtf8() + " | 0*")));
   EXPECT_TRUE(rec.contains(QByteArray("\r\n" + a.toUtf8() + " | 0*")));
+}
+
+TEST_F(CabinetTest, SettingsThatCouldNotBeReadAreLeftAsTheyAreAtTheEnd) {
+  QFile::remove(path("VH_Cabinet.ini"));
+  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), path("VH_Cabinet.ini")));
+  start();
+  prompts().clear();
+  EXPECT_TRUE(frame->close());
+  QStringList told;
+  for (const auto &m : prompts().messages)
+    if (m.text.contains("could not be read when the program started")) told << m.text;
+  EXPECT_EQ(told.size(), 1);
+  EXPECT_EQ(QFileInfo(path("VH_Cabinet.ini")).symLinkTarget(), "/proc/self/mem");
 }
 
 // The end keeps the tab style as read and the window's place; a window

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "common/platform/system/password_hash.h"
@@ -58,6 +59,19 @@ TEST_F(WorkbenchSettingsFileTest, AMissingFileIsNamedAndWrittenAtExit) {
   const QByteArray written = readFile(QStringLiteral("VH_Workbench.ini"));
   EXPECT_EQ(lineCount(written), kSettingsLines);
   EXPECT_EQ(written.count('\n'), kSettingsLines);
+}
+
+TEST_F(WorkbenchSettingsFileTest, AFileThatCannotBeReadIsLeftAsItIsAtExit) {
+  laySettings = false;
+  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), iniPath()));
+  start();
+  prompts().clear();
+  exitProgram();
+  QStringList told;
+  for (const auto &m : prompts().messages)
+    if (m.text.contains(QStringLiteral("could not be read when the program started"))) told << m.text;
+  EXPECT_EQ(told.size(), 1);
+  EXPECT_EQ(QFileInfo(iniPath()).symLinkTarget(), QStringLiteral("/proc/self/mem"));
 }
 
 TEST_F(WorkbenchSettingsFileTest, SettingsLastToTheNextStart) {

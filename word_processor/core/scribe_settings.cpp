@@ -1300,9 +1300,7 @@ ScribeSettings::ScribeSettings(const QString &programFolder) : lines_(kSettingsL
 ScribeSettings::ReadOutcome ScribeSettings::read(const QString &path) {
   const PositionalSettings::ReadReport r = lines_.readFile(path);
   resolveProgramFiles();
-  const bool unreadable = r.found && !r.opened;
-  leaveFile_ = unreadable || r.tooLarge;
-  return {r.found, r.tooLarge, unreadable};
+  return {r.found, r.tooLarge, r.found && !r.opened};
 }
 
 void ScribeSettings::resolveProgramFiles() {

@@ -144,7 +144,7 @@ class ScribeSettings {
   // The file read last exists but was not read whole (unreadable, or
   // larger than any settings file): writing this run's values over it
   // would lose the user's own, so the exit leaves it as it is.
-  bool fileLeftAsItIs() const { return leaveFile_; }
+  bool fileLeftAsItIs() const { return !lines_.unreadFile().isEmpty(); }
   void parse(const QByteArray &bytes);
   // The last find and replace strings lose every control character; every
   // other text loses line breaks and zero bytes; then all 1,245 lines are
@@ -161,7 +161,6 @@ class ScribeSettings {
   void resolveProgramFiles();
   PositionalSettings lines_;
   QString programFolder_;
-  bool leaveFile_ = false;
 };
 
 // The default punctuation of the auto-correction when its line is empty.

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "xml_viewer/companion_windows/test_tagscope.h"
@@ -127,6 +128,17 @@ TEST_F(TagscopeSettings, ASettingsFileThatCannotBeWrittenAtExitGivesTheReason) {
                                           "reason : \r\n\r\n\"")))
       << text.toStdString();
   EXPECT_FALSE(text.contains(QLatin1String("Error: "))) << text.toStdString();
+}
+
+TEST_F(TagscopeSettings, ASettingsFileThatCannotBeReadIsLeftAsItIsAtExit) {
+  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), path(QStringLiteral("VH_Tagscope.ini"))));
+  w().startUp({});
+  prompts().messages.clear();
+  w().close();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QLatin1String("could not be read when the program started")))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(QFileInfo(path(QStringLiteral("VH_Tagscope.ini"))).symLinkTarget(), QStringLiteral("/proc/self/mem"));
 }
 
 TEST_F(TagscopeSettings, AnXmlFileThatCannotBeSavedGivesTheReason) {

@@ -474,8 +474,10 @@ QString PositionalSettings::lineText(int line) const {
 
 PositionalSettings::ReadReport PositionalSettings::readFile(const QString &path) {
   ReadReport report;
+  unreadPath_.clear();
   if (path.isEmpty() || !QFileInfo(path).isFile()) return report;
   report.found = true;
+  unreadPath_ = path;
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return report;
   const QByteArray bytes = f.read(kMaxFileBytes + 1);
@@ -484,7 +486,18 @@ PositionalSettings::ReadReport PositionalSettings::readFile(const QString &path)
   if (f.error() != QFileDevice::NoError) return report;
   ReadReport parsed = parse(bytes);
   parsed.found = true;
+  if (!parsed.tooLarge) unreadPath_.clear();
   return parsed;
+}
+
+bool PositionalSettings::keepsUnread(const QString &path) const {
+  if (unreadPath_.isEmpty() || path.isEmpty()) return false;
+  // The same file by another spelling of its path, or through a link to it.
+  return path == unreadPath_ || QFileInfo(path) == QFileInfo(unreadPath_);
+}
+
+QString unreadFileReason() {
+  return QStringLiteral("The file could not be read when the program started; it is left as it is.");
 }
 
 PositionalSettings::ReadReport PositionalSettings::parse(const QByteArray &all) {
@@ -534,7 +547,15 @@ QByteArray PositionalSettings::serialize() const {
 }
 
 bool PositionalSettings::writeFile(const QString &path, QString *error) const {
-  return writeWholeFile(path, serialize(), error);
+  return writeFileAs(path, serialize(), error);
+}
+
+bool PositionalSettings::writeFileAs(const QString &path, const QByteArray &bytes, QString *error) const {
+  if (keepsUnread(path)) {
+    if (error) *error = unreadFileReason();
+    return false;
+  }
+  return writeWholeFile(path, bytes, error);
 }
 
 }  // namespace vh

@@ -135,7 +135,18 @@ class PositionalSettings {
   // UTF-8), read back as CR and LF: no later line moves.
   QByteArray serialize() const;
   // Whole or not at all: the old file stays until the new one is complete.
+  // The file readFile last found but could not read whole (a read error,
+  // or larger than kMaxFileBytes) is never written over: this run's values
+  // would replace the user's own.  False then, with unreadFileReason().
   bool writeFile(const QString &path, QString *error = nullptr) const;
+  // The same for a program that lays its lines out itself: `bytes` are
+  // written whole, unless `path` is the file kept unread.
+  bool writeFileAs(const QString &path, const QByteArray &bytes, QString *error = nullptr) const;
+  // For a program that reads its file itself and could not read it whole.
+  void keepUnreadFile(const QString &path) { unreadPath_ = path; }
+  // The file kept as it is, empty when the last read was whole.
+  const QString &unreadFile() const { return unreadPath_; }
+  bool keepsUnread(const QString &path) const;
 
  private:
   struct Line {
@@ -153,9 +164,13 @@ class PositionalSettings {
   bool basicNumberForms_ = false;
   bool lineBreaksDropped_ = false;
   QByteArray commentCharacters_;
+  QString unreadPath_;
   bool assignOne(int line, const QString &text);
   bool valid(int line) const { return line >= 1 && line <= int(lines_.size()); }
 };
+
+// Why a file that could not be read whole at the start is not saved.
+QString unreadFileReason();
 
 // Decodes one line of a settings or list file: UTF-8 when it holds bytes
 // above 127 and is valid UTF-8, else Windows-1252.

@@ -496,6 +496,42 @@ TEST_F(PositionalSettingsFile, AFileThatFailsWhileItIsReadIsNotTakenForAnEmptyOn
   EXPECT_EQ(texts(s), QStringList({"d1", "d2", "d3"}));
 }
 
+// A file found but not read whole holds the user's settings, not this
+// run's: a write over it would lose them.  Reading it whole again (or
+// another file) lets the next write through.
+TEST_F(PositionalSettingsFile, AFileNotReadWholeIsNeverWrittenOver) {
+  const QString linked = path(QStringLiteral("Linked.ini"));
+  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), linked));
+  QByteArray big(PositionalSettings::kMaxFileBytes + 10, 'x');
+  big += "\r\n";
+  const QString large = writeFile(QStringLiteral("Large.ini"), big);
+  for (const QString &p : {linked, large}) {
+    PositionalSettings s = threeTextLines();
+    s.readFile(p);
+    EXPECT_EQ(s.unreadFile(), p);
+    QString error;
+    EXPECT_FALSE(s.writeFile(p, &error)) << p.toStdString();
+    EXPECT_EQ(error, unreadFileReason());
+    // The same file by another spelling of its path.
+    EXPECT_FALSE(s.writeFile(folder() + QStringLiteral("/./") + QFileInfo(p).fileName()));
+    EXPECT_FALSE(s.writeFileAs(p, QByteArrayLiteral("a\r\n")));
+    // A copy carries what its original knows.
+    const PositionalSettings copy = s;
+    EXPECT_FALSE(copy.writeFile(p));
+    // Another file is written as ever.
+    EXPECT_TRUE(s.writeFile(path(QStringLiteral("Other.ini"))));
+  }
+  EXPECT_EQ(QFileInfo(linked).symLinkTarget(), QStringLiteral("/proc/self/mem"));
+  EXPECT_EQ(readFile(QStringLiteral("Large.ini")), big);
+  PositionalSettings s = threeTextLines();
+  s.readFile(linked);
+  const QString whole = writeFile(QStringLiteral("Whole.ini"), "a\r\nb\r\n");
+  s.readFile(whole);
+  EXPECT_TRUE(s.unreadFile().isEmpty());
+  EXPECT_TRUE(s.writeFile(whole));
+  EXPECT_TRUE(s.writeFile(linked + QStringLiteral(".new")));
+}
+
 TEST_F(PositionalSettingsFile, AFailedWriteLeavesTheOldFile) {
   const QByteArray old = "old\r\n1\r\n";
   const QString p = writeFile(QStringLiteral("Varnholt.INI"), old);
