@@ -403,7 +403,14 @@ TEST_F(ScratchpadTest, QuittingWithAlteredNotesAsksFirstAndCancelKeepsTheProgram
   EXPECT_TRUE(trigger("mnuFile_Quit"));
   EXPECT_FALSE(frame->isVisible());
   EXPECT_TRUE(frame->scratchpad() == nullptr || !frame->scratchpad()->isVisible());
-  EXPECT_TRUE(QFileInfo::exists(path("VH_Vault.ini")));
+  ASSERT_TRUE(QFileInfo::exists(path("VH_Vault.ini")));
+  // The text window's size went into the file with the rest.
+  QFile ini(path("VH_Vault.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = ini.readAll().split('\n');
+  ASSERT_GE(lines.size(), 124);
+  EXPECT_GT(lines[80].trimmed().toInt(), 0);  // width
+  EXPECT_GT(lines[81].trimmed().toInt(), 0);  // height
 }
 
 }  // namespace
