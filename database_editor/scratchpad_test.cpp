@@ -1,9 +1,11 @@
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "database_editor/scratchpad_window.h"
 #include "database_editor/smart_quotes_window.h"
@@ -376,6 +378,39 @@ TEST_F(ScratchpadTest, CtrlThreeInsertsAChosenSymbolFromTheShapesAndSymbols) {
   ASSERT_FALSE(symbol.isEmpty());
   EXPECT_EQ(pad->TXTextControl1->text(), "a" + symbol + "b");
   EXPECT_EQ(pad->ScratchpadAltered, 1);
+}
+
+TEST_F(ScratchpadTest, QuittingWithAlteredNotesAsksFirstAndCancelKeepsTheProgramAndTheText) {
+  frmScratchpad *pad = open();
+  ASSERT_NE(pad, nullptr);
+  frame->show();
+  type(pad, "notes to keep");
+  ASSERT_TRUE(pad->TXTextControl1->dataChanged());
+  // Cancel on the notes' save question: nothing closes, no settings are written.
+  QFile::remove(path("VH_Vault.ini"));
+  prompts().queueAnswer(mb::Cancel);
+  exitAnswer = true;
+  EXPECT_TRUE(trigger("mnuFile_Quit"));
+  EXPECT_TRUE(frame->isVisible());
+  ASSERT_NE(frame->scratchpad(), nullptr);
+  EXPECT_TRUE(frame->scratchpad()->isVisible());
+  EXPECT_EQ(frame->scratchpad()->TXTextControl1->text(), "notes to keep");
+  EXPECT_FALSE(QFileInfo::exists(path("VH_Vault.ini")));
+  ASSERT_FALSE(messageTexts().isEmpty());
+  EXPECT_TRUE(messageTexts().last().contains("This text has been altered. Save it to disk?"));
+  // No: the notes are let go and the program ends, its settings written.
+  prompts().queueAnswer(mb::No);
+  EXPECT_TRUE(trigger("mnuFile_Quit"));
+  EXPECT_FALSE(frame->isVisible());
+  EXPECT_TRUE(frame->scratchpad() == nullptr || !frame->scratchpad()->isVisible());
+  ASSERT_TRUE(QFileInfo::exists(path("VH_Vault.ini")));
+  // The text window's size went into the file with the rest.
+  QFile ini(path("VH_Vault.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = ini.readAll().split('\n');
+  ASSERT_GE(lines.size(), 124);
+  EXPECT_GT(lines[80].trimmed().toInt(), 0);  // width
+  EXPECT_GT(lines[81].trimmed().toInt(), 0);  // height
 }
 
 }  // namespace

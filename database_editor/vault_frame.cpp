@@ -890,6 +890,12 @@ void VaultFrame::closeEvent(QCloseEvent *event) {
       return;
     }
   }
+  // Altered notes of the text window are asked about while the program can
+  // still stay open for them; its place is then kept with the settings.
+  if (scratchpad_ && scratchpad_->isVisible() && !scratchpad_->close()) {
+    event->ignore();
+    return;
+  }
   if (isMinimized()) showMaximized();
   if (h.HandOverFlag == 0) {
     const TwipsRect place = placementOf(this);
