@@ -324,6 +324,13 @@ bool extensionMatches(const QString &entry, const QString &fileExtension) {
   return !a.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+void LogExtensionProgramFile(const QString &path) {
+  // Without the split steps OpenWithExtensionProgram ran recordOpened,
+  // which logs the file as well.
+  const DispatchContext &c = contextSlot();
+  if (c.recordRecent && c.logLoaded) c.logLoaded(path);
+}
+
 int OpenWithExtensionProgram(const QString &path) {
   const QString name = QFileInfo(path).fileName();
   const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));

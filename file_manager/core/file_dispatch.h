@@ -123,6 +123,9 @@ bool extensionMatches(const QString &entry, const QString &fileExtension);
 // 1 when the user's list named a program for the file's type and it was
 // started (the file is then in the recent files), 0 otherwise.
 int OpenWithExtensionProgram(const QString &path);
+// After a 1 from it, for a caller outside the dispatcher: the file into the
+// log of loaded files too (it is among the recent files already).
+void LogExtensionProgramFile(const QString &path);
 
 // The program's plain-text window on a file (the text tool instead, when
 // the user says so, while the internal editor holds a text).

@@ -1343,10 +1343,7 @@ void frmFileManager::OpenSelectedFileWith() {
   // A file started with a program is one of the user's recent files (and
   // of the log of loaded files, where that is kept), and its folder one
   // visited today.
-  if (dispatchContext().recordOpened)
-    dispatchContext().recordOpened(file);
-  else
-    recentFiles.add(file);
+  if (dispatchContext().recordOpened) dispatchContext().recordOpened(file);
   NoteFolderVisited(txtFullPath->text());
 }
 

@@ -142,7 +142,7 @@ void EditCurrentPreviewFile(frmFilePreview &w, frmFileManager &main) {
     if (RunSuiteProgram(s.text(line::RtfEditor), file)) record(file);
   } else if (ends(file, {".PDF"})) {
     if (OpenWithExtensionProgram(file) == 1)
-      record(file);
+      LogExtensionProgramFile(file);
     else
       runProgramWithFile(tileProgram(5), file);
   } else if (ends(file, {".DOC", ".DOCX"})) {
@@ -177,7 +177,7 @@ void EditCurrentPreviewFile(frmFilePreview &w, frmFileManager &main) {
     RunDatabaseProgram(file);
   } else if (OpenWithExtensionProgram(file) == 1) {
     // The user's program for the file's whole extension.
-    record(file);
+    LogExtensionProgramFile(file);
   } else {
     RunTextEditor(file);
   }

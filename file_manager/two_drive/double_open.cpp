@@ -92,7 +92,7 @@ void frmDouble::OpenSelectedFile(int flag, int mode) {
   // The user's program for the file's whole extension first: the dispatcher's
   // list, its missing programs told and passed over.
   if (OpenWithExtensionProgram(path) == 1) {
-    recordOpened(path);
+    LogExtensionProgramFile(path);
     return;
   }
   if (ends(name, {".WAV", ".MP3"})) {
@@ -313,10 +313,7 @@ void frmDouble::CycleFocusInPane() {
 }
 
 void frmDouble::FindInList(int number) {
-  Pane &p = pane(number);
-  QStringList names;
-  for (int i = 0; i < p.model->rowCount(); ++i) names << p.model->row(i).name;
-  vh::SelectFoundRow(p.ListView, vh::FindInFileList(names, highlightedRow(number), this));
+  vh::SelectFoundRow(pane(number).ListView, vh::FindInFileList(listedNames(number), highlightedRow(number), this));
 }
 
 void frmDouble::ToggleTypeBoxAndList() {
