@@ -2105,10 +2105,7 @@ void frmTopicalList::HighlightNoteSelection() {
 }
 
 void frmTopicalList::InsertDateInNote() {
-  Host &host = Host::current();
-  host.DialogResult = 0;
-  frmDateType::showModal(this);
-  if (host.DialogResult == 1) rtfTextNote->setSelText(host.value(QStringLiteral("DateStampText")).toString());
+  if (const QString date = frmDateType::chooseText(this); !date.isEmpty()) rtfTextNote->setSelText(date);
   rtfTextNote->setFocus();
 }
 

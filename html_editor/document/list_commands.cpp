@@ -115,11 +115,7 @@ void mdiDocForm::buildListCommands() {
     if (!g.AnyTextLoaded()) return;
     // The editor shown: a pick put into the hidden source would change the
     // page unseen.
-    if (g.ViewMode == view::WebPage) {
-      Pagewright::WarnNotInTxtPadOrPreview();
-      return;
-    }
-    TextControl *editor = g.activeEditor();
+    TextControl *editor = g.editorOrWarn();
     if (!editor) return;
     if (editor->selLength() > 0) {
       editor->setFocus();

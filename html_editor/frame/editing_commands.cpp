@@ -46,16 +46,13 @@ TextControl *Pagewright::activeTextPad() const {
   return w ? w->TxtPad : nullptr;
 }
 
-namespace {
-// The editor the command works on, or nullptr after the view warning.
-TextControl *editorOrWarn(const Pagewright &g) {
-  if (g.ViewMode == view::WebPage) {
-    Pagewright::WarnNotInTxtPadOrPreview();
+TextControl *Pagewright::editorOrWarn() const {
+  if (ViewMode == view::WebPage) {
+    WarnNotInTxtPadOrPreview();
     return nullptr;
   }
-  return g.activeEditor();
+  return activeEditor();
 }
-}  // namespace
 
 namespace {
 // The selection in the other case, piece by piece in each piece's own
@@ -99,37 +96,37 @@ void convertSelectionCase(TextControl *t, bool upper) {
 }  // namespace
 
 void Pagewright::LowerCaseSelection() {
-  if (TextControl *t = editorOrWarn(*this); t && t->selLength() > 0) convertSelectionCase(t, false);
+  if (TextControl *t = editorOrWarn(); t && t->selLength() > 0) convertSelectionCase(t, false);
 }
 
 void Pagewright::UpperCaseSelection() {
-  if (TextControl *t = editorOrWarn(*this); t && t->selLength() > 0) convertSelectionCase(t, true);
+  if (TextControl *t = editorOrWarn(); t && t->selLength() > 0) convertSelectionCase(t, true);
 }
 
 void Pagewright::DeleteSelection() {
-  TextControl *t = editorOrWarn(*this);
+  TextControl *t = editorOrWarn();
   if (!t || !AnyTextLoaded()) return;
   if (t->selLength() > 0) t->setSelText(QString());
 }
 
 void Pagewright::ClearSelection() {
-  if (TextControl *t = editorOrWarn(*this); t && t->selLength() > 0) t->setSelText(QString());
+  if (TextControl *t = editorOrWarn(); t && t->selLength() > 0) t->setSelText(QString());
 }
 
 void Pagewright::SelectAllText() {
-  if (TextControl *t = editorOrWarn(*this)) {
+  if (TextControl *t = editorOrWarn()) {
     t->setSelStart(0);
     t->setSelLength(t->textLength());
   }
 }
 
 void Pagewright::SendUndoKey() {
-  TextControl *t = editorOrWarn(*this);
+  TextControl *t = editorOrWarn();
   if (t && AnyTextLoaded()) t->undo();
 }
 
 void Pagewright::SendPasteKey() {
-  TextControl *t = editorOrWarn(*this);
+  TextControl *t = editorOrWarn();
   if (!t || !AnyTextLoaded()) return;
   // The source box takes the clipboard as its own paste command does.
   if (DocumentWindowBase *w = activeDocument(); w && t == w->rtfText) {
@@ -141,12 +138,12 @@ void Pagewright::SendPasteKey() {
 
 void Pagewright::SendCopyKey() {
   // The active editor's selection, not the source box's when the pad is shown.
-  TextControl *t = editorOrWarn(*this);
+  TextControl *t = editorOrWarn();
   if (t && AnyTextLoaded() && t->selLength() > 0) t->copy();
 }
 
 void Pagewright::SendCutKey() {
-  TextControl *t = editorOrWarn(*this);
+  TextControl *t = editorOrWarn();
   if (!t || !AnyTextLoaded() || t->selLength() <= 0) return;
   t->cut();
   ShowDocumentAltered();
@@ -307,13 +304,10 @@ void Pagewright::InsertDateStamp() {
     WarnNotInTxtPadOrPreview();
     return;
   }
-  Host &h = Host::current();
-  h.DialogResult = 0;
-  frmDateType::showModal(&main_);
-  if (h.DialogResult != 1) return;
-  TextControl *t = activeEditor();
+  const QString date = frmDateType::chooseText(&main_);
+  TextControl *t = date.isEmpty() ? nullptr : activeEditor();
   if (!t) return;
-  t->setSelText(h.value(QStringLiteral("DateStampText")).toString());
+  t->setSelText(date);
   t->setFocus();
 }
 

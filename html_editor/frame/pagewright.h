@@ -256,6 +256,8 @@ class Pagewright {
   // source view, the text pad in the text pad view; none in the web page
   // view, where the commands that need one warn) ---
   TextControl *activeEditor() const;
+  // The editor a command works on, or nullptr after the view warning.
+  TextControl *editorOrWarn() const;
   void LowerCaseSelection();
   void UpperCaseSelection();
   void DeleteSelection();
