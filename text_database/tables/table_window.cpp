@@ -183,7 +183,7 @@ bool TableWindow::ReadTableData() {
                mb::OkOnly | mb::Exclamation);
       } else {
         TableFile &t = read.table;
-        notHeldWhole_ = read.passedOverText ? QFileInfo(TxtDbFile).absoluteFilePath() : QString();
+        notHeldWhole_ = notHeldWholePath(read.passedOverText, TxtDbFile);
         // The header as the file has it, so that a save gives it back; a
         // font the grid cannot take leaves the grid's own.
         TableBackColour = t.header.backColour;
@@ -224,7 +224,7 @@ bool TableWindow::ReadTableData() {
 // --- Saving ------------------------------------------------------------------
 
 bool TableWindow::SaveThisTable() {
-  if (!notHeldWhole_.isEmpty() && QFileInfo(TxtDbFile).absoluteFilePath() == notHeldWhole_) {
+  if (savesOverNotHeldWhole(notHeldWhole_, TxtDbFile)) {
     msgBox(tableFileNotHeldWholeText(TxtDbFile), mb::OkOnly | mb::Exclamation);
     iGrid1->setFocus();
     return false;
