@@ -77,11 +77,12 @@ void FocusActiveText() {
   if (DocumentWindowBase *w = ActiveDocument(); w && w->TXTextControl1) w->TXTextControl1->setFocus();
 }
 
-void MarkActiveTextAltered() {
-  DocumentWindowBase *w = ActiveDocument();
+void MarkTextAltered(DocumentWindowBase *w) {
   if (DocumentSlot *s = SlotOf(w)) s->Altered = -1;
   if (w && w->TXTextControl1) w->TXTextControl1->setDataChanged(true);
 }
+
+void MarkActiveTextAltered() { MarkTextAltered(ActiveDocument()); }
 
 namespace {
 QString comparableForm(const QString &path) {

@@ -22,6 +22,8 @@ void FocusActiveText();
 int NeighbourSlot(int slot, int step);
 // Window > Next / Previous window: the text of that slot comes to the front.
 void ActivateNeighbourWindow(int step);
+// The text marked altered (its slot and its control), so leaving it asks.
+void MarkTextAltered(DocumentWindowBase *window);
 void MarkActiveTextAltered();
 // Two names of one file are the same file: paths are compared by their
 // canonical form where the file exists, else by their clean absolute form.

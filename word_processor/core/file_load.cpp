@@ -310,17 +310,12 @@ void OpenTemplate() {
       return;
     }
     w->TXTextControl1->setRtfSelText(rtf::write(loaded));
-    if (DocumentSlot *slot = SlotOf(w)) slot->Altered = -1;
-    w->TXTextControl1->setDataChanged(true);
+    MarkTextAltered(w);
   } else {
     const bool openBefore = SlotHoldingFile(path) != 0;
     LoadTextFiles(path);
     // A text begun from a template is new work: leaving it asks first.
-    if (const int slot = openBefore ? 0 : SlotHoldingFile(path))
-      if (DocumentWindowBase *opened = DocumentInSlot(slot)) {
-        if (DocumentSlot *s = SlotOf(opened)) s->Altered = -1;
-        if (opened->TXTextControl1) opened->TXTextControl1->setDataChanged(true);
-      }
+    if (const int slot = openBefore ? 0 : SlotHoldingFile(path)) MarkTextAltered(DocumentInSlot(slot));
   }
   FocusActiveText();
 }

@@ -123,12 +123,8 @@ void frmVeryShortText::keepSize() {
   G().settings.set(kHeightLine, pixelsToTwips(height()));
 }
 
-// Every way out keeps the size: the menu, Alt+X, the close box and Esc.
-void frmVeryShortText::closeEvent(QCloseEvent *event) {
-  keepSize();
-  QDialog::closeEvent(event);
-}
-
+// Every way out keeps the size: the menu, Alt+X, Esc, and the close box,
+// whose close event ends the dialog through done().
 void frmVeryShortText::done(int result) {
   keepSize();
   QDialog::done(result);

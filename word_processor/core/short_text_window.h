@@ -40,7 +40,6 @@ class frmVeryShortText : public QDialog, public ModalDriver<frmVeryShortText> {
   static void setTreeSavePicker(TreeSavePicker picker);
 
  protected:
-  void closeEvent(QCloseEvent *event) override;
   void done(int result) override;
 
  private:
