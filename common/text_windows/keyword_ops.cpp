@@ -10,23 +10,6 @@ namespace vh {
 
 namespace {
 
-// The edits go to the text and to a copy kept here, so that a long text is
-// read once and not after every change.
-class Mirror {
- public:
-  explicit Mirror(KeywordText &target) : target_(target), text_(target.text()) {}
-  const QString &text() const { return text_; }
-  void replace(int start, int length, const QString &with) {
-    target_.replace(start, length, with);
-    text_.replace(start, length, with);
-  }
-  KeywordText &target() { return target_; }
-
- private:
-  KeywordText &target_;
-  QString text_;
-};
-
 KeywordAnswer answerFor(const KeywordQuestion &ask, const KeywordSpan &span) {
   return ask ? ask(span) : KeywordAnswer::Yes;
 }
@@ -78,10 +61,9 @@ QList<KeywordSpan> findKeywords(const QString &text, const KeywordMarkers &marke
 
 KeywordRun numberKeywords(KeywordText &target, const KeywordMarkers &markers, int from, const KeywordQuestion &ask) {
   KeywordRun run;
-  Mirror m(target);
   KeywordSpan span;
   int counter = 1;
-  while (nextKeyword(m.text(), markers, from, &span)) {
+  while (nextKeyword(target.text(), markers, from, &span)) {
     run.lastAt = span.start;
     const int inner = span.start + int(markers.begin.size());
     target.select(inner, span.keyword.isEmpty() ? 0 : 1);
@@ -96,14 +78,14 @@ KeywordRun numberKeywords(KeywordText &target, const KeywordMarkers &markers, in
       if (!span.keyword.isEmpty() && isAsciiDigit(span.keyword.front())) {
         // The old number reaches through its ". ", which must lie wholly
         // before the end marker.
-        const qsizetype q = m.text().indexOf(QStringLiteral(". "), inner);
+        const qsizetype q = target.text().indexOf(QStringLiteral(". "), inner);
         if (q >= 0 && q + 2 <= endMarker) {
-          m.replace(inner, int(q + 2 - inner), QString());
+          target.replace(inner, int(q + 2 - inner), QString());
           end -= int(q + 2 - inner);
         }
       }
       const QString number = QString::number(counter) + QStringLiteral(". ");
-      m.replace(inner, 0, number);
+      target.replace(inner, 0, number);
       end += int(number.size());
       ++counter;
       ++run.count;
@@ -115,9 +97,8 @@ KeywordRun numberKeywords(KeywordText &target, const KeywordMarkers &markers, in
 
 KeywordRun deleteKeywords(KeywordText &target, const KeywordMarkers &markers, int from, const KeywordQuestion &ask) {
   KeywordRun run;
-  Mirror m(target);
   KeywordSpan span;
-  while (nextKeyword(m.text(), markers, from, &span)) {
+  while (nextKeyword(target.text(), markers, from, &span)) {
     run.lastAt = span.start;
     target.select(span.start, span.length);
     const KeywordAnswer a = answerFor(ask, span);
@@ -126,7 +107,7 @@ KeywordRun deleteKeywords(KeywordText &target, const KeywordMarkers &markers, in
       break;
     }
     if (a == KeywordAnswer::Yes) {
-      m.replace(span.start, span.length, QString());
+      target.replace(span.start, span.length, QString());
       ++run.count;
       // A keyword written right behind the deleted one now starts here.
       from = span.start;
@@ -140,11 +121,10 @@ KeywordRun deleteKeywords(KeywordText &target, const KeywordMarkers &markers, in
 KeywordRun removeKeywordMarkers(KeywordText &target, const KeywordMarkers &markers, int from, const MarkerRemoval &how,
                                 const KeywordQuestion &ask) {
   KeywordRun run;
-  Mirror m(target);
   KeywordSpan span;
   int limit = how.limit;
   const int lb = int(markers.begin.size()), le = int(markers.end.size());
-  while (nextKeyword(m.text(), markers, from, &span)) {
+  while (nextKeyword(target.text(), markers, from, &span)) {
     // A keyword reaching past the selection keeps both its markers, and so
     // does every later one.
     if (limit >= 0 && span.start + span.length > limit) break;
@@ -157,8 +137,8 @@ KeywordRun removeKeywordMarkers(KeywordText &target, const KeywordMarkers &marke
     }
     if (a == KeywordAnswer::Yes) {
       const int keywordLength = int(span.keyword.size());
-      m.replace(span.start + lb + keywordLength, le, QString());
-      m.replace(span.start, lb, QString());
+      target.replace(span.start + lb + keywordLength, le, QString());
+      target.replace(span.start, lb, QString());
       if (how.recolour && keywordLength > 0) target.colour(span.start, keywordLength, how.fore, how.back);
       if (limit >= 0) limit -= lb + le;
       ++run.count;
@@ -191,12 +171,17 @@ bool holdsSurrogatePair(QStringView s) {
 ControlKeywordText::ControlKeywordText(TextControl &control)
     : control_(control), text_(control.text()), pairs_(holdsSurrogatePair(text_)) {}
 
+const StringPositions &ControlKeywordText::places() const {
+  if (!places_) places_.emplace(text_);
+  return *places_;
+}
+
 int ControlKeywordText::position(int index) const {
-  return pairs_ ? StringPositions(text_).position(std::clamp<qsizetype>(index, 0, text_.size())) : index;
+  return pairs_ ? places().position(std::clamp<qsizetype>(index, 0, text_.size())) : index;
 }
 
 int ControlKeywordText::index(int position) const {
-  return pairs_ ? int(StringPositions(text_).index(std::max(0, position))) : position;
+  return pairs_ ? int(places().index(std::max(0, position))) : position;
 }
 
 void ControlKeywordText::select(int start, int length) {
@@ -210,6 +195,7 @@ void ControlKeywordText::replace(int start, int length, const QString &with) {
   control_.setSelText(with);
   text_.replace(start, length, with);
   pairs_ = pairs_ || holdsSurrogatePair(with);
+  places_.reset();
 }
 
 void ControlKeywordText::colour(int start, int length, long fore, long back) {

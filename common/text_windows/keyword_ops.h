@@ -13,6 +13,9 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
+
+#include "common/platform/widgets/text_control_positions.h"
 
 namespace vh {
 
@@ -54,6 +57,7 @@ bool nextKeyword(const QString &text, const KeywordMarkers &markers, int from, K
 class KeywordText {
  public:
   virtual ~KeywordText() = default;
+  // The text as the edits so far leave it; cheap, asked for at every step.
   virtual QString text() const = 0;
   // Shows the place a question is about (0-based offsets).
   virtual void select(int start, int length) = 0;
@@ -92,10 +96,13 @@ class ControlKeywordText : public KeywordText {
   int index(int position) const;
 
  private:
+  // The map of positions, built when first asked for after an edit.
+  const StringPositions &places() const;
   TextControl &control_;
   // The control's text as the edits leave it, read once.
   QString text_;
   bool pairs_ = false;
+  mutable std::optional<StringPositions> places_;
 };
 
 enum class KeywordAnswer { Yes, No, Cancel };
