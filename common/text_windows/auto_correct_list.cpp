@@ -72,17 +72,9 @@ QByteArray autoCorrectListBytes(const AutoCorrectPairs &pairs) {
 AutoCorrectListRest autoCorrectListRest(const QByteArray &bytes) {
   AutoCorrectListRest rest;
   const QStringList lines = splitListLines(bytes, {.dropEmptyLines = true});
-  qsizetype pairLines = 0;
-  for (const QString &line : lines) {
-    if (line.startsWith(u';')) rest.comments << line;
-    else ++pairLines;
-  }
-  if (pairLines % 2 == 1)
-    for (qsizetype i = lines.size() - 1; i >= 0; --i)
-      if (!lines[i].startsWith(u';')) {
-        rest.unpaired = lines[i];
-        break;
-      }
+  QStringList paired;
+  for (const QString &line : lines) (line.startsWith(u';') ? rest.comments : paired) << line;
+  if (paired.size() % 2 == 1) rest.unpaired = paired.last();
   return rest;
 }
 

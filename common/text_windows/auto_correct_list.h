@@ -46,7 +46,6 @@ QByteArray autoCorrectListBytes(const AutoCorrectPairs &pairs);
 struct AutoCorrectListRest {
   QStringList comments;
   QString unpaired;
-  bool isEmpty() const { return comments.isEmpty() && unpaired.isEmpty(); }
 };
 AutoCorrectListRest autoCorrectListRest(const QByteArray &bytes);
 QByteArray autoCorrectListBytes(const AutoCorrectPairs &pairs, const AutoCorrectListRest &rest);

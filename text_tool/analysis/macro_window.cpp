@@ -77,7 +77,6 @@ void frmMacroFunction::mnuStartMacro_Click() {
   };
   hooks.newText = [this](const QString &title) {
     // The new text stays untitled, so a plain save asks for a name.
-    wb_.MacroTextTitle = title;
     const DocumentWindow *before = wb_.activeDocument();
     wb_.StartNewText();
     DocumentWindow *made = wb_.activeDocument();

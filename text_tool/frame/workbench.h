@@ -153,7 +153,6 @@ class Workbench : public QObject {
   // The macro window (one at most) and its run.
   QPointer<QWidget> MacroWindow;
   bool MacroRunning = false;
-  QString MacroTextTitle;
   // How long the saving notice stays after a save (tests shorten it).
   int SavingNoticeMs = 500;
   // A long plain text goes into its window this many characters at a time;
