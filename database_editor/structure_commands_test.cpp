@@ -135,6 +135,41 @@ TEST_F(VaultTest, TheRecordTextFrameStepsThroughTheRecords) {
   EXPECT_TRUE(t->grdDataGrid->isEnabled());
 }
 
+TEST_F(VaultTest, TheRecordTextFramesButtonsAnswerTheirAltLettersBeforeTheMenuBar) {
+  startWith({}, {sample()});
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+  TableWindow *t = active();
+  QTest::keyClick(t->grdDataGrid->view(), Qt::Key_F8);
+  ASSERT_FALSE(t->FrameRecord->isHidden());
+  const QString first = t->txtRecord->toPlainText();
+  auto alt = [](Qt::Key key) {
+    QWidget *to = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QTest::keyClick(to, key, Qt::AltModifier);
+  };
+  // L and P are no letters of the menu bar; F, N, M and C are (File,
+  // Navigate, Miscellaneous, Copy).
+  alt(Qt::Key_L);
+  const QString last = t->txtRecord->toPlainText();
+  EXPECT_NE(last, first);
+  alt(Qt::Key_F);
+  EXPECT_EQ(t->txtRecord->toPlainText(), first);
+  alt(Qt::Key_N);
+  EXPECT_NE(t->txtRecord->toPlainText(), first);
+  alt(Qt::Key_M);
+  EXPECT_FALSE(t->txtRecord->toPlainText().startsWith(QStringLiteral("NAME")));
+  alt(Qt::Key_C);
+  EXPECT_TRUE(t->FrameRecord->isHidden());
+  EXPECT_TRUE(t->grdDataGrid->isEnabled());
+  // With the frame gone the grid's own Alt keys are the grid's again.
+  t->grdDataGrid->setFocus();
+  const int rows = t->source()->rowCount();
+  QTest::keyClick(t->grdDataGrid->view(), Qt::Key_Q, Qt::AltModifier);
+  EXPECT_EQ(t->source()->rowCount(), rows + 1);
+}
+
 }  // namespace
 }  // namespace vh::vault::test
 

@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/window_keys.h"
 #include "common/core/loaded_files_panel.h"
 #include "common/core/command_availability.h"
 #include "common/core/date_stamp_window.h"
@@ -103,6 +104,11 @@ VaultFrame::VaultFrame() {
   buildSideBar();
   buildLoadedFilesPanel();
   RefreshSideBarRows();
+  // "&Next" or "&Close" of a panel over the grid, not "&Navigate" or "&Copy".
+  keepWindowKeysFirst(this, [this](QWidget *, QKeyCombination key) {
+    TableWindow *t = activeTable();
+    return t && t->PressPanelButton(key);
+  });
 }
 
 VaultFrame::~VaultFrame() {
