@@ -135,13 +135,32 @@ TEST_F(VaultTest, TheRecordTextFrameStepsThroughTheRecords) {
   EXPECT_TRUE(t->grdDataGrid->isEnabled());
 }
 
-TEST_F(VaultTest, TheRecordTextFramesButtonsAnswerTheirAltLettersBeforeTheMenuBar) {
-  startWith({}, {sample()});
-  frame->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-  frame->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-  TableWindow *t = active();
+// The sample's window in the frame shown in front, as keys need it.
+class FrameKeysTest : public VaultTest {
+ protected:
+  TableWindow *shownSample() {
+    startWith({}, {sample()});
+    frame->show();
+    if (!QTest::qWaitForWindowExposed(frame.get())) return nullptr;
+    frame->activateWindow();
+    return QTest::qWaitForWindowActive(frame.get()) ? active() : nullptr;
+  }
+};
+
+TEST_F(FrameKeysTest, CtrlWChoosesTheFieldsToViewAndLeavesTheTableOpen) {
+  TableWindow *t = shownSample();
+  ASSERT_TRUE(t);
+  QTest::keyClick(t->grdDataGrid->view(), Qt::Key_W, Qt::ControlModifier);
+  QApplication::processEvents();
+  ASSERT_EQ(frame->mdiArea->subWindowList().size(), 1);
+  ASSERT_EQ(active(), t);
+  EXPECT_FALSE(t->FrameStructure->isHidden());
+  EXPECT_EQ(frame->FieldSelectionMode, 1);
+}
+
+TEST_F(FrameKeysTest, TheRecordTextFramesButtonsAnswerTheirAltLettersBeforeTheMenuBar) {
+  TableWindow *t = shownSample();
+  ASSERT_TRUE(t);
   QTest::keyClick(t->grdDataGrid->view(), Qt::Key_F8);
   ASSERT_FALSE(t->FrameRecord->isHidden());
   const QString first = t->txtRecord->toPlainText();

@@ -3,6 +3,8 @@
 #include "common/platform/system/suite_paths.h"
 #include "database_editor/sort_delete_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -726,6 +728,18 @@ TableWindow *VaultFrame::OpenTable(const QString &path) {
   QMdiSubWindow *sub = mdiArea->addSubWindow(window);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  // The child window's own menu closes it with Ctrl+W here, which is
+  // "Fields to view" of the menu bar: a key of the menu bar stays its own.
+  if (QMenu *own = sub->systemMenu()) {
+    for (QAction *a : own->actions()) {
+      QList<QKeySequence> kept;
+      for (const QKeySequence &key : a->shortcuts())
+        if (std::none_of(commands_.begin(), commands_.end(),
+                         [&key](const QAction *c) { return c->shortcuts().contains(key); }))
+          kept.push_back(key);
+      a->setShortcuts(kept);
+    }
+  }
   sub->showMaximized();
   mdiArea->setActiveSubWindow(sub);
   window->grdDataGrid->setFocus();
