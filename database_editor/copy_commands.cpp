@@ -70,7 +70,10 @@ void TableWindow::MakeShellCopy() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool made = dbase::Table::create(target, source_->table().fields(), 0, &problem);
     QApplication::restoreOverrideCursor();
-    if (!made) TellCopyNotMade(target, problem);
+    // The copy just made is the one "View second database" and the next
+    // record copy start from.
+    if (made) exportChoices().OutputDbName = QFileInfo(target).fileName();
+    else TellCopyNotMade(target, problem);
     return;
   }
 }

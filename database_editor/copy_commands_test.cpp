@@ -3,6 +3,7 @@
 // emptied, deletions only of records whose copy was stored, and a "---"
 // value carried like any other.
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -53,6 +54,30 @@ TEST_F(CopyCommandsTest, AShellCopyKeepsTheFieldsAndNeverLandsOnAnOpenTable) {
   EXPECT_EQ(copy->recordCount(), 0u);
   EXPECT_EQ(copy->fieldCount(), 6);
   EXPECT_TRUE(copy->hasMemo());
+}
+
+TEST_F(CopyCommandsTest, TheShellCopyJustMadeIsTheSecondDatabaseToView) {
+  start();
+  TableWindow *t = frame->OpenTable(people("People.dbf", {{"Smith", "Paris"}}));
+  ASSERT_TRUE(t);
+  exportChoices().OutputDbName.clear();
+  prompts().queueInput(QStringLiteral("Blank.x.dbf"));
+  ASSERT_TRUE(trigger("mnuCopy_Shell"));
+  ASSERT_TRUE(QFileInfo::exists(path("Sample/Blank.x.dbf")));
+  EXPECT_EQ(exportChoices().OutputDbName, QStringLiteral("Blank.x.dbf"));
+  const qsizetype told = messageTexts().size();
+  ASSERT_TRUE(trigger("mnuCopy_ShowClone"));
+  EXPECT_EQ(messageTexts().size(), told);
+  EXPECT_FALSE(t->FrameClone->isHidden());
+  EXPECT_EQ(t->lblCloneCaption->text(), path("Sample/Blank.x.dbf"));
+  EXPECT_EQ(QFileInfo(t->secondTablePath()).absoluteFilePath(),
+            QFileInfo(path("Sample/Blank.x.dbf")).absoluteFilePath());
+  t->cmdHideClone->click();
+
+  // A name refused or a copy not made leaves the last name as it was.
+  prompts().queueInput(QStringLiteral("People.dbf"));
+  ASSERT_TRUE(trigger("mnuCopy_Shell"));
+  EXPECT_EQ(exportChoices().OutputDbName, QStringLiteral("Blank.x.dbf"));
 }
 
 TEST_F(CopyCommandsTest, HidingTheSecondTableLeavesItsOwnTableActive) {

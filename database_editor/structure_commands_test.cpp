@@ -135,6 +135,60 @@ TEST_F(VaultTest, TheRecordTextFrameStepsThroughTheRecords) {
   EXPECT_TRUE(t->grdDataGrid->isEnabled());
 }
 
+// The sample's window in the frame shown in front, as keys need it.
+class FrameKeysTest : public VaultTest {
+ protected:
+  TableWindow *shownSample() {
+    startWith({}, {sample()});
+    frame->show();
+    if (!QTest::qWaitForWindowExposed(frame.get())) return nullptr;
+    frame->activateWindow();
+    return QTest::qWaitForWindowActive(frame.get()) ? active() : nullptr;
+  }
+};
+
+TEST_F(FrameKeysTest, CtrlWChoosesTheFieldsToViewAndLeavesTheTableOpen) {
+  TableWindow *t = shownSample();
+  ASSERT_TRUE(t);
+  QTest::keyClick(t->grdDataGrid->view(), Qt::Key_W, Qt::ControlModifier);
+  QApplication::processEvents();
+  ASSERT_EQ(frame->mdiArea->subWindowList().size(), 1);
+  ASSERT_EQ(active(), t);
+  EXPECT_FALSE(t->FrameStructure->isHidden());
+  EXPECT_EQ(frame->FieldSelectionMode, 1);
+}
+
+TEST_F(FrameKeysTest, TheRecordTextFramesButtonsAnswerTheirAltLettersBeforeTheMenuBar) {
+  TableWindow *t = shownSample();
+  ASSERT_TRUE(t);
+  QTest::keyClick(t->grdDataGrid->view(), Qt::Key_F8);
+  ASSERT_FALSE(t->FrameRecord->isHidden());
+  const QString first = t->txtRecord->toPlainText();
+  auto alt = [](Qt::Key key) {
+    QWidget *to = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QTest::keyClick(to, key, Qt::AltModifier);
+  };
+  // L and P are no letters of the menu bar; F, N, M and C are (File,
+  // Navigate, Miscellaneous, Copy).
+  alt(Qt::Key_L);
+  const QString last = t->txtRecord->toPlainText();
+  EXPECT_NE(last, first);
+  alt(Qt::Key_F);
+  EXPECT_EQ(t->txtRecord->toPlainText(), first);
+  alt(Qt::Key_N);
+  EXPECT_NE(t->txtRecord->toPlainText(), first);
+  alt(Qt::Key_M);
+  EXPECT_FALSE(t->txtRecord->toPlainText().startsWith(QStringLiteral("NAME")));
+  alt(Qt::Key_C);
+  EXPECT_TRUE(t->FrameRecord->isHidden());
+  EXPECT_TRUE(t->grdDataGrid->isEnabled());
+  // With the frame gone the grid's own Alt keys are the grid's again.
+  t->grdDataGrid->setFocus();
+  const int rows = t->source()->rowCount();
+  QTest::keyClick(t->grdDataGrid->view(), Qt::Key_Q, Qt::AltModifier);
+  EXPECT_EQ(t->source()->rowCount(), rows + 1);
+}
+
 }  // namespace
 }  // namespace vh::vault::test
 

@@ -1,5 +1,6 @@
 #include "database_editor/table_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -887,6 +889,20 @@ void TableWindow::onGridKeyDown(int &key, int &shift) {
     frame_.ExploreFolder(TableFolder);
     consume();
   }
+}
+
+bool TableWindow::PressPanelButton(QKeyCombination key) {
+  if (key.keyboardModifiers() != Qt::AltModifier) return false;
+  const QKeySequence pressed(key);
+  for (QFrame *panel : {FrameRecord, FrameStructure, FrameClone, static_cast<QFrame *>(FrameFilter)}) {
+    if (!panel || !panel->isVisible()) continue;
+    for (QAbstractButton *b : panel->findChildren<QAbstractButton *>()) {
+      if (!b->isVisible() || !b->isEnabled() || QKeySequence::mnemonic(b->text()) != pressed) continue;
+      b->click();
+      return true;
+    }
+  }
+  return false;
 }
 
 void TableWindow::closeEvent(QCloseEvent *event) {

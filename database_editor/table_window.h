@@ -4,6 +4,7 @@
 // descriptors into its structure list, and carries the table commands the
 // frame forwards to the active window by name.
 
+#include <QKeyCombination>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -72,6 +73,9 @@ class TableWindow : public QWidget {
   void ShowRecordCard();
   // 0 first, 1 previous, 2 next, 3 last, 4 names on or off.
   void StepRecordCard(int step);
+  // Alt and a button's underlined letter on a panel shown over the grid
+  // presses that button (true), ahead of the menu bar's own letters.
+  bool PressPanelButton(QKeyCombination key);
 
   TableSource *source() const { return source_.get(); }
   QString tablePath() const;

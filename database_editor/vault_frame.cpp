@@ -3,6 +3,8 @@
 #include "common/platform/system/suite_paths.h"
 #include "database_editor/sort_delete_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -28,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/window_keys.h"
 #include "common/core/loaded_files_panel.h"
 #include "common/core/command_availability.h"
 #include "common/core/date_stamp_window.h"
@@ -103,6 +106,11 @@ VaultFrame::VaultFrame() {
   buildSideBar();
   buildLoadedFilesPanel();
   RefreshSideBarRows();
+  // "&Next" or "&Close" of a panel over the grid, not "&Navigate" or "&Copy".
+  keepWindowKeysFirst(this, [this](QWidget *, QKeyCombination key) {
+    TableWindow *t = activeTable();
+    return t && t->PressPanelButton(key);
+  });
 }
 
 VaultFrame::~VaultFrame() {
@@ -720,6 +728,18 @@ TableWindow *VaultFrame::OpenTable(const QString &path) {
   QMdiSubWindow *sub = mdiArea->addSubWindow(window);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  // The child window's own menu closes it with Ctrl+W here, which is
+  // "Fields to view" of the menu bar: a key of the menu bar stays its own.
+  if (QMenu *own = sub->systemMenu()) {
+    for (QAction *a : own->actions()) {
+      QList<QKeySequence> kept;
+      for (const QKeySequence &key : a->shortcuts())
+        if (std::none_of(commands_.begin(), commands_.end(),
+                         [&key](const QAction *c) { return c->shortcuts().contains(key); }))
+          kept.push_back(key);
+      a->setShortcuts(kept);
+    }
+  }
   sub->showMaximized();
   mdiArea->setActiveSubWindow(sub);
   window->grdDataGrid->setFocus();
