@@ -51,6 +51,9 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   // The character box types in the font it shows.
   setValue(QStringLiteral("CharBoxInsertsInFont"), 1);
   setValue(QStringLiteral("CharBoxKeystrokeEmpty"), 1);
+  // "Shapes & Symbols" first opens with the smallest size, 8 points.
+  setValue(QStringLiteral("ShapeSizeIndex"), 0);
+  setValue(QStringLiteral("SymbolSizeIndex"), 0);
   bindSetting(wallpaperrole::File, line::WallpaperFile);
   bindSetting(wallpaperrole::Stretch, line::WallpaperStretch);
   bindSetting(wallpaperrole::Password, line::ScreenLockPassword);

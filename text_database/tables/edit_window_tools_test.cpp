@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
@@ -352,7 +353,8 @@ TEST_F(EditWindowToolsTest, TheSymbolTablesKeepTheirPlaceOnLines29To32) {
 
 // The character box (Shift+F6) and "Shapes & Symbols" (F3) keep their
 // places in the settings file and open there in the next run; the box
-// shows no keystroke before a cell is chosen.
+// shows no keystroke before a cell is chosen, and the shapes first offer
+// 8 points.
 TEST_F(EditWindowToolsTest, TheCharacterBoxAndTheShapesWindowKeepTheirPlacesBetweenRuns) {
   startWith({{34, "1500"}, {35, "2250"}, {36, "4500"}, {37, "7500"}, {144, "1200"}, {151, "900"}});
   TwipsRect boxAtOpening, boxAtClosing, shapesAtOpening, shapesAtClosing;
@@ -367,11 +369,15 @@ TEST_F(EditWindowToolsTest, TheCharacterBoxAndTheShapesWindowKeepTheirPlacesBetw
     boxAtClosing = placementOf(&b);
     b.reject();
   });
+  QString shapeSize, symbolSize;
+  double insertedSize = 0;
   frmElements::setRunner([&](frmElements &e) {
     shapesAtOpening = placementOf(&e);
+    shapeSize = e.lstShapeSize->currentItem()->text();
+    symbolSize = e.lstSymbolSize->currentItem()->text();
     e.move(30, 75);
     shapesAtClosing = placementOf(&e);
-    e.reject();
+    e.cmdAccept1->click();
   });
   inEditWindow("xy", [&](frm_RTF_HTM &w) {
     QAction *ascii = menuItem(w, QStringLiteral("AS&CII table"));
@@ -379,6 +385,9 @@ TEST_F(EditWindowToolsTest, TheCharacterBoxAndTheShapesWindowKeepTheirPlacesBetw
     ASSERT_TRUE(ascii && symbols);
     ascii->trigger();
     symbols->trigger();
+    QTextCursor shape(w.ThisTextCtrl->document());
+    shape.setPosition(1);
+    insertedSize = shape.charFormat().fontPointSize();
   });
   frmASCIIBox::setRunner(nullptr);
   frmElements::setRunner(nullptr);
@@ -389,6 +398,10 @@ TEST_F(EditWindowToolsTest, TheCharacterBoxAndTheShapesWindowKeepTheirPlacesBetw
   EXPECT_EQ(boxAtOpening.left, 2250);
   EXPECT_EQ(boxAtOpening.height, 4500);
   EXPECT_EQ(boxAtOpening.width, 7500);
+  // The first opening in a run offers 8 points, and the shape goes in so.
+  EXPECT_EQ(shapeSize, QStringLiteral("8"));
+  EXPECT_EQ(symbolSize, QStringLiteral("8"));
+  EXPECT_EQ(insertedSize, 8);
   EXPECT_EQ(shapesAtOpening.top, 1200);
   EXPECT_EQ(shapesAtOpening.left, 900);
   EXPECT_EQ(frame->settings.number(34), boxAtClosing.top);
