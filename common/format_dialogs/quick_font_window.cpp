@@ -35,8 +35,9 @@ int quickInt(const char *name, int fallback = 0) {
   return quickHost().value(QLatin1String(name), fallback).toInt();
 }
 
-// The three list positions: in the program's settings where it keeps
-// them (the word processor's lines 298 to 300), else for the run.
+// The three list positions and the two boxes "&No change" and "Use this
+// colour:": in the program's settings where it keeps them (the word
+// processor's lines 298 to 300), else for the run.
 int keptListPosition(const char *name) {
   const QString role = QLatin1String(name);
   Host &h = quickHost();
@@ -139,7 +140,9 @@ QString frmQuickNameSize::sampleText(int points) {
 
 frmQuickNameSize::frmQuickNameSize(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmQuickNameSize"));
-  setWindowTitle(QStringLiteral("Ctrl-Shift+1 = Set colours directly; Ctrl-Alt+C = HTML codes"));
+  // Some programs' form of the window has no caption.
+  if (quickHost().value(QStringLiteral("QuickFontUntitled")).toInt() != 1)
+    setWindowTitle(QStringLiteral("Ctrl-Shift+1 = Set colours directly; Ctrl-Alt+C = HTML codes"));
   quickHost().DialogResult = 0;
 
   menuBar = new QMenuBar(this);
@@ -292,8 +295,11 @@ frmQuickNameSize::frmQuickNameSize(QWidget *parent) : QDialog(parent) {
   colour_ = quickHost().value(QStringLiteral("TextForeColour"), 0).toLongLong();
   lblForeColour->setStyleSheet(QStringLiteral("color: %1").arg(quickColour(colour_).name()));
   Picture2->setStyleSheet(QStringLiteral("background-color: %1").arg(quickColour(colour_).name()));
-  chkUseThisColour->setChecked(quickInt("UseThisColour") == 1);
-  chkNoChange->setChecked(quickInt("NoStyleChange") == 1);
+  chkUseThisColour->setChecked(keptListPosition("UseThisColour") == 1);
+  chkNoChange->setChecked(keptListPosition("NoStyleChange") == 1);
+  // What the boxes show is what the openers read afterwards.
+  quickHost().setValue(QStringLiteral("UseThisColour"), chkUseThisColour->isChecked() ? 1 : 0);
+  quickHost().setValue(QStringLiteral("NoStyleChange"), chkNoChange->isChecked() ? 1 : 0);
   if (wordProcessorLists()) {
     addWordProcessorParts(layout);
     QMenu *fonts = menuBar->addMenu(QStringLiteral("&Fonts"));
@@ -304,10 +310,9 @@ frmQuickNameSize::frmQuickNameSize(QWidget *parent) : QDialog(parent) {
   ApplyUserFontToControls(this, 0);
   resize(820, twipsToPixels(kQuickFontBaseHeight + sampleHeights(sampleFont.pointSize()).second));
 
-  connect(chkNoChange, &QCheckBox::toggled, this,
-          [](bool on) { quickHost().setValue(QStringLiteral("NoStyleChange"), on ? 1 : 0); });
+  connect(chkNoChange, &QCheckBox::toggled, this, [](bool on) { keepListPosition("NoStyleChange", on ? 1 : 0); });
   connect(chkUseThisColour, &QCheckBox::toggled, this,
-          [](bool on) { quickHost().setValue(QStringLiteral("UseThisColour"), on ? 1 : 0); });
+          [](bool on) { keepListPosition("UseThisColour", on ? 1 : 0); });
   connect(cboSubSuper, &QComboBox::textActivated, this, [this] { TakeSubSuperOffset(); });
   connect(cboSubSuper->lineEdit(), &QLineEdit::editingFinished, this, [this] { TakeSubSuperOffset(); });
   for (QListWidget *l : {lstName, lstSize}) {

@@ -244,7 +244,8 @@ frmElements::frmElements(QWidget *parent, ElementsEdition edition) : QDialog(par
       const QRect area = screen->availableGeometry();
       move(area.center() - QPoint(width() / 2, height() / 2));
     }
-  } else if (top >= 0 && left >= 0) {
+  } else if (top >= 0 && left >= 0 && (top > 0 || left > 0)) {
+    // A settings line never written holds 0 for both: no place was kept.
     move(twipsToPixels(left), twipsToPixels(top));
   }
   if (h.mainWindow()) FitFormIntoWorkArea(h.mainWindow(), this);

@@ -74,6 +74,10 @@ void showSharedCharacterTable(QWidget *parent) {
       insert(character);
     };
   }
+  // A program that asks for it (host value "CharBoxKeystrokeEmpty" 1)
+  // opens the box with no keystroke shown until a cell is chosen.
+  if (h.value(QStringLiteral("CharBoxKeystrokeEmpty"), 0).toInt() == 1)
+    options.decorate = [](QWidget *window) { static_cast<frmASCIIBox *>(window)->lblKeyStroke->clear(); };
   frmASCIIBox::ask(std::move(options), parent);
 }
 

@@ -47,8 +47,13 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   setValue(QStringLiteral("ClipboardViewerProgramForm"), 1);
   // The quick font's "ASCII &table" has no text to insert into.
   setValue(QStringLiteral("QuickFontCharsNoTarget"), 1);
+  setValue(QStringLiteral("QuickFontUntitled"), 1);
   // The character box types in the font it shows.
   setValue(QStringLiteral("CharBoxInsertsInFont"), 1);
+  setValue(QStringLiteral("CharBoxKeystrokeEmpty"), 1);
+  // "Shapes & Symbols" first opens with the smallest size, 8 points.
+  setValue(QStringLiteral("ShapeSizeIndex"), 0);
+  setValue(QStringLiteral("SymbolSizeIndex"), 0);
   bindSetting(wallpaperrole::File, line::WallpaperFile);
   bindSetting(wallpaperrole::Stretch, line::WallpaperStretch);
   bindSetting(wallpaperrole::Password, line::ScreenLockPassword);
@@ -186,6 +191,16 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("ParaSpacing.Left"), line::ParaSpacingLeft);
   bindSetting(QStringLiteral("DateWindow.Top"), line::DateWindowTop);
   bindSetting(QStringLiteral("DateWindow.Left"), line::DateWindowLeft);
+  // The character box, the shapes and symbols window and the quick font's
+  // two boxes come back as they were left in the last run.
+  bindSetting(QStringLiteral("CharTableWindow.Top"), line::CharBoxTop);
+  bindSetting(QStringLiteral("CharTableWindow.Left"), line::CharBoxLeft);
+  bindSetting(QStringLiteral("CharTableWindow.Height"), line::CharBoxHeight);
+  bindSetting(QStringLiteral("CharTableWindow.Width"), line::CharBoxWidth);
+  bindSetting(QStringLiteral("ElementsWindowTop"), line::ElementsTop);
+  bindSetting(QStringLiteral("ElementsWindowLeft"), line::ElementsLeft);
+  bindSetting(QStringLiteral("UseThisColour"), line::UseChosenColour);
+  bindSetting(QStringLiteral("NoStyleChange"), line::NoStyleChange);
   // The edit window's Ctrl+Alt+F5 and Alt+B are the frame's own commands.
   setSharedWindow(QStringLiteral("CabinetWebmail"), [this] { frame_.OpenWebmail(); });
   setSharedWindow(QStringLiteral("CabinetBrowser"), [this] { frame_.RunBrowserOfSettings(); });

@@ -81,6 +81,9 @@ inline constexpr int DeleteTabsFirst = 44, MeasuringUnit = 119, DefaultTabWidth 
 inline constexpr int LeftIndentTabs = 91, RightIndentTabs = 92, HangingIndent = 93, ParaSpacingTop = 94,
                      ParaSpacingLeft = 95, AlignIndentTop = 96, AlignIndentLeft = 97;
 inline constexpr int DateWindowTop = 137, DateWindowLeft = 143;
+inline constexpr int CharBoxTop = 34, CharBoxLeft = 35, CharBoxHeight = 36, CharBoxWidth = 37;
+inline constexpr int ElementsTop = 144, ElementsLeft = 151;
+inline constexpr int UseChosenColour = 152, NoStyleChange = 153;
 }  // namespace line
 
 inline constexpr int kSettingsLines = 215;

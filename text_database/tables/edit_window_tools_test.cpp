@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
@@ -21,6 +22,7 @@
 #include <QClipboard>
 #include <QImage>
 #include "common/text_windows/character_table.h"
+#include "common/text_windows/shapes_symbols_window.h"
 #include "common/text_windows/text_colours_dialog.h"
 #include <QListWidget>
 #include <QTableWidget>
@@ -347,6 +349,97 @@ TEST_F(EditWindowToolsTest, TheSymbolTablesKeepTheirPlaceOnLines29To32) {
   EXPECT_EQ(frame->settings.number(30), place.top);
   EXPECT_EQ(frame->settings.number(31), place.height);
   EXPECT_EQ(frame->settings.number(32), place.width);
+}
+
+// The character box (Shift+F6) and "Shapes & Symbols" (F3) keep their
+// places in the settings file and open there in the next run; the box
+// shows no keystroke before a cell is chosen, and the shapes first offer
+// 8 points.
+TEST_F(EditWindowToolsTest, TheCharacterBoxAndTheShapesWindowKeepTheirPlacesBetweenRuns) {
+  startWith({{34, "1500"}, {35, "2250"}, {36, "4500"}, {37, "7500"}, {144, "1200"}, {151, "900"}});
+  TwipsRect boxAtOpening, boxAtClosing, shapesAtOpening, shapesAtClosing;
+  QString keystrokeAtOpening = QStringLiteral("unread"), keystrokeOfA;
+  frmASCIIBox::setRunner([&](frmASCIIBox &b) {
+    boxAtOpening = placementOf(&b);
+    keystrokeAtOpening = b.lblKeyStroke->text();
+    b.Grid1->setCurrentCell(3, 3);  // code 65, "A"
+    b.ShowAltKeyStroke();
+    keystrokeOfA = b.lblKeyStroke->text();
+    b.setGeometry(60, 45, 520, 320);
+    boxAtClosing = placementOf(&b);
+    b.reject();
+  });
+  QString shapeSize, symbolSize;
+  double insertedSize = 0;
+  frmElements::setRunner([&](frmElements &e) {
+    shapesAtOpening = placementOf(&e);
+    shapeSize = e.lstShapeSize->currentItem()->text();
+    symbolSize = e.lstSymbolSize->currentItem()->text();
+    e.move(30, 75);
+    shapesAtClosing = placementOf(&e);
+    e.cmdAccept1->click();
+  });
+  inEditWindow("xy", [&](frm_RTF_HTM &w) {
+    QAction *ascii = menuItem(w, QStringLiteral("AS&CII table"));
+    QAction *symbols = menuItem(w, QStringLiteral("Sym&bols"));
+    ASSERT_TRUE(ascii && symbols);
+    ascii->trigger();
+    symbols->trigger();
+    QTextCursor shape(w.ThisTextCtrl->document());
+    shape.setPosition(1);
+    insertedSize = shape.charFormat().fontPointSize();
+  });
+  frmASCIIBox::setRunner(nullptr);
+  frmElements::setRunner(nullptr);
+  // No keystroke is shown before a cell is chosen.
+  EXPECT_EQ(keystrokeAtOpening, QString());
+  EXPECT_EQ(keystrokeOfA, QStringLiteral(" Alt+65 "));
+  EXPECT_EQ(boxAtOpening.top, 1500);
+  EXPECT_EQ(boxAtOpening.left, 2250);
+  EXPECT_EQ(boxAtOpening.height, 4500);
+  EXPECT_EQ(boxAtOpening.width, 7500);
+  // The first opening in a run offers 8 points, and the shape goes in so.
+  EXPECT_EQ(shapeSize, QStringLiteral("8"));
+  EXPECT_EQ(symbolSize, QStringLiteral("8"));
+  EXPECT_EQ(insertedSize, 8);
+  EXPECT_EQ(shapesAtOpening.top, 1200);
+  EXPECT_EQ(shapesAtOpening.left, 900);
+  EXPECT_EQ(frame->settings.number(34), boxAtClosing.top);
+  EXPECT_EQ(frame->settings.number(35), boxAtClosing.left);
+  EXPECT_EQ(frame->settings.number(36), boxAtClosing.height);
+  EXPECT_EQ(frame->settings.number(37), boxAtClosing.width);
+  EXPECT_EQ(frame->settings.number(144), shapesAtClosing.top);
+  EXPECT_EQ(frame->settings.number(151), shapesAtClosing.left);
+}
+
+// "&No change" and "Use this colour:" of the quick font (F4), which has no
+// caption here, come back
+// from lines 153 and 152, and what they show is what the font command
+// applies.
+TEST_F(EditWindowToolsTest, TheQuickFontsTwoBoxesComeBackFromTheSettings) {
+  startWith({{152, "0"}, {153, "1"}});
+  bool noChangeShown = false, colourShown = true;
+  QString caption = QStringLiteral("unread");
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
+    caption = q.windowTitle();
+    noChangeShown = q.chkNoChange->isChecked();
+    colourShown = q.chkUseThisColour->isChecked();
+    q.chkUseThisColour->setChecked(true);
+    q.cmdCancel_Click();
+  });
+  inEditWindow("xy", [&](frm_RTF_HTM &w) {
+    QAction *fonts = menuItem(w, QStringLiteral("F&onts"));
+    ASSERT_TRUE(fonts);
+    fonts->trigger();
+  });
+  frmQuickNameSize::setRunner(nullptr);
+  // The program's form of the window has no caption.
+  EXPECT_EQ(caption, QString());
+  EXPECT_TRUE(noChangeShown);
+  EXPECT_FALSE(colourShown);
+  EXPECT_EQ(Host::current().value("NoStyleChange").toInt(), 1);
+  EXPECT_EQ(frame->settings.number(152), 1);
+  EXPECT_EQ(frame->settings.number(153), 1);
 }
 
 TEST_F(EditWindowToolsTest, GetFileFindsTheNewDocumentsTableAndInfoNamesItsFolder) {
