@@ -775,14 +775,12 @@ bool Table::create(const QString &path, const QList<Field> &fields, unsigned cha
   const auto release = qScopeGuard([held] {
     if (held >= 0) ::close(held);
   });
+  // The table first: written over an older table, a failure leaves that
+  // table and its memo file as they were, where a memo file emptied first
+  // would leave the old records pointing into nothing.
   QString error;
-  if (memo) {
-    if (!writeWholeFile(memoPathOf(path), emptyMemoFileBytes(version, path), &error)) {
-      setProblem(problem, Error::WriteFailed, error);
-      return false;
-    }
-  }
-  if (!writeWholeFile(path, h, &error)) {
+  if (!writeWholeFile(path, h, &error) ||
+      (memo && !writeWholeFile(memoPathOf(path), emptyMemoFileBytes(version, path), &error))) {
     setProblem(problem, Error::WriteFailed, error);
     return false;
   }

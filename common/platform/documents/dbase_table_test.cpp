@@ -313,6 +313,18 @@ TEST_F(DbaseTableTest, ATableIsHeldByOneWriterAtATime) {
   EXPECT_TRUE(p.detail.endsWith("t.dbt"));
 }
 
+TEST_F(DbaseTableTest, ATableThatCannotBeWrittenLeavesTheMemoFileBesideItAsItWas) {
+  // A memo file of an older table, and in the table's place a folder,
+  // which no one can write a file over.
+  const QByteArray memoBytes("an older table's memo texts");
+  writeAll(path("t.dbt"), memoBytes);
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("t.dbf")));
+  Problem p;
+  EXPECT_FALSE(Table::create(path("t.dbf"), sampleFields(), 0, &p));
+  EXPECT_EQ(p.error, Error::WriteFailed);
+  EXPECT_EQ(readAll(path("t.dbt")), memoBytes);
+}
+
 TEST_F(DbaseTableTest, MemoFileIsFoundWhateverTheCaseOfItsEnding) {
   ASSERT_TRUE(Table::create(path("Upper.dbf"), sampleFields()));
   ASSERT_TRUE(QFile::rename(path("Upper.dbt"), path("Upper.DBT")));
