@@ -728,18 +728,11 @@ TableWindow *VaultFrame::OpenTable(const QString &path) {
   QMdiSubWindow *sub = mdiArea->addSubWindow(window);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-  // The child window's own menu closes it with Ctrl+W here, which is
-  // "Fields to view" of the menu bar: a key of the menu bar stays its own.
-  if (QMenu *own = sub->systemMenu()) {
-    for (QAction *a : own->actions()) {
-      QList<QKeySequence> kept;
-      for (const QKeySequence &key : a->shortcuts())
-        if (std::none_of(commands_.begin(), commands_.end(),
-                         [&key](const QAction *c) { return c->shortcuts().contains(key); }))
-          kept.push_back(key);
-      a->setShortcuts(kept);
-    }
-  }
+  // Ctrl+W is "Fields to view" of the menu bar here.
+  keepMenuKeysFromChildWindowMenu(sub, [this](const QKeySequence &key) {
+    return std::any_of(commands_.begin(), commands_.end(),
+                       [&key](const QAction *c) { return c->shortcuts().contains(key); });
+  });
   sub->showMaximized();
   mdiArea->setActiveSubWindow(sub);
   window->grdDataGrid->setFocus();

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QShortcutEvent>
@@ -191,6 +192,16 @@ void keepMenuKeysFirst(QWidget *window) {
 
 void keepWidgetKeysFirst(QWidget *window, WidgetKeyTest widgetTakes) {
   if (window) new WindowKeysFirst(window, {}, std::move(widgetTakes));
+}
+
+void keepMenuKeysFromChildWindowMenu(QMdiSubWindow *child, const std::function<bool(const QKeySequence &)> &isMenuKey) {
+  QMenu *menu = child ? child->systemMenu() : nullptr;
+  if (!menu) return;
+  for (QAction *a : menu->actions()) {
+    QList<QKeySequence> keys = a->shortcuts();
+    keys.removeIf(isMenuKey);
+    a->setShortcuts(keys);
+  }
 }
 
 }  // namespace vh

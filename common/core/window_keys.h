@@ -8,6 +8,8 @@
 #include <QKeyCombination>
 #include <functional>
 
+class QKeySequence;
+class QMdiSubWindow;
 class QObject;
 class QWidget;
 
@@ -37,5 +39,11 @@ void keepMenuKeysFirst(QWidget *window);
 // the widget as usual.
 using WidgetKeyTest = std::function<bool(QObject *watched, QKeyCombination key)>;
 void keepWidgetKeysFirst(QWidget *window, WidgetKeyTest widgetTakes);
+
+// The toolkit's menu of a child window closes it with the platform's close
+// keys, Ctrl+W among them: where one is also a key of the program's menu,
+// both would be found and neither run.  Each key `isMenuKey` names is taken
+// out of the child window's menu.
+void keepMenuKeysFromChildWindowMenu(QMdiSubWindow *child, const std::function<bool(const QKeySequence &)> &isMenuKey);
 
 }  // namespace vh

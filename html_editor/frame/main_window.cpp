@@ -30,6 +30,7 @@
 #include "common/core/launcher.h"
 #include "common/core/single_instance.h"
 #include "common/core/window_placement.h"
+#include "common/core/window_keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
@@ -264,15 +265,7 @@ void frmMDIParent::showDocument(DocumentWindowBase *window) {
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // A document shows a document's picture, not the toolkit's mark.
     sub->setWindowIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    // The toolkit's window menu closes a document with the platform's close
-    // keys, Ctrl+W among them here: a menu key of the same combination would
-    // be ambiguous while the document has the focus, and neither would run.
-    if (QMenu *system = sub->systemMenu())
-      for (QAction *a : system->actions()) {
-        QList<QKeySequence> keys = a->shortcuts();
-        keys.removeIf([this](const QKeySequence &k) { return isMenuKey(k); });
-        a->setShortcuts(keys);
-      }
+    keepMenuKeysFromChildWindowMenu(sub, [this](const QKeySequence &k) { return isMenuKey(k); });
   }
   sub->showMaximized();
   mdiArea->setActiveSubWindow(sub);
