@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QShortcutEvent>
 #include <QWidget>
+#include <algorithm>
 
 namespace vh {
 
@@ -202,6 +203,13 @@ void keepMenuKeysFromChildWindowMenu(QMdiSubWindow *child, const std::function<b
     keys.removeIf(isMenuKey);
     a->setShortcuts(keys);
   }
+}
+
+void keepMenuKeysFromChildWindowMenu(QMdiSubWindow *child, const QList<QAction *> &menuCommands) {
+  keepMenuKeysFromChildWindowMenu(child, [&menuCommands](const QKeySequence &key) {
+    return std::any_of(menuCommands.begin(), menuCommands.end(),
+                       [&key](const QAction *c) { return c->shortcuts().contains(key); });
+  });
 }
 
 }  // namespace vh

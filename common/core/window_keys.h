@@ -45,5 +45,7 @@ void keepWidgetKeysFirst(QWidget *window, WidgetKeyTest widgetTakes);
 // both would be found and neither run.  Each key `isMenuKey` names is taken
 // out of the child window's menu.
 void keepMenuKeysFromChildWindowMenu(QMdiSubWindow *child, const std::function<bool(const QKeySequence &)> &isMenuKey);
+// The same for every key of the given menu commands.
+void keepMenuKeysFromChildWindowMenu(QMdiSubWindow *child, const QList<QAction *> &menuCommands);
 
 }  // namespace vh

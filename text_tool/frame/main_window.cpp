@@ -56,6 +56,7 @@
 #include "common/file_dialogs/program_locations_window.h"
 #include "common/core/mdi_helpers.h"
 #include "common/core/launcher.h"
+#include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -694,6 +695,8 @@ void frmMDIParent::showDocument(DocumentWindow *window) {
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // A document shows a document's picture, not the toolkit's mark.
     sub->setWindowIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    // Ctrl+W is "List of websites" of the menu bar here.
+    keepMenuKeysFromChildWindowMenu(sub, commands_);
     connect(window, &QWidget::windowTitleChanged, this, [this] { GLOBAL.ListLoadedDocuments(); });
   }
   sub->showMaximized();

@@ -151,6 +151,23 @@ TEST_F(ScribeCommandsTest, KeysOfTheTableRunTheirCommands) {
   EXPECT_EQ(t->text(), before);
 }
 
+// The child window's own menu has a close key of its own; the menu bar's
+// key is the one a user sees and means.
+TEST_F(ScribeCommandsTest, CtrlWInATextOpensTheWebsiteListAndKeepsTheText) {
+  TextControl *t = startWith("some text");
+  ASSERT_TRUE(t);
+  int shown = 0;
+  frmWebList::setRunner([&](frmWebList &w) {
+    ++shown;
+    w.close();
+  });
+  key(t, Qt::Key_W, Qt::ControlModifier);
+  frmWebList::setRunner({});
+  EXPECT_EQ(shown, 1);
+  ASSERT_TRUE(active());
+  EXPECT_EQ(active()->TXTextControl1->text(), QStringLiteral("some text"));
+}
+
 TEST_F(ScribeCommandsTest, KeysOpenTheComponentDialogsAndStepTheZoom) {
   TextControl *t = startWith("some text");
   ASSERT_TRUE(t);

@@ -48,6 +48,7 @@
 #include "common/core/loaded_files_panel.h"
 #include "common/core/mini_texts.h"
 #include "common/core/single_instance.h"
+#include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
@@ -667,6 +668,8 @@ DocumentWindowBase *ScribeMainWindow::createDocumentWindow(int slot) {
   QMdiSubWindow *sub = mdiArea->addSubWindow(w);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowIcon(windowIcon());
+  // Ctrl+W is "List of websites" of the menu bar here.
+  keepMenuKeysFromChildWindowMenu(sub, commands_);
   sub->hide();
   connect(w, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
   const QSize area = mdiArea->viewport()->size();
