@@ -1073,13 +1073,13 @@ void frmMDIParent::closeEvent(QCloseEvent *event) {
 
 void frmMDIParent::SaveParameterFile() {
   WorkbenchSettings &s = GLOBAL.settings;
-  if (!isMinimized() && !isMaximized()) {
-    const TwipsRect place = placementOf(this);
-    s.set(line::MainLeft, place.left);
-    s.set(line::MainTop, place.top);
-    s.set(line::MainWidth, place.width);
-    s.set(line::MainHeight, place.height);
-  }
+  // A maximised (or minimised) frame gives the place it returns to, where
+  // it was last moved or sized.
+  const TwipsRect place = placementOf(this);
+  s.set(line::MainLeft, place.left);
+  s.set(line::MainTop, place.top);
+  s.set(line::MainWidth, place.width);
+  s.set(line::MainHeight, place.height);
   s.write(WorkbenchSettings::defaultPath());
   if (s.number(line::DeleteBackupsAtExit) != 1) return;
   const QDir folder(GLOBAL.backupFolder());
