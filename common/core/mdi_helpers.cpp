@@ -61,6 +61,22 @@ void cascadeSubWindows(QMdiArea *area) {
   }
 }
 
+void arrangeMinimisedSubWindows(QMdiArea *area) {
+  if (!area) return;
+  const QRect room = area->viewport()->rect();
+  int x = 0, bottom = room.bottom() + 1;
+  for (QMdiSubWindow *w : area->subWindowList()) {
+    if (!w->isMinimized()) continue;
+    const QSize icon = w->size();
+    if (x > 0 && x + icon.width() > room.width()) {
+      x = 0;
+      bottom -= icon.height();
+    }
+    w->move(x, bottom - icon.height());
+    x += icon.width();
+  }
+}
+
 QStringList droppedFiles(const QMimeData *data) {
   QStringList files;
   if (data && data->hasUrls())

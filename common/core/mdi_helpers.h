@@ -25,6 +25,10 @@ void tileSubWindows(QMdiArea *area, Qt::Orientation stacking);
 // size of their own to be cascaded at.
 void cascadeSubWindows(QMdiArea *area);
 
+// The minimised windows in rows along the bottom of the area, from the
+// left; the others stay where they are.
+void arrangeMinimisedSubWindows(QMdiArea *area);
+
 // The local files of a drop on the main window; none, after telling the
 // user, when the drop holds no files.
 QStringList droppedFiles(const QMimeData *data);

@@ -48,6 +48,7 @@
 #include "common/core/loaded_files_panel.h"
 #include "common/core/mini_texts.h"
 #include "common/core/single_instance.h"
+#include "common/core/mdi_helpers.h"
 #include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/list_file.h"
@@ -372,9 +373,9 @@ void ScribeMainWindow::buildMenus() {
   };
   // The window commands act on the workspace; cascade, tile and the
   // next window need no text of their own.
-  h[QStringLiteral("mnuWindow_Cascade")] = [this] { mdiArea->cascadeSubWindows(); };
-  h[QStringLiteral("mnuWindow_TileHorizontal")] = [this] { tileDocuments(Qt::Vertical); };
-  h[QStringLiteral("mnuWindow_TileVertical")] = [this] { tileDocuments(Qt::Horizontal); };
+  h[QStringLiteral("mnuWindow_Cascade")] = [this] { cascadeSubWindows(mdiArea); };
+  h[QStringLiteral("mnuWindow_TileHorizontal")] = [this] { tileSubWindows(mdiArea, Qt::Vertical); };
+  h[QStringLiteral("mnuWindow_TileVertical")] = [this] { tileSubWindows(mdiArea, Qt::Horizontal); };
   // Next and previous go by slot, wrapping round; the only open text is
   // shown again.
   h[QStringLiteral("mnuWindow_NextWindow")] = [] { ActivateNeighbourWindow(1); };
@@ -402,8 +403,8 @@ void ScribeMainWindow::buildMenus() {
   h[QStringLiteral("CycleWindowArrangement")] = [this] {
     int &state = G().ArrangementState;
     state = (state + 1) % 3;
-    if (state == 0) mdiArea->cascadeSubWindows();
-    else tileDocuments(state == 1 ? Qt::Vertical : Qt::Horizontal);
+    if (state == 0) cascadeSubWindows(mdiArea);
+    else tileSubWindows(mdiArea, state == 1 ? Qt::Vertical : Qt::Horizontal);
   };
   addAnnotationHandlers();
   addBookmarkHandlers();
@@ -520,22 +521,6 @@ void ScribeMainWindow::mnuView_Click() {
   for (int k = 1; k <= 16; ++k)
     if (QAction *a = action(QStringLiteral("mnuView_ZoomItem_%1").arg(k)))
       a->setChecked(QString::fromLatin1(kZoomItemCaptions[k - 1]) == QString::number(zoom) + QLatin1Char('%'));
-}
-
-void ScribeMainWindow::tileDocuments(Qt::Orientation orientation) {
-  QList<QMdiSubWindow *> shown;
-  for (QMdiSubWindow *sub : mdiArea->subWindowList())
-    if (sub->isVisible()) shown.append(sub);
-  if (shown.isEmpty()) return;
-  const QSize area = mdiArea->viewport()->size();
-  const int n = int(shown.size());
-  for (int k = 0; k < n; ++k) {
-    shown[k]->showNormal();
-    if (orientation == Qt::Vertical)
-      shown[k]->setGeometry(0, area.height() * k / n, area.width(), area.height() / n);
-    else
-      shown[k]->setGeometry(area.width() * k / n, 0, area.width() / n, area.height());
-  }
 }
 
 void ScribeMainWindow::buildToolBar() {
