@@ -25,6 +25,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/database_windows/export_dialogs.h"
 #include "common/database_windows/table_messages.h"
@@ -312,6 +313,11 @@ void frmTabulist::buildEditor() {
     ReportFormChanged() = 1;
   });
   setMinimumSize(twipsToPixels(kMinWidthTwips), twipsToPixels(kMinHeightTwips));
+  // "&Font chart, left" shares its letter with the "&File" menu: the
+  // button's letter comes first, as the other buttons' do.
+  keepWindowKeysFirst(this, [this](QWidget *, QKeyCombination key) {
+    return pressButtonByAltLetter({frameSettings, frameMain}, key);
+  });
 }
 
 void frmTabulist::resizeEvent(QResizeEvent *event) {

@@ -303,6 +303,44 @@ TEST_F(TabulistTest, TheFontChartsAddTheirCharactersToTheFlankBoxes) {
   allfonts::frmASCIIBox::setRunner({});
 }
 
+TEST_F(TabulistTest, AltAndTheUnderlinedLetterPressTheEditorsButtonsBeforeTheMenuBar) {
+  writeSettings(sample(), QString());
+  frmTabulist &w = start();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.lstFieldValues->setCurrentRow(0);
+  w.lstFieldValues->setFocus();
+  auto alt = [](Qt::Key key) {
+    QWidget *to = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QTest::keyClick(to, key, Qt::AltModifier);
+  };
+  alt(Qt::Key_2);
+  ASSERT_TRUE(w.lstLeftFlank->isEnabled());
+  w.lstLeftFlank->setEditText("<");
+  // F is also the "&File" menu's letter.
+  int charts = 0;
+  allfonts::frmASCIIBox::setRunner([&charts](allfonts::frmASCIIBox &d) {
+    ++charts;
+    d.WhichChar->item(0)->setSelected(true);  // "!"
+    d.cmdInsert->click();
+  });
+  alt(Qt::Key_F);
+  EXPECT_EQ(charts, 1);
+  EXPECT_EQ(w.lstLeftFlank->currentText(), "<!");
+  alt(Qt::Key_L);
+  EXPECT_EQ(w.ReportFields()[0].LeftFlank, "<!");
+  allfonts::frmASCIIBox::setRunner({});
+  // The menu's keys run from the rows as before.
+  int asked = 0;
+  frmWarn::setRunner([&asked](frmWarn &d) {
+    ++asked;
+    d.cmdCancel->click();
+  });
+  w.lstFieldValues->setFocus();
+  QTest::keyClick(w.lstFieldValues, Qt::Key_F5);
+  EXPECT_EQ(asked, 1);
+}
+
 TEST_F(TabulistTest, LeavingAnEditingControlStoresNothing) {
   writeSettings(sample(), QString());
   frmTabulist &w = start();
