@@ -310,10 +310,6 @@ TEST_F(TabulistTest, AltAndTheUnderlinedLetterPressTheEditorsButtonsBeforeTheMen
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
   w.lstFieldValues->setCurrentRow(0);
   w.lstFieldValues->setFocus();
-  auto alt = [](Qt::Key key) {
-    QWidget *to = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-    QTest::keyClick(to, key, Qt::AltModifier);
-  };
   alt(Qt::Key_2);
   ASSERT_TRUE(w.lstLeftFlank->isEnabled());
   w.lstLeftFlank->setEditText("<");
@@ -339,6 +335,34 @@ TEST_F(TabulistTest, AltAndTheUnderlinedLetterPressTheEditorsButtonsBeforeTheMen
   w.lstFieldValues->setFocus();
   QTest::keyClick(w.lstFieldValues, Qt::Key_F5);
   EXPECT_EQ(asked, 1);
+}
+
+TEST_F(TabulistTest, TheViewersRecordTextAnswersAltAndItsButtonsLetters) {
+  writeSettings(sample(), QString());
+  frmTabulist &w = start();
+  bool ran = false;
+  frmDatabase::setRunner([&ran](frmDatabase &v) {
+    ran = true;
+    v.show();
+    v.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    ASSERT_TRUE(v.runCommand("mnuIndexCard"));
+    ASSERT_TRUE(v.frameRecord->isVisible());
+    const QString first = v.txtRecord->toPlainText();
+    EXPECT_TRUE(first.startsWith("NAME")) << first.toStdString();
+    // N, F and E are also the letters of "&Navigate", "&File" and "&Edit".
+    alt(Qt::Key_N);
+    EXPECT_NE(v.txtRecord->toPlainText(), first);
+    alt(Qt::Key_F);
+    EXPECT_EQ(v.txtRecord->toPlainText(), first);
+    alt(Qt::Key_E);
+    EXPECT_FALSE(v.frameRecord->isVisible());
+    EXPECT_TRUE(v.grdDataGrid->isEnabled());
+    v.close();
+  });
+  answers.push_back(sample());
+  w.runCommand("mnuEdit_SelectDatabase");
+  EXPECT_TRUE(ran);
 }
 
 TEST_F(TabulistTest, LeavingAnEditingControlStoresNothing) {

@@ -98,6 +98,11 @@ class TabulistTest : public test::ProgramFolderTest {
     list->setCurrentRow(row);
     Q_EMIT list->itemDoubleClicked(list->item(row));
   }
+  // Alt and a letter, as typed into the window in front.
+  static void alt(Qt::Key key) {
+    QWidget *to = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QTest::keyClick(to, key, Qt::AltModifier);
+  }
   QString rowText(int row) const { return window->lstFieldValues->item(row)->text(); }
   static QString clipboardRtfText() { return vh::test::clipboardRtfText(); }
   QString sample() const { return path("Sample/Birds.dbf"); }
