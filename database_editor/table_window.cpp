@@ -26,6 +26,7 @@
 #include "common/core/host.h"
 #include "common/core/mdi_helpers.h"
 #include "common/core/launcher.h"
+#include "common/core/window_keys.h"
 #include "common/database_windows/export_dialogs.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/positional_settings.h"
@@ -852,17 +853,7 @@ void TableWindow::onGridKeyDown(int &key, int &shift) {
 }
 
 bool TableWindow::PressPanelButton(QKeyCombination key) {
-  if (key.keyboardModifiers() != Qt::AltModifier) return false;
-  const QKeySequence pressed(key);
-  for (QFrame *panel : {FrameRecord, FrameStructure, FrameClone, static_cast<QFrame *>(FrameFilter)}) {
-    if (!panel || !panel->isVisible()) continue;
-    for (QAbstractButton *b : panel->findChildren<QAbstractButton *>()) {
-      if (!b->isVisible() || !b->isEnabled() || QKeySequence::mnemonic(b->text()) != pressed) continue;
-      b->click();
-      return true;
-    }
-  }
-  return false;
+  return pressButtonByAltLetter({FrameRecord, FrameStructure, FrameClone, FrameFilter}, key);
 }
 
 void TableWindow::closeEvent(QCloseEvent *event) {

@@ -1,5 +1,6 @@
 #include "common/core/window_keys.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -193,6 +194,20 @@ void keepMenuKeysFirst(QWidget *window) {
 
 void keepWidgetKeysFirst(QWidget *window, WidgetKeyTest widgetTakes) {
   if (window) new WindowKeysFirst(window, {}, std::move(widgetTakes));
+}
+
+bool pressButtonByAltLetter(std::initializer_list<QWidget *> panels, QKeyCombination key) {
+  if (key.keyboardModifiers() != Qt::AltModifier) return false;
+  const QKeySequence pressed(key);
+  for (QWidget *panel : panels) {
+    if (!panel || !panel->isVisible()) continue;
+    for (QAbstractButton *b : panel->findChildren<QAbstractButton *>()) {
+      if (!b->isVisible() || !b->isEnabled() || QKeySequence::mnemonic(b->text()) != pressed) continue;
+      b->click();
+      return true;
+    }
+  }
+  return false;
 }
 
 void keepMenuKeysFromChildWindowMenu(QMdiSubWindow *child, const std::function<bool(const QKeySequence &)> &isMenuKey) {

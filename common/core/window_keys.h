@@ -7,6 +7,7 @@
 
 #include <QKeyCombination>
 #include <functional>
+#include <initializer_list>
 
 class QKeySequence;
 class QMdiSubWindow;
@@ -39,6 +40,12 @@ void keepMenuKeysFirst(QWidget *window);
 // the widget as usual.
 using WidgetKeyTest = std::function<bool(QObject *watched, QKeyCombination key)>;
 void keepWidgetKeysFirst(QWidget *window, WidgetKeyTest widgetTakes);
+
+// Alt and the underlined letter of a button shown in one of `panels`
+// presses that button (true).  Run from a window's own key handler, it comes
+// ahead of a menu bar title with the same letter, where Qt would find both
+// and press neither.
+bool pressButtonByAltLetter(std::initializer_list<QWidget *> panels, QKeyCombination key);
 
 // The toolkit's menu of a child window closes it with the platform's close
 // keys, Ctrl+W among them: where one is also a key of the program's menu,
