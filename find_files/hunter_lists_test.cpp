@@ -232,6 +232,38 @@ TEST_F(HunterListsTest, NamesAndListInformationGoToTheClipboard) {
   EXPECT_TRUE(prompts().messages[0].text.startsWith("0 selected items of 0 in total.\r\nSize: 0 bytes of a total of 0."));
 }
 
+// A list read from a CSV file may bring folders without their closing
+// separator: the commands still act on the file in that folder, never on
+// a file whose name is the folder's last part run into the row's name.
+TEST_F(HunterListsTest, ARowWhoseFolderLacksItsSeparatorNamesTheFileInThatFolder) {
+  const QDateTime when(QDate(2024, 3, 5), QTime(14, 7));
+  ASSERT_TRUE(test::makeFile(root + "/Anotes.txt", 99, when));  // the folder's name run into the file's
+  frmHunter w;
+  start(w);
+  openList(w, "plain.csv", ("notes.txt," + root + "/A,1234,2024.03.05  14:07\r\n").toUtf8());
+  ASSERT_EQ(w.foundFiles().rowCount(), 1);
+  ASSERT_EQ(w.foundFiles().text(0, 1), root + "/A");
+  w.ListView1->selectAll();
+  w.ListView1->setCurrentIndex(w.foundFiles().index(0, 0));
+
+  // The hand-over to VH Eraser names the file in the folder.
+  w.ClipFileNames(0);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), root + "/A/notes.txt\r\n");
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  w.action("mnuListInfo")->trigger();
+  EXPECT_TRUE(prompts().messages[0].text.contains("Size: 1,234 bytes of a total of 1,234.")) << prompts().messages[0].text.toStdString();
+
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w.ListView1, Qt::Key_Delete, Qt::ShiftModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_FALSE(QFileInfo::exists(root + "/A/notes.txt"));
+  EXPECT_TRUE(QFileInfo::exists(home.path() + "/Trash/files/notes.txt"));
+  EXPECT_EQ(QFileInfo(root + "/Anotes.txt").size(), 99);
+  EXPECT_EQ(w.foundFiles().text(0, 0), "- - -");
+}
+
 TEST_F(HunterListsTest, TheCloneKeepsTheListAndTicksTheMainRowsItHolds) {
   frmHunter w;
   start(w);
