@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QTreeView>
 
 #include "common/core/host.h"
@@ -209,13 +210,28 @@ void frmHunter::mnuDeleteFiles_Click() {
     return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QStringList kept;
+  QSet<QString> trashed;
   for (int i = 0; i < rows.size(); ++i) {
     if (found_->isRemoved(rows[i])) continue;
-    QString reason;
-    if (moveToRecycleBin(paths[i], &reason))
+    // A file listed twice left with its first row.
+    if (trashed.contains(paths[i])) {
       found_->markRemoved(rows[i]);
-    else
+      continue;
+    }
+    // A row read from a CSV file may name a folder, or give no name and so
+    // stand for its folder: files are deleted here, never a folder whole.
+    const QFileInfo info(paths[i]);
+    if (info.isDir() && !info.isSymLink()) {
+      kept << QDir::toNativeSeparators(paths[i]) + QStringLiteral(": not a file but a folder");
+      continue;
+    }
+    QString reason;
+    if (moveToRecycleBin(paths[i], &reason)) {
+      found_->markRemoved(rows[i]);
+      trashed.insert(paths[i]);
+    } else {
       kept << QDir::toNativeSeparators(paths[i]) + QStringLiteral(": ") + reason;
+    }
   }
   QApplication::restoreOverrideCursor();
   // Only the files the trash took are marked; the others are named.

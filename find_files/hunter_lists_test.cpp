@@ -264,6 +264,36 @@ TEST_F(HunterListsTest, ARowWhoseFolderLacksItsSeparatorNamesTheFileInThatFolder
   EXPECT_EQ(w.foundFiles().text(0, 0), "- - -");
 }
 
+// Rows read from a CSV file may name a folder, or give no name and so
+// stand for their folder: "Delete file(s)" trashes files only and names
+// the others, and a file listed twice leaves with its first row.
+TEST_F(HunterListsTest, DeleteTakesFilesOnlyAndAFileListedTwiceLeavesWithBothRows) {
+  frmHunter w;
+  start(w);
+  openList(w, "folders.csv",
+           ("," + root + "/A/,,\r\n"  // no name: the folder A itself
+            "A," + root + "/,,\r\n"    // the folder A by its name
+            "readme.txt," + root + "/,10,\r\n"
+            "readme.txt," + root + "/,10,\r\n").toUtf8());
+  ASSERT_EQ(w.foundFiles().rowCount(), 4);
+  w.ListView1->setCurrentIndex(w.foundFiles().index(0, 0));
+  w.ListView1->selectAll();
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w.ListView1, Qt::Key_Delete, Qt::ShiftModifier);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, "Delete 4 file(s) ?\r\n");
+  EXPECT_TRUE(QFileInfo(root + "/A/notes.txt").isFile());
+  EXPECT_FALSE(QFileInfo::exists(root + "/readme.txt"));
+  const QString named = prompts().messages[1].text;
+  EXPECT_TRUE(named.contains(root + "/A/: not a file but a folder")) << named.toStdString();
+  EXPECT_TRUE(named.contains(root + "/A: not a file but a folder")) << named.toStdString();
+  EXPECT_FALSE(named.contains("readme.txt")) << named.toStdString();
+  EXPECT_EQ(w.foundFiles().text(0, 1), root + "/A/");
+  EXPECT_EQ(w.foundFiles().text(1, 0), "A");
+  EXPECT_EQ(w.foundFiles().text(2, 0), "- - -");
+  EXPECT_EQ(w.foundFiles().text(3, 0), "- - -");
+}
+
 TEST_F(HunterListsTest, TheCloneKeepsTheListAndTicksTheMainRowsItHolds) {
   frmHunter w;
   start(w);
