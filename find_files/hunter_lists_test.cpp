@@ -425,6 +425,31 @@ TEST_F(HunterListsTest, TheMenuBarsKeysAreNotTakenTwiceInTheDuplicatesAndTemplat
   c->close();
 }
 
+// A row of a CSV list that names a folder pairs with a file whose name
+// holds the folder's: the duplicates window's trash takes files only.
+TEST_F(HunterListsTest, DuplicatesSendNoFolderToTheTrash) {
+  ASSERT_TRUE(test::makeFile(root + "/A.txt", 5, QDateTime::currentDateTime()));
+  frmHunter w;
+  start(w);
+  openList(w, "folder.csv", ("A," + root + "/,,\r\nA.txt," + root + "/,5,\r\n").toUtf8());
+  ASSERT_EQ(w.foundFiles().rowCount(), 2);
+  w.action("mnuHighlightDuplicates")->trigger();
+  auto *d = w.findChild<frmFilterDuplicates *>("frmFilterDuplicates");
+  ASSERT_TRUE(d);
+  d->cmdCheckFiles->click();
+  ASSERT_EQ(d->lstSourceFiles->count(), 2);
+  ASSERT_EQ(d->lstSourceFiles->item(0)->checkState(), Qt::Checked);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  d->findChild<QAction *>("mnuDeleteFiles")->trigger();
+  EXPECT_TRUE(QFileInfo(root + "/A/notes.txt").isFile());
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[1].text.contains("It is not a file but a folder.")) << prompts().messages[1].text.toStdString();
+  EXPECT_EQ(d->lstSourceFiles->item(0)->text(), "A | " + root + "/");
+  EXPECT_EQ(w.foundFiles().text(0, 0), "A");
+  d->close();
+}
+
 TEST_F(HunterListsTest, DuplicatesMarkOnlyTheFilesTheTrashTook) {
   ASSERT_TRUE(test::makeFile(root + "/A/report.doc", 5, QDateTime::currentDateTime()));
   ASSERT_TRUE(test::makeFile(root + "/B/REPORT.DOC", 5, QDateTime::currentDateTime()));
