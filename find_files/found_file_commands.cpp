@@ -179,6 +179,12 @@ void frmHunter::mnuRename_Click() {
   const QModelIndex current = ListView1->currentIndex();
   if (!current.isValid() || found_->isRemoved(current.row())) return;
   const int row = current.row();
+  // A row read from a CSV file may name a folder: files are renamed here.
+  if (const QFileInfo info(found_->fullPath(row)); info.isDir() && !info.isSymLink()) {
+    msgBox(QDir::toNativeSeparators(found_->fullPath(row)) + QStringLiteral(": not a file but a folder"),
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
   const QString before = QDir::currentPath();
   const QString folder = found_->text(row, 1);
   QDir::setCurrent(folder);

@@ -35,6 +35,7 @@
 #include "common/core/folder_tree.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/rename_window.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/folder_search_window.h"
@@ -292,6 +293,28 @@ TEST_F(HunterListsTest, DeleteTakesFilesOnlyAndAFileListedTwiceLeavesWithBothRow
   EXPECT_EQ(w.foundFiles().text(1, 0), "A");
   EXPECT_EQ(w.foundFiles().text(2, 0), "- - -");
   EXPECT_EQ(w.foundFiles().text(3, 0), "- - -");
+}
+
+// "&Rename current file" renames files: a CSV row that names a folder is
+// named, and the rename window does not open on it.
+TEST_F(HunterListsTest, RenameTakesNoFolderOfACsvRow) {
+  frmHunter w;
+  start(w);
+  openList(w, "folder.csv", ("A," + root + "/,,\r\n").toUtf8());
+  ASSERT_EQ(w.foundFiles().rowCount(), 1);
+  w.ListView1->setCurrentIndex(w.foundFiles().index(0, 0));
+  int opened = 0;
+  frmRenFile::setRunner([&](frmRenFile &r) {
+    ++opened;
+    r.reject();
+  });
+  prompts().clear();
+  QTest::keyClick(w.ListView1, Qt::Key_F2);
+  frmRenFile::setRunner({});
+  EXPECT_EQ(opened, 0);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, root + "/A: not a file but a folder");
+  EXPECT_TRUE(QFileInfo(root + "/A").isDir());
 }
 
 TEST_F(HunterListsTest, TheCloneKeepsTheListAndTicksTheMainRowsItHolds) {
