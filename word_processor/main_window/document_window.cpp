@@ -436,6 +436,8 @@ bool DocumentWindow::QueryUnload() {
     return false;
   }
   DocumentSlot *slot = SlotOf(this);
+  // The changes are given up only once nothing else keeps the text open.
+  bool dropChanges = false;
   if (slot && slot->Altered != 0 && !caption().trimmed().isEmpty() && !TXTextControl1->text().trimmed().isEmpty()) {
     Host &h = Host::current();
     h.setValue(QStringLiteral("CloseFilePath"), caption());
@@ -452,7 +454,7 @@ bool DocumentWindow::QueryUnload() {
       // is still to be saved and its window stays.
       keep = name.isEmpty() || !SaveDocument(name, Tag) || slot->Altered != 0;
     } else if (decision == closedecision::NoSave || decision == closedecision::DraftSaved) {
-      slot->Altered = 0;
+      dropChanges = true;
     } else {
       keep = true;
     }
@@ -469,6 +471,7 @@ bool DocumentWindow::QueryUnload() {
     g.ExitInProgress = 0;
     return false;
   }
+  if (dropChanges) slot->Altered = 0;
   g.recent.update(caption(), TXTextControl1->selStart());
   g.settings.set(line::DefaultZoom, TXTextControl1->zoomFactor());
   return true;

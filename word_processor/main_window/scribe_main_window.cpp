@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QPixmap>
 #include <QStyle>
 #include <QTextCursor>
@@ -790,8 +791,8 @@ void ScribeMainWindow::startUp(const QString &commandLine) {
       s.set(line::CommandLineAutoReloadList, cl.listFile);
     } else {
       s.set(line::CommandLineAutoReloadList, QString());
+      // Off for this run only: the user's own setting is written back as it stands.
       g.AutoReloadMode = 0;
-      s.set(line::AutoReloadAtStart, 0);
     }
   } else {
     g.AutoReloadMode = int(s.number(line::AutoReloadAtStart));
@@ -802,8 +803,10 @@ void ScribeMainWindow::startUp(const QString &commandLine) {
   }
   bool reloaded = false;
   if (g.AutoReloadMode == 1 || g.AutoReloadMode == 9) {
-    if (g.AutoReloadMode == 9) s.set(line::AutoReloadListFile, s.text(line::CommandLineAutoReloadList));
-    for (const AutoReloadLine &entry : readAutoReloadList(s.text(line::AutoReloadListFile))) {
+    // A list named on the command line serves this start only; the list of
+    // the settings stays the one the next start reloads.
+    const QString list = g.AutoReloadMode == 9 ? s.text(line::CommandLineAutoReloadList) : s.text(line::AutoReloadListFile);
+    for (const AutoReloadLine &entry : readAutoReloadList(list)) {
       LoadTextFiles(entry.path);
       if (DocumentWindowBase *w = ActiveDocument(); w && SameFile(w->caption(), entry.path)) {
         if (entry.caret < w->TXTextControl1->textLength()) w->TXTextControl1->setSelStart(int(entry.caret));
@@ -951,16 +954,23 @@ bool ScribeMainWindow::exitProgram() {
   QList<DocumentWindow *> windows;
   for (QMdiSubWindow *sub : mdiArea->subWindowList())
     if (auto *w = dynamic_cast<DocumentWindow *>(sub->widget()); w && !w->closing) windows.append(w);
+  // "No save" drops a text's changes only when the program really ends:
+  // an exit cancelled at a later text leaves every text that stays open as
+  // altered as it was, so that its own close asks again.
+  QList<std::pair<QPointer<DocumentWindow>, int>> alteredBefore;
   for (DocumentWindow *w : windows)
-    if (!w->QueryUnload()) {
-      g.ExitInProgress = 0;
-      return false;
-    }
+    if (const DocumentSlot *slot = SlotOf(w)) alteredBefore.append({w, slot->Altered});
+  const auto cancelExit = [&] {
+    g.ExitInProgress = 0;
+    for (const auto &[w, altered] : alteredBefore)
+      if (w && !w->closing)
+        if (DocumentSlot *slot = SlotOf(w); slot && slot->Free != -1) slot->Altered = altered;
+    return false;
+  };
+  for (DocumentWindow *w : windows)
+    if (!w->QueryUnload()) return cancelExit();
   for (DocumentWindow *w : windows) {
-    if (!w->Unload()) {
-      g.ExitInProgress = 0;
-      return false;
-    }
+    if (!w->Unload()) return cancelExit();
     if (QMdiSubWindow *sub = w->subWindow()) sub->close();
   }
   QString error;
