@@ -42,6 +42,7 @@
 #include "common/file_dialogs/quick_copy_window.h"
 #include "common/viewer_dialogs/field_editor_window.h"
 #include "common/core/command_availability.h"
+#include "common/core/window_keys.h"
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -232,6 +233,10 @@ ScribeMainWindow::ScribeMainWindow() {
   buildMenus();
   buildSideBar();
   txtBlitzFind->installEventFilter(this);
+  // F1 in the blitz-find box lists the box's keys; elsewhere it is the help text.
+  keepWidgetKeysFirst(this, [this](QObject *watched, QKeyCombination key) {
+    return watched == txtBlitzFind && key == QKeyCombination(Qt::Key_F1);
+  });
   ShowBlitzFocus(false);
   TXStatusBar1->installEventFilter(this);
   G().frame = this;
