@@ -430,6 +430,7 @@ void DocumentWindow::Timer1_Timer() { AdvanceBackupMinute(); }
 bool DocumentWindow::QueryUnload() {
   Global &g = G();
   if (g.RedundantCopy == 1 || quiet_) return true;
+  changesDropped = false;
   // A comment altered in its own window goes back first, or is kept.
   if (!frmCurrentComment::closeForText(TXTextControl1)) {
     g.ExitInProgress = 0;
@@ -471,7 +472,10 @@ bool DocumentWindow::QueryUnload() {
     g.ExitInProgress = 0;
     return false;
   }
-  if (dropChanges) slot->Altered = 0;
+  if (dropChanges) {
+    slot->Altered = 0;
+    changesDropped = true;
+  }
   g.recent.update(caption(), TXTextControl1->selStart());
   g.settings.set(line::DefaultZoom, TXTextControl1->zoomFactor());
   return true;

@@ -960,16 +960,16 @@ bool ScribeMainWindow::exitProgram() {
   for (QMdiSubWindow *sub : mdiArea->subWindowList())
     if (auto *w = dynamic_cast<DocumentWindow *>(sub->widget()); w && !w->closing) windows.append(w);
   // "No save" drops a text's changes only when the program really ends:
-  // an exit cancelled at a later text leaves every text that stays open as
-  // altered as it was, so that its own close asks again.
-  QList<std::pair<QPointer<DocumentWindow>, int>> alteredBefore;
-  for (DocumentWindow *w : windows)
-    if (const DocumentSlot *slot = SlotOf(w)) alteredBefore.append({w, slot->Altered});
+  // an exit cancelled at a later text leaves every text that stays open
+  // and was not saved as altered as it was, so that its own close asks again.
+  QList<QPointer<DocumentWindow>> asked(windows.cbegin(), windows.cend());
   const auto cancelExit = [&] {
     g.ExitInProgress = 0;
-    for (const auto &[w, altered] : alteredBefore)
-      if (w && !w->closing)
-        if (DocumentSlot *slot = SlotOf(w); slot && slot->Free != -1) slot->Altered = altered;
+    for (DocumentWindow *w : asked) {
+      if (!w || w->closing || !w->changesDropped) continue;
+      w->changesDropped = false;
+      if (DocumentSlot *slot = SlotOf(w); slot && slot->Free != -1) slot->Altered = -1;
+    }
     return false;
   };
   for (DocumentWindow *w : windows)

@@ -718,23 +718,27 @@ class ScribeAlteredTextsTest : public test::ScribeTest {
 
 TEST_F(ScribeAlteredTextsTest, AnExitCancelledAtALaterTextLeavesTheTextsNotSavedEarlierAltered) {
   start();
-  const QList<DocumentWindow *> w = alteredTexts({"one.txt", "two.txt"});
-  ASSERT_EQ(openWindows(), 2);
-  // "No save" for the first text, then "Cancel" for the second.
+  const QList<DocumentWindow *> w = alteredTexts({"one.txt", "two.txt", "three.txt"});
+  ASSERT_EQ(openWindows(), 3);
+  // "Direct save" for the first text, "No save" for the second, then
+  // "Cancel" for the third.
   int asked = 0;
   frmMyMsgBox::setRunner([&asked](frmMyMsgBox &) {
-    Host::current().setValue(QStringLiteral("CloseFileDecision"), ++asked == 1 ? closedecision::NoSave : closedecision::Cancel);
+    static const int answers[] = {closedecision::DirectSave, closedecision::NoSave, closedecision::Cancel};
+    Host::current().setValue(QStringLiteral("CloseFileDecision"), answers[std::min(asked++, 2)]);
   });
   EXPECT_FALSE(main->close());
-  ASSERT_EQ(openWindows(), 2);
-  EXPECT_EQ(G().DocumentSlots[w[0]->Tag - 1].Altered, -1);
+  ASSERT_EQ(openWindows(), 3);
+  EXPECT_EQ(readFile(QStringLiteral("one.txt")), QByteArray("typed text"));
+  EXPECT_EQ(G().DocumentSlots[w[0]->Tag - 1].Altered, 0);
+  EXPECT_EQ(G().DocumentSlots[w[1]->Tag - 1].Altered, -1);
   // Closing that text later asks again; its changes are not dropped unasked.
-  asked = 0;
-  answerSaveQuestion(closedecision::Cancel);
-  w[0]->subWindow()->close();
-  EXPECT_EQ(openWindows(), 2);
-  EXPECT_EQ(readFile(QStringLiteral("one.txt")), QByteArray("text"));
-  EXPECT_EQ(G().DocumentSlots[w[0]->Tag - 1].Altered, -1);
+  asked = 2;
+  w[1]->subWindow()->close();
+  EXPECT_EQ(asked, 3);
+  EXPECT_EQ(openWindows(), 3);
+  EXPECT_EQ(readFile(QStringLiteral("two.txt")), QByteArray("text"));
+  EXPECT_EQ(G().DocumentSlots[w[1]->Tag - 1].Altered, -1);
 }
 
 TEST_F(ScribeAlteredTextsTest, AnExitConfirmationNoLeavesTheTextsStillOpenAltered) {
