@@ -468,6 +468,31 @@ TEST_F(ScribeCommandsTest, CtrlAltZShowsTheDeletedLettersAndF12PutsThemBack) {
   EXPECT_TRUE(opened);
 }
 
+// Ctrl+Shift+V puts the clipboard's text in place of the selection without
+// its formatting; with no text on the clipboard the selection stays.
+TEST_F(ScribeCommandsTest, CtrlShiftVPastesPlainTextAndWithoutTextKeepsTheSelection) {
+  TextControl *t = startWith("one two three");
+  ASSERT_TRUE(t);
+  auto *rich = new QMimeData;
+  rich->setHtml(QStringLiteral("<b>bold</b>"));
+  rich->setText(QStringLiteral("bold"));
+  QApplication::clipboard()->setMimeData(rich);
+  t->setSelStart(4);
+  t->setSelLength(3);
+  key(t, Qt::Key_V, Qt::ShiftModifier | Qt::ControlModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("one bold three"));
+  t->setSelStart(5);
+  EXPECT_FALSE(t->fontBold());
+  QApplication::clipboard()->clear();
+  G().DocumentSlots[active()->Tag - 1].Altered = 0;
+  t->setSelStart(0);
+  t->setSelLength(3);
+  key(t, Qt::Key_V, Qt::ShiftModifier | Qt::ControlModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("one bold three"));
+  EXPECT_EQ(t->selLength(), 3);
+  EXPECT_EQ(G().DocumentSlots[active()->Tag - 1].Altered, 0);
+}
+
 TEST_F(ScribeCommandsTest, EveryMenuItemIsThereAndAnItemNotBuiltSaysSo) {
   TextControl *t = startWith("text");
   ASSERT_TRUE(t);
