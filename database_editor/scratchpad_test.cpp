@@ -413,5 +413,48 @@ TEST_F(ScratchpadTest, QuittingWithAlteredNotesAsksFirstAndCancelKeepsTheProgram
   EXPECT_GT(lines[81].trimmed().toInt(), 0);  // height
 }
 
+TEST_F(ScratchpadTest, EscWithAlteredNotesAsksLikeTheCloseBoxAndCancelKeepsThem) {
+  // Esc is the key a window's own close answers to; the notes go through
+  // the same question as the close box, in the window and in its modal use.
+  frmScratchpad *pad = open();
+  ASSERT_NE(pad, nullptr);
+  type(pad, "notes to keep");
+  prompts().clear();
+  prompts().queueAnswer(mb::Cancel);
+  QTest::keyClick(pad->TXTextControl1->editor(), Qt::Key_Escape);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Untitled.rtf\r\n\r\nThis text has been altered. Save it to disk?\r\n");
+  ASSERT_NE(frame->scratchpad(), nullptr);
+  EXPECT_TRUE(frame->scratchpad()->isVisible());
+  EXPECT_EQ(frame->scratchpad()->TXTextControl1->text(), "notes to keep");
+  // No lets them go: the window closes and keeps its place.
+  prompts().queueAnswer(mb::No);
+  QTest::keyClick(pad->TXTextControl1->editor(), Qt::Key_Escape);
+  EXPECT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(frame->scratchpad() == nullptr || !frame->scratchpad()->isVisible());
+  EXPECT_GT(frame->settings.number(81), 0);
+}
+
+TEST_F(ScratchpadTest, EscInTheModalWindowAsksBeforeTheNotesAreGone) {
+  start();
+  bool asked = false;
+  QString textAfter;
+  frmScratchpad::setRunner([&](frmScratchpad &pad) {
+    pad.show();
+    QTest::keyClicks(pad.TXTextControl1->editor(), "draft");
+    prompts().clear();
+    prompts().queueAnswer(mb::Cancel);
+    QTest::keyClick(pad.TXTextControl1->editor(), Qt::Key_Escape);
+    asked = prompts().messages.size() == 1;
+    textAfter = pad.isVisible() ? pad.TXTextControl1->text() : QString();
+    pad.TXTextControl1->setDataChanged(false);
+    pad.close();
+  });
+  frmScratchpad::showModal(frame->settings, frame.get());
+  frmScratchpad::setRunner({});
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(textAfter, "draft");
+}
+
 }  // namespace
 }  // namespace vh::vault::test

@@ -693,6 +693,10 @@ void frmScratchpad::keyPress(int &code) {
 
 // --- Closing -----------------------------------------------------------------
 
+// A dialog's own reject hides it without a close event, so the altered
+// notes would go unasked.
+void frmScratchpad::reject() { close(); }
+
 void frmScratchpad::closeEvent(QCloseEvent *event) {
   if (TXTextControl1->dataChanged() && !AskSaveAlteredText()) {
     event->ignore();

@@ -96,6 +96,8 @@ class frmScratchpad : public QDialog, public ModalDriver<frmScratchpad> {
 
  protected:
   void closeEvent(QCloseEvent *event) override;
+  // Esc closes as the close box does, through the save question.
+  void reject() override;
   void resizeEvent(QResizeEvent *event) override;
 
  private:
