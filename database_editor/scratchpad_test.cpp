@@ -456,5 +456,75 @@ TEST_F(ScratchpadTest, EscInTheModalWindowAsksBeforeTheNotesAreGone) {
   EXPECT_EQ(textAfter, "draft");
 }
 
+TEST_F(ScratchpadTest, ItsOwnKeysRunItsCommandsThoughTheProgramHoldsThemToo) {
+  // A table open: the table commands' keys are live in the program too.
+  start();
+  ASSERT_TRUE(frame->OpenTable(sample()));
+  frame->show();
+  ASSERT_TRUE(trigger("mnuMisc_Editor"));
+  frmScratchpad *pad = frame->scratchpad();
+  ASSERT_NE(pad, nullptr);
+  QWidget *text = pad->TXTextControl1->editor();
+  pad->activateWindow();
+  QApplication::setActiveWindow(pad);
+  text->setFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(pad));
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char *dialogTitle;
+  } keys[] = {
+      {Qt::Key_O, Qt::ControlModifier, "Load a file from disk"},      // the program's "Open database" too
+      {Qt::Key_F12, Qt::ControlModifier, "Save text file to disk"},   // the program's "Open word list" too
+  };
+  for (const auto &k : keys) {
+    dialogs.clear();
+    answers = {std::nullopt};
+    QTest::keyClick(text, k.key, k.modifiers);
+    ASSERT_EQ(dialogs.size(), 1) << k.dialogTitle;
+    EXPECT_EQ(dialogs[0].title, QString::fromLatin1(k.dialogTitle));
+    EXPECT_EQ(frame->findChild<QWidget *>(QStringLiteral("frmClipList")), nullptr) << k.dialogTitle;
+  }
+  // Ctrl+Q ends the notes, not the program.
+  QTest::keyClick(text, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_TRUE(frame->scratchpad() == nullptr || !frame->scratchpad()->isVisible());
+  EXPECT_EQ(exitQuestions, 0);
+}
+
+TEST_F(ScratchpadTest, AfterItsFileDialogTheKeysGoOnToTheNotesNotToTheTable) {
+  start();
+  TableWindow *table = frame->OpenTable(sample());
+  ASSERT_TRUE(table);
+  frame->show();
+  ASSERT_TRUE(trigger("mnuMisc_Editor"));
+  frmScratchpad *pad = frame->scratchpad();
+  ASSERT_NE(pad, nullptr);
+  QApplication::setActiveWindow(pad);
+  pad->TXTextControl1->editor()->setFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(pad));
+  // The file dialogs belong to the program's main window, which the
+  // desktop activates when one closes.
+  setFileDialogHook([this, table](const FileDialogRequest &) -> std::optional<QString> {
+    QApplication::setActiveWindow(frame.get());
+    table->grdDataGrid->setFocus();
+    return path("Sample/notes.rtf");
+  });
+  QTest::keyClicks(pad->TXTextControl1->editor(), "first");
+  for (const QString &command : {QStringLiteral("mnuFile_SaveAs"), QStringLiteral("mnuFile_Open")}) {
+    pad->action(command)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), pad) << command.toStdString();
+  }
+  // And by the text's own key (Ctrl+F12 saves).
+  QApplication::setActiveWindow(pad);
+  pad->TXTextControl1->editor()->setFocus();
+  QTest::keyClicks(pad->TXTextControl1->editor(), " more");
+  QTest::keyClick(pad->TXTextControl1->editor(), Qt::Key_F10);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), pad);
+  EXPECT_EQ(QApplication::focusWidget(), pad->TXTextControl1->editor());
+}
+
 }  // namespace
 }  // namespace vh::vault::test

@@ -105,7 +105,7 @@ TEST_F(WordListTest, EscOnAButtonKeepsTheListAndThePlaceForTheNextOpening) {
   TableWindow *t = answerTable("maybe", "");
   ASSERT_TRUE(t);
   ASSERT_TRUE(trigger("mnuEdit_ClipList"));
-  QPointer<frmClipList> w = frame->findChild<frmClipList *>();
+  QPointer<frmClipList> w = static_cast<frmClipList *>(frame->findChild<QWidget *>(QStringLiteral("frmClipList")));
   ASSERT_NE(w, nullptr);
   ASSERT_EQ(w->lstClipList->count(), 1);
   frame->settings.set(line::WordListWidth, 0);
@@ -115,7 +115,7 @@ TEST_F(WordListTest, EscOnAButtonKeepsTheListAndThePlaceForTheNextOpening) {
   EXPECT_TRUE(w.isNull() || !w->isVisible());
   EXPECT_GT(frame->settings.number(line::WordListWidth), 2000);
   ASSERT_TRUE(trigger("MnuEdit_OpenClip"));
-  auto *again = frame->findChild<frmClipList *>();
+  auto *again = static_cast<frmClipList *>(frame->findChild<QWidget *>(QStringLiteral("frmClipList")));
   ASSERT_NE(again, nullptr);
   ASSERT_EQ(again->lstClipList->count(), 1);
   EXPECT_EQ(again->lstClipList->item(0)->text(), QStringLiteral("maybe"));
