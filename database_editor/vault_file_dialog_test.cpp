@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QCheckBox>
@@ -667,6 +668,31 @@ TEST_F(VaultFileDialogTest, ViewFileShowsAnHtmlFileInTheInternalBrowser) {
   EXPECT_EQ(loaded, path("other.htm"));
   EXPECT_EQ(folderAfter, path("Sample"));
   EXPECT_TRUE(messageTexts().isEmpty());
+}
+
+TEST_F(VaultFileDialogTest, TheInternalBrowsersButtonsCarryThisProgramsToolTips) {
+  prepareForWebPages();
+  startIn(path("Sample"));
+  writeFile("Sample/Index.htm", "<html><body><p>birds</p></body></html>");
+  QStringList tips;
+  frmBrowser::setRunner([&](frmBrowser &b) {
+    for (const char *name : {"btnExitBrowser", "btnLoadFile", "btnHome", "btnBack", "btnForward", "btnRefresh",
+                             "btnStop", "btnGo"}) {
+      auto *button = b.findChild<QToolButton *>(QLatin1String(name));
+      tips << (button ? button->toolTip() : QStringLiteral("(none)"));
+    }
+  });
+  drive = [&](frmMyGetFile &d) {
+    d.txtSearchSpec->setEditText("*.*");
+    d.RefreshFileList();
+    ASSERT_TRUE(choose(d, "Index.htm"));
+    d.findChild<QAction *>("mnuView_ViewFile")->trigger();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  frmBrowser::setRunner({});
+  EXPECT_EQ(tips, QStringList({"Exit this level", "Load file from disk", "Back to outset address", "Move back a page",
+                               "Move forward a page", "Refresh current page", "Stop loading current page",
+                               "Proceed with operation"}));
 }
 
 // The file-name window ("F1" and F1 in the name box) serves a save; the

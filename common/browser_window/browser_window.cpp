@@ -120,6 +120,8 @@ frmBrowser::frmBrowser(BrowserState &state, const QString &page, int anchor, QWi
   connect(btnGo, &QToolButton::clicked, this, &frmBrowser::GoToAddress);
   connect(txtAddress->lineEdit(), &QLineEdit::returnPressed, this, &frmBrowser::GoToAddress);
   if (state_.finderForm) setUpFinderForm();
+  for (const auto &[name, tip] : state_.buttonTips)
+    if (auto *button = findChild<QToolButton *>(name)) button->setToolTip(tip);
 
   if (!page.isEmpty()) {
     state_.homeAddress = page;
