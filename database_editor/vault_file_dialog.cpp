@@ -98,6 +98,7 @@ BrowserState &internalBrowser() {
   static BrowserState state = [] {
     BrowserState s;
     s.finderForm = true;
+    s.loadedFileIsHome = true;
     s.buttonTips = {{QStringLiteral("btnExitBrowser"), QStringLiteral("Exit this level")},
                     {QStringLiteral("btnLoadFile"), QStringLiteral("Load file from disk")},
                     {QStringLiteral("btnHome"), QStringLiteral("Back to outset address")},

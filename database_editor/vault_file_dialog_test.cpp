@@ -641,7 +641,7 @@ TEST_F(VaultFileDialogTest, ViewFileShowsAnHtmlFileInTheInternalBrowser) {
   startIn(path("Sample"));
   writeFile("Sample/Index.HTML", "<html><body><p>birds</p></body></html>");
   writeFile("other.htm", "<html><body><p>other</p></body></html>");
-  QString caption, address, loaded, folderAfter;
+  QString caption, address, loaded, folderAfter, home;
   int browsers = 0;
   frmBrowser::setRunner([&](frmBrowser &b) {
     ++browsers;
@@ -650,6 +650,10 @@ TEST_F(VaultFileDialogTest, ViewFileShowsAnHtmlFileInTheInternalBrowser) {
     answers = {path("other.htm")};
     b.findChild<QAction *>("mnuOpen")->trigger();
     loaded = b.txtAddress->currentText();
+    // The file loaded is the outset address that the home button goes back to.
+    b.txtAddress->setEditText(QStringLiteral("https://example.org/"));
+    b.btnHome->click();
+    home = b.txtAddress->currentText();
   });
   drive = [&](frmMyGetFile &d) {
     d.txtSearchSpec->setEditText("*.*");
@@ -666,6 +670,7 @@ TEST_F(VaultFileDialogTest, ViewFileShowsAnHtmlFileInTheInternalBrowser) {
   ASSERT_FALSE(dialogs.isEmpty());
   EXPECT_EQ(dialogs.last().title, "Internet file to load");
   EXPECT_EQ(loaded, path("other.htm"));
+  EXPECT_EQ(home, path("other.htm"));
   EXPECT_EQ(folderAfter, path("Sample"));
   EXPECT_TRUE(messageTexts().isEmpty());
 }

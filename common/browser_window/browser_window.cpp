@@ -216,6 +216,7 @@ void frmBrowser::LoadLocalFile() {
   if (!state_.chooseFile) return;
   const QString file = state_.chooseFile();
   if (file.isEmpty()) return;
+  if (state_.loadedFileIsHome) state_.homeAddress = file;
   txtAddress->setEditText(file);
   navigate(file);
 }

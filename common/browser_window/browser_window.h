@@ -42,6 +42,8 @@ struct BrowserState {
   // A program's own tool tips over the form's: a button's object name and
   // its tip.
   QList<QPair<QString, QString>> buttonTips;
+  // A file loaded from disk becomes the home button's address.
+  bool loadedFileIsHome = false;
 };
 
 // The address the view is sent to for what was typed: a web or file
