@@ -99,6 +99,8 @@ BrowserState &internalBrowser() {
     BrowserState s;
     s.finderForm = true;
     s.loadedFileIsHome = true;
+    s.smallestWidthTwips = 8600;
+    s.smallestHeightTwips = 4000;
     s.buttonTips = {{QStringLiteral("btnExitBrowser"), QStringLiteral("Exit this level")},
                     {QStringLiteral("btnLoadFile"), QStringLiteral("Load file from disk")},
                     {QStringLiteral("btnHome"), QStringLiteral("Back to outset address")},

@@ -680,12 +680,16 @@ TEST_F(VaultFileDialogTest, TheInternalBrowsersButtonsCarryThisProgramsToolTips)
   startIn(path("Sample"));
   writeFile("Sample/Index.htm", "<html><body><p>birds</p></body></html>");
   QStringList tips;
+  QSize smallest;
   frmBrowser::setRunner([&](frmBrowser &b) {
     for (const char *name : {"btnExitBrowser", "btnLoadFile", "btnHome", "btnBack", "btnForward", "btnRefresh",
                              "btnStop", "btnGo"}) {
       auto *button = b.findChild<QToolButton *>(QLatin1String(name));
       tips << (button ? button->toolTip() : QStringLiteral("(none)"));
     }
+    // Dragged smaller than 8600 x 4000 twips, it keeps that size.
+    b.resize(twipsToPixels(5000), twipsToPixels(2000));
+    smallest = b.size();
   });
   drive = [&](frmMyGetFile &d) {
     d.txtSearchSpec->setEditText("*.*");
@@ -698,6 +702,7 @@ TEST_F(VaultFileDialogTest, TheInternalBrowsersButtonsCarryThisProgramsToolTips)
   EXPECT_EQ(tips, QStringList({"Exit this level", "Load file from disk", "Back to outset address", "Move back a page",
                                "Move forward a page", "Refresh current page", "Stop loading current page",
                                "Proceed with operation"}));
+  EXPECT_EQ(smallest, QSize(twipsToPixels(8600), twipsToPixels(4000)));
 }
 
 // The file-name window ("F1" and F1 in the name box) serves a save; the

@@ -108,6 +108,10 @@ frmBrowser::frmBrowser(BrowserState &state, const QString &page, int anchor, QWi
   resize(std::max(twipsToPixels(8400), 640), std::max(twipsToPixels(6000), 480));
   if (state_.place) state_.place(*this);
   resize(std::max(width(), twipsToPixels(8400)), std::max(height(), twipsToPixels(6000)));
+  if (state_.smallestWidthTwips > 0 && state_.smallestHeightTwips > 0) {
+    setMinimumSize(twipsToPixels(state_.smallestWidthTwips), twipsToPixels(state_.smallestHeightTwips));
+    resize(std::max(width(), minimumWidth()), std::max(height(), minimumHeight()));
+  }
 
   connect(btnExitBrowser, &QToolButton::clicked, this, &QWidget::close);
   connect(cmdCentreOnScreen, &QToolButton::clicked, this, &frmBrowser::CentreOnScreen);

@@ -44,6 +44,8 @@ struct BrowserState {
   QList<QPair<QString, QString>> buttonTips;
   // A file loaded from disk becomes the home button's address.
   bool loadedFileIsHome = false;
+  // The smallest size of the window in twips, when the program has one.
+  int smallestWidthTwips = 0, smallestHeightTwips = 0;
 };
 
 // The address the view is sent to for what was typed: a web or file
