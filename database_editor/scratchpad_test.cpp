@@ -5,6 +5,7 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include "common/core/control_helpers.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "database_editor/scratchpad_window.h"
@@ -524,6 +525,28 @@ TEST_F(ScratchpadTest, AfterItsFileDialogTheKeysGoOnToTheNotesNotToTheTable) {
   QCoreApplication::processEvents();
   EXPECT_EQ(QApplication::activeWindow(), pad);
   EXPECT_EQ(QApplication::focusWidget(), pad->TXTextControl1->editor());
+}
+
+TEST_F(ScratchpadTest, TheBackgroundColourIsKeptForTheNextOpeningAndBlackLeavesIt) {
+  frmScratchpad *pad = open();
+  ASSERT_NE(pad, nullptr);
+  std::optional<QColor> answer = QColor(0, 0, 255);
+  setColourDialog([&answer](QWidget *, const QColor &, bool) { return answer; });
+  pad->action("mnuMisc_Background")->trigger();
+  EXPECT_EQ(frame->settings.number(78), 0xFF0000);
+  EXPECT_EQ(pad->TXTextControl1->editor()->palette().color(QPalette::Base), QColor(0, 0, 255));
+  // 0 there is no colour of its own: black would show now and be gone at
+  // the next opening, with the colour it replaced.
+  answer = QColor(Qt::black);
+  pad->action("mnuMisc_Background")->trigger();
+  setColourDialog(nullptr);
+  EXPECT_EQ(frame->settings.number(78), 0xFF0000);
+  EXPECT_EQ(pad->TXTextControl1->editor()->palette().color(QPalette::Base), QColor(0, 0, 255));
+  pad->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(trigger("mnuMisc_Editor"));
+  ASSERT_NE(frame->scratchpad(), nullptr);
+  EXPECT_EQ(frame->scratchpad()->TXTextControl1->editor()->palette().color(QPalette::Base), QColor(0, 0, 255));
 }
 
 }  // namespace

@@ -545,8 +545,9 @@ void frmScratchpad::applyBackground() {
 
 void frmScratchpad::ChooseBackground() {
   long colour = long(settings_.number(kBackColourLine));
-  if (!ChooseColourSetting(this, true, colour)) return;
-  // Black is a colour too: only a cancel leaves the setting alone.
+  // 0 in the setting stands for no colour of the window's own, so black
+  // would show now and be gone at the next opening.
+  if (!ChooseColourSetting(this, true, colour) || colour == 0) return;
   settings_.set(kBackColourLine, qint64(colour));
   QPalette p = TXTextControl1->editor()->palette();
   p.setColor(QPalette::Base, colourFromValue(colour));
