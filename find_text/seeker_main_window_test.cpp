@@ -199,6 +199,24 @@ TEST_F(SeekerMainWindowTest, AFolderOnTheCommandLineThatIsNotThereIsNamed) {
   EXPECT_EQ(w.txtTreeDirectory->text(), path("corpus/notes"));
 }
 
+TEST_F(SeekerMainWindowTest, TheEditMenuListsItsCommandsInTheirOrderWithTheirKeys) {
+  writeSettings({{line::StartFolder, root}});
+  frmSeeker w;
+  start(w, {});
+  QMenu *edit = nullptr;
+  for (QAction *a : w.menuBar()->actions())
+    if (a->text() == "&Edit") edit = a->menu();
+  ASSERT_TRUE(edit);
+  QStringList items;
+  for (QAction *a : edit->actions())
+    if (!a->isSeparator()) items << a->text() + QLatin1Char('|') + a->shortcut().toString();
+  EXPECT_EQ(items, QStringList({"&Start search|F12", "Enter &find and replace strings|F5",
+                                "&Global find and replace|Ctrl+R", "Locate strings with wildcards|Ctrl+L",
+                                "&View file|F6", "&Load text editor|F8", "&Edit current file|Shift+F8",
+                                "&Which PDF viewer|", "&Information about last search|",
+                                "&Results of last search|Ctrl+F9", "&Copy list of finds to text|"}));
+}
+
 TEST_F(SeekerMainWindowTest, TheMiscellaneousMenuShowsTheAboutBoxTheFolderAndTheErrorMessageSwitch) {
   writeSettings({{line::StartFolder, root}});
   frmSeeker w;
