@@ -393,6 +393,8 @@ void frmSeeker::buildMenus() {
   menu = menuBar()->addMenu(QStringLiteral("&File"));
   mnuFileHunter = add("mnuFile_Hunter", QStringLiteral("&Find files"), QKeySequence(Qt::Key_F4));
   connect(mnuFileHunter, &QAction::triggered, this, &frmSeeker::cmdFindFile_Click);
+  mnuFavouriteLocations =
+      add("mnuFavouriteLocations", QStringLiteral("Favourite& locations"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
   // The user's own browser program (settings line 184).
   connect(add("mnuFile_Browser", QStringLiteral("Internet &browser"), QKeySequence(Qt::CTRL | Qt::Key_B)),
           &QAction::triggered, this, [this] {
@@ -403,8 +405,6 @@ void frmSeeker::buildMenus() {
             settings_.set(line::BrowserProgram, program);
             activated();
           });
-  mnuFavouriteLocations =
-      add("mnuFavouriteLocations", QStringLiteral("Favourite& locations"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
   menu->addSeparator();
   mnuExitProgram = add("mnuExitProgram", QStringLiteral("E&xit program"), QKeySequence(Qt::CTRL | Qt::Key_Q));
   menu = menuBar()->addMenu(QStringLiteral("&Edit"));

@@ -199,18 +199,21 @@ TEST_F(SeekerMainWindowTest, AFolderOnTheCommandLineThatIsNotThereIsNamed) {
   EXPECT_EQ(w.txtTreeDirectory->text(), path("corpus/notes"));
 }
 
-TEST_F(SeekerMainWindowTest, TheEditMenuListsItsCommandsInTheirOrderWithTheirKeys) {
+TEST_F(SeekerMainWindowTest, TheFileAndEditMenusListTheirCommandsInTheirOrderWithTheirKeys) {
   writeSettings({{line::StartFolder, root}});
   frmSeeker w;
   start(w, {});
-  QMenu *edit = nullptr;
-  for (QAction *a : w.menuBar()->actions())
-    if (a->text() == "&Edit") edit = a->menu();
-  ASSERT_TRUE(edit);
-  QStringList items;
-  for (QAction *a : edit->actions())
-    if (!a->isSeparator()) items << a->text() + QLatin1Char('|') + a->shortcut().toString();
-  EXPECT_EQ(items, QStringList({"&Start search|F12", "Enter &find and replace strings|F5",
+  auto itemsOf = [&](const QString &title) {
+    QStringList items;
+    for (QAction *m : w.menuBar()->actions())
+      if (m->text() == title)
+        for (QAction *a : m->menu()->actions())
+          if (!a->isSeparator()) items << a->text() + QLatin1Char('|') + a->shortcut().toString();
+    return items;
+  };
+  EXPECT_EQ(itemsOf("&File"), QStringList({"&Find files|F4", "Favourite& locations|Ctrl+Shift+F12",
+                                           "Internet &browser|Ctrl+B", "E&xit program|Ctrl+Q"}));
+  EXPECT_EQ(itemsOf("&Edit"), QStringList({"&Start search|F12", "Enter &find and replace strings|F5",
                                 "&Global find and replace|Ctrl+R", "Locate strings with wildcards|Ctrl+L",
                                 "&View file|F6", "&Load text editor|F8", "&Edit current file|Shift+F8",
                                 "&Which PDF viewer|", "&Information about last search|",
