@@ -32,14 +32,17 @@
 #include "common/core/recycle_bin.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/format_dialogs/file_error.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/text_format_helpers.h"
+#include "find_text/search/section_replacement.h"
 #include "find_text/seeker_picker.h"
 #include "find_text/seeker_settings.h"
 
@@ -61,6 +64,11 @@ QString unavailableFileNote(const QString &reason) {
   return QStringLiteral("( This file cannot be shown here: ") + reason + QStringLiteral(" )");
 }
 
+// The formats the pane saves as its text alone.
+bool isPlainPeekFormat(int format) {
+  return format == textformat::Plain || format == textformat::Xml || format == textformat::Css;
+}
+
 }  // namespace
 
 bool peekCanSave(const QString &path, const QString &loadedText) {
@@ -71,7 +79,12 @@ bool peekCanSave(const QString &path, const QString &loadedText) {
       format == textformat::Docx || format == textformat::Html)
     return false;
   // Zero characters: a binary file shown as text.
-  return !loadedText.contains(QChar(0));
+  if (loadedText.contains(QChar(0))) return false;
+  // A plain text named as rich text would be saved as rich text.
+  if ((format == textformat::Rtf) != (fileTextKind(path) == TextFileKind::Rtf)) return false;
+  // A picture in rich text, mixed line ends, bytes that no encoding gives
+  // back: the pane's save would change more than the user did.
+  return documentWriteBackProblem(path).isEmpty();
 }
 
 frmShowFinds::frmShowFinds(const FindsWindowInput &input, SeekerSettings &settings, QWidget *parent)
@@ -507,6 +520,11 @@ void frmShowFinds::loadPeekFile(const QString &path) {
     return;
   }
   peekFile_ = path;
+  peekLineEnd_ = QStringLiteral("\r\n");
+  if (isPlainPeekFormat(format)) {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) peekLineEnd_ = plainTextLineEnd(decodePlainText(file.readAll()).text);
+  }
   peekAltered_ = false;
   txtPeekText->setDataChanged(false);
   txtPeekText->editor()->setReadOnly(!peekCanSave(path, txtPeekText->text()));
@@ -543,10 +561,18 @@ bool frmShowFinds::SavePeekText() {
   const int format = TextFormatFromExtension(peekFile_, 0);
   PrepareTextControlSave(*txtPeekText, format);
   QString failure;
-  auto reason = connect(txtPeekText, &TextControl::Error, this,
-                        [&failure](int, const QString &description) { failure = description; });
-  const bool saved = txtPeekText->save(peekFile_, format);
-  disconnect(reason);
+  bool saved = false;
+  if (isPlainPeekFormat(format)) {
+    // In the file's own line ends, which the control's save would make CR LF.
+    TextEncoding encoding = txtPeekText->plainTextEncoding();
+    saved = writeWholeFile(peekFile_, documentPlainBytes(*txtPeekText->document(), peekLineEnd_, encoding), &failure);
+    if (saved) txtPeekText->setPlainTextEncoding(encoding);
+  } else {
+    auto reason = connect(txtPeekText, &TextControl::Error, this,
+                          [&failure](int, const QString &description) { failure = description; });
+    saved = txtPeekText->save(peekFile_, format);
+    disconnect(reason);
+  }
   if (saved) {
     peekAltered_ = false;
     txtPeekText->setDataChanged(false);

@@ -154,6 +154,8 @@ class frmShowFinds : public QDialog, public ModalDriver<frmShowFinds> {
   SeekerSettings &settings_;
   FindsWindowInput input_;
   QString peekFile_;
+  // A plain text's own line end, which its save gives back.
+  QString peekLineEnd_ = QStringLiteral("\r\n");
   int peekRow_ = -1;
   bool firstActivation_ = true;
   bool peekLoading_ = false;

@@ -306,6 +306,45 @@ TEST_F(FindsWindowTest, PeekPaneNeverSavesOneFilesTextIntoAnother) {
   EXPECT_EQ(w.currentPeekFile(), b);
 }
 
+TEST_F(FindsWindowTest, PeekTextOfAFileItsSaveWouldChangeBeyondTheEditsStaysReadOnly) {
+  settings.set(line::PeekText, 1);
+  const QString picture = writeFile(
+      "texts/p.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard needle {\\pict\\pngblip\\picw10\\pich10 89504e47}\\par}");
+  const QString mixed = writeFile("texts/m.txt", "one needle\r\ntwo\nthree\r\n");
+  const QString feeds = writeFile("texts/f.txt", "one needle\ntwo\n");
+  const QString rich = writeFile("texts/r.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard needle\\par}");
+  const QString named = writeFile("texts/n.rtf", "plain needle\r\n");
+  frmShowFinds w(input({picture, mixed, feeds, rich, named}), settings);
+  struct Case {
+    int row;
+    QString file;
+    bool editable;
+  };
+  for (const Case &c : {Case{0, picture, false}, Case{1, mixed, false}, Case{2, feeds, true}, Case{3, rich, true},
+                        Case{4, named, false}}) {
+    SCOPED_TRACE(qPrintable(c.file));
+    const QByteArray before = readFile(c.file);
+    w.clickRow(c.row);
+    ASSERT_EQ(w.currentPeekFile(), c.file);
+    EXPECT_EQ(w.peekReadOnly(), !c.editable);
+    if (!c.editable) {
+      // What a user types into the pane.
+      QTest::keyClicks(w.txtPeekText->editor(), "X");
+      int key = 'S', shift = 2;
+      Q_EMIT w.txtPeekText->KeyDown(key, shift);
+      EXPECT_EQ(readFile(c.file), before);
+      EXPECT_FALSE(w.peekAltered());
+    }
+  }
+  // A text of line feeds alone is saved as it came, with the edit.
+  w.clickRow(2);
+  w.txtPeekText->setSelStart(0);
+  w.txtPeekText->setSelText("X");
+  int key = 'S', shift = 2;
+  Q_EMIT w.txtPeekText->KeyDown(key, shift);
+  EXPECT_EQ(readFile(feeds), "Xone needle\ntwo\n");
+}
+
 TEST_F(FindsWindowTest, OpenWithHandsTheFileAsOneArgument) {
   const QString odd = writeFile("texts/odd \"name\"; rm -rf.txt", "x");
   frmShowFinds w(input({odd, path("texts/missing.txt")}), settings);

@@ -90,7 +90,7 @@ class frmReplace::Questions : public ListReplaceQuestions {
     const int r = msgBox(QStringLiteral("Replace this form\r\n\r\n\"") + pair.find +
                              QStringLiteral("\"\r\n\r\nwith this one ?\r\n\r\n\"") + pair.replace +
                              QStringLiteral("\"\r\n"),
-                         mb::YesNoCancel | mb::Question, QFileInfo(path).fileName(), &w_);
+                         mb::YesNoCancel | mb::Question | mb::DefaultButton2, QFileInfo(path).fileName(), &w_);
     QCoreApplication::processEvents();
     return r == mb::Yes ? listanswer::Yes : r == mb::No ? listanswer::No : listanswer::Cancel;
   }
@@ -103,7 +103,7 @@ class frmReplace::Questions : public ListReplaceQuestions {
   bool saveFile(const QString &path) override {
     const QString name = QFileInfo(path).fileName();
     return msgBox(QStringLiteral("Save this altered file to disk ?\r\n\r\n") + name + QStringLiteral("\r\n"),
-                  mb::YesNo | mb::Question, name, &w_) == mb::Yes;
+                  mb::YesNo | mb::Question | mb::DefaultButton2, name, &w_) == mb::Yes;
   }
   void progress(qint64 replacements) override {
     w_.lblNoOfReplacements->setText(QString::number(replacements));
@@ -401,7 +401,7 @@ void frmReplace::cmdProceed_Click() {
   if (lstFindForms->count() > 0) lstFindForms->setCurrentRow(0, QItemSelectionModel::NoUpdate);
   if (msgBox(QStringLiteral("Find [ ") + QString::number(chosen.size()) +
                  QStringLiteral(" ] items in left list\r\nand replace with strings in right list?"),
-             mb::YesNo | mb::Question, QString(), this) != mb::Yes)
+             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
     return;
 
   QStringList replaceItems;

@@ -97,7 +97,7 @@ void frmReplaceSections::cmdProceed_Click() {
   }
   if (settings_.number(line::ConfirmReplacements) != 1 &&
       msgBox(QStringLiteral("Sections will be replaced without confirmation.\r\n\r\nAre you sure you with to continue?"),
-             mb::YesNo | mb::Question, QString(), this) != mb::Yes)
+             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
     return;
   modalAnswer = 1;
   accept();

@@ -393,6 +393,8 @@ void frmSeeker::buildMenus() {
   menu = menuBar()->addMenu(QStringLiteral("&File"));
   mnuFileHunter = add("mnuFile_Hunter", QStringLiteral("&Find files"), QKeySequence(Qt::Key_F4));
   connect(mnuFileHunter, &QAction::triggered, this, &frmSeeker::cmdFindFile_Click);
+  mnuFavouriteLocations =
+      add("mnuFavouriteLocations", QStringLiteral("Favourite& locations"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
   // The user's own browser program (settings line 184).
   connect(add("mnuFile_Browser", QStringLiteral("Internet &browser"), QKeySequence(Qt::CTRL | Qt::Key_B)),
           &QAction::triggered, this, [this] {
@@ -403,17 +405,15 @@ void frmSeeker::buildMenus() {
             settings_.set(line::BrowserProgram, program);
             activated();
           });
-  mnuFavouriteLocations =
-      add("mnuFavouriteLocations", QStringLiteral("Favourite& locations"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
   menu->addSeparator();
   mnuExitProgram = add("mnuExitProgram", QStringLiteral("E&xit program"), QKeySequence(Qt::CTRL | Qt::Key_Q));
   menu = menuBar()->addMenu(QStringLiteral("&Edit"));
   mnuStartSearch = add("mnuStartSearch", QStringLiteral("&Start search"), QKeySequence(Qt::Key_F12));
-  mnuLocate = add("mnuLocate", QStringLiteral("Locate strings with wildcards"), QKeySequence(Qt::CTRL | Qt::Key_L));
   mnuEnterStrings =
       add("mnuEnterStrings", QStringLiteral("Enter &find and replace strings"), QKeySequence(Qt::Key_F5));
   mnuGlobalReplace =
       add("mnuGlobalReplace", QStringLiteral("&Global find and replace"), QKeySequence(Qt::CTRL | Qt::Key_R));
+  mnuLocate = add("mnuLocate", QStringLiteral("Locate strings with wildcards"), QKeySequence(Qt::CTRL | Qt::Key_L));
   connect(add("mnuEdit_ViewFile", QStringLiteral("&View file"), QKeySequence(Qt::Key_F6)), &QAction::triggered, this,
           [this] { ViewListedFile(0); });
   connect(add("mnuEdit_LoadEditor", QStringLiteral("&Load text editor"), QKeySequence(Qt::Key_F8)),
@@ -426,15 +426,15 @@ void frmSeeker::buildMenus() {
           });
   mnuWhichPdfViewer = add("mnuWhichPdfViewer", QStringLiteral("&Which PDF viewer"));
   connect(mnuWhichPdfViewer, &QAction::triggered, this, &frmSeeker::mnuEdit_PdfViewer_Click);
+  menu->addSeparator();
+  mnuSearchInformation = add("mnuSearchInformation", QStringLiteral("&Information about last search"));
+  mnuResults = add("mnuResults", QStringLiteral("&Results of last search"), QKeySequence(Qt::CTRL | Qt::Key_F9));
   // The finds list as the finds window last left its ticks.
   connect(add("mnuEdit_CopyList", QStringLiteral("&Copy list of finds to text")), &QAction::triggered, this,
           [this] {
             frmCopyList::showList(frmShowFinds::lastTickedRows(), this);
             activated();
           });
-  menu->addSeparator();
-  mnuSearchInformation = add("mnuSearchInformation", QStringLiteral("&Information about last search"));
-  mnuResults = add("mnuResults", QStringLiteral("&Results of last search"), QKeySequence(Qt::CTRL | Qt::Key_F9));
   menu = menuBar()->addMenu(QStringLiteral("&Options"));
   mnuSetOptions = add("mnuSetOptions", QStringLiteral("&Set values for options"), QKeySequence(Qt::Key_F3));
   mnuConsistency = add("mnuConsistency", QStringLiteral("C&heck file consistency"));

@@ -199,6 +199,27 @@ TEST_F(SeekerMainWindowTest, AFolderOnTheCommandLineThatIsNotThereIsNamed) {
   EXPECT_EQ(w.txtTreeDirectory->text(), path("corpus/notes"));
 }
 
+TEST_F(SeekerMainWindowTest, TheFileAndEditMenusListTheirCommandsInTheirOrderWithTheirKeys) {
+  writeSettings({{line::StartFolder, root}});
+  frmSeeker w;
+  start(w, {});
+  auto itemsOf = [&](const QString &title) {
+    QStringList items;
+    for (QAction *m : w.menuBar()->actions())
+      if (m->text() == title)
+        for (QAction *a : m->menu()->actions())
+          if (!a->isSeparator()) items << a->text() + QLatin1Char('|') + a->shortcut().toString();
+    return items;
+  };
+  EXPECT_EQ(itemsOf("&File"), QStringList({"&Find files|F4", "Favourite& locations|Ctrl+Shift+F12",
+                                           "Internet &browser|Ctrl+B", "E&xit program|Ctrl+Q"}));
+  EXPECT_EQ(itemsOf("&Edit"), QStringList({"&Start search|F12", "Enter &find and replace strings|F5",
+                                "&Global find and replace|Ctrl+R", "Locate strings with wildcards|Ctrl+L",
+                                "&View file|F6", "&Load text editor|F8", "&Edit current file|Shift+F8",
+                                "&Which PDF viewer|", "&Information about last search|",
+                                "&Results of last search|Ctrl+F9", "&Copy list of finds to text|"}));
+}
+
 TEST_F(SeekerMainWindowTest, TheMiscellaneousMenuShowsTheAboutBoxTheFolderAndTheErrorMessageSwitch) {
   writeSettings({{line::StartFolder, root}});
   frmSeeker w;
@@ -1297,6 +1318,76 @@ TEST_F(SeekerMainWindowTest, GlobalFindAndReplaceShowsEachFindSelectedWhileItAsk
   EXPECT_EQ(shown, "A corpus\nabout a harbour town.");
   EXPECT_EQ(selected, "harbour");
   EXPECT_EQ(readFile("corpus/readme.txt"), "A corpus\r\nabout a harbour town.");
+}
+
+TEST_F(SeekerMainWindowTest, GlobalFindAndReplaceQuestionsThatChangeFilesHaveNoAsTheirDefault) {
+  writeFile("find.lst", "harbour\r\n");
+  writeFile("replace.lst", "port\r\n");
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::FindListFile, path("find.lst")},
+                 {line::ReplaceListFile, path("replace.lst")}});
+  frmSeeker w;
+  start(w, {root});
+  QList<MessageRequest> asked;
+  frmReplace::setRunner([&](frmReplace &r) {
+    r.mnuSelectAll->trigger();
+    // Enter on each question, as a reflex would answer.
+    prompts().clear();
+    r.mnuProceed->trigger();
+    asked << prompts().messages;
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);  // find and replace the chosen item
+    r.mnuProceed->trigger();
+    asked << prompts().messages;
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);  // find and replace the chosen item
+    prompts().queueAnswer(mb::Yes);  // "Replace this form"
+    r.mnuProceed->trigger();
+    asked << prompts().messages;
+    r.mnuExit->trigger();
+  });
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QTest::keyClick(w.txtSearchString, Qt::Key_R, Qt::ControlModifier);
+  frmReplace::setRunner({});
+  QStringList questions;
+  for (const MessageRequest &m : asked) {
+    questions << m.text.section(QLatin1Char('\r'), 0, 0);
+    EXPECT_EQ(m.defaultButton, 2) << qPrintable(m.text);
+  }
+  EXPECT_EQ(questions.count("Find [ 1 ] items in left list"), 3) << qPrintable(questions.join('|'));
+  EXPECT_TRUE(questions.contains("Replace this form")) << qPrintable(questions.join('|'));
+  EXPECT_TRUE(questions.contains("Save this altered file to disk ?")) << qPrintable(questions.join('|'));
+  EXPECT_EQ(readFile("corpus/letters/1901.txt"), "Dear Ada, the harbour is full.");
+  EXPECT_EQ(readFile("corpus/notes/travel.txt"), "We saw the HARBOUR at dawn.");
+  EXPECT_EQ(readFile("corpus/readme.txt"), "A corpus about a harbour town.");
+}
+
+TEST_F(SeekerMainWindowTest, ReplacingSectionsWithoutConfirmationHasNoAsTheDefaultAnswer) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  frmSeeker w;
+  start(w, {root});
+  int modalAnswer = -1;
+  bool stayed = false;
+  frmReplaceSections::setRunner([&](frmReplaceSections &s) {
+    s.txtSectionToFind->setPlainText("harbour");
+    s.txtSectionToReplace->setPlainText("port");
+    s.chkAndConfirm->setChecked(false);
+    prompts().clear();
+    s.cmdProceed->click();  // Enter on the question
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("Sections will be replaced without confirmation."));
+    EXPECT_EQ(prompts().messages[0].defaultButton, 2);
+    modalAnswer = s.modalAnswer;
+    stayed = s.result() == 0;
+    s.cmdCloseReplaceSections->click();
+  });
+  w.cmdReplaceSections->click();
+  frmReplaceSections::setRunner({});
+  EXPECT_EQ(modalAnswer, 0);
+  EXPECT_TRUE(stayed);
+  EXPECT_FALSE(w.sectionsMode);
+  EXPECT_EQ(readFile("corpus/readme.txt"), "A corpus about a harbour town.");
 }
 
 TEST_F(SeekerMainWindowTest, TheStringsWindowHandsItsValuesToTheMainWindowAndKeepsThemInAnFtsFile) {

@@ -1,5 +1,7 @@
 #include "common/core/ask_to_leave.h"
 
+#include <algorithm>
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,7 +18,6 @@ frmAskToLeave::frmAskToLeave(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmAskToLeave"));
   // No caption and no task-bar entry: a bare box over the program.
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-  setFixedSize(twipsToPixels(kAskToLeaveWidthTwips), twipsToPixels(kAskToLeaveHeightTwips));
   setAutoFillBackground(true);
   QPalette white = palette();
   white.setColor(QPalette::Window, Qt::white);
@@ -44,6 +45,10 @@ frmAskToLeave::frmAskToLeave(QWidget *parent) : QDialog(parent) {
   layout->addWidget(lblQuestion, 1);
   layout->addWidget(line);
   layout->addLayout(buttons);
+  // The design's size, or what the question needs in the fonts at hand.
+  const QSize needed = sizeHint();
+  setFixedSize(std::max(twipsToPixels(kAskToLeaveWidthTwips), needed.width()),
+               std::max(twipsToPixels(kAskToLeaveHeightTwips), needed.height()));
 
   connect(cmdYes, &QPushButton::clicked, this, [this] {
     answer_ = 1;

@@ -1,10 +1,12 @@
 #include "common/core/ask_to_leave.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
+#include "common/testing/layout_check.h"
 
 namespace vh {
 namespace {
@@ -30,6 +32,18 @@ TEST(AskToLeaveTest, YesAnswersOneAndEveryOtherWayOutZero) {
     EXPECT_EQ(frmAskToLeave::ask(), c.answer) << c.how;
     EXPECT_EQ(Host::current().DialogResult, c.answer) << c.how;
   }
+  frmAskToLeave::setRunner({});
+}
+
+TEST(AskToLeaveTest, TheQuestionShowsWhole) {
+  frmAskToLeave::setRunner([](frmAskToLeave &w) {
+    w.show();
+    QCoreApplication::processEvents();
+    EXPECT_GE(w.lblQuestion->width(), w.lblQuestion->sizeHint().width());
+    EXPECT_EQ(test::controlProblems(&w), QStringList());
+    w.cmdNo->click();
+  });
+  EXPECT_EQ(frmAskToLeave::ask(), 0);
   frmAskToLeave::setRunner({});
 }
 

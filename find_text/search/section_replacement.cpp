@@ -375,6 +375,18 @@ QString withLineEndsOf(const QString &replacement, const QString &text) {
   return out;
 }
 
+QString documentWriteBackProblem(const QString &path) {
+  TextFileEdit edit;
+  if (!edit.load(path)) return edit.problem();
+  if (edit.isRich()) return QString();
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return file.errorString();
+  const QString text = decodePlainText(file.readAll()).text;
+  if (text.contains(QChar(0x2028)) || text.contains(QChar(0x2029)) || withLineEndsOf(text, text) != text)
+    return QStringLiteral("its line ends are not all alike");
+  return QString();
+}
+
 SectionResult replaceSectionsInFile(const QString &path, const QString &section, const QString &replacement,
                                     const SectionConfirmation &confirm, const ReplaceOptions &options) {
   if (section.isEmpty()) return leftAlone(QStringLiteral("the section to find is empty"));

@@ -92,4 +92,11 @@ class TextFileEdit {
 // CR, by the text's first line end; CR LF when it has none).
 QString withLineEndsOf(const QString &replacement, const QString &text);
 
+// Why a file loaded into a text document and saved from it would not come
+// back as it was, beyond the edits (empty when it would): whatever
+// TextFileEdit refuses, and a plain text whose line ends are not all
+// alike or that holds a line or paragraph separator, which a document
+// writes as its one line end.
+QString documentWriteBackProblem(const QString &path);
+
 }  // namespace vh::seeker
