@@ -409,22 +409,7 @@ void TableWindow::StoreColumnWidths() {
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".clw");
   // "All files" lets a table be chosen; its records are worth more than
   // the dialog's question about replacing it.
-  auto isMemoOfOpenTable = [this](const QString &p) {
-    const QString wanted = QFileInfo(p).absoluteFilePath();
-    for (const TableSlot &slot : frame_.TableSlots) {
-      if (slot.Free || !slot.window || !slot.window->source()) continue;
-      const QString memo = slot.window->source()->table().memoPath();
-      if (!memo.isEmpty() && QFileInfo(memo).absoluteFilePath().compare(wanted, Qt::CaseInsensitive) == 0) return true;
-    }
-    return false;
-  };
-  if (frame_.holdsTable(path) || isMemoOfOpenTable(path)) {
-    QApplication::beep();
-    msgBox(QStringLiteral("This file is a database open in ") + QLatin1String(kProgramTitle) +
-               QStringLiteral(" and cannot take the column widths:\r\n\r\n") + path,
-           mb::OkOnly | mb::Exclamation);
-    return;
-  }
+  if (refusedOpenTableAsTarget(path, QStringLiteral(" and cannot take the column widths:\r\n\r\n"))) return;
   frame_.settings.set(line::ColumnWidthsFile, path);
   QList<double> widths;
   for (int c = 0; c < FieldCount; ++c) widths.push_back(pixelsToTwips(grdDataGrid->ColumnWidth(c)));
@@ -440,6 +425,14 @@ void TableWindow::StoreColumnWidths() {
                  QStringLiteral("in future when a database is loaded ?")}),
       mb::YesNo | mb::Question);
   frame_.settings.set(line::UseColumnWidthsFile, answer == mb::Yes ? 1 : 0);
+}
+
+bool TableWindow::refusedOpenTableAsTarget(const QString &path, const QString &cannotTake) {
+  if (!frame_.holdsTableFile(path)) return false;
+  QApplication::beep();
+  msgBox(QStringLiteral("This file is a database open in ") + QLatin1String(kProgramTitle) + cannotTake + path,
+         mb::OkOnly | mb::Exclamation);
+  return true;
 }
 
 void TableWindow::ExportRecords() {
@@ -472,6 +465,9 @@ void TableWindow::ExportRecords() {
     const auto chosen = RunFileDialog(ask);
     if (!chosen || chosen->isEmpty()) return;
     exportPath = *chosen;
+    // A table open here would go on being written under the text put in
+    // its place, and every later edit be lost.
+    if (refusedOpenTableAsTarget(exportPath, QStringLiteral(" and cannot take the exported records:\r\n\r\n"))) return;
   }
   // What was typed into the row in edit is part of the export.
   if (!CommitEdits()) return;
@@ -737,10 +733,7 @@ bool TableWindow::eventFilter(QObject *watched, QEvent *event) {
 }
 
 bool TableWindow::run(const QString &command) {
-  static const QStringList laterParts = {
-      "mnuEdit_ExportOneRecord_Clack", "MnuCopy_FromDelimitedText_Clack", "MnuCopy_FromDatabase_Clack",
-      "MnuCopy_IndexCard_Clack",
-  };
+  static const QStringList laterParts = {"mnuEdit_ExportOneRecord_Clack"};
   if (laterParts.contains(command)) {
     ShowOptionNotAvailable();
     return true;
@@ -783,6 +776,9 @@ bool TableWindow::run(const QString &command) {
        }},
       {"mnuDisplay_Font_Clack", [this] { ChooseCellFont(); }},
       {"mnuDisplay_View_Clack", [this] { ShowFullScreen(); }},
+      {"MnuCopy_FromDelimitedText_Clack", [this] { ImportDelimitedText(); }},
+      {"MnuCopy_FromDatabase_Clack", [this] { ImportFromDatabase(); }},
+      {"MnuCopy_IndexCard_Clack", [this] { ImportIndexCards(); }},
       {"mnuCopy_ClipSelRows_Clack", [this] { CopySelectedRowsToClipboard(); }},
       {"MnuCopy_Column_Clack", [this] { CopySelectedColumnsToClipboard(); }},
       {"mnuEdit_ClipList_Clack", [this] { OpenWordList(true); }},

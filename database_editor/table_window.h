@@ -130,6 +130,11 @@ class TableWindow : public QWidget {
   // own second table only when `ownSecondCounts`).
   QString copyTargetPath(const QString &name, bool cutAtFirstDot, bool ownSecondCounts);
 
+  // --- Imports: records added at the end, fields by position ---
+  void ImportDelimitedText();
+  void ImportIndexCards();
+  void ImportFromDatabase();
+
   // --- Rows and columns to the clipboard ---
   // The delimiter between columns the user types; "9" is a TAB; empty
   // when cancelled.
@@ -195,6 +200,21 @@ class TableWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent *event) override;
+
+ private:
+  // The file an import reads (mode and pattern of the program's file
+  // dialog); empty when none was chosen.
+  QString ChooseImportFile(int mode, const QString &pattern);
+  bool readyForImport();
+  // A file that is a table open here, or its memo file, is never written
+  // over: true after the message that says what it cannot take.
+  bool refusedOpenTableAsTarget(const QString &path, const QString &cannotTake);
+  // Appends the records, tells the values their fields refused and shows
+  // the first record (with the kept column widths when applyWidths); the
+  // count added.
+  int appendImported(const QList<QStringList> &records, bool applyWidths);
+
+ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:

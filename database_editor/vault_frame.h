@@ -84,6 +84,9 @@ class VaultFrame : public QMainWindow {
   // second table; the second table of `skipSecondOf` does not count (that
   // window lets it go before writing).
   bool holdsTable(const QString &path, const TableWindow *skipSecondOf = nullptr) const;
+  // Whether a file is an open table or the memo file of one: no text may
+  // be written over it.
+  bool holdsTableFile(const QString &path) const;
   // Opens one table in a new window (start-up, hand-over, the open
   // command); the window when it opened.
   TableWindow *OpenTable(const QString &path);
