@@ -180,12 +180,7 @@ void TableWindow::ImportFromDatabase() {
   if (path.isEmpty()) return;
   // A table open here is held by its window and read from there: this very
   // table gives its records as they stood before the first was added.
-  const dbase::Table *from = nullptr;
-  for (const TableSlot &slot : frame_.TableSlots)
-    if (!slot.Free && slot.window && slot.window->source() &&
-        QFileInfo(slot.window->tablePath()).absoluteFilePath().compare(QFileInfo(path).absoluteFilePath(),
-                                                                      Qt::CaseInsensitive) == 0)
-      from = &slot.window->source()->table();
+  const dbase::Table *from = frame_.heldTable(path);
   std::unique_ptr<dbase::Table> opened;
   if (!from) {
     dbase::Problem problem;

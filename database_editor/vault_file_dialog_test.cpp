@@ -907,6 +907,33 @@ TEST_F(ContentsSearchTest, F3FindsEachTableOnceViewsAFindInPlaceAndLoadsTheChose
   EXPECT_EQ(frame->settings.text(line::ContentsSearchText), QStringLiteral("POLE"));
 }
 
+TEST_F(ContentsSearchTest, ATableOpenInTheProgramIsSearchedAsItHoldsIt) {
+  makeTree();
+  startIn(path("Sample/Tree"));
+  TableWindow *open = frame->OpenTable(path("Sample/Tree/B/Letters.dbf"));
+  ASSERT_TRUE(open);
+  // A value typed into the open table is found.
+  ASSERT_TRUE(open->source()->appendRecord({QString(), QStringLiteral("sequoia")}, nullptr));
+  QStringList names, rows;
+  frmFindDbContents::setRunner([&](frmFindDbContents &w) {
+    w.setFolder(path("Sample/Tree"));
+    w.txtContents->setText(QStringLiteral("SEQUOIA"));
+    w.cmdSearch->click();
+    names = column(w.ListView1, 0);
+    rows = column(w.ListView1, 3);
+    w.cmdFinish->click();
+  });
+  drive = [](frmMyGetFile &d) {
+    d.findChild<QAction *>("mnuFile_FindString")->trigger();
+    d.Cancel();
+  };
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  EXPECT_EQ(names, QStringList{QDir::toNativeSeparators(path("Sample/Tree/B/Letters.dbf"))});
+  EXPECT_EQ(rows, QStringList{"3"});
+  for (const QString &text : messageTexts()) EXPECT_FALSE(text.contains("Letters.dbf")) << text.toStdString();
+}
+
 TEST_F(ContentsSearchTest, ChangeToFolderSendsTheDialogToTheFindAndLoadingNothingIsRefused) {
   makeTree();
   startIn(path("Sample"));
