@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include "common/core/folder_tree.h"
+#include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/copy_overwrite_prompt.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/file_dialog_runner.h"
@@ -439,6 +441,42 @@ TEST_F(VaultFileDialogTest, FileCommandsLeaveAnOpenTableAndItsMemoAlone) {
   QFile f(sample());
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), table);
+}
+
+// A file of another folder copied or moved onto a table open here is not
+// written, even after "Yes" to the question about replacing it.
+TEST_F(VaultFileDialogTest, ACopyOrMoveNeverWritesOverAnOpenTable) {
+  QDir(path("Sample")).mkpath("Other");
+  writeFile("Sample/Other/Birds.dbf", "not the table");
+  startIn(path("Sample/Other"));
+  ASSERT_TRUE(frame->OpenTable(sample()));
+  const QByteArray table = readFile("Sample/Birds.dbf");
+  int asked = 0;
+  frmAskCopyMove::setRunner([&](frmAskCopyMove &p) {
+    ++asked;
+    p.cmdYes->click();
+  });
+  frmCopyMove::setRunner([&](frmCopyMove &w) {
+    w.txtFullPath->setText(path("Sample"));
+    w.CopyOrMoveMarkedFiles();
+  });
+  drive = [&](frmMyGetFile &d) {
+    d.txtSearchSpec->setEditText("*.*");
+    d.RefreshFileList();
+    for (const char *item : {"mnuEdit_Copy", "mnuEdit_Move"}) {
+      ASSERT_TRUE(choose(d, QStringLiteral("Birds.dbf")));
+      d.findChild<QAction *>(item)->trigger();
+    }
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  frmCopyMove::setRunner(nullptr);
+  frmAskCopyMove::setRunner(nullptr);
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(readFile("Sample/Birds.dbf"), table);
+  EXPECT_EQ(readFile("Sample/Other/Birds.dbf"), "not the table");
+  EXPECT_TRUE(messageTexts().join("|").contains("is open in the program; nothing was written over it"))
+      << messageTexts().join("|").toStdString();
+  EXPECT_EQ(active()->source()->rowCount(), 9);
 }
 
 // "&New text file" and the tool bar's "New view file" show the scratchpad
