@@ -487,6 +487,8 @@ void installVaultFileDialog(VaultSettings *settings, int *recordTextValuesOnly) 
 
 void setOpenTableCheck(std::function<bool(const QString &path)> isOpen) { openTableCheck = std::move(isOpen); }
 
+bool heldOpenByProgram(const QString &path) { return heldOpen(path); }
+
 void removeVaultFileDialog() {
   openTableCheck = nullptr;
   searchSettings = nullptr;

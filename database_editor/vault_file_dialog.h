@@ -50,5 +50,8 @@ void removeVaultFileDialog();
 // Whether the program has a table open under this path; the dialog leaves
 // such a table, and the memo file beside it, alone.
 void setOpenTableCheck(std::function<bool(const QString &path)> isOpen);
+// Whether a file is such a table or the memo file beside it: nothing is
+// written over it.
+bool heldOpenByProgram(const QString &path);
 
 }  // namespace vh::vault

@@ -57,7 +57,7 @@ VaultHost::VaultHost(VaultFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("MenuFont.Bold"), line::MenuFontBold);
   setValue(QStringLiteral("NativeExtensions"), QStringLiteral("dbf;mdb;accdb"));
   installVaultFileDialog(&frame_.settings, &frame_.RecordTextValuesOnly);
-  setOpenTableCheck([this](const QString &path) { return frame_.holdsTable(path); });
+  setOpenTableCheck([this](const QString &path) { return frame_.holdsTableFile(path); });
   setHeldTables([this](const QString &path) { return frame_.heldTable(path); });
 }
 
