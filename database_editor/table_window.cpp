@@ -29,6 +29,7 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/report_forms/report_export.h"
+#include "database_editor/scratchpad_window.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
@@ -435,7 +436,7 @@ bool TableWindow::refusedOpenTableAsTarget(const QString &path, const QString &c
   return true;
 }
 
-void TableWindow::ExportRecords() {
+ExportChoices &TableWindow::exportChoicesFromSettings() {
   ExportChoices &c = exportChoices();
   VaultSettings &s = frame_.settings;
   c.program = DatabaseProgram::Vault;
@@ -445,6 +446,49 @@ void TableWindow::ExportRecords() {
   c.ExportFontSize = s.number(line::ExportFontSize) > 0 ? int(s.number(line::ExportFontSize)) : 12;
   c.HangingIndent = int(s.number(line::ExportHangingIndent));
   c.NumberPlaceholder = int(s.number(line::ExportNumberPlaceholder));
+  return c;
+}
+
+QByteArray TableWindow::exportedRtf(const ExportChoices &c, const QList<qint64> &records, const QList<bool> &hidden) {
+  const VaultSettings &s = frame_.settings;
+  RecordExportOptions options = recordExportOptions(c, hidden);
+  options.fontName = QStringLiteral("Cambria");
+  options.fontSize = s.number(line::ExportFontSize) > 0 ? int(s.number(line::ExportFontSize)) : 12;
+  options.hangingIndent = s.number(line::ExportHangingIndent) == 1;
+  options.numberPlaceholder = s.number(line::ExportNumberPlaceholder) == 1;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const QByteArray rtf = exportRecordsRtf(source_->table(), records, c.ReportFields, options);
+  QApplication::restoreOverrideCursor();
+  return rtf;
+}
+
+void TableWindow::ExportCurrentRecord() {
+  if (!source_ || !CommitEdits()) return;
+  const qint64 record = currentRecord();
+  if (record < 0) return;
+  ExportChoices &c = exportChoicesFromSettings();
+  // The layout last chosen in the export dialog; a cancelled one is the
+  // report form's.
+  if (c.ExportLayout < 0) c.ExportLayout = 0;
+  if (c.ExportLayout == 0 && !ReadReportFormForExport(c.ReportFormPath, c.ReportFields)) return;
+  QList<bool> hidden;
+  for (int f = 0; f < FieldCount; ++f) hidden.push_back(!grdDataGrid->ColumnVisible(f));
+  grdDataGrid->SelBookmarksAdd(QList<qint64>{record});
+  const QByteArray rtf = exportedRtf(c, {record}, hidden);
+  // Into the program's text window, after what it holds.
+  frame_.OpenScratchpad();
+  frmScratchpad *pad = frame_.scratchpad();
+  if (!pad) return;
+  pad->TXTextControl1->setSelStart(std::max(0, pad->TXTextControl1->textLength() - 1));
+  pad->TXTextControl1->setRtfSelText(rtf);
+  pad->TXTextControl1->setDataChanged(true);
+  pad->ScratchpadAltered = 1;
+  pad->TXTextControl1->setFocus();
+}
+
+void TableWindow::ExportRecords() {
+  ExportChoices &c = exportChoicesFromSettings();
+  VaultSettings &s = frame_.settings;
   frmExpType::showModal(this);
   s.set(line::ExportFontSize, c.ExportFontSize);
   s.set(line::ExportHangingIndent, c.HangingIndent);
@@ -479,14 +523,7 @@ void TableWindow::ExportRecords() {
     WarnNoItemsSelected();
     return;
   }
-  RecordExportOptions options = recordExportOptions(c, hidden);
-  options.fontName = QStringLiteral("Cambria");
-  options.fontSize = s.number(line::ExportFontSize) > 0 ? int(s.number(line::ExportFontSize)) : 12;
-  options.hangingIndent = s.number(line::ExportHangingIndent) == 1;
-  options.numberPlaceholder = s.number(line::ExportNumberPlaceholder) == 1;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const QByteArray rtf = exportRecordsRtf(source_->table(), records, c.ReportFields, options);
-  QApplication::restoreOverrideCursor();
+  const QByteArray rtf = exportedRtf(c, records, hidden);
   if (exportPath.isEmpty()) {
     PutRichTextOnClipboard(rtf, rtfPlainText(rtf));
     TellPasteFromClipboard();
@@ -733,11 +770,6 @@ bool TableWindow::eventFilter(QObject *watched, QEvent *event) {
 }
 
 bool TableWindow::run(const QString &command) {
-  static const QStringList laterParts = {"mnuEdit_ExportOneRecord_Clack"};
-  if (laterParts.contains(command)) {
-    ShowOptionNotAvailable();
-    return true;
-  }
   QMdiArea *area = frame_.mdiArea;
   const QHash<QString, std::function<void()>> commands = {
       {"MnuFile_New_Clack", [this] { frame_.OpenDatabases(); }},
@@ -806,6 +838,7 @@ bool TableWindow::run(const QString &command) {
       {"mnuDisplay_BackColor_Clack", [this] { ChooseGridColour(); }},
       {"mnuDisplay_StoreWidths_Clack", [this] { StoreColumnWidths(); }},
       {"mnuEdit_Export_Clack", [this] { ExportRecords(); }},
+      {"mnuEdit_ExportOneRecord_Clack", [this] { ExportCurrentRecord(); }},
       {"mnuDisplay_GetWidths_Clack",
        [this] {
          frame_.ColumnWidthsState = 99;

@@ -23,6 +23,7 @@ class QTreeWidget;
 namespace vh {
 class Grid;
 class TableSource;
+struct ExportChoices;
 }
 
 namespace vh::vault {
@@ -101,6 +102,9 @@ class TableWindow : public QWidget {
   // The record export through the export choices: to the clipboard or a
   // text file, through a report form or in the two plain layouts.
   void ExportRecords();
+  // The current record through the last chosen layout into the text
+  // window, after its text.
+  void ExportCurrentRecord();
   // Writes the row in edit; false when it was refused and stays in edit.
   bool CommitEdits();
 
@@ -206,6 +210,10 @@ class TableWindow : public QWidget {
   // dialog); empty when none was chosen.
   QString ChooseImportFile(int mode, const QString &pattern);
   bool readyForImport();
+  // The export choices with the export settings of the program.
+  vh::ExportChoices &exportChoicesFromSettings();
+  // The records as the export's rich text.
+  QByteArray exportedRtf(const vh::ExportChoices &c, const QList<qint64> &records, const QList<bool> &hidden);
   // A file that is a table open here, or its memo file, is never written
   // over: true after the message that says what it cannot take.
   bool refusedOpenTableAsTarget(const QString &path, const QString &cannotTake);
