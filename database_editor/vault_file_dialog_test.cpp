@@ -959,7 +959,20 @@ TEST_F(ContentsSearchTest, ATableOpenInTheProgramIsSearchedAsItHoldsIt) {
     w.cmdSearch->click();
     names = column(w.ListView1, 0);
     rows = column(w.ListView1, 3);
+    // Its find is viewed as the program holds the table, at the find.
+    if (w.ListView1->topLevelItemCount() == 1) {
+      w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+      QTest::keyClick(w.ListView1, Qt::Key_Space);
+    }
     w.cmdFinish->click();
+  });
+  int viewed = 0;
+  frmQuickViewDb::setRunner([&](frmQuickViewDb &v) {
+    ++viewed;
+    ASSERT_TRUE(v.grdDataGrid->view()->model());
+    EXPECT_EQ(v.grdDataGrid->view()->model()->rowCount(), 3);
+    EXPECT_EQ(v.grdDataGrid->Bookmark(), 2);
+    v.cmdClose->click();
   });
   drive = [](frmMyGetFile &d) {
     d.findChild<QAction *>("mnuFile_FindString")->trigger();
@@ -969,6 +982,7 @@ TEST_F(ContentsSearchTest, ATableOpenInTheProgramIsSearchedAsItHoldsIt) {
   ASSERT_TRUE(trigger("mnuFile_Open"));
   EXPECT_EQ(names, QStringList{QDir::toNativeSeparators(path("Sample/Tree/B/Letters.dbf"))});
   EXPECT_EQ(rows, QStringList{"3"});
+  EXPECT_EQ(viewed, 1);
   for (const QString &text : messageTexts()) EXPECT_FALSE(text.contains("Letters.dbf")) << text.toStdString();
 }
 
