@@ -114,6 +114,8 @@ BrowserState &internalBrowser() {
   return state;
 }
 
+bool heldOpen(const QString &path);
+
 // "&View file", Space and the tool bar's "View file": the file under the
 // cursor with the program for its type.
 bool viewByType(frmMyGetFile &dialog, const QString &path) {
@@ -134,6 +136,14 @@ bool viewByType(frmMyGetFile &dialog, const QString &path) {
     RunCompanion(QStringLiteral("C:\\Drive_G\\Varnholt\\ToneCue\\ToneCue.exe"), path);
   } else if (endsIn({".DBF"})) {
     const QFileInfo info(path);
+    // The viewer would open it a second time for writing, which its lock
+    // refuses: the window the program shows it in is the one to use.
+    if (heldOpen(path)) {
+      msgBox(QStringLiteral("This database is open in VH_Vault; view it in its window:\r\n\r\n") +
+                 QDir::toNativeSeparators(path),
+             mb::OkOnly | mb::Information, QString(), &dialog);
+      return true;
+    }
     frmDatabase::showModal(info.absolutePath(), info.fileName(), &dialog);
   } else if (endsIn({".DOC", ".DOCX"})) {
     const QString ask = joinLines({QStringLiteral("This file has the extension .DOC and is probably a Word file."), QString(),

@@ -443,6 +443,25 @@ TEST_F(VaultFileDialogTest, FileCommandsLeaveAnOpenTableAndItsMemoAlone) {
   EXPECT_EQ(f.readAll(), table);
 }
 
+// Space on a table the program has open points to its window rather than
+// to another program.
+TEST_F(VaultFileDialogTest, ViewingAnOpenTableNamesItsWindow) {
+  startIn(path("Sample"));
+  ASSERT_TRUE(frame->OpenTable(sample()));
+  int viewers = 0;
+  frmDatabase::setRunner([&viewers](frmDatabase &) { ++viewers; });
+  drive = [&](frmMyGetFile &d) {
+    ASSERT_TRUE(choose(d, QStringLiteral("Birds.dbf")));
+    QTest::keyClick(d.ListView1, Qt::Key_Space);
+  };
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  frmDatabase::setRunner({});
+  EXPECT_EQ(viewers, 0);
+  ASSERT_EQ(messageTexts().size(), 1);
+  EXPECT_TRUE(messageTexts()[0].startsWith("This database is open in VH_Vault; view it in its window:"));
+}
+
 // A file of another folder copied or moved onto a table open here is not
 // written, even after "Yes" to the question about replacing it.
 TEST_F(VaultFileDialogTest, ACopyOrMoveNeverWritesOverAnOpenTable) {
