@@ -111,10 +111,14 @@ void TellCannotOpenFile(const QString &path) {
 
 QString TableWindow::ChooseImportFile(int mode, const QString &pattern) {
   QStringList chosen;
-  if (frame_.settings.number(line::StandardFileDialog) == 1)
+  if (frame_.settings.number(line::StandardFileDialog) == 1) {
     chosen = ChooseFilesWithWindowsDialog(mode);
-  else
-    chosen = ChooseWithOwnDialog(this, mode, pattern, QDir::currentPath()).files;
+  } else {
+    // The tables the contents search hands over are for loading, not a
+    // file to import.
+    const FileChoice c = ChooseWithOwnDialog(this, mode, pattern, QDir::currentPath());
+    if (c.dialogResult == 1) chosen = c.files;
+  }
   return chosen.isEmpty() ? QString() : chosen.last();
 }
 

@@ -40,6 +40,8 @@ namespace vh::vault {
 namespace {
 const QString kMode = QStringLiteral("Vault.FileDialogMode");
 const QString kReturnFolder = QStringLiteral("ReturnFolder");
+// The tables the contents search's "&Load dbs." handed to the dialog.
+const QString kChosenByFind = QStringLiteral("Vault.ChosenByContentsSearch");
 
 bool isEnter(const QKeyEvent *key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
@@ -233,6 +235,7 @@ void findDatabaseContents(frmMyGetFile &d) {
     h.ChosenFiles = found.chosenFiles;
     h.ChosenFile = found.chosenFiles.last();
     h.DialogResult = 1;
+    h.setValue(kChosenByFind, true);
     d.done(QDialog::Accepted);
     return;
   }
@@ -403,10 +406,11 @@ FileChoice ChooseWithOwnDialog(QWidget *parent, int mode, const QString &pattern
   h.DialogResult = 0;
   h.ChosenFiles.clear();
   h.ChosenFile.clear();
+  h.setValue(kChosenByFind, false);
   runOwnFileDialog(parent);
   FileChoice choice;
   if (h.DialogResult == 1 && !h.ChosenFiles.isEmpty()) {
-    choice.dialogResult = 1;
+    choice.dialogResult = h.value(kChosenByFind).toBool() ? 999 : 1;
     choice.files = h.ChosenFiles;
     choice.path = h.ChosenFiles.last();
     const qsizetype cut = choice.path.lastIndexOf(QLatin1Char('/'));

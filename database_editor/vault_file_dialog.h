@@ -28,7 +28,7 @@ QStringList fileDialogPatterns();
 
 // What a choice leaves (the program-wide results).
 struct FileChoice {
-  int dialogResult = 0;     // 1 taken, 0 cancelled
+  int dialogResult = 0;     // 1 taken, 0 cancelled, 999 the contents search's "&Load dbs."
   QStringList files;        // full paths in list order (ChosenFiles)
   QString path;             // the last of them (ChosenPath)
   QString folder;           // its folder with a trailing separator (ChosenFolder)

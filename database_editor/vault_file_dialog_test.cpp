@@ -1005,6 +1005,30 @@ TEST_F(ContentsSearchTest, ATableOpenInTheProgramIsSearchedAsItHoldsIt) {
   for (const QString &text : messageTexts()) EXPECT_FALSE(text.contains("Letters.dbf")) << text.toStdString();
 }
 
+// "&Load dbs." from an import's file dialog loads nothing into the table.
+TEST_F(ContentsSearchTest, TablesHandedOverByTheSearchAreNotImported) {
+  makeTree();
+  startIn(path("Sample/Tree"));
+  TableWindow *t = frame->OpenTable(copyOfSample("Target"));
+  ASSERT_TRUE(t);
+  const QByteArray before = readFile("Sample/Target.dbf");
+  int searches = 0;
+  frmFindDbContents::setRunner([&](frmFindDbContents &w) {
+    ++searches;
+    w.setFolder(path("Sample/Tree"));
+    w.txtContents->setText(QStringLiteral("POLE"));
+    w.cmdSearch->click();
+    w.ListView1->selectAll();
+    w.cmdLoad->click();
+  });
+  drive = [](frmMyGetFile &d) { d.findChild<QAction *>("mnuFile_FindString")->trigger(); };
+  ASSERT_TRUE(trigger("MnuCopy_FromDatabase"));
+  EXPECT_EQ(searches, 1);
+  EXPECT_EQ(t->source()->rowCount(), 9);
+  EXPECT_EQ(readFile("Sample/Target.dbf"), before);
+  EXPECT_EQ(openWindows(), 1);
+}
+
 TEST_F(ContentsSearchTest, ChangeToFolderSendsTheDialogToTheFindAndLoadingNothingIsRefused) {
   makeTree();
   startIn(path("Sample"));
