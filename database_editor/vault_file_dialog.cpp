@@ -486,6 +486,11 @@ void installVaultFileDialog(VaultSettings *settings, int *recordTextValuesOnly) 
       dialog.FileNames();
       dialog.txtFileName->setFocus();
     });
+    // The tool bar's delete is the suite's, which asks about "this file".
+    if (QPushButton *del = dialog.findChild<QPushButton *>(QStringLiteral("cmdDeleteFile"))) {
+      del->disconnect();
+      QObject::connect(del, &QPushButton::clicked, &dialog, [&dialog] { dialog.DeleteMarkedFiles(); });
+    }
     if (QPushButton *help = dialog.findChild<QPushButton *>(QStringLiteral("cmdHelp"))) {
       help->disconnect();
       QObject::connect(help, &QPushButton::clicked, &dialog, [&dialog] { ShowHelpText(&dialog); });

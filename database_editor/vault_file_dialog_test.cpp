@@ -443,6 +443,28 @@ TEST_F(VaultFileDialogTest, FileCommandsLeaveAnOpenTableAndItsMemoAlone) {
   EXPECT_EQ(f.readAll(), table);
 }
 
+// The menu's delete asks about "the following file", the tool bar's about
+// "this file"; No, the default, keeps the file.
+TEST_F(VaultFileDialogTest, TheMenuAndTheToolBarAskInTheirOwnWordsBeforeDeleting) {
+  writeFile("Sample/old.txt", "x");
+  startIn(path("Sample"));
+  drive = [&](frmMyGetFile &d) {
+    d.txtSearchSpec->setEditText("*.*");
+    d.RefreshFileList();
+    ASSERT_TRUE(choose(d, QStringLiteral("old.txt")));
+    d.findChild<QAction *>("mnuEdit_Delete")->trigger();
+    ASSERT_TRUE(choose(d, QStringLiteral("old.txt")));
+    d.findChild<QPushButton *>("cmdDeleteFile")->click();
+  };
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  ASSERT_EQ(messageTexts().size(), 2) << messageTexts().join("|").toStdString();
+  EXPECT_TRUE(messageTexts()[0].startsWith("Delete the following file ?\r\n\r\nold.txt"));
+  EXPECT_TRUE(messageTexts()[1].startsWith("Delete this file ?\r\n\r\nold.txt"));
+  for (const MessageRequest &m : prompts().messages) EXPECT_EQ(m.defaultButton, 2);
+  EXPECT_TRUE(QFileInfo(path("Sample/old.txt")).isFile());
+}
+
 // Space on a table the program has open points to its window rather than
 // to another program.
 TEST_F(VaultFileDialogTest, ViewingAnOpenTableNamesItsWindow) {
