@@ -551,7 +551,12 @@ TEST_F(VaultFileDialogTest, NewTextFileShowsTheScratchpadAndListsWhatItSaved) {
 // name, the one the dialog then lists.
 TEST_F(VaultFileDialogTest, ANewFolderIsMadeUnderItsTrimmedName) {
   startIn(path("Sample"));
-  frmNewDir::setRunner([](frmNewDir &w) {
+  QString forbidden;
+  frmNewDir::setRunner([&forbidden](frmNewDir &w) {
+    // The forbidden characters stand under the name.
+    const QLabel *label = w.findChild<QLabel *>("lblForbidden");
+    const QLabel *characters = w.findChild<QLabel *>("lblForbiddenCharacters");
+    if (label && characters) forbidden = label->text() + " " + characters->text();
     w.Text2->setText("  Field notes  ");
     w.cmdAccept->click();
   });
@@ -566,6 +571,7 @@ TEST_F(VaultFileDialogTest, ANewFolderIsMadeUnderItsTrimmedName) {
   EXPECT_FALSE(QFileInfo::exists(path("Sample/  Field notes  ")));
   EXPECT_EQ(shown, path("Sample/Field notes"));
   EXPECT_TRUE(messageTexts().isEmpty());
+  EXPECT_EQ(forbidden, "Forbidden characters in file names \\ / ? : * > < | \"");
 }
 
 // "Font name and si&ze" of the Miscellaneous menu takes the list font from
