@@ -1,5 +1,6 @@
 #include "database_editor/font_choice.h"
 
+#include "common/core/control_helpers.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "database_editor/vault_settings.h"
 
@@ -66,6 +67,13 @@ bool TakeLoadedFilesFont(VaultSettings &settings, const FontChoice &choice) {
     settings.set(line::PanelFontStyle, 1);
   else if (choice.style == QLatin1String("Italic"))
     settings.set(line::PanelFontStyle, 2);
+  return true;
+}
+
+bool ChooseLoadedFilesColour(VaultSettings &settings, QWidget *owner) {
+  long colour = long(settings.number(line::PanelBackColour));
+  if (!ChooseColourSetting(owner, true, colour) || colour == 0) return false;
+  settings.set(line::PanelBackColour, qint64(colour));
   return true;
 }
 

@@ -43,4 +43,9 @@ bool TakeCellFont(VaultSettings &settings, const FontChoice &choice);
 // entries leave it).  False when nothing was chosen.
 bool TakeLoadedFilesFont(VaultSettings &settings, const FontChoice &choice);
 
+// The "Loaded Files" list colour: the colour dialog from line 100; a colour
+// chosen goes into line 100, except black, whose 0 there means the list has
+// no colour of its own.  False when line 100 did not change.
+bool ChooseLoadedFilesColour(VaultSettings &settings, QWidget *owner);
+
 }  // namespace vh::vault

@@ -5,6 +5,7 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include "common/core/control_helpers.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "database_editor/scratchpad_window.h"
@@ -429,6 +430,141 @@ TEST_F(ScratchpadTest, QuittingWithAlteredNotesAsksFirstAndCancelKeepsTheProgram
   ASSERT_GE(lines.size(), 124);
   EXPECT_GT(lines[80].trimmed().toInt(), 0);  // width
   EXPECT_GT(lines[81].trimmed().toInt(), 0);  // height
+}
+
+TEST_F(ScratchpadTest, EscWithAlteredNotesAsksLikeTheCloseBoxAndCancelKeepsThem) {
+  // Esc is the key a window's own close answers to; the notes go through
+  // the same question as the close box, in the window and in its modal use.
+  frmScratchpad *pad = open();
+  ASSERT_NE(pad, nullptr);
+  type(pad, "notes to keep");
+  prompts().clear();
+  prompts().queueAnswer(mb::Cancel);
+  QTest::keyClick(pad->TXTextControl1->editor(), Qt::Key_Escape);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Untitled.rtf\r\n\r\nThis text has been altered. Save it to disk?\r\n");
+  ASSERT_NE(frame->scratchpad(), nullptr);
+  EXPECT_TRUE(frame->scratchpad()->isVisible());
+  EXPECT_EQ(frame->scratchpad()->TXTextControl1->text(), "notes to keep");
+  // No lets them go: the window closes and keeps its place.
+  prompts().queueAnswer(mb::No);
+  QTest::keyClick(pad->TXTextControl1->editor(), Qt::Key_Escape);
+  EXPECT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(frame->scratchpad() == nullptr || !frame->scratchpad()->isVisible());
+  EXPECT_GT(frame->settings.number(81), 0);
+}
+
+TEST_F(ScratchpadTest, EscInTheModalWindowAsksBeforeTheNotesAreGone) {
+  start();
+  bool asked = false;
+  QString textAfter;
+  frmScratchpad::setRunner([&](frmScratchpad &pad) {
+    pad.show();
+    QTest::keyClicks(pad.TXTextControl1->editor(), "draft");
+    prompts().clear();
+    prompts().queueAnswer(mb::Cancel);
+    QTest::keyClick(pad.TXTextControl1->editor(), Qt::Key_Escape);
+    asked = prompts().messages.size() == 1;
+    textAfter = pad.isVisible() ? pad.TXTextControl1->text() : QString();
+    pad.TXTextControl1->setDataChanged(false);
+    pad.close();
+  });
+  frmScratchpad::showModal(frame->settings, frame.get());
+  frmScratchpad::setRunner({});
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(textAfter, "draft");
+}
+
+TEST_F(ScratchpadTest, ItsOwnKeysRunItsCommandsThoughTheProgramHoldsThemToo) {
+  // A table open: the table commands' keys are live in the program too.
+  start();
+  ASSERT_TRUE(frame->OpenTable(sample()));
+  frame->show();
+  ASSERT_TRUE(trigger("mnuMisc_Editor"));
+  frmScratchpad *pad = frame->scratchpad();
+  ASSERT_NE(pad, nullptr);
+  QWidget *text = pad->TXTextControl1->editor();
+  pad->activateWindow();
+  QApplication::setActiveWindow(pad);
+  text->setFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(pad));
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char *dialogTitle;
+  } keys[] = {
+      {Qt::Key_O, Qt::ControlModifier, "Load a file from disk"},      // the program's "Open database" too
+      {Qt::Key_F12, Qt::ControlModifier, "Save text file to disk"},   // the program's "Open word list" too
+  };
+  for (const auto &k : keys) {
+    dialogs.clear();
+    answers = {std::nullopt};
+    QTest::keyClick(text, k.key, k.modifiers);
+    ASSERT_EQ(dialogs.size(), 1) << k.dialogTitle;
+    EXPECT_EQ(dialogs[0].title, QString::fromLatin1(k.dialogTitle));
+    EXPECT_EQ(frame->findChild<QWidget *>(QStringLiteral("frmClipList")), nullptr) << k.dialogTitle;
+  }
+  // Ctrl+Q ends the notes, not the program.
+  QTest::keyClick(text, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_TRUE(frame->scratchpad() == nullptr || !frame->scratchpad()->isVisible());
+  EXPECT_EQ(exitQuestions, 0);
+}
+
+TEST_F(ScratchpadTest, AfterItsFileDialogTheKeysGoOnToTheNotesNotToTheTable) {
+  start();
+  TableWindow *table = frame->OpenTable(sample());
+  ASSERT_TRUE(table);
+  frame->show();
+  ASSERT_TRUE(trigger("mnuMisc_Editor"));
+  frmScratchpad *pad = frame->scratchpad();
+  ASSERT_NE(pad, nullptr);
+  QApplication::setActiveWindow(pad);
+  pad->TXTextControl1->editor()->setFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(pad));
+  // The file dialogs belong to the program's main window, which the
+  // desktop activates when one closes.
+  setFileDialogHook([this, table](const FileDialogRequest &) -> std::optional<QString> {
+    QApplication::setActiveWindow(frame.get());
+    table->grdDataGrid->setFocus();
+    return path("Sample/notes.rtf");
+  });
+  QTest::keyClicks(pad->TXTextControl1->editor(), "first");
+  for (const QString &command : {QStringLiteral("mnuFile_SaveAs"), QStringLiteral("mnuFile_Open")}) {
+    pad->action(command)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), pad) << command.toStdString();
+  }
+  // And by the text's own key (Ctrl+F12 saves).
+  QApplication::setActiveWindow(pad);
+  pad->TXTextControl1->editor()->setFocus();
+  QTest::keyClicks(pad->TXTextControl1->editor(), " more");
+  QTest::keyClick(pad->TXTextControl1->editor(), Qt::Key_F10);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), pad);
+  EXPECT_EQ(QApplication::focusWidget(), pad->TXTextControl1->editor());
+}
+
+TEST_F(ScratchpadTest, TheBackgroundColourIsKeptForTheNextOpeningAndBlackLeavesIt) {
+  frmScratchpad *pad = open();
+  ASSERT_NE(pad, nullptr);
+  std::optional<QColor> answer = QColor(0, 0, 255);
+  setColourDialog([&answer](QWidget *, const QColor &, bool) { return answer; });
+  pad->action("mnuMisc_Background")->trigger();
+  EXPECT_EQ(frame->settings.number(78), 0xFF0000);
+  EXPECT_EQ(pad->TXTextControl1->editor()->palette().color(QPalette::Base), QColor(0, 0, 255));
+  // 0 there is no colour of its own: black would show now and be gone at
+  // the next opening, with the colour it replaced.
+  answer = QColor(Qt::black);
+  pad->action("mnuMisc_Background")->trigger();
+  setColourDialog(nullptr);
+  EXPECT_EQ(frame->settings.number(78), 0xFF0000);
+  EXPECT_EQ(pad->TXTextControl1->editor()->palette().color(QPalette::Base), QColor(0, 0, 255));
+  pad->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(trigger("mnuMisc_Editor"));
+  ASSERT_NE(frame->scratchpad(), nullptr);
+  EXPECT_EQ(frame->scratchpad()->TXTextControl1->editor()->palette().color(QPalette::Base), QColor(0, 0, 255));
 }
 
 }  // namespace

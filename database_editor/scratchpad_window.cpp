@@ -32,6 +32,7 @@
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
+#include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
@@ -99,6 +100,15 @@ frmScratchpad::frmScratchpad(VaultSettings &settings, QWidget *parent) : QDialog
   connect(TXTextControl1, &TextControl::Change, this, [this] { ScratchpadAltered = 1; });
   connect(TXTextControl1, &TextControl::KeyDown, this, [this](int &key, int &shift) { keyDown(key, shift); });
   connect(TXTextControl1, &TextControl::KeyPress, this, [this](int &code) { keyPress(code); });
+  // Many of the window's keys are the program's too (Ctrl+O, Ctrl+Q, F12, the
+  // table's Ctrl+F12): in here the window's own command runs, its menu's or
+  // the text's.
+  keepWidgetKeysFirst(this, [this](QObject *watched, QKeyCombination combination) {
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || !(widget == TXTextControl1 || TXTextControl1->isAncestorOf(widget))) return false;
+    const KeyCode code = keyCodeOf(int(combination.key()), combination.keyboardModifiers());
+    return bool(keyCommand(code.key, code.shift));
+  });
   // Load and save problems come as one message each, in the program's box.
   connect(TXTextControl1, &TextControl::Error, this, [this](int number, const QString &description) {
     if (number == textioerror::BadContent) readInPart_ = true;
@@ -139,12 +149,12 @@ QAction *frmScratchpad::command(QMenu *menu, const char *name, const QString &ca
   a->setObjectName(QLatin1String(name));
   if (!keys.isEmpty()) {
     a->setShortcut(QKeySequence(keys));
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    a->setShortcutContext(Qt::WindowShortcut);
     addAction(a);
   }
   connect(a, &QAction::triggered, this, [this, run = std::move(run)] {
     run();
-    if (isVisible()) TXTextControl1->setFocus();
+    backToText();
   });
   commands_.push_back(a);
   return a;
@@ -297,7 +307,7 @@ void frmScratchpad::buildToolBar() {
         action(menu)->trigger();
       else
         SetZoom(name == QLatin1String("btnZoomIn") ? scratchpadZoomOut(Zoom) : scratchpadZoomIn(Zoom));
-      TXTextControl1->setFocus();
+      backToText();
     });
   }
 }
@@ -545,8 +555,9 @@ void frmScratchpad::applyBackground() {
 
 void frmScratchpad::ChooseBackground() {
   long colour = long(settings_.number(kBackColourLine));
-  if (!ChooseColourSetting(this, true, colour)) return;
-  // Black is a colour too: only a cancel leaves the setting alone.
+  // 0 in the setting stands for no colour of the window's own, so black
+  // would show now and be gone at the next opening.
+  if (!ChooseColourSetting(this, true, colour) || colour == 0) return;
   settings_.set(kBackColourLine, qint64(colour));
   QPalette p = TXTextControl1->editor()->palette();
   p.setColor(QPalette::Base, colourFromValue(colour));
@@ -644,52 +655,60 @@ void frmScratchpad::MakePlainCharacters() {
 
 // --- Keys --------------------------------------------------------------------
 
-void frmScratchpad::keyDown(int &key, int &shift) {
+std::function<void()> frmScratchpad::keyCommand(int key, int shift) {
   TextControl &t = *TXTextControl1;
   const bool altOrCtrlShift = shift >= 3;
-  const auto take = [&key](std::function<void()> run) {
-    key = 0;
-    run();
-  };
-  if (key == vk::Tab && shift == 0) {
+  if (key == vk::Tab && shift == 0)
     // A selection is not typed over by a Tab.
-    take([&t, this] {
+    return [&t, this] {
       if (t.selLength() > 0) return;
       t.setSelText(QStringLiteral("\t"));
       ScratchpadAltered = 1;
-    });
-  } else if (key == vk::Enter && t.selLength() > 0) {
-    key = 0;
-  } else if (key == vk::F12 && shift == shift::Ctrl) {
-    take([this] { Save(); });
-  } else if (key == vk::F3 && shift == shift::Alt) {
-    take([this] { ToggleViewMode(); });
-  } else if (key == vk::F10 && shift == 0) {
-    take([this] { SaveAs(); });
-  } else if (shift == shift::Ctrl && key >= '0' && key <= '5') {
+    };
+  if (key == vk::Enter && t.selLength() > 0) return [] {};
+  if (key == vk::F12 && shift == shift::Ctrl) return [this] { Save(); };
+  if (key == vk::F3 && shift == shift::Alt) return [this] { ToggleViewMode(); };
+  if (key == vk::F10 && shift == 0) return [this] { SaveAs(); };
+  if (shift == shift::Ctrl && key >= '0' && key <= '5') {
     static const char *const menus[] = {"mnuFormat_AllFonts", "mnuFormat_FontNameSize", "mnuFormat_TableSettings",
                                         "mnuFormat_Elements", "mnuFormat_Paragraph", "mnuFormat_PageSetup"};
     const char *menu = menus[key - '0'];
-    take([this, menu] { action(QLatin1String(menu))->trigger(); });
-  } else if (shift == shift::Ctrl && (key == 'X' || key == 'V')) {
-    ScratchpadAltered = 1;
-  } else if (altOrCtrlShift && key == 'B') {
-    take([this] { ToggleBold(); });
-  } else if (altOrCtrlShift && key == 'I') {
-    take([this] { ToggleItalic(); });
-  } else if (altOrCtrlShift && key == 'U') {
-    take([this] { ToggleUnderline(); });
-  } else if (altOrCtrlShift && key == 'P') {
-    take([this] { MakeUpperCase(); });
-  } else if (altOrCtrlShift && key == 'W') {
-    take([this] { MakeLowerCase(); });
-  } else if (altOrCtrlShift && key == '1') {
-    take([this] { MakeSuperscript(); });
-  } else if (altOrCtrlShift && key == '2') {
-    take([this] { MakeSubscript(); });
-  } else if (key == vk::Home && shift == (shift::Ctrl | shift::Shift)) {
-    take([this] { MakePlainCharacters(); });
+    return [this, menu] { action(QLatin1String(menu))->trigger(); };
   }
+  if (altOrCtrlShift) {
+    switch (key) {
+      case 'B': return [this] { ToggleBold(); };
+      case 'I': return [this] { ToggleItalic(); };
+      case 'U': return [this] { ToggleUnderline(); };
+      case 'P': return [this] { MakeUpperCase(); };
+      case 'W': return [this] { MakeLowerCase(); };
+      case '1': return [this] { MakeSuperscript(); };
+      case '2': return [this] { MakeSubscript(); };
+      default: break;
+    }
+  }
+  if (key == vk::Home && shift == (shift::Ctrl | shift::Shift)) return [this] { MakePlainCharacters(); };
+  return {};
+}
+
+void frmScratchpad::keyDown(int &key, int &shift) {
+  if (shift == shift::Ctrl && (key == 'X' || key == 'V')) {
+    ScratchpadAltered = 1;
+    return;
+  }
+  if (const std::function<void()> run = keyCommand(key, shift)) {
+    key = 0;
+    run();
+    backToText();
+  }
+}
+
+void frmScratchpad::backToText() {
+  if (!isVisible()) return;
+  // The file dialogs belong to the main window, which the desktop
+  // activates when one closes: the keys typed next would edit the table.
+  activateWindow();
+  TXTextControl1->setFocus();
 }
 
 void frmScratchpad::keyPress(int &code) {
@@ -702,6 +721,10 @@ void frmScratchpad::keyPress(int &code) {
 }
 
 // --- Closing -----------------------------------------------------------------
+
+// A dialog's own reject hides it without a close event, so the altered
+// notes would go unasked.
+void frmScratchpad::reject() { close(); }
 
 void frmScratchpad::closeEvent(QCloseEvent *event) {
   if (TXTextControl1->dataChanged() && !AskSaveAlteredText()) {

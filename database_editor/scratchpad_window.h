@@ -96,6 +96,8 @@ class frmScratchpad : public QDialog, public ModalDriver<frmScratchpad> {
 
  protected:
   void closeEvent(QCloseEvent *event) override;
+  // Esc closes as the close box does, through the save question.
+  void reject() override;
   void resizeEvent(QResizeEvent *event) override;
 
  private:
@@ -104,7 +106,11 @@ class frmScratchpad : public QDialog, public ModalDriver<frmScratchpad> {
   void layoutText();
   void applyBackground();
   void setCaption();
+  // What a key of the text runs in its key-down, or nothing.
+  std::function<void()> keyCommand(int key, int shift);
   void keyDown(int &key, int &shift);
+  // A command ends with the window active and the text focused.
+  void backToText();
   void keyPress(int &code);
   QAction *command(QMenu *menu, const char *name, const QString &caption, const QString &keys,
                    std::function<void()> run);

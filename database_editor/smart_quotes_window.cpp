@@ -181,10 +181,7 @@ void frmSmartQuotes::SetListFont() {
 }
 
 void frmSmartQuotes::SetListColour() {
-  long colour = long(settings_.number(line::PanelBackColour));
-  if (!ChooseColourSetting(this, true, colour)) return;
-  settings_.set(line::PanelBackColour, qint64(colour));
-  if (listChanged_) listChanged_();
+  if (ChooseLoadedFilesColour(settings_, this) && listChanged_) listChanged_();
 }
 
 }  // namespace vh::vault

@@ -234,6 +234,32 @@ TEST_F(SortDeleteTest, TheWindowSortsAndPurgesAClosedTable) {
   EXPECT_EQ(column(*purged, 0), (QStringList{"Alpha", "charlie", "delta"}));
 }
 
+TEST_F(SortDeleteTest, APurgeThatCannotBeWrittenSaysSoAndKeepsThePanelAndTheTable) {
+  const QString p = namesTable("Big.dbf", QStringList(400, QStringLiteral("zzz")) << QStringLiteral("aaa"));
+  const QByteArray before = fileBytes(p);
+  startWith({{line::StandardFileDialog, "1"}});
+  answers = {p};
+  bool panelStays = false;
+  frmSortDel::setRunner([&](frmSortDel &w) {
+    w.cmdDoDelete->click();
+    ASSERT_EQ(w.lstDeletedRecords->count(), 401);
+    w.lstDeletedRecords->item(0)->setCheckState(Qt::Checked);
+    prompts().queueAnswer(mb::Yes);
+    {
+      vh::test::WriteLimit limit(512);
+      ASSERT_TRUE(limit.active());
+      w.cmdDelRecsOk->click();
+    }
+    panelStays = w.frmDeleteRecords->isVisibleTo(&w);
+  });
+  ASSERT_TRUE(trigger("mnuEdit_SortDelete"));
+  EXPECT_TRUE(messageTexts().back().startsWith(
+      QStringLiteral("Error with internal file !\r\n\r\nNo record deletion carried out.")))
+      << messageTexts().back().toStdString();
+  EXPECT_TRUE(panelStays);
+  EXPECT_EQ(fileBytes(p), before);
+}
+
 TEST_F(SortDeleteTest, ATableChangedAfterItsListIsNotPurgedByTheOldRecordNumbers) {
   const QString p = namesTable("Names.dbf", {"delta", "Alpha", "charlie"});
   startWith({{line::StandardFileDialog, "1"}});

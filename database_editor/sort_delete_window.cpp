@@ -334,7 +334,9 @@ void frmSortDel::DeleteRecords() {
   QApplication::restoreOverrideCursor();
   if (!written) {
     QApplication::beep();
-    msgBox(QStringLiteral("No record deletion carried out.\r\n\r\n") + rewriteRefusalText(deletePath_, problem),
+    msgBox((problem.error == dbase::Error::WriteFailed ? QStringLiteral("Error with internal file !\r\n\r\n")
+                                                       : QString()) +
+               QStringLiteral("No record deletion carried out.\r\n\r\n") + rewriteRefusalText(deletePath_, problem),
            mb::OkOnly | mb::Exclamation);
     return;
   }

@@ -24,7 +24,9 @@
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/mdi_helpers.h"
 #include "common/core/launcher.h"
+#include "common/core/window_keys.h"
 #include "common/database_windows/export_dialogs.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/positional_settings.h"
@@ -50,47 +52,6 @@
 #include "database_editor/program_starts.h"
 
 namespace vh::vault {
-
-namespace {
-
-// Windows one above the other (Qt::Vertical, "tile horizontal") or side by
-// side (Qt::Horizontal, "tile vertical"), each as large as its share.
-void tileWindows(QMdiArea *area, Qt::Orientation stacking) {
-  const QList<QMdiSubWindow *> windows = area->subWindowList();
-  if (windows.isEmpty()) return;
-  const QRect room = area->viewport()->rect();
-  const int n = int(windows.size());
-  for (int i = 0; i < n; ++i) {
-    QMdiSubWindow *w = windows[i];
-    w->showNormal();
-    if (stacking == Qt::Vertical) {
-      const int h = room.height() / n;
-      w->setGeometry(0, i * h, room.width(), h);
-    } else {
-      const int wd = room.width() / n;
-      w->setGeometry(i * wd, 0, wd, room.height());
-    }
-  }
-}
-
-// The minimised windows in rows along the bottom of the work area, from
-// the left; the others stay where they are.
-void arrangeIcons(QMdiArea *area) {
-  const QRect room = area->viewport()->rect();
-  int x = 0, bottom = room.bottom() + 1;
-  for (QMdiSubWindow *w : area->subWindowList()) {
-    if (!w->isMinimized()) continue;
-    const QSize icon = w->size();
-    if (x > 0 && x + icon.width() > room.width()) {
-      x = 0;
-      bottom -= icon.height();
-    }
-    w->move(x, bottom - icon.height());
-    x += icon.width();
-  }
-}
-
-}  // namespace
 
 TableWindow::TableWindow(VaultFrame &frame, int slot, QWidget *parent) : QWidget(parent), frame_(frame), slot_(slot) {
   setObjectName(QStringLiteral("frmDBchild"));
@@ -845,10 +806,10 @@ bool TableWindow::run(const QString &command) {
          frame_.ApplyColumnWidthsFile();
        }},
       {"mnuWindow_Size_Clack", [this] { ToggleMaximized(); }},
-      {"mnuWindow_Cascade_Clack", [area] { area->cascadeSubWindows(); }},
-      {"mnuWindow_TileHorizontal_Clack", [area] { tileWindows(area, Qt::Vertical); }},
-      {"mnuWindow_TileVertical_Clack", [area] { tileWindows(area, Qt::Horizontal); }},
-      {"mnuWindow_ArrangeIcons_Clack", [area] { arrangeIcons(area); }},
+      {"mnuWindow_Cascade_Clack", [area] { cascadeSubWindows(area); }},
+      {"mnuWindow_TileHorizontal_Clack", [area] { tileSubWindows(area, Qt::Vertical); }},
+      {"mnuWindow_TileVertical_Clack", [area] { tileSubWindows(area, Qt::Horizontal); }},
+      {"mnuWindow_ArrangeIcons_Clack", [area] { arrangeMinimisedSubWindows(area); }},
       {"mnuWindow_NextWindow_Clack", [area] { area->activateNextSubWindow(); }},
       {"mnuWindow_PrevWindow_Clack", [area] { area->activatePreviousSubWindow(); }},
       {"mnuDockstrip_Clack", [this] { frame_.ToggleDockstrip(); }},
@@ -921,17 +882,7 @@ void TableWindow::onGridKeyDown(int &key, int &shift) {
 }
 
 bool TableWindow::PressPanelButton(QKeyCombination key) {
-  if (key.keyboardModifiers() != Qt::AltModifier) return false;
-  const QKeySequence pressed(key);
-  for (QFrame *panel : {FrameRecord, FrameStructure, FrameClone, static_cast<QFrame *>(FrameFilter)}) {
-    if (!panel || !panel->isVisible()) continue;
-    for (QAbstractButton *b : panel->findChildren<QAbstractButton *>()) {
-      if (!b->isVisible() || !b->isEnabled() || QKeySequence::mnemonic(b->text()) != pressed) continue;
-      b->click();
-      return true;
-    }
-  }
-  return false;
+  return pressButtonByAltLetter({FrameRecord, FrameStructure, FrameClone, FrameFilter}, key);
 }
 
 void TableWindow::closeEvent(QCloseEvent *event) {

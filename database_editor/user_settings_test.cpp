@@ -5,11 +5,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/password_hash.h"
+#include "common/core/loaded_files_panel.h"
+#include "database_editor/scratchpad_window.h"
+#include "database_editor/smart_quotes_window.h"
 #include "database_editor/test_vault.h"
 #include "database_editor/user_settings_window.h"
 #include "common/core/date_stamp_window.h"
@@ -55,7 +59,7 @@ TEST_F(UserSettingsTest, TheDoubleClickActionIsWrittenOnClosingAndAnOtherValueKe
   EXPECT_EQ(frame->settings.number(line::DoubleClickAction), 1);
 }
 
-TEST_F(UserSettingsTest, ACancelledColourChangesNothingAndBlackIsTaken) {
+TEST_F(UserSettingsTest, ACancelledColourChangesNothingAndBlackIsTakenForTheButtonsNotTheList) {
   startWith({{line::ButtonColour, "255"}, {line::PanelBackColour, "65280"}});
   std::optional<QColor> answer;
   setColourDialog([&answer](QWidget *, const QColor &, bool) { return answer; });
@@ -71,8 +75,26 @@ TEST_F(UserSettingsTest, ACancelledColourChangesNothingAndBlackIsTaken) {
     w.cmdLFColour->click();
   });
   EXPECT_EQ(frame->settings.number(line::ButtonColour), 0);
-  EXPECT_EQ(frame->settings.number(line::PanelBackColour), 0);
+  // The list's 0 stands for no colour of its own: black would show
+  // nothing and drop the colour it has.
+  EXPECT_EQ(frame->settings.number(line::PanelBackColour), 65280);
   EXPECT_EQ(frame->mdiArea->background().color(), QColor(Qt::black));
+  QTreeWidget *list = frame->picLoadedFiles->lvLoadedFiles;
+  answer = QColor(0, 0, 255);
+  openWith([](frmClickOptions &w) { w.cmdLFColour->click(); });
+  EXPECT_EQ(frame->settings.number(line::PanelBackColour), 0xFF0000);
+  EXPECT_EQ(list->palette().color(QPalette::Base), QColor(0, 0, 255));
+  // The same button of the text window's smart-quotes window (Ctrl+U there).
+  answer = QColor(Qt::black);
+  ASSERT_TRUE(trigger("mnuMisc_Editor"));
+  frmSmartQuotes::setRunner([](frmSmartQuotes &w) {
+    w.cmdLFColour->click();
+    w.cmdOk->click();
+  });
+  frame->scratchpad()->action("mnuMisc_SmartQuotes")->trigger();
+  frmSmartQuotes::setRunner({});
+  EXPECT_EQ(frame->settings.number(line::PanelBackColour), 0xFF0000);
+  EXPECT_EQ(list->palette().color(QPalette::Base), QColor(0, 0, 255));
 }
 
 TEST_F(UserSettingsTest, TheMenuAndDockstripFontsGoToTheSettingsAndTheFrame) {

@@ -117,12 +117,8 @@ void frmClickOptions::done(int result) {
   QDialog::done(result);
 }
 
-// Black is a colour like any other: only a cancel leaves a setting alone.
 void frmClickOptions::SetListColour() {
-  long colour = long(frame_.settings.number(line::PanelBackColour));
-  if (!ChooseColourSetting(this, true, colour)) return;
-  frame_.settings.set(line::PanelBackColour, qint64(colour));
-  frame_.ArrangeLoadedFilesPanel();
+  if (ChooseLoadedFilesColour(frame_.settings, this)) frame_.ArrangeLoadedFilesPanel();
 }
 
 void frmClickOptions::SetButtonColour() {

@@ -100,6 +100,17 @@ BrowserState &internalBrowser() {
   static BrowserState state = [] {
     BrowserState s;
     s.finderForm = true;
+    s.loadedFileIsHome = true;
+    s.smallestWidthTwips = 8600;
+    s.smallestHeightTwips = 4000;
+    s.buttonTips = {{QStringLiteral("btnExitBrowser"), QStringLiteral("Exit this level")},
+                    {QStringLiteral("btnLoadFile"), QStringLiteral("Load file from disk")},
+                    {QStringLiteral("btnHome"), QStringLiteral("Back to outset address")},
+                    {QStringLiteral("btnBack"), QStringLiteral("Move back a page")},
+                    {QStringLiteral("btnForward"), QStringLiteral("Move forward a page")},
+                    {QStringLiteral("btnRefresh"), QStringLiteral("Refresh current page")},
+                    {QStringLiteral("btnStop"), QStringLiteral("Stop loading current page")},
+                    {QStringLiteral("btnGo"), QStringLiteral("Proceed with operation")}};
     s.chooseFile = [] {
       // The open dialog may change the current folder; the dialog's listing
       // goes on from the one it had.

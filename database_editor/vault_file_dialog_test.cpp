@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QCheckBox>
@@ -725,7 +726,7 @@ TEST_F(VaultFileDialogTest, ViewFileShowsAnHtmlFileInTheInternalBrowser) {
   startIn(path("Sample"));
   writeFile("Sample/Index.HTML", "<html><body><p>birds</p></body></html>");
   writeFile("other.htm", "<html><body><p>other</p></body></html>");
-  QString caption, address, loaded, folderAfter;
+  QString caption, address, loaded, folderAfter, home;
   int browsers = 0;
   frmBrowser::setRunner([&](frmBrowser &b) {
     ++browsers;
@@ -734,6 +735,10 @@ TEST_F(VaultFileDialogTest, ViewFileShowsAnHtmlFileInTheInternalBrowser) {
     answers = {path("other.htm")};
     b.findChild<QAction *>("mnuOpen")->trigger();
     loaded = b.txtAddress->currentText();
+    // The file loaded is the outset address that the home button goes back to.
+    b.txtAddress->setEditText(QStringLiteral("https://example.org/"));
+    b.btnHome->click();
+    home = b.txtAddress->currentText();
   });
   drive = [&](frmMyGetFile &d) {
     d.txtSearchSpec->setEditText("*.*");
@@ -750,8 +755,39 @@ TEST_F(VaultFileDialogTest, ViewFileShowsAnHtmlFileInTheInternalBrowser) {
   ASSERT_FALSE(dialogs.isEmpty());
   EXPECT_EQ(dialogs.last().title, "Internet file to load");
   EXPECT_EQ(loaded, path("other.htm"));
+  EXPECT_EQ(home, path("other.htm"));
   EXPECT_EQ(folderAfter, path("Sample"));
   EXPECT_TRUE(messageTexts().isEmpty());
+}
+
+TEST_F(VaultFileDialogTest, TheInternalBrowsersButtonsCarryThisProgramsToolTips) {
+  prepareForWebPages();
+  startIn(path("Sample"));
+  writeFile("Sample/Index.htm", "<html><body><p>birds</p></body></html>");
+  QStringList tips;
+  QSize smallest;
+  frmBrowser::setRunner([&](frmBrowser &b) {
+    for (const char *name : {"btnExitBrowser", "btnLoadFile", "btnHome", "btnBack", "btnForward", "btnRefresh",
+                             "btnStop", "btnGo"}) {
+      auto *button = b.findChild<QToolButton *>(QLatin1String(name));
+      tips << (button ? button->toolTip() : QStringLiteral("(none)"));
+    }
+    // Dragged smaller than 8600 x 4000 twips, it keeps that size.
+    b.resize(twipsToPixels(5000), twipsToPixels(2000));
+    smallest = b.size();
+  });
+  drive = [&](frmMyGetFile &d) {
+    d.txtSearchSpec->setEditText("*.*");
+    d.RefreshFileList();
+    ASSERT_TRUE(choose(d, "Index.htm"));
+    d.findChild<QAction *>("mnuView_ViewFile")->trigger();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  frmBrowser::setRunner({});
+  EXPECT_EQ(tips, QStringList({"Exit this level", "Load file from disk", "Back to outset address", "Move back a page",
+                               "Move forward a page", "Refresh current page", "Stop loading current page",
+                               "Proceed with operation"}));
+  EXPECT_EQ(smallest, QSize(twipsToPixels(8600), twipsToPixels(4000)));
 }
 
 // The file-name window ("F1" and F1 in the name box) serves a save; the

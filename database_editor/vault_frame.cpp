@@ -749,10 +749,7 @@ TableWindow *VaultFrame::OpenTable(const QString &path) {
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
   // Ctrl+W is "Fields to view" of the menu bar here.
-  keepMenuKeysFromChildWindowMenu(sub, [this](const QKeySequence &key) {
-    return std::any_of(commands_.begin(), commands_.end(),
-                       [&key](const QAction *c) { return c->shortcuts().contains(key); });
-  });
+  keepMenuKeysFromChildWindowMenu(sub, commands_);
   sub->showMaximized();
   mdiArea->setActiveSubWindow(sub);
   window->grdDataGrid->setFocus();

@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -98,6 +99,27 @@ TEST_F(WordListTest, TheWordListsArrowsMoveTheRecordAndSelectTheCellsText) {
   QTest::keyClick(w->lstClipList, Qt::Key_Up, Qt::AltModifier);
   EXPECT_EQ(t->grdDataGrid->Bookmark(), 1);
   w->close();
+}
+
+TEST_F(WordListTest, EscOnAButtonKeepsTheListAndThePlaceForTheNextOpening) {
+  TableWindow *t = answerTable("maybe", "");
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(trigger("mnuEdit_ClipList"));
+  QPointer<frmClipList> w = static_cast<frmClipList *>(frame->findChild<QWidget *>(QStringLiteral("frmClipList")));
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->lstClipList->count(), 1);
+  frame->settings.set(line::WordListWidth, 0);
+  w->cmdGetClipList->setFocus();
+  QTest::keyClick(w->cmdGetClipList, Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(w.isNull() || !w->isVisible());
+  EXPECT_GT(frame->settings.number(line::WordListWidth), 2000);
+  ASSERT_TRUE(trigger("MnuEdit_OpenClip"));
+  auto *again = static_cast<frmClipList *>(frame->findChild<QWidget *>(QStringLiteral("frmClipList")));
+  ASSERT_NE(again, nullptr);
+  ASSERT_EQ(again->lstClipList->count(), 1);
+  EXPECT_EQ(again->lstClipList->item(0)->text(), QStringLiteral("maybe"));
+  again->close();
 }
 
 }  // namespace

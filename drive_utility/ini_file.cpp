@@ -170,9 +170,75 @@ QByteArray iniSectionText(const QString &section, const QList<IniEntry> &entries
   return out;
 }
 
+QByteArray iniTextWithSection(const QByteArray &existing, const QString &section, const QList<IniEntry> &entries) {
+  if (existing.isEmpty()) return iniSectionText(section, entries);
+  QList<QByteArray> lines = existing.split('\n');
+  if (existing.endsWith('\n')) lines.removeLast();
+  const auto plain = [](const QByteArray &line) {
+    return decodeFileLine(line.endsWith('\r') ? line.chopped(1) : line).trimmed();
+  };
+  const auto isSection = [](const QString &line) { return line.startsWith(QLatin1Char('[')); };
+  const auto sectionName = [](const QString &line) {
+    const qsizetype close = line.indexOf(QLatin1Char(']'));
+    return (close < 0 ? line.mid(1) : line.mid(1, close - 1)).trimmed();
+  };
+  const auto keyLine = [](const IniEntry &e) -> QByteArray {
+    return encodeFileLine(e.key + QLatin1Char('=') + (e.value.isEmpty() ? QStringLiteral(" ") : e.value)) + "\r\n";
+  };
+  // The profile functions change the first section of that name in place:
+  // a key found there is replaced on its own line, a new one follows the
+  // section's last key, and a missing section is added at the end.
+  qsizetype begin = -1, end = lines.size();
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QString line = plain(lines[i]);
+    if (!isSection(line)) continue;
+    if (begin >= 0) {
+      end = i;
+      break;
+    }
+    if (sectionName(line).compare(section, Qt::CaseInsensitive) == 0) begin = i;
+  }
+  QByteArray out;
+  const auto appendLine = [&out](const QByteArray &line) {
+    out += line;
+    out += line.endsWith('\r') ? "\n" : "\r\n";
+  };
+  if (begin < 0) {
+    for (const QByteArray &line : lines) appendLine(line);
+    return out + iniSectionText(section, entries);
+  }
+  QList<bool> written(entries.size(), false);
+  qsizetype lastKey = begin;
+  for (qsizetype i = begin + 1; i < end; ++i) {
+    const QString line = plain(lines[i]);
+    if (line.isEmpty() || line.startsWith(QLatin1Char(';'))) continue;
+    lastKey = i;
+    const QString key = line.section(QLatin1Char('='), 0, 0).trimmed();
+    for (qsizetype k = 0; k < entries.size(); ++k) {
+      if (written[k] || entries[k].key.compare(key, Qt::CaseInsensitive) != 0) continue;
+      lines[i] = keyLine(entries[k]).chopped(1);
+      written[k] = true;
+      break;
+    }
+  }
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    appendLine(lines[i]);
+    if (i != lastKey) continue;
+    for (qsizetype k = 0; k < entries.size(); ++k)
+      if (!written[k]) out += keyLine(entries[k]);
+  }
+  return out;
+}
+
 bool writeIniSection(const QString &file, const QString &section, const QList<IniEntry> &entries,
                      QString *error) {
-  return writeWholeFile(file, iniSectionText(section, entries), error);
+  bool unread = false;
+  const QByteArray existing = readIniFile(file, nullptr, &unread);
+  if (unread) {
+    if (error) *error = unreadFileReason();
+    return false;
+  }
+  return writeWholeFile(file, iniTextWithSection(existing, section, entries), error);
 }
 
 }  // namespace vh::drive_utility

@@ -59,7 +59,11 @@ struct IniEntry {
   QString value;
 };
 QByteArray iniSectionText(const QString &section, const QList<IniEntry> &entries);
-// The file holds that one section afterwards; written whole or not at all.
+// The section put into a profile file's text as the profile functions put
+// it: the file's other sections, comments and keys are kept.
+QByteArray iniTextWithSection(const QByteArray &existing, const QString &section, const QList<IniEntry> &entries);
+// Written whole or not at all; a file that is there but cannot be read is
+// left as it is.
 bool writeIniSection(const QString &file, const QString &section, const QList<IniEntry> &entries,
                      QString *error = nullptr);
 

@@ -106,11 +106,38 @@ TEST_F(IniFileTest, FilesOverTheLimitAreNotRead) {
   EXPECT_TRUE(ReadIniSectionNames(path("missing.ini")).isEmpty());
 }
 
-TEST_F(IniFileTest, SectionIsWrittenWholeWithCrLf) {
+TEST_F(IniFileTest, NewFileHoldsTheSectionWithCrLf) {
   const QString file = path("out.ini");
-  writeFile("out.ini", "[Old]\nkept=no\n");
   ASSERT_TRUE(writeIniSection(file, "Disk Probe", {{"a", "1"}, {"empty", ""}}));
   EXPECT_EQ(readFile("out.ini"), QByteArray("[Disk Probe]\r\na=1\r\nempty= \r\n"));
+}
+
+// A user's own sections, comments and keys survive the program's write, as
+// the profile functions keep them.
+TEST_F(IniFileTest, WritingTheSectionKeepsTheRestOfTheFile) {
+  struct Case {
+    const char *name;
+    QByteArray before;
+    QByteArray after;
+  };
+  const Case cases[] = {
+      {"other section kept, ours added at the end", "[Old]\nkept=yes\n",
+       "[Old]\r\nkept=yes\r\n[Disk Probe]\r\na=1\r\nempty= \r\n"},
+      {"keys replaced in place, a foreign key and comment kept",
+       "; mine\r\n[disk probe]\r\nEMPTY=x\r\nmine=2\r\na=0\r\n\r\n[After]\r\nz=9",
+       "; mine\r\n[disk probe]\r\nempty= \r\nmine=2\r\na=1\r\n\r\n[After]\r\nz=9\r\n"},
+      {"missing key follows the section's last key", "[Disk Probe]\na=5\n\n[B]\nb=1\n",
+       "[Disk Probe]\r\na=1\r\nempty= \r\n\r\n[B]\r\nb=1\r\n"},
+      {"empty section gets the keys", "[Disk Probe]\n[B]\n", "[Disk Probe]\r\na=1\r\nempty= \r\n[B]\r\n"},
+      {"only the first section of the name changes", "[Disk Probe]\na=0\n[Disk Probe]\na=7\n",
+       "[Disk Probe]\r\na=1\r\nempty= \r\n[Disk Probe]\r\na=7\r\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile("out.ini", c.before);
+    ASSERT_TRUE(writeIniSection(path("out.ini"), "Disk Probe", {{"a", "1"}, {"empty", ""}}));
+    EXPECT_EQ(readFile("out.ini"), c.after);
+  }
 }
 
 }  // namespace

@@ -441,6 +441,17 @@ TEST_F(MainWindowTest, EscapeQuitsAndSavesTheSettingsByteForByte) {
             "[Disk Probe]\r\nchkAuto=1\r\nchkTray=0\r\nchkAutostart=0\r\ncmbSize=1\r\nDT_LEFT=300\r\nDT_TOP=450\r\n");
 }
 
+TEST_F(MainWindowTest, QuitKeepsTheUsersOwnSectionsOfTheSettingsFile) {
+  writeFile("Disk_Probe.ini", "[Disk Probe]\r\ncmbSize=0\r\nnote=mine\r\n[Drives]\r\nE=Backup stick\r\n");
+  frmMain &w = startWindow();
+  w.cmbSize->setCurrentIndex(1);
+  w.move(20, 30);
+  w.mnuQuit->trigger();
+  EXPECT_EQ(readFile("Disk_Probe.ini"),
+            "[Disk Probe]\r\ncmbSize=1\r\nnote=mine\r\nchkAuto=1\r\nchkTray=0\r\nchkAutostart=0\r\nDT_LEFT=300\r\n"
+            "DT_TOP=450\r\n[Drives]\r\nE=Backup stick\r\n");
+}
+
 TEST_F(MainWindowTest, SettingsThatCannotBeWrittenWholeLeaveTheOldFile) {
   const QByteArray old = "[Disk Probe]\r\ncmbSize=1\r\nDT_LEFT=300\r\nDT_TOP=450\r\n";
   writeFile("Disk_Probe.ini", old);

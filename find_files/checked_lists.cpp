@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDialog>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QKeyEvent>
@@ -54,6 +55,12 @@ void trashTickedEntries(QListWidget *list, bool confirm, const std::function<QSt
     }
     const QString path = pathOf(i);
     if (path.isEmpty()) continue;
+    // A row of a CSV list may name a folder: only files go to the trash
+    // here, never a folder whole.
+    if (const QFileInfo info(path); info.isDir() && !info.isSymLink()) {
+      msgBox(recycleBinFailureText(path, QStringLiteral("It is not a file but a folder.")), mb::OkOnly | mb::Exclamation);
+      continue;
+    }
     QApplication::processEvents();
     // Only a file that went to the trash is marked; one the trash refused
     // keeps its entry.

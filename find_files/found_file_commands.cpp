@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QTreeView>
 
 #include "common/core/host.h"
@@ -178,6 +179,12 @@ void frmHunter::mnuRename_Click() {
   const QModelIndex current = ListView1->currentIndex();
   if (!current.isValid() || found_->isRemoved(current.row())) return;
   const int row = current.row();
+  // A row read from a CSV file may name a folder: files are renamed here.
+  if (const QFileInfo info(found_->fullPath(row)); info.isDir() && !info.isSymLink()) {
+    msgBox(QDir::toNativeSeparators(found_->fullPath(row)) + QStringLiteral(": not a file but a folder"),
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
   const QString before = QDir::currentPath();
   const QString folder = found_->text(row, 1);
   QDir::setCurrent(folder);
@@ -209,13 +216,28 @@ void frmHunter::mnuDeleteFiles_Click() {
     return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QStringList kept;
+  QSet<QString> trashed;
   for (int i = 0; i < rows.size(); ++i) {
     if (found_->isRemoved(rows[i])) continue;
-    QString reason;
-    if (moveToRecycleBin(paths[i], &reason))
+    // A file listed twice left with its first row.
+    if (trashed.contains(paths[i])) {
       found_->markRemoved(rows[i]);
-    else
+      continue;
+    }
+    // A row read from a CSV file may name a folder, or give no name and so
+    // stand for its folder: files are deleted here, never a folder whole.
+    const QFileInfo info(paths[i]);
+    if (info.isDir() && !info.isSymLink()) {
+      kept << QDir::toNativeSeparators(paths[i]) + QStringLiteral(": not a file but a folder");
+      continue;
+    }
+    QString reason;
+    if (moveToRecycleBin(paths[i], &reason)) {
+      found_->markRemoved(rows[i]);
+      trashed.insert(paths[i]);
+    } else {
       kept << QDir::toNativeSeparators(paths[i]) + QStringLiteral(": ") + reason;
+    }
   }
   QApplication::restoreOverrideCursor();
   // Only the files the trash took are marked; the others are named.

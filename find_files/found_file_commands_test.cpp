@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -276,6 +277,44 @@ TEST_F(FoundFileCommandsTest, DeleteTrashesTheSelectedFilesAndMarksOnlyThose) {
   ASSERT_EQ(prompts().messages.size(), 2);
   EXPECT_EQ(prompts().messages[0].text, "No files have been selected !");
   EXPECT_EQ(prompts().messages[1].text, "No items selected!");
+}
+
+// The tool bar's buttons of the commands on found files go by their own
+// names, each with its tip, and run their menu's command.
+TEST_F(FoundFileCommandsTest, TheToolBarsButtonsOfTheCommandsGoByTheirNamesAndRunThem) {
+  frmHunter w;
+  start(w);
+  const struct {
+    const char *name, *tip;
+  } buttons[] = {{"cmdViewFile", "View current file"},
+                 {"cmdOpenWith", "Open current file with selected program"},
+                 {"cmdProg", "Load current file with custom program"},
+                 {"cmdInfo", "Information on current file"},
+                 {"cmdFindFile", "Find string in file name"},
+                 {"cmdRename", "Rename current file"},
+                 {"cmdDelete", "Delete selected files"},
+                 {"cmdExplorer", "Load Windows Explorer"},
+                 {"cmdExitToFolder", "Exit to folder of found file"},
+                 {"cmdCopyFiles", "Copy selected files"},
+                 {"cmdCutFiles", "Move selected files"},
+                 {"cmdFilenamesToClip", "Copy file names to Windows clipboard"},
+                 {"cmdListInfo", "Information on list of files"},
+                 {"cmdFileManager", "Load Small Explorer"}};
+  for (const auto &b : buttons) {
+    const auto *button = w.picToolbar->findChild<QToolButton *>(QString::fromLatin1(b.name));
+    ASSERT_TRUE(button) << b.name;
+    EXPECT_EQ(button->toolTip(), QString::fromLatin1(b.tip)) << b.name;
+  }
+  w.ListView1->clearSelection();
+  w.picToolbar->findChild<QToolButton *>("cmdCutFiles")->click();
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, "No files have been selected !");
+  prompts().clear();
+  select(w, {"A/notes.txt"});
+  prompts().queueAnswer(mb::Cancel);
+  w.picToolbar->findChild<QToolButton *>("cmdFilenamesToClip")->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].buttons, mb::YesNoCancel);
 }
 
 TEST_F(FoundFileCommandsTest, DateStampGivesTheChosenDayToEachFileAlsoAnEmptyOne) {

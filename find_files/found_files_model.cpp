@@ -170,7 +170,12 @@ QString FoundFilesModel::key(int row) const {
   return QStringLiteral("K_") + QString::number(at(row).key);
 }
 
-QString FoundFilesModel::fullPath(int row) const { return text(row, FolderColumn) + text(row, NameColumn); }
+QString joinFolderAndName(const QString &folder, const QString &name) {
+  if (folder.isEmpty() || folder.endsWith(QLatin1Char('/'))) return folder + name;
+  return folder + QLatin1Char('/') + name;
+}
+
+QString FoundFilesModel::fullPath(int row) const { return joinFolderAndName(text(row, FolderColumn), text(row, NameColumn)); }
 
 int FoundFilesModel::kind(int row) const {
   if (!valid(row)) return 1;

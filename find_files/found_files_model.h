@@ -38,6 +38,12 @@ struct ListRow {
   bool operator==(const ListRow &) const = default;
 };
 
+// The path of a row's file: its folder, a "/" when the folder does not end
+// in one (a list read from a CSV file may bring such folders), and its name.
+// Run together, the two would name another file.  An empty folder stays
+// empty: the row is a removed one.
+QString joinFolderAndName(const QString &folder, const QString &name);
+
 // The number a "Size" text stands for: its digits ("1,234" is 1234); an
 // empty text is 0.
 qint64 sizeFromText(const QString &text);
@@ -117,7 +123,7 @@ class FoundFilesModel : public QAbstractTableModel {
   // The texts of a row's four columns as the list shows them.
   QString text(int row, int column) const;
   QString key(int row) const;
-  // Column 2 followed by column 1.
+  // Column 2, a "/" when it does not end in one, then column 1.
   QString fullPath(int row) const;
   int kind(int row) const;
 

@@ -12,8 +12,20 @@ QString fragmentHistoryPath() { return QDir(programFolder()).filePath(QStringLit
 
 QStringList readFragmentHistory(const QString &path) {
   QFile file(path);
-  if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return {};
-  QByteArray bytes = file.read(kHistoryReadBytes);
+  if (path.isEmpty() || !file.exists()) return {};
+  // A history that could not be read is kept from the exit's write, which
+  // would put this run's few fragments in place of the user's.
+  if (!file.open(QIODevice::ReadOnly)) {
+    withholdListFile(path);
+    return {};
+  }
+  QByteArray bytes = file.read(kHistoryReadBytes + 1);
+  if (file.error() != QFileDevice::NoError) {
+    withholdListFile(path);
+    return {};
+  }
+  const bool cutShort = bytes.size() > kHistoryReadBytes;
+  bytes.truncate(kHistoryReadBytes);
   bytes.replace('\0', QByteArray());
   ListFileOptions options;
   options.dropEmptyLines = true;
@@ -22,9 +34,11 @@ QStringList readFragmentHistory(const QString &path) {
     entries << entry;
     if (entries.size() == kHistoryCutAt) {
       entries.erase(entries.begin() + kHistoryKept, entries.end());
-      break;
+      return entries;
     }
   }
+  // The rest of a larger file was not read: written back, it would be lost.
+  if (cutShort) withholdListFile(path);
   return entries;
 }
 

@@ -19,7 +19,9 @@ inline constexpr qint64 kHistoryReadBytes = 1 << 20;
 QString fragmentHistoryPath();
 
 // The non-empty lines in order; when the 49th has been taken the list keeps
-// its first 12 and reading stops.  A missing or unreadable file gives none.
+// its first 12 and reading stops.  A missing or unreadable file gives none;
+// one that could not be read, or whose end lies beyond kHistoryReadBytes
+// before a 49th entry, is also kept from writeFragmentHistory.
 QStringList readFragmentHistory(const QString &path);
 // Every entry a line with CR LF, whole or not at all; line breaks inside an
 // entry are dropped.  False with the reason when it fails.

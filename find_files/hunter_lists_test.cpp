@@ -35,6 +35,7 @@
 #include "common/core/folder_tree.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/rename_window.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/folder_search_window.h"
@@ -232,6 +233,90 @@ TEST_F(HunterListsTest, NamesAndListInformationGoToTheClipboard) {
   EXPECT_TRUE(prompts().messages[0].text.startsWith("0 selected items of 0 in total.\r\nSize: 0 bytes of a total of 0."));
 }
 
+// A list read from a CSV file may bring folders without their closing
+// separator: the commands still act on the file in that folder, never on
+// a file whose name is the folder's last part run into the row's name.
+TEST_F(HunterListsTest, ARowWhoseFolderLacksItsSeparatorNamesTheFileInThatFolder) {
+  const QDateTime when(QDate(2024, 3, 5), QTime(14, 7));
+  ASSERT_TRUE(test::makeFile(root + "/Anotes.txt", 99, when));  // the folder's name run into the file's
+  frmHunter w;
+  start(w);
+  openList(w, "plain.csv", ("notes.txt," + root + "/A,1234,2024.03.05  14:07\r\n").toUtf8());
+  ASSERT_EQ(w.foundFiles().rowCount(), 1);
+  ASSERT_EQ(w.foundFiles().text(0, 1), root + "/A");
+  w.ListView1->selectAll();
+  w.ListView1->setCurrentIndex(w.foundFiles().index(0, 0));
+
+  // The hand-over to VH Eraser names the file in the folder.
+  w.ClipFileNames(0);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), root + "/A/notes.txt\r\n");
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  w.action("mnuListInfo")->trigger();
+  EXPECT_TRUE(prompts().messages[0].text.contains("Size: 1,234 bytes of a total of 1,234.")) << prompts().messages[0].text.toStdString();
+
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w.ListView1, Qt::Key_Delete, Qt::ShiftModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_FALSE(QFileInfo::exists(root + "/A/notes.txt"));
+  EXPECT_TRUE(QFileInfo::exists(home.path() + "/Trash/files/notes.txt"));
+  EXPECT_EQ(QFileInfo(root + "/Anotes.txt").size(), 99);
+  EXPECT_EQ(w.foundFiles().text(0, 0), "- - -");
+}
+
+// Rows read from a CSV file may name a folder, or give no name and so
+// stand for their folder: "Delete file(s)" trashes files only and names
+// the others, and a file listed twice leaves with its first row.
+TEST_F(HunterListsTest, DeleteTakesFilesOnlyAndAFileListedTwiceLeavesWithBothRows) {
+  frmHunter w;
+  start(w);
+  openList(w, "folders.csv",
+           ("," + root + "/A/,,\r\n"  // no name: the folder A itself
+            "A," + root + "/,,\r\n"    // the folder A by its name
+            "readme.txt," + root + "/,10,\r\n"
+            "readme.txt," + root + "/,10,\r\n").toUtf8());
+  ASSERT_EQ(w.foundFiles().rowCount(), 4);
+  w.ListView1->setCurrentIndex(w.foundFiles().index(0, 0));
+  w.ListView1->selectAll();
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w.ListView1, Qt::Key_Delete, Qt::ShiftModifier);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, "Delete 4 file(s) ?\r\n");
+  EXPECT_TRUE(QFileInfo(root + "/A/notes.txt").isFile());
+  EXPECT_FALSE(QFileInfo::exists(root + "/readme.txt"));
+  const QString named = prompts().messages[1].text;
+  EXPECT_TRUE(named.contains(root + "/A/: not a file but a folder")) << named.toStdString();
+  EXPECT_TRUE(named.contains(root + "/A: not a file but a folder")) << named.toStdString();
+  EXPECT_FALSE(named.contains("readme.txt")) << named.toStdString();
+  EXPECT_EQ(w.foundFiles().text(0, 1), root + "/A/");
+  EXPECT_EQ(w.foundFiles().text(1, 0), "A");
+  EXPECT_EQ(w.foundFiles().text(2, 0), "- - -");
+  EXPECT_EQ(w.foundFiles().text(3, 0), "- - -");
+}
+
+// "&Rename current file" renames files: a CSV row that names a folder is
+// named, and the rename window does not open on it.
+TEST_F(HunterListsTest, RenameTakesNoFolderOfACsvRow) {
+  frmHunter w;
+  start(w);
+  openList(w, "folder.csv", ("A," + root + "/,,\r\n").toUtf8());
+  ASSERT_EQ(w.foundFiles().rowCount(), 1);
+  w.ListView1->setCurrentIndex(w.foundFiles().index(0, 0));
+  int opened = 0;
+  frmRenFile::setRunner([&](frmRenFile &r) {
+    ++opened;
+    r.reject();
+  });
+  prompts().clear();
+  QTest::keyClick(w.ListView1, Qt::Key_F2);
+  frmRenFile::setRunner({});
+  EXPECT_EQ(opened, 0);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, root + "/A: not a file but a folder");
+  EXPECT_TRUE(QFileInfo(root + "/A").isDir());
+}
+
 TEST_F(HunterListsTest, TheCloneKeepsTheListAndTicksTheMainRowsItHolds) {
   frmHunter w;
   start(w);
@@ -361,6 +446,31 @@ TEST_F(HunterListsTest, TheMenuBarsKeysAreNotTakenTwiceInTheDuplicatesAndTemplat
   EXPECT_EQ(keysTakenTwice(*c, *c->menuBar), QStringList());
   EXPECT_EQ(c->cmdClose->text(), "&Close");
   c->close();
+}
+
+// A row of a CSV list that names a folder pairs with a file whose name
+// holds the folder's: the duplicates window's trash takes files only.
+TEST_F(HunterListsTest, DuplicatesSendNoFolderToTheTrash) {
+  ASSERT_TRUE(test::makeFile(root + "/A.txt", 5, QDateTime::currentDateTime()));
+  frmHunter w;
+  start(w);
+  openList(w, "folder.csv", ("A," + root + "/,,\r\nA.txt," + root + "/,5,\r\n").toUtf8());
+  ASSERT_EQ(w.foundFiles().rowCount(), 2);
+  w.action("mnuHighlightDuplicates")->trigger();
+  auto *d = w.findChild<frmFilterDuplicates *>("frmFilterDuplicates");
+  ASSERT_TRUE(d);
+  d->cmdCheckFiles->click();
+  ASSERT_EQ(d->lstSourceFiles->count(), 2);
+  ASSERT_EQ(d->lstSourceFiles->item(0)->checkState(), Qt::Checked);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  d->findChild<QAction *>("mnuDeleteFiles")->trigger();
+  EXPECT_TRUE(QFileInfo(root + "/A/notes.txt").isFile());
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[1].text.contains("It is not a file but a folder.")) << prompts().messages[1].text.toStdString();
+  EXPECT_EQ(d->lstSourceFiles->item(0)->text(), "A | " + root + "/");
+  EXPECT_EQ(w.foundFiles().text(0, 0), "A");
+  d->close();
 }
 
 TEST_F(HunterListsTest, DuplicatesMarkOnlyTheFilesTheTrashTook) {

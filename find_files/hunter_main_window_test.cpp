@@ -37,6 +37,7 @@
 #include "common/viewer_dialogs/open_with.h"
 #include "common/text_windows/clock_window.h"
 #include "find_files/found_files_model.h"
+#include "find_files/fragment_history.h"
 #include "find_files/hunter_host.h"
 #include "find_files/search_aid_windows.h"
 #include "find_files/search_notices.h"
@@ -569,6 +570,37 @@ TEST_F(HunterWindowTest, SettingsThatCouldNotBeReadWholeAreLeftAsTheyAreAtExit) 
       EXPECT_EQ(QFileInfo(path("VH_Hunter.ini")).symLinkTarget(), "/proc/self/mem");
     else
       EXPECT_EQ(readFile("VH_Hunter.ini"), large);
+  }
+}
+
+// A fragment history that could not be read, or whose end lies beyond what
+// the reader takes before its 49th entry, keeps its fragments at exit; the
+// search's new fragment is not written over them, and that is said.
+TEST_F(HunterWindowTest, AFragmentHistoryThatCouldNotBeReadWholeIsLeftAsItIsAtExit) {
+  QByteArray large;
+  for (int i = 0; i < 3; ++i) large += QByteArray(kHistoryReadBytes / 2, char('a' + i)) + "\r\n";
+  for (const bool link : {true, false}) {
+    QFile::remove(path("VH_Hunter-List.lst"));
+    if (link)
+      ASSERT_TRUE(QFile::link("/proc/self/mem", path("VH_Hunter-List.lst")));
+    else
+      writeFile("VH_Hunter-List.lst", large);
+    writeSettings({{line::Template, "*.txt"}, {line::Fragment, "notes"}});
+    prompts().clear();
+    frmHunter w;
+    start(w, {root});
+    w.show();
+    w.cmdHunter->click();
+    prompts().clear();
+    w.action("mnuQuit")->trigger();
+    ASSERT_FALSE(w.isVisible());
+    if (link)
+      EXPECT_EQ(QFileInfo(path("VH_Hunter-List.lst")).symLinkTarget(), "/proc/self/mem");
+    else
+      EXPECT_EQ(readFile("VH_Hunter-List.lst"), large);
+    ASSERT_EQ(prompts().messages.size(), 1) << link;
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :")) << link;
+    EXPECT_TRUE(prompts().messages[0].text.contains("VH_Hunter-List.lst")) << link;
   }
 }
 

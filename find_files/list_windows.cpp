@@ -162,7 +162,7 @@ QString clipNamesText(const QList<ListRow> &rows, int mode, bool full) {
       continue;
     }
     if (mode == 1) first += r.name + u'\t' + r.folder + u'\t' + r.size + u'\t' + r.date + QLatin1String("\r\n");
-    paths += r.folder + r.name + QLatin1String("\r\n");
+    paths += joinFolderAndName(r.folder, r.name) + QLatin1String("\r\n");
   }
   return mode == 1 ? first + (full ? paths : QString()) : paths;
 }
@@ -758,7 +758,7 @@ void frmFilterDuplicates::mnuDeleteFiles_Click() {
   QStringList paths;
   for (int i = 0; i < lstSourceFiles->count(); ++i) {
     QString name, folder;
-    paths << (splitEntry(lstSourceFiles->item(i)->text(), &name, &folder) ? folder + name : QString());
+    paths << (splitEntry(lstSourceFiles->item(i)->text(), &name, &folder) ? joinFolderAndName(folder, name) : QString());
   }
   // A file the trash took is marked in the main list too.
   trashTickedEntries(
@@ -785,7 +785,7 @@ void frmFilterDuplicates::mnuFileInfo_Click() {
   QListWidgetItem *item = lstSourceFiles->currentItem();
   QString name, folder;
   if (!item || !splitEntry(item->text(), &name, &folder)) return;
-  ShowFileInformationTexts(listFileInfoTexts(folder + name, QDateTime::currentDateTime()), this);
+  ShowFileInformationTexts(listFileInfoTexts(joinFolderAndName(folder, name), QDateTime::currentDateTime()), this);
 }
 
 }  // namespace vh::hunter

@@ -25,11 +25,13 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/database_windows/export_dialogs.h"
 #include "common/database_windows/table_messages.h"
 #include "common/database_windows/table_structure.h"
 #include "common/database_windows/table_viewer.h"
+#include "common/format_dialogs/all_fonts_table.h"
 #include "common/format_dialogs/tree_help_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -50,6 +52,16 @@ const QStringList kFlankChoices = {QStringLiteral("."),          QStringLiteral(
 
 QString savedLabel(int changed) {
   return QStringLiteral("Report form structure altered ?  ") + (changed == 1 ? QStringLiteral("YES") : QStringLiteral("NO"));
+}
+
+// The refusal to save over a form file whose text the reader did not take
+// whole.
+QString formNotHeldWholeText(const QString &path) {
+  return joinLines({QStringLiteral("This report form is not written over:"), QString(), QDir::toNativeSeparators(path),
+                    QString(), QStringLiteral("It holds lines that the form does not keep as they stand (a field with"),
+                    QStringLiteral("more than six lines, text after the 81st field, a number or a \"yes\" or"),
+                    QStringLiteral("\"no\" written otherwise), which a save would lose."), QString(),
+                    QStringLiteral("Save the form under another name to keep both.")});
 }
 
 void beep() {
@@ -286,16 +298,26 @@ void frmTabulist::buildEditor() {
   connect(lstEndOfLine, &QListWidget::itemDoubleClicked, this, &frmTabulist::StoreEndOfLine);
   connect(cmdAcceptLeft, &QPushButton::clicked, this, [this] { AcceptFlank(0); });
   connect(cmdAcceptRight, &QPushButton::clicked, this, [this] { AcceptFlank(1); });
-  // The character chart is not part of this installation.
-  connect(cmdLeftFont, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
-  connect(cmdRightFont, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
+  connect(cmdLeftFont, &QPushButton::clicked, this, [this] { AddCharacterToFlank(0); });
+  connect(cmdRightFont, &QPushButton::clicked, this, [this] { AddCharacterToFlank(1); });
   connect(cmdSmartQuotes, &QPushButton::clicked, this, &frmTabulist::ToggleSmartQuotes);
   connect(lstFieldValues, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
     if (fillingRows_) return;
     const int row = lstFieldValues->row(item);
-    if (row >= 0 && row < ReportFields().size()) ReportFields()[row].Include = item->checkState() == Qt::Checked ? 1 : 0;
+    if (row < 0 || row >= ReportFields().size()) return;
+    const int include = item->checkState() == Qt::Checked ? 1 : 0;
+    if (ReportFields()[row].Include == include) return;
+    ReportFields()[row].Include = include;
+    // A field ticked in or out is an edit like any other: the exit and the
+    // next form ask to save it.
+    ReportFormChanged() = 1;
   });
   setMinimumSize(twipsToPixels(kMinWidthTwips), twipsToPixels(kMinHeightTwips));
+  // "&Font chart, left" shares its letter with the "&File" menu: the
+  // button's letter comes first, as the other buttons' do.
+  keepWindowKeysFirst(this, [this](QWidget *, QKeyCombination key) {
+    return pressButtonByAltLetter({frameSettings, frameMain}, key);
+  });
 }
 
 void frmTabulist::resizeEvent(QResizeEvent *event) {
@@ -508,6 +530,14 @@ bool frmTabulist::eventFilter(QObject *watched, QEvent *event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
+void frmTabulist::AddCharacterToFlank(int side) {
+  // Nothing is stored before "Accept": the characters only join the box.
+  const auto chosen = allfonts::frmASCIIBox::choose(this);
+  if (!chosen || chosen->symbols.isEmpty()) return;
+  QComboBox *box = side == 0 ? lstLeftFlank : lstRightFlank;
+  box->setEditText(box->currentText() + chosen->symbols);
+}
+
 void frmTabulist::ShowSmartQuotesCaption() {
   cmdSmartQuotes->setText(QStringLiteral("&Use smart quotes ?   ") +
                           (exportChoices().UseSmartQuotes == 1 ? QStringLiteral("YES") : QStringLiteral("NO")));
@@ -538,7 +568,9 @@ void frmTabulist::GetReportForm() {
   // Closing the question by its close box decides nothing: the form stays.
   const int answer = frmWarn::ask(ReportFormPath(), savedLabel(ReportFormChanged()), ReportFormChanged() != 1, -1, this);
   if (answer == -1) return;
-  if (answer == 1) SaveReportForm();
+  // A form the user meant to keep that was not written stays, rather than
+  // give way to the next one.
+  if (answer == 1 && !SaveReportForm()) return;
   const QString chosen = ChooseFileWithDialog(1);
   if (chosen.isEmpty()) return;
   ReportFormPath() = chosen;
@@ -553,7 +585,8 @@ void frmTabulist::LoadReportForm() {
   QList<ReportField> fields;
   int groups = 0;
   QString error;
-  switch (LoadReportFormFile(ReportFormPath(), fields, &groups, &error)) {
+  bool heldWhole = true;
+  switch (LoadReportFormFile(ReportFormPath(), fields, &groups, &error, &heldWhole)) {
     case ReportFormRead::Ok: break;
     case ReportFormRead::Missing: return;
     case ReportFormRead::Unreadable:
@@ -573,6 +606,7 @@ void frmTabulist::LoadReportForm() {
   ReportFields()[kFormRows] = fields[kFormRows];
   fillingRows_ = false;
   LoadedGroupCount = groups;
+  formNotHeldWhole_ = heldWhole ? QString() : QFileInfo(ReportFormPath()).absoluteFilePath();
   ReportFormChanged() = 0;
   frameSettings->setTitle(QLatin1Char(' ') + QDir::toNativeSeparators(ReportFormPath()) + QLatin1Char(' '));
   lstFieldValues->setCurrentRow(0);
@@ -599,6 +633,11 @@ bool frmTabulist::SaveReportForm() {
   ask.initialFolder = QFileInfo(ask.fileName).absolutePath();
   const auto chosen = RunFileDialog(ask);
   if (!chosen || chosen->isEmpty()) return false;
+  if (!formNotHeldWhole_.isEmpty() && QFileInfo(*chosen).absoluteFilePath() == formNotHeldWhole_) {
+    beep();
+    msgBox(formNotHeldWholeText(*chosen), mb::OkOnly | mb::Exclamation);
+    return false;
+  }
   QString error;
   if (!WriteReportForm(*chosen, ReportFields(), count, &error)) {
     ReportFileSaveError(*chosen, false, error);
@@ -716,7 +755,9 @@ bool frmTabulist::ConfirmExit() {
     // Closed by its close box, the question keeps the program open.
     const int answer = frmWarn::ask(ReportFormPath(), savedLabel(1), false, -1, this);
     if (answer == -1) return false;
-    if (answer == 1) SaveReportForm();
+    // The program stays open with a form the user meant to keep that was
+    // not written.
+    if (answer == 1 && !SaveReportForm()) return false;
   }
   Host &h = Host::current();
   h.DialogResult = 0;

@@ -87,6 +87,8 @@ class frmTabulist : public QMainWindow {
   void AcceptFlank(int side);  // 0 left, 1 right
   void StoreRtfCode();
   void StoreEndOfLine();
+  // The font chart's characters added to a flank box (0 left, 1 right).
+  void AddCharacterToFlank(int side);
   // The exit questions; true when the program may end.
   bool ConfirmExit();
 
@@ -120,6 +122,9 @@ class frmTabulist : public QMainWindow {
                       std::function<void()> handler);
   QList<QAction *> commands_;
   bool fillingRows_ = false;
+  // The form file last loaded when its text was not taken whole: a save
+  // over it would lose what was not taken.
+  QString formNotHeldWhole_;
 };
 
 }  // namespace vh::tabulist

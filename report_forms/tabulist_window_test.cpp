@@ -29,6 +29,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/database_windows/export_dialogs.h"
+#include "common/format_dialogs/all_fonts_table.h"
 #include "common/database_windows/table_viewer.h"
 #include "common/platform/documents/dbase_table.h"
 #include "common/platform/documents/rtf_codec.h"
@@ -171,6 +172,197 @@ TEST_F(TabulistTest, ModelTableFormEditedSavedAndLoadedBackByteForByte) {
   w.runCommand("mnuFile_GetReportForm");
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+}
+
+TEST_F(TabulistTest, AFormFileNotTakenWholeIsNotSavedOverIt) {
+  // A note on a seventh line of the first field's group.
+  const QByteArray noted = "yes\r\n1\r\n<\r\n>\r\n2\r\nnote\r\n~~~\r\nno\r\n0\r\n\r\n\r\n0\r\n~~~\r\n";
+  writeFile("Noted.dbr", noted);
+  writeSettings(QString(), path("Noted.dbr"));
+  frmTabulist &w = start();
+  EXPECT_EQ(w.ReportFields()[0], (ReportField{1, 1, "<", ">", 2}));
+  w.lstFieldValues->item(1)->setCheckState(Qt::Checked);
+  prompts().clear();
+  answers.push_back(path("Noted.dbr"));
+  w.runCommand("mnuFile_Save");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This report form is not written over:\r\n\r\n" +
+                                                    QDir::toNativeSeparators(path("Noted.dbr"))))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(readFile("Noted.dbr"), noted);
+  EXPECT_EQ(w.ReportFormChanged(), 1);
+
+  // Under another name it is written, and that file is saved over as any other.
+  const QByteArray written = "yes\r\n1\r\n<\r\n>\r\n2\r\n~~~\r\nyes\r\n0\r\n\r\n\r\n0\r\n~~~\r\n";
+  answers.push_back(path("Kept.dbr"));
+  w.runCommand("mnuFile_Save");
+  EXPECT_EQ(readFile("Kept.dbr"), written);
+  EXPECT_EQ(w.ReportFormChanged(), 0);
+  prompts().clear();
+  answers.push_back(path("Kept.dbr"));
+  w.runCommand("mnuFile_Save");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  answers.push_back(path("Noted.dbr"));
+  w.runCommand("mnuFile_Save");
+  EXPECT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(readFile("Noted.dbr"), noted);
+
+  // A form whose lines end in line feeds alone loses nothing by a save.
+  writeFile("Plain.dbr", "yes\n1\n<\n>\n2\n~~~\n");
+  frmWarn::setRunner([](frmWarn &d) { d.cmdNoSave->click(); });
+  answers.push_back(path("Plain.dbr"));
+  w.runCommand("mnuFile_GetReportForm");
+  prompts().clear();
+  answers.push_back(path("Plain.dbr"));
+  w.runCommand("mnuFile_Save");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(readFile("Plain.dbr"), "yes\r\n1\r\n<\r\n>\r\n2\r\n~~~\r\n");
+}
+
+TEST_F(TabulistTest, TickingAFieldInOrOutIsAnEditThatTheExitAsksToSave) {
+  writeSettings(sample(), QString());
+  frmTabulist &w = start();
+  ASSERT_EQ(w.ReportFormChanged(), 0);
+  w.lstFieldValues->item(2)->setCheckState(Qt::Unchecked);
+  EXPECT_EQ(w.ReportFields()[2].Include, 0);
+  EXPECT_EQ(w.ReportFormChanged(), 1);
+  int asked = 0;
+  frmWarn::setRunner([&asked](frmWarn &d) {
+    ++asked;
+    d.cmdCancel->click();
+  });
+  frmDoExit::setRunner([](frmDoExit &d) { d.cmdNo->click(); });
+  w.runCommand("mnuFile_Exit");
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(TabulistTest, AYesSaveThatWritesNothingKeepsTheFormAndTheProgramOpen) {
+  frmTabulist &w = startOnAlteredForm();
+  ASSERT_EQ(w.ReportFormChanged(), 1);
+  frmWarn::setRunner([](frmWarn &d) { d.cmdYesSave->click(); });
+  int exitAsked = 0;
+  frmDoExit::setRunner([&exitAsked](frmDoExit &d) {
+    ++exitAsked;
+    d.cmdYes->click();
+  });
+
+  // The save dialog cancelled: no other form is asked for.
+  const auto before = dialogs.size();
+  w.runCommand("mnuFile_GetReportForm");
+  ASSERT_EQ(dialogs.size(), before + 1);
+  EXPECT_EQ(dialogs.last().title, "Save report form");
+  EXPECT_EQ(w.ReportFields()[0].RtfCode, 2);
+  EXPECT_EQ(w.ReportFormChanged(), 1);
+
+  // A save that fails (its folder is a file) or is cancelled: the program stays.
+  writeFile("plain", "x");
+  answers.push_back(path("plain/Form.dbr"));
+  prompts().clear();
+  w.runCommand("mnuFile_Exit");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :")) << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(exitAsked, 0);
+  w.runCommand("mnuFile_Exit");
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(exitAsked, 0);
+  EXPECT_EQ(w.ReportFormChanged(), 1);
+
+  // A save that is written lets the exit go on.
+  answers.push_back(path("Form.dbr"));
+  w.runCommand("mnuFile_Exit");
+  EXPECT_EQ(exitAsked, 1);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(readFile("Form.dbr").startsWith("yes\r\n2\r\n"));
+}
+
+TEST_F(TabulistTest, TheFontChartsAddTheirCharactersToTheFlankBoxes) {
+  writeSettings(sample(), QString());
+  frmTabulist &w = start();
+  allfonts::frmASCIIBox::setRunner([](allfonts::frmASCIIBox &d) {
+    EXPECT_EQ(d.windowTitle(), "All available fonts");
+    for (int i : {0, 2}) d.WhichChar->item(i)->setSelected(true);  // "!" and "#"
+    d.cmdInsert->click();
+  });
+  w.lstFieldValues->setCurrentRow(1);
+  w.cmdSet2->click();
+  w.lstLeftFlank->setEditText("<");
+  w.cmdLeftFont->click();
+  EXPECT_EQ(w.lstLeftFlank->currentText(), "<!#");
+  EXPECT_EQ(w.ReportFields()[1].LeftFlank, "");  // nothing stored before "Accept"
+  w.cmdAcceptLeft->click();
+  EXPECT_EQ(w.ReportFields()[1].LeftFlank, "<!#");
+  EXPECT_EQ(rowText(1).mid(37, 3), "<!#");
+  // "Cancel" in the chart adds nothing.
+  allfonts::frmASCIIBox::setRunner([](allfonts::frmASCIIBox &d) { d.cmdCancel->click(); });
+  w.cmdSet3->click();
+  w.lstRightFlank->setEditText(">");
+  w.cmdRightFont->click();
+  EXPECT_EQ(w.lstRightFlank->currentText(), ">");
+  allfonts::frmASCIIBox::setRunner({});
+}
+
+TEST_F(TabulistTest, AltAndTheUnderlinedLetterPressTheEditorsButtonsBeforeTheMenuBar) {
+  writeSettings(sample(), QString());
+  frmTabulist &w = start();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.lstFieldValues->setCurrentRow(0);
+  w.lstFieldValues->setFocus();
+  alt(Qt::Key_2);
+  ASSERT_TRUE(w.lstLeftFlank->isEnabled());
+  w.lstLeftFlank->setEditText("<");
+  // F is also the "&File" menu's letter.
+  int charts = 0;
+  allfonts::frmASCIIBox::setRunner([&charts](allfonts::frmASCIIBox &d) {
+    ++charts;
+    d.WhichChar->item(0)->setSelected(true);  // "!"
+    d.cmdInsert->click();
+  });
+  alt(Qt::Key_F);
+  EXPECT_EQ(charts, 1);
+  EXPECT_EQ(w.lstLeftFlank->currentText(), "<!");
+  alt(Qt::Key_L);
+  EXPECT_EQ(w.ReportFields()[0].LeftFlank, "<!");
+  allfonts::frmASCIIBox::setRunner({});
+  // The menu's keys run from the rows as before.
+  int asked = 0;
+  frmWarn::setRunner([&asked](frmWarn &d) {
+    ++asked;
+    d.cmdCancel->click();
+  });
+  w.lstFieldValues->setFocus();
+  QTest::keyClick(w.lstFieldValues, Qt::Key_F5);
+  EXPECT_EQ(asked, 1);
+}
+
+TEST_F(TabulistTest, TheViewersRecordTextAnswersAltAndItsButtonsLetters) {
+  writeSettings(sample(), QString());
+  frmTabulist &w = start();
+  bool ran = false;
+  frmDatabase::setRunner([&ran](frmDatabase &v) {
+    ran = true;
+    v.show();
+    v.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    ASSERT_TRUE(v.runCommand("mnuIndexCard"));
+    ASSERT_TRUE(v.frameRecord->isVisible());
+    const QString first = v.txtRecord->toPlainText();
+    EXPECT_TRUE(first.startsWith("NAME")) << first.toStdString();
+    // N, F and E are also the letters of "&Navigate", "&File" and "&Edit".
+    alt(Qt::Key_N);
+    EXPECT_NE(v.txtRecord->toPlainText(), first);
+    alt(Qt::Key_F);
+    EXPECT_EQ(v.txtRecord->toPlainText(), first);
+    alt(Qt::Key_E);
+    EXPECT_FALSE(v.frameRecord->isVisible());
+    EXPECT_TRUE(v.grdDataGrid->isEnabled());
+    v.close();
+  });
+  answers.push_back(sample());
+  w.runCommand("mnuEdit_SelectDatabase");
+  EXPECT_TRUE(ran);
 }
 
 TEST_F(TabulistTest, LeavingAnEditingControlStoresNothing) {
@@ -379,11 +571,7 @@ TEST_F(TabulistTest, TheEditorsFormWritesNoFieldFromPosition81On) {
 }
 
 TEST_F(TabulistTest, ExitAsksToSaveAChangedFormAndWritesTheSettingsWhole) {
-  writeSettings(sample(), QString());
-  frmTabulist &w = start();
-  w.lstFieldValues->setCurrentRow(0);
-  w.cmdSet1->click();
-  doubleClick(w.lstRTFCodes, 2);
+  frmTabulist &w = startOnAlteredForm();
   ASSERT_EQ(w.ReportFormChanged(), 1);
   const QByteArray before = readFile("VH_Tabulist.ini");
 
@@ -614,9 +802,6 @@ TEST_F(TabulistTest, YourProgramLoadsTheProgramWithItsArgumentsAndKeepsThePath) 
 TEST_F(TabulistTest, CommandsOfWindowsNotInThisInstallationSaySo) {
   writeSettings(QString(), QString());
   frmTabulist &w = start();
-  prompts().clear();
-  w.cmdLeftFont->click();
-  ASSERT_EQ(prompts().messages.size(), 1);
   // The help file is not there.
   prompts().clear();
   w.runCommand("mnuHelp_Load");

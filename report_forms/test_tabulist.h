@@ -77,6 +77,15 @@ class TabulistTest : public test::ProgramFolderTest {
     window->show();
     return *window;
   }
+  // On the sample table, row 0 given italics through "Set 1".
+  frmTabulist &startOnAlteredForm() {
+    writeSettings(sample(), QString());
+    frmTabulist &w = start();
+    w.lstFieldValues->setCurrentRow(0);
+    w.cmdSet1->click();
+    doubleClick(w.lstRTFCodes, 2);
+    return w;
+  }
   void writeSettings(const QString &model, const QString &form) {
     QStringList lines(22, QStringLiteral("0"));
     lines[0] = lines[1] = lines[5] = lines[6] = lines[13] = lines[16] = QString();
@@ -88,6 +97,11 @@ class TabulistTest : public test::ProgramFolderTest {
   void doubleClick(QListWidget *list, int row) {
     list->setCurrentRow(row);
     Q_EMIT list->itemDoubleClicked(list->item(row));
+  }
+  // Alt and a letter, as typed into the window in front.
+  static void alt(Qt::Key key) {
+    QWidget *to = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QTest::keyClick(to, key, Qt::AltModifier);
   }
   QString rowText(int row) const { return window->lstFieldValues->item(row)->text(); }
   static QString clipboardRtfText() { return vh::test::clipboardRtfText(); }

@@ -108,6 +108,10 @@ frmBrowser::frmBrowser(BrowserState &state, const QString &page, int anchor, QWi
   resize(std::max(twipsToPixels(8400), 640), std::max(twipsToPixels(6000), 480));
   if (state_.place) state_.place(*this);
   resize(std::max(width(), twipsToPixels(8400)), std::max(height(), twipsToPixels(6000)));
+  if (state_.smallestWidthTwips > 0 && state_.smallestHeightTwips > 0) {
+    setMinimumSize(twipsToPixels(state_.smallestWidthTwips), twipsToPixels(state_.smallestHeightTwips));
+    resize(std::max(width(), minimumWidth()), std::max(height(), minimumHeight()));
+  }
 
   connect(btnExitBrowser, &QToolButton::clicked, this, &QWidget::close);
   connect(cmdCentreOnScreen, &QToolButton::clicked, this, &frmBrowser::CentreOnScreen);
@@ -120,6 +124,8 @@ frmBrowser::frmBrowser(BrowserState &state, const QString &page, int anchor, QWi
   connect(btnGo, &QToolButton::clicked, this, &frmBrowser::GoToAddress);
   connect(txtAddress->lineEdit(), &QLineEdit::returnPressed, this, &frmBrowser::GoToAddress);
   if (state_.finderForm) setUpFinderForm();
+  for (const auto &[name, tip] : state_.buttonTips)
+    if (auto *button = findChild<QToolButton *>(name)) button->setToolTip(tip);
 
   if (!page.isEmpty()) {
     state_.homeAddress = page;
@@ -214,6 +220,7 @@ void frmBrowser::LoadLocalFile() {
   if (!state_.chooseFile) return;
   const QString file = state_.chooseFile();
   if (file.isEmpty()) return;
+  if (state_.loadedFileIsHome) state_.homeAddress = file;
   txtAddress->setEditText(file);
   navigate(file);
 }

@@ -9,6 +9,8 @@
 // message names the module's file and the reason.
 
 #include <QDialog>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <functional>
 
@@ -37,6 +39,13 @@ struct BrowserState {
   bool finderForm = false;
   // Whether the status bar shows; kept for the run by the caller's state.
   bool statusBarShown = false;
+  // A program's own tool tips over the form's: a button's object name and
+  // its tip.
+  QList<QPair<QString, QString>> buttonTips;
+  // A file loaded from disk becomes the home button's address.
+  bool loadedFileIsHome = false;
+  // The smallest size of the window in twips, when the program has one.
+  int smallestWidthTwips = 0, smallestHeightTwips = 0;
 };
 
 // The address the view is sent to for what was typed: a web or file

@@ -19,6 +19,16 @@ QMdiSubWindow *subWindowHolding(const QMdiArea *area, const QWidget *widget);
 // large as its share.
 void tileSubWindows(QMdiArea *area, Qt::Orientation stacking);
 
+// The area's shown windows overlapping, each a title bar's height right of
+// and below the one before it, all of one size that leaves the last one
+// inside the area (never less than half the area): the windows keep no
+// size of their own to be cascaded at.
+void cascadeSubWindows(QMdiArea *area);
+
+// The minimised windows in rows along the bottom of the area, from the
+// left; the others stay where they are.
+void arrangeMinimisedSubWindows(QMdiArea *area);
+
 // The local files of a drop on the main window; none, after telling the
 // user, when the drop holds no files.
 QStringList droppedFiles(const QMimeData *data);

@@ -1,5 +1,6 @@
 #include "common/core/window_keys.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -8,6 +9,7 @@
 #include <QPointer>
 #include <QShortcutEvent>
 #include <QWidget>
+#include <algorithm>
 
 namespace vh {
 
@@ -194,6 +196,20 @@ void keepWidgetKeysFirst(QWidget *window, WidgetKeyTest widgetTakes) {
   if (window) new WindowKeysFirst(window, {}, std::move(widgetTakes));
 }
 
+bool pressButtonByAltLetter(std::initializer_list<QWidget *> panels, QKeyCombination key) {
+  if (key.keyboardModifiers() != Qt::AltModifier) return false;
+  const QKeySequence pressed(key);
+  for (QWidget *panel : panels) {
+    if (!panel || !panel->isVisible()) continue;
+    for (QAbstractButton *b : panel->findChildren<QAbstractButton *>()) {
+      if (!b->isVisible() || !b->isEnabled() || QKeySequence::mnemonic(b->text()) != pressed) continue;
+      b->click();
+      return true;
+    }
+  }
+  return false;
+}
+
 void keepMenuKeysFromChildWindowMenu(QMdiSubWindow *child, const std::function<bool(const QKeySequence &)> &isMenuKey) {
   QMenu *menu = child ? child->systemMenu() : nullptr;
   if (!menu) return;
@@ -202,6 +218,13 @@ void keepMenuKeysFromChildWindowMenu(QMdiSubWindow *child, const std::function<b
     keys.removeIf(isMenuKey);
     a->setShortcuts(keys);
   }
+}
+
+void keepMenuKeysFromChildWindowMenu(QMdiSubWindow *child, const QList<QAction *> &menuCommands) {
+  keepMenuKeysFromChildWindowMenu(child, [&menuCommands](const QKeySequence &key) {
+    return std::any_of(menuCommands.begin(), menuCommands.end(),
+                       [&key](const QAction *c) { return c->shortcuts().contains(key); });
+  });
 }
 
 }  // namespace vh

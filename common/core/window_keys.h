@@ -7,6 +7,7 @@
 
 #include <QKeyCombination>
 #include <functional>
+#include <initializer_list>
 
 class QKeySequence;
 class QMdiSubWindow;
@@ -40,10 +41,18 @@ void keepMenuKeysFirst(QWidget *window);
 using WidgetKeyTest = std::function<bool(QObject *watched, QKeyCombination key)>;
 void keepWidgetKeysFirst(QWidget *window, WidgetKeyTest widgetTakes);
 
+// Alt and the underlined letter of a button shown in one of `panels`
+// presses that button (true).  Run from a window's own key handler, it comes
+// ahead of a menu bar title with the same letter, where Qt would find both
+// and press neither.
+bool pressButtonByAltLetter(std::initializer_list<QWidget *> panels, QKeyCombination key);
+
 // The toolkit's menu of a child window closes it with the platform's close
 // keys, Ctrl+W among them: where one is also a key of the program's menu,
 // both would be found and neither run.  Each key `isMenuKey` names is taken
 // out of the child window's menu.
 void keepMenuKeysFromChildWindowMenu(QMdiSubWindow *child, const std::function<bool(const QKeySequence &)> &isMenuKey);
+// The same for every key of the given menu commands.
+void keepMenuKeysFromChildWindowMenu(QMdiSubWindow *child, const QList<QAction *> &menuCommands);
 
 }  // namespace vh

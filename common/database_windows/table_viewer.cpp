@@ -26,6 +26,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_commands.h"
+#include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/database_windows/column_widths.h"
 #include "common/database_windows/database_info.h"
@@ -133,6 +134,12 @@ frmDatabase::frmDatabase(const QString &viewFolder, const QString &viewFileName,
   layout->addWidget(lblStatus);
   buildMenus();
   buildFrames();
+  // Alt and a frame button's letter press it ahead of the menu bar's titles
+  // that share the letter ("&First" and "&File", "&Next" and "&Navigate",
+  // "&End" and "&Edit"), which Qt would find together and press neither.
+  keepWindowKeysFirst(this, [this](QWidget *, QKeyCombination key) {
+    return pressButtonByAltLetter({frameRecord, FrameStructure, FrameHelp, frameClipList, FrameSearch, FrameClone}, key);
+  });
   connect(grdDataGrid, &Grid::KeyDown, this, &frmDatabase::onGridKeyDown, Qt::DirectConnection);
   // The record tools' keys reach the grid before the menus' mnemonics.
   grdDataGrid->KeepKeysFromShortcuts({Qt::ALT | Qt::Key_X, Qt::ALT | Qt::Key_C, Qt::ALT | Qt::Key_V,

@@ -38,7 +38,7 @@ WebHistoryRead readWebHistory(const QString &path, QList<WebHistoryEntry> &entri
 QString webHistoryLine(const QString &text) {
   QString line = text;
   for (QChar &c : line)
-    if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t')) c = QLatin1Char(' ');
+    if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) c = QLatin1Char(' ');
   return line;
 }
 

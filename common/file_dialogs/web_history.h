@@ -27,8 +27,8 @@ inline constexpr qint64 kWebHistoryMaxBytes = 8LL * 1024 * 1024;
 enum class WebHistoryRead { Read, Missing, Unreadable, TooLarge };
 WebHistoryRead readWebHistory(const QString &path, QList<WebHistoryEntry> &entries, QString *error = nullptr);
 
-// One line of the file: line breaks and tabs inside become blanks, so a
-// note never moves the entries after it.
+// One line of the file: line breaks inside become blanks, so a note never
+// moves the entries after it.  A tab stays: it ends no line.
 QString webHistoryLine(const QString &text);
 // The bytes of the entries not marked deleted, each value on one line.
 QByteArray serializeWebHistory(const QList<WebHistoryEntry> &entries);

@@ -26,6 +26,11 @@ TEST(WebHistory, ANoteWithLineBreaksStaysOnItsLineAndDeletedEntriesAreLeftOut) {
   EXPECT_EQ(back[1].address, "http://c");
 }
 
+TEST(WebHistory, TabsInsideAnEntryComeBackAsTheyWere) {
+  const QList<WebHistoryEntry> e = {{"http://a/?q=x\ty", "t1", "col 1\tcol 2"}};
+  EXPECT_EQ(parseWebHistory(serializeWebHistory(e)), e);
+}
+
 TEST(WebHistory, WritesWholeOrNotAtAllAndLeavesATooLargeFileUnread) {
   QTemporaryDir dir;
   const QString file = dir.filePath("MY_WEB.LST");

@@ -20,9 +20,11 @@ int codeOf(const QString &line) {
 // Walks the lines of a form's text as the readers take them (a line ends
 // at CR LF, a lone CR or a lone LF; a last line without its end counts)
 // and stops after the last group a form may hold.  Returns the number of
-// groups met: closed ones, and a last one cut short.
+// groups met: closed ones, and a last one cut short.  `textPassedOver`,
+// where given, tells whether anything but line ends follows the last group
+// a form may hold.
 template <class OnLine>
-int walkReportFormLines(const QByteArray &bytes, OnLine onLine) {
+int walkReportFormLines(const QByteArray &bytes, OnLine onLine, bool *textPassedOver = nullptr) {
   const qsizetype size = bytes.size();
   qsizetype start = 0;
   int entry = 0;
@@ -34,7 +36,13 @@ int walkReportFormLines(const QByteArray &bytes, OnLine onLine) {
     if (end < size && bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n') ++end;
     start = end + 1;
     if (raw == "~~~") {
-      if (entry + 1 > kLastReportFileEntry) return kMaxReportFileGroups;
+      if (entry + 1 > kLastReportFileEntry) {
+        if (textPassedOver) {
+          const QByteArray rest = bytes.mid(start);
+          *textPassedOver = rest.count('\r') + rest.count('\n') != rest.size();
+        }
+        return kMaxReportFileGroups;
+      }
       ++entry;
       n = 1;
       continue;
@@ -103,6 +111,25 @@ int reportFormGroupCount(const QByteArray &bytes) {
   return walkReportFormLines(bytes, [](int, int, const QByteArray &) {});
 }
 
+bool reportFormHeldWhole(const QByteArray &bytes) {
+  bool whole = true;
+  bool passedOver = false;
+  walkReportFormLines(
+      bytes,
+      [&whole](int, int n, const QByteArray &raw) {
+        switch (n) {
+          case 1: whole = whole && (raw == "yes" || raw == "no"); break;
+          case 2:
+          case 5: whole = whole && raw == QByteArray::number(codeOf(decodeFileLine(raw))); break;
+          case 3:
+          case 4: whole = whole && encodeFileLine(decodeFileLine(raw)) == raw; break;
+          default: whole = false; break;  // surplus lines of a group
+        }
+      },
+      &passedOver);
+  return whole && !passedOver;
+}
+
 ReportFormRead readReportFormFile(const QString &path, QByteArray &bytes, QString *error) {
   const QFileInfo info(path);
   if (path.isEmpty() || !info.isFile()) return ReportFormRead::Missing;
@@ -133,13 +160,15 @@ ReportFormRead ReadReportForm(const QString &path, QList<ReportField> &fields, Q
   return ReportFormRead::Ok;
 }
 
-ReportFormRead LoadReportFormFile(const QString &path, QList<ReportField> &fields, int *groups, QString *error) {
+ReportFormRead LoadReportFormFile(const QString &path, QList<ReportField> &fields, int *groups, QString *error,
+                                  bool *heldWhole) {
   QByteArray bytes;
   const ReportFormRead read = readReportFormFile(path, bytes, error);
   if (read != ReportFormRead::Ok) return read;
   fields = resetReportForm();
   parseReportForm(bytes, fields);
   if (groups) *groups = reportFormGroupCount(bytes);
+  if (heldWhole) *heldWhole = reportFormHeldWhole(bytes);
   return ReportFormRead::Ok;
 }
 

@@ -57,6 +57,14 @@ void parseReportForm(const QByteArray &bytes, QList<ReportField> &fields);
 // its closing mark counts).
 int reportFormGroupCount(const QByteArray &bytes);
 
+// Whether writing back what the readers take from a form's text gives the
+// same text, line ends aside (a form written elsewhere may end its lines in
+// LF alone, or its last group without its mark): no group with lines past
+// the fifth, no first line but "yes" or "no", no code line but the plain
+// number the writer gives, no flank the writer would encode otherwise, and
+// nothing after the last group a form may hold.
+bool reportFormHeldWhole(const QByteArray &bytes);
+
 enum class ReportFormRead { Ok, Missing, Unreadable };
 
 // Reads a form file's bytes; Missing for an empty path or no such file,
@@ -72,9 +80,10 @@ ReportFormRead ReadReportForm(const QString &path, QList<ReportField> &fields, Q
 // The form editor's reader: every entry back to its reset state, then the
 // file, so entries of an earlier form beyond this file's groups neither
 // save nor export with it.  The fields are untouched unless it reads Ok;
-// groups gets the number of groups the file holds.
+// groups gets the number of groups the file holds, heldWhole whether a save
+// would give the file back (reportFormHeldWhole).
 ReportFormRead LoadReportFormFile(const QString &path, QList<ReportField> &fields, int *groups = nullptr,
-                                  QString *error = nullptr);
+                                  QString *error = nullptr, bool *heldWhole = nullptr);
 
 // The groups of entries 0 to count - 1 (at most 81), each line followed by
 // CR LF.  A flank holds no line break (it would shift every later line);

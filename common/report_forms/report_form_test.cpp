@@ -180,6 +180,36 @@ TEST(ReportFormReaders, TheEditorsReaderStartsFromTheResetStateAndCountsGroups) 
   EXPECT_EQ(fields[5].LeftFlank, "kept");
 }
 
+TEST(ReportFormReaders, AFormIsHeldWholeOnlyWhenWritingItBackLosesNothing) {
+  QByteArray ninety;
+  for (int i = 0; i < 90; ++i) ninety += "yes\r\n1\r\n\r\n\r\n0\r\n~~~\r\n";
+  QByteArray eightyOne;
+  for (int i = 0; i < 81; ++i) eightyOne += "no\r\n0\r\n\r\n\r\n0\r\n~~~\r\n";
+  const struct {
+    const char *what;
+    QByteArray bytes;
+    bool whole;
+  } cases[] = {
+      {"as the writer writes it", serializeReportForm(sampleForm(), 4), true},
+      {"an empty file", QByteArray(), true},
+      {"line feeds alone", "yes\n1\n<\n>\n2\n~~~\n", true},
+      {"the last mark missing", "yes\r\n1\r\n<\r\n>\r\n2", true},
+      {"a group cut short", "no\r\n3\r\n~~~\r\n", true},
+      {"81 groups and blank lines after them", eightyOne + "\r\n\r\n", true},
+      {"a seventh line in a group", "yes\r\n1\r\n\r\n\r\n0\r\nextra\r\n~~~\r\n", false},
+      {"90 groups", ninety, false},
+      {"text after the 81st group", eightyOne + "yes\r\n", false},
+      {"\"Yes\"", "Yes\r\n1\r\n\r\n\r\n0\r\n~~~\r\n", false},
+      {"a code with a blank", "yes\r\n 1\r\n\r\n\r\n0\r\n~~~\r\n", false},
+      {"a fraction", "yes\r\n1\r\n\r\n\r\n2.4\r\n~~~\r\n", false},
+      {"a code of letters", "yes\r\nbold\r\n\r\n\r\n0\r\n~~~\r\n", false},
+      {"a code out of the lists", "yes\r\n9\r\n\r\n\r\n12\r\n~~~\r\n", true},
+      {"a flank in Windows-1252", "yes\r\n0\r\n\x93\r\n\x94\r\n0\r\n~~~\r\n", true},
+      {"a flank in UTF-8", "yes\r\n0\r\n\xe2\x86\x92\r\n\r\n0\r\n~~~\r\n", true},
+  };
+  for (const auto &c : cases) EXPECT_EQ(reportFormHeldWhole(c.bytes), c.whole) << c.what;
+}
+
 TEST(ReportFormReaders, AFileTooLargeForAFormIsNotRead) {
   QTemporaryDir dir;
   const QString path = dir.filePath("Big.dbr");

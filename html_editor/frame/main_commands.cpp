@@ -314,18 +314,10 @@ void frmMDIParent::fillWindowList() {
 
 void frmMDIParent::ArrangeDocuments(int how) {
   switch (how) {
-    case 0: mdiArea->cascadeSubWindows(); break;
+    case 0: cascadeSubWindows(mdiArea); break;
     case 1: tileSubWindows(mdiArea, Qt::Vertical); break;
     case 2: tileSubWindows(mdiArea, Qt::Horizontal); break;
-    default: {
-      // The minimised windows in a row along the bottom.
-      int x = 0;
-      for (QMdiSubWindow *sub : mdiArea->subWindowList()) {
-        if (!sub->isMinimized()) continue;
-        sub->move(x, mdiArea->viewport()->height() - sub->height());
-        x += sub->width();
-      }
-    }
+    default: arrangeMinimisedSubWindows(mdiArea);
   }
 }
 

@@ -239,7 +239,9 @@ void CabinetFrame::ShowLoadedTables() {
   h.setValue(QStringLiteral("LoadList.Tables"), 1);
   QList<LoadListEntry> entries;
   int activeSlot = -1;
-  const QWidget *active = activeTableWindow();
+  QWidget *active = activeTableWindow();
+  // A table whose cell is still being typed into is listed as changed.
+  if (active) QMetaObject::invokeMethod(active, "FinishCellEdit", Qt::DirectConnection);
   for (int s = 1; s <= state.DocumentSlots.size(); ++s) {
     const DocumentSlot &slot = state.DocumentSlots[s - 1];
     if (slot.Free != 0 || !slot.window) continue;

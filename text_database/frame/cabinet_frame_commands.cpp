@@ -233,6 +233,9 @@ void CabinetFrame::ForwardToTable(const QString &stem) {
     ShowOptionNotAvailable();
     return;
   }
+  // The command works on the table as the user sees it, a cell still being
+  // typed into included.
+  QMetaObject::invokeMethod(window, "FinishCellEdit", Qt::DirectConnection);
   QMetaObject::invokeMethod(window, method.constData(), Qt::DirectConnection);
 }
 

@@ -450,6 +450,19 @@ TEST_F(EditingTest, OpenEditAddRenameInsertRemoveSpreadSortSaveReopen) {
     for (int c = 1; c <= 3; ++c) EXPECT_EQ(again->iGrid1->CellText(r, c), shown[r - 1][c - 1]) << r << "," << c;
 }
 
+// The child window's own menu has a close key of its own; the menu bar's
+// key is the one a user sees and means.
+TEST_F(EditingTest, CtrlWInTheGridAddsOneRowAndKeepsTheTable) {
+  start();
+  chooseAnswer(copyOfSample("work table.tbx"));
+  run("mnuFile_Open");
+  ASSERT_EQ(openWindows(), 1);
+  const int rows = active()->iGrid1->RowCount();
+  key(Qt::Key_W, Qt::ControlModifier);
+  ASSERT_EQ(openWindows(), 1);
+  EXPECT_EQ(active()->iGrid1->RowCount(), rows + 1);
+}
+
 TEST_F(EditingTest, ColumnCommandsAtTheirLimits) {
   start({sample()});
   TableWindow *t = active();

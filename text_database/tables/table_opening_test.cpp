@@ -8,7 +8,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 
 #include "common/core/launcher.h"
@@ -243,6 +246,30 @@ TEST_F(CabinetTest, TheLoadedTablesListIsTheTableProgramsForm) {
   EXPECT_TRUE(items.contains("E&xplorer"));
   ASSERT_EQ(explored.size(), 1);
   EXPECT_EQ(QDir(explored[0].toLocalFile()).absolutePath(), QDir(path("Sample")).absolutePath());
+}
+
+TEST_F(CabinetTest, TheLoadedTablesListMarksATableWhoseCellIsStillBeingTypedInto) {
+  start({copyOfSample("a.tbx")});
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  QAbstractItemView *view = active()->iGrid1->view();
+  const QModelIndex cell = view->model()->index(1, 1);
+  view->setCurrentIndex(cell);
+  view->edit(cell);
+  auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+  ASSERT_TRUE(editor);
+  editor->setText("typed");
+  QStringList listed;
+  frmLoadList::setRunner([&](frmLoadList &w) {
+    for (QTreeWidgetItemIterator it(w.FileTree); *it; ++it) listed << (*it)->text(0);
+  });
+  QAction *item = frame->findChild<QAction *>("mnuFile_AreLoaded");
+  ASSERT_TRUE(item);
+  item->trigger();
+  frmLoadList::setRunner(nullptr);
+  EXPECT_EQ(listed.filter("a.tbx").size(), 1) << listed.join("|").toStdString();
+  EXPECT_EQ(listed.filter("* * *").size(), 1) << listed.join("|").toStdString();
+  EXPECT_EQ(active()->TableAltered, 1);
 }
 
 // The list's "Centre window on screen" sizes it to 95 hundredths of the

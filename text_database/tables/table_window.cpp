@@ -223,7 +223,10 @@ bool TableWindow::ReadTableData() {
 
 // --- Saving ------------------------------------------------------------------
 
+void TableWindow::FinishCellEdit() { iGrid1->FinishEdit(); }
+
 bool TableWindow::SaveThisTable() {
+  FinishCellEdit();
   if (savesOverNotHeldWhole(notHeldWhole_, TxtDbFile)) {
     msgBox(tableFileNotHeldWholeText(TxtDbFile), mb::OkOnly | mb::Exclamation);
     iGrid1->setFocus();
@@ -266,6 +269,7 @@ bool TableWindow::SaveThisTable() {
 }
 
 int TableWindow::SaveForSaveAll() {
+  FinishCellEdit();
   if (TxtDbFile.isEmpty() && iGrid1->ColCount() == 0 && TableAltered != 1) return -1;
   if (TxtDbFile.isEmpty() || FirstSaveAsksName) {
     Host::current().DialogResult = 0;
@@ -338,6 +342,7 @@ int TableWindow::AskSaveChangedTable() {
 // --- Closing -----------------------------------------------------------------
 
 bool TableWindow::QueryClose() {
+  FinishCellEdit();
   if (TableAltered != 1) return true;
   const int answer = msgBox(QStringLiteral("The text database has been changed.\r\n\r\n") + TxtDbFile +
                                 QStringLiteral("\r\n\r\nDo you want to save the changes?\r\n"),

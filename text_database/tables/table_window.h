@@ -85,6 +85,11 @@ class TableWindow : public QWidget {
   // of its own yet, through Save As.  1 written, 0 not written, -1 an
   // empty window with no table to write.
   Q_INVOKABLE int SaveForSaveAll();
+  // A cell still being typed into hands its text to the grid, which marks
+  // the table changed: a menu key or a tool button leaves the cell's editor
+  // open, and what it holds would otherwise be missing from a save or lost
+  // at the closing without a question.
+  Q_INVOKABLE void FinishCellEdit();
   // A new table (designed or made from the clipboard) carries a proposed
   // name only: its first save asks for the name, so that no file of that
   // name is written over unasked.

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTableView>
@@ -268,6 +270,67 @@ TEST_F(CabinetTest, TheEndAsksForEachChangedTableThenWritesSettingsAndRecentList
   EXPECT_EQ(rec.count("\r\n"), 2);
   EXPECT_TRUE(rec.startsWith(QByteArray(b.toUtf8() + " | 0*")));
   EXPECT_TRUE(rec.contains(QByteArray("\r\n" + a.toUtf8() + " | 0*")));
+}
+
+// Opens the editor of a cell as a double click does and types into it,
+// leaving it open: a menu key or tool button does not close it.
+QWidget *typeIntoCellLeavingItOpen(TableWindow *t, int row, int col, const QString &text) {
+  QAbstractItemView *view = t->iGrid1->view();
+  const QModelIndex cell = view->model()->index(row - 1, col - 1);
+  view->setCurrentIndex(cell);
+  view->edit(cell);
+  QWidget *editor = QApplication::focusWidget();
+  if (auto *line = qobject_cast<QLineEdit *>(editor)) line->setText(text);
+  else if (auto *box = qobject_cast<QPlainTextEdit *>(editor)) box->setPlainText(text);
+  else return nullptr;
+  return editor;
+}
+
+TEST_F(CabinetTest, TextStillBeingTypedIntoACellIsAskedAboutAndSavedByEveryWayOut) {
+  // Each way the user leaves or saves the table while a cell's editor is
+  // still open, through the program's own menu items and pop-up entry.
+  struct Case {
+    const char *way;
+    const char *item;  // the menu item, or a pop-up entry's index
+    int popup;
+    bool asks;  // the closing question comes first
+  };
+  const Case cases[] = {{"exit", "mnuFile_Exit", -1, true},
+                        {"close tab", "mnuFile_Close", -1, true},
+                        {"save", "mnuFile_Save", -1, false},
+                        {"save all", "mnuFile_SaveAll", -1, false},
+                        {"pop-up exit", nullptr, 17, true}};
+  start();
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.way);
+    const QString a = copyOfSample(QStringLiteral("typing_%1.tbx").arg(QLatin1String(c.item ? c.item : "popup")));
+    // An ended program's frame is only hidden: it takes the next table.
+    frame->openTextDatabases(a, 1);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    QPointer<TableWindow> t = active();
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->TableAltered, 0);
+    ASSERT_TRUE(typeIntoCellLeavingItOpen(t, 3, 2, QStringLiteral("typed, not yet entered")));
+    prompts().clear();
+    if (c.asks) prompts().queueAnswer(mb::Yes);
+    if (c.item) {
+      QAction *item = frame->findChild<QAction *>(QLatin1String(c.item));
+      ASSERT_TRUE(item);
+      item->trigger();
+    } else {
+      frame->mnuPopup_Click(c.popup);
+    }
+    if (c.asks) {
+      ASSERT_FALSE(prompts().messages.isEmpty());
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("The text database has been changed."));
+    }
+    const TableFile back = readBack(a);
+    ASSERT_GE(back.rows.size(), 3);
+    ASSERT_GE(back.rows[2].cells.size(), 2);
+    EXPECT_EQ(back.rows[2].cells[1], "typed, not yet entered");
+    if (t && !c.asks) EXPECT_EQ(t->TableAltered, 0);
+  }
 }
 
 TEST_F(CabinetTest, SettingsThatCouldNotBeReadAreLeftAsTheyAreAtTheEnd) {

@@ -1016,7 +1016,7 @@ void mdiDocForm::MenuEdit_NextLocate_Clack() { LocateNext(true); }
 
 void mdiDocForm::arrangeWindows(int arrangement) {
   QMdiArea *area = wb_.main().mdiArea;
-  if (arrangement == 0) area->cascadeSubWindows();
+  if (arrangement == 0) cascadeSubWindows(area);
   else tileSubWindows(area, arrangement == 1 ? Qt::Vertical : Qt::Horizontal);
   wb_.settings.set(line::WindowArrangement, arrangement);
 }

@@ -71,6 +71,41 @@ TEST_F(WorkbenchFrameCommandsTest, TheFirstActivationShowsTheCurrentFolderUntilA
   EXPECT_EQ(statusText(QStringLiteral("drive")).toStdString(), path("t/a.txt").toStdString());
 }
 
+// The status bar takes its pictures from the program's folder: with the
+// pictures the program ships there, every panel shows one.
+TEST_F(WorkbenchFrameCommandsTest, EveryStatusBarPanelShowsAPictureThatShipsWithTheProgram) {
+  const QDir shipped(QStringLiteral(VH_SUITE_DIR "/VH_Workbench"));
+  for (const QString &name : shipped.entryList({QStringLiteral("*.ico")}, QDir::Files))
+    ASSERT_TRUE(QFile::copy(shipped.filePath(name), path(name))) << name.toStdString();
+  writeFile("t/a.txt", "alpha\r\n");
+  start();
+  QApplication::processEvents();
+  for (const char *key : {"drive", "line", "time", "date", "altered"})
+    EXPECT_FALSE(frame->panel(QLatin1String(key))->picture().isEmpty()) << key << " has no picture";
+  openEach({path("t/a.txt")});
+  frame->GLOBAL.MarkTextAltered();
+  EXPECT_EQ(QFileInfo(frame->panel(QStringLiteral("altered"))->picture()).fileName(), QStringLiteral("is_alter.ico"));
+}
+
+// Left while minimised, the program is maximised before it goes; the place
+// it keeps for the next start is where the window was last moved to.
+TEST_F(WorkbenchFrameCommandsTest, ClosingWhileMinimisedKeepsThePlaceTheWindowWasMovedTo) {
+  start();
+  frame->showNormal();
+  QApplication::processEvents();
+  frame->move(frame->pos() + QPoint(40, 30));
+  QApplication::processEvents();
+  const TwipsRect moved = placementOf(frame.get());
+  frame->showMinimized();
+  QApplication::processEvents();
+  restart();
+  const WorkbenchSettings &s = frame->GLOBAL.settings;
+  EXPECT_EQ(s.number(line::MainLeft), moved.left);
+  EXPECT_EQ(s.number(line::MainTop), moved.top);
+  EXPECT_EQ(s.number(line::MainWidth), moved.width);
+  EXPECT_EQ(s.number(line::MainHeight), moved.height);
+}
+
 TEST_F(WorkbenchFrameCommandsTest, QuotesOfARichTextBecomeTypographicOnLoadingWhenTheSettingAsks) {
   const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 He said \"yes\" and it's {\\b \"bold\"}.\\par}";
   const QString quoted = writeFile("t/q.rtf", rtf);

@@ -14,6 +14,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/file_dialogs/drafts_window.h"
+#include "common/file_dialogs/web_list_window.h"
 #include "common/format_dialogs/calculation_window.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/text_windows/shapes_symbols_window.h"
@@ -40,6 +41,7 @@ class WorkbenchKeysTest : public WorkbenchTest {
     frmMacros::setRunner(nullptr);
     frmWordsSoFar::setRunner(nullptr);
     frmWordList::setRunner(nullptr);
+    frmWebList::setRunner(nullptr);
     setFontDialog(nullptr);
     WorkbenchTest::TearDown();
   }
@@ -218,6 +220,20 @@ TEST_F(WorkbenchKeysTest, KeysOfWindowsNotBuiltSaySoAndTheOthersReachTheirComman
   box()->setDataChanged(false);
   press(Qt::Key_Q, Qt::ControlModifier);
   EXPECT_EQ(openTexts(), 0);
+}
+
+// The child window's own menu has a close key of its own; the menu bar's
+// key is the one a user sees and means.
+TEST_F(WorkbenchKeysTest, CtrlWInATextOpensTheWebsiteListAndKeepsTheText) {
+  openText("some text");
+  int shown = 0;
+  frmWebList::setRunner([&](frmWebList &w) {
+    ++shown;
+    w.close();
+  });
+  press(Qt::Key_W, Qt::ControlModifier);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(openTexts(), 1);
 }
 
 TEST_F(WorkbenchKeysTest, DraftsTextMacrosAndWordCountKeysOpenTheirWindows) {

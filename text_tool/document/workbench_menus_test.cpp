@@ -188,6 +188,34 @@ TEST_F(WorkbenchMenusTest, TheWindowMenuArrangesTheTexts) {
   EXPECT_NE(frame->GLOBAL.activeDocument(), before);
 }
 
+// The texts keep no size of their own: cascaded, each must still be large
+// enough to read and to show the title bars of those behind it.
+TEST_F(WorkbenchMenusTest, CascadedTextsOverlapStepByStepAtAReadableSize) {
+  start();
+  openEach({writeFile("a.txt", "a"), writeFile("b.txt", "b"), writeFile("c.txt", "c")});
+  ASSERT_EQ(openTexts(), 3);
+  QMdiSubWindow *active = frame->mdiArea->activeSubWindow();
+  ASSERT_NE(active, nullptr);
+  ASSERT_TRUE(trigger("MenuWindow_Cascade"));
+  const QSize room = frame->mdiArea->viewport()->size();
+  const QList<QMdiSubWindow *> stacked = frame->mdiArea->subWindowList(QMdiArea::StackingOrder);
+  ASSERT_EQ(stacked.size(), 3);
+  for (int k = 0; k < 3; ++k) {
+    const QRect g = stacked[k]->geometry();
+    EXPECT_FALSE(stacked[k]->isMaximized());
+    EXPECT_GE(g.width(), room.width() / 2) << k;
+    EXPECT_GE(g.height(), room.height() / 2) << k;
+    EXPECT_TRUE(QRect(QPoint(0, 0), room).contains(g)) << k;
+    if (k > 0) {
+      EXPECT_GT(g.left(), stacked[k - 1]->geometry().left()) << k;
+      EXPECT_GT(g.top(), stacked[k - 1]->geometry().top()) << k;
+    }
+  }
+  EXPECT_EQ(stacked.last(), active);
+  EXPECT_EQ(frame->mdiArea->activeSubWindow(), active);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::WindowArrangement), 0);
+}
+
 TEST_F(WorkbenchMenusTest, ToolbarAndSideBarSwitchAndRunTheirCommands) {
   start();
   ASSERT_TRUE(trigger("mnuToolbar"));

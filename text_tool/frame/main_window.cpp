@@ -56,6 +56,7 @@
 #include "common/file_dialogs/program_locations_window.h"
 #include "common/core/mdi_helpers.h"
 #include "common/core/launcher.h"
+#include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -694,6 +695,8 @@ void frmMDIParent::showDocument(DocumentWindow *window) {
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // A document shows a document's picture, not the toolkit's mark.
     sub->setWindowIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    // Ctrl+W is "List of websites" of the menu bar here.
+    keepMenuKeysFromChildWindowMenu(sub, commands_);
     connect(window, &QWidget::windowTitleChanged, this, [this] { GLOBAL.ListLoadedDocuments(); });
   }
   sub->showMaximized();
@@ -1070,13 +1073,13 @@ void frmMDIParent::closeEvent(QCloseEvent *event) {
 
 void frmMDIParent::SaveParameterFile() {
   WorkbenchSettings &s = GLOBAL.settings;
-  if (!isMinimized() && !isMaximized()) {
-    const TwipsRect place = placementOf(this);
-    s.set(line::MainLeft, place.left);
-    s.set(line::MainTop, place.top);
-    s.set(line::MainWidth, place.width);
-    s.set(line::MainHeight, place.height);
-  }
+  // A maximised (or minimised) frame gives the place it returns to, where
+  // it was last moved or sized.
+  const TwipsRect place = placementOf(this);
+  s.set(line::MainLeft, place.left);
+  s.set(line::MainTop, place.top);
+  s.set(line::MainWidth, place.width);
+  s.set(line::MainHeight, place.height);
   s.write(WorkbenchSettings::defaultPath());
   if (s.number(line::DeleteBackupsAtExit) != 1) return;
   const QDir folder(GLOBAL.backupFolder());

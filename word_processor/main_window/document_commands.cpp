@@ -686,7 +686,11 @@ void DocumentWindow::addEditingCommands() {
     focus();
   };
   c[QStringLiteral("CutSelection")] = c[QStringLiteral("mnuEdit_Cut_Clack")];
-  c[QStringLiteral("UnformattedCopy")] = [t] { t->setSelText(QApplication::clipboard()->text()); };
+  // Nothing to paste leaves the selection: it is not deleted for an empty paste.
+  c[QStringLiteral("UnformattedCopy")] = [t] {
+    const QString text = QApplication::clipboard()->text();
+    if (!text.isEmpty()) t->setSelText(text);
+  };
   c[QStringLiteral("mnuEdit_SelectAll_Clack")] = [t, focus] { t->selectAll(); focus(); };
   c[QStringLiteral("SelectAllText")] = [t] {
     t->setSelStart(0);

@@ -430,12 +430,15 @@ void DocumentWindow::Timer1_Timer() { AdvanceBackupMinute(); }
 bool DocumentWindow::QueryUnload() {
   Global &g = G();
   if (g.RedundantCopy == 1 || quiet_) return true;
+  changesDropped = false;
   // A comment altered in its own window goes back first, or is kept.
   if (!frmCurrentComment::closeForText(TXTextControl1)) {
     g.ExitInProgress = 0;
     return false;
   }
   DocumentSlot *slot = SlotOf(this);
+  // The changes are given up only once nothing else keeps the text open.
+  bool dropChanges = false;
   if (slot && slot->Altered != 0 && !caption().trimmed().isEmpty() && !TXTextControl1->text().trimmed().isEmpty()) {
     Host &h = Host::current();
     h.setValue(QStringLiteral("CloseFilePath"), caption());
@@ -452,7 +455,7 @@ bool DocumentWindow::QueryUnload() {
       // is still to be saved and its window stays.
       keep = name.isEmpty() || !SaveDocument(name, Tag) || slot->Altered != 0;
     } else if (decision == closedecision::NoSave || decision == closedecision::DraftSaved) {
-      slot->Altered = 0;
+      dropChanges = true;
     } else {
       keep = true;
     }
@@ -468,6 +471,10 @@ bool DocumentWindow::QueryUnload() {
   if (frmCommentFile *comments = frmCommentFile::loaded(); comments && !comments->close()) {
     g.ExitInProgress = 0;
     return false;
+  }
+  if (dropChanges) {
+    slot->Altered = 0;
+    changesDropped = true;
   }
   g.recent.update(caption(), TXTextControl1->selStart());
   g.settings.set(line::DefaultZoom, TXTextControl1->zoomFactor());

@@ -229,6 +229,9 @@ class DocumentWindow : public DocumentWindowBase {
   bool QueryUnload();
   bool Unload();
   bool closing = false;
+  // The last save question gave the text's changes up ("No save", a draft):
+  // an exit cancelled afterwards marks the text altered again.
+  bool changesDropped = false;
 
  protected:
   void closeEvent(QCloseEvent *event) override;

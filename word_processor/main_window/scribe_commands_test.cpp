@@ -151,6 +151,23 @@ TEST_F(ScribeCommandsTest, KeysOfTheTableRunTheirCommands) {
   EXPECT_EQ(t->text(), before);
 }
 
+// The child window's own menu has a close key of its own; the menu bar's
+// key is the one a user sees and means.
+TEST_F(ScribeCommandsTest, CtrlWInATextOpensTheWebsiteListAndKeepsTheText) {
+  TextControl *t = startWith("some text");
+  ASSERT_TRUE(t);
+  int shown = 0;
+  frmWebList::setRunner([&](frmWebList &w) {
+    ++shown;
+    w.close();
+  });
+  key(t, Qt::Key_W, Qt::ControlModifier);
+  frmWebList::setRunner({});
+  EXPECT_EQ(shown, 1);
+  ASSERT_TRUE(active());
+  EXPECT_EQ(active()->TXTextControl1->text(), QStringLiteral("some text"));
+}
+
 TEST_F(ScribeCommandsTest, KeysOpenTheComponentDialogsAndStepTheZoom) {
   TextControl *t = startWith("some text");
   ASSERT_TRUE(t);
@@ -449,6 +466,31 @@ TEST_F(ScribeCommandsTest, CtrlAltZShowsTheDeletedLettersAndF12PutsThemBack) {
   frmQuickUndelete::setRunner([&](frmQuickUndelete &) { opened = true; });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuQuickUndelete")));
   EXPECT_TRUE(opened);
+}
+
+// Ctrl+Shift+V puts the clipboard's text in place of the selection without
+// its formatting; with no text on the clipboard the selection stays.
+TEST_F(ScribeCommandsTest, CtrlShiftVPastesPlainTextAndWithoutTextKeepsTheSelection) {
+  TextControl *t = startWith("one two three");
+  ASSERT_TRUE(t);
+  auto *rich = new QMimeData;
+  rich->setHtml(QStringLiteral("<b>bold</b>"));
+  rich->setText(QStringLiteral("bold"));
+  QApplication::clipboard()->setMimeData(rich);
+  t->setSelStart(4);
+  t->setSelLength(3);
+  key(t, Qt::Key_V, Qt::ShiftModifier | Qt::ControlModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("one bold three"));
+  t->setSelStart(5);
+  EXPECT_FALSE(t->fontBold());
+  QApplication::clipboard()->clear();
+  G().DocumentSlots[active()->Tag - 1].Altered = 0;
+  t->setSelStart(0);
+  t->setSelLength(3);
+  key(t, Qt::Key_V, Qt::ShiftModifier | Qt::ControlModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("one bold three"));
+  EXPECT_EQ(t->selLength(), 3);
+  EXPECT_EQ(G().DocumentSlots[active()->Tag - 1].Altered, 0);
 }
 
 TEST_F(ScribeCommandsTest, EveryMenuItemIsThereAndAnItemNotBuiltSaysSo) {

@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QPixmap>
 #include <QStyle>
 #include <QTextCursor>
@@ -41,6 +42,7 @@
 #include "common/file_dialogs/quick_copy_window.h"
 #include "common/viewer_dialogs/field_editor_window.h"
 #include "common/core/command_availability.h"
+#include "common/core/window_keys.h"
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -48,6 +50,8 @@
 #include "common/core/loaded_files_panel.h"
 #include "common/core/mini_texts.h"
 #include "common/core/single_instance.h"
+#include "common/core/mdi_helpers.h"
+#include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
@@ -231,6 +235,10 @@ ScribeMainWindow::ScribeMainWindow() {
   buildMenus();
   buildSideBar();
   txtBlitzFind->installEventFilter(this);
+  // F1 in the blitz-find box lists the box's keys; elsewhere it is the help text.
+  keepWidgetKeysFirst(this, [this](QObject *watched, QKeyCombination key) {
+    return watched == txtBlitzFind && key == QKeyCombination(Qt::Key_F1);
+  });
   ShowBlitzFocus(false);
   TXStatusBar1->installEventFilter(this);
   G().frame = this;
@@ -371,9 +379,9 @@ void ScribeMainWindow::buildMenus() {
   };
   // The window commands act on the workspace; cascade, tile and the
   // next window need no text of their own.
-  h[QStringLiteral("mnuWindow_Cascade")] = [this] { mdiArea->cascadeSubWindows(); };
-  h[QStringLiteral("mnuWindow_TileHorizontal")] = [this] { tileDocuments(Qt::Vertical); };
-  h[QStringLiteral("mnuWindow_TileVertical")] = [this] { tileDocuments(Qt::Horizontal); };
+  h[QStringLiteral("mnuWindow_Cascade")] = [this] { cascadeSubWindows(mdiArea); };
+  h[QStringLiteral("mnuWindow_TileHorizontal")] = [this] { tileSubWindows(mdiArea, Qt::Vertical); };
+  h[QStringLiteral("mnuWindow_TileVertical")] = [this] { tileSubWindows(mdiArea, Qt::Horizontal); };
   // Next and previous go by slot, wrapping round; the only open text is
   // shown again.
   h[QStringLiteral("mnuWindow_NextWindow")] = [] { ActivateNeighbourWindow(1); };
@@ -401,8 +409,8 @@ void ScribeMainWindow::buildMenus() {
   h[QStringLiteral("CycleWindowArrangement")] = [this] {
     int &state = G().ArrangementState;
     state = (state + 1) % 3;
-    if (state == 0) mdiArea->cascadeSubWindows();
-    else tileDocuments(state == 1 ? Qt::Vertical : Qt::Horizontal);
+    if (state == 0) cascadeSubWindows(mdiArea);
+    else tileSubWindows(mdiArea, state == 1 ? Qt::Vertical : Qt::Horizontal);
   };
   addAnnotationHandlers();
   addBookmarkHandlers();
@@ -519,22 +527,6 @@ void ScribeMainWindow::mnuView_Click() {
   for (int k = 1; k <= 16; ++k)
     if (QAction *a = action(QStringLiteral("mnuView_ZoomItem_%1").arg(k)))
       a->setChecked(QString::fromLatin1(kZoomItemCaptions[k - 1]) == QString::number(zoom) + QLatin1Char('%'));
-}
-
-void ScribeMainWindow::tileDocuments(Qt::Orientation orientation) {
-  QList<QMdiSubWindow *> shown;
-  for (QMdiSubWindow *sub : mdiArea->subWindowList())
-    if (sub->isVisible()) shown.append(sub);
-  if (shown.isEmpty()) return;
-  const QSize area = mdiArea->viewport()->size();
-  const int n = int(shown.size());
-  for (int k = 0; k < n; ++k) {
-    shown[k]->showNormal();
-    if (orientation == Qt::Vertical)
-      shown[k]->setGeometry(0, area.height() * k / n, area.width(), area.height() / n);
-    else
-      shown[k]->setGeometry(area.width() * k / n, 0, area.width() / n, area.height());
-  }
 }
 
 void ScribeMainWindow::buildToolBar() {
@@ -667,6 +659,8 @@ DocumentWindowBase *ScribeMainWindow::createDocumentWindow(int slot) {
   QMdiSubWindow *sub = mdiArea->addSubWindow(w);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowIcon(windowIcon());
+  // Ctrl+W is "List of websites" of the menu bar here.
+  keepMenuKeysFromChildWindowMenu(sub, commands_);
   sub->hide();
   connect(w, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
   const QSize area = mdiArea->viewport()->size();
@@ -790,8 +784,8 @@ void ScribeMainWindow::startUp(const QString &commandLine) {
       s.set(line::CommandLineAutoReloadList, cl.listFile);
     } else {
       s.set(line::CommandLineAutoReloadList, QString());
+      // Off for this run only: the user's own setting is written back as it stands.
       g.AutoReloadMode = 0;
-      s.set(line::AutoReloadAtStart, 0);
     }
   } else {
     g.AutoReloadMode = int(s.number(line::AutoReloadAtStart));
@@ -802,8 +796,10 @@ void ScribeMainWindow::startUp(const QString &commandLine) {
   }
   bool reloaded = false;
   if (g.AutoReloadMode == 1 || g.AutoReloadMode == 9) {
-    if (g.AutoReloadMode == 9) s.set(line::AutoReloadListFile, s.text(line::CommandLineAutoReloadList));
-    for (const AutoReloadLine &entry : readAutoReloadList(s.text(line::AutoReloadListFile))) {
+    // A list named on the command line serves this start only; the list of
+    // the settings stays the one the next start reloads.
+    const QString list = g.AutoReloadMode == 9 ? s.text(line::CommandLineAutoReloadList) : s.text(line::AutoReloadListFile);
+    for (const AutoReloadLine &entry : readAutoReloadList(list)) {
       LoadTextFiles(entry.path);
       if (DocumentWindowBase *w = ActiveDocument(); w && SameFile(w->caption(), entry.path)) {
         if (entry.caret < w->TXTextControl1->textLength()) w->TXTextControl1->setSelStart(int(entry.caret));
@@ -951,16 +947,23 @@ bool ScribeMainWindow::exitProgram() {
   QList<DocumentWindow *> windows;
   for (QMdiSubWindow *sub : mdiArea->subWindowList())
     if (auto *w = dynamic_cast<DocumentWindow *>(sub->widget()); w && !w->closing) windows.append(w);
+  // "No save" drops a text's changes only when the program really ends:
+  // an exit cancelled at a later text leaves every text that stays open
+  // and was not saved as altered as it was, so that its own close asks again.
+  QList<QPointer<DocumentWindow>> asked(windows.cbegin(), windows.cend());
+  const auto cancelExit = [&] {
+    g.ExitInProgress = 0;
+    for (DocumentWindow *w : asked) {
+      if (!w || w->closing || !w->changesDropped) continue;
+      w->changesDropped = false;
+      if (DocumentSlot *slot = SlotOf(w); slot && slot->Free != -1) slot->Altered = -1;
+    }
+    return false;
+  };
   for (DocumentWindow *w : windows)
-    if (!w->QueryUnload()) {
-      g.ExitInProgress = 0;
-      return false;
-    }
+    if (!w->QueryUnload()) return cancelExit();
   for (DocumentWindow *w : windows) {
-    if (!w->Unload()) {
-      g.ExitInProgress = 0;
-      return false;
-    }
+    if (!w->Unload()) return cancelExit();
     if (QMdiSubWindow *sub = w->subWindow()) sub->close();
   }
   QString error;

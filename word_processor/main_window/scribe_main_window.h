@@ -170,7 +170,6 @@ class ScribeMainWindow : public QMainWindow, public Frame {
 
  private:
   void buildMenus();
-  void tileDocuments(Qt::Orientation orientation);
   QHash<QString, std::function<void()>> mainHandlers_;
   void buildToolBar();
   void buildSideBar();

@@ -1,6 +1,8 @@
 // The document window's colour markers, editing keys, go-to keys, held
 // positions and choosers, driven through the program's own keys and menus.
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <gtest/gtest.h>
 
 #include "common/format_dialogs/align_indent_dialog.h"
@@ -752,12 +754,25 @@ TEST_F(ScribeMarkersTest, SetColoursAppliesTheChoiceAndAsksBeforeColouringThePag
 TEST_F(ScribeMarkersTest, ThreeArrangementKeysTileHorizontallyThenVerticallyThenCascade) {
   start(writeFile(QStringLiteral("1.txt"), "one"));
   LoadTextFiles(writeFile(QStringLiteral("2.txt"), "two"));
+  main->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
   QList<int> states;
   for (int i = 0; i < 3; ++i) {
     QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_F12, Qt::ShiftModifier);
     states << G().ArrangementState;
   }
   EXPECT_EQ(states, (QList<int>{1, 2, 0}));
+  // Cascaded, each text is still large enough to read, a title bar below
+  // and right of the one behind it.
+  const QSize room = main->mdiArea->viewport()->size();
+  const QList<QMdiSubWindow *> stacked = main->mdiArea->subWindowList(QMdiArea::StackingOrder);
+  ASSERT_EQ(stacked.size(), 2);
+  for (QMdiSubWindow *sub : stacked) {
+    ASSERT_TRUE(sub->isVisible());
+    EXPECT_GE(sub->width(), room.width() / 2);
+    EXPECT_GE(sub->height(), room.height() / 2);
+  }
+  EXPECT_GT(stacked[1]->y(), stacked[0]->y());
 }
 
 TEST_F(ScribeMarkersTest, APastedPictureStaysOnTheClipboardAsAPicture) {

@@ -702,6 +702,87 @@ TEST_F(ScribeTest, AnAutoReloadListOpensTheMarkedFilesAtTheirCarets) {
   EXPECT_EQ(G().settings.text(line::CommandLineAutoReloadList), QString());
 }
 
+// Each text altered, in its own window, in the order of the names.
+class ScribeAlteredTextsTest : public test::ScribeTest {
+ protected:
+  QList<DocumentWindow *> alteredTexts(const QStringList &names) {
+    QList<DocumentWindow *> windows;
+    for (const QString &name : names) {
+      LoadTextFiles(writeFile(name, "text"));
+      windows << active();
+      windows.last()->TXTextControl1->setSelText(QStringLiteral("typed "));
+    }
+    return windows;
+  }
+};
+
+TEST_F(ScribeAlteredTextsTest, AnExitCancelledAtALaterTextLeavesTheTextsNotSavedEarlierAltered) {
+  start();
+  const QList<DocumentWindow *> w = alteredTexts({"one.txt", "two.txt", "three.txt"});
+  ASSERT_EQ(openWindows(), 3);
+  // "Direct save" for the first text, "No save" for the second, then
+  // "Cancel" for the third.
+  int asked = 0;
+  frmMyMsgBox::setRunner([&asked](frmMyMsgBox &) {
+    static const int answers[] = {closedecision::DirectSave, closedecision::NoSave, closedecision::Cancel};
+    Host::current().setValue(QStringLiteral("CloseFileDecision"), answers[std::min(asked++, 2)]);
+  });
+  EXPECT_FALSE(main->close());
+  ASSERT_EQ(openWindows(), 3);
+  EXPECT_EQ(readFile(QStringLiteral("one.txt")), QByteArray("typed text"));
+  EXPECT_EQ(G().DocumentSlots[w[0]->Tag - 1].Altered, 0);
+  EXPECT_EQ(G().DocumentSlots[w[1]->Tag - 1].Altered, -1);
+  // Closing that text later asks again; its changes are not dropped unasked.
+  asked = 2;
+  w[1]->subWindow()->close();
+  EXPECT_EQ(asked, 3);
+  EXPECT_EQ(openWindows(), 3);
+  EXPECT_EQ(readFile(QStringLiteral("two.txt")), QByteArray("text"));
+  EXPECT_EQ(G().DocumentSlots[w[1]->Tag - 1].Altered, -1);
+}
+
+TEST_F(ScribeAlteredTextsTest, AnExitConfirmationNoLeavesTheTextsStillOpenAltered) {
+  start();
+  G().settings.set(line::ConfirmExit, QStringLiteral("1"));
+  const QList<DocumentWindow *> w = alteredTexts({"one.txt", "two.txt", "three.txt"});
+  answerSaveQuestion(closedecision::NoSave);
+  int asked = 0;
+  frmDoExit::setRunner([&asked](frmDoExit &) { Host::current().DialogResult = ++asked == 2 ? 0 : 1; });
+  EXPECT_FALSE(main->close());
+  ASSERT_EQ(openWindows(), 2);
+  for (DocumentWindow *open : {w[1], w[2]}) EXPECT_EQ(G().DocumentSlots[open->Tag - 1].Altered, -1) << open->caption().toStdString();
+}
+
+// Settings that reload the list "own.lst" at every start.
+class ScribeAutoReloadSettingTest : public test::ScribeTest {
+ protected:
+  void SetUp() override {
+    ScribeTest::SetUp();
+    QByteArray lines;
+    for (int i = 1; i <= 1245; ++i) lines += (i == 548 ? "1" : i == 671 ? ownList().toUtf8() : QByteArray()) + "\r\n";
+    writeFile(kSettingsFileName, lines);
+    writeFile(QStringLiteral("own.lst"), "");
+    file = writeFile(QStringLiteral("a.txt"), "text");
+  }
+  QString ownList() const { return path(QStringLiteral("own.lst")); }
+  // Starts with the command line and ends the program again.
+  void startAndExit(const QString &commandLine) {
+    start(commandLine);
+    ASSERT_EQ(openWindows(), 1);
+    ASSERT_TRUE(main->close());
+    const QList<QByteArray> written = readFile(kSettingsFileName).split('\n');
+    EXPECT_EQ(written.value(547), QByteArray("1\r"));
+    EXPECT_EQ(written.value(670), ownList().toUtf8() + "\r");
+  }
+  QString file;
+};
+
+TEST_F(ScribeAutoReloadSettingTest, AStartWithAFileLeavesTheReloadAtStartOnForTheNextStart) { startAndExit(file); }
+
+TEST_F(ScribeAutoReloadSettingTest, AStartWithAListLeavesTheListOfTheSettingsForTheNextStart) {
+  startAndExit(QStringLiteral("/A-") + writeFile(QStringLiteral("other.lst"), (file + " | 0 | Y\r\n").toUtf8()));
+}
+
 TEST(ScribeCommandLine, SwitchQuotesAndListLines) {
   EXPECT_TRUE(parseCommandLine(QStringLiteral("/a-List.lst")).autoReload);
   EXPECT_EQ(parseCommandLine(QStringLiteral("/A-List.lst")).listFile, QStringLiteral("List.lst"));

@@ -206,6 +206,20 @@ TEST_F(ScribeToolBarTest, TheBlitzBoxIsLightWhileItHasTheFocus) {
   EXPECT_EQ(middle(), QColor(Qt::white));
 }
 
+// F1 in the blitz-find box lists the box's own keys; it is not the help
+// text that F1 opens elsewhere.
+TEST_F(ScribeToolBarTest, F1InTheBlitzBoxListsItsKeys) {
+  ASSERT_TRUE(startWith("text"));
+  main->ShowToolBarRows(true);
+  main->show();
+  main->activateWindow();
+  main->txtBlitzFind->setFocus();
+  prompts().clear();
+  QTest::keyClick(main->txtBlitzFind, Qt::Key_F1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Ctrl-1 = Unicode font\r\nCtrl-2 = ASCII characters\r\nCtrl-9 = Small strings"));
+}
+
 // Ctrl+Alt+S and Alt+X move the focus between the side bar and the text,
 // from the blitz box, the program list and the side bar alike.
 TEST_F(ScribeToolBarTest, CtrlAltSAndAltXMoveTheFocusBetweenSideBarAndText) {
