@@ -21,10 +21,18 @@ bool bytesHold(QByteArrayView bytes, const QByteArray &pattern) {
   return bytematch::find(bytes.data(), bytes.size(), 0, pattern, bytematch::Fold::Text) >= 0;
 }
 
+HeldTableLookup &heldTablesSlot() {
+  static HeldTableLookup lookup;
+  return lookup;
+}
+
 }  // namespace
 
+void setHeldTables(HeldTableLookup lookup) { heldTablesSlot() = std::move(lookup); }
+const HeldTableLookup &heldTables() { return heldTablesSlot(); }
+
 bool searchTable(const QString &path, const QString &text, bool firstFieldOnly, TableFind *find, QString *reason,
-                 const std::function<bool()> &keepGoing) {
+                 const std::function<bool()> &keepGoing, const dbase::Table *held) {
   const QFileInfo info(path);
   find->path = QDir::toNativeSeparators(info.absoluteFilePath());
   find->size = 0;
@@ -43,10 +51,15 @@ bool searchTable(const QString &path, const QString &text, bool firstFieldOnly, 
   if (!text.isEmpty() && !ansiCanHold(text)) return true;
   dbase::Problem problem;
   // Each table is looked at once: read, not mapped.
-  const auto table = dbase::Table::open(path, dbase::Table::Mode::ReadOnlyCopy, &problem);
+  std::unique_ptr<dbase::Table> opened;
+  const dbase::Table *table = held;
   if (!table) {
-    if (reason) *reason = openFailureText(path, problem);
-    return false;
+    opened = dbase::Table::open(path, dbase::Table::Mode::ReadOnlyCopy, &problem);
+    if (!opened) {
+      if (reason) *reason = openFailureText(path, problem);
+      return false;
+    }
+    table = opened.get();
   }
   // A date shows as yyyy-mm-dd but is stored without its dashes, so a
   // text with a dash is looked for in the values alone.
@@ -92,7 +105,8 @@ ContentsSearchResult searchFolderTree(const QString &folder, const ContentsSearc
       TableFind find;
       QString reason;
       const QString path = QDir(f.path).filePath(file.name);
-      if (!searchTable(path, options.text, options.firstFieldOnly, &find, &reason, goOn)) {
+      const dbase::Table *held = options.heldTable ? options.heldTable(path) : nullptr;
+      if (!searchTable(path, options.text, options.firstFieldOnly, &find, &reason, goOn, held)) {
         result.unreadableTables << reason;
         continue;
       }

@@ -12,7 +12,19 @@
 #include <atomic>
 #include <functional>
 
+namespace vh::dbase {
+class Table;
+}
+
 namespace vh::vault {
+
+// The table the program itself holds open under a path (its lock keeps
+// every other reader out), or nothing.
+using HeldTableLookup = std::function<const dbase::Table *(const QString &path)>;
+// The program's open tables, for the contents search window; empty
+// forgets them.
+void setHeldTables(HeldTableLookup lookup);
+const HeldTableLookup &heldTables();
 
 struct TableFind {
   QString path;
@@ -30,6 +42,8 @@ struct ContentsSearchOptions {
   // Cancel is noticed); false stops the search.
   std::function<bool()> keepGoing;
   std::function<void(const TableFind &)> found;
+  // A table found here is searched as the program holds it.
+  HeldTableLookup heldTable;
 };
 
 struct ContentsSearchResult {
@@ -42,8 +56,9 @@ struct ContentsSearchResult {
 // The place of the text in one table, row 0 when it holds none (the size
 // and time are then left empty); false
 // (and the reason) when the table cannot be read.
+// `held`: the table as the program holds it open, read instead of the file.
 bool searchTable(const QString &path, const QString &text, bool firstFieldOnly, TableFind *find, QString *reason,
-                 const std::function<bool()> &keepGoing = {});
+                 const std::function<bool()> &keepGoing = {}, const dbase::Table *held = nullptr);
 // Every table below the folder, subfolders (last to first) before the
 // folder's own tables.
 ContentsSearchResult searchFolderTree(const QString &folder, const ContentsSearchOptions &options);

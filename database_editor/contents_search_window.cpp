@@ -174,6 +174,7 @@ void frmFindDbContents::Search() {
     return !stop_.load();
   };
   options.found = [this](const TableFind &find) { addFind(find); };
+  options.heldTable = heldTables();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const ContentsSearchResult result = searchFolderTree(folder_, options);
   QApplication::restoreOverrideCursor();

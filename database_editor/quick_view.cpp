@@ -1,7 +1,10 @@
 #include "database_editor/quick_view.h"
 
+#include "database_editor/contents_search.h"
+
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -16,6 +19,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/widgets/grid.h"
+#include "database_editor/contents_search.h"
 
 namespace vh::vault {
 
@@ -85,7 +89,18 @@ frmQuickViewDb::frmQuickViewDb(const QuickViewRequest &request, QWidget *parent)
   // Read-only and shared: viewing a find takes no table from anyone.
   const QString path = QDir(request_.folder).filePath(request_.table);
   dbase::Problem problem;
-  auto table = dbase::Table::open(path, dbase::Table::Mode::ReadOnly, &problem);
+  std::unique_ptr<dbase::Table> table;
+  if (const HeldTableLookup &held = heldTables(); held && held(path)) {
+    // A table the program edits is locked against every other opening: its
+    // files as they stand now, read into memory.
+    const auto bytesOf = [](const QString &file) {
+      QFile f(file);
+      return !file.isEmpty() && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    table = dbase::Table::fromBytes(bytesOf(path), bytesOf(held(path)->memoPath()), &problem);
+  } else {
+    table = dbase::Table::open(path, dbase::Table::Mode::ReadOnly, &problem);
+  }
   if (!table) {
     msgBox(openFailureText(path, problem), mb::OkOnly | mb::Exclamation);
     return;

@@ -221,6 +221,24 @@ TEST_F(ScratchpadTest, AFailedSaveKeepsTheTextAlteredAndItsName) {
   EXPECT_TRUE(pad->TXTextControl1->dataChanged());
 }
 
+TEST_F(ScratchpadTest, ATableOpenInTheProgramOrItsMemoFileNeverTakesTheText) {
+  frmScratchpad *pad = open();
+  ASSERT_TRUE(frame->OpenTable(sample()));
+  const QByteArray table = bytesOf(sample()), memo = bytesOf(sample("Birds.dbt"));
+  type(pad, "note");
+  for (const QString &target : {sample(), sample("Birds.dbt")}) {
+    answers = {target};
+    prompts().clear();
+    pad->action("mnuFile_SaveAs")->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.contains("cannot take the text")) << prompts().messages[0].text.toStdString();
+    EXPECT_EQ(pad->windowTitle(), "Untitled.rtf");
+    EXPECT_EQ(pad->ScratchpadAltered, 1);
+  }
+  EXPECT_EQ(bytesOf(sample()), table);
+  EXPECT_EQ(bytesOf(sample("Birds.dbt")), memo);
+}
+
 TEST_F(ScratchpadTest, ClosingWithChangesAsksAndACancelledSaveKeepsTheWindow) {
   frmScratchpad *pad = open();
   type(pad, "unsaved");

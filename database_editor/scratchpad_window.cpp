@@ -41,6 +41,7 @@
 #include "database_editor/font_choice.h"
 #include "database_editor/smart_quotes_window.h"
 #include "database_editor/vault_file_dialog.h"
+#include "database_editor/vault_frame.h"
 #include "database_editor/vault_settings.h"
 
 namespace vh::vault {
@@ -355,6 +356,15 @@ bool frmScratchpad::SaveScratchpadFile() {
   if (readInPart_) {
     msgBox(QStringLiteral("This file could be read only in part, so it is not written back under its name:\r\n\r\n") +
                QDir::toNativeSeparators(ScratchpadPath) + QStringLiteral("\r\n\r\nSave the text under another name."),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
+  }
+  // A table the program edits would go on being written under the text put
+  // in its place, and every later edit be lost.
+  if (heldOpenByProgram(QFileInfo(ScratchpadPath).absoluteFilePath())) {
+    QApplication::beep();
+    msgBox(QStringLiteral("This file is a database open in ") + QLatin1String(kProgramTitle) +
+               QStringLiteral(" and cannot take the text:\r\n\r\n") + QDir::toNativeSeparators(ScratchpadPath),
            mb::OkOnly | mb::Exclamation, QString(), this);
     return false;
   }

@@ -31,6 +31,7 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/report_forms/report_export.h"
+#include "database_editor/scratchpad_window.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
@@ -370,22 +371,7 @@ void TableWindow::StoreColumnWidths() {
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".clw");
   // "All files" lets a table be chosen; its records are worth more than
   // the dialog's question about replacing it.
-  auto isMemoOfOpenTable = [this](const QString &p) {
-    const QString wanted = QFileInfo(p).absoluteFilePath();
-    for (const TableSlot &slot : frame_.TableSlots) {
-      if (slot.Free || !slot.window || !slot.window->source()) continue;
-      const QString memo = slot.window->source()->table().memoPath();
-      if (!memo.isEmpty() && QFileInfo(memo).absoluteFilePath().compare(wanted, Qt::CaseInsensitive) == 0) return true;
-    }
-    return false;
-  };
-  if (frame_.holdsTable(path) || isMemoOfOpenTable(path)) {
-    QApplication::beep();
-    msgBox(QStringLiteral("This file is a database open in ") + QLatin1String(kProgramTitle) +
-               QStringLiteral(" and cannot take the column widths:\r\n\r\n") + path,
-           mb::OkOnly | mb::Exclamation);
-    return;
-  }
+  if (refusedOpenTableAsTarget(path, QStringLiteral(" and cannot take the column widths:\r\n\r\n"))) return;
   frame_.settings.set(line::ColumnWidthsFile, path);
   QList<double> widths;
   for (int c = 0; c < FieldCount; ++c) widths.push_back(pixelsToTwips(grdDataGrid->ColumnWidth(c)));
@@ -403,7 +389,15 @@ void TableWindow::StoreColumnWidths() {
   frame_.settings.set(line::UseColumnWidthsFile, answer == mb::Yes ? 1 : 0);
 }
 
-void TableWindow::ExportRecords() {
+bool TableWindow::refusedOpenTableAsTarget(const QString &path, const QString &cannotTake) {
+  if (!frame_.holdsTableFile(path)) return false;
+  QApplication::beep();
+  msgBox(QStringLiteral("This file is a database open in ") + QLatin1String(kProgramTitle) + cannotTake + path,
+         mb::OkOnly | mb::Exclamation);
+  return true;
+}
+
+ExportChoices &TableWindow::exportChoicesFromSettings() {
   ExportChoices &c = exportChoices();
   VaultSettings &s = frame_.settings;
   c.program = DatabaseProgram::Vault;
@@ -413,6 +407,49 @@ void TableWindow::ExportRecords() {
   c.ExportFontSize = s.number(line::ExportFontSize) > 0 ? int(s.number(line::ExportFontSize)) : 12;
   c.HangingIndent = int(s.number(line::ExportHangingIndent));
   c.NumberPlaceholder = int(s.number(line::ExportNumberPlaceholder));
+  return c;
+}
+
+QByteArray TableWindow::exportedRtf(const ExportChoices &c, const QList<qint64> &records, const QList<bool> &hidden) {
+  const VaultSettings &s = frame_.settings;
+  RecordExportOptions options = recordExportOptions(c, hidden);
+  options.fontName = QStringLiteral("Cambria");
+  options.fontSize = s.number(line::ExportFontSize) > 0 ? int(s.number(line::ExportFontSize)) : 12;
+  options.hangingIndent = s.number(line::ExportHangingIndent) == 1;
+  options.numberPlaceholder = s.number(line::ExportNumberPlaceholder) == 1;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const QByteArray rtf = exportRecordsRtf(source_->table(), records, c.ReportFields, options);
+  QApplication::restoreOverrideCursor();
+  return rtf;
+}
+
+void TableWindow::ExportCurrentRecord() {
+  if (!source_ || !CommitEdits()) return;
+  const qint64 record = currentRecord();
+  if (record < 0) return;
+  ExportChoices &c = exportChoicesFromSettings();
+  // The layout last chosen in the export dialog; a cancelled one is the
+  // report form's.
+  if (c.ExportLayout < 0) c.ExportLayout = 0;
+  if (c.ExportLayout == 0 && !ReadReportFormForExport(c.ReportFormPath, c.ReportFields)) return;
+  QList<bool> hidden;
+  for (int f = 0; f < FieldCount; ++f) hidden.push_back(!grdDataGrid->ColumnVisible(f));
+  grdDataGrid->SelBookmarksAdd(QList<qint64>{record});
+  const QByteArray rtf = exportedRtf(c, {record}, hidden);
+  // Into the program's text window, after what it holds.
+  frame_.OpenScratchpad();
+  frmScratchpad *pad = frame_.scratchpad();
+  if (!pad) return;
+  pad->TXTextControl1->setSelStart(std::max(0, pad->TXTextControl1->textLength() - 1));
+  pad->TXTextControl1->setRtfSelText(rtf);
+  pad->TXTextControl1->setDataChanged(true);
+  pad->ScratchpadAltered = 1;
+  pad->TXTextControl1->setFocus();
+}
+
+void TableWindow::ExportRecords() {
+  ExportChoices &c = exportChoicesFromSettings();
+  VaultSettings &s = frame_.settings;
   frmExpType::showModal(this);
   s.set(line::ExportFontSize, c.ExportFontSize);
   s.set(line::ExportHangingIndent, c.HangingIndent);
@@ -433,6 +470,9 @@ void TableWindow::ExportRecords() {
     const auto chosen = RunFileDialog(ask);
     if (!chosen || chosen->isEmpty()) return;
     exportPath = *chosen;
+    // A table open here would go on being written under the text put in
+    // its place, and every later edit be lost.
+    if (refusedOpenTableAsTarget(exportPath, QStringLiteral(" and cannot take the exported records:\r\n\r\n"))) return;
   }
   // What was typed into the row in edit is part of the export.
   if (!CommitEdits()) return;
@@ -444,14 +484,7 @@ void TableWindow::ExportRecords() {
     WarnNoItemsSelected();
     return;
   }
-  RecordExportOptions options = recordExportOptions(c, hidden);
-  options.fontName = QStringLiteral("Cambria");
-  options.fontSize = s.number(line::ExportFontSize) > 0 ? int(s.number(line::ExportFontSize)) : 12;
-  options.hangingIndent = s.number(line::ExportHangingIndent) == 1;
-  options.numberPlaceholder = s.number(line::ExportNumberPlaceholder) == 1;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const QByteArray rtf = exportRecordsRtf(source_->table(), records, c.ReportFields, options);
-  QApplication::restoreOverrideCursor();
+  const QByteArray rtf = exportedRtf(c, records, hidden);
   if (exportPath.isEmpty()) {
     PutRichTextOnClipboard(rtf, rtfPlainText(rtf));
     TellPasteFromClipboard();
@@ -698,14 +731,6 @@ bool TableWindow::eventFilter(QObject *watched, QEvent *event) {
 }
 
 bool TableWindow::run(const QString &command) {
-  static const QStringList laterParts = {
-      "mnuEdit_ExportOneRecord_Clack", "MnuCopy_FromDelimitedText_Clack", "MnuCopy_FromDatabase_Clack",
-      "MnuCopy_IndexCard_Clack",
-  };
-  if (laterParts.contains(command)) {
-    ShowOptionNotAvailable();
-    return true;
-  }
   QMdiArea *area = frame_.mdiArea;
   const QHash<QString, std::function<void()>> commands = {
       {"MnuFile_New_Clack", [this] { frame_.OpenDatabases(); }},
@@ -744,6 +769,9 @@ bool TableWindow::run(const QString &command) {
        }},
       {"mnuDisplay_Font_Clack", [this] { ChooseCellFont(); }},
       {"mnuDisplay_View_Clack", [this] { ShowFullScreen(); }},
+      {"MnuCopy_FromDelimitedText_Clack", [this] { ImportDelimitedText(); }},
+      {"MnuCopy_FromDatabase_Clack", [this] { ImportFromDatabase(); }},
+      {"MnuCopy_IndexCard_Clack", [this] { ImportIndexCards(); }},
       {"mnuCopy_ClipSelRows_Clack", [this] { CopySelectedRowsToClipboard(); }},
       {"MnuCopy_Column_Clack", [this] { CopySelectedColumnsToClipboard(); }},
       {"mnuEdit_ClipList_Clack", [this] { OpenWordList(true); }},
@@ -771,6 +799,7 @@ bool TableWindow::run(const QString &command) {
       {"mnuDisplay_BackColor_Clack", [this] { ChooseGridColour(); }},
       {"mnuDisplay_StoreWidths_Clack", [this] { StoreColumnWidths(); }},
       {"mnuEdit_Export_Clack", [this] { ExportRecords(); }},
+      {"mnuEdit_ExportOneRecord_Clack", [this] { ExportCurrentRecord(); }},
       {"mnuDisplay_GetWidths_Clack",
        [this] {
          frame_.ColumnWidthsState = 99;

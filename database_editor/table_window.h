@@ -23,6 +23,7 @@ class QTreeWidget;
 namespace vh {
 class Grid;
 class TableSource;
+struct ExportChoices;
 }
 
 namespace vh::vault {
@@ -101,6 +102,9 @@ class TableWindow : public QWidget {
   // The record export through the export choices: to the clipboard or a
   // text file, through a report form or in the two plain layouts.
   void ExportRecords();
+  // The current record through the last chosen layout into the text
+  // window, after its text.
+  void ExportCurrentRecord();
   // Writes the row in edit; false when it was refused and stays in edit.
   bool CommitEdits();
 
@@ -129,6 +133,11 @@ class TableWindow : public QWidget {
   // why it may not be: a folder part, or a table open here (this window's
   // own second table only when `ownSecondCounts`).
   QString copyTargetPath(const QString &name, bool cutAtFirstDot, bool ownSecondCounts);
+
+  // --- Imports: records added at the end, fields by position ---
+  void ImportDelimitedText();
+  void ImportIndexCards();
+  void ImportFromDatabase();
 
   // --- Rows and columns to the clipboard ---
   // The delimiter between columns the user types; "9" is a TAB; empty
@@ -195,6 +204,25 @@ class TableWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent *event) override;
+
+ private:
+  // The file an import reads (mode and pattern of the program's file
+  // dialog); empty when none was chosen.
+  QString ChooseImportFile(int mode, const QString &pattern);
+  bool readyForImport();
+  // The export choices with the export settings of the program.
+  vh::ExportChoices &exportChoicesFromSettings();
+  // The records as the export's rich text.
+  QByteArray exportedRtf(const vh::ExportChoices &c, const QList<qint64> &records, const QList<bool> &hidden);
+  // A file that is a table open here, or its memo file, is never written
+  // over: true after the message that says what it cannot take.
+  bool refusedOpenTableAsTarget(const QString &path, const QString &cannotTake);
+  // Appends the records, tells the values their fields refused and shows
+  // the first record (with the kept column widths when applyWidths); the
+  // count added.
+  int appendImported(const QList<QStringList> &records, bool applyWidths);
+
+ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:

@@ -89,5 +89,27 @@ TEST_F(VaultExportTest, AnExportFileThatCannotBeWrittenIsNamedWhateverLine77Says
       << prompts().messages.back().text.toStdString();
 }
 
+TEST_F(VaultExportTest, AnOpenTableOrItsMemoFileIsNeverTheExportFile) {
+  start();
+  TableWindow *t = frame->OpenTable(copyOfSample("Kept"));
+  ASSERT_TRUE(t);
+  const QByteArray table = readFile("Sample/Kept.dbf"), memo = readFile("Sample/Kept.dbt");
+  frmExpType::setRunner([](frmExpType &d) {
+    d.optTextFile->setChecked(true);
+    d.lstClient->setCurrentRow(1);
+    d.cmdExport->click();
+  });
+  for (const QString &target : {t->tablePath(), path("Sample/Kept.dbt")}) {
+    answers = {target};
+    prompts().clear();
+    ASSERT_TRUE(trigger("mnuEdit_Export"));
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("cannot take the exported records")));
+  }
+  EXPECT_EQ(readFile("Sample/Kept.dbf"), table);
+  EXPECT_EQ(readFile("Sample/Kept.dbt"), memo);
+  EXPECT_EQ(t->source()->rowCount(), 9);
+}
+
 }  // namespace
 }  // namespace vh::vault::test

@@ -40,6 +40,8 @@ namespace vh::vault {
 namespace {
 const QString kMode = QStringLiteral("Vault.FileDialogMode");
 const QString kReturnFolder = QStringLiteral("ReturnFolder");
+// The tables the contents search's "&Load dbs." handed to the dialog.
+const QString kChosenByFind = QStringLiteral("Vault.ChosenByContentsSearch");
 
 bool isEnter(const QKeyEvent *key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
@@ -125,6 +127,8 @@ BrowserState &internalBrowser() {
   return state;
 }
 
+bool heldOpen(const QString &path);
+
 // "&View file", Space and the tool bar's "View file": the file under the
 // cursor with the program for its type.
 bool viewByType(frmMyGetFile &dialog, const QString &path) {
@@ -145,6 +149,14 @@ bool viewByType(frmMyGetFile &dialog, const QString &path) {
     RunCompanion(QStringLiteral("C:\\Drive_G\\Varnholt\\ToneCue\\ToneCue.exe"), path);
   } else if (endsIn({".DBF"})) {
     const QFileInfo info(path);
+    // The viewer would open it a second time for writing, which its lock
+    // refuses: the window the program shows it in is the one to use.
+    if (heldOpen(path)) {
+      msgBox(QStringLiteral("This database is open in VH_Vault; view it in its window:\r\n\r\n") +
+                 QDir::toNativeSeparators(path),
+             mb::OkOnly | mb::Information, QString(), &dialog);
+      return true;
+    }
     frmDatabase::showModal(info.absolutePath(), info.fileName(), &dialog);
   } else if (endsIn({".DOC", ".DOCX"})) {
     const QString ask = joinLines({QStringLiteral("This file has the extension .DOC and is probably a Word file."), QString(),
@@ -234,6 +246,7 @@ void findDatabaseContents(frmMyGetFile &d) {
     h.ChosenFiles = found.chosenFiles;
     h.ChosenFile = found.chosenFiles.last();
     h.DialogResult = 1;
+    h.setValue(kChosenByFind, true);
     d.done(QDialog::Accepted);
     return;
   }
@@ -404,10 +417,11 @@ FileChoice ChooseWithOwnDialog(QWidget *parent, int mode, const QString &pattern
   h.DialogResult = 0;
   h.ChosenFiles.clear();
   h.ChosenFile.clear();
+  h.setValue(kChosenByFind, false);
   runOwnFileDialog(parent);
   FileChoice choice;
   if (h.DialogResult == 1 && !h.ChosenFiles.isEmpty()) {
-    choice.dialogResult = 1;
+    choice.dialogResult = h.value(kChosenByFind).toBool() ? 999 : 1;
     choice.files = h.ChosenFiles;
     choice.path = h.ChosenFiles.last();
     const qsizetype cut = choice.path.lastIndexOf(QLatin1Char('/'));
@@ -483,6 +497,11 @@ void installVaultFileDialog(VaultSettings *settings, int *recordTextValuesOnly) 
       dialog.FileNames();
       dialog.txtFileName->setFocus();
     });
+    // The tool bar's delete is the suite's, which asks about "this file".
+    if (QPushButton *del = dialog.findChild<QPushButton *>(QStringLiteral("cmdDeleteFile"))) {
+      del->disconnect();
+      QObject::connect(del, &QPushButton::clicked, &dialog, [&dialog] { dialog.DeleteMarkedFiles(); });
+    }
     if (QPushButton *help = dialog.findChild<QPushButton *>(QStringLiteral("cmdHelp"))) {
       help->disconnect();
       QObject::connect(help, &QPushButton::clicked, &dialog, [&dialog] { ShowHelpText(&dialog); });
@@ -497,6 +516,8 @@ void installVaultFileDialog(VaultSettings *settings, int *recordTextValuesOnly) 
 }
 
 void setOpenTableCheck(std::function<bool(const QString &path)> isOpen) { openTableCheck = std::move(isOpen); }
+
+bool heldOpenByProgram(const QString &path) { return heldOpen(path); }
 
 void removeVaultFileDialog() {
   openTableCheck = nullptr;

@@ -28,7 +28,7 @@ QStringList fileDialogPatterns();
 
 // What a choice leaves (the program-wide results).
 struct FileChoice {
-  int dialogResult = 0;     // 1 taken, 0 cancelled
+  int dialogResult = 0;     // 1 taken, 0 cancelled, 999 the contents search's "&Load dbs."
   QStringList files;        // full paths in list order (ChosenFiles)
   QString path;             // the last of them (ChosenPath)
   QString folder;           // its folder with a trailing separator (ChosenFolder)
@@ -50,5 +50,8 @@ void removeVaultFileDialog();
 // Whether the program has a table open under this path; the dialog leaves
 // such a table, and the memo file beside it, alone.
 void setOpenTableCheck(std::function<bool(const QString &path)> isOpen);
+// Whether a file is such a table or the memo file beside it: nothing is
+// written over it.
+bool heldOpenByProgram(const QString &path);
 
 }  // namespace vh::vault

@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include "common/core/folder_tree.h"
+#include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/copy_overwrite_prompt.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/file_dialog_runner.h"
@@ -442,6 +444,83 @@ TEST_F(VaultFileDialogTest, FileCommandsLeaveAnOpenTableAndItsMemoAlone) {
   EXPECT_EQ(f.readAll(), table);
 }
 
+// The menu's delete asks about "the following file", the tool bar's about
+// "this file"; No, the default, keeps the file.
+TEST_F(VaultFileDialogTest, TheMenuAndTheToolBarAskInTheirOwnWordsBeforeDeleting) {
+  writeFile("Sample/old.txt", "x");
+  startIn(path("Sample"));
+  drive = [&](frmMyGetFile &d) {
+    d.txtSearchSpec->setEditText("*.*");
+    d.RefreshFileList();
+    ASSERT_TRUE(choose(d, QStringLiteral("old.txt")));
+    d.findChild<QAction *>("mnuEdit_Delete")->trigger();
+    ASSERT_TRUE(choose(d, QStringLiteral("old.txt")));
+    d.findChild<QPushButton *>("cmdDeleteFile")->click();
+  };
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  ASSERT_EQ(messageTexts().size(), 2) << messageTexts().join("|").toStdString();
+  EXPECT_TRUE(messageTexts()[0].startsWith("Delete the following file ?\r\n\r\nold.txt"));
+  EXPECT_TRUE(messageTexts()[1].startsWith("Delete this file ?\r\n\r\nold.txt"));
+  for (const MessageRequest &m : prompts().messages) EXPECT_EQ(m.defaultButton, 2);
+  EXPECT_TRUE(QFileInfo(path("Sample/old.txt")).isFile());
+}
+
+// Space on a table the program has open points to its window rather than
+// to another program.
+TEST_F(VaultFileDialogTest, ViewingAnOpenTableNamesItsWindow) {
+  startIn(path("Sample"));
+  ASSERT_TRUE(frame->OpenTable(sample()));
+  int viewers = 0;
+  frmDatabase::setRunner([&viewers](frmDatabase &) { ++viewers; });
+  drive = [&](frmMyGetFile &d) {
+    ASSERT_TRUE(choose(d, QStringLiteral("Birds.dbf")));
+    QTest::keyClick(d.ListView1, Qt::Key_Space);
+  };
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  frmDatabase::setRunner({});
+  EXPECT_EQ(viewers, 0);
+  ASSERT_EQ(messageTexts().size(), 1);
+  EXPECT_TRUE(messageTexts()[0].startsWith("This database is open in VH_Vault; view it in its window:"));
+}
+
+// A file of another folder copied or moved onto a table open here is not
+// written, even after "Yes" to the question about replacing it.
+TEST_F(VaultFileDialogTest, ACopyOrMoveNeverWritesOverAnOpenTable) {
+  QDir(path("Sample")).mkpath("Other");
+  writeFile("Sample/Other/Birds.dbf", "not the table");
+  startIn(path("Sample/Other"));
+  ASSERT_TRUE(frame->OpenTable(sample()));
+  const QByteArray table = readFile("Sample/Birds.dbf");
+  int asked = 0;
+  frmAskCopyMove::setRunner([&](frmAskCopyMove &p) {
+    ++asked;
+    p.cmdYes->click();
+  });
+  frmCopyMove::setRunner([&](frmCopyMove &w) {
+    w.txtFullPath->setText(path("Sample"));
+    w.CopyOrMoveMarkedFiles();
+  });
+  drive = [&](frmMyGetFile &d) {
+    d.txtSearchSpec->setEditText("*.*");
+    d.RefreshFileList();
+    for (const char *item : {"mnuEdit_Copy", "mnuEdit_Move"}) {
+      ASSERT_TRUE(choose(d, QStringLiteral("Birds.dbf")));
+      d.findChild<QAction *>(item)->trigger();
+    }
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  frmCopyMove::setRunner(nullptr);
+  frmAskCopyMove::setRunner(nullptr);
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(readFile("Sample/Birds.dbf"), table);
+  EXPECT_EQ(readFile("Sample/Other/Birds.dbf"), "not the table");
+  EXPECT_TRUE(messageTexts().join("|").contains("is open in the program; nothing was written over it"))
+      << messageTexts().join("|").toStdString();
+  EXPECT_EQ(active()->source()->rowCount(), 9);
+}
+
 // "&New text file" and the tool bar's "New view file" show the scratchpad
 // modally; a note saved there into the listed folder is listed afterwards.
 TEST_F(VaultFileDialogTest, NewTextFileShowsTheScratchpadAndListsWhatItSaved) {
@@ -473,7 +552,12 @@ TEST_F(VaultFileDialogTest, NewTextFileShowsTheScratchpadAndListsWhatItSaved) {
 // name, the one the dialog then lists.
 TEST_F(VaultFileDialogTest, ANewFolderIsMadeUnderItsTrimmedName) {
   startIn(path("Sample"));
-  frmNewDir::setRunner([](frmNewDir &w) {
+  QString forbidden;
+  frmNewDir::setRunner([&forbidden](frmNewDir &w) {
+    // The forbidden characters stand under the name.
+    const QLabel *label = w.findChild<QLabel *>("lblForbidden");
+    const QLabel *characters = w.findChild<QLabel *>("lblForbiddenCharacters");
+    if (label && characters) forbidden = label->text() + " " + characters->text();
     w.Text2->setText("  Field notes  ");
     w.cmdAccept->click();
   });
@@ -488,6 +572,7 @@ TEST_F(VaultFileDialogTest, ANewFolderIsMadeUnderItsTrimmedName) {
   EXPECT_FALSE(QFileInfo::exists(path("Sample/  Field notes  ")));
   EXPECT_EQ(shown, path("Sample/Field notes"));
   EXPECT_TRUE(messageTexts().isEmpty());
+  EXPECT_EQ(forbidden, "Forbidden characters in file names \\ / ? : * > < | \"");
 }
 
 // "Font name and si&ze" of the Miscellaneous menu takes the list font from
@@ -941,6 +1026,71 @@ TEST_F(ContentsSearchTest, F3FindsEachTableOnceViewsAFindInPlaceAndLoadsTheChose
   // Both tables found are open, and their files are as they were.
   EXPECT_EQ(openWindows(), 2);
   EXPECT_EQ(frame->settings.text(line::ContentsSearchText), QStringLiteral("POLE"));
+}
+
+TEST_F(ContentsSearchTest, ATableOpenInTheProgramIsSearchedAsItHoldsIt) {
+  makeTree();
+  startIn(path("Sample/Tree"));
+  TableWindow *open = frame->OpenTable(path("Sample/Tree/B/Letters.dbf"));
+  ASSERT_TRUE(open);
+  // A value typed into the open table is found.
+  ASSERT_TRUE(open->source()->appendRecord({QString(), QStringLiteral("sequoia")}, nullptr));
+  QStringList names, rows;
+  frmFindDbContents::setRunner([&](frmFindDbContents &w) {
+    w.setFolder(path("Sample/Tree"));
+    w.txtContents->setText(QStringLiteral("SEQUOIA"));
+    w.cmdSearch->click();
+    names = column(w.ListView1, 0);
+    rows = column(w.ListView1, 3);
+    // Its find is viewed as the program holds the table, at the find.
+    if (w.ListView1->topLevelItemCount() == 1) {
+      w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+      QTest::keyClick(w.ListView1, Qt::Key_Space);
+    }
+    w.cmdFinish->click();
+  });
+  int viewed = 0;
+  frmQuickViewDb::setRunner([&](frmQuickViewDb &v) {
+    ++viewed;
+    ASSERT_TRUE(v.grdDataGrid->view()->model());
+    EXPECT_EQ(v.grdDataGrid->view()->model()->rowCount(), 3);
+    EXPECT_EQ(v.grdDataGrid->Bookmark(), 2);
+    v.cmdClose->click();
+  });
+  drive = [](frmMyGetFile &d) {
+    d.findChild<QAction *>("mnuFile_FindString")->trigger();
+    d.Cancel();
+  };
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  EXPECT_EQ(names, QStringList{QDir::toNativeSeparators(path("Sample/Tree/B/Letters.dbf"))});
+  EXPECT_EQ(rows, QStringList{"3"});
+  EXPECT_EQ(viewed, 1);
+  for (const QString &text : messageTexts()) EXPECT_FALSE(text.contains("Letters.dbf")) << text.toStdString();
+}
+
+// "&Load dbs." from an import's file dialog loads nothing into the table.
+TEST_F(ContentsSearchTest, TablesHandedOverByTheSearchAreNotImported) {
+  makeTree();
+  startIn(path("Sample/Tree"));
+  TableWindow *t = frame->OpenTable(copyOfSample("Target"));
+  ASSERT_TRUE(t);
+  const QByteArray before = readFile("Sample/Target.dbf");
+  int searches = 0;
+  frmFindDbContents::setRunner([&](frmFindDbContents &w) {
+    ++searches;
+    w.setFolder(path("Sample/Tree"));
+    w.txtContents->setText(QStringLiteral("POLE"));
+    w.cmdSearch->click();
+    w.ListView1->selectAll();
+    w.cmdLoad->click();
+  });
+  drive = [](frmMyGetFile &d) { d.findChild<QAction *>("mnuFile_FindString")->trigger(); };
+  ASSERT_TRUE(trigger("MnuCopy_FromDatabase"));
+  EXPECT_EQ(searches, 1);
+  EXPECT_EQ(t->source()->rowCount(), 9);
+  EXPECT_EQ(readFile("Sample/Target.dbf"), before);
+  EXPECT_EQ(openWindows(), 1);
 }
 
 TEST_F(ContentsSearchTest, ChangeToFolderSendsTheDialogToTheFindAndLoadingNothingIsRefused) {

@@ -683,6 +683,26 @@ TableWindow *VaultFrame::tableInSlot(int slot) const {
   return TableSlots[slot - 1].window;
 }
 
+const dbase::Table *VaultFrame::heldTable(const QString &path) const {
+  const QString wanted = QFileInfo(path).absoluteFilePath();
+  for (const TableSlot &slot : TableSlots)
+    if (!slot.Free && slot.window && slot.window->source() &&
+        QFileInfo(slot.window->tablePath()).absoluteFilePath().compare(wanted, Qt::CaseInsensitive) == 0)
+      return &slot.window->source()->table();
+  return nullptr;
+}
+
+bool VaultFrame::holdsTableFile(const QString &path) const {
+  if (holdsTable(path)) return true;
+  const QString wanted = QFileInfo(path).absoluteFilePath();
+  for (const TableSlot &slot : TableSlots) {
+    if (slot.Free || !slot.window || !slot.window->source()) continue;
+    const QString memo = slot.window->source()->table().memoPath();
+    if (!memo.isEmpty() && QFileInfo(memo).absoluteFilePath().compare(wanted, Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}
+
 bool VaultFrame::holdsTable(const QString &path, const TableWindow *skipSecondOf) const {
   const QString wanted = QFileInfo(path).absoluteFilePath();
   auto same = [&wanted](const QString &p) {

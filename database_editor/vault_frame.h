@@ -22,6 +22,10 @@ class QTreeWidget;
 class QLabel;
 class QToolBar;
 
+namespace vh::dbase {
+class Table;
+}
+
 namespace vh {
 class CommandAvailability;
 class Grid;
@@ -84,6 +88,12 @@ class VaultFrame : public QMainWindow {
   // second table; the second table of `skipSecondOf` does not count (that
   // window lets it go before writing).
   bool holdsTable(const QString &path, const TableWindow *skipSecondOf = nullptr) const;
+  // Whether a file is an open table or the memo file of one: no text may
+  // be written over it.
+  bool holdsTableFile(const QString &path) const;
+  // The table a window shows under this path, as it holds it; nothing when
+  // none does.
+  const dbase::Table *heldTable(const QString &path) const;
   // Opens one table in a new window (start-up, hand-over, the open
   // command); the window when it opened.
   TableWindow *OpenTable(const QString &path);

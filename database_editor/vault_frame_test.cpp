@@ -33,6 +33,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include "common/format_dialogs/quick_font_window.h"
+#include "database_editor/scratchpad_window.h"
+#include "common/platform/widgets/text_control.h"
 #include "database_editor/test_vault.h"
 #include "database_editor/vault_dialogs.h"
 #include "database_editor/vault_files.h"
@@ -561,19 +563,34 @@ TEST_F(VaultTest, StartUpArgumentsAndAHandedOverTable) {
   EXPECT_FALSE(host->openFile(path("Sample/none.dbf")));
 }
 
-TEST_F(VaultTest, LaterCommandsSayTheyAreNotAvailableAndNeedATable) {
+TEST_F(VaultTest, TableCommandsNeedATableAndTheCurrentRecordGoesIntoTheTextWindow) {
   start();
   // Without a table a forwarded command is greyed and does nothing.
   EXPECT_FALSE(frame->action("mnuSearch_Locate")->isEnabled());
   ASSERT_TRUE(trigger("mnuSearch_Locate"));
   EXPECT_TRUE(prompts().messages.isEmpty());
   ASSERT_TRUE(frame->OpenTable(sample()));
-  for (const char *name : {"mnuEdit_ExportOneRecord"}) {
-    prompts().clear();
-    ASSERT_TRUE(trigger(name)) << name;
-    ASSERT_EQ(prompts().messages.size(), 1) << name;
-    EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
-  }
+  exportChoices().ExportLayout = 1;
+  moveTo(active(), 2, 0);
+  // Shift+F3, "Current record to &clipboard": after the text window's text.
+  QTest::keyClick(active()->grdDataGrid->view(), Qt::Key_F3, Qt::ShiftModifier);
+  ASSERT_TRUE(frame->scratchpad());
+  const QString text = frame->scratchpad()->TXTextControl1->text();
+  EXPECT_TRUE(text.contains(active()->source()->text(2, 0))) << text.toStdString();
+  EXPECT_FALSE(text.contains(active()->source()->text(1, 0)));
+  EXPECT_EQ(frame->scratchpad()->ScratchpadAltered, 1);
+  EXPECT_TRUE(active()->grdDataGrid->SelBookmarks().contains(active()->source()->bookmark(2)));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // Through the report form, which must be there.
+  exportChoices().ExportLayout = 0;
+  frame->settings.set(line::ReportFormPath, path("none.dbr"));
+  ASSERT_TRUE(trigger("mnuEdit_ExportOneRecord"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("nothing is exported")) << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(frame->scratchpad()->TXTextControl1->text(), text);
+  frame->scratchpad()->TXTextControl1->setDataChanged(false);
+  frame->scratchpad()->ScratchpadAltered = 0;
+  frame->scratchpad()->close();
 }
 
 // "&VH Tabulist" and "&VH Foundry" start the suite's report-form generator

@@ -9,6 +9,7 @@
 #include "common/text_windows/wallpaper_window.h"
 #include "database_editor/program_starts.h"
 #include "database_editor/table_window.h"
+#include "database_editor/contents_search.h"
 #include "database_editor/vault_file_dialog.h"
 #include "database_editor/vault_frame.h"
 #include "database_editor/vault_messages.h"
@@ -56,10 +57,14 @@ VaultHost::VaultHost(VaultFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("MenuFont.Bold"), line::MenuFontBold);
   setValue(QStringLiteral("NativeExtensions"), QStringLiteral("dbf;mdb;accdb"));
   installVaultFileDialog(&frame_.settings, &frame_.RecordTextValuesOnly);
-  setOpenTableCheck([this](const QString &path) { return frame_.holdsTable(path); });
+  setOpenTableCheck([this](const QString &path) { return frame_.holdsTableFile(path); });
+  setHeldTables([this](const QString &path) { return frame_.heldTable(path); });
 }
 
-VaultHost::~VaultHost() { removeVaultFileDialog(); }
+VaultHost::~VaultHost() {
+  setHeldTables(nullptr);
+  removeVaultFileDialog();
+}
 
 QWidget *VaultHost::mainWindow() const { return &frame_; }
 

@@ -253,8 +253,8 @@ bool frmDupFile::AcceptName() {
 
 namespace {
 constexpr int kFinderNewFolderMinWidth = 8565;  // twips
-// The find-files program's new-folder window is the suite's with the
-// forbidden characters shown under the name.
+// The suite's new-folder window, and the find-files program's, show the
+// forbidden characters under the name.
 bool suiteWording(NameDialogForm form) { return form == NameDialogForm::Suite || form == NameDialogForm::FindFiles; }
 }  // namespace
 
@@ -267,7 +267,7 @@ frmNewDir::frmNewDir(QWidget *parent, NameDialogForm form)
   cmdAddDate->hide();
   Text2->setToolTip(QStringLiteral("Forbidden characters in file names: \\ / ? : * \" > < |"));
   connect(cmdAccept, &QPushButton::clicked, this, &frmNewDir::AcceptName);
-  if (form_ == NameDialogForm::FindFiles)
+  if (suiteWording(form_))
     static_cast<QVBoxLayout *>(layout())->insertWidget(
         2, forbiddenCharactersRow(this, QStringLiteral("Forbidden characters in file names")));
   if (form_ == NameDialogForm::Finder) {

@@ -356,6 +356,11 @@ CopyMoveOutcome runEntries(const CopyMoveJob &job, const QList<RunEntry> &entrie
       notWritten.insert(i, entry + QStringLiteral(": the target is a folder or no ordinary file"));
       continue;
     }
+    if (tgt.exists && cb.targetHeld && cb.targetHeld(target)) {
+      notWritten.insert(i, entry + QStringLiteral(": ") + QFileInfo(target).fileName() +
+                               QStringLiteral(" is open in the program; nothing was written over it"));
+      continue;
+    }
     bool write = false;
     if (job.updateOnly) {
       write = !tgt.exists || src.minute > tgt.minute;

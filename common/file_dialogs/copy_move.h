@@ -67,6 +67,9 @@ struct CopyMoveCallbacks {
   // Each source as it is taken for writing (its decision made, the room
   // found), in the order of the marked files.
   std::function<void(const QString &source)> taken;
+  // Whether the program holds an existing target open (a table it edits):
+  // such a file is never written over, whatever the answers.
+  std::function<bool(const QString &target)> targetHeld;
 };
 
 struct CopyMoveOutcome {

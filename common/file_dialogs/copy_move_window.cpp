@@ -38,6 +38,7 @@
 #include "common/file_dialogs/copy_overwrite_prompt.h"
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/file_dialog_settings.h"
+#include "common/file_dialogs/file_dialog_form.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/file_operations.h"
 #include "common/file_dialogs/todays_folders_window.h"
@@ -677,6 +678,7 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
   sinceYield.start();
   const QStringList paths = h.value(QStringLiteral("MarkedFilePaths")).toStringList();
   CopyMoveCallbacks cb;
+  if (const FileDialogForm *form = fileDialogForm(); form && form->fileInUse) cb.targetHeld = form->fileInUse;
   cb.keepGoing = [&] {
     if (sinceYield.elapsed() >= kCopyYieldInterval) {
       QCoreApplication::processEvents();

@@ -176,8 +176,9 @@ struct FileDialogForm {
   // The program's own way of opening its favourite-locations window.
   std::function<void(FavouritesOptions &options)> favourites;
   // A file the program holds open (a table it edits): deleting, copying,
-  // moving or renaming it is refused and the file named, so that nothing
-  // is taken from under the program.  Empty: no file is held.
+  // moving or renaming it is refused and the file named, and a copy or move
+  // never writes over it, so that nothing is taken from under the program.
+  // Empty: no file is held.
   std::function<bool(const QString &path)> fileInUse;
   // The program's commands (setFileDialogProgramCommands) are the whole
   // menu bar, in their order: the dialog builds the suite's items, those a

@@ -1,0 +1,208 @@
+#include "database_editor/record_import.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <optional>
+
+#include "common/database_windows/table_messages.h"
+#include "common/database_windows/table_source.h"
+#include "common/platform/system/list_file.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/grid.h"
+#include "database_editor/delimited_text.h"
+#include "database_editor/table_window.h"
+#include "database_editor/vault_file_dialog.h"
+#include "database_editor/vault_files.h"
+#include "database_editor/vault_frame.h"
+
+namespace vh::vault {
+
+namespace {
+
+constexpr int kImportCardLines = 24;
+
+// The number a value begins with, as the program always read numbers from
+// text: blanks skipped, a sign, digits with "." as decimal point.
+QString leadingNumber(const QString &value) {
+  qsizetype i = 0;
+  while (i < value.size() && (value[i] == QLatin1Char(' ') || value[i] == QLatin1Char('\t'))) ++i;
+  QString sign;
+  if (i < value.size() && (value[i] == QLatin1Char('-') || value[i] == QLatin1Char('+'))) {
+    if (value[i] == QLatin1Char('-')) sign = QStringLiteral("-");
+    ++i;
+  }
+  QString digits, decimals;
+  while (i < value.size() && value[i].isDigit() && value[i].unicode() < 128) digits += value[i++];
+  if (i < value.size() && value[i] == QLatin1Char('.')) {
+    ++i;
+    while (i < value.size() && value[i].isDigit() && value[i].unicode() < 128) decimals += value[i++];
+  }
+  if (digits.isEmpty() && decimals.isEmpty()) return QStringLiteral("0");
+  if (digits.isEmpty()) digits = QStringLiteral("0");
+  QString number = digits;
+  if (!decimals.isEmpty()) number += QLatin1Char('.') + decimals;
+  // "-0" is no number a field shows.
+  const bool zero = number.count(QLatin1Char('0')) + number.count(QLatin1Char('.')) == number.size();
+  return zero ? number : sign + number;
+}
+
+// The lines of a text the imports read, or nothing after the message that
+// it cannot be opened.
+std::optional<QStringList> importLines(const QString &path) {
+  const ListFileContents read = readListFile(path);
+  if (!read.ok() || !QFileInfo(path).isFile()) {
+    TellCannotOpenFile(path);
+    return std::nullopt;
+  }
+  return read.lines;
+}
+
+}  // namespace
+
+QStringList splitImportLine(const QString &line, QChar quote, const QList<bool> &numeric) {
+  const int fields = int(numeric.size());
+  QStringList values;
+  QString value;
+  bool inside = false;
+  const auto store = [&] {
+    const int f = int(values.size());
+    values.push_back(numeric[f] ? leadingNumber(value) : value);
+    value.clear();
+  };
+  for (qsizetype p = 0; p < line.size() && values.size() < fields; ++p) {
+    const QChar c = line[p];
+    const bool last = p == line.size() - 1;
+    if (c == quote) {
+      inside = !inside;
+      if (last) store();
+      continue;
+    }
+    const bool separates = c == QLatin1Char(',') && !inside;
+    if (!separates) value += c;
+    if (separates || last) store();
+  }
+  return values;
+}
+
+QList<QStringList> indexCards(const QStringList &lines) {
+  QList<QStringList> cards;
+  QStringList card;
+  int linesInCard = 0;
+  for (const QString &line : lines) {
+    ++linesInCard;
+    const bool separator = line.startsWith(QLatin1Char('='));
+    if (!separator) card.push_back(line);
+    if (separator || linesInCard == kImportCardLines) {
+      cards.push_back(card);
+      card.clear();
+      linesInCard = 0;
+    }
+  }
+  if (linesInCard > 0) cards.push_back(card);
+  return cards;
+}
+
+void TellCannotOpenFile(const QString &path) {
+  QApplication::beep();
+  msgBox(QStringLiteral("Cannot open the following file :\r\n\r\n") + path + QStringLiteral("\r\n"),
+         mb::OkOnly | mb::Exclamation);
+}
+
+QString TableWindow::ChooseImportFile(int mode, const QString &pattern) {
+  QStringList chosen;
+  if (frame_.settings.number(line::StandardFileDialog) == 1) {
+    chosen = ChooseFilesWithWindowsDialog(mode);
+  } else {
+    // The tables the contents search hands over are for loading, not a
+    // file to import.
+    const FileChoice c = ChooseWithOwnDialog(this, mode, pattern, QDir::currentPath());
+    if (c.dialogResult == 1) chosen = c.files;
+  }
+  return chosen.isEmpty() ? QString() : chosen.last();
+}
+
+bool TableWindow::readyForImport() {
+  // A table opened for reading only takes no records.
+  return source_ && !ReadOnly && CommitEdits();
+}
+
+int TableWindow::appendImported(const QList<QStringList> &records, bool applyWidths) {
+  QStringList refused;
+  int added = 0;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  for (const QStringList &values : records) {
+    // A record the table cannot take (the reason is told) ends the import:
+    // the next ones would fail alike.
+    if (!source_->appendRecord(values, &refused)) break;
+    ++added;
+  }
+  QApplication::restoreOverrideCursor();
+  showRecordsAgain(source_->rowCount() > 0 ? source_->bookmark(0) : -1);
+  // The widths of the file the user keeps for tables, when one is kept.
+  if (applyWidths && frame_.settings.number(line::UseColumnWidthsFile) == 1) frame_.ApplyColumnWidthsFile();
+  TellRefusedValues(refused);
+  return added;
+}
+
+void TableWindow::ImportDelimitedText() {
+  if (!readyForImport()) return;
+  const QString path = ChooseImportFile(filemode::DelimitedText, QStringLiteral("*.lst;*.txt;*.asc"));
+  if (path.isEmpty()) return;
+  VaultSettings &s = frame_.settings;
+  DelimitedChoices &c = delimitedChoices();
+  c.DelimiterCharacter = s.text(line::Delimiter);
+  if (c.DelimiterCharacter.isEmpty()) c.DelimiterCharacter = QStringLiteral("|");
+  c.UseTabAsDelimiter = int(s.number(line::UseTabDelimiter));
+  c.DialogResult = 99;
+  frmDelimDb::showModal(this);
+  if (c.DialogResult != 1) return;
+  s.set(line::Delimiter, c.DelimiterCharacter);
+  s.set(line::UseTabDelimiter, c.UseTabAsDelimiter);
+  const QChar quote = c.UseTabAsDelimiter == 1 ? QLatin1Char('\t') : c.DelimiterCharacter.at(0);
+  const std::optional<QStringList> lines = importLines(path);
+  if (!lines) return;
+  QList<bool> numeric;
+  for (const dbase::Field &f : source_->table().fields()) numeric.push_back(f.type == 'N' || f.type == 'F');
+  QList<QStringList> records;
+  for (const QString &l : *lines) records.push_back(splitImportLine(l, quote, numeric));
+  appendImported(records, false);
+}
+
+void TableWindow::ImportIndexCards() {
+  if (!readyForImport()) return;
+  const QString path = ChooseImportFile(filemode::IndexCards, QStringLiteral("*.*"));
+  if (path.isEmpty()) return;
+  const std::optional<QStringList> lines = importLines(path);
+  if (!lines) return;
+  appendImported(indexCards(*lines), true);
+}
+
+void TableWindow::ImportFromDatabase() {
+  if (!readyForImport()) return;
+  const QString path = ChooseImportFile(filemode::ImportSource, QStringLiteral("*.dbf;*.mdb;*.accdb"));
+  if (path.isEmpty()) return;
+  // A table open here is held by its window and read from there: this very
+  // table gives its records as they stood before the first was added.
+  const dbase::Table *from = frame_.heldTable(path);
+  std::unique_ptr<dbase::Table> opened;
+  if (!from) {
+    dbase::Problem problem;
+    opened = dbase::Table::open(path, dbase::Table::Mode::ReadOnlyCopy, &problem);
+    if (!opened) {
+      msgBox(openFailureText(path, problem), mb::OkOnly | mb::Exclamation);
+      return;
+    }
+    from = opened.get();
+  }
+  QList<QStringList> records;
+  for (quint32 r = 0; r < from->recordCount(); ++r) {
+    if (from->isDeleted(r)) continue;
+    QStringList values;
+    for (int k = 0; k < from->fieldCount(); ++k) values.push_back(from->value(r, k));
+    records.push_back(values);
+  }
+  appendImported(records, false);
+}
+
+}  // namespace vh::vault
