@@ -1,6 +1,8 @@
 #include "find_files/hunter_csv.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "common/platform/system/positional_settings.h"
 #include "find_files/hunter_settings.h"
@@ -157,6 +159,17 @@ bool openCsvFile(const QString &path, const CsvFormat &format, QList<ListRow> *r
     return false;
   }
   *rows = readCsv(bytes, format);
+  // A relative folder was written beside the list, not below whatever
+  // folder the program stands in: the commands on found files would act on
+  // another file.  A Windows folder ("C:\Work\") is left as the list has it.
+  const QDir listFolder = QFileInfo(path).absoluteDir();
+  const auto windowsForm = [](const QString &folder) {
+    return folder.contains(QLatin1Char('\\')) || (folder.size() >= 2 && folder[1] == QLatin1Char(':'));
+  };
+  for (ListRow &row : *rows) {
+    if (row.folder.isEmpty() || !QDir::isRelativePath(row.folder) || windowsForm(row.folder)) continue;
+    row.folder = QDir::cleanPath(listFolder.absoluteFilePath(row.folder)) + QLatin1Char('/');
+  }
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "find_files/hunter_csv.h"
 
 #include <QFile>
+#include <QDir>
 #include <gtest/gtest.h>
 
 #include "common/testing/program_folder_fixture.h"
@@ -105,6 +106,21 @@ TEST_F(HunterCsvFileTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
   EXPECT_FALSE(openCsvFile(huge.fileName(), fmt("\"", ','), &back, &error));
   EXPECT_EQ(error, "The file is too large to be a list of files.");
   EXPECT_EQ(back, QList<ListRow>({kRow}));
+}
+
+TEST_F(HunterCsvFileTest, ARelativeFolderIsTakenFromTheListFilesOwnFolder) {
+  writeFile("lists/list.csv", "\"a.txt\",\"docs/\",\"1\",\"d\"\r\n\"b.txt\",\"../up\",\"2\",\"d\"\r\n"
+                              "\"c.txt\",\"/abs/\",\"3\",\"d\"\r\n\"gone\",\"\",\"\",\"\"\r\n"
+                              "\"w.txt\",\"C:\\Work\\\",\"4\",\"d\"\r\n");
+  QList<ListRow> rows;
+  QString error;
+  ASSERT_TRUE(openCsvFile(path("lists/list.csv"), fmt("\"", ','), &rows, &error)) << error.toStdString();
+  ASSERT_EQ(rows.size(), 5);
+  EXPECT_EQ(rows[0].folder, QDir::cleanPath(path("lists/docs")) + "/");
+  EXPECT_EQ(rows[1].folder, QDir::cleanPath(path("up")) + "/");
+  EXPECT_EQ(rows[2].folder, "/abs/");
+  EXPECT_EQ(rows[3].folder, "") << "a removed row stays removed";
+  EXPECT_EQ(rows[4].folder, "C:\\Work\\");
 }
 
 }  // namespace
