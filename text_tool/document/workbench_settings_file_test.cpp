@@ -142,6 +142,31 @@ TEST_F(WorkbenchSettingsFileTest, ShortFilesAndWrongValuesKeepEveryLineInPlace) 
   EXPECT_EQ(settings().text(line::CommentMarker), QStringLiteral("@@@"));
 }
 
+TEST_F(WorkbenchSettingsFileTest, TheDelimitersWithTheirLineBreaksKeepTheLinesAfterThemInPlace) {
+  // Earlier runs wrote the locate window's word delimiters (line 440) as
+  // they stand, ending in LF and CR, and the reader that took the byte
+  // after each CR for its LF left LFs at the start of the next line.
+  const QByteArray delimiters = "'\",.;:#/()[]{} \t\f\n\r";
+  writeFile(QStringLiteral("VH_Workbench.ini"),
+            fileOf(597, {{line::LocateDelimiters, delimiters},
+                         {line::StatPunctuation, "\n\n.,;"},
+                         {line::StructureFontName, "Gentium"},
+                         {line::StructureFontSize, "11"},
+                         {line::AutoReloadListFile, QDir(folder()).filePath("reload.lst").toUtf8()},
+                         {line::BucketFile, QDir(folder()).filePath("bucket.txt").toUtf8()}}));
+  start();
+  EXPECT_EQ(settings().text(line::StructureFontName), QStringLiteral("Gentium"));
+  EXPECT_EQ(settings().number(line::StructureFontSize), 11);
+  EXPECT_EQ(settings().text(line::AutoReloadListFile), QDir(folder()).filePath("reload.lst"));
+  EXPECT_EQ(settings().text(line::BucketFile), QDir(folder()).filePath("bucket.txt"));
+  exitProgram();
+  // Written back with every value on its own line, no line break inside.
+  const QList<QByteArray> lines = readFile(QStringLiteral("VH_Workbench.ini")).split('\n');
+  EXPECT_EQ(lines[line::StatPunctuation - 1], QByteArray(".,;\r"));
+  EXPECT_EQ(lines[line::StructureFontName - 1], QByteArray("Gentium\r"));
+  EXPECT_EQ(lines[line::BucketFile - 1], QDir(folder()).filePath("bucket.txt").toUtf8() + "\r");
+}
+
 TEST_F(WorkbenchSettingsFileTest, APlainPasswordIsKeptOnlyAsARecord) {
   writeFile(QStringLiteral("VH_Workbench.ini"), fileOf(kSettingsLines, {{line::ReturnPassword, "open sesame"}}));
   start();

@@ -64,6 +64,10 @@ void declareLines(PositionalSettings &lines) {
   lines.declareForm(line::LoadedFilesPosition, LineForm::WholeLineNumber);
   lines.setBasicNumberForms(true);
   lines.setLineBreaksDroppedOnWrite(true);
+  // Files of earlier runs hold the locate window's word delimiters with
+  // their LF and CR (line 440): read as they stand, the lines after them
+  // keep their places.
+  lines.setLineFeedsStayInCrLines(true);
 }
 
 QString inProgramFolder(const QString &name) { return QDir(programFolder()).filePath(name); }
