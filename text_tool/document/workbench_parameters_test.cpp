@@ -135,7 +135,8 @@ TEST_F(WorkbenchParametersTest, OptionsAreStoredAtOnceAndLastToTheNextStart) {
   EXPECT_EQ(settings().number(line::ConfirmExit), 1);
   EXPECT_EQ(settings().number(line::WindowsTenStyle), 1);
   EXPECT_EQ(settings().number(line::DisplayButtonsInColour), 0);
-  EXPECT_TRUE(verifyPassword(QStringLiteral("secret"), settings().text(line::ReturnPassword)));
+  EXPECT_TRUE(verifyPassword(QStringLiteral("secret"), settings().text(line::ReturnPassword), workbenchPasswordShape()));
+  EXPECT_TRUE(settings().text(line::ReturnPassword).startsWith(QStringLiteral("pbkdf2-sha256$600000$")));
 
   // The next start reads them back; the mask keeps the password.
   restart();
@@ -147,7 +148,7 @@ TEST_F(WorkbenchParametersTest, OptionsAreStoredAtOnceAndLastToTheNextStart) {
   });
   // The side bar's Settings row opens it too.
   frame->RunDockstripCommand(15);
-  EXPECT_TRUE(verifyPassword(QStringLiteral("secret"), settings().text(line::ReturnPassword)));
+  EXPECT_TRUE(verifyPassword(QStringLiteral("secret"), settings().text(line::ReturnPassword), workbenchPasswordShape()));
   frmParameters::setRunner([&](frmParameters &w) {
     w.txtReturnPassword->clear();
     w.cmdClose->click();
