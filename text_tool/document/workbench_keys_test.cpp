@@ -140,6 +140,25 @@ TEST_F(WorkbenchKeysTest, AltYSelectsTheSectionOfTheCaret) {
   EXPECT_EQ(box()->selText(), QStringLiteral("\u00A71 First\r\nbody\r\n"));
 }
 
+TEST_F(WorkbenchKeysTest, SmallCapitalsKeepLettersWithoutASingleCapitalAndPairedCharacters) {
+  // "ß" has no capital of its own (its upper case is "SS"), and the smiley
+  // is one character of two UTF-16 units: both stay as they are, smaller.
+  openText("Stra\xC3\x9F" "e \xF0\x9F\x98\x80 ok");
+  select(0, 11);
+  box()->setFontSize(12);
+  press(Qt::Key_End, Qt::AltModifier);
+  EXPECT_EQ(box()->text(), QString::fromUtf8("STRAßE \U0001F600 OK"));
+  for (const auto &[at, size] : {std::pair{0, 12.0}, std::pair{4, 9.0}, std::pair{10, 9.0}}) {
+    select(at, 1);
+    EXPECT_EQ(box()->fontSize(), size) << at;
+  }
+  // The smiley takes one place of the text box.
+  select(7, 1);
+  EXPECT_EQ(box()->fontSize(), 9.0);
+  select(0, 11);
+  EXPECT_EQ(box()->selText(), QString::fromUtf8("STRAßE \U0001F600 OK"));
+}
+
 TEST_F(WorkbenchKeysTest, CaseSmallCapitalsAndSwappedCharacters) {
   openText("Abc DEF teh");
   select(4, 3);

@@ -382,18 +382,31 @@ void MakeSmallCapitals(Workbench &wb) {
   const double size = box->fontSize();
   const int start = box->selStart(), length = box->selLength();
   const QString text = box->selText();
-  for (int i = 0; i < length && i < text.size(); ++i) {
+  // A character beyond the basic plane is two units of the text and one
+  // place of the box: taken whole, at its place.
+  for (int i = 0, place = start; i < text.size(); ++place) {
     const QChar c = text.at(i);
-    if (c == u'\r' || c == u'\n') continue;
-    box->setSelStart(start + i);
-    box->setSelLength(1);
+    const int units = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+    if (c == u'\r' || c == u'\n') {
+      ++i;
+      continue;
+    }
+    const QString own = text.mid(i, units);
+    // A letter whose capital is more than one character ("ß") stays.
+    QString capitalForm = own.toUpper();
+    if (capitalForm.size() != units) capitalForm = own;
     const bool capital = c >= u'A' && c <= u'Z';
-    if (!capital) box->setSelText(QString(c).toUpper().left(1));
-    box->setSelStart(start + i);
+    if (capitalForm != own) {
+      box->setSelStart(place);
+      box->setSelLength(1);
+      box->setSelText(capitalForm);
+    }
+    box->setSelStart(place);
     box->setSelLength(1);
     // Mixed sizes read as 0 and keep their sizes.
     if (size > 0) box->setFontSize(capital ? size : std::max(1.0, size - 3));
     box->setFontBold(0);
+    i += units;
   }
   box->setSelStart(start);
   box->setSelLength(length);
