@@ -138,6 +138,12 @@ TEST_F(WorkbenchKeysTest, AltYSelectsTheSectionOfTheCaret) {
   box()->setSelStart(12);
   press(Qt::Key_Y, Qt::AltModifier);
   EXPECT_EQ(box()->selText(), QStringLiteral("\u00A71 First\r\nbody\r\n"));
+  // After an emoji, which takes one place of the text box.
+  openEach({writeFile("b.txt", "\xF0\x9F\x98\x80 intro\r\n\u00A71 First\r\nbody\r\n\u00A71 Second\r\nend")});
+  box()->setSelStart(14);
+  press(Qt::Key_Y, Qt::AltModifier);
+  EXPECT_EQ(box()->selText(), QStringLiteral("\u00A71 First\r\nbody\r\n"));
+  EXPECT_EQ(box()->selStart(), 9);
 }
 
 TEST_F(WorkbenchKeysTest, SmallCapitalsKeepLettersWithoutASingleCapitalAndPairedCharacters) {

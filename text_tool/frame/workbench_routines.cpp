@@ -28,6 +28,7 @@
 #include "common/platform/system/vb_format.h"
 #include "common/file_dialogs/topical_list_window.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "text_tool/frame/main_window.h"
@@ -552,9 +553,14 @@ void SelectCurrentSection(Workbench &wb) {
   if (!box) return;
   const QString marker =
       wb.settings.text(wb.settings.number(line::UseTocMarkerTwo) == 1 ? line::TocMarkerTwo : line::TocMarker).left(1);
-  const auto [start, length] = currentSection(box->text(), box->selStart(), marker);
-  box->setSelStart(start);
-  box->setSelLength(length);
+  // The section is found in the box's text, where an emoji takes two units
+  // and the box one place.
+  const QString text = box->text();
+  const StringPositions places(text);
+  const auto [start, length] = currentSection(text, int(places.index(box->selStart())), marker);
+  const int from = places.position(start);
+  box->setSelStart(from);
+  box->setSelLength(places.position(start + length) - from);
 }
 
 void SelectAllText(Workbench &wb) {
