@@ -359,6 +359,18 @@ TEST_F(WorkbenchKeysTest, CtrlOneGivesTheSelectionTheQuickFontWindowsChoice) {
   EXPECT_EQ(box()->text(), QStringLiteral("small WORDS here"));
 }
 
+TEST_F(WorkbenchKeysTest, SmartUpperLooksAtTheCharacterBeforeTheSelectionAfterAnEmoji) {
+  // The emoji takes one place: the blank after it stands before the words.
+  openText("\xF0\x9F\x98\x80 ab cd");
+  select(2, 5);
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+    q.lstAttr->setCurrentRow(4);  // Smart Upper
+    q.cmdApply->click();
+  });
+  press(Qt::Key_1, Qt::ControlModifier);
+  EXPECT_EQ(box()->text(), QString::fromUtf8("\U0001F600 Ab Cd"));
+}
+
 TEST_F(WorkbenchKeysTest, TheQuickFontWindowsShapesZeroAndColourButtonsServeTheActiveText) {
   openText("a raised word");
   select(2, 6);

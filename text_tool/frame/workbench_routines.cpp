@@ -508,7 +508,9 @@ void ChooseFontForSelection(Workbench &wb) {
       else if (flags[5]) box->setBaseLine(-raise);
       else if (offset != 0) box->setBaseLine(0);
       // Each character is rewritten in place, so it keeps its own format.
-      const QString before = box->selStart() > 0 ? box->text().mid(box->selStart() - 1, 1) : QString();
+      const QString all = box->text();
+      const qsizetype at = StringPositions(all).index(box->selStart());
+      const QString before = at > 0 ? all.mid(at - 1, 1) : QString();
       const int start = box->selStart(), length = box->selLength();
       const auto convert = [&](const std::function<QString(const QString &)> &how) {
         ReplaceSelectionCharacters(*box, how);
