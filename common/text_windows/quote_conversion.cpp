@@ -10,15 +10,18 @@
 
 #include "common/platform/system/object_names.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 
 namespace vh {
 
 namespace {
 
-// One character at a time, so each keeps its format.
-void replaceEach(TextControl &box, const QList<QuoteReplacement> &replacements) {
+// One character at a time, so each keeps its format.  The offsets are
+// indices of the box's text, where a character beyond the basic plane
+// takes two units and the box one place.
+void replaceEach(TextControl &box, const QList<QuoteReplacement> &replacements, const StringPositions &places) {
   for (const QuoteReplacement &r : replacements) {
-    box.setSelStart(r.offset);
+    box.setSelStart(places.position(r.offset));
     box.setSelLength(1);
     box.setSelText(QString(r.to));
   }
@@ -28,8 +31,11 @@ void replaceEach(TextControl &box, const QList<QuoteReplacement> &replacements) 
 
 int replaceQuotes(TextControl *box, int from, int to, QuoteConversion kind) {
   const int keepStart = box->selStart(), keepLength = box->selLength();
-  const QList<QuoteReplacement> replacements = quoteReplacements(box->text(), from, to, kind);
-  replaceEach(*box, replacements);
+  const QString text = box->text();
+  const StringPositions places(text);
+  const QList<QuoteReplacement> replacements =
+      quoteReplacements(text, int(places.index(from)), int(places.index(to)), kind);
+  replaceEach(*box, replacements, places);
   box->setSelStart(keepStart);
   box->setSelLength(keepLength);
   return int(replacements.size());
@@ -93,7 +99,15 @@ void applyQuoteConversion(TextControl &text, const QString &before, const SmartQ
   QList<QuoteReplacement> changed;
   for (qsizetype i = std::max(0, caret); i < before.size() && i < run.text.size(); ++i)
     if (before.at(i) != run.text.at(i)) changed.append({int(i), run.text.at(i)});
-  replaceEach(text, changed);
+  replaceEach(text, changed, StringPositions(before));
+}
+
+SmartQuoteConversion convertPlainToSmartQuotesInText(TextControl &text, bool removeFirst, bool doubleToSingle) {
+  const QString before = text.text();
+  const int caret = int(StringPositions(before).index(text.selStart()));
+  const SmartQuoteConversion run = convertPlainToSmartQuotes(before, caret, removeFirst, doubleToSingle);
+  applyQuoteConversion(text, before, run, caret);
+  return run;
 }
 
 frmConvertQuotes::frmConvertQuotes(const QuoteDialogOptions &options, QWidget *parent) : QDialog(parent) {

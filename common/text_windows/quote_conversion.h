@@ -19,8 +19,8 @@ namespace vh {
 
 class TextControl;
 
-// Replaces the quotes of the range (offsets of the box's text); the
-// selection stays.  The number replaced.
+// Replaces the quotes of the range (places in the box, as its selection
+// counts them); the selection stays.  The number replaced.
 int replaceQuotes(TextControl *box, int from, int to, QuoteConversion kind);
 
 // The plain-to-smart conversion from a caret on, as the editors' smart
@@ -40,9 +40,12 @@ SmartQuoteConversion convertPlainToSmartQuotes(const QString &text, int caret, b
 // The report after a conversion: the count (that of the doubles made single
 // when no plain quote was replaced) and whether plain quotes are left.
 QString quoteConversionReport(const SmartQuoteConversion &run, bool doubleToSingle);
-// The characters that differ between `before` and the conversion's text,
-// from `caret` on, replaced one at a time so that each keeps its format.
+// The characters that differ between `before` (the control's text) and the
+// conversion's text, from the index `caret` on, replaced one at a time so
+// that each keeps its format.
 void applyQuoteConversion(TextControl &text, const QString &before, const SmartQuoteConversion &run, int caret);
+// The conversion from the control's caret on, applied to the control.
+SmartQuoteConversion convertPlainToSmartQuotesInText(TextControl &text, bool removeFirst, bool doubleToSingle);
 
 struct QuoteDialogOptions {
   // The program's smart-quotes-while-typing setting.

@@ -55,10 +55,8 @@ void frmParameters::Convert() {
   if (msgBox(QStringLiteral("Convert quotes now ?"), mb::YesNo | mb::Question, QString(), this) != mb::Yes) return;
   TextControl &text = *editor_.ThisTextCtrl;
   const int start = text.selStart();
-  const QString before = text.text();
   const bool toSingles = chkDoubleToSingle->isChecked();
-  const SmartQuoteConversion run = convertPlainToSmartQuotes(before, start, false, toSingles);
-  applyQuoteConversion(text, before, run, start);
+  const SmartQuoteConversion run = convertPlainToSmartQuotesInText(text, false, toSingles);
   QApplication::beep();
   msgBox(quoteConversionReport(run, toSingles), mb::OkOnly | mb::Information, QString(), this);
   editor_.TextAltered = true;

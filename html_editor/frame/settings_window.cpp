@@ -173,9 +173,7 @@ void frmSettings::ConvertPlainToSmartQuotes() {
   int caret = 0;
   if (pad) {
     caret = pad->selStart();
-    const QString before = pad->text();
-    run = convertPlainToSmartQuotes(before, caret, RemoveFirst == 1, DoubleToSingle == 1);
-    applyQuoteConversion(*pad, before, run, caret);
+    run = convertPlainToSmartQuotesInText(*pad, RemoveFirst == 1, DoubleToSingle == 1);
   }
   QApplication::beep();
   msgBox(smartQuoteReport(run, DoubleToSingle == 1), mb::OkOnly | mb::Information, QString(), this);

@@ -335,8 +335,7 @@ void mdiDocForm::PlainToSmartQuotes(bool quiet) {
   // Typographic double quotes of any kind become straight first, so that
   // every pair is made anew.
   const QString before = box->text();
-  const SmartQuoteConversion run = convertPlainToSmartQuotes(before, caret, true, doubleToSingle);
-  applyQuoteConversion(*box, before, run, caret);
+  const SmartQuoteConversion run = convertPlainToSmartQuotesInText(*box, true, doubleToSingle);
   box->setSelStart(caret);
   // A text being loaded is not altered by it.
   if (quiet) return;

@@ -383,7 +383,7 @@ void frmParameters::done(int result) {
   const QString typed = txtReturnPassword->text();
   if (typed != maskShown_ || maskShown_.isEmpty()) {
     if (typed.trimmed().isEmpty()) wb_.settings.set(line::ReturnPassword, QString());
-    else wb_.settings.set(line::ReturnPassword, hashPassword(typed));
+    else wb_.settings.set(line::ReturnPassword, hashPassword(typed, workbenchPasswordShape()));
   }
   QDialog::done(result);
 }

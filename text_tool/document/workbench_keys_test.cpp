@@ -138,6 +138,31 @@ TEST_F(WorkbenchKeysTest, AltYSelectsTheSectionOfTheCaret) {
   box()->setSelStart(12);
   press(Qt::Key_Y, Qt::AltModifier);
   EXPECT_EQ(box()->selText(), QStringLiteral("\u00A71 First\r\nbody\r\n"));
+  // After an emoji, which takes one place of the text box.
+  openEach({writeFile("b.txt", "\xF0\x9F\x98\x80 intro\r\n\u00A71 First\r\nbody\r\n\u00A71 Second\r\nend")});
+  box()->setSelStart(14);
+  press(Qt::Key_Y, Qt::AltModifier);
+  EXPECT_EQ(box()->selText(), QStringLiteral("\u00A71 First\r\nbody\r\n"));
+  EXPECT_EQ(box()->selStart(), 9);
+}
+
+TEST_F(WorkbenchKeysTest, SmallCapitalsKeepLettersWithoutASingleCapitalAndPairedCharacters) {
+  // "ß" has no capital of its own (its upper case is "SS"), and the smiley
+  // is one character of two UTF-16 units: both stay as they are, smaller.
+  openText("Stra\xC3\x9F" "e \xF0\x9F\x98\x80 ok");
+  select(0, 11);
+  box()->setFontSize(12);
+  press(Qt::Key_End, Qt::AltModifier);
+  EXPECT_EQ(box()->text(), QString::fromUtf8("STRAßE \U0001F600 OK"));
+  for (const auto &[at, size] : {std::pair{0, 12.0}, std::pair{4, 9.0}, std::pair{10, 9.0}}) {
+    select(at, 1);
+    EXPECT_EQ(box()->fontSize(), size) << at;
+  }
+  // The smiley takes one place of the text box.
+  select(7, 1);
+  EXPECT_EQ(box()->fontSize(), 9.0);
+  select(0, 11);
+  EXPECT_EQ(box()->selText(), QString::fromUtf8("STRAßE \U0001F600 OK"));
 }
 
 TEST_F(WorkbenchKeysTest, CaseSmallCapitalsAndSwappedCharacters) {
@@ -332,6 +357,18 @@ TEST_F(WorkbenchKeysTest, CtrlOneGivesTheSelectionTheQuickFontWindowsChoice) {
   press(Qt::Key_1, Qt::ControlModifier);
   EXPECT_EQ(box()->fontBold(), 0);
   EXPECT_EQ(box()->text(), QStringLiteral("small WORDS here"));
+}
+
+TEST_F(WorkbenchKeysTest, SmartUpperLooksAtTheCharacterBeforeTheSelectionAfterAnEmoji) {
+  // The emoji takes one place: the blank after it stands before the words.
+  openText("\xF0\x9F\x98\x80 ab cd");
+  select(2, 5);
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+    q.lstAttr->setCurrentRow(4);  // Smart Upper
+    q.cmdApply->click();
+  });
+  press(Qt::Key_1, Qt::ControlModifier);
+  EXPECT_EQ(box()->text(), QString::fromUtf8("\U0001F600 Ab Cd"));
 }
 
 TEST_F(WorkbenchKeysTest, TheQuickFontWindowsShapesZeroAndColourButtonsServeTheActiveText) {

@@ -51,6 +51,19 @@ class WorkbenchParametersTest : public WorkbenchTest {
   }
   TextControl *box() const { return active()->rtfRichTextBox1; }
   const WorkbenchSettings &settings() const { return frame->GLOBAL.settings; }
+  // "Handling quotes" of the settings window, proceeding with the choice
+  // the window is left with (plain to smart) or smart to plain.
+  void convertQuotesFromSettings(bool smartToPlain = false) {
+    frmConvertQuotes::setRunner([smartToPlain](frmConvertQuotes &w) {
+      if (smartToPlain) w.optSmartToPlain->setChecked(true);
+      w.cmdProceed->click();
+    });
+    frmParameters::setRunner([](frmParameters &w) {
+      w.cmdConvert->click();
+      w.cmdClose->click();
+    });
+    ASSERT_TRUE(trigger("mnuMisc_UserSettings"));
+  }
 };
 
 QAction *menuItem(frmParameters &w, const QString &caption) {
@@ -135,7 +148,8 @@ TEST_F(WorkbenchParametersTest, OptionsAreStoredAtOnceAndLastToTheNextStart) {
   EXPECT_EQ(settings().number(line::ConfirmExit), 1);
   EXPECT_EQ(settings().number(line::WindowsTenStyle), 1);
   EXPECT_EQ(settings().number(line::DisplayButtonsInColour), 0);
-  EXPECT_TRUE(verifyPassword(QStringLiteral("secret"), settings().text(line::ReturnPassword)));
+  EXPECT_TRUE(verifyPassword(QStringLiteral("secret"), settings().text(line::ReturnPassword), workbenchPasswordShape()));
+  EXPECT_TRUE(settings().text(line::ReturnPassword).startsWith(QStringLiteral("pbkdf2-sha256$600000$")));
 
   // The next start reads them back; the mask keeps the password.
   restart();
@@ -147,7 +161,7 @@ TEST_F(WorkbenchParametersTest, OptionsAreStoredAtOnceAndLastToTheNextStart) {
   });
   // The side bar's Settings row opens it too.
   frame->RunDockstripCommand(15);
-  EXPECT_TRUE(verifyPassword(QStringLiteral("secret"), settings().text(line::ReturnPassword)));
+  EXPECT_TRUE(verifyPassword(QStringLiteral("secret"), settings().text(line::ReturnPassword), workbenchPasswordShape()));
   frmParameters::setRunner([&](frmParameters &w) {
     w.txtReturnPassword->clear();
     w.cmdClose->click();
@@ -208,6 +222,35 @@ TEST_F(WorkbenchParametersTest, QuotesAreConvertedFromTheCaretOrInTheSelection) 
   EXPECT_EQ(box()->text(), QStringLiteral("say \"hi\" and \u2018bye\u2019"));
   EXPECT_EQ(box()->selStart(), 4);
   EXPECT_EQ(box()->selLength(), 4);
+}
+
+TEST_F(WorkbenchParametersTest, QuotesAfterACharacterBeyondTheBasicPlaneAreTheOnesConverted) {
+  // The smiley is one place in the text box but two units of its string.
+  start();
+  openEach({writeFile("a.txt", "\xF0\x9F\x98\x80 say \"hi\" it's\r\n\xF0\x9F\x98\x80 \"x\"")});
+  ASSERT_NE(active(), nullptr);
+  box()->setSelStart(0);
+  convertQuotesFromSettings();
+  EXPECT_EQ(box()->text(),
+            QString::fromUtf8("\U0001F600 say \u201Chi\u201D it\u2019s\r\n\U0001F600 \u201Cx\u201D"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("5 replacements made."));
+  // Over a selection that begins after a smiley: the word in quotes alone.
+  prompts().clear();
+  box()->setSelStart(6);
+  box()->setSelLength(4);
+  convertQuotesFromSettings(true);
+  EXPECT_EQ(box()->text(), QString::fromUtf8("\U0001F600 say \"hi\" it\u2019s\r\n\U0001F600 \u201Cx\u201D"));
+  EXPECT_EQ(box()->selStart(), 6);
+  EXPECT_EQ(box()->selLength(), 4);
+  // Alt+Q from the caret at the smiley of the second line.
+  prompts().clear();
+  box()->setSelStart(0);
+  convertQuotesFromSettings(true);
+  box()->setSelStart(17);
+  QTest::keyClick(box()->editor(), Qt::Key_Q, Qt::AltModifier);
+  EXPECT_EQ(box()->text(), QString::fromUtf8("\U0001F600 say \"hi\" it's\r\n\U0001F600 \u201Cx\u201D"));
+  EXPECT_EQ(box()->selStart(), 17);
 }
 
 TEST_F(WorkbenchParametersTest, AltQMakesStraightQuotesTypographicFromTheCaret) {

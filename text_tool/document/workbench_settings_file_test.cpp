@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/platform/system/password_hash.h"
+#include "common/text_windows/wallpaper_window.h"
 #include "text_tool/document/test_workbench.h"
 
 namespace vh::workbench::test {
@@ -142,16 +143,70 @@ TEST_F(WorkbenchSettingsFileTest, ShortFilesAndWrongValuesKeepEveryLineInPlace) 
   EXPECT_EQ(settings().text(line::CommentMarker), QStringLiteral("@@@"));
 }
 
+TEST_F(WorkbenchSettingsFileTest, TheDelimitersWithTheirLineBreaksKeepTheLinesAfterThemInPlace) {
+  // Earlier runs wrote the locate window's word delimiters (line 440) as
+  // they stand, ending in LF and CR, and the reader that took the byte
+  // after each CR for its LF left LFs at the start of the next line.
+  const QByteArray delimiters = "'\",.;:#/()[]{} \t\f\n\r";
+  writeFile(QStringLiteral("VH_Workbench.ini"),
+            fileOf(597, {{line::LocateDelimiters, delimiters},
+                         {line::StatPunctuation, "\n\n.,;"},
+                         {line::StructureFontName, "Gentium"},
+                         {line::StructureFontSize, "11"},
+                         {line::AutoReloadListFile, QDir(folder()).filePath("reload.lst").toUtf8()},
+                         {line::BucketFile, QDir(folder()).filePath("bucket.txt").toUtf8()}}));
+  start();
+  EXPECT_EQ(settings().text(line::StructureFontName), QStringLiteral("Gentium"));
+  EXPECT_EQ(settings().number(line::StructureFontSize), 11);
+  EXPECT_EQ(settings().text(line::AutoReloadListFile), QDir(folder()).filePath("reload.lst"));
+  EXPECT_EQ(settings().text(line::BucketFile), QDir(folder()).filePath("bucket.txt"));
+  exitProgram();
+  // Written back with every value on its own line, no line break inside.
+  const QList<QByteArray> lines = readFile(QStringLiteral("VH_Workbench.ini")).split('\n');
+  EXPECT_EQ(lines[line::StatPunctuation - 1], QByteArray(".,;\r"));
+  EXPECT_EQ(lines[line::StructureFontName - 1], QByteArray("Gentium\r"));
+  EXPECT_EQ(lines[line::BucketFile - 1], QDir(folder()).filePath("bucket.txt").toUtf8() + "\r");
+}
+
 TEST_F(WorkbenchSettingsFileTest, APlainPasswordIsKeptOnlyAsARecord) {
   writeFile(QStringLiteral("VH_Workbench.ini"), fileOf(kSettingsLines, {{line::ReturnPassword, "open sesame"}}));
   start();
-  EXPECT_TRUE(isPasswordHash(settings().text(line::ReturnPassword)));
+  EXPECT_TRUE(isPasswordHash(settings().text(line::ReturnPassword), workbenchPasswordShape()));
   exitProgram();
   const QList<QByteArray> lines = readFile(QStringLiteral("VH_Workbench.ini")).split('\n');
   const QString stored = QString::fromLatin1(lines[line::ReturnPassword - 1]).chopped(1);
   EXPECT_FALSE(stored.contains(QStringLiteral("sesame")));
-  EXPECT_TRUE(verifyPassword(QStringLiteral("open sesame"), stored));
-  EXPECT_FALSE(verifyPassword(QStringLiteral("open"), stored));
+  EXPECT_TRUE(verifyPassword(QStringLiteral("open sesame"), stored, workbenchPasswordShape()));
+  EXPECT_FALSE(verifyPassword(QStringLiteral("open"), stored, workbenchPasswordShape()));
+  // Salt and key in Base64, made with 600,000 iterations.
+  const QStringList parts = stored.split(QLatin1Char('$'));
+  ASSERT_EQ(parts.size(), 4);
+  EXPECT_EQ(parts[0], QStringLiteral("pbkdf2-sha256"));
+  EXPECT_EQ(parts[1], QStringLiteral("600000"));
+  EXPECT_EQ(parts[2].size(), 24);
+  EXPECT_EQ(parts[3].size(), 44);
+}
+
+TEST_F(WorkbenchSettingsFileTest, AStoredPasswordRecordIsKeptAndUnlocksTheScreen) {
+  // Made elsewhere from "secret": salt bytes 0 to 15, 600,000 iterations.
+  const QByteArray record =
+      "pbkdf2-sha256$600000$AAECAwQFBgcICQoLDA0ODw==$QFlfUt5TOWL+Z9/JFnAgF7qiOQjh4m6hInZukhW81AM=";
+  writeFile(QStringLiteral("VH_Workbench.ini"), fileOf(kSettingsLines, {{line::ReturnPassword, record}}));
+  start();
+  EXPECT_EQ(settings().text(line::ReturnPassword), QString::fromLatin1(record));
+  QList<bool> left;
+  frmWallpaper::setRunner([&](frmWallpaper &w) {
+    prompts().queueInput(QStringLiteral("Secret"));
+    left << w.mayLeave();
+    prompts().queueInput(QStringLiteral(" secret "));
+    left << w.mayLeave();
+  });
+  ASSERT_TRUE(trigger("mnuMisc_Wallpaper"));
+  frmWallpaper::setRunner({});
+  EXPECT_EQ(left, (QList<bool>{false, true}));
+  exitProgram();
+  const QList<QByteArray> lines = readFile(QStringLiteral("VH_Workbench.ini")).split('\n');
+  EXPECT_EQ(lines[line::ReturnPassword - 1], record + "\r");
 }
 
 TEST_F(WorkbenchSettingsFileTest, AFailedWriteSaysSoAndKeepsNothingHalfWritten) {

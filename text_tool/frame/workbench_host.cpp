@@ -672,7 +672,15 @@ void WorkbenchHost::showTextWindow() { text_editor::frm_RTF_ASC::showTextToolMod
 QList<LoadedDocumentInfo> WorkbenchHost::loadedDocuments() const { return frame_.GLOBAL.loadedDocuments(); }
 void WorkbenchHost::showClock() { frmShowTimer::showModal(ActiveModalOr(&frame_)); }
 
-void WorkbenchHost::showWallpaper() { frmWallpaper::showModal(ActiveModalOr(&frame_)); }
+void WorkbenchHost::showWallpaper() {
+  // The return password is kept in the program's own record form.
+  WallpaperOptions lock;
+  lock.hasPassword = [this] { return !frame_.GLOBAL.settings.text(line::ReturnPassword).isEmpty(); };
+  lock.checkPassword = [this](const QString &typed) {
+    return verifyPassword(typed, frame_.GLOBAL.settings.text(line::ReturnPassword), workbenchPasswordShape());
+  };
+  frmWallpaper::showModal(ActiveModalOr(&frame_), lock);
+}
 
 void WorkbenchHost::showWindowSizeChooser() {
   ScreenSizeChooserForm form;

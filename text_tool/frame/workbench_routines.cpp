@@ -28,6 +28,7 @@
 #include "common/platform/system/vb_format.h"
 #include "common/file_dialogs/topical_list_window.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "text_tool/frame/main_window.h"
@@ -382,18 +383,31 @@ void MakeSmallCapitals(Workbench &wb) {
   const double size = box->fontSize();
   const int start = box->selStart(), length = box->selLength();
   const QString text = box->selText();
-  for (int i = 0; i < length && i < text.size(); ++i) {
+  // A character beyond the basic plane is two units of the text and one
+  // place of the box: taken whole, at its place.
+  for (int i = 0, place = start; i < text.size(); ++place) {
     const QChar c = text.at(i);
-    if (c == u'\r' || c == u'\n') continue;
-    box->setSelStart(start + i);
-    box->setSelLength(1);
+    const int units = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+    if (c == u'\r' || c == u'\n') {
+      ++i;
+      continue;
+    }
+    const QString own = text.mid(i, units);
+    // A letter whose capital is more than one character ("ß") stays.
+    QString capitalForm = own.toUpper();
+    if (capitalForm.size() != units) capitalForm = own;
     const bool capital = c >= u'A' && c <= u'Z';
-    if (!capital) box->setSelText(QString(c).toUpper().left(1));
-    box->setSelStart(start + i);
+    if (capitalForm != own) {
+      box->setSelStart(place);
+      box->setSelLength(1);
+      box->setSelText(capitalForm);
+    }
+    box->setSelStart(place);
     box->setSelLength(1);
     // Mixed sizes read as 0 and keep their sizes.
     if (size > 0) box->setFontSize(capital ? size : std::max(1.0, size - 3));
     box->setFontBold(0);
+    i += units;
   }
   box->setSelStart(start);
   box->setSelLength(length);
@@ -494,7 +508,9 @@ void ChooseFontForSelection(Workbench &wb) {
       else if (flags[5]) box->setBaseLine(-raise);
       else if (offset != 0) box->setBaseLine(0);
       // Each character is rewritten in place, so it keeps its own format.
-      const QString before = box->selStart() > 0 ? box->text().mid(box->selStart() - 1, 1) : QString();
+      const QString all = box->text();
+      const qsizetype at = StringPositions(all).index(box->selStart());
+      const QString before = at > 0 ? all.mid(at - 1, 1) : QString();
       const int start = box->selStart(), length = box->selLength();
       const auto convert = [&](const std::function<QString(const QString &)> &how) {
         ReplaceSelectionCharacters(*box, how);
@@ -539,9 +555,14 @@ void SelectCurrentSection(Workbench &wb) {
   if (!box) return;
   const QString marker =
       wb.settings.text(wb.settings.number(line::UseTocMarkerTwo) == 1 ? line::TocMarkerTwo : line::TocMarker).left(1);
-  const auto [start, length] = currentSection(box->text(), box->selStart(), marker);
-  box->setSelStart(start);
-  box->setSelLength(length);
+  // The section is found in the box's text, where an emoji takes two units
+  // and the box one place.
+  const QString text = box->text();
+  const StringPositions places(text);
+  const auto [start, length] = currentSection(text, int(places.index(box->selStart())), marker);
+  const int from = places.position(start);
+  box->setSelStart(from);
+  box->setSelLength(places.position(start + length) - from);
 }
 
 void SelectAllText(Workbench &wb) {

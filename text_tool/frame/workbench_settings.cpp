@@ -64,6 +64,10 @@ void declareLines(PositionalSettings &lines) {
   lines.declareForm(line::LoadedFilesPosition, LineForm::WholeLineNumber);
   lines.setBasicNumberForms(true);
   lines.setLineBreaksDroppedOnWrite(true);
+  // Files of earlier runs hold the locate window's word delimiters with
+  // their LF and CR (line 440): read as they stand, the lines after them
+  // keep their places.
+  lines.setLineFeedsStayInCrLines(true);
 }
 
 QString inProgramFolder(const QString &name) { return QDir(programFolder()).filePath(name); }
@@ -110,6 +114,13 @@ WorkbenchSettings::WorkbenchSettings() : lines_(kSettingsLines) {
   set(357, 1);
 }
 
+PasswordRecordShape workbenchPasswordShape() {
+  PasswordRecordShape shape = suitePasswordShape();
+  shape.iterations = 600000;
+  shape.base64 = true;
+  return shape;
+}
+
 QString WorkbenchSettings::defaultPath() { return inProgramFolder(QStringLiteral("VH_Workbench.ini")); }
 
 namespace {
@@ -127,7 +138,7 @@ void WorkbenchSettings::read(const QString &path) {
   for (int n : kProgramFileLines) set(n, fileBesideProgram(text(n), programFolder()));
   // A password kept in plain form by an older file is protected at once;
   // only the record stays in memory.
-  set(line::ReturnPassword, protectedPassword(text(line::ReturnPassword)));
+  set(line::ReturnPassword, protectedPassword(text(line::ReturnPassword), workbenchPasswordShape()));
   const QString folder = text(line::CurrentFolder);
   if (!folder.isEmpty() && QFileInfo(folder).isDir()) QDir::setCurrent(folder);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 
+#include "common/platform/system/password_hash.h"
 #include "common/platform/system/positional_settings.h"
 
 namespace vh::workbench {
@@ -219,6 +220,11 @@ inline constexpr int TextBlocksRowHeight = 573, TextBlocksRow = 574, TextBlocksF
 }  // namespace line
 
 inline constexpr int kSettingsLines = 601;
+
+// The form of the screen lock's return password on line 334: salt and key
+// in Base64, 600,000 iterations for a new record; a record of another
+// count, or in hexadecimal as earlier runs wrote it, still unlocks.
+PasswordRecordShape workbenchPasswordShape();
 inline constexpr long kWhite = 16777215;
 
 class WorkbenchSettings {

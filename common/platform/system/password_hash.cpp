@@ -39,6 +39,14 @@ bool isHexDigits(const QString &s, int count) {
   return true;
 }
 
+// Exactly `bytes` bytes in padded standard Base64, and nothing else.
+std::optional<QByteArray> fromBase64(const QString &text, int bytes) {
+  const QByteArray latin = text.toLatin1();
+  const auto decoded = QByteArray::fromBase64Encoding(latin, QByteArray::AbortOnBase64DecodingErrors);
+  if (!decoded || decoded.decoded.size() != bytes || decoded.decoded.toBase64() != latin) return std::nullopt;
+  return decoded.decoded;
+}
+
 std::optional<ParsedRecord> parseRecord(const QString &stored, const PasswordRecordShape &shape) {
   const QString head = shape.prefix + QLatin1Char('$');
   if (!stored.startsWith(head)) return std::nullopt;
@@ -50,9 +58,17 @@ std::optional<ParsedRecord> parseRecord(const QString &stored, const PasswordRec
     if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
   const qint64 iterations = count.toLongLong();
   if (iterations <= 0 || iterations > kMaxIterations) return std::nullopt;
-  if (!isHexDigits(parts[1], kSaltBytes * 2) || !isHexDigits(parts[2], kHashBytes * 2)) return std::nullopt;
-  return ParsedRecord{int(iterations), QByteArray::fromHex(parts[1].toLatin1()),
-                      QByteArray::fromHex(parts[2].toLatin1())};
+  if (isHexDigits(parts[1], kSaltBytes * 2) && isHexDigits(parts[2], kHashBytes * 2))
+    return ParsedRecord{int(iterations), QByteArray::fromHex(parts[1].toLatin1()),
+                        QByteArray::fromHex(parts[2].toLatin1())};
+  if (!shape.base64) return std::nullopt;
+  const std::optional<QByteArray> salt = fromBase64(parts[1], kSaltBytes), hash = fromBase64(parts[2], kHashBytes);
+  if (!salt || !hash) return std::nullopt;
+  return ParsedRecord{int(iterations), *salt, *hash};
+}
+
+QString encoded(const QByteArray &bytes, bool base64) {
+  return QString::fromLatin1(base64 ? bytes.toBase64() : bytes.toHex());
 }
 
 }  // namespace
@@ -69,7 +85,7 @@ QString hashPassword(const QString &plain, const PasswordRecordShape &shape) {
   return QStringLiteral("%1$%2$%3$%4")
       .arg(shape.prefix)
       .arg(shape.iterations)
-      .arg(QString::fromLatin1(salt.toHex()), QString::fromLatin1(hash.toHex()));
+      .arg(encoded(salt, shape.base64), encoded(hash, shape.base64));
 }
 
 bool isPasswordHash(const QString &stored, const PasswordRecordShape &shape) {

@@ -522,6 +522,13 @@ PositionalSettings::ReadReport PositionalSettings::parse(const QByteArray &all) 
   for (qsizetype i = 0; i < size; ++i) {
     const char b = bytes[i];
     if (b == '\r') {
+      // A value of such a file may end in a CR of its own (the word
+      // delimiters end in LF and CR): the CR just before the CR LF is the
+      // value's, and every later line keeps its place.
+      if (lineFeedsStayInCrLines_ && i + 2 < size && bytes[i + 1] == '\r' && bytes[i + 2] == '\n') {
+        line.append(b);
+        continue;
+      }
       endLine();
       // Only an LF after the CR belongs to its line end: a file saved with
       // lone CRs keeps the first character of every line.

@@ -111,7 +111,8 @@ class PositionalSettings {
   void setLoneCrKeepsNextByte(bool on) { loneCrKeepsNextByte_ = on; }
   // For files whose values may hold a line feed (word delimiters): in a
   // file that has any CR, a lone LF is part of its line; only a file
-  // without a single CR (edited on Linux) has its lines ended by LF.
+  // without a single CR (edited on Linux) has its lines ended by LF.  A
+  // CR right before a CR LF is its value's too ("\t\n\r" + CR LF).
   void setLineFeedsStayInCrLines(bool on) { lineFeedsStayInCrLines_ = on; }
   // Number lines skip blanks, tabs and line feeds anywhere in the line, not
   // only before the number.

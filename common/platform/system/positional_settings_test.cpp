@@ -115,6 +115,8 @@ TEST(PositionalSettings, LineFeedsInsideValuesOfAFileWithCrLines) {
       {"an LF in a value stays in its line", "a\r\n,.\t\n\r\nc\r\n", {"a", ",.\t\n", "c"}},
       {"a file without CR has its lines ended by LF", "a\nb\nc\n", {"a", "b", "c"}},
       {"an LF-only tail of a file with CR stays in the line", "a\r\nb\nc", {"a", "b\nc", "d3"}},
+      {"a value ending in LF and CR keeps the lines after it in place", "a\r\n;\f\n\r\r\nc\r\n",
+       {"a", ";\f\n\r", "c"}},
   };
   for (const Case &c : cases) {
     PositionalSettings s = threeTextLines();
