@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <optional>
@@ -31,6 +32,7 @@ class QToolBar;
 
 namespace vh {
 class CommandAvailability;
+class TextControl;
 class LoadedFilesPanel;
 class TextButtonBar;
 class TextStatusBar;
@@ -191,6 +193,9 @@ class ScribeMainWindow : public QMainWindow, public Frame {
   QList<QAction *> commands_;
   CommandAvailability *availability_ = nullptr;
   int hoveredDockstripRow_ = -1;
+  // The text that shows its selection while the blitz box has the focus.
+  QPointer<TextControl> blitzShownIn_;
+  bool blitzTextShowedSelection_ = false;
   bool exiting_ = false;
   bool exited_ = false;
 };

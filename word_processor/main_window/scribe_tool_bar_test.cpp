@@ -206,6 +206,28 @@ TEST_F(ScribeToolBarTest, TheBlitzBoxIsLightWhileItHasTheFocus) {
   EXPECT_EQ(middle(), QColor(Qt::white));
 }
 
+// The box keeps the focus after a find; the hit still shows in the text.
+TEST_F(ScribeToolBarTest, TheBlitzHitShowsInTheTextWhileTheBoxHasTheFocus) {
+  TextControl *t = startWith("alpha beta alpha");
+  ASSERT_TRUE(t);
+  main->ShowToolBarRows(true);
+  main->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+  QLineEdit *box = main->txtBlitzFind;
+  box->setFocus();
+  QApplication::processEvents();
+  t->setSelStart(0);
+  box->setText(QStringLiteral("beta"));
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(t->selText(), QStringLiteral("beta"));
+  EXPECT_TRUE(box->hasFocus());
+  EXPECT_TRUE(t->selectionShownWhileInactive());
+  // Back in the text, the text's own rule holds again.
+  t->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(t->selectionShownWhileInactive());
+}
+
 // F1 in the blitz-find box lists the box's own keys; it is not the help
 // text that F1 opens elsewhere.
 TEST_F(ScribeToolBarTest, F1InTheBlitzBoxListsItsKeys) {

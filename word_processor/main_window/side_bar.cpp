@@ -217,6 +217,15 @@ void ScribeMainWindow::RunProgramListChoice() {
 void ScribeMainWindow::ShowBlitzFocus(bool focused) {
   const QColor back = focused ? colourFromValue(kHoverColour) : QColor(Qt::white);
   txtBlitzFind->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: black; }").arg(back.name()));
+  // The box keeps the focus after each find: the hit must show in the text
+  // all the same, as it is typed for.
+  if (blitzShownIn_) blitzShownIn_->setSelectionShownWhileInactive(blitzTextShowedSelection_);
+  blitzShownIn_ = nullptr;
+  DocumentWindow *w = focused ? activeWindow() : nullptr;
+  if (!w) return;
+  blitzShownIn_ = w->TXTextControl1;
+  blitzTextShowedSelection_ = blitzShownIn_->selectionShownWhileInactive();
+  blitzShownIn_->setSelectionShownWhileInactive(true);
 }
 
 void ScribeMainWindow::cmdBlitz_Click() {
