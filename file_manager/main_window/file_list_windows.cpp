@@ -112,7 +112,9 @@ void frmCopyFileList::cmdMakeList_Click() {
     e.name = r.name;
     e.sizeText = model.data(model.index(i, 1), Qt::DisplayRole).toString();
     e.dateText = model.data(model.index(i, 3), Qt::DisplayRole).toString();
-    e.bytes = r.size;
+    // As the file is now: the list may have been made before a write.
+    const QFileInfo onDisk(QDir(main_.dirList).filePath(r.name));
+    e.bytes = onDisk.isFile() ? onDisk.size() : -1;
     e.selected = selection->isRowSelected(i, QModelIndex());
     files << e;
   }

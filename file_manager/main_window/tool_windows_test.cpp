@@ -531,6 +531,21 @@ TEST_F(ToolWindowsTest, CopyFileListMakesTheReportOfTheShownFolder) {
   EXPECT_EQ(shown, 1);
 }
 
+TEST_F(ToolWindowsTest, TheReportsTotalIsOfTheFilesAsTheyAreOnDiskNow) {
+  startHere();
+  // Grown since the folder was listed: the list still shows the old size.
+  writeFile("texts/notes.txt", "old text and a good deal more of it");
+  qint64 onDisk = 0;
+  for (const QFileInfo &f : QDir(root).entryInfoList(QDir::Files)) onDisk += f.size();
+  QString text;
+  frmCopyFileList::setRunner([&](frmCopyFileList &w) {
+    w.cmdMakeList->click();
+    text = w.Text1->toPlainText();
+  });
+  run("Copy file list to &buffer");
+  EXPECT_TRUE(text.contains("Total size     " + QString::number(onDisk) + "\n")) << qPrintable(text);
+}
+
 TEST_F(ToolWindowsTest, TheCollectorTakesCtrlClicksAndImportsAndAsksOnClosing) {
   startHere();
   run("Collect file names from &folders");

@@ -363,6 +363,31 @@ TEST_F(ScribeTablesTest, MenuKeysRunAlsoWhileABoxHasTheFocus) {
   EXPECT_EQ(rowOf(id, 2, CellWidth), (std::vector<int>{1000, 1000, 1000})) << "Ctrl+U: Apply column settings";
 }
 
+TEST_F(ScribeTablesTest, AltAndTheLetterOfProceedOrCancelRunAtTheFirstPress) {
+  startWithText();
+  text()->setSelStart(1);
+  struct Case {
+    Qt::Key letter;
+    bool tableMade;
+  };
+  for (const Case &c : {Case{Qt::Key_C, false}, Case{Qt::Key_P, true}}) {
+    bool closed = false;
+    createTable([&](frmTableDlg &d) {
+      d.show();
+      d.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+      d.cboRows->setFocus();
+      // The menu bar and the button row both carry "&Proceed" and
+      // "&Cancel": one press is the command, not a move of the focus.
+      QTest::keyClick(QApplication::focusWidget(), c.letter, Qt::AltModifier);
+      closed = !d.isVisible();
+      d.close();
+    });
+    EXPECT_TRUE(closed) << "Alt+" << char(c.letter);
+    EXPECT_EQ(text()->tableAtInputPos() > 0, c.tableMade) << "Alt+" << char(c.letter);
+  }
+}
+
 TEST_F(ScribeTablesTest, AlternatingColouringAndAutoSpacingOfAnExistingTable) {
   startWithText();
   text()->setSelStart(1);

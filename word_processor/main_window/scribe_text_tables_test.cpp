@@ -22,6 +22,7 @@
 #include "common/core/host.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
@@ -325,6 +326,28 @@ TEST_F(ScribeTextTablesTest, TheGridEditorsTableFilesQuoteTheSeparator) {
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QByteArray("\"a,b\",c\r\nd,\"\"\r\n"));
+}
+
+TEST_F(ScribeTextTablesTest, TheGridEditorOpensWithItsColumnsSharingTheGridsWidth) {
+  startWith(QStringLiteral("x"));
+  documentTable({{"alpha", "beta"}, {"gamma", "delta"}});
+  int width = 0, first = 0, second = 0;
+  frmTextToListview::setRunner([&](frmTextToListview &g) {
+    g.show();
+    QApplication::processEvents();
+    width = g.ListView1->width();
+    first = g.ListView1->ColWidth(1);
+    second = g.ListView1->ColWidth(2);
+    prompts().queueAnswer(mb::Yes);
+    g.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_TableToListView")));
+  // Each column a share of the grid as it is shown, not of the grid before
+  // the window took its size.
+  const int share = width / 2 - twipsToPixels(320);
+  EXPECT_GT(share, 100);
+  EXPECT_EQ(first, share);
+  EXPECT_EQ(second, share);
 }
 
 TEST_F(ScribeTextTablesTest, OutsideATableTheGridEditorHasNoSourceAndTheAlterDialogOpensIt) {

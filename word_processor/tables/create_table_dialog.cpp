@@ -19,6 +19,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/window_keys.h"
 #include "common/platform/documents/rtf_tables.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -155,13 +156,20 @@ frmTableDlg::frmTableDlg(QWidget *parent) : QDialog(parent) {
   colours->addWidget(lblAlternateLinesColour, 3, 1);
   layout->addLayout(colours);
 
-  auto *buttons = new QHBoxLayout;
-  cmdProceed = objectNamed(new QPushButton(QStringLiteral("&Proceed"), this), "cmdProceed");
-  cmdCancel = objectNamed(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
+  auto *buttonRow = new QWidget(this);
+  auto *buttons = new QHBoxLayout(buttonRow);
+  buttons->setContentsMargins(0, 0, 0, 0);
+  cmdProceed = objectNamed(new QPushButton(QStringLiteral("&Proceed"), buttonRow), "cmdProceed");
+  cmdCancel = objectNamed(new QPushButton(QStringLiteral("&Cancel"), buttonRow), "cmdCancel");
   cmdProceed->setDefault(true);
   buttons->addWidget(cmdProceed);
   buttons->addWidget(cmdCancel);
-  layout->addLayout(buttons);
+  layout->addWidget(buttonRow);
+  // The menu bar's titles carry the same letters as these two buttons;
+  // Qt would only move the focus between them at the first press.
+  keepWindowKeysFirst(this, [buttonRow](QWidget *, QKeyCombination key) {
+    return pressButtonByAltLetter({buttonRow}, key);
+  });
 
   connect(cmdProceed, &QPushButton::clicked, this, [this] { cmdProceed_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });

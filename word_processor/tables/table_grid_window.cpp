@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStyle>
@@ -713,6 +714,13 @@ void frmTextToListview::reject() { close(); }
 
 void frmTextToListview::resizeEvent(QResizeEvent *event) {
   QDialog::resizeEvent(event);
+  fitColumns();
+}
+
+void frmTextToListview::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  // The columns were sized before the window had its size; the grid has
+  // its own only now.
   fitColumns();
 }
 

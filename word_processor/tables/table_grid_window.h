@@ -78,6 +78,7 @@ class frmTextToListview : public QDialog, public ModalDriver<frmTextToListview> 
   void closeEvent(QCloseEvent *event) override;
   void reject() override;
   void resizeEvent(QResizeEvent *event) override;
+  void showEvent(QShowEvent *event) override;
 
  private:
   bool ownKey(QWidget *focus, QKeyCombination key);
