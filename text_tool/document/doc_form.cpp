@@ -444,14 +444,18 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
   // Letters taken one at a time are kept for the quick undelete.
   QuickUndeleteStore &undelete = quickUndeleteStore();
   // A selection that Delete or Backspace removes is kept in the undo
-  // buffers; Shift+Backspace removes as Backspace does.
-  const bool removes = (vkCode == vk::Backspace && (shift == 0 || shift == shift::Shift)) ||
-                       (vkCode == vk::Delete && shift == 0);
-  if (rtfRichTextBox1->selLength() > 0 && removes && !wb_.TrackChanges) StoreDeletedSelection();
-  if (rtfRichTextBox1->selLength() == 0 && removes) {
+  // buffers; Shift+Backspace removes as Backspace does, Ctrl+Delete takes
+  // the selection (or the rest of a word) and Shift+Delete cuts it.
+  const bool removesOne = (vkCode == vk::Backspace && (shift == 0 || shift == shift::Shift)) ||
+                          (vkCode == vk::Delete && shift == 0);
+  const bool removesSelection = removesOne || (vkCode == vk::Delete && (shift == shift::Ctrl || shift == shift::Shift));
+  if (rtfRichTextBox1->selLength() > 0 && removesSelection && !wb_.TrackChanges) StoreDeletedSelection();
+  if (rtfRichTextBox1->selLength() == 0 && removesOne) {
     // Taken from the document itself, so that a paragraph end comes back
     // as CR LF and a character outside the Basic Multilingual Plane whole.
     captureSingleDeletion(undelete, *rtfRichTextBox1, vkCode == vk::Backspace);
+  } else if (rtfRichTextBox1->selLength() == 0 && vkCode == vk::Delete && shift == shift::Ctrl) {
+    captureWordDeletion(undelete, *rtfRichTextBox1);
   } else if (undelete.runOpen && vkCode != vk::Backspace && vkCode != vk::Delete) {
     CloseUndeleteEntry(undelete);
   }
