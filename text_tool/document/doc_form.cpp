@@ -772,7 +772,7 @@ void mdiDocForm::keyPress(int &charCode) {
 
 void mdiDocForm::IndentSelectedBlock(int shift) {
   TextControl *box = rtfRichTextBox1;
-  const int width = int(wb_.settings.number(line::TabWidth));
+  const int width = EffectiveTabWidth(wb_);
   if (shift == 0) {
     box->setIndentL(width);
   } else if (shift == shift::Shift) {
