@@ -439,10 +439,15 @@ bool mdiDocForm::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void mdiDocForm::keyDown(int &vkCode, int &shift) {
-  windowKeys(vkCode, shift);
-  if (vkCode == 0) return;
   // Letters taken one at a time are kept for the quick undelete.
   QuickUndeleteStore &undelete = quickUndeleteStore();
+  const int pressed = vkCode;
+  windowKeys(vkCode, shift);
+  if (vkCode == 0) {
+    // A key the window answered itself still ends a run of deletions.
+    if (undelete.runOpen && pressed != vk::Backspace && pressed != vk::Delete) CloseUndeleteEntry(undelete);
+    return;
+  }
   // A selection that Delete or Backspace removes is kept in the undo
   // buffers; Shift+Backspace removes as Backspace does, Ctrl+Delete takes
   // the selection (or the rest of a word) and Shift+Delete cuts it.

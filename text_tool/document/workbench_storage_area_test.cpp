@@ -353,6 +353,28 @@ TEST_F(WorkbenchStorageAreaTest, ASelectionRemovedWithShiftBackspaceGoesIntoTheU
   EXPECT_EQ(text.text(), "gone rest");
 }
 
+// Any other key ends a run of single deletions, also one the text's window
+// answers itself: Enter over a selection goes no further (it never
+// replaces the selection), and the runs on either side of it are two.
+TEST_F(WorkbenchStorageAreaTest, AKeyTheWindowTakesEndsARunOfDeletions) {
+  start();
+  openEach({writeFile("runs.txt", "abcdef")});
+  ASSERT_TRUE(active());
+  quickUndeleteStore() = QuickUndeleteStore();
+  TextControl &text = *active()->rtfRichTextBox1;
+  text.setSelStart(6);
+  for (int i = 0; i < 2; ++i) QTest::keyClick(text.editor(), Qt::Key_Backspace);
+  text.setSelStart(0);
+  text.setSelLength(1);
+  QTest::keyClick(text.editor(), Qt::Key_Return);
+  EXPECT_EQ(text.text(), "abcd");
+  text.setSelStart(4);
+  for (int i = 0; i < 2; ++i) QTest::keyClick(text.editor(), Qt::Key_Backspace);
+  EXPECT_EQ(text.text(), "ab");
+  EXPECT_EQ(quickUndeleteStore().text, "ef\r\n");
+  EXPECT_EQ(quickUndeleteStore().backspaceRun, "cd");
+}
+
 // Ctrl+Delete and Shift+Delete (a cut) remove a selection too: it is kept
 // in the undo buffers as one removed with Delete alone.
 TEST_F(WorkbenchStorageAreaTest, ASelectionRemovedWithAModifiedDeleteGoesIntoTheUndoBuffers) {
