@@ -60,6 +60,7 @@
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "common/text_windows/held_word_list.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/sorted_list_window.h"
 #include "common/text_windows/storage_area_text.h"
 #include "text_tool/analysis/cluster_window.h"
@@ -83,6 +84,7 @@ namespace {
 constexpr int kRulerHeightTwips = 330;
 constexpr int kDefaultTabTwips = 720;
 constexpr int kTimerIntervalMs = 60000;
+constexpr int kWordListSelectionChars = 1024;
 
 // The ruler strip above the text: the scale in the unit of the settings
 // and the tab stops of the caret's paragraph.
@@ -1273,9 +1275,10 @@ void mdiDocForm::mnuFormat_Macro_Clack() { showMacroWindow(wb_); }
 
 void mdiDocForm::mnuEdit_WordList_Clack() {
   HeldWordListState &s = wb_.HeldWordList;
-  QString selection = rtfRichTextBox1->selText();
-  selection.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(QLatin1Char('\n'), QLatin1Char('\r'));
-  if (!selection.isEmpty()) s.waitingLines += selection + QLatin1Char('\r');
+  // The first 1,024 characters of the selection, a line an entry, each
+  // without the blanks around it.
+  const QString selection = rtfRichTextBox1->selText().left(kWordListSelectionChars);
+  if (!selection.isEmpty()) s.waitingLines += wordListLinesOfSelection(selection);
   if (wb_.HeldWordListWindow) {
     if (!s.waitingLines.isEmpty()) {
       QStringList entries;
