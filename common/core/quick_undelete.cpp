@@ -55,6 +55,25 @@ bool undeleteSameCell(const QTextDocument *doc, int a, int b) {
   return table->cellAt(a) == table->cellAt(b);
 }
 
+// The characters from `from` to `to` as the store keeps them: a paragraph
+// end as CR LF; nothing where the range holds a frame's or a table's edge.
+QString undeletePieceBetween(const QTextDocument *doc, int from, int to) {
+  QString piece;
+  for (int i = from; i < to; ++i) {
+    const QChar c = doc->characterAt(i);
+    if (undeleteFrameMark(c)) return QString();
+    if (c == QChar::ParagraphSeparator) {
+      if (!undeleteSameCell(doc, i, i + 1)) return QString();
+      piece += QStringLiteral("\r\n");
+    } else if (c == QChar::LineSeparator) {
+      piece += QLatin1Char('\n');
+    } else {
+      piece += c;
+    }
+  }
+  return piece;
+}
+
 }  // namespace
 
 QString singleDeletionPiece(const TextControl &text, bool backspace) {
@@ -77,26 +96,28 @@ QString singleDeletionPiece(const TextControl &text, bool backspace) {
     next.movePosition(QTextCursor::NextCharacter);
     to = std::max(next.position(), at + 1);
   }
-  QString piece;
-  for (int i = from; i < to; ++i) {
-    const QChar c = doc->characterAt(i);
-    if (undeleteFrameMark(c)) return QString();
-    if (c == QChar::ParagraphSeparator) {
-      if (!undeleteSameCell(doc, i, i + 1)) return QString();
-      piece += QStringLiteral("\r\n");
-    } else if (c == QChar::LineSeparator) {
-      piece += QLatin1Char('\n');
-    } else {
-      piece += c;
-    }
-  }
-  return piece;
+  return undeletePieceBetween(doc, from, to);
+}
+
+QString wordDeletionPiece(const TextControl &text) {
+  const QTextEdit *editor = text.editor();
+  const QTextCursor cursor = editor->textCursor();
+  if (cursor.hasSelection() || editor->isReadOnly()) return QString();
+  // What the text control's own Ctrl+Delete takes: up to the next word.
+  QTextCursor next(cursor);
+  next.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
+  return undeletePieceBetween(text.document(), cursor.position(), next.position());
 }
 
 void captureSingleDeletion(QuickUndeleteStore &store, const TextControl &text, bool backspace) {
   const QString piece = singleDeletionPiece(text, backspace);
   if (backspace) store.backspaceRun.prepend(piece);
   else store.text.append(piece);
+  store.runOpen = true;
+}
+
+void captureWordDeletion(QuickUndeleteStore &store, const TextControl &text) {
+  store.text.append(wordDeletionPiece(text));
   store.runOpen = true;
 }
 

@@ -40,6 +40,10 @@ void captureSingleDeletion(QuickUndeleteStore &store, const QString &text, int c
 // that only takes a list's bullet or an indent away).
 void captureSingleDeletion(QuickUndeleteStore &store, const TextControl &text, bool backspace);
 QString singleDeletionPiece(const TextControl &text, bool backspace);
+// Ctrl+Delete with nothing selected: the rest of the word after the caret
+// (and the blanks behind it), appended as Delete appends its character.
+void captureWordDeletion(QuickUndeleteStore &store, const TextControl &text);
+QString wordDeletionPiece(const TextControl &text);
 // Ends the open run as one line; nothing when no run is open.
 void CloseUndeleteEntry(QuickUndeleteStore &store = quickUndeleteStore());
 // What goes back into the document: the selection without a last CR LF.

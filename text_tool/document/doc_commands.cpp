@@ -868,7 +868,10 @@ void mdiDocForm::MakeOutline() {
     msgBox(QStringLiteral("No ToC markers in text !\t\r\n"), mb::OkOnly | mb::Information);
     return focusText();
   }
+  // The width is kept within the arrows' steps, so that a narrower one
+  // read from the settings (start-up allows 2400) can be stepped from.
   const int width = std::clamp(int(wb_.settings.number(line::OutlineWidthTwo)), 3000, 8000);
+  wb_.settings.set(line::OutlineWidthTwo, width);
   frameOutline->setFixedWidth(twipsToPixels(width));
   ApplyOutlineFont();
   BuildOutlineList();

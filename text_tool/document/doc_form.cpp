@@ -60,6 +60,7 @@
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "common/text_windows/held_word_list.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/sorted_list_window.h"
 #include "common/text_windows/storage_area_text.h"
 #include "text_tool/analysis/cluster_window.h"
@@ -83,6 +84,7 @@ namespace {
 constexpr int kRulerHeightTwips = 330;
 constexpr int kDefaultTabTwips = 720;
 constexpr int kTimerIntervalMs = 60000;
+constexpr int kWordListSelectionChars = 1024;
 
 // The ruler strip above the text: the scale in the unit of the settings
 // and the tab stops of the caret's paragraph.
@@ -439,19 +441,28 @@ bool mdiDocForm::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void mdiDocForm::keyDown(int &vkCode, int &shift) {
-  windowKeys(vkCode, shift);
-  if (vkCode == 0) return;
   // Letters taken one at a time are kept for the quick undelete.
   QuickUndeleteStore &undelete = quickUndeleteStore();
+  const int pressed = vkCode;
+  windowKeys(vkCode, shift);
+  if (vkCode == 0) {
+    // A key the window answered itself still ends a run of deletions.
+    if (undelete.runOpen && pressed != vk::Backspace && pressed != vk::Delete) CloseUndeleteEntry(undelete);
+    return;
+  }
   // A selection that Delete or Backspace removes is kept in the undo
-  // buffers; Shift+Backspace removes as Backspace does.
-  const bool removes = (vkCode == vk::Backspace && (shift == 0 || shift == shift::Shift)) ||
-                       (vkCode == vk::Delete && shift == 0);
-  if (rtfRichTextBox1->selLength() > 0 && removes && !wb_.TrackChanges) StoreDeletedSelection();
-  if (rtfRichTextBox1->selLength() == 0 && removes) {
+  // buffers; Shift+Backspace removes as Backspace does, Ctrl+Delete takes
+  // the selection (or the rest of a word) and Shift+Delete cuts it.
+  const bool removesOne = (vkCode == vk::Backspace && (shift == 0 || shift == shift::Shift)) ||
+                          (vkCode == vk::Delete && shift == 0);
+  const bool removesSelection = removesOne || (vkCode == vk::Delete && (shift == shift::Ctrl || shift == shift::Shift));
+  if (rtfRichTextBox1->selLength() > 0 && removesSelection && !wb_.TrackChanges) StoreDeletedSelection();
+  if (rtfRichTextBox1->selLength() == 0 && removesOne) {
     // Taken from the document itself, so that a paragraph end comes back
     // as CR LF and a character outside the Basic Multilingual Plane whole.
     captureSingleDeletion(undelete, *rtfRichTextBox1, vkCode == vk::Backspace);
+  } else if (rtfRichTextBox1->selLength() == 0 && vkCode == vk::Delete && shift == shift::Ctrl) {
+    captureWordDeletion(undelete, *rtfRichTextBox1);
   } else if (undelete.runOpen && vkCode != vk::Backspace && vkCode != vk::Delete) {
     CloseUndeleteEntry(undelete);
   }
@@ -768,7 +779,7 @@ void mdiDocForm::keyPress(int &charCode) {
 
 void mdiDocForm::IndentSelectedBlock(int shift) {
   TextControl *box = rtfRichTextBox1;
-  const int width = int(wb_.settings.number(line::TabWidth));
+  const int width = EffectiveTabWidth(wb_);
   if (shift == 0) {
     box->setIndentL(width);
   } else if (shift == shift::Shift) {
@@ -1264,9 +1275,10 @@ void mdiDocForm::mnuFormat_Macro_Clack() { showMacroWindow(wb_); }
 
 void mdiDocForm::mnuEdit_WordList_Clack() {
   HeldWordListState &s = wb_.HeldWordList;
-  QString selection = rtfRichTextBox1->selText();
-  selection.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(QLatin1Char('\n'), QLatin1Char('\r'));
-  if (!selection.isEmpty()) s.waitingLines += selection + QLatin1Char('\r');
+  // The first 1,024 characters of the selection, a line an entry, each
+  // without the blanks around it.
+  const QString selection = rtfRichTextBox1->selText().left(kWordListSelectionChars);
+  if (!selection.isEmpty()) s.waitingLines += wordListLinesOfSelection(selection);
   if (wb_.HeldWordListWindow) {
     if (!s.waitingLines.isEmpty()) {
       QStringList entries;

@@ -27,6 +27,7 @@
 #include "text_tool/document/symbol_palette.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench.h"
+#include "text_tool/frame/workbench_routines.h"
 
 namespace vh::workbench {
 
@@ -40,8 +41,7 @@ void mdiDocForm::ShowAlignIndent(int indentMode) {
   TextControl *box = rtfRichTextBox1;
   Host &h = Host::current();
   h.setValue(QStringLiteral("IndentMode"), indentMode);
-  const int width = int(wb_.settings.number(line::TabWidth));
-  h.setValue(QStringLiteral("TabWidth"), width > 0 ? width : 720);
+  h.setValue(QStringLiteral("TabWidth"), EffectiveTabWidth(wb_));
   const bool was = box->dataChanged();
   box->setDataChanged(false);
   const int result = paragraph::frmIndent::showModal(*box, &wb_.main());
@@ -82,8 +82,7 @@ void mdiDocForm::mnuFormat_Indent_Clack() { ShowAlignIndent(1); }
 
 void mdiDocForm::mnuFormat_SetTabs_Clack() {
   TextControl *box = rtfRichTextBox1;
-  int width = int(wb_.settings.number(line::TabWidth));
-  if (width <= 0) width = 720;
+  int width = EffectiveTabWidth(wb_);
   const bool was = box->dataChanged();
   box->setDataChanged(false);
   frmTabWidth::showModal(*box, width, &wb_.main());

@@ -283,6 +283,26 @@ TEST_F(TaggingWindowsTest, HeldWordListInsertsIntoTheActiveText) {
   frame->GLOBAL.HeldWordListWindow->close();
 }
 
+// Ctrl+K in the text hands its selected lines to the held word list without
+// the blanks around them, and only from the selection's first 1,024
+// characters.
+TEST_F(TaggingWindowsTest, CtrlKGivesTheHeldWordListTheTrimmedLinesOfTheSelectionsStart) {
+  // 19 characters in the first two lines, 1,003 x's: the 1,024 end after "ze".
+  const QByteArray text = "  apple  \r\n\tpear \r\n" + QByteArray(1003, 'x') + "zebra\r\nyak\r\n";
+  openText("texts/held.txt", text);
+  frame->GLOBAL.settings.set(line::HeldListFile, writeFile("lists/held.lst", "one\r\n"));
+  active()->rtfRichTextBox1->selectAll();
+  QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_K, Qt::ControlModifier);
+  frmHoldWordList *w = frame->GLOBAL.HeldWordListWindow;
+  ASSERT_NE(w, nullptr);
+  QStringList entries;
+  for (int i = 0; i < w->lstWordList->count(); ++i) entries << w->lstWordList->item(i)->text();
+  // The third line is cut at the 1,024th character; "yak" lies beyond it.
+  const QString cut = QString(1003, QLatin1Char('x')) + QStringLiteral("ze");
+  EXPECT_EQ(entries, QStringList({"apple", "pear", cut, "one"}));
+  w->close();
+}
+
 // The list-file question is the tree picker with its menus and file
 // commands: Ctrl+C hands the marked files to the copy window, and the
 // picker's place is kept on the text tool's lines.

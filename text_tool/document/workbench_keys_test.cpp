@@ -88,6 +88,30 @@ TEST_F(WorkbenchKeysTest, TabIndentsASelectionAndTypesATabWithoutOne) {
   EXPECT_EQ(box()->text().left(5), QStringLiteral("one\t\r"));
 }
 
+// The settings as shipped hold no tab width (line 128 is 0): Tab and
+// Shift+Tab over a selection then indent by the text's own tab stops of
+// half an inch, as a set width indents by itself.
+TEST_F(WorkbenchKeysTest, TabIndentsASelectionByTheTabStopsWhenNoTabWidthIsSet) {
+  struct Case {
+    int setting, indent;
+  };
+  const Case cases[] = {{0, 720}, {-5, 720}, {1134, 1134}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.setting);
+    frame->GLOBAL.settings.set(line::TabWidth, c.setting);
+    if (!active()) openText("one\r\ntwo\r\nthree");
+    ASSERT_NE(active(), nullptr);
+    select(0, 7);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(box()->indentL(), c.indent);
+    select(0, 7);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(box()->indentL(), c.indent);
+    EXPECT_EQ(box()->indentFL(), -c.indent) << "hanging";
+    EXPECT_EQ(box()->text(), QStringLiteral("one\r\ntwo\r\nthree"));
+  }
+}
+
 TEST_F(WorkbenchKeysTest, EnterKeepsASelectionAndCtrlEnterTypesTheReturnString) {
   frame->GLOBAL.settings.set(line::ReturnString1, QStringLiteral("Yours,"));
   frame->GLOBAL.settings.set(line::ReturnString1 + 2, QStringLiteral("-- "));

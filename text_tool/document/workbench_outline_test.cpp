@@ -82,6 +82,26 @@ TEST_F(WorkbenchTest, AnOutlineOfATextWithoutMarkersIsNotMade) {
   EXPECT_FALSE(active()->frameOutline->isVisible());
 }
 
+// Start-up lets the pane width be as narrow as 2400 twips, as shipped; the
+// pane, made from its key in the text, is 3000 wide and its arrows step it.
+TEST_F(WorkbenchTest, TheOutlinesArrowsStepAPaneMadeFromTheNarrowestWidth) {
+  frame->GLOBAL.settings.set(line::OutlineWidthTwo, 2400);
+  start();
+  openEach({writeFile("a.txt", "\xA7" "1Intro\r\n\xA7" "2Scope")});
+  mdiDocForm *w = active();
+  ASSERT_NE(w, nullptr);
+  QTest::keyClick(w->rtfRichTextBox1->editor(), Qt::Key_F7, Qt::AltModifier);
+  ASSERT_TRUE(w->frameOutline->isVisible());
+  EXPECT_EQ(w->frameOutline->width(), twipsToPixels(3000));
+  w->imgArrowRight->click();
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::OutlineWidthTwo), 3500);
+  EXPECT_EQ(w->frameOutline->width(), twipsToPixels(3500));
+  w->imgArrowLeft->click();
+  w->imgArrowLeft->click();
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::OutlineWidthTwo), 3000);
+  EXPECT_EQ(w->frameOutline->width(), twipsToPixels(3000));
+}
+
 TEST_F(WorkbenchTest, TheOutlinesToolsSearchCopyWidenAndColourIt) {
   frame->GLOBAL.settings.set(line::OutlineWidthTwo, 8000);
   start();

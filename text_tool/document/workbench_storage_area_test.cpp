@@ -318,6 +318,8 @@ TEST_F(WorkbenchStorageAreaTest, TheQuickUndeleteKeepsWhatEachSingleDeletionTook
       {"backspace after an emoji", "x\xF0\x9F\x98\x80", 3, Qt::Key_Backspace, Qt::NoModifier, "x", emoji + "\r\n"},
       {"delete before an emoji", "\xF0\x9F\x98\x80y", 0, Qt::Key_Delete, Qt::NoModifier, "y", emoji + "\r\n"},
       {"shift and backspace", "one", 3, Qt::Key_Backspace, Qt::ShiftModifier, "on", "e\r\n"},
+      {"ctrl and delete take a word", "one two", 0, Qt::Key_Delete, Qt::ControlModifier, "two", "one \r\n"},
+      {"ctrl and delete at a paragraph end", "ab\ncd", 2, Qt::Key_Delete, Qt::ControlModifier, "abcd", "\r\n\r\n"},
   };
   start();
   int n = 0;
@@ -349,6 +351,56 @@ TEST_F(WorkbenchStorageAreaTest, ASelectionRemovedWithShiftBackspaceGoesIntoTheU
   QTest::keyClick(text.editor(), Qt::Key_F11, Qt::AltModifier);
   frmUndoBuffs::setRunner(nullptr);
   EXPECT_EQ(text.text(), "gone rest");
+}
+
+// Any other key ends a run of single deletions, also one the text's window
+// answers itself: Enter over a selection goes no further (it never
+// replaces the selection), and the runs on either side of it are two.
+TEST_F(WorkbenchStorageAreaTest, AKeyTheWindowTakesEndsARunOfDeletions) {
+  start();
+  openEach({writeFile("runs.txt", "abcdef")});
+  ASSERT_TRUE(active());
+  quickUndeleteStore() = QuickUndeleteStore();
+  TextControl &text = *active()->rtfRichTextBox1;
+  text.setSelStart(6);
+  for (int i = 0; i < 2; ++i) QTest::keyClick(text.editor(), Qt::Key_Backspace);
+  text.setSelStart(0);
+  text.setSelLength(1);
+  QTest::keyClick(text.editor(), Qt::Key_Return);
+  EXPECT_EQ(text.text(), "abcd");
+  text.setSelStart(4);
+  for (int i = 0; i < 2; ++i) QTest::keyClick(text.editor(), Qt::Key_Backspace);
+  EXPECT_EQ(text.text(), "ab");
+  EXPECT_EQ(quickUndeleteStore().text, "ef\r\n");
+  EXPECT_EQ(quickUndeleteStore().backspaceRun, "cd");
+}
+
+// Ctrl+Delete and Shift+Delete (a cut) remove a selection too: it is kept
+// in the undo buffers as one removed with Delete alone.
+TEST_F(WorkbenchStorageAreaTest, ASelectionRemovedWithAModifiedDeleteGoesIntoTheUndoBuffers) {
+  const Qt::KeyboardModifier modifiers[] = {Qt::ControlModifier, Qt::ShiftModifier};
+  start();
+  int buffer = 0;
+  for (const Qt::KeyboardModifier modifier : modifiers) {
+    SCOPED_TRACE(int(modifier));
+    openEach({writeFile(QStringLiteral("removed%1.txt").arg(++buffer), "gone rest")});
+    ASSERT_TRUE(active());
+    TextControl &text = *active()->rtfRichTextBox1;
+    text.setSelStart(0);
+    text.setSelLength(5);
+    QTest::keyClick(text.editor(), Qt::Key_Delete, modifier);
+    EXPECT_EQ(text.text(), "rest");
+    // Each removal fills the next of the four buffers.
+    int shown = 0;
+    frmUndoBuffs::setRunner([&shown, buffer](frmUndoBuffs &w) {
+      ++shown;
+      w.Choose(buffer);
+    });
+    QTest::keyClick(text.editor(), Qt::Key_F11, Qt::AltModifier);
+    frmUndoBuffs::setRunner(nullptr);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(text.text(), "gone rest");
+  }
 }
 
 // The quick undelete window's "&Undo buffers" goes on to the text's undo

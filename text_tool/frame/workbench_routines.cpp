@@ -529,6 +529,11 @@ void ChooseFontForSelection(Workbench &wb) {
   ClearFontStyleFlags();
 }
 
+int EffectiveTabWidth(const Workbench &wb) {
+  const int width = int(wb.settings.number(line::TabWidth));
+  return width > 0 ? width : 720;
+}
+
 void SetStandardTabs(Workbench &wb) {
   TextControl *box = wb.activeTextBox();
   if (!box) return;

@@ -131,6 +131,9 @@ void ChooseFontForSelection(Workbench &wb);
 // urlInSelection of common/viewer_dialogs/field_contents_window.h.
 // 14 tab stops, one every tab width (settings line 128).
 void SetStandardTabs(Workbench &wb);
+// The tab width in twips: settings line 128, or the text box's own half
+// inch while that line holds none (0, as shipped).
+int EffectiveTabWidth(const Workbench &wb);
 // The stretch from the section marker before the caret (or the start) to
 // right before the next one (or the end): offset and length.
 QPair<int, int> currentSection(const QString &text, int caret, const QString &marker);
