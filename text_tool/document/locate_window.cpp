@@ -506,9 +506,10 @@ void frmLocate::RunLocate() {
   DocumentWindow *startWindow = wb_.activeDocument();
   if (!startWindow) return;
   const int startSlot = startWindow->Tag;
-  const int keptStart = startWindow->rtfRichTextBox1->selStart(), keptLength = startWindow->rtfRichTextBox1->selLength();
+  const QPointer<TextControl> startBox = startWindow->rtfRichTextBox1;
+  const int keptStart = startBox->selStart(), keptLength = startBox->selLength();
   int finds = 0, visited = 0;
-  bool done = false;
+  bool done = false, stopped = false;
   running_ = true;
   breakKey_ = -1;
   if (collect) cmdLocate->setText(QStringLiteral("Esc = Stop"));
@@ -519,7 +520,8 @@ void frmLocate::RunLocate() {
     DocumentWindow *w = wb_.windowOfSlot(slot);
     if (w && wb_.DocSlots[slot].Free == 0) {
       ++visited;
-      TextControl *box = w->rtfRichTextBox1;
+      // A text closed while the run yields is not searched further.
+      QPointer<TextControl> box = w->rtfRichTextBox1;
       const QString text = box->text();
       const QString fileName = fileNameOf(w->Caption());
       int source = -1;  // the text as searched, kept for the rows once one is found
@@ -534,9 +536,13 @@ void frmLocate::RunLocate() {
           QApplication::processEvents();
           sinceYield.restart();
         }
+        // Escape ends the scan of this text; a run through all texts goes
+        // on with the next one.
+        if (!box) break;
         if (breakKey_ == 27) {
           QApplication::beep();
-          done = true;
+          breakKey_ = -1;
+          stopped = true;
           break;
         }
         qsizetype start = -1, length = 0;
@@ -580,7 +586,6 @@ void frmLocate::RunLocate() {
     if (slot == startSlot) break;
   }
   running_ = false;
-  const bool stopped = breakKey_ == 27;
   breakKey_ = -1;
   cmdLocate->setText(QStringLiteral("Locate"));
   if (wb_.SearchHistory.size() <= 23 && !wb_.SearchHistory.contains(pattern)) {
@@ -589,8 +594,10 @@ void frmLocate::RunLocate() {
   }
   if (finds == 0 && !stopped) ShowNoFurtherMatch(wb_, visited);
   if (collect) {
-    startWindow->rtfRichTextBox1->setSelStart(keptStart);
-    startWindow->rtfRichTextBox1->setSelLength(keptLength);
+    if (startBox) {
+      startBox->setSelStart(keptStart);
+      startBox->setSelLength(keptLength);
+    }
     showFinds();
     if (lstFinds->count() > 0) {
       lstFinds->setCurrentRow(0);
@@ -598,6 +605,10 @@ void frmLocate::RunLocate() {
     }
   } else {
     lblFinds->setText(QString::number(finds));
+  }
+  if (closeAfterRun_) {
+    closeAfterRun_ = false;
+    close();
   }
 }
 
@@ -632,7 +643,21 @@ void frmLocate::CopySelectedRows() {
   ShowPasteHint();
 }
 
+void frmLocate::reject() {
+  if (running_) {
+    StopRun();
+    return;
+  }
+  QDialog::reject();
+}
+
 void frmLocate::closeEvent(QCloseEvent *event) {
+  if (running_) {
+    StopRun();
+    closeAfterRun_ = true;
+    event->ignore();
+    return;
+  }
   for (const QPointer<TextControl> &box : showingSelection_)
     if (box) box->setSelectionShownWhileInactive(false);
   showingSelection_.clear();

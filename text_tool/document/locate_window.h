@@ -100,6 +100,8 @@ class frmLocate : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent *event) override;
+  // Escape anywhere in the window stops a run before it closes the window.
+  void reject() override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
@@ -111,6 +113,9 @@ class frmLocate : public QDialog {
   void selectFind(TextControl *box, int start, int length);
   Workbench &wb_;
   bool running_ = false;
+  // Closed during a run: the run stops first and then closes the window,
+  // which it still reads from and writes to until it ends.
+  bool closeAfterRun_ = false;
   int breakKey_ = -1;
   QList<QPointer<TextControl>> showingSelection_;
 };

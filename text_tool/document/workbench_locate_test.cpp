@@ -29,6 +29,22 @@ class WorkbenchLocateTest : public WorkbenchTest {
  protected:
   frmLocate *window() const { return frame->findChild<frmLocate *>(); }
   TextControl *box() const { return active()->rtfRichTextBox1; }
+  // The window over a text of 2,000 instances of "word" (opened after the
+  // texts given), set to collect them and to look at the user's input
+  // after every few finds, so a key sent at once lands in the run.
+  frmLocate *collectingOverManyWords(const QStringList &before = {}) {
+    QString text;
+    for (int i = 0; i < 2000; ++i) text += QStringLiteral("word ");
+    start();
+    openEach(before + QStringList{writeFile("a.txt", text.toLatin1())});
+    box()->setSelStart(0);
+    if (!trigger("MenuEdit_Locate") || !window()) return nullptr;
+    frmLocate *w = window();
+    w->Check3->setChecked(true);
+    w->yieldEveryMs = 0;
+    w->LocString->setText(QStringLiteral("word"));
+    return w;
+  }
 };
 
 TEST_F(WorkbenchLocateTest, CtrlLLocatesTheFirstFindOrCollectsThemAll) {
@@ -198,18 +214,9 @@ TEST_F(WorkbenchLocateTest, AltNGoesOnBehindTheWholeSelection) {
 }
 
 TEST_F(WorkbenchLocateTest, EscapeStopsACollectingRunAndTheStringsGoToTheHistory) {
-  QString text;
-  for (int i = 0; i < 2000; ++i) text += QStringLiteral("word ");
-  start();
-  openEach({writeFile("a.txt", text.toLatin1())});
-  box()->setSelStart(0);
-  ASSERT_TRUE(trigger("MenuEdit_Locate"));
-  frmLocate *w = window();
+  frmLocate *w = collectingOverManyWords();
   ASSERT_NE(w, nullptr);
   w->Check2->setChecked(false);
-  w->Check3->setChecked(true);
-  w->yieldEveryMs = 0;
-  w->LocString->setText(QStringLiteral("word"));
   QString captionWhileRunning;
   QTimer::singleShot(0, w, [w, &captionWhileRunning] {
     captionWhileRunning = w->cmdLocate->text();
@@ -240,6 +247,47 @@ TEST_F(WorkbenchLocateTest, EscapeStopsACollectingRunAndTheStringsGoToTheHistory
   // Escape without a run closes the window.
   QTest::keyClick(w->LocString, Qt::Key_Escape);
   EXPECT_FALSE(w->isVisible());
+}
+
+// Escape stops the scan of the text being searched; through all texts the
+// run goes on with the next one, whose finds are all collected.
+TEST_F(WorkbenchLocateTest, EscapeInARunThroughAllTextsLeavesOnlyTheTextBeingSearched) {
+  frmLocate *w = collectingOverManyWords({writeFile("b.txt", "one word, two word, three word")});
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(active()->Caption().endsWith(QStringLiteral("a.txt")));
+  w->Check2->setChecked(true);
+  QTimer::singleShot(0, w, [w] { QTest::keyClick(w->cmdLocate, Qt::Key_Escape); });
+  prompts().clear();
+  QTest::keyClick(w->LocString, Qt::Key_F12);
+  EXPECT_FALSE(w->running());
+  int inB = 0;
+  for (int row = 0; row < w->lstFinds->count(); ++row)
+    if (w->lstFinds->rowText(row).contains(QStringLiteral("(b.txt : "))) ++inB;
+  EXPECT_EQ(inB, 3);
+  EXPECT_LT(w->lstFinds->count(), 2003);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_TRUE(w->isVisible()) << "Escape on the button only stops the run";
+  w->close();
+}
+
+// "E&xit" (Ctrl+Q) or the close box during a collecting run: the run stops
+// and the window closes behind it, the finds so far kept.
+TEST_F(WorkbenchLocateTest, ClosingTheWindowDuringARunStopsItFirst) {
+  QPointer<frmLocate> w = collectingOverManyWords();
+  ASSERT_NE(w, nullptr);
+  bool runningWhenClosed = false;
+  QTimer::singleShot(0, w, [w, &runningWhenClosed] {
+    runningWhenClosed = w->running();
+    for (QAction *a : w->findChildren<QAction *>())
+      if (a->text() == QStringLiteral("E&xit")) a->trigger();
+  });
+  w->cmdLocate->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(runningWhenClosed);
+  EXPECT_TRUE(!w || !w->isVisible());
+  EXPECT_GT(frame->GLOBAL.LocateFinds.size(), 0);
+  EXPECT_LT(frame->GLOBAL.LocateFinds.size(), 2000);
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::LocateString), QStringLiteral("word"));
 }
 
 TEST_F(WorkbenchLocateTest, TheKeptFontDressesTheBoxesAndLists) {
