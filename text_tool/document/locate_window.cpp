@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,6 +130,10 @@ class LocateFindsList::Model : public QAbstractListModel {
     }
     return f.row;
   }
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation == Qt::Horizontal && section == 0 && role == Qt::DisplayRole) return QStringLiteral("Context");
+    return QAbstractListModel::headerData(section, orientation, role);
+  }
   void reset() {
     beginResetModel();
     endResetModel();
@@ -138,12 +143,31 @@ class LocateFindsList::Model : public QAbstractListModel {
   Workbench &wb_;
 };
 
-LocateFindsList::LocateFindsList(Workbench &wb, QWidget *parent) : QListView(parent), model_(new Model(wb, this)) {
+LocateFindsList::LocateFindsList(Workbench &wb, QWidget *parent) : QTableView(parent), model_(new Model(wb, this)) {
   setModel(model_);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
-  // One row height for all: the list never lays out every row's text.
-  setUniformItemSizes(true);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setShowGrid(true);
+  setWordWrap(false);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  verticalHeader()->hide();
+  // One row height for all: the list never lays out every row's text.
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  fitRowsToFont();
+}
+
+void LocateFindsList::fitRowsToFont() { verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4); }
+
+void LocateFindsList::resizeEvent(QResizeEvent *event) {
+  QTableView::resizeEvent(event);
+  setColumnWidth(0, width() * 11 / 12);
+}
+
+void LocateFindsList::changeEvent(QEvent *event) {
+  QTableView::changeEvent(event);
+  if (event->type() == QEvent::FontChange) fitRowsToFont();
 }
 
 void LocateFindsList::refresh() { model_->reset(); }

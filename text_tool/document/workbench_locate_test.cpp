@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFrame>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QLineEdit>
 #include <QListWidget>
@@ -288,6 +289,31 @@ TEST_F(WorkbenchLocateTest, ClosingTheWindowDuringARunStopsItFirst) {
   EXPECT_GT(frame->GLOBAL.LocateFinds.size(), 0);
   EXPECT_LT(frame->GLOBAL.LocateFinds.size(), 2000);
   EXPECT_EQ(frame->GLOBAL.settings.text(line::LocateString), QStringLiteral("word"));
+}
+
+// The finds list has its one column "Context" at 11/12 of its width, grid
+// lines and whole rows selected.
+TEST_F(WorkbenchLocateTest, TheFindsListShowsItsContextColumnWithGridLines) {
+  start();
+  openEach({writeFile("a.txt", "one two one")});
+  box()->setSelStart(0);
+  QTest::keyClick(box()->editor(), Qt::Key_L, Qt::ControlModifier);
+  frmLocate *w = window();
+  ASSERT_NE(w, nullptr);
+  LocateFindsList *list = w->lstFinds;
+  EXPECT_EQ(list->model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Context"));
+  EXPECT_TRUE(list->horizontalHeader()->isVisible());
+  EXPECT_TRUE(list->showGrid());
+  EXPECT_EQ(list->selectionBehavior(), QAbstractItemView::SelectRows);
+  w->resize(w->width() + 120, w->height());
+  QApplication::processEvents();
+  EXPECT_EQ(list->columnWidth(0), list->width() * 11 / 12);
+  w->Check3->setChecked(true);
+  w->LocString->setText(QStringLiteral("one"));
+  QTest::keyClick(w->LocString, Qt::Key_F12);
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(list->selectedRows(), QList<int>{0});
+  w->close();
 }
 
 TEST_F(WorkbenchLocateTest, TheKeptFontDressesTheBoxesAndLists) {
