@@ -431,8 +431,11 @@ void frmAutoCorr::SaveList() {
 void frmAutoCorr::resizeEvent(QResizeEvent *event) {
   QDialog::resizeEvent(event);
   // "Entry" takes 5/16 of the list, never less than its header needs
-  // ("Correction" 8/16 in the word processor's form).
-  const int w = ListView1->viewport()->width();
+  // ("Correction" 8/16 in the word processor's form, else the rest).
+  // The list's own width, which the layout has just set: its viewport
+  // learns its width only when the list is shown, after the window's first
+  // resize.
+  const int w = ListView1->maximumViewportSize().width();
   if (state_.wordProcessorForm) {
     // The kept width of the entries and 85 percent of the rest for the
     // corrections; without one, 8.25 and 9.05 twentieths of the list.

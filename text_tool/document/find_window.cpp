@@ -72,16 +72,36 @@ QString ExpandCaretCodes(const QString &text) {
   return expandSpecialCodes(text, codes, Qt::CaseSensitive);
 }
 
+namespace {
+
+// A text's line end is CR LF, one break that the text box keeps whole: an
+// instance beginning or ending between its CR and its LF could be neither
+// selected nor exchanged as found.
+bool splitsLineEnd(QStringView text, qsizetype at, qsizetype length) {
+  auto between = [&text](qsizetype i) {
+    return i > 0 && i < text.size() && text[i - 1] == QLatin1Char('\r') && text[i] == QLatin1Char('\n');
+  };
+  return between(at) || between(at + length);
+}
+
+}  // namespace
+
 qsizetype findInstance(QStringView text, const QString &what, qsizetype from, bool backwards, bool ignoreCase) {
   if (what.isEmpty()) return -1;
   if (backwards) {
-    const qsizetype last = std::min(from, text.size()) - what.size();
-    if (last < 0) return -1;
-    return text.lastIndexOf(what, last, ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive);
+    qsizetype last = std::min(from, text.size()) - what.size();
+    for (; last >= 0; --last) {
+      last = text.lastIndexOf(what, last, ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive);
+      if (last < 0 || !splitsLineEnd(text, last, what.size())) return last;
+    }
+    return -1;
   }
   from = std::max<qsizetype>(0, from);
-  if (from > text.size()) return -1;
-  return ignoreCase ? text.indexOf(what, from, Qt::CaseInsensitive) : findCaseForCase(text, from, what);
+  for (; from <= text.size(); ++from) {
+    from = ignoreCase ? text.indexOf(what, from, Qt::CaseInsensitive) : findCaseForCase(text, from, what);
+    if (from < 0 || !splitsLineEnd(text, from, what.size())) return from;
+  }
+  return -1;
 }
 
 QString searchSummaryText(const QString &findString, int finds, int textsSearched) {

@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,6 +130,10 @@ class LocateFindsList::Model : public QAbstractListModel {
     }
     return f.row;
   }
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation == Qt::Horizontal && section == 0 && role == Qt::DisplayRole) return QStringLiteral("Context");
+    return QAbstractListModel::headerData(section, orientation, role);
+  }
   void reset() {
     beginResetModel();
     endResetModel();
@@ -138,12 +143,31 @@ class LocateFindsList::Model : public QAbstractListModel {
   Workbench &wb_;
 };
 
-LocateFindsList::LocateFindsList(Workbench &wb, QWidget *parent) : QListView(parent), model_(new Model(wb, this)) {
+LocateFindsList::LocateFindsList(Workbench &wb, QWidget *parent) : QTableView(parent), model_(new Model(wb, this)) {
   setModel(model_);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
-  // One row height for all: the list never lays out every row's text.
-  setUniformItemSizes(true);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setShowGrid(true);
+  setWordWrap(false);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  verticalHeader()->hide();
+  // One row height for all: the list never lays out every row's text.
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  fitRowsToFont();
+}
+
+void LocateFindsList::fitRowsToFont() { verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4); }
+
+void LocateFindsList::resizeEvent(QResizeEvent *event) {
+  QTableView::resizeEvent(event);
+  setColumnWidth(0, width() * 11 / 12);
+}
+
+void LocateFindsList::changeEvent(QEvent *event) {
+  QTableView::changeEvent(event);
+  if (event->type() == QEvent::FontChange) fitRowsToFont();
 }
 
 void LocateFindsList::refresh() { model_->reset(); }
@@ -506,9 +530,10 @@ void frmLocate::RunLocate() {
   DocumentWindow *startWindow = wb_.activeDocument();
   if (!startWindow) return;
   const int startSlot = startWindow->Tag;
-  const int keptStart = startWindow->rtfRichTextBox1->selStart(), keptLength = startWindow->rtfRichTextBox1->selLength();
+  const QPointer<TextControl> startBox = startWindow->rtfRichTextBox1;
+  const int keptStart = startBox->selStart(), keptLength = startBox->selLength();
   int finds = 0, visited = 0;
-  bool done = false;
+  bool done = false, stopped = false;
   running_ = true;
   breakKey_ = -1;
   if (collect) cmdLocate->setText(QStringLiteral("Esc = Stop"));
@@ -519,7 +544,8 @@ void frmLocate::RunLocate() {
     DocumentWindow *w = wb_.windowOfSlot(slot);
     if (w && wb_.DocSlots[slot].Free == 0) {
       ++visited;
-      TextControl *box = w->rtfRichTextBox1;
+      // A text closed while the run yields is not searched further.
+      QPointer<TextControl> box = w->rtfRichTextBox1;
       const QString text = box->text();
       const QString fileName = fileNameOf(w->Caption());
       int source = -1;  // the text as searched, kept for the rows once one is found
@@ -534,9 +560,13 @@ void frmLocate::RunLocate() {
           QApplication::processEvents();
           sinceYield.restart();
         }
+        // Escape ends the scan of this text; a run through all texts goes
+        // on with the next one.
+        if (!box) break;
         if (breakKey_ == 27) {
           QApplication::beep();
-          done = true;
+          breakKey_ = -1;
+          stopped = true;
           break;
         }
         qsizetype start = -1, length = 0;
@@ -580,7 +610,6 @@ void frmLocate::RunLocate() {
     if (slot == startSlot) break;
   }
   running_ = false;
-  const bool stopped = breakKey_ == 27;
   breakKey_ = -1;
   cmdLocate->setText(QStringLiteral("Locate"));
   if (wb_.SearchHistory.size() <= 23 && !wb_.SearchHistory.contains(pattern)) {
@@ -589,8 +618,10 @@ void frmLocate::RunLocate() {
   }
   if (finds == 0 && !stopped) ShowNoFurtherMatch(wb_, visited);
   if (collect) {
-    startWindow->rtfRichTextBox1->setSelStart(keptStart);
-    startWindow->rtfRichTextBox1->setSelLength(keptLength);
+    if (startBox) {
+      startBox->setSelStart(keptStart);
+      startBox->setSelLength(keptLength);
+    }
     showFinds();
     if (lstFinds->count() > 0) {
       lstFinds->setCurrentRow(0);
@@ -598,6 +629,10 @@ void frmLocate::RunLocate() {
     }
   } else {
     lblFinds->setText(QString::number(finds));
+  }
+  if (closeAfterRun_) {
+    closeAfterRun_ = false;
+    close();
   }
 }
 
@@ -632,7 +667,21 @@ void frmLocate::CopySelectedRows() {
   ShowPasteHint();
 }
 
+void frmLocate::reject() {
+  if (running_) {
+    StopRun();
+    return;
+  }
+  QDialog::reject();
+}
+
 void frmLocate::closeEvent(QCloseEvent *event) {
+  if (running_) {
+    StopRun();
+    closeAfterRun_ = true;
+    event->ignore();
+    return;
+  }
   for (const QPointer<TextControl> &box : showingSelection_)
     if (box) box->setSelectionShownWhileInactive(false);
   showingSelection_.clear();

@@ -7,7 +7,7 @@
 
 #include <QDialog>
 #include <QItemSelectionModel>
-#include <QListView>
+#include <QTableView>
 #include <QPointer>
 
 #include "common/platform/system/text_find.h"
@@ -40,8 +40,10 @@ QString noFurtherMatchText(const QString &locateString, bool ignoreCase, int tex
 void ShowNoFurtherMatch(Workbench &wb, int textsSearched);
 
 // The finds list: the rows of the kept finds, made only as they are shown,
-// so that a run of hundreds of thousands of finds is listed at once.
-class LocateFindsList : public QListView {
+// so that a run of hundreds of thousands of finds is listed at once.  One
+// column, "Context", at 11/12 of the list's width, with grid lines and
+// whole rows selected.
+class LocateFindsList : public QTableView {
  public:
   LocateFindsList(Workbench &wb, QWidget *parent);
   // The finds changed: the list shows them anew, nothing selected.
@@ -53,7 +55,12 @@ class LocateFindsList : public QListView {
   // The selected rows in row order.
   QList<int> selectedRows() const;
 
+ protected:
+  void resizeEvent(QResizeEvent *event) override;
+  void changeEvent(QEvent *event) override;
+
  private:
+  void fitRowsToFont();
   class Model;
   Model *model_;
 };
@@ -100,6 +107,8 @@ class frmLocate : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent *event) override;
+  // Escape anywhere in the window stops a run before it closes the window.
+  void reject() override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
@@ -111,6 +120,9 @@ class frmLocate : public QDialog {
   void selectFind(TextControl *box, int start, int length);
   Workbench &wb_;
   bool running_ = false;
+  // Closed during a run: the run stops first and then closes the window,
+  // which it still reads from and writes to until it ends.
+  bool closeAfterRun_ = false;
   int breakKey_ = -1;
   QList<QPointer<TextControl>> showingSelection_;
 };

@@ -179,6 +179,9 @@ bool frmNumberToC::eventFilter(QObject *watched, QEvent *event) {
     }
   }
   if (watched == lstEntries && event->type() == QEvent::ContextMenu) {
+    // The text is rewritten only by Refresh in the mode chosen for it: the
+    // option menu, whatever it is left with, leaves "Nothing" on.
+    chkNeither->setChecked(true);
     mnuSelOptions->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
     return true;
   }

@@ -1,6 +1,7 @@
 // Auto correction while typing in a text: a word typed whole in its wrong
 // form is corrected when a delimiter follows it; a longer word is not.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -94,6 +95,28 @@ TEST_F(WorkbenchTest, TheAutoCorrectWindowFromTheFormatMenuEditsSavesAndFeedsThe
   EXPECT_EQ(frame->GLOBAL.settings.number(line::AutoCorrectWhileTyping), 1);
   type(QStringLiteral("so recieve adn "));
   EXPECT_EQ(active()->rtfRichTextBox1->text(), QStringLiteral("so receive adn "));
+}
+
+// Shown, the list gives "Entry" 5/16 of its width and "Correction" at least
+// 8/16.
+TEST_F(WorkbenchTest, TheAutoCorrectColumnsTakeTheirSharesOfTheShownList) {
+  frame->GLOBAL.settings.set(line::AutoCorrectListFile, writeFile("ac.lst", "teh\r\nthe\r\n"));
+  start();
+  openEach({writeFile("a.txt", "")});
+  int listWidth = 0, entry = 0, correction = 0;
+  frmAutoCorr::setRunner([&](frmAutoCorr &w) {
+    w.show();
+    QApplication::processEvents();
+    listWidth = w.ListView1->viewport()->width();
+    entry = w.ListView1->columnWidth(0);
+    correction = w.ListView1->columnWidth(1);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuFormat_AutoCorrect")));
+  frmAutoCorr::setRunner({});
+  ASSERT_GT(listWidth, 200);
+  EXPECT_NEAR(entry, listWidth * 5 / 16, 24);
+  EXPECT_GE(correction, listWidth * 8 / 16 - 24);
 }
 
 TEST_F(WorkbenchTest, LeavingAnAlteredAutoCorrectListAsksAndNoKeepsTheWindow) {

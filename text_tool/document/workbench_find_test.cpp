@@ -40,6 +40,21 @@ TEST(FindWindowRules, ForwardFromThePositionBackwardsEndingBeforeIt) {
         << c.from << " " << c.backwards << " " << c.ignoreCase;
 }
 
+// A CR LF is one line end: half of it is no instance, a lone LF is.
+TEST(FindWindowRules, HalfALineEndIsNoInstance) {
+  const struct {
+    const char *text, *what;
+    qsizetype from;
+    bool backwards;
+    qsizetype at;
+  } cases[] = {{"a\r\nb", "\n", 0, false, -1},   {"a\r\nb", "\r", 0, false, -1},    {"a\r\nb", "\r\n", 0, false, 1},
+               {"a\r\nb", "a\r", 0, false, -1},  {"a\r\nb\nc", "\n", 0, false, 4}, {"a\r\nb", "\nb", 0, false, -1},
+               {"a\r\nb", "\r", 4, true, -1},    {"a\nb\r\nc", "\n", 6, true, 1},   {"a\r\nb", "\r\n", 4, true, 1}};
+  for (const auto &c : cases)
+    EXPECT_EQ(findInstance(QString::fromLatin1(c.text), QString::fromLatin1(c.what), c.from, c.backwards, false), c.at)
+        << QByteArray(c.text).toPercentEncoding().constData() << " " << QByteArray(c.what).toPercentEncoding().constData();
+}
+
 class WorkbenchFindTest : public WorkbenchTest {
  protected:
   void TearDown() override {
@@ -48,6 +63,20 @@ class WorkbenchFindTest : public WorkbenchTest {
     WorkbenchTest::TearDown();
   }
   TextControl *box() const { return active()->rtfRichTextBox1; }
+  // Ctrl+R's window, "Replace &All" with the two strings, Yes to the
+  // question, OK to the count, No to going back to the outset.
+  bool replaceAllFromMenu(const char *find, const char *replace) {
+    prompts().clear();
+    frmFindForm::setRunner([&](frmFindForm &w) {
+      w.txtFind->setText(QLatin1String(find));
+      w.txtReplace->setText(QLatin1String(replace));
+      w.cmdReplaceAll->click();
+    });
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueAnswer(mb::Ok);
+    prompts().queueAnswer(mb::No);
+    return trigger("MenuEdit_Replace");
+  }
   // Answers each question of a confirming run in turn.
   void answerQuestions(frmFindForm &w, QList<bool> yes) {
     auto *timer = new QTimer(&w);
@@ -224,22 +253,30 @@ TEST_F(WorkbenchFindTest, ReplaceAllAsksFirstAndCountsEachInstanceOnce) {
     const char *count;
   } cases[] = {{"abc", "x", 0, "xx and a", "2"}, {"a", "ba", 0, "xx band ba", "2"}, {"a", "a", 5, "xx bAnd bA", "2"}};
   for (const auto &c : cases) {
-    prompts().clear();
     findWindowState().fontAttribute = c.attribute;
-    frmFindForm::setRunner([&](frmFindForm &w) {
-      w.txtFind->setText(QLatin1String(c.find));
-      w.txtReplace->setText(QLatin1String(c.replace));
-      w.cmdReplaceAll->click();
-    });
-    prompts().queueAnswer(mb::Yes);
-    prompts().queueAnswer(mb::Ok);
-    prompts().queueAnswer(mb::No);
-    ASSERT_TRUE(trigger("MenuEdit_Replace"));
+    ASSERT_TRUE(replaceAllFromMenu(c.find, c.replace));
     ASSERT_GE(prompts().messages.size(), 2) << c.find;
     EXPECT_EQ(prompts().messages[0].title, "Please confirm");
     EXPECT_EQ(prompts().messages[0].text, QString("This operation will replace all occurrences of\r\n\r\n\"") + c.find +
                                               "\"\r\n\r\nwith the following string\r\n\r\n\"" + c.replace +
                                               "\"\r\n\r\nAre you sure you want to do this?\r\n");
+    EXPECT_EQ(prompts().messages[1].text, QString("No of replacements:  ") + c.count) << c.find;
+    EXPECT_EQ(box()->text(), QLatin1String(c.after)) << c.find;
+  }
+}
+
+// Replace All of a lone CR or LF in a text whose lines end with CR LF
+// exchanges nothing and says so; a whole line end is exchanged.
+TEST_F(WorkbenchFindTest, ReplaceAllLeavesHalvesOfLineEndsAlone) {
+  start();
+  const struct {
+    const char *find, *replace, *after, *count;
+  } cases[] = {{"^c", "", "a\r\nb\r\nc", "0"}, {"^l", "X", "a\r\nb\r\nc", "0"}, {"b^p", "", "a\r\nc", "1"}};
+  int n = 0;
+  for (const auto &c : cases) {
+    openEach({writeFile(QStringLiteral("f%1.txt").arg(n++), "a\r\nb\r\nc")});
+    ASSERT_TRUE(replaceAllFromMenu(c.find, c.replace));
+    ASSERT_GE(prompts().messages.size(), 2) << c.find;
     EXPECT_EQ(prompts().messages[1].text, QString("No of replacements:  ") + c.count) << c.find;
     EXPECT_EQ(box()->text(), QLatin1String(c.after)) << c.find;
   }

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFrame>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,6 +30,22 @@ class WorkbenchLocateTest : public WorkbenchTest {
  protected:
   frmLocate *window() const { return frame->findChild<frmLocate *>(); }
   TextControl *box() const { return active()->rtfRichTextBox1; }
+  // The window over a text of 2,000 instances of "word" (opened after the
+  // texts given), set to collect them and to look at the user's input
+  // after every few finds, so a key sent at once lands in the run.
+  frmLocate *collectingOverManyWords(const QStringList &before = {}) {
+    QString text;
+    for (int i = 0; i < 2000; ++i) text += QStringLiteral("word ");
+    start();
+    openEach(before + QStringList{writeFile("a.txt", text.toLatin1())});
+    box()->setSelStart(0);
+    if (!trigger("MenuEdit_Locate") || !window()) return nullptr;
+    frmLocate *w = window();
+    w->Check3->setChecked(true);
+    w->yieldEveryMs = 0;
+    w->LocString->setText(QStringLiteral("word"));
+    return w;
+  }
 };
 
 TEST_F(WorkbenchLocateTest, CtrlLLocatesTheFirstFindOrCollectsThemAll) {
@@ -198,18 +215,9 @@ TEST_F(WorkbenchLocateTest, AltNGoesOnBehindTheWholeSelection) {
 }
 
 TEST_F(WorkbenchLocateTest, EscapeStopsACollectingRunAndTheStringsGoToTheHistory) {
-  QString text;
-  for (int i = 0; i < 2000; ++i) text += QStringLiteral("word ");
-  start();
-  openEach({writeFile("a.txt", text.toLatin1())});
-  box()->setSelStart(0);
-  ASSERT_TRUE(trigger("MenuEdit_Locate"));
-  frmLocate *w = window();
+  frmLocate *w = collectingOverManyWords();
   ASSERT_NE(w, nullptr);
   w->Check2->setChecked(false);
-  w->Check3->setChecked(true);
-  w->yieldEveryMs = 0;
-  w->LocString->setText(QStringLiteral("word"));
   QString captionWhileRunning;
   QTimer::singleShot(0, w, [w, &captionWhileRunning] {
     captionWhileRunning = w->cmdLocate->text();
@@ -240,6 +248,72 @@ TEST_F(WorkbenchLocateTest, EscapeStopsACollectingRunAndTheStringsGoToTheHistory
   // Escape without a run closes the window.
   QTest::keyClick(w->LocString, Qt::Key_Escape);
   EXPECT_FALSE(w->isVisible());
+}
+
+// Escape stops the scan of the text being searched; through all texts the
+// run goes on with the next one, whose finds are all collected.
+TEST_F(WorkbenchLocateTest, EscapeInARunThroughAllTextsLeavesOnlyTheTextBeingSearched) {
+  frmLocate *w = collectingOverManyWords({writeFile("b.txt", "one word, two word, three word")});
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(active()->Caption().endsWith(QStringLiteral("a.txt")));
+  w->Check2->setChecked(true);
+  QTimer::singleShot(0, w, [w] { QTest::keyClick(w->cmdLocate, Qt::Key_Escape); });
+  prompts().clear();
+  QTest::keyClick(w->LocString, Qt::Key_F12);
+  EXPECT_FALSE(w->running());
+  int inB = 0;
+  for (int row = 0; row < w->lstFinds->count(); ++row)
+    if (w->lstFinds->rowText(row).contains(QStringLiteral("(b.txt : "))) ++inB;
+  EXPECT_EQ(inB, 3);
+  EXPECT_LT(w->lstFinds->count(), 2003);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_TRUE(w->isVisible()) << "Escape on the button only stops the run";
+  w->close();
+}
+
+// "E&xit" (Ctrl+Q) or the close box during a collecting run: the run stops
+// and the window closes behind it, the finds so far kept.
+TEST_F(WorkbenchLocateTest, ClosingTheWindowDuringARunStopsItFirst) {
+  QPointer<frmLocate> w = collectingOverManyWords();
+  ASSERT_NE(w, nullptr);
+  bool runningWhenClosed = false;
+  QTimer::singleShot(0, w, [w, &runningWhenClosed] {
+    runningWhenClosed = w->running();
+    for (QAction *a : w->findChildren<QAction *>())
+      if (a->text() == QStringLiteral("E&xit")) a->trigger();
+  });
+  w->cmdLocate->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(runningWhenClosed);
+  EXPECT_TRUE(!w || !w->isVisible());
+  EXPECT_GT(frame->GLOBAL.LocateFinds.size(), 0);
+  EXPECT_LT(frame->GLOBAL.LocateFinds.size(), 2000);
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::LocateString), QStringLiteral("word"));
+}
+
+// The finds list has its one column "Context" at 11/12 of its width, grid
+// lines and whole rows selected.
+TEST_F(WorkbenchLocateTest, TheFindsListShowsItsContextColumnWithGridLines) {
+  start();
+  openEach({writeFile("a.txt", "one two one")});
+  box()->setSelStart(0);
+  QTest::keyClick(box()->editor(), Qt::Key_L, Qt::ControlModifier);
+  frmLocate *w = window();
+  ASSERT_NE(w, nullptr);
+  LocateFindsList *list = w->lstFinds;
+  EXPECT_EQ(list->model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Context"));
+  EXPECT_TRUE(list->horizontalHeader()->isVisible());
+  EXPECT_TRUE(list->showGrid());
+  EXPECT_EQ(list->selectionBehavior(), QAbstractItemView::SelectRows);
+  w->resize(w->width() + 120, w->height());
+  QApplication::processEvents();
+  EXPECT_EQ(list->columnWidth(0), list->width() * 11 / 12);
+  w->Check3->setChecked(true);
+  w->LocString->setText(QStringLiteral("one"));
+  QTest::keyClick(w->LocString, Qt::Key_F12);
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(list->selectedRows(), QList<int>{0});
+  w->close();
 }
 
 TEST_F(WorkbenchLocateTest, TheKeptFontDressesTheBoxesAndLists) {

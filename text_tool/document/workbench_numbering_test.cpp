@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -89,6 +91,31 @@ TEST_F(WorkbenchNumberingTest, TheLevelFilterAndGotoEntryFollowTheListedRows) {
   ASSERT_TRUE(trigger("mnuMerge_Layers"));
   EXPECT_EQ(box()->selStart(), 15);
   EXPECT_GT(frame->GLOBAL.settings.number(line::NumberingWidth), 0);
+}
+
+// The option menu of the right mouse button, even left without a choice,
+// switches the mode to "Nothing": a Refresh after it lists and asks nothing.
+TEST_F(WorkbenchNumberingTest, TheOptionMenuLeavesTheTextAloneAfterIt) {
+  const QByteArray text = "\xA7" "1Intro\r\n\xA7" "2Scope\r\n";
+  start();
+  openEach({writeFile("a.txt", text)});
+  ASSERT_NE(active(), nullptr);
+  bool neitherAfterMenu = false;
+  frmNumberToC::setRunner([&](frmNumberToC &w) {
+    w.chkRedoNumbering->setChecked(true);
+    QWidget *list = w.lstEntries->viewport();
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), list->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(w.lstEntries, &menu);
+    w.mnuSelOptions->close();
+    neitherAfterMenu = w.chkNeither->isChecked();
+    w.cmdRefresh->click();
+    w.cmdExit->click();
+  });
+  prompts().clear();
+  QTest::keyClick(box()->editor(), Qt::Key_F7, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_TRUE(neitherAfterMenu);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(box()->text(), QString::fromLatin1(text));
 }
 
 TEST_F(WorkbenchNumberingTest, CtrlAltRInTheListDocksTheWindowRightOfTheMainWindow) {
