@@ -19,6 +19,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/widgets/grid.h"
+#include "common/platform/widgets/item_grid_lines.h"
 #include "common/table_files/table_file_grid.h"
 #include "common/platform/system/units.h"
 
@@ -460,6 +461,7 @@ frmDesignTable::frmDesignTable(QWidget *parent) : QDialog(parent) {
   ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListView1->setMinimumSize(320, 300);
   ListView1->setColumnWidth(0, 60);
+  showItemGridLines(ListView1);
   for (int n = 1; n <= 24; ++n) {
     auto *item = new QTreeWidgetItem(ListView1, {QString::number(n), QString()});
     item->setData(0, Qt::UserRole, QStringLiteral("K_ %1").arg(n));
@@ -539,8 +541,8 @@ void frmDesignTable::cmdDeleteEntry_Click() {
   const QList<QTreeWidgetItem *> chosen = ListView1->selectedItems();
   if (chosen.isEmpty()) {
     msgBox(QStringLiteral("No items checked."), mb::OkOnly | mb::Information);
-  } else if (msgBox(QStringLiteral("Delete  [ %1 ]  entries ?\r\n").arg(chosen.size()), mb::YesNo | mb::Question) ==
-             mb::Yes) {
+  } else if (msgBox(QStringLiteral("Delete  [ %1 ]  entries ?\r\n").arg(chosen.size()),
+                    mb::YesNo | mb::Question | mb::DefaultButton2) == mb::Yes) {
     for (QTreeWidgetItem *item : chosen) item->setText(1, QString());
   }
   ListView1->setFocus();

@@ -16,6 +16,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
@@ -990,6 +992,66 @@ TEST_F(TableRowsTest, NextAndPreviousTabWalkTheSlotsRound) {
 }
 
 // --- New tables ---
+
+// "&Delete entries" (and the Delete key in the list) asks before it empties
+// the chosen labels, with No preselected; No keeps them, Yes empties them.
+TEST_F(TableRowsTest, DeletingDesignLabelsAsksWithNoPreselected) {
+  start();
+  QStringList afterNo, afterYes;
+  frmDesignTable::setRunner([&](frmDesignTable &w) {
+    w.cmdAutoLabel->click();
+    w.ListView1->clearSelection();
+    w.ListView1->topLevelItem(1)->setSelected(true);
+    w.ListView1->topLevelItem(2)->setSelected(true);
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(w.ListView1, Qt::Key_Delete);
+    for (int k = 0; k < 4; ++k) afterNo << w.ListView1->topLevelItem(k)->text(1);
+    w.ListView1->clearSelection();
+    w.ListView1->topLevelItem(1)->setSelected(true);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdDeleteEntry->click();
+    for (int k = 0; k < 4; ++k) afterYes << w.ListView1->topLevelItem(k)->text(1);
+    w.cmdCancel->click();
+  });
+  prompts().clear();
+  run("mnuEdit_DesignDb");
+  frmDesignTable::setRunner(nullptr);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Delete  [ 2 ]  entries ?\r\n"));
+  EXPECT_EQ(prompts().messages[1].text, QStringLiteral("Delete  [ 1 ]  entries ?\r\n"));
+  for (const MessageRequest &m : prompts().messages) {
+    EXPECT_EQ(m.buttons, mb::YesNo);
+    EXPECT_EQ(m.icon, mb::Question);
+    EXPECT_EQ(m.defaultButton, 2);
+  }
+  EXPECT_EQ(afterNo, (QStringList{"Col 1", "Col 2", "Col 3", "Col 4"}));
+  EXPECT_EQ(afterYes, (QStringList{"Col 1", "", "Col 3", "Col 4"}));
+}
+
+// The design window's list shows lines between its cells and selects
+// whole rows.
+TEST_F(TableRowsTest, TheDesignListShowsLinesBetweenItsCells) {
+  start();
+  QColor below, right, line;
+  bool wholeRows = false;
+  frmDesignTable::setRunner([&](frmDesignTable &w) {
+    w.show();
+    QApplication::processEvents();
+    QTreeWidget *list = w.ListView1;
+    const QImage shot = list->viewport()->grab().toImage();
+    const QRect first = list->visualRect(list->model()->index(0, 0));
+    below = shot.pixelColor(first.center().x(), first.bottom());
+    right = shot.pixelColor(first.right(), first.center().y());
+    line = list->palette().color(QPalette::Mid);
+    wholeRows = list->selectionBehavior() == QAbstractItemView::SelectRows;
+    w.cmdCancel->click();
+  });
+  run("mnuEdit_DesignDb");
+  frmDesignTable::setRunner(nullptr);
+  EXPECT_EQ(below.rgb(), line.rgb());
+  EXPECT_EQ(right.rgb(), line.rgb());
+  EXPECT_TRUE(wholeRows);
+}
 
 TEST_F(TableRowsTest, ADesignedTableTakesTheLabelsGivenAndItsFirstSaveAsksForAName) {
   start();
