@@ -383,6 +383,9 @@ frmTableFindReplace::frmTableFindReplace(GridFindValues &values, int mode, std::
   connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
   Text1->installEventFilter(this);
   Text2->installEventFilter(this);
+  // A fixed border, no minimise or maximise button.
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(sizeHint());
 }
 
 void frmTableFindReplace::show(GridFindValues &values, int mode, std::function<Grid *()> activeGrid,
@@ -504,6 +507,9 @@ frmDesignTable::frmDesignTable(QWidget *parent) : QDialog(parent) {
   txtColumnName->installEventFilter(this);
   ListView1->installEventFilter(this);
   ListView1->setCurrentItem(ListView1->topLevelItem(0));
+  // A fixed border, no minimise or maximise button.
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(sizeHint());
 }
 
 QStringList frmDesignTable::ask(QWidget *parent) {

@@ -1028,6 +1028,38 @@ TEST_F(TableRowsTest, DeletingDesignLabelsAsksWithNoPreselected) {
   EXPECT_EQ(afterYes, (QStringList{"Col 1", "", "Col 3", "Col 4"}));
 }
 
+// The copy, find-and-replace and design windows have a fixed border and
+// no minimise or maximise button.
+TEST_F(TableRowsTest, TheCopyFindAndDesignWindowsHaveAFixedBorder) {
+  openCopy();
+  QStringList seen;
+  const auto check = [&seen](QDialog &w) {
+    seen << w.objectName();
+    EXPECT_FALSE(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << w.objectName().toStdString();
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint) << w.objectName().toStdString();
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.minimumSize(), w.maximumSize()) << w.objectName().toStdString();
+  };
+  delimiter = [&check](frmDelimiterType &w) {
+    check(w);
+    w.cmdCancel->click();
+  };
+  rangeAnswer = 0;
+  run("mnuCopyTableToClipboard");
+  frmTableFindReplace::setRunner([&check](frmTableFindReplace &w) {
+    check(w);
+    w.cmdCancel->click();
+  });
+  run("mnuEdit_Replace");
+  frmDesignTable::setRunner([&check](frmDesignTable &w) {
+    check(w);
+    w.cmdCancel->click();
+  });
+  run("mnuEdit_DesignDb");
+  EXPECT_EQ(seen, (QStringList{"frmDelimiterType", "frmFindReplace", "frmDesignTable"}));
+}
+
 // The design window's list shows lines between its cells and selects
 // whole rows.
 TEST_F(TableRowsTest, TheDesignListShowsLinesBetweenItsCells) {
