@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -463,7 +464,6 @@ frmDesignTable::frmDesignTable(QWidget *parent) : QDialog(parent) {
   ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
   ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListView1->setMinimumSize(320, 300);
-  ListView1->setColumnWidth(0, 60);
   showItemGridLines(ListView1);
   for (int n = 1; n <= 24; ++n) {
     auto *item = new QTreeWidgetItem(ListView1, {QString::number(n), QString()});
@@ -520,6 +520,10 @@ QStringList frmDesignTable::ask(QWidget *parent) {
 
 void frmDesignTable::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
+  // "No." takes a tenth of the list, "Title" two thirds.
+  ListView1->header()->setStretchLastSection(false);
+  ListView1->setColumnWidth(0, ListView1->width() / 10);
+  ListView1->setColumnWidth(1, ListView1->width() / 30 * 20);
   ListView1->setCurrentItem(ListView1->topLevelItem(0));
   ListView1->setFocus();
 }

@@ -1060,12 +1060,14 @@ TEST_F(TableRowsTest, TheCopyFindAndDesignWindowsHaveAFixedBorder) {
   EXPECT_EQ(seen, (QStringList{"frmDelimiterType", "frmFindReplace", "frmDesignTable"}));
 }
 
-// The design window's list shows lines between its cells and selects
-// whole rows.
+// The design window's list shows lines between its cells, selects whole
+// rows and gives its two columns their shares of its width.
 TEST_F(TableRowsTest, TheDesignListShowsLinesBetweenItsCells) {
   start();
   QColor below, right, line;
   bool wholeRows = false;
+  QList<int> widths;
+  int listWidth = 0;
   frmDesignTable::setRunner([&](frmDesignTable &w) {
     w.show();
     QApplication::processEvents();
@@ -1076,6 +1078,8 @@ TEST_F(TableRowsTest, TheDesignListShowsLinesBetweenItsCells) {
     right = shot.pixelColor(first.right(), first.center().y());
     line = list->palette().color(QPalette::Mid);
     wholeRows = list->selectionBehavior() == QAbstractItemView::SelectRows;
+    widths = {list->columnWidth(0), list->columnWidth(1)};
+    listWidth = list->width();
     w.cmdCancel->click();
   });
   run("mnuEdit_DesignDb");
@@ -1083,6 +1087,8 @@ TEST_F(TableRowsTest, TheDesignListShowsLinesBetweenItsCells) {
   EXPECT_EQ(below.rgb(), line.rgb());
   EXPECT_EQ(right.rgb(), line.rgb());
   EXPECT_TRUE(wholeRows);
+  // "No." a tenth of the list's width, "Title" two thirds.
+  EXPECT_EQ(widths, (QList<int>{listWidth / 10, listWidth / 30 * 20}));
 }
 
 TEST_F(TableRowsTest, ADesignedTableTakesTheLabelsGivenAndItsFirstSaveAsksForAName) {
