@@ -1068,6 +1068,8 @@ TEST_F(TableRowsTest, TheDesignListShowsLinesBetweenItsCells) {
   bool wholeRows = false;
   QList<int> widths;
   int listWidth = 0;
+  QList<QTreeWidgetItem *> selected;
+  QTreeWidgetItem *firstEntry = nullptr;
   frmDesignTable::setRunner([&](frmDesignTable &w) {
     w.show();
     QApplication::processEvents();
@@ -1080,6 +1082,8 @@ TEST_F(TableRowsTest, TheDesignListShowsLinesBetweenItsCells) {
     wholeRows = list->selectionBehavior() == QAbstractItemView::SelectRows;
     widths = {list->columnWidth(0), list->columnWidth(1)};
     listWidth = list->width();
+    selected = list->selectedItems();
+    firstEntry = list->topLevelItem(0);
     w.cmdCancel->click();
   });
   run("mnuEdit_DesignDb");
@@ -1089,6 +1093,8 @@ TEST_F(TableRowsTest, TheDesignListShowsLinesBetweenItsCells) {
   EXPECT_TRUE(wholeRows);
   // "No." a tenth of the list's width, "Title" two thirds.
   EXPECT_EQ(widths, (QList<int>{listWidth / 10, listWidth / 30 * 20}));
+  // Entry 1 is chosen when the window opens.
+  EXPECT_EQ(selected, QList<QTreeWidgetItem *>{firstEntry});
 }
 
 TEST_F(TableRowsTest, ADesignedTableTakesTheLabelsGivenAndItsFirstSaveAsksForAName) {
