@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/widgets/grid.h"
+#include "common/platform/widgets/item_grid_lines.h"
 #include "common/table_files/table_file_grid.h"
 #include "common/platform/system/units.h"
 
@@ -382,6 +384,9 @@ frmTableFindReplace::frmTableFindReplace(GridFindValues &values, int mode, std::
   connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
   Text1->installEventFilter(this);
   Text2->installEventFilter(this);
+  // A fixed border, no minimise or maximise button.
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(sizeHint());
 }
 
 void frmTableFindReplace::show(GridFindValues &values, int mode, std::function<Grid *()> activeGrid,
@@ -459,7 +464,7 @@ frmDesignTable::frmDesignTable(QWidget *parent) : QDialog(parent) {
   ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
   ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListView1->setMinimumSize(320, 300);
-  ListView1->setColumnWidth(0, 60);
+  showItemGridLines(ListView1);
   for (int n = 1; n <= 24; ++n) {
     auto *item = new QTreeWidgetItem(ListView1, {QString::number(n), QString()});
     item->setData(0, Qt::UserRole, QStringLiteral("K_ %1").arg(n));
@@ -502,6 +507,9 @@ frmDesignTable::frmDesignTable(QWidget *parent) : QDialog(parent) {
   txtColumnName->installEventFilter(this);
   ListView1->installEventFilter(this);
   ListView1->setCurrentItem(ListView1->topLevelItem(0));
+  // A fixed border, no minimise or maximise button.
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(sizeHint());
 }
 
 QStringList frmDesignTable::ask(QWidget *parent) {
@@ -512,6 +520,10 @@ QStringList frmDesignTable::ask(QWidget *parent) {
 
 void frmDesignTable::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
+  // "No." takes a tenth of the list, "Title" two thirds.
+  ListView1->header()->setStretchLastSection(false);
+  ListView1->setColumnWidth(0, ListView1->width() / 10);
+  ListView1->setColumnWidth(1, ListView1->width() / 30 * 20);
   ListView1->setCurrentItem(ListView1->topLevelItem(0));
   ListView1->setFocus();
 }
@@ -539,8 +551,8 @@ void frmDesignTable::cmdDeleteEntry_Click() {
   const QList<QTreeWidgetItem *> chosen = ListView1->selectedItems();
   if (chosen.isEmpty()) {
     msgBox(QStringLiteral("No items checked."), mb::OkOnly | mb::Information);
-  } else if (msgBox(QStringLiteral("Delete  [ %1 ]  entries ?\r\n").arg(chosen.size()), mb::YesNo | mb::Question) ==
-             mb::Yes) {
+  } else if (msgBox(QStringLiteral("Delete  [ %1 ]  entries ?\r\n").arg(chosen.size()),
+                    mb::YesNo | mb::Question | mb::DefaultButton2) == mb::Yes) {
     for (QTreeWidgetItem *item : chosen) item->setText(1, QString());
   }
   ListView1->setFocus();

@@ -213,6 +213,9 @@ frmViewCell::frmViewCell(CellViewerValues &values, QWidget *mainWindow, QWidget 
   if (const auto area = workAreaOf(this, mainWindow))
     applyPlacement(this, FitFormIntoWorkArea(TwipsRect{values_.left, values_.top, values_.width, values_.height},
                                              *area, false));
+  // The keys typed first are the cell's, not the first tool button's
+  // (where a Space would close the window).
+  txtCurrentCell->setFocus();
   loading_ = false;
 }
 

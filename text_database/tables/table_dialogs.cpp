@@ -119,6 +119,9 @@ frmDelimiterType::frmDelimiterType(CopyChoice &choice, QWidget *parent) : QDialo
     status = 0;
     reject();
   });
+  // A fixed border, no minimise or maximise button.
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(sizeHint());
 }
 
 int frmDelimiterType::ask(CopyChoice &choice, QWidget *parent) {

@@ -3,6 +3,7 @@
 // starts.
 
 #include <QAction>
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QClipboard>
@@ -236,6 +237,55 @@ TEST_F(EditingTest, TheCellWindowsFontLastsToItsNextShowing) {
   EXPECT_EQ(second.family(), QStringLiteral("DejaVu Serif"));
   EXPECT_EQ(second.pointSize(), 15);
   EXPECT_EQ(frame->settings.text(line::ViewCellFontName), QStringLiteral("DejaVu Serif"));
+}
+
+// The cell window opens with its text box taking the keys: what the user
+// types at once goes into the cell's text, which "Write back changes"
+// then puts into the cell.
+TEST_F(EditingTest, TheCellWindowOpensWithItsTextBoxTakingTheKeys) {
+  start({sample()});
+  TableWindow *t = active();
+  t->iGrid1->setCurRow(2);
+  t->iGrid1->setCurCol(1);
+  const QString before = t->iGrid1->CellText(2, 1);
+  QWidget *focused = nullptr, *box = nullptr;
+  QString caption;
+  frmViewCell::setRunner([&](frmViewCell &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QApplication::processEvents();
+    focused = QApplication::focusWidget();
+    box = w.txtCurrentCell;
+    if (focused) QTest::keyClicks(focused, QStringLiteral(" typed"));
+    caption = w.windowTitle();
+    if (w.isVisible()) w.cmdWriteBack->click();
+  });
+  run("mnuEdit_EditCell");
+  ASSERT_TRUE(box);
+  EXPECT_EQ(focused, box);
+  EXPECT_TRUE(caption.endsWith(QStringLiteral("   ( cell text has been altered )"))) << caption.toStdString();
+  EXPECT_EQ(t->iGrid1->CellText(2, 1), QStringLiteral(" typed") + before);
+  EXPECT_EQ(t->TableAltered, 1);
+}
+
+// Enter in the table information window is its default button "&Close":
+// the window closes and the clipboard keeps what it held.
+TEST_F(EditingTest, EnterInTheTableInformationClosesItAndLeavesTheClipboard) {
+  start({sample()});
+  QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+  bool openAfterEnter = true;
+  info = [&openAfterEnter](frmTxtDbInfo &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QApplication::processEvents();
+    if (QWidget *focused = QApplication::focusWidget()) QTest::keyClick(focused, Qt::Key_Return);
+    openAfterEnter = w.isVisible();
+    if (openAfterEnter) w.cmdClose->click();
+  };
+  run("mnuFile_FileInfo");
+  ASSERT_EQ(infoWindows, 1);
+  EXPECT_FALSE(openAfterEnter);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
 }
 
 // The cell window's three menus hold its commands as the window names

@@ -59,6 +59,9 @@ frmTxtDbInfo::frmTxtDbInfo(const TableFileFacts &facts, bool afterSave, bool off
   cmdClose = objectNamed(new QPushButton(QStringLiteral("&Close"), this), "cmdClose");
   cmdCancel = objectNamed(new QPushButton(QStringLiteral("Ca&ncel"), this), "cmdCancel");
   cmdClose->setDefault(true);
+  // Enter closes the window, as its default button says: the first button
+  // in the row would otherwise hold the focus and take the Enter.
+  cmdClose->setFocus();
   cmdCancel->setVisible(offerCancel);
   auto *buttons = new QHBoxLayout;
   buttons->addWidget(cmdClip);

@@ -16,6 +16,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
@@ -990,6 +992,110 @@ TEST_F(TableRowsTest, NextAndPreviousTabWalkTheSlotsRound) {
 }
 
 // --- New tables ---
+
+// "&Delete entries" (and the Delete key in the list) asks before it empties
+// the chosen labels, with No preselected; No keeps them, Yes empties them.
+TEST_F(TableRowsTest, DeletingDesignLabelsAsksWithNoPreselected) {
+  start();
+  QStringList afterNo, afterYes;
+  frmDesignTable::setRunner([&](frmDesignTable &w) {
+    w.cmdAutoLabel->click();
+    w.ListView1->clearSelection();
+    w.ListView1->topLevelItem(1)->setSelected(true);
+    w.ListView1->topLevelItem(2)->setSelected(true);
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(w.ListView1, Qt::Key_Delete);
+    for (int k = 0; k < 4; ++k) afterNo << w.ListView1->topLevelItem(k)->text(1);
+    w.ListView1->clearSelection();
+    w.ListView1->topLevelItem(1)->setSelected(true);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdDeleteEntry->click();
+    for (int k = 0; k < 4; ++k) afterYes << w.ListView1->topLevelItem(k)->text(1);
+    w.cmdCancel->click();
+  });
+  prompts().clear();
+  run("mnuEdit_DesignDb");
+  frmDesignTable::setRunner(nullptr);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Delete  [ 2 ]  entries ?\r\n"));
+  EXPECT_EQ(prompts().messages[1].text, QStringLiteral("Delete  [ 1 ]  entries ?\r\n"));
+  for (const MessageRequest &m : prompts().messages) {
+    EXPECT_EQ(m.buttons, mb::YesNo);
+    EXPECT_EQ(m.icon, mb::Question);
+    EXPECT_EQ(m.defaultButton, 2);
+  }
+  EXPECT_EQ(afterNo, (QStringList{"Col 1", "Col 2", "Col 3", "Col 4"}));
+  EXPECT_EQ(afterYes, (QStringList{"Col 1", "", "Col 3", "Col 4"}));
+}
+
+// The copy, find-and-replace and design windows have a fixed border and
+// no minimise or maximise button.
+TEST_F(TableRowsTest, TheCopyFindAndDesignWindowsHaveAFixedBorder) {
+  openCopy();
+  QStringList seen;
+  const auto check = [&seen](QDialog &w) {
+    seen << w.objectName();
+    EXPECT_FALSE(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << w.objectName().toStdString();
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint) << w.objectName().toStdString();
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.minimumSize(), w.maximumSize()) << w.objectName().toStdString();
+  };
+  delimiter = [&check](frmDelimiterType &w) {
+    check(w);
+    w.cmdCancel->click();
+  };
+  rangeAnswer = 0;
+  run("mnuCopyTableToClipboard");
+  frmTableFindReplace::setRunner([&check](frmTableFindReplace &w) {
+    check(w);
+    w.cmdCancel->click();
+  });
+  run("mnuEdit_Replace");
+  frmDesignTable::setRunner([&check](frmDesignTable &w) {
+    check(w);
+    w.cmdCancel->click();
+  });
+  run("mnuEdit_DesignDb");
+  EXPECT_EQ(seen, (QStringList{"frmDelimiterType", "frmFindReplace", "frmDesignTable"}));
+}
+
+// The design window's list shows lines between its cells, selects whole
+// rows and gives its two columns their shares of its width.
+TEST_F(TableRowsTest, TheDesignListShowsLinesBetweenItsCells) {
+  start();
+  QColor below, right, line;
+  bool wholeRows = false;
+  QList<int> widths;
+  int listWidth = 0;
+  QList<QTreeWidgetItem *> selected;
+  QTreeWidgetItem *firstEntry = nullptr;
+  frmDesignTable::setRunner([&](frmDesignTable &w) {
+    w.show();
+    QApplication::processEvents();
+    QTreeWidget *list = w.ListView1;
+    const QImage shot = list->viewport()->grab().toImage();
+    const QRect first = list->visualRect(list->model()->index(0, 0));
+    below = shot.pixelColor(first.center().x(), first.bottom());
+    right = shot.pixelColor(first.right(), first.center().y());
+    line = list->palette().color(QPalette::Mid);
+    wholeRows = list->selectionBehavior() == QAbstractItemView::SelectRows;
+    widths = {list->columnWidth(0), list->columnWidth(1)};
+    listWidth = list->width();
+    selected = list->selectedItems();
+    firstEntry = list->topLevelItem(0);
+    w.cmdCancel->click();
+  });
+  run("mnuEdit_DesignDb");
+  frmDesignTable::setRunner(nullptr);
+  EXPECT_EQ(below.rgb(), line.rgb());
+  EXPECT_EQ(right.rgb(), line.rgb());
+  EXPECT_TRUE(wholeRows);
+  // "No." a tenth of the list's width, "Title" two thirds.
+  EXPECT_EQ(widths, (QList<int>{listWidth / 10, listWidth / 30 * 20}));
+  // Entry 1 is chosen when the window opens.
+  EXPECT_EQ(selected, QList<QTreeWidgetItem *>{firstEntry});
+}
 
 TEST_F(TableRowsTest, ADesignedTableTakesTheLabelsGivenAndItsFirstSaveAsksForAName) {
   start();
