@@ -502,6 +502,49 @@ TEST_F(CabinetTest, AFileAlreadyOpenIsRefusedAndTheListShown) {
   EXPECT_EQ(openWindows(), 2);
 }
 
+TEST_F(CabinetTest, ALinkToAFileAlreadyOpenIsRefusedToo) {
+  start({sample()});
+  ASSERT_TRUE(QFile::link(sample(), path("link.tbx")));
+  frame->openTextDatabases(path("link.tbx"), 1);
+  EXPECT_EQ(openWindows(), 1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The following file has already been loaded: "));
+}
+
+TEST_F(CabinetTest, SaveAsOverAFileOpenInAnotherTabWritesNothing) {
+  const QString a = copyOfSample("a.tbx"), b = copyOfSample("b.tbx");
+  const QByteArray before = readFile("a.tbx");
+  start({a});
+  frame->openTextDatabases(b, 1);
+  ASSERT_EQ(openWindows(), 2);
+  TableWindow *tb = active();
+  ASSERT_EQ(tb->TxtDbFile, b);
+  tickRow(tb, 2);
+  ASSERT_EQ(tb->TableAltered, 1);
+  prompts().clear();
+  chooseAnswer(a);
+  prompts().queueAnswer(mb::Yes);  // the chooser's "Overwrite disk version" question
+  QAction *saveAs = frame->findChild<QAction *>("mnuFile_SaveAs");
+  ASSERT_TRUE(saveAs);
+  saveAs->trigger();
+  EXPECT_EQ(readFile("a.tbx"), before);
+  EXPECT_EQ(tb->TxtDbFile, b);
+  EXPECT_EQ(tb->TableAltered, 1);
+  EXPECT_EQ(frame->state.DocumentSlots[1].FilePath, b);
+  EXPECT_NE(Host::current().DialogResult, 1);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.back().text.startsWith("This file is open in another tab:\r\n\r\n" + a))
+      << prompts().messages.back().text.toStdString();
+  // F10 in the grid goes the same way; another name saves.
+  prompts().clear();
+  chooseAnswer(path("c.tbx"));
+  int key = 121, mask = 0;
+  tb->iGrid1_KeyDown(key, mask);
+  EXPECT_EQ(tb->TxtDbFile, path("c.tbx"));
+  EXPECT_EQ(tb->TableAltered, 0);
+  EXPECT_EQ(readFile("a.tbx"), before);
+}
+
 TEST_F(CabinetTest, SeveralTablesFromTheChooser) {
   const QString a = copyOfSample("a.tbx"), b = copyOfSample("b.tbx"), c = copyOfSample("c.tbx");
   start();
