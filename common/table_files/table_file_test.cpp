@@ -197,6 +197,39 @@ TEST(TableFile, TextTheTableCannotHoldIsReported) {
     EXPECT_EQ(readTableFile(tableBytes(kHeader, kTwoColumns, c.rows)).passedOverText, c.passedOver) << c.rows;
 }
 
+TEST(TableFile, ValueLinesWithoutANumberTheTableCanKeepAreReported) {
+  const QByteArray row = "@row_1\r\n@col_1\r\na\r\n@col_2\r\nb\r\n";
+  struct Case {
+    QByteArray header, columns, rows;
+    bool passedOver;
+  } const cases[] = {
+      {kHeader, kTwoColumns, row, false},
+      {"!-2147483643\r\n!Cambria\r\n! 1 2\r\n!387.5\r\n", kTwoColumns, row, false},  // the number rule's forms
+      {"!&H80000005\r\n!\r\n!+12\r\n!.5E3\r\n", kTwoColumns, row, false},
+      {"!white\r\n!Cambria\r\n!12\r\n!372\r\n", kTwoColumns, row, true},     // a colour that is no number
+      {"!4294967295\r\n!Cambria\r\n!12\r\n!372\r\n", kTwoColumns, row, true},  // beyond 32 bits
+      {"!16777215\r\n!Cambria\r\n!large\r\n!372\r\n", kTwoColumns, row, true},
+      {"!16777215\r\n!Cambria\r\n!12\r\n!\r\n", kTwoColumns, row, true},       // no row height
+      {kHeader, "!Word\r\n!wide\r\n!Note\r\n!1600\r\n", row, true},            // a width that is no number
+      {kHeader, "!Word\r\n!-800\r\n!Note\r\n!1600\r\n", row, true},
+      {kHeader, kTwoColumns, "@row_1\r\n\xA7red\r\n\xA7" "0\r\n@col_1\r\na\r\n", true},
+      {kHeader, kTwoColumns, "@row_1\r\n\xA7-999\r\n\xA7" "255\r\n@col_1\r\na\r\n", false},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(readTableFile(tableBytes(c.header, c.columns, c.rows)).passedOverText, c.passedOver)
+        << c.header.constData() << c.columns.constData() << c.rows.constData();
+}
+
+TEST(TableFile, TheTextToolsSmallerLayoutIsNeverTakenForAWholeTable) {
+  // Five header values and one title line per column: read here, the
+  // fifth value becomes a column name and the titles stand where widths do.
+  const QByteArray header = "!16777215\r\n!Cambria\r\n!12\r\n!300\r\n";
+  const QByteArray oneTitle = "!1200\r\n!Word\r\n";
+  const QByteArray threeTitles = "!1200\r\n!Word\r\n!Meaning\r\n!Topic\r\n";
+  EXPECT_TRUE(readTableFile(tableBytes(header, oneTitle, "@row_1\r\n@col_1\r\nharbour\r\n")).passedOverText);
+  EXPECT_TRUE(readTableFile(tableBytes(header, threeTitles, "")).passedOverText);
+}
+
 TEST(TableFile, ColumnsWithoutRowsAreKept) {
   const TableFileReadResult r = readTableFile(tableBytes(kHeader, kTwoColumns, "", false));
   EXPECT_TRUE(r.looksLikeTable);

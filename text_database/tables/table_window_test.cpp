@@ -545,6 +545,36 @@ TEST_F(CabinetTest, SaveAsOverAFileOpenInAnotherTabWritesNothing) {
   EXPECT_EQ(readFile("a.tbx"), before);
 }
 
+TEST_F(CabinetTest, ATableOfTheTextToolsSmallerLayoutIsNeverWrittenOver) {
+  // Five header values, then one title line per column and no widths.
+  const QByteArray smaller =
+      ";\r\n; Values for colour, font type, font size, cell height, cell width\r\n;\r\n"
+      "!16777215\r\n!Cambria\r\n!12\r\n!300\r\n!1200\r\n;\r\n; Column names\r\n;\r\n!Word\r\n"
+      ";\r\n; File data\r\n;\r\n@row_1\r\n@col_1\r\nharbour\r\n;\r\n; End of File: x\r\n;\r\n";
+  writeFile("words.tbx", smaller);
+  start({path("words.tbx")});
+  TableWindow *t = active();
+  ASSERT_TRUE(t);
+  QAction *addRow = frame->findChild<QAction *>("mnuEdit_AddOneRow");
+  QAction *save = frame->findChild<QAction *>("mnuFile_Save");
+  ASSERT_TRUE(addRow && save);
+  addRow->trigger();
+  ASSERT_EQ(t->TableAltered, 1);
+  prompts().clear();
+  save->trigger();
+  EXPECT_EQ(readFile("words.tbx"), smaller);
+  EXPECT_EQ(t->TableAltered, 1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This table file is not written over:\r\n\r\n" + path("words.tbx")))
+      << prompts().messages[0].text.toStdString();
+  // Under another name it saves, and the file read stays as it was.
+  chooseAnswer(path("words2.tbx"));
+  t->mnuFile_SaveAs_Clack();
+  EXPECT_EQ(t->TableAltered, 0);
+  EXPECT_TRUE(QFileInfo(path("words2.tbx")).isFile());
+  EXPECT_EQ(readFile("words.tbx"), smaller);
+}
+
 TEST_F(CabinetTest, SeveralTablesFromTheChooser) {
   const QString a = copyOfSample("a.tbx"), b = copyOfSample("b.tbx"), c = copyOfSample("c.tbx");
   start();
