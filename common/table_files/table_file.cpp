@@ -159,6 +159,33 @@ bool beginsWithNumber(QStringView text) {
   return i < kept.size() && kept[i].isDigit() && kept[i].unicode() < 0x80;
 }
 
+// The comment lines the writers put in a table file; the text of any other
+// comment is not kept by a save.
+bool writersComment(QStringView line) {
+  return line == u";" || line == u"; Values for colour, font type, font size, cell height, cell width" ||
+         line == u"; Column names" || line == u"; File data" || line.startsWith(u"; End of File: ");
+}
+
+// A row or cell marker as the writers put it: the mark, then "_" and the
+// number, which no reader takes; other text behind the mark is not kept.
+bool writersMarker(QStringView line) {
+  if (line.size() == 4) return true;
+  if (line[4] != u'_') return false;
+  for (qsizetype i = 5; i < line.size(); ++i)
+    if (line[i] < u'0' || line[i] > u'9') return false;
+  return true;
+}
+
+// A flags line that a save gives back: "?", the tick and up to three style
+// letters, each "0" where the style is off.
+bool writersFlags(QStringView line) {
+  static constexpr char16_t kOn[] = {u'1', u'I', u'B', u'X'};
+  if (line.size() > 5) return false;
+  for (qsizetype i = 1; i < line.size(); ++i)
+    if (line[i] != u'0' && line[i] != kOn[i - 1]) return false;
+  return true;
+}
+
 constexpr double kInt16Min = -32768, kInt16Max = 32767;
 constexpr double kInt32Min = -2147483648.0, kInt32Max = 2147483647.0;
 
@@ -203,6 +230,7 @@ TableFileReadResult readTableFile(const QByteArray &bytes) {
   int cell = 0;
   bool cellPending = false;
   bool firstColourLine = true;
+  int colourLines = 0, flagsLines = 0;
 
   // A number line whose text is no number of its target's range: the
   // value written back would not be the text the file holds (a title of
@@ -217,7 +245,10 @@ TableFileReadResult readTableFile(const QByteArray &bytes) {
   const size_t count = lines.size();
   for (size_t i = 0; i < count; ++i) {
     const QStringView line = lines[i];
-    if (startsWith(line, u';')) continue;
+    if (startsWith(line, u';')) {
+      if (!writersComment(line)) result.passedOverText = true;
+      continue;
+    }
 
     if (headerLine <= 4) {
       // Whatever the line holds, it is the next header value.
@@ -261,16 +292,22 @@ TableFileReadResult readTableFile(const QByteArray &bytes) {
     columnsMade = true;
 
     if (isMarker(line, "@row")) {
+      if (!writersMarker(line)) result.passedOverText = true;
       t.rows.emplace_back();
       row = &t.rows.back();
       row->cells.reserve(t.columns.size());
       cell = 0;
       cellPending = false;
       firstColourLine = true;
+      colourLines = 0;
+      flagsLines = 0;
       continue;
     }
     if (startsWith(line, u'?')) {
       if (!row && line.size() > 1) result.passedOverText = true;
+      // One flags line a row: a second one, or one of another form, holds
+      // what a save does not give back.
+      if (row && (++flagsLines > 1 || !writersFlags(line))) result.passedOverText = true;
       if (row) {
         if (line.size() > 1 && line[1] == u'1') row->check = 1;
         else if (line.size() > 1 && line[1] == u'0') row->check = 0;
@@ -286,6 +323,8 @@ TableFileReadResult readTableFile(const QByteArray &bytes) {
         result.passedOverText = true;
         continue;
       }
+      // Two colour lines a row, back and fore; a third is not kept.
+      if (++colourLines > 2) result.passedOverText = true;
       const auto v = numberOf(line.mid(1), 1, kInt32Min, kInt32Max);
       const bool take = v && *v != kTableFileKeepColour;
       if (firstColourLine) {
@@ -298,6 +337,7 @@ TableFileReadResult readTableFile(const QByteArray &bytes) {
       continue;
     }
     if (isMarker(line, "@col")) {
+      if (!writersMarker(line)) result.passedOverText = true;
       ++cell;
       cellPending = true;
       continue;

@@ -192,6 +192,14 @@ TEST(TableFile, TextTheTableCannotHoldIsReported) {
       {"@row_1\r\n@col_1\r\na\r\n@col_2\r\nb\r\n@col_3\r\n\r\n", false},       // an empty one loses nothing
       {"stray words\r\n@row_1\r\n@col_1\r\na\r\n", true},                 // a line before the rows
       {"\xA7" "255\r\n@row_1\r\n@col_1\r\na\r\n", true},                    // a colour of no row
+      {"@row\r\n?1\r\n@col_1\r\na\r\n@row_7\r\n?\r\n@col\r\nb\r\n", false},  // older writers' forms
+      {"@row_1\r\n@col_1\r\na\r\n; my note on a\r\n", true},              // a comment of the user's
+      {"@row_1\r\n@col_1\r\na\r\n?what\r\n", true},                       // a cell line taken for flags
+      {"@row_1\r\n?10B0\r\n?1\r\n@col_1\r\na\r\n", true},               // a second flags line
+      {"@row_1\r\n?10B0 \r\n@col_1\r\na\r\n", true},
+      {"@row_1\r\n\xA7" "1\r\n\xA7" "2\r\n\xA7" "3\r\n@col_1\r\na\r\n", true},  // a third colour line
+      {"@row_1\r\n@col_1\r\na\r\n@column two\r\nb\r\n", true},           // a cell line taken for a marker
+      {"@rowing\r\n@col_1\r\na\r\n", true},
   };
   for (const Case &c : cases)
     EXPECT_EQ(readTableFile(tableBytes(kHeader, kTwoColumns, c.rows)).passedOverText, c.passedOver) << c.rows;
