@@ -83,9 +83,12 @@ void OpenTextDatabases(CabinetFrame &frame, const QString &path, int newWindow) 
       name = name.mid(1, name.size() - 2);
     for (const DocumentSlot &s : std::as_const(frame.state.DocumentSlots)) {
       // The same file under another spelling of its path (a link, "..")
-      // counts too: two tabs on one file would save over each other.
+      // counts too: two tabs on one file would save over each other.  A
+      // new table's proposed name is no file of its own.
+      const auto *open = qobject_cast<const TableWindow *>(s.window.data());
       if (s.Free == 0 && !s.FilePath.trimmed().isEmpty() &&
-          (s.FilePath == name || (QFileInfo(name).isFile() && WritesOverLoadedFile(name, s.FilePath)))) {
+          (s.FilePath == name ||
+           (open && QFileInfo(name).isFile() && WritesOverLoadedFile(name, open->TableFilePath())))) {
         msgBox(QStringLiteral("The following file has already been loaded: \r\n\r\n") + name +
                    QStringLiteral("\t\r\n"),
                mb::OkOnly | mb::Critical);

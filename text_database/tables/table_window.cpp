@@ -330,7 +330,7 @@ void TableWindow::mnuFile_SaveAs_Clack() {
 bool TableWindow::openInAnotherTab(const QString &path) const {
   for (const DocumentSlot &s : std::as_const(frame_.state.DocumentSlots)) {
     const auto *other = qobject_cast<const TableWindow *>(s.window.data());
-    if (s.Free == 0 && other && other != this && WritesOverLoadedFile(path, other->TxtDbFile)) return true;
+    if (s.Free == 0 && other && other != this && WritesOverLoadedFile(path, other->TableFilePath())) return true;
   }
   return false;
 }

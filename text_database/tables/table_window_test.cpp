@@ -509,6 +509,16 @@ TEST_F(CabinetTest, ALinkToAFileAlreadyOpenIsRefusedToo) {
   EXPECT_EQ(openWindows(), 1);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("The following file has already been loaded: "));
+  // A new table's name is no file: a file of that name in the current
+  // folder opens.
+  prompts().clear();
+  TableWindow *fresh = NewTableWindow(*frame);
+  ASSERT_TRUE(fresh);
+  QDir::setCurrent(folder());
+  const QString untitled = copyOfSample(fresh->windowTitle());
+  frame->openTextDatabases(untitled, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(openWindows(), 3);
 }
 
 TEST_F(CabinetTest, SaveAsOverAFileOpenInAnotherTabWritesNothing) {
