@@ -147,6 +147,9 @@ std::optional<qint64> wholeNumber(QStringView text, double divisor, double lo, d
 // sign, then a digit or a point before one, or "&H" / "&O").  A value line
 // without one reads as 0, and a save would put "0" in place of its text.
 bool beginsWithNumber(QStringView text) {
+  // The writers' own form, a digit or "-" and a digit first, needs no copy.
+  const qsizetype d = !text.isEmpty() && text[0] == u'-' ? 1 : 0;
+  if (text.size() > d && text[d] >= u'0' && text[d] <= u'9') return true;
   QString kept;
   for (const QChar c : text)
     if (c != u' ' && c != u'\t' && c != u'\n') kept += c;
