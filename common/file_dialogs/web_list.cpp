@@ -35,16 +35,27 @@ WebList parseWebList(const QByteArray &bytes) {
   return list;
 }
 
+namespace {
+
+// A line the reader would take for a comment (";") or for the group mark
+// ("***") gets a blank before it: skipped, it would shift every later
+// record by a line, and the next save would write the list garbled.
+QString keptLine(const QString &line) {
+  return line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1String("***")) ? QLatin1Char(' ') + line : line;
+}
+
+}  // namespace
+
 QByteArray serializeWebList(const WebList &list) {
   QStringList lines;
   for (const WebListEntry &e : list.entries) {
     if (e.name == kWebListDeleted) continue;
-    lines << e.name << e.address
+    lines << keptLine(e.name) << keptLine(e.address)
           << (e.ticked && !e.address.contains(kWebListSeparator) ? QStringLiteral("1") : QStringLiteral("0"));
   }
   lines << QStringLiteral("***");
   for (const QString &g : list.groups)
-    if (g != kWebListDeleted && !g.trimmed().isEmpty()) lines << g.trimmed();
+    if (g != kWebListDeleted && !g.trimmed().isEmpty()) lines << keptLine(g.trimmed());
   lines << QString();
   // A value holding a line break would move every later line.
   for (QString &line : lines) line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));

@@ -39,6 +39,35 @@ TEST_F(WebListTest, ReadingBackASavedListGivesAnEmptyLastGroupLineThatTheNextSav
   EXPECT_EQ(serializeWebList(back), saved);
 }
 
+TEST_F(WebListTest, NamesAndAddressesThatReadAsCommentsOrTheGroupMarkKeepTheListInStep) {
+  struct Case {
+    QString name, address, readName, readAddress;
+  } const cases[] = {
+      {";-) Jokes", "https://jokes.example", " ;-) Jokes", "https://jokes.example"},
+      {"*** Stars", "https://stars.example", " *** Stars", "https://stars.example"},
+      {"Odd", ";https://odd.example", "Odd", " ;https://odd.example"},
+      {"Plain ;", "https://plain.example", "Plain ;", "https://plain.example"},
+  };
+  for (const Case &c : cases) {
+    WebList list;
+    list.entries = {{c.name, c.address, true}, {"Next", "https://next.example", false}};
+    list.groups = {";https://g.example", "https://h.example"};
+    const WebList back = parseWebList(serializeWebList(list));
+    ASSERT_EQ(back.entries.size(), 2) << c.name.toStdString();
+    EXPECT_EQ(back.entries[0].name, c.readName);
+    EXPECT_EQ(back.entries[0].address, c.readAddress);
+    EXPECT_TRUE(back.entries[0].ticked) << c.name.toStdString();
+    EXPECT_EQ(back.entries[1].name, "Next");
+    EXPECT_EQ(back.entries[1].address, "https://next.example");
+    EXPECT_EQ(back.groups, QStringList({";https://g.example", "https://h.example", ""}));
+    // Saved again, the list stays as it is.
+    const WebList again = parseWebList(serializeWebList(back));
+    ASSERT_EQ(again.entries.size(), 2);
+    EXPECT_EQ(again.entries[0].name, back.entries[0].name);
+    EXPECT_EQ(again.entries[0].address, back.entries[0].address);
+  }
+}
+
 TEST_F(WebListTest, BadListsReadAsFarAsTheyGo) {
   struct Case {
     const char *what;

@@ -142,6 +142,53 @@ std::optional<qint64> wholeNumber(QStringView text, double divisor, double lo, d
   return qint64(r);
 }
 
+// Whether a number stands at the start of the text, as the number rule
+// reads it (blanks, TABs and line feeds anywhere skipped, an optional
+// sign, then a digit or a point before one, or "&H" / "&O").  A value line
+// without one reads as 0, and a save would put "0" in place of its text.
+bool beginsWithNumber(QStringView text) {
+  // The writers' own form, a digit or "-" and a digit first, needs no copy.
+  const qsizetype d = !text.isEmpty() && text[0] == u'-' ? 1 : 0;
+  if (text.size() > d && text[d] >= u'0' && text[d] <= u'9') return true;
+  QString kept;
+  for (const QChar c : text)
+    if (c != u' ' && c != u'\t' && c != u'\n') kept += c;
+  qsizetype i = 0;
+  if (kept.startsWith(QLatin1String("&H"), Qt::CaseInsensitive) ||
+      kept.startsWith(QLatin1String("&O"), Qt::CaseInsensitive))
+    return kept.size() > 2;
+  if (i < kept.size() && (kept[i] == u'-' || kept[i] == u'+')) ++i;
+  if (i < kept.size() && kept[i] == u'.') ++i;
+  return i < kept.size() && kept[i].isDigit() && kept[i].unicode() < 0x80;
+}
+
+// The comment lines the writers put in a table file; the text of any other
+// comment is not kept by a save.
+bool writersComment(QStringView line) {
+  return line == u";" || line == u"; Values for colour, font type, font size, cell height, cell width" ||
+         line == u"; Column names" || line == u"; File data" || line.startsWith(u"; End of File: ");
+}
+
+// A row or cell marker as the writers put it: the mark, then "_" and the
+// number, which no reader takes; other text behind the mark is not kept.
+bool writersMarker(QStringView line) {
+  if (line.size() == 4) return true;
+  if (line[4] != u'_') return false;
+  for (qsizetype i = 5; i < line.size(); ++i)
+    if (line[i] < u'0' || line[i] > u'9') return false;
+  return true;
+}
+
+// A flags line that a save gives back: "?", the tick and up to three style
+// letters, each "0" where the style is off.
+bool writersFlags(QStringView line) {
+  static constexpr char16_t kOn[] = {u'1', u'I', u'B', u'X'};
+  if (line.size() > 5) return false;
+  for (qsizetype i = 1; i < line.size(); ++i)
+    if (line[i] != u'0' && line[i] != kOn[i - 1]) return false;
+  return true;
+}
+
 constexpr double kInt16Min = -32768, kInt16Max = 32767;
 constexpr double kInt32Min = -2147483648.0, kInt32Max = 2147483647.0;
 
@@ -158,7 +205,8 @@ QString tableFileColumnLimitText() { return columnLimitText(kTableFileMaxColumns
 QString tableFileNotHeldWholeText(const QString &path) {
   return QStringList{QStringLiteral("This table file is not written over:"), QString(), path, QString(),
                      QStringLiteral("It holds text that is no part of the table as it was read (a cell beyond"),
-                     QStringLiteral("the last column, or a stray line), which a save would lose."), QString(),
+                     QStringLiteral("the last column, a stray line, or a value line that holds no number the"),
+                     QStringLiteral("table can keep), which a save would lose."), QString(),
                      QStringLiteral("Save the table under another name (Save as) to keep both.")}
       .join(QLatin1String("\r\n"));
 }
@@ -185,11 +233,25 @@ TableFileReadResult readTableFile(const QByteArray &bytes) {
   int cell = 0;
   bool cellPending = false;
   bool firstColourLine = true;
+  int colourLines = 0, flagsLines = 0;
+
+  // A number line whose text is no number of its target's range: the
+  // value written back would not be the text the file holds (a title of
+  // the text tool's smaller layout, read where a column width stands, is
+  // one).
+  auto numberOf = [&result](QStringView text, double divisor, double lo, double hi) {
+    std::optional<qint64> v = beginsWithNumber(text) ? wholeNumber(text, divisor, lo, hi) : std::nullopt;
+    if (!v) result.passedOverText = true;
+    return v;
+  };
 
   const size_t count = lines.size();
   for (size_t i = 0; i < count; ++i) {
     const QStringView line = lines[i];
-    if (startsWith(line, u';')) continue;
+    if (startsWith(line, u';')) {
+      if (!writersComment(line)) result.passedOverText = true;
+      continue;
+    }
 
     if (headerLine <= 4) {
       // Whatever the line holds, it is the next header value.
@@ -197,16 +259,16 @@ TableFileReadResult readTableFile(const QByteArray &bytes) {
       const QStringView value = afterFirstCharacter(line);
       switch (headerLine) {
         case 1:
-          if (auto v = wholeNumber(value, 1, kInt32Min, kInt32Max)) t.header.backColour = qint32(*v);
+          if (auto v = numberOf(value, 1, kInt32Min, kInt32Max)) t.header.backColour = qint32(*v);
           break;
         case 2: t.header.fontName = value.toString(); break;
         case 3:
-          if (auto v = wholeNumber(value, 1, kInt16Min, kInt16Max)) t.header.fontSize = qint16(*v);
+          if (auto v = numberOf(value, 1, kInt16Min, kInt16Max)) t.header.fontSize = qint16(*v);
           break;
         case 4:
           // 15.5, not 15: the unit the writers multiply by.  A height below
           // one would hide every row.
-          if (auto v = wholeNumber(value, 15.5, 1, kInt16Max)) t.header.rowHeight = qint16(*v);
+          if (auto v = numberOf(value, 15.5, kInt16Min, kInt16Max); v && *v >= 1) t.header.rowHeight = qint16(*v);
           break;
       }
       ++headerLine;
@@ -223,7 +285,7 @@ TableFileReadResult readTableFile(const QByteArray &bytes) {
           return result;
         }
         t.columns.push_back(TableFileColumn{line.mid(1).toString(), kTableFileDefaultColumnWidth});
-      } else if (auto v = wholeNumber(line.mid(1), 8, 0, kInt32Max)) {
+      } else if (auto v = numberOf(line.mid(1), 8, 0, kInt32Max)) {
         t.columns.back().width = int(*v);
       }
       nameNext = !nameNext;
@@ -233,16 +295,22 @@ TableFileReadResult readTableFile(const QByteArray &bytes) {
     columnsMade = true;
 
     if (isMarker(line, "@row")) {
+      if (!writersMarker(line)) result.passedOverText = true;
       t.rows.emplace_back();
       row = &t.rows.back();
       row->cells.reserve(t.columns.size());
       cell = 0;
       cellPending = false;
       firstColourLine = true;
+      colourLines = 0;
+      flagsLines = 0;
       continue;
     }
     if (startsWith(line, u'?')) {
       if (!row && line.size() > 1) result.passedOverText = true;
+      // One flags line a row: a second one, or one of another form, holds
+      // what a save does not give back.
+      if (row && (++flagsLines > 1 || !writersFlags(line))) result.passedOverText = true;
       if (row) {
         if (line.size() > 1 && line[1] == u'1') row->check = 1;
         else if (line.size() > 1 && line[1] == u'0') row->check = 0;
@@ -258,7 +326,9 @@ TableFileReadResult readTableFile(const QByteArray &bytes) {
         result.passedOverText = true;
         continue;
       }
-      const auto v = wholeNumber(line.mid(1), 1, kInt32Min, kInt32Max);
+      // Two colour lines a row, back and fore; a third is not kept.
+      if (++colourLines > 2) result.passedOverText = true;
+      const auto v = numberOf(line.mid(1), 1, kInt32Min, kInt32Max);
       const bool take = v && *v != kTableFileKeepColour;
       if (firstColourLine) {
         if (take) row->backColour = qint32(*v);
@@ -270,6 +340,7 @@ TableFileReadResult readTableFile(const QByteArray &bytes) {
       continue;
     }
     if (isMarker(line, "@col")) {
+      if (!writersMarker(line)) result.passedOverText = true;
       ++cell;
       cellPending = true;
       continue;

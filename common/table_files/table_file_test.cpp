@@ -192,9 +192,50 @@ TEST(TableFile, TextTheTableCannotHoldIsReported) {
       {"@row_1\r\n@col_1\r\na\r\n@col_2\r\nb\r\n@col_3\r\n\r\n", false},       // an empty one loses nothing
       {"stray words\r\n@row_1\r\n@col_1\r\na\r\n", true},                 // a line before the rows
       {"\xA7" "255\r\n@row_1\r\n@col_1\r\na\r\n", true},                    // a colour of no row
+      {"@row\r\n?1\r\n@col_1\r\na\r\n@row_7\r\n?\r\n@col\r\nb\r\n", false},  // older writers' forms
+      {"@row_1\r\n@col_1\r\na\r\n; my note on a\r\n", true},              // a comment of the user's
+      {"@row_1\r\n@col_1\r\na\r\n?what\r\n", true},                       // a cell line taken for flags
+      {"@row_1\r\n?10B0\r\n?1\r\n@col_1\r\na\r\n", true},               // a second flags line
+      {"@row_1\r\n?10B0 \r\n@col_1\r\na\r\n", true},
+      {"@row_1\r\n\xA7" "1\r\n\xA7" "2\r\n\xA7" "3\r\n@col_1\r\na\r\n", true},  // a third colour line
+      {"@row_1\r\n@col_1\r\na\r\n@column two\r\nb\r\n", true},           // a cell line taken for a marker
+      {"@rowing\r\n@col_1\r\na\r\n", true},
   };
   for (const Case &c : cases)
     EXPECT_EQ(readTableFile(tableBytes(kHeader, kTwoColumns, c.rows)).passedOverText, c.passedOver) << c.rows;
+}
+
+TEST(TableFile, ValueLinesWithoutANumberTheTableCanKeepAreReported) {
+  const QByteArray row = "@row_1\r\n@col_1\r\na\r\n@col_2\r\nb\r\n";
+  struct Case {
+    QByteArray header, columns, rows;
+    bool passedOver;
+  } const cases[] = {
+      {kHeader, kTwoColumns, row, false},
+      {"!-2147483643\r\n!Cambria\r\n! 1 2\r\n!387.5\r\n", kTwoColumns, row, false},  // the number rule's forms
+      {"!&H80000005\r\n!\r\n!+12\r\n!.5E3\r\n", kTwoColumns, row, false},
+      {"!white\r\n!Cambria\r\n!12\r\n!372\r\n", kTwoColumns, row, true},     // a colour that is no number
+      {"!4294967295\r\n!Cambria\r\n!12\r\n!372\r\n", kTwoColumns, row, true},  // beyond 32 bits
+      {"!16777215\r\n!Cambria\r\n!large\r\n!372\r\n", kTwoColumns, row, true},
+      {"!16777215\r\n!Cambria\r\n!12\r\n!\r\n", kTwoColumns, row, true},       // no row height
+      {kHeader, "!Word\r\n!wide\r\n!Note\r\n!1600\r\n", row, true},            // a width that is no number
+      {kHeader, "!Word\r\n!-800\r\n!Note\r\n!1600\r\n", row, true},
+      {kHeader, kTwoColumns, "@row_1\r\n\xA7red\r\n\xA7" "0\r\n@col_1\r\na\r\n", true},
+      {kHeader, kTwoColumns, "@row_1\r\n\xA7-999\r\n\xA7" "255\r\n@col_1\r\na\r\n", false},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(readTableFile(tableBytes(c.header, c.columns, c.rows)).passedOverText, c.passedOver)
+        << c.header.constData() << c.columns.constData() << c.rows.constData();
+}
+
+TEST(TableFile, TheTextToolsSmallerLayoutIsNeverTakenForAWholeTable) {
+  // Five header values and one title line per column: read here, the
+  // fifth value becomes a column name and the titles stand where widths do.
+  const QByteArray header = "!16777215\r\n!Cambria\r\n!12\r\n!300\r\n";
+  const QByteArray oneTitle = "!1200\r\n!Word\r\n";
+  const QByteArray threeTitles = "!1200\r\n!Word\r\n!Meaning\r\n!Topic\r\n";
+  EXPECT_TRUE(readTableFile(tableBytes(header, oneTitle, "@row_1\r\n@col_1\r\nharbour\r\n")).passedOverText);
+  EXPECT_TRUE(readTableFile(tableBytes(header, threeTitles, "")).passedOverText);
 }
 
 TEST(TableFile, ColumnsWithoutRowsAreKept) {

@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 
 #include "common/core/host.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/tree_file_picker.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
@@ -81,7 +82,13 @@ void OpenTextDatabases(CabinetFrame &frame, const QString &path, int newWindow) 
     if (name.size() >= 2 && name.startsWith(QLatin1Char('"')) && name.endsWith(QLatin1Char('"')))
       name = name.mid(1, name.size() - 2);
     for (const DocumentSlot &s : std::as_const(frame.state.DocumentSlots)) {
-      if (s.Free == 0 && !s.FilePath.trimmed().isEmpty() && s.FilePath == name) {
+      // The same file under another spelling of its path (a link, "..")
+      // counts too: two tabs on one file would save over each other.  A
+      // new table's proposed name is no file of its own.
+      const auto *open = qobject_cast<const TableWindow *>(s.window.data());
+      if (s.Free == 0 && !s.FilePath.trimmed().isEmpty() &&
+          (s.FilePath == name ||
+           (open && QFileInfo(name).isFile() && WritesOverLoadedFile(name, open->TableFilePath())))) {
         msgBox(QStringLiteral("The following file has already been loaded: \r\n\r\n") + name +
                    QStringLiteral("\t\r\n"),
                mb::OkOnly | mb::Critical);

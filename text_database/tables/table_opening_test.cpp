@@ -224,7 +224,7 @@ TEST_F(CabinetTest, TheLoadedTablesListIsTheTableProgramsForm) {
     explored << url;
     return true;
   });
-  bool previewShown = true, scannerShown = true, centreShown = false;
+  bool previewShown = true, scannerShown = true, centreShown = false, pictured = false;
   QStringList items;
   frmLoadList::setRunner([&](frmLoadList &w) {
     previewShown = !w.RichTextBox1->isHidden();
@@ -232,6 +232,9 @@ TEST_F(CabinetTest, TheLoadedTablesListIsTheTableProgramsForm) {
     centreShown = !w.cmdCentreOnScreen->isHidden();
     for (const QMenuBar *bar : w.findChildren<QMenuBar *>())
       for (const QAction *a : bar->actions()) items << a->text();
+    // Folder pictures: the root's, and each table's.
+    const QTreeWidgetItem *root = w.FileTree->topLevelItem(0);
+    pictured = root && !root->icon(0).isNull() && root->childCount() == 1 && !root->child(0)->icon(0).isNull();
     w.cmdExplorer->click();
   });
   QAction *item = frame->findChild<QAction *>("mnuFile_AreLoaded");
@@ -242,6 +245,7 @@ TEST_F(CabinetTest, TheLoadedTablesListIsTheTableProgramsForm) {
   EXPECT_FALSE(previewShown);
   EXPECT_FALSE(scannerShown);
   EXPECT_TRUE(centreShown);
+  EXPECT_TRUE(pictured);
   EXPECT_FALSE(items.contains("&Small Explorer")) << items.join("|").toStdString();
   EXPECT_TRUE(items.contains("E&xplorer"));
   ASSERT_EQ(explored.size(), 1);

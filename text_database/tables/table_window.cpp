@@ -21,6 +21,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -295,7 +296,14 @@ void TableWindow::mnuFile_Save_Clack() {
 void TableWindow::mnuFile_SaveAs_Clack() {
   const QString path =
       ChooseTableFile(frame_, QStringLiteral("Save database to disk"), true, TxtDbFile);
-  if (!path.isEmpty()) {
+  if (!path.isEmpty() && openInAnotherTab(path)) {
+    // Two tabs bound to one file: the next save of either would silently
+    // put its own table over what the other one wrote.
+    msgBox(QStringLiteral("This file is open in another tab:\r\n\r\n") + path +
+               QStringLiteral("\r\n\r\nNothing was saved.  Close the file's tab first, or choose another name."),
+           mb::OkOnly | mb::Exclamation);
+    Host::current().DialogResult = 0;
+  } else if (!path.isEmpty()) {
     const QString previous = TxtDbFile;
     TxtDbFile = path;
     if (SaveThisTable()) {
@@ -317,6 +325,14 @@ void TableWindow::mnuFile_SaveAs_Clack() {
     }
   }
   iGrid1->setFocus();
+}
+
+bool TableWindow::openInAnotherTab(const QString &path) const {
+  for (const DocumentSlot &s : std::as_const(frame_.state.DocumentSlots)) {
+    const auto *other = qobject_cast<const TableWindow *>(s.window.data());
+    if (s.Free == 0 && other && other != this && WritesOverLoadedFile(path, other->TableFilePath())) return true;
+  }
+  return false;
 }
 
 void TableWindow::mnuFile_FileInfo_Clack() { ShowTableFileInfo(false); }

@@ -187,6 +187,8 @@ class TableWindow : public QWidget {
  private:
   // The slot's record in the window table.
   DocumentSlot *documentSlot() const;
+  // Whether another table window of the program is bound to this file.
+  bool openInAnotherTab(const QString &path) const;
   void showRowHeight();
   void markAltered();
   // A style flag (1 italic, 2 bold, 3 strikethrough) switched in every

@@ -502,6 +502,89 @@ TEST_F(CabinetTest, AFileAlreadyOpenIsRefusedAndTheListShown) {
   EXPECT_EQ(openWindows(), 2);
 }
 
+TEST_F(CabinetTest, ALinkToAFileAlreadyOpenIsRefusedToo) {
+  start({sample()});
+  ASSERT_TRUE(QFile::link(sample(), path("link.tbx")));
+  frame->openTextDatabases(path("link.tbx"), 1);
+  EXPECT_EQ(openWindows(), 1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The following file has already been loaded: "));
+  // A new table's name is no file: a file of that name in the current
+  // folder opens.
+  prompts().clear();
+  TableWindow *fresh = NewTableWindow(*frame);
+  ASSERT_TRUE(fresh);
+  QDir::setCurrent(folder());
+  const QString untitled = copyOfSample(fresh->windowTitle());
+  frame->openTextDatabases(untitled, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(openWindows(), 3);
+}
+
+TEST_F(CabinetTest, SaveAsOverAFileOpenInAnotherTabWritesNothing) {
+  const QString a = copyOfSample("a.tbx"), b = copyOfSample("b.tbx");
+  const QByteArray before = readFile("a.tbx");
+  start({a});
+  frame->openTextDatabases(b, 1);
+  ASSERT_EQ(openWindows(), 2);
+  TableWindow *tb = active();
+  ASSERT_EQ(tb->TxtDbFile, b);
+  tickRow(tb, 2);
+  ASSERT_EQ(tb->TableAltered, 1);
+  prompts().clear();
+  chooseAnswer(a);
+  prompts().queueAnswer(mb::Yes);  // the chooser's "Overwrite disk version" question
+  QAction *saveAs = frame->findChild<QAction *>("mnuFile_SaveAs");
+  ASSERT_TRUE(saveAs);
+  saveAs->trigger();
+  EXPECT_EQ(readFile("a.tbx"), before);
+  EXPECT_EQ(tb->TxtDbFile, b);
+  EXPECT_EQ(tb->TableAltered, 1);
+  EXPECT_EQ(frame->state.DocumentSlots[1].FilePath, b);
+  EXPECT_NE(Host::current().DialogResult, 1);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.back().text.startsWith("This file is open in another tab:\r\n\r\n" + a))
+      << prompts().messages.back().text.toStdString();
+  // F10 in the grid goes the same way; another name saves.
+  prompts().clear();
+  chooseAnswer(path("c.tbx"));
+  int key = 121, mask = 0;
+  tb->iGrid1_KeyDown(key, mask);
+  EXPECT_EQ(tb->TxtDbFile, path("c.tbx"));
+  EXPECT_EQ(tb->TableAltered, 0);
+  EXPECT_EQ(readFile("a.tbx"), before);
+}
+
+TEST_F(CabinetTest, ATableOfTheTextToolsSmallerLayoutIsNeverWrittenOver) {
+  // Five header values, then one title line per column and no widths.
+  const QByteArray smaller =
+      ";\r\n; Values for colour, font type, font size, cell height, cell width\r\n;\r\n"
+      "!16777215\r\n!Cambria\r\n!12\r\n!300\r\n!1200\r\n;\r\n; Column names\r\n;\r\n!Word\r\n"
+      ";\r\n; File data\r\n;\r\n@row_1\r\n@col_1\r\nharbour\r\n;\r\n; End of File: x\r\n;\r\n";
+  writeFile("words.tbx", smaller);
+  start({path("words.tbx")});
+  TableWindow *t = active();
+  ASSERT_TRUE(t);
+  QAction *addRow = frame->findChild<QAction *>("mnuEdit_AddOneRow");
+  QAction *save = frame->findChild<QAction *>("mnuFile_Save");
+  ASSERT_TRUE(addRow && save);
+  addRow->trigger();
+  ASSERT_EQ(t->TableAltered, 1);
+  prompts().clear();
+  save->trigger();
+  EXPECT_EQ(readFile("words.tbx"), smaller);
+  EXPECT_EQ(t->TableAltered, 1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This table file is not written over:\r\n\r\n" + path("words.tbx")))
+      << prompts().messages[0].text.toStdString();
+  // Under another name it saves, and the file read stays as it was.
+  chooseAnswer(path("words2.tbx"));
+  t->mnuFile_SaveAs_Clack();
+  EXPECT_EQ(t->TableAltered, 0);
+  EXPECT_TRUE(QFileInfo(path("words2.tbx")).isFile());
+  EXPECT_EQ(readFile("words.tbx"), smaller);
+}
+
 TEST_F(CabinetTest, SeveralTablesFromTheChooser) {
   const QString a = copyOfSample("a.tbx"), b = copyOfSample("b.tbx"), c = copyOfSample("c.tbx");
   start();
