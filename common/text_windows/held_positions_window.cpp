@@ -377,6 +377,16 @@ void frmHoldPosition::LoadList() {
   const QString path = chooseFile(QStringLiteral("Select a list file"), false);
   if (path.isEmpty() || !QFileInfo(path).isFile()) return;
   Host::current().keepValue(kListFileRole, path);
+  // The file is read before the list is emptied: one that fails part way
+  // leaves the list as it was.
+  QFile file(path);
+  QByteArray bytes;
+  if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+  if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+    msgBox(QStringLiteral("Cannot open this file :\r\n\r\n") + path, mb::OkOnly | mb::Exclamation);
+    ShowLocationCount();
+    return;
+  }
   const int count = ListView1->topLevelItemCount();
   if (count > 0) {
     const int answer = msgBox(QStringLiteral("Clear existing list of  ") + QString::number(count) +
@@ -385,13 +395,7 @@ void frmHoldPosition::LoadList() {
     if (answer == mb::Cancel) return;
     if (answer == mb::Yes) ListView1->clear();
   }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    msgBox(QStringLiteral("Cannot open this file :\r\n\r\n") + path, mb::OkOnly | mb::Exclamation);
-    ShowLocationCount();
-    return;
-  }
-  const HeldPositionsRead read = readHeldPositions(file.readAll());
+  const HeldPositionsRead read = readHeldPositions(bytes);
   for (const HeldPosition &e : read.entries) addRow(e);
   if (read.unreadLines > 0)
     msgBox(QString::number(read.unreadLines) + QStringLiteral(" line(s) of this list hold no entry and were left out:\r\n\r\n") +

@@ -244,6 +244,28 @@ TEST_F(WorkbenchHeldPositionsTest, TheListIsSavedAsRecordsAndLoadedBackWhateverI
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Locations in text  [ 6 ]"));
 }
 
+// A list file that fails while it is read (root too cannot read it) leaves
+// the list shown as it was, whatever the answer to the clearing question.
+TEST_F(WorkbenchHeldPositionsTest, AListFileThatCannotBeReadLeavesTheListAsItWas) {
+  start();
+  openEach({writeFile("a.txt", "x")});
+  heldPositions().entries = {{QStringLiteral("kept"), 0, QStringLiteral("k")}};
+  ASSERT_TRUE(trigger(QStringLiteral("mnuView_HoldPosition")));
+  frmHoldPosition *w = frmHoldPosition::current();
+  ASSERT_NE(w, nullptr);
+  const int before = w->ListView1->topLevelItemCount();
+  ASSERT_GT(before, 0);
+  const QString list = path("unreadable.lst");
+  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), list));
+  setListFileChooser([&list](QWidget *, const QString &, const QString &, const QString &, bool) { return list; });
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  w->cmdLoadList->click();
+  EXPECT_EQ(w->ListView1->topLevelItemCount(), before);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("Cannot open this file :"))) << prompts().messages.last().text.toStdString();
+}
+
 TEST(HeldPositionsCodec, RecordsReadBackAndTheOlderFormReadsInThrees) {
   const QList<HeldPosition> entries = {{QStringLiteral("a\\b"), 3, QStringLiteral("x\ty\r\n")}, {QString(), 0, QString()}};
   EXPECT_EQ(readHeldPositions(heldPositionsBytes(entries)).entries, entries);
