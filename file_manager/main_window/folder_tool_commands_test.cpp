@@ -11,6 +11,9 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTreeWidgetItem>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -95,6 +98,44 @@ TEST_F(FolderToolsTest, CtrlMCopiesAndThenMovesTheTickedFolder) {
   EXPECT_TRUE(questions[2].startsWith(QStringLiteral("The target folder already exists. Overwrite it ?")))
       << questions[2].toStdString();
   EXPECT_EQ(Host::current().DialogResult, 1);
+}
+
+// The user ticks a folder by clicking its box in the left tree; every
+// folder node, also one read when its parent opens, shows that box.
+TEST_F(FolderToolsTest, CtrlMShowsATickBoxOnEveryLeftFolderAndAClickTicksIt) {
+  bool ran = false;
+  frmManipulateDirs::setRunner([&](frmManipulateDirs &w) {
+    ran = true;
+    w.show();
+    QApplication::processEvents();
+    w.SetLeftPath(path("texts"));
+    QTreeWidgetItem *texts = w.TreeView1->currentItem();
+    ASSERT_NE(texts, nullptr);
+    texts->setExpanded(true);
+    QApplication::processEvents();
+    QTreeWidgetItem *proj = nullptr;
+    for (int i = 0; i < texts->childCount(); ++i)
+      if (texts->child(i)->text(0) == QLatin1String("Proj")) proj = texts->child(i);
+    ASSERT_NE(proj, nullptr);
+    for (QTreeWidgetItem *shown : {texts, proj}) {
+      EXPECT_TRUE(shown->data(0, Qt::CheckStateRole).isValid()) << shown->text(0).toStdString();
+      EXPECT_TRUE(shown->flags() & Qt::ItemIsUserCheckable);
+    }
+    w.TreeView1->scrollToItem(proj);
+    QStyleOptionViewItem option;
+    option.initFrom(w.TreeView1->viewport());
+    option.rect = w.TreeView1->visualItemRect(proj);
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay |
+                      QStyleOptionViewItem::HasDecoration;
+    option.decorationSize = w.TreeView1->iconSize().isValid() ? w.TreeView1->iconSize() : QSize(16, 16);
+    option.text = proj->text(0);
+    const QRect box = w.TreeView1->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, w.TreeView1);
+    QTest::mouseClick(w.TreeView1->viewport(), Qt::LeftButton, {}, box.center());
+    EXPECT_EQ(w.checkedFolders(), QStringList{path("texts/Proj")});
+    w.close();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_M, Qt::ControlModifier);
+  EXPECT_TRUE(ran);
 }
 
 TEST_F(FolderToolsTest, CtrlMWithNothingTickedSaysSo) {
