@@ -164,6 +164,8 @@ TEST_F(FolderToolsTest, CtrlAltF11FindsAFolderAndCopiesItWithItsPath) {
     w.txtFindString->setText(QStringLiteral("Proj"));
     w.cmdSearchForString_Click();
     finds = w.finds();
+    EXPECT_EQ(w.ThisTxt->text(), QStringLiteral("Scanning this branch:  ") + root);
+    EXPECT_EQ(w.Txt1->text(), QStringLiteral("Looking for this string:  \"Proj\""));
     for (int i = 0; i < w.List1->count(); ++i)
       if (w.List1->item(i)->text() == path("texts/Proj")) w.List1->item(i)->setSelected(true);
     ASSERT_NE(action(&w, "mnuEdit_CopyDirs"), nullptr);
