@@ -451,13 +451,13 @@ void frmFileManager::GoToShortTermFolder() {
 
 void frmFileManager::NewFolderInTree() {
   if (listing_ || CurrentFolder.isEmpty()) return;
-  if (const std::optional<QString> made = askNewFolder(this, CurrentFolder)) showFolderAfterChange(*made);
+  if (const std::optional<QString> made = askNewFolder(this, CurrentFolder, NameDialogForm::FileManager)) showFolderAfterChange(*made);
 }
 
 void frmFileManager::RenameCurrentFolder() {
   if (listing_ || CurrentFolder.isEmpty()) return;
   if (isDriveRoot(CurrentFolder) || QDir::cleanPath(CurrentFolder) == QLatin1String("/")) return;
-  if (const std::optional<QString> renamed = askRenameFolder(this, CurrentFolder)) showFolderAfterChange(*renamed);
+  if (const std::optional<QString> renamed = askRenameFolder(this, CurrentFolder, NameDialogForm::FileManager)) showFolderAfterChange(*renamed);
 }
 
 void frmFileManager::DeleteCurrentFolder(int kind) {
