@@ -210,7 +210,7 @@ void frmFileManager::RenameSelectedFile() {
   h.setValue(QStringLiteral("RenameOldName"), listModel->row(row).name);
   h.setValue(QStringLiteral("RenameNewName"), QString());
   h.DialogResult = 0;
-  frmRenFile::showModal(this);
+  frmRenFile::showModal(this, NameDialogForm::FileManager);
   const bool renamed = h.DialogResult == 1;
   h.DialogResult = 0;
   if (renamed) {
@@ -230,7 +230,7 @@ void frmFileManager::DuplicateSelectedFile() {
   h.setValue(QStringLiteral("DuplicateFolder"), dirList);
   h.setValue(QStringLiteral("DuplicateName"), listModel->row(row).name);
   h.DialogResult = 0;
-  frmDupFile::showModal(this);
+  frmDupFile::showModal(this, {}, NameDialogForm::FileManager);
   const bool made = h.DialogResult == 1;
   h.DialogResult = 0;
   if (made) RereadDir();

@@ -1831,6 +1831,42 @@ TEST_F(ShelverFileOpsTest, F2RenamesTheSelectedFile) {
 }
 
 
+// The list's rename (F2) and duplicate (Ctrl+Insert) windows are the file
+// manager's own: the rename shows the file's folder and refuses the
+// unchanged name, the duplicate has Ctrl+D for the date.
+TEST_F(ShelverFileOpsTest, F2AndCtrlInsertOpenTheFileManagersNameWindows) {
+  start({root});
+  selectName("notes.txt");
+  QString folderShown;
+  QStringList said;
+  frmRenFile::setRunner([&](frmRenFile &r) {
+    if (r.Text3) folderShown = r.Text3->text();
+    r.Text2->setText("notes.txt");
+    r.cmdAccept->click();
+    for (const auto &m : prompts().messages) said << m.text;
+    r.reject();
+  });
+  keyOnList(Qt::Key_F2);
+  frmRenFile::setRunner({});
+  EXPECT_EQ(folderShown, root);
+  EXPECT_EQ(said, QStringList{"A file with this name exists in the current directory!\r\n\r\nnotes.txt"});
+  QString dateKey;
+  frmDupFile::setRunner([&](frmDupFile &d) {
+    d.show();
+    d.activateWindow();
+    QApplication::processEvents();
+    d.Text2->setText("copy.txt");
+    d.Text2->setCursorPosition(0);
+    QTest::keyClick(d.Text2, Qt::Key_D, Qt::ControlModifier);
+    dateKey = d.Text2->text();
+    d.reject();
+  });
+  selectName("notes.txt");
+  QTest::keyClick(window->dirListView, Qt::Key_Insert, Qt::ControlModifier);
+  frmDupFile::setRunner({});
+  EXPECT_TRUE(dateKey.startsWith(QStringLiteral("copy_("))) << dateKey.toStdString();
+}
+
 // "&Date stamp for files" (Ctrl+Shift+F6) dates the selected files and
 // says how many of them took the date; a file gone meanwhile is named.
 // The chooser's "&Today's folders" and "&Favourite locations" run the menu
