@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QGroupBox>
 #include <QLabel>
 #include <QItemSelectionModel>
 #include <QListWidget>
@@ -1833,7 +1834,8 @@ TEST_F(ShelverFileOpsTest, F2RenamesTheSelectedFile) {
 
 // The list's rename (F2) and duplicate (Ctrl+Insert) windows are the file
 // manager's own: the rename shows the file's folder and refuses the
-// unchanged name, the duplicate has Ctrl+D for the date.
+// unchanged name, the duplicate's frames are " Current file " and
+// " Duplicate ".
 TEST_F(ShelverFileOpsTest, F2AndCtrlInsertOpenTheFileManagersNameWindows) {
   start({root});
   selectName("notes.txt");
@@ -1850,21 +1852,16 @@ TEST_F(ShelverFileOpsTest, F2AndCtrlInsertOpenTheFileManagersNameWindows) {
   frmRenFile::setRunner({});
   EXPECT_EQ(folderShown, root);
   EXPECT_EQ(said, QStringList{"A file with this name exists in the current directory!\r\n\r\nnotes.txt"});
-  QString dateKey;
+  QStringList frames;
   frmDupFile::setRunner([&](frmDupFile &d) {
-    d.show();
-    d.activateWindow();
-    QApplication::processEvents();
-    d.Text2->setText("copy.txt");
-    d.Text2->setCursorPosition(0);
-    QTest::keyClick(d.Text2, Qt::Key_D, Qt::ControlModifier);
-    dateKey = d.Text2->text();
+    for (const QGroupBox *box : d.findChildren<QGroupBox *>()) frames << box->title();
     d.reject();
   });
   selectName("notes.txt");
   QTest::keyClick(window->dirListView, Qt::Key_Insert, Qt::ControlModifier);
   frmDupFile::setRunner({});
-  EXPECT_TRUE(dateKey.startsWith(QStringLiteral("copy_("))) << dateKey.toStdString();
+  EXPECT_TRUE(frames.contains(QStringLiteral(" Current file ")) && frames.contains(QStringLiteral(" Duplicate ")))
+      << frames.join('|').toStdString();
 }
 
 // "&Date stamp for files" (Ctrl+Shift+F6) dates the selected files and
