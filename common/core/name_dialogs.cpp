@@ -253,23 +253,35 @@ bool frmDupFile::AcceptName() {
 
 namespace {
 constexpr int kFinderNewFolderMinWidth = 8565;  // twips
+constexpr int kShelverNewFolderHeightTwips = 2775, kShelverNewFolderMinWidthTwips = 6735;
 // The suite's new-folder window, and the find-files program's, show the
 // forbidden characters under the name.
 bool suiteWording(NameDialogForm form) { return form == NameDialogForm::Suite || form == NameDialogForm::FindFiles; }
+QString newFolderFrameCaption(NameDialogForm form) {
+  const QString base = QDir::toNativeSeparators(Host::current().value(QStringLiteral("NewFolderBase")).toString());
+  // The file manager's frame names the base folder alone.
+  if (form == NameDialogForm::FileManager) return base;
+  return (!suiteWording(form) ? QStringLiteral(" Current Dir. :  ") : QStringLiteral(" Current Dir.: ")) + base +
+         QStringLiteral(" ");
+}
 }  // namespace
 
 frmNewDir::frmNewDir(QWidget *parent, NameDialogForm form)
-    : NameDialog(parent, QStringLiteral("Enter name for new directory"), QString(),
-                 (!suiteWording(form) ? QStringLiteral(" Current Dir. :  ") : QStringLiteral(" Current Dir.: ")) +
-                     QDir::toNativeSeparators(Host::current().value(QStringLiteral("NewFolderBase")).toString()) +
-                     QStringLiteral(" ")),
+    : NameDialog(parent, QStringLiteral("Enter name for new directory"), QString(), newFolderFrameCaption(form)),
       form_(form) {
   cmdAddDate->hide();
   Text2->setToolTip(QStringLiteral("Forbidden characters in file names: \\ / ? : * \" > < |"));
   connect(cmdAccept, &QPushButton::clicked, this, &frmNewDir::AcceptName);
-  if (suiteWording(form_))
+  if (suiteWording(form_) || form_ == NameDialogForm::FileManager)
     static_cast<QVBoxLayout *>(layout())->insertWidget(
         2, forbiddenCharactersRow(this, QStringLiteral("Forbidden characters in file names")));
+  if (form_ == NameDialogForm::FileManager) {
+    setMinimumWidth(twipsToPixels(kShelverNewFolderMinWidthTwips));
+    setFixedHeight(twipsToPixels(kShelverNewFolderHeightTwips));
+    // The width the file manager's name windows share.
+    if (const int kept = Host::current().setting(kNamePromptWidthRole, 0).toInt(); kept > kShelverNewFolderMinWidthTwips)
+      resize(twipsToPixels(kept), height());
+  }
   if (form_ == NameDialogForm::Finder) {
     Host &h = Host::current();
     const QString fontName = h.setting(QStringLiteral("NewFolder.FontName")).toString().trimmed();
@@ -288,6 +300,7 @@ frmNewDir::frmNewDir(QWidget *parent, NameDialogForm form)
 
 void frmNewDir::resizeEvent(QResizeEvent *event) {
   NameDialog::resizeEvent(event);
+  if (form_ == NameDialogForm::FileManager) keepNamePromptWidth(this, kShelverNewFolderMinWidthTwips);
   if (form_ == NameDialogForm::Finder && isVisible() && width() > twipsToPixels(kFinderNewFolderMinWidth))
     Host::current().setSetting(QStringLiteral("NewFolder.Width"), pixelsToTwips(width()));
 }
@@ -301,14 +314,17 @@ bool frmNewDir::AcceptName() {
   const QString base = Host::current().value(QStringLiteral("NewFolderBase")).toString();
   // The suite's form makes the folder under the trimmed name it hands back,
   // so the path the caller gets names the folder that was made.
-  const QString name = suiteWording(form_) ? Text2->text().trimmed() : Text2->text();
+  const QString name =
+      suiteWording(form_) || form_ == NameDialogForm::FileManager ? Text2->text().trimmed() : Text2->text();
   if (form_ == NameDialogForm::FileInterface && plainName(name) && QFileInfo(QDir(base).filePath(name)).isDir()) {
     // A folder of that name is there already: it is the one meant.
     msgBox(QStringLiteral("This directory already exists and will be used.\r\n\r\n") + name,
            mb::OkOnly | mb::Information);
     return finish(QString(), QStringLiteral("NewFolderPath"), QDir(base).filePath(name));
   }
-  if (form_ == NameDialogForm::Finder && !name.isEmpty() && QFileInfo(QDir(base).filePath(name)).exists()) {
+  // These two forms close after saying so; the folder there is left alone.
+  if ((form_ == NameDialogForm::Finder || form_ == NameDialogForm::FileManager) && !name.isEmpty() &&
+      QFileInfo(QDir(base).filePath(name)).exists()) {
     QApplication::beep();
     msgBox(QStringLiteral("This directory already exists!\r\n\r\n") + name, mb::OkOnly | mb::Exclamation);
     reject();
@@ -427,9 +443,9 @@ std::optional<QString> askRenameFolder(QWidget *parent, const QString &folder, N
   return askFolderWindow([parent, form] { frmRenDir::showModal(parent, form); }, QStringLiteral("RenamedFolderPath"));
 }
 
-std::optional<QString> askNewFolder(QWidget *parent, const QString &base) {
+std::optional<QString> askNewFolder(QWidget *parent, const QString &base, NameDialogForm form) {
   Host::current().setValue(QStringLiteral("NewFolderBase"), base);
-  return askFolderWindow([parent] { frmNewDir::showModal(parent); }, QStringLiteral("NewFolderPath"));
+  return askFolderWindow([parent, form] { frmNewDir::showModal(parent, form); }, QStringLiteral("NewFolderPath"));
 }
 
 frmDirectoryInfo::frmDirectoryInfo(QWidget *parent, DirectoryInfoForm form) : QDialog(parent) {

@@ -123,7 +123,7 @@ class frmRenDir : public NameDialog, public ModalDriver<frmRenDir> {
 std::optional<QString> askRenameFolder(QWidget *parent, const QString &folder, NameDialogForm form = NameDialogForm::Suite);
 // frmNewDir below a folder: the new folder's path, nullopt when none was
 // made.
-std::optional<QString> askNewFolder(QWidget *parent, const QString &base);
+std::optional<QString> askNewFolder(QWidget *parent, const QString &base, NameDialogForm form = NameDialogForm::Suite);
 
 class frmDirectoryInfo : public QDialog, public ModalDriver<frmDirectoryInfo> {
  public:

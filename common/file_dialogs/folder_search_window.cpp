@@ -501,8 +501,12 @@ void frmDirSearch::cmdSearchForString_Click() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   List1->clear();
   rtfBox->clear();
-  ThisTxt->setText(QStringLiteral("Scanning branch:  ") + options_.branchRoot);
-  Txt1->setText(QStringLiteral("Looking for string:  \"") + text + u'"');
+  // The two programs word the search line each in its own way.
+  const bool hunter = options_.findFilesForm;
+  ThisTxt->setText((hunter ? QStringLiteral("Scanning branch:  ") : QStringLiteral("Scanning this branch:  ")) +
+                   options_.branchRoot);
+  Txt1->setText((hunter ? QStringLiteral("Looking for string:  \"") : QStringLiteral("Looking for this string:  \"")) +
+                text + u'"');
   running_ = true;
   stopCode_ = 0;
   QStringList found;

@@ -215,13 +215,21 @@ TEST_F(BranchFileCommandsTest, FindChecksRenameAndViewWorkOnTheCurrentRow) {
     key(w, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(w.model->checkedCount(), 0);
 
-    // F2 renames the file and the row.
-    frmRenFile::setRunner([](frmRenFile &r) {
+    // F2 renames the file and the row, in the file manager's rename window:
+    // the file's folder shown, the unchanged name refused.
+    QString shownFolder;
+    frmRenFile::setRunner([&](frmRenFile &r) {
+      if (r.Text3) shownFolder = r.Text3->text();
+      prompts().clear();
+      r.Text2->setText("b.rtf");
+      r.cmdAccept->click();
+      EXPECT_EQ(messages(), QStringList{"A file with this name exists in the current directory!\r\n\r\nb.rtf"});
       r.Text2->setText("renamed.rtf");
       r.cmdAccept->click();
     });
     current(w, root + "/b.rtf");
     key(w, Qt::Key_F2);
+    EXPECT_EQ(shownFolder, root);
     EXPECT_TRUE(QFileInfo::exists(root + "/renamed.rtf"));
     EXPECT_EQ(rowTexts(w, rowOf(w, root + "/renamed.rtf"))[1], "renamed.rtf");
 

@@ -210,7 +210,7 @@ void frmFileManager::RenameSelectedFile() {
   h.setValue(QStringLiteral("RenameOldName"), listModel->row(row).name);
   h.setValue(QStringLiteral("RenameNewName"), QString());
   h.DialogResult = 0;
-  frmRenFile::showModal(this);
+  frmRenFile::showModal(this, NameDialogForm::FileManager);
   const bool renamed = h.DialogResult == 1;
   h.DialogResult = 0;
   if (renamed) {
@@ -230,7 +230,7 @@ void frmFileManager::DuplicateSelectedFile() {
   h.setValue(QStringLiteral("DuplicateFolder"), dirList);
   h.setValue(QStringLiteral("DuplicateName"), listModel->row(row).name);
   h.DialogResult = 0;
-  frmDupFile::showModal(this);
+  frmDupFile::showModal(this, {}, NameDialogForm::FileManager);
   const bool made = h.DialogResult == 1;
   h.DialogResult = 0;
   if (made) RereadDir();
@@ -451,13 +451,13 @@ void frmFileManager::GoToShortTermFolder() {
 
 void frmFileManager::NewFolderInTree() {
   if (listing_ || CurrentFolder.isEmpty()) return;
-  if (const std::optional<QString> made = askNewFolder(this, CurrentFolder)) showFolderAfterChange(*made);
+  if (const std::optional<QString> made = askNewFolder(this, CurrentFolder, NameDialogForm::FileManager)) showFolderAfterChange(*made);
 }
 
 void frmFileManager::RenameCurrentFolder() {
   if (listing_ || CurrentFolder.isEmpty()) return;
   if (isDriveRoot(CurrentFolder) || QDir::cleanPath(CurrentFolder) == QLatin1String("/")) return;
-  if (const std::optional<QString> renamed = askRenameFolder(this, CurrentFolder)) showFolderAfterChange(*renamed);
+  if (const std::optional<QString> renamed = askRenameFolder(this, CurrentFolder, NameDialogForm::FileManager)) showFolderAfterChange(*renamed);
 }
 
 void frmFileManager::DeleteCurrentFolder(int kind) {

@@ -11,10 +11,15 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTreeWidgetItem>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "common/core/folder_tree.h"
+#include "common/core/host.h"
+#include "common/core/name_dialogs.h"
 #include "common/platform/system/message_box.h"
 #include "common/file_dialogs/folder_search_window.h"
 #include "common/testing/environment_override.h"
@@ -97,6 +102,44 @@ TEST_F(FolderToolsTest, CtrlMCopiesAndThenMovesTheTickedFolder) {
   EXPECT_EQ(Host::current().DialogResult, 1);
 }
 
+// The user ticks a folder by clicking its box in the left tree; every
+// folder node, also one read when its parent opens, shows that box.
+TEST_F(FolderToolsTest, CtrlMShowsATickBoxOnEveryLeftFolderAndAClickTicksIt) {
+  bool ran = false;
+  frmManipulateDirs::setRunner([&](frmManipulateDirs &w) {
+    ran = true;
+    w.show();
+    QApplication::processEvents();
+    w.SetLeftPath(path("texts"));
+    QTreeWidgetItem *texts = w.TreeView1->currentItem();
+    ASSERT_NE(texts, nullptr);
+    texts->setExpanded(true);
+    QApplication::processEvents();
+    QTreeWidgetItem *proj = nullptr;
+    for (int i = 0; i < texts->childCount(); ++i)
+      if (texts->child(i)->text(0) == QLatin1String("Proj")) proj = texts->child(i);
+    ASSERT_NE(proj, nullptr);
+    for (QTreeWidgetItem *shown : {texts, proj}) {
+      EXPECT_TRUE(shown->data(0, Qt::CheckStateRole).isValid()) << shown->text(0).toStdString();
+      EXPECT_TRUE(shown->flags() & Qt::ItemIsUserCheckable);
+    }
+    w.TreeView1->scrollToItem(proj);
+    QStyleOptionViewItem option;
+    option.initFrom(w.TreeView1->viewport());
+    option.rect = w.TreeView1->visualItemRect(proj);
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay |
+                      QStyleOptionViewItem::HasDecoration;
+    option.decorationSize = w.TreeView1->iconSize().isValid() ? w.TreeView1->iconSize() : QSize(16, 16);
+    option.text = proj->text(0);
+    const QRect box = w.TreeView1->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, w.TreeView1);
+    QTest::mouseClick(w.TreeView1->viewport(), Qt::LeftButton, {}, box.center());
+    EXPECT_EQ(w.checkedFolders(), QStringList{path("texts/Proj")});
+    w.close();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_M, Qt::ControlModifier);
+  EXPECT_TRUE(ran);
+}
+
 TEST_F(FolderToolsTest, CtrlMWithNothingTickedSaysSo) {
   frmManipulateDirs::setRunner([&](frmManipulateDirs &w) {
     action(&w, "mnuManip_Copy")->trigger();
@@ -123,6 +166,8 @@ TEST_F(FolderToolsTest, CtrlAltF11FindsAFolderAndCopiesItWithItsPath) {
     w.txtFindString->setText(QStringLiteral("Proj"));
     w.cmdSearchForString_Click();
     finds = w.finds();
+    EXPECT_EQ(w.ThisTxt->text(), QStringLiteral("Scanning this branch:  ") + root);
+    EXPECT_EQ(w.Txt1->text(), QStringLiteral("Looking for this string:  \"Proj\""));
     for (int i = 0; i < w.List1->count(); ++i)
       if (w.List1->item(i)->text() == path("texts/Proj")) w.List1->item(i)->setSelected(true);
     ASSERT_NE(action(&w, "mnuEdit_CopyDirs"), nullptr);
@@ -142,6 +187,50 @@ TEST_F(FolderToolsTest, CtrlAltF11FindsAFolderAndCopiesItWithItsPath) {
   EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("1 selected folders copied to this target:")))
       << prompts().messages.last().text.toStdString();
   EXPECT_EQ(window->settings.text(370), QStringLiteral("Proj"));
+}
+
+// The target window's "&New folder": a name that is there already is said
+// with the name and the window closes without a folder made; a name typed
+// with blanks around it makes the folder the path handed back names.
+TEST_F(FolderToolsTest, TheTargetWindowsNewFolderNamesAnExistingFolderAndMakesTheTrimmedName) {
+  QDir().mkpath(path("save/old"));
+  QStringList dialogTitles;
+  int newFolderResults = 0;
+  frmNewDir::setRunner([&](frmNewDir &w) {
+    dialogTitles << w.windowTitle();
+    w.Text2->setText(dialogTitles.size() == 1 ? QStringLiteral("old") : QStringLiteral(" fresh "));
+    w.AcceptName();
+    if (w.result() == QDialog::Accepted) ++newFolderResults;
+  });
+  frmDirDest::setRunner([&](frmDirDest &d) {
+    d.ShowTree(path("save"));
+    action(&d, "mnuNewFolder")->trigger();
+    EXPECT_EQ(Host::current().DialogResult, 0);
+    d.ShowTree(path("save"));
+    action(&d, "mnuNewFolder")->trigger();
+    action(&d, "mnuCancel")->trigger();
+  });
+  frmDirSearch::setRunner([&](frmDirSearch &w) {
+    w.show();
+    QApplication::processEvents();
+    w.txtFindString->setText(QStringLiteral("Proj"));
+    w.cmdSearchForString_Click();
+    for (int i = 0; i < w.List1->count(); ++i)
+      if (w.List1->item(i)->text() == path("texts/Proj")) w.List1->item(i)->setSelected(true);
+    action(&w, "mnuEdit_CopyDirs")->trigger();
+    w.close();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_F11, Qt::ControlModifier | Qt::AltModifier);
+  frmNewDir::setRunner({});
+  EXPECT_EQ(dialogTitles, (QStringList{QStringLiteral("Enter name for new directory"),
+                                       QStringLiteral("Enter name for new directory")}));
+  QStringList texts;
+  for (const auto &m : prompts().messages) texts << m.text;
+  EXPECT_TRUE(texts.contains(QStringLiteral("This directory already exists!\r\n\r\nold"))) << texts.join('|').toStdString();
+  EXPECT_EQ(newFolderResults, 1);
+  EXPECT_TRUE(QFileInfo(path("save/fresh")).isDir());
+  EXPECT_FALSE(QFileInfo::exists(path("save/ fresh ")));
+  EXPECT_EQ(QDir(path("save")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), (QStringList{"fresh", "old"}));
 }
 
 TEST_F(FolderToolsTest, TheFolderSearchRefusesATargetInsideTheSource) {

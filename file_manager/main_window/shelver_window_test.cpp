@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QGroupBox>
 #include <QLabel>
 #include <QItemSelectionModel>
 #include <QListWidget>
@@ -1830,6 +1831,38 @@ TEST_F(ShelverFileOpsTest, F2RenamesTheSelectedFile) {
   EXPECT_EQ(window->selectedNames(), QStringList{"memo.txt"});
 }
 
+
+// The list's rename (F2) and duplicate (Ctrl+Insert) windows are the file
+// manager's own: the rename shows the file's folder and refuses the
+// unchanged name, the duplicate's frames are " Current file " and
+// " Duplicate ".
+TEST_F(ShelverFileOpsTest, F2AndCtrlInsertOpenTheFileManagersNameWindows) {
+  start({root});
+  selectName("notes.txt");
+  QString folderShown;
+  QStringList said;
+  frmRenFile::setRunner([&](frmRenFile &r) {
+    if (r.Text3) folderShown = r.Text3->text();
+    r.Text2->setText("notes.txt");
+    r.cmdAccept->click();
+    for (const auto &m : prompts().messages) said << m.text;
+    r.reject();
+  });
+  keyOnList(Qt::Key_F2);
+  frmRenFile::setRunner({});
+  EXPECT_EQ(folderShown, root);
+  EXPECT_EQ(said, QStringList{"A file with this name exists in the current directory!\r\n\r\nnotes.txt"});
+  QStringList frames;
+  frmDupFile::setRunner([&](frmDupFile &d) {
+    for (const QGroupBox *box : d.findChildren<QGroupBox *>()) frames << box->title();
+    d.reject();
+  });
+  selectName("notes.txt");
+  QTest::keyClick(window->dirListView, Qt::Key_Insert, Qt::ControlModifier);
+  frmDupFile::setRunner({});
+  EXPECT_TRUE(frames.contains(QStringLiteral(" Current file ")) && frames.contains(QStringLiteral(" Duplicate ")))
+      << frames.join('|').toStdString();
+}
 
 // "&Date stamp for files" (Ctrl+Shift+F6) dates the selected files and
 // says how many of them took the date; a file gone meanwhile is named.

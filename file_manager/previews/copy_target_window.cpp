@@ -185,7 +185,7 @@ void frmCopy::Copy() {
 
 void frmCopy::NewFolder() {
   if (running_ || path_.isEmpty()) return;
-  const std::optional<QString> made = askNewFolder(this, path_);
+  const std::optional<QString> made = askNewFolder(this, path_, NameDialogForm::FileManager);
   if (!made) return;
   dirTree->FillDriveTree();
   SetTreePath(*made);

@@ -116,7 +116,7 @@ void frmBranchFiles::RenameCurrentFile() {
   h.setValue(QStringLiteral("RenameOldName"), r.name);
   h.setValue(QStringLiteral("RenameNewName"), QString());
   h.DialogResult = 0;
-  frmRenFile::showModal(this);
+  frmRenFile::showModal(this, NameDialogForm::FileManager);
   if (h.DialogResult == 1) {
     const QString now = h.value(QStringLiteral("RenameNewName")).toString();
     if (!now.isEmpty()) model->setName(row, now);

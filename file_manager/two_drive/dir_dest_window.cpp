@@ -163,7 +163,7 @@ void frmDirDest::NewFolder() {
   const QString base = txtFullPath->text();
   if (!QFileInfo(base).isDir()) return;
   const QString kept = QDir::currentPath();
-  askNewFolder(this, base);
+  askNewFolder(this, base, NameDialogForm::FileManager);
   ShowTree(QFileInfo(base).isDir() ? base : QFileInfo(base).path());
   QDir::setCurrent(kept);
 }
@@ -172,7 +172,7 @@ void frmDirDest::RenameFolder() {
   const QString folder = txtFullPath->text();
   if (!QFileInfo(folder).isDir()) return;
   const QString kept = QDir::currentPath();
-  const std::optional<QString> renamed = askRenameFolder(this, folder);
+  const std::optional<QString> renamed = askRenameFolder(this, folder, NameDialogForm::FileManager);
   ShowTree(renamed && QFileInfo(*renamed).isDir() ? *renamed : QFileInfo(folder).path());
   QDir::setCurrent(kept);
 }

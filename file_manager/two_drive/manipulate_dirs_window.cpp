@@ -176,13 +176,14 @@ frmManipulateDirs::frmManipulateDirs(ManipulateServices services, QWidget *paren
   outer->addWidget(lblTypeOfOp);
 
   // Every folder node of the left tree carries its tick box, however the
-  // tree came to read it.
+  // tree came to read it.  A tree item is tickable from birth but shows no
+  // box until it holds a check state, so the state is what is looked at.
   connect(TreeView1->model(), &QAbstractItemModel::rowsInserted, this,
           [this](const QModelIndex &parent, int first, int last) {
             QTreeWidgetItem *p = parent.isValid() ? static_cast<QTreeWidgetItem *>(parent.internalPointer()) : nullptr;
             for (int i = first; i <= last; ++i) {
               QTreeWidgetItem *item = p ? p->child(i) : TreeView1->topLevelItem(i);
-              if (!item || (item->flags() & Qt::ItemIsUserCheckable)) continue;
+              if (!item || item->data(0, Qt::CheckStateRole).isValid()) continue;
               item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
               item->setCheckState(0, Qt::Unchecked);
             }
