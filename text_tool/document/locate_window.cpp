@@ -605,7 +605,8 @@ void frmLocate::RunLocate() {
         at = start + std::max<qsizetype>(1, length);
       }
     }
-    if (done || !Check2->isChecked()) break;
+    // A window being closed ends the whole run, not only this text's scan.
+    if (done || closeAfterRun_ || !Check2->isChecked()) break;
     slot = slot % wb_.slotCount() + 1;
     if (slot == startSlot) break;
   }

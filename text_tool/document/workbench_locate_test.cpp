@@ -271,6 +271,23 @@ TEST_F(WorkbenchLocateTest, EscapeInARunThroughAllTextsLeavesOnlyTheTextBeingSea
   w->close();
 }
 
+// Closing during a run through all texts ends the whole run: the texts
+// after the one being searched are not searched behind a closing window.
+TEST_F(WorkbenchLocateTest, ClosingDuringARunThroughAllTextsSearchesNoFurtherText) {
+  QPointer<frmLocate> w = collectingOverManyWords({writeFile("b.txt", "one word, two word, three word")});
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(active()->Caption().endsWith(QStringLiteral("a.txt")));
+  w->Check2->setChecked(true);
+  QTimer::singleShot(0, w, [w] { w->close(); });
+  w->cmdLocate->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(!w || !w->isVisible());
+  int inB = 0;
+  for (const auto &f : frame->GLOBAL.LocateFinds)
+    if (f.slot != active()->Tag) ++inB;
+  EXPECT_EQ(inB, 0);
+}
+
 // "E&xit" (Ctrl+Q) or the close box during a collecting run: the run stops
 // and the window closes behind it, the finds so far kept.
 TEST_F(WorkbenchLocateTest, ClosingTheWindowDuringARunStopsItFirst) {
