@@ -163,10 +163,18 @@ QByteArray readIniFile(const QString &file, bool *tooLarge, bool *unread) {
   return bytes;
 }
 
+namespace {
+
+// An empty value is written as one blank.
+QByteArray iniEntryLine(const IniEntry &e) {
+  return encodeFileLine(e.key + QLatin1Char('=') + (e.value.isEmpty() ? QStringLiteral(" ") : e.value)) + "\r\n";
+}
+
+}  // namespace
+
 QByteArray iniSectionText(const QString &section, const QList<IniEntry> &entries) {
   QByteArray out = encodeFileLine(QLatin1Char('[') + section + QLatin1Char(']')) + "\r\n";
-  for (const IniEntry &e : entries)
-    out += encodeFileLine(e.key + QLatin1Char('=') + (e.value.isEmpty() ? QStringLiteral(" ") : e.value)) + "\r\n";
+  for (const IniEntry &e : entries) out += iniEntryLine(e);
   return out;
 }
 
@@ -181,9 +189,6 @@ QByteArray iniTextWithSection(const QByteArray &existing, const QString &section
   const auto sectionName = [](const QString &line) {
     const qsizetype close = line.indexOf(QLatin1Char(']'));
     return (close < 0 ? line.mid(1) : line.mid(1, close - 1)).trimmed();
-  };
-  const auto keyLine = [](const IniEntry &e) -> QByteArray {
-    return encodeFileLine(e.key + QLatin1Char('=') + (e.value.isEmpty() ? QStringLiteral(" ") : e.value)) + "\r\n";
   };
   // The profile functions change the first section of that name in place:
   // a key found there is replaced on its own line, a new one follows the
@@ -216,7 +221,7 @@ QByteArray iniTextWithSection(const QByteArray &existing, const QString &section
     const QString key = line.section(QLatin1Char('='), 0, 0).trimmed();
     for (qsizetype k = 0; k < entries.size(); ++k) {
       if (written[k] || entries[k].key.compare(key, Qt::CaseInsensitive) != 0) continue;
-      lines[i] = keyLine(entries[k]).chopped(1);
+      lines[i] = iniEntryLine(entries[k]).chopped(1);
       written[k] = true;
       break;
     }
@@ -225,7 +230,7 @@ QByteArray iniTextWithSection(const QByteArray &existing, const QString &section
     appendLine(lines[i]);
     if (i != lastKey) continue;
     for (qsizetype k = 0; k < entries.size(); ++k)
-      if (!written[k]) out += keyLine(entries[k]);
+      if (!written[k]) out += iniEntryLine(entries[k]);
   }
   return out;
 }

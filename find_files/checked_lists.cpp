@@ -55,9 +55,7 @@ void trashTickedEntries(QListWidget *list, bool confirm, const std::function<QSt
     }
     const QString path = pathOf(i);
     if (path.isEmpty()) continue;
-    // A row of a CSV list may name a folder: only files go to the trash
-    // here, never a folder whole.
-    if (const QFileInfo info(path); info.isDir() && !info.isSymLink()) {
+    if (namesFolder(path)) {
       msgBox(recycleBinFailureText(path, QStringLiteral("It is not a file but a folder.")), mb::OkOnly | mb::Exclamation);
       continue;
     }

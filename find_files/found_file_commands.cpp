@@ -179,9 +179,8 @@ void frmHunter::mnuRename_Click() {
   const QModelIndex current = ListView1->currentIndex();
   if (!current.isValid() || found_->isRemoved(current.row())) return;
   const int row = current.row();
-  // A row read from a CSV file may name a folder: files are renamed here.
-  if (const QFileInfo info(found_->fullPath(row)); info.isDir() && !info.isSymLink()) {
-    msgBox(QDir::toNativeSeparators(found_->fullPath(row)) + QStringLiteral(": not a file but a folder"),
+  if (const QString path = found_->fullPath(row); namesFolder(path)) {
+    msgBox(QDir::toNativeSeparators(path) + QStringLiteral(": not a file but a folder"),
            mb::OkOnly | mb::Exclamation);
     return;
   }
@@ -224,10 +223,7 @@ void frmHunter::mnuDeleteFiles_Click() {
       found_->markRemoved(rows[i]);
       continue;
     }
-    // A row read from a CSV file may name a folder, or give no name and so
-    // stand for its folder: files are deleted here, never a folder whole.
-    const QFileInfo info(paths[i]);
-    if (info.isDir() && !info.isSymLink()) {
+    if (namesFolder(paths[i])) {
       kept << QDir::toNativeSeparators(paths[i]) + QStringLiteral(": not a file but a folder");
       continue;
     }

@@ -1,6 +1,7 @@
 #include "find_files/found_files_model.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "common/core/dispatcher.h"
+#include "common/file_dialogs/file_dialog_contract.h"
 #include "common/platform/system/local_time.h"
 #include "common/platform/system/vb_format.h"
 
@@ -171,8 +173,12 @@ QString FoundFilesModel::key(int row) const {
 }
 
 QString joinFolderAndName(const QString &folder, const QString &name) {
-  if (folder.isEmpty() || folder.endsWith(QLatin1Char('/'))) return folder + name;
-  return folder + QLatin1Char('/') + name;
+  return folder.isEmpty() ? name : joinFolderName(folder, name);
+}
+
+bool namesFolder(const QString &path) {
+  const QFileInfo info(path);
+  return info.isDir() && !info.isSymLink();
 }
 
 QString FoundFilesModel::fullPath(int row) const { return joinFolderAndName(text(row, FolderColumn), text(row, NameColumn)); }

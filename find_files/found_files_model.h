@@ -43,6 +43,10 @@ struct ListRow {
 // Run together, the two would name another file.  An empty folder stays
 // empty: the row is a removed one.
 QString joinFolderAndName(const QString &folder, const QString &name);
+// A row read from a CSV file may name a folder (or give no name and so
+// stand for its folder): the commands on found files act on files only,
+// never on a folder whole.  A link to a folder is a file here.
+bool namesFolder(const QString &path);
 
 // The number a "Size" text stands for: its digits ("1,234" is 1234); an
 // empty text is 0.

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "common/platform/system/drives.h"
 #include "common/platform/system/positional_settings.h"
 #include "find_files/hunter_settings.h"
 
@@ -163,11 +164,8 @@ bool openCsvFile(const QString &path, const CsvFormat &format, QList<ListRow> *r
   // folder the program stands in: the commands on found files would act on
   // another file.  A Windows folder ("C:\Work\") is left as the list has it.
   const QDir listFolder = QFileInfo(path).absoluteDir();
-  const auto windowsForm = [](const QString &folder) {
-    return folder.contains(QLatin1Char('\\')) || (folder.size() >= 2 && folder[1] == QLatin1Char(':'));
-  };
   for (ListRow &row : *rows) {
-    if (row.folder.isEmpty() || !QDir::isRelativePath(row.folder) || windowsForm(row.folder)) continue;
+    if (row.folder.isEmpty() || !QDir::isRelativePath(row.folder) || isWindowsFormPath(row.folder)) continue;
     row.folder = QDir::cleanPath(listFolder.absoluteFilePath(row.folder)) + QLatin1Char('/');
   }
   return true;

@@ -17,11 +17,7 @@ namespace vh::chore {
 
 namespace {
 
-bool isWindowsForm(const QString &path) {
-  return path.contains(QLatin1Char('\\')) || (path.size() >= 2 && path[1] == QLatin1Char(':'));
-}
-
-QString nativeOf(const QString &path) { return isWindowsForm(path) ? nativeListPath(path) : path; }
+QString nativeOf(const QString &path) { return isWindowsFormPath(path) ? nativeListPath(path) : path; }
 
 bool isExistingFile(const QString &path) { return !path.isEmpty() && QFileInfo(nativeOf(path)).isFile(); }
 

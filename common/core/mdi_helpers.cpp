@@ -18,11 +18,20 @@ QMdiSubWindow *subWindowHolding(const QMdiArea *area, const QWidget *widget) {
   return nullptr;
 }
 
-void tileSubWindows(QMdiArea *area, Qt::Orientation stacking) {
-  if (!area) return;
+namespace {
+
+QList<QMdiSubWindow *> shownSubWindows(const QMdiArea *area) {
   QList<QMdiSubWindow *> shown;
-  for (QMdiSubWindow *sub : area->subWindowList())
-    if (sub->isVisible()) shown.append(sub);
+  if (area)
+    for (QMdiSubWindow *sub : area->subWindowList())
+      if (sub->isVisible()) shown.append(sub);
+  return shown;
+}
+
+}  // namespace
+
+void tileSubWindows(QMdiArea *area, Qt::Orientation stacking) {
+  const QList<QMdiSubWindow *> shown = shownSubWindows(area);
   if (shown.isEmpty()) return;
   const QSize room = area->viewport()->size();
   const int n = int(shown.size());
@@ -36,10 +45,7 @@ void tileSubWindows(QMdiArea *area, Qt::Orientation stacking) {
 }
 
 void cascadeSubWindows(QMdiArea *area) {
-  if (!area) return;
-  QList<QMdiSubWindow *> shown;
-  for (QMdiSubWindow *sub : area->subWindowList())
-    if (sub->isVisible()) shown.append(sub);
+  QList<QMdiSubWindow *> shown = shownSubWindows(area);
   if (shown.isEmpty()) return;
   // The active window comes last, in front, with every title bar showing
   // above it.

@@ -205,20 +205,11 @@ bool frmClipList::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void frmClipList::keepForNextOpening() {
+void frmClipList::done(int result) {
   keep();
   if (target_.keepPlace)
     target_.keepPlace({int(pixelsToTwips(x())), int(pixelsToTwips(y())), int(pixelsToTwips(width())),
                        int(pixelsToTwips(height()))});
-}
-
-void frmClipList::closeEvent(QCloseEvent *event) {
-  keepForNextOpening();
-  QDialog::closeEvent(event);
-}
-
-void frmClipList::done(int result) {
-  keepForNextOpening();
   QDialog::done(result);
 }
 

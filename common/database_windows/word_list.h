@@ -59,15 +59,13 @@ class frmClipList : public QDialog {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
-  void closeEvent(QCloseEvent *event) override;
-  // Esc on a button ends the dialog without a close event.
+  // Every way out (the close box and Esc reach it through reject()) keeps
+  // the list and the window's place for the next opening.
   void done(int result) override;
 
  private:
   void showCaption();
   void keep();
-  // The list and the window's place, for the next opening.
-  void keepForNextOpening();
   WordListTarget target_;
 };
 

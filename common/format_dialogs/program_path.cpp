@@ -28,8 +28,7 @@ bool programFileExists(const QString &path, QString *found) {
 
 QString ResolveProgramPath(const QString &programPath) {
   if (programPath.isEmpty()) return programPath;
-  const bool windowsForm = programPath.contains(QLatin1Char('\\')) ||
-                           (programPath.size() >= 2 && programPath[1] == QLatin1Char(':'));
+  const bool windowsForm = isWindowsFormPath(programPath);
   const QString native = windowsForm ? nativeListPath(programPath) : programPath;
   QString found;
   if (programFileExists(native, &found)) return found;

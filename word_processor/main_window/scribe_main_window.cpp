@@ -51,7 +51,6 @@
 #include "common/core/mini_texts.h"
 #include "common/core/single_instance.h"
 #include "common/core/mdi_helpers.h"
-#include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"

@@ -286,4 +286,8 @@ QString resolvePathCase(const QString &path) {
 
 QString nativeListPath(const QString &path) { return resolvePathCase(mapWindowsPath(path)); }
 
+bool isWindowsFormPath(const QString &path) {
+  return path.contains(QLatin1Char('\\')) || (path.size() >= 2 && path[1] == QLatin1Char(':'));
+}
+
 }  // namespace vh

@@ -106,5 +106,8 @@ QString mapWindowsPath(const QString &path);
 QString resolvePathCase(const QString &path);
 // mapWindowsPath, then resolvePathCase.
 QString nativeListPath(const QString &path);
+// A path written the Windows way: a backslash anywhere, or a drive colon
+// in second place ("C:", "E:\\texts").
+bool isWindowsFormPath(const QString &path);
 
 }  // namespace vh
