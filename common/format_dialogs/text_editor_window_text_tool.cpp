@@ -290,6 +290,9 @@ void frm_RTF_ASC::EditFile() {
   close();
   // The text stayed (its closing question was answered "&Cancel"): no edit.
   if (isVisible()) host.setValue(QStringLiteral("EditFileRequest"), 0);
+  // The file under the name it has now: saved as another while closing,
+  // that one is the file with the changes.
+  else host.setValue(QStringLiteral("TextWindowFile"), FilePath);
 }
 
 void frm_RTF_ASC::StoreToBuffers() {

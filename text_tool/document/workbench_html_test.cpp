@@ -85,6 +85,38 @@ TEST_F(WorkbenchHtmlTest, CtrlBCopiesTheSelectionAsHtmlAfterTheQuestion) {
   EXPECT_FALSE(QApplication::clipboard()->text().contains(QStringLiteral("second")));
 }
 
+// A bullet list as WordPad writes it: its items come out as list items, and
+// saved again the text keeps its list.
+TEST_F(WorkbenchHtmlTest, ABulletListBecomesListItemsAndStaysAListWhenSaved) {
+  start();
+  const QString file = writeFile(
+      "list.rtf",
+      "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 Symbol;}}\\f0\\fs24 x\\par\r\n"
+      "{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'B7}}\\fi-720\\li720 one\\par\r\n"
+      "{\\pntext\\f1\\'B7\\tab}two\\par\r\n\\pard after\\par}");
+  openEach({file});
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(box()->text(), QStringLiteral("x\r\none\r\ntwo\r\nafter"));
+  frmConversionParams::setRunner([](frmConversionParams &w) {
+    w.chkAddHeader->setChecked(false);
+    w.chk2BRtoP->setChecked(false);
+    w.chkSimpleToSmartQuotes->setChecked(false);
+    w.chkSpanOrFont->setChecked(true);
+    w.cmdOk->click();
+  });
+  box()->selectAll();
+  QTest::keyClick(box()->editor(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+  const QString html = QApplication::clipboard()->text();
+  EXPECT_TRUE(html.contains(QStringLiteral(">one</span></li>\r\n<li>"))) << html.toStdString();
+  EXPECT_FALSE(html.contains(QChar(0x2022))) << html.toStdString();
+
+  box()->setSelStart(0);
+  type(QStringLiteral("new "));
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_Save")));
+  const QByteArray saved = readFile("list.rtf");
+  EXPECT_EQ(saved.count("{\\pntext"), 2) << saved.constData();
+  EXPECT_TRUE(saved.contains("\\pnlvlblt")) << saved.constData();
+}
 
 // The parameters window shows in the user's control font.
 TEST_F(WorkbenchHtmlTest, TheParametersTakeTheUsersControlFont) {

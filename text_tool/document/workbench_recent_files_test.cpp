@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "common/core/launcher.h"
+#include "common/file_dialogs/file_pick.h"
+#include "common/format_dialogs/text_editor_window.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/topical_notes_window.h"
@@ -30,6 +32,8 @@ namespace {
 class WorkbenchRecentFilesTest : public WorkbenchTest {
  protected:
   void TearDown() override {
+    text_editor::frm_RTF_ASC::setRunner({});
+    setTextWindowPicker({});
     frmFileList::setRunner({});
     frmClipTmpWorkbench::setRunner({});
     frmNotifyTmpClip::setRunner({});
@@ -119,6 +123,57 @@ TEST_F(WorkbenchRecentFilesTest, F5ReopensTheChosenFilesAtTheirOwnCarets) {
     if (!w) continue;
     EXPECT_EQ(w->rtfRichTextBox1->selStart(), w->Caption() == a ? 5 : 12) << w->Caption().toStdString();
   }
+}
+
+// "&View file" shows a listed file in the secondary text window, and its
+// "&Edit file" (Ctrl+E) opens it in a document window: the file as saved
+// when closing saved it under another name.
+TEST_F(WorkbenchRecentFilesTest, EditFileInTheViewedFileOpensItInADocumentWindow) {
+  start();
+  const QString a = writeFile("t/a.txt", "first text");
+  const QString copy = path("t/copy.txt");
+  openEach({a});
+  ASSERT_TRUE(inSlot(1)->close());
+  ASSERT_EQ(openTexts(), 0);
+  frmFileList::setRunner([&](frmFileList &w) {
+    selectPath(w, a);
+    w.mnuViewFile->trigger();
+  });
+  const auto editWith = [](std::function<void(text_editor::frm_RTF_ASC &)> before) {
+    text_editor::frm_RTF_ASC::setRunner([before](text_editor::frm_RTF_ASC &w) {
+      // Modal, as the program shows it: the main window's keys wait.
+      w.setWindowModality(Qt::ApplicationModal);
+      w.show();
+      w.activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+      before(w);
+      QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_E, Qt::ControlModifier);
+      EXPECT_FALSE(w.isVisible());
+    });
+  };
+  editWith([](text_editor::frm_RTF_ASC &) {});
+  QTest::keyClick(frame.get(), Qt::Key_F5);
+  QApplication::processEvents();
+  ASSERT_EQ(openTexts(), 1);
+  EXPECT_EQ(active()->Caption(), a);
+  ASSERT_TRUE(active()->close());
+
+  // Changed, and saved as another file when the closing question asks.
+  closingAnswer = 1;
+  setTextWindowPicker([&copy](const TextWindowPick &) -> std::optional<QString> { return copy; });
+  editWith([](text_editor::frm_RTF_ASC &w) {
+    w.ThisTextCtrl->setSelStart(0);
+    QTest::keyClicks(w.ThisTextCtrl->editor(), QStringLiteral("new "));
+  });
+  QTest::keyClick(frame.get(), Qt::Key_F5);
+  QApplication::processEvents();
+  setTextWindowPicker({});
+  text_editor::frm_RTF_ASC::setRunner({});
+  EXPECT_EQ(closingQuestions, 1);
+  EXPECT_EQ(readFile("t/a.txt"), QByteArray("first text"));
+  ASSERT_EQ(openTexts(), 1);
+  EXPECT_EQ(active()->Caption(), copy);
+  EXPECT_EQ(active()->rtfRichTextBox1->text(), QStringLiteral("new first text"));
 }
 
 TEST_F(WorkbenchRecentFilesTest, AChosenFileGoneSinceIsNamedAndTheOthersStillOpen) {

@@ -163,8 +163,13 @@ TEST_F(TextWindowTest, SaveAsWritesANewNameAndEditFileHandsTheFileOn) {
   });
   // A rich text stays rich under any name.
   EXPECT_TRUE(readFile(fresh).startsWith("{\\rtf"));
-  EXPECT_EQ(Host::current().value(QStringLiteral("EditFileRequest")).toInt(), 1);
   EXPECT_EQ(Host::current().value(QStringLiteral("TextWindowFile")).toString(), fresh);
+  // "&Edit file" opens the file under its new name in a document window,
+  // once the open that showed the window has ended.
+  EXPECT_EQ(frame->GLOBAL.pendingOpens(), QStringList{fresh});
+  ASSERT_TRUE(QTest::qWaitFor([this] { return openTexts() == 1; }, 5000));
+  EXPECT_EQ(active()->Caption(), fresh);
+  EXPECT_EQ(Host::current().value(QStringLiteral("EditFileRequest")).toInt(), 0);
 }
 
 TEST_F(TextWindowTest, ToBuffersFillsTheProgramsBuffersInTurnAndFromBuffersTakesOneBack) {

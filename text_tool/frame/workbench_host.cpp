@@ -667,7 +667,18 @@ void WorkbenchHost::showTopicalNotes() {
 }
 
 
-void WorkbenchHost::showTextWindow() { text_editor::frm_RTF_ASC::showTextToolModal(&frame_); }
+void WorkbenchHost::showTextWindow() {
+  setValue(QStringLiteral("EditFileRequest"), 0);
+  text_editor::frm_RTF_ASC::showTextToolModal(&frame_);
+  // The file chooser takes an edit request itself; for every other window
+  // that showed the text, "&Edit file" opens the file in a document window.
+  if (!value(QStringLiteral("TextWindowCaller")).toString().isEmpty()) return;
+  const int request = value(QStringLiteral("EditFileRequest"), 0).toInt();
+  setValue(QStringLiteral("EditFileRequest"), 0);
+  if (request != 1) return;
+  const QString file = value(QStringLiteral("TextWindowFile")).toString();
+  if (!openFile(file)) ShowCannotLocate(file);
+}
 
 QList<LoadedDocumentInfo> WorkbenchHost::loadedDocuments() const { return frame_.GLOBAL.loadedDocuments(); }
 void WorkbenchHost::showClock() { frmShowTimer::showModal(ActiveModalOr(&frame_)); }

@@ -5,6 +5,10 @@
 // spacing, tab positions and table cell widths become Qt pixel values at
 // 96 dpi, that is twips / 15; font sizes (half-points in RTF) become
 // points.  Page size and margins stay in twips in PageSetup.
+//
+// Lists: a paragraph of a bullet or numbered list is written, and read, in
+// the rich-edit box's form ({\pntext ...} with {\*\pn ...}), so that any
+// reader keeps it a list item of its kind.
 
 #include <QByteArray>
 #include <QDateTime>

@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QTextLayout>
+#include <QTextList>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -1006,6 +1007,70 @@ TEST(RtfWrite, TextAfterAControlWordKeepsItsFirstCharacter)
         EXPECT_EQ(back.toPlainText().toStdString(), QString(start + start).toStdString());
         EXPECT_EQ(formatAt(back, 0).fontWeight(), QFont::Bold) << start.toStdString();
     }
+}
+
+// Bullets and numbers are the paragraphs' lists, not their text: saved and
+// read again, every item stays in its list of its kind, and the paragraphs
+// around them in none.
+TEST(RtfWrite, ListParagraphsKeepTheirListsAndKinds)
+{
+    const struct {
+        QTextListFormat::Style style;
+        QString shown;  // the number a reader without lists sees
+    } cases[] = {{QTextListFormat::ListDisc, QString()},      {QTextListFormat::ListDecimal, "2."},
+                 {QTextListFormat::ListLowerAlpha, "b."},     {QTextListFormat::ListUpperAlpha, "B."},
+                 {QTextListFormat::ListLowerRoman, "ii."},    {QTextListFormat::ListUpperRoman, "II."}};
+    for (const auto &c : cases) {
+        QTextDocument doc;
+        QTextCursor cursor(&doc);
+        cursor.insertText(QStringLiteral("before"));
+        cursor.insertBlock();
+        QTextListFormat format;
+        format.setStyle(c.style);
+        cursor.createList(format);
+        cursor.insertText(QStringLiteral("one"));
+        cursor.insertBlock();
+        cursor.insertText(QStringLiteral("two"));
+        cursor.insertBlock();
+        doc.findBlockByNumber(1).textList()->remove(cursor.block());
+        cursor.insertText(QStringLiteral("after"));
+        const QByteArray rtf = write(doc);
+        if (!c.shown.isEmpty())
+            EXPECT_TRUE(rtf.contains(QByteArray(QByteArray("{\\pntext ") + c.shown.toLatin1() + "\\tab}"))) << rtf.constData();
+        QTextDocument back;
+        readInto(back, rtf);
+        EXPECT_EQ(blockTexts(back).join('|'), QStringLiteral("before|one|two|after"));
+        const QTextList *list = back.findBlockByNumber(1).textList();
+        ASSERT_NE(list, nullptr) << int(c.style);
+        EXPECT_EQ(list->format().style(), c.style);
+        EXPECT_EQ(back.findBlockByNumber(2).textList(), list);
+        EXPECT_EQ(back.findBlockByNumber(0).textList(), nullptr);
+        EXPECT_EQ(back.findBlockByNumber(3).textList(), nullptr);
+        EXPECT_EQ(write(back).toStdString(), rtf.toStdString());
+    }
+}
+
+// A bullet list as the rich-edit box writes it, with a numbered list right
+// behind it: two lists, and no bullet or tab left in the text.
+TEST(RtfRead, RichEditListsBecomeListsOfTheirKind)
+{
+    QTextDocument doc;
+    readInto(doc, "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Symbol;}}\\pard x\\par\r\n"
+                  "{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'B7}}\\fi-720\\li720 one\\par\r\n"
+                  "{\\pntext\\f1\\'B7\\tab}two\\par\r\n"
+                  "\\pard{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta .}}first\\par\r\n"
+                  "\\pard after\\par}");
+    EXPECT_EQ(blockTexts(doc).join('|'), QStringLiteral("x|one|two|first|after"));
+    const QTextList *bullets = doc.findBlockByNumber(1).textList();
+    ASSERT_NE(bullets, nullptr);
+    EXPECT_EQ(bullets->format().style(), QTextListFormat::ListDisc);
+    EXPECT_EQ(doc.findBlockByNumber(2).textList(), bullets);
+    const QTextList *numbers = doc.findBlockByNumber(3).textList();
+    ASSERT_NE(numbers, nullptr);
+    EXPECT_NE(numbers, bullets);
+    EXPECT_EQ(numbers->format().style(), QTextListFormat::ListDecimal);
+    EXPECT_EQ(doc.findBlockByNumber(0).textList(), nullptr);
+    EXPECT_EQ(doc.findBlockByNumber(4).textList(), nullptr);
 }
 
 // Once written, a document is written the same way again: nothing drifts

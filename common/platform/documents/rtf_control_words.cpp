@@ -17,7 +17,7 @@ constexpr NamedWord kWords[] = {
     {"object", Word::object}, {"nesttableprops", Word::nesttableprops}, {"footnote", Word::footnote},
     {"header", Word::header}, {"headerl", Word::headerl}, {"headerr", Word::headerr}, {"headerf", Word::headerf},
     {"footer", Word::footer}, {"footerl", Word::footerl}, {"footerr", Word::footerr}, {"footerf", Word::footerf},
-    {"info", Word::info}, {"revtbl", Word::revtbl}, {"vhlinkfield", Word::vhlinkfield},
+    {"info", Word::info}, {"revtbl", Word::revtbl}, {"pntext", Word::pntext}, {"pn", Word::pn}, {"vhlinkfield", Word::vhlinkfield},
     {"formfield", Word::formfield}, {"vhsignature", Word::vhsignature},
 
     {"stylesheet", Word::stylesheet},
@@ -52,6 +52,8 @@ constexpr NamedWord kWords[] = {
     {"qj", Word::qj}, {"li", Word::li}, {"ri", Word::ri}, {"fi", Word::fi}, {"sb", Word::sb}, {"sa", Word::sa},
     {"sl", Word::sl}, {"slmult", Word::slmult}, {"pagebb", Word::pagebb}, {"tqr", Word::tqr}, {"tqc", Word::tqc},
     {"tqdec", Word::tqdec}, {"tx", Word::tx}, {"tb", Word::tb},
+    {"pnlvlblt", Word::pnlvlblt}, {"pnlvlbody", Word::pnlvlbody}, {"pndec", Word::pndec}, {"pnlcltr", Word::pnlcltr},
+    {"pnucltr", Word::pnucltr}, {"pnlcrm", Word::pnlcrm}, {"pnucrm", Word::pnucrm},
     {"absw", Word::absw}, {"absh", Word::absh}, {"dxfrtext", Word::dxfrtext}, {"dfrmtxtx", Word::dfrmtxtx},
     {"dfrmtxty", Word::dfrmtxty},
 

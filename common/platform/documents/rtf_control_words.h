@@ -12,6 +12,8 @@ enum class Word : uint8_t {
     // destinations read
     fonttbl, colortbl, pict, field, fldinst, fldrslt, shppict, result, object, nesttableprops,
     footnote, header, headerl, headerr, headerf, footer, footerl, footerr, footerf, info, revtbl,
+    // a list paragraph as the rich-edit box writes it: its number text, its numbering
+    pntext, pn,
     // the text control's mark on a link field's instruction, read only there
     vhlinkfield,
     // a form field's data in its instruction; the text control's signature field
@@ -32,6 +34,8 @@ enum class Word : uint8_t {
     revised, deleted, revauth, revauthdel, revdttm, revdttmdel,
     // paragraphs
     pard, intbl, ql, qc, qr, qj, li, ri, fi, sb, sa, sl, slmult, pagebb, tqr, tqc, tqdec, tx, tb,
+    // the kinds of numbering of a list paragraph
+    pnlvlblt, pnlvlbody, pndec, pnlcltr, pnucltr, pnlcrm, pnucrm,
     // the frame a paragraph stands in
     absw, absh, dxfrtext, dfrmtxtx, dfrmtxty,
     // structure and special characters

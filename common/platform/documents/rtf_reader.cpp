@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QStringDecoder>
 #include <QTextCursor>
+#include <QTextList>
 #include <QTextDocument>
 #include <QPointer>
 #include <QTextTable>
@@ -48,7 +49,7 @@ constexpr int kMaxWordLetters = 32;
 
 int clampTwips(int v) { return std::clamp(v, -kMaxTwips, kMaxTwips); }
 
-enum class Dest : unsigned char { Text, Skip, FontTable, ColorTable, Picture, FieldInstruction, NestedRowProperties, Info, InfoText, InfoTime, RevisionTable };
+enum class Dest : unsigned char { Text, Skip, FontTable, ColorTable, Picture, FieldInstruction, NestedRowProperties, Info, InfoText, InfoTime, RevisionTable, ListNumbering };
 
 enum Underline : unsigned char { UlNone, UlSingle, UlDouble, UlWords, UlThick, UlDotted, UlDash, UlDashDot, UlDashDotDot, UlWave };
 
@@ -422,6 +423,14 @@ private:
 
     // paragraph and table structure
     bool pendingPar_ = false;
+    // A list paragraph as the rich-edit box writes it: a {\pntext} group of
+    // its number and a {\*\pn} group of its kind, which holds up to \pard.
+    bool listItem_ = false;
+    QTextListFormat::Style listStyle_ = QTextListFormat::ListDisc;
+    void applyListItem();
+    // Enters a destination read only in the text; elsewhere its group is
+    // skipped and false returned.
+    bool enterDestination(Dest dest);
     bool contentInBlock_ = false;
     bool pageBreakNext_ = false;
     int sectionNext_ = 0, sectionHere_ = 0;
@@ -539,8 +548,11 @@ ReadResult Reader::run(const QByteArray &rtf)
     result_.info.modified = infoTime(1);
     // An unended last paragraph takes the properties in force at the end;
     // an ended one has had its own already.
-    if (!pendingPar_ && !pendingCell_ && !rowEnded_ && (contentInBlock_ || wholeDocument_))
+    if (!pendingPar_ && !pendingCell_ && !rowEnded_ && (contentInBlock_ || wholeDocument_)) {
         applyBlockFormat();
+        if (listItem_)
+            applyListItem();
+    }
     for (const QPointer<QTextTable> &table : tablesMade_)
         applyTableGeometry(table);
     return result_;
@@ -881,6 +893,17 @@ void Reader::controlWord()
     case Dest::Skip:
     case Dest::Info:
         return;
+    case Dest::ListNumbering:
+        switch (word) {
+        case Word::pnlvlblt: listStyle_ = QTextListFormat::ListDisc; break;
+        case Word::pndec: listStyle_ = QTextListFormat::ListDecimal; break;
+        case Word::pnlcltr: listStyle_ = QTextListFormat::ListLowerAlpha; break;
+        case Word::pnucltr: listStyle_ = QTextListFormat::ListUpperAlpha; break;
+        case Word::pnlcrm: listStyle_ = QTextListFormat::ListLowerRoman; break;
+        case Word::pnucrm: listStyle_ = QTextListFormat::ListUpperRoman; break;
+        default: break;
+        }
+        return;
     case Dest::RevisionTable:
         if (word == Word::u || word == Word::uc)
             textWord(word, has, v);
@@ -1145,20 +1168,38 @@ bool Reader::tableWord(Word word, int v)
     }
 }
 
+bool Reader::enterDestination(Dest dest)
+{
+    if (st_.dest != Dest::Text) {
+        skipRestOfGroup();
+        return false;
+    }
+    flushBytes();
+    st_.dest = dest;
+    return true;
+}
+
 bool Reader::destination(Word word)
 {
     switch (word) {
+    case Word::pntext:
+        // The number or bullet the list shows: the list draws its own.
+        if (st_.dest == Dest::Text && !noteDepth_) {
+            flushBytes();
+            listItem_ = true;
+        }
+        skipRestOfGroup();
+        return true;
+    case Word::pn:
+        enterDestination(Dest::ListNumbering);
+        return true;
     case Word::fonttbl:
         st_.dest = Dest::FontTable;
         fontBeingRead_ = -1;
         return true;
     case Word::revtbl:
-        if (st_.dest != Dest::Text) {
-            skipRestOfGroup();
+        if (!enterDestination(Dest::RevisionTable))
             return true;
-        }
-        flushBytes();
-        st_.dest = Dest::RevisionTable;
         revisionAuthors_.clear();
         revisionAuthorBeingRead_.clear();
         formatsChanged();
@@ -1168,12 +1209,8 @@ bool Reader::destination(Word word)
         red_ = green_ = blue_ = -1;
         return true;
     case Word::pict:
-        if (st_.dest != Dest::Text) {
-            skipRestOfGroup();
+        if (!enterDestination(Dest::Picture))
             return true;
-        }
-        flushBytes();
-        st_.dest = Dest::Picture;
         picture_ = Picture();
         picture_.depth = int(stack_.size());
         return true;
@@ -1195,12 +1232,7 @@ bool Reader::destination(Word word)
             keepRaw(QByteArrayLiteral("\\chatn "));
         return true;
     case Word::info:
-        if (st_.dest != Dest::Text) {
-            skipRestOfGroup();
-            return true;
-        }
-        flushBytes();
-        st_.dest = Dest::Info;
+        enterDestination(Dest::Info);
         return true;
     case Word::title:
     case Word::subject:
@@ -1281,12 +1313,7 @@ bool Reader::destination(Word word)
     case Word::object:
         return true;
     case Word::nesttableprops:
-        if (st_.dest != Dest::Text) {
-            skipRestOfGroup();
-            return true;
-        }
-        flushBytes();
-        st_.dest = Dest::NestedRowProperties;
+        enterDestination(Dest::NestedRowProperties);
         return true;
     case Word::footnote: openNote(NoteKind::Footnote); return true;
     case Word::header: openNote(NoteKind::Header); return true;
@@ -1446,7 +1473,10 @@ bool Reader::paragraphWord(Word w, bool has, int v)
 {
     ParaState &p = st_.para;
     switch (w) {
-    case Word::pard: p = ParaState(); return true;
+    case Word::pard:
+        p = ParaState();
+        listStyle_ = QTextListFormat::ListDisc;
+        return true;
     case Word::intbl: p.inTable = true; return true;
     case Word::ql: case Word::qc: case Word::qr: case Word::qj:
         p.alignment = w == Word::qc ? Qt::AlignHCenter : w == Word::qr ? Qt::AlignRight
@@ -1558,6 +1588,7 @@ void Reader::text(const char *from, const char *to, bool plain)
         return;
     case Dest::Skip:
     case Dest::NestedRowProperties:
+    case Dest::ListNumbering:
         return;
     }
 }
@@ -1874,6 +1905,35 @@ void Reader::applyBlockFormat()
     sectionHere_ = 0;
 }
 
+// The paragraph at the cursor joins the list of the paragraph before it
+// when that one is of its kind, or begins a list; any other paragraph
+// stands in none.
+void Reader::applyListItem()
+{
+    QTextBlock block = cursor_.block();
+    const bool item = listItem_;
+    listItem_ = false;
+    QTextList *own = block.textList();
+    if (!item) {
+        if (own)
+            own->remove(block);
+        return;
+    }
+    if (own && own->format().style() == listStyle_)
+        return;
+    if (own)
+        own->remove(block);
+    const QTextBlock before = block.previous();
+    QTextList *previous = before.isValid() ? before.textList() : nullptr;
+    if (previous && previous->format().style() == listStyle_) {
+        previous->add(block);
+        return;
+    }
+    QTextListFormat format;
+    format.setStyle(listStyle_);
+    cursor_.createList(format);
+}
+
 void Reader::endParagraph()
 {
     flushBytes();
@@ -1895,6 +1955,7 @@ void Reader::endBlock()
     pendingSeparator_ = 0;
     beginContent();
     applyBlockFormat();
+    applyListItem();
     contentInBlock_ = false;
     cellGuess_ = CellGuess::Unknown;
 }

@@ -124,7 +124,8 @@ QString documentToHtml(const QTextDocument &document, const HtmlConversionOption
     w.closeTo(0);
     if (aligned) w.out() += QStringLiteral("</td></tr></table>");
     const bool last = block == end;
-    if (listed) w.out() += QStringLiteral("</li>") + lineEnd;
+    // The text's one closing line end follows the last item.
+    if (listed) w.out() += QStringLiteral("</li>") + (last ? QString() : lineEnd);
     else if (!last) w.out() += QStringLiteral("<br>") + lineEnd;
     if (last) break;
   }

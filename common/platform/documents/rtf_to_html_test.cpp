@@ -68,6 +68,19 @@ TEST(RtfToHtml, FontsByNumberColoursAndSizes) {
                            "</HEAD>\r\n<BODY>\r\nx\r\n</BODY>\r\n</HTML>\r\n"));
 }
 
+TEST(RtfToHtml, RichEditListParagraphsBecomeListItems) {
+  // The bullet list as the rich-edit box writes it: the bullet and its tab
+  // are the list's own, not text; a later item repeats only the bullet.
+  const QByteArray bullets =
+      "\\pard x\\par\r\n{\\pntext\\f0\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf0\\pnindent0{\\pntxtb\\'B7}}"
+      "\\fi-720\\li720 one\\par\r\n{\\pntext\\f0\\'B7\\tab}two\\par\r\n\\pard after\\par";
+  EXPECT_EQ(rtfToHtml(rtf(bullets), noFonts()), QStringLiteral("x<br>\r\n<li>one</li>\r\n<li>two</li>\r\nafter\r\n"));
+  const QByteArray numbers =
+      "{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pndec\\pnstart1\\pnindent0{\\pntxta .}}first\\par\r\n"
+      "{\\pntext 2.\\tab}second\\par";
+  EXPECT_EQ(rtfToHtml(rtf(numbers), noFonts()), QStringLiteral("<li>first</li>\r\n<li>second</li>\r\n"));
+}
+
 TEST(RtfToHtml, PostProcessingOfBreaksAndQuotes) {
   EXPECT_EQ(doubleBreaksToParagraphs(QStringLiteral("a<br>\r\n<br>\r\nb")), QStringLiteral("a\r\n<p>\r\nb"));
   EXPECT_EQ(straightToSmartQuotes(QStringLiteral("\"a\" it's <span style=\"x\">'b'</span>")),

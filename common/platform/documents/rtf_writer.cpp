@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
 #include <QUrl>
 
@@ -43,6 +44,7 @@ private:
     void table(const QTextTable *table);
     void block(const QTextBlock &block, bool inTable, bool last);
     void paragraphFormat(const QTextBlockFormat &f, bool inTable);
+    void listItem(const QTextList &list, const QTextBlock &block);
     void charFormat(const QTextCharFormat &f);
     void text(const QString &s, bool noteEnd = false);
     void image(const QTextImageFormat &f);
@@ -505,9 +507,36 @@ qint64 noteOf(const QTextCharFormat &f)
     return kind > 0 ? qint64(kind) << 32 | quint32(f.intProperty(kNoteSerialProperty)) : 0;
 }
 
+// A list paragraph in the rich-edit box's form: the number the paragraph
+// shows for readers that know no lists, and the list's kind.
+void Writer::listItem(const QTextList &list, const QTextBlock &block)
+{
+    const QTextListFormat::Style style = list.format().style();
+    const char *kind = nullptr;
+    switch (style) {
+    case QTextListFormat::ListDecimal: kind = "\\pndec"; break;
+    case QTextListFormat::ListLowerAlpha: kind = "\\pnlcltr"; break;
+    case QTextListFormat::ListUpperAlpha: kind = "\\pnucltr"; break;
+    case QTextListFormat::ListLowerRoman: kind = "\\pnlcrm"; break;
+    case QTextListFormat::ListUpperRoman: kind = "\\pnucrm"; break;
+    default: break;
+    }
+    if (!kind) {
+        put("{\\pntext\\bullet\\tab}{\\*\\pn\\pnlvlblt\\pnindent0{\\pntxtb\\bullet}}");
+        return;
+    }
+    const QByteArray number = list.itemText(block).toLatin1();
+    QByteArray group = "{\\pntext " + number + "\\tab}{\\*\\pn\\pnlvlbody";
+    group += kind;
+    group += "\\pnstart1\\pnindent0{\\pntxta .}}";
+    put(group);
+}
+
 void Writer::block(const QTextBlock &b, bool inTable, bool last)
 {
     paragraphFormat(b.blockFormat(), inTable);
+    if (const QTextList *list = b.textList())
+        listItem(*list, b);
     QList<QTextFragment> fragments;
     for (auto it = b.begin(); !it.atEnd(); ++it)
         fragments << it.fragment();
