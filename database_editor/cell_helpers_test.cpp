@@ -401,5 +401,19 @@ TEST_F(CellHelpersTest, TheLocateWindowLimitsTheSearchToAFieldAndSharesTheHistor
   EXPECT_TRUE(frame->LocateFieldName.isEmpty());
 }
 
+// The number pad's Enter starts the search as Enter does.
+TEST_F(CellHelpersTest, TheNumberPadsEnterLocatesLikeEnter) {
+  TableWindow *t = people();
+  ASSERT_TRUE(t);
+  moveTo(t, 0, 0);
+  frmLocate::setRunner([](frmLocate &w) {
+    w.LocString->setText(QStringLiteral("Aarau"));
+    QTest::keyClick(w.LocString, Qt::Key_Enter, Qt::KeypadModifier);
+  });
+  ASSERT_TRUE(trigger("mnuSearch_Locate"));
+  EXPECT_EQ(t->grdDataGrid->Bookmark(), 2);
+  EXPECT_EQ(frame->settings.text(line::LocateText), QStringLiteral("Aarau"));
+}
+
 }  // namespace
 }  // namespace vh::vault::test

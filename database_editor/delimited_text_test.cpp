@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "common/database_windows/export_dialogs.h"
+#include "common/format_dialogs/tree_help_window.h"
+#include "common/platform/system/suite_paths.h"
 #include "database_editor/delimited_text.h"
 #include "database_editor/test_vault.h"
 
@@ -241,6 +243,34 @@ TEST_F(VaultTest, TheExportSettingsAreKeptAndANoughtSizeIsIgnored) {
 
 namespace vh::vault::test {
 namespace {
+
+// The export settings' "&Help" shows the program's help text.
+TEST_F(VaultTest, TheExportSettingsHelpShowsTheProgramsHelpText) {
+  start();
+  ASSERT_TRUE(frame->OpenTable(sample()));
+  const QString help = QDir(programFolder()).filePath(QStringLiteral("VH_Vault_Help.rtf"));
+  QFile f(help);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("{\\rtf1\\ansi Export\\par Records to text.}");
+  f.close();
+  QStringList shown;
+  frmTreeHelp::setRunner([&shown](frmTreeHelp &w) { shown << w.helpFile; });
+  frmCommandLine::setRunner([](frmCommandLine &w) {
+    w.cmdHelp->click();
+    w.cmdOk->click();
+  });
+  frmExpType::setRunner([](frmExpType &w) {
+    w.cmdSettings->click();
+    w.cmdCancel->click();
+  });
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuEdit_Export"));
+  frmExpType::setRunner(nullptr);
+  frmCommandLine::setRunner(nullptr);
+  frmTreeHelp::setRunner({});
+  EXPECT_EQ(shown, QStringList{help});
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
 
 TEST_F(VaultTest, SelectedRowsAndColumnsGoToTheClipboardWithTheTypedDelimiter) {
   start();

@@ -147,7 +147,10 @@ void frmLocate::reject() {
 bool frmLocate::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   auto *key = static_cast<QKeyEvent *>(event);
-  if (watched == LocString && key->modifiers() == Qt::NoModifier) {
+  // The number pad's Enter is the Enter key here; only Shift, Ctrl and Alt
+  // make a key another one.
+  const Qt::KeyboardModifiers held = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  if (watched == LocString && held == Qt::NoModifier) {
     switch (key->key()) {
       case Qt::Key_F3: Check1->toggle(); return true;
       case Qt::Key_F6: Check2->toggle(); return true;

@@ -11,6 +11,10 @@
 #include "database_editor/scratchpad_window.h"
 #include "database_editor/smart_quotes_window.h"
 #include "common/text_windows/character_table.h"
+#include "common/format_dialogs/tab_width_dialog.h"
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include "common/text_windows/make_table_window.h"
 #include "common/text_windows/shapes_symbols_window.h"
 #include <QListWidget>
@@ -352,6 +356,40 @@ TEST_F(ScratchpadTest, F6PutsTheCharacterTablesPickAtTheCaret) {
   frmASCIIBox::setRunner({});
   EXPECT_EQ(pad->TXTextControl1->text(), QStringLiteral("a\u00DFb"));
   EXPECT_EQ(pad->ScratchpadAltered, 1);
+}
+
+// Ctrl+T: "&Apply" sets the stops and keeps the window for the next
+// selection; "E&xit" takes the typed width for the next opening.
+TEST_F(ScratchpadTest, SetTabsAppliesWithTheWindowOpenAndExitKeepsTheTypedWidth) {
+  frmScratchpad *pad = open();
+  TextControl &t = *pad->TXTextControl1;
+  t.setText(QStringLiteral("a\tb"));
+  t.selectAll();
+  bool openAfterApply = false;
+  QStringList shown;
+  frmTabWidth::setRunner([&](frmTabWidth &w) {
+    w.show();
+    for (QWidget *c : w.findChildren<QWidget *>())
+      if (c->isVisibleTo(&w) && (qobject_cast<QCheckBox *>(c) || qobject_cast<QPushButton *>(c)))
+        shown << c->objectName();
+    w.txtTabWidth->setText(QStringLiteral("851"));
+    w.cmdApply->click();
+    openAfterApply = w.isVisible();
+    w.txtTabWidth->setText(QStringLiteral("1134"));
+    w.cmdExit->click();
+  });
+  QAction *tabs = pad->action("mnuFormat_Tabs");
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_EQ(tabs->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
+  tabs->trigger();
+  frmTabWidth::setRunner({});
+  EXPECT_TRUE(openAfterApply);
+  shown.sort();
+  EXPECT_EQ(shown, QStringList({"chkDeleteTabs", "cmdApply", "cmdExit"}));
+  EXPECT_EQ(pad->TabWidth, 1134);
+  t.setSelStart(0);
+  t.setTabCurrent(2);
+  EXPECT_EQ(t.currentTabPos(), 2 * 851);  // applied; Exit sets no stops
 }
 
 // "&Print current text" (Ctrl+P) prints the range the print dialog gives;

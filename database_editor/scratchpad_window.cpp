@@ -227,7 +227,11 @@ void frmScratchpad::buildMenus() {
   command(format, "mnuFormat_Bullets", QStringLiteral("Bulltets and &numbering"), QStringLiteral("Ctrl+F5"),
           altered([this, t] { BulletsNumberingDialog::run(*t, this); }));
   command(format, "mnuFormat_Tabs", QStringLiteral("Set &tabs"), QStringLiteral("Ctrl+T"),
-          altered([this, t] { frmTabWidth::showModal(*t, TabWidth, this); }));
+          altered([this, t] {
+            setTabWidthApplyStaysOpen(true);
+            frmTabWidth::showModal(*t, TabWidth, this);
+            setTabWidthApplyStaysOpen(false);
+          }));
 
   QMenu *insert = menuBar->addMenu(QStringLiteral("&Insert"));
   command(insert, "mnuInsert_DateTime", QStringLiteral("Insert &date / time"), QStringLiteral("Ctrl+D"),

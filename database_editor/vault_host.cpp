@@ -2,7 +2,10 @@
 
 #include <QFileInfo>
 
+#include <QPushButton>
+
 #include "common/core/control_helpers.h"
+#include "common/database_windows/export_dialogs.h"
 #include "common/core/rename_window.h"
 #include "common/text_windows/text_windows_host.h"
 #include "common/text_windows/clock_window.h"
@@ -59,10 +62,16 @@ VaultHost::VaultHost(VaultFrame &frame) : frame_(frame) {
   installVaultFileDialog(&frame_.settings, &frame_.RecordTextValuesOnly);
   setOpenTableCheck([this](const QString &path) { return frame_.holdsTableFile(path); });
   setHeldTables([this](const QString &path) { return frame_.heldTable(path); });
+  // The export settings' "&Help" is the program's help text.
+  frmCommandLine::setPreparer([](frmCommandLine &w) {
+    QObject::disconnect(w.cmdHelp, &QPushButton::clicked, nullptr, nullptr);
+    QObject::connect(w.cmdHelp, &QPushButton::clicked, &w, [&w] { ShowHelpText(&w); });
+  });
 }
 
 VaultHost::~VaultHost() {
   setHeldTables(nullptr);
+  frmCommandLine::setPreparer(nullptr);
   removeVaultFileDialog();
 }
 

@@ -72,6 +72,15 @@ constexpr int kInchTwips = 1440, kCentimetreTwips = 567;
 }  // namespace
 
 void setTabWidthEnterCloses(bool on) { enterCloses() = on; }
+
+namespace {
+bool &applyStaysOpen() {
+  static bool on = false;
+  return on;
+}
+}  // namespace
+
+void setTabWidthApplyStaysOpen(bool on) { applyStaysOpen() = on; }
 void setTabWidthTextToolVariant(bool on) { textToolVariant() = on; }
 
 const QList<int> &tabWidthsCm() {
@@ -178,6 +187,11 @@ frmTabWidth::frmTabWidth(TextControl &target, int &tabWidth, QWidget *parent)
     chkUndoIndents->setChecked(false);
     lstTabType->setCurrentRow(0);
   }
+  if (applyStaysOpen()) {
+    for (QWidget *w : std::initializer_list<QWidget *>{chkUndoIndents, chkDefault, cmdShow, cmdUnits}) w->hide();
+    chkUndoIndents->setChecked(false);
+    chkDefault->setChecked(false);
+  }
   layout->addLayout(buttons);
   connect(chkDeleteTabs, &QCheckBox::toggled, this,
           [](bool on) { Host::current().keepValue(QStringLiteral("DeleteTabsFirst"), on ? 1 : 0); });
@@ -235,12 +249,12 @@ frmTabWidth::frmTabWidth(TextControl &target, int &tabWidth, QWidget *parent)
   connect(cmdApply, &QPushButton::clicked, this, [this] {
     if (!ApplyTabs()) return;
     if (lblUnits) Host::current().DialogResult = 1;
-    accept();
+    if (!applyStaysOpen()) accept();
   });
   connect(cmdExit, &QPushButton::clicked, this, [this] {
     // Only a width kept as the default is taken on the way out; one that is
     // no width leaves the one the caller had.
-    if (chkDefault->isChecked() || exitTakesTyped())
+    if (chkDefault->isChecked() || exitTakesTyped() || applyStaysOpen())
       if (const int w = tabWidthFromText(txtTabWidth->text()); w > 0 && w <= widestTab(target_)) tabWidth_ = w;
     accept();
   });

@@ -105,6 +105,11 @@ void setTabWidthExitTakesTypedWidth(bool on);
 // A program whose window closes once Enter in the width box has applied
 // the width sets this once at its start (default off).
 void setTabWidthEnterCloses(bool on);
+// The database editor's window: "&Apply" sets the stops and leaves the
+// window open for the next selection, "E&xit" takes a good typed width as
+// the width, and the window has only the clearing of stops beside its
+// lists (no indents, default width, showing of stops or units).
+void setTabWidthApplyStaysOpen(bool on);
 
 // frmSetTabType: a left tab turned into a right tab and back, on the
 // caller's control, with the stops at multiples of the tab width.
