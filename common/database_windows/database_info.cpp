@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/database_windows/export_dialogs.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/vb_format.h"
 
@@ -15,12 +16,14 @@ namespace vh {
 
 frmDBInfo::frmDBInfo(const QStringList &lines, QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmDBInfo"));
-  setWindowTitle(QStringLiteral("Database information"));
+  const DatabaseProgram program = exportChoices().program;
+  setWindowTitle(program == DatabaseProgram::Vault ? QStringLiteral("Info on database and text")
+                                                   : QStringLiteral("Database information"));
   auto *layout = new QVBoxLayout(this);
   lblInfo = objectNamed(new QLabel(lines.join(QLatin1Char('\n')), this), "lblInfo");
   lblInfo->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(lblInfo);
-  Command1 = objectNamed(new QPushButton(QStringLiteral("Ok"), this), "Command1");
+  Command1 = objectNamed(new QPushButton(program == DatabaseProgram::Tabulist ? QStringLiteral("&Ok") : QStringLiteral("Ok"), this), "Command1");
   layout->addWidget(Command1, 0, Qt::AlignRight);
   connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -38,17 +41,43 @@ void frmDBInfo::showModal(const QStringList &lines, QWidget *parent) {
   runModal(box);
 }
 
+namespace {
+
+QString infoNumber(double v) {
+  const QString s = formatNumber(v, QStringLiteral("###,###,###"));
+  return s.isEmpty() ? QStringLiteral("0") : s;
+}
+
+QString infoStamp(const QFileInfo &info) {
+  return formatDateTime(info.lastModified(), QStringLiteral("dd.mm.yyyy  hh:mm"));
+}
+
+QString infoTime() { return QTime::currentTime().toString(QStringLiteral("hh:mm:ss")); }
+
+QString infoDate() { return formatDate(QDate::currentDate(), QStringLiteral("dddd, mmm d yyyy")); }
+
+}  // namespace
+
+QStringList viewerInfoLines(const QString &tablePath, quint32 recordCount, int fieldCount) {
+  const QFileInfo info(tablePath);
+  return {QStringLiteral("Database  ") + info.fileName(),
+          QStringLiteral("Archived   ") + infoStamp(info),
+          QStringLiteral("File size   ") + infoNumber(double(info.size())),
+          QStringLiteral("Records   ") + QString::number(recordCount),
+          QStringLiteral("Fields   ") + QString::number(fieldCount),
+          QStringLiteral("Folder   ") + QDir::toNativeSeparators(info.absolutePath()),
+          QStringLiteral("Time   ") + infoTime(),
+          QStringLiteral("Date   ") + infoDate()};
+}
+
 QStringList databaseInfoLines(const QString &tablePath, quint32 recordCount, int fieldCount) {
   const QFileInfo info(tablePath);
-  const auto number = [](double v) {
-    const QString s = formatNumber(v, QStringLiteral("###,###,###"));
-    return s.isEmpty() ? QStringLiteral("0") : s;
-  };
+  const auto number = infoNumber;
   QStringList lines;
   lines << QStringLiteral("Database  ") + info.fileName()
         << QStringLiteral("Records   ") + number(recordCount)
         << QStringLiteral("Fields   ") + QString::number(fieldCount)
-        << QStringLiteral("Archived   ") + formatDateTime(info.lastModified(), QStringLiteral("dd.mm.yyyy  hh:mm"))
+        << QStringLiteral("Archived   ") + infoStamp(info)
         << QStringLiteral("File size   ") + number(double(info.size()));
   // The documentation file kept beside a table: its name with ".rtf".
   const QString doc = info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral(".rtf"));
@@ -60,8 +89,7 @@ QStringList databaseInfoLines(const QString &tablePath, quint32 recordCount, int
   else
     lines << QStringLiteral("Documentation   -----   -----");
   lines << QStringLiteral("Folder   ") + QDir::toNativeSeparators(info.absolutePath())
-        << QStringLiteral("Time   ") + QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))
-        << QStringLiteral("Date   ") + formatDate(QDate::currentDate(), QStringLiteral("dddd, mmm d yyyy"));
+        << QStringLiteral("Time   ") + infoTime() << QStringLiteral("Date   ") + infoDate();
   return lines;
 }
 

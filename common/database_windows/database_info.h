@@ -26,5 +26,8 @@ class frmDBInfo : public QDialog, public ModalDriver<frmDBInfo> {
 
 // The lines frmDBInfo shows for a table file.
 QStringList databaseInfoLines(const QString &tablePath, quint32 recordCount, int fieldCount);
+// The lines of the table viewer's information: name, date, size, the
+// counts as plain numbers, folder, time and date.
+QStringList viewerInfoLines(const QString &tablePath, quint32 recordCount, int fieldCount);
 
 }  // namespace vh
