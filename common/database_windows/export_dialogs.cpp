@@ -554,6 +554,9 @@ frmChooseDbOutput::frmChooseDbOutput(QWidget *parent) : QDialog(parent) {
   connect(cmdFileInfo, &QPushButton::clicked, this, &frmChooseDbOutput::FileInfo);
   connect(txtReportForm, &QLineEdit::textEdited, this, [](const QString &text) { exportChoices().OutputDbName = text; });
   placeDialog(this, parent);
+  // The name box takes the keys first, its name part selected, so that
+  // typing replaces the name and Enter continues.
+  txtReportForm->setFocus();
 }
 
 void frmChooseDbOutput::showModal(QWidget *parent) {
