@@ -26,6 +26,7 @@ frmDBInfo::frmDBInfo(const QStringList &lines, QWidget *parent) : QDialog(parent
   Command1 = objectNamed(new QPushButton(program == DatabaseProgram::Tabulist ? QStringLiteral("&Ok") : QStringLiteral("Ok"), this), "Command1");
   layout->addWidget(Command1, 0, Qt::AlignRight);
   connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+  PlaceDatabaseDialog(this, parent);
 }
 
 void frmDBInfo::keyPressEvent(QKeyEvent *event) {

@@ -47,14 +47,15 @@ QString smartQuotesCaption(int on) {
   return QStringLiteral("&Use smart quotes ?   ") + (on == 1 ? QStringLiteral("YES") : QStringLiteral("NO"));
 }
 
-// The dialogs of VH_Tabulist open centred on the screen.
-void placeDialog(QDialog *dialog, QWidget *parent) {
-  if (isTabulist()) CentreFormOnScreen(dialog, parent);
-}
+void placeDialog(QDialog *dialog, QWidget *parent) { PlaceDatabaseDialog(dialog, parent); }
 
 QString numberText(double v) { return formatNumber(v, QStringLiteral("###,###,###")); }
 
 }  // namespace
+
+void PlaceDatabaseDialog(QDialog *dialog, QWidget *parent) {
+  if (isTabulist()) CentreFormOnScreen(dialog, parent);
+}
 
 ExportChoices &exportChoices() {
   static ExportChoices choices;

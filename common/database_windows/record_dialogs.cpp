@@ -58,6 +58,7 @@ frmRowBuffer::frmRowBuffer(QWidget *parent) : QDialog(parent) {
   });
   // The caller's value stays: -99 for a showing, 0 for a retrieval.
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  PlaceDatabaseDialog(this, parent);
 }
 
 void frmRowBuffer::showModal(QWidget *parent) {
@@ -111,6 +112,7 @@ frmCardEdit::frmCardEdit(QWidget *parent) : QDialog(parent) {
   });
   // Enter in any box accepts the card.
   for (QLineEdit *box : Text1) connect(box, &QLineEdit::returnPressed, this, &frmCardEdit::Accept);
+  PlaceDatabaseDialog(this, parent);
 }
 
 void frmCardEdit::showModal(QWidget *parent) {

@@ -81,6 +81,7 @@ frmLimbo::frmLimbo(bool retrieve, const QStringList &fieldNames, const QList<int
   connect(cmdTransferDelete, &QPushButton::clicked, this, [this] { Transfer(true); });
   connect(cmdDelete, &QPushButton::clicked, this, &frmLimbo::DeleteSelected);
   connect(cmdClear, &QPushButton::clicked, this, &frmLimbo::ClearStorage);
+  PlaceDatabaseDialog(this, parent);
 }
 
 void frmLimbo::showModal(bool retrieve, const QStringList &fieldNames, const QList<int> &columnWidths, long backColour,

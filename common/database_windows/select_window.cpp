@@ -84,6 +84,7 @@ frmSelect::frmSelect(TableSource &source, Grid &grid, QWidget *parent)
            mb::OkOnly | mb::Information);
   });
   connect(lstFieldSelection, &QListWidget::itemChanged, this, [this] { countTicked(); });
+  PlaceDatabaseDialog(this, parent);
 }
 
 void frmSelect::showModal(TableSource &source, Grid &grid, QWidget *parent) {

@@ -13,7 +13,9 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
@@ -320,6 +322,10 @@ TEST_F(ViewerTest, SizeOfCellKeepsAndAppliesTheChosenSteps) {
   int openings = 0;
   frmResize::setRunner([&](frmResize &d) {
     ++openings;
+    // VH_Tabulist's dialog opens in the middle of the screen.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_NEAR(d.geometry().center().x(), screen.center().x(), 24);
+    EXPECT_NEAR(d.geometry().center().y(), screen.center().y(), 24);
     // A step outside its range shows no option of its frame.
     for (QRadioButton *o : d.optHeight) EXPECT_FALSE(o->isChecked());
     EXPECT_TRUE(d.optWidth[1]->isChecked());
