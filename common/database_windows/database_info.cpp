@@ -73,25 +73,19 @@ QStringList viewerInfoLines(const QString &tablePath, quint32 recordCount, int f
 
 QStringList databaseInfoLines(const QString &tablePath, quint32 recordCount, int fieldCount) {
   const QFileInfo info(tablePath);
-  const auto number = infoNumber;
-  QStringList lines;
-  lines << QStringLiteral("Database  ") + info.fileName()
-        << QStringLiteral("Records   ") + number(recordCount)
-        << QStringLiteral("Fields   ") + QString::number(fieldCount)
-        << QStringLiteral("Archived   ") + infoStamp(info)
-        << QStringLiteral("File size   ") + number(double(info.size()));
-  // The documentation file kept beside a table: its name with ".rtf".
-  const QString doc = info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral(".rtf"));
-  const QFileInfo docInfo(doc);
-  if (docInfo.isFile())
-    lines << QStringLiteral("Documentation   ") + docInfo.fileName() + QStringLiteral("   ") +
-                 formatDateTime(docInfo.lastModified(), QStringLiteral("dd.mm.yyyy  hh:mm")) + QStringLiteral("   ") +
-                 number(double(docInfo.size()));
-  else
-    lines << QStringLiteral("Documentation   -----   -----");
-  lines << QStringLiteral("Folder   ") + QDir::toNativeSeparators(info.absolutePath())
-        << QStringLiteral("Time   ") + infoTime() << QStringLiteral("Date   ") + infoDate();
-  return lines;
+  // The long name is the one the folder lists for the file.
+  QString longName = info.fileName();
+  const QStringList listed = info.absoluteDir().entryList({info.fileName()}, QDir::Files);
+  if (!listed.isEmpty()) longName = listed.first();
+  return {QStringLiteral("Database  ") + QDir::toNativeSeparators(info.absoluteFilePath()),
+          QStringLiteral("Long name  ") + longName,
+          QStringLiteral("Records   ") + infoNumber(recordCount),
+          QStringLiteral("Fields   ") + QString::number(fieldCount),
+          QStringLiteral("Archived   ") + infoStamp(info),
+          QStringLiteral("File size   ") + infoNumber(double(info.size())),
+          QStringLiteral("Folder   ") + QDir::toNativeSeparators(info.absolutePath()),
+          QStringLiteral("Time   ") + infoTime(),
+          QStringLiteral("Date   ") + infoDate()};
 }
 
 }  // namespace vh
