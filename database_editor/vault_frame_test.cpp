@@ -389,14 +389,22 @@ TEST_F(VaultTest, TheGridsKeysWorkWhileACellIsBeingEdited) {
 TEST_F(VaultTest, InformationStructureAboutAndWallpaperFromTheirCommands) {
   start({sample()});
   QStringList info;
-  frmDBInfo::setRunner([&](frmDBInfo &w) { info = w.lblInfo->text().split('\n'); });
+  QString infoCaption;
+  frmDBInfo::setRunner([&](frmDBInfo &w) {
+    info = w.lblInfo->text().split('\n');
+    infoCaption = w.windowTitle();
+  });
   ASSERT_TRUE(trigger("MnuFile_Info"));
   frmDBInfo::setRunner(nullptr);
-  ASSERT_GE(info.size(), 8);
-  EXPECT_EQ(info[0], "Database  Birds.dbf");
-  EXPECT_EQ(info[1], "Records   9");
-  EXPECT_EQ(info[2], "Fields   6");
-  EXPECT_EQ(info[5], "Documentation   -----   -----");
+  EXPECT_EQ(infoCaption, "Info on database and text");
+  ASSERT_EQ(info.size(), 9) << info.join('|').toStdString();
+  EXPECT_EQ(info[0], "Database  " + QDir::toNativeSeparators(QFileInfo(sample()).absoluteFilePath()));
+  EXPECT_EQ(info[1], "Long name  Birds.dbf");
+  EXPECT_EQ(info[2], "Records   9");
+  EXPECT_EQ(info[3], "Fields   6");
+  EXPECT_TRUE(info[4].startsWith("Archived   "));
+  EXPECT_TRUE(info[5].startsWith("File size   "));
+  EXPECT_EQ(info[6], "Folder   " + QDir::toNativeSeparators(QFileInfo(sample()).absolutePath()));
 
   ASSERT_TRUE(trigger("mnuFile_ShowStructure"));
   EXPECT_FALSE(active()->FrameStructure->isHidden());

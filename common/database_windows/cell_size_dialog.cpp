@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/database_windows/export_dialogs.h"
 #include "common/platform/system/object_names.h"
 
 namespace vh {
@@ -50,6 +51,7 @@ frmResize::frmResize(int height, int width, QWidget *parent) : QDialog(parent), 
     accept();
   });
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  PlaceDatabaseDialog(this, parent);
 }
 
 bool frmResize::showModal(int *height, int *width, QWidget *parent) {

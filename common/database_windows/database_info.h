@@ -24,7 +24,12 @@ class frmDBInfo : public QDialog, public ModalDriver<frmDBInfo> {
   void keyPressEvent(QKeyEvent *event) override;
 };
 
-// The lines frmDBInfo shows for a table file.
+// The lines VH_Vault's frmDBInfo shows for a table file: its path, the
+// name the folder lists it under, the counts, date, size, folder, time and
+// date.
 QStringList databaseInfoLines(const QString &tablePath, quint32 recordCount, int fieldCount);
+// The lines of the table viewer's information: name, date, size, the
+// counts as plain numbers, folder, time and date.
+QStringList viewerInfoLines(const QString &tablePath, quint32 recordCount, int fieldCount);
 
 }  // namespace vh

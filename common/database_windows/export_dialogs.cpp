@@ -47,14 +47,15 @@ QString smartQuotesCaption(int on) {
   return QStringLiteral("&Use smart quotes ?   ") + (on == 1 ? QStringLiteral("YES") : QStringLiteral("NO"));
 }
 
-// The dialogs of VH_Tabulist open centred on the screen.
-void placeDialog(QDialog *dialog, QWidget *parent) {
-  if (isTabulist()) CentreFormOnScreen(dialog, parent);
-}
+void placeDialog(QDialog *dialog, QWidget *parent) { PlaceDatabaseDialog(dialog, parent); }
 
 QString numberText(double v) { return formatNumber(v, QStringLiteral("###,###,###")); }
 
 }  // namespace
+
+void PlaceDatabaseDialog(QDialog *dialog, QWidget *parent) {
+  if (isTabulist()) CentreFormOnScreen(dialog, parent);
+}
 
 ExportChoices &exportChoices() {
   static ExportChoices choices;
@@ -554,6 +555,9 @@ frmChooseDbOutput::frmChooseDbOutput(QWidget *parent) : QDialog(parent) {
   connect(cmdFileInfo, &QPushButton::clicked, this, &frmChooseDbOutput::FileInfo);
   connect(txtReportForm, &QLineEdit::textEdited, this, [](const QString &text) { exportChoices().OutputDbName = text; });
   placeDialog(this, parent);
+  // The name box takes the keys first, its name part selected, so that
+  // typing replaces the name and Enter continues.
+  txtReportForm->setFocus();
 }
 
 void frmChooseDbOutput::showModal(QWidget *parent) {

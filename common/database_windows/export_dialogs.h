@@ -58,6 +58,9 @@ struct ExportChoices {
   qint64 SelectedRecordCount = 0;
 };
 ExportChoices &exportChoices();
+// The small dialogs of VH_Tabulist open centred on the screen; the other
+// programs leave them where their owner puts them.
+void PlaceDatabaseDialog(QDialog *dialog, QWidget *parent);
 
 // The report form the program holds: VH_Tabulist's editor works on it, and
 // an export uses it unless the user picks another form for that export.

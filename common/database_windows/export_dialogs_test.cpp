@@ -317,6 +317,22 @@ TEST_F(ExportDialogsTest, ChoosingTheOutputTable) {
   EXPECT_TRUE(texts[1].contains("Records   \r\n")) << texts[1].toStdString();
   EXPECT_TRUE(texts[2].startsWith("File name contains this forbidden character:    /"));
 
+  // The name box has the keys at opening: Enter there continues.
+  exportChoices().OutputDbName = "Output.dbf";
+  int result = -1;
+  frmChooseDbOutput::setRunner([&](frmChooseDbOutput &d) {
+    ASSERT_EQ(d.focusWidget(), d.txtReportForm);
+    EXPECT_EQ(d.txtReportForm->selectedText(), "Output");
+    QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+    result = d.result();
+  });
+  exportChoices().ExportLayout = 0;
+  frmChooseDbOutput::showModal();
+  EXPECT_EQ(result, int(QDialog::Accepted));
+  EXPECT_EQ(exportChoices().ExportLayout, 0);
+  EXPECT_EQ(exportChoices().OutputDbName, "Output.dbf");
+  exportChoices().OutputDbName = "Kept.dbf";
+
   frmChooseDbOutput::setRunner([](frmChooseDbOutput &d) { d.cmdCancel->click(); });
   exportChoices().ExportLayout = 0;
   frmChooseDbOutput::showModal();

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/database_windows/export_dialogs.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
@@ -57,6 +58,7 @@ frmRowBuffer::frmRowBuffer(QWidget *parent) : QDialog(parent) {
   });
   // The caller's value stays: -99 for a showing, 0 for a retrieval.
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  PlaceDatabaseDialog(this, parent);
 }
 
 void frmRowBuffer::showModal(QWidget *parent) {
@@ -70,9 +72,12 @@ frmCardEdit::frmCardEdit(QWidget *parent) : QDialog(parent) {
   RecordHandOver &h = recordHandOver();
   auto *rows = new QGridLayout;
   rows->setVerticalSpacing(1);
-  QFont labels(QStringLiteral("Courier New"), 9);
-  QFont boxes(QStringLiteral("Cambria"));
-  boxes.setPointSizeF(10.5);
+  // VH_Tabulist's card is the smaller one, labels and boxes in one face.
+  const bool tabulist = exportChoices().program == DatabaseProgram::Tabulist;
+  QFont labels(QStringLiteral("Courier New"));
+  labels.setPointSizeF(tabulist ? 8.25 : 9);
+  QFont boxes(tabulist ? QStringLiteral("Courier New") : QStringLiteral("Cambria"));
+  boxes.setPointSizeF(tabulist ? 7.5 : 10.5);
   for (int i = 0; i < kCardRows; ++i) {
     auto *label = new QLabel(i < h.CardFieldCount ? h.CardFieldNames.value(i) : QString(), this);
     label->setObjectName(QStringLiteral("Label1_%1").arg(i));
@@ -107,6 +112,7 @@ frmCardEdit::frmCardEdit(QWidget *parent) : QDialog(parent) {
   });
   // Enter in any box accepts the card.
   for (QLineEdit *box : Text1) connect(box, &QLineEdit::returnPressed, this, &frmCardEdit::Accept);
+  PlaceDatabaseDialog(this, parent);
 }
 
 void frmCardEdit::showModal(QWidget *parent) {

@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/database_windows/export_dialogs.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
@@ -60,8 +61,11 @@ frmLimbo::frmLimbo(bool retrieve, const QStringList &fieldNames, const QList<int
   auto *buttons = new QHBoxLayout;
   for (QPushButton *b : {cmdExit, cmdTransfer, cmdTransferDelete, cmdDelete, cmdClear}) buttons->addWidget(b);
   buttons->addStretch();
-  layout->addLayout(buttons);
+  // VH_Tabulist has its buttons below the list.
+  const bool below = exportChoices().program == DatabaseProgram::Tabulist;
+  if (!below) layout->addLayout(buttons);
   layout->addWidget(ListView1, 1);
+  if (below) layout->addLayout(buttons);
   fill();
   setWindowTitle(QString::number(s.records.size()) + QStringLiteral(" records"));
   resize(std::max(sizeHint().width(), twipsToPixels(11000)), twipsToPixels(6000));
@@ -77,6 +81,7 @@ frmLimbo::frmLimbo(bool retrieve, const QStringList &fieldNames, const QList<int
   connect(cmdTransferDelete, &QPushButton::clicked, this, [this] { Transfer(true); });
   connect(cmdDelete, &QPushButton::clicked, this, &frmLimbo::DeleteSelected);
   connect(cmdClear, &QPushButton::clicked, this, &frmLimbo::ClearStorage);
+  PlaceDatabaseDialog(this, parent);
 }
 
 void frmLimbo::showModal(bool retrieve, const QStringList &fieldNames, const QList<int> &columnWidths, long backColour,

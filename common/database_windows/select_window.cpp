@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QVBoxLayout>
 
+#include "common/database_windows/export_dialogs.h"
 #include "common/database_windows/table_source.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -50,7 +51,11 @@ frmSelect::frmSelect(TableSource &source, Grid &grid, QWidget *parent)
   count->addWidget(new QLabel(QStringLiteral("Selected"), this));
   count->addWidget(lblSelected, 1);
   side->addLayout(count);
-  for (QPushButton *b : {cmdFill, cmdHelp, cmdProceed, cmdCancel}) side->addWidget(b);
+  const bool tabulist = exportChoices().program == DatabaseProgram::Tabulist;
+  if (tabulist)
+    for (QPushButton *b : {cmdProceed, cmdFill, cmdHelp, cmdCancel}) side->addWidget(b);
+  else
+    for (QPushButton *b : {cmdFill, cmdHelp, cmdProceed, cmdCancel}) side->addWidget(b);
   layout->addLayout(side, 1);
   resize(twipsToPixels(10000), twipsToPixels(6500));
   if (source_.rowCount() == 0) {
@@ -67,14 +72,19 @@ frmSelect::frmSelect(TableSource &source, Grid &grid, QWidget *parent)
   connect(cmdFill, &QPushButton::clicked, this, &frmSelect::FillList);
   connect(cmdProceed, &QPushButton::clicked, this, &frmSelect::Proceed);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(cmdHelp, &QPushButton::clicked, this, [] {
-    msgBox(QStringLiteral("This function selects records in the underlying database grid.\r\n\r\n"
-                          "To do this, specify fields in the top left and choose Fill List.\r\n"
-                          "Select records in the large screen and choose Exit to close.\r\n"
-                          "The selected records are now selected in the database grid.\r\n"),
+  connect(cmdHelp, &QPushButton::clicked, this, [tabulist] {
+    msgBox(tabulist ? QStringLiteral("This function will mark files you select in the underlying database grid.\r\n\r\n"
+                                     "You first specify fields in the top left and then choose Fill List. Then you\r\n"
+                                     "select records in the large screen and when you are satisfied with this choose\r\n"
+                                     "Exit to close the window. The records you selected will now be marked.\r\n")
+                    : QStringLiteral("This function selects records in the underlying database grid.\r\n\r\n"
+                                     "To do this, specify fields in the top left and choose Fill List.\r\n"
+                                     "Select records in the large screen and choose Exit to close.\r\n"
+                                     "The selected records are now selected in the database grid.\r\n"),
            mb::OkOnly | mb::Information);
   });
   connect(lstFieldSelection, &QListWidget::itemChanged, this, [this] { countTicked(); });
+  PlaceDatabaseDialog(this, parent);
 }
 
 void frmSelect::showModal(TableSource &source, Grid &grid, QWidget *parent) {

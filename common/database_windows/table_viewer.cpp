@@ -28,12 +28,14 @@
 #include "common/core/window_commands.h"
 #include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
+#include "common/database_windows/cell_size_dialog.h"
 #include "common/database_windows/column_widths.h"
 #include "common/database_windows/database_info.h"
 #include "common/database_windows/export_dialogs.h"
 #include "common/database_windows/grid_symbols.h"
 #include "common/database_windows/record_text.h"
 #include "common/database_windows/record_tools.h"
+#include "common/database_windows/select_window.h"
 #include "common/database_windows/table_grid_moves.h"
 #include "common/database_windows/table_messages.h"
 #include "common/database_windows/table_source.h"
@@ -164,6 +166,7 @@ frmDatabase::frmDatabase(const QString &viewFolder, const QString &viewFileName,
   ApplyGridSizes();
   if (roleNumber(kUseWidths) == 1) GetColumnWidths(0);
   SelectFieldFlags = QList<int>(ViewerFieldCount + 1, 0);
+  selectFieldFlags() = SelectFieldFlags;
 }
 
 frmDatabase::~frmDatabase() {
@@ -194,8 +197,7 @@ bool frmDatabase::runCommand(const QString &name) {
 }
 
 void frmDatabase::buildMenus() {
-  // The windows of the selection, cell-size and text-transfer commands are
-  // not part of this installation.
+  // No window takes text over into the table: that command says so.
   auto na = [] { return [] { ShowOptionNotAvailable(); }; };
   QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
   addCommand(file, "mnuFile_Info", QStringLiteral("&Info on database"), QStringLiteral("Ctrl+I"), [this] { ShowDatabaseInfo(); });
@@ -228,7 +230,7 @@ void frmDatabase::buildMenus() {
   addCommand(nav, "mnuNavigate_LastCol", QStringLiteral("&Last column"), QString(), [this] { LastColumn(); });
 
   QMenu *display = menuBar->addMenu(QStringLiteral("Displa&y"));
-  addCommand(display, "mnuDisplay_Cell", QStringLiteral("&Size of cell"), QStringLiteral("Ctrl+S"), na());
+  addCommand(display, "mnuDisplay_Cell", QStringLiteral("&Size of cell"), QStringLiteral("Ctrl+S"), [this] { ChooseCellSize(); });
   addCommand(display, "mnuDisplay_Font", QStringLiteral("Fon&t for cell"), QStringLiteral("Ctrl+T"), [this] { ChooseCellFont(); });
   addCommand(display, "mnuDisplay_WindowSize", QStringLiteral("&Window size"), QStringLiteral("Ctrl+W"), [this] { FitToMainWindow(); });
   addCommand(display, "mnuDisplay_FieldsForView", QStringLiteral("&Fields for view"), QStringLiteral("Ctrl+Y"), [this] { ToggleFieldsForView(); });
@@ -242,7 +244,7 @@ void frmDatabase::buildMenus() {
              [this] { DoFindString(2); });
 
   addCommand(nullptr, "mnuBrowse", QStringLiteral("Bro&wse view"), QString(), [this] { ShowRecordForm(); });
-  addCommand(nullptr, "mnuSelect", QStringLiteral("Se&lect ( Ctrl-F5 )"), QString(), na());
+  addCommand(nullptr, "mnuSelect", QStringLiteral("Se&lect ( Ctrl-F5 )"), QString(), [this] { SelectThroughList(); });
   addCommand(nullptr, "mnuIndexCard", QStringLiteral("&Index card"), QString(), [this] {
     // Not over the second table's frame.
     if (!FrameClone->isVisible()) ShowRecordText();
@@ -397,7 +399,7 @@ void frmDatabase::FitToMainWindow() {
 int frmDatabase::currentRow() const { return currentTableRow(*grdDataGrid, source_.get()); }
 
 void frmDatabase::ShowDatabaseInfo() {
-  frmDBInfo::showModal(databaseInfoLines(QDir(ViewerFolder).filePath(ViewerFileName), ViewerRecordCount, ViewerFieldCount),
+  frmDBInfo::showModal(viewerInfoLines(QDir(ViewerFolder).filePath(ViewerFileName), ViewerRecordCount, ViewerFieldCount),
                        this);
 }
 
@@ -496,6 +498,24 @@ void frmDatabase::ApplyGridSizes() {
     for (int c = 0; c < ViewerFieldCount; ++c) grdDataGrid->setColumnWidth(c, twipsToPixels(width));
 }
 
+void frmDatabase::ChooseCellSize() {
+  int height = roleNumber(kHeightStep);
+  int width = roleNumber(kWidthStep);
+  if (!frmResize::showModal(&height, &width, this)) return;
+  Host &h = Host::current();
+  h.setSetting(kHeightStep, height);
+  h.setSetting(kWidthStep, width);
+  ApplyGridSizes();
+}
+
+void frmDatabase::SelectThroughList() {
+  // A row in edit is written before the grid's selection is rebuilt.
+  if (!source_ || !grdDataGrid->CommitRow()) return;
+  frmSelect::showModal(*source_, *grdDataGrid, this);
+  SelectFieldFlags = selectFieldFlags();
+  GetColumnWidths(0);
+}
+
 void frmDatabase::StoreColumnWidths() {
   const QString path = Host::current().setting(kWidthsPath).toString();
   QList<double> widths;
@@ -583,8 +603,8 @@ void frmDatabase::onGridKeyDown(int &key, int &shift) {
     InsertGridSymbol(grdDataGrid->view(), false, nullptr, this);
     consume();
   } else if (ctrl && key == vk::F5) {
-    ShowOptionNotAvailable();  // the selection window
     consume();
+    SelectThroughList();
   } else if (none && key == vk::F1) {
     ShowHelpText();
     consume();

@@ -127,6 +127,10 @@ class frmDatabase : public QDialog, public ModalDriver<frmDatabase> {
   void ChooseCellFont();
   void ApplyGridFont();
   void ApplyGridSizes();
+  // "&Size of cell": the steps chosen in frmResize kept and applied.
+  void ChooseCellSize();
+  // "Se&lect": records marked through frmSelect's list.
+  void SelectThroughList();
   void FitToMainWindow();
   void StoreColumnWidths();
   void GetColumnWidths(int notify);

@@ -7,10 +7,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 #include <QTextDocument>
@@ -19,7 +25,9 @@
 #include <QListWidget>
 #include <gtest/gtest.h>
 
+#include "common/database_windows/cell_size_dialog.h"
 #include "common/database_windows/database_info.h"
+#include "common/database_windows/select_window.h"
 #include "common/database_windows/export_dialogs.h"
 #include "common/database_windows/table_source.h"
 #include "common/database_windows/test_database_windows.h"
@@ -307,14 +315,91 @@ TEST_F(ViewerTest, TheSymbolCommandInsertsAnAccentedLetterAndItsListOpensAtTheFi
   EXPECT_TRUE(editor->text().startsWith(QStringLiteral("üü"))) << editor->text().toStdString();
 }
 
-TEST_F(ViewerTest, KeysAndCommandsOfLaterWindowsSaySo) {
+TEST_F(ViewerTest, SizeOfCellKeepsAndAppliesTheChosenSteps) {
+  settings.setValue(HeightStep, 4);
+  settings.setValue(WidthStep, 1);
   frmDatabase &v = open();
-  for (const char *name : {"mnuSelect", "mnuDisplay_Cell"}) {
+  int openings = 0;
+  frmResize::setRunner([&](frmResize &d) {
+    ++openings;
+    // VH_Tabulist's dialog opens in the middle of the screen.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_NEAR(d.geometry().center().x(), screen.center().x(), 24);
+    EXPECT_NEAR(d.geometry().center().y(), screen.center().y(), 24);
+    // A step outside its range shows no option of its frame.
+    for (QRadioButton *o : d.optHeight) EXPECT_FALSE(o->isChecked());
+    EXPECT_TRUE(d.optWidth[1]->isChecked());
+    d.optWidth[5]->setChecked(true);
+    d.cmdOk->click();
+  });
+  ASSERT_TRUE(v.runCommand("mnuDisplay_Cell"));
+  EXPECT_EQ(openings, 1);
+  EXPECT_EQ(settings.number(HeightStep), 4) << "no height option set keeps the step";
+  EXPECT_EQ(settings.number(WidthStep), 5);
+  EXPECT_EQ(v.grdDataGrid->ColumnWidth(2), twipsToPixels(5000));
+
+  // Cancel leaves the steps and the grid alone.
+  frmResize::setRunner([&](frmResize &d) {
+    d.optHeight[3]->setChecked(true);
+    d.optWidth[0]->setChecked(true);
+    d.cmdCancel->click();
+  });
+  v.runCommand("mnuDisplay_Cell");
+  frmResize::setRunner(nullptr);
+  EXPECT_EQ(settings.number(HeightStep), 4);
+  EXPECT_EQ(settings.number(WidthStep), 5);
+  EXPECT_EQ(v.grdDataGrid->ColumnWidth(2), twipsToPixels(5000));
+}
+
+TEST_F(ViewerTest, SelectThroughTheListMarksTheTickedRecords) {
+  frmDatabase &v = open();
+  v.grdDataGrid->SelBookmarksAdd({5});
+  QStringList rows;
+  QString help;
+  frmSelect::setRunner([&](frmSelect &d) {
+    ASSERT_EQ(d.lstFieldsofDatabase->count(), 6);
+    d.lstFieldsofDatabase->item(0)->setCheckState(Qt::Checked);
+    d.FillList();
+    for (int i = 0; i < d.lstFieldSelection->count(); ++i) rows << d.lstFieldSelection->item(i)->text();
+    // The row already selected in the grid starts ticked.
+    EXPECT_EQ(d.lstFieldSelection->item(5)->checkState(), Qt::Checked);
+    d.lstFieldSelection->item(5)->setCheckState(Qt::Unchecked);
+    d.lstFieldSelection->item(1)->setCheckState(Qt::Checked);
+    d.lstFieldSelection->item(4)->setCheckState(Qt::Checked);
+    EXPECT_EQ(d.lblSelected->text(), "2");
     prompts().clear();
-    ASSERT_TRUE(v.runCommand(name)) << name;
-    ASSERT_EQ(prompts().messages.size(), 1) << name;
-    EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.") << name;
-  }
+    d.cmdHelp->click();
+    if (!prompts().messages.isEmpty()) help = prompts().messages[0].text;
+    d.cmdProceed->click();
+  });
+  // Ctrl+F5 in the grid, as "Se&lect ( Ctrl-F5 )".
+  pressInGrid(Qt::Key_F5, Qt::ControlModifier);
+  frmSelect::setRunner(nullptr);
+  ASSERT_EQ(rows.size(), 9);
+  EXPECT_EQ(rows[0], "Common Eider      ");
+  EXPECT_EQ(v.grdDataGrid->SelBookmarks(), (QList<qint64>{1, 4}));
+  EXPECT_EQ(v.SelectFieldFlags.value(0), 1);
+  EXPECT_EQ(v.SelectFieldFlags.value(1), 0);
+  EXPECT_TRUE(help.startsWith("This function will mark files you select in the underlying database grid.\r\n"))
+      << help.toStdString();
+
+  // The next opening of the viewer starts with no field ticked.
+  viewer.reset();
+  frmDatabase &again = open();
+  bool anyTicked = true;
+  frmSelect::setRunner([&](frmSelect &d) {
+    anyTicked = false;
+    for (int i = 0; i < d.lstFieldsofDatabase->count(); ++i)
+      if (d.lstFieldsofDatabase->item(i)->checkState() == Qt::Checked) anyTicked = true;
+    d.cmdCancel->click();
+  });
+  again.runCommand("mnuSelect");
+  frmSelect::setRunner(nullptr);
+  EXPECT_FALSE(anyTicked);
+}
+
+TEST_F(ViewerTest, KeysAndCommandsOfTheGrid) {
+  frmDatabase &v = open();
   // Alt+S adds the current record to the selection.
   v.grdDataGrid->setBookmark(3);
   pressInGrid(Qt::Key_S, Qt::AltModifier);
@@ -330,11 +415,41 @@ TEST_F(ViewerTest, KeysAndCommandsOfLaterWindowsSaySo) {
   EXPECT_EQ(v.grdDataGrid->Col(), 0);
   // The information on the table.
   QStringList info;
-  frmDBInfo::setRunner([&info](frmDBInfo &w) { info = w.lblInfo->text().split('\n'); });
+  QString caption, button;
+  frmDBInfo::setRunner([&](frmDBInfo &w) {
+    info = w.lblInfo->text().split('\n');
+    caption = w.windowTitle();
+    button = w.Command1->text();
+  });
   v.runCommand("mnuFile_Info");
   frmDBInfo::setRunner(nullptr);
-  EXPECT_TRUE(info.contains("Database  Birds.dbf"));
-  EXPECT_TRUE(info.contains("Records   9"));
+  EXPECT_EQ(caption, "Database information");
+  EXPECT_EQ(button, "&Ok");
+  ASSERT_EQ(info.size(), 8) << info.join('|').toStdString();
+  EXPECT_EQ(info[0], "Database  Birds.dbf");
+  EXPECT_TRUE(info[1].startsWith("Archived   "));
+  EXPECT_EQ(info[2], "File size   " + QLocale(QLocale::English).toString(QFileInfo(sample()).size()));
+  EXPECT_EQ(info[3], "Records   9");
+  EXPECT_EQ(info[4], "Fields   6");
+  EXPECT_EQ(info[5], "Folder   " + QDir::toNativeSeparators(path("Sample")));
+  EXPECT_TRUE(info[6].startsWith("Time   "));
+  EXPECT_TRUE(info[7].startsWith("Date   "));
+}
+
+TEST_F(ViewerTest, InformationOnAnEmptyTableCountsNoRecords) {
+  ASSERT_TRUE(dbase::Table::create(path("Sample/Empty.dbf"), {{"NAME", 'C', 10, 0}}, 0));
+  frmDatabase &v = open("Empty.dbf");
+  QStringList info;
+  frmDBInfo::setRunner([&](frmDBInfo &w) { info = w.lblInfo->text().split('\n'); });
+  v.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+  v.activateWindow();
+  v.grdDataGrid->view()->setFocus();
+  QTest::keyClick(v.grdDataGrid->view(), Qt::Key_I, Qt::ControlModifier);
+  frmDBInfo::setRunner(nullptr);
+  ASSERT_EQ(info.size(), 8);
+  EXPECT_EQ(info[3], "Records   0");
+  EXPECT_EQ(info[4], "Fields   1");
 }
 
 TEST_F(ViewerTest, ExportThroughTheLoadedFormToTheClipboard) {

@@ -155,6 +155,10 @@ TEST_F(ViewerToolsTest, TheCardWritesItsValuesAndNamesTheOnesAFieldRefuses) {
   frmDatabase &v = open();
   standOn(0);
   frmCardEdit::setRunner([](frmCardEdit &w) {
+    EXPECT_EQ(w.Label1[0]->font().family(), "Courier New");
+    EXPECT_DOUBLE_EQ(w.Label1[0]->font().pointSizeF(), 8.25);
+    EXPECT_EQ(w.Text1[0]->font().family(), "Courier New");
+    EXPECT_DOUBLE_EQ(w.Text1[0]->font().pointSizeF(), 7.5);
     w.Text1[0]->setText("Eider Duck");
     w.Text1[2]->setText("not a number");
     w.cmdAccept->click();
@@ -174,6 +178,10 @@ TEST_F(ViewerToolsTest, RecordsGoIntoTheStorageAndBack) {
   frmLimbo::setRunner([&](frmLimbo &w) {
     EXPECT_EQ(w.ListView1->topLevelItemCount(), 2);
     EXPECT_EQ(w.ListView1->headerItem()->text(0), "NAME");
+    // The buttons stand below the list.
+    w.adjustSize();
+    w.layout()->activate();
+    EXPECT_GT(w.cmdExit->geometry().top(), w.ListView1->geometry().bottom());
     w.cmdExit->click();
   });
   prompts().queueAnswer(mb::Yes);
