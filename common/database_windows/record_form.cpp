@@ -93,13 +93,14 @@ frmFullScreen::frmFullScreen(TableSource &source, const QString &caption, Servic
   cmdLast = button("cmdLast", "End of &Table");
   cmdInfo = button("cmdInfo", "&Info on db.");
   cmdCopy = button("cmdCopy", "C&opy");
+  if (services_.namesHidden) cmdHideNames = button("cmdHideNames", "Field &names");
   cmdFind = button("cmdFind", "&Find");
   cmdExit = button("cmdExit", "E&xit");
 
   auto *buttons = new QVBoxLayout;
-  for (QPushButton *b : {cmdAdd, cmdEdit, cmdUpdate, cmdDelete, cmdPrevious, cmdNext, cmdFirst, cmdLast, cmdInfo,
-                         cmdCopy})
-    buttons->addWidget(b);
+  for (QPushButton *b : {cmdAdd, cmdEdit, cmdUpdate, cmdDelete, cmdPrevious, cmdNext, cmdFirst, cmdLast,
+                         cmdHideNames, cmdInfo, cmdCopy})
+    if (b) buttons->addWidget(b);
   buttons->addStretch(1);
   buttons->addWidget(cmdExit);
   auto *middle = new QVBoxLayout;
@@ -126,6 +127,7 @@ frmFullScreen::frmFullScreen(TableSource &source, const QString &caption, Servic
     if (services_.showInfo) services_.showInfo();
   });
   connect(cmdCopy, &QPushButton::clicked, this, &frmFullScreen::Copy);
+  if (cmdHideNames) connect(cmdHideNames, &QPushButton::clicked, this, &frmFullScreen::ToggleFieldNames);
   connect(cmdFind, &QPushButton::clicked, this, &frmFullScreen::Find);
   connect(cmdExit, &QPushButton::clicked, this, &QDialog::accept);
   connect(txtFindString, &QLineEdit::returnPressed, this, &frmFullScreen::Find);
@@ -136,6 +138,7 @@ frmFullScreen::frmFullScreen(TableSource &source, const QString &caption, Servic
   });
 
   buildFields();
+  applyNamesRule();
   RecordCount = source_.rowCount();
   resize(twipsToPixels(11000), twipsToPixels(7400));
   if (RecordCount == 0) {
@@ -190,6 +193,17 @@ void frmFullScreen::setButtonsForTable() {
   for (QLineEdit *box : txtFieldData) box->setEnabled(records);
   txtFindString->setEnabled(records);
   lstFirstFieldName->setEnabled(records);
+}
+
+void frmFullScreen::ToggleFieldNames() {
+  if (!services_.namesHidden) return;
+  *services_.namesHidden = *services_.namesHidden == 0 ? 1200 : 0;
+  applyNamesRule();
+}
+
+void frmFullScreen::applyNamesRule() {
+  const bool hidden = services_.namesHidden && *services_.namesHidden != 0;
+  for (QLabel *label : lblFieldName) label->setVisible(!hidden);
 }
 
 void frmFullScreen::clearDataFields() {
@@ -352,7 +366,12 @@ void frmFullScreen::Find() {
   const int row = findRecordFrom(source_, findFrom_, text);
   if (row < 0) {
     findFrom_ = RecordCount;  // stays past the end until a move
-    msgBox(QStringLiteral("No (further) find for:\r\n\r\n\"") + text + QLatin1Char('"'), mb::OkOnly | mb::Information);
+    if (services_.noFindText.isEmpty()) {
+      msgBox(QStringLiteral("No (further) find for:\r\n\r\n\"") + text + QLatin1Char('"'), mb::OkOnly | mb::Information);
+    } else {
+      QApplication::beep();
+      msgBox(services_.noFindText, mb::OkOnly | mb::Information);
+    }
     return;
   }
   GoToRecordNumber(row + 1);

@@ -383,5 +383,28 @@ TEST_F(ViewerToolsTest, BrowseViewOpensTheRecordFormButNotOverTheSecondTable) {
   frmFullScreen::setRunner(nullptr);
 }
 
+TEST_F(ViewerToolsTest, BrowseViewHidesFieldNamesForTheRunAndSaysWhenAFindFails) {
+  open();
+  QList<bool> namesShown;
+  frmFullScreen::setRunner([&](frmFullScreen &w) {
+    ASSERT_NE(w.cmdHideNames, nullptr);
+    EXPECT_EQ(w.cmdHideNames->text(), "Field &names");
+    namesShown << !w.lblFieldName[0]->isHidden();
+    if (namesShown.size() == 1) {
+      w.cmdHideNames->click();
+      namesShown << !w.lblFieldName[0]->isHidden();
+      w.txtFindString->setText("no such text anywhere");
+      w.cmdFind->click();
+    }
+    w.close();
+  });
+  run("mnuBrowse");
+  // Hidden at the end of the first opening, still hidden at the next.
+  run("mnuBrowse");
+  frmFullScreen::setRunner(nullptr);
+  EXPECT_EQ(namesShown, (QList<bool>{true, false, false}));
+  EXPECT_TRUE(messageTexts().contains("No (further) find for search string !")) << messageTexts().join("|").toStdString();
+}
+
 }  // namespace
 }  // namespace vh
