@@ -145,8 +145,7 @@ frmFullScreen::frmFullScreen(TableSource &source, const QString &caption, Servic
     msgBox(QStringLiteral("Database is empty ! \r\n\r\nEnter records and try again."), mb::OkOnly | mb::Critical);
   } else {
     FillFirstFieldList();
-    GoToRecordNumber(1);
-    lstFirstFieldName->setCurrentRow(0);
+    GoToRecordNumber(std::max(1, numberOfFirstFieldListEntry(lstFirstFieldName->item(0)->text())));
   }
   setButtonsForTable();
 }
@@ -234,13 +233,26 @@ void frmFullScreen::FillFirstFieldList() {
   lstFirstFieldName->clear();
   for (int row = 0; row < source_.rowCount(); ++row)
     lstFirstFieldName->addItem(firstFieldListEntry(source_.text(row, 0), row + 1));
+  if (services_.sortedList) lstFirstFieldName->sortItems();
+}
+
+void frmFullScreen::selectListLineOf(int number) {
+  if (!services_.sortedList) {
+    lstFirstFieldName->setCurrentRow(number - 1);
+    return;
+  }
+  for (int i = 0; i < lstFirstFieldName->count(); ++i)
+    if (numberOfFirstFieldListEntry(lstFirstFieldName->item(i)->text()) == number) {
+      lstFirstFieldName->setCurrentRow(i);
+      return;
+    }
 }
 
 void frmFullScreen::GoToRecordNumber(int number) {
   CurrentRecord = std::clamp(number, RecordCount > 0 ? 1 : 0, RecordCount);
   findFrom_ = CurrentRecord;
   ShowCurrentRecord();
-  if (CurrentRecord > 0) lstFirstFieldName->setCurrentRow(CurrentRecord - 1);
+  if (CurrentRecord > 0) selectListLineOf(CurrentRecord);
 }
 
 void frmFullScreen::GoToFirstRecord() {

@@ -49,6 +49,9 @@ class frmFullScreen : public QDialog, public ModalDriver<frmFullScreen> {
     // Given: the "Field &names" button hides and shows the field names, the
     // choice kept here (0 shown, 1200 hidden) for later openings.
     int *namesHidden = nullptr;
+    // The record list sorted by its lines, the first line's record shown
+    // on opening; else in table order.
+    bool sortedList = false;
   };
   frmFullScreen(TableSource &source, const QString &caption, Services services, QWidget *parent = nullptr);
   // Opens the form at `place` (twips; all zero for a first opening) and
@@ -104,6 +107,7 @@ class frmFullScreen : public QDialog, public ModalDriver<frmFullScreen> {
   bool fieldKey(int index, int key, Qt::KeyboardModifiers modifiers);
   void clearDataFields();
   void applyNamesRule();
+  void selectListLineOf(int number);
   TableSource &source_;
   Services services_;
   // Where the next find starts (0-based row); past the last row after a

@@ -308,6 +308,7 @@ void frmDatabase::ShowRecordForm() {
   frmFullScreen::Services services{[this] { ShowDatabaseInfo(); }, [this] { ShowHelpText(); }};
   services.noFindText = QStringLiteral("No (further) find for search string !");
   services.namesHidden = &viewerSession().RecordFormNamesHidden;
+  services.sortedList = true;
   frmFullScreen::showModal(*source_, windowTitle(), services, place, this);
   // Records may have come or gone in the form.
   source_->refresh();
