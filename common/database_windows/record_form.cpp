@@ -96,11 +96,17 @@ frmFullScreen::frmFullScreen(TableSource &source, const QString &caption, Servic
   if (services_.namesHidden) cmdHideNames = button("cmdHideNames", "Field &names");
   cmdFind = button("cmdFind", "&Find");
   cmdExit = button("cmdExit", "E&xit");
+  if (services_.editorCaptions) {
+    cmdLast->setText(QStringLiteral("End of &list"));
+    cmdCopy->setText(QStringLiteral("&Copy"));
+    cmdExit->setText(QStringLiteral("&Main level"));
+  }
 
   auto *buttons = new QVBoxLayout;
   for (QPushButton *b : {cmdAdd, cmdEdit, cmdUpdate, cmdDelete, cmdPrevious, cmdNext, cmdFirst, cmdLast,
                          cmdHideNames, cmdInfo, cmdCopy})
     if (b) buttons->addWidget(b);
+  if (services_.editorCaptions) cmdInfo->hide();
   buttons->addStretch(1);
   buttons->addWidget(cmdExit);
   auto *middle = new QVBoxLayout;

@@ -52,6 +52,9 @@ class frmFullScreen : public QDialog, public ModalDriver<frmFullScreen> {
     // The record list sorted by its lines, the first line's record shown
     // on opening; else in table order.
     bool sortedList = false;
+    // The database editor's captions: "End of &list", "&Copy", "&Main
+    // level", and no "&Info on db." button (F9 still shows it).
+    bool editorCaptions = false;
   };
   frmFullScreen(TableSource &source, const QString &caption, Services services, QWidget *parent = nullptr);
   // Opens the form at `place` (twips; all zero for a first opening) and
