@@ -204,11 +204,20 @@ TEST_F(VaultTest, TheFullScreenViewShowsTheRecordsAndTheGridComesBackOnTheFirst)
   frmFullScreen::setRunner([&](frmFullScreen &w) {
     ++shown;
     EXPECT_EQ(w.lstFirstFieldName->count(), 9);
+    // The editor's own captions, and the names toggle kept for the run.
+    EXPECT_EQ(w.cmdLast->text(), "End of &list");
+    EXPECT_EQ(w.cmdCopy->text(), "&Copy");
+    EXPECT_EQ(w.cmdExit->text(), "&Main level");
+    EXPECT_TRUE(w.cmdInfo->isHidden());
+    ASSERT_NE(w.cmdHideNames, nullptr);
+    EXPECT_EQ(w.lblFieldName[0]->isHidden(), shown == 2);
+    if (shown == 1) w.cmdHideNames->click();
     w.cmdExit->click();
   });
   ASSERT_TRUE(trigger("mnuDisplay_View"));
+  ASSERT_TRUE(trigger("mnuDisplay_View"));
   frmFullScreen::setRunner(nullptr);
-  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(shown, 2);
   EXPECT_FALSE(t->grdDataGrid->isHidden());
   EXPECT_EQ(t->grdDataGrid->Bookmark(), 0);
 }

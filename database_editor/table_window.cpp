@@ -651,8 +651,12 @@ void TableWindow::ShowFullScreen() {
   if (!source_ || !CommitEdits()) return;
   grdDataGrid->hide();
   grdDataGrid->SetRecordSource(nullptr);
-  frmFullScreen::showModal(*source_, windowTitle(), {[this] { frame_.ShowDatabaseInfo(); }, [] { ShowOptionNotAvailable(); }},
-                           frame_.FullScreenPlace, this);
+  frmFullScreen::Services services{[this] { frame_.ShowDatabaseInfo(); }, [] { ShowOptionNotAvailable(); }};
+  services.noFindText = QStringLiteral("No (further) find for search string !");
+  services.namesHidden = &frame_.FullScreenNamesHidden;
+  services.sortedList = true;
+  services.editorCaptions = true;
+  frmFullScreen::showModal(*source_, windowTitle(), services, frame_.FullScreenPlace, this);
   // Records may have come or gone in the form: the grid reads them anew
   // and stands on the first.
   source_->refresh();

@@ -72,6 +72,8 @@ class VaultFrame : public QMainWindow {
   int FieldSelectionMode = 0;
   // Where the one-record form stood when it last closed (twips), for the run.
   TwipsRect FullScreenPlace;
+  // 0 or 1200, as the one-record form's "Field &names" last left it, for the run.
+  int FullScreenNamesHidden = 0;
   // 1: the record text frame shows values only.
   int RecordTextValuesOnly = 0;
 

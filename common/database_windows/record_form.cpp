@@ -93,13 +93,20 @@ frmFullScreen::frmFullScreen(TableSource &source, const QString &caption, Servic
   cmdLast = button("cmdLast", "End of &Table");
   cmdInfo = button("cmdInfo", "&Info on db.");
   cmdCopy = button("cmdCopy", "C&opy");
+  if (services_.namesHidden) cmdHideNames = button("cmdHideNames", "Field &names");
   cmdFind = button("cmdFind", "&Find");
   cmdExit = button("cmdExit", "E&xit");
+  if (services_.editorCaptions) {
+    cmdLast->setText(QStringLiteral("End of &list"));
+    cmdCopy->setText(QStringLiteral("&Copy"));
+    cmdExit->setText(QStringLiteral("&Main level"));
+  }
 
   auto *buttons = new QVBoxLayout;
-  for (QPushButton *b : {cmdAdd, cmdEdit, cmdUpdate, cmdDelete, cmdPrevious, cmdNext, cmdFirst, cmdLast, cmdInfo,
-                         cmdCopy})
-    buttons->addWidget(b);
+  for (QPushButton *b : {cmdAdd, cmdEdit, cmdUpdate, cmdDelete, cmdPrevious, cmdNext, cmdFirst, cmdLast,
+                         cmdHideNames, cmdInfo, cmdCopy})
+    if (b) buttons->addWidget(b);
+  if (services_.editorCaptions) cmdInfo->hide();
   buttons->addStretch(1);
   buttons->addWidget(cmdExit);
   auto *middle = new QVBoxLayout;
@@ -126,6 +133,7 @@ frmFullScreen::frmFullScreen(TableSource &source, const QString &caption, Servic
     if (services_.showInfo) services_.showInfo();
   });
   connect(cmdCopy, &QPushButton::clicked, this, &frmFullScreen::Copy);
+  if (cmdHideNames) connect(cmdHideNames, &QPushButton::clicked, this, &frmFullScreen::ToggleFieldNames);
   connect(cmdFind, &QPushButton::clicked, this, &frmFullScreen::Find);
   connect(cmdExit, &QPushButton::clicked, this, &QDialog::accept);
   connect(txtFindString, &QLineEdit::returnPressed, this, &frmFullScreen::Find);
@@ -136,14 +144,14 @@ frmFullScreen::frmFullScreen(TableSource &source, const QString &caption, Servic
   });
 
   buildFields();
+  applyNamesRule();
   RecordCount = source_.rowCount();
   resize(twipsToPixels(11000), twipsToPixels(7400));
   if (RecordCount == 0) {
     msgBox(QStringLiteral("Database is empty ! \r\n\r\nEnter records and try again."), mb::OkOnly | mb::Critical);
   } else {
     FillFirstFieldList();
-    GoToRecordNumber(1);
-    lstFirstFieldName->setCurrentRow(0);
+    GoToRecordNumber(std::max(1, numberOfFirstFieldListEntry(lstFirstFieldName->item(0)->text())));
   }
   setButtonsForTable();
 }
@@ -192,6 +200,17 @@ void frmFullScreen::setButtonsForTable() {
   lstFirstFieldName->setEnabled(records);
 }
 
+void frmFullScreen::ToggleFieldNames() {
+  if (!services_.namesHidden) return;
+  *services_.namesHidden = *services_.namesHidden == 0 ? 1200 : 0;
+  applyNamesRule();
+}
+
+void frmFullScreen::applyNamesRule() {
+  const bool hidden = services_.namesHidden && *services_.namesHidden != 0;
+  for (QLabel *label : lblFieldName) label->setVisible(!hidden);
+}
+
 void frmFullScreen::clearDataFields() {
   for (QLineEdit *box : txtFieldData) box->clear();
 }
@@ -220,13 +239,26 @@ void frmFullScreen::FillFirstFieldList() {
   lstFirstFieldName->clear();
   for (int row = 0; row < source_.rowCount(); ++row)
     lstFirstFieldName->addItem(firstFieldListEntry(source_.text(row, 0), row + 1));
+  if (services_.sortedList) lstFirstFieldName->sortItems();
+}
+
+void frmFullScreen::selectListLineOf(int number) {
+  if (!services_.sortedList) {
+    lstFirstFieldName->setCurrentRow(number - 1);
+    return;
+  }
+  for (int i = 0; i < lstFirstFieldName->count(); ++i)
+    if (numberOfFirstFieldListEntry(lstFirstFieldName->item(i)->text()) == number) {
+      lstFirstFieldName->setCurrentRow(i);
+      return;
+    }
 }
 
 void frmFullScreen::GoToRecordNumber(int number) {
   CurrentRecord = std::clamp(number, RecordCount > 0 ? 1 : 0, RecordCount);
   findFrom_ = CurrentRecord;
   ShowCurrentRecord();
-  if (CurrentRecord > 0) lstFirstFieldName->setCurrentRow(CurrentRecord - 1);
+  if (CurrentRecord > 0) selectListLineOf(CurrentRecord);
 }
 
 void frmFullScreen::GoToFirstRecord() {
@@ -352,7 +384,12 @@ void frmFullScreen::Find() {
   const int row = findRecordFrom(source_, findFrom_, text);
   if (row < 0) {
     findFrom_ = RecordCount;  // stays past the end until a move
-    msgBox(QStringLiteral("No (further) find for:\r\n\r\n\"") + text + QLatin1Char('"'), mb::OkOnly | mb::Information);
+    if (services_.noFindText.isEmpty()) {
+      msgBox(QStringLiteral("No (further) find for:\r\n\r\n\"") + text + QLatin1Char('"'), mb::OkOnly | mb::Information);
+    } else {
+      QApplication::beep();
+      msgBox(services_.noFindText, mb::OkOnly | mb::Information);
+    }
     return;
   }
   GoToRecordNumber(row + 1);

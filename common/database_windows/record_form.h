@@ -44,6 +44,17 @@ class frmFullScreen : public QDialog, public ModalDriver<frmFullScreen> {
   struct Services {
     std::function<void()> showInfo;         // "&Info on db." and F9
     std::function<void()> showContextHelp;  // F1 in a field box
+    // The box of a search that finds nothing; empty: the search text named.
+    QString noFindText;
+    // Given: the "Field &names" button hides and shows the field names, the
+    // choice kept here (0 shown, 1200 hidden) for later openings.
+    int *namesHidden = nullptr;
+    // The record list sorted by its lines, the first line's record shown
+    // on opening; else in table order.
+    bool sortedList = false;
+    // The database editor's captions: "End of &list", "&Copy", "&Main
+    // level", and no "&Info on db." button (F9 still shows it).
+    bool editorCaptions = false;
   };
   frmFullScreen(TableSource &source, const QString &caption, Services services, QWidget *parent = nullptr);
   // Opens the form at `place` (twips; all zero for a first opening) and
@@ -59,6 +70,7 @@ class frmFullScreen : public QDialog, public ModalDriver<frmFullScreen> {
   QLineEdit *txtFindString;
   QPushButton *cmdAdd, *cmdEdit, *cmdUpdate, *cmdDelete, *cmdPrevious, *cmdNext, *cmdFirst, *cmdLast, *cmdInfo,
       *cmdCopy, *cmdFind, *cmdExit;
+  QPushButton *cmdHideNames = nullptr;  // only with Services::namesHidden
 
   // 1-based; 0 while the table holds no record.
   int CurrentRecord = 0;
@@ -84,6 +96,7 @@ class frmFullScreen : public QDialog, public ModalDriver<frmFullScreen> {
   // "&Find": moves on from the current record; does not wrap.
   void Find();
   void FocusField(int index);
+  void ToggleFieldNames();
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -96,6 +109,8 @@ class frmFullScreen : public QDialog, public ModalDriver<frmFullScreen> {
   void setButtonsForTable();
   bool fieldKey(int index, int key, Qt::KeyboardModifiers modifiers);
   void clearDataFields();
+  void applyNamesRule();
+  void selectListLineOf(int number);
   TableSource &source_;
   Services services_;
   // Where the next find starts (0-based row); past the last row after a

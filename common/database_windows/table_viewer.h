@@ -39,6 +39,7 @@ class TableSource;
 // What survives from one opening of the viewer to the next for the run.
 struct ViewerSession {
   int RecordTextNamesHidden = 0;
+  int RecordFormNamesHidden = 0;  // 0 or 1200, as the record form's "Field &names" leaves it
   QList<int> StoredColumnWidths;  // twips, by column, from the last file read
 };
 ViewerSession &viewerSession();

@@ -305,8 +305,11 @@ void frmDatabase::ShowRecordForm() {
   static TwipsRect place;
   grdDataGrid->hide();
   grdDataGrid->SetRecordSource(nullptr);
-  frmFullScreen::showModal(*source_, windowTitle(), {[this] { ShowDatabaseInfo(); }, [this] { ShowHelpText(); }}, place,
-                           this);
+  frmFullScreen::Services services{[this] { ShowDatabaseInfo(); }, [this] { ShowHelpText(); }};
+  services.noFindText = QStringLiteral("No (further) find for search string !");
+  services.namesHidden = &viewerSession().RecordFormNamesHidden;
+  services.sortedList = true;
+  frmFullScreen::showModal(*source_, windowTitle(), services, place, this);
   // Records may have come or gone in the form.
   source_->refresh();
   grdDataGrid->SetRecordSource(source_.get());

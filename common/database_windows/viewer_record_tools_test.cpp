@@ -391,5 +391,59 @@ TEST_F(ViewerToolsTest, BrowseViewOpensTheRecordFormButNotOverTheSecondTable) {
   frmFullScreen::setRunner(nullptr);
 }
 
+TEST_F(ViewerToolsTest, BrowseViewHidesFieldNamesForTheRunAndSaysWhenAFindFails) {
+  open();
+  QList<bool> namesShown;
+  frmFullScreen::setRunner([&](frmFullScreen &w) {
+    ASSERT_NE(w.cmdHideNames, nullptr);
+    EXPECT_EQ(w.cmdHideNames->text(), "Field &names");
+    namesShown << !w.lblFieldName[0]->isHidden();
+    if (namesShown.size() == 1) {
+      w.cmdHideNames->click();
+      namesShown << !w.lblFieldName[0]->isHidden();
+      w.txtFindString->setText("no such text anywhere");
+      w.cmdFind->click();
+    }
+    w.close();
+  });
+  run("mnuBrowse");
+  // Hidden at the end of the first opening, still hidden at the next.
+  run("mnuBrowse");
+  frmFullScreen::setRunner(nullptr);
+  EXPECT_EQ(namesShown, (QList<bool>{true, false, false}));
+  EXPECT_TRUE(messageTexts().contains("No (further) find for search string !")) << messageTexts().join("|").toStdString();
+}
+
+TEST_F(ViewerToolsTest, BrowseViewListsTheRecordsSortedAndOpensOnTheFirstLine) {
+  open();
+  QStringList lines;
+  QString shownFirst, statusFirst, afterClick, lineAfterNext;
+  frmFullScreen::setRunner([&](frmFullScreen &w) {
+    for (int i = 0; i < w.lstFirstFieldName->count(); ++i) lines << w.lstFirstFieldName->item(i)->text();
+    shownFirst = w.txtFieldData[0]->text().trimmed();
+    statusFirst = w.lblStatus->text();
+    // A click goes to the record the line names, wherever it sorts.
+    QListWidgetItem *eider = w.lstFirstFieldName->findItems("Common Eider", Qt::MatchStartsWith).value(0);
+    ASSERT_NE(eider, nullptr);
+    Q_EMIT w.lstFirstFieldName->itemClicked(eider);
+    afterClick = w.lblStatus->text();
+    w.cmdNext->click();
+    lineAfterNext = w.lstFirstFieldName->currentItem()->text();
+    w.close();
+  });
+  run("mnuBrowse");
+  frmFullScreen::setRunner(nullptr);
+  ASSERT_EQ(lines.size(), 9);
+  QStringList sorted = lines;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(lines, sorted);
+  EXPECT_TRUE(lines[0].startsWith("Arctic Tern")) << lines[0].toStdString();
+  EXPECT_EQ(shownFirst, "Arctic Tern");
+  EXPECT_EQ(statusFirst, " Record 2 of 9");
+  EXPECT_EQ(afterClick, " Record 1 of 9");
+  // The line of the record shown is the one selected.
+  EXPECT_TRUE(lineAfterNext.startsWith("Arctic Tern")) << lineAfterNext.toStdString();
+}
+
 }  // namespace
 }  // namespace vh

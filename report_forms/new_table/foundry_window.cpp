@@ -1,5 +1,7 @@
 #include "report_forms/new_table/foundry_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -25,6 +27,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/database_windows/table_messages.h"
+#include "common/platform/documents/dbase_table.h"
 #include "common/database_windows/table_structure.h"
 #include "common/format_dialogs/tree_help_window.h"
 #include "common/platform/system/message_box.h"
@@ -356,6 +359,12 @@ bool frmFoundry::SaveStructure() {
                               mb::YesNo | mb::Exclamation | mb::DefaultButton2, QStringLiteral("Save table as dBASE database"));
     if (answer != mb::Yes) return false;
   }
+  // A memo file of this name that belongs to no table of this name was
+  // never asked about; the new table's memo file would take its place.
+  const bool memos = std::any_of(fields.begin(), fields.end(), [](const HeaderField &f) {
+    return f.type.trimmed().compare(QStringLiteral("M"), Qt::CaseInsensitive) == 0;
+  });
+  if (memos && !QFileInfo::exists(path) && !mayReplaceRenamed(path, dbase::memoPathOf(path), this)) return false;
   QString error;
   if (QFileInfo(path).isDir()) error = QStringLiteral("A folder of this name exists.");
   if (!error.isEmpty() || !writeEmptyTable(path, fields, &error)) {

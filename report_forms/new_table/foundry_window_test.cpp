@@ -271,6 +271,31 @@ TEST_F(FoundryTest, ATableWithMemosReplacedByOneWithoutLeavesNoMemoFileBehind) {
   EXPECT_EQ(readFile("fresh.dbt"), "someone else's");
 }
 
+TEST_F(FoundryTest, AMemoFileBesideANewNameIsReplacedOnlyAfterTheQuestion) {
+  frmFoundry &w = start();
+  editRow(0, {"NOTE", "M", "10", "0"});
+  writeFile("orphan.dbt", "kept texts");
+  // No: nothing is written, the memo file stays as it was.
+  prompts().queueAnswer(mb::No);
+  answers.push_back(path("orphan.dbf"));
+  w.findChild<QAction *>("mnuSave")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(path("orphan.dbt"))) << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(readFile("orphan.dbt"), "kept texts");
+  EXPECT_FALSE(QFileInfo::exists(path("orphan.dbf")));
+  EXPECT_TRUE(w.StructureAltered);
+  // Yes: the new table and its empty memo file are written.
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  answers.push_back(path("orphan.dbf"));
+  w.findChild<QAction *>("mnuSave")->trigger();
+  EXPECT_FALSE(w.StructureAltered);
+  EXPECT_NE(readFile("orphan.dbt"), "kept texts");
+  auto table = dbase::Table::open(path("orphan.dbf"), dbase::Table::Mode::ReadOnly);
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->fields()[0].type, 'M');
+}
+
 TEST_F(FoundryTest, AStructureNoTableCanHoldIsNamedBeforeANameIsAsked) {
   frmFoundry &w = start();
   // A model may give what the editor never offers: an unknown type, a date
