@@ -683,35 +683,40 @@ TableWindow *VaultFrame::tableInSlot(int slot) const {
   return TableSlots[slot - 1].window;
 }
 
+namespace {
+
+// Open tables are compared by their whole paths, ignoring case as the
+// table files' own names are.
+bool sameOpenTablePath(const QString &wanted, const QString &p) {
+  return !p.isEmpty() && QFileInfo(p).absoluteFilePath().compare(wanted, Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
 const dbase::Table *VaultFrame::heldTable(const QString &path) const {
   const QString wanted = QFileInfo(path).absoluteFilePath();
   for (const TableSlot &slot : TableSlots)
-    if (!slot.Free && slot.window && slot.window->source() &&
-        QFileInfo(slot.window->tablePath()).absoluteFilePath().compare(wanted, Qt::CaseInsensitive) == 0)
+    if (!slot.Free && slot.window && slot.window->source() && sameOpenTablePath(wanted, slot.window->tablePath()))
       return &slot.window->source()->table();
   return nullptr;
 }
 
 bool VaultFrame::holdsTableFile(const QString &path) const {
-  if (holdsTable(path)) return true;
   const QString wanted = QFileInfo(path).absoluteFilePath();
   for (const TableSlot &slot : TableSlots) {
-    if (slot.Free || !slot.window || !slot.window->source()) continue;
-    const QString memo = slot.window->source()->table().memoPath();
-    if (!memo.isEmpty() && QFileInfo(memo).absoluteFilePath().compare(wanted, Qt::CaseInsensitive) == 0) return true;
+    if (slot.Free || !slot.window) continue;
+    if (sameOpenTablePath(wanted, slot.window->tablePath()) || sameOpenTablePath(wanted, slot.window->secondTablePath())) return true;
+    if (slot.window->source() && sameOpenTablePath(wanted, slot.window->source()->table().memoPath())) return true;
   }
   return false;
 }
 
 bool VaultFrame::holdsTable(const QString &path, const TableWindow *skipSecondOf) const {
   const QString wanted = QFileInfo(path).absoluteFilePath();
-  auto same = [&wanted](const QString &p) {
-    return !p.isEmpty() && QFileInfo(p).absoluteFilePath().compare(wanted, Qt::CaseInsensitive) == 0;
-  };
   for (const TableSlot &s : TableSlots) {
     if (s.Free || !s.window) continue;
-    if (same(s.window->tablePath())) return true;
-    if (s.window != skipSecondOf && same(s.window->secondTablePath())) return true;
+    if (sameOpenTablePath(wanted, s.window->tablePath())) return true;
+    if (s.window != skipSecondOf && sameOpenTablePath(wanted, s.window->secondTablePath())) return true;
   }
   return false;
 }

@@ -232,7 +232,6 @@ TableFileReadResult readTableFile(const QByteArray &bytes) {
   TableFileRow *row = nullptr;
   int cell = 0;
   bool cellPending = false;
-  bool firstColourLine = true;
   int colourLines = 0, flagsLines = 0;
 
   // A number line whose text is no number of its target's range: the
@@ -301,7 +300,6 @@ TableFileReadResult readTableFile(const QByteArray &bytes) {
       row->cells.reserve(t.columns.size());
       cell = 0;
       cellPending = false;
-      firstColourLine = true;
       colourLines = 0;
       flagsLines = 0;
       continue;
@@ -330,9 +328,8 @@ TableFileReadResult readTableFile(const QByteArray &bytes) {
       if (++colourLines > 2) result.passedOverText = true;
       const auto v = numberOf(line.mid(1), 1, kInt32Min, kInt32Max);
       const bool take = v && *v != kTableFileKeepColour;
-      if (firstColourLine) {
+      if (colourLines == 1) {
         if (take) row->backColour = qint32(*v);
-        firstColourLine = false;
       } else if (take) {
         row->foreColour = qint32(*v);
         row->centred = true;

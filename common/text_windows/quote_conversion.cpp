@@ -95,18 +95,17 @@ QString quoteConversionReport(const SmartQuoteConversion &run, bool doubleToSing
          (run.allDoubles ? QStringLiteral("Yes") : QStringLiteral("No")) + QStringLiteral("\r\n");
 }
 
-void applyQuoteConversion(TextControl &text, const QString &before, const SmartQuoteConversion &run, int caret) {
+SmartQuoteConversion convertPlainToSmartQuotesInText(TextControl &text, bool removeFirst, bool doubleToSingle) {
+  const QString before = text.text();
+  const StringPositions places(before);
+  const int caret = int(places.index(text.selStart()));
+  const SmartQuoteConversion run = convertPlainToSmartQuotes(before, caret, removeFirst, doubleToSingle);
+  // Only the characters that differ, one at a time, so that each keeps its
+  // format.
   QList<QuoteReplacement> changed;
   for (qsizetype i = std::max(0, caret); i < before.size() && i < run.text.size(); ++i)
     if (before.at(i) != run.text.at(i)) changed.append({int(i), run.text.at(i)});
-  replaceEach(text, changed, StringPositions(before));
-}
-
-SmartQuoteConversion convertPlainToSmartQuotesInText(TextControl &text, bool removeFirst, bool doubleToSingle) {
-  const QString before = text.text();
-  const int caret = int(StringPositions(before).index(text.selStart()));
-  const SmartQuoteConversion run = convertPlainToSmartQuotes(before, caret, removeFirst, doubleToSingle);
-  applyQuoteConversion(text, before, run, caret);
+  replaceEach(text, changed, places);
   return run;
 }
 

@@ -40,10 +40,6 @@ SmartQuoteConversion convertPlainToSmartQuotes(const QString &text, int caret, b
 // The report after a conversion: the count (that of the doubles made single
 // when no plain quote was replaced) and whether plain quotes are left.
 QString quoteConversionReport(const SmartQuoteConversion &run, bool doubleToSingle);
-// The characters that differ between `before` (the control's text) and the
-// conversion's text, from the index `caret` on, replaced one at a time so
-// that each keeps its format.
-void applyQuoteConversion(TextControl &text, const QString &before, const SmartQuoteConversion &run, int caret);
 // The conversion from the control's caret on, applied to the control.
 SmartQuoteConversion convertPlainToSmartQuotesInText(TextControl &text, bool removeFirst, bool doubleToSingle);
 

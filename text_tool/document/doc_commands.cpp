@@ -334,7 +334,8 @@ void mdiDocForm::PlainToSmartQuotes(bool quiet) {
   const bool doubleToSingle = Host::current().value(QLatin1String(kDoubleToSingleChoice)).toInt() == 1;
   // Typographic double quotes of any kind become straight first, so that
   // every pair is made anew.
-  const QString before = box->text();
+  // A text being loaded is compared with nothing: no copy of it is kept.
+  const QString before = quiet ? QString() : box->text();
   const SmartQuoteConversion run = convertPlainToSmartQuotesInText(*box, true, doubleToSingle);
   box->setSelStart(caret);
   // A text being loaded is not altered by it.

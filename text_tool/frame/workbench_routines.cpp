@@ -508,9 +508,6 @@ void ChooseFontForSelection(Workbench &wb) {
       else if (flags[5]) box->setBaseLine(-raise);
       else if (offset != 0) box->setBaseLine(0);
       // Each character is rewritten in place, so it keeps its own format.
-      const QString all = box->text();
-      const qsizetype at = StringPositions(all).index(box->selStart());
-      const QString before = at > 0 ? all.mid(at - 1, 1) : QString();
       const int start = box->selStart(), length = box->selLength();
       const auto convert = [&](const std::function<QString(const QString &)> &how) {
         ReplaceSelectionCharacters(*box, how);
@@ -519,7 +516,13 @@ void ChooseFontForSelection(Workbench &wb) {
       };
       if (choice.styleCode == 2) convert([](const QString &t) { return t.toUpper(); });
       else if (choice.styleCode == 3) convert([](const QString &t) { return t.toLower(); });
-      else if (choice.styleCode == 4) convert([&before](const QString &t) { return TitleCaseText(t, before); });
+      else if (choice.styleCode == 4) {
+        // Title case looks at the character before the selection.
+        const QString all = box->text();
+        const qsizetype at = StringPositions(all).index(start);
+        const QString before = at > 0 ? all.mid(at - 1, 1) : QString();
+        convert([&before](const QString &t) { return TitleCaseText(t, before); });
+      }
       else if (choice.styleCode == 5) MakeSmallCapitals(wb);
     }
   }
