@@ -71,7 +71,7 @@ bool isPlainPeekFormat(int format) {
 
 }  // namespace
 
-bool peekCanSave(const QString &path, const QString &loadedText) {
+bool peekCanSave(const QString &path, const QString &loadedText, QString *lineEnd) {
   const int format = TextFormatFromExtension(path, 0);
   // Read through a converter, or HTML rebuilt from its rendering: saving
   // would replace the file by something else.
@@ -84,7 +84,7 @@ bool peekCanSave(const QString &path, const QString &loadedText) {
   if ((format == textformat::Rtf) != (fileTextKind(path) == TextFileKind::Rtf)) return false;
   // A picture in rich text, mixed line ends, bytes that no encoding gives
   // back: the pane's save would change more than the user did.
-  return documentWriteBackProblem(path).isEmpty();
+  return documentWriteBackProblem(path, lineEnd).isEmpty();
 }
 
 frmShowFinds::frmShowFinds(const FindsWindowInput &input, SeekerSettings &settings, QWidget *parent)
@@ -520,14 +520,11 @@ void frmShowFinds::loadPeekFile(const QString &path) {
     return;
   }
   peekFile_ = path;
+  // The line end a save gives back, known only where the pane may save.
   peekLineEnd_ = QStringLiteral("\r\n");
-  if (isPlainPeekFormat(format)) {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) peekLineEnd_ = plainTextLineEnd(decodePlainText(file.readAll()).text);
-  }
   peekAltered_ = false;
   txtPeekText->setDataChanged(false);
-  txtPeekText->editor()->setReadOnly(!peekCanSave(path, txtPeekText->text()));
+  txtPeekText->editor()->setReadOnly(!peekCanSave(path, txtPeekText->text(), &peekLineEnd_));
   const QString autoFind = settings_.text(line::PeekFindString);
   if (!autoFind.isEmpty()) {
     txtAutoFindInPeekFile->setText(autoFind);

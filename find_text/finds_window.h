@@ -166,6 +166,6 @@ class frmShowFinds : public QDialog, public ModalDriver<frmShowFinds> {
 
 // Whether the peek pane may write a file of this kind back: documents that
 // reach the pane only through a conversion would lose their form.
-bool peekCanSave(const QString &path, const QString &loadedText);
+bool peekCanSave(const QString &path, const QString &loadedText, QString *lineEnd = nullptr);
 
 }  // namespace vh::seeker

@@ -375,13 +375,16 @@ QString withLineEndsOf(const QString &replacement, const QString &text) {
   return out;
 }
 
-QString documentWriteBackProblem(const QString &path) {
+const QString *TextFileEdit::plainText() const { return plain_ ? &plain_->text : nullptr; }
+
+QString documentWriteBackProblem(const QString &path, QString *lineEnd) {
+  if (lineEnd) *lineEnd = QStringLiteral("\r\n");
   TextFileEdit edit;
   if (!edit.load(path)) return edit.problem();
-  if (edit.isRich()) return QString();
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return file.errorString();
-  const QString text = decodePlainText(file.readAll()).text;
+  const QString *plain = edit.plainText();
+  if (!plain) return QString();
+  const QString &text = *plain;
+  if (lineEnd) *lineEnd = plainTextLineEnd(text);
   if (text.contains(QChar(0x2028)) || text.contains(QChar(0x2029)) || withLineEndsOf(text, text) != text)
     return QStringLiteral("its line ends are not all alike");
   return QString();

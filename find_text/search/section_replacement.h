@@ -75,6 +75,9 @@ class TextFileEdit {
   // place when the batch is committed (a rich text file is saved at once).
   bool save(WholeFileBatch &batch);
   bool isRich() const { return rich_ != nullptr; }
+  // A loaded plain file's text as decoded, its line ends its own; nullptr
+  // for rich text or before a load.
+  const QString *plainText() const;
   QString problem() const { return problem_; }
 
  private:
@@ -96,7 +99,8 @@ QString withLineEndsOf(const QString &replacement, const QString &text);
 // back as it was, beyond the edits (empty when it would): whatever
 // TextFileEdit refuses, and a plain text whose line ends are not all
 // alike or that holds a line or paragraph separator, which a document
-// writes as its one line end.
-QString documentWriteBackProblem(const QString &path);
+// writes as its one line end.  `lineEnd` takes a plain text's own line end
+// ("\r\n" otherwise).
+QString documentWriteBackProblem(const QString &path, QString *lineEnd = nullptr);
 
 }  // namespace vh::seeker
