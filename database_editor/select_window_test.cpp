@@ -52,8 +52,12 @@ TEST_F(SelectWindowTest, ProceedingWithoutAFilledListKeepsTheSelection) {
   ASSERT_TRUE(t);
   t->grdDataGrid->SelBookmarksAdd(QList<qint64>{2, 4});
   frmSelect::setRunner([](frmSelect &w) { w.cmdProceed->click(); });
+  prompts().clear();
   ASSERT_TRUE(trigger("MnuDisplay_Select"));
   EXPECT_EQ(t->grdDataGrid->SelBookmarks().size(), 2);
+  // The settings use no column-widths file: nothing is said about one.
+  ASSERT_NE(frame->settings.number(line::UseColumnWidthsFile), 1);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.first().text.toStdString();
 }
 
 }  // namespace

@@ -784,7 +784,9 @@ bool TableWindow::run(const QString &command) {
        [this] {
          if (!source_ || !CommitEdits()) return;
          frmSelect::showModal(*source_, *grdDataGrid, this);
-         frame_.ApplyColumnWidthsFile();
+         // Widths from the file only where the settings use it: otherwise
+         // every selection ended in a box about a file nobody asked for.
+         if (frame_.settings.number(line::UseColumnWidthsFile) == 1) frame_.ApplyColumnWidthsFile();
        }},
       {"mnuWindow_FieldsToView_Clack", [this] { FieldsToView(); }},
       {"mnuDisplay_RecInfo_Clack", [this] { ShowRecordCard(); }},
