@@ -1035,8 +1035,9 @@ TEST(RtfWrite, ListParagraphsKeepTheirListsAndKinds)
         doc.findBlockByNumber(1).textList()->remove(cursor.block());
         cursor.insertText(QStringLiteral("after"));
         const QByteArray rtf = write(doc);
-        if (!c.shown.isEmpty())
+        if (!c.shown.isEmpty()) {
             EXPECT_TRUE(rtf.contains(QByteArray(QByteArray("{\\pntext ") + c.shown.toLatin1() + "\\tab}"))) << rtf.constData();
+        }
         QTextDocument back;
         readInto(back, rtf);
         EXPECT_EQ(blockTexts(back).join('|'), QStringLiteral("before|one|two|after"));
