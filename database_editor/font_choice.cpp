@@ -70,11 +70,15 @@ bool TakeLoadedFilesFont(VaultSettings &settings, const FontChoice &choice) {
   return true;
 }
 
-bool ChooseLoadedFilesColour(VaultSettings &settings, QWidget *owner) {
-  long colour = long(settings.number(line::PanelBackColour));
+bool ChooseColourLine(VaultSettings &settings, int colourLine, QWidget *owner) {
+  long colour = long(settings.number(colourLine));
   if (!ChooseColourSetting(owner, true, colour) || colour == 0) return false;
-  settings.set(line::PanelBackColour, qint64(colour));
+  settings.set(colourLine, qint64(colour));
   return true;
+}
+
+bool ChooseLoadedFilesColour(VaultSettings &settings, QWidget *owner) {
+  return ChooseColourLine(settings, line::PanelBackColour, owner);
 }
 
 }  // namespace vh::vault

@@ -47,5 +47,7 @@ bool TakeLoadedFilesFont(VaultSettings &settings, const FontChoice &choice);
 // chosen goes into line 100, except black, whose 0 there means the list has
 // no colour of its own.  False when line 100 did not change.
 bool ChooseLoadedFilesColour(VaultSettings &settings, QWidget *owner);
+// The same for any colour line of the settings.
+bool ChooseColourLine(VaultSettings &settings, int colourLine, QWidget *owner);
 
 }  // namespace vh::vault

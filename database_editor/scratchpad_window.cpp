@@ -558,13 +558,11 @@ void frmScratchpad::applyBackground() {
 }
 
 void frmScratchpad::ChooseBackground() {
-  long colour = long(settings_.number(kBackColourLine));
   // 0 in the setting stands for no colour of the window's own, so black
-  // would show now and be gone at the next opening.
-  if (!ChooseColourSetting(this, true, colour) || colour == 0) return;
-  settings_.set(kBackColourLine, qint64(colour));
+  // would show now and be gone at the next opening: it is not taken.
+  if (!ChooseColourLine(settings_, kBackColourLine, this)) return;
   QPalette p = TXTextControl1->editor()->palette();
-  p.setColor(QPalette::Base, colourFromValue(colour));
+  p.setColor(QPalette::Base, colourFromValue(long(settings_.number(kBackColourLine))));
   TXTextControl1->editor()->setPalette(p);
 }
 

@@ -37,10 +37,8 @@ int walkReportFormLines(const QByteArray &bytes, OnLine onLine, bool *textPassed
     start = end + 1;
     if (raw == "~~~") {
       if (entry + 1 > kLastReportFileEntry) {
-        if (textPassedOver) {
-          const QByteArray rest = bytes.mid(start);
-          *textPassedOver = rest.count('\r') + rest.count('\n') != rest.size();
-        }
+        if (textPassedOver)
+          *textPassedOver = std::any_of(bytes.cbegin() + start, bytes.cend(), [](char c) { return c != '\r' && c != '\n'; });
         return kMaxReportFileGroups;
       }
       ++entry;
