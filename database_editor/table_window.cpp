@@ -651,7 +651,9 @@ void TableWindow::ShowFullScreen() {
   if (!source_ || !CommitEdits()) return;
   grdDataGrid->hide();
   grdDataGrid->SetRecordSource(nullptr);
-  frmFullScreen::Services services{[this] { frame_.ShowDatabaseInfo(); }, [] { ShowOptionNotAvailable(); }};
+  frmFullScreen::Services services;
+  services.showInfo = [this] { frame_.ShowDatabaseInfo(); };
+  services.showContextHelp = [] { ShowOptionNotAvailable(); };
   services.noFindText = QStringLiteral("No (further) find for search string !");
   services.namesHidden = &frame_.FullScreenNamesHidden;
   services.sortedList = true;

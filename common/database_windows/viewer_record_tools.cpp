@@ -305,7 +305,9 @@ void frmDatabase::ShowRecordForm() {
   static TwipsRect place;
   grdDataGrid->hide();
   grdDataGrid->SetRecordSource(nullptr);
-  frmFullScreen::Services services{[this] { ShowDatabaseInfo(); }, [this] { ShowHelpText(); }};
+  frmFullScreen::Services services;
+  services.showInfo = [this] { ShowDatabaseInfo(); };
+  services.showContextHelp = [this] { ShowHelpText(); };
   services.noFindText = QStringLiteral("No (further) find for search string !");
   services.namesHidden = &viewerSession().RecordFormNamesHidden;
   services.sortedList = true;
