@@ -14,6 +14,7 @@
 #include "common/database_windows/cell_size_dialog.h"
 #include "common/database_windows/record_form.h"
 #include "common/platform/system/units.h"
+#include "database_editor/scratchpad_window.h"
 #include "database_editor/test_vault.h"
 
 namespace vh::vault::test {
@@ -243,6 +244,34 @@ TEST_F(VaultTest, ResizeCellsSetsTheStepsAndAnUnknownStepIsKept) {
   EXPECT_EQ(frame->settings.number(line::CellHeightStep), 4);
   EXPECT_EQ(frame->settings.number(line::CellWidthStep), 5);
   EXPECT_EQ(t->grdDataGrid->ColumnWidth(0), twipsToPixels(5000));
+}
+
+TEST_F(VaultTest, TheFullScreenViewsTextButtonOpensTheNotesWindowOverTheForm) {
+  start();
+  TableWindow *t = frame->OpenTable(sample());
+  ASSERT_TRUE(t);
+  QWidget *notesParent = nullptr;
+  int notesShown = 0;
+  frmScratchpad::setRunner([&](frmScratchpad &pad) {
+    ++notesShown;
+    notesParent = pad.parentWidget();
+    pad.close();
+  });
+  frmFullScreen *form = nullptr;
+  frmFullScreen::setRunner([&](frmFullScreen &w) {
+    form = &w;
+    ASSERT_NE(w.cmdText, nullptr);
+    EXPECT_EQ(w.cmdText->text(), "&Text");
+    w.cmdText->click();
+    // The form is still there to go on with after the notes window.
+    EXPECT_FALSE(w.cmdExit->isHidden());
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger("mnuDisplay_View"));
+  frmFullScreen::setRunner(nullptr);
+  frmScratchpad::setRunner({});
+  EXPECT_EQ(notesShown, 1);
+  EXPECT_EQ(notesParent, form);
 }
 
 }  // namespace

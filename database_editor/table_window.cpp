@@ -658,6 +658,7 @@ void TableWindow::ShowFullScreen() {
   services.namesHidden = &frame_.FullScreenNamesHidden;
   services.sortedList = true;
   services.editorCaptions = true;
+  services.showText = [this](QWidget *form) { frmScratchpad::showModal(frame_.settings, form); };
   frmFullScreen::showModal(*source_, windowTitle(), services, frame_.FullScreenPlace, this);
   // Records may have come or gone in the form: the grid reads them anew
   // and stands on the first.

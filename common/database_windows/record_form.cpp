@@ -94,6 +94,7 @@ frmFullScreen::frmFullScreen(TableSource &source, const QString &caption, Servic
   cmdInfo = button("cmdInfo", "&Info on db.");
   cmdCopy = button("cmdCopy", "C&opy");
   if (services_.namesHidden) cmdHideNames = button("cmdHideNames", "Field &names");
+  if (services_.showText) cmdText = button("cmdText", "&Text");
   cmdFind = button("cmdFind", "&Find");
   cmdExit = button("cmdExit", "E&xit");
   if (services_.editorCaptions) {
@@ -104,7 +105,7 @@ frmFullScreen::frmFullScreen(TableSource &source, const QString &caption, Servic
 
   auto *buttons = new QVBoxLayout;
   for (QPushButton *b : {cmdAdd, cmdEdit, cmdUpdate, cmdDelete, cmdPrevious, cmdNext, cmdFirst, cmdLast,
-                         cmdHideNames, cmdInfo, cmdCopy})
+                         cmdHideNames, cmdInfo, cmdCopy, cmdText})
     if (b) buttons->addWidget(b);
   if (services_.editorCaptions) cmdInfo->hide();
   buttons->addStretch(1);
@@ -134,6 +135,7 @@ frmFullScreen::frmFullScreen(TableSource &source, const QString &caption, Servic
   });
   connect(cmdCopy, &QPushButton::clicked, this, &frmFullScreen::Copy);
   if (cmdHideNames) connect(cmdHideNames, &QPushButton::clicked, this, &frmFullScreen::ToggleFieldNames);
+  if (cmdText) connect(cmdText, &QPushButton::clicked, this, [this] { services_.showText(this); });
   connect(cmdFind, &QPushButton::clicked, this, &frmFullScreen::Find);
   connect(cmdExit, &QPushButton::clicked, this, &QDialog::accept);
   connect(txtFindString, &QLineEdit::returnPressed, this, &frmFullScreen::Find);

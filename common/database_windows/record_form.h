@@ -55,6 +55,9 @@ class frmFullScreen : public QDialog, public ModalDriver<frmFullScreen> {
     // The database editor's captions: "End of &list", "&Copy", "&Main
     // level", and no "&Info on db." button (F9 still shows it).
     bool editorCaptions = false;
+    // Given: a "&Text" button above the exit one opens the notes window,
+    // modal over the form it is given.
+    std::function<void(QWidget *form)> showText;
   };
   frmFullScreen(TableSource &source, const QString &caption, Services services, QWidget *parent = nullptr);
   // Opens the form at `place` (twips; all zero for a first opening) and
@@ -71,6 +74,7 @@ class frmFullScreen : public QDialog, public ModalDriver<frmFullScreen> {
   QPushButton *cmdAdd, *cmdEdit, *cmdUpdate, *cmdDelete, *cmdPrevious, *cmdNext, *cmdFirst, *cmdLast, *cmdInfo,
       *cmdCopy, *cmdFind, *cmdExit;
   QPushButton *cmdHideNames = nullptr;  // only with Services::namesHidden
+  QPushButton *cmdText = nullptr;       // only with Services::showText
 
   // 1-based; 0 while the table holds no record.
   int CurrentRecord = 0;
