@@ -2,6 +2,7 @@
 // definitions, and the record text frame, from their commands and keys.
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -272,6 +273,34 @@ TEST_F(VaultTest, TheFullScreenViewsTextButtonOpensTheNotesWindowOverTheForm) {
   frmScratchpad::setRunner({});
   EXPECT_EQ(notesShown, 1);
   EXPECT_EQ(notesParent, form);
+}
+
+TEST_F(VaultTest, TheFullScreenViewTakesTypingInABoxWithoutEditAndKeepsItAtTheNextRecord) {
+  start();
+  TableWindow *t = frame->OpenTable(sample());
+  ASSERT_TRUE(t);
+  int field = -1;
+  for (int f = 1; f < t->source()->table().fields().size() && field < 0; ++f)
+    if (t->source()->table().fields()[f].type == 'C') field = f;
+  ASSERT_GT(field, 0);
+  int record = 0;
+  QString typed;
+  frmFullScreen::setRunner([&](frmFullScreen &w) {
+    w.show();
+    record = w.CurrentRecord;
+    QLineEdit *box = w.txtFieldData[field];
+    box->setFocus();
+    box->clear();
+    QTest::keyClicks(box, "Q");
+    typed = box->text();
+    QTest::keyClick(box, Qt::Key_PageDown);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger("mnuDisplay_View"));
+  frmFullScreen::setRunner(nullptr);
+  ASSERT_GT(record, 0);
+  EXPECT_EQ(typed, "Q");
+  EXPECT_EQ(t->source()->text(record - 1, field).trimmed(), "Q");
 }
 
 }  // namespace

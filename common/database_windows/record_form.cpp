@@ -177,7 +177,6 @@ void frmFullScreen::buildFields() {
     auto *box = new QLineEdit(area);
     box->setObjectName(QStringLiteral("txtFieldData%1").arg(i));
     if (fields[i].type == 'C') box->setMaxLength(fields[i].length);
-    box->setReadOnly(true);
     box->installEventFilter(this);
     connect(box, &QLineEdit::textEdited, this, [this] { Changed = true; });
     grid->addWidget(label, i, 0);
@@ -282,7 +281,6 @@ void frmFullScreen::GoToLastRecord() {
 void frmFullScreen::StartEdit() {
   if (RecordCount == 0) return;
   Editing = true;
-  for (QLineEdit *box : txtFieldData) box->setReadOnly(false);
   QWidget *focused = focusWidget();
   const int index = std::max<int>(0, txtFieldData.indexOf(static_cast<QLineEdit *>(focused)));
   FocusField(index);
