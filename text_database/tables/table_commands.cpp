@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <cmath>
 
 #include "common/core/control_helpers.h"
@@ -242,20 +243,20 @@ void TableWindow::FindNextInTable() {
 }
 
 namespace {
-void runFindWindow(CabinetFrame &frame, int mode, QWidget *parent) {
+// The window stays on the table it was opened over: a table a second copy
+// hands over meanwhile becomes the active one, and the next replace must not
+// land in it.
+void runFindWindow(CabinetFrame &frame, int mode, TableWindow *table) {
   CabinetSettings &s = frame.settings;
   GridFindValues values{s.text(line::DialogFindText), s.text(line::DialogReplaceText),
                         int(s.number(line::IgnoreCase))};
+  QPointer<TableWindow> on(table);
   frmTableFindReplace::show(
-      values, mode,
-      [&frame]() -> Grid * {
-        TableWindow *t = activeTable(frame);
-        return t ? t->iGrid1 : nullptr;
+      values, mode, [on]() -> Grid * { return on ? on->iGrid1 : nullptr; },
+      [on] {
+        if (on) on->TableAltered = 1;
       },
-      [&frame] {
-        if (TableWindow *t = activeTable(frame)) t->TableAltered = 1;
-      },
-      parent);
+      table);
   s.set(line::DialogFindText, values.findText);
   s.set(line::DialogReplaceText, values.replaceText);
   s.set(line::IgnoreCase, values.ignoreCase);

@@ -712,6 +712,36 @@ TEST_F(TableRowsTest, ANameTypedWithoutItsEndingIsAskedAboutBeforeTheWorkbookOfT
 
 // --- Find and replace ---
 
+TEST_F(TableRowsTest, AReplaceGoesOnInItsOwnTableWhenAHandedOverTableBecomesActive) {
+  TableWindow *first = openCopy();
+  Grid &g = grid();
+  g.setCellValue(2, 2, QStringLiteral("qxzzy"));
+  g.setCurRow(1);
+  g.setCurCol(1);
+  first->TableAltered = 0;
+  TableWindow *second = nullptr;
+  frmTableFindReplace::setRunner([&](frmTableFindReplace &w) {
+    // What a second copy's hand-over does while the window is open.
+    ASSERT_TRUE(frame->openTextDatabases);
+    frame->openTextDatabases(copyOfSample(QStringLiteral("other.tbx")), 1);
+    second = active();
+    Grid &other = *second->iGrid1;
+    other.setCellValue(1, 1, QStringLiteral("qxzzy"));
+    second->TableAltered = 0;
+    w.Text1->setText(QStringLiteral("qxzzy"));
+    w.Text2->setText(QStringLiteral("dog"));
+    w.FindReplaceStep(1);
+    EXPECT_EQ(other.CellText(1, 1), "qxzzy");
+    EXPECT_EQ(second->TableAltered, 0);
+    w.cmdCancel->click();
+  });
+  run("mnuEdit_Replace");
+  ASSERT_TRUE(second);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(g.CellText(2, 2), "dog");
+  EXPECT_EQ(first->TableAltered, 1);
+}
+
 TEST_F(TableRowsTest, FindAndReplaceStepThroughTheCellsAfterTheCurrentOne) {
   TableWindow *t = openCopy();
   Grid &g = grid();
