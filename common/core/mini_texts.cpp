@@ -22,6 +22,7 @@
 #include "common/core/launcher.h"
 #include "common/core/text_receivers.h"
 #include "common/core/window_placement.h"
+#include "common/core/window_keys.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
@@ -146,6 +147,13 @@ frmFormattedStrings::frmFormattedStrings(const QString &prefix, const MiniTextsF
   LoadStoredBoxes();
   for (TextControl *t : boxes) watch(t);
   watch(TXTextControl1);
+  // The boxes' and the pane's keys are theirs, also where the program has
+  // the same key for its whole window (VH_Scribe's Ctrl+F, say).
+  keepWidgetKeysFirst(this, [this](QObject *watched, QKeyCombination key) {
+    TextControl *text = nullptr;
+    const int box = textOf(watched, &text);
+    return text && bool(keyAction(text, box, key));
+  });
   TextsAltered = 0;
 }
 
@@ -456,49 +464,66 @@ void frmFormattedStrings::Help() {
   msgBox(lines.join(kCrLf) + kCrLf, mb::OkOnly | mb::Information, QString(), this);
 }
 
-bool frmFormattedStrings::keyInText(TextControl *text, int box, QKeyEvent *key) {
-  const auto mods = key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
-  const int k = key->key();
+std::function<bool()> frmFormattedStrings::keyAction(TextControl *text, int box, QKeyCombination key) {
+  const auto mods = key.keyboardModifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+  const int k = key.key();
   if (form_.centreKeyInFirstBox && box == 1 && mods == (Qt::ControlModifier | Qt::ShiftModifier) && k == Qt::Key_F2)
-    return CentreFormOnMain(this, 0), true;
+    return [this] { return CentreFormOnMain(this, 0), true; };
   if (mods == Qt::ControlModifier) {
-    if ((k == Qt::Key_Return || k == Qt::Key_Enter) && box > 0) return InsertBoxIntoText(box), true;
-    if (k == Qt::Key_1 || k == Qt::Key_0) return FontDialog::run(*text, this), true;
-    if (k == Qt::Key_4) return ParagraphDialog::run(*text, this), true;
-    if (k == Qt::Key_F || k == Qt::Key_R) return FindReplaceDialog::run(*text, this), true;
-    if (k == Qt::Key_F3) return text->setControlChars(!text->controlChars()), true;
-    if (k == Qt::Key_A) return text->selectAll(), true;
-    if (k == Qt::Key_Up && box > 1) return boxes.at(box - 2)->setFocus(), false;
-    if (k == Qt::Key_Down && box > 0 && box < kMiniTextBoxes) return boxes.at(box)->setFocus(), false;
-    if (k == Qt::Key_L) return DockFormLeftOfMain(Host::current().mainWindow(), this, 1), true;
+    if ((k == Qt::Key_Return || k == Qt::Key_Enter) && box > 0) return [this, box] { return InsertBoxIntoText(box), true; };
+    if (k == Qt::Key_1 || k == Qt::Key_0) return [this, text] { return FontDialog::run(*text, this), true; };
+    if (k == Qt::Key_4) return [this, text] { return ParagraphDialog::run(*text, this), true; };
+    if (k == Qt::Key_F || k == Qt::Key_R) return [this, text] { return FindReplaceDialog::run(*text, this), true; };
+    if (k == Qt::Key_F3) return [text] { return text->setControlChars(!text->controlChars()), true; };
+    if (k == Qt::Key_A) return [text] { return text->selectAll(), true; };
+    // The focus moves and the key goes on to the box.
+    if (k == Qt::Key_Up && box > 1) return [this, box] { return boxes.at(box - 2)->setFocus(), false; };
+    if (k == Qt::Key_Down && box > 0 && box < kMiniTextBoxes) return [this, box] { return boxes.at(box)->setFocus(), false; };
+    if (k == Qt::Key_L) return [this] { return DockFormLeftOfMain(Host::current().mainWindow(), this, 1), true; };
   }
   if (mods == (Qt::ControlModifier | Qt::AltModifier) && k == Qt::Key_F12 && box > 0)
-    return (isMaximized() ? showNormal() : showMaximized()), true;
-  if ((mods & Qt::ControlModifier) && (mods & (Qt::ShiftModifier | Qt::AltModifier)) && k == Qt::Key_L)
-    return DockFormLeftOfMain(Host::current().mainWindow(), this, mods == (Qt::ControlModifier | Qt::ShiftModifier) ? 0 : 1), true;
-  if ((mods == (Qt::ControlModifier | Qt::ShiftModifier) || mods == (Qt::ControlModifier | Qt::AltModifier)) && k == Qt::Key_R)
-    return DockFormRightOfMain(Host::current().mainWindow(), this, mods == (Qt::ControlModifier | Qt::ShiftModifier) ? 0 : 1), true;
-  if (mods > Qt::ControlModifier || mods == Qt::AltModifier) {
-    if (k == Qt::Key_B) return text->setFontBold(text->fontBold() == 1 ? 0 : 1), true;
-    if (k == Qt::Key_I) return text->setFontItalic(text->fontItalic() == 1 ? 0 : 1), true;
-    if (k == Qt::Key_U) return text->setFontUnderline(text->fontUnderline() == 1 ? 0 : 1), true;
-    if (k == Qt::Key_X) return text->setFontStrikethru(text->fontStrikethru() == 1 ? 0 : 1), true;
+    return [this] { return (isMaximized() ? showNormal() : showMaximized()), true; };
+  if ((mods & Qt::ControlModifier) && (mods & (Qt::ShiftModifier | Qt::AltModifier)) && k == Qt::Key_L) {
+    const int mode = mods == (Qt::ControlModifier | Qt::ShiftModifier) ? 0 : 1;
+    return [this, mode] { return DockFormLeftOfMain(Host::current().mainWindow(), this, mode), true; };
   }
-  if (k == Qt::Key_Tab && mods == Qt::NoModifier) return text->setSelText(QStringLiteral("\t")), true;
-  return false;
+  if ((mods == (Qt::ControlModifier | Qt::ShiftModifier) || mods == (Qt::ControlModifier | Qt::AltModifier)) && k == Qt::Key_R) {
+    const int mode = mods == (Qt::ControlModifier | Qt::ShiftModifier) ? 0 : 1;
+    return [this, mode] { return DockFormRightOfMain(Host::current().mainWindow(), this, mode), true; };
+  }
+  if (mods > Qt::ControlModifier || mods == Qt::AltModifier) {
+    if (k == Qt::Key_B) return [text] { return text->setFontBold(text->fontBold() == 1 ? 0 : 1), true; };
+    if (k == Qt::Key_I) return [text] { return text->setFontItalic(text->fontItalic() == 1 ? 0 : 1), true; };
+    if (k == Qt::Key_U) return [text] { return text->setFontUnderline(text->fontUnderline() == 1 ? 0 : 1), true; };
+    if (k == Qt::Key_X) return [text] { return text->setFontStrikethru(text->fontStrikethru() == 1 ? 0 : 1), true; };
+  }
+  if (k == Qt::Key_Tab && mods == Qt::NoModifier) return [text] { return text->setSelText(QStringLiteral("\t")), true; };
+  return {};
+}
+
+int frmFormattedStrings::textOf(const QObject *watched, TextControl **text) const {
+  if (watched == TXTextControl1->editor() || watched == TXTextControl1->editor()->viewport()) {
+    *text = TXTextControl1;
+    return 0;
+  }
+  for (int i = 0; i < boxes.size(); ++i)
+    if (watched == boxes[i]->editor() || watched == boxes[i]->editor()->viewport()) {
+      *text = boxes[i];
+      return i + 1;
+    }
+  *text = nullptr;
+  return -1;
 }
 
 bool frmFormattedStrings::eventFilter(QObject *watched, QEvent *event) {
-  auto boxOf = [this](QObject *o) {
-    for (int i = 0; i < boxes.size(); ++i)
-      if (o == boxes[i]->editor() || o == boxes[i]->editor()->viewport()) return i + 1;
-    return 0;
-  };
-  const bool pane = watched == TXTextControl1->editor() || watched == TXTextControl1->editor()->viewport();
-  const int box = boxOf(watched);
-  if (!pane && box == 0) return QDialog::eventFilter(watched, event);
-  if (event->type() == QEvent::KeyPress)
-    return keyInText(pane ? TXTextControl1 : boxes.at(box - 1), pane ? 0 : box, static_cast<QKeyEvent *>(event));
+  TextControl *text = nullptr;
+  const int box = textOf(watched, &text);
+  if (!text) return QDialog::eventFilter(watched, event);
+  const bool pane = box == 0;
+  if (event->type() == QEvent::KeyPress) {
+    const std::function<bool()> act = keyAction(text, box, static_cast<QKeyEvent *>(event)->keyCombination());
+    return act && act();
+  }
   if (event->type() == QEvent::MouseButtonDblClick && box > 0) return InsertBoxIntoText(box), true;
   if (event->type() == QEvent::MouseButtonRelease) {
     const auto *mouse = static_cast<QMouseEvent *>(event);
@@ -507,9 +532,11 @@ bool frmFormattedStrings::eventFilter(QObject *watched, QEvent *event) {
     if (box > 0 && ctrl) return PasteIntoBox(box), true;
     if (box > 0 && mouse->button() == Qt::RightButton) return EnlargeBox(box), true;
   }
-  if (event->type() == QEvent::ContextMenu && (box > 0 || pane)) return true;
+  if (event->type() == QEvent::ContextMenu) return true;
   return QDialog::eventFilter(watched, event);
 }
+
+void frmFormattedStrings::reject() { close(); }
 
 void frmFormattedStrings::closeEvent(QCloseEvent *event) {
   keepWindowPlacement(this, QStringLiteral("MiniTextsPlacement"));

@@ -9,6 +9,7 @@
 // closing take the pane's edits back into their box first.
 
 #include <QDialog>
+#include <QKeyCombination>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -106,12 +107,19 @@ class frmFormattedStrings : public QDialog, public ModalDriver<frmFormattedStrin
 
  protected:
   void closeEvent(QCloseEvent *event) override;
+  // Esc closes the window as its close box does, with the question about
+  // altered texts; the dialog's own rejection would drop them unasked.
+  void reject() override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   void setCaption();
   void watch(TextControl *text);
-  bool keyInText(TextControl *text, int box, QKeyEvent *key);
+  // What a key does in box `box` (1..12) or the pane (0); empty for a key
+  // the text control handles as usual.  The action's result: swallowed.
+  std::function<bool()> keyAction(TextControl *text, int box, QKeyCombination key);
+  // The box (1..12) or the pane (0) a watched widget belongs to; -1 none.
+  int textOf(const QObject *watched, TextControl **text) const;
   bool loadBox(int n, const QString &path, int format, QString *problem);
   void insertIntoDocument(const QByteArray &rtf, const QString &plain);
   QSet<int> unread_;

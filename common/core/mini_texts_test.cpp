@@ -1,10 +1,17 @@
 #include "common/core/mini_texts.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QMenuBar>
+#include <QMenu>
+#include <QMainWindow>
 #include <QFile>
 #include <QTextDocument>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/text_receivers.h"
 #include "common/platform/documents/text_document_io.h"
@@ -69,6 +76,41 @@ TEST_F(MiniTextsTest, PaneTypingCountsAndClosingAsks) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("The contents of the Mini Texts have been altered."));
   EXPECT_EQ(w.boxes[4]->text(), "typed");  // taken back from the pane, kept
+}
+
+TEST_F(MiniTextsTest, EscapeAsksBeforeAlteredTextsGoAndYesSavesThem) {
+  frmFormattedStrings w("VH_Workbench");
+  w.show();
+  w.boxes[2]->setText("typed");
+  prompts().queueAnswer(mb::Cancel);
+  QTest::keyClick(w.boxes[2]->editor(), Qt::Key_Escape);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The contents of the Mini Texts have been altered."));
+  EXPECT_TRUE(w.isVisible());
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w.boxes[2]->editor(), Qt::Key_Escape);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(boxText(w.boxFile(3)), "typed");
+}
+
+TEST_F(MiniTextsTest, ABoxsKeysAreItsOwnWhereTheProgramHasTheSameKeyForAllItsWindows) {
+  QMainWindow main;
+  QStringList ran;
+  QMenu *menu = main.menuBar()->addMenu(QStringLiteral("&View"));
+  for (const char *key : {"Ctrl+F3", "Ctrl+F7"})
+    addMenuCommand(menu, key, QLatin1String(key), QLatin1String(key), [&ran, key] { ran << QLatin1String(key); });
+  main.show();
+  frmFormattedStrings w("VH_Scribe", &main);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  TextControl &box = *w.boxes[3];
+  box.setFocus();
+  const bool before = box.controlChars();
+  QTest::keyClick(box.editor(), Qt::Key_F3, Qt::ControlModifier);
+  EXPECT_NE(box.controlChars(), before);
+  // A key the boxes leave alone is still the program's.
+  QTest::keyClick(box.editor(), Qt::Key_F7, Qt::ControlModifier);
+  EXPECT_EQ(ran, QStringList{"Ctrl+F7"});
 }
 
 TEST_F(MiniTextsTest, AnotherFolderAsksFirstAndEmptiesBoxesWithoutAFile) {

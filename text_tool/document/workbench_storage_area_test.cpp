@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTextDocument>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "common/core/tree_file_picker.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/core/mini_texts.h"
 #include "common/core/quick_undelete.h"
@@ -277,6 +279,32 @@ TEST_F(WorkbenchStorageAreaTest, AltBackspaceOpensTheMiniTextsWhichInsertIntoThe
   EXPECT_EQ(smallest, QSize(twipsToPixels(6468), twipsToPixels(7080)));
   EXPECT_EQ(text.text(), "mini notes");
   EXPECT_EQ(frame->GLOBAL.DocSlots[active()->Tag].Altered, -1);
+}
+
+TEST_F(WorkbenchStorageAreaTest, EscapeInTheMiniTextsAsksBeforeTheTypedTextGoes) {
+  start();
+  openEach({writeFile("notes.txt", "notes")});
+  ASSERT_TRUE(active());
+  QString boxFile;
+  bool stayedOpen = false;
+  frmFormattedStrings::setRunner([&](frmFormattedStrings &w) {
+    w.show();
+    boxFile = w.boxFile(1);
+    QTest::keyClicks(w.boxes[0]->editor(), "typed");
+    prompts().queueAnswer(mb::Cancel);
+    QTest::keyClick(w.boxes[0]->editor(), Qt::Key_Escape);
+    stayedOpen = w.isVisible();
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(w.boxes[0]->editor(), Qt::Key_Escape);
+  });
+  prompts().messages.clear();
+  QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_Backspace, Qt::AltModifier);
+  EXPECT_TRUE(stayedOpen);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The contents of the Mini Texts have been altered."));
+  QTextDocument saved;
+  ASSERT_TRUE(loadTextDocument(boxFile, textformat::Rtf, &saved).ok);
+  EXPECT_EQ(saved.toPlainText(), "typed");
 }
 
 TEST_F(WorkbenchStorageAreaTest, BackspacedLettersComeBackFromTheQuickUndeleteWindow) {

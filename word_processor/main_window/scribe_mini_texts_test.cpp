@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTextDocument>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -45,6 +46,31 @@ class ScribeMiniTextsTest : public ScribeTest {
     return loadTextDocument(file, textformat::Rtf, &d).ok ? d.toPlainText() : QStringLiteral("<unreadable>");
   }
 };
+
+TEST_F(ScribeMiniTextsTest, ABoxTakesItsOwnKeysBeforeTheMainWindowsAndEscapeAsksAboutItsText) {
+  start(writeFile("text.txt", "words"));
+  main->show();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_FormattedString")));
+  frmFormattedStrings *w = frmFormattedStrings::openModeless();
+  ASSERT_NE(w, nullptr);
+  QApplication::setActiveWindow(w);
+  TextControl &box = *w->boxes[1];
+  box.setFocus();
+  TextControl *document = active()->TXTextControl1;
+  const bool boxBefore = box.controlChars(), documentBefore = document->controlChars();
+  // Ctrl+F3 is also the main window's "&Control characters".
+  QTest::keyClick(box.editor(), Qt::Key_F3, Qt::ControlModifier);
+  EXPECT_NE(box.controlChars(), boxBefore);
+  EXPECT_EQ(document->controlChars(), documentBefore);
+
+  QTest::keyClicks(box.editor(), "kept");
+  prompts().queueAnswer(mb::Cancel);
+  QTest::keyClick(box.editor(), Qt::Key_Escape);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The contents of the Mini Texts have been altered."));
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(box.text(), "kept");
+}
 
 TEST_F(ScribeMiniTextsTest, AltBackspaceShowsTheBoxesBesideTheTextAndABoxReplacesTheSelection) {
   ASSERT_TRUE(QDir(folder()).mkdir("store"));
