@@ -30,8 +30,6 @@ void WarnOnlyEmptyFolder() {
   msgBox(QStringLiteral("You can only delete an empty directory!"), mb::OkOnly | mb::Exclamation);
 }
 
-void WarnNoItemsSelected() { msgBox(QStringLiteral("No items selected!"), mb::OkOnly | mb::Exclamation); }
-
 void WarnFileNameExists(const QString &name) { msgBox(fileNameExistsText(name), mb::OkOnly | mb::Exclamation); }
 
 int AskDeleteFolder(const QString &folder) {

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QStringList>
 
+#include "common/core/control_helpers.h"
+
 class QWidget;
 
 namespace vh {
@@ -23,7 +25,6 @@ void WarnImageListError();
 void WarnQuickViewActive();
 void WarnCannotDeleteRoot();
 void WarnOnlyEmptyFolder();
-void WarnNoItemsSelected();
 void WarnFileNameExists(const QString &name);
 // "Do you wish to delete this directory ?" with No the default; the
 // answer's code (mb::Yes or mb::No).

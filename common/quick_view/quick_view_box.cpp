@@ -530,8 +530,7 @@ bool QuickViewBox::textKey(const QKeyEvent &k) {
         if (t.tableAtInputPos() != 0)
           TableFormatDialog::run(t, window());
         else
-          msgBox(QStringLiteral("Cursor not within a table or more than one cell is selected."),
-                 mb::OkOnly | mb::Exclamation);
+          WarnNotInTableCell();
         return false;
       default: break;
     }

@@ -301,8 +301,7 @@ void frmFilePreview::buildCommands(QMenu *file) {
   text("mnuText_Table", "&Table attributes", {}, onText([this, &t] {
          if (t.tableAtInputPos() != 0) TableFormatDialog::run(t, this);
          else
-           msgBox(QStringLiteral("Cursor not within a table or more than one cell is selected."),
-                  mb::OkOnly | mb::Exclamation);
+           WarnNotInTableCell();
        }));
   menuText->addSeparator();
   text("mnuBackToList", "Bac&k to list on left", QKeySequence(Qt::Key_F8), [this] { BackToList(); });

@@ -575,7 +575,7 @@ void mdiDocForm::buildCommands() {
     if (TxtPad->tableAtInputPos() != 0)
       TxtPad->tableAttrDialog();
     else
-      msgBox(QStringLiteral("Cursor not within a table or more than one cell is selected."), mb::OkOnly | mb::Exclamation);
+      WarnNotInTableCell();
   };
   c[QStringLiteral("mnuTextPad_EnterTable_Clack")] = [this, &g] { EnterTextPadTable(g, TxtPad); };
   c[QStringLiteral("mnuTextPad_AlterTable_Clack")] = [this, &g] { AlterTextPadTable(g, TxtPad); };

@@ -428,8 +428,6 @@ void Pagewright::TellPasteFromClipboard() {
               mb::Information);
 }
 
-void Pagewright::WarnNoItemsSelected() { msgBox(QStringLiteral("No items selected!"), mb::OkOnly | mb::Exclamation); }
-
 void Pagewright::WarnQuickViewActive() {
   msgBox(QStringLiteral("Files cannot be moved, renamed or deleted with QuickView active."),
          mb::OkOnly | mb::Exclamation);

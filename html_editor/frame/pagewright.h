@@ -167,7 +167,6 @@ class Pagewright {
   static void WarnNotInTxtPadOrPreview();
   static void WarnNoTextSelected();
   static void TellPasteFromClipboard();
-  static void WarnNoItemsSelected();
   static void WarnQuickViewActive();
   static void WarnTempFileFailed();
   static void WarnNoRoomToMove();

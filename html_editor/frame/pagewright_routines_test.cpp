@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/core/control_helpers.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/program_folder_fixture.h"
 #include "html_editor/frame/main_window.h"
@@ -58,7 +59,7 @@ TEST_F(PagewrightSlots, TheMessagesInTheProgramsWords) {
        mb::Exclamation},
       {[] { Pagewright::WarnNoTextSelected(); }, "No text has been selected ! ", mb::Exclamation},
       {[] { Pagewright::WarnTempFileFailed(); }, "Could not create necessary temporary file !", mb::Exclamation},
-      {[] { Pagewright::WarnNoItemsSelected(); }, "No items selected!", mb::Exclamation},
+      {[] { vh::WarnNoItemsSelected(); }, "No items selected!", mb::Exclamation},
       {[] { Pagewright::TellPasteFromClipboard(); },
        "You can retrieve this record by pressing Ctrl-V or using the \"Paste\" option.", mb::Information},
       {[this] { G().WarnNoTocMarkers(); },

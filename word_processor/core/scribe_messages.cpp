@@ -25,11 +25,7 @@ void ShowOptionUnavailable() {
   msgBox(QStringLiteral("This option is not available in the Varnholt suite."), mb::OkOnly | mb::Information);
 }
 void ReportOptionNotAvailable() { msgBox(QStringLiteral("Option not available now."), mb::OkOnly | mb::Information); }
-void WarnNotInTable() {
-  msgBox(QStringLiteral("Cursor not within a table or more than one cell is selected."), mb::OkOnly | mb::Exclamation);
-}
 void WarnNoTextSelected() { msgBox(QStringLiteral("No text selected!"), mb::OkOnly | mb::Exclamation); }
-void WarnNoItemsSelected() { msgBox(QStringLiteral("No items selected!"), mb::OkOnly | mb::Exclamation); }
 void WarnCursorInField() {
   msgBox(joinLines({QStringLiteral("Cursor is within an existing field."), QStringLiteral("Move it away and try again.")}),
          mb::OkOnly | mb::Exclamation);

@@ -6,6 +6,8 @@
 #include <functional>
 #include <QString>
 
+#include "common/core/control_helpers.h"
+
 class QAbstractItemView;
 
 namespace vh::scribe {
@@ -13,9 +15,7 @@ namespace vh::scribe {
 void ShowOptionUnavailable();
 // "Option not available now.": a command that cannot run at this moment.
 void ReportOptionNotAvailable();
-void WarnNotInTable();
 void WarnNoTextSelected();
-void WarnNoItemsSelected();
 void WarnCursorInField();
 void WarnNoRoomToMove();
 void WarnNoStopMarker();

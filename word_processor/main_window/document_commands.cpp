@@ -1138,7 +1138,7 @@ void DocumentWindow::addEditingCommands() {
   c[QStringLiteral("mnuEdit_AllFonts_Clack")] = componentDialog([](TextControl &x, QWidget *w) { return FontDialog::run(x, w); });
   c[QStringLiteral("mnuFormat_Table_Clack")] = [this, t] {
     if (t->tableAtInputPos() == 0) {
-      WarnNotInTable();
+      WarnNotInTableCell();
       return;
     }
     if (t->tableAttrDialog()) markAltered(this);

@@ -124,7 +124,7 @@ void PrepareScribeHelp(frmTreeHelp &w) {
   item("mnuFormatTable", QStringLiteral("Format &table"), QStringLiteral("Ctrl+T"), [self] {
     if (!self) return;
     if (self->rtfHelp->textCursor().currentTable()) ShowOptionUnavailable();  // the help text is read-only here
-    else WarnNotInTable();
+    else WarnNotInTableCell();
     self->rtfHelp->setFocus();
   });
   item("mnuSaveFile", QStringLiteral("&Save file"), QStringLiteral("Ctrl+S"), [self] {

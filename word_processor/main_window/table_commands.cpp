@@ -35,7 +35,7 @@ void mnuFormat_TablePosition_Clack(DocumentWindow *window) {
   if (!window) return;
   TextControl *text = window->TXTextControl1;
   if (text->tableAtInputPos() == 0 && text->tableFromSelection() == 0) {
-    WarnNotInTable();
+    WarnNotInTableCell();
     FocusActiveText();
     return;
   }
@@ -66,7 +66,7 @@ void TableToTextDatabase(DocumentWindow *window) {
   if (!window) return;
   TextControl *text = window->TXTextControl1;
   if (text->tableAtInputPos() == 0 && text->tableFromSelection() == 0) {
-    WarnNotInTable();
+    WarnNotInTableCell();
     FocusActiveText();
     return;
   }

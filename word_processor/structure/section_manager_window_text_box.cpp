@@ -78,7 +78,7 @@ void frmReorderSections::buildTextBox() {
   cmdPageSetup = button("cmdPageSetup", QStringLiteral("Page"), [this] { PageSetupDialog::run(*TextBox, this); });
   cmdTableAttributes = button("cmdTableAttributes", QStringLiteral("Table"), [this] {
     if (TextBox->tableAtInputPos() != 0) TableFormatDialog::run(*TextBox, this);
-    else WarnNotInTable();
+    else WarnNotInTableCell();
   });
   cmdBulletsNumbering =
       button("cmdBulletsNumbering", QStringLiteral("Bullets"), [this] { BulletsNumberingDialog::run(*TextBox, this); });
@@ -114,7 +114,7 @@ void frmReorderSections::buildTextBox() {
   connect(TextBox->editor(), &QWidget::customContextMenuRequested, this, [this] {
     // The right button opens the table dialog inside a table.
     if (TextBox->tableAtInputPos() != 0) TableFormatDialog::run(*TextBox, this);
-    else WarnNotInTable();
+    else WarnNotInTableCell();
   });
   connect(cboZoom, &QComboBox::currentTextChanged, this, [this] { cboZoom_Change(); });
   registerTextReceiver(kTextBoxCallerCode, [this] { return TextReceiver{TextBox, {}}; });
@@ -308,7 +308,7 @@ bool frmReorderSections::textBoxKey(int key, Qt::KeyboardModifiers mods) {
   if (mods == ctrl && key == Qt::Key_8)
     return then([&] {
       if (box.tableAtInputPos() != 0) TableFormatDialog::run(box, this);
-      else WarnNotInTable();
+      else WarnNotInTableCell();
     });
   if (mods == ctrl && key == Qt::Key_F3) return box.setControlChars(!box.controlChars()), true;
   if (mods == ctrl && key == Qt::Key_F5) return then([&] { BulletsNumberingDialog::run(box, this); });

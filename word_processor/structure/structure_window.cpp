@@ -1050,7 +1050,7 @@ bool frmDocStruct::paneKey(QKeyEvent *k) {
   if ((mods == ctrlShift && key == Qt::Key_T) || (mods == ctrl && key == Qt::Key_8))
     return then([&] {
       if (pane.tableAtInputPos() != 0) TableFormatDialog::run(pane, this);
-      else WarnNotInTable();
+      else WarnNotInTableCell();
     });
   if (mods == ctrlAlt && key == Qt::Key_Y) return then([&] { SymbolDialog::run(pane, this); });
   if (mods == ctrl && key == Qt::Key_7) return then([&] { PageSetupDialog::run(pane, this); });

@@ -606,7 +606,7 @@ void frmTablePosition::TableFrame() {
   if (t && t->tableAtInputPos() != 0)
     t->tableAttrDialog();
   else
-    WarnNotInTable();
+    WarnNotInTableCell();
 }
 
 void frmTablePosition::ToggleGridlines() {

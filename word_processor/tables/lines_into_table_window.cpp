@@ -680,7 +680,7 @@ void frmLinesIntoTable::DeleteRows() {
 void frmLinesIntoTable::AlterTable() {
   TextControl *out = TXTextControl1;
   if (out->tableAtInputPos() == 0) {
-    WarnNotInTable();
+    WarnNotInTableCell();
     return;
   }
   currentTable().control = out;
@@ -701,7 +701,7 @@ void frmLinesIntoTable::AlterTable() {
 }
 
 void frmLinesIntoTable::TableAttributes(TextControl *pane) {
-  if (!pane->tableAttrDialog()) WarnNotInTable();
+  if (!pane->tableAttrDialog()) WarnNotInTableCell();
 }
 
 void frmLinesIntoTable::resizeEvent(QResizeEvent *event) {

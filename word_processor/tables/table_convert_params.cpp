@@ -63,7 +63,7 @@ void ConvertTablesToText(TextControl &source, QWidget *owner) {
   QList<QTextTable *> tables;
   if (status == 2) {
     if (text->tableAtInputPos() == 0 && text->tableFromSelection() == 0) {
-      WarnNotInTable();
+      WarnNotInTableCell();
       return;
     }
     if (QTextTable *t = text->editor()->textCursor().currentTable()) tables.append(t);
