@@ -352,6 +352,26 @@ TEST_F(ScribeSharedWindowsTest, TheMiscMenusWallpaperLocksTheScreenWithAndWithou
   for (const auto &m : prompts.messages) ADD_FAILURE() << m.text.toStdString();
 }
 
+TEST_F(ScribeSharedWindowsTest, TheScreenLockLeavesOnEscapeNotOnOtherKeys) {
+  start();
+  prompts.messages.clear();
+  bool stayedOnA = false, leftOnEscape = false;
+  int asked = -1;
+  frmWallpaper::setRunner([&](frmWallpaper &w) {
+    QTest::keyClick(&w, Qt::Key_A);
+    QTest::keyClick(&w, Qt::Key_Alt, Qt::AltModifier);
+    stayedOnA = w.result() != QDialog::Accepted;
+    asked = int(prompts.inputs.size());
+    prompts.queueInput(QString());
+    QTest::keyClick(&w, Qt::Key_Escape);
+    leftOnEscape = w.result() == QDialog::Accepted;
+  });
+  QTest::keyClick(main.get(), Qt::Key_F7);
+  EXPECT_TRUE(stayedOnA);
+  EXPECT_EQ(asked, 0) << "a letter or the Alt key asks for no password";
+  EXPECT_TRUE(leftOnEscape);
+}
+
 TEST_F(ScribeSharedWindowsTest, AppearanceSavesASchemeAndUsesIt) {
   TextControl *t = startWith("x");
   ASSERT_TRUE(t);
