@@ -895,7 +895,11 @@ void VaultFrame::AskUseColumnWidthsFile() {
 
 void VaultFrame::ShowAbout() { frmAboutDlg::showModal(this); }
 
-void VaultFrame::ShowWallpaper() { frmWallpaper::showModal(this); }
+void VaultFrame::ShowWallpaper() {
+  WallpaperOptions options;
+  options.anyKeyLeaves = true;
+  frmWallpaper::showModal(this, options);
+}
 
 void VaultFrame::ProgramWindowSize() {
   if (PlaceByWindowSizeDialog(this)) layOutFrame();

@@ -439,8 +439,14 @@ TEST_F(VaultTest, InformationStructureAboutAndWallpaperFromTheirCommands) {
   EXPECT_EQ(calendars, 1);
 
   int wallpapers = 0;
-  frmWallpaper::setRunner([&](frmWallpaper &) { ++wallpapers; });
+  bool leftOnALetter = false;
+  frmWallpaper::setRunner([&](frmWallpaper &w) {
+    ++wallpapers;
+    QTest::keyClick(&w, Qt::Key_A);
+    leftOnALetter = w.result() == QDialog::Accepted;
+  });
   ASSERT_TRUE(trigger("mnuDisplay_Wallpaper"));
+  EXPECT_TRUE(leftOnALetter) << "any key leaves this program's screen lock";
   frmWallpaper::setRunner(nullptr);
   EXPECT_EQ(wallpapers, 1);
 }

@@ -128,9 +128,9 @@ frmFindReplace::frmFindReplace(QWidget *box, QTextDocument *document, std::funct
     l->setBuddy(buddy);
     return l;
   };
-  grid->addWidget(label("lblFindString", "Find string", Text1), 0, 0);
+  grid->addWidget(label("lblFind", "Find", Text1), 0, 0);
   grid->addWidget(Text1, 0, 1, 1, 3);
-  grid->addWidget(label("lblReplaceWith", "Replace with", Text2), 1, 0);
+  grid->addWidget(label("lblReplace", "Replace", Text2), 1, 0);
   grid->addWidget(Text2, 1, 1, 1, 3);
   grid->addWidget(Check1, 2, 1);
   grid->addWidget(Check2, 2, 2);

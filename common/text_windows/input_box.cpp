@@ -84,6 +84,15 @@ void frmMyInputBox::showModal(QWidget *parent) {
   box.exec();
 }
 
+void frmMyInputBox::setVisible(bool visible) {
+  QDialog::setVisible(visible);
+  // A dialog that shows gives its first field a tab focus, which selects
+  // the whole preset: typed text would replace it rather than follow it.
+  if (!visible) return;
+  txtBoxText->deselect();
+  txtBoxText->setCursorPosition(int(txtBoxText->text().size()));
+}
+
 void frmMyInputBox::keyPressEvent(QKeyEvent *event) {
   // Esc is Cancel; only the close box leaves DialogResult alone.
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {

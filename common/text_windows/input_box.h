@@ -37,6 +37,7 @@ class frmMyInputBox : public QDialog {
 
   // Masked entry: one mask character for each typed one, no preset text.
   void setMasked(bool masked);
+  void setVisible(bool visible) override;
 
  protected:
   void keyPressEvent(QKeyEvent *event) override;

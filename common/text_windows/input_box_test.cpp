@@ -30,6 +30,18 @@ TEST_F(InputBoxTest, OpeningShowsPresetAndPrompt) {
   EXPECT_EQ(box.cmdDesktop->toolTip(), "Windows Desktop");
 }
 
+TEST_F(InputBoxTest, ShownTheCaretStandsAfterThePresetAndTypingAddsToIt) {
+  host_.setValue(inputboxvalue::PresetText, "24");
+  frmMyInputBox box;
+  box.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(box.txtBoxText->hasSelectedText());
+  EXPECT_EQ(box.txtBoxText->cursorPosition(), 2);
+  QTest::keyClicks(box.txtBoxText, "5");
+  EXPECT_EQ(box.txtBoxText->text(), "245");
+  box.close();
+}
+
 TEST_F(InputBoxTest, EveryWayOut) {
   struct Case {
     const char *name;

@@ -184,8 +184,7 @@ void frmWallpaper::ChooseImage() {
 
 void frmWallpaper::keyPressEvent(QKeyEvent *event) {
   event->accept();
-  // The launcher's screen leaves on Escape alone.
-  if (options_.fileMenu && event->key() != Qt::Key_Escape) return;
+  if (!options_.anyKeyLeaves && event->key() != Qt::Key_Escape) return;
   requestClose();
 }
 

@@ -38,6 +38,10 @@ struct WallpaperOptions {
   // The picture is laid out once, when the screen opens, and the screen
   // takes the work area rather than the whole screen.
   bool showOnce = false;
+  // Any key leaves the screen (through the password check), not Escape
+  // alone; Escape alone leaves it unless set, so that the menus' Alt keys
+  // reach their items.
+  bool anyKeyLeaves = false;
   // The password prompt masks what is typed.
   bool maskedPrompt = false;
   // Without a password set the window closes at once, unasked.

@@ -31,25 +31,42 @@ class WallpaperTest : public test::ProgramFolderTest {
   Host &host() { return settings->host(); }
   // Shows the window from its command and presses a key in it; whether it
   // closed.
-  bool pressKeyAndClose(Qt::Key key) {
+  bool pressKeyAndClose(Qt::Key key, const WallpaperOptions &options = {}, Qt::KeyboardModifiers mods = {}) {
     bool closed = false;
     frmWallpaper::setRunner([&](frmWallpaper &w) {
-      QTest::keyClick(&w, key);
+      QTest::keyClick(&w, key, mods);
       closed = w.result() == QDialog::Accepted;
     });
-    frmWallpaper::showModal();
+    frmWallpaper::showModal(nullptr, options);
     return closed;
   }
   std::unique_ptr<test::ScopedSettingsHost> settings;
 };
 
-TEST_F(WallpaperTest, WithoutPasswordAnyKeyLeavesWhateverIsTyped) {
+TEST_F(WallpaperTest, WithoutPasswordEscapeLeavesWhateverIsTyped) {
   prompts().queueInput(QStringLiteral("anything"));
   EXPECT_TRUE(pressKeyAndClose(Qt::Key_Escape));
   ASSERT_EQ(prompts().inputs.size(), 1);
   EXPECT_EQ(prompts().inputs[0].prompt, "Enter password to return to program.");
   prompts().queueInput(std::nullopt);
-  EXPECT_TRUE(pressKeyAndClose(Qt::Key_A));
+  EXPECT_TRUE(pressKeyAndClose(Qt::Key_Escape));
+}
+
+TEST_F(WallpaperTest, OtherKeysLeaveOnlyAScreenThatAnyKeyLeaves) {
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+  } const cases[] = {{Qt::Key_A, {}}, {Qt::Key_Space, {}}, {Qt::Key_Alt, {}}, {Qt::Key_Return, {}}};
+  for (const Case &c : cases) {
+    prompts().clear();
+    EXPECT_FALSE(pressKeyAndClose(c.key, {}, c.mods)) << c.key;
+    EXPECT_TRUE(prompts().inputs.isEmpty()) << "no password question for key " << c.key;
+    WallpaperOptions anyKey;
+    anyKey.anyKeyLeaves = true;
+    prompts().queueInput(std::nullopt);
+    EXPECT_TRUE(pressKeyAndClose(c.key, anyKey, c.mods)) << c.key;
+    EXPECT_EQ(prompts().inputs.size(), 1) << c.key;
+  }
 }
 
 TEST_F(WallpaperTest, PasswordIsCheckedAndAWrongOneKeepsTheLock) {
@@ -75,7 +92,7 @@ TEST_F(WallpaperTest, PasswordIsCheckedAndAWrongOneKeepsTheLock) {
 TEST_F(WallpaperTest, APlainPasswordLeftInTheSettingsStillUnlocks) {
   host().setSetting(wallpaperrole::Password, QStringLiteral("lantern"));
   prompts().queueInput(QStringLiteral("lantern"));
-  EXPECT_TRUE(pressKeyAndClose(Qt::Key_Space));
+  EXPECT_TRUE(pressKeyAndClose(Qt::Key_Escape));
 }
 
 TEST_F(WallpaperTest, TheCloseBoxAsksToo) {

@@ -346,7 +346,7 @@ TEST_F(ShelverTextEditorTest, FindSearchesTheEditorsTextForTheSelectionsFirstLin
   QStringList labels;
   frmFindReplace::setRunner([&](frmFindReplace &w) {
     replaceProposals << w.Text1->text();
-    for (const char *name : {"lblFindString", "lblReplaceWith"})
+    for (const char *name : {"lblFind", "lblReplace"})
       if (auto *l = w.findChild<QLabel *>(QLatin1String(name))) labels << l->text();
     w.Text1->setText("more");
     w.cmdCancel->click();
@@ -357,7 +357,7 @@ TEST_F(ShelverTextEditorTest, FindSearchesTheEditorsTextForTheSelectionsFirstLin
   QTest::keyClick(t.editor(), Qt::Key_R, Qt::ControlModifier);
   frmFindReplace::setRunner({});
   EXPECT_EQ(replaceProposals, (QStringList{"text", "more"}));
-  EXPECT_EQ(labels, (QStringList{"Find string", "Replace with", "Find string", "Replace with"}));
+  EXPECT_EQ(labels, (QStringList{"Find", "Replace", "Find", "Replace"}));
   closeUnsaved(*editor);
 }
 

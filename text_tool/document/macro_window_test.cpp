@@ -173,6 +173,12 @@ TEST_F(MacroWindowTest, FrameFindReplaceFontStatusAndKeys) {
     ++dialogs;
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Find and Replace"));
     EXPECT_EQ(d.Text1->text(), QStringLiteral("old")) << "the selection is the string to find";
+    // The two fields are labelled as the dialog's own commands name them.
+    QStringList labels;
+    for (const QLineEdit *field : {d.Text1, d.Text2})
+      for (const QLabel *l : d.findChildren<QLabel *>())
+        if (l->buddy() == field) labels << l->text();
+    EXPECT_EQ(labels, QStringList({"Find", "Replace"}));
     d.Text2->setText(QStringLiteral("new"));
     d.cmdFindButton->click();
     prompts().queueAnswer(mb::Yes);

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "common/core/text_helpers.h"
+#include "common/platform/system/password_hash.h"
 
 namespace vh::scribe {
 
@@ -1300,6 +1301,10 @@ ScribeSettings::ScribeSettings(const QString &programFolder) : lines_(kSettingsL
 ScribeSettings::ReadOutcome ScribeSettings::read(const QString &path) {
   const PositionalSettings::ReadReport r = lines_.readFile(path);
   resolveProgramFiles();
+  // A screen-lock password that an older file kept in plain form is
+  // protected at once, so that only the record stays in memory and goes
+  // back to the file.
+  set(line::ScreenLockPassword, protectedPassword(text(line::ScreenLockPassword)));
   return {r.found, r.tooLarge, r.found && !r.opened};
 }
 
@@ -1323,6 +1328,7 @@ void ScribeSettings::parse(const QByteArray &bytes) { lines_.parse(bytes); }
 void ScribeSettings::prepareForWrite() {
   set(line::LastFindString, RemoveControlCharacters(text(line::LastFindString)));
   set(line::LastReplaceString, RemoveControlCharacters(text(line::LastReplaceString)));
+  set(line::ScreenLockPassword, protectedPassword(text(line::ScreenLockPassword)));
   // A number text never set by its window is written as the 0 that reading
   // an empty line gives.
   for (int i = 1; i <= kSettingsLines; ++i)

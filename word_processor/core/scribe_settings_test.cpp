@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/platform/system/password_hash.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh::scribe {
@@ -102,6 +103,33 @@ TEST_F(ScribeSettingsTest, ShortLongBinaryAndHugeFiles) {
     ScribeSettings s(folder());
     s.parse("567");  // a last line without its end is not read
     EXPECT_EQ(s.text(1), QString());
+  }
+}
+
+TEST_F(ScribeSettingsTest, APlainScreenLockPasswordIsNeverWrittenBack) {
+  QByteArray file;
+  for (int i = 1; i < line::ScreenLockPassword; ++i) file += "\r\n";
+  file += "open sesame\r\n";
+  writeFile(kSettingsFileName, file);
+  ScribeSettings s(folder());
+  s.read(path(kSettingsFileName));
+  EXPECT_NE(s.text(line::ScreenLockPassword), QStringLiteral("open sesame"));
+  EXPECT_TRUE(verifyPassword(QStringLiteral("open sesame"), s.text(line::ScreenLockPassword)));
+  ASSERT_TRUE(s.write(path(kSettingsFileName)));
+  const QByteArray written = readFile(kSettingsFileName);
+  EXPECT_FALSE(written.contains("open sesame"));
+  EXPECT_TRUE(isPasswordHash(QString::fromLatin1(written.split('\n')[line::ScreenLockPassword - 1].trimmed())));
+}
+
+TEST_F(ScribeSettingsTest, AProtectedOrEmptyScreenLockLineIsKeptAsItIs) {
+  const QString record = hashPassword(QStringLiteral("kept"));
+  for (const QString &stored : {record, QString()}) {
+    ScribeSettings s(folder());
+    s.set(line::ScreenLockPassword, stored);
+    ASSERT_TRUE(s.write(path(kSettingsFileName)));
+    ScribeSettings back(folder());
+    back.read(path(kSettingsFileName));
+    EXPECT_EQ(back.text(line::ScreenLockPassword), stored);
   }
 }
 

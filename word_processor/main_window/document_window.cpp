@@ -23,6 +23,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTextEdit>
+#include <QIcon>
+#include <QPixmap>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -489,7 +491,14 @@ bool DocumentWindow::Unload() {
     h.DialogResult = 0;
     h.setValue(QStringLiteral("ExitFilePath"), caption());
     showDocument();
-    frmDoExit::showModal(QString::fromLatin1(kProgramTitle), G().frame ? G().frame->frameWidget() : nullptr);
+    // The question shows no icon: a window without one of its own would
+    // take the program's.
+    frmDoExit::showModal(QString::fromLatin1(kProgramTitle), G().frame ? G().frame->frameWidget() : nullptr, nullptr,
+                         [](frmDoExit &box) {
+                           QPixmap none(16, 16);
+                           none.fill(Qt::transparent);
+                           box.setWindowIcon(QIcon(none));
+                         });
     if (h.DialogResult != 1) {
       g.ExitInProgress = 0;
       return false;

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
@@ -659,8 +660,18 @@ TEST_F(ScribeTest, ExitConfirmationNoKeepsTheSecondAndThirdWindows) {
   }
   ASSERT_EQ(openWindows(), 3);
   int asked = 0;
-  frmDoExit::setRunner([&asked](frmDoExit &) { Host::current().DialogResult = ++asked == 2 ? 0 : 1; });
+  bool iconless = true;
+  frmDoExit::setRunner([&asked, &iconless](frmDoExit &box) {
+    // The question carries no icon, where the program's windows have one.
+    const QImage icon = box.windowIcon().pixmap(16, 16).toImage();
+    for (int y = 0; y < icon.height(); ++y)
+      for (int x = 0; x < icon.width(); ++x)
+        if (qAlpha(icon.pixel(x, y)) != 0) iconless = false;
+    Host::current().DialogResult = ++asked == 2 ? 0 : 1;
+  });
   EXPECT_FALSE(main->close());
+  EXPECT_TRUE(iconless);
+  EXPECT_FALSE(main->windowIcon().isNull());
   EXPECT_EQ(openWindows(), 2);
   EXPECT_EQ(G().ExitInProgress, 0);
   EXPECT_FALSE(QFileInfo::exists(path(kSettingsFileName + QStringLiteral(".none"))));

@@ -29,6 +29,10 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/text_windows/appearance_window.h"
+#include "common/text_windows/clipboard_viewer.h"
+#include "common/text_windows/parameters_window.h"
+#include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/web_list_window.h"
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/shapes_symbols_window.h"
 #include "common/text_windows/wallpaper_window.h"
@@ -350,6 +354,62 @@ TEST_F(ScribeSharedWindowsTest, TheMiscMenusWallpaperLocksTheScreenWithAndWithou
   ASSERT_TRUE(item);
   EXPECT_EQ(item->shortcut(), QKeySequence(Qt::Key_F7));
   for (const auto &m : prompts.messages) ADD_FAILURE() << m.text.toStdString();
+}
+
+TEST_F(ScribeSharedWindowsTest, TheScreenLockLeavesOnEscapeNotOnOtherKeys) {
+  start();
+  prompts.messages.clear();
+  bool stayedOnA = false, leftOnEscape = false;
+  int asked = -1;
+  frmWallpaper::setRunner([&](frmWallpaper &w) {
+    QTest::keyClick(&w, Qt::Key_A);
+    QTest::keyClick(&w, Qt::Key_Alt, Qt::AltModifier);
+    stayedOnA = w.result() != QDialog::Accepted;
+    asked = int(prompts.inputs.size());
+    prompts.queueInput(QString());
+    QTest::keyClick(&w, Qt::Key_Escape);
+    leftOnEscape = w.result() == QDialog::Accepted;
+  });
+  QTest::keyClick(main.get(), Qt::Key_F7);
+  EXPECT_TRUE(stayedOnA);
+  EXPECT_EQ(asked, 0) << "a letter or the Alt key asks for no password";
+  EXPECT_TRUE(leftOnEscape);
+}
+
+// The settings window's own keys run its own commands, also those that
+// the main window's menu holds for other commands (F7 the screen lock,
+// Ctrl+W the website list).
+TEST_F(ScribeSharedWindowsTest, TheSettingsWindowsKeysAreItsOwn) {
+  start();
+  prompts.messages.clear();
+  int wallpapers = 0, pickers = 0, viewers = 0, webLists = 0;
+  frmWallpaper::setRunner([&](frmWallpaper &) { ++wallpapers; });
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ++pickers;
+    p.close();
+  });
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &) { ++viewers; });
+  frmWebList::setRunner([&](frmWebList &w) {
+    ++webLists;
+    w.close();
+  });
+  frmParameters::setRunner([](frmParameters &w) {
+    w.activateWindow();
+    // Wherever the focus is: on the window, in the password field.
+    QTest::keyClick(&w, Qt::Key_F7);
+    w.txtReturnPassword->setFocus();
+    QTest::keyClick(w.txtReturnPassword, Qt::Key_W, Qt::ControlModifier);
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
+  frmParameters::setRunner({});
+  frmGetFileFromTree::setRunner({});
+  ClipboardViewerWindow::setRunner({});
+  frmWebList::setRunner({});
+  EXPECT_EQ(wallpapers, 0) << "F7 is the settings window's wallpaper file, not the screen lock";
+  EXPECT_EQ(pickers, 1);
+  EXPECT_EQ(webLists, 0) << "Ctrl+W is the settings window's Windows clipboard";
+  EXPECT_EQ(viewers, 1);
 }
 
 TEST_F(ScribeSharedWindowsTest, AppearanceSavesASchemeAndUsesIt) {
