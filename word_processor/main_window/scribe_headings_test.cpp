@@ -1089,6 +1089,44 @@ TEST_F(ScribeHeadingsTest, AltLShowsTheLocateWindowAndAltNFindsItsStringAgain) {
   EXPECT_EQ(t->selStart(), 23);
 }
 
+// The program's punctuation (the statistics' list) ends a word for the
+// locate window as it does for the statistics: "*ing" takes "running." and
+// a whole-word "?ad" takes "bad," but not "(bad)".
+TEST_F(ScribeHeadingsTest, LocateFindsWordsBeforeTheProgramsPunctuation) {
+  TextControl *t = startWith("The running man was running.\r\nbad, day (bad) bid");
+  ASSERT_TRUE(t);
+  ScribeSettings &s = G().settings;
+  s.set(88, QStringLiteral("'\",.;:"));
+  s.set(106, 1);
+  key(t, Qt::Key_L, Qt::AltModifier);
+  auto *w = main->findChild<LocateWindow *>();
+  ASSERT_TRUE(w);
+  w->search().yield = [] {};
+  struct Case {
+    const char *pattern;
+    bool wholeWord;
+    QList<int> positions;
+  };
+  const Case cases[] = {
+      {"*ing", false, {4, 20}},
+      {"?ad", true, {30}},
+      {"?ad", false, {30, 40}},
+  };
+  for (const Case &c : cases) {
+    w->Check3->setChecked(true);  // collect
+    w->Check4->setChecked(c.wholeWord);
+    w->search().ClearFindsList();
+    w->LocString->setText(QString::fromLatin1(c.pattern));
+    t->setSelStart(0);
+    t->setSelLength(0);
+    prompts().clear();
+    w->runLocate();
+    QList<int> positions;
+    for (const LocateFind &find : w->search().finds) positions << find.position;
+    EXPECT_EQ(positions, c.positions) << c.pattern << " whole word " << c.wholeWord;
+  }
+}
+
 // The locate window opens with its settings as read at start-up and leaves
 // what the user changed in them; Alt+N follows its case box.
 TEST_F(ScribeHeadingsTest, TheLocateWindowsBoxesStringAndPlaceAreTheSettingsLines) {
