@@ -31,6 +31,7 @@
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/html_codes.h"
 #include "common/text_windows/markup_convert.h"
@@ -117,7 +118,11 @@ frmShowText::frmShowText(QWidget *parent) : QDialog(parent) {
   txtWhatType->setReadOnly(true);
   layout->addWidget(txtWhatType);
   TXTextControl1 = objectNamed(new TextControl(this), "TXTextControl1");
+  makeTextBars(this, TXTextControl1, TXButtonBar1, TXRuler1, TXStatusBar1);
+  layout->addWidget(TXButtonBar1);
+  layout->addWidget(TXRuler1);
   layout->addWidget(TXTextControl1, 1);
+  layout->addWidget(TXStatusBar1);
 
   auto item = [](QMenu *menu, const QString &caption, const char *keys, std::function<void()> run) {
     QList<QKeySequence> k;

@@ -27,7 +27,10 @@ class QPushButton;
 
 namespace vh {
 
+class TextButtonBar;
 class TextControl;
+class TextRuler;
+class TextStatusBar;
 
 namespace text_viewer {
 
@@ -57,6 +60,10 @@ class frmShowText : public QDialog, public ModalDriver<frmShowText> {
 
   QMenuBar *menuBar = nullptr;
   TextControl *TXTextControl1 = nullptr;
+  // The text's ruler, button bar and status bar, connected to it.
+  TextRuler *TXRuler1 = nullptr;
+  TextButtonBar *TXButtonBar1 = nullptr;
+  TextStatusBar *TXStatusBar1 = nullptr;
   QLineEdit *txtWhatType = nullptr;
   QPushButton *cmdCopyBack, *cmdFont, *cmdDirLister, *cmdFind, *cmdReplace, *cmdOpen, *cmdSize, *cmdExit, *cmdSave;
 

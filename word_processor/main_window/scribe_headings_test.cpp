@@ -36,6 +36,7 @@
 #include "common/text_windows/held_word_list.h"
 #include "common/platform/widgets/grid.h"
 #include "common/text_windows/locate_window.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/text_windows/text_viewer_window.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/text_windows/parameters_window.h"
@@ -1125,6 +1126,32 @@ TEST_F(ScribeHeadingsTest, LocateFindsWordsBeforeTheProgramsPunctuation) {
     for (const LocateFind &find : w->search().finds) positions << find.position;
     EXPECT_EQ(positions, c.positions) << c.pattern << " whole word " << c.wholeWord;
   }
+}
+
+// The help the locate window's F1 shows comes up in the text viewer with
+// its ruler, button bar and status bar on its text.
+TEST_F(ScribeHeadingsTest, TheTextViewerShowsItsBarsOnItsText) {
+  TextControl *t = startWith("one two");
+  ASSERT_TRUE(t);
+  writeFile(QStringLiteral("VH_FindReplaceHelp.rtf"), "{\\rtf1 Help text.}");
+  key(t, Qt::Key_L, Qt::AltModifier);
+  auto *w = main->findChild<LocateWindow *>();
+  ASSERT_TRUE(w);
+  int shown = 0;
+  text_viewer::frmShowText::setRunner([&](text_viewer::frmShowText &viewer) {
+    ++shown;
+    ASSERT_TRUE(viewer.TXRuler1 && viewer.TXButtonBar1 && viewer.TXStatusBar1);
+    EXPECT_EQ(viewer.TXRuler1->textControl(), viewer.TXTextControl1);
+    EXPECT_EQ(viewer.TXButtonBar1->textControl(), viewer.TXTextControl1);
+    EXPECT_EQ(viewer.TXStatusBar1->textControl(), viewer.TXTextControl1);
+    EXPECT_FALSE(viewer.TXRuler1->isHidden());
+    EXPECT_FALSE(viewer.TXButtonBar1->isHidden());
+    EXPECT_FALSE(viewer.TXStatusBar1->isHidden());
+    viewer.close();
+  });
+  QTest::keyClick(w->LocString, Qt::Key_F1);
+  text_viewer::frmShowText::setRunner({});
+  EXPECT_EQ(shown, 1);
 }
 
 // The locate window opens with its settings as read at start-up and leaves
