@@ -21,6 +21,7 @@
 
 #include "common/platform/system/modal_driver.h"
 
+class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
@@ -65,6 +66,8 @@ class frmShowText : public QDialog, public ModalDriver<frmShowText> {
   TextButtonBar *TXButtonBar1 = nullptr;
   TextStatusBar *TXStatusBar1 = nullptr;
   QLineEdit *txtWhatType = nullptr;
+  // Left of the text in the normal view; hidden in the page view.
+  QLabel *lblLeftMargin = nullptr;
   QPushButton *cmdCopyBack, *cmdFont, *cmdDirLister, *cmdFind, *cmdReplace, *cmdOpen, *cmdSize, *cmdExit, *cmdSave;
 
  protected:

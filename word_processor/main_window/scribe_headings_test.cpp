@@ -1129,7 +1129,8 @@ TEST_F(ScribeHeadingsTest, LocateFindsWordsBeforeTheProgramsPunctuation) {
 }
 
 // The help the locate window's F1 shows comes up in the text viewer with
-// its ruler, button bar and status bar on its text.
+// its ruler, button bar and status bar on its text, and the margin label
+// beside the text in the normal view only.
 TEST_F(ScribeHeadingsTest, TheTextViewerShowsItsBarsOnItsText) {
   TextControl *t = startWith("one two");
   ASSERT_TRUE(t);
@@ -1147,6 +1148,14 @@ TEST_F(ScribeHeadingsTest, TheTextViewerShowsItsBarsOnItsText) {
     EXPECT_FALSE(viewer.TXRuler1->isHidden());
     EXPECT_FALSE(viewer.TXButtonBar1->isHidden());
     EXPECT_FALSE(viewer.TXStatusBar1->isHidden());
+    // Alt+F3: the page view has no margin label; back in the normal view it is there again.
+    EXPECT_FALSE(viewer.lblLeftMargin->isHidden());
+    QTest::keyClick(viewer.TXTextControl1->editor(), Qt::Key_F3, Qt::AltModifier);
+    EXPECT_EQ(viewer.TXTextControl1->viewMode(), TextControl::PageView);
+    EXPECT_TRUE(viewer.lblLeftMargin->isHidden());
+    QTest::keyClick(viewer.TXTextControl1->editor(), Qt::Key_F3, Qt::AltModifier);
+    EXPECT_EQ(viewer.TXTextControl1->viewMode(), TextControl::NormalView);
+    EXPECT_FALSE(viewer.lblLeftMargin->isHidden());
     viewer.close();
   });
   QTest::keyClick(w->LocString, Qt::Key_F1);
