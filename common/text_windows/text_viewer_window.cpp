@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -31,6 +32,7 @@
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/html_codes.h"
 #include "common/text_windows/markup_convert.h"
@@ -117,7 +119,18 @@ frmShowText::frmShowText(QWidget *parent) : QDialog(parent) {
   txtWhatType->setReadOnly(true);
   layout->addWidget(txtWhatType);
   TXTextControl1 = objectNamed(new TextControl(this), "TXTextControl1");
-  layout->addWidget(TXTextControl1, 1);
+  makeTextBars(this, TXTextControl1, TXButtonBar1, TXRuler1, TXStatusBar1);
+  layout->addWidget(TXButtonBar1);
+  layout->addWidget(TXRuler1);
+  lblLeftMargin = objectNamed(new QLabel(this), "lblLeftMargin");
+  // The normal view's text starts 360 twips in, the page view's 120.
+  lblLeftMargin->setFixedWidth(twipsToPixels(360 - 120));
+  auto *textRow = new QHBoxLayout;
+  textRow->setSpacing(0);
+  textRow->addWidget(lblLeftMargin);
+  textRow->addWidget(TXTextControl1, 1);
+  layout->addLayout(textRow, 1);
+  layout->addWidget(TXStatusBar1);
 
   auto item = [](QMenu *menu, const QString &caption, const char *keys, std::function<void()> run) {
     QList<QKeySequence> k;
@@ -232,6 +245,7 @@ void frmShowText::showEvent(QShowEvent *event) {
   if (firstActivation_ || !host.value(QStringLiteral("ShowTextFields")).toString().isEmpty()) Fill();
   firstActivation_ = false;
   TXTextControl1->setViewMode(TextControl::NormalView);
+  lblLeftMargin->show();
   QApplication::processEvents();
   TXTextControl1->editor()->setFocus();
 }
@@ -414,8 +428,10 @@ void frmShowText::TogglePageView() {
   if (t.viewMode() == TextControl::NormalView) {
     t.setDarkPageBackground(viewerKept("DarkPageViewBackground", 0).toInt() == 1);
     t.setViewMode(TextControl::PageView);
+    lblLeftMargin->hide();
   } else {
     t.setViewMode(TextControl::NormalView);
+    lblLeftMargin->show();
   }
 }
 

@@ -21,13 +21,17 @@
 
 #include "common/platform/system/modal_driver.h"
 
+class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
 
 namespace vh {
 
+class TextButtonBar;
 class TextControl;
+class TextRuler;
+class TextStatusBar;
 
 namespace text_viewer {
 
@@ -57,7 +61,13 @@ class frmShowText : public QDialog, public ModalDriver<frmShowText> {
 
   QMenuBar *menuBar = nullptr;
   TextControl *TXTextControl1 = nullptr;
+  // The text's ruler, button bar and status bar, connected to it.
+  TextRuler *TXRuler1 = nullptr;
+  TextButtonBar *TXButtonBar1 = nullptr;
+  TextStatusBar *TXStatusBar1 = nullptr;
   QLineEdit *txtWhatType = nullptr;
+  // Left of the text in the normal view; hidden in the page view.
+  QLabel *lblLeftMargin = nullptr;
   QPushButton *cmdCopyBack, *cmdFont, *cmdDirLister, *cmdFind, *cmdReplace, *cmdOpen, *cmdSize, *cmdExit, *cmdSave;
 
  protected:

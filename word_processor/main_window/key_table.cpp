@@ -145,6 +145,7 @@ const QList<KeyRow> &documentKeyTable() {
       {'U', 6, "ShowCleanLineEnds", false},
       {'V', 6, "mnuEdit_ViewAndPaste_Clack", false},
       {'W', 6, "mnuStr_ConvertTextToWord_Clack", false},
+      {'S', 6, "mnuSwitchFocus", false},
       {'X', 6, "ExploreActiveFolder", false},
       {'Y', 6, "mnuMoreSymbols_Clack", false},
       {'4', 6, "mnuFormat_Frames_Clack", false},

@@ -36,6 +36,7 @@
 #include "common/text_windows/held_word_list.h"
 #include "common/platform/widgets/grid.h"
 #include "common/text_windows/locate_window.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/text_windows/text_viewer_window.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/text_windows/parameters_window.h"
@@ -1087,6 +1088,79 @@ TEST_F(ScribeHeadingsTest, AltLShowsTheLocateWindowAndAltNFindsItsStringAgain) {
   G().settings.set(106, 1);
   key(t, Qt::Key_N, Qt::AltModifier);
   EXPECT_EQ(t->selStart(), 23);
+}
+
+// The program's punctuation (the statistics' list) ends a word for the
+// locate window as it does for the statistics: "*ing" takes "running." and
+// a whole-word "?ad" takes "bad," but not "(bad)".
+TEST_F(ScribeHeadingsTest, LocateFindsWordsBeforeTheProgramsPunctuation) {
+  TextControl *t = startWith("The running man was running.\r\nbad, day (bad) bid");
+  ASSERT_TRUE(t);
+  ScribeSettings &s = G().settings;
+  s.set(88, QStringLiteral("'\",.;:"));
+  s.set(106, 1);
+  key(t, Qt::Key_L, Qt::AltModifier);
+  auto *w = main->findChild<LocateWindow *>();
+  ASSERT_TRUE(w);
+  w->search().yield = [] {};
+  struct Case {
+    const char *pattern;
+    bool wholeWord;
+    QList<int> positions;
+  };
+  const Case cases[] = {
+      {"*ing", false, {4, 20}},
+      {"?ad", true, {30}},
+      {"?ad", false, {30, 40}},
+  };
+  for (const Case &c : cases) {
+    w->Check3->setChecked(true);  // collect
+    w->Check4->setChecked(c.wholeWord);
+    w->search().ClearFindsList();
+    w->LocString->setText(QString::fromLatin1(c.pattern));
+    t->setSelStart(0);
+    t->setSelLength(0);
+    prompts().clear();
+    w->runLocate();
+    QList<int> positions;
+    for (const LocateFind &find : w->search().finds) positions << find.position;
+    EXPECT_EQ(positions, c.positions) << c.pattern << " whole word " << c.wholeWord;
+  }
+}
+
+// The help the locate window's F1 shows comes up in the text viewer with
+// its ruler, button bar and status bar on its text, and the margin label
+// beside the text in the normal view only.
+TEST_F(ScribeHeadingsTest, TheTextViewerShowsItsBarsOnItsText) {
+  TextControl *t = startWith("one two");
+  ASSERT_TRUE(t);
+  writeFile(QStringLiteral("VH_FindReplaceHelp.rtf"), "{\\rtf1 Help text.}");
+  key(t, Qt::Key_L, Qt::AltModifier);
+  auto *w = main->findChild<LocateWindow *>();
+  ASSERT_TRUE(w);
+  int shown = 0;
+  text_viewer::frmShowText::setRunner([&](text_viewer::frmShowText &viewer) {
+    ++shown;
+    ASSERT_TRUE(viewer.TXRuler1 && viewer.TXButtonBar1 && viewer.TXStatusBar1);
+    EXPECT_EQ(viewer.TXRuler1->textControl(), viewer.TXTextControl1);
+    EXPECT_EQ(viewer.TXButtonBar1->textControl(), viewer.TXTextControl1);
+    EXPECT_EQ(viewer.TXStatusBar1->textControl(), viewer.TXTextControl1);
+    EXPECT_FALSE(viewer.TXRuler1->isHidden());
+    EXPECT_FALSE(viewer.TXButtonBar1->isHidden());
+    EXPECT_FALSE(viewer.TXStatusBar1->isHidden());
+    // Alt+F3: the page view has no margin label; back in the normal view it is there again.
+    EXPECT_FALSE(viewer.lblLeftMargin->isHidden());
+    QTest::keyClick(viewer.TXTextControl1->editor(), Qt::Key_F3, Qt::AltModifier);
+    EXPECT_EQ(viewer.TXTextControl1->viewMode(), TextControl::PageView);
+    EXPECT_TRUE(viewer.lblLeftMargin->isHidden());
+    QTest::keyClick(viewer.TXTextControl1->editor(), Qt::Key_F3, Qt::AltModifier);
+    EXPECT_EQ(viewer.TXTextControl1->viewMode(), TextControl::NormalView);
+    EXPECT_FALSE(viewer.lblLeftMargin->isHidden());
+    viewer.close();
+  });
+  QTest::keyClick(w->LocString, Qt::Key_F1);
+  text_viewer::frmShowText::setRunner({});
+  EXPECT_EQ(shown, 1);
 }
 
 // The locate window opens with its settings as read at start-up and leaves

@@ -477,6 +477,9 @@ void bindScribeSettings(Host &h) {
       {"Locate.FontName", 379},
       {"Locate.FontSize", 380},
       {"WordDelimiterChars", 495},
+      // The punctuation of the text statistics is the program's one list:
+      // a find of "*ing" or a whole word stands before it as before a blank.
+      {"PunctuationChars", 88},
       {"GridRowHeight", 1059},
       {"ConfirmNoSave", 758},
       {"ParaSpacing.SingleLine", 389},

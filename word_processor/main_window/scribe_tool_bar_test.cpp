@@ -261,6 +261,14 @@ TEST_F(ScribeToolBarTest, CtrlAltSAndAltXMoveTheFocusBetweenSideBarAndText) {
   EXPECT_EQ(main->focusWidget(), main->iGrid1);
   QTest::keyClick(main->iGrid1, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
   EXPECT_TRUE(inText());
+  // From the text both keys go to the side bar.
+  for (const Qt::KeyboardModifiers mods : {Qt::ControlModifier | Qt::AltModifier, Qt::KeyboardModifiers(Qt::AltModifier)}) {
+    t->editor()->setFocus();
+    ASSERT_TRUE(inText());
+    QTest::keyClick(t->editor(), mods == Qt::AltModifier ? Qt::Key_X : Qt::Key_S, mods);
+    EXPECT_EQ(main->focusWidget(), main->iGrid1);
+  }
+  EXPECT_EQ(t->text(), QStringLiteral("text"));
   // With the side bar hidden the keys go to the text.
   main->runCommand(QStringLiteral("mnuView_Dockstrip"));
   ASSERT_FALSE(main->iGrid1->isVisible());
