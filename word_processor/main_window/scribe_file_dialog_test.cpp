@@ -318,6 +318,39 @@ TEST_F(ScribeFileDialogTest, CtrlUInTheNameBoxesOfTheCopyWindowAndItsQuestionPut
   });
 }
 
+TEST_F(ScribeFileDialogTest, FavouritesAddedToAListThatCouldNotBeReadAreNotDroppedUnasked) {
+  start();
+  writeFile("c/texts/a.txt", "alpha");
+  // A folder where the list file should be: it cannot be read.
+  QDir().mkpath(path("FavouriteLocations.lst"));
+  inOpenDialog([&](frmMyGetFile &d) {
+    bool stayed = false, closed = false;
+    frmFavouriteLocations::setRunner([&](frmFavouriteLocations &w) {
+      w.show();
+      EXPECT_TRUE(prompts().messages.last().text.startsWith("Cannot read this list file:"));
+      QTest::keyClick(w.List1, Qt::Key_Insert);
+      ASSERT_EQ(w.List1->count(), 1);
+      // Switching to another list first asks for the entries to be saved.
+      const int told = int(prompts().messages.size());
+      EXPECT_FALSE(w.WriteFavouritesFile());
+      ASSERT_EQ(int(prompts().messages.size()), told + 1);
+      EXPECT_TRUE(prompts().messages.last().text.startsWith("Cannot save this file :"));
+      // Esc: the question, No keeps the window and the entry.
+      prompts().queueAnswer(mb::No);
+      QTest::keyClick(w.List1, Qt::Key_Escape);
+      EXPECT_TRUE(prompts().messages.last().text.contains("Close the window without saving the list ?"));
+      stayed = w.isVisible() && w.List1->count() == 1;
+      prompts().queueAnswer(mb::Yes);
+      QTest::keyClick(w.List1, Qt::Key_Escape);
+      closed = !w.isVisible();
+    });
+    trigger(d, "mnuFolders_FavLocs");
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(closed);
+  });
+  EXPECT_TRUE(QFileInfo(path("FavouriteLocations.lst")).isDir());
+}
+
 TEST_F(ScribeFileDialogTest, TheUnicodeFilesWindowKeepsItsLeastSize) {
   start();
   writeFile("c/texts/a.txt", "alpha");
