@@ -365,7 +365,7 @@ namespace {
 // Why the entries added to a list whose file could not be read are not
 // written there.
 QString unreadListNotWrittenText() {
-  return QStringLiteral("The list file could not be read, so it is left as it is. \"&Save list\" writes the list "
+  return QStringLiteral("The list file could not be read, so it is left as it is. \"Save list\" writes the list "
                         "under another name.");
 }
 }  // namespace
