@@ -33,6 +33,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/name_dialogs.h"
+#include "common/core/rename_window.h"
 #include "common/core/text_helpers.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/copy_overwrite_prompt.h"
@@ -904,14 +905,9 @@ void frmCopyMove::ShowSelectedFileInfo() {
 
 bool frmCopyMove::eventFilter(QObject *watched, QEvent *event) {
   Host &h = Host::current();
-  if (event->type() == QEvent::KeyRelease && watched == txtTargetName) {
-    const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
-    if (k.key == 'U' && (k.shift == shift::Ctrl || k.shift == shift::Ctrl + shift::Shift)) {
-      QString text = txtTargetName->text();
-      txtTargetName->setText(UnderscoreAndTitleCase(text, k.shift == shift::Ctrl ? 0 : 1));
-      return true;
-    }
-  }
+  // Ctrl+U is taken on its press: the box's own Ctrl+U would empty the
+  // name before its release came.
+  if (watched == txtTargetName && nameBoxKey(txtTargetName, event, false)) return true;
   if (event->type() == QEvent::ShortcutOverride && watched == TreeView1 && options_.foundFilesForm) {
     // The tree's own keys before any shortcut of the calling window.
     const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));

@@ -14,6 +14,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/rename_window.h"
 #include "common/core/text_helpers.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/copy_move.h"
@@ -188,14 +189,8 @@ void frmAskCopyMove::RejectRename() {
 }
 
 bool frmAskCopyMove::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == txtTarget && event->type() == QEvent::KeyRelease) {
-    const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
-    if (k.key == 'U' && (k.shift == shift::Ctrl || k.shift == shift::Ctrl + shift::Shift)) {
-      QString text = txtTarget->text();
-      txtTarget->setText(UnderscoreAndTitleCase(text, k.shift == shift::Ctrl ? 0 : 1));
-      return true;
-    }
-  }
+  // Taken on the press, before the box's own Ctrl+U empties the name.
+  if (watched == txtTarget && nameBoxKey(txtTarget, event, false)) return true;
   return QDialog::eventFilter(watched, event);
 }
 

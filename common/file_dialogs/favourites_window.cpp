@@ -361,9 +361,22 @@ void frmFavouriteLocations::ReadFavouritesFile() {
   if (List1->count() > 0) List1->setCurrentRow(0);
 }
 
+namespace {
+// Why the entries added to a list whose file could not be read are not
+// written there.
+QString unreadListNotWrittenText() {
+  return QStringLiteral("The list file could not be read, so it is left as it is. \"Save list\" writes the list "
+                        "under another name.");
+}
+}  // namespace
+
 bool frmFavouriteLocations::WriteFavouritesFile() {
-  if (listUnread_ || !list_.changed()) return true;
+  if (!list_.changed()) return true;
   QString error;
+  if (listUnread_) {
+    ReportSaveDeleteFailure(listFile_, false, unreadListNotWrittenText());
+    return false;
+  }
   if (!writeFavouritesFile(listFile_, list_, &error)) {
     ReportSaveDeleteFailure(listFile_, false, error);
     return false;
@@ -725,9 +738,11 @@ bool frmFavouriteLocations::eventFilter(QObject *watched, QEvent *event) {
 
 void frmFavouriteLocations::done(int result) {
   if (!closed_) {
-    if (!listUnread_ && list_.changed()) {
-      QString error;
-      if (writeFavouritesFile(listFile_, list_, &error)) {
+    if (list_.changed()) {
+      // The edits of a list whose file could not be read are not dropped
+      // unasked either: that file is never written over.
+      QString error = listUnread_ ? unreadListNotWrittenText() : QString();
+      if (!listUnread_ && writeFavouritesFile(listFile_, list_, &error)) {
         list_.setChanged(false);
       } else if (!closeWithoutSavingList(listFile_, error)) {
         // The window stays with the list as the user left it, to be

@@ -1234,6 +1234,7 @@ void frmTopicalList::ReadListFile() {
   }
   setWindowTitle(listCaption(listPath_));
   notePath_ = topicalNotePath(listPath_);
+  noteReadFrom_ = notePath_;
   // A list without a note of its own starts with an empty note.
   rtfTextNote->setText(QString());
   noteUnreadable_ = false;
@@ -1281,6 +1282,10 @@ bool frmTopicalList::SaveListFile() {
 
 bool frmTopicalList::writeNote() {
   if (notePath_.isEmpty()) return true;
+  // A note left as it was read stays as it is on disk: the pane does not
+  // hold everything a rich-text file may (style sheets, lists, objects of
+  // other programs), and writing it back would drop that unasked.
+  if (!rtfTextNote->dataChanged() && notePath_ == noteReadFrom_ && QFileInfo(notePath_).isFile()) return true;
   if (noteUnreadable_) {
     if (!rtfTextNote->dataChanged()) return true;
     const int answer = msgBox(QStringLiteral("The notes file could not be read:\r\n\r\n") +
@@ -1295,6 +1300,7 @@ bool frmTopicalList::writeNote() {
   QApplication::restoreOverrideCursor();
   if (saved) {
     noteUnreadable_ = false;
+    noteReadFrom_ = notePath_;
     rtfTextNote->setDataChanged(false);
   }
   return saved;

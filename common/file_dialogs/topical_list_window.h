@@ -329,6 +329,8 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   // The list file's comment lines after its last entry.
   QStringList trailingComments_;
   QString listPath_, notePath_, previewFile_;
+  // The note file the pane's text came from or was last written to.
+  QString noteReadFrom_;
   int shownEntry_ = -1;
   QString findText_;
   int focusState_ = 1;

@@ -257,6 +257,100 @@ TEST_F(ScribeFileDialogTest, ADialogSessionThroughTheProgramsOwnWindows) {
 
 // The Unicode-files window (Ctrl+U in the dialog) never shrinks below its
 // least size of 9,765 by 8,220 twips.
+TEST_F(ScribeFileDialogTest, CtrlUInTheNameBoxesOfTheCopyWindowAndItsQuestionPutsInUnderscores) {
+  start();
+  writeFile("c/texts/a.txt", "alpha");
+  writeFile("c/texts/b.txt", "beta");
+  writeFile("c/archive/b.txt", "older beta");
+  writeFile("c/archive/my_copy.txt", "kept");
+  inOpenDialog([&](frmMyGetFile &d) {
+    // One file: the new name typed with blanks, Ctrl+U, Enter.
+    selectOnly(d, "a.txt");
+    frmCopyMove::setRunner([&](frmCopyMove &w) {
+      w.show();
+      // In front, as the program shows it: the dialog's own keys wait.
+      w.activateWindow();
+      QApplication::setActiveWindow(&w);
+      w.txtFullPath->setText(path("c/archive"));
+      w.txtTargetName->setFocus();
+      w.txtTargetName->setText("first draft.txt");
+      // On the press: under X11 the box's own Ctrl+U empties it there.
+      QTest::keyPress(w.txtTargetName, Qt::Key_U, Qt::ControlModifier);
+      EXPECT_EQ(w.txtTargetName->text(), "first_draft.txt");
+      QTest::keyRelease(w.txtTargetName, Qt::Key_U, Qt::ControlModifier);
+      EXPECT_EQ(w.txtTargetName->text(), "first_draft.txt");
+      prompts().queueAnswer(mb::No);
+      QTest::keyClick(w.txtTargetName, Qt::Key_Return);
+    });
+    key(d, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(readFile("c/archive/first_draft.txt"), "alpha");
+
+    // An existing target renamed in the question: Ctrl+Shift+U, then a
+    // name already taken, then a free one.
+    selectOnly(d, "b.txt");
+    frmAskCopyMove::setRunner([&](frmAskCopyMove &p) {
+      p.show();
+      p.activateWindow();
+      QApplication::setActiveWindow(&p);
+      p.cmdRenameTarget->click();
+      p.txtTarget->setText("my copy.txt");
+      QTest::keyPress(p.txtTarget, Qt::Key_U, Qt::ControlModifier);
+      EXPECT_EQ(p.txtTarget->text(), "my_copy.txt");
+      QTest::keyRelease(p.txtTarget, Qt::Key_U, Qt::ControlModifier);
+      prompts().queueAnswer(mb::Ok);
+      EXPECT_FALSE(p.AcceptRename());
+      p.txtTarget->setText("a tale of two");
+      QTest::keyPress(p.txtTarget, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+      EXPECT_EQ(p.txtTarget->text(), "A_Tale_of_Two");
+      QTest::keyRelease(p.txtTarget, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+      EXPECT_TRUE(p.AcceptRename());
+    });
+    frmCopyMove::setRunner([&](frmCopyMove &w) {
+      w.show();
+      w.txtFullPath->setText(path("c/archive"));
+      prompts().queueAnswer(mb::No);
+      w.cmdOk->click();
+    });
+    key(d, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(readFile("c/archive/A_Tale_of_Two"), "beta");
+    EXPECT_EQ(readFile("c/archive/b.txt"), "older beta");
+    EXPECT_EQ(readFile("c/archive/my_copy.txt"), "kept");
+  });
+}
+
+TEST_F(ScribeFileDialogTest, FavouritesAddedToAListThatCouldNotBeReadAreNotDroppedUnasked) {
+  start();
+  writeFile("c/texts/a.txt", "alpha");
+  // A folder where the list file should be: it cannot be read.
+  QDir().mkpath(path("FavouriteLocations.lst"));
+  inOpenDialog([&](frmMyGetFile &d) {
+    bool stayed = false, closed = false;
+    frmFavouriteLocations::setRunner([&](frmFavouriteLocations &w) {
+      w.show();
+      EXPECT_TRUE(prompts().messages.last().text.startsWith("Cannot read this list file:"));
+      QTest::keyClick(w.List1, Qt::Key_Insert);
+      ASSERT_EQ(w.List1->count(), 1);
+      // Switching to another list first asks for the entries to be saved.
+      const int told = int(prompts().messages.size());
+      EXPECT_FALSE(w.WriteFavouritesFile());
+      ASSERT_EQ(int(prompts().messages.size()), told + 1);
+      EXPECT_TRUE(prompts().messages.last().text.startsWith("Cannot save this file :"));
+      // Esc: the question, No keeps the window and the entry.
+      prompts().queueAnswer(mb::No);
+      QTest::keyClick(w.List1, Qt::Key_Escape);
+      EXPECT_TRUE(prompts().messages.last().text.contains("Close the window without saving the list ?"));
+      stayed = w.isVisible() && w.List1->count() == 1;
+      prompts().queueAnswer(mb::Yes);
+      QTest::keyClick(w.List1, Qt::Key_Escape);
+      closed = !w.isVisible();
+    });
+    trigger(d, "mnuFolders_FavLocs");
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(closed);
+  });
+  EXPECT_TRUE(QFileInfo(path("FavouriteLocations.lst")).isDir());
+}
+
 TEST_F(ScribeFileDialogTest, TheUnicodeFilesWindowKeepsItsLeastSize) {
   start();
   writeFile("c/texts/a.txt", "alpha");

@@ -116,6 +116,39 @@ TEST_F(ScribeListsTest, TheTopicalListsStorageButtonInsertsBackIntoItsNote) {
   EXPECT_EQ(active()->TXTextControl1->text(), QStringLiteral("document"));
 }
 
+// A note holds rich text of any program; the pane shows what it can of it.
+TEST_F(ScribeListsTest, TheTopicalListLeavesItsNoteAsItIsUnlessTheNoteWasEdited) {
+  start();
+  writeFile("texts/a.txt", "alpha");
+  writeFile("work.lst", ("a.txt\r\n" + path("texts") + "/\r\n").toUtf8());
+  // A style sheet, a private destination and list numbering: none of them
+  // survives the pane.
+  const QByteArray note =
+      "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\stylesheet{\\s1\\b Heading;}}{\\*\\myprivate keep me}"
+      "\\pard\\s1 Title\\par\\pard\\fi-360\\li720{\\*\\pn\\pnlvlblt{\\pntxtb x}}Bullet\\par}";
+  writeFile("work_(notes).rtf", note);
+  Host::current().setSetting("TopicalList.Path", path("work.lst"));
+  QString shown;
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    shown = w.rtfTextNote->text();
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  EXPECT_TRUE(shown.contains(QStringLiteral("Bullet"))) << shown.toStdString();
+  EXPECT_EQ(readFile("work_(notes).rtf"), note);
+
+  // Typed in: the note is written.
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    w.rtfTextNote->setSelStart(0);
+    w.rtfTextNote->setSelText(QStringLiteral("New line "));
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  const QByteArray written = readFile("work_(notes).rtf");
+  EXPECT_NE(written, note);
+  EXPECT_TRUE(written.contains("New line")) << written.toStdString();
+}
+
 TEST_F(ScribeListsTest, RecentEntryOpensAtItsCaret) {
   start();
   const QString a = writeFile("texts/a.txt", "0123456789 abcdefghij");
