@@ -28,6 +28,7 @@
 #include "common/file_dialogs/file_dialog_runner.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/storage_notice.h"
 #include "common/text_windows/wallpaper_window.h"
@@ -469,6 +470,39 @@ TEST_F(ChooserOperationsTest, TheTopicalListRenameAndThePanesCtrlFActOnTheChosen
 
 // A deposit from the pane into the cumulative clipboard that a text keeps
 // open beside it: the window's Insert goes on serving that text.
+TEST_F(ChooserOperationsTest, TheRenameWindowTakesItsFontAndWidthFromTheTextToolsSettingsFile) {
+  frame->GLOBAL.settings.set(line::TextBoxFontName, QStringLiteral("Liberation Mono"));
+  frame->GLOBAL.settings.set(line::TextBoxFontSize, 14);
+  frame->GLOBAL.settings.set(line::NameDialogWidth, 10000);
+  QString family;
+  int size = 0, widthTwips = 0;
+  frmRenFile::setRunner([&](frmRenFile &r) {
+    r.show();
+    QApplication::processEvents();
+    family = r.Text2->font().family();
+    size = r.Text2->font().pointSize();
+    widthTwips = pixelsToTwips(r.width());
+    // Widened by the user: the next opening takes the new width.
+    r.resize(twipsToPixels(12000), r.height());
+    QApplication::processEvents();
+    r.cmdCancel->click();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    choose(d, {QStringLiteral("a.txt")});
+    QTest::keyClick(d.ListView1, Qt::Key_F2);
+    QApplication::processEvents();
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  frmRenFile::setRunner(nullptr);
+  EXPECT_EQ(family, QStringLiteral("Liberation Mono"));
+  EXPECT_EQ(size, 14);
+  EXPECT_NEAR(widthTwips, 10000, 30);
+  EXPECT_NEAR(frame->GLOBAL.settings.number(line::NameDialogWidth), 12000, 30);
+}
+
 TEST_F(ChooserOperationsTest, ThePanesDepositIntoTheOpenClipboardLeavesItInsertingIntoTheText) {
   openEach({writeFile("texts/doc.txt", "doc text")});
   ASSERT_NE(active(), nullptr);

@@ -1,5 +1,6 @@
 #include "text_tool/frame/workbench_host.h"
 
+#include "common/core/rename_window.h"
 #include "common/core/launcher.h"
 #include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/block_buffers_window.h"
@@ -221,6 +222,11 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("LoadList.Width"), line::LoadListWidth);
   bindSetting(QStringLiteral("LoadList.Height"), line::LoadListHeight);
   bindSetting(QStringLiteral("LoadList.Long"), line::LoadListLong);
+  bindSetting(QStringLiteral("LoadList.Splitter"), line::LoadListSplitter);
+  // The small name windows' font and their shared width.
+  bindSetting(kNameBoxFontNameRole, line::TextBoxFontName);
+  bindSetting(kNameBoxFontSizeRole, line::TextBoxFontSize);
+  bindSetting(kNamePromptWidthRole, line::NameDialogWidth);
   bindSetting(QStringLiteral("FileDialogLastFolder"), line::FileDialogFolder);
   bindSetting(QStringLiteral("FileDialog.Top"), line::FileDialogTop);
   bindSetting(QStringLiteral("FileDialog.Left"), line::FileDialogLeft);

@@ -52,6 +52,8 @@ inline constexpr int CommentMarker = 105;
 // The Ctrl+G target: the four Return strings, its kind and the joker string.
 inline constexpr int CustomFontName = 115, CustomFontSize = 496;
 inline constexpr int TextBoxFontName = 291, TextBoxFontSize = 292;
+// The width the small name windows share (rename, duplicate, new and rename folder).
+inline constexpr int NameDialogWidth = 458;
 inline constexpr int ReturnString1 = 98, CtrlGKind = 103, JokerString = 104;
 inline constexpr int AutoCorrectWhileTyping = 109, AutoCorrectListFile = 110;
 inline constexpr int OutlineColour = 199, OutlineFontSize = 200, OutlineFontName = 201, OutlineFontStyle = 202,
