@@ -24,6 +24,8 @@
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/lister_program_window.h"
 #include "common/file_dialogs/topical_list_window.h"
+#include "common/file_dialogs/todays_folders_window.h"
+#include "common/core/window_placement.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_runner.h"
 #include "common/format_dialogs/quick_font_window.h"
@@ -501,6 +503,39 @@ TEST_F(ChooserOperationsTest, TheRenameWindowTakesItsFontAndWidthFromTheTextTool
   EXPECT_EQ(size, 14);
   EXPECT_NEAR(widthTwips, 10000, 30);
   EXPECT_NEAR(frame->GLOBAL.settings.number(line::NameDialogWidth), 12000, 30);
+}
+
+TEST_F(ChooserOperationsTest, TheFoldersOfTodayKeepTheirListFilePlaceAndShortTermFolderInTheSettingsFile) {
+  const QString kept = QFileInfo(writeFile("work/notes/n.txt", "n")).absolutePath();
+  const QString listFile = writeFile("work/folders.lst", (kept + QStringLiteral("\r\n")).toUtf8());
+  frame->GLOBAL.settings.set(line::FoldersTodayList, listFile);
+  QStringList shown;
+  TwipsRect left;
+  frmFoldersToday::setRunner([&](frmFoldersToday &w) {
+    w.show();
+    QApplication::processEvents();
+    shown = w.entries();
+    applyPlacement(&w, {1400, 1300, 7000, 6500});
+    QApplication::processEvents();
+    left = placementOf(&w);
+    w.CloseWindow();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    run(d, "mnuFolders_ShortTerm");
+    run(d, "mnuNavigate_TodaysFolders");
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  frmFoldersToday::setRunner(nullptr);
+  // The list file named on its line was read.
+  EXPECT_TRUE(shown.contains(kept)) << shown.join(QStringLiteral(" | ")).toStdString();
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::FoldersTodayTop), left.top);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::FoldersTodayLeft), left.left);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::FoldersTodayHeight), left.height);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::FoldersTodayWidth), left.width);
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::ShortTermFolder), folder);
 }
 
 TEST_F(ChooserOperationsTest, ThePanesDepositIntoTheOpenClipboardLeavesItInsertingIntoTheText) {

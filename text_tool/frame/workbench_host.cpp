@@ -227,6 +227,12 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(kNameBoxFontNameRole, line::TextBoxFontName);
   bindSetting(kNameBoxFontSizeRole, line::TextBoxFontSize);
   bindSetting(kNamePromptWidthRole, line::NameDialogWidth);
+  bindSetting(QStringLiteral("FoldersToday.Top"), line::FoldersTodayTop);
+  bindSetting(QStringLiteral("FoldersToday.Left"), line::FoldersTodayLeft);
+  bindSetting(QStringLiteral("FoldersToday.Height"), line::FoldersTodayHeight);
+  bindSetting(QStringLiteral("FoldersToday.Width"), line::FoldersTodayWidth);
+  bindSetting(QStringLiteral("FoldersListPath"), line::FoldersTodayList);
+  bindSetting(QStringLiteral("ShortTermFolder"), line::ShortTermFolder);
   bindSetting(QStringLiteral("FileDialogLastFolder"), line::FileDialogFolder);
   bindSetting(QStringLiteral("FileDialog.Top"), line::FileDialogTop);
   bindSetting(QStringLiteral("FileDialog.Left"), line::FileDialogLeft);

@@ -54,6 +54,10 @@ inline constexpr int CustomFontName = 115, CustomFontSize = 496;
 inline constexpr int TextBoxFontName = 291, TextBoxFontSize = 292;
 // The width the small name windows share (rename, duplicate, new and rename folder).
 inline constexpr int NameDialogWidth = 458;
+// The folders of today: the window's place, its list file; the short-term
+// folder it offers.
+inline constexpr int FoldersTodayTop = 566, FoldersTodayLeft = 567, FoldersTodayHeight = 568, FoldersTodayWidth = 569;
+inline constexpr int FoldersTodayList = 586, ShortTermFolder = 533;
 inline constexpr int ReturnString1 = 98, CtrlGKind = 103, JokerString = 104;
 inline constexpr int AutoCorrectWhileTyping = 109, AutoCorrectListFile = 110;
 inline constexpr int OutlineColour = 199, OutlineFontSize = 200, OutlineFontName = 201, OutlineFontStyle = 202,
