@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -509,12 +510,18 @@ TEST_F(ChooserOperationsTest, TheFoldersOfTodayKeepTheirListFilePlaceAndShortTer
   const QString kept = QFileInfo(writeFile("work/notes/n.txt", "n")).absolutePath();
   const QString listFile = writeFile("work/folders.lst", (kept + QStringLiteral("\r\n")).toUtf8());
   frame->GLOBAL.settings.set(line::FoldersTodayList, listFile);
+  // Its command bar, as the chooser's, shows the side bar's font (bold -1).
+  frame->GLOBAL.settings.set(line::SideBarFontName, QStringLiteral("DejaVu Serif"));
+  frame->GLOBAL.settings.set(line::SideBarFontSize, 15);
+  frame->GLOBAL.settings.set(line::SideBarFontBold, -1);
   QStringList shown;
   TwipsRect left;
+  QFont barFont, chooserBarFont;
   frmFoldersToday::setRunner([&](frmFoldersToday &w) {
     w.show();
     QApplication::processEvents();
     shown = w.entries();
+    barFont = w.iGridListBar->font();
     applyPlacement(&w, {1400, 1300, 7000, 6500});
     QApplication::processEvents();
     left = placementOf(&w);
@@ -523,6 +530,7 @@ TEST_F(ChooserOperationsTest, TheFoldersOfTodayKeepTheirListFilePlaceAndShortTer
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
     d.show();
     QApplication::processEvents();
+    if (QWidget *bar = d.findChild<QWidget *>(QStringLiteral("iGridListBar"))) chooserBarFont = bar->font();
     run(d, "mnuFolders_ShortTerm");
     run(d, "mnuNavigate_TodaysFolders");
     d.cmdNoLoad->click();
@@ -536,6 +544,11 @@ TEST_F(ChooserOperationsTest, TheFoldersOfTodayKeepTheirListFilePlaceAndShortTer
   EXPECT_EQ(frame->GLOBAL.settings.number(line::FoldersTodayHeight), left.height);
   EXPECT_EQ(frame->GLOBAL.settings.number(line::FoldersTodayWidth), left.width);
   EXPECT_EQ(frame->GLOBAL.settings.text(line::ShortTermFolder), folder);
+  for (const QFont &f : {barFont, chooserBarFont}) {
+    EXPECT_EQ(f.family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(f.pointSize(), 15);
+    EXPECT_TRUE(f.bold());
+  }
 }
 
 TEST_F(ChooserOperationsTest, ThePanesDepositIntoTheOpenClipboardLeavesItInsertingIntoTheText) {

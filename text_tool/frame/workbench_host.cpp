@@ -280,9 +280,11 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("TextPaneWidthFactor"), line::QuickViewWidthFactor);
   bindSetting(QStringLiteral("TextPaneViewMode"), line::QuickViewPageMode);
   bindSetting(QStringLiteral("TextPaneFindText"), line::QuickViewFindText);
-  bindSetting(QStringLiteral("ListBarFontName"), line::ListBarFontName);
-  bindSetting(QStringLiteral("ListBarFontSize"), line::ListBarFontSize);
-  bindSetting(QStringLiteral("ListBarFontBold"), line::ListBarFontBold);
+  // The command bars of the file windows (the chooser's, the folders of
+  // today's) take the side bar's font, as the panel's grids do.
+  bindSetting(QStringLiteral("ListBarFontName"), line::SideBarFontName);
+  bindSetting(QStringLiteral("ListBarFontSize"), line::SideBarFontSize);
+  bindSetting(QStringLiteral("ListBarFontBold"), line::SideBarFontBold);
   bindSetting(QStringLiteral("F1OpensNotes"), line::F1OpensNotes);
   bindSetting(QStringLiteral("MacroFile"), line::MacroFile);
   bindSetting(QStringLiteral("TopicalList.Path"), line::TopicalListFile);

@@ -112,7 +112,8 @@ inline constexpr int FileDialogTop = 174, FileDialogLeft = 175, FileDialogHeight
 inline constexpr int FileDialogFontName = 178, FileDialogFontSize = 179, FileDialogSplitter = 180;
 inline constexpr int SimpleFileList = 182, FullListScreen = 341;
 // The file chooser's QuickView pane (shown, width factor 1..48, page view)
-// and its last find text; the command bar's font.
+// and its last find text.  Lines 599 to 601 held the command bar's font,
+// which now is the side bar's (546 to 548); they are kept as read.
 inline constexpr int QuickViewOn = 553, QuickViewWidthFactor = 554, QuickViewPageMode = 555, QuickViewFindText = 598;
 inline constexpr int ListBarFontName = 599, ListBarFontSize = 600, ListBarFontBold = 601;
 inline constexpr int DayFirstDates = 9, TwentyFourHourTimes = 10, SavedPatternIndex = 11, DefaultDirectory = 12;
