@@ -146,6 +146,15 @@ CustomListRead customListFromLines(const QStringList &lines, CustomProgramList &
   return CustomListRead::Read;
 }
 
+bool customListFileHoldsMore(const QString &path) {
+  if (path.trimmed().isEmpty()) return false;
+  const ListFileContents contents = readListFile(nativeListPath(path));
+  if (!contents.ok()) return false;
+  for (qsizetype i = kCustomProgramLines; i < contents.lines.size(); ++i)
+    if (!contents.lines[i].trimmed().isEmpty()) return true;
+  return false;
+}
+
 bool writeCustomProgramList(const QString &path, const CustomProgramList &list, QString *error) {
   if (path.trimmed().isEmpty()) {
     if (error) *error = QStringLiteral("No file name");

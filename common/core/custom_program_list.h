@@ -95,6 +95,9 @@ enum class CustomListRead { Read, Missing, Unreadable, Damaged };
 // one holds a NUL.
 CustomListRead customListFromLines(const QStringList &lines, CustomProgramList &list);
 CustomListRead readCustomProgramList(const QString &storedPath, CustomProgramList &list, QString *located = nullptr);
+// Whether the file holds text after the lines of a list of programs, which
+// the list does not take and a list written over it would lose.
+bool customListFileHoldsMore(const QString &path);
 // Whole or not at all; false with the system's reason.
 bool writeCustomProgramList(const QString &path, const CustomProgramList &list, QString *error = nullptr);
 

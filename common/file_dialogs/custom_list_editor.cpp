@@ -130,6 +130,7 @@ frmCustomList::frmCustomList(Options options, QWidget *parent) : QDialog(parent)
   CustomListRead outcome = CustomListRead::Read;
   ReadCustomProgramList(list, options_.cannotLocate, &outcome);
   damaged_ = outcome == CustomListRead::Damaged;
+  longer_ = outcome == CustomListRead::Read && customListFileHoldsMore(listFile());
   fillRows();
   ShowListInCaption();
   ListChanged = 0;
@@ -240,13 +241,19 @@ void frmCustomList::AddRemoveX86() {
 
 bool frmCustomList::WriteCustomList() {
   const QString path = listFile();
-  if (damaged_) {
-    const int answer = msgBox(joinLines({QStringLiteral("The list file could not be read as a list of programs:"), QString(),
-                                         QDir::toNativeSeparators(path), QString(),
-                                         QStringLiteral("Write the list shown here over it?")}),
+  if (damaged_ || longer_) {
+    const QStringList why =
+        damaged_ ? QStringList{QStringLiteral("The list file could not be read as a list of programs:"), QString(),
+                               QDir::toNativeSeparators(path)}
+                 : QStringList{QStringLiteral("The list file holds more than the %1 lines of a list of programs:")
+                                   .arg(kCustomProgramLines),
+                               QString(), QDir::toNativeSeparators(path), QString(),
+                               QStringLiteral("The lines after line %1 would be lost.").arg(kCustomProgramLines)};
+    const int answer = msgBox(joinLines(why + QStringList{QString(), QStringLiteral("Write the list shown here over it?")}),
                               mb::YesNo | mb::Question | mb::DefaultButton2);
     if (answer != mb::Yes) return false;
     damaged_ = false;
+    longer_ = false;
   }
   QString error;
   if (!writeCustomProgramList(path, list, &error)) {
@@ -275,14 +282,16 @@ bool frmCustomList::SaveList() {
   if (chosen.isEmpty()) return false;
   Host &host = Host::current();
   host.setSetting(customlistrole::File, chosen);
-  // A new file holds nothing the editor failed to read.
-  const bool wasDamaged = damaged_;
-  if (QFileInfo(chosen).canonicalFilePath() != QFileInfo(current).canonicalFilePath()) damaged_ = false;
+  // A new file holds nothing the editor failed to read; writing over it was
+  // asked by the file choice.
+  const bool wasDamaged = damaged_, wasLonger = longer_;
+  if (QFileInfo(chosen).canonicalFilePath() != QFileInfo(current).canonicalFilePath()) damaged_ = longer_ = false;
   if (!WriteCustomList()) {
     // The list stays where it was kept and stays marked as changed, so
     // closing still offers to write it.
     host.setSetting(customlistrole::File, current);
     damaged_ = wasDamaged;
+    longer_ = wasLonger;
     return false;
   }
   ShowListInCaption();
@@ -314,6 +323,7 @@ void frmCustomList::LoadList() {
   Host::current().setSetting(customlistrole::File, located);
   list = read;
   damaged_ = false;
+  longer_ = customListFileHoldsMore(located);
   fillRows();
   ShowListInCaption();
   ListChanged = 0;

@@ -302,5 +302,59 @@ TEST_F(CustomListEditorTest, AListFileHoldingBinaryDataIsSaidAndWrittenOverOnlyW
   EXPECT_TRUE(prompts().messages[prompts().messages.size() - 2].text.endsWith("Write the list shown here over it?"));
 }
 
+TEST_F(CustomListEditorTest, AFileLongerThanAListIsWrittenOverOnlyWhenAsked) {
+  // The 192 lines of a list, then text the list does not take.
+  QByteArray longer = original + "kept note\r\n";
+  writeFile("mine.lst", longer);
+  {
+    // Nothing changed: nothing written, nothing asked.
+    frmCustomList w({});
+    EXPECT_EQ(w.txtFileName[0]->text(), "Editor");
+    w.show();
+    w.close();
+  }
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(readFile("mine.lst"), longer);
+  {
+    frmCustomList w({});
+    QTest::keyClicks(w.txtFileName[2], "Shell");
+    prompts().queueAnswer(mb::No);
+    prompts().queueAnswer(mb::Yes);  // close all the same
+    w.show();
+    w.close();
+  }
+  EXPECT_EQ(readFile("mine.lst"), longer);
+  ASSERT_GE(prompts().messages.size(), 2);
+  const QString asked = prompts().messages[prompts().messages.size() - 2].text;
+  EXPECT_TRUE(asked.startsWith("The list file holds more than the 192 lines of a list of programs:")) << asked.toStdString();
+  EXPECT_TRUE(asked.endsWith("Write the list shown here over it?"));
+  {
+    frmCustomList w({});
+    QTest::keyClicks(w.txtFileName[2], "Shell");
+    prompts().queueAnswer(mb::Yes);
+    w.show();
+    w.close();
+  }
+  CustomProgramList back;
+  ASSERT_EQ(readCustomProgramList(path("mine.lst"), back), CustomListRead::Read);
+  EXPECT_EQ(back.rows[2].name, "Shell");
+  EXPECT_FALSE(customListFileHoldsMore(path("mine.lst")));
+}
+
+TEST_F(CustomListEditorTest, AFileLongerThanAListLoadedIntoTheEditorIsAskedAboutToo) {
+  QByteArray longer = original + "\r\nmore text\r\n";
+  writeFile("other.lst", longer);
+  frmCustomList w({});
+  answers.push_back(path("other.lst"));
+  w.LoadList();
+  ASSERT_EQ(listSetting(), path("other.lst"));
+  QTest::keyClicks(w.txtFileName[3], "Four");
+  prompts().queueAnswer(mb::No);
+  prompts().queueAnswer(mb::Yes);  // close all the same
+  w.show();
+  w.close();
+  EXPECT_EQ(readFile("other.lst"), longer);
+}
+
 }  // namespace
 }  // namespace vh

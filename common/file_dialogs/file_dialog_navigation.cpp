@@ -90,7 +90,7 @@ void frmMyGetFile::setUpListBar() {
   QFont f = iGridListBar->font();
   if (!font.isEmpty()) f.setFamily(font);
   if (const int size = fd::intSetting("ListBarFontSize"); size > 0) f.setPointSize(size);
-  f.setBold(fd::intSetting("ListBarFontBold") == 1);
+  f.setBold(fd::intSetting("ListBarFontBold") != 0);
   iGridListBar->setFont(f);
   const FileDialogForm *form = fileDialogForm();
   const bool suiteLook = !form || form->suiteBarLook;

@@ -88,7 +88,7 @@ frmFoldersToday::frmFoldersToday(TodaysFoldersOptions options, QWidget *parent)
   QFont barFont = iGridListBar->font();
   if (const QString name = fd::textSetting("ListBarFontName"); !name.isEmpty()) barFont.setFamily(name);
   if (const int size = fd::intSetting("ListBarFontSize"); size > 0) barFont.setPointSize(size);
-  barFont.setBold(fd::intSetting("ListBarFontBold") == 1);
+  barFont.setBold(fd::intSetting("ListBarFontBold") != 0);
   iGridListBar->setFont(barFont);
   barCommands_ = options_.listerForm     ? QList<int>{2, 3, 4, 5, 7, 8, 9, 10}
                  : options_.listFolder ? QList<int>{1, 2, 3, 4, 5, 7, 8, 9, 10}

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -24,10 +25,13 @@
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/lister_program_window.h"
 #include "common/file_dialogs/topical_list_window.h"
+#include "common/file_dialogs/todays_folders_window.h"
+#include "common/core/window_placement.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_runner.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/storage_notice.h"
 #include "common/text_windows/wallpaper_window.h"
@@ -469,6 +473,84 @@ TEST_F(ChooserOperationsTest, TheTopicalListRenameAndThePanesCtrlFActOnTheChosen
 
 // A deposit from the pane into the cumulative clipboard that a text keeps
 // open beside it: the window's Insert goes on serving that text.
+TEST_F(ChooserOperationsTest, TheRenameWindowTakesItsFontAndWidthFromTheTextToolsSettingsFile) {
+  frame->GLOBAL.settings.set(line::TextBoxFontName, QStringLiteral("Liberation Mono"));
+  frame->GLOBAL.settings.set(line::TextBoxFontSize, 14);
+  frame->GLOBAL.settings.set(line::NameDialogWidth, 10000);
+  QString family;
+  int size = 0, widthTwips = 0;
+  frmRenFile::setRunner([&](frmRenFile &r) {
+    r.show();
+    QApplication::processEvents();
+    family = r.Text2->font().family();
+    size = r.Text2->font().pointSize();
+    widthTwips = pixelsToTwips(r.width());
+    // Widened by the user: the next opening takes the new width.
+    r.resize(twipsToPixels(12000), r.height());
+    QApplication::processEvents();
+    r.cmdCancel->click();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    choose(d, {QStringLiteral("a.txt")});
+    QTest::keyClick(d.ListView1, Qt::Key_F2);
+    QApplication::processEvents();
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  frmRenFile::setRunner(nullptr);
+  EXPECT_EQ(family, QStringLiteral("Liberation Mono"));
+  EXPECT_EQ(size, 14);
+  EXPECT_NEAR(widthTwips, 10000, 30);
+  EXPECT_NEAR(frame->GLOBAL.settings.number(line::NameDialogWidth), 12000, 30);
+}
+
+TEST_F(ChooserOperationsTest, TheFoldersOfTodayKeepTheirListFilePlaceAndShortTermFolderInTheSettingsFile) {
+  const QString kept = QFileInfo(writeFile("work/notes/n.txt", "n")).absolutePath();
+  const QString listFile = writeFile("work/folders.lst", (kept + QStringLiteral("\r\n")).toUtf8());
+  frame->GLOBAL.settings.set(line::FoldersTodayList, listFile);
+  // Its command bar, as the chooser's, shows the side bar's font (bold -1).
+  frame->GLOBAL.settings.set(line::SideBarFontName, QStringLiteral("DejaVu Serif"));
+  frame->GLOBAL.settings.set(line::SideBarFontSize, 15);
+  frame->GLOBAL.settings.set(line::SideBarFontBold, -1);
+  QStringList shown;
+  TwipsRect left;
+  QFont barFont, chooserBarFont;
+  frmFoldersToday::setRunner([&](frmFoldersToday &w) {
+    w.show();
+    QApplication::processEvents();
+    shown = w.entries();
+    barFont = w.iGridListBar->font();
+    applyPlacement(&w, {1400, 1300, 7000, 6500});
+    QApplication::processEvents();
+    left = placementOf(&w);
+    w.CloseWindow();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    if (QWidget *bar = d.findChild<QWidget *>(QStringLiteral("iGridListBar"))) chooserBarFont = bar->font();
+    run(d, "mnuFolders_ShortTerm");
+    run(d, "mnuNavigate_TodaysFolders");
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  frmFoldersToday::setRunner(nullptr);
+  // The list file named on its line was read.
+  EXPECT_TRUE(shown.contains(kept)) << shown.join(QStringLiteral(" | ")).toStdString();
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::FoldersTodayTop), left.top);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::FoldersTodayLeft), left.left);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::FoldersTodayHeight), left.height);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::FoldersTodayWidth), left.width);
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::ShortTermFolder), folder);
+  for (const QFont &f : {barFont, chooserBarFont}) {
+    EXPECT_EQ(f.family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(f.pointSize(), 15);
+    EXPECT_TRUE(f.bold());
+  }
+}
+
 TEST_F(ChooserOperationsTest, ThePanesDepositIntoTheOpenClipboardLeavesItInsertingIntoTheText) {
   openEach({writeFile("texts/doc.txt", "doc text")});
   ASSERT_NE(active(), nullptr);

@@ -600,6 +600,32 @@ TEST_F(WorkbenchTest, TheLoadedTextsListSwitchesAndCloses) {
   EXPECT_EQ(frame->GLOBAL.DocSlots[2].Free, -1);
 }
 
+TEST_F(WorkbenchTest, TheLoadedTextsListKeepsItsSplitterInTheSettingsFile) {
+  const QString a = writeFile("a.txt", "a\r\n");
+  start({a});
+  frame->GLOBAL.settings.set(line::LoadListSplitter, 0);
+  loadListAction = [](frmLoadList &w) {
+    w.resize(900, 500);
+    w.show();
+    QApplication::processEvents();
+    w.splitV->setSizes({300, w.splitV->width() - w.splitV->handleWidth() - 300});
+    w.close();
+  };
+  trigger("MenuFile_LoadedFiles");
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::LoadListSplitter), 300);
+  // The next opening puts the splitter back where it was left.
+  int shown = 0;
+  loadListAction = [&shown](frmLoadList &w) {
+    w.resize(900, 500);
+    w.show();
+    QApplication::processEvents();
+    shown = w.splitV->sizes().value(0);
+    w.close();
+  };
+  trigger("MenuFile_LoadedFiles");
+  EXPECT_EQ(shown, 300);
+}
+
 TEST_F(WorkbenchTest, CommandsThatNeedATextAreGreyedWithoutOneAndTheOthersWork) {
   start();
   const QStringList needText = {"mnuFile_OpenInSameDir", "mnuFile_AddToTopicalList", "MenuFile_Save",

@@ -18,6 +18,7 @@
 #include "common/core/custom_programs_panel.h"
 #include "common/core/date_stamp_window.h"
 #include "common/core/launcher.h"
+#include "common/file_dialogs/custom_list_editor.h"
 #include "common/core/loaded_files_panel.h"
 #include "common/file_dialogs/program_locations_window.h"
 #include "common/file_dialogs/topical_list_window.h"
@@ -32,6 +33,39 @@
 
 namespace vh::workbench::test {
 namespace {
+
+TEST_F(WorkbenchTest, TheProgramListEditorFromThePanelAsksBeforeWritingOverALongerFile) {
+  start();
+  QStringList lines(192);
+  lines[0] = "One";
+  lines[64] = "/bin/one";
+  lines << "a line of text after the list";
+  const QByteArray longer = lines.join("\r\n").toUtf8() + "\r\n";
+  writeFile("progs.lst", longer);
+  frame->GLOBAL.settings.set(line::CustomListFile, path("progs.lst"));
+  int editors = 0;
+  frmCustomList::setRunner([this, &editors](frmCustomList &w) {
+    ++editors;
+    EXPECT_EQ(w.txtFileName[0]->text(), "One");
+    QTest::keyClicks(w.txtFileName[1], "Two");
+    prompts().queueAnswer(mb::No);
+    prompts().queueAnswer(mb::Yes);  // close all the same
+    w.show();
+    w.close();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuCustomPrograms")));
+  frmCustomPrograms *panel = frame->findChild<frmCustomPrograms *>();
+  ASSERT_TRUE(panel);
+  QAction *edit = panel->findChild<QAction *>(QStringLiteral("mnuEditList"));
+  ASSERT_TRUE(edit);
+  EXPECT_EQ(edit->shortcut(), QKeySequence(Qt::Key_F5));
+  edit->trigger();
+  panel->close();
+  frmCustomList::setRunner(nullptr);
+  EXPECT_EQ(editors, 1);
+  EXPECT_EQ(readFile("progs.lst"), longer);
+  EXPECT_TRUE(messageTexts().join(QLatin1Char('\n')).contains(QStringLiteral("The lines after line 192 would be lost.")));
+}
 
 TEST_F(WorkbenchTest, TheOpenWithWindowKeepsItsListAndHeightOnTheProgramsLines) {
   start();

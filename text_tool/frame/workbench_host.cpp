@@ -1,5 +1,6 @@
 #include "text_tool/frame/workbench_host.h"
 
+#include "common/core/rename_window.h"
 #include "common/core/launcher.h"
 #include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/block_buffers_window.h"
@@ -221,6 +222,17 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("LoadList.Width"), line::LoadListWidth);
   bindSetting(QStringLiteral("LoadList.Height"), line::LoadListHeight);
   bindSetting(QStringLiteral("LoadList.Long"), line::LoadListLong);
+  bindSetting(QStringLiteral("LoadList.Splitter"), line::LoadListSplitter);
+  // The small name windows' font and their shared width.
+  bindSetting(kNameBoxFontNameRole, line::TextBoxFontName);
+  bindSetting(kNameBoxFontSizeRole, line::TextBoxFontSize);
+  bindSetting(kNamePromptWidthRole, line::NameDialogWidth);
+  bindSetting(QStringLiteral("FoldersToday.Top"), line::FoldersTodayTop);
+  bindSetting(QStringLiteral("FoldersToday.Left"), line::FoldersTodayLeft);
+  bindSetting(QStringLiteral("FoldersToday.Height"), line::FoldersTodayHeight);
+  bindSetting(QStringLiteral("FoldersToday.Width"), line::FoldersTodayWidth);
+  bindSetting(QStringLiteral("FoldersListPath"), line::FoldersTodayList);
+  bindSetting(QStringLiteral("ShortTermFolder"), line::ShortTermFolder);
   bindSetting(QStringLiteral("FileDialogLastFolder"), line::FileDialogFolder);
   bindSetting(QStringLiteral("FileDialog.Top"), line::FileDialogTop);
   bindSetting(QStringLiteral("FileDialog.Left"), line::FileDialogLeft);
@@ -268,9 +280,11 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("TextPaneWidthFactor"), line::QuickViewWidthFactor);
   bindSetting(QStringLiteral("TextPaneViewMode"), line::QuickViewPageMode);
   bindSetting(QStringLiteral("TextPaneFindText"), line::QuickViewFindText);
-  bindSetting(QStringLiteral("ListBarFontName"), line::ListBarFontName);
-  bindSetting(QStringLiteral("ListBarFontSize"), line::ListBarFontSize);
-  bindSetting(QStringLiteral("ListBarFontBold"), line::ListBarFontBold);
+  // The command bars of the file windows (the chooser's, the folders of
+  // today's) take the side bar's font, as the panel's grids do.
+  bindSetting(QStringLiteral("ListBarFontName"), line::SideBarFontName);
+  bindSetting(QStringLiteral("ListBarFontSize"), line::SideBarFontSize);
+  bindSetting(QStringLiteral("ListBarFontBold"), line::SideBarFontBold);
   bindSetting(QStringLiteral("F1OpensNotes"), line::F1OpensNotes);
   bindSetting(QStringLiteral("MacroFile"), line::MacroFile);
   bindSetting(QStringLiteral("TopicalList.Path"), line::TopicalListFile);

@@ -52,6 +52,12 @@ inline constexpr int CommentMarker = 105;
 // The Ctrl+G target: the four Return strings, its kind and the joker string.
 inline constexpr int CustomFontName = 115, CustomFontSize = 496;
 inline constexpr int TextBoxFontName = 291, TextBoxFontSize = 292;
+// The width the small name windows share (rename, duplicate, new and rename folder).
+inline constexpr int NameDialogWidth = 458;
+// The folders of today: the window's place, its list file; the short-term
+// folder it offers.
+inline constexpr int FoldersTodayTop = 566, FoldersTodayLeft = 567, FoldersTodayHeight = 568, FoldersTodayWidth = 569;
+inline constexpr int FoldersTodayList = 586, ShortTermFolder = 533;
 inline constexpr int ReturnString1 = 98, CtrlGKind = 103, JokerString = 104;
 inline constexpr int AutoCorrectWhileTyping = 109, AutoCorrectListFile = 110;
 inline constexpr int OutlineColour = 199, OutlineFontSize = 200, OutlineFontName = 201, OutlineFontStyle = 202,
@@ -106,7 +112,8 @@ inline constexpr int FileDialogTop = 174, FileDialogLeft = 175, FileDialogHeight
 inline constexpr int FileDialogFontName = 178, FileDialogFontSize = 179, FileDialogSplitter = 180;
 inline constexpr int SimpleFileList = 182, FullListScreen = 341;
 // The file chooser's QuickView pane (shown, width factor 1..48, page view)
-// and its last find text; the command bar's font.
+// and its last find text.  Lines 599 to 601 held the command bar's font,
+// which now is the side bar's (546 to 548); they are kept as read.
 inline constexpr int QuickViewOn = 553, QuickViewWidthFactor = 554, QuickViewPageMode = 555, QuickViewFindText = 598;
 inline constexpr int ListBarFontName = 599, ListBarFontSize = 600, ListBarFontBold = 601;
 inline constexpr int DayFirstDates = 9, TwentyFourHourTimes = 10, SavedPatternIndex = 11, DefaultDirectory = 12;

@@ -294,6 +294,11 @@ void bindScribeSettings(Host &h) {
       {"ShowTextPlace.Height", 241},
       {"ShowTextZoom", 903},
       {"TemplateListPath", 47},
+      // The templates window's place: top, left, width, height.
+      {"TemplatesPlacement.Top", 611},
+      {"TemplatesPlacement.Left", 612},
+      {"TemplatesPlacement.Width", 613},
+      {"TemplatesPlacement.Height", 614},
       {"TemplateInsertFlag", line::TemplateInsertMode},
       {"DateFormatIndex", line::DateFormatIndex},
       {"TimeFormatIndex", line::TimeFormatIndex},

@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include "common/file_dialogs/custom_programs_commands.h"
 #include "common/text_windows/clip_boxes_window.h"
 #include "common/format_dialogs/text_array_window.h"
 #include "word_processor/annotations/comment_file_window.h"
@@ -399,7 +400,11 @@ void ScribeMainWindow::buildMenus() {
   h[QStringLiteral("cmdPrintPreview")] = [this] { cmdPrintPreview_Click(); };
   h[QStringLiteral("mnuView_LoadScratchpad")] = [this] { mnuView_LoadScratchpad_Click(); };
   h[QStringLiteral("mnuMisc_WebList")] = [] { Host::current().showWebsiteList(); };
-  h[QStringLiteral("mnuCustomPrograms")] = [] { Host::current().showCustomPrograms(); };
+  // From the main menu and a text's Alt+F10 the panel stands beside the
+  // texts; the other windows open it modally through the host.
+  h[QStringLiteral("mnuCustomPrograms")] = [this] {
+    ShowCustomProgramsPanel(this, CustomProgramsForm::WordProcessor, true);
+  };
   h[QStringLiteral("mnuMisc_MyProg")] = [] { Host::current().showYourProgram(); };
   h[QStringLiteral("SetDockstripWidth")] = [this] { SetDockstripWidth(1); };
   h[QStringLiteral("mnuFormat_DeleteTableLines")] = [this] { forward(QStringLiteral("mnuFormat_DeleteTableLines_Clack")); };

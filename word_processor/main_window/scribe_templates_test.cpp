@@ -1,5 +1,6 @@
 // The template list reached from VH_Scribe's Edit menu ("T&emplate").
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
@@ -10,6 +11,7 @@
 
 #include "common/core/launcher.h"
 #include "common/file_dialogs/drafts_window.h"
+#include "common/core/window_placement.h"
 #include "common/file_dialogs/templates_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/core/document_table.h"
@@ -51,6 +53,35 @@ TEST_F(ScribeTemplatesTest, ATemplateIsInsertedIntoTheTextOrOpenedAsADocument) {
   ASSERT_TRUE(active());
   EXPECT_EQ(active()->caption(), letter);
   EXPECT_EQ(SlotOf(active())->Altered, -1);
+}
+
+TEST_F(ScribeTemplatesTest, TheTemplatesWindowOpensWhereItWasLeftByTheSettingsFile) {
+  writeFile("Templates.lst", ";\r\nLetter\r\n" + writeFile("letter.txt", "x").toUtf8() + "\r\n;\r\n");
+  start(writeFile("text.txt", "P.S."));
+  TwipsRect left;
+  frmTemplates::setRunner([&](frmTemplates &w) {
+    w.show();
+    applyPlacement(&w, {1500, 1200, 9000, 6000});
+    QApplication::processEvents();
+    left = placementOf(&w);
+    w.action("Close window")->trigger();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Template")));
+  // Lines 611 to 614: top, left, width, height.
+  EXPECT_EQ(G().settings.number(611), left.top);
+  EXPECT_EQ(G().settings.number(612), left.left);
+  EXPECT_EQ(G().settings.number(613), left.width);
+  EXPECT_EQ(G().settings.number(614), left.height);
+  TwipsRect reopened;
+  frmTemplates::setRunner([&](frmTemplates &w) {
+    w.show();
+    QApplication::processEvents();
+    reopened = placementOf(&w);
+    w.action("Close window")->trigger();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Template")));
+  EXPECT_EQ(reopened.width, left.width);
+  EXPECT_EQ(reopened.height, left.height);
 }
 
 TEST_F(ScribeTemplatesTest, TheDraftsOfTheBackupFolderFromTheFileMenu) {

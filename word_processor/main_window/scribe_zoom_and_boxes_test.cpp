@@ -22,6 +22,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "common/platform/widgets/grid.h"
+
 #include "common/core/window_placement.h"
 #include "common/core/custom_programs_panel.h"
 #include "common/core/launcher.h"
@@ -188,23 +190,51 @@ TEST_F(ScribeZoomAndBoxesTest, QuickCopyOpensWithNoTextOpen) {
 }
 
 // Misc "Set of custom programs" and Alt+F10 in a text open the custom
-// programs window, with or without a text.
+// programs window, with or without a text, beside the texts: the main
+// window stays usable.
 TEST_F(ScribeZoomAndBoxesTest, TheCustomProgramsOpenFromTheMenuAndAltF10) {
   start();
   ASSERT_FALSE(active());
-  int shown = 0;
-  frmCustomPrograms::setRunner([&shown](frmCustomPrograms &w) {
-    ++shown;
+  int modal = 0;
+  frmCustomPrograms::setRunner([&modal](frmCustomPrograms &w) {
+    ++modal;
     w.close();
   });
+  const auto openPanels = [this] {
+    QList<frmCustomPrograms *> shown;
+    for (frmCustomPrograms *p : main->findChildren<frmCustomPrograms *>())
+      if (p->isVisible()) shown << p;
+    return shown;
+  };
   prompts().clear();
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuCustomPrograms")));
-  EXPECT_EQ(shown, 1);
+  QList<frmCustomPrograms *> panels = openPanels();
+  ASSERT_EQ(panels.size(), 1);
+  EXPECT_FALSE(panels[0]->isModal());
+  panels[0]->close();
+  QApplication::processEvents();
   LoadTextFiles(writeFile(QStringLiteral("c.txt"), "custom"));
   ASSERT_TRUE(active());
   QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_F10, Qt::AltModifier);
-  EXPECT_EQ(shown, 2);
+  panels = openPanels();
+  ASSERT_EQ(panels.size(), 1);
+  EXPECT_FALSE(panels[0]->isModal());
   for (const auto &m : prompts().messages) EXPECT_NE(m.text, QStringLiteral("This option is not available in the Varnholt suite."));
+  // Beside the main window the panel's own keys run its own commands, also
+  // where the program has a command on the same key.
+  QAction *notes = panels[0]->findChild<QAction *>(QStringLiteral("mnuTopicalNotes"));
+  ASSERT_TRUE(notes);
+  int ownNotes = 0;
+  QObject::connect(notes, &QAction::triggered, [&ownNotes] { ++ownNotes; });
+  panels[0]->activateWindow();
+  QApplication::setActiveWindow(panels[0]);
+  panels[0]->iGrid1->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(panels[0]->iGrid1, Qt::Key_T, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(ownNotes, 1);
+  panels[0]->close();
+  EXPECT_EQ(modal, 0);
 }
 
 // The word processor's custom programs window starts the text tool from
@@ -227,7 +257,7 @@ TEST_F(ScribeZoomAndBoxesTest, TheCustomProgramsWindowStartsTheTextToolFromItsVa
     const QString said = prompts().messages.isEmpty() ? QString() : prompts().messages[0].text;
     return started.join(' ').contains(QStringLiteral("VH_Workbench")) || said.contains(QStringLiteral("VH_Workbench"));
   };
-  frmCustomPrograms::setRunner([&](frmCustomPrograms &w) {
+  const auto inspect = [&](frmCustomPrograms &w) {
     for (QMenu *m : w.findChildren<QMenu *>()) {
       if (m->title() != QLatin1String("&Varia")) continue;
       for (QAction *a : m->actions()) {
@@ -246,9 +276,13 @@ TEST_F(ScribeZoomAndBoxesTest, TheCustomProgramsWindowStartsTheTextToolFromItsVa
       if (a->text() == QLatin1String("Text Tool")) textToolStarts += startsTextTool(a);
     }
     w.close();
-  });
+  };
   prompts().clear();
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuCustomPrograms")));
+  // The main menu's panel stands beside the texts.
+  frmCustomPrograms *panel = main->findChild<frmCustomPrograms *>();
+  ASSERT_TRUE(panel);
+  inspect(*panel);
   EXPECT_TRUE(varia.contains(QStringLiteral("Text T&ool|"))) << varia.toStdString();
   EXPECT_FALSE(varia.contains(QStringLiteral("Workbench"))) << varia.toStdString();
   EXPECT_EQ(key, QStringLiteral("Ctrl+F9"));
