@@ -15,12 +15,26 @@ namespace vh {
 
 namespace {
 
+// A window opened from this one (a dialog's topical notes) is a child of
+// it, but its menu is its own; menus and tool windows belong to the window
+// below them, as they do for Qt's own shortcuts.
+bool actionOfWindow(const QAction *action, const QWidget *window) {
+  for (const QObject *o = action->parent(); o && o != window; o = o->parent()) {
+    const auto *w = qobject_cast<const QWidget *>(o);
+    if (!w || !w->isWindow() || qobject_cast<const QMenu *>(w)) continue;
+    const Qt::WindowType type = w->windowType();
+    if (type != Qt::Popup && type != Qt::Tool) return false;
+  }
+  return true;
+}
+
 // A menu item runs from its key while it and its menu are enabled; a
 // widget's own shortcut counts only where that widget has the focus, and
 // Qt gives it that key already.
 QAction *menuActionFor(const QWidget *window, QKeyCombination combination, bool programWideOnly = false) {
   const QKeySequence pressed(combination);
   for (QAction *a : window->findChildren<QAction *>()) {
+    if (!actionOfWindow(a, window)) continue;
     if (!a->isEnabled() || a->shortcutContext() == Qt::WidgetShortcut ||
         a->shortcutContext() == Qt::WidgetWithChildrenShortcut || !a->shortcuts().contains(pressed))
       continue;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -132,6 +133,53 @@ TEST(WindowKeysFirst, AWindowsOwnProgramWideMenuKeysRunItsCommands) {
   list->setFocus();
   QTest::keyClick(list, Qt::Key_F5);
   EXPECT_EQ(ran, QStringList{"main F5"});
+}
+
+// A window opened from a modal dialog (its child, as the topical notes are
+// from the file dialog) keeps its menu keys to itself: the dialog's name box
+// still gets a key that both the notes and the main window carry.
+TEST(WindowKeysFirst, AWindowOpenedFromADialogKeepsItsMenuKeysToItself) {
+  QMainWindow main;
+  QStringList ran;
+  QMenu *mainMenu = main.menuBar()->addMenu(QStringLiteral("&Edit"));
+  addMenuCommand(mainMenu, "mnuSetTabs", QStringLiteral("Set &tabs"), QStringLiteral("Ctrl+T"),
+                 [&ran] { ran << QStringLiteral("main Ctrl+T"); });
+  QDialog dialog(&main);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  auto *box = new QLineEdit(&dialog);
+  auto *layout = new QVBoxLayout(&dialog);
+  layout->addWidget(box);
+  int boxKeys = 0;
+  struct BoxKeys : QObject {
+    int &count;
+    explicit BoxKeys(int &c) : count(c) {}
+    bool eventFilter(QObject *, QEvent *e) override {
+      if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_T) ++count;
+      return false;
+    }
+  } boxFilter(boxKeys);
+  box->installEventFilter(&boxFilter);
+  QDialog notes(&dialog);
+  auto *bar = new QMenuBar(&notes);
+  QAction *table = bar->addMenu(QStringLiteral("&Edit"))->addAction(QStringLiteral("&Table"));
+  table->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
+  table->setShortcutContext(Qt::WindowShortcut);
+  QObject::connect(table, &QAction::triggered, [&ran] { ran << QStringLiteral("notes Ctrl+T"); });
+  main.show();
+  dialog.show();
+  notes.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(ran, QStringList());
+  EXPECT_EQ(boxKeys, 1);
+  // In the notes window its own command runs.
+  notes.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&notes));
+  notes.setFocus();
+  QTest::keyClick(&notes, Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(ran, QStringList{"notes Ctrl+T"});
 }
 
 }  // namespace

@@ -41,12 +41,14 @@
 #include "common/platform/system/units.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/recent_list.h"
 #include "word_processor/lists_and_settings/viewer_programs.h"
 #include "word_processor/main_window/test_scribe.h"
+#include "word_processor/text_stores/topical_notes.h"
 
 namespace vh::scribe::test {
 namespace {
@@ -546,6 +548,45 @@ TEST_F(ScribeFileDialogTest, SavingAsUsesTheNameEntryWindow) {
   });
   ASSERT_TRUE(main->runCommand("mnuFile_SaveAs"));
   EXPECT_TRUE(QFileInfo::exists(path("c/texts/entered.txt")));
+}
+
+// The topical notes opened from the tree (Alt+F1) stay open beside "Save
+// as": Ctrl+T in the name box still stamps the date into the name instead
+// of running the notes' "&Table".
+TEST_F(ScribeFileDialogTest, CtrlTInTheNameBoxStampsTheNameWithTheNotesOpen) {
+  start();
+  main->runCommand("mnuFile_New");
+  ASSERT_NE(active(), nullptr);
+  QString stamped;
+  bool notesShown = false;
+  bool tableAsked = false;
+  InsertTableDialog::setRunner([&](InsertTableDialog &) { tableAsked = true; });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    // Modal as the program shows it, so the notes open as its child.
+    d.setWindowModality(Qt::ApplicationModal);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.dirTree->setFocus();
+    QTest::keyClick(d.dirTree, Qt::Key_F1, Qt::AltModifier);
+    frmQuickClip *notes = frmQuickClip::loaded();
+    notesShown = notes && notes->isVisible() && notes->parentWidget() == &d;
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.txtFileName->setText(QStringLiteral("report.rtf"));
+    d.txtFileName->setFocus();
+    QTest::keyClick(d.txtFileName, Qt::Key_T, Qt::ControlModifier);
+    stamped = d.txtFileName->text();
+    if (notes) notes->close();
+    d.cmdNoLoad->click();
+  });
+  main->runCommand("mnuFile_SaveAs");
+  InsertTableDialog::setRunner({});
+  EXPECT_TRUE(notesShown);
+  EXPECT_FALSE(tableAsked);
+  EXPECT_EQ(stamped, QStringLiteral("report_(") + QLocale(QLocale::English).toString(QDate::currentDate(), "dd-MMM-yyyy") +
+                         QStringLiteral(").rtf"));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 // The name window of "Save as" keeps its one height and its least width
