@@ -794,6 +794,9 @@ void frm_RTF_HTM::MovePosToFirstLine(int position) {
 }
 
 void frm_RTF_HTM::RestoreThisWindowSize() {
+  // The program's main window first goes back to its kept place, where the
+  // program can put it there.
+  Host::current().showSharedWindow(QStringLiteral("RestoreMainWindowRect"));
   const TwipsRect place = keptWindowPlacement(kTextWindowPlace);
   if (place.width > 0 && place.height > 0) applyPlacement(this, place);
 }
