@@ -847,5 +847,27 @@ TEST(SelectionTools, TitleCaseOfALargeOrPunctuatedSelectionKeepsItsLength) {
   EXPECT_EQ(TitleCaseText(QString(), QStringLiteral(" ")), "");
 }
 
+// "Use smart quotes when typing in editor" (settings line 45) decides
+// whether quotes typed into the edit window stay straight.
+TEST_F(EditWindowKeysTest, TheSmartQuotesSettingDecidesTheQuotesTypedInTheText) {
+  start();
+  const struct {
+    int option;
+    QString typed;
+  } cases[] = {{0, QStringLiteral("\"hi\" it's")}, {1, QStringLiteral("\u201Chi\u201D it\u2019s")}};
+  for (const auto &c : cases) {
+    frame->settings.set(line::SmartQuotes, c.option);
+    QString typed;
+    bool altered = false;
+    inEditWindow(QString(), [&](frm_RTF_HTM &w) {
+      QTest::keyClicks(w.ThisTextCtrl->editor(), QStringLiteral("\"hi\" it's"));
+      typed = w.ThisTextCtrl->text();
+      altered = w.TextAltered;
+    });
+    EXPECT_EQ(typed, c.typed) << c.option;
+    EXPECT_TRUE(altered) << c.option;
+  }
+}
+
 }  // namespace
 }  // namespace vh::cabinet::test
