@@ -181,6 +181,7 @@ frm_RTF_HTM::frm_RTF_HTM(QWidget *parent) : QDialog(parent) {
   notesForm_ = form == QLatin1String("Notes");
   finderForm_ = form == QLatin1String("Finder");
   browserForm_ = form == QLatin1String("Browser");
+  plainTypeOnly = notesForm_ || browserForm_;
   if (notesForm_)
     buildNotesForm();
   else if (finderForm_)
