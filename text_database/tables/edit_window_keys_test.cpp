@@ -25,6 +25,7 @@
 #include "common/platform/system/keys.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/testing/plain_formatting.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/paragraph_dialogs.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -867,6 +868,35 @@ TEST_F(EditWindowKeysTest, TheSmartQuotesSettingDecidesTheQuotesTypedInTheText) 
     EXPECT_EQ(typed, c.typed) << c.option;
     EXPECT_TRUE(altered) << c.option;
   }
+}
+
+// "Normal" of the fonts command takes off the type styles and the raise;
+// the colours and small capitals of the selection stay.
+TEST_F(EditWindowKeysTest, NormalOfTheFontsCommandKeepsSmallCapitalsAndColours) {
+  start();
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+    q.lstAttr->setCurrentRow(1);
+    ASSERT_EQ(q.lstAttr->currentItem()->text(), "Normal");
+    q.cmdApply_Click();
+  });
+  vh::test::PlainFormattingLook look;
+  inEditWindow("coloured words", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    select(w, 0, 8);
+    t.setFontBold(1);
+    t.setSmallCaps(1);
+    t.setForeColor(vh::test::kPlainFormattingRed);
+    t.setTextBkColor(vh::test::kPlainFormattingYellow);
+    QAction *fonts = menuItem(w, QStringLiteral("F&onts"));
+    ASSERT_TRUE(fonts);
+    fonts->trigger();
+    select(w, 0, 8);
+    look = {t.fontBold(), t.baseLine(), t.smallCaps(), t.foreColor(), t.textBkColor()};
+  });
+  EXPECT_EQ(look.bold, 0);
+  EXPECT_EQ(look.smallCaps, 1);
+  EXPECT_EQ(look.fore, vh::test::kPlainFormattingRed);
+  EXPECT_EQ(look.back, vh::test::kPlainFormattingYellow);
 }
 
 }  // namespace
