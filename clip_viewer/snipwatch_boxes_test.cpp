@@ -24,6 +24,7 @@
 #include <QToolButton>
 
 #include "clip_viewer/snipwatch_append.h"
+#include "common/testing/plain_formatting.h"
 #include "common/text_windows/text_window_print.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "clip_viewer/test_snipwatch_window.h"
@@ -1183,6 +1184,24 @@ TEST_F(BoxesTest, TheNotesWindowsClosingQuestionHasTheAnswersAloneAndCopyInfo) {
   EXPECT_TRUE(copied.endsWith("\r\n"));
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_EQ(prompts().messages.last().text, "You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option.");
+}
+
+// Ctrl+Shift+Home in the notes window takes off the type styles and the
+// raise; the colours and small capitals of the selection stay.
+TEST_F(BoxesTest, PlainFormattingInTheNotesWindowKeepsTheColours) {
+  frmSnipwatch &w = start();
+  vh::test::PlainFormattingLook look;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    look = vh::test::lookAfterPlainFormatting(*t.ThisTextCtrl);
+    t.clearAltered();
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(look.bold, 0);
+  EXPECT_EQ(look.raised, 0);
+  EXPECT_EQ(look.smallCaps, 1);
+  EXPECT_EQ(look.fore, vh::test::kPlainFormattingRed);
+  EXPECT_EQ(look.back, vh::test::kPlainFormattingYellow);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <QTextFrame>
 #include <QTimer>
 
+#include "common/testing/plain_formatting.h"
 #include "common/core/control_helpers.h"
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/field_list_window.h"
@@ -1195,6 +1196,24 @@ TEST_F(RoamerEditorTest, EnterInTheQuickFontOffsetBoxRefusesABadOffsetAndApplies
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.contains("The offset was not changed.")) << prompts().messages[0].text.toStdString();
   EXPECT_EQ(Host::current().setting(QStringLiteral("SubSuperOffset"), 0).toInt(), 40);
+}
+
+
+// Ctrl+Shift+Home in the text editor takes off the type styles and the
+// raise; the colours and small capitals of the selection stay.
+TEST_F(RoamerEditorTest, PlainFormattingKeepsTheColours) {
+  vh::test::PlainFormattingLook look;
+  onEditor([&](frm_RTF_HTM &w) {
+    look = vh::test::lookAfterPlainFormatting(*w.ThisTextCtrl);
+    w.clearAltered();
+  });
+  menuAction(QStringLiteral("Text &editor"))->trigger();
+  EXPECT_EQ(editorsOpened, 1);
+  EXPECT_EQ(look.bold, 0);
+  EXPECT_EQ(look.raised, 0);
+  EXPECT_EQ(look.smallCaps, 1);
+  EXPECT_EQ(look.fore, vh::test::kPlainFormattingRed);
+  EXPECT_EQ(look.back, vh::test::kPlainFormattingYellow);
 }
 
 }  // namespace

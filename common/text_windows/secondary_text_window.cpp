@@ -181,6 +181,7 @@ frm_RTF_HTM::frm_RTF_HTM(QWidget *parent) : QDialog(parent) {
   notesForm_ = form == QLatin1String("Notes");
   finderForm_ = form == QLatin1String("Finder");
   browserForm_ = form == QLatin1String("Browser");
+  plainTypeOnly = notesForm_ || browserForm_;
   if (notesForm_)
     buildNotesForm();
   else if (finderForm_)
@@ -794,6 +795,9 @@ void frm_RTF_HTM::MovePosToFirstLine(int position) {
 }
 
 void frm_RTF_HTM::RestoreThisWindowSize() {
+  // The program's main window first goes back to its kept place, where the
+  // program can put it there.
+  Host::current().showSharedWindow(QStringLiteral("RestoreMainWindowRect"));
   const TwipsRect place = keptWindowPlacement(kTextWindowPlace);
   if (place.width > 0 && place.height > 0) applyPlacement(this, place);
 }

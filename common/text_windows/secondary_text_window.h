@@ -234,6 +234,9 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   bool blanksLeaveUnaltered = false;
   // The page has an inch all round unless the file loaded says otherwise.
   bool inchMargins = false;
+  // Plain character formatting takes off the type styles and the raise
+  // only, leaving small capitals and the colours as they are.
+  bool plainTypeOnly = false;
   bool isAltered() const;
   void clearAltered();
 

@@ -323,6 +323,7 @@ void frm_RTF_HTM::PlainCharacterFormatting() {
   t.setFontStrikethru(0);
   t.setFontBold(0);
   t.setBaseLine(0);
+  if (plainTypeOnly) return;
   t.setSmallCaps(0);
   t.setTextBkColor(kWhite);
   t.setForeColor(kBlack);

@@ -209,6 +209,7 @@ void buildCabinetForm(frm_RTF_HTM &w) {
   w.formKeyTable = [&w](int &vkCode, int &shift) { cabinetTextKeyDown(w, vkCode, shift); };
   // The caption names the text's file and nothing else.
   w.pathCaption = true;
+  w.plainTypeOnly = true;
 }
 
 }  // namespace

@@ -104,6 +104,9 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("ListBarFontSize"), line::DockstripFontSize);
   bindSetting(QStringLiteral("ListBarFontBold"), line::DockstripFontBold);
   bindSetting(QStringLiteral("BrowserProgram"), line::BrowserProgram);
+  // "Use smart quotes when typing in editor": the quotes the text edit
+  // window types.
+  bindSetting(QStringLiteral("SmartQuotesWhenTyping"), line::SmartQuotes);
   bindSetting(QStringLiteral("LoadList.Left"), line::LoadListLeft);
   bindSetting(QStringLiteral("LoadList.Top"), line::LoadListTop);
   bindSetting(QStringLiteral("LoadList.Width"), line::LoadListWidth);

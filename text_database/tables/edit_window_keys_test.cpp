@@ -25,6 +25,7 @@
 #include "common/platform/system/keys.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/testing/plain_formatting.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/paragraph_dialogs.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -845,6 +846,57 @@ TEST(SelectionTools, TitleCaseOfALargeOrPunctuatedSelectionKeepsItsLength) {
   EXPECT_EQ(TitleCaseText(QStringLiteral("(note"), QStringLiteral(" ")), "(note");
   EXPECT_EQ(TitleCaseText(QStringLiteral(",and so"), QStringLiteral(" ")), ",and So");
   EXPECT_EQ(TitleCaseText(QString(), QStringLiteral(" ")), "");
+}
+
+// "Use smart quotes when typing in editor" (settings line 45) decides
+// whether quotes typed into the edit window stay straight.
+TEST_F(EditWindowKeysTest, TheSmartQuotesSettingDecidesTheQuotesTypedInTheText) {
+  start();
+  const struct {
+    int option;
+    QString typed;
+  } cases[] = {{0, QStringLiteral("\"hi\" it's")}, {1, QStringLiteral("\u201Chi\u201D it\u2019s")}};
+  for (const auto &c : cases) {
+    frame->settings.set(line::SmartQuotes, c.option);
+    QString typed;
+    bool altered = false;
+    inEditWindow(QString(), [&](frm_RTF_HTM &w) {
+      QTest::keyClicks(w.ThisTextCtrl->editor(), QStringLiteral("\"hi\" it's"));
+      typed = w.ThisTextCtrl->text();
+      altered = w.TextAltered;
+    });
+    EXPECT_EQ(typed, c.typed) << c.option;
+    EXPECT_TRUE(altered) << c.option;
+  }
+}
+
+// "Normal" of the fonts command takes off the type styles and the raise;
+// the colours and small capitals of the selection stay.
+TEST_F(EditWindowKeysTest, NormalOfTheFontsCommandKeepsSmallCapitalsAndColours) {
+  start();
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+    q.lstAttr->setCurrentRow(1);
+    ASSERT_EQ(q.lstAttr->currentItem()->text(), "Normal");
+    q.cmdApply_Click();
+  });
+  vh::test::PlainFormattingLook look;
+  inEditWindow("coloured words", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    select(w, 0, 8);
+    t.setFontBold(1);
+    t.setSmallCaps(1);
+    t.setForeColor(vh::test::kPlainFormattingRed);
+    t.setTextBkColor(vh::test::kPlainFormattingYellow);
+    QAction *fonts = menuItem(w, QStringLiteral("F&onts"));
+    ASSERT_TRUE(fonts);
+    fonts->trigger();
+    select(w, 0, 8);
+    look = {t.fontBold(), t.baseLine(), t.smallCaps(), t.foreColor(), t.textBkColor()};
+  });
+  EXPECT_EQ(look.bold, 0);
+  EXPECT_EQ(look.smallCaps, 1);
+  EXPECT_EQ(look.fore, vh::test::kPlainFormattingRed);
+  EXPECT_EQ(look.back, vh::test::kPlainFormattingYellow);
 }
 
 }  // namespace

@@ -748,6 +748,9 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
     setValue(QStringLiteral("FieldMarkerTools"), 0);
   });
   setSharedWindow(QStringLiteral("KeyShortcuts"), [main] { frmShortcuts::showModal(ActiveModalOr(main)); });
+  // Shift+Alt+G of the secondary text window puts the main window back at
+  // the place the settings file keeps before the text window takes its own.
+  setSharedWindow(QStringLiteral("RestoreMainWindowRect"), [main] { main->RestoreMainWindowSize(); });
   // Ctrl+6 of the help editor and of the storage area: the marker dialog,
   // whose level ("" when cancelled) the window then enters.
   const auto tocMarkerDialog = [this, main] {

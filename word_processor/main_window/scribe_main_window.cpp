@@ -895,8 +895,12 @@ void ScribeMainWindow::firstActivation() {
 
 void ScribeMainWindow::RestoreMainWindowSize() {
   const ScribeSettings &s = G().settings;
-  applyPlacement(this, {int(s.number(line::MainLeft)), int(s.number(line::MainTop)), int(s.number(line::MainWidth)),
-                        int(s.number(line::MainHeight))});
+  const TwipsRect kept{int(s.number(line::MainLeft)), int(s.number(line::MainTop)), int(s.number(line::MainWidth)),
+                       int(s.number(line::MainHeight))};
+  // A settings file without a kept size leaves the window as it stands.
+  if (kept.width <= 0 || kept.height <= 0) return;
+  if (isMaximized()) showNormal();
+  applyPlacement(this, kept);
 }
 
 bool ScribeMainWindow::txtCommand_Change(const QString &path) {

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/core/window_placement.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/widgets/grid.h"
@@ -239,6 +240,31 @@ TEST_F(ScribeTextWindowTest, TreeStructureNamesTheWindowsTextAndGoesToItsHeading
   EXPECT_EQ(caption, QStringLiteral("Structure of text: harbour.rtf"));
   EXPECT_EQ(selected, QStringLiteral(" Pier"));
   EXPECT_EQ(clicked, QStringLiteral(" Quay"));
+}
+
+// Shift+Alt+G in the text puts the main window back at the place the
+// settings file keeps and the text window at its own kept place.
+TEST_F(ScribeTextWindowTest, ShiftAltGPutsTheMainWindowAndTheTextWindowBackAtTheirKeptPlaces) {
+  QByteArray ini;
+  for (int i = 1; i <= 1245; ++i) {
+    const char *value = i == 151 ? "600" : i == 152 ? "900" : i == 153 ? "7500" : i == 154 ? "5250"
+                      : i == 977 ? "1200" : i == 978 ? "1500" : i == 979 ? "6000" : i == 980 ? "4500" : "";
+    ini += QByteArray(value) + "\r\n";
+  }
+  writeFile(kSettingsFileName, ini);
+  start();
+  const TwipsRect mainKept = placementOf(main.get());
+  ASSERT_EQ(mainKept.width, 7500);
+  applyPlacement(main.get(), TwipsRect{2400, 1800, 6000, 4200});
+  TwipsRect mainAfter, windowAfter;
+  openNewTextWindow([&](frm_RTF_HTM &w) {
+    applyPlacement(&w, TwipsRect{3000, 2700, 4800, 3600});
+    QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_G, Qt::ShiftModifier | Qt::AltModifier);
+    mainAfter = placementOf(main.get());
+    windowAfter = placementOf(&w);
+  });
+  EXPECT_TRUE(mainAfter == mainKept);
+  EXPECT_TRUE((windowAfter == TwipsRect{1500, 1200, 6000, 4500}));
 }
 
 }  // namespace
