@@ -521,7 +521,7 @@ TEST_F(FileDialogSessionTest, AFailedPaneSaveKeepsTheTextAndTheDialog) {
 
 // The pane never writes over its file what it could not read whole: a page
 // whose script the pane drops, and a notice shown in place of a file.  A
-// text that reads back as it was is saved over its file as asked.
+// plain text, whatever its line ends, is saved over its file as asked.
 TEST_F(FileDialogSessionTest, ThePaneSavesOverItsFileOnlyWhatItReadWhole) {
   const QByteArray page = "<html><head><script>start();</script></head><body><p>hello</p></body></html>";
   put(docs_ + "/page.htm", page);
@@ -530,7 +530,8 @@ TEST_F(FileDialogSessionTest, ThePaneSavesOverItsFileOnlyWhatItReadWhole) {
     const char *file;
     bool savedOver;
   };
-  for (const Case c : {Case{"page.htm", false}, Case{"c.pdf", false}, Case{"plain.txt", true}}) {
+  put(docs_ + "/unix.txt", "one line\nanother line\n");
+  for (const Case c : {Case{"page.htm", false}, Case{"c.pdf", false}, Case{"plain.txt", true}, Case{"unix.txt", true}}) {
     SCOPED_TRACE(c.file);
     const QString path = docs_ + "/" + c.file;
     const QByteArray before = readFile(path);

@@ -277,8 +277,10 @@ void frmMyGetFile::ShowCurrentTextFile() {
                      paneFile_);
       return;
     }
-    // Measured before the view mode changes anything in the document.
-    paneReadWhole_ = writesBackAsRead(t, paneFile_, format);
+    // Measured before the view mode changes anything in the document.  A
+    // plain text keeps its characters and its encoding; only its line ends
+    // come back as the suite writes them (CR LF), which loses nothing.
+    paneReadWhole_ = format == textformat::Plain || writesBackAsRead(t, paneFile_, format);
     const FileDialogForm *paneForm = fileDialogForm();
     const bool page = fd::intSetting("TextPaneViewMode") == (paneForm ? paneForm->pageViewSetting : 2);
     t.setViewMode(page ? 2 : 0);
