@@ -375,6 +375,9 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   QList<FileDialogBarRow> barRows_;
   QStringList lstMarkedFiles_;
   QString paneFile_;
+  // Whether the pane's text, saved unchanged, gives its file back byte for
+  // byte; a notice or a failed load is no reading of the file at all.
+  bool paneReadWhole_ = false;
   bool paneLoading_ = false;
   bool paneStopped_ = false;
   LayoutInput layoutInput_;

@@ -519,6 +519,56 @@ TEST_F(FileDialogSessionTest, AFailedPaneSaveKeepsTheTextAndTheDialog) {
   EXPECT_EQ(readFile(docs_ + "/saved.txt").left(6), "xxxxxx");
 }
 
+// The pane never writes over its file what it could not read whole: a page
+// whose script the pane drops, and a notice shown in place of a file.  A
+// plain text, whatever its line ends, is saved over its file as asked.
+TEST_F(FileDialogSessionTest, ThePaneSavesOverItsFileOnlyWhatItReadWhole) {
+  const QByteArray page = "<html><head><script>start();</script></head><body><p>hello</p></body></html>";
+  put(docs_ + "/page.htm", page);
+  put(docs_ + "/plain.txt", "one line\r\nanother line\r\n");
+  struct Case {
+    const char *file;
+    bool savedOver;
+  };
+  put(docs_ + "/unix.txt", "one line\nanother line\n");
+  for (const Case c : {Case{"page.htm", false}, Case{"c.pdf", false}, Case{"plain.txt", true}, Case{"unix.txt", true}}) {
+    SCOPED_TRACE(c.file);
+    const QString path = docs_ + "/" + c.file;
+    const QByteArray before = readFile(path);
+    host().setSetting("TextPaneShown", 0);
+    frmMyGetFile &d = open();
+    select(d, {c.file});
+    // Shown through the dialog's own key, saved through the pane's.
+    QTest::keyClick(d.ListView1, Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(d.QuickViewFrame->isVisible());
+    ASSERT_EQ(d.paneFile(), path);
+    d.TXTextControl1->setSelStart(0);
+    d.TXTextControl1->setSelText("changed ");
+    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+      Host::current().setValue("PickerPath", path);
+      Host::current().DialogResult = 1;
+    });
+    prompts().clear();
+    d.TXTextControl1->setFocus();
+    QTest::keyClick(d.TXTextControl1->editor(), Qt::Key_S, Qt::ControlModifier);
+    frmGetFileFromTree::setRunner({});
+    if (c.savedOver) {
+      EXPECT_TRUE(prompts().messages.isEmpty());
+      EXPECT_FALSE(d.paneAltered());
+      EXPECT_TRUE(readFile(path).startsWith("changed one line"));
+    } else {
+      ASSERT_EQ(prompts().messages.size(), 1);
+      EXPECT_EQ(prompts().messages[0].text, "This text is not saved over its file, which was not read whole :\r\n\r\n" +
+                                                path + "\r\n\r\nChoose a name to save the text under.");
+      EXPECT_TRUE(d.paneAltered());
+      EXPECT_EQ(readFile(path), before);
+      prompts().queueAnswer(mb::No);  // the changed text is let go at closing
+    }
+    d.close();
+    ASSERT_FALSE(d.isVisible());
+  }
+}
+
 TEST_F(FileDialogSessionTest, ViewingShortcutsAndTheCustomViewerStartWithArgumentLists) {
   put(docs_ + "/site.url", "[InternetShortcut]\r\nURL=http://example.org/\r\n");
   put(docs_ + "/notes.txt", "notes");

@@ -18,6 +18,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/file_dialog.h"
 
@@ -191,6 +192,7 @@ bool frmMyGetFile::paneMayClose() {
 
 void frmMyGetFile::ShowPaneNotice(const QString &text, const QString &path) {
   TextControl &t = *TXTextControl1;
+  paneReadWhole_ = false;
   paneLoading_ = true;
   t.setVisible(true);
   t.setText(QString());
@@ -275,6 +277,10 @@ void frmMyGetFile::ShowCurrentTextFile() {
                      paneFile_);
       return;
     }
+    // Measured before the view mode changes anything in the document.  A
+    // plain text keeps its characters and its encoding; only its line ends
+    // come back as the suite writes them (CR LF), which loses nothing.
+    paneReadWhole_ = format == textformat::Plain || writesBackAsRead(t, paneFile_, format);
     const FileDialogForm *paneForm = fileDialogForm();
     const bool page = fd::intSetting("TextPaneViewMode") == (paneForm ? paneForm->pageViewSetting : 2);
     t.setViewMode(page ? 2 : 0);
@@ -341,6 +347,13 @@ void frmMyGetFile::TextPaneSaveAs() {
   }
   QDir::setCurrent(kept);
   if (path.isEmpty()) return;
+  // The pane's file is written over only with a text that reads back as
+  // the file was: what the pane dropped in reading (a page's scripts, a
+  // notice in place of a picture) would be lost for good.
+  if (!paneReadWhole_ && WritesOverLoadedFile(path, paneFile_)) {
+    msgBox(NotReadWholeText(path), mb::OkOnly | mb::Exclamation);
+    return;
+  }
   const int format = TextFormatFromExtension(path, 0);
   PrepareTextControlSave(*TXTextControl1, format);
   QString error;

@@ -782,3 +782,44 @@ TEST_F(ScribeFileDialogTest, ThePatternListTakesALineByEnterAndRemovesOneByDelet
 
 }  // namespace
 }  // namespace vh::scribe::test
+
+namespace vh::scribe::test {
+namespace {
+// In the program's open dialog the text pane keeps a page it could not
+// read whole from being saved over with what it shows.
+TEST_F(ScribeFileDialogTest, TheTextPaneLeavesAPageItCouldNotReadWholeAsItWas) {
+  start();
+  const QByteArray page = "<html><head><script>start();</script></head><body><p>hello</p></body></html>";
+  writeFile("c/texts/page.htm", page);
+  inOpenDialog([&](frmMyGetFile &d) {
+    selectOnly(d, "page.htm");
+    key(d, Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(d.QuickViewFrame->isVisible());
+    d.TXTextControl1->setSelStart(0);
+    d.TXTextControl1->setSelText("edited ");
+    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+      Host::current().setValue("PickerPath", path("c/texts/page.htm"));
+      Host::current().DialogResult = 1;
+    });
+    prompts().clear();
+    d.TXTextControl1->setFocus();
+    QTest::keyClick(d.TXTextControl1->editor(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("This text is not saved over its file, which was not read whole"));
+    EXPECT_TRUE(d.paneAltered());
+    // The text goes under a name of its own instead.
+    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+      Host::current().setValue("PickerPath", path("c/texts/page copy.htm"));
+      Host::current().DialogResult = 1;
+    });
+    QTest::keyClick(d.TXTextControl1->editor(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(d.paneAltered());
+    QApplication::setActiveWindow(&d);
+    QTest::keyClick(&d, Qt::Key_Control);
+    key(d, Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+  });
+  EXPECT_EQ(readFile("c/texts/page.htm"), page);
+  EXPECT_TRUE(readFile("c/texts/page copy.htm").contains("edited"));
+}
+}  // namespace
+}  // namespace vh::scribe::test
