@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -56,6 +57,7 @@ CustomProgramList CustomProgramList::fromLines(const QStringList &lines) {
     CustomProgramEntry &row = list.rows[size_t(i % kCustomProgramRows)];
     (i < kCustomProgramRows ? row.name : i < 2 * kCustomProgramRows ? row.path : row.folder) = line;
   }
+  list.moreLinesInFile = std::any_of(lines.begin() + n, lines.end(), [](const QString &l) { return !l.trimmed().isEmpty(); });
   return list;
 }
 
@@ -144,15 +146,6 @@ CustomListRead customListFromLines(const QStringList &lines, CustomProgramList &
     if (line.contains(QChar(0))) return CustomListRead::Damaged;
   list = CustomProgramList::fromLines(lines);
   return CustomListRead::Read;
-}
-
-bool customListFileHoldsMore(const QString &path) {
-  if (path.trimmed().isEmpty()) return false;
-  const ListFileContents contents = readListFile(nativeListPath(path));
-  if (!contents.ok()) return false;
-  for (qsizetype i = kCustomProgramLines; i < contents.lines.size(); ++i)
-    if (!contents.lines[i].trimmed().isEmpty()) return true;
-  return false;
 }
 
 bool writeCustomProgramList(const QString &path, const CustomProgramList &list, QString *error) {

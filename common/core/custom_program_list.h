@@ -47,6 +47,9 @@ struct CustomProgramEntry {
 class CustomProgramList {
  public:
   std::array<CustomProgramEntry, kCustomProgramRows> rows;
+  // The lines read held text after line 192, which the list does not take
+  // and a list written over them would lose.
+  bool moreLinesInFile = false;
 
   // Lines 1-64 names, 65-128 paths, 129-192 folders; a short file leaves
   // the rest empty, lines after 192 are ignored.  A path holding ".exe"
@@ -95,9 +98,6 @@ enum class CustomListRead { Read, Missing, Unreadable, Damaged };
 // one holds a NUL.
 CustomListRead customListFromLines(const QStringList &lines, CustomProgramList &list);
 CustomListRead readCustomProgramList(const QString &storedPath, CustomProgramList &list, QString *located = nullptr);
-// Whether the file holds text after the lines of a list of programs, which
-// the list does not take and a list written over it would lose.
-bool customListFileHoldsMore(const QString &path);
 // Whole or not at all; false with the system's reason.
 bool writeCustomProgramList(const QString &path, const CustomProgramList &list, QString *error = nullptr);
 

@@ -130,7 +130,7 @@ frmCustomList::frmCustomList(Options options, QWidget *parent) : QDialog(parent)
   CustomListRead outcome = CustomListRead::Read;
   ReadCustomProgramList(list, options_.cannotLocate, &outcome);
   damaged_ = outcome == CustomListRead::Damaged;
-  longer_ = outcome == CustomListRead::Read && customListFileHoldsMore(listFile());
+  longer_ = outcome == CustomListRead::Read && list.moreLinesInFile;
   fillRows();
   ShowListInCaption();
   ListChanged = 0;
@@ -323,7 +323,7 @@ void frmCustomList::LoadList() {
   Host::current().setSetting(customlistrole::File, located);
   list = read;
   damaged_ = false;
-  longer_ = customListFileHoldsMore(located);
+  longer_ = read.moreLinesInFile;
   fillRows();
   ShowListInCaption();
   ListChanged = 0;

@@ -338,7 +338,7 @@ TEST_F(CustomListEditorTest, AFileLongerThanAListIsWrittenOverOnlyWhenAsked) {
   CustomProgramList back;
   ASSERT_EQ(readCustomProgramList(path("mine.lst"), back), CustomListRead::Read);
   EXPECT_EQ(back.rows[2].name, "Shell");
-  EXPECT_FALSE(customListFileHoldsMore(path("mine.lst")));
+  EXPECT_FALSE(back.moreLinesInFile);
 }
 
 TEST_F(CustomListEditorTest, AFileLongerThanAListLoadedIntoTheEditorIsAskedAboutToo) {
