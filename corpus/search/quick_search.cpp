@@ -593,11 +593,13 @@ bool planQuickRange(const SearchCorpus &corpus, const QuickSearchOptions &option
       return false;
   }
   out.firstNode = first;
-  const int firstLevel = nodes.at(first).Level;
+  // The branch is the chosen node's, also when the walk begins at the
+  // first text below a heading.
+  const int branchLevel = nodes.at(original).Level;
   const QString section = options.fileNameSection.toUpper();
   for (int j = first; j <= nodeCount; ++j) {
     const NodeRecord &r = nodes.at(j);
-    if (range == 1 && j > first && r.Level <= firstLevel)
+    if (range == 1 && j > original && r.Level <= branchLevel)
       break;
     const bool passedOver = (range == 4 && !ticked(j)) ||
                             (options.checkFileNameSection && !fileNameWithoutFolder(r.FileName).toUpper().contains(section)) ||

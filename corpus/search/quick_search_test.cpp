@@ -250,6 +250,29 @@ TEST(QuickSearchRun, RangesPickTheirTexts) {
   EXPECT_EQ(nodesOf(4), QList<int>({1, 4, 5}));
 }
 
+// With a default text extension the walk starts at the branch's first text,
+// but the branch is still the one of the node the user chose.
+TEST(QuickSearchRun, BranchFromAHeadingSearchesTheWholeBranch) {
+  QuickCorpus c({{QStringLiteral("Letters"), QString(), "", 1},
+                 {QStringLiteral("L1"), QStringLiteral("l1.txt"), "cat", 2},
+                 {QStringLiteral("L2"), QStringLiteral("l2.txt"), "cat", 2},
+                 {QStringLiteral("Essays"), QString(), "", 1},
+                 {QStringLiteral("E1"), QStringLiteral("e1.txt"), "cat", 2}});
+  c.corpus.textExtension = QStringLiteral(".txt");
+  QuickSearch search;
+  const auto nodesFrom = [&](int selected) {
+    c.corpus.selectedNode = selected;
+    QuickSearchOptions o = fromFirst(QStringLiteral("cat"));
+    o.range = 1;
+    QList<int> nodes;
+    for (const QuickReturn &r : search.run(c.corpus, o).rows) nodes << r.node;
+    return nodes;
+  };
+  EXPECT_EQ(nodesFrom(1), QList<int>({2, 3}));
+  EXPECT_EQ(nodesFrom(4), QList<int>({5}));
+  EXPECT_EQ(nodesFrom(2), QList<int>({2}));
+}
+
 TEST(QuickSearchRun, CommentedPassagesAreNotSearched) {
   QuickCorpus c({{QStringLiteral("A"), QStringLiteral("a.txt"), "cat <<cat>> cat"}});
   QuickSearchOptions o = fromFirst(QStringLiteral("cat"));
