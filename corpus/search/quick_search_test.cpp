@@ -177,6 +177,24 @@ TEST(QuickSearchRun, FormListTalliesEachFormPerText) {
   EXPECT_EQ(out.inputFormWordTotal, QStringList({"3", "5"}));
 }
 
+// A form of the list that holds "*" or "?" is a pattern, as the same
+// string in the search box would be; the others stay plain strings.
+TEST(QuickSearchRun, FormsWithWildcardsMatchAsPatterns) {
+  QuickCorpus c({{QStringLiteral("A"), QStringLiteral("a.txt"), "the rain and the clocks, r?in"}});
+  QuickSearchOptions o = fromFirst(QString());
+  o.useWordList = true;
+  o.forms = {QStringLiteral("r?in"), QStringLiteral("clo*"), QStringLiteral("and")};
+  QuickSearch search;
+  const QuickOutcome out = search.run(c.corpus, o);
+  ASSERT_EQ(out.rows.size(), 4);
+  EXPECT_EQ(out.rows[0].find, "rain");
+  EXPECT_EQ(out.rows[0].position, 4);
+  EXPECT_EQ(out.rows[1].find, "r?in");
+  EXPECT_EQ(out.rows[2].find, "clocks,");
+  EXPECT_EQ(out.rows[3].find, "and");
+  EXPECT_EQ(out.inputFormsFound, QStringList({"r?in", "clo*", "and"}));
+}
+
 TEST(QuickSearchRun, FrequencyCountMakesNoRowsAndSurvivesTextsWithoutWords) {
   QuickCorpus c({{QStringLiteral("A"), QStringLiteral("a.txt"), "cat cat dog"},
                  {QStringLiteral("B"), QStringLiteral("b.txt"), ",,,"},
