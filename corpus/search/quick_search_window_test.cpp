@@ -299,26 +299,18 @@ TEST_F(QuickSearchWindowTest, TheSearchBoxTakesTheCharacterTableAndSwitchesToThe
 // The menu's "Switch grid <> text" names Ctrl-Shift-S: the key switches
 // between the list and the pane wherever the focus is.
 TEST_F(QuickSearchWindowTest, CtrlShiftSSwitchesBetweenTheListAndThePane) {
-  window->show();
-  QApplication::setActiveWindow(window.get());
-  int opened = 0;
-  frmQuickFind::setRunner([&](frmQuickFind &w) {
-    ++opened;
-    w.show();
-    QApplication::setActiveWindow(&w);
-    w.ListView1->setFocus();
-    QTest::keyClick(w.ListView1, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_TRUE(w.tmpRTFbox->hasFocus() || w.tmpRTFbox->editor()->hasFocus());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_TRUE(w.ListView1->hasFocus());
-    w.LocString->setFocus();
-    QTest::keyClick(w.LocString, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_TRUE(w.ListView1->hasFocus());
-    w.close();
-    if (w.isVisible()) w.close();
-  });
-  QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
-  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(withQuickSearch([&](frmQuickFind &w) {
+              QApplication::setActiveWindow(&w);
+              w.ListView1->setFocus();
+              QTest::keyClick(w.ListView1, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+              EXPECT_TRUE(w.tmpRTFbox->hasFocus() || w.tmpRTFbox->editor()->hasFocus());
+              QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+              EXPECT_TRUE(w.ListView1->hasFocus());
+              w.LocString->setFocus();
+              QTest::keyClick(w.LocString, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+              EXPECT_TRUE(w.ListView1->hasFocus());
+            }),
+            1);
 }
 
 // The character table opens with no key sequence shown; each pick shows the
