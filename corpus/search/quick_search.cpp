@@ -642,12 +642,17 @@ class QuickWalk {
   QuickWalk(const SearchCorpus &corpus, const QuickSearchOptions &options, const QuickSetup &setup,
             const QList<QuickPlanned> &plan, bool wordList, bool &stopRequested, QuickOutcome &out)
       : options_(options), setup_(setup), plan_(plan), folder_(corpus.datasetFolder), wordList_(wordList),
-        stopRequested_(stopRequested), out_(out) {}
+        stopRequested_(stopRequested), out_(out) {
+    // The selection belongs to the text the main window shows: only that
+    // text, taken first, is searched from behind it.
+    const int shown = options.originalNode > 0 ? options.originalNode : corpus.selectedNode;
+    if (!plan.isEmpty() && plan.first().node == shown) continueFrom_ = options.continueFrom;
+  }
 
   void walk() {
     clock_.start();
     sinceYield_.start();
-    const qsizetype firstStart = options_.continueFrom;
+    const qsizetype firstStart = continueFrom_;
     OrderedPipeline<QuickTextResult> pipeline(
         int(plan_.size()), [this](int k) { return !options_.loadText && plan_.at(k).format == 1; },
         [this, firstStart]() -> OrderedPipeline<QuickTextResult>::Work {
@@ -712,7 +717,7 @@ class QuickWalk {
     if (taken == OrderedPipeline<QuickTextResult>::Taken::Stopped)
       return false;
     if (taken == OrderedPipeline<QuickTextResult>::Taken::ForCaller)
-      loadAndSearch(k, options_.loadText, k == 0 ? options_.continueFrom : -1, [this] { return yield(); }, result);
+      loadAndSearch(k, options_.loadText, k == 0 ? continueFrom_ : -1, [this] { return yield(); }, result);
     return true;
   }
 
@@ -812,6 +817,7 @@ class QuickWalk {
   QElapsedTimer clock_;
   QElapsedTimer sinceYield_;
   bool markupWarned_ = false;
+  qsizetype continueFrom_ = -1;
 };
 
 }  // namespace

@@ -291,6 +291,26 @@ TEST(QuickSearchRun, BranchFromAHeadingSearchesTheWholeBranch) {
   EXPECT_EQ(nodesFrom(2), QList<int>({2}));
 }
 
+// The search goes on behind the main window's selection only in the text
+// that window shows; a range that starts elsewhere searches its first text
+// whole.
+TEST(QuickSearchRun, ContinuingBehindTheSelectionOnlyInTheShownText) {
+  QuickCorpus c({{QStringLiteral("A"), QStringLiteral("a.txt"), "cat cat", 1},
+                 {QStringLiteral("B"), QStringLiteral("b.txt"), "cat cat", 1}});
+  c.corpus.selectedNode = 2;
+  QuickSearch search;
+  const auto nodesOf = [&](int range) {
+    QuickSearchOptions o = fromFirst(QStringLiteral("cat"));
+    o.range = range;
+    o.continueFrom = 3;
+    QList<int> nodes;
+    for (const QuickReturn &r : search.run(c.corpus, o).rows) nodes << r.node;
+    return nodes;
+  };
+  EXPECT_EQ(nodesOf(2), QList<int>({1, 1, 2, 2}));
+  EXPECT_EQ(nodesOf(3), QList<int>({2}));
+}
+
 TEST(QuickSearchRun, CommentedPassagesAreNotSearched) {
   QuickCorpus c({{QStringLiteral("A"), QStringLiteral("a.txt"), "cat <<cat>> cat"}});
   QuickSearchOptions o = fromFirst(QStringLiteral("cat"));
