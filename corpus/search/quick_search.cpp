@@ -63,6 +63,7 @@ struct QuickSetup {
   QuickWildcard kind = QuickWildcard::None;
   QStringList forms;
   QList<QByteArray> patterns;
+  QList<QuickWildcard> kinds;  // how each form is matched
   QByteArray tail;  // the ending a leading "*" looks for
 };
 
@@ -95,8 +96,9 @@ void searchQuickBuffer(const QuickSetup &s, const QuickPlanned &planned, QByteAr
   result.formFinds = QList<qint64>(s.patterns.size(), 0);
   for (int f = 0; f < s.patterns.size(); ++f) {
     const QByteArray &pattern = s.patterns[f];
+    const QuickWildcard kind = s.kinds[f];
     qsizetype pos = f == 0 && firstStart > 0 ? firstStart : 0;
-    if (s.kind == QuickWildcard::LeadingAsterisk)
+    if (kind == QuickWildcard::LeadingAsterisk)
       strings.setPatternTail(s.tail);
     // Every byte up to the last one may start a find.
     while (pos < n) {
@@ -106,7 +108,7 @@ void searchQuickBuffer(const QuickSetup &s, const QuickPlanned &planned, QByteAr
       }
       qsizetype at = -1;
       QByteArray found;
-      switch (s.kind) {
+      switch (kind) {
         case QuickWildcard::None:
           at = findBytes(text.constData(), n, pos, pattern, o.ignoreCase, false);
           if (at >= 0) {
@@ -141,12 +143,12 @@ void searchQuickBuffer(const QuickSetup &s, const QuickPlanned &planned, QByteAr
       }
       if (at < 0)
         break;
-      if (o.wholeWord && (s.kind == QuickWildcard::None || s.kind == QuickWildcard::Embedded) &&
+      if (o.wholeWord && (kind == QuickWildcard::None || kind == QuickWildcard::Embedded) &&
           !strings.checkMatchPosition(at - 1, found.size(), 3))
         continue;
       // The row is made here, on the text's worker; the run adds only its
       // running number.
-      const QString find = s.kind == QuickWildcard::None ? s.forms[f] : fromAnsi(found);
+      const QString find = kind == QuickWildcard::None ? s.forms[f] : fromAnsi(found);
       const qint64 findInText = ++result.formFinds[f];
       if (o.mode == 2) {
         qsizetype lead = 0;
@@ -525,10 +527,13 @@ QuickSetup setUpQuickStrings(const QuickSearchOptions &options, const QuickStrin
   setup.forms = wordList ? options.forms : QStringList{options.searchString};
   for (QString &f : setup.forms)
     f = f.left(kQuickStringLimit);
-  // A form of a list may hold wildcards of its own; the kind is decided
-  // once from the search box, so such a form is matched as it stands.
-  for (const QString &f : setup.forms)
+  // The kind of wildcard comes from the search box; a form of a list that
+  // holds "*" or "?" is matched as a pattern of its own.
+  for (const QString &f : setup.forms) {
     setup.patterns.append(ansiBytes(f));
+    const bool wildcards = f.contains(u'*') || f.contains(u'?');
+    setup.kinds.append(!wordList ? check.kind : wildcards ? QuickWildcard::Embedded : QuickWildcard::None);
+  }
   if (setup.kind == QuickWildcard::LeadingAsterisk)
     setup.tail = ansiBytes(setup.forms.value(0).mid(1));
   // A string with a space cannot be a whole word; one without a space needs
@@ -593,11 +598,13 @@ bool planQuickRange(const SearchCorpus &corpus, const QuickSearchOptions &option
       return false;
   }
   out.firstNode = first;
-  const int firstLevel = nodes.at(first).Level;
+  // The branch is the chosen node's, also when the walk begins at the
+  // first text below a heading.
+  const int branchLevel = nodes.at(original).Level;
   const QString section = options.fileNameSection.toUpper();
   for (int j = first; j <= nodeCount; ++j) {
     const NodeRecord &r = nodes.at(j);
-    if (range == 1 && j > first && r.Level <= firstLevel)
+    if (range == 1 && j > original && r.Level <= branchLevel)
       break;
     const bool passedOver = (range == 4 && !ticked(j)) ||
                             (options.checkFileNameSection && !fileNameWithoutFolder(r.FileName).toUpper().contains(section)) ||
@@ -635,12 +642,17 @@ class QuickWalk {
   QuickWalk(const SearchCorpus &corpus, const QuickSearchOptions &options, const QuickSetup &setup,
             const QList<QuickPlanned> &plan, bool wordList, bool &stopRequested, QuickOutcome &out)
       : options_(options), setup_(setup), plan_(plan), folder_(corpus.datasetFolder), wordList_(wordList),
-        stopRequested_(stopRequested), out_(out) {}
+        stopRequested_(stopRequested), out_(out) {
+    // The selection belongs to the text the main window shows: only that
+    // text, taken first, is searched from behind it.
+    const int shown = options.originalNode > 0 ? options.originalNode : corpus.selectedNode;
+    if (!plan.isEmpty() && plan.first().node == shown) continueFrom_ = options.continueFrom;
+  }
 
   void walk() {
     clock_.start();
     sinceYield_.start();
-    const qsizetype firstStart = options_.continueFrom;
+    const qsizetype firstStart = continueFrom_;
     OrderedPipeline<QuickTextResult> pipeline(
         int(plan_.size()), [this](int k) { return !options_.loadText && plan_.at(k).format == 1; },
         [this, firstStart]() -> OrderedPipeline<QuickTextResult>::Work {
@@ -705,7 +717,7 @@ class QuickWalk {
     if (taken == OrderedPipeline<QuickTextResult>::Taken::Stopped)
       return false;
     if (taken == OrderedPipeline<QuickTextResult>::Taken::ForCaller)
-      loadAndSearch(k, options_.loadText, k == 0 ? options_.continueFrom : -1, [this] { return yield(); }, result);
+      loadAndSearch(k, options_.loadText, k == 0 ? continueFrom_ : -1, [this] { return yield(); }, result);
     return true;
   }
 
@@ -805,6 +817,7 @@ class QuickWalk {
   QElapsedTimer clock_;
   QElapsedTimer sinceYield_;
   bool markupWarned_ = false;
+  qsizetype continueFrom_ = -1;
 };
 
 }  // namespace

@@ -177,6 +177,24 @@ TEST(QuickSearchRun, FormListTalliesEachFormPerText) {
   EXPECT_EQ(out.inputFormWordTotal, QStringList({"3", "5"}));
 }
 
+// A form of the list that holds "*" or "?" is a pattern, as the same
+// string in the search box would be; the others stay plain strings.
+TEST(QuickSearchRun, FormsWithWildcardsMatchAsPatterns) {
+  QuickCorpus c({{QStringLiteral("A"), QStringLiteral("a.txt"), "the rain and the clocks, r?in"}});
+  QuickSearchOptions o = fromFirst(QString());
+  o.useWordList = true;
+  o.forms = {QStringLiteral("r?in"), QStringLiteral("clo*"), QStringLiteral("and")};
+  QuickSearch search;
+  const QuickOutcome out = search.run(c.corpus, o);
+  ASSERT_EQ(out.rows.size(), 4);
+  EXPECT_EQ(out.rows[0].find, "rain");
+  EXPECT_EQ(out.rows[0].position, 4);
+  EXPECT_EQ(out.rows[1].find, "r?in");
+  EXPECT_EQ(out.rows[2].find, "clocks,");
+  EXPECT_EQ(out.rows[3].find, "and");
+  EXPECT_EQ(out.inputFormsFound, QStringList({"r?in", "clo*", "and"}));
+}
+
 TEST(QuickSearchRun, FrequencyCountMakesNoRowsAndSurvivesTextsWithoutWords) {
   QuickCorpus c({{QStringLiteral("A"), QStringLiteral("a.txt"), "cat cat dog"},
                  {QStringLiteral("B"), QStringLiteral("b.txt"), ",,,"},
@@ -248,6 +266,49 @@ TEST(QuickSearchRun, RangesPickTheirTexts) {
   EXPECT_EQ(nodesOf(2), QList<int>({1, 2, 3, 4, 5}));
   EXPECT_EQ(nodesOf(3), QList<int>({2, 3, 4, 5}));
   EXPECT_EQ(nodesOf(4), QList<int>({1, 4, 5}));
+}
+
+// With a default text extension the walk starts at the branch's first text,
+// but the branch is still the one of the node the user chose.
+TEST(QuickSearchRun, BranchFromAHeadingSearchesTheWholeBranch) {
+  QuickCorpus c({{QStringLiteral("Letters"), QString(), "", 1},
+                 {QStringLiteral("L1"), QStringLiteral("l1.txt"), "cat", 2},
+                 {QStringLiteral("L2"), QStringLiteral("l2.txt"), "cat", 2},
+                 {QStringLiteral("Essays"), QString(), "", 1},
+                 {QStringLiteral("E1"), QStringLiteral("e1.txt"), "cat", 2}});
+  c.corpus.textExtension = QStringLiteral(".txt");
+  QuickSearch search;
+  const auto nodesFrom = [&](int selected) {
+    c.corpus.selectedNode = selected;
+    QuickSearchOptions o = fromFirst(QStringLiteral("cat"));
+    o.range = 1;
+    QList<int> nodes;
+    for (const QuickReturn &r : search.run(c.corpus, o).rows) nodes << r.node;
+    return nodes;
+  };
+  EXPECT_EQ(nodesFrom(1), QList<int>({2, 3}));
+  EXPECT_EQ(nodesFrom(4), QList<int>({5}));
+  EXPECT_EQ(nodesFrom(2), QList<int>({2}));
+}
+
+// The search goes on behind the main window's selection only in the text
+// that window shows; a range that starts elsewhere searches its first text
+// whole.
+TEST(QuickSearchRun, ContinuingBehindTheSelectionOnlyInTheShownText) {
+  QuickCorpus c({{QStringLiteral("A"), QStringLiteral("a.txt"), "cat cat", 1},
+                 {QStringLiteral("B"), QStringLiteral("b.txt"), "cat cat", 1}});
+  c.corpus.selectedNode = 2;
+  QuickSearch search;
+  const auto nodesOf = [&](int range) {
+    QuickSearchOptions o = fromFirst(QStringLiteral("cat"));
+    o.range = range;
+    o.continueFrom = 3;
+    QList<int> nodes;
+    for (const QuickReturn &r : search.run(c.corpus, o).rows) nodes << r.node;
+    return nodes;
+  };
+  EXPECT_EQ(nodesOf(2), QList<int>({1, 1, 2, 2}));
+  EXPECT_EQ(nodesOf(3), QList<int>({2}));
 }
 
 TEST(QuickSearchRun, CommentedPassagesAreNotSearched) {

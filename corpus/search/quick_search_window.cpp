@@ -1892,6 +1892,11 @@ void frmQuickFind::keyPressEvent(QKeyEvent *event) {
       DockFormRightOfMain(Host::current().mainWindow(), this, 1);
     return;
   }
+  // The key that "Switch grid <> text" names in its caption.
+  if (code.shift == shift::Ctrl + shift::Shift && code.key == 'S') {
+    toggleListTextFocus();
+    return;
+  }
   if (code.key != vk::Escape && handleSharedWindowKey(this, code)) return;
   QDialog::keyPressEvent(event);
 }

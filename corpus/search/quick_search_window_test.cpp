@@ -296,6 +296,23 @@ TEST_F(QuickSearchWindowTest, TheSearchBoxTakesTheCharacterTableAndSwitchesToThe
   EXPECT_EQ(opened, 1);
 }
 
+// The menu's "Switch grid <> text" names Ctrl-Shift-S: the key switches
+// between the list and the pane wherever the focus is.
+TEST_F(QuickSearchWindowTest, CtrlShiftSSwitchesBetweenTheListAndThePane) {
+  EXPECT_EQ(withQuickSearch([&](frmQuickFind &w) {
+              QApplication::setActiveWindow(&w);
+              w.ListView1->setFocus();
+              QTest::keyClick(w.ListView1, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+              EXPECT_TRUE(w.tmpRTFbox->hasFocus() || w.tmpRTFbox->editor()->hasFocus());
+              QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+              EXPECT_TRUE(w.ListView1->hasFocus());
+              w.LocString->setFocus();
+              QTest::keyClick(w.LocString, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+              EXPECT_TRUE(w.ListView1->hasFocus());
+            }),
+            1);
+}
+
 // The character table opens with no key sequence shown; each pick shows the
 // sequence of its character, and the last pick is the one handed back.
 TEST_F(QuickSearchWindowTest, TheCharacterTableShowsTheKeysOfEachPickAndHandsBackTheLast) {

@@ -168,8 +168,11 @@ QStringList transferredCells(const QuickReturn &row, bool numbered, bool withDel
                              const QString &right) {
   QString before = row.leftContext();
   if (numbered) {
-    const qsizetype mark = before.indexOf(QStringLiteral(")  "));
-    if (mark >= 0) before = before.mid(mark + 3);
+    // The number the run put first, not a ")  " of the text: rows made
+    // before numbering was switched on have none.
+    qsizetype digits = 0;
+    while (digits < before.size() && before.at(digits).isDigit()) ++digits;
+    if (digits > 0 && QStringView(before).mid(digits).startsWith(QLatin1String(")  "))) before = before.mid(digits + 3);
   }
   QString find = row.findField();
   if (find.startsWith(left)) find.remove(0, left.size());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "corpus/search/quick_returns.h"
 #include "corpus/search/returns_dialogs.h"
 
 namespace vh::corpus {
@@ -80,6 +81,19 @@ TEST(ReturnsFiles, StatisticsPartOfTheReport) {
   EXPECT_EQ(statisticsReportHtml(report),
             "<FONT STYLE=\"font-family:'T';font-size:12pt;\"><P>Texts: 2<BR>&lt;x&gt;<BR>");
   EXPECT_EQ(statisticsReportHtml(QString()), "<FONT STYLE=\"font-family:'T';font-size:12pt;\"><P><BR>");
+}
+
+// Only a row's own leading number goes: a ")  " inside the context stays
+// there, also when numbering was switched on after the run.
+TEST(ReturnsFiles, TransferCutsOnlyTheRowsLeadingNumber) {
+  const auto leftFlank = [](const QString &line) {
+    return transferredCells(parseQuickRow(line, QStringLiteral("["), QStringLiteral("]")), true, false,
+                            QStringLiteral("["), QStringLiteral("]"))
+        .value(0);
+  };
+  EXPECT_EQ(leftFlank(QStringLiteral("12)  see the [rain] falls   (a.txt [1:1] :  10) - A")), "see the ");
+  EXPECT_EQ(leftFlank(QStringLiteral("see (p. 3)  the [rain] falls   (a.txt [1:1] :  10) - A")), "see (p. 3)  the ");
+  EXPECT_EQ(leftFlank(QStringLiteral("x2)  the [rain] falls   (a.txt [1:1] :  10) - A")), "x2)  the ");
 }
 
 TEST(ReturnsFiles, ClipboardTextOfTickedRows) {
