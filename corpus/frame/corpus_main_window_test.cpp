@@ -1,6 +1,7 @@
 #include "corpus/frame/corpus_main_window.h"
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -39,6 +40,7 @@
 #include "corpus/frame/corpus_font_dialog.h"
 #include "corpus/frame/corpus_host.h"
 #include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/node_tree.h"
 #include "corpus/frame/recent_corpora_window.h"
 #include "corpus/frame/window_keys.h"
 
@@ -1341,6 +1343,35 @@ TEST_F(CorpusMainWindowTest, KeysThatMoveTheTreesSelectionShowTheNodeReached) {
   EXPECT_TRUE(w.textPane()->text().contains("<T A reply from town>"));
   for (const auto &m : prompts().messages)
     EXPECT_TRUE(m.text.startsWith("Cannot locate the following program/file:")) << m.text.toStdString();
+}
+
+// The tree's menu comes up over the node on show: a right click on another
+// node neither selects nor shows it, so the menu's commands act on the
+// text shown.
+TEST_F(CorpusMainWindowTest, TheTreesMenuLeavesTheSelectionOnTheNodeShown) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.clickNode(3);
+  QStringList offered;
+  ClickOptions::setRunner([&](QMenu &menu) -> QAction * {
+    for (QAction *a : menu.actions()) offered << a->text();
+    return nullptr;
+  });
+  const QRect other = w.tree()->visualItemRect(treeItemOfNode(w.tree(), 8));
+  ASSERT_TRUE(other.isValid());
+  // The press, then the menu event the window system sends after it.
+  QWidget *viewport = w.tree()->viewport();
+  QTest::mousePress(viewport, Qt::RightButton, {}, other.center());
+  QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, other.center(), viewport->mapToGlobal(other.center()));
+  QApplication::sendEvent(viewport, &menuEvent);
+  QTest::mouseRelease(viewport, Qt::RightButton, {}, other.center());
+  ClickOptions::setRunner({});
+  EXPECT_EQ(offered.value(0), "Open dataset");
+  EXPECT_EQ(offered.value(8), "Word count for file");
+  EXPECT_EQ(w.selectedNode(), 3);
+  EXPECT_EQ(w.NodeFilePath, path("Sample/letters/harbour_letter.txt"));
+  EXPECT_EQ(w.ActivePane, 1);
 }
 
 TEST_F(CorpusMainWindowTest, TheFileListShowsItsEntryAtEnterAClickAndADoubleClick) {
