@@ -366,6 +366,44 @@ TEST_F(CorpusMainWindowTest, TreeCommandsOnTheSample) {
   EXPECT_EQ(w.selectedNode(), 3);
 }
 
+// A text whose name holds a line break, or a dataset name that would read
+// as a comment, would shift every later node of the dataset: nothing is
+// written and the user is told which name.
+TEST_F(CorpusMainWindowTest, SavingTheListRefusesNamesThatCannotStandAsDatasetLines) {
+  CorpusMainWindow w;
+  w.startUp({});
+  const QString broken = writeFile("two\nlines.txt", "text");
+  const QString plain = path("Sample/letters/harbour_letter.txt");
+  dialogAnswer = {plain, broken};
+  w.DirectLoadMode = 1;
+  w.loadDataset(true, false);
+  ASSERT_EQ(w.NodeCount, 2);
+  prompts().clear();
+  asked.clear();
+  w.menuAction("&Save list of files to dataset")->trigger();
+  EXPECT_TRUE(asked.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "The file \"" + broken + "\" cannot be an item of a dataset: its name holds a line break.");
+
+  const QString letters = path("Sample/letters");
+  dialogAnswer = {plain};
+  w.DirectLoadMode = 1;
+  w.loadDataset(true, false);
+  ASSERT_EQ(w.NodeCount, 1);
+  prompts().clear();
+  int tries = 0;
+  setFileDialogRunner([&](const FileDialogAsk &ask) {
+    asked << ask;
+    return ++tries == 1 ? QStringList{letters + "/;hidden.vhx"} : QStringList{};
+  });
+  w.menuAction("&Save list of files to dataset")->trigger();
+  EXPECT_EQ(tries, 2);  // asked again, then cancelled
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "The dataset's name \";hidden\" cannot be its top item's label.");
+  EXPECT_FALSE(QFileInfo::exists(letters + "/;hidden.vhx"));
+}
+
 TEST_F(CorpusMainWindowTest, DirectLoadAndSavingTheListAsADataset) {
   CorpusMainWindow w;
   w.startUp({});
