@@ -716,14 +716,9 @@ void frmMyGetFile::makeFlat() {
            QString(), this);
     return;
   }
-  for (const QString &n : names) {
-    const QString fault = nodeLineFault(n);
-    if (!fault.isEmpty()) {
-      msgBox(QStringLiteral("The file \"") + n + QStringLiteral("\" cannot be an item of a dataset: its name ") + fault +
-                 QLatin1Char('.'),
-             mb::OkOnly | mb::Exclamation, QString(), this);
-      return;
-    }
+  if (const QString problem = datasetItemNamesProblem(names); !problem.isEmpty()) {
+    msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
   }
   if (msgBox(QStringLiteral("Make a dataset with %1 files ?").arg(names.size()), mb::YesNo | mb::Question, QString(),
              this) != mb::Yes)
@@ -731,9 +726,8 @@ void frmMyGetFile::makeFlat() {
   const QString path = chooseNewDatasetPath(int(names.size()), true);
   if (path.isEmpty()) return;
   const QString name = datasetBaseName(path);
-  if (!nodeLineFault(name).isEmpty()) {
-    msgBox(QStringLiteral("The dataset's name \"") + name + QStringLiteral("\" cannot be its top item's label."),
-           mb::OkOnly | mb::Exclamation, QString(), this);
+  if (const QString problem = datasetNameProblem(name); !problem.isEmpty()) {
+    msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), this);
     return;
   }
   QString error;

@@ -267,6 +267,21 @@ QString nodeLineFault(const QString &line, const QString &commentIndicator) {
   return QString();
 }
 
+QString datasetItemNamesProblem(const QStringList &fileNames, const QString &commentIndicator) {
+  for (const QString &n : fileNames) {
+    const QString fault = nodeLineFault(n, commentIndicator);
+    if (!fault.isEmpty())
+      return QStringLiteral("The file \"") + n + QStringLiteral("\" cannot be an item of a dataset: its name ") + fault +
+             QLatin1Char('.');
+  }
+  return QString();
+}
+
+QString datasetNameProblem(const QString &name, const QString &commentIndicator) {
+  if (nodeLineFault(name, commentIndicator).isEmpty()) return QString();
+  return QStringLiteral("The dataset's name \"") + name + QStringLiteral("\" cannot be its top item's label.");
+}
+
 DatasetDocument flatDataset(const QString &datasetName, const QStringList &fileNames, bool indented,
                             const QString &c) {
   DatasetDocument d = listDataset(datasetName, fileNames, c);

@@ -166,6 +166,13 @@ EditableDataset parseEditableDataset(const QByteArray &bytes);
 // its first character (it would read as a comment), and without a line
 // break (it would become two lines).  The reason when not.
 QString nodeLineFault(const QString &line, const QString &commentIndicator = QStringLiteral(";"));
+// The sentence that refuses the first of the files whose name cannot stand
+// as a node line, naming it and why; "" when every name can.
+QString datasetItemNamesProblem(const QStringList &fileNames,
+                                const QString &commentIndicator = QStringLiteral(";"));
+// The sentence that refuses a dataset's name as its top node's label; ""
+// when it can be one.
+QString datasetNameProblem(const QString &name, const QString &commentIndicator = QStringLiteral(";"));
 
 // --- Datasets made from files ---
 // A flat dataset of files in one folder: listDataset with the files at the

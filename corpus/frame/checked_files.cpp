@@ -26,11 +26,6 @@ namespace vh::corpus {
 namespace {
 const QString kCheckCrLf = QStringLiteral("\r\n");
 constexpr int kSelectionFileMode = 68;
-
-QString &lastSelectionFile() {
-  static QString path;
-  return path;
-}
 }  // namespace
 
 QString nameForMatch(const QString &text, const QString &defaultExtension) {
@@ -277,7 +272,7 @@ class CheckedFiles : public QObject {
     FileDialogAsk ask;
     ask.title = QStringLiteral("Save selections in list display to disk");
     ask.filter = QStringLiteral("List of selections (*.sel)|*.sel|All files (*.*)|*.*");
-    ask.proposedName = lastSelectionFile();
+    ask.proposedName = w_.settings.text(checkline::SelectionFile);
     ask.saving = true;
     const QStringList chosen = askStandardFileDialog(ask);
     if (chosen.isEmpty() || chosen.first().isEmpty()) return;
@@ -286,7 +281,7 @@ class CheckedFiles : public QObject {
       reportSaveDeleteFailure(chosen.first(), false, error);
       return;
     }
-    lastSelectionFile() = chosen.first();
+    w_.settings.set(checkline::SelectionFile, chosen.first());
     selectFirst();
   }
 
@@ -297,7 +292,7 @@ class CheckedFiles : public QObject {
     runFileDialogRequest(w_.fileDialog, w_.settings, &w_);
     if (w_.fileDialog.DialogResult != 1 || w_.fileDialog.ChosenFiles.isEmpty()) return;
     const QString path = w_.fileDialog.ChosenFiles.first();
-    lastSelectionFile() = path;
+    w_.settings.set(checkline::SelectionFile, path);
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
       showCannotOpenFile(path, int(f.error()), f.errorString());

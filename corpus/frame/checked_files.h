@@ -23,6 +23,8 @@ class CorpusSettings;
 namespace checkline {
 inline constexpr int NameMatch = 418, AdditiveMatch = 419, DeselectNoFinds = 420, DefaultExtension = 423;
 inline constexpr int FileNameSection = 188, UseFileNameSection = 189;
+// The selection file used last, kept for the next run.
+inline constexpr int SelectionFile = 431;
 }  // namespace checkline
 
 // The entry's name as the pattern sees it: the default extension cut where

@@ -1,6 +1,8 @@
 #include "corpus/frame/checked_files.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -166,6 +168,36 @@ TEST_F(CheckedFilesTest, MenuCommandsCheckCountMatchAndKeepTheSelection) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.contains("missing.sel"));
   EXPECT_EQ(checks(w), matched);
+}
+
+// The selection file stored or read last is the one the settings keep, so
+// that the next run's save dialog proposes it.
+TEST_F(CheckedFilesTest, TheSelectionFileUsedLastIsKeptInTheSettings) {
+  const QString stored = path("kept.sel"), read = path("read.sel");
+  {
+    CorpusMainWindow w;
+    installCheckedFiles(w);
+    startOnSample(w);
+    w.toggleTreeListDisplay();
+    dialogAnswer = {stored};
+    item(w, "Store se&lection as file")->trigger();
+    ASSERT_TRUE(QFileInfo::exists(stored));
+    EXPECT_EQ(w.settings.text(checkline::SelectionFile), stored);
+    QFile::copy(stored, read);
+    dialogAnswer = {read};
+    item(w, "&Get file with selection")->trigger();
+    EXPECT_EQ(w.settings.text(checkline::SelectionFile), read);
+    ASSERT_TRUE(w.settings.write(CorpusSettings::defaultPath()));
+  }
+  CorpusMainWindow next;
+  installCheckedFiles(next);
+  startOnSample(next);
+  next.toggleTreeListDisplay();
+  asked.clear();
+  dialogAnswer.clear();  // cancelled
+  item(next, "Store se&lection as file")->trigger();
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(asked[0].proposedName, read);
 }
 
 // While a search walks the texts a heading's check does not turn over the

@@ -603,6 +603,14 @@ void CorpusMainWindow::showBranchSize() {
 void CorpusMainWindow::saveListToDisk() {
   if (NodeTable_.isEmpty()) return;
   const QString c = settings.text(line::CommentIndicator);
+  QStringList names;
+  for (const NodeRecord &r : NodeTable_.records()) names << r.FileName;
+  // A name that would split its line or read as a comment would move every
+  // later node of the dataset written: such a list is not saved.
+  if (const QString problem = datasetItemNamesProblem(names, c); !problem.isEmpty()) {
+    msgBox(problem, mb::Exclamation);
+    return;
+  }
   for (;;) {
     // Always the standard save dialog, whatever the file interface setting:
     // it asks before an existing dataset is replaced.
@@ -619,9 +627,11 @@ void CorpusMainWindow::saveListToDisk() {
              mb::Information);
       continue;
     }
-    QStringList names;
-    for (const NodeRecord &r : NodeTable_.records()) names << r.FileName;
     const QString name = datasetBaseName(chosen);
+    if (const QString problem = datasetNameProblem(name, c); !problem.isEmpty()) {
+      msgBox(problem, mb::Exclamation);
+      continue;
+    }
     QString error;
     if (!writeDatasetFile(chosen, serializeDataset(listDataset(name, names, c)), &error)) {
       reportSaveDeleteFailure(chosen, false, error);

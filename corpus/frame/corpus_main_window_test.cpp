@@ -1,6 +1,7 @@
 #include "corpus/frame/corpus_main_window.h"
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -39,6 +40,7 @@
 #include "corpus/frame/corpus_font_dialog.h"
 #include "corpus/frame/corpus_host.h"
 #include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/node_tree.h"
 #include "corpus/frame/recent_corpora_window.h"
 #include "corpus/frame/window_keys.h"
 
@@ -362,6 +364,44 @@ TEST_F(CorpusMainWindowTest, TreeCommandsOnTheSample) {
   w.toggleTreeListDisplay();
   EXPECT_EQ(w.FileDisplayMode, 0);
   EXPECT_EQ(w.selectedNode(), 3);
+}
+
+// A text whose name holds a line break, or a dataset name that would read
+// as a comment, would shift every later node of the dataset: nothing is
+// written and the user is told which name.
+TEST_F(CorpusMainWindowTest, SavingTheListRefusesNamesThatCannotStandAsDatasetLines) {
+  CorpusMainWindow w;
+  w.startUp({});
+  const QString broken = writeFile("two\nlines.txt", "text");
+  const QString plain = path("Sample/letters/harbour_letter.txt");
+  dialogAnswer = {plain, broken};
+  w.DirectLoadMode = 1;
+  w.loadDataset(true, false);
+  ASSERT_EQ(w.NodeCount, 2);
+  prompts().clear();
+  asked.clear();
+  w.menuAction("&Save list of files to dataset")->trigger();
+  EXPECT_TRUE(asked.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "The file \"" + broken + "\" cannot be an item of a dataset: its name holds a line break.");
+
+  const QString letters = path("Sample/letters");
+  dialogAnswer = {plain};
+  w.DirectLoadMode = 1;
+  w.loadDataset(true, false);
+  ASSERT_EQ(w.NodeCount, 1);
+  prompts().clear();
+  int tries = 0;
+  setFileDialogRunner([&](const FileDialogAsk &ask) {
+    asked << ask;
+    return ++tries == 1 ? QStringList{letters + "/;hidden.vhx"} : QStringList{};
+  });
+  w.menuAction("&Save list of files to dataset")->trigger();
+  EXPECT_EQ(tries, 2);  // asked again, then cancelled
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "The dataset's name \";hidden\" cannot be its top item's label.");
+  EXPECT_FALSE(QFileInfo::exists(letters + "/;hidden.vhx"));
 }
 
 TEST_F(CorpusMainWindowTest, DirectLoadAndSavingTheListAsADataset) {
@@ -1341,6 +1381,35 @@ TEST_F(CorpusMainWindowTest, KeysThatMoveTheTreesSelectionShowTheNodeReached) {
   EXPECT_TRUE(w.textPane()->text().contains("<T A reply from town>"));
   for (const auto &m : prompts().messages)
     EXPECT_TRUE(m.text.startsWith("Cannot locate the following program/file:")) << m.text.toStdString();
+}
+
+// The tree's menu comes up over the node on show: a right click on another
+// node neither selects nor shows it, so the menu's commands act on the
+// text shown.
+TEST_F(CorpusMainWindowTest, TheTreesMenuLeavesTheSelectionOnTheNodeShown) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.clickNode(3);
+  QStringList offered;
+  ClickOptions::setRunner([&](QMenu &menu) -> QAction * {
+    for (QAction *a : menu.actions()) offered << a->text();
+    return nullptr;
+  });
+  const QRect other = w.tree()->visualItemRect(treeItemOfNode(w.tree(), 8));
+  ASSERT_TRUE(other.isValid());
+  // The press, then the menu event the window system sends after it.
+  QWidget *viewport = w.tree()->viewport();
+  QTest::mousePress(viewport, Qt::RightButton, {}, other.center());
+  QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, other.center(), viewport->mapToGlobal(other.center()));
+  QApplication::sendEvent(viewport, &menuEvent);
+  QTest::mouseRelease(viewport, Qt::RightButton, {}, other.center());
+  ClickOptions::setRunner({});
+  EXPECT_EQ(offered.value(0), "Open dataset");
+  EXPECT_EQ(offered.value(8), "Word count for file");
+  EXPECT_EQ(w.selectedNode(), 3);
+  EXPECT_EQ(w.NodeFilePath, path("Sample/letters/harbour_letter.txt"));
+  EXPECT_EQ(w.ActivePane, 1);
 }
 
 TEST_F(CorpusMainWindowTest, TheFileListShowsItsEntryAtEnterAClickAndADoubleClick) {

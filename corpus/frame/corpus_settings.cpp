@@ -545,20 +545,39 @@ static_assert(sizeof(kLines) / sizeof(kLines[0]) == kSettingsLines);
 
 QString programFile(const QString &name) { return QDir(programFolder()).filePath(name); }
 
-// Lines of a companion file: a line ends at CR, CR LF or the file's end.
-QStringList companionLines(const QString &path, int limit) {
-  QStringList out;
+// A companion file up to the program's limit: a line ends at CR, CR LF or
+// the file's end.  The lines past the limit are handed back apart, so that
+// saving the file keeps them; a file that could not be read is withheld
+// from saving (readListFile does that).
+struct CompanionRead {
+  QStringList lines;
+  QStringList beyondLimit;
+};
+
+CompanionRead companionLines(const QString &path, int limit) {
+  CompanionRead out;
   if (path.isEmpty() || !QFileInfo(path).isFile()) return out;
   if (auto d = driveOfPath(QFileInfo(path).absoluteFilePath()); d && d->type == DriveType::CdRom) {
     warnFileOnCdRom(path);
     return out;
   }
-  ListFileOptions options;
-  options.maxLines = limit;
-  return readListFile(path, options).lines;
+  out.lines = readListFile(path).lines;
+  if (out.lines.size() > limit) {
+    out.beyondLimit = out.lines.mid(limit);
+    out.lines.resize(limit);
+  }
+  return out;
+}
+
+bool sameFilePath(const QString &a, const QString &b) {
+  return !a.isEmpty() && !b.isEmpty() && (a == b || QFileInfo(a) == QFileInfo(b));
 }
 
 bool writeWhole(const QString &path, const QByteArray &bytes) {
+  if (isListFileWithheld(path)) {
+    reportSaveDeleteFailure(path, false, withheldListFileReason(path));
+    return false;
+  }
   QSaveFile f(path);
   if (path.isEmpty() || !f.open(QIODevice::WriteOnly)) {
     reportSaveDeleteFailure(path, false, f.errorString());
@@ -648,31 +667,43 @@ bool CorpusSettings::write(const QString &path) {
 
 void CorpusSettings::loadSearchHistory() {
   const QString p = text(line::SearchHistoryFile);
+  historyBeyondLimit_ = {};
   if (p.isEmpty() || !QFileInfo(p).isFile()) return;
-  const QStringList l = companionLines(p, kSearchHistoryLines);
+  const CompanionRead r = companionLines(p, kSearchHistoryLines);
+  historyBeyondLimit_ = {p, r.beyondLimit};
   searchHistory.clear();
-  for (const QString &s : l) searchHistory += s + QLatin1Char('\r');
+  for (const QString &s : r.lines) searchHistory += s + QLatin1Char('\r');
 }
 
 bool CorpusSettings::saveSearchHistory() {
+  const QString path = text(line::SearchHistoryFile);
   QByteArray bytes;
   const QStringList entries = searchHistory.split(QLatin1Char('\r'));
   for (qsizetype i = 0; i < entries.size(); ++i) {
     bytes += encodeFileLine(entries[i]);
     if (i + 1 < entries.size()) bytes += '\r';
   }
-  return writeWhole(text(line::SearchHistoryFile), bytes);
+  if (sameFilePath(historyBeyondLimit_.path, path) && !historyBeyondLimit_.lines.isEmpty()) {
+    if (!bytes.isEmpty() && !bytes.endsWith('\r')) bytes += '\r';
+    for (const QString &l : std::as_const(historyBeyondLimit_.lines)) bytes += encodeFileLine(l) + '\r';
+  }
+  return writeWhole(path, bytes);
 }
 
 void CorpusSettings::loadCocoaList(const QString &path) {
-  const QStringList l = companionLines(path, kCocoaEntries);
-  for (qsizetype k = 0; k < l.size(); ++k) cocoaHeaders[k] = l[k];
+  const CompanionRead r = companionLines(path, kCocoaEntries);
+  cocoaBeyondLimit_ = {path, r.beyondLimit};
+  for (qsizetype k = 0; k < r.lines.size(); ++k) cocoaHeaders[k] = r.lines[k];
 }
 
-bool CorpusSettings::saveCocoaList(const QString &path) { return writeWhole(path, joinListLines(cocoaHeaders)); }
+bool CorpusSettings::saveCocoaList(const QString &path) {
+  QStringList lines = cocoaHeaders;
+  if (sameFilePath(cocoaBeyondLimit_.path, path)) lines += cocoaBeyondLimit_.lines;
+  return writeWhole(path, joinListLines(lines));
+}
 
 void CorpusSettings::loadMacroFile() {
-  const QStringList l = companionLines(text(line::MacroFile), kMacroEntries);
+  const QStringList l = companionLines(text(line::MacroFile), kMacroEntries).lines;
   for (qsizetype k = 0; k < l.size(); ++k) macroTable[k] = l[k];
 }
 

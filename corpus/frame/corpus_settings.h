@@ -124,6 +124,14 @@ class CorpusSettings {
 
  private:
   PositionalSettings lines_;
+  // The lines of a companion file past what the program takes, and the file
+  // they came from: saving that file writes them after the entries, so a
+  // longer file than the program reads loses nothing.
+  struct LinesBeyondLimit {
+    QString path;
+    QStringList lines;
+  };
+  LinesBeyondLimit historyBeyondLimit_, cocoaBeyondLimit_;
   void hashPlainPassword();
 };
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/testing/program_folder_fixture.h"
 
@@ -234,6 +235,50 @@ TEST_F(CorpusSettingsTest, CompanionFiles) {
   writeFile("VH_RetrieveHistory.lst", many);
   s.loadSearchHistory();
   EXPECT_EQ(s.searchHistory.count('\r'), kSearchHistoryLines);
+}
+
+TEST_F(CorpusSettingsTest, CompanionFilesLongerThanTheProgramTakesKeepTheirLastLinesWhenSaved) {
+  QByteArray history, cocoa;
+  for (int i = 0; i < 200; ++i) history += "h" + QByteArray::number(i) + "\r\n";
+  for (int i = 0; i < 30; ++i) cocoa += "<c" + QByteArray::number(i) + ">\r\n";
+  writeFile("VH_RetrieveHistory.lst", history);
+  writeFile("COCOA.LST", cocoa);
+  CorpusSettings s;
+  s.read(writeFile("Varnholt.INI", "\r\n"), true);
+  ASSERT_EQ(s.searchHistory.count('\r'), kSearchHistoryLines);
+  ASSERT_EQ(s.cocoaHeaders.size(), kCocoaEntries);
+  EXPECT_EQ(s.cocoaHeaders.last(), "<c25>");
+  s.cocoaHeaders[0] = "<new>";
+
+  ASSERT_TRUE(s.write(path("Varnholt.INI")));
+  QStringList expectedHistory, expectedCocoa{"<new>"};
+  for (int i = 0; i < 200; ++i) expectedHistory << "h" + QString::number(i);
+  for (int i = 1; i < 30; ++i) expectedCocoa << "<c" + QString::number(i) + ">";
+  EXPECT_EQ(QString::fromLatin1(readFile("VH_RetrieveHistory.lst")).split('\r', Qt::SkipEmptyParts), expectedHistory);
+  EXPECT_EQ(QString::fromLatin1(readFile("COCOA.LST")).split("\r\n", Qt::SkipEmptyParts), expectedCocoa);
+
+  // Saved under another name, the history is what the program holds.
+  s.set(line::SearchHistoryFile, path("other.lst"));
+  ASSERT_TRUE(s.saveSearchHistory());
+  EXPECT_EQ(readFile("other.lst").count('\r'), kSearchHistoryLines);
+}
+
+TEST_F(CorpusSettingsTest, CompanionFilesThatCouldNotBeReadAreLeftAsTheyLie) {
+  const QString history = writeFile("VH_RetrieveHistory.lst", "kept\r\n");
+  const QString cocoa = writeFile("COCOA.LST", "<kept>\r\n");
+  // As readListFile marks a file whose read failed part way.
+  withholdListFile(history);
+  withholdListFile(cocoa);
+  CorpusSettings s;
+  s.searchHistory = "new\r";
+  s.cocoaHeaders[0] = "<new>";
+  EXPECT_FALSE(s.saveSearchHistory());
+  EXPECT_FALSE(s.saveCocoaList());
+  EXPECT_EQ(readFile("VH_RetrieveHistory.lst"), "kept\r\n");
+  EXPECT_EQ(readFile("COCOA.LST"), "<kept>\r\n");
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :\r\n\r\n" + history));
+  EXPECT_TRUE(prompts().messages[0].text.contains("could not be read"));
 }
 
 }  // namespace

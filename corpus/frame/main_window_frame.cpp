@@ -644,6 +644,10 @@ bool CorpusMainWindow::eventFilter(QObject *watched, QEvent *event) {
       }
       if (within(textPane_, w)) ActivePane = 2;
       if (within(svyTree_, w)) ActivePane = 1;
+      // The right button opens the tree's menu over the node on show and
+      // leaves the selection on it, so that the menu's word count and file
+      // information name the text they are about.
+      if (w == svyTree_->viewport() && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) return true;
       break;
     case QEvent::MouseButtonRelease:
       if (w == lstFileLabel_->viewport()) listPressed_ = false;

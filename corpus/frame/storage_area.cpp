@@ -47,7 +47,15 @@ constexpr PlaceLines kStoragePlace{306, 307, 308, 309};
 // The program's exit window: its caption with the version, the program's
 // picture beside the question, and the keys every window of the program
 // answers (Esc leaves like "&No").
+// The exit window on show: the storage area opened over it by its
+// Ctrl+G changes what it tells, as its own button does.
+QPointer<frmDoExit> &exitWindowOnShow() {
+  static QPointer<frmDoExit> box;
+  return box;
+}
+
 void dressExitWindow(frmDoExit &box) {
+  exitWindowOnShow() = &box;
   box.setWindowTitle(QStringLiteral("Varnholt 2025; Build: 2.0"));
   auto *column = qobject_cast<QVBoxLayout *>(box.layout());
   if (column) {
@@ -151,6 +159,7 @@ void showStorage(CorpusMainWindow &window, int mode, const QString &text = QStri
   s.mode = mode;
   s.addText = text;
   showStorageArea(s, window.settings, window.fileDialog, &window);
+  if (frmDoExit *box = exitWindowOnShow()) box->ShowStorageState();
 }
 
 }  // namespace

@@ -263,6 +263,32 @@ TEST_F(StorageAreaTest, ExitWindowHasTheProgramCaptionPictureAndKeys) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+// Text put into the storage area opened with Ctrl+G over the exit window is
+// told there at once, as after its "View returns storage" button.
+TEST_F(StorageAreaTest, TheExitWindowTellsWhatCtrlGLeftInTheStorage) {
+  CorpusMainWindow w;
+  installStorageArea(w);
+  startOnSample(w);
+  showAndActivate(w);
+  inStorage = [](frmClipTmp &s) {
+    s.show();
+    s.rtfClipboard->setFocus();
+    QTest::keyClicks(s.rtfClipboard->editor(), QStringLiteral("typed"));
+  };
+  QString before, after;
+  frmDoExit::setRunner([&](frmDoExit &d) {
+    d.show();
+    before = d.lblStorage1->text();
+    QTest::keyClick(d.cmdYes, Qt::Key_G, Qt::ControlModifier);
+    after = d.lblStorage1->text();
+    QTest::keyClick(d.cmdYes, Qt::Key_Escape);
+  });
+  w.close();
+  EXPECT_EQ(before, "NO");
+  EXPECT_EQ(after, "YES");
+  EXPECT_TRUE(w.isVisible());
+}
+
 // A file read only in part is named, and never becomes the file Save
 // proposes; the caption names it as the loaded file.
 TEST_F(StorageAreaTest, AFileReadOnlyInPartIsNamedAndNeverProposedForSaving) {

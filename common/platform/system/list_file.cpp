@@ -138,12 +138,15 @@ bool writeListFile(const QString &path, const QStringList &lines, QString *error
     return false;
   }
   if (isListFileWithheld(path)) {
-    if (error)
-      *error = QStringLiteral("This list could not be read when it was opened and is left as it is: ") +
-               QDir::toNativeSeparators(path);
+    if (error) *error = withheldListFileReason(path);
     return false;
   }
   return writeWholeFile(path, bytes, error);
+}
+
+QString withheldListFileReason(const QString &path) {
+  return QStringLiteral("This list could not be read when it was opened and is left as it is: ") +
+         QDir::toNativeSeparators(path);
 }
 
 bool isListFileBytes(const QByteArray &bytes) { return !bytes.contains('\0'); }

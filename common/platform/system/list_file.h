@@ -72,6 +72,8 @@ bool writeListFile(const QString &path, const QStringList &lines, QString *error
 // Once it is removed or changed by someone else, it may be written again.
 void withholdListFile(const QString &path);
 bool isListFileWithheld(const QString &path);
+// Why a write over a withheld list was refused, naming the list.
+QString withheldListFileReason(const QString &path);
 
 // Whether a file's bytes can be a list at all: a zero byte makes it some
 // other kind of file, which a list window neither reads nor writes over
