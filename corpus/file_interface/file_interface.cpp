@@ -37,6 +37,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/core/launcher.h"
+#include "common/core/window_keys.h"
 #include "corpus/file_interface/composite_files.h"
 #include "corpus/file_interface/file_conversion.h"
 #include "corpus/frame/corpus_main_window.h"
@@ -290,6 +291,22 @@ void frmMyGetFile::buildWindow() {
   iGridListBar->viewport()->installEventFilter(this);
   connect(iGridListBar, &QListWidget::itemEntered, this,
           [this](QListWidgetItem *item) { paintListBarRows(iGridListBar->row(item)); });
+  // Two bottom buttons share Alt+W ("&Word list", "Vie&w") and one shares
+  // Alt+M with the "&Miscellaneous" title: the toolkit finds both and runs
+  // neither.  Alt+W is the program's website list in every window, and
+  // Alt+M presses "&Make dataset".
+  keepWindowKeysFirst(this, [this](QWidget *, QKeyCombination key) {
+    if (key == QKeyCombination(Qt::AltModifier, Qt::Key_W)) {
+      runProgramCommand("WebsiteList");
+      return true;
+    }
+    if (key == QKeyCombination(Qt::AltModifier, Qt::Key_M) && cmdMkDataset->isVisible() &&
+        cmdMkDataset->isEnabled()) {
+      cmdMkDataset->click();
+      return true;
+    }
+    return false;
+  });
 }
 
 void frmMyGetFile::showListingProgress(bool shown) {
@@ -857,11 +874,8 @@ bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
       CycleFocus();
       return true;
     }
-    if (inControl && mods == Qt::AltModifier &&
-        (key->key() == Qt::Key_B || key->key() == Qt::Key_D || key->key() == Qt::Key_W)) {
-      runProgramCommand(key->key() == Qt::Key_B   ? "SetBrowser"
-                        : key->key() == Qt::Key_D ? "ToggleDesktop"
-                                                  : "WebsiteList");
+    if (inControl && mods == Qt::AltModifier && (key->key() == Qt::Key_B || key->key() == Qt::Key_D)) {
+      runProgramCommand(key->key() == Qt::Key_B ? "SetBrowser" : "ToggleDesktop");
       return true;
     }
     if (watched == txtInputLine && key->key() == Qt::Key_U && mods == Qt::ControlModifier) {

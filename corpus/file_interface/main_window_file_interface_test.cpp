@@ -510,6 +510,39 @@ TEST_F(MainWindowWiringTest, FileWindowShowsTheDesktopOnAltDFromEveryControl) {
   EXPECT_TRUE(missed.isEmpty()) << missed.join(", ").toStdString();
 }
 
+// Alt+W is the website list and Alt+M "&Make dataset" wherever the focus
+// is, though bottom buttons and a menu title carry the same letters.
+TEST_F(MainWindowWiringTest, FileWindowOpensTheWebsiteListOnAltWAndMakesADatasetOnAltM) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.settings.set(line::NoOwnFileInterface, 0);
+  int websites = 0, grower = 0;
+  CorpusCommands::shared().provide(QStringLiteral("WebsiteList"), [&websites] { ++websites; });
+  CorpusCommands::shared().provide(QStringLiteral("RunDatasetMaker"), [&grower] { ++grower; });
+  QStringList missed;
+  drive = [&](frmMyGetFile &f) {
+    f.goToFolder(QDir::cleanPath(path("Sample/letters")));
+    const std::pair<const char *, QWidget *> places[] = {
+        {"full list", f.ListView1}, {"tree", f.dirTree}, {"input line", f.txtInputLine},
+        {"Settings button", f.cmdSettings}};
+    for (const auto &[name, widget] : places) {
+      const int sites = websites, made = grower;
+      widget->setFocus();
+      QTest::keyClick(widget, Qt::Key_W, Qt::AltModifier);
+      if (websites != sites + 1) missed << QString::fromLatin1(name) + QStringLiteral(" Alt+W");
+      QTest::keyClick(widget, Qt::Key_M, Qt::AltModifier);
+      if (grower != made + 1) missed << QString::fromLatin1(name) + QStringLiteral(" Alt+M");
+    }
+    f.cmdCancel->click();
+  };
+  w.menuAction("&Load text file(s) directly")->trigger();
+  CorpusCommands::shared().provide(QStringLiteral("WebsiteList"), {});
+  CorpusCommands::shared().provide(QStringLiteral("RunDatasetMaker"), {});
+  EXPECT_EQ(ownShown, 1);
+  EXPECT_TRUE(missed.isEmpty()) << missed.join(", ").toStdString();
+}
+
 // Ctrl+D and the side bar's "My Documents" take the tree and the list to
 // the documents folder, or say "Cannot change to:" where there is none.
 TEST_F(MainWindowWiringTest, FileWindowGoesToTheDocumentsFolderOrSaysItCannot) {
