@@ -115,7 +115,7 @@ frmTreeHelp::frmTreeHelp(QWidget *parent) : QDialog(parent) {
   item(file, QStringLiteral("Page set&up"), "Ctrl+U", [this] { PageSetupDialog::run(*TXTextControl1, this); });
   item(file, QStringLiteral("E&xit"), "", [this] { close(); });
   QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
-  item(edit, QStringLiteral("&Find string"), "Ctrl+F", [this] { FindReplaceDialog::run(*TXTextControl1, this); });
+  item(edit, QStringLiteral("&Find string"), "Ctrl+F", [this] { FindReplaceDialog::runFind(*TXTextControl1, this); });
   item(edit, QStringLiteral("Find and &replace"), "Ctrl+R", [this] { FindReplaceDialog::run(*TXTextControl1, this); });
   item(edit, QStringLiteral("&Enter ToC marker    ( Ctrl-6 )"), "Ctrl+6", [this] { EnterMarker(); });
   item(edit, QStringLiteral("Format &paragraph"), "Ctrl+P", [this] { ParagraphDialog::run(*TXTextControl1, this); });
@@ -245,7 +245,8 @@ void frmTreeHelp::Info() {
                        QStringLiteral("\r\nTime   ") + formatTime(now.time(), QStringLiteral("hh:mm:ss")) +
                        QStringLiteral("\r\nDate   ") + formatDate(now.date(), QStringLiteral("dddd, mmm d yyyy")) +
                        QStringLiteral("\r\n");
-  msgBox(text, mb::OkOnly | mb::Information, QString(), this);
+  // The program's text viewer shows it, where the text can be read and copied.
+  Host::current().showTextReport(windowTitle(), text);
 }
 
 void frmTreeHelp::BuildTree() {

@@ -75,6 +75,7 @@
 #include "common/text_windows/exit_confirmation.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/rename_window.h"
@@ -3195,6 +3196,41 @@ TEST_F(ShelverMenuTest, TheHelpMenuShowsTheHelpBesideTheWindow) {
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// In the help that "&Help text" opens, Ctrl+F looks for a text without
+// offering to replace it, and Ctrl+I tells about the file in the text viewer.
+TEST_F(ShelverMenuTest, TheHelpFindsWithCtrlFAndShowsItsFileInfoInTheTextViewer) {
+  writeFile("VH_Shelver_Help.rtf", "{\\rtf1 \\par \\'a71Tree\\par Help words\\par}");
+  start({root}, settingsWith({{681, path("VH_Shelver_Help.rtf").toUtf8()}}));
+  command("&Help text")->trigger();
+  QApplication::processEvents();
+  help_editor::frmTreeHelp *help = nullptr;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (auto *h = dynamic_cast<help_editor::frmTreeHelp *>(w); h && h->isVisible()) help = h;
+  ASSERT_NE(help, nullptr);
+  QWidget *text = help->TXTextControl1->editor();
+  text->setFocus();
+  QString findTitle;
+  bool replaceOffered = true;
+  FindReplaceDialog::setRunner([&](FindReplaceDialog &d) {
+    findTitle = d.windowTitle();
+    replaceOffered = !d.txtReplace->isHidden() || !d.cmdReplace->isHidden();
+  });
+  QTest::keyClick(text, Qt::Key_F, Qt::ControlModifier);
+  FindReplaceDialog::setRunner({});
+  EXPECT_EQ(findTitle, "Find");
+  EXPECT_FALSE(replaceOffered);
+
+  QString shown;
+  frmShowText::setRunner([&](frmShowText &w) { shown = w.rtfText->toPlainText(); });
+  prompts().clear();
+  QTest::keyClick(text, Qt::Key_I, Qt::ControlModifier);
+  frmShowText::setRunner({});
+  EXPECT_TRUE(prompts().messages.isEmpty()) << "no message box of its own";
+  EXPECT_TRUE(shown.contains("Name   VH_Shelver_Help.rtf")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains("File size   ")) << shown.toStdString();
+  help->close();
 }
 
 // Alt+Y shows the folders listed in this run and goes to the one chosen;
