@@ -516,25 +516,25 @@ TEST_F(DatabaseTablesTest, AnOutputThatCannotBeMadeIsSaidBeforeTheTablesAreRead)
 }
 
 TEST_F(DatabaseTablesTest, CopyCheckedFilesNamesTheFailures) {
-  loadTables();
-  QDir(folder()).mkpath("out");
-  window.settings.set(343, path("out"));
-  window.menuAction("Tree or list di&splay")->trigger();
-  ASSERT_NE(window.FileDisplayMode, 0);
-  QListWidget *list = window.fileList();
-  for (int i : {1, 2, 3}) list->item(i)->setCheckState(Qt::Checked);
-  QFile::remove(path("Tables/b.dbf"));  // checked, but gone
-  prompts().clear();
-  prompts().queueAnswer(mb::No);   // keep the output folder
-  prompts().queueAnswer(mb::Yes);  // copy
-  window.menuAction("Copy c&hecked files to output folder")->trigger();
-  const QStringList m = messages();
+  // b.dbf is checked, but gone.
+  const QStringList m = copyCheckedEntries({1, 2, 3}, [this] { QFile::remove(path("Tables/b.dbf")); });
   ASSERT_EQ(m.size(), 3);
   EXPECT_TRUE(m[1].startsWith("Copy 3 files of 5 to this target:")) << m[1].toStdString();
   EXPECT_TRUE(m[2].startsWith("2 files copied.")) << m[2].toStdString();
   EXPECT_TRUE(m[2].contains("b.dbf"));
   EXPECT_TRUE(QFile::exists(path("out/a.dbf")));
   EXPECT_TRUE(QFile::exists(path("out/notes.txt")));
+}
+
+// A ticked heading has no text to copy: the program's placeholder never
+// lands among the copies.
+TEST_F(DatabaseTablesTest, CopyCheckedFilesLeavesTheHeadingsOut) {
+  const QStringList m = copyCheckedEntries({0, 1, 2, 3, 4});
+  ASSERT_EQ(m.size(), 3) << m.join("|").toStdString();
+  EXPECT_TRUE(m[1].startsWith("Copy 4 files of 5 to this target:")) << m[1].toStdString();
+  EXPECT_EQ(m[2], "4 files copied.");
+  EXPECT_FALSE(QFile::exists(path("out/DUMMY.RTF")));
+  EXPECT_EQ(QDir(path("out")).entryList(QDir::Files | QDir::Hidden).size(), 4);
 }
 
 TEST_F(DatabaseTablesTest, CopyCheckedFilesKeepsAnOldTargetAndNamesTwoOfOneName) {

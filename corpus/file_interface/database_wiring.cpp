@@ -17,6 +17,7 @@
 #include "common/database_windows/database_info.h"
 #include "common/database_windows/export_dialogs.h"
 #include "common/database_windows/table_structure.h"
+#include "common/datasets/dataset.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/vb_format.h"
@@ -88,7 +89,10 @@ void copyCheckedFiles(CorpusMainWindow &w) {
   for (int i = 0; i < list->count(); ++i) {
     if (list->item(i)->checkState() != Qt::Checked) continue;
     const QString name = w.NodeTable_.at(i + 1).FileName;
-    if (!name.isEmpty()) sources << tablePathOfNode(w.BaseFolder, name);
+    // A heading has no text of its own: its placeholder is the program's
+    // file, not one of the corpus.
+    if (name.isEmpty() || name.contains(QLatin1String(kPlaceholderName), Qt::CaseInsensitive)) continue;
+    sources << tablePathOfNode(w.BaseFolder, name);
   }
   QString folder = w.settings.text(wline::OutputFolder);
   if (msgBox(QStringLiteral("Copy ") + formatNumber(double(sources.size()), QStringLiteral("###,###")) +

@@ -75,6 +75,23 @@ class DatabaseTablesTest : public CorpusMainWindowTest {
     window.startUp({path("Tables/Tables.VHX")});
     ASSERT_EQ(window.NodeCount, 5);
   }
+  // The tables as a list with the given entries ticked, the output folder
+  // "out"; "Copy c&hecked files" runs, keeping the folder and copying.
+  QStringList copyCheckedEntries(const QList<int> &entries, const std::function<void()> &before = {}) {
+    loadTables();
+    QDir(folder()).mkpath("out");
+    window.settings.set(343, path("out"));
+    window.menuAction("Tree or list di&splay")->trigger();
+    EXPECT_NE(window.FileDisplayMode, 0);
+    QListWidget *list = window.fileList();
+    for (int i : entries) list->item(i)->setCheckState(Qt::Checked);
+    if (before) before();
+    prompts().clear();
+    prompts().queueAnswer(mb::No);   // keep the output folder
+    prompts().queueAnswer(mb::Yes);  // copy
+    window.menuAction("Copy c&hecked files to output folder")->trigger();
+    return messages();
+  }
   // Opens `table` through F4 and hands the table window, shown and active,
   // to `drive`; the window is closed after it.
   void openTable(const QString &table, const std::function<void(frmDataBase &)> &drive) {

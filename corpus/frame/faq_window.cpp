@@ -82,6 +82,9 @@ frmFAQs::frmFAQs(CorpusSettings &settings, QWidget *parent) : QDialog(parent), s
   treeEntries = objectNamed(new QTreeWidget(this), "treeEntries");
   treeEntries->setHeaderHidden(true);
   rtfTextBox = objectNamed(new TextControl(this), "rtfTextBox");
+  // A find is selected while the focus goes back to the find box: it must
+  // stay in sight there.
+  rtfTextBox->setHideSelection(false);
   imgSplitH = objectNamed(new QSplitter(Qt::Vertical, this), "imgSplitH");
   imgSplitH->addWidget(treeEntries);
   imgSplitH->addWidget(rtfTextBox);

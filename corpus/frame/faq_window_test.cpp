@@ -37,6 +37,13 @@ TEST(FaqHeadings, LevelsTextsAndTheNodeEachHangsUnder) {
 
 class FaqWindowTest : public CorpusMainWindowTest {
  protected:
+  // The window on the sample with the shipped questions as its file.
+  void startWithQuestions(CorpusMainWindow &w) {
+    QFile::copy(QStringLiteral(VH_PROJECT_DIR "/corpus/FAQs_Varnholt.rtf"), path("FAQs.rtf"));
+    startOnSample(w);
+    installFaqWiring(w);
+    w.settings.set(492, path("FAQs.rtf"));
+  }
   void TearDown() override {
     frmFAQs::setRunner({});
     CorpusCommands::shared().clearProvided();
@@ -92,11 +99,8 @@ TEST_F(FaqWindowTest, AFileWithoutMarksOrNoFileIsSaid) {
 
 // Ctrl+F in the find box goes on to the next find, as Enter and the button do.
 TEST_F(FaqWindowTest, CtrlFInTheFindBoxFindsTheNextOccurrence) {
-  QFile::copy(QStringLiteral(VH_PROJECT_DIR "/corpus/FAQs_Varnholt.rtf"), path("FAQs.rtf"));
   CorpusMainWindow w;
-  startOnSample(w);
-  installFaqWiring(w);
-  w.settings.set(492, path("FAQs.rtf"));
+  startWithQuestions(w);
   int first = -1, second = -1;
   frmFAQs::setRunner([&](frmFAQs &f) {
     f.show();
@@ -116,14 +120,40 @@ TEST_F(FaqWindowTest, CtrlFInTheFindBoxFindsTheNextOccurrence) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+// The find is selected while the focus stays in the find box: the text
+// shows it in its colours rather than hiding an unfocused selection.
+TEST_F(FaqWindowTest, AFindStaysShownWhileTheFindBoxHasTheFocus) {
+  CorpusMainWindow w;
+  startWithQuestions(w);
+  QColor highlight, base;
+  bool findBoxFocused = false;
+  QString found;
+  frmFAQs::setRunner([&](frmFAQs &f) {
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.FindString->setText("dataset");
+    f.FindString->setFocus();
+    QTest::keyClick(f.FindString, Qt::Key_Return);
+    found = f.rtfTextBox->selText();
+    findBoxFocused = f.FindString->hasFocus();
+    const QPalette p = f.rtfTextBox->editor()->palette();
+    highlight = p.color(QPalette::Inactive, QPalette::Highlight);
+    base = p.color(QPalette::Active, QPalette::Base);
+    f.cmdExit->click();
+  });
+  prompts().clear();
+  QTest::keyClick(&w, Qt::Key_F1, Qt::ShiftModifier);
+  EXPECT_EQ(found.toLower(), "dataset");
+  EXPECT_TRUE(findBoxFocused);
+  EXPECT_NE(highlight, base);
+}
+
 // The help-tips window's "FAQs" button and its "Shift+F1" item open the
 // questions and leave the tips open.
 TEST_F(FaqWindowTest, TheHelpTipsOpenTheQuestions) {
-  QFile::copy(QStringLiteral(VH_PROJECT_DIR "/corpus/FAQs_Varnholt.rtf"), path("FAQs.rtf"));
   CorpusMainWindow w;
-  startOnSample(w);
-  installFaqWiring(w);
-  w.settings.set(492, path("FAQs.rtf"));
+  startWithQuestions(w);
   int faqs = 0;
   frmFAQs::setRunner([&](frmFAQs &) { ++faqs; });
   bool stayed = false;

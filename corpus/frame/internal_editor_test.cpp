@@ -527,6 +527,31 @@ TEST_F(InternalEditorTest, OpenShowsTheFileUnderItsPath) {
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
 }
 
+// A rich text that breaks off before its end is shown as far as it goes,
+// said so, and never saved over with that part: Save asks for a name.
+TEST_F(InternalEditorTest, ARichTextReadOnlyInPartIsNotSavedOverUnasked) {
+  const QByteArray broken = "{\\rtf1\\ansi {\\b first part} and more {\\i an open group";
+  writeFile("broken.rtf", broken);
+  withEditor([&](frm_RTF_HTM &e) {
+    prompts().messages.clear();
+    dialogAnswer = {path("broken.rtf")};
+    QTest::keyClick(e.ThisTextCtrl->editor(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(e.windowTitle(), path("broken.rtf"));
+    EXPECT_TRUE(e.ThisTextCtrl->text().contains("first part"));
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.contains("was loaded as far as it could be read"))
+        << prompts().messages[0].text.toStdString();
+    type(e, "x");
+    asked.clear();
+    dialogAnswer = {};  // the name is not given
+    QTest::keyClick(e.ThisTextCtrl->editor(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].saving);
+    EXPECT_TRUE(e.TextAltered);
+  });
+  EXPECT_EQ(readFile("broken.rtf"), broken);
+}
+
 // The place comes from settings lines 310 to 313 and goes back there;
 // the background from line 166, and the colour button changes it; the
 // menus take the menu font.

@@ -130,8 +130,13 @@ bool frmSnapEdit::saveText() {
   ask.saving = true;
   const QStringList chosen = askStandardFileDialog(ask);
   if (chosen.isEmpty()) return false;
+  // A name that could not be written is not the list's file: the opener
+  // would take it for the list after an earlier save.
+  const QString before = file_;
   file_ = chosen.first();
-  return write();
+  if (write()) return true;
+  file_ = before;
+  return false;
 }
 
 bool frmSnapEdit::write() {

@@ -93,5 +93,34 @@ TEST_F(SnapEditTest, LeavingAnAlteredTextAsksAndACancelledSaveStays) {
   EXPECT_EQ(readFile("w.lst"), "one\r\n\r\ntwo");
 }
 
+// "&Save text" under a name that cannot be written (a folder inside a
+// file) says so and leaves the list where the last save put it, which is
+// what the opener then reads.
+TEST_F(SnapEditTest, AFailedSaveLeavesTheListWhereTheLastSavePutIt) {
+  writeFile("w.lst", "one\r\n");
+  QStringList answers = {path("saved.lst"), path("w.lst/inside.lst")};
+  setFileDialogRunner([&answers](const FileDialogAsk &) { return QStringList{answers.takeFirst()}; });
+  QString caption;
+  frmSnapEdit::setRunner([this, &caption](frmSnapEdit &editor) {
+    editor.txtSnapEdit->appendPlainText("two");
+    editor.cmdSaveText->click();
+    editor.txtSnapEdit->appendPlainText("three");
+    editor.cmdSaveText->click();
+    caption = editor.windowTitle();
+    prompts().queueAnswer(mb::No);  // leave the last line unsaved
+    editor.cmdExit->click();
+  });
+  prompts().clear();
+  const std::optional<QString> list = frmSnapEdit::edit(path("w.lst"), dialog, settings);
+  frmSnapEdit::setRunner({});
+  ASSERT_TRUE(list);
+  EXPECT_EQ(*list, path("saved.lst"));
+  EXPECT_EQ(caption, path("saved.lst"));
+  EXPECT_EQ(readFile("saved.lst"), "one\r\n\r\ntwo");
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.contains("inside.lst")) << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(prompts().messages[1].text.contains(path("saved.lst"))) << prompts().messages[1].text.toStdString();
+}
+
 }  // namespace
 }  // namespace vh::corpus
