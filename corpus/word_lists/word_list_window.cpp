@@ -205,6 +205,9 @@ WordListOptions frmWordList::storedOptions() const {
   o.fieldLocation = s.number(wl_line::FieldLocation) == 1;
   o.fieldReverse = s.number(wl_line::FieldReverse) == 1;
   o.keepPunctuation = wordListKeepsPunctuation();
+  // "Remove the following characters from all words" of the delimiter window.
+  o.rawStrip = s.number(line::RawStrip) == 1;
+  o.rawStripCharacters = s.text(line::RawStripCharacters);
   if (const auto d = wordDividerOfIndex(s.number(wl_line::WordDividerIndex))) o.wordDivider = d->value;
   if (InputWordList)
     for (int i = 0; i < InputWordList->count(); ++i) o.inputForms << InputWordList->item(i)->text();

@@ -32,6 +32,7 @@
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/test_corpus_main_window.h"
 #include "corpus/search/search_helpers.h"
+#include "corpus/search/delimiters_window.h"
 #include "corpus/search/search_wiring.h"
 #include "corpus/frame/test_calculation_options.h"
 #include "corpus/word_lists/text_statistics_window.h"
@@ -423,6 +424,54 @@ TEST_F(WordListWindowTest, NoToTheQuestionKeepsTheListAndItsFigures) {
   EXPECT_EQ(rowsAfter, rowsBefore);
   EXPECT_TRUE(before.contains(QStringLiteral(" Unique words (types)     ") + QString::number(rowsBefore)));
   EXPECT_EQ(after, before);
+}
+
+// "Remove the following characters from all words", set in the delimiter
+// window that the word list's own menu opens, takes those characters out of
+// every word of the next build: the headers' "<A" and "Brandt>" count as
+// "a" and "brandt".
+TEST_F(WordListWindowTest, TheDelimiterWindowsStripCharactersLeaveEveryWordOfTheNextBuild) {
+  const auto marked = [](const frmWordList &w) {
+    QStringList found;
+    for (int r = 0; r < w.WordListView->rowCount(); ++r) {
+      const QString word = w.WordListView->item(r, 0)->text();
+      if (word.contains(u'<') || word.contains(u'>')) found << word;
+    }
+    return found;
+  };
+  int shown = 0;
+  setSearchDialogRunner([&](QDialog &d) {
+    if (auto *delimiters = qobject_cast<frmDelimiters *>(&d)) {
+      ++shown;
+      delimiters->chkYesRawStrip->click();
+      delimiters->txtRawStripCharacters->setText(QStringLiteral("<>"));
+      delimiters->cmdOk->click();
+    }
+    return int(QDialog::Accepted);
+  });
+  QStringList before, after;
+  int aBefore = 0, aAfter = 0;
+  frmWordList::setRunner([&](frmWordList &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.cmdBuild->click();
+    w.cmdAccept->click();
+    before = marked(w);
+    aBefore = frequencyOf(w, QStringLiteral("a"));
+    w.cmdStatsClose->click();
+    w.menuAction(QStringLiteral("Delimiters, &punctuation"))->trigger();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdBuild->click();
+    w.cmdAccept->click();
+    after = marked(w);
+    aAfter = frequencyOf(w, QStringLiteral("a"));
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  setSearchDialogRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(window->settings.number(line::RawStrip), 1);
+  EXPECT_FALSE(before.isEmpty());
+  EXPECT_TRUE(after.isEmpty()) << after.join(u' ').toStdString();
+  EXPECT_GT(aAfter, aBefore);
 }
 
 // The statistics stand over the middle of the window and leave the list's
