@@ -1,5 +1,7 @@
 #include "corpus/frame/corpus_settings.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -546,16 +548,25 @@ static_assert(sizeof(kLines) / sizeof(kLines[0]) == kSettingsLines);
 QString programFile(const QString &name) { return QDir(programFolder()).filePath(name); }
 
 // Lines of a companion file: a line ends at CR, CR LF or the file's end.
-QStringList companionLines(const QString &path, int limit) {
+// At most `limit` lines; `whole` (when given) tells whether they are all
+// the file holds, so that writing them back loses nothing.
+QStringList companionLines(const QString &path, int limit, bool *whole = nullptr) {
   QStringList out;
+  if (whole) *whole = false;
   if (path.isEmpty() || !QFileInfo(path).isFile()) return out;
   if (auto d = driveOfPath(QFileInfo(path).absoluteFilePath()); d && d->type == DriveType::CdRom) {
     warnFileOnCdRom(path);
     return out;
   }
-  ListFileOptions options;
-  options.maxLines = limit;
-  return readListFile(path, options).lines;
+  const ListFileContents read = readListFile(path);
+  out = read.lines;
+  if (whole) {
+    // Empty lines past the last kept one hold nothing to lose.
+    *whole = read.ok() && std::all_of(out.cbegin() + std::min<qsizetype>(limit, out.size()), out.cend(),
+                                      [](const QString &s) { return s.isEmpty(); });
+  }
+  if (out.size() > limit) out.resize(limit);
+  return out;
 }
 
 bool writeWhole(const QString &path, const QByteArray &bytes) {
@@ -641,15 +652,16 @@ bool CorpusSettings::write(const QString &path) {
   QString error;
   const bool ok = lines_.writeFile(path, &error);
   if (!ok) reportSaveDeleteFailure(path, false, error);
-  saveCocoaList();
-  saveSearchHistory();
+  if (cocoaListReadWhole_) saveCocoaList();
+  if (searchHistoryReadWhole_) saveSearchHistory();
   return ok;
 }
 
 void CorpusSettings::loadSearchHistory() {
   const QString p = text(line::SearchHistoryFile);
+  searchHistoryReadWhole_ = true;
   if (p.isEmpty() || !QFileInfo(p).isFile()) return;
-  const QStringList l = companionLines(p, kSearchHistoryLines);
+  const QStringList l = companionLines(p, kSearchHistoryLines, &searchHistoryReadWhole_);
   searchHistory.clear();
   for (const QString &s : l) searchHistory += s + QLatin1Char('\r');
 }
@@ -661,15 +673,23 @@ bool CorpusSettings::saveSearchHistory() {
     bytes += encodeFileLine(entries[i]);
     if (i + 1 < entries.size()) bytes += '\r';
   }
-  return writeWhole(text(line::SearchHistoryFile), bytes);
+  if (!writeWhole(text(line::SearchHistoryFile), bytes)) return false;
+  searchHistoryReadWhole_ = true;
+  return true;
 }
 
 void CorpusSettings::loadCocoaList(const QString &path) {
-  const QStringList l = companionLines(path, kCocoaEntries);
+  bool whole = true;
+  const QStringList l = companionLines(path, kCocoaEntries, &whole);
+  cocoaListReadWhole_ = whole || !QFileInfo(path).isFile();
   for (qsizetype k = 0; k < l.size(); ++k) cocoaHeaders[k] = l[k];
 }
 
-bool CorpusSettings::saveCocoaList(const QString &path) { return writeWhole(path, joinListLines(cocoaHeaders)); }
+bool CorpusSettings::saveCocoaList(const QString &path) {
+  if (!writeWhole(path, joinListLines(cocoaHeaders))) return false;
+  cocoaListReadWhole_ = true;
+  return true;
+}
 
 void CorpusSettings::loadMacroFile() {
   const QStringList l = companionLines(text(line::MacroFile), kMacroEntries);

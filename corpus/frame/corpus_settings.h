@@ -111,8 +111,15 @@ class CorpusSettings {
   QString searchHistory;        // one entry per CR-ended line
   QStringList cocoaHeaders;     // kCocoaEntries entries
   QStringList macroTable;       // kMacroEntries entries
+  // A history file with more lines than the history keeps, or one that
+  // cannot be read, is left as it lies when the settings are written:
+  // writing the kept lines back would cut the file short.
   void loadSearchHistory();
+  // Writes the history to its file (the "Save list" of the parameters
+  // window names it), whatever was read from there before.
   bool saveSearchHistory();
+  bool searchHistoryReadWhole() const { return searchHistoryReadWhole_; }
+  // The COCOA list likewise: a longer or unreadable file is not written back.
   void loadCocoaList(const QString &path = cocoaListPath());
   bool saveCocoaList(const QString &path = cocoaListPath());
   void loadMacroFile();
@@ -124,6 +131,8 @@ class CorpusSettings {
 
  private:
   PositionalSettings lines_;
+  bool searchHistoryReadWhole_ = true;
+  bool cocoaListReadWhole_ = true;
   void hashPlainPassword();
 };
 

@@ -236,5 +236,48 @@ TEST_F(CorpusSettingsTest, CompanionFiles) {
   EXPECT_EQ(s.searchHistory.count('\r'), kSearchHistoryLines);
 }
 
+// A history or COCOA list longer than the program keeps is not cut short
+// when the settings are written; a list it read whole is written as before.
+TEST_F(CorpusSettingsTest, CompanionFilesLongerThanTheirListsAreLeftAsTheyLie) {
+  QByteArray longHistory;
+  for (int i = 0; i < 200; ++i) longHistory += "h" + QByteArray::number(i) + "\r\n";
+  QByteArray longCocoa;
+  for (int i = 0; i < 30; ++i) longCocoa += "<V" + QByteArray::number(i) + ">\r\n";
+  struct Case {
+    const char *name;
+    QByteArray history, cocoa;
+    bool historyWritten, cocoaWritten;
+  } cases[] = {
+      {"both longer", longHistory, longCocoa, false, false},
+      {"both within", "a\r\nb\r\n", "<A>\r\n", true, true},
+      {"blank lines past the last kept", longHistory.left(longHistory.indexOf("h128")) + "\r\n\r\n",
+       longCocoa.left(longCocoa.indexOf("<V26>")) + "\r\n\r\n\r\n", true, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile("VH_RetrieveHistory.lst", c.history);
+    writeFile("COCOA.LST", c.cocoa);
+    CorpusSettings s;
+    ASSERT_TRUE(s.read(writeFile("Varnholt.INI", "\r\n"), true));
+    EXPECT_LE(s.searchHistory.count('\r'), kSearchHistoryLines);
+    s.searchHistory = "new\r" + s.searchHistory;
+    s.cocoaHeaders[0] = "<NEW>";
+    ASSERT_TRUE(s.write(path("Varnholt.INI")));
+    EXPECT_EQ(readFile("VH_RetrieveHistory.lst") != c.history, c.historyWritten);
+    EXPECT_EQ(readFile("COCOA.LST") != c.cocoa, c.cocoaWritten);
+    EXPECT_EQ(readFile("VH_RetrieveHistory.lst").startsWith("new\r"), c.historyWritten);
+    EXPECT_EQ(readFile("COCOA.LST").startsWith("<NEW>\r\n"), c.cocoaWritten);
+  }
+
+  // Saving the history on purpose writes what the program holds.
+  writeFile("VH_RetrieveHistory.lst", longHistory);
+  CorpusSettings s;
+  ASSERT_TRUE(s.read(writeFile("Varnholt.INI", "\r\n"), true));
+  EXPECT_FALSE(s.searchHistoryReadWhole());
+  ASSERT_TRUE(s.saveSearchHistory());
+  EXPECT_EQ(readFile("VH_RetrieveHistory.lst").count('\r'), kSearchHistoryLines);
+  EXPECT_TRUE(s.searchHistoryReadWhole());
+}
+
 }  // namespace
 }  // namespace vh::corpus

@@ -530,6 +530,33 @@ TEST_F(SearchParametersTest, WindowHistoryAndSpecialCharacters) {
   EXPECT_EQ(picker.lstSymbols->count(), 6);
 }
 
+// "Load list" may take any list file; one longer than the history keeps is
+// left whole when the program writes its settings at the exit, and "Save
+// list" writes the history where the user chose.
+TEST_F(SearchParametersTest, HistoryLoadedFromALongListIsNotCutShortAtTheExit) {
+  QByteArray longList;
+  for (int i = 0; i < 300; ++i) longList += "word" + QByteArray::number(i) + "\r\n";
+  const QString words = listFile("words.lst", longList);
+  CorpusSettings settings;
+  ASSERT_TRUE(settings.read(writeFile("Varnholt.INI", "\r\n"), true));
+  SearchParameters store;
+  ParamsWindowServices services;
+  QString chosen = words;
+  services.chooseFile = [&chosen](int, const QString &) { return chosen; };
+  frmParams w(store, settings, services);
+  w.findChild<QPushButton *>(QStringLiteral("cmdLoadHistory"))->click();
+  ASSERT_EQ(w.UserHistory->count(), 128);
+  EXPECT_EQ(w.UserHistory->item(0)->text(), QStringLiteral("word0"));
+
+  ASSERT_TRUE(settings.write(path("Varnholt.INI")));
+  EXPECT_EQ(readFile("words.lst"), longList);
+
+  chosen = path("history_copy.lst");
+  w.findChild<QPushButton *>(QStringLiteral("cmdSaveHistory"))->click();
+  EXPECT_EQ(readFile("history_copy.lst").count('\r'), 128);
+  EXPECT_EQ(readFile("words.lst"), longList);
+}
+
 }  // namespace
 }  // namespace vh::corpus
 
