@@ -1,5 +1,7 @@
 #include "corpus/search/search_wiring.h"
 
+#include <array>
+
 #include <QAction>
 #include <QDir>
 #include <QDirIterator>
@@ -198,6 +200,30 @@ TEST_F(SearchWiringTest, ASearchFillsTheGridWithEveryOccurrenceInTheTexts) {
         EXPECT_EQ(w.returns()->ReturnsGrid->CellText(row, 2).toLower(), word) << row;
     });
   }
+}
+
+// The message of a run without a find comes over a window that shows
+// itself idle again: no progress frame, Do search usable, Stop not.
+TEST_F(SearchWiringTest, TheNoMatchMessageComesOverAnIdleWindow) {
+  struct StateAtMessage : vh::test::PromptRecorder {
+    frmRetrieve *window = nullptr;
+    QList<std::array<bool, 3>> states;  // progress shown, Do search, Stop
+    int message(const MessageRequest &request) override {
+      if (window && request.text.startsWith(QStringLiteral("No match for these input string(s) :")))
+        states.append({window->frameProgress->isVisible(), window->cmdBegin->isEnabled(),
+                       window->cmdStop->isEnabled()});
+      return PromptRecorder::message(request);
+    }
+  } recorder;
+  setPromptInterceptor(&recorder);
+  withAdvancedSearch([&](frmRetrieve &w) {
+    recorder.window = &w;
+    search(w, QStringLiteral("zqxzqx"));
+    recorder.window = nullptr;
+  });
+  setPromptInterceptor(&vh::test::PromptRecorder::current());
+  ASSERT_EQ(recorder.states.size(), 1);
+  EXPECT_EQ(recorder.states[0], (std::array<bool, 3>{false, true, false}));
 }
 
 TEST_F(SearchWiringTest, ClickingAReturnSelectsTheFindInTheMainWindowsTextPane) {
