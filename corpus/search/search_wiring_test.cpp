@@ -480,7 +480,7 @@ TEST_F(SearchWiringTest, ReturnsSavedAsATableFromTheMenuReloadWithTheirTicks) {
     ASSERT_EQ(g.RowCount(), before.size());
     QStringList after;
     for (int r = 1; r <= g.RowCount(); ++r)
-      after << g.CellText(r, 2).chopped(2) + "|" + g.CellText(r, 4).chopped(2);
+      after << g.CellText(r, 2) + "|" + g.CellText(r, 4);
     EXPECT_EQ(after, before);
     EXPECT_EQ(w.returns()->tickedCount(), 1);
     EXPECT_TRUE(w.returns()->isTicked(2));
@@ -1490,7 +1490,7 @@ TEST_F(SearchWiringTest, ReloadedReturnsGiveTheReportAndTheGridTheFilesLook) {
     w.cmdRecalcStats->click();
     for (const auto &m : prompts().messages) EXPECT_NE(m.text, QStringLiteral("No search carried out yet."));
     EXPECT_EQ(statistics, 1);
-    EXPECT_EQ(w.statisticsReport().nodeLabels, QStringList({"First\r\n", "Second\r\n"}));
+    EXPECT_EQ(w.statisticsReport().nodeLabels, QStringList({"First", "Second"}));
   });
   frmShowStats::setRunner({});
   setFileDialogRunner({});
