@@ -363,10 +363,10 @@ TEST_F(AdvancedReturnsWiringTest, ReturnsSavedWithSomeColumnsReloadUnderTheirOwn
     ASSERT_EQ(g.RowCount(), before.size());
     for (int r = 1; r <= g.RowCount(); ++r) {
       EXPECT_EQ(g.CellText(r, 1), QString()) << r;
-      EXPECT_EQ(g.CellText(r, 2), before[r - 1][0] + QStringLiteral("\r\n")) << r;
+      EXPECT_EQ(g.CellText(r, 2), before[r - 1][0]) << r;
       EXPECT_EQ(g.CellText(r, 3), QString()) << r;
-      EXPECT_EQ(g.CellText(r, 5), before[r - 1][1] + QStringLiteral("\r\n")) << r;
-      EXPECT_EQ(g.CellText(r, 6), before[r - 1][2] + QStringLiteral("\r\n")) << r;
+      EXPECT_EQ(g.CellText(r, 5), before[r - 1][1]) << r;
+      EXPECT_EQ(g.CellText(r, 6), before[r - 1][2]) << r;
     }
     prompts().messages.clear();
     clickRow(w, 1);

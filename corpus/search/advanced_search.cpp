@@ -956,7 +956,7 @@ class TextWalk {
 };
 
 // The closing messages and figures of a run that started.
-void finishRun(SearchOutcome &out, const SearchParameters &p) {
+void finishRun(SearchOutcome &out, const SearchParameters &p, const SearchOptions &o) {
   if (out.limitExceeded) {
     msgBox(QStringLiteral("The number of returns has exceeded the limit of ") + QString::number(kReturnsLimit) +
                QStringLiteral(" and the search will be aborted."),
@@ -970,8 +970,10 @@ void finishRun(SearchOutcome &out, const SearchParameters &p) {
   if (out.totalFinds > 1)
     stats.wordsSentences += kCrLf + QStringLiteral("Word total  :  ") + groupedNumber(stats.totalWords) + kCrLf +
                             QStringLiteral("Sentences  :  ") + groupedNumber(stats.totalSentences) + kCrLf;
-  if (!out.anyFind() && !out.stopped)
+  if (!out.anyFind() && !out.stopped) {
+    if (o.runEnding) o.runEnding();
     msgBox(AdvancedSearch::noMatchText(p, out.textsSearched), mb::Information);
+  }
 }
 
 }  // namespace
@@ -1001,7 +1003,7 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
   TextWalk(corpus, o, setup, range, stopRequested_, out).walk();
   running_ = false;
   out.stopped = stopRequested_;
-  finishRun(out, p);
+  finishRun(out, p, o);
   return out;
 }
 

@@ -121,6 +121,9 @@ struct SearchOptions {
   std::function<bool(int node, const QString &path)> missingText;
   // Each text as the run takes it up, for showing it; may be empty.
   std::function<void(int node, const QString &path, const QByteArray &buffer)> textTaken;
+  // A run that ends without a find, before it says so: the window shows
+  // itself idle again under the message.  May be empty.
+  std::function<void()> runEnding;
 };
 
 // The per-text figures the statistics and the report read.

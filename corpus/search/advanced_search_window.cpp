@@ -752,6 +752,10 @@ void frmRetrieve::StartAdvancedSearch() {
     return services_.missingText ? services_.missingText(node) : true;
   };
   options.textTaken = [this](int node, const QString &, const QByteArray &buffer) { showTakenText(node, buffer); };
+  options.runEnding = [this] {
+    showPendingText();
+    showSearchBusy(false);
+  };
   lastTextShownAt_ = -1;
   pendingNode_ = 0;
   pendingText_.clear();

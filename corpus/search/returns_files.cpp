@@ -123,6 +123,11 @@ ReloadedReturns reloadReturns(const QByteArray &bytes, const QString &commentInd
     }
     while (cells.size() < kReturnsColumns) cells << QString();
     cells.resize(kReturnsColumns);
+    // Each line read ends with CR LF; kept after the last line it would
+    // show in the grid and grow the cell by one line at every save and
+    // reload.
+    for (QString &cell : cells)
+      if (cell.endsWith(kCrLf)) cell.chop(2);
     out.rows << cells;
     out.ticks << (read.table.ticks[i] ? QStringLiteral("1") : QStringLiteral("0"));
   }

@@ -53,7 +53,26 @@ TEST(ReturnsFiles, SavedTableReloadsWithTheSameRowsAndTicks) {
   ASSERT_EQ(back.rows.size(), 2);
   EXPECT_EQ(back.ticks, (QStringList{"1", "0"}));
   for (int r = 0; r < 2; ++r)
-    for (int c = 0; c < kReturnsColumns; ++c) EXPECT_EQ(back.rows[r][c], rows[r].cells[c] + QStringLiteral("\r\n"));
+    for (int c = 0; c < kReturnsColumns; ++c) EXPECT_EQ(back.rows[r][c], rows[r].cells[c]);
+}
+
+// Saved again, a reloaded table is the file it was read from: no cell
+// gathers line breaks, one of several lines keeps them.
+TEST(ReturnsFiles, AReloadedTableSavedAgainIsTheSameFile) {
+  QList<ReturnsRow> rows = twoRows();
+  rows[1].cells[2] = QStringLiteral("first line\r\nsecond line");
+  const QList<int> widths = {100, 20, 100, 20, 50, 50};
+  const QByteArray saved = writeReturnsTableFile(returnsTable(rows, ReturnsCellOptions{}, widths), QStringLiteral(";"));
+  QByteArray again = saved;
+  for (int round = 0; round < 3; ++round) {
+    const ReloadedReturns back = reloadReturns(again, QStringLiteral(";"));
+    ASSERT_EQ(back.rows.size(), 2);
+    QList<ReturnsRow> reloaded;
+    for (qsizetype r = 0; r < back.rows.size(); ++r)
+      reloaded.append(ReturnsRow{back.rows[r], back.ticks[r] == QStringLiteral("1")});
+    again = writeReturnsTableFile(returnsTable(reloaded, ReturnsCellOptions{}, widths), QStringLiteral(";"));
+    EXPECT_EQ(again, saved) << round;
+  }
 }
 
 TEST(ReturnsFiles, AFileWithoutReturnsGivesAMessageAndNoRows) {

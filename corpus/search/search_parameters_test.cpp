@@ -1,5 +1,6 @@
 #include "corpus/search/search_parameters.h"
 
+#include <QRegularExpression>
 #include <QDir>
 #include <QFile>
 
@@ -528,6 +529,38 @@ TEST_F(SearchParametersTest, WindowHistoryAndSpecialCharacters) {
   picker.acceptSelection();
   EXPECT_EQ(picker.result(), QString(QChar(0x00f0)));
   EXPECT_EQ(picker.lstSymbols->count(), 6);
+}
+
+// "Load list" may take any list file; one longer than the history keeps
+// loses none of its lines when the program writes its settings at the exit,
+// and "Save list" writes the history where the user chose.
+TEST_F(SearchParametersTest, HistoryLoadedFromALongListIsNotCutShortAtTheExit) {
+  QByteArray longList;
+  for (int i = 0; i < 300; ++i) longList += "word" + QByteArray::number(i) + "\r\n";
+  const QString words = listFile("words.lst", longList);
+  CorpusSettings settings;
+  ASSERT_TRUE(settings.read(writeFile("Varnholt.INI", "\r\n"), true));
+  SearchParameters store;
+  ParamsWindowServices services;
+  QString chosen = words;
+  services.chooseFile = [&chosen](int, const QString &) { return chosen; };
+  frmParams w(store, settings, services);
+  w.findChild<QPushButton *>(QStringLiteral("cmdLoadHistory"))->click();
+  ASSERT_EQ(w.UserHistory->count(), 128);
+  EXPECT_EQ(w.UserHistory->item(0)->text(), QStringLiteral("word0"));
+
+  const auto linesOf = [this](const char *name) {
+    return QString::fromLatin1(readFile(name)).split(QRegularExpression(QStringLiteral("\r\n?")), Qt::SkipEmptyParts);
+  };
+  const QStringList before = linesOf("words.lst");
+  ASSERT_EQ(before.size(), 300);
+  ASSERT_TRUE(settings.write(path("Varnholt.INI")));
+  EXPECT_EQ(linesOf("words.lst"), before);
+
+  chosen = path("history_copy.lst");
+  w.findChild<QPushButton *>(QStringLiteral("cmdSaveHistory"))->click();
+  EXPECT_EQ(readFile("history_copy.lst").count('\r'), 128);
+  EXPECT_EQ(linesOf("words.lst"), before);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "corpus/search/search_wiring.h"
 
+#include <array>
+
 #include <QAction>
 #include <QDir>
 #include <QDirIterator>
@@ -198,6 +200,30 @@ TEST_F(SearchWiringTest, ASearchFillsTheGridWithEveryOccurrenceInTheTexts) {
         EXPECT_EQ(w.returns()->ReturnsGrid->CellText(row, 2).toLower(), word) << row;
     });
   }
+}
+
+// The message of a run without a find comes over a window that shows
+// itself idle again: no progress frame, Do search usable, Stop not.
+TEST_F(SearchWiringTest, TheNoMatchMessageComesOverAnIdleWindow) {
+  struct StateAtMessage : vh::test::PromptRecorder {
+    frmRetrieve *window = nullptr;
+    QList<std::array<bool, 3>> states;  // progress shown, Do search, Stop
+    int message(const MessageRequest &request) override {
+      if (window && request.text.startsWith(QStringLiteral("No match for these input string(s) :")))
+        states.append({window->frameProgress->isVisible(), window->cmdBegin->isEnabled(),
+                       window->cmdStop->isEnabled()});
+      return PromptRecorder::message(request);
+    }
+  } recorder;
+  setPromptInterceptor(&recorder);
+  withAdvancedSearch([&](frmRetrieve &w) {
+    recorder.window = &w;
+    search(w, QStringLiteral("zqxzqx"));
+    recorder.window = nullptr;
+  });
+  setPromptInterceptor(&vh::test::PromptRecorder::current());
+  ASSERT_EQ(recorder.states.size(), 1);
+  EXPECT_EQ(recorder.states[0], (std::array<bool, 3>{false, true, false}));
 }
 
 TEST_F(SearchWiringTest, ClickingAReturnSelectsTheFindInTheMainWindowsTextPane) {
@@ -454,7 +480,7 @@ TEST_F(SearchWiringTest, ReturnsSavedAsATableFromTheMenuReloadWithTheirTicks) {
     ASSERT_EQ(g.RowCount(), before.size());
     QStringList after;
     for (int r = 1; r <= g.RowCount(); ++r)
-      after << g.CellText(r, 2).chopped(2) + "|" + g.CellText(r, 4).chopped(2);
+      after << g.CellText(r, 2) + "|" + g.CellText(r, 4);
     EXPECT_EQ(after, before);
     EXPECT_EQ(w.returns()->tickedCount(), 1);
     EXPECT_TRUE(w.returns()->isTicked(2));
@@ -1464,7 +1490,7 @@ TEST_F(SearchWiringTest, ReloadedReturnsGiveTheReportAndTheGridTheFilesLook) {
     w.cmdRecalcStats->click();
     for (const auto &m : prompts().messages) EXPECT_NE(m.text, QStringLiteral("No search carried out yet."));
     EXPECT_EQ(statistics, 1);
-    EXPECT_EQ(w.statisticsReport().nodeLabels, QStringList({"First\r\n", "Second\r\n"}));
+    EXPECT_EQ(w.statisticsReport().nodeLabels, QStringList({"First", "Second"}));
   });
   frmShowStats::setRunner({});
   setFileDialogRunner({});
