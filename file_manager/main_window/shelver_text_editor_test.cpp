@@ -647,5 +647,61 @@ TEST_F(ShelverTextEditorTest, AFieldIsInsertedListedEditedAndFollowedThroughTheT
   setUrlOpener({});
 }
 
+TEST_F(ShelverTextEditorTest, ATextFieldEditedAfterALinkWasMadeKeepsItsContents) {
+  start({root});
+  QString entryShown, dataAfter;
+  bool textOptionShown = false;
+  int kindAfter = -1;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    w.show();
+    QApplication::processEvents();
+    TextControl &t = *w.ThisTextCtrl;
+    QAction *insert = actionNamed(w, "&Insert field");
+    ASSERT_NE(insert, nullptr);
+    // A text field on "Harbour", then a link on "notes": the editor closes
+    // with its link option chosen last.
+    t.setSelStart(0);
+    t.setSelLength(7);
+    frmViewEditField::setRunner([](frmViewEditField &e) {
+      e.optTextField->setChecked(true);
+      e.txtFieldEntry->setText("boats and quays");
+      e.cmdNewField->click();
+    });
+    insert->trigger();
+    const int notesAt = int(t.text().indexOf("notes"));
+    t.setSelStart(notesAt);
+    t.setSelLength(5);
+    frmViewEditField::setRunner([](frmViewEditField &e) {
+      e.optHyperlink->setChecked(true);
+      e.txtFieldURL->setText("https://example.org/harbour");
+      e.cmdNewField->click();
+    });
+    insert->trigger();
+    ASSERT_EQ(Host::current().value("FieldEditorKind").toInt(), 1);
+
+    // Editing the text field opens it as a text field, with its contents.
+    t.setSelStart(3);
+    frmViewEditField::setRunner([&](frmViewEditField &e) {
+      textOptionShown = e.optTextField->isChecked();
+      entryShown = e.txtFieldEntry->text();
+      e.cmdWriteBack->click();
+    });
+    QTest::keyClick(t.editor(), Qt::Key_F2, Qt::ShiftModifier | Qt::AltModifier);
+    const int id = t.fieldAtInputPos() ? t.fieldAtInputPos() : t.fieldNext(0);
+    t.setFieldCurrent(id);
+    dataAfter = t.fieldData();
+    kindAfter = t.fieldType();
+    w.ThisTextCtrl->setDataChanged(false);
+    w.TextAltered = false;
+    w.close();
+  });
+  selectName("harbour.rtf");
+  window->action("&View file    ( SpaceBar )")->trigger();
+  EXPECT_TRUE(textOptionShown);
+  EXPECT_EQ(entryShown, "boats and quays");
+  EXPECT_EQ(kindAfter, 0);
+  EXPECT_EQ(dataAfter, "boats and quays") << "the write-back keeps the field's hidden contents";
+}
+
 }  // namespace
 }  // namespace vh::shelver
