@@ -99,6 +99,19 @@ class ShelverTextEditorTest : public ShelverFixture {
     QApplication::processEvents();
     return text_editor::frm_RTF_ASC::loaded();
   }
+  // "notes" made a link through the editor's Create new field; its place.
+  static int linkNotes(TextControl &t, QAction &insert) {
+    const int notesAt = int(t.text().indexOf("notes"));
+    t.setSelStart(notesAt);
+    t.setSelLength(5);
+    frmViewEditField::setRunner([](frmViewEditField &e) {
+      e.optHyperlink->setChecked(true);
+      e.txtFieldURL->setText("https://example.org/harbour");
+      e.cmdNewField->click();
+    });
+    insert.trigger();
+    return notesAt;
+  }
   int questions = 0;
   int decision = closedecision::NoSave;
 };
@@ -603,15 +616,7 @@ TEST_F(ShelverTextEditorTest, AFieldIsInsertedListedEditedAndFollowedThroughTheT
     dataAfterUndo = t.fieldData();
 
     // Follow: "notes" as a link, opened from the contents window.
-    const int notesAt = int(t.text().indexOf("notes"));
-    t.setSelStart(notesAt);
-    t.setSelLength(5);
-    frmViewEditField::setRunner([](frmViewEditField &e) {
-      e.optHyperlink->setChecked(true);
-      e.txtFieldURL->setText("https://example.org/harbour");
-      e.cmdNewField->click();
-    });
-    insert->trigger();
+    const int notesAt = linkNotes(t, *insert);
     for (int f = t.fieldNext(0); f != 0; f = t.fieldNext(f)) ++fieldsAfter;
     frmShowFieldContents::setRunner([&](frmShowFieldContents &c) {
       shownLink = c.txtHyperLink->text();
@@ -668,15 +673,7 @@ TEST_F(ShelverTextEditorTest, ATextFieldEditedAfterALinkWasMadeKeepsItsContents)
       e.cmdNewField->click();
     });
     insert->trigger();
-    const int notesAt = int(t.text().indexOf("notes"));
-    t.setSelStart(notesAt);
-    t.setSelLength(5);
-    frmViewEditField::setRunner([](frmViewEditField &e) {
-      e.optHyperlink->setChecked(true);
-      e.txtFieldURL->setText("https://example.org/harbour");
-      e.cmdNewField->click();
-    });
-    insert->trigger();
+    linkNotes(t, *insert);
     ASSERT_EQ(Host::current().value("FieldEditorKind").toInt(), 1);
 
     // Editing the text field opens it as a text field, with its contents.
