@@ -245,7 +245,7 @@ bool EditFieldAtCaret(TextControl &t) {
   // The field's own kind decides, not the option the editor last closed
   // with: a text field opened as a link would lose its contents on the
   // write-back.
-  const bool link = t.fieldType() == kLinkFieldKind;
+  const bool link = t.fieldType() != 0;
   host.setValue(QStringLiteral("FieldEditorKind"), link ? 1 : 0);
   host.setValue(QStringLiteral("FieldEditData"), link ? t.fieldTypeData() : t.fieldData());
   host.setValue(QStringLiteral("FieldEditMode"), 1);
