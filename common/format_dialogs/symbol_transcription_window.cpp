@@ -162,6 +162,23 @@ frmSymbolTables::frmSymbolTables(TextControl *target, int callerCode, QWidget *p
   command(display, "mnuZoomIn", QStringLiteral("Zoom &in"), QStringLiteral("F8"), [this] { ZoomIn(); });
   command(display, "mnuZoomOut", QStringLiteral("Zoom &out"), QStringLiteral("Ctrl+F8"), [this] { ZoomOut(); });
 
+  // The row of buttons beside the check box runs the same commands.
+  const struct {
+    const char *name, *caption, *command;
+  } buttons[] = {{"cmdInsert", "Insert", "mnuInsertSymbol"}, {"cmdGetAscii", "Ascii", "mnuGetAscii"},
+                 {"cmdGetFile", "Get file", "mnuGetFile"},   {"cmdInfo", "Info", "mnuInfo"},
+                 {"cmdZoomIn", "Zoom in", "mnuZoomIn"},      {"cmdZoomOut", "Zoom out", "mnuZoomOut"},
+                 {"cmdExitProg", "Exit", "mnuExit"}};
+  for (const auto &b : buttons) {
+    QAction *runs = findChild<QAction *>(QLatin1String(b.command));
+    if (!runs) continue;
+    auto *button = objectNamed(new QPushButton(QLatin1String(b.caption), this), b.name);
+    button->setToolTip(QString(runs->text()).remove(QLatin1Char('&')));
+    button->setAutoDefault(false);
+    options->insertWidget(options->count() - 2, button);
+    connect(button, &QPushButton::clicked, runs, &QAction::trigger);
+  }
+
   connect(cmdPhonetic, &QPushButton::clicked, this, &frmSymbolTables::cmdPhonetic_Click);
   connect(cmdPhonological, &QPushButton::clicked, this, &frmSymbolTables::cmdPhonological_Click);
   connect(cmdSmallStrings, &QPushButton::clicked, this, [this] { ShowSmallStrings(); });

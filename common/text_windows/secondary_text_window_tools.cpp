@@ -242,7 +242,10 @@ bool EditFieldAtCaret(TextControl &t) {
   t.setSelStart(t.fieldStart() - 1);
   t.setFieldCurrent(id);
   host.setValue(QStringLiteral("FieldEditText"), t.fieldText());
-  const bool link = host.value(QStringLiteral("FieldEditorKind"), 0).toInt() == 1 || t.fieldType() == kLinkFieldKind;
+  // The field's own kind decides, not the option the editor last closed
+  // with: a text field opened as a link would lose its contents on the
+  // write-back.
+  const bool link = t.fieldType() != 0;
   host.setValue(QStringLiteral("FieldEditorKind"), link ? 1 : 0);
   host.setValue(QStringLiteral("FieldEditData"), link ? t.fieldTypeData() : t.fieldData());
   host.setValue(QStringLiteral("FieldEditMode"), 1);

@@ -44,7 +44,11 @@ void installCalculationOptions(CorpusMainWindow &window) {
 }
 
 void calculateInText(TextControl &text, QWidget *parent) {
-  const CalcOutcome outcome = runCalculation(text.selText(), true, parent);
+  // The numbers are read before each line end: a selection that stops
+  // right after its last number gets one, or that number would be lost.
+  QString source = text.selText();
+  if (!source.endsWith(QLatin1Char('\n'))) source += QLatin1Char('\n');
+  const CalcOutcome outcome = runCalculation(source, true, parent);
   if (!outcome.transferred || outcome.result.isEmpty()) {
     text.setFocus();
     return;

@@ -24,6 +24,19 @@ namespace {
 
 class CalculationOptionsTest : public CorpusMainWindowTest {
  protected:
+  // The internal editor with the storage area behind it and the calculator.
+  static void installEditorAndCalculator(CorpusMainWindow &w) {
+    installStorageArea(w);
+    installInternalEditor(w);
+    installCalculationOptions(w);
+  }
+  // The calculator's list as it opens; the runner then clicks finish.
+  static void listOnOpening(QStringList &listed, QPushButton *frmCalcOptions::*finish) {
+    frmCalcOptions::setRunner([&listed, finish](frmCalcOptions &calc) {
+      for (int i = 0; i < calc.lstInput->count(); ++i) listed << calc.lstInput->item(i)->text();
+      (calc.*finish)->click();
+    });
+  }
   void TearDown() override {
     frmCalcOptions::setRunner({});
     frmCalcOptions::setPreparer({});
@@ -85,9 +98,7 @@ TEST_F(CalculationOptionsTest, EditorItemCalculatesTheSelectionAndInsertsTheResu
   CorpusMainWindow w;
   CorpusHost host(w);
   Host::install(&host);
-  installStorageArea(w);
-  installInternalEditor(w);
-  installCalculationOptions(w);
+  installEditorAndCalculator(w);
   QStringList listed;
   frmCalcOptions::setRunner([&](frmCalcOptions &calc) {
     for (int i = 0; i < calc.lstInput->count(); ++i) listed << calc.lstInput->item(i)->text();
@@ -109,6 +120,25 @@ TEST_F(CalculationOptionsTest, EditorItemCalculatesTheSelectionAndInsertsTheResu
   EXPECT_EQ(listed, (QStringList{"3", "1500"}));
   after.replace("\r\n", "\n").replace('\r', '\n');
   EXPECT_EQ(after, "Total 3\nmore 1,500\n\n1503.0000\nend") << after.toStdString();
+}
+
+// A selection that ends in a number without its line end still gives that
+// number, as the other programs' calculators do.
+TEST_F(CalculationOptionsTest, TheSelectionsLastNumberCountsWithoutALineEnd) {
+  CorpusMainWindow w;
+  CorpusHost host(w);
+  Host::install(&host);
+  installEditorAndCalculator(w);
+  QStringList listed;
+  listOnOpening(listed, &frmCalcOptions::cmdCancel);
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &e) {
+    e.ThisTextCtrl->setText("pears 30\nplums 1,200.5");
+    QTest::keyClick(e.ThisTextCtrl->editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(e.ThisTextCtrl->editor(), Qt::Key_5, Qt::ControlModifier | Qt::ShiftModifier);
+    e.clearAltered();
+  });
+  w.menuAction("Open internal text &editor")->trigger();
+  EXPECT_EQ(listed, (QStringList{"30", "1200.5"}));
 }
 
 // The storage area's button and Ctrl+Shift+5 open the window on its text.

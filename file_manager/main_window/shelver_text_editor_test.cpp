@@ -99,6 +99,19 @@ class ShelverTextEditorTest : public ShelverFixture {
     QApplication::processEvents();
     return text_editor::frm_RTF_ASC::loaded();
   }
+  // "notes" made a link through the editor's Create new field; its place.
+  static int linkNotes(TextControl &t, QAction &insert) {
+    const int notesAt = int(t.text().indexOf("notes"));
+    t.setSelStart(notesAt);
+    t.setSelLength(5);
+    frmViewEditField::setRunner([](frmViewEditField &e) {
+      e.optHyperlink->setChecked(true);
+      e.txtFieldURL->setText("https://example.org/harbour");
+      e.cmdNewField->click();
+    });
+    insert.trigger();
+    return notesAt;
+  }
   int questions = 0;
   int decision = closedecision::NoSave;
 };
@@ -603,15 +616,7 @@ TEST_F(ShelverTextEditorTest, AFieldIsInsertedListedEditedAndFollowedThroughTheT
     dataAfterUndo = t.fieldData();
 
     // Follow: "notes" as a link, opened from the contents window.
-    const int notesAt = int(t.text().indexOf("notes"));
-    t.setSelStart(notesAt);
-    t.setSelLength(5);
-    frmViewEditField::setRunner([](frmViewEditField &e) {
-      e.optHyperlink->setChecked(true);
-      e.txtFieldURL->setText("https://example.org/harbour");
-      e.cmdNewField->click();
-    });
-    insert->trigger();
+    const int notesAt = linkNotes(t, *insert);
     for (int f = t.fieldNext(0); f != 0; f = t.fieldNext(f)) ++fieldsAfter;
     frmShowFieldContents::setRunner([&](frmShowFieldContents &c) {
       shownLink = c.txtHyperLink->text();
@@ -645,6 +650,54 @@ TEST_F(ShelverTextEditorTest, AFieldIsInsertedListedEditedAndFollowedThroughTheT
   ASSERT_EQ(followed.size(), 1);
   EXPECT_EQ(followed[0].toString(), "https://example.org/harbour");
   setUrlOpener({});
+}
+
+TEST_F(ShelverTextEditorTest, ATextFieldEditedAfterALinkWasMadeKeepsItsContents) {
+  start({root});
+  QString entryShown, dataAfter;
+  bool textOptionShown = false;
+  int kindAfter = -1;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    w.show();
+    QApplication::processEvents();
+    TextControl &t = *w.ThisTextCtrl;
+    QAction *insert = actionNamed(w, "&Insert field");
+    ASSERT_NE(insert, nullptr);
+    // A text field on "Harbour", then a link on "notes": the editor closes
+    // with its link option chosen last.
+    t.setSelStart(0);
+    t.setSelLength(7);
+    frmViewEditField::setRunner([](frmViewEditField &e) {
+      e.optTextField->setChecked(true);
+      e.txtFieldEntry->setText("boats and quays");
+      e.cmdNewField->click();
+    });
+    insert->trigger();
+    linkNotes(t, *insert);
+    ASSERT_EQ(Host::current().value("FieldEditorKind").toInt(), 1);
+
+    // Editing the text field opens it as a text field, with its contents.
+    t.setSelStart(3);
+    frmViewEditField::setRunner([&](frmViewEditField &e) {
+      textOptionShown = e.optTextField->isChecked();
+      entryShown = e.txtFieldEntry->text();
+      e.cmdWriteBack->click();
+    });
+    QTest::keyClick(t.editor(), Qt::Key_F2, Qt::ShiftModifier | Qt::AltModifier);
+    const int id = t.fieldAtInputPos() ? t.fieldAtInputPos() : t.fieldNext(0);
+    t.setFieldCurrent(id);
+    dataAfter = t.fieldData();
+    kindAfter = t.fieldType();
+    w.ThisTextCtrl->setDataChanged(false);
+    w.TextAltered = false;
+    w.close();
+  });
+  selectName("harbour.rtf");
+  window->action("&View file    ( SpaceBar )")->trigger();
+  EXPECT_TRUE(textOptionShown);
+  EXPECT_EQ(entryShown, "boats and quays");
+  EXPECT_EQ(kindAfter, 0);
+  EXPECT_EQ(dataAfter, "boats and quays") << "the write-back keeps the field's hidden contents";
 }
 
 }  // namespace

@@ -1529,19 +1529,34 @@ TEST_F(ShelverWindowTest, TheSymbolTablesChooseACellByClickOrKeyAndNeverChangeTh
 // Esc in a transcription box closes the window as Esc in the table does,
 // keeping its place and "Make transcription, then copy" (lines 552 to 555
 // and 666).
-TEST_F(ShelverWindowTest, TheSymbolTablesKeepTheirChoicesWhenEscClosesThemFromABox) {
-  const QString table = root + "/IPA.rtf";
-  {
-    QFile f(table);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("{\\rtf1\\ansi\\trowd\\cellx1000\\pard\\intbl b\\cell\\row\\pard\\par}");
+// A one-cell symbol table kept in the settings, and a text to open it from.
+class ShelverSymbolTablesTest : public ShelverWindowTest {
+ protected:
+  void startWithSymbolTable() {
+    const QString table = root + "/IPA.rtf";
+    writeBytes(table, "{\\rtf1\\ansi\\trowd\\cellx1000\\pard\\intbl b\\cell\\row\\pard\\par}");
+    writeBytes(root + "/notes.rtf", "{\\rtf1 abc}");
+    start({root}, settingsWith({{556, table.toUtf8()}}));
   }
-  {
-    QFile f(root + "/notes.rtf");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("{\\rtf1 abc}");
+  // The text window's "&Unicode table" on notes.rtf, viewed from the list.
+  void openSymbolTablesFromNotes() {
+    frm_RTF_HTM::setRunner([](frm_RTF_HTM &w) {
+      for (QAction *a : w.findChildren<QAction *>())
+        if (a->text() == QStringLiteral("&Unicode table")) a->trigger();
+    });
+    selectName("notes.rtf");
+    keyOnList(Qt::Key_Space);
+    frm_RTF_HTM::setRunner({});
   }
-  start({root}, settingsWith({{556, table.toUtf8()}}));
+  static void writeBytes(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+};
+
+TEST_F(ShelverSymbolTablesTest, TheSymbolTablesKeepTheirChoicesWhenEscClosesThemFromABox) {
+  startWithSymbolTable();
   bool closed = false;
   TwipsRect place;
   frmSymbolTables::setRunner([&](frmSymbolTables &d) {
@@ -1555,13 +1570,7 @@ TEST_F(ShelverWindowTest, TheSymbolTablesKeepTheirChoicesWhenEscClosesThemFromAB
     QTest::keyClick(d.txtBoxPhonetic->editor(), Qt::Key_Escape);
     closed = !d.isVisible();
   });
-  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
-    for (QAction *a : w.findChildren<QAction *>())
-      if (a->text() == QStringLiteral("&Unicode table")) a->trigger();
-  });
-  selectName("notes.rtf");
-  keyOnList(Qt::Key_Space);
-  frm_RTF_HTM::setRunner({});
+  openSymbolTablesFromNotes();
   frmSymbolTables::setRunner({});
   EXPECT_TRUE(closed);
   EXPECT_EQ(window->settings.number(666), 1);
@@ -1569,6 +1578,36 @@ TEST_F(ShelverWindowTest, TheSymbolTablesKeepTheirChoicesWhenEscClosesThemFromAB
   EXPECT_EQ(window->settings.number(553), place.left);
   EXPECT_EQ(window->settings.number(554), place.width);
   EXPECT_EQ(window->settings.number(555), place.height);
+}
+
+TEST_F(ShelverSymbolTablesTest, TheSymbolTablesButtonsRunTheirMenuCommands) {
+  startWithSymbolTable();
+  QStringList missing;
+  int zoomBefore = 0, zoomAfterIn = 0, zoomAfterOut = 0;
+  bool closed = false;
+  frmSymbolTables::setRunner([&](frmSymbolTables &d) {
+    d.show();
+    QApplication::processEvents();
+    for (const char *name : {"cmdInsert", "cmdGetAscii", "cmdGetFile", "cmdInfo", "cmdZoomIn", "cmdZoomOut",
+                             "cmdExitProg"})
+      if (!d.findChild<QPushButton *>(QLatin1String(name))) missing << QLatin1String(name);
+    if (!missing.isEmpty()) return d.close(), void();
+    zoomBefore = d.ThisTextCtrl->zoomFactor();
+    d.findChild<QPushButton *>("cmdZoomIn")->click();
+    zoomAfterIn = d.ThisTextCtrl->zoomFactor();
+    d.findChild<QPushButton *>("cmdZoomOut")->click();
+    d.findChild<QPushButton *>("cmdZoomOut")->click();
+    zoomAfterOut = d.ThisTextCtrl->zoomFactor();
+    d.findChild<QPushButton *>("cmdExitProg")->click();
+    QApplication::processEvents();
+    closed = !d.isVisible();
+  });
+  openSymbolTablesFromNotes();
+  frmSymbolTables::setRunner({});
+  EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
+  EXPECT_EQ(zoomAfterIn, zoomBefore + 25);
+  EXPECT_EQ(zoomAfterOut, zoomBefore - 25);
+  EXPECT_TRUE(closed);
 }
 
 TEST_F(ShelverWindowTest, ProgramWindowSizeHasItsEighthPlacementAndKeepsThePercentage) {
