@@ -21,7 +21,7 @@ namespace {
 bool actionOfWindow(const QAction *action, const QWidget *window) {
   for (const QObject *o = action->parent(); o && o != window; o = o->parent()) {
     const auto *w = qobject_cast<const QWidget *>(o);
-    if (!w || !w->isWindow() || qobject_cast<const QMenu *>(w)) continue;
+    if (!w || !w->isWindow()) continue;
     const Qt::WindowType type = w->windowType();
     if (type != Qt::Popup && type != Qt::Tool) return false;
   }
@@ -34,11 +34,11 @@ bool actionOfWindow(const QAction *action, const QWidget *window) {
 QAction *menuActionFor(const QWidget *window, QKeyCombination combination, bool programWideOnly = false) {
   const QKeySequence pressed(combination);
   for (QAction *a : window->findChildren<QAction *>()) {
-    if (!actionOfWindow(a, window)) continue;
     if (!a->isEnabled() || a->shortcutContext() == Qt::WidgetShortcut ||
         a->shortcutContext() == Qt::WidgetWithChildrenShortcut || !a->shortcuts().contains(pressed))
       continue;
     if (programWideOnly && a->shortcutContext() != Qt::ApplicationShortcut) continue;
+    if (!actionOfWindow(a, window)) continue;
     const auto *menu = qobject_cast<QMenu *>(a->parent());
     if (menu && !menu->isEnabled()) continue;
     return a;

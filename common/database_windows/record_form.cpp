@@ -280,7 +280,6 @@ void frmFullScreen::GoToLastRecord() {
 
 void frmFullScreen::StartEdit() {
   if (RecordCount == 0) return;
-  Editing = true;
   QWidget *focused = focusWidget();
   const int index = std::max<int>(0, txtFieldData.indexOf(static_cast<QLineEdit *>(focused)));
   FocusField(index);

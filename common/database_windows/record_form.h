@@ -80,9 +80,6 @@ class frmFullScreen : public QDialog, public ModalDriver<frmFullScreen> {
   int CurrentRecord = 0;
   int RecordCount = 0;
   int AddedRecords = 0;
-  // "&Edit" or "&Add " was pressed. A box takes typing without them: what is
-  // typed is written back at the next move, search or exit.
-  bool Editing = false;
   bool Changed = false;  // a box was typed into since the record was shown
 
   void ShowCurrentRecord();

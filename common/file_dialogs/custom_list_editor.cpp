@@ -130,7 +130,6 @@ frmCustomList::frmCustomList(Options options, QWidget *parent) : QDialog(parent)
   CustomListRead outcome = CustomListRead::Read;
   ReadCustomProgramList(list, options_.cannotLocate, &outcome);
   damaged_ = outcome == CustomListRead::Damaged;
-  longer_ = outcome == CustomListRead::Read && list.moreLinesInFile;
   fillRows();
   ShowListInCaption();
   ListChanged = 0;
@@ -241,7 +240,7 @@ void frmCustomList::AddRemoveX86() {
 
 bool frmCustomList::WriteCustomList() {
   const QString path = listFile();
-  if (damaged_ || longer_) {
+  if (damaged_ || list.moreLinesInFile) {
     const QStringList why =
         damaged_ ? QStringList{QStringLiteral("The list file could not be read as a list of programs:"), QString(),
                                QDir::toNativeSeparators(path)}
@@ -253,7 +252,7 @@ bool frmCustomList::WriteCustomList() {
                               mb::YesNo | mb::Question | mb::DefaultButton2);
     if (answer != mb::Yes) return false;
     damaged_ = false;
-    longer_ = false;
+    list.moreLinesInFile = false;
   }
   QString error;
   if (!writeCustomProgramList(path, list, &error)) {
@@ -284,14 +283,15 @@ bool frmCustomList::SaveList() {
   host.setSetting(customlistrole::File, chosen);
   // A new file holds nothing the editor failed to read; writing over it was
   // asked by the file choice.
-  const bool wasDamaged = damaged_, wasLonger = longer_;
-  if (QFileInfo(chosen).canonicalFilePath() != QFileInfo(current).canonicalFilePath()) damaged_ = longer_ = false;
+  const bool wasDamaged = damaged_, wasLonger = list.moreLinesInFile;
+  if (QFileInfo(chosen).canonicalFilePath() != QFileInfo(current).canonicalFilePath())
+    damaged_ = list.moreLinesInFile = false;
   if (!WriteCustomList()) {
     // The list stays where it was kept and stays marked as changed, so
     // closing still offers to write it.
     host.setSetting(customlistrole::File, current);
     damaged_ = wasDamaged;
-    longer_ = wasLonger;
+    list.moreLinesInFile = wasLonger;
     return false;
   }
   ShowListInCaption();
@@ -323,7 +323,6 @@ void frmCustomList::LoadList() {
   Host::current().setSetting(customlistrole::File, located);
   list = read;
   damaged_ = false;
-  longer_ = read.moreLinesInFile;
   fillRows();
   ShowListInCaption();
   ListChanged = 0;

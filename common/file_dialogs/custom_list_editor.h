@@ -88,9 +88,6 @@ class frmCustomList : public QDialog, public ModalDriver<frmCustomList> {
   bool closing_ = false;
   // The list file held no list: writing over it is asked first.
   bool damaged_ = false;
-  // The list file holds more lines than the list takes: writing over it,
-  // which loses them, is asked first too.
-  bool longer_ = false;
   // The current folder when the editor opened, current again when it closes.
   QString openedIn_;
 };

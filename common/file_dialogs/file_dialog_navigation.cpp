@@ -86,12 +86,7 @@ void frmMyGetFile::setUpListBar() {
       QStyle::SP_DesktopIcon,            QStyle::SP_FileDialogInfoView,     QStyle::SP_FileIcon,
       QStyle::SP_ComputerIcon,           QStyle::SP_TitleBarMinButton,      QStyle::SP_DialogCloseButton};
   iGridListBar->clear();
-  const QString font = fd::textSetting("ListBarFontName");
-  QFont f = iGridListBar->font();
-  if (!font.isEmpty()) f.setFamily(font);
-  if (const int size = fd::intSetting("ListBarFontSize"); size > 0) f.setPointSize(size);
-  f.setBold(fd::intSetting("ListBarFontBold") != 0);
-  iGridListBar->setFont(f);
+  iGridListBar->setFont(fd::listBarFont(iGridListBar->font()));
   const FileDialogForm *form = fileDialogForm();
   const bool suiteLook = !form || form->suiteBarLook;
   for (int i = 0; i < barRows_.size(); ++i) {

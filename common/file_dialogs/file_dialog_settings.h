@@ -4,6 +4,7 @@
 // value lasts for the run as a host value of that name, so every command
 // works in a program that keeps less.
 
+#include <QFont>
 #include <QString>
 #include <QVariant>
 
@@ -37,6 +38,15 @@ inline void setSetting(const char *role, const QVariant &value) {
 inline int paneWidthFactor() {
   const int factor = intSetting("TextPaneWidthFactor", 8);
   return factor >= 1 && factor <= 48 ? factor : 8;
+}
+
+// The command bars' font: `base` with the settings' name and size where
+// they are set, bold unless the setting is 0.
+inline QFont listBarFont(QFont base) {
+  if (const QString name = textSetting("ListBarFontName"); !name.isEmpty()) base.setFamily(name);
+  if (const int size = intSetting("ListBarFontSize"); size > 0) base.setPointSize(size);
+  base.setBold(intSetting("ListBarFontBold") != 0);
+  return base;
 }
 
 }  // namespace vh::fd

@@ -145,7 +145,7 @@ void frmMyGetFile::buildTextPane() {
         if (t.tableAtInputPos() != 0)
           TableFormatDialog::run(t, this);
         else
-          msgBox(QStringLiteral("Cursor not within a table or more than one cell is selected."), mb::OkOnly | mb::Exclamation);
+          WarnNotInTableCell();
         break;
       case PaneCommand::ToggleView: ToggleTextPaneViewMode(); break;
       case PaneCommand::Bold: t.setFontBold(t.fontBold() == 1 ? 0 : 1); break;

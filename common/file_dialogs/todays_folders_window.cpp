@@ -85,11 +85,7 @@ frmFoldersToday::frmFoldersToday(TodaysFoldersOptions options, QWidget *parent)
       QStyle::SP_DirLinkIcon, QStyle::SP_DialogOpenButton, QStyle::SP_DialogSaveButton, QStyle::SP_DialogYesButton,
       QStyle::SP_DirIcon,     QStyle::SP_DirOpenIcon,      QStyle::SP_DirHomeIcon,      QStyle::SP_ArrowDown,
       QStyle::SP_DesktopIcon, QStyle::SP_DialogCloseButton};
-  QFont barFont = iGridListBar->font();
-  if (const QString name = fd::textSetting("ListBarFontName"); !name.isEmpty()) barFont.setFamily(name);
-  if (const int size = fd::intSetting("ListBarFontSize"); size > 0) barFont.setPointSize(size);
-  barFont.setBold(fd::intSetting("ListBarFontBold") != 0);
-  iGridListBar->setFont(barFont);
+  iGridListBar->setFont(fd::listBarFont(iGridListBar->font()));
   barCommands_ = options_.listerForm     ? QList<int>{2, 3, 4, 5, 7, 8, 9, 10}
                  : options_.listFolder ? QList<int>{1, 2, 3, 4, 5, 7, 8, 9, 10}
                                        : QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};

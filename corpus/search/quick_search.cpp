@@ -60,7 +60,6 @@ struct QuickTextResult {
 // What every text of a run shares; read only while workers run.
 struct QuickSetup {
   QuickSearchOptions o;
-  QuickWildcard kind = QuickWildcard::None;
   QStringList forms;
   QList<QByteArray> patterns;
   QList<QuickWildcard> kinds;  // how each form is matched
@@ -519,7 +518,6 @@ QuickSetup setUpQuickStrings(const QuickSearchOptions &options, const QuickStrin
                         QuickOutcome &out) {
   QuickSetup setup;
   setup.o = options;
-  setup.kind = check.kind;
   if (check.forceWholeWord)
     setup.o.wholeWord = true;
   if (check.spacesOff)
@@ -534,7 +532,7 @@ QuickSetup setUpQuickStrings(const QuickSearchOptions &options, const QuickStrin
     const bool wildcards = f.contains(u'*') || f.contains(u'?');
     setup.kinds.append(!wordList ? check.kind : wildcards ? QuickWildcard::Embedded : QuickWildcard::None);
   }
-  if (setup.kind == QuickWildcard::LeadingAsterisk)
+  if (check.kind == QuickWildcard::LeadingAsterisk)
     setup.tail = ansiBytes(setup.forms.value(0).mid(1));
   // A string with a space cannot be a whole word; one without a space needs
   // no joined lines.

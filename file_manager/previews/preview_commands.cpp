@@ -54,6 +54,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/platform/widgets/text_control_bars.h"
+#include "common/text_windows/text_format_helpers.h"
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/paragraph_dialogs.h"
 #include "common/text_windows/text_window_print.h"
@@ -298,11 +299,7 @@ void frmFilePreview::buildCommands(QMenu *file) {
   text("mnuText_PageDialogue", "Pa&ge dialogue    ( Ctrl-5 )", {},
        onText([this, &t] { PageValuesDialog::show(t, this); }));
   text("mnuText_Bullet", "&Bullets and numbering", {}, onText([this, &t] { BulletsNumberingDialog::run(t, this); }));
-  text("mnuText_Table", "&Table attributes", {}, onText([this, &t] {
-         if (t.tableAtInputPos() != 0) TableFormatDialog::run(t, this);
-         else
-           WarnNotInTableCell();
-       }));
+  text("mnuText_Table", "&Table attributes", {}, onText([this, &t] { FormatTableOrWarn(t, this); }));
   menuText->addSeparator();
   text("mnuBackToList", "Bac&k to list on left", QKeySequence(Qt::Key_F8), [this] { BackToList(); });
   text("mnuFile_Print", "&Print file", QKeySequence(Qt::CTRL | Qt::Key_P), [this] { PrintTextFile(); });

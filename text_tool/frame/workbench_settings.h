@@ -115,7 +115,6 @@ inline constexpr int SimpleFileList = 182, FullListScreen = 341;
 // and its last find text.  Lines 599 to 601 held the command bar's font,
 // which now is the side bar's (546 to 548); they are kept as read.
 inline constexpr int QuickViewOn = 553, QuickViewWidthFactor = 554, QuickViewPageMode = 555, QuickViewFindText = 598;
-inline constexpr int ListBarFontName = 599, ListBarFontSize = 600, ListBarFontBold = 601;
 inline constexpr int DayFirstDates = 9, TwentyFourHourTimes = 10, SavedPatternIndex = 11, DefaultDirectory = 12;
 inline constexpr int ToolbarButtonSize = 407, ShowOfficeFiles = 411, ShowTextFiles = 412, ShowPdfFiles = 413,
                      ShowImageFiles = 414, IndividualIcons = 527, CheckUnicodeNames = 534, ListCheckBoxes = 556,

@@ -21,9 +21,7 @@
 
 namespace vh::scribe {
 
-void ShowOptionUnavailable() {
-  msgBox(QStringLiteral("This option is not available in the Varnholt suite."), mb::OkOnly | mb::Information);
-}
+void ShowOptionUnavailable() { ShowOptionNotAvailable(); }
 void ReportOptionNotAvailable() { msgBox(QStringLiteral("Option not available now."), mb::OkOnly | mb::Information); }
 void WarnNoTextSelected() { msgBox(QStringLiteral("No text selected!"), mb::OkOnly | mb::Exclamation); }
 void WarnCursorInField() {

@@ -19,6 +19,7 @@
 #include "word_processor/structure/toc_marker_windows.h"
 #include "word_processor/text_stores/small_strings.h"
 #include "word_processor/core/short_text_window.h"
+#include "common/text_windows/text_format_helpers.h"
 #include "common/text_windows/structure_action.h"
 
 #include <QApplication>
@@ -1048,10 +1049,7 @@ bool frmDocStruct::paneKey(QKeyEvent *k) {
   if (mods == ctrl && key == Qt::Key_F5) return then([&] { BulletsNumberingDialog::run(pane, this); });
   if (mods == ctrl && (key == Qt::Key_0 || key == Qt::Key_1)) return then([&] { FontDialog::run(pane, this); });
   if ((mods == ctrlShift && key == Qt::Key_T) || (mods == ctrl && key == Qt::Key_8))
-    return then([&] {
-      if (pane.tableAtInputPos() != 0) TableFormatDialog::run(pane, this);
-      else WarnNotInTableCell();
-    });
+    return then([&] { FormatTableOrWarn(pane, this); });
   if (mods == ctrlAlt && key == Qt::Key_Y) return then([&] { SymbolDialog::run(pane, this); });
   if (mods == ctrl && key == Qt::Key_7) return then([&] { PageSetupDialog::run(pane, this); });
   if (mods == Qt::AltModifier && key == Qt::Key_F3) {
