@@ -239,6 +239,34 @@ TEST_F(DatabaseTablesTest, ExtractionFromTheMenuWritesTheTableByteForByte) {
   EXPECT_EQ(window.settings.text(tableline::ExtractFilterFirst + 7), "Bonn");
 }
 
+TEST_F(DatabaseTablesTest, AnExtractionNameOfAnotherLetterCaseIsTheExistingTable) {
+  loadTables();
+  makeMemoTable(path("Tables/birds.dbf"));
+  const QByteArray table = readFile("Tables/birds.dbf"), memos = readFile("Tables/birds.dbt");
+  window.clickNode(1);
+  prompts().clear();
+  bool extracted = false;
+  frmExtract::setRunner([&](frmExtract &) { extracted = true; });
+  // "birds" becomes "birds.DBF": that is birds.dbf, whose memo file a new
+  // table of that name would take over unasked.
+  prompts().queueInput(QString("birds"));
+  prompts().queueAnswer(mb::Cancel);
+  prompts().queueInput(QString("B.dbf"));
+  prompts().queueAnswer(mb::Cancel);
+  prompts().queueInput(std::nullopt);
+  window.menuAction("Extract &records from databases")->trigger();
+  EXPECT_FALSE(extracted);
+  const QStringList said = messages();
+  ASSERT_EQ(said.size(), 2) << said.join("|").toStdString();
+  EXPECT_TRUE(said[0].startsWith("This database already exists. Overwrite it?\r\n\r\nbirds.dbf\r\n"))
+      << said[0].toStdString();
+  EXPECT_TRUE(said[1].contains("\r\n\r\nb.dbf\r\n")) << said[1].toStdString();
+  EXPECT_EQ(readFile("Tables/birds.dbf"), table);
+  EXPECT_EQ(readFile("Tables/birds.dbt"), memos);
+  EXPECT_FALSE(QFileInfo::exists(path("Tables/birds.DBF")));
+  EXPECT_FALSE(QFileInfo::exists(path("Tables/B.DBF")));
+}
+
 TEST_F(DatabaseTablesTest, ExtractionSkipsTheExtractionTableItselfAndCanBeCancelled) {
   loadTables();
   // found.dbf listed as a node of the dataset: appending to it while

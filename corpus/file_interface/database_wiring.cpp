@@ -169,7 +169,7 @@ void extractRecordsCommand(CorpusMainWindow &w) {
                                 QStringLiteral("Dir. for extracton database ") + QDir::toNativeSeparators(folder),
                                 lastName);
     if (!typed || typed->isEmpty()) return;
-    name = extractionTableName(*typed);
+    name = existingTableName(folder, extractionTableName(*typed));
     if (name.isEmpty()) {
       // A folder part would put the table somewhere else than it says.
       msgBox(QStringLiteral("Do not enter a drive or directory:\r\n\r\n") + *typed, mb::OkOnly | mb::Exclamation);
