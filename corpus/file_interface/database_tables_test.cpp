@@ -267,6 +267,31 @@ TEST_F(DatabaseTablesTest, AnExtractionNameOfAnotherLetterCaseIsTheExistingTable
   EXPECT_FALSE(QFileInfo::exists(path("Tables/B.DBF")));
 }
 
+TEST_F(DatabaseTablesTest, ATableToBeReplacedIsKeptWhenTheExtractionIsCancelled) {
+  loadTables();
+  makeTable("Tables/found.dbf", {{"Old Smith", "Bonn", "1"}});
+  const QByteArray before = readFile("Tables/found.dbf");
+  window.clickNode(1);
+  prompts().clear();
+  prompts().queueInput(QString("found"));
+  prompts().queueAnswer(mb::Yes);  // overwrite it
+  frmExtract::setRunner([](frmExtract &w) { w.FrameFilter->cmdCancel->click(); });
+  window.menuAction("Extract &records from databases")->trigger();
+  EXPECT_EQ(readFile("Tables/found.dbf"), before);
+  EXPECT_TRUE(shownTables.isEmpty());
+  // Accepted, the same answers replace it with the records found.
+  prompts().queueInput(QString("found"));
+  prompts().queueAnswer(mb::Yes);
+  frmExtract::setRunner([](frmExtract &w) {
+    w.FrameFilter->setButton(1);  // NAME
+    w.FrameFilter->txtFieldContents[0]->setPlainText("Jones");
+    w.Accept();
+  });
+  window.menuAction("Extract &records from databases")->trigger();
+  EXPECT_EQ(shownTables, QStringList{path("Tables/found.dbf")});
+  EXPECT_EQ(tableRows("Tables/found.dbf"), QStringList{"Jones|Bonn|30"});
+}
+
 TEST_F(DatabaseTablesTest, ExtractionSkipsTheExtractionTableItselfAndCanBeCancelled) {
   loadTables();
   // found.dbf listed as a node of the dataset: appending to it while
