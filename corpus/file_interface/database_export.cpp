@@ -80,7 +80,7 @@ void frmDataBase::CopySelectedRecords() {
     }
     // A name that becomes the open table's own once given ".DBF" is the
     // same name too.
-    const QString name = extractionTableName(*answer);
+    const QString name = existingTableName(CurrentDbFolder, extractionTableName(*answer));
     if (answer->compare(CurrentDbTable, Qt::CaseInsensitive) == 0 ||
         name.compare(CurrentDbTable, Qt::CaseInsensitive) == 0) {
       msgBox(QStringLiteral("New and original database names are the same.\r\n\r\nOriginal\t") + CurrentDbTable +

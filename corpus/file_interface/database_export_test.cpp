@@ -105,6 +105,31 @@ TEST_F(TableExportTest, SelectedRecordsOfAMemoTableAreCopiedWithTheirMemos) {
   EXPECT_FALSE(messages().join("|").contains("Error")) << messages().join("|").toStdString();
 }
 
+TEST_F(TableExportTest, ACopyNamedLikeATableOfAnotherLetterCaseAsksBeforeTouchingIt) {
+  loadTables();
+  makeMemoTable(path("Tables/birds.dbf"));
+  makeMemoTable(path("Tables/notes.dbf"));
+  const QByteArray table = readFile("Tables/notes.dbf"), memos = readFile("Tables/notes.dbt");
+  openTable("Tables/birds.dbf", [&](frmDataBase &w) {
+    w.grdDataGrid->SelBookmarksAdd(w.source()->bookmark(0));
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueInput(QString("BIRDS.txt"));  // the open table itself
+    prompts().queueAnswer(mb::Ok);
+    prompts().queueInput(QString("notes.txt"));
+    prompts().queueAnswer(mb::Cancel);
+    prompts().queueInput(std::nullopt);
+    QTest::keyClick(w.grdDataGrid->view(), Qt::Key_F8);
+    EXPECT_FALSE(w.FrameClone->isVisible());
+  });
+  const QString said = messages().join("|");
+  EXPECT_TRUE(said.contains("New and original database names are the same.")) << said.toStdString();
+  EXPECT_TRUE(said.contains("This database already exists : \r\n\r\nnotes.dbf\r\n")) << said.toStdString();
+  EXPECT_EQ(readFile("Tables/notes.dbf"), table);
+  EXPECT_EQ(readFile("Tables/notes.dbt"), memos);
+  EXPECT_FALSE(QFileInfo::exists(path("Tables/notes.DBF")));
+  EXPECT_FALSE(QFileInfo::exists(path("Tables/BIRDS.DBF")));
+}
+
 TEST_F(TableExportTest, ACopyThatCannotBeMadeLeavesNoEmptyTableBehind) {
   loadTables();
   makeMemoTable(path("Tables/birds.dbf"));

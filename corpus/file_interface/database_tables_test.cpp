@@ -239,6 +239,59 @@ TEST_F(DatabaseTablesTest, ExtractionFromTheMenuWritesTheTableByteForByte) {
   EXPECT_EQ(window.settings.text(tableline::ExtractFilterFirst + 7), "Bonn");
 }
 
+TEST_F(DatabaseTablesTest, AnExtractionNameOfAnotherLetterCaseIsTheExistingTable) {
+  loadTables();
+  makeMemoTable(path("Tables/birds.dbf"));
+  const QByteArray table = readFile("Tables/birds.dbf"), memos = readFile("Tables/birds.dbt");
+  window.clickNode(1);
+  prompts().clear();
+  bool extracted = false;
+  frmExtract::setRunner([&](frmExtract &) { extracted = true; });
+  // "birds" becomes "birds.DBF": that is birds.dbf, whose memo file a new
+  // table of that name would take over unasked.
+  prompts().queueInput(QString("birds"));
+  prompts().queueAnswer(mb::Cancel);
+  prompts().queueInput(QString("B.dbf"));
+  prompts().queueAnswer(mb::Cancel);
+  prompts().queueInput(std::nullopt);
+  window.menuAction("Extract &records from databases")->trigger();
+  EXPECT_FALSE(extracted);
+  const QStringList said = messages();
+  ASSERT_EQ(said.size(), 2) << said.join("|").toStdString();
+  EXPECT_TRUE(said[0].startsWith("This database already exists. Overwrite it?\r\n\r\nbirds.dbf\r\n"))
+      << said[0].toStdString();
+  EXPECT_TRUE(said[1].contains("\r\n\r\nb.dbf\r\n")) << said[1].toStdString();
+  EXPECT_EQ(readFile("Tables/birds.dbf"), table);
+  EXPECT_EQ(readFile("Tables/birds.dbt"), memos);
+  EXPECT_FALSE(QFileInfo::exists(path("Tables/birds.DBF")));
+  EXPECT_FALSE(QFileInfo::exists(path("Tables/B.DBF")));
+}
+
+TEST_F(DatabaseTablesTest, ATableToBeReplacedIsKeptWhenTheExtractionIsCancelled) {
+  loadTables();
+  makeTable("Tables/found.dbf", {{"Old Smith", "Bonn", "1"}});
+  const QByteArray before = readFile("Tables/found.dbf");
+  window.clickNode(1);
+  prompts().clear();
+  prompts().queueInput(QString("found"));
+  prompts().queueAnswer(mb::Yes);  // overwrite it
+  frmExtract::setRunner([](frmExtract &w) { w.FrameFilter->cmdCancel->click(); });
+  window.menuAction("Extract &records from databases")->trigger();
+  EXPECT_EQ(readFile("Tables/found.dbf"), before);
+  EXPECT_TRUE(shownTables.isEmpty());
+  // Accepted, the same answers replace it with the records found.
+  prompts().queueInput(QString("found"));
+  prompts().queueAnswer(mb::Yes);
+  frmExtract::setRunner([](frmExtract &w) {
+    w.FrameFilter->setButton(1);  // NAME
+    w.FrameFilter->txtFieldContents[0]->setPlainText("Jones");
+    w.Accept();
+  });
+  window.menuAction("Extract &records from databases")->trigger();
+  EXPECT_EQ(shownTables, QStringList{path("Tables/found.dbf")});
+  EXPECT_EQ(tableRows("Tables/found.dbf"), QStringList{"Jones|Bonn|30"});
+}
+
 TEST_F(DatabaseTablesTest, ExtractionSkipsTheExtractionTableItselfAndCanBeCancelled) {
   loadTables();
   // found.dbf listed as a node of the dataset: appending to it while

@@ -524,11 +524,14 @@ TEST_F(TableToolsTest, TheWindowKeepsItsLeastSize) {
 // The information window answers the program's window keys: Ctrl+G opens
 // the storage area from it, Esc closes it.
 TEST_F(TableToolsTest, TheInformationWindowAnswersTheWindowKeys) {
+  exportChoices() = ExportChoices{};  // as the program starts
   loadTables();
   int storage = 0;
   CorpusCommands::shared().provide(QStringLiteral("StorageArea"), [&] { ++storage; });
   bool closed = false;
+  QString caption;
   frmDBInfo::setRunner([&](frmDBInfo &info) {
+    caption = info.windowTitle();
     info.show();
     QApplication::setActiveWindow(&info);
     QTest::keyClick(info.Command1, Qt::Key_G, Qt::ControlModifier);
@@ -539,6 +542,8 @@ TEST_F(TableToolsTest, TheInformationWindowAnswersTheWindowKeys) {
   frmDBInfo::setRunner({});
   EXPECT_EQ(storage, 1);
   EXPECT_TRUE(closed);
+  // Before any export of this run, too.
+  EXPECT_EQ(caption, "Database information");
 }
 
 // A filter value is one line: Enter adds no line break to it and Tab goes

@@ -237,6 +237,9 @@ frmDataBase::frmDataBase(CorpusSettings &settings, FontDialogState &fonts, const
                          int foundField, QWidget *parent)
     : QDialog(parent), settings_(settings), fonts_(fonts) {
   setObjectName(QStringLiteral("frmDataBase"));
+  // The shared table dialogs (information, export, record view) take the
+  // corpus program's captions and buttons from the first use on.
+  exportChoices().program = DatabaseProgram::Varnholt;
   setWindowFlag(Qt::WindowMaximizeButtonHint);
   menuBar = objectNamed(new QMenuBar(this), "mnuBar");
   grdDataGrid = objectNamed(new Grid(this), "grdDataGrid");

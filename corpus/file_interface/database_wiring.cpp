@@ -173,7 +173,7 @@ void extractRecordsCommand(CorpusMainWindow &w) {
                                 QStringLiteral("Dir. for extracton database ") + QDir::toNativeSeparators(folder),
                                 lastName);
     if (!typed || typed->isEmpty()) return;
-    name = extractionTableName(*typed);
+    name = existingTableName(folder, extractionTableName(*typed));
     if (name.isEmpty()) {
       // A folder part would put the table somewhere else than it says.
       msgBox(QStringLiteral("Do not enter a drive or directory:\r\n\r\n") + *typed, mb::OkOnly | mb::Exclamation);
@@ -191,20 +191,23 @@ void extractRecordsCommand(CorpusMainWindow &w) {
   const QString path = QDir::current().filePath(name);
   QList<HeaderField> fields;
   if (!firstTableStructure(w, fields)) return;
-  if (create) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool made = writeEmptyTable(path, fields);
-    QApplication::restoreOverrideCursor();
-    if (!made) {
-      msgBox(QStringLiteral("Error creating copy of: ") + path, mb::OkOnly | mb::Exclamation);
-      return;
-    }
-  }
+  // A table to be replaced is replaced only when the run starts: "&Cancel"
+  // in the extraction window leaves it as it was.
+  std::function<bool()> makeTable;
+  if (create)
+    makeTable = [path, fields] {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      const bool made = writeEmptyTable(path, fields);
+      QApplication::restoreOverrideCursor();
+      if (!made) msgBox(QStringLiteral("Error creating copy of: ") + path, mb::OkOnly | mb::Exclamation);
+      return made;
+    };
   QStringList names;
   for (const HeaderField &f : fields) names << f.name;
   const int selected = std::max(1, w.selectedNode());
-  frmExtract::showModal(w.settings, names, DatasetTables{w.BaseFolder, nodeFiles(w)}, selected, path, &w);
-  openTableWindow(w, path);
+  const bool ran = frmExtract::showModal(w.settings, names, DatasetTables{w.BaseFolder, nodeFiles(w)}, selected,
+                                         path, &w, std::move(makeTable));
+  if (ran || !create) openTableWindow(w, path);
 }
 
 // The progress of "&Output all databases as text".

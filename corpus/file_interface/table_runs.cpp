@@ -118,6 +118,14 @@ QString extractionTableName(const QString &typed) {
   return stem + QStringLiteral(".DBF");
 }
 
+QString existingTableName(const QString &folder, const QString &name) {
+  const QDir dir(folder);
+  if (name.isEmpty() || QFileInfo::exists(dir.filePath(name))) return name;
+  for (const QString &entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+    if (entry.compare(name, Qt::CaseInsensitive) == 0) return entry;
+  return name;
+}
+
 QStringList missingTableFolders(const QString &baseFolder, const QStringList &nodeFiles, int fromNode) {
   QStringList missing;
   for (int node = std::max(1, fromNode); node <= nodeFiles.size(); ++node) {

@@ -87,6 +87,11 @@ ExtractionResult extractRecords(const QString &baseFolder, const QStringList &no
 // on replaced by ".DBF"; empty when the name holds a folder or drive part.
 QString extractionTableName(const QString &typed);
 
+// The file in folder that a table name stands for: a table whose name
+// differs only in letter case is that same table (and its memo file would
+// be the new table's memo file too), so its own name is given; else name.
+QString existingTableName(const QString &folder, const QString &name);
+
 struct LocateFind {
   int node = 0;        // 1-based
   QString path;        // the table

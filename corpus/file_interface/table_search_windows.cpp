@@ -87,10 +87,13 @@ frmExtract::frmExtract(CorpusSettings &settings, const QStringList &fieldNames, 
   SharedWindowKeys::install(this);
 }
 
-void frmExtract::showModal(CorpusSettings &settings, const QStringList &fieldNames, DatasetTables tables,
-                           int startNode, const QString &extractionTable, QWidget *parent) {
+bool frmExtract::showModal(CorpusSettings &settings, const QStringList &fieldNames, DatasetTables tables,
+                           int startNode, const QString &extractionTable, QWidget *parent,
+                           std::function<bool()> makeTable) {
   frmExtract window(settings, fieldNames, std::move(tables), startNode, extractionTable, parent);
+  window.makeTable = std::move(makeTable);
   runModal(window);
+  return window.ran;
 }
 
 void frmExtract::showProgressFrame() {
@@ -103,6 +106,15 @@ void frmExtract::showProgressFrame() {
 }
 
 void frmExtract::Accept() {
+  if (makeTable) {
+    const bool made = makeTable();
+    makeTable = {};
+    if (!made) {
+      reject();
+      return;
+    }
+  }
+  ran = true;
   const RecordFilter filter = FrameFilter->filter();
   if (filter.conditions[0].contents.isEmpty()) {
     // Nothing can match; the run still ends with its count.

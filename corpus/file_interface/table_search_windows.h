@@ -40,8 +40,12 @@ class frmExtract : public QDialog, public ModalDriver<frmExtract> {
  public:
   frmExtract(CorpusSettings &settings, const QStringList &fieldNames, DatasetTables tables, int startNode,
              QString extractionTable, QWidget *parent = nullptr);
-  static void showModal(CorpusSettings &settings, const QStringList &fieldNames, DatasetTables tables,
-                        int startNode, const QString &extractionTable, QWidget *parent = nullptr);
+  // makeTable, when given, makes the extraction table as "&Accept" starts
+  // the run, so that "&Cancel" leaves whatever table had that name as it
+  // was.  True when the run took place.
+  static bool showModal(CorpusSettings &settings, const QStringList &fieldNames, DatasetTables tables,
+                        int startNode, const QString &extractionTable, QWidget *parent = nullptr,
+                        std::function<bool()> makeTable = {});
 
   // "&Accept": the run; the window closes afterwards.
   void Accept();
@@ -51,6 +55,8 @@ class frmExtract : public QDialog, public ModalDriver<frmExtract> {
   QPushButton *cmdCancelSearch;
   int CancelExtraction = 0;
   ExtractionResult lastResult;
+  std::function<bool()> makeTable;
+  bool ran = false;
 
  private:
   void showProgressFrame();
