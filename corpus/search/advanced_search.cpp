@@ -639,13 +639,15 @@ RangePlan planRange(const SearchCorpus &corpus, const SearchParameters &p) {
       return plan;
   }
   plan.first = first;
-  const int firstLevel = nodes.at(first).Level;
+  // The branch is the chosen node's, also when the walk begins at the
+  // first text below a heading.
+  const int branchLevel = nodes.at(selected).Level;
 
   // The nodes the walk will load, in order; the rules need nothing loaded.
   const QString section = p.fileNameSection.toUpper();
   for (int j = first; j <= nodeCount; ++j) {
     const NodeRecord &r = nodes.at(j);
-    if (range == BranchOnly && j > first && r.Level <= firstLevel)
+    if (range == BranchOnly && j > selected && r.Level <= branchLevel)
       break;
     const bool passedOver = p.checkFileNameSection == 1 && !fileNamePart(r.FileName).toUpper().contains(section);
     if (!passedOver && (range != CheckedFiles || ticked(j)) && !isPlaceholder(r.FileName) && isText(j)) {

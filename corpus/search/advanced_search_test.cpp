@@ -187,6 +187,32 @@ TEST(AdvancedSearch, RangesWalkTheirTexts) {
   }
 }
 
+// With a default text extension the walk starts at the branch's first text,
+// but the branch is still the one of the heading the user chose.
+TEST(AdvancedSearch, BranchFromAHeadingSearchesTheWholeBranchWithATextExtension) {
+  const struct {
+    int selected;
+    QStringList files;
+  } cases[] = {{2, {"a1.txt", "a2.txt"}}, {5, {"b3.txt"}}, {3, {"a1.txt"}}};
+  // Headings whose files are no texts of that extension.
+  QList<Text> texts = branchedTexts();
+  for (Text &t : texts)
+    if (t.file == QLatin1String(kPlaceholderName)) t.file = t.label.trimmed() + QStringLiteral(".dat");
+  for (const auto &c : cases) {
+    Corpus corpus(texts);
+    corpus.corpus.textExtension = QStringLiteral(".txt");
+    corpus.corpus.selectedNode = c.selected;
+    SearchParameters p = single(QStringLiteral("word"));
+    p.searchRange = BranchOnly;
+    AdvancedSearch search;
+    const SearchOutcome out = search.run(corpus.corpus, p, {});
+    QStringList files;
+    for (const Return &r : out.returns)
+      if (!files.contains(r.fileName)) files << r.fileName;
+    EXPECT_EQ(files, c.files) << "node " << c.selected;
+  }
+}
+
 TEST(AdvancedSearch, StatisticsOfTexts) {
   Corpus corpus({{QStringLiteral("t1"), QStringLiteral("t1.txt"), "a cat. a cat. dog"},
                  {QStringLiteral("t2"), QStringLiteral("t2.txt"), "cat"},
