@@ -361,28 +361,25 @@ void frmFavouriteLocations::ReadFavouritesFile() {
   if (List1->count() > 0) List1->setCurrentRow(0);
 }
 
-namespace {
-// Why the entries added to a list whose file could not be read are not
-// written there.
-QString unreadListNotWrittenText() {
-  return QStringLiteral("The list file could not be read, so it is left as it is. \"Save list\" writes the list "
-                        "under another name.");
-}
-}  // namespace
-
-bool frmFavouriteLocations::WriteFavouritesFile() {
+bool frmFavouriteLocations::writeChangedList(QString *error) {
   if (!list_.changed()) return true;
-  QString error;
+  // A list whose file could not be read is never written over: its edits
+  // go under another name ("Save list").
   if (listUnread_) {
-    ReportSaveDeleteFailure(listFile_, false, unreadListNotWrittenText());
+    *error = QStringLiteral("The list file could not be read, so it is left as it is. \"Save list\" writes the list "
+                            "under another name.");
     return false;
   }
-  if (!writeFavouritesFile(listFile_, list_, &error)) {
-    ReportSaveDeleteFailure(listFile_, false, error);
-    return false;
-  }
+  if (!writeFavouritesFile(listFile_, list_, error)) return false;
   list_.setChanged(false);
   return true;
+}
+
+bool frmFavouriteLocations::WriteFavouritesFile() {
+  QString error;
+  if (writeChangedList(&error)) return true;
+  ReportSaveDeleteFailure(listFile_, false, error);
+  return false;
 }
 
 bool frmFavouriteLocations::ReturnChosenFolder(const QString &line) {
@@ -738,18 +735,12 @@ bool frmFavouriteLocations::eventFilter(QObject *watched, QEvent *event) {
 
 void frmFavouriteLocations::done(int result) {
   if (!closed_) {
-    if (list_.changed()) {
-      // The edits of a list whose file could not be read are not dropped
-      // unasked either: that file is never written over.
-      QString error = listUnread_ ? unreadListNotWrittenText() : QString();
-      if (!listUnread_ && writeFavouritesFile(listFile_, list_, &error)) {
-        list_.setChanged(false);
-      } else if (!closeWithoutSavingList(listFile_, error)) {
-        // The window stays with the list as the user left it, to be
-        // saved elsewhere; no folder is handed back meanwhile.
-        Host::current().TargetFolder.clear();
-        return;
-      }
+    // Edits that cannot be written are not dropped unasked.
+    if (QString error; !writeChangedList(&error) && !closeWithoutSavingList(listFile_, error)) {
+      // The window stays with the list as the user left it, to be
+      // saved elsewhere; no folder is handed back meanwhile.
+      Host::current().TargetFolder.clear();
+      return;
     }
     closed_ = true;
     const TwipsRect place = placementOf(this);

@@ -134,6 +134,10 @@ class frmFavouriteLocations : public QDialog, public ModalDriver<frmFavouriteLoc
   void showEvent(QShowEvent *event) override;
 
  private:
+  // Writes the list to the file in use when it changed; false with the
+  // reason when it could not (a file that could not be read is never
+  // written over).
+  bool writeChangedList(QString *error);
   void refreshRows();
   QString selectedLine() const;
   QString selectedFilePath() const;

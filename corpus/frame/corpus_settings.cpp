@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include "common/core/launcher.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/suite_paths.h"
@@ -569,10 +570,6 @@ CompanionRead companionLines(const QString &path, int limit) {
   return out;
 }
 
-bool sameFilePath(const QString &a, const QString &b) {
-  return !a.isEmpty() && !b.isEmpty() && (a == b || QFileInfo(a) == QFileInfo(b));
-}
-
 bool writeWhole(const QString &path, const QByteArray &bytes) {
   if (isListFileWithheld(path)) {
     reportSaveDeleteFailure(path, false, withheldListFileReason(path));
@@ -683,7 +680,7 @@ bool CorpusSettings::saveSearchHistory() {
     bytes += encodeFileLine(entries[i]);
     if (i + 1 < entries.size()) bytes += '\r';
   }
-  if (sameFilePath(historyBeyondLimit_.path, path) && !historyBeyondLimit_.lines.isEmpty()) {
+  if (WritesOverLoadedFile(path, historyBeyondLimit_.path) && !historyBeyondLimit_.lines.isEmpty()) {
     if (!bytes.isEmpty() && !bytes.endsWith('\r')) bytes += '\r';
     for (const QString &l : std::as_const(historyBeyondLimit_.lines)) bytes += encodeFileLine(l) + '\r';
   }
@@ -698,7 +695,7 @@ void CorpusSettings::loadCocoaList(const QString &path) {
 
 bool CorpusSettings::saveCocoaList(const QString &path) {
   QStringList lines = cocoaHeaders;
-  if (sameFilePath(cocoaBeyondLimit_.path, path)) lines += cocoaBeyondLimit_.lines;
+  if (WritesOverLoadedFile(path, cocoaBeyondLimit_.path)) lines += cocoaBeyondLimit_.lines;
   return writeWhole(path, joinListLines(lines));
 }
 
