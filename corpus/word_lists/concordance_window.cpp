@@ -1003,8 +1003,10 @@ void frmConcord::LoadList() {
 void frmConcord::ExportToSpreadsheet() {
   if (running()) return;
   CorpusSettings &s = window_.settings;
-  msgBox(QStringLiteral("There are [ ") + lblRowTotal->text() + QStringLiteral(" ] rows in this grid.") + kConcCrLf +
-             kConcCrLf +
+  // The rows the grid holds now: deletions, clearing and a reload change
+  // them after the build that set the toolbar's figure.
+  msgBox(QStringLiteral("There are [ ") + figure(list_.rowCount()) + QStringLiteral(" ] rows in this grid.") +
+             kConcCrLf + kConcCrLf +
              QStringLiteral("It is recommended to export only a selection to Excel. Specify this on the next screen."),
          mb::OkOnly, QString(), this);
   AskExcelState &state = askExcelState();

@@ -704,6 +704,46 @@ TEST_F(ConcordanceWindowTest, TheListsKeysCheckDeleteCountOpenAndClear) {
   });
 }
 
+// The spreadsheet export's advice counts the rows the grid holds, not those
+// the build left before rows were deleted or the list was cleared.
+TEST_F(ConcordanceWindowTest, TheSpreadsheetAdviceCountsTheRowsLeftInTheGrid) {
+  useInputList({QStringLiteral("the")});
+  runWindow([&](frmConcord &w) {
+    build(w);
+    w.cmdStatsClose->click();
+    const int rows = w.list().rowCount();
+    ASSERT_GT(rows, 2);
+    int asked = 0;
+    frmAskExcel::setRunner([&](frmAskExcel &d) {
+      ++asked;
+      d.cancel();
+    });
+    const auto advice = [](int n) {
+      return QStringLiteral("There are [ %1 ] rows in this grid.\r\n\r\nIt is recommended to export only a "
+                            "selection to Excel. Specify this on the next screen.")
+          .arg(n == 0 ? QString() : QString::number(n));
+    };
+    QApplication::setActiveWindow(&w);
+    w.ConcordListView->setFocus();
+    w.model->setData(w.model->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    w.model->setData(w.model->index(1, 0), Qt::Checked, Qt::CheckStateRole);
+    QTest::keyClick(w.ConcordListView, Qt::Key_Delete);
+    ASSERT_EQ(w.list().rowCount(), rows - 2);
+    prompts().messages.clear();
+    QTest::keyClick(w.ConcordListView, Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, advice(rows - 2));
+    EXPECT_EQ(asked, 1);
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction(QStringLiteral("Clea&r current list"))->trigger();
+    ASSERT_EQ(w.list().rowCount(), 0);
+    prompts().messages.clear();
+    w.menuAction(QStringLiteral("Export &returns to Excel"))->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, advice(0));
+  });
+}
+
 // Ctrl+S writes the list with the " Saving concordance " counter over the
 // window until the file is told about; Ctrl+L copies the same rows.
 TEST_F(ConcordanceWindowTest, SavingShowsItsCounterUntilTheFileIsTold) {
