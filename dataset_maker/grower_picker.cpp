@@ -773,11 +773,8 @@ void frmMyGetFile::makeBranch() {
            mb::OkOnly | mb::Exclamation, QString(), this);
   for (const BranchFolder &f : c.folders) {
     for (const QString &n : f.files) {
-      const QString fault = nodeLineFault(n);
-      if (!fault.isEmpty()) {
-        msgBox(QStringLiteral("The file \"") + joinFolder(f.path, n) +
-                   QStringLiteral("\" cannot be an item of a dataset: its name ") + fault + QLatin1Char('.'),
-               mb::OkOnly | mb::Exclamation, QString(), this);
+      if (const QString problem = datasetItemNameProblem(n, joinFolder(f.path, n)); !problem.isEmpty()) {
+        msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), this);
         return;
       }
     }

@@ -267,13 +267,16 @@ QString nodeLineFault(const QString &line, const QString &commentIndicator) {
   return QString();
 }
 
+QString datasetItemNameProblem(const QString &name, const QString &shownAs, const QString &commentIndicator) {
+  const QString fault = nodeLineFault(name, commentIndicator);
+  if (fault.isEmpty()) return QString();
+  return QStringLiteral("The file \"") + shownAs + QStringLiteral("\" cannot be an item of a dataset: its name ") + fault +
+         QLatin1Char('.');
+}
+
 QString datasetItemNamesProblem(const QStringList &fileNames, const QString &commentIndicator) {
-  for (const QString &n : fileNames) {
-    const QString fault = nodeLineFault(n, commentIndicator);
-    if (!fault.isEmpty())
-      return QStringLiteral("The file \"") + n + QStringLiteral("\" cannot be an item of a dataset: its name ") + fault +
-             QLatin1Char('.');
-  }
+  for (const QString &n : fileNames)
+    if (QString problem = datasetItemNameProblem(n, n, commentIndicator); !problem.isEmpty()) return problem;
   return QString();
 }
 

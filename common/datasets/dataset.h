@@ -166,8 +166,12 @@ EditableDataset parseEditableDataset(const QByteArray &bytes);
 // its first character (it would read as a comment), and without a line
 // break (it would become two lines).  The reason when not.
 QString nodeLineFault(const QString &line, const QString &commentIndicator = QStringLiteral(";"));
-// The sentence that refuses the first of the files whose name cannot stand
-// as a node line, naming it and why; "" when every name can.
+// The sentence that refuses a file whose name cannot stand as a node line,
+// naming it as `shownAs` and saying why; "" when it can.
+QString datasetItemNameProblem(const QString &name, const QString &shownAs,
+                               const QString &commentIndicator = QStringLiteral(";"));
+// The same for the first of the files whose name cannot; "" when every
+// name can.
 QString datasetItemNamesProblem(const QStringList &fileNames,
                                 const QString &commentIndicator = QStringLiteral(";"));
 // The sentence that refuses a dataset's name as its top node's label; ""
