@@ -491,10 +491,10 @@ void frmDataBase::BrowseView() {
   grdDataGrid->SetRecordSource(nullptr);
   TwipsRect place{int(settings_.number(fsline::Left)), int(settings_.number(fsline::Top)),
                   int(settings_.number(fsline::Width)), int(settings_.number(fsline::Height))};
-  frmFullScreen::showModal(*source_, windowTitle(),
-                           {[this] { ShowDatabaseInfo(); },
-                            [] { CorpusCommands::shared().run(QStringLiteral("ContextHelp")); }},
-                           place, this);
+  frmFullScreen::Services services;
+  services.showInfo = [this] { ShowDatabaseInfo(); };
+  services.showContextHelp = [] { CorpusCommands::shared().run(QStringLiteral("ContextHelp")); };
+  frmFullScreen::showModal(*source_, windowTitle(), services, place, this);
   settings_.set(fsline::Left, place.left);
   settings_.set(fsline::Top, place.top);
   settings_.set(fsline::Width, place.width);

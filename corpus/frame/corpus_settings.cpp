@@ -547,27 +547,24 @@ static_assert(sizeof(kLines) / sizeof(kLines[0]) == kSettingsLines);
 QString programFile(const QString &name) { return QDir(programFolder()).filePath(name); }
 
 // A companion file up to the program's limit: a line ends at CR, CR LF or
-// the file's end.  The lines past the limit are handed back apart, so that
-// saving the file keeps them; a file that could not be read is withheld
-// from saving (readListFile does that).
-struct CompanionRead {
-  QStringList lines;
-  QStringList beyondLimit;
-};
-
-CompanionRead companionLines(const QString &path, int limit) {
-  CompanionRead out;
-  if (path.isEmpty() || !QFileInfo(path).isFile()) return out;
+// the file's end.  Given `beyond`, the lines past the limit go there, so
+// that saving the file keeps them; a file that could not be read is
+// withheld from saving (readListFile does that).
+QStringList companionLines(const QString &path, int limit, QStringList *beyond = nullptr) {
+  if (beyond) beyond->clear();
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return {};
   if (auto d = driveOfPath(QFileInfo(path).absoluteFilePath()); d && d->type == DriveType::CdRom) {
     warnFileOnCdRom(path);
-    return out;
+    return {};
   }
-  out.lines = readListFile(path).lines;
-  if (out.lines.size() > limit) {
-    out.beyondLimit = out.lines.mid(limit);
-    out.lines.resize(limit);
+  ListFileOptions options;
+  if (!beyond) options.maxLines = limit;
+  QStringList lines = readListFile(path, options).lines;
+  if (beyond && lines.size() > limit) {
+    *beyond = lines.mid(limit);
+    lines.resize(limit);
   }
-  return out;
+  return lines;
 }
 
 bool writeWhole(const QString &path, const QByteArray &bytes) {
@@ -666,10 +663,10 @@ void CorpusSettings::loadSearchHistory() {
   const QString p = text(line::SearchHistoryFile);
   historyBeyondLimit_ = {};
   if (p.isEmpty() || !QFileInfo(p).isFile()) return;
-  const CompanionRead r = companionLines(p, kSearchHistoryLines);
-  historyBeyondLimit_ = {p, r.beyondLimit};
+  historyBeyondLimit_.path = p;
+  const QStringList l = companionLines(p, kSearchHistoryLines, &historyBeyondLimit_.lines);
   searchHistory.clear();
-  for (const QString &s : r.lines) searchHistory += s + QLatin1Char('\r');
+  for (const QString &s : l) searchHistory += s + QLatin1Char('\r');
 }
 
 bool CorpusSettings::saveSearchHistory() {
@@ -688,9 +685,9 @@ bool CorpusSettings::saveSearchHistory() {
 }
 
 void CorpusSettings::loadCocoaList(const QString &path) {
-  const CompanionRead r = companionLines(path, kCocoaEntries);
-  cocoaBeyondLimit_ = {path, r.beyondLimit};
-  for (qsizetype k = 0; k < r.lines.size(); ++k) cocoaHeaders[k] = r.lines[k];
+  cocoaBeyondLimit_.path = path;
+  const QStringList l = companionLines(path, kCocoaEntries, &cocoaBeyondLimit_.lines);
+  for (qsizetype k = 0; k < l.size(); ++k) cocoaHeaders[k] = l[k];
 }
 
 bool CorpusSettings::saveCocoaList(const QString &path) {
@@ -700,7 +697,7 @@ bool CorpusSettings::saveCocoaList(const QString &path) {
 }
 
 void CorpusSettings::loadMacroFile() {
-  const QStringList l = companionLines(text(line::MacroFile), kMacroEntries).lines;
+  const QStringList l = companionLines(text(line::MacroFile), kMacroEntries);
   for (qsizetype k = 0; k < l.size(); ++k) macroTable[k] = l[k];
 }
 

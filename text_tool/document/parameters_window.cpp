@@ -180,7 +180,6 @@ frmParameters::frmParameters(Workbench &wb, QWidget *parent) : QDialog(parent), 
     connect(a, &QAction::triggered, this, std::move(run));
     items.insert(QString::fromUtf8(caption), a);
   };
-  const auto na = [] { ShowOptionUnavailable(); };
   QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
   add(file, "&Small Explorer", "Ctrl+F1", [] { Host::current().runSmallExplorer(QString()); });
   add(file, "&Directory lister", "F2", [this] { wb_.ShowDirectoryLister(1, QDir::currentPath()); });

@@ -164,7 +164,6 @@ void frmMDIParent::buildMenus() {
   fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
   fileMenu->setObjectName(QStringLiteral("mnuFile"));
   auto fw = [this](const char *command) { return [this, command] { forward(QLatin1String(command)); }; };
-  auto na = [] { return [] { ShowOptionUnavailable(); }; };
   addCommand("MenuFile_NewFile", QStringLiteral("Start a &new text"), QStringLiteral("Ctrl+N"),
              [this] { GLOBAL.StartNewText(); });
   addCommand("MenuFile_OpenFile", QStringLiteral("&Open a text / texts..."), QStringLiteral("Ctrl+O"),
