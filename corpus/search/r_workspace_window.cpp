@@ -97,6 +97,9 @@ frmRworkspace::frmRworkspace(CorpusSettings &settings, const QString &handOver, 
   layout->setMenuBar(menuBar_);
   layout->addLayout(buttons);
   layout->addWidget(RScriptText, 1);
+  // Typing goes into the script from the moment the window opens, not into
+  // the first of the buttons above it.
+  RScriptText->editor()->setFocus();
 
   placeFromSettings(this, settings_, {r_line::WindowLeft, r_line::WindowTop, r_line::WindowWidth, r_line::WindowHeight});
   scriptFile_ = settings_.text(r_line::ScriptFile);

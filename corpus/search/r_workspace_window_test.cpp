@@ -66,6 +66,21 @@ TEST_F(RWorkspaceTest, TheMainMenuOpensTheScriptOfTheProgramFolderAndClosingSave
   EXPECT_EQ(read(path("R_Workspace.R")), "x <- c(1, 2)\r\nmean(x)");
 }
 
+TEST_F(RWorkspaceTest, TheScriptTakesTheKeysAsSoonAsTheWindowOpens) {
+  int opened = 0;
+  frmRworkspace::setRunner([&](frmRworkspace &w) {
+    ++opened;
+    w.show();
+    ASSERT_EQ(w.focusWidget(), w.RScriptText->editor());
+    QTest::keyClicks(w.focusWidget(), QStringLiteral("y <- 3"));
+    EXPECT_EQ(w.RScriptText->text(), QStringLiteral("y <- 3"));
+    w.close();
+  });
+  window->menuAction(QStringLiteral("R &workspace"))->trigger();
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(read(path("R_Workspace.R")), "y <- 3");
+}
+
 TEST_F(RWorkspaceTest, AHandOverIsAppendedAfterTheFilesText) {
   QFile f(path("R_Workspace.R"));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
