@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/launcher.h"
+#include "common/core/window_keys.h"
 #include "common/database_windows/structure_panel.h"
 #include "common/database_windows/table_source.h"
 #include "common/database_windows/table_structure.h"
@@ -128,10 +129,18 @@ void frmDataBase::buildToolFrames() {
   // Whatever alters the text marks it, a blank or a paste from the text's
   // own menu as much as a typed letter, so that it is never dropped unasked.
   connect(rtfText, &TextControl::Change, this, [this] { TextChanged = 1; });
+  // The table's own "Find string" (Ctrl+F) and the program's Ctrl+F12 would
+  // take these keys before the text box sees them; in the text they are the
+  // text's own.
+  keepWidgetKeysFirst(this, [this](QObject *watched, QKeyCombination key) {
+    static const QList<QKeyCombination> textKeys = {Qt::CTRL | Qt::Key_F, Qt::CTRL | Qt::Key_S,
+                                                     Qt::CTRL | Qt::Key_F12};
+    return watched == rtfText->editor() && textKeys.contains(key);
+  });
   connect(rtfText, &TextControl::KeyDown, this, [this](int &key, int &shift) {
     const bool ctrl = shift & 2;
     if (ctrl && (key == 'X' || key == 'V')) TextChanged = 1;
-    if (ctrl && (key == 'S' || key == Qt::Key_F12)) {
+    if (ctrl && (key == 'S' || key == vk::F12)) {
       key = 0;
       SaveText();
     } else if (ctrl && key == 'F') {

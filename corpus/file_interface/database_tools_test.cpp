@@ -14,6 +14,7 @@
 #include "common/platform/system/units.h"
 #include "corpus/frame/corpus_file_dialog.h"
 #include "corpus/frame/corpus_font_dialog.h"
+#include "corpus/frame/string_find_window.h"
 
 namespace vh::corpus {
 namespace {
@@ -223,6 +224,33 @@ TEST_F(TableToolsTest, SavingTheTextSaysSoForASecond) {
   EXPECT_EQ(notice, "Saving text to disk...");
   EXPECT_FALSE(after);
   EXPECT_TRUE(QString::fromLatin1(readFile("Tables/a.RTF")).contains("More"));
+}
+
+// The text's own keys reach it though the table's menu and the program hold
+// keys of the same name: Ctrl+F12 saves at once, Ctrl+F finds in the text.
+TEST_F(TableToolsTest, CtrlF12SavesTheTextAndCtrlFFindsInIt) {
+  loadTables();
+  writeFile("Tables/a.RTF", "{\\rtf1\\ansi Notes.\\par}");
+  int finds = 0;
+  frmQuickStringFind::setRunner([&](frmQuickStringFind &) { ++finds; });
+  bool searchFrameShown = true;
+  int changedAfterSave = 1;
+  open([&](frmDataBase &w) {
+    w.activateWindow();
+    w.action("mnuText")->trigger();
+    ASSERT_TRUE(w.FrameText->isVisible());
+    QTest::keyClicks(w.rtfText->editor(), "Kept ");
+    ASSERT_EQ(w.TextChanged, 1);
+    QTest::keyClick(w.rtfText->editor(), Qt::Key_F12, Qt::ControlModifier);
+    changedAfterSave = w.TextChanged;
+    QTest::keyClick(w.rtfText->editor(), Qt::Key_F, Qt::ControlModifier);
+    searchFrameShown = w.FrameSearch->isVisible();
+  });
+  frmQuickStringFind::setRunner({});
+  EXPECT_EQ(changedAfterSave, 0);
+  EXPECT_TRUE(QString::fromLatin1(readFile("Tables/a.RTF")).contains("Kept")) << readFile("Tables/a.RTF").toStdString();
+  EXPECT_EQ(finds, 1);
+  EXPECT_FALSE(searchFrameShown);
 }
 
 TEST_F(TableToolsTest, HelpOnACdRomIsNotRead) {
