@@ -196,7 +196,9 @@ bool frmEnterFileName::eventFilter(QObject *watched, QEvent *event) {
     txtFileName->setText(next.name);
     if (dialogPattern_ && !next.pattern.isEmpty()) dialogPattern_->setCurrentText(next.pattern);
   } else if (is('U', shift::Ctrl)) {
-    txtFileName->setText(UnderscoreFileName(txtFileName->text()));
+    const EnterFileNameForm &form = enterFileNameForm();
+    txtFileName->setText(form.underscores ? form.underscores(txtFileName->text())
+                                          : UnderscoreFileName(txtFileName->text()));
   } else if (is('U', shift::Ctrl + shift::Shift)) {
     QString text = UnderscoreFileName(txtFileName->text());
     txtFileName->setText(UnderscoreAndTitleCase(text, 1));

@@ -47,6 +47,9 @@ struct EnterFileNameForm {
   // Ctrl+F3 and its hint; empty: the suite's capitals with ".docx".  A
   // program that writes no .docx names gives its own and shows no hint.
   std::function<NameAndPattern(const QString &name)> capitalsCycle;
+  // Ctrl+U's rewrite of the name; empty: the suite's (blanks, inner dots,
+  // commas, semicolons and colons to underscores).
+  std::function<QString(const QString &name)> underscores;
   // The third menu's caption where the program's differs from the
   // opener's (null: the opener's).
   const char *saveCaption = nullptr;

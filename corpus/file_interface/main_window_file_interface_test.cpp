@@ -24,12 +24,14 @@
 
 #include "common/core/directory_lister.h"
 #include "common/core/folder_tree.h"
+#include "common/file_dialogs/name_entry_windows.h"
 #include "common/file_dialogs/unicode_names_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "corpus/file_interface/database_wiring.h"
 #include "corpus/file_interface/file_interface.h"
 #include "corpus/file_interface/quick_make.h"
 #include "corpus/frame/copy_tree_window.h"
+#include "corpus/frame/corpus_host.h"
 #include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/corpus_font_dialog.h"
 #include "corpus/frame/main_window_commands.h"
@@ -199,6 +201,38 @@ TEST_F(MainWindowWiringTest, ViewingATextOfTheFileWindowOpensItInTheInternalEdit
   frm_RTF_HTM::setRunner({});
   EXPECT_EQ(opened, (QStringList{letters + "/harbour_letter.txt", "Untitled.rtf"}));
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// Ctrl+U in the window for the name of a file to save turns blanks alone
+// into underscores; the dots and commas of the name stay.
+TEST_F(MainWindowWiringTest, FileNameWindowOfTheFileWindowUnderscoresTheBlanksOnly) {
+  CorpusMainWindow w;
+  CorpusHost host(w);
+  startOnSample(w);
+  showAndActivate(w);
+  w.settings.set(line::NoOwnFileInterface, 0);
+  const struct {
+    const char *typed, *after;
+  } cases[] = {{"my.draft, v2.txt", "my.draft,_v2.txt"}, {"a b  c", "a_b__c"}, {"notes;1:2.txt", "notes;1:2.txt"}};
+  for (const auto &c : cases) {
+    QString after;
+    frmEnterFileName::setRunner([&](frmEnterFileName &e) {
+      QTest::keyClick(e.txtFileName, Qt::Key_U, Qt::ControlModifier);
+      after = e.txtFileName->text();
+      e.Reject();
+    });
+    drive = [&](frmMyGetFile &f) {
+      f.txtInputLine->setText(QString::fromUtf8(c.typed));
+      f.txtInputLine->setFocus();
+      QTest::keyClick(f.txtInputLine, Qt::Key_F1);
+      // The rejected name is put back in the input line.
+      EXPECT_EQ(f.txtInputLine->text(), QString::fromUtf8(c.typed));
+      f.cmdCancel->click();
+    };
+    w.menuAction("&Load text file(s) directly")->trigger();
+    EXPECT_EQ(after, QString::fromUtf8(c.after)) << c.typed;
+  }
+  frmEnterFileName::setRunner({});
 }
 
 // Pictures, sounds, web pages and office files go to the program for their

@@ -3,6 +3,7 @@
 #include "common/file_dialogs/shared_file_windows.h"
 #include "common/core/control_helpers.h"
 #include "common/file_dialogs/file_pick.h"
+#include "common/file_dialogs/name_entry_windows.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/core/link_helpers.h"
 #include "common/format_dialogs/field_list_window.h"
@@ -36,6 +37,11 @@ CorpusHost::CorpusHost(CorpusMainWindow &window) : window_(window) {
   // The file interface's window for the name of a file to save.
   bindSetting(QStringLiteral("FileNameEntry.Width"), 393);
   bindSetting(QStringLiteral("FileNameEntry.FontSize"), 394);
+  // Its Ctrl+U turns the blanks alone into underscores, as the input line's
+  // does: dots and commas of the name stay.
+  EnterFileNameForm nameForm;
+  nameForm.underscores = [](QString name) { return name.replace(QLatin1Char(' '), QLatin1Char('_')); };
+  setEnterFileNameForm(std::move(nameForm));
   // The screen lock shows the corpus picture.
   bindSetting(wallpaperrole::File, line::DatasetPicture);
   bindSetting(wallpaperrole::Stretch, line::WallpaperStretch);
@@ -53,7 +59,10 @@ CorpusHost::CorpusHost(CorpusMainWindow &window) : window_(window) {
   });
 }
 
-CorpusHost::~CorpusHost() { setTextWindowPicker({}); }
+CorpusHost::~CorpusHost() {
+  setTextWindowPicker({});
+  setEnterFileNameForm({});
+}
 
 // The suite's field editor, field list and link window on the program's
 // lines: their places, the user's browser, the deletion question and the
