@@ -382,7 +382,9 @@ TEST_F(MainWindowWiringTest, FileWindowOpensTheUnicodeNamesAfterListingSuchAName
     };
     w.menuAction("&Load text file(s) directly")->trigger();
     EXPECT_EQ(shownFor.size(), c.shown) << c.quick << " " << c.folder.toStdString();
-    if (c.shown > 0) EXPECT_EQ(shownFor.value(0), QString::fromUtf8("\u03B1\u03B2.txt"));
+    if (c.shown > 0) {
+      EXPECT_EQ(shownFor.value(0), QString::fromUtf8("\u03B1\u03B2.txt"));
+    }
   }
   frmUnicodeFiles::setRunner({});
 }
@@ -593,7 +595,9 @@ TEST_F(MainWindowWiringTest, FileWindowGoesToTheDocumentsFolderOrSaysItCannot) {
   const Case cases[] = {{"Ctrl+D", false}, {"side bar", false}, {"Ctrl+D", true}, {"side bar", true}};
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.how) + (c.exists ? " to a folder" : " to none"));
-    if (c.exists) ASSERT_TRUE(QDir().mkpath(documents));
+    if (c.exists) {
+      ASSERT_TRUE(QDir().mkpath(documents));
+    }
     QString listed, treeCurrent;
     drive = [&](frmMyGetFile &f) {
       const QString letters = QDir::cleanPath(path("Sample/letters"));

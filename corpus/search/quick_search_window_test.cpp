@@ -872,7 +872,9 @@ TEST_F(QuickSearchWindowTest, ClosingKeepsFewReturnsForTheNextOpening) {
   // With none kept before, the list is empty at the next opening.
   withQuickSearch([&](frmQuickFind &w) {
     EXPECT_EQ(w.ListView1->count(), 0);
-    w.setRows(QList<QuickReturn>(500, QuickReturn{QStringLiteral("a row")}));
+    QuickReturn row;
+    row.text = QStringLiteral("a row");
+    w.setRows(QList<QuickReturn>(500, row));
   });
   withQuickSearch([&](frmQuickFind &w) { EXPECT_EQ(w.ListView1->count(), 0); });
 }

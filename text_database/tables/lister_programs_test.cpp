@@ -309,7 +309,9 @@ TEST_F(ListerProgramsTest, SpaceAsksBeforeALargeFileAndHandsShortcutsToTheDeskto
     const QStringList texts = messageTexts();
     const bool asked = !texts.isEmpty() && texts[0].contains("View this large file ?");
     EXPECT_EQ(asked, c.asked) << c.name << ": " << texts.join(" | ").toStdString();
-    if (asked) EXPECT_TRUE(texts[0].startsWith("File name: big.txt\t")) << texts[0].toStdString();
+    if (asked) {
+      EXPECT_TRUE(texts[0].startsWith("File name: big.txt\t")) << texts[0].toStdString();
+    }
     EXPECT_EQ(viewed.contains(QString::fromLatin1(c.name)), c.shown) << c.name;
   }
   // A file removed after the listing is named in the cannot-locate box.
