@@ -33,55 +33,28 @@ int tabWidthFromText(const QString &text) {
 }
 
 namespace {
-bool &wordProcessorVariant() {
-  static bool on = false;
-  return on;
-}
-}  // namespace
-
-void setTabWidthWordProcessorVariant(bool on) { wordProcessorVariant() = on; }
-
-namespace {
-int &highestStop() {
-  static int twips = 0;
-  return twips;
-}
-}  // namespace
-
-void setTabWidthHighestStop(int twips) { highestStop() = twips; }
-
-namespace {
-bool &exitTakesTyped() {
-  static bool on = false;
-  return on;
-}
-}  // namespace
-
-void setTabWidthExitTakesTypedWidth(bool on) { exitTakesTyped() = on; }
-
-namespace {
-bool &enterCloses() {
-  static bool on = false;
-  return on;
-}
-bool &textToolVariant() {
-  static bool on = false;
-  return on;
+// What the program that opens the window makes of it, set once at its start.
+struct TabWidthVariant {
+  bool wordProcessor = false;
+  bool textTool = false;
+  int highestStop = 0;  // twips
+  bool exitTakesTyped = false;
+  bool enterCloses = false;
+  bool applyStaysOpen = false;
+};
+TabWidthVariant &tabWidthVariant() {
+  static TabWidthVariant v;
+  return v;
 }
 constexpr int kInchTwips = 1440, kCentimetreTwips = 567;
 }  // namespace
 
-void setTabWidthEnterCloses(bool on) { enterCloses() = on; }
-
-namespace {
-bool &applyStaysOpen() {
-  static bool on = false;
-  return on;
-}
-}  // namespace
-
-void setTabWidthApplyStaysOpen(bool on) { applyStaysOpen() = on; }
-void setTabWidthTextToolVariant(bool on) { textToolVariant() = on; }
+void setTabWidthWordProcessorVariant(bool on) { tabWidthVariant().wordProcessor = on; }
+void setTabWidthHighestStop(int twips) { tabWidthVariant().highestStop = twips; }
+void setTabWidthExitTakesTypedWidth(bool on) { tabWidthVariant().exitTakesTyped = on; }
+void setTabWidthEnterCloses(bool on) { tabWidthVariant().enterCloses = on; }
+void setTabWidthApplyStaysOpen(bool on) { tabWidthVariant().applyStaysOpen = on; }
+void setTabWidthTextToolVariant(bool on) { tabWidthVariant().textTool = on; }
 
 const QList<int> &tabWidthsCm() {
   static const QList<int> w = {284, 567, 851, 1134, 1418, 1701, 1985, 2268};
@@ -106,7 +79,7 @@ frmTabWidth::frmTabWidth(TextControl &target, int &tabWidth, QWidget *parent)
   lstTabType = objectNamed(new QListWidget(this), "lstTabType");
   lstTabType->addItems({QStringLiteral(" 1  Left tab"), QStringLiteral(" 2  Right tab"), QStringLiteral(" 3  Centered tab"),
                         QStringLiteral(" 4  Decimal tab")});
-  if (wordProcessorVariant()) lstTabType->addItem(QStringLiteral(" 5  Right most"));
+  if (tabWidthVariant().wordProcessor) lstTabType->addItem(QStringLiteral(" 5  Right most"));
   lstTabsCm = objectNamed(new QListWidget(this), "lstTabsCm");
   lstTabsCm->addItems({QStringLiteral(" ½ cm"), QStringLiteral(" 1 cm"), QStringLiteral(" 1½ cm"), QStringLiteral(" 2 cm"),
                        QStringLiteral(" 2½ cm"), QStringLiteral(" 3 cm"), QStringLiteral(" 3½ cm"), QStringLiteral(" 4 cm")});
@@ -138,7 +111,7 @@ frmTabWidth::frmTabWidth(TextControl &target, int &tabWidth, QWidget *parent)
     cmdExit->setEnabled(false);
   }
 
-  if (textToolVariant()) {
+  if (tabWidthVariant().textTool) {
     lblNote->setText(QStringLiteral("Setting only applies to selected text"));
     cmdUnits->setObjectName(QStringLiteral("cmdToggle"));
     lblUnits = objectNamed(new QLabel(this), "lblUnits");
@@ -187,7 +160,7 @@ frmTabWidth::frmTabWidth(TextControl &target, int &tabWidth, QWidget *parent)
     chkUndoIndents->setChecked(false);
     lstTabType->setCurrentRow(0);
   }
-  if (applyStaysOpen()) {
+  if (tabWidthVariant().applyStaysOpen) {
     for (QWidget *w : std::initializer_list<QWidget *>{chkUndoIndents, chkDefault, cmdShow, cmdUnits}) w->hide();
     chkUndoIndents->setChecked(false);
     chkDefault->setChecked(false);
@@ -205,7 +178,7 @@ frmTabWidth::frmTabWidth(TextControl &target, int &tabWidth, QWidget *parent)
     lblUnits->setText(h.keptValue(QStringLiteral("RulerUnit"), kInchTwips).toInt() == kInchTwips
                           ? QStringLiteral("Imperial")
                           : QStringLiteral("Metric"));
-  if (wordProcessorVariant() && !lblUnits) {
+  if (tabWidthVariant().wordProcessor && !lblUnits) {
     cmdApply->setText(QStringLiteral("&Apply width"));
     cmdShow->setText(QStringLiteral("Sho&w"));
     cmdApplyType = objectNamed(new QPushButton(QStringLiteral("Apply tab t&ype"), this), "cmdApplyType");
@@ -249,12 +222,12 @@ frmTabWidth::frmTabWidth(TextControl &target, int &tabWidth, QWidget *parent)
   connect(cmdApply, &QPushButton::clicked, this, [this] {
     if (!ApplyTabs()) return;
     if (lblUnits) Host::current().DialogResult = 1;
-    if (!applyStaysOpen()) accept();
+    if (!tabWidthVariant().applyStaysOpen) accept();
   });
   connect(cmdExit, &QPushButton::clicked, this, [this] {
     // Only a width kept as the default is taken on the way out; one that is
     // no width leaves the one the caller had.
-    if (chkDefault->isChecked() || exitTakesTyped() || applyStaysOpen())
+    if (chkDefault->isChecked() || tabWidthVariant().exitTakesTyped || tabWidthVariant().applyStaysOpen)
       if (const int w = tabWidthFromText(txtTabWidth->text()); w > 0 && w <= widestTab(target_)) tabWidth_ = w;
     accept();
   });
@@ -312,7 +285,7 @@ bool frmTabWidth::ApplyTabs() {
     }
   const int type = std::max(0, lstTabType->currentRow()) + 1;
   for (int i = 1; i <= kTabStopCount; ++i) {
-    if (highestStop() > 0 && i * width > highestStop()) break;
+    if (tabWidthVariant().highestStop > 0 && i * width > tabWidthVariant().highestStop) break;
     target_.setTabCurrent(i);
     target_.setCurrentTabPos(i * width);
     target_.setTabType(type);
@@ -333,7 +306,7 @@ bool frmTabWidth::ApplyTabs() {
 void frmTabWidth::AskUnits() {
   Host &h = Host::current();
   const bool metric = h.keptValue(QStringLiteral("MeasureUnits"), 1).toInt() == 1;
-  const QString question = wordProcessorVariant() ? QStringLiteral("Use metric units of measurement ?")
+  const QString question = tabWidthVariant().wordProcessor ? QStringLiteral("Use metric units of measurement ?")
                                                   : QStringLiteral("Use metric units of measurement?");
   const int answer = msgBox(question + QStringLiteral("\r\n\r\n(\"No\" = Imperial system)\r\n\r\n"
                                            "Current value = ") +
@@ -460,7 +433,7 @@ bool frmTabWidth::eventFilter(QObject *watched, QEvent *event) {
       return true;
     }
     if (watched == txtTabWidth && k.shift == 0 && k.key == vk::Enter) {
-      if (ApplyTabs() && (exitTakesTyped() || enterCloses() || lblUnits)) {
+      if (ApplyTabs() && (tabWidthVariant().exitTakesTyped || tabWidthVariant().enterCloses || lblUnits)) {
         if (lblUnits) Host::current().DialogResult = 1;
         accept();
       }
