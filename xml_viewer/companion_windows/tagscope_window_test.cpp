@@ -689,6 +689,44 @@ TEST_F(TagscopeWindow, AFileThatCouldNotBeReadIsNotSavedOverWithTheEmptyPane) {
   EXPECT_EQ(QFileInfo(big).size(), kMaxXmlFileBytes + 1);
 }
 
+// Lines that end unlike each other would all end alike once saved: Save
+// keeps the file and asks for a name; once saved elsewhere it saves there.
+TEST_F(TagscopeWindow, AFileThePaneWouldWriteChangedIsNotSavedOver) {
+  w().startUp({});
+  const QByteArray mixed = "<?xml version=\"1.0\"?>\n<r>\n  <a/>\r\n  <b/>\n</r>\n";
+  const QString file = writeData(QStringLiteral("mixed.xml"), mixed);
+  chooseInData(QStringLiteral("mixed.xml"));
+  prompts().messages.clear();
+  trigger("mnuFile_Open");
+  chooser = nullptr;
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(file + QStringLiteral("\r\n\r\nThe lines of the file do not")));
+  EXPECT_EQ(w().treeModel->table()->count(), 3);
+  w().XML_contents->setSelStart(0);
+  w().XML_contents->setSelText(QStringLiteral("<!-- x -->"));
+  ASSERT_TRUE(w().TextAltered);
+  // Save from the menu and from the side panel: the chooser cancels.
+  int before = choosers;
+  trigger("mnuFile_Save");
+  EXPECT_EQ(choosers, before + 1);
+  w().RunSidePanelCommand(4);
+  EXPECT_EQ(choosers, before + 2);
+  EXPECT_EQ(readFile(QStringLiteral("data/mixed.xml")), mixed);
+  EXPECT_TRUE(w().TextAltered);
+  chooseInData(QStringLiteral("even.xml"));
+  trigger("mnuFile_Save");
+  chooser = nullptr;
+  EXPECT_EQ(readFile(QStringLiteral("data/even.xml")), "<!-- x --><?xml version=\"1.0\"?>\n<r>\n  <a/>\n  <b/>\n</r>\n");
+  EXPECT_FALSE(w().TextAltered);
+  w().XML_contents->setSelStart(0);
+  w().XML_contents->setSelText(QStringLiteral(" "));
+  before = choosers;
+  trigger("mnuFile_Save");
+  EXPECT_EQ(choosers, before);
+  EXPECT_TRUE(readFile(QStringLiteral("data/even.xml")).startsWith(" <!-- x -->"));
+  EXPECT_EQ(readFile(QStringLiteral("data/mixed.xml")), mixed);
+}
+
 TEST_F(TagscopeWindow, AFileNamedAtTheStartThatIsNotThereYetIsMadeBySave) {
   const QString fresh = data(QStringLiteral("fresh.xml"));
   w().startUp({fresh});

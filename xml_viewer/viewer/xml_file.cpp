@@ -40,6 +40,7 @@ XmlFile readXmlFile(const QString &path) {
     f.table = std::make_shared<NodeTable>(NodeTable::parse(f.decoded.text, f.decoded.parseBytes ? &bytes : nullptr));
   }
   file.close();
+  f.paneAlters = paneAltersText(f.decoded.text, f.decoded.format.lineEnds);
   f.positions = PanePositions(f.decoded.text);
   return f;
 }

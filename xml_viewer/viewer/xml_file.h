@@ -16,6 +16,9 @@ inline constexpr qint64 kMaxXmlFileBytes = 512LL * 1024 * 1024;
 
 struct XmlFile {
   QString readError;  // the file could not be read (the pane stays empty)
+  // The pane would not give the file's text back as it came: why.  Such a
+  // file is not written over, only saved under a name chosen anew.
+  QString paneAlters;
   DecodedXml decoded;
   std::shared_ptr<const NodeTable> table;
   PanePositions positions;

@@ -828,6 +828,11 @@ void frmXML::openFile(const QString &chosen) {
   }
   if (!file_.decoded.notice.isEmpty())
     msgBox(chosen + QStringLiteral("\r\n\r\n") + file_.decoded.notice, mb::OkOnly | mb::Information);
+  if (!file_.paneAlters.isEmpty())
+    msgBox(chosen + QStringLiteral("\r\n\r\n") + file_.paneAlters +
+               QStringLiteral("\r\n\r\nSo that the file keeps its bytes, Save asks for a name (as \"Save as\" does) "
+                              "instead of writing over it."),
+           mb::OkOnly | mb::Information);
   const ParseError &error = file_.table->error();
   QString reason;
   const bool logged = updateParseLog(CurrentFolder, chosen, error, &reason);
@@ -999,6 +1004,8 @@ bool frmXML::SaveCurrentFile() {
   // pane that stands for it: it is saved only under a name chosen anew.
   // A file that is not there yet (named on the command line) is made.
   if (!file_.readError.isEmpty() && QFileInfo::exists(currentFilePath())) return SaveAs();
+  // Nor one whose text the pane would give back otherwise than it came.
+  if (!file_.paneAlters.isEmpty()) return SaveAs();
   return writePaneToCurrentFile();
 }
 
@@ -1023,6 +1030,7 @@ bool frmXML::writePaneToCurrentFile() {
   }
   // The text written is the file's now.
   file_.readError.clear();
+  file_.paneAlters.clear();
   XML_contents->setDataChanged(false);
   ShowTextUnaltered();
   return true;

@@ -149,6 +149,23 @@ DecodedXml decodeXml(const QByteArray &bytes) {
   return d;
 }
 
+QString paneAltersText(const QString &text, LineEnds ends) {
+  const QChar *const begin = text.constData(), *const end = begin + text.size();
+  for (const QChar *c = begin; c < end; ++c) {
+    if (*c == QChar::LineSeparator || *c == QChar::ParagraphSeparator)
+      return QStringLiteral("The file holds a Unicode line or paragraph separator, which the text pane takes for a line end.");
+    if (*c != u'\r' && *c != u'\n') continue;
+    LineEnds here = *c == u'\n' ? LineEnds::Lf : LineEnds::Cr;
+    if (*c == u'\r' && c + 1 < end && c[1] == u'\n') {
+      here = LineEnds::CrLf;
+      ++c;
+    }
+    if (here != ends)
+      return QStringLiteral("The lines of the file do not all end alike (CR LF, LF or CR); the text pane ends them all alike.");
+  }
+  return QString();
+}
+
 std::optional<DecodedXml> decodeUtf8Stream(QIODevice &device) {
   const QByteArray head = device.peek(512);
   for (const Mark &mark : kMarks)

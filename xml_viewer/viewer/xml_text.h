@@ -51,6 +51,11 @@ std::optional<DecodedXml> decodeUtf8Stream(QIODevice &device);
 // the encoding cannot hold a character of the text (the reason in *error).
 std::optional<QByteArray> encodeXml(const QString &text, const XmlFileFormat &format, QString *error = nullptr);
 
+// Why the text pane would not give the text back as it came, "" when it
+// would: the pane ends every line alike (with `ends`), and takes a line or
+// paragraph separator for a line end.
+QString paneAltersText(const QString &text, LineEnds ends);
+
 // Offsets in the decoded text -> positions in the text control, where
 // every line end counts two (CR LF).  The text is shared, not copied; the
 // lone line ends are counted once a block, and within the block when asked

@@ -62,6 +62,37 @@ TEST(XmlText, EveryFileIsSavedAsItCame) {
   }
 }
 
+// A text whose lines end alike, as the pane writes them back, saves as it
+// came; any other would be written changed.
+TEST(XmlText, ATextThePaneWouldChangeIsToldApart) {
+  const struct {
+    const char *name;
+    QString text;
+    LineEnds ends;
+    bool alters;
+  } cases[] = {
+      {"no line end", QStringLiteral("<r/>"), LineEnds::CrLf, false},
+      {"LF throughout", QStringLiteral("<r>\n<a/>\n</r>\n"), LineEnds::Lf, false},
+      {"CR LF throughout", QStringLiteral("<r>\r\n<a/>\r\n"), LineEnds::CrLf, false},
+      {"CR throughout", QStringLiteral("<r>\r<a/>\r"), LineEnds::Cr, false},
+      {"one CR LF among LF", QStringLiteral("<r>\n<a/>\r\n</r>\n"), LineEnds::Lf, true},
+      {"a lone CR among CR LF", QStringLiteral("<r>a\rb</r>\r\n"), LineEnds::CrLf, true},
+      {"a lone LF at the end of CR LF", QStringLiteral("<r>\r\n</r>\n"), LineEnds::CrLf, true},
+      {"a line separator", QStringLiteral("<r>a\u2028b</r>"), LineEnds::CrLf, true},
+      {"a paragraph separator", QStringLiteral("<r>a\u2029b</r>\n"), LineEnds::Lf, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(!paneAltersText(c.text, c.ends).isEmpty(), c.alters);
+    // The pane's form of the text written back in those line ends is the
+    // text itself exactly when nothing is told.
+    if (!c.alters) {
+      const XmlFileFormat format{XmlEncoding::Utf8, false, c.ends};
+      EXPECT_EQ(encodeXml(paneForm(c.text), format), c.text.toUtf8());
+    }
+  }
+}
+
 // A file read from disk gives the text, format, notice and table that its
 // bytes give when decoded and parsed whole, also where a character or a
 // fault falls on the edge of the pieces the file is read in.
