@@ -207,11 +207,19 @@ std::optional<NodeTable> NodeTable::parseWithSax(const QString &text, QIODevice 
   return t;
 }
 
+namespace {
+// What may follow an element's name in its start tag is none of these.
+bool isNameCharacter(QChar c) {
+  return c.isLetterOrNumber() || c == u'_' || c == u':' || c == u'-' || c == u'.' || c.unicode() == 0xB7 || c.isMark();
+}
+}  // namespace
+
 NodeTable NodeTable::parseWith(QXmlStreamReader &reader, const QString &text) {
   const qint64 textLength = text.size();
   NodeTable t;
   QHash<QString, int> nameIds;
   std::vector<int> open;  // the elements whose end tag is still to come
+  std::vector<bool> openInText;  // whether each of them stands in the text
   auto intern = [&](QStringView name) {
     const QString key = name.toString();
     auto it = nameIds.constFind(key);
@@ -234,13 +242,23 @@ NodeTable NodeTable::parseWith(QXmlStreamReader &reader, const QString &text) {
       // The reader stands after the start tag's ">"; the tag holds one "<"
       // (none may stand in an attribute value), its first character.
       const qint64 after = std::min<qint64>(reader.characterOffset(), textLength);
-      t.start_.push_back(int(std::max<qsizetype>(0, text.lastIndexOf(u'<', after - 1))));
-      t.end_.push_back(int(textLength));
+      const qsizetype tag = std::max<qsizetype>(0, text.lastIndexOf(u'<', after - 1));
+      // An element of an entity's replacement text stands in the document
+      // type, not here: the "<" before the reader is another element's, so
+      // the element gets no text of the file as its section.
+      const QStringView name = reader.qualifiedName();
+      const qsizetype nameEnd = tag + 1 + name.size();
+      const bool inText = QStringView(text).mid(tag + 1).startsWith(name) &&
+                          (nameEnd >= textLength || !isNameCharacter(text.at(nameEnd)));
+      t.start_.push_back(int(inText ? tag : after));
+      t.end_.push_back(int(inText ? textLength : after));
       open.push_back(node);
+      openInText.push_back(inText);
     } else if (token == QXmlStreamReader::EndElement) {
       if (!open.empty()) {
-        t.end_[size_t(open.back())] = int(std::min<qint64>(reader.characterOffset(), textLength));
+        if (openInText.back()) t.end_[size_t(open.back())] = int(std::min<qint64>(reader.characterOffset(), textLength));
         open.pop_back();
+        openInText.pop_back();
       }
     } else if (token == QXmlStreamReader::Invalid) {
       break;

@@ -82,6 +82,24 @@ TEST(NodeTable, EntityBombsAndExternalDocumentsAreNotExpanded) {
   EXPECT_EQ(ext.count(), 2);
 }
 
+// An element that an entity brings has no text of its own in the file:
+// its section is empty, not the text of the element around the reference.
+TEST(NodeTable, AnElementFromAnEntityHasNoSectionOfTheFile) {
+  const QString text = QStringLiteral(
+      "<!DOCTYPE r [ <!ENTITY e \"<x><y/></x>\"> ]>\n<r>\n <c>&e;</c>\n <cd/>\n</r>\n");
+  const NodeTable t = NodeTable::parse(text);
+  ASSERT_FALSE(t.error().isError()) << t.error().message.toStdString();
+  ASSERT_EQ(t.count(), 5);
+  EXPECT_EQ(t.name(2), u"x");
+  EXPECT_EQ(t.name(3), u"y");
+  EXPECT_EQ(section(text, t, 1), u"<c>&e;</c>");
+  EXPECT_EQ(section(text, t, 2), QString());
+  EXPECT_EQ(section(text, t, 3), QString());
+  EXPECT_EQ(section(text, t, 4), u"<cd/>");
+  EXPECT_TRUE(section(text, t, 0).startsWith(u"<r>"));
+  EXPECT_TRUE(section(text, t, 0).endsWith(u"</r>"));
+}
+
 TEST(NodeTable, ExportIndentsByLevel) {
   const NodeTable t = NodeTable::parse(QStringLiteral("<catalog><book><title/></book><book><title/></book></catalog>"));
   QString out;
