@@ -76,6 +76,35 @@ class RoamerListsTest : public RoamerWindowTest {
   }
 };
 
+// A password written into an address opens the page but reaches none of
+// the list files: history, bookmarks and the address box's list keep the
+// address without it.
+TEST_F(RoamerListsTest, APasswordInAnAddressIsKeptInNoListFile) {
+  writeSettings();
+  start();
+  QUrl signedIn(server.url("/a"));
+  signedIn.setUserName(QStringLiteral("reader"));
+  signedIn.setPassword(QStringLiteral("s3cret"));
+  const QString typed = signedIn.toString();
+  frame->txtAddress->setEditText(typed);
+  frame->activateWindow();
+  QApplication::setActiveWindow(frame.get());
+  frame->txtAddress->setFocus();
+  QTest::keyClick(frame->txtAddress, Qt::Key_Return);
+  ASSERT_EQ(frame->MDITabs1->count(), 1);
+  auto *tab = qobject_cast<frmMDIChild *>(frame->MDITabs1->widget(0));
+  ASSERT_TRUE(tab && vh::test::waitUntil([&] { return tab->vbWB1->title() == "Page a"; }, 20000));
+  press("Ctrl+K");
+  ASSERT_EQ(frame->HistoryList.size(), 1);
+  EXPECT_EQ(frame->HistoryList[0].Url, signedIn.toString(QUrl::RemovePassword));
+  quit();
+  for (const char *name : {"VH_Roamer_History.lst", "VH_Roamer_Bookmarks.lst", "VH_Roamer_DropDownList-1.lst"}) {
+    const QByteArray kept = readFile(QString::fromLatin1(name));
+    EXPECT_TRUE(kept.contains("reader@127.0.0.1")) << name << ": " << kept.toStdString();
+    EXPECT_FALSE(kept.contains("s3cret")) << name;
+  }
+}
+
 TEST_F(RoamerListsTest, HistoryRecordsNewTabsAndItsWindowReopensTheChosenOnes) {
   writeSettings();
   start();
