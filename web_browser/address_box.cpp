@@ -9,6 +9,7 @@
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/viewer_dialogs/bookmark_list.h"
+#include "common/viewer_dialogs/history_list.h"
 #include "web_browser/address_list.h"
 
 namespace vh::roamer {
@@ -54,7 +55,8 @@ QStringList addressBoxEntries(const QComboBox &box) {
   return list;
 }
 
-void addAddressToBox(QComboBox &box, const QString &address) {
+void addAddressToBox(QComboBox &box, const QString &opened) {
+  const QString address = addressWithoutPassword(opened);
   if (!listableAddress(address) || box.count() >= kMaxAddressListEntries ||
       box.findText(address, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
     return;

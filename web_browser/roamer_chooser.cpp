@@ -10,6 +10,7 @@
 #include "common/core/dispatcher.h"
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
@@ -87,6 +88,19 @@ void viewChosenFile(frmMyGetFile &dialog, const QString &path) {
   if (lower.endsWith(QLatin1String(".lnk")) || lower.endsWith(QLatin1String(".url")) ||
       lower.endsWith(QLatin1String(".pbk"))) {
     if (!openWithDesktop(QUrl::fromLocalFile(path))) ShowCannotLocate(path);
+    return;
+  }
+  // The user's viewer program serves the one extension set with it; the
+  // ending is compared on the name's last four characters.
+  const Host &h = Host::current();
+  const QString extension = h.setting(QStringLiteral("ViewerExtension")).toString();
+  if (!extension.isEmpty() && path.right(4).toUpper() == QLatin1Char('.') + extension) {
+    const QString viewer = h.setting(QStringLiteral("ViewerProgram")).toString();
+    if (viewer.isEmpty() || !QFileInfo(viewer).isFile()) {
+      ShowCannotLocate(viewer);
+      return;
+    }
+    startProgramOrTell(ProgramStart{viewer, {path}, QString()});
     return;
   }
   if (isViewerPicture(path)) {

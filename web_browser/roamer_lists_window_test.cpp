@@ -76,6 +76,35 @@ class RoamerListsTest : public RoamerWindowTest {
   }
 };
 
+// A password written into an address opens the page but reaches none of
+// the list files: history, bookmarks and the address box's list keep the
+// address without it.
+TEST_F(RoamerListsTest, APasswordInAnAddressIsKeptInNoListFile) {
+  writeSettings();
+  start();
+  QUrl signedIn(server.url("/a"));
+  signedIn.setUserName(QStringLiteral("reader"));
+  signedIn.setPassword(QStringLiteral("s3cret"));
+  const QString typed = signedIn.toString();
+  frame->txtAddress->setEditText(typed);
+  frame->activateWindow();
+  QApplication::setActiveWindow(frame.get());
+  frame->txtAddress->setFocus();
+  QTest::keyClick(frame->txtAddress, Qt::Key_Return);
+  ASSERT_EQ(frame->MDITabs1->count(), 1);
+  auto *tab = qobject_cast<frmMDIChild *>(frame->MDITabs1->widget(0));
+  ASSERT_TRUE(tab && vh::test::waitUntil([&] { return tab->vbWB1->title() == "Page a"; }, 20000));
+  press("Ctrl+K");
+  ASSERT_EQ(frame->HistoryList.size(), 1);
+  EXPECT_EQ(frame->HistoryList[0].Url, signedIn.toString(QUrl::RemovePassword));
+  quit();
+  for (const char *name : {"VH_Roamer_History.lst", "VH_Roamer_Bookmarks.lst", "VH_Roamer_DropDownList-1.lst"}) {
+    const QByteArray kept = readFile(QString::fromLatin1(name));
+    EXPECT_TRUE(kept.contains("reader@127.0.0.1")) << name << ": " << kept.toStdString();
+    EXPECT_FALSE(kept.contains("s3cret")) << name;
+  }
+}
+
 TEST_F(RoamerListsTest, HistoryRecordsNewTabsAndItsWindowReopensTheChosenOnes) {
   writeSettings();
   start();
@@ -618,6 +647,106 @@ TEST_F(RoamerListsTest, ThePicturesOfTheChooserShowInThePictureWindow) {
   EXPECT_TRUE(prompts().messages[0].text.contains("broken.jpg"));
   EXPECT_EQ(frame->MDITabs1->count(), 0);
   frmViewImage::setRunner({});
+}
+
+// At its own size a picture wider than the window shows its left part cut
+// at the window's right edge; F12 fits it into the width.
+TEST_F(RoamerListsTest, APictureWiderThanThePictureWindowIsCutNotSqueezed) {
+  QDir().mkpath(path("pics"));
+  QImage wide(600, 100, QImage::Format_RGB32);
+  wide.fill(Qt::red);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 400; x < 600; ++x) wide.setPixel(x, y, qRgb(0, 0, 255));
+  ASSERT_TRUE(wide.save(path("pics/wide.png")));
+  writeSettings();
+  start();
+  QList<QRgb> rightEdge;
+  frmViewImage::setRunner([&](frmViewImage &w) {
+    w.show();
+    w.resize(400, 300);
+    QApplication::processEvents();
+    const auto edge = [&] {
+      const QImage shown = w.Image1->grab().toImage();
+      return shown.pixel(shown.width() - 5, shown.height() / 2);
+    };
+    rightEdge << edge();
+    QTest::keyClick(&w, Qt::Key_F12);
+    rightEdge << edge();
+    w.accept();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.activateWindow();
+    QApplication::setActiveWindow(&d);
+    d.GoToFolder(path("pics"));
+    d.selectNames({"wide.png"});
+    d.ListView1->setCurrentIndex(d.listModel->index(0, 0));
+    d.ListView1->setFocus();
+    QTest::keyClick(d.ListView1, Qt::Key_F6);
+    d.Cancel();
+  });
+  press("Ctrl+O");
+  frmViewImage::setRunner({});
+  ASSERT_EQ(rightEdge.size(), 2);
+  EXPECT_EQ(rightEdge[0], qRgb(255, 0, 0));
+  EXPECT_EQ(rightEdge[1], qRgb(0, 0, 255));
+}
+
+// "&View file" gives a file of the extension of line 13 to the viewer
+// program of line 12, and names that program when it is missing.
+TEST_F(RoamerListsTest, TheViewerProgramViewsTheFilesOfItsExtension) {
+  QDir().mkpath(path("files"));
+  writeFile("files/notes.txt", "text");
+  writeFile("files/other.lst", "one\r\n");
+  writeFile("viewer", "#!/bin/sh\n");
+  struct Case {
+    QString program;
+    QStringList wantStarted;  // the program's argument, when started
+    QStringList wantEdited;   // what the rich-text editor opened
+    bool named;               // the cannot-locate message said
+  };
+  const QString viewer = path("viewer");
+  const QString missing = path("gone/viewer");
+  const Case cases[] = {
+      {viewer, {path("files/notes.txt")}, {path("files/other.lst")}, false},
+      {missing, {}, {path("files/other.lst")}, true},
+  };
+  writeSettings([&](PositionalSettings &s) { s.setValue(13, QStringLiteral("TXT")); });
+  start();
+  for (const Case &c : cases) {
+    frame->settings.setValue(12, c.program);
+    QStringList started, edited;
+    setProgramStarter([&](const ProgramStart &p) {
+      EXPECT_EQ(p.program, c.program);
+      started << p.arguments;
+      return true;
+    });
+    frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) { edited << w.FilePath; });
+    prompts().clear();
+    frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+      d.show();
+      d.activateWindow();
+      QApplication::setActiveWindow(&d);
+      d.GoToFolder(path("files"));
+      for (const char *name : {"notes.txt", "other.lst"}) {
+        d.selectNames({name});
+        for (int row = 0; row < d.listModel->rowCount(); ++row)
+          if (d.listModel->row(row).name == QLatin1String(name)) d.ListView1->setCurrentIndex(d.listModel->index(row, 0));
+        d.ListView1->setFocus();
+        QTest::keyClick(d.ListView1, Qt::Key_F6);
+      }
+      d.Cancel();
+    });
+    press("Ctrl+O");
+    frm_RTF_HTM::setRunner({});
+    setProgramStarter({});
+    EXPECT_EQ(started, c.wantStarted) << c.program.toStdString();
+    EXPECT_EQ(edited, c.wantEdited) << c.program.toStdString();
+    bool named = false;
+    for (const MessageRequest &m : prompts().messages)
+      named = named || (m.text.startsWith("Cannot locate the following program/file:") && m.text.contains(missing));
+    EXPECT_EQ(named, c.named) << c.program.toStdString();
+  }
 }
 
 TEST_F(RoamerListsTest, TheChoosersCommandBarGoesToTheDownloadsAndNamesAMissingProgram) {

@@ -618,7 +618,7 @@ void frmMDIParent::BookmarkThisPage() {
   // no page to keep.
   frmMDIChild *tab = activeTab();
   if (!tab) return;
-  const QString address = tab->currentAddress();
+  const QString address = addressWithoutPassword(tab->currentAddress());
   if (address.isEmpty()) return;
   bool listed = false;
   for (const BookmarkEntry &entry : std::as_const(BookmarkList))

@@ -1,5 +1,7 @@
 #include "common/viewer_dialogs/history_list.h"
 
+#include <QUrl>
+
 #include "common/viewer_dialogs/bookmark_list.h"
 
 namespace vh {
@@ -64,9 +66,18 @@ bool storable(const QString &field) {
 }
 }  // namespace
 
+QString addressWithoutPassword(const QString &address) {
+  const QUrl url(address, QUrl::StrictMode);
+  if (!url.isValid() || url.isLocalFile() || url.password().isEmpty()) return address;
+  return url.toString(QUrl::RemovePassword | QUrl::FullyEncoded);
+}
+
 bool recordVisit(QList<HistoryEntry> &list, const QString &address, const QString &name, const QDate &day) {
-  if (!storable(address) || list.size() >= kMaxHistoryEntries || historyHolds(list, address)) return false;
-  list.append({storable(name) ? name : address, address, historyDate(day)});
+  const QString kept = addressWithoutPassword(address);
+  if (!storable(kept) || list.size() >= kMaxHistoryEntries || historyHolds(list, kept)) return false;
+  // A page without a title is named by its address, and then by the one
+  // kept.
+  list.append({storable(name) && name != address ? name : kept, kept, historyDate(day)});
   return true;
 }
 

@@ -39,7 +39,12 @@ QStringList historyLinesInTurn(const QList<HistoryEntry> &list);
 // case and all), holds a line break or the list is full; a blank name
 // (or one with a line break) becomes the address.
 // True when appended.
+// The address is kept without a password written into it.
 bool recordVisit(QList<HistoryEntry> &list, const QString &address, const QString &name, const QDate &day);
+// An address as the lists keep it: a password written into it
+// ("http://user:secret@host/") is left out, so that no list file holds it
+// in the clear; every other address stays exactly as it was opened.
+QString addressWithoutPassword(const QString &address);
 bool historyHolds(const QList<HistoryEntry> &list, const QString &address);
 
 }  // namespace vh

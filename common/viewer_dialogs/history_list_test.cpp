@@ -71,5 +71,29 @@ TEST(PageListsInTurn, EveryLineIsAFieldAndReadsBackTheSame) {
   }
 }
 
+// A visit is kept without the password of its address; an address without
+// one, a local file and text that is no address stay as they were opened.
+TEST(HistoryVisits, APasswordInTheAddressIsNotKept) {
+  struct Case {
+    const char *opened, *kept;
+  };
+  const Case cases[] = {
+      {"http://ann:pw@example.org/a?b=1", "http://ann@example.org/a?b=1"},
+      {"ftp://ann:pw@files.example.org/", "ftp://ann@files.example.org/"},
+      {"http://ann@example.org/", "http://ann@example.org/"},
+      {"https://Example.org/Some%20Page", "https://Example.org/Some%20Page"},
+      {"/home/ann/page one.html", "/home/ann/page one.html"},
+      {"example.org", "example.org"},
+  };
+  for (const Case &c : cases) {
+    QList<HistoryEntry> list;
+    ASSERT_TRUE(recordVisit(list, QString::fromUtf8(c.opened), QString::fromUtf8(c.opened), QDate(2026, 5, 4))) << c.opened;
+    EXPECT_EQ(list[0].Url, QString::fromUtf8(c.kept)) << c.opened;
+    EXPECT_EQ(list[0].Name, QString::fromUtf8(c.kept)) << c.opened;
+    // The same page opened again is the visit already kept.
+    EXPECT_FALSE(recordVisit(list, QString::fromUtf8(c.opened), QStringLiteral("Title"), QDate(2026, 5, 5))) << c.opened;
+  }
+}
+
 }  // namespace
 }  // namespace vh

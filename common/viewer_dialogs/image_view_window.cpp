@@ -43,7 +43,7 @@ frmViewImage::frmViewImage(const QString &path, QWidget *mainWindow, QWidget *pa
   Image1 = new QLabel(this);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setFrameShape(QFrame::Box);
-  Image1->setScaledContents(true);
+  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->installEventFilter(this);
   if (mainWindow) setGeometry(mainWindow->geometry());
   if (path.isEmpty()) return;
@@ -70,6 +70,9 @@ void frmViewImage::showModal(const QString &path, QWidget *mainWindow, QWidget *
 void frmViewImage::place() {
   if (natural_.isEmpty()) return;
   const QRect natural = naturalImageBox(size(), natural_);
+  // At its own size a picture larger than the window is cut at the
+  // window's edges from its top-left corner, never squeezed into the box.
+  Image1->setScaledContents(stretched_);
   Image1->setGeometry(stretched_ ? grownImageBox(size(), natural) : natural);
 }
 
