@@ -476,10 +476,7 @@ bool frm_RTF_HTM::readFile(const QString &path) {
   // The text is shown, but a save over the file would not give it back.
   // A PDF or spreadsheet shows its text only: writing that text under the
   // file's name would put a text where the document was.
-  loadLoss_ = errorsSaid_ != said ? QStringLiteral("The file was read only in part.")
-              : format == textformat::Pdf || format == textformat::Xlsx
-                  ? QStringLiteral("PDF and spreadsheet files are shown here, never saved over.")
-                  : WriteBackLoss(*ThisTextCtrl, path, format);
+  loadLoss_ = LoadedFileLoss(*ThisTextCtrl, path, format, errorsSaid_ != said);
   loadFailed_ = !loadLoss_.isEmpty();
   return true;
 }
@@ -550,11 +547,7 @@ bool frm_RTF_HTM::Save() {
   // What is on disk was never shown here: writing this text would destroy it.
   // A new text has no file yet: "Untitled.rtf" in whatever folder is current
   // would overwrite any file of that name there.
-  if (loadFailed_ && !loadLoss_.isEmpty())
-    msgBox(joinLines({QStringLiteral("This text is not saved over its file, which was not read whole :"), QString(),
-                      FilePath, QString(), loadLoss_, QString(),
-                      QStringLiteral("Choose a name to save the text under.")}),
-           mb::OkOnly | mb::Exclamation, QString(), this);
+  if (loadFailed_ && !loadLoss_.isEmpty()) SayNotSavedOverLoadedFile(FilePath, loadLoss_, this);
   if (loadFailed_ || FilePath == kUntitled) return SaveAs();
   QCoreApplication::processEvents();
   const QString path = resolveTextWindowPath(FilePath, QDir::currentPath());

@@ -361,6 +361,21 @@ QString WriteBackLoss(const TextControl &loaded, const QString &path, int format
   return QString();
 }
 
+QString LoadedFileLoss(const TextControl &loaded, const QString &path, int format, bool readInPart) {
+  if (readInPart) return QStringLiteral("The file was read only in part.");
+  if (format == textformat::Pdf || format == textformat::Xlsx)
+    return QStringLiteral("PDF and spreadsheet files are shown here, never saved over.");
+  // A markup or style file is written back as the plain text it was read as.
+  if (format == textformat::Xml || format == textformat::Css) format = textformat::Plain;
+  return WriteBackLoss(loaded, path, format);
+}
+
+void SayNotSavedOverLoadedFile(const QString &path, const QString &loss, QWidget *parent) {
+  msgBox(joinLines({QStringLiteral("This text is not saved over its file, which was not read whole :"), QString(), path,
+                    QString(), loss, QString(), QStringLiteral("Choose a name to save the text under.")}),
+         mb::OkOnly | mb::Exclamation, QString(), parent);
+}
+
 namespace {
 QVariant keptFontValue(const char *name, const QVariant &fallback = QVariant()) {
   return Host::current().keptValue(QLatin1String(name), fallback);

@@ -193,5 +193,13 @@ bool ApplyQuickFontAnswer(TextControl &control, const QuickFontAnswer &answer, c
 // characters, noncharacters, characters the decoding replaced, broken
 // surrogate pairs).  Whatever it names would be lost by a save over it.
 QString WriteBackLoss(const TextControl &loaded, const QString &path, int format);
+// The same for a text window's whole load: a load that reported a fault
+// (`readInPart`) was read only in part, and a PDF or spreadsheet is shown
+// as its text only, so writing that text under the file's name would put a
+// text where the document was.
+QString LoadedFileLoss(const TextControl &loaded, const QString &path, int format, bool readInPart);
+// Tells why the text is not saved over `path`, the `loss` that names it,
+// before the window asks for another name.
+void SayNotSavedOverLoadedFile(const QString &path, const QString &loss, QWidget *parent);
 
 }  // namespace vh

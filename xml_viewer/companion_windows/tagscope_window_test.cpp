@@ -546,6 +546,30 @@ TEST_F(TagscopeWindow, SaveAsAsksBeforeOverwritingAndWritesTheFileAsItCame) {
   EXPECT_TRUE(readFile(QStringLiteral("data/other.xml")).startsWith("<!-- a --><!--"));
 }
 
+TEST_F(TagscopeWindow, SaveAsNamesTheNewFileAndAFailedOneKeepsTheFileItHad) {
+  w().startUp({});
+  openCatalog();
+  const QString catalog = data(QStringLiteral("catalog.xml"));
+  w().XML_contents->setSelStart(0);
+  w().XML_contents->setSelText(QStringLiteral("<!-- a -->"));
+  // A folder of the name typed: the write fails, whoever runs it.
+  QDir().mkpath(data(QStringLiteral("taken.xml")));
+  chooseInData(QStringLiteral("taken.xml"));
+  prompts().queueAnswer(mb::Yes);  // overwrite
+  trigger("mnuFile_SaveAs");
+  EXPECT_FALSE(w().SavedByDialog);
+  EXPECT_TRUE(w().TextAltered);
+  EXPECT_EQ(w().CurrentFile, catalog);
+  EXPECT_EQ(w().windowTitle(), catalog);
+  chooseInData(QStringLiteral("copy.xml"));
+  trigger("mnuFile_SaveAs");
+  chooser = nullptr;
+  EXPECT_TRUE(w().SavedByDialog);
+  EXPECT_EQ(w().windowTitle(), data(QStringLiteral("copy.xml")));
+  EXPECT_EQ(readFile(QStringLiteral("data/catalog.xml")), QByteArray(kCatalog));
+  EXPECT_TRUE(readFile(QStringLiteral("data/copy.xml")).startsWith("<!-- a -->"));
+}
+
 // The chooser's own size when it was never placed or was saved too small,
 // its centring on the main window and its list's columns.
 TEST_F(TagscopeWindow, TheChooserOpensAtItsOwnSizeAndCentresOnTheMainWindow) {

@@ -28,6 +28,8 @@
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/find_string_dialog.h"
+#include "common/text_windows/text_format_helpers.h"
+#include "common/core/overwrite_prompt.h"
 #include <QBoxLayout>
 #include <QMenuBar>
 #include "xml_viewer/viewer/tagscope_global.h"
@@ -183,9 +185,7 @@ bool frmShowText::loadByMode() {
     const QString help = programFolder() + QStringLiteral("/What_is_XML.rtf");
     if (!QFileInfo(help).isFile())
       ShowCannotLocate(help);
-    else if (TextControl1->load(help, TextFormatFromExtension(help)))
-      setWindowTitle(help);
-    else
+    else if (!loadFile(help, TextFormatFromExtension(help)))
       ShowCannotLoadFile(help, lastError_);
   } else if (mode == 1) {
     const QString log = h.value(QStringLiteral("CurrentFolder")).toString() + QLatin1Char('/') + QLatin1String(kParseLogName);
@@ -194,8 +194,7 @@ bool frmShowText::loadByMode() {
       closeUnasked_ = true;
       return false;
     }
-    if (TextControl1->load(log, 1)) setWindowTitle(log);
-    else ShowCannotLoadFile(log, lastError_);
+    if (!loadFile(log, textformat::Plain)) ShowCannotLoadFile(log, lastError_);
   } else if (mode == 2) {
     const QString text = h.value(QStringLiteral("ExportText")).toString();
     if (!text.isEmpty()) TextControl1->setText(text);
@@ -245,23 +244,33 @@ void frmShowText::OpenFile() {
   const std::optional<QString> chosen = RunFileDialog(request);
   if (!chosen || chosen->isEmpty()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  lastError_.clear();
   // The control takes the new text only when the whole file was read: a
   // failed load keeps the text and the title.
-  const bool loaded = TextControl1->load(*chosen, TextFormatFromExtension(*chosen));
+  const bool loaded = loadFile(*chosen, TextFormatFromExtension(*chosen));
   QApplication::restoreOverrideCursor();
   if (!loaded) {
     ShowCannotLoadFile(*chosen, lastError_);
     return;
   }
-  setWindowTitle(*chosen);
   TextControl1->setDataChanged(false);
   TextAltered = false;
+}
+
+bool frmShowText::loadFile(const QString &path, int format) {
+  lastError_.clear();
+  if (!TextControl1->load(path, format)) return false;
+  // A load that reported a fault (a lossy decoding) was read only in part.
+  loadedFile_ = path;
+  loadLoss_ = LoadedFileLoss(*TextControl1, path, format, !lastError_.isEmpty());
+  setWindowTitle(path);
+  return true;
 }
 
 void frmShowText::NewText() {
   if (!askAltered(QStringLiteral("Text has been altered. Start new text nonetheless?"))) return;
   TextControl1->setText(QString());
+  loadedFile_.clear();
+  loadLoss_.clear();
   setWindowTitle(kUntitledText);
   TextControl1->setDataChanged(false);
   TextAltered = false;
@@ -271,6 +280,11 @@ bool frmShowText::Save() {
   // A text without a file of its own is not written unasked into whatever
   // folder is current.
   if (!hasOwnFile()) return SaveAs();
+  // What was not read whole is not written back over its file.
+  if (!loadLoss_.isEmpty() && WritesOverLoadedFile(windowTitle(), loadedFile_)) {
+    SayNotSavedOverLoadedFile(windowTitle(), loadLoss_, this);
+    return SaveAs();
+  }
   return SaveText(windowTitle());
 }
 
@@ -284,8 +298,13 @@ bool frmShowText::SaveAs() {
   request.filters = dialogFilters(kRtfFilter);
   const std::optional<QString> chosen = RunFileDialog(request);
   bool saved = false;
-  if (chosen && !chosen->isEmpty() && SaveText(*chosen)) {
+  if (chosen && !chosen->isEmpty() && !loadLoss_.isEmpty() && WritesOverLoadedFile(*chosen, loadedFile_)) {
+    msgBox(NotReadWholeText(*chosen), mb::OkOnly | mb::Exclamation, QString(), this);
+  } else if (chosen && !chosen->isEmpty() && SaveText(*chosen)) {
     setWindowTitle(*chosen);
+    // The file holds this text now.
+    loadedFile_.clear();
+    loadLoss_.clear();
     saved = true;
   }
   if (QDir::currentPath() != before) QDir::setCurrent(before);

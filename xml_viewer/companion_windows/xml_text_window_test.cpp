@@ -99,6 +99,67 @@ TEST_F(XmlTextWindow, AFailedSaveSaysSoAndStaysAltered) {
   EXPECT_EQ(prompts().messages[1].text, u"Text has been altered. Close text window nonetheless?");
 }
 
+TEST_F(XmlTextWindow, AFileNotReadWholeIsNeverSavedOverItself) {
+  // Control bytes are data that a text does not keep; the same in a text
+  // file and in an XML file, which the window reads as plain text.
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+  };
+  const Case cases[] = {{"bin.txt", QByteArray("ab\x01\x02 cd", 7)}, {"bin.xml", QByteArray("<a>\x01\x02</a>", 9)}};
+  for (const Case &c : cases) {
+    const QString file = writeData(QString::fromLatin1(c.name), c.bytes);
+    const QString other = data(QStringLiteral("other_") + QString::fromLatin1(c.name));
+    QStringList titles;
+    QString next = file;
+    setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+      titles << r.title;
+      return next;
+    });
+    prompts().messages.clear();
+    QString captionAfterSave, captionAfterSaveAs;
+    inTextWindow([&](frmShowText &t) {
+      run(t, "mnuOpen");
+      ASSERT_EQ(t.windowTitle(), file) << c.name;
+      type(t, QStringLiteral("x"));
+      // Save as under the file's own name is refused as well.
+      run(t, "mnuSaveAs");
+      captionAfterSaveAs = t.windowTitle();
+      EXPECT_TRUE(t.TextAltered) << c.name;
+      next = other;
+      run(t, "mnuSave");  // Ctrl+S: told why, then asked for another name
+      captionAfterSave = t.windowTitle();
+      EXPECT_FALSE(t.TextAltered) << c.name;
+    });
+    EXPECT_EQ(readFile(QStringLiteral("data/") + QString::fromLatin1(c.name)), c.bytes) << c.name;
+    EXPECT_EQ(captionAfterSaveAs, file) << c.name;
+    EXPECT_EQ(captionAfterSave, other) << c.name;
+    EXPECT_TRUE(QFile::exists(other)) << c.name;
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Load file list from disk"), QStringLiteral("Save text contents to file"),
+                                   QStringLiteral("Save text contents to file")}))
+        << c.name;
+    ASSERT_EQ(prompts().messages.size(), 2) << c.name;
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(u"This text is not saved over its file, which was not read whole :"))
+        << c.name;
+    EXPECT_TRUE(prompts().messages[1].text.startsWith(u"This text is not saved over its file, which was not read whole :"))
+        << c.name;
+  }
+}
+
+TEST_F(XmlTextWindow, AFileReadWholeIsSavedOverItselfWithTheChange) {
+  const QString file = writeData(QStringLiteral("plain.txt"), "first line\r\n");
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return file; });
+  inTextWindow([&](frmShowText &t) {
+    run(t, "mnuOpen");
+    t.TextControl1->editor()->moveCursor(QTextCursor::End);
+    type(t, QStringLiteral("more"));
+    run(t, "mnuSave");
+    EXPECT_FALSE(t.TextAltered);
+  });
+  EXPECT_EQ(readFile(QStringLiteral("data/plain.txt")), "first line\r\nmore");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 TEST_F(XmlTextWindow, MalformedAndBinaryTextsOpenWithoutLoss) {
   writeData(QStringLiteral("m.rtf"), "{\\rtf1 {\\b unclosed");
   writeData(QStringLiteral("b.rtf"), QByteArray("\x00\x01\xFF{\\rtf", 8));

@@ -1044,9 +1044,14 @@ bool frmXML::SaveAs() {
   }
   const QString chosen = chooseFile(1, 1);
   if (chosen.isEmpty()) return false;
+  const QString before = CurrentFile;
   CurrentFile = chosen;
-  Host::current().setValue(QStringLiteral("CurrentFile"), CurrentFile);
   SavedByDialog = writePaneToCurrentFile();
+  // The caption and Save name the file that holds the text: the new one,
+  // or the old one still when the new one could not be written.
+  if (!SavedByDialog) CurrentFile = before;
+  else setWindowTitle(CurrentFile);
+  Host::current().setValue(QStringLiteral("CurrentFile"), CurrentFile);
   return SavedByDialog;
 }
 
