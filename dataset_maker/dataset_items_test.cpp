@@ -142,6 +142,19 @@ TEST(DatasetFileBytes, WrittenAndReadBackAlike) {
   EXPECT_EQ(shared.nodes[1].FileName, "essays/one.txt");
 }
 
+TEST(DatasetFileBytes, AFileNameWithALineBreakStaysInItsTrailerComment) {
+  DatasetValues v;
+  FillWriteDefaults(v, "/data");
+  const QList<DatasetItem> items = {{"Root", "DUMMY.RTF", "***"}, {"    Essay", "one.txt", "***"}};
+  for (const char *name : {"/data/two\nlines.vhx", "/data/two\rlines.vhx", "/data/a\r\nb.vhx"}) {
+    const QByteArray bytes = DatasetFileBytes(v, items, QString::fromLatin1(name));
+    const LoadedDataset back = ReadDatasetBytes(bytes);
+    EXPECT_EQ(back.danglingLines, 0) << name;
+    EXPECT_EQ(back.items, items) << name;
+    EXPECT_EQ(parseDataset(bytes, ";", QString()).nodes.size(), 2) << name;
+  }
+}
+
 TEST(DatasetFileBytes, ShortHeaderKeepsFormerValuesAndEmptyLinesAmongNodesAreSkipped) {
   DatasetValues v;
   v.LevelsVisible = 4;

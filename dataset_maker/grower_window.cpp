@@ -1008,13 +1008,18 @@ bool frmGrower::SaveDatasetAs() {
   bool saved = false;
   if (!g.GetFileResult.isEmpty() && g.DialogState == 1) {
     const QString before = DatasetPath;
+    // The folder the picker was left in: where it opens next, and what the
+    // settings keep, when the chosen name could not be written.
+    const QString pickerFolder = g.DatasetFolder;
     DatasetPath = g.GetFileResult;
     g.DatasetFolder = folderOf(DatasetPath);
     saved = SaveDatasetFile();
-    if (saved)
+    if (saved) {
       untitled = false;
-    else
+    } else {
       DatasetPath = before;
+      g.DatasetFolder = pickerFolder;
+    }
     showCaption();
   }
   g.SaveFlag = 0;

@@ -753,6 +753,33 @@ TEST_F(GrowerWindowTest, SaveAsWritesTheMakersLayoutUnderTheChosenName) {
   EXPECT_TRUE(d.endsWith(QByteArray("; " + path("out/d.vhx").toUtf8() + "\r\n;\r\n")));
 }
 
+TEST_F(GrowerWindowTest, ASaveAsThatCannotBeWrittenKeepsTheNameTheMarkAndThePickersFolder) {
+  const QByteArray bytes = QByteArray("h\r\n").repeated(11) + "R\r\nDUMMY.RTF\r\n***\r\n";
+  writeFile("out/c.vhx", bytes);
+  frmGrower w;
+  w.startUp(path("out/c.vhx"));
+  w.DatasetChanged = 1;
+  // A name below a file, which no folder can be.
+  pickerSteps.push_back([this](frmMyGetFile &p) {
+    p.GoToFolder(path("out"));
+    p.txtInputLine->setText(path("out/c.vhx/d.vhx"));
+    p.mnuProceed->trigger();
+  });
+  w.show();
+  QApplication::setActiveWindow(&w);
+  w.ListView1->setFocus();
+  prompts().clear();
+  QTest::keyClick(w.ListView1, Qt::Key_F10);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("Cannot save this file"))
+      << prompts().messages.last().text.toStdString();
+  EXPECT_EQ(w.DatasetPath, path("out/c.vhx"));
+  EXPECT_EQ(w.DatasetChanged, 1);
+  EXPECT_EQ(readFile("out/c.vhx"), bytes);
+  EXPECT_EQ(globals().DatasetFolder, path("out"));
+  EXPECT_TRUE(w.frameMain->title().contains(path("out/c.vhx") + " "));
+}
+
 TEST_F(GrowerWindowTest, TheCommentWindowStandsOverTheMainWindowAndItsLinesAreWrittenAsComments) {
   writeFile("out/Corpus.vhx", "; old note\r\n" + QByteArray("h\r\n").repeated(11) + "R\r\nDUMMY.RTF\r\n***\r\n");
   frmGrower w;

@@ -218,7 +218,11 @@ DatasetDocument makerDataset(const QStringList &comment, const QStringList &head
                         QStringLiteral("; ")};
     d.nodes << n;
   }
-  d.trailer = {QStringLiteral(";"), QStringLiteral(";"), QStringLiteral("; ") + ownPath, QStringLiteral(";")};
+  // A file name may hold a line break here: it would end the comment that
+  // names the file and put the rest of the name among the nodes.
+  QString named = ownPath;
+  named.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+  d.trailer = {QStringLiteral(";"), QStringLiteral(";"), QStringLiteral("; ") + named, QStringLiteral(";")};
   return d;
 }
 
