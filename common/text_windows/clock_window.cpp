@@ -62,6 +62,12 @@ void frmShowTimer::showModal(QWidget *parent) {
   runModal(window);
 }
 
+void frmShowTimer::showModal(QWidget *parent, const QString &caption) {
+  frmShowTimer window(parent);
+  window.setWindowTitle(caption);
+  runModal(window);
+}
+
 void frmShowTimer::showMoment(const QDateTime &when) {
   lblDate->setText(formatDate(when.date(), QStringLiteral("dddd, d mmmm yyyy")));
   lblTime->setText(when.time().toString(QStringLiteral("hh:mm")));

@@ -19,6 +19,8 @@ class frmShowTimer : public QDialog, public ModalDriver<frmShowTimer> {
  public:
   explicit frmShowTimer(QWidget *parent = nullptr);
   static void showModal(QWidget *parent = nullptr);
+  // A program whose clock has a caption of its own (none at all, say).
+  static void showModal(QWidget *parent, const QString &caption);
 
   QLabel *lblDate, *lblTime, *lblSeconds;
   // Shows the moment given (the timer gives the present one).

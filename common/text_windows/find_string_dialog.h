@@ -99,6 +99,10 @@ struct FindDialogForm {
   // string", the search options disabled, and "&Find" only hands back the
   // string (see askFileListString).
   bool fileListMode = false;
+  // The kept top and left are each taken when above 0, and the window is
+  // then kept inside the work area (the XML viewer's form); otherwise both
+  // must be above 0.
+  bool placeEachCoordinate = false;
 };
 // A program's own settings of the dialog, applied to the form of every
 // opening; none: the form as the caller gave it.

@@ -59,6 +59,9 @@ frmProgramPath::frmProgramPath(ProgramPathKind kind, QString &path, QWidget *par
   cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
   cmdCancel = new QPushButton(kind_.closeCaption, this);
   for (QPushButton *b : {cmdBrowse, cmdOk, cmdCancel}) buttons->addWidget(b);
+  // Enter means "&Ok": without a default of its own the dialog would take
+  // the first button, and Enter would open the file dialog instead.
+  cmdOk->setDefault(true);
   outer->addLayout(buttons);
   connect(cmdBrowse, &QPushButton::clicked, this, &frmProgramPath::Browse);
   connect(cmdOk, &QPushButton::clicked, this, &frmProgramPath::RunProgram);

@@ -91,6 +91,30 @@ TEST_F(TagscopeSettings, EveryLineIsReadBackAndWrittenInItsPlace) {
   EXPECT_EQ(l[line::TreeBackColour - 1], QByteArray("10327187\r"));
 }
 
+TEST_F(TagscopeSettings, ALineFeedInsideALineKeepsEveryLaterLineInItsPlace) {
+  QList<QByteArray> given = tagscopeShippedSettings().split('\n');
+  given.removeLast();
+  for (QByteArray &l : given) l.chop(1);  // the CR
+  ASSERT_EQ(given.size(), 68);
+  given[line::LocateDelimiters - 1] = ",;\n";
+  given[line::LocateDelimiters2 - 1] = ",;\n";
+  given[line::LocateHighlightBack - 1] = "&H80";
+  given[line::LocateHighlightText - 1] = "255";
+  given[line::LocateString - 1] = "needle";
+  const QByteArray file = given.join("\r\n") + "\r\n";
+  writeFile(QStringLiteral("VH_Tagscope.ini"), file);
+  w().startUp({});
+  EXPECT_EQ(w().settings.text(line::LocateDelimiters), QStringLiteral(",;\n"));
+  EXPECT_EQ(w().settings.text(line::LocateDelimiters2), QStringLiteral(",;\n"));
+  EXPECT_EQ(w().settings.number(line::LocateHighlightBack), 128);
+  EXPECT_EQ(w().settings.number(line::LocateHighlightText), 255);
+  EXPECT_EQ(w().settings.text(line::LocateString), QStringLiteral("needle"));
+  w().close();
+  const QByteArray written = readFile(QStringLiteral("VH_Tagscope.ini"));
+  EXPECT_TRUE(written.endsWith(",;\n\r\n,;\n\r\n128\r\n255\r\nneedle\r\n")) << written.right(40).toStdString();
+  EXPECT_EQ(written.count("\r\n"), 68);
+}
+
 TEST_F(TagscopeSettings, ASavedFolderBecomesCurrentUnlessAFileIsNamed) {
   QDir().mkpath(path(QStringLiteral("saved")));
   QByteArray file = path(QStringLiteral("saved")).toUtf8() + "\r\n";

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 #include "common/text_windows/find_string_dialog.h"
 #include "xml_viewer/companion_windows/test_tagscope.h"
 #include "xml_viewer/viewer/node_table.h"
@@ -94,6 +95,26 @@ TEST_F(XmlFind, FindInThePaneGoesDownAsksToRestartAndKeepsTheChangedFlag) {
   EXPECT_EQ(prompts().messages[0].text,
             u"No (further) find for this string:\r\n\r\n\"song>\"\r\n\r\nStart search from beginning of text ?");
   EXPECT_FALSE(w().XML_contents->dataChanged());
+}
+
+// The place the find window had at the last exit (settings lines 52 and
+// 53); 0 means never kept, and that coordinate is left to the window.
+TEST_F(XmlFind, TheFindWindowTakesAKeptTopOrLeftEachOnItsOwn) {
+  struct Case {
+    int top, left;
+  };
+  for (const Case c : {Case{3000, 0}, Case{0, 2400}}) {
+    w().settings.setValue(line::FindStringTop, c.top);
+    w().settings.setValue(line::FindStringLeft, c.left);
+    // As at the start of a run: the place comes from the settings lines.
+    for (const char *kept : {"FindDialog.Top", "FindDialog.Left"})
+      Host::current().setValue(QString::fromLatin1(kept), QVariant());
+    QPoint at;
+    frmFindString::setRunner([&](frmFindString &d) { at = d.pos(); });
+    trigger("mnuEdit_Find");  // Ctrl+D
+    if (c.top > 0) EXPECT_EQ(at.y(), twipsToPixels(c.top));
+    if (c.left > 0) EXPECT_EQ(at.x(), twipsToPixels(c.left));
+  }
 }
 
 TEST_F(XmlFind, TheTextSectionProposesItsSelectionAndNoClosesTheQuestion) {

@@ -5,11 +5,13 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/grid.h"
@@ -234,6 +236,31 @@ TEST_F(XmlSettingsWindow, YourBrowserSaysNoForAMissingBrowserAndStartsOnlyTheSto
   EXPECT_EQ(started, QStringList{browser}) << "the stored browser, not the typed path";
   EXPECT_TRUE(prompts().messages.isEmpty());
   EXPECT_EQ(w().settings.text(line::BrowserPath), browser);
+}
+
+TEST_F(XmlSettingsWindow, EnterInTheProgramWindowsIsOkNotBrowse) {
+  w().settings.setValue(line::BrowserPath, path(QStringLiteral("gone/browser")));
+  w().settings.setValue(line::YourProgramPath, path(QStringLiteral("gone/program")));
+  int fileDialogs = 0;
+  setFileDialogHook([&](const FileDialogRequest &) {
+    ++fileDialogs;
+    return std::optional<QString>();
+  });
+  int closed = 0;
+  frmProgramPath::setRunner([&](frmProgramPath &p) {
+    p.show();
+    QTest::keyClick(p.prgText1, Qt::Key_Return);
+    closed += p.isVisible() ? 0 : 1;
+    p.hide();
+  });
+  inSettings([](frmSettings &s) { s.cmdYourBrowser->click(); });
+  inSettings([](frmSettings &s) { s.cmdCustomProg->click(); });
+  setFileDialogHook({});
+  EXPECT_EQ(fileDialogs, 0) << "Enter opened the file dialog of \"&Browse\"";
+  EXPECT_EQ(closed, 2);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QLatin1String("Cannot load the following file:")));
+  EXPECT_TRUE(prompts().messages[1].text.startsWith(QLatin1String("Cannot locate the following program/file:")));
 }
 
 TEST_F(XmlSettingsWindow, CustomProgramSaysItCannotLocateAMissingProgram) {

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "common/text_windows/clock_window.h"
+
 #include "common/core/about_box.h"
 #include "common/platform/system/units.h"
 #include "xml_viewer/companion_windows/test_tagscope.h"
@@ -156,6 +158,15 @@ TEST_F(XmlTaskList, WithoutX11TheProgramSaysTheDesktopGivesNoList) {
   EXPECT_EQ(shown, 0);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, u"The desktop does not give its list of windows.");
+}
+
+TEST_F(XmlTaskList, TheClockOfTheMainWindowAndOfTheChooserHasNoCaption) {
+  QStringList captions;
+  frmShowTimer::setRunner([&](frmShowTimer &clock) { captions << clock.windowTitle(); });
+  trigger("mnuMisc_Clock");  // Shift+F11
+  Host::current().showClock();  // the file chooser's "&Clock", F12
+  frmShowTimer::setRunner({});
+  EXPECT_EQ(captions, (QStringList{QString(), QString()}));
 }
 
 TEST_F(XmlTaskList, AboutShowsWhatTheProgramIsFor) {

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_contract.h"
@@ -14,12 +15,15 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
+#include "common/text_windows/clock_window.h"
 #include "xml_viewer/viewer/chooser_commands.h"
 #include "xml_viewer/viewer/tagscope_settings.h"
 
 namespace vh::xml {
 
 TagscopeHost::TagscopeHost() { bindTagscopeSettings(); }
+
+void TagscopeHost::showClock() { frmShowTimer::showModal(ActiveModalOr(mainWindow()), QString()); }
 
 void TagscopeHost::bindTagscopeSettings() {
   bindSetting(QStringLiteral("FileDialogLastFolder"), line::ChooserPath);

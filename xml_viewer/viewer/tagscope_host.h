@@ -14,6 +14,8 @@ class TagscopeHost : public vh::TextWindowsHost {
   TagscopeHost();
   // The host the program installs; the viewer's own tests use this one.
   void bindTagscopeSettings();
+  // The clock of the main window and the file chooser: without a caption.
+  void showClock() override;
 };
 
 // The chooser's own words: its patterns, its listing title, its buttons and

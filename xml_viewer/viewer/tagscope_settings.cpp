@@ -12,6 +12,17 @@
 
 namespace vh::xml {
 
+namespace {
+// A line ends at CR or CR LF, and the last one is read without its end
+// too.  A lone LF is part of its line (a delimiter set may hold one), so
+// the lines after it keep their places; only a file without any CR (one
+// edited on Linux) has its lines ended by LF.
+void applyTagscopeLineRules(PositionalSettings &s) {
+  s.setLoneCrKeepsNextByte(true);
+  s.setLineFeedsStayInCrLines(true);
+}
+}  // namespace
+
 void declareTagscopeSettings(PositionalSettings &s) {
   using T = SettingType;
   // Every line a text or 0 unless the start-up says otherwise.
@@ -35,8 +46,7 @@ void declareTagscopeSettings(PositionalSettings &s) {
   // locate window shows them, red on yellow, not black on black.
   s.setValue(line::LocateHighlightBack, 0x00FFFF);
   s.setValue(line::LocateHighlightText, 0x0000FF);
-  // A line ends at CR or CR LF; the last one is read without its end too.
-  s.setLoneCrKeepsNextByte(true);
+  applyTagscopeLineRules(s);
 }
 
 QString settingsPath() { return programFolder() + QStringLiteral("/VH_Tagscope.ini"); }
@@ -73,20 +83,16 @@ std::optional<qint64> hexNumber(QStringView text) {
 void readHexNumbers(PositionalSettings &settings, const QString &path) {
   QFile file(path);
   if (file.size() > PositionalSettings::kMaxFileBytes || !file.open(QIODevice::ReadOnly)) return;
-  const QByteArray bytes = file.readAll();
-  int number = 1;
-  qsizetype start = 0;
-  for (qsizetype i = 0; i <= bytes.size() && number <= settings.lineCount(); ++i) {
-    const bool end = i == bytes.size() || bytes.at(i) == '\r' || bytes.at(i) == '\n';
-    if (!end) continue;
-    if (i == bytes.size() && i == start) break;
+  // The lines as the reader cut them, so that each number is the one of
+  // its own line.
+  PositionalSettings raw(settings.lineCount());
+  applyTagscopeLineRules(raw);
+  raw.parse(file.readAll());
+  for (int number = 1; number <= settings.lineCount(); ++number) {
     const SettingType type = settings.type(number);
-    if (type != SettingType::Text && type != SettingType::NumText)
-      if (const std::optional<qint64> value = hexNumber(QString::fromLatin1(bytes.mid(start, i - start))))
-        settings.assign(number, QString::number(*value));
-    if (i < bytes.size() && bytes.at(i) == '\r' && i + 1 < bytes.size() && bytes.at(i + 1) == '\n') ++i;
-    start = i + 1;
-    ++number;
+    if (type == SettingType::Text || type == SettingType::NumText) continue;
+    if (const std::optional<qint64> value = hexNumber(raw.text(number)))
+      settings.assign(number, QString::number(*value));
   }
 }
 

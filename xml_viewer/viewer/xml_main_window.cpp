@@ -1387,6 +1387,7 @@ void frmXML::FindString(int target, bool keepChangedFlag) {
   form.proposeSelection = target == 0;
   form.fontName = QStringLiteral("Cambria");
   form.fontSize = 11.25;
+  form.placeEachCoordinate = true;
   findDialogState().resultStart = -1;
   frmFindString::showFor(target == 1 ? findTargetOf(pane()) : findTargetOf(txtRTF), this, form);
   // A find never counts as a change.
