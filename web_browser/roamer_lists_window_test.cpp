@@ -16,6 +16,7 @@
 
 #include "common/browser_window/browser_window.h"
 #include "web_browser/new_page.h"
+#include "web_browser/address_list.h"
 #include "common/core/window_placement.h"
 #include "common/core/file_helpers.h"
 #include "common/core/dispatcher.h"
@@ -365,7 +366,51 @@ TEST_F(RoamerListsTest, AnAddressTheListFileCouldNotGiveBackStaysOutOfIt) {
   frame->AddAddressToList("http://127.0.0.1:1/y");
   EXPECT_EQ(frame->addressList(), (QStringList{"http://127.0.0.1:1/x", "http://127.0.0.1:1/y"}));
   quit();
-  EXPECT_EQ(readFile("VH_Roamer_DropDownList-1.lst"), "http://127.0.0.1:1/x\r\nhttp://127.0.0.1:1/y\r\n");
+  EXPECT_EQ(readFile("VH_Roamer_DropDownList-1.lst"), "; a comment\r\nhttp://127.0.0.1:1/x\r\nhttp://127.0.0.1:1/y\r\n");
+}
+
+// The box shows no comment, but the file is written anew from the box: the
+// user's comments go back ahead of the addresses.
+TEST_F(RoamerListsTest, TheAddressListsCommentLinesSurviveTheExit) {
+  writeFile("VH_Roamer_DropDownList-1.lst", "http://127.0.0.1:1/x\r\n;work\r\n\r\nhttp://127.0.0.1:1/y\r\n; \xe9t\xe9\r\n");
+  writeSettings();
+  start();
+  EXPECT_EQ(frame->addressList(), (QStringList{"http://127.0.0.1:1/x", "http://127.0.0.1:1/y"}));
+  frame->AddAddressToList("http://127.0.0.1:1/z");
+  quit();
+  EXPECT_EQ(readFile("VH_Roamer_DropDownList-1.lst"),
+            ";work\r\n; \xe9t\xe9\r\nhttp://127.0.0.1:1/x\r\nhttp://127.0.0.1:1/y\r\nhttp://127.0.0.1:1/z\r\n");
+}
+
+// The box holds 32,767 addresses: a longer list would lose its tail when
+// written back, so it is said and left as it is; its first addresses are
+// still offered.
+TEST_F(RoamerListsTest, AnAddressListLongerThanTheBoxHoldsIsSaidAndNotWrittenOver) {
+  QByteArray bytes;
+  for (int i = 0; i <= kMaxAddressListEntries; ++i) bytes += "http://127.0.0.1:1/" + QByteArray::number(i) + "\r\n";
+  writeFile("VH_Roamer_DropDownList-1.lst", bytes);
+  writeSettings();
+  start();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("VH_Roamer_DropDownList-1.lst"));
+  EXPECT_TRUE(prompts().messages[0].text.contains("32,767"));
+  EXPECT_EQ(frame->addressList().size(), kMaxAddressListEntries);
+  quit();
+  EXPECT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(readFile("VH_Roamer_DropDownList-1.lst"), bytes);
+}
+
+// Exactly as many as the box holds is an ordinary list.
+TEST_F(RoamerListsTest, AnAddressListAsLongAsTheBoxHoldsIsWrittenBack) {
+  QByteArray bytes;
+  for (int i = 0; i < kMaxAddressListEntries; ++i) bytes += "http://127.0.0.1:1/" + QByteArray::number(i) + "\r\n";
+  writeFile("VH_Roamer_DropDownList-1.lst", "; mine\r\n" + bytes);
+  writeSettings();
+  start();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  frame->AddAddressToList("http://127.0.0.1:1/more");  // no room left
+  quit();
+  EXPECT_EQ(readFile("VH_Roamer_DropDownList-1.lst"), "; mine\r\n" + bytes);
 }
 
 TEST_F(RoamerListsTest, EmailProgramKeepsAMissingSettingAndSaysSo) {

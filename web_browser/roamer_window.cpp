@@ -631,9 +631,9 @@ void frmMDIParent::BookmarkThisPage() {
          mb::OkOnly | mb::Information);
 }
 
-void frmMDIParent::readAddressList() { readAddressListFile(addressListPath(), *txtAddress); }
+void frmMDIParent::readAddressList() { addressListComments_ = readAddressListFile(addressListPath(), *txtAddress); }
 
-void frmMDIParent::writeAddressList() { writeRoamerListFile(addressListPath(), addressList()); }
+void frmMDIParent::writeAddressList() { writeAddressListFile(addressListPath(), addressListComments_, *txtAddress); }
 
 void frmMDIParent::ApplyFrameColours() {
   const long colour = long(settings.number(line::ButtonColour));
