@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QStatusBar>
 #include <QApplication>
 #include <cstdio>
@@ -411,6 +412,58 @@ TEST_F(RoamerListsTest, AnAddressListAsLongAsTheBoxHoldsIsWrittenBack) {
   frame->AddAddressToList("http://127.0.0.1:1/more");  // no room left
   quit();
   EXPECT_EQ(readFile("VH_Roamer_DropDownList-1.lst"), "; mine\r\n" + bytes);
+}
+
+// A text field of the page claims Ctrl+E and Ctrl+K as editing keys of its
+// own; the frame's menu keys still run their commands there.
+TEST_F(RoamerListsTest, MenuKeysRunWhileAFieldOfThePageHasTheFocus) {
+  server.pages.insert("/field", "<html><head><title>Field</title></head><body><input id='i'></body></html>");
+  writeSettings();
+  start();
+  const QString address = server.url("/field");
+  frmMDIChild *tab = frame->OpenAddressInNewTab(address);
+  ASSERT_TRUE(waitLoaded(tab, address, "Field"));
+  frame->activateWindow();
+  QApplication::setActiveWindow(frame.get());
+  QWidget *inner = tab->vbWB1->focusProxy();
+  ASSERT_TRUE(inner);
+  inner->setFocus();
+  QVariant focused;
+  tab->vbWB1->page()->runJavaScript("document.getElementById('i').focus(); document.activeElement.id",
+                                    [&focused](const QVariant &v) { focused = v; });
+  ASSERT_TRUE(vh::test::waitUntil([&] { return focused.isValid(); }, 10000));
+  ASSERT_EQ(focused.toString(), "i");
+  // The engine claims those keys of a focused field from its desktop's key
+  // bindings (on X11: end of line, delete to its end), which the test's
+  // platform has not; the field is made to claim them as it does there.
+  QWidget *field = QApplication::focusWidget();
+  ASSERT_TRUE(field);
+  struct ClaimsEditingKeys : QObject {
+    bool eventFilter(QObject *, QEvent *event) override {
+      if (event->type() != QEvent::ShortcutOverride) return false;
+      auto *key = static_cast<QKeyEvent *>(event);
+      if (key->modifiers() != Qt::ControlModifier || (key->key() != Qt::Key_E && key->key() != Qt::Key_K)) return false;
+      event->accept();
+      return true;
+    }
+  } claims;
+  // The engine's own item inside the view takes the keys.
+  QObject *claimer = QGuiApplication::focusObject();
+  ASSERT_TRUE(claimer);
+  claimer->installEventFilter(&claims);
+  int asked = 0;
+  frmSetYourProg::setRunner([&](frmSetYourProg &w) {
+    ++asked;
+    w.reject();
+  });
+  QTest::keyClick(field, Qt::Key_E, Qt::ControlModifier);
+  EXPECT_EQ(asked, 1);
+  prompts().clear();
+  QTest::keyClick(field, Qt::Key_K, Qt::ControlModifier);
+  ASSERT_EQ(frame->BookmarkList.size(), 1);
+  EXPECT_EQ(frame->BookmarkList[0].Url, address);
+  EXPECT_EQ(prompts().messages.size(), 1);
+  claimer->removeEventFilter(&claims);
 }
 
 TEST_F(RoamerListsTest, EmailProgramKeepsAMissingSettingAndSaysSo) {

@@ -30,6 +30,7 @@
 #include "common/core/command_availability.h"
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
+#include "common/core/window_keys.h"
 #include "common/core/host.h"
 #include "common/core/rename_window.h"
 #include "common/core/load_list_window.h"
@@ -143,6 +144,9 @@ frmMDIParent::frmMDIParent(const QString &programFolder, QWidget *parent)
   connect(profile_, &QWebEngineProfile::downloadRequested, this, &frmMDIParent::onDownload);
   buildBars();
   buildMenus();
+  // A page's text field claims Ctrl+E, Ctrl+K and other keys as its own
+  // editing keys; the frame's menu keys come first wherever the focus is.
+  keepMenuKeysFirst(this);
   installRoamerChooser();
 }
 
