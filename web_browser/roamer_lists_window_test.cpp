@@ -18,6 +18,7 @@
 #include "common/browser_window/browser_window.h"
 #include "web_browser/new_page.h"
 #include "web_browser/address_list.h"
+#include "common/platform/system/units.h"
 #include "common/core/window_placement.h"
 #include "common/core/file_helpers.h"
 #include "common/core/dispatcher.h"
@@ -579,6 +580,9 @@ TEST_F(RoamerListsTest, TheDropDownEditorKeepsTheTickedEntriesTrimmed) {
   frame->txtAddress->setEditText("shown text");
   frmDropDown::setRunner([](frmDropDown &w) {
     EXPECT_EQ(w.windowTitle(), "3 items in drop down list");
+    // A dialog the user cannot resize.
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_GE(w.width(), twipsToPixels(10260));
     EXPECT_EQ(w.List1->item(0)->text(), "      http://127.0.0.1:1/a  ");
     w.List1->item(1)->setCheckState(Qt::Unchecked);
     w.cmdProceed->click();
