@@ -14,31 +14,43 @@
 
 namespace vh::roamer {
 
+static_assert(kMaxAddressListEntries == 32767, "the overfull list's message names the bound");
+
 QString unreadableListText(const QString &path, const QString &error) {
   return QStringLiteral("This list cannot be read:") + kCrLf + kCrLf + QDir::toNativeSeparators(path) + kCrLf + kCrLf +
          error + kCrLf + kCrLf + QStringLiteral("It is left as it is and will not be written over.");
 }
 
-void readAddressListFile(const QString &path, QComboBox &box) {
+QStringList readAddressListFile(const QString &path, QComboBox &box) {
   const QFileInfo file(path);
-  if (!file.exists()) return;
+  if (!file.exists()) return {};
   QString error;
   QByteArray bytes;
+  AddressListContents contents;
   // The size is asked before a byte is read, so a huge file is never loaded.
   if (!file.isDir() && file.size() >= kPageListFileLimit)
     error = QStringLiteral("The file is too large for a list.");
   else if (const ListFileStatus status = readListFileBytes(path, &bytes, &error); status == ListFileStatus::Missing)
-    return;
+    return {};
   else if (status == ListFileStatus::Ok && !isListFileBytes(bytes))
     error = QStringLiteral("It is not a list file.");
+  else if (status == ListFileStatus::Ok && (contents = readAddressListBytes(bytes)).overfull)
+    error = QStringLiteral("It holds more than 32,767 addresses; the drop down list takes the first 32,767.");
   if (!error.isEmpty()) {
     withholdListFile(path);
     msgBox(unreadableListText(path, error), mb::OkOnly | mb::Exclamation);
-    return;
+    // The addresses of an overfull list are still offered; only the file
+    // is left as it is.
+    if (!contents.overfull) return {};
   }
   const QString shown = box.currentText();
-  box.addItems(addressListEntries(bytes));
+  box.addItems(contents.entries);
   box.setEditText(shown);
+  return contents.comments;
+}
+
+bool writeAddressListFile(const QString &path, const QStringList &comments, const QComboBox &box) {
+  return writeRoamerListFile(path, comments + addressBoxEntries(box));
 }
 
 bool writeRoamerListFile(const QString &path, const QStringList &entries) {

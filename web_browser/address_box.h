@@ -10,10 +10,14 @@ class QComboBox;
 
 namespace vh::roamer {
 
-// Adds the file's entries to the box, its shown text kept.  A missing file
-// adds nothing; one that cannot be read is said and withheld, so that
-// nothing writes over it later.
-void readAddressListFile(const QString &path, QComboBox &box);
+// Adds the file's entries to the box, its shown text kept, and returns the
+// file's comment lines for writeAddressListFile.  A missing file adds
+// nothing; one that cannot be read, or holds more entries than the box, is
+// said and withheld, so that nothing writes over it later.
+QStringList readAddressListFile(const QString &path, QComboBox &box);
+// The box's list file anew: the comments read with it first, then the
+// entries (see writeRoamerListFile).
+bool writeAddressListFile(const QString &path, const QStringList &comments, const QComboBox &box);
 // Any of the browser's list files (address boxes, history, bookmarks): whole
 // or not at all; a failure is said and the old file stays.  A file withheld
 // at reading was said then and is left as it is without a second word.

@@ -57,7 +57,9 @@ frmDropDown::frmDropDown(QComboBox &target, QWidget *parent) : QDialog(parent), 
   }
   if (List1->count() > 0) List1->setCurrentRow(0);
   setWindowTitle(QString::number(target.count()) + QStringLiteral(" items in drop down list"));
-  resize(twipsToPixels(10260), twipsToPixels(6195));
+  // A dialog of fixed size: at least the designed 10260 x 6195 twips, more
+  // where the user's control font needs it.
+  setFixedSize(sizeHint().expandedTo(QSize(twipsToPixels(10260), twipsToPixels(6195))));
   Host::current().DialogResult = 0;
 }
 

@@ -39,8 +39,9 @@ TEST_F(RoamerWindowTest, AddressListIsReadWithTheSettingsAndWrittenAtExit) {
   frame->cmdGo->click();
   frame->OpenAddressInNewTab(a);  // already listed: not again
   menuAction(QStringLiteral("&Quit program"))->trigger();
-  EXPECT_EQ(readFile(QString::fromLatin1(kListFile)),
-            a.toLatin1() + "\r\n http://two.example/ \r\n" + a.toLatin1() + "\r\n" + b.toLatin1() + "\r\n");
+  // The remark goes back ahead of the addresses.
+  EXPECT_EQ(readFile(QString::fromLatin1(kListFile)), "; a remark\r\n" + a.toLatin1() + "\r\n http://two.example/ \r\n" +
+                                                          a.toLatin1() + "\r\n" + b.toLatin1() + "\r\n");
 }
 
 TEST_F(RoamerWindowTest, MissingAddressListLeavesTheBoxEmptyAndExitMakesIt) {

@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QStatusBar>
 #include <QApplication>
 #include <cstdio>
@@ -16,6 +17,8 @@
 
 #include "common/browser_window/browser_window.h"
 #include "web_browser/new_page.h"
+#include "web_browser/address_list.h"
+#include "common/platform/system/units.h"
 #include "common/core/window_placement.h"
 #include "common/core/file_helpers.h"
 #include "common/core/dispatcher.h"
@@ -394,7 +397,103 @@ TEST_F(RoamerListsTest, AnAddressTheListFileCouldNotGiveBackStaysOutOfIt) {
   frame->AddAddressToList("http://127.0.0.1:1/y");
   EXPECT_EQ(frame->addressList(), (QStringList{"http://127.0.0.1:1/x", "http://127.0.0.1:1/y"}));
   quit();
-  EXPECT_EQ(readFile("VH_Roamer_DropDownList-1.lst"), "http://127.0.0.1:1/x\r\nhttp://127.0.0.1:1/y\r\n");
+  EXPECT_EQ(readFile("VH_Roamer_DropDownList-1.lst"), "; a comment\r\nhttp://127.0.0.1:1/x\r\nhttp://127.0.0.1:1/y\r\n");
+}
+
+// The box shows no comment, but the file is written anew from the box: the
+// user's comments go back ahead of the addresses.
+TEST_F(RoamerListsTest, TheAddressListsCommentLinesSurviveTheExit) {
+  writeFile("VH_Roamer_DropDownList-1.lst", "http://127.0.0.1:1/x\r\n;work\r\n\r\nhttp://127.0.0.1:1/y\r\n; \xe9t\xe9\r\n");
+  writeSettings();
+  start();
+  EXPECT_EQ(frame->addressList(), (QStringList{"http://127.0.0.1:1/x", "http://127.0.0.1:1/y"}));
+  frame->AddAddressToList("http://127.0.0.1:1/z");
+  quit();
+  EXPECT_EQ(readFile("VH_Roamer_DropDownList-1.lst"),
+            ";work\r\n; \xe9t\xe9\r\nhttp://127.0.0.1:1/x\r\nhttp://127.0.0.1:1/y\r\nhttp://127.0.0.1:1/z\r\n");
+}
+
+// The box holds 32,767 addresses: a longer list would lose its tail when
+// written back, so it is said and left as it is; its first addresses are
+// still offered.
+TEST_F(RoamerListsTest, AnAddressListLongerThanTheBoxHoldsIsSaidAndNotWrittenOver) {
+  QByteArray bytes;
+  for (int i = 0; i <= kMaxAddressListEntries; ++i) bytes += "http://127.0.0.1:1/" + QByteArray::number(i) + "\r\n";
+  writeFile("VH_Roamer_DropDownList-1.lst", bytes);
+  writeSettings();
+  start();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("VH_Roamer_DropDownList-1.lst"));
+  EXPECT_TRUE(prompts().messages[0].text.contains("32,767"));
+  EXPECT_EQ(frame->addressList().size(), kMaxAddressListEntries);
+  quit();
+  EXPECT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(readFile("VH_Roamer_DropDownList-1.lst"), bytes);
+}
+
+// Exactly as many as the box holds is an ordinary list.
+TEST_F(RoamerListsTest, AnAddressListAsLongAsTheBoxHoldsIsWrittenBack) {
+  QByteArray bytes;
+  for (int i = 0; i < kMaxAddressListEntries; ++i) bytes += "http://127.0.0.1:1/" + QByteArray::number(i) + "\r\n";
+  writeFile("VH_Roamer_DropDownList-1.lst", "; mine\r\n" + bytes);
+  writeSettings();
+  start();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  frame->AddAddressToList("http://127.0.0.1:1/more");  // no room left
+  quit();
+  EXPECT_EQ(readFile("VH_Roamer_DropDownList-1.lst"), "; mine\r\n" + bytes);
+}
+
+// A text field of the page claims Ctrl+E and Ctrl+K as editing keys of its
+// own; the frame's menu keys still run their commands there.
+TEST_F(RoamerListsTest, MenuKeysRunWhileAFieldOfThePageHasTheFocus) {
+  server.pages.insert("/field", "<html><head><title>Field</title></head><body><input id='i'></body></html>");
+  writeSettings();
+  start();
+  const QString address = server.url("/field");
+  frmMDIChild *tab = frame->OpenAddressInNewTab(address);
+  ASSERT_TRUE(waitLoaded(tab, address, "Field"));
+  frame->activateWindow();
+  QApplication::setActiveWindow(frame.get());
+  QWidget *inner = tab->vbWB1->focusProxy();
+  ASSERT_TRUE(inner);
+  inner->setFocus();
+  QVariant focused;
+  tab->vbWB1->page()->runJavaScript("document.getElementById('i').focus(); document.activeElement.id",
+                                    [&focused](const QVariant &v) { focused = v; });
+  ASSERT_TRUE(vh::test::waitUntil([&] { return focused.isValid(); }, 10000));
+  ASSERT_EQ(focused.toString(), "i");
+  // The engine claims those keys of a focused field from its desktop's key
+  // bindings (on X11: end of line, delete to its end), which the test's
+  // platform has not; the field is made to claim them as it does there.
+  QWidget *field = QApplication::focusWidget();
+  ASSERT_TRUE(field);
+  struct ClaimsEditingKeys : QObject {
+    bool eventFilter(QObject *, QEvent *event) override {
+      if (event->type() != QEvent::ShortcutOverride) return false;
+      auto *key = static_cast<QKeyEvent *>(event);
+      if (key->modifiers() != Qt::ControlModifier || (key->key() != Qt::Key_E && key->key() != Qt::Key_K)) return false;
+      event->accept();
+      return true;
+    }
+  } claims;
+  // The engine's own item inside the view takes the keys.
+  QObject *claimer = QGuiApplication::focusObject();
+  ASSERT_TRUE(claimer);
+  claimer->installEventFilter(&claims);
+  int asked = 0;
+  frmSetYourProg::setRunner([&](frmSetYourProg &w) {
+    ++asked;
+    w.reject();
+  });
+  QTest::keyClick(field, Qt::Key_E, Qt::ControlModifier);
+  EXPECT_EQ(asked, 1);
+  prompts().clear();
+  QTest::keyClick(field, Qt::Key_K, Qt::ControlModifier);
+  ASSERT_EQ(frame->BookmarkList.size(), 1);
+  EXPECT_EQ(frame->BookmarkList[0].Url, address);
+  EXPECT_EQ(prompts().messages.size(), 1);
+  claimer->removeEventFilter(&claims);
 }
 
 TEST_F(RoamerListsTest, EmailProgramKeepsAMissingSettingAndSaysSo) {
@@ -510,6 +609,9 @@ TEST_F(RoamerListsTest, TheDropDownEditorKeepsTheTickedEntriesTrimmed) {
   frame->txtAddress->setEditText("shown text");
   frmDropDown::setRunner([](frmDropDown &w) {
     EXPECT_EQ(w.windowTitle(), "3 items in drop down list");
+    // A dialog the user cannot resize.
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_GE(w.width(), twipsToPixels(10260));
     EXPECT_EQ(w.List1->item(0)->text(), "      http://127.0.0.1:1/a  ");
     w.List1->item(1)->setCheckState(Qt::Unchecked);
     w.cmdProceed->click();

@@ -375,7 +375,7 @@ TEST_F(RoamerSandboxTest, ClosingWritesItsAddressListWholeAndItsPlace) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(frame->sandbox(), nullptr);
   EXPECT_EQ(fileBytes(QStringLiteral("VH_Roamer_DropDownList-2.lst")),
-            ("http://127.0.0.1:1/old\r\n" + a + "\r\n" + b + "\r\n").toUtf8());
+            ("; kept out\r\nhttp://127.0.0.1:1/old\r\n" + a + "\r\n" + b + "\r\n").toUtf8());
   EXPECT_GT(frame->settings.number(line::SandboxWidth), 0);
   EXPECT_GT(frame->settings.number(line::SandboxHeight), 0);
   // The main window's list is its own.

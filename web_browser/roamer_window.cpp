@@ -30,6 +30,7 @@
 #include "common/core/command_availability.h"
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
+#include "common/core/window_keys.h"
 #include "common/core/host.h"
 #include "common/core/rename_window.h"
 #include "common/core/load_list_window.h"
@@ -143,6 +144,9 @@ frmMDIParent::frmMDIParent(const QString &programFolder, QWidget *parent)
   connect(profile_, &QWebEngineProfile::downloadRequested, this, &frmMDIParent::onDownload);
   buildBars();
   buildMenus();
+  // A page's text field claims Ctrl+E, Ctrl+K and other keys as its own
+  // editing keys; the frame's menu keys come first wherever the focus is.
+  keepMenuKeysFirst(this);
   installRoamerChooser();
 }
 
@@ -631,9 +635,9 @@ void frmMDIParent::BookmarkThisPage() {
          mb::OkOnly | mb::Information);
 }
 
-void frmMDIParent::readAddressList() { readAddressListFile(addressListPath(), *txtAddress); }
+void frmMDIParent::readAddressList() { addressListComments_ = readAddressListFile(addressListPath(), *txtAddress); }
 
-void frmMDIParent::writeAddressList() { writeRoamerListFile(addressListPath(), addressList()); }
+void frmMDIParent::writeAddressList() { writeAddressListFile(addressListPath(), addressListComments_, *txtAddress); }
 
 void frmMDIParent::ApplyFrameColours() {
   const long colour = long(settings.number(line::ButtonColour));

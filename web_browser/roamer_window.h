@@ -182,6 +182,8 @@ class frmMDIParent : public QMainWindow {
   void updateCaption();
 
   QString folder_;
+  // The address list file's comment lines, written back ahead of the entries.
+  QStringList addressListComments_;
   // The commands on the page shown, greyed while no page is open.
   QList<QAction *> pageCommands_;
   QList<QWidget *> pageButtons_;

@@ -96,7 +96,7 @@ frmSandBox::frmSandBox(frmMDIParent &frame, const QString &startAddress)
   hCurWB = addPage(QStringLiteral("about:blank"));
   vbWB1->setCurrentWidget(currentPage());
   showPageCount();
-  readAddressListFile(listPath(), *txtAddress);
+  listComments_ = readAddressListFile(listPath(), *txtAddress);
 }
 
 frmSandBox::~frmSandBox() {
@@ -443,7 +443,7 @@ bool frmSandBox::eventFilter(QObject *watched, QEvent *event) {
 void frmSandBox::closeEvent(QCloseEvent *event) {
   // Whole or not at all: a list that cannot be written is said and the old
   // file stays.
-  writeRoamerListFile(listPath(), addressBoxEntries(*txtAddress));
+  writeAddressListFile(listPath(), listComments_, *txtAddress);
   const TwipsRect place = placementOf(this);
   frame_.settings.setValue(line::SandboxLeft, place.left);
   frame_.settings.setValue(line::SandboxTop, place.top);

@@ -89,6 +89,8 @@ class frmSandBox : public QWidget {
   QHash<int, PageView *> pages_;
   int nextId_ = 1;
   bool activated_ = false;
+  // The list file's comment lines, written back ahead of the entries.
+  QStringList listComments_;
   QPrinter printer_{QPrinter::HighResolution};
   QPointer<frmMagnifier> magnifier_;
 };
