@@ -611,6 +611,40 @@ TEST_F(GrowerViewersTest, CtrlShiftHomeInTheTextClearsTheSelectionsAttributesAnd
   EXPECT_EQ(readFile("corpus/a.txt"), "alpha text\r\n");
 }
 
+TEST_F(GrowerViewersTest, TheClipboardIsAppendedAfterTheTextsLastWordAndBeforeItsClosingLineEnd) {
+  const struct {
+    const char *file, *separator, *after;
+  } cases[] = {
+      {"alpha text\r\n", "--", "alpha text\r\n\r\n--\r\n\r\nclip\r\n"},
+      {"alpha text", "--", "alpha text\r\n\r\n--\r\n\r\nclip"},
+      {"alpha text", "", "alpha text\r\n\r\nclip"},
+      {"a", "--", "\r\n\r\n--\r\n\r\nclipa"},  // too short: at the caret
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.file);
+    writeFile("corpus/a.txt", c.file);
+    frmGrower w;
+    load(w, {{"Corpus"}, {"    Text", "a.txt"}});
+    w.selectRow(1);
+    QString text;
+    textSteps.push_back([&](frm_RTF_ASC &t) {
+      QApplication::clipboard()->setText(QStringLiteral("clip"));
+      t.ThisTextCtrl->setSelStart(0);
+      t.mnuView->trigger();
+      EXPECT_TRUE(t.Frame1->isVisible());
+      t.txtSeparator->setText(QString::fromLatin1(c.separator));
+      t.cmdAppend->click();
+      EXPECT_FALSE(t.Frame1->isVisible());
+      text = t.ThisTextCtrl->text();
+      prompts().queueAnswer(mb::No);  // altered: not saved
+      t.close();
+    });
+    w.ListView1->setFocus();
+    QTest::keyClick(w.ListView1, Qt::Key_Space);
+    EXPECT_EQ(text, QString::fromLatin1(c.after));
+  }
+}
+
 TEST_F(GrowerViewersTest, OpenWithEditsItsListAndShowsTheFileInTheTextWindow) {
   writeFile("OpenFilePrograms.lst", "viewer\r\n" + path("bin").toUtf8() + "/\r\n;\r\n");
   GrowerHost host;

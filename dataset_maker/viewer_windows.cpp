@@ -431,10 +431,17 @@ void frm_RTF_ASC::ViewClipboard() {
 
 void frm_RTF_ASC::AppendToText() {
   TextControl &t = *ThisTextCtrl;
-  if (t.textLength() >= 2) t.setSelStart(t.textLength() - 1);
+  // The appended text goes after the text's last character, before a line
+  // end that closes the text; the last character itself is not the place,
+  // as the text here holds no closing paragraph mark after it.
+  if (t.textLength() >= 2)
+    t.setSelStart(t.text().endsWith(QLatin1String("\r\n")) ? t.textLength() - 2 : t.textLength());
   const QString sep = txtSeparator->text();
-  t.setSelText(sep.isEmpty() ? QStringLiteral("\r\n\r\n") : QStringLiteral("\r\n\r\n") + sep + QStringLiteral("\r\n\r\n"));
-  if (t.textLength() >= 2) t.setSelStart(t.textLength() - 1);
+  const QString block =
+      sep.isEmpty() ? QStringLiteral("\r\n\r\n") : QStringLiteral("\r\n\r\n") + sep + QStringLiteral("\r\n\r\n");
+  const int at = t.selStart();
+  t.setSelText(block);
+  t.setSelStart(at + int(block.size()));
   const QString name = globals().ViewFileName;
   if (name.contains(QLatin1String(".RTF"), Qt::CaseInsensitive) || name.contains(QLatin1String(".DOC"), Qt::CaseInsensitive)) {
     TextControl source;
