@@ -577,6 +577,74 @@ TEST_F(GrowerViewersTest, TheTextWindowsFontsSetTheSelectionsFontSizeAndAttribut
   EXPECT_EQ(readFile("corpus/a.txt"), "alpha text\r\n");
 }
 
+TEST_F(GrowerViewersTest, CtrlShiftHomeInTheTextClearsTheSelectionsAttributesAndKeepsTheSelection) {
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Text", "a.txt"}});
+  w.selectRow(1);
+  bool ran = false;
+  textSteps.push_back([&](frm_RTF_ASC &t) {
+    ran = true;
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    t.ThisTextCtrl->setFocus();
+    // The key goes where the user's key goes: the text box inside the control.
+    QWidget *editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor == t.ThisTextCtrl || t.ThisTextCtrl->isAncestorOf(editor));
+    t.ThisTextCtrl->setSelStart(0);
+    t.ThisTextCtrl->setSelLength(5);
+    QTest::keyClick(editor, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(editor, Qt::Key_I, Qt::AltModifier);
+    ASSERT_EQ(t.ThisTextCtrl->fontBold(), 1);
+    ASSERT_EQ(t.ThisTextCtrl->fontItalic(), 1);
+    QTest::keyClick(editor, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(t.ThisTextCtrl->fontBold(), 0);
+    EXPECT_EQ(t.ThisTextCtrl->fontItalic(), 0);
+    // The key is the window's: the text box does not select to the start.
+    EXPECT_EQ(t.ThisTextCtrl->selStart(), 0);
+    EXPECT_EQ(t.ThisTextCtrl->selLength(), 5);
+    prompts().queueAnswer(mb::No);  // altered: not saved
+    t.close();
+  });
+  w.ListView1->setFocus();
+  QTest::keyClick(w.ListView1, Qt::Key_Space);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(readFile("corpus/a.txt"), "alpha text\r\n");
+}
+
+TEST_F(GrowerViewersTest, TheClipboardIsAppendedAfterTheTextsLastWordAndBeforeItsClosingLineEnd) {
+  const struct {
+    const char *file, *separator, *after;
+  } cases[] = {
+      {"alpha text\r\n", "--", "alpha text\r\n\r\n--\r\n\r\nclip\r\n"},
+      {"alpha text", "--", "alpha text\r\n\r\n--\r\n\r\nclip"},
+      {"alpha text", "", "alpha text\r\n\r\nclip"},
+      {"a", "--", "\r\n\r\n--\r\n\r\nclipa"},  // too short: at the caret
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.file);
+    writeFile("corpus/a.txt", c.file);
+    frmGrower w;
+    load(w, {{"Corpus"}, {"    Text", "a.txt"}});
+    w.selectRow(1);
+    QString text;
+    textSteps.push_back([&](frm_RTF_ASC &t) {
+      QApplication::clipboard()->setText(QStringLiteral("clip"));
+      t.ThisTextCtrl->setSelStart(0);
+      t.mnuView->trigger();
+      EXPECT_TRUE(t.Frame1->isVisible());
+      t.txtSeparator->setText(QString::fromLatin1(c.separator));
+      t.cmdAppend->click();
+      EXPECT_FALSE(t.Frame1->isVisible());
+      text = t.ThisTextCtrl->text();
+      prompts().queueAnswer(mb::No);  // altered: not saved
+      t.close();
+    });
+    w.ListView1->setFocus();
+    QTest::keyClick(w.ListView1, Qt::Key_Space);
+    EXPECT_EQ(text, QString::fromLatin1(c.after));
+  }
+}
+
 TEST_F(GrowerViewersTest, OpenWithEditsItsListAndShowsTheFileInTheTextWindow) {
   writeFile("OpenFilePrograms.lst", "viewer\r\n" + path("bin").toUtf8() + "/\r\n;\r\n");
   GrowerHost host;

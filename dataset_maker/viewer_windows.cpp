@@ -33,7 +33,9 @@
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
+#include "common/format_dialogs/text_editor_window.h"
 #include "common/text_windows/text_windows_host.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/documents/text_format.h"
@@ -161,14 +163,7 @@ frm_RTF_ASC::frm_RTF_ASC(QWidget *parent) : QDialog(parent) {
     key(QKeySequence(mods | Qt::Key_U), [this] { ThisTextCtrl->setFontUnderline(1); });
     key(QKeySequence(mods | Qt::Key_I), [this] { ThisTextCtrl->setFontItalic(1); });
   }
-  key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Home), [this] {
-    TextControl &t = *ThisTextCtrl;
-    t.setFontItalic(0);
-    t.setFontUnderline(0);
-    t.setFontBold(0);
-    t.setFontStrikethru(0);
-    t.setBaseLine(0);
-  });
+  key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Home), [this] { ClearSelectionAttributes(); });
 
   // The tool strip: each button runs the menu entry of the same role.
   picToolbar = new QToolBar(this);
@@ -248,6 +243,16 @@ frm_RTF_ASC::frm_RTF_ASC(QWidget *parent) : QDialog(parent) {
   connect(cmdAppend, &QPushButton::clicked, this, &frm_RTF_ASC::AppendToText);
   connect(cmdCancelAppend, &QPushButton::clicked, Frame1, &QWidget::hide);
   Frame1->hide();
+
+  // The text box takes Ctrl+Shift+Home itself (selecting to the start of
+  // the text), so the window's key would never run while the text has the
+  // focus.
+  keepWindowKeysFirst(this, [this](QWidget *focus, QKeyCombination pressed) {
+    if (pressed != QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Home)) return false;
+    if (focus != ThisTextCtrl && !ThisTextCtrl->isAncestorOf(focus)) return false;
+    ClearSelectionAttributes();
+    return true;
+  });
 
   placeViewer(this, g.TextWindowGeometry, QSize(900, 640));
   ThisTextCtrl->setViewMode(g.TextViewMode == 2 ? 2 : 0);
@@ -426,10 +431,17 @@ void frm_RTF_ASC::ViewClipboard() {
 
 void frm_RTF_ASC::AppendToText() {
   TextControl &t = *ThisTextCtrl;
-  if (t.textLength() >= 2) t.setSelStart(t.textLength() - 1);
+  // The appended text goes after the text's last character, before a line
+  // end that closes the text; the last character itself is not the place,
+  // as the text here holds no closing paragraph mark after it.
+  if (t.textLength() >= 2)
+    t.setSelStart(t.text().endsWith(QLatin1String("\r\n")) ? t.textLength() - 2 : t.textLength());
   const QString sep = txtSeparator->text();
-  t.setSelText(sep.isEmpty() ? QStringLiteral("\r\n\r\n") : QStringLiteral("\r\n\r\n") + sep + QStringLiteral("\r\n\r\n"));
-  if (t.textLength() >= 2) t.setSelStart(t.textLength() - 1);
+  const QString block =
+      sep.isEmpty() ? QStringLiteral("\r\n\r\n") : QStringLiteral("\r\n\r\n") + sep + QStringLiteral("\r\n\r\n");
+  const int at = t.selStart();
+  t.setSelText(block);
+  t.setSelStart(at + int(block.size()));
   const QString name = globals().ViewFileName;
   if (name.contains(QLatin1String(".RTF"), Qt::CaseInsensitive) || name.contains(QLatin1String(".DOC"), Qt::CaseInsensitive)) {
     TextControl source;
@@ -459,6 +471,8 @@ void frm_RTF_ASC::Clip() {
   Frame1->show();
   Frame1->raise();
 }
+
+void frm_RTF_ASC::ClearSelectionAttributes() { text_editor::ClearSelectionAttributes(*ThisTextCtrl); }
 
 void frm_RTF_ASC::ToggleControlChars() { ThisTextCtrl->setControlChars(!ThisTextCtrl->controlChars()); }
 

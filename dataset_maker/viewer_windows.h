@@ -73,6 +73,9 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
   void Clip();
   void ToggleControlChars();
   void ToggleViewMode();
+  // Ctrl+Shift+Home: italic, underline, bold, strike-through and raised
+  // or lowered text taken off the selection.
+  void ClearSelectionAttributes();
   bool loadFailed() const { return loadFailed_; }
 
  protected:

@@ -1273,13 +1273,17 @@ void ResetSelectionFormat(TextControl &t) {
   t.setBaseLine(0);
 }
 
-void frm_RTF_ASC::ClearSelectionFormatting() {
-  TextControl &t = *ThisTextCtrl;
+void ClearSelectionAttributes(TextControl &t) {
   t.setFontItalic(0);
   t.setFontUnderline(0);
   t.setFontBold(0);
   t.setFontStrikethru(0);
   t.setBaseLine(0);
+}
+
+void frm_RTF_ASC::ClearSelectionFormatting() {
+  TextControl &t = *ThisTextCtrl;
+  ClearSelectionAttributes(t);
   if (t.selLength() > 0) TextChanged = true;
 }
 

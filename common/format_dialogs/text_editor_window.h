@@ -74,6 +74,9 @@ void SmallCapsSelection(TextControl &t);
 // The selection without colour (black), bold, italic, underline,
 // strike-through and raise (nothing selected: no change).
 void ResetSelectionFormat(TextControl &t);
+// The selection without italic, underline, bold, strike-through and raise
+// (its colour kept; nothing selected: the caret's format).
+void ClearSelectionAttributes(TextControl &t);
 // The quick font dialog's choice (host values "QuickFontName", "QuickFontSize",
 // "QuickFontAttrIndex", "FontStyleFlags", "NoStyleChange", "UseThisColour",
 // "SubSuperOffset") applied to t's selection.
