@@ -27,11 +27,16 @@
 #include "common/platform/system/units.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/system/modal_driver.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "web_browser/test_roamer_window.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "web_browser/text_editor.h"
+
+namespace vh {
+class FindReplaceDialog;
+}
 
 namespace vh::roamer::test {
 namespace {
@@ -265,6 +270,70 @@ TEST_F(RoamerEditorTest, SaveAsProposesAShortSelectionAsAWordFile) {
     ASSERT_EQ(picks.size(), 1) << c.text.toStdString();
     EXPECT_EQ(picks[0].proposed, c.proposed) << c.text.toStdString();
   }
+}
+
+TEST_F(RoamerEditorTest, SaveAsOfANameWithoutEndingAsksBeforeReplacingTheWordFileOfThatName) {
+  const struct {
+    int answer;
+    bool replaced;
+  } cases[] = {{mb::No, false}, {mb::Yes, true}};
+  for (const auto &c : cases) {
+    const QString existing = path(QStringLiteral("notes.docx"));
+    QFile::remove(existing);
+    {
+      QFile f(existing);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("kept bytes");
+    }
+    prompts().clear();
+    bool altered = false;
+    QString name;
+    onEditor([&](frm_RTF_HTM &w) {
+      QTest::keyClicks(w.ThisTextCtrl->editor(), QStringLiteral("new words"));
+      // The dialog asked about "notes", which is no file; "notes.docx" is.
+      answers << path(QStringLiteral("notes"));
+      prompts().queueAnswer(c.answer);
+      editorAction(w, QStringLiteral("Sa&ve as    ( Ctrl-Shift-S )"))->trigger();
+      altered = w.isAltered();
+      name = w.FilePath;
+      w.clearAltered();
+    });
+    menuAction(QStringLiteral("Text &editor"))->trigger();
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("This file already exists. Overwrite it?"));
+    EXPECT_TRUE(prompts().messages[0].text.contains(existing));
+    QFile f(existing);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll() != "kept bytes", c.replaced);
+    EXPECT_EQ(altered, !c.replaced);
+    EXPECT_EQ(name, c.replaced ? existing : QStringLiteral("Untitled.rtf"));
+  }
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("notes"))));
+}
+
+TEST_F(RoamerEditorTest, FindOpensTheSearchAloneAndReplaceTheReplacingToo) {
+  QList<bool> replacing;
+  frm_RTF_HTM *editor = nullptr;
+  // The dialog is the editor's child; its replace box is hidden in find mode.
+  ModalDriver<FindReplaceDialog>::setRunner([&](FindReplaceDialog &) {
+    for (QLineEdit *box : editor->findChildren<QLineEdit *>(QStringLiteral("txtReplace")))
+      if (box->window() != editor) replacing << !box->isHidden();
+  });
+  onEditor([&](frm_RTF_HTM &w) {
+    editor = &w;
+    // The shared form's buttons of those names stay hidden behind the browser's.
+    const auto click = [&w](const QString &name) {
+      for (QPushButton *b : w.findChildren<QPushButton *>(name))
+        if (!b->isHidden()) b->click();
+    };
+    editorAction(w, QStringLiteral("&Find"))->trigger();
+    click(QStringLiteral("cmdFind"));
+    editorAction(w, QStringLiteral("&Replace"))->trigger();
+    click(QStringLiteral("cmdReplace"));
+  });
+  menuAction(QStringLiteral("Text &editor"))->trigger();
+  ModalDriver<FindReplaceDialog>::setRunner({});
+  EXPECT_EQ(replacing, QList<bool>({false, false, true, true}));
 }
 
 TEST_F(RoamerEditorTest, AFailedSaveStaysAlteredSaysSoAndKeepsTheWindowOpen) {

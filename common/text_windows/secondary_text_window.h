@@ -315,6 +315,8 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   void InstallFieldTips();
   // The component's own dialogs; each marks the text altered when applied.
   void FindAndReplace();
+  // The same dialog without its replacing part.
+  void FindText();
   // The command the "Text" menu's number stands for (0: nothing chosen).
   void RunClickChoice(int choice);
   void ParagraphFormatting();
