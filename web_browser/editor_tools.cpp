@@ -141,6 +141,7 @@ void installQuickFontTool() {
 void installSetTabsTool() {
   setTabWidthHighestStop(32767);
   setTabWidthExitTakesTypedWidth(true);
+  setTabWidthStopsOnly(true);
   setTextWindowTool(QStringLiteral("SetTabs"), [](frm_RTF_HTM &window) {
     Host &h = Host::current();
     int width = h.setting(QStringLiteral("TabWidth"), 0).toInt();

@@ -837,6 +837,34 @@ TEST_F(RoamerEditorTest, SetTabsByCtrlTSetsTheStopsAndKeepsTheWidthInLine113) {
   EXPECT_EQ(frame->settings.number(113), 2880);
 }
 
+TEST_F(RoamerEditorTest, SetTabsOffersTheWidthTheListsTheClearingAndTheUnitsAlone) {
+  frame->settings.setValue(113, 720);
+  // A default width another program's window kept is no choice here.
+  Host::current().keepValue(QStringLiteral("TabWidthDefault"), 900);
+  QStringList hidden, shown;
+  QString width;
+  frmTabWidth::setRunner([&](frmTabWidth &d) {
+    width = d.txtTabWidth->text();
+    for (QWidget *c : std::initializer_list<QWidget *>{d.lstTabType, d.chkUndoIndents, d.chkDefault, d.cmdShow,
+                                                       d.lblNote, d.chkDeleteTabs, d.cmdUnits, d.cmdApply, d.cmdExit,
+                                                       d.lstTabsCm, d.lstTabsIns})
+      (c->isHidden() ? hidden : shown) << c->objectName();
+    d.cmdExit->click();
+  });
+  onEditor([&](frm_RTF_HTM &w) {
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_T, Qt::ControlModifier);
+  });
+  menuAction(QStringLiteral("Text &editor"))->trigger();
+  frmTabWidth::setRunner({});
+  Host::current().keepValue(QStringLiteral("TabWidthDefault"), 0);
+  EXPECT_EQ(width, "720");
+  EXPECT_EQ(shown, QStringList({"chkDeleteTabs", "cmdUnits", "cmdApply", "cmdExit", "lstTabsCm", "lstTabsIns"}));
+  EXPECT_EQ(hidden.size(), 5);
+  EXPECT_EQ(frame->settings.number(113), 720);
+}
+
 void chooseRow(QListWidget *list, const QString &text) {
   const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
   ASSERT_FALSE(found.isEmpty()) << text.toStdString();
