@@ -865,6 +865,29 @@ TEST_F(RoamerEditorTest, SetTabsOffersTheWidthTheListsTheClearingAndTheUnitsAlon
   EXPECT_EQ(frame->settings.number(113), 720);
 }
 
+TEST_F(RoamerEditorTest, LookingAtTheFieldsAndLeavingSetTabsLeaveAPagesTextUnaltered) {
+  frmTabWidth::setRunner([&](frmTabWidth &d) { d.cmdExit->click(); });
+  frmListFields::setRunner([&](frmListFields &d) { d.close(); });
+  QList<bool> altered;
+  onEditor([&](frm_RTF_HTM &w) {
+    QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_F5);
+    altered << w.isAltered();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_T, Qt::ControlModifier);
+    altered << w.isAltered();
+    w.clearAltered();
+  });
+  server.pages.insert(QStringLiteral("/lnk"),
+                      "<html><head><title>L</title></head><body><p>A <a href=\"http://example.org/x\">one</a> b</p></body></html>");
+  const QString address = server.url(QStringLiteral("/lnk"));
+  ASSERT_TRUE(waitLoaded(frame->OpenAddressInNewTab(address), address, "L"));
+  menuAction(QStringLiteral("Copy page to edito&r"))->trigger();
+  frmTabWidth::setRunner({});
+  frmListFields::setRunner({});
+  EXPECT_EQ(altered, QList<bool>({false, false}));
+}
+
 void chooseRow(QListWidget *list, const QString &text) {
   const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
   ASSERT_FALSE(found.isEmpty()) << text.toStdString();
