@@ -25,6 +25,7 @@
 #include "common/file_dialogs/file_pick.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
+#include "common/platform/system/vb_format.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/system/modal_driver.h"
@@ -36,6 +37,7 @@
 
 namespace vh {
 class FindReplaceDialog;
+class frmTxtInfo;
 }
 
 namespace vh::roamer::test {
@@ -309,6 +311,24 @@ TEST_F(RoamerEditorTest, SaveAsOfANameWithoutEndingAsksBeforeReplacingTheWordFil
     EXPECT_EQ(name, c.replaced ? existing : QStringLiteral("Untitled.rtf"));
   }
   EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("notes"))));
+}
+
+TEST_F(RoamerEditorTest, InfoOnTextNamesTheFileAndTodayWithTheMonthShortBeforeTheDay) {
+  const QString file = path(QStringLiteral("info.txt"));
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("some words\r\n");
+  }
+  QStringList texts;
+  ModalDriver<frmTxtInfo>::setRunner(
+      [&](frmTxtInfo &) { texts = Host::current().value(QStringLiteral("FileInfoTexts")).toStringList(); });
+  onEditor([&](frm_RTF_HTM &w) { editorAction(w, QStringLiteral("&Info on text"))->trigger(); });
+  ShowTextEditorOnFile(file, frame.get());
+  ModalDriver<frmTxtInfo>::setRunner({});
+  ASSERT_EQ(texts.size(), 6);
+  EXPECT_EQ(texts[0], "info.txt");
+  EXPECT_EQ(texts[5], formatDate(QDate::currentDate(), QStringLiteral("dddd, mmm d yyyy")));
 }
 
 TEST_F(RoamerEditorTest, FindOpensTheSearchAloneAndReplaceTheReplacingToo) {
