@@ -88,6 +88,11 @@ QList<int> putFields(TextControl &t) {
   return ids;
 }
 
+bool writeBytes(const QString &file, const QByteArray &bytes) {
+  QFile f(file);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
 QStringList asTexts(const QList<int> &numbers) {
   QStringList out;
   for (const int n : numbers) out << QString::number(n);
@@ -282,11 +287,7 @@ TEST_F(RoamerEditorTest, SaveAsOfANameWithoutEndingAsksBeforeReplacingTheWordFil
   for (const auto &c : cases) {
     const QString existing = path(QStringLiteral("notes.docx"));
     QFile::remove(existing);
-    {
-      QFile f(existing);
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-      f.write("kept bytes");
-    }
+    ASSERT_TRUE(writeBytes(existing, "kept bytes"));
     prompts().clear();
     bool altered = false;
     QString name;
@@ -315,11 +316,7 @@ TEST_F(RoamerEditorTest, SaveAsOfANameWithoutEndingAsksBeforeReplacingTheWordFil
 
 TEST_F(RoamerEditorTest, InfoOnTextNamesTheFileAndTodayWithTheMonthShortBeforeTheDay) {
   const QString file = path(QStringLiteral("info.txt"));
-  {
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("some words\r\n");
-  }
+  ASSERT_TRUE(writeBytes(file, "some words\r\n"));
   QStringList texts;
   ModalDriver<frmTxtInfo>::setRunner(
       [&](frmTxtInfo &) { texts = Host::current().value(QStringLiteral("FileInfoTexts")).toStringList(); });
@@ -388,11 +385,7 @@ TEST_F(RoamerEditorTest, AFailedSaveStaysAlteredSaysSoAndKeepsTheWindowOpen) {
 
 TEST_F(RoamerEditorTest, AFailedLoadKeepsTheTextAndThePathItWasSavedUnder) {
   const QString first = path(QStringLiteral("first.txt"));
-  {
-    QFile f(first);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("first text\r\n");
-  }
+  ASSERT_TRUE(writeBytes(first, "first text\r\n"));
   QString nameAfter, textAfter;
   onEditor([&](frm_RTF_HTM &w) {
     for (const QString &bad : {path(QStringLiteral("missing.rtf")), path(QString())})
