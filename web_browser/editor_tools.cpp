@@ -141,14 +141,20 @@ void installQuickFontTool() {
 void installSetTabsTool() {
   setTabWidthHighestStop(32767);
   setTabWidthExitTakesTypedWidth(true);
+  setTabWidthStopsOnly(true);
   setTextWindowTool(QStringLiteral("SetTabs"), [](frm_RTF_HTM &window) {
     Host &h = Host::current();
     int width = h.setting(QStringLiteral("TabWidth"), 0).toInt();
     TextControl &text = *window.ThisTextCtrl;
     const QList<int> before = text.tabPos();
+    const bool alteredBefore = window.isAltered();
     frmTabWidth::showModal(text, width, &window);
     h.setSetting(QStringLiteral("TabWidth"), width);
-    if (text.tabPos() != before) window.TextAltered = true;
+    // The window's redrawing of the text on the way out is no change of it.
+    if (text.tabPos() != before)
+      window.TextAltered = true;
+    else if (!alteredBefore)
+      window.clearAltered();
     // "&Units" may have changed the ruler's measure.
     window.SetRulerUnits();
     text.setFocus();

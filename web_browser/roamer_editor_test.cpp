@@ -25,13 +25,20 @@
 #include "common/file_dialogs/file_pick.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
+#include "common/platform/system/vb_format.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/system/modal_driver.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "web_browser/test_roamer_window.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "web_browser/text_editor.h"
+
+namespace vh {
+class FindReplaceDialog;
+class frmTxtInfo;
+}
 
 namespace vh::roamer::test {
 namespace {
@@ -79,6 +86,11 @@ QList<int> putFields(TextControl &t) {
     t.setSelText(QStringLiteral(" "));
   }
   return ids;
+}
+
+bool writeBytes(const QString &file, const QByteArray &bytes) {
+  QFile f(file);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 QStringList asTexts(const QList<int> &numbers) {
@@ -267,6 +279,80 @@ TEST_F(RoamerEditorTest, SaveAsProposesAShortSelectionAsAWordFile) {
   }
 }
 
+TEST_F(RoamerEditorTest, SaveAsOfANameWithoutEndingAsksBeforeReplacingTheWordFileOfThatName) {
+  const struct {
+    int answer;
+    bool replaced;
+  } cases[] = {{mb::No, false}, {mb::Yes, true}};
+  for (const auto &c : cases) {
+    const QString existing = path(QStringLiteral("notes.docx"));
+    QFile::remove(existing);
+    ASSERT_TRUE(writeBytes(existing, "kept bytes"));
+    prompts().clear();
+    bool altered = false;
+    QString name;
+    onEditor([&](frm_RTF_HTM &w) {
+      QTest::keyClicks(w.ThisTextCtrl->editor(), QStringLiteral("new words"));
+      // The dialog asked about "notes", which is no file; "notes.docx" is.
+      answers << path(QStringLiteral("notes"));
+      prompts().queueAnswer(c.answer);
+      editorAction(w, QStringLiteral("Sa&ve as    ( Ctrl-Shift-S )"))->trigger();
+      altered = w.isAltered();
+      name = w.FilePath;
+      w.clearAltered();
+    });
+    menuAction(QStringLiteral("Text &editor"))->trigger();
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("This file already exists. Overwrite it?"));
+    EXPECT_TRUE(prompts().messages[0].text.contains(existing));
+    QFile f(existing);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll() != "kept bytes", c.replaced);
+    EXPECT_EQ(altered, !c.replaced);
+    EXPECT_EQ(name, c.replaced ? existing : QStringLiteral("Untitled.rtf"));
+  }
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("notes"))));
+}
+
+TEST_F(RoamerEditorTest, InfoOnTextNamesTheFileAndTodayWithTheMonthShortBeforeTheDay) {
+  const QString file = path(QStringLiteral("info.txt"));
+  ASSERT_TRUE(writeBytes(file, "some words\r\n"));
+  QStringList texts;
+  ModalDriver<frmTxtInfo>::setRunner(
+      [&](frmTxtInfo &) { texts = Host::current().value(QStringLiteral("FileInfoTexts")).toStringList(); });
+  onEditor([&](frm_RTF_HTM &w) { editorAction(w, QStringLiteral("&Info on text"))->trigger(); });
+  ShowTextEditorOnFile(file, frame.get());
+  ModalDriver<frmTxtInfo>::setRunner({});
+  ASSERT_EQ(texts.size(), 6);
+  EXPECT_EQ(texts[0], "info.txt");
+  EXPECT_EQ(texts[5], formatDate(QDate::currentDate(), QStringLiteral("dddd, mmm d yyyy")));
+}
+
+TEST_F(RoamerEditorTest, FindOpensTheSearchAloneAndReplaceTheReplacingToo) {
+  QList<bool> replacing;
+  frm_RTF_HTM *editor = nullptr;
+  // The dialog is the editor's child; its replace box is hidden in find mode.
+  ModalDriver<FindReplaceDialog>::setRunner([&](FindReplaceDialog &) {
+    for (QLineEdit *box : editor->findChildren<QLineEdit *>(QStringLiteral("txtReplace")))
+      if (box->window() != editor) replacing << !box->isHidden();
+  });
+  onEditor([&](frm_RTF_HTM &w) {
+    editor = &w;
+    // The shared form's buttons of those names stay hidden behind the browser's.
+    const auto click = [&w](const QString &name) {
+      for (QPushButton *b : w.findChildren<QPushButton *>(name))
+        if (!b->isHidden()) b->click();
+    };
+    editorAction(w, QStringLiteral("&Find"))->trigger();
+    click(QStringLiteral("cmdFind"));
+    editorAction(w, QStringLiteral("&Replace"))->trigger();
+    click(QStringLiteral("cmdReplace"));
+  });
+  menuAction(QStringLiteral("Text &editor"))->trigger();
+  ModalDriver<FindReplaceDialog>::setRunner({});
+  EXPECT_EQ(replacing, QList<bool>({false, false, true, true}));
+}
+
 TEST_F(RoamerEditorTest, AFailedSaveStaysAlteredSaysSoAndKeepsTheWindowOpen) {
   // A folder that is a regular file: no one, root included, writes below it.
   QFile blocker(path(QStringLiteral("plain")));
@@ -299,11 +385,7 @@ TEST_F(RoamerEditorTest, AFailedSaveStaysAlteredSaysSoAndKeepsTheWindowOpen) {
 
 TEST_F(RoamerEditorTest, AFailedLoadKeepsTheTextAndThePathItWasSavedUnder) {
   const QString first = path(QStringLiteral("first.txt"));
-  {
-    QFile f(first);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("first text\r\n");
-  }
+  ASSERT_TRUE(writeBytes(first, "first text\r\n"));
   QString nameAfter, textAfter;
   onEditor([&](frm_RTF_HTM &w) {
     for (const QString &bad : {path(QStringLiteral("missing.rtf")), path(QString())})
@@ -766,6 +848,57 @@ TEST_F(RoamerEditorTest, SetTabsByCtrlTSetsTheStopsAndKeepsTheWidthInLine113) {
   ASSERT_GE(stops.size(), 11);
   EXPECT_EQ(stops.mid(0, 11), (QList<int>{2880, 5760, 8640, 11520, 14400, 17280, 20160, 23040, 25920, 28800, 31680}));
   EXPECT_EQ(frame->settings.number(113), 2880);
+}
+
+TEST_F(RoamerEditorTest, SetTabsOffersTheWidthTheListsTheClearingAndTheUnitsAlone) {
+  frame->settings.setValue(113, 720);
+  // A default width another program's window kept is no choice here.
+  Host::current().keepValue(QStringLiteral("TabWidthDefault"), 900);
+  QStringList hidden, shown;
+  QString width;
+  frmTabWidth::setRunner([&](frmTabWidth &d) {
+    width = d.txtTabWidth->text();
+    for (QWidget *c : std::initializer_list<QWidget *>{d.lstTabType, d.chkUndoIndents, d.chkDefault, d.cmdShow,
+                                                       d.lblNote, d.chkDeleteTabs, d.cmdUnits, d.cmdApply, d.cmdExit,
+                                                       d.lstTabsCm, d.lstTabsIns})
+      (c->isHidden() ? hidden : shown) << c->objectName();
+    d.cmdExit->click();
+  });
+  onEditor([&](frm_RTF_HTM &w) {
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_T, Qt::ControlModifier);
+  });
+  menuAction(QStringLiteral("Text &editor"))->trigger();
+  frmTabWidth::setRunner({});
+  Host::current().keepValue(QStringLiteral("TabWidthDefault"), 0);
+  EXPECT_EQ(width, "720");
+  EXPECT_EQ(shown, QStringList({"chkDeleteTabs", "cmdUnits", "cmdApply", "cmdExit", "lstTabsCm", "lstTabsIns"}));
+  EXPECT_EQ(hidden.size(), 5);
+  EXPECT_EQ(frame->settings.number(113), 720);
+}
+
+TEST_F(RoamerEditorTest, LookingAtTheFieldsAndLeavingSetTabsLeaveAPagesTextUnaltered) {
+  frmTabWidth::setRunner([&](frmTabWidth &d) { d.cmdExit->click(); });
+  frmListFields::setRunner([&](frmListFields &d) { d.close(); });
+  QList<bool> altered;
+  onEditor([&](frm_RTF_HTM &w) {
+    QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_F5);
+    altered << w.isAltered();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_T, Qt::ControlModifier);
+    altered << w.isAltered();
+    w.clearAltered();
+  });
+  server.pages.insert(QStringLiteral("/lnk"),
+                      "<html><head><title>L</title></head><body><p>A <a href=\"http://example.org/x\">one</a> b</p></body></html>");
+  const QString address = server.url(QStringLiteral("/lnk"));
+  ASSERT_TRUE(waitLoaded(frame->OpenAddressInNewTab(address), address, "L"));
+  menuAction(QStringLiteral("Copy page to edito&r"))->trigger();
+  frmTabWidth::setRunner({});
+  frmListFields::setRunner({});
+  EXPECT_EQ(altered, QList<bool>({false, false}));
 }
 
 void chooseRow(QListWidget *list, const QString &text) {

@@ -41,6 +41,7 @@ struct TabWidthVariant {
   bool exitTakesTyped = false;
   bool enterCloses = false;
   bool applyStaysOpen = false;
+  bool stopsOnly = false;
 };
 TabWidthVariant &tabWidthVariant() {
   static TabWidthVariant v;
@@ -54,6 +55,7 @@ void setTabWidthHighestStop(int twips) { tabWidthVariant().highestStop = twips; 
 void setTabWidthExitTakesTypedWidth(bool on) { tabWidthVariant().exitTakesTyped = on; }
 void setTabWidthEnterCloses(bool on) { tabWidthVariant().enterCloses = on; }
 void setTabWidthApplyStaysOpen(bool on) { tabWidthVariant().applyStaysOpen = on; }
+void setTabWidthStopsOnly(bool on) { tabWidthVariant().stopsOnly = on; }
 void setTabWidthTextToolVariant(bool on) { tabWidthVariant().textTool = on; }
 
 const QList<int> &tabWidthsCm() {
@@ -164,6 +166,15 @@ frmTabWidth::frmTabWidth(TextControl &target, int &tabWidth, QWidget *parent)
     for (QWidget *w : std::initializer_list<QWidget *>{chkUndoIndents, chkDefault, cmdShow, cmdUnits}) w->hide();
     chkUndoIndents->setChecked(false);
     chkDefault->setChecked(false);
+  }
+  if (tabWidthVariant().stopsOnly) {
+    for (QWidget *w : std::initializer_list<QWidget *>{lblNote, typeLabel, lstTabType, chkUndoIndents, chkDefault, cmdShow})
+      w->hide();
+    chkUndoIndents->setChecked(false);
+    chkDefault->setChecked(false);
+    lstTabType->setCurrentRow(0);
+    // No default width is offered here: the box shows the program's width.
+    txtTabWidth->setText(QString::number(tabWidth_));
   }
   layout->addLayout(buttons);
   connect(chkDeleteTabs, &QCheckBox::toggled, this,

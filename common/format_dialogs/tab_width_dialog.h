@@ -110,6 +110,10 @@ void setTabWidthEnterCloses(bool on);
 // the width, and the window has only the clearing of stops beside its
 // lists (no indents, default width, showing of stops or units).
 void setTabWidthApplyStaysOpen(bool on);
+// A program whose window sets left stops of the width alone, with their
+// clearing first (no tab types, indents, default width or showing of
+// stops), sets this once at its start (default off).
+void setTabWidthStopsOnly(bool on);
 
 // frmSetTabType: a left tab turned into a right tab and back, on the
 // caller's control, with the stops at multiples of the tab width.

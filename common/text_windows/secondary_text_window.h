@@ -142,7 +142,8 @@ void setClosingBoxRunner(ClosingBoxRunner runner);  // empty restores frmMyMsgBo
 // decision as the caller takes it (closedecision of closing_box.h).
 int AskCloseDecision(QWidget *window, const QString &path);
 // The file information window on a text window's file.
-void ShowTextFileInformation(const QString &path);
+// `today`: the pattern of today's date the window shows.
+void ShowTextFileInformation(const QString &path, const QString &today = QStringLiteral("dddd, d mmmm yyyy"));
 
 // How long the "Saving:" notice stays after a save, in milliseconds.
 void setSaveNoticePause(int milliseconds);
@@ -315,6 +316,8 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   void InstallFieldTips();
   // The component's own dialogs; each marks the text altered when applied.
   void FindAndReplace();
+  // The same dialog without its replacing part.
+  void FindText();
   // The command the "Text" menu's number stands for (0: nothing chosen).
   void RunClickChoice(int choice);
   void ParagraphFormatting();

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
@@ -51,7 +52,7 @@ void frm_RTF_HTM::buildBrowserForm() {
   mnuExit = item(file, QStringLiteral("E&xit    ( Alt-F4 )"), QString(), [this] { close(); });
 
   QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
-  item(edit, QStringLiteral("&Find"), QStringLiteral("Ctrl+F"), [this] { FindAndReplace(); });
+  item(edit, QStringLiteral("&Find"), QStringLiteral("Ctrl+F"), [this] { FindText(); });
   item(edit, QStringLiteral("&Replace"), QStringLiteral("Ctrl+R"), [this] { FindAndReplace(); });
   const auto tool = [this](const char *name) {
     return [this, name] { runTextWindowTool(QString::fromLatin1(name), *this); };
@@ -96,7 +97,7 @@ void frm_RTF_HTM::buildBrowserForm() {
   button("cmdPrint", QStringLiteral("Print text"), "document-print", QStyle::SP_FileDialogDetailedView,
          [this] { printText(); });
   button("cmdFind", QStringLiteral("Find string in text"), "edit-find", QStyle::SP_FileDialogContentsView,
-         [this] { FindAndReplace(); });
+         [this] { FindText(); });
   button("cmdReplace", QStringLiteral("Replace strings in text"), "edit-find-replace", QStyle::SP_BrowserReload,
          [this] { FindAndReplace(); });
   button("cmdFonts", QStringLiteral("Set font for text selection"), "preferences-desktop-font",
@@ -128,9 +129,13 @@ std::optional<QString> frm_RTF_HTM::browserSaveAsPick() {
   std::optional<QString> chosen =
       pickTextWindowFile({true, QStringLiteral("Word files (*.docx)|*.docx|All files (*.*)|*.*"),
                           QStringLiteral("Save view file to disk"), proposed, QString(), true});
-  if (chosen && !chosen->isEmpty() && QFileInfo(*chosen).suffix().isEmpty() && !QFileInfo(*chosen).isDir())
-    *chosen += QStringLiteral(".docx");
-  if (chosen && chosen->isEmpty()) return std::nullopt;
+  if (!chosen || chosen->isEmpty()) return std::nullopt;
+  if (QFileInfo(*chosen).suffix().isEmpty() && !QFileInfo(*chosen).isDir()) {
+    // The dialog asked about the name as typed; the file written is another.
+    const QString named = *chosen + QStringLiteral(".docx");
+    if (!mayReplaceRenamed(*chosen, named, this)) return std::nullopt;
+    *chosen = named;
+  }
   return chosen;
 }
 

@@ -529,6 +529,12 @@ void frm_RTF_HTM::FindAndReplace() {
   focusText();
 }
 
+void frm_RTF_HTM::FindText() {
+  QCoreApplication::processEvents();
+  FindReplaceDialog::runFind(*ThisTextCtrl, this);
+  focusText();
+}
+
 // The component's dialogs change the text where the user accepted them.
 void frm_RTF_HTM::ParagraphFormatting() {
   if (ParagraphDialog::run(*ThisTextCtrl, this)) TextAltered = true;
