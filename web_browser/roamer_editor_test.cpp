@@ -407,6 +407,50 @@ TEST_F(RoamerEditorTest, AFailedLoadKeepsTheTextAndThePathItWasSavedUnder) {
   EXPECT_EQ(f.readAll(), "first text\r\n");
 }
 
+// A page is saved back under its own name only when the editor keeps all
+// of it: its scripts, style sheets and forms would be lost, so Save says
+// so, asks for another name and leaves the page as it was.
+TEST_F(RoamerEditorTest, APageWithScriptsStylesOrFormsIsNotSavedOverItself) {
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    bool savedOver;
+  } cases[] = {{"script.htm", "<html><head><SCRIPT>start();</SCRIPT></head><body><p>one</p></body></html>", false},
+               {"style.html", "<html><head><style>p{color:red}</style></head><body><p>one</p></body></html>", false},
+               {"form.htm", "<html><body><form action=\"/x\"><input name=\"q\"></form><p>one</p></body></html>", false},
+               {"plain.htm", "<html><body><p>one</p></body></html>", true}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = path(QString::fromLatin1(c.name));
+    ASSERT_TRUE(writeBytes(file, c.bytes));
+    bool altered = false;
+    onEditor([&](frm_RTF_HTM &w) {
+      answers << file;
+      editorAction(w, QStringLiteral("&Open file on disk"))->trigger();
+      w.ThisTextCtrl->setSelStart(0);
+      QTest::keyClicks(w.ThisTextCtrl->editor(), QStringLiteral("new "));
+      prompts().clear();
+      editorAction(w, QStringLiteral("&Save text"))->trigger();
+      altered = w.isAltered();
+      closeDecision = closedecision::NoSave;
+    });
+    menuAction(QStringLiteral("Text &editor"))->trigger();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray after = f.readAll();
+    if (c.savedOver) {
+      EXPECT_FALSE(altered);
+      EXPECT_TRUE(after.contains("new one"));
+    } else {
+      EXPECT_TRUE(altered);
+      EXPECT_EQ(after, c.bytes);
+      ASSERT_FALSE(prompts().messages.isEmpty());
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("This text is not saved over its file, which was not read whole"));
+      EXPECT_TRUE(prompts().messages[0].text.contains("scripts, styles or forms"));
+    }
+  }
+}
+
 TEST_F(RoamerEditorTest, BadFilesOpenWithoutHarm) {
   const struct {
     const char *name;

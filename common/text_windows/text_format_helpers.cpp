@@ -345,6 +345,16 @@ QString WriteBackLoss(const TextControl &loaded, const QString &path, int format
     return QString();
   }
   if (format != textformat::Rtf && format != textformat::Html) return QString();
+  if (format == textformat::Html) {
+    // A rich-text document keeps a page's text and look, not its scripts,
+    // style sheets, forms or embedded objects: a page holding one of these
+    // written back under its own name would lose it.
+    QFile file(path);
+    const QByteArray page = file.open(QIODevice::ReadOnly) ? file.read(64 << 20).toLower() : QByteArray();
+    for (const char *tag : {"<script", "<style", "<form", "<input", "<select", "<textarea", "<iframe", "<object",
+                            "<embed", "<link", "<noscript", "<template", "<svg", "<canvas"})
+      if (page.contains(tag)) return QStringLiteral("The page holds scripts, styles or forms that this window does not keep.");
+  }
   if (format == textformat::Rtf) {
     QFile file(path);
     const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(64) : QByteArray();
