@@ -168,6 +168,20 @@ QByteArray serializeListFile(const QList<Entry> &entries, const QString &listPat
   return joinListLines(lines);
 }
 
+QString listFileProblem(const QList<Entry> &entries) {
+  bool afterEntryWithoutInfo = false;
+  for (const Entry &e : entries) {
+    if (e.path == kPlaceholder) continue;
+    QString problem = filledListEntryProblem(e.path);
+    if (problem.isEmpty() && afterEntryWithoutInfo && e.path.contains(QLatin1String("Date:")))
+      problem = QStringLiteral("A name holding \"Date:\" cannot follow an entry without file info: the list file "
+                               "would read it as that entry's info.");
+    if (!problem.isEmpty()) return problem + QStringLiteral("\r\n") + e.path;
+    afterEntryWithoutInfo = e.info.isEmpty();
+  }
+  return QString();
+}
+
 namespace {
 
 // The path one clipboard line stands for.

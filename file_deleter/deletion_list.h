@@ -74,6 +74,12 @@ QList<Entry> parseListFile(const QByteArray &bytes);
 // every entry (placeholders too, which are not written), then the trailer
 // naming the file's own path.  CR LF line ends.
 QByteArray serializeListFile(const QList<Entry> &entries, const QString &listPath);
+// Why the list file would not give these entries back: a written path that
+// is blank, begins with ";" or holds a line break, or that holds "Date:"
+// right after an entry written without info (it would be read as that
+// info).  The problem and, on a line of its own, the path; "" when the
+// file reads back as it stands.
+QString listFileProblem(const QList<Entry> &entries);
 
 // The clipboard window's reduction: the lines (cut at CR or LF, as text
 // from either system has them) that name an existing file, each followed by

@@ -191,5 +191,43 @@ TEST(DeletionListClipboard, NamesAreCutAtLineEndsAndKeepTheirSemicolons) {
   EXPECT_TRUE(clipboardPaths(QStringLiteral("| \r\n  |  \r\n")).isEmpty()) << "a bar alone names nothing";
 }
 
+// What the list file gives back decides what may be written: every list the
+// check lets through reads back with the same paths, and every list it
+// refuses would not.
+TEST(DeletionListFile, OnlyListsThatReadBackAsTheyStandAreWritten) {
+  const auto entry = [](const QString &path, const QString &info) {
+    Entry e;
+    e.path = path;
+    e.info = info;
+    return e;
+  };
+  const QString info = QStringLiteral("Date: 01/02/2020 10:00:00; Size : 5");
+  struct Case {
+    const char *name;
+    QList<Entry> entries;
+    bool writable;
+  };
+  const Case cases[] = {
+      {"plain paths with info", {entry("/a/x.txt", info), entry("/a/y.txt", info)}, true},
+      {"a path of blanks kept inside", {entry("/a/my  file.txt ", info)}, true},
+      {"a placeholder is left out", {entry(kPlaceholder, QString()), entry("/a/Date: y.txt", info)}, true},
+      {"Date: after an entry with info", {entry("/a/x.txt", info), entry("/a/Date: y.txt", info)}, true},
+      {"an empty path", {entry(QString(), info), entry("/a/y.txt", info)}, false},
+      {"a path of blanks", {entry(QStringLiteral("   "), info)}, false},
+      {"a path read as a comment", {entry("; notes.txt", info)}, false},
+      {"a path holding a line break", {entry("/a/x\ny.txt", info)}, false},
+      {"Date: after an entry without info", {entry("/a/x.txt", QString()), entry("/a/Date: y.txt", info)}, false},
+  };
+  for (const Case &c : cases) {
+    const QString problem = listFileProblem(c.entries);
+    EXPECT_EQ(problem.isEmpty(), c.writable) << c.name << ": " << problem.toStdString();
+    QStringList written, back;
+    for (const Entry &e : c.entries)
+      if (e.path != kPlaceholder) written << e.path;
+    for (const Entry &e : parseListFile(serializeListFile(c.entries, QStringLiteral("/l.lst")))) back << e.path;
+    EXPECT_EQ(back == written, c.writable) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace vh::eraser

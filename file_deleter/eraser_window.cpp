@@ -33,6 +33,7 @@
 #include "common/file_dialogs/edit_node_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/platform/system/drives.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
@@ -426,13 +427,21 @@ int frmDelete::currentIndex() const {
 // --- The list file ---
 
 bool frmDelete::ReadListFile() {
-  QFile file(nativePathOf(listPath_));
-  if (!file.open(QIODevice::ReadOnly)) return true;
+  const QString native = nativePathOf(listPath_);
   // A list of a few thousand names is a few hundred kilobytes; a file far
-  // larger is no list and is left unread, like one that cannot be opened.
+  // larger is no list and is left unread, like one that cannot be read.
+  // Either stays as it is: a save would put the names shown in place of
+  // what the file holds.
   constexpr qint64 kLargestList = 256LL * 1024 * 1024;
-  if (file.size() > kLargestList) return true;
-  const QByteArray bytes = file.readAll();
+  if (QFileInfo(native).size() > kLargestList) {
+    withholdListFile(native);
+    return true;
+  }
+  QByteArray bytes;
+  QString readError;
+  const ListFileStatus status = readListFileBytes(native, &bytes, &readError);
+  if (status == ListFileStatus::ReadError) withholdListFile(native);
+  if (status != ListFileStatus::Ok) return true;
   // A picture or a program is not read as names, and is never written over
   // as a list.
   if (!looksLikeListFile(bytes)) {
@@ -454,8 +463,13 @@ bool frmDelete::ReadListFile() {
 }
 
 bool frmDelete::WriteListFile() {
-  QString error;
-  if (!writeWholeFile(nativePathOf(listPath_), serializeListFile(entries(), listPath_), &error)) {
+  const QList<Entry> list = entries();
+  const QString native = nativePathOf(listPath_);
+  // Names the file could not give back are not written, nor is a list
+  // that could not be read written over.
+  QString error = listFileProblem(list);
+  if (error.isEmpty() && isListFileWithheld(native)) error = withheldListFileReason(native);
+  if (!error.isEmpty() || !writeWholeFile(native, serializeListFile(list, listPath_), &error)) {
     ReportSaveDeleteFailure(listPath_, false, error, FailureWording::ReasonSentence);
     Host::current().DialogResult = 0;
     return false;
@@ -615,7 +629,12 @@ void frmDelete::EditFileName() {
     const QString path = item->text(NameColumn);
     const std::optional<QString> edited =
         frmEditNode::edit(path == kPlaceholder ? QString() : path, this, QStringLiteral("Edit item content"));
-    if (edited) {
+    // A name the list file cannot hold stays out of the list, so that a
+    // save never drops it or reads it back as another.
+    const QString problem = edited ? filledListEntryProblem(*edited) : QString();
+    if (!problem.isEmpty()) {
+      msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), this);
+    } else if (edited) {
       item->setText(NameColumn, *edited);
       changed_ = true;
     }

@@ -531,6 +531,86 @@ TEST_F(EraserWindowTest, ListFileIsWrittenWholeAndReadBack) {
   EXPECT_EQ(back, want);
 }
 
+// A name the list file could not give back is refused at the edit, and a
+// list holding one (typed into the clipboard window) is not saved: no name
+// is dropped by a save or read back as another.
+TEST_F(EraserWindowTest, NamesTheListFileCannotHoldAreRefusedAndNeverSaved) {
+  const QString a = file(QStringLiteral("driveC/a.txt"));
+  QGuiApplication::clipboard()->setText(a);
+  frmViewAndPaste::setRunner([&](frmViewAndPaste &v) {
+    v.Text1->moveCursor(QTextCursor::End);
+    QTest::keyClicks(v.Text1, QStringLiteral("; notes.txt"));
+    v.cmdRetrieve->click();
+  });
+  frmDelete w;
+  start(w);
+  ASSERT_EQ(w.entries().size(), 2);
+  ASSERT_EQ(w.entries()[1].path, QStringLiteral("; notes.txt"));
+
+  const QString listPath = path(QStringLiteral("mine.lst"));
+  prompts().clear();
+  answers.push_back(listPath);
+  QTest::keyClick(w.ListView1, Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file :")));
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("comment"))) << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(w.changed());
+  EXPECT_FALSE(QFileInfo::exists(listPath));
+
+  // Backspace edits the current entry: an empty name and one beginning
+  // with ";" are refused and the entry keeps its name.
+  w.ListView1->setCurrentItem(w.ListView1->topLevelItem(1));
+  QString typed;
+  frmEditNode::setRunner([&](frmEditNode &e) {
+    e.txtEditNode->setText(typed);
+    e.cmdAccept->click();
+  });
+  for (const QString &bad : {QString(), QStringLiteral("  "), QStringLiteral(";b.txt")}) {
+    typed = bad;
+    prompts().clear();
+    QTest::keyClick(w.ListView1, Qt::Key_Backspace);
+    EXPECT_EQ(w.entries()[1].path, QStringLiteral("; notes.txt")) << bad.toStdString();
+    EXPECT_EQ(prompts().messages.size(), 1) << bad.toStdString();
+  }
+  typed = path(QStringLiteral("driveC/notes.txt"));
+  QTest::keyClick(w.ListView1, Qt::Key_Backspace);
+  answers.push_back(listPath);
+  QTest::keyClick(w.ListView1, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_FALSE(w.changed());
+  QStringList back;
+  for (const Entry &e : parseListFile(readFile(listPath))) back << e.path;
+  EXPECT_EQ(back, (QStringList{a, typed}));
+}
+
+// A list too large to be read is left unread and never written over with
+// the names the window shows instead.
+TEST_F(EraserWindowTest, AListTooLargeToReadIsNeverWrittenOver) {
+  retrieveClipboard = false;
+  QDir().mkpath(path(QStringLiteral("lists")));
+  const QString big = path(QStringLiteral("lists/huge.lst"));
+  const qint64 bigSize = 257LL * 1024 * 1024;
+  {
+    QFile f(big);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(bigSize));
+  }
+  frmDelete w;
+  start(w);
+  const QString a = file(QStringLiteral("driveC/a.txt"));
+  answers.push_back(a);  // Add item, by Enter in the list
+  QTest::keyClick(w.ListView1, Qt::Key_Return);
+  saveAnswer = 0;
+  answers.push_back(big);
+  QTest::keyClick(w.ListView1, Qt::Key_O, Qt::ControlModifier);
+  ASSERT_EQ(w.listPath(), big);
+  prompts().clear();
+  QTest::keyClick(w.ListView1, Qt::Key_F12, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file :")));
+  EXPECT_TRUE(w.changed());
+  EXPECT_EQ(QFileInfo(big).size(), bigSize);
+}
+
 TEST_F(EraserWindowTest, AFailedWriteIsReportedAndTheOldFileStays) {
   retrieveClipboard = false;
   const QString listPath = writeFile(QStringLiteral("old.lst"), "old contents");
