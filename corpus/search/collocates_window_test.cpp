@@ -18,9 +18,9 @@ QString column(const QTreeWidget *tree, int c) {
 TEST_F(CollocatesWindowTest, AClickOnAHeaderSortsTheGrid) {
   CollocateOptions o;
   o.span = 1;
-  const QList<CollocateSource> returns = {{QStringLiteral("the old"), QStringLiteral("dog"), QStringLiteral("barked")},
-                                          {QStringLiteral("a young"), QStringLiteral("dog"), QStringLiteral("ran")},
-                                          {QStringLiteral("the big"), QStringLiteral("dog"), QStringLiteral("slept")}};
+  const QList<CollocateSource> returns = {{QStringLiteral("the old"), QStringLiteral("dog"), QStringLiteral("barked"), QString()},
+                                          {QStringLiteral("a young"), QStringLiteral("dog"), QStringLiteral("ran"), QString()},
+                                          {QStringLiteral("the big"), QStringLiteral("dog"), QStringLiteral("slept"), QString()}};
   frmCollocates w(window->settings, o, returns);
   w.show();
   QApplication::processEvents();
@@ -45,7 +45,7 @@ TEST_F(CollocatesWindowTest, AltKeysInTheReportAreTheWindowsKeys) {
   for (const char *c : commands)
     CorpusCommands::shared().provide(QString::fromLatin1(c), [&ran, c] { ran << QString::fromLatin1(c); });
   CollocateOptions o;
-  frmCollocates w(window->settings, o, {{QStringLiteral("a b"), QStringLiteral("c"), QStringLiteral("d e")}});
+  frmCollocates w(window->settings, o, {{QStringLiteral("a b"), QStringLiteral("c"), QStringLiteral("d e"), QString()}});
   w.show();
   QApplication::setActiveWindow(&w);
   w.rtfCollocates->setFocus();

@@ -329,7 +329,9 @@ TEST_F(CabinetTest, TextStillBeingTypedIntoACellIsAskedAboutAndSavedByEveryWayOu
     ASSERT_GE(back.rows.size(), 3);
     ASSERT_GE(back.rows[2].cells.size(), 2);
     EXPECT_EQ(back.rows[2].cells[1], "typed, not yet entered");
-    if (t && !c.asks) EXPECT_EQ(t->TableAltered, 0);
+    if (t && !c.asks) {
+      EXPECT_EQ(t->TableAltered, 0);
+    }
   }
 }
 
