@@ -75,38 +75,6 @@ QString imageCaption(const QString &path, int position, int count, bool plain) {
          QString::number(count) + QStringLiteral(" ]");
 }
 
-int picturesInFile(const QString &path) {
-  QImageReader reader(path);
-  const int count = reader.imageCount();
-  // A reader that cannot count but animates holds more than one picture.
-  if (count <= 0) return reader.supportsAnimation() ? 2 : 1;
-  return count;
-}
-
-bool jpegEndsEarly(const QString &path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.peek(2) != QByteArray("\xFF\xD8", 2)) return false;
-  const QByteArray bytes = file.readAll();
-  // Inside the coded data a 0xFF byte is followed by 0 or a restart mark,
-  // so these two are markers: the end must follow the last scan.
-  const qsizetype scan = bytes.lastIndexOf(QByteArray("\xFF\xDA", 2));
-  return scan >= 0 && bytes.indexOf(QByteArray("\xFF\xD9", 2), scan) < 0;
-}
-
-QString writeBackLoss(const QString &path) {
-  if (!QFileInfo::exists(path)) return QString();
-  // Only the picture shown would be written back: the other frames, pages
-  // or sizes of the file would be gone.
-  if (picturesInFile(path) > 1)
-    return QStringLiteral("This file holds more than one picture (frames, pages or sizes); only the one shown "
-                          "could be written, so the file is as it was.");
-  // What the reader could not read of it would be gone for good.
-  if (jpegEndsEarly(path))
-    return QStringLiteral("The picture data of this file ends before its end; only the part shown could be "
-                          "written, so the file is as it was.");
-  return QString();
-}
-
 bool saveTurnedImage(const QImage &image, const QString &path, int jpegQuality, QString *error,
                      const QByteArray &exif) {
   const QString format = imageWriterFormat(path);

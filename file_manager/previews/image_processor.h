@@ -15,6 +15,8 @@
 #include <QImage>
 #include <QStringList>
 
+#include "common/platform/documents/image_file.h"
+
 class QComboBox;
 class QMenuBar;
 class QPushButton;
@@ -41,15 +43,6 @@ QString imageListPattern();
 ImageFolderList imageFolderListOf(const QString &file);
 // "path     [ 3 of 12 ]", or the path alone with plain caption.
 QString imageCaption(const QString &path, int position, int count, bool plain);
-// How many pictures a file holds (frames of an animation, pages, the
-// sizes of an icon); 1 when it cannot tell.
-int picturesInFile(const QString &path);
-// A JPEG file whose picture data stops before its end marker (cut off in a
-// copy or a download): the reader shows what there is, grey below.
-bool jpegEndsEarly(const QString &path);
-// Why one picture written over this file would lose some of it (a file of
-// several pictures, or one whose data ends early); empty when it would not.
-QString writeBackLoss(const QString &path);
 // The picture turned and written whole to its file, at the JPEG quality
 // for a JPEG; false with the reason when the file is as it was (also for
 // a file of several pictures, of which only the one shown would remain).

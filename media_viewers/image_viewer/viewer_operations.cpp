@@ -46,9 +46,25 @@ struct HourglassCursor {
 
 // --- Saving and rotating -------------------------------------------------------
 
-bool frmViewImage::saveTo(const QString &target) {
-  QImage image = ImageKit1->picture();
+bool frmViewImage::saveTo(const QString &target, QString *refusal) {
   const QString format = imageWriterFormat(target);
+  // Written over the file it was read from, the picture shown must be all
+  // that file holds: the other frames, pages or sizes, or the part of a
+  // cut-off JPEG past what could be read, would be gone for good.
+  const QFileInfo targetInfo(target);
+  const bool overItself =
+      targetInfo.exists() && targetInfo.canonicalFilePath() == QFileInfo(G().CurrentImagePath).canonicalFilePath();
+  QByteArray exif;
+  if (overItself) {
+    if (const QString loss = writeBackLoss(target); !loss.isEmpty()) {
+      *refusal = loss;
+      return false;
+    }
+    // The camera, date and place of a JPEG stay with it; the picture is
+    // shown as stored, so its orientation still applies.
+    if (format == QLatin1String("jpeg")) exif = jpegExifSegment(target);
+  }
+  QImage image = ImageKit1->picture();
   // The writers take 8-bit grey, 24-bit colour or 8-bit palette pictures;
   // the converted picture is also the one shown.
   if (format == QLatin1String("jpeg")) {
@@ -61,8 +77,8 @@ bool frmViewImage::saveTo(const QString &target) {
     image = image.convertToFormat(QImage::Format_Indexed8);
   }
   if (image.cacheKey() != ImageKit1->picture().cacheKey()) ImageKit1->setPicture(image);
-  QString error;
-  return saveImageWhole(image, target, &error);
+  if (!exif.isEmpty() && !ImageKit1->isGreyscale()) return saveJpegWhole(image, target, 80, nullptr, exif);
+  return saveImageWhole(image, target);
 }
 
 void frmViewImage::SaveImage(int askForName) {
@@ -86,9 +102,10 @@ void frmViewImage::SaveImage(int askForName) {
     if (msgBox(noExtensionQuestion(target), mb::YesNo | mb::Question) != mb::Yes) return;
     if (!takeJpegEnding(target)) return;
   }
+  QString refusal;
   {
     HourglassCursor hourglass;
-    LastOperationOk = saveTo(target);
+    LastOperationOk = saveTo(target, &refusal);
     // The caption names the new file only once it is written.
     if (LastOperationOk) {
       g.CurrentImagePath = target;
@@ -97,7 +114,9 @@ void frmViewImage::SaveImage(int askForName) {
   }
   QCoreApplication::processEvents();
   if (!LastOperationOk)
-    msgBox(QStringLiteral("Saving this file failed!\r\n\r\n") + target, mb::OkOnly | mb::Critical);
+    msgBox(QStringLiteral("Saving this file failed!\r\n\r\n") + target +
+               (refusal.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + refusal),
+           mb::OkOnly | mb::Critical);
 }
 
 void frmViewImage::rotate(bool clockwise) {

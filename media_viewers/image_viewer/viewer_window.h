@@ -147,7 +147,9 @@ class frmViewImage : public QMainWindow {
   void displayKey(QKeyEvent *event);
   bool navigationButtonKey(QKeyEvent *event);
   void rotate(bool clockwise);
-  bool saveTo(const QString &target);
+  // False when nothing was written; `refusal` says why when writing would
+  // have lost part of the file the picture was read from.
+  bool saveTo(const QString &target, QString *refusal);
   void loadPath(const QString &path);
   QString fillImageListFrame();
   QList<QToolButton *> buttons_;

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QBuffer>
 #include <QMenuBar>
 #include <QClipboard>
 #include <QFileDialog>
@@ -327,6 +328,71 @@ TEST_F(ViewerTest, RotatingWritesTheTurnedPictureAtOnce) {
   QImageReader bmp(imagePath(QStringLiteral("f.bmp")));
   EXPECT_EQ(bmp.format(), QByteArray("bmp"));
   EXPECT_EQ(bmp.size(), QSize(10, 30));
+}
+
+TEST_F(ViewerTest, AFileOfSeveralPicturesIsNeverWrittenBackByATurnOrASave) {
+  // Two frames of 4 x 4 pixels (red, then blue): the one shown, written
+  // over the file, would be all that was left of it.
+  const QByteArray gif = QByteArray::fromHex(
+      "47494638396104000400f00000ff000000000021f904000000000021ff0b4e45545343415045322e3003010000002c00000000040004000002"
+      "04848f09050021f90400000000002c0000000004000400800000ff0000000204848f0905003b");
+  const QString file = writeFile(QStringLiteral("images/moving.gif"), gif);
+  start(file);
+  ASSERT_TRUE(window->ImageKit1->hasImage());
+  QApplication::setActiveWindow(window.get());
+  QTest::keyClick(window->ImageKit1, Qt::Key_F8);
+  QTest::keyClick(window->ImageKit1, Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  for (const auto &m : prompts().messages) {
+    EXPECT_TRUE(m.text.startsWith(QStringLiteral("Saving this file failed!\r\n\r\n") + file)) << m.text.toStdString();
+    EXPECT_TRUE(m.text.contains(QStringLiteral("more than one picture"))) << m.text.toStdString();
+  }
+  EXPECT_EQ(readFile(QStringLiteral("images/moving.gif")), gif);
+  // Under another name the picture shown is all the new file is meant to hold.
+  const QString copy = imagePath(QStringLiteral("still.gif"));
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return copy; });
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuSaveAs"));
+  setFileDialogHook(nullptr);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(QImageReader(copy).imageCount(), 1);
+}
+
+TEST_F(ViewerTest, AJpegCutOffBeforeItsEndIsNeverWrittenBack) {
+  QImage image(200, 150, QImage::Format_RGB32);
+  QPainter(&image).fillRect(image.rect(), QLinearGradient(0, 0, 200, 150));
+  QByteArray whole;
+  QBuffer buffer(&whole);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(image.save(&buffer, "JPEG", 90));
+  const QByteArray cut = whole.left(whole.size() * 6 / 10);
+  const QString file = writeFile(QStringLiteral("images/cut.jpg"), cut);
+  start(file);
+  ASSERT_TRUE(window->ImageKit1->hasImage());
+  ASSERT_TRUE(trigger("mnuRotateLeft"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("ends before its end")));
+  EXPECT_EQ(readFile(QStringLiteral("images/cut.jpg")), cut);
+}
+
+TEST_F(ViewerTest, ATurnedJpegKeepsItsExifBlock) {
+  QImage image(30, 20, QImage::Format_RGB32);
+  image.fill(qRgb(200, 40, 40));
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(image.save(&buffer, "JPEG", 90));
+  // An Exif block with an empty list of entries, after the start marker.
+  const QByteArray body = QByteArray("Exif\0\0II*\0\x08\0\0\0\0\0", 16);
+  QByteArray segment("\xFF\xE1", 2);
+  segment.append(char((body.size() + 2) >> 8)).append(char((body.size() + 2) & 0xFF)).append(body);
+  const QString file = writeFile(QStringLiteral("images/camera.jpg"), jpeg.left(2) + segment + jpeg.mid(2));
+  ASSERT_EQ(jpegExifSegment(file), segment);
+  start(file);
+  ASSERT_TRUE(trigger("mnuRotateRight"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(QImageReader(file).size(), QSize(20, 30));
+  EXPECT_EQ(jpegExifSegment(file), segment);
 }
 
 TEST_F(ViewerTest, SaveAsWritesTheChosenFormatAndNamesItOnlyAfterSuccess) {

@@ -94,6 +94,16 @@ QString imageTooLargeText(const QString &path, const QSize &size);
 // "TIFF"; "" for any other ending.
 QString imageWriterFormat(const QString &target);
 
+// How many pictures a file holds (frames of an animation, pages, the
+// sizes of an icon); 1 when it cannot tell.
+int picturesInFile(const QString &path);
+// A JPEG file whose picture data stops before its end marker (cut off in a
+// copy or a download): the reader shows what there is, grey below.
+bool jpegEndsEarly(const QString &path);
+// Why one picture written over this file would lose some of it (a file of
+// several pictures, or one whose data ends early); empty when it would not.
+QString writeBackLoss(const QString &path);
+
 // Writes the image whole to the target: a temporary file beside it, then a
 // rename.  JPEG at quality 80; GIF with 256 colours at most.  False with
 // the reason when nothing was written (the old file is then untouched).
