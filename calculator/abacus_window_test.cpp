@@ -1008,6 +1008,25 @@ TEST_F(AbacusWindowTest, HistoryListTakesTheFocusOnEveryActivation) {
   EXPECT_EQ(w.txtOperand1->text(), "5");
 }
 
+TEST_F(AbacusWindowTest, AltEAndTheDepositBoxLetterTicksItThoughTheEditMenuHasTheLetterToo) {
+  frmCalc &w = start();
+  QApplication::setActiveWindow(&w);
+  ASSERT_FALSE(w.chkDepositLineInGrid->isChecked());
+  // From the grid, from an operand box and from the number list alike.
+  QTest::keyClick(w.iGrid1->view(), Qt::Key_E, Qt::AltModifier);
+  EXPECT_TRUE(w.chkDepositLineInGrid->isChecked());
+  EXPECT_EQ(G().number(line::Deposit), 1);
+  QTest::keyClick(w.txtOperand1, Qt::Key_E, Qt::AltModifier);
+  EXPECT_FALSE(w.chkDepositLineInGrid->isChecked());
+  QTest::keyClick(w.lstInput, Qt::Key_E, Qt::AltModifier);
+  EXPECT_TRUE(w.chkDepositLineInGrid->isChecked());
+  // The operand boxes keep their own letters, and the calculation then
+  // deposits its row.
+  calculateWithKey(w, "2", "3", Qt::Key_A);
+  EXPECT_EQ(w.txtResult->text(), "5");
+  EXPECT_EQ(w.iGrid1->RowCount(), 1);
+}
+
 TEST_F(AbacusWindowTest, KeypadWindowHasNoMinimiseOrMaximiseButton) {
   frmCalc &w = start();
   QApplication::setActiveWindow(&w);
