@@ -518,6 +518,42 @@ TEST_F(AbacusWindowTest, RunningTotalSavedAndReadBack) {
   EXPECT_EQ(sheet.cells["B6"].text, "7.5");
 }
 
+TEST_F(AbacusWindowTest, ARunningTotalRowChosenWithTheKeysIsTheOneDelDeletes) {
+  frmCalc &w = start();
+  QApplication::setActiveWindow(&w);
+  QTest::keyClick(&w, Qt::Key_F8);
+  frmRunningTotal *r = w.runningTotalWindow();
+  ASSERT_NE(r, nullptr);
+  for (auto [amount, text] : {std::pair{"1", "one"}, {"2", "two"}, {"3", "three"}}) {
+    r->Text1->setText(amount);
+    r->Text2->setText(text);
+    QTest::keyClick(r->Text1, Qt::Key_Return);
+  }
+  QApplication::setActiveWindow(r);
+  r->List2->setFocus();
+  r->List2->setCurrentRow(2);
+  // Up in the descriptions chooses "two" in both lists ...
+  QTest::keyClick(r->List2, Qt::Key_Up);
+  EXPECT_EQ(r->List1->currentRow(), 1);
+  EXPECT_EQ(r->Text1->text(), "2");
+  EXPECT_EQ(r->Text2->text(), "two");
+  // ... and Del there deletes that row, not the one chosen before.
+  QTest::keyClick(r->List2, Qt::Key_Delete);
+  ASSERT_EQ(r->List1->count(), 2);
+  EXPECT_EQ(r->List1->item(1)->text(), "3");
+  EXPECT_EQ(r->List2->item(1)->text(), "three");
+  EXPECT_EQ(r->Label1->text(), "4");
+  // Down in the amounts, then Del there asks about the row chosen.
+  r->List1->setFocus();
+  r->List1->setCurrentRow(0);
+  QTest::keyClick(r->List1, Qt::Key_Down);
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(r->List1, Qt::Key_Delete);
+  EXPECT_EQ(messageTexts().last(), "Delete this item from list?\r\n\r\n\"3 : three\"");
+  ASSERT_EQ(r->List1->count(), 1);
+  EXPECT_EQ(r->List2->item(0)->text(), "one");
+}
+
 TEST_F(AbacusWindowTest, KeypadFromItsMenuCommand) {
   writeSettings({{line::Precision, "2"}, {line::CommaDecimal, "1"}});
   frmCalc &w = start();
