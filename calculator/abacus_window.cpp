@@ -1255,7 +1255,11 @@ void frmCalc::OpenTextFile() {
 
 void frmCalc::ShowInfo() {
   const QString path = G().text(line::TextBoxFile);
-  ShowFileInformation(path, this, QFileInfo(gridPathForText(path)).fileName(), long(G().number(line::MainColour)));
+  // The calculator's window has "&More info" and "&Ok" alone.
+  ShortFormLayout layout;
+  layout.explorerButton = false;
+  ShowFileInformation(path, this, QFileInfo(gridPathForText(path)).fileName(), long(G().number(line::MainColour)),
+                      layout);
 }
 
 void frmCalc::FindInTextBox() {

@@ -1007,8 +1007,12 @@ TEST_F(AbacusWindowTest, FileInformationTakesTheMainColour) {
   const QColor main = *resolveColourValue(255);
   bool painted = false;
   int captions = 0;
+  QStringList buttons;
   frmTxtInfo::setRunner([&](frmTxtInfo &d) {
     captions = int(d.captionLabels.size());
+    buttons.clear();
+    for (QPushButton *b : d.findChildren<QPushButton *>())
+      if (b->isVisibleTo(&d)) buttons << b->text();
     painted = d.autoFillBackground() && d.palette().color(QPalette::Window) == main;
     for (QLabel *c : d.captionLabels)
       painted = painted && c->autoFillBackground() && c->palette().color(QPalette::Window) == main;
@@ -1018,6 +1022,8 @@ TEST_F(AbacusWindowTest, FileInformationTakesTheMainColour) {
   QTest::keyClick(&w, Qt::Key_I, Qt::ControlModifier);
   EXPECT_EQ(captions, 7);
   EXPECT_TRUE(painted);
+  buttons.sort();
+  EXPECT_EQ(buttons, (QStringList{"&More info", "&Ok"}));
 
   // Without a colour the window keeps the style's.
   G().set(line::MainColour, -1);
