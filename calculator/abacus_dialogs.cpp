@@ -412,6 +412,14 @@ frmRunningTotal::frmRunningTotal(frmCalc *main) : QMainWindow(main, Qt::Window),
       Text1->setText(List1->item(row)->text());
       Text2->setText(List2->item(row)->text());
     });
+    // A row chosen with the keys is chosen in both lists as a click chooses
+    // it, so that Del and the other row commands act on the row shown.
+    connect(list, &QListWidget::currentRowChanged, this, [this, list](int row) {
+      if (row < 0 || !list->hasFocus() || row >= List1->count() || row >= List2->count()) return;
+      selectRow(row);
+      Text1->setText(List1->item(row)->text());
+      Text2->setText(List2->item(row)->text());
+    });
     connect(list, &QListWidget::itemDoubleClicked, this, [this, list](QListWidgetItem *item) {
       selectRow(list->row(item));
       EditItem();

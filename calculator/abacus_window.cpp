@@ -38,6 +38,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
@@ -511,6 +512,16 @@ void frmCalc::wireKeys() {
   // alone: its commands work on the row the user chose before.
   iGrid1->view()->viewport()->installEventFilter(this);
   connect(iGrid1, &Grid::DblClick, this, [this](int, int) { MakeExcelSheet(); });
+  // "D&eposit result in grid" shares its letter with the menu "&Edit": Qt
+  // would find both and press neither, so the window's own control comes
+  // first where a letter is also a menu title's.
+  keepWindowKeysFirst(this, [this](QWidget *, QKeyCombination key) {
+    const QList<QAction *> titles = menuBar()->actions();
+    const bool menuLetter = std::any_of(titles.begin(), titles.end(), [&key](const QAction *a) {
+      return !QKeySequence::mnemonic(a->text()).isEmpty() && QKeySequence::mnemonic(a->text()) == QKeySequence(key);
+    });
+    return menuLetter && pressButtonByAltLetter({Frame1, Frame4}, key);
+  });
 }
 
 bool frmCalc::operandKey(int key) {
@@ -1244,7 +1255,11 @@ void frmCalc::OpenTextFile() {
 
 void frmCalc::ShowInfo() {
   const QString path = G().text(line::TextBoxFile);
-  ShowFileInformation(path, this, QFileInfo(gridPathForText(path)).fileName(), long(G().number(line::MainColour)));
+  // The calculator's window has "&More info" and "&Ok" alone.
+  ShortFormLayout layout;
+  layout.explorerButton = false;
+  ShowFileInformation(path, this, QFileInfo(gridPathForText(path)).fileName(), long(G().number(line::MainColour)),
+                      layout);
 }
 
 void frmCalc::FindInTextBox() {

@@ -518,6 +518,42 @@ TEST_F(AbacusWindowTest, RunningTotalSavedAndReadBack) {
   EXPECT_EQ(sheet.cells["B6"].text, "7.5");
 }
 
+TEST_F(AbacusWindowTest, ARunningTotalRowChosenWithTheKeysIsTheOneDelDeletes) {
+  frmCalc &w = start();
+  QApplication::setActiveWindow(&w);
+  QTest::keyClick(&w, Qt::Key_F8);
+  frmRunningTotal *r = w.runningTotalWindow();
+  ASSERT_NE(r, nullptr);
+  for (auto [amount, text] : {std::pair{"1", "one"}, {"2", "two"}, {"3", "three"}}) {
+    r->Text1->setText(amount);
+    r->Text2->setText(text);
+    QTest::keyClick(r->Text1, Qt::Key_Return);
+  }
+  QApplication::setActiveWindow(r);
+  r->List2->setFocus();
+  r->List2->setCurrentRow(2);
+  // Up in the descriptions chooses "two" in both lists ...
+  QTest::keyClick(r->List2, Qt::Key_Up);
+  EXPECT_EQ(r->List1->currentRow(), 1);
+  EXPECT_EQ(r->Text1->text(), "2");
+  EXPECT_EQ(r->Text2->text(), "two");
+  // ... and Del there deletes that row, not the one chosen before.
+  QTest::keyClick(r->List2, Qt::Key_Delete);
+  ASSERT_EQ(r->List1->count(), 2);
+  EXPECT_EQ(r->List1->item(1)->text(), "3");
+  EXPECT_EQ(r->List2->item(1)->text(), "three");
+  EXPECT_EQ(r->Label1->text(), "4");
+  // Down in the amounts, then Del there asks about the row chosen.
+  r->List1->setFocus();
+  r->List1->setCurrentRow(0);
+  QTest::keyClick(r->List1, Qt::Key_Down);
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(r->List1, Qt::Key_Delete);
+  EXPECT_EQ(messageTexts().last(), "Delete this item from list?\r\n\r\n\"3 : three\"");
+  ASSERT_EQ(r->List1->count(), 1);
+  EXPECT_EQ(r->List2->item(0)->text(), "one");
+}
+
 TEST_F(AbacusWindowTest, KeypadFromItsMenuCommand) {
   writeSettings({{line::Precision, "2"}, {line::CommaDecimal, "1"}});
   frmCalc &w = start();
@@ -971,8 +1007,12 @@ TEST_F(AbacusWindowTest, FileInformationTakesTheMainColour) {
   const QColor main = *resolveColourValue(255);
   bool painted = false;
   int captions = 0;
+  QStringList buttons;
   frmTxtInfo::setRunner([&](frmTxtInfo &d) {
     captions = int(d.captionLabels.size());
+    buttons.clear();
+    for (QPushButton *b : d.findChildren<QPushButton *>())
+      if (b->isVisibleTo(&d)) buttons << b->text();
     painted = d.autoFillBackground() && d.palette().color(QPalette::Window) == main;
     for (QLabel *c : d.captionLabels)
       painted = painted && c->autoFillBackground() && c->palette().color(QPalette::Window) == main;
@@ -982,6 +1022,8 @@ TEST_F(AbacusWindowTest, FileInformationTakesTheMainColour) {
   QTest::keyClick(&w, Qt::Key_I, Qt::ControlModifier);
   EXPECT_EQ(captions, 7);
   EXPECT_TRUE(painted);
+  buttons.sort();
+  EXPECT_EQ(buttons, (QStringList{"&More info", "&Ok"}));
 
   // Without a colour the window keeps the style's.
   G().set(line::MainColour, -1);
@@ -1006,6 +1048,25 @@ TEST_F(AbacusWindowTest, HistoryListTakesTheFocusOnEveryActivation) {
   EXPECT_EQ(w.txtOperand1->text(), "kept");
   QTest::keyClick(h->List1, Qt::Key_1);
   EXPECT_EQ(w.txtOperand1->text(), "5");
+}
+
+TEST_F(AbacusWindowTest, AltEAndTheDepositBoxLetterTicksItThoughTheEditMenuHasTheLetterToo) {
+  frmCalc &w = start();
+  QApplication::setActiveWindow(&w);
+  ASSERT_FALSE(w.chkDepositLineInGrid->isChecked());
+  // From the grid, from an operand box and from the number list alike.
+  QTest::keyClick(w.iGrid1->view(), Qt::Key_E, Qt::AltModifier);
+  EXPECT_TRUE(w.chkDepositLineInGrid->isChecked());
+  EXPECT_EQ(G().number(line::Deposit), 1);
+  QTest::keyClick(w.txtOperand1, Qt::Key_E, Qt::AltModifier);
+  EXPECT_FALSE(w.chkDepositLineInGrid->isChecked());
+  QTest::keyClick(w.lstInput, Qt::Key_E, Qt::AltModifier);
+  EXPECT_TRUE(w.chkDepositLineInGrid->isChecked());
+  // The operand boxes keep their own letters, and the calculation then
+  // deposits its row.
+  calculateWithKey(w, "2", "3", Qt::Key_A);
+  EXPECT_EQ(w.txtResult->text(), "5");
+  EXPECT_EQ(w.iGrid1->RowCount(), 1);
 }
 
 TEST_F(AbacusWindowTest, KeypadWindowHasNoMinimiseOrMaximiseButton) {

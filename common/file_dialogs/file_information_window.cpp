@@ -706,11 +706,16 @@ void ShowFileInformationTexts(const QStringList &texts, QWidget *parent) {
 }
 
 void ShowFileInformation(const QString &path, QWidget *parent, const QString &gridName, long colour) {
+  ShowFileInformation(path, parent, gridName, colour, ShortFormLayout{});
+}
+
+void ShowFileInformation(const QString &path, QWidget *parent, const QString &gridName, long colour,
+                         const ShortFormLayout &layout) {
   Host &host = Host::current();
   host.setValue(QStringLiteral("FileInfoTexts"), fileInformationTexts(path, QDateTime::currentDateTime()));
   host.setValue(QStringLiteral("FileInfoGridName"), gridName);
   host.setValue(QStringLiteral("FileInfoColour"), colour == -1 ? QVariant() : QVariant(qint64(colour)));
-  frmTxtInfo::showShortForm(parent);
+  frmTxtInfo::showShortForm(parent, layout);
   host.setValue(QStringLiteral("FileInfoGridName"), QString());
   host.setValue(QStringLiteral("FileInfoColour"), QVariant());
 }

@@ -124,6 +124,10 @@ struct ShortFormLayout {
   bool nameBoxCloses = false;
 };
 
+// The same in the layout a program gives its window.
+void ShowFileInformation(const QString &path, QWidget *parent, const QString &gridName, long colour,
+                         const ShortFormLayout &layout);
+
 // The file the short form's name and folder boxes name: the folder, a
 // separator unless it ends in one, the name.
 QString shortFormFilePath(const frmTxtInfo &window);
