@@ -176,7 +176,9 @@ TEST_F(ImageAlterSizeTest, AnotherFileOfTheOutputsNameIsReplacedOnlyWhenTheUserS
       prompts().queueAnswer(mb::Yes);
       prompts().queueAnswer(answer);
       w.cmdSave->click();
-      if (answer != mb::Yes) EXPECT_EQ(readFile("texts/portrait.jpg"), other) << answer;
+      if (answer != mb::Yes) {
+        EXPECT_EQ(readFile("texts/portrait.jpg"), other) << answer;
+      }
     }
   });
   const QStringList asked = messages().filter("Overwrite disk version of this file ?");

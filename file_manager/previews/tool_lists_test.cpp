@@ -520,7 +520,9 @@ TEST_F(ToolListsTest, ACopyFromTheListAsksAtEachRowsTurnAndLeavesOnlyTheRowsItRe
       asked << target;
       for (const Question &k : c.questions) {
         if (target != dst + "/" + name(k.at)) continue;
-        if (k.vanishes >= 0) ASSERT_TRUE(QFile::remove(sourceOf(k.vanishes)));
+        if (k.vanishes >= 0) {
+          ASSERT_TRUE(QFile::remove(sourceOf(k.vanishes)));
+        }
         if (k.limit > 0) limit.emplace(rlim_t(k.limit));
         (k.answer == Answer::Yes ? q.cmdYes : k.answer == Answer::No ? q.cmdNo : q.cmdCancel)->click();
         return;
