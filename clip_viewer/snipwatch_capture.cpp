@@ -61,6 +61,8 @@ void frmSnipwatch::CaptureClipboard() {
 
   // The cumulative text keeps every clip: once it holds a long word, it
   // breaks words anywhere from then on.
+  // The clip is no edit of the user's.
+  ++fillingCumulative_;
   if (longWord) setClipBoxWrap(*TXTextControl2, true);
   if (TXTextControl2->isVisible()) TXTextControl2->setFocus();
   TXTextControl2->setSelStart(TXTextControl2->textLength());
@@ -70,6 +72,7 @@ void frmSnipwatch::CaptureClipboard() {
     TXTextControl2->setSelText(txtView->text());
   TXTextControl2->setSelStart(TXTextControl2->textLength());
   TXTextControl2->setSelText(QStringLiteral("\n"));
+  --fillingCumulative_;
 
   for (int n = 1; n <= kBoxCount; ++n) setBoxColour(n, kBoxColour);
   ClipHistory[LastClipSlot] = clip;
