@@ -138,10 +138,13 @@ void frmSnipwatch::returnFromLargeEditor() {
   // nothing back.
   if (!allInOne_ && CurrentBox >= 1 && CurrentBox <= kBoxCount) {
     TextControl *box = rtfBox(CurrentBox);
+    ++fillingBoxes_;
     box->setText(QString());
     box->setRtfSelText(TXTextControl1->rtfSelText());
-    // The edits made in the large editor are the user's.
-    BoxesAltered = 1;
+    --fillingBoxes_;
+    // The edits made in the large editor are the user's; a box only looked
+    // at comes back as it was.
+    if (largeEditorEdited_) BoxesAltered = 1;
   }
   LargeEditorFrame->hide();
   allInOne_ = false;

@@ -303,6 +303,24 @@ TEST_F(BoxesTest, AnExpandedBoxLeftAsItWasAsksNothingAtTheExit) {
   EXPECT_FALSE(QFile::exists(path("VH_Snipwatch_Text_05.rtf")));
 }
 
+// A box expanded and returned with Ctrl and the left button, unedited, is
+// not marked altered: the exit asks nothing about it.
+TEST_F(BoxesTest, ABoxOnlyLookedAtInTheLargeEditorStaysUnaltered) {
+  frmSnipwatch &w = start();
+  w.rtfBox(6)->setText("sixth");
+  w.BoxesAltered = 0;
+  ctrlClick(w.rtfBox(6));
+  ASSERT_TRUE(w.LargeEditorFrame->isVisible());
+  ctrlClick(w.TXTextControl1);
+  ASSERT_FALSE(w.LargeEditorFrame->isVisible());
+  EXPECT_EQ(w.rtfBox(6)->text(), "sixth");
+  EXPECT_EQ(w.BoxesAltered, 0);
+  prompts().clear();
+  w.menuAction("mnuExit")->trigger();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 TEST_F(BoxesTest, AllBoxesInOneJoinsTheFilledBoxesAndLeavingWritesNothingBack) {
   frmSnipwatch &w = start();
   w.rtfBox(9)->setText("nine");

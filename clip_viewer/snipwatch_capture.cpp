@@ -59,10 +59,10 @@ void frmSnipwatch::CaptureClipboard() {
   txtView->selectAll();
   const QByteArray clip = txtView->rtfSelText();
 
-  // The cumulative text keeps every clip: once it holds a long word, it
-  // breaks words anywhere from then on.
   // The clip is no edit of the user's.
   ++fillingCumulative_;
+  // The cumulative text keeps every clip: once it holds a long word, it
+  // breaks words anywhere from then on.
   if (longWord) setClipBoxWrap(*TXTextControl2, true);
   if (TXTextControl2->isVisible()) TXTextControl2->setFocus();
   TXTextControl2->setSelStart(TXTextControl2->textLength());
