@@ -148,10 +148,14 @@ void frmSnipwatch::LoadCumulativeTextFile(int mode) {
     format = textformat::Html;
   // A file that cannot be read leaves the text as it was (the control has
   // said why).
-  if (!loadTextWithPage(*TXTextControl2, path, format)) return;
+  ++fillingCumulative_;
+  const bool loaded = loadTextWithPage(*TXTextControl2, path, format);
+  --fillingCumulative_;
+  if (!loaded) return;
   TXTextControl2->setSelStart(TXTextControl2->textLength());
   TXTextControl2->setFocus();
   CumulativeTextAltered = false;
+  cumulativeTextEdited_ = false;
 }
 
 }  // namespace vh::snipwatch

@@ -62,7 +62,11 @@ void frmSnipwatch::wireEditors() {
   connect(TXTextControl1, &TextControl::MouseUp, this, [this](int button, int shift, int, int) {
     if ((button & 1) && shift == kCtrl) returnFromLargeEditor();
   });
-  connect(TXTextControl2, &TextControl::Change, this, [this] { CumulativeTextAltered = true; });
+  connect(TXTextControl1, &TextControl::Change, this, [this] { largeEditorEdited_ = true; });
+  connect(TXTextControl2, &TextControl::Change, this, [this] {
+    CumulativeTextAltered = true;
+    if (fillingCumulative_ == 0) cumulativeTextEdited_ = true;
+  });
 }
 
 int frmSnipwatch::boxOf(const QObject *watched) const {
@@ -121,6 +125,8 @@ void frmSnipwatch::ShowBoxLarge(int n) {
     CurrentBox = n;
     box->setSelLength(0);
   }
+  // What the box brought in is no edit.
+  largeEditorEdited_ = false;
   QCoreApplication::processEvents();
   TXTextControl1->setFocus();
 }
@@ -132,13 +138,17 @@ void frmSnipwatch::returnFromLargeEditor() {
   // nothing back.
   if (!allInOne_ && CurrentBox >= 1 && CurrentBox <= kBoxCount) {
     TextControl *box = rtfBox(CurrentBox);
+    ++fillingBoxes_;
     box->setText(QString());
     box->setRtfSelText(TXTextControl1->rtfSelText());
-    // The edits made in the large editor are the user's.
-    BoxesAltered = 1;
+    --fillingBoxes_;
+    // The edits made in the large editor are the user's; a box only looked
+    // at comes back as it was.
+    if (largeEditorEdited_) BoxesAltered = 1;
   }
   LargeEditorFrame->hide();
   allInOne_ = false;
+  largeEditorEdited_ = false;
   ShowAllBoxes();
 }
 
@@ -247,15 +257,22 @@ void frmSnipwatch::mnuSaveText_Click() {
            mb::OkOnly + mb::Information, QString(), this);
     return;
   }
+  saveCumulativeText();
+}
+
+bool frmSnipwatch::saveCumulativeText() {
   FileDialogRequest request;
   request.kind = FileDialogRequest::Save;
   request.title = QStringLiteral("Save cumulative clipboard text to file");
   request.fileName = CumulativeSaveName;
   const std::optional<QString> chosen = RunFileDialog(request);
-  if (!chosen || chosen->isEmpty()) return;
+  if (!chosen || chosen->isEmpty()) return false;
   CumulativeSaveName = *chosen;
-  // A failed save keeps the mark: the text is not on disk.
-  if (saveEditorText(TXTextControl2, *chosen)) CumulativeTextAltered = false;
+  // A failed save keeps the marks: the text is not on disk.
+  if (!saveEditorText(TXTextControl2, *chosen)) return false;
+  CumulativeTextAltered = false;
+  cumulativeTextEdited_ = false;
+  return true;
 }
 
 // --- The clipboard into the current box -------------------------------------

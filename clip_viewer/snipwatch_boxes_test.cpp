@@ -261,6 +261,66 @@ TEST_F(BoxesTest, F5ShowsTheCurrentBoxAndGoesBackWithoutWritingIt) {
   EXPECT_EQ(w.rtfBox(4)->text(), "four");
 }
 
+// Text typed into an expanded box is the user's edit of that box: the exit
+// asks about it and saves it, where closing the editor threw it away.
+TEST_F(BoxesTest, AnExpandedBoxEditedAtTheExitIsAskedAboutAndSaved) {
+  frmSnipwatch &w = start();
+  w.rtfBox(3)->setText("third");
+  w.BoxesAltered = 0;
+  ctrlClick(w.rtfBox(3));
+  ASSERT_TRUE(w.LargeEditorFrame->isVisible());
+  w.TXTextControl1->setFocus();
+  QTest::keyClicks(w.TXTextControl1->editor(), "edited ");
+  ASSERT_TRUE(w.TXTextControl1->text().contains("edited")) << w.TXTextControl1->text().toStdString();
+
+  // Cancel keeps the program, with the edit in its box.
+  prompts().clear();
+  prompts().queueAnswer(mb::Cancel);
+  w.menuAction("mnuExit")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Text boxes have been altered by user."));
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_TRUE(w.rtfBox(3)->text().contains("edited")) << w.rtfBox(3)->text().toStdString();
+
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  w.menuAction("mnuExit")->trigger();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(readFile("VH_Snipwatch_Text_03.rtf").contains("edited"));
+}
+
+// An expanded box left as it was asks nothing at the exit.
+TEST_F(BoxesTest, AnExpandedBoxLeftAsItWasAsksNothingAtTheExit) {
+  frmSnipwatch &w = start();
+  w.rtfBox(5)->setText("fifth");
+  w.BoxesAltered = 0;
+  key(w.rtfBox(5), Qt::Key_F5);
+  ASSERT_TRUE(w.LargeEditorFrame->isVisible());
+  prompts().clear();
+  w.menuAction("mnuExit")->trigger();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_FALSE(QFile::exists(path("VH_Snipwatch_Text_05.rtf")));
+}
+
+// A box expanded and returned with Ctrl and the left button, unedited, is
+// not marked altered: the exit asks nothing about it.
+TEST_F(BoxesTest, ABoxOnlyLookedAtInTheLargeEditorStaysUnaltered) {
+  frmSnipwatch &w = start();
+  w.rtfBox(6)->setText("sixth");
+  w.BoxesAltered = 0;
+  ctrlClick(w.rtfBox(6));
+  ASSERT_TRUE(w.LargeEditorFrame->isVisible());
+  ctrlClick(w.TXTextControl1);
+  ASSERT_FALSE(w.LargeEditorFrame->isVisible());
+  EXPECT_EQ(w.rtfBox(6)->text(), "sixth");
+  EXPECT_EQ(w.BoxesAltered, 0);
+  prompts().clear();
+  w.menuAction("mnuExit")->trigger();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 TEST_F(BoxesTest, AllBoxesInOneJoinsTheFilledBoxesAndLeavingWritesNothingBack) {
   frmSnipwatch &w = start();
   w.rtfBox(9)->setText("nine");
@@ -537,6 +597,67 @@ TEST_F(BoxesTest, SavingTheCumulativeTextClearsItsMarkOnlyWhenWritten) {
   EXPECT_EQ(asked.last().fileName, path("busy.rtf"));  // the name chosen before
   EXPECT_EQ(readFile("all.txt"), "collected\r\n");
   EXPECT_FALSE(w.CumulativeTextAltered);
+}
+
+// Text typed into the cumulative clipboard text box is asked about at the
+// exit and saved through the save dialog; a save that fails or is cancelled
+// keeps the program running.  Captures and a loaded file ask nothing.
+TEST_F(BoxesTest, TypedCumulativeTextIsAskedAboutAtTheExitAndSaved) {
+  frmSnipwatch &w = start();
+  key(w.rtfBox(1), Qt::Key_Y, Qt::ControlModifier);
+  ASSERT_TRUE(w.CumulativeBoxFrame->isVisible());
+  copyText("captured");
+  ASSERT_EQ(w.TXTextControl2->text(), "captured\n");
+  w.TXTextControl2->setFocus();
+  QTest::keyClicks(w.TXTextControl2->editor(), "typed ");
+  ASSERT_TRUE(w.TXTextControl2->text().contains("typed"));
+
+  const QString question =
+      "Cumulative clipboard text has been altered by user.\t\r\n\r\nSave to a file before exiting VH Snipwatch ?\r\n";
+  prompts().clear();
+  prompts().queueAnswer(mb::Cancel);
+  w.menuAction("mnuExit")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, question);
+  EXPECT_EQ(prompts().messages[0].buttons, mb::YesNoCancel);
+  EXPECT_TRUE(w.isVisible());
+
+  // Yes with the dialog cancelled, then with a file that cannot be written.
+  answerDialogs(std::nullopt);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  w.menuAction("mnuExit")->trigger();
+  EXPECT_TRUE(w.isVisible());
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(asked[0].title, "Save cumulative clipboard text to file");
+  QDir().mkpath(path("busy.rtf"));
+  answerDialogs(path("busy.rtf"));
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  w.menuAction("mnuExit")->trigger();
+  EXPECT_TRUE(w.isVisible());
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("Cannot save this file :"));
+
+  answerDialogs(path("kept.txt"));
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  w.menuAction("mnuExit")->trigger();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(readFile("kept.txt").contains("typed"));
+}
+
+TEST_F(BoxesTest, CapturedOrLoadedCumulativeTextAsksNothingAtTheExit) {
+  writeFile("Snipwatch_Contents.rtf", "{\\rtf1\\ansi preset\\par}");
+  frmSnipwatch &w = start();
+  w.menuAction("mnuCumulative")->trigger();
+  ASSERT_EQ(w.TXTextControl2->text().trimmed(), "preset");
+  copyText("captured");
+  ASSERT_TRUE(w.TXTextControl2->text().contains("captured"));
+  prompts().clear();
+  w.menuAction("mnuExit")->trigger();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages[0].text.toStdString();
 }
 
 TEST_F(BoxesTest, GetFileForTheCumulativeClipboardAsksAndACancelLoadsNothing) {

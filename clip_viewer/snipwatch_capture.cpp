@@ -59,6 +59,8 @@ void frmSnipwatch::CaptureClipboard() {
   txtView->selectAll();
   const QByteArray clip = txtView->rtfSelText();
 
+  // The clip is no edit of the user's.
+  ++fillingCumulative_;
   // The cumulative text keeps every clip: once it holds a long word, it
   // breaks words anywhere from then on.
   if (longWord) setClipBoxWrap(*TXTextControl2, true);
@@ -70,6 +72,7 @@ void frmSnipwatch::CaptureClipboard() {
     TXTextControl2->setSelText(txtView->text());
   TXTextControl2->setSelStart(TXTextControl2->textLength());
   TXTextControl2->setSelText(QStringLiteral("\n"));
+  --fillingCumulative_;
 
   for (int n = 1; n <= kBoxCount; ++n) setBoxColour(n, kBoxColour);
   ClipHistory[LastClipSlot] = clip;

@@ -403,12 +403,14 @@ void frmSnipwatch::closeEvent(QCloseEvent *e) {
 
 bool frmSnipwatch::confirmExit() {
   if (isMinimized()) showMaximized();
+  bool cumulativeOnClipboard = false;
   if (settings.number(line::StartWithCumulativeBox) == 1) {
     const int answer = msgBox(QStringLiteral("Save cumulative clipboard text box to\r\n\r\n"
                                              "Windows clipboard before exiting VH Snipwatch ?\r\n"),
                               mb::YesNoCancel + mb::Question, QString(), this);
     if (answer == mb::Cancel) return false;
     if (answer == mb::Yes) {
+      cumulativeOnClipboard = true;
       TXTextControl2->selectAll();
       QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
       QCoreApplication::processEvents();
@@ -417,8 +419,21 @@ bool frmSnipwatch::confirmExit() {
       ownExitCopy_ = false;
     }
   }
+  // What the user wrote into the cumulative clipboard text is kept nowhere
+  // else: asked about unless it went to the clipboard.
+  if (cumulativeTextEdited_ && !cumulativeOnClipboard) {
+    const int answer = msgBox(QStringLiteral("Cumulative clipboard text has been altered by user.\t\r\n\r\n"
+                                             "Save to a file before exiting VH Snipwatch ?\r\n"),
+                              mb::YesNoCancel + mb::Question, QString(), this);
+    if (answer == mb::Cancel) return false;
+    // A text not written keeps the window open.
+    if (answer == mb::Yes && !saveCumulativeText()) return false;
+  }
   // Asked whatever the start view: edited boxes are lost otherwise.
   QCoreApplication::processEvents();
+  // A box edited in the large box editor would go with the editor: its
+  // text goes back into the box, which is then asked about with the rest.
+  if (largeEditorShown() && !allInOne_ && largeEditorEdited_) returnFromLargeEditor();
   LargeEditorFrame->hide();
   if (BoxesAltered == 1) {
     // The boxes asked about are shown alone: saving them refuses while the

@@ -228,6 +228,9 @@ class frmSnipwatch : public QMainWindow {
   // Saves an editor's whole text; false (and the failed-save box) when
   // nothing was written.
   bool saveEditorText(TextControl *editor, const QString &path);
+  // The cumulative clipboard text into a file chosen in the save dialog;
+  // false when cancelled or not written.
+  bool saveCumulativeText();
   // The open dialog of the box and cumulative-text files, on
   // CumulativeTextFile; nullopt when cancelled or no file of that name.
   std::optional<QString> chooseExistingRtfFile(const QString &title);
@@ -257,6 +260,15 @@ class frmSnipwatch : public QMainWindow {
   // a change is not the user's.
   int fillingBoxes_ = 0;
   bool allInOne_ = false;
+  // Set by a change of the user's to the cumulative clipboard text (not a
+  // capture, not a file loaded); cleared when the text is saved or loaded.
+  // The exit asks about such a text.
+  bool cumulativeTextEdited_ = false;
+  // Set while the program itself changes the cumulative clipboard text.
+  int fillingCumulative_ = 0;
+  // Set when the user changes the text of the box shown in the large box
+  // editor; the exit writes such a text back so that it is asked about.
+  bool largeEditorEdited_ = false;
   bool hidingBoxes_ = false;
   int hoveredRow_ = -1;
 };
