@@ -164,7 +164,11 @@ QByteArray serializeListFile(const QList<Entry> &entries, const QString &listPat
     lines << QStringLiteral("; ") << QStringLiteral("; Item No.: ") + QString::number(i + 1) << QStringLiteral("; ")
           << entries[i].path << entries[i].info;
   }
-  lines << QStringLiteral("; ") << QStringLiteral("; End of file :  ") + listPath << QStringLiteral("; ");
+  // A list's name may hold a line break: the rest of the name would stand
+  // after the comment that names the list and read back as an entry.
+  QString named = listPath;
+  named.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+  lines << QStringLiteral("; ") << QStringLiteral("; End of file :  ") + named << QStringLiteral("; ");
   return joinListLines(lines);
 }
 

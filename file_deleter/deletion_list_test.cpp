@@ -77,6 +77,19 @@ TEST_F(DeletionListTest, WindowsFormPathsMapThroughTheDriveTable) {
   EXPECT_EQ(nativePathOf(QStringLiteral("/tmp/a\\b.txt")), QStringLiteral("/tmp/a\\b.txt"));
 }
 
+// A list saved under a name that holds a line break names itself on one
+// comment line, so the rest of the name never reads back as an entry.
+TEST_F(DeletionListTest, AListNamedWithALineBreakReadsBackWithItsEntriesAlone) {
+  const QString a = file(QStringLiteral("a.txt"), "12345");
+  for (const char *name : {"x\ny.lst", "x\r\ny.lst", "x\ry.lst"}) {
+    SCOPED_TRACE(name);
+    const QByteArray bytes = serializeListFile({entryFromDisk(a)}, path(QString::fromLatin1(name)));
+    const QList<Entry> back = parseListFile(bytes);
+    ASSERT_EQ(back.size(), 1);
+    EXPECT_EQ(back[0].path, a);
+  }
+}
+
 TEST_F(DeletionListTest, ListFileIsWrittenInItsLayoutAndReadsBack) {
   const QString a = file(QStringLiteral("a.txt"), "12345");
   const QString b = file(QStringLiteral("b.txt"), "");

@@ -241,8 +241,9 @@ bool WritesOverLoadedFile(const QString &target, const QString &loaded) {
   return QDir::cleanPath(a.absoluteFilePath()) == QDir::cleanPath(b.absoluteFilePath());
 }
 
-QString NotReadWholeText(const QString &path) {
+QString NotReadWholeText(const QString &path, const QString &loss) {
   return QStringLiteral("This text is not saved over its file, which was not read whole :\r\n\r\n") + path +
+         (loss.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + loss) +
          QStringLiteral("\r\n\r\nChoose a name to save the text under.");
 }
 

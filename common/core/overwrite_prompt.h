@@ -34,8 +34,9 @@ bool writesBackAsRead(TextControl &control, const QString &path, int format);
 // Whether a save to `target` would write over `loaded`, the file a text
 // was read from (the same file by its full, cleaned path).
 bool WritesOverLoadedFile(const QString &target, const QString &loaded);
-// What a save refused over a file that was not read whole says.
-QString NotReadWholeText(const QString &path);
+// What a save refused over a file that was not read whole says; `loss`,
+// when given, names what the save would lose.
+QString NotReadWholeText(const QString &path, const QString &loss = QString());
 class TextRuler;
 class TextButtonBar;
 class TextStatusBar;

@@ -105,7 +105,9 @@ frmTabWidth::frmTabWidth(TextControl &target, int &tabWidth, QWidget *parent)
   cmdUnits = objectNamed(new QPushButton(QStringLiteral("&Units"), this), "cmdUnits");
   cmdExit = objectNamed(new QPushButton(QStringLiteral("E&xit"), this), "cmdExit");
   const int kept = h.keptValue(QStringLiteral("TabWidthDefault"), 0).toInt();
-  if (kept > 0) txtTabWidth->setText(QString::number(kept));
+  // The stops-only window offers no default width: the box shows the
+  // program's width.
+  if (kept > 0 && !tabWidthVariant().stopsOnly) txtTabWidth->setText(QString::number(kept));
   controlCharsAtOpening_ = target_.controlChars();
   valueOnly_ = h.value(QStringLiteral("TabWidthValueOnly")).toInt() == 99;
   if (valueOnly_) {
@@ -172,9 +174,6 @@ frmTabWidth::frmTabWidth(TextControl &target, int &tabWidth, QWidget *parent)
       w->hide();
     chkUndoIndents->setChecked(false);
     chkDefault->setChecked(false);
-    lstTabType->setCurrentRow(0);
-    // No default width is offered here: the box shows the program's width.
-    txtTabWidth->setText(QString::number(tabWidth_));
   }
   layout->addLayout(buttons);
   connect(chkDeleteTabs, &QCheckBox::toggled, this,

@@ -209,11 +209,8 @@ frmFindString::frmFindString(FindTarget target, QWidget *parent, FindDialogForm 
   adjustSize();
   const int top = Host::current().keptValue(kTop, 0).toInt();
   const int left = Host::current().keptValue(kLeft, 0).toInt();
-  if (form_.placeEachCoordinate) {
+  if (form_.placeEachCoordinate || (top > 0 && left > 0)) {
     move(left > 0 ? twipsToPixels(left) : x(), top > 0 ? twipsToPixels(top) : y());
-    if (QWidget *main = Host::current().mainWindow()) FitFormIntoWorkArea(main, this);
-  } else if (top > 0 && left > 0) {
-    move(twipsToPixels(left), twipsToPixels(top));
     if (QWidget *main = Host::current().mainWindow()) FitFormIntoWorkArea(main, this);
   }
 }

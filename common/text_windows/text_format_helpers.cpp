@@ -350,10 +350,10 @@ QString WriteBackLoss(const TextControl &loaded, const QString &path, int format
     // style sheets, forms or embedded objects: a page holding one of these
     // written back under its own name would lose it.
     QFile file(path);
-    const QByteArray page = file.open(QIODevice::ReadOnly) ? file.read(64 << 20).toLower() : QByteArray();
+    const QByteArray page = file.open(QIODevice::ReadOnly) ? file.read(64 << 20) : QByteArray();
     for (const char *tag : {"<script", "<style", "<form", "<input", "<select", "<textarea", "<iframe", "<object",
                             "<embed", "<link", "<noscript", "<template", "<svg", "<canvas"})
-      if (page.contains(tag)) return QStringLiteral("The page holds scripts, styles or forms that this window does not keep.");
+      if (QLatin1StringView(page).contains(QLatin1StringView(tag), Qt::CaseInsensitive)) return QStringLiteral("The page holds scripts, styles or forms that this window does not keep.");
   }
   if (format == textformat::Rtf) {
     QFile file(path);
@@ -381,9 +381,7 @@ QString LoadedFileLoss(const TextControl &loaded, const QString &path, int forma
 }
 
 void SayNotSavedOverLoadedFile(const QString &path, const QString &loss, QWidget *parent) {
-  msgBox(joinLines({QStringLiteral("This text is not saved over its file, which was not read whole :"), QString(), path,
-                    QString(), loss, QString(), QStringLiteral("Choose a name to save the text under.")}),
-         mb::OkOnly | mb::Exclamation, QString(), parent);
+  msgBox(NotReadWholeText(path, loss), mb::OkOnly | mb::Exclamation, QString(), parent);
 }
 
 namespace {
