@@ -13,7 +13,10 @@ WebList parseWebList(const QByteArray &bytes) {
   WebList list;
   int place = 0;  // 0 name, 1 address, 2 tick
   for (const QString &line : splitListLines(bytes)) {
-    if (line.startsWith(QLatin1Char(';'))) continue;
+    if (line.startsWith(QLatin1Char(';'))) {
+      ++list.commentLines;
+      continue;
+    }
     if (list.hadGroupMark) {
       list.groups << line.trimmed();
       continue;
