@@ -245,7 +245,7 @@ TEST_F(LauncherWindowsTest, TheWebListAsksBeforeSavingOverItsFilesCommentLines) 
   choose("Open &web list");
   ASSERT_EQ(dialogs.value(0), "Save web list to disk");
   ASSERT_FALSE(prompts().messages.isEmpty());
-  EXPECT_TRUE(prompts().messages[0].text.startsWith("The list file holds 1 comment line(s)"));
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The list file holds 1 line(s)"));
   EXPECT_EQ(readFile("sites.lst"), commented);
 }
 

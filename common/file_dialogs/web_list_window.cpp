@@ -433,12 +433,12 @@ bool frmWebList::ReadWebListFile(const QString &path) {
 }
 
 void frmWebList::noteComments(const QString &path, const WebList &list) {
-  commentLines_ = list.commentLines;
-  commentedFile_ = commentLines_ > 0 ? QFileInfo(nativeListPath(path)).absoluteFilePath() : QString();
+  linesNotKept_ = list.linesNotKept;
+  commentedFile_ = linesNotKept_ > 0 ? QFileInfo(nativeListPath(path)).absoluteFilePath() : QString();
 }
 
 bool frmWebList::isCommentedFile(const QString &path) const {
-  if (commentLines_ == 0) return false;
+  if (linesNotKept_ == 0) return false;
   const QFileInfo target(nativeListPath(path)), commented(commentedFile_);
   return target.exists() && commented.exists() ? target.canonicalFilePath() == commented.canonicalFilePath()
                                                : target.absoluteFilePath() == commented.absoluteFilePath();
@@ -446,11 +446,12 @@ bool frmWebList::isCommentedFile(const QString &path) const {
 
 bool frmWebList::commentsMayGo(const QString &path) {
   if (!isCommentedFile(path)) return true;
-  const int answer = msgBox(joinLines({QStringLiteral("The list file holds %1 comment line(s) (beginning with \";\"):")
-                                           .arg(commentLines_),
-                                       QString(), QDir::toNativeSeparators(commentedFile_), QString(),
-                                       QStringLiteral("The list shown here does not hold them: they would be lost."),
-                                       QString(), QStringLiteral("Write the list shown here over it?")}),
+  const QString what = QStringLiteral("The list file holds %1 line(s) that the list shown does not keep (comment "
+                                      "lines, beginning with \";\", and entries or group lines named \"---\"):")
+                           .arg(linesNotKept_);
+  const int answer = msgBox(joinLines({what, QString(), QDir::toNativeSeparators(commentedFile_), QString(),
+                                       QStringLiteral("They would be lost."), QString(),
+                                       QStringLiteral("Write the list shown here over it?")}),
                             mb::YesNo | mb::Question | mb::DefaultButton2);
   return answer == mb::Yes;
 }

@@ -157,11 +157,12 @@ TEST_F(WebListWindowTest, SavingWritesTheFileAndOnlyThenTakesItsName) {
 // The list shown holds no comment lines: saving over the file they stand in
 // asks first, and No leaves the file whole and the list still changed.
 TEST_F(WebListWindowTest, SavingOverAFileWithCommentLinesAsksBeforeTheyAreLost) {
+  // Two comment lines and an entry named "---", which reads as a deleted one.
   const QByteArray commented = "; my sites\r\nNews\r\nhttps://news.example\r\n1\r\n;; old mail\r\n"
-                               "Mail\r\nhttps://mail.example\r\n0\r\n***\r\n";
+                               "Mail\r\nhttps://mail.example\r\n0\r\n---\r\nhttps://dash.example\r\n0\r\n***\r\n";
   writeList(commented);
   frmWebList w({});
-  ASSERT_EQ(w.entryCount(), 2);
+  ASSERT_EQ(w.entryCount(), 3);
   menuItem(w, "Du&plicate")->trigger();
   ASSERT_EQ(w.ListChanged, 1);
 
@@ -184,7 +185,7 @@ TEST_F(WebListWindowTest, SavingOverAFileWithCommentLinesAsksBeforeTheyAreLost) 
     EXPECT_EQ(w.SaveWebListFile(), c.saved);
     ASSERT_EQ(prompts().messages.size(), c.answer ? 1 : 0);
     if (c.answer) {
-      EXPECT_TRUE(prompts().messages[0].text.startsWith("The list file holds 2 comment line(s)"));
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("The list file holds 5 line(s)"));
       EXPECT_TRUE(prompts().messages[0].text.contains(QDir::toNativeSeparators(path("sites.lst"))));
     }
     if (!c.saved) {
