@@ -98,6 +98,20 @@ void bindLauncherSettings() {
   host.bindSetting(wallpaperrole::Stretch, line::WallpaperStretch);
 }
 
+QByteArray shippedLauncherSettings() {
+  LauncherSettings s;
+  s.set(line::MenuFontName, QStringLiteral("Tahoma"));
+  s.set(line::MenuFontSize, 9);
+  s.set(line::MainWidth, 18000);
+  s.set(line::MainHeight, 1680);
+  s.set(line::MainBackColor, 16252927);
+  s.set(line::LinkImageSize, 560);
+  s.set(line::BrowserChoice, 1);
+  s.set(line::ShowLinkBar, 1);
+  s.set(line::LinkBarWidth, 18000);
+  return s.serialize();
+}
+
 LauncherSettings &settings() {
   static LauncherSettings record;
   return record;

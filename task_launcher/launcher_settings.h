@@ -99,6 +99,10 @@ class LauncherSettings {
   bool unreadableAtStart_ = false;
 };
 
+// The settings file an installation ships: a strip the width of a wide
+// screen with its link bar shown, menus in Tahoma 9, browser slot 1.
+QByteArray shippedLauncherSettings();
+
 // The program's one settings record.
 LauncherSettings &settings();
 // Makes the record the host's settings store, with the office programs'

@@ -1,6 +1,8 @@
 #include "task_launcher/launcher_settings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 #include "common/platform/system/test_open_limit.h"
@@ -219,6 +221,33 @@ TEST_F(LauncherSettingsTest, ReturnPasswordIsSaltedTrimmedAndRemovedByBlanks) {
   s.SetReturnPassword("   ");
   EXPECT_FALSE(s.HasReturnPassword());
   EXPECT_FALSE(s.CheckReturnPassword("lantern"));
+}
+
+// The build lays the shipped settings beside the program; a rebuild must
+// not put them over the settings the user's runs have written there.
+TEST_F(LauncherSettingsTest, TheBuildLaysTheShippedSettingsOnlyWhereTheUserHasNone) {
+  QFile source(QStringLiteral(VH_SOURCE_DIR "/Chore_Board.ini"));
+  ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+  const QByteArray shipped = source.readAll();
+  EXPECT_EQ(shippedLauncherSettings(), shipped);
+
+  const QByteArray users = file({{line::MenuFontName, "Calibri"}, {line::WebListFile, "/home/me/sites.lst"}});
+  struct Case {
+    const char *folder;
+    QByteArray before;  // empty: no settings file yet
+    QByteArray after;
+  };
+  const Case cases[] = {{"fresh", {}, shipped}, {"used", users, users}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.folder);
+    ASSERT_TRUE(QDir().mkpath(path(c.folder)));
+    if (!c.before.isEmpty()) writeFile(QString::fromLatin1(c.folder) + "/Chore_Board.ini", c.before);
+    QProcess lay;
+    lay.start(QStringLiteral(VH_BIN_DIR "/Chore_Board_default_settings"), {path(c.folder)});
+    ASSERT_TRUE(lay.waitForFinished(30000));
+    EXPECT_EQ(lay.exitCode(), 0);
+    EXPECT_EQ(readFile(QString::fromLatin1(c.folder) + "/Chore_Board.ini"), c.after);
+  }
 }
 
 }  // namespace

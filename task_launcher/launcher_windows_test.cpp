@@ -223,6 +223,32 @@ TEST_F(LauncherWindowsTest, TheWebListOpensTwoCheckedSitesInARealBrowserAsTwoArg
   EXPECT_EQ(probeOutput(), QStringList({QDir::currentPath(), "https://one.example", "https://two.example/a b"}));
 }
 
+// A website list file with comment lines is not written over without the
+// question, also when the launcher's "Open &web list" shows it.
+TEST_F(LauncherWindowsTest, TheWebListAsksBeforeSavingOverItsFilesCommentLines) {
+  const QByteArray commented = "; kept by hand\r\nOne\r\nhttps://one.example\r\n1\r\n***\r\n";
+  writeFile("sites.lst", commented);
+  start();
+  settings().set(line::WebListFile, path("sites.lst"));
+  frmWebList::setRunner([&](frmWebList &w) {
+    w.show();
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(w.ListView1, Qt::Key_Insert, Qt::ControlModifier);  // "Du&plicate"
+    EXPECT_EQ(w.entryCount(), 2);
+    answers.push_back(path("sites.lst"));
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(w.ListView1, Qt::Key_S, Qt::ControlModifier);  // "Sa&ve list"
+    w.ListChanged = 0;  // leave without the closing question
+    w.close();
+  });
+  choose("Open &web list");
+  ASSERT_EQ(dialogs.value(0), "Save web list to disk");
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The list file holds 1 line(s)"));
+  EXPECT_EQ(readFile("sites.lst"), commented);
+}
+
 // The launcher's website list names the month before the day in its list
 // information, as its other file information does.
 TEST_F(LauncherWindowsTest, TheWebListInformationNamesTheMonthBeforeTheDay) {

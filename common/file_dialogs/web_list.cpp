@@ -13,9 +13,13 @@ WebList parseWebList(const QByteArray &bytes) {
   WebList list;
   int place = 0;  // 0 name, 1 address, 2 tick
   for (const QString &line : splitListLines(bytes)) {
-    if (line.startsWith(QLatin1Char(';'))) continue;
+    if (line.startsWith(QLatin1Char(';'))) {
+      ++list.linesNotKept;
+      continue;
+    }
     if (list.hadGroupMark) {
       list.groups << line.trimmed();
+      if (list.groups.last() == kWebListDeleted) ++list.linesNotKept;
       continue;
     }
     if (line.startsWith(QLatin1String("***"))) {
@@ -24,6 +28,7 @@ WebList parseWebList(const QByteArray &bytes) {
     }
     if (place == 0) {
       list.entries.append(WebListEntry{line, QString(), false});
+      if (line == kWebListDeleted) list.linesNotKept += 3;
     } else if (place == 1) {
       list.entries.last().address = line;
     } else {

@@ -27,6 +27,10 @@ struct WebList {
   QStringList groups;
   // The "***" line was there (a list without it has no group lines).
   bool hadGroupMark = false;
+  // Lines of the file that a list written over it would not hold: the
+  // comment lines the reader passed over, and the lines of entries and group
+  // lines named "---", which read as deleted ones.
+  int linesNotKept = 0;
 };
 
 // A file of at most this size is read; a larger one is refused.

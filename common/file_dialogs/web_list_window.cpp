@@ -427,8 +427,33 @@ bool frmWebList::ReadWebListFile(const QString &path) {
     msgBox(joinLines(lines), mb::OkOnly);
     return false;
   }
+  noteComments(path, list);
   showList(list);
   return true;
+}
+
+void frmWebList::noteComments(const QString &path, const WebList &list) {
+  linesNotKept_ = list.linesNotKept;
+  commentedFile_ = linesNotKept_ > 0 ? QFileInfo(nativeListPath(path)).absoluteFilePath() : QString();
+}
+
+bool frmWebList::isCommentedFile(const QString &path) const {
+  if (linesNotKept_ == 0) return false;
+  const QFileInfo target(nativeListPath(path)), commented(commentedFile_);
+  return target.exists() && commented.exists() ? target.canonicalFilePath() == commented.canonicalFilePath()
+                                               : target.absoluteFilePath() == commented.absoluteFilePath();
+}
+
+bool frmWebList::commentsMayGo(const QString &path) {
+  if (!isCommentedFile(path)) return true;
+  const QString what = QStringLiteral("The list file holds %1 line(s) that the list shown does not keep (comment "
+                                      "lines, beginning with \";\", and entries or group lines named \"---\"):")
+                           .arg(linesNotKept_);
+  const int answer = msgBox(joinLines({what, QString(), QDir::toNativeSeparators(commentedFile_), QString(),
+                                       QStringLiteral("They would be lost."), QString(),
+                                       QStringLiteral("Write the list shown here over it?")}),
+                            mb::YesNo | mb::Question | mb::DefaultButton2);
+  return answer == mb::Yes;
 }
 
 bool frmWebList::PickSelectedEntry() {
@@ -725,6 +750,7 @@ void frmWebList::OpenWebListFile() {
     return;
   }
   Host::current().setSetting(weblistrole::File, *chosen);
+  noteComments(*chosen, list);
   showList(list);
   ListChanged = 0;
 }
@@ -748,6 +774,7 @@ bool frmWebList::SaveWebListFile() {
                                                   options_.saveSuffix))
           : ChooseSettingsPath(r);
   if (!chosen || chosen->isEmpty()) return false;
+  if (!commentsMayGo(*chosen)) return false;
   const WebList list = currentList();
   QString error;
   if (!writeWebListFile(*chosen, list, &error)) {
@@ -758,6 +785,8 @@ bool frmWebList::SaveWebListFile() {
     return false;
   }
   Host::current().setSetting(weblistrole::File, *chosen);
+  // Written over, the file holds no comments any more.
+  if (isCommentedFile(*chosen)) noteComments(*chosen, list);
   // What the file holds from now on: the deleted rows are gone.
   WebList kept;
   for (const WebListEntry &e : list.entries)

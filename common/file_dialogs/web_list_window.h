@@ -222,6 +222,13 @@ class frmWebList : public QDialog, public ModalDriver<frmWebList> {
   Options options_;
   QStringList keptGroups_;  // the reduced form's group lines
   bool closing_ = false;
+  // A list file read with lines the list shown does not keep (comments,
+  // entries named "---"): writing over that file asks first.
+  void noteComments(const QString &path, const WebList &list);
+  bool isCommentedFile(const QString &path) const;
+  bool commentsMayGo(const QString &path);
+  QString commentedFile_;
+  int linesNotKept_ = 0;
 };
 
 // A program's settings lines of the window (0: none); bindWebListLines

@@ -154,6 +154,49 @@ TEST_F(WebListWindowTest, SavingWritesTheFileAndOnlyThenTakesItsName) {
   EXPECT_EQ(readFile("sites.lst"), kThree);
 }
 
+// The list shown holds no comment lines: saving over the file they stand in
+// asks first, and No leaves the file whole and the list still changed.
+TEST_F(WebListWindowTest, SavingOverAFileWithCommentLinesAsksBeforeTheyAreLost) {
+  // Two comment lines and an entry named "---", which reads as a deleted one.
+  const QByteArray commented = "; my sites\r\nNews\r\nhttps://news.example\r\n1\r\n;; old mail\r\n"
+                               "Mail\r\nhttps://mail.example\r\n0\r\n---\r\nhttps://dash.example\r\n0\r\n***\r\n";
+  writeList(commented);
+  frmWebList w({});
+  ASSERT_EQ(w.entryCount(), 3);
+  menuItem(w, "Du&plicate")->trigger();
+  ASSERT_EQ(w.ListChanged, 1);
+
+  struct Case {
+    const char *saveTo;
+    int answer;  // 0: no question expected
+    bool saved;
+  };
+  const Case cases[] = {
+      {"sites.lst", mb::No, false},   // the file with the comments: kept whole
+      {"copy.lst", 0, true},          // another file: nothing to lose
+      {"sites.lst", mb::Yes, true},   // asked again, and written over
+      {"sites.lst", 0, true},         // the comments are gone now: no question
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.saveTo);
+    prompts().clear();
+    if (c.answer) prompts().queueAnswer(c.answer);
+    answers.push_back(path(c.saveTo));
+    EXPECT_EQ(w.SaveWebListFile(), c.saved);
+    ASSERT_EQ(prompts().messages.size(), c.answer ? 1 : 0);
+    if (c.answer) {
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("The list file holds 5 line(s)"));
+      EXPECT_TRUE(prompts().messages[0].text.contains(QDir::toNativeSeparators(path("sites.lst"))));
+    }
+    if (!c.saved) {
+      EXPECT_EQ(readFile("sites.lst"), commented);
+      EXPECT_EQ(w.ListChanged, 1);
+    }
+  }
+  EXPECT_EQ(readFile("sites.lst"), "News\r\nhttps://news.example\r\n1\r\nMail\r\nhttps://mail.example\r\n0\r\n"
+                                   "News\r\nhttps://news.example\r\n0\r\n***\r\n\r\n");
+}
+
 TEST_F(WebListWindowTest, OpeningAnotherListAsksAboutChangesAndLeavesTheNewOneUnchanged) {
   writeList(kThree);
   writeFile("other.lst", "Only\r\nhttps://only.example\r\n0\r\n***\r\n");
