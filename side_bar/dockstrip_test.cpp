@@ -67,6 +67,13 @@ class DockstripTest : public vh::test::ProgramFolderTest {
   void writeSettings(const QStringList &lines) {
     writeFile(QStringLiteral("Dockstrip.ini"), (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
   }
+  // Started and in front, as a user meets it; false when it never got active.
+  bool startShown(frmDockstrip &w) {
+    w.startUp();
+    w.show();
+    w.activateWindow();
+    return QTest::qWaitForWindowActive(&w);
+  }
 };
 
 // --- The settings file ---
@@ -262,16 +269,43 @@ TEST_F(DockstripTest, EnterAtStartRunsTheStoredRowWhereTheKeyArrives) {
   program(QStringLiteral("PB_Diary"));
   writeSettings({"0", "0", "0", "0", "", "", "", "", "0", "", "", "", "", "11"});
   frmDockstrip w;
-  w.startUp();
-  w.show();
-  w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  ASSERT_TRUE(startShown(w));
   // The key goes where the window's focus is, as a user's key does.
   QWidget *focus = QApplication::focusWidget();
   ASSERT_NE(focus, nullptr) << "nothing in the side bar takes keys at start";
   QTest::keyClick(focus, Qt::Key_Return);
   ASSERT_EQ(starts.size(), 1) << "Enter starts the stored row without a click";
   EXPECT_EQ(startedName(), QStringLiteral("PB_Diary"));
+}
+
+TEST_F(DockstripTest, WithoutAStoredRowEnterAndSpaceStartNothingUntilARowIsChosen) {
+  program(QStringLiteral("PB_OwnFiles"));
+  program(QStringLiteral("PB_FileManager"));
+  writeSettings({"0", "0", "0", "0", "", "", "", "", "0", "", "", "", "", "0"});
+  frmDockstrip w;
+  ASSERT_TRUE(startShown(w));
+  QWidget *focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  QTest::keyClick(focus, Qt::Key_Return);
+  QTest::keyClick(focus, Qt::Key_Space);
+  EXPECT_TRUE(starts.isEmpty()) << "the bar got a current row of its own when it took the focus";
+  EXPECT_EQ(w.iGridListBar->CurRow(), 0);
+  // An arrow key chooses a row; Enter then runs it.
+  QTest::keyClick(focus, Qt::Key_Down);
+  const int chosen = w.iGridListBar->CurRow();
+  ASSERT_GE(chosen, 1);
+  QTest::keyClick(focus, Qt::Key_Return);
+  ASSERT_EQ(starts.size(), 1);
+  w.close();
+  EXPECT_TRUE(readFile("Dockstrip.ini").endsWith(QByteArray("\r\n").append(QByteArray::number(chosen)).append("\r\n")));
+}
+
+TEST_F(DockstripTest, ANeverChosenRowIsStoredAsNone) {
+  writeSettings({"0", "0", "0", "0", "", "", "", "", "0", "", "", "", "", "0"});
+  frmDockstrip w;
+  ASSERT_TRUE(startShown(w));
+  w.close();
+  EXPECT_TRUE(readFile("Dockstrip.ini").endsWith("\r\n\r\n0\r\n"));
 }
 
 TEST_F(DockstripTest, EveryRowShowsALargeIconOfOneSize) {

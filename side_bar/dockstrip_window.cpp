@@ -254,7 +254,10 @@ void frmDockstrip::startUp() {
     iGridListBar->setCellSelected(row, 1, true);
   } else {
     // No stored row: Space and Enter start nothing until a row is chosen.
+    // Cleared through the view, so that taking the focus does not make the
+    // first row current on its own.
     iGridListBar->view()->selectionModel()->clear();
+    iGridListBar->view()->setCurrentIndex(QModelIndex());
   }
   // The keys of the bar are the list bar's from the start: Enter runs the
   // stored row without a click.
