@@ -7,26 +7,20 @@ namespace vh::roamer {
 
 AddressListContents readAddressListBytes(const QByteArray &bytes) {
   AddressListContents contents;
-  ListFileOptions options;
-  options.skipComments = true;
-  options.dropEmptyLines = true;
-  // One more than the box holds tells a full list from an overfull one.
-  options.maxLines = kMaxAddressListEntries + 1;
-  contents.entries = splitListLines(bytes, options);
-  if (contents.entries.size() > kMaxAddressListEntries) {
-    contents.overfull = true;
-    contents.entries.resize(kMaxAddressListEntries);
-  }
-  // The lines the entries left out for their ";", in file order.
+  // One pass: the comments in file order, the entries up to what the box
+  // holds, and whether more follow.
   forEachListLine(bytes, [&](QByteArrayView raw) {
     const QString line = decodeFileLine(raw);
-    if (line.startsWith(QLatin1Char(';'))) contents.comments.append(line);
+    if (line.startsWith(QLatin1Char(';')))
+      contents.comments.append(line);
+    else if (!line.isEmpty() && contents.entries.size() < kMaxAddressListEntries)
+      contents.entries.append(line);
+    else if (!line.isEmpty())
+      contents.overfull = true;
     return true;
   });
   return contents;
 }
-
-QStringList addressListEntries(const QByteArray &bytes) { return readAddressListBytes(bytes).entries; }
 
 bool listableAddress(const QString &address) { return !address.isEmpty() && listEntryProblem(address).isEmpty(); }
 

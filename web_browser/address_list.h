@@ -9,10 +9,6 @@ namespace vh::roamer {
 
 inline constexpr int kMaxAddressListEntries = 32767;
 
-// The entries as they stand, duplicates kept, at most
-// kMaxAddressListEntries.
-QStringList addressListEntries(const QByteArray &bytes);
-
 // A list file as the address box takes it.  The box drops the comment lines
 // and holds at most kMaxAddressListEntries entries, but the file is written
 // anew from the box: the comments are kept to go back ahead of the entries,

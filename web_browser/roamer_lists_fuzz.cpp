@@ -12,9 +12,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-  const QStringList addresses = vh::roamer::addressListEntries(bytes);
+  const QStringList addresses = vh::roamer::readAddressListBytes(bytes).entries;
   for (const QString &address : addresses)
     if (!vh::roamer::listableAddress(address)) abort();
-  if (vh::roamer::addressListEntries(vh::joinListLines(addresses)) != addresses) abort();
+  if (vh::roamer::readAddressListBytes(vh::joinListLines(addresses)).entries != addresses) abort();
   return 0;
 }

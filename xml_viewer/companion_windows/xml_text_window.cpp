@@ -260,7 +260,6 @@ bool frmShowText::loadFile(const QString &path, int format) {
   lastError_.clear();
   if (!TextControl1->load(path, format)) return false;
   // A load that reported a fault (a lossy decoding) was read only in part.
-  loadedFile_ = path;
   loadLoss_ = LoadedFileLoss(*TextControl1, path, format, !lastError_.isEmpty());
   setWindowTitle(path);
   return true;
@@ -269,7 +268,6 @@ bool frmShowText::loadFile(const QString &path, int format) {
 void frmShowText::NewText() {
   if (!askAltered(QStringLiteral("Text has been altered. Start new text nonetheless?"))) return;
   TextControl1->setText(QString());
-  loadedFile_.clear();
   loadLoss_.clear();
   setWindowTitle(kUntitledText);
   TextControl1->setDataChanged(false);
@@ -281,7 +279,7 @@ bool frmShowText::Save() {
   // folder is current.
   if (!hasOwnFile()) return SaveAs();
   // What was not read whole is not written back over its file.
-  if (!loadLoss_.isEmpty() && WritesOverLoadedFile(windowTitle(), loadedFile_)) {
+  if (!loadLoss_.isEmpty()) {
     SayNotSavedOverLoadedFile(windowTitle(), loadLoss_, this);
     return SaveAs();
   }
@@ -298,12 +296,11 @@ bool frmShowText::SaveAs() {
   request.filters = dialogFilters(kRtfFilter);
   const std::optional<QString> chosen = RunFileDialog(request);
   bool saved = false;
-  if (chosen && !chosen->isEmpty() && !loadLoss_.isEmpty() && WritesOverLoadedFile(*chosen, loadedFile_)) {
+  if (chosen && !chosen->isEmpty() && !loadLoss_.isEmpty() && WritesOverLoadedFile(*chosen, title)) {
     msgBox(NotReadWholeText(*chosen), mb::OkOnly | mb::Exclamation, QString(), this);
   } else if (chosen && !chosen->isEmpty() && SaveText(*chosen)) {
     setWindowTitle(*chosen);
     // The file holds this text now.
-    loadedFile_.clear();
     loadLoss_.clear();
     saved = true;
   }

@@ -90,9 +90,9 @@ class frmShowText : public QDialog, public ModalDriver<frmShowText> {
   bool placeStored_ = false;
   // The description of the control's last load or save failure.
   QString lastError_;
-  // The file the text was read from and, when a save over it would not give
-  // it back, why; empty for a text of its own.
-  QString loadedFile_, loadLoss_;
+  // What a save over the file the title names would lose; empty when the
+  // text was read whole.
+  QString loadLoss_;
   // Reads a file into the control; on success the title names it.
   bool loadFile(const QString &path, int format);
   QList<QAction *> actions_;

@@ -150,6 +150,15 @@ DecodedXml decodeXml(const QByteArray &bytes) {
 }
 
 QString paneAltersText(const QString &text, LineEnds ends) {
+  // Most files are clean: Qt's vectorised searches tell so without a look
+  // at every character of a text that may be hundreds of megabytes.
+  const QStringView v(text);
+  if (!v.contains(QChar::LineSeparator) && !v.contains(QChar::ParagraphSeparator)) {
+    const qsizetype cr = v.count(u'\r'), lf = v.count(u'\n');
+    if ((ends == LineEnds::Lf && cr == 0) || (ends == LineEnds::Cr && lf == 0) ||
+        (ends == LineEnds::CrLf && cr == lf && v.count(u"\r\n") == cr))
+      return QString();
+  }
   const QChar *const begin = text.constData(), *const end = begin + text.size();
   for (const QChar *c = begin; c < end; ++c) {
     if (*c == QChar::LineSeparator || *c == QChar::ParagraphSeparator)
