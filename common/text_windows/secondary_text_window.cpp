@@ -767,21 +767,17 @@ void frm_RTF_HTM::EditFile() {
   if (close()) host.setValue(QStringLiteral("TextWindowFile"), FilePath);
 }
 
-void ShowTextFileInformation(const QString &path, const QString &today) {
+void ShowTextFileInformation(const QString &path) {
   const QDateTime now = QDateTime::currentDateTime();
   const ClosingFileFacts facts = closingFileFacts(path, now);
   Host::current().setValue(QStringLiteral("FileInfoTexts"),
                            QStringList{facts.fileName, facts.dateText, facts.sizeText, facts.folder, facts.nowTime,
-                                       formatDate(now.date(), today)});
+                                       formatDate(now.date(), QStringLiteral("dddd, d mmmm yyyy"))});
   Host::current().showFileInformation();
 }
 
 void frm_RTF_HTM::InfoOnFile() {
-  // The browser's window names the month short, before the day.
-  if (browserForm_)
-    ShowTextFileInformation(FilePath, QStringLiteral("dddd, mmm d yyyy"));
-  else
-    ShowTextFileInformation(FilePath);
+  ShowTextFileInformation(FilePath);
   focusText();
 }
 

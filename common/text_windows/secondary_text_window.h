@@ -142,8 +142,7 @@ void setClosingBoxRunner(ClosingBoxRunner runner);  // empty restores frmMyMsgBo
 // decision as the caller takes it (closedecision of closing_box.h).
 int AskCloseDecision(QWidget *window, const QString &path);
 // The file information window on a text window's file.
-// `today`: the pattern of today's date the window shows.
-void ShowTextFileInformation(const QString &path, const QString &today = QStringLiteral("dddd, d mmmm yyyy"));
+void ShowTextFileInformation(const QString &path);
 
 // How long the "Saving:" notice stays after a save, in milliseconds.
 void setSaveNoticePause(int milliseconds);
