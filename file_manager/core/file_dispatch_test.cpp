@@ -24,7 +24,11 @@ class FileDispatchTest : public vh::test::ProgramFolderTest {
   void SetUp() override {
     ProgramFolderTest::SetUp();
     Host::install(&host_);
-    setDispatchContext({&settings_, &ops_, [this](const QString &name) { selected_.append(name); }, {}, {}, {}, {}, {}, {}});
+    DispatchContext context;
+    context.settings = &settings_;
+    context.ops = &ops_;
+    context.selectInMainList = [this](const QString &name) { selected_.append(name); };
+    setDispatchContext(context);
     setProgramStarter([this](const ProgramStart &s) {
       started_.append(s);
       return startsSucceed_;

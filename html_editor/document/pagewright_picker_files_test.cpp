@@ -665,7 +665,9 @@ TEST_F(PagewrightPickerFilesTest, TheViewersClipCommandsShareTheDocumentsCumulat
     shown = w.rtfClipboard->text();
     w.cmdCancel->click();
   });
-  if (frame->mdiArea->subWindowList().isEmpty()) ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_New")));
+  if (frame->mdiArea->subWindowList().isEmpty()) {
+    ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_New")));
+  }
   frame->mdiArea->setActiveSubWindow(frame->mdiArea->subWindowList().first());
   ASSERT_NE(active(), nullptr);
   active()->rtfText->setSelLength(0);

@@ -368,7 +368,9 @@ TEST_F(WorkbenchTextDatabaseTest, LoadingOrMakingATableAsksAboutTheAlteredOne) {
       EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The text database has been changed.")));
       EXPECT_EQ(w.table.titles.size(), c.titlesAfter);
       EXPECT_EQ(w.altered, c.answer == mb::Cancel);
-      if (c.answer == mb::Cancel) EXPECT_EQ(w.table.rows[0][0], QStringLiteral("changed"));
+      if (c.answer == mb::Cancel) {
+        EXPECT_EQ(w.table.rows[0][0], QStringLiteral("changed"));
+      }
     }
     EXPECT_EQ(w.TxtDbTablePath, other);
     w.close();

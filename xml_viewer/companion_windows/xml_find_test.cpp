@@ -112,8 +112,12 @@ TEST_F(XmlFind, TheFindWindowTakesAKeptTopOrLeftEachOnItsOwn) {
     QPoint at;
     frmFindString::setRunner([&](frmFindString &d) { at = d.pos(); });
     trigger("mnuEdit_Find");  // Ctrl+D
-    if (c.top > 0) EXPECT_EQ(at.y(), twipsToPixels(c.top));
-    if (c.left > 0) EXPECT_EQ(at.x(), twipsToPixels(c.left));
+    if (c.top > 0) {
+      EXPECT_EQ(at.y(), twipsToPixels(c.top));
+    }
+    if (c.left > 0) {
+      EXPECT_EQ(at.x(), twipsToPixels(c.left));
+    }
   }
 }
 
