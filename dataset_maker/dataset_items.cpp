@@ -89,7 +89,8 @@ int MoveItem(QList<DatasetItem> &items, int current, int delta) {
 }
 
 int InsertNewItem(QList<DatasetItem> &items, int position, int kind) {
-  const DatasetItem fresh{QString::fromLatin1(kNewItemLabel)};
+  DatasetItem fresh{QString::fromLatin1(kNewItemLabel)};
+  fresh.addedUnnamed = true;
   if (position < 0 || position >= items.size()) {
     if (kind == 9) return -1;
     items.append(fresh);
@@ -157,7 +158,7 @@ void ApplyHeader(DatasetValues &v, const QStringList &h) {
 QString FirstUnwritableItem(const QList<DatasetItem> &items) {
   for (int i = 0; i < items.size(); ++i) {
     const DatasetItem &it = items[i];
-    if (it.label == QLatin1String(kNewItemLabel)) continue;
+    if (it.leftUnwritten()) continue;
     const auto name = [&] {
       return QStringLiteral("Item %1 (\"%2\")").arg(i + 1).arg(it.label.trimmed());
     };
@@ -194,7 +195,7 @@ QByteArray DatasetFileBytes(const DatasetValues &v, const QList<DatasetItem> &it
   QList<int> numbers;
   for (int i = 0; i < items.size(); ++i) {
     const DatasetItem &it = items[i];
-    if (it.label == QLatin1String(kNewItemLabel)) continue;
+    if (it.leftUnwritten()) continue;
     nodes << DatasetWriteNode{{}, it.label, it.file1.isEmpty() ? QString::fromLatin1(kPlaceholder) : it.file1,
                               it.file2.isEmpty() ? QString::fromLatin1(kNoSecondFile) : it.file2};
     numbers << i + 1;

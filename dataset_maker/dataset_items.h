@@ -19,7 +19,13 @@ struct DatasetItem {
   QString label;  // with its indentation
   QString file1 = QString::fromLatin1(kPlaceholder);
   QString file2 = QString::fromLatin1(kNoSecondFile);
-  bool operator==(const DatasetItem &) const = default;
+  // Added by Add and never named: such an item, still labelled
+  // "(node text)", is not written.  A node of that label read from a file
+  // is the user's and is written back.
+  bool addedUnnamed = false;
+  bool operator==(const DatasetItem &o) const { return label == o.label && file1 == o.file1 && file2 == o.file2; }
+  // The one test of whether the writer leaves the item out.
+  bool leftUnwritten() const { return addedUnnamed && label == QLatin1String(kNewItemLabel); }
 };
 
 int CountLeadingBlanks(const QString &text);
@@ -80,14 +86,14 @@ LoadedDataset ReadDatasetBytes(const QByteArray &bytes);
 void ApplyHeader(DatasetValues &values, const QStringList &header);
 
 // The first item that cannot be written as it stands, with the reason,
-// or an empty text.  Items labelled "(node text)" are not written and not
-// checked.
+// or an empty text.  Items added and left labelled "(node text)" are not
+// written and not checked.
 QString FirstUnwritableItem(const QList<DatasetItem> &items);
 // Fills the empty values as the writer does: the home folder with the
 // current folder, the documentation files and the extension with "---".
 void FillWriteDefaults(DatasetValues &values, const QString &currentFolder);
 // The file's bytes: comment lines, header, one block an item (the
-// "(node text)" items left out, their numbers skipped), trailer naming
+// items added and left "(node text)" left out, their numbers skipped), trailer naming
 // the file.  An empty first file is written as the placeholder, an empty
 // second file as "***".
 QByteArray DatasetFileBytes(const DatasetValues &values, const QList<DatasetItem> &items, const QString &ownPath);

@@ -110,10 +110,11 @@ TEST(DatasetFileBytes, WrittenAndReadBackAlike) {
   v.BaseFontName = "Calibri";
   v.ZoomFactor = 120;
   FillWriteDefaults(v, "/data");
-  const QList<DatasetItem> items = {{"Root", "DUMMY.RTF", "***"},
-                                    {"(node text)", "DUMMY.RTF", "***"},
-                                    {"    Essay", "essays/one.txt", "pic.jpg"},
-                                    {"    Empty", "", ""}};
+  QList<DatasetItem> items = {{"Root", "DUMMY.RTF", "***"},
+                              {"    Essay", "essays/one.txt", "pic.jpg"},
+                              {"    Empty", "", ""}};
+  // Added and never named: left out, its number skipped.
+  ASSERT_EQ(InsertNewItem(items, 1, 1), 1);
   const QByteArray bytes = DatasetFileBytes(v, items, "/data/c.vhx");
   EXPECT_TRUE(bytes.startsWith("; First line\r\n;    indented\r\n; last without end\r\n/data\r\n---\r\n"));
   EXPECT_TRUE(bytes.contains("; File No.: 1\r\n"));
@@ -140,6 +141,25 @@ TEST(DatasetFileBytes, WrittenAndReadBackAlike) {
   ASSERT_EQ(shared.nodes.size(), 3);
   EXPECT_EQ(shared.nodes[1].Level, 2);
   EXPECT_EQ(shared.nodes[1].FileName, "essays/one.txt");
+}
+
+// A node labelled "(node text)" in a dataset read from disk is the
+// user's: it is written back with the others, where only an item added
+// and never named is left out.
+TEST(DatasetFileBytes, ANodeLabelledAsANewItemReadFromAFileIsWrittenBack) {
+  DatasetValues v;
+  FillWriteDefaults(v, "/data");
+  const QList<DatasetItem> items = {{"Root", "DUMMY.RTF", "***"}, {"(node text)", "kept.txt", "***"}};
+  const LoadedDataset read = ReadDatasetBytes(DatasetFileBytes(v, items, "/data/c.vhx"));
+  ASSERT_EQ(read.items, items);
+  QList<DatasetItem> edited = read.items;
+  // Duplicating an added item copies an unnamed item: left out too.
+  ASSERT_EQ(InsertNewItem(edited, 2, 1), 2);
+  ASSERT_EQ(InsertNewItem(edited, 2, 9), 2);
+  ASSERT_EQ(edited.size(), 4);
+  const LoadedDataset back = ReadDatasetBytes(DatasetFileBytes(v, edited, "/data/c.vhx"));
+  EXPECT_EQ(back.items, items);
+  EXPECT_EQ(FirstUnwritableItem(edited), QString());
 }
 
 TEST(DatasetFileBytes, AFileNameWithALineBreakStaysInItsTrailerComment) {
