@@ -349,6 +349,28 @@ TEST_F(DatabaseTablesTest, LocateFromTheMenuOpensEachFindAndGoesOn) {
   locate->close();
 }
 
+// The table of a find is shown over the locate window, which gets the keys
+// back when it closes: a further Enter searches again rather than going to
+// the main window.
+TEST_F(DatabaseTablesTest, ATableOfAFindIsShownOverTheLocateWindow) {
+  loadTables();
+  window.settings.set(tableline::DbLocateAllFields, 1);
+  window.settings.set(tableline::DbLocateCompareMode, 1);
+  window.ActivePane = 1;
+  QList<QWidget *> owners;
+  onTable = [&](frmDataBase &w) { owners << w.parentWidget(); };
+  window.menuAction("&Locate string in database")->trigger();
+  auto *locate = window.findChild<frmDbLocate *>();
+  ASSERT_TRUE(locate);
+  locate->LocString->setText("zebraville");
+  prompts().clear();
+  prompts().queueAnswer(mb::No);  // stop after the find in c.dbf
+  QTest::keyClick(locate->LocString, Qt::Key_Return);
+  EXPECT_EQ(shownTables, QStringList{path("Tables/c.dbf")});
+  EXPECT_EQ(owners, QList<QWidget *>{locate});
+  locate->close();
+}
+
 TEST_F(DatabaseTablesTest, AnExtractionWithoutAFirstValueStillEndsWithItsCount) {
   loadTables();
   window.clickNode(1);

@@ -58,12 +58,13 @@ int firstTableNode(const QStringList &files) {
 }
 
 // The table window on a table, which becomes the main window's current one.
-void openTableWindow(CorpusMainWindow &w, const QString &path, int record = 0, int field = 0) {
+void openTableWindow(CorpusMainWindow &w, const QString &path, int record = 0, int field = 0,
+                     QWidget *owner = nullptr) {
   const QFileInfo info(path);
   w.CurrentDbPath = path;
   w.CurrentDbFolder = info.absolutePath();
   w.CurrentDbTable = info.fileName();
-  frmDataBase::showModal(w.settings, w.fontDialog, path, record, field, &w);
+  frmDataBase::showModal(w.settings, w.fontDialog, path, record, field, owner ? owner : &w);
 }
 
 // "Output &file directory": the question, and on Yes the folder chooser.
@@ -134,8 +135,8 @@ void locateInDatabase(CorpusMainWindow &w) {
   for (frmDbLocate *open : w.findChildren<frmDbLocate *>()) open->close();
   QPointer<CorpusMainWindow> guard(&w);
   auto *locate = new frmDbLocate(w.settings, DatasetTables{w.BaseFolder, files.mid(0, count)}, start,
-                                 [guard](const QString &path, int record, int field) {
-                                   if (guard) openTableWindow(*guard, path, record, field);
+                                 [guard](const QString &path, int record, int field, QWidget *owner) {
+                                   if (guard) openTableWindow(*guard, path, record, field, owner);
                                  },
                                  &w);
   locate->setWindowFlag(Qt::Window);

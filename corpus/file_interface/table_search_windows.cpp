@@ -297,15 +297,19 @@ void frmDbLocate::LocateInDatabases() {
     if (!find) break;
     anyFind = true;
     QApplication::restoreOverrideCursor();
-    if (openTable_) openTable_(find->path, int(find->record), find->field);
-    if (msgBox(QStringLiteral("Continue with search?\r\n"), mb::YesNo | mb::Question) != mb::Yes) return;
+    // Shown over this window, so that its keys answer again when the
+    // table window closes, not the main window's.
+    if (openTable_) openTable_(find->path, int(find->record), find->field, this);
+    if (msgBox(QStringLiteral("Continue with search?\r\n"), mb::YesNo | mb::Question, QString(), this) != mb::Yes)
+      return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     from = find->node + 1;
   }
   QApplication::restoreOverrideCursor();
-  msgBox(QStringLiteral("No (further) find for:\r\n\r\n\"") + text + QStringLiteral("\""), mb::OkOnly | mb::Information);
+  msgBox(QStringLiteral("No (further) find for:\r\n\r\n\"") + text + QStringLiteral("\""), mb::OkOnly | mb::Information,
+         QString(), this);
   if (!anyFind)
-    msgBox(QStringLiteral("No find for string : \r\n\r\n") + text, mb::OkOnly | mb::Exclamation);
+    msgBox(QStringLiteral("No find for string : \r\n\r\n") + text, mb::OkOnly | mb::Exclamation, QString(), this);
 }
 
 void frmDbLocate::CopyItem() {
@@ -313,7 +317,7 @@ void frmDbLocate::CopyItem() {
 }
 
 void frmDbLocate::ClearHistory() {
-  if (msgBox(QStringLiteral("Clear history list now?"), mb::YesNo | mb::Question, QStringLiteral(" ")) == mb::Yes)
+  if (msgBox(QStringLiteral("Clear history list now?"), mb::YesNo | mb::Question, QStringLiteral(" "), this) == mb::Yes)
     UserHistory->clear();
 }
 

@@ -69,7 +69,9 @@ class frmExtract : public QDialog, public ModalDriver<frmExtract> {
 class frmDbLocate : public QDialog {
  public:
   // openTable shows a find in the table window (modally).
-  using OpenTable = std::function<void(const QString &path, int record, int field)>;
+  // `owner` is the window the table window is shown over and hands the
+  // keys back to when it closes.
+  using OpenTable = std::function<void(const QString &path, int record, int field, QWidget *owner)>;
   frmDbLocate(CorpusSettings &settings, DatasetTables tables, int startNode, OpenTable openTable,
               QWidget *parent = nullptr);
 
