@@ -161,10 +161,6 @@ QString fileNamePart(const QString &name) {
   return name.mid(cut + 1);
 }
 
-bool isPlaceholder(const QString &fileName) {
-  return fileName.right(9).toUpper() == QLatin1String(kPlaceholderName);
-}
-
 QString share(double part, double whole) {
   return QString::number(whole > 0 ? part / whole * 100.0 : 0.0, 'f', 4);
 }
@@ -650,7 +646,7 @@ RangePlan planRange(const SearchCorpus &corpus, const SearchParameters &p) {
     if (range == BranchOnly && j > selected && r.Level <= branchLevel)
       break;
     const bool passedOver = p.checkFileNameSection == 1 && !fileNamePart(r.FileName).toUpper().contains(section);
-    if (!passedOver && (range != CheckedFiles || ticked(j)) && !isPlaceholder(r.FileName) && isText(j)) {
+    if (!passedOver && (range != CheckedFiles || ticked(j)) && !namesNoSearchText(r.FileName) && isText(j)) {
       const QString label = corpus.listDisplay ? listLabel(corpus, j) : r.TreeText;
       plan.texts.append({j, r.FileName, label, textControlFormatOfFile(r.FileName)});
     }

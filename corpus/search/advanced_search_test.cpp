@@ -187,6 +187,26 @@ TEST(AdvancedSearch, RangesWalkTheirTexts) {
   }
 }
 
+// A node whose file holds no text to read (a dBASE table, a sound, an
+// image) is passed over: its bytes are never searched as text.
+TEST(AdvancedSearch, TablesSoundsAndImagesArePassedOver) {
+  QList<Text> texts = branchedTexts();
+  texts.insert(3, {QStringLiteral("        horn"), QStringLiteral("horn.wav"), "RIFF word WAVE"});
+  texts.insert(4, {QStringLiteral("        birds"), QStringLiteral("birds.DBF"), "word"});
+  texts.insert(5, {QStringLiteral("        map"), QStringLiteral("map.jpg"), "word"});
+  Corpus corpus(texts);
+  corpus.corpus.selectedNode = 1;
+  SearchParameters p = single(QStringLiteral("word"));
+  p.searchRange = FromFirstFile;
+  AdvancedSearch search;
+  const SearchOutcome out = search.run(corpus.corpus, p, {});
+  QStringList files;
+  for (const Return &r : out.returns)
+    if (!files.contains(r.fileName)) files << r.fileName;
+  EXPECT_EQ(files, (QStringList{"a1.txt", "a2.txt", "b3.txt"}));
+  EXPECT_EQ(out.textsSearched, 3);
+}
+
 // With a default text extension the walk starts at the branch's first text,
 // but the branch is still the one of the heading the user chose.
 TEST(AdvancedSearch, BranchFromAHeadingSearchesTheWholeBranchWithATextExtension) {

@@ -12,12 +12,6 @@ namespace {
 
 const QString kBlitzCrLf = QStringLiteral("\r\n");
 
-bool blitzSkips(const QString &fileName) {
-  const QString upper = fileName.toUpper();
-  return upper.right(9) == QLatin1String(kPlaceholderName) || upper.right(4) == QLatin1String(".DBF") ||
-         isSoundFileName(fileName) || isImageFileName(fileName);
-}
-
 }  // namespace
 
 qint32 blitzFindInText(const QString &text, const QString &string, qint32 from, bool caseSensitive, bool up) {
@@ -83,7 +77,7 @@ BlitzRunOutcome runBlitzSearch(const NodeTable &nodes, const QString &datasetFol
       break;
     if (stop())
       return out;
-    if (blitzSkips(r.FileName))
+    if (namesNoSearchText(r.FileName))
       continue;
     out.lastNode = j;
     const QString path = resolveListedPath(datasetFolder, r.FileName);

@@ -606,8 +606,7 @@ bool planQuickRange(const SearchCorpus &corpus, const QuickSearchOptions &option
       break;
     const bool passedOver = (range == 4 && !ticked(j)) ||
                             (options.checkFileNameSection && !fileNameWithoutFolder(r.FileName).toUpper().contains(section)) ||
-                            quickIsPlaceholder(r.FileName) || r.FileName.right(4).toUpper() == QLatin1String(".DBF") ||
-                            isSoundFileName(r.FileName) || isImageFileName(r.FileName) || !isText(j);
+                            namesNoSearchText(r.FileName) || !isText(j);
     if (!passedOver)
       plan.append({j, r.FileName, r.Label, textControlFormatOfFile(r.FileName)});
     if (range == 0)

@@ -12,7 +12,9 @@
 #define VH_COUNT_AVX2 1
 #endif
 
+#include "common/datasets/dataset.h"
 #include "common/platform/system/message_box.h"
+#include "corpus/frame/node_viewer.h"
 #include "corpus/search/word_delimiters.h"
 
 namespace vh::corpus {
@@ -304,6 +306,12 @@ int countTextsFromSelectedNode(const QStringList &nodeFileNames, int selectedNod
 QString fileNameWithoutFolder(const QString &name) {
   const qsizetype cut = std::max(name.lastIndexOf(u'\\'), name.lastIndexOf(u'/'));
   return name.mid(cut + 1);
+}
+
+bool namesNoSearchText(const QString &fileName) {
+  const QString upper = fileName.toUpper();
+  return upper.right(9) == QLatin1String(kPlaceholderName) || upper.right(4) == QLatin1String(".DBF") ||
+         isSoundFileName(fileName) || isImageFileName(fileName);
 }
 
 QString escapeHtml(const QString &text) {

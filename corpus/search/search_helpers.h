@@ -33,6 +33,9 @@ QString wordSentenceSummary(const WordSentenceCounts &counts);
 
 // A dataset's file name after its last folder separator ("\\" or "/").
 QString fileNameWithoutFolder(const QString &name);
+// Whether a node's file holds no text a search reads: the heading's
+// placeholder, a dBASE table, a sound or an image file.
+bool namesNoSearchText(const QString &fileName);
 
 // "###,###,###": a comma every three digits, zero as an empty text.
 QString groupedNumber(qint64 value);
