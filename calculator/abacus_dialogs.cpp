@@ -405,20 +405,18 @@ frmRunningTotal::frmRunningTotal(frmCalc *main) : QMainWindow(main, Qt::Window),
   connect(cmdCentreScreen, &QToolButton::clicked, this, [this] { PlaceOverMain(); });
   connect(cmdAddToList, &QPushButton::clicked, this, [this] { AddItemToList(); });
   connect(chkAutoLoadRunningCount, &QCheckBox::clicked, this, [](bool on) { G().set(line::RunAutoLoad, on ? 1 : 0); });
+  const auto showRow = [this](int row) {
+    selectRow(row);
+    Text1->setText(List1->item(row)->text());
+    Text2->setText(List2->item(row)->text());
+  };
   for (QListWidget *list : {List1, List2}) {
-    connect(list, &QListWidget::itemClicked, this, [this, list](QListWidgetItem *item) {
-      const int row = list->row(item);
-      selectRow(row);
-      Text1->setText(List1->item(row)->text());
-      Text2->setText(List2->item(row)->text());
-    });
+    connect(list, &QListWidget::itemClicked, this, [list, showRow](QListWidgetItem *item) { showRow(list->row(item)); });
     // A row chosen with the keys is chosen in both lists as a click chooses
     // it, so that Del and the other row commands act on the row shown.
-    connect(list, &QListWidget::currentRowChanged, this, [this, list](int row) {
+    connect(list, &QListWidget::currentRowChanged, this, [this, list, showRow](int row) {
       if (row < 0 || !list->hasFocus() || row >= List1->count() || row >= List2->count()) return;
-      selectRow(row);
-      Text1->setText(List1->item(row)->text());
-      Text2->setText(List2->item(row)->text());
+      showRow(row);
     });
     connect(list, &QListWidget::itemDoubleClicked, this, [this, list](QListWidgetItem *item) {
       selectRow(list->row(item));

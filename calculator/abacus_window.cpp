@@ -518,7 +518,7 @@ void frmCalc::wireKeys() {
   keepWindowKeysFirst(this, [this](QWidget *, QKeyCombination key) {
     const QList<QAction *> titles = menuBar()->actions();
     const bool menuLetter = std::any_of(titles.begin(), titles.end(), [&key](const QAction *a) {
-      return !QKeySequence::mnemonic(a->text()).isEmpty() && QKeySequence::mnemonic(a->text()) == QKeySequence(key);
+      return QKeySequence::mnemonic(a->text()) == QKeySequence(key);
     });
     return menuLetter && pressButtonByAltLetter({Frame1, Frame4}, key);
   });

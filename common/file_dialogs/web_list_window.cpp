@@ -24,6 +24,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
@@ -438,10 +439,7 @@ void frmWebList::noteComments(const QString &path, const WebList &list) {
 }
 
 bool frmWebList::isCommentedFile(const QString &path) const {
-  if (linesNotKept_ == 0) return false;
-  const QFileInfo target(nativeListPath(path)), commented(commentedFile_);
-  return target.exists() && commented.exists() ? target.canonicalFilePath() == commented.canonicalFilePath()
-                                               : target.absoluteFilePath() == commented.absoluteFilePath();
+  return linesNotKept_ > 0 && WritesOverLoadedFile(nativeListPath(path), commentedFile_);
 }
 
 bool frmWebList::commentsMayGo(const QString &path) {
@@ -786,7 +784,10 @@ bool frmWebList::SaveWebListFile() {
   }
   Host::current().setSetting(weblistrole::File, *chosen);
   // Written over, the file holds no comments any more.
-  if (isCommentedFile(*chosen)) noteComments(*chosen, list);
+  if (isCommentedFile(*chosen)) {
+    linesNotKept_ = 0;
+    commentedFile_.clear();
+  }
   // What the file holds from now on: the deleted rows are gone.
   WebList kept;
   for (const WebListEntry &e : list.entries)

@@ -17,6 +17,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/launcher.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/recycle_bin.h"
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/window_size_dialog.h"
@@ -51,9 +52,7 @@ bool frmViewImage::saveTo(const QString &target, QString *refusal) {
   // Written over the file it was read from, the picture shown must be all
   // that file holds: the other frames, pages or sizes, or the part of a
   // cut-off JPEG past what could be read, would be gone for good.
-  const QFileInfo targetInfo(target);
-  const bool overItself =
-      targetInfo.exists() && targetInfo.canonicalFilePath() == QFileInfo(G().CurrentImagePath).canonicalFilePath();
+  const bool overItself = WritesOverLoadedFile(target, G().CurrentImagePath);
   QByteArray exif;
   if (overItself) {
     if (const QString loss = writeBackLoss(target); !loss.isEmpty()) {
