@@ -155,6 +155,14 @@ QList<Text> branchedTexts() {
           {QStringLiteral("        b3"), QStringLiteral("b3.txt"), "word word word."}};
 }
 
+// The files of a run's returns, each once, in the order of their first find.
+QStringList filesWithReturns(const SearchOutcome &out) {
+  QStringList files;
+  for (const Return &r : out.returns)
+    if (!files.contains(r.fileName)) files << r.fileName;
+  return files;
+}
+
 TEST(AdvancedSearch, RangesWalkTheirTexts) {
   struct Case {
     int range;
@@ -178,10 +186,7 @@ TEST(AdvancedSearch, RangesWalkTheirTexts) {
     p.searchRange = c.range;
     AdvancedSearch search;
     const SearchOutcome out = search.run(corpus.corpus, p, {});
-    QStringList files;
-    for (const Return &r : out.returns)
-      if (!files.contains(r.fileName))
-        files << r.fileName;
+    const QStringList files = filesWithReturns(out);
     EXPECT_EQ(files, c.files) << "range " << c.range;
     EXPECT_EQ(out.textsSearched, c.files.size()) << "range " << c.range;
   }
@@ -200,9 +205,7 @@ TEST(AdvancedSearch, TablesSoundsAndImagesArePassedOver) {
   p.searchRange = FromFirstFile;
   AdvancedSearch search;
   const SearchOutcome out = search.run(corpus.corpus, p, {});
-  QStringList files;
-  for (const Return &r : out.returns)
-    if (!files.contains(r.fileName)) files << r.fileName;
+  const QStringList files = filesWithReturns(out);
   EXPECT_EQ(files, (QStringList{"a1.txt", "a2.txt", "b3.txt"}));
   EXPECT_EQ(out.textsSearched, 3);
 }
@@ -226,9 +229,7 @@ TEST(AdvancedSearch, BranchFromAHeadingSearchesTheWholeBranchWithATextExtension)
     p.searchRange = BranchOnly;
     AdvancedSearch search;
     const SearchOutcome out = search.run(corpus.corpus, p, {});
-    QStringList files;
-    for (const Return &r : out.returns)
-      if (!files.contains(r.fileName)) files << r.fileName;
+    const QStringList files = filesWithReturns(out);
     EXPECT_EQ(files, c.files) << "node " << c.selected;
   }
 }
